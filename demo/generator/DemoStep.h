@@ -1,0 +1,35 @@
+// The demo generator's steps: each source file registers the files it writes with DEMO_STEP.
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace demo {
+
+using StepFn = std::function<bool(const std::filesystem::path& root)>;
+
+struct Step {
+    std::string name;
+    StepFn run;
+};
+
+std::vector<Step>& Steps();
+
+struct StepRegistrar {
+    StepRegistrar(const char* name, StepFn fn) { Steps().push_back({name, std::move(fn)}); }
+};
+
+// Writes text to root/relative, creating folders; false on failure.
+bool WriteText(const std::filesystem::path& path, const std::string& text);
+bool WriteBytes(const std::filesystem::path& path, const void* data, size_t size);
+
+}  // namespace demo
+
+#define DEMO_STEP_CAT2(a, b) a##b
+#define DEMO_STEP_CAT(a, b) DEMO_STEP_CAT2(a, b)
+#define DEMO_STEP(name)                                                                   \
+    static bool DEMO_STEP_CAT(demo_step_, name)(const std::filesystem::path& root);       \
+    static demo::StepRegistrar DEMO_STEP_CAT(demo_reg_, name)(#name,                      \
+                                                             DEMO_STEP_CAT(demo_step_, name)); \
+    static bool DEMO_STEP_CAT(demo_step_, name)(const std::filesystem::path& root)

@@ -1,0 +1,46 @@
+// Writes the demo game's folder: every data file, picture, sound and font the demo needs is made here
+// by the steps the other sources register, in name order so the output never depends on link order.
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+
+#include "DemoStep.h"
+
+namespace demo {
+
+std::vector<Step>& Steps() {
+    static std::vector<Step> steps;
+    return steps;
+}
+
+bool WriteBytes(const std::filesystem::path& path, const void* data, size_t size) {
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+    if (!out) std::fprintf(stderr, "corvane_demo_gen: cannot write %s\n", path.c_str());
+    return static_cast<bool>(out);
+}
+
+bool WriteText(const std::filesystem::path& path, const std::string& text) {
+    return WriteBytes(path, text.data(), text.size());
+}
+
+}  // namespace demo
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: corvane_demo_gen OUTPUT_DIR\n");
+        return 2;
+    }
+    const std::filesystem::path root = argv[1];
+    auto steps = demo::Steps();
+    std::sort(steps.begin(), steps.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+    for (const auto& step : steps) {
+        if (!step.run(root)) {
+            std::fprintf(stderr, "corvane_demo_gen: step %s failed\n", step.name.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}

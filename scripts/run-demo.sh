@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what the project needs, builds it and starts the game on the bundled demo data.
+# Extra arguments go to the game (for example --frames 300 --screenshot shot.png).
+set -euo pipefail
+top="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$top"
+bash scripts/setup.sh
+bash scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_TESTS=OFF -DCORVANE_BENCH=OFF
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${SDL_VIDEODRIVER:-}" ]; then
+  echo "No display found: running headless for 300 frames and saving build/demo-shot.png."
+  export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+  exec build/corvane --game-dir build/demo/game --frames 300 --screenshot "$top/build/demo-shot.png" "$@"
+fi
+exec build/corvane --game-dir build/demo/game "$@"

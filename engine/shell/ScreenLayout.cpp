@@ -1,0 +1,102 @@
+// Screen layout arithmetic; see ScreenLayout.h.
+#include "engine/shell/ScreenLayout.h"
+
+#include <cmath>
+
+void FitWindowToScreen(int* w, int* h, float designWidth, float designHeight, int screenWidth,
+                       int screenHeight) {
+    if (!w || !h || designWidth <= 0 || designHeight <= 0) return;
+    *w = static_cast<int>(designWidth);
+    *h = static_cast<int>(designHeight);
+    if (screenWidth > designWidth && screenHeight > designHeight) return;
+    // Room for the window frame (8) and the caption plus taskbar (70); a non-positive size stops the shrink.
+    while (*w + 8 >= screenWidth && *w > 50) {
+        *w -= 50;
+        *h = static_cast<int>(*w * designHeight / designWidth);
+    }
+    while (*h + 70 >= screenHeight && *h > 50) {
+        *h -= 50;
+        *w = static_cast<int>(*h * designWidth / designHeight);
+    }
+}
+
+void ComputeLayout(ScreenLayout& layout, const LayoutInput& in) {
+    const float w = static_cast<float>(in.windowWidth);
+    const float h = static_cast<float>(in.windowHeight);
+    const float S = static_cast<float>(in.screenWidth);
+    const float T = static_cast<float>(in.screenHeight);
+
+    layout.scaleX = layout.scaleY = 1;
+    if (in.windowed) {
+        layout.coverWidth = 1280;
+        layout.coverHeight = 800;
+        layout.coverHeightBase = 800;
+    } else {
+        layout.coverWidth = (h > 0 && w / h > 1.5f) ? 1280 : 1024;
+        layout.coverHeight = layout.coverHeightBase;
+    }
+    layout.coverWidthF = static_cast<float>(layout.coverWidth);
+    layout.bar1 = LayoutRect{};
+    layout.bar2 = LayoutRect{};
+
+    if (in.windowed) {
+        layout.offsetX = layout.offsetY = 0;
+        if (in.designWidth > 0) layout.scaleX = layout.scaleY = w / in.designWidth;
+        return;
+    }
+    if (w <= 0 || h <= 0) return;
+
+    const float aspect = w / h;
+    const float fitW = aspect * T;
+    float W = fitW, H = T;
+    if (in.wideScreen) {
+        W = S;
+        H = T;
+    } else if (S < fitW) {
+        W = S;
+        H = static_cast<float>(static_cast<int>(S / aspect));
+    }
+    layout.scaleX = W / w;
+    layout.scaleY = H / h;
+    if (S < fitW) {
+        layout.offsetX = 0;
+        layout.offsetY = T / 2 - H / 2;
+        layout.bar1 = {0, -layout.offsetY / layout.scaleY, w, 0};
+        layout.bar2 = {0, h, w, h + layout.offsetY / layout.scaleY};
+    } else {
+        layout.offsetX = S / 2 - W / 2;
+        layout.offsetY = 0;
+        layout.bar1 = {-layout.offsetX / layout.scaleX, 0, 0, h};
+        layout.bar2 = {w, 0, w + layout.offsetX / layout.scaleX, h};
+    }
+}
+
+void WindowToDesign(const ScreenLayout& layout, const LayoutInput& in, float* x, float* y) {
+    if (!x || !y) return;
+    if (in.windowed) {
+        const float k = in.designWidth > 0 ? in.windowWidth / in.designWidth : 0;
+        if (k != 0) {
+            *x /= k;
+            *y /= k;
+        }
+        return;
+    }
+    if (layout.scaleX != 0) *x = std::floor(*x / layout.scaleX + 0.5f);
+    if (layout.scaleY != 0) *y = std::floor(*y / layout.scaleY + 0.5f);
+    *x += std::floor(layout.bar1.x1 + 0.5f);
+    *y += std::floor(layout.bar1.y1 + 0.5f);
+}
+
+void DesignToWindow(const ScreenLayout& layout, const LayoutInput& in, float* x, float* y) {
+    if (!x || !y) return;
+    if (in.windowed) {
+        const float k = in.designWidth > 0 ? in.windowWidth / in.designWidth : 0;
+        *x *= k;
+        *y *= k;
+        return;
+    }
+    *x -= layout.bar1.x1;
+    *y -= layout.bar1.y1;
+    if (layout.scaleX != 0) *x *= layout.scaleX;
+    if (layout.scaleY != 0) *y *= layout.scaleY;
+}

@@ -1,0 +1,37 @@
+// How the design-size layout maps onto the window: the window size fitted to the screen, the scale and
+// letter-box bars of full screen, and mouse positions converted between window and design coordinates.
+#pragma once
+
+struct LayoutRect {
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+struct ScreenLayout {
+    float scaleX = 1, scaleY = 1;    // design unit -> window pixels
+    float offsetX = 0, offsetY = 0;  // window pixels added after scaling (letter-box margin)
+    LayoutRect bar1, bar2;           // the letter-box bars in design coordinates
+    int coverWidth = 0, coverHeight = 0;  // design units that full-screen layers must cover
+    float coverWidthF = 0;
+    int coverHeightBase = 768;       // 800 once the window has been windowed
+};
+
+// What the layout is computed from: the window-size parameters, the screen and the design size.
+struct LayoutInput {
+    int windowWidth = 1024, windowHeight = 768;
+    int screenWidth = 1024, screenHeight = 768;
+    float designWidth = 1024, designHeight = 768;
+    bool windowed = true;
+    bool wideScreen = false;  // the profile's stretch option
+};
+
+// Resets *w, *h to the design size, then shrinks them (keeping the design's aspect) until the window
+// and its frame fit on a screen of screenWidth x screenHeight.
+void FitWindowToScreen(int* w, int* h, float designWidth, float designHeight, int screenWidth,
+                       int screenHeight);
+
+// Recomputes the layout from scratch; the caller hands the result's scale and offset to the engine.
+void ComputeLayout(ScreenLayout& layout, const LayoutInput& in);
+
+// Window pixels -> design units (rounded in full screen) and back; a zero scale leaves a coordinate unscaled.
+void WindowToDesign(const ScreenLayout& layout, const LayoutInput& in, float* x, float* y);
+void DesignToWindow(const ScreenLayout& layout, const LayoutInput& in, float* x, float* y);

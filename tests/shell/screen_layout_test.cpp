@@ -1,0 +1,110 @@
+// Window fitting, full-screen letter-boxing and the mouse round trip between window and design units.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/shell/ScreenLayout.h"
+
+namespace {
+
+TEST(FitWindowToScreen, ShrinksToTheScreenKeepingTheDesignAspect) {
+    struct Case {
+        int screenW, screenH, w, h;
+    } cases[] = {
+        {1024, 768, 906, 680},   // first loop to 974 x 730, then the height loop
+        {1366, 768, 890, 668},
+        {1920, 1080, 1024, 768}, // both screen sides larger: unchanged
+        {1280, 800, 1024, 768},
+        {0, 0, 24, 18},          // a zero screen stops shrinking instead of looping forever
+    };
+    for (const Case& c : cases) {
+        int w = 1, h = 1;
+        FitWindowToScreen(&w, &h, 1024, 768, c.screenW, c.screenH);
+        EXPECT_EQ(w, c.w) << c.screenW << "x" << c.screenH;
+        EXPECT_EQ(h, c.h) << c.screenW << "x" << c.screenH;
+    }
+}
+
+TEST(ComputeLayout, FullScreenWideScreenGetsBarsLeftAndRight) {
+    ScreenLayout layout;
+    LayoutInput in;
+    in.windowed = false;
+    in.screenWidth = 1920;
+    in.screenHeight = 1080;
+    ComputeLayout(layout, in);
+    EXPECT_FLOAT_EQ(layout.scaleX, 1.40625f);
+    EXPECT_FLOAT_EQ(layout.scaleY, 1.40625f);
+    EXPECT_FLOAT_EQ(layout.offsetX, 240);
+    EXPECT_FLOAT_EQ(layout.offsetY, 0);
+    EXPECT_NEAR(layout.bar1.x1, -170.67f, 0.01f);
+    EXPECT_NEAR(layout.bar2.x2 - layout.bar2.x1, 170.67f, 0.01f);
+    EXPECT_EQ(layout.coverWidth, 1024);
+    EXPECT_EQ(layout.coverHeight, 768);
+}
+
+TEST(ComputeLayout, NarrowScreenGetsBarsAboveAndBelow) {
+    ScreenLayout layout;
+    LayoutInput in;
+    in.windowed = false;
+    in.screenWidth = 1280;
+    in.screenHeight = 1024;
+    ComputeLayout(layout, in);
+    EXPECT_FLOAT_EQ(layout.offsetX, 0);
+    EXPECT_FLOAT_EQ(layout.offsetY, 32);
+    EXPECT_LT(layout.bar1.y1, 0);
+    EXPECT_FLOAT_EQ(layout.bar2.y1, 768);
+}
+
+TEST(ComputeLayout, WideScreenOptionStretchesWithoutBars) {
+    ScreenLayout layout;
+    LayoutInput in;
+    in.windowed = false;
+    in.wideScreen = true;
+    in.screenWidth = 1920;
+    in.screenHeight = 1080;
+    ComputeLayout(layout, in);
+    EXPECT_NE(layout.scaleX, layout.scaleY);
+    EXPECT_FLOAT_EQ(layout.offsetX, 0);
+    EXPECT_FLOAT_EQ(layout.bar1.x1, layout.bar1.x2);
+}
+
+TEST(ComputeLayout, WindowedScalesByWindowWidthAndCoversWideLayers) {
+    ScreenLayout layout;
+    LayoutInput in;
+    in.windowWidth = 906;
+    in.windowHeight = 680;
+    ComputeLayout(layout, in);
+    EXPECT_FLOAT_EQ(layout.scaleX, 906.0f / 1024.0f);
+    EXPECT_EQ(layout.coverWidth, 1280);
+    EXPECT_EQ(layout.coverHeightBase, 800);
+}
+
+TEST(MouseMapping, RoundTripReturnsToTheSamePixel) {
+    struct Case {
+        bool windowed;
+        int screenW, screenH, windowW, windowH;
+    } cases[] = {
+        {true, 1024, 768, 906, 680},
+        {false, 1920, 1080, 1024, 768},
+        {false, 1280, 1024, 1024, 768},
+    };
+    for (const Case& c : cases) {
+        ScreenLayout layout;
+        LayoutInput in;
+        in.windowed = c.windowed;
+        in.screenWidth = c.screenW;
+        in.screenHeight = c.screenH;
+        in.windowWidth = c.windowW;
+        in.windowHeight = c.windowH;
+        ComputeLayout(layout, in);
+        for (float px : {0.0f, 333.0f, 800.0f}) {
+            float x = px, y = px / 2;
+            WindowToDesign(layout, in, &x, &y);
+            DesignToWindow(layout, in, &x, &y);
+            EXPECT_NEAR(x, px, std::max(layout.scaleX, 1.0f)) << c.screenW;
+            EXPECT_NEAR(y, px / 2, std::max(layout.scaleY, 1.0f)) << c.screenW;
+        }
+    }
+}
+
+}  // namespace

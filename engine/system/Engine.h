@@ -198,16 +198,17 @@ public:
                                   float hscale = 0, float vscale = 0) = 0;
 
     // Render targets
-    virtual HTARGET Target_Create(int width, int height, bool zbuffer) = 0;
+    // The flag is unused; screen_format picks the back buffer's format instead of 32-bit ARGB.
+    virtual HTARGET Target_Create(int width, int height, bool unused = false, bool screen_format = false) = 0;
     virtual void Target_Free(HTARGET target) = 0;
-    virtual bool Target_SaveToFile(HTARGET target, const char* filename) = 0;
+    virtual void Target_SaveToFile(HTARGET target, const char* filename) = 0;
     virtual HTEXTURE Target_GetTexture(HTARGET target) = 0;
 
     virtual void Gfx_SetDevice(void* device) = 0;
 
     // Textures
-    virtual HTEXTURE Texture_Create(int width, int height, int format = 1) = 0;
-    virtual HTEXTURE Texture_LoadFromMemory(const void* data, uint32_t size, bool mipmap = false) = 0;
+    virtual HTEXTURE Texture_Create(int width, int height, int usage = 1, int format = 1) = 0;
+    virtual HTEXTURE Texture_LoadFromMemory(const void* data, uint32_t size, TextureImageInfo* info, const char* name) = 0;
     virtual HTEXTURE Texture_Load(const char* filename, uint32_t size = 0, bool mipmap = false) = 0;
     virtual void Texture_Free(HTEXTURE tex) = 0;
     virtual int Texture_GetWidth(HTEXTURE tex, bool original = false) = 0;
@@ -215,12 +216,14 @@ public:
     virtual uint32_t* Texture_Lock(HTEXTURE tex, bool read_only = true, int left = 0, int top = 0, int width = 0, int height = 0) = 0;
     virtual void Texture_Unlock(HTEXTURE tex) = 0;
     virtual bool Texture_Realize(HTEXTURE tex) = 0;
-    virtual bool Texture_FillFromDib(HTEXTURE tex, const void* bits, int width, int height, int pitch) = 0;
-    virtual bool Texture_IsPixelOpaque(HTEXTURE tex, int x, int y) = 0;
-    virtual bool Texture_IsPixelOpaqueInRect(HTEXTURE tex, int x, int y, int width, int height) = 0;
-    virtual bool Texture_PixelsOverlap(HTEXTURE a, int ax, int ay, HTEXTURE b, int bx, int by) = 0;
-    virtual bool Texture_Update(HTEXTURE tex) = 0;
-    virtual bool Texture_UploadFrame(HTEXTURE tex, const void* pixels, int width, int height, int pitch) = 0;
+    // A device-independent bitmap (header, then 24-bit rows); the result is 0 or a failure code.
+    virtual int Texture_FillFromDib(const void* dib, HTEXTURE tex, bool discard, const void* alpha_dib) = 0;
+    virtual bool Texture_IsPixelOpaque(HTEXTURE tex, int x, int y, bool bounds_only = false) = 0;
+    virtual bool Texture_IsPixelOpaqueInRect(HTEXTURE tex, int x, int y, bool bounds_only, const TextureRect* rect) = 0;
+    virtual bool Texture_PixelsOverlap(HTEXTURE a, int ax, int ay, HTEXTURE b, int bx, int by, bool rects_only = false) = 0;
+    virtual int Texture_Update(HTEXTURE src, HTEXTURE dst) = 0;
+    // pixels: rows of width x 4 bytes (blue, green, red, alpha), top down.
+    virtual bool Texture_UploadFrame(int width, int height, const void* pixels, HTEXTURE tex, HTEXTURE alpha_tex) = 0;
 
     virtual void* Gfx_GetDevice() = 0;
     virtual void* Gfx_GetD3D() = 0;

@@ -16,6 +16,18 @@ struct TargetRecord;   // defined by the drawing layer
 using HTEXTURE = TextureRecord*;
 using HTARGET = TargetRecord*;
 
+// What Texture_LoadFromMemory read of an image: its size and format (TEXFMT_*).
+struct TextureImageInfo {
+    int width = 0, height = 0;
+    int format = 0;
+};
+enum : int { TEXFMT_UNKNOWN = 0, TEXFMT_ARGB = 1, TEXFMT_DXT1 = 2, TEXFMT_DXT3 = 3, TEXFMT_DXT5 = 4 };
+
+// A pixel rectangle (x, y, width, height) for the hit tests.
+struct TextureRect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
 // Blend-mode bits; the default is BLEND_DEFAULT (alpha blend, colour multiply, no depth writes).
 enum : int {
     BLEND_COLORADD = 1,    // set: texture + vertex colour; clear: texture x vertex colour

@@ -1,0 +1,66 @@
+#include "engine/platform/UserDirs.h"
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace platform {
+namespace {
+
+std::string HomeDir() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
+    return "/tmp";
+}
+
+// An XDG base folder: the variable when it holds an absolute path, else HOME + fallback.
+std::string XdgDir(const char* variable, const char* fallback) {
+    const char* value = std::getenv(variable);
+    if (value && value[0] == '/') return value;
+    return HomeDir() + fallback;
+}
+
+std::string WithSlash(std::string path) {
+    if (path.empty() || path.back() != '/') path += '/';
+    return path;
+}
+
+bool IsFolder(const std::string& path) {
+    struct stat st{};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+}  // namespace
+
+bool MakeFolders(const std::string& path) {
+    if (path.empty()) return false;
+    for (size_t pos = 1; pos <= path.size(); ++pos) {
+        if (pos != path.size() && path[pos] != '/') continue;
+        std::string prefix = path.substr(0, pos);
+        if (::mkdir(prefix.c_str(), 0755) != 0 && errno != EEXIST) return false;
+    }
+    return IsFolder(path);
+}
+
+std::string UserDataDir() { return XdgDir("XDG_DATA_HOME", "/.local/share"); }
+
+std::string UserDataPath(std::initializer_list<std::string_view> levels, bool create) {
+    std::string path = WithSlash(UserDataDir());
+    for (std::string_view level : levels) {
+        if (level.empty()) continue;
+        path += level;
+        path += '/';
+    }
+    if (create && !MakeFolders(path)) return {};
+    return path;
+}
+
+std::string LogsDir() {
+    std::string path = WithSlash(XdgDir("XDG_STATE_HOME", "/.local/state")) + "corvane/";
+    return MakeFolders(path) ? path : std::string();
+}
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+// Where the program keeps what it writes: player data under the per-user data folder
+// ($XDG_DATA_HOME, else ~/.local/share) and logs under $XDG_STATE_HOME/corvane (else
+// ~/.local/state/corvane). Nothing is ever written into the game folder.
+#pragma once
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The per-user data folder, without a trailing slash; it is not created.
+std::string UserDataDir();
+
+// The per-user data folder joined with each non-empty level in order (e.g. publisher, company,
+// game name, "Profiles"), with a trailing slash. When `create` is set every level is made when
+// missing; answers an empty string when a level cannot be made.
+std::string UserDataPath(std::initializer_list<std::string_view> levels, bool create);
+
+// The logs folder with a trailing slash, made on first use (empty when it cannot be made).
+std::string LogsDir();
+
+// Makes `path` and every missing folder above it (mode 0755); true when it exists as a folder after.
+bool MakeFolders(const std::string& path);
+
+}  // namespace platform

@@ -3,6 +3,8 @@
 add_library(corvane_options INTERFACE)
 target_compile_options(corvane_options INTERFACE -Wall -Wextra -Wno-unused-parameter)
 target_include_directories(corvane_options INTERFACE ${CMAKE_SOURCE_DIR})
+# Exported symbols let the crash report name the functions on the crashing stack.
+target_link_options(corvane_options INTERFACE -rdynamic)
 if(CORVANE_SANITIZE)
   target_compile_options(corvane_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(corvane_options INTERFACE -fsanitize=address,undefined)

@@ -1,0 +1,16 @@
+// Opens a web address in the desktop's browser: only http and https addresses, started through
+// xdg-open with an argument vector (never a shell string).
+#pragma once
+#include <string>
+
+namespace platform {
+
+// True for an address that starts with "http://" or "https://" (any case) and holds no control
+// characters or spaces.
+bool IsWebAddress(const std::string& address);
+
+// Starts xdg-open with the address; false when the address is refused, there is no display, or the
+// launcher could not be started.
+bool OpenWebAddress(const std::string& address);
+
+}  // namespace platform

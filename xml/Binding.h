@@ -1,0 +1,530 @@
+// Binding of plain record structs to XML elements (over pugixml): one binding object per value
+// type, made on first use and kept for the program's life. Reading walks the element in document
+// order and matches names exactly; writing emits attributes, then child elements, in byte order
+// of their names.
+//
+// Declaring a record. The struct stays plain (default member initialisers); its XML members are
+// declared one line per XML name, outside the struct, by specialising pugi::XmlRecord:
+//
+//   // in a header seen by every reader or writer of the record (e.g. data/GameRecords.h):
+//   CORVANE_XML_RECORD(Condition, "condition");      // 2nd argument: item name in lists, or nullptr
+//
+//   // in one .cpp:
+//   void pugi::XmlRecord<Condition>::Declare(pugi::MemberPuXmlBinding<Condition>& b) {
+//     b.AddElementMember("object", &Condition::object);
+//     b.AddElementMember("min_state", &Condition::min_state);
+//     b.AddElementMember("min_satate", &Condition::min_state);   // alternative name: declare again
+//     b.AddAttributeMember("event", &Condition::event);          // an attribute instead of a child
+//   }
+//
+// Other declarations available inside Declare:
+//   b.SetExtraValues(&TAction::extra);               // record keeps undeclared members (TXmlExtraValues)
+//   b.AddNamelessListMember("answers", &Q::answers); // vector<string> / vector<vector<string>> written
+//                                                    // with nameless items and no "size"
+//   b.AddElementMember("actions", &Base::actions);   // members of a base struct work as well
+// A list member is any std::vector<X>; its items are named by XmlListItem<X> (the record's
+// kListItem, "param" for int and float, "action" for strings). A list of lists needs its own:
+//   template <> struct pugi::XmlListItem<std::vector<TweenTransform>> {
+//     static constexpr const char* kName = "queue"; };
+// A record whose element text is itself a member declares Declare(pugi::SelfPuXmlBinding<T>&)
+// instead and calls b.AddAttributeMember(...) and b.SetSelfMember(&T::value).
+//
+// Reading and writing: GetBinding<T>(&record).FromXml(element, &record) / .ToXml(element, &record);
+// the file and string helpers live in xml/XmlFiles.h.
+#pragma once
+
+#include <pugixml.hpp>
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "xml/ValueText.h"
+
+namespace pugi {
+
+// Undeclared attributes and child elements of a record, by name, with their texts.
+struct TXmlExtraValues {
+    std::map<std::string, std::string> attributes;
+    std::map<std::string, std::string> elements;
+    bool operator==(const TXmlExtraValues&) const = default;
+};
+using UnboundXmlMembers = TXmlExtraValues;
+
+// Specialise per record type: `static void Declare(MemberPuXmlBinding<T>&)` and, when lists of
+// the record exist, `static constexpr const char* kListItem`.
+template <class T>
+struct XmlRecord;
+
+// Abstract binding of one value type to an XML element. `info` is passed through to nested
+// bindings and never read.
+template <class T>
+class PuXmlBinding {
+public:
+    virtual ~PuXmlBinding() = default;
+    virtual bool FromXml(xml_node node, T* value, const void* info = nullptr) = 0;
+    virtual bool FromXmlSelf(xml_node, T*, const void* = nullptr) { return false; }
+    virtual bool ToXml(xml_node node, const T* value, const void* info = nullptr) = 0;
+    virtual bool ToXmlSelf(xml_node, const T*, const void* = nullptr) { return false; }
+};
+
+// ---- value types --------------------------------------------------------------------------
+
+template <class V>
+inline constexpr bool kIsXmlValue =
+    std::is_same_v<V, int> || std::is_same_v<V, unsigned int> || std::is_same_v<V, float> ||
+    std::is_same_v<V, bool> || std::is_same_v<V, std::string> || std::is_same_v<V, std::wstring>;
+
+template <class V>
+inline constexpr bool kIsVector = false;
+template <class X, class A>
+inline constexpr bool kIsVector<std::vector<X, A>> = true;
+
+// Binding of the six scalar types: the value is the text of the element's first child.
+template <class V>
+class GenericPuXmlBinding final : public PuXmlBinding<V> {
+    static_assert(kIsXmlValue<V>);
+
+public:
+    // An element with no child at all (<a/>, <a></a>) is refused and `value` is not touched.
+    bool FromXml(xml_node node, V* value, const void* = nullptr) override {
+        xml_node first = node.first_child();
+        if (!first) return false;
+        ValueFromText(first.text().get(), *value);
+        return true;
+    }
+    bool FromXmlSelf(xml_node node, V* value, const void* = nullptr) override {
+        ValueFromText(node.text().get(), *value);
+        return true;
+    }
+    bool ToXml(xml_node node, const V* value, const void* = nullptr) override {
+        node.append_child(node_pcdata).set_value(ValueToText(*value).c_str());
+        return true;
+    }
+    bool ToXmlSelf(xml_node node, const V* value, const void* info = nullptr) override {
+        return ToXml(node, value, info);
+    }
+};
+
+template <class V>
+GenericPuXmlBinding<V>& GetGenericBinding() {
+    static GenericPuXmlBinding<V> binding;
+    return binding;
+}
+
+// ---- getters (defined below) -----------------------------------------------------------------
+
+template <class T>
+PuXmlBinding<T>& GetBinding(const T* record = nullptr);
+template <class X>
+class StlContainerPuXmlBinding;
+template <class X>
+StlContainerPuXmlBinding<X>& GetContainerBinding();
+template <class X>
+StlContainerPuXmlBinding<X>& GetNamelessContainerBinding();
+
+// The binding that reads and writes a value of type M wherever it occurs: a scalar, a list
+// (named items) or a record.
+template <class M>
+PuXmlBinding<M>& BindingOf() {
+    if constexpr (kIsXmlValue<M>) {
+        return GetGenericBinding<M>();
+    } else if constexpr (kIsVector<M>) {
+        return GetContainerBinding<typename M::value_type>();
+    } else {
+        return GetBinding<M>();
+    }
+}
+
+// ---- member holders --------------------------------------------------------------------------
+
+// Access to a member of type M inside a record of type T.
+template <class T, class M>
+class IMemberValuePolicy {
+public:
+    virtual M* Get(T* record) const = 0;
+    virtual const M* Get(const T* record) const = 0;
+    virtual void Set(T* record, M&& value) const = 0;
+
+protected:
+    ~IMemberValuePolicy() = default;
+};
+
+template <class T, class M>
+class MemberPtrHolder final : public IMemberValuePolicy<T, M> {
+public:
+    explicit MemberPtrHolder(M T::*member) : member_(member) {}
+    M* Get(T* record) const override { return &(record->*member_); }
+    const M* Get(const T* record) const override { return &(record->*member_); }
+    void Set(T* record, M&& value) const override { record->*member_ = std::move(value); }
+
+private:
+    M T::*member_;
+};
+
+// One declared XML name of a record member.
+template <class T>
+class IMemberHolder {
+public:
+    virtual ~IMemberHolder() = default;
+    // The XML name for index 0; a holder has no further names.
+    const char* GetName(int index = 0) const { return index == 0 ? name_ : nullptr; }
+    void SetName(const char* name) { name_ = name; }
+    // Reads the member from `node` into `*record`; true when the member was assigned.
+    virtual bool FromXml(xml_node node, T* record) = 0;
+    virtual bool ToXml(xml_node node, const T* record) = 0;
+    virtual bool IsAttribute() const = 0;
+
+protected:
+    const char* name_ = "";  // a literal from the declaration; lives as long as the program
+};
+
+// Member stored as an attribute of the record's element (int, unsigned, float, strings).
+template <class T, class M>
+class FromXmlAttribute final : public IMemberHolder<T> {
+public:
+    explicit FromXmlAttribute(M T::*member) : policy_(member) {}
+    bool FromXml(xml_node node, T* record) override {
+        xml_attribute attribute = node.attribute(this->name_);
+        if (!attribute || attribute.value()[0] == '\0') return false;
+        M value{};
+        ValueFromText(attribute.value(), value);
+        policy_.Set(record, std::move(value));
+        return true;
+    }
+    bool ToXml(xml_node node, const T* record) override {
+        node.append_attribute(this->name_).set_value(ValueToText(*policy_.Get(record)).c_str());
+        return true;
+    }
+    bool IsAttribute() const override { return true; }
+
+private:
+    MemberPtrHolder<T, M> policy_;
+};
+
+bool XmlNamesEqualNoCase(const char* a, const char* b);
+
+// Member stored as a child element named by the member's XML name. The value is built in a
+// fresh default temporary and assigned only when its binding accepts the element.
+template <class T, class M>
+class FromXmlChildElement final : public IMemberHolder<T> {
+public:
+    using Getter = PuXmlBinding<M>& (*)();
+    explicit FromXmlChildElement(M T::*member, Getter binding = &BindingOf<M>)
+        : policy_(member), binding_(binding) {}
+    bool FromXml(xml_node child, T* record) override {
+        if (!XmlNamesEqualNoCase(child.name(), this->name_)) return false;
+        M value{};
+        if (!binding_().FromXml(child, &value, this->name_)) return false;
+        policy_.Set(record, std::move(value));
+        return true;
+    }
+    bool ToXml(xml_node node, const T* record) override {
+        xml_node child = node.append_child(this->name_);
+        if (binding_().ToXml(child, policy_.Get(record), this->name_)) return true;
+        node.remove_child(child);
+        return false;
+    }
+    bool IsAttribute() const override { return false; }
+
+private:
+    MemberPtrHolder<T, M> policy_;
+    Getter binding_;
+};
+
+// Member stored as the text of the record's own element.
+template <class T, class M>
+class FromXmlSelfElement final : public IMemberHolder<T> {
+public:
+    explicit FromXmlSelfElement(M T::*member) : policy_(member) {}
+    bool FromXml(xml_node node, T* record) override {
+        M value{};
+        if (!GetGenericBinding<M>().FromXmlSelf(node, &value, this->name_)) return false;
+        policy_.Set(record, std::move(value));
+        return true;
+    }
+    bool ToXml(xml_node node, const T* record) override {
+        return GetGenericBinding<M>().ToXmlSelf(node, policy_.Get(record), this->name_);
+    }
+    bool IsAttribute() const override { return false; }
+
+private:
+    MemberPtrHolder<T, M> policy_;
+};
+
+// ---- record bindings -------------------------------------------------------------------------
+
+template <class T>
+using XmlMemberTable = std::map<std::string, std::unique_ptr<IMemberHolder<T>>, std::less<>>;
+
+namespace detail {
+// Stores `holder` under `name`; a name already declared keeps its first holder.
+template <class T>
+IMemberHolder<T>* AddMember(XmlMemberTable<T>& table, const char* name, IMemberHolder<T>* holder) {
+    std::unique_ptr<IMemberHolder<T>> owned(holder);
+    owned->SetName(name);
+    auto [it, inserted] = table.try_emplace(name, std::move(owned));
+    return it->second.get();
+}
+
+template <class T>
+void ReadAttributes(const XmlMemberTable<T>& table, TXmlExtraValues* extra, xml_node node, T* record) {
+    if (table.empty() && !extra) return;
+    for (xml_attribute attribute : node.attributes()) {
+        auto it = table.find(std::string_view(attribute.name()));
+        if (it != table.end()) {
+            if (it->second->IsAttribute()) it->second->FromXml(node, record);
+        } else if (extra) {
+            extra->attributes[attribute.name()] = attribute.value();
+        }
+    }
+}
+
+template <class T>
+void WriteAttributes(const XmlMemberTable<T>& table, const TXmlExtraValues* extra, xml_node node,
+                     const T* record) {
+    for (const auto& [name, holder] : table) holder->ToXml(node, record);
+    if (!extra) return;
+    for (const auto& [name, text] : extra->attributes)
+        node.append_attribute(name.c_str()).set_value(text.c_str());
+}
+}  // namespace detail
+
+// Binding of a record whose members are attributes and child elements of its element.
+template <class T>
+class MemberPuXmlBinding final : public PuXmlBinding<T> {
+public:
+    IMemberHolder<T>* AddElementMember(const char* name, IMemberHolder<T>* holder) {
+        return detail::AddMember(elements_, name, holder);
+    }
+    IMemberHolder<T>* AddAttributeMember(const char* name, IMemberHolder<T>* holder) {
+        return detail::AddMember(attributes_, name, holder);
+    }
+    // B is T or a base of T.
+    template <class M, class B>
+    IMemberHolder<T>* AddElementMember(const char* name, M B::*member) {
+        static_assert(std::is_base_of_v<B, T>);
+        return AddElementMember(name, new FromXmlChildElement<T, M>(static_cast<M T::*>(member)));
+    }
+    template <class M, class B>
+    IMemberHolder<T>* AddAttributeMember(const char* name, M B::*member) {
+        static_assert(std::is_base_of_v<B, T> && kIsXmlValue<M>);
+        return AddAttributeMember(name, new FromXmlAttribute<T, M>(static_cast<M T::*>(member)));
+    }
+    // vector<string> or vector<vector<string>> with nameless items and no "size" attribute.
+    template <class X, class B>
+    IMemberHolder<T>* AddNamelessListMember(const char* name, std::vector<X> B::*member) {
+        static_assert(std::is_base_of_v<B, T>);
+        using L = std::vector<X>;
+        auto getter = +[]() -> PuXmlBinding<L>& { return GetNamelessContainerBinding<X>(); };
+        return AddElementMember(name, new FromXmlChildElement<T, L>(static_cast<L T::*>(member), getter));
+    }
+    template <class B>
+    void SetExtraValues(TXmlExtraValues B::*member) {
+        static_assert(std::is_base_of_v<B, T>);
+        extra_ = static_cast<TXmlExtraValues T::*>(member);
+    }
+
+    std::size_t MemberCount() const { return elements_.size() + attributes_.size(); }
+    bool Empty() const { return elements_.empty() && attributes_.empty(); }
+
+    // Reads into the existing record: every attribute, then every child node, in document order.
+    // A member whose read fails keeps its value; the record read itself always succeeds.
+    bool FromXml(xml_node node, T* record, const void* = nullptr) override {
+        TXmlExtraValues* extra = extra_ ? &(record->*extra_) : nullptr;
+        detail::ReadAttributes(attributes_, extra, node, record);
+        for (xml_node child : node.children()) {
+            auto it = elements_.find(std::string_view(child.name()));
+            if (it != elements_.end()) {
+                if (!it->second->IsAttribute()) it->second->FromXml(child, record);
+            } else if (extra) {
+                extra->elements[child.name()] = child.text().get();
+            }
+        }
+        return true;
+    }
+
+    // Appends declared attributes, stored extra attributes, declared children, stored extra
+    // children; each group in byte order of the names.
+    bool ToXml(xml_node node, const T* record, const void* = nullptr) override {
+        const TXmlExtraValues* extra = extra_ ? &(record->*extra_) : nullptr;
+        detail::WriteAttributes(attributes_, extra, node, record);
+        for (const auto& [name, holder] : elements_) holder->ToXml(node, record);
+        if (!extra) return true;
+        for (const auto& [name, text] : extra->elements)
+            node.append_child(name.c_str()).append_child(node_pcdata).set_value(text.c_str());
+        return true;
+    }
+
+private:
+    XmlMemberTable<T> elements_;
+    XmlMemberTable<T> attributes_;
+    TXmlExtraValues T::*extra_ = nullptr;
+};
+
+// Binding of a record whose element carries attributes and whose own text is one more member.
+template <class T>
+class SelfPuXmlBinding final : public PuXmlBinding<T> {
+public:
+    template <class M, class B>
+    IMemberHolder<T>* AddAttributeMember(const char* name, M B::*member) {
+        static_assert(std::is_base_of_v<B, T> && kIsXmlValue<M>);
+        return detail::AddMember(attributes_, name,
+                                 new FromXmlAttribute<T, M>(static_cast<M T::*>(member)));
+    }
+    template <class M, class B>
+    void SetSelfMember(M B::*member) {
+        static_assert(std::is_base_of_v<B, T> && kIsXmlValue<M>);
+        self_ = std::make_unique<FromXmlSelfElement<T, M>>(static_cast<M T::*>(member));
+    }
+    std::size_t MemberCount() const { return attributes_.size() + (self_ ? 1 : 0); }
+    bool Empty() const { return MemberCount() == 0; }
+
+    bool FromXml(xml_node node, T* record, const void* = nullptr) override {
+        detail::ReadAttributes<T>(attributes_, nullptr, node, record);
+        return self_ && self_->FromXml(node, record);
+    }
+    bool ToXml(xml_node node, const T* record, const void* = nullptr) override {
+        detail::WriteAttributes<T>(attributes_, nullptr, node, record);
+        if (self_) self_->ToXml(node, record);
+        return true;
+    }
+
+private:
+    XmlMemberTable<T> attributes_;
+    std::unique_ptr<IMemberHolder<T>> self_;
+};
+
+template <class T>
+concept XmlSelfRecord = requires(SelfPuXmlBinding<T>& b) { XmlRecord<T>::Declare(b); };
+
+// The one binding of record type T, with its members declared on the first call. `record` is
+// the record about to be read or written; the binding finds its extra-values store through it
+// at each call, so the argument is only kept for callers that follow the getter contract.
+template <class T>
+PuXmlBinding<T>& GetBinding(const T* /*record*/) {
+    using Binding = std::conditional_t<XmlSelfRecord<T>, SelfPuXmlBinding<T>, MemberPuXmlBinding<T>>;
+    static Binding* binding = [] {
+        static Binding instance;
+        XmlRecord<T>::Declare(instance);
+        return &instance;
+    }();
+    return *binding;
+}
+
+// ---- lists -----------------------------------------------------------------------------------
+
+// Item element name of lists of X.
+template <class X>
+struct XmlListItem {
+    static constexpr const char* kName = XmlRecord<X>::kListItem;
+};
+template <>
+struct XmlListItem<int> {
+    static constexpr const char* kName = "param";
+};
+template <>
+struct XmlListItem<float> {
+    static constexpr const char* kName = "param";
+};
+template <>
+struct XmlListItem<std::string> {
+    static constexpr const char* kName = "action";
+};
+
+// Binding of std::vector<X>: a "size" attribute (written, never read) and one child element per
+// item. Every child element is an item whatever its name; text directly inside the list element
+// is not an item.
+template <class X>
+class StlContainerPuXmlBinding final : public PuXmlBinding<std::vector<X>> {
+public:
+    using ItemGetter = PuXmlBinding<X>& (*)();
+    StlContainerPuXmlBinding(const char* itemName, const char* countName, ItemGetter items)
+        : itemName_(itemName), hasItemName_(itemName != nullptr), countName_(countName), items_(items) {}
+
+    const char* ItemName() const { return itemName_; }
+
+    // Replaces the list. Stops at the first item whose read fails (an empty element in a list of
+    // values): the list then holds the items before it plus the failed one, and false is returned.
+    bool FromXml(xml_node node, std::vector<X>* list, const void* info = nullptr) override {
+        list->clear();
+        PuXmlBinding<X>& items = items_();
+        for (xml_node child : node.children()) {
+            if (child.type() != node_element) continue;
+            X& item = list->emplace_back();
+            if (!items.FromXml(child, &item, info)) return false;
+        }
+        return true;
+    }
+
+    bool ToXml(xml_node node, const std::vector<X>* list, const void* info = nullptr) override {
+        if (countName_)
+            node.append_attribute(countName_).set_value(ValueToText(static_cast<unsigned int>(list->size())).c_str());
+        PuXmlBinding<X>& items = items_();
+        for (const X& item : *list) {
+            xml_node child = hasItemName_ ? node.append_child(itemName_) : node.append_child(node_element);
+            if (!WriteItem(items, child, item, info)) {
+                node.remove_child(child);
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    static bool WriteItem(PuXmlBinding<X>& items, xml_node child, const X& item, const void* info) {
+        // An empty string item gets an empty CDATA section: an item element with no child at all
+        // would fail to read back and lose the whole list.
+        if constexpr (std::is_same_v<X, std::string> || std::is_same_v<X, std::wstring>) {
+            if (item.empty()) {
+                child.append_child(node_cdata);
+                return true;
+            }
+        }
+        return items.ToXml(child, &item, info);
+    }
+
+    const char* itemName_;
+    bool hasItemName_;
+    const char* countName_;
+    ItemGetter items_;
+};
+
+// The one named list binding of element type X (items named XmlListItem<X>, "size" written).
+template <class X>
+StlContainerPuXmlBinding<X>& GetContainerBinding() {
+    static_assert(XmlListItem<X>::kName != nullptr, "lists of this type need an item name");
+    static StlContainerPuXmlBinding<X> binding(XmlListItem<X>::kName, "size", &BindingOf<X>);
+    return binding;
+}
+
+// The nameless list bindings: of strings, and of lists of strings whose inner lists are nameless
+// too. No item name, no "size".
+template <class X>
+StlContainerPuXmlBinding<X>& GetNamelessContainerBinding() {
+    if constexpr (std::is_same_v<X, std::string>) {
+        static StlContainerPuXmlBinding<X> binding(nullptr, nullptr, &BindingOf<X>);
+        return binding;
+    } else {
+        static_assert(std::is_same_v<X, std::vector<std::string>>);
+        auto inner = +[]() -> PuXmlBinding<X>& { return GetNamelessContainerBinding<std::string>(); };
+        static StlContainerPuXmlBinding<X> binding(nullptr, nullptr, inner);
+        return binding;
+    }
+}
+
+}  // namespace pugi
+
+// Declares the XML binding of record `Type`; `ListItem` is the item element name of lists of it
+// (nullptr when it never sits in a list). Define `pugi::XmlRecord<Type>::Declare` in one .cpp.
+#define CORVANE_XML_RECORD(Type, ListItem)                               \
+    template <>                                                          \
+    struct pugi::XmlRecord<Type> {                                       \
+        static constexpr const char* kListItem = ListItem;               \
+        static void Declare(pugi::MemberPuXmlBinding<Type>& b);          \
+    }

@@ -1,0 +1,28 @@
+// Text forms of the scalar values stored in XML records (numbers, booleans, strings).
+// Independent of the C locale: the decimal point is always '.'.
+#pragma once
+
+#include <string>
+
+namespace pugi {
+
+// Each reader leaves `out` untouched for a null text. Numbers: leading white space and an
+// optional sign, then decimal digits (no octal, no hex); reading stops at the first character
+// that cannot continue the number. No digits, or a value out of range, gives 0.
+void ValueFromText(const char* text, int& out);
+void ValueFromText(const char* text, unsigned int& out);  // "-1" gives 4294967295
+void ValueFromText(const char* text, float& out);
+// Only "1", "true" and "yes" (exact, case-sensitive) are true; everything else, null included, false.
+void ValueFromText(const char* text, bool& out);
+void ValueFromText(const char* text, std::string& out);
+void ValueFromText(const char* text, std::wstring& out);  // UTF-8 to wide
+
+std::string ValueToText(int value);
+std::string ValueToText(unsigned int value);
+// Six significant digits like "%g"; nine when six do not read back to the same float.
+std::string ValueToText(float value);
+std::string ValueToText(bool value);  // "1" or "0"
+std::string ValueToText(const std::string& value);
+std::string ValueToText(const std::wstring& value);  // wide to UTF-8
+
+}  // namespace pugi

@@ -1,0 +1,275 @@
+#include "core/BaseObject.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Angles.h"
+
+BaseObject::BaseObject() : CActionHolder(0) {}
+
+BaseObject::~BaseObject() {
+    StopAllTweens(false);
+    RemoveAllChildren();
+    children.clear();
+}
+
+void BaseObject::SetPosition(float x, float y) {
+    position = {x, y};
+    MarkDirty();
+}
+void BaseObject::SetX(float x) { MarkDirty(); position.x = x; }
+void BaseObject::SetY(float y) { MarkDirty(); position.y = y; }
+void BaseObject::SetWidth(float w) { MarkDirty(); size.x = w; }
+void BaseObject::SetHeight(float h) { MarkDirty(); size.y = h; }
+void BaseObject::SetSize(float w, float h) { MarkDirty(); size = {w, h}; }
+void BaseObject::SetRotation(float angle) { rotation = angle; MarkTransformed(); }
+void BaseObject::SetScale(float sx, float sy) { scale = {sx, sy}; MarkTransformed(); }
+void BaseObject::SetScaleX(float sx) { scale.x = sx; MarkTransformed(); }
+void BaseObject::SetScaleY(float sy) { scale.y = sy; MarkTransformed(); }
+
+void BaseObject::SetPivot(float x, float y) {
+    pivot = {x, y};
+    flags |= FlagAbsolutePivot | FlagLocalDirty;
+}
+
+void BaseObject::SetRotationWrapped(float angle) {
+    float a = angle + 0.1f;
+    WrapAngle(a);
+    SetRotation(a - 0.1f);
+}
+
+bool BaseObject::ContainsX(const engVector& p) {
+    return position.x <= p.x && p.x <= position.x + static_cast<float>(bounds.right);
+}
+bool BaseObject::ContainsY(const engVector& p) {
+    return position.y <= p.y && p.y <= position.y + static_cast<float>(bounds.bottom);
+}
+bool BaseObject::ContainsPoint(const engVector& p) { return ContainsX(p) && ContainsY(p); }
+
+bool BaseObject::SwapPlacement(BaseObject* other) {
+    if (!other) return false;
+    std::swap(position, other->position);
+    std::swap(rotation, other->rotation);
+    std::swap(scale, other->scale);
+    std::swap(bounds, other->bounds);
+    std::swap(layoutBounds, other->layoutBounds);
+    std::swap(alpha, other->alpha);
+    std::swap(lastDrawPosition, other->lastDrawPosition);
+    return true;
+}
+
+engVector BaseObject::GetCenter() const {
+    return {position.x + static_cast<float>(bounds.right / 2), position.y + static_cast<float>(bounds.bottom / 2)};
+}
+
+void BaseObject::ApplyPivot(float out[4], const float rect[4], const engVector& sz) const {
+    std::copy(rect, rect + 4, out);
+    if (flags & FlagPivotInMatrix) return;
+    if (flags & FlagAbsolutePivot) {
+        out[0] -= pivot.x;
+        out[1] -= pivot.y;
+    } else {
+        out[0] -= pivot.x * sz.x;
+        out[1] -= pivot.y * sz.y;
+    }
+}
+
+void BaseObject::UpdateLocalMatrix() {
+    if (!(flags & FlagLocalDirty)) return;
+    Matrix2x3 m;
+    if (!(flags & FlagTranslationOnly)) {
+        float c = 1, s = 0;
+        if (rotation != 0.0f) {
+            c = std::cos(rotation);
+            s = std::sin(rotation);
+        }
+        m.a = scale.x * c;
+        m.b = scale.x * s;
+        m.c = -scale.y * s;
+        m.d = scale.y * c;
+    }
+    m.tx = position.x;
+    m.ty = position.y;
+    if (flags & FlagPivotInMatrix) {
+        engVector p = (flags & FlagAbsolutePivot) ? engVector{-pivot.x, -pivot.y}
+                                                   : engVector{-pivot.x * size.x, -pivot.y * size.y};
+        m.TranslateLocal(p);
+    }
+    localMatrix = m;
+    flags &= ~FlagLocalDirty;
+    OnLocalMatrixUpdated();
+}
+
+const Matrix2x3& BaseObject::GetInverseWorldMatrix() {
+    inverseWorldMatrix = worldMatrix.Inverse();
+    return inverseWorldMatrix;
+}
+
+engVector BaseObject::ScreenToLocal(const engVector& p) { return GetInverseWorldMatrix().TransformPoint(p); }
+
+engVector BaseObject::GetWorldPosition() {
+    UpdateLocalMatrix();
+    Matrix2x3 m = localMatrix;
+    for (BaseObject* p = parent; p; p = p->parent) {
+        p->UpdateLocalMatrix();
+        m = Matrix2x3::Multiply(m, p->localMatrix);
+    }
+    return {m.tx, m.ty};
+}
+
+void BaseObject::RefreshWorldTransform() {
+    uint8_t old = alpha;
+    SetAppearanceAlpha(255);
+    CRenderContext identity;
+    CRenderContext out;
+    PrepareRender(&out, &identity);
+    SetAppearanceAlpha(old);
+}
+
+ClipRect BaseObject::GetTransformedBounds(BaseObject* node, const Matrix2x3& m) {
+    float rect[4] = {0, 0, node->size.x, node->size.y};
+    float r[4];
+    node->ApplyPivot(r, rect, node->size);
+    engVector tl = m.TransformPoint({r[0], r[1]});
+    engVector br = m.TransformPoint({r[0] + r[2], r[1] + r[3]});
+    return {tl.x, tl.y, br.x - tl.x, br.y - tl.y};
+}
+
+bool BaseObject::PrepareRender(CRenderContext* out, const CRenderContext* parentCtx) {
+    if (!(flags & FlagVisible)) return false;
+    int a = static_cast<int>(alpha) * static_cast<int>(parentCtx->alpha) / 255;
+    if (a == 0) return false;
+    *out = *parentCtx;
+    out->alpha = static_cast<uint8_t>(a);
+    UpdateLocalMatrix();
+    const Matrix2x3& l = localMatrix;
+    const Matrix2x3& p = parentCtx->m;
+    if (flags & FlagTranslationOnly) {
+        out->m.tx = p.a * l.tx + p.c * l.ty + p.tx;
+        out->m.ty = p.b * l.tx + p.d * l.ty + p.ty;
+    } else {
+        out->m = Matrix2x3::Multiply(l, p);
+    }
+    worldMatrix = out->m;
+    if (!(flags & FlagClip) || !out->clip) return true;  // no rectangle to test against: not culled
+    ClipRect r = GetTransformedBounds(this, out->m);
+    const ClipRect& c = *out->clip;
+    float x = std::max(r.x, c.x), y = std::max(r.y, c.y);
+    float w = std::min(r.x + r.w, c.x + c.w) - x;
+    float h = std::min(r.y + r.h, c.y + c.h) - y;
+    return w > 0 && h > 0;
+}
+
+bool BaseObject::RenderSelf(CRenderContext* out, const CRenderContext* parentCtx) {
+    if (!PrepareRender(out, parentCtx)) return false;
+    DrawSelf(out);
+    return true;
+}
+
+void BaseObject::RenderWithMaterial(const CRenderContext* parentCtx) {
+    CRenderContext copy = *parentCtx;
+    if (material) copy.material = material;
+    if (copy.material) {
+        copy.material->RenderTree(this, &copy);
+        return;
+    }
+    static IMaterial plainWalk;  // no material: the walk still runs, nodes draw through DrawSelf
+    plainWalk.RenderTree(this, &copy);
+}
+
+void IMaterial::RenderTree(BaseObject* node, const CRenderContext* parentCtx) {
+    if (!node) return;
+    intrusive_ptr<BaseObject> keep(node->count > 0 ? node : nullptr);
+    CRenderContext local;
+    if (!node->PrepareRender(&local, parentCtx)) return;
+    for (intrusive_ptr<BaseObject> c = node->GetFirstChild(); c; c = c->next)
+        if (c->zOrder < node->zOrder) c->RenderAsChild(&local);
+    if (!node->RenderSelf(&local, parentCtx)) return;
+    for (intrusive_ptr<BaseObject> c = node->GetFirstChild(); c; c = c->next)
+        if (c->zOrder >= node->zOrder) c->RenderAsChild(&local);
+}
+
+// ---- children ----
+
+void BaseObject::LinkSorted(const intrusive_ptr<BaseObject>& child) {
+    if (children.empty()) {
+        children.push_front(child);
+        return;
+    }
+    if (child->zOrder >= children.tail->zOrder) {
+        children.insert_after(child, children.tail);
+        return;
+    }
+    for (intrusive_ptr<BaseObject> n = children.tail->prev; n; n = n->prev)
+        if (n->zOrder <= child->zOrder) {
+            children.insert_after(child, n);
+            return;
+        }
+    children.push_front(child);
+}
+
+void BaseObject::AddChild(BaseObject* child) {
+    if (!child || child == this) return;
+    intrusive_ptr<BaseObject> keep(child);
+    if (child->parent) child->parent->RemoveChild(child);
+    LinkSorted(keep);
+    child->parent = this;
+}
+
+void BaseObject::SetZOrder(int16_t z) {
+    if (z == zOrder) return;
+    zOrder = z;
+    if (!parent || owner != &parent->children) return;
+    intrusive_ptr<BaseObject> keep(this);
+    parent->children.remove(keep);
+    parent->LinkSorted(keep);
+}
+
+void BaseObject::RemoveChild(BaseObject* child) {
+    if (!child || child->parent != this) return;
+    intrusive_ptr<BaseObject> keep(child);
+    child->parent = nullptr;
+    if (!children.empty() && child->owner == &children) children.remove(keep);
+}
+
+BaseObject* BaseObject::RemoveFromParent() {
+    BaseObject* former = parent;
+    if (former) former->RemoveChild(this);
+    return former;
+}
+
+void BaseObject::RemoveAllChildren() {
+    children.for_each_safe([&](const intrusive_ptr<BaseObject>& c) {
+        if (c->parent != this) return;
+        c->parent = nullptr;
+        children.remove(c);
+    });
+}
+
+intrusive_ptr<BaseObject> BaseObject::GetChildRef(BaseObject* child) const {
+    for (intrusive_ptr<BaseObject> c = children.head; c; c = c->next)
+        if (c.get() == child) return c;
+    return nullptr;
+}
+
+intrusive_ptr<BaseObject> BaseObject::FindChild(const std::string& childName) const {
+    for (intrusive_ptr<BaseObject> c = children.head; c; c = c->next)
+        if (c->name == childName) return c;
+    return nullptr;
+}
+
+BaseObject* BaseObject::PickAt(const engVector& p) {
+    for (intrusive_ptr<BaseObject> c = children.tail; c; c = c->prev) {
+        if (BaseObject* hit = c->PickAt(p)) return hit;
+        if (c->ContainsPoint(p)) return c.get();
+    }
+    return ContainsPoint(p) ? this : nullptr;
+}
+
+void BaseObject::Update(float dt) {
+    UpdateTweens(dt);
+    children.for_each_safe([&](const intrusive_ptr<BaseObject>& c) {
+        if (c->parent != this) return;  // detached meanwhile
+        c->Update(dt);
+    });
+}

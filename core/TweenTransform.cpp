@@ -1,0 +1,40 @@
+#include "core/TweenTransform.h"
+
+#include <cstdlib>
+
+#include "core/CoreLog.h"
+#include "core/Easing.h"
+#include "core/Tween.h"
+
+intrusive_ptr<TweenQueue> BuildTweenQueue(TweenerObject* object, const TweenTransformList& steps, int repeat) {
+    intrusive_ptr<TweenQueue> queue(new TweenQueue);
+    for (const TweenTransform& s : steps) {
+        int easing = EaseFromName(s.type_int.c_str());
+        float first = static_cast<float>(std::atof(s.param1.c_str()));
+        float second = static_cast<float>(std::atof(s.param2.c_str()));
+        bool relative = std::atoi(s.param3.c_str()) != 0;
+        int stepRepeat = std::atoi(s.param4.c_str()) != 0 ? -1 : 1;
+        int duration = static_cast<int>(s.duration);
+        int delay = static_cast<int>(s.delay);
+        if (s.type == "scale") {
+            engVector to{first, second};
+            if (relative && object) to += *object->GetScale();
+            queue->ScaleTo(to, duration, stepRepeat, false, delay, easing);
+        } else if (s.type == "position") {
+            engVector to{first, second};
+            if (relative && object) to += *object->GetPosition();
+            queue->MoveTo(to, duration, stepRepeat, false, delay, easing);
+        } else if (s.type == "alpha") {
+            queue->FadeTo(static_cast<uint8_t>(static_cast<int>(first) & 0xFF), duration, stepRepeat, false, delay, easing);
+        } else if (s.type == "rotation") {
+            float to = first;
+            if (relative && object) to += object->GetRotation();
+            queue->RotateTo(to, duration, stepRepeat, false, delay, easing);
+        } else {
+            CoreLog("Tween step: unknown type \"%s\" skipped", s.type.c_str());
+        }
+    }
+    queue->repeat = repeat;
+    if (object) object->AddTweenRef(queue);
+    return queue;
+}

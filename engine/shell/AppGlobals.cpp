@@ -1,0 +1,44 @@
+// The application's process-wide values; see AppGlobals.h.
+#include "engine/shell/AppGlobals.h"
+
+Engine* g_Engine = nullptr;
+
+bool g_bLogAdv = false;
+bool g_bCheatMode = false;
+bool g_bCheatsOnSwitch = false;
+bool g_bNoBranding = false;
+bool g_bFastHint = false;
+int g_nAdvertiserType = 0;
+
+float g_fDesignWidth = 1024;
+float g_fDesignHeight = 768;
+ScreenLayout g_ScreenLayout;
+
+bool g_bGameRunning = true;
+bool g_bLoadFinished = true;
+bool g_bSkipEscapeOnce = false;
+bool g_bWindowFocused = true;
+bool g_bAppStarted = false;
+
+bool g_bButtonPressTaken = false;
+bool g_bMovieClickTaken = false;
+bool g_bObjectHoverFree = true;
+bool g_bButtonHovered = false;
+int g_nFrameCursorKind = 0;
+bool g_bShowCursor = true;
+std::vector<std::string> g_ClickedButtonNames;
+
+bool g_bScreenshotRequested = false;
+bool g_bScreenCaptureRequested = false;
+bool g_bSystemCursorShown = true;
+int g_nFrameDimAlpha = 0;
+
+std::vector<int> g_CursorAnimIds;
+std::vector<int> g_CursorEmitters;
+int g_nCursorAnimId = -1;
+
+std::string g_CommandLine;
+
+bool CommandLineHas(const char* word) {
+    return word && *word && g_CommandLine.find(word) != std::string::npos;
+}

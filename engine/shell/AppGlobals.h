@@ -1,0 +1,55 @@
+// The application's process-wide values: the engine and its services, the command-line switches,
+// the design size, the running and focus flags and the per-frame claims other subsystems reset.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/shell/ScreenLayout.h"
+
+class Engine;
+
+extern Engine* g_Engine;
+
+// Command-line switches
+extern bool g_bLogAdv;
+extern bool g_bCheatMode;
+extern bool g_bCheatsOnSwitch;
+extern bool g_bNoBranding;
+extern bool g_bFastHint;
+extern int g_nAdvertiserType;
+
+// Design size of the game's layout, and the layout of the design on the window
+extern float g_fDesignWidth;
+extern float g_fDesignHeight;
+extern ScreenLayout g_ScreenLayout;
+
+// Run state
+extern bool g_bGameRunning;     // clear while a location loads
+extern bool g_bLoadFinished;
+extern bool g_bSkipEscapeOnce;
+extern bool g_bWindowFocused;
+extern bool g_bAppStarted;
+
+// Per-frame claims, reset at the start of every frame
+extern bool g_bButtonPressTaken;
+extern bool g_bMovieClickTaken;
+extern bool g_bObjectHoverFree;
+extern bool g_bButtonHovered;
+extern int g_nFrameCursorKind;
+extern bool g_bShowCursor;
+extern std::vector<std::string> g_ClickedButtonNames;
+
+// Render requests
+extern bool g_bScreenshotRequested;
+extern bool g_bScreenCaptureRequested;
+extern bool g_bSystemCursorShown;
+extern int g_nFrameDimAlpha;
+
+// Media started by the start routine
+extern std::vector<int> g_CursorAnimIds;
+extern std::vector<int> g_CursorEmitters;
+extern int g_nCursorAnimId;
+
+// The command line as the program received it (cut to 511 bytes) and the substring switch test.
+extern std::string g_CommandLine;
+bool CommandLineHas(const char* word);

@@ -1,0 +1,366 @@
+// Start-up, start routine, frame, render, focus, device and stop, each in its fixed order.
+#include "engine/shell/Application.h"
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+
+#include "engine/shell/AppGlobals.h"
+#include "engine/shell/AppServices.h"
+#include "engine/shell/CrashReport.h"
+#include "engine/shell/ShellSteps.h"
+#include "engine/shell/StopHelpers.h"
+#include "engine/system/Engine.h"
+
+using shell::Step;
+
+namespace {
+
+std::wstring g_title;
+
+LayoutInput CurrentLayoutInput() {
+    LayoutInput in;
+    in.windowWidth = shell::WindowWidthParam();
+    in.windowHeight = shell::WindowHeightParam();
+    shell::ScreenSize(&in.screenWidth, &in.screenHeight);
+    in.designWidth = g_fDesignWidth;
+    in.designHeight = g_fDesignHeight;
+    in.windowed = g_Engine ? g_Engine->System_GetStateBool(StateWindowed) : true;
+    AppServices& services = GetAppServices();
+    in.wideScreen = services.HasProfile() && services.ProfileWideScreen();
+    return in;
+}
+
+}  // namespace
+
+int RunApplication(const std::string& command_line) {
+    CrashReportSettings settings;
+    RegisterCrashReportSettings(&settings);
+    int result = -1;
+    try {
+        result = InitApplication(command_line);
+        if (result != -1) {
+            StartApplication();
+            ShutdownApplication();
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "Error!: %s\n", e.what());
+    }
+    UninstallCrashReporter();
+    return result;
+}
+
+int InitApplication(const std::string& command_line) {
+    Step("locale");  // number texts never depend on the C locale here; nothing to create
+    Step("command_line");
+    g_CommandLine = command_line.substr(0, 511);
+    Step("delete_debug3_log");
+    std::remove("debug3.log");
+    Step("video_codec");  // the decoder library needs no registration
+    Step("create_engine");
+    g_Engine = CreateEngine(ENGINE_VERSION);
+    Step("switches");
+    g_bLogAdv = CommandLineHas("log_adv");
+    g_bCheatMode = g_bCheatsOnSwitch = CommandLineHas("cheats_on");
+    g_bNoBranding = CommandLineHas("no_branding");
+    Step("crash_reporter");
+    if (CrashReportSettings* settings = GetRegisteredCrashReportSettings()) InstallCrashReporter(*settings);
+    Step("vfs");
+    shell::MountVfs();
+    Step("video_module");  // no optional video module on this platform
+    Step("novfs_fast_hint");
+    if (CommandLineHas("novfs")) shell::SetVfsEnabled(false);
+    g_bFastHint = CommandLineHas("fast_hint");
+    Step("translate_table");
+    shell::LoadTranslateTable();
+    Step("game_params");
+    shell::LoadGameParams();
+    Step("localization");
+    shell::LoadLocalization();
+    Step("title");
+    g_title = shell::TranslateTableLoaded() ? shell::TranslateWord("GameTitle") : shell::LocalizedText("GameTitle");
+    Step("single_instance");
+    if (shell::RaiseRunningInstance(g_title)) return -1;
+    Step("fit_window");
+    int& width = shell::WindowWidthParam();
+    int& height = shell::WindowHeightParam();
+    if (width <= 0 || height <= 0) {
+        // A missing or broken game-parameter file leaves no design size: use the standard one.
+        std::fprintf(stderr, "corvane: no window size in the game parameters, using 1024x768\n");
+        width = 1024;
+        height = 768;
+    }
+    g_fDesignWidth = static_cast<float>(width);
+    g_fDesignHeight = static_cast<float>(height);
+    int screen_w = 0, screen_h = 0;
+    shell::ScreenSize(&screen_w, &screen_h);
+    FitWindowToScreen(&width, &height, g_fDesignWidth, g_fDesignHeight, screen_w, screen_h);
+    Step("advertiser_type");
+    g_nAdvertiserType = shell::AdvertiserTypeParam();
+    Step("app_lock");
+    shell::CreateAppLock();
+    Step("attach_pack");
+    if (shell::VfsEnabled()) shell::AttachMainPack();
+    Step("file_hooks");
+    shell::InstallFileHooks();
+    Step("resource_manager");
+    shell::CreateResourceManager();
+    Step("callbacks");
+    g_Engine->System_SetStateFunc(StateFrameFunc, FrameFunc);
+    g_Engine->System_SetStateFunc(StateRenderFunc, RenderFunc);
+    g_Engine->System_SetStateFunc(StateFocusLostFunc, FocusLostFunc);
+    g_Engine->System_SetStateFunc(StateFocusGainFunc, FocusGainFunc);
+    g_Engine->System_SetStateFunc(StateGfxRestoreFunc, GfxRestoreFunc);
+    g_Engine->System_SetStateFunc(StateGfxLostFunc, GfxLostFunc);
+    Step("engine_states");
+    g_Engine->System_SetStateInt(StateFps, -1);
+    g_Engine->System_SetStateBool(StateKeepRunning, true);
+    g_Engine->System_SetStateBool(StateSplash, false);
+    g_Engine->System_SetStateBool(StateUseSound, true);
+
+    AppServices& services = GetAppServices();
+    Step("gui_message_table");
+    services.InitGuiMessageTable();
+    Step("font_list");
+    shell::CreateFontList();
+    Step("extras");
+    services.LoadExtras();
+    Step("profiles");
+    services.LoadProfiles();
+    Step("save_points");
+    services.LoadSavePoints();
+    Step("scene_effects");
+    services.LoadSceneEffects();
+    Step("meshes");
+    shell::LoadMeshes();
+    Step("cursor_option");
+    shell::ApplyCursorOption(services.HasProfile() ? services.ProfileHardwareCursor() : true);
+    Step("display_mode");
+    ApplyDisplayMode();
+    Step("screen_states");
+    g_Engine->System_SetStateInt(StateScreenBpp, 32);
+    g_Engine->System_SetStateInt(StateDesignWidth, static_cast<int>(g_fDesignWidth));
+    g_Engine->System_SetStateInt(StateDesignHeight, static_cast<int>(g_fDesignHeight));
+    Step("icon");
+    g_Engine->System_SetStateString(StateIcon, "111");
+    Step("log_texture_size");
+    g_Engine->System_SetStateBool(StateLogTextureSize, g_bCheatMode);
+    Step("declared_movies");
+    services.LoadDeclaredMovies();
+    Step("window_title");
+    g_Engine->System_SetStateWString(StateTitle, g_title.c_str());
+    Step("windowed");
+    bool windowed = true;
+    if (services.HasProfile()) {
+        windowed = !services.ProfileFullScreen();
+        if (!windowed) {
+            width = static_cast<int>(g_fDesignWidth);
+            height = static_cast<int>(g_fDesignHeight);
+        }
+    }
+    g_Engine->System_SetStateBool(StateWindowed, windowed);
+    Step("debug_info");
+    shell::LoadDebugInfo();
+    return 0;
+}
+
+void StartApplication() {
+    AppServices& services = GetAppServices();
+    Step("system_initiate");
+    if (!g_Engine->System_Initiate()) return;
+    Step("material_stage");
+    shell::CreateMaterialAndStage();
+    Step("hardware_cursors");
+    shell::LoadHardwareCursors();
+    Step("device");  // the device pointers are the engine's own here
+    Step("screen_layout");
+    ComputeScreenLayout();
+    Step("wide_screen_sprite");
+    shell::TakeWideScreenSprite();
+    Step("particle_resources");
+    services.CreateParticleResources();
+    Step("animations");
+    services.LoadAnimations();
+    Step("sounds");
+    shell::LoadSounds();
+    Step("swept_particles");
+    services.RegisterSweptParticles();
+    Step("cursor_anims");
+    for (const std::string& name : shell::CursorAnimNames()) {
+        const int id = services.CreateAnimation(name);
+        services.PlayAnimation(id);
+        g_CursorAnimIds.push_back(id);
+    }
+    Step("achievements");
+    services.LoadAchievements();
+    Step("particles");
+    services.LoadParticles();
+    Step("full_screen_sprite");
+    shell::CreateFullScreenSprite();
+    Step("cursor_emitters");
+    for (const std::string& name : shell::CursorParticleNames()) g_CursorEmitters.push_back(services.CreateEmitter(name));
+    Step("cursor_helper");
+    shell::SetUpEngineGui();
+    if (!services.SetUpCursorHelper() || !shell::ResourceManagerExists()) return;
+    Step("edge_field_mask");
+    shell::TakeEdgeFieldMasks();
+    Step("render_targets");
+    shell::LoadRenderTargets();
+    Step("level_blur_mesh");
+    shell::CreateLevelBlurMesh();
+    Step("wait_cursor");
+    services.SetGameCursor(0);
+    Step("levels");
+    services.LoadLevels();
+    services.SetGameCursor(-1);
+    Step("cursor_anim");
+    g_nCursorAnimId = services.CreateAnimation("cursor_anim");
+    services.PlayAnimation(g_nCursorAnimId);
+    Step("taskbar");  // desktops keep windows clear of their panels themselves
+    Step("main_menu");
+    if (!services.RequestMainMenuScene()) return;
+    Step("profile_options");
+    if (services.HasProfile()) services.ApplyProfileOptions();
+    g_bAppStarted = true;
+    Step("frame_loop");
+    g_Engine->System_Start();
+}
+
+void ShutdownApplication() {
+    AppServices& services = GetAppServices();
+    Step("advertisement");
+    OpenUrlFromFile(shell::AdvertisementSiteParam());
+    Step("pause");
+    if (!shell::AdvertisementSiteParam().empty()) usleep(500 * 1000);
+    Step("popup_controller");
+    services.DeletePopupController();
+    Step("loading_screen");
+    if (g_bAppStarted) services.DeleteLoadingScreen();
+    Step("scene_effects");
+    services.RemoveSceneEffects();
+    Step("cursor_anim");
+    services.ReleaseAnimation(g_nCursorAnimId);
+    shell::ReleaseCursorAnimation();
+    Step("scene");
+    services.ReleaseScene();
+    Step("movies");
+    services.DestroyMovies();
+    Step("particle_resources");
+    services.DeleteParticleResources();
+    Step("animation_resources");
+    services.DeleteAnimationResources();
+    Step("render_targets");
+    shell::ReleaseRenderTargets();
+    Step("sound_manager");
+    shell::ShutdownSoundManager();
+    Step("achievement_listeners");
+    services.RemoveAchievementListeners();
+    Step("achievement_resources");
+    services.DeleteAchievementResources();
+    Step("hardware_cursors");
+    shell::FreeHardwareCursors();
+    Step("locale");
+    Step("vfs");
+    shell::DeleteVfs();
+    if (g_bAppStarted) {
+        Step("engine_gui_resources");
+        services.DeleteCursorHelperGui();
+        shell::DeleteEngineGuiAndResources();
+    }
+    Step("font_list");
+    shell::DeleteFontList();
+    Step("hint_storage");
+    shell::DeleteHintStorage();
+    Step("engine");
+    if (g_Engine) {
+        g_Engine->System_Shutdown();
+        g_Engine->Release();
+        g_Engine = nullptr;
+    }
+    Step("app_lock");
+    shell::DeleteAppLock();
+    Step("full_screen_sprite");
+    shell::DeleteFullScreenSprite();
+    Step("delete_profile");
+    if (shell::DeleteProfileParam()) {
+        const std::string path = services.GamePath();
+        DeleteFolderRecursive(path, shell::UserDataRoot());
+    }
+    Step("stage_material");
+    shell::ReleaseStageAndMaterial();
+}
+
+void ApplyDisplayMode() {
+    AppServices& services = GetAppServices();
+    int& width = shell::WindowWidthParam();
+    int& height = shell::WindowHeightParam();
+    int screen_w = 0, screen_h = 0;
+    shell::ScreenSize(&screen_w, &screen_h);
+    const bool has_profile = services.HasProfile();
+    const bool full = has_profile && services.ProfileFullScreen();
+    if (has_profile && full == g_Engine->System_GetStateBool(StateWindowed)) {
+        width = static_cast<int>(g_fDesignWidth);
+        height = static_cast<int>(g_fDesignHeight);
+        if (!full) FitWindowToScreen(&width, &height, g_fDesignWidth, g_fDesignHeight, screen_w, screen_h);
+    }
+    int use_w = screen_w, use_h = screen_h;
+    if (!has_profile || !full) {
+        // With no profile the window keeps its fitted size; the desktop size is for full screen only.
+        use_w = width;
+        use_h = height;
+    }
+    g_Engine->System_SetStateInt(StateScreenWidth, use_w);
+    g_Engine->System_SetStateInt(StateScreenHeight, use_h);
+    g_ScreenLayout.coverWidth = use_w;
+    g_ScreenLayout.coverHeight = use_h;
+    g_ScreenLayout.coverWidthF = static_cast<float>(use_w);
+    g_Engine->System_ApplyDisplaySize();
+}
+
+void ComputeScreenLayout() {
+    ComputeLayout(g_ScreenLayout, CurrentLayoutInput());
+    if (g_Engine)
+        g_Engine->Gfx_SetTransform(0, 0, g_ScreenLayout.offsetX, g_ScreenLayout.offsetY, 0, g_ScreenLayout.scaleX,
+                                   g_ScreenLayout.scaleY);
+}
+
+void GetGameMousePos(float* x, float* y) {
+    if (!x || !y || !g_Engine) return;
+    g_Engine->Input_GetMousePos(x, y);
+    WindowToDesign(g_ScreenLayout, CurrentLayoutInput(), x, y);
+}
+
+void SetGameMousePos(float* x, float* y, bool store_only) {
+    if (!x || !y || !g_Engine) return;
+    LayoutInput in = CurrentLayoutInput();
+    if (!GetAppServices().HasProfile()) in.windowed = true;
+    DesignToWindow(g_ScreenLayout, in, x, y);
+    g_Engine->Input_SetMousePos(*x, *y, store_only);
+}
+
+int HardwareCursorForKind(int kind, float angle) {
+    switch (kind) {
+    case -1: return -1;
+    case 5:
+        if (angle <= 0.785f) return 5;
+        if (angle < 1.57f) return 12;
+        if (angle < 2.355f) return 11;
+        if (angle < 3.14f) return 10;
+        if (angle < 3.9255f) return 9;
+        if (angle < 4.71f) return 8;
+        if (angle < 5.585f) return 7;
+        if (angle < 6.28f) return 6;
+        return 14;
+    case 6: return 1;
+    case 7: return 3;
+    case 8: return 4;
+    case 9: return 3;
+    case 10: return 2;
+    default:
+        if (kind >= 11 && kind <= 20) return kind + 2;
+        return 0;  // 0 to 4 and anything out of range: the arrow
+    }
+}

@@ -1,0 +1,30 @@
+// The program's run: start-up, the start routine that opens the window and runs the frame loop, and
+// the stop routine; plus the six engine callbacks registered at start-up.
+#pragma once
+#include <string>
+
+// Runs start-up, start and stop in order with the given command line; answers start-up's result
+// (0 went on, -1 ended early because another copy was running).
+int RunApplication(const std::string& command_line);
+
+int InitApplication(const std::string& command_line);
+void StartApplication();
+void ShutdownApplication();
+
+bool FrameFunc();
+bool RenderFunc();
+bool FocusLostFunc();
+bool FocusGainFunc();
+bool GfxLostFunc();
+bool GfxRestoreFunc();
+
+// The window size chosen from the current profile, handed to the engine.
+void ApplyDisplayMode();
+// Recomputes the layout of the design on the window and sets the engine's view transform.
+void ComputeScreenLayout();
+// The engine's mouse position in design units, and back.
+void GetGameMousePos(float* x, float* y);
+void SetGameMousePos(float* x, float* y, bool store_only);
+
+// The hardware cursor number for the software-cursor helper's kind (and the direction angle for kind 5).
+int HardwareCursorForKind(int kind, float angle);

@@ -1,0 +1,86 @@
+// The engine-level services the start-up, start routine, callbacks and stop call, one function per
+// step, plus a step trace that tests install to see the order.
+#pragma once
+#include <functional>
+#include <string>
+
+namespace shell {
+
+// Every step of the run reports its name here before it runs; tests install a recorder.
+void Step(const char* name);
+void SetStepRecorder(std::function<void(const char*)> recorder);
+
+// The desktop size the window is fitted to (the --screen option, else the display).
+void ScreenSize(int* width, int* height);
+
+// Start-up
+void MountVfs();
+void SetVfsEnabled(bool enabled);
+bool VfsEnabled();
+void LoadTranslateTable();
+bool TranslateTableLoaded();
+std::wstring TranslateWord(const char* word);
+void LoadGameParams();
+void LoadLocalization();
+std::wstring LocalizedText(const char* token);
+bool RaiseRunningInstance(const std::wstring& title);  // true: another copy runs and was raised
+int& WindowWidthParam();   // the game parameters "default_window_width" / "default_window_height"
+int& WindowHeightParam();
+int AdvertiserTypeParam();
+void CreateAppLock();
+void AttachMainPack();
+void InstallFileHooks();
+void CreateResourceManager();
+bool ResourceManagerExists();
+void CreateFontList();
+void LoadMeshes();
+void ApplyCursorOption(bool hardware_cursor);
+void LoadDebugInfo();
+
+// Start routine
+void CreateMaterialAndStage();
+void LoadHardwareCursors();
+void TakeWideScreenSprite();
+void LoadSounds();
+void CreateFullScreenSprite();
+void SetUpEngineGui();
+void TakeEdgeFieldMasks();
+void LoadRenderTargets();
+void RecreateRenderTargets();
+void CreateLevelBlurMesh();
+std::vector<std::string> CursorAnimNames();
+std::vector<std::string> CursorParticleNames();
+
+// Frame and render
+void UpdateHardwareCursor(float dt1);
+void UpdateEventManager(float dt);
+void UpdateRootStage(float dt);
+void AgeDebugInfo(float dt);
+void UpdateEngineGui(float dt);
+void UpdateSoundManager(float dt);
+void RenderRootStage(bool dim, bool hint);
+void RenderEngineGui();
+void RenderLetterBoxBars();
+void RenderCursor();
+void DrawDebugInfo();
+void PauseAllSounds();
+void ResumeAllSounds();
+void SendGameEvent(int id);
+
+// Stop
+std::string AdvertisementSiteParam();
+bool DeleteProfileParam();
+void ReleaseCursorAnimation();
+void ReleaseRenderTargets();
+void ShutdownSoundManager();
+void FreeHardwareCursors();
+void DeleteVfs();
+void DeleteEngineGuiAndResources();
+void DeleteFontList();
+void DeleteHintStorage();
+void DeleteAppLock();
+void DeleteFullScreenSprite();
+void ReleaseStageAndMaterial();
+std::string UserDataRoot();
+
+}  // namespace shell

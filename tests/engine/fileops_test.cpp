@@ -1,0 +1,156 @@
+// The engine's file services: resource paths, wildcard folder walks, whole-file reads and the
+// per-user folders.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/files/FileOps.h"
+#include "engine/platform/UserDirs.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class TempFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/corvane-fileops-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        root_ = pattern;
+    }
+    void TearDown() override { fs::remove_all(root_); }
+    void Write(const std::string& rel, const std::string& text) {
+        fs::path path = root_ / rel;
+        fs::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    fs::path root_;
+};
+
+TEST(MakeResourcePath, RelativeAbsoluteAndDriveNames) {
+    const struct {
+        const char* name;
+        const char* path;
+    } cases[] = {
+        {"data/a.png", "/game/data/a.png"}, {"data\\b.png", "/game/data/b.png"},
+        {"C:/x/y.png", "C:/x/y.png"},       {"/x", "/x"},
+        {"\\x", "/x"},                      {"", "/game/"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MakeResourcePath("/game/", c.name), c.path) << c.name;
+    EXPECT_EQ(MakeResourcePath("/game/", nullptr), "/game/");
+}
+
+TEST(WildcardMatch, StarsQuestionMarksAndCase) {
+    const struct {
+        const char* pattern;
+        const char* name;
+        bool match;
+    } cases[] = {
+        {"shot???.jpg", "shot001.jpg", true}, {"shot???.jpg", "SHOT002.JPG", true},
+        {"shot???.jpg", "shot10.jpg", false}, {"shot???.jpg", "shot1000.jpg", false},
+        {"*.*", "README", true},              {"*.*", "a.b.c", true},
+        {"*.xml", "x.xml.bak", false},        {"a*b*c", "aXXbYYc", true},
+        {"a*b*c", "aXXbYY", false},           {"*", "", true},
+        {"?", "", false},                     {"**x", "abx", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(WildcardMatch(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
+}
+
+TEST_F(TempFolder, SearchListsEachMatchOnceInOrderAndSkipsFolders) {
+    for (const char* name : {"shot002.JPG", "shot001.jpg", "shot10.jpg", "other.png"}) Write(std::string("shots/") + name, "x");
+    fs::create_directories(root_ / "shots/shot003.jpg");
+
+    FileSearch search;
+    ASSERT_TRUE(search.Start((root_ / "SHOTS/shot???.jpg").string()));
+    std::vector<std::string> files;
+    while (const char* name = search.Next(false)) files.push_back(name);
+    EXPECT_EQ(files, (std::vector<std::string>{"shot001.jpg", "shot002.JPG"}));
+    EXPECT_FALSE(search.IsOpen());
+    EXPECT_EQ(search.Next(false), nullptr);
+
+    ASSERT_TRUE(search.Start((root_ / "shots/shot???.jpg").string()));
+    const char* folder = search.Next(true);
+    ASSERT_NE(folder, nullptr);
+    EXPECT_STREQ(folder, "shot003.jpg");
+    EXPECT_EQ(search.Next(true), nullptr);
+
+    EXPECT_FALSE(search.Start((root_ / "shots/*.bmp").string()));
+    EXPECT_FALSE(search.Start((root_ / "missing/*.*").string()));
+}
+
+TEST_F(TempFolder, WholeFileReadsAreZeroTerminated) {
+    Write("a.bin", std::string("ab\0c", 4));
+    Write("empty.txt", "");
+    int32_t size = -1;
+    char* data = LoadWholeFile((root_ / "A.BIN").string(), &size);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(size, 4);
+    EXPECT_EQ(std::string(data, 5), std::string("ab\0c\0", 5));
+    delete[] data;
+
+    data = LoadWholeFile((root_ / "empty.txt").string(), &size);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(size, 0);
+    EXPECT_EQ(data[0], 0);
+    delete[] data;
+
+    size = 7;
+    EXPECT_EQ(LoadWholeFile((root_ / "missing.txt").string(), &size), nullptr);
+    EXPECT_EQ(LoadWholeFile(root_.string(), &size), nullptr);  // a folder is no file
+    EXPECT_EQ(size, 7);
+}
+
+TEST(ReadExactly, AShortReadIsAFailureNotZeroPadding) {
+    char text[] = "abc";
+    std::FILE* stream = fmemopen(text, 3, "rb");
+    ASSERT_NE(stream, nullptr);
+    int32_t size = -1;
+    EXPECT_EQ(ReadExactly(stream, 10, &size), nullptr);
+    EXPECT_EQ(size, -1);
+    std::rewind(stream);
+    char* data = ReadExactly(stream, 3, &size);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(size, 3);
+    EXPECT_STREQ(data, "abc");
+    delete[] data;
+    std::fclose(stream);
+}
+
+// Sets an environment variable for one scope.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old, had_ = true;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedEnv() { had_ ? setenv(name_, old_.c_str(), 1) : unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::string old_;
+    bool had_ = false;
+};
+
+TEST_F(TempFolder, UserFoldersFollowTheXdgVariables) {
+    std::string data = (root_ / "data").string(), state = (root_ / "state").string();
+    {
+        ScopedEnv d("XDG_DATA_HOME", data.c_str());
+        ScopedEnv s("XDG_STATE_HOME", state.c_str());
+        EXPECT_EQ(platform::UserDataDir(), data);
+        std::string profiles = platform::UserDataPath({"Publisher", "", "Game", "Profiles"}, true);
+        EXPECT_EQ(profiles, data + "/Publisher/Game/Profiles/");
+        EXPECT_TRUE(fs::is_directory(profiles));
+        EXPECT_EQ(platform::LogsDir(), state + "/corvane/");
+        EXPECT_TRUE(fs::is_directory(state + "/corvane"));
+    }
+    ScopedEnv d("XDG_DATA_HOME", nullptr);
+    ScopedEnv s("XDG_STATE_HOME", "relative/is/ignored");
+    ScopedEnv h("HOME", root_.c_str());
+    EXPECT_EQ(platform::UserDataDir(), root_.string() + "/.local/share");
+    EXPECT_EQ(platform::LogsDir(), root_.string() + "/.local/state/corvane/");
+}
+
+}  // namespace

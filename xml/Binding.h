@@ -263,13 +263,12 @@ template <class T>
 using XmlMemberTable = std::map<std::string, std::unique_ptr<IMemberHolder<T>>, std::less<>>;
 
 namespace detail {
-// Stores `holder` under `name`; a name already declared keeps its first holder.
+// Stores `holder` under `name`, replacing (and deleting) an earlier holder of that name.
 template <class T>
 IMemberHolder<T>* AddMember(XmlMemberTable<T>& table, const char* name, IMemberHolder<T>* holder) {
-    std::unique_ptr<IMemberHolder<T>> owned(holder);
-    owned->SetName(name);
-    auto [it, inserted] = table.try_emplace(name, std::move(owned));
-    return it->second.get();
+    holder->SetName(name);
+    table[name].reset(holder);
+    return holder;
 }
 
 template <class T>

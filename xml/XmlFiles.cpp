@@ -1,0 +1,93 @@
+#include "xml/XmlFiles.h"
+
+#include <cstring>
+
+#include "engine/files/FileOps.h"
+
+namespace {
+
+XmlPackReader& PackReader() {
+    static XmlPackReader reader;
+    return reader;
+}
+
+// The game file's bytes: the plain file first, then the packs.
+std::unique_ptr<char[]> ReadGameFile(const char* path, std::size_t& size) {
+    int32_t length = 0;
+    if (char* data = LoadWholeFile(path, &length)) {
+        size = static_cast<std::size_t>(length);
+        return std::unique_ptr<char[]>(data);
+    }
+    if (PackReader()) return PackReader()(path, &size);
+    return nullptr;
+}
+
+bool ReportParse(const pugi::xml_parse_result& result, std::string_view text, const char* what) {
+    if (result) return true;
+    XmlTextPosition at = XmlOffsetToPosition(text, result.offset);
+    LogGame("XML error in %s at %d:%d: %s", what, at.line, at.column, result.description());
+    return false;
+}
+
+// Collects the writer's output.
+class XmlStringWriter final : public pugi::xml_writer {
+public:
+    void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
+    std::string text;
+};
+
+}  // namespace
+
+void SetXmlPackReader(XmlPackReader reader) { PackReader() = std::move(reader); }
+
+XmlTextPosition XmlOffsetToPosition(std::string_view text, std::ptrdiff_t offset) {
+    XmlTextPosition at;
+    if (offset < 0) return at;
+    std::size_t end = std::min(text.size(), static_cast<std::size_t>(offset));
+    for (std::size_t i = 0; i < end; ++i) {
+        if (text[i] == '\n') {
+            ++at.line;
+            at.column = 1;
+        } else {
+            ++at.column;
+        }
+    }
+    return at;
+}
+
+bool LoadXmlDocument(pugi::xml_document& doc, const char* path) {
+    if (!path) return false;
+    std::size_t size = 0;
+    std::unique_ptr<char[]> data = ReadGameFile(path, size);
+    if (!data) {
+        LogGame("XML file %s not found", path);
+        return false;
+    }
+    std::string_view text(data.get(), size);
+    return ReportParse(doc.load_buffer(data.get(), size), text, path);
+}
+
+bool ParseXmlText(pugi::xml_document& doc, std::string_view text, const char* what) {
+    return ReportParse(doc.load_buffer(text.data(), text.size()), text, what);
+}
+
+pugi::xml_node FindXmlRoot(const pugi::xml_document& doc, const char* root) {
+    if (root) return doc.child(root);
+    for (pugi::xml_node node : doc.children())
+        if (node.type() == pugi::node_element) return node;
+    return {};
+}
+
+std::string SaveXmlToString(const pugi::xml_document& doc) {
+    XmlStringWriter writer;
+    doc.save(writer, "\t", pugi::format_indent, pugi::encoding_auto);
+    return std::move(writer.text);
+}
+
+bool SaveXmlToBuffer(const pugi::xml_document& doc, std::unique_ptr<char[]>& buffer, std::size_t& size) {
+    std::string text = SaveXmlToString(doc);
+    size = text.size();
+    buffer.reset(new char[size + 1]());
+    std::memcpy(buffer.get(), text.data(), size);
+    return true;
+}

@@ -1,0 +1,87 @@
+// Loading XML documents and bound records from game files and from texts, and writing documents
+// and records back to text. Failures to find or parse a file are written to the game log with the
+// file's name and, for a parse error, the line and column.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/files/GameLog.h"
+#include "xml/Binding.h"
+
+// Reads a game file that is not a plain file on disk (from the packs). Answers a new[] array
+// holding `*size` bytes, or null when the file is not there.
+using XmlPackReader = std::function<std::unique_ptr<char[]>(const char* path, std::size_t* size)>;
+
+// Sets the pack road that document loading falls back on; the start-up fills it in once the
+// virtual file system exists. Without one only plain files are read.
+void SetXmlPackReader(XmlPackReader reader);
+
+// 1-based line and column of byte `offset` in `text`.
+struct XmlTextPosition {
+    int line = 1;
+    int column = 1;
+};
+XmlTextPosition XmlOffsetToPosition(std::string_view text, std::ptrdiff_t offset);
+
+// Parses `path` (a plain file first, else through the pack road) with the default options.
+// False, with a line in the game log, when the file is missing or does not parse.
+bool LoadXmlDocument(pugi::xml_document& doc, const char* path);
+
+// Parses a text held in memory; `what` names it in the game log when it does not parse.
+bool ParseXmlText(pugi::xml_document& doc, std::string_view text, const char* what);
+
+// The document's element named `root`, or its first element for a null root.
+pugi::xml_node FindXmlRoot(const pugi::xml_document& doc, const char* root);
+
+// Reads the element into `value`, a bound record or a std::vector of one.
+template <class T>
+bool ReadXmlValue(pugi::xml_node element, T& value) {
+    return pugi::BindingOf<T>().FromXml(element, &value);
+}
+
+// Reads the file's root element (named `root`, or the first one) into the record or list. A file
+// that is missing, does not parse or lacks the root answers false and leaves `value` untouched.
+template <class T>
+bool LoadXmlRecord(T& value, const char* path, const char* root = nullptr) {
+    pugi::xml_document doc;
+    if (!path || !LoadXmlDocument(doc, path)) return false;
+    pugi::xml_node element = FindXmlRoot(doc, root);
+    if (!element) {
+        LogGame("XML file %s has no root element %s", path, root ? root : "");
+        return false;
+    }
+    return ReadXmlValue(element, value);
+}
+
+// Parses `text` (a copy of it: the caller's text is never changed) and reads its element named
+// `name` (or its first element for a null name) into the record or list. False with `value`
+// untouched for a null text, a parse failure or a missing element.
+template <class T>
+bool LoadObjectFromXmlString(T& value, const char* text, const char* name = nullptr) {
+    if (!text) return false;
+    pugi::xml_document doc;
+    if (!ParseXmlText(doc, text, name ? name : "XML text")) return false;
+    pugi::xml_node element = FindXmlRoot(doc, name);
+    return element && ReadXmlValue(element, value);
+}
+
+// The document's text as the game saves it: an XML declaration, one tab of indent per level.
+std::string SaveXmlToString(const pugi::xml_document& doc);
+
+// The same text in a new[] array with a zero byte after its `size` bytes.
+bool SaveXmlToBuffer(const pugi::xml_document& doc, std::unique_ptr<char[]>& buffer, std::size_t& size);
+
+// Writes the record or list as the one element `name` of a new document and answers the
+// document's text; an empty text for a null or empty name.
+template <class T>
+std::string SaveObjectToXmlString(const T& value, const char* name) {
+    if (!name || !*name) return {};
+    pugi::xml_document doc;
+    pugi::xml_node element = doc.append_child(name);
+    pugi::BindingOf<T>().ToXml(element, &value);
+    return SaveXmlToString(doc);
+}

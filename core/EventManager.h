@@ -1,0 +1,57 @@
+// The global message hub: callbacks registered for (type, id, sender) are called at once inside
+// the send, first those of the exact sender, then the any-sender (-1) ones. Removal requests wait
+// for the next Update; scene-scoped registrations go at every scene switch.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+using EventSender = uintptr_t;
+constexpr EventSender kAnySender = static_cast<EventSender>(-1);
+using HubCallback = void (*)(EventSender sender, uintptr_t data);
+
+class CEventManager {
+public:
+    void AddListener(int type, int id, EventSender sender, uintptr_t data, HubCallback callback, bool sceneScoped = false);
+    void SendMessage(int type, int id, EventSender sender);
+    void PushMessageParam(const std::string& text) { pendingParams.push_back(text); }
+    const std::vector<std::string>& GetMessageParams() const;
+    // The index-th parameter of the message being delivered; null outside a delivery.
+    const char* GetMessageParam(size_t index) const;
+    bool HasListener(int type, int id, EventSender sender) const;
+    // Queued; sender 0 means every sender, a null callback every callback.
+    void RemoveListener(int type, int id, EventSender sender, uintptr_t data, HubCallback callback);
+    void RemoveListeners(int type, int id, uintptr_t data) { RemoveListener(type, id, 0, data, nullptr); }
+    void RemoveListenersOf(uintptr_t data);
+    void Update(float dt);
+    void PurgeSceneListeners();
+    // Drops everything (tests and the program's stop).
+    void Clear();
+
+private:
+    struct Entry {
+        HubCallback callback = nullptr;
+        uintptr_t data = 0;
+        bool sceneScoped = false;
+    };
+    struct Removal {
+        int type = 0, id = 0;
+        EventSender sender = 0;
+        uintptr_t data = 0;
+        HubCallback callback = nullptr;
+    };
+    using Key = std::pair<int, EventSender>;  // (id, sender): ordered by id, then sender unsigned
+    using TypeMap = std::map<Key, std::vector<Entry>>;
+
+    bool PendingRemoval(int type, int id, EventSender sender, uintptr_t data, HubCallback callback) const;
+    void Deliver(int type, const Key& key, EventSender sender);
+
+    std::map<int, TypeMap> registrations;
+    std::vector<Removal> pendingRemovals;
+    std::vector<std::string> pendingParams;
+    std::vector<std::vector<std::string>> paramStack;
+};
+
+CEventManager& GetEventManager();

@@ -1,0 +1,6 @@
+#include "core/ScreenTransform.h"
+
+CScreenTransform& GetScreenTransform() {
+    static CScreenTransform view;
+    return view;
+}

@@ -1,0 +1,73 @@
+#include "core/Stage.h"
+
+#include "core/CoreEngine.h"
+#include "core/Motion.h"
+#include "engine/system/Engine.h"
+
+namespace {
+IFrameLayers*& Layers() {
+    static IFrameLayers* layers = nullptr;
+    return layers;
+}
+}  // namespace
+
+void SetFrameLayers(IFrameLayers* layers) { Layers() = layers; }
+IFrameLayers* GetFrameLayers() { return Layers(); }
+
+float& LevelBlur() {
+    static float blur = 0;
+    return blur;
+}
+
+bool& GameRunning() {
+    static bool running = true;
+    return running;
+}
+
+void Stage::RenderOwnTree() {
+    CRenderContext root;
+    root.material = appMaterial;
+    RenderWithMaterial(&root);
+}
+
+void Stage::StepLevelBlur(IFrameLayers* layers, bool hintReady, bool blackScreen) {
+    if (layers->SuppressLevelBlur()) return;
+    Engine* engine = GetCoreEngine();
+    float dt = engine ? engine->Timer_GetDelta(1) : 0.0f;  // timer 1 runs on while the game is paused
+    float target = 0, speed = 500;
+    if (hintReady && blackScreen) {
+        target = 255;
+        speed = 50;
+    } else if (hintReady) {
+        target = layers->BlackAlphaParam();
+    }
+    ApproachValue(LevelBlur(), target, speed, &dt);
+    if (LevelBlur() == 0.0f) layers->ClearBlurHoldFlags();
+}
+
+bool Stage::RenderFrame(bool hintReady, bool blackScreen) {
+    IFrameLayers fallback;
+    IFrameLayers* layers = Layers() ? Layers() : &fallback;
+    if (!isRoot) {
+        RenderOwnTree();
+        return true;
+    }
+    layers->RenderBackgroundLayer();
+    layers->RenderSceneLayer();
+    layers->RenderHintDialog();
+    StepLevelBlur(layers, hintReady, blackScreen);
+    layers->RenderGameLayer();
+    if (GameRunning()) layers->RenderGui();
+    layers->RenderFrontLayer();
+    if (GameRunning()) layers->RenderGuiLayerPass(0, 0);
+    layers->RenderOverlayLayer();
+    if (layers->TakeCaptureRequest()) {
+        layers->GrabScreen();
+        return false;
+    }
+    layers->RenderPopups();
+    layers->RenderFadeLayer();
+    if (GameRunning()) layers->RenderGuiLayerPass(1, 0);
+    RenderOwnTree();
+    return true;
+}

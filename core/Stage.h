@@ -1,0 +1,56 @@
+// The root of the display tree (Stage) with the frame render that draws the scene layers and the
+// interface passes in a fixed order, and BaseStage, the local root of a scene's own tree.
+#pragma once
+#include "core/BaseObject.h"
+
+// What the frame render draws besides the tree: scene layers, interface passes, popups and the
+// screen capture. The scene, interface and player layers fill it in at start-up.
+class IFrameLayers {
+public:
+    virtual ~IFrameLayers() = default;
+    virtual void RenderBackgroundLayer() {}
+    virtual void RenderSceneLayer() {}
+    virtual void RenderHintDialog() {}  // "hint_obj_dialog" when it exists and is shown
+    virtual void RenderGameLayer() {}
+    virtual void RenderGui() {}
+    virtual void RenderFrontLayer() {}
+    virtual void RenderGuiLayerPass(int pass, int flag) {}
+    virtual void RenderOverlayLayer() {}
+    virtual void RenderPopups() {}
+    virtual void RenderFadeLayer() {}
+    // True when the level blur is not drawn this frame (location play state 3, or 1 in the location scene).
+    virtual bool SuppressLevelBlur() { return false; }
+    virtual float BlackAlphaParam() { return 0; }  // the game parameter "black_alpha"
+    virtual void ClearBlurHoldFlags() {}
+    // Takes a pending capture request (false when none or in replay mode) and writes the frame.
+    virtual bool TakeCaptureRequest() { return false; }
+    virtual void GrabScreen() {}
+};
+void SetFrameLayers(IFrameLayers* layers);
+IFrameLayers* GetFrameLayers();
+
+// The level-blur strength, 0-255, drawn over a location behind dialogs.
+float& LevelBlur();
+// The application flag that is clear while a location loads.
+bool& GameRunning();
+
+class Stage : public BaseObject {
+public:
+    Stage() { isRoot = true; }
+    void Update(float dt) override { BaseObject::Update(dt); }
+    void RenderWithMaterial(const CRenderContext* ctx) override { BaseObject::RenderWithMaterial(ctx); }
+    // Draws one frame; false when a screen capture ended the frame early.
+    bool RenderFrame(bool hintReady, bool blackScreen);
+
+    bool isRoot = true;
+    IMaterial* appMaterial = nullptr;  // the application material of the root context
+
+private:
+    void RenderOwnTree();
+    void StepLevelBlur(IFrameLayers* layers, bool hintReady, bool blackScreen);
+};
+
+class BaseStage : public BaseObject {
+public:
+    void Update(float dt) override { BaseObject::Update(dt); }
+};

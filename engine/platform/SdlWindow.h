@@ -1,0 +1,58 @@
+// The engine's window over SDL2: created with SDL_WINDOW_OPENGL and the OpenGL 3.3 core attributes,
+// windowed (centred on the desktop) or desktop full screen. The drawing layer makes its context
+// with CreateGLContext().
+#pragma once
+#include <cstdint>
+#include <string>
+
+struct SDL_Window;
+
+struct WindowSpec {
+    std::string title;   // UTF-8
+    int width = 800;     // client size in pixels
+    int height = 600;
+    bool windowed = true;
+    bool depthBuffer = false;  // ask for a 16-bit depth buffer
+    int desktopWidth = 0;      // the desktop the window is centred on; 0 = the display's own
+    int desktopHeight = 0;
+};
+
+class SdlWindow {
+public:
+    SdlWindow() = default;
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // Starts SDL video when needed and opens the window; false with SDL's message in Error().
+    bool Create(const WindowSpec& spec);
+    void Destroy();
+
+    SDL_Window* Handle() const { return window_; }
+    uint32_t Id() const { return id_; }
+    const std::string& Error() const { return error_; }
+
+    // An OpenGL 3.3 core context on this window (void* = SDL_GLContext), made current; null on failure.
+    void* CreateGLContext();
+
+    void SetTitle(const std::string& utf8);
+    // Sets the icon from 32-bit ARGB pixels, rows top down.
+    void SetIcon(const uint32_t* argb, int width, int height);
+    // Windowed: a normal window of the client size centred on the desktop; else desktop full screen.
+    void SetMode(bool windowed, int width, int height);
+    void Raise();
+    void Minimise();
+    bool HasFocus() const;
+    bool IsMinimised() const;
+    // Mouse position in client pixels and whether the pointer is inside the client area.
+    bool MouseInside(int* x, int* y) const;
+    void WarpMouse(int x, int y);
+    void CaptureMouse(bool on);
+
+private:
+    SDL_Window* window_ = nullptr;
+    uint32_t id_ = 0;
+    bool startedVideo_ = false;
+    int desktopWidth_ = 0, desktopHeight_ = 0;
+    std::string error_;
+};

@@ -1,0 +1,173 @@
+#include "engine/gfx/ImageDecode.h"
+
+#include <stb_image.h>
+#include <squish.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "engine/system/EngineTypes.h"
+
+namespace {
+
+constexpr size_t kDdsHeaderSize = 128;  // "DDS " and the 124-byte header
+
+uint32_t ReadU32(const uint8_t* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+constexpr uint32_t FourCC(char a, char b, char c, char d) {
+    return uint32_t(uint8_t(a)) | uint32_t(uint8_t(b)) << 8 | uint32_t(uint8_t(c)) << 16 | uint32_t(uint8_t(d)) << 24;
+}
+
+struct DdsHeader {
+    int width = 0, height = 0;
+    int format = TEXFMT_UNKNOWN;  // DXT kinds or ARGB for uncompressed
+    uint32_t bitCount = 0;
+    uint32_t masks[4] = {};       // red, green, blue, alpha
+};
+
+bool ParseDds(const uint8_t* p, size_t size, DdsHeader* h) {
+    if (size < kDdsHeaderSize || std::memcmp(p, "DDS ", 4) != 0) return false;
+    if (ReadU32(p + 4) != 124) return false;
+    uint32_t height = ReadU32(p + 12), width = ReadU32(p + 16);
+    if (width == 0 || height == 0 || width > 65535 || height > 65535) return false;
+    h->width = int(width);
+    h->height = int(height);
+    uint32_t pfFlags = ReadU32(p + 80);
+    if (pfFlags & 0x4) {  // a four-character code
+        switch (ReadU32(p + 84)) {
+        case FourCC('D', 'X', 'T', '1'): h->format = TEXFMT_DXT1; return true;
+        case FourCC('D', 'X', 'T', '3'): h->format = TEXFMT_DXT3; return true;
+        case FourCC('D', 'X', 'T', '5'): h->format = TEXFMT_DXT5; return true;
+        default: return false;
+        }
+    }
+    if (!(pfFlags & 0x40)) return false;  // neither compressed nor RGB
+    h->bitCount = ReadU32(p + 88);
+    if (h->bitCount != 24 && h->bitCount != 32) return false;
+    for (int i = 0; i < 4; ++i) h->masks[i] = ReadU32(p + 92 + 4 * i);
+    if (!(pfFlags & 0x1)) h->masks[3] = 0;  // no alpha channel
+    h->format = TEXFMT_ARGB;
+    return true;
+}
+
+// The 8-bit value of a channel under a mask (0 for an empty mask).
+uint32_t Channel(uint32_t value, uint32_t mask, uint32_t absent) {
+    if (mask == 0) return absent;
+    int shift = __builtin_ctz(mask);
+    uint32_t max = mask >> shift;
+    return ((value & mask) >> shift) * 255u / max;
+}
+
+bool DecodeDds(const uint8_t* p, size_t size, const DdsHeader& h, DecodedImage* out, std::string* error) {
+    out->width = h.width;
+    out->height = h.height;
+    out->format = h.format;
+    const uint8_t* data = p + kDdsHeaderSize;
+    size_t avail = size - kDdsHeaderSize;
+    if (h.format != TEXFMT_ARGB) {
+        size_t need = DxtLevelSize(h.format, h.width, h.height);
+        if (avail < need) return *error = "truncated DDS data", false;
+        out->blocks.assign(data, data + need);
+        return true;
+    }
+    size_t bpp = h.bitCount / 8;
+    size_t need = size_t(h.width) * h.height * bpp;
+    if (avail < need) return *error = "truncated DDS data", false;
+    out->pixels.resize(size_t(h.width) * h.height);
+    for (size_t i = 0; i < out->pixels.size(); ++i) {
+        const uint8_t* s = data + i * bpp;
+        uint32_t v = bpp == 4 ? ReadU32(s) : uint32_t(s[0]) | uint32_t(s[1]) << 8 | uint32_t(s[2]) << 16;
+        out->pixels[i] = Channel(v, h.masks[3], 255) << 24 | Channel(v, h.masks[0], 0) << 16 |
+                         Channel(v, h.masks[1], 0) << 8 | Channel(v, h.masks[2], 0);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool IsDdsData(const void* data, size_t size) {
+    return data && size >= 4 && std::memcmp(data, "DDS ", 4) == 0;
+}
+
+bool ProbeImage(const void* data, size_t size, int* width, int* height, int* format) {
+    if (!data || size == 0 || size > size_t(INT32_MAX)) return false;
+    const auto* p = static_cast<const uint8_t*>(data);
+    if (IsDdsData(p, size)) {
+        DdsHeader h;
+        if (!ParseDds(p, size, &h)) return false;
+        *width = h.width, *height = h.height;
+        if (format) *format = h.format;
+        return true;
+    }
+    int comp = 0;
+    if (!stbi_info_from_memory(p, int(size), width, height, &comp)) return false;
+    if (format) *format = TEXFMT_ARGB;
+    return *width > 0 && *height > 0;
+}
+
+bool ProbeImageFile(const char* path, int* width, int* height) {
+    FILE* f = std::fopen(path, "rb");
+    if (!f) return false;
+    uint8_t head[kDdsHeaderSize];
+    size_t got = std::fread(head, 1, sizeof head, f);
+    bool ok = false;
+    if (IsDdsData(head, got)) {
+        ok = ProbeImage(head, got, width, height);
+    } else {
+        std::fseek(f, 0, SEEK_SET);
+        int comp = 0;
+        ok = stbi_info_from_file(f, width, height, &comp) && *width > 0 && *height > 0;
+    }
+    std::fclose(f);
+    return ok;
+}
+
+bool DecodeImage(const void* data, size_t size, int max_side, DecodedImage* out, std::string* error) {
+    *out = DecodedImage{};
+    int w = 0, h = 0;
+    if (!ProbeImage(data, size, &w, &h)) return *error = "unknown or damaged image header", false;
+    if (w > max_side || h > max_side) return *error = "image larger than " + std::to_string(max_side), false;
+    const auto* p = static_cast<const uint8_t*>(data);
+    if (IsDdsData(p, size)) {
+        DdsHeader dds;
+        ParseDds(p, size, &dds);
+        return DecodeDds(p, size, dds, out, error);
+    }
+    int comp = 0;
+    stbi_uc* rgba = stbi_load_from_memory(p, int(size), &w, &h, &comp, 4);
+    if (!rgba) return *error = stbi_failure_reason() ? stbi_failure_reason() : "decode failed", false;
+    out->width = w, out->height = h;
+    out->format = TEXFMT_ARGB;
+    out->pixels.resize(size_t(w) * h);
+    for (size_t i = 0; i < out->pixels.size(); ++i) {
+        const stbi_uc* s = rgba + i * 4;
+        out->pixels[i] = uint32_t(s[3]) << 24 | uint32_t(s[0]) << 16 | uint32_t(s[1]) << 8 | s[2];
+    }
+    stbi_image_free(rgba);
+    return true;
+}
+
+size_t DxtLevelSize(int format, int width, int height) {
+    size_t blocks = size_t((width + 3) / 4) * size_t((height + 3) / 4);
+    return blocks * (format == TEXFMT_DXT1 ? 8 : 16);
+}
+
+std::vector<uint8_t> DecompressDxt(int format, int width, int height, const std::vector<uint8_t>& blocks) {
+    std::vector<uint8_t> rgba(size_t(width) * height * 4);
+    if (blocks.size() < DxtLevelSize(format, width, height)) return rgba;
+    int flags = format == TEXFMT_DXT1 ? squish::kDxt1 : format == TEXFMT_DXT3 ? squish::kDxt3 : squish::kDxt5;
+    squish::DecompressImage(rgba.data(), width, height, width * 4, blocks.data(), flags);
+    return rgba;
+}
+
+std::vector<uint32_t> DxtToArgb(int format, int width, int height, const std::vector<uint8_t>& blocks) {
+    std::vector<uint8_t> rgba = DecompressDxt(format, width, height, blocks);
+    std::vector<uint32_t> argb(size_t(width) * height);
+    for (size_t i = 0; i < argb.size(); ++i) {
+        const uint8_t* s = &rgba[i * 4];
+        argb[i] = uint32_t(s[3]) << 24 | uint32_t(s[0]) << 16 | uint32_t(s[1]) << 8 | s[2];
+    }
+    return argb;
+}

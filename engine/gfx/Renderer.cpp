@@ -1,0 +1,388 @@
+#include "engine/gfx/Renderer.h"
+
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/gfx/ImageDecode.h"
+
+namespace {
+
+// ARGB words to bytes red, green, blue, alpha (the order the image writers take).
+std::vector<uint8_t> ToRgba(const std::vector<uint32_t>& argb) {
+    std::vector<uint8_t> out(argb.size() * 4);
+    for (size_t i = 0; i < argb.size(); ++i) {
+        uint32_t p = argb[i];
+        out[i * 4 + 0] = uint8_t(p >> 16);
+        out[i * 4 + 1] = uint8_t(p >> 8);
+        out[i * 4 + 2] = uint8_t(p);
+        out[i * 4 + 3] = uint8_t(p >> 24);
+    }
+    return out;
+}
+
+}  // namespace
+
+Renderer::Renderer(GfxDevice& device, GfxHost& host)
+    : device_(device), host_(host), textures_(host), vertices_(kBatchVertices) {}
+
+Renderer::~Renderer() { Done(); }
+
+bool Renderer::Init(int screen_width, int screen_height) {
+    if (ready_) Done();
+    screenWidth_ = screen_width;
+    screenHeight_ = screen_height;
+    if (!device_.Init(screen_width, screen_height)) {
+        host_.PostError("Can't create D3D device");
+        return false;
+    }
+    ready_ = true;
+    textures_.Clear();
+    DrainGpuReleases();
+    open_ = false;
+    nprim_ = 0, prim_ = PRIM_QUADS, blend_ = BLEND_DEFAULT, tex_ = nullptr;
+    target_ = nullptr, inTarget_ = false;
+    view_ = {};
+    clip_ = SurfaceRect();
+    device_.SetRenderTarget(0, screenWidth_, screenHeight_);
+    device_.Clear(0, depthBuffer_);
+    return true;
+}
+
+void Renderer::Done() {
+    if (!ready_) return;
+    open_ = false;
+    nprim_ = 0;
+    targets_.clear();
+    textures_.Clear();
+    DrainGpuReleases();
+    device_.Shutdown();
+    ready_ = false;
+    target_ = nullptr, inTarget_ = false;
+}
+
+bool Renderer::Restore(int screen_width, int screen_height) {
+    host_.GraphicsLost();
+    for (auto& t : targets_) {
+        textures_.Free(t->tex);
+        t->tex = nullptr;
+    }
+    textures_.DropGpuCopies();
+    DrainGpuReleases();
+    screenWidth_ = screen_width;
+    screenHeight_ = screen_height;
+    device_.Resize(screen_width, screen_height);
+    target_ = nullptr, inTarget_ = false;
+    tex_ = nullptr, nprim_ = 0;
+    view_ = {};
+    clip_ = SurfaceRect();
+    device_.SetRenderTarget(0, screenWidth_, screenHeight_);
+    if (!RecreateTargets()) return false;
+    return host_.GraphicsRestored();
+}
+
+bool Renderer::RecreateTargets() {
+    for (auto& t : targets_) {
+        if (t->tex) continue;
+        if (t->width > kMaxTextureSide || t->height > kMaxTextureSide) return false;
+        t->tex = textures_.NewTargetTexture(t->width, t->height);
+        t->screenFormat = true;  // re-created in the back buffer's format
+    }
+    return true;
+}
+
+void Renderer::ApplyDisplaySize(int width, int height) {
+    screenWidth_ = width;
+    screenHeight_ = height;
+    device_.Resize(width, height);
+}
+
+GfxRect Renderer::SurfaceRect() const {
+    if (target_) return {0, 0, target_->width, target_->height};
+    return {0, 0, screenWidth_, screenHeight_};
+}
+
+void Renderer::CheckDeviceResult(uint32_t code) {
+    if (code != kDeviceOutOfVideoMemory && code != kOutOfMemory) return;
+    host_.Fatal(code == kOutOfMemory ? "Not enough memory" : "Not enough video memory");
+}
+
+void Renderer::DrainGpuReleases() {
+    for (uint32_t id : textures_.TakeGpuReleases()) device_.DestroyTexture(id);
+}
+
+bool Renderer::PrepareGpu(HTEXTURE tex) {
+    std::lock_guard<std::recursive_mutex> lock(textures_.Mutex());
+    if (!textures_.Contains(tex)) return false;
+    textures_.Touch(tex);
+    if (!tex->Realized()) return false;
+    if (!tex->gpu) {
+        tex->gpu = device_.CreateTexture(tex->surfaceWidth, tex->surfaceHeight);
+        tex->gpuStale = !tex->isTarget;
+    }
+    if (tex->gpuStale && !tex->isTarget) {
+        if (tex->format == TEXFMT_ARGB) {
+            device_.UploadTexture(tex->gpu, tex->surfaceWidth, tex->surfaceHeight, tex->pixels.data());
+        } else {
+            std::vector<uint32_t> argb = DxtToArgb(tex->format, tex->surfaceWidth, tex->surfaceHeight, tex->blocks);
+            device_.UploadTexture(tex->gpu, tex->surfaceWidth, tex->surfaceHeight, argb.data());
+        }
+        tex->gpuStale = false;
+    }
+    return tex->gpu != 0;
+}
+
+bool Renderer::SelectSurface(HTARGET target) {
+    if (!target) return device_.SetRenderTarget(0, screenWidth_, screenHeight_);
+    if (!target->tex || !PrepareGpu(target->tex)) return false;
+    return device_.SetRenderTarget(target->tex->gpu, target->width, target->height);
+}
+
+bool Renderer::BeginScene(HTARGET target) {
+    if (!ready_) return false;
+    if (open_) {
+        host_.PostError("Gfx_BeginScene: Scene is already being rendered");
+        return false;
+    }
+    DrainGpuReleases();
+    if (target != target_ || inTarget_) {
+        if (!SelectSurface(target)) {
+            host_.PostError("Gfx_BeginScene: Can't set render target");
+            return false;
+        }
+        target_ = target;
+        inTarget_ = false;
+        view_ = {};
+        clip_ = SurfaceRect();
+    } else {
+        SelectSurface(target_);
+    }
+    CheckDeviceResult(device_.TakeError());
+    open_ = true;
+    nprim_ = 0;
+    return true;
+}
+
+void Renderer::EndScene() {
+    if (!open_) return;
+    Flush(true);
+    CheckDeviceResult(device_.TakeError());
+    if (target_) return;
+    if (keepLastFrame_) {
+        lastFrameWidth_ = screenWidth_, lastFrameHeight_ = screenHeight_;
+        lastFrame_.assign(size_t(screenWidth_) * screenHeight_, 0);
+        device_.ReadPixels(0, 0, screenWidth_, screenHeight_, lastFrame_.data());
+    }
+    device_.Present();
+}
+
+void Renderer::Clear(uint32_t color) {
+    if (!ready_) return;
+    device_.Clear(color, !target_ && depthBuffer_);
+}
+
+void Renderer::Flush(bool ending) {
+    if (!open_) return;
+    if (nprim_ > 0) {
+        // A texture that cannot be realised (its file is gone) draws nothing.
+        bool drawable = !tex_ || PrepareGpu(tex_);
+        if (drawable) {
+            DrawCall call;
+            call.prim = prim_;
+            call.count = nprim_;
+            call.texture = tex_ ? tex_->gpu : 0;
+            call.handle = tex_;
+            call.blend = blend_;
+            call.filter = filter_;
+            call.depthTest = depthBuffer_ && !target_;
+            call.clip = clip_;
+            call.view = view_;
+            GfxRect surface = SurfaceRect();
+            call.surfaceWidth = surface.w;
+            call.surfaceHeight = surface.h;
+            device_.Draw(call, vertices_.data());
+            ++drawCalls_;
+        }
+        nprim_ = 0;
+    }
+    if (ending) open_ = false;
+}
+
+void Renderer::SetState(int prim, HTEXTURE tex, int blend) {
+    prim_ = prim;
+    blend_ = blend;
+    if (tex != tex_) {
+        tex_ = tex;
+        // Realising at the change of texture keeps the texture's pass stamp fresh (BindTexture).
+        if (tex) textures_.Touch(tex);
+    }
+}
+
+void Renderer::RenderLine(float x1, float y1, float x2, float y2, uint32_t color, float z) {
+    if (!open_) return;
+    if (prim_ != PRIM_LINES || nprim_ >= kBatchVertices / PRIM_LINES || tex_ || blend_ != BLEND_DEFAULT) Flush(false);
+    SetState(PRIM_LINES, nullptr, BLEND_DEFAULT);
+    Vertex* v = &vertices_[size_t(nprim_) * PRIM_LINES];
+    v[0] = {x1, y1, z, color, 0, 0};
+    v[1] = {x2, y2, z, color, 0, 0};
+    ++nprim_;
+}
+
+void Renderer::RenderTriple(const Triple* triple) {
+    if (!open_ || !triple) return;
+    if (prim_ != PRIM_TRIPLES || nprim_ >= kBatchVertices / PRIM_TRIPLES || triple->tex != tex_ ||
+        triple->blend != blend_)
+        Flush(false);
+    SetState(PRIM_TRIPLES, triple->tex, triple->blend);
+    std::memcpy(&vertices_[size_t(nprim_) * PRIM_TRIPLES], triple->v, sizeof triple->v);
+    ++nprim_;
+}
+
+void Renderer::RenderQuad(const Quad* quad) {
+    if (!open_ || !quad) return;
+    if (prim_ != PRIM_QUADS || nprim_ >= kBatchVertices / PRIM_QUADS || quad->tex != tex_ || quad->blend != blend_)
+        Flush(false);
+    SetState(PRIM_QUADS, quad->tex, quad->blend);
+    std::memcpy(&vertices_[size_t(nprim_) * PRIM_QUADS], quad->v, sizeof quad->v);
+    ++nprim_;
+}
+
+Vertex* Renderer::StartBatch(int prim, HTEXTURE tex, int blend, int* max_prim) {
+    if (!open_ || (prim != PRIM_LINES && prim != PRIM_TRIPLES && prim != PRIM_QUADS)) return nullptr;
+    Flush(false);
+    SetState(prim, tex, blend);
+    if (max_prim) *max_prim = kBatchVertices / prim;
+    return vertices_.data();
+}
+
+void Renderer::FinishBatch(int nprim) {
+    if (!open_) return;
+    // A count past the buffer would draw memory that was never written.
+    nprim_ = std::clamp(nprim, 0, kBatchVertices / prim_);
+}
+
+void Renderer::SetClipping(int x, int y, int w, int h) {
+    GfxRect surface = SurfaceRect();
+    if (x >= surface.w || y >= surface.h) return;
+    GfxRect r;
+    if (w == 0) {
+        r = surface;
+    } else {
+        if (x < 0) w += x, x = 0;
+        if (y < 0) h += y, y = 0;
+        w = std::min(w, surface.w - x);
+        h = std::min(h, surface.h - y);
+        r = {x, y, w, h};
+    }
+    if (r == clip_) return;
+    r.w = std::max(r.w, 1);
+    r.h = std::max(r.h, 1);
+    Flush(false);
+    clip_ = r;
+}
+
+void Renderer::SetTransform(float x, float y, float dx, float dy, float rot, float hscale, float vscale) {
+    GfxAffine m;
+    if (vscale != 0) {
+        // translate (-x, -y), scale, rotate by -rot (row vectors), translate (x + dx, y + dy)
+        float c = std::cos(-rot), s = std::sin(-rot);
+        m.a = hscale * c, m.b = hscale * s;
+        m.c = -vscale * s, m.d = vscale * c;
+        m.tx = -x * m.a - y * m.c + x + dx;
+        m.ty = -x * m.b - y * m.d + y + dy;
+    }
+    Flush(false);
+    view_ = m;
+}
+
+HTARGET Renderer::TargetCreate(int width, int height, bool unused, bool screen_format) {
+    if (width <= 0 || height <= 0 || width > kMaxTextureSide || height > kMaxTextureSide) {
+        host_.PostError("Can't create render target texture");
+        return nullptr;
+    }
+    auto node = std::make_unique<TargetRecord>();
+    node->width = width;
+    node->height = height;
+    node->screenFormat = screen_format;
+    node->tex = textures_.NewTargetTexture(width, height);
+    targets_.push_front(std::move(node));
+    return targets_.front().get();
+}
+
+void Renderer::TargetFree(HTARGET target) {
+    for (auto it = targets_.begin(); it != targets_.end(); ++it) {
+        if (it->get() != target) continue;
+        if (target_ == target) EndTarget();
+        textures_.Free(target->tex);
+        targets_.erase(it);
+        return;
+    }
+}
+
+bool Renderer::BeginTarget(HTARGET target) {
+    if (!target || target_ || !target->tex) return false;
+    Flush(false);
+    if (!SelectSurface(target)) {
+        SelectSurface(nullptr);
+        return false;
+    }
+    savedClip_ = clip_;
+    savedView_ = view_;
+    target_ = target;
+    inTarget_ = true;
+    view_ = {};
+    clip_ = SurfaceRect();
+    return true;
+}
+
+void Renderer::EndTarget() {
+    Flush(false);
+    if (!SelectSurface(nullptr)) return;
+    target_ = nullptr;
+    if (!inTarget_) return;
+    inTarget_ = false;
+    clip_ = savedClip_;
+    view_ = savedView_;
+}
+
+bool Renderer::ReadScreen(int x, int y, int w, int h, std::vector<uint32_t>* argb) {
+    if (!ready_ || w <= 0 || h <= 0) return false;
+    Flush(false);
+    if (target_) SelectSurface(nullptr);
+    argb->assign(size_t(w) * h, 0);
+    bool ok = device_.ReadPixels(x, y, w, h, argb->data());
+    if (target_) SelectSurface(target_);
+    return ok;
+}
+
+bool Renderer::ReadCurrent(int x, int y, int w, int h, std::vector<uint32_t>* argb, int* surface_w, int* surface_h) {
+    if (!ready_) return false;
+    Flush(false);
+    GfxRect s = SurfaceRect();
+    if (surface_w) *surface_w = s.w;
+    if (surface_h) *surface_h = s.h;
+    if (w <= 0 || h <= 0) return true;
+    argb->assign(size_t(w) * h, 0);
+    return device_.ReadPixels(x, y, w, h, argb->data());
+}
+
+void Renderer::TargetSaveToFile(HTARGET target, const char* filename) {
+    if (!ready_ || !target || !target->tex || !filename) return;
+    Flush(false);
+    if (!SelectSurface(target)) return;
+    std::vector<uint32_t> argb(size_t(target->width) * target->height);
+    bool ok = device_.ReadPixels(0, 0, target->width, target->height, argb.data());
+    SelectSurface(target_);
+    if (!ok) return;
+    std::vector<uint8_t> rgba = ToRgba(argb);
+    stbi_write_tga(filename, target->width, target->height, 4, rgba.data());
+}
+
+bool Renderer::SaveLastFramePng(const char* path) const {
+    if (!path || lastFrame_.empty()) return false;
+    std::vector<uint8_t> rgba = ToRgba(lastFrame_);
+    return stbi_write_png(path, lastFrameWidth_, lastFrameHeight_, 4, rgba.data(), lastFrameWidth_ * 4) != 0;
+}

@@ -1,0 +1,120 @@
+// The engine's drawing core over a GfxDevice: scenes, the vertex batch with its flush rules, blend
+// modes, clipping, the view transform, render targets and the reset sequence. One piece of code
+// for every device, so the recording device records exactly what OpenGL draws.
+#pragma once
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "engine/gfx/GfxDevice.h"
+#include "engine/gfx/GfxHost.h"
+#include "engine/gfx/TextureManager.h"
+
+constexpr int kBatchVertices = 4000;  // 2000 lines, 1333 triangles, 1000 quads
+constexpr uint32_t kDeviceOutOfVideoMemory = 0x8876017C;
+constexpr uint32_t kOutOfMemory = 0x8007000E;
+
+class Renderer {
+public:
+    Renderer(GfxDevice& device, GfxHost& host);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // GfxInit's drawing part: the device for a screen of this size, an empty texture list.
+    bool Init(int screen_width, int screen_height);
+    // GfxDone: every texture, target and device object goes.
+    void Done();
+    // The reset sequence (display switch, resize): lost callback, release, re-create, restored callback.
+    bool Restore(int screen_width, int screen_height);
+    bool Ready() const { return ready_; }
+
+    bool BeginScene(HTARGET target = nullptr);
+    void EndScene();
+    void Clear(uint32_t color);
+    void RenderLine(float x1, float y1, float x2, float y2, uint32_t color = 0xFFFFFFFF, float z = 0.5f);
+    void RenderTriple(const Triple* triple);
+    void RenderQuad(const Quad* quad);
+    Vertex* StartBatch(int prim, HTEXTURE tex, int blend, int* max_prim);
+    void FinishBatch(int nprim);
+    void SetClipping(int x = 0, int y = 0, int w = 0, int h = 0);
+    void SetTransform(float x = 0, float y = 0, float dx = 0, float dy = 0, float rot = 0, float hscale = 0,
+                      float vscale = 0);
+    bool BatchOpen() const { return open_; }
+
+    // Render targets.
+    HTARGET TargetCreate(int width, int height, bool unused = false, bool screen_format = false);
+    void TargetFree(HTARGET target);
+    HTEXTURE TargetGetTexture(HTARGET target) const { return target ? target->tex : nullptr; }
+    bool BeginTarget(HTARGET target);
+    void EndTarget();
+    HTARGET CurrentTarget() const { return target_; }
+    // Writes the target's pixels as a 32-bit TGA file under the name as given.
+    void TargetSaveToFile(HTARGET target, const char* filename);
+
+    // Settings of the engine's state table.
+    void SetTextureFilter(bool on) { filter_ = on; }
+    void SetDepthBuffer(bool on) { depthBuffer_ = on; }
+    // System_ApplyDisplaySize: the screen's projection size for the next scene.
+    void ApplyDisplaySize(int width, int height);
+    int ScreenWidth() const { return screenWidth_; }
+    int ScreenHeight() const { return screenHeight_; }
+
+    // Read-backs (screenshots). The batch is drawn first so the picture is complete.
+    // ReadScreen reads the back buffer, ReadCurrent the current surface (a target when one is current).
+    bool ReadScreen(int x, int y, int w, int h, std::vector<uint32_t>* argb);
+    bool ReadCurrent(int x, int y, int w, int h, std::vector<uint32_t>* argb, int* surface_w, int* surface_h);
+    // Keeps a copy of every presented frame (the --screenshot option) and writes the last as PNG.
+    void KeepLastFrame(bool on) { keepLastFrame_ = on; }
+    bool SaveLastFramePng(const char* path) const;
+
+    // A device error the program cannot go on after (out of memory): reported, then the host's
+    // Fatal ends the program with a failure status.
+    void CheckDeviceResult(uint32_t code);
+
+    TextureManager& Textures() { return textures_; }
+    GfxDevice& Device() { return device_; }
+    // Draw calls and flushes since Init (statistics for tests and benchmarks).
+    uint64_t DrawCalls() const { return drawCalls_; }
+
+private:
+    void Flush(bool ending);
+    void SetState(int prim, HTEXTURE tex, int blend);
+    // Makes sure the texture's GPU copy exists and holds its pixels; false when it has none.
+    bool PrepareGpu(HTEXTURE tex);
+    void DrainGpuReleases();
+    bool SelectSurface(HTARGET target);
+    GfxRect SurfaceRect() const;
+    bool RecreateTargets();
+
+    GfxDevice& device_;
+    GfxHost& host_;
+    TextureManager textures_;
+    bool ready_ = false;
+    int screenWidth_ = 0, screenHeight_ = 0;
+    bool filter_ = true;
+    bool depthBuffer_ = false;
+
+    // The batch: open exactly while a scene is open.
+    std::vector<Vertex> vertices_;
+    bool open_ = false;
+    int nprim_ = 0;
+    int prim_ = PRIM_QUADS;
+    int blend_ = BLEND_DEFAULT;
+    HTEXTURE tex_ = nullptr;
+
+    GfxRect clip_;
+    GfxAffine view_;
+    HTARGET target_ = nullptr;         // current surface (null = screen)
+    bool inTarget_ = false;            // switched by BeginTarget
+    GfxRect savedClip_;
+    GfxAffine savedView_;
+    std::list<std::unique_ptr<TargetRecord>> targets_;  // newest first
+
+    bool keepLastFrame_ = false;
+    std::vector<uint32_t> lastFrame_;
+    int lastFrameWidth_ = 0, lastFrameHeight_ = 0;
+    uint64_t drawCalls_ = 0;
+};

@@ -1,0 +1,188 @@
+// Loading records from files and texts, writing documents, and the translation table.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/files/GameLog.h"
+#include "tests/xml/TestRecords.h"
+#include "xml/TranslateTable.h"
+#include "xml/XmlFiles.h"
+
+using namespace xmltest;
+namespace fs = std::filesystem;
+
+namespace {
+
+class XmlFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("corvane_xml_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_);
+        log_ = (dir_ / "LogGame.txt").string();
+        savedLog_ = GetGameLog().Path();
+        GetGameLog().SetPath(log_);
+    }
+    void TearDown() override {
+        GetGameLog().SetPath(savedLog_);
+        SetXmlPackReader(nullptr);
+        fs::remove_all(dir_);
+    }
+    std::string File(const std::string& name, const std::string& text) {
+        std::string path = (dir_ / name).string();
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+    std::string Log() {
+        std::ifstream in(log_);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    fs::path dir_;
+    std::string log_;
+    std::string savedLog_;
+};
+
+TEST_F(XmlFilesTest, LoadsTheNamedRootOrTheFirstElement) {
+    std::string path = File("cond.xml", "<?xml version=\"1.0\"?>\n<!-- c -->\n<Cond><object>a</object></Cond>");
+    Condition c;
+    EXPECT_TRUE(LoadXmlRecord(c, path.c_str(), "Cond"));
+    EXPECT_EQ(c.object, "a");
+    Condition first;
+    EXPECT_TRUE(LoadXmlRecord(first, path.c_str()));
+    EXPECT_EQ(first.object, "a");
+    Condition wrong{"keep"};
+    EXPECT_FALSE(LoadXmlRecord(wrong, path.c_str(), "cond"));
+    EXPECT_EQ(wrong.object, "keep");
+    EXPECT_NE(Log().find("no root element cond"), std::string::npos) << Log();
+}
+
+TEST_F(XmlFilesTest, LoadsWholeFileLists) {
+    std::string path = File("items.xml", "<Items size='1'><item id='a' count='2'><weight>1.5</weight>"
+                                         "<at x='1'/></item><item id='b'/></Items>");
+    std::vector<Item> items;
+    ASSERT_TRUE(LoadXmlRecord(items, path.c_str(), "Items"));
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].count, 2);
+    EXPECT_EQ(items[0].weight, 1.5f);
+    EXPECT_EQ(items[0].at, (engVector{1, 0}));
+    EXPECT_EQ(items[1].id, "b");
+}
+
+TEST_F(XmlFilesTest, ReportsMissingAndMalformedFilesWithNameAndPosition) {
+    Condition c{"keep"};
+    std::string missing = (dir_ / "nope.xml").string();
+    EXPECT_FALSE(LoadXmlRecord(c, missing.c_str()));
+    std::string bad = File("bad.xml", "<a>\n  <b>\n</a>");
+    EXPECT_FALSE(LoadXmlRecord(c, bad.c_str()));
+    EXPECT_EQ(c.object, "keep");
+    EXPECT_FALSE(LoadXmlRecord(c, nullptr));
+
+    std::string log = Log();
+    EXPECT_NE(log.find("XML file " + missing + " not found"), std::string::npos) << log;
+    EXPECT_NE(log.find("XML error in " + bad + " at 3:3"), std::string::npos) << log;
+}
+
+TEST(XmlTextPosition, CountsLinesAndColumnsFromOne) {
+    const struct {
+        std::ptrdiff_t offset;
+        int line, column;
+    } cases[] = {{0, 1, 1}, {2, 1, 3}, {3, 2, 1}, {5, 3, 1}, {6, 3, 2}, {99, 3, 2}, {-1, 1, 1}};
+    for (const auto& c : cases) {
+        XmlTextPosition at = XmlOffsetToPosition("ab\nc\nd", c.offset);
+        EXPECT_EQ(at.line, c.line) << c.offset;
+        EXPECT_EQ(at.column, c.column) << c.offset;
+    }
+}
+
+TEST_F(XmlFilesTest, FallsBackOnThePackReaderAndPrefersThePlainFile) {
+    int packReads = 0;
+    SetXmlPackReader([&](const char* path, std::size_t* size) -> std::unique_ptr<char[]> {
+        ++packReads;
+        std::string text = std::string("<c><object>pack:") + path + "</object></c>";
+        auto data = std::make_unique<char[]>(text.size());
+        std::copy(text.begin(), text.end(), data.get());
+        *size = text.size();
+        return data;
+    });
+    Condition c;
+    EXPECT_TRUE(LoadXmlRecord(c, "Data/only_in_pack.xml"));
+    EXPECT_EQ(c.object, "pack:Data/only_in_pack.xml");
+    EXPECT_EQ(packReads, 1);
+
+    std::string disk = File("disk.xml", "<c><object>disk</object></c>");
+    EXPECT_TRUE(LoadXmlRecord(c, disk.c_str()));
+    EXPECT_EQ(c.object, "disk");
+    EXPECT_EQ(packReads, 1);
+}
+
+TEST_F(XmlFilesTest, StateTextRoundTripLeavesTheCallersTextAlone) {
+    Game g;
+    g.ints = {3, 1, 2};
+    g.name = "state";
+    g.floats = {1.0f / 3.0f};
+    std::string text = SaveObjectToXmlString(g, "save");
+    EXPECT_EQ(text.rfind("<?xml version=\"1.0\"?>\n<save>\n\t<actions size=\"0\" />", 0), 0u) << text;
+
+    const std::string copy = text;
+    Game back;
+    EXPECT_TRUE(LoadObjectFromXmlString(back, text.c_str(), "save"));
+    EXPECT_EQ(text, copy);
+    EXPECT_EQ(back.ints, g.ints);
+    EXPECT_EQ(back.name, "state");
+    EXPECT_EQ(back.floats, g.floats);
+
+    std::vector<int> list;
+    EXPECT_TRUE(LoadObjectFromXmlString(list, SaveObjectToXmlString(g.ints, "ints").c_str()));
+    EXPECT_EQ(list, g.ints);
+
+    EXPECT_EQ(SaveObjectToXmlString(g, ""), "");
+    EXPECT_EQ(SaveObjectToXmlString(g, nullptr), "");
+    Game untouched;
+    EXPECT_FALSE(LoadObjectFromXmlString(untouched, nullptr, "save"));
+    EXPECT_FALSE(LoadObjectFromXmlString(untouched, "<save><n>1</n>", "save"));
+    EXPECT_FALSE(LoadObjectFromXmlString(untouched, "<other><n>1</n></other>", "save"));
+    EXPECT_EQ(untouched.n, 5);
+}
+
+TEST(XmlSaveBuffer, TextWithTabIndentAndATrailingZero) {
+    pugi::xml_document doc;
+    doc.append_child("a").append_child("b");
+    std::unique_ptr<char[]> buffer;
+    std::size_t size = 0;
+    ASSERT_TRUE(SaveXmlToBuffer(doc, buffer, size));
+    const std::string expected = "<?xml version=\"1.0\"?>\n<a>\n\t<b />\n</a>\n";
+    EXPECT_EQ(std::string(buffer.get(), size), expected);
+    EXPECT_EQ(buffer[size], '\0');
+}
+
+TEST_F(XmlFilesTest, TranslateTableMapsTitlesToWideValues) {
+    std::string path = File("Translate.xml",
+                            "<Translates>"
+                            "<Word><title>hello</title><value>\xD0\x9F\xD1\x80\xD0\xB8</value></Word>"
+                            "<Word><title>only_title</title></Word>"
+                            "<Word><title>empty</title><value/></Word>"
+                            "<Word><title>twice</title><value>1</value></Word>"
+                            "<Word><title>twice</title><value>2</value></Word>"
+                            "<Other><title>x</title><value>y</value></Other>"
+                            "</Translates>");
+    TranslateTable table;
+    EXPECT_EQ(table.Translate("hello"), L"");
+    EXPECT_FALSE(table.Load(nullptr));
+    EXPECT_FALSE(table.Load(File("wrong.xml", "<Words/>").c_str()));
+    EXPECT_FALSE(table.IsLoaded());
+    ASSERT_TRUE(table.Load(path.c_str()));
+    EXPECT_TRUE(table.IsLoaded());
+    EXPECT_EQ(table.Translate("hello"), L"\u041F\u0440\u0438");
+    EXPECT_EQ(table.Translate("Hello"), L"");
+    EXPECT_EQ(table.Translate("only_title"), L"");
+    EXPECT_EQ(table.Translate("empty"), L"");
+    EXPECT_EQ(table.Translate("twice"), L"2");
+    EXPECT_EQ(table.Translate("x"), L"");
+}
+
+}  // namespace

@@ -331,6 +331,7 @@ size_t Mixer::MixPcm(Voice& v, float* out, size_t frames, float gainL, float gai
         out[2 * i + 1] += right * kInt16Scale * gainR;
         pos += step;
     }
+    if (v.loop && total > 0 && pos >= end) pos = std::fmod(pos, end);  // a looping voice never reports its end
     v.pos = pos;
     return frames;
 }

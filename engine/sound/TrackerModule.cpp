@@ -103,12 +103,15 @@ int TrackerModule::Amplification() {
 void TrackerModule::SetChannelVolume(int channel, int volume) {
     std::lock_guard lock(mutex_);
     if (channel < 0 || channel >= module_->get_num_channels()) return;
-    if (auto* ia = Interactive(*module_)) ia->set_channel_volume(channel, std::clamp(volume, 0, 100) / 100.0);
+    volume = std::clamp(volume, 0, 100);
+    channelVolumes_[channel] = volume;
+    if (auto* ia = Interactive(*module_)) ia->set_channel_volume(channel, volume / 100.0);
 }
 
 int TrackerModule::ChannelVolume(int channel) {
     std::lock_guard lock(mutex_);
     if (channel < 0 || channel >= module_->get_num_channels()) return -1;
+    if (auto it = channelVolumes_.find(channel); it != channelVolumes_.end()) return it->second;
     auto* ia = Interactive(*module_);
     return ia ? static_cast<int>(std::lround(ia->get_channel_volume(channel) * 100.0)) : -1;
 }

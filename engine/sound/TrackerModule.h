@@ -3,6 +3,7 @@
 // the audio thread while the engine's operations run on the main thread.
 #pragma once
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -44,4 +45,5 @@ private:
     std::unique_ptr<openmpt::module_ext> module_;
     int amplification_ = 50;
     std::vector<int> instrumentVolumes_;
+    std::map<int, int> channelVolumes_;  // volumes set by the caller, 0-100 (libopenmpt rounds them)
 };

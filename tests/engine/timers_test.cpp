@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "engine/system/Timers.h"
+
+TEST(TimerSet, RunningTimersAdvanceByTheFrameDelta)
+{
+    TimerSet timers;
+    for (int n = 0; n < TimerSet::kCount; ++n) {
+        EXPECT_EQ(timers.GetTime(n), 0.0f);
+        EXPECT_EQ(timers.GetDelta(n), 0.0f);
+        EXPECT_FALSE(timers.IsPaused(n));
+    }
+    timers.Update(0.02f);
+    timers.Update(0.03f);
+    for (int n = 0; n < TimerSet::kCount; ++n) {
+        EXPECT_FLOAT_EQ(timers.GetTime(n), 0.05f);
+        EXPECT_FLOAT_EQ(timers.GetDelta(n), 0.03f);
+    }
+}
+
+// The delta is what the float time really moved by: at a large time a small frame delta is
+// partly lost to rounding, and the reported delta says so.
+TEST(TimerSet, DeltaIsTheRealAdvanceOfTheFloatTime)
+{
+    TimerSet timers;
+    timers.Update(100000.0f);
+    const float before = timers.GetTime(0);
+    timers.Update(0.001f);
+    EXPECT_EQ(timers.GetDelta(0), timers.GetTime(0) - before);
+    EXPECT_NE(timers.GetDelta(0), 0.001f);
+}
+
+TEST(TimerSet, PausedTimerKeepsItsTimeAndReportsNoDeltaUntilResumed)
+{
+    TimerSet timers;
+    timers.Update(0.5f);
+    timers.Pause(0);
+    EXPECT_TRUE(timers.IsPaused(0));
+    EXPECT_EQ(timers.GetDelta(0), 0.0f);
+    for (int i = 0; i < 3; ++i)
+        timers.Update(0.02f);
+    EXPECT_FLOAT_EQ(timers.GetTime(0), 0.5f);
+    EXPECT_EQ(timers.GetDelta(0), 0.0f);
+    EXPECT_FLOAT_EQ(timers.GetTime(1), 0.56f);  // the others ran on
+
+    timers.Resume(0);
+    EXPECT_FALSE(timers.IsPaused(0));
+    EXPECT_EQ(timers.GetDelta(0), 0.0f);  // nothing moved yet
+    timers.Update(0.02f);
+    EXPECT_NEAR(timers.GetDelta(0), 0.02f, 1e-6f);  // the full frame delta, up to float rounding
+    EXPECT_FLOAT_EQ(timers.GetTime(0), 0.52f);
+}
+
+TEST(TimerSet, ScaleAppliesOnlyToReportedDeltas)
+{
+    TimerSet timers;
+    timers.SetScale(0.5f);
+    timers.Update(0.02f);
+    EXPECT_FLOAT_EQ(timers.GetDelta(0), 0.01f);
+    EXPECT_FLOAT_EQ(timers.GetTime(0), 0.02f);
+    EXPECT_FLOAT_EQ(timers.Record(0)->delta, 0.02f);
+
+    timers.SetDelta(0.1f, 3);
+    EXPECT_FLOAT_EQ(timers.GetDelta(3), 0.05f);
+    EXPECT_FLOAT_EQ(timers.GetTime(3), 0.02f);
+}
+
+TEST(TimerSet, BadIndexesAreIgnoredWithFixedAnswers)
+{
+    TimerSet timers;
+    for (int bad : {-1, 10, 1000, -2147483647 - 1}) {
+        EXPECT_EQ(timers.GetTime(bad), -1.0f) << bad;
+        EXPECT_EQ(timers.GetDelta(bad), 0.0f) << bad;
+        EXPECT_TRUE(timers.IsPaused(bad)) << bad;
+        EXPECT_EQ(timers.Record(bad), nullptr);
+        timers.SetDelta(1.0f, bad);
+        timers.Pause(bad);
+        timers.Resume(bad);
+    }
+    timers.Update(0.25f);
+    for (int n = 0; n < TimerSet::kCount; ++n) {
+        EXPECT_FALSE(timers.IsPaused(n));
+        EXPECT_FLOAT_EQ(timers.GetDelta(n), 0.25f);
+    }
+}

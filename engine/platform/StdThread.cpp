@@ -1,0 +1,81 @@
+#include "engine/platform/StdThread.h"
+
+#include <system_error>
+
+#include "engine/platform/AutoResetEvent.h"
+
+namespace platform {
+
+// What a held-back thread needs once released; shared so it outlives either side.
+struct StdThread::StartBlock {
+    ThreadRoutine routine = nullptr;
+    void* parameter = nullptr;
+    AutoResetEvent release;
+    std::atomic<bool> cancel{false};
+};
+
+StdThread::~StdThread()
+{
+    if (started_)
+        Join();
+}
+
+bool StdThread::Start(ThreadRoutine routine, void* parameter, uint32_t flags)
+{
+    if (started_ || !routine)
+        return false;
+    try {
+        if ((flags & kThreadCreateSuspended) == 0) {
+            thread_ = std::thread([routine, parameter] { routine(parameter); });
+        } else {
+            auto block = std::make_shared<StartBlock>();
+            block->routine = routine;
+            block->parameter = parameter;
+            if (!block->release.Create())
+                return false;
+            thread_ = std::thread([block] {
+                block->release.Wait(-1);
+                if (!block->cancel.load())
+                    block->routine(block->parameter);
+            });
+            block_ = std::move(block);
+            suspended_ = true;
+        }
+    } catch (const std::system_error&) {
+        block_.reset();
+        suspended_ = false;
+        return false;
+    }
+    started_ = true;
+    return true;
+}
+
+bool StdThread::Resume()
+{
+    if (!started_ || !suspended_ || !block_)
+        return false;
+    if (!block_->release.Set())
+        return false;
+    suspended_ = false;
+    return true;
+}
+
+bool StdThread::Join()
+{
+    if (!started_)
+        return false;
+    if (suspended_ && block_) {
+        suspended_ = false;
+        block_->cancel.store(true);
+        block_->release.Set();
+    }
+    if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id())
+        thread_.join();
+    else if (thread_.joinable())
+        thread_.detach();  // a thread joining itself would deadlock; let it finish on its own
+    block_.reset();
+    started_ = false;
+    return true;
+}
+
+}  // namespace platform

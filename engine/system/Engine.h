@@ -143,7 +143,7 @@ public:
     virtual HCHANNEL Stream_Play(HSTREAM stream, bool loop, int volume = 100) = 0;
     virtual HEFFECT Effect_LoadMulti(const char* filename, uint32_t size = 0) = 0;
     virtual void Effect_FreeMulti(HEFFECT eff) = 0;
-    virtual HCHANNEL Effect_PlayMulti(HEFFECT eff, int volume = 100, int pan = 0, float pitch = 1.0f, bool loop = false) = 0;
+    virtual HCHANNEL Effect_PlayMulti(HEFFECT eff, bool loop, int volume = 100, bool onlyNew = true) = 0;
     virtual void Channel_SetPanning(HCHANNEL chn, int pan) = 0;
     virtual void Channel_SetVolume(HCHANNEL chn, int volume) = 0;
     virtual int Channel_GetVolume(HCHANNEL chn) = 0;

@@ -176,7 +176,7 @@ public:
     HCHANNEL Stream_Play(HSTREAM stream, bool loop, int volume = 100) override;
     HEFFECT Effect_LoadMulti(const char* filename, uint32_t size = 0) override;
     void Effect_FreeMulti(HEFFECT eff) override;
-    HCHANNEL Effect_PlayMulti(HEFFECT eff, int volume = 100, int pan = 0, float pitch = 1.0f, bool loop = false) override;
+    HCHANNEL Effect_PlayMulti(HEFFECT eff, bool loop, int volume = 100, bool onlyNew = true) override;
     void Channel_SetPanning(HCHANNEL chn, int pan) override;
     void Channel_SetVolume(HCHANNEL chn, int volume) override;
     int Channel_GetVolume(HCHANNEL chn) override;

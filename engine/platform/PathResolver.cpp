@@ -99,10 +99,21 @@ bool PathResolver::LessNoCase(std::string_view a, std::string_view b) {
 std::string PathResolver::Normalize(std::string_view path) {
     std::string slashed(path);
     std::replace(slashed.begin(), slashed.end(), '\\', '/');
-    std::string out;
-    if (!slashed.empty() && slashed[0] == '/') out = "/";
+    const bool absolute = !slashed.empty() && slashed[0] == '/';
+    // ".." removes the component before it, as the game's original file system did, so a name
+    // like "Sub/../x" works even when "Sub" does not exist. Leading ".." of a relative path stay.
+    std::vector<std::string_view> kept;
     for (std::string_view part : SplitComponents(slashed)) {
         if (part == ".") continue;
+        if (part == ".." && !kept.empty() && kept.back() != "..") {
+            kept.pop_back();
+            continue;
+        }
+        if (part == ".." && absolute) continue;  // "/.." is "/"
+        kept.push_back(part);
+    }
+    std::string out = absolute ? "/" : "";
+    for (std::string_view part : kept) {
         if (!out.empty() && out.back() != '/') out += '/';
         out += part;
     }

@@ -20,7 +20,8 @@ struct DirEntry {
 
 class PathResolver {
 public:
-    // Backslashes become '/', repeated separators and "." components drop out; ".." stays.
+    // Backslashes become '/', repeated separators and "." components drop out, and ".." removes
+    // the component before it (leading ".." of a relative path stay).
     static std::string Normalize(std::string_view path);
 
     // The real path of `path`: each component that exists under another case is replaced by its

@@ -48,7 +48,8 @@ TEST(PathResolverNormalize, SeparatorsAndDotComponents) {
         const char* out;
     } cases[] = {
         {"a\\b//c/./d/", "a/b/c/d"}, {"/x", "/x"}, {"\\x\\y", "/x/y"},
-        {"", ""},                    {"./", "."},  {"a/../b", "a/../b"},
+        {"", ""},                    {"./", "."},  {"a/../b", "b"},
+        {"../a/b/../c", "../a/c"},   {"/../x", "/x"}, {"a/..", "."},
     };
     for (const auto& c : cases) EXPECT_EQ(PathResolver::Normalize(c.in), c.out) << c.in;
 }

@@ -452,6 +452,10 @@ public:
     // values): the list then holds the items before it plus the failed one, and false is returned.
     bool FromXml(xml_node node, std::vector<X>* list, const void* info = nullptr) override {
         list->clear();
+        std::size_t count = 0;
+        for (xml_node child = node.first_child(); child; child = child.next_sibling())
+            count += child.type() == node_element;
+        list->reserve(count);
         PuXmlBinding<X>& items = items_();
         for (xml_node child : node.children()) {
             if (child.type() != node_element) continue;

@@ -1,0 +1,125 @@
+// Reading a large record file through the XML binding, against parsing the same text with
+// pugixml alone. The ratio of the two times is the binding's cost.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "xml/XmlFiles.h"
+
+namespace benchrec {
+
+struct Point {
+    float x = 0, y = 0;
+};
+
+// Twenty members of every kind a game record has.
+struct Entry {
+    std::string name, sprite, sound, movie, text;
+    int n = 0, state = 0, order = 0, layer = 0, count = 0;
+    float delay = 0, duration = 1, alpha = 1, scale = 1;
+    bool visible = true, enabled = true, loop = false;
+    Point position, offset;
+    std::vector<std::string> actions;
+};
+
+}  // namespace benchrec
+
+using namespace benchrec;
+
+CORVANE_XML_RECORD(benchrec::Point, "point");
+CORVANE_XML_RECORD(benchrec::Entry, "object");
+
+void pugi::XmlRecord<Point>::Declare(pugi::MemberPuXmlBinding<Point>& b) {
+    b.AddAttributeMember("x", &Point::x);
+    b.AddAttributeMember("y", &Point::y);
+    b.AddElementMember("x", &Point::x);
+    b.AddElementMember("y", &Point::y);
+}
+
+void pugi::XmlRecord<Entry>::Declare(pugi::MemberPuXmlBinding<Entry>& b) {
+    b.AddElementMember("name", &Entry::name);
+    b.AddElementMember("sprite", &Entry::sprite);
+    b.AddElementMember("sound", &Entry::sound);
+    b.AddElementMember("movie", &Entry::movie);
+    b.AddElementMember("text", &Entry::text);
+    b.AddElementMember("n", &Entry::n);
+    b.AddElementMember("state", &Entry::state);
+    b.AddElementMember("order", &Entry::order);
+    b.AddElementMember("layer", &Entry::layer);
+    b.AddElementMember("count", &Entry::count);
+    b.AddElementMember("delay", &Entry::delay);
+    b.AddElementMember("duration", &Entry::duration);
+    b.AddElementMember("alpha", &Entry::alpha);
+    b.AddElementMember("scale", &Entry::scale);
+    b.AddElementMember("visible", &Entry::visible);
+    b.AddElementMember("enabled", &Entry::enabled);
+    b.AddElementMember("loop", &Entry::loop);
+    b.AddElementMember("position", &Entry::position);
+    b.AddElementMember("offset", &Entry::offset);
+    b.AddElementMember("actions", &Entry::actions);
+}
+
+namespace {
+
+constexpr int kItems = 5000;
+
+const std::string& FileText() {
+    static const std::string text = [] {
+        std::vector<Entry> entries(kItems);
+        for (int i = 0; i < kItems; ++i) {
+            Entry& e = entries[i];
+            e.name = "object_" + std::to_string(i);
+            e.sprite = "Data/Sprites/obj_" + std::to_string(i) + ".png";
+            e.sound = "click";
+            e.movie = "idle_" + std::to_string(i % 17);
+            e.text = "TXT_OBJECT_" + std::to_string(i);
+            e.n = i;
+            e.state = i % 4;
+            e.order = -i;
+            e.layer = 3;
+            e.count = 12;
+            e.delay = 0.25f * static_cast<float>(i % 8);
+            e.duration = 1.5f;
+            e.alpha = 0.75f;
+            e.scale = 1.125f;
+            e.loop = i % 2 == 0;
+            e.position = {static_cast<float>(i), 384.5f};
+            e.offset = {-2, 3};
+            e.actions = {"show", "play"};
+        }
+        return SaveObjectToXmlString(entries, "Objects");
+    }();
+    return text;
+}
+
+void BM_PugixmlParseOnly(benchmark::State& state) {
+    const std::string& text = FileText();
+    for (auto _ : state) {
+        pugi::xml_document doc;
+        benchmark::DoNotOptimize(doc.load_buffer(text.data(), text.size()));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_PugixmlParseOnly)->Unit(benchmark::kMillisecond);
+
+void BM_ParseAndBindRecords(benchmark::State& state) {
+    const std::string& text = FileText();
+    for (auto _ : state) {
+        std::vector<Entry> entries;
+        bool ok = LoadObjectFromXmlString(entries, text.c_str(), "Objects");
+        if (!ok || entries.size() != kItems) state.SkipWithError("read failed");
+        benchmark::DoNotOptimize(entries.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ParseAndBindRecords)->Unit(benchmark::kMillisecond);
+
+void BM_WriteRecords(benchmark::State& state) {
+    std::vector<Entry> entries;
+    LoadObjectFromXmlString(entries, FileText().c_str(), "Objects");
+    for (auto _ : state) benchmark::DoNotOptimize(SaveObjectToXmlString(entries, "Objects"));
+}
+BENCHMARK(BM_WriteRecords)->Unit(benchmark::kMillisecond);
+
+}  // namespace

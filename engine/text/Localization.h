@@ -1,0 +1,67 @@
+// The localisation table: token (a short UTF-8 key such as "GameTitle") -> one or more wide texts,
+// read once from "Data/Scripts/System/Localization.xml". A lookup picks one of a token's texts at
+// random and expands the text macros; an unknown token answers itself, so missing texts show.
+// Entries are found by the 32-bit checksum of the token and then confirmed by the token itself,
+// so two tokens whose checksums collide keep their own texts.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+class IVfs;
+class RandomGenerator;
+
+class Localization {
+public:
+    static constexpr const char* kFileName = "Data/Scripts/System/Localization.xml";
+
+    using MessageFunc = std::function<void(const std::string& message)>;
+
+    // Empties the table, then reads the file through the virtual file system; nothing more
+    // happens for a null path or VFS. A missing or malformed file leaves the table empty and is
+    // reported with its name (and the parser's offset).
+    void Load(const char* path, IVfs* vfs);
+    // The same from a file already in memory; name is used in reports.
+    void LoadFromMemory(const char* data, size_t size, const std::string& name);
+
+    // A null token gives an empty text; an unknown token gives itself (not expanded).
+    std::wstring GetText(const char* token) const;
+    bool HasToken(const std::string& token) const;
+    // Number of tokens with texts.
+    size_t Size() const;
+
+    // Writes exportTable to "Localization.xml" in the folder (the current one when empty); false
+    // when the file cannot be opened. Markup characters are escaped so the file reads back.
+    bool Save(const std::string& folder) const;
+
+    // What Save writes: token -> text.
+    std::map<std::string, std::wstring> exportTable;
+
+    // The debug trace (duplicate tokens); prints nothing by default.
+    void SetTrace(MessageFunc trace) { trace_ = std::move(trace); }
+    // Where a file that cannot be read is reported; the game log by default.
+    void SetReport(MessageFunc report) { report_ = std::move(report); }
+    // The generator that picks among several texts; the shared one when null.
+    void SetRandom(RandomGenerator* random) { random_ = random; }
+
+private:
+    struct Entry {
+        std::string token;
+        std::vector<std::wstring> texts;  // never empty, in file order
+    };
+
+    const Entry* Find(const std::string& token, uint32_t key) const;
+    void Trace(const std::string& message) const;
+    void Report(const std::string& message) const;
+
+    std::map<uint32_t, std::vector<Entry>> texts_;  // key -> the tokens that share it
+    MessageFunc trace_;
+    MessageFunc report_;
+    RandomGenerator* random_ = nullptr;
+};
+
+// The program's table.
+Localization& GetLocalization();

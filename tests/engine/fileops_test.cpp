@@ -4,11 +4,13 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/files/FileOps.h"
 #include "engine/platform/UserDirs.h"
+#include "engine/system/Engine_Impl.h"
 
 namespace fs = std::filesystem;
 
@@ -151,6 +153,83 @@ TEST_F(TempFolder, UserFoldersFollowTheXdgVariables) {
     ScopedEnv h("HOME", root_.c_str());
     EXPECT_EQ(platform::UserDataDir(), root_.string() + "/.local/share");
     EXPECT_EQ(platform::LogsDir(), root_.string() + "/.local/state/corvane/");
+}
+
+}  // namespace
+
+namespace {
+
+// The engine's file and ini operations forward to the services above.
+class EngineResourceOps : public TempFolder {
+protected:
+    void SetUp() override {
+        TempFolder::SetUp();
+        engine_ = Engine_Impl::Instance();
+    }
+    void TearDown() override {
+        engine_->System_SetStateLoadFunc(nullptr);
+        engine_->System_SetStateFreeFunc(nullptr);
+        engine_->System_SetStateString(StateIniFile, nullptr);
+        engine_->Release();
+        TempFolder::TearDown();
+    }
+    Engine_Impl* engine_ = nullptr;
+};
+
+TEST_F(EngineResourceOps, PathsAreMadeIntoOneSharedBuffer) {
+    std::string app = engine_->Resource_MakePath(nullptr);
+    ASSERT_FALSE(app.empty());
+    EXPECT_EQ(app.back(), '/');
+    char* first = engine_->Resource_MakePath("data\\a.png");
+    EXPECT_EQ(std::string(first), app + "data/a.png");
+    char* second = engine_->Resource_MakePath("/x");
+    EXPECT_EQ(first, second);  // the second result overwrites the first
+    EXPECT_STREQ(second, "/x");
+}
+
+TEST_F(EngineResourceOps, WalksAndIniGoThroughTheFileServices) {
+    for (const char* name : {"shot001.jpg", "shot002.jpg", "note.txt"}) Write(std::string("s/") + name, "x");
+    fs::create_directories(root_ / "s/shot003.jpg");
+    std::string pattern = (root_ / "S/shot???.jpg").string();
+    std::vector<std::string> files;
+    for (char* name = engine_->Resource_EnumFiles(pattern.c_str()); name; name = engine_->Resource_EnumFiles())
+        files.push_back(name);
+    EXPECT_EQ(files, (std::vector<std::string>{"shot001.jpg", "shot002.jpg"}));
+    EXPECT_STREQ(engine_->Resource_EnumFolders(pattern.c_str()), "shot003.jpg");
+    EXPECT_EQ(engine_->Resource_EnumFolders(), nullptr);
+
+    EXPECT_STREQ(engine_->Ini_GetString("a", "b", "default"), "default");  // no ini path
+    EXPECT_EQ(engine_->Ini_GetInt("a", "b", 9), 9);
+    engine_->Ini_SetInt("a", "b", 1);
+    std::string ini = (root_ / "game.ini").string();
+    engine_->System_SetStateString(StateIniFile, ini.c_str());
+    engine_->Ini_SetString("Player", "level", "12abc");
+    engine_->Ini_SetFloat("Player", "speed", 0.25f);
+    EXPECT_EQ(engine_->Ini_GetInt("player", "LEVEL", 0), 12);
+    EXPECT_FLOAT_EQ(engine_->Ini_GetFloat("Player", "speed", 0), 0.25f);
+    EXPECT_STREQ(engine_->Ini_GetString("Player", "none", "d"), "d");
+}
+
+void* CountingLoad(const char* name, uint32_t* size) {
+    static char data[] = "hooked";
+    if (size) *size = 6;
+    return std::strcmp(name, "x") == 0 ? data : nullptr;
+}
+int g_freed = 0;
+void CountingFree(void*) { ++g_freed; }
+
+TEST_F(EngineResourceOps, LoadsGoThroughTheHooks) {
+    EXPECT_EQ(engine_->Resource_Load("no/such/file.txt"), nullptr);
+    EXPECT_NE(std::string(engine_->System_GetErrorMessage()).find("Can't load resource: no/such/file.txt"),
+              std::string::npos);
+    engine_->System_SetStateLoadFunc(CountingLoad);
+    engine_->System_SetStateFreeFunc(CountingFree);
+    uint32_t size = 0;
+    void* data = engine_->Resource_Load("x", &size);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(size, 6u);
+    engine_->Resource_Free(data);
+    EXPECT_EQ(g_freed, 1);
 }
 
 }  // namespace

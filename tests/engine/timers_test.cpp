@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/Clock.h"
+#include "engine/system/Engine_Impl.h"
+#include "engine/system/Random.h"
 #include "engine/system/Timers.h"
 
 TEST(TimerSet, RunningTimersAdvanceByTheFrameDelta)
@@ -82,4 +85,35 @@ TEST(TimerSet, BadIndexesAreIgnoredWithFixedAnswers)
         EXPECT_FALSE(timers.IsPaused(n));
         EXPECT_FLOAT_EQ(timers.GetDelta(n), 0.25f);
     }
+}
+
+// The engine's Random_ and Timer_ operations reach the shared generator and its ten timers.
+TEST(EngineTimerOps, ForwardToTheTimersAndTheSharedGenerator)
+{
+    Engine_Impl* engine = Engine_Impl::Instance();
+    SteppedClock clock;
+    engine->SetClock(&clock);
+
+    engine->Random_Seed(1);
+    EXPECT_EQ(engine->Random_Int(0, 99), 79);
+    EXPECT_NEAR(engine->Random_Float(0, 1), 0.781796f, 1e-6f);
+    const int reversed = engine->Random_Int(7, 6);  // once a division by zero
+    EXPECT_TRUE(reversed == 6 || reversed == 7) << reversed;
+    engine->Random_Seed(0);  // the engine's clock: its next reading
+    EXPECT_EQ(GetRandom().GetSeed(), 16u);  // 1000/60 ms, the first reading
+
+    EXPECT_EQ(engine->Timer_GetTime(0), 0.0f);
+    EXPECT_EQ(engine->Timer_GetTime(10), -1.0f);
+    EXPECT_TRUE(engine->Timer_IsPaused(-1));
+    engine->Timer_Pause(2);
+    EXPECT_TRUE(engine->Timer_IsPaused(2));
+    engine->Timer_Resume(2);
+    EXPECT_FALSE(engine->Timer_IsPaused(2));
+    engine->Timer_SetScale(0.5f);
+    engine->Timer_SetDelta(3, 0.2f);
+    EXPECT_FLOAT_EQ(engine->Timer_GetDelta(3), 0.1f);
+    engine->Timer_SetScale(1.0f);
+
+    engine->SetClock(nullptr);
+    engine->Release();
 }

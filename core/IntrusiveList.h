@@ -17,6 +17,7 @@ public:
     intrusive_list<T>* owner = nullptr;  // the list the member is in; null when unlinked
 };
 
+// Members are passed by value: an argument may alias head or tail, which the operations rewrite.
 template <class T>
 class intrusive_list {
 public:
@@ -30,7 +31,7 @@ public:
         tail.reset();
     }
 
-    void push_front(const Ptr& m) {
+    void push_front(Ptr m) {
         m->owner = this;
         if (head) {
             head->prev = m;
@@ -43,7 +44,7 @@ public:
         m->prev = nullptr;
     }
 
-    void push_back(const Ptr& m) {
+    void push_back(Ptr m) {
         m->owner = this;
         if (head) {
             tail->next = m;
@@ -56,7 +57,7 @@ public:
         m->next = nullptr;
     }
 
-    void insert_after(const Ptr& m, const Ptr& pos) {
+    void insert_after(Ptr m, Ptr pos) {
         m->owner = this;
         if (pos->next)
             pos->next->prev = m;
@@ -67,8 +68,7 @@ public:
         pos->next = m;
     }
 
-    void remove(const Ptr& m) {
-        Ptr keep = m;  // the member may be held only by its links
+    void remove(Ptr m) {
         m->owner = nullptr;
         if (m->next)
             m->next->prev = m->prev;

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/Angles.h"
+#include "core/Motion.h"
+#include "core/ScreenTransform.h"
+#include "core/TimeText.h"
+
+namespace {
+
+TEST(TimeText, NumberAndClockTexts) {
+    struct Case {
+        std::wstring got, expected;
+    };
+    const Case cases[] = {
+        {FormatThousands(999), L"999"},
+        {FormatThousands(1000), L"1,000"},
+        {FormatThousands(1234567), L"1,234,567"},
+        {FormatThousands(-123456), L"-,123,456"},
+        {FormatTwoDigits(7), L"07"},
+        {FormatTwoDigits(123), L"123"},
+        {FormatTime(59), L"00:00:59"},
+        {FormatTime(4000), L"01:06:40"},
+        {FormatTime(3725), L"01:02:05"},
+        {FormatMinSec(4000), L"06:40"},
+        {FormatMinSec(3600), L"00:00"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.got, c.expected);
+    EXPECT_EQ(ToLower("AbC"), "abc");
+    EXPECT_EQ(ToLowerW(L"AbC"), L"abc");
+}
+
+TEST(Angles, WrapAndRotate) {
+    struct Case {
+        float in, out;
+    };
+    const Case cases[] = {{-0.5f, 5.7831855f}, {6.2831855f, 0.0f}, {20.0f, 20.0f - 3 * 6.2831855f}, {1.0f, 1.0f}};
+    for (const Case& c : cases) {
+        float a = c.in;
+        WrapAngle(a);
+        EXPECT_NEAR(a, c.out, 1e-5) << c.in;
+    }
+    float inf = INFINITY;
+    WrapAngle(inf);  // must return
+    EXPECT_TRUE(std::isfinite(inf));
+
+    engVector up = RotatePoint({1, 0}, {0, 0}, 1.5707964f);
+    EXPECT_NEAR(up.x, 0, 1e-6);
+    EXPECT_NEAR(up.y, -1, 1e-6);
+    EXPECT_NEAR(VectorAngle({0, -1}), 3 * 1.5707964f, 1e-5);
+    EXPECT_EQ(RandomIntRange(5, 5), 5);
+}
+
+TEST(Motion, ApproachAndMoveSnapNearTheTarget) {
+    float dt = 0.1f;
+    float v = 10.5f;
+    const float ten = 10.0f;
+    EXPECT_FALSE(ApproachValue(v, ten, 100, &dt));  // 0.5 away: snaps
+    EXPECT_FLOAT_EQ(v, 10);
+    v = 0;
+    EXPECT_TRUE(ApproachValue(v, ten, 20, &dt));  // moves 2
+    EXPECT_FLOAT_EQ(v, 2);
+    EXPECT_FALSE(ApproachValue(v, ten, 1000, &dt));  // overshoot snaps
+    EXPECT_FLOAT_EQ(v, 10);
+
+    engVector p{0, 0};
+    EXPECT_FALSE(MoveTowards(p, {0.9f, 0}, 1, &dt));
+    EXPECT_EQ(p, (engVector{0.9f, 0}));
+    p = {0, 0};
+    EXPECT_TRUE(MoveTowards(p, {1000, 0}, 1, &dt));
+    EXPECT_NEAR(p.x, 33.3f, 1e-3);  // speed 1 is 333 units per second
+
+    float lin = 0;
+    EXPECT_TRUE(ApproachValueLinear(lin, 100, 50, 1));
+    EXPECT_FLOAT_EQ(lin, 50);
+}
+
+TEST(Motion, GridConversions) {
+    int cell[2];
+    GridCellOfIndex(cell, 6, 3, 2);
+    EXPECT_EQ(cell[0], -1);
+    GridCellOfIndex(cell, 5, 3, 2);
+    EXPECT_EQ(cell[0], 2);
+    EXPECT_EQ(cell[1], 1);
+    EXPECT_EQ(GridIndexOfCell(2, 1, 3, 2), 5);
+    EXPECT_EQ(GridIndexOfCell(3, 0, 3, 2), -1);
+}
+
+TEST(Motion, BezierWithTwoPointsIsStraight) {
+    float t = 0.25f;
+    engVector p = EvaluateBezier({{0, 0}, {8, 4}}, &t);
+    EXPECT_FLOAT_EQ(p.x, 2);
+    EXPECT_FLOAT_EQ(p.y, 1);
+    EXPECT_EQ(EvaluateBezier({}, &t), (engVector{0, 0}));
+    engVector c = CubicBezier(0.5f, {0, 0}, {0, 0}, {4, 4}, {4, 4});
+    EXPECT_FLOAT_EQ(c.x, 2);
+}
+
+TEST(ScreenTransform, ConversionsAreInverses) {
+    CScreenTransform view;
+    for (float ox : {0.0f, 13.5f, -40.0f})
+        for (float oy : {0.0f, 7.25f}) {
+            view.offsetX = ox;
+            view.offsetY = oy;
+            engVector p{123, 45};
+            engVector back = view.DesignToScreen(view.ScreenToDesign(p));
+            EXPECT_FLOAT_EQ(back.x, p.x);
+            EXPECT_FLOAT_EQ(back.y, p.y);
+        }
+}
+
+}  // namespace

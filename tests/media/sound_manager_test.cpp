@@ -1,0 +1,436 @@
+// The SoundManager over a real sound system with no output device: sounds by name and group, the
+// sound log, sample lifetime, fades, back music, the music worker and the saved important music.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <future>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/media/SoundManager.h"
+#include "engine/sound/SoundSystem.h"
+#include "tests/support/SoundFixtures.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+constexpr int kRate = 8000;
+
+// Forwards to a SoundSystem, counting loads and frees; loads can be held on a latch.
+class CountingDevice final : public SoundDevice {
+public:
+    explicit CountingDevice(SoundSystem& s) : sound_(s) {}
+    std::atomic<int> loads{0}, frees{0};
+
+    void HoldLoads() {
+        std::lock_guard lock(m_);
+        held_ = true;
+    }
+    void ReleaseLoads() {
+        {
+            std::lock_guard lock(m_);
+            held_ = false;
+        }
+        cv_.notify_all();
+    }
+    bool WaitUntilLoadBlocked(std::chrono::milliseconds limit) {
+        std::unique_lock lock(m_);
+        return cv_.wait_for(lock, limit, [&] { return blocked_ > 0; });
+    }
+
+    HEFFECT Effect_LoadMulti(const char* f, uint32_t size) override {
+        {
+            std::unique_lock lock(m_);
+            ++blocked_;
+            cv_.notify_all();
+            cv_.wait(lock, [&] { return !held_; });
+            --blocked_;
+        }
+        ++loads;
+        return sound_.Effect_LoadMulti(f, size);
+    }
+    void Effect_FreeMulti(HEFFECT e) override {
+        ++frees;
+        sound_.Effect_FreeMulti(e);
+    }
+    HCHANNEL Effect_PlayMulti(HEFFECT e, bool loop, int v, bool n) override { return sound_.Effect_PlayMulti(e, loop, v, n); }
+    void Channel_SetVolume(HCHANNEL c, int v) override { sound_.Channel_SetVolume(c, v); }
+    int Channel_GetVolume(HCHANNEL c) override { return sound_.Channel_GetVolume(c); }
+    void Channel_Pause(HCHANNEL c) override { sound_.Channel_Pause(c); }
+    void Channel_Resume(HCHANNEL c) override { sound_.Channel_Resume(c); }
+    void Channel_Stop(HCHANNEL c) override { sound_.Channel_Stop(c); }
+    bool Channel_IsPlaying(HCHANNEL c) override { return sound_.Channel_IsPlaying(c); }
+    bool Channel_IsPaused(HCHANNEL c) override { return sound_.Channel_IsPaused(c); }
+    float Channel_GetLength(HCHANNEL c) override { return sound_.Channel_GetLength(c); }
+    float Channel_GetPos(HCHANNEL c) override { return sound_.Channel_GetPos(c); }
+    void Channel_SetPos(HCHANNEL c, float s) override { sound_.Channel_SetPos(c, s); }
+
+private:
+    SoundSystem& sound_;
+    std::mutex m_;
+    std::condition_variable cv_;
+    bool held_ = false;
+    int blocked_ = 0;
+};
+
+class MemoryCounters final : public SoundSaveCounters {
+public:
+    std::vector<std::string> keys;
+    std::vector<std::string> Keys() const override { return keys; }
+    void Remove(const std::string& key) override { keys.erase(std::find(keys.begin(), keys.end(), key)); }
+    void Add(const std::string& key, int) override { keys.push_back(key); }
+};
+
+const char* kSettings = R"(<?xml version="1.0"?>
+<Settings>
+  <Item><Name>click</Name><Value>Sounds/click.wav</Value></Item>
+  <Item><Name>rain_env</Name><Value>Sounds/long.wav</Value><Group>5</Group></Item>
+  <Item><Name>hello_voc</Name><Value>Sounds/click.wav</Value></Item>
+  <Item><Name>theme_mus</Name><Value>Sounds/long.wav</Value><Group>1</Group></Item>
+  <Item><Name>other_mus</Name><Value>Sounds/long.wav</Value></Item>
+  <Item><Name>my-song</Name><Value>Sounds/long.wav</Value></Item>
+  <Item><Name>odd</Name><Value>Sounds/click.wav</Value><Group>7abc</Group></Item>
+  <Item><Name>lost</Name><Value>Sounds/missing.wav</Value></Item>
+  <Item><Value>Sounds/click.wav</Value></Item>
+</Settings>)";
+
+struct SoundManagerFixture : ::testing::Test {
+    std::map<std::string, std::vector<uint8_t>> files;
+    SoundSystem sound{SoundHooks{[this](const char* name, std::vector<uint8_t>& bytes) {
+        auto it = files.find(name);
+        if (it == files.end()) return false;
+        bytes = it->second;
+        return true;
+    }}};
+    CountingDevice device{sound};
+    SoundManager manager;
+    TDefSettings profile;
+    bool hasProfile = true;
+    bool focused = true;
+    float dt0 = 0.1f, dt1 = 0.1f;
+    std::vector<std::string> playlist;  // names the chooser hands out, in order
+    std::atomic<int> picks{0};
+    MemoryCounters counters;
+
+    void SetUp() override {
+        files["Sounds/click.wav"] = testfix::MakeWav(kRate, 1, 16, kRate / 2);  // 0.5 s
+        files["Sounds/long.wav"] = testfix::MakeWav(kRate, 1, 16, kRate * 3);   // 3 s
+        ASSERT_TRUE(sound.Init(kRate, SoundOutput::Pull));
+        profile.sound_volume = 90;
+        profile.sound_effects_volume = 70;
+        profile.sound_envirinment_volume = 50;
+        profile.sound_voice_volume = 40;
+        profile.music_volume = 60;
+        SoundHost host;
+        host.timerDelta = [this](int timer) { return timer == 0 ? dt0 : dt1; };
+        host.windowFocused = [this] { return focused; };
+        host.profileSettings = [this]() -> const TDefSettings* { return hasProfile ? &profile : nullptr; };
+        host.defaultSettings = []() -> const TDefSettings* { return nullptr; };
+        host.pickNextBackMusic = [this](std::string& name, float& pause) {
+            if (picks >= static_cast<int>(playlist.size())) return false;
+            name = playlist[static_cast<size_t>(picks++)];
+            pause = 30;
+            return true;
+        };
+        host.pauseBetweenSound = [] { return 30.0f; };
+        host.saveCounters = [this]() -> SoundSaveCounters* { return &counters; };
+        host.loadFile = [](const std::string& path, std::string& bytes) {
+            if (path != "Data/Scripts/Sounds/SettingsSounds.xml") return false;
+            bytes = kSettings;
+            return true;
+        };
+        host.fileExistsOnDisk = [](const std::string&) { return false; };
+        manager.SetHost(host);
+        manager.SetDevice(&device);
+        manager.LoadSettings();
+    }
+    void TearDown() override { manager.Shutdown(); }
+
+    void Pull(double seconds) {
+        std::vector<int16_t> pcm(static_cast<size_t>(seconds * kRate) * 2);
+        sound.GetMixer()->Render(pcm.data(), pcm.size() / 2);
+    }
+    int EngineVolume(const SoundChannelPtr& c) { return sound.Channel_GetVolume(c->engineChannel); }
+    bool LogHas(const std::string& name, const wchar_t* text, uint32_t colour) {
+        for (const auto& e : manager.LogEntries())
+            if (e.name == name && e.text == text && e.colour == colour) return true;
+        return false;
+    }
+};
+
+TEST_F(SoundManagerFixture, GroupsFollowSuffixesThenTheGroupElement) {
+    const std::pair<const char*, int> cases[] = {
+        {"click", 1}, {"rain_env", 2}, {"hello_voc", 3}, {"theme_mus", 4}, {"odd", 7}, {"nothing", 0}, {"", 0},
+    };
+    for (const auto& [name, group] : cases) EXPECT_EQ(manager.GetSoundGroup(name), group) << name;
+    EXPECT_TRUE(manager.HasSound("click"));
+    EXPECT_FALSE(manager.HasSound("Click"));  // names are case-sensitive
+    ASSERT_NE(manager.GetSoundFile("click"), nullptr);
+    EXPECT_EQ(*manager.GetSoundFile("click"), "Sounds/click.wav");
+}
+
+TEST_F(SoundManagerFixture, PlaysByNameAtItsGroupVolume) {
+    const std::pair<const char*, int> cases[] = {{"click", 70}, {"rain_env", 50}, {"hello_voc", 40}, {"odd", 90}};
+    for (const auto& [name, volume] : cases) {
+        SoundChannelPtr c = manager.Play(name, true, "pDesc->m_Sound.c_str()");
+        ASSERT_TRUE(c);
+        ASSERT_NE(c->engineChannel, 0u) << name;
+        EXPECT_EQ(c->volume, volume) << name;
+        EXPECT_EQ(EngineVolume(c), volume) << name;
+        EXPECT_TRUE(manager.IsPlaying(name));
+        EXPECT_EQ(manager.GetChannelName(c), name);
+    }
+    manager.PauseByName("click");
+    EXPECT_TRUE(manager.IsPausedByName("click"));
+    EXPECT_FALSE(manager.IsPlaying("click"));
+    manager.ResumeByName("click");
+    EXPECT_TRUE(manager.IsPlaying("click"));
+}
+
+TEST_F(SoundManagerFixture, FailuresGiveEmptyChannelsAndLogEntries) {
+    SoundChannelPtr undeclared = manager.Play("nope", false, "x.c_str()");
+    ASSERT_TRUE(undeclared);
+    EXPECT_EQ(undeclared->engineChannel, 0u);
+    EXPECT_TRUE(LogHas("nope", L"No list--", kSoundLogWarning));
+    EXPECT_TRUE(manager.ActiveSoundNames().empty());
+
+    SoundChannelPtr missing = manager.Play("lost", false, "");
+    EXPECT_EQ(missing->engineChannel, 0u);
+    EXPECT_TRUE(LogHas("lost", L"No file--", kSoundLogWarning));
+
+    manager.Play("", false, "pDesc->m_SoundFX.c_str()");
+    EXPECT_TRUE(LogHas("pDesc->m_SoundFX", L"LsTag ", kSoundLogLabel));
+    size_t before = manager.LogEntries().size();
+    manager.Play("", false, "no dot here");  // an empty label logs nothing
+    EXPECT_EQ(manager.LogEntries().size(), before);
+
+    manager.SetPlaySuppressed(true);
+    EXPECT_FALSE(manager.Play("click", false, ""));
+    EXPECT_EQ(manager.LogEntries().size(), before);
+    manager.SetPlaySuppressed(false);
+}
+
+TEST_F(SoundManagerFixture, LogEntriesLiveSevenSeconds) {
+    manager.Play("nope", false, "");
+    manager.AgeSoundLog(4.0f);
+    manager.Play("click", false, "");
+    manager.AgeSoundLog(3.0f);  // the first entry is exactly 7 s old: still shown
+    EXPECT_EQ(manager.LogEntries().size(), 2u);
+    manager.AgeSoundLog(0.05f);
+    auto left = manager.LogEntries();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].name, "click");
+    EXPECT_TRUE(left[0].played);
+}
+
+TEST_F(SoundManagerFixture, SampleLoadsOnceAndTheLastStopFreesIt) {
+    SoundChannelPtr a = manager.Play("click", true, "");
+    SoundChannelPtr b = manager.Play("click", true, "");
+    EXPECT_EQ(device.loads, 1);
+    manager.Stop(a);
+    EXPECT_EQ(device.frees, 0);
+    manager.Stop(b);
+    EXPECT_EQ(device.frees, 1);
+    EXPECT_FALSE(manager.IsPlaying("click"));
+    manager.Play("click", true, "");
+    EXPECT_EQ(device.loads, 2);
+}
+
+TEST_F(SoundManagerFixture, EndedOneShotIsReapedAndItsSampleFreed) {
+    SoundChannelPtr once = manager.Play("click", false, "");
+    SoundChannelPtr looping = manager.Play("hello_voc", true, "");
+    Pull(0.6);  // longer than the 0.5 s sample
+    manager.ReapFinishedSounds();
+    EXPECT_TRUE(manager.GetChannelName(once).empty());
+    EXPECT_EQ(device.frees, 1);
+    auto log = manager.LogEntries();
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const SoundLogEntry& e) { return e.name == "click" && !e.played; }));
+    EXPECT_EQ(manager.GetChannelName(looping), "hello_voc");  // a looping channel is never reaped
+}
+
+TEST_F(SoundManagerFixture, FadeOutFromVolumeHundredTakesTwoSeconds) {
+    profile.sound_effects_volume = 100;
+    SoundChannelPtr c = manager.Play("click", true, "");
+    manager.FadeOutAndStop(c);
+    manager.FadeOutAndStop(c);  // a second request changes nothing
+    for (int frame = 0; frame < 19; ++frame) manager.Update(0.1f);
+    EXPECT_TRUE(IsChannelPlaying(c) || manager.IsPlaying("click"));
+    EXPECT_EQ(EngineVolume(c), 5);
+    manager.Update(0.1f);
+    EXPECT_FALSE(manager.IsPlaying("click"));
+    EXPECT_TRUE(manager.GetChannelName(c).empty());
+}
+
+TEST_F(SoundManagerFixture, GlobalFadeResumesToTheGroupVolumeTimesTheRatio) {
+    // A channel at 80 in a group at 50 joins with the ratio 1.6; the fade-in target is computed
+    // from that ratio every time, and never read back as a ratio.
+    profile.sound_effects_volume = 50;
+    SoundChannelPtr c = manager.Play("click", true, "");
+    manager.SetChannelVolume(c, 80);
+    manager.PauseAll();
+    EXPECT_EQ(manager.GlobalFadeCount(), 1u);
+    for (int i = 0; i < 4; ++i) manager.UpdateGlobalFade();  // 300/s at 0.1 s: paused at 0
+    EXPECT_TRUE(sound.Channel_IsPaused(c->engineChannel));
+    struct Case { int groupVolume; int expected; };
+    for (const Case& k : {Case{60, 96}, Case{100, 100}}) {
+        profile.sound_effects_volume = k.groupVolume;
+        manager.ResumeAll(false);
+        EXPECT_TRUE(sound.Channel_IsPlaying(c->engineChannel));
+        manager.UpdateGlobalFade();
+        EXPECT_EQ(EngineVolume(c), 30);
+        manager.PauseAll();  // back to fading out with the record kept
+        manager.UpdateGlobalFade();
+        manager.UpdateGlobalFade();
+        manager.ResumeAll(false);
+        for (int i = 0; i < 5; ++i) manager.UpdateGlobalFade();
+        EXPECT_EQ(EngineVolume(c), k.expected) << k.groupVolume;
+        EXPECT_EQ(manager.GlobalFadeCount(), 0u);
+        manager.UpdateGlobalFade();
+        EXPECT_EQ(manager.GlobalFadeState(), 0);
+        manager.SetChannelVolume(c, 80);
+        profile.sound_effects_volume = 50;
+        manager.PauseAll();
+        for (int i = 0; i < 4; ++i) manager.UpdateGlobalFade();
+    }
+}
+
+TEST_F(SoundManagerFixture, ChannelsMadeWithoutFocusJoinTheGlobalFade) {
+    focused = false;
+    SoundChannelPtr c = manager.Play("click", true, "");
+    EXPECT_EQ(manager.GlobalFadeCount(), 1u);
+    SoundChannelPtr owned = manager.Play("hello_voc", true, "");
+    EXPECT_EQ(manager.GlobalFadeCount(), 2u);
+    EXPECT_EQ(GetChannelProgress(nullptr), -1.0f);
+}
+
+TEST_F(SoundManagerFixture, BackMusicFadesInAndTheOldOneFadesOut) {
+    ASSERT_TRUE(manager.PlayBackMusic("theme_mus", 0, true, false, false));
+    SoundChannelPtr first = manager.GetBackMusic();
+    EXPECT_EQ(EngineVolume(first), 0);
+    manager.Update(0.1f);  // 60 per second of timer 0
+    EXPECT_EQ(EngineVolume(first), 6);
+    for (int i = 0; i < 9; ++i) manager.Update(0.1f);
+    EXPECT_EQ(EngineVolume(first), 60);  // volume / 60 seconds
+    manager.Update(0.1f);
+    EXPECT_EQ(manager.MusicReduceMode(), 0);
+
+    // Asking for the current music again only restores its volume.
+    EXPECT_TRUE(manager.PlayBackMusic("theme_mus", 0, true, false, false));
+    EXPECT_EQ(manager.GetBackMusic(), first);
+    EXPECT_EQ(manager.MusicReduceMode(), 1);
+
+    ASSERT_TRUE(manager.PlayBackMusic("other_mus", 0, true, false, false));
+    EXPECT_NE(manager.GetBackMusic(), first);
+    for (int i = 0; i < 9; ++i) manager.Update(0.1f);
+    EXPECT_TRUE(sound.Channel_IsPlaying(first->engineChannel));  // 60 falls at 60/s
+    manager.Update(0.1f);
+    EXPECT_FALSE(sound.Channel_IsPlaying(first->engineChannel));
+}
+
+TEST_F(SoundManagerFixture, PauseRefusesUnforcedRequestsUntilItRunsOut) {
+    ASSERT_TRUE(manager.PlayBackMusic("theme_mus", 5, false, false, false));
+    EXPECT_FALSE(manager.PlayBackMusic("other_mus", 0, false, false, false));
+    EXPECT_TRUE(manager.PlayBackMusic("other_mus", 0, false, true, false));
+    EXPECT_EQ(manager.BackMusicName(), "other_mus");
+}
+
+TEST_F(SoundManagerFixture, ImportantMusicHoldsUntilItEnds) {
+    ASSERT_TRUE(manager.PlayBackMusic("theme_mus", 0, false, false, true));
+    EXPECT_FALSE(manager.PlayBackMusic("other_mus", 0, false, false, false));
+    int stop = 0;
+    manager.SetMusicReduce(4, &stop, -1);
+    manager.Update(0.1f);
+    EXPECT_TRUE(manager.ImportantMusic());
+    manager.Update(0.1f);
+    EXPECT_FALSE(manager.ImportantMusic());
+    EXPECT_TRUE(manager.BackMusicName().empty());
+}
+
+TEST_F(SoundManagerFixture, WorkerStartsOnceAndFrameUpdateNeverWaitsForItsDecode) {
+    playlist = {"other_mus", "theme_mus"};
+    ASSERT_TRUE(manager.PlayBackMusic("theme_mus", 0.2f, false, false, false));
+    manager.SetMusicReduce(4, nullptr, -1);
+    manager.Update(0.1f);  // stopped: the countdown starts next frame
+    device.HoldLoads();
+    for (int i = 0; i < 4 && !manager.WorkerRunning(); ++i) manager.Update(0.1f);
+    ASSERT_TRUE(manager.WorkerRunning());
+    ASSERT_TRUE(device.WaitUntilLoadBlocked(2s));
+    // The worker is inside its decode; frames go on and no second worker starts.
+    auto frame = std::async(std::launch::async, [&] {
+        for (int i = 0; i < 5; ++i) manager.Update(0.1f);
+    });
+    EXPECT_EQ(frame.wait_for(2s), std::future_status::ready);
+    EXPECT_EQ(picks, 1);
+    device.ReleaseLoads();
+    for (int i = 0; i < 200 && manager.WorkerRunning(); ++i) std::this_thread::sleep_for(5ms);
+    manager.Update(0.1f);
+    EXPECT_FALSE(manager.WorkerRunning());
+    EXPECT_EQ(manager.BackMusicName(), "other_mus");
+    EXPECT_NE(manager.GetBackMusic()->engineChannel, 0u);
+    EXPECT_EQ(manager.NextMusicPause(), 30.0f);
+}
+
+TEST_F(SoundManagerFixture, ShutdownWaitsForARunningWorker) {
+    playlist = {"other_mus"};
+    ASSERT_TRUE(manager.PlayBackMusic("theme_mus", 0.0f, false, false, false));
+    manager.SetMusicReduce(4, nullptr, -1);
+    device.HoldLoads();
+    for (int i = 0; i < 4 && !manager.WorkerRunning(); ++i) manager.Update(0.1f);
+    ASSERT_TRUE(device.WaitUntilLoadBlocked(2s));
+    auto exit = std::async(std::launch::async, [&] { manager.Shutdown(); });
+    EXPECT_EQ(exit.wait_for(100ms), std::future_status::timeout);
+    device.ReleaseLoads();
+    EXPECT_EQ(exit.wait_for(2s), std::future_status::ready);
+    EXPECT_FALSE(manager.WorkerRunning());
+}
+
+TEST_F(SoundManagerFixture, ImportantMusicKeyRoundTrips) {
+    ASSERT_TRUE(manager.PlayBackMusic("theme_mus", 0, false, false, true));
+    sound.Channel_SetPos(manager.GetBackMusic()->engineChannel, 1.25f);
+    counters.keys = {"SomethingElse", "CurrentImportantBackMusic->old-->3.00"};
+    manager.SaveImportantBackMusic();
+    ASSERT_EQ(counters.keys.size(), 2u);
+    EXPECT_EQ(counters.keys[1], "CurrentImportantBackMusic->theme_mus-->1.25");
+
+    manager.PlayBackMusic("other_mus", 0, false, true, false);
+    manager.RestoreImportantBackMusic();
+    EXPECT_EQ(counters.keys, std::vector<std::string>{"SomethingElse"});
+    EXPECT_EQ(manager.BackMusicName(), "theme_mus");
+    ASSERT_TRUE(manager.ImportantMusic());
+    EXPECT_EQ(manager.ImportantMusic(), manager.GetBackMusic());
+    EXPECT_NEAR(sound.Channel_GetPos(manager.GetBackMusic()->engineChannel), 1.25f, 1e-3);
+}
+
+TEST_F(SoundManagerFixture, RestoreCutsANameAtItsDash) {
+    counters.keys = {"CurrentImportantBackMusic->my-song-->2.50"};
+    manager.RestoreImportantBackMusic();
+    // "my-song" splits into "my" and "song": "my" is not declared, so nothing plays.
+    EXPECT_EQ(manager.BackMusicName(), "my");
+    EXPECT_EQ(manager.GetBackMusic()->engineChannel, 0u);
+    EXPECT_TRUE(counters.keys.empty());
+    hasProfile = false;
+    counters.keys = {"CurrentImportantBackMusic->theme_mus-->1.00"};
+    manager.RestoreImportantBackMusic();  // no profile: nothing happens
+    EXPECT_EQ(counters.keys.size(), 1u);
+}
+
+TEST_F(SoundManagerFixture, SetVolumesLeavesTheBackMusicAlone) {
+    ASSERT_TRUE(manager.PlayBackMusic("theme_mus", 0, true, false, false));
+    SoundChannelPtr other = manager.CreateChannel("other_mus", true, 60, true, "");
+    SoundChannelPtr env = manager.Play("rain_env", true, "");
+    manager.SetVolumes(20, 30, 40, 50);
+    EXPECT_EQ(EngineVolume(manager.GetBackMusic()), 0);
+    EXPECT_EQ(EngineVolume(other), 20);  // music-group channels get the sound volume
+    EXPECT_EQ(EngineVolume(env), 40);
+    manager.MuteGroup(SoundGroupEnvironment);
+    manager.SetGroupVolume(SoundGroupEnvironment, 45.7f);
+    EXPECT_EQ(EngineVolume(env), 0);
+    EXPECT_EQ(env->volume, 45.0f);
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+// The demo's sounds: a calm back-music loop of synthesized chords, a click for buttons, and the
+// sound settings file that declares them by name.
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "DemoStep.h"
+
+namespace {
+
+constexpr int kRate = 22050;
+constexpr double kPi = 3.14159265358979323846;
+
+// A mono 16-bit PCM WAV file around the samples (-1 to 1).
+std::vector<uint8_t> Wav(const std::vector<float>& samples) {
+    std::vector<uint8_t> b;
+    auto put = [&](uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    };
+    auto text = [&](const char* s) { b.insert(b.end(), s, s + 4); };
+    uint32_t data = static_cast<uint32_t>(samples.size() * 2);
+    text("RIFF"), put(36 + data, 4), text("WAVE"), text("fmt "), put(16, 4), put(1, 2), put(1, 2);
+    put(kRate, 4), put(kRate * 2, 4), put(2, 2), put(16, 2), text("data"), put(data, 4);
+    for (float s : samples) {
+        float c = s > 1.0f ? 1.0f : (s < -1.0f ? -1.0f : s);
+        put(static_cast<uint16_t>(static_cast<int16_t>(std::lround(c * 32767.0f))), 2);
+    }
+    return b;
+}
+
+double NoteHz(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
+
+// Four bars (C, A minor, F, G), each chord two seconds of soft sines with a slow swell, and a
+// plucked arpeggio on top; the loop ends where it starts (silence at both ends of every chord).
+std::vector<float> ChordLoop() {
+    const int chords[4][3] = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}};
+    const double barSeconds = 2.0;
+    const int barFrames = static_cast<int>(barSeconds * kRate);
+    std::vector<float> out(static_cast<size_t>(barFrames) * 4, 0.0f);
+    for (int bar = 0; bar < 4; ++bar) {
+        for (int i = 0; i < barFrames; ++i) {
+            double t = static_cast<double>(i) / kRate;
+            double swell = std::sin(kPi * t / barSeconds);  // 0 at both ends of the bar
+            double pad = 0;
+            for (int n : chords[bar]) pad += std::sin(2 * kPi * NoteHz(n) * t) + 0.3 * std::sin(4 * kPi * NoteHz(n) * t);
+            // Arpeggio: the chord's notes an octave up, a new note every quarter second.
+            int step = static_cast<int>(t / 0.25);
+            double since = t - step * 0.25;
+            double pluck = std::sin(2 * kPi * NoteHz(chords[bar][step % 3] + 12) * t) * std::exp(-since * 9.0);
+            out[static_cast<size_t>(bar * barFrames + i)] = static_cast<float>(0.09 * pad * swell + 0.18 * pluck * swell);
+        }
+    }
+    return out;
+}
+
+// A short wooden click: a decaying 1.2 kHz tone with a little noise in its first milliseconds.
+std::vector<float> Click() {
+    std::vector<float> out(static_cast<size_t>(kRate * 0.06));
+    uint32_t seed = 12345;
+    for (size_t i = 0; i < out.size(); ++i) {
+        double t = static_cast<double>(i) / kRate;
+        seed = seed * 1664525u + 1013904223u;
+        double noise = (static_cast<double>(seed >> 8) / 16777216.0 - 0.5) * std::exp(-t * 400.0);
+        out[i] = static_cast<float>(0.6 * std::sin(2 * kPi * 1200.0 * t) * std::exp(-t * 70.0) + 0.5 * noise);
+    }
+    return out;
+}
+
+}  // namespace
+
+DEMO_STEP(sounds) {
+    auto theme = Wav(ChordLoop());
+    auto click = Wav(Click());
+    return demo::WriteBytes(root / "Data" / "Sounds" / "theme.wav", theme.data(), theme.size()) &&
+           demo::WriteBytes(root / "Data" / "Sounds" / "click.wav", click.data(), click.size()) &&
+           demo::WriteText(root / "Data" / "Scripts" / "Sounds" / "SettingsSounds.xml", R"(<?xml version="1.0" encoding="utf-8"?>
+<Settings>
+  <Item>
+    <Name>DefaultBackMusic</Name>
+    <Value>Data/Sounds/theme.wav</Value>
+  </Item>
+  <Item>
+    <Name>theme_mus</Name>
+    <Value>Data/Sounds/theme.wav</Value>
+  </Item>
+  <Item>
+    <Name>click</Name>
+    <Value>Data/Sounds/click.wav</Value>
+  </Item>
+</Settings>
+)");
+}

@@ -14,6 +14,9 @@ public:
     // window: where Present swaps buffers (null: no swap, e.g. benchmarks reading pixels back).
     explicit GlDevice(SDL_Window* window = nullptr) : window_(window) {}
     ~GlDevice() override { Shutdown(); }
+    GlDevice(const GlDevice&) = delete;
+    GlDevice& operator=(const GlDevice&) = delete;
+    void SetWindow(SDL_Window* window) { window_ = window; }
 
     bool Init(int width, int height) override;
     void Shutdown() override;

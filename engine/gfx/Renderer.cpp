@@ -27,7 +27,7 @@ std::vector<uint8_t> ToRgba(const std::vector<uint32_t>& argb) {
 }  // namespace
 
 Renderer::Renderer(GfxDevice& device, GfxHost& host)
-    : device_(device), host_(host), textures_(host), vertices_(kBatchVertices) {}
+    : device_(&device), host_(host), textures_(host), vertices_(kBatchVertices) {}
 
 Renderer::~Renderer() { Done(); }
 
@@ -35,7 +35,7 @@ bool Renderer::Init(int screen_width, int screen_height) {
     if (ready_) Done();
     screenWidth_ = screen_width;
     screenHeight_ = screen_height;
-    if (!device_.Init(screen_width, screen_height)) {
+    if (!device_->Init(screen_width, screen_height)) {
         host_.PostError("Can't create D3D device");
         return false;
     }
@@ -47,8 +47,8 @@ bool Renderer::Init(int screen_width, int screen_height) {
     target_ = nullptr, inTarget_ = false;
     view_ = {};
     clip_ = SurfaceRect();
-    device_.SetRenderTarget(0, screenWidth_, screenHeight_);
-    device_.Clear(0, depthBuffer_);
+    device_->SetRenderTarget(0, screenWidth_, screenHeight_);
+    device_->Clear(0, depthBuffer_);
     return true;
 }
 
@@ -59,7 +59,7 @@ void Renderer::Done() {
     targets_.clear();
     textures_.Clear();
     DrainGpuReleases();
-    device_.Shutdown();
+    device_->Shutdown();
     ready_ = false;
     target_ = nullptr, inTarget_ = false;
 }
@@ -74,12 +74,12 @@ bool Renderer::Restore(int screen_width, int screen_height) {
     DrainGpuReleases();
     screenWidth_ = screen_width;
     screenHeight_ = screen_height;
-    device_.Resize(screen_width, screen_height);
+    device_->Resize(screen_width, screen_height);
     target_ = nullptr, inTarget_ = false;
     tex_ = nullptr, nprim_ = 0;
     view_ = {};
     clip_ = SurfaceRect();
-    device_.SetRenderTarget(0, screenWidth_, screenHeight_);
+    device_->SetRenderTarget(0, screenWidth_, screenHeight_);
     if (!RecreateTargets()) return false;
     return host_.GraphicsRestored();
 }
@@ -97,7 +97,7 @@ bool Renderer::RecreateTargets() {
 void Renderer::ApplyDisplaySize(int width, int height) {
     screenWidth_ = width;
     screenHeight_ = height;
-    device_.Resize(width, height);
+    device_->Resize(width, height);
 }
 
 GfxRect Renderer::SurfaceRect() const {
@@ -111,7 +111,7 @@ void Renderer::CheckDeviceResult(uint32_t code) {
 }
 
 void Renderer::DrainGpuReleases() {
-    for (uint32_t id : textures_.TakeGpuReleases()) device_.DestroyTexture(id);
+    for (uint32_t id : textures_.TakeGpuReleases()) device_->DestroyTexture(id);
 }
 
 bool Renderer::PrepareGpu(HTEXTURE tex) {
@@ -120,15 +120,15 @@ bool Renderer::PrepareGpu(HTEXTURE tex) {
     textures_.Touch(tex);
     if (!tex->Realized()) return false;
     if (!tex->gpu) {
-        tex->gpu = device_.CreateTexture(tex->surfaceWidth, tex->surfaceHeight);
+        tex->gpu = device_->CreateTexture(tex->surfaceWidth, tex->surfaceHeight);
         tex->gpuStale = !tex->isTarget;
     }
     if (tex->gpuStale && !tex->isTarget) {
         if (tex->format == TEXFMT_ARGB) {
-            device_.UploadTexture(tex->gpu, tex->surfaceWidth, tex->surfaceHeight, tex->pixels.data());
+            device_->UploadTexture(tex->gpu, tex->surfaceWidth, tex->surfaceHeight, tex->pixels.data());
         } else {
             std::vector<uint32_t> argb = DxtToArgb(tex->format, tex->surfaceWidth, tex->surfaceHeight, tex->blocks);
-            device_.UploadTexture(tex->gpu, tex->surfaceWidth, tex->surfaceHeight, argb.data());
+            device_->UploadTexture(tex->gpu, tex->surfaceWidth, tex->surfaceHeight, argb.data());
         }
         tex->gpuStale = false;
     }
@@ -136,9 +136,9 @@ bool Renderer::PrepareGpu(HTEXTURE tex) {
 }
 
 bool Renderer::SelectSurface(HTARGET target) {
-    if (!target) return device_.SetRenderTarget(0, screenWidth_, screenHeight_);
+    if (!target) return device_->SetRenderTarget(0, screenWidth_, screenHeight_);
     if (!target->tex || !PrepareGpu(target->tex)) return false;
-    return device_.SetRenderTarget(target->tex->gpu, target->width, target->height);
+    return device_->SetRenderTarget(target->tex->gpu, target->width, target->height);
 }
 
 bool Renderer::BeginScene(HTARGET target) {
@@ -160,7 +160,7 @@ bool Renderer::BeginScene(HTARGET target) {
     } else {
         SelectSurface(target_);
     }
-    CheckDeviceResult(device_.TakeError());
+    CheckDeviceResult(device_->TakeError());
     open_ = true;
     nprim_ = 0;
     return true;
@@ -169,19 +169,19 @@ bool Renderer::BeginScene(HTARGET target) {
 void Renderer::EndScene() {
     if (!open_) return;
     Flush(true);
-    CheckDeviceResult(device_.TakeError());
+    CheckDeviceResult(device_->TakeError());
     if (target_) return;
     if (keepLastFrame_) {
         lastFrameWidth_ = screenWidth_, lastFrameHeight_ = screenHeight_;
         lastFrame_.assign(size_t(screenWidth_) * screenHeight_, 0);
-        device_.ReadPixels(0, 0, screenWidth_, screenHeight_, lastFrame_.data());
+        device_->ReadPixels(0, 0, screenWidth_, screenHeight_, lastFrame_.data());
     }
-    device_.Present();
+    device_->Present();
 }
 
 void Renderer::Clear(uint32_t color) {
     if (!ready_) return;
-    device_.Clear(color, !target_ && depthBuffer_);
+    device_->Clear(color, !target_ && depthBuffer_);
 }
 
 void Renderer::Flush(bool ending) {
@@ -203,7 +203,7 @@ void Renderer::Flush(bool ending) {
             GfxRect surface = SurfaceRect();
             call.surfaceWidth = surface.w;
             call.surfaceHeight = surface.h;
-            device_.Draw(call, vertices_.data());
+            device_->Draw(call, vertices_.data());
             ++drawCalls_;
         }
         nprim_ = 0;
@@ -353,7 +353,7 @@ bool Renderer::ReadScreen(int x, int y, int w, int h, std::vector<uint32_t>* arg
     Flush(false);
     if (target_) SelectSurface(nullptr);
     argb->assign(size_t(w) * h, 0);
-    bool ok = device_.ReadPixels(x, y, w, h, argb->data());
+    bool ok = device_->ReadPixels(x, y, w, h, argb->data());
     if (target_) SelectSurface(target_);
     return ok;
 }
@@ -366,7 +366,7 @@ bool Renderer::ReadCurrent(int x, int y, int w, int h, std::vector<uint32_t>* ar
     if (surface_h) *surface_h = s.h;
     if (w <= 0 || h <= 0) return true;
     argb->assign(size_t(w) * h, 0);
-    return device_.ReadPixels(x, y, w, h, argb->data());
+    return device_->ReadPixels(x, y, w, h, argb->data());
 }
 
 void Renderer::TargetSaveToFile(HTARGET target, const char* filename) {
@@ -374,7 +374,7 @@ void Renderer::TargetSaveToFile(HTARGET target, const char* filename) {
     Flush(false);
     if (!SelectSurface(target)) return;
     std::vector<uint32_t> argb(size_t(target->width) * target->height);
-    bool ok = device_.ReadPixels(0, 0, target->width, target->height, argb.data());
+    bool ok = device_->ReadPixels(0, 0, target->width, target->height, argb.data());
     SelectSurface(target_);
     if (!ok) return;
     std::vector<uint8_t> rgba = ToRgba(argb);

@@ -43,6 +43,8 @@ public:
     void SetTransform(float x = 0, float y = 0, float dx = 0, float dy = 0, float rot = 0, float hscale = 0,
                       float vscale = 0);
     bool BatchOpen() const { return open_; }
+    // Draws what is pending now (the batch stays open).
+    void FlushBatch() { Flush(false); }
 
     // Render targets.
     HTARGET TargetCreate(int width, int height, bool unused = false, bool screen_format = false);
@@ -75,7 +77,11 @@ public:
     void CheckDeviceResult(uint32_t code);
 
     TextureManager& Textures() { return textures_; }
-    GfxDevice& Device() { return device_; }
+    GfxDevice& Device() { return *device_; }
+    // Chooses the device; only while the renderer is not initialised.
+    void SetDevice(GfxDevice& device) {
+        if (!ready_) device_ = &device;
+    }
     // Draw calls and flushes since Init (statistics for tests and benchmarks).
     uint64_t DrawCalls() const { return drawCalls_; }
 
@@ -89,7 +95,7 @@ private:
     GfxRect SurfaceRect() const;
     bool RecreateTargets();
 
-    GfxDevice& device_;
+    GfxDevice* device_;
     GfxHost& host_;
     TextureManager textures_;
     bool ready_ = false;

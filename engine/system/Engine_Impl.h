@@ -26,6 +26,7 @@ union SDL_Event;
 class SdlWindow;
 class Clock;
 class SingleInstance;
+class Renderer;
 
 class ResourceSystem;  // EngineImpl_Resource.cpp: packs, file search, ini
 class TimerSystem;     // EngineImpl_Timer.cpp: the ten timers and the random generator
@@ -268,6 +269,10 @@ public:
     void GetDesktopSize(int* width, int* height) const;
     // The first process's single-instance guard; its raise requests are served while pumping.
     void SetSingleInstance(SingleInstance* guard) { singleInstance_ = guard; }
+    // The drawing layer behind the Gfx_/Texture_/Target_ operations (never null while the engine
+    // exists). The --screenshot option calls KeepLastFrame(true) before the loop and
+    // SaveLastFramePng(path) after it.
+    Renderer* GfxRenderer() const;
     // Frames completed by the loop since System_Initiate (frame callback returned).
     uint32_t FramesRun() const { return framesRun_; }
 

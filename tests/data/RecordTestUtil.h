@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -63,6 +64,39 @@ testing::AssertionResult RoundTrips(pugi::xml_node element) {
 inline std::string FixturePath(const std::string& name) {
     const char* source = std::getenv("CORVANE_SOURCE_DIR");
     return std::string(source ? source : ".") + "/tests/data/fixtures/" + name;
+}
+
+}  // namespace record_test
+
+namespace record_test {
+
+using ValueMap = std::map<std::string, std::string>;
+
+// Every leaf value of the written element that is not zero, false or empty, by its path of child
+// names ("special_scale_effect/up_max"). Attributes are left out: a point writes its
+// coordinates as child elements as well.
+inline void CollectNonZero(pugi::xml_node node, const std::string& prefix, ValueMap& out) {
+    for (pugi::xml_node child : node.children()) {
+        if (child.type() != pugi::node_element) continue;
+        const std::string path = prefix.empty() ? child.name() : prefix + "/" + child.name();
+        if (child.find_child([](pugi::xml_node n) { return n.type() == pugi::node_element; })) {
+            CollectNonZero(child, path, out);
+            continue;
+        }
+        const std::string text = child.text().get();
+        if (!text.empty() && text != "0") out[path] = text;
+    }
+}
+
+// The non-zero values of `record` as it would be written.
+template <class T>
+ValueMap NonZeroValues(const T& record) {
+    pugi::xml_document doc;
+    pugi::xml_node element = doc.append_child("record");
+    pugi::BindingOf<T>().ToXml(element, &record);
+    ValueMap out;
+    CollectNonZero(element, "", out);
+    return out;
 }
 
 }  // namespace record_test

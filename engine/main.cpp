@@ -1,6 +1,5 @@
-// The game program's entry: hands the command line to the application shell.
-int main(int argc, char** argv) {
-    (void)argc;
-    (void)argv;
-    return 0;
-}
+// The game program's entry: takes the platform options off the command line and runs the application.
+#include "engine/shell/InterimApp.h"
+#include "engine/shell/ProgramOptions.h"
+
+int main(int argc, char** argv) { return RunInterimApp(ParseProgramOptions(argc, argv)); }

@@ -141,6 +141,7 @@ bool TextureManager::CreateNow(TextureRecord* rec) {
         // Reported once; a texture whose file is gone keeps failing quietly on every use.
         if (!rec->loadFailed) host_.PostError(("Can't load texture file " + rec->name).c_str());
         rec->loadFailed = true;
+        rec->surfaceWidth = rec->surfaceHeight = 0;  // no surface: size queries answer 1
         return false;
     }
     DecodedImage img;
@@ -150,6 +151,7 @@ bool TextureManager::CreateNow(TextureRecord* rec) {
     if (!ok) {
         if (!rec->loadFailed) host_.PostError(("Can't create texture " + rec->name + " (" + why + ")").c_str());
         rec->loadFailed = true;
+        rec->surfaceWidth = rec->surfaceHeight = 0;
         return false;
     }
     // The file may have changed since it was probed: the pixels decide the image size now.

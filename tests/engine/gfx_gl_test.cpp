@@ -1,0 +1,205 @@
+// Pixels drawn through the OpenGL device (offscreen context, Mesa's software renderer).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/gfx/GlDevice.h"
+#include "engine/gfx/OffscreenGl.h"
+#include "engine/gfx/Renderer.h"
+
+namespace {
+
+constexpr int kW = 64, kH = 48;
+
+struct GlFixture : ::testing::Test {
+    OffscreenGl gl;
+    DefaultGfxHost host;
+    std::unique_ptr<GlDevice> device;
+    std::unique_ptr<Renderer> renderer;
+
+    void SetUp() override {
+        if (!gl.Open(kW, kH)) GTEST_SKIP() << "no OpenGL context: " << gl.Error();
+        device = std::make_unique<GlDevice>();
+        renderer = std::make_unique<Renderer>(*device, host);
+        ASSERT_TRUE(renderer->Init(kW, kH));
+    }
+    void TearDown() override {
+        renderer.reset();
+        device.reset();
+    }
+
+    TextureManager& tm() { return renderer->Textures(); }
+
+    // A texture of w x h ARGB pixels.
+    HTEXTURE MakeTexture(int w, int h, const std::vector<uint32_t>& px) {
+        HTEXTURE t = tm().Create(w, h);
+        uint32_t* d = tm().Lock(t, false);
+        std::copy(px.begin(), px.end(), d);
+        tm().Unlock(t);
+        return t;
+    }
+    static Quad Rect(HTEXTURE tex, float x, float y, float w, float h, uint32_t col = 0xFFFFFFFF,
+                     int blend = BLEND_DEFAULT) {
+        Quad q;
+        q.tex = tex;
+        q.blend = blend;
+        float xs[4] = {x, x + w, x + w, x}, ys[4] = {y, y, y + h, y + h};
+        float us[4] = {0, 1, 1, 0}, vs[4] = {0, 0, 1, 1};
+        for (int i = 0; i < 4; ++i) q.v[i] = {xs[i], ys[i], 0.5f, col, us[i], vs[i]};
+        return q;
+    }
+    uint32_t Pixel(int x, int y) {
+        std::vector<uint32_t> px;
+        EXPECT_TRUE(renderer->ReadScreen(x, y, 1, 1, &px));
+        return px.empty() ? 0 : px[0];
+    }
+    std::vector<uint32_t> Screen() {
+        std::vector<uint32_t> px;
+        EXPECT_TRUE(renderer->ReadScreen(0, 0, kW, kH, &px));
+        return px;
+    }
+};
+
+// 16 distinct texels: drawn 1:1 at an integer position under linear filtering, each lands exactly.
+TEST_F(GlFixture, OneToOneSpriteReproducesTexels) {
+    std::vector<uint32_t> px(16);
+    for (int i = 0; i < 16; ++i) px[i] = 0xFF000000u | uint32_t(i * 16) << 16 | uint32_t(255 - i * 15) << 8 | uint32_t(i * 7);
+    HTEXTURE tex = MakeTexture(4, 4, px);
+    renderer->SetTextureFilter(true);
+    ASSERT_TRUE(renderer->BeginScene());
+    renderer->Clear(0xFF000000);
+    Quad q = Rect(tex, 10, 20, 4, 4);
+    renderer->RenderQuad(&q);
+    std::vector<uint32_t> out;
+    ASSERT_TRUE(renderer->ReadScreen(10, 20, 4, 4, &out));
+    EXPECT_EQ(out, px);
+    EXPECT_EQ(Pixel(9, 20), 0xFF000000u);
+    EXPECT_EQ(Pixel(14, 23), 0xFF000000u);
+    renderer->EndScene();
+}
+
+TEST_F(GlFixture, BlendCombinations) {
+    HTEXTURE tex = MakeTexture(1, 1, {0x80FF0000});  // half-transparent red
+    struct Case {
+        int blend;
+        uint32_t vertex;
+        uint32_t expected;  // over a background of 0xFF0000FF (blue)
+    } cases[] = {
+        {BLEND_ALPHABLEND, 0xFFFFFFFF, 0xFF80007F},                    // multiply, alpha blend
+        {BLEND_ALPHABLEND, 0xFF00FF00, 0xFF00007F},                    // green x red = black
+        {0, 0xFFFFFFFF, 0xFF8000FF},                                   // multiply, additive
+        {BLEND_COLORADD | BLEND_ALPHABLEND, 0xFF00FF00, 0xFF80807F},   // red + green, blended
+        {BLEND_COLORADD, 0xFF00FF00, 0xFF8080FF},                      // red + green, added
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(renderer->BeginScene());
+        renderer->Clear(0xFF0000FF);
+        Quad q = Rect(tex, 0, 0, 8, 8, c.vertex, c.blend);
+        renderer->RenderQuad(&q);
+        uint32_t got = Pixel(4, 4);
+        renderer->EndScene();
+        for (int shift : {16, 8, 0}) {
+            int g = int(got >> shift & 0xFF), e = int(c.expected >> shift & 0xFF);
+            EXPECT_NEAR(g, e, 1) << "blend " << c.blend << " vertex " << std::hex << c.vertex << " got " << got;
+        }
+    }
+}
+
+TEST_F(GlFixture, TransparentTexelsAreNeverWritten) {
+    HTEXTURE tex = MakeTexture(2, 1, {0x00FFFFFF, 0xFFFFFFFF});
+    renderer->SetTextureFilter(false);
+    ASSERT_TRUE(renderer->BeginScene());
+    renderer->Clear(0xFF102030);
+    // Additive blending would change the pixel for any written alpha-0 texel of white... it must not.
+    Quad q = Rect(tex, 0, 0, 2, 1, 0xFFFFFFFF, 0);
+    renderer->RenderQuad(&q);
+    EXPECT_EQ(Pixel(0, 0), 0xFF102030u);
+    EXPECT_EQ(Pixel(1, 0), 0xFFFFFFFFu);
+    renderer->EndScene();
+}
+
+TEST_F(GlFixture, ClippingLimitsDrawing) {
+    struct Case {
+        int x, y, w, h;
+        int inX, inY, outX, outY;
+    } cases[] = {
+        {10, 10, 20, 10, 10, 10, 9, 10},
+        {10, 10, 20, 10, 29, 19, 30, 19},
+        {-5, -5, 10, 10, 4, 4, 5, 5},
+        {0, 0, 0, 0, 63, 47, -1, -1},  // whole surface
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(renderer->BeginScene());
+        renderer->Clear(0xFF000000);
+        renderer->SetClipping(c.x, c.y, c.w, c.h);
+        Quad q = Rect(nullptr, 0, 0, kW, kH, 0xFFFFFFFF);
+        renderer->RenderQuad(&q);
+        EXPECT_EQ(Pixel(c.inX, c.inY), 0xFFFFFFFFu) << c.x << "," << c.y;
+        if (c.outX >= 0) EXPECT_EQ(Pixel(c.outX, c.outY), 0xFF000000u) << c.x << "," << c.y;
+        renderer->SetClipping();
+        renderer->EndScene();
+    }
+}
+
+TEST_F(GlFixture, TransformMovesDrawing) {
+    ASSERT_TRUE(renderer->BeginScene());
+    renderer->Clear(0xFF000000);
+    renderer->SetTransform(0, 0, 20, 10, 0, 1, 1);  // shift by (20, 10)
+    Quad q = Rect(nullptr, 0, 0, 2, 2, 0xFF00FF00);
+    renderer->RenderQuad(&q);
+    renderer->SetTransform();
+    EXPECT_EQ(Pixel(20, 10), 0xFF00FF00u);
+    EXPECT_EQ(Pixel(0, 0), 0xFF000000u);
+    renderer->EndScene();
+}
+
+// Draw a pattern into a target, then draw the target's texture on the screen: not flipped.
+TEST_F(GlFixture, RenderTargetDrawnIntoThenDrawn) {
+    HTARGET target = renderer->TargetCreate(16, 8);
+    ASSERT_NE(target, nullptr);
+    HTEXTURE ttex = renderer->TargetGetTexture(target);
+    for (int way = 0; way < 2; ++way) {
+        // Way 0: a whole scene on the target; way 1: a switch inside a scene on the screen.
+        if (way == 0) {
+            ASSERT_TRUE(renderer->BeginScene(target));
+        } else {
+            ASSERT_TRUE(renderer->BeginScene());
+            ASSERT_TRUE(renderer->BeginTarget(target));
+            EXPECT_FALSE(renderer->BeginTarget(target));  // already on a target
+            EXPECT_EQ(renderer->CurrentTarget(), target);
+        }
+        renderer->Clear(0xFF0000FF);
+        Quad top = Rect(nullptr, 0, 0, 16, 2, 0xFFFF0000);
+        renderer->RenderQuad(&top);
+        if (way == 0) {
+            renderer->EndScene();
+            ASSERT_TRUE(renderer->BeginScene());
+        } else {
+            renderer->EndTarget();
+            EXPECT_EQ(renderer->CurrentTarget(), nullptr);
+        }
+        renderer->Clear(0xFF000000);
+        Quad q = Rect(ttex, 30, 30, 16, 8);
+        renderer->RenderQuad(&q);
+        EXPECT_EQ(Pixel(31, 30), 0xFFFF0000u) << way;  // the target's top rows stay on top
+        EXPECT_EQ(Pixel(31, 33), 0xFF0000FFu) << way;
+        EXPECT_EQ(Pixel(29, 33), 0xFF000000u) << way;
+        renderer->EndScene();
+    }
+    renderer->TargetFree(target);
+}
+
+TEST_F(GlFixture, LastFrameIsKeptForTheScreenshotOption) {
+    renderer->KeepLastFrame(true);
+    ASSERT_TRUE(renderer->BeginScene());
+    renderer->Clear(0xFF204060);
+    renderer->EndScene();
+    std::string path = ::testing::TempDir() + "gfx_last_frame.png";
+    EXPECT_TRUE(renderer->SaveLastFramePng(path.c_str()));
+    EXPECT_GT(std::filesystem::file_size(path), 0u);
+    std::filesystem::remove(path);
+}
+
+}  // namespace

@@ -1,0 +1,274 @@
+// Textures: loading by name and realisation on first use, ageing, size limits, bad files, locks,
+// masks and hit tests. Uses the recording device (no GPU).
+#include <gtest/gtest.h>
+#include <stb_image_write.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/gfx/RecordingDevice.h"
+#include "engine/gfx/Renderer.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A folder of small image files made by the test.
+struct TextureFixture : ::testing::Test {
+    DefaultGfxHost host;
+    RecordingDevice device;
+    Renderer renderer{device, host};
+    TextureManager& tm = renderer.Textures();
+    fs::path dir;
+
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("gfx_tex_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir);
+        ASSERT_TRUE(renderer.Init(64, 64));
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // A PNG of w x h whose pixel (x, y) is given as ARGB.
+    std::string WritePng(const char* name, int w, int h, uint32_t (*pixel)(int, int)) {
+        std::vector<uint8_t> rgba(size_t(w) * h * 4);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                uint32_t p = pixel(x, y);
+                uint8_t* d = &rgba[(size_t(y) * w + x) * 4];
+                d[0] = uint8_t(p >> 16), d[1] = uint8_t(p >> 8), d[2] = uint8_t(p), d[3] = uint8_t(p >> 24);
+            }
+        std::string path = (dir / name).string();
+        EXPECT_TRUE(stbi_write_png(path.c_str(), w, h, 4, rgba.data(), w * 4));
+        return path;
+    }
+    std::string WriteBytes(const char* name, const std::vector<uint8_t>& bytes) {
+        std::string path = (dir / name).string();
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        return path;
+    }
+    // Draws one quad with the texture in a scene at the pass number.
+    void DrawAt(HTEXTURE tex, uint32_t pass) {
+        tm.SetPass(pass);
+        ASSERT_TRUE(renderer.BeginScene());
+        Quad q;
+        q.tex = tex;
+        renderer.RenderQuad(&q);
+        renderer.EndScene();
+    }
+};
+
+uint32_t Opaque(int, int) { return 0xFF336699; }
+// Left half transparent, right half opaque.
+uint32_t HalfOpaque(int x, int) { return x < 2 ? 0x00FFFFFF : 0xFF00FF00; }
+
+// A 4x4 DXT5 image: one block, every pixel red and opaque.
+std::vector<uint8_t> RedDxt5() {
+    std::vector<uint8_t> d(128 + 16, 0);
+    std::memcpy(d.data(), "DDS ", 4);
+    auto put = [&](size_t at, uint32_t v) { std::memcpy(&d[at], &v, 4); };
+    put(4, 124);
+    put(8, 0x1007);
+    put(12, 4);  // height
+    put(16, 4);  // width
+    put(76, 32);
+    put(80, 0x4);
+    std::memcpy(&d[84], "DXT5", 4);
+    d[128] = 255, d[129] = 0;  // alpha endpoints; all indices 0 -> 255
+    d[136] = 0x00, d[137] = 0xF8;  // colour 0 = pure red (5:6:5), indices 0
+    return d;
+}
+
+TEST_F(TextureFixture, LoadByNameIsLazyAndSharedByName) {
+    std::string path = WritePng("a.png", 4, 4, Opaque);
+    HTEXTURE tex = tm.Load(path.c_str());
+    ASSERT_NE(tex, nullptr);
+    EXPECT_EQ(tm.GetWidth(tex, true), 4);
+    EXPECT_FALSE(tex->Realized());
+    EXPECT_EQ(host.loads, 0);  // only the header was probed
+    EXPECT_EQ(tm.Load(path.c_str()), tex);
+    EXPECT_EQ(device.LiveTextures(), 0u);
+
+    DrawAt(tex, 1);
+    EXPECT_TRUE(tex->Realized());
+    EXPECT_EQ(host.loads, 1);
+    EXPECT_EQ(device.LiveTextures(), 1u);
+    ASSERT_EQ(device.draws.size(), 1u);
+    EXPECT_EQ(device.Surface(tex->gpu)->pixels[0], 0xFF336699u);
+
+    tm.Free(tex);
+    EXPECT_TRUE(tm.Contains(tex));  // two loads take two frees
+    tm.Free(tex);
+    EXPECT_FALSE(tm.Contains(tex));
+}
+
+TEST_F(TextureFixture, UnusedLazyTextureIsReleasedAfter180PassesAndComesBack) {
+    std::string path = WritePng("age.png", 4, 4, HalfOpaque);
+    HTEXTURE tex = tm.Load(path.c_str());
+    DrawAt(tex, 100);
+    tm.Age(280);
+    EXPECT_TRUE(tex->Realized());
+    tm.Age(281);
+    EXPECT_FALSE(tex->Realized());
+    EXPECT_FALSE(tex->mask.empty());  // the mask outlives the pixels
+    EXPECT_TRUE(tm.IsPixelOpaque(tex, 3, 0));
+    EXPECT_EQ(host.loads, 1);         // and answers hit tests without reloading
+    renderer.BeginScene();            // the GPU copy goes on the drawing thread
+    renderer.EndScene();
+    EXPECT_EQ(device.LiveTextures(), 0u);
+
+    DrawAt(tex, 300);  // used again: decoded again
+    EXPECT_TRUE(tex->Realized());
+    EXPECT_EQ(host.loads, 2);
+    EXPECT_EQ(device.LiveTextures(), 1u);
+
+    // A texture drawn on every pass never ages, even when it is the only one drawn.
+    for (uint32_t pass = 301; pass < 700; ++pass) {
+        DrawAt(tex, pass);
+        tm.Age(pass);
+    }
+    EXPECT_TRUE(tex->Realized());
+    EXPECT_EQ(host.loads, 2);
+}
+
+TEST_F(TextureFixture, SizeLimitIs2048) {
+    std::string ok = WritePng("ok.png", 2048, 1, Opaque);
+    std::string big = WritePng("big.png", 2049, 16, Opaque);
+    EXPECT_NE(tm.Load(ok.c_str()), nullptr);
+    EXPECT_EQ(tm.Load(big.c_str()), nullptr);
+    ASSERT_EQ(host.gameLog.size(), 1u);
+    EXPECT_EQ(host.gameLog[0], "Can't create texture in path (check width-height): " + big);
+    EXPECT_EQ(host.errors.back(), "Can't create texture " + big);
+    EXPECT_EQ(tm.Create(2049, 4), nullptr);
+    EXPECT_NE(tm.Create(2048, 4), nullptr);
+}
+
+TEST_F(TextureFixture, BadFilesAreReportedNotFatal) {
+    std::string png = WritePng("good.png", 8, 8, Opaque);
+    std::vector<uint8_t> bytes;
+    {
+        std::ifstream in(png, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    bytes.resize(bytes.size() / 2);  // the header survives, the pixels do not
+    std::string cut = WriteBytes("cut.png", bytes);
+    std::string junk = WriteBytes("junk.png", {'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'});
+
+    HTEXTURE tex = tm.Load(cut.c_str());
+    ASSERT_NE(tex, nullptr);
+    DrawAt(tex, 1);
+    EXPECT_FALSE(tex->Realized());
+    EXPECT_TRUE(device.draws.empty());  // a texture without pixels draws nothing
+    ASSERT_FALSE(host.errors.empty());
+    EXPECT_NE(host.errors.back().find("Can't create texture " + cut), std::string::npos);
+    size_t reports = host.errors.size();
+    DrawAt(tex, 2);
+    EXPECT_EQ(host.errors.size(), reports);  // reported once, then quiet
+    EXPECT_EQ(tm.GetWidth(tex), 1);
+
+    EXPECT_EQ(tm.Load(junk.c_str()), nullptr);
+    EXPECT_EQ(host.errors.back(), "Can't create texture " + junk);
+    EXPECT_EQ(tm.Load((dir / "missing.png").string().c_str()), nullptr);
+
+    // A file that vanished after it was probed.
+    HTEXTURE gone = tm.Load(png.c_str());
+    fs::remove(png);
+    EXPECT_FALSE(tm.Realize(gone));
+    EXPECT_NE(host.errors.back().find(png), std::string::npos);
+}
+
+TEST_F(TextureFixture, LockByteOrders) {
+    std::vector<uint8_t> dds = RedDxt5();
+    HTEXTURE dxt = tm.LoadFromMemory(dds.data(), uint32_t(dds.size()), nullptr, "red.dds");
+    ASSERT_NE(dxt, nullptr);
+    auto* px = reinterpret_cast<uint8_t*>(tm.Lock(dxt, true));
+    ASSERT_NE(px, nullptr);
+    EXPECT_EQ(std::vector<uint8_t>(px, px + 4), (std::vector<uint8_t>{255, 0, 0, 255}));  // R, G, B, A
+    tm.Unlock(dxt);
+
+    HTEXTURE argb = tm.Create(4, 4);
+    uint32_t* w = tm.Lock(argb, false);
+    w[0] = 0xFFFF0000;
+    tm.Unlock(argb);
+    px = reinterpret_cast<uint8_t*>(tm.Lock(argb, true));
+    EXPECT_EQ(std::vector<uint8_t>(px, px + 4), (std::vector<uint8_t>{0, 0, 255, 255}));  // B, G, R, A
+    tm.Unlock(argb);
+
+    EXPECT_EQ(tm.Lock(argb, true, 2, 2, 3, 1), nullptr);  // past the right edge
+    EXPECT_EQ(tm.Lock(argb, true, -1, 0, 1, 1), nullptr);
+    uint32_t* part = tm.Lock(argb, true, 1, 2, 2, 2);
+    EXPECT_EQ(part, tm.Lock(argb, true) + 2 * 4 + 1);  // rows stay 4 pixels apart
+    EXPECT_EQ(tm.Lock(nullptr), nullptr);
+}
+
+TEST_F(TextureFixture, HitTestsAndOverlap) {
+    std::string path = WritePng("half.png", 4, 4, HalfOpaque);
+    HTEXTURE a = tm.Load(path.c_str());
+    ASSERT_TRUE(tm.Realize(a));
+    struct Case {
+        int x, y;
+        bool bounds, expected;
+    } cases[] = {{0, 0, false, false}, {2, 0, false, true}, {3, 3, false, true},
+                 {0, 0, true, true},   {4, 0, true, false}, {-1, 0, true, false}};
+    for (const Case& c : cases) EXPECT_EQ(tm.IsPixelOpaque(a, c.x, c.y, c.bounds), c.expected) << c.x << "," << c.y;
+    TextureRect rect{3, 0, 1, 4};
+    EXPECT_FALSE(tm.IsPixelOpaqueInRect(a, 2, 0, false, &rect));
+    EXPECT_TRUE(tm.IsPixelOpaqueInRect(a, 3, 0, false, &rect));
+    EXPECT_EQ(tm.GetWidth(nullptr), 1);
+
+    // B placed so that only its transparent half meets A's opaque half.
+    HTEXTURE b = tm.Load(path.c_str());
+    EXPECT_FALSE(tm.PixelsOverlap(a, 0, 0, b, 2, 0));
+    EXPECT_TRUE(tm.PixelsOverlap(a, 0, 0, b, 2, 0, true));
+    EXPECT_TRUE(tm.PixelsOverlap(a, 0, 0, b, 0, 1));
+    EXPECT_FALSE(tm.PixelsOverlap(a, 0, 0, b, 4, 0, true));  // touching edges do not overlap
+}
+
+// A 24-bit bitmap with rows padded to 4 bytes: a 3-pixel row is 9 bytes plus 3 of padding.
+TEST_F(TextureFixture, FillFromDibHonoursRowPadding) {
+    const int w = 3, h = 2, stride = 12;
+    std::vector<uint8_t> dib(40 + stride * h, 0);
+    uint32_t header = 40;
+    int32_t dims[2] = {w, h};
+    std::memcpy(dib.data(), &header, 4);
+    std::memcpy(dib.data() + 4, dims, 8);
+    uint8_t* bits = dib.data() + 40;
+    // Bottom row (stored first): blue pixels; top row: pixel j has red = 10 * (j + 1).
+    for (int j = 0; j < w; ++j) bits[j * 3] = 255;
+    for (int j = 0; j < w; ++j) bits[stride + j * 3 + 2] = uint8_t(10 * (j + 1));
+    std::fill(bits + 9, bits + 12, 0xEE);  // padding must not be read as pixels
+
+    HTEXTURE tex = tm.Create(w, h);
+    EXPECT_EQ(tm.FillFromDib(dib.data(), tex, true, nullptr), 0);
+    uint32_t* px = tm.Lock(tex, true);
+    EXPECT_EQ(px[0], 0xFF0A0000u);
+    EXPECT_EQ(px[2], 0xFF1E0000u);
+    for (int j = 0; j < w; ++j) EXPECT_EQ(px[w + j], 0xFF0000FFu) << j;
+    tm.Unlock(tex);
+    EXPECT_EQ(tm.FillFromDib(nullptr, tex, true, nullptr), kResultFail);
+    // A picture larger than the texture writes only what fits.
+    HTEXTURE small = tm.Create(1, 1);
+    EXPECT_EQ(tm.FillFromDib(dib.data(), small, true, nullptr), 0);
+}
+
+TEST_F(TextureFixture, UploadFrameTakesAlphaFromTheMaskTexture) {
+    HTEXTURE tex = tm.Create(2, 1), alpha = tm.Create(2, 1);
+    uint32_t* a = tm.Lock(alpha, false);
+    a[0] = 0xFF800000, a[1] = 0xFF000000;  // alpha comes from the red channel
+    tm.Unlock(alpha);
+    uint32_t frame[2] = {0x00112233, 0x00445566};
+    EXPECT_TRUE(tm.UploadFrame(2, 1, frame, tex, alpha));
+    uint32_t* px = tm.Lock(tex, true);
+    EXPECT_EQ(px[0], 0x80112233u);
+    EXPECT_EQ(px[1], 0x00445566u);
+    tm.Unlock(tex);
+    EXPECT_FALSE(tm.UploadFrame(2, 1, nullptr, tex, nullptr));
+    EXPECT_EQ(tm.Update(tex, alpha), 0);
+    EXPECT_EQ(tm.Update(tex, nullptr), kResultInvalidCall);
+}
+
+}  // namespace

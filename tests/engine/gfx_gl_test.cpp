@@ -1,6 +1,7 @@
 // Pixels drawn through the OpenGL device (offscreen context, Mesa's software renderer).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "engine/gfx/GlDevice.h"
 #include "engine/gfx/OffscreenGl.h"
 #include "engine/gfx/Renderer.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/system/Engine.h"
 
 namespace {
 
@@ -189,6 +192,56 @@ TEST_F(GlFixture, RenderTargetDrawnIntoThenDrawn) {
         renderer->EndScene();
     }
     renderer->TargetFree(target);
+}
+
+// A 2x2 texture: red, green / blue, white. A sprite with its hot spot at (1, 1), drawn at (20, 20)
+// without and with flips, puts each texel on the expected pixel.
+TEST_F(GlFixture, SpriteFlipsAndHotSpotLandOnExpectedPixels) {
+    const uint32_t R = 0xFFFF0000, G = 0xFF00FF00, B = 0xFF0000FF, W = 0xFFFFFFFF;
+    HTEXTURE tex = MakeTexture(2, 2, {R, G, B, W});
+    Sprite s(tex, 0, 0, 2, 2);
+    s.SetHotSpot(1, 1);
+    struct Case {
+        bool fx, fy;
+        uint32_t tl, tr, bl, br;  // pixels (19,19) (20,19) (19,20) (20,20)
+    } cases[] = {{false, false, R, G, B, W}, {true, false, G, R, W, B}, {false, true, B, W, R, G}, {true, true, W, B, G, R}};
+    for (const Case& c : cases) {
+        s.SetFlip(c.fx, c.fy);
+        ASSERT_TRUE(renderer->BeginScene());
+        renderer->Clear(0xFF000000);
+        s.Render(20, 20);  // computes the corners (the engine itself has no scene open)
+        renderer->RenderQuad(&s.quad);
+        EXPECT_EQ(Pixel(19, 19), c.tl) << c.fx << c.fy;
+        EXPECT_EQ(Pixel(20, 19), c.tr) << c.fx << c.fy;
+        EXPECT_EQ(Pixel(19, 20), c.bl) << c.fx << c.fy;
+        EXPECT_EQ(Pixel(20, 20), c.br) << c.fx << c.fy;
+        EXPECT_EQ(Pixel(21, 20), 0xFF000000u);
+        renderer->EndScene();
+    }
+}
+
+// The demo's background loads by name and draws 1:1.
+TEST_F(GlFixture, DemoBackgroundLoadsAndDraws) {
+    const char* demo = std::getenv("CORVANE_DEMO_DIR");
+    std::string path = std::string(demo ? demo : "demo/game") + "/Data/Textures/demo_background.png";
+    if (!std::filesystem::exists(path)) GTEST_SKIP() << "no demo game at " << path;
+    HTEXTURE tex = tm().Load(path.c_str());
+    ASSERT_NE(tex, nullptr);
+    EXPECT_EQ(tm().GetWidth(tex, true), 1024);
+    EXPECT_EQ(tm().GetHeight(tex, true), 768);
+    ASSERT_TRUE(renderer->BeginScene());
+    // The texture's top-left 64x48 texels, 1:1 on the screen.
+    Quad q = Rect(tex, 0, 0, kW, kH);
+    q.v[1].tx = q.v[2].tx = float(kW) / 1024;
+    q.v[2].ty = q.v[3].ty = float(kH) / 768;
+    renderer->RenderQuad(&q);
+    std::vector<uint32_t> screen = Screen();
+    uint32_t* texels = tm().Lock(tex, true);
+    ASSERT_NE(texels, nullptr);
+    EXPECT_EQ(screen[0], texels[0]);
+    EXPECT_EQ(screen[47 * kW + 63], texels[47 * 1024 + 63]);
+    tm().Unlock(tex);
+    renderer->EndScene();
 }
 
 TEST_F(GlFixture, LastFrameIsKeptForTheScreenshotOption) {

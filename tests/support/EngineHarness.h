@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "engine/platform/SdlWindow.h"
 #include "engine/system/Engine_Impl.h"
 #include "tests/support/FakeClock.h"
 

@@ -114,7 +114,7 @@ public:
     virtual float Random_Float(float min, float max) = 0;
     virtual float Timer_GetTime(int timer = 0) = 0;
     virtual float Timer_GetDelta(int timer = 0) = 0;
-    virtual void Timer_SetDelta(int timer, float delta) = 0;
+    virtual void Timer_SetDelta(float delta, int timer = 0) = 0;
     virtual void Timer_SetScale(float scale) = 0;
     virtual void Timer_Pause(int timer) = 0;
     virtual void Timer_Resume(int timer) = 0;

@@ -33,7 +33,7 @@ int Engine_Impl::Random_Int(int min, int max) { return GetRandom().Int(min, max)
 float Engine_Impl::Random_Float(float min, float max) { return GetRandom().Float(min, max); }
 float Engine_Impl::Timer_GetTime(int timer) { return timers_->timers.GetTime(timer); }
 float Engine_Impl::Timer_GetDelta(int timer) { return timers_->timers.GetDelta(timer); }
-void Engine_Impl::Timer_SetDelta(int timer, float delta) { timers_->timers.SetDelta(delta, timer); }
+void Engine_Impl::Timer_SetDelta(float delta, int timer) { timers_->timers.SetDelta(delta, timer); }
 void Engine_Impl::Timer_SetScale(float scale) { timers_->timers.SetScale(scale); }
 void Engine_Impl::Timer_Pause(int timer) { timers_->timers.Pause(timer); }
 void Engine_Impl::Timer_Resume(int timer) { timers_->timers.Resume(timer); }

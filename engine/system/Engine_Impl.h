@@ -148,7 +148,7 @@ public:
     float Random_Float(float min, float max) override;
     float Timer_GetTime(int timer = 0) override;
     float Timer_GetDelta(int timer = 0) override;
-    void Timer_SetDelta(int timer, float delta) override;
+    void Timer_SetDelta(float delta, int timer = 0) override;
     void Timer_SetScale(float scale) override;
     void Timer_Pause(int timer) override;
     void Timer_Resume(int timer) override;

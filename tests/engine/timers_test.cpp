@@ -110,7 +110,7 @@ TEST(EngineTimerOps, ForwardToTheTimersAndTheSharedGenerator)
     engine->Timer_Resume(2);
     EXPECT_FALSE(engine->Timer_IsPaused(2));
     engine->Timer_SetScale(0.5f);
-    engine->Timer_SetDelta(3, 0.2f);
+    engine->Timer_SetDelta(0.2f, 3);
     EXPECT_FLOAT_EQ(engine->Timer_GetDelta(3), 0.1f);
     engine->Timer_SetScale(1.0f);
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/system/Engine_Impl.h"
+#include "engine/util/EngineState.h"
 #include "engine/util/SmallUtils.h"
 #include "engine/util/engVector.h"
 
@@ -94,4 +96,13 @@ TEST(engVector, Operations)
     EXPECT_EQ(a, (engVector{2, 1}));
     a.Clear();
     EXPECT_EQ(a, engVector{});
+}
+
+TEST(SmallUtils, EngineStateShortcut)
+{
+    EXPECT_EQ(GetEngineStateInt(StateSampleRate), 0);  // no engine yet
+    Engine_Impl* engine = Engine_Impl::Instance();
+    engine->System_SetStateInt(StateSampleRate, 22050);
+    EXPECT_EQ(GetEngineStateInt(StateSampleRate), 22050);
+    engine->Release();
 }

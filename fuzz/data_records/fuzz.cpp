@@ -1,0 +1,40 @@
+// Reads arbitrary XML into the large game-data records (settings, location with its games,
+// world-object description with its states, mini-game description, movie), writes each back and
+// reads the written text again. Nothing may crash or leak.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "data/GameParams.h"
+#include "data/LocationRecords.h"
+#include "data/MiniGameRecords.h"
+#include "data/MovieRecords.h"
+#include "data/WorldObjectRecords.h"
+#include "xml/XmlFiles.h"
+
+namespace {
+
+template <class T>
+void ReadWriteRead(pugi::xml_node element) {
+    T record;
+    pugi::BindingOf<T>().FromXml(element, &record);
+    const std::string text = SaveObjectToXmlString(record, "record");
+    T again;
+    LoadObjectFromXmlString(again, text.c_str());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    pugi::xml_document doc;
+    if (!doc.load_buffer(data, size)) return 0;
+    pugi::xml_node root = doc.document_element();
+    if (!root) return 0;
+    ReadWriteRead<TGameParams>(root);
+    ReadWriteRead<TLocation>(root);
+    ReadWriteRead<TGame>(root);
+    ReadWriteRead<THidingObjectDesc>(root);
+    ReadWriteRead<TWordsDesc>(root);
+    ReadWriteRead<TTarvexMovie>(root);
+    return 0;
+}

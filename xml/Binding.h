@@ -284,13 +284,15 @@ void ReadAttributes(const XmlMemberTable<T>& table, TXmlExtraValues* extra, xml_
     }
 }
 
+// The stored extra attributes or elements appended to `node`, each group in byte order.
+void WriteExtraAttributes(xml_node node, const TXmlExtraValues& extra);
+void WriteExtraElements(xml_node node, const TXmlExtraValues& extra);
+
 template <class T>
 void WriteAttributes(const XmlMemberTable<T>& table, const TXmlExtraValues* extra, xml_node node,
                      const T* record) {
     for (const auto& [name, holder] : table) holder->ToXml(node, record);
-    if (!extra) return;
-    for (const auto& [name, text] : extra->attributes)
-        node.append_attribute(name.c_str()).set_value(text.c_str());
+    if (extra) WriteExtraAttributes(node, *extra);
 }
 }  // namespace detail
 
@@ -354,9 +356,7 @@ public:
         const TXmlExtraValues* extra = extra_ ? &(record->*extra_) : nullptr;
         detail::WriteAttributes(attributes_, extra, node, record);
         for (const auto& [name, holder] : elements_) holder->ToXml(node, record);
-        if (!extra) return true;
-        for (const auto& [name, text] : extra->elements)
-            node.append_child(name.c_str()).append_child(node_pcdata).set_value(text.c_str());
+        if (extra) detail::WriteExtraElements(node, *extra);
         return true;
     }
 

@@ -118,7 +118,9 @@ TEST(XmlRecordBinding, ExtraValuesKeepUndeclaredMembers) {
               (std::map<std::string, std::string>{{"", "loose"}, {"delay", "2"}, {"empty", ""}}));
 
     // "type" is declared as an element, so as an attribute it is an extra one.
-    Action b = Read<Action>("<actions event='' type='PlayMovie'/>", Action{"keep"});
+    Action keep;
+    keep.event = "keep";
+    Action b = Read<Action>("<actions event='' type='PlayMovie'/>", keep);
     EXPECT_EQ(b.event, "keep");
     EXPECT_EQ(b.type, "");
     EXPECT_EQ(b.extra.attributes.at("type"), "PlayMovie");

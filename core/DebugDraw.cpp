@@ -5,6 +5,7 @@
 #include "core/CoreEngine.h"
 #include "core/Motion.h"
 #include "core/ScreenTransform.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/system/Engine.h"
 
 namespace {
@@ -192,4 +193,31 @@ void ResetClipping() {
     float W, H;
     SurfaceSize(&W, &H);
     if (Engine* e = GetCoreEngine()) e->Gfx_SetClipping(0, 0, static_cast<int>(W), static_cast<int>(H));
+}
+
+void RenderSprite(Sprite* sprite, float x, float y, float rotation, float sx, float sy, const uint32_t* colour) {
+    if (!sprite) return;
+    uint32_t old = sprite->GetColor(0);
+    if (colour) sprite->SetColor(*colour);
+    sprite->RenderEx(x, y, rotation, sx, sy);
+    if (colour) sprite->SetColor(old);
+}
+
+void RenderSpriteScreen(Sprite* sprite, float x, float y, float rotation, float sx, float sy, const uint32_t* colour) {
+    const CScreenTransform& view = GetScreenTransform();
+    engVector p = view.DesignToScreen({x, y});
+    RenderSprite(sprite, p.x, p.y, rotation, sx * view.scale, sy * view.scale, colour);
+}
+
+void RenderSpriteSegment(Sprite* sprite, float x1, float y1, float x2, float y2, const uint32_t* colour) {
+    if (!sprite) return;
+    float tx = sprite->texX, ty = sprite->texY, tw = sprite->width, th = sprite->height;
+    float dx = x2 - x1, dy = y2 - y1;
+    sprite->SetTextureRect(tx, ty, std::sqrt(dx * dx + dy * dy), th, true);
+    uint32_t old[4];
+    for (int i = 0; i < 4; ++i) old[i] = sprite->GetColor(i);
+    if (colour) sprite->SetColor(*colour);
+    sprite->RenderEx(x1, y1, std::atan2(dy, dx), 1.0f, 0.0f);
+    for (int i = 0; i < 4; ++i) sprite->SetColor(old[i], i);
+    sprite->SetTextureRect(tx, ty, tw, th, true);
 }

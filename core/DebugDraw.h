@@ -32,3 +32,12 @@ ClipSettings& GetClipSettings();
 void SetClipRect(const engVector& position, const engVector& size);
 void SetClipRectXYWH(int x, int y, int w, int h);
 void ResetClipping();
+
+class Sprite;
+// Sprite drawing with an optional colour for this call (the old colour of the first corner is
+// put back on all four afterwards).
+void RenderSprite(Sprite* sprite, float x, float y, float rotation, float sx, float sy, const uint32_t* colour);
+// Position in design coordinates; both scales multiplied by the screen scale.
+void RenderSpriteScreen(Sprite* sprite, float x, float y, float rotation, float sx, float sy, const uint32_t* colour);
+// The sprite stretched from point 1 towards point 2.
+void RenderSpriteSegment(Sprite* sprite, float x1, float y1, float x2, float y2, const uint32_t* colour);

@@ -1,0 +1,69 @@
+// A display node showing one sprite out of a set of states, each a list of frames; the owner
+// picks the state and frame. Optionally the frame is drawn through a deformable mesh.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/BaseObject.h"
+
+// Sprites by name (the resource manager fills this in).
+class ISpriteSource {
+public:
+    virtual ~ISpriteSource() = default;
+    virtual Sprite* GetSprite(const std::string& name) = 0;
+};
+
+// The deformable mesh a frame may be drawn through (the sprite meshes implement it).
+class IAnimMesh {
+public:
+    virtual ~IAnimMesh() = default;
+    virtual void Update(float dt) = 0;
+    virtual void SetTexture(Sprite* frame) = 0;
+    virtual void Draw(const CRenderContext* ctx, float offsetX, float offsetY) = 0;
+    virtual void RenderAt(const engVector& position) = 0;
+};
+
+struct AnimState {
+    std::vector<Sprite*> frames;  // owned by the resource manager
+    float frameTime = 0.5f;
+    Sprite* data = nullptr;
+};
+
+class CAnimObject : public BaseObject {
+public:
+    explicit CAnimObject(ISpriteSource* source = nullptr) : resources(source) {}
+
+    void ReleaseResources() override { ClearStates(); }
+    void Render() override;
+    void Update(float dt) override;
+    void DrawSelf(const CRenderContext* ctx) override;
+    Sprite* GetCurrentFrameSprite() override;
+    virtual bool SwapPlacementAndStates(CAnimObject* other);
+
+    void SetState(int index);
+    AnimState* GetCurrentAnimState();
+    int AddStateByName(const std::string& spriteName);
+    int AddState(const std::vector<Sprite*>& frames, Sprite* data);
+    int AddStateFromSprites(const std::vector<std::string>& names, int blend, float z);
+    void FitSizeToFrame();
+    void SetFramesTextureRect(float x, float y, float w, float h);
+    void BindResources(const std::string& name);
+    void ClearStates();
+    void SetMesh(std::unique_ptr<IAnimMesh> m) { mesh = std::move(m); }
+
+    int stateIndex = -1;
+    int frameIndex = -1;
+    int drawnStateIndex = -1;
+    int drawnFrameIndex = -1;
+    std::vector<AnimState> states;
+    Sprite* ownResource = nullptr;
+    std::unique_ptr<IAnimMesh> mesh;
+    ISpriteSource* resources = nullptr;
+    float frameScaleX = 1;
+    float frameScaleY = 1;
+
+private:
+    bool IndicesValid() const;
+    void MakeLastCurrent();
+};

@@ -1,0 +1,90 @@
+// Small value records by which game objects refer to their media: a sound with one or two
+// channels, a particle emitter with its sound, a movie player and a positioned text.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "core/BaseObject.h"
+#include "core/MediaServices.h"
+
+class CSoundRef {
+public:
+    void Start();
+    // 0 silence and stop at once, 1 fade out and stop, 2 like 1 when the fade flag is set; the
+    // record lets go of the channel in every case.
+    void Stop(int mode);
+    void StopSecondChannel(int mode);
+    bool IsPlaying() const;
+    void PauseAll();
+    void ResumeAll();
+    void PlayOnce(bool loop = false);
+    void ReleaseChannel();
+
+    std::string soundName;
+    bool loop = false;
+    float randomMin = 0, randomMax = 0;
+    SoundChannelPtr channel;
+    float randomValue = 0;
+    bool started = false;
+    SoundChannelPtr secondChannel;
+    bool flags[4] = {false, false, false, false};  // [0] a start was made, [1] stop with a fade
+
+private:
+    static void StopChannel(SoundChannelPtr& ch, int mode, bool fadeFlag);
+};
+
+class CParticleRef {
+public:
+    void Start();
+    void Stop();
+    void Release();
+    bool IsPlaying() const;
+
+    std::string emitterName;
+    int emitter = -1;
+    int loopMode = 1;
+    CSoundRef sound;
+
+private:
+    void SilenceSound();
+};
+
+class CMovieRef {
+public:
+    CMovieRef() = default;
+    explicit CMovieRef(const std::string& movieName);
+    explicit CMovieRef(IMoviePlayer* p);
+    CMovieRef(const CMovieRef&) = delete;
+    CMovieRef& operator=(const CMovieRef&) = delete;
+
+    void SetPlayer(IMoviePlayer* p);
+    void SetOffset(const engVector& v) { offset = v; }
+    void SetScale(float s) { scale = s; }
+    void SetLayer(bool l) { layer = l; }
+    bool IsPlaying() const { return player && !player->IsFinished(); }
+    void Update(float dt);
+    IMoviePlayer* Detach();
+    void Render(const engVector* extraOffset, bool whichLayer);
+
+    IMoviePlayer* player = nullptr;  // owned by the movie manager
+    engVector offset;
+    float scale = 1;
+    int updateDepth = 0;
+    bool layer = false;
+};
+
+class CTextBlock {
+public:
+    const std::wstring& GetText() const { return text; }
+    void Render(const engVector* position, const float* rotationArg, const uint8_t* alphaArg);
+    void RenderWithContext(const CRenderContext* ctx);
+
+    std::string key;
+    engVector offset;
+    float rotation = 0;
+    float scale = 1;
+    std::string colourText;  // hexadecimal, empty for none
+    ITextFont* font = nullptr;
+    std::wstring text;
+    intrusive_ptr<BaseObject> control;  // an interface text control, owned
+};

@@ -1,0 +1,75 @@
+// Narrow interfaces through which the object model's handle records reach sound, particles,
+// movies and fonts; the media subsystems implement them and register them at start-up.
+#pragma once
+#include <string>
+
+#include "core/RefCounter.h"
+
+struct CRenderContext;
+
+// A playing sound channel, counted; the sound layer's channel type derives from ref_counter.
+using SoundChannelPtr = intrusive_ptr<ref_counter>;
+
+class ISoundService {
+public:
+    virtual ~ISoundService() = default;
+    virtual SoundChannelPtr Play(const std::string& name, bool loop, const char* label) = 0;
+    virtual void SetChannelVolume(ref_counter* channel, int volume) = 0;
+    virtual void Stop(ref_counter* channel) = 0;
+    virtual void FadeOutAndStop(ref_counter* channel) = 0;
+    virtual bool IsPlaying(ref_counter* channel) = 0;
+    virtual bool IsPaused(ref_counter* channel) = 0;
+    virtual void Pause(ref_counter* channel) = 0;
+    virtual void Resume(ref_counter* channel) = 0;
+};
+
+class IParticleService {
+public:
+    virtual ~IParticleService() = default;
+    virtual int CreateEmitter(const std::string& name) = 0;  // -1 when unknown
+    virtual void StartEmitter(int emitter) = 0;
+    virtual void SetEmitterLoopMode(int emitter, int mode) = 0;
+    virtual void StopEmitter(int emitter, bool immediately) = 0;
+    virtual void DestroyEmitter(int& emitter) = 0;  // sets it to -1
+    virtual bool IsWorking(int emitter) = 0;
+};
+
+class IMoviePlayer {
+public:
+    virtual ~IMoviePlayer() = default;
+    virtual void Reset(bool rebuildLayers) = 0;
+    virtual void Update(float dt) = 0;
+    virtual void RenderWithContext(const CRenderContext* ctx) = 0;
+    virtual bool IsFinished() = 0;
+    virtual void SetInUse(bool inUse) = 0;
+};
+
+class IMovieService {
+public:
+    virtual ~IMovieService() = default;
+    virtual IMoviePlayer* CreateMovie(const std::string& name) = 0;  // null for an unknown movie
+    virtual void DestroyMovie(IMoviePlayer* player) = 0;
+    virtual void ReleaseLater(IMoviePlayer* player) = 0;
+    virtual IMoviePlayer* FindMovie(const std::string& name) = 0;
+};
+
+// A bitmap font as the text blocks use it.
+class ITextFont {
+public:
+    virtual ~ITextFont() = default;
+    virtual void Render(float x, float y, const std::wstring& text) = 0;
+    virtual uint32_t GetColor() = 0;
+    virtual void SetColor(uint32_t colour) = 0;
+    virtual float GetScale() = 0;
+    virtual void SetScale(float scale) = 0;
+    virtual float GetRotation() = 0;
+    virtual void SetRotation(float rotation) = 0;
+};
+
+struct MediaServices {
+    ISoundService* sound = nullptr;
+    IParticleService* particles = nullptr;
+    IMovieService* movies = nullptr;
+    class IMaterial* appMaterial = nullptr;  // the application material of movie contexts
+};
+MediaServices& GetMediaServices();

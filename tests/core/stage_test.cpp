@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "core/Stage.h"
+
+namespace {
+
+struct RecordingLayers : IFrameLayers {
+    void RenderBackgroundLayer() override { calls.push_back("background"); }
+    void RenderSceneLayer() override { calls.push_back("scene"); }
+    void RenderHintDialog() override { calls.push_back("hint"); }
+    void RenderGameLayer() override { calls.push_back("game"); }
+    void RenderGui() override { calls.push_back("gui"); }
+    void RenderFrontLayer() override { calls.push_back("front"); }
+    void RenderGuiLayerPass(int pass, int) override { calls.push_back("pass" + std::to_string(pass)); }
+    void RenderOverlayLayer() override { calls.push_back("overlay"); }
+    void RenderPopups() override { calls.push_back("popups"); }
+    void RenderFadeLayer() override { calls.push_back("fade"); }
+    bool TakeCaptureRequest() override { return std::exchange(capture, false); }
+    void GrabScreen() override { calls.push_back("grab"); }
+    std::vector<std::string> calls;
+    bool capture = false;
+};
+
+struct TreeProbe : BaseObject {
+    void DrawSelf(const CRenderContext*) override { calls->push_back("tree"); }
+    std::vector<std::string>* calls;
+};
+
+struct StageFixture : ::testing::Test {
+    void SetUp() override {
+        SetFrameLayers(&layers);
+        stage->AddChild(probe.get());
+        probe->calls = &layers.calls;
+    }
+    void TearDown() override {
+        SetFrameLayers(nullptr);
+        GameRunning() = true;
+    }
+    RecordingLayers layers;
+    intrusive_ptr<Stage> stage{new Stage};
+    intrusive_ptr<TreeProbe> probe{new TreeProbe};
+};
+
+TEST_F(StageFixture, LayersInFixedOrderThenTheTree) {
+    EXPECT_TRUE(stage->RenderFrame(false, false));
+    EXPECT_EQ(layers.calls, (std::vector<std::string>{"background", "scene", "hint", "game", "gui", "front", "pass0",
+                                                      "overlay", "popups", "fade", "pass1", "tree"}));
+}
+
+TEST_F(StageFixture, LoadingFrameSkipsInterfacePasses) {
+    GameRunning() = false;
+    stage->RenderFrame(false, false);
+    EXPECT_EQ(layers.calls, (std::vector<std::string>{"background", "scene", "hint", "game", "front", "overlay",
+                                                      "popups", "fade", "tree"}));
+}
+
+TEST_F(StageFixture, CaptureEndsTheFrameAfterTheOverlay) {
+    layers.capture = true;
+    EXPECT_FALSE(stage->RenderFrame(false, false));
+    EXPECT_EQ(layers.calls.back(), "grab");
+    EXPECT_EQ(layers.calls[layers.calls.size() - 2], "overlay");
+}
+
+TEST_F(StageFixture, NonRootStageDrawsOnlyItsTree) {
+    stage->isRoot = false;
+    EXPECT_TRUE(stage->RenderFrame(true, true));
+    EXPECT_EQ(layers.calls, (std::vector<std::string>{"tree"}));
+}
+
+}  // namespace

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/text/Utf8.h"
+
 namespace pugi {
 namespace {
 
@@ -30,41 +32,6 @@ bool ReadDecimal(const char* text, std::uint64_t limit, bool& negative, std::uin
         if (magnitude > limit) return false;
     }
     return true;
-}
-
-std::uint32_t DecodeUtf8(const unsigned char*& p, const unsigned char* end) {
-    constexpr std::uint32_t kReplacement = 0xFFFD;
-    unsigned char lead = *p++;
-    if (lead < 0x80) return lead;
-    int extra = lead >= 0xF0 && lead < 0xF5 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC2 && lead < 0xE0 ? 1 : -1;
-    if (extra < 0) return kReplacement;
-    std::uint32_t code = lead & (0x3F >> extra);
-    for (int i = 0; i < extra; ++i) {
-        if (p == end || (*p & 0xC0) != 0x80) return kReplacement;
-        code = (code << 6) | (*p++ & 0x3F);
-    }
-    const std::uint32_t minimum[] = {0, 0x80, 0x800, 0x10000};
-    if (code < minimum[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return kReplacement;
-    return code;
-}
-
-void AppendUtf8(std::string& out, std::uint32_t c) {
-    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 std::string FloatText(float value, int precision) {
@@ -141,12 +108,7 @@ void ValueFromText(const char* text, std::string& out) {
 }
 
 void ValueFromText(const char* text, std::wstring& out) {
-    if (!text) return;
-    std::wstring result;
-    auto p = reinterpret_cast<const unsigned char*>(text);
-    const unsigned char* end = p + std::char_traits<char>::length(text);
-    while (p < end) result += static_cast<wchar_t>(DecodeUtf8(p, end));
-    out = std::move(result);
+    if (text) ToWide(text, out);
 }
 
 std::string ValueToText(int value) {
@@ -171,11 +133,6 @@ std::string ValueToText(bool value) { return value ? "1" : "0"; }
 
 std::string ValueToText(const std::string& value) { return value; }
 
-std::string ValueToText(const std::wstring& value) {
-    std::string out;
-    out.reserve(value.size());
-    for (wchar_t c : value) AppendUtf8(out, static_cast<std::uint32_t>(c));
-    return out;
-}
+std::string ValueToText(const std::wstring& value) { return ToNarrow(value); }
 
 }  // namespace pugi

@@ -15,7 +15,8 @@ void ValueFromText(const char* text, float& out);
 // Only "1", "true" and "yes" (exact, case-sensitive) are true; everything else, null included, false.
 void ValueFromText(const char* text, bool& out);
 void ValueFromText(const char* text, std::string& out);
-void ValueFromText(const char* text, std::wstring& out);  // UTF-8 to wide
+// UTF-8 to wide and back, at most 4095 units; malformed bytes become U+FFFD.
+void ValueFromText(const char* text, std::wstring& out);
 
 std::string ValueToText(int value);
 std::string ValueToText(unsigned int value);
@@ -23,6 +24,6 @@ std::string ValueToText(unsigned int value);
 std::string ValueToText(float value);
 std::string ValueToText(bool value);  // "1" or "0"
 std::string ValueToText(const std::string& value);
-std::string ValueToText(const std::wstring& value);  // wide to UTF-8
+std::string ValueToText(const std::wstring& value);
 
 }  // namespace pugi

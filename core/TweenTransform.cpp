@@ -38,3 +38,12 @@ intrusive_ptr<TweenQueue> BuildTweenQueue(TweenerObject* object, const TweenTran
     if (object) object->AddTweenRef(queue);
     return queue;
 }
+
+void BuildTweenQueues(TweenerObject* object, const std::vector<TweenTransformList>& lists) {
+    for (const TweenTransformList& l : lists) BuildTweenQueue(object, l, 1);
+}
+
+void RestartTweens(TweenerObject* object, const std::vector<TweenTransformList>& lists) {
+    if (!object || object->GetFirstTween()) return;
+    for (const TweenTransformList& l : lists) BuildTweenQueue(object, l, -1);
+}

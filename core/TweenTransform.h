@@ -26,3 +26,8 @@ using TweenTransformList = std::vector<TweenTransform>;
 // Builds one queue from `steps` for `object` (relative values read now), sets its repeat
 // (1 plays once, -1 loops) and adds it to the object, which starts it.
 intrusive_ptr<TweenQueue> BuildTweenQueue(TweenerObject* object, const TweenTransformList& steps, int repeat);
+
+// A layer's lists of steps become one queue each when the layer starts (played once).
+void BuildTweenQueues(TweenerObject* object, const std::vector<TweenTransformList>& lists);
+// On each movie update: a layer with no running tween gets its queues again, looping for ever.
+void RestartTweens(TweenerObject* object, const std::vector<TweenTransformList>& lists);

@@ -3,6 +3,8 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "engine/files/GameLog.h"
+
 namespace {
 CoreLogSink& Sink() {
     static CoreLogSink sink;
@@ -21,5 +23,5 @@ void CoreLog(const char* format, ...) {
     if (Sink())
         Sink()(buffer);
     else
-        std::fprintf(stderr, "%s\n", buffer);
+        LogGame("%s", buffer);
 }

@@ -6,6 +6,6 @@
 
 using CoreLogSink = std::function<void(const std::string&)>;
 
-// Replaces the sink; an empty sink restores the default (standard error).
+// Replaces the sink; an empty sink restores the default (the game log, "LogGame.txt").
 void SetCoreLogSink(CoreLogSink sink);
 void CoreLog(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -1,0 +1,103 @@
+// Immediate drawing helpers and the fade quad, seen through the recording device.
+#include <gtest/gtest.h>
+
+#include "core/BlackBlender.h"
+#include "core/CoreEngine.h"
+#include "core/DebugDraw.h"
+#include "core/ScreenTransform.h"
+#include "engine/gfx/RecordingDevice.h"
+#include "engine/gfx/Renderer.h"
+#include "engine/system/Engine_Impl.h"
+
+namespace {
+
+struct DrawFixture : ::testing::Test {
+    void SetUp() override {
+        engine = CreateEngine(ENGINE_VERSION);
+        ASSERT_NE(engine, nullptr);
+        renderer = static_cast<Engine_Impl*>(engine)->GfxRenderer();
+        ASSERT_TRUE(renderer->Init(800, 600));
+        device = dynamic_cast<RecordingDevice*>(&renderer->Device());
+        ASSERT_NE(device, nullptr);
+        SetCoreEngine(engine);
+        GetScreenTransform() = CScreenTransform{};
+        ASSERT_TRUE(engine->Gfx_BeginScene());
+    }
+    void TearDown() override {
+        SetCoreEngine(nullptr);
+        GetClipSettings() = ClipSettings{};
+        GetScreenTransform() = CScreenTransform{};
+        engine->Release();
+    }
+    // Ends the scene and answers every vertex drawn.
+    std::vector<Vertex> Flush() {
+        engine->Gfx_EndScene();
+        std::vector<Vertex> out;
+        for (const RecordedDraw& d : device->draws) out.insert(out.end(), d.vertices.begin(), d.vertices.end());
+        return out;
+    }
+    Engine* engine = nullptr;
+    Renderer* renderer = nullptr;
+    RecordingDevice* device = nullptr;
+};
+
+TEST_F(DrawFixture, FourSegmentCircleIsADiamondAroundTheMappedCentre) {
+    GetScreenTransform().offsetX = 10;  // the centre is mapped, the radius is not
+    GetScreenTransform().scale = 2;
+    RenderFilledCircle(50, 50, 5, 0xFF00FF00, 4);
+    RenderFilledCircle(50, 50, 5, 0xFF00FF00, 0);  // draws nothing
+    std::vector<Vertex> v = Flush();
+    ASSERT_EQ(v.size(), 12u);
+    const float rim[4][2] = {{95, 100}, {90, 105}, {85, 100}, {90, 95}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FLOAT_EQ(v[i * 3].x, 90);
+        EXPECT_FLOAT_EQ(v[i * 3].y, 100);
+        EXPECT_NEAR(v[i * 3 + 1].x, rim[i][0], 1e-4) << i;
+        EXPECT_NEAR(v[i * 3 + 1].y, rim[i][1], 1e-4) << i;
+        EXPECT_EQ(v[i * 3].col, 0xFF00FF00u);
+    }
+}
+
+TEST_F(DrawFixture, ThickLineDrawsTwoOffsetLinesAndCaps) {
+    RenderThickLine(0, 0, 10, 0, 0xFFFFFFFF, 2, 0);
+    std::vector<Vertex> v = Flush();
+    ASSERT_EQ(v.size(), 4u);  // two lines, not the centre one
+    EXPECT_NEAR(std::fabs(v[0].y), 1.0f, 0.01f);
+    EXPECT_NEAR(v[0].y, -v[2].y, 0.01f);
+}
+
+TEST_F(DrawFixture, ClipRectangleOnAWideScreenHasSideBars) {
+    ClipSettings& s = GetClipSettings();
+    s.hasProfile = true;
+    s.targetWidth = 1920;
+    s.targetHeight = 1080;
+    SetClipRect({100, 100}, {200, 100});
+    engine->Gfx_RenderLine(0, 0, 1, 1);
+    Flush();
+    ASSERT_FALSE(device->draws.empty());
+    const GfxRect& clip = device->draws.back().call.clip;
+    EXPECT_EQ(clip.x, 140 + 240);  // 100 * 1.40625 truncated, plus the bar
+    EXPECT_EQ(clip.w, 281);
+    EXPECT_EQ(clip.h, 140);
+}
+
+TEST_F(DrawFixture, FadeQuadCarriesTheTruncatedAlpha) {
+    GetScreenTransform().screenWidth = 800;
+    CBlackBlender blender;
+    FrameBlackout() = 0;
+    blender.Render();  // alpha 0: nothing
+    blender.alpha = 0.4f;
+    blender.Render();  // drawn, but with alpha byte 0
+    blender.alpha = 200.7f;
+    blender.Render();
+    std::vector<Vertex> v = Flush();
+    ASSERT_EQ(v.size(), 8u);
+    EXPECT_EQ(v[0].col, 0x00000000u);
+    EXPECT_EQ(v[4].col, 0xC8000000u);
+    EXPECT_FLOAT_EQ(v[4].x, -512);
+    EXPECT_FLOAT_EQ(v[5].x, 800 + 512);
+    EXPECT_FLOAT_EQ(v[6].y, 1024);
+    EXPECT_EQ(FrameBlackout(), 200);
+}
+
+}  // namespace

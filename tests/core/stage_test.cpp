@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/CoreEngine.h"
 #include "core/Stage.h"
+#include "engine/system/Engine.h"
 
 namespace {
 
@@ -15,10 +17,13 @@ struct RecordingLayers : IFrameLayers {
     void RenderOverlayLayer() override { calls.push_back("overlay"); }
     void RenderPopups() override { calls.push_back("popups"); }
     void RenderFadeLayer() override { calls.push_back("fade"); }
+    float BlackAlphaParam() override { return 150; }
+    void ClearBlurHoldFlags() override { ++blurCleared; }
     bool TakeCaptureRequest() override { return std::exchange(capture, false); }
     void GrabScreen() override { calls.push_back("grab"); }
     std::vector<std::string> calls;
     bool capture = false;
+    int blurCleared = 0;
 };
 
 struct TreeProbe : BaseObject {
@@ -65,6 +70,26 @@ TEST_F(StageFixture, NonRootStageDrawsOnlyItsTree) {
     stage->isRoot = false;
     EXPECT_TRUE(stage->RenderFrame(true, true));
     EXPECT_EQ(layers.calls, (std::vector<std::string>{"tree"}));
+}
+
+TEST_F(StageFixture, LevelBlurFollowsTheHintStateOnTimerOne) {
+    Engine* engine = CreateEngine(ENGINE_VERSION);
+    ASSERT_NE(engine, nullptr);
+    SetCoreEngine(engine);
+    engine->Timer_SetDelta(0.1f, 1);  // 500 per second moves 50 a frame
+    engine->Timer_Pause(0);           // game time stopped: the blur still moves
+    LevelBlur() = 100;
+    stage->RenderFrame(true, false);  // toward "black_alpha"
+    EXPECT_FLOAT_EQ(LevelBlur(), 150);
+    stage->RenderFrame(false, false);
+    EXPECT_FLOAT_EQ(LevelBlur(), 100);
+    EXPECT_EQ(layers.blurCleared, 0);
+    stage->RenderFrame(false, false);
+    stage->RenderFrame(false, false);
+    EXPECT_FLOAT_EQ(LevelBlur(), 0);
+    EXPECT_EQ(layers.blurCleared, 1);
+    SetCoreEngine(nullptr);
+    engine->Release();
 }
 
 }  // namespace

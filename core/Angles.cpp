@@ -1,6 +1,8 @@
 #include "core/Angles.h"
 
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
 
 #include "core/CoreEngine.h"
 #include "engine/system/Engine.h"
@@ -38,4 +40,15 @@ int RandomIntRange(int a, int b) {
     if (b <= a) return a;
     Engine* e = GetCoreEngine();
     return e ? e->Random_Int(a, b) : a;
+}
+
+int RandomIntRand(int a, int b, bool reseed) {
+    if (reseed) {
+        auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
+        std::srand(static_cast<unsigned>(ms.count()));
+    }
+    if (a >= b) return a;
+    float r = static_cast<float>(std::rand() % 32768) / 32767.0f;
+    int d = a + static_cast<int>(r * (static_cast<float>(b - a) + 0.9f));
+    return d >= a ? (d < b ? d : b) : a;
 }

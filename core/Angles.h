@@ -13,3 +13,5 @@ float VectorAngle(const engVector& v);
 engVector CubicBezier(float t, const engVector& p0, const engVector& p1, const engVector& p2, const engVector& p3);
 // a when b <= a, else the engine's random integer in [a, b].
 int RandomIntRange(int a, int b);
+// The C library's generator (seeded from the millisecond clock when asked) spread over [a, b].
+int RandomIntRand(int a, int b, bool reseed);

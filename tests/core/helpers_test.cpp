@@ -111,3 +111,39 @@ TEST(ScreenTransform, ConversionsAreInverses) {
 }
 
 }  // namespace
+
+#include "core/XmlChild.h"
+
+namespace {
+
+TEST(XmlChild, TypedReadersAndDefaults) {
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(
+        "<r><t>hello</t><b>false</b><z>0</z><e></e><i>12abc</i><f>2.5</f>"
+        "<v x='3'><x>1</x><y>7</y></v></r>"));
+    pugi::xml_node r = doc.child("r");
+    EXPECT_EQ(GetXmlChildText(r, "t"), "hello");
+    EXPECT_EQ(GetXmlChildText(r, "missing"), "");
+    EXPECT_EQ(GetXmlChildText(pugi::xml_node(), "t"), "");
+    EXPECT_TRUE(GetXmlChildBool(r, "b", false));  // only "0" is false
+    EXPECT_FALSE(GetXmlChildBool(r, "z", true));
+    EXPECT_TRUE(GetXmlChildBool(r, "e", true));
+    EXPECT_EQ(GetXmlChildInt(r, "i", 5), 12);
+    EXPECT_EQ(GetXmlChildInt(r, "e", 5), 5);
+    EXPECT_FLOAT_EQ(GetXmlChildFloat(r, "f", 0), 2.5f);
+    engVector v = ReadXmlVector(r, "v", {9, 9});
+    EXPECT_FLOAT_EQ(v.x, 3);  // the attribute replaces the element
+    EXPECT_FLOAT_EQ(v.y, 7);
+    EXPECT_EQ(ReadXmlVector(r, "none", {9, 9}), (engVector{9, 9}));
+}
+
+TEST(Random, RandRangeStaysInside) {
+    EXPECT_EQ(RandomIntRand(4, 4, false), 4);
+    for (int i = 0; i < 200; ++i) {
+        int v = RandomIntRand(2, 5, i == 0);
+        EXPECT_GE(v, 2);
+        EXPECT_LE(v, 5);
+    }
+}
+
+}  // namespace

@@ -9,7 +9,9 @@ int EventDispatcher::AddEventListener(uint32_t type, EventListener callable) {
 
 void EventDispatcher::DispatchEvent(Event* event) {
     if (!event) return;
-    if (!event->target) event->target = this;
+    // An uncounted dispatcher (one on the stack) is never put into the event's counted pointers.
+    bool counted = count > 0;
+    if (!event->target && counted) event->target = this;
     if (!listeners) return;
     // Snapshot first: listeners added during the delivery wait for the next one, and each
     // callable stays alive until the delivery ends.
@@ -17,7 +19,7 @@ void EventDispatcher::DispatchEvent(Event* event) {
     for (const ListenerEntry& e : *listeners)
         if (e.type == event->type) snapshot.push_back(e.callable);
     for (const auto& fn : snapshot) {
-        event->currentTarget = this;
+        if (counted) event->currentTarget = this;
         if (*fn) (*fn)(event);
         if (event->stopped) break;
     }

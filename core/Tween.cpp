@@ -85,8 +85,12 @@ void Tween::Complete(TweenerObject* t) {
     TweenEvent event;
     event.type = EVENT_TWEEN_COMPLETE;
     event.phase = 2;
-    event.target = t;
-    event.currentTarget = t;
+    // A target nobody counts (one on the stack) is not put into the event, whose counted
+    // pointers would delete it when the event goes.
+    if (t && t->count > 0) {
+        event.target = t;
+        event.currentTarget = t;
+    }
     event.tween = this;
     if (callback) callback(userData, &event);
     DispatchEvent(&event);

@@ -49,3 +49,20 @@ TEST(EventDispatcher, NoListenersOnlySetsTarget) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EventDispatcher, UncountedDispatcherIsNotDeletedByTheEvent) {
+    EventDispatcher onStack;
+    int calls = 0;
+    onStack.AddEventListener(1, [&](Event*) { ++calls; });
+    {
+        Event e;
+        e.type = 1;
+        onStack.DispatchEvent(&e);
+    }
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(onStack.count, 0);
+}
+
+}  // namespace

@@ -183,7 +183,7 @@ TEST(CSignalState, OneSetReleasesOneWaiter)
     ASSERT_TRUE(a->Start(WaitAtGate, &gate, 0));
     ASSERT_TRUE(b->Start(WaitAtGate, &gate, 0));
     gate.event->Set();
-    for (int i = 0; i < 500 && gate.runs.load() == 0; ++i)
+    for (int i = 0; i < 5000 && gate.runs.load() == 0; ++i)  // up to 5 s on a slow machine
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_EQ(gate.runs.load(), 1);

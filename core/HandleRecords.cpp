@@ -23,7 +23,7 @@ void CSoundRef::Start() {
     started = true;
 }
 
-void CSoundRef::StopChannel(SoundChannelPtr& ch, int mode, bool fadeFlag) {
+void CSoundRef::StopChannel(SoundChannelHandle& ch, int mode, bool fadeFlag) {
     if (!ch) return;
     if (mode == 2 && fadeFlag) mode = 1;
     if (ISoundService* s = Sound()) {
@@ -48,14 +48,14 @@ bool CSoundRef::IsPlaying() const {
 void CSoundRef::PauseAll() {
     ISoundService* s = Sound();
     if (!s) return;
-    for (SoundChannelPtr* ch : {&channel, &secondChannel})
+    for (SoundChannelHandle* ch : {&channel, &secondChannel})
         if (*ch && s->IsPlaying(ch->get())) s->Pause(ch->get());
 }
 
 void CSoundRef::ResumeAll() {
     ISoundService* s = Sound();
     if (!s) return;
-    for (SoundChannelPtr* ch : {&channel, &secondChannel})
+    for (SoundChannelHandle* ch : {&channel, &secondChannel})
         if (*ch && s->IsPaused(ch->get())) s->Resume(ch->get());
 }
 

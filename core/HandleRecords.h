@@ -23,14 +23,14 @@ public:
     std::string soundName;
     bool loop = false;
     float randomMin = 0, randomMax = 0;
-    SoundChannelPtr channel;
+    SoundChannelHandle channel;
     float randomValue = 0;
     bool started = false;
-    SoundChannelPtr secondChannel;
+    SoundChannelHandle secondChannel;
     bool flags[4] = {false, false, false, false};  // [0] a start was made, [1] stop with a fade
 
 private:
-    static void StopChannel(SoundChannelPtr& ch, int mode, bool fadeFlag);
+    static void StopChannel(SoundChannelHandle& ch, int mode, bool fadeFlag);
 };
 
 class CParticleRef {

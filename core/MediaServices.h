@@ -8,12 +8,12 @@
 struct CRenderContext;
 
 // A playing sound channel, counted; the sound layer's channel type derives from ref_counter.
-using SoundChannelPtr = intrusive_ptr<ref_counter>;
+using SoundChannelHandle = intrusive_ptr<ref_counter>;
 
 class ISoundService {
 public:
     virtual ~ISoundService() = default;
-    virtual SoundChannelPtr Play(const std::string& name, bool loop, const char* label) = 0;
+    virtual SoundChannelHandle Play(const std::string& name, bool loop, const char* label) = 0;
     virtual void SetChannelVolume(ref_counter* channel, int volume) = 0;
     virtual void Stop(ref_counter* channel) = 0;
     virtual void FadeOutAndStop(ref_counter* channel) = 0;

@@ -38,9 +38,9 @@ TEST(AnimObject, StatesFramesAndBoundsCrop) {
 }
 
 struct FakeSound : ISoundService {
-    SoundChannelPtr Play(const std::string& name, bool loop, const char*) override {
+    SoundChannelHandle Play(const std::string& name, bool loop, const char*) override {
         calls.push_back("play " + name + (loop ? " loop" : ""));
-        return SoundChannelPtr(new ref_counter);
+        return SoundChannelHandle(new ref_counter);
     }
     void SetChannelVolume(ref_counter*, int v) override { calls.push_back("volume " + std::to_string(v)); }
     void Stop(ref_counter*) override { calls.push_back("stop"); }
@@ -88,7 +88,7 @@ TEST_F(Records, SoundStopModes) {
     for (const Case& c : cases) {
         sound.calls.clear();
         CSoundRef ref;
-        ref.channel = SoundChannelPtr(new ref_counter);
+        ref.channel = SoundChannelHandle(new ref_counter);
         ref.flags[1] = c.fadeFlag;
         ref.Stop(c.mode);
         EXPECT_EQ(sound.calls, c.calls) << c.mode << " " << c.fadeFlag;

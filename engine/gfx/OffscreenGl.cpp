@@ -30,3 +30,7 @@ void OffscreenGl::Close() {
     if (startedVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     startedVideo_ = false;
 }
+
+void OffscreenGl::MakeCurrent() {
+    if (window_ && context_) SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
+}

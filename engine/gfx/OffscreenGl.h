@@ -16,6 +16,8 @@ public:
     bool Open(int width, int height);
     void Close();
     SDL_Window* Window() const { return window_; }
+    // Makes this context current again (after another context was used on the thread).
+    void MakeCurrent();
     const std::string& Error() const { return error_; }
 
 private:

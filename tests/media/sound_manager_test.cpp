@@ -433,4 +433,72 @@ TEST_F(SoundManagerFixture, SetVolumesLeavesTheBackMusicAlone) {
     EXPECT_EQ(env->volume, 45.0f);
 }
 
+TEST_F(SoundManagerFixture, MusicReductionModes) {
+    ASSERT_TRUE(manager.PlayBackMusic("theme_mus", 0, true, false, false));
+    for (int i = 0; i < 11; ++i) manager.Update(0.1f);  // faded in to 60
+    SoundChannelPtr music = manager.GetBackMusic();
+    ASSERT_EQ(EngineVolume(music), 60);
+
+    int level = 20;
+    manager.SetMusicReduce(2, &level, 100.0f);  // reduce at 100 per second
+    manager.Update(0.1f);
+    EXPECT_EQ(EngineVolume(music), 50);
+    for (int i = 0; i < 4; ++i) manager.Update(0.1f);
+    EXPECT_EQ(EngineVolume(music), 20);
+    EXPECT_EQ(manager.MusicReduceMode(), 0);
+
+    level = 35;
+    manager.SetMusicReduce(3, &level, -1);  // at once
+    manager.Update(0.1f);
+    EXPECT_EQ(EngineVolume(music), 35);
+
+    manager.SetMusicReduce(5, nullptr, -1);  // fade out and forget: no successor
+    manager.Update(0.1f);
+    EXPECT_FALSE(manager.GetBackMusic());
+    EXPECT_TRUE(manager.BackMusicName().empty());
+    EXPECT_EQ(manager.MusicReduceMode(), 0);
+    manager.SetMusicReduce(4, nullptr, -1);  // stop with no back music: only the mode resets
+    manager.Update(0.1f);
+    EXPECT_EQ(manager.MusicReduceMode(), 0);
+    for (int i = 0; i < 6; ++i) manager.Update(0.1f);  // the forgotten music fades out at 60/s
+    EXPECT_FALSE(sound.Channel_IsPlaying(music->engineChannel));
+}
+
+TEST_F(SoundManagerFixture, EnvironmentReductionHoldsTheGroupDownThenRestores) {
+    SoundChannelPtr rain = manager.Play("rain_env", true, "");
+    SoundChannelPtr click = manager.Play("click", true, "");
+    int level = 10;
+    manager.SetSoundReduce(2, &level, 200.0f);
+    manager.Update(0.1f);
+    EXPECT_EQ(EngineVolume(rain), 30);
+    manager.Update(0.1f);
+    EXPECT_EQ(EngineVolume(rain), 10);
+    EXPECT_EQ(EngineVolume(click), 70);  // other groups are left alone
+    EXPECT_EQ(manager.GetGroupVolume(SoundGroupEnvironment), 10);  // new environment sounds start low
+    manager.SetSoundReduce(1, nullptr, -1);  // back up at 60 per second to the profile's 50
+    for (int i = 0; i < 6; ++i) manager.Update(0.1f);
+    EXPECT_EQ(EngineVolume(rain), 46);
+    manager.Update(0.1f);
+    manager.Update(0.1f);
+    EXPECT_EQ(EngineVolume(rain), 50);
+    EXPECT_EQ(manager.GetGroupVolume(SoundGroupEnvironment), 50);
+}
+
+TEST_F(SoundManagerFixture, HeldPlaylistLetsTheCountdownRunWithoutAsking) {
+    playlist = {"other_mus"};
+    ASSERT_TRUE(manager.PlayBackMusic("theme_mus", 0.15f, false, false, false));
+    manager.HoldNextMusic();
+    manager.ReleaseNextMusicHold();  // refused: the countdown is not below 0 yet
+    manager.SetMusicReduce(4, nullptr, -1);
+    for (int i = 0; i < 5; ++i) manager.Update(0.1f);
+    EXPECT_LT(manager.NextMusicPause(), 0.0f);
+    EXPECT_EQ(picks, 0);
+    manager.ReleaseNextMusicHold();
+    manager.Update(0.1f);
+    EXPECT_EQ(picks, 1);
+    for (int i = 0; i < 200 && manager.WorkerRunning(); ++i) std::this_thread::sleep_for(5ms);
+    manager.Update(0.1f);
+    EXPECT_EQ(manager.BackMusicName(), "other_mus");
+}
+
 }  // namespace

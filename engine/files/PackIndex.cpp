@@ -1,8 +1,13 @@
 #include "engine/files/PackIndex.h"
 
+#include <fcntl.h>
 #include <minizip/unzip.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <zlib.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <new>
@@ -131,6 +136,7 @@ bool PackIndex::IndexPack(const std::string& path) {
             continue;
         }
         if (unzOpenCurrentFile(handle.zip) != UNZ_OK) continue;
+        const ZPOS64_T data_offset = unzGetCurrentFileZStreamPos64(handle.zip);
         unzCloseCurrentFile(handle.zip);
         unz64_file_pos pos{};
         if (unzGetFilePos64(handle.zip, &pos) != UNZ_OK) continue;
@@ -140,6 +146,10 @@ bool PackIndex::IndexPack(const std::string& path) {
         entry.fileNumber = pos.num_of_file;
         entry.size = uint32_t(info.uncompressed_size);
         entry.name = name;
+        entry.dataOffset = data_offset;
+        entry.compressedSize = info.compressed_size;
+        entry.method = uint32_t(info.compression_method);
+        entry.crc = uint32_t(info.crc);
         std::vector<PackEntry>& slot = pack->entries[PackNameKey(name)];
         PackEntry* same = nullptr;
         for (PackEntry& existing : slot)
@@ -155,28 +165,94 @@ bool PackIndex::IndexPack(const std::string& path) {
     return true;
 }
 
+namespace {
+
+// Closes a descriptor on every path that leaves the scope.
+struct FileHandle {
+    int fd = -1;
+    explicit FileHandle(const std::string& path) : fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    ~FileHandle() {
+        if (fd >= 0) ::close(fd);
+    }
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+};
+
+bool ReadAt(int fd, void* out, size_t length, uint64_t offset) {
+    char* to = static_cast<char*>(out);
+    while (length > 0) {
+        ssize_t n = ::pread(fd, to, length, off_t(offset));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        to += n;
+        length -= size_t(n);
+        offset += uint64_t(n);
+    }
+    return true;
+}
+
+// The inflater and input buffer of one thread, kept between reads: allocating them per read made
+// the allocator hand memory back to the system and fault it in again on every entry.
+struct InflateScratch {
+    static constexpr size_t kChunk = 64 * 1024;
+    z_stream z{};
+    bool ready = false;
+    std::unique_ptr<unsigned char[]> input;
+    ~InflateScratch() {
+        if (ready) inflateEnd(&z);
+    }
+    bool Prepare() {
+        if (!input) input.reset(new (std::nothrow) unsigned char[kChunk]);
+        if (!input) return false;
+        if (!ready) ready = inflateInit2(&z, -MAX_WBITS) == Z_OK;
+        else ready = inflateReset(&z) == Z_OK;
+        return ready;
+    }
+};
+
+// Inflates a raw deflate stream of `compressed` bytes at `offset` into exactly `size` bytes.
+bool InflateAt(int fd, uint64_t offset, uint64_t compressed, char* out, uint32_t size) {
+    thread_local InflateScratch scratch;
+    if (!scratch.Prepare()) return false;
+    z_stream& z = scratch.z;
+    z.next_out = reinterpret_cast<Bytef*>(out);
+    z.avail_out = size;
+    z.avail_in = 0;
+    int status = Z_OK;
+    while (status == Z_OK) {
+        if (z.avail_in == 0) {
+            size_t take = size_t(std::min<uint64_t>(InflateScratch::kChunk, compressed));
+            if (take == 0 || !ReadAt(fd, scratch.input.get(), take, offset)) break;
+            offset += take;
+            compressed -= take;
+            z.next_in = scratch.input.get();
+            z.avail_in = uInt(take);
+        }
+        status = inflate(&z, Z_NO_FLUSH);
+        if (status == Z_BUF_ERROR && z.avail_out == 0) break;  // more output than the entry's size
+    }
+    return status == Z_STREAM_END && z.total_out == size;
+}
+
+}  // namespace
+
 char* PackIndex::ReadFromPack(const PackFile& pack, const PackEntry& entry, bool* pack_opened) const {
-    ZipHandle handle(pack.path);
-    *pack_opened = handle.zip != nullptr;
-    if (!handle.zip) return nullptr;
-    unz64_file_pos pos{entry.dirOffset, entry.fileNumber};
-    if (unzGoToFilePos64(handle.zip, &pos) != UNZ_OK || unzOpenCurrentFile(handle.zip) != UNZ_OK) return nullptr;
+    FileHandle file(pack.path);
+    *pack_opened = file.fd >= 0;
+    if (file.fd < 0) return nullptr;
     char* buffer = new (std::nothrow) char[size_t(entry.size) + 1];
-    if (!buffer) {
-        unzCloseCurrentFile(handle.zip);
-        return nullptr;
+    if (!buffer) return nullptr;
+    bool read = false;
+    if (entry.method == 0) {
+        read = entry.compressedSize == entry.size && ReadAt(file.fd, buffer, entry.size, entry.dataOffset);
+    } else if (entry.method == Z_DEFLATED) {
+        read = InflateAt(file.fd, entry.dataOffset, entry.compressedSize, buffer, entry.size);
     }
-    uint32_t got = 0;
-    while (got < entry.size) {
-        int n = unzReadCurrentFile(handle.zip, buffer + got, entry.size - got);
-        if (n <= 0) break;
-        got += uint32_t(n);
-    }
-    // Closing checks the stored CRC once the whole entry was read.
-    int closed = unzCloseCurrentFile(handle.zip);
-    if (got != entry.size || closed != UNZ_OK) {
+    // The stored CRC-32 guards against damaged data being handed out as good.
+    bool intact = read && crc32(0, reinterpret_cast<const Bytef*>(buffer), entry.size) == entry.crc;
+    if (!intact) {
         Report("Pack '" + pack.path + "': entry '" + entry.name + "' is damaged (" +
-               (got != entry.size ? "short read" : "checksum mismatch") + ")");
+               (read ? "checksum mismatch" : "short or broken data") + ")");
         delete[] buffer;
         return nullptr;
     }

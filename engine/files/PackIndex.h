@@ -20,6 +20,12 @@ struct PackEntry {
     uint64_t fileNumber = 0;  // the entry's number in the central directory
     uint32_t size = 0;        // uncompressed size in bytes
     std::string name;         // the normalised name, confirmed on every lookup
+    // Read directly with zlib: where the compressed bytes start, how many there are, how they are
+    // stored (0 stored, 8 deflated) and the CRC-32 the inflated bytes must have.
+    uint64_t dataOffset = 0;
+    uint64_t compressedSize = 0;
+    uint32_t method = 0;
+    uint32_t crc = 0;
 };
 
 struct PackFile {
@@ -68,7 +74,8 @@ public:
     std::vector<std::string> EntryNames() const;
 
 private:
-    // Reads one entry of one pack; null when it fails for any reason.
+    // Reads one entry of one pack; null when it fails for any reason (reported as damage once the
+    // pack opened).
     char* ReadFromPack(const PackFile& pack, const PackEntry& entry, bool* pack_opened) const;
     void Report(const std::string& message) const;
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/files/FileOps.h"
+#include "engine/files/Vfs.h"
 
 namespace {
 
@@ -39,6 +40,28 @@ public:
 }  // namespace
 
 void SetXmlPackReader(XmlPackReader reader) { PackReader() = std::move(reader); }
+
+void SetXmlVfs(IVfs* vfs) {
+    if (!vfs) {
+        PackReader() = nullptr;
+        return;
+    }
+    PackReader() = [vfs](const char* path, std::size_t* size) -> std::unique_ptr<char[]> {
+        int32_t length = 0;
+        char* data = vfs->LoadFile(path, &length);
+        if (!data || length < 0) {
+            if (data) vfs->FreeFile(&data);
+            return nullptr;
+        }
+        // Copied so the buffer goes back to the VFS that made it.
+        auto copy = std::make_unique<char[]>(static_cast<std::size_t>(length) + 1);
+        std::memcpy(copy.get(), data, static_cast<std::size_t>(length));
+        copy[length] = '\0';
+        vfs->FreeFile(&data);
+        *size = static_cast<std::size_t>(length);
+        return copy;
+    };
+}
 
 XmlTextPosition XmlOffsetToPosition(std::string_view text, std::ptrdiff_t offset) {
     XmlTextPosition at;

@@ -20,6 +20,11 @@ using XmlPackReader = std::function<std::unique_ptr<char[]>(const char* path, st
 // virtual file system exists. Without one only plain files are read.
 void SetXmlPackReader(XmlPackReader reader);
 
+class IVfs;
+// Makes the virtual file system the pack road (null: plain files only). The VFS is not owned and
+// must outlive its use here.
+void SetXmlVfs(IVfs* vfs);
+
 // 1-based line and column of byte `offset` in `text`.
 struct XmlTextPosition {
     int line = 1;

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/files/GameLog.h"
+#include "engine/files/Vfs.h"
 #include "tests/xml/TestRecords.h"
 #include "xml/TranslateTable.h"
 #include "xml/XmlFiles.h"
@@ -118,6 +119,47 @@ TEST_F(XmlFilesTest, FallsBackOnThePackReaderAndPrefersThePlainFile) {
     EXPECT_TRUE(LoadXmlRecord(c, disk.c_str()));
     EXPECT_EQ(c.object, "disk");
     EXPECT_EQ(packReads, 1);
+}
+
+// Serves one file from memory and counts what it hands out and gets back.
+class MemoryVfs final : public IVfs {
+public:
+    char* LoadFile(const char* name, int32_t* size) override {
+        if (std::string(name) != "Packs/only.xml") return nullptr;
+        const std::string text = "<c><object>vfs</object></c>";
+        char* data = new char[text.size() + 1]();
+        std::copy(text.begin(), text.end(), data);
+        *size = static_cast<int32_t>(text.size());
+        ++loaned;
+        return data;
+    }
+    char* LoadFileDirect(char* name, int32_t* size) override { return LoadFile(name, size); }
+    void FreeFile(char** buffer) override {
+        delete[] *buffer;
+        *buffer = nullptr;
+        ++returned;
+    }
+    void Mount() override {}
+    char* LoadFromPack(char*, int32_t*, bool) override { return nullptr; }
+    bool IsEnabled() override { return true; }
+    void SetEnabled(bool) override {}
+    bool Reserved8(void*) override { return false; }
+
+    int loaned = 0;
+    int returned = 0;
+};
+
+TEST_F(XmlFilesTest, ReadsThroughTheVirtualFileSystemAndGivesItsBufferBack) {
+    MemoryVfs vfs;
+    SetXmlVfs(&vfs);
+    Condition c;
+    EXPECT_TRUE(LoadXmlRecord(c, "Packs/only.xml"));
+    EXPECT_EQ(c.object, "vfs");
+    EXPECT_FALSE(LoadXmlRecord(c, "Packs/other.xml"));
+    EXPECT_EQ(vfs.loaned, 1);
+    EXPECT_EQ(vfs.returned, 1);
+    SetXmlVfs(nullptr);
+    EXPECT_FALSE(LoadXmlRecord(c, "Packs/only.xml"));
 }
 
 TEST_F(XmlFilesTest, StateTextRoundTripLeavesTheCallersTextAlone) {

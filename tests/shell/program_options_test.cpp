@@ -1,0 +1,38 @@
+// The platform options come off the command line; the rest is left for the game's switches.
+#include <gtest/gtest.h>
+
+#include "engine/shell/ProgramOptions.h"
+
+TEST(ProgramOptions, OptionsAreTakenOutOfTheCommandLine) {
+    ProgramOptions o = ParseProgramOptions({"log_adv", "--game-dir", "/g", "--frames=120", "cheats_on", "--screen",
+                                            "1920x1080", "--screenshot", "shot.png", "novfs"});
+    EXPECT_EQ(o.error, "");
+    EXPECT_EQ(o.gameDir, "/g");
+    EXPECT_EQ(o.frames, 120);
+    EXPECT_EQ(o.screenWidth, 1920);
+    EXPECT_EQ(o.screenHeight, 1080);
+    EXPECT_EQ(o.screenshot, "shot.png");
+    EXPECT_EQ(o.commandLine, "log_adv cheats_on novfs");
+}
+
+TEST(ProgramOptions, MalformedValuesAreReported) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--frames"}, {"--frames", "0"}, {"--frames", "-3"}, {"--frames", "12x"}, {"--frames", "99999999999"},
+        {"--screen", "800"}, {"--screen", "0x600"}, {"--screen", "800x"}, {"--game-dir="}, {"--screenshot"},
+    };
+    for (const auto& args : bad) {
+        ProgramOptions o = ParseProgramOptions(args);
+        EXPECT_NE(o.error, "") << args[0] << (args.size() > 1 ? " " + args[1] : "");
+        EXPECT_EQ(o.frames, 0);
+        EXPECT_EQ(o.screenWidth, 0);
+        EXPECT_EQ(o.commandLine, "");
+    }
+}
+
+TEST(ProgramOptions, LookalikesStayForTheGame) {
+    // Only the exact option names are ours; the game searches the rest by substring.
+    ProgramOptions o = ParseProgramOptions({"--framesx", "5", "game-dir"});
+    EXPECT_EQ(o.error, "");
+    EXPECT_EQ(o.frames, 0);
+    EXPECT_EQ(o.commandLine, "--framesx 5 game-dir");
+}

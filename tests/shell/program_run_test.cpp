@@ -1,0 +1,139 @@
+// The program itself, run headless as separate processes: repeatable --frames runs, a second start
+// that raises the first and exits 0, and a start after the first was killed outright.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+std::string Env(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A private home for one test: its own logs and runtime folders.
+struct ProgramSandbox {
+    explicit ProgramSandbox(const std::string& name) {
+        root = ::testing::TempDir() + "program_" + name + "_" + std::to_string(getpid());
+        for (const char* sub : {"", "/state", "/run", "/data"}) mkdir((root + sub).c_str(), 0700);
+    }
+    std::string Log() const { return root + "/state/corvane/engine.log"; }
+
+    pid_t Start(std::vector<std::string> args) const {
+        std::string program = Env("CORVANE_BINARY_DIR") + "/corvane";
+        args.insert(args.begin(), program);
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e) {
+            std::string entry = *e;
+            if (entry.rfind("XDG_", 0) != 0) env.push_back(entry);
+        }
+        env.push_back("XDG_STATE_HOME=" + root + "/state");
+        env.push_back("XDG_RUNTIME_DIR=" + root + "/run");
+        env.push_back("XDG_DATA_HOME=" + root + "/data");
+        env.push_back("SDL_VIDEODRIVER=offscreen");
+        env.push_back("SDL_AUDIODRIVER=dummy");
+        pid_t pid = fork();
+        if (pid != 0) return pid;
+        std::vector<char*> argv, envp;
+        for (auto& a : args) argv.push_back(a.data());
+        for (auto& e : env) envp.push_back(e.data());
+        argv.push_back(nullptr);
+        envp.push_back(nullptr);
+        execve(program.c_str(), argv.data(), envp.data());
+        _exit(127);
+    }
+
+    // The exit status, or -1 when the process did not end within the time or died of a signal.
+    static int Wait(pid_t pid, int seconds = 60) {
+        for (int i = 0; i < seconds * 20; ++i) {
+            int status = 0;
+            if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        return -1;
+    }
+
+    bool WaitForLog(const std::string& text, int seconds = 30) const {
+        for (int i = 0; i < seconds * 20; ++i) {
+            if (ReadFile(Log()).find(text) != std::string::npos) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+
+    std::string RunLine() const {
+        std::string log = ReadFile(Log());
+        size_t at = log.find("Run: ");
+        return at == std::string::npos ? "" : log.substr(at, log.find('\n', at) - at);
+    }
+
+    std::string root;
+};
+
+std::string DemoDir() { return Env("CORVANE_DEMO_DIR"); }
+
+}  // namespace
+
+TEST(ProgramRun, FramesRunHeadlessAndRepeatExactly) {
+    ProgramSandbox box("frames");
+    std::string lines[2];
+    for (std::string& line : lines) {
+        pid_t pid = box.Start({"--frames", "120", "--game-dir", DemoDir()});
+        ASSERT_EQ(ProgramSandbox::Wait(pid), 0) << ReadFile(box.Log());
+        line = box.RunLine();
+        EXPECT_NE(line.find("Run: 120 frames"), std::string::npos) << line;
+    }
+    EXPECT_EQ(lines[0], lines[1]) << "two runs step the same clock";
+    EXPECT_NE(ReadFile(box.Log()).find("The End."), std::string::npos) << "the run ends in the normal order";
+}
+
+TEST(ProgramRun, BadOptionOrGameFolderFails) {
+    ProgramSandbox box("bad");
+    EXPECT_EQ(ProgramSandbox::Wait(box.Start({"--frames", "zero"})), 2);
+    EXPECT_EQ(ProgramSandbox::Wait(box.Start({"--game-dir", box.root + "/missing", "--frames", "1"})), 1);
+}
+
+TEST(ProgramRun, SecondStartRaisesTheFirstAndExits) {
+    ProgramSandbox box("second");
+    pid_t first = box.Start({"--game-dir", DemoDir()});
+    ASSERT_TRUE(box.WaitForLog("Init done.")) << ReadFile(box.Log());
+    pid_t second = box.Start({"--game-dir", DemoDir()});
+    EXPECT_EQ(ProgramSandbox::Wait(second, 20), 0);
+    EXPECT_TRUE(box.WaitForLog("Raise request from a second start")) << ReadFile(box.Log());
+    // A close request (SIGTERM arrives as one) ends the first normally.
+    kill(first, SIGTERM);
+    EXPECT_EQ(ProgramSandbox::Wait(first, 20), 0);
+    EXPECT_NE(ReadFile(box.Log()).find("The End."), std::string::npos);
+}
+
+TEST(ProgramRun, StartAfterTheFirstWasKilledRunsNormally) {
+    ProgramSandbox box("killed");
+    pid_t first = box.Start({"--game-dir", DemoDir()});
+    ASSERT_TRUE(box.WaitForLog("Init done.")) << ReadFile(box.Log());
+    kill(first, SIGKILL);
+    waitpid(first, nullptr, 0);
+    pid_t next = box.Start({"--frames", "10", "--game-dir", DemoDir()});
+    ASSERT_EQ(ProgramSandbox::Wait(next), 0);
+    EXPECT_NE(box.RunLine().find("Run: 10 frames"), std::string::npos) << ReadFile(box.Log());
+}

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/platform/Clock.h"
+#include "engine/gfx/Renderer.h"
 #include "engine/platform/SingleInstance.h"
 #include "engine/system/Engine_Impl.h"
 
@@ -67,7 +68,13 @@ int RunInterimApp(const ProgramOptions& options) {
 
     int status = 0;
     if (engine->System_Initiate()) {
+        bool shot = !options.screenshot.empty() && engine->GfxRenderer();
+        if (shot) engine->GfxRenderer()->KeepLastFrame(true);
         engine->System_Start();
+        if (shot && !engine->GfxRenderer()->SaveLastFramePng(options.screenshot.c_str())) {
+            std::fprintf(stderr, "corvane: cannot write the screenshot \"%s\"\n", options.screenshot.c_str());
+            status = 1;
+        }
         engine->System_Log("Run: %u frames, %u passes, clock %u ms, total time %.6f s", g_frames,
                            engine->Loop().passCounter, engine->Loop().frameClock, engine->Loop().totalTime);
         engine->System_Shutdown();

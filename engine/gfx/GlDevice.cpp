@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include <cassert>
 #include <cstdio>
 #include <vector>
 
@@ -66,6 +67,10 @@ GLuint MakeSampler(GLint filter) {
     glSamplerParameteri(s, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return s;
 }
+
+// Debug builds check that the calling thread holds a GL context (the context is handed between the
+// main thread and the loading screen's thread explicitly).
+void AssertContext() { assert(SDL_GL_GetCurrentContext() != nullptr && "GL call without a current context"); }
 
 }  // namespace
 
@@ -161,6 +166,7 @@ void GlDevice::Resize(int width, int height) {
 }
 
 uint32_t GlDevice::CreateTexture(int width, int height) {
+    AssertContext();
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
@@ -170,11 +176,13 @@ uint32_t GlDevice::CreateTexture(int width, int height) {
 }
 
 void GlDevice::UploadTexture(uint32_t id, int width, int height, const uint32_t* argb) {
+    AssertContext();
     glBindTexture(GL_TEXTURE_2D, id);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_BGRA, GL_UNSIGNED_BYTE, argb);
 }
 
 void GlDevice::DestroyTexture(uint32_t id) {
+    AssertContext();
     if (!id) return;
     if (auto it = fbos_.find(id); it != fbos_.end()) {
         glDeleteFramebuffers(1, &it->second);
@@ -185,6 +193,7 @@ void GlDevice::DestroyTexture(uint32_t id) {
 }
 
 bool GlDevice::SetRenderTarget(uint32_t texture, int width, int height) {
+    AssertContext();
     if (!texture) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         onTexture_ = false;
@@ -212,6 +221,7 @@ bool GlDevice::SetRenderTarget(uint32_t texture, int width, int height) {
 }
 
 void GlDevice::Clear(uint32_t argb, bool depth) {
+    AssertContext();
     glDisable(GL_SCISSOR_TEST);
     glClearColor(float((argb >> 16) & 0xFF) / 255.f, float((argb >> 8) & 0xFF) / 255.f, float(argb & 0xFF) / 255.f,
                  float(argb >> 24) / 255.f);
@@ -235,6 +245,7 @@ void GlDevice::ApplyBlend(int blend) {
 }
 
 void GlDevice::Draw(const DrawCall& call, const Vertex* vertices) {
+    AssertContext();
     if (!ready_ || call.count <= 0) return;
     glUseProgram(program_);
     glBindVertexArray(vao_);
@@ -267,6 +278,7 @@ void GlDevice::Draw(const DrawCall& call, const Vertex* vertices) {
 }
 
 bool GlDevice::ReadPixels(int x, int y, int width, int height, uint32_t* argb) {
+    AssertContext();
     if (!ready_ || width <= 0 || height <= 0) return false;
     if (x < 0 || y < 0 || x + width > surfaceWidth_ || y + height > surfaceHeight_) return false;
     if (onTexture_) {

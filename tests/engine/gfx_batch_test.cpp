@@ -177,3 +177,45 @@ TEST(GfxFatalDeathTest, DefaultFatalExitsWithFailure) {
 }
 
 }  // namespace
+
+namespace {
+
+// A reset drops every GPU copy and gives each target a new texture; the callbacks run around it.
+TEST(GfxResetTest, TargetsAreRebuiltAndCallbacksRun) {
+    struct ResetHost : DefaultGfxHost {
+        int lost = 0, restored = 0;
+        void GraphicsLost() override { ++lost; }
+        bool GraphicsRestored() override { return ++restored, true; }
+    } host;
+    RecordingDevice device;
+    Renderer renderer(device, host);
+    ASSERT_TRUE(renderer.Init(320, 200));
+    HTARGET target = renderer.TargetCreate(64, 32);
+    HTEXTURE before = renderer.TargetGetTexture(target);
+    HTEXTURE plain = renderer.Textures().Create(4, 4);
+    ASSERT_TRUE(renderer.BeginScene(target));  // the target's GPU texture is made here
+    Quad q;
+    q.tex = plain;
+    renderer.RenderQuad(&q);
+    renderer.EndScene();
+    EXPECT_EQ(device.LiveTextures(), 2u);
+
+    ASSERT_TRUE(renderer.Restore(640, 400));
+    EXPECT_EQ(host.lost, 1);
+    EXPECT_EQ(host.restored, 1);
+    EXPECT_EQ(device.LiveTextures(), 0u);
+    HTEXTURE after = renderer.TargetGetTexture(target);
+    ASSERT_NE(after, nullptr);
+    EXPECT_FALSE(renderer.Textures().Contains(before) && before != after);
+    EXPECT_EQ(renderer.ScreenWidth(), 640);
+    EXPECT_EQ(plain->gpu, 0u);  // uploaded again at its next draw
+    ASSERT_TRUE(renderer.BeginScene());
+    renderer.RenderQuad(&q);
+    renderer.EndScene();
+    EXPECT_NE(plain->gpu, 0u);
+    EXPECT_EQ(renderer.TargetGetTexture(nullptr), nullptr);
+    renderer.TargetFree(target);
+    EXPECT_FALSE(renderer.Textures().Contains(after));
+}
+
+}  // namespace

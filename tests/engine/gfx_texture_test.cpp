@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
 
+#include <atomic>
 #include <cstdio>
+#include <thread>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -269,6 +271,44 @@ TEST_F(TextureFixture, UploadFrameTakesAlphaFromTheMaskTexture) {
     EXPECT_FALSE(tm.UploadFrame(2, 1, nullptr, tex, nullptr));
     EXPECT_EQ(tm.Update(tex, alpha), 0);
     EXPECT_EQ(tm.Update(tex, nullptr), kResultInvalidCall);
+}
+
+}  // namespace
+
+namespace {
+
+// A loading thread loads, realises and locks textures while the drawing thread draws them; GPU
+// objects are only made by the drawing thread (the recording device counts them on its thread).
+TEST_F(TextureFixture, LoadingThreadAndDrawingThreadShareTheList) {
+    std::vector<std::string> paths;
+    for (int i = 0; i < 20; ++i) paths.push_back(WritePng(("t" + std::to_string(i) + ".png").c_str(), 4, 4, Opaque));
+    std::vector<HTEXTURE> loaded(paths.size(), nullptr);
+    std::atomic<int> ready{0};
+    std::thread loader([&] {
+        for (size_t i = 0; i < paths.size(); ++i) {
+            HTEXTURE t = tm.Load(paths[i].c_str());
+            tm.Realize(t);
+            if (tm.Lock(t, true)) tm.Unlock(t);
+            loaded[i] = t;
+            ready.store(int(i) + 1);
+        }
+    });
+    int drawn = 0;
+    for (uint32_t pass = 1; drawn < int(paths.size()); ++pass) {
+        int upto = ready.load();
+        tm.SetPass(pass);
+        ASSERT_TRUE(renderer.BeginScene());
+        for (int i = drawn; i < upto; ++i) {
+            Quad q;
+            q.tex = loaded[i];
+            renderer.RenderQuad(&q);
+        }
+        renderer.EndScene();
+        drawn = upto;
+    }
+    loader.join();
+    EXPECT_EQ(device.LiveTextures(), paths.size());
+    EXPECT_EQ(device.draws.size(), paths.size());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // and the operations on single channels. Every operation accepts null and an empty channel
 // (engineChannel 0) and then does nothing audible.
 #pragma once
+#include <atomic>
 #include <cstdint>
 
 #include "core/RefCounter.h"
@@ -12,6 +13,14 @@ public:
     float ownVolume = 100.0f;    // the channel's own volume in per cent (0 silences it)
     float volume = 0.0f;         // the volume setting 0-100, normally its sound group's volume
 };
+
+// Channels are shared between the main thread and the music worker, so their counts change
+// atomically (found by argument-dependent lookup ahead of ref_counter's plain ones).
+inline void intrusive_ptr_add_ref(SoundChannel* p) { std::atomic_ref<int32_t>(p->count).fetch_add(1); }
+inline void intrusive_ptr_release(SoundChannel* p) {
+    if (p->noCount) return;
+    if (std::atomic_ref<int32_t>(p->count).fetch_sub(1) == 1) delete p;
+}
 
 using SoundChannelPtr = intrusive_ptr<SoundChannel>;
 

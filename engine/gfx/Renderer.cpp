@@ -175,6 +175,7 @@ void Renderer::EndScene() {
         lastFrameWidth_ = screenWidth_, lastFrameHeight_ = screenHeight_;
         lastFrame_.assign(size_t(screenWidth_) * screenHeight_, 0);
         device_->ReadPixels(0, 0, screenWidth_, screenHeight_, lastFrame_.data());
+        for (uint32_t& p : lastFrame_) p |= 0xFF000000;  // the screen is opaque whatever its alpha holds
     }
     device_->Present();
 }

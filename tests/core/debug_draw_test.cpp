@@ -5,6 +5,8 @@
 #include "core/CoreEngine.h"
 #include "core/DebugDraw.h"
 #include "core/ScreenTransform.h"
+#include "core/ScrollingStrip.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/system/Engine_Impl.h"
@@ -98,6 +100,24 @@ TEST_F(DrawFixture, FadeQuadCarriesTheTruncatedAlpha) {
     EXPECT_FLOAT_EQ(v[5].x, 800 + 512);
     EXPECT_FLOAT_EQ(v[6].y, 1024);
     EXPECT_EQ(FrameBlackout(), 200);
+}
+
+TEST_F(DrawFixture, ScrollingStripDrawsTwiceWhileItsSeamShows) {
+    Sprite sprite(nullptr, 0, 0, 2048, 16);
+    ScrollingStrip strip;
+    strip.sprite = &sprite;
+    strip.offsetX = -100;
+    strip.Render();
+    strip.offsetX = -1500;
+    strip.Render();
+    std::vector<Vertex> v = Flush();
+    ASSERT_EQ(v.size(), 12u);  // one quad, then two
+    EXPECT_FLOAT_EQ(v[0].x, -100);
+    EXPECT_FLOAT_EQ(v[4].x, -1500);
+    EXPECT_FLOAT_EQ(v[8].x, 548);
+    strip.hold = true;
+    strip.Update(1);
+    EXPECT_FLOAT_EQ(strip.offsetX, -1500);
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 // The application's process-wide values; see AppGlobals.h.
 #include "engine/shell/AppGlobals.h"
 
+#include "core/Stage.h"
+
 Engine* g_Engine = nullptr;
+CVfs* g_pVfs = nullptr;
+CMutex* g_pAppLock = nullptr;
 
 bool g_bLogAdv = false;
 bool g_bCheatMode = false;
@@ -14,7 +18,7 @@ float g_fDesignWidth = 1024;
 float g_fDesignHeight = 768;
 ScreenLayout g_ScreenLayout;
 
-bool g_bGameRunning = true;
+bool& g_bGameRunning = GameRunning();
 bool g_bLoadFinished = true;
 bool g_bSkipEscapeOnce = false;
 bool g_bWindowFocused = true;

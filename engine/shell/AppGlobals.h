@@ -7,8 +7,12 @@
 #include "engine/shell/ScreenLayout.h"
 
 class Engine;
+class CVfs;
+class CMutex;
 
 extern Engine* g_Engine;
+extern CVfs* g_pVfs;        // the virtual file system
+extern CMutex* g_pAppLock;  // guards the loading-progress counters of the loading screen
 
 // Command-line switches
 extern bool g_bLogAdv;
@@ -24,7 +28,7 @@ extern float g_fDesignHeight;
 extern ScreenLayout g_ScreenLayout;
 
 // Run state
-extern bool g_bGameRunning;     // clear while a location loads
+extern bool& g_bGameRunning;    // clear while a location loads (the display tree reads it too)
 extern bool g_bLoadFinished;
 extern bool g_bSkipEscapeOnce;
 extern bool g_bWindowFocused;

@@ -286,7 +286,8 @@ void ShutdownApplication() {
     shell::DeleteFullScreenSprite();
     Step("delete_profile");
     if (shell::DeleteProfileParam()) {
-        const std::string path = services.GamePath();
+        std::string path = services.GamePath();
+        if (path.empty()) path = shell::DefaultGamePath();
         DeleteFolderRecursive(path, shell::UserDataRoot());
     }
     Step("stage_material");

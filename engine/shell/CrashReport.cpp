@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/platform/CrashHandler.h"
+#include "engine/platform/UserDirs.h"
 
 bool g_bCrashReporterInstalled = false;
 
@@ -13,11 +14,8 @@ namespace {
 CrashReportSettings* g_registered = nullptr;
 
 std::string DefaultReportFolder() {
-    if (const char* state = std::getenv("XDG_STATE_HOME"); state && *state)
-        return std::string(state) + "/corvane";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::string(home) + "/.local/state/corvane";
-    return "/tmp";
+    const std::string logs = platform::LogsDir();
+    return logs.empty() ? std::string("/tmp") : logs;
 }
 }  // namespace
 
@@ -31,7 +29,7 @@ void InstallCrashReporter(CrashReportSettings& settings) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     platform::CrashHandlerConfig config;
-    config.report_path = folder + "/crash-" + std::to_string(getpid()) + ".txt";
+    config.report_path = folder + (folder.back() == '/' ? "" : "/") + "crash-" + std::to_string(getpid()) + ".txt";
     config.app_name = settings.application_name;
     config.app_version = settings.application_version;
     g_bCrashReporterInstalled = platform::InstallCrashHandler(config);

@@ -1,15 +1,38 @@
 // The engine-level steps of the run; see ShellSteps.h. Each step calls the service that does it.
 #include "engine/shell/ShellSteps.h"
 
+#include <memory>
 #include <utility>
 #include <vector>
+
+#include "data/GameParamsGlobal.h"
+#include "engine/files/Vfs.h"
+#include "engine/platform/SingleInstance.h"
+#include "engine/platform/UserDirs.h"
+#include "engine/shell/AppGlobals.h"
+#include "engine/system/Engine.h"
+#include "engine/system/Threading.h"
+#include "engine/text/Localization.h"
+#include "xml/TranslateTable.h"
 
 namespace shell {
 
 namespace {
 std::function<void(const char*)> g_recorder;
-int g_windowWidth = 1024;
-int g_windowHeight = 768;
+std::unique_ptr<SingleInstance> g_instance;
+
+void* VfsLoadFile(const char* name, uint32_t* size) {
+    if (!g_pVfs) return nullptr;
+    int32_t loaded = 0;
+    char* buffer = g_pVfs->LoadFile(name, &loaded);
+    if (size) *size = buffer ? static_cast<uint32_t>(loaded) : 0;
+    return buffer;
+}
+
+void VfsFreeFile(void* buffer) {
+    char* data = static_cast<char*>(buffer);
+    if (g_pVfs) g_pVfs->FreeFile(&data);
+}
 }  // namespace
 
 void Step(const char* name) {
@@ -22,22 +45,41 @@ void ScreenSize(int* width, int* height) {
     *width = 1920;
     *height = 1080;
 }
-void MountVfs() {}
-void SetVfsEnabled(bool enabled) {}
-bool VfsEnabled() { return false; }
-void LoadTranslateTable() {}
-bool TranslateTableLoaded() { return false; }
-std::wstring TranslateWord(const char* word) { return {}; }
-void LoadGameParams() {}
-void LoadLocalization() {}
-std::wstring LocalizedText(const char* token) { return {}; }
-bool RaiseRunningInstance(const std::wstring& title) { return false; }
-int& WindowWidthParam() { return g_windowWidth; }
-int& WindowHeightParam() { return g_windowHeight; }
-int AdvertiserTypeParam() { return 0; }
-void CreateAppLock() {}
-void AttachMainPack() {}
-void InstallFileHooks() {}
+void MountVfs() {
+    if (g_pVfs) return;
+    g_pVfs = CreateVfs();
+    if (g_pVfs) g_pVfs->Mount();
+}
+void SetVfsEnabled(bool enabled) {
+    if (g_pVfs) g_pVfs->SetEnabled(enabled);
+}
+bool VfsEnabled() { return g_pVfs && g_pVfs->IsEnabled(); }
+void LoadTranslateTable() { GetTranslateTable().LoadDefault(); }
+bool TranslateTableLoaded() { return GetTranslateTable().IsLoaded(); }
+std::wstring TranslateWord(const char* word) { return GetTranslateTable().Translate(word); }
+void LoadGameParams() { ::LoadGameParams(); }
+void LoadLocalization() { GetLocalization().Load(Localization::kFileName, g_pVfs); }
+std::wstring LocalizedText(const char* token) { return GetLocalization().GetText(token); }
+bool RaiseRunningInstance(const std::wstring& title) {
+    // One copy per user: a second start asks the first to come forward and ends.
+    g_instance = std::make_unique<SingleInstance>("corvane");
+    if (g_instance->Acquire() != SingleInstance::Role::Second) return false;
+    g_instance->AskFirstToRaise();
+    g_instance.reset();
+    return true;
+}
+int& WindowWidthParam() { return GameParams().default_window_width; }
+int& WindowHeightParam() { return GameParams().default_window_height; }
+int AdvertiserTypeParam() { return GameParams().advertiser_type; }
+void CreateAppLock() {
+    g_pAppLock = CreateMutexObject();
+    if (g_pAppLock) g_pAppLock->Init();
+}
+void AttachMainPack() { g_Engine->Resource_AttachPack("Packs/pack.dat"); }
+void InstallFileHooks() {
+    g_Engine->System_SetStateLoadFunc(VfsLoadFile);
+    g_Engine->System_SetStateFreeFunc(VfsFreeFile);
+}
 void CreateResourceManager() {}
 bool ResourceManagerExists() { return false; }
 void CreateFontList() {}
@@ -54,8 +96,8 @@ void TakeEdgeFieldMasks() {}
 void LoadRenderTargets() {}
 void RecreateRenderTargets() {}
 void CreateLevelBlurMesh() {}
-std::vector<std::string> CursorAnimNames() { return {}; }
-std::vector<std::string> CursorParticleNames() { return {}; }
+std::vector<std::string> CursorAnimNames() { return GameParams().Cursors_Anims; }
+std::vector<std::string> CursorParticleNames() { return GameParams().Cursors_Particles; }
 void UpdateHardwareCursor(float dt1) {}
 void UpdateEventManager(float dt) {}
 void UpdateRootStage(float dt) {}
@@ -70,19 +112,31 @@ void DrawDebugInfo() {}
 void PauseAllSounds() {}
 void ResumeAllSounds() {}
 void SendGameEvent(int id) {}
-std::string AdvertisementSiteParam() { return {}; }
-bool DeleteProfileParam() { return false; }
+std::string AdvertisementSiteParam() { return GameParams().advertisement_site; }
+bool DeleteProfileParam() { return GameParams().delete_profile; }
 void ReleaseCursorAnimation() {}
 void ReleaseRenderTargets() {}
 void ShutdownSoundManager() {}
 void FreeHardwareCursors() {}
-void DeleteVfs() {}
+void DeleteVfs() {
+    delete g_pVfs;
+    g_pVfs = nullptr;
+}
 void DeleteEngineGuiAndResources() {}
 void DeleteFontList() {}
 void DeleteHintStorage() {}
-void DeleteAppLock() {}
+void DeleteAppLock() {
+    delete g_pAppLock;
+    g_pAppLock = nullptr;
+}
 void DeleteFullScreenSprite() {}
 void ReleaseStageAndMaterial() {}
-std::string UserDataRoot() { return {}; }
+std::string UserDataRoot() { return platform::UserDataDir(); }
+
+std::string DefaultGamePath() {
+    const TGameParams& params = GameParams();
+    const std::string& game = params.game_tech_name.empty() ? params.game_name : params.game_tech_name;
+    return platform::UserDataPath({params.publisher, params.company, game}, false);
+}
 
 }  // namespace shell

@@ -82,5 +82,7 @@ void DeleteAppLock();
 void DeleteFullScreenSprite();
 void ReleaseStageAndMaterial();
 std::string UserDataRoot();
+// The per-user folder that holds "Profiles", from the game parameters' publisher, company and game names.
+std::string DefaultGamePath();
 
 }  // namespace shell

@@ -1,0 +1,22 @@
+// The demo's localised texts: the window title and the lines the demo shows.
+#include "DemoStep.h"
+
+DEMO_STEP(localization) {
+    return demo::WriteText(root / "Data" / "Scripts" / "System" / "Localization.xml",
+                           R"(<?xml version="1.0" ?>
+<Localization size="3">
+	<Element>
+		<Token>GameTitle</Token>
+		<Text>Corvane Demo</Text>
+	</Element>
+	<Element>
+		<Token>DemoWelcome</Token>
+		<Text>Welcome to the Corvane demo</Text>
+	</Element>
+	<Element>
+		<Token>DemoHint</Token>
+		<Text>Привет! Everything you see is read from data.</Text>
+	</Element>
+</Localization>
+)");
+}

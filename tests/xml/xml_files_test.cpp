@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "engine/files/GameLog.h"
 #include "engine/files/Vfs.h"
 #include "tests/xml/TestRecords.h"

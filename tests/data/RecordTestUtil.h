@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
@@ -61,9 +62,12 @@ testing::AssertionResult RoundTrips(pugi::xml_node element) {
            << expected.substr(from, 200) << "\n written  ..." << written.substr(from, 200);
 }
 
+// The fixture folder from CORVANE_SOURCE_DIR, else beside this header (the compiler's path of it is
+// absolute, or relative to the build folder where the tests run).
 inline std::string FixturePath(const std::string& name) {
-    const char* source = std::getenv("CORVANE_SOURCE_DIR");
-    return std::string(source ? source : ".") + "/tests/data/fixtures/" + name;
+    if (const char* source = std::getenv("CORVANE_SOURCE_DIR"); source && *source)
+        return std::string(source) + "/tests/data/fixtures/" + name;
+    return (std::filesystem::path(__FILE__).parent_path() / "fixtures" / name).string();
 }
 
 }  // namespace record_test

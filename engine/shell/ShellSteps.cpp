@@ -14,6 +14,7 @@
 #include "engine/system/Threading.h"
 #include "engine/text/Localization.h"
 #include "xml/TranslateTable.h"
+#include "xml/XmlFiles.h"
 
 namespace shell {
 
@@ -48,7 +49,9 @@ void ScreenSize(int* width, int* height) {
 void MountVfs() {
     if (g_pVfs) return;
     g_pVfs = CreateVfs();
-    if (g_pVfs) g_pVfs->Mount();
+    if (!g_pVfs) return;
+    g_pVfs->Mount();
+    SetXmlVfs(g_pVfs);
 }
 void SetVfsEnabled(bool enabled) {
     if (g_pVfs) g_pVfs->SetEnabled(enabled);
@@ -119,6 +122,7 @@ void ReleaseRenderTargets() {}
 void ShutdownSoundManager() {}
 void FreeHardwareCursors() {}
 void DeleteVfs() {
+    SetXmlVfs(nullptr);
     delete g_pVfs;
     g_pVfs = nullptr;
 }

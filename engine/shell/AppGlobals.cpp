@@ -2,10 +2,13 @@
 #include "engine/shell/AppGlobals.h"
 
 #include "core/Stage.h"
+#include "engine/media/Material.h"
 
 Engine* g_Engine = nullptr;
 CVfs* g_pVfs = nullptr;
 CMutex* g_pAppLock = nullptr;
+intrusive_ptr<Stage> g_pRootStage;
+STDMaterial* g_pMaterial = nullptr;
 
 bool g_bLogAdv = false;
 bool g_bCheatMode = false;

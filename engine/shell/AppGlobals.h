@@ -4,15 +4,20 @@
 #include <string>
 #include <vector>
 
+#include "core/RefCounter.h"
 #include "engine/shell/ScreenLayout.h"
 
 class Engine;
 class CVfs;
 class CMutex;
+class Stage;
+class STDMaterial;
 
 extern Engine* g_Engine;
 extern CVfs* g_pVfs;        // the virtual file system
 extern CMutex* g_pAppLock;  // guards the loading-progress counters of the loading screen
+extern intrusive_ptr<Stage> g_pRootStage;  // the root of the display tree
+extern STDMaterial* g_pMaterial;           // the one standard material
 
 // Command-line switches
 extern bool g_bLogAdv;

@@ -71,7 +71,6 @@ public:
     virtual void RenderBeforeStart() {}
     virtual bool DimValue() { return false; }
     virtual bool HintReady() { return false; }
-    virtual void RenderScene() {}  // the current scene's layers and interface passes
 
     // Focus and device
     virtual void OnFocusLost() {}  // opens the in-game menu where the rules allow it

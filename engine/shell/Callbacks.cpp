@@ -163,8 +163,7 @@ bool RenderFunc() {
         return false;
     }
     Step("root_stage");
-    shell::RenderRootStage(dim, hint);
-    services.RenderScene();
+    if (!shell::RenderRootStage(dim, hint)) return false;
     if (g_nFrameCursorKind != 0) services.SetGameCursor(g_nFrameCursorKind);
     Step("letter_box");
     if (!(services.HasProfile() && services.ProfileWideScreen())) shell::RenderLetterBoxBars();

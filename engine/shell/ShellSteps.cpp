@@ -5,8 +5,14 @@
 #include <utility>
 #include <vector>
 
+#include "core/CoreEngine.h"
+#include "core/EventManager.h"
+#include "core/Stage.h"
 #include "data/GameParamsGlobal.h"
 #include "engine/files/Vfs.h"
+#include "engine/media/Material.h"
+#include "engine/media/SoundManager.h"
+#include "engine/media/SoundManagerSetup.h"
 #include "engine/platform/SingleInstance.h"
 #include "engine/platform/UserDirs.h"
 #include "engine/shell/AppGlobals.h"
@@ -89,10 +95,15 @@ void CreateFontList() {}
 void LoadMeshes() {}
 void ApplyCursorOption(bool hardware_cursor) {}
 void LoadDebugInfo() {}
-void CreateMaterialAndStage() {}
+void CreateMaterialAndStage() {
+    SetCoreEngine(g_Engine);
+    g_pMaterial = new STDMaterial;
+    g_pRootStage = new Stage;
+    g_pRootStage->appMaterial = g_pMaterial;
+}
 void LoadHardwareCursors() {}
 void TakeWideScreenSprite() {}
-void LoadSounds() {}
+void LoadSounds() { StartSoundManager(g_Engine); }
 void CreateFullScreenSprite() {}
 void SetUpEngineGui() {}
 void TakeEdgeFieldMasks() {}
@@ -102,24 +113,28 @@ void CreateLevelBlurMesh() {}
 std::vector<std::string> CursorAnimNames() { return GameParams().Cursors_Anims; }
 std::vector<std::string> CursorParticleNames() { return GameParams().Cursors_Particles; }
 void UpdateHardwareCursor(float dt1) {}
-void UpdateEventManager(float dt) {}
-void UpdateRootStage(float dt) {}
+void UpdateEventManager(float dt) { GetEventManager().Update(dt); }
+void UpdateRootStage(float dt) {
+    if (g_pRootStage) g_pRootStage->Update(dt);
+}
 void AgeDebugInfo(float dt) {}
 void UpdateEngineGui(float dt) {}
-void UpdateSoundManager(float dt) {}
-void RenderRootStage(bool dim, bool hint) {}
+void UpdateSoundManager(float dt) { GetSoundManager().Update(dt); }
+bool RenderRootStage(bool dim, bool hint) {
+    return g_pRootStage ? g_pRootStage->RenderFrame(hint, dim) : true;
+}
 void RenderEngineGui() {}
 void RenderLetterBoxBars() {}
 void RenderCursor() {}
 void DrawDebugInfo() {}
-void PauseAllSounds() {}
-void ResumeAllSounds() {}
-void SendGameEvent(int id) {}
+void PauseAllSounds() { GetSoundManager().PauseAll(); }
+void ResumeAllSounds() { GetSoundManager().ResumeAll(false); }
+void SendGameEvent(int id) { GetEventManager().SendMessage(1, id, kAnySender); }
 std::string AdvertisementSiteParam() { return GameParams().advertisement_site; }
 bool DeleteProfileParam() { return GameParams().delete_profile; }
 void ReleaseCursorAnimation() {}
 void ReleaseRenderTargets() {}
-void ShutdownSoundManager() {}
+void ShutdownSoundManager() { StopSoundManager(); }
 void FreeHardwareCursors() {}
 void DeleteVfs() {
     SetXmlVfs(nullptr);
@@ -134,7 +149,12 @@ void DeleteAppLock() {
     g_pAppLock = nullptr;
 }
 void DeleteFullScreenSprite() {}
-void ReleaseStageAndMaterial() {}
+void ReleaseStageAndMaterial() {
+    g_pRootStage = nullptr;
+    delete g_pMaterial;
+    g_pMaterial = nullptr;
+    SetCoreEngine(nullptr);
+}
 std::string UserDataRoot() { return platform::UserDataDir(); }
 
 std::string DefaultGamePath() {

@@ -58,7 +58,7 @@ void UpdateRootStage(float dt);
 void AgeDebugInfo(float dt);
 void UpdateEngineGui(float dt);
 void UpdateSoundManager(float dt);
-void RenderRootStage(bool dim, bool hint);
+bool RenderRootStage(bool dim, bool hint);  // false: a screen capture ended the frame
 void RenderEngineGui();
 void RenderLetterBoxBars();
 void RenderCursor();

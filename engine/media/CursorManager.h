@@ -1,0 +1,90 @@
+// The game's operating-system mouse cursors: 23 cursor kinds, each a short animation of hardware
+// cursor frames described by a small XML file under "data/hardware_cursors/", shown at ten frames a
+// second. With the "custom_cursor" option off three standard cursors stand in for them.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform/HwCursor.h"
+#include "engine/system/EngineTypes.h"
+
+class Engine;
+
+constexpr int kCursorTypeCount = 23;
+constexpr float kCursorFrameTime = 0.1f;  // seconds per animation frame
+
+// The cursor file of a type (relative to the game folder); empty outside 0..22.
+const char* CursorFileOfType(int type);
+// The standard cursor that stands in for a type while custom cursors are off.
+SystemCursorKind FallbackCursorOfType(int type);
+
+struct CursorSlot {
+    bool loaded = false;
+    CursorHandle shown = nullptr;
+    std::vector<CursorHandle> frames;
+    float hotX = 0, hotY = 0;
+    std::vector<HTEXTURE> textures;  // one per frame, only when loaded in cheat mode
+    int frame = 0;
+    float time = 0;  // seconds into the current frame
+};
+
+// What the manager asks of the rest of the program; the shell fills these at start-up.
+struct CursorHooks {
+    std::function<bool()> mouseOver;      // default: the engine's Input_IsMouseOver
+    std::function<bool()> showCursor;     // the frame's show-cursor flag; default: always
+    std::function<bool()> customCursor;   // the "custom_cursor" option; default: on
+    std::function<bool()> cheatMode;      // frame textures are loaded too; default: off
+    // Whole file read; false when it cannot be read. Default: the engine's resource loader.
+    std::function<bool(const std::string& path, std::string& out)> readFile;
+};
+
+class CursorManager {
+public:
+    CursorManager();
+    ~CursorManager();
+    CursorManager(const CursorManager&) = delete;
+    CursorManager& operator=(const CursorManager&) = delete;
+
+    // The cursor layer (default: SDL); the manager does not own it.
+    void SetPlatform(CursorPlatform* platform) { platform_ = platform; }
+    CursorHooks& Hooks() { return hooks_; }
+
+    void LoadAll();
+    void LoadCursor(int type, const std::string& path);
+    void SetCursorType(int type);
+    void SetFrame(CursorSlot& slot, int index);
+    void Update(float dt);
+    bool UseCustomCursors() const;
+    // Engine state 6 follows the custom-cursor option.
+    void ApplyCursorOption();
+    // Cheat mode only: the current frame's texture at the mouse position minus the hot spot.
+    bool DrawCursorTexture(float mouseX, float mouseY);
+    void DrawSoftwareCursor(float, float) {}
+    void FreeAll();
+
+    int CurrentType() const { return current_; }
+    const CursorSlot& Slot(int type) const { return slots_[type]; }
+    CursorHandle Override() const { return override_; }
+    CursorHandle SystemCursor(SystemCursorKind kind) const { return system_[static_cast<int>(kind)]; }
+
+private:
+    bool MouseOver() const;
+    bool ShowCursorFlag() const;
+    bool CheatMode() const;
+    bool ReadFile(const std::string& path, std::string& out) const;
+    void Show(CursorHandle cursor);
+    Engine* GetEngine();
+
+    CursorSlot slots_[kCursorTypeCount];
+    int current_ = -1;
+    CursorHandle override_ = nullptr;
+    CursorHandle system_[3] = {nullptr, nullptr, nullptr};
+    CursorHooks hooks_;
+    CursorPlatform* platform_ = nullptr;
+    std::unique_ptr<CursorPlatform> sdl_;
+    Engine* engine_ = nullptr;
+};
+
+CursorManager& GetCursorManager();

@@ -13,13 +13,41 @@
 #include "engine/shell/CrashReport.h"
 #include "engine/shell/ShellSteps.h"
 #include "engine/shell/StopHelpers.h"
+#include "engine/gfx/Renderer.h"
+#include "engine/platform/Clock.h"
 #include "engine/system/Engine.h"
+#include "engine/system/Engine_Impl.h"
 
 using shell::Step;
 
 namespace {
 
 std::wstring g_title;
+RunOptions g_runOptions;
+SteppedClock g_steppedClock;
+int g_exitStatus = 0;
+
+// The platform options reach the engine object itself: a stepped clock and a frame limit for
+// repeatable runs, the desktop size, and keeping the last frame for the screenshot.
+void ApplyRunOptions() {
+    Engine_Impl* engine = Engine_Impl::Current();
+    if (!engine) return;
+    if (g_runOptions.frames > 0) {
+        engine->SetClock(&g_steppedClock);
+        engine->SetFrameLimit(static_cast<uint32_t>(g_runOptions.frames));
+    }
+    if (g_runOptions.screenWidth > 0 && g_runOptions.screenHeight > 0)
+        engine->SetDesktopSize(g_runOptions.screenWidth, g_runOptions.screenHeight);
+}
+
+void SaveRequestedScreenshot() {
+    Engine_Impl* engine = Engine_Impl::Current();
+    if (g_runOptions.screenshot.empty() || !engine || !engine->GfxRenderer()) return;
+    if (!engine->GfxRenderer()->SaveLastFramePng(g_runOptions.screenshot.c_str())) {
+        std::fprintf(stderr, "corvane: cannot write the screenshot \"%s\"\n", g_runOptions.screenshot.c_str());
+        g_exitStatus = 1;
+    }
+}
 
 LayoutInput CurrentLayoutInput() {
     LayoutInput in;
@@ -36,7 +64,11 @@ LayoutInput CurrentLayoutInput() {
 
 }  // namespace
 
-int RunApplication(const std::string& command_line) {
+int ApplicationExitStatus() { return g_exitStatus; }
+
+int RunApplication(const std::string& command_line, const RunOptions& options) {
+    g_runOptions = options;
+    g_exitStatus = 0;
     CrashReportSettings settings;
     RegisterCrashReportSettings(&settings);
     int result = -1;
@@ -62,6 +94,7 @@ int InitApplication(const std::string& command_line) {
     Step("video_codec");  // the decoder library needs no registration
     Step("create_engine");
     g_Engine = CreateEngine(ENGINE_VERSION);
+    ApplyRunOptions();
     Step("switches");
     g_bLogAdv = CommandLineHas("log_adv");
     g_bCheatMode = g_bCheatsOnSwitch = CommandLineHas("cheats_on");
@@ -170,7 +203,15 @@ int InitApplication(const std::string& command_line) {
 void StartApplication() {
     AppServices& services = GetAppServices();
     Step("system_initiate");
-    if (!g_Engine->System_Initiate()) return;
+    if (!g_Engine->System_Initiate()) {
+        std::fprintf(stderr, "corvane: %s\n", g_Engine->System_GetErrorMessage());
+        g_exitStatus = 1;
+        return;
+    }
+    if (!g_runOptions.screenshot.empty()) {
+        if (Engine_Impl* engine = Engine_Impl::Current(); engine && engine->GfxRenderer())
+            engine->GfxRenderer()->KeepLastFrame(true);
+    }
     Step("material_stage");
     shell::CreateMaterialAndStage();
     Step("hardware_cursors");
@@ -227,6 +268,7 @@ void StartApplication() {
     g_bAppStarted = true;
     Step("frame_loop");
     g_Engine->System_Start();
+    SaveRequestedScreenshot();
 }
 
 void ShutdownApplication() {

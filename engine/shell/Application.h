@@ -3,9 +3,20 @@
 #pragma once
 #include <string>
 
+// The platform's run options (the command line's --frames, --screen and --screenshot).
+struct RunOptions {
+    int frames = 0;                         // stop in the normal order after this many frames; 0 = never
+    int screenWidth = 0, screenHeight = 0;  // the desktop size the window is fitted to; 0 = the display's
+    std::string screenshot;                 // the last frame as a PNG; empty = none
+};
+
 // Runs start-up, start and stop in order with the given command line; answers start-up's result
 // (0 went on, -1 ended early because another copy was running).
-int RunApplication(const std::string& command_line);
+int RunApplication(const std::string& command_line, const RunOptions& options = {});
+
+// The process exit status of the last run: 0, or 1 when the window could not be opened or the
+// requested screenshot could not be written.
+int ApplicationExitStatus();
 
 int InitApplication(const std::string& command_line);
 void StartApplication();

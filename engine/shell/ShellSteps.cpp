@@ -17,6 +17,9 @@
 #include "engine/platform/UserDirs.h"
 #include "engine/shell/AppGlobals.h"
 #include "engine/system/Engine.h"
+#include "engine/system/Engine_Impl.h"
+
+#include <SDL.h>
 #include "engine/system/Threading.h"
 #include "engine/text/Localization.h"
 #include "xml/TranslateTable.h"
@@ -49,8 +52,14 @@ void Step(const char* name) {
 void SetStepRecorder(std::function<void(const char*)> recorder) { g_recorder = std::move(recorder); }
 
 void ScreenSize(int* width, int* height) {
-    *width = 1920;
-    *height = 1080;
+    // The desktop is asked before the window exists, so the video subsystem may need starting here.
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) SDL_InitSubSystem(SDL_INIT_VIDEO);
+    if (Engine_Impl* engine = Engine_Impl::Current()) {
+        engine->GetDesktopSize(width, height);
+        return;
+    }
+    *width = 1024;
+    *height = 768;
 }
 void MountVfs() {
     if (g_pVfs) return;

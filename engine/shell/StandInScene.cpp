@@ -1,0 +1,51 @@
+// The demo's stand-in scene; see StandInScene.h.
+#include "engine/shell/StandInScene.h"
+
+#include <cmath>
+
+#include "engine/gfx/Sprite.h"
+#include "engine/media/SoundManager.h"
+#include "engine/shell/AppGlobals.h"
+#include "engine/system/Engine.h"
+
+namespace {
+constexpr const char* kBackground = "Data/Textures/demo_background.png";
+constexpr int kKeyLeftButton = 1;
+}  // namespace
+
+StandInScene::StandInScene() = default;
+
+StandInScene::~StandInScene() { ReleaseScene(); }
+
+bool StandInScene::RequestMainMenuScene() {
+    if (!g_Engine) return false;
+    HTEXTURE texture = g_Engine->Texture_Load(kBackground);
+    if (texture) {
+        const float w = static_cast<float>(g_Engine->Texture_GetWidth(texture, true));
+        const float h = static_cast<float>(g_Engine->Texture_GetHeight(texture, true));
+        background_ = std::make_unique<Sprite>(texture, 0.0f, 0.0f, w, h);
+    }
+    GetSoundManager().PlayBackMusic("theme_mus", 0, true, true, false);
+    SetFrameLayers(this);
+    created_ = true;
+    return true;
+}
+
+void StandInScene::UpdateScenes(float dt) {
+    time_ += dt;
+    if (g_Engine->Input_KeyDown(kKeyLeftButton)) GetSoundManager().Play("click", false, "");
+}
+
+void StandInScene::ReleaseScene() {
+    if (!created_) return;
+    if (GetFrameLayers() == this) SetFrameLayers(nullptr);
+    if (background_ && g_Engine) g_Engine->Texture_Free(background_->GetTexture());
+    background_.reset();
+    created_ = false;
+}
+
+void StandInScene::RenderBackgroundLayer() {
+    if (background_) background_->RenderStretch(0, 0, g_fDesignWidth, g_fDesignHeight);
+}
+
+void StandInScene::RenderSceneLayer() {}

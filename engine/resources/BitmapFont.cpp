@@ -1,0 +1,204 @@
+#include "engine/resources/BitmapFont.h"
+
+#include <pugixml.hpp>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/DebugDraw.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/system/Engine.h"
+#include "engine/util/SmallUtils.h"
+
+namespace {
+
+FontList*& GlobalList() {
+    static FontList* list = nullptr;
+    return list;
+}
+
+// Reads a whole file through the engine (and so the virtual file system); empty when missing.
+bool LoadText(Engine* engine, const char* path, std::string& out) {
+    if (!engine || !path || !*path) return false;
+    uint32_t size = 0;
+    void* data = engine->Resource_Load(path, &size);
+    if (!data) return false;
+    out.assign(static_cast<const char*>(data), size);
+    engine->Resource_Free(data);
+    return true;
+}
+
+float AttrFloat(const pugi::xml_node& n, const char* name) { return float(std::atof(n.attribute(name).value())); }
+
+}  // namespace
+
+BitmapGlyph::~BitmapGlyph() { delete sprite; }
+
+BitmapFont::BitmapFont(const char* path) : engine_(CreateEngine(ENGINE_VERSION)) { Load(path); }
+
+BitmapFont::~BitmapFont() {
+    Clear();
+    if (engine_) engine_->Release();
+}
+
+void BitmapFont::Clear() {
+    glyphs.clear();
+    for (HTEXTURE page : pages)
+        if (page && engine_) engine_->Texture_Free(page);
+    pages.clear();
+    kernings.clear();
+}
+
+bool BitmapFont::Load(const char* file) {
+    std::string text;
+    if (!file || !*file || !LoadText(engine_, file, text)) return false;
+    pugi::xml_document doc;
+    if (!doc.load_buffer(text.data(), text.size())) return false;
+    pugi::xml_node root = doc.child("font");
+    if (!root) return false;
+    Clear();
+    pugi::xml_node common = root.child("common");
+    lineHeight = AttrFloat(common, "lineHeight");
+    base = AttrFloat(common, "base");
+    for (pugi::xml_node page : root.child("pages").children("page"))
+        pages.push_back(engine_ ? engine_->Texture_Load(page.attribute("file").value(), 0, false) : nullptr);
+    for (pugi::xml_node c : root.child("chars").children("char")) {
+        if (!c.attribute("id")) continue;
+        auto g = std::make_unique<BitmapGlyph>();
+        g->id = uint32_t(std::atoi(c.attribute("id").value())) & 0xFFFF;
+        g->x = AttrFloat(c, "x");
+        g->y = AttrFloat(c, "y");
+        g->width = AttrFloat(c, "width");
+        g->height = AttrFloat(c, "height");
+        g->hotX = -AttrFloat(c, "xoffset");
+        g->hotY = -AttrFloat(c, "yoffset");
+        g->xadvance = AttrFloat(c, "xadvance");
+        if (c.attribute("page")) {
+            int page = std::atoi(c.attribute("page").value());
+            if (page >= 0 && size_t(page) < pages.size()) {
+                g->texture = pages[size_t(page)];
+                g->sprite = new Sprite(g->texture, g->x, g->y, g->width, g->height);
+                g->sprite->SetHotSpot(g->hotX, g->hotY);
+            }
+        }
+        uint32_t id = g->id;
+        glyphs[id] = std::move(g);
+    }
+    for (pugi::xml_node k : root.child("kernings").children("kerning")) {
+        auto first = uint32_t(k.attribute("first").as_int()) & 0xFFFF;
+        auto second = uint32_t(k.attribute("second").as_int()) & 0xFFFF;
+        kernings[first][second] = k.attribute("amount").as_int();
+    }
+    path = file;
+    return true;
+}
+
+const BitmapGlyph* BitmapFont::GetGlyph(uint32_t code) const {
+    auto it = glyphs.find(code);
+    return it == glyphs.end() ? nullptr : it->second.get();
+}
+
+float BitmapFont::Kerning(std::wstring_view text, size_t i) const {
+    if (i + 1 >= text.size() || !GetGlyph(uint32_t(text[i + 1]))) return 0;
+    auto first = kernings.find(uint32_t(text[i]));
+    if (first == kernings.end()) return 0;
+    auto second = first->second.find(uint32_t(text[i + 1]));
+    return second == first->second.end() ? 0 : float(second->second);
+}
+
+float BitmapFont::GetTextWidth(std::wstring_view text, float factor) const {
+    float sum = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const BitmapGlyph* g = GetGlyph(uint32_t(text[i]));
+        if (g) sum += g->xadvance + Kerning(text, i);
+    }
+    return sum * factor;
+}
+
+void BitmapFont::RenderText(std::wstring_view text, float x, float y, float angle, const int* alpha,
+                            const float* rotation) {
+    if (text.empty()) return;
+    float c = std::cos(angle), s = std::sin(angle);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const BitmapGlyph* g = GetGlyph(uint32_t(text[i]));
+        if (!g) continue;
+        if (g->sprite) {
+            int a = alpha ? *alpha : 255;
+            if (g->alpha != 255) a = g->alpha;
+            uint32_t colour = (uint32_t(a & 0xFF) << 24) + (drawColor & 0xFFFFFF);
+            RenderSpriteScreen(g->sprite, x, y, rotation ? *rotation : angle, scaleX, scaleY, &colour);
+        }
+        // Kerning as GetTextWidth counts it, so drawn text is as wide as measured text.
+        float advance = g->xadvance + Kerning(text, i);
+        x += advance * c * scaleX;
+        y += advance * s * scaleY;
+    }
+}
+
+FontList* FontList::Create() {
+    FontList*& list = GlobalList();
+    if (!list) {
+        list = new FontList();
+        list->Load();
+    }
+    return list;
+}
+
+FontList* FontList::Instance() { return GlobalList(); }
+
+void FontList::Destroy() {
+    delete GlobalList();
+    GlobalList() = nullptr;
+}
+
+bool FontList::Load() {
+    const char* file = FileExistsOnDisk("data/scripts/system/fonts.xml") ? "data/scripts/system/fonts.xml"
+                                                                         : "Data/Scripts/fonts/fonts.xml";
+    return Load(file);
+}
+
+bool FontList::Load(const char* file) {
+    Engine* engine = CreateEngine(ENGINE_VERSION);
+    std::string text;
+    bool loaded = LoadText(engine, file, text);
+    if (engine) engine->Release();
+    if (!loaded) return false;
+    pugi::xml_document doc;
+    if (!doc.load_buffer(text.data(), text.size())) return false;
+    pugi::xml_node root = doc.child("fonts");
+    if (!root) return false;
+    file_ = file;
+    for (pugi::xml_node f : root.children("font")) {
+        if (!f.attribute("name") || !f.attribute("path")) continue;
+        auto e = std::make_unique<Entry>();
+        e->name = f.attribute("name").value();
+        e->path = f.attribute("path").value();
+        entries_.push_back(std::move(e));
+    }
+    return true;
+}
+
+BitmapFont* FontList::Get(const char* name) {
+    if (!name || !*name) return nullptr;
+    for (auto& e : entries_) {
+        if (e->name != name && e->path != name) continue;
+        if (!e->font) e->font = std::make_unique<BitmapFont>(e->path.c_str());
+        return e->font.get();
+    }
+    Engine* engine = CreateEngine(ENGINE_VERSION);
+    std::string text;
+    bool readable = LoadText(engine, name, text);
+    if (engine) engine->Release();
+    if (!readable) return nullptr;
+    auto e = std::make_unique<Entry>();
+    e->name = e->path = name;
+    e->font = std::make_unique<BitmapFont>(name);
+    entries_.push_back(std::move(e));
+    return entries_.back()->font.get();
+}
+
+BitmapFont* GetFont(const char* name) {
+    FontList* list = FontList::Instance();
+    return list ? list->Get(name) : nullptr;
+}

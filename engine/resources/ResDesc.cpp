@@ -1,0 +1,179 @@
+#include "engine/resources/ResDesc.h"
+
+#include <cstdint>
+
+#include "engine/gfx/Animation.h"
+#include "engine/gfx/DistortionMesh.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/media/SoundResources.h"
+#include "engine/resources/Font.h"
+#include "engine/resources/ResourceManager.h"
+#include "engine/resources/StringTable.h"
+#include "engine/system/Engine.h"
+
+namespace {
+
+ParticleFactory& Particles() {
+    static ParticleFactory factory;
+    return factory;
+}
+
+void* FromHandle(uint32_t h) { return reinterpret_cast<void*>(uintptr_t(h)); }
+uint32_t ToHandle(void* p) { return uint32_t(reinterpret_cast<uintptr_t>(p)); }
+
+void ApplySpriteParams(Sprite& s, const RSpriteParams& p) {
+    s.SetColor(p.color);
+    s.SetZ(p.z);
+    s.SetBlendMode(p.blendMode);
+    s.SetHotSpot(p.hotspot[0], p.hotspot[1]);
+    s.SetFlip(p.flipX, p.flipY, false);
+}
+
+}  // namespace
+
+void SetParticleFactory(const ParticleFactory& factory) { Particles() = factory; }
+
+ResDesc::ResDesc() : engine_(CreateEngine(ENGINE_VERSION)) {}
+ResDesc::ResDesc(const ResDesc& other)
+    : name(other.name), resgroup(other.resgroup), engine_(CreateEngine(ENGINE_VERSION)) {}
+ResDesc::~ResDesc() {
+    if (engine_) engine_->Release();
+}
+void* ResDesc::Get(ResourceManager*) { return nullptr; }
+
+void* RResource::Get(ResourceManager*) {
+    if (!handle && engine_) handle = engine_->Resource_Load(filename.c_str());
+    return handle;
+}
+void RResource::Free() {
+    if (handle && engine_) engine_->Resource_Free(handle);
+    handle = nullptr;
+}
+
+HTEXTURE* RTexture::GetHandle(ResourceManager*) {
+    if (!texture && engine_) texture = engine_->Texture_Load(filename.c_str(), 0, mipmap);
+    return &texture;
+}
+void RTexture::Free() {
+    if (texture && engine_) engine_->Texture_Free(texture);
+    texture = nullptr;
+}
+std::unique_ptr<ResDesc> RTexture::Clone() const {
+    auto copy = std::make_unique<RTexture>(*this);
+    copy->handle = nullptr;
+    copy->texture = nullptr;
+    return copy;
+}
+
+void* REffect::Get(ResourceManager*) {
+    if (!handle && engine_) handle = FromHandle(MakeEffectResource(*engine_, filename.c_str()));
+    return handle;
+}
+void REffect::Free() {
+    if (handle && engine_) FreeEffectResource(*engine_, ToHandle(handle));
+    handle = nullptr;
+}
+
+void* RMusic::Get(ResourceManager*) {
+    if (!handle && engine_) handle = FromHandle(MakeMusicResource(*engine_, filename.c_str(), amplify));
+    return handle;
+}
+void RMusic::Free() {
+    if (handle && engine_) FreeMusicResource(*engine_, ToHandle(handle));
+    handle = nullptr;
+}
+
+void* RStream::Get(ResourceManager*) {
+    if (!handle && engine_) handle = FromHandle(MakeStreamResource(*engine_, filename.c_str()));
+    return handle;
+}
+void RStream::Free() {
+    if (handle && engine_) FreeStreamResource(*engine_, ToHandle(handle));
+    handle = nullptr;
+}
+
+void* RTarget::Get(ResourceManager*) {
+    if (!handle && engine_) handle = engine_->Target_Create(width, height, zbuffer, false);
+    return handle;
+}
+void RTarget::Free() {
+    if (handle && engine_) engine_->Target_Free(static_cast<HTARGET>(handle));
+    handle = nullptr;
+}
+
+void* RSprite::Get(ResourceManager* manager) {
+    if (handle) return handle;
+    HTEXTURE tex = manager ? manager->GetTexture(textureName.c_str(), resgroup) : nullptr;
+    auto* sprite = new Sprite(tex, rect[0], rect[1], rect[2], rect[3]);
+    ApplySpriteParams(*sprite, *this);
+    return handle = sprite;
+}
+void RSprite::Free() {
+    delete static_cast<Sprite*>(handle);
+    handle = nullptr;
+}
+
+void* RAnimation::Get(ResourceManager* manager) {
+    if (handle) return handle;
+    HTEXTURE tex = manager ? manager->GetTexture(textureName.c_str(), resgroup) : nullptr;
+    auto* anim = new Animation(tex, frames, fps, rect[0], rect[1], rect[2], rect[3]);
+    ApplySpriteParams(*anim, *this);
+    anim->SetDelayRange(minLimit, maxLimit);
+    anim->SetMode(mode, true);
+    return handle = anim;
+}
+void RAnimation::Free() {
+    delete static_cast<Animation*>(handle);
+    handle = nullptr;
+}
+
+void* RFont::Get(ResourceManager*) {
+    if (handle) return handle;
+    auto* font = new Font(filename.c_str(), mipmap);
+    font->SetColor(color);
+    font->SetZ(z);
+    font->SetBlendMode(blendMode);
+    font->SetScale(scale);
+    font->SetProportion(proportion);
+    font->SetTracking(tracking);
+    font->SetSpacing(spacing);
+    font->SetRotation(rotation);
+    return handle = font;
+}
+void RFont::Free() {
+    delete static_cast<Font*>(handle);
+    handle = nullptr;
+}
+
+void* RParticle::Get(ResourceManager* manager) {
+    if (handle || !Particles().make) return handle;
+    Sprite* sprite = manager ? manager->GetSprite(spriteName.c_str()) : nullptr;
+    return handle = Particles().make(filename.c_str(), sprite);
+}
+void RParticle::Free() {
+    if (handle && Particles().destroy) Particles().destroy(handle);
+    handle = nullptr;
+}
+
+void* RDistort::Get(ResourceManager* manager) {
+    if (handle) return handle;
+    auto* mesh = new DistortionMesh(cols, rows);
+    mesh->SetTexture(manager ? manager->GetTexture(textureName.c_str(), resgroup) : nullptr);
+    mesh->SetTextureRect(rect[0], rect[1], rect[2], rect[3]);
+    mesh->SetBlendMode(blendMode);
+    mesh->Clear(color, z);
+    return handle = mesh;
+}
+void RDistort::Free() {
+    delete static_cast<DistortionMesh*>(handle);
+    handle = nullptr;
+}
+
+void* RStringTable::Get(ResourceManager*) {
+    if (!handle) handle = new StringTable(filename.c_str());
+    return handle;
+}
+void RStringTable::Free() {
+    delete static_cast<StringTable*>(handle);
+    handle = nullptr;
+}

@@ -1,0 +1,186 @@
+#include "engine/resources/ResourceManager.h"
+
+#include <cstdint>
+
+#include "engine/media/SoundResources.h"
+#include "engine/resources/StringTable.h"
+#include "engine/system/Engine.h"
+
+namespace {
+
+bool InGroup(const ResDesc& d, int group) { return group == 0 || d.resgroup == group; }
+uint32_t ToHandle(void* p) { return uint32_t(reinterpret_cast<uintptr_t>(p)); }
+void* FromHandle(uint32_t h) { return reinterpret_cast<void*>(uintptr_t(h)); }
+
+template <class T>
+std::unique_ptr<T> FileDesc(const char* name, int group) {
+    auto d = std::make_unique<T>();
+    d->name = name;
+    d->filename = name;
+    d->resgroup = group;
+    return d;
+}
+
+}  // namespace
+
+ResourceManager::ResourceManager(const char* script) : engine_(CreateEngine(ENGINE_VERSION)) {
+    ParseScriptFile(script);
+}
+
+ResourceManager::~ResourceManager() {
+    RemoveAll();
+    if (engine_) engine_->Release();
+}
+
+void ResourceManager::ParseScriptFile(const char* script) {
+    if (!script) return;
+    ParseScript(this, nullptr, script);
+    // Script descriptors only guard one parse against double and cyclic includes.
+    for (auto& [name, desc] : maps_[RES_SCRIPT]) desc->Free();
+    maps_[RES_SCRIPT].clear();
+}
+
+void ResourceManager::ChangeScript(const char* script) {
+    RemoveAll();
+    ParseScriptFile(script);
+}
+
+void ResourceManager::RemoveAll() {
+    for (ResMap& map : maps_) {
+        for (auto& [name, desc] : map) desc->Free();
+        map.clear();
+    }
+}
+
+bool ResourceManager::Precache(int group) {
+    bool ok = true;
+    for (ResMap& map : maps_) {
+        for (auto& [name, desc] : map) {
+            if (!ok || !InGroup(*desc, group)) continue;
+            ok = desc->Get(this) != nullptr;
+        }
+    }
+    return ok;
+}
+
+void ResourceManager::Purge(int group) {
+    for (ResMap& map : maps_)
+        for (auto& [name, desc] : map)
+            if (InGroup(*desc, group)) desc->Free();
+}
+
+void* ResourceManager::GetDeclared(int kind, const char* name) {
+    ResDesc* d = FindResource(kind, name);
+    return d ? d->Get(this) : nullptr;
+}
+
+void* ResourceManager::GetResource(const char* name, int group) {
+    if (!name) return nullptr;
+    if (ResDesc* d = FindResource(RES_RESOURCE, name)) return d->Get(this);
+    void* data = engine_ ? engine_->Resource_Load(name) : nullptr;
+    if (!data) return nullptr;
+    auto d = FileDesc<RResource>(name, group);
+    d->handle = data;
+    Add(RES_RESOURCE, std::move(d));
+    return data;
+}
+
+HTEXTURE ResourceManager::GetTexture(const char* name, int group) {
+    if (!name) return nullptr;
+    if (auto* d = static_cast<RTexture*>(FindResource(RES_TEXTURE, name))) return *d->GetHandle(this);
+    HTEXTURE tex = engine_ ? engine_->Texture_Load(name, 0, false) : nullptr;
+    if (!tex) return nullptr;
+    auto d = FileDesc<RTexture>(name, group);
+    d->texture = tex;
+    Add(RES_TEXTURE, std::move(d));
+    return tex;
+}
+
+HEFFECT ResourceManager::GetEffect(const char* name, int group) {
+    if (!name) return 0;
+    if (ResDesc* d = FindResource(RES_EFFECT, name)) return ToHandle(d->Get(this));
+    HEFFECT h = engine_ ? MakeEffectResource(*engine_, name) : 0;
+    if (!h) return 0;
+    auto d = FileDesc<REffect>(name, group);
+    d->handle = FromHandle(h);
+    Add(RES_EFFECT, std::move(d));
+    return h;
+}
+
+HMUSIC ResourceManager::GetMusic(const char* name, int group) {
+    if (!name) return 0;
+    if (ResDesc* d = FindResource(RES_MUSIC, name)) return ToHandle(d->Get(this));
+    HMUSIC h = engine_ ? MakeMusicResource(*engine_, name, -1) : 0;
+    if (!h) return 0;
+    auto d = FileDesc<RMusic>(name, group);
+    d->handle = FromHandle(h);
+    Add(RES_MUSIC, std::move(d));
+    return h;
+}
+
+HSTREAM ResourceManager::GetStream(const char* name, int group) {
+    if (!name) return 0;
+    if (ResDesc* d = FindResource(RES_STREAM, name)) return ToHandle(d->Get(this));
+    HSTREAM h = engine_ ? MakeStreamResource(*engine_, name) : 0;
+    if (!h) return 0;
+    auto d = FileDesc<RStream>(name, group);
+    d->handle = FromHandle(h);
+    Add(RES_STREAM, std::move(d));
+    return h;
+}
+
+StringTable* ResourceManager::GetStringTable(const char* name, int group) {
+    if (!name) return nullptr;
+    if (ResDesc* d = FindResource(RES_STRINGTABLE, name)) return static_cast<StringTable*>(d->Get(this));
+    // Only a file that exists is registered (a missing one would be an empty table).
+    void* data = engine_ ? engine_->Resource_Load(name) : nullptr;
+    if (!data) return nullptr;
+    engine_->Resource_Free(data);
+    auto d = FileDesc<RStringTable>(name, group);
+    auto* table = new StringTable(name);
+    d->handle = table;
+    Add(RES_STRINGTABLE, std::move(d));
+    return table;
+}
+
+HTARGET ResourceManager::GetTarget(const char* name) { return static_cast<HTARGET>(GetDeclared(RES_TARGET, name)); }
+Sprite* ResourceManager::GetSprite(const char* name) { return static_cast<Sprite*>(GetDeclared(RES_SPRITE, name)); }
+Animation* ResourceManager::GetAnimation(const char* name) {
+    return static_cast<Animation*>(GetDeclared(RES_ANIMATION, name));
+}
+Font* ResourceManager::GetFont(const char* name) { return static_cast<Font*>(GetDeclared(RES_FONT, name)); }
+void* ResourceManager::GetParticleSystem(const char* name) { return GetDeclared(RES_PARTICLE, name); }
+DistortionMesh* ResourceManager::GetDistortionMesh(const char* name) {
+    return static_cast<DistortionMesh*>(GetDeclared(RES_DISTORT, name));
+}
+
+const char* ResourceManager::GetSpriteTextureFile(const char* sprite) {
+    auto* s = static_cast<RSprite*>(FindResource(RES_SPRITE, sprite));
+    if (!s) return nullptr;
+    auto* t = static_cast<RTexture*>(FindResource(RES_TEXTURE, s->textureName.c_str()));
+    return t ? t->filename.c_str() : nullptr;
+}
+
+ResDesc* ResourceManager::FindResource(int kind, const char* name) {
+    ResMap* map = GetKindMap(kind);
+    if (!map || !name) return nullptr;
+    auto it = map->find(name);
+    return it == map->end() ? nullptr : it->second.get();
+}
+
+ResDesc* ResourceManager::Find(ResourceManager* manager, int kind, const char* name) {
+    return manager ? manager->FindResource(kind, name) : nullptr;
+}
+
+void ResourceManager::Add(int kind, std::unique_ptr<ResDesc> desc) {
+    ResMap* map = GetKindMap(kind);
+    if (!map || !desc || desc->name.empty()) return;
+    std::unique_ptr<ResDesc>& slot = (*map)[desc->name];
+    if (slot) slot->Free();
+    slot = std::move(desc);
+}
+
+ResMap* ResourceManager::GetKindMap(int kind) {
+    if (kind < 0 || kind >= RES_KIND_COUNT) return nullptr;
+    return &maps_[size_t(kind)];
+}

@@ -1,0 +1,326 @@
+// The resource-script grammar: statements, blocks and each kind's parameters.
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "engine/resources/ResDesc.h"
+#include "engine/resources/ResourceManager.h"
+#include "engine/resources/ScriptLexer.h"
+#include "engine/system/Engine.h"
+
+namespace {
+
+// Skips to the next command keyword or the end and leaves it to be read again.
+void SkipToCommand(ScriptLexer& lx) {
+    for (;;) {
+        int t = lx.Next();
+        if (t == TTEND || IsCommandToken(t)) break;
+    }
+    lx.PutBack();
+}
+
+// Reads one separator token ("=" or ",", kind ignored) and the value after it.
+ScriptLexer& Value(ScriptLexer& lx) {
+    lx.Next();
+    lx.Next();
+    return lx;
+}
+
+}  // namespace
+
+bool NextParameter(ScriptLexer& lx, bool skip) {
+    if (!skip) {
+        int t = lx.Next();
+        if (t == TTCLOSEBLOCK) return false;
+        if (t == TTEND || IsCommandToken(t)) {
+            lx.PutBack();
+            lx.Error("'}' missed, ", " encountered.");
+            return false;
+        }
+        return true;
+    }
+    lx.PutBack();
+    int t = lx.Next();
+    if (t == TTCLOSEBLOCK || t == TTEND || IsCommandToken(t)) {
+        lx.PutBack();
+        return true;
+    }
+    lx.Error("Unsupported resource parameter ", ".");
+    for (;;) {
+        t = lx.Next();
+        if (t == TTEND || t == TTCLOSEBLOCK || IsCommandToken(t) || IsParameterToken(t)) break;
+    }
+    lx.PutBack();
+    return true;
+}
+
+// Applies a list of flag values ("=" or "," before each) to flags; `bits` maps a value token to
+// (set, bit): set true sets the bit, false clears it.
+template <class Bits>
+void ParseFlagList(ScriptLexer& lx, int& flags, Bits bits) {
+    for (;;) {
+        int t = lx.Next();
+        if (t != TTEQUALS && t != TTCOMMA) {
+            lx.PutBack();
+            return;
+        }
+        lx.Next();
+        bool set = false;
+        int bit = 0;
+        if (!bits(lx.type, set, bit)) {
+            lx.Error("Unsupported value ", ".");
+            continue;
+        }
+        flags = set ? (flags | bit) : (flags & ~bit);
+    }
+}
+
+void ParseBlendMode(ScriptLexer& lx, int& flags) {
+    ParseFlagList(lx, flags, [](int t, bool& set, int& bit) {
+        switch (t) {
+            case TTCON_COLORMUL: set = false, bit = BLEND_COLORADD; return true;
+            case TTCON_COLORADD: set = true, bit = BLEND_COLORADD; return true;
+            case TTCON_ALPHABLND: set = true, bit = BLEND_ALPHABLEND; return true;
+            case TTCON_ALPHAADD: set = false, bit = BLEND_ALPHABLEND; return true;
+            case TTCON_ZWRITE: set = true, bit = BLEND_ZWRITE; return true;
+            case TTCON_NOZWRITE: set = false, bit = BLEND_ZWRITE; return true;
+            default: return false;
+        }
+    });
+}
+
+void ParseAnimationMode(ScriptLexer& lx, int& flags) {
+    ParseFlagList(lx, flags, [](int t, bool& set, int& bit) {
+        switch (t) {
+            case TTCON_FORWARD: set = false, bit = 1; return true;
+            case TTCON_REVERSE: set = true, bit = 1; return true;
+            case TTCON_PINGPONG: set = true, bit = 2; return true;
+            case TTCON_NOPINGPONG: set = false, bit = 2; return true;
+            case TTCON_LOOP: set = true, bit = 4; return true;
+            case TTCON_NOLOOP: set = false, bit = 4; return true;
+            default: return false;
+        }
+    });
+}
+
+// The parameters a sprite and an animation share; false for a token that is not one of them.
+bool ParseSpriteParameters(ScriptLexer& lx, RSpriteParams& s, int& resgroup) {
+    switch (lx.type) {
+        case TTPAR_RESGROUP: resgroup = Value(lx).Int(); return true;
+        case TTPAR_TEXTURE: s.textureName = Value(lx).text; return true;
+        case TTPAR_TEXTUREREGION:
+            for (float& v : s.rect) v = Value(lx).Float();
+            return true;
+        case TTPAR_HOTSPOT:
+            for (float& v : s.hotspot) v = Value(lx).Float();
+            return true;
+        case TTPAR_BLENDMODE: ParseBlendMode(lx, s.blendMode); return true;
+        case TTPAR_COLOR: s.color = Value(lx).Hex(); return true;
+        case TTPAR_ZORDER: s.z = Value(lx).Float(); return true;
+        case TTPAR_FLIP:
+            s.flipX = Value(lx).Bool();
+            s.flipY = Value(lx).Bool();
+            return true;
+        default: return false;
+    }
+}
+
+namespace {
+
+// Per-kind parameter readers: true when the current token was one of the kind's parameters.
+bool ParseParam(ScriptLexer& lx, RResource& d) {
+    if (lx.type == TTPAR_FILENAME) return d.filename = Value(lx).text, true;
+    if (lx.type == TTPAR_RESGROUP) return d.resgroup = Value(lx).Int(), true;
+    return false;
+}
+bool ParseParam(ScriptLexer& lx, RTexture& d) {
+    if (lx.type == TTPAR_FILENAME) return d.filename = Value(lx).text, true;
+    if (lx.type == TTPAR_RESGROUP) return d.resgroup = Value(lx).Int(), true;
+    if (lx.type == TTPAR_MIPMAP) return d.mipmap = Value(lx).Bool(), true;
+    return false;
+}
+bool ParseParam(ScriptLexer& lx, REffect& d) {
+    if (lx.type == TTPAR_FILENAME) return d.filename = Value(lx).text, true;
+    if (lx.type == TTPAR_RESGROUP) return d.resgroup = Value(lx).Int(), true;
+    return false;
+}
+bool ParseParam(ScriptLexer& lx, RMusic& d) {
+    if (lx.type == TTPAR_FILENAME) return d.filename = Value(lx).text, true;
+    if (lx.type == TTPAR_RESGROUP) return d.resgroup = Value(lx).Int(), true;
+    if (lx.type == TTPAR_AMPLIFY) return d.amplify = Value(lx).Int(), true;
+    return false;
+}
+bool ParseParam(ScriptLexer& lx, RStream& d) {
+    if (lx.type == TTPAR_FILENAME) return d.filename = Value(lx).text, true;
+    if (lx.type == TTPAR_RESGROUP) return d.resgroup = Value(lx).Int(), true;
+    return false;
+}
+bool ParseParam(ScriptLexer& lx, RTarget& d) {
+    if (lx.type == TTPAR_RESGROUP) return d.resgroup = Value(lx).Int(), true;
+    if (lx.type == TTPAR_SIZE) {
+        d.width = Value(lx).Int();
+        d.height = Value(lx).Int();
+        return true;
+    }
+    if (lx.type == TTPAR_ZBUFFER) return d.zbuffer = Value(lx).Bool(), true;
+    return false;
+}
+bool ParseParam(ScriptLexer& lx, RSprite& d) { return ParseSpriteParameters(lx, d, d.resgroup); }
+bool ParseParam(ScriptLexer& lx, RAnimation& d) {
+    if (ParseSpriteParameters(lx, d, d.resgroup)) return true;
+    switch (lx.type) {
+        case TTPAR_FRAMES: d.frames = Value(lx).Int(); return true;
+        case TTPAR_FPS: d.fps = Value(lx).Float(); return true;
+        case TTPAR_MODE: ParseAnimationMode(lx, d.mode); return true;
+        case TTPAR_MINLIMIT: d.minLimit = Value(lx).Float(); return true;
+        case TTPAR_MAXLIMIT: d.maxLimit = Value(lx).Float(); return true;
+        default: return false;
+    }
+}
+bool ParseParam(ScriptLexer& lx, RFont& d) {
+    switch (lx.type) {
+        case TTPAR_FILENAME: d.filename = Value(lx).text; return true;
+        case TTPAR_RESGROUP: d.resgroup = Value(lx).Int(); return true;
+        case TTPAR_MIPMAP: d.mipmap = Value(lx).Bool(); return true;
+        case TTPAR_BLENDMODE: ParseBlendMode(lx, d.blendMode); return true;
+        case TTPAR_COLOR: d.color = Value(lx).Hex(); return true;
+        case TTPAR_ZORDER: d.z = Value(lx).Float(); return true;
+        case TTPAR_SCALE: d.scale = Value(lx).Float(); return true;
+        case TTPAR_PROPORTION: d.proportion = Value(lx).Float(); return true;
+        case TTPAR_ROTATION: d.rotation = Value(lx).Float(); return true;
+        case TTPAR_TRACKING: d.tracking = Value(lx).Float(); return true;
+        case TTPAR_SPACING: d.spacing = Value(lx).Float(); return true;
+        default: return false;
+    }
+}
+bool ParseParam(ScriptLexer& lx, RParticle& d) {
+    if (lx.type == TTPAR_FILENAME) return d.filename = Value(lx).text, true;
+    if (lx.type == TTPAR_RESGROUP) return d.resgroup = Value(lx).Int(), true;
+    if (lx.type == TTPAR_SPRITE) return d.spriteName = Value(lx).text, true;
+    return false;
+}
+bool ParseParam(ScriptLexer& lx, RDistort& d) {
+    switch (lx.type) {
+        case TTPAR_RESGROUP: d.resgroup = Value(lx).Int(); return true;
+        case TTPAR_TEXTURE: d.textureName = Value(lx).text; return true;
+        case TTPAR_TEXTUREREGION:
+            for (float& v : d.rect) v = Value(lx).Float();
+            return true;
+        case TTPAR_BLENDMODE: ParseBlendMode(lx, d.blendMode); return true;
+        case TTPAR_COLOR: d.color = Value(lx).Hex(); return true;
+        case TTPAR_ZORDER: d.z = Value(lx).Float(); return true;
+        case TTPAR_MESH:
+            d.cols = Value(lx).Int();
+            d.rows = Value(lx).Int();
+            return true;
+        default: return false;
+    }
+}
+bool ParseParam(ScriptLexer& lx, RStringTable& d) {
+    if (lx.type == TTPAR_FILENAME) return d.filename = Value(lx).text, true;
+    if (lx.type == TTPAR_RESGROUP) return d.resgroup = Value(lx).Int(), true;
+    return false;
+}
+
+// The common block steps: the descriptor from the base or the defaults, the parameters up to
+// "}", and the descriptor filed (also when "}" was missing).
+template <class T>
+void ParseBlock(ResourceManager& rm, ScriptLexer& lx, int kind, const std::string& name, ResDesc* base) {
+    std::unique_ptr<T> d;
+    if (base) {
+        std::unique_ptr<ResDesc> copy = base->Clone();
+        d.reset(static_cast<T*>(copy.release()));
+    } else {
+        d = std::make_unique<T>();
+    }
+    d->handle = nullptr;
+    d->name = name;
+    while (NextParameter(lx, false))
+        if (!ParseParam(lx, *d)) NextParameter(lx, true);
+    rm.Add(kind, std::move(d));
+}
+
+void ParseKindBlock(ResourceManager& rm, ScriptLexer& lx, int kind, const std::string& name, ResDesc* base) {
+    switch (kind) {
+        case RES_RESOURCE: return ParseBlock<RResource>(rm, lx, kind, name, base);
+        case RES_TEXTURE: return ParseBlock<RTexture>(rm, lx, kind, name, base);
+        case RES_EFFECT: return ParseBlock<REffect>(rm, lx, kind, name, base);
+        case RES_MUSIC: return ParseBlock<RMusic>(rm, lx, kind, name, base);
+        case RES_STREAM: return ParseBlock<RStream>(rm, lx, kind, name, base);
+        case RES_TARGET: return ParseBlock<RTarget>(rm, lx, kind, name, base);
+        case RES_SPRITE: return ParseBlock<RSprite>(rm, lx, kind, name, base);
+        case RES_ANIMATION: return ParseBlock<RAnimation>(rm, lx, kind, name, base);
+        case RES_FONT: return ParseBlock<RFont>(rm, lx, kind, name, base);
+        case RES_PARTICLE: return ParseBlock<RParticle>(rm, lx, kind, name, base);
+        case RES_DISTORT: return ParseBlock<RDistort>(rm, lx, kind, name, base);
+        case RES_STRINGTABLE: return ParseBlock<RStringTable>(rm, lx, kind, name, base);
+        default: return;
+    }
+}
+
+void ParseDeclaration(ResourceManager& rm, ScriptLexer& lx, int kind) {
+    lx.Next();
+    std::string name = lx.text;
+    if (rm.FindResource(kind, name.c_str())) {
+        lx.Error("Resource ", " of the same type already has been defined.");
+        SkipToCommand(lx);
+        return;
+    }
+    ResDesc* base = nullptr;
+    if (lx.Next() == TTCOLON) {
+        lx.Next();
+        base = rm.FindResource(kind, lx.text.c_str());
+        if (!base) lx.Error("Base resource ", " is not defined.");
+        lx.Next();
+    }
+    if (lx.type != TTOPENBLOCK) {
+        lx.Error("Illegal resource syntax, ", " found; '{' expected.");
+        SkipToCommand(lx);
+        return;
+    }
+    ParseKindBlock(rm, lx, kind, name, base);
+}
+
+}  // namespace
+
+void ParseScript(ResourceManager* manager, ScriptLexer* including, const char* name) {
+    if (!manager || !name) return;
+    if (manager->FindResource(RES_SCRIPT, name)) {
+        // Also what stops a script that includes itself, directly or through others.
+        if (including) including->Error("Script ", " already has been parsed.");
+        return;
+    }
+    Engine* engine = CreateEngine(ENGINE_VERSION);
+    if (!engine) return;
+    uint32_t size = 0;
+    void* data = engine->Resource_Load(name, &size);
+    if (!data) {
+        if (including)
+            including->Error("Script ", " not found.");
+        else
+            engine->System_Log("Script '%s' not found.", name);
+        engine->Release();
+        return;
+    }
+    std::string text(static_cast<const char*>(data), size);
+    engine->Resource_Free(data);
+    auto script = std::make_unique<RScript>();
+    script->name = name;
+    const char* scriptName = script->name.c_str();  // the map keeps the descriptor (and its name) alive
+    manager->Add(RES_SCRIPT, std::move(script));
+
+    ScriptLexer lx(scriptName, text.c_str());
+    for (int t = lx.Next(); t != TTEND; t = lx.Next()) {
+        if (t == TTRES_INCLUDE) {
+            lx.Next();
+            std::string included = lx.text;
+            ParseScript(manager, &lx, included.c_str());
+        } else if (t > TTRES_INCLUDE && t <= TTRES__LAST) {
+            ParseDeclaration(*manager, lx, t - TTRES_INCLUDE);
+        } else {
+            lx.Error("Unrecognized resource specificator ", ".");
+            SkipToCommand(lx);
+        }
+    }
+    engine->Release();
+}

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -12,9 +13,15 @@
 
 namespace {
 
-std::vector<uint8_t> ReadFixture(const char* name) {
+// The source tree from the environment, else from this file's own path.
+std::string FixturePath(const char* name) {
     const char* src = std::getenv("CORVANE_SOURCE_DIR");
-    std::string path = std::string(src ? src : ".") + "/tests/fixtures/sound/" + name;
+    std::filesystem::path root = src ? std::filesystem::path(src)
+                                     : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+    return (root / "tests" / "fixtures" / "sound" / name).string();
+}
+
+std::vector<uint8_t> ReadFixture(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -38,8 +45,9 @@ TEST(SoundDecode, WavFormatsKeepLengthRateAndChannels) {
 }
 
 TEST(SoundDecode, OggFixtureDecodesToItsLength) {
-    auto ogg = ReadFixture("tone.ogg");
-    ASSERT_FALSE(ogg.empty());
+    std::string path = FixturePath("tone.ogg");
+    auto ogg = ReadFixture(path);
+    ASSERT_FALSE(ogg.empty()) << path;
     PcmData pcm;
     std::string error;
     ASSERT_TRUE(DecodeAudio(ogg.data(), ogg.size(), pcm, &error)) << error;

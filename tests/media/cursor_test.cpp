@@ -1,0 +1,237 @@
+// Hardware cursors on a fake cursor layer: the kind table, file loading, the 0.1 s animation, the
+// stand-in system cursors and the mouse-outside rule; and the real SDL layer without a screen.
+#include <gtest/gtest.h>
+#include <stb_image_write.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/media/CursorManager.h"
+
+namespace {
+
+// Cursor handles are small numbers; Show records what the player would see (0 = hidden).
+struct FakeCursors : CursorPlatform {
+    CursorHandle CreateFromPixels(const unsigned char* rgba, int w, int h, int hx, int hy) override {
+        made.push_back({w, h, hx, hy, rgba[3]});
+        return Next();
+    }
+    CursorHandle CreateSystem(SystemCursorKind kind) override {
+        CursorHandle h = Next();
+        system[h] = kind;
+        return h;
+    }
+    void Show(CursorHandle c) override { shown.push_back(c); }
+    void Destroy(CursorHandle c) override {
+        if (c) destroyed.push_back(c);
+    }
+    CursorHandle Next() { return reinterpret_cast<CursorHandle>(++count); }
+
+    struct Made {
+        int w, h, hx, hy, alpha0;
+    };
+    std::vector<Made> made;
+    std::map<CursorHandle, SystemCursorKind> system;
+    std::vector<CursorHandle> shown, destroyed;
+    intptr_t count = 0;
+};
+
+std::string Png(int w, int h) {
+    std::vector<unsigned char> rgba(size_t(w) * h * 4, 0x80);
+    std::string out;
+    stbi_write_png_to_func(
+        [](void* ctx, void* data, int size) { static_cast<std::string*>(ctx)->append(static_cast<char*>(data), size); },
+        &out, w, h, 4, rgba.data(), w * 4);
+    return out;
+}
+
+struct CursorFixture : ::testing::Test {
+    void SetUp() override {
+        cursors.SetPlatform(&fake);
+        CursorHooks& h = cursors.Hooks();
+        h.mouseOver = [this] { return mouseOver; };
+        h.showCursor = [this] { return showCursor; };
+        h.customCursor = [this] { return custom; };
+        h.readFile = [this](const std::string& path, std::string& out) {
+            auto it = files.find(path);
+            if (it == files.end()) return false;
+            out = it->second;
+            return true;
+        };
+        files["data/hardware_cursors/a.png"] = Png(4, 3);
+        files["data/hardware_cursors/b.png"] = Png(5, 5);
+        files["data/hardware_cursors/c.png"] = Png(6, 2);
+    }
+    void TearDown() override { cursors.FreeAll(); }
+
+    void ThreeFrames(int type) {
+        files[CursorFileOfType(type)] =
+            "<cursor xhot='3' yhot='2'><f path='a.png'/><frame path='b.png'/><x path='c.png'/></cursor>";
+    }
+    CursorHandle Frame(int type, int i) const { return cursors.Slot(type).frames[i]; }
+
+    FakeCursors fake;
+    CursorManager cursors;
+    std::map<std::string, std::string> files;
+    bool mouseOver = true, showCursor = true, custom = true;
+};
+
+TEST(CursorKinds, FileAndFallbackOfEveryType) {
+    struct Case {
+        int type;
+        const char* file;
+        SystemCursorKind fallback;
+    };
+    const Case cases[] = {
+        {0, "data/hardware_cursors/pointer.xml", SystemCursorKind::Arrow},
+        {1, "data/hardware_cursors/hand.xml", SystemCursorKind::Hand},
+        {2, "data/hardware_cursors/gears.xml", SystemCursorKind::Hand},
+        {4, "data/hardware_cursors/finger.xml", SystemCursorKind::Hand},
+        {5, "data/hardware_cursors/walking/walk_up.xml", SystemCursorKind::SizeAll},
+        {7, "data/hardware_cursors/walking/walk_left.xml", SystemCursorKind::SizeAll},
+        {12, "data/hardware_cursors/walking/walk_up_right.xml", SystemCursorKind::SizeAll},
+        {13, "data/hardware_cursors/cursor_01.xml", SystemCursorKind::Arrow},
+        {16, "data/hardware_cursors/question.xml", SystemCursorKind::Arrow},
+        {17, "data/hardware_cursors/cursor_05.xml", SystemCursorKind::Arrow},
+        {18, "data/hardware_cursors/cursor_06.xml", SystemCursorKind::SizeAll},
+        {21, "data/hardware_cursors/cursor_09.xml", SystemCursorKind::Arrow},
+        {22, "data/hardware_cursors/cursor_10.xml", SystemCursorKind::SizeAll},
+        {-1, "", SystemCursorKind::Arrow},
+        {23, "", SystemCursorKind::Arrow},
+    };
+    for (const Case& c : cases) {
+        EXPECT_STREQ(CursorFileOfType(c.type), c.file) << c.type;
+        EXPECT_EQ(FallbackCursorOfType(c.type), c.fallback) << c.type;
+    }
+}
+
+TEST_F(CursorFixture, LoadsFramesWithHotSpotInDocumentOrder) {
+    ThreeFrames(0);
+    cursors.LoadAll();
+    const CursorSlot& slot = cursors.Slot(0);
+    ASSERT_TRUE(slot.loaded);
+    ASSERT_EQ(slot.frames.size(), 3u);
+    EXPECT_EQ(slot.hotX, 3);
+    EXPECT_EQ(slot.hotY, 2);
+    ASSERT_EQ(fake.made.size(), 3u);
+    EXPECT_EQ(fake.made[0].w, 4);
+    EXPECT_EQ(fake.made[1].w, 5);
+    EXPECT_EQ(fake.made[2].h, 2);
+    EXPECT_EQ(fake.made[0].hx, 3);
+    EXPECT_EQ(fake.made[0].alpha0, 0x80);  // alpha reaches the cursor layer
+    EXPECT_EQ(cursors.CurrentType(), 0);
+    EXPECT_EQ(fake.shown.back(), Frame(0, 0));
+}
+
+TEST_F(CursorFixture, BadFilesLeaveTheTypeEmpty) {
+    files[CursorFileOfType(1)] = "<pointer><f path='a.png'/></pointer>";  // wrong root
+    files[CursorFileOfType(2)] = "<cursor><f path='a.png'";               // does not parse
+    files[CursorFileOfType(3)] = "<cursor xhot='1'/>";                    // no frames
+    files[CursorFileOfType(4)] = "<cursor><f path='missing.png'/><f path='a.png'/></cursor>";
+    cursors.LoadAll();
+    EXPECT_FALSE(cursors.Slot(1).loaded);
+    EXPECT_FALSE(cursors.Slot(2).loaded);
+    EXPECT_FALSE(cursors.Slot(5).loaded);  // no file at all
+    EXPECT_TRUE(cursors.Slot(3).loaded);
+    EXPECT_EQ(cursors.Slot(3).shown, nullptr);
+    // An unreadable frame keeps its place, so later frames keep their numbers.
+    ASSERT_EQ(cursors.Slot(4).frames.size(), 2u);
+    EXPECT_EQ(cursors.Slot(4).frames[0], nullptr);
+    EXPECT_NE(cursors.Slot(4).frames[1], nullptr);
+
+    ThreeFrames(0);
+    cursors.LoadCursor(0, CursorFileOfType(0));
+    cursors.SetCursorType(0);
+    const size_t shows = fake.shown.size();
+    cursors.SetCursorType(1);  // never loaded: the previous cursor stays
+    EXPECT_EQ(cursors.CurrentType(), 0);
+    EXPECT_EQ(fake.shown.size(), shows);
+}
+
+TEST_F(CursorFixture, AnimatesTenFramesASecondAtMostOneFramePerUpdate) {
+    ThreeFrames(0);
+    cursors.LoadAll();
+    cursors.Update(0.1f);  // not above 0.1: no change
+    EXPECT_EQ(cursors.Slot(0).frame, 0);
+    cursors.Update(0.25f);  // 0.35 s: one frame, 0.05 s kept
+    EXPECT_EQ(cursors.Slot(0).frame, 1);
+    EXPECT_NEAR(cursors.Slot(0).time, 0.05f, 1e-4);
+    EXPECT_EQ(fake.shown.back(), Frame(0, 1));
+    cursors.Update(0.06f);
+    EXPECT_EQ(cursors.Slot(0).frame, 2);
+    cursors.Update(0.11f);
+    EXPECT_EQ(cursors.Slot(0).frame, 0);  // wraps
+    EXPECT_EQ(fake.shown.back(), Frame(0, 0));
+
+    // Asking again for the current type does not restart it.
+    cursors.Update(0.11f);
+    cursors.SetCursorType(0);
+    EXPECT_EQ(cursors.Slot(0).frame, 1);
+}
+
+TEST_F(CursorFixture, StandardCursorsStandInWhileCustomCursorsAreOff) {
+    ThreeFrames(2);
+    ThreeFrames(7);
+    ThreeFrames(0);
+    cursors.LoadAll();
+    custom = false;
+    cursors.SetCursorType(7);
+    EXPECT_EQ(fake.system[fake.shown.back()], SystemCursorKind::SizeAll);
+    cursors.SetCursorType(2);
+    EXPECT_EQ(fake.system[fake.shown.back()], SystemCursorKind::Hand);
+    cursors.Update(0.15f);  // frames advance, the stand-in stays
+    EXPECT_EQ(fake.system[fake.shown.back()], SystemCursorKind::Hand);
+
+    custom = true;
+    cursors.Update(0.15f);  // the override is dropped: the type's own frame shows
+    EXPECT_EQ(cursors.Override(), nullptr);
+    EXPECT_EQ(fake.shown.back(), Frame(2, cursors.Slot(2).frame));
+}
+
+TEST_F(CursorFixture, MouseOutsideAndHiddenCursor) {
+    ThreeFrames(0);
+    ThreeFrames(1);
+    cursors.LoadAll();
+    mouseOver = false;
+    cursors.SetCursorType(1);  // ignored, not recorded
+    EXPECT_EQ(cursors.CurrentType(), 0);
+    mouseOver = true;
+    cursors.SetCursorType(1);  // applied on the first frame back
+    EXPECT_EQ(cursors.CurrentType(), 1);
+    EXPECT_EQ(fake.shown.back(), Frame(1, 0));
+
+    showCursor = false;
+    cursors.SetCursorType(0);
+    EXPECT_EQ(fake.shown.back(), nullptr);
+    EXPECT_EQ(cursors.CurrentType(), 1);
+    showCursor = true;
+    cursors.SetCursorType(-1);
+    EXPECT_EQ(cursors.CurrentType(), -1);
+    EXPECT_EQ(fake.shown.back(), nullptr);
+}
+
+TEST_F(CursorFixture, FreeAllDestroysEveryCursor) {
+    ThreeFrames(0);
+    ThreeFrames(5);
+    cursors.LoadAll();
+    cursors.FreeAll();
+    EXPECT_EQ(fake.destroyed.size(), 6u + 3u);  // frames and the three standard cursors
+    EXPECT_FALSE(cursors.Slot(0).loaded);
+    EXPECT_EQ(cursors.CurrentType(), -1);
+    EXPECT_FALSE(cursors.DrawCursorTexture(10, 10));  // no cheat mode, no type
+}
+
+TEST(SdlCursors, WithoutAScreenEveryCursorIsNullAndNothingCrashes) {
+    SdlCursorPlatform sdl;
+    const unsigned char pixel[4] = {255, 0, 0, 255};
+    CursorHandle c = sdl.CreateFromPixels(pixel, 1, 1, 5, 5);
+    CursorHandle s = sdl.CreateSystem(SystemCursorKind::Hand);
+    sdl.Show(c);
+    sdl.Show(nullptr);
+    sdl.Destroy(c);
+    sdl.Destroy(s);
+    SUCCEED();
+}
+
+}  // namespace

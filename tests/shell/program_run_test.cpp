@@ -6,7 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -21,6 +24,16 @@ namespace {
 std::string Env(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
+}
+
+// The build folder: from the environment, else two levels above this test program (tests/test_shell).
+std::string BinaryDir() {
+    if (std::string dir = Env("CORVANE_BINARY_DIR"); !dir.empty()) return dir;
+    char path[4096];
+    ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
+    std::string self(path, n > 0 ? static_cast<size_t>(n) : 0);
+    for (int up = 0; up < 2 && !self.empty(); ++up) self.erase(self.rfind('/'));
+    return self;
 }
 
 std::string ReadFile(const std::string& path) {
@@ -39,7 +52,7 @@ struct ProgramSandbox {
     std::string Log() const { return root + "/state/corvane/engine.log"; }
 
     pid_t Start(std::vector<std::string> args) const {
-        std::string program = Env("CORVANE_BINARY_DIR") + "/corvane";
+        std::string program = BinaryDir() + "/corvane";
         args.insert(args.begin(), program);
         std::vector<std::string> env;
         for (char** e = environ; *e; ++e) {
@@ -59,6 +72,7 @@ struct ProgramSandbox {
         argv.push_back(nullptr);
         envp.push_back(nullptr);
         execve(program.c_str(), argv.data(), envp.data());
+        std::fprintf(stderr, "cannot start %s: %s\n", program.c_str(), std::strerror(errno));
         _exit(127);
     }
 
@@ -91,7 +105,10 @@ struct ProgramSandbox {
     std::string root;
 };
 
-std::string DemoDir() { return Env("CORVANE_DEMO_DIR"); }
+std::string DemoDir() {
+    std::string dir = Env("CORVANE_DEMO_DIR");
+    return dir.empty() ? BinaryDir() + "/demo/game" : dir;
+}
 
 }  // namespace
 

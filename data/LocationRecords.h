@@ -258,7 +258,7 @@ struct TGame {
     // asked for a key, the game gets the text after the first colon (up to a further colon) of the
     // first entry whose text before the first colon equals the key exactly, or an empty text
     std::vector<std::string> game_params;
-    // the game's phase sequence: each entry is matched against the scene-phase names (Part 4.111:
+    // the game's phase sequence: each entry is matched against the scene-phase names (ScenePhaseNames:
     // "dialog_before", "comics", "comics_global", "global_map", "game", "dialog_after",
     // "dialog_after_global") and the matching phases run in list order; entries that match none are
     // ignored; while a game is replayed from the extras the sequence is "game" alone

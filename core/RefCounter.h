@@ -2,6 +2,7 @@
 // pointers (intrusive_ptr) raise and lower it. Plain counts: main thread only.
 #pragma once
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 
 class ref_counter {
@@ -29,7 +30,8 @@ public:
     intrusive_ptr(T* p) : ptr_(p) { if (ptr_) intrusive_ptr_add_ref(ptr_); }
     intrusive_ptr(const intrusive_ptr& o) : intrusive_ptr(o.ptr_) {}
     template <class U>
-    intrusive_ptr(const intrusive_ptr<U>& o) : intrusive_ptr(static_cast<T*>(o.get())) {}
+        requires std::is_convertible_v<U*, T*>
+    intrusive_ptr(const intrusive_ptr<U>& o) : intrusive_ptr(o.get()) {}
     intrusive_ptr(intrusive_ptr&& o) noexcept : ptr_(o.ptr_) { o.ptr_ = nullptr; }
     ~intrusive_ptr() { release(); }
 

@@ -123,6 +123,11 @@ void Engine_Impl::ClearInputQueue() {
     input_.wheel = 0;
 }
 
+void Engine_Impl::ReleaseHeldKeys() {
+    std::memset(inputQueue_->held, 0, sizeof(inputQueue_->held));
+    input_.captured = false;
+}
+
 int Engine_Impl::ModifierFlags() const { return FlagsFromMods(SDL_GetModState()); }
 
 void Engine_Impl::BuildInputEvent(int type, int key, int flags, float x, float y, int chr) {

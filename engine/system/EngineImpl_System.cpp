@@ -618,6 +618,8 @@ void Engine_Impl::UpdatePowerStatus() {
 
 void Engine_Impl::FocusChange(bool active) {
     active_ = active;
+    // Key ups are not delivered to an unfocused window: forget what was held.
+    if (!active) ReleaseHeldKeys();
     EngineCallback callback = active ? focusGainFunc_ : focusLostFunc_;
     if (callback) callback();
 }
@@ -651,11 +653,11 @@ bool Engine_Impl::HandleSdlEvent(const SDL_Event& event) {
         return false;
     case SDL_WINDOWEVENT: {
         if (!window_ || event.window.windowID != window_->Id()) return true;
-        uint32_t now = clock_->Milliseconds();
         switch (event.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; return true;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_FOCUS_LOST: {
+            uint32_t now = clock_->Milliseconds();
             bool active = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
             if (now - lastActivation_ > 300) minimised_ = false;
             lastActivation_ = now;

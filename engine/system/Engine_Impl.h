@@ -308,6 +308,7 @@ private:
     void InputInit();
     void UpdateMouseOver();
     void ClearInputQueue();
+    void ReleaseHeldKeys();
     void HandleInputEvent(const SDL_Event& event);
     int ModifierFlags() const;
 

@@ -58,6 +58,7 @@ struct InputFixture : ::testing::Test {
             for (int k = 0; k < 256; ++k) snap.down[k] = e->Input_KeyDown(k), snap.up[k] = e->Input_KeyUp(k);
             InputEvent ev;
             while (e->Input_GetEvent(&ev)) snap.events.push_back(ev);
+            snap.stateA = e->Input_GetKeyState('A');
             out->push_back(snap);
             if (out->size() >= script->size()) return true;
             (*script)[out->size()]();
@@ -315,4 +316,20 @@ TEST_F(InputFixture, ActivationRightAfterAMinimiseIsIgnored) {
     });
     EXPECT_EQ(gained, 0) << "the activation that follows a minimise within 300 ms is ignored";
     EXPECT_FALSE(h.engine->IsActive());
+}
+
+TEST_F(InputFixture, KeysHeldWhenFocusGoesAreReleased) {
+    h.engine->System_SetStateBool(StateKeepRunning, true);
+    std::vector<Snapshot> frames = RunScript({
+        [&] { Key(true, SDL_SCANCODE_A); },
+        [&] { Window(SDL_WINDOWEVENT_FOCUS_LOST); },  // the key up goes to another window
+        [&] {
+            h.clock.now += 1000;
+            Window(SDL_WINDOWEVENT_FOCUS_GAINED);
+        },
+    });
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_TRUE(frames[0].stateA);
+    EXPECT_FALSE(frames[1].stateA) << "nothing is reported held while inactive";
+    EXPECT_FALSE(frames[2].stateA) << "a key held when focus went is not stuck down afterwards";
 }

@@ -156,11 +156,9 @@ void CMeshImpl::UpdateBend() {
     engVector previous;
     for (int c = 0; c < C; ++c) {
         const engVector p = bend->Evaluate(c / last);
-        engVector dir;
-        if (c == 0)
-            dir = p - bend->Evaluate(1.0f / C);
-        else
-            dir = p - previous;
+        // Column 0 looks ahead to 1 / C so that its normal faces the same side as the others'
+        // (taken backwards, the first column would fold over to the other side of the curve).
+        const engVector dir = c == 0 ? bend->Evaluate(1.0f / C) - p : p - previous;
         previous = p;
         const float len = dir.Length();
         const engVector n = len > 0 ? engVector{dir.y / len, -dir.x / len} : engVector{};

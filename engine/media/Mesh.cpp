@@ -60,7 +60,7 @@ engVector ParsePair(const std::string& piece) {
 }
 
 int GridSize(float v) {
-    if (!(v >= 0) || v > 4096) return 0;  // the grid is allocated from this: no negative or absurd sizes
+    if (!(v >= 0) || v > 256) return 0;  // the grid is allocated from this: no negative or absurd sizes
     return static_cast<int>(v);
 }
 

@@ -54,6 +54,7 @@ HTEXTURE* RTexture::GetHandle(ResourceManager*) {
     if (!texture && engine_) texture = engine_->Texture_Load(filename.c_str(), 0, mipmap);
     return &texture;
 }
+void* RTexture::Get(ResourceManager* manager) { return *GetHandle(manager); }
 void RTexture::Free() {
     if (texture && engine_) engine_->Texture_Free(texture);
     texture = nullptr;

@@ -69,6 +69,8 @@ struct RResource : ResDescOf<RResource> {
 };
 
 struct RTexture : ResDescOf<RTexture> {
+    // The loaded texture (so Precache loads textures too, and a loaded one counts as made).
+    void* Get(ResourceManager* manager) override;
     void Free() override;
     // Loads the texture on first use; answers the address of `texture`.
     virtual HTEXTURE* GetHandle(ResourceManager* manager);

@@ -1,0 +1,132 @@
+// The ResourceManager: creation on first request, Purge and Free, undeclared files, sprite set-up.
+#include <gtest/gtest.h>
+
+#include "engine/gfx/Animation.h"
+#include "engine/gfx/DistortionMesh.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/resources/Font.h"
+#include "engine/resources/ResourceManager.h"
+#include "engine/resources/StringTable.h"
+#include "tests/media/res_test_fixture.h"
+
+namespace {
+
+struct Manager : ResFixture {
+    void SetUp() override {
+        ResFixture::SetUp();
+        WritePng("Textures/t.png", 32, 16);
+        Write("m.res",
+              "Texture tex { filename = \"Textures/t.png\" resgroup = 1 }\n"
+              "Sprite spr { texture = tex rect = 2, 4, 10, 8 hotspot = 5, 4 color = 80112233 zorder = 0.25\n"
+              "             blendmode = COLORADD flip = true, false resgroup = 1 }\n"
+              "Sprite direct { texture = \"Textures/t.png\" rect = 0, 0, 4, 4 resgroup = 2 }\n"
+              "Sprite lost { texture = \"Textures/none.png\" rect = 0, 0, 4, 4 resgroup = 2 }\n"
+              "Animation anim { texture = tex rect = 0, 0, 8, 8 frames = 4 fps = 10 mode = NOLOOP }\n"
+              "Distortion mesh { texture = tex rect = 0, 0, 32, 16 mesh = 3, 2 color = FF00FF00 }\n"
+              "Target rt { size = 64, 32 }\n"
+              "Resource raw { filename = \"Textures/t.png\" }\n"
+              "Particle sparks { filename = \"sparks.xml\" sprite = spr }\n");
+    }
+};
+
+TEST_F(Manager, GettersCreateOnFirstUseAndPurgeMakesThemCreateAgain) {
+    ResourceManager rm("m.res");
+    Sprite* s = rm.GetSprite("spr");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(rm.GetSprite("spr"), s);
+    HTEXTURE tex = rm.GetTexture("tex");
+    ASSERT_NE(tex, nullptr);
+    EXPECT_EQ(s->GetTexture(), tex);
+    EXPECT_EQ(s->GetWidth(), 10);
+    EXPECT_EQ(s->GetColor(3), 0x80112233u);
+    EXPECT_EQ(s->GetZ(2), 0.25f);
+    EXPECT_EQ(s->GetBlendMode(), BLEND_COLORADD | BLEND_ALPHABLEND);  // from the default 2
+    EXPECT_EQ(s->hotX, 5);
+    EXPECT_TRUE(s->flipX);
+    EXPECT_FALSE(s->flipY);
+
+    ResDesc* d = rm.FindResource(RES_SPRITE, "spr");
+    rm.Purge(2);  // another group: untouched
+    EXPECT_EQ(d->handle, s);
+    rm.Purge(1);
+    EXPECT_EQ(d->handle, nullptr);
+    EXPECT_EQ(static_cast<RTexture*>(rm.FindResource(RES_TEXTURE, "tex"))->texture, nullptr);
+    Sprite* again = rm.GetSprite("spr");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(d->handle, again);
+    EXPECT_NE(again->GetTexture(), nullptr);
+    rm.Purge(0);
+    for (int kind = 0; kind < RES_KIND_COUNT; ++kind)
+        for (auto& [name, desc] : *rm.GetKindMap(kind)) EXPECT_EQ(desc->handle, nullptr) << name;
+}
+
+TEST_F(Manager, EveryKindIsMadeFromItsDeclaration) {
+    ResourceManager rm("m.res");
+    Animation* a = rm.GetAnimation("anim");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->GetFrames(), 4);
+    EXPECT_EQ(a->GetMode(), 0);
+    DistortionMesh* m = rm.GetDistortionMesh("mesh");
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->GetCols(), 3);
+    EXPECT_EQ(m->GetColor(1, 1), 0xFF00FF00u);
+    EXPECT_EQ(m->GetTexture(), rm.GetTexture("tex"));
+    EXPECT_NE(rm.GetTarget("rt"), nullptr);
+    EXPECT_NE(rm.GetResource("raw"), nullptr);
+    EXPECT_EQ(rm.GetParticleSystem("sparks"), nullptr);  // no particle layer registered
+    Sprite* lost = rm.GetSprite("lost");  // a missing texture file still gives a sprite
+    ASSERT_NE(lost, nullptr);
+    EXPECT_EQ(lost->GetTexture(), nullptr);
+    EXPECT_EQ(rm.GetSprite("nothing"), nullptr);
+    EXPECT_EQ(rm.FindResource(RES_SPRITE, "nothing"), nullptr);
+    EXPECT_TRUE(rm.Precache(2));  // "lost" has no texture but is still a sprite
+    rm.Purge(0);
+    EXPECT_FALSE(rm.Precache(0));  // the particle fails; what comes after it in the walk is not made
+    EXPECT_NE(rm.FindResource(RES_SPRITE, "spr")->handle, nullptr);
+    EXPECT_NE(static_cast<RTexture*>(rm.FindResource(RES_TEXTURE, "tex"))->texture, nullptr);
+    EXPECT_EQ(rm.FindResource(RES_DISTORT, "mesh")->handle, nullptr);
+}
+
+TEST_F(Manager, UndeclaredFilesAreRegisteredOnlyWhenTheyLoad) {
+    ResourceManager rm("m.res");
+    HTEXTURE t = rm.GetTexture("Textures/t.png", 5);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(rm.GetTexture("Textures/t.png"), t);
+    auto* d = static_cast<RTexture*>(rm.FindResource(RES_TEXTURE, "Textures/t.png"));
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->resgroup, 5);
+    EXPECT_EQ(rm.GetTexture("Textures/none.png"), nullptr);
+    EXPECT_EQ(rm.FindResource(RES_TEXTURE, "Textures/none.png"), nullptr);
+
+    Write("strings.txt", "[ENGSTRINGTABLE]\nhello = \"world\"\n");
+    StringTable* st = rm.GetStringTable("strings.txt");
+    ASSERT_NE(st, nullptr);
+    EXPECT_STREQ(st->GetString("hello"), "world");
+    EXPECT_EQ(rm.GetStringTable("strings.txt"), st);
+    EXPECT_EQ(rm.GetStringTable("none.txt"), nullptr);
+    EXPECT_EQ(rm.FindResource(RES_STRINGTABLE, "none.txt"), nullptr);
+    EXPECT_NE(rm.GetResource("m.res"), nullptr);
+    EXPECT_EQ(rm.GetResource("none.bin"), nullptr);
+}
+
+TEST_F(Manager, LookupsAndChangingTheScript) {
+    ResourceManager rm("m.res");
+    EXPECT_STREQ(rm.GetSpriteTextureFile("spr"), "Textures/t.png");
+    EXPECT_EQ(rm.GetSpriteTextureFile("direct"), nullptr);  // names a file, not a declared texture
+    EXPECT_EQ(rm.GetSpriteTextureFile("nothing"), nullptr);
+    EXPECT_EQ(ResourceManager::Find(nullptr, RES_SPRITE, "spr"), nullptr);
+    EXPECT_EQ(ResourceManager::Find(&rm, RES_SPRITE, nullptr), nullptr);
+    EXPECT_EQ(rm.GetKindMap(13), nullptr);
+    EXPECT_EQ(rm.GetKindMap(-1), nullptr);
+
+    Write("f.res", "Font fnt { filename = \"f.fnt\" scale = 2 tracking = 1 color = FF00FF00 }");
+    rm.ChangeScript("f.res");
+    EXPECT_EQ(rm.FindResource(RES_SPRITE, "spr"), nullptr);
+    Font* f = rm.GetFont("fnt");  // the file is missing: an empty font with the declared settings
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->GetScale(), 2);
+    EXPECT_EQ(f->GetColor(), 0xFF00FF00u);
+    EXPECT_EQ(f->texture, nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,233 @@
+// Resource scripts: the lexer's tokens and readers, and what a parse declares and reports.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/resources/ResourceManager.h"
+#include "engine/resources/ScriptLexer.h"
+#include "tests/media/res_test_fixture.h"
+
+namespace {
+
+struct Token {
+    int type;
+    std::string text;
+};
+
+std::vector<Token> Tokens(const char* script) {
+    ScriptLexer lx("t.res", script);
+    std::vector<Token> out;
+    while (lx.Next() != TTEND) out.push_back({lx.type, lx.text});
+    return out;
+}
+
+bool operator==(const Token& a, const Token& b) { return a.type == b.type && a.text == b.text; }
+void PrintTo(const Token& t, std::ostream* os) { *os << t.type << ":" << t.text; }
+
+TEST(ScriptLexer, TokensOfNumbersNamesQuotesKeywordsAndComments) {
+    struct Case {
+        const char* script;
+        std::vector<Token> tokens;
+    };
+    const Case cases[] = {
+        {"12 -3.5", {{2, "12"}, {2, "-3.5"}}},
+        {"80ffffff FFFFFFFF", {{3, "80ffffff"}, {3, "FFFFFFFF"}}},
+        {"80FF00FF", {{3, "80FF"}, {3, "00FF"}}},
+        {"\"80FF00FF\"", {{3, "80FF00FF"}}},
+        {"Fonts/b.fnt", {{20, "Font"}, {3, "s/b.fnt"}}},
+        {"\"Fonts/b.fnt\"", {{3, "Fonts/b.fnt"}}},
+        {"sprites/a.png", {{47, "sprite"}, {3, "s/a.png"}}},
+        {"texture Texture RECT rect", {{32, "texture"}, {13, "Texture"}, {66, "RECT"}, {33, "rect"}}},
+        {"a=b,c{d}e:f", {{3, "a"}, {5, "="}, {3, "b"}, {7, ","}, {3, "c"}, {8, "{"}, {3, "d"}, {9, "}"},
+                         {3, "e"}, {6, ":"}, {3, "f"}}},
+        {"x ; comment } Sprite\n\"a;b\"", {{3, "x"}, {3, "a;b"}}},
+        {"true false", {{4, "true"}, {4, "false"}}},
+        {"\"open", {{3, "open"}}},
+        {"ALPHABLEND ALPHA", {{55, "ALPHABLEND"}, {67, "ALPHA"}}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Tokens(c.script), c.tokens) << c.script;
+}
+
+TEST(ScriptLexer, ReadersLinesAndPutBack) {
+    ScriptLexer lx("t.res", "FFFFFFFF 80ffffff 80FF zz\n\n  \"quoted name\" -7 2.5 TRUE yes");
+    const uint32_t hex[] = {0xFFFFFFFF, 0x80FFFFFF, 0x80FF, 0xFF};  // letters past F count 15
+    for (uint32_t h : hex) {
+        lx.Next();
+        EXPECT_EQ(lx.Hex(), h) << lx.text;
+    }
+    EXPECT_EQ(lx.line, 1);
+    lx.Next();
+    EXPECT_EQ(lx.line, 3);
+    lx.PutBack();  // a quoted text is read again whole
+    EXPECT_EQ(lx.Next(), TTSTRING);
+    EXPECT_EQ(lx.text, "quoted name");
+    lx.Next();
+    EXPECT_EQ(lx.Int(), -7);
+    lx.Next();
+    EXPECT_FLOAT_EQ(lx.Float(), 2.5f);
+    lx.Next();
+    EXPECT_TRUE(lx.Bool());
+    lx.Next();
+    EXPECT_FALSE(lx.Bool());
+    EXPECT_EQ(lx.Next(), TTEND);
+    EXPECT_EQ(lx.Next(), TTEND);  // stays at the end
+}
+
+TEST(ScriptLexer, LongNamesAreKeptWhole) {
+    std::string name(300, 'n');
+    ScriptLexer lx("t.res", name.c_str());
+    lx.Next();
+    EXPECT_EQ(lx.text, name);
+}
+
+struct ScriptParse : ResFixture {};
+
+TEST_F(ScriptParse, MessagesAndWhereTheParseGoesOn) {
+    struct Case {
+        const char* name;
+        const char* script;
+        std::vector<std::string> log;
+        std::function<void(ResourceManager&)> check;
+    };
+    const Case cases[] = {
+        {"colours",
+         "Sprite a { color = FFFFFFFF }\n"
+         "Sprite b { color = 80ffffff }\n"
+         "Sprite c { color = 80FF00FF zorder = 0.25 }\n"
+         "Sprite d { color = \"80FF00FF\" }\n",
+         {"s.res, line 3: Unsupported resource parameter '00FF'."},
+         [](ResourceManager& rm) {
+             auto color = [&](const char* n) { return static_cast<RSprite*>(rm.FindResource(RES_SPRITE, n))->color; };
+             EXPECT_EQ(color("a"), 0xFFFFFFFFu);
+             EXPECT_EQ(color("b"), 0x80FFFFFFu);
+             EXPECT_EQ(color("c"), 0x000080FFu);
+             EXPECT_FLOAT_EQ(static_cast<RSprite*>(rm.FindResource(RES_SPRITE, "c"))->z, 0.25f);
+             EXPECT_EQ(color("d"), 0x80FF00FFu);
+         }},
+        {"unquoted path after a keyword",
+         "Texture t { filename = sprites/a.png mipmap = true }\nTexture q { filename = \"sprites/a.png\" }",
+         {"s.res, line 1: Unsupported resource parameter 's/a.png'."},
+         [](ResourceManager& rm) {
+             auto* t = static_cast<RTexture*>(rm.FindResource(RES_TEXTURE, "t"));
+             EXPECT_EQ(t->filename, "sprite");
+             EXPECT_TRUE(t->mipmap);  // the parse found the next parameter
+             EXPECT_EQ(static_cast<RTexture*>(rm.FindResource(RES_TEXTURE, "q"))->filename, "sprites/a.png");
+         }},
+        {"missing brace",
+         "Sprite a { rect = 1, 2, 3, 4\nSprite b { hotspot = 5, 6 }",
+         {"s.res, line 2: '}' missed, 'Sprite' encountered."},
+         [](ResourceManager& rm) {
+             auto* a = static_cast<RSprite*>(rm.FindResource(RES_SPRITE, "a"));
+             ASSERT_NE(a, nullptr);
+             EXPECT_EQ(std::vector<float>(a->rect, a->rect + 4), (std::vector<float>{1, 2, 3, 4}));
+             auto* b = static_cast<RSprite*>(rm.FindResource(RES_SPRITE, "b"));
+             ASSERT_NE(b, nullptr);
+             EXPECT_FLOAT_EQ(b->hotspot[1], 6);
+         }},
+        {"missing brace at the end", "Font f { scale = 2", {"s.res, line 1: '}' missed, '<EOF>' encountered."},
+         [](ResourceManager& rm) { EXPECT_NE(rm.FindResource(RES_FONT, "f"), nullptr); }},
+        {"self include", "Include s.res\nTexture t { }",
+         {"s.res, line 1: Script 's.res' already has been parsed."},
+         [](ResourceManager& rm) { EXPECT_NE(rm.FindResource(RES_TEXTURE, "t"), nullptr); }},
+        {"missing include", "\nInclude \"none.res\"\nTexture t { }", {"s.res, line 2: Script 'none.res' not found."},
+         [](ResourceManager& rm) { EXPECT_NE(rm.FindResource(RES_TEXTURE, "t"), nullptr); }},
+        {"undeclared base", "Texture t : nobase { mipmap = TRUE }", {"s.res, line 1: Base resource 'nobase' is not defined."},
+         [](ResourceManager& rm) {
+             auto* t = static_cast<RTexture*>(rm.FindResource(RES_TEXTURE, "t"));
+             ASSERT_NE(t, nullptr);
+             EXPECT_TRUE(t->mipmap);
+             EXPECT_EQ(t->resgroup, 0);
+         }},
+        {"base copied", "Sprite a { resgroup = 3 texture = tex.png color = 11223344 }\nSprite b : a { zorder = 0.1 }", {},
+         [](ResourceManager& rm) {
+             auto* b = static_cast<RSprite*>(rm.FindResource(RES_SPRITE, "b"));
+             EXPECT_EQ(b->resgroup, 3);
+             EXPECT_EQ(b->textureName, "tex.png");
+             EXPECT_EQ(b->color, 0x11223344u);
+             EXPECT_FLOAT_EQ(b->z, 0.1f);
+         }},
+        {"unknown parameter", "Sprite a { frames = 3 flip = true, false }\nTexture t { }",
+         {"s.res, line 1: Unsupported resource parameter 'frames'."},
+         [](ResourceManager& rm) {
+             auto* a = static_cast<RSprite*>(rm.FindResource(RES_SPRITE, "a"));
+             EXPECT_TRUE(a->flipX);
+             EXPECT_FALSE(a->flipY);
+             EXPECT_NE(rm.FindResource(RES_TEXTURE, "t"), nullptr);
+         }},
+        {"duplicate keeps the first", "Music m { amplify = 10 }\nMusic m { amplify = 20 }\nStream s { }",
+         {"s.res, line 2: Resource 'm' of the same type already has been defined."},
+         [](ResourceManager& rm) {
+             EXPECT_EQ(static_cast<RMusic*>(rm.FindResource(RES_MUSIC, "m"))->amplify, 10);
+             EXPECT_NE(rm.FindResource(RES_STREAM, "s"), nullptr);
+         }},
+        {"illegal syntax", "Target t = { }\nTarget u { size = 64, 32 zbuffer = true }",
+         {"s.res, line 1: Illegal resource syntax, '=' found; '{' expected."},
+         [](ResourceManager& rm) {
+             EXPECT_EQ(rm.FindResource(RES_TARGET, "t"), nullptr);
+             auto* u = static_cast<RTarget*>(rm.FindResource(RES_TARGET, "u"));
+             EXPECT_EQ(u->width, 64);
+             EXPECT_EQ(u->height, 32);
+             EXPECT_TRUE(u->zbuffer);
+         }},
+        {"unrecognized statement", "junk more\nResource r { filename = \"a b.bin\" resgroup = 2 }",
+         {"s.res, line 1: Unrecognized resource specificator 'junk'."},
+         [](ResourceManager& rm) {
+             auto* r = static_cast<RResource*>(rm.FindResource(RES_RESOURCE, "r"));
+             EXPECT_EQ(r->filename, "a b.bin");
+             EXPECT_EQ(r->resgroup, 2);
+         }},
+        {"blend and mode lists",
+         "Animation a { blendmode = COLORADD, ALPHAADD, ZWRITE, BOGUS mode = REVERSE, PINGPONG, NOLOOP frames = 8 "
+         "fps = 24 min_limit = 1 max_limit = 2 }",
+         {"s.res, line 1: Unsupported value 'BOGUS'."},
+         [](ResourceManager& rm) {
+             auto* a = static_cast<RAnimation*>(rm.FindResource(RES_ANIMATION, "a"));
+             EXPECT_EQ(a->blendMode, BLEND_COLORADD | BLEND_ZWRITE);
+             EXPECT_EQ(a->mode, 3);
+             EXPECT_EQ(a->frames, 8);
+             EXPECT_FLOAT_EQ(a->fps, 24);
+             EXPECT_FLOAT_EQ(a->maxLimit, 2);
+         }},
+        {"defaults", "Font f { }\nDistortion d { mesh = 4, 3 }\nParticle p { sprite = spark }", {},
+         [](ResourceManager& rm) {
+             auto* f = static_cast<RFont*>(rm.FindResource(RES_FONT, "f"));
+             EXPECT_EQ(f->blendMode, 2);
+             EXPECT_EQ(f->color, 0xFFFFFFFFu);
+             EXPECT_FLOAT_EQ(f->spacing, 1);
+             auto* d = static_cast<RDistort*>(rm.FindResource(RES_DISTORT, "d"));
+             EXPECT_EQ(d->cols, 4);
+             EXPECT_EQ(d->rows, 3);
+             EXPECT_EQ(static_cast<RParticle*>(rm.FindResource(RES_PARTICLE, "p"))->spriteName, "spark");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write("s.res", c.script);
+        TakeLog();
+        ResourceManager rm("s.res");
+        EXPECT_EQ(TakeLog(), c.log);
+        c.check(rm);
+        EXPECT_EQ(rm.GetKindMap(RES_SCRIPT)->size(), 0u);  // script records only live during a parse
+    }
+}
+
+TEST_F(ScriptParse, IncludeCyclesStopAndEveryScriptIsReadOnce) {
+    Write("a.res", "Include b.res\nTexture ta { }");
+    Write("b.res", "Include \"c.res\"\nTexture tb { }");
+    Write("c.res", "Include a.res\nInclude b.res\nTexture tc { }");
+    TakeLog();
+    ResourceManager rm("a.res");
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"c.res, line 1: Script 'a.res' already has been parsed.",
+                                                   "c.res, line 2: Script 'b.res' already has been parsed."}));
+    for (const char* t : {"ta", "tb", "tc"}) EXPECT_NE(rm.FindResource(RES_TEXTURE, t), nullptr) << t;
+}
+
+TEST_F(ScriptParse, MissingTopLevelScriptIsReportedByName) {
+    TakeLog();
+    ResourceManager rm("Data/none.res");
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"Script 'Data/none.res' not found."}));
+    ResourceManager nothing(nullptr);
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{}));
+}
+
+}  // namespace

@@ -207,7 +207,7 @@ TEST(SoundSystemSilent, LoadsAnswerTheDummyHandleAndPlaysFail) {
     SoundSystem sound(SoundHooks{[](const char*, std::vector<uint8_t>& b) {
         b = testfix::MakeWav(22050, 1, 16, 100);
         return true;
-    }});
+    }, nullptr, nullptr});
     ASSERT_TRUE(sound.Init(kRate, SoundOutput::Silent));
     EXPECT_TRUE(sound.Silent());
     EXPECT_EQ(sound.Effect_Load("a.wav"), kSilentHandle);

@@ -106,7 +106,7 @@ struct SoundManagerFixture : ::testing::Test {
         if (it == files.end()) return false;
         bytes = it->second;
         return true;
-    }}};
+    }, nullptr, nullptr}};
     CountingDevice device{sound};
     SoundManager manager;
     TDefSettings profile;

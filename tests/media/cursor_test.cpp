@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/media/CursorManager.h"
+#include "tests/support/EngineHarness.h"
 
 namespace {
 
@@ -232,6 +233,27 @@ TEST(SdlCursors, WithoutAScreenEveryCursorIsNullAndNothingCrashes) {
     sdl.Destroy(c);
     sdl.Destroy(s);
     SUCCEED();
+}
+
+TEST(SdlCursors, LoadAllOnTheOffscreenWindowRunsWithoutCursors) {
+    EngineHarness h;
+    ASSERT_TRUE(h.Initiate());
+    const std::string png = Png(8, 8);
+    CursorManager cursors;
+    cursors.Hooks().mouseOver = [] { return true; };
+    cursors.Hooks().readFile = [&](const std::string& path, std::string& out) {
+        out = path.size() > 4 && path.compare(path.size() - 4, 4, ".xml") == 0
+                  ? "<cursor xhot='40' yhot='-3'><f path='x.png'/><f path='y.png'/></cursor>"
+                  : png;
+        return true;
+    };
+    cursors.LoadAll();
+    EXPECT_EQ(cursors.CurrentType(), 0);
+    EXPECT_EQ(cursors.Slot(22).frames.size(), 2u);
+    cursors.Update(0.2f);
+    cursors.ApplyCursorOption();
+    EXPECT_TRUE(h.engine->System_GetStateBool(StateFlag6));
+    cursors.FreeAll();
 }
 
 }  // namespace

@@ -1,0 +1,54 @@
+// Arbitrary bytes as an "[ENGFONT]" file and as an XML font description; the fonts are measured,
+// wrapped and drawn (recorded, no window).
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "engine/resources/BitmapFont.h"
+#include "engine/resources/Font.h"
+#include "engine/system/Engine.h"
+
+namespace {
+
+std::string g_input;
+
+void* Load(const char* name, uint32_t* size) {
+    if (!name || std::strncmp(name, "fuzz.", 5) != 0) return nullptr;
+    char* copy = new char[g_input.size() + 1];
+    std::memcpy(copy, g_input.data(), g_input.size());
+    if (size) *size = uint32_t(g_input.size());
+    return copy;
+}
+void Free(void* buffer) { delete[] static_cast<char*>(buffer); }
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static Engine* engine = [] {
+        Engine* e = CreateEngine(ENGINE_VERSION);
+        e->System_SetStateLoadFunc(Load);
+        e->System_SetStateFreeFunc(Free);
+        return e;
+    }();
+    g_input.assign(reinterpret_cast<const char*>(data), size);
+    const std::wstring text = L"Ab C\nDe\x410 fgh ijk";
+    {
+        Font font("fuzz.fnt");
+        (void)font.GetStringWidth(text, true);
+        std::wstring wrapped = text;
+        font.WrapText(wrapped, 20);
+        engine->Gfx_BeginScene();
+        font.Render(10, 10, FONT_ALIGN_CENTER, text, 3, 128);
+        font.PrintfBox(0, 0, 50, 50, FONT_ALIGN_RIGHT | FONT_ALIGN_MIDDLE, text);
+        engine->Gfx_EndScene();
+    }
+    {
+        BitmapFont font("fuzz.xml");
+        (void)font.GetTextWidth(text, 1);
+        engine->Gfx_BeginScene();
+        font.RenderText(text, 5, 5, 0.5f);
+        engine->Gfx_EndScene();
+    }
+    return 0;
+}

@@ -1,0 +1,33 @@
+// The main of every test program: gives the tests a headless, sandboxed environment (no screen, no
+// sound card, data and logs under the build folder) unless the caller set the variables already.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+int main(int argc, char** argv) {
+    const std::string home = CORVANE_TEST_BINARY_DIR "/test-home";
+    const struct {
+        const char* name;
+        std::string value;
+    } defaults[] = {
+        {"SDL_VIDEODRIVER", "offscreen"},
+        {"SDL_AUDIODRIVER", "dummy"},
+        {"HOME", home},
+        {"XDG_DATA_HOME", home + "/data"},
+        {"XDG_STATE_HOME", home + "/state"},
+        {"XDG_RUNTIME_DIR", home + "/run"},
+        {"CORVANE_SOURCE_DIR", CORVANE_TEST_SOURCE_DIR},
+        {"CORVANE_BINARY_DIR", CORVANE_TEST_BINARY_DIR},
+        {"CORVANE_DEMO_DIR", CORVANE_TEST_BINARY_DIR "/demo/game"},
+    };
+    for (const auto& entry : defaults) setenv(entry.name, entry.value.c_str(), 0);
+    std::error_code ec;
+    std::filesystem::create_directories(std::getenv("XDG_RUNTIME_DIR"), ec);
+    std::filesystem::permissions(std::getenv("XDG_RUNTIME_DIR"), std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::replace, ec);
+
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,10 +1,15 @@
 // The ResourceManager: creation on first request, Purge and Free, undeclared files, sprite set-up.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "engine/gfx/Animation.h"
 #include "engine/gfx/DistortionMesh.h"
 #include "engine/gfx/Sprite.h"
+#include "engine/resources/BitmapFont.h"
 #include "engine/resources/Font.h"
+#include "engine/resources/RenderTargetManager.h"
 #include "engine/resources/ResourceManager.h"
 #include "engine/resources/StringTable.h"
 #include "tests/media/res_test_fixture.h"
@@ -127,6 +132,48 @@ TEST_F(Manager, LookupsAndChangingTheScript) {
     EXPECT_EQ(f->GetScale(), 2);
     EXPECT_EQ(f->GetColor(), 0xFF00FF00u);
     EXPECT_EQ(f->texture, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The demo game's own data reads without a message: main.res, its fonts, the font list and the
+// render-target list.
+TEST_F(Manager, DemoDataLoadsCleanly) {
+    const char* demo = std::getenv("CORVANE_DEMO_DIR");
+    if (!demo || !std::filesystem::exists(std::filesystem::path(demo) / "Data/main.res"))
+        GTEST_SKIP() << "no demo game";
+    std::filesystem::current_path(demo);
+    TakeLog();
+    {
+        ResourceManager rm("Data/main.res");
+        Font* f = rm.GetFont("fnt_main");
+        ASSERT_NE(f, nullptr);
+        EXPECT_NE(f->texture, nullptr);
+        EXPECT_NE(f->GetSprite(L'A'), nullptr);
+        EXPECT_NE(f->GetSprite(0xE9), nullptr);   // é
+        EXPECT_NE(f->GetSprite(0x410), nullptr);  // А
+        EXPECT_GT(f->GetStringWidth(L"Corvane"), 50);
+        ASSERT_NE(rm.GetFont("fnt_system"), nullptr);
+        EXPECT_EQ(rm.GetFont("fnt_system")->GetColor(), 0xFFE0E0E0u);
+        EXPECT_NE(rm.GetSprite("spt_wide_scr"), nullptr);
+        EXPECT_NE(rm.GetTexture("demo_background"), nullptr);
+        EXPECT_TRUE(rm.Precache(0));
+    }
+    FontList* list = FontList::Create();
+    BitmapFont* main = GetFont("main");
+    ASSERT_NE(main, nullptr);
+    EXPECT_FALSE(main->pages.empty());
+    EXPECT_GT(main->GetTextWidth(L"AV"), 0);
+    FontList::Destroy();
+    (void)list;
+    RenderTargetManager targets;
+    EXPECT_TRUE(targets.Load());
+    ASSERT_NE(targets.GetTarget("LevelBlur"), nullptr);
+    EXPECT_EQ(targets.GetTarget("LevelBlur")->width, 1024);
+    EXPECT_NE(targets.GetTarget("screen_save_rt"), nullptr);
+    EXPECT_EQ(TakeLog(), std::vector<std::string>{});
 }
 
 }  // namespace

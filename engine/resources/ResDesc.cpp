@@ -158,6 +158,12 @@ void RParticle::Free() {
 
 void* RDistort::Get(ResourceManager* manager) {
     if (handle) return handle;
+    // A grid from a script is bounded so a bad "mesh" value cannot ask for gigabytes of nodes.
+    constexpr int kMaxNodesPerSide = 1024;
+    if (cols > kMaxNodesPerSide || rows > kMaxNodesPerSide) {
+        if (engine_) engine_->System_Log("Distortion %s: a mesh of %d x %d nodes is too large.", name.c_str(), cols, rows);
+        return nullptr;
+    }
     auto* mesh = new DistortionMesh(cols, rows);
     mesh->SetTexture(manager ? manager->GetTexture(textureName.c_str(), resgroup) : nullptr);
     mesh->SetTextureRect(rect[0], rect[1], rect[2], rect[3]);

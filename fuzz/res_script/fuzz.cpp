@@ -34,10 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g_input.assign(reinterpret_cast<const char*>(data), size);
     ResourceManager rm("fuzz.res");
     for (int kind = RES_RESOURCE; kind < RES_KIND_COUNT; ++kind)
-        for (auto& [name, desc] : *rm.GetKindMap(kind)) {
-            if (kind == RES_TARGET || kind == RES_DISTORT) continue;  // sizes from the script: unbounded allocations
-            desc->Get(&rm);
-        }
+        for (auto& [name, desc] : *rm.GetKindMap(kind)) desc->Get(&rm);
     rm.Purge(0);
     return 0;
 }

@@ -77,6 +77,12 @@ TEST_F(Manager, EveryKindIsMadeFromItsDeclaration) {
     EXPECT_EQ(m->GetColor(1, 1), 0xFF00FF00u);
     EXPECT_EQ(m->GetTexture(), rm.GetTexture("tex"));
     EXPECT_NE(rm.GetTarget("rt"), nullptr);
+    Write("big.res", "Distortion huge { mesh = 100000, 100000 }\nTarget wide { size = 100000, 4 }");
+    ResourceManager big("big.res");
+    TakeLog();
+    EXPECT_EQ(big.GetDistortionMesh("huge"), nullptr);
+    EXPECT_EQ(big.GetTarget("wide"), nullptr);
+    EXPECT_EQ(TakeLog().front(), "Distortion huge: a mesh of 100000 x 100000 nodes is too large.");
     EXPECT_NE(rm.GetResource("raw"), nullptr);
     EXPECT_EQ(rm.GetParticleSystem("sparks"), nullptr);  // no particle layer registered
     Sprite* lost = rm.GetSprite("lost");  // a missing texture file still gives a sprite

@@ -1,5 +1,38 @@
-// The game program's entry: takes the platform options off the command line and runs the application.
-#include "engine/shell/InterimApp.h"
-#include "engine/shell/ProgramOptions.h"
+// The game program's entry: takes the platform options off the command line, enters the game folder
+// and runs the application with the rest of the command line, where the game's own switches are found.
+#include <unistd.h>
 
-int main(int argc, char** argv) { return RunInterimApp(ParseProgramOptions(argc, argv)); }
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/shell/AppServices.h"
+#include "engine/shell/Application.h"
+#include "engine/shell/ProgramOptions.h"
+#include "engine/shell/StandInScene.h"
+
+int main(int argc, char** argv) {
+    const ProgramOptions options = ParseProgramOptions(argc, argv);
+    if (!options.error.empty()) {
+        std::fprintf(stderr, "corvane: %s\n", options.error.c_str());
+        return 2;
+    }
+    if (!options.gameDir.empty() && ::chdir(options.gameDir.c_str()) != 0) {
+        std::fprintf(stderr, "corvane: cannot enter the game folder \"%s\": %s\n", options.gameDir.c_str(),
+                     std::strerror(errno));
+        return 1;
+    }
+
+    RunOptions run;
+    run.frames = options.frames;
+    run.screenWidth = options.screenWidth;
+    run.screenHeight = options.screenHeight;
+    run.screenshot = options.screenshot;
+
+    // Until the scene subsystem exists, the demo's stand-in scene answers the main-menu request.
+    StandInScene stand_in;
+    SetAppServices(&stand_in);
+    const int result = RunApplication("corvane " + options.commandLine, run);
+    SetAppServices(nullptr);
+    return result == -1 ? 0 : ApplicationExitStatus();
+}

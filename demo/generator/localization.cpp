@@ -15,7 +15,7 @@ DEMO_STEP(localization) {
 	</Element>
 	<Element>
 		<Token>DemoHint</Token>
-		<Text>Привет! Everything you see is read from data.</Text>
+		<Text>ПРИВЕТ! Everything you see is read from data.</Text>
 	</Element>
 </Localization>
 )");

@@ -9,6 +9,9 @@ CVfs* g_pVfs = nullptr;
 CMutex* g_pAppLock = nullptr;
 intrusive_ptr<Stage> g_pRootStage;
 STDMaterial* g_pMaterial = nullptr;
+ResourceManager* g_pResourceManager = nullptr;
+Sprite* g_pWideScreenSprite = nullptr;
+Sprite* g_pFullScreenSprite = nullptr;
 
 bool g_bLogAdv = false;
 bool g_bCheatMode = false;

@@ -11,6 +11,8 @@ class Engine;
 class CVfs;
 class CMutex;
 class Stage;
+class ResourceManager;
+class Sprite;
 class STDMaterial;
 
 extern Engine* g_Engine;
@@ -18,6 +20,9 @@ extern CVfs* g_pVfs;        // the virtual file system
 extern CMutex* g_pAppLock;  // guards the loading-progress counters of the loading screen
 extern intrusive_ptr<Stage> g_pRootStage;  // the root of the display tree
 extern STDMaterial* g_pMaterial;           // the one standard material
+extern ResourceManager* g_pResourceManager;  // the main resource set of "Data/main.res"
+extern Sprite* g_pWideScreenSprite;          // "spt_wide_scr" of the main resource set
+extern Sprite* g_pFullScreenSprite;          // an untextured sprite over the design size
 
 // Command-line switches
 extern bool g_bLogAdv;

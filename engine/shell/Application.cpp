@@ -268,6 +268,11 @@ void StartApplication() {
     g_bAppStarted = true;
     Step("frame_loop");
     g_Engine->System_Start();
+    if (Engine_Impl* engine = Engine_Impl::Current()) {
+        const LoopState& loop = engine->Loop();
+        engine->System_Log("Run: %u frames, %u passes, clock %u ms, total time %.6f s", engine->FramesRun(),
+                           loop.passCounter, loop.frameClock, loop.totalTime);
+    }
     SaveRequestedScreenshot();
 }
 

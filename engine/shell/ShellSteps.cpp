@@ -10,7 +10,12 @@
 #include "core/Stage.h"
 #include "data/GameParamsGlobal.h"
 #include "engine/files/Vfs.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/media/Material.h"
+#include "engine/resources/BitmapFont.h"
+#include "engine/resources/RenderTargetManager.h"
+#include "engine/resources/ResourceManager.h"
+#include "engine/util/HintDataStorage.h"
 #include "engine/media/SoundManager.h"
 #include "engine/media/SoundManagerSetup.h"
 #include "engine/platform/SingleInstance.h"
@@ -30,6 +35,11 @@ namespace shell {
 namespace {
 std::function<void(const char*)> g_recorder;
 std::unique_ptr<SingleInstance> g_instance;
+
+RenderTargetManager& RenderTargets() {
+    static RenderTargetManager targets;
+    return targets;
+}
 
 void* VfsLoadFile(const char* name, uint32_t* size) {
     if (!g_pVfs) return nullptr;
@@ -98,9 +108,9 @@ void InstallFileHooks() {
     g_Engine->System_SetStateLoadFunc(VfsLoadFile);
     g_Engine->System_SetStateFreeFunc(VfsFreeFile);
 }
-void CreateResourceManager() {}
-bool ResourceManagerExists() { return false; }
-void CreateFontList() {}
+void CreateResourceManager() { g_pResourceManager = new ResourceManager("Data/main.res"); }
+bool ResourceManagerExists() { return g_pResourceManager != nullptr && g_pVfs != nullptr; }
+void CreateFontList() { FontList::Create(); }
 void LoadMeshes() {}
 void ApplyCursorOption(bool hardware_cursor) {}
 void LoadDebugInfo() {}
@@ -111,13 +121,19 @@ void CreateMaterialAndStage() {
     g_pRootStage->appMaterial = g_pMaterial;
 }
 void LoadHardwareCursors() {}
-void TakeWideScreenSprite() {}
+void TakeWideScreenSprite() {
+    g_pWideScreenSprite = g_pResourceManager ? g_pResourceManager->GetSprite("spt_wide_scr") : nullptr;
+}
 void LoadSounds() { StartSoundManager(g_Engine); }
-void CreateFullScreenSprite() {}
+void CreateFullScreenSprite() {
+    const float w = static_cast<float>(static_cast<int>(g_fDesignWidth));
+    const float h = static_cast<float>(static_cast<int>(g_fDesignHeight));
+    g_pFullScreenSprite = new Sprite(nullptr, 0, 0, w, h);
+}
 void SetUpEngineGui() {}
 void TakeEdgeFieldMasks() {}
-void LoadRenderTargets() {}
-void RecreateRenderTargets() {}
+void LoadRenderTargets() { RenderTargets().Load(); }
+void RecreateRenderTargets() { RenderTargets().RecreateAll(); }
 void CreateLevelBlurMesh() {}
 std::vector<std::string> CursorAnimNames() { return GameParams().Cursors_Anims; }
 std::vector<std::string> CursorParticleNames() { return GameParams().Cursors_Particles; }
@@ -133,7 +149,21 @@ bool RenderRootStage(bool dim, bool hint) {
     return g_pRootStage ? g_pRootStage->RenderFrame(hint, dim) : true;
 }
 void RenderEngineGui() {}
-void RenderLetterBoxBars() {}
+void RenderLetterBoxBars() {
+    const LayoutRect* bars[] = {&g_ScreenLayout.bar1, &g_ScreenLayout.bar2};
+    for (const LayoutRect* bar : bars) {
+        if (bar->x2 == 0 && bar->y2 == 0) continue;  // no letter-box
+        Quad quad;
+        const float xs[] = {bar->x1, bar->x2, bar->x2, bar->x1};
+        const float ys[] = {bar->y1, bar->y1, bar->y2, bar->y2};
+        for (int i = 0; i < 4; ++i) {
+            quad.v[i].x = xs[i];
+            quad.v[i].y = ys[i];
+            quad.v[i].col = 0xFF000000;
+        }
+        g_Engine->Gfx_RenderQuad(&quad);
+    }
+}
 void RenderCursor() {}
 void DrawDebugInfo() {}
 void PauseAllSounds() { GetSoundManager().PauseAll(); }
@@ -142,7 +172,7 @@ void SendGameEvent(int id) { GetEventManager().SendMessage(1, id, kAnySender); }
 std::string AdvertisementSiteParam() { return GameParams().advertisement_site; }
 bool DeleteProfileParam() { return GameParams().delete_profile; }
 void ReleaseCursorAnimation() {}
-void ReleaseRenderTargets() {}
+void ReleaseRenderTargets() { RenderTargets().ReleaseAll(); }
 void ShutdownSoundManager() { StopSoundManager(); }
 void FreeHardwareCursors() {}
 void DeleteVfs() {
@@ -150,14 +180,21 @@ void DeleteVfs() {
     delete g_pVfs;
     g_pVfs = nullptr;
 }
-void DeleteEngineGuiAndResources() {}
-void DeleteFontList() {}
-void DeleteHintStorage() {}
+void DeleteEngineGuiAndResources() {
+    delete g_pResourceManager;
+    g_pResourceManager = nullptr;
+    g_pWideScreenSprite = nullptr;
+}
+void DeleteFontList() { FontList::Destroy(); }
+void DeleteHintStorage() { DeleteHintDataStorage(); }
 void DeleteAppLock() {
     delete g_pAppLock;
     g_pAppLock = nullptr;
 }
-void DeleteFullScreenSprite() {}
+void DeleteFullScreenSprite() {
+    delete g_pFullScreenSprite;
+    g_pFullScreenSprite = nullptr;
+}
 void ReleaseStageAndMaterial() {
     g_pRootStage = nullptr;
     delete g_pMaterial;

@@ -5,6 +5,9 @@
 
 #include "engine/gfx/Sprite.h"
 #include "engine/media/SoundManager.h"
+#include "engine/resources/Font.h"
+#include "engine/resources/ResourceManager.h"
+#include "engine/text/Localization.h"
 #include "engine/shell/AppGlobals.h"
 #include "engine/system/Engine.h"
 
@@ -48,4 +51,13 @@ void StandInScene::RenderBackgroundLayer() {
     if (background_) background_->RenderStretch(0, 0, g_fDesignWidth, g_fDesignHeight);
 }
 
-void StandInScene::RenderSceneLayer() {}
+void StandInScene::RenderSceneLayer() {
+    Font* font = g_pResourceManager ? g_pResourceManager->GetFont("fnt_main") : nullptr;
+    if (!font) return;
+    // The greeting sways gently so the frame loop and the timers show.
+    const float sway = 6.0f * std::sin(time_ * 2.0f);
+    font->SetColor(0xFFFFFFFF);
+    font->Render(g_fDesignWidth / 2, 120 + sway, FONT_ALIGN_CENTER, GetLocalization().GetText("DemoWelcome"));
+    font->SetColor(0xFFFFE8A0);
+    font->Render(g_fDesignWidth / 2, 180, FONT_ALIGN_CENTER, GetLocalization().GetText("DemoHint"));
+}

@@ -4,10 +4,10 @@
 
 bool OffscreenGl::Open(int width, int height) {
     Close();
-    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return error_ = SDL_GetError(), false;
-        startedVideo_ = true;
-    }
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return error_ = SDL_GetError(), false;
+    // One lasting reference keeps the GL driver loaded after the window goes, for the same reason.
+    static bool driverLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
+    (void)driverLoaded;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -27,8 +27,8 @@ void OffscreenGl::Close() {
     if (window_) SDL_DestroyWindow(window_);
     context_ = nullptr;
     window_ = nullptr;
-    if (startedVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    startedVideo_ = false;
+    // SDL's video stays up: quitting it unloads the GL driver, whose own leftovers could then no
+    // longer be told apart from ours by the leak checker.
 }
 
 void OffscreenGl::MakeCurrent() {

@@ -23,6 +23,5 @@ public:
 private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
-    bool startedVideo_ = false;
     std::string error_;
 };

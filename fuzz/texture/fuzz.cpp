@@ -32,6 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         device.draws.clear();
         tm.Free(tex);
     }
-    if (HTEXTURE copy = tm.Load(reinterpret_cast<const char*>(data), uint32_t(size))) tm.Free(copy);
+    // The in-memory road of Texture_Load (a size of 0 would mean a file name).
+    if (size > 0)
+        if (HTEXTURE copy = tm.Load(reinterpret_cast<const char*>(data), uint32_t(size))) tm.Free(copy);
     return 0;
 }

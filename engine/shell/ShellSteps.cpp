@@ -91,7 +91,11 @@ std::wstring LocalizedText(const char* token) { return GetLocalization().GetText
 bool RaiseRunningInstance(const std::wstring& title) {
     // One copy per user: a second start asks the first to come forward and ends.
     g_instance = std::make_unique<SingleInstance>("corvane");
-    if (g_instance->Acquire() != SingleInstance::Role::Second) return false;
+    if (g_instance->Acquire() != SingleInstance::Role::Second) {
+        // The first copy: the frame loop answers raise requests from later starts.
+        if (Engine_Impl* engine = Engine_Impl::Current()) engine->SetSingleInstance(g_instance.get());
+        return false;
+    }
     g_instance->AskFirstToRaise();
     g_instance.reset();
     return true;

@@ -11,7 +11,11 @@
 #include "data/GameParamsGlobal.h"
 #include "engine/files/Vfs.h"
 #include "engine/gfx/Sprite.h"
+#include "engine/media/CursorManager.h"
+#include "engine/media/DebugInfo.h"
+#include "engine/media/EngineGui.h"
 #include "engine/media/Material.h"
+#include "engine/media/Mesh.h"
 #include "engine/resources/BitmapFont.h"
 #include "engine/resources/RenderTargetManager.h"
 #include "engine/resources/ResourceManager.h"
@@ -21,6 +25,8 @@
 #include "engine/platform/SingleInstance.h"
 #include "engine/platform/UserDirs.h"
 #include "engine/shell/AppGlobals.h"
+#include "engine/shell/AppServices.h"
+#include "engine/shell/Application.h"
 #include "engine/system/Engine.h"
 #include "engine/system/Engine_Impl.h"
 
@@ -35,6 +41,14 @@ namespace shell {
 namespace {
 std::function<void(const char*)> g_recorder;
 std::unique_ptr<SingleInstance> g_instance;
+EngineGuiObject* g_engineGui = nullptr;  // the engine GUI object of the software-cursor helper
+
+// Shows or hides the system cursor over the window when that differs from its current state.
+void ShowSystemCursor(bool show) {
+    if (show == g_bSystemCursorShown) return;
+    SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+    g_bSystemCursorShown = show;
+}
 
 RenderTargetManager& RenderTargets() {
     static RenderTargetManager targets;
@@ -115,16 +129,27 @@ void InstallFileHooks() {
 void CreateResourceManager() { g_pResourceManager = new ResourceManager("Data/main.res"); }
 bool ResourceManagerExists() { return g_pResourceManager != nullptr && g_pVfs != nullptr; }
 void CreateFontList() { FontList::Create(); }
-void LoadMeshes() {}
-void ApplyCursorOption(bool hardware_cursor) {}
-void LoadDebugInfo() {}
+void LoadMeshes() { GetMeshImplMan().Load(); }
+void ApplyCursorOption(bool hardware_cursor) {
+    GetCursorManager().Hooks().customCursor = [hardware_cursor] { return hardware_cursor; };
+    GetCursorManager().ApplyCursorOption();
+}
+void LoadDebugInfo() {
+    GetDebugInfo().gameMousePos = [](float* x, float* y) { GetGameMousePos(x, y); };
+    GetDebugInfo().Load();
+}
 void CreateMaterialAndStage() {
     SetCoreEngine(g_Engine);
     g_pMaterial = new STDMaterial;
     g_pRootStage = new Stage;
     g_pRootStage->appMaterial = g_pMaterial;
 }
-void LoadHardwareCursors() {}
+void LoadHardwareCursors() {
+    CursorHooks& hooks = GetCursorManager().Hooks();
+    hooks.showCursor = [] { return g_bShowCursor; };
+    hooks.cheatMode = [] { return g_bCheatMode; };
+    GetCursorManager().LoadAll();
+}
 void TakeWideScreenSprite() {
     g_pWideScreenSprite = g_pResourceManager ? g_pResourceManager->GetSprite("spt_wide_scr") : nullptr;
 }
@@ -134,25 +159,34 @@ void CreateFullScreenSprite() {
     const float h = static_cast<float>(static_cast<int>(g_fDesignHeight));
     g_pFullScreenSprite = new Sprite(nullptr, 0, 0, w, h);
 }
-void SetUpEngineGui() {}
+void SetUpEngineGui() {
+    if (g_engineGui) return;
+    g_engineGui = new EngineGuiObject();
+    g_engineGui->FocusControl(0);
+    g_engineGui->BeginEnter();
+}
 void TakeEdgeFieldMasks() {}
 void LoadRenderTargets() { RenderTargets().Load(); }
 void RecreateRenderTargets() { RenderTargets().RecreateAll(); }
 void CreateLevelBlurMesh() {}
 std::vector<std::string> CursorAnimNames() { return GameParams().Cursors_Anims; }
 std::vector<std::string> CursorParticleNames() { return GameParams().Cursors_Particles; }
-void UpdateHardwareCursor(float dt1) {}
+void UpdateHardwareCursor(float dt1) { GetCursorManager().Update(dt1); }
 void UpdateEventManager(float dt) { GetEventManager().Update(dt); }
 void UpdateRootStage(float dt) {
     if (g_pRootStage) g_pRootStage->Update(dt);
 }
-void AgeDebugInfo(float dt) {}
-void UpdateEngineGui(float dt) {}
+void AgeDebugInfo(float dt) { GetDebugInfo().Age(dt); }
+void UpdateEngineGui(float dt) {
+    if (g_engineGui) g_engineGui->Update(dt);
+}
 void UpdateSoundManager(float dt) { GetSoundManager().Update(dt); }
 bool RenderRootStage(bool dim, bool hint) {
     return g_pRootStage ? g_pRootStage->RenderFrame(hint, dim) : true;
 }
-void RenderEngineGui() {}
+void RenderEngineGui() {
+    if (g_engineGui) g_engineGui->Render();
+}
 void RenderLetterBoxBars() {
     const LayoutRect* bars[] = {&g_ScreenLayout.bar1, &g_ScreenLayout.bar2};
     for (const LayoutRect* bar : bars) {
@@ -168,8 +202,16 @@ void RenderLetterBoxBars() {
         g_Engine->Gfx_RenderQuad(&quad);
     }
 }
-void RenderCursor() {}
-void DrawDebugInfo() {}
+void RenderCursor() {
+    AppServices& services = GetAppServices();
+    float x = 0, y = 0;
+    GetGameMousePos(&x, &y);
+    if (services.PlayState() == 1) services.SetGameCursor(0);
+    GetCursorManager().DrawSoftwareCursor(x, y);
+    ShowSystemCursor(!(!g_bShowCursor && g_Engine->Input_IsMouseOver()));
+    GetCursorManager().SetCursorType(HardwareCursorForKind(services.GameCursorKind(), services.GameCursorAngle()));
+}
+void DrawDebugInfo() { GetDebugInfo().Draw(); }
 void PauseAllSounds() { GetSoundManager().PauseAll(); }
 void ResumeAllSounds() { GetSoundManager().ResumeAll(false); }
 void SendGameEvent(int id) { GetEventManager().SendMessage(1, id, kAnySender); }
@@ -178,13 +220,15 @@ bool DeleteProfileParam() { return GameParams().delete_profile; }
 void ReleaseCursorAnimation() {}
 void ReleaseRenderTargets() { RenderTargets().ReleaseAll(); }
 void ShutdownSoundManager() { StopSoundManager(); }
-void FreeHardwareCursors() {}
+void FreeHardwareCursors() { GetCursorManager().FreeAll(); }
 void DeleteVfs() {
     SetXmlVfs(nullptr);
     delete g_pVfs;
     g_pVfs = nullptr;
 }
 void DeleteEngineGuiAndResources() {
+    delete g_engineGui;
+    g_engineGui = nullptr;
     delete g_pResourceManager;
     g_pResourceManager = nullptr;
     g_pWideScreenSprite = nullptr;

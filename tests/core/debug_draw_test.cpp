@@ -1,6 +1,8 @@
 // Immediate drawing helpers and the fade quad, seen through the recording device.
 #include <gtest/gtest.h>
 
+#include "tests/support/RecordingEngine.h"
+
 #include "core/BlackBlender.h"
 #include "core/CoreEngine.h"
 #include "core/DebugDraw.h"
@@ -13,14 +15,9 @@
 
 namespace {
 
-struct DrawFixture : ::testing::Test {
+struct DrawFixture : ::testing::Test, RecordingEngine {
     void SetUp() override {
-        engine = CreateEngine(ENGINE_VERSION);
-        ASSERT_NE(engine, nullptr);
-        renderer = static_cast<Engine_Impl*>(engine)->GfxRenderer();
-        ASSERT_TRUE(renderer->Init(800, 600));
-        device = dynamic_cast<RecordingDevice*>(&renderer->Device());
-        ASSERT_NE(device, nullptr);
+        ASSERT_TRUE(Open());
         SetCoreEngine(engine);
         GetScreenTransform() = CScreenTransform{};
         ASSERT_TRUE(engine->Gfx_BeginScene());
@@ -38,9 +35,6 @@ struct DrawFixture : ::testing::Test {
         for (const RecordedDraw& d : device->draws) out.insert(out.end(), d.vertices.begin(), d.vertices.end());
         return out;
     }
-    Engine* engine = nullptr;
-    Renderer* renderer = nullptr;
-    RecordingDevice* device = nullptr;
 };
 
 TEST_F(DrawFixture, FourSegmentCircleIsADiamondAroundTheMappedCentre) {

@@ -2,6 +2,8 @@
 // moves by the arrow keys, transitions, and the cursor sprite drawn through the recording device.
 #include <gtest/gtest.h>
 
+#include "tests/support/RecordingEngine.h"
+
 #include <set>
 #include <string>
 #include <vector>
@@ -182,23 +184,15 @@ TEST_F(GuiFixture, TransitionsWaitForEveryControl) {
     EXPECT_EQ(gui.Update(0), -1);
 }
 
-struct GuiDrawFixture : ::testing::Test {
+struct GuiDrawFixture : ::testing::Test, RecordingEngine {
     void SetUp() override {
-        engine = CreateEngine(ENGINE_VERSION);
-        ASSERT_NE(engine, nullptr);
-        renderer = static_cast<Engine_Impl*>(engine)->GfxRenderer();
-        ASSERT_TRUE(renderer->Init(800, 600));
-        device = dynamic_cast<RecordingDevice*>(&renderer->Device());
-        ASSERT_NE(device, nullptr);
+        ASSERT_TRUE(Open());
         tex = engine->Texture_Create(8, 8);
     }
     void TearDown() override {
         engine->Texture_Free(tex);
         engine->Release();
     }
-    Engine* engine = nullptr;
-    Renderer* renderer = nullptr;
-    RecordingDevice* device = nullptr;
     HTEXTURE tex = nullptr;
 };
 

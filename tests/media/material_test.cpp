@@ -2,6 +2,8 @@
 // clip culling, z order and per-subtree materials.
 #include <gtest/gtest.h>
 
+#include "tests/support/RecordingEngine.h"
+
 #include "core/BaseObject.h"
 #include "core/CoreEngine.h"
 #include "engine/gfx/RecordingDevice.h"
@@ -26,14 +28,9 @@ struct CountingMaterial : STDMaterial {
     int begins = 0, ends = 0;
 };
 
-struct MaterialFixture : ::testing::Test {
+struct MaterialFixture : ::testing::Test, RecordingEngine {
     void SetUp() override {
-        engine = CreateEngine(ENGINE_VERSION);
-        ASSERT_NE(engine, nullptr);
-        renderer = static_cast<Engine_Impl*>(engine)->GfxRenderer();
-        ASSERT_TRUE(renderer->Init(800, 600));
-        device = dynamic_cast<RecordingDevice*>(&renderer->Device());
-        ASSERT_NE(device, nullptr);
+        ASSERT_TRUE(Open());
         SetCoreEngine(engine);
     }
     void TearDown() override {
@@ -70,9 +67,6 @@ struct MaterialFixture : ::testing::Test {
         return nullptr;
     }
 
-    Engine* engine = nullptr;
-    Renderer* renderer = nullptr;
-    RecordingDevice* device = nullptr;
     std::vector<HTEXTURE> textures;
     std::map<HTEXTURE, std::string> names;
     STDMaterial material;

@@ -1,0 +1,106 @@
+// Start-up cost of the game program on the demo data: a whole headless run of one frame (start-up,
+// window, first presented frame, stop) against a minimal SDL + OpenGL program that opens the same
+// window and presents once, both started as fresh processes in the same run. The peak resident
+// memory of each run is reported as a counter.
+//
+// Run from the build folder: bench/bench_startup (the game and its demo are found beside it).
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string g_self;
+
+// The floor: the same 1024x768 OpenGL 3.3 window, one clear and one present.
+int RunFloor() {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_Window* window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1024, 768,
+                                          SDL_WINDOW_OPENGL);
+    if (!window) return 1;
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    SDL_GL_SwapWindow(window);
+    glFinish();
+    SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}
+
+std::string BinaryDir() {
+    return g_self.substr(0, g_self.rfind('/')) + "/..";
+}
+
+// Starts the program, waits for it, and answers its wall time in seconds and peak memory in KiB.
+bool RunProcess(const std::vector<std::string>& args, double* seconds, long* max_rss_kib) {
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        std::vector<char*> argv;
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    struct rusage usage {};
+    if (wait4(pid, &status, 0, &usage) != pid) return false;
+    *seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    *max_rss_kib = usage.ru_maxrss;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void Measure(benchmark::State& state, const std::vector<std::string>& args) {
+    long rss = 0;
+    for (auto _ : state) {
+        double seconds = 0;
+        if (!RunProcess(args, &seconds, &rss)) {
+            state.SkipWithError("the program failed");
+            return;
+        }
+        state.SetIterationTime(seconds);
+    }
+    state.counters["peak_rss_MiB"] = static_cast<double>(rss) / 1024.0;
+}
+
+void BM_GameFirstFrame(benchmark::State& state) {
+    const std::string dir = BinaryDir();
+    Measure(state, {dir + "/corvane", "--game-dir", dir + "/demo/game", "--frames", "1"});
+}
+
+void BM_FloorSdlGlPresent(benchmark::State& state) { Measure(state, {g_self, "--floor"}); }
+
+BENCHMARK(BM_FloorSdlGlPresent)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_GameFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    char path[4096];
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
+    g_self.assign(path, n > 0 ? static_cast<size_t>(n) : 0);
+    if (argc > 1 && std::strcmp(argv[1], "--floor") == 0) return RunFloor();
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // The game's logs and player data stay out of the user's folders.
+    setenv("XDG_STATE_HOME", "/tmp/corvane-bench/state", 1);
+    setenv("XDG_DATA_HOME", "/tmp/corvane-bench/data", 1);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -64,7 +64,9 @@ public:
     virtual void UpdateTutorial(float) {}
     virtual void UpdateScenes(float) {}
     virtual void UpdateSceneEffects(float) {}
-    virtual void HandleEscape() {}  // the layout-dependent Escape handling
+    // The layout-dependent Escape handling; false when the current layout has none, and the
+    // program then ends in the normal stop order.
+    virtual bool HandleEscape() { return false; }
     virtual int PlayState() { return 0; }
 
     // Render

@@ -13,6 +13,7 @@
 #include "engine/shell/CrashReport.h"
 #include "engine/shell/ShellSteps.h"
 #include "engine/shell/StopHelpers.h"
+#include "engine/files/GameLog.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/platform/Clock.h"
 #include "engine/system/Engine.h"
@@ -122,7 +123,7 @@ int InitApplication(const std::string& command_line) {
     int& height = shell::WindowHeightParam();
     if (width <= 0 || height <= 0) {
         // A missing or broken game-parameter file leaves no design size: use the standard one.
-        std::fprintf(stderr, "corvane: no window size in the game parameters, using 1024x768\n");
+        LogGame("No window size in the game parameters: using 1024 x 768");
         width = 1024;
         height = 768;
     }

@@ -4,7 +4,11 @@
 #include <chrono>
 #include <filesystem>
 
+#include <SDL.h>
+
+#include "engine/media/Bezier.h"
 #include "engine/shell/AppGlobals.h"
+#include "engine/shell/DeveloperMode.h"
 #include "engine/shell/AppServices.h"
 #include "engine/shell/Application.h"
 #include "engine/shell/ShellSteps.h"
@@ -33,6 +37,13 @@ void ToggleFullScreen(AppServices& services) {
     services.SaveProfile();
 }
 
+// Ends the frame loop through the window's close request, so the stop routine runs in its order.
+void RequestOrderlyQuit() {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+}
+
 bool EscapeWentDown() {
     const bool enabled = g_Engine->Input_IsEnabled();
     g_Engine->Input_SetEnabled(true);
@@ -52,6 +63,7 @@ bool FrameFunc() {
     g_bObjectHoverFree = true;
     Step("cheat_keys");
     Step("debug_keys");
+    HandleDebugKeys(g_Engine);
     const float dt = g_Engine->Timer_GetDelta(0);
     const float dt1 = g_Engine->Timer_GetDelta(1);
     Step("hardware_cursor");
@@ -77,6 +89,7 @@ bool FrameFunc() {
     shell::UpdateRootStage(dt);
     Step("debug_info");
     shell::AgeDebugInfo(dt);
+    if (g_bCheatMode) GetBezierManager().Update();
     Step("achievement_clock");
     services.UpdateAchievementClock(dt);
     Step("engine_gui");
@@ -119,8 +132,8 @@ bool FrameFunc() {
     if (EscapeWentDown()) {
         if (g_bSkipEscapeOnce)
             g_bSkipEscapeOnce = false;
-        else
-            services.HandleEscape();
+        else if (!services.HandleEscape())
+            RequestOrderlyQuit();
     } else if (g_bSkipEscapeOnce) {
         g_bSkipEscapeOnce = false;
     }
@@ -165,6 +178,7 @@ bool RenderFunc() {
     Step("root_stage");
     if (!shell::RenderRootStage(dim, hint)) return false;
     if (g_nFrameCursorKind != 0) services.SetGameCursor(g_nFrameCursorKind);
+    if (g_bCheatMode) GetBezierManager().Draw();
     Step("letter_box");
     if (!(services.HasProfile() && services.ProfileWideScreen())) shell::RenderLetterBoxBars();
     Step("cursor");

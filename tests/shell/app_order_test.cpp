@@ -3,6 +3,8 @@
 // shows up as a difference.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <unistd.h>
 
 #include <cmath>
@@ -15,7 +17,9 @@
 #include "engine/shell/AppServices.h"
 #include "engine/shell/Application.h"
 #include "engine/shell/ShellSteps.h"
+#include "engine/platform/SdlWindow.h"
 #include "engine/system/Engine.h"
+#include "engine/system/Engine_Impl.h"
 
 namespace {
 
@@ -133,6 +137,30 @@ TEST_F(AppOrder, FocusLossPausesTheGameTimerAndGainResumesIt) {
     EXPECT_EQ(events, (std::vector<int>{9, 10, 10}));
     EXPECT_NE(std::find(log_.begin(), log_.end(), "+focus_lost"), log_.end());
     GetEventManager().Clear();
+    ShutdownApplication();
+}
+
+TEST_F(AppOrder, EscapeWithoutAnEscapeHandlerEndsTheLoopThroughTheNormalStop) {
+    ASSERT_EQ(InitApplication("corvane.exe"), 0);
+    ASSERT_TRUE(g_Engine->System_Initiate());
+    const uint32_t window = SDL_GetWindowID(Engine_Impl::Current()->Window()->Handle());
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    focus.window.windowID = window;
+    SDL_PushEvent(&focus);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    key.key.keysym.sym = SDLK_ESCAPE;
+    key.key.windowID = window;
+    SDL_PushEvent(&key);
+    g_Engine->System_PumpMessages();
+    FrameFunc();
+    SDL_PumpEvents();
+    SDL_Event quit{};
+    EXPECT_EQ(SDL_PeepEvents(&quit, 1, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT), 1)
+        << "a close request is queued, so the loop ends and the stop routine runs";
     ShutdownApplication();
 }
 

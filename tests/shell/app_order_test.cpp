@@ -56,6 +56,8 @@ protected:
         dir_ = mkdtemp(pattern);
         old_ = std::filesystem::current_path();
         std::filesystem::current_path(dir_);
+        // Its own runtime folder, so the one-copy guard never sees another test's program.
+        setenv("XDG_RUNTIME_DIR", dir_.c_str(), 1);
         g_log = &log_;
         shell::SetStepRecorder([](const char* name) { Record(name); });
         SetAppServices(&services_);

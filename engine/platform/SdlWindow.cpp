@@ -4,7 +4,7 @@
 
 SdlWindow::~SdlWindow() { Destroy(); }
 
-bool SdlWindow::Create(const WindowSpec& spec) {
+bool SdlWindow::Create(const WindowSpec& desc) {
     Destroy();
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -22,20 +22,20 @@ bool SdlWindow::Create(const WindowSpec& spec) {
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, spec.depthBuffer ? 16 : 0);
-    desktopWidth_ = spec.desktopWidth;
-    desktopHeight_ = spec.desktopHeight;
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, desc.depthBuffer ? 16 : 0);
+    desktopWidth_ = desc.desktopWidth;
+    desktopHeight_ = desc.desktopHeight;
     uint32_t flags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN;
-    if (!spec.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(spec.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               spec.width, spec.height, flags);
+    if (!desc.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(desc.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               desc.width, desc.height, flags);
     if (!window_) {
         error_ = SDL_GetError();
         return false;
     }
     id_ = SDL_GetWindowID(window_);
-    if (spec.windowed && desktopWidth_ > 0 && desktopHeight_ > 0)
-        SDL_SetWindowPosition(window_, (desktopWidth_ - spec.width) / 2, (desktopHeight_ - spec.height) / 2);
+    if (desc.windowed && desktopWidth_ > 0 && desktopHeight_ > 0)
+        SDL_SetWindowPosition(window_, (desktopWidth_ - desc.width) / 2, (desktopHeight_ - desc.height) / 2);
     return true;
 }
 

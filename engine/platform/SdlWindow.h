@@ -25,7 +25,7 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     // Starts SDL video when needed and opens the window; false with SDL's message in Error().
-    bool Create(const WindowSpec& spec);
+    bool Create(const WindowSpec& desc);
     void Destroy();
 
     SDL_Window* Handle() const { return window_; }

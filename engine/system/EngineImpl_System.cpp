@@ -411,15 +411,15 @@ bool Engine_Impl::System_Initiate() {
     }
     if (config_.parentWindow) config_.windowed = true;  // a child window is always windowed
 
-    WindowSpec spec;
-    spec.title = config_.wideTitle.empty() ? config_.title : Narrow(config_.wideTitle);
-    spec.width = config_.screenWidth;
-    spec.height = config_.screenHeight;
-    spec.windowed = config_.windowed;
-    spec.depthBuffer = config_.depthBuffer;
-    GetDesktopSize(&spec.desktopWidth, &spec.desktopHeight);
+    WindowSpec desc;
+    desc.title = config_.wideTitle.empty() ? config_.title : Narrow(config_.wideTitle);
+    desc.width = config_.screenWidth;
+    desc.height = config_.screenHeight;
+    desc.windowed = config_.windowed;
+    desc.depthBuffer = config_.depthBuffer;
+    GetDesktopSize(&desc.desktopWidth, &desc.desktopHeight);
     auto window = std::make_unique<SdlWindow>();
-    if (!window->Create(spec)) {
+    if (!window->Create(desc)) {
         System_Log("SDL: %s", window->Error().c_str());
         PostError("Can't create window");
         if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);

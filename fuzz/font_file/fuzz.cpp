@@ -8,30 +8,11 @@
 #include "engine/resources/BitmapFont.h"
 #include "engine/resources/Font.h"
 #include "engine/system/Engine.h"
-
-namespace {
-
-std::string g_input;
-
-void* Load(const char* name, uint32_t* size) {
-    if (!name || std::strncmp(name, "fuzz.", 5) != 0) return nullptr;
-    char* copy = new char[g_input.size() + 1];
-    std::memcpy(copy, g_input.data(), g_input.size());
-    if (size) *size = uint32_t(g_input.size());
-    return copy;
-}
-void Free(void* buffer) { delete[] static_cast<char*>(buffer); }
-
-}  // namespace
+#include "fuzz/MemoryFileEngine.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static Engine* engine = [] {
-        Engine* e = CreateEngine(ENGINE_VERSION);
-        e->System_SetStateLoadFunc(Load);
-        e->System_SetStateFreeFunc(Free);
-        return e;
-    }();
-    g_input.assign(reinterpret_cast<const char*>(data), size);
+    Engine* engine = fuzzing::MemoryFileEngine();
+    fuzzing::Input().assign(reinterpret_cast<const char*>(data), size);
     const std::wstring text = L"Ab C\nDe\x410 fgh ijk";
     {
         Font font("fuzz.fnt");

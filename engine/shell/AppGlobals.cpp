@@ -2,6 +2,7 @@
 #include "engine/shell/AppGlobals.h"
 
 #include "core/Stage.h"
+#include "engine/gfx/DistortionMesh.h"
 #include "engine/media/Material.h"
 
 Engine* g_Engine = nullptr;
@@ -12,6 +13,8 @@ STDMaterial* g_pMaterial = nullptr;
 ResourceManager* g_pResourceManager = nullptr;
 Sprite* g_pWideScreenSprite = nullptr;
 Sprite* g_pFullScreenSprite = nullptr;
+DistortionMesh* g_pLevelBlurMesh = nullptr;
+Sprite* g_EdgeFieldSprites[8] = {};
 
 bool g_bLogAdv = false;
 bool g_bCheatMode = false;

@@ -13,6 +13,7 @@ class CMutex;
 class Stage;
 class ResourceManager;
 class Sprite;
+class DistortionMesh;
 class STDMaterial;
 
 extern Engine* g_Engine;
@@ -23,6 +24,8 @@ extern STDMaterial* g_pMaterial;           // the one standard material
 extern ResourceManager* g_pResourceManager;  // the main resource set of "Data/main.res"
 extern Sprite* g_pWideScreenSprite;          // "spt_wide_scr" of the main resource set
 extern Sprite* g_pFullScreenSprite;          // an untextured sprite over the design size
+extern DistortionMesh* g_pLevelBlurMesh;     // drawn from the render target "LevelBlur"
+extern Sprite* g_EdgeFieldSprites[8];        // the "edge_field_mask" sprites: four edges, then the same scrolling
 
 // Command-line switches
 extern bool g_bLogAdv;

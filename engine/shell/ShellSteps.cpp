@@ -10,6 +10,7 @@
 #include "core/Stage.h"
 #include "data/GameParamsGlobal.h"
 #include "engine/files/Vfs.h"
+#include "engine/gfx/DistortionMesh.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/media/CursorManager.h"
 #include "engine/media/DebugInfo.h"
@@ -165,10 +166,24 @@ void SetUpEngineGui() {
     g_engineGui->FocusControl(0);
     g_engineGui->BeginEnter();
 }
-void TakeEdgeFieldMasks() {}
+void TakeEdgeFieldMasks() {
+    const TEdgeFieldMask& mask = GameParams().edge_field_mask;
+    const std::string* names[8] = {&mask.left_spt,    &mask.top_spt,    &mask.right_spt,    &mask.bottom_spt,
+                                   &mask.left_spt_on, &mask.top_spt_on, &mask.right_spt_on, &mask.bottom_spt_on};
+    for (int i = 0; i < 8; ++i)
+        g_EdgeFieldSprites[i] = g_pResourceManager ? g_pResourceManager->GetSprite(names[i]->c_str()) : nullptr;
+}
 void LoadRenderTargets() { RenderTargets().Load(); }
 void RecreateRenderTargets() { RenderTargets().RecreateAll(); }
-void CreateLevelBlurMesh() {}
+void CreateLevelBlurMesh() {
+    // A 32 x 32 grid over a 1024 x 1024 texture, drawn from the "LevelBlur" target when it exists.
+    g_pLevelBlurMesh = new DistortionMesh(32, 32);
+    g_pLevelBlurMesh->SetTextureRect(0, 0, 1024, 1024);
+    g_pLevelBlurMesh->SetBlendMode(7);
+    g_pLevelBlurMesh->Clear(0xFF000000, 0.5f);
+    if (RenderTargetEntry* target = RenderTargets().GetTarget("LevelBlur"); target && target->target)
+        g_pLevelBlurMesh->SetTexture(g_Engine->Target_GetTexture(target->target));
+}
 std::vector<std::string> CursorAnimNames() { return GameParams().Cursors_Anims; }
 std::vector<std::string> CursorParticleNames() { return GameParams().Cursors_Particles; }
 void UpdateHardwareCursor(float dt1) { GetCursorManager().Update(dt1); }
@@ -229,9 +244,12 @@ void DeleteVfs() {
 void DeleteEngineGuiAndResources() {
     delete g_engineGui;
     g_engineGui = nullptr;
+    delete g_pLevelBlurMesh;
+    g_pLevelBlurMesh = nullptr;
     delete g_pResourceManager;
     g_pResourceManager = nullptr;
     g_pWideScreenSprite = nullptr;
+    for (Sprite*& sprite : g_EdgeFieldSprites) sprite = nullptr;
 }
 void DeleteFontList() { FontList::Destroy(); }
 void DeleteHintStorage() { DeleteHintDataStorage(); }

@@ -53,29 +53,32 @@ void Tween::Advance(TweenerObject* object, float dt) {
             Begin(target);
         }
         return;
-    case Running: {
-        int duration = durationMs <= 0 ? 1 : durationMs;  // a tween never set up still advances
-        int n = elapsedMs - delayMs;
-        int cycles = n / duration;
-        int rest = n - cycles * duration;
-        progress = Ease(static_cast<float>(rest) / static_cast<float>(duration));
-        while (cyclesDone < cycles) {
-            OnCycle(object);
-            ++cyclesDone;
-        }
-        if (repeat > 0 && cycles >= repeat) {
-            progress = yoyo ? 0.0f : 1.0f;
-            state = Finishing;
-        }
-        Apply(target, dt);
+    case Running:
+        AdvanceRunning(object, dt);
         return;
-    }
     case Finishing:
         Complete(target);
         return;
     default:
         return;
     }
+}
+
+void Tween::AdvanceRunning(TweenerObject* object, float dt) {
+    int duration = durationMs <= 0 ? 1 : durationMs;  // a tween never set up still advances
+    int n = elapsedMs - delayMs;
+    int cycles = n / duration;
+    int rest = n - cycles * duration;
+    progress = Ease(static_cast<float>(rest) / static_cast<float>(duration));
+    while (cyclesDone < cycles) {
+        OnCycle(object);
+        ++cyclesDone;
+    }
+    if (repeat > 0 && cycles >= repeat) {
+        progress = yoyo ? 0.0f : 1.0f;
+        state = Finishing;
+    }
+    Apply(target, dt);
 }
 
 void Tween::Complete(TweenerObject* t) {
@@ -186,25 +189,7 @@ void TweenQueue::Apply(TweenerObject* t, float dt) {
     state = Finishing;
 }
 
-void TweenQueue::Advance(TweenerObject* object, float dt) {
-    elapsedMs = static_cast<int>(dt * 1000.0f) + elapsedMs;
-    switch (state) {
-    case Waiting:
-        if (elapsedMs >= delayMs) {
-            state = Running;
-            Begin(target);
-        }
-        return;
-    case Running:
-        Apply(target, dt);
-        return;
-    case Finishing:
-        Complete(target);
-        return;
-    default:
-        return;
-    }
-}
+void TweenQueue::AdvanceRunning(TweenerObject* object, float dt) { Apply(target, dt); }
 
 namespace {
 template <class T, class V>

@@ -38,7 +38,9 @@ public:
     virtual void OnCycle(TweenerObject* target) {}
     virtual float Ease(float t);
     // Moves the tween on by dt seconds (truncated to whole milliseconds).
-    virtual void Advance(TweenerObject* object, float dt);
+    void Advance(TweenerObject* object, float dt);
+    // One step while running: the eased progress of the current cycle, finishing after the repeats.
+    virtual void AdvanceRunning(TweenerObject* object, float dt);
     void Complete(TweenerObject* target);
 
     int state = Idle;
@@ -170,7 +172,7 @@ public:
     void Apply(TweenerObject* t, float dt) override;
     void Update(int) override {}
     // The queue's own clock only waits for the delay; the steps carry their own timing.
-    void Advance(TweenerObject* object, float dt) override;
+    void AdvanceRunning(TweenerObject* object, float dt) override;
 
     void Append(Tween* tween);
     Tween* MoveTo(const engVector& to, int durationMs, int repeat, bool yoyo, int delayMs, int easing);

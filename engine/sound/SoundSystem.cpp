@@ -241,9 +241,9 @@ void SoundSystem::Music_Free(HMUSIC mus) {
 
 HCHANNEL SoundSystem::Music_Play(HMUSIC mus, bool loop, int volume, int order, int row) {
     std::lock_guard lock(mutex_);
-    auto it = music_.find(mus);
-    if (it == music_.end()) return 0;
-    if (order >= 0 || row >= 0) it->second->SetPosition(order, row);
+    TrackerModule* module = FindMusic(mus);
+    if (!module) return 0;
+    if (order >= 0 || row >= 0) module->SetPosition(order, row);
     mixer_->SetVolume(mus, Percent(volume));
     mixer_->SetPan(mus, 0);
     mixer_->SetLoop(mus, loop);
@@ -251,58 +251,59 @@ HCHANNEL SoundSystem::Music_Play(HMUSIC mus, bool loop, int volume, int order, i
     return mus;
 }
 
+TrackerModule* SoundSystem::FindMusic(HMUSIC mus) const {
+    auto it = music_.find(mus);
+    return it == music_.end() ? nullptr : it->second.get();
+}
+
 void SoundSystem::Music_SetAmplification(HMUSIC mus, int amplification) {
     std::lock_guard lock(mutex_);
-    auto it = music_.find(mus);
-    if (it != music_.end()) it->second->SetAmplification(amplification);
+    if (TrackerModule* module = FindMusic(mus)) module->SetAmplification(amplification);
 }
 
 int SoundSystem::Music_GetAmplification(HMUSIC mus) {
     std::lock_guard lock(mutex_);
-    auto it = music_.find(mus);
-    return it == music_.end() ? -1 : it->second->Amplification();
+    TrackerModule* module = FindMusic(mus);
+    return module ? module->Amplification() : -1;
 }
 
 int SoundSystem::Music_GetLength(HMUSIC mus) {
     std::lock_guard lock(mutex_);
-    auto it = music_.find(mus);
-    return it == music_.end() ? -1 : it->second->Orders();
+    TrackerModule* module = FindMusic(mus);
+    return module ? module->Orders() : -1;
 }
 
 void SoundSystem::Music_SetPos(HMUSIC mus, int order, int row) {
     std::lock_guard lock(mutex_);
-    auto it = music_.find(mus);
-    if (it != music_.end()) it->second->SetPosition(order, row);
+    if (TrackerModule* module = FindMusic(mus)) module->SetPosition(order, row);
 }
 
 bool SoundSystem::Music_GetPos(HMUSIC mus, int* order, int* row) {
     std::lock_guard lock(mutex_);
-    auto it = music_.find(mus);
-    return it != music_.end() && it->second->Position(order, row);
+    TrackerModule* module = FindMusic(mus);
+    return module && module->Position(order, row);
 }
 
 void SoundSystem::Music_SetInstrVolume(HMUSIC mus, int instr, int volume) {
     std::lock_guard lock(mutex_);
-    auto it = music_.find(mus);
-    if (it != music_.end()) it->second->SetInstrumentVolume(instr, volume);
+    if (TrackerModule* module = FindMusic(mus)) module->SetInstrumentVolume(instr, volume);
 }
 
 int SoundSystem::Music_GetInstrVolume(HMUSIC mus, int instr) {
     std::lock_guard lock(mutex_);
-    auto it = music_.find(mus);
-    return it == music_.end() ? -1 : it->second->InstrumentVolume(instr);
+    TrackerModule* module = FindMusic(mus);
+    return module ? module->InstrumentVolume(instr) : -1;
 }
 
 void SoundSystem::Music_SetChannelVolume(HMUSIC mus, int channel, int volume) {
     std::lock_guard lock(mutex_);
-    auto it = music_.find(mus);
-    if (it != music_.end()) it->second->SetChannelVolume(channel, volume);
+    if (TrackerModule* module = FindMusic(mus)) module->SetChannelVolume(channel, volume);
 }
 
 int SoundSystem::Music_GetChannelVolume(HMUSIC mus, int channel) {
     std::lock_guard lock(mutex_);
-    auto it = music_.find(mus);
-    return it == music_.end() ? -1 : it->second->ChannelVolume(channel);
+    TrackerModule* module = FindMusic(mus);
+    return module ? module->ChannelVolume(channel) : -1;
 }
 
 // --- streams -------------------------------------------------------------------------------

@@ -94,6 +94,9 @@ public:
     bool Channel_IsSliding(HCHANNEL chn);
 
 private:
+    // The loaded tracker music of a handle, or null; the caller holds the lock.
+    TrackerModule* FindMusic(HMUSIC mus) const;
+
     struct Sample {
         std::shared_ptr<const PcmData> pcm;
         int maxPlaybacks = kEffectPlaybacks;

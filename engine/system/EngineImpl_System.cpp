@@ -18,6 +18,7 @@
 #include "engine/platform/UrlLauncher.h"
 #include "engine/platform/UserDirs.h"
 #include "engine/system/Engine_Impl.h"
+#include "engine/text/Utf8.h"
 
 namespace {
 
@@ -46,29 +47,6 @@ std::string LogPath(const char* name) {
 
 void TruncateFile(const std::string& path) {
     if (FILE* f = std::fopen(path.c_str(), "w")) std::fclose(f);
-}
-
-std::string Narrow(const std::wstring& wide) {
-    std::string out;
-    for (wchar_t wc : wide) {
-        auto c = static_cast<uint32_t>(wc);
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x110000) {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
 }
 
 // The splash: a 128 x 128 picture drawn in code (a ring with a soft edge), faded in and out.
@@ -365,7 +343,7 @@ void Engine_Impl::System_SetStateString(EngineStringState state, const char* val
 void Engine_Impl::System_SetStateWString(EngineStringState state, const wchar_t* value) {
     if (state != StateTitle) return;
     config_.wideTitle.assign(value ? value : L"", value ? wcsnlen(value, kTitleSize - 1) : 0);
-    if (window_) window_->SetTitle(Narrow(config_.wideTitle));
+    if (window_) window_->SetTitle(ToNarrow(config_.wideTitle));
 }
 
 const char* Engine_Impl::System_GetStateString(EngineStringState state) {
@@ -412,7 +390,7 @@ bool Engine_Impl::System_Initiate() {
     if (config_.parentWindow) config_.windowed = true;  // a child window is always windowed
 
     WindowSpec desc;
-    desc.title = config_.wideTitle.empty() ? config_.title : Narrow(config_.wideTitle);
+    desc.title = config_.wideTitle.empty() ? config_.title : ToNarrow(config_.wideTitle);
     desc.width = config_.screenWidth;
     desc.height = config_.screenHeight;
     desc.windowed = config_.windowed;

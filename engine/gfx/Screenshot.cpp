@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/gfx/GfxHost.h"
+#include "engine/text/Utf8.h"
 #include "engine/gfx/Renderer.h"
 
 namespace {
@@ -111,26 +112,4 @@ bool GrabScreen(Renderer& renderer, const std::wstring& filename, int design_wid
     return WriteJpeg(WideToUtf8(filename), g.outWidth, g.outHeight, out);
 }
 
-std::string WideToUtf8(const std::wstring& text) {
-    std::string out;
-    for (wchar_t wc : text) {
-        uint32_t c = uint32_t(wc);
-        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
-        if (c < 0x80) {
-            out += char(c);
-        } else if (c < 0x800) {
-            out += char(0xC0 | (c >> 6));
-            out += char(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += char(0xE0 | (c >> 12));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
-        } else {
-            out += char(0xF0 | (c >> 18));
-            out += char(0x80 | ((c >> 12) & 0x3F));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
+std::string WideToUtf8(const std::wstring& text) { return ToNarrow(text); }

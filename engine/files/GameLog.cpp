@@ -42,6 +42,20 @@ GameLog::GameLog(std::string path, LogClock clock) : path_(std::move(path)), clo
 void GameLog::SetPath(std::string path) {
     std::lock_guard<std::mutex> lock(mutex_);
     path_ = std::move(path);
+    reported_.clear();
+}
+
+void GameLog::ForgetReports() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    reported_.clear();
+}
+
+bool GameLog::FirstReport(const std::string& report) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    // Bounded: after this many different reports the memory starts afresh (a report may then repeat).
+    constexpr size_t kMaxRemembered = 4096;
+    if (reported_.size() >= kMaxRemembered) reported_.clear();
+    return reported_.insert(report).second;
 }
 
 std::string GameLog::Path() {

@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <functional>
 #include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,11 @@ public:
     // Appends the text as it is, with no time stamp and no line end added.
     void WriteRaw(std::string_view text);
 
+    // True the first time a report (a line, a refused name) comes up since the log was made or its
+    // path last set; a failure met on every frame is then written once.
+    bool FirstReport(const std::string& report);
+    void ForgetReports();
+
     // The line Write appends for `message` at time `t`.
     static std::string FormatLine(const LogTime& t, std::string_view message);
 
@@ -48,6 +54,7 @@ private:
     std::mutex mutex_;
     std::string path_;
     LogClock clock_;
+    std::set<std::string> reported_;
 };
 
 // The program's game log.

@@ -60,26 +60,6 @@ void NormalizePackName(std::string& name) {
 
 uint32_t PackNameKey(std::string_view normalized) { return ChecksumOf(normalized); }
 
-bool IsInsideGameFolder(std::string_view name) {
-    if (name.empty()) return true;
-    if (name[0] == '/' || name[0] == '\\') return false;
-    if (name.size() >= 2 && name[1] == ':') return false;
-    int depth = 0;
-    size_t start = 0;
-    while (start <= name.size()) {
-        size_t end = name.find_first_of("/\\", start);
-        if (end == std::string_view::npos) end = name.size();
-        std::string_view part = name.substr(start, end - start);
-        if (part == "..") {
-            if (--depth < 0) return false;
-        } else if (!part.empty() && part != ".") {
-            ++depth;
-        }
-        start = end + 1;
-    }
-    return true;
-}
-
 const PackEntry* PackFile::Find(uint32_t key, std::string_view name) const {
     auto it = entries.find(key);
     if (it == entries.end()) return nullptr;

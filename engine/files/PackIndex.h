@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/files/DataPath.h"
+
 // Where the VFS sends its reports (unreadable packs, refused names). Null: nothing is reported.
 using VfsLogFunc = std::function<void(const std::string& message)>;
 
@@ -42,9 +44,6 @@ void NormalizePackName(char* name);
 void NormalizePackName(std::string& name);
 // The index key of a normalised name: the program's 32-bit checksum of its bytes.
 uint32_t PackNameKey(std::string_view normalized);
-// Whether a game file name stays inside the game folder: not absolute (no leading '/' or '\', no
-// drive colon) and no ".." that climbs above its start.
-bool IsInsideGameFolder(std::string_view name);
 
 class PackIndex {
 public:

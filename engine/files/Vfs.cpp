@@ -15,10 +15,9 @@ void LogToGameLog(const std::string& message) { LogGame("%s", message.c_str()); 
 char* VfsLoader::LoadFile(char* name, int32_t* size) {
     if (!name) return nullptr;
     if (!*name) return nullptr;
-    if (!IsInsideGameFolder(name)) {
-        if (owner_) owner_->Report(std::string("File name '") + name + "' refused: it leaves the game folder");
-        return nullptr;
-    }
+    DataPathReport report;
+    if (owner_) report = [this](const std::string& line) { owner_->Report(line); };
+    if (!AdmitDataPath(name, "File name", report)) return nullptr;
     if (owner_ && owner_->IsEnabled()) {
         int32_t local = 0;
         char* buffer = owner_->LoadFromPack(name, &local, false);

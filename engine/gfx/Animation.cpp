@@ -1,5 +1,8 @@
 #include "engine/gfx/Animation.h"
 
+#include <cmath>
+#include <initializer_list>
+
 #include "engine/system/Engine.h"
 
 Animation::Animation(HTEXTURE tex, int frames, float fps, float x, float y, float w, float h)
@@ -71,7 +74,15 @@ void Animation::Update(float dt) {
     }
 }
 
+bool Animation::FrameRectFits(float x, float y, float w, float h) {
+    for (float v : {x, y, w, h})
+        if (!(std::fabs(v) <= kMaxFrameCoord)) return false;  // NaN fails too
+    return true;
+}
+
 void Animation::FrameCoords(int n, float w, float h) {
+    // Frame steps convert to int below: a rectangle out of any texture's range has no frames.
+    if (!FrameRectFits(texX, texY, width, height) || textureWidth < 0) return;
     int fw = int(width);
     if (fw == 0 || frameCount <= 0) return;
     int cols = textureWidth / fw;

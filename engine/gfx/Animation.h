@@ -28,6 +28,11 @@ public:
     int GetFrame() const { return frame; }
     int GetFrames() const { return frameCount; }
 
+    // The largest coordinate or size a frame rectangle may have (far beyond any texture).
+    static constexpr float kMaxFrameCoord = 1 << 20;
+    // Whether every value of the rectangle is a number within kMaxFrameCoord.
+    static bool FrameRectFits(float x, float y, float w, float h);
+
     float delay = 0;                   // seconds still to wait before frames advance
     float delayMin = 0, delayMax = 0;
     int textureWidth = 0;              // the texture's image width

@@ -13,6 +13,9 @@ public:
     // The engine's file loading (Resource_Load / Resource_Free); null when the file is missing.
     virtual void* LoadFile(const char* name, uint32_t* size) = 0;
     virtual void FreeFile(void* data) = 0;
+    // Whether a name given by the game may be opened at all (the game-folder check); a refusal is
+    // reported by the host. Asked before any probe or load of a texture file.
+    virtual bool AdmitPath(const char*) { return true; }
     // The path on disk that a name given by the game reaches (probes read headers from it).
     virtual std::string ResolvePath(const char* name) { return name; }
     // One line appended to the game log ("LogGame.txt").

@@ -107,28 +107,49 @@ bool ProbeImage(const void* data, size_t size, int* width, int* height, int* for
     return *width > 0 && *height > 0;
 }
 
-bool ProbeImageFile(const char* path, int* width, int* height) {
+bool ProbeImageFile(const char* path, int* width, int* height, std::string* error) {
+    std::string ignored;
+    std::string& why = error ? *error : ignored;
     FILE* f = std::fopen(path, "rb");
-    if (!f) return false;
+    if (!f) return why = "file not found", false;
     uint8_t head[kDdsHeaderSize];
     size_t got = std::fread(head, 1, sizeof head, f);
     bool ok = false;
     if (IsDdsData(head, got)) {
         ok = ProbeImage(head, got, width, height);
-    } else {
+    } else if (got > 0) {
         std::fseek(f, 0, SEEK_SET);
         int comp = 0;
         ok = stbi_info_from_file(f, width, height, &comp) && *width > 0 && *height > 0;
     }
     std::fclose(f);
+    if (!ok) why = ImageHeaderProblem(head, got);
     return ok;
+}
+
+std::string ImageHeaderProblem(const void* data, size_t size) {
+    if (!data || size == 0) return "empty file";
+    const auto* p = static_cast<const uint8_t*>(data);
+    auto starts = [&](const char* sig, size_t n) { return size >= n && std::memcmp(p, sig, n) == 0; };
+    const char* kind = nullptr;
+    if (starts("\x89PNG", 4)) kind = "PNG";
+    else if (starts("\xFF\xD8", 2)) kind = "JPEG";
+    else if (starts("BM", 2)) kind = "BMP";
+    else if (starts("GIF8", 4)) kind = "GIF";
+    else if (starts("DDS ", 4)) kind = "DDS";
+    if (!kind) return "unsupported image format";
+    if (std::strcmp(kind, "DDS") == 0 && size >= kDdsHeaderSize) return "unsupported or damaged DDS header";
+    return std::string("truncated or damaged ") + kind + " header";
 }
 
 bool DecodeImage(const void* data, size_t size, int max_side, DecodedImage* out, std::string* error) {
     *out = DecodedImage{};
     int w = 0, h = 0;
-    if (!ProbeImage(data, size, &w, &h)) return *error = "unknown or damaged image header", false;
-    if (w > max_side || h > max_side) return *error = "image larger than " + std::to_string(max_side), false;
+    if (!ProbeImage(data, size, &w, &h)) return *error = ImageHeaderProblem(data, size), false;
+    if (w > max_side || h > max_side)
+        return *error = "too large: " + std::to_string(w) + " x " + std::to_string(h) + " is more than " +
+                        std::to_string(max_side) + " a side",
+               false;
     const auto* p = static_cast<const uint8_t*>(data);
     if (IsDdsData(p, size)) {
         DdsHeader dds;
@@ -137,7 +158,10 @@ bool DecodeImage(const void* data, size_t size, int max_side, DecodedImage* out,
     }
     int comp = 0;
     stbi_uc* rgba = stbi_load_from_memory(p, int(size), &w, &h, &comp, 4);
-    if (!rgba) return *error = stbi_failure_reason() ? stbi_failure_reason() : "decode failed", false;
+    if (!rgba) {
+        const char* detail = stbi_failure_reason();
+        return *error = std::string("truncated or damaged image data (") + (detail ? detail : "decode failed") + ")", false;
+    }
     out->width = w, out->height = h;
     out->format = TEXFMT_ARGB;
     out->pixels.resize(size_t(w) * h);

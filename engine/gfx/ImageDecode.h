@@ -18,11 +18,15 @@ bool IsDdsData(const void* data, size_t size);
 
 // Reads the size (and format) from an image's header without decoding it.
 bool ProbeImage(const void* data, size_t size, int* width, int* height, int* format = nullptr);
-// The same for a file on disk; reads only as much as the header needs.
-bool ProbeImageFile(const char* path, int* width, int* height);
+// The same for a file on disk; reads only as much as the header needs. On failure *error (when
+// given) says why: "file not found", "empty file", "unsupported image format", a damaged header.
+bool ProbeImageFile(const char* path, int* width, int* height, std::string* error = nullptr);
+// Why an image's header cannot be read: "empty file", "unsupported image format" or
+// "truncated or damaged <kind> header" for a known kind.
+std::string ImageHeaderProblem(const void* data, size_t size);
 
 // Decodes a whole image; an image with a side above max_side is refused before decoding.
-// On failure *error says why.
+// On failure *error says why: empty, unsupported, a damaged header, too large, truncated data.
 bool DecodeImage(const void* data, size_t size, int max_side, DecodedImage* out, std::string* error);
 
 // DXT blocks to bytes red, green, blue, alpha per pixel (width x height x 4, rows packed).

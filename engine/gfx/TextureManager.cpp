@@ -106,19 +106,7 @@ HTEXTURE TextureManager::LoadFromMemory(const void* data, uint32_t size, Texture
 HTEXTURE TextureManager::Load(const char* name_or_data, uint32_t size, bool mipmap) {
     Guard guard(mutex_);
     if (!name_or_data || (size == 0 && !*name_or_data)) return nullptr;
-    if (size == 0) {
-        const char* name = name_or_data;
-        if (HTEXTURE found = FindByName(name)) return ++found->refs, found;
-        int w = 0, h = 0;
-        std::string path = host_.ResolvePath(name);
-        if (ProbeImageFile(path.c_str(), &w, &h)) {
-            if (w <= kMaxTextureSide && h <= kMaxTextureSide) return NewRecord(w, h, name, TEXFLAG_LAZY);
-            if (host_.LogTextureSize())
-                host_.LogGame(("Can't create texture in path (check width-height): " + std::string(name)).c_str());
-        }
-        host_.PostError(("Can't create texture " + std::string(name)).c_str());
-        return nullptr;
-    }
+    if (size == 0) return LoadByName(name_or_data);
     int w = 0, h = 0;
     if (ProbeImage(name_or_data, size, &w, &h) && (w > kMaxTextureSide || h > kMaxTextureSide)) return nullptr;
     DecodedImage img;
@@ -130,6 +118,26 @@ HTEXTURE TextureManager::Load(const char* name_or_data, uint32_t size, bool mipm
     HTEXTURE tex = NewRecord(img.width, img.height, nullptr, 0);
     Adopt(tex, img);
     return tex;
+}
+
+HTEXTURE TextureManager::LoadByName(const char* name) {
+    if (HTEXTURE found = FindByName(name)) return ++found->refs, found;
+    // The name is checked before the file is probed: nothing outside the game folder is opened.
+    if (!host_.AdmitPath(name)) return nullptr;
+    int w = 0, h = 0;
+    std::string why;
+    std::string path = host_.ResolvePath(name);
+    if (ProbeImageFile(path.c_str(), &w, &h, &why)) {
+        if (w <= kMaxTextureSide && h <= kMaxTextureSide) return NewRecord(w, h, name, TEXFLAG_LAZY);
+        if (host_.LogTextureSize())
+            host_.LogGame(("Can't create texture in path (check width-height): " + std::string(name)).c_str());
+        why = "too large: " + std::to_string(w) + " x " + std::to_string(h) + " is more than " +
+              std::to_string(kMaxTextureSide) + " a side";
+    }
+    // A name asked for again and again (every sprite of a missing texture) is reported once.
+    if (failedNames_.insert(name).second)
+        host_.PostError(("Can't create texture " + std::string(name) + " (" + why + ")").c_str());
+    return nullptr;
 }
 
 bool TextureManager::CreateNow(TextureRecord* rec) {
@@ -383,6 +391,7 @@ void TextureManager::Clear() {
         if (rec->gpu) gpuReleases_.push_back(rec->gpu);
     records_.clear();
     lockCopies_.clear();
+    failedNames_.clear();
 }
 
 bool TextureManager::Contains(HTEXTURE tex) const {

@@ -8,6 +8,8 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/gfx/GfxHost.h"
@@ -69,6 +71,7 @@ public:
 private:
     HTEXTURE NewRecord(int width, int height, const char* name, uint32_t flags);
     HTEXTURE FindByName(const char* name);
+    HTEXTURE LoadByName(const char* name);
     bool CreateNow(TextureRecord* rec);
     void BuildMask(TextureRecord* rec);
     void ReleasePixels(TextureRecord* rec);
@@ -79,5 +82,6 @@ private:
     std::list<std::unique_ptr<TextureRecord>> records_;  // creation order
     std::map<HTEXTURE, std::vector<uint8_t>> lockCopies_;  // decoded copies of locked DXT textures
     std::vector<uint32_t> gpuReleases_;
+    std::set<std::string> failedNames_;  // names whose load failure was reported
     uint32_t pass_ = 0;
 };

@@ -1,14 +1,15 @@
 #include "engine/media/CursorManager.h"
 
-#include <stb_image.h>
-
 #include <cmath>
 #include <cstdio>
 #include <pugixml.hpp>
 
 #include "core/DebugDraw.h"
+#include "engine/files/DataPath.h"
+#include "engine/gfx/ImageDecode.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/system/Engine.h"
+#include "xml/XmlFiles.h"
 
 namespace {
 
@@ -84,6 +85,38 @@ bool CursorManager::ReadFile(const std::string& path, std::string& out) const {
     return true;
 }
 
+void CursorManager::Log(const std::string& line) {
+    if (hooks_.log) {
+        hooks_.log(line);
+        return;
+    }
+    if (GetEngine()) engine_->System_Log("%s", line.c_str());
+}
+
+CursorHandle CursorManager::MakeFrameCursor(const std::string& image, const CursorSlot& slot) {
+    std::string bytes;
+    if (!ReadFile(image, bytes)) {
+        Log("Cursor image " + image + " can't be read: file not found.");
+        return nullptr;
+    }
+    DecodedImage decoded;
+    std::string why;
+    if (!DecodeImage(bytes.data(), bytes.size(), kMaxCursorSide, &decoded, &why) || decoded.format != TEXFMT_ARGB) {
+        if (why.empty()) why = "compressed images are not cursors";
+        Log("Cursor image " + image + " can't be decoded: " + why + ".");
+        return nullptr;
+    }
+    // ARGB words to red, green, blue, alpha bytes.
+    std::vector<unsigned char> rgba(decoded.pixels.size() * 4);
+    for (size_t i = 0; i < decoded.pixels.size(); ++i) {
+        uint32_t p = decoded.pixels[i];
+        rgba[i * 4] = uint8_t(p >> 16), rgba[i * 4 + 1] = uint8_t(p >> 8);
+        rgba[i * 4 + 2] = uint8_t(p), rgba[i * 4 + 3] = uint8_t(p >> 24);
+    }
+    return platform_->CreateFromPixels(rgba.data(), decoded.width, decoded.height, static_cast<int>(slot.hotX),
+                                       static_cast<int>(slot.hotY));
+}
+
 void CursorManager::Show(CursorHandle cursor) {
     if (platform_) platform_->Show(cursor);
 }
@@ -111,7 +144,9 @@ void CursorManager::LoadCursor(int type, const std::string& path) {
     pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size());
     if (!parsed) {
         std::printf("(!) can't parse %s file\n", path.c_str());
-        std::printf("    %s at offset %td\n", parsed.description(), parsed.offset);
+        XmlTextPosition at = XmlOffsetToPosition(text, parsed.offset);
+        Log("Cursor file " + path + " is not valid XML: " + parsed.description() + " at line " +
+            std::to_string(at.line) + ", column " + std::to_string(at.column) + ".");
         return;
     }
     pugi::xml_node root = doc.child("cursor");
@@ -125,26 +160,14 @@ void CursorManager::LoadCursor(int type, const std::string& path) {
     for (pugi::xml_node frame = root.first_child(); frame; frame = frame.next_sibling()) {
         if (frame.type() != pugi::node_element) continue;
         const std::string image = std::string(kCursorFolder) + frame.attribute("path").as_string();
+        if (!AdmitDataPath(image, "Cursor image")) {
+            slot.frames.push_back(nullptr);
+            continue;
+        }
         if (cheat && GetEngine()) slot.textures.push_back(engine_->Texture_Load(image.c_str()));
         // A frame that cannot be read or decoded keeps its place with no cursor, so frame numbers
         // stay those of the file.
-        CursorHandle handle = nullptr;
-        std::string bytes;
-        if (ReadFile(image, bytes) && !bytes.empty() && bytes.size() < 0x7FFFFFFF) {
-            int w = 0, h = 0, n = 0;
-            unsigned char* rgba = stbi_load_from_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
-                                                        static_cast<int>(bytes.size()), &w, &h, &n, 4);
-            if (rgba) {
-                handle = platform_->CreateFromPixels(rgba, w, h, static_cast<int>(slot.hotX),
-                                                     static_cast<int>(slot.hotY));
-                stbi_image_free(rgba);
-            } else {
-                std::printf("(!) can't read cursor image %s: %s\n", image.c_str(), stbi_failure_reason());
-            }
-        } else {
-            std::printf("(!) can't read cursor image %s\n", image.c_str());
-        }
-        slot.frames.push_back(handle);
+        slot.frames.push_back(MakeFrameCursor(image, slot));
     }
     slot.shown = slot.frames.empty() ? nullptr : slot.frames.front();
 

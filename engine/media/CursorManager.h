@@ -14,6 +14,7 @@ class Engine;
 
 constexpr int kCursorTypeCount = 23;
 constexpr float kCursorFrameTime = 0.1f;  // seconds per animation frame
+constexpr int kMaxCursorSide = 256;        // a larger cursor image is refused
 
 // The cursor file of a type (relative to the game folder); empty outside 0..22.
 const char* CursorFileOfType(int type);
@@ -38,6 +39,8 @@ struct CursorHooks {
     std::function<bool()> cheatMode;      // frame textures are loaded too; default: off
     // Whole file read; false when it cannot be read. Default: the engine's resource loader.
     std::function<bool(const std::string& path, std::string& out)> readFile;
+    // Where failures are reported. Default: the engine log.
+    std::function<void(const std::string& line)> log;
 };
 
 class CursorManager {
@@ -74,6 +77,9 @@ private:
     bool ShowCursorFlag() const;
     bool CheatMode() const;
     bool ReadFile(const std::string& path, std::string& out) const;
+    // The cursor of one frame image, or null (reported) when it cannot be read or decoded.
+    CursorHandle MakeFrameCursor(const std::string& image, const CursorSlot& slot);
+    void Log(const std::string& line);
     void Show(CursorHandle cursor);
     Engine* GetEngine();
 

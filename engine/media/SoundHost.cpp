@@ -35,5 +35,8 @@ SoundHost DefaultSoundHost() {
     h.saveCounters = []() -> SoundSaveCounters* { return nullptr; };
     h.loadFile = ReadWholeFile;
     h.fileExistsOnDisk = [](const std::string& path) { return FileExistsOnDisk(path); };
+    h.log = [](const std::string& line) {
+        if (Engine* e = GetCoreEngine()) e->System_Log("%s", line.c_str());
+    };
     return h;
 }

@@ -45,6 +45,8 @@ struct SoundHost {
     std::function<bool(const std::string& path, std::string& bytes)> loadFile;
     // Whether a file exists on disk (packs are not consulted).
     std::function<bool(const std::string& path)> fileExistsOnDisk;
+    // Where problems with the sound list and its files are reported (the engine log).
+    std::function<void(const std::string& line)> log;
 };
 
 // Hooks over the engine (core's engine pointer), the global game parameters, the case-folding

@@ -11,7 +11,10 @@
 #include <cstring>
 
 #include "core/Motion.h"
+#include "engine/files/DataPath.h"
+#include "engine/files/GameLog.h"
 #include "engine/sound/SoundDevice.h"
+#include "xml/XmlFiles.h"
 
 namespace {
 
@@ -94,6 +97,24 @@ void SoundManager::AddLog(const std::string& name, bool played, const std::wstri
     log_.push_back(std::move(e));
 }
 
+void SoundManager::Log(const std::string& line) const {
+    if (host_.log) host_.log(line);
+}
+
+uint32_t SoundManager::LoadSample(SoundDevice* device, const std::string& name, const std::string& file) const {
+    if (!device) return 0;
+    // The file name comes from the sound list: it is checked before the sound system opens it.
+    DataPathReport report = [this](const std::string& line) { Log(line); };
+    if (!AdmitDataPath(file, "Sound file", report)) return 0;
+    uint32_t sample = device->Effect_LoadMulti(file.c_str());
+    // A file that is there but does not decode is reported by the sound system with its reason.
+    if (sample == 0 && host_.fileExistsOnDisk && !host_.fileExistsOnDisk(file)) {
+        std::string line = "Sound " + name + ": file " + file + " not found.";
+        if (GetGameLog().FirstReport(line)) Log(line);
+    }
+    return sample;
+}
+
 // --- settings ------------------------------------------------------------------------------
 
 void SoundManager::LoadSettings() {
@@ -107,11 +128,23 @@ bool SoundManager::ReadSettings(const char* path) {
     Lock lock(lock_);
     samples_.clear();  // samples already loaded are not freed here
     std::string bytes;
-    if (!host_.loadFile || !host_.loadFile(path, bytes)) return false;
+    if (!host_.loadFile || !host_.loadFile(path, bytes)) {
+        Log(std::string("Sound list ") + path + " can't be read: file not found.");
+        return false;
+    }
     pugi::xml_document doc;
-    if (!doc.load_buffer(bytes.data(), bytes.size())) return false;
+    pugi::xml_parse_result parsed = doc.load_buffer(bytes.data(), bytes.size());
+    if (!parsed) {
+        XmlTextPosition at = XmlOffsetToPosition(bytes, parsed.offset);
+        Log(std::string("Sound list ") + path + " is not valid XML: " + parsed.description() + " at line " +
+            std::to_string(at.line) + ", column " + std::to_string(at.column) + ".");
+        return false;
+    }
     pugi::xml_node root = doc.child("Settings");
-    if (!root) return false;
+    if (!root) {
+        Log(std::string("Sound list ") + path + " has no 'Settings' element.");
+        return false;
+    }
     for (pugi::xml_node item : root.children("Item")) {
         pugi::xml_node nameNode = item.child("Name");
         pugi::xml_node valueNode = item.child("Value");
@@ -119,7 +152,7 @@ bool SoundManager::ReadSettings(const char* path) {
         std::string name = nameNode.child_value();
         std::string file = valueNode.child_value();
         samples_[name] = 0;
-        if (name == "DefaultBackMusic" && device_) samples_[name] = device_->Effect_LoadMulti(file.c_str());
+        if (name == "DefaultBackMusic") samples_[name] = LoadSample(device_, name, file);
         files_[name] = file;
         if (name == "DefaultBackMusic2") lastSwitchedMusic_ = currentMusic_;
         int group = SoundGroupEffects;
@@ -196,7 +229,7 @@ SoundChannelPtr SoundManager::CreateChannel(const std::string& name, bool loop, 
         AddLog(name, true, L"No list--", kSoundLogWarning);
         return channel;
     }
-    if (sample->second == 0 && device_) sample->second = device_->Effect_LoadMulti(files_[name].c_str());
+    if (sample->second == 0) sample->second = LoadSample(device_, name, files_[name]);
     if (sample->second == 0) {
         AddLog(name, true, L"No file--", kSoundLogWarning);
         return channel;
@@ -689,7 +722,7 @@ void SoundManager::MusicWorker() {
             file = files_[name];
         }
     }
-    if (needsLoad && device) loaded = device->Effect_LoadMulti(file.c_str());
+    if (needsLoad) loaded = LoadSample(device, name, file);
 
     Lock lock(lock_);
     float pause = requestPause_;

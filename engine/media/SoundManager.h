@@ -147,6 +147,10 @@ private:
     void AddLog(const std::string& name, bool played, const std::wstring& text = L"",
                 uint32_t colour = 0xFF000000);
     void FreeSample(const std::string& name);
+    // The sample of a declared name: the file is checked against the game folder, loaded, and a
+    // missing file is reported once. 0 when it does not load.
+    uint32_t LoadSample(SoundDevice* device, const std::string& name, const std::string& file) const;
+    void Log(const std::string& line) const;
     bool ChannelPlayingOrPaused(const SoundChannelPtr& channel);
     void StartWorker(const std::string& name, float pause);
     void MusicWorker();

@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <mutex>
 
 namespace platform {
 namespace {
@@ -60,7 +63,18 @@ std::string UserDataPath(std::initializer_list<std::string_view> levels, bool cr
 
 std::string LogsDir() {
     std::string path = WithSlash(XdgDir("XDG_STATE_HOME", "/.local/state")) + "corvane/";
-    return MakeFolders(path) ? path : std::string();
+    if (MakeFolders(path) && ::access(path.c_str(), W_OK) == 0) return path;
+    // The program goes on without logs; the player is told once where they could not go.
+    const int error = errno;
+    static std::mutex mutex;
+    static std::string toldAbout;
+    std::lock_guard<std::mutex> lock(mutex);
+    if (toldAbout != path) {
+        toldAbout = path;
+        std::fprintf(stderr, "corvane: the logs folder %s cannot be written (%s); running without logs\n",
+                     path.c_str(), std::strerror(error));
+    }
+    return {};
 }
 
 }  // namespace platform

@@ -7,9 +7,12 @@
 #include <cstring>
 
 #include "core/DebugDraw.h"
+#include "engine/files/DataPath.h"
 #include "engine/gfx/Sprite.h"
+#include "engine/resources/FontChecks.h"
 #include "engine/system/Engine.h"
 #include "engine/util/SmallUtils.h"
+#include "xml/XmlFiles.h"
 
 namespace {
 
@@ -30,6 +33,19 @@ bool LoadText(Engine* engine, const char* path, std::string& out) {
 }
 
 float AttrFloat(const pugi::xml_node& n, const char* name) { return float(std::atof(n.attribute(name).value())); }
+
+// Parses a font description or the font list; a text that is not XML is logged with its line and column.
+bool ParseFontXml(pugi::xml_document& doc, const std::string& text, const char* file, const char* what) {
+    pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size());
+    if (parsed) return true;
+    XmlTextPosition at = XmlOffsetToPosition(text, parsed.offset);
+    if (Engine* engine = CreateEngine(ENGINE_VERSION)) {
+        engine->System_Log("%s %s is not valid XML: %s at line %d, column %d.", what, file, parsed.description(),
+                           at.line, at.column);
+        engine->Release();
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -52,17 +68,24 @@ void BitmapFont::Clear() {
 
 bool BitmapFont::Load(const char* file) {
     std::string text;
-    if (!file || !*file || !LoadText(engine_, file, text)) return false;
+    if (!file || !*file || !AdmitDataPath(file, "Font")) return false;
+    if (!LoadText(engine_, file, text)) return LogFontProblem(file, "can't be read: file not found.");
     pugi::xml_document doc;
-    if (!doc.load_buffer(text.data(), text.size())) return false;
+    if (!ParseFontXml(doc, text, file, "Font")) return false;
     pugi::xml_node root = doc.child("font");
-    if (!root) return false;
+    if (!root) return LogFontProblem(file, "has no 'font' element.");
     Clear();
     pugi::xml_node common = root.child("common");
     lineHeight = AttrFloat(common, "lineHeight");
     base = AttrFloat(common, "base");
-    for (pugi::xml_node page : root.child("pages").children("page"))
-        pages.push_back(engine_ ? engine_->Texture_Load(page.attribute("file").value(), 0, false) : nullptr);
+    std::vector<std::string> pageFiles;
+    for (pugi::xml_node page : root.child("pages").children("page")) {
+        const char* pageFile = page.attribute("file").value();
+        bool admitted = AdmitDataPath(pageFile, "Font atlas");
+        pages.push_back(engine_ && admitted ? engine_->Texture_Load(pageFile, 0, false) : nullptr);
+        pageFiles.push_back(pageFile);
+    }
+    GlyphAtlasCheck atlasCheck;
     for (pugi::xml_node c : root.child("chars").children("char")) {
         if (!c.attribute("id")) continue;
         auto g = std::make_unique<BitmapGlyph>();
@@ -78,6 +101,10 @@ bool BitmapFont::Load(const char* file) {
             int page = std::atoi(c.attribute("page").value());
             if (page >= 0 && size_t(page) < pages.size()) {
                 g->texture = pages[size_t(page)];
+                if (g->texture && engine_)
+                    atlasCheck.Check(pageFiles[size_t(page)], engine_->Texture_GetWidth(g->texture, true),
+                                     engine_->Texture_GetHeight(g->texture, true), g->id, g->x, g->y, g->width,
+                                     g->height);
                 g->sprite = new Sprite(g->texture, g->x, g->y, g->width, g->height);
                 g->sprite->SetHotSpot(g->hotX, g->hotY);
             }
@@ -91,7 +118,14 @@ bool BitmapFont::Load(const char* file) {
         kernings[first][second] = k.attribute("amount").as_int();
     }
     path = file;
+    std::string outside = atlasCheck.Report(file);
+    if (!outside.empty() && engine_) engine_->System_Log("%s", outside.c_str());
     return true;
+}
+
+bool BitmapFont::LogFontProblem(const char* file, const char* problem) {
+    if (engine_) engine_->System_Log("Font %s %s", file, problem);
+    return false;
 }
 
 const BitmapGlyph* BitmapFont::GetGlyph(uint32_t code) const {
@@ -162,11 +196,12 @@ bool FontList::Load(const char* file) {
     Engine* engine = CreateEngine(ENGINE_VERSION);
     std::string text;
     bool loaded = LoadText(engine, file, text);
-    if (engine) engine->Release();
-    if (!loaded) return false;
+    if (!loaded && engine) engine->System_Log("Font list %s can't be read: file not found.", file);
     pugi::xml_document doc;
-    if (!doc.load_buffer(text.data(), text.size())) return false;
+    bool parsed = loaded && ParseFontXml(doc, text, file, "Font list");
     pugi::xml_node root = doc.child("fonts");
+    if (parsed && !root && engine) engine->System_Log("Font list %s has no 'fonts' element.", file);
+    if (engine) engine->Release();
     if (!root) return false;
     file_ = file;
     for (pugi::xml_node f : root.children("font")) {
@@ -186,11 +221,18 @@ BitmapFont* FontList::Get(const char* name) {
         if (!e->font) e->font = std::make_unique<BitmapFont>(e->path.c_str());
         return e->font.get();
     }
+    // A name that failed before fails again quietly: it may be asked for on every frame.
+    if (failed_.count(name)) return nullptr;
     Engine* engine = CreateEngine(ENGINE_VERSION);
     std::string text;
-    bool readable = LoadText(engine, name, text);
+    bool readable = AdmitDataPath(name, "Font") && LoadText(engine, name, text);
+    if (!readable && engine && IsInsideGameFolder(name))
+        engine->System_Log("Font %s is neither in the font list nor a readable file.", name);
     if (engine) engine->Release();
-    if (!readable) return nullptr;
+    if (!readable) {
+        failed_.insert(name);
+        return nullptr;
+    }
     auto e = std::make_unique<Entry>();
     e->name = e->path = name;
     e->font = std::make_unique<BitmapFont>(name);

@@ -66,6 +66,8 @@ public:
 
 private:
     void Clear();
+    // Logs "Font <file> <problem>" and answers false.
+    bool LogFontProblem(const char* file, const char* problem);
     // The kerning amount between text[i] and text[i + 1] when both have glyphs.
     float Kerning(std::wstring_view text, size_t i) const;
     Engine* engine_ = nullptr;
@@ -93,6 +95,7 @@ public:
 private:
     std::vector<std::unique_ptr<Entry>> entries_;
     std::string file_;
+    std::set<std::string> failed_;  // unlisted names that named no readable file
 };
 
 // The font of the global list, null before the list exists.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/files/DataPath.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/system/Engine.h"
 #include "engine/text/Utf8.h"
@@ -66,9 +67,14 @@ Font::~Font() {
 
 void Font::Read(const char* filename, bool mipmap) {
     if (!engine_ || !filename) return;
+    if (!AdmitDataPath(filename, "Font")) return;
     uint32_t size = 0;
     void* data = engine_->Resource_Load(filename, &size);
-    if (!data) return;  // a missing file leaves an empty font, silently
+    if (!data) {
+        // The font stays empty; the data author learns why.
+        engine_->System_Log("Font %s can't be read: file not found.", filename);
+        return;
+    }
     std::string bytes(static_cast<const char*>(data), size);
     engine_->Resource_Free(data);
     std::vector<std::string> lines = SplitLines(bytes);
@@ -83,12 +89,18 @@ void Font::Read(const char* filename, bool mipmap) {
             if (std::swscanf(line.c_str(), L"Bitmap = %4095ls", file) != 1) continue;
             std::string path = FolderOf(filename) + ToNarrow(file);
             if (texture) engine_->Texture_Free(texture);
+            texture = nullptr;
+            // Glyphs of earlier lines stay, without a texture, when the atlas does not load.
+            if (!AdmitDataPath(path, "Font atlas")) break;
             texture = engine_->Texture_Load(path.c_str(), 0, mipmap);
-            if (!texture) return;  // glyphs of earlier lines stay, without a texture
+            if (!texture) break;
+            atlas_ = path;
         } else if (StartsWith(line, L"Char")) {
             ReadGlyph(line);
         }
     }
+    std::string outside = atlasCheck_.Report(filename);
+    if (!outside.empty()) engine_->System_Log("%s", outside.c_str());
 }
 
 void Font::ReadGlyph(const std::wstring& line) {
@@ -109,6 +121,9 @@ void Font::ReadGlyph(const std::wstring& line) {
     int x = 0, y = 0, w = 0, h = 0, pre = 0, post = 0;
     // All six numbers are needed: a glyph from half a line would carry made-up values.
     if (std::swscanf(line.c_str() + pos, L" , %d , %d , %d , %d , %d , %d", &x, &y, &w, &h, &pre, &post) != 6) return;
+    if (texture)
+        atlasCheck_.Check(atlas_, engine_->Texture_GetWidth(texture, true), engine_->Texture_GetHeight(texture, true),
+                          code, float(x), float(y), float(w), float(h));
     auto sprite = std::make_unique<Sprite>(texture, float(x), float(y), float(w), float(h));
     sprite->SetColor(color);
     glyphs[code] = std::move(sprite);

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/resources/FontChecks.h"
 #include "engine/system/EngineTypes.h"
 
 class Engine;
@@ -73,6 +74,9 @@ public:
 private:
     void Read(const char* filename, bool mipmap);
     void ReadGlyph(const std::wstring& line);
+
+    std::string atlas_;              // the texture's file, for reports
+    GlyphAtlasCheck atlasCheck_;     // glyphs that fall outside the texture
     float LineWidth(std::wstring_view text, size_t start) const;
     Engine* engine_ = nullptr;
 };

@@ -1,7 +1,9 @@
 #include "engine/resources/ResDesc.h"
 
 #include <cstdint>
+#include <cstdio>
 
+#include "engine/files/GameLog.h"
 #include "engine/gfx/Animation.h"
 #include "engine/gfx/DistortionMesh.h"
 #include "engine/gfx/Sprite.h"
@@ -116,6 +118,13 @@ void RSprite::Free() {
 
 void* RAnimation::Get(ResourceManager* manager) {
     if (handle) return handle;
+    if (!Animation::FrameRectFits(rect[0], rect[1], rect[2], rect[3])) {
+        char line[256];
+        std::snprintf(line, sizeof line, "Animation %s: rect %g, %g, %g, %g is out of range; the animation is not made.",
+                      name.c_str(), double(rect[0]), double(rect[1]), double(rect[2]), double(rect[3]));
+        if (engine_ && GetGameLog().FirstReport(line)) engine_->System_Log("%s", line);
+        return nullptr;
+    }
     HTEXTURE tex = manager ? manager->GetTexture(textureName.c_str(), resgroup) : nullptr;
     auto* anim = new Animation(tex, frames, fps, rect[0], rect[1], rect[2], rect[3]);
     ApplySpriteParams(*anim, *this);

@@ -3,12 +3,15 @@
 #include <memory>
 #include <string>
 
+#include "engine/files/DataPath.h"
 #include "engine/resources/ResDesc.h"
 #include "engine/resources/ResourceManager.h"
 #include "engine/resources/ScriptLexer.h"
 #include "engine/system/Engine.h"
 
 namespace {
+
+constexpr int kMaxScriptIncludeDepth = 32;  // scripts included one inside the other
 
 // Skips to the next command keyword or the end and leaves it to be read again.
 void SkipToCommand(ScriptLexer& lx) {
@@ -285,13 +288,32 @@ void ParseDeclaration(ResourceManager& rm, ScriptLexer& lx, int kind) {
 
 void ParseScript(ResourceManager* manager, ScriptLexer* including, const char* name) {
     if (!manager || !name) return;
-    if (manager->FindResource(RES_SCRIPT, name)) {
+    const int depth = including ? including->depth + 1 : 0;
+    if (depth > kMaxScriptIncludeDepth) {
+        // A chain of includes this deep is a mistake (or a trap): it ends here instead of the stack.
+        std::string why = " not parsed: includes nest deeper than " + std::to_string(kMaxScriptIncludeDepth) + ".";
+        including->Error("Script ", why.c_str());
+        return;
+    }
+    // Scripts are known by one spelling, so a cycle through "Data/./a.res" or "data//A.res" stops at once.
+    const std::string key = DataPathKey(name);
+    if (manager->FindResource(RES_SCRIPT, key.c_str())) {
         // Also what stops a script that includes itself, directly or through others.
         if (including) including->Error("Script ", " already has been parsed.");
         return;
     }
     Engine* engine = CreateEngine(ENGINE_VERSION);
     if (!engine) return;
+    auto reportRefusal = [&](const std::string& line) {
+        if (including)
+            engine->System_Log("%s, line %d: %s", including->scriptName, including->line, line.c_str());
+        else
+            engine->System_Log("%s", line.c_str());
+    };
+    if (!AdmitDataPath(name, "Script", reportRefusal)) {
+        engine->Release();
+        return;
+    }
     uint32_t size = 0;
     void* data = engine->Resource_Load(name, &size);
     if (!data) {
@@ -305,11 +327,12 @@ void ParseScript(ResourceManager* manager, ScriptLexer* including, const char* n
     std::string text(static_cast<const char*>(data), size);
     engine->Resource_Free(data);
     auto script = std::make_unique<RScript>();
-    script->name = name;
-    const char* scriptName = script->name.c_str();  // the map keeps the descriptor (and its name) alive
+    script->name = key;
     manager->Add(RES_SCRIPT, std::move(script));
 
-    ScriptLexer lx(scriptName, text.c_str());
+    const std::string scriptName = name;  // messages name the script as it was written
+    ScriptLexer lx(scriptName.c_str(), text.c_str());
+    lx.depth = depth;
     for (int t = lx.Next(); t != TTEND; t = lx.Next()) {
         if (t == TTRES_INCLUDE) {
             lx.Next();

@@ -72,6 +72,13 @@ int ScriptLexer::Next() {
     }
     if (IsDigitLike(c)) {
         while (IsDigitLike(*position)) ++position;
+        if (*position == '/' || *position == '\\') {
+            // A relative path such as ./Data/a.res is one text, not a number and a name.
+            while (!EndsIdentifier(*position)) ++position;
+            text.assign(start, position);
+            consumed_ = size_t(position - start);
+            return type = TTSTRING;
+        }
         type = TTNUMBER;
         if (IsHexLetter(*position)) {
             while (IsHexLetter(*position)) ++position;

@@ -94,6 +94,7 @@ public:
     const char* position = nullptr;
     const char* scriptName = nullptr;
     int line = 1;
+    int depth = 0;  // scripts that include this one, one inside the other
 
 private:
     Engine* engine_ = nullptr;

@@ -11,8 +11,10 @@
 #include "engine/shell/AppGlobals.h"
 #include "engine/shell/AppServices.h"
 #include "engine/shell/CrashReport.h"
+#include "engine/shell/ScreenLayout.h"
 #include "engine/shell/ShellSteps.h"
 #include "engine/shell/StopHelpers.h"
+#include "data/GameParamsGlobal.h"
 #include "engine/files/GameLog.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/platform/Clock.h"
@@ -121,16 +123,13 @@ int InitApplication(const std::string& command_line) {
     Step("fit_window");
     int& width = shell::WindowWidthParam();
     int& height = shell::WindowHeightParam();
-    if (width <= 0 || height <= 0) {
-        // A missing or broken game-parameter file leaves no design size: use the standard one.
-        LogGame("No window size in the game parameters: using 1024 x 768");
-        width = 1024;
-        height = 768;
-    }
-    g_fDesignWidth = static_cast<float>(width);
-    g_fDesignHeight = static_cast<float>(height);
     int screen_w = 0, screen_h = 0;
     shell::ScreenSize(&screen_w, &screen_h);
+    // A missing or broken window size falls back to the standard one; the log says which and why.
+    if (std::string problem = CheckWindowSize(&width, &height, screen_w, screen_h, kGameParamsFile); !problem.empty())
+        LogGame("%s", problem.c_str());
+    g_fDesignWidth = static_cast<float>(width);
+    g_fDesignHeight = static_cast<float>(height);
     FitWindowToScreen(&width, &height, g_fDesignWidth, g_fDesignHeight, screen_w, screen_h);
     Step("advertiser_type");
     g_nAdvertiserType = shell::AdvertiserTypeParam();

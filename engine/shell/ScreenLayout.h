@@ -1,6 +1,7 @@
 // How the design-size layout maps onto the window: the window size fitted to the screen, the scale and
 // letter-box bars of full screen, and mouse positions converted between window and design coordinates.
 #pragma once
+#include <string>
 
 struct LayoutRect {
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -28,6 +29,13 @@ struct LayoutInput {
 // and its frame fit on a screen of screenWidth x screenHeight.
 void FitWindowToScreen(int* w, int* h, float designWidth, float designHeight, int screenWidth,
                        int screenHeight);
+
+// The game parameters' window size checked against the screen. A side of 0 or less, or one beyond
+// any screen (kMaxWindowSide), is no window size: both sides become 1024 x 768. Answers the line
+// for the log, naming the file, the member, the value and the fallback; empty when the size is
+// usable. A side larger than the screen is reported with the size the window will be fitted to.
+constexpr int kMaxWindowSide = 16384;
+std::string CheckWindowSize(int* w, int* h, int screenWidth, int screenHeight, const char* file);
 
 // Recomputes the layout from scratch; the caller hands the result's scale and offset to the engine.
 void ComputeLayout(ScreenLayout& layout, const LayoutInput& in);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/files/DataPath.h"
 #include "engine/files/GameLog.h"
 #include "engine/gfx/GlDevice.h"
 #include "engine/gfx/RecordingDevice.h"
@@ -32,6 +33,7 @@ public:
     void PostError(const char* text) override { postError(text); }
     void* LoadFile(const char* name, uint32_t* size) override { return engine->Resource_Load(name, size); }
     void FreeFile(void* data) override { engine->Resource_Free(data); }
+    bool AdmitPath(const char* name) override { return AdmitDataPath(name, "Texture"); }
     std::string ResolvePath(const char* name) override { return platform::GetPathResolver().Resolve(name); }
     void LogGame(const char* line) override { GetGameLog().WriteRaw(std::string(line) + "\n"); }
     bool LogTextureSize() override { return logTextureSize(); }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/files/DataPath.h"
 #include "engine/files/FileOps.h"
 #include "engine/files/IniFile.h"
 #include "engine/platform/PathResolver.h"
@@ -43,6 +44,7 @@ void Engine_Impl::CloseFileSearch() { resources_->search.Close(); }
 
 void* Engine_Impl::Resource_Load(const char* filename, uint32_t* size) {
     if (loadFileFunc_) return loadFileFunc_(filename, size);
+    if (filename && !AdmitDataPath(filename, "File name")) return nullptr;
     // Without the application's hook nothing is loaded; a file that cannot be read is reported.
     std::FILE* file = platform::OpenFile(Resource_MakePath(filename), "rb");
     if (file) {

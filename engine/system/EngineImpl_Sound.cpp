@@ -2,9 +2,11 @@
 // tracker music and channels. Every operation forwards to SoundSystem, which answers 0, -1 or
 // false while sound is not started.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/sound/SoundSystem.h"
+#include "engine/util/FfmpegLog.h"
 #include "engine/system/Engine_Impl.h"
 
 void Engine_Impl::CreateSound() {
@@ -21,6 +23,10 @@ void Engine_Impl::CreateSound() {
     hooks.postError = [this](const std::string& text) { PostError(text.c_str()); };
     hooks.log = [this](const std::string& text) { System_Log("%s", text.c_str()); };
     sound_ = new SoundSystem(std::move(hooks));
+    // The decoding library's own warnings go to the engine log, not to standard error.
+    RouteFfmpegLog([](const std::string& line) {
+        if (Engine_Impl* engine = Engine_Impl::Current()) engine->System_Log("Decoder: %s", line.c_str());
+    });
 }
 
 void Engine_Impl::DestroySound() {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/gfx/ImageDecode.h"
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/gfx/Renderer.h"
 
@@ -144,7 +145,7 @@ TEST_F(TextureFixture, SizeLimitIs2048) {
     EXPECT_EQ(tm.Load(big.c_str()), nullptr);
     ASSERT_EQ(host.gameLog.size(), 1u);
     EXPECT_EQ(host.gameLog[0], "Can't create texture in path (check width-height): " + big);
-    EXPECT_EQ(host.errors.back(), "Can't create texture " + big);
+    EXPECT_EQ(host.errors.back(), "Can't create texture " + big + " (too large: 2049 x 16 is more than 2048 a side)");
     EXPECT_EQ(tm.Create(2049, 4), nullptr);
     EXPECT_NE(tm.Create(2048, 4), nullptr);
 }
@@ -173,14 +174,60 @@ TEST_F(TextureFixture, BadFilesAreReportedNotFatal) {
     EXPECT_EQ(tm.GetWidth(tex), 1);
 
     EXPECT_EQ(tm.Load(junk.c_str()), nullptr);
-    EXPECT_EQ(host.errors.back(), "Can't create texture " + junk);
-    EXPECT_EQ(tm.Load((dir / "missing.png").string().c_str()), nullptr);
+    EXPECT_EQ(host.errors.back(), "Can't create texture " + junk + " (unsupported image format)");
+    std::string missing = (dir / "missing.png").string();
+    EXPECT_EQ(tm.Load(missing.c_str()), nullptr);
+    EXPECT_EQ(host.errors.back(), "Can't create texture " + missing + " (file not found)");
+    // A failing name asked for again is not reported again.
+    reports = host.errors.size();
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(tm.Load(missing.c_str()), nullptr);
+    EXPECT_EQ(host.errors.size(), reports);
 
     // A file that vanished after it was probed.
     HTEXTURE gone = tm.Load(png.c_str());
     fs::remove(png);
     EXPECT_FALSE(tm.Realize(gone));
     EXPECT_NE(host.errors.back().find(png), std::string::npos);
+}
+
+// Every way an image file can fail names its reason, as the decoder sees it.
+TEST_F(TextureFixture, DecodeFailuresSayWhy) {
+    std::vector<uint8_t> png;
+    {
+        std::ifstream in(WritePng("p.png", 8, 8, Opaque), std::ios::binary);
+        png.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::vector<uint8_t> dds = RedDxt5();
+    std::vector<uint8_t> wide;
+    {
+        std::ifstream in(WritePng("wide.png", 2100, 1, Opaque), std::ios::binary);
+        wide.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const struct {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        const char* reason;
+    } cases[] = {
+        {"empty", {}, "empty file"},
+        {"text", {'h', 'e', 'l', 'l', 'o'}, "unsupported image format"},
+        {"png signature only", {0x89, 'P', 'N', 'G', 13, 10}, "truncated or damaged PNG header"},
+        {"png cut", std::vector<uint8_t>(png.begin(), png.begin() + png.size() / 2), "truncated or damaged image data"},
+        {"dds cut", std::vector<uint8_t>(dds.begin(), dds.end() - 4), "truncated DDS data"},
+        {"too wide", wide, "too large: 2100 x 1 is more than 2048 a side"},
+    };
+    for (const auto& c : cases) {
+        DecodedImage img;
+        std::string why;
+        EXPECT_FALSE(DecodeImage(c.bytes.data(), c.bytes.size(), kMaxTextureSide, &img, &why)) << c.what;
+        EXPECT_EQ(why.rfind(c.reason, 0), 0u) << c.what << ": " << why;
+    }
+    // The file probe gives the same reasons before anything is decoded.
+    int w = 0, h = 0;
+    std::string why;
+    EXPECT_FALSE(ProbeImageFile(WriteBytes("empty.png", {}).c_str(), &w, &h, &why));
+    EXPECT_EQ(why, "empty file");
+    EXPECT_FALSE(ProbeImageFile((dir / "none.png").string().c_str(), &w, &h, &why));
+    EXPECT_EQ(why, "file not found");
 }
 
 TEST_F(TextureFixture, LockByteOrders) {

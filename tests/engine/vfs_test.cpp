@@ -9,6 +9,7 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "engine/files/GameLog.h"
 #include "engine/files/Vfs.h"
 #include "engine/util/Checksum.h"
 
@@ -210,6 +211,7 @@ TEST_F(VfsTest, NamesLeavingTheGameFolderAreRefused) {
     EXPECT_TRUE(Logged("entry '/ABS.TXT' refused"));
     EXPECT_EQ(Load("ok/../fine.txt"), "f");
 
+    GetGameLog().ForgetReports();
     for (bool enabled : {true, false}) {
         vfs_.SetEnabled(enabled);
         log_.clear();
@@ -217,8 +219,11 @@ TEST_F(VfsTest, NamesLeavingTheGameFolderAreRefused) {
         EXPECT_EQ(Load((root_ / "inside.txt").c_str()), "<null>");
         EXPECT_EQ(Load("C:\\inside.txt"), "<null>");
         EXPECT_EQ(Load("..\\escape.txt"), "<null>");
-        EXPECT_EQ(log_.size(), 4u);
-        EXPECT_TRUE(Logged("refused: it leaves the game folder"));
+        // Each refused name is reported once, however often it is asked for.
+        EXPECT_EQ(log_.size(), enabled ? 4u : 0u);
+        if (enabled) {
+            EXPECT_TRUE(Logged("File name '" + outside + "' refused: it leaves the game folder"));
+        }
         EXPECT_EQ(Load("sub/../inside.txt"), "in");
     }
     fs::remove(root_.parent_path() / (root_.filename().string() + "-outside.txt"));

@@ -14,6 +14,7 @@
 #include "engine/resources/BitmapFont.h"
 #include "engine/resources/Font.h"
 #include "tests/media/res_test_fixture.h"
+#include "tests/support/OpenWatch.h"
 
 namespace {
 
@@ -30,6 +31,18 @@ constexpr const char* kFontFile =
     "Char = D090, 40, 0, 7, 10, 0, 0\n"
     "Char without equals\n"
     "Something else\n";
+
+constexpr const char* kDescription = R"(<font>
+  <common lineHeight="32" base="26"/>
+  <pages><page id="0" file="fonts/atlas.png"/></pages>
+  <chars>
+    <char id="65" x="0" y="0" width="8" height="10" xoffset="1" yoffset="2" xadvance="8" page="0"/>
+    <char id="86" x="8" y="0" width="8" height="10" xadvance="8" page="0"/>
+    <char id="87" x="16" y="0" width="8" height="10" xadvance="9" page="3"/>
+    <char x="1"/>
+  </chars>
+  <kernings><kerning first="65" second="86" amount="-2"/></kernings>
+</font>)";
 
 struct Fonts : ResFixture {
     void SetUp() override {
@@ -71,18 +84,100 @@ TEST_F(Fonts, ReadsGlyphsCodesAndTheTexture) {
     EXPECT_EQ(DecodeFontCharCode(0x41), 0x41u);
 }
 
-TEST_F(Fonts, BadHeaderIsLoggedAndMissingFileIsSilent) {
+TEST_F(Fonts, BadHeaderAndMissingFilesAreLogged) {
     Write("bad.fnt", "FONT\nBitmap = atlas.png\nChar = \"A\", 0, 0, 8, 10, 1, 2\n");
     TakeLog();
     Font bad("bad.fnt");
     EXPECT_TRUE(bad.glyphs.empty());
     Font missing("none.fnt");
     EXPECT_TRUE(missing.glyphs.empty());
-    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"Font bad.fnt has incorrect format."}));
     Write("notex.fnt", "[ENGFONT]\nChar = \"A\", 0, 0, 8, 10, 1, 2\nBitmap = none.png\nChar = \"B\", 0, 0, 8, 10, 1, 2\n");
     Font notex("notex.fnt");  // reading stops at a texture that does not load
     EXPECT_NE(notex.GetSprite('A'), nullptr);
     EXPECT_EQ(notex.GetSprite('B'), nullptr);
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"Font bad.fnt has incorrect format.",
+                                                   "Font none.fnt can't be read: file not found.",
+                                                   "Can't create texture none.png (file not found)"}));
+}
+
+// Glyph rectangles that do not lie inside their atlas are counted and named in one line per font.
+TEST_F(Fonts, GlyphsOutsideTheirAtlasAreReportedOncePerFont) {
+    Write("fonts/out.fnt",
+          "[ENGFONT]\nBitmap = atlas.png\nChar = \"A\", 0, 0, 8, 10, 0, 0\nChar = \"B\", 60, 0, 8, 10, 0, 0\n"
+          "Char = \"C\", 0, 10, 8, 10, 0, 0\n");
+    Write("fonts/out.xml",
+          "<font><pages><page id='0' file='fonts/atlas.png'/></pages><chars>"
+          "<char id='65' x='0' y='0' width='8' height='8' page='0'/>"
+          "<char id='66' x='-1' y='0' width='8' height='8' page='0'/></chars></font>");
+    TakeLog();
+    Font f("fonts/out.fnt");
+    BitmapFont b("fonts/out.xml");
+    EXPECT_EQ(TakeLog(),
+              (std::vector<std::string>{
+                  "Font fonts/out.fnt: 2 glyphs lie outside the atlas fonts/atlas.png (64 x 16); the first, code 42, "
+                  "at 60, 0, 8 x 10.",
+                  "Font fonts/out.xml: 1 glyph lies outside the atlas fonts/atlas.png (64 x 16); the first, code 42, "
+                  "at -1, 0, 8 x 8."}));
+}
+
+// Font files and atlases named from outside the game folder are refused before anything opens
+// them, with one line in the game log however often the font is asked for.
+TEST_F(Fonts, AtlasesAndFontsOutsideTheGameFolderAreNeverOpened) {
+    std::string outsidePng = (root.parent_path() / (root.filename().string() + "-atlas.png")).string();
+    std::string outsideXml = (root.parent_path() / (root.filename().string() + "-font.xml")).string();
+    {
+        std::vector<uint32_t> px(16, 0xFFFFFFFF);
+        ASSERT_TRUE(stbi_write_png(outsidePng.c_str(), 4, 4, 4, px.data(), 16));
+        std::ofstream(outsideXml) << kDescription;
+    }
+    OpenWatch pngWatch(outsidePng), xmlWatch(outsideXml);
+    ASSERT_TRUE(pngWatch.Watching() && xmlWatch.Watching());
+    std::string up = "../" + root.filename().string();
+    Write("fonts/up.fnt", "[ENGFONT]\nBitmap = ../../" + root.filename().string() + "-atlas.png\nChar = 41, 0, 0, 4, 4, 0, 0\n");
+    Write("fonts/abs.xml", "<font><pages><page id='0' file='" + outsidePng + "'/></pages></font>");
+    Write("Data/Scripts/fonts/fonts.xml", "<fonts><font name='far' path='" + up + "-font.xml'/></fonts>");
+    TakeLog();
+    TakeGameLog();
+    {
+        Font f("fonts/up.fnt");
+        EXPECT_EQ(f.texture, nullptr);
+        BitmapFont b("fonts/abs.xml");
+        ASSERT_EQ(b.pages.size(), 1u);
+        EXPECT_EQ(b.pages[0], nullptr);
+        EXPECT_EQ(engine->Texture_Load(outsidePng.c_str()), nullptr);
+        FontList::Create();
+        for (int frame = 0; frame < 50; ++frame) {
+            GetFont("far");
+            EXPECT_EQ(GetFont((up + "-font.xml").c_str()), GetFont("far"));
+            EXPECT_EQ(GetFont(outsideXml.c_str()), nullptr);
+        }
+        FontList::Destroy();
+    }
+    EXPECT_EQ(pngWatch.Events(), 0);
+    EXPECT_EQ(xmlWatch.Events(), 0);
+    EXPECT_EQ(TakeGameLog(),
+              (std::vector<std::string>{
+                  "Font atlas 'fonts/../../" + root.filename().string() + "-atlas.png' refused: it leaves the game folder",
+                  "Font atlas '" + outsidePng + "' refused: it leaves the game folder",
+                  "Texture '" + outsidePng + "' refused: it leaves the game folder",
+                  "Font '" + up + "-font.xml' refused: it leaves the game folder",
+                  "Font '" + outsideXml + "' refused: it leaves the game folder"}));
+    std::filesystem::remove(outsidePng);
+    std::filesystem::remove(outsideXml);
+}
+
+// A description or list that is not XML says where it breaks.
+TEST_F(Fonts, BrokenXmlFontsSayWhere) {
+    Write("fonts/broken.xml", "<font>\n<pages>\n</font>");
+    Write("fonts/other.xml", "<typeface/>");
+    TakeLog();
+    BitmapFont broken("fonts/broken.xml");
+    BitmapFont other("fonts/other.xml");
+    BitmapFont none("fonts/none.xml");
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{
+                             "Font fonts/broken.xml is not valid XML: Start-end tags mismatch at line 3, column 3.",
+                             "Font fonts/other.xml has no 'font' element.",
+                             "Font fonts/none.xml can't be read: file not found."}));
 }
 
 TEST_F(Fonts, MeasuresLinesWithTrackingScaleAndProportion) {
@@ -147,17 +242,6 @@ TEST_F(Fonts, RenderAlignsEachLineAndStopsAtTheHighlight) {
     EXPECT_EQ(f.GetSprite('D')->GetColor(), 0xFFFFFFFFu);  // the colour is put back
 }
 
-constexpr const char* kDescription = R"(<font>
-  <common lineHeight="32" base="26"/>
-  <pages><page id="0" file="fonts/atlas.png"/></pages>
-  <chars>
-    <char id="65" x="0" y="0" width="8" height="10" xoffset="1" yoffset="2" xadvance="8" page="0"/>
-    <char id="86" x="8" y="0" width="8" height="10" xadvance="8" page="0"/>
-    <char id="87" x="16" y="0" width="8" height="10" xadvance="9" page="3"/>
-    <char x="1"/>
-  </chars>
-  <kernings><kerning first="65" second="86" amount="-2"/></kernings>
-</font>)";
 
 TEST_F(Fonts, XmlFontMeasuresWithKerningAndScalesMetrics) {
     Write("fonts/b.xml", kDescription);

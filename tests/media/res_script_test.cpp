@@ -1,11 +1,14 @@
 // Resource scripts: the lexer's tokens and readers, and what a parse declares and reports.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "engine/resources/ResourceManager.h"
 #include "engine/resources/ScriptLexer.h"
 #include "tests/media/res_test_fixture.h"
+#include "tests/support/OpenWatch.h"
 
 namespace {
 
@@ -44,6 +47,7 @@ TEST(ScriptLexer, TokensOfNumbersNamesQuotesKeywordsAndComments) {
         {"true false", {{4, "true"}, {4, "false"}}},
         {"\"open", {{3, "open"}}},
         {"ALPHABLEND ALPHA", {{55, "ALPHABLEND"}, {67, "ALPHA"}}},
+        {"./Data/a.res .\\b.res 1.5", {{3, "./Data/a.res"}, {3, ".\\b.res"}, {2, "1.5"}}},  // a path is one text
     };
     for (const Case& c : cases) EXPECT_EQ(Tokens(c.script), c.tokens) << c.script;
 }
@@ -220,6 +224,77 @@ TEST_F(ScriptParse, IncludeCyclesStopAndEveryScriptIsReadOnce) {
     EXPECT_EQ(TakeLog(), (std::vector<std::string>{"c.res, line 1: Script 'a.res' already has been parsed.",
                                                    "c.res, line 2: Script 'b.res' already has been parsed."}));
     for (const char* t : {"ta", "tb", "tc"}) EXPECT_NE(rm.FindResource(RES_TEXTURE, t), nullptr) << t;
+}
+
+// One script written in other ways ("./", "//", "..", another case) is the same script: the cycle
+// through those spellings stops at once, and each script is read once.
+TEST_F(ScriptParse, OtherSpellingsOfAScriptAreTheSameScript) {
+    Write("Data/main.res", "Include ./Data/a.res\nTexture tm { }");
+    Write("Data/a.res",
+          "Include \"Data/./main.res\"\nInclude \"Data//A.RES\"\nInclude \"Data/../Data/a.res\"\n"
+          "Include \"data\\main.res\"\nTexture ta { }");
+    TakeLog();
+    ResourceManager rm("Data/main.res");
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{
+                             "./Data/a.res, line 1: Script 'Data/./main.res' already has been parsed.",
+                             "./Data/a.res, line 2: Script 'Data//A.RES' already has been parsed.",
+                             "./Data/a.res, line 3: Script 'Data/../Data/a.res' already has been parsed.",
+                             "./Data/a.res, line 4: Script 'data\\main.res' already has been parsed.",
+                         }));
+    for (const char* t : {"tm", "ta"}) EXPECT_NE(rm.FindResource(RES_TEXTURE, t), nullptr) << t;
+}
+
+// A chain of 6,000 scripts, each including the next, ends at the depth limit with one line naming
+// the script whose include went too deep; nothing overflows.
+TEST_F(ScriptParse, DeepIncludeChainsEndAtTheLimit) {
+    const int chain = 6000;
+    for (int i = 0; i < chain; ++i)
+        Write("Data/s" + std::to_string(i) + ".res",
+              "Include Data/s" + std::to_string(i + 1) + ".res\nTexture t" + std::to_string(i) + " { }");
+    TakeLog();
+    ResourceManager rm("Data/s0.res");
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{
+                             "Data/s32.res, line 1: Script 'Data/s33.res' not parsed: includes nest deeper than 32."}));
+    EXPECT_NE(rm.FindResource(RES_TEXTURE, "t32"), nullptr);
+    EXPECT_EQ(rm.FindResource(RES_TEXTURE, "t33"), nullptr);
+}
+
+// An include that leaves the game folder is refused before anything opens it, with one line that
+// names the including script.
+TEST_F(ScriptParse, IncludesOutsideTheGameFolderAreNeverOpened) {
+    std::string outside = (root.parent_path() / (root.filename().string() + "-outside.res")).string();
+    std::ofstream(outside) << "Texture stolen { }";
+    OpenWatch watch(outside);
+    ASSERT_TRUE(watch.Watching());
+    std::string relative = "../" + root.filename().string() + "-outside.res";
+    Write("main.res", "Include \"" + relative + "\"\nInclude \"" + outside + "\"\nTexture t { }");
+    TakeLog();
+    ResourceManager rm("main.res");
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{
+                             "main.res, line 1: Script '" + relative + "' refused: it leaves the game folder",
+                             "main.res, line 2: Script '" + outside + "' refused: it leaves the game folder"}));
+    EXPECT_EQ(watch.Events(), 0);
+    EXPECT_EQ(rm.FindResource(RES_TEXTURE, "stolen"), nullptr);
+    EXPECT_NE(rm.FindResource(RES_TEXTURE, "t"), nullptr);
+    std::filesystem::remove(outside);
+}
+
+// Frame rectangles far outside any texture are refused with one line, however often they are asked
+// for; the reproducer of the fuzz run is among them.
+TEST_F(ScriptParse, HugeAnimationRectsAreRefused) {
+    Write("a.res",
+          "Animation huge { rect = 1000000000, 0, 16, 16 }\nAnimation inf { rect = 0, 0, "
+          "77777777777777777777777777777777777777777, 16 }\nAnimation fine { rect = 0, 0, 16, 16 }");
+    TakeLog();
+    ResourceManager rm("a.res");
+    for (int frame = 0; frame < 5; ++frame) {
+        EXPECT_EQ(rm.GetAnimation("huge"), nullptr);
+        EXPECT_EQ(rm.GetAnimation("inf"), nullptr);
+    }
+    EXPECT_NE(rm.GetAnimation("fine"), nullptr);
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{
+                             "Animation huge: rect 1e+09, 0, 16, 16 is out of range; the animation is not made.",
+                             "Animation inf: rect 0, 0, inf, 16 is out of range; the animation is not made."}));
 }
 
 TEST_F(ScriptParse, MissingTopLevelScriptIsReportedByName) {

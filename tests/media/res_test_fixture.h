@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/files/GameLog.h"
 #include "engine/files/Vfs.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/system/Engine_Impl.h"
@@ -52,8 +53,11 @@ struct ResFixture : ::testing::Test {
         engine->System_SetStateFreeFunc(restest::FreeThroughVfs);
         logPath = (root / "engine.log").string();
         engine->System_SetStateString(StateLogFile, logPath.c_str());
+        gameLogPath = (root / "LogGame.txt").string();
+        GetGameLog().SetPath(gameLogPath);  // also forgets what earlier tests reported
     }
     void TearDown() override {
+        GetGameLog().SetPath({});
         engine->System_SetStateString(StateLogFile, nullptr);
         engine->System_SetStateLoadFunc(nullptr);
         engine->System_SetStateFreeFunc(nullptr);
@@ -84,7 +88,18 @@ struct ResFixture : ::testing::Test {
         return lines;
     }
 
+    // The game log's messages (without their time stamps) since the last call.
+    std::vector<std::string> TakeGameLog() {
+        std::vector<std::string> lines;
+        {
+            std::ifstream in(gameLogPath);
+            for (std::string line; std::getline(in, line);) lines.push_back(line.substr(line.find('\t') + 1));
+        }
+        std::filesystem::remove(gameLogPath);
+        return lines;
+    }
+
     std::filesystem::path root, oldCwd;
-    std::string logPath;
+    std::string logPath, gameLogPath;
     Engine_Impl* engine = nullptr;
 };

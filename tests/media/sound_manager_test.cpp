@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/files/GameLog.h"
 #include "engine/media/SoundManager.h"
 #include "engine/sound/SoundSystem.h"
 #include "tests/support/SoundFixtures.h"
@@ -96,6 +97,7 @@ const char* kSettings = R"(<?xml version="1.0"?>
   <Item><Name>my-song</Name><Value>Sounds/long.wav</Value></Item>
   <Item><Name>odd</Name><Value>Sounds/click.wav</Value><Group>7abc</Group></Item>
   <Item><Name>lost</Name><Value>Sounds/missing.wav</Value></Item>
+  <Item><Name>escape</Name><Value>../../outside.wav</Value></Item>
   <Item><Value>Sounds/click.wav</Value></Item>
 </Settings>)";
 
@@ -116,6 +118,7 @@ struct SoundManagerFixture : ::testing::Test {
     std::vector<std::string> playlist;  // names the chooser hands out, in order
     std::atomic<int> picks{0};
     MemoryCounters counters;
+    std::vector<std::string> logLines;
 
     void SetUp() override {
         files["Sounds/click.wav"] = testfix::MakeWav(kRate, 1, 16, kRate / 2);  // 0.5 s
@@ -145,6 +148,8 @@ struct SoundManagerFixture : ::testing::Test {
             return true;
         };
         host.fileExistsOnDisk = [](const std::string&) { return false; };
+        host.log = [this](const std::string& line) { logLines.push_back(line); };
+        GetGameLog().ForgetReports();
         manager.SetHost(host);
         manager.SetDevice(&device);
         manager.LoadSettings();
@@ -202,6 +207,18 @@ TEST_F(SoundManagerFixture, FailuresGiveEmptyChannelsAndLogEntries) {
     SoundChannelPtr missing = manager.Play("lost", false, "");
     EXPECT_EQ(missing->engineChannel, 0u);
     EXPECT_TRUE(LogHas("lost", L"No file--", kSoundLogWarning));
+    // The log names the sound and its file, once however often the sound is asked for.
+    for (int frame = 0; frame < 10; ++frame) manager.Play("lost", false, "");
+    EXPECT_EQ(logLines, (std::vector<std::string>{"Sound lost: file Sounds/missing.wav not found."}));
+
+    // A file outside the game folder is refused before the sound system is asked for it.
+    logLines.clear();
+    int loads = device.loads;
+    for (int frame = 0; frame < 10; ++frame) EXPECT_EQ(manager.Play("escape", false, "")->engineChannel, 0u);
+    EXPECT_EQ(device.loads, loads);
+    EXPECT_TRUE(LogHas("escape", L"No file--", kSoundLogWarning));
+    EXPECT_EQ(logLines,
+              (std::vector<std::string>{"Sound file '../../outside.wav' refused: it leaves the game folder"}));
 
     manager.Play("", false, "pDesc->m_SoundFX.c_str()");
     EXPECT_TRUE(LogHas("pDesc->m_SoundFX", L"LsTag ", kSoundLogLabel));
@@ -213,6 +230,37 @@ TEST_F(SoundManagerFixture, FailuresGiveEmptyChannelsAndLogEntries) {
     EXPECT_FALSE(manager.Play("click", false, ""));
     EXPECT_EQ(manager.LogEntries().size(), before);
     manager.SetPlaySuppressed(false);
+}
+
+// A sound list that is missing, not XML or without its root is named in the log with the reason.
+TEST_F(SoundManagerFixture, BrokenSoundListsSayWhere) {
+    const struct {
+        const char* text;  // null: the file is missing
+        const char* line;
+    } cases[] = {
+        {nullptr, "Sound list Data/Scripts/Sounds/SettingsSounds.xml can't be read: file not found."},
+        {"<Settings>\n  <Item><Name>a</Name>\n  <Value>x.wav</Item>\n</Settings>",
+         "Sound list Data/Scripts/Sounds/SettingsSounds.xml is not valid XML: Start-end tags mismatch at line 3, "
+         "column 17."},
+        {"<Sounds/>", "Sound list Data/Scripts/Sounds/SettingsSounds.xml has no 'Settings' element."},
+    };
+    for (const auto& c : cases) {
+        SoundManager other;
+        SoundHost host;
+        std::vector<std::string> lines;
+        const char* text = c.text;
+        host.loadFile = [text](const std::string&, std::string& bytes) {
+            if (!text) return false;
+            bytes = text;
+            return true;
+        };
+        host.log = [&lines](const std::string& line) { lines.push_back(line); };
+        other.SetHost(host);
+        other.SetDevice(&device);
+        EXPECT_FALSE(other.ReadSettings("Data/Scripts/Sounds/SettingsSounds.xml"));
+        EXPECT_EQ(lines, std::vector<std::string>{c.line});
+        other.Shutdown();
+    }
 }
 
 TEST_F(SoundManagerFixture, LogEntriesLiveSevenSeconds) {

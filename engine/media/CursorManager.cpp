@@ -160,7 +160,7 @@ void CursorManager::LoadCursor(int type, const std::string& path) {
     for (pugi::xml_node frame = root.first_child(); frame; frame = frame.next_sibling()) {
         if (frame.type() != pugi::node_element) continue;
         const std::string image = std::string(kCursorFolder) + frame.attribute("path").as_string();
-        if (!AdmitDataPath(image, "Cursor image")) {
+        if (!AdmitDataPath(image, "Cursor image", [this](const std::string& line) { Log(line); })) {
             slot.frames.push_back(nullptr);
             continue;
         }

@@ -21,24 +21,26 @@ void FitWindowToScreen(int* w, int* h, float designWidth, float designHeight, in
 }
 
 std::string CheckWindowSize(int* w, int* h, int screenWidth, int screenHeight, const char* file) {
+    // "<file>: <member> <value>[, <member> <value>] is/are <problem>"
+    auto members = [&](bool width, bool height) {
+        std::string text = std::string(file) + ": ";
+        if (width) text += "default_window_width " + std::to_string(*w) + (height ? ", " : "");
+        if (height) text += "default_window_height " + std::to_string(*h);
+        return text + (width && height ? " are " : " is ");
+    };
     auto usable = [](int side) { return side > 0 && side <= kMaxWindowSide; };
-    std::string line = std::string(file) + ": ";
     if (!usable(*w) || !usable(*h)) {
-        if (!usable(*w)) line += "default_window_width " + std::to_string(*w) + (usable(*h) ? "" : ", ");
-        if (!usable(*h)) line += "default_window_height " + std::to_string(*h);
-        line += " is not a window size; using 1024 x 768";
+        std::string line = members(!usable(*w), !usable(*h)) + "not a window size; using 1024 x 768";
         *w = 1024;
         *h = 768;
         return line;
     }
     if (screenWidth <= 0 || screenHeight <= 0 || (*w <= screenWidth && *h <= screenHeight)) return {};
-    if (*w > screenWidth) line += "default_window_width " + std::to_string(*w) + (*h > screenHeight ? ", " : "");
-    if (*h > screenHeight) line += "default_window_height " + std::to_string(*h);
     int fitW = *w, fitH = *h;
     FitWindowToScreen(&fitW, &fitH, float(*w), float(*h), screenWidth, screenHeight);
-    line += " larger than the screen (" + std::to_string(screenWidth) + " x " + std::to_string(screenHeight) +
-            "); the window is fitted to " + std::to_string(fitW) + " x " + std::to_string(fitH);
-    return line;
+    return members(*w > screenWidth, *h > screenHeight) + "larger than the screen (" + std::to_string(screenWidth) +
+           " x " + std::to_string(screenHeight) + "); the window is fitted to " + std::to_string(fitW) + " x " +
+           std::to_string(fitH);
 }
 
 void ComputeLayout(ScreenLayout& layout, const LayoutInput& in) {

@@ -155,6 +155,19 @@ TEST_F(TempFolder, UserFoldersFollowTheXdgVariables) {
     EXPECT_EQ(platform::LogsDir(), root_.string() + "/.local/state/corvane/");
 }
 
+// A logs folder that cannot be made or written is named once on standard error, and the program
+// goes on without logs. (A folder under a plain file cannot be made even by a privileged user.)
+TEST_F(TempFolder, UnwritableLogsFolderIsNamedOnceOnStandardError) {
+    std::ofstream(root_ / "plain") << "x";
+    std::string state = (root_ / "plain" / "state").string();
+    ScopedEnv s("XDG_STATE_HOME", state.c_str());
+    ::testing::internal::CaptureStderr();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(platform::LogsDir(), "");
+    std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "corvane: the logs folder " + state + "/corvane/ cannot be written (Not a directory); running "
+                   "without logs\n");
+}
+
 }  // namespace
 
 namespace {

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "engine/files/GameLog.h"
 #include "engine/media/CursorManager.h"
 #include "tests/support/EngineHarness.h"
 
@@ -60,6 +62,8 @@ struct CursorFixture : ::testing::Test {
             out = it->second;
             return true;
         };
+        h.log = [this](const std::string& line) { log.push_back(line); };
+        GetGameLog().ForgetReports();
         files["data/hardware_cursors/a.png"] = Png(4, 3);
         files["data/hardware_cursors/b.png"] = Png(5, 5);
         files["data/hardware_cursors/c.png"] = Png(6, 2);
@@ -76,6 +80,7 @@ struct CursorFixture : ::testing::Test {
     CursorManager cursors;
     std::map<std::string, std::string> files;
     bool mouseOver = true, showCursor = true, custom = true;
+    std::vector<std::string> log;
 };
 
 TEST(CursorKinds, FileAndFallbackOfEveryType) {
@@ -148,6 +153,42 @@ TEST_F(CursorFixture, BadFilesLeaveTheTypeEmpty) {
     cursors.SetCursorType(1);  // never loaded: the previous cursor stays
     EXPECT_EQ(cursors.CurrentType(), 0);
     EXPECT_EQ(fake.shown.size(), shows);
+}
+
+// Every frame image that fails leaves one line naming the image and the reason; a path that
+// leaves the game folder is refused before it is read.
+TEST_F(CursorFixture, FailingFramesSayWhichImageAndWhy) {
+    std::string cut = Png(8, 8);
+    cut.resize(cut.size() / 2);
+    files["data/hardware_cursors/cut.png"] = cut;
+    files["data/hardware_cursors/text.png"] = "not an image";
+    files["data/hardware_cursors/big.png"] = Png(300, 4);
+    files["data/hardware_cursors/../../../outside.png"] = Png(4, 4);
+    files[CursorFileOfType(0)] =
+        "<cursor><f path='none.png'/><f path='cut.png'/><f path='text.png'/><f path='big.png'/>"
+        "<f path='../../../outside.png'/><f path='a.png'/></cursor>";
+    files[CursorFileOfType(1)] = "<cursor>\n<f path='a.png'>\n</cursor>";
+    std::vector<std::string> asked;
+    auto read = cursors.Hooks().readFile;
+    cursors.Hooks().readFile = [&](const std::string& path, std::string& out) {
+        asked.push_back(path);
+        return read(path, out);
+    };
+    cursors.LoadAll();
+    const std::string dir = "data/hardware_cursors/";
+    const std::vector<std::string> expected = {
+        "Cursor file " + dir + "hand.xml is not valid XML: Start-end tags mismatch at line 3, column 3.",
+        "Cursor image " + dir + "none.png can't be read: file not found.",
+        "Cursor image " + dir + "cut.png can't be decoded: truncated or damaged image data",
+        "Cursor image " + dir + "text.png can't be decoded: unsupported image format.",
+        "Cursor image " + dir + "big.png can't be decoded: too large: 300 x 4 is more than 256 a side.",
+        "Cursor image '" + dir + "../../../outside.png' refused: it leaves the game folder",
+    };
+    ASSERT_EQ(log.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(log[i].rfind(expected[i], 0), 0u) << log[i];
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), dir + "../../../outside.png"), 0);
+    ASSERT_EQ(cursors.Slot(0).frames.size(), 6u);
+    EXPECT_NE(cursors.Slot(0).frames[5], nullptr);
 }
 
 TEST_F(CursorFixture, AnimatesTenFramesASecondAtMostOneFramePerUpdate) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/shell/ScreenLayout.h"
 
@@ -22,6 +23,37 @@ TEST(FitWindowToScreen, ShrinksToTheScreenKeepingTheDesignAspect) {
         FitWindowToScreen(&w, &h, 1024, 768, c.screenW, c.screenH);
         EXPECT_EQ(w, c.w) << c.screenW << "x" << c.screenH;
         EXPECT_EQ(h, c.h) << c.screenW << "x" << c.screenH;
+    }
+}
+
+// Window sizes of the game parameters that are no size, or larger than the screen, are named
+// with the file, the member, the value and what is used instead.
+TEST(CheckWindowSize, NamesTheMemberTheValueAndTheFallback) {
+    const std::string f = "Data/Game_Param.xml: ";
+    struct Case {
+        int w, h, screenW, screenH;
+        int outW, outH;
+        std::string line;
+    } cases[] = {
+        {1024, 768, 1920, 1080, 1024, 768, ""},
+        {-5, 768, 1920, 1080, 1024, 768, f + "default_window_width -5 is not a window size; using 1024 x 768"},
+        {800, 0, 1920, 1080, 1024, 768, f + "default_window_height 0 is not a window size; using 1024 x 768"},
+        {0, -1, 1920, 1080, 1024, 768,
+         f + "default_window_width 0, default_window_height -1 are not a window size; using 1024 x 768"},
+        {100000, 768, 1920, 1080, 1024, 768,
+         f + "default_window_width 100000 is not a window size; using 1024 x 768"},
+        {2560, 1440, 1920, 1080, 2560, 1440,
+         f + "default_window_width 2560, default_window_height 1440 are larger than the screen (1920 x 1080); the "
+             "window is fitted to 1731 x 974"},
+        {1024, 900, 1280, 800, 1024, 900,
+         f + "default_window_height 900 is larger than the screen (1280 x 800); the window is fitted to 796 x 700"},
+        {1024, 768, 0, 0, 1024, 768, ""},  // an unknown screen size checks nothing
+    };
+    for (const Case& c : cases) {
+        int w = c.w, h = c.h;
+        EXPECT_EQ(CheckWindowSize(&w, &h, c.screenW, c.screenH, "Data/Game_Param.xml"), c.line) << c.w << "x" << c.h;
+        EXPECT_EQ(w, c.outW);
+        EXPECT_EQ(h, c.outH);
     }
 }
 

@@ -135,6 +135,8 @@ HTEXTURE TextureManager::LoadByName(const char* name) {
               std::to_string(kMaxTextureSide) + " a side";
     }
     // A name asked for again and again (every sprite of a missing texture) is reported once.
+    constexpr size_t kMaxFailedNames = 4096;  // bounded: past it, names may be reported again
+    if (failedNames_.size() >= kMaxFailedNames) failedNames_.clear();
     if (failedNames_.insert(name).second)
         host_.PostError(("Can't create texture " + std::string(name) + " (" + why + ")").c_str());
     return nullptr;

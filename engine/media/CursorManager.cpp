@@ -6,6 +6,7 @@
 
 #include "core/DebugDraw.h"
 #include "engine/files/DataPath.h"
+#include "engine/files/GameLog.h"
 #include "engine/gfx/ImageDecode.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/system/Engine.h"
@@ -86,6 +87,11 @@ bool CursorManager::ReadFile(const std::string& path, std::string& out) const {
 }
 
 void CursorManager::Log(const std::string& line) {
+    // An image shared by several frames or cursors is reported once.
+    if (GetGameLog().FirstReport(line)) Emit(line);
+}
+
+void CursorManager::Emit(const std::string& line) {
     if (hooks_.log) {
         hooks_.log(line);
         return;
@@ -160,7 +166,7 @@ void CursorManager::LoadCursor(int type, const std::string& path) {
     for (pugi::xml_node frame = root.first_child(); frame; frame = frame.next_sibling()) {
         if (frame.type() != pugi::node_element) continue;
         const std::string image = std::string(kCursorFolder) + frame.attribute("path").as_string();
-        if (!AdmitDataPath(image, "Cursor image", [this](const std::string& line) { Log(line); })) {
+        if (!AdmitDataPath(image, "Cursor image", [this](const std::string& line) { Emit(line); })) {
             slot.frames.push_back(nullptr);
             continue;
         }

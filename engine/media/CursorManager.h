@@ -79,7 +79,9 @@ private:
     bool ReadFile(const std::string& path, std::string& out) const;
     // The cursor of one frame image, or null (reported) when it cannot be read or decoded.
     CursorHandle MakeFrameCursor(const std::string& image, const CursorSlot& slot);
+    // Reports a failure once (Log) or as it comes (Emit) to the log hook or the engine log.
     void Log(const std::string& line);
+    void Emit(const std::string& line);
     void Show(CursorHandle cursor);
     Engine* GetEngine();
 

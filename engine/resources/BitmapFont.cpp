@@ -230,6 +230,7 @@ BitmapFont* FontList::Get(const char* name) {
         engine->System_Log("Font %s is neither in the font list nor a readable file.", name);
     if (engine) engine->Release();
     if (!readable) {
+        if (failed_.size() >= 4096) failed_.clear();  // bounded: past it, names may be reported again
         failed_.insert(name);
         return nullptr;
     }

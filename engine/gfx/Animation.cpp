@@ -26,7 +26,7 @@ void Animation::SetMode(int m, bool restart) {
     mode = m;
     if (mode & ANIM_REV) {
         direction = -1;
-        if (restart) SetFrame(frameCount - 1);
+        if (restart) SetFrame(frameCount > 0 ? frameCount - 1 : 0);  // no frames: nothing to step back from
     } else {
         direction = 1;
         if (restart) SetFrame(0);
@@ -52,7 +52,15 @@ void Animation::Update(float dt) {
     } else {
         clock += dt;
     }
-    while (clock >= frameTime) {
+    // A rate of 0, below 0 or not a number never advances (and never loops forever); a huge rate
+    // steps at most a bounded number of frames per update.
+    if (!(frameTime > 0)) return;
+    constexpr int kMaxFrameSteps = 4096;
+    for (int steps = 0; clock >= frameTime; ++steps) {
+        if (steps == kMaxFrameSteps) {
+            clock = std::fmod(clock, frameTime);
+            break;
+        }
         idle = false;
         clock -= frameTime;
         int next = frame + direction;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "engine/gfx/Animation.h"
 #include "engine/gfx/DistortionMesh.h"
@@ -227,6 +228,29 @@ TEST_F(SpriteFixture, AnimationPlayModes) {
         EXPECT_EQ(Frames(a, int(c.frames.size()) - 1), c.frames) << "mode " << c.mode;
         EXPECT_EQ(a.playing, c.playing) << "mode " << c.mode;
     }
+}
+
+// Rates and rectangles no texture has never hang, overflow or convert out of range.
+TEST_F(SpriteFixture, AnimationWithImpossibleValuesStaysPut) {
+    for (float fps : {-1.0f, 0.0f, std::nanf("")}) {
+        Animation a(tex, 4, fps, 0, 0, 64, 32);
+        a.Play();
+        a.Update(0);
+        a.Update(5);
+        EXPECT_EQ(a.frame, 0) << fps;
+    }
+    Animation fast(tex, 4, 1e9f, 0, 0, 64, 32);
+    fast.Play();
+    fast.Update(0);
+    fast.Update(100);  // bounded work, whatever the rate
+    EXPECT_LT(fast.clock, fast.frameTime);
+    Animation reverse(tex, std::numeric_limits<int>::min(), 10, 0, 0, 64, 32);
+    reverse.SetMode(ANIM_REV);
+    EXPECT_EQ(reverse.frame, 0);
+    Animation huge(tex, 4, 10, 1e30f, 0, std::numeric_limits<float>::infinity(), 32);
+    huge.SetFrame(2);
+    EXPECT_FALSE(Animation::FrameRectFits(1e30f, 0, 16, 16));
+    EXPECT_TRUE(Animation::FrameRectFits(-64, 0, 16, 16));
 }
 
 TEST_F(SpriteFixture, AnimationTimingAndDelay) {

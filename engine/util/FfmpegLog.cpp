@@ -16,7 +16,7 @@ struct FfmpegLogRoute {
     std::string pending;  // a line that has not ended yet
 };
 
-FfmpegLogRoute& Route() {
+FfmpegLogRoute& FfmpegRoute() {
     static FfmpegLogRoute route;
     return route;
 }
@@ -36,16 +36,16 @@ void FfmpegLogCallback(void* component, int level, const char* format, va_list a
 
 void RouteFfmpegLog(std::function<void(const std::string& line)> sink) {
     {
-        std::lock_guard<std::mutex> lock(Route().mutex);
-        Route().sink = std::move(sink);
-        Route().pending.clear();
+        std::lock_guard<std::mutex> lock(FfmpegRoute().mutex);
+        FfmpegRoute().sink = std::move(sink);
+        FfmpegRoute().pending.clear();
     }
     av_log_set_callback(FfmpegLogCallback);
 }
 
 void FfmpegLogMessage(int level, const std::string& text) {
     if (level > AV_LOG_WARNING) return;
-    FfmpegLogRoute& route = Route();
+    FfmpegLogRoute& route = FfmpegRoute();
     std::lock_guard<std::mutex> lock(route.mutex);
     route.pending += text;
     size_t end;

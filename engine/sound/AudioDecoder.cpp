@@ -315,8 +315,10 @@ bool ReadWholeAudio(AudioDecoder& decoder, PcmData& out, double maxSeconds) {
     const size_t channels = static_cast<size_t>(std::max(1, decoder.Channels()));
     const double limit = std::clamp(maxSeconds * decoder.Rate(), 1.0, static_cast<double>(kDecoderFrameLimit));
     const size_t maxFrames = static_cast<size_t>(limit);
-    if (decoder.LengthFrames() > 0)  // a hint only: the container's figure may lie
-        out.samples.reserve(std::min(static_cast<size_t>(decoder.LengthFrames()) + 4096, maxFrames) * channels);
+    if (decoder.LengthFrames() > 0) {  // a hint only: the container's figure may lie or fall short
+        size_t length = static_cast<size_t>(decoder.LengthFrames());
+        out.samples.reserve(std::min(length + length / 32 + static_cast<size_t>(decoder.Rate()), maxFrames) * channels);
+    }
     constexpr size_t kChunk = 16384;
     size_t frames = 0;
     while (frames < maxFrames) {
@@ -327,7 +329,8 @@ bool ReadWholeAudio(AudioDecoder& decoder, PcmData& out, double maxSeconds) {
         if (got < want) break;
     }
     out.samples.resize(frames * channels);
-    out.samples.shrink_to_fit();
+    // Giving back slack costs a copy of the whole (twice the memory for a moment): only when large.
+    if (out.samples.capacity() - out.samples.size() > out.samples.size() / 16) out.samples.shrink_to_fit();
     out.rate = decoder.Rate();
     out.channels = static_cast<int>(channels);
     int16_t probe[2];

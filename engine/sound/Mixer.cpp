@@ -44,7 +44,7 @@ bool Mixer::BackgroundDecoding() const {
 void Mixer::CollectStreams(std::vector<std::shared_ptr<StreamSource>>& out) const {
     std::lock_guard lock(mutex_);
     for (const auto& [id, v] : voices_)
-        if (v.stream) out.push_back(v.stream);
+        if (v.stream && (v.state == VoiceState::Playing || v.state == VoiceState::Paused)) out.push_back(v.stream);
 }
 
 bool Mixer::OpenDevice(std::string* error) {

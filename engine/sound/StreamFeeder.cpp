@@ -41,14 +41,20 @@ void StreamFeeder::Wake() {
 
 void StreamFeeder::Run() {
     std::vector<std::shared_ptr<StreamSource>> sources;
+    bool idle = false;
     for (;;) {
         {
             std::unique_lock lock(mutex_);
-            wake_.wait_for(lock, kFeederPeriod, [this] { return stop_ || woken_; });
+            auto ready = [this] { return stop_ || woken_; };
+            if (idle)
+                wake_.wait(lock, ready);  // nothing plays: sleep until a stream starts
+            else
+                wake_.wait_for(lock, kFeederPeriod, ready);
             if (stop_) return;
             woken_ = false;
         }
         collect_(sources);
+        idle = sources.empty();
         for (const auto& source : sources)
             if (source->Hungry()) source->Fill();
         sources.clear();  // a stream removed meanwhile is freed here

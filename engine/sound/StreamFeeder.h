@@ -1,6 +1,7 @@
 // The mixer's background decoder: one thread that keeps the rings of the playing streams topped
 // up, so that the audio callback only copies decoded frames and never waits on a decoder. It
-// wakes every few milliseconds, or at once when asked (a stream started, sought or ran low).
+// wakes every few milliseconds while streams play, or at once when asked (a stream started, was
+// sought or ran low), and sleeps while none plays.
 #pragma once
 #include <condition_variable>
 #include <functional>
@@ -13,7 +14,8 @@ class StreamSource;
 
 class StreamFeeder {
 public:
-    // collect fills the list with the streams to keep fed; it is called on the feeder's thread.
+    // collect fills the list with the streams to keep fed (those playing or paused); it is called
+    // on the feeder's thread.
     using Collect = std::function<void(std::vector<std::shared_ptr<StreamSource>>&)>;
 
     explicit StreamFeeder(Collect collect);

@@ -432,7 +432,9 @@ size_t Mixer::MixStream(Voice& v, float* out, size_t frames, float gainL, float 
         size_t n = std::min(frames - done, perTake);
         size_t made = MixStreamPart(v, out + 2 * done, n, gainL, gainR);
         done += made;
-        if (made < n) return v.atEnd ? done : frames;  // the end, or a dry ring: silence for now
+        if (made < n && (v.atEnd || backgroundDecoding_ || made == 0))
+            return v.atEnd ? done : frames;  // the end, or a dry ring: silence for now
+        // Pulled with no device, a short loop may give a part at a time: take again.
     }
     return frames;
 }

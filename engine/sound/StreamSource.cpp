@@ -81,10 +81,50 @@ void StreamSource::Push(const int16_t* frames, size_t count) {
     count_ += count;
 }
 
-void StreamSource::EndPass(int64_t decoderPosition) {
+void StreamSource::EndPass(int64_t sourcePosition) {
     endAt_ = WriteAt();
-    if (passFromStart_ && passFrames_ > 0) exactLength_ = decoderPosition;
+    if (passFromStart_ && passFrames_ > 0) exactLength_ = sourcePosition;
     if (wrapPass_ && passFrames_ == 0) final_ = true;  // a loop that gives nothing would spin
+}
+
+void StreamSource::BeginPass(int64_t target, bool wrap) {
+    passFromStart_ = target == 0;
+    wrapPass_ = wrap;
+    passFrames_ = 0;
+    if (cacheComplete_ && target <= static_cast<int64_t>(cacheFrames_)) {
+        fromCache_ = true;  // a short sound plays on from its decoded copy
+        cachePos_ = static_cast<size_t>(target);
+        return;
+    }
+    fromCache_ = false;
+    if (decoder_->PositionFrames() != target || wrap) decoder_->Seek(target);
+    cacheBuilding_ = !cacheComplete_ && passFromStart_;
+    if (cacheBuilding_) cacheFrames_ = 0;
+}
+
+size_t StreamSource::ReadPass(size_t frames) {
+    const size_t channels = static_cast<size_t>(format_.channels);
+    if (fromCache_) {
+        size_t n = std::min(frames, cacheFrames_ - cachePos_);
+        std::memcpy(chunk_.data(), cache_.data() + cachePos_ * channels, n * channels * sizeof(int16_t));
+        cachePos_ += n;
+        return n;
+    }
+    size_t got = decoder_->Read(chunk_.data(), frames);
+    if (!cacheBuilding_) return got;
+    if (cacheFrames_ + got > kRingFrames) {  // too long to keep: it loops by decoding again
+        cacheBuilding_ = false;
+        std::vector<int16_t>().swap(cache_);
+        return got;
+    }
+    cache_.resize((cacheFrames_ + got) * channels);
+    std::memcpy(cache_.data() + cacheFrames_ * channels, chunk_.data(), got * channels * sizeof(int16_t));
+    cacheFrames_ += got;
+    if (got == 0) {  // a whole pass from the start is kept
+        cacheBuilding_ = false;
+        cacheComplete_ = cacheFrames_ > 0;
+    }
+    return got;
 }
 
 bool StreamSource::Fill() {
@@ -100,11 +140,13 @@ bool StreamSource::Fill() {
             seekTo = seekTo_;
             seekTo_ = -1;
             generation = generation_;
+            // Room only grows until the push below (the consumer takes, a seek empties).
+            const size_t room = kRingFrames - count_;
             if (seekTo < 0) {
                 if (endAt_ >= 0) {
-                    if (!loop_.load()) return changed;
+                    if (!loop_.load() || room < kFillChunk || segments_.size() >= kMaxLoopsAhead) return changed;
                     wrap = true;  // the data ended; the loop goes on from the start
-                } else if (kRingFrames - count_ < kFillChunk) {
+                } else if (room < kFillChunk) {
                     return changed;
                 }
             }
@@ -119,11 +161,7 @@ bool StreamSource::Fill() {
             return changed;
         }
         if (seekTo >= 0 || wrap) {
-            int64_t target = wrap ? 0 : seekTo;
-            if (decoder_->PositionFrames() != target || wrap) decoder_->Seek(target);
-            passFromStart_ = target == 0;
-            wrapPass_ = wrap;
-            passFrames_ = 0;
+            BeginPass(wrap ? 0 : seekTo, wrap);
             if (wrap) {
                 std::lock_guard lock(mutex_);
                 if (generation != generation_) continue;  // a seek came meanwhile
@@ -131,11 +169,11 @@ bool StreamSource::Fill() {
                 endAt_ = -1;
             }
         }
-        size_t got = decoder_->Read(chunk_.data(), kFillChunk);
+        size_t got = ReadPass(kFillChunk);
         std::lock_guard lock(mutex_);
         if (generation != generation_) continue;  // a seek came meanwhile: this is dropped
         if (got == 0) {
-            EndPass(decoder_->PositionFrames());
+            EndPass(fromCache_ ? static_cast<int64_t>(cachePos_) : decoder_->PositionFrames());
             continue;  // a loop goes on at the top
         }
         Push(chunk_.data(), got);

@@ -10,6 +10,10 @@
 // Frames are addressed on a timeline: a seek restarts it at the source frame sought, and a loop
 // goes on past the end with the source's start again, so the timeline only grows while playing.
 // SourceFrame maps a timeline frame back to the file's own position.
+//
+// Loops: a sound no longer than the ring keeps one decoded copy after its first pass, and at most
+// kMaxLoopsAhead loop points are buffered at once, so that even a loop of a few frames costs no
+// more than copying. A longer sound loops by opening its data again.
 #pragma once
 #include <atomic>
 #include <cstddef>
@@ -32,6 +36,7 @@ public:
     static constexpr size_t kRingFrames = 32768;  // about 0.7 s at 44.1 kHz
     static constexpr size_t kFillChunk = 4096;    // frames decoded per step of Fill
     static constexpr int64_t kNoStop = std::numeric_limits<int64_t>::max();
+    static constexpr size_t kMaxLoopsAhead = 16;  // loop points buffered at once (short loops)
 
     // bytes: the whole file, shared by every playback of it. opened: a decoder already opened on
     // bytes (saves opening it again); else the first Fill opens one.
@@ -80,7 +85,9 @@ private:
 
     bool OpenDecoder();
     void Push(const int16_t* frames, size_t count);  // caller holds mutex_
-    void EndPass(int64_t decoderPosition);           // caller holds mutex_
+    void EndPass(int64_t sourcePosition);            // caller holds mutex_
+    void BeginPass(int64_t target, bool wrap);       // a seek or a loop: where reading goes on
+    size_t ReadPass(size_t frames);                  // into chunk_, from the decoder or the copy
     int64_t WriteAt() const { return ringStart_ + static_cast<int64_t>(count_); }
 
     const std::shared_ptr<const std::vector<uint8_t>> bytes_;
@@ -93,6 +100,13 @@ private:
     bool passFromStart_ = true;  // the decoder's pass began at source frame 0
     bool wrapPass_ = false;      // the decoder's pass began with a loop
     size_t passFrames_ = 0;      // frames pushed in this pass
+    // A sound no longer than the ring keeps one decoded copy, so that its loops cost no decoding.
+    std::vector<int16_t> cache_;
+    size_t cacheFrames_ = 0;
+    size_t cachePos_ = 0;
+    bool cacheBuilding_ = true;  // the first pass starts at frame 0
+    bool cacheComplete_ = false;
+    bool fromCache_ = false;
 
     // Ring and timeline, under mutex_.
     mutable std::mutex mutex_;

@@ -175,6 +175,9 @@ TEST(SoundStream, StreamedPlaybackMatchesTheWholeDecodedSound) {
         {"mono, slower", 1, 30000, 0.75f, false, -1, -1, 45},
         {"faster than the ring", 2, 100000, 2.6f, false, -1, -1, 45},
         {"short loop wraps many times", 2, 5000, 1.0f, true, -1, -1, 100},
+        {"loop of three frames", 1, 3, 1.0f, true, -1, -1, 20},
+        {"loop as long as the ring", 2, int(StreamSource::kRingFrames), 1.1f, true, -1, -1, 80},
+        {"loop one frame longer than the ring", 2, int(StreamSource::kRingFrames) + 1, 1.0f, true, -1, -1, 80},
         {"loop, resampled", 1, 7001, 1.37f, true, -1, -1, 60},
         {"seek then end", 2, 60000, 1.0f, false, 1.0, -1, 30},
         {"seek then loop", 1, 60000, 0.9f, true, 1.2, -1, 60},
@@ -304,8 +307,8 @@ TEST(SoundStream, HourLongFilePlaysWithoutGrowingMemory) {
     EXPECT_FLOAT_EQ(sound.Channel_GetLength(two), 3600.0f);
 
     // Two copies of the file are held (the stream's and the sample's); decoding the hour whole
-    // would add 55 MB of PCM for each.
-    EXPECT_LT(peak - before, 2 * fileSize + (4u << 20)) << "file " << fileSize;
+    // would add 55 MB of PCM for each. The margin leaves room for a sanitizer's quarantine.
+    EXPECT_LT(peak - before, 2 * fileSize + (16u << 20)) << "file " << fileSize;
     EXPECT_TRUE(disk.errors.empty());
 }
 

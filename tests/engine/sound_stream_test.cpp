@@ -91,6 +91,19 @@ std::vector<uint8_t> SlowMod(int orders) {
 }
 constexpr double kSlowOrderSeconds = 64 * 31 * 2.5 / 32;
 
+// The thread sanitizer's shadow memory grows with every byte touched, so resident sizes say
+// nothing under it.
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define SOUND_TEST_NO_RESIDENT_CHECKS 1
+#endif
+#endif
+#if defined(__SANITIZE_THREAD__) || defined(SOUND_TEST_NO_RESIDENT_CHECKS)
+constexpr bool kResidentChecks = false;
+#else
+constexpr bool kResidentChecks = true;
+#endif
+
 size_t ResidentBytes() {
     long pages = 0, resident = 0;
     FILE* f = std::fopen("/proc/self/statm", "r");
@@ -257,6 +270,29 @@ TEST(SoundStream, BackgroundDecoderFeedsTheMixer) {
     EXPECT_NEAR(streamed.Position(3), 3.0, 1e-9);
 }
 
+TEST(SoundStream, PlaysOnTheAudioThreadOfADevice) {
+    // SDL's dummy driver runs a real audio thread; the feeder decodes beside it.
+    auto file = RampWav(22050, 2, 22050 * 4);
+    SoundSystem sound(SoundHooks{[&](const char*, std::vector<uint8_t>& bytes) {
+        bytes = file;
+        return true;
+    }, nullptr, nullptr});
+    ASSERT_TRUE(sound.Init(22050, SoundOutput::Device));
+    if (sound.Silent()) GTEST_SKIP() << "no audio driver";
+    EXPECT_TRUE(sound.GetMixer()->BackgroundDecoding());
+    HSTREAM stream = sound.Stream_Load("ramp.wav");
+    ASSERT_EQ(sound.Stream_Play(stream, true, 100), stream);
+    for (int i = 0; i < 5000 && sound.Channel_GetPos(stream) < 0.2f; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_GE(sound.Channel_GetPos(stream), 0.2f);
+    sound.Channel_SetPos(stream, 3.9f);  // on past the end and round the loop
+    for (int i = 0; i < 5000 && sound.Channel_GetPos(stream) > 1.0f; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_LT(sound.Channel_GetPos(stream), 1.0f);
+    EXPECT_TRUE(sound.Channel_IsPlaying(stream));
+    sound.Done();
+}
+
 TEST(SoundStream, HourLongFilePlaysWithoutGrowingMemory) {
     const int rate = 8000;
     ScratchFolder folder;
@@ -308,7 +344,9 @@ TEST(SoundStream, HourLongFilePlaysWithoutGrowingMemory) {
 
     // Two copies of the file are held (the stream's and the sample's); decoding the hour whole
     // would add 55 MB of PCM for each. The margin leaves room for a sanitizer's quarantine.
-    EXPECT_LT(peak - before, 2 * fileSize + (16u << 20)) << "file " << fileSize;
+    if (kResidentChecks) {
+        EXPECT_LT(peak - before, 2 * fileSize + (16u << 20)) << "file " << fileSize;
+    }
     EXPECT_TRUE(disk.errors.empty());
 }
 
@@ -354,7 +392,9 @@ TEST(SoundStream, HoursOfTrackerMusicStreamInBoundedMemory) {
         peak = std::max(peak, ResidentBytes());
     }
     EXPECT_EQ(mixer.State(2), VoiceState::Stopped);
-    EXPECT_LT(peak - before, size_t(16) << 20);
+    if (kResidentChecks) {
+        EXPECT_LT(peak - before, size_t(16) << 20);
+    }
 }
 
 TEST(SoundStream, SlowTrackerReproducersLoadAndPlayBounded) {
@@ -382,7 +422,9 @@ TEST(SoundStream, SlowTrackerReproducersLoadAndPlayBounded) {
         disk.Pull(3.0, 44100);
         EXPECT_TRUE(sound.Channel_IsPlaying(stream));
         EXPECT_NEAR(sound.Channel_GetPos(ch), 603.0f, 0.05f);
-        EXPECT_LT(ResidentBytes() - before, size_t(32) << 20);
+        if (kResidentChecks) {
+            EXPECT_LT(ResidentBytes() - before, size_t(32) << 20);
+        }
     }
 }
 

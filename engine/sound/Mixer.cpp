@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/sound/StreamFeeder.h"
+#include "engine/sound/StreamSource.h"
 #include "engine/sound/TrackerModule.h"
 
 namespace {
@@ -14,9 +16,36 @@ constexpr size_t kBlock = 64;  // frames mixed with one set of gains
 constexpr float kInt16Scale = 1.0f / 32768.0f;
 }  // namespace
 
-Mixer::Mixer(int outputRate) : outputRate_(outputRate > 0 ? outputRate : 44100) {}
+Mixer::Mixer(int outputRate)
+    : outputRate_(outputRate > 0 ? outputRate : 44100),
+      feeder_(std::make_unique<StreamFeeder>([this](auto& out) { CollectStreams(out); })) {}
 
-Mixer::~Mixer() { CloseDevice(); }
+Mixer::~Mixer() {
+    CloseDevice();
+    SetBackgroundDecoding(false);
+}
+
+void Mixer::SetBackgroundDecoding(bool on) {
+    {
+        std::lock_guard lock(mutex_);
+        backgroundDecoding_ = on;
+    }
+    if (on)
+        feeder_->Start();
+    else
+        feeder_->Stop();  // outside the lock: the feeder takes it to collect its streams
+}
+
+bool Mixer::BackgroundDecoding() const {
+    std::lock_guard lock(mutex_);
+    return backgroundDecoding_;
+}
+
+void Mixer::CollectStreams(std::vector<std::shared_ptr<StreamSource>>& out) const {
+    std::lock_guard lock(mutex_);
+    for (const auto& [id, v] : voices_)
+        if (v.stream && (v.state == VoiceState::Playing || v.state == VoiceState::Paused)) out.push_back(v.stream);
+}
 
 bool Mixer::OpenDevice(std::string* error) {
     if (device_) return true;
@@ -40,12 +69,14 @@ bool Mixer::OpenDevice(std::string* error) {
         sdlAudioStarted_ = false;
         return false;
     }
+    SetBackgroundDecoding(true);
     SDL_PauseAudioDevice(device_, 0);
     return true;
 }
 
 void Mixer::CloseDevice() {
     if (device_) SDL_CloseAudioDevice(device_);  // waits for a running callback
+    if (device_) SetBackgroundDecoding(false);
     device_ = 0;
     if (sdlAudioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     sdlAudioStarted_ = false;
@@ -86,12 +117,27 @@ void Mixer::AddModuleVoice(uint32_t id, std::shared_ptr<TrackerModule> module) {
     voices_[id] = std::move(v);
 }
 
+void Mixer::AddStreamVoice(uint32_t id, VoiceKind kind, std::shared_ptr<StreamSource> stream) {
+    if (!stream || stream->Rate() <= 0 || stream->Channels() < 1 || stream->Channels() > 2) return;
+    {
+        std::lock_guard lock(mutex_);
+        Voice v;
+        v.kind = kind;
+        v.defaultFreq = v.freq = static_cast<float>(stream->Rate());
+        v.stream = std::move(stream);
+        voices_[id] = std::move(v);
+    }
+    feeder_->Wake();
+}
+
 void Mixer::RemoveVoice(uint32_t id) {
-    std::shared_ptr<TrackerModule> keep;  // a module is destroyed outside the lock
+    std::shared_ptr<TrackerModule> keepModule;  // a module or stream is destroyed outside the lock
+    std::shared_ptr<StreamSource> keepStream;
     std::lock_guard lock(mutex_);
     auto it = voices_.find(id);
     if (it == voices_.end()) return;
-    keep = std::move(it->second.module);
+    keepModule = std::move(it->second.module);
+    keepStream = std::move(it->second.stream);
     voices_.erase(it);
 }
 
@@ -107,15 +153,20 @@ VoiceState Mixer::State(uint32_t id) const {
 }
 
 void Mixer::Play(uint32_t id, bool restart) {
-    std::lock_guard lock(mutex_);
-    Voice* v = Find(id);
-    if (!v) return;
-    bool ended = v->pcm && v->pos >= static_cast<double>(v->pcm->Frames());
-    if (restart || ended) {
-        v->pos = 0;
-        if (v->module) v->module->SetPositionSeconds(0);
+    {
+        std::lock_guard lock(mutex_);
+        Voice* v = Find(id);
+        if (!v) return;
+        bool ended = (v->pcm && v->pos >= static_cast<double>(v->pcm->Frames())) || (v->stream && v->atEnd);
+        if (restart || ended) {
+            v->pos = 0;
+            v->atEnd = false;
+            if (v->module) v->module->SetPositionSeconds(0);
+            if (v->stream) v->stream->Seek(0);
+        }
+        v->state = VoiceState::Playing;
     }
-    v->state = VoiceState::Playing;
+    feeder_->Wake();
 }
 
 void Mixer::Pause(uint32_t id) {
@@ -186,12 +237,14 @@ void Mixer::SetLoop(uint32_t id, bool loop) {
     if (!v) return;
     v->loop = loop;
     if (v->module) v->module->SetLoop(loop);
+    if (v->stream) v->stream->SetLoop(loop);
 }
 
 double Mixer::Length(uint32_t id) const {
     std::lock_guard lock(mutex_);
     const Voice* v = Find(id);
     if (!v) return -1.0;
+    if (v->stream) return static_cast<double>(std::max<int64_t>(0, v->stream->LengthFrames())) / v->stream->Rate();
     return v->module ? v->module->LengthSeconds() : v->pcm->Seconds();
 }
 
@@ -200,6 +253,16 @@ double Mixer::Position(uint32_t id) const {
     const Voice* v = Find(id);
     if (!v) return -1.0;
     if (v->module) return v->module->PositionSeconds();
+    if (v->stream) {
+        int64_t at = static_cast<int64_t>(std::floor(v->pos));
+        int64_t length = v->stream->LengthFrames();
+        double frames = static_cast<double>(v->stream->SourceFrame(at)) + (v->pos - static_cast<double>(at));
+        bool passEnd = v->atEnd || (!v->loop && v->pos == static_cast<double>(at) && v->stream->IsLoopPoint(at));
+        if (passEnd)  // where it stopped may also be where a loop would have begun again
+            frames = length >= 0 ? static_cast<double>(length) : static_cast<double>(v->stream->SourceFrame(at - 1) + 1);
+        if (length >= 0) frames = std::min(frames, static_cast<double>(length));
+        return frames / v->stream->Rate();
+    }
     double frames = std::min(v->pos, static_cast<double>(v->pcm->Frames()));
     return frames / v->pcm->rate;
 }
@@ -211,6 +274,17 @@ void Mixer::SetPosition(uint32_t id, double seconds) {
     seconds = std::max(0.0, seconds);
     if (v->module) {
         v->module->SetPositionSeconds(seconds);
+        return;
+    }
+    if (v->stream) {
+        double frames = std::min(seconds * v->stream->Rate(), 1e15);
+        int64_t length = v->stream->LengthFrames();
+        if (length >= 0) frames = std::min(frames, static_cast<double>(length));
+        int64_t target = static_cast<int64_t>(frames);
+        v->stream->Seek(target);
+        v->pos = static_cast<double>(target);
+        v->atEnd = false;
+        feeder_->Wake();
         return;
     }
     v->pos = std::min(seconds * v->pcm->rate, static_cast<double>(v->pcm->Frames()));
@@ -294,8 +368,9 @@ void Mixer::MixVoice(Voice& v, float* out, size_t frames) {
         // Linear pan: the far side falls off in proportion, the near side stays at full gain.
         float gainL = gain * (v.pan > 0 ? 1.0f - v.pan : 1.0f);
         float gainR = gain * (v.pan < 0 ? 1.0f + v.pan : 1.0f);
-        size_t made = v.module ? MixModule(v, out + 2 * done, n, gainL, gainR)
-                               : MixPcm(v, out + 2 * done, n, gainL, gainR);
+        size_t made = v.module   ? MixModule(v, out + 2 * done, n, gainL, gainR)
+                      : v.stream ? MixStream(v, out + 2 * done, n, gainL, gainR)
+                                 : MixPcm(v, out + 2 * done, n, gainL, gainR);
         if (v.slide.active) AdvanceSlide(v, n);
         done += n;
         if (made < n) v.state = VoiceState::Stopped;
@@ -346,4 +421,68 @@ size_t Mixer::MixModule(Voice& v, float* out, size_t frames, float gainL, float 
         out[2 * i + 1] += buffer[2 * i + 1] * gainR;
     }
     return made;
+}
+
+size_t Mixer::MixStream(Voice& v, float* out, size_t frames, float gainL, float gainR) {
+    // At most half a ring is taken at once, however fast the voice plays.
+    const double step = static_cast<double>(v.freq) / outputRate_;
+    const size_t perTake = std::max<size_t>(1, static_cast<size_t>((StreamSource::kRingFrames / 2 - 2) / std::ceil(step)));
+    size_t done = 0;
+    while (done < frames) {
+        size_t n = std::min(frames - done, perTake);
+        size_t made = MixStreamPart(v, out + 2 * done, n, gainL, gainR);
+        done += made;
+        if (made < n && (v.atEnd || backgroundDecoding_ || made == 0))
+            return v.atEnd ? done : frames;  // the end, or a dry ring: silence for now
+        // Pulled with no device, a short loop may give a part at a time: take again.
+    }
+    return frames;
+}
+
+// Mixes up to frames output frames; fewer when the stream ended (atEnd set) or its ring ran dry.
+size_t Mixer::MixStreamPart(Voice& v, float* out, size_t frames, float gainL, float gainR) {
+    StreamSource& src = *v.stream;
+    const int channels = src.Channels();
+    const double step = static_cast<double>(v.freq) / outputRate_;
+    double pos = v.pos;
+    const int64_t first = static_cast<int64_t>(std::floor(pos));
+    const size_t count = static_cast<size_t>(std::floor(pos + step * static_cast<double>(frames - 1))) + 2 -
+                         static_cast<size_t>(first);
+    if (streamScratch_.size() < count * channels) streamScratch_.resize(count * channels);
+    int16_t* s = streamScratch_.data();
+    StreamSource::Window w = src.Take(first, count, s);
+    if (!backgroundDecoding_) {
+        // Pulled with no device: decode here until the window is whole or the data ends.
+        while (w.frames < count && first + static_cast<int64_t>(w.frames) < w.stopAt && src.Fill())
+            w = src.Take(first, count, s);
+    } else if (src.Buffered() < StreamSource::kRingFrames / 2) {
+        feeder_->Wake();
+    }
+    for (size_t i = 0; i < frames; ++i) {
+        int64_t i0 = static_cast<int64_t>(std::floor(pos));
+        if (i0 >= w.stopAt) {
+            v.pos = static_cast<double>(w.stopAt);
+            v.atEnd = true;
+            return i;
+        }
+        int64_t i1 = i0 + 1 < w.stopAt ? i0 + 1 : i0;
+        size_t j0 = static_cast<size_t>(i0 - first), j1 = static_cast<size_t>(i1 - first);
+        if (j1 >= w.frames) {
+            v.pos = pos;  // the ring ran dry: wait for the decoder
+            return i;
+        }
+        float frac = static_cast<float>(pos - static_cast<double>(i0));
+        float left, right;
+        if (channels == 1) {
+            left = right = s[j0] + (s[j1] - s[j0]) * frac;
+        } else {
+            left = s[2 * j0] + (s[2 * j1] - s[2 * j0]) * frac;
+            right = s[2 * j0 + 1] + (s[2 * j1 + 1] - s[2 * j0 + 1]) * frac;
+        }
+        out[2 * i] += left * kInt16Scale * gainL;
+        out[2 * i + 1] += right * kInt16Scale * gainR;
+        pos += step;
+    }
+    v.pos = pos;
+    return frames;
 }

@@ -1,7 +1,15 @@
-// The software mixer behind the engine's sound: voices of decoded PCM or live tracker music, each
-// with volume, linear pan, frequency (by resampling), loop, position and slides, summed in float
-// and clipped once at the output. It feeds SDL's audio callback when a device is open and can be
-// pulled for PCM without any device (tests, benchmarks). Every operation is thread-safe.
+// The software mixer behind the engine's sound: voices of decoded PCM, of streams decoded while
+// they play, or of live tracker music, each with volume, linear pan, frequency (by resampling),
+// loop, position and slides, summed in float and clipped once at the output. It feeds SDL's audio
+// callback when a device is open and can be pulled for PCM without any device (tests, benchmarks).
+// Every operation is thread-safe.
+//
+// Streams: with a device open, a background thread (StreamFeeder) decodes into each stream's
+// small ring and the audio callback only copies from it; a ring that runs dry gives silence for
+// that voice until it is fed, so a slow or hostile file never holds up the output. Pulled with no
+// device, the mixer decodes what it needs itself, so the PCM it gives is exact and repeatable.
+// Tracker music renders on the pull in blocks of 64 frames (libopenmpt's cost per block is
+// bounded), which keeps its orders, rows and channel volumes exact while it plays.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +21,8 @@
 
 #include "engine/sound/PcmData.h"
 
+class StreamFeeder;
+class StreamSource;
 class TrackerModule;
 
 // Which global volume a voice follows.
@@ -37,6 +47,7 @@ public:
     // Voices are made stopped, at volume 1, pan 0, their source's own frequency, not looping.
     void AddPcmVoice(uint32_t id, VoiceKind kind, std::shared_ptr<const PcmData> pcm);
     void AddModuleVoice(uint32_t id, std::shared_ptr<TrackerModule> module);
+    void AddStreamVoice(uint32_t id, VoiceKind kind, std::shared_ptr<StreamSource> stream);
     void RemoveVoice(uint32_t id);
     bool HasVoice(uint32_t id) const;
 
@@ -72,6 +83,11 @@ public:
     void ResumeOutput();
     bool OutputPaused() const;
 
+    // Streams decode on a background thread (on by default while a device is open) or, when off,
+    // on the pull itself.
+    void SetBackgroundDecoding(bool on);
+    bool BackgroundDecoding() const;
+
     // Adds frames of stereo float (interleaved) into out after clearing it; unclipped.
     void MixFloat(float* out, size_t frames);
     // Mixes frames of stereo 16-bit output, clipped once.
@@ -89,8 +105,10 @@ private:
         VoiceKind kind = VoiceKind::Sample;
         std::shared_ptr<const PcmData> pcm;
         std::shared_ptr<TrackerModule> module;
+        std::shared_ptr<StreamSource> stream;
         VoiceState state = VoiceState::Stopped;
-        double pos = 0;  // source frames (PCM voices)
+        double pos = 0;      // source frames (PCM voices), timeline frames (streams)
+        bool atEnd = false;  // a stream that played to its end
         float volume = 1, pan = 0, freq = 0, defaultFreq = 0;
         bool loop = false;
         SlideState slide;
@@ -101,6 +119,9 @@ private:
     void MixVoice(Voice& v, float* out, size_t frames);
     size_t MixPcm(Voice& v, float* out, size_t frames, float gainL, float gainR);
     size_t MixModule(Voice& v, float* out, size_t frames, float gainL, float gainR);
+    size_t MixStream(Voice& v, float* out, size_t frames, float gainL, float gainR);
+    size_t MixStreamPart(Voice& v, float* out, size_t frames, float gainL, float gainR);
+    void CollectStreams(std::vector<std::shared_ptr<StreamSource>>& out) const;
     static void AdvanceSlide(Voice& v, size_t frames);
     static void AudioCallback(void* self, uint8_t* stream, int len);
 
@@ -110,6 +131,9 @@ private:
     float kindVolume_[3] = {1, 1, 1};
     bool outputPaused_ = false;
     std::vector<float> scratch_;  // float mix buffer of Render
+    std::vector<int16_t> streamScratch_;  // frames taken from a stream's ring
+    std::unique_ptr<StreamFeeder> feeder_;  // made once; started and stopped outside mutex_
+    bool backgroundDecoding_ = false;
     uint32_t device_ = 0;         // SDL audio device id, 0 = none
     bool sdlAudioStarted_ = false;
 };

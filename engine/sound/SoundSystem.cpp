@@ -1,5 +1,5 @@
-// Samples are decoded whole into memory; each playback is one mixer voice whose id is the
-// channel handle. Music and streams are one voice each, whose id is their own handle.
+// Each playback of a sample is one mixer voice whose id is the channel handle. Music and
+// streams are one voice each, whose id is their own handle.
 #include "engine/sound/SoundSystem.h"
 
 #include <SDL.h>
@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "engine/sound/AudioDecoder.h"
+#include "engine/sound/StreamSource.h"
 #include "engine/sound/TrackerModule.h"
 
 namespace {
@@ -93,42 +94,71 @@ bool SoundSystem::Source(const char* filenameOrData, uint32_t size, std::vector<
     return true;
 }
 
+std::shared_ptr<const std::vector<uint8_t>> SoundSystem::SharedSource(const char* filenameOrData, uint32_t size) {
+    auto bytes = std::make_shared<std::vector<uint8_t>>();
+    const uint8_t* data = nullptr;
+    size_t length = 0;
+    if (!Source(filenameOrData, size, *bytes, &data, &length)) return nullptr;
+    if (size != 0) bytes->assign(data, data + length);  // a stream outlives no caller's buffer
+    return bytes;
+}
+
+std::string SoundSystem::What(const char* filenameOrData, uint32_t size) {
+    return size == 0 && filenameOrData ? std::string(filenameOrData) : std::string("<memory>");
+}
+
 // --- samples -------------------------------------------------------------------------------
 
-HEFFECT SoundSystem::LoadSample(const char* filenameOrData, uint32_t size, int playbacks, bool steal) {
+HEFFECT SoundSystem::LoadSample(const char* filenameOrData, uint32_t size, int playbacks, bool steal, bool streamLong) {
     {
         std::lock_guard lock(mutex_);
         if (!mixer_) return 0;
         if (silent_) return kSilentHandle;
     }
-    std::vector<uint8_t> owned;
-    const uint8_t* data = nullptr;
-    size_t length = 0;
-    if (!Source(filenameOrData, size, owned, &data, &length)) return 0;
+    auto bytes = SharedSource(filenameOrData, size);
+    if (!bytes) return 0;
     // Decoded outside the lock: the music worker may load a long track meanwhile.
-    auto pcm = std::make_shared<PcmData>();
+    AudioDecoder decoder;
     std::string why;
-    if (!DecodeAudio(data, length, *pcm, &why)) {
-        std::string what = size == 0 ? std::string(filenameOrData) : std::string("<memory>");
-        PostError("Can't create sound effect: " + what + " (" + why + ")");
+    if (!decoder.Open(bytes->data(), bytes->size(), &why)) {
+        PostError("Can't create sound effect: " + What(filenameOrData, size) + " (" + why + ")");
         return 0;
+    }
+    Sample s;
+    s.maxPlaybacks = playbacks;
+    s.stealQuietest = steal;
+    bool longSound = streamLong && decoder.LengthFrames() > kStreamedSampleSeconds * decoder.Rate();
+    if (!longSound) {
+        auto pcm = std::make_shared<PcmData>();
+        bool cut = ReadWholeAudio(decoder, *pcm, streamLong ? kStreamedSampleSeconds : kMaxSampleSeconds);
+        if (cut && streamLong) {
+            longSound = true;  // the file did not say how long it is
+        } else {
+            if (cut)
+                Log("Sound effect cut to " + std::to_string(static_cast<int>(kMaxSampleSeconds)) + " s: " +
+                    What(filenameOrData, size) + " (longer than a sample may be)");
+            s.pcm = std::move(pcm);
+        }
+    }
+    if (longSound) {
+        s.bytes = std::move(bytes);
+        s.rate = decoder.Rate();
+        s.channelCount = decoder.Channels();
+        s.lengthFrames = decoder.LengthFrames();
     }
     std::lock_guard lock(mutex_);
     if (!mixer_) return 0;
     HEFFECT h = NewHandle();
-    Sample& s = samples_[h];
-    s.pcm = std::move(pcm);
-    s.maxPlaybacks = playbacks;
-    s.stealQuietest = steal;
+    samples_[h] = std::move(s);
     return h;
 }
 
 HEFFECT SoundSystem::Effect_Load(const char* filename, uint32_t size) {
-    return LoadSample(filename, size, kEffectPlaybacks, true);
+    return LoadSample(filename, size, kEffectPlaybacks, true, false);
 }
 
 HEFFECT SoundSystem::Effect_LoadMulti(const char* filename, uint32_t size) {
-    return LoadSample(filename, size, kMultiPlaybacks, false);
+    return LoadSample(filename, size, kMultiPlaybacks, false, true);
 }
 
 void SoundSystem::FreeSample(HEFFECT eff) {
@@ -169,7 +199,11 @@ HCHANNEL SoundSystem::GetChannel(HEFFECT eff) {
         s.channels.erase(quietest);
     }
     HCHANNEL c = NewHandle();
-    mixer_->AddPcmVoice(c, VoiceKind::Sample, s.pcm);
+    if (s.bytes)  // the decoder opens on the mixer's decoding side, not here
+        mixer_->AddStreamVoice(c, VoiceKind::Sample,
+                               std::make_shared<StreamSource>(s.bytes, StreamFormat{s.rate, s.channelCount, s.lengthFrames}));
+    else
+        mixer_->AddPcmVoice(c, VoiceKind::Sample, s.pcm);
     mixer_->SetLoop(c, s.loop);
     s.channels.push_back(c);
     sampleOfChannel_[c] = eff;
@@ -314,21 +348,21 @@ HSTREAM SoundSystem::Stream_Load(const char* filename, uint32_t size) {
         if (!mixer_) return 0;
         if (silent_) return kSilentHandle;
     }
-    std::vector<uint8_t> owned;
-    const uint8_t* data = nullptr;
-    size_t length = 0;
-    auto pcm = std::make_shared<PcmData>();
+    // Only opened here (the format and length are read); it decodes while it plays.
+    auto bytes = SharedSource(filename, size);
+    auto decoder = std::make_unique<AudioDecoder>();
     std::string why = "unreadable file";
-    if (!Source(filename, size, owned, &data, &length) || !DecodeAudio(data, length, *pcm, &why)) {
-        std::string what = size == 0 && filename ? std::string(filename) : std::string("<memory>");
-        PostError("Can't load stream: " + what + " (" + why + ")");
+    if (!bytes || !decoder->Open(bytes->data(), bytes->size(), &why)) {
+        PostError("Can't load stream: " + What(filename, size) + " (" + why + ")");
         return 0;
     }
+    StreamFormat format{decoder->Rate(), decoder->Channels(), decoder->LengthFrames()};
+    auto source = std::make_shared<StreamSource>(std::move(bytes), format, std::move(decoder));
     std::lock_guard lock(mutex_);
     if (!mixer_) return 0;
     HSTREAM h = NewHandle();
     streams_[h] = true;
-    mixer_->AddPcmVoice(h, VoiceKind::Stream, std::move(pcm));
+    mixer_->AddStreamVoice(h, VoiceKind::Stream, std::move(source));
     return h;
 }
 

@@ -2,6 +2,13 @@
 // music, and the operations on their channels, over our Mixer. When no output device opens it
 // runs as the silent device: every load answers the dummy handle 1 and nothing is heard.
 // Handles of samples, music, streams and channels come from one counter and are never 0 or 1.
+//
+// What is held in memory: a stream keeps its file and decodes while it plays (a small ring per
+// playing stream); tracker music keeps its module and renders while it plays. Samples loaded
+// with Effect_Load are decoded whole, cut at kMaxSampleSeconds with a log line. Samples loaded
+// with Effect_LoadMulti (the sound manager's road, which also plays the back music) are decoded
+// whole when they last at most kStreamedSampleSeconds; longer ones keep their file and every
+// playback decodes as a stream, with the same playback limits, positions and loops.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -14,7 +21,9 @@
 #include "engine/sound/Mixer.h"
 #include "engine/sound/SoundDevice.h"
 
+class StreamSource;
 class TrackerModule;
+struct StreamFormat;
 
 // What the sound family needs of the rest of the engine.
 struct SoundHooks {
@@ -33,6 +42,7 @@ enum class SoundOutput {
 constexpr HEFFECT kSilentHandle = 1;     // what loads answer on the silent device
 constexpr int kEffectPlaybacks = 4;      // Effect_Load: a new playback steals the quietest
 constexpr int kMultiPlaybacks = 10;      // Effect_LoadMulti: the 11th playback is refused
+constexpr double kStreamedSampleSeconds = 30.0;  // longer Effect_LoadMulti samples play streamed
 
 class SoundSystem final : public SoundDevice {
 public:
@@ -98,7 +108,10 @@ private:
     TrackerModule* FindMusic(HMUSIC mus) const;
 
     struct Sample {
-        std::shared_ptr<const PcmData> pcm;
+        std::shared_ptr<const PcmData> pcm;                 // decoded whole, or
+        std::shared_ptr<const std::vector<uint8_t>> bytes;  // the file, decoded by each playback
+        int rate = 0, channelCount = 0;                     // of a streamed sample
+        int64_t lengthFrames = -1;
         int maxPlaybacks = kEffectPlaybacks;
         bool stealQuietest = true;
         bool loop = false;  // the sample's loop flag, given to every new playback
@@ -109,7 +122,11 @@ private:
     // The file's bytes: read by name when size is 0, else the caller's data.
     bool Source(const char* filenameOrData, uint32_t size, std::vector<uint8_t>& owned,
                 const uint8_t** data, size_t* length);
-    HEFFECT LoadSample(const char* filenameOrData, uint32_t size, int playbacks, bool steal);
+    // The file's bytes as a shared block (null when unreadable).
+    std::shared_ptr<const std::vector<uint8_t>> SharedSource(const char* filenameOrData, uint32_t size);
+    static std::string What(const char* filenameOrData, uint32_t size);
+    // streamLong: a sound longer than kStreamedSampleSeconds keeps its file and plays streamed.
+    HEFFECT LoadSample(const char* filenameOrData, uint32_t size, int playbacks, bool steal, bool streamLong);
     HCHANNEL GetChannel(HEFFECT eff);
     void FreeSample(HEFFECT eff);
     bool IsChannel(HCHANNEL chn) const;

@@ -17,6 +17,8 @@ PlayerHost DefaultPlayerHost() {
     h.gameFloatValue = [](const TGame&) { return 1000.0f; };
     h.gameNumberSet = [](const TGame&) { return std::set<int>(); };
     h.subLocationFlags = [](const TSubLocation&) { return std::pair<bool, bool>(false, false); };
+    h.continuingGame = [] { return false; };
+    h.switchingGame = [] { return false; };
     return h;
 }
 

@@ -39,6 +39,11 @@ struct PlayerHost {
     std::function<float(const TGame& game)> gameFloatValue;
     std::function<std::set<int>(const TGame& game)> gameNumberSet;
     std::function<std::pair<bool, bool>(const TSubLocation& subLocation)> subLocationFlags;
+
+    // The control centre's reload flags, read while a saved game is read: set during the Play that
+    // goes on with the next game, and during the Plays that switch to the pending game or restart.
+    std::function<bool()> continuingGame;
+    std::function<bool()> switchingGame;
 };
 
 // Hooks that answer as if nothing above player data were there.

@@ -46,9 +46,9 @@ void WalkMap(Ar& ar, Map& map, MapRule rule, size_t smallestEntry, KeyFn key, Va
                 map.insert_or_assign(std::move(k), std::move(v));
         }
     } else {
+        // The writer only reads what it is handed, so keys go as they are.
         for (auto& [k, v] : map) {
-            typename Map::key_type copy = k;
-            key(ar, copy);
+            key(ar, const_cast<typename Map::key_type&>(k));
             value(ar, v);
         }
     }
@@ -82,10 +82,7 @@ void WalkSet(Ar& ar, std::set<T>& set, bool emptyFirst, size_t smallestEntry, It
             if (ar.Ok()) set.insert(std::move(v));
         }
     } else {
-        for (const T& v : set) {
-            T copy = v;
-            item(ar, copy);
-        }
+        for (const T& v : set) item(ar, const_cast<T&>(v));
     }
 }
 
@@ -206,24 +203,23 @@ void GameRecords(Ar& ar, TSaveLocation& s) {
             if (r.m_nGame == -1) continue;
             auto part = r.m_mapPartGame.find(s.m_nActivePart);
             if (part == r.m_mapPartGame.end() || part->second == -1) continue;
-            s.m_mapGames[r.m_nGame] = r;
-            int lowered;
-            bool copy;
+            // The copy to the lower id is placed first, so the record itself can then be moved in.
+            int lowered = -1;
+            bool copy = false;
             if (!r.m_bSubGame && r.m_nGame >= 1000 && r.m_nGame <= 9999) {
                 lowered = r.m_nGame - 1000;
-                GameStateRecord& target = s.m_mapGames[lowered];
-                copy = !target.m_bSubGame || host.continuingGame();
+                copy = !s.m_mapGames[lowered].m_bSubGame || host.continuingGame();
             } else if (r.m_bSubGame && r.m_nGame >= 10000) {
                 lowered = r.m_nGame - 10000;
-                GameStateRecord& target = s.m_mapGames[lowered];
-                copy = !target.m_bSubGame && host.switchingGame();
-            } else {
-                continue;
+                copy = !s.m_mapGames[lowered].m_bSubGame && host.switchingGame();
             }
             if (copy) {
-                r.m_nGame = lowered;
-                s.m_mapGames[lowered] = std::move(r);
+                GameStateRecord& target = s.m_mapGames[lowered];
+                target = r;
+                target.m_nGame = lowered;
             }
+            int id = r.m_nGame;
+            s.m_mapGames[id] = std::move(r);
         }
     }
 }

@@ -18,6 +18,8 @@ public:
     TSaveLocation() = default;
     TSaveLocation(const TSaveLocation&) = default;
     TSaveLocation& operator=(const TSaveLocation&) = default;
+    TSaveLocation(TSaveLocation&&) = default;
+    TSaveLocation& operator=(TSaveLocation&&) = default;
 
     // Copies every member of other; assigning a record to itself changes nothing.
     TSaveLocation& Assign(const TSaveLocation& other);

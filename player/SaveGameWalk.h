@@ -403,9 +403,10 @@ void SaveLocationSections(Ar& ar, TSaveLocation& s) {
     });
     WalkMap(ar, s.m_mapGameValues, kEmpty, kPairBytes, Str<Ar>,
             [](Ar& a, std::map<int, std::map<std::string, std::string>>& m) {
-                WalkMap(a, m, MapRule::kEmptyFirst, kPairBytes, Int<Ar>, [](Ar& b, std::map<std::string, std::string>& v) {
+                auto texts = [](Ar& b, std::map<std::string, std::string>& v) {
                     WalkMap(b, v, MapRule::kEmptyFirst, kPairBytes, Str<Ar>, Str<Ar>);
-                });
+                };
+                WalkMap(a, m, MapRule::kEmptyFirst, kPairBytes, Int<Ar>, texts);
             });
     ar.Flag(s.m_bNoRateDialog);
     ar.I32(s.m_nGuidePage);

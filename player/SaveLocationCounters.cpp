@@ -49,7 +49,8 @@ int TSaveLocation::GetCounter(const std::string& name, bool withPaired) const {
     auto it = m_mapCounters.find(name);
     int64_t count = it == m_mapCounters.end() ? 0 : it->second.count;
     if (withPaired)
-        if (const TSaveLocation* paired = GetProfileQueries().PairedRecordOf(*this)) count += paired->GetCounter(name, false);
+        if (const TSaveLocation* paired = GetProfileQueries().PairedRecordOf(*this))
+            count += paired->GetCounter(name, false);
     return CounterClampToInt(count);
 }
 

@@ -112,7 +112,11 @@ TEST_F(SafeFileTest, ReadFailsOnMissingLargeShortAndGrowingFiles) {
     ops.read = [&](int fd, void* b, size_t n) -> ssize_t { return n > 4 ? system.read(fd, b, 4) : 0; };
     EXPECT_FALSE(ReadFileWhole(path, bytes, 100));  // the file ends before its size
     EXPECT_TRUE(bytes.empty());
-    ops.read = [&](int fd, void* b, size_t n) -> ssize_t { return n == 1 ? (*static_cast<char*>(b) = 'x', 1) : system.read(fd, b, n); };
+    ops.read = [&](int fd, void* b, size_t n) -> ssize_t {
+        if (n != 1) return system.read(fd, b, n);
+        *static_cast<char*>(b) = 'x';
+        return 1;
+    };
     EXPECT_FALSE(ReadFileWhole(path, bytes, 100));  // more bytes than its size
 }
 

@@ -444,9 +444,10 @@ TEST_F(SavedGameFileTest, SaveAndLoadWithStatusesAndTraceLines) {
     EXPECT_EQ(Files(), std::vector<std::string>{"Anna.save"});
     ASSERT_TRUE(SaveLoadTSaveLocation(file, back, true, status));
     EXPECT_EQ(back.m_srLevel, "garden");
-    EXPECT_EQ(profiles.traces, (std::vector<std::string>{"SaveLoadTSaveLocation load", "SaveLoadTSaveLocation save",
-                                                         "SaveLoadTSaveLocation save ended", "SaveLoadTSaveLocation load",
-                                                         "SaveLoadTSaveLocation load ended"}));
+    const std::vector<std::string> traces = {"SaveLoadTSaveLocation load", "SaveLoadTSaveLocation save",
+                                             "SaveLoadTSaveLocation save ended", "SaveLoadTSaveLocation load",
+                                             "SaveLoadTSaveLocation load ended"};
+    EXPECT_EQ(profiles.traces, traces);
 
     profiles.replay = true;
     profiles.traces.clear();
@@ -531,17 +532,17 @@ TEST_F(SavedGameFileTest, ASaveFailingAtAnyStepLosesNothing) {
         };
         FileOperations& ops = GetFileOperations();
         FileOperations system = SystemFileOperations();
-        ops.open = [=](const char* p, int f, mode_t m) mutable { return fails() ? (errno = EIO, -1) : system.open(p, f, m); };
-        ops.write = [=](int fd, const void* b, size_t n) mutable -> ssize_t {
+        ops.open = [=](const char* p, int f, mode_t m) { return fails() ? (errno = EIO, -1) : system.open(p, f, m); };
+        ops.write = [=](int fd, const void* b, size_t n) -> ssize_t {
             // Several short writes, each a step of its own.
             return fails() ? (errno = ENOSPC, -1) : system.write(fd, b, n > 1000 ? 1000 : n);
         };
-        ops.fsync = [=](int fd) mutable { return fails() ? (errno = EIO, -1) : system.fsync(fd); };
-        ops.close = [=](int fd) mutable {
+        ops.fsync = [=](int fd) { return fails() ? (errno = EIO, -1) : system.fsync(fd); };
+        ops.close = [=](int fd) {
             int r = system.close(fd);
             return fails() ? (errno = EIO, -1) : r;
         };
-        ops.rename = [=](const char* a, const char* b) mutable { return fails() ? (errno = EIO, -1) : system.rename(a, b); };
+        ops.rename = [=](const char* a, const char* b) { return fails() ? (errno = EIO, -1) : system.rename(a, b); };
         TSaveLocation saving = newState;
         bool saved = SaveLoadTSaveLocation(file, saving, false, status);
         ResetFileOperations();

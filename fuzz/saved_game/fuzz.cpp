@@ -1,0 +1,23 @@
+// Arbitrary bytes as a saved game file. The checksum at offset 8 is made right first, so the
+// fuzzer reaches the sections. A file that reads is written again and must read back.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "engine/util/Checksum.h"
+#include "player/SaveGameFile.h"
+#include "player/SaveLocation.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::string bytes(reinterpret_cast<const char*>(data), size);
+    if (bytes.size() >= 12) {
+        uint32_t sum = ChecksumOf(bytes.data() + 12, bytes.size() - 12);
+        for (int i = 0; i < 4; ++i) bytes[8 + i] = static_cast<char>(sum >> (8 * i));
+    }
+    TSaveLocation record;
+    if (ReadSavedGameBytes(bytes, record) != SaveFileStatus::kDone) return 0;
+    std::string again = WriteSavedGameBytes(record);
+    TSaveLocation back;
+    if (ReadSavedGameBytes(again, back) != SaveFileStatus::kDone) __builtin_trap();
+    return 0;
+}

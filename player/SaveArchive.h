@@ -1,0 +1,92 @@
+// The two directions of the saved game file's encoding: SaveWriter appends little-endian values
+// and counted strings to a buffer; SaveReader takes them from a byte range with bounds, failing
+// (and from then on giving zeros) at the first value that does not fit. Both offer the same
+// operations, so one walk over the fields serves writing and reading.
+#pragma once
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+class SaveWriter {
+public:
+    static constexpr bool kReading = false;
+
+    void U32(uint32_t value) {
+        char b[4] = {char(value), char(value >> 8), char(value >> 16), char(value >> 24)};
+        bytes.append(b, 4);
+    }
+    void I32(int& value) { U32(static_cast<uint32_t>(value)); }
+    void F32(float& value) {
+        uint32_t bits;
+        std::memcpy(&bits, &value, 4);
+        U32(bits);
+    }
+    void Flag(bool& value) { bytes.push_back(value ? 1 : 0); }
+    void String(std::string& text) {
+        U32(static_cast<uint32_t>(text.size()));
+        bytes.append(text);
+    }
+    // A count of entries follows the same rule as any u32.
+    void Count(uint32_t& count, size_t /*smallestEntry*/) { U32(count); }
+    bool Ok() const { return true; }
+
+    std::string bytes;
+};
+
+class SaveReader {
+public:
+    static constexpr bool kReading = true;
+    // Strings are taken in pieces of this many bytes, each up to its first NUL byte.
+    static constexpr size_t kStringPiece = 4096;
+
+    explicit SaveReader(std::string_view data) : data_(data) {}
+
+    uint32_t U32() {
+        if (!Need(4)) return 0;
+        const auto* p = reinterpret_cast<const unsigned char*>(data_.data() + pos_);
+        pos_ += 4;
+        return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+    }
+    void I32(int& value) { value = static_cast<int>(U32()); }
+    void F32(float& value) {
+        uint32_t bits = U32();
+        std::memcpy(&value, &bits, 4);
+    }
+    void Flag(bool& value) {
+        value = false;
+        if (!Need(1)) return;
+        value = data_[pos_++] != 0;
+    }
+    void String(std::string& text) {
+        text.clear();
+        uint32_t n = U32();
+        if (!Need(n)) return;
+        std::string_view all = data_.substr(pos_, n);
+        pos_ += n;
+        for (size_t at = 0; at < all.size(); at += kStringPiece) {
+            std::string_view piece = all.substr(at, kStringPiece);
+            text.append(piece.substr(0, piece.find('\0')));
+        }
+    }
+    // A count of entries, each at least smallestEntry bytes long: more than the bytes left can
+    // hold fails the read before anything is reserved for them.
+    void Count(uint32_t& count, size_t smallestEntry) {
+        count = U32();
+        if (ok_ && smallestEntry > 0 && count > (data_.size() - pos_) / smallestEntry) Fail();
+        if (!ok_) count = 0;
+    }
+    void Fail() { ok_ = false; }
+    bool Ok() const { return ok_; }
+    size_t Position() const { return pos_; }
+
+private:
+    bool Need(size_t n) {
+        if (ok_ && n <= data_.size() - pos_) return true;
+        ok_ = false;
+        return false;
+    }
+    std::string_view data_;
+    size_t pos_ = 0;
+    bool ok_ = true;
+};

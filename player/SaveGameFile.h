@@ -1,0 +1,36 @@
+// The saved game file: a TSaveLocation as fixed-width values and counted strings behind a
+// versioned, checksummed header, replaced safely at every save; and the actions file beside it,
+// where every save appends the compressed trace text.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class TSaveLocation;
+
+// The outcome of the last SaveLoadTSaveLocation.
+enum class SaveFileStatus : int {
+    kDone = 0,         // written or read whole; also a call refused in replay mode
+    kFailed = 1,       // a read that failed part-way, or a file whose content breaks the record
+    kBadVersion = 4,   // the version text is not "14.4"
+    kBadChecksum = 5,  // the checksum does not match
+    kNoFile = 6,       // the file could not be written, or opened for reading
+};
+
+constexpr std::string_view kSavedGameVersion = "14.4";
+
+// load false writes the record to fileName (through "{name}.tmp"), load true reads the file into
+// the record, which changes only when the whole file was read. False in replay mode (status 0).
+bool SaveLoadTSaveLocation(const std::string& fileName, TSaveLocation& record, bool load, SaveFileStatus& status);
+
+// The file's bytes for a record, header and checksum included (the items' add-on counts are folded
+// into their counts and zeroed in the record, as a save does).
+std::string WriteSavedGameBytes(TSaveLocation& record);
+// Reads file bytes into the record; the record changes only when the status is kDone.
+SaveFileStatus ReadSavedGameBytes(std::string_view bytes, TSaveLocation& record);
+
+// The checksum of every byte from offset on; 0 for an offset past the end.
+uint32_t ComputeFileChecksum(std::string_view bytes, size_t offset);
+
+// The file's name with the part after its last "." (within the file's own name) replaced.
+std::string SavedGameSiblingName(const std::string& fileName, std::string_view extension);

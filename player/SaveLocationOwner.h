@@ -1,0 +1,13 @@
+// What the saved game state asks of the profile that holds it: the record in use (the replay
+// record while replay mode is on, else the main one) and saving it. The profile derives from it.
+#pragma once
+
+class TSaveLocation;
+
+class SaveLocationOwner {
+public:
+    virtual ~SaveLocationOwner() = default;
+    virtual TSaveLocation& GetActiveSaveLocation() = 0;
+    // Writes the record in use (nothing in replay mode or while saving is off).
+    virtual void SaveGame() = 0;
+};

@@ -78,8 +78,8 @@ protected:
 TEST_F(AppOrder, StartUpRunsItsStepsInOrderAndReadsTheSwitches) {
     ASSERT_EQ(InitApplication("corvane.exe novfs log_adv xcheats_onx NO_BRANDING"), 0);
     const std::vector<std::string> expected = {
-        "locale", "command_line", "delete_debug3_log", "video_codec", "create_engine", "switches",
-        "crash_reporter", "vfs", "video_module", "novfs_fast_hint", "translate_table", "game_params",
+        "command_line", "delete_debug3_log", "create_engine", "switches",
+        "crash_reporter", "vfs", "novfs_fast_hint", "translate_table", "game_params",
         "localization", "title", "single_instance", "fit_window", "advertiser_type", "app_lock",
         "attach_pack", "file_hooks", "resource_manager", "callbacks", "engine_states",
         "gui_message_table", "+gui_messages", "font_list", "extras", "+extras", "profiles", "+profiles",
@@ -107,7 +107,7 @@ TEST_F(AppOrder, StartUpRunsItsStepsInOrderAndReadsTheSwitches) {
         "+remove_scene_effects", "cursor_anim", "scene", "+release_scene", "movies", "+destroy_movies",
         "particle_resources", "animation_resources", "render_targets", "sound_manager",
         "achievement_listeners", "+achievement_listeners", "achievement_resources", "hardware_cursors",
-        "locale", "vfs", "font_list", "hint_storage", "engine", "app_lock", "full_screen_sprite",
+        "vfs", "font_list", "hint_storage", "engine", "app_lock", "full_screen_sprite",
         "delete_profile", "stage_material"};
     EXPECT_EQ(log_, stop);  // an incomplete start skips the loading screen and the start's own objects
     EXPECT_EQ(g_Engine, nullptr);

@@ -8,7 +8,7 @@
 #include <cstring>
 
 namespace {
-bool EnvSet(const char* name) {
+bool ErrorBoxEnvSet(const char* name) {
     const char* value = std::getenv(name);
     return value && *value;
 }
@@ -18,7 +18,7 @@ bool ErrorBoxAvailable() {
     if (const char* driver = std::getenv("SDL_VIDEODRIVER");
         driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0))
         return false;
-    return EnvSet("DISPLAY") || EnvSet("WAYLAND_DISPLAY");
+    return ErrorBoxEnvSet("DISPLAY") || ErrorBoxEnvSet("WAYLAND_DISPLAY");
 }
 
 void ShowErrorMessage(const std::string& text) {

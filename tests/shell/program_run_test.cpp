@@ -51,7 +51,8 @@ struct ProgramSandbox {
     }
     std::string Log() const { return root + "/state/corvane/engine.log"; }
 
-    // Starts the program with extra environment entries; its standard output goes to `out` when given.
+    // Starts the program with extra environment entries; its standard output and error go to `out`
+    // when given.
     pid_t Start(std::vector<std::string> args, const std::vector<std::string>& extra_env = {},
                 const std::string& out = "") const {
         std::string program = BinaryDir() + "/corvane";
@@ -70,7 +71,10 @@ struct ProgramSandbox {
         pid_t pid = fork();
         if (pid != 0) return pid;
         if (!out.empty()) {
-            if (FILE* file = std::fopen(out.c_str(), "w")) dup2(fileno(file), 1);
+            if (FILE* file = std::fopen(out.c_str(), "w")) {
+                dup2(fileno(file), 1);
+                dup2(fileno(file), 2);
+            }
         }
         std::vector<char*> argv, envp;
         for (auto& a : args) argv.push_back(a.data());
@@ -167,8 +171,11 @@ TEST(ProgramRun, StartAfterTheFirstWasKilledRunsNormally) {
 
 TEST(ProgramRun, WithoutOpenGl33StartUpFailsAndSaysWhy) {
     ProgramSandbox box("nogl");
-    pid_t pid = box.Start({"--frames", "5", "--game-dir", DemoDir()}, {"MESA_GL_VERSION_OVERRIDE=2.1"});
+    const std::string said = box.root + "/nogl.out";
+    pid_t pid = box.Start({"--frames", "5", "--game-dir", DemoDir()}, {"MESA_GL_VERSION_OVERRIDE=2.1"}, said);
     const int status = ProgramSandbox::Wait(pid);
+    EXPECT_NE(ReadFile(said).find("Error!: Can't create D3D device"), std::string::npos)
+        << "without a display the error goes to standard error: " << ReadFile(said);
     EXPECT_NE(status, 0);
     EXPECT_NE(status, -1) << "it ends by itself";
     const std::string log = ReadFile(box.Log());

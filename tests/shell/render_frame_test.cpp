@@ -205,6 +205,12 @@ TEST_F(RenderFrame, FilledRectsStayPutWhenTheViewScrolls) {
     EXPECT_EQ(vertices[4].col, 0xFFFF0000u);
 }
 
+TEST_F(RenderFrame, ArrowKindsPutTheArrowBackAsTheWindowsCursor) {
+    g_Engine->System_SetStateInt(StateCursor, 32649);
+    RenderFunc();  // the helper's cursor kind is 0
+    EXPECT_EQ(g_Engine->System_GetStateInt(StateCursor), 32512);
+}
+
 TEST_F(RenderFrame, PointerScreenshotAsksTheNextFrameForTheScreenshot) {
     g_bPointerScreenshot = true;
     RenderFunc();

@@ -129,7 +129,12 @@ void InstallFileHooks() {
     g_Engine->System_SetStateLoadFunc(VfsLoadFile);
     g_Engine->System_SetStateFreeFunc(VfsFreeFile);
 }
-void CreateResourceManager() { g_pResourceManager = new ResourceManager("Data/main.res"); }
+void CreateResourceManager() {
+    // A start-up that did not reach a complete start leaves its set behind (the stop deletes it only
+    // after a complete start); a later start-up in the same process replaces it.
+    delete g_pResourceManager;
+    g_pResourceManager = new ResourceManager("Data/main.res");
+}
 bool ResourceManagerExists() { return g_pResourceManager != nullptr && g_pVfs != nullptr; }
 void CreateFontList() { FontList::Create(); }
 void LoadMeshes() { GetMeshImplMan().Load(); }

@@ -11,10 +11,7 @@ IActionServices*& Services() {
     return services;
 }
 
-const std::string* Param(const TAction& a, const char* key) {
-    auto it = a.params.find(key);
-    return it == a.params.end() ? nullptr : &it->second;
-}
+const std::string* Param(const TAction& a, const char* key) { return a.Param(key); }
 
 std::string ParamText(const TAction& a, const char* key) {
     const std::string* v = Param(a, key);
@@ -24,6 +21,12 @@ std::string ParamText(const TAction& a, const char* key) {
 int ParamInt(const TAction& a, const char* key) { return std::atoi(ParamText(a, key).c_str()); }
 
 }  // namespace
+
+const std::string* TAction::Param(const std::string& key) const {
+    if (auto it = params.find(key); it != params.end()) return &it->second;
+    if (auto it = attributes.find(key); it != attributes.end()) return &it->second;
+    return nullptr;
+}
 
 void SetActionServices(IActionServices* services) { Services() = services; }
 IActionServices* GetActionServices() { return Services(); }
@@ -108,9 +111,9 @@ bool CActionHolder::GetActionParam(const std::string& actionName, const std::str
     int kind = ActionKindFromName(actionName);
     for (const TAction& a : actions) {
         if (ActionKindFromName(a.type) != kind) continue;
-        auto it = a.params.find(key);
-        if (it == a.params.end()) continue;
-        if (out) *out = it->second;
+        const std::string* value = a.Param(key);
+        if (!value) continue;
+        if (out) *out = *value;
         return true;
     }
     return false;

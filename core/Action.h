@@ -5,11 +5,16 @@
 #include <string>
 #include <vector>
 
-// One declared action: "event" names the trigger, "type" the action, params hold the rest.
+// One declared action: "event" names the trigger, "type" the action; the other child elements are
+// kept in params and the other attributes in attributes, so a write gives each back in its own form.
 struct TAction {
     std::string event;
     std::string type;
     std::map<std::string, std::string> params;
+    std::map<std::string, std::string> attributes;
+
+    // A free-form parameter by name: a child element wins over an attribute; null when neither.
+    const std::string* Param(const std::string& key) const;
 };
 
 enum ActionTrigger { TriggerClick = 0, TriggerSkinChanged = 1, TriggerMouseIntersect = 2, TriggerMouseIntersectLost = 3 };

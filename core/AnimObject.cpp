@@ -124,3 +124,24 @@ void CAnimObject::Render() {
     uint32_t colour = (static_cast<uint32_t>(alpha) << 24) | (frame->GetColor(0) & 0x00FFFFFFu);
     RenderSprite(frame, position.x, position.y, rotation, frameScaleX * scale.x, frameScaleY * scale.y, &colour);
 }
+
+namespace {
+// Each corner keeps its own RGB under the context's alpha.
+void SetSpriteAlphaFromContext(Sprite* sprite, const CRenderContext* ctx) {
+    for (int corner = 0; corner < 4; ++corner)
+        sprite->SetColor((static_cast<uint32_t>(ctx->alpha) << 24) | (sprite->GetColor(corner) & 0x00FFFFFFu), corner);
+}
+}  // namespace
+
+void CAnimObject::DrawSpriteWithContext(const CRenderContext* ctx, Sprite* sprite) {
+    if (!ctx || !sprite) return;
+    SetSpriteAlphaFromContext(sprite, ctx);
+    if (ctx->material) ctx->material->DrawSprite(sprite, ctx);
+}
+
+void CAnimObject::DrawSpriteFitted(const CRenderContext* ctx, Sprite* sprite) {
+    if (!ctx || !sprite) return;
+    SetSpriteAlphaFromContext(sprite, ctx);
+    sprite->SetTextureRect(0, 0, GetWidth(), GetHeight(), true);
+    if (ctx->material) ctx->material->DrawSpriteAt(sprite, ctx, nullptr, 0, 0);
+}

@@ -51,6 +51,11 @@ public:
     void BindResources(const std::string& name);
     void ClearStates();
     void SetMesh(std::unique_ptr<IAnimMesh> m) { mesh = std::move(m); }
+    // Frame drawing for subclasses: the sprite's four corners take the context's alpha over their own
+    // colour, then the context's material draws it; the fitted form first gives the sprite the
+    // texture rectangle of the node's size.
+    void DrawSpriteWithContext(const CRenderContext* ctx, Sprite* sprite);
+    void DrawSpriteFitted(const CRenderContext* ctx, Sprite* sprite);
 
     int stateIndex = -1;
     int frameIndex = -1;

@@ -1,5 +1,7 @@
 #include "core/HandleRecords.h"
 
+#include <cstdlib>
+
 #include "core/Angles.h"
 #include "core/CoreEngine.h"
 #include "engine/system/Engine.h"
@@ -175,6 +177,9 @@ void CTextBlock::Render(const engVector* position, const float* rotationArg, con
     control->SetAppearanceAlpha(a);
     control->SetRotation(rot + rotation);
     control->SetUniformScale(scale);
+    if (!colourText.empty())
+        if (auto* target = dynamic_cast<ITextColourTarget*>(control.get()))
+            target->SetTextColour(static_cast<uint32_t>(std::strtoul(colourText.c_str(), nullptr, 16)));
     control->Render();
 }
 
@@ -188,4 +193,16 @@ void CTextBlock::RenderWithContext(const CRenderContext* ctx) {
     local.m.d *= scale;
     local.m.Rotate(rotation);
     control->DrawSelf(&local);
+}
+
+// ---- CMovieAttachment ----
+
+void CMovieAttachment::Stop() {
+    IMoviePlayer* stopped = player;
+    player = nullptr;
+    MediaServices& media = GetMediaServices();
+    if (stopped && media.movies) media.movies->DestroyMovie(stopped);
+    if (!media.worldObjects) return;
+    media.worldObjects->ShowObjectInGame(showName, false);
+    media.worldObjects->ShowObjectInGame(enableName, true);
 }

@@ -1,8 +1,10 @@
 // Small value records by which game objects refer to their media: a sound with one or two
 // channels, a particle emitter with its sound, a movie player and a positioned text.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/BaseObject.h"
 #include "core/MediaServices.h"
@@ -73,6 +75,13 @@ public:
     bool layer = false;
 };
 
+// The interface text control a text block may own answers this: its text colour (ARGB).
+class ITextColourTarget {
+public:
+    virtual ~ITextColourTarget() = default;
+    virtual void SetTextColour(uint32_t argb) = 0;
+};
+
 class CTextBlock {
 public:
     const std::wstring& GetText() const { return text; }
@@ -88,3 +97,22 @@ public:
     std::wstring text;
     intrusive_ptr<BaseObject> control;  // an interface text control, owned
 };
+
+// A movie played for a world-object state: when it is stopped, the movie goes and the objects it
+// covered come back (the first shown, the second shown and enabled).
+class CMovieAttachment {
+public:
+    void Stop();
+
+    IMoviePlayer* player = nullptr;  // owned by the movie manager
+    std::string showName;            // made visible when the movie stops
+    std::string enableName;          // made visible and enabled when the movie stops
+};
+
+// The item of a named list whose name equals `name` exactly; null when none.
+template <class Item>
+Item* FindItem(std::vector<Item>& items, const std::string& name) {
+    for (Item& item : items)
+        if (item.name == name) return &item;
+    return nullptr;
+}

@@ -24,6 +24,11 @@ bool& GameRunning() {
     return running;
 }
 
+bool& ScreenCaptureRequested() {
+    static bool requested = false;
+    return requested;
+}
+
 void Stage::RenderOwnTree() {
     CRenderContext root;
     root.material = appMaterial;
@@ -61,7 +66,8 @@ bool Stage::RenderFrame(bool hintReady, bool blackScreen) {
     layers->RenderFrontLayer();
     if (GameRunning()) layers->RenderGuiLayerPass(0, 0);
     layers->RenderOverlayLayer();
-    if (layers->TakeCaptureRequest()) {
+    if (ScreenCaptureRequested() && !layers->ReplayMode()) {
+        ScreenCaptureRequested() = false;
         layers->GrabScreen();
         return false;
     }

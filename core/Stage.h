@@ -22,8 +22,8 @@ public:
     virtual bool SuppressLevelBlur() { return false; }
     virtual float BlackAlphaParam() { return 0; }  // the game parameter "black_alpha"
     virtual void ClearBlurHoldFlags() {}
-    // Takes a pending capture request (false when none or in replay mode) and writes the frame.
-    virtual bool TakeCaptureRequest() { return false; }
+    virtual bool ReplayMode() { return false; }  // the current profile's replay mode: no capture
+    // Writes the frame into the current profile's "screen" picture.
     virtual void GrabScreen() {}
 };
 void SetFrameLayers(IFrameLayers* layers);
@@ -33,6 +33,9 @@ IFrameLayers* GetFrameLayers();
 float& LevelBlur();
 // The application flag that is clear while a location loads.
 bool& GameRunning();
+// The request for a picture of the current screen (set by game code and the render callback),
+// cleared by the frame render that takes it.
+bool& ScreenCaptureRequested();
 
 class Stage : public BaseObject {
 public:

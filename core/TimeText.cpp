@@ -8,9 +8,8 @@ std::wstring FormatThousands(int n) {
     if (digits.size() <= 3) return digits;
     // A minus sign counts like a digit when grouping (-123456 gives -,123,456).
     std::wstring out;
-    size_t lead = digits.size() % 3;
     for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (i - lead) % 3 == 0) out += L',';
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += L',';  // a group of three to the right
         out += digits[i];
     }
     return out;

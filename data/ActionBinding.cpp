@@ -1,5 +1,6 @@
-// XML form of a trigger and action pair: "event" is an attribute, "type" a child element, and
-// every other attribute or child element is kept by name in the action's params.
+// XML form of a trigger and action pair: "event" is an attribute, "type" a child element; every
+// other attribute is kept in the action's attributes and every other child element in its params,
+// so that a write gives back what was read, each in its own form.
 #include "data/CommonRecords.h"
 
 #include <cstring>
@@ -14,7 +15,7 @@ public:
                 // An empty attribute is refused and keeps the value, like every attribute member.
                 if (attribute.value()[0] != '\0') action->event = attribute.value();
             } else {
-                action->params[attribute.name()] = attribute.value();
+                action->attributes[attribute.name()] = attribute.value();
             }
         }
         for (pugi::xml_node child : node.children()) {
@@ -27,11 +28,18 @@ public:
         return true;
     }
 
+    // The declared attribute, the kept attributes, the declared element, the kept elements; each
+    // group in byte order of the names. A kept name equal to a declared one is written again, in
+    // its own form (an attribute "type" stays an attribute).
     bool ToXml(pugi::xml_node node, const TAction* action, const void* = nullptr) override {
         node.append_attribute("event").set_value(action->event.c_str());
+        for (const auto& [name, text] : action->attributes) {
+            if (name.empty() || name == "event") continue;
+            node.append_attribute(name.c_str()).set_value(text.c_str());
+        }
         node.append_child("type").append_child(pugi::node_pcdata).set_value(action->type.c_str());
         for (const auto& [name, text] : action->params) {
-            if (name.empty() || name == "event" || name == "type") continue;
+            if (name.empty()) continue;
             node.append_child(name.c_str()).append_child(pugi::node_pcdata).set_value(text.c_str());
         }
         return true;

@@ -17,6 +17,8 @@ struct TSoundDesc {
     // true: the sound plays on a looping channel; false: it plays once
     bool loop = false;
     bool period = false;
+    // run-time flag (no XML name), set until the code that plays the description clears it
+    bool periodArmed = true;
     float period_min = 0.0f;
     float period_max = 0.0f;
     // true: a stop that asks for a conditional fade fades the sound out through the sound manager
@@ -98,6 +100,10 @@ struct TUniVec {
     bool bool_value2 = false;
     std::string text_title;
     std::string text_desc;
+    // run-time wide texts (no XML name)
+    std::wstring wideTitle;
+    std::wstring wideDesc;
+    std::wstring wideValue;
     std::string string_value3;
     std::string ctrl_title = "token";
     std::string ctrl_desc = "text";
@@ -131,9 +137,9 @@ CORVANE_XML_RECORD(TCredits, nullptr);
 CORVANE_XML_RECORD(TPromt, "promt");
 CORVANE_XML_RECORD(TRECT, nullptr);
 
-// A trigger and action pair keeps every undeclared attribute and child element in its
-// params (an element wins over an attribute of the same name); they are written back as
-// child elements.
+// A trigger and action pair keeps every undeclared attribute and child element (its
+// attributes and params; an element wins over an attribute of the same name in a look-up);
+// each is written back in the form it was read in.
 template <>
 pugi::PuXmlBinding<TAction>& pugi::GetBinding<TAction>(const TAction* record);
 template <>

@@ -18,17 +18,24 @@ struct TTransitionGlobalMap {
     int dst_room = -1;
     std::string sprite_select;
     engVector sprite_position;
+    // run-time values (no XML name)
+    std::string runtimeName;
+    int runtimeValue = 0;
+    bool runtimeFlag = true;
 };
 
 // The look of a sub-location in one state.
 struct TStateGlobalSub {
     std::string sprite;
+    int spriteHandle = 0;  // run time (no XML name)
     std::string font;
+    int fontHandle = 0;  // run time (no XML name)
 };
 
 // One sub-location on the map (items "sub").
 struct TGlobalMapSub {
     std::string name;
+    int runtimeIndex = 0;  // run time (no XML name)
     int sub_location = -1;
     int start_game = -1;
     std::string default_name_desc;
@@ -44,12 +51,15 @@ struct TGlobalMapSub {
     std::string over_cursor_name;
     engVector position;
     engVector text_position;
+    // run-time flags (no XML name); only the third starts set
+    bool runtimeFlags[4] = {false, false, true, false};
     // TRECT: "left", "top", "right", "bottom", all 0 by default
     TRECT rect;
     std::string disable_caption;
     std::string disable_text;
     std::string finish_caption;
     std::string finish_text;
+    bool runtimeDone = false;  // run time (no XML name)
     // the transition taken from this sub-location
     TTransitionGlobalMap transition;
     bool is_match3 = false;

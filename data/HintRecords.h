@@ -125,10 +125,17 @@ struct TImage {
     std::string part_name;
     std::string sprite;
     int draw_layer = 0;
+    // run-time handles (no XML name), -1 until the entry's media is made
+    int handle = -1;
+    int handle2 = -1;
     engVector pos;
     float start_time = 0.0f;
     float life_time = 0.0f;
     float coeff_int = 0.0f;
+    // run-time state (no XML name)
+    int runState = 0;
+    float runTime = 0.0f;
+    float runTime2 = 0.0f;
     // TSoundDesc
     TSoundDesc sound;
     bool off_button_skip = false;

@@ -113,6 +113,10 @@ struct TSubGameDesc {
     bool only_cursor = false;
     bool scene_scale_effect_disabled = false;
     bool instant_start = false;
+    // run-time values (no XML name)
+    bool runtimeFlag = false;
+    float runtimeValue = 0.0f;
+    float runtimeValue2 = 0.0f;
 };
 
 // A find-and-open block of a game (items "block" of "find_open_objects").

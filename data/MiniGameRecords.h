@@ -1,6 +1,7 @@
 // Description records of second-family mini-games, the word-reading game and the paint palette.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,16 @@ struct TSpriteStates {
     bool visible = true;
     std::vector<float> floats;
     bool render_up = false;
+
+    // Run-time values (no XML name). The drawing alpha's integer part is the alpha byte of the
+    // sprite's colour; the emitters are made from "particle_fx" and "particle_fx_highlight" on first use.
+    float drawAlpha = 255.0f;
+    int particleFxEmitter = -1;
+    int particleFxHighlightEmitter = -1;
+    float drawAlpha2 = 255.0f;
+    float runtimeScale = 1.0f;
+    int runtimeIndex = -1;
+    uint32_t DrawColour() const { return (static_cast<uint32_t>(static_cast<int>(drawAlpha)) << 24) | 0x00FFFFFFu; }
 };
 
 // Items "special_counter" of "special_counters_pos".

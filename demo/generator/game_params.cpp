@@ -6,6 +6,9 @@ DEMO_STEP(game_params) {
 <Game_Params>
   <default_window_width>1024</default_window_width>
   <default_window_height>768</default_window_height>
+  <default_settings>
+    <custom_cursor>1</custom_cursor>
+  </default_settings>
 </Game_Params>
 )");
 }

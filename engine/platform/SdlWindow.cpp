@@ -40,6 +40,8 @@ bool SdlWindow::Create(const WindowSpec& desc) {
 }
 
 void SdlWindow::Destroy() {
+    if (systemCursor_) SDL_FreeCursor(systemCursor_);
+    systemCursor_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;
     id_ = 0;
@@ -69,6 +71,28 @@ void SdlWindow::SetIcon(const uint32_t* argb, int width, int height) {
     if (!surface) return;
     SDL_SetWindowIcon(window_, surface);
     SDL_FreeSurface(surface);
+}
+
+int SdlWindow::SetSystemCursor(int id) {
+    static const struct {
+        int id;
+        SDL_SystemCursor kind;
+    } kinds[] = {
+        {32512, SDL_SYSTEM_CURSOR_ARROW},    {32513, SDL_SYSTEM_CURSOR_IBEAM},    {32514, SDL_SYSTEM_CURSOR_WAIT},
+        {32515, SDL_SYSTEM_CURSOR_CROSSHAIR}, {32642, SDL_SYSTEM_CURSOR_SIZENWSE}, {32643, SDL_SYSTEM_CURSOR_SIZENESW},
+        {32644, SDL_SYSTEM_CURSOR_SIZEWE},   {32645, SDL_SYSTEM_CURSOR_SIZENS},   {32646, SDL_SYSTEM_CURSOR_SIZEALL},
+        {32648, SDL_SYSTEM_CURSOR_NO},       {32649, SDL_SYSTEM_CURSOR_HAND},     {32650, SDL_SYSTEM_CURSOR_WAITARROW},
+    };
+    SDL_SystemCursor kind = SDL_SYSTEM_CURSOR_ARROW;
+    for (const auto& k : kinds)
+        if (k.id == id) kind = k.kind;
+    if (!window_) return -1;
+    SDL_Cursor* cursor = SDL_CreateSystemCursor(kind);
+    if (!cursor) return -1;
+    SDL_SetCursor(cursor);
+    if (systemCursor_) SDL_FreeCursor(systemCursor_);
+    systemCursor_ = cursor;
+    return static_cast<int>(kind);
 }
 
 void SdlWindow::SetMode(bool windowed, int width, int height) {

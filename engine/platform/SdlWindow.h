@@ -38,6 +38,10 @@ public:
     void SetTitle(const std::string& utf8);
     // Sets the icon from 32-bit ARGB pixels, rows top down.
     void SetIcon(const uint32_t* argb, int width, int height);
+    // Shows the system cursor of a Windows cursor number (32512 arrow, 32513 text beam, 32514 wait,
+    // 32515 cross, 32642-32646 sizing, 32648 no, 32649 hand, 32650 arrow with wait); any other
+    // number gives the arrow. Answers the SDL cursor kind shown, or -1 when none could be made.
+    int SetSystemCursor(int id);
     // Windowed: a normal window of the client size centred on the desktop; else desktop full screen.
     void SetMode(bool windowed, int width, int height);
     void Raise();
@@ -51,6 +55,7 @@ public:
 
 private:
     SDL_Window* window_ = nullptr;
+    struct SDL_Cursor* systemCursor_ = nullptr;  // owned
     uint32_t id_ = 0;
     bool startedVideo_ = false;
     int desktopWidth_ = 0, desktopHeight_ = 0;

@@ -42,7 +42,8 @@ bool g_bShowCursor = true;
 std::vector<std::string> g_ClickedButtonNames;
 
 bool g_bScreenshotRequested = false;
-bool g_bScreenCaptureRequested = false;
+bool& g_bScreenCaptureRequested = ScreenCaptureRequested();
+RenderTargetEntry* g_pCaptureTarget = nullptr;
 bool g_bSystemCursorShown = true;
 int g_nFrameDimAlpha = 0;
 

@@ -15,6 +15,7 @@ class ResourceManager;
 class Sprite;
 class DistortionMesh;
 class STDMaterial;
+struct RenderTargetEntry;
 
 extern Engine* g_Engine;
 extern CVfs* g_pVfs;        // the virtual file system
@@ -58,7 +59,8 @@ extern std::vector<std::string> g_ClickedButtonNames;
 
 // Render requests
 extern bool g_bScreenshotRequested;
-extern bool g_bScreenCaptureRequested;
+extern bool& g_bScreenCaptureRequested;  // the display tree's request flag (the frame render clears it)
+extern RenderTargetEntry* g_pCaptureTarget;  // the target of the capture pass in progress, else null
 extern bool g_bSystemCursorShown;
 extern int g_nFrameDimAlpha;
 

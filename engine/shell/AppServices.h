@@ -3,6 +3,7 @@
 // do-nothing defaults run and the shell's steps simply have no effect.
 #pragma once
 #include <string>
+#include <vector>
 
 class AppServices {
 public:
@@ -73,6 +74,43 @@ public:
     virtual void RenderBeforeStart() {}
     virtual bool DimValue() { return false; }
     virtual bool HintReady() { return false; }
+
+    // Developer mode (cheat mode only). The keys are read by the shell; what they act on belongs to
+    // the profiles, scenes, interface and world objects.
+    virtual void WriteSaveTrace(const std::string&) {}
+    // I and O are ignored while a profile dialog of the main menu or the rename dialog is visible.
+    virtual bool CheatKeysBlocked() { return false; }
+    // I: restart the current profile's game from the beginning, keeping its options and record file.
+    virtual void CheatRestartProfileGame() {}
+    // I and O: request the splash scene at once and set the location's loading progress to 0.
+    virtual void CheatReloadLocation() {}
+    // W: switch the parallel game by the active saved-game record.
+    virtual void CheatSwitchParallelGame() {}
+    // "]": the current profile's five volumes 0 and its full-screen option off (not saved).
+    virtual void ClearProfileVolumesAndFullScreen() {}
+    // V: the achievement list's developer action.
+    virtual void AchievementDeveloperAction() {}
+    virtual bool HasLocationController() { return false; }
+    virtual void ShowMiniWindowInterface(bool) {}
+    // The control "fps" of the current layout: its text and visibility.
+    virtual void SetFpsControl(const std::wstring&, bool) {}
+    // The picking and moving of controls and world objects, with the mouse in design units and the
+    // arrow-key step of this frame.
+    virtual void RunDeveloperTools(float, float, float) {}
+    // Render callback: "text_debug_gui_int" (step 12), "game_obj_state" (13), "fps" (16).
+    virtual void RenderDebugGuiText() {}
+    virtual void RenderGameObjState() {}
+    virtual void RenderFpsControl() {}
+    // Developer lists: the location's debug messages (aged by the call), the active tutorial step's
+    // five texts (empty when none), the frame list and where its title goes, the playing movies.
+    virtual std::vector<std::wstring> AgeLocationDebugMessages() { return {}; }
+    virtual std::vector<std::wstring> TutorialDebugTexts() { return {}; }
+    virtual std::vector<std::wstring> FrameListNames() { return {}; }
+    virtual bool FrameListTitlePos(float*, float*) { return false; }
+    virtual std::vector<std::string> PlayingMovieNames() { return {}; }
+    // The parallel-game snapshot: whether parallel games run, and the last one drawing its frame.
+    virtual bool HasParallelGames() { return false; }
+    virtual void RenderLastParallelGame() {}
 
     // Focus and device
     virtual void OnFocusLost() {}  // opens the in-game menu where the rules allow it

@@ -8,9 +8,11 @@
 #include <exception>
 #include <filesystem>
 
+#include "core/ScreenTransform.h"
 #include "engine/shell/AppGlobals.h"
 #include "engine/shell/AppServices.h"
 #include "engine/shell/CrashReport.h"
+#include "engine/shell/ErrorMessage.h"
 #include "engine/shell/ScreenLayout.h"
 #include "engine/shell/ShellSteps.h"
 #include "engine/shell/StopHelpers.h"
@@ -82,19 +84,18 @@ int RunApplication(const std::string& command_line, const RunOptions& options) {
             ShutdownApplication();
         }
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "Error!: %s\n", e.what());
+        ShowErrorMessage(e.what());
+        g_exitStatus = 1;
     }
     UninstallCrashReporter();
     return result;
 }
 
 int InitApplication(const std::string& command_line) {
-    Step("locale");  // number texts never depend on the C locale here; nothing to create
     Step("command_line");
     g_CommandLine = command_line.substr(0, 511);
     Step("delete_debug3_log");
     std::remove("debug3.log");
-    Step("video_codec");  // the decoder library needs no registration
     Step("create_engine");
     g_Engine = CreateEngine(ENGINE_VERSION);
     ApplyRunOptions();
@@ -106,7 +107,6 @@ int InitApplication(const std::string& command_line) {
     if (CrashReportSettings* settings = GetRegisteredCrashReportSettings()) InstallCrashReporter(*settings);
     Step("vfs");
     shell::MountVfs();
-    Step("video_module");  // no optional video module on this platform
     Step("novfs_fast_hint");
     if (CommandLineHas("novfs")) shell::SetVfsEnabled(false);
     g_bFastHint = CommandLineHas("fast_hint");
@@ -119,7 +119,13 @@ int InitApplication(const std::string& command_line) {
     Step("title");
     g_title = shell::TranslateTableLoaded() ? shell::TranslateWord("GameTitle") : shell::LocalizedText("GameTitle");
     Step("single_instance");
-    if (shell::RaiseRunningInstance(g_title)) return -1;
+    if (shell::RaiseRunningInstance(g_title)) {
+        std::printf("corvane: another copy is running; it was asked to come to the front\n");
+        std::fflush(stdout);
+        return -1;
+    }
+    // The one running copy: its engine log starts empty here, in the logs folder.
+    g_Engine->System_SetStateString(StateLogFile, "engine.log");
     Step("fit_window");
     int& width = shell::WindowWidthParam();
     int& height = shell::WindowHeightParam();
@@ -170,7 +176,7 @@ int InitApplication(const std::string& command_line) {
     Step("meshes");
     shell::LoadMeshes();
     Step("cursor_option");
-    shell::ApplyCursorOption(services.HasProfile() ? services.ProfileHardwareCursor() : true);
+    shell::ApplyCursorOption(services.HasProfile() ? services.ProfileHardwareCursor() : shell::CustomCursorParam());
     Step("display_mode");
     ApplyDisplayMode();
     Step("screen_states");
@@ -204,7 +210,7 @@ void StartApplication() {
     AppServices& services = GetAppServices();
     Step("system_initiate");
     if (!g_Engine->System_Initiate()) {
-        std::fprintf(stderr, "corvane: %s\n", g_Engine->System_GetErrorMessage());
+        ShowErrorMessage(g_Engine->System_GetErrorMessage());
         g_exitStatus = 1;
         return;
     }
@@ -216,7 +222,6 @@ void StartApplication() {
     shell::CreateMaterialAndStage();
     Step("hardware_cursors");
     shell::LoadHardwareCursors();
-    Step("device");  // the device pointers are the engine's own here
     Step("screen_layout");
     ComputeScreenLayout();
     Step("wide_screen_sprite");
@@ -260,7 +265,6 @@ void StartApplication() {
     Step("cursor_anim");
     g_nCursorAnimId = services.CreateAnimation("cursor_anim");
     services.PlayAnimation(g_nCursorAnimId);
-    Step("taskbar");  // desktops keep windows clear of their panels themselves
     Step("main_menu");
     if (!services.RequestMainMenuScene()) return;
     Step("profile_options");
@@ -290,7 +294,6 @@ void ShutdownApplication() {
     services.RemoveSceneEffects();
     Step("cursor_anim");
     services.ReleaseAnimation(g_nCursorAnimId);
-    shell::ReleaseCursorAnimation();
     Step("scene");
     services.ReleaseScene();
     Step("movies");
@@ -309,7 +312,6 @@ void ShutdownApplication() {
     services.DeleteAchievementResources();
     Step("hardware_cursors");
     shell::FreeHardwareCursors();
-    Step("locale");
     Step("vfs");
     shell::DeleteVfs();
     if (g_bAppStarted) {
@@ -365,11 +367,14 @@ void ApplyDisplayMode() {
     g_ScreenLayout.coverWidth = use_w;
     g_ScreenLayout.coverHeight = use_h;
     g_ScreenLayout.coverWidthF = static_cast<float>(use_w);
+    GetScreenTransform().Init(use_w, use_h);
     g_Engine->System_ApplyDisplaySize();
 }
 
 void ComputeScreenLayout() {
     ComputeLayout(g_ScreenLayout, CurrentLayoutInput());
+    // Full-screen layers (the black blender, world objects) cover the record's width and height.
+    GetScreenTransform().Init(g_ScreenLayout.coverWidth, g_ScreenLayout.coverHeight);
     if (g_Engine)
         g_Engine->Gfx_SetTransform(0, 0, g_ScreenLayout.offsetX, g_ScreenLayout.offsetY, 0, g_ScreenLayout.scaleX,
                                    g_ScreenLayout.scaleY);

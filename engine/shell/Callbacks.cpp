@@ -11,6 +11,8 @@
 #include "engine/shell/DeveloperMode.h"
 #include "engine/shell/AppServices.h"
 #include "engine/shell/Application.h"
+#include "engine/shell/DeveloperDisplays.h"
+#include "engine/shell/ScreenQuads.h"
 #include "engine/shell/ShellSteps.h"
 #include "engine/system/Engine.h"
 
@@ -62,6 +64,7 @@ bool FrameFunc() {
     g_bMovieClickTaken = false;
     g_bObjectHoverFree = true;
     Step("cheat_keys");
+    HandleCheatKeys(g_Engine);
     Step("debug_keys");
     HandleDebugKeys(g_Engine);
     const float dt = g_Engine->Timer_GetDelta(0);
@@ -89,7 +92,10 @@ bool FrameFunc() {
     shell::UpdateRootStage(dt);
     Step("debug_info");
     shell::AgeDebugInfo(dt);
-    if (g_bCheatMode) GetBezierManager().Update();
+    if (g_bCheatMode) {
+        Step("bezier_editor");
+        GetBezierManager().Update();
+    }
     Step("achievement_clock");
     services.UpdateAchievementClock(dt);
     Step("engine_gui");
@@ -101,7 +107,10 @@ bool FrameFunc() {
     }
     Step("keyboard");
     PassKeyboardToGui(services);
-    Step("developer_tools");
+    if (g_bCheatMode) {
+        Step("developer_tools");
+        RunDeveloperTools(g_Engine);
+    }
     Step("swept_particles");
     services.UpdateSweptParticles(dt);
     Step("scene_scroll");
@@ -140,31 +149,99 @@ bool FrameFunc() {
     Step("cursor_media");
     for (int id : g_CursorAnimIds) services.UpdateAnimation(id, dt1);
     for (int id : g_CursorEmitters) services.UpdateEmitter(id, dt1);
+    Step("debug_key_m");
+    g_bDebugKeyM = false;
     return false;
 }
 
+namespace {
+
+// Step 1: the back buffer as it was presented last, saved before anything is drawn.
+void SaveRequestedScreenshot() {
+    std::error_code ec;
+    std::filesystem::create_directories("ScreenShots", ec);
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::system_clock::now().time_since_epoch()).count() % 1000000000;
+    const std::string file = "ScreenShots//" + std::to_string(ms) + ".jpg";
+    g_Engine->System_Snapshot(file.c_str());
+    g_bScreenshotRequested = false;
+}
+
+// Step 3: the capture pass draws the frame once more into "screen_save_rt"; the frame render stores
+// the picture and clears the request in it.
+void RunCapturePass(AppServices& services) {
+    if (!g_bScreenCaptureRequested || services.ProfileReplayMode() || g_pCaptureTarget) return;
+    g_pCaptureTarget = shell::MakeCaptureTarget(g_Engine->System_GetStateInt(StateScreenWidth),
+                                                g_Engine->System_GetStateInt(StateScreenHeight));
+    if (!g_pCaptureTarget) {
+        g_bScreenCaptureRequested = false;
+        return;
+    }
+    if (g_Engine->Gfx_BeginScene(shell::CaptureTargetHandle(g_pCaptureTarget))) {
+        ComputeScreenLayout();
+        RenderFunc();
+        g_Engine->Gfx_EndScene();
+    }
+    shell::RemoveTarget(g_pCaptureTarget);
+    g_pCaptureTarget = nullptr;
+    // A pass whose frame render did not take the request (no display tree yet) does not repeat it.
+    g_bScreenCaptureRequested = false;
+}
+
+// The scene of the capture pass is ended by the pass's caller, on its target.
+void EndFrameScene() {
+    if (!g_pCaptureTarget) g_Engine->Gfx_EndScene();
+}
+
+// Step 18: the mouse pointer drawn into the frame, and the screenshot of it asked for next frame.
+void DrawPointerForScreenshot() {
+    if (!g_bPointerScreenshot) return;
+    float x = 0, y = 0;
+    GetGameMousePos(&x, &y);
+    if (g_Engine->Input_IsMouseOver() && !shell::DrawCursorTexture(x, y)) {
+        RenderArrowPointer(x, y, x + 50, y + 50, 0xFF000000);
+        RenderArrowPointer(x + 5, y + 5, x + 45, y + 45, 0xFFFF0000);
+    }
+    g_bPointerScreenshot = false;
+    g_bScreenshotRequested = true;
+}
+
+// Step 19 (cheat mode, F11 on, P released): the last parallel game's frame into "fast_snap.tga".
+bool TakeParallelGameSnapshot(AppServices& services) {
+    if (!g_bCheatMode || !g_bMiniWindowInterface || !services.HasLocationController() ||
+        !services.HasParallelGames() || !g_Engine->Input_KeyUp('P'))
+        return false;
+    shell::SaveParallelGameSnapshot([&services] { services.RenderLastParallelGame(); });
+    EndFrameScene();
+    return true;
+}
+
+}  // namespace
+
 bool RenderFunc() {
     AppServices& services = GetAppServices();
-    Step("screenshot");
     if (g_bScreenshotRequested) {
-        std::error_code ec;
-        std::filesystem::create_directories("ScreenShots", ec);
-        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-            std::chrono::system_clock::now().time_since_epoch()).count() % 1000000000;
-        const std::string file = "ScreenShots//" + std::to_string(ms) + ".jpg";
-        g_Engine->System_Snapshot(file.c_str());
-        g_bScreenshotRequested = false;
+        Step("screenshot");
+        SaveRequestedScreenshot();
     }
     const bool dim = services.DimValue();
     const bool hint = services.HintReady();
-    Step("display_mode");
-    if (services.HasProfile()) {
-        ApplyDisplayMode();
-        g_Engine->System_SetStateBool(StateWindowed, !services.ProfileFullScreen());
+    if (g_bScreenCaptureRequested && !g_pCaptureTarget) {
+        Step("screen_capture");
+        RunCapturePass(services);
     }
-    Step("begin_scene");
-    if (!g_Engine->Gfx_BeginScene()) return false;
-    ComputeScreenLayout();
+    const bool capture_pass = g_pCaptureTarget != nullptr;
+    if (!capture_pass) {
+        if (services.HasProfile()) {
+            Step("display_mode");
+            ApplyDisplayMode();
+            g_Engine->System_SetStateBool(StateWindowed, !services.ProfileFullScreen());
+        }
+        Step("begin_scene");
+        if (!g_Engine->Gfx_BeginScene()) return false;
+        ComputeScreenLayout();
+    }
+    Step("clear");
     g_Engine->Gfx_Clear(0);
     g_nFrameDimAlpha = 0;
     if (!g_bGameRunning) {
@@ -172,21 +249,35 @@ bool RenderFunc() {
         services.RenderBeforeStart();
         shell::RenderLetterBoxBars();
         if (g_bShowCursor) shell::RenderEngineGui();
-        g_Engine->Gfx_EndScene();
+        EndFrameScene();
         return false;
     }
     Step("root_stage");
     if (!shell::RenderRootStage(dim, hint)) return false;
     if (g_nFrameCursorKind != 0) services.SetGameCursor(g_nFrameCursorKind);
-    if (g_bCheatMode) GetBezierManager().Draw();
-    Step("letter_box");
-    if (!(services.HasProfile() && services.ProfileWideScreen())) shell::RenderLetterBoxBars();
+    Step("debug_gui_text");
+    services.RenderDebugGuiText();
+    Step("developer_displays");
+    RenderDeveloperDisplays();
+    if (!(services.HasProfile() && services.ProfileWideScreen())) {
+        Step("letter_box");
+        shell::RenderLetterBoxBars();
+    }
     Step("cursor");
     shell::RenderCursor();
+    if (g_bShowFps) {
+        Step("fps");
+        services.RenderFpsControl();
+    }
     Step("debug_info");
     shell::DrawDebugInfo();
+    if (g_bPointerScreenshot) {
+        Step("pointer_screenshot");
+        DrawPointerForScreenshot();
+    }
+    if (TakeParallelGameSnapshot(services)) return false;
     Step("end_scene");
-    g_Engine->Gfx_EndScene();
+    EndFrameScene();
     if (!g_bWindowFocused) usleep(5000);
     return false;
 }

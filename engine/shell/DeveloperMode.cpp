@@ -10,6 +10,8 @@
 #include "engine/platform/PathResolver.h"
 #include "engine/platform/UserDirs.h"
 #include "engine/shell/AppGlobals.h"
+#include "engine/shell/AppServices.h"
+#include "engine/shell/Application.h"
 #include "engine/system/Engine.h"
 
 bool g_bDebugInfo = false;
@@ -27,13 +29,16 @@ bool g_bPointerScreenshot = false;
 bool g_bDebugF = false;
 bool g_bDebugA = false;
 bool g_bDebugKeyLatch = false;
+bool g_bMiniWindowInterface = false;
+CBaseGui* g_pDebugControl = nullptr;
+CWorldObject* g_pDebugWorldObject = nullptr;
 
 namespace {
 
 // Windows virtual-key numbers the keys are compared against.
 enum : int {
-    kTab = 0x09, kCtrl = 0x11, kAlt = 0x12, kScrollLock = 0x91,
-    kLeftButton = 0x01, kRightButton = 0x02,
+    kTab = 0x09, kShift = 0x10, kCtrl = 0x11, kAlt = 0x12, kScrollLock = 0x91, kCloseBracket = 0xDD,
+    kLeftButton = 0x01, kRightButton = 0x02, kNumpad4 = 0x64, kNumpad6 = 0x66,
     kF1 = 0x70, kF2 = 0x71, kF4 = 0x73, kF8 = 0x77, kF11 = 0x7A,
 };
 
@@ -65,15 +70,38 @@ const char* DebugEditKindName(int kind) {
     }
 }
 
+bool HandleCheatKeys(Engine* e) {
+    if (!g_bCheatMode || !e) return false;
+    const bool keyI = Held(e, 'I'), keyO = Held(e, 'O'), keyW = Held(e, 'W');
+    AppServices& services = GetAppServices();
+    if ((keyI || keyO) && services.CheatKeysBlocked()) return false;
+    if (keyI && !g_bDebugKeyLatch) {
+        services.WriteSaveTrace("CHEAT button ENGK_I used");
+        g_pDebugWorldObject = nullptr;
+        services.CheatRestartProfileGame();
+        services.CheatReloadLocation();
+    }
+    if (keyO && !g_bDebugKeyLatch) {
+        services.WriteSaveTrace("CHEAT button ENGK_O used");
+        g_pDebugWorldObject = nullptr;
+        services.CheatReloadLocation();
+    }
+    if (keyW && !g_bDebugKeyLatch) services.CheatSwitchParallelGame();
+    return false;
+}
+
 void HandleDebugKeys(Engine* e) {
     if (!g_bCheatMode || !g_bWindowFocused || !e) return;
+    AppServices& services = GetAppServices();
     g_bDebugSkipGame = g_bDebugKeyE = g_bDebugKeyF2 = false;
+    services.SetFpsControl(L"FPS: " + std::to_wstring(e->Timer_GetFPS()), g_bShowFps);
 
     const bool altF = Held(e, kAlt) && Held(e, 'F');
     if (altF && !g_altFLatch) g_bShowFps = !g_bShowFps;
     g_altFLatch = altF;
 
     if (!g_bDebugKeyLatch) {
+        if (e->Input_KeyUp(kCloseBracket)) services.ClearProfileVolumesAndFullScreen();
         if (Held(e, kF4) && !Held(e, kAlt) && !Held(e, kLeftButton) && !Held(e, kRightButton)) g_bDebugSkipGame = true;
         if (Held(e, 'E')) g_bDebugKeyE = true;
         const struct {
@@ -91,8 +119,21 @@ void HandleDebugKeys(Engine* e) {
         if (Held(e, 'S') && Held(e, kCtrl)) g_bPointerScreenshot = true;
         if (Held(e, 'F')) g_bDebugF = !g_bDebugF;
         if (Held(e, 'A')) g_bDebugA = !g_bDebugA;
+        if (Held(e, 'V')) services.AchievementDeveloperAction();
+        if (e->Input_KeyDown(kF11) && services.HasLocationController()) {
+            g_bMiniWindowInterface = !g_bMiniWindowInterface;
+            services.ShowMiniWindowInterface(g_bMiniWindowInterface);
+        }
     }
     g_bDebugKeyLatch = AnyDeveloperKeyHeld(e);
+}
+
+void RunDeveloperTools(Engine* e) {
+    if (!g_bCheatMode || !e) return;
+    float x = 0, y = 0;
+    GetGameMousePos(&x, &y);
+    const float step = Held(e, kAlt) ? 10.0f : (Held(e, kShift) ? 1.0f : 0.03f);
+    GetAppServices().RunDeveloperTools(x, y, step);
 }
 
 std::string DeveloperProfileName() {

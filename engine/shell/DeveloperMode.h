@@ -21,13 +21,29 @@ extern bool g_bPointerScreenshot;
 extern bool g_bDebugF;
 extern bool g_bDebugA;
 extern bool g_bDebugKeyLatch;
+extern bool g_bMiniWindowInterface;  // F11 with a location controller: the additional game in its mini window
+
+// The developer tools' selection: an interface control or a world object (one clears the other).
+// The interface and world-object layers set and read them; the I and O keys clear the world object.
+class CBaseGui;
+class CWorldObject;
+extern CBaseGui* g_pDebugControl;
+extern CWorldObject* g_pDebugWorldObject;
 
 // The name of an edit kind ("world_object", "hint_delta", ...); empty for any other value.
 const char* DebugEditKindName(int kind);
 
+// The cheat keys I (restart the profile's game), O (reload the location) and W (switch the parallel
+// game), cheat mode only; answers false.
+bool HandleCheatKeys(Engine* engine);
+
 // The frame's debug keys (cheat mode and a focused window only): one action per key press, held
-// back by the latch until every developer key is released.
+// back by the latch until every developer key is released. Also keeps the "fps" control's text.
 void HandleDebugKeys(Engine* engine);
+
+// The developer tools of the frame (cheat mode): the mouse in design units and the arrow-key step
+// (10 with Alt, 1 with Shift, else 0.03) go to the interface and world-object layers.
+void RunDeveloperTools(Engine* engine);
 
 // The developer profile name: a setting (environment variable CORVANE_DEVELOPER_PROFILE) whose
 // default is the name the game has always used.

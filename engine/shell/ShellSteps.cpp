@@ -22,12 +22,14 @@
 #include "engine/resources/ResourceManager.h"
 #include "engine/util/HintDataStorage.h"
 #include "engine/media/SoundManager.h"
+#include "engine/media/SoundHost.h"
 #include "engine/media/SoundManagerSetup.h"
 #include "engine/platform/SingleInstance.h"
 #include "engine/platform/UserDirs.h"
 #include "engine/shell/AppGlobals.h"
 #include "engine/shell/AppServices.h"
 #include "engine/shell/Application.h"
+#include "engine/shell/ScreenQuads.h"
 #include "engine/system/Engine.h"
 #include "engine/system/Engine_Impl.h"
 
@@ -127,10 +129,16 @@ void InstallFileHooks() {
     g_Engine->System_SetStateLoadFunc(VfsLoadFile);
     g_Engine->System_SetStateFreeFunc(VfsFreeFile);
 }
-void CreateResourceManager() { g_pResourceManager = new ResourceManager("Data/main.res"); }
+void CreateResourceManager() {
+    // A start-up that did not reach a complete start leaves its set behind (the stop deletes it only
+    // after a complete start); a later start-up in the same process replaces it.
+    delete g_pResourceManager;
+    g_pResourceManager = new ResourceManager("Data/main.res");
+}
 bool ResourceManagerExists() { return g_pResourceManager != nullptr && g_pVfs != nullptr; }
 void CreateFontList() { FontList::Create(); }
 void LoadMeshes() { GetMeshImplMan().Load(); }
+bool CustomCursorParam() { return GameParams().default_settings.custom_cursor; }
 void ApplyCursorOption(bool hardware_cursor) {
     GetCursorManager().Hooks().customCursor = [hardware_cursor] { return hardware_cursor; };
     GetCursorManager().ApplyCursorOption();
@@ -154,7 +162,12 @@ void LoadHardwareCursors() {
 void TakeWideScreenSprite() {
     g_pWideScreenSprite = g_pResourceManager ? g_pResourceManager->GetSprite("spt_wide_scr") : nullptr;
 }
-void LoadSounds() { StartSoundManager(g_Engine); }
+void LoadSounds() {
+    // Sounds started while the window has no focus join the global fade (they fade out and pause).
+    SoundHost host = DefaultSoundHost();
+    host.windowFocused = [] { return g_bWindowFocused; };
+    StartSoundManager(g_Engine, std::move(host));
+}
 void CreateFullScreenSprite() {
     const float w = static_cast<float>(static_cast<int>(g_fDesignWidth));
     const float h = static_cast<float>(static_cast<int>(g_fDesignHeight));
@@ -206,15 +219,7 @@ void RenderLetterBoxBars() {
     const LayoutRect* bars[] = {&g_ScreenLayout.bar1, &g_ScreenLayout.bar2};
     for (const LayoutRect* bar : bars) {
         if (bar->x2 == 0 && bar->y2 == 0) continue;  // no letter-box
-        Quad quad;
-        const float xs[] = {bar->x1, bar->x2, bar->x2, bar->x1};
-        const float ys[] = {bar->y1, bar->y1, bar->y2, bar->y2};
-        for (int i = 0; i < 4; ++i) {
-            quad.v[i].x = xs[i];
-            quad.v[i].y = ys[i];
-            quad.v[i].col = 0xFF000000;
-        }
-        g_Engine->Gfx_RenderQuad(&quad);
+        RenderFilledRect(bar->x1, bar->y1, bar->x2, bar->y2, 0xFF000000);
     }
 }
 void RenderCursor() {
@@ -224,15 +229,36 @@ void RenderCursor() {
     if (services.PlayState() == 1) services.SetGameCursor(0);
     GetCursorManager().DrawSoftwareCursor(x, y);
     ShowSystemCursor(!(!g_bShowCursor && g_Engine->Input_IsMouseOver()));
-    GetCursorManager().SetCursorType(HardwareCursorForKind(services.GameCursorKind(), services.GameCursorAngle()));
+    const int cursor = HardwareCursorForKind(services.GameCursorKind(), services.GameCursorAngle());
+    if (cursor == 0) g_Engine->System_SetStateInt(StateCursor, 32512);  // the arrow as the window's cursor
+    GetCursorManager().SetCursorType(cursor);
 }
 void DrawDebugInfo() { GetDebugInfo().Draw(); }
+RenderTargetEntry* MakeCaptureTarget(int width, int height) {
+    return RenderTargets().GetOrCreateTarget("screen_save_rt", width, height, true);
+}
+HTARGET CaptureTargetHandle(RenderTargetEntry* entry) { return entry ? entry->target : nullptr; }
+void RemoveTarget(RenderTargetEntry* entry) {
+    if (entry) RenderTargets().Remove(entry);
+}
+bool DrawCursorTexture(float x, float y) { return GetCursorManager().DrawCursorTexture(x, y); }
+void SaveParallelGameSnapshot(const std::function<void()>& draw) {
+    RenderTargetEntry* entry = RenderTargets().GetOrCreateTarget(
+        "FrameScreen", static_cast<int>(g_fDesignWidth), static_cast<int>(g_fDesignHeight), false);
+    if (!entry) return;
+    if (entry->target && g_Engine->Target_GetTexture(entry->target) && g_Engine->Gfx_BeginTarget(entry->target)) {
+        g_Engine->Gfx_Clear(0);
+        draw();
+        g_Engine->Gfx_EndTarget();
+        g_Engine->Target_SaveToFile(entry->target, "fast_snap.tga");
+    }
+    RenderTargets().Remove(entry);
+}
 void PauseAllSounds() { GetSoundManager().PauseAll(); }
 void ResumeAllSounds() { GetSoundManager().ResumeAll(false); }
 void SendGameEvent(int id) { GetEventManager().SendMessage(1, id, kAnySender); }
 std::string AdvertisementSiteParam() { return GameParams().advertisement_site; }
 bool DeleteProfileParam() { return GameParams().delete_profile; }
-void ReleaseCursorAnimation() {}
 void ReleaseRenderTargets() { RenderTargets().ReleaseAll(); }
 void ShutdownSoundManager() { StopSoundManager(); }
 void FreeHardwareCursors() { GetCursorManager().FreeAll(); }

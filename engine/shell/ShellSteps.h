@@ -3,6 +3,11 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "engine/system/EngineTypes.h"
+
+struct RenderTargetEntry;
 
 namespace shell {
 
@@ -34,6 +39,7 @@ void CreateResourceManager();
 bool ResourceManagerExists();
 void CreateFontList();
 void LoadMeshes();
+bool CustomCursorParam();  // the game parameters' "custom_cursor" (the option's default without a profile)
 void ApplyCursorOption(bool hardware_cursor);
 void LoadDebugInfo();
 
@@ -63,6 +69,15 @@ void RenderEngineGui();
 void RenderLetterBoxBars();
 void RenderCursor();
 void DrawDebugInfo();
+// The capture target "screen_save_rt" of the screen size (null when it cannot be made), its engine
+// target, and its release.
+RenderTargetEntry* MakeCaptureTarget(int width, int height);
+HTARGET CaptureTargetHandle(RenderTargetEntry* entry);
+void RemoveTarget(RenderTargetEntry* entry);
+// The current hardware cursor's image at the mouse position; false when there is none to draw.
+bool DrawCursorTexture(float x, float y);
+// The design-size target "FrameScreen": cleared, drawn by `draw`, written to "fast_snap.tga", released.
+void SaveParallelGameSnapshot(const std::function<void()>& draw);
 void PauseAllSounds();
 void ResumeAllSounds();
 void SendGameEvent(int id);
@@ -70,7 +85,6 @@ void SendGameEvent(int id);
 // Stop
 std::string AdvertisementSiteParam();
 bool DeleteProfileParam();
-void ReleaseCursorAnimation();
 void ReleaseRenderTargets();
 void ShutdownSoundManager();
 void FreeHardwareCursors();

@@ -1,5 +1,5 @@
-// Engine_Impl's drawing family: the OpenGL device on the engine window (or the recording device
-// when no OpenGL context can be had), the vertex batch, textures, render targets, display size and
+// Engine_Impl's drawing family: the OpenGL device on the engine window (the recording device only
+// when a test opens the renderer on it), the vertex batch, textures, render targets, display size and
 // screen captures. The work is done by Renderer; this file forwards and connects it to the engine.
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
@@ -87,9 +87,11 @@ bool Engine_Impl::GfxInit() {
         System_Log("Version: %s", reinterpret_cast<const char*>(glGetString(GL_VERSION)));
         SDL_GL_SetSwapInterval(config_.fps == -1 ? 1 : 0);
     } else {
-        // Without OpenGL the program still runs: nothing is shown, every draw is only recorded.
-        System_Log("No OpenGL context (%s): drawing is recorded, not shown", SDL_GetError());
-        r.SetDevice(gfx_->recorder);
+        // No OpenGL 3.3 context: the window cannot show anything, so start-up fails. (The recording
+        // device serves tests and benchmarks, which open the renderer on it themselves.)
+        System_Log("OpenGL 3.3: %s", window_ ? window_->Error().c_str() : "no window");
+        PostError("Can't create D3D device");
+        return false;
     }
     r.SetTextureFilter(config_.textureFilter);
     r.SetDepthBuffer(config_.depthBuffer);

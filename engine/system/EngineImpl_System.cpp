@@ -12,7 +12,9 @@
 #include <ctime>
 #include <vector>
 
+#include "engine/gfx/ImageDecode.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/PathResolver.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/platform/SingleInstance.h"
 #include "engine/platform/UrlLauncher.h"
@@ -93,12 +95,8 @@ Engine_Impl::Engine_Impl() {
     CreateGfx();
     CreateSound();
     CreateInput();
-    // The engine log: the program has no other place for it, so it starts in the logs folder.
-    std::string logs = platform::LogsDir();
-    if (!logs.empty()) {
-        config_.logFile = logs + "engine.log";
-        TruncateFile(config_.logFile);
-    }
+    // No engine log until StateLogFile names one: the program names it only once it knows that it
+    // is the one running copy, so a second start never empties the first copy's log.
 }
 
 Engine_Impl::~Engine_Impl() {
@@ -285,9 +283,12 @@ void Engine_Impl::System_SetStateInt(EngineIntState state, int value) {
         RecomputeFixedFrameTime();
         return;
     }
-    case StateCursor:
+    case StateCursor: {
+        const bool changed = config_.cursor != value;
         config_.cursor = value;
+        if (changed) ApplyWindowCursor();
         return;
+    }
     case StateDesignWidth: config_.designWidth = value; return;
     case StateDesignHeight: config_.designHeight = value; return;
     default: return;  // StatePowerStatus is read only
@@ -313,7 +314,8 @@ int Engine_Impl::System_GetStateInt(EngineIntState state) {
 void Engine_Impl::System_SetStateString(EngineStringState state, const char* value) {
     switch (state) {
     case StateIcon:
-        config_.icon = value;  // the program has no resource section: the window keeps its icon
+        config_.icon = value;
+        ApplyWindowIcon();
         return;
     case StateTitle:
         config_.title.assign(value ? value : "", value ? strnlen(value, kTitleSize - 1) : 0);
@@ -406,6 +408,8 @@ bool Engine_Impl::System_Initiate() {
     }
     window_ = std::move(window);
     SDL_DisableScreenSaver();
+    ApplyWindowCursor();
+    ApplyWindowIcon();
 
     Random_Seed(0);
     UpdatePowerStatus();
@@ -426,6 +430,36 @@ bool Engine_Impl::System_Initiate() {
 
     if (config_.splash) RunSplash();
     return true;
+}
+
+void Engine_Impl::ApplyWindowCursor() {
+    if (window_) window_->SetSystemCursor(config_.cursor);
+}
+
+// The program has no resource section: the icon named by StateIcon is an image in the game folder,
+// the name itself or the name with ".png". No such file leaves the window's icon as it is.
+void Engine_Impl::ApplyWindowIcon() {
+    if (!window_ || !config_.icon || !*config_.icon) return;
+    constexpr int kMaxIconSide = 512;
+    for (const std::string& name : {std::string(config_.icon), std::string(config_.icon) + ".png"}) {
+        const std::string path = platform::GetPathResolver().Resolve(name);
+        std::FILE* file = path.empty() ? nullptr : platform::OpenFile(path, "rb");
+        if (!file) continue;
+        std::vector<unsigned char> bytes;
+        unsigned char buffer[16384];
+        size_t n = 0;
+        while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0 && bytes.size() < (8u << 20))
+            bytes.insert(bytes.end(), buffer, buffer + n);
+        std::fclose(file);
+        DecodedImage image;
+        std::string error;
+        if (!DecodeImage(bytes.data(), bytes.size(), kMaxIconSide, &image, &error) || image.pixels.empty()) {
+            System_Log("Icon %s: %s", name.c_str(), error.empty() ? "not a picture" : error.c_str());
+            return;
+        }
+        window_->SetIcon(image.pixels.data(), image.width, image.height);
+        return;
+    }
 }
 
 bool Engine_Impl::RunSplash() {

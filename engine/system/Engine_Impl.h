@@ -298,6 +298,9 @@ private:
     void UpdatePowerStatus();
     void KeepAwake(float delta);
     bool RunSplash();
+    // The window's look from the states: the system cursor of StateCursor and the icon of StateIcon.
+    void ApplyWindowCursor();
+    void ApplyWindowIcon();
     void RecomputeFixedFrameTime();
     bool HandleSdlEvent(const SDL_Event& event);
     void ServeRaiseRequests();

@@ -1,10 +1,11 @@
 // Reads arbitrary XML into the large game-data records (settings, location with its games,
-// world-object description with its states, mini-game description, movie), writes each back and
-// reads the written text again. Nothing may crash or leak.
+// world-object description with its states, mini-game description, movie) and into a single
+// trigger-action pair, writes each back and reads the written text again. Nothing may crash or leak.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "data/CommonRecords.h"
 #include "data/GameParams.h"
 #include "data/LocationRecords.h"
 #include "data/MiniGameRecords.h"
@@ -36,5 +37,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ReadWriteRead<THidingObjectDesc>(root);
     ReadWriteRead<TWordsDesc>(root);
     ReadWriteRead<TTarvexMovie>(root);
+    ReadWriteRead<TAction>(root);
     return 0;
 }

@@ -27,7 +27,7 @@ struct Control : CActionHolder {
 };
 
 TAction Act(const char* event, const char* type, std::map<std::string, std::string> params = {}) {
-    return {event, type, std::move(params)};
+    return {event, type, std::move(params), {}};
 }
 
 struct Actions : ::testing::Test {
@@ -70,9 +70,16 @@ TEST_F(Actions, SkinChangedRunsOnlyOnControlsWithThatSkin) {
     control.FireTrigger(TriggerSkinChanged);
     EXPECT_EQ(control.calls, (std::vector<std::string>{"skin 2"}));
 
-    CActionHolder node;  // a plain node never runs it
-    node.actions = control.actions;
-    node.FireTrigger(TriggerSkinChanged);
+    // A plain node never runs it, even when its own skin answer matches.
+    Control plain;
+    plain.ownerKind = 0;
+    plain.skin = 2;
+    plain.actions = {Act("OnSkinChanged", "SetSkin", {{"skin_id", "2"}}), Act("Click", "SetSkin", {{"skin_id", "3"}})};
+    plain.FireTrigger(TriggerSkinChanged);
+    plain.FireTrigger(TriggerClick);
+    EXPECT_TRUE(plain.calls.empty());
+    EXPECT_TRUE(services.calls.empty());
+    EXPECT_TRUE(log.empty());
 }
 
 TEST_F(Actions, PlayMovieAtMouseWithOffsetsAndCountLimit) {

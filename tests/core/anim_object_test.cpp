@@ -37,6 +37,50 @@ TEST(AnimObject, StatesFramesAndBoundsCrop) {
     EXPECT_EQ(node->GetCurrentFrameSprite(), nullptr);
 }
 
+// A material that records what it is asked to draw and the sprite's colours at that moment.
+struct DrawLog : IMaterial {
+    void DrawSprite(Sprite* sprite, const CRenderContext*) override { Log("sprite", sprite); }
+    void DrawSpriteAt(Sprite* sprite, const CRenderContext*, const float* offsets, float ox, float oy) override {
+        Log(offsets || ox != 0 || oy != 0 ? "sprite_at offset" : "sprite_at", sprite);
+    }
+    void Log(const std::string& what, Sprite* sprite) {
+        calls.push_back(what);
+        for (int i = 0; i < 4; ++i) colours[i] = sprite->GetColor(i);
+        width = sprite->width, height = sprite->height;
+    }
+    std::vector<std::string> calls;
+    uint32_t colours[4] = {};
+    float width = 0, height = 0;
+};
+
+TEST(AnimObject, FrameDrawingHelpersTakeTheContextAlpha) {
+    Sprite frame(nullptr, 0, 0, 64, 64);
+    frame.SetColor(0xFF102030, 0);
+    frame.SetColor(0x00405060, 1);
+    frame.SetColor(0x80708090, 2);
+    frame.SetColor(0xFFA0B0C0, 3);
+    DrawLog material;
+    CRenderContext ctx;
+    ctx.alpha = 0x40;
+    ctx.material = &material;
+    intrusive_ptr<CAnimObject> node(new CAnimObject);
+    node->SetSize(30, 20);
+
+    node->DrawSpriteWithContext(&ctx, &frame);
+    const uint32_t expected[4] = {0x40102030, 0x40405060, 0x40708090, 0x40A0B0C0};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(material.colours[i], expected[i]) << i;
+    EXPECT_EQ(material.width, 64);  // the plain form leaves the texture rectangle alone
+
+    ctx.alpha = 0xFF;
+    node->DrawSpriteFitted(&ctx, &frame);
+    EXPECT_EQ(material.calls, (std::vector<std::string>{"sprite", "sprite_at"}));
+    EXPECT_EQ(material.colours[1], 0xFF405060u);
+    EXPECT_EQ(material.width, 30);  // the node's size, as the texture rectangle
+    EXPECT_EQ(material.height, 20);
+    node->DrawSpriteWithContext(&ctx, nullptr);  // nothing to draw
+    EXPECT_EQ(material.calls.size(), 2u);
+}
+
 struct FakeSound : ISoundService {
     SoundChannelHandle Play(const std::string& name, bool loop, const char*) override {
         calls.push_back("play " + name + (loop ? " loop" : ""));
@@ -126,6 +170,83 @@ TEST_F(Records, MovieRefWithoutPlayerDoesNothing) {
     ref.Update(1);
     ref.Render(nullptr, false);
     EXPECT_EQ(ref.Detach(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+struct ColourControl : BaseObject, ITextColourTarget {
+    void SetTextColour(uint32_t argb) override { colour = argb; }
+    void Render() override { ++renders; }
+    uint32_t colour = 0;
+    int renders = 0;
+};
+
+TEST(TextBlock, AControlTakesTheBlocksColour) {
+    CTextBlock block;
+    intrusive_ptr<ColourControl> control(new ColourControl);
+    block.control = control;
+    block.offset = {10, 0};
+    block.scale = 2;
+    const engVector at{100, 50};
+    const uint8_t alpha = 128;
+    block.Render(&at, nullptr, &alpha);
+    EXPECT_EQ(control->colour, 0u) << "no colour text: the control keeps its colour";
+    EXPECT_EQ(control->renders, 1);
+    EXPECT_EQ(control->position, (engVector{120, 50}));
+    block.colourText = "FF00FF80";
+    block.Render(&at, nullptr, &alpha);
+    EXPECT_EQ(control->colour, 0xFF00FF80u);
+    block.colourText = "0x80112233";
+    block.Render(nullptr, nullptr, nullptr);
+    EXPECT_EQ(control->colour, 0x80112233u);
+}
+
+struct MovieLog : IMovieService, IWorldObjectService {
+    IMoviePlayer* CreateMovie(const std::string&) override { return nullptr; }
+    void DestroyMovie(IMoviePlayer* p) override { calls.push_back(p ? "destroy" : "destroy none"); }
+    void ReleaseLater(IMoviePlayer*) override {}
+    IMoviePlayer* FindMovie(const std::string&) override { return nullptr; }
+    void ShowObjectInGame(const std::string& name, bool enable) override {
+        calls.push_back((enable ? "show+enable " : "show ") + name);
+    }
+    std::vector<std::string> calls;
+};
+
+struct NullPlayer : IMoviePlayer {
+    void Reset(bool) override {}
+    void Update(float) override {}
+    void RenderWithContext(const CRenderContext*) override {}
+    bool IsFinished() override { return false; }
+    void SetInUse(bool) override {}
+};
+
+TEST(MovieAttachment, StopDestroysTheMovieAndBringsTheObjectsBack) {
+    MovieLog log;
+    GetMediaServices().movies = &log;
+    GetMediaServices().worldObjects = &log;
+    NullPlayer player;
+    CMovieAttachment attachment;
+    attachment.player = &player;
+    attachment.showName = "door_closed";
+    attachment.enableName = "door_handle";
+    attachment.Stop();
+    EXPECT_EQ(attachment.player, nullptr);
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"destroy", "show door_closed", "show+enable door_handle"}));
+    GetMediaServices() = MediaServices{};
+}
+
+TEST(NamedItems, FindItemMatchesTheWholeNameExactly) {
+    struct Item {
+        std::string name;
+        int value = 0;
+    };
+    std::vector<Item> items = {{"key", 1}, {"key_gold", 2}, {"Key", 3}};
+    EXPECT_EQ(FindItem(items, "key_gold")->value, 2);
+    EXPECT_EQ(FindItem(items, "Key")->value, 3);
+    EXPECT_EQ(FindItem(items, "ke"), nullptr);
+    EXPECT_EQ(FindItem(items, ""), nullptr);
 }
 
 }  // namespace

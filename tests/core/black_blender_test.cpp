@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "core/BlackBlender.h"
+#include "core/CoreEngine.h"
 #include "core/EventManager.h"
 #include "core/Motion.h"
+#include "engine/system/Engine.h"
 
 namespace {
 
@@ -59,12 +61,25 @@ TEST_F(Blender, DarkMessageComesOneUpdateAfterFullBlack) {
 }
 
 TEST_F(Blender, FullDarkeningTakesAboutFiftyOneFramesAtSixtyHertz) {
-    float alpha = 0;
-    float dt = 1.0f / 60.0f;
-    const float target = 255;
+    // The blender's own update on the engine's frame time: 300 alpha units a second at 60 frames.
+    Engine* engine = CreateEngine(ENGINE_VERSION);
+    ASSERT_NE(engine, nullptr);
+    SetCoreEngine(engine);
+    engine->Timer_SetDelta(1.0f / 60.0f, 0);
+    blender.Start(false, false, false);
     int frames = 0;
-    while (ApproachValue(alpha, target, CBlackBlender::kDefaultSpeed, &dt)) ++frames;
-    EXPECT_NEAR(frames + 1, 51, 1);
+    while (blender.state == CBlackBlender::Darkening && frames < 1000) {
+        blender.Update(1.0f / 60.0f);
+        ++frames;
+    }
+    EXPECT_NEAR(frames, 51, 1);
+    EXPECT_FLOAT_EQ(blender.alpha, 255);
+    EXPECT_TRUE(events.empty()) << "the dark message waits for the next update";
+    blender.Update(1.0f / 60.0f);
+    EXPECT_EQ(events, (std::vector<int>{0}));
+    EXPECT_NEAR(blender.alpha, 250, 0.01f);
+    SetCoreEngine(nullptr);
+    engine->Release();
 }
 
 TEST_F(Blender, StopReturnsToIdleSilently) {

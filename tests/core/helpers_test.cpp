@@ -27,6 +27,16 @@ TEST(TimeText, NumberAndClockTexts) {
         {FormatMinSec(3600), L"00:00"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.got, c.expected);
+    // Every length groups by three from the right.
+    const struct {
+        int n;
+        const wchar_t* text;
+    } grouped[] = {
+        {1, L"1"}, {12, L"12"}, {123, L"123"}, {1234, L"1,234"}, {12345, L"12,345"}, {123456, L"123,456"},
+        {1234567, L"1,234,567"}, {12345678, L"12,345,678"}, {123456789, L"123,456,789"},
+        {1234567890, L"1,234,567,890"}, {-12345, L"-12,345"},
+    };
+    for (const auto& g : grouped) EXPECT_EQ(FormatThousands(g.n), g.text) << g.n;
     EXPECT_EQ(ToLower("AbC"), "abc");
     EXPECT_EQ(ToLowerW(L"AbC"), L"abc");
 }

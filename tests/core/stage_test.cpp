@@ -19,10 +19,10 @@ struct RecordingLayers : IFrameLayers {
     void RenderFadeLayer() override { calls.push_back("fade"); }
     float BlackAlphaParam() override { return 150; }
     void ClearBlurHoldFlags() override { ++blurCleared; }
-    bool TakeCaptureRequest() override { return std::exchange(capture, false); }
+    bool ReplayMode() override { return replay; }
     void GrabScreen() override { calls.push_back("grab"); }
     std::vector<std::string> calls;
-    bool capture = false;
+    bool replay = false;
     int blurCleared = 0;
 };
 
@@ -60,8 +60,14 @@ TEST_F(StageFixture, LoadingFrameSkipsInterfacePasses) {
 }
 
 TEST_F(StageFixture, CaptureEndsTheFrameAfterTheOverlay) {
-    layers.capture = true;
+    ScreenCaptureRequested() = true;
+    layers.replay = true;  // replay mode: the request waits
+    EXPECT_TRUE(stage->RenderFrame(false, false));
+    EXPECT_TRUE(ScreenCaptureRequested());
+    layers.replay = false;
+    layers.calls.clear();
     EXPECT_FALSE(stage->RenderFrame(false, false));
+    EXPECT_FALSE(ScreenCaptureRequested());
     EXPECT_EQ(layers.calls.back(), "grab");
     EXPECT_EQ(layers.calls[layers.calls.size() - 2], "overlay");
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "core/BaseObject.h"
 #include "core/Easing.h"
@@ -40,6 +41,46 @@ TEST(Easing, NamedCurvesAtKeyPoints) {
     EXPECT_EQ(EaseFromName("ease_count"), 38);
     EXPECT_EQ(EaseFromName("Ease_Linear"), 0);
     EXPECT_LT(Ease(EaseFromName("ease_inBack"), 0.3f), 0.0f);  // Back dips below its start
+}
+
+// Every curve at its interior points, against the written formulas worked in double precision.
+TEST(Easing, EveryCurveAtInteriorPointsFollowsItsFormula) {
+    const auto bounceOut = [](double t) {
+        const double k = 7.5625;
+        if (t < 0.36363637) return k * t * t;
+        if (t < 0.72727275) return k * (t - 0.54545456) * (t - 0.54545456) + 0.75;
+        if (t < 0.90909094) return k * (t - 0.8181818) * (t - 0.8181818) + 0.9375;
+        return k * (t - 0.95454544) * (t - 0.95454544) + 0.984375;
+    };
+    const std::function<double(double)> in[9] = {
+        [](double t) { return t * t; },
+        [](double t) { return t * t * t; },
+        [](double t) { return std::pow(t, 4); },
+        [](double t) { return std::pow(t, 5); },
+        [](double t) { return 1 - std::cos(t * 1.5707963705062866); },
+        [](double t) { return std::pow(2.0, (t - 1) * 10); },
+        [](double t) { return (std::sqrt(1 - t * t) - 1) * -1; },
+        [](double t) { return (t * 2.70158 - 1.70158) * t * t; },
+        [&](double t) { return 1 - bounceOut(1 - t); },
+    };
+    for (int number = 1; number <= 38; ++number) {
+        for (double t : {0.25, 0.5, 0.75}) {
+            double expected = t;  // linear, and "ease_count"
+            if (number >= 2 && number <= 37) {
+                const auto& f = in[(number - 2) / 4];
+                switch ((number - 2) % 4) {
+                case 0: expected = f(t); break;
+                case 1: expected = 1 - f(1 - t); break;
+                default: expected = t <= 0.5 ? f(2 * t) * 0.5 : 1 - f(2 - 2 * t) * 0.5; break;
+                }
+            }
+            EXPECT_NEAR(Ease(number, static_cast<float>(t)), expected, 2e-6) << "curve " << number << " at " << t;
+        }
+    }
+    // A few worked by hand: outSin(0.5) = sin(pi/4), inOutBounce(0.25) = (1 - bounceOut(0.5)) / 2.
+    EXPECT_NEAR(Ease(19, 0.5f), 0.70710678, 2e-6);
+    EXPECT_NEAR(Ease(36, 0.25f), (1 - (7.5625 * 0.04545456 * 0.04545456 + 0.75)) / 2, 2e-6);
+    EXPECT_NEAR(Ease(31, 0.5f), 1 - (0.5 * 2.70158 - 1.70158) * 0.25, 2e-6);
 }
 
 TEST(Easing, OutInEvaluatesTheInOutCurve) {

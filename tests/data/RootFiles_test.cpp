@@ -244,8 +244,21 @@ TEST(RootFiles, SharedSmallRecords) {
     const TAction action = Read<TAction>("<actions event='Click' type='PlayMovie' skin_id='2'/>");
     EXPECT_EQ(action.event, "Click");
     EXPECT_EQ(action.type, "");
-    EXPECT_EQ(action.params.at("type"), "PlayMovie");
-    EXPECT_EQ(action.params.at("skin_id"), "2");
+    EXPECT_EQ(action.attributes.at("type"), "PlayMovie");
+    EXPECT_EQ(*action.Param("skin_id"), "2");
+    // What was an attribute is written as an attribute, in byte order after "event"; the kept
+    // elements follow "type" (the example of the writing rules, then an attribute named "type").
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string("<actions event=\"Click\" skin_id=\"2\"><type>SetSkin</type><delay>1</delay></actions>"));
+    EXPECT_TRUE(record_test::RoundTrips<TAction>(doc.first_child()));
+    ASSERT_TRUE(doc.load_string("<actions event=\"Click\" skin_id=\"2\" type=\"PlayMovie\"><type>SetSkin</type>"
+                                "<event>x</event></actions>"));
+    EXPECT_TRUE(record_test::RoundTrips<TAction>(doc.first_child()));
+    const TAction both = Read<TAction>("<actions delay='attr'><delay>elem</delay></actions>");
+    EXPECT_EQ(*both.Param("delay"), "elem");  // an element wins in a look-up, both are kept
+    EXPECT_EQ(record_test::Write(both, "actions"),
+              "<actions event=\"\" delay=\"attr\"><type></type><delay>elem</delay></actions>");
+
     TAction kept;
     kept.event = "Click";
     EXPECT_TRUE(record_test::ReadFrom("<actions event=''/>", kept));

@@ -82,7 +82,7 @@ TEST(WorldObjectRecords, DescriptionFileReadsStatesInOrderAndKeepsExtras) {
     ASSERT_EQ(first.actions.size(), 1u);
     EXPECT_EQ(first.actions[0].event, "Click");
     EXPECT_EQ(first.actions[0].type, "PlayMovie");
-    EXPECT_EQ(first.actions[0].params.at("movie"), "intro");
+    EXPECT_EQ(first.actions[0].attributes.at("movie"), "intro");
     EXPECT_EQ(first.actions[0].params.at("delay"), "2");
     ASSERT_EQ(first.tweens_loop.size(), 1u);
     ASSERT_EQ(first.tweens_loop[0].size(), 2u);

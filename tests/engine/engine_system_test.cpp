@@ -211,3 +211,25 @@ TEST(EngineStartup, SplashRunsItsOwnLoopAndRestoresTheCallbacks) {
     EXPECT_EQ(frames, 0) << "the application's frame callback is not called by the splash";
     EXPECT_EQ(h.engine->FramesRun(), 0u);
 }
+
+TEST(EngineLog, NoLogUntilOneIsNamed) {
+    EngineHarness h;
+    EXPECT_EQ(h.engine->System_GetStateString(StateLogFile), nullptr)
+        << "a new engine writes nowhere, so a second start cannot empty a running copy's log";
+}
+
+TEST(EngineWindow, IconFileThatIsNoPictureIsReportedAndTheCursorFollowsItsState) {
+    EngineHarness h;
+    const std::string dir = ::testing::TempDir();
+    const std::string log = dir + "engine_icon_test.log";
+    h.engine->System_SetStateString(StateLogFile, log.c_str());
+    const std::string icon = dir + "engine_icon_test";
+    std::ofstream(icon + ".png") << "not a picture";
+    h.engine->System_SetStateString(StateIcon, icon.c_str());  // no window yet: kept for later
+    ASSERT_TRUE(h.Initiate()) << h.engine->System_GetErrorMessage();
+    EXPECT_NE(ReadFile(log).find("Icon " + icon + ".png: "), std::string::npos) << ReadFile(log);
+    h.engine->System_SetStateInt(StateCursor, 32649);
+    EXPECT_EQ(h.engine->System_GetStateInt(StateCursor), 32649);
+    std::remove((icon + ".png").c_str());
+    std::remove(log.c_str());
+}

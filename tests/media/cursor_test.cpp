@@ -265,15 +265,26 @@ TEST_F(CursorFixture, FreeAllDestroysEveryCursor) {
 }
 
 TEST(SdlCursors, WithoutAScreenEveryCursorIsNullAndNothingCrashes) {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) GTEST_SKIP() << "another test of this process started the video subsystem";
     SdlCursorPlatform sdl;
     const unsigned char pixel[4] = {255, 0, 0, 255};
     CursorHandle c = sdl.CreateFromPixels(pixel, 1, 1, 5, 5);
     CursorHandle s = sdl.CreateSystem(SystemCursorKind::Hand);
+    EXPECT_EQ(c, nullptr);
+    EXPECT_EQ(s, nullptr);
     sdl.Show(c);
     sdl.Show(nullptr);
     sdl.Destroy(c);
     sdl.Destroy(s);
-    SUCCEED();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u) << "showing and freeing start nothing";
+
+    // The cursor manager on that layer: its cursors stay null and drawing one reports nothing drawn.
+    CursorManager cursors;
+    cursors.SetPlatform(&sdl);
+    cursors.Hooks().readFile = [](const std::string&, std::string&) { return false; };
+    cursors.LoadAll();
+    EXPECT_EQ(cursors.SystemCursor(SystemCursorKind::Arrow), nullptr);
+    EXPECT_FALSE(cursors.DrawCursorTexture(10, 10));
 }
 
 TEST(SdlCursors, LoadAllOnTheOffscreenWindowRunsWithoutCursors) {

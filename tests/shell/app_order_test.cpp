@@ -12,7 +12,11 @@
 #include <string>
 #include <vector>
 
+#include <fstream>
+
 #include "core/EventManager.h"
+#include "engine/media/SoundManager.h"
+#include "tests/support/SoundFixtures.h"
 #include "engine/shell/AppGlobals.h"
 #include "engine/shell/AppServices.h"
 #include "engine/shell/Application.h"
@@ -45,6 +49,10 @@ public:
     void ReleaseScene() override { Record("+release_scene"); }
     void DestroyMovies() override { Record("+destroy_movies"); }
     void RemoveAchievementListeners() override { Record("+achievement_listeners"); }
+    void ReleaseAnimation(int) override { Record("+release_cursor_anim"); }
+    void DeleteParticleResources() override { Record("+particle_resources"); }
+    void DeleteAnimationResources() override { Record("+animation_resources"); }
+    void DeleteAchievementResources() override { Record("+achievement_resources"); }
 
     bool resume = true;
 };
@@ -78,8 +86,8 @@ protected:
 TEST_F(AppOrder, StartUpRunsItsStepsInOrderAndReadsTheSwitches) {
     ASSERT_EQ(InitApplication("corvane.exe novfs log_adv xcheats_onx NO_BRANDING"), 0);
     const std::vector<std::string> expected = {
-        "locale", "command_line", "delete_debug3_log", "video_codec", "create_engine", "switches",
-        "crash_reporter", "vfs", "video_module", "novfs_fast_hint", "translate_table", "game_params",
+        "command_line", "delete_debug3_log", "create_engine", "switches",
+        "crash_reporter", "vfs", "novfs_fast_hint", "translate_table", "game_params",
         "localization", "title", "single_instance", "fit_window", "advertiser_type", "app_lock",
         "attach_pack", "file_hooks", "resource_manager", "callbacks", "engine_states",
         "gui_message_table", "+gui_messages", "font_list", "extras", "+extras", "profiles", "+profiles",
@@ -104,13 +112,26 @@ TEST_F(AppOrder, StartUpRunsItsStepsInOrderAndReadsTheSwitches) {
     ShutdownApplication();
     const std::vector<std::string> stop = {
         "advertisement", "pause", "popup_controller", "+popups", "loading_screen", "scene_effects",
-        "+remove_scene_effects", "cursor_anim", "scene", "+release_scene", "movies", "+destroy_movies",
-        "particle_resources", "animation_resources", "render_targets", "sound_manager",
-        "achievement_listeners", "+achievement_listeners", "achievement_resources", "hardware_cursors",
-        "locale", "vfs", "font_list", "hint_storage", "engine", "app_lock", "full_screen_sprite",
+        "+remove_scene_effects", "cursor_anim", "+release_cursor_anim", "scene", "+release_scene", "movies",
+        "+destroy_movies", "particle_resources", "+particle_resources", "animation_resources",
+        "+animation_resources", "render_targets", "sound_manager", "achievement_listeners",
+        "+achievement_listeners", "achievement_resources", "+achievement_resources", "hardware_cursors",
+        "vfs", "font_list", "hint_storage", "engine", "app_lock", "full_screen_sprite",
         "delete_profile", "stage_material"};
     EXPECT_EQ(log_, stop);  // an incomplete start skips the loading screen and the start's own objects
     EXPECT_EQ(g_Engine, nullptr);
+}
+
+TEST_F(AppOrder, WithoutAProfileTheCursorOptionIsTheGameParameter) {
+    ASSERT_EQ(InitApplication("corvane.exe"), 0);
+    EXPECT_FALSE(g_Engine->System_GetStateBool(StateFlag6)) << "no game parameters: the option is off";
+    ShutdownApplication();
+    std::filesystem::create_directories("Data");
+    std::ofstream("Data/Game_Param.xml")
+        << "<Game_Params><default_settings><custom_cursor>1</custom_cursor></default_settings></Game_Params>";
+    ASSERT_EQ(InitApplication("corvane.exe"), 0);
+    EXPECT_TRUE(g_Engine->System_GetStateBool(StateFlag6));
+    ShutdownApplication();
 }
 
 TEST_F(AppOrder, FocusLossPausesTheGameTimerAndGainResumesIt) {
@@ -163,6 +184,30 @@ TEST_F(AppOrder, EscapeWithoutAnEscapeHandlerEndsTheLoopThroughTheNormalStop) {
     SDL_Event quit{};
     EXPECT_EQ(SDL_PeepEvents(&quit, 1, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT), 1)
         << "a close request is queued, so the loop ends and the stop routine runs";
+    ShutdownApplication();
+}
+
+TEST_F(AppOrder, SoundsStartedWithoutFocusJoinTheGlobalFade) {
+    std::filesystem::create_directories("data/scripts/system");
+    {
+        std::ofstream settings("data/scripts/system/sounds.xml");
+        settings << "<Settings><Item><Name>click</Name><Value>click.wav</Value></Item></Settings>";
+        std::ofstream wav("click.wav", std::ios::binary);
+        const std::vector<uint8_t> bytes = testfix::MakeWav(44100, 1, 16, 44100);
+        wav.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    ASSERT_EQ(InitApplication("corvane.exe"), 0);
+    ASSERT_TRUE(g_Engine->System_Initiate()) << g_Engine->System_GetErrorMessage();
+    shell::LoadSounds();
+    SoundManager& sounds = GetSoundManager();
+    ASSERT_TRUE(sounds.HasSound("click"));
+    ASSERT_NE(sounds.Play("click", true, "")->engineChannel, 0u) << "the sound plays";
+    EXPECT_EQ(sounds.GlobalFadeCount(), 0u);
+    FocusLostFunc();
+    const size_t paused = sounds.GlobalFadeCount();  // the one already playing fades out
+    ASSERT_NE(sounds.Play("click", true, "")->engineChannel, 0u);
+    EXPECT_EQ(sounds.GlobalFadeCount(), paused + 1) << "a sound started in the background fades with the rest";
+    FocusGainFunc();
     ShutdownApplication();
 }
 

@@ -51,7 +51,10 @@ struct ProgramSandbox {
     }
     std::string Log() const { return root + "/state/corvane/engine.log"; }
 
-    pid_t Start(std::vector<std::string> args) const {
+    // Starts the program with extra environment entries; its standard output and error go to `out`
+    // when given.
+    pid_t Start(std::vector<std::string> args, const std::vector<std::string>& extra_env = {},
+                const std::string& out = "") const {
         std::string program = BinaryDir() + "/corvane";
         args.insert(args.begin(), program);
         std::vector<std::string> env;
@@ -64,8 +67,15 @@ struct ProgramSandbox {
         env.push_back("XDG_DATA_HOME=" + root + "/data");
         env.push_back("SDL_VIDEODRIVER=offscreen");
         env.push_back("SDL_AUDIODRIVER=dummy");
+        env.insert(env.end(), extra_env.begin(), extra_env.end());
         pid_t pid = fork();
         if (pid != 0) return pid;
+        if (!out.empty()) {
+            if (FILE* file = std::fopen(out.c_str(), "w")) {
+                dup2(fileno(file), 1);
+                dup2(fileno(file), 2);
+            }
+        }
         std::vector<char*> argv, envp;
         for (auto& a : args) argv.push_back(a.data());
         for (auto& e : env) envp.push_back(e.data());
@@ -135,9 +145,13 @@ TEST(ProgramRun, SecondStartRaisesTheFirstAndExits) {
     ProgramSandbox box("second");
     pid_t first = box.Start({"--game-dir", DemoDir()});
     ASSERT_TRUE(box.WaitForLog("Init done.")) << ReadFile(box.Log());
-    pid_t second = box.Start({"--game-dir", DemoDir()});
+    const std::string before = ReadFile(box.Log());
+    const std::string said = box.root + "/second.out";
+    pid_t second = box.Start({"--game-dir", DemoDir()}, {}, said);
     EXPECT_EQ(ProgramSandbox::Wait(second, 20), 0);
     EXPECT_TRUE(box.WaitForLog("Raise request from a second start")) << ReadFile(box.Log());
+    EXPECT_EQ(ReadFile(box.Log()).rfind(before, 0), 0u) << "the first copy's log is kept whole";
+    EXPECT_NE(ReadFile(said).find("another copy is running"), std::string::npos) << ReadFile(said);
     // A close request (SIGTERM arrives as one) ends the first normally.
     kill(first, SIGTERM);
     EXPECT_EQ(ProgramSandbox::Wait(first, 20), 0);
@@ -153,4 +167,18 @@ TEST(ProgramRun, StartAfterTheFirstWasKilledRunsNormally) {
     pid_t next = box.Start({"--frames", "10", "--game-dir", DemoDir()});
     ASSERT_EQ(ProgramSandbox::Wait(next), 0);
     EXPECT_NE(box.RunLine().find("Run: 10 frames"), std::string::npos) << ReadFile(box.Log());
+}
+
+TEST(ProgramRun, WithoutOpenGl33StartUpFailsAndSaysWhy) {
+    ProgramSandbox box("nogl");
+    const std::string said = box.root + "/nogl.out";
+    pid_t pid = box.Start({"--frames", "5", "--game-dir", DemoDir()}, {"MESA_GL_VERSION_OVERRIDE=2.1"}, said);
+    const int status = ProgramSandbox::Wait(pid);
+    EXPECT_NE(ReadFile(said).find("Error!: Can't create D3D device"), std::string::npos)
+        << "without a display the error goes to standard error: " << ReadFile(said);
+    EXPECT_NE(status, 0);
+    EXPECT_NE(status, -1) << "it ends by itself";
+    const std::string log = ReadFile(box.Log());
+    EXPECT_NE(log.find("Can't create D3D device"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Run: "), std::string::npos) << "no frame ran";
 }

@@ -301,4 +301,34 @@ TEST_F(VideoFixture, NothingIsDrawnBeforeTheFirstUpdate) {
     EXPECT_EQ(device->draws[0].vertices[0].col, 0x80FFFFFFu);
 }
 
+// The demo game's clip reads back frame for frame: its colours, and its companion's transparent
+// corners over an opaque middle.
+TEST_F(VideoFixture, TheDemoClipReadsBackFrameForFrame) {
+    const char* demo = std::getenv("CORVANE_DEMO_DIR");
+    if (!demo || !std::filesystem::exists(std::filesystem::path(demo) / "Data/Video/demo_clip.mkv"))
+        GTEST_SKIP() << "no demo game";
+    std::filesystem::current_path(demo);
+    const uint32_t colours[10] = {0xFFE04040, 0xFF40E040, 0xFF4040E0, 0xFFE0E040, 0xFF40E0E0,
+                                  0xFFE040E0, 0xFF808080, 0xFF203040, 0xFFC0A070, 0xFFF0F0F0};
+    HTEXTURE tex = engine->Texture_Create(64, 48, 3, 1);
+    VideoPlayer player;
+    ASSERT_TRUE(player.Open("Data/Video/demo_clip.mkv"));
+    EXPECT_EQ(player.Width(), 64);
+    EXPECT_EQ(player.Height(), 48);
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_TRUE(player.Update(tex, i == 0 ? 0.0f : kFrame)) << i;
+        uint32_t c = i < 10 ? colours[i] : (colours[i % 10] & 0x00FEFEFE) >> 1;
+        int stride = engine->Texture_GetWidth(tex, false);
+        const uint32_t* p = engine->Texture_Lock(tex, true);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p[0], c & 0x00FFFFFF) << i;                       // a corner: transparent
+        EXPECT_EQ(p[47 * stride + 63], c & 0x00FFFFFF) << i;        // the opposite corner
+        EXPECT_EQ(p[24 * stride + 32], c | 0xFF000000) << i;        // the middle: opaque
+        engine->Texture_Unlock(tex);
+    }
+    EXPECT_FALSE(player.Update(tex, kFrame));
+    EXPECT_TRUE(player.IsEnded());
+    engine->Texture_Free(tex);
+}
+
 }  // namespace

@@ -8,10 +8,12 @@
 
 bool VideoDecoder::Open(const std::string& fileName) {
     name = fileName;
+    std::unique_ptr<VideoSource> mainSource = OpenVideoFile(fileName);
+    if (!mainSource) return false;
     std::string companionName = CompanionName(fileName);
     std::unique_ptr<VideoSource> companionSource;
     if (!companionName.empty() && VideoFileExists(companionName)) companionSource = OpenVideoFile(companionName);
-    return OpenSources(OpenVideoFile(fileName), std::move(companionSource));
+    return OpenSources(std::move(mainSource), std::move(companionSource));
 }
 
 bool VideoDecoder::OpenSources(std::unique_ptr<VideoSource> mainSource, std::unique_ptr<VideoSource> companionSource) {

@@ -1,7 +1,7 @@
 // The video handle a video sprite owns, and the global video settings that make, update, rewind
-// and destroy its decoder. Decoding runs on the main thread: the threaded switch exists and is
-// off, and with it off nothing registers a lock with the decoding library (whose current version
-// has no lock manager at all).
+// and destroy its decoder. Decoding runs on the calling (main) thread. The threaded switch exists
+// and is off; no decoding thread is built behind it, so with it on decoding still happens here.
+// No lock is registered with the decoding library (its current version has no lock manager).
 #pragma once
 #include <functional>
 #include <memory>
@@ -23,7 +23,7 @@ public:
     // Writes one line to the engine log (or to the hook when one is set).
     void Log(const std::string& line);
 
-    bool threaded = false;  // decoding on a thread of its own per video; off and never switched on
+    bool threaded = false;  // a decoding thread per video; off, and nothing switches it on
     int processorCount = 1;
     // Where log lines go instead of the engine log (tests); empty means the engine log.
     std::function<void(const std::string&)> logHook;

@@ -36,7 +36,6 @@ public:
     virtual void Update(float dt);
     virtual void SeekTo(float seconds);
     virtual void Play();
-    virtual bool IsSomething() const { return false; }
     virtual void Release();
 
     void Restart();

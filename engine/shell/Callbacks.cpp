@@ -102,6 +102,7 @@ bool FrameFunc() {
     Step("keyboard");
     PassKeyboardToGui(services);
     Step("developer_tools");
+    RunDeveloperControls(g_Engine);
     Step("swept_particles");
     services.UpdateSweptParticles(dt);
     Step("scene_scroll");

@@ -29,6 +29,11 @@ const char* DebugEditKindName(int kind);
 // back by the latch until every developer key is released.
 void HandleDebugKeys(Engine* engine);
 
+// The developer step of the frame for interface controls (cheat mode only): the right mouse button
+// picks the control under the mouse, the arrow keys move it (10 units with Alt, 1 with Shift, else
+// 0.03), and "text_debug_gui_int" shows it.
+void RunDeveloperControls(Engine* engine);
+
 // The developer profile name: a setting (environment variable CORVANE_DEVELOPER_PROFILE) whose
 // default is the name the game has always used.
 std::string DeveloperProfileName();

@@ -282,6 +282,7 @@ void CBaseGui::DestroyChildren() {
             DeleteControl(child);
         }
         manager.RemoveChildInterface(children);
+        if (!children->sharesResources) delete children->resources;
         delete children;
     }
     childInterfaceId = -1;

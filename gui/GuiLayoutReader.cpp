@@ -213,13 +213,25 @@ const LayoutProperty kLayoutProperties[] = {
     {"tweens_loop_over", [](CGuiManager&, pugi::xml_node e, CBaseGui* c, CInterface*) { ReadXmlValue(e, c->loopTweensOver); }},
 };
 
-// The path as compared for ext_path cycles: '/' separators, ASCII lower case (game paths fold case).
+// The path as compared for ext_path cycles: '/' separators, no empty or "." components, ASCII lower
+// case (game paths fold case).
 std::string LayoutPathKey(const char* path) {
-    std::string key = path ? path : "";
-    for (char& ch : key) {
-        if (ch == '\\') ch = '/';
+    std::string key;
+    std::string part;
+    auto flush = [&] {
+        if (!part.empty() && part != ".") key += (key.empty() ? "" : "/") + part;
+        part.clear();
+    };
+    for (const char* p = path ? path : ""; *p; ++p) {
+        char ch = *p;
+        if (ch == '\\' || ch == '/') {
+            flush();
+            continue;
+        }
         if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+        part += ch;
     }
+    flush();
     return key;
 }
 
@@ -353,6 +365,13 @@ CInterface* CGuiManager::ReadLayoutFile(const char* path, int layer, bool requir
     const std::string key = LayoutPathKey(path);
     if (std::find(openLayoutFiles_.begin(), openLayoutFiles_.end(), key) != openLayoutFiles_.end()) {
         LogGame("Layout file %s is already being read (ext_path names it again); not read", path);
+        return nullptr;
+    }
+    if (openLayoutFiles_.empty()) layoutFilesRead_ = 0;
+    if (++layoutFilesRead_ > kMaxLayoutFilesPerRead) {
+        if (layoutFilesRead_ == kMaxLayoutFilesPerRead + 1)
+            LogGame("Layout file %s is one child layout too many (more than %d in one file); not read", path,
+                kMaxLayoutFilesPerRead);
         return nullptr;
     }
     if (openLayoutFiles_.size() >= static_cast<size_t>(kMaxLayoutNesting)) {

@@ -22,6 +22,8 @@ constexpr int kGuiLayerCount = 6;
 constexpr int kFirstChildInterfaceId = 7;
 // Child layout files nest at most this deep; deeper (or self-naming) ext_path chains are refused.
 constexpr int kMaxLayoutNesting = 16;
+// One layer file with all its child layouts reads at most this many files.
+constexpr int kMaxLayoutFilesPerRead = 1024;
 
 // The tween pool file.
 extern const char* const kGuiTweensFile;
@@ -127,6 +129,7 @@ private:
 
     GuiControlMaker maker_;
     std::vector<std::string> openLayoutFiles_;  // the ext_path chain being read
+    int layoutFilesRead_ = 0;                    // files read for the present top-level file
 };
 
 CGuiManager& GetGuiManager();

@@ -282,7 +282,7 @@ TEST_F(ReaderTest, ChildLayoutsGetIdsFromSevenUpAndTheirOwner) {
 }
 
 TEST_F(ReaderTest, LayoutsNamingThemselvesAreRefused) {
-    WriteLayout("self.xml", Ctrl("loop", "<ext_path>SELF.xml</ext_path>"));
+    WriteLayout("self.xml", Ctrl("loop", "<ext_path>./SELF.xml</ext_path>"));
     WriteLayout("a.xml", Ctrl("toB", "<ext_path>b.xml</ext_path>"));
     WriteLayout("b.xml", Ctrl("toA", "<ext_path>a.xml</ext_path>"));
     WriteLayout("l.xml", Ctrl("x", "<ext_path>self.xml</ext_path>") + Ctrl("y", "<ext_path>a.xml</ext_path>"));
@@ -296,6 +296,19 @@ TEST_F(ReaderTest, LayoutsNamingThemselvesAreRefused) {
     const auto lines = TakeGameLog();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[0].find("already being read"), std::string::npos) << lines[0];
+}
+
+TEST_F(ReaderTest, ChildLayoutsNestAtMostSixteenDeep) {
+    for (int i = 0; i < 20; ++i)
+        WriteLayout("c" + std::to_string(i) + ".xml", Ctrl("n" + std::to_string(i), "<ext_path>c" + std::to_string(i + 1) + ".xml</ext_path>"));
+    ASSERT_TRUE(Load(1, "c0.xml"));
+    int depth = 0;
+    for (CBaseGui* c = Top(1, "n0"); c && c->GetChildInterface(); ++depth)
+        c = c->GetChildInterface()->controls.at(0);
+    EXPECT_EQ(depth, kMaxLayoutNesting - 1);
+    const auto lines = TakeGameLog();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("deeper than 16"), std::string::npos) << lines[0];
 }
 
 TEST_F(ReaderTest, ParallaxFollowsTheMouseWithinItsLimits) {

@@ -154,3 +154,15 @@ TEST(ProgramRun, StartAfterTheFirstWasKilledRunsNormally) {
     ASSERT_EQ(ProgramSandbox::Wait(next), 0);
     EXPECT_NE(box.RunLine().find("Run: 10 frames"), std::string::npos) << ReadFile(box.Log());
 }
+
+// The stand-in main menu reads the tween pools and the main menu's layout at start; neither log
+// mentions them.
+TEST(ProgramRun, InterfaceDataReadsAtStartWithoutALogLine) {
+    ProgramSandbox box("gui_start");
+    pid_t pid = box.Start({"--frames", "5", "--game-dir", DemoDir()});
+    ASSERT_EQ(ProgramSandbox::Wait(pid), 0) << ReadFile(box.Log());
+    const std::string logs = ReadFile(box.Log()) + ReadFile(box.root + "/state/corvane/LogGame.txt");
+    EXPECT_NE(logs.find("Run: 5 frames"), std::string::npos) << logs;
+    for (const char* word : {"gui_tweens", "Gui/", "Authorize", "OptionsDialog", "Layout file", "tweens", "Can't load movie"})
+        EXPECT_EQ(logs.find(word), std::string::npos) << word << " in:\n" << logs;
+}

@@ -124,3 +124,32 @@ void CAnimObject::Render() {
     uint32_t colour = (static_cast<uint32_t>(alpha) << 24) | (frame->GetColor(0) & 0x00FFFFFFu);
     RenderSprite(frame, position.x, position.y, rotation, frameScaleX * scale.x, frameScaleY * scale.y, &colour);
 }
+
+void CAnimObject::SetSprite(Sprite* sprite) {
+    if (!sprite) return;
+    states.clear();
+    states.push_back({{sprite}, 0.5f, nullptr});
+    stateIndex = 0;
+    frameIndex = 0;
+    bounds = {static_cast<int32_t>(sprite->texX), static_cast<int32_t>(sprite->texY), static_cast<int32_t>(sprite->width),
+              static_cast<int32_t>(sprite->height)};
+}
+
+void CAnimObject::SetSpriteByName(const std::string& spriteName, bool fit) {
+    Sprite* sprite = resources ? resources->GetSprite(spriteName) : nullptr;
+    if (!sprite) {
+        states.clear();
+        return;
+    }
+    if (fit) {
+        const float w = static_cast<float>(layoutBounds.right - layoutBounds.left);
+        const float h = static_cast<float>(layoutBounds.bottom - layoutBounds.top);
+        if (sprite->width > 0 && sprite->height > 0) {
+            sprite->scaleX = w / sprite->width;
+            sprite->scaleY = h / sprite->height;
+        }
+    }
+    SetSprite(sprite);
+    stateIndex = 0;
+    frameIndex = 0;
+}

@@ -50,6 +50,12 @@ public:
     void SetFramesTextureRect(float x, float y, float w, float h);
     void BindResources(const std::string& name);
     void ClearStates();
+    // One state holding the sprite alone, current, with the bounds set to the sprite's texture
+    // rectangle (truncated); a null sprite changes nothing.
+    void SetSprite(Sprite* sprite);
+    // The named sprite of the resources: fitted by scaling the sprite to the layout size, or taking
+    // the sprite's rectangle as bounds; an unknown name leaves no state at all.
+    void SetSpriteByName(const std::string& spriteName, bool fit);
     void SetMesh(std::unique_ptr<IAnimMesh> m) { mesh = std::move(m); }
 
     int stateIndex = -1;

@@ -30,7 +30,12 @@ struct GuiMovieEntry {
     CMovieRef ref;
     bool beforeDraw = false;
     int playType = 0;
+    bool keep = false;  // a played movie that stays listed after it stops
 };
+
+// Notifications a control posts on the message hub (channel 0, code, the control).
+constexpr int kGuiNoteAtBasePosition = 25;
+constexpr int kGuiNoteAtSecondPosition = 26;
 
 using GuiDrawHook = std::function<void(class CBaseGui*)>;
 
@@ -79,8 +84,8 @@ public:
     virtual bool HitTest(bool byRect);
     virtual bool IsMouseOver() { return false; }
     virtual bool IsHitTestable() { return true; }
-    virtual void RenderIntersectMovie() {}
-    virtual void UpdateIntersectMovie(float dt) {}
+    virtual void RenderIntersectMovie();
+    virtual void UpdateIntersectMovie(float dt);
     virtual void SetRenderPriority(int priority) { renderPriority = priority; }
     virtual void SetDialogFlag(bool flag) { dialogFlag = flag; }
     virtual void SetRenderOverScene(bool flag) { renderOverScene = flag; }
@@ -105,11 +110,32 @@ public:
     virtual bool OnMessage(const Msg& message) { return false; }
     virtual void SetStyleFlags(const std::string& style);
     virtual void OnAttachedMoved(const engVector& position) {}
-    virtual void OnDialogShown() {}
-    virtual void OnDialogClosed() {}
+    virtual void OnDialogShown(CBaseGui* dialog);
+    virtual void OnDialogClosed(CBaseGui* dialog);
     virtual bool ShowsNormalLook() { return true; }
-    virtual bool IsHovered() { return false; }
+    virtual bool IsHovered();
     virtual bool IsHoverLook() { return false; }
+
+    // Frame work (movies, particles, clip, positions, fades, tweens, sounds, notifications).
+    void RenderMovies(bool beforeDraw);
+    void UpdateMovies(float dt);
+    void RenderParticlesUnder();
+    void RenderParticles(const engVector& at);
+    void BeginRenderClip();
+    void EndRenderClip();
+    void SwitchPosition(bool toSecond, bool now);
+    engVector GetSecondPositionOffset() const { return position - (basePosition + secondOffset); }
+    bool IsAtSecondPosition() const;
+    bool IsRootSwitching();
+    engVector GetParentOffset();
+    engVector GetScreenPosition(bool withParents);
+    void FadeVisible(bool show, bool keepAlpha);
+    void StartTemplateTweens(bool over);
+    void StartLoopTweens(const std::vector<TweenTransformList>& queues);
+    void PlayRandomSound();
+    void SendGuiMessage(int code);
+    // The sprite the hit tests use: the current state's own sprite, else the current frame.
+    Sprite* GetHitSprite();
 
     // Copying and release.
     void CopyFrom(const CBaseGui& source);
@@ -232,6 +258,10 @@ public:
     engVector guiScale{1, 1};               // the control scale its parent hands down
 
 private:
+    void StepSwitch(float dt);
+    void StepFade();
+    void SyncSoundChannels();
+    bool MovieDrawAllowed(const GuiMovieEntry& entry);
     void CopyDisplaySettings(const CBaseGui& source);
     void CopyMovieListFrom(const CBaseGui& source);
 };

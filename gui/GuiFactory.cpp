@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "data/Vocabulary.h"
+#include "gui/BackGround.h"
 #include "gui/XDialog.h"
 
 namespace {
@@ -22,12 +23,13 @@ struct GuiClassEntry {
 
 // Classes made by their exact class name.
 const GuiClassEntry kGuiClasses[] = {
+    {"CBackGround", &MakeGuiControl<CBackGround>},
     {"CXDialog", &MakeGuiControl<CXDialog>},
 };
 
 // Classes made by GUI type (GuiTypeNames index); null for a class not built yet.
 CBaseGui* (*const kGuiTypes[])() = {
-    nullptr,                    // 0 "BackGround": CBackGround
+    &MakeGuiControl<CBackGround>,  // 0 "BackGround": CBackGround
     nullptr,                    // 1 "Button": CButton
     &MakeGuiControl<CXDialog>,  // 2 "Dialog": CXDialog
     nullptr,                    // 3 "CheckBox": CCheckBox

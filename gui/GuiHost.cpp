@@ -1,5 +1,7 @@
 #include "gui/GuiHost.h"
 
+#include "core/CoreEngine.h"
+#include "engine/system/Engine.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiManager.h"
 
@@ -7,6 +9,11 @@ namespace {
 IGuiHost g_guiHostDefaults;
 IGuiHost* g_guiHostInstalled = nullptr;
 }  // namespace
+
+bool IGuiHost::LeftButtonReleased() {
+    Engine* engine = GetCoreEngine();
+    return engine && engine->Input_KeyUp(1);  // key code 1: the left button
+}
 
 CBaseGui* IGuiHost::FindGuiObject(const std::string& name) {
     if (name.empty()) return nullptr;

@@ -2,6 +2,7 @@
 // game-wide control lookup and the task panel. The program installs its host at start-up; without
 // one the do-nothing defaults answer (the mouse at the origin, cheat mode off).
 #pragma once
+#include <cstdint>
 #include <string>
 
 class CBaseGui;
@@ -15,6 +16,8 @@ public:
         *x = 0;
         *y = 0;
     }
+    // The left mouse button went up in this frame (the engine's input by default).
+    virtual bool LeftButtonReleased();
     // The developer (cheat) mode flag.
     virtual bool CheatMode() { return false; }
     // The interface control of that name across the running game's panels; the default searches
@@ -23,8 +26,23 @@ public:
     // Updates "task_dialog" when it exists and is visible and enabled (not for a negative dt) and
     // answers true; false otherwise.
     virtual bool UpdateTaskDialogIfShown(float dt);
-    // Drops an animation instance of the animation manager (-1 is ignored); forced: at once.
+    // The animation manager's instances by id (-1 none; every call ignores -1).
+    virtual int CreateAnimation(const std::string& animationName) { return -1; }
+    virtual void PlayAnimation(int animationId, bool fromStart) {}
+    virtual void UpdateAnimation(int animationId, float dt) {}
+    virtual void RenderAnimation(int animationId, float x, float y, float angle, uint8_t alpha) {}
+    // Drops an animation instance (-1 is ignored) and sets the id to -1; forced: at once.
     virtual void ReleaseAnimation(int& animationId, bool forced) { animationId = -1; }
+    // The "game_type" of the game being played; false when no game is being played.
+    virtual bool CurrentGameType(int* gameType) { return false; }
+    // The chapter map's current level (0 without the map dialog).
+    virtual int ChapterMapLevel() { return 0; }
+    // A text ending in ".xml" opens the hint-object dialog from that file, any other the text dialog.
+    virtual void OpenHintDialogByName(const std::string& text) {}
+    // The popup controller shows the named popup at the control.
+    virtual void ShowPopupAt(const std::string& popupName, CBaseGui* control) {}
+    // The developer switch that drops a control's played movies (cheat mode, held key).
+    virtual bool DebugClearMovies() { return false; }
 };
 
 IGuiHost& GetGuiHost();

@@ -18,17 +18,6 @@ namespace {
 constexpr int kGuiTypeButton = 1;
 constexpr int kGuiTypeDialog = 2;
 
-void RenderInterfaceParticles(std::vector<CParticleRef>& list, const engVector* offset) {
-    IParticleService* service = GetMediaServices().particles;
-    if (!service) return;
-    for (CParticleRef& p : list) {
-        if (p.emitter == -1 || !service->IsWorking(p.emitter)) continue;
-        const engVector at = offset ? p.position + *offset : p.position;
-        service->SetEmitterPosition(p.emitter, at.x, at.y);
-        service->RenderEmitter(p.emitter);
-    }
-}
-
 }  // namespace
 
 GuiResources::GuiResources(const char* script) : manager_(std::make_unique<ResourceManager>(script)) {}
@@ -111,11 +100,9 @@ void CInterface::RenderControl(CBaseGui* control) {
     if (control->preDrawHook) control->preDrawHook(control);
     if (control->IsVisible()) {
         if (!owner || owner->ShouldRenderChild(control)) {
-            RenderInterfaceParticles(control->particlesUnder, nullptr);
+            control->RenderParticlesUnder();
             control->Render();
-            const engVector at = control->position;
-            RenderInterfaceParticles(control->particles, &at);
-            RenderInterfaceParticles(control->particlesManual, &at);
+            control->RenderParticles(control->position);
             if (owner) owner->OnChildRendered(control);
         }
     }

@@ -38,7 +38,7 @@ void CXDialog::Show() {
         SetVisible(true);
         SetEnable(true);
     }
-    OnDialogShown();
+    OnDialogShown(this);
 }
 
 bool CXDialog::ShowByCommand(const std::string& command) {
@@ -56,5 +56,5 @@ void CXDialog::Close(int code) {
 void CXDialog::FinishClosing() {
     dialogState = Closed;
     GetGuiManager().RemoveModalDialog(this);
-    OnDialogClosed();
+    OnDialogClosed(this);
 }

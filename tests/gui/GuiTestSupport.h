@@ -68,8 +68,12 @@ public:
         Calls().push_back(this->name + ":hit");
         return hit;
     }
+    bool IsMouseOver() override { return mouseOver; }
+    int IsHighlighted() override { return highlight; }
 
     bool hit = false;
+    bool mouseOver = false;
+    int highlight = 0;
     float lastDt = -1;
 };
 using TestControl = Recording<CBaseGui>;
@@ -95,7 +99,7 @@ struct FakePlayer : IMoviePlayer {
     explicit FakePlayer(std::string n) : movieName(std::move(n)) {}
     void Reset(bool) override {}
     void Update(float) override {}
-    void RenderWithContext(const CRenderContext*) override {}
+    void RenderWithContext(const CRenderContext*) override { ++drawn; }
     bool IsFinished() override { return false; }
     void SetInUse(bool) override {}
     const std::string& GetMovieName() override { return movieName; }
@@ -104,6 +108,7 @@ struct FakePlayer : IMoviePlayer {
     int GetPlayType() override { return playType; }
     void SetPlayType(int t) override { playType = t; }
     std::string movieName;
+    int drawn = 0;
     bool enabled = false;
     int playType = 0;
 };
@@ -125,6 +130,35 @@ struct FakeMovies : IMovieService {
     std::map<std::string, int> known;
     std::vector<std::unique_ptr<FakePlayer>> players;
     int live = 0;
+};
+
+// A sound service whose channels play until the test stops them.
+struct FakeSounds : ISoundService {
+    struct Channel : ref_counter {
+        std::string name;
+        bool playing = true;
+    };
+    FakeSounds() { GetMediaServices().sound = this; }
+    ~FakeSounds() override { GetMediaServices().sound = nullptr; }
+    SoundChannelHandle Play(const std::string& n, bool, const char*) override {
+        auto* c = new Channel;
+        c->name = n;
+        channels.push_back(c);
+        started.push_back(n);
+        return SoundChannelHandle(c);
+    }
+    void SetChannelVolume(ref_counter*, int) override {}
+    void Stop(ref_counter* c) override { static_cast<Channel*>(c)->playing = false; }
+    void FadeOutAndStop(ref_counter* c) override { Stop(c); }
+    bool IsPlaying(ref_counter* c) override { return static_cast<Channel*>(c)->playing; }
+    bool IsPaused(ref_counter*) override { return false; }
+    void Pause(ref_counter*) override {}
+    void Resume(ref_counter*) override {}
+    void FinishAll() {
+        for (auto& c : channels) c->playing = false;
+    }
+    std::vector<intrusive_ptr<Channel>> channels;
+    std::vector<std::string> started;
 };
 
 }  // namespace guitest

@@ -4,41 +4,44 @@
 #include <memory>
 #include <typeinfo>
 
+#include "gui/BackGround.h"
 #include "gui/GuiFactory.h"
 #include "gui/XDialog.h"
 
 namespace {
 
 TEST(GuiFactory, NamesAndTypes) {
+    const std::type_info* const none = nullptr;
     const struct {
         const char* name;
         int typeIndex;
-        bool byClass;  // CreateGuiByClassName makes a dialog
-        bool byType;   // CreateGuiByType makes a dialog
+        const std::type_info* byClass;  // what CreateGuiByClassName makes
+        const std::type_info* byType;   // what CreateGuiByType makes
     } cases[] = {
-        {"CXDialog", -1, true, false},
-        {"cxdialog", -1, false, false},
-        {" CXDialog", -1, false, false},
-        {"Dialog", 2, false, true},
-        {"DIALOG", 2, false, true},
-        {"dialog", 2, false, true},
-        {"Dialo", -1, false, false},
-        {"BackGround", 0, false, false},
-        {"bAcKgRoUnD", 0, false, false},
-        {"clickerbackobject", 20, false, false},
-        {"CClickerGui", -1, false, false},
-        {"Button", 1, false, false},
-        {"", -1, false, false},
+        {"CXDialog", -1, &typeid(CXDialog), none},
+        {"cxdialog", -1, none, none},
+        {" CXDialog", -1, none, none},
+        {"Dialog", 2, none, &typeid(CXDialog)},
+        {"DIALOG", 2, none, &typeid(CXDialog)},
+        {"dialog", 2, none, &typeid(CXDialog)},
+        {"Dialo", -1, none, none},
+        {"CBackGround", -1, &typeid(CBackGround), none},
+        {"BackGround", 0, none, &typeid(CBackGround)},
+        {"bAcKgRoUnD", 0, none, &typeid(CBackGround)},
+        {"clickerbackobject", 20, none, none},  // its class is not built yet
+        {"CClickerGui", -1, none, none},
+        {"Button", 1, none, none},
+        {"", -1, none, none},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(GetGuiTypeIndex(c.name), c.typeIndex);
         std::unique_ptr<CBaseGui> byClass(CreateGuiByClassName(c.name));
-        EXPECT_EQ(byClass != nullptr, c.byClass);
-        if (byClass) EXPECT_EQ(typeid(*byClass), typeid(CXDialog));
+        ASSERT_EQ(byClass != nullptr, c.byClass != nullptr);
+        if (byClass) EXPECT_EQ(typeid(*byClass), *c.byClass);
         std::unique_ptr<CBaseGui> byType(CreateGuiByType(c.name));
-        EXPECT_EQ(byType != nullptr, c.byType);
-        if (byType) EXPECT_EQ(typeid(*byType), typeid(CXDialog));
+        ASSERT_EQ(byType != nullptr, c.byType != nullptr);
+        if (byType) EXPECT_EQ(typeid(*byType), *c.byType);
     }
     EXPECT_EQ(GetGuiTypeIndex(nullptr), -1);
     EXPECT_EQ(CreateGuiByClassName(nullptr), nullptr);

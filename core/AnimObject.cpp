@@ -48,7 +48,7 @@ int CAnimObject::AddStateFromSprites(const std::vector<std::string>& names, int 
         Sprite* s = resources ? resources->GetSprite(n) : nullptr;
         if (!s) continue;
         s->SetZ(z);
-        s->SetBlendMode(blend);
+        if (blend >= 0) s->SetBlendMode(blend);
         s->SetTextureRect(0, 0, static_cast<float>(bounds.right), static_cast<float>(bounds.bottom), true);
         st.frames.push_back(s);
     }

@@ -45,6 +45,8 @@ public:
     AnimState* GetCurrentAnimState();
     int AddStateByName(const std::string& spriteName);
     int AddState(const std::vector<Sprite*>& frames, Sprite* data);
+    // A state of the named sprites, each given the blend mode (a negative one keeps the sprite's
+    // own) and the depth.
     int AddStateFromSprites(const std::vector<std::string>& names, int blend, float z);
     void FitSizeToFrame();
     void SetFramesTextureRect(float x, float y, float w, float h);

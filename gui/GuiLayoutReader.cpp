@@ -96,7 +96,9 @@ void ReadLayoutSprites(pugi::xml_node sprites, CBaseGui* control) {
     control->spriteNames.clear();
     for (pugi::xml_node spt : sprites.children("spt")) {
         const std::string spriteName = LayoutText(spt);
-        control->AddStateFromSprites({spriteName}, 1, 0.5f);
+        // The sprite keeps its declared blend mode: forcing mode 1 (additive colour and blending)
+        // would turn every layout picture into a white quad.
+        control->AddStateFromSprites({spriteName}, -1, 0.5f);
         control->spriteNames.push_back(spriteName);
         control->SetState(0);
     }

@@ -11,6 +11,7 @@
 #include "engine/shell/AppGlobals.h"
 #include "engine/shell/Application.h"
 #include "engine/system/Engine.h"
+#include "gui/BaseGui.h"
 #include "gui/GuiManager.h"
 
 namespace {
@@ -35,6 +36,7 @@ bool StandInScene::RequestMainMenuScene() {
     SetGuiHost(this);
     GetGuiManager().LoadTweens(kGuiTweensFile);
     GetGuiManager().LoadInterface(1);
+    if (CBaseGui* frame = GetGuiManager().GetDialog(1, "menu_frame")) frame->FadeVisible(true, false);
     created_ = true;
     return true;
 }

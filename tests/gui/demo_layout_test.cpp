@@ -2,6 +2,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/gfx/Sprite.h"
+#include "gui/BackGround.h"
 #include "tests/gui/GuiTestSupport.h"
 
 namespace {
@@ -31,6 +33,16 @@ TEST_F(DemoLayout, TweensAndTheMainMenuLayerReadCleanly) {
     ASSERT_NE(options->GetChildInterface(), nullptr);
     EXPECT_NE(options->GetControl("options_frame"), nullptr);
     EXPECT_EQ(Layer(1)->parallaxLimit.x, 6.0f);
+    for (const char* panel : {"menu_frame", "title_plate", "ornament"}) {
+        CBaseGui* c = m.GetDialog(1, panel);
+        ASSERT_NE(c, nullptr) << panel;
+        EXPECT_NE(dynamic_cast<CBackGround*>(c), nullptr) << panel;
+        ASSERT_NE(c->GetCurrentFrameSprite(), nullptr) << panel;
+        EXPECT_NE(c->GetCurrentFrameSprite()->GetTexture(), nullptr) << panel;
+    }
+    CBaseGui* ornament = m.GetDialog(1, "ornament");
+    m.Update(0.1f);
+    EXPECT_NE(ornament->FindTween("loop_tweens"), nullptr) << "the ornament loops its tween queue";
     EXPECT_EQ(TakeLog(), std::vector<std::string>{});
     EXPECT_EQ(TakeGameLog(), std::vector<std::string>{});
 }

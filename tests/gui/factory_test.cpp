@@ -38,10 +38,14 @@ TEST(GuiFactory, NamesAndTypes) {
         EXPECT_EQ(GetGuiTypeIndex(c.name), c.typeIndex);
         std::unique_ptr<CBaseGui> byClass(CreateGuiByClassName(c.name));
         ASSERT_EQ(byClass != nullptr, c.byClass != nullptr);
-        if (byClass) EXPECT_EQ(typeid(*byClass), *c.byClass);
+        if (byClass) {
+            EXPECT_EQ(typeid(*byClass), *c.byClass);
+        }
         std::unique_ptr<CBaseGui> byType(CreateGuiByType(c.name));
         ASSERT_EQ(byType != nullptr, c.byType != nullptr);
-        if (byType) EXPECT_EQ(typeid(*byType), *c.byType);
+        if (byType) {
+            EXPECT_EQ(typeid(*byType), *c.byType);
+        }
     }
     EXPECT_EQ(GetGuiTypeIndex(nullptr), -1);
     EXPECT_EQ(CreateGuiByClassName(nullptr), nullptr);

@@ -75,6 +75,25 @@ bool GuiSoundPlaying(const CSoundRef& ref) {
     return sound && ref.channel && sound->IsPlaying(ref.channel.get());
 }
 
+// Starts one sound of a control's set: a looping channel once, any other sound once more.
+void StartGuiSound(CSoundRef& ref) {
+    ref.Start();
+    if (!ref.loop) {
+        ref.channel.reset();  // let the last play finish on its own
+        ref.PlayOnce(false);
+    }
+}
+
+// The per-frame step of one sound: its period counts down, and at 0 the sound plays again with the
+// next period drawn between its limits (a period of 0 leaves the choice to PlayRandomSound).
+void StepGuiSound(CSoundRef& ref, float dt) {
+    if (ref.randomValue <= 0) return;
+    ref.randomValue -= dt;
+    if (ref.randomValue > 0) return;
+    ref.randomValue = 0;
+    if (!ref.soundName.empty()) StartGuiSound(ref);
+}
+
 void UpdateGuiParticleList(std::vector<CParticleRef>& list, float dt) {
     IParticleService* service = GetMediaServices().particles;
     if (!service) return;
@@ -211,8 +230,7 @@ void CBaseGui::UpdateInput(float dt) {
 
 void CBaseGui::Update(float dt) {
     SyncSoundChannels();
-    for (CSoundRef& channel : soundChannels)
-        if (channel.randomValue > 0) channel.randomValue = std::max(0.0f, channel.randomValue - dt);
+    for (CSoundRef& channel : soundChannels) StepGuiSound(channel, dt);
     if (CInterface* children = GetChildInterface()) {
         GuiChildOffset moved(children, position);
         children->Update(dt);
@@ -530,8 +548,7 @@ void CBaseGui::PlayRandomSound() {
     // A sound without a period would otherwise start again on every frame while it still plays.
     if (!ref.loop && GuiSoundPlaying(ref)) return;
     if (ref.soundName.empty()) return;
-    ref.Start();
-    if (!ref.loop) ref.PlayOnce(false);
+    StartGuiSound(ref);
 }
 
 // ---- notifications ----

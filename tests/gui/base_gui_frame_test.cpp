@@ -290,6 +290,15 @@ TEST_F(FrameTest, RandomSoundsDoNotRestartWhilePlaying) {
     EXPECT_EQ(sounds.started.size(), 2u);
 }
 
+TEST_F(FrameTest, APeriodicSoundPlaysAgainWhenItsPeriodRunsOut) {
+    FakeSounds sounds;
+    WriteLayout("l.xml", Ctrl("c", "<sounds><sound><name>bird</name><period_min>0.5</period_min>"
+                                   "<period_max>0.5</period_max></sound></sounds>"));
+    ASSERT_TRUE(Load(1, "l.xml"));
+    for (int i = 0; i < 9; ++i) GetGuiManager().Update(0.1f);
+    EXPECT_EQ(sounds.started.size(), 2u) << "at once, then after half a second";
+}
+
 TEST_F(FrameTest, GameTypeGating) {
     WriteLayout("l.xml", Ctrl("c", "<game_type>5</game_type>") + Ctrl("free"));
     ASSERT_TRUE(Load(1, "l.xml"));

@@ -61,6 +61,8 @@ public:
     virtual bool StopRequested() { return false; }
     virtual void RequestStop() {}
     virtual void RenderAt(const engVector& position, const float* scale) {}
+    // Stops the sounds of every layer (a control that holds its movies still).
+    virtual void StopLayerSounds() {}
 };
 
 class IMovieService {

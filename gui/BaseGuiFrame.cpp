@@ -230,7 +230,16 @@ void CBaseGui::UpdateInput(float dt) {
 
 void CBaseGui::Update(float dt) {
     SyncSoundChannels();
-    for (CSoundRef& channel : soundChannels) StepGuiSound(channel, dt);
+    const bool miniGame = GetGuiHost().AdditionalGameRunning();
+    for (size_t i = 0; i < soundChannels.size(); ++i) {
+        if (soundSet.sounds[i].frame_paused) {
+            if (miniGame)
+                soundChannels[i].PauseAll();
+            else
+                soundChannels[i].ResumeAll();
+        }
+        StepGuiSound(soundChannels[i], dt);
+    }
     if (CInterface* children = GetChildInterface()) {
         GuiChildOffset moved(children, position);
         children->Update(dt);
@@ -307,7 +316,10 @@ void CBaseGui::UpdateMovies(float dt) {
     if (!IsVisible()) return;
     for (auto& entry : ownMovies) {
         if (entry->playType == 0 && !enabled) continue;
-        if (moviesAdvance) entry->ref.Update(dt);
+        if (moviesAdvance)
+            entry->ref.Update(dt);
+        else if (entry->ref.player)
+            entry->ref.player->StopLayerSounds();
     }
     for (size_t i = 0; i < playedMovies.size();) {
         GuiMovieEntry& entry = *playedMovies[i];

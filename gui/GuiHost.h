@@ -41,6 +41,8 @@ public:
     virtual void OpenHintDialogByName(const std::string& text) {}
     // The popup controller shows the named popup at the control.
     virtual void ShowPopupAt(const std::string& popupName, CBaseGui* control) {}
+    // An additional game runs in its mini window ("frame_paused" sounds pause meanwhile).
+    virtual bool AdditionalGameRunning() { return false; }
     // The developer switch that drops a control's played movies (cheat mode, held key).
     virtual bool DebugClearMovies() { return false; }
 };

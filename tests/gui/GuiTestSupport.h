@@ -137,6 +137,7 @@ struct FakeSounds : ISoundService {
     struct Channel : ref_counter {
         std::string name;
         bool playing = true;
+        bool paused = false;
     };
     FakeSounds() { GetMediaServices().sound = this; }
     ~FakeSounds() override { GetMediaServices().sound = nullptr; }
@@ -150,10 +151,13 @@ struct FakeSounds : ISoundService {
     void SetChannelVolume(ref_counter*, int) override {}
     void Stop(ref_counter* c) override { static_cast<Channel*>(c)->playing = false; }
     void FadeOutAndStop(ref_counter* c) override { Stop(c); }
-    bool IsPlaying(ref_counter* c) override { return static_cast<Channel*>(c)->playing; }
-    bool IsPaused(ref_counter*) override { return false; }
-    void Pause(ref_counter*) override {}
-    void Resume(ref_counter*) override {}
+    bool IsPlaying(ref_counter* c) override {
+        auto* channel = static_cast<Channel*>(c);
+        return channel->playing && !channel->paused;
+    }
+    bool IsPaused(ref_counter* c) override { return static_cast<Channel*>(c)->paused; }
+    void Pause(ref_counter* c) override { static_cast<Channel*>(c)->paused = true; }
+    void Resume(ref_counter* c) override { static_cast<Channel*>(c)->paused = false; }
     void FinishAll() {
         for (auto& c : channels) c->playing = false;
     }

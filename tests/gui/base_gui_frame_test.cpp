@@ -299,6 +299,22 @@ TEST_F(FrameTest, APeriodicSoundPlaysAgainWhenItsPeriodRunsOut) {
     EXPECT_EQ(sounds.started.size(), 2u) << "at once, then after half a second";
 }
 
+TEST_F(FrameTest, FramePausedSoundsWaitForTheMiniWindow) {
+    FakeSounds sounds;
+    WriteLayout("l.xml", Ctrl("c", "<sounds><sound><name>wind</name><loop>1</loop></sound></sounds>"));
+    ASSERT_TRUE(Load(1, "l.xml"));
+    Top(1, "c")->soundSet.sounds[0].frame_paused = true;
+    GetGuiManager().Update(0.1f);
+    ASSERT_EQ(sounds.channels.size(), 1u);
+    host.additionalGame = true;
+    GetGuiManager().Update(0.1f);
+    EXPECT_TRUE(sounds.channels[0]->paused);
+    host.additionalGame = false;
+    GetGuiManager().Update(0.1f);
+    EXPECT_FALSE(sounds.channels[0]->paused);
+    EXPECT_EQ(sounds.channels.size(), 1u) << "a looping sound keeps its one channel";
+}
+
 TEST_F(FrameTest, GameTypeGating) {
     WriteLayout("l.xml", Ctrl("c", "<game_type>5</game_type>") + Ctrl("free"));
     ASSERT_TRUE(Load(1, "l.xml"));

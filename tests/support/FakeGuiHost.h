@@ -33,6 +33,7 @@ struct FakeGuiHost : IGuiHost {
         return true;
     }
     int ChapterMapLevel() override { return mapLevel; }
+    bool AdditionalGameRunning() override { return additionalGame; }
     void OpenHintDialogByName(const std::string& text) override { hints.push_back(text); }
     void ShowPopupAt(const std::string& popupName, CBaseGui*) override { popups.push_back(popupName); }
     bool UpdateTaskDialogIfShown(float dt) override {
@@ -53,6 +54,7 @@ struct FakeGuiHost : IGuiHost {
     std::vector<std::array<float, 4>> drawnAnimations;  // id, x, y, alpha
     int playedGameType = -1;  // -1: no game is being played
     int mapLevel = 0;
+    bool additionalGame = false;
     std::vector<std::string> hints, popups;
     std::vector<float> taskUpdates;
     std::vector<int> releasedAnimations;

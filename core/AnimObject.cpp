@@ -48,7 +48,7 @@ int CAnimObject::AddStateFromSprites(const std::vector<std::string>& names, int 
         Sprite* s = resources ? resources->GetSprite(n) : nullptr;
         if (!s) continue;
         s->SetZ(z);
-        s->SetBlendMode(blend);
+        if (blend >= 0) s->SetBlendMode(blend);
         s->SetTextureRect(0, 0, static_cast<float>(bounds.right), static_cast<float>(bounds.bottom), true);
         st.frames.push_back(s);
     }
@@ -144,4 +144,33 @@ void CAnimObject::DrawSpriteFitted(const CRenderContext* ctx, Sprite* sprite) {
     SetSpriteAlphaFromContext(sprite, ctx);
     sprite->SetTextureRect(0, 0, GetWidth(), GetHeight(), true);
     if (ctx->material) ctx->material->DrawSpriteAt(sprite, ctx, nullptr, 0, 0);
+}
+
+void CAnimObject::SetSprite(Sprite* sprite) {
+    if (!sprite) return;
+    states.clear();
+    states.push_back({{sprite}, 0.5f, nullptr});
+    stateIndex = 0;
+    frameIndex = 0;
+    bounds = {static_cast<int32_t>(sprite->texX), static_cast<int32_t>(sprite->texY), static_cast<int32_t>(sprite->width),
+              static_cast<int32_t>(sprite->height)};
+}
+
+void CAnimObject::SetSpriteByName(const std::string& spriteName, bool fit) {
+    Sprite* sprite = resources ? resources->GetSprite(spriteName) : nullptr;
+    if (!sprite) {
+        states.clear();
+        return;
+    }
+    if (fit) {
+        const float w = static_cast<float>(layoutBounds.right - layoutBounds.left);
+        const float h = static_cast<float>(layoutBounds.bottom - layoutBounds.top);
+        if (sprite->width > 0 && sprite->height > 0) {
+            sprite->scaleX = w / sprite->width;
+            sprite->scaleY = h / sprite->height;
+        }
+    }
+    SetSprite(sprite);
+    stateIndex = 0;
+    frameIndex = 0;
 }

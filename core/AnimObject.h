@@ -45,11 +45,19 @@ public:
     AnimState* GetCurrentAnimState();
     int AddStateByName(const std::string& spriteName);
     int AddState(const std::vector<Sprite*>& frames, Sprite* data);
+    // A state of the named sprites, each given the blend mode (a negative one keeps the sprite's
+    // own) and the depth.
     int AddStateFromSprites(const std::vector<std::string>& names, int blend, float z);
     void FitSizeToFrame();
     void SetFramesTextureRect(float x, float y, float w, float h);
     void BindResources(const std::string& name);
     void ClearStates();
+    // One state holding the sprite alone, current, with the bounds set to the sprite's texture
+    // rectangle (truncated); a null sprite changes nothing.
+    void SetSprite(Sprite* sprite);
+    // The named sprite of the resources: fitted by scaling the sprite to the layout size, or taking
+    // the sprite's rectangle as bounds; an unknown name leaves no state at all.
+    void SetSpriteByName(const std::string& spriteName, bool fit);
     void SetMesh(std::unique_ptr<IAnimMesh> m) { mesh = std::move(m); }
     // Frame drawing for subclasses: the sprite's four corners take the context's alpha over their own
     // colour, then the context's material draws it; the fitted form first gives the sprite the

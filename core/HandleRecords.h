@@ -46,6 +46,12 @@ public:
     int emitter = -1;
     int loopMode = 1;
     CSoundRef sound;
+    // The layout instance's settings (an interface control's "instance" element).
+    engVector position;
+    float periodMin = 0, periodMax = 0;  // "period_time_min_limit", "period_time_max_limit"
+    bool skipRenderInMini = true;        // "skip_render_in_xo_and_mini"
+    bool autoPlayOnParentVisible = false;  // "auto_play_on_parent_ctrl_visible"
+    bool releaseWhenFinished = false;    // the emitter is destroyed once it has finished
 
 private:
     void SilenceSound();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/RefCounter.h"
+#include "engine/util/engVector.h"
 
 struct CRenderContext;
 
@@ -32,6 +33,10 @@ public:
     virtual void StopEmitter(int emitter, bool immediately) = 0;
     virtual void DestroyEmitter(int& emitter) = 0;  // sets it to -1
     virtual bool IsWorking(int emitter) = 0;
+    // Interface controls move, advance and draw their emitters themselves.
+    virtual void UpdateEmitter(int emitter, float dt) {}
+    virtual void SetEmitterPosition(int emitter, float x, float y) {}
+    virtual void RenderEmitter(int emitter) {}
 };
 
 class IMoviePlayer {
@@ -42,6 +47,22 @@ public:
     virtual void RenderWithContext(const CRenderContext* ctx) = 0;
     virtual bool IsFinished() = 0;
     virtual void SetInUse(bool inUse) = 0;
+    // What interface controls read and set on their players: the declared movie's name, the
+    // enabled flag (a disabled player is neither advanced nor drawn), the play type ("type_play")
+    // and the stop request; and drawing at a position with an optional scale.
+    virtual const std::string& GetMovieName() {
+        static const std::string none;
+        return none;
+    }
+    virtual bool IsEnabled() { return true; }
+    virtual void SetEnabled(bool enabled) {}
+    virtual int GetPlayType() { return 0; }
+    virtual void SetPlayType(int type) {}
+    virtual bool StopRequested() { return false; }
+    virtual void RequestStop() {}
+    virtual void RenderAt(const engVector& position, const float* scale) {}
+    // Stops the sounds of every layer (a control that holds its movies still).
+    virtual void StopLayerSounds() {}
 };
 
 class IMovieService {

@@ -110,6 +110,7 @@ bool FrameFunc() {
     if (g_bCheatMode) {
         Step("developer_tools");
         RunDeveloperTools(g_Engine);
+        RunDeveloperControls(g_Engine);
     }
     Step("swept_particles");
     services.UpdateSweptParticles(dt);

@@ -13,6 +13,7 @@
 #include "engine/shell/AppServices.h"
 #include "engine/shell/Application.h"
 #include "engine/system/Engine.h"
+#include "gui/DeveloperControls.h"
 
 bool g_bDebugInfo = false;
 bool g_bShowFps = false;
@@ -30,7 +31,6 @@ bool g_bDebugF = false;
 bool g_bDebugA = false;
 bool g_bDebugKeyLatch = false;
 bool g_bMiniWindowInterface = false;
-CBaseGui* g_pDebugControl = nullptr;
 CWorldObject* g_pDebugWorldObject = nullptr;
 
 namespace {
@@ -95,6 +95,8 @@ void HandleDebugKeys(Engine* e) {
     AppServices& services = GetAppServices();
     g_bDebugSkipGame = g_bDebugKeyE = g_bDebugKeyF2 = false;
     services.SetFpsControl(L"FPS: " + std::to_wstring(e->Timer_GetFPS()), g_bShowFps);
+
+    UpdateFpsControl(g_bShowFps, e->Timer_GetFPS());
 
     const bool altF = Held(e, kAlt) && Held(e, 'F');
     if (altF && !g_altFLatch) g_bShowFps = !g_bShowFps;
@@ -161,4 +163,16 @@ void WriteDebugAdvLog(const std::string& text) {
     std::fprintf(file, "%d:%d:%d.%d : , %s \n", local.tm_hour, local.tm_min, local.tm_sec,
                  static_cast<int>(now.tv_usec / 1000), text.c_str());
     std::fclose(file);
+}
+
+void RunDeveloperControls(Engine* e) {
+    if (!g_bCheatMode || !e) return;
+    enum : int { kShift = 0x10, kLeft = 0x25, kUp = 0x26, kRight = 0x27, kDown = 0x28 };
+    const float step = Held(e, kAlt) ? 10.0f : Held(e, kShift) ? 1.0f : 0.03f;
+    DeveloperControlInput input;
+    input.rightButtonHeld = Held(e, kRightButton);
+    input.dx = (Held(e, kRight) ? step : 0.0f) - (Held(e, kLeft) ? step : 0.0f);
+    input.dy = (Held(e, kDown) ? step : 0.0f) - (Held(e, kUp) ? step : 0.0f);
+    input.debugInfo = g_bDebugInfo;
+    RunDeveloperControlTools(input);
 }

@@ -45,6 +45,11 @@ void HandleDebugKeys(Engine* engine);
 // (10 with Alt, 1 with Shift, else 0.03) go to the interface and world-object layers.
 void RunDeveloperTools(Engine* engine);
 
+// The developer step of the frame for interface controls (cheat mode only): the right mouse button
+// picks the control under the mouse, the arrow keys move it (10 units with Alt, 1 with Shift, else
+// 0.03), and "text_debug_gui_int" shows it.
+void RunDeveloperControls(Engine* engine);
+
 // The developer profile name: a setting (environment variable CORVANE_DEVELOPER_PROFILE) whose
 // default is the name the game has always used.
 std::string DeveloperProfileName();

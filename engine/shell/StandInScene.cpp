@@ -9,7 +9,10 @@
 #include "engine/resources/ResourceManager.h"
 #include "engine/text/Localization.h"
 #include "engine/shell/AppGlobals.h"
+#include "engine/shell/Application.h"
 #include "engine/system/Engine.h"
+#include "gui/BaseGui.h"
+#include "gui/GuiManager.h"
 
 namespace {
 constexpr const char* kBackground = "Data/Textures/demo_background.png";
@@ -30,6 +33,10 @@ bool StandInScene::RequestMainMenuScene() {
     }
     GetSoundManager().PlayBackMusic("theme_mus", 0, true, true, false);
     SetFrameLayers(this);
+    SetGuiHost(this);
+    GetGuiManager().LoadTweens(kGuiTweensFile);
+    GetGuiManager().LoadInterface(1);
+    if (CBaseGui* frame = GetGuiManager().GetDialog(1, "menu_frame")) frame->FadeVisible(true, false);
     created_ = true;
     return true;
 }
@@ -41,6 +48,8 @@ void StandInScene::UpdateScenes(float dt) {
 
 void StandInScene::ReleaseScene() {
     if (!created_) return;
+    GetGuiManager().ResetLayout();
+    if (&GetGuiHost() == this) SetGuiHost(nullptr);
     if (GetFrameLayers() == this) SetFrameLayers(nullptr);
     if (background_ && g_Engine) g_Engine->Texture_Free(background_->GetTexture());
     background_.reset();
@@ -61,3 +70,19 @@ void StandInScene::RenderSceneLayer() {
     font->SetColor(0xFFFFE8A0);
     font->Render(g_fDesignWidth / 2, 180, FONT_ALIGN_CENTER, GetLocalization().GetText("DemoHint"));
 }
+
+void StandInScene::FocusTopmostDialog() { GetGuiManager().FocusTopmostDialog(); }
+
+void StandInScene::GuiOnChar(int character) { GetGuiManager().OnChar(character); }
+
+void StandInScene::GuiOnKeyDown(int key) { GetGuiManager().OnKeyDown(key); }
+
+void StandInScene::UpdateGui(float dt) { GetGuiManager().Update(dt); }
+
+void StandInScene::RenderGui() { GetGuiManager().Render(); }
+
+void StandInScene::RenderGuiLayerPass(int pass, int flag) { GetGuiManager().RenderDialogs(pass); }
+
+void StandInScene::GetMousePos(float* x, float* y) { GetGameMousePos(x, y); }
+
+bool StandInScene::CheatMode() { return g_bCheatMode; }

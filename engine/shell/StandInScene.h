@@ -1,15 +1,18 @@
 // The demo's stand-in for the main-menu scene until the scene subsystem exists: it makes the start
 // routine's scene request succeed, draws the background picture and the greeting in the background
-// and scene layers of the frame render, starts the back music and clicks on mouse presses.
+// and scene layers of the frame render, starts the back music and clicks on mouse presses. Like the
+// main-menu scene it reads the tween pools and layer 1 when made, forwards the interface's frame,
+// keyboard and drawing to the GUI manager, and resets the layout when released.
 #pragma once
 #include <memory>
 
 #include "core/Stage.h"
 #include "engine/shell/AppServices.h"
+#include "gui/GuiHost.h"
 
 class Sprite;
 
-class StandInScene : public AppServices, public IFrameLayers {
+class StandInScene : public AppServices, public IFrameLayers, public IGuiHost {
 public:
     StandInScene();
     ~StandInScene() override;
@@ -18,10 +21,20 @@ public:
     bool RequestMainMenuScene() override;
     void UpdateScenes(float dt) override;
     void ReleaseScene() override;
+    void FocusTopmostDialog() override;
+    void GuiOnChar(int character) override;
+    void GuiOnKeyDown(int key) override;
+    void UpdateGui(float dt) override;
 
     // IFrameLayers
     void RenderBackgroundLayer() override;
     void RenderSceneLayer() override;
+    void RenderGui() override;
+    void RenderGuiLayerPass(int pass, int flag) override;
+
+    // IGuiHost
+    void GetMousePos(float* x, float* y) override;
+    bool CheatMode() override;
 
 private:
     bool created_ = false;

@@ -1,5 +1,5 @@
 // The real program on the demo data, headless: the screenshot of its last frame shows the
-// background and the greeting, and two runs draw the same picture.
+// background, the greeting and the main menu's frame, and two runs draw the same picture.
 #include <gtest/gtest.h>
 
 #include <stb_image.h>
@@ -80,6 +80,16 @@ TEST(DemoRun, ScreenshotShowsTheBackgroundAndTheGreetingAndRepeats) {
             if (p[0] > 235 && p[1] > 235 && p[2] > 235) ++bright_elsewhere;
         }
     EXPECT_EQ(bright_elsewhere, 0) << "no text below the lines";
+
+    // The menu frame has faded in: its golden border, and its dark glass over the sky.
+    const unsigned char* border = first.At(314, 400);
+    EXPECT_GT(border[0], 170);
+    EXPECT_GT(border[1], 130);
+    EXPECT_LT(border[2], 110);
+    const unsigned char* glass = first.At(400, 320);
+    const unsigned char* sky_beside = first.At(250, 320);
+    EXPECT_LT(glass[0] + glass[1] + glass[2], sky_beside[0] + sky_beside[1] + sky_beside[2] - 100)
+        << "the frame darkens what lies behind it";
 
     const Picture second = RunDemo("b");
     EXPECT_TRUE(first.rgb == second.rgb) << "two runs of the same frames draw the same picture";

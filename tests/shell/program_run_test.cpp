@@ -182,3 +182,15 @@ TEST(ProgramRun, WithoutOpenGl33StartUpFailsAndSaysWhy) {
     EXPECT_NE(log.find("Can't create D3D device"), std::string::npos) << log;
     EXPECT_EQ(log.find("Run: "), std::string::npos) << "no frame ran";
 }
+
+// The stand-in main menu reads the tween pools and the main menu's layout at start; neither log
+// mentions them.
+TEST(ProgramRun, InterfaceDataReadsAtStartWithoutALogLine) {
+    ProgramSandbox box("gui_start");
+    pid_t pid = box.Start({"--frames", "5", "--game-dir", DemoDir()});
+    ASSERT_EQ(ProgramSandbox::Wait(pid), 0) << ReadFile(box.Log());
+    const std::string logs = ReadFile(box.Log()) + ReadFile(box.root + "/state/corvane/LogGame.txt");
+    EXPECT_NE(logs.find("Run: 5 frames"), std::string::npos) << logs;
+    for (const char* word : {"gui_tweens", "Gui/", "Authorize", "OptionsDialog", "Layout file", "tweens", "Can't load movie"})
+        EXPECT_EQ(logs.find(word), std::string::npos) << word << " in:\n" << logs;
+}

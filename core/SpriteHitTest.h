@@ -1,0 +1,12 @@
+// Pixel hit tests of sprites: whether a point lands on a set pixel of a sprite's texture.
+#pragma once
+#include "engine/util/engVector.h"
+
+class Sprite;
+
+// Whether the texture pixel at the point (texture pixels; callers subtract the sprite's placement)
+// is set: false for a null sprite or one without texture and outside the texture; with rectOnly
+// true anywhere inside it; else the texture's mask bit (or a non-zero alpha without a mask). The
+// sprite's region does not limit the test; angle, tolerance and the two flags change nothing.
+bool TestSpritePixelHit(Sprite* sprite, const engVector& point, float angle, float tolerance, bool rectOnly, int flagA,
+                        int flagB);

@@ -1,0 +1,203 @@
+// The demo's interface data: the tween pools, the main menu's layout (layer 1) with its resource
+// script and panel picture, and the options dialog's child layout that the menu names by ext_path.
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "DemoStep.h"
+
+namespace {
+
+// A rounded translucent panel, dark blue with a lighter rim.
+bool WriteDemoPanel(const std::filesystem::path& path) {
+    constexpr int kW = 256, kH = 160, kRadius = 18;
+    std::vector<unsigned char> px(static_cast<size_t>(kW) * kH * 4);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const int cx = x < kRadius ? kRadius : (x >= kW - kRadius ? kW - kRadius - 1 : x);
+            const int cy = y < kRadius ? kRadius : (y >= kH - kRadius ? kH - kRadius - 1 : y);
+            const float d = std::hypot(static_cast<float>(x - cx), static_cast<float>(y - cy));
+            unsigned char* p = &px[(static_cast<size_t>(y) * kW + x) * 4];
+            const bool inside = d <= kRadius;
+            const bool rim = inside && d > kRadius - 3;
+            p[0] = rim ? 150 : 24;
+            p[1] = rim ? 180 : 36;
+            p[2] = rim ? 230 : 72;
+            p[3] = inside ? (rim ? 255 : 200) : 0;
+        }
+    std::filesystem::create_directories(path.parent_path());
+    return stbi_write_png(path.string().c_str(), kW, kH, 4, px.data(), kW * 4) != 0;
+}
+
+// A filled rectangle with a border of another colour, RGBA.
+bool WriteDemoFramed(const std::filesystem::path& path, int w, int h, int border, const unsigned char fill[4],
+                     const unsigned char edge[4]) {
+    std::vector<unsigned char> px(static_cast<size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool onEdge = x < border || y < border || x >= w - border || y >= h - border;
+            const unsigned char* c = onEdge ? edge : fill;
+            std::copy(c, c + 4, &px[(static_cast<size_t>(y) * w + x) * 4]);
+        }
+    std::filesystem::create_directories(path.parent_path());
+    return stbi_write_png(path.string().c_str(), w, h, 4, px.data(), w * 4) != 0;
+}
+
+// A golden diamond on transparency.
+bool WriteDemoOrnament(const std::filesystem::path& path) {
+    constexpr int kSide = 40;
+    std::vector<unsigned char> px(static_cast<size_t>(kSide) * kSide * 4, 0);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            if (std::abs(x - kSide / 2) + std::abs(y - kSide / 2) > kSide / 2) continue;
+            unsigned char* p = &px[(static_cast<size_t>(y) * kSide + x) * 4];
+            p[0] = 240, p[1] = 200, p[2] = 80, p[3] = 255;
+        }
+    return stbi_write_png(path.string().c_str(), kSide, kSide, 4, px.data(), kSide * 4) != 0;
+}
+
+}  // namespace
+
+DEMO_STEP(gui_layouts) {
+    const char* tweens =
+        "<tweens size=\"1\">\n"
+        "  <tween_queue>\n"
+        "    <name>menu_bob</name>\n"
+        "    <anchor x=\"0.5\" y=\"0.5\"/>\n"
+        "    <queue_array size=\"1\">\n"
+        "      <queue size=\"2\">\n"
+        "        <transform><duration>600</duration><type>scale</type><param1>1.05</param1>"
+        "<param2>1.05</param2><type_int>ease_inOutQuad</type_int></transform>\n"
+        "        <transform><duration>600</duration><type>scale</type><param1>1</param1>"
+        "<param2>1</param2><type_int>ease_inOutQuad</type_int></transform>\n"
+        "      </queue>\n"
+        "    </queue_array>\n"
+        "  </tween_queue>\n"
+        "</tweens>\n";
+
+    const char* resources =
+        "; The main menu's interface resources.\n"
+        "Texture tex_menu_panel\n"
+        "{\n"
+        "  filename = \"Data/Gui/Authorize/panel.png\"\n"
+        "}\n"
+        "\n"
+        "Sprite spt_menu_panel\n"
+        "{\n"
+        "  texture = tex_menu_panel\n"
+        "  rect = 0, 0, 256, 160\n"
+        "}\n"
+        "\n"
+        "Texture tex_menu_frame\n"
+        "{\n"
+        "  filename = \"Data/Gui/Authorize/frame.png\"\n"
+        "}\n"
+        "\n"
+        "Sprite spt_menu_frame\n"
+        "{\n"
+        "  texture = tex_menu_frame\n"
+        "  rect = 0, 0, 400, 300\n"
+        "}\n"
+        "\n"
+        "Texture tex_title_plate\n"
+        "{\n"
+        "  filename = \"Data/Gui/Authorize/plate.png\"\n"
+        "}\n"
+        "\n"
+        "Sprite spt_title_plate\n"
+        "{\n"
+        "  texture = tex_title_plate\n"
+        "  rect = 0, 0, 300, 60\n"
+        "}\n"
+        "\n"
+        "Texture tex_ornament\n"
+        "{\n"
+        "  filename = \"Data/Gui/Authorize/ornament.png\"\n"
+        "}\n"
+        "\n"
+        "Sprite spt_ornament\n"
+        "{\n"
+        "  texture = tex_ornament\n"
+        "  rect = 0, 0, 40, 40\n"
+        "  hotspot = 20, 20\n"
+        "}\n";
+
+    // Layer 1: the menu's frame (the stand-in scene fades it in), the title plate, an ornament
+    // bobbing in a loop, and the options dialog, hidden, whose contents come from its own file.
+    const char* layout =
+        "<gui name=\"authorize\">\n"
+        "  <mouse_move_parallax limit_x=\"6\" limit_y=\"4\"/>\n"
+        "  <Resources>Data/Gui/Authorize/Authorize.res</Resources>\n"
+        "  <pos x=\"0\" y=\"0\"/>\n"
+        "  <ctrls>\n"
+        "    <ctrl>\n"
+        "      <type>BackGround</type>\n"
+        "      <name>menu_frame</name>\n"
+        "      <pos x=\"312\" y=\"250\"/>\n"
+        "      <size x=\"400\" y=\"300\"/>\n"
+        "      <sprites><spt>spt_menu_frame</spt></sprites>\n"
+        "      <coeff_visible_speed>400</coeff_visible_speed>\n"
+        "    </ctrl>\n"
+        "    <ctrl>\n"
+        "      <type>BackGround</type>\n"
+        "      <name>title_plate</name>\n"
+        "      <pos x=\"362\" y=\"222\"/>\n"
+        "      <size x=\"300\" y=\"60\"/>\n"
+        "      <sprites><spt>spt_title_plate</spt></sprites>\n"
+        "    </ctrl>\n"
+        "    <ctrl>\n"
+        "      <type>BackGround</type>\n"
+        "      <name>ornament</name>\n"
+        "      <pos x=\"512\" y=\"500\"/>\n"
+        "      <size x=\"40\" y=\"40\"/>\n"
+        "      <sprites><spt>spt_ornament</spt></sprites>\n"
+        "      <tweens_loop_norm><queue>\n"
+        "        <transform><type>scale</type><param1>1.3</param1><param2>1.3</param2><duration>700</duration>"
+        "<type_int>ease_inOutQuad</type_int></transform>\n"
+        "        <transform><type>scale</type><param1>1</param1><param2>1</param2><duration>700</duration>"
+        "<type_int>ease_inOutQuad</type_int></transform>\n"
+        "      </queue></tweens_loop_norm>\n"
+        "    </ctrl>\n"
+        "    <ctrl>\n"
+        "      <class_name>CXDialog</class_name>\n"
+        "      <type>Dialog</type>\n"
+        "      <name>options_dialog</name>\n"
+        "      <pos x=\"384\" y=\"300\"/>\n"
+        "      <size x=\"256\" y=\"160\"/>\n"
+        "      <visible>0</visible>\n"
+        "      <sprites><spt>spt_menu_panel</spt></sprites>\n"
+        "      <render_priority>2</render_priority>\n"
+        "      <ext_path>Data/Gui/Authorize/OptionsDialog.xml</ext_path>\n"
+        "    </ctrl>\n"
+        "  </ctrls>\n"
+        "</gui>\n";
+
+    const char* child =
+        "<gui name=\"options_dialog\">\n"
+        "  <Resources>Data/Gui/Authorize/Authorize.res</Resources>\n"
+        "  <ctrls>\n"
+        "    <ctrl>\n"
+        "      <type>Dialog</type>\n"
+        "      <name>options_frame</name>\n"
+        "      <id>1</id>\n"
+        "      <pos x=\"8\" y=\"8\"/>\n"
+        "      <size x=\"240\" y=\"144\"/>\n"
+        "      <visible>0</visible>\n"
+        "    </ctrl>\n"
+        "  </ctrls>\n"
+        "</gui>\n";
+
+    const unsigned char frameFill[4] = {20, 30, 60, 170}, frameEdge[4] = {200, 160, 70, 255};
+    const unsigned char plateFill[4] = {90, 40, 30, 235}, plateEdge[4] = {220, 180, 90, 255};
+    return WriteDemoPanel(root / "Data/Gui/Authorize/panel.png") &&
+           WriteDemoFramed(root / "Data/Gui/Authorize/frame.png", 400, 300, 6, frameFill, frameEdge) &&
+           WriteDemoFramed(root / "Data/Gui/Authorize/plate.png", 300, 60, 3, plateFill, plateEdge) &&
+           WriteDemoOrnament(root / "Data/Gui/Authorize/ornament.png") &&
+           demo::WriteText(root / "data/scripts/system/gui_tweens.xml", tweens) &&
+           demo::WriteText(root / "Data/Gui/Authorize/Authorize.res", resources) &&
+           demo::WriteText(root / "Data/Gui/Authorize/AuthorizeInterface.xml", layout) &&
+           demo::WriteText(root / "Data/Gui/Authorize/OptionsDialog.xml", child);
+}

@@ -1,0 +1,54 @@
+// What the interface reaches above its own tier: the mouse in design coordinates, cheat mode, the
+// game-wide control lookup and the task panel. The program installs its host at start-up; without
+// one the do-nothing defaults answer (the mouse at the origin, cheat mode off).
+#pragma once
+#include <cstdint>
+#include <string>
+
+class CBaseGui;
+
+class IGuiHost {
+public:
+    virtual ~IGuiHost() = default;
+
+    // The mouse position in design coordinates (the 1024 x 768 space).
+    virtual void GetMousePos(float* x, float* y) {
+        *x = 0;
+        *y = 0;
+    }
+    // The left mouse button went up in this frame (the engine's input by default).
+    virtual bool LeftButtonReleased();
+    // The developer (cheat) mode flag.
+    virtual bool CheatMode() { return false; }
+    // The interface control of that name across the running game's panels; the default searches
+    // layer 2 only (CGuiManager::FindControl). An empty name gives null.
+    virtual CBaseGui* FindGuiObject(const std::string& name);
+    // Updates "task_dialog" when it exists and is visible and enabled (not for a negative dt) and
+    // answers true; false otherwise.
+    virtual bool UpdateTaskDialogIfShown(float dt);
+    // The animation manager's instances by id (-1 none; every call ignores -1).
+    virtual int CreateAnimation(const std::string& animationName) { return -1; }
+    virtual void PlayAnimation(int animationId, bool fromStart) {}
+    virtual void UpdateAnimation(int animationId, float dt) {}
+    virtual void RenderAnimation(int animationId, float x, float y, float angle, uint8_t alpha) {}
+    // Drops an animation instance (-1 is ignored) and sets the id to -1; forced: at once.
+    virtual void ReleaseAnimation(int& animationId, bool forced) { animationId = -1; }
+    // The "game_type" of the game being played; false when no game is being played.
+    virtual bool CurrentGameType(int* gameType) { return false; }
+    // The chapter map's current level (0 without the map dialog).
+    virtual int ChapterMapLevel() { return 0; }
+    // A text ending in ".xml" opens the hint-object dialog from that file, any other the text dialog.
+    virtual void OpenHintDialogByName(const std::string& text) {}
+    // The popup controller shows the named popup at the control.
+    virtual void ShowPopupAt(const std::string& popupName, CBaseGui* control) {}
+    // An additional game runs in its mini window ("frame_paused" sounds pause meanwhile).
+    virtual bool AdditionalGameRunning() { return false; }
+    // The developer switch that drops a control's played movies (cheat mode, held key).
+    virtual bool DebugClearMovies() { return false; }
+};
+
+IGuiHost& GetGuiHost();
+void SetGuiHost(IGuiHost* host);  // null restores the defaults
+
+// The task panel shown: "task_dialog" found through the host, visible and enabled.
+bool IsTaskDialogShown();

@@ -1,0 +1,55 @@
+// The control factory: class names exactly, type names in any ASCII case.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <typeinfo>
+
+#include "gui/BackGround.h"
+#include "gui/GuiFactory.h"
+#include "gui/XDialog.h"
+
+namespace {
+
+TEST(GuiFactory, NamesAndTypes) {
+    const std::type_info* const none = nullptr;
+    const struct {
+        const char* name;
+        int typeIndex;
+        const std::type_info* byClass;  // what CreateGuiByClassName makes
+        const std::type_info* byType;   // what CreateGuiByType makes
+    } cases[] = {
+        {"CXDialog", -1, &typeid(CXDialog), none},
+        {"cxdialog", -1, none, none},
+        {" CXDialog", -1, none, none},
+        {"Dialog", 2, none, &typeid(CXDialog)},
+        {"DIALOG", 2, none, &typeid(CXDialog)},
+        {"dialog", 2, none, &typeid(CXDialog)},
+        {"Dialo", -1, none, none},
+        {"CBackGround", -1, &typeid(CBackGround), none},
+        {"BackGround", 0, none, &typeid(CBackGround)},
+        {"bAcKgRoUnD", 0, none, &typeid(CBackGround)},
+        {"clickerbackobject", 20, none, none},  // its class is not built yet
+        {"CClickerGui", -1, none, none},
+        {"Button", 1, none, none},
+        {"", -1, none, none},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(GetGuiTypeIndex(c.name), c.typeIndex);
+        std::unique_ptr<CBaseGui> byClass(CreateGuiByClassName(c.name));
+        ASSERT_EQ(byClass != nullptr, c.byClass != nullptr);
+        if (byClass) {
+            EXPECT_EQ(typeid(*byClass), *c.byClass);
+        }
+        std::unique_ptr<CBaseGui> byType(CreateGuiByType(c.name));
+        ASSERT_EQ(byType != nullptr, c.byType != nullptr);
+        if (byType) {
+            EXPECT_EQ(typeid(*byType), *c.byType);
+        }
+    }
+    EXPECT_EQ(GetGuiTypeIndex(nullptr), -1);
+    EXPECT_EQ(CreateGuiByClassName(nullptr), nullptr);
+    EXPECT_EQ(CreateGuiByType(nullptr), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,341 @@
+// The layout reader: the file format, the common properties, string parameters, skins, layout
+// states, child layouts by ext_path, and the failures that refuse a whole file.
+#include <cmath>
+#include <functional>
+
+#include "tests/gui/GuiTestSupport.h"
+
+using guitest::Calls;
+using guitest::TestControl;
+
+namespace {
+
+using ReaderTest = GuiFixture;
+
+// One control read from one "ctrl" body; each case checks what the properties set.
+TEST_F(ReaderTest, CommonPropertiesAndParameters) {
+    struct Case {
+        const char* body;
+        std::function<void(CBaseGui*)> check;
+    };
+    const Case cases[] = {
+        {"<enable>abc</enable>", [](CBaseGui* c) { EXPECT_FALSE(c->IsEnabled()); }},
+        {"<enable>2</enable>", [](CBaseGui* c) { EXPECT_TRUE(c->IsEnabled()); }},
+        {"<visible/>", [](CBaseGui* c) { EXPECT_FALSE(c->IsVisible()); }},
+        {"<cursor_angle>90</cursor_angle>", [](CBaseGui* c) { EXPECT_EQ(c->cursorAngle, 1.5707963705062866f); }},
+        {"<cursor_angle>45.9</cursor_angle>", [](CBaseGui* c) { EXPECT_EQ(c->cursorAngle, 0.7853981852531433f); }},
+        {"<size x=\"10.7\" y=\"5\"/>", [](CBaseGui* c) {
+             EXPECT_EQ(c->bounds.right, 10);
+             EXPECT_EQ(c->layoutBounds.right, 10);
+             EXPECT_EQ(c->bounds.bottom, 5);
+         }},
+        {"<width>12px</width>", [](CBaseGui* c) { EXPECT_EQ(c->bounds.right, 12); }},
+        {"<size x=\"30\" y=\"5\"/><width>7</width>", [](CBaseGui* c) { EXPECT_EQ(c->bounds.right, 7); }},
+        {"<pos x=\"12.5\" y=\"-3\"/>", [](CBaseGui* c) {
+             EXPECT_EQ(c->position.x, 12.5f);
+             EXPECT_EQ(c->startPosition.y, -3.0f);
+         }},
+        {"<font>fnt_main</font>", [](CBaseGui* c) {
+             EXPECT_EQ(c->font, "fnt_main");
+             EXPECT_EQ(c->GetParamValue("default_font"), "fnt_main");
+         }},
+        {"<font/>", [](CBaseGui* c) { EXPECT_TRUE(c->GetParamValue("default_font").empty()); }},
+        {"<render_priority>4</render_priority><gui_anim/>", [](CBaseGui* c) {
+             EXPECT_EQ(c->GetParamValue("render_priority"), "4");
+             EXPECT_EQ(c->GetParamValue("class_name"), "TestControl");
+             EXPECT_EQ(c->params.count("gui_anim"), 0u) << "an element without text is no parameter";
+             EXPECT_EQ(c->params.count("Render_Priority"), 0u);
+         }},
+        {"<type>bUtToN</type>", [](CBaseGui* c) { EXPECT_EQ(c->guiType, 1); }},
+        {"<type>Buttons</type>", [](CBaseGui* c) { EXPECT_EQ(c->guiType, -1); }},
+        {"<id/>", [](CBaseGui* c) { EXPECT_EQ(c->id, 0); }},
+        {"<style>x TS_ALIGNHCENTER;TS_ALIGNBOTTOM TS_EDIT BXS_OPENINTERSECTMOUSE</style>", [](CBaseGui* c) {
+             EXPECT_EQ(c->horizontalAlign, 1);
+             EXPECT_EQ(c->verticalAlign, 2);
+             EXPECT_EQ(c->styleFlags, kGuiStyleEdit);
+         }},
+        {"<timer_update_id>1</timer_update_id><manual_update>1</manual_update><tutorial_ignore>1</tutorial_ignore>",
+         [](CBaseGui* c) {
+             EXPECT_EQ(c->timerId, 1);
+             EXPECT_TRUE(c->manualUpdate);
+             EXPECT_TRUE(c->tutorialIgnore);
+         }},
+        {"<sounds><sound><name/><loop>1</loop></sound><sound><name>click</name><period_max>2.5</period_max></sound></sounds>",
+         [](CBaseGui* c) {
+             ASSERT_EQ(c->soundSet.sounds.size(), 2u);
+             EXPECT_EQ(c->soundSet.sounds[0].name, "");
+             EXPECT_TRUE(c->soundSet.sounds[0].loop);
+             EXPECT_EQ(c->soundSet.sounds[1].name, "click");
+             EXPECT_EQ(c->soundSet.sounds[1].period_max, 2.5f);
+         }},
+        {"<particles><instance name=\"snow\" loop=\"0\" period_time_max_limit=\"3\"><position x=\"4\"><y>6</y></position>"
+         "<sound name=\"wind\" loop=\"yes\"/></instance><instance_manual name=\"spark\" skip_render_in_xo_and_mini=\"\"/>"
+         "</particles>",
+         [](CBaseGui* c) {
+             ASSERT_EQ(c->particles.size(), 1u);
+             const CParticleRef& p = c->particles[0];
+             EXPECT_EQ(p.emitterName, "snow");
+             EXPECT_EQ(p.loopMode, 0);
+             EXPECT_EQ(p.periodMax, 3.0f);
+             EXPECT_EQ(p.position.x, 4.0f);
+             EXPECT_EQ(p.position.y, 6.0f);
+             EXPECT_EQ(p.sound.soundName, "wind");
+             EXPECT_TRUE(p.sound.loop);
+             ASSERT_EQ(c->particlesManual.size(), 1u);
+             EXPECT_TRUE(c->particlesManual[0].skipRenderInMini);
+             EXPECT_FALSE(c->particlesManual[0].autoPlayOnParentVisible);
+         }},
+        {"<messages size=\"1\"><message><name>panel</name><msg>GBM_SHOW</msg><int1>3</int1></message></messages>"
+         "<additional_params><options><parameter>a</parameter><value>b</value></options></additional_params>",
+         [](CBaseGui* c) {
+             ASSERT_EQ(c->messages.size(), 1u);
+             EXPECT_EQ(c->messages[0].msg, "GBM_SHOW");
+             EXPECT_EQ(c->messages[0].int1, 3);
+             ASSERT_EQ(c->additionalParams.size(), 1u);
+             EXPECT_EQ(c->additionalParams[0].value, "b");
+         }},
+        {"<tweens_loop_norm><queue><transform><type>alpha</type></transform><transform/></queue></tweens_loop_norm>",
+         [](CBaseGui* c) {
+             ASSERT_EQ(c->loopTweensNormal.size(), 1u);
+             EXPECT_EQ(c->loopTweensNormal[0].size(), 2u);
+             EXPECT_EQ(c->loopTweensNormal[0][0].type, "alpha");
+         }},
+        {"<unique_name>u1</unique_name><tooltip>tip</tooltip><cursor>hand</cursor><game_type>5</game_type>"
+         "<rotation>2.5</rotation><coeff_int_second>3</coeff_int_second><mouse_move_parallax_factor>0.5"
+         "</mouse_move_parallax_factor><delta_second x=\"1\" y=\"2\"/><render_clip_size x=\"8\" y=\"9\"/>",
+         [](CBaseGui* c) {
+             EXPECT_EQ(c->uniqueName, "u1");
+             EXPECT_EQ(c->tooltip, "tip");
+             EXPECT_EQ(c->cursor, "hand");
+             EXPECT_EQ(c->gameType, 5);
+             EXPECT_EQ(c->guiRotation, 2.5f);
+             EXPECT_EQ(c->rotation, 0.0f) << "the node's own rotation is untouched";
+             EXPECT_EQ(c->switchSpeed, 3.0f);
+             EXPECT_EQ(c->parallaxFactor, 0.5f);
+             EXPECT_EQ(c->secondOffset.y, 2.0f);
+             EXPECT_EQ(c->clipSize.x, 8.0f);
+             EXPECT_EQ(c->clipPosition.x, 9999.0f);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        WriteLayout("l.xml", Ctrl("c", c.body));
+        ASSERT_TRUE(Load(1, "l.xml"));
+        CBaseGui* control = Top(1, "c");
+        ASSERT_NE(control, nullptr);
+        c.check(control);
+        ResetGuiManagerForTest();
+        GetGuiManager().SetControlMaker({guitest::MakeTestByClass, guitest::MakeTestByType});
+    }
+}
+
+TEST_F(ReaderTest, FilesThatAreRefusedLeaveTheLayerAndLogOneLine) {
+    WriteLayout("good.xml", Ctrl("kept"));
+    ASSERT_TRUE(Load(1, "good.xml"));
+    TakeGameLog();
+    const struct {
+        const char* text;
+        const char* logged;
+    } cases[] = {
+        {"<GUI><Resources>gui.res</Resources><pos/><ctrls>" "<ctrl><class_name>TestControl</class_name></ctrl></ctrls></GUI>",
+         "no root element gui"},
+        {"<gui><pos/><ctrls><ctrl><class_name>TestControl</class_name></ctrl></ctrls></gui>", "no element Resources"},
+        {"<gui><Resources>gui.res</Resources><ctrls><ctrl><class_name>TestControl</class_name></ctrl></ctrls></gui>",
+         "no element pos"},
+        {"<gui><Resources>gui.res</Resources><pos/></gui>", "no element ctrls"},
+        {"<gui><Resources>gui.res</Resources><pos/><ctrls/></gui>", "empty ctrls"},
+        {"<gui><Resources>gui.res</Resources><pos/><ctrls>", "bad.xml"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Write("bad.xml", c.text);
+        EXPECT_FALSE(Load(1, "bad.xml"));
+        EXPECT_NE(Top(1, "kept"), nullptr);
+        const auto lines = TakeGameLog();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find(c.logged), std::string::npos) << lines[0];
+    }
+    EXPECT_FALSE(Load(1, "missing.xml"));
+    EXPECT_EQ(TakeGameLog().size(), 1u);
+    EXPECT_FALSE(GetGuiManager().LoadInterfaceFile(-1, "good.xml"));
+    EXPECT_FALSE(GetGuiManager().LoadInterfaceFile(1, nullptr));
+}
+
+TEST_F(ReaderTest, ClassNameDecidesAloneAndUnknownControlsAreSkipped) {
+    WriteLayout("l.xml", Ctrl("a", "", "NoSuchClass") + "<ctrl><class_name>nosuch</class_name><type>Button</type><name>b</name></ctrl>" +
+                             "<ctrl><type>Button</type><name>c</name></ctrl><ctrl><name>d</name></ctrl>" +
+                             "<ctrl><type>Nothing</type><name>e</name></ctrl>");
+    ASSERT_TRUE(Load(1, "l.xml"));
+    ASSERT_EQ(Layer(1)->controls.size(), 1u);
+    EXPECT_EQ(Layer(1)->controls[0]->name, "c");
+    EXPECT_EQ(Layer(1)->controls[0]->guiType, 1);
+    EXPECT_TRUE(TakeGameLog().empty()) << "unknown classes are skipped without a message";
+}
+
+TEST_F(ReaderTest, SkinsStartFromTheControlsOwnSprites) {
+    WriteLayout("l.xml", Ctrl("s", "<sprites><spt>a</spt><spt>b</spt></sprites><mask_sprite>m</mask_sprite>"
+                                   "<skins><skin id=\"2\"><sprites><spt>c</spt></sprites><mask_sprite>n</mask_sprite></skin>"
+                                   "<skin id=\"2\"><sprites><spt>d</spt></sprites></skin><skin><sprites><spt>x</spt></sprites>"
+                                   "</skin><skin id=\"5\"/></skins>"));
+    ASSERT_TRUE(Load(1, "l.xml"));
+    CBaseGui* c = Top(1, "s");
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->spriteNames, (std::vector<std::string>{"a", "b"}));
+    ASSERT_EQ(c->GetSkinCount(), 2) << "a skin without an id ends the reading";
+    EXPECT_EQ(c->skins[0].spriteNames, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(c->skins[0].maskSprite, "m");
+    EXPECT_EQ(c->skins[2].spriteNames, (std::vector<std::string>{"d"})) << "a later skin of the same id replaces";
+}
+
+// State 1 inherits state 0 and moves B; a control of state 1 alone; a later state named as parent.
+const char* const kStatesLayout =
+    "<gui><Resources>gui.res</Resources><pos x=\"10\" y=\"0\"/><states>"
+    "<state inherit_from_id=\"2\" id=\"3\"><ctrls><ctrl><class_name>TestControl</class_name><name>z</name></ctrl></ctrls></state>"
+    "<state id=\"0\"><ctrls>"
+    "<ctrl><class_name>TestControl</class_name><name>A</name><pos x=\"1\" y=\"1\"/></ctrl>"
+    "<ctrl><class_name>TestControl</class_name><name>B</name><pos x=\"5\" y=\"5\"/></ctrl>"
+    "</ctrls></state>"
+    "<state id=\"0\"><ctrls><ctrl><class_name>TestControl</class_name><name>dup</name></ctrl></ctrls></state>"
+    "<state id=\"1\" inherit_from_id=\"0\"><ctrls>"
+    "<ctrl><name>B</name><pos x=\"50\" y=\"60\"/></ctrl>"
+    "<ctrl><class_name>TestControl</class_name><name>only1</name></ctrl>"
+    "</ctrls></state>"
+    "<state id=\"2\"><ctrls><ctrl><class_name>TestControl</class_name><name>two</name></ctrl></ctrls></state>"
+    "</states></gui>";
+
+TEST_F(ReaderTest, StatesInheritAndToggleTheArrangement) {
+    Write("s.xml", kStatesLayout);
+    ASSERT_TRUE(Load(2, "s.xml"));
+    CInterface* l = Layer(2);
+    EXPECT_EQ(l->states.count(3), 0u) << "inherits from a state that comes later";
+    EXPECT_EQ(l->states.size(), 3u);
+    ASSERT_EQ(l->controls.size(), 2u);
+    CBaseGui* b = l->FindControl("B");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->position.x, 5.0f);
+
+    // Initialisation: A is shared by both states and set up twice; only1 is set up once.
+    const auto count = [](const std::string& call) { return std::count(Calls().begin(), Calls().end(), call); };
+    EXPECT_EQ(count("A:params"), 2);
+    EXPECT_EQ(count("B:params"), 2) << "B and its copy";
+    EXPECT_EQ(count("only1:params"), 1);
+
+    l->SetState(1);
+    EXPECT_EQ(l->controls[1], b) << "the list keeps state 0's objects";
+    EXPECT_EQ(b->position.x, 50.0f);
+    EXPECT_EQ(b->name, "B");
+    l->SetState(0);
+    EXPECT_EQ(b->position.x, 5.0f);
+    l->SetState(2);
+    EXPECT_EQ(b->position.x, 50.0f) << "any change of the number toggles the arrangement";
+
+    Calls().clear();
+    GetGuiManager().Update(0.1f);
+    GetGuiManager().Render();
+    for (const std::string& call : Calls()) EXPECT_EQ(call.rfind("only1", 0), std::string::npos) << call;
+}
+
+TEST_F(ReaderTest, ASecondCopyOfTheSameNameReplacesTheFirstAndNothingLeaks) {
+    Write("s.xml",
+          "<gui><Resources>gui.res</Resources><pos/><states>"
+          "<state id=\"0\"><ctrls><ctrl><class_name>TestControl</class_name><name>B</name></ctrl></ctrls></state>"
+          "<state id=\"1\" inherit_from_id=\"0\"><ctrls><ctrl><name>B</name><id>1</id></ctrl>"
+          "<ctrl><name>B</name><id>2</id></ctrl></ctrls></state></states></gui>");
+    ASSERT_TRUE(Load(2, "s.xml"));
+    ASSERT_EQ(Layer(2)->states[1].size(), 1u);
+    EXPECT_EQ(Layer(2)->states[1][0]->id, 2);
+    EXPECT_EQ(Layer(2)->unlisted.size(), 1u);
+    const size_t registered = GetGuiManager().registry.size();
+    EXPECT_GE(registered, 3u);
+    GetGuiManager().currentLayer = 2;
+    GetGuiManager().ResetLayout();
+    EXPECT_EQ(GetGuiManager().registry.size(), registered - 3);
+}
+
+TEST_F(ReaderTest, ChildLayoutsGetIdsFromSevenUpAndTheirOwner) {
+    EXPECT_EQ(CGuiManager().childInterfaceCounter, 7) << "a fresh manager gives 7 first";
+    WriteLayout("child.xml", Ctrl("inner", "<id>4</id>") + Ctrl("deep", "<ext_path>grand.xml</ext_path>"));
+    Write("grand.xml", "<gui><Resources>gui.res</Resources><ctrls>" + Ctrl("g", "<id>1</id>") + "</ctrls></gui>");
+    WriteLayout("l.xml", Ctrl("outer", "<ext_path>child.xml</ext_path>") + Ctrl("lost", "<ext_path>none.xml</ext_path>"));
+    const int first = GetGuiManager().childInterfaceCounter;
+    ASSERT_TRUE(Load(1, "l.xml"));
+    CBaseGui* outer = Top(1, "outer");
+    ASSERT_NE(outer, nullptr);
+    CInterface* child = outer->GetChildInterface();
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->layer, 7);
+    EXPECT_EQ(child->owner, outer);
+    EXPECT_EQ(child->parent, Layer(1));
+    EXPECT_EQ(outer->childInterfaceId, first + 1) << "the grandchild file finished reading first";
+    EXPECT_EQ(GetGuiManager().FindInterfaceById(first + 1), child);
+    CBaseGui* inner = outer->GetControl("inner");
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(inner->parentControl, outer);
+    EXPECT_EQ(outer->GetControl("g"), nullptr) << "a grandchild is not a child";
+    EXPECT_NE(outer->FindChild("g", true), nullptr);
+    EXPECT_EQ(GetGuiManager().FindControl(1, "inner"), inner);
+    EXPECT_EQ(GetGuiManager().GetDialog(1, "inner"), nullptr);
+    EXPECT_EQ(Top(1, "lost")->childInterfaceId, -1);
+    const auto lines = TakeGameLog();
+    ASSERT_EQ(lines.size(), 1u) << "the missing child file";
+    EXPECT_NE(lines[0].find("none.xml"), std::string::npos);
+}
+
+TEST_F(ReaderTest, LayoutsNamingThemselvesAreRefused) {
+    WriteLayout("self.xml", Ctrl("loop", "<ext_path>./SELF.xml</ext_path>"));
+    WriteLayout("a.xml", Ctrl("toB", "<ext_path>b.xml</ext_path>"));
+    WriteLayout("b.xml", Ctrl("toA", "<ext_path>a.xml</ext_path>"));
+    WriteLayout("l.xml", Ctrl("x", "<ext_path>self.xml</ext_path>") + Ctrl("y", "<ext_path>a.xml</ext_path>"));
+    ASSERT_TRUE(Load(1, "l.xml"));
+    CBaseGui* x = Top(1, "x");
+    ASSERT_NE(x->GetChildInterface(), nullptr);
+    EXPECT_EQ(x->FindChild("loop", false)->childInterfaceId, -1);
+    CBaseGui* toA = Top(1, "y")->FindChild("toA", true);
+    ASSERT_NE(toA, nullptr);
+    EXPECT_EQ(toA->childInterfaceId, -1);
+    const auto lines = TakeGameLog();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("already being read"), std::string::npos) << lines[0];
+}
+
+TEST_F(ReaderTest, ChildLayoutsNestAtMostSixteenDeep) {
+    for (int i = 0; i < 20; ++i)
+        WriteLayout("c" + std::to_string(i) + ".xml", Ctrl("n" + std::to_string(i), "<ext_path>c" + std::to_string(i + 1) + ".xml</ext_path>"));
+    ASSERT_TRUE(Load(1, "c0.xml"));
+    int depth = 0;
+    for (CBaseGui* c = Top(1, "n0"); c && c->GetChildInterface(); ++depth)
+        c = c->GetChildInterface()->controls.at(0);
+    EXPECT_EQ(depth, kMaxLayoutNesting - 1);
+    const auto lines = TakeGameLog();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("deeper than 16"), std::string::npos) << lines[0];
+}
+
+TEST_F(ReaderTest, ParallaxFollowsTheMouseWithinItsLimits) {
+    WriteLayout("p.xml", Ctrl("f", "<pos x=\"100\" y=\"100\"/><mouse_move_parallax_factor>1</mouse_move_parallax_factor>") +
+                             Ctrl("still", "<pos x=\"7\" y=\"7\"/>"),
+                "<mouse_move_parallax limit_x=\"10\" limit_y=\"0\"/>");
+    ASSERT_TRUE(Load(1, "p.xml"));
+    engine->Timer_SetDelta(1.0f / 60, 0);
+    CBaseGui* f = Top(1, "f");
+    host.mouseX = 500;
+    host.mouseY = 500;
+    GetGuiManager().Update(1.0f / 60);
+    EXPECT_EQ(f->position.x, 100.0f) << "the first step only records the mouse";
+    host.mouseX = 0;
+    host.mouseY = 0;
+    GetGuiManager().Update(0);
+    EXPECT_EQ(f->position.x, 100.0f) << "no speed to measure with a zero frame time";
+    for (int i = 0; i < 30; ++i) {
+        host.mouseX = (i % 2) ? 0.0f : 900.0f;
+        host.mouseY = (i % 2) ? 0.0f : 700.0f;
+        GetGuiManager().Update(1.0f / 60);
+        EXPECT_TRUE(std::isfinite(f->position.x));
+        EXPECT_LE(std::fabs(f->position.x - 100), 10.0f);
+        EXPECT_EQ(f->position.y, 100.0f);
+    }
+    EXPECT_NE(f->position.x, 100.0f);
+    EXPECT_EQ(Top(1, "still")->position.x, 7.0f);
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+// A GUI host for tests: the mouse where the test puts it, cheat mode as the test sets it, and a
+// record of the task-panel updates; FindGuiObject keeps the default search of layer 2.
+#pragma once
+#include <array>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "gui/GuiHost.h"
+
+struct FakeGuiHost : IGuiHost {
+    FakeGuiHost() { SetGuiHost(this); }
+    ~FakeGuiHost() override { SetGuiHost(nullptr); }
+
+    void GetMousePos(float* x, float* y) override {
+        *x = mouseX;
+        *y = mouseY;
+    }
+    bool CheatMode() override { return cheat; }
+    bool LeftButtonReleased() override { return released; }
+    int CreateAnimation(const std::string& animationName) override {
+        if (animationName.empty() || !animationNames.count(animationName)) return -1;
+        createdAnimations.push_back(nextAnimation);
+        return nextAnimation++;
+    }
+    void PlayAnimation(int animationId, bool) override { playedAnimations.push_back(animationId); }
+    void RenderAnimation(int animationId, float x, float y, float, uint8_t a) override {
+        drawnAnimations.push_back({static_cast<float>(animationId), x, y, static_cast<float>(a)});
+    }
+    bool CurrentGameType(int* gameType) override {
+        if (playedGameType < 0) return false;
+        *gameType = playedGameType;
+        return true;
+    }
+    int ChapterMapLevel() override { return mapLevel; }
+    bool AdditionalGameRunning() override { return additionalGame; }
+    void OpenHintDialogByName(const std::string& text) override { hints.push_back(text); }
+    void ShowPopupAt(const std::string& popupName, CBaseGui*) override { popups.push_back(popupName); }
+    bool UpdateTaskDialogIfShown(float dt) override {
+        taskUpdates.push_back(dt);
+        return IGuiHost::UpdateTaskDialogIfShown(dt);
+    }
+    void ReleaseAnimation(int& animationId, bool forced) override {
+        if (animationId != -1) releasedAnimations.push_back(animationId);
+        animationId = -1;
+    }
+
+    float mouseX = 0, mouseY = 0;
+    bool cheat = false;
+    bool released = false;
+    std::set<std::string> animationNames;
+    int nextAnimation = 1;
+    std::vector<int> createdAnimations, playedAnimations;
+    std::vector<std::array<float, 4>> drawnAnimations;  // id, x, y, alpha
+    int playedGameType = -1;  // -1: no game is being played
+    int mapLevel = 0;
+    bool additionalGame = false;
+    std::vector<std::string> hints, popups;
+    std::vector<float> taskUpdates;
+    std::vector<int> releasedAnimations;
+};

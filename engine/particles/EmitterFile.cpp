@@ -7,8 +7,7 @@
 #include <cmath>
 #include <cstring>
 
-float MP_Curve::Value(float t, float fallback) const {
-    if (keys.empty()) return fallback;
+float MP_Curve::Between(float t) const {
     if (t <= keys.front().first) return keys.front().second;
     for (size_t i = 1; i < keys.size(); ++i) {
         if (t <= keys[i].first) {
@@ -114,6 +113,7 @@ struct EmitterFileReader {
             c.keys.emplace_back(t, std::clamp(Number(v.c_str(), 0), lo, hi));
         });
         std::stable_sort(c.keys.begin(), c.keys.end(), [](auto& a, auto& b) { return a.first < b.first; });
+        c.Finish();
         return c;
     }
 

@@ -53,6 +53,10 @@ public:
     // `cap` (may be null) lowers the alpha of the particle when it is higher.
     virtual void DrawParticle(const MP_Quad& quad, const uint8_t* cap) = 0;
     virtual void DrawParticleContext(const MP_Quad& quad, const MP_Context& context) = 0;
+    // A run of particles of one type; the same as drawing them one by one.
+    virtual void DrawParticles(const MP_Quad* quads, int count, const uint8_t* cap) {
+        for (int i = 0; i < count; ++i) DrawParticle(quads[i], cap);
+    }
 
 private:
     int width_, height_;

@@ -96,6 +96,10 @@ void MP_Atlas_WRAP::DrawParticle(const MP_Quad& quad, const uint8_t* cap) {
     Submit(quad, colour);
 }
 
+void MP_Atlas_WRAP::DrawParticles(const MP_Quad* quads, int count, const uint8_t* cap) {
+    for (int i = 0; i < count; ++i) MP_Atlas_WRAP::DrawParticle(quads[i], cap);
+}
+
 void MP_Atlas_WRAP::DrawParticleContext(const MP_Quad& quad, const MP_Context& ctx) {
     uint32_t alpha = (quad.colour >> 24) * ctx.alpha / 255;
     for (int i = 0; i < 4; ++i) {

@@ -24,6 +24,7 @@ public:
     void SetIntense(bool intense) override;
     void DrawParticle(const MP_Quad& quad, const uint8_t* cap) override;
     void DrawParticleContext(const MP_Quad& quad, const MP_Context& context) override;
+    void DrawParticles(const MP_Quad* quads, int count, const uint8_t* cap) override;
 
     HTEXTURE Texture() const { return texture_; }
 

@@ -5,7 +5,28 @@
 
 namespace {
 constexpr float kMpDegToRad = 0.017453292519943295f;
+
+// Sine and cosine of an angle in degrees for drawing (error below 0.001): the angle is folded into
+// a quarter turn and a short polynomial does the rest.
+void ParticleSinCos(float degrees, float& sine, float& cosine) {
+    if (!(std::fabs(degrees) < 1e7f)) degrees = 0;  // also not a number
+    float turns = degrees * (1.0f / 360.0f);
+    turns -= std::floor(turns);  // 0 .. 1
+    float x = turns * 4.0f;      // quarter turns 0 .. 4
+    int quarter = int(x);
+    float f = (x - float(quarter)) * 1.5707963267948966f;  // 0 .. pi/2
+    float f2 = f * f;
+    float sn = f * (1.0f + f2 * (-1.0f / 6 + f2 * (1.0f / 120 + f2 * (-1.0f / 5040))));
+    float cs = 1.0f + f2 * (-0.5f + f2 * (1.0f / 24 + f2 * (-1.0f / 720 + f2 * (1.0f / 40320))));
+    switch (quarter & 3) {
+        case 0: sine = sn, cosine = cs; break;
+        case 1: sine = cs, cosine = -sn; break;
+        case 2: sine = -sn, cosine = -cs; break;
+        default: sine = -cs, cosine = sn; break;
+    }
 }
+
+}  // namespace
 
 MP_Emitter::MP_Emitter(std::shared_ptr<const MP_EmitterDef> def, uint32_t seed) : def_(std::move(def)) {
     random_.state = seed;
@@ -107,7 +128,7 @@ void MP_Emitter::Step(float dt, float ex, float ey) {
             p.vy += td.gravity * p.weightK * dt;
             p.x += p.vx * dt;
             p.y += p.vy * dt;
-            p.turn += td.spin.Value(p.age / p.life, 0) * p.spinK * dt;
+            p.turn += td.spin.Value(p.age * p.invLife, 0) * p.spinK * dt;
             ++i;
         }
         if (state_ == MP_STARTED && !emissionDone_) Emit(ti, dt, ex, ey);
@@ -126,7 +147,7 @@ void MP_Emitter::Emit(int type, float dt, float ex, float ey) {
     double needed = std::min(double(rate) * dt + ts.residue, double(td.maxParticles) + 1.0);
     int n = int(needed);
     ts.residue = needed - n;
-    int room = td.maxParticles - int(ts.particles.size());
+    int room = std::min(td.maxParticles - int(ts.particles.size()), kMaxParticles - ParticleCount());
     if (n > room) {
         n = std::max(room, 0);
         ts.residue = std::min(ts.residue, 1.0);
@@ -162,6 +183,8 @@ void MP_Emitter::Spawn(int type, float ex, float ey) {
     p.vx = speed * std::cos(angle);
     p.vy = speed * std::sin(angle);
     p.life = std::max(random_.Range(td.lifeMin, td.lifeMax) * Diagram(type, MP_DIAGRAM_LIFE), 0.001f);
+    if (!std::isfinite(p.life)) p.life = 60;
+    p.invLife = 1.0f / p.life;
     p.sizeK = Diagram(type, MP_DIAGRAM_SIZE) * scale_;
     p.weightK = Diagram(type, MP_DIAGRAM_WEIGHT) * scale_;
     p.spinK = Diagram(type, MP_DIAGRAM_SPIN);
@@ -264,30 +287,57 @@ void MP_Emitter::UnlockParticlesType() { lockedType_ = -1; }
 
 void MP_Emitter::BuildQuad(int type, const MP_Particle& p, const std::vector<MP_FrameSlot>& slots, MP_Quad& quad,
                            int& atlas) const {
+    const int first = int(&p - types_[type].particles.data());
+    if (first >= 0 && first < int(types_[type].particles.size())) return BuildQuads(type, slots, first, 1, &quad, &atlas);
+    MP_Emitter copy(*this, 0);  // a particle of no emitter: drawn as if it were this one's
+    copy.types_[type].particles.assign(1, p);
+    copy.BuildQuads(type, slots, 0, 1, &quad, &atlas);
+}
+
+void MP_Emitter::BuildQuads(int type, const std::vector<MP_FrameSlot>& slots, int first, int count, MP_Quad* quads,
+                            int* atlases) const {
     const MP_TypeDef& td = *def_->types[type];
-    float t = p.age / p.life;
-    float half = td.size.Value(t, 16.0f) * p.sizeK * 0.5f;
-    float a = p.turn * kMpDegToRad, c = std::cos(a) * half, s = std::sin(a) * half;
-    // Corner offsets (-1,-1), (1,-1), (1,1), (-1,1) turned by the particle's angle.
-    quad.c[0].x = p.x - c + s, quad.c[0].y = p.y - s - c;
-    quad.c[1].x = p.x + c + s, quad.c[1].y = p.y + s - c;
-    quad.c[2].x = p.x + c - s, quad.c[2].y = p.y + s + c;
-    quad.c[3].x = p.x - c - s, quad.c[3].y = p.y - s + c;
-    int frame = std::min(int(t * float(td.frames)), td.frames - 1);
-    atlas = -1;
-    quad.textured = false;
-    if (frame >= 0 && frame < int(slots.size()) && slots[frame].atlas >= 0) {
-        const MP_FrameSlot& f = slots[frame];
-        atlas = f.atlas;
-        quad.textured = !td.image.empty();
-        quad.c[0].u = f.u0, quad.c[0].v = f.v0;
-        quad.c[1].u = f.u1, quad.c[1].v = f.v0;
-        quad.c[2].u = f.u1, quad.c[2].v = f.v1;
-        quad.c[3].u = f.u0, quad.c[3].v = f.v1;
+    const MP_Particle* parts = types_[type].particles.data() + first;
+    const int frames = td.frames;
+    const int slotCount = int(slots.size());
+    const bool textured = !td.image.empty();
+    const bool coloured = !td.colour.keys.empty();
+    for (int i = 0; i < count; ++i) {
+        const MP_Particle& p = parts[i];
+        MP_Quad& quad = quads[i];
+        const float t = p.age * p.invLife;
+        const float half = td.size.Value(t, 16.0f) * p.sizeK * 0.5f;
+        float c = half, s = 0;
+        if (p.turn != 0) {
+            ParticleSinCos(p.turn, s, c);
+            c *= half;
+            s *= half;
+        }
+        // Corner offsets (-1,-1), (1,-1), (1,1), (-1,1) turned by the particle's angle.
+        quad.c[0].x = p.x - c + s, quad.c[0].y = p.y - s - c;
+        quad.c[1].x = p.x + c + s, quad.c[1].y = p.y + s - c;
+        quad.c[2].x = p.x + c - s, quad.c[2].y = p.y + s + c;
+        quad.c[3].x = p.x - c - s, quad.c[3].y = p.y - s + c;
+        const int frame = frames > 1 ? std::min(int(t * float(frames)), frames - 1) : 0;
+        atlases[i] = -1;
+        quad.textured = false;
+        if (frame < slotCount && slots[frame].atlas >= 0) {
+            const MP_FrameSlot& f = slots[frame];
+            atlases[i] = f.atlas;
+            quad.textured = textured;
+            quad.c[0].u = f.u0, quad.c[0].v = f.v0;
+            quad.c[1].u = f.u1, quad.c[1].v = f.v0;
+            quad.c[2].u = f.u1, quad.c[2].v = f.v1;
+            quad.c[3].u = f.u0, quad.c[3].v = f.v1;
+        }
+        uint32_t rgb = 0xFFFFFF;
+        if (coloured) {
+            float r, g, b;
+            td.colour.Value(t, r, g, b);
+            rgb = uint32_t(std::clamp(r, 0.0f, 255.0f)) << 16 | uint32_t(std::clamp(g, 0.0f, 255.0f)) << 8 |
+                  uint32_t(std::clamp(b, 0.0f, 255.0f));
+        }
+        const float alpha = std::clamp(td.alpha.Value(t, 255.0f) * p.alphaK, 0.0f, 255.0f);
+        quad.colour = uint32_t(alpha) << 24 | rgb;
     }
-    float r, g, b;
-    td.colour.Value(t, r, g, b);
-    float alpha = std::clamp(td.alpha.Value(t, 255.0f) * p.alphaK, 0.0f, 255.0f);
-    quad.colour = uint32_t(alpha) << 24 | uint32_t(std::clamp(r, 0.0f, 255.0f)) << 16 |
-                  uint32_t(std::clamp(g, 0.0f, 255.0f)) << 8 | uint32_t(std::clamp(b, 0.0f, 255.0f));
 }

@@ -16,7 +16,7 @@ enum : int { MP_STOPPED = 0, MP_STARTED = 1, MP_INTERRUPTED = 2 };
 struct MP_Particle {
     float x = 0, y = 0;    // where it is
     float vx = 0, vy = 0;  // pixels per second
-    float age = 0, life = 1;
+    float age = 0, life = 1, invLife = 1;
     float turn = 0;        // degrees turned so far
     float sizeK = 1, weightK = 1, spinK = 1, alphaK = 1;  // diagram values at birth
 };
@@ -35,8 +35,9 @@ struct MP_Mask {
 
 class MP_Emitter {
 public:
-    static constexpr double kStepMs = 10.0;
+    static constexpr double kStepMs = 1000.0 / 60.0;
     static constexpr int kMaxStepsPerUpdate = 200;  // a longer update drops the rest of its time
+    static constexpr int kMaxParticles = 20000;     // live particles of all types together
 
     MP_Emitter(std::shared_ptr<const MP_EmitterDef> def, uint32_t seed);
     // A copy: the master's definition, settings, factors and mask; no particles, its own generator.
@@ -94,6 +95,9 @@ public:
     // The quad of a live particle; `atlas` gets the atlas number of its frame (-1 for none).
     void BuildQuad(int type, const MP_Particle& p, const std::vector<MP_FrameSlot>& slots, MP_Quad& quad,
                    int& atlas) const;
+    // The quads of `count` live particles of a type from number `first` on, with their atlas numbers.
+    void BuildQuads(int type, const std::vector<MP_FrameSlot>& slots, int first, int count, MP_Quad* quads,
+                    int* atlases) const;
 
 private:
     struct TypeState {

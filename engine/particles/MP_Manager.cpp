@@ -88,31 +88,51 @@ void MP_Manager::PlaceFrames(const MP_EmitterDef& def) {
     }
 }
 
+namespace {
+
+// Quads are made and handed over in runs of this many.
+struct MpQuadRun {
+    static constexpr int kSize = 128;
+    MP_Quad quads[kSize];
+    int atlases[kSize];
+};
+
+}  // namespace
+
 template <class Draw>
-bool MP_Manager::Render(int handle, Draw draw) {
+bool MP_Manager::Render(int handle, Draw& draw) {
     MP_Emitter* e = GetEmitter(handle);
     if (!e) return false;
     if (atlases_.empty()) return true;
-    MP_Quad quad;
+    MpQuadRun run;
     for (int t = 0; t < e->GetParticlesTypeCount(); ++t) {
-        const auto& particles = e->Particles(t);
-        if (particles.empty()) continue;
+        const int live = int(e->Particles(t).size());
+        if (live == 0) continue;
         for (auto& atlas : atlases_) atlas->SetIntense(e->IsIntense(t));
         const auto& slots = Frames(e->Def().types[t].get());
-        for (const MP_Particle& p : particles) {
-            int atlas = -1;
-            e->BuildQuad(t, p, slots, quad, atlas);
-            draw(*atlases_[atlas < 0 ? 0 : atlas], quad);
+        for (int first = 0; first < live; first += MpQuadRun::kSize) {
+            const int n = std::min(MpQuadRun::kSize, live - first);
+            e->BuildQuads(t, slots, first, n, run.quads, run.atlases);
+            // Consecutive quads of one atlas go together.
+            for (int i = 0; i < n;) {
+                int j = i + 1;
+                while (j < n && run.atlases[j] == run.atlases[i]) ++j;
+                draw(*atlases_[run.atlases[i] < 0 ? 0 : run.atlases[i]], run.quads + i, j - i);
+                i = j;
+            }
         }
     }
     return true;
 }
 
 bool MP_Manager::RenderEmitter(int handle, const uint8_t* cap) {
-    return Render(handle, [cap](MP_Atlas& atlas, const MP_Quad& quad) { atlas.DrawParticle(quad, cap); });
+    auto draw = [cap](MP_Atlas& atlas, const MP_Quad* quads, int n) { atlas.DrawParticles(quads, n, cap); };
+    return Render(handle, draw);
 }
 
 bool MP_Manager::RenderEmitterContext(int handle, const MP_Context& context) {
-    return Render(handle,
-                  [&context](MP_Atlas& atlas, const MP_Quad& quad) { atlas.DrawParticleContext(quad, context); });
+    auto draw = [&context](MP_Atlas& atlas, const MP_Quad* quads, int n) {
+        for (int i = 0; i < n; ++i) atlas.DrawParticleContext(quads[i], context);
+    };
+    return Render(handle, draw);
 }

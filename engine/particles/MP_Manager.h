@@ -52,7 +52,7 @@ private:
     void PlaceFrames(const MP_EmitterDef& def);
     bool NewAtlas();
     template <class Draw>
-    bool Render(int handle, Draw draw);
+    bool Render(int handle, Draw& draw);
 
     MP_Device* device_ = nullptr;
     MP_LogFunc log_;

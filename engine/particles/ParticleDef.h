@@ -24,7 +24,25 @@ enum : int {
 // Keys (time, value), time ascending; the value between keys is linear, outside them the end value.
 struct MP_Curve {
     std::vector<std::pair<float, float>> keys;
-    float Value(float t, float fallback) const;
+    float Value(float t, float fallback) const {
+        if (keys.size() <= 1) return keys.empty() ? fallback : keys[0].second;
+        if (keys.size() == 2) {
+            float from = keys[0].first, to = keys[1].first;
+            t = t < from ? from : (t > to ? to : t);
+            return keys[0].second + (t - from) * slope_;
+        }
+        return Between(t);
+    }
+    // Call after the keys change.
+    void Finish() {
+        slope_ = keys.size() == 2 && keys[1].first > keys[0].first
+                     ? (keys[1].second - keys[0].second) / (keys[1].first - keys[0].first)
+                     : 0.0f;
+    }
+
+private:
+    float Between(float t) const;
+    float slope_ = 0;
 };
 
 // Keys (time, red, green, blue) with channels 0..255.

@@ -1,5 +1,22 @@
-// The reader of our emitter files (XML): root "emitters", one "emitter" element per emitter with
-// "type" children. Every number is bounded, and counts beyond the caps are cut with a log line.
+// The reader of our emitter files (XML). Every number is bounded, and counts beyond the caps are cut
+// with a log line. The format:
+//
+//   <emitters>                       the last emitter of a file is the one a particle name stands for
+//     <emitter name="..." duration="seconds, 0 endless" loop="0|1" position_mode="0|1"
+//              direction_mode="0|1" direction="degrees, 0 right, 90 down"
+//              shape="point|line|rectangle|circle" width="line length, rectangle width, circle radius"
+//              height="rectangle height">
+//       <type name="..." image="file in Data/Sprites/fx_textures" frames="frames side by side"
+//             cell="atlas square side" intense="0|1" life="seconds [max]" rate="per second"
+//             speed="pixels per second [max]" angle="degrees added to the direction"
+//             spread="degrees" gravity="pixels per second squared" max="live particles">
+//         <size keys="t:pixels ..."/> <alpha keys="t:0..255 ..."/> <colour keys="t:RRGGBB ..."/>
+//         <spin keys="t:degrees per second ..."/>      t from 0 (birth) to 1 (death)
+//         <diagram number="0..6" keys="t:factor ..."/> t over the emitter's duration; numbers as
+//                                                     MP_DIAGRAM_* (1 is the emission rate)
+//       </type>
+//     </emitter>
+//   </emitters>
 #pragma once
 #include <cstddef>
 #include <functional>

@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <vector>
+
+#include "engine/files/GameLog.h"
 
 #include "tests/particles/particle_fixture.h"
 
@@ -65,6 +72,29 @@ TEST_F(AdapterTest, AFrameWithNoWidthIsSkipped) {
     px = engine->Texture_Lock(atlas.Texture(), true, 0, 0, 0, 0);
     EXPECT_EQ(px[0], 0u);
     engine->Texture_Unlock(atlas.Texture());
+}
+
+TEST_F(AdapterTest, AMissingFrameImageIsLoggedInCheatModeOnly) {
+    const std::filesystem::path path =
+        std::filesystem::path(::testing::TempDir()) / ("particle_log_" + std::to_string(::getpid()) + ".txt");
+    std::filesystem::remove(path);
+    const std::string kept = GetGameLog().Path();
+    GetGameLog().SetPath(path.string());
+    bool cheats = false;
+    MP_Atlas_WRAP atlas(64, 64, "", engine, [&] { return cheats; });
+    MP_FrameLoad change;
+    change.w = change.h = 8;
+    change.file = "nowhere.png";
+    atlas.LoadFrame(change);
+    cheats = true;
+    change.file = "nowhere_either.png";
+    atlas.LoadFrame(change);
+    GetGameLog().SetPath(kept);
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "Can't create texture for particle in path: Data/Sprites/fx_textures/nowhere_either.png\n");
+    std::filesystem::remove(path);
 }
 
 TEST_F(AdapterTest, CapAndContextSetTheAlphaOfEveryCorner) {

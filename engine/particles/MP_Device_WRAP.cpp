@@ -1,5 +1,7 @@
 #include "engine/particles/MP_Device_WRAP.h"
 
+#include <algorithm>
+
 #include "engine/files/DataPath.h"
 #include "engine/files/GameLog.h"
 
@@ -97,7 +99,23 @@ void MP_Atlas_WRAP::DrawParticle(const MP_Quad& quad, const uint8_t* cap) {
 }
 
 void MP_Atlas_WRAP::DrawParticles(const MP_Quad* quads, int count, const uint8_t* cap) {
-    for (int i = 0; i < count; ++i) MP_Atlas_WRAP::DrawParticle(quads[i], cap);
+    // The engine quads of a run are all made before the first is handed over: the engine reads each
+    // quad in wide moves, which stall on stores that were made just before.
+    constexpr int kRun = 64;
+    Quad run[kRun];
+    for (int first = 0; first < count; first += kRun) {
+        const int n = std::min(kRun, count - first);
+        for (int i = 0; i < n; ++i) {
+            const MP_Quad& from = quads[first + i];
+            Quad& to = run[i];
+            uint32_t colour = from.colour;
+            if (cap && *cap < (colour >> 24)) colour = (colour & 0x00FFFFFFu) | uint32_t(*cap) << 24;
+            to.tex = from.textured ? texture_ : nullptr;
+            to.blend = quad_.blend;
+            for (int k = 0; k < 4; ++k) to.v[k] = {from.c[k].x, from.c[k].y, 0.5f, colour, from.c[k].u, from.c[k].v};
+        }
+        for (int i = 0; i < n; ++i) engine_->Gfx_RenderQuad(&run[i]);
+    }
 }
 
 void MP_Atlas_WRAP::DrawParticleContext(const MP_Quad& quad, const MP_Context& ctx) {

@@ -6,24 +6,23 @@
 namespace {
 constexpr float kMpDegToRad = 0.017453292519943295f;
 
-// Sine and cosine of an angle in degrees for drawing (error below 0.001): the angle is folded into
-// a quarter turn and a short polynomial does the rest.
-void ParticleSinCos(float degrees, float& sine, float& cosine) {
-    if (!(std::fabs(degrees) < 1e7f)) degrees = 0;  // also not a number
-    float turns = degrees * (1.0f / 360.0f);
-    turns -= std::floor(turns);  // 0 .. 1
-    float x = turns * 4.0f;      // quarter turns 0 .. 4
-    int quarter = int(x);
-    float f = (x - float(quarter)) * 1.5707963267948966f;  // 0 .. pi/2
-    float f2 = f * f;
-    float sn = f * (1.0f + f2 * (-1.0f / 6 + f2 * (1.0f / 120 + f2 * (-1.0f / 5040))));
-    float cs = 1.0f + f2 * (-0.5f + f2 * (1.0f / 24 + f2 * (-1.0f / 720 + f2 * (1.0f / 40320))));
-    switch (quarter & 3) {
-        case 0: sine = sn, cosine = cs; break;
-        case 1: sine = cs, cosine = -sn; break;
-        case 2: sine = -sn, cosine = -cs; break;
-        default: sine = -cs, cosine = sn; break;
+// Turns the unit vector (c, s) by `radians`. Per step the angle is small, so a short series does,
+// and the length is pulled back to 1 each time so no error piles up.
+void ParticleTurn(float radians, float& c, float& s) {
+    if (!(std::fabs(radians) < 1e4f)) return;  // also not a number
+    float tc, ts;
+    if (std::fabs(radians) < 0.25f) {
+        const float r2 = radians * radians;
+        tc = 1.0f - r2 * (0.5f - r2 * (1.0f / 24));
+        ts = radians * (1.0f - r2 * (1.0f / 6 - r2 * (1.0f / 120)));
+    } else {
+        tc = std::cos(radians);
+        ts = std::sin(radians);
     }
+    const float nc = c * tc - s * ts, ns = s * tc + c * ts;
+    const float k = 1.5f - 0.5f * (nc * nc + ns * ns);
+    c = nc * k;
+    s = ns * k;
 }
 
 }  // namespace
@@ -117,6 +116,7 @@ void MP_Emitter::Step(float dt, float ex, float ey) {
     for (int ti = 0; ti < int(types_.size()); ++ti) {
         const MP_TypeDef& td = *def_->types[ti];
         auto& parts = types_[ti].particles;
+        const bool spins = !td.spin.keys.empty();
         for (size_t i = 0; i < parts.size();) {
             MP_Particle& p = parts[i];
             p.age += dt;
@@ -128,7 +128,7 @@ void MP_Emitter::Step(float dt, float ex, float ey) {
             p.vy += td.gravity * p.weightK * dt;
             p.x += p.vx * dt;
             p.y += p.vy * dt;
-            p.turn += td.spin.Value(p.age * p.invLife, 0) * p.spinK * dt;
+            if (spins) ParticleTurn(td.spin.Value(p.age * p.invLife, 0) * p.spinK * dt * kMpDegToRad, p.turnCos, p.turnSin);
             ++i;
         }
         if (state_ == MP_STARTED && !emissionDone_) Emit(ti, dt, ex, ey);
@@ -307,12 +307,7 @@ void MP_Emitter::BuildQuads(int type, const std::vector<MP_FrameSlot>& slots, in
         MP_Quad& quad = quads[i];
         const float t = p.age * p.invLife;
         const float half = td.size.Value(t, 16.0f) * p.sizeK * 0.5f;
-        float c = half, s = 0;
-        if (p.turn != 0) {
-            ParticleSinCos(p.turn, s, c);
-            c *= half;
-            s *= half;
-        }
+        const float c = p.turnCos * half, s = p.turnSin * half;
         // Corner offsets (-1,-1), (1,-1), (1,1), (-1,1) turned by the particle's angle.
         quad.c[0].x = p.x - c + s, quad.c[0].y = p.y - s - c;
         quad.c[1].x = p.x + c + s, quad.c[1].y = p.y + s - c;

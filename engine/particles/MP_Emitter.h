@@ -17,7 +17,7 @@ struct MP_Particle {
     float x = 0, y = 0;    // where it is
     float vx = 0, vy = 0;  // pixels per second
     float age = 0, life = 1, invLife = 1;
-    float turn = 0;        // degrees turned so far
+    float turnCos = 1, turnSin = 0;  // how far it has turned, kept as a unit vector
     float sizeK = 1, weightK = 1, spinK = 1, alphaK = 1;  // diagram values at birth
 };
 

@@ -287,11 +287,10 @@ void MP_Emitter::UnlockParticlesType() { lockedType_ = -1; }
 
 void MP_Emitter::BuildQuad(int type, const MP_Particle& p, const std::vector<MP_FrameSlot>& slots, MP_Quad& quad,
                            int& atlas) const {
-    const int first = int(&p - types_[type].particles.data());
-    if (first >= 0 && first < int(types_[type].particles.size())) return BuildQuads(type, slots, first, 1, &quad, &atlas);
-    MP_Emitter copy(*this, 0);  // a particle of no emitter: drawn as if it were this one's
-    copy.types_[type].particles.assign(1, p);
-    copy.BuildQuads(type, slots, 0, 1, &quad, &atlas);
+    const auto& parts = types_[type].particles;
+    atlas = -1;
+    if (parts.empty() || &p < parts.data() || &p >= parts.data() + parts.size()) return;
+    BuildQuads(type, slots, int(&p - parts.data()), 1, &quad, &atlas);
 }
 
 void MP_Emitter::BuildQuads(int type, const std::vector<MP_FrameSlot>& slots, int first, int count, MP_Quad* quads,

@@ -92,7 +92,8 @@ public:
 
     int ParticleCount() const;
     const std::vector<MP_Particle>& Particles(int type) const { return types_[type].particles; }
-    // The quad of a live particle; `atlas` gets the atlas number of its frame (-1 for none).
+    // The quad of one of this emitter's live particles (others are left alone); `atlas` gets the
+    // atlas number of its frame (-1 for none).
     void BuildQuad(int type, const MP_Particle& p, const std::vector<MP_FrameSlot>& slots, MP_Quad& quad,
                    int& atlas) const;
     // The quads of `count` live particles of a type from number `first` on, with their atlas numbers.

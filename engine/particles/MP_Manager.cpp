@@ -1,0 +1,138 @@
+#include "engine/particles/MP_Manager.h"
+
+#include <algorithm>
+
+MP_Manager::~MP_Manager() {
+    emitters_.clear();
+    for (auto& atlas : atlases_) atlas->Destroy();
+}
+
+int MP_Manager::LoadEmittersFromMemory(const std::string& fileName, const void* data, size_t size,
+                                       std::vector<int>* handles) {
+    auto defs = ReadEmitterFile(fileName, data, size, log_);
+    int last = -1;
+    for (auto& def : defs) {
+        loaded_.push_back(def);
+        PlaceFrames(*def);
+        last = nextHandle_++;
+        emitters_[last] = std::make_unique<MP_Emitter>(def, seeds_.Next());
+        if (handles) handles->push_back(last);
+    }
+    return last;
+}
+
+int MP_Manager::DuplicateEmitter(int handle) {
+    MP_Emitter* master = GetEmitter(handle);
+    if (!master) return -1;
+    int h = nextHandle_++;
+    emitters_[h] = std::make_unique<MP_Emitter>(*master, seeds_.Next());
+    return h;
+}
+
+void MP_Manager::DeleteEmitter(int handle) { emitters_.erase(handle); }
+
+MP_Emitter* MP_Manager::GetEmitter(int handle) {
+    auto it = emitters_.find(handle);
+    return it == emitters_.end() ? nullptr : it->second.get();
+}
+
+const std::vector<MP_FrameSlot>& MP_Manager::Frames(const MP_TypeDef* type) const {
+    static const std::vector<MP_FrameSlot> none;
+    auto it = typeFrames_.find(type);
+    return it == typeFrames_.end() ? none : it->second;
+}
+
+bool MP_Manager::NewAtlas() {
+    std::unique_ptr<MP_Atlas> atlas = device_->NewAtlas(kAtlasSize, kAtlasSize, "");
+    if (!atlas) return false;
+    atlases_.push_back(std::move(atlas));
+    shelfX_ = shelfY_ = shelfH_ = 0;
+    return true;
+}
+
+// Frames go into the atlases on shelves, left to right and top to bottom; a frame already placed
+// for the same image, frame count and cell is shared. An untextured type still draws through the
+// first atlas (with no texture).
+void MP_Manager::PlaceFrames(const MP_EmitterDef& def) {
+    if (!device_) return;
+    if (atlases_.empty() && !NewAtlas()) return;
+    for (const auto& type : def.types) {
+        std::vector<MP_FrameSlot>& slots = typeFrames_[type.get()];
+        if (type->image.empty()) {
+            slots.assign(1, MP_FrameSlot{0, 0, 0, 0, 0});
+            continue;
+        }
+        std::string key = type->image + '\n' + std::to_string(type->frames) + '\n' + std::to_string(type->cell);
+        auto found = placed_.find(key);
+        if (found != placed_.end()) {
+            slots = found->second;
+            continue;
+        }
+        const int cell = type->cell;
+        const float k = 1.0f / float(kAtlasSize);
+        for (int f = 0; f < type->frames; ++f) {
+            if (shelfX_ + cell > kAtlasSize) shelfX_ = 0, shelfY_ += shelfH_, shelfH_ = 0;
+            if (shelfY_ + cell > kAtlasSize && !NewAtlas()) break;
+            int index = int(atlases_.size()) - 1;
+            MP_FrameLoad change;
+            change.x = shelfX_, change.y = shelfY_, change.w = cell, change.h = cell;
+            change.file = type->image;
+            change.frame = f;
+            change.frames = type->frames;
+            atlases_[index]->LoadFrame(change);
+            slots.push_back({index, shelfX_ * k, shelfY_ * k, (shelfX_ + cell) * k, (shelfY_ + cell) * k});
+            shelfX_ += cell;
+            shelfH_ = std::max(shelfH_, cell);
+        }
+        placed_[key] = slots;
+    }
+}
+
+namespace {
+
+// Quads are made and handed over in runs of this many.
+struct MpQuadRun {
+    static constexpr int kSize = 128;
+    MP_Quad quads[kSize];
+    int atlases[kSize];
+};
+
+}  // namespace
+
+template <class Draw>
+bool MP_Manager::Render(int handle, Draw& draw) {
+    MP_Emitter* e = GetEmitter(handle);
+    if (!e) return false;
+    if (atlases_.empty()) return true;
+    MpQuadRun run;
+    for (int t = 0; t < e->GetParticlesTypeCount(); ++t) {
+        const int live = int(e->Particles(t).size());
+        if (live == 0) continue;
+        for (auto& atlas : atlases_) atlas->SetIntense(e->IsIntense(t));
+        const auto& slots = Frames(e->Def().types[t].get());
+        for (int first = 0; first < live; first += MpQuadRun::kSize) {
+            const int n = std::min(MpQuadRun::kSize, live - first);
+            e->BuildQuads(t, slots, first, n, run.quads, run.atlases);
+            // Consecutive quads of one atlas go together.
+            for (int i = 0; i < n;) {
+                int j = i + 1;
+                while (j < n && run.atlases[j] == run.atlases[i]) ++j;
+                draw(*atlases_[run.atlases[i] < 0 ? 0 : run.atlases[i]], run.quads + i, j - i);
+                i = j;
+            }
+        }
+    }
+    return true;
+}
+
+bool MP_Manager::RenderEmitter(int handle, const uint8_t* cap) {
+    auto draw = [cap](MP_Atlas& atlas, const MP_Quad* quads, int n) { atlas.DrawParticles(quads, n, cap); };
+    return Render(handle, draw);
+}
+
+bool MP_Manager::RenderEmitterContext(int handle, const MP_Context& context) {
+    auto draw = [&context](MP_Atlas& atlas, const MP_Quad* quads, int n) {
+        for (int i = 0; i < n; ++i) atlas.DrawParticleContext(quads[i], context);
+    };
+    return Render(handle, draw);
+}

@@ -53,6 +53,7 @@ public:
     void RenderDebugGuiText() override { Call("+debug_gui_text"); }
     void RenderGameObjState() override { Call("+game_obj_state"); }
     void RenderFpsControl() override { Call("+fps"); }
+    void RenderCursorSprite(float, float) override { Call("+cursor_sprite"); }
 
     bool HasProfile() override { return profile; }
     bool ProfileFullScreen() override { return fullScreen; }
@@ -334,7 +335,7 @@ TEST_F(RenderFrame, StepsRecordTheCallsTheyMake) {
     shell::SetStepRecorder(nullptr);
     const std::vector<std::string> render = {"begin_scene", "clear", "root_stage", "debug_gui_text", "+debug_gui_text",
                                              "developer_displays", "+game_obj_state", "letter_box", "cursor",
-                                             "fps", "+fps", "debug_info", "end_scene"};
+                                             "+cursor_sprite", "fps", "+fps", "debug_info", "end_scene"};
     EXPECT_EQ(calls, render);
 }
 

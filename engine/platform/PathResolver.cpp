@@ -117,7 +117,7 @@ std::string PathResolver::Normalize(std::string_view path) {
         if (!out.empty() && out.back() != '/') out += '/';
         out += part;
     }
-    if (out.empty() && !slashed.empty()) out = ".";
+    if (out.empty() && !slashed.empty()) out.push_back('.');
     return out;
 }
 

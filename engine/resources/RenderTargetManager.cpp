@@ -4,6 +4,7 @@
 
 #include "engine/gfx/Sprite.h"
 #include "engine/system/Engine.h"
+#include "xml/XmlFiles.h"
 
 RenderTargetManager::RenderTargetManager() : engine_(CreateEngine(ENGINE_VERSION)) {}
 
@@ -35,10 +36,21 @@ bool RenderTargetManager::Load(const char* path) {
     if (!data) return false;
     pugi::xml_document doc;
     pugi::xml_parse_result parsed = doc.load_buffer(data, size);
+    if (!parsed) {
+        // Read but not parsed: no target is made, and the author is told where the text breaks.
+        const XmlTextPosition at =
+            XmlOffsetToPosition(std::string_view(static_cast<const char*>(data), size), parsed.offset);
+        engine_->System_Log("Render target list %s is not valid XML: %s at line %d, column %d.", path,
+                            parsed.description(), at.line, at.column);
+        engine_->Resource_Free(data);
+        return true;
+    }
     engine_->Resource_Free(data);
     pugi::xml_node root = doc.child("Targets");
-    if (!parsed) return true;  // read but not parsed: no target is made
-    if (!root) return false;
+    if (!root) {
+        engine_->System_Log("Render target list %s has no 'Targets' element.", path);
+        return false;
+    }
     for (pugi::xml_node item : root.children("Item")) {
         pugi::xml_attribute name = item.attribute("name");
         auto e = std::make_unique<RenderTargetEntry>();

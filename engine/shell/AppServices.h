@@ -43,6 +43,9 @@ public:
     virtual void SetGameCursor(int) {}
     virtual int GameCursorKind() { return 0; }
     virtual float GameCursorAngle() { return 0; }
+    // The sprite the software-cursor helper carries, drawn at the mouse position (design units) plus
+    // its offset, unrotated at scale 1; nothing when it carries none.
+    virtual void RenderCursorSprite(float, float) {}
     virtual void LoadLevels() {}
     virtual bool RequestMainMenuScene() { return false; }  // false: no scene resulted
 

@@ -1,6 +1,7 @@
 // Start-up, start routine, frame, render, focus, device and stop, each in its fixed order.
 #include "engine/shell/Application.h"
 
+#include <SDL.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -341,6 +342,32 @@ void ShutdownApplication() {
     }
     Step("stage_material");
     shell::ReleaseStageAndMaterial();
+}
+
+void KeepWindowClearOfTaskbar() {
+    auto* window = static_cast<SDL_Window*>(g_Engine->System_GetStateHwnd(StateWindow));
+    if (!window) return;
+    const int display = SDL_GetWindowDisplayIndex(window);
+    SDL_Rect whole{}, usable{};
+    if (display < 0 || SDL_GetDisplayBounds(display, &whole) != 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0)
+        return;
+    // The first edge the usable area leaves out is taken as the taskbar, in screen coordinates.
+    WindowBox bar;
+    if (usable.y > whole.y)
+        bar = {0, 0, whole.w, usable.y - whole.y};
+    else if (usable.x > whole.x)
+        bar = {0, 0, usable.x - whole.x, whole.h};
+    else if (usable.y + usable.h < whole.y + whole.h)
+        bar = {0, usable.y + usable.h - whole.y, whole.w, whole.y + whole.h - usable.y - usable.h};
+    else if (usable.x + usable.w < whole.x + whole.w)
+        bar = {usable.x + usable.w - whole.x, 0, whole.x + whole.w - usable.x - usable.w, whole.h};
+    WindowBox box;
+    SDL_GetWindowPosition(window, &box.x, &box.y);
+    SDL_GetWindowSize(window, &box.width, &box.height);
+    box.x -= whole.x;
+    box.y -= whole.y;
+    const WindowBox moved = MoveClearOfTaskbar(box, bar, whole.w, whole.h);
+    if (moved.x != box.x || moved.y != box.y) SDL_SetWindowPosition(window, moved.x + whole.x, moved.y + whole.y);
 }
 
 void ApplyDisplayMode() {

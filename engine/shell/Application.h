@@ -31,6 +31,9 @@ bool GfxRestoreFunc();
 
 // The window size chosen from the current profile, handed to the engine.
 void ApplyDisplayMode();
+// Moves the window (size and stacking kept) so that the desktop's panel does not cover it. The panel
+// is what the display's usable area leaves out of the whole display; with none, nothing moves.
+void KeepWindowClearOfTaskbar();
 // Recomputes the layout of the design on the window and sets the engine's view transform.
 void ComputeScreenLayout();
 // The engine's mouse position in design units, and back.

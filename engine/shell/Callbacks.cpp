@@ -157,13 +157,15 @@ bool FrameFunc() {
 
 namespace {
 
-// Step 1: the back buffer as it was presented last, saved before anything is drawn.
+// Step 1: the back buffer as it was presented last, saved before anything is drawn. The folder is
+// in the player's data folder: nothing is written into the game folder.
 void SaveRequestedScreenshot() {
+    const std::string folder = shell::DefaultGamePath() + "ScreenShots";
     std::error_code ec;
-    std::filesystem::create_directories("ScreenShots", ec);
+    std::filesystem::create_directories(folder, ec);
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::system_clock::now().time_since_epoch()).count() % 1000000000;
-    const std::string file = "ScreenShots//" + std::to_string(ms) + ".jpg";
+    const std::string file = folder + "//" + std::to_string(ms) + ".jpg";
     g_Engine->System_Snapshot(file.c_str());
     g_bScreenshotRequested = false;
 }
@@ -232,8 +234,11 @@ bool RenderFunc() {
         RunCapturePass(services);
     }
     const bool capture_pass = g_pCaptureTarget != nullptr;
+    const bool has_profile = services.HasProfile();
+    const bool mode_changed =
+        has_profile && g_Engine->System_GetStateBool(StateWindowed) != !services.ProfileFullScreen();
     if (!capture_pass) {
-        if (services.HasProfile()) {
+        if (has_profile) {
             Step("display_mode");
             ApplyDisplayMode();
             g_Engine->System_SetStateBool(StateWindowed, !services.ProfileFullScreen());
@@ -241,6 +246,10 @@ bool RenderFunc() {
         Step("begin_scene");
         if (!g_Engine->Gfx_BeginScene()) return false;
         ComputeScreenLayout();
+    }
+    if (mode_changed && !services.ProfileFullScreen()) {
+        Step("keep_clear_of_taskbar");
+        KeepWindowClearOfTaskbar();
     }
     Step("clear");
     g_Engine->Gfx_Clear(0);

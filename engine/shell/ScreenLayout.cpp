@@ -1,6 +1,7 @@
 // Screen layout arithmetic; see ScreenLayout.h.
 #include "engine/shell/ScreenLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 void FitWindowToScreen(int* w, int* h, float designWidth, float designHeight, int screenWidth,
@@ -18,6 +19,29 @@ void FitWindowToScreen(int* w, int* h, float designWidth, float designHeight, in
         *h -= 50;
         *w = static_cast<int>(*h * designWidth / designHeight);
     }
+}
+
+WindowBox MoveClearOfTaskbar(const WindowBox& window, const WindowBox& taskbar, int screenWidth, int screenHeight) {
+    WindowBox moved = window;
+    const int thickness = std::min(taskbar.width, taskbar.height);
+    if (thickness <= 0) return moved;
+    const bool horizontal = taskbar.height < taskbar.width;
+    bool at_start = false;
+    if (taskbar.width >= screenWidth && taskbar.y == 0) at_start = true;
+    if (taskbar.height >= screenHeight) at_start = taskbar.x == 0;
+    // One axis moves; the window is kept from leaving the screen at the opposite edge.
+    auto move_back = [](int pos, int by) { return std::max(pos - by, std::min(pos, 0)); };
+    auto move_on = [](int pos, int by, int size, int screen) { return std::min(pos + by, std::max(pos, screen - size)); };
+    if (horizontal && !at_start) {
+        if (window.y + window.height > screenHeight - thickness) moved.y = move_back(window.y, thickness);
+    } else if (horizontal) {
+        if (window.y < taskbar.y + taskbar.height) moved.y = move_on(window.y, thickness, window.height, screenHeight);
+    } else if (!at_start) {
+        if (window.x + window.width > screenWidth - thickness) moved.x = move_back(window.x, thickness);
+    } else if (window.x < taskbar.x + taskbar.width) {
+        moved.x = move_on(window.x, thickness, window.width, screenWidth);
+    }
+    return moved;
 }
 
 std::string CheckWindowSize(int* w, int* h, int screenWidth, int screenHeight, const char* file) {

@@ -37,6 +37,17 @@ void FitWindowToScreen(int* w, int* h, float designWidth, float designHeight, in
 constexpr int kMaxWindowSide = 16384;
 std::string CheckWindowSize(int* w, int* h, int screenWidth, int screenHeight, const char* file);
 
+// A window or taskbar rectangle in screen pixels.
+struct WindowBox {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// Where a window goes so that the taskbar does not cover it: horizontal when the bar is wider than
+// high, its thickness the smaller side; at the start edge (top or left) when it spans the screen and
+// starts at 0 (the left-edge test decides when both apply). The window moves by the thickness along
+// the bar's axis, and never past the opposite edge of the screen. A taskbar of no size moves nothing.
+WindowBox MoveClearOfTaskbar(const WindowBox& window, const WindowBox& taskbar, int screenWidth, int screenHeight);
+
 // Recomputes the layout from scratch; the caller hands the result's scale and offset to the engine.
 void ComputeLayout(ScreenLayout& layout, const LayoutInput& in);
 

@@ -226,6 +226,7 @@ void RenderCursor() {
     AppServices& services = GetAppServices();
     float x = 0, y = 0;
     GetGameMousePos(&x, &y);
+    services.RenderCursorSprite(x, y);
     if (services.PlayState() == 1) services.SetGameCursor(0);
     GetCursorManager().DrawSoftwareCursor(x, y);
     ShowSystemCursor(!(!g_bShowCursor && g_Engine->Input_IsMouseOver()));

@@ -23,6 +23,16 @@ void SoundSystem::PostError(const std::string& text) const {
     if (hooks_.postError) hooks_.postError(text);
 }
 
+void SoundSystem::PostLoadFailure(const std::string& text) {
+    constexpr size_t kMaxReportedFailures = 1024;
+    {
+        std::lock_guard lock(failuresMutex_);
+        if (reportedFailures_.size() >= kMaxReportedFailures) reportedFailures_.clear();
+        if (!reportedFailures_.insert(text).second) return;
+    }
+    PostError(text);
+}
+
 void SoundSystem::Log(const std::string& text) const {
     if (hooks_.log) hooks_.log(text);
 }
@@ -121,7 +131,7 @@ HEFFECT SoundSystem::LoadSample(const char* filenameOrData, uint32_t size, int p
     AudioDecoder decoder;
     std::string why;
     if (!decoder.Open(bytes->data(), bytes->size(), &why)) {
-        PostError("Can't create sound effect: " + What(filenameOrData, size) + " (" + why + ")");
+        PostLoadFailure("Can't create sound effect: " + What(filenameOrData, size) + " (" + why + ")");
         return 0;
     }
     Sample s;
@@ -257,7 +267,7 @@ HMUSIC SoundSystem::Music_Load(const char* filename, uint32_t size) {
     std::shared_ptr<TrackerModule> module;
     if (Source(filename, size, owned, &data, &length)) module = TrackerModule::Load(data, length);
     if (!module) {
-        PostError(size == 0 && filename ? std::string("Can't load music: ") + filename : "Can't load music");
+        PostLoadFailure(size == 0 && filename ? std::string("Can't load music: ") + filename : "Can't load music");
         return 0;
     }
     std::lock_guard lock(mutex_);
@@ -353,7 +363,7 @@ HSTREAM SoundSystem::Stream_Load(const char* filename, uint32_t size) {
     auto decoder = std::make_unique<AudioDecoder>();
     std::string why = "unreadable file";
     if (!bytes || !decoder->Open(bytes->data(), bytes->size(), &why)) {
-        PostError("Can't load stream: " + What(filename, size) + " (" + why + ")");
+        PostLoadFailure("Can't load stream: " + What(filename, size) + " (" + why + ")");
         return 0;
     }
     StreamFormat format{decoder->Rate(), decoder->Channels(), decoder->LengthFrames()};

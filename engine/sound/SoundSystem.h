@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -131,12 +132,17 @@ private:
     void FreeSample(HEFFECT eff);
     bool IsChannel(HCHANNEL chn) const;
     void PostError(const std::string& text) const;
+    // A file that cannot be loaded is reported the first time only: several sounds of a list may
+    // name the same broken file, and a sound may be asked for again and again.
+    void PostLoadFailure(const std::string& text);
     void Log(const std::string& text) const;
 
     SoundHooks hooks_;
     std::unique_ptr<Mixer> mixer_;
     bool silent_ = false;
     mutable std::recursive_mutex mutex_;  // the handle tables; the music worker loads too
+    std::mutex failuresMutex_;
+    std::set<std::string> reportedFailures_;  // bounded: past kMaxReportedFailures it starts again
     uint32_t nextHandle_ = 2;
     std::map<HEFFECT, Sample> samples_;
     std::map<HCHANNEL, HEFFECT> sampleOfChannel_;

@@ -169,7 +169,7 @@ TEST_F(InputFixture, KeysBecomeRecordsWithFlagsAndCharacters) {
     EXPECT_EQ(s.events[2].type, INPUT_KEYUP);
     EXPECT_EQ(s.events[2].flags, INPUT_FLAG_ALT);
     EXPECT_EQ(s.events[2].chr, 'A') << "a key up carries its key's character";
-    EXPECT_TRUE(s.down['A'] && s.up['A'] && s.down[13] && !s.up[13]);
+    EXPECT_TRUE(s.down[int{'A'}] && s.up[int{'A'}] && s.down[13] && !s.up[13]);
     EXPECT_EQ(s.lastKey, 13);
     EXPECT_EQ(s.lastChar, 13);
     // Keyboard positions take the engine's mouse position.
@@ -180,7 +180,7 @@ TEST_F(InputFixture, KeysBecomeRecordsWithFlagsAndCharacters) {
     // The next frame starts empty.
     Snapshot next = Frame();
     EXPECT_TRUE(next.events.empty());
-    EXPECT_FALSE(next.down['A']);
+    EXPECT_FALSE(next.down[int{'A'}]);
     EXPECT_EQ(next.lastKey, 0);
 }
 
@@ -209,7 +209,7 @@ TEST_F(InputFixture, DisabledKeyboardStillQueuesButReportsNoKeys) {
     Key(true, SDL_SCANCODE_A);
     Snapshot s = Frame();
     EXPECT_EQ(s.events.size(), 1u);
-    EXPECT_FALSE(s.down['A']);
+    EXPECT_FALSE(s.down[int{'A'}]);
     EXPECT_FALSE(s.stateA);
     h.engine->Input_SetKeyState('A', 1);
     EXPECT_TRUE(h.engine->Input_GetKeyState('A')) << "a forced key reports held regardless";
@@ -294,7 +294,7 @@ TEST_F(InputFixture, FocusEventsReachTheCallbacksAndStopTheQueue) {
     ASSERT_EQ(frames.size(), 3u);
     EXPECT_EQ(lost, 1);
     EXPECT_TRUE(frames[0].events.empty());
-    EXPECT_FALSE(frames[0].down['B']);
+    EXPECT_FALSE(frames[0].down[int{'B'}]);
     EXPECT_EQ(gained, 1);
     ASSERT_EQ(frames[1].events.size(), 1u);
     EXPECT_EQ(frames[1].events[0].type, INPUT_MOUSEMOVE) << "regaining focus queues a move to the cursor";

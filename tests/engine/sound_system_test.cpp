@@ -192,6 +192,12 @@ TEST_F(SoundSystemFixture, LoadFailuresAnswerZeroAndReportTheFile) {
     EXPECT_NE(errors[0].find("bad.wav"), std::string::npos);
     EXPECT_EQ(errors[1].rfind("Can't load stream", 0), 0u) << errors[1];
     EXPECT_EQ(errors[2].rfind("Can't load music", 0), 0u) << errors[2];
+
+    // The same broken file asked for again (two sounds of a list naming it) adds no line.
+    EXPECT_EQ(sound.Effect_Load("bad.wav"), 0u);
+    EXPECT_EQ(sound.Stream_Load("bad.wav"), 0u);
+    EXPECT_EQ(sound.Music_Load("bad.wav"), 0u);
+    EXPECT_EQ(errors.size(), 3u);
 }
 
 TEST_F(SoundSystemFixture, FreedSampleTakesItsChannelsAlong) {

@@ -44,6 +44,27 @@ TEST_F(TargetList, LoadsItemsSkippingIncompleteOnes) {
     EXPECT_EQ(m.Size(), 2u);
 }
 
+// A list that is not XML, or has no root, makes no target and says so once, naming the file and
+// where the text breaks.
+TEST_F(TargetList, ABrokenListIsReportedWithItsLineAndColumn) {
+    const std::string path = "Data/Scripts/System/RenderTargets/RTList.xml";
+    Write(path, "<Targets>\n  <Item name=\"LevelBlur\" Width=\"1024\" Height=\"1024\"/>\n  <Item name=");
+    TakeLog();
+    {
+        RenderTargetManager m;
+        EXPECT_TRUE(m.Load());
+        EXPECT_EQ(m.Size(), 0u);
+        const std::vector<std::string> lines = TakeLog();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find("Render target list " + path + " is not valid XML: "), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find(" at line 3, column "), std::string::npos) << lines[0];
+    }
+    Write(path, "<List/>");
+    RenderTargetManager m;
+    EXPECT_FALSE(m.Load());
+    EXPECT_EQ(TakeLog(), std::vector<std::string>{"Render target list " + path + " has no 'Targets' element."});
+}
+
 TEST_F(TargetList, ReleaseAndRecreateKeepEntriesAndSizes) {
     RenderTargetManager m;
     RenderTargetEntry* e = m.GetOrCreateTarget("a", 32, 16);

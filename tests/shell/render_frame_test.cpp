@@ -53,9 +53,15 @@ public:
     void RenderDebugGuiText() override { Call("+debug_gui_text"); }
     void RenderGameObjState() override { Call("+game_obj_state"); }
     void RenderFpsControl() override { Call("+fps"); }
+    void RenderCursorSprite(float, float) override { Call("+cursor_sprite"); }
+
+    bool HasProfile() override { return profile; }
+    bool ProfileFullScreen() override { return fullScreen; }
 
     bool replay = false;
     bool location = false;
+    bool profile = false;
+    bool fullScreen = false;
 };
 
 // The frame render's layers: the capture step reports which surface it was drawn on.
@@ -182,6 +188,25 @@ TEST_F(RenderFrame, FullScreenLayersCoverTheWholeDesign) {
     EXPECT_EQ(GetScreenTransform().screenWidth, 1280);  // windowed layers cover the wide design
 }
 
+// Leaving full screen moves the window clear of the taskbar in the same frame, after the new layout;
+// a frame that stays windowed does not.
+TEST_F(RenderFrame, LeavingFullScreenKeepsTheWindowClearOfTheTaskbar) {
+    services.profile = true;
+    g_Engine->System_SetStateBool(StateWindowed, false);
+    shell::SetStepRecorder([this](const char* name) { calls.push_back(name); });
+    RenderFunc();
+    const auto begin = std::find(calls.begin(), calls.end(), "begin_scene");
+    const auto keep = std::find(calls.begin(), calls.end(), "keep_clear_of_taskbar");
+    ASSERT_NE(keep, calls.end());
+    EXPECT_LT(begin, keep);
+    EXPECT_TRUE(g_Engine->System_GetStateBool(StateWindowed));
+    calls.clear();
+    RenderFunc();
+    shell::SetStepRecorder(nullptr);
+    EXPECT_EQ(std::find(calls.begin(), calls.end(), "keep_clear_of_taskbar"), calls.end());
+    services.profile = false;
+}
+
 TEST_F(RenderFrame, FilledRectsStayPutWhenTheViewScrolls) {
     SetCoreEngine(g_Engine);
     CScreenTransform& view = GetScreenTransform();
@@ -212,14 +237,21 @@ TEST_F(RenderFrame, ArrowKindsPutTheArrowBackAsTheWindowsCursor) {
 }
 
 TEST_F(RenderFrame, PointerScreenshotAsksTheNextFrameForTheScreenshot) {
+    const std::string data = (dir_ / "player-data").string();
+    setenv("XDG_DATA_HOME", data.c_str(), 1);
     g_bPointerScreenshot = true;
     RenderFunc();
     EXPECT_FALSE(g_bPointerScreenshot);
     EXPECT_TRUE(g_bScreenshotRequested);
     RenderFunc();
+    unsetenv("XDG_DATA_HOME");
     EXPECT_FALSE(g_bScreenshotRequested);
-    EXPECT_TRUE(std::filesystem::is_directory("ScreenShots"));
-    EXPECT_FALSE(std::filesystem::is_empty("ScreenShots")) << "the back buffer was saved";
+    std::string shots;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(data))
+        if (entry.is_directory() && entry.path().filename() == "ScreenShots") shots = entry.path().string();
+    ASSERT_FALSE(shots.empty()) << "the screenshot goes to the player's data folder";
+    EXPECT_FALSE(std::filesystem::is_empty(shots)) << "the back buffer was saved";
+    EXPECT_FALSE(std::filesystem::exists("ScreenShots")) << "nothing is written into the game folder";
 }
 
 TEST_F(RenderFrame, DeveloperListsDrawTheirHeadingsAndTheSoundLog) {
@@ -303,7 +335,7 @@ TEST_F(RenderFrame, StepsRecordTheCallsTheyMake) {
     shell::SetStepRecorder(nullptr);
     const std::vector<std::string> render = {"begin_scene", "clear", "root_stage", "debug_gui_text", "+debug_gui_text",
                                              "developer_displays", "+game_obj_state", "letter_box", "cursor",
-                                             "fps", "+fps", "debug_info", "end_scene"};
+                                             "+cursor_sprite", "fps", "+fps", "debug_info", "end_scene"};
     EXPECT_EQ(calls, render);
 }
 

@@ -140,3 +140,32 @@ TEST(MouseMapping, RoundTripReturnsToTheSamePixel) {
 }
 
 }  // namespace
+
+namespace {
+
+// The window moved clear of a taskbar on each edge of a 1920 x 1080 screen, kept on the screen when
+// the bar is thicker than the room on the other side, and left alone without a taskbar.
+TEST(MoveClearOfTaskbar, MovesAwayFromTheBarOnEachEdge) {
+    struct Case {
+        const char* what;
+        WindowBox window, taskbar, expected;
+    } cases[] = {
+        {"bottom bar covers the window", {100, 600, 1024, 450}, {0, 1040, 1920, 40}, {100, 560, 1024, 450}},
+        {"bottom bar clear of the window", {100, 100, 1024, 768}, {0, 1040, 1920, 40}, {100, 100, 1024, 768}},
+        {"top bar covers the window", {100, 10, 1024, 768}, {0, 0, 1920, 40}, {100, 50, 1024, 768}},
+        {"right bar covers the window", {900, 100, 1024, 768}, {1856, 0, 64, 1080}, {836, 100, 1024, 768}},
+        {"left bar covers the window", {30, 100, 1024, 768}, {0, 0, 64, 1080}, {94, 100, 1024, 768}},
+        {"no taskbar", {1500, 900, 1024, 768}, {0, 0, 0, 0}, {1500, 900, 1024, 768}},
+        {"a window as high as the screen stays at the top", {0, 0, 800, 1080}, {0, 1040, 1920, 40}, {0, 0, 800, 1080}},
+        {"a move down stops at the bottom edge", {0, 10, 800, 1060}, {0, 0, 1920, 40}, {0, 20, 800, 1060}},
+    };
+    for (const Case& c : cases) {
+        const WindowBox got = MoveClearOfTaskbar(c.window, c.taskbar, 1920, 1080);
+        EXPECT_EQ(got.x, c.expected.x) << c.what;
+        EXPECT_EQ(got.y, c.expected.y) << c.what;
+        EXPECT_EQ(got.width, c.expected.width) << c.what;
+        EXPECT_EQ(got.height, c.expected.height) << c.what;
+    }
+}
+
+}  // namespace

@@ -34,6 +34,8 @@
 #include <SDL.h>
 #include "engine/system/Threading.h"
 #include "engine/text/Localization.h"
+#include "player/ProfileManager.h"
+#include "player/ProfileSeams.h"
 #include "xml/TranslateTable.h"
 #include "xml/XmlFiles.h"
 
@@ -154,7 +156,11 @@ void LoadHardwareCursors() {
 void TakeWideScreenSprite() {
     g_pWideScreenSprite = g_pResourceManager ? g_pResourceManager->GetSprite("spt_wide_scr") : nullptr;
 }
-void LoadSounds() { StartSoundManager(g_Engine); }
+void LoadSounds() {
+    SoundHost host = DefaultSoundHost();
+    AddProfileSoundHooks(host);
+    StartSoundManager(g_Engine, std::move(host));
+}
 void CreateFullScreenSprite() {
     const float w = static_cast<float>(static_cast<int>(g_fDesignWidth));
     const float h = static_cast<float>(static_cast<int>(g_fDesignHeight));
@@ -269,10 +275,6 @@ void ReleaseStageAndMaterial() {
 }
 std::string UserDataRoot() { return platform::UserDataDir(); }
 
-std::string DefaultGamePath() {
-    const TGameParams& params = GameParams();
-    const std::string& game = params.game_tech_name.empty() ? params.game_name : params.game_tech_name;
-    return platform::UserDataPath({params.publisher, params.company, game}, false);
-}
+std::string DefaultGamePath() { return GetGamePath(); }
 
 }  // namespace shell

@@ -8,6 +8,7 @@
 #include "engine/resources/Font.h"
 #include "engine/resources/ResourceManager.h"
 #include "engine/text/Localization.h"
+#include "engine/text/Utf8.h"
 #include "engine/shell/AppGlobals.h"
 #include "engine/system/Engine.h"
 
@@ -60,4 +61,9 @@ void StandInScene::RenderSceneLayer() {
     font->Render(g_fDesignWidth / 2, 120 + sway, FONT_ALIGN_CENTER, GetLocalization().GetText("DemoWelcome"));
     font->SetColor(0xFFFFE8A0);
     font->Render(g_fDesignWidth / 2, 180, FONT_ALIGN_CENTER, GetLocalization().GetText("DemoHint"));
+}
+
+void StandInScene::GrabScreen() {
+    const std::string path = ProfileCapturePath();
+    if (!path.empty() && g_Engine) g_Engine->System_GrabScreen(ToWide(path).c_str());
 }

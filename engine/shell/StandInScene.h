@@ -5,11 +5,11 @@
 #include <memory>
 
 #include "core/Stage.h"
-#include "engine/shell/AppServices.h"
+#include "engine/shell/ProfileAppServices.h"
 
 class Sprite;
 
-class StandInScene : public AppServices, public IFrameLayers {
+class StandInScene : public ProfileAppServices, public IFrameLayers {
 public:
     StandInScene();
     ~StandInScene() override;
@@ -22,6 +22,8 @@ public:
     // IFrameLayers
     void RenderBackgroundLayer() override;
     void RenderSceneLayer() override;
+    bool TakeCaptureRequest() override { return TakeProfileCaptureRequest(); }
+    void GrabScreen() override;
 
 private:
     bool created_ = false;

@@ -186,22 +186,15 @@ bool Profile::RemoveFolder() const {
     return false;
 }
 
-bool Profile::CopyToNewName(const std::wstring& oldName, const std::wstring& newName) {
+bool Profile::WriteMovedCopy(const std::wstring& oldName, const std::wstring& newName, Profile& copy) {
     ProfileManager& manager = GetProfileManager();
-    if (!IsValidProfileName(newName)) {
-        LogGame("Profile \"%s\": refused as a new name, it cannot be a folder name", ToNarrow(newName).c_str());
-        return false;
-    }
-    auto& profiles = manager.m_mapProfiles;
-    if (profiles.count(newName) || !profiles.count(oldName)) return false;
-    Profile copy = profiles.at(oldName);
+    copy = manager.m_mapProfiles.at(oldName);
     const bool loaded = copy.LoadGame();
     const std::string oldFolder = manager.GetProfileFolder(oldName);
     const std::string newFolder = manager.GetProfileFolder(newName);
     const std::string oldFile = ToNarrow(oldName), newFile = ToNarrow(newName);
     copy.m_wsName = newName;
-    // The new folder is made whole before anything of the old one goes; its profile file comes
-    // last, since that file is what makes a folder a profile at start-up.
+    // The profile file comes last, since that file is what makes a folder a profile at start-up.
     copy.RemoveFolder();  // what an interrupted earlier move may have left
     bool ok = MakeProfileFolders(newFolder);
     if (ok && loaded && !ReplayMode && SavingEnabled)
@@ -214,6 +207,25 @@ bool Profile::CopyToNewName(const std::wstring& oldName, const std::wstring& new
     if (!ok) {
         LogGame("Profile %s: not moved to %s, the new folder could not be written", oldFile.c_str(), newFile.c_str());
         copy.RemoveFolder();
+    }
+    return ok;
+}
+
+bool Profile::CopyToNewName(const std::wstring& oldName, const std::wstring& newName) {
+    ProfileManager& manager = GetProfileManager();
+    if (!IsValidProfileName(newName)) {
+        LogGame("Profile \"%s\": refused as a new name, it cannot be a folder name", ToNarrow(newName).c_str());
+        return false;
+    }
+    auto& profiles = manager.m_mapProfiles;
+    if (profiles.count(newName) || !profiles.count(oldName)) return false;
+    // The twin moves along; both new folders are written whole before either old one goes.
+    const std::wstring oldTwin = oldName + L".extra", newTwin = newName + L".extra";
+    const bool withTwin = !IsExtraProfileName(oldName) && profiles.count(oldTwin) && !profiles.count(newTwin);
+    Profile copy, twinCopy;
+    if (!WriteMovedCopy(oldName, newName, copy)) return false;
+    if (withTwin && !WriteMovedCopy(oldTwin, newTwin, twinCopy)) {
+        copy.RemoveFolder();
         return false;
     }
     profiles.erase(oldName);
@@ -223,7 +235,13 @@ bool Profile::CopyToNewName(const std::wstring& oldName, const std::wstring& new
     Profile old;
     old.m_wsName = oldName;
     old.RemoveFolder();
-    if (!IsExtraProfileName(oldName)) CopyToNewName(oldName + L".extra", newName + L".extra");
+    if (withTwin) {
+        profiles.erase(oldTwin);
+        profiles.insert_or_assign(newTwin, std::move(twinCopy));
+        CheckCheatProfileName(newTwin);
+        old.m_wsName = oldTwin;
+        old.RemoveFolder();
+    }
     return true;
 }
 

@@ -59,6 +59,9 @@ private:
     friend class ProfileManager;
     // Writes the record in use as "{name}.save" and takes its points; no profile file.
     bool WriteGameFile();
+    // Writes the profile oldName under newName into copy and its new folder; false (and the new
+    // folder gone) when a file could not be written.
+    static bool WriteMovedCopy(const std::wstring& oldName, const std::wstring& newName, Profile& copy);
 };
 
 // Applies the options to the back music, the sound groups and the game cursor.

@@ -47,6 +47,7 @@ public:
         GetPlayerHost().profileLog = [this](const std::string& line) { log.push_back(line); };
         GetPlayerHost().checkCheatProfileName = [this](const std::string& name) { cheatTests.push_back(name); };
         ResetFileOperations();
+        GetFileOperations().fsync = [](int) { return 0; };  // syncing is not what these tests check
         GetProfileManager().Reset();
     }
     void TearDown() override {

@@ -84,6 +84,7 @@ public:
         GetProfileManager().Reset();
     }
     static std::string ToNarrowName(const std::wstring& name) { return std::string(name.begin(), name.end()); }
+    static std::wstring ToWideName(const std::string& name) { return std::wstring(name.begin(), name.end()); }
 
     static std::string Read(const fs::path& path) {
         std::ifstream in(path, std::ios::binary);

@@ -69,7 +69,7 @@ bool Profile::Save() {
         return false;
     }
     if (!MakeProfileFolders(GetProfileManager().GetProfileFolder(m_wsName))) return false;
-    return WriteFileAtomic(ProfileFilePath(), WriteProfileFileBytes({m_wsName, m_srRank, m_Options}));
+    return WritePlayerFile(ProfileFilePath(), WriteProfileFileBytes({m_wsName, m_srRank, m_Options}));
 }
 
 bool Profile::Load(const std::string& path) {

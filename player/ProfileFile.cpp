@@ -1,5 +1,6 @@
 #include "player/ProfileFile.h"
 
+#include "engine/files/SafeFile.h"
 #include "engine/text/Utf8.h"
 #include "player/SaveArchive.h"
 #include "player/SaveGameFile.h"
@@ -100,4 +101,10 @@ bool ReadOptionsFileBytes(std::string_view bytes, std::wstring& currentName) {
     if (!r.Ok()) return false;
     currentName = ToWide(name);
     return true;
+}
+
+bool WritePlayerFile(const std::string& path, std::string_view bytes) {
+    std::string old;
+    if (ReadFileWhole(path, old, bytes.size()) && old == bytes) return true;
+    return WriteFileAtomic(path, bytes);
 }

@@ -28,3 +28,7 @@ ProfileFileStatus ReadProfileFileBytes(std::string_view bytes, ProfileFileConten
 std::string WriteOptionsFileBytes(const std::wstring& currentName);
 // False (and name untouched) when the file is cut or its length runs past its end.
 bool ReadOptionsFileBytes(std::string_view bytes, std::wstring& currentName);
+
+// Writes a small player file safely (engine/files/SafeFile); a file that already holds exactly
+// these bytes is left as it is, so the rewrites at every start cost no disk syncs.
+bool WritePlayerFile(const std::string& path, std::string_view bytes);

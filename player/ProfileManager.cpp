@@ -346,7 +346,7 @@ bool ProfileManager::OptionsExist() const {
 bool ProfileManager::SaveOptions() {
     std::error_code ec;
     std::filesystem::create_directories(ProfilesPath(), ec);
-    return WriteFileAtomic(OptionsPath(), WriteOptionsFileBytes(m_wsCurrentName));
+    return WritePlayerFile(OptionsPath(), WriteOptionsFileBytes(m_wsCurrentName));
 }
 
 std::wstring ProfileManager::LoadOptions() {

@@ -42,7 +42,7 @@ std::string& CachedProfileGamePath() {
     return path;
 }
 
-bool IsSafeFolderComponent(std::string_view name, size_t maxBytes = kProfileNameMaxBytes) {
+bool IsSafePlayerFolderName(std::string_view name, size_t maxBytes = kProfileNameMaxBytes) {
     if (name.empty() || name == "." || name == ".." || name.size() > maxBytes) return false;
     for (unsigned char c : name)
         if (c == '/' || c == '\\' || c < 0x20 || c == 0x7F) return false;
@@ -62,12 +62,12 @@ bool ProfilePathExists(const std::string& path) {
     return ::lstat(path.c_str(), &info) == 0;
 }
 
-bool IsPlainFolder(const std::string& path) {
+bool IsProfileFolderEntry(const std::string& path) {
     struct stat info {};
     return ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-bool IsPlainFile(const std::string& path) {
+bool IsProfileFileEntry(const std::string& path) {
     struct stat info {};
     return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
@@ -118,7 +118,7 @@ bool IsValidProfileName(const std::wstring& name) {
     for (wchar_t c : name)
         if (c == 0xFFFD) return false;  // came from bytes that were not UTF-8
     // A twin's name is its main profile's name and ".extra".
-    return IsSafeFolderComponent(ToNarrow(name), kProfileNameMaxBytes + (IsExtraProfileName(name) ? 6 : 0));
+    return IsSafePlayerFolderName(ToNarrow(name), kProfileNameMaxBytes + (IsExtraProfileName(name) ? 6 : 0));
 }
 
 bool IsExtraProfileName(const std::wstring& name) {
@@ -138,7 +138,7 @@ std::string ProfileGamePath(const std::string& dataRoot, const std::string& publ
     bool any = false;
     for (const std::string* level : {&publisher, &company, &game}) {
         if (level->empty()) continue;
-        if (!IsSafeFolderComponent(*level)) {
+        if (!IsSafePlayerFolderName(*level)) {
             LogGame("Game parameters: the folder name \"%s\" is not one folder name; left out of the player path",
                     level->c_str());
             continue;
@@ -372,10 +372,10 @@ void ProfileManager::CollectProfileFiles() {
     for (const std::string& folder : entries) {
         const std::wstring name = ToWide(folder);
         if (!IsValidProfileName(name) || ToNarrow(name) != folder) continue;
-        if (!IsPlainFolder(profiles + "/" + folder)) continue;
+        if (!IsProfileFolderEntry(profiles + "/" + folder)) continue;
         // Only "{folder}.prf" is the profile file; backups and other files beside it are not.
         const std::string file = profiles + "/" + folder + "/" + folder + ".prf";
-        if (IsPlainFile(file)) m_mapFoundProfileFiles[name] = file;
+        if (IsProfileFileEntry(file)) m_mapFoundProfileFiles[name] = file;
     }
 }
 

@@ -227,6 +227,14 @@ TEST_F(ProfileManagerTest, AddingTakesSharedOptionsDefaultResourcesAndOverwrites
     EXPECT_FALSE(bob->m_Options.m_bRelaxMode);
     EXPECT_EQ(bob->m_Options.m_nDifficulty, 0);
 
+    // The map's extras switch is not in the file: a profile read at start-up has it on.
+    anna->m_Options.m_bMapExtras = false;
+    anna->Save();
+    Restart();
+    EXPECT_TRUE(M().FindProfile(L"Anna")->m_Options.m_bMapExtras);
+    EXPECT_EQ(M().FindProfile(L"Anna")->m_Options.m_nSoundVolume, 77);
+
+    anna = M().FindProfile(L"Anna");
     anna->GetActiveSaveLocation().m_srLevel = "somewhere";
     anna = M().AddProfile(L"Anna", "Captain");
     EXPECT_EQ(anna->GetActiveSaveLocation().m_srLevel, "");

@@ -77,7 +77,7 @@ std::string ProfileGamePath(const std::string& dataRoot, const std::string& publ
                             const std::string& game);
 
 // A name that can be a folder name: not empty, ".", ".."; no "/", "\", NUL or control character;
-// at most 241 UTF-8 bytes, so "{name}.extra.actions" fits in a file name.
+// at most 241 UTF-8 bytes (a twin's 241 and ".extra"), so "{name}.extra.actions" fits in a file name.
 bool IsValidProfileName(const std::wstring& name);
 bool IsExtraProfileName(const std::wstring& name);
 // The name up to its last "."; empty when there is none.

@@ -19,6 +19,14 @@ PlayerHost DefaultPlayerHost() {
     h.subLocationFlags = [](const TSubLocation&) { return std::pair<bool, bool>(false, false); };
     h.continuingGame = [] { return false; };
     h.switchingGame = [] { return false; };
+    h.profileLog = [](const std::string&) {};
+    h.checkCheatProfileName = [](const std::string&) {};
+    h.loadExtrasProfileState = [](Profile&) {};
+    h.storeExtrasProfileState = [](Profile&) {};
+    h.loadAchievements = [] {};
+    h.setGameCursor = [](int) {};
+    h.menuResumePending = [] { return false; };
+    h.clearMenuResumePending = [] {};
     return h;
 }
 

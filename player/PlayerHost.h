@@ -9,6 +9,7 @@
 #include <utility>
 
 class IRunningGame;
+class Profile;
 struct TGame;
 struct TSubLocation;
 
@@ -44,6 +45,21 @@ struct PlayerHost {
     // goes on with the next game, and during the Plays that switch to the pending game or restart.
     std::function<bool()> continuingGame;
     std::function<bool()> switchingGame;
+
+    // The profile manager's trace lines ("PROF:n"; the shell writes them to its adventure log).
+    std::function<void(const std::string& line)> profileLog;
+    // Cheat mode after selecting the profile of this name (UTF-8).
+    std::function<void(const std::string& name)> checkCheatProfileName;
+    // The extras manager's state in a profile: rebuilt from it, or stored into it.
+    std::function<void(Profile& profile)> loadExtrasProfileState;
+    std::function<void(Profile& profile)> storeExtrasProfileState;
+    // Loads the achievement list again (a profile was added).
+    std::function<void()> loadAchievements;
+    // The game cursor kind: 0 the game's own cursor, 1 the system cursor.
+    std::function<void(int kind)> setGameCursor;
+    // The main menu's pending-resume flag for the back music, and its clearing.
+    std::function<bool()> menuResumePending;
+    std::function<void()> clearMenuResumePending;
 };
 
 // Hooks that answer as if nothing above player data were there.

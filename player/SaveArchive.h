@@ -23,6 +23,7 @@ public:
         U32(bits);
     }
     void Flag(bool& value) { bytes.push_back(value ? 1 : 0); }
+    void Byte(uint8_t& value) { bytes.push_back(static_cast<char>(value)); }
     void String(std::string& text) {
         U32(static_cast<uint32_t>(text.size()));
         bytes.append(text);
@@ -57,6 +58,11 @@ public:
         value = false;
         if (!Need(1)) return;
         value = data_[pos_++] != 0;
+    }
+    void Byte(uint8_t& value) {
+        value = 0;
+        if (!Need(1)) return;
+        value = static_cast<uint8_t>(data_[pos_++]);
     }
     void String(std::string& text) {
         text.clear();

@@ -1,4 +1,5 @@
-// The demo's game parameters: window size and the defaults new profiles start with.
+// The demo's game parameters: window size, the per-user folder names and the defaults new
+// profiles start with.
 #include "DemoStep.h"
 
 DEMO_STEP(game_params) {
@@ -6,8 +7,23 @@ DEMO_STEP(game_params) {
 <Game_Params>
   <default_window_width>1024</default_window_width>
   <default_window_height>768</default_window_height>
+  <publisher>Corvane Demo</publisher>
+  <company>Demo Works</company>
+  <game_name>Demo Game</game_name>
+  <game_tech_name>demo_game</game_tech_name>
+  <default_player_name>Player</default_player_name>
+  <default_resources size="1">
+   <action>demo_coins:5</action>
+  </default_resources>
   <default_settings>
-    <custom_cursor>1</custom_cursor>
+   <music_volume>80</music_volume>
+   <sound_volume>80</sound_volume>
+   <sound_effects_volume>80</sound_effects_volume>
+   <sound_envirinment_volume>80</sound_envirinment_volume>
+   <sound_voice_volume>80</sound_voice_volume>
+   <full_screen>0</full_screen>
+   <custom_cursor>1</custom_cursor>
+   <wide_screen>0</wide_screen>
   </default_settings>
 </Game_Params>
 )");

@@ -170,6 +170,11 @@ bool SoundManager::HasSound(const std::string& name) {
     return samples_.count(name) != 0;
 }
 
+bool SoundManager::HasSoundTable() {
+    Lock lock(lock_);
+    return !samples_.empty();
+}
+
 const std::string* SoundManager::GetSoundFile(const std::string& name) {
     Lock lock(lock_);
     auto it = files_.find(name);

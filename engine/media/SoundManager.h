@@ -54,6 +54,8 @@ public:
     void LoadSettings();
     bool ReadSettings(const char* path);
     bool HasSound(const std::string& name);
+    // Whether the sound list has been read (its table of sounds is not empty).
+    bool HasSoundTable();
     const std::string* GetSoundFile(const std::string& name);
     int GetSoundGroup(const std::string& name);
     int GetGroupVolume(int group);

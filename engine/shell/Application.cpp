@@ -18,6 +18,7 @@
 #include "engine/shell/ShellSteps.h"
 #include "engine/shell/StopHelpers.h"
 #include "data/GameParamsGlobal.h"
+#include "engine/files/FolderDelete.h"
 #include "engine/files/GameLog.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/platform/Clock.h"

@@ -160,7 +160,7 @@ namespace {
 // Step 1: the back buffer as it was presented last, saved before anything is drawn. The folder is
 // in the player's data folder: nothing is written into the game folder.
 void SaveRequestedScreenshot() {
-    const std::string folder = shell::DefaultGamePath() + "ScreenShots";
+    const std::string folder = shell::DefaultGamePath() + "/ScreenShots";
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(

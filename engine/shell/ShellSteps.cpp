@@ -36,6 +36,8 @@
 #include <SDL.h>
 #include "engine/system/Threading.h"
 #include "engine/text/Localization.h"
+#include "player/ProfileManager.h"
+#include "player/ProfileSeams.h"
 #include "xml/TranslateTable.h"
 #include "xml/XmlFiles.h"
 
@@ -166,6 +168,7 @@ void LoadSounds() {
     // Sounds started while the window has no focus join the global fade (they fade out and pause).
     SoundHost host = DefaultSoundHost();
     host.windowFocused = [] { return g_bWindowFocused; };
+    AddProfileSoundHooks(host);
     StartSoundManager(g_Engine, std::move(host));
 }
 void CreateFullScreenSprite() {
@@ -296,10 +299,6 @@ void ReleaseStageAndMaterial() {
 }
 std::string UserDataRoot() { return platform::UserDataDir(); }
 
-std::string DefaultGamePath() {
-    const TGameParams& params = GameParams();
-    const std::string& game = params.game_tech_name.empty() ? params.game_name : params.game_tech_name;
-    return platform::UserDataPath({params.publisher, params.company, game}, false);
-}
+std::string DefaultGamePath() { return GetGamePath(); }
 
 }  // namespace shell

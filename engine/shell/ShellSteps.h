@@ -96,7 +96,8 @@ void DeleteAppLock();
 void DeleteFullScreenSprite();
 void ReleaseStageAndMaterial();
 std::string UserDataRoot();
-// The per-user folder that holds "Profiles", from the game parameters' publisher, company and game names.
+// The per-user folder that holds "Profiles", from the game parameters' publisher, company and game
+// names (the profile manager's path: never the data root itself).
 std::string DefaultGamePath();
 
 }  // namespace shell

@@ -8,6 +8,7 @@
 #include "engine/resources/Font.h"
 #include "engine/resources/ResourceManager.h"
 #include "engine/text/Localization.h"
+#include "engine/text/Utf8.h"
 #include "engine/shell/AppGlobals.h"
 #include "engine/shell/Application.h"
 #include "engine/system/Engine.h"
@@ -86,3 +87,8 @@ void StandInScene::RenderGuiLayerPass(int pass, int flag) { GetGuiManager().Rend
 void StandInScene::GetMousePos(float* x, float* y) { GetGameMousePos(x, y); }
 
 bool StandInScene::CheatMode() { return g_bCheatMode; }
+
+void StandInScene::GrabScreen() {
+    const std::string path = ProfileCapturePath();
+    if (!path.empty() && g_Engine) g_Engine->System_GrabScreen(ToWide(path).c_str());
+}

@@ -7,12 +7,12 @@
 #include <memory>
 
 #include "core/Stage.h"
-#include "engine/shell/AppServices.h"
+#include "engine/shell/ProfileAppServices.h"
 #include "gui/GuiHost.h"
 
 class Sprite;
 
-class StandInScene : public AppServices, public IFrameLayers, public IGuiHost {
+class StandInScene : public ProfileAppServices, public IFrameLayers, public IGuiHost {
 public:
     StandInScene();
     ~StandInScene() override;
@@ -31,6 +31,8 @@ public:
     void RenderSceneLayer() override;
     void RenderGui() override;
     void RenderGuiLayerPass(int pass, int flag) override;
+    bool ReplayMode() override { return ProfileReplayMode(); }
+    void GrabScreen() override;
 
     // IGuiHost
     void GetMousePos(float* x, float* y) override;

@@ -1,5 +1,5 @@
-// The two jobs of the stop routine that reach outside the program: opening the advertisement page
-// named by a file, and deleting the per-user data folder when the game parameters ask for it.
+// The stop routine's job that reaches outside the program: opening the advertisement page named
+// by a file. (Deleting the per-user data folder uses engine/files/FolderDelete.h.)
 #pragma once
 #include <functional>
 #include <string>
@@ -11,8 +11,3 @@ std::string ReadAdvertisementAddress(const std::string& path);
 // Opens the address held in the file with the desktop's browser; false when nothing was opened.
 bool OpenUrlFromFile(const std::string& path,
                      const std::function<bool(const std::string&)>& open = {});
-
-// Deletes a folder with everything in it, but only when its real path lies strictly below the real
-// path of data_root (never the root itself, never through a symbolic link) and is not a symbolic
-// link itself; links inside are removed, never followed. Answers whether the folder was deleted.
-bool DeleteFolderRecursive(const std::string& path, const std::string& data_root);

@@ -176,6 +176,8 @@ void Engine_Impl::System_SetStateBool(EngineBoolState state, bool value) {
             config_.windowed = value;
             return;
         }
+        // The render callback applies the profile's mode every frame; only a change switches.
+        if (value == config_.windowed) return;
         GfxSwitchDisplay(value);
         return;
     case StateDepthBuffer:

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/files/FolderDelete.h"
 #include "engine/shell/StopHelpers.h"
 
 namespace fs = std::filesystem;

@@ -1,0 +1,270 @@
+// The profile record and its files; see Profile.h.
+#include "player/Profile.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "data/GameParamsGlobal.h"
+#include "engine/files/FolderDelete.h"
+#include "engine/files/GameLog.h"
+#include "engine/files/SafeFile.h"
+#include "engine/media/SoundManager.h"
+#include "engine/text/Utf8.h"
+#include "player/PlayerHost.h"
+#include "player/ProfileFile.h"
+#include "player/ProfileManager.h"
+#include "player/SaveGameFile.h"
+
+namespace {
+// A profile file is a few hundred bytes; anything far larger is not one of ours.
+constexpr size_t kProfileFileMaxBytes = 1u << 20;
+// "screen" and the saved games are copied on a move; none is near this size.
+constexpr size_t kProfileCopyMaxBytes = 256u << 20;
+
+// Makes a profile's folder with the levels above it; an existing folder is fine.
+bool MakeProfileFolders(const std::string& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (!ec) return true;
+    LogGame("Folder %s: could not be made: %s", folder.c_str(), ec.message().c_str());
+    return false;
+}
+// Copies a player file safely; a missing source is passed over.
+bool CopyProfileFile(const std::string& from, const std::string& to) {
+    std::string bytes;
+    bool missing = false;
+    if (!ReadFileWhole(from, bytes, kProfileCopyMaxBytes, &missing)) {
+        if (missing) return true;
+        LogGame("File %s: could not be read for copying", from.c_str());
+        return false;
+    }
+    return WriteFileAtomic(to, bytes);
+}
+}  // namespace
+
+Profile::Profile() { m_Options.m_fHintRechargeTime = GameParams().hint_charge_time; }
+
+bool Profile::Init(const std::wstring& name, const std::string& rank) {
+    m_wsName = name;
+    m_srRank = rank;
+    GetPlayerHost().storeExtrasProfileState(*this);
+    CopySharedOptions();
+    return Save();
+}
+
+std::string Profile::ProfileFilePath() const {
+    return GetProfileManager().GetProfileFolder(m_wsName) + ToNarrow(m_wsName) + ".prf";
+}
+
+std::string Profile::SaveFilePath() const {
+    return GetProfileManager().GetProfileFolder(m_wsName) + ToNarrow(m_wsName) + ".save";
+}
+
+bool Profile::Save() {
+    if (!IsValidProfileName(m_wsName)) {
+        LogGame("Profile %s: not written: the name cannot be a folder name", ToNarrow(m_wsName).c_str());
+        return false;
+    }
+    if (!MakeProfileFolders(GetProfileManager().GetProfileFolder(m_wsName))) return false;
+    return WritePlayerFile(ProfileFilePath(), WriteProfileFileBytes({m_wsName, m_srRank, m_Options}));
+}
+
+bool Profile::Load(const std::string& path) {
+    CopySharedOptions();
+    ProfileManager& manager = GetProfileManager();
+    manager.m_nStatus = static_cast<int>(ProfileFileStatus::kFailed);
+    if (path.empty()) return false;
+    std::string bytes;
+    if (!ReadFileWhole(path, bytes, kProfileFileMaxBytes)) return false;
+    ProfileFileContent content{m_wsName, m_srRank, m_Options};
+    ProfileFileStatus status = ReadProfileFileBytes(bytes, content);
+    manager.m_nStatus = static_cast<int>(status);
+    if (status != ProfileFileStatus::kDone) {
+        LogGame("Profile file %s: %s", path.c_str(),
+                status == ProfileFileStatus::kBadVersion    ? "another version"
+                : status == ProfileFileStatus::kBadChecksum ? "checksum mismatch"
+                                                            : "cut short or damaged");
+        return false;
+    }
+    if (!IsValidProfileName(content.name)) {
+        LogGame("Profile file %s: the name it holds cannot be a folder name", path.c_str());
+        manager.m_nStatus = static_cast<int>(ProfileFileStatus::kFailed);
+        return false;
+    }
+    m_wsName = content.name;
+    m_srRank = content.rank;
+    m_Options = content.options;
+    m_Options.m_bMapExtras = true;
+    Save();
+    manager.m_nStatus = 0;
+    return true;
+}
+
+void Profile::CopySharedOptions() {
+    ProfileOptions& o = m_Options;
+    if (Profile* current = GetProfileManager().GetCurrentProfile()) {
+        const ProfileOptions& c = current->m_Options;
+        o.m_nMusicVolume = c.m_nMusicVolume;
+        o.m_nSoundVolume = c.m_nSoundVolume;
+        o.m_nEffectsVolume = c.m_nEffectsVolume;
+        o.m_nEnvironmentVolume = c.m_nEnvironmentVolume;
+        o.m_nVoiceVolume = c.m_nVoiceVolume;
+        o.m_bFullScreen = c.m_bFullScreen;
+        o.m_bCustomCursor = c.m_bCustomCursor;
+        o.m_bWideScreen = c.m_bWideScreen;
+        return;
+    }
+    const TDefSettings& d = GameParams().default_settings;
+    o.m_nMusicVolume = d.music_volume;
+    o.m_nSoundVolume = d.sound_volume;
+    o.m_nEffectsVolume = d.sound_effects_volume;
+    o.m_nEnvironmentVolume = d.sound_envirinment_volume;
+    o.m_nVoiceVolume = d.sound_voice_volume;
+    o.m_bFullScreen = d.full_screen;
+    o.m_bCustomCursor = d.custom_cursor;
+    o.m_bWideScreen = d.wide_screen;
+    o.Clamp();
+}
+
+TSaveLocation& Profile::GetActiveSaveLocation() { return ReplayMode ? m_ReplaySaveLocation : m_SaveLocation; }
+
+bool Profile::WriteGameFile() {
+    ProfileManager& manager = GetProfileManager();
+    if (!IsValidProfileName(m_wsName) || !MakeProfileFolders(manager.GetProfileFolder(m_wsName))) {
+        manager.m_nStatus = static_cast<int>(SaveFileStatus::kNoFile);
+        return false;
+    }
+    m_nGlobalObjectPoints = 0;
+    SaveFileStatus status = SaveFileStatus::kFailed;
+    bool ok = SaveLoadTSaveLocation(SaveFilePath(), GetActiveSaveLocation(), false, status);
+    manager.m_nStatus = static_cast<int>(status);
+    if (!ok) return false;
+    m_nGlobalObjectPoints = GetActiveSaveLocation().m_nGlobalObjectPoints;
+    if (Profile* current = manager.GetCurrentProfile()) current->m_nGlobalObjectPoints = m_nGlobalObjectPoints;
+    return true;
+}
+
+bool Profile::SaveOrLoadGame(bool load) {
+    if (ReplayMode) return false;
+    if (!load && !SavingEnabled) return false;
+    if (!load) {
+        if (!WriteGameFile()) return false;
+        // The saved game is in place; a profile file that fails to follow keeps the old options.
+        Save();
+        return true;
+    }
+    ProfileManager& manager = GetProfileManager();
+    m_nGlobalObjectPoints = 0;
+    SaveFileStatus status = SaveFileStatus::kFailed;
+    bool ok = IsValidProfileName(m_wsName) &&
+              SaveLoadTSaveLocation(SaveFilePath(), GetActiveSaveLocation(), true, status);
+    manager.m_nStatus = static_cast<int>(status);
+    if (!ok) return false;
+    m_nGlobalObjectPoints = GetActiveSaveLocation().m_nGlobalObjectPoints;
+    if (Profile* current = manager.GetCurrentProfile()) current->m_nGlobalObjectPoints = m_nGlobalObjectPoints;
+    if (ProfileNameEquals(manager.m_wsCurrentName, this) && !GetActiveSaveLocation().m_vecExtras.empty())
+        GetPlayerHost().loadExtrasProfileState(*this);
+    return true;
+}
+
+void Profile::SaveGame() { SaveOrLoadGame(false); }
+
+bool Profile::LoadGame() { return SaveOrLoadGame(true); }
+
+bool Profile::RemoveFolder() const {
+    if (!IsValidProfileName(m_wsName)) return false;
+    ProfileManager& manager = GetProfileManager();
+    std::string folder = manager.GetProfileFolder(m_wsName);
+    folder.pop_back();  // the trailing "/"
+    struct stat info {};
+    if (::lstat(folder.c_str(), &info) != 0) return true;
+    if (DeleteFolderRecursive(folder, manager.ProfilesPath())) return true;
+    LogGame("Profile folder %s: could not be deleted", folder.c_str());
+    return false;
+}
+
+bool Profile::WriteMovedCopy(const std::wstring& oldName, const std::wstring& newName, Profile& copy) {
+    ProfileManager& manager = GetProfileManager();
+    copy = manager.m_mapProfiles.at(oldName);
+    const bool loaded = copy.LoadGame();
+    const std::string oldFolder = manager.GetProfileFolder(oldName);
+    const std::string newFolder = manager.GetProfileFolder(newName);
+    const std::string oldFile = ToNarrow(oldName), newFile = ToNarrow(newName);
+    copy.m_wsName = newName;
+    // The profile file comes last, since that file is what makes a folder a profile at start-up.
+    copy.RemoveFolder();  // what an interrupted earlier move may have left
+    bool ok = MakeProfileFolders(newFolder);
+    if (ok && loaded && !ReplayMode && SavingEnabled)
+        ok = copy.WriteGameFile();
+    else if (ok)
+        ok = CopyProfileFile(oldFolder + oldFile + ".save", newFolder + newFile + ".save");
+    ok = ok && CopyProfileFile(oldFolder + "screen", newFolder + "screen") &&
+         CopyProfileFile(oldFolder + "data.record", newFolder + "data.record") &&
+         CopyProfileFile(oldFolder + oldFile + ".actions", newFolder + newFile + ".actions") && copy.Save();
+    if (!ok) {
+        LogGame("Profile %s: not moved to %s, the new folder could not be written", oldFile.c_str(), newFile.c_str());
+        copy.RemoveFolder();
+    }
+    return ok;
+}
+
+bool Profile::CopyToNewName(const std::wstring& oldName, const std::wstring& newName) {
+    ProfileManager& manager = GetProfileManager();
+    if (!IsValidProfileName(newName)) {
+        LogGame("Profile \"%s\": refused as a new name, it cannot be a folder name", ToNarrow(newName).c_str());
+        return false;
+    }
+    auto& profiles = manager.m_mapProfiles;
+    if (profiles.count(newName) || !profiles.count(oldName)) return false;
+    // The twin moves along; both new folders are written whole before either old one goes.
+    const std::wstring oldTwin = oldName + L".extra", newTwin = newName + L".extra";
+    const bool withTwin = !IsExtraProfileName(oldName) && profiles.count(oldTwin) && !profiles.count(newTwin);
+    Profile copy, twinCopy;
+    if (!WriteMovedCopy(oldName, newName, copy)) return false;
+    if (withTwin && !WriteMovedCopy(oldTwin, newTwin, twinCopy)) {
+        copy.RemoveFolder();
+        return false;
+    }
+    profiles.erase(oldName);
+    profiles.insert_or_assign(newName, std::move(copy));
+    manager.GetCurrentProfile();
+    CheckCheatProfileName(newName);
+    Profile old;
+    old.m_wsName = oldName;
+    old.RemoveFolder();
+    if (withTwin) {
+        profiles.erase(oldTwin);
+        profiles.insert_or_assign(newTwin, std::move(twinCopy));
+        CheckCheatProfileName(newTwin);
+        old.m_wsName = oldTwin;
+        old.RemoveFolder();
+    }
+    return true;
+}
+
+void Profile::SetSaveValue(const std::string& name, int value) { GetActiveSaveLocation().m_mapAchievements[name] = value; }
+
+void ApplyProfileOptions(Profile* profile) {
+    if (!profile) return;
+    const ProfileOptions& o = profile->m_Options;
+    SoundManager& sound = GetSoundManager();
+    PlayerHost& host = GetPlayerHost();
+    if (SoundChannelPtr music = sound.GetBackMusic()) {
+        sound.SetChannelVolume(music, o.m_nMusicVolume);
+        if (host.menuResumePending()) sound.ResumeChannel(music);
+    }
+    if (sound.HasSoundTable()) host.clearMenuResumePending();
+    sound.SetVolumes(o.m_nSoundVolume, o.m_nEffectsVolume, o.m_nEnvironmentVolume, o.m_nVoiceVolume);
+    host.setGameCursor(o.m_bCustomCursor ? 0 : 1);
+}
+
+void SetProfileOptions(Profile* profile, const ProfileOptions& options) {
+    if (!profile) return;
+    profile->m_Options = options;
+    ApplyProfileOptions(profile);
+}
+
+bool ProfileNameEquals(const std::wstring& name, const Profile* profile) { return profile && profile->m_wsName == name; }

@@ -1,0 +1,466 @@
+// The profile manager, the player folders and the saving switches; see ProfileManager.h.
+#include "player/ProfileManager.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <cwctype>
+#include <filesystem>
+#include <set>
+#include <vector>
+
+#include "data/GameParamsGlobal.h"
+#include "engine/files/GameLog.h"
+#include "engine/files/SafeFile.h"
+#include "engine/platform/UserDirs.h"
+#include "engine/text/Utf8.h"
+#include "player/PlayerHost.h"
+#include "player/ProfileFile.h"
+#include "player/ProfileQueries.h"
+#include "player/SaveGameFile.h"
+
+bool ReplayMode = false;
+bool SavingEnabled = true;
+bool DropDefaultProfileOnCreate = false;
+bool ReplaceDefaultProfileOnCreate = false;
+
+namespace {
+constexpr size_t kProfileNameMaxBytes = 241;
+constexpr size_t kOptionsFileMaxBytes = 64u << 10;
+constexpr const char* kProfilesFolderName = "Profiles";
+constexpr const char* kDamagedFolderName = "Damaged";
+// The folder that stands for the game when the game parameters name none.
+constexpr const char* kFallbackGameFolder = "corvane";
+
+std::string& CachedProfileGamePath() {
+    static std::string path;
+    return path;
+}
+
+bool IsSafePlayerFolderName(std::string_view name, size_t maxBytes = kProfileNameMaxBytes) {
+    if (name.empty() || name == "." || name == ".." || name.size() > maxBytes) return false;
+    for (unsigned char c : name)
+        if (c == '/' || c == '\\' || c < 0x20 || c == 0x7F) return false;
+    return true;
+}
+
+std::wstring ProfileKeyLower(const std::wstring& text) {
+    std::wstring lower = text;
+    for (wchar_t& c : lower) c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
+    return lower;
+}
+
+void ProfileTraceLine(const char* line) { GetPlayerHost().profileLog(line); }
+
+bool ProfilePathExists(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+bool IsProfileFolderEntry(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool IsProfileFileEntry(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// The UTC time as "20261216T091500Z".
+std::string ProfileUtcStamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm utc {};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+    return text;
+}
+
+// The manager's answers to the saved game state.
+class ProfileManagerQueries final : public ProfileQueries {
+public:
+    SaveLocationOwner* CurrentProfile() override { return GetProfileManager().GetCurrentProfile(); }
+    int Difficulty(const SaveLocationOwner& profile) override {
+        return static_cast<const Profile&>(profile).m_Options.m_nDifficulty;
+    }
+    SaveLocationOwner* OwnerOf(const TSaveLocation& record) override { return FindOwner(record); }
+    TSaveLocation* PairedRecordOf(const TSaveLocation& record) override {
+        Profile* partner = GetProfileManager().FindPairedProfile(FindOwner(record));
+        return partner ? &partner->GetActiveSaveLocation() : nullptr;
+    }
+    bool ReplayMode() override { return ::ReplayMode; }
+    void WriteSaveTrace(const std::string& text) override { ::WriteSaveTrace(text); }
+
+private:
+    static Profile* FindOwner(const TSaveLocation& record) {
+        for (auto& [name, profile] : GetProfileManager().m_mapProfiles)
+            if (&profile.GetActiveSaveLocation() == &record) return &profile;
+        return nullptr;
+    }
+};
+
+ProfileManagerQueries& InstalledProfileManagerQueries() {
+    static ProfileManagerQueries queries;
+    return queries;
+}
+}  // namespace
+
+// ---- names and paths -------------------------------------------------------------------------
+
+bool IsValidProfileName(const std::wstring& name) {
+    if (name.empty() || name.find(L'\0') != std::wstring::npos) return false;
+    for (wchar_t c : name)
+        if (c == 0xFFFD) return false;  // came from bytes that were not UTF-8
+    // A twin's name is its main profile's name and ".extra".
+    return IsSafePlayerFolderName(ToNarrow(name), kProfileNameMaxBytes + (IsExtraProfileName(name) ? 6 : 0));
+}
+
+bool IsExtraProfileName(const std::wstring& name) {
+    static const std::wstring extra = L".extra";
+    return name.size() >= extra.size() && name.compare(name.size() - extra.size(), extra.size(), extra) == 0;
+}
+
+std::wstring StripExtensionW(const std::wstring& name) {
+    size_t dot = name.rfind(L'.');
+    return dot == std::wstring::npos ? std::wstring() : name.substr(0, dot);
+}
+
+std::string ProfileGamePath(const std::string& dataRoot, const std::string& publisher, const std::string& company,
+                            const std::string& game) {
+    std::string path = dataRoot;
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    bool any = false;
+    for (const std::string* level : {&publisher, &company, &game}) {
+        if (level->empty()) continue;
+        if (!IsSafePlayerFolderName(*level)) {
+            LogGame("Game parameters: the folder name \"%s\" is not one folder name; left out of the player path",
+                    level->c_str());
+            continue;
+        }
+        path += '/' + *level;
+        any = true;
+    }
+    if (!any) path += std::string("/") + kFallbackGameFolder;
+    return path;
+}
+
+std::string GetGamePath() {
+    std::string& cached = CachedProfileGamePath();
+    if (!cached.empty()) return cached;
+    const TGameParams& params = GameParams();
+    const std::string& game = params.game_tech_name.empty() ? params.game_name : params.game_tech_name;
+    cached = ProfileGamePath(platform::UserDataDir(), params.publisher, params.company, game);
+    return cached;
+}
+
+void WriteSaveTrace(const std::string& text) {
+    ProfileManager& manager = GetProfileManager();
+    if (manager.m_mapProfiles.empty()) return;
+    Profile* profile = manager.GetCurrentProfile();
+    std::time_t now = std::time(nullptr);
+    std::tm local {};
+    localtime_r(&now, &local);
+    char date[80];
+    if (std::strftime(date, sizeof date, "%Y-%m-%d.%X ", &local) == 0) date[0] = 0;
+    std::string& trace = profile->GetActiveSaveLocation().m_srTrace;
+    trace += date;
+    trace += text;
+    trace += '#';
+}
+
+void CheckCheatProfileName(const std::wstring& name) { GetPlayerHost().checkCheatProfileName(ToNarrow(name)); }
+
+// ---- the manager -----------------------------------------------------------------------------
+
+ProfileManager& GetProfileManager() {
+    static ProfileManager manager;
+    return manager;
+}
+
+ProfileManager::ProfileManager() { SetProfileQueries(&InstalledProfileManagerQueries()); }
+
+ProfileManager::~ProfileManager() { SetProfileQueries(nullptr); }
+
+void ProfileManager::Reset() {
+    m_nStatus = 0;
+    m_mapFoundProfileFiles.clear();
+    m_mapProfiles.clear();
+    m_wsCurrentName.clear();
+    m_mapDamagedProfiles.clear();
+    CachedProfileGamePath().clear();
+    ReplayMode = false;
+    SavingEnabled = true;
+    DropDefaultProfileOnCreate = false;
+    ReplaceDefaultProfileOnCreate = false;
+    SetProfileQueries(&InstalledProfileManagerQueries());
+}
+
+std::string ProfileManager::ProfilesPath() const { return GetGamePath() + "/" + kProfilesFolderName; }
+
+std::string ProfileManager::OptionsPath() const { return ProfilesPath() + "/options.cfg"; }
+
+std::string ProfileManager::GetProfileFolder(const std::wstring& name) const {
+    return ProfilesPath() + "/" + ToNarrow(name) + "/";
+}
+
+std::string ProfileManager::GetProfileFolder(const Profile* profile) const {
+    return profile ? GetProfileFolder(profile->m_wsName) : std::string();
+}
+
+Profile* ProfileManager::GetCurrentProfile() {
+    if (m_mapProfiles.empty()) return nullptr;
+    if (!m_wsCurrentName.empty()) {
+        auto it = m_mapProfiles.find(m_wsCurrentName);
+        if (it != m_mapProfiles.end()) return &it->second;
+    }
+    auto first = m_mapProfiles.begin();
+    m_wsCurrentName = first->first;
+    return &first->second;
+}
+
+Profile* ProfileManager::FindProfile(const std::wstring& name) {
+    // Names are case-sensitive keys here (Anna and anna are two profiles), so the exact name wins;
+    // a name that differs only in letter case is found after it.
+    auto exact = m_mapProfiles.find(name);
+    if (exact != m_mapProfiles.end()) return &exact->second;
+    const std::wstring lower = ProfileKeyLower(name);
+    for (auto& [key, profile] : m_mapProfiles)
+        if (ProfileKeyLower(key) == lower) return &profile;
+    return nullptr;
+}
+
+Profile* ProfileManager::FindExtraProfile(const std::wstring& name) { return FindProfile(name + L".extra"); }
+
+Profile* ProfileManager::FindPairedProfile(const Profile* profile) {
+    if (!profile) return nullptr;
+    if (IsExtraProfileName(profile->m_wsName)) return FindProfile(StripExtensionW(profile->m_wsName));
+    return FindExtraProfile(profile->m_wsName);
+}
+
+int ProfileManager::CountProfiles() const {
+    return static_cast<int>(std::count_if(m_mapProfiles.begin(), m_mapProfiles.end(),
+                                          [](const auto& entry) { return !IsExtraProfileName(entry.first); }));
+}
+
+void ProfileManager::ValidateCurrentProfile() {
+    if (!FindProfile(m_wsCurrentName)) m_wsCurrentName.clear();
+}
+
+void ProfileManager::SelectProfile(const std::wstring& name) {
+    m_wsCurrentName.clear();
+    if (name.empty()) return;
+    auto it = m_mapProfiles.find(name);
+    if (it == m_mapProfiles.end()) return;
+    m_wsCurrentName = name;
+    GetPlayerHost().loadExtrasProfileState(it->second);
+    SaveOptions();
+    CheckCheatProfileName(name);
+}
+
+void ProfileManager::AddDefaultResources(Profile& profile) {
+    for (const std::string& entry : GameParams().default_resources)
+        if (!entry.empty()) profile.GetActiveSaveLocation().AddCounters(entry, false);
+}
+
+Profile* ProfileManager::AddProfile(const std::wstring& name, const std::string& rank) {
+    if (!IsValidProfileName(name)) {
+        LogGame("Profile \"%s\": refused, the name cannot be a folder name", ToNarrow(name).c_str());
+        return nullptr;
+    }
+    Profile profile;
+    profile.Init(name, rank);
+    Profile& stored = m_mapProfiles.insert_or_assign(name, std::move(profile)).first->second;
+    GetPlayerHost().loadAchievements();
+    AddDefaultResources(stored);
+    return &stored;
+}
+
+void ProfileManager::RemoveProfile(const std::wstring& name) {
+    auto it = m_mapProfiles.find(name);
+    if (it == m_mapProfiles.end()) return;
+    it->second.RemoveFolder();
+    m_mapProfiles.erase(it);
+}
+
+bool ProfileManager::ReplaceProfile(const Profile& profile) {
+    if (!IsValidProfileName(profile.m_wsName)) return false;
+    Profile fresh = profile;
+    if (!fresh.WriteGameFile() || !fresh.Save()) {
+        LogGame("Profile %s: not replaced, its files could not be written", ToNarrow(fresh.m_wsName).c_str());
+        return false;
+    }
+    const std::string screen = GetProfileFolder(fresh.m_wsName) + "screen";
+    m_mapProfiles.insert_or_assign(fresh.m_wsName, std::move(fresh));
+    if (::unlink(screen.c_str()) != 0 && errno != ENOENT)
+        LogGame("File %s: unlink failed: %s", screen.c_str(), std::strerror(errno));
+    return true;
+}
+
+void ProfileManager::ResetExtraProfile(Profile* mainProfile) {
+    if (!mainProfile) return;
+    Profile* twin = FindExtraProfile(mainProfile->m_wsName);
+    if (!twin) return;
+    const std::string level = twin->GetActiveSaveLocation().m_srLevel;
+    const std::wstring name = twin->m_wsName;
+    TSaveLocation record;
+    SaveFileStatus status = SaveFileStatus::kFailed;
+    const std::string recordPath = GetProfileFolder(name) + "data.record";
+    if (!SaveLoadTSaveLocation(recordPath, record, true, status)) {
+        m_nStatus = static_cast<int>(status);
+        return;
+    }
+    // The fresh twin is written whole beside the old one's record; its folder and "data.record" stay.
+    Profile fresh;
+    fresh.m_wsName = name;
+    fresh.m_srRank = "Recruit";
+    GetPlayerHost().storeExtrasProfileState(fresh);
+    fresh.CopySharedOptions();
+    TSaveLocation& active = fresh.GetActiveSaveLocation();
+    active.Assign(record);
+    active.m_srLevel = level;
+    active.m_mapAchievements = mainProfile->GetActiveSaveLocation().m_mapAchievements;
+    active.m_vecExtras = mainProfile->GetActiveSaveLocation().m_vecExtras;
+    fresh.m_Options = mainProfile->m_Options;
+    ApplyProfileOptions(&fresh);
+    bool written = true;
+    if (!ReplayMode && SavingEnabled) written = fresh.WriteGameFile();
+    if (!written || !fresh.Save()) {
+        LogGame("Profile %s: the bonus chapter was not reset, its files could not be written", ToNarrow(name).c_str());
+        return;
+    }
+    m_mapProfiles.insert_or_assign(name, std::move(fresh));
+    GetPlayerHost().loadAchievements();
+}
+
+bool ProfileManager::OptionsExist() const {
+    struct stat info {};
+    return ::stat(OptionsPath().c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+}
+
+bool ProfileManager::SaveOptions() {
+    std::error_code ec;
+    std::filesystem::create_directories(ProfilesPath(), ec);
+    return WritePlayerFile(OptionsPath(), WriteOptionsFileBytes(m_wsCurrentName));
+}
+
+std::wstring ProfileManager::LoadOptions() {
+    std::string bytes;
+    std::wstring name;
+    bool missing = false;
+    if (!ReadFileWhole(OptionsPath(), bytes, kOptionsFileMaxBytes, &missing)) return {};
+    if (!ReadOptionsFileBytes(bytes, name)) {
+        LogGame("File %s: cut short or damaged", OptionsPath().c_str());
+        return {};
+    }
+    return name;
+}
+
+void ProfileManager::CollectProfileFiles() {
+    const std::string profiles = ProfilesPath();
+    DIR* dir = ::opendir(profiles.c_str());
+    if (!dir) return;
+    std::vector<std::string> entries;
+    while (dirent* entry = ::readdir(dir)) entries.emplace_back(entry->d_name);
+    ::closedir(dir);
+    std::sort(entries.begin(), entries.end());
+    for (const std::string& folder : entries) {
+        const std::wstring name = ToWide(folder);
+        if (!IsValidProfileName(name) || ToNarrow(name) != folder) continue;
+        if (!IsProfileFolderEntry(profiles + "/" + folder)) continue;
+        // Only "{folder}.prf" is the profile file; backups and other files beside it are not.
+        const std::string file = profiles + "/" + folder + "/" + folder + ".prf";
+        if (IsProfileFileEntry(file)) m_mapFoundProfileFiles[name] = file;
+    }
+}
+
+void ProfileManager::MoveFolderAside(const std::wstring& folder) {
+    const std::string from = ProfilesPath() + "/" + ToNarrow(folder);
+    if (!ProfilePathExists(from)) return;
+    const std::string damaged = GetGamePath() + "/" + kDamagedFolderName;
+    if (::mkdir(damaged.c_str(), 0755) != 0 && errno != EEXIST) {
+        LogGame("Folder %s: mkdir failed: %s", damaged.c_str(), std::strerror(errno));
+        return;
+    }
+    // Room for the stamp within one file name: the name part is cut at a character boundary.
+    std::string base = ToNarrow(folder);
+    while (base.size() > 200) base = ToNarrow(ToWide(base).substr(0, ToWide(base).size() - 1));
+    std::string to = damaged + "/" + base + "-" + ProfileUtcStamp();
+    for (int n = 2; ProfilePathExists(to) && n < 1000; ++n) to = damaged + "/" + base + "-" + ProfileUtcStamp() + "-" + std::to_string(n);
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+        LogGame("Folder %s: could not be moved to %s: %s", from.c_str(), to.c_str(), std::strerror(errno));
+        return;
+    }
+    LogGame("Profile folder %s: damaged (status %d), moved to %s", from.c_str(), m_nStatus, to.c_str());
+}
+
+bool ProfileManager::LoadProfileFiles() {
+    std::set<std::wstring> movedAside;
+    for (const auto& [folder, file] : m_mapFoundProfileFiles) {
+        if (movedAside.count(folder)) continue;
+        Profile profile;
+        bool loaded = profile.Load(file);
+        if (loaded && profile.m_wsName != folder) {
+            LogGame("Profile file %s: names another profile", file.c_str());
+            m_nStatus = static_cast<int>(ProfileFileStatus::kFailed);
+            loaded = false;
+        }
+        if (loaded && !profile.LoadGame()) {
+            if (m_nStatus == static_cast<int>(SaveFileStatus::kNoFile))
+                AddDefaultResources(profile);  // a profile that has not saved a game yet
+            else
+                loaded = false;
+        }
+        if (loaded) {
+            m_mapProfiles.insert_or_assign(profile.m_wsName, std::move(profile));
+            continue;
+        }
+        if (m_nStatus >= 1 && m_nStatus <= 5) m_mapDamagedProfiles[folder] = m_nStatus;
+        MoveFolderAside(folder);
+        // A damaged profile takes its twin along; a damaged twin goes alone (the game makes it again).
+        if (!IsExtraProfileName(folder)) {
+            const std::wstring twin = folder + L".extra";
+            MoveFolderAside(twin);
+            movedAside.insert(twin);
+        }
+    }
+    return !m_mapProfiles.empty();
+}
+
+void ProfileManager::LoadProfiles() {
+    std::error_code ec;
+    std::filesystem::create_directories(ProfilesPath(), ec);
+    if (ec) LogGame("Folder %s: could not be made: %s", ProfilesPath().c_str(), ec.message().c_str());
+    const bool firstStart = !OptionsExist();
+    CollectProfileFiles();
+    if (!LoadProfileFiles()) {
+        (firstStart ? DropDefaultProfileOnCreate : ReplaceDefaultProfileOnCreate) = true;
+        ProfileTraceLine("PROF:1");
+        if (GameParams().advertiser_type == 1) {
+            ProfileTraceLine("PROF:2");
+        } else {
+            const std::wstring name = ToWide(GameParams().default_player_name);
+            AddProfile(name, "Recruit");
+            SelectProfile(name);
+            ProfileTraceLine("PROF:4");
+            SaveOptions();
+            ProfileTraceLine("PROF:5");
+        }
+        ProfileTraceLine("PROF:6");
+        return;
+    }
+    ProfileTraceLine("PROF:7");
+    const std::wstring name = LoadOptions();
+    ProfileTraceLine("PROF:8");
+    SelectProfile(name);
+    ProfileTraceLine("PROF:9");
+    GetCurrentProfile();
+    ProfileTraceLine("PROF:10");
+    SaveOptions();
+    ProfileTraceLine("PROF:11");
+}

@@ -1,0 +1,99 @@
+// The demo program with player data, headless: a first run makes the default profile and its
+// files and plays the back music audibly (SDL's disk audio driver records the mix); a second run
+// reads them; a damaged profile file is moved aside and the default profile made again.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadDemoFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class DemoProfileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        home_ = fs::path(::testing::TempDir()) / ("demo_profile_" + std::to_string(getpid()));
+        fs::remove_all(home_);
+        fs::create_directories(home_ / "run");
+    }
+    void TearDown() override { fs::remove_all(home_); }
+
+    // One run of 60 frames; answers the lines the run added to the adventure log.
+    std::string Run() {
+        const fs::path advLog = home_ / "state" / "corvane" / "debug_adv.log";
+        const size_t before = fs::exists(advLog) ? fs::file_size(advLog) : 0;
+        const std::string bin = std::getenv("CORVANE_BINARY_DIR");
+        const pid_t pid = fork();
+        if (pid == 0) {
+            setenv("XDG_STATE_HOME", (home_ / "state").c_str(), 1);
+            setenv("XDG_DATA_HOME", (home_ / "data").c_str(), 1);
+            setenv("XDG_RUNTIME_DIR", (home_ / "run").c_str(), 1);
+            setenv("SDL_AUDIODRIVER", "disk", 1);
+            setenv("SDL_DISKAUDIOFILE", (home_ / "mix.raw").c_str(), 1);
+            setenv("SDL_DISKAUDIODELAY", "0", 1);
+            const std::string program = bin + "/corvane";
+            const std::string demo = bin + "/demo/game";
+            execl(program.c_str(), program.c_str(), "--game-dir", demo.c_str(), "--frames", "60", "log_adv",
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+        return ReadDemoFile(advLog).substr(before);
+    }
+    fs::path Base() const { return home_ / "data" / "Corvane Demo" / "Demo Works" / "demo_game"; }
+
+    fs::path home_;
+};
+
+TEST_F(DemoProfileTest, FirstRunMakesThePlayerSecondReadsItDamageIsMovedAside) {
+    const std::string first = Run();
+    EXPECT_NE(first.find("PROF:1"), std::string::npos) << first;
+    EXPECT_NE(first.find("PROF:5"), std::string::npos);
+    const fs::path profiles = Base() / "Profiles";
+    ASSERT_TRUE(fs::exists(profiles / "options.cfg"));
+    ASSERT_TRUE(fs::exists(profiles / "Player" / "Player.prf"));
+
+    // The back music faded in at the profile's volume: the recorded mix is not silence.
+    const std::string mix = ReadDemoFile(home_ / "mix.raw");
+    size_t loud = 0;
+    for (size_t i = 0; i + 1 < mix.size(); i += 2) {
+        const int16_t sample = static_cast<int16_t>(static_cast<uint8_t>(mix[i]) | static_cast<uint8_t>(mix[i + 1]) << 8);
+        if (sample > 300 || sample < -300) ++loud;
+    }
+    EXPECT_GT(loud, 1000u) << "of " << mix.size() / 2 << " samples";
+
+    const std::string second = Run();
+    for (const char* line : {"PROF:7", "PROF:8", "PROF:9", "PROF:10", "PROF:11"})
+        EXPECT_NE(second.find(line), std::string::npos) << line << " in " << second;
+    EXPECT_EQ(second.find("PROF:1\n"), std::string::npos);
+
+    std::ofstream(profiles / "Player" / "Player.prf", std::ios::binary | std::ios::trunc) << "damaged";
+    const std::string third = Run();
+    EXPECT_NE(third.find("PROF:4"), std::string::npos) << third;
+    ASSERT_TRUE(fs::exists(Base() / "Damaged"));
+    int aside = 0;
+    for (const auto& entry : fs::directory_iterator(Base() / "Damaged")) {
+        ++aside;
+        EXPECT_EQ(ReadDemoFile(entry.path() / "Player.prf"), "damaged");
+    }
+    EXPECT_EQ(aside, 1);
+    EXPECT_GT(fs::file_size(profiles / "Player" / "Player.prf"), 80u);
+}
+
+}  // namespace

@@ -1,4 +1,5 @@
-# Build helpers: warnings, sanitizers, and libraries made from every source file in a list of folders.
+# Build helpers: warnings, sanitizers, unity batches, and libraries made from every source file in a
+# list of folders.
 
 add_library(corvane_options INTERFACE)
 target_compile_options(corvane_options INTERFACE -Wall -Wextra -Wno-unused-parameter)
@@ -23,6 +24,23 @@ if(CORVANE_FUZZ)
   target_compile_options(corvane_options INTERFACE -fsanitize=fuzzer-no-link)
 endif()
 
+# Unity builds: every library and program made here compiles its sources in batches of this many
+# files. File-local helpers of the files of one target therefore need distinct names.
+option(CORVANE_UNITY "Compile each target's sources in unity batches" ON)
+set(CORVANE_UNITY_BATCH_SIZE 16 CACHE STRING "Source files per unity batch")
+set(CMAKE_UNITY_BUILD ${CORVANE_UNITY})
+set(CMAKE_UNITY_BUILD_BATCH_SIZE ${CORVANE_UNITY_BATCH_SIZE})
+if(CORVANE_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # g++ takes the included sources of a batch for headers and warns about their file-local types.
+  target_compile_options(corvane_options INTERFACE -Wno-subobject-linkage)
+endif()
+
+# corvane_unity(TARGET): the target compiles in unity batches (when CORVANE_UNITY is on).
+function(corvane_unity target)
+  set_target_properties(${target} PROPERTIES
+    UNITY_BUILD ${CORVANE_UNITY} UNITY_BUILD_BATCH_SIZE ${CORVANE_UNITY_BATCH_SIZE})
+endfunction()
+
 # corvane_add_library(NAME DIRS dir... DEPS target...)
 # Every .cpp directly inside the folders belongs to the library; a folder with no sources yet
 # still gives a (header-only) target so the tier chain stays whole.
@@ -36,6 +54,7 @@ function(corvane_add_library name)
   if(sources)
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC corvane_options ${ARG_DEPS})
+    corvane_unity(${name})
   else()
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE corvane_options ${ARG_DEPS})

@@ -1,5 +1,5 @@
-# Build helpers: warnings, sanitizers, unity batches, and libraries made from every source file in a
-# list of folders.
+# Build helpers: warnings, sanitizers, fuzz coverage, the linker, unity batches, and libraries made
+# from every source file in a list of folders.
 
 add_library(corvane_options INTERFACE)
 target_compile_options(corvane_options INTERFACE -Wall -Wextra -Wno-unused-parameter)
@@ -19,9 +19,18 @@ if(CORVANE_TSAN)
   target_compile_options(corvane_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
   target_link_options(corvane_options INTERFACE -fsanitize=thread)
 endif()
+# Coverage for the fuzzers: compiled into the libraries and the fuzz targets only (see
+# corvane_add_library), never into the tests' own sources; the libFuzzer main is linked only into
+# fuzz targets.
+set(CORVANE_FUZZ_COVERAGE "")
 if(CORVANE_FUZZ)
-  # Coverage for the fuzzers in every library; the libFuzzer main is linked only into fuzz targets.
-  target_compile_options(corvane_options INTERFACE -fsanitize=fuzzer-no-link)
+  set(CORVANE_FUZZ_COVERAGE -fsanitize=fuzzer-no-link)
+endif()
+
+# lld links the large programs several times faster than the default linker.
+find_program(CORVANE_LLD ld.lld)
+if(CORVANE_LLD)
+  target_link_options(corvane_options INTERFACE -fuse-ld=lld)
 endif()
 
 # Unity builds: every library and program made here compiles its sources in batches of this many
@@ -54,6 +63,7 @@ function(corvane_add_library name)
   if(sources)
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC corvane_options ${ARG_DEPS})
+    target_compile_options(${name} PRIVATE ${CORVANE_FUZZ_COVERAGE})
     corvane_unity(${name})
   else()
     add_library(${name} INTERFACE)

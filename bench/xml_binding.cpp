@@ -36,6 +36,7 @@ void pugi::XmlRecord<Point>::Declare(pugi::MemberPuXmlBinding<Point>& b) {
     b.AddElementMember("x", &Point::x);
     b.AddElementMember("y", &Point::y);
 }
+CORVANE_XML_RECORD_BINDING(Point);
 
 void pugi::XmlRecord<Entry>::Declare(pugi::MemberPuXmlBinding<Entry>& b) {
     b.AddElementMember("name", &Entry::name);
@@ -59,6 +60,7 @@ void pugi::XmlRecord<Entry>::Declare(pugi::MemberPuXmlBinding<Entry>& b) {
     b.AddElementMember("offset", &Entry::offset);
     b.AddElementMember("actions", &Entry::actions);
 }
+CORVANE_XML_RECORD_BINDING(Entry);
 
 namespace {
 

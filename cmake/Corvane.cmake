@@ -1,4 +1,5 @@
-# Build helpers: warnings, sanitizers, and libraries made from every source file in a list of folders.
+# Build helpers: warnings, sanitizers, fuzz coverage, the linker, unity batches, and libraries made
+# from every source file in a list of folders.
 
 add_library(corvane_options INTERFACE)
 target_compile_options(corvane_options INTERFACE -Wall -Wextra -Wno-unused-parameter)
@@ -18,10 +19,36 @@ if(CORVANE_TSAN)
   target_compile_options(corvane_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
   target_link_options(corvane_options INTERFACE -fsanitize=thread)
 endif()
+# Coverage for the fuzzers: compiled into the libraries and the fuzz targets only (see
+# corvane_add_library), never into the tests' own sources; the libFuzzer main is linked only into
+# fuzz targets.
+set(CORVANE_FUZZ_COVERAGE "")
 if(CORVANE_FUZZ)
-  # Coverage for the fuzzers in every library; the libFuzzer main is linked only into fuzz targets.
-  target_compile_options(corvane_options INTERFACE -fsanitize=fuzzer-no-link)
+  set(CORVANE_FUZZ_COVERAGE -fsanitize=fuzzer-no-link)
 endif()
+
+# lld links the large programs several times faster than the default linker.
+find_program(CORVANE_LLD ld.lld)
+if(CORVANE_LLD)
+  target_link_options(corvane_options INTERFACE -fuse-ld=lld)
+endif()
+
+# Unity builds: every library and program made here compiles its sources in batches of this many
+# files. File-local helpers of the files of one target therefore need distinct names.
+option(CORVANE_UNITY "Compile each target's sources in unity batches" ON)
+set(CORVANE_UNITY_BATCH_SIZE 16 CACHE STRING "Source files per unity batch")
+set(CMAKE_UNITY_BUILD ${CORVANE_UNITY})
+set(CMAKE_UNITY_BUILD_BATCH_SIZE ${CORVANE_UNITY_BATCH_SIZE})
+if(CORVANE_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # g++ takes the included sources of a batch for headers and warns about their file-local types.
+  target_compile_options(corvane_options INTERFACE -Wno-subobject-linkage)
+endif()
+
+# corvane_unity(TARGET): the target compiles in unity batches (when CORVANE_UNITY is on).
+function(corvane_unity target)
+  set_target_properties(${target} PROPERTIES
+    UNITY_BUILD ${CORVANE_UNITY} UNITY_BUILD_BATCH_SIZE ${CORVANE_UNITY_BATCH_SIZE})
+endfunction()
 
 # corvane_add_library(NAME DIRS dir... DEPS target...)
 # Every .cpp directly inside the folders belongs to the library; a folder with no sources yet
@@ -36,6 +63,8 @@ function(corvane_add_library name)
   if(sources)
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC corvane_options ${ARG_DEPS})
+    target_compile_options(${name} PRIVATE ${CORVANE_FUZZ_COVERAGE})
+    corvane_unity(${name})
   else()
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE corvane_options ${ARG_DEPS})

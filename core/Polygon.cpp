@@ -19,7 +19,7 @@ void VPolygon::AddPoint(float x, float y) {
 }
 
 namespace {
-float InvSqrt(float x) {
+float PolygonInvSqrt(float x) {
     float half = 0.5f * x;
     int32_t i;
     __builtin_memcpy(&i, &x, sizeof i);
@@ -30,7 +30,7 @@ float InvSqrt(float x) {
 void Normalize(engVector& v) {
     float l2 = v.x * v.x + v.y * v.y;
     if (l2 <= 0) return;  // a zero vector stays zero instead of becoming not-a-number
-    v *= InvSqrt(l2);
+    v *= PolygonInvSqrt(l2);
 }
 engVector Rotated(engVector v, float a) {
     float c = std::cos(a), s = std::sin(a);

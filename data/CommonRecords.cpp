@@ -12,6 +12,7 @@ void pugi::XmlRecord<TSoundDesc>::Declare(pugi::MemberPuXmlBinding<TSoundDesc>& 
     b.AddElementMember("frame_paused", &TSoundDesc::frame_paused);
     b.AddElementMember("catch_sound", &TSoundDesc::catch_sound);
 }
+CORVANE_XML_RECORD_BINDING(TSoundDesc);
 
 void pugi::XmlRecord<TMagicParticleDescStruct>::Declare(pugi::MemberPuXmlBinding<TMagicParticleDescStruct>& b) {
     b.AddElementMember("name", &TMagicParticleDescStruct::name);
@@ -21,6 +22,7 @@ void pugi::XmlRecord<TMagicParticleDescStruct>::Declare(pugi::MemberPuXmlBinding
     b.AddElementMember("period_time_max_limit", &TMagicParticleDescStruct::period_time_max_limit);
     b.AddElementMember("sound", &TMagicParticleDescStruct::sound);
 }
+CORVANE_XML_RECORD_BINDING(TMagicParticleDescStruct);
 
 void pugi::XmlRecord<Msg>::Declare(pugi::MemberPuXmlBinding<Msg>& b) {
     b.AddAttributeMember("name", &Msg::name);
@@ -34,6 +36,7 @@ void pugi::XmlRecord<Msg>::Declare(pugi::MemberPuXmlBinding<Msg>& b) {
     b.AddElementMember("str3", &Msg::str3);
     b.AddElementMember("wstr1", &Msg::wstr1);
 }
+CORVANE_XML_RECORD_BINDING(Msg);
 
 void pugi::XmlRecord<CParams>::Declare(pugi::MemberPuXmlBinding<CParams>& b) {
     b.AddAttributeMember("parameter", &CParams::parameter);
@@ -41,6 +44,7 @@ void pugi::XmlRecord<CParams>::Declare(pugi::MemberPuXmlBinding<CParams>& b) {
     b.AddElementMember("parameter", &CParams::parameter);
     b.AddElementMember("value", &CParams::value);
 }
+CORVANE_XML_RECORD_BINDING(CParams);
 
 void pugi::XmlRecord<TUniVec>::Declare(pugi::MemberPuXmlBinding<TUniVec>& b) {
     b.AddElementMember("int_value", &TUniVec::int_value);
@@ -60,6 +64,7 @@ void pugi::XmlRecord<TUniVec>::Declare(pugi::MemberPuXmlBinding<TUniVec>& b) {
     b.AddElementMember("vec_value2", &TUniVec::vec_value2);
     b.AddElementMember("rect1", &TUniVec::rect1);
 }
+CORVANE_XML_RECORD_BINDING(TUniVec);
 
 void pugi::XmlRecord<TCredits>::Declare(pugi::MemberPuXmlBinding<TCredits>& b) {
     b.AddElementMember("rect", &TCredits::rect);
@@ -67,6 +72,7 @@ void pugi::XmlRecord<TCredits>::Declare(pugi::MemberPuXmlBinding<TCredits>& b) {
     b.AddElementMember("params", &TCredits::params);
     b.AddElementMember("pair_string_array", &TCredits::pair_string_array);
 }
+CORVANE_XML_RECORD_BINDING(TCredits);
 
 void pugi::XmlRecord<TPromt>::Declare(pugi::MemberPuXmlBinding<TPromt>& b) {
     b.AddElementMember("token", &TPromt::token);
@@ -74,6 +80,7 @@ void pugi::XmlRecord<TPromt>::Declare(pugi::MemberPuXmlBinding<TPromt>& b) {
     b.AddElementMember("text", &TPromt::text);
     b.AddElementMember("position", &TPromt::position);
 }
+CORVANE_XML_RECORD_BINDING(TPromt);
 
 void pugi::XmlRecord<TRECT>::Declare(pugi::MemberPuXmlBinding<TRECT>& b) {
     b.AddElementMember("left", &TRECT::left);
@@ -81,3 +88,4 @@ void pugi::XmlRecord<TRECT>::Declare(pugi::MemberPuXmlBinding<TRECT>& b) {
     b.AddElementMember("right", &TRECT::right);
     b.AddElementMember("bottom", &TRECT::bottom);
 }
+CORVANE_XML_RECORD_BINDING(TRECT);

@@ -186,6 +186,7 @@ void pugi::XmlRecord<TGameParams>::Declare(pugi::MemberPuXmlBinding<TGameParams>
     b.AddElementMember("old_resource_obtain", &TGameParams::old_resource_obtain);
     b.AddElementMember("add_resource_auto", &TGameParams::add_resource_auto);
 }
+CORVANE_XML_RECORD_BINDING(TGameParams);
 
 void pugi::XmlRecord<TDefSettings>::Declare(pugi::MemberPuXmlBinding<TDefSettings>& b) {
     b.AddElementMember("music_volume", &TDefSettings::music_volume);
@@ -197,6 +198,7 @@ void pugi::XmlRecord<TDefSettings>::Declare(pugi::MemberPuXmlBinding<TDefSetting
     b.AddElementMember("custom_cursor", &TDefSettings::custom_cursor);
     b.AddElementMember("wide_screen", &TDefSettings::wide_screen);
 }
+CORVANE_XML_RECORD_BINDING(TDefSettings);
 
 void pugi::XmlRecord<TEdgeFieldMask>::Declare(pugi::MemberPuXmlBinding<TEdgeFieldMask>& b) {
     b.AddElementMember("use", &TEdgeFieldMask::use);
@@ -215,6 +217,7 @@ void pugi::XmlRecord<TEdgeFieldMask>::Declare(pugi::MemberPuXmlBinding<TEdgeFiel
     b.AddElementMember("camera_coeff", &TEdgeFieldMask::camera_coeff);
     b.AddElementMember("use_right_button", &TEdgeFieldMask::use_right_button);
 }
+CORVANE_XML_RECORD_BINDING(TEdgeFieldMask);
 
 void pugi::XmlRecord<CFrameHintExitPoint>::Declare(pugi::MemberPuXmlBinding<CFrameHintExitPoint>& b) {
     b.AddElementMember("frame_type", &CFrameHintExitPoint::frame_type);
@@ -222,8 +225,10 @@ void pugi::XmlRecord<CFrameHintExitPoint>::Declare(pugi::MemberPuXmlBinding<CFra
     b.AddElementMember("frame_side", &CFrameHintExitPoint::frame_side);
     b.AddElementMember("position_offset", &CFrameHintExitPoint::position_offset);
 }
+CORVANE_XML_RECORD_BINDING(CFrameHintExitPoint);
 
 void pugi::XmlRecord<CBuyResource>::Declare(pugi::MemberPuXmlBinding<CBuyResource>& b) {
     b.AddElementMember("name", &CBuyResource::name);
     b.AddElementMember("total_count", &CBuyResource::total_count);
 }
+CORVANE_XML_RECORD_BINDING(CBuyResource);

@@ -5,6 +5,7 @@
 void pugi::XmlRecord<TGlobalRoomDesc>::Declare(pugi::MemberPuXmlBinding<TGlobalRoomDesc>& b) {
     b.AddElementMember("Rooms", &TGlobalRoomDesc::Rooms);
 }
+CORVANE_XML_RECORD_BINDING(TGlobalRoomDesc);
 
 void pugi::XmlRecord<TGlobalMapDesc>::Declare(pugi::MemberPuXmlBinding<TGlobalMapDesc>& b) {
     b.AddElementMember("room_id", &TGlobalMapDesc::room_id);
@@ -13,6 +14,7 @@ void pugi::XmlRecord<TGlobalMapDesc>::Declare(pugi::MemberPuXmlBinding<TGlobalMa
     b.AddElementMember("back_sprite", &TGlobalMapDesc::back_sprite);
     b.AddElementMember("location", &TGlobalMapDesc::location);
 }
+CORVANE_XML_RECORD_BINDING(TGlobalMapDesc);
 
 void pugi::XmlRecord<TGlobalMapSub>::Declare(pugi::MemberPuXmlBinding<TGlobalMapSub>& b) {
     b.AddElementMember("name", &TGlobalMapSub::name);
@@ -35,11 +37,13 @@ void pugi::XmlRecord<TGlobalMapSub>::Declare(pugi::MemberPuXmlBinding<TGlobalMap
     b.AddElementMember("transition", &TGlobalMapSub::transition);
     b.AddElementMember("is_match3", &TGlobalMapSub::is_match3);
 }
+CORVANE_XML_RECORD_BINDING(TGlobalMapSub);
 
 void pugi::XmlRecord<TStateGlobalSub>::Declare(pugi::MemberPuXmlBinding<TStateGlobalSub>& b) {
     b.AddElementMember("sprite", &TStateGlobalSub::sprite);
     b.AddElementMember("font", &TStateGlobalSub::font);
 }
+CORVANE_XML_RECORD_BINDING(TStateGlobalSub);
 
 void pugi::XmlRecord<TTransitionGlobalMap>::Declare(pugi::MemberPuXmlBinding<TTransitionGlobalMap>& b) {
     b.AddElementMember("particle", &TTransitionGlobalMap::particle);
@@ -49,6 +53,7 @@ void pugi::XmlRecord<TTransitionGlobalMap>::Declare(pugi::MemberPuXmlBinding<TTr
     b.AddElementMember("sprite_select", &TTransitionGlobalMap::sprite_select);
     b.AddElementMember("sprite_position", &TTransitionGlobalMap::sprite_position);
 }
+CORVANE_XML_RECORD_BINDING(TTransitionGlobalMap);
 
 void pugi::XmlRecord<TGlobalMapAdvanced>::Declare(pugi::MemberPuXmlBinding<TGlobalMapAdvanced>& b) {
     b.AddElementMember("BackGrounds", &TGlobalMapAdvanced::BackGrounds);
@@ -56,6 +61,7 @@ void pugi::XmlRecord<TGlobalMapAdvanced>::Declare(pugi::MemberPuXmlBinding<TGlob
     b.AddElementMember("Level_Text", &TGlobalMapAdvanced::Level_Text);
     b.AddElementMember("Movies", &TGlobalMapAdvanced::Movies);
 }
+CORVANE_XML_RECORD_BINDING(TGlobalMapAdvanced);
 
 void pugi::XmlRecord<TElementGlobalMap>::Declare(pugi::MemberPuXmlBinding<TElementGlobalMap>& b) {
     b.AddElementMember("min_level", &TElementGlobalMap::min_level);
@@ -64,6 +70,7 @@ void pugi::XmlRecord<TElementGlobalMap>::Declare(pugi::MemberPuXmlBinding<TEleme
     b.AddElementMember("pos", &TElementGlobalMap::pos);
     b.AddElementMember("text", &TElementGlobalMap::text);
 }
+CORVANE_XML_RECORD_BINDING(TElementGlobalMap);
 
 void pugi::XmlRecord<TGlobalObject>::Declare(pugi::MemberPuXmlBinding<TGlobalObject>& b) {
     b.AddElementMember("name", &TGlobalObject::name);
@@ -73,7 +80,9 @@ void pugi::XmlRecord<TGlobalObject>::Declare(pugi::MemberPuXmlBinding<TGlobalObj
     b.AddElementMember("desc", &TGlobalObject::desc);
     b.AddElementMember("scores", &TGlobalObject::scores);
 }
+CORVANE_XML_RECORD_BINDING(TGlobalObject);
 
 void pugi::XmlRecord<TGlobalObjectStr>::Declare(pugi::MemberPuXmlBinding<TGlobalObjectStr>& b) {
     b.AddElementMember("Images", &TGlobalObjectStr::Images);
 }
+CORVANE_XML_RECORD_BINDING(TGlobalObjectStr);

@@ -6,14 +6,17 @@ void pugi::XmlRecord<THintBehavior>::Declare(pugi::MemberPuXmlBinding<THintBehav
     b.AddElementMember("Blocks", &THintBehavior::Blocks);
     b.AddElementMember("CommonHintSteps", &THintBehavior::CommonHintSteps);
 }
+CORVANE_XML_RECORD_BINDING(THintBehavior);
 
 void pugi::XmlRecord<TBlockHint>::Declare(pugi::MemberPuXmlBinding<TBlockHint>& b) {
     b.AddElementMember("steps", &TBlockHint::steps);
 }
+CORVANE_XML_RECORD_BINDING(TBlockHint);
 
 void pugi::XmlRecord<TCommonBlockHint>::Declare(pugi::MemberPuXmlBinding<TCommonBlockHint>& b) {
     b.AddElementMember("steps", &TCommonBlockHint::steps);
 }
+CORVANE_XML_RECORD_BINDING(TCommonBlockHint);
 
 void pugi::XmlRecord<TStepHint>::Declare(pugi::MemberPuXmlBinding<TStepHint>& b) {
     b.AddElementMember("name_step", &TStepHint::name_step);
@@ -48,6 +51,7 @@ void pugi::XmlRecord<TStepHint>::Declare(pugi::MemberPuXmlBinding<TStepHint>& b)
     b.AddElementMember("wait_for_movie_end", &TStepHint::wait_for_movie_end);
     b.AddElementMember("no_block_intersect_objects", &TStepHint::no_block_intersect_objects);
 }
+CORVANE_XML_RECORD_BINDING(TStepHint);
 
 void pugi::XmlRecord<THintDesc>::Declare(pugi::MemberPuXmlBinding<THintDesc>& b) {
     b.AddElementMember("back_spt", &THintDesc::back_spt);
@@ -87,10 +91,12 @@ void pugi::XmlRecord<THintDesc>::Declare(pugi::MemberPuXmlBinding<THintDesc>& b)
     b.AddElementMember("set_camera_pos", &THintDesc::set_camera_pos);
     b.AddElementMember("animations", &THintDesc::animations);
 }
+CORVANE_XML_RECORD_BINDING(THintDesc);
 
 void pugi::XmlRecord<TTutorialDesc>::Declare(pugi::MemberPuXmlBinding<TTutorialDesc>& b) {
     b.AddElementMember("Array", &TTutorialDesc::Array);
 }
+CORVANE_XML_RECORD_BINDING(TTutorialDesc);
 
 void pugi::XmlRecord<TTutorial>::Declare(pugi::MemberPuXmlBinding<TTutorial>& b) {
     b.AddElementMember("game_type", &TTutorial::game_type);
@@ -100,6 +106,7 @@ void pugi::XmlRecord<TTutorial>::Declare(pugi::MemberPuXmlBinding<TTutorial>& b)
     b.AddElementMember("sprite_back", &TTutorial::sprite_back);
     b.AddElementMember("anim_name", &TTutorial::anim_name);
 }
+CORVANE_XML_RECORD_BINDING(TTutorial);
 
 void pugi::XmlRecord<TPersDialogs>::Declare(pugi::MemberPuXmlBinding<TPersDialogs>& b) {
     b.AddElementMember("Resources", &TPersDialogs::Resources);
@@ -112,6 +119,7 @@ void pugi::XmlRecord<TPersDialogs>::Declare(pugi::MemberPuXmlBinding<TPersDialog
     b.AddElementMember("Static_Movies", &TPersDialogs::Static_Movies);
     b.AddElementMember("Static_Sound", &TPersDialogs::Static_Sound);
 }
+CORVANE_XML_RECORD_BINDING(TPersDialogs);
 
 void pugi::XmlRecord<TPersDialog>::Declare(pugi::MemberPuXmlBinding<TPersDialog>& b) {
     b.AddElementMember("no_black_start", &TPersDialog::no_black_start);
@@ -119,6 +127,7 @@ void pugi::XmlRecord<TPersDialog>::Declare(pugi::MemberPuXmlBinding<TPersDialog>
     b.AddElementMember("no_black_blender", &TPersDialog::no_black_blender);
     b.AddElementMember("sound", &TPersDialog::sound);
 }
+CORVANE_XML_RECORD_BINDING(TPersDialog);
 
 void pugi::XmlRecord<TConversation>::Declare(pugi::MemberPuXmlBinding<TConversation>& b) {
     b.AddElementMember("image", &TConversation::image);
@@ -133,6 +142,7 @@ void pugi::XmlRecord<TConversation>::Declare(pugi::MemberPuXmlBinding<TConversat
     b.AddElementMember("time", &TConversation::time);
     b.AddElementMember("sound", &TConversation::sound);
 }
+CORVANE_XML_RECORD_BINDING(TConversation);
 
 void pugi::XmlRecord<TImage>::Declare(pugi::MemberPuXmlBinding<TImage>& b) {
     b.AddElementMember("part_name", &TImage::part_name);
@@ -145,11 +155,13 @@ void pugi::XmlRecord<TImage>::Declare(pugi::MemberPuXmlBinding<TImage>& b) {
     b.AddElementMember("sound", &TImage::sound);
     b.AddElementMember("off_button_skip", &TImage::off_button_skip);
 }
+CORVANE_XML_RECORD_BINDING(TImage);
 
 void pugi::XmlRecord<TDialogHintObj>::Declare(pugi::MemberPuXmlBinding<TDialogHintObj>& b) {
     b.AddElementMember("Resources", &TDialogHintObj::Resources);
     b.AddElementMember("Dialog", &TDialogHintObj::Dialog);
 }
+CORVANE_XML_RECORD_BINDING(TDialogHintObj);
 
 void pugi::XmlRecord<TDialogHintObjDesc>::Declare(pugi::MemberPuXmlBinding<TDialogHintObjDesc>& b) {
     b.AddElementMember("Sprite_Back", &TDialogHintObjDesc::Sprite_Back);
@@ -162,7 +174,9 @@ void pugi::XmlRecord<TDialogHintObjDesc>::Declare(pugi::MemberPuXmlBinding<TDial
     b.AddElementMember("height_text", &TDialogHintObjDesc::height_text);
     b.AddElementMember("list_text", &TDialogHintObjDesc::list_text);
 }
+CORVANE_XML_RECORD_BINDING(TDialogHintObjDesc);
 
 void pugi::XmlRecord<THistoryCommics>::Declare(pugi::MemberPuXmlBinding<THistoryCommics>& b) {
     b.AddElementMember("vector", &THistoryCommics::vector);
 }
+CORVANE_XML_RECORD_BINDING(THistoryCommics);

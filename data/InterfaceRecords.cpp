@@ -12,6 +12,7 @@ void pugi::XmlRecord<CPopupDialog>::Declare(pugi::MemberPuXmlBinding<CPopupDialo
     b.AddElementMember("offset", &CPopupDialog::offset);
     b.AddElementMember("additional_sprites", &CPopupDialog::additional_sprites);
 }
+CORVANE_XML_RECORD_BINDING(CPopupDialog);
 
 void pugi::XmlRecord<CAdditionalSprite>::Declare(pugi::MemberPuXmlBinding<CAdditionalSprite>& b) {
     b.AddElementMember("sprite", &CAdditionalSprite::sprite);
@@ -20,6 +21,7 @@ void pugi::XmlRecord<CAdditionalSprite>::Declare(pugi::MemberPuXmlBinding<CAddit
     b.AddElementMember("y_flag", &CAdditionalSprite::y_flag);
     b.AddElementMember("y", &CAdditionalSprite::y);
 }
+CORVANE_XML_RECORD_BINDING(CAdditionalSprite);
 
 void pugi::XmlRecord<TweensPool>::Declare(pugi::MemberPuXmlBinding<TweensPool>& b) {
     b.AddElementMember("type", &TweensPool::type);
@@ -27,6 +29,7 @@ void pugi::XmlRecord<TweensPool>::Declare(pugi::MemberPuXmlBinding<TweensPool>& 
     b.AddElementMember("anchor", &TweensPool::anchor);
     b.AddElementMember("queue_array", &TweensPool::queue_array);
 }
+CORVANE_XML_RECORD_BINDING(TweensPool);
 
 void pugi::XmlRecord<CVisibleGameGui>::Declare(pugi::MemberPuXmlBinding<CVisibleGameGui>& b) {
     b.AddElementMember("Location", &CVisibleGameGui::Location);
@@ -34,6 +37,7 @@ void pugi::XmlRecord<CVisibleGameGui>::Declare(pugi::MemberPuXmlBinding<CVisible
     b.AddElementMember("n", &CVisibleGameGui::n);
     b.AddElementMember("ctrls", &CVisibleGameGui::ctrls);
 }
+CORVANE_XML_RECORD_BINDING(CVisibleGameGui);
 
 void pugi::XmlRecord<CPropertyGuiControl>::Declare(pugi::MemberPuXmlBinding<CPropertyGuiControl>& b) {
     b.AddElementMember("name", &CPropertyGuiControl::name);
@@ -42,11 +46,13 @@ void pugi::XmlRecord<CPropertyGuiControl>::Declare(pugi::MemberPuXmlBinding<CPro
     b.AddElementMember("pos", &CPropertyGuiControl::pos);
     b.AddElementMember("hack", &CPropertyGuiControl::hack);
 }
+CORVANE_XML_RECORD_BINDING(CPropertyGuiControl);
 
 void pugi::XmlRecord<SceneGraphNode>::Declare(pugi::MemberPuXmlBinding<SceneGraphNode>& b) {
     b.AddElementMember("name", &SceneGraphNode::name);
     b.AddElementMember("nodes", &SceneGraphNode::nodes);
 }
+CORVANE_XML_RECORD_BINDING(SceneGraphNode);
 
 void pugi::XmlRecord<TTextBoxParams>::Declare(pugi::MemberPuXmlBinding<TTextBoxParams>& b) {
     b.AddElementMember("ctrl_name", &TTextBoxParams::ctrl_name);
@@ -62,22 +68,26 @@ void pugi::XmlRecord<TTextBoxParams>::Declare(pugi::MemberPuXmlBinding<TTextBoxP
     b.AddElementMember("text_disappear_time_start", &TTextBoxParams::text_disappear_time_start);
     b.AddElementMember("text_disappear_speed", &TTextBoxParams::text_disappear_speed);
 }
+CORVANE_XML_RECORD_BINDING(TTextBoxParams);
 
 void pugi::XmlRecord<TVideoParams>::Declare(pugi::MemberPuXmlBinding<TVideoParams>& b) {
     b.AddElementMember("ctrl_name", &TVideoParams::ctrl_name);
     b.AddElementMember("delta", &TVideoParams::delta);
     b.AddElementMember("video", &TVideoParams::video);
 }
+CORVANE_XML_RECORD_BINDING(TVideoParams);
 
 void pugi::XmlRecord<TBackgroundCtrlParams>::Declare(pugi::MemberPuXmlBinding<TBackgroundCtrlParams>& b) {
     b.AddElementMember("ctrl_name", &TBackgroundCtrlParams::ctrl_name);
     b.AddElementMember("image_spt", &TBackgroundCtrlParams::image_spt);
 }
+CORVANE_XML_RECORD_BINDING(TBackgroundCtrlParams);
 
 void pugi::XmlRecord<TLaboratoryDesc>::Declare(pugi::MemberPuXmlBinding<TLaboratoryDesc>& b) {
     b.AddElementMember("Resources", &TLaboratoryDesc::Resources);
     b.AddElementMember("Objects_Descs", &TLaboratoryDesc::Objects_Descs);
 }
+CORVANE_XML_RECORD_BINDING(TLaboratoryDesc);
 
 void pugi::XmlRecord<TLabDesc>::Declare(pugi::MemberPuXmlBinding<TLabDesc>& b) {
     b.AddElementMember("name", &TLabDesc::name);
@@ -91,8 +101,10 @@ void pugi::XmlRecord<TLabDesc>::Declare(pugi::MemberPuXmlBinding<TLabDesc>& b) {
     b.AddElementMember("artefact", &TLabDesc::artefact);
     b.AddElementMember("const_particles", &TLabDesc::const_particles);
 }
+CORVANE_XML_RECORD_BINDING(TLabDesc);
 
 void pugi::XmlRecord<TParticleConst>::Declare(pugi::MemberPuXmlBinding<TParticleConst>& b) {
     b.AddElementMember("particle_constantly", &TParticleConst::particle_constantly);
     b.AddElementMember("particle_constantly_pos", &TParticleConst::particle_constantly_pos);
 }
+CORVANE_XML_RECORD_BINDING(TParticleConst);

@@ -13,6 +13,7 @@ void pugi::XmlRecord<TLocation>::Declare(pugi::MemberPuXmlBinding<TLocation>& b)
     b.AddElementMember("Subgame_Desc_Blocks", &TLocation::Subgame_Desc_Blocks);
     b.AddElementMember("Location", &TLocation::Location);
 }
+CORVANE_XML_RECORD_BINDING(TLocation);
 
 void pugi::XmlRecord<TSubLocation>::Declare(pugi::MemberPuXmlBinding<TSubLocation>& b) {
     b.AddElementMember("n", &TSubLocation::n);
@@ -23,6 +24,7 @@ void pugi::XmlRecord<TSubLocation>::Declare(pugi::MemberPuXmlBinding<TSubLocatio
     b.AddElementMember("Games", &TSubLocation::Games);
     b.AddElementMember("game_data", &TSubLocation::game_data);
 }
+CORVANE_XML_RECORD_BINDING(TSubLocation);
 
 void pugi::XmlRecord<TGame>::Declare(pugi::MemberPuXmlBinding<TGame>& b) {
     b.AddElementMember("n", &TGame::n);
@@ -134,6 +136,7 @@ void pugi::XmlRecord<TGame>::Declare(pugi::MemberPuXmlBinding<TGame>& b) {
     b.AddElementMember("special_scale_effect", &TGame::special_scale_effect);
     b.AddElementMember("clip_params", &TGame::clip_params);
 }
+CORVANE_XML_RECORD_BINDING(TGame);
 
 void pugi::XmlRecord<LevelPhase>::Declare(pugi::MemberPuXmlBinding<LevelPhase>& b) {
     b.AddElementMember("path", &LevelPhase::path);
@@ -141,6 +144,7 @@ void pugi::XmlRecord<LevelPhase>::Declare(pugi::MemberPuXmlBinding<LevelPhase>& 
     b.AddElementMember("path_top", &LevelPhase::path_top);
     b.AddElementMember("path_behavior", &LevelPhase::path_behavior);
 }
+CORVANE_XML_RECORD_BINDING(LevelPhase);
 
 void pugi::XmlRecord<TPlayerBlockDesc>::Declare(pugi::MemberPuXmlBinding<TPlayerBlockDesc>& b) {
     b.AddElementMember("Name", &TPlayerBlockDesc::Name);
@@ -157,6 +161,7 @@ void pugi::XmlRecord<TPlayerBlockDesc>::Declare(pugi::MemberPuXmlBinding<TPlayer
     b.AddElementMember("Default_Game", &TPlayerBlockDesc::Default_Game);
     b.AddElementMember("start_game", &TPlayerBlockDesc::start_game);
 }
+CORVANE_XML_RECORD_BINDING(TPlayerBlockDesc);
 
 void pugi::XmlRecord<TSubGameBlock>::Declare(pugi::MemberPuXmlBinding<TSubGameBlock>& b) {
     b.AddElementMember("unique_name", &TSubGameBlock::unique_name);
@@ -201,6 +206,7 @@ void pugi::XmlRecord<TSubGameBlock>::Declare(pugi::MemberPuXmlBinding<TSubGameBl
     b.AddElementMember("delta_expanding_sprite", &TSubGameBlock::delta_expanding_sprite);
     b.AddElementMember("expanding_sprite_layer", &TSubGameBlock::expanding_sprite_layer);
 }
+CORVANE_XML_RECORD_BINDING(TSubGameBlock);
 
 void pugi::XmlRecord<TSubGameDesc>::Declare(pugi::MemberPuXmlBinding<TSubGameDesc>& b) {
     b.AddElementMember("clk_object", &TSubGameDesc::clk_object);
@@ -222,6 +228,7 @@ void pugi::XmlRecord<TSubGameDesc>::Declare(pugi::MemberPuXmlBinding<TSubGameDes
     b.AddElementMember("scene_scale_effect_disabled", &TSubGameDesc::scene_scale_effect_disabled);
     b.AddElementMember("instant_start", &TSubGameDesc::instant_start);
 }
+CORVANE_XML_RECORD_BINDING(TSubGameDesc);
 
 void pugi::XmlRecord<TInventoryFinish>::Declare(pugi::MemberPuXmlBinding<TInventoryFinish>& b) {
     b.AddElementMember("image", &TInventoryFinish::image);
@@ -229,6 +236,7 @@ void pugi::XmlRecord<TInventoryFinish>::Declare(pugi::MemberPuXmlBinding<TInvent
     b.AddElementMember("list", &TInventoryFinish::list);
     b.AddElementMember("desc_text", &TInventoryFinish::desc_text);
 }
+CORVANE_XML_RECORD_BINDING(TInventoryFinish);
 
 void pugi::XmlRecord<TSoundArray>::Declare(pugi::MemberPuXmlBinding<TSoundArray>& b) {
     b.AddElementMember("sounds", &TSoundArray::sounds);
@@ -236,6 +244,7 @@ void pugi::XmlRecord<TSoundArray>::Declare(pugi::MemberPuXmlBinding<TSoundArray>
     b.AddElementMember("max_limit_time", &TSoundArray::max_limit_time);
     b.AddElementMember("play_all", &TSoundArray::play_all);
 }
+CORVANE_XML_RECORD_BINDING(TSoundArray);
 
 void pugi::XmlRecord<SpecialScaleEffect>::Declare(pugi::MemberPuXmlBinding<SpecialScaleEffect>& b) {
     b.AddElementMember("up_max", &SpecialScaleEffect::up_max);
@@ -243,6 +252,7 @@ void pugi::XmlRecord<SpecialScaleEffect>::Declare(pugi::MemberPuXmlBinding<Speci
     b.AddElementMember("up_speed", &SpecialScaleEffect::up_speed);
     b.AddElementMember("down_speed", &SpecialScaleEffect::down_speed);
 }
+CORVANE_XML_RECORD_BINDING(SpecialScaleEffect);
 
 void pugi::XmlRecord<TBlockFindOpen>::Declare(pugi::MemberPuXmlBinding<TBlockFindOpen>& b) {
     b.AddElementMember("find", &TBlockFindOpen::find);
@@ -253,6 +263,7 @@ void pugi::XmlRecord<TBlockFindOpen>::Declare(pugi::MemberPuXmlBinding<TBlockFin
     b.AddElementMember("particle", &TBlockFindOpen::particle);
     b.AddElementMember("dlg_pos", &TBlockFindOpen::dlg_pos);
 }
+CORVANE_XML_RECORD_BINDING(TBlockFindOpen);
 
 void pugi::XmlRecord<CommonSceneLife>::Declare(pugi::MemberPuXmlBinding<CommonSceneLife>& b) {
     b.AddElementMember("name", &CommonSceneLife::name);
@@ -260,16 +271,19 @@ void pugi::XmlRecord<CommonSceneLife>::Declare(pugi::MemberPuXmlBinding<CommonSc
     b.AddElementMember("layer", &CommonSceneLife::layer);
     b.AddElementMember("delta_position", &CommonSceneLife::delta_position);
 }
+CORVANE_XML_RECORD_BINDING(CommonSceneLife);
 
 void pugi::XmlRecord<THOScene>::Declare(pugi::MemberPuXmlBinding<THOScene>& b) {
     b.AddElementMember("fields", &THOScene::fields);
 }
+CORVANE_XML_RECORD_BINDING(THOScene);
 
 void pugi::XmlRecord<TWorldField>::Declare(pugi::MemberPuXmlBinding<TWorldField>& b) {
     b.AddElementMember("index", &TWorldField::index);
     b.AddElementMember("rect", &TWorldField::rect);
     b.AddElementMember("objects", &TWorldField::objects);
 }
+CORVANE_XML_RECORD_BINDING(TWorldField);
 
 void pugi::XmlRecord<THOObject>::Declare(pugi::MemberPuXmlBinding<THOObject>& b) {
     b.AddElementMember("name", &THOObject::name);
@@ -300,7 +314,9 @@ void pugi::XmlRecord<THOObject>::Declare(pugi::MemberPuXmlBinding<THOObject>& b)
     b.AddElementMember("first_position", &THOObject::first_position);
     b.AddElementMember("objects", &THOObject::objects);
 }
+CORVANE_XML_RECORD_BINDING(THOObject);
 
 void pugi::XmlRecord<TSceneAnimations>::Declare(pugi::MemberPuXmlBinding<TSceneAnimations>& b) {
     b.AddElementMember("Objects", &TSceneAnimations::Objects);
 }
+CORVANE_XML_RECORD_BINDING(TSceneAnimations);

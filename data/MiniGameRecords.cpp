@@ -108,6 +108,7 @@ void pugi::XmlRecord<TWordsDesc>::Declare(pugi::MemberPuXmlBinding<TWordsDesc>& 
     b.AddElementMember("debug_info", &TWordsDesc::debug_info);
     b.AddElementMember("show_skip", &TWordsDesc::show_skip);
 }
+CORVANE_XML_RECORD_BINDING(TWordsDesc);
 
 void pugi::XmlRecord<TPuzzleDesc>::Declare(pugi::MemberPuXmlBinding<TPuzzleDesc>& b) {
     b.AddElementMember("field_data", &TPuzzleDesc::field_data);
@@ -122,6 +123,7 @@ void pugi::XmlRecord<TPuzzleDesc>::Declare(pugi::MemberPuXmlBinding<TPuzzleDesc>
     b.AddElementMember("user_sound1", &TPuzzleDesc::user_sound1);
     b.AddElementMember("user_sound2", &TPuzzleDesc::user_sound2);
 }
+CORVANE_XML_RECORD_BINDING(TPuzzleDesc);
 
 void pugi::XmlRecord<TMiniGameField>::Declare(pugi::MemberPuXmlBinding<TMiniGameField>& b) {
     b.AddElementMember("width", &TMiniGameField::width);
@@ -130,6 +132,7 @@ void pugi::XmlRecord<TMiniGameField>::Declare(pugi::MemberPuXmlBinding<TMiniGame
     b.AddElementMember("position", &TMiniGameField::position);
     b.AddElementMember("length_between_segments", &TMiniGameField::length_between_segments);
 }
+CORVANE_XML_RECORD_BINDING(TMiniGameField);
 
 void pugi::XmlRecord<TSpriteStates>::Declare(pugi::MemberPuXmlBinding<TSpriteStates>& b) {
     b.AddElementMember("States", &TSpriteStates::States);
@@ -194,11 +197,13 @@ void pugi::XmlRecord<TSpriteStates>::Declare(pugi::MemberPuXmlBinding<TSpriteSta
     b.AddElementMember("floats", &TSpriteStates::floats);
     b.AddElementMember("render_up", &TSpriteStates::render_up);
 }
+CORVANE_XML_RECORD_BINDING(TSpriteStates);
 
 void pugi::XmlRecord<TMemoryDesc>::Declare(pugi::MemberPuXmlBinding<TMemoryDesc>& b) {
     b.AddElementMember("name", &TMemoryDesc::name);
     b.AddElementMember("cnt", &TMemoryDesc::cnt);
 }
+CORVANE_XML_RECORD_BINDING(TMemoryDesc);
 
 void pugi::XmlRecord<TSpecialCounter>::Declare(pugi::MemberPuXmlBinding<TSpecialCounter>& b) {
     b.AddElementMember("type_name", &TSpecialCounter::type_name);
@@ -206,12 +211,14 @@ void pugi::XmlRecord<TSpecialCounter>::Declare(pugi::MemberPuXmlBinding<TSpecial
     b.AddElementMember("y", &TSpecialCounter::y);
     b.AddElementMember("random", &TSpecialCounter::random);
 }
+CORVANE_XML_RECORD_BINDING(TSpecialCounter);
 
 void pugi::XmlRecord<TCellCounterGui>::Declare(pugi::MemberPuXmlBinding<TCellCounterGui>& b) {
     b.AddElementMember("position", &TCellCounterGui::position);
     b.AddElementMember("counter_type", &TCellCounterGui::counter_type);
     b.AddElementMember("index", &TCellCounterGui::index);
 }
+CORVANE_XML_RECORD_BINDING(TCellCounterGui);
 
 void pugi::XmlRecord<TBonusDesc>::Declare(pugi::MemberPuXmlBinding<TBonusDesc>& b) {
     b.AddElementMember("index", &TBonusDesc::index);
@@ -220,11 +227,13 @@ void pugi::XmlRecord<TBonusDesc>::Declare(pugi::MemberPuXmlBinding<TBonusDesc>& 
     b.AddElementMember("object_name", &TBonusDesc::object_name);
     b.AddElementMember("param1", &TBonusDesc::param1);
 }
+CORVANE_XML_RECORD_BINDING(TBonusDesc);
 
 void pugi::XmlRecord<TSpecialObjectUp>::Declare(pugi::MemberPuXmlBinding<TSpecialObjectUp>& b) {
     b.AddElementMember("name", &TSpecialObjectUp::name);
     b.AddElementMember("index", &TSpecialObjectUp::index);
 }
+CORVANE_XML_RECORD_BINDING(TSpecialObjectUp);
 
 void pugi::XmlRecord<TBonusesSpecArray>::Declare(pugi::MemberPuXmlBinding<TBonusesSpecArray>& b) {
     b.AddElementMember("type_bonus", &TBonusesSpecArray::type_bonus);
@@ -239,6 +248,7 @@ void pugi::XmlRecord<TBonusesSpecArray>::Declare(pugi::MemberPuXmlBinding<TBonus
     b.AddElementMember("no_active_cell_index", &TBonusesSpecArray::no_active_cell_index);
     b.AddElementMember("no_active_collect", &TBonusesSpecArray::no_active_collect);
 }
+CORVANE_XML_RECORD_BINDING(TBonusesSpecArray);
 
 void pugi::XmlRecord<TReadWordsDesc>::Declare(pugi::MemberPuXmlBinding<TReadWordsDesc>& b) {
     b.AddElementMember("Letters", &TReadWordsDesc::Letters);
@@ -250,11 +260,13 @@ void pugi::XmlRecord<TReadWordsDesc>::Declare(pugi::MemberPuXmlBinding<TReadWord
     b.AddElementMember("user_sound1", &TReadWordsDesc::user_sound1);
     b.AddElementMember("user_sound2", &TReadWordsDesc::user_sound2);
 }
+CORVANE_XML_RECORD_BINDING(TReadWordsDesc);
 
 void pugi::XmlRecord<TLettersDesc>::Declare(pugi::MemberPuXmlBinding<TLettersDesc>& b) {
     b.AddElementMember("Resources", &TLettersDesc::Resources);
     b.AddElementMember("Letters", &TLettersDesc::Letters);
 }
+CORVANE_XML_RECORD_BINDING(TLettersDesc);
 
 void pugi::XmlRecord<TPaletteDesc>::Declare(pugi::MemberPuXmlBinding<TPaletteDesc>& b) {
     b.AddElementMember("default_active", &TPaletteDesc::default_active);
@@ -267,6 +279,7 @@ void pugi::XmlRecord<TPaletteDesc>::Declare(pugi::MemberPuXmlBinding<TPaletteDes
     b.AddElementMember("Brushes", &TPaletteDesc::Brushes);
     b.AddElementMember("Paints", &TPaletteDesc::Paints);
 }
+CORVANE_XML_RECORD_BINDING(TPaletteDesc);
 
 void pugi::XmlRecord<TPaletteElementXML>::Declare(pugi::MemberPuXmlBinding<TPaletteElementXML>& b) {
     b.AddElementMember("type", &TPaletteElementXML::type);
@@ -279,3 +292,4 @@ void pugi::XmlRecord<TPaletteElementXML>::Declare(pugi::MemberPuXmlBinding<TPale
     b.AddElementMember("position_big", &TPaletteElementXML::position_big);
     b.AddElementMember("paints", &TPaletteElementXML::paints);
 }
+CORVANE_XML_RECORD_BINDING(TPaletteElementXML);

@@ -5,11 +5,13 @@
 void pugi::XmlRecord<TMovieDescStr>::Declare(pugi::MemberPuXmlBinding<TMovieDescStr>& b) {
     b.AddElementMember("Movies_array", &TMovieDescStr::Movies_array);
 }
+CORVANE_XML_RECORD_BINDING(TMovieDescStr);
 
 void pugi::XmlRecord<TMovieDesc>::Declare(pugi::MemberPuXmlBinding<TMovieDesc>& b) {
     b.AddElementMember("Name", &TMovieDesc::Name);
     b.AddElementMember("Dir", &TMovieDesc::Dir);
 }
+CORVANE_XML_RECORD_BINDING(TMovieDesc);
 
 void pugi::XmlRecord<TTarvexMovie>::Declare(pugi::MemberPuXmlBinding<TTarvexMovie>& b) {
     b.AddElementMember("top_video", &TTarvexMovie::top_video);
@@ -47,6 +49,7 @@ void pugi::XmlRecord<TTarvexMovie>::Declare(pugi::MemberPuXmlBinding<TTarvexMovi
     b.AddElementMember("black_alpha_max", &TTarvexMovie::black_alpha_max);
     b.AddElementMember("common_alpha_coeff", &TTarvexMovie::common_alpha_coeff);
 }
+CORVANE_XML_RECORD_BINDING(TTarvexMovie);
 
 void pugi::XmlRecord<TLayerMovie>::Declare(pugi::MemberPuXmlBinding<TLayerMovie>& b) {
     b.AddElementMember("resource", &TLayerMovie::resource);
@@ -96,12 +99,14 @@ void pugi::XmlRecord<TLayerMovie>::Declare(pugi::MemberPuXmlBinding<TLayerMovie>
     b.AddElementMember("clip_param", &TLayerMovie::clip_param);
     b.AddElementMember("virtual_video_size", &TLayerMovie::virtual_video_size);
 }
+CORVANE_XML_RECORD_BINDING(TLayerMovie);
 
 void pugi::XmlRecord<TLayerMovieDialog>::Declare(pugi::MemberPuXmlBinding<TLayerMovieDialog>& b) {
     b.AddElementMember("pos", &TLayerMovieDialog::pos);
     b.AddElementMember("size", &TLayerMovieDialog::size);
     b.AddElementMember("answers", &TLayerMovieDialog::answers);
 }
+CORVANE_XML_RECORD_BINDING(TLayerMovieDialog);
 
 void pugi::XmlRecord<TLayerMovieDialogAnswer>::Declare(pugi::MemberPuXmlBinding<TLayerMovieDialogAnswer>& b) {
     b.AddElementMember("text", &TLayerMovieDialogAnswer::text);
@@ -110,6 +115,7 @@ void pugi::XmlRecord<TLayerMovieDialogAnswer>::Declare(pugi::MemberPuXmlBinding<
     b.AddElementMember("icon_spt_name", &TLayerMovieDialogAnswer::icon_spt_name);
     b.AddElementMember("icon_spt_offset", &TLayerMovieDialogAnswer::icon_spt_offset);
 }
+CORVANE_XML_RECORD_BINDING(TLayerMovieDialogAnswer);
 
 void pugi::XmlRecord<TAffineBehavior>::Declare(pugi::MemberPuXmlBinding<TAffineBehavior>& b) {
     b.AddElementMember("on_time", &TAffineBehavior::on_time);
@@ -121,6 +127,7 @@ void pugi::XmlRecord<TAffineBehavior>::Declare(pugi::MemberPuXmlBinding<TAffineB
     b.AddElementMember("scale", &TAffineBehavior::scale);
     b.AddElementMember("alpha", &TAffineBehavior::alpha);
 }
+CORVANE_XML_RECORD_BINDING(TAffineBehavior);
 
 void pugi::XmlRecord<CMovieParam>::Declare(pugi::MemberPuXmlBinding<CMovieParam>& b) {
     b.AddElementMember("font", &CMovieParam::font);
@@ -135,6 +142,7 @@ void pugi::XmlRecord<CMovieParam>::Declare(pugi::MemberPuXmlBinding<CMovieParam>
     b.AddElementMember("btn_sprite_pressed", &CMovieParam::btn_sprite_pressed);
     b.AddElementMember("btn_mask", &CMovieParam::btn_mask);
 }
+CORVANE_XML_RECORD_BINDING(CMovieParam);
 
 void pugi::XmlRecord<CAnimation>::Declare(pugi::MemberPuXmlBinding<CAnimation>& b) {
     b.AddElementMember("anim_name", &CAnimation::anim_name);
@@ -143,12 +151,14 @@ void pugi::XmlRecord<CAnimation>::Declare(pugi::MemberPuXmlBinding<CAnimation>& 
     b.AddElementMember("global_pos", &CAnimation::global_pos);
     b.AddElementMember("inv_obj", &CAnimation::inv_obj);
 }
+CORVANE_XML_RECORD_BINDING(CAnimation);
 
 void pugi::XmlRecord<TSceneMagicParticles>::Declare(pugi::MemberPuXmlBinding<TSceneMagicParticles>& b) {
     b.AddElementMember("lower_layer", &TSceneMagicParticles::lower_layer);
     b.AddElementMember("middle_layer", &TSceneMagicParticles::middle_layer);
     b.AddElementMember("upper_layer", &TSceneMagicParticles::upper_layer);
 }
+CORVANE_XML_RECORD_BINDING(TSceneMagicParticles);
 
 void pugi::XmlRecord<TTarvexMovieVolumeReduce>::Declare(
     pugi::SelfPuXmlBinding<TTarvexMovieVolumeReduce>& b) {
@@ -156,3 +166,4 @@ void pugi::XmlRecord<TTarvexMovieVolumeReduce>::Declare(
     b.AddAttributeMember("restore_speed", &TTarvexMovieVolumeReduce::restore_speed);
     b.SetSelfMember(&TTarvexMovieVolumeReduce::value);
 }
+CORVANE_XML_RECORD_BINDING(TTarvexMovieVolumeReduce);

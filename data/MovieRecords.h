@@ -221,3 +221,4 @@ struct pugi::XmlRecord<TTarvexMovieVolumeReduce> {
     static constexpr const char* kListItem = nullptr;
     static void Declare(pugi::SelfPuXmlBinding<TTarvexMovieVolumeReduce>& b);
 };
+CORVANE_XML_EXTERN_BINDING(TTarvexMovieVolumeReduce);

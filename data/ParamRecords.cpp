@@ -23,6 +23,7 @@ void pugi::XmlRecord<TParam>::Declare(pugi::MemberPuXmlBinding<TParam>& b) {
     b.AddElementMember("points2", &TParam::points2);
     b.AddElementMember("params", &TParam::params);
 }
+CORVANE_XML_RECORD_BINDING(TParam);
 
 void pugi::XmlRecord<GameDefBehavior>::Declare(pugi::MemberPuXmlBinding<GameDefBehavior>& b) {
     b.AddElementMember("conditions", &GameDefBehavior::conditions);
@@ -34,6 +35,7 @@ void pugi::XmlRecord<GameDefBehavior>::Declare(pugi::MemberPuXmlBinding<GameDefB
     b.AddElementMember("params3", &GameDefBehavior::params3);
     b.AddElementMember("params4", &GameDefBehavior::params4);
 }
+CORVANE_XML_RECORD_BINDING(GameDefBehavior);
 
 void pugi::XmlRecord<Condition>::Declare(pugi::MemberPuXmlBinding<Condition>& b) {
     b.AddElementMember("object", &Condition::object);
@@ -42,16 +44,19 @@ void pugi::XmlRecord<Condition>::Declare(pugi::MemberPuXmlBinding<Condition>& b)
     b.AddElementMember("min_state", &Condition::min_state);
     b.AddElementMember("max_state", &Condition::max_state);
 }
+CORVANE_XML_RECORD_BINDING(Condition);
 
 void pugi::XmlRecord<SpawnObject>::Declare(pugi::MemberPuXmlBinding<SpawnObject>& b) {
     b.AddElementMember("name", &SpawnObject::name);
     b.AddElementMember("count", &SpawnObject::count);
 }
+CORVANE_XML_RECORD_BINDING(SpawnObject);
 
 void pugi::XmlRecord<FinalObject>::Declare(pugi::MemberPuXmlBinding<FinalObject>& b) {
     b.AddElementMember("object", &FinalObject::object);
     b.AddElementMember("state", &FinalObject::state);
 }
+CORVANE_XML_RECORD_BINDING(FinalObject);
 
 void pugi::XmlRecord<GuiObjectTween>::Declare(pugi::MemberPuXmlBinding<GuiObjectTween>& b) {
     b.AddElementMember("name", &GuiObjectTween::name);
@@ -59,6 +64,7 @@ void pugi::XmlRecord<GuiObjectTween>::Declare(pugi::MemberPuXmlBinding<GuiObject
     b.AddElementMember("tweens_translate", &GuiObjectTween::tweens_translate);
     b.AddElementMember("sound", &GuiObjectTween::sound);
 }
+CORVANE_XML_RECORD_BINDING(GuiObjectTween);
 
 void pugi::XmlRecord<TweenTransform>::Declare(pugi::MemberPuXmlBinding<TweenTransform>& b) {
     b.AddElementMember("delay", &TweenTransform::delay);
@@ -71,3 +77,4 @@ void pugi::XmlRecord<TweenTransform>::Declare(pugi::MemberPuXmlBinding<TweenTran
     b.AddElementMember("type_int", &TweenTransform::type_int);
     b.AddElementMember("sound_end", &TweenTransform::sound_end);
 }
+CORVANE_XML_RECORD_BINDING(TweenTransform);

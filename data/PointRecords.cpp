@@ -7,6 +7,7 @@ void pugi::XmlRecord<engVector>::Declare(pugi::MemberPuXmlBinding<engVector>& b)
     b.AddElementMember("x", &engVector::x);
     b.AddElementMember("y", &engVector::y);
 }
+CORVANE_XML_RECORD_BINDING(engVector);
 
 void pugi::XmlRecord<engRect>::Declare(pugi::MemberPuXmlBinding<engRect>& b) {
     b.AddElementMember("x1", &engRect::x1);
@@ -14,3 +15,4 @@ void pugi::XmlRecord<engRect>::Declare(pugi::MemberPuXmlBinding<engRect>& b) {
     b.AddElementMember("x2", &engRect::x2);
     b.AddElementMember("y2", &engRect::y2);
 }
+CORVANE_XML_RECORD_BINDING(engRect);

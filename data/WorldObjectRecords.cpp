@@ -130,6 +130,7 @@ void pugi::XmlRecord<THidingObjectDesc>::Declare(pugi::MemberPuXmlBinding<THidin
     b.AddElementMember("particle_under", &THidingObjectDesc::particle_under);
     b.AddElementMember("hide_in_open_frame", &THidingObjectDesc::hide_in_open_frame);
 }
+CORVANE_XML_RECORD_BINDING(THidingObjectDesc);
 
 void pugi::XmlRecord<TStateHidingObjDesc>::Declare(pugi::MemberPuXmlBinding<TStateHidingObjDesc>& b) {
     b.AddElementMember("sprite", &TStateHidingObjDesc::sprite);
@@ -308,6 +309,7 @@ void pugi::XmlRecord<TStateHidingObjDesc>::Declare(pugi::MemberPuXmlBinding<TSta
     b.AddElementMember("kill_sounds", &TStateHidingObjDesc::kill_sounds);
     b.SetExtraValues(&TStateHidingObjDesc::extra_values);
 }
+CORVANE_XML_RECORD_BINDING(TStateHidingObjDesc);
 
 void pugi::XmlRecord<TActivateObj>::Declare(pugi::MemberPuXmlBinding<TActivateObj>& b) {
     b.AddElementMember("type", &TActivateObj::type);
@@ -316,6 +318,7 @@ void pugi::XmlRecord<TActivateObj>::Declare(pugi::MemberPuXmlBinding<TActivateOb
     b.AddElementMember("skip_actions", &TActivateObj::skip_actions);
     b.AddElementMember("process_iterate", &TActivateObj::process_iterate);
 }
+CORVANE_XML_RECORD_BINDING(TActivateObj);
 
 void pugi::XmlRecord<TObjectParticles>::Declare(pugi::MemberPuXmlBinding<TObjectParticles>& b) {
     b.AddElementMember("particle", &TObjectParticles::particle);
@@ -325,22 +328,26 @@ void pugi::XmlRecord<TObjectParticles>::Declare(pugi::MemberPuXmlBinding<TObject
     b.AddElementMember("particle_fire_min_limit", &TObjectParticles::particle_fire_min_limit);
     b.AddElementMember("particle_fire_max_limit", &TObjectParticles::particle_fire_max_limit);
 }
+CORVANE_XML_RECORD_BINDING(TObjectParticles);
 
 void pugi::XmlRecord<TWorldAnimBind>::Declare(pugi::MemberPuXmlBinding<TWorldAnimBind>& b) {
     b.AddElementMember("name", &TWorldAnimBind::name);
     b.AddElementMember("states", &TWorldAnimBind::states);
     b.AddElementMember("states_second", &TWorldAnimBind::states_second);
 }
+CORVANE_XML_RECORD_BINDING(TWorldAnimBind);
 
 void pugi::XmlRecord<TCrossAnim>::Declare(pugi::MemberPuXmlBinding<TCrossAnim>& b) {
     b.AddAttributeMember("type", &TCrossAnim::type);
     b.AddElementMember("name", &TCrossAnim::name);
 }
+CORVANE_XML_RECORD_BINDING(TCrossAnim);
 
 void pugi::XmlRecord<ObjectsGroup>::Declare(pugi::MemberPuXmlBinding<ObjectsGroup>& b) {
     b.AddElementMember("first", &ObjectsGroup::first);
     b.AddElementMember("second", &ObjectsGroup::second);
 }
+CORVANE_XML_RECORD_BINDING(ObjectsGroup);
 
 void pugi::XmlRecord<SpecificDialog>::Declare(pugi::MemberPuXmlBinding<SpecificDialog>& b) {
     b.AddElementMember("path_dlg", &SpecificDialog::path_dlg);
@@ -351,6 +358,7 @@ void pugi::XmlRecord<SpecificDialog>::Declare(pugi::MemberPuXmlBinding<SpecificD
     b.AddElementMember("movie_hide_this", &SpecificDialog::movie_hide_this);
     b.AddElementMember("hide_only_sprite", &SpecificDialog::hide_only_sprite);
 }
+CORVANE_XML_RECORD_BINDING(SpecificDialog);
 
 void pugi::XmlRecord<StaticText>::Declare(pugi::MemberPuXmlBinding<StaticText>& b) {
     b.AddElementMember("text", &StaticText::text);
@@ -365,9 +373,11 @@ void pugi::XmlRecord<StaticText>::Declare(pugi::MemberPuXmlBinding<StaticText>& 
     b.AddElementMember("text_effect", &StaticText::text_effect);
     b.AddElementMember("time_effect", &StaticText::time_effect);
 }
+CORVANE_XML_RECORD_BINDING(StaticText);
 
 void pugi::XmlRecord<TIterateGuiItemCast>::Declare(pugi::MemberPuXmlBinding<TIterateGuiItemCast>& b) {
     b.AddAttributeMember("ctrl_cast", &TIterateGuiItemCast::ctrl_cast);
     b.AddAttributeMember("object", &TIterateGuiItemCast::object);
     b.AddAttributeMember("n", &TIterateGuiItemCast::n);
 }
+CORVANE_XML_RECORD_BINDING(TIterateGuiItemCast);

@@ -5,7 +5,8 @@ set -euo pipefail
 
 packages=(
   # toolchain
-  build-essential cmake ninja-build ccache pkg-config git
+  build-essential cmake ninja-build ccache pkg-config git time
+  lld
   clang-14 libclang-rt-14-dev
   # window, drawing, input
   libsdl2-dev libepoxy-dev libegl1-mesa-dev libgl1-mesa-dri xvfb

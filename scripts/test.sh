@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Installs what the project needs, builds it (g++) and runs every test.
+# Installs what the project needs, makes the clang build with AddressSanitizer and
+# UndefinedBehaviorSanitizer (build-asan) and runs every test in it.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$top"
+source scripts/ci-builds.sh
+export ASAN_OPTIONS="detect_leaks=1"
+export LSAN_OPTIONS="suppressions=$top/tests/lsan.supp"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 bash scripts/setup.sh
-bash scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-ctest --test-dir build --output-on-failure -j "$(nproc)"
+CC=clang-14 CXX=clang++-14 bash scripts/build.sh build-asan "${CORVANE_SANITIZE_BUILD[@]}"
+ctest --test-dir build-asan --output-on-failure -j "$(nproc)"

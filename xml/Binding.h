@@ -9,13 +9,19 @@
 //   // in a header seen by every reader or writer of the record (e.g. data/GameRecords.h):
 //   CORVANE_XML_RECORD(Condition, "condition");      // 2nd argument: item name in lists, or nullptr
 //
-//   // in one .cpp:
+//   // in one .cpp, the record family's own (e.g. data/GameRecords.cpp):
 //   void pugi::XmlRecord<Condition>::Declare(pugi::MemberPuXmlBinding<Condition>& b) {
 //     b.AddElementMember("object", &Condition::object);
 //     b.AddElementMember("min_state", &Condition::min_state);
 //     b.AddElementMember("min_satate", &Condition::min_state);   // alternative name: declare again
 //     b.AddAttributeMember("event", &Condition::event);          // an attribute instead of a child
 //   }
+//   CORVANE_XML_RECORD_BINDING(Condition);   // the record's binding is compiled here, once
+//
+// Every other file only calls the binding: CORVANE_XML_RECORD tells the compiler it is compiled
+// elsewhere, so a record without its CORVANE_XML_RECORD_BINDING line fails to link with an
+// undefined pugi::GetBinding<Type>. A record declared by hand (a self record, below) adds
+// CORVANE_XML_EXTERN_BINDING(Type) after its XmlRecord to get the same.
 //
 // Other declarations available inside Declare:
 //   b.SetExtraValues(&TAction::extra);               // record keeps undeclared members (TXmlExtraValues)
@@ -523,11 +529,21 @@ StlContainerPuXmlBinding<X>& GetNamelessContainerBinding() {
 
 }  // namespace pugi
 
+// The binding of `Type` is compiled in another file (by CORVANE_XML_RECORD_BINDING there).
+#define CORVANE_XML_EXTERN_BINDING(Type) \
+    extern template pugi::PuXmlBinding<Type>& pugi::GetBinding<Type>(const Type*)
+
+// Compiles the binding of `Type`: once, in the .cpp that defines its Declare.
+#define CORVANE_XML_RECORD_BINDING(Type) \
+    template pugi::PuXmlBinding<Type>& pugi::GetBinding<Type>(const Type*)
+
 // Declares the XML binding of record `Type`; `ListItem` is the item element name of lists of it
-// (nullptr when it never sits in a list). Define `pugi::XmlRecord<Type>::Declare` in one .cpp.
+// (nullptr when it never sits in a list). Define `pugi::XmlRecord<Type>::Declare` in one .cpp
+// and put CORVANE_XML_RECORD_BINDING(Type) after it.
 #define CORVANE_XML_RECORD(Type, ListItem)                               \
     template <>                                                          \
     struct pugi::XmlRecord<Type> {                                       \
         static constexpr const char* kListItem = ListItem;               \
         static void Declare(pugi::MemberPuXmlBinding<Type>& b);          \
-    }
+    };                                                                   \
+    CORVANE_XML_EXTERN_BINDING(Type)

@@ -11,7 +11,7 @@ namespace {
 
 using Guard = std::lock_guard<std::recursive_mutex>;
 
-uint32_t ReadU32(const uint8_t* p) {
+uint32_t ReadHeaderU32(const uint8_t* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 
@@ -25,9 +25,9 @@ struct DibView {
     explicit DibView(const void* dib) {
         if (!dib) return;
         const auto* p = static_cast<const uint8_t*>(dib);
-        uint32_t header = ReadU32(p);
-        width = int32_t(ReadU32(p + 4));
-        int32_t h = int32_t(ReadU32(p + 8));
+        uint32_t header = ReadHeaderU32(p);
+        width = int32_t(ReadHeaderU32(p + 4));
+        int32_t h = int32_t(ReadHeaderU32(p + 8));
         if (width <= 0 || h == 0 || h == INT32_MIN || header < 12) {
             width = 0;
             return;

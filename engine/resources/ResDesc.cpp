@@ -20,8 +20,8 @@ ParticleFactory& Particles() {
     return factory;
 }
 
-void* FromHandle(uint32_t h) { return reinterpret_cast<void*>(uintptr_t(h)); }
-uint32_t ToHandle(void* p) { return uint32_t(reinterpret_cast<uintptr_t>(p)); }
+void* FromDescHandle(uint32_t h) { return reinterpret_cast<void*>(uintptr_t(h)); }
+uint32_t ToDescHandle(void* p) { return uint32_t(reinterpret_cast<uintptr_t>(p)); }
 
 void ApplySpriteParams(Sprite& s, const RSpriteParams& p) {
     s.SetColor(p.color);
@@ -69,29 +69,29 @@ std::unique_ptr<ResDesc> RTexture::Clone() const {
 }
 
 void* REffect::Get(ResourceManager*) {
-    if (!handle && engine_) handle = FromHandle(MakeEffectResource(*engine_, filename.c_str()));
+    if (!handle && engine_) handle = FromDescHandle(MakeEffectResource(*engine_, filename.c_str()));
     return handle;
 }
 void REffect::Free() {
-    if (handle && engine_) FreeEffectResource(*engine_, ToHandle(handle));
+    if (handle && engine_) FreeEffectResource(*engine_, ToDescHandle(handle));
     handle = nullptr;
 }
 
 void* RMusic::Get(ResourceManager*) {
-    if (!handle && engine_) handle = FromHandle(MakeMusicResource(*engine_, filename.c_str(), amplify));
+    if (!handle && engine_) handle = FromDescHandle(MakeMusicResource(*engine_, filename.c_str(), amplify));
     return handle;
 }
 void RMusic::Free() {
-    if (handle && engine_) FreeMusicResource(*engine_, ToHandle(handle));
+    if (handle && engine_) FreeMusicResource(*engine_, ToDescHandle(handle));
     handle = nullptr;
 }
 
 void* RStream::Get(ResourceManager*) {
-    if (!handle && engine_) handle = FromHandle(MakeStreamResource(*engine_, filename.c_str()));
+    if (!handle && engine_) handle = FromDescHandle(MakeStreamResource(*engine_, filename.c_str()));
     return handle;
 }
 void RStream::Free() {
-    if (handle && engine_) FreeStreamResource(*engine_, ToHandle(handle));
+    if (handle && engine_) FreeStreamResource(*engine_, ToDescHandle(handle));
     handle = nullptr;
 }
 

@@ -9,8 +9,8 @@
 namespace {
 
 bool InGroup(const ResDesc& d, int group) { return group == 0 || d.resgroup == group; }
-uint32_t ToHandle(void* p) { return uint32_t(reinterpret_cast<uintptr_t>(p)); }
-void* FromHandle(uint32_t h) { return reinterpret_cast<void*>(uintptr_t(h)); }
+uint32_t ToResHandle(void* p) { return uint32_t(reinterpret_cast<uintptr_t>(p)); }
+void* FromResHandle(uint32_t h) { return reinterpret_cast<void*>(uintptr_t(h)); }
 
 template <class T>
 std::unique_ptr<T> FileDesc(const char* name, int group) {
@@ -98,33 +98,33 @@ HTEXTURE ResourceManager::GetTexture(const char* name, int group) {
 
 HEFFECT ResourceManager::GetEffect(const char* name, int group) {
     if (!name) return 0;
-    if (ResDesc* d = FindResource(RES_EFFECT, name)) return ToHandle(d->Get(this));
+    if (ResDesc* d = FindResource(RES_EFFECT, name)) return ToResHandle(d->Get(this));
     HEFFECT h = engine_ ? MakeEffectResource(*engine_, name) : 0;
     if (!h) return 0;
     auto d = FileDesc<REffect>(name, group);
-    d->handle = FromHandle(h);
+    d->handle = FromResHandle(h);
     Add(RES_EFFECT, std::move(d));
     return h;
 }
 
 HMUSIC ResourceManager::GetMusic(const char* name, int group) {
     if (!name) return 0;
-    if (ResDesc* d = FindResource(RES_MUSIC, name)) return ToHandle(d->Get(this));
+    if (ResDesc* d = FindResource(RES_MUSIC, name)) return ToResHandle(d->Get(this));
     HMUSIC h = engine_ ? MakeMusicResource(*engine_, name, -1) : 0;
     if (!h) return 0;
     auto d = FileDesc<RMusic>(name, group);
-    d->handle = FromHandle(h);
+    d->handle = FromResHandle(h);
     Add(RES_MUSIC, std::move(d));
     return h;
 }
 
 HSTREAM ResourceManager::GetStream(const char* name, int group) {
     if (!name) return 0;
-    if (ResDesc* d = FindResource(RES_STREAM, name)) return ToHandle(d->Get(this));
+    if (ResDesc* d = FindResource(RES_STREAM, name)) return ToResHandle(d->Get(this));
     HSTREAM h = engine_ ? MakeStreamResource(*engine_, name) : 0;
     if (!h) return 0;
     auto d = FileDesc<RStream>(name, group);
-    d->handle = FromHandle(h);
+    d->handle = FromResHandle(h);
     Add(RES_STREAM, std::move(d));
     return h;
 }

@@ -67,6 +67,7 @@ void pugi::XmlRecord<Point>::Declare(pugi::MemberPuXmlBinding<Point>& b) {
     b.AddElementMember("x", &Point::x);
     b.AddElementMember("y", &Point::y);
 }
+CORVANE_XML_RECORD_BINDING(Point);
 
 void pugi::XmlRecord<Step>::Declare(pugi::MemberPuXmlBinding<Step>& b) {
     b.AddAttributeMember("event", &Step::event);
@@ -78,6 +79,7 @@ void pugi::XmlRecord<Step>::Declare(pugi::MemberPuXmlBinding<Step>& b) {
     b.AddElementMember("at", &Step::at);
     b.SetExtraValues(&Step::extra);
 }
+CORVANE_XML_RECORD_BINDING(Step);
 
 void pugi::XmlRecord<Node>::Declare(pugi::MemberPuXmlBinding<Node>& b) {
     b.AddElementMember("name", &Node::name);
@@ -91,6 +93,7 @@ void pugi::XmlRecord<Node>::Declare(pugi::MemberPuXmlBinding<Node>& b) {
     b.AddElementMember("queues", &Node::queues);
     b.AddNamelessListMember("groups", &Node::groups);
 }
+CORVANE_XML_RECORD_BINDING(Node);
 
 namespace {
 

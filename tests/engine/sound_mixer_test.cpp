@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kRate = 44100;
+constexpr int kMixRate = 44100;
 
 // Constant-level PCM: each sample holds level (-1 to 1), so the mixed level is easy to predict.
 std::shared_ptr<PcmData> Constant(int rate, int channels, double seconds, float level = 0.5f) {
@@ -21,14 +21,14 @@ std::shared_ptr<PcmData> Constant(int rate, int channels, double seconds, float 
 }
 
 std::vector<float> Pull(Mixer& m, double seconds) {
-    std::vector<float> out(static_cast<size_t>(seconds * kRate) * 2);
+    std::vector<float> out(static_cast<size_t>(seconds * kMixRate) * 2);
     m.MixFloat(out.data(), out.size() / 2);
     return out;
 }
 
 TEST(SoundMixer, HalfFrequencyAdvancesHalfAsFast) {
-    Mixer m(kRate);
-    m.AddPcmVoice(1, VoiceKind::Sample, Constant(kRate, 1, 1.0));
+    Mixer m(kMixRate);
+    m.AddPcmVoice(1, VoiceKind::Sample, Constant(kMixRate, 1, 1.0));
     m.SetFrequency(1, 22050);
     m.Play(1, true);
     Pull(m, 0.1);
@@ -38,7 +38,7 @@ TEST(SoundMixer, HalfFrequencyAdvancesHalfAsFast) {
 
 TEST(SoundMixer, SourceRateIsResampledToTheOutputRate) {
     // A 1 s sample at 22,050 Hz lasts 1 s of output at 44,100 Hz.
-    Mixer m(kRate);
+    Mixer m(kMixRate);
     m.AddPcmVoice(1, VoiceKind::Sample, Constant(22050, 2, 1.0));
     m.Play(1, true);
     Pull(m, 0.99);
@@ -55,8 +55,8 @@ TEST(SoundMixer, VolumeAndLinearPanSetChannelLevels) {
         {0.0f, 0.0f, 0.0f, 0.0f},   {0.4f, 0.25f, 0.15f, 0.2f},
     };
     for (const Case& c : cases) {
-        Mixer m(kRate);
-        m.AddPcmVoice(7, VoiceKind::Sample, Constant(kRate, 1, 0.5));
+        Mixer m(kMixRate);
+        m.AddPcmVoice(7, VoiceKind::Sample, Constant(kMixRate, 1, 0.5));
         m.SetVolume(7, c.volume);
         m.SetPan(7, c.pan);
         m.Play(7, true);
@@ -67,9 +67,9 @@ TEST(SoundMixer, VolumeAndLinearPanSetChannelLevels) {
 }
 
 TEST(SoundMixer, KindVolumeScalesItsVoicesOnly) {
-    Mixer m(kRate);
-    m.AddPcmVoice(1, VoiceKind::Sample, Constant(kRate, 1, 0.5, 0.25f));
-    m.AddPcmVoice(2, VoiceKind::Stream, Constant(kRate, 1, 0.5, 0.25f));
+    Mixer m(kMixRate);
+    m.AddPcmVoice(1, VoiceKind::Sample, Constant(kMixRate, 1, 0.5, 0.25f));
+    m.AddPcmVoice(2, VoiceKind::Stream, Constant(kMixRate, 1, 0.5, 0.25f));
     m.SetKindVolume(VoiceKind::Stream, 0.0f);
     m.Play(1, true);
     m.Play(2, true);
@@ -77,9 +77,9 @@ TEST(SoundMixer, KindVolumeScalesItsVoicesOnly) {
 }
 
 TEST(SoundMixer, LoopingVoiceWrapsAndPlainVoiceEnds) {
-    Mixer m(kRate);
-    m.AddPcmVoice(1, VoiceKind::Sample, Constant(kRate, 2, 0.01));  // 441 frames
-    m.AddPcmVoice(2, VoiceKind::Sample, Constant(kRate, 2, 0.01));
+    Mixer m(kMixRate);
+    m.AddPcmVoice(1, VoiceKind::Sample, Constant(kMixRate, 2, 0.01));  // 441 frames
+    m.AddPcmVoice(2, VoiceKind::Sample, Constant(kMixRate, 2, 0.01));
     m.SetLoop(1, true);
     m.Play(1, true);
     m.Play(2, true);
@@ -87,12 +87,12 @@ TEST(SoundMixer, LoopingVoiceWrapsAndPlainVoiceEnds) {
     EXPECT_EQ(m.State(1), VoiceState::Playing);
     EXPECT_EQ(m.State(2), VoiceState::Stopped);
     EXPECT_NEAR(out[2 * 4000], 0.5f, 1e-3);  // only the looping voice is heard after 441 frames
-    EXPECT_NEAR(m.Position(1), (4410 % 441) / double(kRate), 1e-4);
+    EXPECT_NEAR(m.Position(1), (4410 % 441) / double(kMixRate), 1e-4);
 }
 
 TEST(SoundMixer, PositionRoundTripsAndIsClamped) {
-    Mixer m(kRate);
-    m.AddPcmVoice(1, VoiceKind::Sample, Constant(kRate, 1, 2.0));
+    Mixer m(kMixRate);
+    m.AddPcmVoice(1, VoiceKind::Sample, Constant(kMixRate, 1, 2.0));
     const double cases[][2] = {{0.0, 0.0}, {0.5, 0.5}, {1.25, 1.25}, {2.0, 2.0}, {5.0, 2.0}, {-1.0, 0.0}};
     for (const auto& c : cases) {
         m.SetPosition(1, c[0]);
@@ -103,8 +103,8 @@ TEST(SoundMixer, PositionRoundTripsAndIsClamped) {
 }
 
 TEST(SoundMixer, SlideReachesItsTargetInItsTime) {
-    Mixer m(kRate);
-    m.AddPcmVoice(1, VoiceKind::Sample, Constant(kRate, 1, 2.0));
+    Mixer m(kMixRate);
+    m.AddPcmVoice(1, VoiceKind::Sample, Constant(kMixRate, 1, 2.0));
     m.Play(1, true);
     m.Slide(1, 500, 0.0f, 1.0f, 22050.0f);
     Pull(m, 0.25);
@@ -119,8 +119,8 @@ TEST(SoundMixer, SlideReachesItsTargetInItsTime) {
 }
 
 TEST(SoundMixer, SlideKeepsValuesGivenAsKeep) {
-    Mixer m(kRate);
-    m.AddPcmVoice(1, VoiceKind::Sample, Constant(kRate, 1, 1.0));
+    Mixer m(kMixRate);
+    m.AddPcmVoice(1, VoiceKind::Sample, Constant(kMixRate, 1, 1.0));
     m.SetVolume(1, 0.3f);
     m.SetPan(1, -0.2f);
     m.Play(1, true);
@@ -128,15 +128,15 @@ TEST(SoundMixer, SlideKeepsValuesGivenAsKeep) {
     Pull(m, 0.2);
     EXPECT_FLOAT_EQ(m.Volume(1), 0.3f);
     EXPECT_FLOAT_EQ(m.Pan(1), -0.2f);
-    EXPECT_FLOAT_EQ(m.Frequency(1), float(kRate));
+    EXPECT_FLOAT_EQ(m.Frequency(1), float(kMixRate));
 }
 
 TEST(SoundMixer, MixesInFloatAndClipsOnceAtTheOutput) {
     // +0.75 +0.75 -0.75 sums to 0.75; clipping per voice would have given 0.25.
-    Mixer m(kRate);
-    m.AddPcmVoice(1, VoiceKind::Sample, Constant(kRate, 2, 0.1, 0.75f));
-    m.AddPcmVoice(2, VoiceKind::Sample, Constant(kRate, 2, 0.1, 0.75f));
-    m.AddPcmVoice(3, VoiceKind::Sample, Constant(kRate, 2, 0.1, -0.75f));
+    Mixer m(kMixRate);
+    m.AddPcmVoice(1, VoiceKind::Sample, Constant(kMixRate, 2, 0.1, 0.75f));
+    m.AddPcmVoice(2, VoiceKind::Sample, Constant(kMixRate, 2, 0.1, 0.75f));
+    m.AddPcmVoice(3, VoiceKind::Sample, Constant(kMixRate, 2, 0.1, -0.75f));
     for (uint32_t id : {1u, 2u, 3u}) m.Play(id, true);
     std::vector<int16_t> pcm(200);
     m.Render(pcm.data(), 100);
@@ -147,8 +147,8 @@ TEST(SoundMixer, MixesInFloatAndClipsOnceAtTheOutput) {
 }
 
 TEST(SoundMixer, PausedOutputIsSilentAndHoldsPositions) {
-    Mixer m(kRate);
-    m.AddPcmVoice(1, VoiceKind::Sample, Constant(kRate, 1, 1.0));
+    Mixer m(kMixRate);
+    m.AddPcmVoice(1, VoiceKind::Sample, Constant(kMixRate, 1, 1.0));
     m.Play(1, true);
     m.PauseOutput();
     auto out = Pull(m, 0.1);
@@ -160,8 +160,8 @@ TEST(SoundMixer, PausedOutputIsSilentAndHoldsPositions) {
 }
 
 TEST(SoundMixer, PausedVoiceResumesWhereItStood) {
-    Mixer m(kRate);
-    m.AddPcmVoice(1, VoiceKind::Sample, Constant(kRate, 1, 1.0));
+    Mixer m(kMixRate);
+    m.AddPcmVoice(1, VoiceKind::Sample, Constant(kMixRate, 1, 1.0));
     m.Play(1, true);
     Pull(m, 0.1);
     m.Pause(1);

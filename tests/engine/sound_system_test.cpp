@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kRate = 44100;
+constexpr int kSystemRate = 44100;
 
 // A sound system without output whose files come from a map and whose errors are recorded.
 struct SoundSystemFixture : ::testing::Test {
@@ -28,14 +28,14 @@ struct SoundSystemFixture : ::testing::Test {
         nullptr}};
 
     void SetUp() override {
-        files["click.wav"] = testfix::MakeWav(kRate, 1, 16, kRate);  // 1 s
+        files["click.wav"] = testfix::MakeWav(kSystemRate, 1, 16, kSystemRate);  // 1 s
         files["tune.mod"] = testfix::MakeMod(2);
         files["bad.wav"] = {'n', 'o', 'p', 'e'};
-        ASSERT_TRUE(sound.Init(kRate, SoundOutput::Pull));
+        ASSERT_TRUE(sound.Init(kSystemRate, SoundOutput::Pull));
     }
 
     void Pull(double seconds) {
-        std::vector<int16_t> pcm(static_cast<size_t>(seconds * kRate) * 2);
+        std::vector<int16_t> pcm(static_cast<size_t>(seconds * kSystemRate) * 2);
         sound.GetMixer()->Render(pcm.data(), pcm.size() / 2);
     }
 };
@@ -214,7 +214,7 @@ TEST(SoundSystemSilent, LoadsAnswerTheDummyHandleAndPlaysFail) {
         b = testfix::MakeWav(22050, 1, 16, 100);
         return true;
     }, nullptr, nullptr});
-    ASSERT_TRUE(sound.Init(kRate, SoundOutput::Silent));
+    ASSERT_TRUE(sound.Init(kSystemRate, SoundOutput::Silent));
     EXPECT_TRUE(sound.Silent());
     EXPECT_EQ(sound.Effect_Load("a.wav"), kSilentHandle);
     EXPECT_EQ(sound.Effect_LoadMulti("a.wav"), kSilentHandle);
@@ -244,7 +244,7 @@ TEST(SoundSystemSilent, WithoutInitEveryLoadAnswersZero) {
 TEST(SoundSystemSilent, DummyDriverDeviceOpensOrFallsBackSilent) {
     // With SDL_AUDIODRIVER=dummy a device opens; without any driver the system runs silent.
     SoundSystem sound;
-    ASSERT_TRUE(sound.Init(kRate, SoundOutput::Device));
+    ASSERT_TRUE(sound.Init(kSystemRate, SoundOutput::Device));
     EXPECT_TRUE(sound.Loaded());
     sound.Done();
     EXPECT_FALSE(sound.Loaded());

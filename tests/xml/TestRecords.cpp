@@ -10,6 +10,7 @@ void pugi::XmlRecord<engVector>::Declare(pugi::MemberPuXmlBinding<engVector>& b)
     b.AddElementMember("x", &engVector::x);
     b.AddElementMember("y", &engVector::y);
 }
+CORVANE_XML_RECORD_BINDING(engVector);
 
 void pugi::XmlRecord<Condition>::Declare(pugi::MemberPuXmlBinding<Condition>& b) {
     b.AddElementMember("object", &Condition::object);
@@ -18,6 +19,7 @@ void pugi::XmlRecord<Condition>::Declare(pugi::MemberPuXmlBinding<Condition>& b)
     b.AddElementMember("max_state", &Condition::max_state);
     b.AddElementMember("max_satate", &Condition::max_state);
 }
+CORVANE_XML_RECORD_BINDING(Condition);
 
 void pugi::XmlRecord<Rect>::Declare(pugi::MemberPuXmlBinding<Rect>& b) {
     b.AddElementMember("left", &Rect::left);
@@ -25,18 +27,21 @@ void pugi::XmlRecord<Rect>::Declare(pugi::MemberPuXmlBinding<Rect>& b) {
     b.AddElementMember("right", &Rect::right);
     b.AddElementMember("bottom", &Rect::bottom);
 }
+CORVANE_XML_RECORD_BINDING(Rect);
 
 void pugi::XmlRecord<Action>::Declare(pugi::MemberPuXmlBinding<Action>& b) {
     b.AddAttributeMember("event", &Action::event);
     b.AddElementMember("type", &Action::type);
     b.SetExtraValues(&Action::extra);
 }
+CORVANE_XML_RECORD_BINDING(Action);
 
 void pugi::XmlRecord<Tween>::Declare(pugi::MemberPuXmlBinding<Tween>& b) {
     b.AddElementMember("delay", &Tween::delay);
     b.AddElementMember("duration", &Tween::duration);
     b.AddElementMember("type", &Tween::type);
 }
+CORVANE_XML_RECORD_BINDING(Tween);
 
 void pugi::XmlRecord<Game>::Declare(pugi::MemberPuXmlBinding<Game>& b) {
     b.AddElementMember("actions", &ActionHolder::actions);
@@ -57,11 +62,13 @@ void pugi::XmlRecord<Game>::Declare(pugi::MemberPuXmlBinding<Game>& b) {
     b.AddNamelessListMember("answers", &Game::answers);
     b.AddNamelessListMember("groups", &Game::groups);
 }
+CORVANE_XML_RECORD_BINDING(Game);
 
 void pugi::XmlRecord<Cast>::Declare(pugi::MemberPuXmlBinding<Cast>& b) {
     b.AddAttributeMember("object", &Cast::object);
     b.AddAttributeMember("n", &Cast::n);
 }
+CORVANE_XML_RECORD_BINDING(Cast);
 
 void pugi::XmlRecord<Item>::Declare(pugi::MemberPuXmlBinding<Item>& b) {
     b.AddAttributeMember("id", &Item::id);
@@ -70,12 +77,14 @@ void pugi::XmlRecord<Item>::Declare(pugi::MemberPuXmlBinding<Item>& b) {
     b.AddElementMember("enabled", &Item::enabled);
     b.AddElementMember("at", &Item::at);
 }
+CORVANE_XML_RECORD_BINDING(Item);
 
 void pugi::XmlRecord<Volume>::Declare(pugi::SelfPuXmlBinding<Volume>& b) {
     b.AddAttributeMember("reduce_speed", &Volume::reduce_speed);
     b.AddAttributeMember("restore_speed", &Volume::restore_speed);
     b.SetSelfMember(&Volume::value);
 }
+CORVANE_XML_RECORD_BINDING(Volume);
 
 std::string XmlTestRaw(const pugi::xml_node& node) {
     std::ostringstream text;

@@ -98,6 +98,7 @@ template <>
 struct pugi::XmlRecord<xmltest::Volume> {
     static void Declare(pugi::SelfPuXmlBinding<xmltest::Volume>& b);
 };
+CORVANE_XML_EXTERN_BINDING(xmltest::Volume);
 
 // Whole document text without declaration or indentation.
 std::string XmlTestRaw(const pugi::xml_node& node);

@@ -34,6 +34,7 @@ void pugi::XmlRecord<Sample>::Declare(pugi::MemberPuXmlBinding<Sample>& b) {
     b.AddElementMember("actions", &Sample::actions);  // a member of the base struct
     b.SetExtraValues(&Sample::extra);
 }
+CORVANE_XML_RECORD_BINDING(Sample);
 
 TEST(XmlDeclaration, ReadsWritesAndKeepsUndeclaredMembers) {
     pugi::xml_document doc;

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Runs each fuzz target of the sanitizer build (build-asan, made by scripts/test.sh) for a short
+# bounded time from its committed seeds, two at a time. Fails when a target is missing or crashes.
+set -euo pipefail
+top="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$top"
+
+fuzz_seconds="${FUZZ_SECONDS:-5}"
+export ASAN_OPTIONS="detect_leaks=1"
+export LSAN_OPTIONS="suppressions=$top/tests/lsan.supp"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+# fuzz_one NAME: runs one target; its outcome goes to build-asan/fuzz-NAME.result.
+fuzz_one() {
+    local name="$1" bin="build-asan/fuzz/fuzz_$1" corpus
+    if [ ! -x "$bin" ]; then
+        echo "fuzz target missing: $name" > "build-asan/fuzz-$name.result"; return
+    fi
+    corpus="$(mktemp -d)"
+    cp -r "fuzz/$name/seeds/." "$corpus/" 2>/dev/null || true
+    echo "fuzzing $name for ${fuzz_seconds}s"
+    if SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+         "$bin" -max_total_time="$fuzz_seconds" -rss_limit_mb=4096 -print_final_stats=0 \
+         -artifact_prefix="build-asan/fuzz-$name-" "$corpus" > "build-asan/fuzz-$name.log" 2>&1; then
+        : > "build-asan/fuzz-$name.result"
+    else
+        { echo "fuzz target $name found a crash:"; tail -n 60 "build-asan/fuzz-$name.log"; } \
+            > "build-asan/fuzz-$name.result"
+    fi
+    rm -rf "$corpus"
+}
+
+names=()
+while read -r name; do
+    case "$name" in ""|\#*) continue ;; esac
+    names+=("$name")
+done < fuzz/targets.txt
+
+running=0
+for name in "${names[@]}"; do
+    rm -f "build-asan/fuzz-$name.result"
+    fuzz_one "$name" &
+    running=$((running + 1))
+    if [ "$running" -ge 2 ]; then wait -n; running=$((running - 1)); fi
+done
+wait
+
+status=0
+for name in "${names[@]}"; do
+    if [ ! -f "build-asan/fuzz-$name.result" ]; then
+        echo "fuzz target $name did not finish"; status=1
+    elif [ -s "build-asan/fuzz-$name.result" ]; then
+        cat "build-asan/fuzz-$name.result"; status=1
+    fi
+done
+[ "$status" -eq 0 ] && echo "fuzz smoke runs: all passed (${#names[@]} targets)"
+exit "$status"

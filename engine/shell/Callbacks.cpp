@@ -159,7 +159,7 @@ namespace {
 
 // Step 1: the back buffer as it was presented last, saved before anything is drawn. The folder is
 // in the player's data folder: nothing is written into the game folder.
-void SaveRequestedScreenshot() {
+void SavePlayerScreenshot() {
     const std::string folder = shell::DefaultGamePath() + "/ScreenShots";
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
@@ -225,7 +225,7 @@ bool RenderFunc() {
     AppServices& services = GetAppServices();
     if (g_bScreenshotRequested) {
         Step("screenshot");
-        SaveRequestedScreenshot();
+        SavePlayerScreenshot();
     }
     const bool dim = services.DimValue();
     const bool hint = services.HintReady();

@@ -7,6 +7,7 @@
 
 #include "data/Vocabulary.h"
 #include "gui/BackGround.h"
+#include "gui/TextBox.h"
 #include "gui/XDialog.h"
 
 namespace {
@@ -25,6 +26,7 @@ struct GuiClassEntry {
 const GuiClassEntry kGuiClasses[] = {
     {"CBackGround", &MakeGuiControl<CBackGround>},
     {"CXDialog", &MakeGuiControl<CXDialog>},
+    {"CTextBox", &MakeGuiControl<CTextBox>},
 };
 
 // Classes made by GUI type (GuiTypeNames index); null for a class not built yet.
@@ -44,7 +46,7 @@ CBaseGui* (*const kGuiTypes[])() = {
     nullptr,                    // 12 "IterateGuiObjectContainer": IterateGuiObjectContainerCtr
     nullptr,                    // 13 "ClickIterateGuiObject": CClickIterateGuiObject
     nullptr,                    // 14 "Box": CBox
-    nullptr,                    // 15 "TextBox": CTextBox
+    &MakeGuiControl<CTextBox>,  // 15 "TextBox": CTextBox
     nullptr,                    // 16 "ImageBox": CImageBox
     nullptr,                    // 17 "HintBox": CHintBox
     nullptr,                    // 18 "ParticleControllerStatusCheck": CParticleControllerStatusCheck

@@ -113,8 +113,8 @@ void CTextBox::LayoutText() {
     in.text = text;
     in.right = static_cast<float>(layoutBounds.right);
     in.bottom = static_cast<float>(layoutBounds.bottom);
-    in.scaleX = scale.x;
-    in.scaleY = scale.y;
+    in.scaleX = scale.x * guiScale.x;
+    in.scaleY = scale.y * guiScale.y;
     in.lineHeight = lineHeight;
     in.textScale = textScale;
     in.multiline = (styleFlags & kGuiStyleMultiline) != 0;
@@ -184,7 +184,7 @@ void CTextBox::Update(float dt) {
 
 void CTextBox::Render() {
     CBaseGui::Render();
-    const float kx = textScale * scale.x, ky = textScale * scale.y;
+    const float kx = textScale * scale.x * guiScale.x, ky = textScale * scale.y * guiScale.y;
     const uint8_t alphaLimit = static_cast<uint8_t>(static_cast<float>(alpha) * textAlpha / 255);
     int m = 0;
     for (TextBoxLine& line : lines) {

@@ -27,6 +27,8 @@ public:
     void SetText(const std::wstring& t) override;
     void SetFont(const std::string& f) override;
     void SetStyle(const std::string& style) override { SetStyleFlags(style); }
+    void SetTextColor(uint32_t c) override { SetColor(c); }
+    void SetTextColorHex(const std::string& hex) override { SetColorText(hex); }
 
     void ClearText();
     uint32_t GetColor() const { return colour; }

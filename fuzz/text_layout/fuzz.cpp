@@ -1,5 +1,6 @@
 // Arbitrary text laid out in text boxes of random sizes: colour runs, tag sections, forced
-// breaks, wrapping by symbol and single-line boxes; each line is then coloured by its runs.
+// breaks, wrapping by symbol and single-line boxes; each line is then coloured by its runs; the
+// same text is read as the text control's colour tags.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -9,6 +10,7 @@
 #include "engine/system/Engine.h"
 #include "fuzz/MemoryFileEngine.h"
 #include "gui/BitmapFontText.h"
+#include "gui/ColorTags.h"
 #include "gui/TextBoxLayout.h"
 
 namespace {
@@ -57,5 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (const TextColorSpan& span : laid.spans) line.SetRangeColor(span.start, span.end, span.colour, span.tag);
         for (int i = -1; i <= static_cast<int>(laid.text.size()); ++i) (void)line.GetRangeName(i);
     }
+    std::vector<ColorRange> ranges;
+    const std::wstring shown = ParseColorTags(in.text, ranges);
+    for (const ColorRange& r : ranges)
+        if (r.first > r.last + 1 || r.last >= static_cast<int>(shown.size())) __builtin_trap();
     return 0;
 }

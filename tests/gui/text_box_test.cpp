@@ -2,9 +2,12 @@
 // clock, clones with lines of their own, and the glyphs of a coloured paragraph as drawn.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <memory>
 #include <sstream>
 
+#include "core/ScreenTransform.h"
 #include "data/GameParamsGlobal.h"
 #include "engine/gfx/RecordingDevice.h"
 #include "gui/TextBox.h"
@@ -123,6 +126,45 @@ TEST_F(TextBoxFixture, TypewriterDrawsOnlyRevealedGlyphs) {
     EXPECT_EQ(DrawnColours(*box).size(), 3u);
     box->UpdateInput(1);
     EXPECT_EQ(DrawnColours(*box).size(), 4u);
+}
+
+TEST_F(TextBoxFixture, CentredColouredParagraphGlyphsLandWhereLaidOut) {
+    auto box = Box(65, 200);
+    box->horizontalAlign = 1;
+    box->position = {100, 50};
+    box->SetText(L"aa #FFFF0000*bb cc* dd");  // "aa bb" (45 wide), "cc dd"
+    ASSERT_EQ(box->GetLineCount(), 2);
+    device->draws.clear();
+    ASSERT_TRUE(engine->Gfx_BeginScene());
+    box->Render();
+    engine->Gfx_EndScene();
+    std::vector<std::array<float, 2>> corners;
+    std::vector<uint32_t> colours;
+    for (const RecordedDraw& d : device->draws)
+        for (size_t q = 0; q + 3 < d.vertices.size(); q += 4) {
+            corners.push_back({d.vertices[q].x, d.vertices[q].y});
+            colours.push_back(d.vertices[q].col);
+        }
+    const CScreenTransform& view = GetScreenTransform();
+    std::vector<std::array<float, 2>> expected;
+    std::vector<uint32_t> expectedColours;
+    const uint32_t white = 0xFFFFFFFF, red = 0xFFFF0000;
+    for (int l = 0; l < 2; ++l) {
+        const TextBoxLine& line = box->lines[l];
+        EXPECT_EQ(line.x, std::floor((65 - 45 / 1.001f) / 2));
+        EXPECT_EQ(line.y, 20.0f * l);
+        for (const CBitmapFontText::Glyph& g : line.text->Glyphs()) {
+            engVector p = view.DesignToScreen({100 + line.x + g.x, 50 + line.y});
+            expected.push_back({p.x, p.y});
+        }
+    }
+    for (uint32_t c : {white, white, white, red, red, red, red, white, white, white}) expectedColours.push_back(c);
+    ASSERT_EQ(corners.size(), expected.size());
+    for (size_t i = 0; i < corners.size(); ++i) {
+        EXPECT_NEAR(corners[i][0], expected[i][0], 1e-3) << i;
+        EXPECT_NEAR(corners[i][1], expected[i][1], 1e-3) << i;
+    }
+    EXPECT_EQ(colours, expectedColours);
 }
 
 TEST_F(TextBoxFixture, LoadsItsParametersAndClonesItsOwnLines) {

@@ -40,7 +40,11 @@ int ButtonLabelLookOfType(const char* type) {
 }  // namespace
 
 void CButtonLabel::EnsureLabel(const CBaseGui& button) {
-    if (!label_) label_ = new CTextBox();
+    if (!label_)
+        label_ = std::shared_ptr<CTextBox>(new CTextBox(), [](CTextBox* label) {
+            label->Release();
+            delete label;
+        });
     label_->position = button.position;
     label_->layoutBounds.right = button.layoutBounds.right;
     label_->layoutBounds.bottom = button.layoutBounds.bottom;

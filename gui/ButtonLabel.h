@@ -4,13 +4,13 @@
 // drawn over the button at its offset with the button's alpha and scale.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <pugixml.hpp>
 
-#include "core/RefCounter.h"
 #include "engine/util/engVector.h"
 #include "gui/TextBox.h"
 
@@ -44,6 +44,7 @@ public:
     void Render(const CBaseGui& button, bool hiddenWhenDisabled, int state);
 
     CTextBox* Label() const { return label_.get(); }
+    long LabelUsers() const { return label_.use_count(); }
     bool KeepsOwnScale() const { return ownScale_; }
 
     engVector offset;
@@ -54,6 +55,8 @@ private:
     void ReadFontElement(const pugi::xml_node& child);
     void Finish(const std::string& token, int state);
 
-    intrusive_ptr<CTextBox> label_;  // counted: a button's clones hold the same label
+    // A control keeps its own count and is never freed by counted pointers, so the button's
+    // clones share the label here and the last one releases and deletes it.
+    std::shared_ptr<CTextBox> label_;
     bool ownScale_ = false;            // "text_scale" given: the button's scale is not applied
 };

@@ -149,10 +149,9 @@ TEST_F(LabelFixture, TextWithoutALabelAndSharedByCopies) {
     Read(R"(<btn_text token="TOKEN"/>)");
     ASSERT_NE(label.Label(), nullptr);
     EXPECT_EQ(label.Label()->text, L"TOKEN");
-    const int32_t counted = label.Label()->count;
     CButtonLabel copy = label;
     EXPECT_EQ(copy.Label(), label.Label());
-    EXPECT_EQ(label.Label()->count, counted + 1);
+    EXPECT_EQ(label.LabelUsers(), 2);
     copy.SetText(L"shared");
     EXPECT_EQ(label.Label()->text, L"shared");
     label.Render(button, true, 4);  // hidden when disabled: nothing drawn, nothing changed

@@ -187,9 +187,10 @@ TEST_F(TextBoxFixture, LoadsItsParametersAndClonesItsOwnLines) {
     ASSERT_EQ(copy->GetLineCount(), 1);
     EXPECT_NE(copy->GetLine(0), box->GetLine(0));
     EXPECT_EQ(copy->GetLine(0)->Colours()[0], 0xFF112233u);
-    box.reset();
+    box->ClearText();  // the source's lines go; the clone keeps its own
     EXPECT_EQ(DrawnColours(*copy).size(), 2u);
     copy->Release();
+    delete copy;
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 
 #include "data/Vocabulary.h"
 #include "gui/BackGround.h"
+#include "gui/EditField.h"
+#include "gui/Text.h"
+#include "gui/TextBox.h"
 #include "gui/XDialog.h"
 
 namespace {
@@ -25,6 +28,9 @@ struct GuiClassEntry {
 const GuiClassEntry kGuiClasses[] = {
     {"CBackGround", &MakeGuiControl<CBackGround>},
     {"CXDialog", &MakeGuiControl<CXDialog>},
+    {"CTextBox", &MakeGuiControl<CTextBox>},
+    {"CText", &MakeGuiControl<CText>},
+    {"CEditField", &MakeGuiControl<CEditField>},
 };
 
 // Classes made by GUI type (GuiTypeNames index); null for a class not built yet.
@@ -34,9 +40,9 @@ CBaseGui* (*const kGuiTypes[])() = {
     &MakeGuiControl<CXDialog>,  // 2 "Dialog": CXDialog
     nullptr,                    // 3 "CheckBox": CCheckBox
     nullptr,                    // 4 "StatusCheck": CStatusCheck
-    nullptr,                    // 5 "Text": CText
+    &MakeGuiControl<CText>,     // 5 "Text": CText
     nullptr,                    // 6 "ListBox": CBaseListBox
-    nullptr,                    // 7 "Edit": CEditField
+    &MakeGuiControl<CEditField>,  // 7 "Edit": CEditField
     nullptr,                    // 8 "RichText": CRichText
     nullptr,                    // 9 "MultiElement": CMultiElement
     nullptr,                    // 10 "Palette": CXPalette
@@ -44,7 +50,7 @@ CBaseGui* (*const kGuiTypes[])() = {
     nullptr,                    // 12 "IterateGuiObjectContainer": IterateGuiObjectContainerCtr
     nullptr,                    // 13 "ClickIterateGuiObject": CClickIterateGuiObject
     nullptr,                    // 14 "Box": CBox
-    nullptr,                    // 15 "TextBox": CTextBox
+    &MakeGuiControl<CTextBox>,  // 15 "TextBox": CTextBox
     nullptr,                    // 16 "ImageBox": CImageBox
     nullptr,                    // 17 "HintBox": CHintBox
     nullptr,                    // 18 "ParticleControllerStatusCheck": CParticleControllerStatusCheck

@@ -54,6 +54,10 @@ BitmapGlyph::~BitmapGlyph() { delete sprite; }
 BitmapFont::BitmapFont(const char* path) : engine_(CreateEngine(ENGINE_VERSION)) { Load(path); }
 
 BitmapFont::~BitmapFont() {
+    // A user detaches itself while being told, so walk a copy.
+    std::set<BitmapFontUser*> told = users;
+    for (BitmapFontUser* user : told) user->OnFontReleased(this);
+    users.clear();
     Clear();
     if (engine_) engine_->Release();
 }

@@ -11,8 +11,17 @@
 
 #include "engine/system/EngineTypes.h"
 
+class BitmapFont;
 class Engine;
 class Sprite;
+
+// A text laid out over a bitmap font; the font tells it when the font goes away.
+class BitmapFontUser {
+public:
+    virtual ~BitmapFontUser() = default;
+    // The font is being destroyed: drop every reference to it.
+    virtual void OnFontReleased(BitmapFont* font) = 0;
+};
 
 struct BitmapGlyph {
     BitmapGlyph() = default;
@@ -48,10 +57,10 @@ public:
     float ScaleValue(float value, bool vertical) const { return value * (vertical ? base : lineHeight); }
     void SetDrawColor(uint32_t c) { drawColor = c; }
     uint32_t GetDrawColor() const { return drawColor; }
-    void AddUser(void* text) {
+    void AddUser(BitmapFontUser* text) {
         if (text) users.insert(text);
     }
-    void RemoveUser(void* text) {
+    void RemoveUser(BitmapFontUser* text) {
         if (text) users.erase(text);
     }
 
@@ -60,7 +69,7 @@ public:
     std::vector<HTEXTURE> pages;  // owned
     std::map<uint32_t, std::unique_ptr<BitmapGlyph>> glyphs;
     std::string path;
-    std::set<void*> users;
+    std::set<BitmapFontUser*> users;  // told on destruction
     uint32_t drawColor = 0xFFFFFFFF;
     std::map<uint32_t, std::map<uint32_t, int>> kernings;
 

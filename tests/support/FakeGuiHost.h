@@ -45,7 +45,10 @@ struct FakeGuiHost : IGuiHost {
         animationId = -1;
     }
 
+    bool ColourResetHolds(const std::string& name) override { return colourResets.count(name) > 0; }
+
     float mouseX = 0, mouseY = 0;
+    std::set<std::string> colourResets;  // the reset set of the active save location
     bool cheat = false;
     bool released = false;
     std::set<std::string> animationNames;

@@ -1,0 +1,210 @@
+#include "gui/TextBox.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/Angles.h"
+#include "core/Motion.h"
+#include "data/GameParamsGlobal.h"
+#include "engine/text/Localization.h"
+#include "gui/TextBoxLayout.h"
+
+CTextBox::CTextBox() { guiType = 15; }
+
+CTextBox::~CTextBox() { lines.clear(); }
+
+void CTextBox::CopyTextBoxSettings(const CTextBox& s) {
+    fontObject = s.fontObject;
+    spriteOffset = s.spriteOffset;
+    runningEffect = s.runningEffect;
+    configuredEffect = s.configuredEffect;
+    visibleCharacters = s.visibleCharacters;
+    velocity = s.velocity;
+    effectTime = s.effectTime;
+    effectClock = s.effectClock;
+    colour = s.colour;
+    lineHeight = s.lineHeight;
+    textScale = s.textScale;
+    effectVector = s.effectVector;
+    disappearDelay = s.disappearDelay;
+    disappearSpeed = s.disappearSpeed;
+    textAlpha = s.textAlpha;
+}
+
+CBaseGui* CTextBox::Clone() {
+    auto* copy = new CTextBox();
+    copy->CopyFrom(*this);
+    copy->CopyTextBoxSettings(*this);
+    copy->LayoutText();  // its own lines, never the source's
+    CopyChildrenTo(copy);
+    return copy;
+}
+
+void CTextBox::CloneWithName(const char* cloneName, CBaseGui** clone) {
+    if (!clone) return;
+    if (!*clone) {
+        auto* copy = new CTextBox();
+        copy->CopyFrom(*this);
+        copy->CopyTextBoxSettings(*this);
+        if (cloneName) copy->name = cloneName;
+        copy->LayoutText();
+        CopyChildrenTo(copy);
+        *clone = copy;
+    }
+    CBaseGui::CloneWithName(cloneName, clone);
+}
+
+bool CTextBox::LoadParams() {
+    CBaseGui::LoadParams();
+    if (std::string v = GetParamValue("font"); !v.empty()) SetFont(v);
+    spriteOffset = {static_cast<float>(std::atof(GetParamValue("text_dx").c_str())),
+                    static_cast<float>(std::atof(GetParamValue("text_dy").c_str()))};
+    if (std::string v = GetParamValue("time_effect"); !v.empty()) effectTime = static_cast<float>(std::atof(v.c_str()));
+    if (std::string v = GetParamValue("base_velocity"); !v.empty()) velocity = static_cast<float>(std::atof(v.c_str()));
+    if (std::string v = GetParamValue("text_effect"); !v.empty()) {
+        int e = std::atoi(v.c_str());
+        if (e >= 0 && e <= 5) configuredEffect = e;
+    }
+    effectVector.y = static_cast<float>(std::atof(GetParamValue("base_y").c_str()));
+    effectVector.x = static_cast<float>(std::atof(GetParamValue("base_x").c_str()));
+    SetState(0);
+    SetColorText(GetParamValue("color"));
+    if (std::string v = GetParamValue("text_scale"); !v.empty()) textScale = static_cast<float>(std::atof(v.c_str()));
+    if (std::string v = GetParamValue("line_height"); !v.empty()) lineHeight = static_cast<float>(std::atof(v.c_str()));
+    if (std::string v = GetParamValue("default_text"); !v.empty()) SetText(GetLocalization().GetText(v.c_str()));
+    return true;
+}
+
+void CTextBox::SetText(const std::wstring& t) {
+    if (t == text && !lines.empty()) return;
+    text = t;
+    LayoutText();
+    effectClock = 0;
+    runningEffect = configuredEffect;
+}
+
+void CTextBox::ClearText() {
+    text.clear();
+    LayoutText();
+}
+
+void CTextBox::SetFont(const std::string& f) {
+    if (f == font) return;
+    font = f;
+    fontObject = ::GetFont(f.c_str());
+    LayoutText();
+}
+
+void CTextBox::SetColor(uint32_t c) {
+    if (c == colour) return;
+    colour = c;
+    for (TextBoxLine& line : lines) line.text->ReplaceColor(c);
+}
+
+void CTextBox::SetColorText(const std::string& hex) {
+    if (hex.empty()) return;
+    SetColor(static_cast<uint32_t>(std::strtoul(hex.c_str(), nullptr, 16)));
+}
+
+void CTextBox::LayoutText() {
+    lines.clear();
+    TextBoxLayoutInput in;
+    in.font = fontObject;
+    in.text = text;
+    in.right = static_cast<float>(layoutBounds.right);
+    in.bottom = static_cast<float>(layoutBounds.bottom);
+    in.scaleX = scale.x * guiScale.x;
+    in.scaleY = scale.y * guiScale.y;
+    in.lineHeight = lineHeight;
+    in.textScale = textScale;
+    in.multiline = (styleFlags & kGuiStyleMultiline) != 0;
+    in.wrapBySymbol = GameParams().textbox_wrap_strings_by_symbol;
+    in.horizontalAlign = horizontalAlign;
+    in.verticalAlign = verticalAlign;
+    in.rotation = rotation;
+    for (TextBoxLaidLine& laid : LayOutTextBox(in)) {
+        TextBoxLine line;
+        line.x = laid.x;
+        line.y = laid.y;
+        line.text = std::make_unique<CBitmapFontText>(fontObject, laid.text);
+        line.text->ReplaceColor(colour);
+        for (const TextColorSpan& span : laid.spans)
+            line.text->SetRangeColor(span.start, span.end, span.colour, span.tag);
+        lines.push_back(std::move(line));
+    }
+}
+
+engVector CTextBox::GetTextSize() const {
+    engVector size;
+    for (const TextBoxLine& line : lines) {
+        size.x = std::max(size.x, line.text->Width());
+        size.y += line.text->LineHeight();
+    }
+    return size;
+}
+
+CBitmapFontText* CTextBox::GetLine(int index) const {
+    if (index < 0 || index >= GetLineCount()) return nullptr;
+    return lines[index].text.get();
+}
+
+int CTextBox::CountCharacters() const {
+    int n = 0;
+    for (const TextBoxLine& line : lines) n += static_cast<int>(line.text->GetText().size());
+    return n;
+}
+
+void CTextBox::GetLaidOutText(std::wstring& out) const {
+    out.clear();
+    for (const TextBoxLine& line : lines) out += line.text->GetText();
+}
+
+float CTextBox::EffectPercent() const {
+    float f = 1;
+    int count = CountCharacters();
+    if (velocity != 0 && count != 0) f = velocity / static_cast<float>(count);
+    return effectClock * 100 / (effectTime + 0.00001f) * f;
+}
+
+void CTextBox::UpdateInput(float dt) {
+    CBaseGui::UpdateInput(dt);
+    if (runningEffect < 1 || runningEffect > 5) return;
+    effectClock += dt;
+    float p = EffectPercent();
+    if (runningEffect >= 2) visibleCharacters = static_cast<int>(static_cast<float>(CountCharacters()) * p / 100);
+    if (p >= 100) runningEffect = 0;
+}
+
+void CTextBox::Update(float dt) {
+    CBaseGui::Update(dt);
+    disappearDelay -= dt;
+    if (disappearDelay < 0) ApproachValue(textAlpha, 0, disappearSpeed, &dt);
+    for (TextBoxLine& line : lines) line.text->UpdateUnderline(dt);
+}
+
+void CTextBox::Render() {
+    CBaseGui::Render();
+    const float kx = textScale * scale.x * guiScale.x, ky = textScale * scale.y * guiScale.y;
+    const uint8_t alphaLimit = static_cast<uint8_t>(static_cast<float>(alpha) * textAlpha / 255);
+    int m = 0;
+    for (TextBoxLine& line : lines) {
+        CBitmapFontText& t = *line.text;
+        const int count = static_cast<int>(t.GetText().size());
+        engVector origin{position.x + line.x * kx, position.y + line.y * ky};
+        if (runningEffect == 1) {
+            float q = effectClock / (effectTime + 0.00001f);
+            origin.x += (1 - q) * t.Width() / 2;
+            t.Render(origin, rotation, kx, ky, &alphaLimit, &q);
+        } else {
+            origin = RotatePoint(origin, position, -rotation);
+            if (runningEffect == 0) {
+                t.Render(origin, rotation, kx, ky, &alphaLimit);
+            } else if (m <= visibleCharacters) {
+                t.motionMode = runningEffect >= 3 ? runningEffect : 0;
+                t.wobble = runningEffect >= 3 ? effectVector : engVector{0, 0};
+                t.Render(origin, rotation, kx, ky, &alphaLimit, nullptr, visibleCharacters - m);
+            }
+        }
+        m += count;
+    }
+}

@@ -1,0 +1,134 @@
+// The text line over a list font: layout, range colours and names, the reset colour, the glyph
+// limit, the per-draw phase and the font going away, drawn through the recording device.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/gfx/RecordingDevice.h"
+#include "gui/BitmapFontText.h"
+#include "tests/gui/GuiTestSupport.h"
+
+namespace {
+
+// A advances 8, B 9, C 10; "?" has no glyph.
+constexpr const char* kLineFont = R"(<font>
+  <common lineHeight="20" base="16"/>
+  <pages><page id="0" file="fonts/page.png"/></pages>
+  <chars>
+    <char id="65" x="0" y="0" width="8" height="10" xadvance="8" page="0"/>
+    <char id="66" x="8" y="0" width="8" height="10" xadvance="9" page="0"/>
+    <char id="67" x="16" y="0" width="8" height="10" xadvance="10" page="0"/>
+  </chars>
+</font>)";
+
+struct LineFixture : GuiFixture {
+    void SetUp() override {
+        GuiFixture::SetUp();
+        WritePng("fonts/page.png", 32, 16);
+        Write("fonts/line.xml", kLineFont);
+        font = std::make_unique<BitmapFont>("fonts/line.xml");
+        device = dynamic_cast<RecordingDevice*>(&engine->GfxRenderer()->Device());
+        ASSERT_NE(device, nullptr);
+    }
+    // The colours of the glyph quads that `line` draws.
+    std::vector<uint32_t> DrawnColours(CBitmapFontText& line, int last = -1, const uint8_t* alpha = nullptr) {
+        device->draws.clear();
+        EXPECT_TRUE(engine->Gfx_BeginScene());
+        line.Render({100, 100}, 0, 1, 1, alpha, nullptr, last);
+        engine->Gfx_EndScene();
+        std::vector<uint32_t> colours;
+        for (const RecordedDraw& d : device->draws)
+            for (size_t q = 0; q + 3 < d.vertices.size(); q += 4) colours.push_back(d.vertices[q].col);
+        return colours;
+    }
+    guitest::FakeMovies movies;
+    FakeGuiHost host;
+    std::unique_ptr<BitmapFont> font;
+    RecordingDevice* device = nullptr;
+};
+
+TEST_F(LineFixture, MissingGlyphsTakeNoRoomAndWidthComesFromTheFont) {
+    CBitmapFontText line(font.get(), L"A?BC");
+    ASSERT_EQ(line.Glyphs().size(), 3u);
+    EXPECT_EQ(line.Glyphs()[0].x, 0);
+    EXPECT_EQ(line.Glyphs()[1].x, 8);
+    EXPECT_EQ(line.Glyphs()[2].x, 17);
+    EXPECT_EQ(line.Width(), font->GetTextWidth(L"A?BC"));
+    EXPECT_EQ(line.LineHeight(), 20);
+    EXPECT_EQ(font->users.count(&line), 1u);
+}
+
+TEST_F(LineFixture, RangesColourExclusiveButNameInclusive) {
+    CBitmapFontText line(font.get(), L"ABCABCABCA");
+    line.SetRangeColor(2, 20, 0xFFFF0000, L"red");
+    ASSERT_EQ(line.Ranges().size(), 1u);
+    EXPECT_EQ(line.Ranges()[0].last, 10);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(line.Colours()[i], i < 2 ? 0xFFFFFFFFu : 0xFFFF0000u) << i;
+
+    CBitmapFontText two(font.get(), L"ABCABCA");
+    two.SetRangeColor(0, 3, 0xFF00FF00, L"first");
+    two.SetRangeColor(3, 6, 0xFF0000FF, L"second");
+    two.SetRangeColor(30, 40, 0xFF000000, L"beyond");  // stored, colours nothing
+    EXPECT_EQ(two.GetRangeName(3), "first");
+    EXPECT_EQ(two.Colours()[2], 0xFF00FF00u);
+    EXPECT_EQ(two.Colours()[3], 0xFF0000FFu);
+    EXPECT_EQ(two.GetRangeName(6), "second");
+    EXPECT_EQ(two.GetRangeName(7), "");  // stored as (30, 7): no index lies in it
+    EXPECT_EQ(two.Ranges().size(), 3u);
+}
+
+TEST_F(LineFixture, ReplaceColorChangesOnlyDefaultGlyphs) {
+    CBitmapFontText line(font.get(), L"ABC");
+    line.SetRangeColor(0, 1, 0xFF00FF00, L"");
+    line.ReplaceColor(0xFF123456);
+    EXPECT_EQ(line.Colours(), (std::vector<uint32_t>{0xFF00FF00, 0xFF123456, 0xFF123456}));
+    line.SetText(L"ABCA");  // a new glyph takes the new default
+    EXPECT_EQ(line.Colours()[3], 0xFF123456u);
+}
+
+TEST_F(LineFixture, GlyphLimitAlphaLimitAndResetColour) {
+    CBitmapFontText line(font.get(), L"ABC");
+    line.SetRangeColor(1, 2, 0xFFFF0000, L"door");
+    EXPECT_EQ(DrawnColours(line, 0).size(), 1u);
+    EXPECT_EQ(DrawnColours(line, -1).size(), 3u);
+    EXPECT_EQ(DrawnColours(line, 7).size(), 3u);
+    line.resetColour = 0xFF0000FF;
+    EXPECT_EQ(DrawnColours(line)[1], 0xFFFF0000u);  // name not in the reset set
+    host.colourResets.insert("door");
+    std::vector<uint32_t> reset = DrawnColours(line);
+    EXPECT_EQ(reset[1], 0xFF0000FFu);
+    EXPECT_EQ(reset[2], 0xFF0000FFu);  // glyph 2 lies in the range by name (inclusive)
+    EXPECT_EQ(reset[0], 0xFFFFFFFFu);
+    uint8_t limit = 128;
+    for (uint32_t c : DrawnColours(line, -1, &limit)) EXPECT_EQ(c >> 24, 128u);
+}
+
+TEST_F(LineFixture, PhaseGrowsPerDrawAndSameTextKeepsIt) {
+    CBitmapFontText line(font.get(), L"AB");
+    line.SetRangeColor(0, 1, 0xFF00FF00, L"");
+    DrawnColours(line);
+    DrawnColours(line);
+    EXPECT_NEAR(line.Glyphs()[1].phase, 2 * 0.08726647f, 1e-6);
+    EXPECT_FALSE(line.SetText(L"AB"));
+    EXPECT_NEAR(line.Glyphs()[0].phase, 2 * 0.08726647f, 1e-6);
+    EXPECT_TRUE(line.SetText(L"ABC"));
+    EXPECT_EQ(line.Glyphs()[0].phase, 0);
+    EXPECT_EQ(line.Colours()[0], 0xFF00FF00u);  // the first glyphs keep their colours
+}
+
+TEST_F(LineFixture, NoFontOrAReleasedFontDrawsNothing) {
+    CBitmapFontText line(font.get(), L"ABC");
+    CBitmapFontText other(font.get(), L"A");
+    const float width = line.Width();
+    font.reset();
+    EXPECT_EQ(line.GetFont(), nullptr);
+    EXPECT_TRUE(line.Glyphs().empty());
+    EXPECT_TRUE(DrawnColours(line).empty());
+    EXPECT_EQ(line.Width(), width);  // the width keeps its old value
+    CBitmapFontText none(nullptr, L"ABC");
+    EXPECT_TRUE(DrawnColours(none).empty());
+    none.SetFont(nullptr);
+}
+
+
+}  // namespace

@@ -1,0 +1,196 @@
+// The text box control: set-up from its parameters, lines coloured by their runs, the reveal
+// clock, clones with lines of their own, and the glyphs of a coloured paragraph as drawn.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <memory>
+#include <sstream>
+
+#include "core/ScreenTransform.h"
+#include "data/GameParamsGlobal.h"
+#include "engine/gfx/RecordingDevice.h"
+#include "gui/TextBox.h"
+#include "tests/gui/GuiTestSupport.h"
+
+namespace {
+
+struct TextBoxFixture : GuiFixture {
+    void SetUp() override {
+        GuiFixture::SetUp();
+        WritePng("fonts/page.png", 32, 16);
+        std::ostringstream xml;
+        xml << "<font><common lineHeight=\"20\" base=\"16\"/><pages><page id=\"0\" file=\"fonts/page.png\"/></pages><chars>";
+        xml << "<char id=\"32\" x=\"0\" y=\"0\" width=\"1\" height=\"1\" xadvance=\"5\" page=\"0\"/>";
+        for (int c = 33; c < 127; ++c)
+            xml << "<char id=\"" << c << "\" x=\"0\" y=\"0\" width=\"8\" height=\"10\" xadvance=\"10\" page=\"0\"/>";
+        xml << "</chars></font>";
+        Write("fonts/even.xml", xml.str());
+        font = std::make_unique<BitmapFont>("fonts/even.xml");
+        device = dynamic_cast<RecordingDevice*>(&engine->GfxRenderer()->Device());
+        ASSERT_NE(device, nullptr);
+    }
+    std::unique_ptr<CTextBox> Box(float w, float h) {
+        auto box = std::make_unique<CTextBox>();
+        box->layoutBounds.right = static_cast<int>(w);
+        box->layoutBounds.bottom = static_cast<int>(h);
+        box->styleFlags = kGuiStyleMultiline;
+        box->fontObject = font.get();
+        return box;
+    }
+    std::vector<uint32_t> DrawnColours(CTextBox& box) {
+        device->draws.clear();
+        EXPECT_TRUE(engine->Gfx_BeginScene());
+        box.Render();
+        engine->Gfx_EndScene();
+        std::vector<uint32_t> colours;
+        for (const RecordedDraw& d : device->draws)
+            for (size_t q = 0; q + 3 < d.vertices.size(); q += 4) colours.push_back(d.vertices[q].col);
+        return colours;
+    }
+    guitest::FakeMovies movies;
+    FakeGuiHost host;
+    std::unique_ptr<BitmapFont> font;
+    RecordingDevice* device = nullptr;
+};
+
+TEST_F(TextBoxFixture, FactoryMakesItByClassAndType) {
+    std::unique_ptr<CBaseGui> byClass(CreateGuiByClassName("CTextBox"));
+    std::unique_ptr<CBaseGui> byType(CreateGuiByType("TextBox"));
+    EXPECT_NE(dynamic_cast<CTextBox*>(byClass.get()), nullptr);
+    EXPECT_NE(dynamic_cast<CTextBox*>(byType.get()), nullptr);
+}
+
+TEST_F(TextBoxFixture, LinesTakeTheRunColourAndSetColorSparesIt) {
+    auto box = Box(45, 200);
+    box->SetText(L"x #FFFF0000*ab cd* ef");
+    ASSERT_EQ(box->GetLineCount(), 3);
+    EXPECT_EQ(box->GetLine(0)->GetText(), L"x ab");
+    EXPECT_EQ(box->GetLine(0)->Colours(), (std::vector<uint32_t>{0xFFFFFFFF, 0xFFFFFFFF, 0xFFFF0000, 0xFFFF0000}));
+    EXPECT_EQ(box->GetLine(1)->Colours(), (std::vector<uint32_t>{0xFFFF0000, 0xFFFF0000}));
+    box->SetColorText("FF00FF00");
+    EXPECT_EQ(box->GetLine(0)->Colours()[0], 0xFF00FF00u);
+    EXPECT_EQ(box->GetLine(0)->Colours()[2], 0xFFFF0000u);
+    EXPECT_EQ(box->GetLine(2)->Colours()[0], 0xFF00FF00u);
+    std::wstring laid;
+    box->GetLaidOutText(laid);
+    EXPECT_EQ(laid, L"x abcdef");
+    EXPECT_EQ(box->CountCharacters(), 8);
+    EXPECT_EQ(box->GetLine(3), nullptr);
+    EXPECT_EQ(box->GetTextSize().y, 60);
+    box->ClearText();
+    EXPECT_EQ(box->GetLineCount(), 0);
+}
+
+TEST_F(TextBoxFixture, WrapBySymbolComesFromTheGameSwitch) {
+    auto box = Box(35, 200);
+    GameParams().textbox_wrap_strings_by_symbol = true;
+    box->SetText(L"aaaaaa");
+    GameParams().textbox_wrap_strings_by_symbol = false;
+    EXPECT_EQ(box->GetLineCount(), 2);
+}
+
+TEST_F(TextBoxFixture, RevealClockTable) {
+    struct Case {
+        float time, velocity;
+        int characters;
+        float half, done;  // seconds to half and to the end
+    };
+    for (Case c : {Case{2, 0, 40, 1, 2}, Case{2, 10, 40, 4, 8}}) {
+        auto box = Box(1000, 200);
+        box->configuredEffect = 2;
+        box->effectTime = c.time;
+        box->velocity = c.velocity;
+        box->SetText(std::wstring(c.characters, L'a'));
+        ASSERT_EQ(box->CountCharacters(), c.characters);
+        box->UpdateInput(c.half + 0.01f);
+        EXPECT_EQ(box->visibleCharacters, c.characters / 2);
+        EXPECT_EQ(box->runningEffect, 2);
+        box->SetText(std::wstring(c.characters, L'a'));  // the same text: no restart
+        EXPECT_NEAR(box->effectClock, c.half + 0.01f, 1e-6);
+        box->UpdateInput(c.done - c.half - 0.02f);
+        EXPECT_EQ(box->runningEffect, 2);
+        box->UpdateInput(0.02f);
+        EXPECT_EQ(box->runningEffect, 0);
+    }
+}
+
+TEST_F(TextBoxFixture, TypewriterDrawsOnlyRevealedGlyphs) {
+    auto box = Box(45, 200);
+    box->configuredEffect = 2;
+    box->effectTime = 1;
+    box->SetText(L"ab cd");  // two lines: "ab" and "cd"
+    box->UpdateInput(0.6f);  // 3 of 4 revealed
+    ASSERT_EQ(box->visibleCharacters, 2);
+    // Line one draws glyphs 0..2 (it has two), line two glyphs 0..0.
+    EXPECT_EQ(DrawnColours(*box).size(), 3u);
+    box->UpdateInput(1);
+    EXPECT_EQ(DrawnColours(*box).size(), 4u);
+}
+
+TEST_F(TextBoxFixture, CentredColouredParagraphGlyphsLandWhereLaidOut) {
+    auto box = Box(65, 200);
+    box->horizontalAlign = 1;
+    box->position = {100, 50};
+    box->SetText(L"aa #FFFF0000*bb cc* dd");  // "aa bb" (45 wide), "cc dd"
+    ASSERT_EQ(box->GetLineCount(), 2);
+    device->draws.clear();
+    ASSERT_TRUE(engine->Gfx_BeginScene());
+    box->Render();
+    engine->Gfx_EndScene();
+    std::vector<std::array<float, 2>> corners;
+    std::vector<uint32_t> colours;
+    for (const RecordedDraw& d : device->draws)
+        for (size_t q = 0; q + 3 < d.vertices.size(); q += 4) {
+            corners.push_back({d.vertices[q].x, d.vertices[q].y});
+            colours.push_back(d.vertices[q].col);
+        }
+    const CScreenTransform& view = GetScreenTransform();
+    std::vector<std::array<float, 2>> expected;
+    std::vector<uint32_t> expectedColours;
+    const uint32_t white = 0xFFFFFFFF, red = 0xFFFF0000;
+    for (int l = 0; l < 2; ++l) {
+        const TextBoxLine& line = box->lines[l];
+        EXPECT_EQ(line.x, std::floor((65 - 45 / 1.001f) / 2));
+        EXPECT_EQ(line.y, 20.0f * l);
+        for (const CBitmapFontText::Glyph& g : line.text->Glyphs()) {
+            engVector p = view.DesignToScreen({100 + line.x + g.x, 50 + line.y});
+            expected.push_back({p.x, p.y});
+        }
+    }
+    for (uint32_t c : {white, white, white, red, red, red, red, white, white, white}) expectedColours.push_back(c);
+    ASSERT_EQ(corners.size(), expected.size());
+    for (size_t i = 0; i < corners.size(); ++i) {
+        EXPECT_NEAR(corners[i][0], expected[i][0], 1e-3) << i;
+        EXPECT_NEAR(corners[i][1], expected[i][1], 1e-3) << i;
+    }
+    EXPECT_EQ(colours, expectedColours);
+}
+
+TEST_F(TextBoxFixture, LoadsItsParametersAndClonesItsOwnLines) {
+    Write("fonts/fonts.xml", "");
+    auto box = Box(200, 200);
+    box->params = {{"text_effect", "9"}, {"time_effect", "3"}, {"color", "FF112233"}, {"text_scale", "2"},
+                   {"base_x", "1"}, {"base_y", "2"}};
+    box->LoadParams();
+    EXPECT_EQ(box->configuredEffect, 0);
+    EXPECT_EQ(box->effectTime, 3);
+    EXPECT_EQ(box->colour, 0xFF112233u);
+    EXPECT_EQ(box->textScale, 2);
+    EXPECT_EQ(box->effectVector.x, 1);
+    EXPECT_EQ(box->effectVector.y, 2);
+    box->SetText(L"ab");
+    CBaseGui* clone = nullptr;
+    box->CloneWithName("copy", &clone);
+    auto* copy = dynamic_cast<CTextBox*>(clone);
+    ASSERT_NE(copy, nullptr);
+    ASSERT_EQ(copy->GetLineCount(), 1);
+    EXPECT_NE(copy->GetLine(0), box->GetLine(0));
+    EXPECT_EQ(copy->GetLine(0)->Colours()[0], 0xFF112233u);
+    box->ClearText();  // the source's lines go; the clone keeps its own
+    EXPECT_EQ(DrawnColours(*copy).size(), 2u);
+    copy->Release();
+    delete copy;
+}
+
+}  // namespace

@@ -4,8 +4,11 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class CBaseGui;
+class IGuiMessageWorldObject;
+struct Msg;
 
 class IGuiHost {
 public:
@@ -45,6 +48,14 @@ public:
     virtual bool AdditionalGameRunning() { return false; }
     // The developer switch that drops a control's played movies (cheat mode, held key).
     virtual bool DebugClearMovies() { return false; }
+    // Every world object of that name across the registered games' object lists, in the
+    // registry's order (names exact, with case).
+    virtual std::vector<IGuiMessageWorldObject*> FindWorldObjectsByName(const std::string& name) {
+        return {};
+    }
+    // Hands a message for "ENGINE" to the current location scene's control centre; dropped when
+    // no location scene is current.
+    virtual void ProcessControlCentreMessage(const Msg& message) {}
 };
 
 IGuiHost& GetGuiHost();

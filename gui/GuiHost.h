@@ -9,6 +9,7 @@
 class CBaseGui;
 class IGuiMessageWorldObject;
 struct Msg;
+struct CPropertyGuiControl;
 
 class IGuiHost {
 public:
@@ -56,6 +57,9 @@ public:
     // Hands a message for "ENGINE" to the current location scene's control centre; dropped when
     // no location scene is current.
     virtual void ProcessControlCentreMessage(const Msg& message) {}
+    // The current profile's GUI-state entry of that control name in its active saved location,
+    // found or made; null without a current profile.
+    virtual CPropertyGuiControl* GuiStateEntry(const std::string& controlName) { return nullptr; }
 };
 
 IGuiHost& GetGuiHost();

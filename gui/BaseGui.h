@@ -113,6 +113,10 @@ public:
     // Records a change in the saved game's GUI-state entry of a control listed in
     // "save_gui_objects" (nothing without a current profile).
     void SaveGuiState(int code, const Msg* message);
+    // "GBM_PLAYMOVIE": a played movie at an offset, optionally hiding the own movies meanwhile.
+    bool PlayMessageMovie(const Msg& message);
+    // "GBM_STOPMOVIE": the first played movie of that name is asked to stop.
+    void StopMessageMovie(const std::string& movieName);
     virtual void SetStyleFlags(const std::string& style);
     virtual void OnAttachedMoved(const engVector& position) {}
     virtual void OnDialogShown(CBaseGui* dialog);

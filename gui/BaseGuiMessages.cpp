@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Action.h"
+#include "core/MediaServices.h"
 #include "data/GameParamsGlobal.h"
 #include "data/InterfaceRecords.h"
 #include "engine/text/Localization.h"
@@ -19,6 +20,8 @@ constexpr int kGuiMsgSetSkin = 29;
 constexpr int kGuiMsgSetNextSkin = 30;
 constexpr int kGuiMsgSetText = 33;
 constexpr int kGuiMsgSetActionParam = 35;
+constexpr int kGuiMsgPlayMovie = 36;
+constexpr int kGuiMsgStopMovie = 37;
 constexpr int kGuiMsgSetSecondPos = 39;
 constexpr int kGuiMsgPlayParticle = 40;
 constexpr int kGuiMsgStopParticle = 41;
@@ -82,6 +85,11 @@ bool CBaseGui::OnMessage(const Msg& message) {
         SetActionParam(message.str1, message.str2, message.str3);
         SaveGuiState(message.code, &message);
         return true;
+    case kGuiMsgPlayMovie:
+        return PlayMessageMovie(message);
+    case kGuiMsgStopMovie:
+        StopMessageMovie(message.str1);
+        return false;
     case kGuiMsgSetSecondPos:
         SwitchPosition(message.float1 > 0, message.float2 > 0);
         return false;
@@ -132,5 +140,45 @@ void CBaseGui::SaveGuiState(int code, const Msg* message) {
         }
         break;
     default: break;
+    }
+}
+
+bool CBaseGui::PlayMessageMovie(const Msg& message) {
+    if (message.str1.empty()) return false;
+    auto entry = std::make_unique<GuiMovieEntry>();
+    IMovieService* movies = GetMediaServices().movies;
+    entry->ref.SetPlayer(movies ? movies->CreateMovie(message.str1) : nullptr);
+    entry->ref.SetOffset(engVector{message.float1, message.float2});
+    entry->ref.Update(0);
+    entry->beforeDraw = message.int1 == 1;
+    entry->ref.SetLayer(entry->beforeDraw);
+    IMoviePlayer* player = entry->ref.player;
+    playedMovies.push_back(std::move(entry));
+    if (message.str2 == "hide_all" && player) {
+        for (auto& own : ownMovies) {
+            if (!own->ref.player) continue;
+            if (message.str3 == "stop") {
+                own->ref.player->Reset(false);
+                own->ref.Update(0);
+            }
+            own->ref.player->SetEnabled(false);
+        }
+        hidingMovie = player;
+    }
+    return true;
+}
+
+void CBaseGui::StopMessageMovie(const std::string& movieName) {
+    if (movieName.empty()) return;
+    for (auto& entry : playedMovies) {
+        IMoviePlayer* player = entry->ref.player;
+        if (!player || player->GetMovieName() != movieName) continue;
+        player->RequestStop();
+        if (player == hidingMovie) {
+            hidingMovie = nullptr;
+            for (auto& own : ownMovies)
+                if (own->ref.player) own->ref.player->SetEnabled(true);
+        }
+        return;
     }
 }

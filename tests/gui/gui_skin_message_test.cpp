@@ -10,6 +10,7 @@
 #include "data/InterfaceRecords.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiMessages.h"
+#include "tests/gui/GuiTestSupport.h"
 #include "tests/support/FakeGuiHost.h"
 
 namespace {
@@ -103,6 +104,34 @@ TEST_F(SkinMessageTest, UnknownCodesChangeNothing) {
     EXPECT_TRUE(control->IsVisible());
     EXPECT_EQ(control->currentSkin, 0);
     EXPECT_TRUE(host.entries.empty());
+}
+
+TEST_F(SkinMessageTest, PlayedMovieHidesOwnMoviesUntilStoppedAndLeavesThePosition) {
+    guitest::FakeMovies movies;
+    movies.known = {{"own", 1}, {"flash", 1}};
+    auto own = std::make_unique<GuiMovieEntry>();
+    own->ref.SetPlayer(movies.CreateMovie("own"));
+    own->ref.player->SetEnabled(true);
+    IMoviePlayer* ownPlayer = own->ref.player;
+    control->ownMovies.push_back(std::move(own));
+    control->SetPosition(5, 6);
+
+    EXPECT_FALSE(control->OnMessage(Coded(36, 0, "")));
+    Msg play = Coded(36, 1, "flash", "hide_all", "stop");
+    play.float1 = 3;
+    EXPECT_TRUE(control->OnMessage(play));
+    ASSERT_EQ(control->playedMovies.size(), 1u);
+    EXPECT_TRUE(control->playedMovies[0]->beforeDraw);
+    EXPECT_FALSE(ownPlayer->IsEnabled());
+    EXPECT_EQ(control->hidingMovie, control->playedMovies[0]->ref.player);
+
+    EXPECT_FALSE(control->OnMessage(Coded(37, 0, "flash")));
+    EXPECT_EQ(control->hidingMovie, nullptr);
+    EXPECT_TRUE(ownPlayer->IsEnabled());
+    EXPECT_EQ(control->GetPosition()->x, 5);
+    EXPECT_EQ(control->GetPosition()->y, 6);
+    control->ClearPlayedMovies();
+    for (auto& entry : control->ownMovies) entry->ref.Detach();
 }
 
 }  // namespace

@@ -99,6 +99,19 @@ TEST_F(SkinMessageTest, CommandTexts) {
               (std::vector<std::string>{"action_param:SetSkin|skin|2", "particle_instance_manual:sparkle"}));
 }
 
+TEST_F(SkinMessageTest, ShowingRestartsAutoPlayParticlesOnlyFromHidden) {
+    CParticleRef autoPlay, manual;
+    autoPlay.emitterName = "glow";
+    autoPlay.autoPlayOnParentVisible = true;
+    manual.emitterName = "dust";
+    control->particlesManual = {autoPlay, manual};
+    control->OnMessage(Coded(13));  // already shown: no start
+    EXPECT_TRUE(host.entries["panel"].commands.empty());
+    control->OnMessage(Coded(14));
+    control->OnMessage(Coded(13));
+    EXPECT_EQ(host.entries["panel"].commands, std::vector<std::string>{"particle_instance_manual:glow"});
+}
+
 TEST_F(SkinMessageTest, UnknownCodesChangeNothing) {
     for (int code : {0, 1, 20, 43, 76, 999}) EXPECT_FALSE(control->OnMessage(Coded(code, 1))) << code;
     EXPECT_TRUE(control->IsVisible());

@@ -45,10 +45,37 @@ struct TMagicParticleDescStruct {
 // A message to a named target: a GUI control, world objects of that name, or "ENGINE" for the game
 // control centre.
 struct Msg {
+    // Named constructors for messages built by code and handed straight to a control.
+    static Msg InitWithCode(int code) {
+        Msg m;
+        m.code = code;
+        return m;
+    }
+    static Msg InitWithInts(int code, int int1, int int2) {
+        Msg m = InitWithCode(code);
+        m.int1 = int1;
+        m.int2 = int2;
+        return m;
+    }
+    static Msg InitWithFloats(int code, float float1, float float2) {
+        Msg m = InitWithCode(code);
+        m.float1 = float1;
+        m.float2 = float2;
+        return m;
+    }
+    static Msg InitWithStrings(int code, const std::string& str1, const std::string& str2) {
+        Msg m = InitWithCode(code);
+        m.str1 = str1;
+        m.str2 = str2;
+        return m;
+    }
+
     // target: the name of a GUI control, of world objects, or "ENGINE" for the game control centre
     std::string name;
     // message name; its code comes from the GUI message-name table
     std::string msg;
+    // the message code: given by the constructors above, or looked up from msg at delivery (not stored)
+    int code = 0;
     // first integer parameter
     int int1 = 0;
     // second integer parameter

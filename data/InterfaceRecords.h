@@ -53,6 +53,10 @@ struct CPropertyGuiControl {
     engVector pos = {9999.0f, 9999.0f};
     // not used by the interface settings
     std::string hack;
+    // the control's skin when the saved game recorded it
+    int skin = 0;
+    // recorded command texts ("action_param:...", "particle_instance_manual:...")
+    std::vector<std::string> commands;
 };
 
 // The interface settings of one game (items "game").

@@ -106,8 +106,17 @@ public:
     virtual void UpdateInput(float dt);
     virtual int IsHighlighted() { return 0; }
     virtual void LoadChildElement(const pugi::xml_node& element) {}
-    virtual void SetSubState(int skin, bool fire);
-    virtual bool OnMessage(const Msg& message) { return false; }
+    // Applies a skin (children first when withChildren is set); false when the control lacks it.
+    virtual bool SetSubState(int skin, bool withChildren);
+    // The default handling of the named messages; true for the codes the base handled.
+    virtual bool OnMessage(const Msg& message);
+    // Records a change in the saved game's GUI-state entry of a control listed in
+    // "save_gui_objects" (nothing without a current profile).
+    void SaveGuiState(int code, const Msg* message);
+    // "GBM_PLAYMOVIE": a played movie at an offset, optionally hiding the own movies meanwhile.
+    bool PlayMessageMovie(const Msg& message);
+    // "GBM_STOPMOVIE": the first played movie of that name is asked to stop.
+    void StopMessageMovie(const std::string& movieName);
     virtual void SetStyleFlags(const std::string& style);
     virtual void OnAttachedMoved(const engVector& position) {}
     virtual void OnDialogShown(CBaseGui* dialog);

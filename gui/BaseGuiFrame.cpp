@@ -591,5 +591,3 @@ void CBaseGui::OnKeyDown(int key) {
     if (CInterface* children = GetChildInterface()) children->OnKeyDown(key);
 }
 
-// The skin number; the skins' pictures and the skin actions come with the message handling.
-void CBaseGui::SetSubState(int skin, bool fire) { currentSkin = skin; }

@@ -4,8 +4,12 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class CBaseGui;
+class IGuiMessageWorldObject;
+struct Msg;
+struct CPropertyGuiControl;
 
 class IGuiHost {
 public:
@@ -48,6 +52,17 @@ public:
     // The active save location of the current profile holds the name in its colour reset set
     // (names added through the "color_id_reset" state key); false without a profile.
     virtual bool ColourResetHolds(const std::string& name) { return false; }
+    // Every world object of that name across the registered games' object lists, in the
+    // registry's order (names exact, with case).
+    virtual std::vector<IGuiMessageWorldObject*> FindWorldObjectsByName(const std::string& name) {
+        return {};
+    }
+    // Hands a message for "ENGINE" to the current location scene's control centre; dropped when
+    // no location scene is current.
+    virtual void ProcessControlCentreMessage(const Msg& message) {}
+    // The current profile's GUI-state entry of that control name in its active saved location,
+    // found or made; null without a current profile.
+    virtual CPropertyGuiControl* GuiStateEntry(const std::string& controlName) { return nullptr; }
 };
 
 IGuiHost& GetGuiHost();

@@ -4,6 +4,7 @@
 #include "core/Stage.h"
 #include "engine/gfx/DistortionMesh.h"
 #include "engine/media/Material.h"
+#include "gui/ButtonFrameFlags.h"
 
 Engine* g_Engine = nullptr;
 CVfs* g_pVfs = nullptr;
@@ -33,13 +34,13 @@ bool g_bSkipEscapeOnce = false;
 bool g_bWindowFocused = true;
 bool g_bAppStarted = false;
 
-bool g_bButtonPressTaken = false;
+bool& g_bButtonPressTaken = ButtonPressTaken();
 bool g_bMovieClickTaken = false;
 bool g_bObjectHoverFree = true;
-bool g_bButtonHovered = false;
+bool& g_bButtonHovered = ButtonHovered();
 int g_nFrameCursorKind = 0;
 bool g_bShowCursor = true;
-std::vector<std::string> g_ClickedButtonNames;
+std::vector<std::string>& g_ClickedButtonNames = ClickedButtonNames();
 
 bool g_bScreenshotRequested = false;
 bool& g_bScreenCaptureRequested = ScreenCaptureRequested();

@@ -49,13 +49,13 @@ extern bool g_bWindowFocused;
 extern bool g_bAppStarted;
 
 // Per-frame claims, reset at the start of every frame
-extern bool g_bButtonPressTaken;
+extern bool& g_bButtonPressTaken;  // the buttons' flags live in gui/ButtonFrameFlags.h
 extern bool g_bMovieClickTaken;
 extern bool g_bObjectHoverFree;
-extern bool g_bButtonHovered;
+extern bool& g_bButtonHovered;
 extern int g_nFrameCursorKind;
 extern bool g_bShowCursor;
-extern std::vector<std::string> g_ClickedButtonNames;
+extern std::vector<std::string>& g_ClickedButtonNames;
 
 // Render requests
 extern bool g_bScreenshotRequested;

@@ -1,6 +1,8 @@
 // The installable set of higher-subsystem services; see AppServices.h.
 #include "engine/shell/AppServices.h"
 
+#include "gui/GuiMessages.h"
+
 namespace {
 AppServices g_defaultServices;
 AppServices* g_services = &g_defaultServices;
@@ -9,3 +11,5 @@ AppServices* g_services = &g_defaultServices;
 AppServices& GetAppServices() { return *g_services; }
 
 void SetAppServices(AppServices* services) { g_services = services ? services : &g_defaultServices; }
+
+void AppServices::InitGuiMessageTable() { ::InitGuiMessageTable(); }

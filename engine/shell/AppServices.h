@@ -10,7 +10,8 @@ public:
     virtual ~AppServices() = default;
 
     // Start-up managers
-    virtual void InitGuiMessageTable() {}
+    // Fills the GUI message-name table.
+    virtual void InitGuiMessageTable();
     virtual void LoadExtras() {}
     virtual void LoadProfiles() {}
     virtual void LoadSavePoints() {}

@@ -389,7 +389,8 @@ TEST_F(FrameTest, APanelAndItsChildrenDrawInListOrderAtTheirPlaces) {
 
 TEST_F(FrameTest, BackgroundPanelClicksAndSelection) {
     WriteLayout("l.xml", Ctrl("a", "<pos x=\"0\" y=\"0\"/><size x=\"8\" y=\"8\"/><sprites><spt>spt_half</spt></sprites><selected>1</selected>"
-                                   "<select_spt>spt_half</select_spt><actions><actions event=\"Click\"><type>SetSkin</type>"
+                                   "<select_spt>spt_half</select_spt><skins><skin id=\"1\"><sprites><spt>spt_half</spt></sprites></skin></skins>"
+                                   "<actions><actions event=\"Click\"><type>SetSkin</type>"
                                    "<skin_id>1</skin_id></actions></actions>",
                               "CBackGround") +
                              Ctrl("b", "<pos x=\"20\" y=\"0\"/><size x=\"8\" y=\"8\"/><sprites><spt>spt_half</spt></sprites><selected>1</selected>"

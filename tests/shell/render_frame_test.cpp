@@ -25,6 +25,7 @@
 #include "engine/shell/ScreenQuads.h"
 #include "engine/shell/ShellSteps.h"
 #include "engine/system/Engine_Impl.h"
+#include "gui/ButtonFrameFlags.h"
 
 namespace {
 
@@ -305,6 +306,17 @@ TEST_F(RenderFrame, TheMFlagLastsUntilTheEndOfARunningFrame) {
     g_bLoadFinished = true;
     FrameFunc();
     EXPECT_FALSE(g_bDebugKeyM);
+}
+
+TEST_F(RenderFrame, AFrameClearsTheButtonsFlagsKeptInTheInterfaceLibrary) {
+    ButtonPressTaken() = true;
+    ButtonHovered() = true;
+    ClickedButtonNames() = {"ok"};
+    FrameFunc();
+    EXPECT_FALSE(ButtonPressTaken());
+    EXPECT_FALSE(ButtonHovered());
+    EXPECT_TRUE(ClickedButtonNames().empty());
+    EXPECT_EQ(&g_ClickedButtonNames, &ClickedButtonNames());
 }
 
 TEST_F(RenderFrame, StepsRecordTheCallsTheyMake) {

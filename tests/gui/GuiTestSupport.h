@@ -18,10 +18,19 @@
 #include "gui/GuiManager.h"
 #include "gui/Interface.h"
 #include "gui/XDialog.h"
+#include "engine/gfx/RecordingDevice.h"
 #include "tests/media/res_test_fixture.h"
 #include "tests/support/FakeGuiHost.h"
 
 namespace guitest {
+
+// The colour of each quad the device recorded (its first corner's), in drawing order.
+inline std::vector<uint32_t> QuadColours(const RecordingDevice& device) {
+    std::vector<uint32_t> colours;
+    for (const RecordedDraw& d : device.draws)
+        for (size_t q = 0; q + 3 < d.vertices.size(); q += 4) colours.push_back(d.vertices[q].col);
+    return colours;
+}
 
 // Every call the test controls see, as "name:operation".
 inline std::vector<std::string>& Calls() {

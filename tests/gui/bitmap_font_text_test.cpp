@@ -36,10 +36,7 @@ struct LineFixture : GuiFixture {
         EXPECT_TRUE(engine->Gfx_BeginScene());
         line.Render({100, 100}, 0, 1, 1, alpha, nullptr, last);
         engine->Gfx_EndScene();
-        std::vector<uint32_t> colours;
-        for (const RecordedDraw& d : device->draws)
-            for (size_t q = 0; q + 3 < d.vertices.size(); q += 4) colours.push_back(d.vertices[q].col);
-        return colours;
+        return guitest::QuadColours(*device);
     }
     guitest::FakeMovies movies;
     FakeGuiHost host;

@@ -15,14 +15,7 @@ namespace {
 struct LabelFixture : GuiFixture {
     void SetUp() override {
         GuiFixture::SetUp();
-        WritePng("fonts/page.png", 32, 16);
-        std::ostringstream xml;
-        xml << "<font><common lineHeight=\"20\" base=\"16\"/><pages><page id=\"0\" file=\"fonts/page.png\"/></pages><chars>";
-        for (int c = 33; c < 127; ++c)
-            xml << "<char id=\"" << c << "\" x=\"0\" y=\"0\" width=\"8\" height=\"10\" xadvance=\"10\" page=\"0\"/>";
-        xml << "</chars></font>";
-        Write("fonts/even.xml", xml.str());
-        Write("fonts/other.xml", xml.str());
+        WriteEvenFont({"fonts/even.xml", "fonts/other.xml"});
         FontList::Create();
         device = dynamic_cast<RecordingDevice*>(&engine->GfxRenderer()->Device());
         button.position = {100, 50};

@@ -16,14 +16,7 @@ namespace {
 struct LayoutFixture : ResFixture {
     void SetUp() override {
         ResFixture::SetUp();
-        WritePng("fonts/page.png", 32, 16);
-        std::ostringstream xml;
-        xml << "<font><common lineHeight=\"20\" base=\"16\"/><pages><page id=\"0\" file=\"fonts/page.png\"/></pages><chars>";
-        xml << "<char id=\"32\" x=\"0\" y=\"0\" width=\"1\" height=\"1\" xadvance=\"5\" page=\"0\"/>";
-        for (int c = 33; c < 127; ++c)
-            xml << "<char id=\"" << c << "\" x=\"0\" y=\"0\" width=\"8\" height=\"10\" xadvance=\"10\" page=\"0\"/>";
-        xml << "</chars></font>";
-        Write("fonts/even.xml", xml.str());
+        WriteEvenFont({"fonts/even.xml"}, true);
         font = std::make_unique<BitmapFont>("fonts/even.xml");
         ASSERT_EQ(font->GetTextWidth(L"ab c"), 35);
     }

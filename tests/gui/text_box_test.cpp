@@ -18,14 +18,7 @@ namespace {
 struct TextBoxFixture : GuiFixture {
     void SetUp() override {
         GuiFixture::SetUp();
-        WritePng("fonts/page.png", 32, 16);
-        std::ostringstream xml;
-        xml << "<font><common lineHeight=\"20\" base=\"16\"/><pages><page id=\"0\" file=\"fonts/page.png\"/></pages><chars>";
-        xml << "<char id=\"32\" x=\"0\" y=\"0\" width=\"1\" height=\"1\" xadvance=\"5\" page=\"0\"/>";
-        for (int c = 33; c < 127; ++c)
-            xml << "<char id=\"" << c << "\" x=\"0\" y=\"0\" width=\"8\" height=\"10\" xadvance=\"10\" page=\"0\"/>";
-        xml << "</chars></font>";
-        Write("fonts/even.xml", xml.str());
+        WriteEvenFont({"fonts/even.xml"}, true);
         font = std::make_unique<BitmapFont>("fonts/even.xml");
         device = dynamic_cast<RecordingDevice*>(&engine->GfxRenderer()->Device());
         ASSERT_NE(device, nullptr);
@@ -43,10 +36,7 @@ struct TextBoxFixture : GuiFixture {
         EXPECT_TRUE(engine->Gfx_BeginScene());
         box.Render();
         engine->Gfx_EndScene();
-        std::vector<uint32_t> colours;
-        for (const RecordedDraw& d : device->draws)
-            for (size_t q = 0; q + 3 < d.vertices.size(); q += 4) colours.push_back(d.vertices[q].col);
-        return colours;
+        return guitest::QuadColours(*device);
     }
     guitest::FakeMovies movies;
     FakeGuiHost host;

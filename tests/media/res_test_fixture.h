@@ -5,6 +5,7 @@
 #include <stb_image_write.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -71,6 +72,18 @@ struct ResFixture : ::testing::Test {
         std::filesystem::path p = root / path;
         std::filesystem::create_directories(p.parent_path());
         std::ofstream(p, std::ios::binary) << text;
+    }
+    // A list font where every printable ASCII glyph is 8x10 and advances 10 (a space advances 5
+    // when `withSpace`), on a 32x16 page "fonts/page.png"; written to each of `paths`.
+    void WriteEvenFont(std::initializer_list<std::string> paths, bool withSpace = false) {
+        WritePng("fonts/page.png", 32, 16);
+        std::ostringstream xml;
+        xml << "<font><common lineHeight=\"20\" base=\"16\"/><pages><page id=\"0\" file=\"fonts/page.png\"/></pages><chars>";
+        if (withSpace) xml << "<char id=\"32\" x=\"0\" y=\"0\" width=\"1\" height=\"1\" xadvance=\"5\" page=\"0\"/>";
+        for (int c = 33; c < 127; ++c)
+            xml << "<char id=\"" << c << "\" x=\"0\" y=\"0\" width=\"8\" height=\"10\" xadvance=\"10\" page=\"0\"/>";
+        xml << "</chars></font>";
+        for (const std::string& path : paths) Write(path, xml.str());
     }
     // A w x h PNG of one colour (RGBA bytes).
     void WritePng(const std::string& path, int w, int h, uint32_t rgba = 0xFFFFFFFF) {

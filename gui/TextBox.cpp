@@ -1,17 +1,26 @@
 #include "gui/TextBox.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include "core/Angles.h"
+#include "core/DebugDraw.h"
+#include "core/MediaServices.h"
 #include "core/Motion.h"
 #include "data/GameParamsGlobal.h"
+#include "data/InterfaceRecords.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/text/Localization.h"
 #include "gui/TextBoxLayout.h"
 
 CTextBox::CTextBox() { guiType = 15; }
 
-CTextBox::~CTextBox() { lines.clear(); }
+CTextBox::~CTextBox() {
+    lines.clear();
+    if (particle != -1)
+        if (IParticleService* service = GetMediaServices().particles) service->DestroyEmitter(particle);
+}
 
 void CTextBox::CopyTextBoxSettings(const CTextBox& s) {
     fontObject = s.fontObject;
@@ -29,6 +38,13 @@ void CTextBox::CopyTextBoxSettings(const CTextBox& s) {
     disappearDelay = s.disappearDelay;
     disappearSpeed = s.disappearSpeed;
     textAlpha = s.textAlpha;
+    sprite = s.sprite;
+    strike = s.strike;
+    strikeDelta = s.strikeDelta;
+    strikeColour = s.strikeColour;
+    particleTimer = s.particleTimer;
+    particleShift = s.particleShift;
+    // The emitter stays with the source: a clone starts without one.
 }
 
 CBaseGui* CTextBox::Clone() {
@@ -71,6 +87,14 @@ bool CTextBox::LoadParams() {
     SetColorText(GetParamValue("color"));
     if (std::string v = GetParamValue("text_scale"); !v.empty()) textScale = static_cast<float>(std::atof(v.c_str()));
     if (std::string v = GetParamValue("line_height"); !v.empty()) lineHeight = static_cast<float>(std::atof(v.c_str()));
+    if (std::string v = GetParamValue("text_strikeout"); !v.empty()) strike = v == "1" || v == "true";
+    if (std::string v = GetParamValue("text_strike_out_delta"); !v.empty()) {
+        float x = 0, y = 0;
+        if (std::sscanf(v.c_str(), "%f %*[,;] %f", &x, &y) == 2 || std::sscanf(v.c_str(), "%f %f", &x, &y) == 2)
+            strikeDelta = {x, y};
+    }
+    if (std::string v = GetParamValue("text_strike_out_color"); !v.empty())
+        strikeColour = static_cast<uint32_t>(std::strtoul(v.c_str(), nullptr, 16));
     if (std::string v = GetParamValue("default_text"); !v.empty()) SetText(GetLocalization().GetText(v.c_str()));
     return true;
 }
@@ -81,6 +105,29 @@ void CTextBox::SetText(const std::wstring& t) {
     LayoutText();
     effectClock = 0;
     runningEffect = configuredEffect;
+}
+
+bool CTextBox::SetImage(const std::string& spriteName) {
+    sprite = resources && !spriteName.empty() ? resources->GetSprite(spriteName) : nullptr;
+    return sprite != nullptr;
+}
+
+void CTextBox::ApplyTextBoxParams(const TTextBoxParams& p) {
+    textAlpha = 255;
+    IParticleService* service = GetMediaServices().particles;
+    if (particle != -1 && service) service->DestroyEmitter(particle);
+    particle = -1;
+    SetScale(p.text_scale);
+    SetText(GetLocalization().GetText(p.text_token.c_str()));
+    strike = p.text_strikeout;
+    strikeDelta = p.text_strike_out_delta;
+    disappearDelay = p.text_disappear_time_start;
+    disappearSpeed = p.text_disappear_speed;
+    if (service && !p.text_particle.empty()) particle = service->CreateEmitter(p.text_particle);
+    particleTimer = p.text_particle_timer;
+    particleShift = p.text_particle_shift;
+    if (!p.text_strike_out_color.empty())
+        strikeColour = static_cast<uint32_t>(std::strtoul(p.text_strike_out_color.c_str(), nullptr, 16));
 }
 
 void CTextBox::ClearText() {
@@ -128,6 +175,8 @@ void CTextBox::LayoutText() {
         line.y = laid.y;
         line.text = std::make_unique<CBitmapFontText>(fontObject, laid.text);
         line.text->ReplaceColor(colour);
+        line.text->underlineLength = 0;  // the strike grows in after half a second
+        line.text->underlineDelay = 0.5f;
         for (const TextColorSpan& span : laid.spans)
             line.text->SetRangeColor(span.start, span.end, span.colour, span.tag);
         lines.push_back(std::move(line));
@@ -179,17 +228,43 @@ void CTextBox::Update(float dt) {
     CBaseGui::Update(dt);
     disappearDelay -= dt;
     if (disappearDelay < 0) ApproachValue(textAlpha, 0, disappearSpeed, &dt);
+    if (sprite) return;
     for (TextBoxLine& line : lines) line.text->UpdateUnderline(dt);
+    UpdateParticle(dt);
+}
+
+void CTextBox::UpdateParticle(float dt) {
+    particleTimer -= dt;
+    IParticleService* service = GetMediaServices().particles;
+    if (particleTimer >= 0 || particle == -1 || !service) return;
+    service->SetEmitterPosition(particle, position.x + particleShift.x, position.y + particleShift.y);
+    service->StartEmitter(particle);
+    service->UpdateEmitter(particle, dt);
+}
+
+void CTextBox::RenderImage() {
+    const uint32_t white = (static_cast<uint32_t>(alpha) << 24) | 0x00FFFFFFu;
+    const float x = position.x + static_cast<float>(layoutBounds.right - layoutBounds.left) / 2 -
+                    sprite->GetWidth() / 2 + spriteOffset.x;
+    RenderSprite(sprite, x, position.y + spriteOffset.y, rotation, 1, 1, &white);
 }
 
 void CTextBox::Render() {
     CBaseGui::Render();
+    if (sprite) {
+        RenderImage();
+        return;
+    }
     const float kx = textScale * scale.x * guiScale.x, ky = textScale * scale.y * guiScale.y;
     const uint8_t alphaLimit = static_cast<uint8_t>(static_cast<float>(alpha) * textAlpha / 255);
     int m = 0;
     for (TextBoxLine& line : lines) {
         CBitmapFontText& t = *line.text;
         const int count = static_cast<int>(t.GetText().size());
+        t.ReplaceColor(colour);
+        t.underline = strike;
+        t.underlineOffset = strikeDelta;
+        t.underlineColour = strikeColour;
         engVector origin{position.x + line.x * kx, position.y + line.y * ky};
         if (runningEffect == 1) {
             float q = effectClock / (effectTime + 0.00001f);
@@ -207,4 +282,9 @@ void CTextBox::Render() {
         }
         m += count;
     }
+    if (particle != -1)
+        if (IParticleService* service = GetMediaServices().particles) {
+            if (service->IsWorking(particle))
+                service->RenderEmitter(particle);
+        }
 }

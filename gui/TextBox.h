@@ -9,6 +9,9 @@
 #include "gui/BaseGui.h"
 #include "gui/BitmapFontText.h"
 
+struct TTextBoxParams;
+class Sprite;
+
 struct TextBoxLine {
     float x = 0, y = 0;  // relative to the control's position
     std::unique_ptr<CBitmapFontText> text;
@@ -37,6 +40,10 @@ public:
     void SetColorText(const std::string& hex);
     void SetTextScale(float s) { textScale = s; }
     void SetTextEffect(int e) { configuredEffect = e; }
+    // The named sprite is drawn in place of the text; false (and no sprite) when there is none.
+    bool SetImage(const std::string& spriteName);
+    // Scale, text, strike, fade-out and particle of a task page's text box.
+    void ApplyTextBoxParams(const TTextBoxParams& params);
     // Widest line and the sum of the line heights.
     engVector GetTextSize() const;
     int GetLineCount() const { return static_cast<int>(lines.size()); }
@@ -62,8 +69,17 @@ public:
     float disappearDelay = 0;
     float disappearSpeed = 0;
     float textAlpha = 255;
+    Sprite* sprite = nullptr;           // not owned
+    bool strike = false;                // "text_strikeout"
+    engVector strikeDelta;              // "text_strike_out_delta"
+    uint32_t strikeColour = 0xFFFFFFFF; // "text_strike_out_color"
+    int particle = -1;                  // emitter, owned
+    float particleTimer = 0;
+    engVector particleShift;
 
 private:
     void CopyTextBoxSettings(const CTextBox& source);
     float EffectPercent() const;
+    void RenderImage();
+    void UpdateParticle(float dt);
 };

@@ -7,13 +7,42 @@
 #include <memory>
 #include <sstream>
 
+#include "core/MediaServices.h"
 #include "core/ScreenTransform.h"
 #include "data/GameParamsGlobal.h"
+#include "data/InterfaceRecords.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/gfx/RecordingDevice.h"
 #include "gui/TextBox.h"
 #include "tests/gui/GuiTestSupport.h"
 
 namespace {
+
+struct TextBoxFakeParticles : IParticleService {
+    TextBoxFakeParticles() { GetMediaServices().particles = this; }
+    ~TextBoxFakeParticles() override { GetMediaServices().particles = nullptr; }
+    int CreateEmitter(const std::string& n) override {
+        log.push_back("create " + n);
+        return n == "sparks" ? 7 : -1;
+    }
+    void StartEmitter(int e) override { log.push_back("start " + std::to_string(e)); }
+    void SetEmitterLoopMode(int, int) override {}
+    void StopEmitter(int, bool) override {}
+    void DestroyEmitter(int& e) override {
+        log.push_back("destroy " + std::to_string(e));
+        e = -1;
+    }
+    bool IsWorking(int) override { return true; }
+    void SetEmitterPosition(int e, float x, float y) override {
+        log.push_back("at " + std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y)));
+    }
+    std::vector<std::string> log;
+};
+
+struct TextBoxSprites : ISpriteSource {
+    Sprite* GetSprite(const std::string& n) override { return n == "seal" ? &seal : nullptr; }
+    Sprite seal{0, 0, 0, 40, 10};
+};
 
 struct TextBoxFixture : GuiFixture {
     void SetUp() override {
@@ -181,6 +210,83 @@ TEST_F(TextBoxFixture, LoadsItsParametersAndClonesItsOwnLines) {
     EXPECT_EQ(DrawnColours(*copy).size(), 2u);
     copy->Release();
     delete copy;
+}
+
+TEST_F(TextBoxFixture, AppliedParamsSetStrikeFadeAndAParticleOnlyTheSourceOwns) {
+    TextBoxFakeParticles particles;
+    auto box = Box(200, 200);
+    box->position = {10, 20};
+    box->SetText(L"ab");
+    TTextBoxParams p;
+    p.text_scale = 2;
+    p.text_strikeout = true;
+    p.text_strike_out_delta = {1, 2};
+    p.text_strike_out_color = "FF00FF00";
+    p.text_disappear_time_start = 1;
+    p.text_disappear_speed = 100;
+    p.text_particle = "sparks";
+    p.text_particle_timer = 0.5f;
+    p.text_particle_shift = {5, 6};
+    box->textAlpha = 10;
+    box->ApplyTextBoxParams(p);
+    EXPECT_EQ(box->textAlpha, 255);
+    EXPECT_EQ(box->guiScale.x, 2);
+    EXPECT_TRUE(box->strike);
+    EXPECT_EQ(box->strikeDelta.y, 2);
+    EXPECT_EQ(box->strikeColour, 0xFF00FF00u);
+    EXPECT_EQ(box->particle, 7);
+    EXPECT_TRUE(box->GetText().empty());  // the record's token has no text here
+    box->SetText(L"ab");
+
+    CBaseGui* clone = nullptr;
+    box->CloneWithName("copy", &clone);
+    EXPECT_EQ(dynamic_cast<CTextBox*>(clone)->particle, -1);
+    clone->Release();
+    delete clone;
+    EXPECT_EQ(particles.log, (std::vector<std::string>{"create sparks"}));
+
+    box->Update(0.4f);  // the particle waits for its timer, the text for its delay
+    EXPECT_EQ(particles.log.size(), 1u);
+    EXPECT_EQ(box->textAlpha, 255);
+    box->Update(0.2f);
+    EXPECT_EQ(particles.log, (std::vector<std::string>{"create sparks", "at 15,26", "start 7"}));
+    box->Update(0.6f);
+    EXPECT_LT(box->textAlpha, 255);
+
+    // Two glyphs, then the strike (grown in by now) in its own colour.
+    const auto colours = DrawnColours(*box);
+    ASSERT_EQ(colours.size(), 3u);
+    EXPECT_EQ(colours[2] & 0x00FFFFFFu, 0x0000FF00u);
+    box->strike = false;
+    EXPECT_EQ(DrawnColours(*box).size(), 2u);
+
+    p.text_particle = "missing";
+    p.text_strike_out_color.clear();
+    box->ApplyTextBoxParams(p);  // the old emitter goes; a colour left empty keeps the strike colour
+    EXPECT_EQ(box->particle, -1);
+    EXPECT_EQ(box->strikeColour, 0xFF00FF00u);
+    EXPECT_EQ(particles.log.back(), "create missing");
+    EXPECT_EQ(particles.log[particles.log.size() - 2], "destroy 7");
+}
+
+TEST_F(TextBoxFixture, ASpriteReplacesTheTextCentredInTheBox) {
+    TextBoxSprites sprites;
+    auto box = Box(100, 50);
+    box->resources = &sprites;
+    box->position = {10, 20};
+    box->spriteOffset = {3, 4};
+    box->SetText(L"abc");
+    EXPECT_FALSE(box->SetImage("none"));
+    EXPECT_EQ(DrawnColours(*box).size(), 3u);
+    ASSERT_TRUE(box->SetImage("seal"));
+    box->alpha = 128;
+    auto colours = DrawnColours(*box);
+    ASSERT_EQ(colours.size(), 1u);
+    EXPECT_EQ(colours[0], 0x80FFFFFFu);
+    // x = 10 + 100 / 2 - 40 / 2 + 3, y = 20 + 4
+    const Vertex& corner = device->draws[0].vertices[0];
+    EXPECT_NEAR(corner.x, 43, 0.5);
+    EXPECT_NEAR(corner.y, 24, 0.5);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 class CBaseGui;
+class Font;
 class IGuiMessageWorldObject;
 struct Msg;
 struct CPropertyGuiControl;
@@ -63,6 +64,8 @@ public:
     // The current profile's GUI-state entry of that control name in its active saved location,
     // found or made; null without a current profile.
     virtual CPropertyGuiControl* GuiStateEntry(const std::string& controlName) { return nullptr; }
+    // The "[ENGFONT]" resource font of that name; null when there is none.
+    virtual Font* GetResourceFont(const std::string& fontName) { return nullptr; }
 };
 
 IGuiHost& GetGuiHost();

@@ -1,15 +1,27 @@
 #include "gui/Text.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
+#include "core/MediaServices.h"
+#include "core/Motion.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/resources/BitmapFont.h"
+#include "engine/resources/Font.h"
 #include "engine/text/Localization.h"
+#include "gui/GuiHost.h"
 
 namespace {
 float TextParamFloat(const std::string& v) { return static_cast<float>(std::atof(v.c_str())); }
 }  // namespace
 
 CText::CText() { guiType = 5; }
+
+CText::~CText() {
+    if (emitter != -1)
+        if (IParticleService* service = GetMediaServices().particles) service->DestroyEmitter(emitter);
+}
 
 void CText::CopyTextSettings(const CText& s) {
     listFontOverride = s.listFontOverride;
@@ -27,6 +39,14 @@ void CText::CopyTextSettings(const CText& s) {
     angleRotation = s.angleRotation;
     useGlyphRotation = s.useGlyphRotation;
     angleGlyphRotation = s.angleGlyphRotation;
+    resourceFontOverride = s.resourceFontOverride;
+    primaryResourceFont = s.primaryResourceFont;
+    secondResourceFont = s.secondResourceFont;
+    effectOn = s.effectOn;
+    coeffFx = s.coeffFx;
+    particleDelta = s.particleDelta;
+    startFxTime = s.startFxTime;
+    // The emitter stays with the source; a clone types without a particle.
 }
 
 CBaseGui* CText::Clone() {
@@ -52,27 +72,87 @@ void CText::CloneWithName(const char* cloneName, CBaseGui** clone) {
 
 bool CText::LoadParams() {
     CBaseGui::LoadParams();
-    if (std::string v = GetParamValue("font_name"); !v.empty()) primaryListFont = ::GetFont(v.c_str());
-    if (std::string v = GetParamValue("second_font_name"); !v.empty()) secondListFont = ::GetFont(v.c_str());
+    if (std::string v = GetParamValue("font_name"); !v.empty()) {
+        primaryListFont = ::GetFont(v.c_str());
+        if (!primaryListFont) primaryResourceFont = GetGuiHost().GetResourceFont(v);
+    }
+    if (std::string v = GetParamValue("second_font_name"); !v.empty()) {
+        secondListFont = ::GetFont(v.c_str());
+        if (!secondListFont) secondResourceFont = GetGuiHost().GetResourceFont(v);
+    }
     if (std::string v = GetParamValue("default_text"); !v.empty()) SetText(GetLocalization().GetText(v.c_str()));
     if (std::string v = GetParamValue("align"); !v.empty()) align = std::atoi(v.c_str());
     if (std::string v = GetParamValue("align_y"); !v.empty()) alignY = std::atoi(v.c_str());
     textOffset = {TextParamFloat(GetParamValue("text_dx")), TextParamFloat(GetParamValue("text_dy"))};
+    effectOn = std::atoi(GetParamValue("effect_on").c_str()) == 1;
     shiftLeft = std::atoi(GetParamValue("shift_left").c_str());
     shiftTop = std::atoi(GetParamValue("shift_top").c_str());
     shiftRight = std::atoi(GetParamValue("shift_right").c_str());
     shiftBottom = std::atoi(GetParamValue("shift_bottom").c_str());
     deltaH = std::atoi(GetParamValue("delta_h").c_str());
+    coeffFx = TextParamFloat(GetParamValue("coeff_fx"));
+    if (std::string v = GetParamValue("fx_particle"); !v.empty())
+        if (IParticleService* service = GetMediaServices().particles) {
+            if (emitter != -1) service->DestroyEmitter(emitter);
+            emitter = service->CreateEmitter(v);
+        }
+    particleDelta = {TextParamFloat(GetParamValue("particle_dx")), TextParamFloat(GetParamValue("particle_dy"))};
+    startFxTime = TextParamFloat(GetParamValue("start_fx_time"));
     angleRotation = TextParamFloat(GetParamValue("angle_rotation"));
     useGlyphRotation = std::atoi(GetParamValue("use_angle_glyph_rotation").c_str()) == 1;
     angleGlyphRotation = TextParamFloat(GetParamValue("angle_glyph_rotation"));
     return true;
 }
 
-void CText::SetText(const std::wstring& t) { text = ParseColorTags(t, ranges); }
+void CText::SetText(const std::wstring& t) {
+    text = ParseColorTags(t, ranges);
+    if (guiType == 5) StartEffect({text});
+}
 
 void CText::SetFont(const std::string& f) {
-    if (BitmapFont* listFont = ::GetFont(f.c_str())) listFontOverride = listFont;
+    if (Font* resourceFont = GetGuiHost().GetResourceFont(f))
+        primaryResourceFont = resourceFont;
+    else if (BitmapFont* listFont = ::GetFont(f.c_str()))
+        listFontOverride = listFont;
+}
+
+void CText::SetVisible(bool v) {
+    if (!IsVisible() && v && effectOn) effectRunning = true;
+    CBaseGui::SetVisible(v);
+    if (!v) effectRunning = false;
+    StartEffect({text});
+}
+
+void CText::StartEffect(const std::vector<std::wstring>& effectText) {
+    particlePosition = {-1000, -1000};
+    effectLines.clear();
+    effectDelay = startFxTime;
+    firstPlacement = true;
+    if (effectOn) {
+        effectRunning = true;
+        if (IParticleService* service = GetMediaServices().particles; service && emitter != -1)
+            service->StartEmitter(emitter);
+    }
+    for (const std::wstring& line : effectText) {
+        if (line.empty()) continue;
+        TextEffectLine e;
+        e.active = effectLines.empty();
+        e.line = line;
+        effectLines.push_back(std::move(e));
+    }
+}
+
+void CText::Update(float dt) {
+    CBaseGui::Update(dt);
+    if (IParticleService* service = GetMediaServices().particles; service && emitter != -1)
+        service->UpdateEmitter(emitter, dt);
+    effectDelay -= dt;
+}
+
+Font* CText::GetActiveFont() const {
+    if (resourceFontOverride) return resourceFontOverride;
+    if (!usePrimaryFont && secondResourceFont) return secondResourceFont;
+    return primaryResourceFont;
 }
 
 BitmapFont* CText::GetActiveListFont() const {
@@ -93,7 +173,8 @@ void CText::Render() {
 
 void CText::RenderLine(const std::wstring& line, int i, int n) {
     BitmapFont* font = GetActiveListFont();
-    if (!font) return;
+    Font* resourceFont = font ? nullptr : GetActiveFont();
+    if (!font && !resourceFont) return;
     const float sx = scale.x * guiScale.x, sy = scale.y * guiScale.y;
     const float width = static_cast<float>(layoutBounds.right);
     const float w = (align == 1 || align == 2) ? static_cast<float>(static_cast<int>(sx * width)) : width;
@@ -104,10 +185,18 @@ void CText::RenderLine(const std::wstring& line, int i, int n) {
     if (align == 1) x += W;
     else if (align == 2) x += W * 0.5f;
     textColour = (static_cast<uint32_t>(alpha) << 24) | (textColour & 0x00FFFFFF);
-    font->SetDrawColor(textColour);
-    const float oldScaleX = font->scaleX, oldScaleY = font->scaleY;
-    font->SetScale(sx, sy);
-    const float L = font->ScaleValue(1, false);
+    float oldScaleX = 1, oldScaleY = 1, L = 0;
+    if (font) {
+        font->SetDrawColor(textColour);
+        oldScaleX = font->scaleX, oldScaleY = font->scaleY;
+        font->SetScale(sx, sy);
+        L = font->ScaleValue(1, false);
+    } else {
+        resourceFont->SetColor(textColour);
+        oldScaleX = resourceFont->scale;
+        resourceFont->SetScale(sx);
+        L = sx * resourceFont->height;
+    }
     if (n > 0 && alignY == 2) {
         const float pitch = static_cast<float>(deltaH) * sy + L;
         y += (H - static_cast<float>(layoutBounds.top + shiftTop)) * sy * 0.5f - static_cast<float>(n) * pitch * 0.5f +
@@ -115,8 +204,99 @@ void CText::RenderLine(const std::wstring& line, int i, int n) {
     } else {
         y += sy * (static_cast<float>(deltaH) + L) * static_cast<float>(i);
     }
-    DrawListFontText(font, x + renderOffset.x + textOffset.x, y + renderOffset.y + textOffset.y, line);
-    font->SetScale(oldScaleX, oldScaleY);
+    const float px = x + renderOffset.x + textOffset.x, py = y + renderOffset.y + textOffset.y;
+    if (!effectRunning) {
+        if (font) DrawListFontText(font, px, py, line);
+        else DrawGlyphs(resourceFont, px, py, line, -1, 0, nullptr);
+    } else if (effectDelay <= 0) {
+        TypeLine(font, resourceFont, px, py, line, i);
+    }
+    if (effectDelay < 0 && emitter != -1)
+        if (IParticleService* service = GetMediaServices().particles) service->RenderEmitter(emitter);
+    if (font) font->SetScale(oldScaleX, oldScaleY);
+    else resourceFont->SetScale(oldScaleX);
+}
+
+void CText::MoveEmitter(const engVector& to) {
+    IParticleService* service = GetMediaServices().particles;
+    if (service && emitter != -1) service->SetEmitterPosition(emitter, to.x, to.y);
+}
+
+void CText::TypeLine(BitmapFont* listFont, Font* resourceFont, float x, float y, const std::wstring& line, int i) {
+    // A line without an effect line (the text was empty when the effect began) draws nothing.
+    if (i < 0 || i >= static_cast<int>(effectLines.size()) || !effectLines[i].active) return;
+    TextEffectLine& e = effectLines[i];
+    engVector pen{x, y};
+    if (resourceFont) {
+        DrawGlyphs(resourceFont, x, y, line, e.revealed, e.alpha, &pen);
+    } else {
+        const std::wstring shown = line.substr(0, std::min(line.size(), static_cast<size_t>(e.revealed)));
+        DrawListFontText(listFont, x, y, shown);
+        pen.x = x + listFont->GetTextWidth(shown, listFont->scaleX);
+    }
+    if (e.revealed < static_cast<int>(e.line.size())) {
+        if (ApproachValueFrame(e.alpha, 255, coeffFx * 10) || e.alpha >= 255) {
+            ++e.revealed;
+            e.alpha = 0;
+        }
+        if (particlePosition.x <= -900) particlePosition = pen;
+        else MoveTowards(particlePosition, pen, coeffFx / 586.2f);
+        MoveEmitter(particlePosition + particleDelta);
+        firstPlacement = false;
+    } else if (i + 1 < static_cast<int>(effectLines.size())) {
+        if (!effectLines[i + 1].active) {
+            particlePosition = {-1000, -1000};
+            effectLines[i + 1].active = true;
+        }
+    } else {
+        if (IParticleService* service = GetMediaServices().particles; service && emitter != -1)
+            service->StopEmitter(emitter, false);
+        MoveEmitter({-1000, -1000});
+        effectRunning = false;
+    }
+}
+
+void CText::DrawGlyphs(Font* f, float x0, float y0, const std::wstring& line, int reveal, float revealAlpha,
+                       engVector* out) {
+    auto alignedStart = [&](size_t from) {
+        const std::wstring_view rest = std::wstring_view(line).substr(from);
+        const float w = f->GetStringWidth(rest, false);
+        if (align == 1) return x0 - w;
+        if (align == 2) return x0 - static_cast<float>(static_cast<int>(w * 0.5f));
+        return x0;
+    };
+    const float scaleK = f->scale, proportion = f->proportion;
+    const float turn = angleRotation;  // kept on the control, never written into the shared font
+    const float glyphAngle = useGlyphRotation ? angleGlyphRotation : turn;
+    const uint32_t fontColour = f->color;
+    float x = alignedStart(0), y = y0;
+    for (size_t index = 0; index < line.size(); ++index) {
+        const wchar_t c = line[index];
+        if (c == L'\n') {
+            y += static_cast<float>(static_cast<int>(f->spacing * f->height * scaleK));
+            x = alignedStart(index + 1);
+        } else if (Sprite* glyph = f->GetSprite(static_cast<uint32_t>(c))) {
+            uint32_t colour = fontColour;
+            for (const ColorRange& r : ranges)
+                if (static_cast<int>(index) >= r.first && static_cast<int>(index) <= r.last) {
+                    colour = r.colour;
+                    break;
+                }
+            if (static_cast<int>(index) == reveal)
+                colour = (static_cast<uint32_t>(std::clamp(revealAlpha, 0.0f, 255.0f)) << 24) | 0x00FFFFFFu;
+            const float left = x + f->GetPreWidth(static_cast<uint32_t>(c)) * scaleK * proportion;
+            const float d = left - x0;
+            glyph->SetColor(colour);
+            glyph->RenderEx(x0 + std::cos(turn) * d, y + std::sin(turn) * d, glyphAngle, scaleK * proportion, scaleK);
+            glyph->SetColor(fontColour);
+            x = left + (f->GetPostWidth(static_cast<uint32_t>(c)) + glyph->GetWidth() + f->tracking) * scaleK * proportion;
+        }
+        if (static_cast<int>(index) == reveal) {
+            if (out) *out = {x, y};
+            return;
+        }
+    }
+    if (out) *out = {x, y};
 }
 
 void CText::DrawListFontText(BitmapFont* font, float x, float y, const std::wstring& line) {

@@ -9,14 +9,26 @@
 #include "gui/ColorTags.h"
 
 class BitmapFont;
+class Font;
+
+// One line of the typing effect.
+struct TextEffectLine {
+    bool active = false;
+    int revealed = 0;
+    float alpha = 0;  // of the character being revealed
+    std::wstring line;
+};
 
 class CText : public CBaseGui {
 public:
     CText();
+    ~CText() override;
     CBaseGui* Clone() override;
     void CloneWithName(const char* cloneName, CBaseGui** clone) override;
     bool LoadParams() override;
     void Render() override;
+    void Update(float dt) override;
+    void SetVisible(bool v) override;
     void SetText(const std::wstring& t) override;
     void SetFont(const std::string& f) override;
     void SetStyle(const std::string& style) override { align = std::atoi(style.c_str()); }
@@ -25,11 +37,21 @@ public:
     void SetTextAlign(int a) { align = a; }
     void SetLineSpacing(int d) { deltaH = d; }
     BitmapFont* GetActiveListFont() const;
+    Font* GetActiveFont() const;
+    // Resets the typing effect with one effect line per non-empty line.
+    void StartEffect(const std::vector<std::wstring>& effectText);
+    // Draws with a resource font up to the reveal index (-1: all), the character at it white with
+    // the reveal alpha; answers the pen after that character in *out.
+    void DrawGlyphs(Font* font, float x0, float y0, const std::wstring& line, int reveal, float revealAlpha,
+                    engVector* out);
     float GetListFontLineHeight() const;
     // Line i of a block of n lines (n 0: the control's own single line).
     void RenderLine(const std::wstring& line, int i, int n);
     void DrawListFontText(BitmapFont* font, float x, float y, const std::wstring& line);
 
+    Font* resourceFontOverride = nullptr;
+    Font* primaryResourceFont = nullptr;
+    Font* secondResourceFont = nullptr;
     BitmapFont* listFontOverride = nullptr;
     BitmapFont* primaryListFont = nullptr;  // "font_name"
     BitmapFont* secondListFont = nullptr;   // "second_font_name"
@@ -45,7 +67,21 @@ public:
     float angleRotation = 0;       // kept here, handed to the font only for this control's draw
     bool useGlyphRotation = false;
     float angleGlyphRotation = 0;
+    bool effectOn = false;          // "effect_on"
+    bool effectRunning = false;
+    engVector particlePosition{-1000, -1000};
+    float coeffFx = 0;              // "coeff_fx"
+    int emitter = -1;               // "fx_particle", owned
+    engVector particleDelta;        // "particle_dx", "particle_dy"
+    bool firstPlacement = true;
+    float startFxTime = 0;          // "start_fx_time"
+    float effectDelay = 0;
+    std::vector<TextEffectLine> effectLines;
 
 protected:
     void CopyTextSettings(const CText& source);
+
+private:
+    void TypeLine(BitmapFont* listFont, Font* font, float x, float y, const std::wstring& line, int i);
+    void MoveEmitter(const engVector& to);
 };

@@ -1,0 +1,170 @@
+// The text control over a resource font: glyphs in their tag colours, the typing effect with its
+// particle and start delay, visibility restarting the effect, and angles kept per control.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "core/MediaServices.h"
+#include "engine/gfx/RecordingDevice.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/resources/Font.h"
+#include "gui/Text.h"
+#include "tests/gui/GuiTestSupport.h"
+
+namespace {
+
+struct TextControlParticles : IParticleService {
+    TextControlParticles() { GetMediaServices().particles = this; }
+    ~TextControlParticles() override { GetMediaServices().particles = nullptr; }
+    int CreateEmitter(const std::string& n) override { return n == "ink" ? 4 : -1; }
+    void StartEmitter(int e) override { log.push_back("start"); }
+    void SetEmitterLoopMode(int, int) override {}
+    void StopEmitter(int, bool immediately) override { log.push_back(immediately ? "stop now" : "stop"); }
+    void DestroyEmitter(int& e) override {
+        log.push_back("destroy");
+        e = -1;
+    }
+    bool IsWorking(int) override { return true; }
+    void SetEmitterPosition(int, float x, float y) override {
+        log.push_back("at " + std::to_string(static_cast<int>(std::lround(x))) + "," +
+                      std::to_string(static_cast<int>(std::lround(y))));
+    }
+    std::vector<std::string> log;
+};
+
+// Resource fonts by name for the controls.
+struct TextControlHost : FakeGuiHost {
+    Font* GetResourceFont(const std::string& n) override { return n == "engfont" ? font : nullptr; }
+    Font* font = nullptr;
+};
+
+struct TextControlFixture : GuiFixture {
+    void SetUp() override {
+        GuiFixture::SetUp();
+        font = std::make_unique<Font>("nofile.fnt");
+        // Every glyph 10 wide with 1 before and 1 after: a pitch of 12.
+        for (wchar_t c : std::wstring(L"abcdefgh")) {
+            font->glyphs[c] = std::make_unique<Sprite>(nullptr, 0, 0, 10, 10);
+            font->preAdvance[c] = 1;
+            font->postAdvance[c] = 1;
+        }
+        font->height = 10;
+        host.font = font.get();
+        device = dynamic_cast<RecordingDevice*>(&engine->GfxRenderer()->Device());
+        ASSERT_NE(device, nullptr);
+    }
+    std::unique_ptr<CText> Control(std::vector<std::pair<std::string, std::string>> extra = {}) {
+        auto t = std::make_unique<CText>();
+        t->layoutBounds.right = 200;
+        t->layoutBounds.bottom = 40;
+        t->params = {{"font_name", "engfont"}};
+        for (auto& kv : extra) t->params[kv.first] = kv.second;
+        t->LoadParams();
+        return t;
+    }
+    std::vector<uint32_t> Drawn(CText& t) {
+        device->draws.clear();
+        EXPECT_TRUE(engine->Gfx_BeginScene());
+        t.Render();
+        engine->Gfx_EndScene();
+        return guitest::QuadColours(*device);
+    }
+    TextControlHost host;
+    std::unique_ptr<Font> font;
+    RecordingDevice* device = nullptr;
+};
+
+TEST_F(TextControlFixture, ResourceFontGlyphsTakeTheirTagColours) {
+    auto t = Control();
+    ASSERT_EQ(t->GetActiveFont(), font.get());
+    EXPECT_EQ(t->GetActiveListFont(), nullptr);
+    struct Case {
+        std::wstring text;
+        std::vector<uint32_t> colours;
+    };
+    const uint32_t w = 0xFFFFFFFF, red = 0xFFFF0000;
+    const Case cases[] = {
+        {L"#FFFF0000*ab*c", {red, red, w}},
+        {L"a#FFFF0000*bc", {w, red, red}},      // an open range closes at the end
+        {L"ab#FF00", {w, w}},                   // a short tag drops the rest
+        {L"a*b", {w, w}},                       // "*" without a tag stays (no glyph for it)
+    };
+    for (const Case& c : cases) {
+        t->SetText(c.text);
+        EXPECT_EQ(Drawn(*t), c.colours) << std::string(c.text.begin(), c.text.end());
+    }
+    // Left aligned at the control: glyph lefts 1, 13, 25.
+    t->position = {100, 50};
+    t->SetText(L"abc");
+    Drawn(*t);
+    ASSERT_EQ(device->draws.size(), 1u);
+    EXPECT_NEAR(device->draws[0].vertices[0].x, 101, 0.5);
+    EXPECT_NEAR(device->draws[0].vertices[4].x, 113, 0.5);
+    EXPECT_NEAR(device->draws[0].vertices[8].x, 125, 0.5);
+    EXPECT_NEAR(device->draws[0].vertices[0].y, 50, 0.5);
+}
+
+TEST_F(TextControlFixture, TypingWaitsForItsDelayThenRevealsWithTheParticleFollowing) {
+    TextControlParticles particles;
+    auto t = Control({{"effect_on", "1"}, {"start_fx_time", "0.5"}, {"coeff_fx", "100"}, {"fx_particle", "ink"},
+                      {"particle_dx", "0"}, {"particle_dy", "3"}});
+    ASSERT_EQ(t->emitter, 4);
+    t->SetText(L"abc");
+    EXPECT_TRUE(t->effectRunning);
+    EXPECT_EQ(particles.log, (std::vector<std::string>{"start"}));
+    engine->Timer_SetDelta(1.0f);  // each frame reveals one character (speed 1000 per second)
+    t->Update(0.25f);
+    EXPECT_TRUE(Drawn(*t).empty());  // still in its delay
+    t->Update(0.25f);
+    // Frame by frame: the revealed character drawn white, then one more each frame.
+    std::vector<size_t> counts;
+    for (int frame = 0; frame < 6 && t->effectRunning; ++frame) counts.push_back(Drawn(*t).size());
+    EXPECT_EQ(counts, (std::vector<size_t>{1, 2, 3, 3}));
+    EXPECT_FALSE(t->effectRunning);
+    EXPECT_EQ(Drawn(*t).size(), 3u);
+    EXPECT_EQ(particles.log.back(), "at -1000,-1000");
+    EXPECT_EQ(particles.log[particles.log.size() - 2], "stop");
+    EXPECT_EQ(particles.log[1], "at 12,3");  // jumps to the pen after the first glyph
+    engine->Timer_SetDelta(0);
+
+    // Hidden and shown again, it types again; a clone has no particle of its own.
+    t->SetVisible(false);
+    t->SetVisible(true);
+    EXPECT_TRUE(t->effectRunning);
+    CBaseGui* clone = nullptr;
+    t->CloneWithName("copy", &clone);
+    EXPECT_EQ(dynamic_cast<CText*>(clone)->emitter, -1);
+    clone->Release();
+    delete clone;
+    t.reset();
+    EXPECT_EQ(particles.log.back(), "destroy");
+}
+
+TEST_F(TextControlFixture, ALineWithoutAnEffectLineDrawsNothingWhileTyping) {
+    auto t = Control({{"effect_on", "1"}});
+    t->SetText(L"");
+    ASSERT_TRUE(t->effectRunning);
+    ASSERT_TRUE(t->effectLines.empty());
+    device->draws.clear();
+    ASSERT_TRUE(engine->Gfx_BeginScene());
+    t->RenderLine(L"abc", 2, 3);
+    engine->Gfx_EndScene();
+    EXPECT_TRUE(guitest::QuadColours(*device).empty());
+}
+
+TEST_F(TextControlFixture, TwoControlsOnOneFontTurnOnlyTheirOwnText) {
+    auto turned = Control({{"angle_rotation", "1.5707964"}});
+    auto plain = Control();
+    EXPECT_EQ(font->rotation, 0);
+    turned->SetText(L"ab");
+    plain->SetText(L"ab");
+    Drawn(*turned);
+    // Turned a quarter: the second glyph lies below the first.
+    EXPECT_NEAR(device->draws[0].vertices[4].x, device->draws[0].vertices[0].x, 1.0);
+    Drawn(*plain);
+    EXPECT_NEAR(device->draws[0].vertices[4].y, device->draws[0].vertices[0].y, 0.5);
+    EXPECT_NEAR(device->draws[0].vertices[4].x - device->draws[0].vertices[0].x, 12, 0.5);
+}
+
+}  // namespace

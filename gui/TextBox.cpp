@@ -11,7 +11,9 @@
 #include "data/GameParamsGlobal.h"
 #include "data/InterfaceRecords.h"
 #include "engine/gfx/Sprite.h"
+#include "engine/media/DebugInfo.h"
 #include "engine/text/Localization.h"
+#include "gui/GuiHost.h"
 #include "gui/TextBoxLayout.h"
 
 CTextBox::CTextBox() { guiType = 15; }
@@ -242,6 +244,22 @@ void CTextBox::UpdateParticle(float dt) {
     service->UpdateEmitter(particle, dt);
 }
 
+void CTextBox::RenderDebugOutline() {
+    if (!GetGuiHost().CheatMode()) return;
+    const CDebugInfo& info = GetDebugInfo();
+    if (!info.HasMode(CDebugInfo::kCtrlInfo)) return;
+    const uint64_t show = info.InfoFor(CDebugInfo::kCtrlText);
+    if (show & CDebugInfo::kInfoRect) {
+        const float w = static_cast<float>(layoutBounds.right - layoutBounds.left) * scale.x * guiScale.x;
+        const float h = static_cast<float>(layoutBounds.bottom - layoutBounds.top) * scale.y * guiScale.y;
+        engVector c[4] = {position, position + engVector{w, 0}, position + engVector{w, h}, position + engVector{0, h}};
+        for (engVector& p : c) p = RotatePoint(p, position, -rotation);
+        for (int k = 0; k < 4; ++k) RenderLine(c[k].x, c[k].y, c[(k + 1) % 4].x, c[(k + 1) % 4].y, 0xFF00FF00);
+    }
+    if ((show & CDebugInfo::kInfoName) && info.font)
+        info.font->RenderText(std::wstring(name.begin(), name.end()), position.x, position.y - info.font->lineHeight);
+}
+
 void CTextBox::RenderImage() {
     const uint32_t white = (static_cast<uint32_t>(alpha) << 24) | 0x00FFFFFFu;
     const float x = position.x + static_cast<float>(layoutBounds.right - layoutBounds.left) / 2 -
@@ -251,6 +269,7 @@ void CTextBox::RenderImage() {
 
 void CTextBox::Render() {
     CBaseGui::Render();
+    RenderDebugOutline();
     if (sprite) {
         RenderImage();
         return;

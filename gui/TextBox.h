@@ -81,5 +81,7 @@ private:
     void CopyTextBoxSettings(const CTextBox& source);
     float EffectPercent() const;
     void RenderImage();
+    // The developer overlay's outline and name of the box, when cheat mode shows text controls.
+    void RenderDebugOutline();
     void UpdateParticle(float dt);
 };

@@ -12,6 +12,7 @@
 #include "data/GameParamsGlobal.h"
 #include "data/InterfaceRecords.h"
 #include "engine/gfx/Sprite.h"
+#include "engine/media/DebugInfo.h"
 #include "engine/gfx/RecordingDevice.h"
 #include "gui/TextBox.h"
 #include "tests/gui/GuiTestSupport.h"
@@ -287,6 +288,41 @@ TEST_F(TextBoxFixture, ASpriteReplacesTheTextCentredInTheBox) {
     const Vertex& corner = device->draws[0].vertices[0];
     EXPECT_NEAR(corner.x, 43, 0.5);
     EXPECT_NEAR(corner.y, 24, 0.5);
+}
+
+TEST_F(TextBoxFixture, CheatModeOutlinesTheBoxOnlyWhenTheOverlayAsksForTextControls) {
+    auto box = Box(100, 50);
+    box->position = {10, 20};
+    CDebugInfo& info = GetDebugInfo();
+    info.modeFlags = CDebugInfo::kCtrlInfo;
+    info.ctrlInfo[CDebugInfo::kCtrlText] = CDebugInfo::kInfoRect;
+    auto outline = [&] {
+        device->draws.clear();
+        EXPECT_TRUE(engine->Gfx_BeginScene());
+        box->Render();
+        engine->Gfx_EndScene();
+        std::vector<std::pair<float, float>> points;
+        for (const RecordedDraw& d : device->draws)
+            for (const Vertex& v : d.vertices)
+                if (v.col == 0xFF00FF00u) points.emplace_back(std::round(v.x), std::round(v.y));
+        return points;
+    };
+    EXPECT_TRUE(outline().empty());  // not in cheat mode
+    host.cheat = true;
+    const auto points = outline();
+    info.modeFlags = 0;
+    info.ctrlInfo.clear();
+    ASSERT_FALSE(points.empty());
+    float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+    for (auto [x, y] : points) {
+        minX = std::min(minX, x), maxX = std::max(maxX, x);
+        minY = std::min(minY, y), maxY = std::max(maxY, y);
+    }
+    EXPECT_NEAR(minX, 10, 1);
+    EXPECT_NEAR(maxX, 110, 1);
+    EXPECT_NEAR(minY, 20, 1);
+    EXPECT_NEAR(maxY, 70, 1);
+    EXPECT_TRUE(outline().empty());  // the overlay switched off
 }
 
 }  // namespace

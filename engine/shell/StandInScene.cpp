@@ -88,6 +88,10 @@ void StandInScene::GetMousePos(float* x, float* y) { GetGameMousePos(x, y); }
 
 bool StandInScene::CheatMode() { return g_bCheatMode; }
 
+Font* StandInScene::GetResourceFont(const std::string& fontName) {
+    return g_pResourceManager && !fontName.empty() ? g_pResourceManager->GetFont(fontName.c_str()) : nullptr;
+}
+
 void StandInScene::GrabScreen() {
     const std::string path = ProfileCapturePath();
     if (!path.empty() && g_Engine) g_Engine->System_GrabScreen(ToWide(path).c_str());

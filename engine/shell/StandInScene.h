@@ -37,6 +37,7 @@ public:
     // IGuiHost
     void GetMousePos(float* x, float* y) override;
     bool CheatMode() override;
+    Font* GetResourceFont(const std::string& fontName) override;
 
 private:
     bool created_ = false;

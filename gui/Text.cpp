@@ -6,6 +6,7 @@
 
 #include "core/MediaServices.h"
 #include "core/Motion.h"
+#include "core/RenderContext.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/resources/BitmapFont.h"
 #include "engine/resources/Font.h"
@@ -217,6 +218,18 @@ void CText::RenderLine(const std::wstring& line, int i, int n) {
     else resourceFont->SetScale(oldScaleX);
 }
 
+void CText::RenderLineInContext(const CRenderContext* ctx, const std::wstring& line, int i, int n) {
+    drawContext_ = ctx;
+    RenderLine(line, i, n);
+    drawContext_ = nullptr;
+}
+
+engVector CText::Mapped(float x, float y) const {
+    return drawContext_ ? drawContext_->m.TransformPoint({x, y}) : engVector{x, y};
+}
+
+float CText::MappedTurn() const { return drawContext_ ? std::atan2(drawContext_->m.b, drawContext_->m.a) : 0.0f; }
+
 void CText::MoveEmitter(const engVector& to) {
     IParticleService* service = GetMediaServices().particles;
     if (service && emitter != -1) service->SetEmitterPosition(emitter, to.x, to.y);
@@ -287,7 +300,10 @@ void CText::DrawGlyphs(Font* f, float x0, float y0, const std::wstring& line, in
             const float left = x + f->GetPreWidth(static_cast<uint32_t>(c)) * scaleK * proportion;
             const float d = left - x0;
             glyph->SetColor(colour);
-            glyph->RenderEx(x0 + std::cos(turn) * d, y + std::sin(turn) * d, glyphAngle, scaleK * proportion, scaleK);
+            const engVector at = Mapped(x0 + std::cos(turn) * d, y + std::sin(turn) * d);
+            const float mx = drawContext_ ? std::hypot(drawContext_->m.a, drawContext_->m.b) : 1.0f;
+            const float my = drawContext_ ? std::hypot(drawContext_->m.c, drawContext_->m.d) : 1.0f;
+            glyph->RenderEx(at.x, at.y, glyphAngle + MappedTurn(), scaleK * proportion * mx, scaleK * my);
             glyph->SetColor(fontColour);
             x = left + (f->GetPostWidth(static_cast<uint32_t>(c)) + glyph->GetWidth() + f->tracking) * scaleK * proportion;
         }
@@ -306,5 +322,6 @@ void CText::DrawListFontText(BitmapFont* font, float x, float y, const std::wstr
     else if (align == 2) x -= static_cast<float>(static_cast<int>(width * 0.5f));
     const int a = static_cast<int>(font->GetDrawColor() >> 24);
     const float glyphAngle = useGlyphRotation ? angleGlyphRotation : 0;
-    font->RenderText(line, x, y, angleRotation, &a, &glyphAngle);
+    const engVector at = Mapped(x, y);
+    font->RenderText(line, at.x, at.y, angleRotation + MappedTurn(), &a, &glyphAngle);
 }

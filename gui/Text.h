@@ -10,6 +10,7 @@
 
 class BitmapFont;
 class Font;
+struct CRenderContext;
 
 // One line of the typing effect.
 struct TextEffectLine {
@@ -48,6 +49,9 @@ public:
     // Line i of a block of n lines (n 0: the control's own single line).
     void RenderLine(const std::wstring& line, int i, int n);
     void DrawListFontText(BitmapFont* font, float x, float y, const std::wstring& line);
+    // RenderLine with every point mapped through the context's matrix (glyphs also take its turn
+    // and, for resource fonts, its scale).
+    void RenderLineInContext(const CRenderContext* ctx, const std::wstring& line, int i, int n);
 
     Font* resourceFontOverride = nullptr;
     Font* primaryResourceFont = nullptr;
@@ -82,6 +86,9 @@ protected:
     void CopyTextSettings(const CText& source);
 
 private:
+    engVector Mapped(float x, float y) const;
+    float MappedTurn() const;
+    const CRenderContext* drawContext_ = nullptr;  // set only during RenderLineInContext
     void TypeLine(BitmapFont* listFont, Font* font, float x, float y, const std::wstring& line, int i);
     void MoveEmitter(const engVector& to);
 };

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/MediaServices.h"
+#include "core/RenderContext.h"
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/resources/Font.h"
@@ -165,6 +166,27 @@ TEST_F(TextControlFixture, TwoControlsOnOneFontTurnOnlyTheirOwnText) {
     Drawn(*plain);
     EXPECT_NEAR(device->draws[0].vertices[4].y, device->draws[0].vertices[0].y, 0.5);
     EXPECT_NEAR(device->draws[0].vertices[4].x - device->draws[0].vertices[0].x, 12, 0.5);
+}
+
+TEST_F(TextControlFixture, InAContextTheGlyphsFollowItsMatrix) {
+    auto t = Control();
+    t->SetText(L"ab");
+    CRenderContext ctx;
+    ctx.m.a = 2, ctx.m.d = 2, ctx.m.tx = 5, ctx.m.ty = 7;
+    device->draws.clear();
+    ASSERT_TRUE(engine->Gfx_BeginScene());
+    t->RenderLineInContext(&ctx, t->GetText(), 0, 0);
+    engine->Gfx_EndScene();
+    ASSERT_EQ(device->draws.size(), 1u);
+    const auto& v = device->draws[0].vertices;
+    ASSERT_EQ(v.size(), 8u);
+    EXPECT_NEAR(v[0].x, 7, 0.5);   // 1 x 2 + 5
+    EXPECT_NEAR(v[0].y, 7, 0.5);
+    EXPECT_NEAR(v[4].x, 31, 0.5);  // 13 x 2 + 5
+    EXPECT_NEAR(v[2].x - v[0].x, 20, 0.5);  // glyphs twice as wide
+    // Outside a context the same line draws unmapped.
+    Drawn(*t);
+    EXPECT_NEAR(device->draws[0].vertices[4].x, 13, 0.5);
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 #include "gui/TextBox.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 #include "core/Angles.h"
 #include "core/DebugDraw.h"
 #include "core/MediaServices.h"
+#include "core/RenderContext.h"
 #include "core/Motion.h"
 #include "data/GameParamsGlobal.h"
 #include "data/InterfaceRecords.h"
@@ -306,4 +308,35 @@ void CTextBox::Render() {
             if (service->IsWorking(particle))
                 service->RenderEmitter(particle);
         }
+}
+
+void CTextBox::DrawSelf(const CRenderContext* ctx) {
+    if (!ctx) return;
+    if (sprite) {
+        RenderImage();
+        return;
+    }
+    const Matrix2x3& m = ctx->m;
+    const float turn = std::atan2(m.b, m.a), mx = std::hypot(m.a, m.b), my = std::hypot(m.c, m.d);
+    const uint8_t alphaLimit = static_cast<uint8_t>(static_cast<float>(alpha) * textAlpha / 255);
+    if (runningEffect == 0 || runningEffect == 1) {
+        const float q = effectClock / (effectTime + 0.00001f);
+        for (TextBoxLine& line : lines) {
+            CBitmapFontText& t = *line.text;
+            t.ReplaceColor(colour);
+            t.underline = strike;
+            t.underlineOffset = strikeDelta;
+            t.underlineColour = strikeColour;
+            engVector local{line.x * textScale, line.y * textScale};
+            if (runningEffect == 1) local.x += (1 - q) * t.Width() * textScale / 2;
+            t.Render(m.TransformPoint(local), turn, textScale * mx, textScale * my, &alphaLimit,
+                     runningEffect == 1 ? &q : nullptr);
+        }
+    }
+    IParticleService* service = GetMediaServices().particles;
+    if (particle != -1 && service && service->IsWorking(particle)) {
+        const engVector at = m.TransformPoint(particleShift);
+        service->SetEmitterPosition(particle, at.x, at.y);
+        service->RenderEmitter(particle);
+    }
 }

@@ -25,6 +25,9 @@ public:
     void CloneWithName(const char* cloneName, CBaseGui** clone) override;
     bool LoadParams() override;
     void Render() override;
+    // Drawing placed by a movie's text block: the lines through the context's matrix (effects 0
+    // and 1 only), the sprite as in Render, the particle at its shift.
+    void DrawSelf(const CRenderContext* ctx) override;
     void Update(float dt) override;
     void UpdateInput(float dt) override;
     void SetText(const std::wstring& t) override;

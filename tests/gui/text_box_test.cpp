@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "core/MediaServices.h"
+#include "core/RenderContext.h"
 #include "core/ScreenTransform.h"
 #include "data/GameParamsGlobal.h"
 #include "data/InterfaceRecords.h"
@@ -288,6 +289,32 @@ TEST_F(TextBoxFixture, ASpriteReplacesTheTextCentredInTheBox) {
     const Vertex& corner = device->draws[0].vertices[0];
     EXPECT_NEAR(corner.x, 43, 0.5);
     EXPECT_NEAR(corner.y, 24, 0.5);
+}
+
+TEST_F(TextBoxFixture, DrawnInAContextTheLinesFollowItsMatrixAndTypingEffectsStayOut) {
+    auto box = Box(200, 50);
+    box->SetText(L"ab");
+    CRenderContext ctx;
+    ctx.m.tx = 30, ctx.m.ty = 40;
+    auto draw = [&] {
+        device->draws.clear();
+        EXPECT_TRUE(engine->Gfx_BeginScene());
+        box->DrawSelf(&ctx);
+        engine->Gfx_EndScene();
+        return guitest::QuadColours(*device).size();
+    };
+    ASSERT_EQ(draw(), 2u);
+    const float firstX = device->draws[0].vertices[0].x, firstY = device->draws[0].vertices[0].y;
+    box->Render();  // the same line drawn at the control's own position (0, 0)
+    device->draws.clear();
+    ASSERT_TRUE(engine->Gfx_BeginScene());
+    box->Render();
+    engine->Gfx_EndScene();
+    EXPECT_NEAR(firstX - device->draws[0].vertices[0].x, 30, 0.5);
+    EXPECT_NEAR(firstY - device->draws[0].vertices[0].y, 40, 0.5);
+    box->SetTextEffect(2);
+    box->SetText(L"cd");
+    EXPECT_EQ(draw(), 0u);
 }
 
 TEST_F(TextBoxFixture, CheatModeOutlinesTheBoxOnlyWhenTheOverlayAsksForTextControls) {

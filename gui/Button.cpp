@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/CoreEngine.h"
+#include "core/DebugDraw.h"
 #include "core/SpriteHitTest.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/media/SoundManager.h"
@@ -374,6 +375,31 @@ void CButton::Press() {
 void CButton::Render() {
     if (invisibleWhenDisabled && buttonState == Disabled) return;
     CBaseGui::Render();
+    if (overSprite) {
+        const uint32_t colour = static_cast<uint32_t>(alpha) << 24 | 0xFFFFFF;
+        RenderSprite(overSprite, position.x + overSpriteOffset.x, position.y + overSpriteOffset.y, rotation,
+                     scale.x * guiScale.x, scale.y * guiScale.y, &colour);
+    }
     updatedThisFrame = false;
     label.Render(*this, invisibleWhenDisabled, buttonState);
+}
+
+void CButton::UpdateInput(float dt) {
+    CBaseGui::UpdateInput(dt);
+    if (name == "ButtonPlayer1" || name == "ButtonPlayer2") ApplyTwoPlayerRule();
+}
+
+void CButton::ApplyTwoPlayerRule() {
+    IGuiHost& host = GetGuiHost();
+    if (!host.LeftButtonReleased() || GetGuiManager().IsModalDialogOpen()) return;
+    if (CBaseGui* conversation = host.FindGuiObject("dialog_dialogs"); conversation && conversation->IsVisibleInTree(true))
+        return;
+    if (!IsVisible() || (buttonState != Disabled && buttonState != Pressed) || !IsMouseOver()) return;
+    CBaseGui* other = GetGuiManager().FindByUniqueName(name == "ButtonPlayer1" ? "ButtonPlayer2" : "ButtonPlayer1");
+    if (!other) return;
+    const bool shown = other->IsVisibleInTree(true);
+    const char* key = nullptr;
+    if (currentSkin == 0) key = !shown ? "disabled_state_bbt0" : other->currentSkin == 0 ? "disabled_state_bbt1" : "disabled_state_bbt3";
+    else if (shown && other->currentSkin == 0) key = "disabled_state_bbt2";
+    if (key) host.OpenHintDialogByName(GetParamValue(key));
 }

@@ -254,4 +254,60 @@ TEST_F(ButtonFixture, CloneCopiesAndSharesTheLabel) {
     delete copy;
 }
 
+TEST_F(ButtonFixture, TwoPlayerRuleChoosesTheHintBySkins) {
+    WriteLayout("l.xml", Ctrl("ButtonPlayer2", "<unique_name>ButtonPlayer2</unique_name>"));
+    ASSERT_TRUE(Load(2, "l.xml"));
+    CBaseGui* other = Top(2, "ButtonPlayer2");
+    ASSERT_TRUE(other);
+    CButton b;
+    Place(b);
+    b.name = "ButtonPlayer1";
+    for (int i = 0; i < 4; ++i) {
+        const std::string key = "disabled_state_bbt" + std::to_string(i);
+        b.SetParamValue(key.c_str(), ("hint" + std::to_string(i)).c_str());
+    }
+    b.SetEnable(false);
+    host.mouseX = host.mouseY = 110;
+    const struct {
+        int mine, theirs;
+        bool shown;
+        const char* hint;  // null: none
+    } cases[] = {{0, 0, true, "hint1"}, {0, 1, true, "hint3"}, {0, 0, false, "hint0"}, {1, 0, true, "hint2"}, {1, 1, true, nullptr}};
+    for (const auto& c : cases) {
+        host.hints.clear();
+        b.currentSkin = c.mine;
+        other->currentSkin = c.theirs;
+        other->SetVisible(c.shown);
+        host.released = true;
+        b.UpdateInput(0.01f);
+        EXPECT_EQ(host.hints, c.hint ? std::vector<std::string>{c.hint} : std::vector<std::string>{}) << c.mine << c.theirs;
+    }
+    host.hints.clear();
+    host.released = false;  // only on the release
+    b.currentSkin = 0;
+    b.UpdateInput(0.01f);
+    EXPECT_TRUE(host.hints.empty());
+}
+
+TEST_F(ButtonFixture, HoverGroupAndProfileFonts) {
+    WriteLayout("l.xml", Ctrl("g1", "", "CButton") + Ctrl("name_welcome"));
+    ASSERT_TRUE(Load(2, "l.xml"));
+    auto* member = dynamic_cast<CButton*>(Top(2, "g1"));
+    ASSERT_TRUE(member);
+    member->label.looks[0].font = "g1_normal";
+    member->label.looks[1].font = "g1_hover";
+    CButton b;
+    b.SetParamValue("hover_group", " g1 | missing ");
+    Place(b);
+    b.name = "ch_profile";
+    b.label.looks[0].font = "own_normal";
+    b.label.looks[1].font = "own_hover";
+    Frame(b, true, false, false, false);
+    EXPECT_EQ(member->GetFont(), "g1_hover");
+    EXPECT_EQ(Top(2, "name_welcome")->GetFont(), "own_hover");
+    Frame(b, false, false, false, false);
+    EXPECT_EQ(member->GetFont(), "g1_normal");
+    EXPECT_EQ(Top(2, "name_welcome")->GetFont(), "own_normal");
+}
+
 }  // namespace

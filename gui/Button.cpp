@@ -384,6 +384,13 @@ void CButton::Render() {
     label.Render(*this, invisibleWhenDisabled, buttonState);
 }
 
+void CButton::DrawSelf(const CRenderContext* ctx) {
+    if (invisibleWhenDisabled && buttonState == Disabled) return;
+    CAnimObject::DrawSelf(ctx);
+    updatedThisFrame = false;
+    label.Render(*this, invisibleWhenDisabled, buttonState);
+}
+
 void CButton::UpdateInput(float dt) {
     CBaseGui::UpdateInput(dt);
     if (name == "ButtonPlayer1" || name == "ButtonPlayer2") ApplyTwoPlayerRule();

@@ -23,6 +23,8 @@ public:
     void LoadChildElement(const pugi::xml_node& element) override;
     void Update(float dt) override;
     void Render() override;
+    // The draw inside the display tree: the frame through the context, then the label.
+    void DrawSelf(const CRenderContext* ctx) override;
     // The base input pass, then the two-player rule of "ButtonPlayer1" and "ButtonPlayer2".
     void UpdateInput(float dt) override;
     bool ContainsPoint(const engVector& p) override { return HitTestPoint(p.x, p.y, true); }

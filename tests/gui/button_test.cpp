@@ -254,6 +254,23 @@ TEST_F(ButtonFixture, CloneCopiesAndSharesTheLabel) {
     delete copy;
 }
 
+TEST_F(ButtonFixture, LookSelectsTheAnimationStateAndTheLabelLook) {
+    CButton b;
+    Place(b);
+    b.states.resize(5);  // one per look
+    ASSERT_TRUE(b.ApplyTextParamList({{"text_token", "go"}}));
+    b.label.looks[1].font = "hover_font";
+    b.label.looks[4].font = "off_font";
+    b.SetButtonState(CButton::Hover);
+    EXPECT_EQ(b.stateIndex, 1);
+    EXPECT_EQ(b.label.Label()->GetFont(), "hover_font");
+    EXPECT_EQ(b.IsHighlighted(), 1);
+    b.SetEnable(false);
+    EXPECT_EQ(b.stateIndex, 4);
+    EXPECT_EQ(b.label.Label()->GetFont(), "off_font");
+    EXPECT_FALSE(b.IsHoverLook());
+}
+
 TEST_F(ButtonFixture, TwoPlayerRuleChoosesTheHintBySkins) {
     WriteLayout("l.xml", Ctrl("ButtonPlayer2", "<unique_name>ButtonPlayer2</unique_name>"));
     ASSERT_TRUE(Load(2, "l.xml"));

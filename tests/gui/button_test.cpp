@@ -206,8 +206,12 @@ TEST_F(ButtonFixture, ClickOpensAndClosesDialogsOnlyAndSkipsOtherControls) {
     other.SetParamValue("open_dialog_by_click", "plain");
     Place(other);
     ButtonTestPosted().clear();
+    TakeLog();
     other.Press();
     EXPECT_EQ(ButtonTestPosted(), std::vector<int>{1});  // the plain control is skipped
+    const std::vector<std::string> log = TakeLog();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("plain"), std::string::npos);
     EXPECT_EQ(other.GetButtonState(), CButton::Normal);  // a press leaves the look
 }
 

@@ -7,6 +7,7 @@
 
 #include "data/Vocabulary.h"
 #include "gui/BackGround.h"
+#include "gui/Button.h"
 #include "gui/EditField.h"
 #include "gui/Text.h"
 #include "gui/TextBox.h"
@@ -28,6 +29,7 @@ struct GuiClassEntry {
 const GuiClassEntry kGuiClasses[] = {
     {"CBackGround", &MakeGuiControl<CBackGround>},
     {"CXDialog", &MakeGuiControl<CXDialog>},
+    {"CButton", &MakeGuiControl<CButton>},
     {"CTextBox", &MakeGuiControl<CTextBox>},
     {"CText", &MakeGuiControl<CText>},
     {"CEditField", &MakeGuiControl<CEditField>},
@@ -36,7 +38,7 @@ const GuiClassEntry kGuiClasses[] = {
 // Classes made by GUI type (GuiTypeNames index); null for a class not built yet.
 CBaseGui* (*const kGuiTypes[])() = {
     &MakeGuiControl<CBackGround>,  // 0 "BackGround": CBackGround
-    nullptr,                    // 1 "Button": CButton
+    &MakeGuiControl<CButton>,   // 1 "Button": CButton
     &MakeGuiControl<CXDialog>,  // 2 "Dialog": CXDialog
     nullptr,                    // 3 "CheckBox": CCheckBox
     nullptr,                    // 4 "StatusCheck": CStatusCheck

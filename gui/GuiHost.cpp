@@ -15,6 +15,16 @@ bool IGuiHost::LeftButtonReleased() {
     return engine && engine->Input_KeyUp(1);  // key code 1: the left button
 }
 
+bool IGuiHost::LeftButtonPressed() {
+    Engine* engine = GetCoreEngine();
+    return engine && engine->Input_KeyDown(1);
+}
+
+bool IGuiHost::LeftButtonHeld() {
+    Engine* engine = GetCoreEngine();
+    return engine && engine->Input_GetKeyState(1);
+}
+
 CBaseGui* IGuiHost::FindGuiObject(const std::string& name) {
     if (name.empty()) return nullptr;
     return GetGuiManager().FindControl(2, name.c_str());

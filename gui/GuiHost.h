@@ -23,6 +23,9 @@ public:
     }
     // The left mouse button went up in this frame (the engine's input by default).
     virtual bool LeftButtonReleased();
+    // The left mouse button went down in this frame, and is held now (the engine's input by default).
+    virtual bool LeftButtonPressed();
+    virtual bool LeftButtonHeld();
     // The developer (cheat) mode flag.
     virtual bool CheatMode() { return false; }
     // The interface control of that name across the running game's panels; the default searches

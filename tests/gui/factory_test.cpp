@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "gui/BackGround.h"
+#include "gui/Button.h"
 #include "gui/GuiFactory.h"
 #include "gui/XDialog.h"
 
@@ -30,7 +31,8 @@ TEST(GuiFactory, NamesAndTypes) {
         {"bAcKgRoUnD", 0, none, &typeid(CBackGround)},
         {"clickerbackobject", 20, none, none},  // its class is not built yet
         {"CClickerGui", -1, none, none},
-        {"Button", 1, none, none},
+        {"Button", 1, none, &typeid(CButton)},
+        {"CButton", -1, &typeid(CButton), none},
         {"", -1, none, none},
     };
     for (const auto& c : cases) {

@@ -18,6 +18,8 @@ struct FakeGuiHost : IGuiHost {
     }
     bool CheatMode() override { return cheat; }
     bool LeftButtonReleased() override { return released; }
+    bool LeftButtonPressed() override { return pressed; }
+    bool LeftButtonHeld() override { return held; }
     int CreateAnimation(const std::string& animationName) override {
         if (animationName.empty() || !animationNames.count(animationName)) return -1;
         createdAnimations.push_back(nextAnimation);
@@ -51,6 +53,8 @@ struct FakeGuiHost : IGuiHost {
     std::set<std::string> colourResets;  // the reset set of the active save location
     bool cheat = false;
     bool released = false;
+    bool pressed = false;
+    bool held = false;
     std::set<std::string> animationNames;
     int nextAnimation = 1;
     std::vector<int> createdAnimations, playedAnimations;

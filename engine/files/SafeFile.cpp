@@ -64,6 +64,23 @@ bool SafeFileSyncFolder(FileOperations& ops, const std::string& path) {
     ops.close(fd);
     return synced || SafeFileFailed(folder, "sync folder", error);
 }
+
+// Writes all bytes to an open file, syncs and closes it. Answers the first failed step ("write" is
+// named by the caller) or null, with the errno of that step in `error`; the file is closed either way.
+const char* SafeFileWriteSyncClose(FileOperations& ops, int fd, std::string_view bytes, const char* writeStep,
+                                   int& error) {
+    const char* step = nullptr;
+    if (!SafeFileWriteAll(ops, fd, bytes))
+        step = writeStep;
+    else if (ops.fsync(fd) != 0)
+        step = "sync";
+    error = errno;
+    if (ops.close(fd) != 0 && !step) {
+        step = "close";
+        error = errno;
+    }
+    return step;
+}
 }  // namespace
 
 bool WriteFileAtomic(const std::string& path, std::string_view bytes, const std::string& tempPath) {
@@ -72,16 +89,8 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes, const std:
     ops.unlink(temp.c_str());
     int fd = ops.open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return SafeFileFailed(temp, "create", errno);
-    const char* step = nullptr;
-    if (!SafeFileWriteAll(ops, fd, bytes))
-        step = "write";
-    else if (ops.fsync(fd) != 0)
-        step = "sync";
-    int error = errno;
-    if (ops.close(fd) != 0 && !step) {
-        step = "close";
-        error = errno;
-    }
+    int error = 0;
+    const char* step = SafeFileWriteSyncClose(ops, fd, bytes, "write", error);
     if (!step && ops.rename(temp.c_str(), path.c_str()) != 0) {
         step = "rename";
         error = errno;
@@ -97,16 +106,8 @@ bool AppendFileSynced(const std::string& path, std::string_view bytes) {
     FileOperations& ops = GetFileOperations();
     int fd = ops.open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (fd < 0) return SafeFileFailed(path, "open for append", errno);
-    const char* step = nullptr;
-    if (!SafeFileWriteAll(ops, fd, bytes))
-        step = "append";
-    else if (ops.fsync(fd) != 0)
-        step = "sync";
-    int error = errno;
-    if (ops.close(fd) != 0 && !step) {
-        step = "close";
-        error = errno;
-    }
+    int error = 0;
+    const char* step = SafeFileWriteSyncClose(ops, fd, bytes, "append", error);
     return !step || SafeFileFailed(path, step, error);
 }
 

@@ -1,6 +1,6 @@
 #include "gui/ClickerGui.h"
 
-#include "engine/util/StringSplit.h"
+#include "gui/ScreenControlUtil.h"
 
 namespace {
 
@@ -9,12 +9,6 @@ std::string ClickerAdditionalParam(const std::vector<CParams>& params, const std
     for (const CParams& p : params)
         if (p.parameter == key) return p.value;
     return {};
-}
-
-std::vector<std::string> ClickerMovieList(const std::string& text) {
-    std::vector<std::string> names;
-    if (!text.empty()) SplitAndTrimString(names, text, "|", true);
-    return names;
 }
 
 }  // namespace
@@ -32,9 +26,9 @@ void CClickerGui::DestroyGoPlayer() {
 bool CClickerGui::LoadParams() {
     CButton::LoadParams();
     if (const std::string v = ClickerAdditionalParam(additionalParams, "idle_movies"); !v.empty())
-        idleMovies = ClickerMovieList(v);
+        idleMovies = ScreenParamList(v);
     if (const std::string v = ClickerAdditionalParam(additionalParams, "go_movies"); !v.empty())
-        goMovies = ClickerMovieList(v);
+        goMovies = ScreenParamList(v);
     return true;
 }
 
@@ -47,9 +41,9 @@ void CClickerGui::OnClick() {
         goPlayer->Reset(false);
         goPlayer->Update(0);
     }
-    ++step;
-    if (step == static_cast<int>(idleMovies.size())) step = 0;
-    if (!idleMovies.empty() && !ownMovies.empty() && movies && step < static_cast<int>(idleMovies.size())) {
+    // The step wraps at the number of idle movies; without idle movies every click wraps to 0.
+    if (++step >= static_cast<int>(idleMovies.size())) step = 0;
+    if (!idleMovies.empty() && !ownMovies.empty() && movies) {
         // The reference gives up its former player (the previous idle movie) itself.
         IMoviePlayer* next = movies->CreateMovie(idleMovies[step]);
         ownMovies.front()->ref.SetPlayer(next);

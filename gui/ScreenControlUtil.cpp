@@ -33,11 +33,6 @@ std::vector<std::string> ScreenParamList(const std::string& text) {
     std::vector<std::string> pieces;
     if (text.empty()) return pieces;
     SplitAndTrimString(pieces, text, "|", true);
-    for (std::string& piece : pieces) {
-        const size_t first = piece.find_first_not_of(" \t\r\n");
-        const size_t last = piece.find_last_not_of(" \t\r\n");
-        piece = first == std::string::npos ? std::string() : piece.substr(first, last - first + 1);
-    }
     return pieces;
 }
 

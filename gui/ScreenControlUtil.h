@@ -15,8 +15,8 @@ std::wstring IntToWString(int value);
 
 // A layout switch: true when atoi of the text is 1 or the text is exactly "true".
 bool ScreenParamSwitch(const std::string& text);
-// The text cut at "|" with white space trimmed from the whole and from each piece; empty for an
-// empty text.
+// The text cut at "|" after white space was trimmed from its ends (the pieces keep theirs); empty
+// for an empty text.
 std::vector<std::string> ScreenParamList(const std::string& text);
 // The text cut at "|" into integers (atoi of each piece); empty for an empty text.
 std::vector<int> ScreenParamInts(const std::string& text);

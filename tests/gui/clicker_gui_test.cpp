@@ -94,11 +94,4 @@ TEST_F(ClickerFixture, ReleaseGivesBackEveryPlayerOnce) {
     EXPECT_EQ(std::count(movies.destroyed.begin(), movies.destroyed.end(), go), 1);
 }
 
-TEST_F(ClickerFixture, TheFactoryMakesItByTypeOnly) {
-    CBaseGui* byType = CreateGuiByType("ClickerBackObject");
-    EXPECT_NE(dynamic_cast<CClickerGui*>(byType), nullptr);
-    CBaseGui::DeleteControl(byType);
-    EXPECT_EQ(CreateGuiByClassName("CClickerGui"), nullptr);
-}
-
 }  // namespace

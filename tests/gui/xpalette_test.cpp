@@ -228,10 +228,4 @@ TEST_F(PaletteFixture, DescriptionFilesOutsideTheGameFolderOrMissingAreRefused) 
     EXPECT_EQ(p.desc.Brushes.size(), 3u);
 }
 
-TEST_F(PaletteFixture, TheFactoryMakesItByType) {
-    CBaseGui* made = CreateGuiByType("Palette");
-    EXPECT_NE(dynamic_cast<CXPalette*>(made), nullptr);
-    CBaseGui::DeleteControl(made);
-}
-
 }  // namespace

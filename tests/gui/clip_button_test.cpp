@@ -18,7 +18,7 @@ std::vector<int>& ClipPosted() {
     return posted;
 }
 
-int SoundPlays(const std::string& sound) {
+int ClipSoundPlays(const std::string& sound) {
     int n = 0;
     for (const SoundLogEntry& e : GetSoundManager().LogEntries()) n += e.name == sound && e.played;
     return n;
@@ -182,18 +182,18 @@ TEST_F(ClipFixture, DisabledClickSendsNotificationWhenFullElseTheChargingText) {
 TEST_F(ClipFixture, HoverSoundPlaysOncePerHover) {
     CClipButton b;
     Make(b, "", {{"hover_sound", "clip_hover_snd"}});
-    const int before = SoundPlays("clip_hover_snd");
+    const int before = ClipSoundPlays("clip_hover_snd");
     Mouse(true, false);
     b.Update(0.01f);
     EXPECT_EQ(b.GetButtonState(), CButton::Hover);
     b.SetButtonState(CButton::PressedHover);
     for (int frame = 0; frame < 5; ++frame) b.Update(0.01f);  // held pressed with hover
-    EXPECT_EQ(SoundPlays("clip_hover_snd"), before);
+    EXPECT_EQ(ClipSoundPlays("clip_hover_snd"), before);
     Mouse(false, false);
     b.SetButtonState(CButton::Hover);
     b.Update(0.01f);  // the hover ends
     b.Update(0.01f);
-    EXPECT_EQ(SoundPlays("clip_hover_snd"), before + 1);
+    EXPECT_EQ(ClipSoundPlays("clip_hover_snd"), before + 1);
 }
 
 TEST_F(ClipFixture, ShownAndEnabledRules) {

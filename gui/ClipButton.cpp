@@ -232,7 +232,8 @@ CHintButton::~CHintButton() { GetEventManager().RemoveListenersOf(reinterpret_ca
 bool CHintButton::LoadParams() {
     CClipButton::LoadParams();
     onHintMovie = GetParamValue("on_hint_movie");
-    if (!onHintMovie.empty()) {
+    if (!onHintMovie.empty() && !listening) {
+        listening = true;
         const auto self = reinterpret_cast<uintptr_t>(this);
         GetEventManager().AddListener(1, kClipEventMovieEnded, kAnySender, self, &HintButtonMovieEnded, true);
         GetEventManager().AddListener(1, kClipEventMovieStopped, kAnySender, self, &HintButtonMovieStopped, true);

@@ -62,4 +62,7 @@ public:
 
     std::string onHintMovie;  // "on_hint_movie"
     bool hidden = false;
+
+private:
+    bool listening = false;
 };

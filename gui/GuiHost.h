@@ -132,7 +132,7 @@ public:
     // The fade alpha of the open mini window (0 when none is open).
     virtual float MiniWindowAlpha() { return 0; }
     // The game cursor by index, also stored as the main game's cursor.
-    virtual void SetGameCursor(int cursorIndex) {}
+    virtual void ShowGameCursor(int cursorIndex) {}
     // The popup controller shows the named popup with a text.
     virtual void ShowPopupText(const std::string& popupName, const std::wstring& text) {}
     // The location's right-hand menu ("right_menu"); null when none.

@@ -36,6 +36,8 @@ const IGuiHost::EditorField& CMiniGameDialog::SelectedEntry() { return MiniGameE
 
 bool CMiniGameDialog::LoadParams() {
     const bool loaded = CXDialog::LoadParams();
+    if (listening) return loaded;
+    listening = true;
     for (int n = 1; n <= kEntryCount; ++n)
         if (CBaseGui* button = GetControl(MiniGameChildName("G", n).c_str()))
             GetEventManager().AddListener(0, kMiniGameClickNote, reinterpret_cast<EventSender>(button),

@@ -28,4 +28,5 @@ public:
 private:
     void FillEntries();
     void ShowEntry(int n);
+    bool listening = false;
 };

@@ -125,7 +125,7 @@ bool CXPalette::UpdateHoverCursor(const engVector& point) {
     const TPaletteElementXML* hovered = BrushAt(point, nullptr);
     if (!hovered || hovered->cursor.empty()) return false;
     cursorIndex = FindGameCursorIndex(hovered->cursor);
-    GetGuiHost().SetGameCursor(cursorIndex);
+    GetGuiHost().ShowGameCursor(cursorIndex);
     return true;
 }
 

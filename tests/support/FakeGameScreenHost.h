@@ -88,7 +88,7 @@ struct FakeGameScreenHost : FakeGuiHost {
     void SetPaletteSeen() override { palette.seen = true; }
     bool GamePaletteOn() override { return paletteOn; }
     float MiniWindowAlpha() override { return miniWindowAlpha; }
-    void SetGameCursor(int index) override { cursors.push_back(index); }
+    void ShowGameCursor(int index) override { cursors.push_back(index); }
     void ShowPopupText(const std::string& popup, const std::wstring& text) override {
         popupTexts.emplace_back(popup, text);
     }

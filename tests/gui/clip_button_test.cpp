@@ -4,7 +4,10 @@
 // the hint button hidden between a movie's end and its stop.
 #include <gtest/gtest.h>
 
+#include "core/DebugDraw.h"
 #include "core/EventManager.h"
+#include "engine/gfx/RecordingDevice.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/media/SoundManager.h"
 #include "gui/ButtonFrameFlags.h"
 #include "gui/ClipButton.h"
@@ -122,6 +125,40 @@ TEST_F(ClipFixture, HalfChargeClipsInFourForms) {
         const IntRect r = b.FillClip(b.fill);
         EXPECT_EQ((std::vector<int>{r.left, r.top, r.right, r.bottom}), c.clip) << c.horizontal << c.reverse;
     }
+}
+
+TEST_F(ClipFixture, HalfChargeDrawsTheEmptyLookWholeAndTheNormalLookClipped) {
+    auto* device = dynamic_cast<RecordingDevice*>(&engine->GfxRenderer()->Device());
+    ASSERT_NE(device, nullptr);
+    HTEXTURE normalTex = engine->Texture_Create(100, 40), emptyTex = engine->Texture_Create(100, 40);
+    Sprite normal(normalTex, 0, 0, 100, 40), empty(emptyTex, 0, 0, 100, 40);
+    GetClipSettings().hasProfile = true;
+    GetClipSettings().designWidth = 800;
+    GetClipSettings().designHeight = 600;
+    screen.profile = true;
+    screen.profileChargeTime = 10;
+    screen.hintCharge = 5;
+    const struct {
+        const char* reverse;
+        GfxRect clip;  // the screen maps design y + 1
+    } cases[] = {{"0", {0, 1, 50, 40}}, {"1", {50, 1, 50, 40}}};
+    for (const auto& c : cases) {
+        CClipButton b;
+        Make(b, "hint", {{"isReverse", c.reverse}});
+        for (int state = 0; state < 5; ++state) b.states.push_back({{state == 4 ? &empty : &normal}, 0.5f, nullptr});
+        b.SetButtonState(CButton::Normal);
+        ASSERT_TRUE(engine->Gfx_BeginScene());
+        device->draws.clear();
+        b.Render();
+        engine->Gfx_EndScene();
+        std::vector<std::pair<HTEXTURE, GfxRect>> drawn;
+        for (const RecordedDraw& d : device->draws) drawn.push_back({d.call.handle, d.call.clip});
+        const std::vector<std::pair<HTEXTURE, GfxRect>> expected = {{emptyTex, {0, 0, 800, 600}}, {normalTex, c.clip}};
+        EXPECT_EQ(drawn, expected) << "reversed " << c.reverse;
+    }
+    GetClipSettings() = ClipSettings{};
+    engine->Texture_Free(normalTex);
+    engine->Texture_Free(emptyTex);
 }
 
 TEST_F(ClipFixture, ChargeOfEachKind) {

@@ -3,6 +3,8 @@
 // text and tooltip with the count, and its behaviour without a profile or a resource manager.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/gfx/Sprite.h"
 #include "engine/media/SoundManager.h"
 #include "gui/UsefullCtrl.h"
@@ -168,6 +170,30 @@ TEST_F(UsefulFixture, CountSoundTooltipAndCounterText) {
     EXPECT_EQ(counter.GetText(), L"x 5");
     EXPECT_EQ(u.tooltipShown, L"5 gems");
     EXPECT_TRUE(screen.popupTexts.empty());  // the mouse is not over it
+}
+
+TEST_F(UsefulFixture, TheTooltipShowsTheCountWhileHovered) {
+    HTEXTURE tex = engine->Texture_Create(16, 16);
+    uint32_t* px = engine->Texture_Lock(tex, false);
+    std::fill(px, px + 16 * 16, 0xFF000000u);
+    engine->Texture_Unlock(tex);
+    struct : ISpriteSource {
+        Sprite* GetSprite(const std::string& n) override { return n == "off" ? picture : nullptr; }
+        Sprite* picture = nullptr;
+    } source;
+    Sprite picture(tex, 0, 0, 16, 16);
+    source.picture = &picture;
+    screen.counterTotals["gem"] = 4;
+    CUsefullCtrl u;
+    u.resources = &source;
+    Make(u, {{"disabled_spt", "off"}, {"tooltip_str", "gem_tip|RES_COUNT gems"}});
+    u.Update(0.01f);
+    EXPECT_TRUE(screen.popupTexts.empty());
+    screen.mouseX = screen.mouseY = 8;
+    u.Update(0.01f);
+    ASSERT_EQ(screen.popupTexts.size(), 1u);
+    EXPECT_EQ(screen.popupTexts[0], (std::pair<std::string, std::wstring>{"gem_tip", L"4 gems"}));
+    engine->Texture_Free(tex);
 }
 
 TEST_F(UsefulFixture, WithoutProfileOrResourceManager) {

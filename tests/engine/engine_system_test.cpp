@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 
 #include "engine/system/Engine_Impl.h"
 #include "tests/support/EngineHarness.h"
@@ -124,7 +125,7 @@ TEST(EngineStates, TitleIsCutTo255Bytes) {
 TEST(EngineLog, LogFileIsTruncatedOnEverySetAndLinesAreAppended) {
     EngineHarness h;
     Engine* e = h.engine;
-    std::string path = ::testing::TempDir() + "engine_log_test.log";
+    std::string path = ::testing::TempDir() + "engine_log_test_" + std::to_string(::getpid()) + ".log";
     e->System_SetStateString(StateLogFile, path.c_str());
     EXPECT_STREQ(e->System_GetStateString(StateLogFile), path.c_str());
     e->System_Log("first %d", 1);
@@ -155,7 +156,7 @@ TEST(EngineLog, RelativeLogNamesGoToTheLogsFolder) {
 
 TEST(EngineStart, RefusesWithoutWindowOrFrameFunction) {
     EngineHarness h;
-    std::string path = ::testing::TempDir() + "engine_start_test.log";
+    std::string path = ::testing::TempDir() + "engine_start_test_" + std::to_string(::getpid()) + ".log";
     h.engine->System_SetStateString(StateLogFile, path.c_str());
     EXPECT_FALSE(h.engine->System_Start());
     EXPECT_STREQ(h.engine->System_GetErrorMessage(), "System_Start: System_Initiate wasn't called");
@@ -170,7 +171,7 @@ TEST(EngineStart, RefusesWithoutWindowOrFrameFunction) {
 
 TEST(EngineStartup, InitiateAndShutdownWriteTheirLogLinesInOrder) {
     EngineHarness h;
-    std::string path = ::testing::TempDir() + "engine_startup_test.log";
+    std::string path = ::testing::TempDir() + "engine_startup_test_" + std::to_string(::getpid()) + ".log";
     h.engine->System_SetStateString(StateLogFile, path.c_str());
     h.engine->System_SetStateString(StateTitle, "Startup test");
     ASSERT_TRUE(h.Initiate()) << h.engine->System_GetErrorMessage();
@@ -220,7 +221,7 @@ TEST(EngineLog, NoLogUntilOneIsNamed) {
 
 TEST(EngineWindow, IconFileThatIsNoPictureIsReportedAndTheCursorFollowsItsState) {
     EngineHarness h;
-    const std::string dir = ::testing::TempDir();
+    const std::string dir = ::testing::TempDir() + "pid" + std::to_string(::getpid()) + "_";
     const std::string log = dir + "engine_icon_test.log";
     h.engine->System_SetStateString(StateLogFile, log.c_str());
     const std::string icon = dir + "engine_icon_test";

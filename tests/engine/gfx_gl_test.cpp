@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <unistd.h>
 #include <memory>
 #include <vector>
 
@@ -249,7 +250,7 @@ TEST_F(GlFixture, LastFrameIsKeptForTheScreenshotOption) {
     ASSERT_TRUE(renderer->BeginScene());
     renderer->Clear(0xFF204060);
     renderer->EndScene();
-    std::string path = ::testing::TempDir() + "gfx_last_frame.png";
+    std::string path = ::testing::TempDir() + "gfx_last_frame_" + std::to_string(::getpid()) + ".png";
     EXPECT_TRUE(renderer->SaveLastFramePng(path.c_str()));
     EXPECT_GT(std::filesystem::file_size(path), 0u);
     std::filesystem::remove(path);

@@ -5,6 +5,7 @@
 #include <stb_image_write.h>
 
 #include <filesystem>
+#include <unistd.h>
 #include <initializer_list>
 #include <fstream>
 #include <sstream>
@@ -41,7 +42,7 @@ struct ResFixture : ::testing::Test {
     void SetUp() override {
         namespace fs = std::filesystem;
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root = fs::path(::testing::TempDir()) / ("res_" + std::string(info->test_suite_name()) + "_" + info->name());
+        root = fs::path(::testing::TempDir()) / ("res_" + std::to_string(::getpid()) + "_" + std::string(info->test_suite_name()) + "_" + info->name());
         fs::remove_all(root);
         fs::create_directories(root);
         oldCwd = fs::current_path();

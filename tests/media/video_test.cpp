@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,7 @@ struct VideoFixture : ::testing::Test, RecordingEngine {
     void SetUp() override {
         namespace fs = std::filesystem;
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root = fs::path(::testing::TempDir()) / ("video_" + std::string(info->test_suite_name()) + "_" + info->name());
+        root = fs::path(::testing::TempDir()) / ("video_" + std::to_string(::getpid()) + "_" + std::string(info->test_suite_name()) + "_" + info->name());
         fs::remove_all(root);
         fs::create_directories(root);
         oldCwd = fs::current_path();

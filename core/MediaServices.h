@@ -63,6 +63,9 @@ public:
     virtual void RenderAt(const engVector& position, const float* scale) {}
     // Stops the sounds of every layer (a control that holds its movies still).
     virtual void StopLayerSounds() {}
+    // Pauses and resumes the sounds of every layer (an interface item holding its animation).
+    virtual void PauseLayerSounds() {}
+    virtual void ResumeLayerSounds() {}
 };
 
 class IMovieService {

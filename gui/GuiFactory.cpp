@@ -7,8 +7,12 @@
 
 #include "data/Vocabulary.h"
 #include "gui/BackGround.h"
+#include "gui/Box.h"
 #include "gui/Button.h"
+#include "gui/ClickIterateGuiObject.h"
 #include "gui/EditField.h"
+#include "gui/ImageBox.h"
+#include "gui/IterateGuiObjectContainer.h"
 #include "gui/Text.h"
 #include "gui/TextBox.h"
 #include "gui/XDialog.h"
@@ -33,6 +37,10 @@ const GuiClassEntry kGuiClasses[] = {
     {"CTextBox", &MakeGuiControl<CTextBox>},
     {"CText", &MakeGuiControl<CText>},
     {"CEditField", &MakeGuiControl<CEditField>},
+    {"CImageBox", &MakeGuiControl<CImageBox>},
+    {"CBox", &MakeGuiControl<CBox>},
+    {"CHintBox", &MakeGuiControl<CHintBox>},
+    {"IterateGuiObjectContainerCtr", &MakeGuiControl<IterateGuiObjectContainerCtr>},
 };
 
 // Classes made by GUI type (GuiTypeNames index); null for a class not built yet.
@@ -48,13 +56,13 @@ CBaseGui* (*const kGuiTypes[])() = {
     nullptr,                    // 8 "RichText": CRichText
     nullptr,                    // 9 "MultiElement": CMultiElement
     nullptr,                    // 10 "Palette": CXPalette
-    nullptr,                    // 11 "IterateGuiObject": CIterateGuiObject
-    nullptr,                    // 12 "IterateGuiObjectContainer": IterateGuiObjectContainerCtr
-    nullptr,                    // 13 "ClickIterateGuiObject": CClickIterateGuiObject
-    nullptr,                    // 14 "Box": CBox
+    &MakeGuiControl<CIterateGuiObject>,  // 11 "IterateGuiObject": CIterateGuiObject
+    &MakeGuiControl<IterateGuiObjectContainerCtr>,  // 12 "IterateGuiObjectContainer": IterateGuiObjectContainerCtr
+    &MakeGuiControl<CClickIterateGuiObject>,  // 13 "ClickIterateGuiObject": CClickIterateGuiObject
+    &MakeGuiControl<CBox>,      // 14 "Box": CBox
     &MakeGuiControl<CTextBox>,  // 15 "TextBox": CTextBox
-    nullptr,                    // 16 "ImageBox": CImageBox
-    nullptr,                    // 17 "HintBox": CHintBox
+    &MakeGuiControl<CImageBox>,  // 16 "ImageBox": CImageBox
+    &MakeGuiControl<CHintBox>,  // 17 "HintBox": CHintBox
     nullptr,                    // 18 "ParticleControllerStatusCheck": CParticleControllerStatusCheck
     nullptr,                    // 19 "ControlSlideButton": CControlSlideButton
     nullptr,                    // 20 "ClickerBackObject": CClickerGui

@@ -84,7 +84,9 @@ bool CBox::LoadParams() {
     CBaseGui::LoadParams();
     bounds = layoutBounds;
     SetState(0);
-    if (const std::string v = GetParamValue("mask_sprite"); !v.empty() && resources) boxMask = resources->GetSprite(v);
+    // The layout reader keeps "mask_sprite" as the mask sprite name.
+    const std::string maskName = GetParamValue("mask_sprite").empty() ? maskSpriteName : GetParamValue("mask_sprite");
+    if (!maskName.empty() && resources) boxMask = resources->GetSprite(maskName);
     if (const std::string v = GetParamValue("state"); !v.empty()) SetState(std::atoi(v.c_str()));
     objects.clear();
     for (const std::string& objectName : objectNames)

@@ -197,7 +197,9 @@ bool CImageBox::LoadParams() {
                                   &CImageBox::OnObjectStateChanged, true);
     bounds = layoutBounds;
     shownItems.clear();
-    if (const std::string v = GetParamValue("mask_sprite"); !v.empty() && resources) boxMask = resources->GetSprite(v);
+    // The layout reader keeps "mask_sprite" as the mask sprite name.
+    const std::string maskName = GetParamValue("mask_sprite").empty() ? maskSpriteName : GetParamValue("mask_sprite");
+    if (!maskName.empty() && resources) boxMask = resources->GetSprite(maskName);
     if (const int n = std::atoi(GetParamValue("max_image").c_str()); n != 0) maxImages = n;
     return true;
 }

@@ -121,6 +121,7 @@ struct GameItemsFixture : GuiFixture {
     }
     void TearDown() override {
         DraggedIterateItem() = nullptr;
+        worldSprites.reset();
         ResetGuiManagerForTest();
         GetEventManager().Clear();
         GuiFixture::TearDown();
@@ -133,7 +134,12 @@ struct GameItemsFixture : GuiFixture {
         return layer && !layer->controls.empty() ? layer->controls.front() : nullptr;
     }
     CBaseGui* Control(const char* n) { return GetGuiManager().FindControl(2, n); }
-    Sprite* SpriteNamed(const std::string& n) { return Layer(2) ? Layer(2)->resources->GetSprite(n) : nullptr; }
+    // The layout's sprite of that name; before any layout, one of the world's own copy of the script.
+    Sprite* SpriteNamed(const std::string& n) {
+        if (Layer(2) && Layer(2)->resources) return Layer(2)->resources->GetSprite(n);
+        if (!worldSprites) worldSprites = std::make_unique<GuiResources>("gui.res");
+        return worldSprites->GetSprite(n);
+    }
     // A world object whose active sprite is spt_target at the position.
     GuiFakeObject& Target(GuiFakeGame& game, const std::string& objectName, engVector at, size_t states = 2) {
         GuiFakeObject& o = world.AddObject(game, objectName, states);
@@ -149,6 +155,7 @@ struct GameItemsFixture : GuiFixture {
         world.released = up;
     }
 
+    std::unique_ptr<GuiResources> worldSprites;
     FakeGuiWorldHost world;  // installed after the fixture's plain host, so it answers
     gameitems::Media media;
 };

@@ -3,6 +3,7 @@
 // and a clone released beside its source.
 #include <gtest/gtest.h>
 
+#include "engine/gfx/Sprite.h"
 #include "gui/ImageBox.h"
 #include "gui/TextBox.h"
 #include "tests/gui/GameItemsFixture.h"

@@ -118,6 +118,24 @@ TEST_F(BoxTest, RestingTheMouseOpensAndLeavingClosesUnlessAnItemIsCarried) {
     EXPECT_EQ(box->boxState, CBox::Open);
 }
 
+TEST_F(BoxTest, ItsButtonIsASiblingThatOpensAndClosesIt) {
+    Write("panel.xml", "<gui name=\"p\"><Resources>gui.res</Resources><pos x=\"0\" y=\"0\"/><ctrls>" +
+                           RealCtrl("CBox", "drawer", "<id>1</id><button>open_btn</button><size x=\"10\" y=\"10\"/>") +
+                           RealCtrl("CButton", "open_btn", "<id>2</id>") + RealCtrl("CButton", "lonely", "<id>3</id>") +
+                           "</ctrls></gui>");
+    CBaseGui* panel = LoadControls(RealCtrl("CBackGround", "panel", "<ext_path>panel.xml</ext_path>"));
+    ASSERT_NE(panel, nullptr);
+    auto* box = dynamic_cast<CBox*>(panel->GetControl("drawer"));
+    CBaseGui* button = panel->GetControl("open_btn");
+    ASSERT_TRUE(box && button);
+    GetEventManager().SendMessage(0, 1, reinterpret_cast<EventSender>(panel->GetControl("lonely")));
+    EXPECT_EQ(box->boxState, CBox::Closed);
+    GetEventManager().SendMessage(0, 1, reinterpret_cast<EventSender>(button));
+    EXPECT_EQ(box->boxState, CBox::Open);
+    GetEventManager().SendMessage(0, 1, reinterpret_cast<EventSender>(button));
+    EXPECT_EQ(box->boxState, CBox::Closed);
+}
+
 TEST_F(BoxTest, TheHintBoxOpensForAWaitingObjectAndClosesWhenNoneWaits) {
     media.knownEmitters = {"fx_hint"};
     auto* box = Drawer<CHintBox>("CHintBox", "",

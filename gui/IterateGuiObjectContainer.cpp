@@ -104,11 +104,15 @@ bool IterateGuiObjectContainerCtr::LoadParams() {
     for (const ContainerItem& item : params.items)
         if (CBaseGui* child = GetControl(item.name.c_str()); ContainerIterateChild(child))
             iterateChildren.push_back(child);
-    CEventManager& hub = GetEventManager();
-    const auto self = reinterpret_cast<uintptr_t>(this);
-    hub.AddListener(1, kContainerCounterEvent, kAnySender, self, &OnCounterNote, true);
-    hub.AddListener(1, kContainerToInventoryEvent, kAnySender, self, &OnInventoryNote, true);
-    hub.AddListener(1, kContainerArrivedEvent, kAnySender, self, &OnArrivalNote, true);
+    // Once: a second set-up must not make every counter event advance the items twice.
+    if (!listening) {
+        CEventManager& hub = GetEventManager();
+        const auto self = reinterpret_cast<uintptr_t>(this);
+        hub.AddListener(1, kContainerCounterEvent, kAnySender, self, &OnCounterNote, true);
+        hub.AddListener(1, kContainerToInventoryEvent, kAnySender, self, &OnInventoryNote, true);
+        hub.AddListener(1, kContainerArrivedEvent, kAnySender, self, &OnArrivalNote, true);
+        listening = true;
+    }
     ApplyItemStates();
     return true;
 }

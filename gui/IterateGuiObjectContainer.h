@@ -70,6 +70,7 @@ public:
     std::vector<CBaseGui*> iterateChildren;  // not owned
     float sendTimer = 0.5f;
     std::vector<ItemFlight> flights;
+    bool listening = false;  // the hub listeners are registered
 
 private:
     static void OnCounterNote(EventSender sender, uintptr_t self);

@@ -104,7 +104,6 @@ TEST_F(ContainerTest, TheExpectedInventoryItemMovesOnlyWhenAlreadyHeld) {
     world.counters = {{"gem_a", 1}};
     IterateGuiObjectContainerCtr* box = Container();
     box->LoadParams();  // a second set-up does not listen twice
-    box->playedMovies.clear();
     FakeGuiWorldHost::SendCounterEvent("gem_a", 1);
     EXPECT_TRUE(world.centreMessages.empty());
     ASSERT_EQ(box->playedMovies.size(), 1u);  // the state's movie plays on the container

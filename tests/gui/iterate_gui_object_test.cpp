@@ -150,10 +150,10 @@ TEST_F(IterateTest, OnlyTheFirstMatchingListEntryDecidesAndEveryMatchRecordsItsO
         world.store.clear();
         world.mainGame.objects.clear();
         world.needIterate.clear();
+        CIterateGuiObject* item = Item();  // first: a new layout frees the sprites of the last one
         GuiFakeObject& chest = Target(world.mainGame, "chest", {100, 100});
         chest.desc.states[0].iterate_gui_item_list = {
             {"other", "x", 1}, {"key", "lid", 3}, {"key", "", 4}, {"key", "lamp", 5}};
-        CIterateGuiObject* item = Item();
         CarryAndDrop(item, c.drop.x, c.drop.y);
         if (c.accepted) {
             EXPECT_EQ(world.needIterate, (std::vector<std::tuple<int, int, std::string>>{{0, 3, "lid"}, {0, 5, "lamp"}}));

@@ -165,6 +165,29 @@ TEST_F(IterateTest, OnlyTheFirstMatchingListEntryDecidesAndEveryMatchRecordsItsO
     }
 }
 
+TEST_F(IterateTest, HintTextsOfAHiddenOrDisabledItemAndTheEndOfTheFlightByMessage) {
+    CIterateGuiObject* item = Item("<bbt_wrong_text>TXT_HIDDEN</bbt_wrong_text><disabled_bbt>TXT_DISABLED</disabled_bbt>");
+    item->SetVisible(false);
+    Frame(item, 505, 505, false, true);
+    item->SetVisible(true);
+    item->SetEnable(false);
+    EXPECT_EQ(item->GetButtonState(), CButton::Disabled);
+    Frame(item, 505, 505, false, true);
+    Frame(item, 50, 50, false, true);  // released away from the item: nothing
+    // The third is the base control's own "bbt_wrong_text" rule for a visible control released upon.
+    EXPECT_EQ(world.hints, (std::vector<std::string>{"TXT_HIDDEN", "TXT_DISABLED", "TXT_HIDDEN"}));
+    item->SetEnable(true);
+    EXPECT_EQ(item->GetButtonState(), CButton::Normal);
+
+    EXPECT_FALSE(item->OnMessage(Msg::InitWithCode(42)));  // "GBM_ENDFLY" while idle: not handled
+    CarryAndDrop(item, 300, 300);
+    ASSERT_EQ(item->dragState, CIterateGuiObject::Dropped);
+    EXPECT_TRUE(item->OnMessage(Msg::InitWithCode(42)));
+    EXPECT_EQ(item->position, (engVector{500, 500}));
+    Frame(item, 0, 0);
+    EXPECT_EQ(item->dragState, CIterateGuiObject::Idle);
+}
+
 TEST_F(IterateTest, AnInstantReturnLandsHomeInTheFrameOfTheDrop) {
     Lock();
     CIterateGuiObject* item = Item("<return_type>instant</return_type>");

@@ -72,6 +72,9 @@ public:
     virtual void StopLayerSounds() {}
     // The alpha the whole movie is drawn with (a control hides a movie it keeps advancing).
     virtual void SetAlpha(uint8_t alpha) {}
+    // Pauses and resumes the sounds of every layer (an interface item holding its animation).
+    virtual void PauseLayerSounds() {}
+    virtual void ResumeLayerSounds() {}
 };
 
 class IMovieService {

@@ -76,3 +76,20 @@ bool TestSpritesPixelOverlap(Sprite* a, float ax, float ay, Sprite* b, float bx,
     if (tb != ta) engine->Texture_Unlock(tb);
     return hit;
 }
+
+namespace {
+bool SpriteOverlapPointUsable(const engVector& p) {
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) <= 1e7f && std::fabs(p.y) <= 1e7f;
+}
+}  // namespace
+
+bool TestSpritesOverlap(Sprite* a, const engVector& atA, Sprite* b, const engVector& atB, float, int, int,
+                        bool rectOnly) {
+    if (!a || !b || !a->GetTexture() || !b->GetTexture()) return false;
+    Engine* engine = GetCoreEngine();
+    if (!engine || !SpriteOverlapPointUsable(atA) || !SpriteOverlapPointUsable(atB)) return false;
+    return engine->Texture_PixelsOverlap(a->GetTexture(), static_cast<int>(std::floor(atA.x)),
+                                         static_cast<int>(std::floor(atA.y)), b->GetTexture(),
+                                         static_cast<int>(std::floor(atB.x)), static_cast<int>(std::floor(atB.y)),
+                                         rectOnly);
+}

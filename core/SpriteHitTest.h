@@ -17,3 +17,9 @@ bool TestSpritePixelHit(Sprite* sprite, const engVector& point, float angle, flo
 // texture and when a texture cannot be read.
 bool TestSpritesPixelOverlap(Sprite* a, float ax, float ay, Sprite* b, float bx, float by, float, float threshold,
                              int);
+// Whether two sprites overlap, each texture placed whole with its top-left pixel at its point
+// (floored): false when either sprite is null or lacks a texture, or the rectangles miss; with
+// rectOnly true whenever they meet; else when some pixel of the intersection is set in both
+// masks. The tolerance and the two flags change nothing.
+bool TestSpritesOverlap(Sprite* a, const engVector& atA, Sprite* b, const engVector& atB, float tolerance, int flagA,
+                        int flagB, bool rectOnly);

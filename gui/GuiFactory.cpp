@@ -7,8 +7,12 @@
 
 #include "data/Vocabulary.h"
 #include "gui/BackGround.h"
+#include "gui/Box.h"
 #include "gui/Button.h"
+#include "gui/ClickIterateGuiObject.h"
 #include "gui/EditField.h"
+#include "gui/ImageBox.h"
+#include "gui/IterateGuiObjectContainer.h"
 #include "gui/Text.h"
 #include "gui/TextBox.h"
 #include "gui/XDialog.h"
@@ -48,6 +52,10 @@ const GuiClassEntry kGuiClasses[] = {
     {"CNotepadButton", &MakeGuiControl<CNotepadButton>},
     {"CUsefullCtrl", &MakeGuiControl<CUsefullCtrl>},
     {"CMiniGameDialog", &MakeGuiControl<CMiniGameDialog>},
+    {"CImageBox", &MakeGuiControl<CImageBox>},
+    {"CBox", &MakeGuiControl<CBox>},
+    {"CHintBox", &MakeGuiControl<CHintBox>},
+    {"IterateGuiObjectContainerCtr", &MakeGuiControl<IterateGuiObjectContainerCtr>},
 };
 
 // Classes made by GUI type (GuiTypeNames index); null for a class not built yet.
@@ -63,13 +71,13 @@ CBaseGui* (*const kGuiTypes[])() = {
     nullptr,                    // 8 "RichText": CRichText
     nullptr,                    // 9 "MultiElement": CMultiElement
     &MakeGuiControl<CXPalette>,  // 10 "Palette": CXPalette
-    nullptr,                    // 11 "IterateGuiObject": CIterateGuiObject
-    nullptr,                    // 12 "IterateGuiObjectContainer": IterateGuiObjectContainerCtr
-    nullptr,                    // 13 "ClickIterateGuiObject": CClickIterateGuiObject
-    nullptr,                    // 14 "Box": CBox
+    &MakeGuiControl<CIterateGuiObject>,  // 11 "IterateGuiObject": CIterateGuiObject
+    &MakeGuiControl<IterateGuiObjectContainerCtr>,  // 12 "IterateGuiObjectContainer": IterateGuiObjectContainerCtr
+    &MakeGuiControl<CClickIterateGuiObject>,  // 13 "ClickIterateGuiObject": CClickIterateGuiObject
+    &MakeGuiControl<CBox>,      // 14 "Box": CBox
     &MakeGuiControl<CTextBox>,  // 15 "TextBox": CTextBox
-    nullptr,                    // 16 "ImageBox": CImageBox
-    nullptr,                    // 17 "HintBox": CHintBox
+    &MakeGuiControl<CImageBox>,  // 16 "ImageBox": CImageBox
+    &MakeGuiControl<CHintBox>,  // 17 "HintBox": CHintBox
     nullptr,                    // 18 "ParticleControllerStatusCheck": CParticleControllerStatusCheck
     nullptr,                    // 19 "ControlSlideButton": CControlSlideButton
     &MakeGuiControl<CClickerGui>,  // 20 "ClickerBackObject": CClickerGui

@@ -6,11 +6,32 @@
 #include <string>
 #include <vector>
 
+#include "engine/util/engVector.h"
+
 class CBaseGui;
 class Font;
 class IGuiMessageWorldObject;
 struct Msg;
 struct CPropertyGuiControl;
+class CBaseGame;
+class CWorldObject;
+class Sprite;
+struct THidingObjectDesc;
+struct TStateHidingObjDesc;
+struct TGame;
+
+// An object's flight into the inventory as one game hands it to the next leg: where it is and
+// its particle trail (an emitter handle, -1 none).
+struct GuiInventoryFlight {
+    engVector position;
+    int trail = -1;
+};
+
+// One object of a game's saved scenes: its name and the state index the save records.
+struct GuiSavedSceneObject {
+    std::string name;
+    int state = -1;
+};
 
 class IGuiHost {
 public:
@@ -149,6 +170,74 @@ public:
     virtual bool EditorFieldRecord(std::vector<EditorField>* fields) { return false; }
     // The engine clock in milliseconds.
     virtual uint32_t Milliseconds();
+    // --- image box, box and hint box, iterate-state buttons and their container, click-iterate
+    // button. Games and world objects are opaque handles the play tier hands out; the defaults
+    // answer "no control centre, no game, no object, no profile". ---
+    // The main game, the additional game of the mini window (null when none is open) and the
+    // main game's description; the description of the game being played (the current TGame).
+    virtual CBaseGame* MainGame() { return nullptr; }
+    virtual CBaseGame* AdditionalGame() { return nullptr; }
+    virtual const TGame* MainGameDesc() { return nullptr; }
+    virtual const TGame* RunningGameDesc() { return nullptr; }
+    // The game's number (-1 without a description).
+    virtual int GameNumber(CBaseGame* game) { return -1; }
+    // The registry entry of a game: its world objects in list order (empty when it has none).
+    virtual std::vector<CWorldObject*> GameObjects(CBaseGame* game) { return {}; }
+    // The world object of that name in any game; null when none.
+    virtual CWorldObject* FindObjectInAnyGame(const std::string& name) { return nullptr; }
+    // A world object's name, description, current state (null without states) and its index,
+    // the sprite it draws now (null when none) and its position.
+    virtual std::string WorldObjectName(CWorldObject* object) { return {}; }
+    virtual const THidingObjectDesc* WorldObjectDescription(CWorldObject* object) { return nullptr; }
+    virtual const TStateHidingObjDesc* WorldObjectCurrentState(CWorldObject* object) { return nullptr; }
+    virtual int WorldObjectStateIndex(CWorldObject* object) { return -1; }
+    virtual Sprite* WorldObjectActiveSprite(CWorldObject* object) { return nullptr; }
+    virtual engVector WorldObjectPosition(CWorldObject* object) { return {}; }
+    // CWorldObject::IterateState (step -1: the next state in order).
+    virtual void IterateWorldObject(CWorldObject* object, int step, bool flag) {}
+    // CWorldObject::ShowSpecificDialog for an item name: true when a reaction was shown; when its
+    // movie started and it hides the item ("movie_hide_nameObject"), hidingMovie gets the movie.
+    virtual bool ShowSpecificDialog(CWorldObject* object, const std::string& itemName, std::string* hidingMovie) {
+        return false;
+    }
+    // CBaseGame::AddToNeedIterate and the game's ActionForObjects for an object about to iterate.
+    virtual void AddToNeedIterate(CBaseGame* game, int gameNumber, const std::string& objectName, int special,
+                                  bool skip, bool processNow) {}
+    virtual void ActionForObjects(CBaseGame* game, CWorldObject* object) {}
+    // The object's flight into the inventory in that game: when there is one, its position and
+    // trail are handed out and the flight is finished at once (CBaseGame::FinishProcessToInventory).
+    virtual bool FinishInventoryFlight(CBaseGame* game, const std::string& objectName, GuiInventoryFlight* out) {
+        return false;
+    }
+    // The game's flying object of that name (CBaseGame::FindFlyingObject) restarts from the
+    // flight's position with that speed and takes its trail; false when there is none.
+    virtual bool RestartFlyingObject(CBaseGame* game, const std::string& objectName, const GuiInventoryFlight& from,
+                                     float speed) {
+        return false;
+    }
+    // Fires the registry's object-state triggers of a kind with two texts.
+    virtual void FireObjectTrigger(int kind, const std::string& text1, const std::string& text2) {}
+    // The saved scenes of a game number (LoadSavedGameScenes); false when one fails.
+    virtual bool LoadSavedGameScenes(int gameNumber, std::vector<GuiSavedSceneObject>* objects) { return false; }
+    // The description of the registry's global object of that name; null when not declared.
+    virtual const THidingObjectDesc* GlobalObjectDescription(const std::string& name) { return nullptr; }
+    // The current profile's active save location's counter of that name (the paired
+    // record's value added; 0 without a profile); AddCounters of the name (count 1, flag false);
+    // the current location's saved inventory lists the item.
+    virtual int SavedCounter(const std::string& name) { return 0; }
+    virtual void AddSavedCounter(const std::string& name) {}
+    virtual bool SavedInventoryHasItem(const std::string& item) { return false; }
+    // The game cursor kind (-1 none) and the sprite carried at the cursor (null clears it).
+    virtual void SetGameCursor(int kind) {}
+    virtual void SetCursorAttachment(Sprite* sprite, const engVector& offset) {}
+    virtual Sprite* CursorAttachment() { return nullptr; }
+    // The popup controller's text of the hovered item (PopupController::SetText).
+    virtual void SetPopupText(const std::string& popupName, const std::string& token) {}
+    // The location's ClickHandledFlag and LastActionObjectType.
+    virtual void SetClickHandled() {}
+    virtual void SetLastActionObjectType(const std::string& type) {}
+    // The mini-window interface is shown (ShowMiniWindowInterface).
+    virtual bool MiniWindowInterfaceShown() { return false; }
 };
 
 IGuiHost& GetGuiHost();

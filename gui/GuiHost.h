@@ -69,6 +69,29 @@ public:
     virtual CPropertyGuiControl* GuiStateEntry(const std::string& controlName) { return nullptr; }
     // The "[ENGFONT]" resource font of that name; null when there is none.
     virtual Font* GetResourceFont(const std::string& fontName) { return nullptr; }
+
+    // --- what the button (CButton) reaches: the world-object registry's triggers, the tutorial,
+    // the location's mini window and movies, the game cursor, web pages and the hit-mask switch ---
+    // The registry fires an object-state trigger (15: a button was pressed or clicked) with the
+    // control's name and a text.
+    virtual void FireWorldTrigger(int trigger, const std::string& controlName, const std::string& text) {}
+    // The tutorial lets the player use this control (every control by default).
+    virtual bool IsControlAllowed(CBaseGui* control) { return true; }
+    // The tutorial's record of the controls pressed since its last update.
+    virtual void RecordPressedControl(const std::string& uniqueName) {}
+    // The current location has an open mini window, or a movie playing.
+    virtual bool LocationHasMiniWindow() { return false; }
+    virtual bool LocationMoviePlaying() { return false; }
+    // The game cursor by its index in the cursor sprite names (-1 none); the angle (radians) only
+    // when withAngle is set.
+    virtual void SetGameCursor(int index, float angle, bool withAngle) {}
+    // Opens an http(s) address in the browser (through the platform layer); false when refused.
+    virtual bool OpenWebAddress(const std::string& address);
+    // Reads a web address from a game file (inside the game folder) and opens it; false when the
+    // file is refused, unreadable or holds no http(s) address.
+    virtual bool OpenUrlFromFile(const std::string& fileName);
+    // The developer switch that draws the buttons' hit masks.
+    virtual bool ShowHitMasks() { return false; }
 };
 
 IGuiHost& GetGuiHost();

@@ -191,4 +191,26 @@ TEST_F(ButtonHit, HitMaskDrawnOnlyWithTheDeveloperSwitch) {
     EXPECT_EQ(withMask.back(), 0x80123456u) << "the control's alpha over the mask's own colour";
 }
 
+TEST_F(ButtonHit, InvisibleWhenDisabledDrawsNothing) {
+    auto* device = dynamic_cast<RecordingDevice*>(&engine->GfxRenderer()->Device());
+    ASSERT_NE(device, nullptr);
+    CButton b;
+    Place(b);
+    b.states.resize(5);
+    for (AnimState& s : b.states) s.frames = {frame};
+    auto quads = [&] {
+        device->draws.clear();
+        EXPECT_TRUE(engine->Gfx_BeginScene());
+        b.Render();
+        engine->Gfx_EndScene();
+        return guitest::QuadColours(*device).size();
+    };
+    b.SetEnable(false);
+    EXPECT_EQ(quads(), 1u) << "the disabled look";
+    b.invisibleWhenDisabled = true;
+    EXPECT_EQ(quads(), 0u);
+    b.SetEnable(true);
+    EXPECT_EQ(quads(), 1u);
+}
+
 }  // namespace

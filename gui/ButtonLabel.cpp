@@ -72,7 +72,7 @@ void CButtonLabel::ReadElement(const pugi::xml_node& element, const CBaseGui& bu
         if (childName == "font") {
             ReadFontElement(child);
         } else if (childName == "align") {
-            if (!value.empty()) SetStyle(value);
+            if (!value.empty()) label_->SetStyle(value);
         } else if (childName == "angle") {
             if (!value.empty()) label_->SetRotation(static_cast<float>(std::atof(value.c_str()) * 3.1415927410125732 / 180));
         } else if (childName == "spacing") {
@@ -107,7 +107,7 @@ bool CButtonLabel::ApplyTextParamList(const TextParams& params, const CBaseGui& 
         } else if (key == "font_type_disabled") {
             ParseFontAndColor(value, looks[4]);
         } else if (key == "text_align") {
-            SetStyle(value);
+            label_->SetStyle(value);
         } else if (key == "text_spacing") {
             std::vector<std::string> parts = ButtonLabelSplit(value);
             if (parts.size() < 4) continue;
@@ -151,8 +151,7 @@ void CButtonLabel::SetFont(const std::string& font) {
 }
 
 void CButtonLabel::SetStyle(const std::string& style) {
-    // The alignment words only: the text box's own SetStyle goes round through SetStyleFlags.
-    if (label_) label_->CBaseGui::SetStyle(style);
+    if (label_) label_->SetStyle(style);
 }
 
 void CButtonLabel::Render(const CBaseGui& button, bool hiddenWhenDisabled, int state) {

@@ -1,6 +1,7 @@
 // Narrow interfaces through which the object model's handle records reach sound, particles,
 // movies and fonts; the media subsystems implement them and register them at start-up.
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "core/RefCounter.h"
@@ -69,6 +70,8 @@ public:
     virtual void RenderAt(const engVector& position, const float* scale) {}
     // Stops the sounds of every layer (a control that holds its movies still).
     virtual void StopLayerSounds() {}
+    // The alpha the whole movie is drawn with (a control hides a movie it keeps advancing).
+    virtual void SetAlpha(uint8_t alpha) {}
 };
 
 class IMovieService {

@@ -148,7 +148,7 @@ public:
 
     // Copying and release.
     void CopyFrom(const CBaseGui& source);
-    bool SwapStateWith(CBaseGui* other, int state);
+    virtual bool SwapStateWith(CBaseGui* other, int state);
     // Gives back media, children, the registry entry, the focus, a place in the modal list and
     // the message-hub registrations made with the control as listener; then clears the states.
     virtual void Release();
@@ -186,7 +186,12 @@ public:
 
     // CActionHolder answers of a control.
     int GetOwnerSkin() const override { return currentSkin; }
-    void SetOwnerSkin(int skin) override { SetSubState(skin, true); }
+    void SetOwnerSkin(int skin) override { SetSubState(skin, false); }
+    // The played movies of that name that are still running.
+    int CountOwnerMovies(const std::string& movieName) const override;
+    // "PlayMovie" and "StopMovie" actions reach the control as "GBM_PLAYMOVIE" / "GBM_STOPMOVIE".
+    void OwnerPlayMovie(const ActionMovieRequest& request) override;
+    void OwnerStopMovie(const std::string& movieName) override;
 
     // --- data of the control (see the layout format) ---
     int switchState = 0;                    // 0 idle, 1 to the second position, 2 back

@@ -182,3 +182,27 @@ void CBaseGui::StopMessageMovie(const std::string& movieName) {
         return;
     }
 }
+
+int CBaseGui::CountOwnerMovies(const std::string& movieName) const {
+    int running = 0;
+    for (const auto& entry : playedMovies) {
+        IMoviePlayer* player = entry->ref.player;
+        if (player && !player->IsFinished() && player->GetMovieName() == movieName) ++running;
+    }
+    return running;
+}
+
+void CBaseGui::OwnerPlayMovie(const ActionMovieRequest& request) {
+    Msg message = Msg::InitWithFloats(kGuiMsgPlayMovie, request.x, request.y);
+    message.str1 = request.movieName;
+    message.str2 = request.hideOtherMovies;
+    message.int1 = request.beforeDraw ? 1 : 0;
+    if (request.stopOthers) message.str3 = "stop";
+    OnMessage(message);
+}
+
+void CBaseGui::OwnerStopMovie(const std::string& movieName) {
+    Msg message = Msg::InitWithCode(kGuiMsgStopMovie);
+    message.str1 = movieName;
+    OnMessage(message);
+}

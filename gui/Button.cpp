@@ -5,10 +5,12 @@
 
 #include "core/CoreEngine.h"
 #include "core/DebugDraw.h"
+#include "core/RenderContext.h"
 #include "core/SpriteHitTest.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/media/SoundManager.h"
 #include "engine/system/Engine.h"
+#include "data/Vocabulary.h"
 #include "gui/ButtonFrameFlags.h"
 #include "gui/GuiHost.h"
 #include "gui/GuiManager.h"
@@ -19,6 +21,7 @@ namespace {
 constexpr int kButtonTriggerClick = 0;
 constexpr int kButtonTriggerIntersect = 2;
 constexpr int kButtonTriggerIntersectLost = 3;
+constexpr int kButtonWorldTriggerClick = 15;  // "CLICK_BUTTON" of the world-object registry
 
 std::string ButtonTrim(const std::string& text) {
     const size_t first = text.find_first_not_of(" \t\r\n");
@@ -76,7 +79,7 @@ void CButton::CopyButtonSettings(const CButton& s) {
     pressStarted = s.pressStarted;
     overSprite = s.overSprite;
     overSpriteOffset = s.overSpriteOffset;
-    overChannel = s.overChannel;
+    overChannel = nullptr;  // the source's over sound stays the source's to stop
     logicalEnable = s.logicalEnable;
     disabledDialog = s.disabledDialog;
     hoverGroup = s.hoverGroup;
@@ -112,6 +115,13 @@ bool CButton::SwapStateWith(CBaseGui* other, int state) {
     std::swap(alternativeMaskSprite, o->alternativeMaskSprite);
     std::swap(pressStarted, o->pressStarted);
     return swapped;
+}
+
+bool CButton::SetSubState(int skin, bool withChildren) {
+    const bool keptLogicalEnable = logicalEnable;
+    const bool applied = CBaseGui::SetSubState(skin, withChildren);
+    logicalEnable = keptLogicalEnable;
+    return applied;
 }
 
 Sprite* CButton::LoadSprite(const std::string& spriteName) {
@@ -165,7 +175,10 @@ Sprite* CButton::ButtonMask() const {
 bool CButton::HitTestPoint(float x, float y, bool useMask) {
     const engVector total{scale.x * guiScale.x, scale.y * guiScale.y};
     if (total.x == 0 || total.y == 0) return false;
-    const engVector d{(x - position.x) / total.x, (y - position.y) / total.y};
+    // After a draw through the display tree the point goes through the inverse world transform
+    // and the origin is the node's own; otherwise the origin is the position.
+    const engVector local = worldTransformValid ? ScreenToLocal({x, y}) : engVector{x - position.x, y - position.y};
+    const engVector d{local.x / total.x, local.y / total.y};
     const engVector u = position + d;
     AnimState* tested = nullptr;
     if (firstFrameTest) tested = states.empty() ? nullptr : &states[0];
@@ -250,16 +263,31 @@ void CButton::EnterHover() {
 }
 
 void CButton::LeaveHover() {
-    FireTrigger(kButtonTriggerIntersectLost);
+    // Leaving the hover look, SetButtonState runs the "OnMouseIntersectLost" actions itself: they
+    // run once either way.
+    if (buttonState != Hover) FireTrigger(kButtonTriggerIntersectLost);
     SetButtonState(Normal);
     ApplyHoverFonts(false);
 }
 
 void CButton::StartPress() {
+    IGuiHost& host = GetGuiHost();
     pressStarted = true;
     SetButtonState(Pressed);
+    host.FireWorldTrigger(kButtonWorldTriggerClick, name, "");
     if (!m_srPressSnd.empty()) ButtonPlayAndRelease(m_srPressSnd);
+    host.RecordPressedControl(uniqueName);
     SendGuiMessage(0);
+    OpenClickedAddresses();
+}
+
+void CButton::OpenClickedAddresses() {
+    IGuiHost& host = GetGuiHost();
+    if (const std::string file = GetParamValue("url_file"); !file.empty()) host.OpenUrlFromFile(file);
+    if (const std::string address = GetParamValue("open_url_link_by_click"); !address.empty())
+        if (!host.OpenWebAddress(address))
+            if (Engine* engine = GetCoreEngine())
+                engine->System_Log("Button %s: web address not opened: %s", name.c_str(), address.c_str());
 }
 
 void CButton::HandleHover(bool over, bool down, bool up) {
@@ -286,6 +314,7 @@ void CButton::Update(float dt) {
         buttonState = Hover;
         over = down = true;
     }
+    if (!host.IsControlAllowed(this)) over = down = up = false;
     if (ButtonPressTaken()) over = false;
     else if (over) ButtonPressTaken() = true;
     switch (buttonState) {
@@ -332,6 +361,7 @@ void CButton::ActOnDialogs() {
 void CButton::FinishClick() {
     FireTrigger(kButtonTriggerClick);
     ClickedButtonNames().push_back(uniqueName);
+    GetGuiHost().FireWorldTrigger(kButtonWorldTriggerClick, name, "");
 }
 
 void CButton::OnClick() {
@@ -372,9 +402,16 @@ void CButton::Press() {
     FinishClick();
 }
 
+void CButton::ApplyHoverCursor(bool withAngle) {
+    if (!updatedThisFrame || cursor.empty() || buttonState < Hover || buttonState > PressedHover) return;
+    GetGuiHost().SetGameCursor(FindGameCursorIndex(cursor), cursorAngle, withAngle);
+}
+
 void CButton::Render() {
     if (invisibleWhenDisabled && buttonState == Disabled) return;
+    worldTransformValid = false;
     CBaseGui::Render();
+    ApplyHoverCursor(true);
     if (overSprite) {
         const uint32_t colour = static_cast<uint32_t>(alpha) << 24 | 0xFFFFFF;
         RenderSprite(overSprite, position.x + overSpriteOffset.x, position.y + overSpriteOffset.y, rotation,
@@ -382,13 +419,32 @@ void CButton::Render() {
     }
     updatedThisFrame = false;
     label.Render(*this, invisibleWhenDisabled, buttonState);
+    RenderHitMask();
+}
+
+void CButton::RenderHitMask() {
+    Sprite* mask = ButtonMask();
+    if (!mask || !GetGuiHost().ShowHitMasks()) return;
+    const uint32_t colour = static_cast<uint32_t>(alpha) << 24 | (mask->GetColor(0) & 0xFFFFFFu);
+    RenderSprite(mask, position.x, position.y, rotation, scale.x * guiScale.x, scale.y * guiScale.y, &colour);
 }
 
 void CButton::DrawSelf(const CRenderContext* ctx) {
     if (invisibleWhenDisabled && buttonState == Disabled) return;
+    worldTransformValid = true;
     CAnimObject::DrawSelf(ctx);
+    ApplyHoverCursor(false);
     updatedThisFrame = false;
     label.Render(*this, invisibleWhenDisabled, buttonState);
+    DrawHitMask(ctx);
+}
+
+void CButton::DrawHitMask(const CRenderContext* ctx) {
+    Sprite* mask = ButtonMask();
+    if (!mask || !ctx || !ctx->material || !GetGuiHost().ShowHitMasks()) return;
+    mask->SetColor(static_cast<uint32_t>(ctx->alpha) << 24 | (mask->GetColor(0) & 0xFFFFFFu));
+    mask->SetTextureRect(0, 0, static_cast<float>(layoutBounds.right), static_cast<float>(layoutBounds.bottom), true);
+    ctx->material->DrawSpriteAt(mask, ctx, nullptr, 0, 0);
 }
 
 void CButton::UpdateInput(float dt) {
@@ -399,6 +455,7 @@ void CButton::UpdateInput(float dt) {
 void CButton::ApplyTwoPlayerRule() {
     IGuiHost& host = GetGuiHost();
     if (!host.LeftButtonReleased() || GetGuiManager().IsModalDialogOpen()) return;
+    if (host.LocationHasMiniWindow() || host.LocationMoviePlaying()) return;
     if (CBaseGui* conversation = host.FindGuiObject("dialog_dialogs"); conversation && conversation->IsVisibleInTree(true))
         return;
     if (!IsVisible() || (buttonState != Disabled && buttonState != Pressed) || !IsMouseOver()) return;

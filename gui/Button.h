@@ -37,7 +37,9 @@ public:
     bool ShowsNormalLook() override { return buttonState == Normal || (buttonState == Pressed && pressedSubtype); }
     bool IsHoverLook() override { return buttonState >= Hover && buttonState <= PressedHover; }
     // The layout-state exchange: the base part, then the button's input and hit settings.
-    bool SwapStateWith(CBaseGui* other, int state);
+    bool SwapStateWith(CBaseGui* other, int state) override;
+    // The skin switch keeps the logical-enable flag that a disabled dialog set.
+    bool SetSubState(int skin, bool withChildren) override;
 
     // Point in game coordinates; useMask false ignores the button's mask for the sprite test.
     bool HitTestPoint(float x, float y, bool useMask);
@@ -80,6 +82,7 @@ public:
     Sprite* alternativeMaskSprite = nullptr;
     int clientWidth = 0;
     int clientHeight = 0;
+    bool worldTransformValid = false;  // the last draw went through the display tree
 
 private:
     void CopyButtonSettings(const CButton& source);
@@ -93,4 +96,8 @@ private:
     void ActOnDialogs();
     void FinishClick();
     void ApplyTwoPlayerRule();
+    void ApplyHoverCursor(bool withAngle);
+    void RenderHitMask();
+    void DrawHitMask(const CRenderContext* ctx);
+    void OpenClickedAddresses();
 };

@@ -1,6 +1,8 @@
 #include "gui/GuiHost.h"
 
 #include "core/CoreEngine.h"
+#include "engine/files/DataPath.h"
+#include "engine/platform/UrlLauncher.h"
 #include "engine/system/Engine.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiManager.h"
@@ -35,6 +37,30 @@ bool IGuiHost::UpdateTaskDialogIfShown(float dt) {
     if (!task || !task->IsVisible() || !task->IsEnabled()) return false;
     if (dt >= 0) task->Update(dt);
     return true;
+}
+
+bool IGuiHost::OpenWebAddress(const std::string& address) { return platform::OpenWebAddress(address); }
+
+bool IGuiHost::OpenUrlFromFile(const std::string& fileName) {
+    constexpr uint32_t kLongestWebAddressFile = 4096;
+    Engine* engine = GetCoreEngine();
+    if (!engine || fileName.empty() || !AdmitDataPath(fileName, "Web address file")) return false;
+    uint32_t size = 0;
+    void* data = engine->Resource_Load(fileName.c_str(), &size);
+    if (!data) {
+        engine->System_Log("Web address file %s: cannot be read", fileName.c_str());
+        return false;
+    }
+    std::string address(static_cast<const char*>(data), size < kLongestWebAddressFile ? size : kLongestWebAddressFile);
+    engine->Resource_Free(data);
+    const char* space = " \t\r\n\v\f";
+    const size_t first = address.find_first_not_of(space);
+    address = first == std::string::npos ? std::string() : address.substr(first, address.find_last_not_of(space) - first + 1);
+    if (size >= kLongestWebAddressFile || !platform::IsWebAddress(address)) {
+        engine->System_Log("Web address file %s: holds no http(s) address", fileName.c_str());
+        return false;
+    }
+    return OpenWebAddress(address);
 }
 
 uint32_t IGuiHost::Milliseconds() {

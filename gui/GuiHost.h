@@ -91,6 +91,27 @@ public:
     // The "[ENGFONT]" resource font of that name; null when there is none.
     virtual Font* GetResourceFont(const std::string& fontName) { return nullptr; }
 
+    // --- what the button (CButton) reaches: the tutorial, the location's mini window and movies,
+    // the game cursor, web pages and the hit-mask switch (the registry's trigger 15 goes through
+    // FireWorldTrigger below) ---
+    // The tutorial lets the player use this control (every control by default).
+    virtual bool IsControlAllowed(CBaseGui* control) { return true; }
+    // The tutorial's record of the controls pressed since its last update.
+    virtual void RecordPressedControl(const std::string& uniqueName) {}
+    // The current location has an open mini window, or a movie playing.
+    virtual bool LocationHasMiniWindow() { return false; }
+    virtual bool LocationMoviePlaying() { return false; }
+    // The game cursor by its index in the cursor sprite names (-1 none); the angle (radians) only
+    // when withAngle is set.
+    virtual void SetGameCursor(int index, float angle, bool withAngle) {}
+    // Opens an http(s) address in the browser (through the platform layer); false when refused.
+    virtual bool OpenWebAddress(const std::string& address);
+    // Reads a web address from a game file (inside the game folder) and opens it; false when the
+    // file is refused, unreadable or holds no http(s) address.
+    virtual bool OpenUrlFromFile(const std::string& fileName);
+    // The developer switch that draws the buttons' hit masks.
+    virtual bool ShowHitMasks() { return false; }
+
     // --- game-screen controls: clicker, charge buttons, cinema tape, palette, case and notepad
     // buttons, useful-item control, mini-game dialog ---
     // A current profile exists; a game control centre exists.

@@ -9,6 +9,10 @@
 
 #include "DemoStep.h"
 
+namespace demo {
+std::string OptionsCloseButtonCtrl(int ctrlId, int x, int y);  // buttons.cpp
+}  // namespace demo
+
 namespace {
 
 // A rounded translucent panel, dark blue with a lighter rim.
@@ -63,7 +67,7 @@ bool WriteDemoOrnament(const std::filesystem::path& path) {
 
 DEMO_STEP(gui_layouts) {
     const char* tweens =
-        "<tweens size=\"1\">\n"
+        "<tweens size=\"3\">\n"
         "  <tween_queue>\n"
         "    <name>menu_bob</name>\n"
         "    <anchor x=\"0.5\" y=\"0.5\"/>\n"
@@ -76,11 +80,32 @@ DEMO_STEP(gui_layouts) {
         "      </queue>\n"
         "    </queue_array>\n"
         "  </tween_queue>\n"
+        "  <tween_queue>\n"
+        "    <name>btn_hover</name>\n"
+        "    <anchor x=\"0.5\" y=\"0.5\"/>\n"
+        "    <queue_array size=\"1\">\n"
+        "      <queue size=\"1\">\n"
+        "        <transform><duration>120</duration><type>scale</type><param1>1.06</param1>"
+        "<param2>1.06</param2><type_int>ease_outQuad</type_int></transform>\n"
+        "      </queue>\n"
+        "    </queue_array>\n"
+        "  </tween_queue>\n"
+        "  <tween_queue>\n"
+        "    <name>btn_rest</name>\n"
+        "    <anchor x=\"0.5\" y=\"0.5\"/>\n"
+        "    <queue_array size=\"1\">\n"
+        "      <queue size=\"1\">\n"
+        "        <transform><duration>120</duration><type>scale</type><param1>1</param1>"
+        "<param2>1</param2><type_int>ease_outQuad</type_int></transform>\n"
+        "      </queue>\n"
+        "    </queue_array>\n"
+        "  </tween_queue>\n"
         "</tweens>\n";
 
     const char* resources =
         "; The main menu's interface resources.\n"
         "Include \"Data/Gui/Authorize/TextDemo.res\"\n"
+        "Include \"Data/Gui/Authorize/Buttons.res\"\n"
         "Texture tex_menu_panel\n"
         "{\n"
         "  filename = \"Data/Gui/Authorize/panel.png\"\n"
@@ -211,6 +236,12 @@ DEMO_STEP(gui_layouts) {
         "      <available_chars>ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz</available_chars>\n"
         "    </ctrl>\n"
         "    <ctrl>\n"
+        "      <type>BackGround</type>\n"
+        "      <name>menu_buttons</name>\n"
+        "      <pos x=\"0\" y=\"0\"/>\n"
+        "      <ext_path>Data/Gui/Authorize/MenuButtons.xml</ext_path>\n"
+        "    </ctrl>\n"
+        "    <ctrl>\n"
         "      <class_name>CXDialog</class_name>\n"
         "      <type>Dialog</type>\n"
         "      <name>options_dialog</name>\n"
@@ -224,7 +255,7 @@ DEMO_STEP(gui_layouts) {
         "  </ctrls>\n"
         "</gui>\n";
 
-    const char* child =
+    const std::string child =
         "<gui name=\"options_dialog\">\n"
         "  <Resources>Data/Gui/Authorize/Authorize.res</Resources>\n"
         "  <ctrls>\n"
@@ -235,7 +266,8 @@ DEMO_STEP(gui_layouts) {
         "      <pos x=\"8\" y=\"8\"/>\n"
         "      <size x=\"240\" y=\"144\"/>\n"
         "      <visible>0</visible>\n"
-        "    </ctrl>\n"
+        "    </ctrl>\n" +
+        demo::OptionsCloseButtonCtrl(2, 152, 124) +
         "  </ctrls>\n"
         "</gui>\n";
 

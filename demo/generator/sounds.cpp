@@ -87,6 +87,14 @@ DEMO_STEP(sounds) {
     <Name>click</Name>
     <Value>Data/Sounds/click.wav</Value>
   </Item>
+  <Item>
+    <Name>button_click</Name>
+    <Value>Data/Sounds/click.wav</Value>
+  </Item>
+  <Item>
+    <Name>btn_over</Name>
+    <Value>Data/Sounds/over.wav</Value>
+  </Item>
 </Settings>
 )");
 }

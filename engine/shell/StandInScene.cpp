@@ -94,6 +94,11 @@ Font* StandInScene::GetResourceFont(const std::string& fontName) {
     return g_pResourceManager && !fontName.empty() ? g_pResourceManager->GetFont(fontName.c_str()) : nullptr;
 }
 
+void StandInScene::SetGameCursor(int index, float angle, bool withAngle) {
+    cursorKind_ = index;
+    if (withAngle) cursorAngle_ = angle;
+}
+
 void StandInScene::GrabScreen() {
     const std::string path = ProfileCapturePath();
     if (!path.empty() && g_Engine) g_Engine->System_GrabScreen(ToWide(path).c_str());

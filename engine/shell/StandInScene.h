@@ -38,9 +38,16 @@ public:
     void GetMousePos(float* x, float* y) override;
     bool CheatMode() override;
     Font* GetResourceFont(const std::string& fontName) override;
+    // The game cursor a hovered button asks for; the frame resets it to 0 (AppServices).
+    void SetGameCursor(int index, float angle, bool withAngle) override;
+    void SetGameCursor(int kind) override { cursorKind_ = kind; }
+    int GameCursorKind() override { return cursorKind_; }
+    float GameCursorAngle() override { return cursorAngle_; }
 
 private:
     bool created_ = false;
     std::unique_ptr<Sprite> background_;
     float time_ = 0;  // seconds since the scene was made
+    int cursorKind_ = 0;
+    float cursorAngle_ = 0;
 };

@@ -148,3 +148,45 @@ TEST_F(SkinMessageTest, PlayedMovieHidesOwnMoviesUntilStoppedAndLeavesThePositio
 }
 
 }  // namespace
+
+namespace {
+
+// "PlayMovie" and "StopMovie" actions reach a control as its movie messages; the running count
+// keeps "movies_max_count"; "SetSkin" switches the control itself, not its children.
+TEST_F(SkinMessageTest, MovieAndSkinActionsReachTheControl) {
+    guitest::FakeMovies movies;
+    movies.known = {{"flash", 1}};
+    TAction play;
+    play.event = "Click";
+    play.type = "PlayMovie";
+    play.params = {{"movie_name", "flash"}, {"movies_max_count", "1"}, {"movie_pos_offset_x", "10"},
+                   {"movie_pos_offset_y", "-5"}, {"before_draw", "1"}, {"hide_other_movies", "hide_all"}};
+    control->actions.push_back(play);
+    control->FireTrigger(TriggerClick);
+    control->FireTrigger(TriggerClick);  // one already runs: the count keeps it at one
+    ASSERT_EQ(control->playedMovies.size(), 1u);
+    EXPECT_EQ(control->CountOwnerMovies("flash"), 1);
+    EXPECT_EQ(control->CountOwnerMovies("other"), 0);
+    EXPECT_TRUE(control->playedMovies[0]->beforeDraw);
+    EXPECT_EQ(control->hidingMovie, control->playedMovies[0]->ref.player);
+
+    TAction stop;
+    stop.event = "OnMouseIntersect";
+    stop.type = "StopMovie";
+    stop.params = {{"movie_name", "flash"}};
+    control->actions = {stop};
+    control->FireTrigger(TriggerMouseIntersect);
+    EXPECT_EQ(control->hidingMovie, nullptr) << "the stop reached the played movie";
+    control->ClearPlayedMovies();
+
+    control->skins = {{0, {}}, {1, {}}};
+    TAction skin;
+    skin.event = "Click";
+    skin.type = "SetSkin";
+    skin.params = {{"skin_id", "1"}};
+    control->actions = {skin};
+    control->FireTrigger(TriggerClick);
+    EXPECT_EQ(control->currentSkin, 1);
+}
+
+}  // namespace

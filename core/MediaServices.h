@@ -37,6 +37,9 @@ public:
     virtual void UpdateEmitter(int emitter, float dt) {}
     virtual void SetEmitterPosition(int emitter, float x, float y) {}
     virtual void RenderEmitter(int emitter) {}
+    // Sets the factor of a diagram (1: the particle number) on every particle type of the emitter
+    // that has the diagram enabled.
+    virtual void SetEmitterDiagramFactor(int emitter, int diagram, float factor) {}
 };
 
 class IMoviePlayer {

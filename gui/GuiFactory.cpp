@@ -8,7 +8,10 @@
 #include "data/Vocabulary.h"
 #include "gui/BackGround.h"
 #include "gui/Button.h"
+#include "gui/CheckBox.h"
 #include "gui/EditField.h"
+#include "gui/ParticleControllerStatusCheck.h"
+#include "gui/StatusCheck.h"
 #include "gui/Text.h"
 #include "gui/TextBox.h"
 #include "gui/XDialog.h"
@@ -33,6 +36,8 @@ const GuiClassEntry kGuiClasses[] = {
     {"CTextBox", &MakeGuiControl<CTextBox>},
     {"CText", &MakeGuiControl<CText>},
     {"CEditField", &MakeGuiControl<CEditField>},
+    {"CCheckBox", &MakeGuiControl<CCheckBox>},
+    {"CStatusCheck", &MakeGuiControl<CStatusCheck>},
 };
 
 // Classes made by GUI type (GuiTypeNames index); null for a class not built yet.
@@ -40,8 +45,8 @@ CBaseGui* (*const kGuiTypes[])() = {
     &MakeGuiControl<CBackGround>,  // 0 "BackGround": CBackGround
     &MakeGuiControl<CButton>,   // 1 "Button": CButton
     &MakeGuiControl<CXDialog>,  // 2 "Dialog": CXDialog
-    nullptr,                    // 3 "CheckBox": CCheckBox
-    nullptr,                    // 4 "StatusCheck": CStatusCheck
+    &MakeGuiControl<CCheckBox>,  // 3 "CheckBox": CCheckBox
+    &MakeGuiControl<CStatusCheck>,  // 4 "StatusCheck": CStatusCheck
     &MakeGuiControl<CText>,     // 5 "Text": CText
     nullptr,                    // 6 "ListBox": CBaseListBox
     &MakeGuiControl<CEditField>,  // 7 "Edit": CEditField
@@ -55,7 +60,7 @@ CBaseGui* (*const kGuiTypes[])() = {
     &MakeGuiControl<CTextBox>,  // 15 "TextBox": CTextBox
     nullptr,                    // 16 "ImageBox": CImageBox
     nullptr,                    // 17 "HintBox": CHintBox
-    nullptr,                    // 18 "ParticleControllerStatusCheck": CParticleControllerStatusCheck
+    &MakeGuiControl<CParticleControllerStatusCheck>,  // 18 "ParticleControllerStatusCheck"
     nullptr,                    // 19 "ControlSlideButton": CControlSlideButton
     nullptr,                    // 20 "ClickerBackObject": CClickerGui
 };

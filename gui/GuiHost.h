@@ -8,6 +8,7 @@
 
 class CBaseGui;
 class Font;
+class Sprite;
 class IGuiMessageWorldObject;
 struct Msg;
 struct CPropertyGuiControl;
@@ -69,6 +70,27 @@ public:
     virtual CPropertyGuiControl* GuiStateEntry(const std::string& controlName) { return nullptr; }
     // The "[ENGFONT]" resource font of that name; null when there is none.
     virtual Font* GetResourceFont(const std::string& fontName) { return nullptr; }
+
+    // --- check box, status bar, list box, tooltip, rich text, slide button ---
+    // The tutorial lets the player use this control (true while no tutorial step holds it).
+    virtual bool IsControlAllowed(CBaseGui* control) { return true; }
+    // The world-object registry fires a trigger (15 "CLICK_BUTTON") with a name and a text.
+    virtual void FireRegistryTrigger(int trigger, const std::string& name, const std::string& text) {}
+    // The tutorial records the control's unique name as pressed.
+    virtual void RecordPressedControl(const std::string& uniqueName) {}
+    // The mouse wheel's turn in this frame (the engine's input by default).
+    virtual int MouseWheel();
+    // The engine's running time and the frame time of timer 0, in seconds (the engine's by default).
+    virtual float EngineTime();
+    virtual float FrameDelta();
+    // The kind value of the current main game (4: a find-the-differences game); -1 with none.
+    virtual int MainGameKind() { return -1; }
+    // The game cursor becomes the named cursor sprite.
+    virtual void SetGameCursorByName(const std::string& cursorName) {}
+    // A sprite of the resource manager the world-object registry holds (rich-text pictures).
+    virtual Sprite* FindRegistrySprite(const std::string& spriteName) { return nullptr; }
+    // The control of that serial number in the GUI manager's registry; null when none.
+    virtual CBaseGui* FindControlBySerial(int serial);
 };
 
 IGuiHost& GetGuiHost();

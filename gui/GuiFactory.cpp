@@ -11,6 +11,7 @@
 #include "gui/CheckBox.h"
 #include "gui/EditField.h"
 #include "gui/ParticleControllerStatusCheck.h"
+#include "gui/RichText.h"
 #include "gui/StatusCheck.h"
 #include "gui/Text.h"
 #include "gui/TextBox.h"
@@ -38,6 +39,7 @@ const GuiClassEntry kGuiClasses[] = {
     {"CEditField", &MakeGuiControl<CEditField>},
     {"CCheckBox", &MakeGuiControl<CCheckBox>},
     {"CStatusCheck", &MakeGuiControl<CStatusCheck>},
+    {"CRichText", &MakeGuiControl<CRichText>},
 };
 
 // Classes made by GUI type (GuiTypeNames index); null for a class not built yet.
@@ -50,7 +52,7 @@ CBaseGui* (*const kGuiTypes[])() = {
     &MakeGuiControl<CText>,     // 5 "Text": CText
     nullptr,                    // 6 "ListBox": CBaseListBox
     &MakeGuiControl<CEditField>,  // 7 "Edit": CEditField
-    nullptr,                    // 8 "RichText": CRichText
+    &MakeGuiControl<CRichText>,  // 8 "RichText": CRichText
     nullptr,                    // 9 "MultiElement": CMultiElement
     nullptr,                    // 10 "Palette": CXPalette
     nullptr,                    // 11 "IterateGuiObject": CIterateGuiObject

@@ -10,11 +10,13 @@
 #include "gui/Button.h"
 #include "gui/CheckBox.h"
 #include "gui/EditField.h"
+#include "gui/ListBox.h"
 #include "gui/ParticleControllerStatusCheck.h"
 #include "gui/RichText.h"
 #include "gui/StatusCheck.h"
 #include "gui/Text.h"
 #include "gui/TextBox.h"
+#include "gui/ToolTip.h"
 #include "gui/XDialog.h"
 
 namespace {
@@ -40,6 +42,9 @@ const GuiClassEntry kGuiClasses[] = {
     {"CCheckBox", &MakeGuiControl<CCheckBox>},
     {"CStatusCheck", &MakeGuiControl<CStatusCheck>},
     {"CRichText", &MakeGuiControl<CRichText>},
+    {"CBaseListBox", &MakeGuiControl<CBaseListBox>},
+    {"CCompositeListBox", &MakeGuiControl<CCompositeListBox>},
+    {"CToolTip", &MakeGuiControl<CToolTip>},
 };
 
 // Classes made by GUI type (GuiTypeNames index); null for a class not built yet.
@@ -50,7 +55,7 @@ CBaseGui* (*const kGuiTypes[])() = {
     &MakeGuiControl<CCheckBox>,  // 3 "CheckBox": CCheckBox
     &MakeGuiControl<CStatusCheck>,  // 4 "StatusCheck": CStatusCheck
     &MakeGuiControl<CText>,     // 5 "Text": CText
-    nullptr,                    // 6 "ListBox": CBaseListBox
+    &MakeGuiControl<CBaseListBox>,  // 6 "ListBox": CBaseListBox
     &MakeGuiControl<CEditField>,  // 7 "Edit": CEditField
     &MakeGuiControl<CRichText>,  // 8 "RichText": CRichText
     nullptr,                    // 9 "MultiElement": CMultiElement

@@ -9,6 +9,7 @@
 #include "gui/BackGround.h"
 #include "gui/Button.h"
 #include "gui/CheckBox.h"
+#include "gui/ControlSlideButton.h"
 #include "gui/EditField.h"
 #include "gui/ListBox.h"
 #include "gui/ParticleControllerStatusCheck.h"
@@ -68,7 +69,7 @@ CBaseGui* (*const kGuiTypes[])() = {
     nullptr,                    // 16 "ImageBox": CImageBox
     nullptr,                    // 17 "HintBox": CHintBox
     &MakeGuiControl<CParticleControllerStatusCheck>,  // 18 "ParticleControllerStatusCheck"
-    nullptr,                    // 19 "ControlSlideButton": CControlSlideButton
+    &MakeGuiControl<CControlSlideButton>,  // 19 "ControlSlideButton"
     nullptr,                    // 20 "ClickerBackObject": CClickerGui
 };
 static_assert(std::size(kGuiTypes) == std::tuple_size_v<decltype(GuiTypeNames)>);

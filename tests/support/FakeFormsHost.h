@@ -7,9 +7,15 @@
 #include <utility>
 #include <vector>
 
+#include "core/EventManager.h"
 #include "tests/support/FakeGuiHost.h"
 
 struct FakeFormsHost : FakeGuiHost {
+    // The message hub applies queued removals only in its frame step: a removal left by an
+    // earlier test would otherwise hide a new listener that reuses the same address.
+    FakeFormsHost() { GetEventManager().Update(0); }
+    ~FakeFormsHost() override { GetEventManager().Update(0); }
+
     bool IsControlAllowed(CBaseGui* control) override { return !blocked.count(control); }
     void FireRegistryTrigger(int trigger, const std::string& n, const std::string& text) override {
         triggers.push_back({trigger, n});

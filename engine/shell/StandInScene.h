@@ -10,6 +10,7 @@
 #include "engine/shell/ProfileAppServices.h"
 #include "gui/GuiHost.h"
 
+class DemoOptionsListener;
 class Sprite;
 
 class StandInScene : public ProfileAppServices, public IFrameLayers, public IGuiHost {
@@ -43,4 +44,5 @@ private:
     bool created_ = false;
     std::unique_ptr<Sprite> background_;
     float time_ = 0;  // seconds since the scene was made
+    std::unique_ptr<DemoOptionsListener> forms_;  // the menu's form controls at work
 };

@@ -4,6 +4,7 @@
 
 #include "core/EventManager.h"
 #include "gui/CheckBox.h"
+#include "gui/GuiFactory.h"
 #include "tests/gui/GuiTestSupport.h"
 #include "tests/support/FakeFormsHost.h"
 
@@ -196,3 +197,26 @@ TEST_F(CheckBoxFixture, QueuedPressActsAsAReleaseOverTheBox) {
 }
 
 }  // namespace
+
+// The form controls join the factory by class name and by layout type.
+TEST(FormsFactory, ClassNamesAndTypes) {
+    const struct {
+        const char* className;
+        const char* type;
+        int guiType;
+    } rows[] = {
+        {"CCheckBox", "CheckBox", 3},          {"CStatusCheck", "StatusCheck", 4}, {"CBaseListBox", "ListBox", 6},
+        {"CRichText", "RichText", 8},          {nullptr, "ParticleControllerStatusCheck", 18},
+        {nullptr, "ControlSlideButton", 19},   {"CCompositeListBox", nullptr, 6}, {"CToolTip", nullptr, 0},
+    };
+    for (const auto& row : rows) {
+        for (const char* name : {row.className, row.type}) {
+            if (!name) continue;
+            CBaseGui* made = name == row.className ? CreateGuiByClassName(name) : CreateGuiByType(name);
+            ASSERT_NE(made, nullptr) << name;
+            if (row.guiType) EXPECT_EQ(made->guiType, row.guiType) << name;
+            made->Release();
+            CBaseGui::DeleteControl(made);
+        }
+    }
+}

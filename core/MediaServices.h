@@ -44,6 +44,9 @@ public:
         SetEmitterPosition(emitter, x, y);
     }
     virtual void RenderEmitter(int emitter) {}
+    // Sets the factor of a diagram (1: the particle number) on every particle type of the emitter
+    // that has the diagram enabled.
+    virtual void SetEmitterDiagramFactor(int emitter, int diagram, float factor) {}
 };
 
 class IMoviePlayer {

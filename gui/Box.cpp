@@ -271,7 +271,7 @@ void CBox::Render() {
     if (IsVisibleInTree(true))
         if (IParticleService* particles = GetMediaServices().particles)
             for (HintParticle& p : hintParticles) particles->RenderEmitter(p.emitter);
-    if (mouseTested && !cursor.empty() && hovered) GetGuiHost().SetGameCursor(FindGameCursorIndex(cursor));
+    if (mouseTested && !cursor.empty() && hovered) GetGuiHost().SetGameCursor(FindGameCursorIndex(cursor), 0, false);
     mouseTested = false;
 }
 

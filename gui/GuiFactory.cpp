@@ -9,20 +9,27 @@
 #include "gui/BackGround.h"
 #include "gui/Box.h"
 #include "gui/Button.h"
+#include "gui/CaseButton.h"
+#include "gui/CheckBox.h"
+#include "gui/CinemaButton.h"
 #include "gui/ClickIterateGuiObject.h"
+#include "gui/ClickerGui.h"
+#include "gui/ClipButton.h"
+#include "gui/ControlSlideButton.h"
 #include "gui/EditField.h"
 #include "gui/ImageBox.h"
 #include "gui/IterateGuiObjectContainer.h"
-#include "gui/Text.h"
-#include "gui/TextBox.h"
-#include "gui/XDialog.h"
-#include "gui/CaseButton.h"
-#include "gui/CinemaButton.h"
-#include "gui/ClickerGui.h"
-#include "gui/ClipButton.h"
+#include "gui/ListBox.h"
 #include "gui/MiniGameDialog.h"
 #include "gui/NotepadButton.h"
+#include "gui/ParticleControllerStatusCheck.h"
+#include "gui/RichText.h"
+#include "gui/StatusCheck.h"
+#include "gui/Text.h"
+#include "gui/TextBox.h"
+#include "gui/ToolTip.h"
 #include "gui/UsefullCtrl.h"
+#include "gui/XDialog.h"
 #include "gui/XPalette.h"
 
 namespace {
@@ -56,6 +63,12 @@ const GuiClassEntry kGuiClasses[] = {
     {"CBox", &MakeGuiControl<CBox>},
     {"CHintBox", &MakeGuiControl<CHintBox>},
     {"IterateGuiObjectContainerCtr", &MakeGuiControl<IterateGuiObjectContainerCtr>},
+    {"CCheckBox", &MakeGuiControl<CCheckBox>},
+    {"CStatusCheck", &MakeGuiControl<CStatusCheck>},
+    {"CRichText", &MakeGuiControl<CRichText>},
+    {"CBaseListBox", &MakeGuiControl<CBaseListBox>},
+    {"CCompositeListBox", &MakeGuiControl<CCompositeListBox>},
+    {"CToolTip", &MakeGuiControl<CToolTip>},
 };
 
 // Classes made by GUI type (GuiTypeNames index); null for a class not built yet.
@@ -63,12 +76,12 @@ CBaseGui* (*const kGuiTypes[])() = {
     &MakeGuiControl<CBackGround>,  // 0 "BackGround": CBackGround
     &MakeGuiControl<CButton>,   // 1 "Button": CButton
     &MakeGuiControl<CXDialog>,  // 2 "Dialog": CXDialog
-    nullptr,                    // 3 "CheckBox": CCheckBox
-    nullptr,                    // 4 "StatusCheck": CStatusCheck
+    &MakeGuiControl<CCheckBox>,  // 3 "CheckBox": CCheckBox
+    &MakeGuiControl<CStatusCheck>,  // 4 "StatusCheck": CStatusCheck
     &MakeGuiControl<CText>,     // 5 "Text": CText
-    nullptr,                    // 6 "ListBox": CBaseListBox
+    &MakeGuiControl<CBaseListBox>,  // 6 "ListBox": CBaseListBox
     &MakeGuiControl<CEditField>,  // 7 "Edit": CEditField
-    nullptr,                    // 8 "RichText": CRichText
+    &MakeGuiControl<CRichText>,  // 8 "RichText": CRichText
     nullptr,                    // 9 "MultiElement": CMultiElement
     &MakeGuiControl<CXPalette>,  // 10 "Palette": CXPalette
     &MakeGuiControl<CIterateGuiObject>,  // 11 "IterateGuiObject": CIterateGuiObject
@@ -78,8 +91,8 @@ CBaseGui* (*const kGuiTypes[])() = {
     &MakeGuiControl<CTextBox>,  // 15 "TextBox": CTextBox
     &MakeGuiControl<CImageBox>,  // 16 "ImageBox": CImageBox
     &MakeGuiControl<CHintBox>,  // 17 "HintBox": CHintBox
-    nullptr,                    // 18 "ParticleControllerStatusCheck": CParticleControllerStatusCheck
-    nullptr,                    // 19 "ControlSlideButton": CControlSlideButton
+    &MakeGuiControl<CParticleControllerStatusCheck>,  // 18 "ParticleControllerStatusCheck"
+    &MakeGuiControl<CControlSlideButton>,  // 19 "ControlSlideButton"
     &MakeGuiControl<CClickerGui>,  // 20 "ClickerBackObject": CClickerGui
 };
 static_assert(std::size(kGuiTypes) == std::tuple_size_v<decltype(GuiTypeNames)>);

@@ -68,6 +68,27 @@ uint32_t IGuiHost::Milliseconds() {
     return engine ? static_cast<uint32_t>(engine->Timer_GetTime() * 1000.0f) : 0;
 }
 
+int IGuiHost::MouseWheel() {
+    Engine* engine = GetCoreEngine();
+    return engine ? engine->Input_GetMouseWheel() : 0;
+}
+
+float IGuiHost::EngineTime() {
+    Engine* engine = GetCoreEngine();
+    return engine ? engine->Timer_GetTime(0) : 0.0f;
+}
+
+float IGuiHost::FrameDelta() {
+    Engine* engine = GetCoreEngine();
+    return engine ? engine->Timer_GetDelta(0) : 0.0f;
+}
+
+CBaseGui* IGuiHost::FindControlBySerial(int serial) {
+    const auto& registry = GetGuiManager().registry;
+    auto it = registry.find(serial);
+    return it == registry.end() ? nullptr : it->second;
+}
+
 IGuiHost& GetGuiHost() { return g_guiHostInstalled ? *g_guiHostInstalled : g_guiHostDefaults; }
 
 void SetGuiHost(IGuiHost* host) { g_guiHostInstalled = host; }

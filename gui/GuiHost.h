@@ -10,6 +10,7 @@
 
 class CBaseGui;
 class Font;
+class Sprite;
 class IGuiMessageWorldObject;
 struct Msg;
 struct CPropertyGuiControl;
@@ -248,8 +249,7 @@ public:
     virtual int SavedCounter(const std::string& name) { return 0; }
     virtual void AddSavedCounter(const std::string& name) {}
     virtual bool SavedInventoryHasItem(const std::string& item) { return false; }
-    // The game cursor kind (-1 none) and the sprite carried at the cursor (null clears it).
-    virtual void SetGameCursor(int kind) {}
+    // The sprite carried at the cursor (null clears it).
     virtual void SetCursorAttachment(Sprite* sprite, const engVector& offset) {}
     virtual Sprite* CursorAttachment() { return nullptr; }
     // The popup controller's text of the hovered item (PopupController::SetText).
@@ -259,6 +259,20 @@ public:
     virtual void SetLastActionObjectType(const std::string& type) {}
     // The mini-window interface is shown (ShowMiniWindowInterface).
     virtual bool MiniWindowInterfaceShown() { return false; }
+    // --- check box, status bar, list box, tooltip, rich text, slide button ---
+    // The mouse wheel's turn in this frame (the engine's input by default).
+    virtual int MouseWheel();
+    // The engine's running time and the frame time of timer 0, in seconds (the engine's by default).
+    virtual float EngineTime();
+    virtual float FrameDelta();
+    // The kind value of the current main game (4: a find-the-differences game); -1 with none.
+    virtual int MainGameKind() { return -1; }
+    // The game cursor becomes the named cursor sprite.
+    virtual void SetGameCursorByName(const std::string& cursorName) {}
+    // A sprite of the resource manager the world-object registry holds (rich-text pictures).
+    virtual Sprite* FindRegistrySprite(const std::string& spriteName) { return nullptr; }
+    // The control of that serial number in the GUI manager's registry; null when none.
+    virtual CBaseGui* FindControlBySerial(int serial);
 };
 
 IGuiHost& GetGuiHost();

@@ -369,6 +369,6 @@ void CImageBox::UpdateInput(float dt) {
 void CImageBox::Render() {
     CBaseGui::Render();
     for (ImageBoxItem* item : shownItems) item->Render(position);
-    if (mouseTested && !cursor.empty() && hovered) GetGuiHost().SetGameCursor(FindGameCursorIndex(cursor));
+    if (mouseTested && !cursor.empty() && hovered) GetGuiHost().SetGameCursor(FindGameCursorIndex(cursor), 0, false);
     mouseTested = false;
 }

@@ -596,7 +596,7 @@ bool CIterateGuiObject::OnMessage(const Msg& message) {
 void CIterateGuiObject::Render() {
     IGuiHost& host = GetGuiHost();
     if (dragState == Carried) {
-        host.SetGameCursor(-1);
+        host.SetGameCursor(-1, 0, false);
         return;
     }
     IParticleService* particles = GetMediaServices().particles;
@@ -605,9 +605,9 @@ void CIterateGuiObject::Render() {
     if (fakeAnimation) fakeAnimation->RenderAt(fakePosition, nullptr);
     if (!animationShown) CButton::Render();
     if (!cursor.empty() && buttonState >= Hover && buttonState <= PressedHover && dragState != Dropped)
-        host.SetGameCursor(FindGameCursorIndex(cursor));
+        host.SetGameCursor(FindGameCursorIndex(cursor), 0, false);
     if (hovered && buttonState == Disabled && !disabledCursor.empty())
-        host.SetGameCursor(FindGameCursorIndex(disabledCursor));
+        host.SetGameCursor(FindGameCursorIndex(disabledCursor), 0, false);
     if (host.MiniWindowInterfaceShown()) return;
     if (!renderEmitterUnder && dragState == Idle && EmitterWorking()) particles->RenderEmitter(activationEmitter);
     if (dragState != Idle) return;

@@ -242,6 +242,13 @@ DEMO_STEP(gui_layouts) {
         "      <ext_path>Data/Gui/Authorize/MenuButtons.xml</ext_path>\n"
         "    </ctrl>\n"
         "    <ctrl>\n"
+        "      <type>BackGround</type>\n"
+        "      <name>side_forms</name>\n"
+        "      <pos x=\"764\" y=\"232\"/>\n"
+        "      <size x=\"240\" y=\"365\"/>\n"
+        "      <ext_path>Data/Gui/Authorize/Forms/SideForms.xml</ext_path>\n"
+        "    </ctrl>\n"
+        "    <ctrl>\n"
         "      <class_name>CXDialog</class_name>\n"
         "      <type>Dialog</type>\n"
         "      <name>options_dialog</name>\n"
@@ -268,6 +275,13 @@ DEMO_STEP(gui_layouts) {
         "      <visible>0</visible>\n"
         "    </ctrl>\n" +
         demo::OptionsCloseButtonCtrl(2, 152, 124) +
+        "    <ctrl>\n"
+        "      <type>BackGround</type>\n"
+        "      <name>options_forms</name>\n"
+        "      <pos x=\"40\" y=\"36\"/>\n"
+        "      <size x=\"180\" y=\"90\"/>\n"
+        "      <ext_path>Data/Gui/Authorize/Forms/OptionsForms.xml</ext_path>\n"
+        "    </ctrl>\n"
         "  </ctrls>\n"
         "</gui>\n";
 

@@ -10,6 +10,7 @@
 #include "engine/text/Localization.h"
 #include "engine/text/Utf8.h"
 #include "engine/shell/AppGlobals.h"
+#include "engine/shell/DemoOptionsListener.h"
 #include "engine/shell/Application.h"
 #include "engine/system/Engine.h"
 #include "gui/BaseGui.h"
@@ -37,6 +38,7 @@ bool StandInScene::RequestMainMenuScene() {
     SetGuiHost(this);
     GetGuiManager().LoadTweens(kGuiTweensFile);
     GetGuiManager().LoadInterface(1);
+    forms_ = std::make_unique<DemoOptionsListener>();
     if (CBaseGui* frame = GetGuiManager().GetDialog(1, "menu_frame")) frame->FadeVisible(true, false);
     // Shown by the scene, the menu's title text types itself in.
     if (CBaseGui* title = GetGuiManager().GetDialog(1, "text_demo_title")) title->SetVisible(true);
@@ -51,6 +53,7 @@ void StandInScene::UpdateScenes(float dt) {
 
 void StandInScene::ReleaseScene() {
     if (!created_) return;
+    forms_.reset();
     GetGuiManager().ResetLayout();
     if (&GetGuiHost() == this) SetGuiHost(nullptr);
     if (GetFrameLayers() == this) SetFrameLayers(nullptr);

@@ -10,6 +10,7 @@
 #include "engine/shell/ProfileAppServices.h"
 #include "gui/GuiHost.h"
 
+class DemoOptionsListener;
 class Sprite;
 
 class StandInScene : public ProfileAppServices, public IFrameLayers, public IGuiHost {
@@ -50,4 +51,5 @@ private:
     float time_ = 0;  // seconds since the scene was made
     int cursorKind_ = 0;
     float cursorAngle_ = 0;
+    std::unique_ptr<DemoOptionsListener> forms_;  // the menu's form controls at work
 };

@@ -134,7 +134,7 @@ struct FakeGuiWorldHost : FakeGuiHost {
         GetEventManager().SendMessage(1, 22, 0);
     }
     bool SavedInventoryHasItem(const std::string& item) override { return inventory.count(item) > 0; }
-    void SetGameCursor(int kind) override { cursorKinds.push_back(kind); }
+    void SetGameCursor(int kind, float, bool) override { cursorKinds.push_back(kind); }
     void SetCursorAttachment(Sprite* sprite, const engVector& offset) override {
         attachment = sprite;
         attachmentOffset = offset;

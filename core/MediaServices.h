@@ -1,6 +1,7 @@
 // Narrow interfaces through which the object model's handle records reach sound, particles,
 // movies and fonts; the media subsystems implement them and register them at start-up.
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "core/RefCounter.h"
@@ -63,6 +64,12 @@ public:
     virtual void RenderAt(const engVector& position, const float* scale) {}
     // Stops the sounds of every layer (a control that holds its movies still).
     virtual void StopLayerSounds() {}
+    // What a scene's decor sets and calls: the loop flag, the position it is drawn at, drawing
+    // there, and freeing the layers before the player is deleted.
+    virtual void SetLoop(bool loop) {}
+    virtual void SetPosition(const engVector& position) {}
+    virtual void Render() {}
+    virtual void ReleaseLayers() {}
 };
 
 class IMovieService {
@@ -72,6 +79,23 @@ public:
     virtual void DestroyMovie(IMoviePlayer* player) = 0;
     virtual void ReleaseLater(IMoviePlayer* player) = 0;
     virtual IMoviePlayer* FindMovie(const std::string& name) = 0;
+    // Deletes the players queued by ReleaseLater (a scene does it once its resources are made).
+    virtual void DestroyQueuedMovies() {}
+};
+
+// Instances of the declared frame animations, by id (-1 none; every call ignores -1). The
+// animation layer implements it; without one no instance is made.
+class IAnimationService {
+public:
+    virtual ~IAnimationService() = default;
+    virtual int CreateAnimation(const std::string& name) { return -1; }  // -1 when not declared
+    virtual void PlayAnimation(int id, bool fromStart) {}
+    // Advances the instance; true when its animation ended in this update.
+    virtual bool UpdateAnimation(int id, float dt) { return false; }
+    virtual void RestartAnimation(int id) {}
+    virtual void RenderAnimation(int id, float x, float y, float angle, float scale, uint8_t alpha) {}
+    // Drops the instance (forced: at once) and sets the id to -1.
+    virtual void ReleaseAnimation(int& id, bool forced) { id = -1; }
 };
 
 // A bitmap font as the text blocks use it.
@@ -101,6 +125,7 @@ struct MediaServices {
     IParticleService* particles = nullptr;
     IMovieService* movies = nullptr;
     IWorldObjectService* worldObjects = nullptr;
+    IAnimationService* animations = nullptr;
     class IMaterial* appMaterial = nullptr;  // the application material of movie contexts
 };
 MediaServices& GetMediaServices();

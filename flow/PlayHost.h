@@ -26,6 +26,10 @@ public:
 
     // The location scene's loading progress (the developer reload keys set it to 0).
     virtual void SetLoadingProgress(float value) {}
+    // The developer restart (key I): the location controller lets go of its game, and the level
+    // the restarted profile continues in becomes its pending next level.
+    virtual void ReleaseLocationController() {}
+    virtual void SetPendingNextLevel(const std::string& level) {}
     // The location controller's parallel-game switch (developer key W).
     virtual void SwitchParallelGame() {}
     // The location controller's mini-window interface flag (developer key F11).

@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+
 #include "engine/gfx/Sprite.h"
 #include "engine/resources/ResourceManager.h"
 #include "engine/shell/AppGlobals.h"
@@ -21,6 +23,9 @@
 #include "gui/BaseGui.h"
 #include "gui/GuiManager.h"
 #include "gui/XDialog.h"
+#include "player/Profile.h"
+#include "player/ProfileManager.h"
+#include "player/SaveGameFile.h"
 #include "scenes/BaseScene.h"
 #include "scenes/PopupController.h"
 #include "scenes/PopupFonts.h"
@@ -181,6 +186,34 @@ bool GameServices::CheatKeysBlocked() {
         (GuiDialogVisible(1, "new_profile_dialog") || GuiDialogVisible(1, "edit_profile_dialog")))
         return true;
     return GuiDialogVisible(gui->currentLayer, "rename_inventory_object_dialog");
+}
+
+void GameServices::CheatRestartProfileGame() {
+    ProfileManager& profiles = GetProfileManager();
+    Profile* profile = profiles.GetCurrentProfile();
+    if (!profile) return;
+    PlayHost& host = GetPlayHost();
+    host.ReleaseLocationController();
+    const std::wstring name = profile->m_wsName;
+    const ProfileOptions options = profile->m_Options;
+    const std::string level = profile->GetActiveSaveLocation().m_srLevel;
+    // The record file survives the restart: read before the profile goes, written back after.
+    const std::string folder = profiles.GetProfileFolder(name);
+    const std::string recordFile = folder + "data.record";
+    TSaveLocation record;
+    SaveFileStatus status;
+    const bool recordRead = SaveLoadTSaveLocation(recordFile, record, true, status);
+    profiles.RemoveProfile(name);
+    if (recordRead) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        SaveLoadTSaveLocation(recordFile, record, false, status);
+    }
+    Profile* fresh = profiles.AddProfile(name, "Recruit");
+    profiles.SelectProfile(name);
+    if (fresh) SetProfileOptions(fresh, options);
+    host.SetPendingNextLevel(level);
+    WriteSaveTrace("CAuthorizeScene::RestartAndCastPlay");
 }
 
 void GameServices::CheatReloadLocation() {

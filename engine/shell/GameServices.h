@@ -37,6 +37,7 @@ public:
     bool HintReady() override;
     // AppServices: developer mode
     bool CheatKeysBlocked() override;
+    void CheatRestartProfileGame() override;
     void CheatReloadLocation() override;
     void CheatSwitchParallelGame() override;
     bool HasLocationController() override;

@@ -119,9 +119,9 @@ void CSceneManager::Update(float dt) {
         return;
     }
     if (switchState_ == kSwitchWaiting) {
+        // The value is within the snapping distance of its target: reached on this first update.
         const float target = 0.5f;
-        const float one = 1.0f;
-        ApproachValue(switchValue_, target, 1.0f, &one);
+        ApproachValue(switchValue_, target, 1.0f, &dt);
         if (switchValue_ == target) switchState_ = kSwitchCreate;
         return;
     }

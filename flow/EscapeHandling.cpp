@@ -118,7 +118,9 @@ bool HandleEscapeKey() {
         CBaseGui* settings = gui->GetDialog(2, "setting_dialog");
         if (settings && settings->IsEnabled()) CloseEscDialog(settings, 0);
         CBaseGui* menu = gui->GetDialog(2, "menu_dialog");
-        if (menu && !menu->IsEnabled()) GetPlayHost().OpenInGameMenuByEscape();
+        CBaseGui* conversation = gui->GetDialog(2, "dialog_dialogs");
+        const bool talking = conversation && conversation->IsVisibleInTree(true);
+        if (menu && !menu->IsEnabled() && !talking) GetPlayHost().OpenInGameMenuByEscape();
         return true;
     }
     case 3:

@@ -18,8 +18,9 @@ public:
     // Z (-1) and X (+1): the save-point list steps to the previous or next save point.
     virtual void StepSavePoint(int direction) {}
 
-    // Escape in a location, when no dialog takes it: the in-game menu opens unless the play
-    // state or the running game keeps it closed. False: the location has no menu to open.
+    // Escape in a location, when no dialog takes it and no conversation is up: the in-game menu
+    // opens unless the play state (1, 5, 6) or a busy mini window keeps it closed. False: the
+    // location has no menu to open.
     virtual bool OpenInGameMenuByEscape() { return false; }
     // The conversation dialog's activity test ("dialog_dialogs" of layout 2).
     virtual bool ConversationDialogActive() { return true; }

@@ -66,9 +66,13 @@ TEST_F(EscapeTest, TheTaskDialogBlocksTheLayoutActionWithoutBeingClosed) {
 }
 
 TEST_F(EscapeTest, LocationOpensTheInGameMenuThroughThePlayHost) {
-    LoadDialogs(2, {"menu_dialog", "exit_dialog"});
+    LoadDialogs(2, {"menu_dialog", "exit_dialog", "dialog_dialogs"});
     MenuOpeningHost host;
     SetPlayHost(&host);
+    Top(2, "dialog_dialogs")->SetVisible(true);
+    EXPECT_TRUE(HandleEscapeKey());
+    EXPECT_EQ(host.opened, 0) << "not during a conversation";
+    Top(2, "dialog_dialogs")->SetVisible(false);
     EXPECT_TRUE(HandleEscapeKey());
     EXPECT_EQ(host.opened, 1);
     Top(2, "exit_dialog")->SetEnable(true);

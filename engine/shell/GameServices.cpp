@@ -29,6 +29,7 @@
 #include "scenes/BaseScene.h"
 #include "scenes/PopupController.h"
 #include "scenes/PopupFonts.h"
+#include "scenes/SceneKinds.h"
 #include "scenes/ScreenBackground.h"
 
 namespace {
@@ -86,6 +87,7 @@ void GameServices::Install() {
     SetFrameLayers(this);
     SetGuiHost(this);
     CSceneManager& scenes = GetSceneManager();
+    RegisterSceneKinds(scenes);
     // Until the main menu scene exists, the demo's stand-in is kind 1.
     scenes.SetCreator(kMainMenuSceneKind, [] { return std::make_unique<StandInScene>(); });
     scenes.GetHooks().toggleDebugInfo = [] { g_bDebugInfo = !g_bDebugInfo; };

@@ -37,6 +37,12 @@ public:
     // Interface controls move, advance and draw their emitters themselves.
     virtual void UpdateEmitter(int emitter, float dt) {}
     virtual void SetEmitterPosition(int emitter, float x, float y) {}
+    // With carryParticles the particles already emitted move along with the emitter; without it
+    // they stay where they are (the plain form above). Services that do not tell the two apart
+    // need not override this one.
+    virtual void SetEmitterPosition(int emitter, float x, float y, bool carryParticles) {
+        SetEmitterPosition(emitter, x, y);
+    }
     virtual void RenderEmitter(int emitter) {}
 };
 

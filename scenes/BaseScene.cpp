@@ -93,7 +93,7 @@ void RenderParticleList(SceneDecorLayer& list, const engVector* offset) {
         if (entry.emitter == -1 || !particles->IsWorking(entry.emitter)) continue;
         engVector at = entry.desc.position;
         if (offset) at += *offset;
-        particles->SetEmitterPosition(entry.emitter, at.x, at.y);
+        particles->SetEmitterPosition(entry.emitter, at.x, at.y, true);
         particles->RenderEmitter(entry.emitter);
     }
 }

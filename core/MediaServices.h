@@ -78,6 +78,12 @@ public:
     // Pauses and resumes the sounds of every layer (an interface item holding its animation).
     virtual void PauseLayerSounds() {}
     virtual void ResumeLayerSounds() {}
+    // What a scene's decor sets and calls: the loop flag, the position it is drawn at, drawing
+    // there, and freeing the layers before the player is deleted.
+    virtual void SetLoop(bool loop) {}
+    virtual void SetPosition(const engVector& position) {}
+    virtual void Render() {}
+    virtual void ReleaseLayers() {}
 };
 
 class IMovieService {
@@ -87,6 +93,23 @@ public:
     virtual void DestroyMovie(IMoviePlayer* player) = 0;
     virtual void ReleaseLater(IMoviePlayer* player) = 0;
     virtual IMoviePlayer* FindMovie(const std::string& name) = 0;
+    // Deletes the players queued by ReleaseLater (a scene does it once its resources are made).
+    virtual void DestroyQueuedMovies() {}
+};
+
+// Instances of the declared frame animations, by id (-1 none; every call ignores -1). The
+// animation layer implements it; without one no instance is made.
+class IAnimationService {
+public:
+    virtual ~IAnimationService() = default;
+    virtual int CreateAnimation(const std::string& name) { return -1; }  // -1 when not declared
+    virtual void PlayAnimation(int id, bool fromStart) {}
+    // Advances the instance; true when its animation ended in this update.
+    virtual bool UpdateAnimation(int id, float dt) { return false; }
+    virtual void RestartAnimation(int id) {}
+    virtual void RenderAnimation(int id, float x, float y, float angle, float scale, uint8_t alpha) {}
+    // Drops the instance (forced: at once) and sets the id to -1.
+    virtual void ReleaseAnimation(int& id, bool forced) { id = -1; }
 };
 
 // A bitmap font as the text blocks use it.
@@ -116,6 +139,7 @@ struct MediaServices {
     IParticleService* particles = nullptr;
     IMovieService* movies = nullptr;
     IWorldObjectService* worldObjects = nullptr;
+    IAnimationService* animations = nullptr;
     class IMaterial* appMaterial = nullptr;  // the application material of movie contexts
 };
 MediaServices& GetMediaServices();

@@ -9,7 +9,7 @@
 #include "engine/shell/AppServices.h"
 #include "engine/shell/Application.h"
 #include "engine/shell/ProgramOptions.h"
-#include "engine/shell/StandInScene.h"
+#include "engine/shell/GameServices.h"
 
 int main(int argc, char** argv) {
     const ProgramOptions options = ParseProgramOptions(argc, argv);
@@ -28,11 +28,11 @@ int main(int argc, char** argv) {
     run.screenWidth = options.screenWidth;
     run.screenHeight = options.screenHeight;
     run.screenshot = options.screenshot;
+    run.events = options.events;
 
-    // Until the scene subsystem exists, the demo's stand-in scene answers the main-menu request.
-    StandInScene stand_in;
-    SetAppServices(&stand_in);
+    GameServices services;
+    services.Install();
     const int result = RunApplication("corvane " + options.commandLine, run);
-    SetAppServices(nullptr);
+    services.Uninstall();
     return result == -1 ? 0 : ApplicationExitStatus();
 }

@@ -259,6 +259,15 @@ DEMO_STEP(gui_layouts) {
         "      <render_priority>2</render_priority>\n"
         "      <ext_path>Data/Gui/Authorize/OptionsDialog.xml</ext_path>\n"
         "    </ctrl>\n"
+        // The popup demo button (its picture comes from the scenes step).
+        "    <ctrl>\n"
+        "      <type>Button</type>\n"
+        "      <name>btn_popup_demo</name>\n"
+        "      <pos x=\"904\" y=\"704\"/>\n"
+        "      <size x=\"96\" y=\"40\"/>\n"
+        "      <sprites><spt>spt_popup_demo_button</spt></sprites>\n"
+        "      <tooltip>popup_demo|Popups follow the pointer</tooltip>\n"
+        "    </ctrl>\n"
         "  </ctrls>\n"
         "</gui>\n";
 

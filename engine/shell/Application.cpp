@@ -45,6 +45,8 @@ void ApplyRunOptions() {
     }
     if (g_runOptions.screenWidth > 0 && g_runOptions.screenHeight > 0)
         engine->SetDesktopSize(g_runOptions.screenWidth, g_runOptions.screenHeight);
+    if (!g_runOptions.events.empty())
+        engine->SetFrameStartHook([](uint32_t frame) { QueueScriptedEvents(g_runOptions.events, frame); });
 }
 
 void SaveRequestedScreenshot() {

@@ -2,12 +2,16 @@
 // the stop routine; plus the six engine callbacks registered at start-up.
 #pragma once
 #include <string>
+#include <vector>
+
+#include "engine/shell/ScriptedEvents.h"
 
 // The platform's run options (the command line's --frames, --screen and --screenshot).
 struct RunOptions {
     int frames = 0;                         // stop in the normal order after this many frames; 0 = never
     int screenWidth = 0, screenHeight = 0;  // the desktop size the window is fitted to; 0 = the display's
     std::string screenshot;                 // the last frame as a PNG; empty = none
+    std::vector<ScriptedEvent> events;      // scripted input queued at the start of its frame
 };
 
 // Runs start-up, start and stop in order with the given command line; answers start-up's result

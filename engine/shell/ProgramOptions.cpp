@@ -32,12 +32,19 @@ bool Apply(ProgramOptions& options, const std::string& name, const std::string& 
     }
     if (name == "--frames") return (options.frames = PositiveNumber(value, 100000000)) != 0;
     if (name == "--screen") return ParseSize(value, &options.screenWidth, &options.screenHeight);
+    if (name == "--event") {
+        ScriptedEvent event;
+        if (!ParseScriptedEvent(value, &event)) return false;
+        options.events.push_back(event);
+        return true;
+    }
     options.screenshot = value;
     return !value.empty();
 }
 
 bool IsOption(const std::string& name) {
-    return name == "--game-dir" || name == "--frames" || name == "--screen" || name == "--screenshot";
+    return name == "--game-dir" || name == "--frames" || name == "--screen" || name == "--screenshot" ||
+           name == "--event";
 }
 
 }  // namespace

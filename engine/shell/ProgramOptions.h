@@ -4,16 +4,20 @@
 //   --frames N         stop in the normal order after N frames; the clock steps 1/60 s per frame
 //   --screen WxH       the desktop size the window is fitted to
 //   --screenshot FILE  the last frame as a PNG at window size
+//   --event SPEC       scripted input, repeatable: FRAME:move:X,Y, FRAME:click:X,Y, FRAME:key:CODE
 // Each also takes the form --name=value.
 #pragma once
 #include <string>
 #include <vector>
+
+#include "engine/shell/ScriptedEvents.h"
 
 struct ProgramOptions {
     std::string gameDir;
     int frames = 0;  // 0 = run until closed
     int screenWidth = 0, screenHeight = 0;  // 0 = the display's own
     std::string screenshot;
+    std::vector<ScriptedEvent> events;
     std::string commandLine;  // the remaining arguments joined by single spaces
     std::string error;        // empty when every option was well formed
 };

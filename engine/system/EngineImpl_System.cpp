@@ -549,7 +549,7 @@ bool Engine_Impl::System_Start() {
     std::memset(input_.forcedKeys, 0, sizeof(input_.forcedKeys));
     active_ = true;
 
-    while (!quit_ && System_PumpMessages()) {
+    while (!quit_ && (RunFrameStartHook(), System_PumpMessages())) {
         if (active_) UpdateMouseOver();
         if (!active_ && !config_.keepRunning) {
             clock_->Sleep(1);
@@ -606,6 +606,12 @@ bool Engine_Impl::System_Start() {
     ClearInputQueue();
     active_ = false;
     return true;
+}
+
+void Engine_Impl::RunFrameStartHook() {
+    if (!frameStartHook_ || frameStartHookDone_ == framesRun_ + 1) return;
+    frameStartHookDone_ = framesRun_ + 1;
+    frameStartHook_(frameStartHookDone_);
 }
 
 void Engine_Impl::KeepAwake(float delta) {

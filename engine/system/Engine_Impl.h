@@ -16,6 +16,7 @@
 //                       toggles SoundInit()/SoundDone() while the window exists
 //   queries:            GfxDeviceExists(), GfxBatchOpen(), SoundLoaded(), SoundSilent()
 #pragma once
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -263,6 +264,9 @@ public:
     Clock& GetClock() const { return *clock_; }
     // After this many frames the loop ends as if the frame callback had returned true (0 = no limit).
     void SetFrameLimit(uint32_t frames) { frameLimit_ = frames; }
+    // Called once at the start of every frame, before the events are pumped, with the number of the
+    // frame about to run (the first is 1); scripted input queues its events there.
+    void SetFrameStartHook(std::function<void(uint32_t frame)> hook) { frameStartHook_ = std::move(hook); }
     // The desktop size the window is fitted to (0 = what the video driver reports).
     void SetDesktopSize(int width, int height) { desktopWidth_ = width, desktopHeight_ = height; }
     // The desktop size in use: the one set above, else the display's.
@@ -297,6 +301,7 @@ private:
     void FocusChange(bool active);
     void UpdatePowerStatus();
     void KeepAwake(float delta);
+    void RunFrameStartHook();
     bool RunSplash();
     // The window's look from the states: the system cursor of StateCursor and the icon of StateIcon.
     void ApplyWindowCursor();
@@ -373,6 +378,8 @@ private:
     SingleInstance* singleInstance_ = nullptr;
     uint32_t frameLimit_ = 0;
     uint32_t framesRun_ = 0;
+    std::function<void(uint32_t)> frameStartHook_;
+    uint32_t frameStartHookDone_ = 0;  // the last frame the hook ran for
     int desktopWidth_ = 0, desktopHeight_ = 0;
     bool videoStarted_ = false;
     bool inSplash_ = false;  // the splash's own run does not count towards the frame limit

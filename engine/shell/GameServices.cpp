@@ -1,0 +1,292 @@
+// The program's installed services; see GameServices.h.
+#include "engine/shell/GameServices.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+
+#include "engine/gfx/Sprite.h"
+#include "engine/resources/ResourceManager.h"
+#include "engine/shell/AppGlobals.h"
+#include "engine/shell/Application.h"
+#include "engine/shell/DeveloperMode.h"
+#include "engine/shell/ScreenLayout.h"
+#include "engine/shell/StandInScene.h"
+#include "engine/system/Engine.h"
+#include "engine/text/Localization.h"
+#include "engine/text/Utf8.h"
+#include "flow/EscapeHandling.h"
+#include "flow/GameCursor.h"
+#include "flow/LevelList.h"
+#include "flow/PlayHost.h"
+#include "flow/SceneManager.h"
+#include "gui/BaseGui.h"
+#include "gui/GuiManager.h"
+#include "gui/XDialog.h"
+#include "player/Profile.h"
+#include "player/ProfileManager.h"
+#include "player/SaveGameFile.h"
+#include "scenes/BaseScene.h"
+#include "scenes/PopupController.h"
+#include "scenes/PopupFonts.h"
+#include "scenes/SceneKinds.h"
+#include "scenes/ScreenBackground.h"
+
+namespace {
+
+constexpr int kMainMenuSceneKind = 1;
+constexpr int kSplashSceneKind = 4;
+
+// The popup kinds take their frames and fonts from the main resource set.
+PopupResources ProgramPopupResources() {
+    PopupResources resources;
+    resources.readFile = [](const char* path, std::string* bytes) {
+        uint32_t size = 0;
+        void* data = g_Engine ? g_Engine->Resource_Load(path, &size) : nullptr;
+        if (!data) return false;
+        bytes->assign(static_cast<const char*>(data), size);
+        g_Engine->Resource_Free(data);
+        return true;
+    };
+    resources.frameSprite = [](const std::string& name, HTEXTURE* texture, float* width, float* height) {
+        Sprite* sprite = g_pResourceManager ? g_pResourceManager->GetSprite(name.c_str()) : nullptr;
+        if (!sprite) return false;
+        *texture = sprite->GetTexture();
+        *width = *texture && g_Engine ? static_cast<float>(g_Engine->Texture_GetWidth(*texture, true)) : 0;
+        *height = *texture && g_Engine ? static_cast<float>(g_Engine->Texture_GetHeight(*texture, true)) : 0;
+        return true;
+    };
+    resources.font = [](const std::string& name) { return MakePopupFont(name, g_pResourceManager); };
+    resources.decorSprite = [](const std::string& name) {
+        return g_pResourceManager ? g_pResourceManager->GetSprite(name.c_str()) : nullptr;
+    };
+    resources.mousePos = [](float* x, float* y) { GetGameMousePos(x, y); };
+    resources.localize = [](const std::string& token) { return GetLocalization().GetText(token.c_str()); };
+    resources.designWidth = g_fDesignWidth;
+    resources.designHeight = g_fDesignHeight;
+    return resources;
+}
+
+// Ends the frame loop through the window's close request, so the stop routine runs in its order.
+void RequestProgramStop() {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+}
+
+bool GuiDialogVisible(int layer, const char* name) {
+    CGuiManager* gui = GuiManagerIfAlive();
+    CBaseGui* dialog = gui ? gui->GetDialog(layer, name) : nullptr;
+    return dialog && dialog->IsVisible();
+}
+
+}  // namespace
+
+void GameServices::Install() {
+    SetAppServices(this);
+    SetFrameLayers(this);
+    SetGuiHost(this);
+    CSceneManager& scenes = GetSceneManager();
+    RegisterSceneKinds(scenes);
+    // Until the main menu scene exists, the demo's stand-in is kind 1.
+    scenes.SetCreator(kMainMenuSceneKind, [] { return std::make_unique<StandInScene>(); });
+    scenes.GetHooks().toggleDebugInfo = [] { g_bDebugInfo = !g_bDebugInfo; };
+    scenes.GetHooks().stopProgram = RequestProgramStop;
+    SetPopupResources(ProgramPopupResources());
+}
+
+void GameServices::Uninstall() {
+    if (&GetAppServices() == this) SetAppServices(nullptr);
+    if (GetFrameLayers() == this) SetFrameLayers(nullptr);
+    if (&GetGuiHost() == this) SetGuiHost(nullptr);
+    GetSceneManager().ReleaseScene();
+    DestroyPopupController();
+}
+
+// ---------------------------------------------------------------- start routine
+
+bool GameServices::SetUpCursorHelper() {
+    auto sprites = [](const std::string& name) {
+        return g_pResourceManager ? g_pResourceManager->GetSprite(name.c_str()) : nullptr;
+    };
+    auto fonts = [](const std::string& name) {
+        return g_pResourceManager ? g_pResourceManager->GetFont(name.c_str()) : nullptr;
+    };
+    g_GameCursor.Init(sprites, fonts, true);
+    return true;
+}
+
+void GameServices::SetGameCursor(int kind) { ::SetGameCursor(kind); }
+
+int GameServices::GameCursorKind() { return g_GameCursor.CurrentKind(); }
+
+void GameServices::SetGameCursor(int index, float angle, bool withAngle) {
+    ::SetGameCursor(index);
+    if (withAngle) cursorAngle_ = angle;
+}
+
+void GameServices::RenderCursorSprite(float x, float y) {
+    // The game's own cursor sprites are drawn only when the hardware cursor is off.
+    if (!ProfileHardwareCursor()) g_GameCursor.Render();
+}
+
+void GameServices::LoadLevels() {
+    void* loose = g_Engine ? g_Engine->Resource_Load(LevelList::kLooseLevelsFile) : nullptr;
+    if (loose) g_Engine->Resource_Free(loose);
+    g_LevelList.Load(loose ? LevelList::kLooseLevelsFile : LevelList::kLevelsFile);
+}
+
+bool GameServices::RequestMainMenuScene() {
+    return GetSceneManager().RequestScene(kMainMenuSceneKind, true) != nullptr;
+}
+
+// ---------------------------------------------------------------- frame
+
+void GameServices::FocusTopmostDialog() { GetGuiManager().FocusTopmostDialog(); }
+
+void GameServices::UpdateBeforeStart(float dt) { GetSceneManager().UpdateBeforeStart(dt); }
+
+void GameServices::GuiOnChar(int character) { GetGuiManager().OnChar(character); }
+
+void GameServices::GuiOnKeyDown(int key) { GetGuiManager().OnKeyDown(key); }
+
+void GameServices::UpdateSceneBackground() {
+    // The scene scroll is 0 until the location's scroll exists.
+    ScreenBackground().FitTextureToScreen(0, 0, static_cast<float>(g_ScreenLayout.coverWidth),
+                                          static_cast<float>(g_ScreenLayout.coverHeight), g_ScreenLayout.scaleX);
+}
+
+void GameServices::UpdateGui(float dt) {
+    GetGuiManager().Update(dt);
+    g_GameCursor.Update(dt);
+}
+
+void GameServices::UpdateScenes(float dt) { GetSceneManager().Update(dt); }
+
+bool GameServices::HandleEscape() { return HandleEscapeKey(); }
+
+// ---------------------------------------------------------------- render
+
+void GameServices::RenderBeforeStart() { GetSceneManager().RenderBeforeStart(); }
+
+bool GameServices::DimValue() {
+    CGuiManager* gui = GuiManagerIfAlive();
+    if (!gui || !gui->IsModalDialogOpen()) return GetSceneManager().IsHintReady();
+    const auto& modal = gui->ModalList();
+    if (modal.size() == 1) {
+        auto* dialog = dynamic_cast<CXDialog*>(modal.front());
+        if (dialog && dialog->dialogState == CXDialog::Closing) return false;
+    }
+    // A visible topmost dialog answers whether it fades to a black screen; until the dialogs
+    // have that answer every one does.
+    return true;
+}
+
+bool GameServices::HintReady() { return GetSceneManager().IsHintReady(); }
+
+// ---------------------------------------------------------------- developer mode
+
+bool GameServices::CheatKeysBlocked() {
+    CGuiManager* gui = GuiManagerIfAlive();
+    if (!gui) return false;
+    if (gui->currentLayer == 1 &&
+        (GuiDialogVisible(1, "new_profile_dialog") || GuiDialogVisible(1, "edit_profile_dialog")))
+        return true;
+    return GuiDialogVisible(gui->currentLayer, "rename_inventory_object_dialog");
+}
+
+void GameServices::CheatRestartProfileGame() {
+    ProfileManager& profiles = GetProfileManager();
+    Profile* profile = profiles.GetCurrentProfile();
+    if (!profile) return;
+    PlayHost& host = GetPlayHost();
+    host.ReleaseLocationController();
+    const std::wstring name = profile->m_wsName;
+    const ProfileOptions options = profile->m_Options;
+    const std::string level = profile->GetActiveSaveLocation().m_srLevel;
+    // The record file survives the restart: read before the profile goes, written back after.
+    const std::string folder = profiles.GetProfileFolder(name);
+    const std::string recordFile = folder + "data.record";
+    TSaveLocation record;
+    SaveFileStatus status;
+    const bool recordRead = SaveLoadTSaveLocation(recordFile, record, true, status);
+    profiles.RemoveProfile(name);
+    if (recordRead) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        SaveLoadTSaveLocation(recordFile, record, false, status);
+    }
+    Profile* fresh = profiles.AddProfile(name, "Recruit");
+    profiles.SelectProfile(name);
+    if (fresh) SetProfileOptions(fresh, options);
+    host.SetPendingNextLevel(level);
+    WriteSaveTrace("CAuthorizeScene::RestartAndCastPlay");
+}
+
+void GameServices::CheatReloadLocation() {
+    GetSceneManager().RequestScene(kSplashSceneKind, true);
+    GetPlayHost().SetLoadingProgress(0);
+}
+
+void GameServices::CheatSwitchParallelGame() {
+    if (HasLocationController() && HasProfile()) GetPlayHost().SwitchParallelGame();
+}
+
+bool GameServices::HasLocationController() { return GetSceneManager().GetGameControlCenter() != nullptr; }
+
+void GameServices::ShowMiniWindowInterface(bool on) { GetPlayHost().ShowMiniWindowInterface(on); }
+
+bool GameServices::HasParallelGames() { return GetSceneManager().HasParallelGames(); }
+
+// ---------------------------------------------------------------- device and stop
+
+void GameServices::OnDeviceLost() { GetSceneManager().OnDeviceLost(); }
+
+void GameServices::OnDeviceRestored() { GetSceneManager().OnDeviceRestored(); }
+
+void GameServices::DeletePopupController() { DestroyPopupController(); }
+
+void GameServices::ReleaseScene() { GetSceneManager().ReleaseScene(); }
+
+void GameServices::DeleteCursorHelperGui() { g_GameCursor.Reset(); }
+
+// ---------------------------------------------------------------- frame layers
+
+void GameServices::RenderBackgroundLayer() { GetSceneManager().RenderBackgroundLayer(); }
+
+void GameServices::RenderSceneLayer() { GetSceneManager().RenderSceneLayer(); }
+
+void GameServices::RenderGameLayer() { GetSceneManager().RenderGameLayer(); }
+
+void GameServices::RenderGui() { GetGuiManager().Render(); }
+
+void GameServices::RenderFrontLayer() { GetSceneManager().RenderFrontLayer(); }
+
+void GameServices::RenderGuiLayerPass(int pass, int flag) { GetGuiManager().RenderDialogs(pass); }
+
+void GameServices::RenderOverlayLayer() { GetSceneManager().RenderOverlayLayer(); }
+
+void GameServices::RenderPopups() {
+    if (PopupController* popups = GetPopupController()) popups->Render();
+}
+
+void GameServices::RenderFadeLayer() { GetSceneManager().RenderFadeLayer(); }
+
+void GameServices::GrabScreen() {
+    const std::string path = ProfileCapturePath();
+    if (!path.empty() && g_Engine) g_Engine->System_GrabScreen(ToWide(path).c_str());
+}
+
+// ---------------------------------------------------------------- interface host
+
+void GameServices::GetMousePos(float* x, float* y) { GetGameMousePos(x, y); }
+
+bool GameServices::CheatMode() { return g_bCheatMode; }
+
+void GameServices::ShowPopupAt(const std::string& popupName, CBaseGui* control) {
+    if (PopupController* popups = GetPopupController()) popups->ShowAt(popupName);
+}
+
+Font* GameServices::GetResourceFont(const std::string& fontName) {
+    return g_pResourceManager && !fontName.empty() ? g_pResourceManager->GetFont(fontName.c_str()) : nullptr;
+}

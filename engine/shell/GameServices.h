@@ -1,0 +1,78 @@
+// The program's installed services: the shell's AppServices, the frame render's layers and the
+// interface's host in one object that forwards each hook to its owner (the scene manager, the GUI
+// manager, the popup controller, the game cursor, the level list, the profiles). main() makes one
+// and installs it before the run.
+#pragma once
+#include "core/Stage.h"
+#include "engine/shell/ProfileAppServices.h"
+#include "gui/GuiHost.h"
+
+class GameServices : public ProfileAppServices, public IFrameLayers, public IGuiHost {
+public:
+    // Installs this object as the shell's services, the frame layers and the interface host, and
+    // the scene kinds, the scene manager's hooks and the popup resources.
+    void Install();
+    // Puts the do-nothing sets back.
+    void Uninstall();
+
+    // AppServices: start routine
+    bool SetUpCursorHelper() override;
+    void SetGameCursor(int kind) override;
+    int GameCursorKind() override;
+    void RenderCursorSprite(float x, float y) override;
+    void LoadLevels() override;
+    bool RequestMainMenuScene() override;
+    // AppServices: frame
+    void FocusTopmostDialog() override;
+    void UpdateBeforeStart(float dt) override;
+    void GuiOnChar(int character) override;
+    void GuiOnKeyDown(int key) override;
+    void UpdateSceneBackground() override;
+    void UpdateGui(float dt) override;
+    void UpdateScenes(float dt) override;
+    bool HandleEscape() override;
+    // AppServices: render
+    void RenderBeforeStart() override;
+    bool DimValue() override;
+    bool HintReady() override;
+    // AppServices: developer mode
+    bool CheatKeysBlocked() override;
+    void CheatRestartProfileGame() override;
+    void CheatReloadLocation() override;
+    void CheatSwitchParallelGame() override;
+    bool HasLocationController() override;
+    void ShowMiniWindowInterface(bool on) override;
+    bool HasParallelGames() override;
+    // AppServices: device and stop
+    void OnDeviceLost() override;
+    void OnDeviceRestored() override;
+    void DeletePopupController() override;
+    void ReleaseScene() override;
+    void DeleteCursorHelperGui() override;
+
+    // IFrameLayers
+    void RenderBackgroundLayer() override;
+    void RenderSceneLayer() override;
+    void RenderGameLayer() override;
+    void RenderGui() override;
+    void RenderFrontLayer() override;
+    void RenderGuiLayerPass(int pass, int flag) override;
+    void RenderOverlayLayer() override;
+    void RenderPopups() override;
+    void RenderFadeLayer() override;
+    bool ReplayMode() override { return ProfileReplayMode(); }
+    void GrabScreen() override;
+
+    // IGuiHost
+    void GetMousePos(float* x, float* y) override;
+    bool CheatMode() override;
+    void ShowPopupAt(const std::string& popupName, CBaseGui* control) override;
+    Font* GetResourceFont(const std::string& fontName) override;
+    // The cursor a hovered control asks for, with its angle when it names one; the frame resets
+    // the kind through AppServices::SetGameCursor.
+    void SetGameCursor(int index, float angle, bool withAngle) override;
+    float GameCursorAngle() override { return cursorAngle_; }
+
+private:
+    float cursorAngle_ = 0;
+};

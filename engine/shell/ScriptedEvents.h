@@ -1,0 +1,22 @@
+// Input scripted on the command line for headless runs: "--event FRAME:move:X,Y",
+// "FRAME:click:X,Y" or "FRAME:key:CODE" (repeatable; design coordinates, Windows key numbers).
+// Each is queued into the window's event queue at the start of its frame; a click presses the left
+// button there and releases it on the next frame, a key likewise.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct ScriptedEvent {
+    enum Kind { kMove, kClick, kKey };
+    uint32_t frame = 0;  // 1 = the first frame
+    Kind kind = kMove;
+    float x = 0, y = 0;
+    int key = 0;
+};
+
+// False for a malformed text (nothing is stored then).
+bool ParseScriptedEvent(const std::string& text, ScriptedEvent* event);
+
+// Queues the events of that frame (and the releases of the frame before) into SDL.
+void QueueScriptedEvents(const std::vector<ScriptedEvent>& events, uint32_t frame);

@@ -1,0 +1,134 @@
+// Escape handling; see EscapeHandling.h.
+#include "flow/EscapeHandling.h"
+
+#include "flow/PlayHost.h"
+#include "flow/SceneManager.h"
+#include "gui/BaseGui.h"
+#include "gui/GuiManager.h"
+#include "gui/XDialog.h"
+
+namespace {
+
+constexpr int kEscCurrentLayout = -1;
+enum EscapeTest { kEscVisible, kEscEnabled, kEscDialogEnabled };
+
+struct EscapeDialogRule {
+    const char* name;
+    int layout;  // kEscCurrentLayout: the current one
+    EscapeTest test;
+    int closeResult;
+};
+
+const EscapeDialogRule kEscapeOpenRules[] = {
+    {"new_profile_dialog", 1, kEscVisible, 0},
+    {"edit_profile_dialog", 1, kEscVisible, 0},
+    {"delete_profile_confirm_dialog", 1, kEscVisible, 0},
+    {"records", 1, kEscVisible, 0},
+    {"help_global", 2, kEscVisible, 0},
+    {"exit_dialog", kEscCurrentLayout, kEscEnabled, 0},
+    {"profile_dialog", kEscCurrentLayout, kEscEnabled, 0},
+    {"setting_dialog", kEscCurrentLayout, kEscEnabled, 0},
+    {"task_dialog", kEscCurrentLayout, kEscEnabled, 0},
+    {"menu_dialog", 2, kEscEnabled, 0},
+    {"CustomDifficlutyDialog", 2, kEscEnabled, 0},
+    {"CustomDifficlutyDialog", 1, kEscVisible, 0},
+    {"play_game_confirm_dialog", 1, kEscVisible, 0},
+    {"play_game_confirm_dialog_extra", 1, kEscVisible, 0},
+    {"ExtraContentOpenedDialog", 1, kEscVisible, 0},
+};
+
+const EscapeDialogRule kEscapeCloseRules[] = {
+    {"new_profile_dialog", 1, kEscVisible, 0},
+    {"edit_profile_dialog", 1, kEscVisible, 0},
+    {"delete_profile_confirm_dialog", 1, kEscVisible, 0},
+    {"records", 1, kEscVisible, 0},
+    {"help_global", 2, kEscVisible, 0},
+    {"credits_dialog", kEscCurrentLayout, kEscDialogEnabled, 0},
+    {"exit_dialog", kEscCurrentLayout, kEscEnabled, 0},
+    {"profile_dialog", 1, kEscEnabled, 0},
+    {"CustomDifficlutyDialog", 2, kEscEnabled, 0},
+    {"CustomDifficlutyDialog", 1, kEscVisible, 0},
+    {"setting_dialog", kEscCurrentLayout, kEscEnabled, 0},
+    {"menu_dialog", 2, kEscEnabled, 0},
+    {"play_game_confirm_dialog", 1, kEscEnabled, 1},
+    {"play_game_confirm_dialog_extra", 1, kEscEnabled, 1},
+    {"ExtraContentOpenedDialog", 1, kEscEnabled, 1},
+};
+
+constexpr int kEscDialogType = 2;
+
+CBaseGui* EscapeRuleDialog(CGuiManager& gui, const EscapeDialogRule& rule) {
+    const int layout = rule.layout == kEscCurrentLayout ? gui.currentLayer : rule.layout;
+    CBaseGui* dialog = gui.GetDialog(layout, rule.name);
+    if (!dialog) return nullptr;
+    switch (rule.test) {
+    case kEscVisible: return dialog->IsVisible() ? dialog : nullptr;
+    case kEscEnabled: return dialog->IsEnabled() ? dialog : nullptr;
+    case kEscDialogEnabled: return dialog->guiType == kEscDialogType && dialog->IsEnabled() ? dialog : nullptr;
+    }
+    return nullptr;
+}
+
+void CloseEscDialog(CBaseGui* dialog, int result) {
+    if (auto* x = dynamic_cast<CXDialog*>(dialog)) x->Close(result);
+}
+
+void ShowEscDialog(CBaseGui* dialog) {
+    if (auto* x = dynamic_cast<CXDialog*>(dialog)) x->Show();
+}
+
+}  // namespace
+
+bool IsEscapeClosableDialogOpen() {
+    CGuiManager* gui = GuiManagerIfAlive();
+    if (!gui) return false;
+    for (const EscapeDialogRule& rule : kEscapeOpenRules)
+        if (EscapeRuleDialog(*gui, rule)) return true;
+    return false;
+}
+
+bool CloseEscapeDialog() {
+    CGuiManager* gui = GuiManagerIfAlive();
+    if (!gui) return false;
+    for (const EscapeDialogRule& rule : kEscapeCloseRules) {
+        if (CBaseGui* dialog = EscapeRuleDialog(*gui, rule)) {
+            CloseEscDialog(dialog, rule.closeResult);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool HandleEscapeKey() {
+    CGuiManager* gui = GuiManagerIfAlive();
+    if (!gui) return false;
+    if (IsEscapeClosableDialogOpen()) {
+        CloseEscapeDialog();
+        return true;
+    }
+    switch (gui->currentLayer) {
+    case 1: {
+        CBaseGui* exit = gui->GetDialog(1, "exit_dialog");
+        if (exit && !exit->IsEnabled()) ShowEscDialog(exit);
+        return true;
+    }
+    case 2: {
+        CBaseGui* exit = gui->GetDialog(2, "exit_dialog");
+        if (exit && exit->IsEnabled()) return true;
+        CBaseGui* settings = gui->GetDialog(2, "setting_dialog");
+        if (settings && settings->IsEnabled()) CloseEscDialog(settings, 0);
+        CBaseGui* menu = gui->GetDialog(2, "menu_dialog");
+        CBaseGui* conversation = gui->GetDialog(2, "dialog_dialogs");
+        const bool talking = conversation && conversation->IsVisibleInTree(true);
+        if (menu && !menu->IsEnabled() && !talking) GetPlayHost().OpenInGameMenuByEscape();
+        return true;
+    }
+    case 3:
+        gui->CloseModalDialogs(nullptr);
+        GetSceneManager().RequestScene(1, false);
+        return true;
+    case 4:
+    case 5: return true;
+    default: return false;
+    }
+}

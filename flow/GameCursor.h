@@ -1,0 +1,68 @@
+// The software cursor chosen by kind (arrow, hand, magnifier, transition arrow, numbered special
+// cursors): the kind becomes a sprite of the common resources that the cursor container draws at
+// the mouse. It also carries an object drawn with the cursor while an interface item is dragged.
+#pragma once
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+class BaseObject;
+class EngineGuiObject;
+class Font;
+class Sprite;
+
+class GameCursor {
+public:
+    using SpriteLookup = std::function<Sprite*(const std::string& name)>;
+    using FontLookup = std::function<Font*(const std::string& name)>;
+    static constexpr int kKinds = 21;
+
+    GameCursor();
+    ~GameCursor();
+
+    // Takes every cursor kind's sprite and "fnt_main" from the common resources; with
+    // makeContainer the container that draws the cursor is made and started. False without
+    // resources.
+    bool Init(const SpriteLookup& sprites, const FontLookup& fonts, bool makeContainer);
+    // Nothing while locked; 0 shows kind 1, -1 clears the sprite; any kind shows the default
+    // arrow while the conversation dialog is up and inactive.
+    void SetGameCursor(int kind);
+    void SetLocked(bool locked) { locked_ = locked; }
+    void SetAttachment(BaseObject* object) { attached_ = object; }
+    void SetAttachmentOffset(float x, float y) { offsetX_ = x, offsetY_ = y; }
+    void Reset();
+
+    // The container's frame: the mouse position and the drawing of the current sprite.
+    void Update(float dt);
+    void Render();
+
+    Sprite* CurrentSprite() const { return current_; }
+    int CurrentKind() const { return kind_; }
+    BaseObject* Attachment() const { return attached_; }
+    float AttachmentOffsetX() const { return offsetX_; }
+    float AttachmentOffsetY() const { return offsetY_; }
+
+private:
+    struct Entry {
+        std::string name;
+        Sprite* sprite = nullptr;
+        bool flag = true;
+    };
+
+    std::unique_ptr<EngineGuiObject> container_;
+    Sprite* current_ = nullptr;
+    std::string fontName_;
+    Font* font_ = nullptr;
+    std::array<Entry, kKinds> entries_;
+    int kind_ = 0;
+    bool locked_ = false;
+    BaseObject* attached_ = nullptr;
+    float offsetX_ = 0, offsetY_ = 0;
+};
+
+extern GameCursor g_GameCursor;
+
+// The kind's cursor on the global cursor (the form controls, games and dialogs call).
+void SetGameCursor(int kind);
+void SetCursorAttachment(BaseObject* object);

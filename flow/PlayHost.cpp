@@ -1,0 +1,11 @@
+// The installable play host; see PlayHost.h.
+#include "flow/PlayHost.h"
+
+namespace {
+PlayHost g_defaultPlayHost;
+PlayHost* g_playHost = &g_defaultPlayHost;
+}  // namespace
+
+PlayHost& GetPlayHost() { return *g_playHost; }
+
+void SetPlayHost(PlayHost* host) { g_playHost = host ? host : &g_defaultPlayHost; }

@@ -1,0 +1,80 @@
+// The one scene switcher: owns the current scene, makes scenes of a requested kind (1 main menu,
+// 2 world editor, 3 location, 4 splash between locations) through a kind -> creator table that the
+// scenes fill in at start-up, and forwards the frame's update, render layers and device callbacks
+// to the current scene. Switches are immediate or deferred to the next frames, so that a scene
+// never destroys itself while it runs.
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+class CBaseScene;
+class CGameControlCenter;
+
+// The script and decor lists a scene kind is made from; empty names mean "none".
+struct SceneKindFiles {
+    std::string script, animations, particles, movies;
+};
+// The files of kinds 1-4; null for any other kind.
+const SceneKindFiles* FindSceneKindFiles(int kind);
+
+class CSceneManager {
+public:
+    enum SwitchState { kSwitchIdle = 0, kSwitchCreate = 1, kSwitchWaiting = 2 };
+    using Creator = std::function<std::unique_ptr<CBaseScene>()>;
+
+    // What the manager needs of the program around it (filled by the shell at start-up).
+    struct Hooks {
+        std::function<void()> toggleDebugInfo;  // F10 in cheat mode
+        std::function<void()> stopProgram;      // the main menu could not be made during the run
+    };
+
+    CSceneManager();
+    ~CSceneManager();
+
+    // The creator of a kind (a null creator removes it); replaces an earlier one.
+    void SetCreator(int kind, Creator creator);
+    Hooks& GetHooks() { return hooks_; }
+
+    // Records the kind and either creates it at once (answering the scene, or null) or leaves the
+    // switch to the next updates (null).
+    CBaseScene* RequestScene(int kind, bool immediate);
+    void CreateScene();
+    void Update(float dt);
+
+    CGameControlCenter* GetGameControlCenter();
+    CBaseScene* GetCurrentScene() const { return current_.get(); }
+    int GetCurrentKind() const { return currentKind_; }
+    int GetRequestedKind() const { return requestedKind_; }
+    int GetSwitchState() const { return switchState_; }
+
+    void RenderBackgroundLayer();
+    void RenderSceneLayer();
+    void RenderFadeLayer();
+    void RenderOverlayLayer();
+    void RenderFrontLayer();
+    void RenderGameLayer();
+    void ReleaseScene();
+    float UpdateBeforeStart(float dt);
+    void RenderBeforeStart();
+    void OnDeviceLost();
+    void OnDeviceRestored();
+    bool HasParallelGames();
+    bool IsHintReady();
+
+private:
+    void DropCurrentScene();
+    void AfterFailedCreate(int kind, const std::string& script);
+    void HandleDeveloperKeys();
+
+    std::map<int, Creator> creators_;
+    Hooks hooks_;
+    std::unique_ptr<CBaseScene> current_;
+    int currentKind_ = 0;
+    int requestedKind_ = 0;
+    int switchState_ = kSwitchIdle;
+    float switchValue_ = 0;
+};
+
+CSceneManager& GetSceneManager();

@@ -1,0 +1,99 @@
+// Escape by layout: the dialogs it closes, the dialog that only blocks, the main menu's exit
+// dialog, the location's in-game menu through the play host, the splash's way back, and no rule.
+#include <gtest/gtest.h>
+
+#include "flow/EscapeHandling.h"
+#include "flow/PlayHost.h"
+#include "flow/SceneManager.h"
+#include "gui/XDialog.h"
+#include "tests/gui/GuiTestSupport.h"
+
+namespace {
+
+struct MenuOpeningHost : PlayHost {
+    bool OpenInGameMenuByEscape() override {
+        ++opened;
+        return true;
+    }
+    int opened = 0;
+};
+
+struct EscapeTest : GuiFixture {
+    void TearDown() override {
+        SetPlayHost(nullptr);
+        GetSceneManager().ReleaseScene();
+        GuiFixture::TearDown();
+    }
+    // Loads dialogs of those names into the layer, each disabled and hidden.
+    void LoadDialogs(int layer, std::initializer_list<const char*> names) {
+        std::string ctrls;
+        for (const char* name : names) ctrls += Ctrl(name, "<type>Dialog</type><visible>0</visible>", "TestDialog");
+        const std::string path = "layer" + std::to_string(layer) + ".xml";
+        WriteLayout(path, ctrls);
+        ASSERT_TRUE(Load(layer, path));
+        for (const char* name : names) {
+            Top(layer, name)->SetEnable(false);
+            Top(layer, name)->SetVisible(false);
+        }
+    }
+    CXDialog* Dialog(int layer, const char* name) { return dynamic_cast<CXDialog*>(Top(layer, name)); }
+};
+
+TEST_F(EscapeTest, MainMenuShowsTheExitDialogAndTheNextEscapeClosesIt) {
+    LoadDialogs(1, {"exit_dialog"});
+    EXPECT_TRUE(HandleEscapeKey());
+    EXPECT_EQ(Dialog(1, "exit_dialog")->dialogState, CXDialog::Shown);
+    Dialog(1, "exit_dialog")->SetEnable(true);
+    EXPECT_TRUE(IsEscapeClosableDialogOpen());
+    EXPECT_TRUE(HandleEscapeKey());
+    EXPECT_EQ(Dialog(1, "exit_dialog")->dialogState, CXDialog::Closed);
+    EXPECT_EQ(Dialog(1, "exit_dialog")->result, 0);
+}
+
+TEST_F(EscapeTest, TheTaskDialogBlocksTheLayoutActionWithoutBeingClosed) {
+    LoadDialogs(1, {"exit_dialog", "task_dialog", "play_game_confirm_dialog"});
+    Top(1, "task_dialog")->SetEnable(true);
+    Dialog(1, "task_dialog")->Show();
+    EXPECT_TRUE(HandleEscapeKey());
+    EXPECT_EQ(Dialog(1, "exit_dialog")->dialogState, CXDialog::Closed) << "not shown";
+    EXPECT_EQ(Dialog(1, "task_dialog")->dialogState, CXDialog::Shown) << "not closed";
+
+    Top(1, "play_game_confirm_dialog")->SetEnable(true);
+    Top(1, "play_game_confirm_dialog")->SetVisible(true);
+    Dialog(1, "play_game_confirm_dialog")->Show();
+    EXPECT_TRUE(HandleEscapeKey());
+    EXPECT_EQ(Dialog(1, "play_game_confirm_dialog")->result, 1) << "closed with 1";
+}
+
+TEST_F(EscapeTest, LocationOpensTheInGameMenuThroughThePlayHost) {
+    LoadDialogs(2, {"menu_dialog", "exit_dialog", "dialog_dialogs"});
+    MenuOpeningHost host;
+    SetPlayHost(&host);
+    Top(2, "dialog_dialogs")->SetVisible(true);
+    EXPECT_TRUE(HandleEscapeKey());
+    EXPECT_EQ(host.opened, 0) << "not during a conversation";
+    Top(2, "dialog_dialogs")->SetVisible(false);
+    EXPECT_TRUE(HandleEscapeKey());
+    EXPECT_EQ(host.opened, 1);
+    Top(2, "exit_dialog")->SetEnable(true);
+    Dialog(2, "exit_dialog")->Show();
+    EXPECT_TRUE(HandleEscapeKey()) << "the exit dialog closes first";
+    EXPECT_EQ(host.opened, 1);
+}
+
+TEST_F(EscapeTest, SplashGoesBackToTheMainMenuAndOtherLayoutsHaveNoRule) {
+    LoadDialogs(3, {"hint"});
+    Top(3, "hint")->SetEnable(true);
+    Dialog(3, "hint")->Show();
+    EXPECT_TRUE(HandleEscapeKey());
+    EXPECT_TRUE(GetGuiManager().ModalList().empty());
+    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 1);
+    EXPECT_EQ(GetSceneManager().GetSwitchState(), CSceneManager::kSwitchWaiting);
+
+    LoadDialogs(0, {"x"});
+    EXPECT_FALSE(HandleEscapeKey());
+    LoadDialogs(4, {"x"});
+    EXPECT_TRUE(HandleEscapeKey());
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+// The installed services' own rules: the dim value from the modal dialogs and the scene, the
+// developer keys blocked by the profile and rename dialogs, and hooks that reach their owners.
+#include <gtest/gtest.h>
+
+#include "engine/shell/GameServices.h"
+#include "flow/GameCursor.h"
+#include "flow/SceneManager.h"
+#include "gui/XDialog.h"
+#include "scenes/BaseScene.h"
+#include "tests/gui/GuiTestSupport.h"
+
+namespace {
+
+struct HintScene : CBaseScene {
+    bool Create(const char*) override { return true; }
+    bool IsHintReady() override { return true; }
+};
+
+struct GameServicesTest : GuiFixture {
+    void TearDown() override {
+        GetSceneManager().ReleaseScene();
+        GetSceneManager().SetCreator(2, nullptr);
+        GuiFixture::TearDown();
+    }
+    void LoadDialogs(int layer, std::initializer_list<const char*> names) {
+        std::string ctrls;
+        for (const char* name : names) ctrls += Ctrl(name, "<type>Dialog</type><visible>0</visible>", "TestDialog");
+        const std::string path = "services" + std::to_string(layer) + ".xml";
+        WriteLayout(path, ctrls);
+        ASSERT_TRUE(Load(layer, path));
+    }
+    CXDialog* Dialog(int layer, const char* name) { return dynamic_cast<CXDialog*>(Top(layer, name)); }
+    GameServices services;
+};
+
+TEST_F(GameServicesTest, DimValueFollowsTheModalDialogsElseTheScenesHint) {
+    LoadDialogs(1, {"a", "b"});
+    EXPECT_FALSE(services.DimValue()) << "no dialog and no scene";
+    Dialog(1, "a")->Show();
+    EXPECT_TRUE(services.DimValue()) << "an open dialog dims";
+    Dialog(1, "a")->dialogState = CXDialog::Closing;
+    EXPECT_FALSE(services.DimValue()) << "the only dialog is closing";
+    Dialog(1, "b")->Show();
+    EXPECT_TRUE(services.DimValue());
+    GetGuiManager().CloseModalDialogs(nullptr);
+
+    // The scene's answer (a scene's release resets the layout, so it comes last).
+    GetSceneManager().SetCreator(2, [] { return std::make_unique<HintScene>(); });
+    GetSceneManager().RequestScene(2, true);
+    EXPECT_TRUE(services.DimValue());
+    EXPECT_TRUE(services.HintReady());
+}
+
+TEST_F(GameServicesTest, ProfileAndRenameDialogsBlockTheDeveloperKeys) {
+    LoadDialogs(2, {"rename_inventory_object_dialog"});
+    LoadDialogs(1, {"new_profile_dialog", "rename_inventory_object_dialog"});
+    EXPECT_FALSE(services.CheatKeysBlocked());
+    Top(1, "new_profile_dialog")->SetVisible(true);
+    EXPECT_TRUE(services.CheatKeysBlocked());
+    Top(1, "new_profile_dialog")->SetVisible(false);
+    Top(2, "rename_inventory_object_dialog")->SetVisible(true);
+    EXPECT_FALSE(services.CheatKeysBlocked()) << "only the current layout's rename dialog counts";
+    GetGuiManager().currentLayer = 2;
+    EXPECT_TRUE(services.CheatKeysBlocked());
+    EXPECT_FALSE(services.HasLocationController());
+}
+
+TEST_F(GameServicesTest, CursorKindsReachTheGameCursor) {
+    services.SetGameCursor(7);
+    EXPECT_EQ(services.GameCursorKind(), 7);
+    services.SetGameCursor(0);
+    EXPECT_EQ(g_GameCursor.CurrentKind(), 1);
+}
+
+}  // namespace

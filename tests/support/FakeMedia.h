@@ -1,0 +1,143 @@
+// Recording fakes of the media services (core/MediaServices.h) for the play tier's tests: frame
+// animations that end when told, emitters that work until finished, movie players and sound
+// channels, each keeping a log of the calls it got. Each installs itself while it lives.
+#pragma once
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/MediaServices.h"
+
+struct FakeAnimations : IAnimationService {
+    FakeAnimations() { GetMediaServices().animations = this; }
+    ~FakeAnimations() override { GetMediaServices().animations = nullptr; }
+    int CreateAnimation(const std::string& name) override {
+        if (!known.count(name)) return -1;
+        live.insert(next);
+        names[next] = name;
+        return next++;
+    }
+    void PlayAnimation(int id, bool fromStart) override { calls.push_back("play " + std::to_string(id)); }
+    bool UpdateAnimation(int id, float dt) override {
+        calls.push_back("update " + std::to_string(id));
+        return endNext.erase(id) > 0;
+    }
+    void RestartAnimation(int id) override { calls.push_back("restart " + std::to_string(id)); }
+    void RenderAnimation(int id, float x, float y, float angle, float scale, uint8_t alpha) override {
+        calls.push_back("render " + std::to_string(id));
+    }
+    void ReleaseAnimation(int& id, bool forced) override {
+        live.erase(id);
+        id = -1;
+    }
+    int Updates(int id) const {
+        int n = 0;
+        for (const std::string& call : calls) n += call == "update " + std::to_string(id);
+        return n;
+    }
+    std::set<std::string> known;
+    std::set<int> endNext;  // instances whose next update reports the end
+    std::set<int> live;
+    std::map<int, std::string> names;
+    std::vector<std::string> calls;
+    int next = 1;
+};
+
+struct FakeParticles : IParticleService {
+    FakeParticles() { GetMediaServices().particles = this; }
+    ~FakeParticles() override { GetMediaServices().particles = nullptr; }
+    int CreateEmitter(const std::string& name) override {
+        if (!known.count(name)) return -1;
+        working[next] = false;
+        return next++;
+    }
+    void StartEmitter(int emitter) override {
+        working[emitter] = true;
+        ++starts[emitter];
+    }
+    void SetEmitterLoopMode(int emitter, int mode) override { loopMode[emitter] = mode; }
+    void StopEmitter(int emitter, bool) override { working[emitter] = false; }
+    void DestroyEmitter(int& emitter) override {
+        working.erase(emitter);
+        emitter = -1;
+    }
+    bool IsWorking(int emitter) override { return working.count(emitter) && working[emitter]; }
+    void UpdateEmitter(int emitter, float) override {}
+    void SetEmitterPosition(int emitter, float x, float y) override { positions[emitter] = {x, y}; }
+    void RenderEmitter(int emitter) override { rendered.push_back(emitter); }
+    void Finish(int emitter) { working[emitter] = false; }
+    std::set<std::string> known;
+    std::map<int, bool> working;  // live emitters
+    std::map<int, int> starts, loopMode;
+    std::map<int, engVector> positions;
+    std::vector<int> rendered;
+    int next = 1;
+};
+
+struct FakeMoviePlayer : IMoviePlayer {
+    explicit FakeMoviePlayer(std::string n) : name(std::move(n)) {}
+    void Reset(bool) override {}
+    void Update(float dt) override { ++updates; }
+    void RenderWithContext(const CRenderContext*) override {}
+    bool IsFinished() override { return false; }
+    void SetInUse(bool) override {}
+    const std::string& GetMovieName() override { return name; }
+    void SetLoop(bool on) override { loop = on; }
+    void SetPosition(const engVector& p) override { position = p; }
+    void Render() override { ++renders; }
+    void ReleaseLayers() override { layersReleased = true; }
+    std::string name;
+    bool loop = false, layersReleased = false;
+    engVector position;
+    int updates = 0, renders = 0;
+};
+
+struct FakeMovieService : IMovieService {
+    FakeMovieService() { GetMediaServices().movies = this; }
+    ~FakeMovieService() override { GetMediaServices().movies = nullptr; }
+    IMoviePlayer* CreateMovie(const std::string& name) override {
+        if (!known.count(name)) return nullptr;
+        players.push_back(std::make_unique<FakeMoviePlayer>(name));
+        live.insert(players.back().get());
+        return players.back().get();
+    }
+    void DestroyMovie(IMoviePlayer* player) override { live.erase(player); }
+    void ReleaseLater(IMoviePlayer* player) override { live.erase(player); }
+    IMoviePlayer* FindMovie(const std::string&) override { return nullptr; }
+    void DestroyQueuedMovies() override { ++queueFlushes; }
+    std::set<std::string> known;
+    std::vector<std::unique_ptr<FakeMoviePlayer>> players;
+    std::set<IMoviePlayer*> live;
+    int queueFlushes = 0;
+};
+
+// Sound channels that play until stopped.
+struct FakeSoundService : ISoundService {
+    struct Channel : ref_counter {
+        std::string name;
+        bool playing = true;
+    };
+    FakeSoundService() { GetMediaServices().sound = this; }
+    ~FakeSoundService() override { GetMediaServices().sound = nullptr; }
+    SoundChannelHandle Play(const std::string& name, bool, const char*) override {
+        auto* channel = new Channel;
+        channel->name = name;
+        channels.push_back(channel);
+        return SoundChannelHandle(channel);
+    }
+    void SetChannelVolume(ref_counter*, int) override {}
+    void Stop(ref_counter* c) override { static_cast<Channel*>(c)->playing = false; }
+    void FadeOutAndStop(ref_counter* c) override { Stop(c); }
+    bool IsPlaying(ref_counter* c) override { return static_cast<Channel*>(c)->playing; }
+    bool IsPaused(ref_counter*) override { return false; }
+    void Pause(ref_counter*) override {}
+    void Resume(ref_counter*) override {}
+    int Playing(const std::string& name) const {
+        int n = 0;
+        for (const auto& c : channels) n += c->name == name && c->playing;
+        return n;
+    }
+    std::vector<intrusive_ptr<Channel>> channels;
+};

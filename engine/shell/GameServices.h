@@ -68,6 +68,8 @@ public:
     bool CheatMode() override;
     void ShowPopupAt(const std::string& popupName, CBaseGui* control) override;
     Font* GetResourceFont(const std::string& fontName) override;
+    // One answer for the shell and the interface: a current profile exists.
+    bool HasProfile() override { return ProfileAppServices::HasProfile(); }
     // The cursor a hovered control asks for, with its angle when it names one; the frame resets
     // the kind through AppServices::SetGameCursor.
     void SetGameCursor(int index, float angle, bool withAngle) override;

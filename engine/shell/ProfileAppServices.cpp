@@ -9,6 +9,7 @@
 #include "player/PlayerHost.h"
 #include "player/ProfileManager.h"
 #include "player/ProfileSeams.h"
+#include "player/SavePoint.h"
 
 void InstallShellPlayerHooks() {
     PlayerHost& host = GetPlayerHost();
@@ -55,6 +56,11 @@ void ProfileAppServices::SaveProfile() {
 void ProfileAppServices::ApplyProfileOptions() { ::ApplyProfileOptions(GetProfileManager().GetCurrentProfile()); }
 
 std::string ProfileAppServices::GamePath() { return GetGamePath(); }
+
+void ProfileAppServices::LoadSavePoints() {
+    SavePointList::SetVfs(g_pVfs);
+    SavePointList::LoadDefault();
+}
 
 void ProfileAppServices::RequestProfileCapture() {
     if (!ProfileCapturePath().empty()) ScreenCaptureRequested() = true;

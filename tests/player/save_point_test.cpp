@@ -231,3 +231,50 @@ TEST_F(SavePointTest, NothingHappensWithoutAProfileOrForAnIndexOutside) {
 }
 
 }  // namespace
+
+namespace {
+
+// The demo game's save point, read from the generated game folder through the plain files of the
+// virtual file system, applied to the demo's first profile.
+class DemoSavePointTest : public ProfileFixture {
+public:
+    void SetUp() override {
+        ProfileFixture::SetUp();
+        demo_ = fs::path(std::getenv("CORVANE_BINARY_DIR")) / "demo" / "game";
+        char* cwd = getcwd(nullptr, 0);
+        oldCwd_ = cwd ? cwd : ".";
+        std::free(cwd);
+        SavePointList::Clear();
+        SavePointList::SetVfs(nullptr);
+    }
+    void TearDown() override {
+        SavePointList::Clear();
+        if (chdir(oldCwd_.c_str()) != 0) ADD_FAILURE() << "cannot go back to " << oldCwd_;
+        ProfileFixture::TearDown();
+    }
+
+    fs::path demo_;
+    std::string oldCwd_;
+};
+
+TEST_F(DemoSavePointTest, TheDemoPointReplacesThePlayersGame) {
+    if (!fs::exists(demo_ / "Data" / "Scripts" / "Game" / "SavePoints")) GTEST_SKIP() << "the demo is not generated";
+    ASSERT_EQ(chdir(demo_.c_str()), 0);
+    ASSERT_TRUE(SavePointList::LoadDefault());
+    ASSERT_EQ(SavePointList::Points().size(), 1u);
+    Profile* player = M().AddProfile(L"Player", "Recruit");
+    ASSERT_NE(player, nullptr);
+    player->SaveGame();
+
+    SavePointList::ApplyNext();
+    EXPECT_EQ(player->GetActiveSaveLocation().m_srLevel, "garden");
+    EXPECT_EQ(SavePointList::FindActive(player), 0);
+    const std::string screen = Read(Folder("Player") / "screen");
+    EXPECT_EQ(screen, Read(demo_ / "Data" / "Scripts" / "Game" / "SavePoints" / "garden" / "screen"));
+    EXPECT_EQ(screen.substr(0, 2), "\xFF\xD8") << "a JPEG picture";
+    TSaveLocation onDisk;
+    ASSERT_EQ(ReadSavedGameBytes(Read(Save("Player")), onDisk), SaveFileStatus::kDone);
+    EXPECT_EQ(onDisk.GetCounter("demo_point_garden", false), 1);
+}
+
+}  // namespace

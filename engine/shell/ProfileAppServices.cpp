@@ -4,6 +4,7 @@
 #include "core/Stage.h"
 
 #include "data/GameParamsGlobal.h"
+#include "engine/files/Vfs.h"
 #include "engine/shell/AppGlobals.h"
 #include "engine/shell/DeveloperMode.h"
 #include "player/PlayerHost.h"

@@ -21,6 +21,14 @@ bool CarriesOwnSnapshot(ISceneObjects& world, BaseObject& object) {
     return std::any_of(attached->begin(), attached->end(), [&](const THOObject& s) { return s.name == name; });
 }
 
+// The object is the parent or one of its ancestors: attaching it would close a loop in the
+// display tree (a reused name nested under itself).
+bool IsSnapshotParentOrAbove(const BaseObject* object, const BaseObject* parent) {
+    for (const BaseObject* node = parent; node; node = node->GetParent())
+        if (node == object) return true;
+    return false;
+}
+
 bool IsZeroVector(const engVector& v) { return v.x == 0.0f && v.y == 0.0f; }
 
 // Steps 3 to 7 for one made object.
@@ -101,6 +109,10 @@ void RestoreObjectSnapshots(const std::vector<THOObject>& snapshots, bool relati
     for (const THOObject& s : snapshots) {
         BaseObject* object = world.AddGlobalObjectToGame(s.type, s.name, entry, s.registryValue, s.loop);
         if (!object) continue;
+        if (IsSnapshotParentOrAbove(object, parent)) {
+            CoreLog("Scene snapshot: object %s is nested under itself; it is not placed again", s.name.c_str());
+            continue;
+        }
         if (parent) parent->AddChild(object);  // leaves its former parent first
         PlaceSnapshotObject(world, *object, s, relative, offset);
         RestoreObjectSnapshots(s.objects, relative, offset, entry, object, depth + 1);

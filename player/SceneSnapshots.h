@@ -26,7 +26,8 @@ void RestoreSceneFields(const std::vector<TWorldField>& fields, CBaseGame* game,
                         const engVector* offset);
 // Makes and places one object per snapshot in order, each followed by its attached snapshots with
 // it as their parent. depth is the nesting level of the list (1 for a field's objects); a list
-// deeper than kMaxSnapshotNesting is refused with a log line.
+// deeper than kMaxSnapshotNesting is refused with a log line, and so is a snapshot whose object
+// (reused by name) is its own parent or one of the parent's ancestors.
 void RestoreObjectSnapshots(const std::vector<THOObject>& snapshots, bool relative, const engVector* offset, int entry,
                             BaseObject* parent, int depth = 1);
 

@@ -232,6 +232,18 @@ TEST_F(SceneSnapshotTest, NestedSnapshotsAreMadeDepthFirstUnderTheirParents) {
     EXPECT_EQ(Names(world.Find("a")->attached), (std::vector<std::string>{"b", "d"}));
 }
 
+TEST_F(SceneSnapshotTest, ASnapshotNestedUnderItsOwnNameIsNotPlacedAgain) {
+    std::vector<std::string> lines;
+    SetCoreLogSink([&](const std::string& line) { lines.push_back(line); });
+    const int entry = world.AddEntry(game, 0);
+    RestoreObjectSnapshots({Snapshot("a", {Snapshot("b", {Snapshot("a", {Snapshot("c")}), Snapshot("b")})})}, true,
+                           nullptr, entry, nullptr);
+    EXPECT_EQ(world.Find("a")->GetParent(), nullptr);
+    EXPECT_EQ(world.Find("b")->GetParent(), world.Find("a"));
+    EXPECT_EQ(world.Find("c"), nullptr) << "the refused snapshot's children go with it";
+    EXPECT_EQ(lines.size(), 2u);
+}
+
 TEST_F(SceneSnapshotTest, FieldsAreRegisteredAfterTheEntriesPresentAndHandedBackToTheGame) {
     world.AddObject(world.AddEntry(FakeSceneObjects::Game(2), 0), "other");
     FakeWorldObject& old = world.AddObject(world.AddEntry(game, 1), "old");

@@ -1,12 +1,21 @@
 // Laying out a 2,000-character paragraph in a text box (wrapping, colour runs, placement)
-// against measuring the same words with the font's width alone, in the same process.
+// against measuring the same words with the font's width alone; and drawing the laid-out
+// paragraph through the text box against drawing its glyph sprites directly at the same places
+// through the recording device. Both pairs run in the same process.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/CoreEngine.h"
+#include "core/DebugDraw.h"
+#include "engine/gfx/RecordingDevice.h"
+#include "engine/gfx/Renderer.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/resources/BitmapFont.h"
+#include "engine/system/Engine_Impl.h"
+#include "gui/TextBox.h"
 #include "gui/TextBoxLayout.h"
 
 namespace {
@@ -20,6 +29,7 @@ BitmapFont& BenchFont() {
             auto glyph = std::make_unique<BitmapGlyph>();
             glyph->id = c;
             glyph->xadvance = c == ' ' ? 5.0f : static_cast<float>(6 + c % 7);
+            if (c != ' ') glyph->sprite = new Sprite(nullptr, 0, 0, glyph->xadvance - 1, 14);
             font->glyphs[c] = std::move(glyph);
         }
     }
@@ -67,5 +77,85 @@ void BM_MeasureWordsBaseline(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
 BENCHMARK(BM_MeasureWordsBaseline);
+
+// A headless engine drawing into the recording device, and a text box holding the paragraph.
+struct TextDrawBenchWorld {
+    TextDrawBenchWorld() {
+        engine = CreateEngine(ENGINE_VERSION);
+        Renderer* renderer = static_cast<Engine_Impl*>(engine)->GfxRenderer();
+        renderer->Init(1024, 768);
+        device = dynamic_cast<RecordingDevice*>(&renderer->Device());
+        SetCoreEngine(engine);
+        box.layoutBounds.right = 400;
+        box.layoutBounds.bottom = 600;
+        box.styleFlags |= kGuiStyleMultiline;
+        box.horizontalAlign = 1;
+        box.position = {100, 50};
+        box.fontObject = &BenchFont();
+        box.SetText(BenchParagraph());
+    }
+    Engine* engine = nullptr;
+    RecordingDevice* device = nullptr;
+    CTextBox box;
+};
+
+TextDrawBenchWorld& TextDrawWorld() {
+    static TextDrawBenchWorld world;
+    return world;
+}
+
+double TextBenchQuads(RecordingDevice* device) {
+    size_t vertices = 0;
+    for (const RecordedDraw& d : device->draws) vertices += d.vertices.size();
+    return static_cast<double>(vertices / 4);
+}
+
+void BM_TextBoxDraw(benchmark::State& state) {
+    TextDrawBenchWorld& w = TextDrawWorld();
+    if (!w.device || w.box.GetLineCount() == 0) {
+        state.SkipWithError("no drawing device or no lines");
+        return;
+    }
+    for (auto _ : state) {
+        w.engine->Gfx_BeginScene();
+        w.box.Render();
+        w.engine->Gfx_EndScene();
+        state.counters["quads"] = TextBenchQuads(w.device);
+        w.device->draws.clear();
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(w.box.CountCharacters()));
+}
+BENCHMARK(BM_TextBoxDraw)->Unit(benchmark::kMicrosecond);
+
+// The baseline: the same glyph sprites at the same places and colours, drawn one by one.
+void BM_DrawGlyphSpritesBaseline(benchmark::State& state) {
+    TextDrawBenchWorld& w = TextDrawWorld();
+    if (!w.device || w.box.GetLineCount() == 0) {
+        state.SkipWithError("no drawing device or no lines");
+        return;
+    }
+    struct Placed {
+        Sprite* sprite;
+        float x, y;
+        uint32_t colour;
+    };
+    std::vector<Placed> placed;
+    for (const TextBoxLine& line : w.box.lines) {
+        const auto& glyphs = line.text->Glyphs();
+        for (size_t i = 0; i < glyphs.size(); ++i)
+            if (glyphs[i].record->sprite)
+                placed.push_back({glyphs[i].record->sprite, w.box.position.x + line.x + glyphs[i].x,
+                                  w.box.position.y + line.y, line.text->Colours()[i]});
+    }
+    for (auto _ : state) {
+        w.engine->Gfx_BeginScene();
+        for (Placed& p : placed) RenderSpriteScreen(p.sprite, p.x, p.y, 0, 1, 1, &p.colour);
+        w.engine->Gfx_EndScene();
+        state.counters["quads"] = TextBenchQuads(w.device);
+        w.device->draws.clear();
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(w.box.CountCharacters()));
+}
+BENCHMARK(BM_DrawGlyphSpritesBaseline)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Narrow interfaces through which the object model's handle records reach sound, particles,
 // movies and fonts; the media subsystems implement them and register them at start-up.
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "core/RefCounter.h"
@@ -36,6 +37,12 @@ public:
     // Interface controls move, advance and draw their emitters themselves.
     virtual void UpdateEmitter(int emitter, float dt) {}
     virtual void SetEmitterPosition(int emitter, float x, float y) {}
+    // With carryParticles the particles already emitted move along with the emitter; without it
+    // they stay where they are (the plain form above). Services that do not tell the two apart
+    // need not override this one.
+    virtual void SetEmitterPosition(int emitter, float x, float y, bool carryParticles) {
+        SetEmitterPosition(emitter, x, y);
+    }
     virtual void RenderEmitter(int emitter) {}
 };
 
@@ -63,6 +70,8 @@ public:
     virtual void RenderAt(const engVector& position, const float* scale) {}
     // Stops the sounds of every layer (a control that holds its movies still).
     virtual void StopLayerSounds() {}
+    // The alpha the whole movie is drawn with (a control hides a movie it keeps advancing).
+    virtual void SetAlpha(uint8_t alpha) {}
 };
 
 class IMovieService {

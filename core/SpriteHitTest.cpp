@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/CoreEngine.h"
+#include "core/Polygon.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/system/Engine.h"
 
@@ -14,4 +15,64 @@ bool TestSpritePixelHit(Sprite* sprite, const engVector& point, float, float, bo
     if (std::fabs(point.x) > 1e7f || std::fabs(point.y) > 1e7f) return false;
     return engine->Texture_IsPixelOpaque(sprite->GetTexture(), static_cast<int>(std::floor(point.x)),
                                          static_cast<int>(std::floor(point.y)), rectOnly);
+}
+
+namespace {
+
+// The placement rectangle of a texture as a polygon (corners clockwise from the top left).
+VMPolygon PixelOverlapRect(float x, float y, float w, float h) {
+    VMPolygon quad;
+    quad.AddPoint(x, y);
+    quad.AddPoint(x + w, y);
+    quad.AddPoint(x + w, y + h);
+    quad.AddPoint(x, y + h);
+    quad.Sync();
+    return quad;
+}
+
+float PixelOverlapAlpha(const uint32_t* pixels, int stride, int x, int y) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(pixels + static_cast<size_t>(y) * stride + x);
+    return bytes[3] * (1.0f / 255.0f);
+}
+
+}  // namespace
+
+bool TestSpritesPixelOverlap(Sprite* a, float ax, float ay, Sprite* b, float bx, float by, float, float threshold,
+                             int) {
+    if (!a || !b || !a->GetTexture() || !b->GetTexture()) return false;
+    Engine* engine = GetCoreEngine();
+    if (!engine) return false;
+    for (float v : {ax, ay, bx, by})
+        if (!std::isfinite(v) || std::fabs(v) > 1e7f) return false;
+    HTEXTURE ta = a->GetTexture(), tb = b->GetTexture();
+    const int wa = engine->Texture_GetWidth(ta), ha = engine->Texture_GetHeight(ta);
+    const int wb = engine->Texture_GetWidth(tb), hb = engine->Texture_GetHeight(tb);
+    if (wa <= 0 || ha <= 0 || wb <= 0 || hb <= 0) return false;
+    // Both placements shifted so that the smaller coordinate becomes 0.
+    if (bx <= ax) ax -= bx, bx = 0;
+    else bx -= ax, ax = 0;
+    if (by <= ay) ay -= by, by = 0;
+    else by -= ay, ay = 0;
+    if (!PixelOverlapRect(ax, ay, wa, ha).Intersects(PixelOverlapRect(bx, by, wb, hb), nullptr, true)) return false;
+    const uint32_t* pa = engine->Texture_Lock(ta, true);
+    if (!pa) return false;
+    const uint32_t* pb = ta == tb ? pa : engine->Texture_Lock(tb, true);
+    if (!pb) {
+        engine->Texture_Unlock(ta);
+        return false;
+    }
+    bool hit = false;
+    for (int i = 0; i < wa && !hit; ++i)
+        for (int j = 0; j < ha; ++j) {
+            if (PixelOverlapAlpha(pa, wa, i, j) <= threshold) continue;
+            const int u = static_cast<int>(std::floor(i + ax - bx)), v = static_cast<int>(std::floor(j + ay - by));
+            if (u < 0 || u >= wb || v < 0 || v >= hb) continue;
+            if (PixelOverlapAlpha(pb, wb, u, v) > threshold) {
+                hit = true;
+                break;
+            }
+        }
+    engine->Texture_Unlock(ta);
+    if (tb != ta) engine->Texture_Unlock(tb);
+    return hit;
 }

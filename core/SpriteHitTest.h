@@ -10,3 +10,10 @@ class Sprite;
 // sprite's region does not limit the test; angle, tolerance and the two flags change nothing.
 bool TestSpritePixelHit(Sprite* sprite, const engVector& point, float angle, float tolerance, bool rectOnly, int flagA,
                         int flagB);
+
+// Whether two sprites' textures, placed with their top-left pixels at (ax, ay) and (bx, by), have a
+// pixel in common whose alpha (0-1) exceeds the threshold in both. The full texture sizes count,
+// not the sprites' regions; the two unnamed values change nothing. False for a missing sprite or
+// texture and when a texture cannot be read.
+bool TestSpritesPixelOverlap(Sprite* a, float ax, float ay, Sprite* b, float bx, float by, float, float threshold,
+                             int);

@@ -12,6 +12,14 @@
 #include "gui/Text.h"
 #include "gui/TextBox.h"
 #include "gui/XDialog.h"
+#include "gui/CaseButton.h"
+#include "gui/CinemaButton.h"
+#include "gui/ClickerGui.h"
+#include "gui/ClipButton.h"
+#include "gui/MiniGameDialog.h"
+#include "gui/NotepadButton.h"
+#include "gui/UsefullCtrl.h"
+#include "gui/XPalette.h"
 
 namespace {
 
@@ -33,6 +41,13 @@ const GuiClassEntry kGuiClasses[] = {
     {"CTextBox", &MakeGuiControl<CTextBox>},
     {"CText", &MakeGuiControl<CText>},
     {"CEditField", &MakeGuiControl<CEditField>},
+    {"CClipButton", &MakeGuiControl<CClipButton>},
+    {"CHintButton", &MakeGuiControl<CHintButton>},
+    {"CCinemaButton", &MakeGuiControl<CCinemaButton>},
+    {"CCaseButton", &MakeGuiControl<CCaseButton>},
+    {"CNotepadButton", &MakeGuiControl<CNotepadButton>},
+    {"CUsefullCtrl", &MakeGuiControl<CUsefullCtrl>},
+    {"CMiniGameDialog", &MakeGuiControl<CMiniGameDialog>},
 };
 
 // Classes made by GUI type (GuiTypeNames index); null for a class not built yet.
@@ -47,7 +62,7 @@ CBaseGui* (*const kGuiTypes[])() = {
     &MakeGuiControl<CEditField>,  // 7 "Edit": CEditField
     nullptr,                    // 8 "RichText": CRichText
     nullptr,                    // 9 "MultiElement": CMultiElement
-    nullptr,                    // 10 "Palette": CXPalette
+    &MakeGuiControl<CXPalette>,  // 10 "Palette": CXPalette
     nullptr,                    // 11 "IterateGuiObject": CIterateGuiObject
     nullptr,                    // 12 "IterateGuiObjectContainer": IterateGuiObjectContainerCtr
     nullptr,                    // 13 "ClickIterateGuiObject": CClickIterateGuiObject
@@ -57,7 +72,7 @@ CBaseGui* (*const kGuiTypes[])() = {
     nullptr,                    // 17 "HintBox": CHintBox
     nullptr,                    // 18 "ParticleControllerStatusCheck": CParticleControllerStatusCheck
     nullptr,                    // 19 "ControlSlideButton": CControlSlideButton
-    nullptr,                    // 20 "ClickerBackObject": CClickerGui
+    &MakeGuiControl<CClickerGui>,  // 20 "ClickerBackObject": CClickerGui
 };
 static_assert(std::size(kGuiTypes) == std::tuple_size_v<decltype(GuiTypeNames)>);
 

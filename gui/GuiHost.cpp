@@ -37,6 +37,11 @@ bool IGuiHost::UpdateTaskDialogIfShown(float dt) {
     return true;
 }
 
+uint32_t IGuiHost::Milliseconds() {
+    Engine* engine = GetCoreEngine();
+    return engine ? static_cast<uint32_t>(engine->Timer_GetTime() * 1000.0f) : 0;
+}
+
 IGuiHost& GetGuiHost() { return g_guiHostInstalled ? *g_guiHostInstalled : g_guiHostDefaults; }
 
 void SetGuiHost(IGuiHost* host) { g_guiHostInstalled = host; }

@@ -24,7 +24,9 @@ const char* const kGuiTweensFile = "data/scripts/system/gui_tweens.xml";
 CGuiManager::CGuiManager() {
     for (int i = 0; i < kGuiLayerCount; ++i) layers[i] = new CInterface();
     ResetControlMaker();
-    g_liveGuiManager = this;
+    // A second manager (a test's temporary) must not take the place of the live one, or controls
+    // deleted later would no longer leave its registry.
+    if (!g_liveGuiManager) g_liveGuiManager = this;
 }
 
 CGuiManager::~CGuiManager() {

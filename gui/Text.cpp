@@ -11,6 +11,7 @@
 #include "engine/resources/BitmapFont.h"
 #include "engine/resources/Font.h"
 #include "engine/text/Localization.h"
+#include "engine/text/Utf8.h"
 #include "gui/GuiHost.h"
 
 namespace {
@@ -29,6 +30,7 @@ void CText::CopyTextSettings(const CText& s) {
     primaryListFont = s.primaryListFont;
     secondListFont = s.secondListFont;
     ranges = s.ranges;
+    narrowText = s.narrowText;
     align = s.align;
     alignY = s.alignY;
     textColour = s.textColour;
@@ -124,7 +126,12 @@ void CText::SetVisible(bool v) {
     StartEffect({text});
 }
 
-void CText::StartEffect(const std::vector<std::wstring>& effectText) {
+void CText::SetNarrowText(const char* narrow) {
+    narrowText = narrow ? narrow : "";
+    if (guiType == 5) StartEffectNarrow({narrowText});
+}
+
+void CText::ResetEffect() {
     particlePosition = {-1000, -1000};
     effectLines.clear();
     effectDelay = startFxTime;
@@ -134,11 +141,28 @@ void CText::StartEffect(const std::vector<std::wstring>& effectText) {
         if (IParticleService* service = GetMediaServices().particles; service && emitter != -1)
             service->StartEmitter(emitter);
     }
+}
+
+void CText::StartEffect(const std::vector<std::wstring>& effectText) {
+    ResetEffect();
     for (const std::wstring& line : effectText) {
         if (line.empty()) continue;
         TextEffectLine e;
         e.active = effectLines.empty();
         e.line = line;
+        e.revealLength = static_cast<int>(line.size());
+        effectLines.push_back(std::move(e));
+    }
+}
+
+void CText::StartEffectNarrow(const std::vector<std::string>& effectText) {
+    ResetEffect();
+    for (const std::string& line : effectText) {
+        if (line.empty()) continue;
+        TextEffectLine e;
+        e.active = effectLines.empty();
+        e.narrow = line;
+        e.revealLength = static_cast<int>(ToWide(line).size());  // characters, not bytes
         effectLines.push_back(std::move(e));
     }
 }
@@ -148,6 +172,15 @@ void CText::Update(float dt) {
     if (IParticleService* service = GetMediaServices().particles; service && emitter != -1)
         service->UpdateEmitter(emitter, dt);
     effectDelay -= dt;
+}
+
+IntRect CText::GetTextRect() const {
+    IntRect r = layoutBounds;
+    r.left += shiftLeft;
+    r.top += shiftTop;
+    r.right += shiftRight - shiftLeft;
+    r.bottom += shiftBottom - shiftTop;
+    return r;
 }
 
 Font* CText::GetActiveFont() const {
@@ -230,9 +263,9 @@ engVector CText::Mapped(float x, float y) const {
 
 float CText::MappedTurn() const { return drawContext_ ? std::atan2(drawContext_->m.b, drawContext_->m.a) : 0.0f; }
 
-void CText::MoveEmitter(const engVector& to) {
+void CText::MoveEmitter(const engVector& to, bool carryParticles) {
     IParticleService* service = GetMediaServices().particles;
-    if (service && emitter != -1) service->SetEmitterPosition(emitter, to.x, to.y);
+    if (service && emitter != -1) service->SetEmitterPosition(emitter, to.x, to.y, carryParticles);
 }
 
 void CText::TypeLine(BitmapFont* listFont, Font* resourceFont, float x, float y, const std::wstring& line, int i) {
@@ -247,14 +280,14 @@ void CText::TypeLine(BitmapFont* listFont, Font* resourceFont, float x, float y,
         DrawListFontText(listFont, x, y, shown);
         pen.x = x + listFont->GetTextWidth(shown, listFont->scaleX);
     }
-    if (e.revealed < static_cast<int>(e.line.size())) {
+    if (e.revealed < e.revealLength) {
         if (ApproachValueFrame(e.alpha, 255, coeffFx * 10) || e.alpha >= 255) {
             ++e.revealed;
             e.alpha = 0;
         }
         if (particlePosition.x <= -900) particlePosition = pen;
         else MoveTowards(particlePosition, pen, coeffFx / 586.2f);
-        MoveEmitter(particlePosition + particleDelta);
+        MoveEmitter(particlePosition + particleDelta, firstPlacement);
         firstPlacement = false;
     } else if (i + 1 < static_cast<int>(effectLines.size())) {
         if (!effectLines[i + 1].active) {
@@ -264,7 +297,7 @@ void CText::TypeLine(BitmapFont* listFont, Font* resourceFont, float x, float y,
     } else {
         if (IParticleService* service = GetMediaServices().particles; service && emitter != -1)
             service->StopEmitter(emitter, false);
-        MoveEmitter({-1000, -1000});
+        MoveEmitter({-1000, -1000}, true);
         effectRunning = false;
     }
 }

@@ -12,12 +12,15 @@ class BitmapFont;
 class Font;
 struct CRenderContext;
 
-// One line of the typing effect.
+// One line of the typing effect. A line started from wide text keeps the wide copy, one started
+// from narrow text the narrow copy; either way the drawn text is the control's wide text.
 struct TextEffectLine {
     bool active = false;
     int revealed = 0;
     float alpha = 0;  // of the character being revealed
+    std::string narrow;
     std::wstring line;
+    int revealLength = 0;  // characters of the copy the line was made from
 };
 
 class CText : public CBaseGui {
@@ -37,10 +40,17 @@ public:
     void SetTextFlag(bool primary) { usePrimaryFont = primary; }
     void SetTextAlign(int a) { align = a; }
     void SetLineSpacing(int d) { deltaH = d; }
+    // The layout rectangle (x, y, width, height) widened or narrowed by the shift values.
+    IntRect GetTextRect() const;
+    std::wstring CopyText() const { return text; }
     BitmapFont* GetActiveListFont() const;
     Font* GetActiveFont() const;
-    // Resets the typing effect with one effect line per non-empty line.
+    // Stores the narrow text (null: empty) and, for a plain text control, types it in.
+    virtual void SetNarrowText(const char* narrowText);
+    const std::string& GetNarrowText() const { return narrowText; }
+    // Reset the typing effect with one effect line per non-empty line.
     void StartEffect(const std::vector<std::wstring>& effectText);
+    void StartEffectNarrow(const std::vector<std::string>& effectText);
     // Draws with a resource font up to the reveal index (-1: all), the character at it white with
     // the reveal alpha; answers the pen after that character in *out.
     void DrawGlyphs(Font* font, float x0, float y0, const std::wstring& line, int reveal, float revealAlpha,
@@ -60,6 +70,7 @@ public:
     BitmapFont* primaryListFont = nullptr;  // "font_name"
     BitmapFont* secondListFont = nullptr;   // "second_font_name"
     std::vector<ColorRange> ranges;
+    std::string narrowText;
     int align = 0;       // 0 left, 1 right, 2 centre
     int alignY = 0;      // 2 centres a block of lines
     uint32_t textColour = 0xFFFFFFFF;
@@ -90,5 +101,6 @@ private:
     float MappedTurn() const;
     const CRenderContext* drawContext_ = nullptr;  // set only during RenderLineInContext
     void TypeLine(BitmapFont* listFont, Font* font, float x, float y, const std::wstring& line, int i);
-    void MoveEmitter(const engVector& to);
+    void MoveEmitter(const engVector& to, bool carryParticles);
+    void ResetEffect();
 };

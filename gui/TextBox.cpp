@@ -111,6 +111,16 @@ void CTextBox::SetText(const std::wstring& t) {
     runningEffect = configuredEffect;
 }
 
+void CTextBox::SetStyle(const std::string& style) {
+    if (settingStyle_) {
+        CBaseGui::SetStyle(style);
+        return;
+    }
+    settingStyle_ = true;
+    SetStyleFlags(style);
+    settingStyle_ = false;
+}
+
 bool CTextBox::SetImage(const std::string& spriteName) {
     sprite = resources && !spriteName.empty() ? resources->GetSprite(spriteName) : nullptr;
     return sprite != nullptr;
@@ -241,7 +251,7 @@ void CTextBox::UpdateParticle(float dt) {
     particleTimer -= dt;
     IParticleService* service = GetMediaServices().particles;
     if (particleTimer >= 0 || particle == -1 || !service) return;
-    service->SetEmitterPosition(particle, position.x + particleShift.x, position.y + particleShift.y);
+    service->SetEmitterPosition(particle, position.x + particleShift.x, position.y + particleShift.y, true);
     service->StartEmitter(particle);
     service->UpdateEmitter(particle, dt);
 }
@@ -303,10 +313,14 @@ void CTextBox::Render() {
         }
         m += count;
     }
-    if (particle != -1)
+    // Once started, the particle is drawn while it works; a finished one is let go (destroyed, not
+    // merely forgotten, so the emitter does not outlive the box).
+    if (particleTimer < 0 && particle != -1)
         if (IParticleService* service = GetMediaServices().particles) {
             if (service->IsWorking(particle))
                 service->RenderEmitter(particle);
+            else
+                service->DestroyEmitter(particle);
         }
 }
 
@@ -336,7 +350,7 @@ void CTextBox::DrawSelf(const CRenderContext* ctx) {
     IParticleService* service = GetMediaServices().particles;
     if (particle != -1 && service && service->IsWorking(particle)) {
         const engVector at = m.TransformPoint(particleShift);
-        service->SetEmitterPosition(particle, at.x, at.y);
+        service->SetEmitterPosition(particle, at.x, at.y, true);
         service->RenderEmitter(particle);
     }
 }

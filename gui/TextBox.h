@@ -32,7 +32,8 @@ public:
     void UpdateInput(float dt) override;
     void SetText(const std::wstring& t) override;
     void SetFont(const std::string& f) override;
-    void SetStyle(const std::string& style) override { SetStyleFlags(style); }
+    // The style flags ("TS_MULTILINE") and the alignment words both take effect.
+    void SetStyle(const std::string& style) override;
     void SetTextColor(uint32_t c) override { SetColor(c); }
     void SetTextColorHex(const std::string& hex) override { SetColorText(hex); }
 
@@ -87,4 +88,5 @@ private:
     // The developer overlay's outline and name of the box, when cheat mode shows text controls.
     void RenderDebugOutline();
     void UpdateParticle(float dt);
+    bool settingStyle_ = false;  // SetStyleFlags comes back through SetStyle for the alignment
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <string_view>
 
 #include "engine/resources/BitmapFont.h"
 
@@ -40,8 +41,30 @@ public:
     }
 
 private:
-    float Width(const std::wstring& s) const { return in_.font->GetTextWidth(s, 1) * in_.scaleX * in_.textScale; }
+    float Width(const std::wstring& s) const { return Scaled(in_.font->GetTextWidth(s, 1)); }
+    float Scaled(float fontWidth) const { return fontWidth * in_.scaleX * in_.textScale; }
     bool Fits(const std::wstring& s) const { return Width(s) < W; }
+    bool CurFits() const { return Scaled(curWidth_) < W; }
+
+    // The font width of the current line followed by c, from the kept width of the line: only
+    // c's advance and the kerning between the line's last character and c are new, so the walk
+    // never measures a whole line again.
+    float CurWidthWith(wchar_t c) const {
+        if (cur_.empty()) return in_.font->GetTextWidth(std::wstring_view(&c, 1), 1);
+        const wchar_t pair[2] = {cur_.back(), c};
+        const std::wstring_view both(pair, 2);
+        return curWidth_ + in_.font->GetTextWidth(both, 1) - in_.font->GetTextWidth(both.substr(0, 1), 1);
+    }
+    void Append(wchar_t c) {
+        curWidth_ = CurWidthWith(c);
+        cur_ += c;
+    }
+    // Starts a new line: the current line and its last fitting prefix are gone.
+    void ClearLine() {
+        cur_.clear();
+        curWidth_ = 0;
+        fitLen_ = 0;
+    }
 
     // Adds a line coloured by the finished spans; an open span continues at 0 on the next line.
     void AddLine(const std::wstring& text, int closeAt) {
@@ -86,23 +109,21 @@ private:
             if (pendingBreak_) {
                 pendingBreak_ = false;
                 AddLine(cur_, static_cast<int>(cur_.size()));
-                cur_.clear();
-                fit_.clear();
+                ClearLine();
                 continue;
             }
             if (c == kTextBoxBreak) {
                 AddLine(cur_, static_cast<int>(cur_.size()));
-                cur_.clear();
-                fit_.clear();
+                ClearLine();
                 ++i;
                 continue;
             }
             if (c == L' ') {
                 if (cur_.empty()) {
                     ++i;
-                } else if (Fits(cur_)) {
-                    cur_ += c;
-                    fit_ = cur_;
+                } else if (CurFits()) {
+                    Append(c);
+                    fitLen_ = cur_.size();
                     fitAt_ = i;
                     ++i;
                 } else {
@@ -125,7 +146,7 @@ private:
                 continue;
             }
             if (c == L'*' && open_) {
-                if (Fits(cur_)) {
+                if (CurFits()) {
                     TextColorSpan closed = span_;
                     if (closed.start < 0) closed.start = static_cast<int>(cur_.size());
                     closed.end = static_cast<int>(cur_.size());
@@ -140,7 +161,7 @@ private:
                 }
                 continue;
             }
-            if (in_.wrapBySymbol && !Fits(cur_ + c)) {
+            if (in_.wrapBySymbol && !(Scaled(CurWidthWith(c)) < W)) {
                 if (!cur_.empty()) {
                     pendingBreak_ = true;
                     continue;
@@ -148,18 +169,17 @@ private:
                 // Wider than the whole box: it goes alone on its own line.
             }
             if (open_ && span_.start < 0) span_.start = static_cast<int>(cur_.size());
-            cur_ += c;
+            Append(c);
             ++i;
         }
     }
 
     // Ends the line at the last fitting space (or here) and answers where the walk goes on.
     size_t Wrap(size_t i) {
-        bool haveFit = !fit_.empty();
-        AddLine(haveFit ? fit_ : cur_, static_cast<int>(cur_.size()));
-        size_t next = haveFit ? fitAt_ + 1 : i + 1;
-        cur_.clear();
-        fit_.clear();
+        const bool haveFit = fitLen_ > 0;
+        AddLine(haveFit ? cur_.substr(0, fitLen_) : cur_, static_cast<int>(cur_.size()));
+        const size_t next = haveFit ? fitAt_ + 1 : i + 1;
+        ClearLine();
         return next;
     }
 
@@ -202,8 +222,10 @@ private:
     const TextBoxLayoutInput& in_;
     float W = 0, H = 0;
     std::vector<TextBoxLaidLine> lines_;
-    std::wstring cur_, fit_, tag_;
-    size_t fitAt_ = 0;
+    std::wstring cur_, tag_;   // the line being built and the tag text
+    float curWidth_ = 0;       // font width of cur_ at factor 1
+    size_t fitLen_ = 0;        // the last fitting prefix of cur_ (0: none)
+    size_t fitAt_ = 0;         // the text position of the space that ended it
     bool raw_ = false, pendingBreak_ = false, open_ = false, stopped_ = false;
     TextColorSpan span_;
     std::vector<TextColorSpan> spans_;

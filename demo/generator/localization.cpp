@@ -6,6 +6,18 @@ DEMO_STEP(localization) {
                            R"(<?xml version="1.0" ?>
 <Localization size="3">
 	<Element>
+		<Token>DemoTextTitle</Token>
+		<Text>Words in the interface</Text>
+	</Element>
+	<Element>
+		<Token>DemoParagraph</Token>
+		<Text>Every word here is laid out by the text box: it wraps at spaces and shows a #FFFFD040*golden run* in its own colour.♥A forced break starts this line.</Text>
+	</Element>
+	<Element>
+		<Token>DemoPlayerName</Token>
+		<Text>Player</Text>
+	</Element>
+	<Element>
 		<Token>GameTitle</Token>
 		<Text>Corvane Demo</Text>
 	</Element>

@@ -38,6 +38,8 @@ bool StandInScene::RequestMainMenuScene() {
     GetGuiManager().LoadTweens(kGuiTweensFile);
     GetGuiManager().LoadInterface(1);
     if (CBaseGui* frame = GetGuiManager().GetDialog(1, "menu_frame")) frame->FadeVisible(true, false);
+    // Shown by the scene, the menu's title text types itself in.
+    if (CBaseGui* title = GetGuiManager().GetDialog(1, "text_demo_title")) title->SetVisible(true);
     created_ = true;
     return true;
 }

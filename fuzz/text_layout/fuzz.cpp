@@ -15,7 +15,7 @@
 
 namespace {
 
-// Glyphs for the printable ASCII range, some of them wider than a small box.
+// Glyphs for the printable ASCII range, some of them wider than a small box, with kerning.
 BitmapFont& LayoutFuzzFont() {
     static std::unique_ptr<BitmapFont> font;
     if (!font) {
@@ -27,6 +27,9 @@ BitmapFont& LayoutFuzzFont() {
             glyph->xadvance = c == ' ' ? 4.0f : static_cast<float>(4 + c % 13);
             font->glyphs[c] = std::move(glyph);
         }
+        // Kerning pairs, so the walk's running line width meets them too.
+        for (uint32_t a = 'A'; a <= 'Z'; ++a)
+            for (uint32_t b = 'a'; b <= 'z'; b += 3) font->kernings[a][b] = -static_cast<int>((a + b) % 4);
     }
     return *font;
 }

@@ -71,6 +71,18 @@ TEST_F(LabelFixture, UntypedFontFillsEveryLookOnlyWhenItComesFirst) {
     EXPECT_EQ(second.Label()->text, L"OK");  // an unknown token shows itself
 }
 
+TEST_F(LabelFixture, AlignmentWordsReachTheLabelAndKeepItsLines) {
+    Read(R"(<btn_text token="OK"><font>fonts/even.xml</font><align>TS_ALIGNHCENTER TS_ALIGNVCENTER</align></btn_text>)");
+    ASSERT_NE(label.Label(), nullptr);
+    EXPECT_EQ(label.Label()->horizontalAlign, 1);
+    EXPECT_EQ(label.Label()->verticalAlign, 1);
+    ASSERT_EQ(label.Label()->GetLineCount(), 1);
+    EXPECT_EQ(label.Label()->lines[0].x, 90);  // (200 - 20) / 2
+    CButtonLabel listed;
+    listed.ApplyTextParamList({{"text_token", "OK"}, {"text_align", "TS_ALIGNRIGHT"}}, button, 0);
+    EXPECT_EQ(listed.Label()->horizontalAlign, 2);
+}
+
 TEST_F(LabelFixture, ParameterListNormalFontSkipsThePressedHoverLook) {
     EXPECT_FALSE(label.ApplyTextParamList({{"font_type_normal", "fonts/even.xml;FF0000FF"}}, button, 0));
     EXPECT_EQ(label.Label(), nullptr);

@@ -137,6 +137,45 @@ TEST_F(EditFixture, EditModeEventsAndFocus) {
     EXPECT_EQ(closed.text, L"|");
 }
 
+TEST_F(EditFixture, PressesInsideBeginAndOutsideAcceptTheEdit) {
+    CEditField field;
+    field.params = {{"font_name", "fonts/even.xml"}, {"auto_edit", "1"}};
+    field.LoadParams();
+    field.position = {100, 100};
+    field.bounds.right = 80;
+    field.bounds.bottom = 20;
+    field.SetText(L"ab");
+    struct Press {
+        float x, y;
+        bool down;
+        const wchar_t* text;
+        std::vector<int> events;
+    };
+    const Press presses[] = {
+        {10, 10, true, L"ab", {}},        // outside a field not editing: nothing
+        {120, 110, false, L"ab", {}},     // inside, button up: nothing
+        {120, 110, true, L"ab|", {}},     // inside: the edit begins
+        {120, 110, true, L"ab|", {}},     // held inside: stays
+        {10, 10, true, L"ab", {12}},      // outside: accepted
+        {10, 10, true, L"ab", {12}},
+    };
+    for (size_t i = 0; i < std::size(presses); ++i) {
+        const Press& p = presses[i];
+        host.mouseX = p.x, host.mouseY = p.y;
+        engine->Input_SetKeyState(1, p.down ? 1 : 0);
+        field.Update(0.1f);
+        EXPECT_EQ(field.text, p.text) << "press " << i;
+        EXPECT_EQ(PostedEdits(), p.events) << "press " << i;
+    }
+    // Without the outside-click flag the edit stays open.
+    field.SetEndEditOnOutsideClick(false);
+    field.BeginEdit();
+    field.Update(0.1f);
+    EXPECT_TRUE(field.IsEditing());
+    EXPECT_EQ(PostedEdits().size(), 1u);
+    engine->Input_SetKeyState(1, 0);
+}
+
 TEST_F(EditFixture, CaretBlinkLeavesTheSharedGlyphAsItWas) {
     Write("fonts/caret.xml", "<font><common lineHeight=\"20\"/><pages><page id=\"0\" file=\"fonts/page.png\"/></pages><chars>"
                              "<char id=\"124\" width=\"2\" height=\"10\" xadvance=\"2\" page=\"0\"/>"

@@ -8,6 +8,14 @@
 #include "gui/Button.h"
 #include "gui/GuiFactory.h"
 #include "gui/XDialog.h"
+#include "gui/CaseButton.h"
+#include "gui/CinemaButton.h"
+#include "gui/ClickerGui.h"
+#include "gui/ClipButton.h"
+#include "gui/MiniGameDialog.h"
+#include "gui/NotepadButton.h"
+#include "gui/UsefullCtrl.h"
+#include "gui/XPalette.h"
 
 namespace {
 
@@ -29,8 +37,17 @@ TEST(GuiFactory, NamesAndTypes) {
         {"CBackGround", -1, &typeid(CBackGround), none},
         {"BackGround", 0, none, &typeid(CBackGround)},
         {"bAcKgRoUnD", 0, none, &typeid(CBackGround)},
-        {"clickerbackobject", 20, none, none},  // its class is not built yet
-        {"CClickerGui", -1, none, none},
+        {"clickerbackobject", 20, none, &typeid(CClickerGui)},
+        {"CClickerGui", -1, none, none},  // by type only
+        {"Palette", 10, none, &typeid(CXPalette)},
+        {"CXPalette", -1, none, none},    // by type only
+        {"CClipButton", -1, &typeid(CClipButton), none},
+        {"CHintButton", -1, &typeid(CHintButton), none},
+        {"CCinemaButton", -1, &typeid(CCinemaButton), none},
+        {"CCaseButton", -1, &typeid(CCaseButton), none},
+        {"CNotepadButton", -1, &typeid(CNotepadButton), none},
+        {"CUsefullCtrl", -1, &typeid(CUsefullCtrl), none},
+        {"CMiniGameDialog", -1, &typeid(CMiniGameDialog), none},
         {"Button", 1, none, &typeid(CButton)},
         {"CButton", -1, &typeid(CButton), none},
         {"", -1, none, none},

@@ -70,6 +70,16 @@ TEST_F(LayoutFixture, WrapsAtSpacesAndKeepsLongWordsWhole) {
     }
 }
 
+TEST_F(LayoutFixture, KerningCountsAsTheFontMeasuresAWholeLine) {
+    font->kernings['a']['b'] = -4;  // "ab" is 16 wide, "ab ab" 37
+    ASSERT_EQ(font->GetTextWidth(L"ab ab"), 37);
+    EXPECT_EQ(Texts(LayOutTextBox(Box(L"ab ab ab", 38))), (Lines{L"ab ab", L"ab"}));
+    EXPECT_EQ(Texts(LayOutTextBox(Box(L"ab ab ab", 37))), (Lines{L"ab", L"ab", L"ab"}));
+    TextBoxLayoutInput in = Box(L"ababab", 33);
+    in.wrapBySymbol = true;  // "abab" is 32: the third "a" breaks the line
+    EXPECT_EQ(Texts(LayOutTextBox(in)), (Lines{L"abab", L"ab"}));
+}
+
 TEST_F(LayoutFixture, ColourRunsCloseAtTheStarAndContinueAcrossAWrap) {
     std::vector<TextBoxLaidLine> one = LayOutTextBox(Box(L"x #FFFF0000*ab cd* ef", 200));
     ASSERT_EQ(one.size(), 1u);

@@ -34,11 +34,14 @@ struct TextBoxFakeParticles : IParticleService {
         log.push_back("destroy " + std::to_string(e));
         e = -1;
     }
-    bool IsWorking(int) override { return true; }
-    void SetEmitterPosition(int e, float x, float y) override {
-        log.push_back("at " + std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y)));
+    bool IsWorking(int) override { return working; }
+    void SetEmitterPosition(int e, float x, float y) override { SetEmitterPosition(e, x, y, false); }
+    void SetEmitterPosition(int e, float x, float y, bool carry) override {
+        log.push_back("at " + std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y)) +
+                      (carry ? " carried" : ""));
     }
     std::vector<std::string> log;
+    bool working = true;
 };
 
 struct TextBoxSprites : ISpriteSource {
@@ -101,6 +104,18 @@ TEST_F(TextBoxFixture, LinesTakeTheRunColourAndSetColorSparesIt) {
     EXPECT_EQ(box->GetTextSize().y, 60);
     box->ClearText();
     EXPECT_EQ(box->GetLineCount(), 0);
+}
+
+TEST_F(TextBoxFixture, StyleTextSetsTheFlagsAndTheAlignment) {
+    auto box = Box(100, 200);
+    box->styleFlags = 0;
+    box->SetStyle("TS_MULTILINE | TS_ALIGNHCENTER | TS_ALIGNBOTTOM");
+    EXPECT_EQ(box->styleFlags, kGuiStyleMultiline);
+    EXPECT_EQ(box->horizontalAlign, 1);
+    EXPECT_EQ(box->verticalAlign, 2);
+    box->SetStyleFlags("TS_ALIGNRIGHT");  // the layout's "style" element takes the same road
+    EXPECT_EQ(box->styleFlags, 0u);
+    EXPECT_EQ(box->horizontalAlign, 2);
 }
 
 TEST_F(TextBoxFixture, WrapBySymbolComesFromTheGameSwitch) {
@@ -251,7 +266,7 @@ TEST_F(TextBoxFixture, AppliedParamsSetStrikeFadeAndAParticleOnlyTheSourceOwns) 
     EXPECT_EQ(particles.log.size(), 1u);
     EXPECT_EQ(box->textAlpha, 255);
     box->Update(0.2f);
-    EXPECT_EQ(particles.log, (std::vector<std::string>{"create sparks", "at 15,26", "start 7"}));
+    EXPECT_EQ(particles.log, (std::vector<std::string>{"create sparks", "at 15,26 carried", "start 7"}));
     box->Update(0.6f);
     EXPECT_LT(box->textAlpha, 255);
 
@@ -269,6 +284,18 @@ TEST_F(TextBoxFixture, AppliedParamsSetStrikeFadeAndAParticleOnlyTheSourceOwns) 
     EXPECT_EQ(box->strikeColour, 0xFF00FF00u);
     EXPECT_EQ(particles.log.back(), "create missing");
     EXPECT_EQ(particles.log[particles.log.size() - 2], "destroy 7");
+
+    // A particle that has finished is let go at the next draw, not left behind.
+    p.text_particle = "sparks";
+    p.text_particle_timer = 0;
+    box->ApplyTextBoxParams(p);
+    box->Update(0.1f);
+    DrawnColours(*box);
+    EXPECT_EQ(box->particle, 7);
+    particles.working = false;
+    DrawnColours(*box);
+    EXPECT_EQ(box->particle, -1);
+    EXPECT_EQ(particles.log.back(), "destroy 7");
 }
 
 TEST_F(TextBoxFixture, ASpriteReplacesTheTextCentredInTheBox) {

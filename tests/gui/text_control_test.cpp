@@ -9,7 +9,9 @@
 #include "core/RenderContext.h"
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/gfx/Sprite.h"
+#include "engine/resources/BitmapFont.h"
 #include "engine/resources/Font.h"
+#include "gui/EditField.h"
 #include "gui/Text.h"
 #include "tests/gui/GuiTestSupport.h"
 
@@ -27,9 +29,11 @@ struct TextControlParticles : IParticleService {
         e = -1;
     }
     bool IsWorking(int) override { return true; }
-    void SetEmitterPosition(int, float x, float y) override {
+    void SetEmitterPosition(int e, float x, float y) override { SetEmitterPosition(e, x, y, false); }
+    // "carried" when the particles already emitted move along.
+    void SetEmitterPosition(int, float x, float y, bool carry) override {
         log.push_back("at " + std::to_string(static_cast<int>(std::lround(x))) + "," +
-                      std::to_string(static_cast<int>(std::lround(y))));
+                      std::to_string(static_cast<int>(std::lround(y))) + (carry ? " carried" : ""));
     }
     std::vector<std::string> log;
 };
@@ -124,9 +128,11 @@ TEST_F(TextControlFixture, TypingWaitsForItsDelayThenRevealsWithTheParticleFollo
     EXPECT_EQ(counts, (std::vector<size_t>{1, 2, 3, 3}));
     EXPECT_FALSE(t->effectRunning);
     EXPECT_EQ(Drawn(*t).size(), 3u);
-    EXPECT_EQ(particles.log.back(), "at -1000,-1000");
+    EXPECT_EQ(particles.log.back(), "at -1000,-1000 carried");
     EXPECT_EQ(particles.log[particles.log.size() - 2], "stop");
-    EXPECT_EQ(particles.log[1], "at 12,3");  // jumps to the pen after the first glyph
+    // It jumps to the pen after the first glyph taking its particles along, then trails.
+    EXPECT_EQ(particles.log[1], "at 12,3 carried");
+    EXPECT_EQ(particles.log[2].find("carried"), std::string::npos);
     engine->Timer_SetDelta(0);
 
     // Hidden and shown again, it types again; a clone has no particle of its own.
@@ -140,6 +146,68 @@ TEST_F(TextControlFixture, TypingWaitsForItsDelayThenRevealsWithTheParticleFollo
     delete clone;
     t.reset();
     EXPECT_EQ(particles.log.back(), "destroy");
+}
+
+TEST_F(TextControlFixture, NarrowTextTypesForItsOwnLengthOverTheWideText) {
+    auto t = Control({{"effect_on", "1"}, {"coeff_fx", "100"}});
+    t->SetText(L"abc");
+    // Two characters in UTF-8 (three bytes): the reveal ends after two, then the whole wide text.
+    t->SetNarrowText("\xC3\xA9" "a");
+    EXPECT_EQ(t->GetNarrowText(), "\xC3\xA9" "a");
+    ASSERT_EQ(t->effectLines.size(), 1u);
+    EXPECT_TRUE(t->effectLines[0].line.empty());
+    EXPECT_EQ(t->effectLines[0].revealLength, 2);
+    engine->Timer_SetDelta(1.0f);
+    std::vector<size_t> counts;
+    for (int frame = 0; frame < 6 && t->effectRunning; ++frame) counts.push_back(Drawn(*t).size());
+    EXPECT_EQ(counts, (std::vector<size_t>{1, 2, 3}));
+    EXPECT_EQ(Drawn(*t).size(), 3u);
+    engine->Timer_SetDelta(0);
+
+    t->SetNarrowText(nullptr);  // stored empty: no effect line, nothing typed
+    EXPECT_EQ(t->GetNarrowText(), "");
+    EXPECT_TRUE(t->effectLines.empty());
+    // A wide text types for its own length.
+    t->SetText(L"abc");
+    ASSERT_EQ(t->effectLines.size(), 1u);
+    EXPECT_EQ(t->effectLines[0].revealLength, 3);
+    // Only a plain text control starts typing from a narrow text.
+    CEditField field;
+    field.effectOn = true;
+    field.SetNarrowText("ab");
+    EXPECT_EQ(field.GetNarrowText(), "ab");
+    EXPECT_FALSE(field.effectRunning);
+}
+
+TEST_F(TextControlFixture, ANameOfBothAListAndAResourceFontLoadsTheListFont) {
+    WriteEvenFont({"engfont"});
+    FontList::Create();
+    auto t = Control();
+    BitmapFont* listFont = GetFont("engfont");
+    ASSERT_NE(listFont, nullptr);
+    EXPECT_EQ(t->primaryListFont, listFont);
+    EXPECT_EQ(t->primaryResourceFont, nullptr);
+    t->SetFont("engfont");  // replaces the resource font, yet the list font is still drawn
+    EXPECT_EQ(t->primaryResourceFont, font.get());
+    EXPECT_EQ(t->GetActiveListFont(), listFont);
+    t->SetText(L"ab");
+    Drawn(*t);
+    ASSERT_EQ(device->draws.size(), 1u);
+    EXPECT_NEAR(device->draws[0].vertices[4].x - device->draws[0].vertices[0].x, 10, 0.5);  // the list pitch
+    FontList::Destroy();
+}
+
+TEST_F(TextControlFixture, TheTextRectangleTakesTheShifts) {
+    auto t = Control({{"shift_left", "5"}, {"shift_top", "-3"}, {"shift_right", "7"}, {"shift_bottom", "2"}});
+    t->layoutBounds.left = 10;
+    t->layoutBounds.top = 20;
+    const IntRect r = t->GetTextRect();
+    EXPECT_EQ(r.left, 15);
+    EXPECT_EQ(r.top, 17);
+    EXPECT_EQ(r.right, 202);   // width 200 + 7 - 5
+    EXPECT_EQ(r.bottom, 45);   // height 40 + 2 + 3
+    t->SetText(L"#FFFF0000*ab*");
+    EXPECT_EQ(t->CopyText(), L"ab");
 }
 
 TEST_F(TextControlFixture, ALineWithoutAnEffectLineDrawsNothingWhileTyping) {

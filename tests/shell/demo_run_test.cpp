@@ -1,5 +1,6 @@
 // The real program on the demo data, headless: the screenshot of its last frame shows the
-// background, the greeting and the main menu's frame, and two runs draw the same picture.
+// background, the greeting, the main menu's frame and its text controls (the typed title, the
+// paragraph's coloured run), and two runs draw the same picture.
 #include <gtest/gtest.h>
 
 #include <stb_image.h>
@@ -80,6 +81,23 @@ TEST(DemoRun, ScreenshotShowsTheBackgroundAndTheGreetingAndRepeats) {
             if (p[0] > 235 && p[1] > 235 && p[2] > 235) ++bright_elsewhere;
         }
     EXPECT_EQ(bright_elsewhere, 0) << "no text below the lines";
+
+    // The menu's title has typed itself in above the greeting: white ink over the sky.
+    int title_ink = 0;
+    for (int y = 30; y < 75; ++y)
+        for (int x = 262; x < 762; ++x) {
+            const unsigned char* p = first.At(x, y);
+            if (p[0] > 235 && p[1] > 235 && p[2] > 235) ++title_ink;
+        }
+    EXPECT_GT(title_ink, 300) << "the typed title's letters";
+    // The paragraph at the lower left shows its golden run on the dark panel.
+    int golden = 0;
+    for (int y = 566; y < 694; ++y)
+        for (int x = 28; x < 284; ++x) {
+            const unsigned char* p = first.At(x, y);
+            if (p[0] > 200 && p[1] > 150 && p[2] < 120) ++golden;
+        }
+    EXPECT_GT(golden, 40) << "the golden words of the paragraph";
 
     // The menu frame has faded in: its golden border, and its dark glass over the sky.
     const unsigned char* border = first.At(314, 400);

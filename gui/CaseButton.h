@@ -1,0 +1,61 @@
+// The case button of the game screen: it stands for one mini-game "case" of the location, lights
+// up while the running location has something to do for its game (a looping sound and a movie while
+// lit) and, when clicked, tags a list of inventory objects with a particle; once the tag time has
+// passed each tagged object leaves the inventory and a matching world object steps to its next
+// state. At most one exists at a time (Current).
+#pragma once
+#include <string>
+#include <vector>
+
+#include "gui/Button.h"
+
+class CCaseButton : public CButton {
+public:
+    // One tagged inventory object.
+    struct Tag {
+        float elapsed = 0;
+        std::string inventoryObject;
+        std::string iteratedObject;
+        int stateValue = -1;
+    };
+
+    CCaseButton();
+    ~CCaseButton() override;
+    void Render() override;
+    void Update(float dt) override;
+    bool LoadParams() override;
+    void UpdateInput(float dt) override;
+
+    // The case button now in existence; null when none.
+    static CCaseButton* Current();
+    // The button's game number: "game_n" of its "StartGame" action, else the first useful game;
+    // false when it has none.
+    bool GameNumber(int* number) const;
+    // Where a hint for a case object points while the button is lit ("hint_delta_x", "hint_delta_y").
+    engVector HintPoint() const;
+    void TagInventoryObject(const std::string& inventoryObject, const std::string& iteratedObject,
+                            const std::string& particle);
+    void AdvanceTags(float dt);
+    void OnObjectArrived();
+    void OnObjectToInventory(const char* gameNumberText);
+
+    // --- read from the layout ---
+    std::vector<std::string> inventoryObjects;  // "inventory_case_objects"
+    std::vector<std::string> iteratedObjects;   // "iterated_case_objects"
+    std::vector<int> iterateCounts;             // "iterated_case_N" (read, not used)
+    std::vector<int> usefulGames;               // "useful_games"
+    std::string killParticle;                   // "kill_case_paricle"
+    float tagTime = 2.0f;                       // "timer_case", seconds
+    float checkPeriod = 2.0f;                   // "hint_check_timer", seconds
+    IMoviePlayer* movie = nullptr;              // "useful_movie", owned through the movie service
+    engVector moviePosition;                    // "useful_movie_pos"
+    std::string m_srLoopSound;                  // "sound_activated"
+    // --- run-time state ---
+    std::vector<Tag> tags;
+    std::string pendingTriggerName;
+    float checkClock = 0;
+    bool lit = false;
+
+private:
+    bool listening = false;
+};

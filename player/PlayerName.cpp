@@ -85,6 +85,9 @@ void ReplaceUserName(CTextBlock& block, ITextFontSource* fonts) {
     if (block.text.empty() || !GetFont(block.fontName.c_str())) return;
     auto* box = new CTextBox();
     block.control = intrusive_ptr<BaseObject>(box);
+    // A control holds a count on itself; the block's reference becomes its one owner, so the box
+    // goes (and cleans up after itself) with the block.
+    CBaseGui::DeleteControl(box);
     box->SetParamValue("font", block.fontName.c_str());
     box->SetTextEffect(block.layoutInt);
     box->effectTime = block.layoutFloat;

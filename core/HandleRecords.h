@@ -94,10 +94,18 @@ public:
     void Render(const engVector* position, const float* rotationArg, const uint8_t* alphaArg);
     void RenderWithContext(const CRenderContext* ctx);
 
-    std::string key;
-    engVector offset;
+    // GUI text style flags in their text form, handed to the text box as its style
+    std::string alignText = "TS_ALIGNLEFT | TS_ALIGNTOP";
+    std::string key;       // the text token, looked up in the localisation table
+    std::string fontName;  // the list font the text box is made with
+    engVector offset;      // x and y
+    float width = 400.0f;
+    float height = 16.0f;
     float rotation = 0;
     float scale = 1;
+    int layoutInt = 0;        // handed to the text box as its text effect
+    float layoutFloat = 0.0f;  // handed to the text box as its effect time
+    int spare = 0;
     std::string colourText;  // hexadecimal, empty for none
     ITextFont* font = nullptr;
     std::wstring text;

@@ -387,6 +387,10 @@ struct TLocation {
 
 // An object of a scene field, or an entry of a scene-animation list.
 struct THOObject {
+    // Run-time only, never in the text: the description of the world object the snapshot was
+    // taken from (valid while that object lives) and the object's registry value.
+    const THidingObjectDesc* description = nullptr;
+    int registryValue = 0;
     // name of the object, animation or movie
     std::string name;
     int click_type = 0;

@@ -1,6 +1,7 @@
 #include "data/ParamLookup.h"
 
 #include <algorithm>
+#include <sstream>
 
 const TParam* FindParamGroupPtr(const std::vector<TParam>& groups, std::string_view name) {
     for (const TParam& group : groups) {
@@ -48,4 +49,25 @@ std::string GetParam(const std::vector<std::string>& entries, const char* key) {
 
 bool HasParamSwitch(const std::vector<std::string>& entries, std::string_view name) {
     return std::find(entries.begin(), entries.end(), name) != entries.end();
+}
+
+const std::string* GetParamText(const TAction& record, const std::string& name) {
+    auto it = record.params.find(name);
+    return it == record.params.end() ? nullptr : &it->second;
+}
+
+int GetParamInt(const std::map<std::string, std::string>& params, const std::string& name) {
+    auto it = params.find(name);
+    if (it == params.end()) return 0;
+    std::istringstream in(it->second);
+    int value = 0;
+    if (!(in >> value)) return 0;
+    return value;
+}
+
+int GetActionParamInt(const TAction& record, const std::string& name) { return GetParamInt(record.params, name); }
+
+std::string GetActionParamString(const TAction& record, const std::string& name) {
+    const std::string* text = GetParamText(record, name);
+    return text ? *text : std::string();
 }

@@ -27,6 +27,8 @@ PlayerHost DefaultPlayerHost() {
     h.setGameCursor = [](int) {};
     h.menuResumePending = [] { return false; };
     h.clearMenuResumePending = [] {};
+    h.windowActive = [] { return true; };
+    h.additionalGameInMiniWindow = [] { return false; };
     return h;
 }
 

@@ -60,6 +60,11 @@ struct PlayerHost {
     // The main menu's pending-resume flag for the back music, and its clearing.
     std::function<bool()> menuResumePending;
     std::function<void()> clearMenuResumePending;
+
+    // Sound references that pause with mini-games: whether the program window is active, and
+    // whether an additional game is open in the mini window.
+    std::function<bool()> windowActive;
+    std::function<bool()> additionalGameInMiniWindow;
 };
 
 // Hooks that answer as if nothing above player data were there.

@@ -4,11 +4,13 @@
 #include "core/Stage.h"
 
 #include "data/GameParamsGlobal.h"
+#include "engine/files/Vfs.h"
 #include "engine/shell/AppGlobals.h"
 #include "engine/shell/DeveloperMode.h"
 #include "player/PlayerHost.h"
 #include "player/ProfileManager.h"
 #include "player/ProfileSeams.h"
+#include "player/SavePoint.h"
 
 void InstallShellPlayerHooks() {
     PlayerHost& host = GetPlayerHost();
@@ -55,6 +57,11 @@ void ProfileAppServices::SaveProfile() {
 void ProfileAppServices::ApplyProfileOptions() { ::ApplyProfileOptions(GetProfileManager().GetCurrentProfile()); }
 
 std::string ProfileAppServices::GamePath() { return GetGamePath(); }
+
+void ProfileAppServices::LoadSavePoints() {
+    SavePointList::SetVfs(g_pVfs);
+    SavePointList::LoadDefault();
+}
 
 void ProfileAppServices::RequestProfileCapture() {
     if (!ProfileCapturePath().empty()) ScreenCaptureRequested() = true;

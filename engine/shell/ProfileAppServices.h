@@ -19,6 +19,8 @@ public:
     void SaveProfile() override;
     void ApplyProfileOptions() override;
     std::string GamePath() override;
+    // The save points of the game data, read once through the virtual file system.
+    void LoadSavePoints() override;
 
     // Asks the display tree to keep the next frame as the current profile's "screen" picture;
     // nothing without a profile or in replay mode.

@@ -6,7 +6,7 @@
 
 namespace {
 
-using Event = RecordingEvents::Event;
+using CounterEvent = RecordingEvents::Event;
 
 ItemList ItemsNamed(std::initializer_list<const char*> names) {
     ItemList list;
@@ -70,7 +70,7 @@ TEST(ItemList, RemoveItemUnitTakesReservedUnitsFirstAndRemovesAnEmptyItem) {
     EXPECT_TRUE(events.events.empty());
     RemoveItemUnit(list, "key", false);
     EXPECT_EQ(Names(list), (std::vector<std::string>{"a", "b"}));
-    EXPECT_EQ(events.events, (std::vector<Event>{{35, {"key"}}}));
+    EXPECT_EQ(events.events, (std::vector<CounterEvent>{{35, {"key"}}}));
 }
 
 TEST(ItemList, RemoveItemUnitKeepsAnItemWithUnitsLeftUnlessTheWholeItemGoes) {
@@ -83,7 +83,7 @@ TEST(ItemList, RemoveItemUnitKeepsAnItemWithUnitsLeftUnlessTheWholeItemGoes) {
     EXPECT_TRUE(events.events.empty());
     RemoveItemUnitExact(list, "key");
     EXPECT_TRUE(list.empty());
-    EXPECT_EQ(events.events, (std::vector<Event>{{35, {"key"}}}));
+    EXPECT_EQ(events.events, (std::vector<CounterEvent>{{35, {"key"}}}));
 }
 
 TEST(ItemList, ReplaceItemPutsANewItemInThePlaceOfTheOld) {
@@ -95,7 +95,7 @@ TEST(ItemList, ReplaceItemPutsANewItemInThePlaceOfTheOld) {
 
     FindItem(list, "key")->dataList.push_back("old data");
     EXPECT_TRUE(ReplaceItem(list, "key", "door key", -1, 1, 157));
-    EXPECT_EQ(events.events, (std::vector<Event>{{35, {"key"}}}));
+    EXPECT_EQ(events.events, (std::vector<CounterEvent>{{35, {"key"}}}));
     Item expected;
     expected.name = "door key";
     expected.originKind = 1;

@@ -7,7 +7,7 @@
 
 namespace {
 
-using Event = RecordingEvents::Event;
+using CounterEvent = RecordingEvents::Event;
 
 struct CountersTest : ::testing::Test {
     FakePlayerHost host;
@@ -19,7 +19,7 @@ TEST_F(CountersTest, AddCountersReadsNamesAndAmounts) {
     struct Case {
         const char* text;
         std::map<std::string, Counter> counters;
-        std::vector<Event> events;
+        std::vector<CounterEvent> events;
     } cases[] = {
         {"gems||coins", {{"gems", {1, 1, 0, 1, true}}, {"coins", {1, 1, 0, 2, true}}},
          {{22, {"gems", "1"}}, {22, {"coins", "1"}}}},
@@ -92,7 +92,7 @@ TEST_F(CountersTest, SpendCounterAloneAndWithThePartnersCounter) {
         EXPECT_EQ(owner.mainRecord.SpendCounter("gems", c.amount, c.withPaired), c.result) << c.name;
         EXPECT_EQ(owner.mainRecord.GetCounter("gems", false), c.hereAfter) << c.name;
         EXPECT_EQ(twin.mainRecord.GetCounter("gems", false), c.thereAfter) << c.name;
-        EXPECT_EQ(events.events, std::vector<Event>(c.spentEvents, Event{23, {"gems"}})) << c.name;
+        EXPECT_EQ(events.events, std::vector<CounterEvent>(c.spentEvents, CounterEvent{23, {"gems"}})) << c.name;
     }
 }
 

@@ -30,6 +30,9 @@
 #include "scenes/PopupController.h"
 #include "scenes/PopupFonts.h"
 #include "scenes/ScreenBackground.h"
+#include "engine/particles/SnowSweep.h"
+#include "world/ParticleManager.h"
+#include "world/ParticleManagerService.h"
 
 namespace {
 
@@ -282,4 +285,44 @@ void GameServices::ShowPopupAt(const std::string& popupName, CBaseGui* control) 
 
 Font* GameServices::GetResourceFont(const std::string& fontName) {
     return g_pResourceManager && !fontName.empty() ? g_pResourceManager->GetFont(fontName.c_str()) : nullptr;
+}
+
+// ---------------------------------------------------------------- particles
+
+namespace {
+
+ParticleManagerService& ProgramParticleService() {
+    static ParticleManagerService service(GetParticleManager());
+    return service;
+}
+
+}  // namespace
+
+void GameServices::LoadParticles() {
+    CParticleManager& particles = GetParticleManager();
+    particles.GetHooks().windowFocused = [] { return g_bWindowFocused; };
+    particles.Init(g_Engine, static_cast<int>(g_fDesignWidth), static_cast<int>(g_fDesignHeight));
+    GetMediaServices().particles = &ProgramParticleService();
+}
+
+int GameServices::CreateEmitter(const std::string& name) { return GetParticleManager().CreateEmitter(name, false); }
+
+void GameServices::UpdateEmitter(int emitter, float dt) { GetParticleManager().UpdateEmitter(dt, &emitter); }
+
+void GameServices::RegisterSweptParticles() {
+    GetSnowSweep().GetHooks().mousePosition = [] {
+        SnowSweep::Point p;
+        GetGameMousePos(&p.x, &p.y);
+        return p;
+    };
+}
+
+void GameServices::UpdateSweptParticles(float dt) { GetSnowSweep().Update(dt); }
+
+void GameServices::UpdateParticles(float dt) { GetParticleManager().Update(dt); }
+
+void GameServices::DeleteParticleResources() {
+    if (GetMediaServices().particles == &ProgramParticleService()) GetMediaServices().particles = nullptr;
+    GetParticleManager().Shutdown();
+    GetParticleManager().GetHooks() = {};
 }

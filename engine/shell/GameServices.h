@@ -68,4 +68,13 @@ public:
     bool CheatMode() override;
     void ShowPopupAt(const std::string& popupName, CBaseGui* control) override;
     Font* GetResourceFont(const std::string& fontName) override;
+
+    // Particles: the particle manager, its media-seam service and the snow sweep.
+    void LoadParticles() override;
+    int CreateEmitter(const std::string& name) override;
+    void UpdateEmitter(int emitter, float dt) override;
+    void RegisterSweptParticles() override;
+    void UpdateSweptParticles(float dt) override;
+    void UpdateParticles(float dt) override;
+    void DeleteParticleResources() override;
 };

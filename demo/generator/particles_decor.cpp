@@ -16,3 +16,30 @@ DEMO_STEP(scenes_particles) {
         "</ParticlesScene>\n";
     return demo::WriteText(root / "Data/Scripts/Scenes/AuthorizeParticles.xml", decor);
 }
+
+// The scene effects: one flashlight over the fx glow texture with a trail of hint sparkles; the
+// locations that switch it on come later.
+DEMO_STEP(scene_effects) {
+    const char* list =
+        "<SceneEffects>\n"
+        "  <resources>Data/Scripts/Game/SceneEffects.res</resources>\n"
+        "  <scene_effect>\n"
+        "    <name>flashlight</name>\n"
+        "    <type>FLASHLIGHT</type>\n"
+        "    <render_layer>RENDER_BEFORE_SCENE_OBJECTS</render_layer>\n"
+        "    <cursor_active>1</cursor_active>\n"
+        "    <params>\n"
+        "      <spt_name>spt_flashlight</spt_name>\n"
+        "      <particle>Get_Hint</particle>\n"
+        "      <pos x=\"0\" y=\"0\"/>\n"
+        "      <quad_alpha>200</quad_alpha>\n"
+        "    </params>\n"
+        "  </scene_effect>\n"
+        "</SceneEffects>\n";
+    const char* res =
+        "; The scene effects' sprites.\n"
+        "Texture tex_flashlight\n{\n  filename = \"Data/Sprites/fx_textures/glow.png\"\n}\n"
+        "Sprite spt_flashlight\n{\n  texture = tex_flashlight\n  rect = 0, 0, 32, 32\n  hotspot = 16, 16\n}\n";
+    return demo::WriteText(root / "Data/Scripts/Game/SceneEffects.xml", list) &&
+           demo::WriteText(root / "Data/Scripts/Game/SceneEffects.res", res);
+}

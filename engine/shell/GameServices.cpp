@@ -33,6 +33,8 @@
 #include "engine/particles/SnowSweep.h"
 #include "world/ParticleManager.h"
 #include "world/ParticleManagerService.h"
+#include "world/ParticleSystemHolder.h"
+#include "world/SceneEffectManager.h"
 
 namespace {
 
@@ -298,6 +300,8 @@ ParticleManagerService& ProgramParticleService() {
 
 }  // namespace
 
+void GameServices::CreateParticleResources() { GetParticleSystemHolder().Load(); }
+
 void GameServices::LoadParticles() {
     CParticleManager& particles = GetParticleManager();
     particles.GetHooks().windowFocused = [] { return g_bWindowFocused; };
@@ -325,4 +329,21 @@ void GameServices::DeleteParticleResources() {
     if (GetMediaServices().particles == &ProgramParticleService()) GetMediaServices().particles = nullptr;
     GetParticleManager().Shutdown();
     GetParticleManager().GetHooks() = {};
+    GetParticleSystemHolder().Shutdown();
 }
+
+// ---------------------------------------------------------------- scene effects
+
+void GameServices::LoadSceneEffects() {
+    CSceneEffectManager& effects = GetSceneEffectManager();
+    effects.GetHooks().mousePosition = [] {
+        engVector p;
+        GetGameMousePos(&p.x, &p.y);
+        return p;
+    };
+    effects.Init();
+}
+
+void GameServices::UpdateSceneEffects(float dt) { GetSceneEffectManager().Update(dt); }
+
+void GameServices::RemoveSceneEffects() { GetSceneEffectManager().Clear(); }

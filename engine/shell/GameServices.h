@@ -69,7 +69,8 @@ public:
     void ShowPopupAt(const std::string& popupName, CBaseGui* control) override;
     Font* GetResourceFont(const std::string& fontName) override;
 
-    // Particles: the particle manager, its media-seam service and the snow sweep.
+    // Particles: the particle manager, its media-seam service, the snow sweep and the swarm holder.
+    void CreateParticleResources() override;
     void LoadParticles() override;
     int CreateEmitter(const std::string& name) override;
     void UpdateEmitter(int emitter, float dt) override;
@@ -77,4 +78,8 @@ public:
     void UpdateSweptParticles(float dt) override;
     void UpdateParticles(float dt) override;
     void DeleteParticleResources() override;
+    // Scene effects.
+    void LoadSceneEffects() override;
+    void UpdateSceneEffects(float dt) override;
+    void RemoveSceneEffects() override;
 };

@@ -63,7 +63,7 @@ void CParticleManager::Init(Engine* engine, int width, int height) {
         library_->SetDevice(device.get());
         device_ = std::move(device);
     }
-    library_->SetLog([](const std::string& line) { GetGameLog().WriteRaw(line); });
+    library_->SetLog([](const std::string& line) { GetGameLog().Write("%s", line.c_str()); });
     GetSnowSweep().SetManager(library_.get());
 }
 
@@ -106,8 +106,7 @@ bool CParticleManager::LoadDescriptionsFromText(const std::string& text) {
         std::string name = node.child("name").text().get();
         if (name.empty() || node.child("dir").text().empty()) continue;
         if (int(descriptions_.size()) >= kMaxDescriptions && !descriptions_.count(name)) {
-            GetGameLog().WriteRaw("Particle list holds more than " + std::to_string(kMaxDescriptions) +
-                                  " particles; the rest is ignored");
+            GetGameLog().Write("Particle list holds more than %d particles; the rest is ignored", kMaxDescriptions);
             break;
         }
         descriptions_[name] = ReadParticleDesc(node);

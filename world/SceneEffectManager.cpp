@@ -8,6 +8,7 @@
 
 #include "core/CoreEngine.h"
 #include "core/DebugDraw.h"
+#include "engine/files/FileOps.h"
 #include "engine/files/GameLog.h"
 #include "engine/resources/ResourceManager.h"
 #include "engine/system/Engine.h"
@@ -41,7 +42,14 @@ void SceneEffectShadeQuad(float x, float y, float w, float h, uint8_t alpha) {
     RenderQuadScreen(quad);
 }
 
+// The plain file first (the list is read before the engine's resolver is set up), then the engine.
 bool SceneEffectReadFile(const std::string& path, std::string* bytes) {
+    int32_t length = 0;
+    if (char* data = LoadWholeFile(path, &length)) {
+        bytes->assign(data, size_t(length));
+        delete[] data;
+        return true;
+    }
     Engine* engine = GetCoreEngine();
     uint32_t size = 0;
     void* data = engine ? engine->Resource_Load(path.c_str(), &size) : nullptr;
@@ -83,7 +91,7 @@ bool CSceneEffectManager::Init() {
                      {"RENDER_BEFORE_FRAME_COVER", 3}};
     std::string text;
     if (!readFile_ || !readFile_(kListPath, &text)) {
-        GetGameLog().WriteRaw(std::string("Can't read scene effects: ") + kListPath);
+        GetGameLog().Write("Can't read scene effects: %s", kListPath);
         return false;
     }
     loaded_ = LoadFromText(text);

@@ -1,6 +1,9 @@
 // The main menu's particle decor: snow falling over the whole picture behind everything and a
 // looping sparkle in the upper layer. Named to run after the scenes step, whose empty decor file of
 // the main menu it replaces.
+#include <fstream>
+#include <sstream>
+
 #include "DemoStep.h"
 
 DEMO_STEP(scenes_particles) {
@@ -14,7 +17,13 @@ DEMO_STEP(scenes_particles) {
         "    <instance><name>sparkle</name><loop>1</loop><position x=\"880\" y=\"140\"/></instance>\n"
         "  </upper_layer>\n"
         "</ParticlesScene>\n";
-    return demo::WriteText(root / "Data/Scripts/Scenes/AuthorizeParticles.xml", decor);
+    // The swarm script is looked up as "data/Scripts/Particles/main.res", and the game folder has a
+    // "data" folder of its own, where that name finds it.
+    std::ifstream in(root / "Data/Scripts/Particles/main.res", std::ios::binary);
+    std::stringstream swarms;
+    swarms << in.rdbuf();
+    return demo::WriteText(root / "Data/Scripts/Scenes/AuthorizeParticles.xml", decor) && in &&
+           demo::WriteText(root / "data/Scripts/Particles/main.res", swarms.str());
 }
 
 // The scene effects: one flashlight over the fx glow texture with a trail of hint sparkles; the

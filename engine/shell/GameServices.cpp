@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "core/EventManager.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/resources/ResourceManager.h"
 #include "engine/shell/AppGlobals.h"
@@ -314,6 +315,10 @@ int GameServices::CreateEmitter(const std::string& name) { return GetParticleMan
 void GameServices::UpdateEmitter(int emitter, float dt) { GetParticleManager().UpdateEmitter(dt, &emitter); }
 
 void GameServices::RegisterSweptParticles() {
+    // Game event 10: the next frame takes the mouse afresh, so a jump leaves no wind.
+    constexpr int kSweepResetEvent = 10;
+    GetEventManager().AddListener(1, kSweepResetEvent, kAnySender, 0,
+                                  [](EventSender, uintptr_t) { GetSnowSweep().ResetMouse(); });
     GetSnowSweep().GetHooks().mousePosition = [] {
         SnowSweep::Point p;
         GetGameMousePos(&p.x, &p.y);

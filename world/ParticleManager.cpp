@@ -137,7 +137,10 @@ int CParticleManager::GetNeedLevel(const std::string& name) const {
 
 int CParticleManager::LoadParticleFile(const TParticleDesc& d) {
     std::string bytes;
-    if (!ReadFile(d.path, &bytes)) return -1;
+    if (!ReadFile(d.path, &bytes)) {
+        if (unreadable_.insert(d.path).second) GetGameLog().Write("Can't read particle file %s", d.path.c_str());
+        return -1;
+    }
     ++fileLoads_;
     int master = library_->LoadEmittersFromMemory(d.path, bytes.data(), bytes.size());
     if (MP_Emitter* e = library_->GetEmitter(master)) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,7 @@ private:
     std::map<int, std::vector<int>> releaseLists_;
     std::map<int, std::shared_ptr<const TParticleDesc>> emitterDescs_;  // kept past a re-read list
     int fileLoads_ = 0;
+    std::set<std::string> unreadable_;  // logged once each
 };
 
 // The program's one particle manager.

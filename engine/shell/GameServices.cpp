@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "core/EventManager.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/resources/ResourceManager.h"
 #include "engine/shell/AppGlobals.h"
@@ -31,6 +32,11 @@
 #include "scenes/PopupFonts.h"
 #include "scenes/SceneKinds.h"
 #include "scenes/ScreenBackground.h"
+#include "engine/particles/SnowSweep.h"
+#include "world/ParticleManager.h"
+#include "world/ParticleManagerService.h"
+#include "world/ParticleSystemHolder.h"
+#include "world/SceneEffectManager.h"
 
 namespace {
 
@@ -290,3 +296,66 @@ void GameServices::ShowPopupAt(const std::string& popupName, CBaseGui* control) 
 Font* GameServices::GetResourceFont(const std::string& fontName) {
     return g_pResourceManager && !fontName.empty() ? g_pResourceManager->GetFont(fontName.c_str()) : nullptr;
 }
+
+// ---------------------------------------------------------------- particles
+
+namespace {
+
+ParticleManagerService& ProgramParticleService() {
+    static ParticleManagerService service(GetParticleManager());
+    return service;
+}
+
+}  // namespace
+
+void GameServices::CreateParticleResources() { GetParticleSystemHolder().Load(); }
+
+void GameServices::LoadParticles() {
+    CParticleManager& particles = GetParticleManager();
+    particles.GetHooks().windowFocused = [] { return g_bWindowFocused; };
+    particles.Init(g_Engine, static_cast<int>(g_fDesignWidth), static_cast<int>(g_fDesignHeight));
+    GetMediaServices().particles = &ProgramParticleService();
+}
+
+int GameServices::CreateEmitter(const std::string& name) { return GetParticleManager().CreateEmitter(name, false); }
+
+void GameServices::UpdateEmitter(int emitter, float dt) { GetParticleManager().UpdateEmitter(dt, &emitter); }
+
+void GameServices::RegisterSweptParticles() {
+    // Game event 10: the next frame takes the mouse afresh, so a jump leaves no wind.
+    constexpr int kSweepResetEvent = 10;
+    GetEventManager().AddListener(1, kSweepResetEvent, kAnySender, 0,
+                                  [](EventSender, uintptr_t) { GetSnowSweep().ResetMouse(); });
+    GetSnowSweep().GetHooks().mousePosition = [] {
+        SnowSweep::Point p;
+        GetGameMousePos(&p.x, &p.y);
+        return p;
+    };
+}
+
+void GameServices::UpdateSweptParticles(float dt) { GetSnowSweep().Update(dt); }
+
+void GameServices::UpdateParticles(float dt) { GetParticleManager().Update(dt); }
+
+void GameServices::DeleteParticleResources() {
+    if (GetMediaServices().particles == &ProgramParticleService()) GetMediaServices().particles = nullptr;
+    GetParticleManager().Shutdown();
+    GetParticleManager().GetHooks() = {};
+    GetParticleSystemHolder().Shutdown();
+}
+
+// ---------------------------------------------------------------- scene effects
+
+void GameServices::LoadSceneEffects() {
+    CSceneEffectManager& effects = GetSceneEffectManager();
+    effects.GetHooks().mousePosition = [] {
+        engVector p;
+        GetGameMousePos(&p.x, &p.y);
+        return p;
+    };
+    effects.Init();
+}
+
+void GameServices::UpdateSceneEffects(float dt) { GetSceneEffectManager().Update(dt); }
+
+void GameServices::RemoveSceneEffects() { GetSceneEffectManager().Clear(); }

@@ -75,6 +75,20 @@ public:
     void SetGameCursor(int index, float angle, bool withAngle) override;
     float GameCursorAngle() override { return cursorAngle_; }
 
+    // Particles: the particle manager, its media-seam service, the snow sweep and the swarm holder.
+    void CreateParticleResources() override;
+    void LoadParticles() override;
+    int CreateEmitter(const std::string& name) override;
+    void UpdateEmitter(int emitter, float dt) override;
+    void RegisterSweptParticles() override;
+    void UpdateSweptParticles(float dt) override;
+    void UpdateParticles(float dt) override;
+    void DeleteParticleResources() override;
+    // Scene effects.
+    void LoadSceneEffects() override;
+    void UpdateSceneEffects(float dt) override;
+    void RemoveSceneEffects() override;
+
 private:
     float cursorAngle_ = 0;
 };

@@ -1,0 +1,372 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/RenderContext.h"
+#include "core/ScreenTransform.h"
+#include "engine/particles/SnowSweep.h"
+#include "player/ProfileOptions.h"
+#include "tests/support/FakeMedia.h"
+#include "tests/support/RecordingEngine.h"
+#include "world/ParticleManager.h"
+
+namespace {
+
+const std::string kStillType = "speed=\"0\" spread=\"0\" gravity=\"0\"";
+
+std::string EmitterFile(const std::string& emitterAttrs, const std::string& typeAttrs) {
+    return "<emitters><emitter name=\"e\" " + emitterAttrs + "><type name=\"t\" " + typeAttrs + " " + kStillType +
+           "/></emitter></emitters>";
+}
+
+struct ParticleManagerTest : ::testing::Test, RecordingEngine {
+    void SetUp() override {
+        ASSERT_TRUE(Open());
+        files["loop.xml"] = EmitterFile("duration=\"1\" loop=\"1\"", "rate=\"50\" life=\"0.5\"");
+        files["once.xml"] = EmitterFile("duration=\"0.2\"", "rate=\"50\" life=\"0.3\"");
+        auto& hooks = manager.GetHooks();
+        hooks.loadFile = [this](const std::string& path, std::string* bytes) {
+            ++reads[path];
+            auto it = files.find(path);
+            if (it == files.end()) return false;
+            *bytes = it->second;
+            return true;
+        };
+        hooks.profile = [this] { return hasProfile ? &options : nullptr; };
+        hooks.windowFocused = [this] { return focused; };
+        hooks.statusCheck = [this](const std::string& control, int h, const std::vector<std::string>& params,
+                                   bool attach) { links.emplace_back(control, h, params, attach); };
+    }
+    void TearDown() override {
+        manager.Shutdown();
+        engine->Release();
+    }
+    void Init(const std::string& particles) {
+        files[CParticleManager::kListPath] = "<magic_particles><array>" + particles + "</array></magic_particles>";
+        manager.Init(engine, 800, 600);
+    }
+    static std::string Particle(const std::string& name, const std::string& dir, const std::string& more = "") {
+        return "<particle><name>" + name + "</name><dir>" + dir + "</dir>" + more + "</particle>";
+    }
+    int Started(const std::string& name, float x = 100, float y = 100) {
+        int h = manager.CreateEmitter(name);
+        manager.SetEmitterPosition(h, {x, y}, true);
+        manager.StartEmitter(h);
+        return h;
+    }
+    int Particles(int h) {
+        MP_Emitter* e = manager.Library().GetEmitter(h);
+        return e ? e->ParticleCount() : -1;
+    }
+
+    CParticleManager manager;
+    std::map<std::string, std::string> files;
+    std::map<std::string, int> reads;
+    ProfileOptions options;
+    bool hasProfile = false, focused = true;
+    std::vector<std::tuple<std::string, int, std::vector<std::string>, bool>> links;
+};
+
+TEST_F(ParticleManagerTest, TheLooseListWinsAndAListWithAnotherRootGivesNoDescriptions) {
+    files[CParticleManager::kLooseListPath] =
+        "<magic_particles><array>" + Particle("loose", "loop.xml") + "</array></magic_particles>";
+    Init(Particle("packed", "loop.xml"));
+    EXPECT_TRUE(manager.HasDescription("loose"));
+    EXPECT_FALSE(manager.HasDescription("packed"));
+
+    EXPECT_FALSE(manager.LoadDescriptionsFromText("<particles><array>" + Particle("a", "loop.xml") +
+                                                  "</array></particles>"));
+    EXPECT_FALSE(manager.HasDescription("loose")) << "reading empties the list first";
+    EXPECT_EQ(manager.CreateEmitter("a"), -1);
+}
+
+TEST_F(ParticleManagerTest, ListEntriesTakeDefaultsSkipIncompleteOnesAndALaterNameReplaces) {
+    Init(Particle("a", "loop.xml") + "<particle><name>nodir</name></particle>" +
+         "<particle><dir>loop.xml</dir></particle>" +
+         Particle("b", "loop.xml",
+                  "<loop>0</loop><need_level>1</need_level><type>7</type><sound_fx>snd</sound_fx>"
+                  "<param_control><status_check name=\"first\"><param>x</param></status_check>"
+                  "<status_check name=\"bar\"><param>DIAGRAM_NUMBER:1,2</param><param>p2</param></status_check>"
+                  "</param_control>") +
+         Particle("b", "once.xml", "<need_level>0</need_level>"));
+    const TParticleDesc* a = manager.FindDescription("a", false);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(std::tie(a->loop, a->need_level, a->type), std::make_tuple(1, 2, 0));
+    EXPECT_FALSE(manager.HasDescription("nodir"));
+    EXPECT_FALSE(manager.HasDescription(""));
+    const TParticleDesc* b = manager.FindDescription("b", false);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->path, "once.xml");
+    EXPECT_EQ(b->need_level, 0);
+
+    ASSERT_TRUE(manager.LoadDescriptionsFromText(
+        "<magic_particles><array>" +
+        Particle("c", "loop.xml",
+                 "<param_control><status_check name=\"first\"><param>x</param></status_check>"
+                 "<status_check name=\"bar\"><param>DIAGRAM_NUMBER:1,2</param><param>p2</param></status_check>"
+                 "</param_control>") +
+        "</array></magic_particles>"));
+    const TParticleDesc* c = manager.FindDescription("c", false);
+    ASSERT_NE(c, nullptr);
+    ASSERT_EQ(c->links.size(), 1u) << "a later status check replaces an earlier one";
+    EXPECT_EQ(c->links.at(0).control, "bar");
+    EXPECT_EQ(c->links.at(0).params, (std::vector<std::string>{"DIAGRAM_NUMBER:1,2", "p2"}));
+}
+
+TEST_F(ParticleManagerTest, GatingByTheProfile) {
+    std::string list;
+    for (int type : {0, 1, 2, 3, 9})
+        for (int need : {0, 1, 2})
+            list += Particle("t" + std::to_string(type) + "n" + std::to_string(need), "loop.xml",
+                             "<type>" + std::to_string(type) + "</type><need_level>" + std::to_string(need) +
+                                 "</need_level>");
+    Init(list);
+    struct Case {
+        const char* name;
+        bool profile;
+        int difficulty;
+        bool active, hidden, effects, force, allowed;
+    };
+    const Case cases[] = {
+        {"t0n0", false, 2, false, false, false, false, true},  // no profile: everything
+        {"t1n2", false, 0, false, false, false, false, true},
+        {"t0n0", true, 0, true, true, true, false, true},  // need 0: easy only
+        {"t0n0", true, 1, true, true, true, false, false},
+        {"t0n0", true, 1, true, true, true, true, true},  // unless forced
+        {"t0n1", true, 1, true, true, true, false, true},
+        {"t0n1", true, 2, true, true, true, false, false},
+        {"t0n2", true, 2, true, true, true, false, true},
+        {"t0n0", true, 3, true, true, true, false, true},  // custom allows every type 0
+        {"t1n2", true, 0, false, true, true, true, false},  // switch off, even forced
+        {"t1n2", true, 3, true, false, false, false, true},
+        {"t2n2", true, 0, true, false, true, true, false},
+        {"t2n2", true, 0, false, true, false, false, true},
+        {"t3n2", true, 0, true, true, false, true, false},
+        {"t3n0", true, 2, false, false, true, false, true},  // need level only for type 0
+        {"t9n0", true, 2, false, false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        hasProfile = c.profile;
+        options.m_nDifficulty = c.difficulty;
+        options.m_bSparklesOnActiveAreas = c.active;
+        options.m_bSparklesOnHiddenObjects = c.hidden;
+        options.m_bSpecialEffects = c.effects;
+        EXPECT_EQ(manager.FindDescription(c.name, c.force) != nullptr, c.allowed)
+            << c.name << " difficulty " << c.difficulty << " force " << c.force;
+        int h = manager.CreateEmitter(c.name, c.force);
+        EXPECT_EQ(h != -1, c.allowed) << c.name;
+        manager.DestroyEmitter(&h);
+    }
+    hasProfile = true;
+    options.m_nDifficulty = 1;
+    EXPECT_EQ(manager.GetNeedLevel("t0n1"), 1);
+    EXPECT_EQ(manager.GetNeedLevel("t0n0"), -1);
+}
+
+TEST_F(ParticleManagerTest, OneLoadPerNameAndTwoForOnePathUnderTwoNames) {
+    Init(Particle("a", "loop.xml") + Particle("b", "loop.xml") + Particle("missing", "none.xml") +
+         Particle("broken", "broken.xml"));
+    files["broken.xml"] = "<emitters><emitter";
+    int h1 = manager.CreateEmitter("a"), h2 = manager.CreateEmitter("a");
+    EXPECT_NE(h1, -1);
+    EXPECT_NE(h2, -1);
+    EXPECT_NE(h1, h2);
+    EXPECT_EQ(reads["loop.xml"], 1);
+    int h3 = manager.CreateEmitter("b");
+    EXPECT_NE(h3, -1);
+    EXPECT_EQ(reads["loop.xml"], 2) << "masters are kept per name";
+    EXPECT_EQ(manager.CreateEmitter("missing"), -1);
+    EXPECT_EQ(manager.CreateEmitter("missing"), -1);
+    EXPECT_EQ(reads["none.xml"], 2) << "a failed load is tried again";
+    EXPECT_EQ(manager.CreateEmitter("broken"), -1);
+    EXPECT_FALSE(manager.IsEmitterWorking(h1)) << "a new emitter is stopped";
+}
+
+TEST_F(ParticleManagerTest, HandlesAreNeverReusedAndDoubleDestroyDoesNothing) {
+    Init(Particle("a", "loop.xml"));
+    int h = Started("a");
+    const int stale = h;
+    manager.DestroyEmitter(&h);
+    EXPECT_EQ(h, -1);
+    manager.DestroyEmitter(&h);
+    EXPECT_EQ(h, -1);
+    int copy = stale;
+    manager.DestroyEmitter(&copy);
+    EXPECT_EQ(copy, -1);
+    int fresh = Started("a");
+    EXPECT_GT(fresh, stale);
+    manager.StopEmitter(stale, true);
+    manager.SetEmitterPosition(stale, {1, 1}, true);
+    EXPECT_TRUE(manager.IsEmitterWorking(fresh)) << "a stale handle drives no other emitter";
+    engVector untouched{7, 8};
+    manager.GetEmitterPosition(stale, &untouched);
+    EXPECT_EQ(untouched.x, 7);
+}
+
+TEST_F(ParticleManagerTest, StopWithoutImmediatelyLetsTheParticlesDieAndTheSoundPlaysOnEveryStart) {
+    FakeSoundService sounds;
+    Init(Particle("a", "loop.xml", "<sound_fx>whoosh</sound_fx>"));
+    int h = Started("a");
+    manager.StartEmitter(h);
+    EXPECT_EQ(sounds.channels.size(), 2u);
+    for (int i = 0; i < 30; ++i) manager.UpdateEmitter(1 / 60.0f, &h);
+    ASSERT_GT(Particles(h), 0);
+    manager.StopEmitter(h, false);
+    EXPECT_TRUE(manager.IsEmitterWorking(h));
+    int frames = 0;
+    while (manager.IsEmitterWorking(h) && frames < 120) {
+        int before = Particles(h);
+        manager.UpdateEmitter(1 / 60.0f, &h);
+        EXPECT_LE(Particles(h), before) << "no new particles while interrupted";
+        ++frames;
+    }
+    EXPECT_FALSE(manager.IsEmitterWorking(h));
+    EXPECT_GT(frames, 20) << "the particles live out their half second";
+    EXPECT_NE(manager.Library().GetEmitter(h), nullptr) << "updating never destroys";
+}
+
+TEST_F(ParticleManagerTest, ReleaseListsDestroyFinishedAndForeignEntries) {
+    Init(Particle("a", "loop.xml") + Particle("once", "once.xml", "<loop>0</loop>"));
+    int a = Started("a"), gone = Started("a"), once = Started("once"), never = manager.CreateEmitter("a");
+    for (int i = 0; i < 10; ++i) {
+        manager.UpdateEmitter(1 / 60.0f, &a);
+        manager.UpdateEmitter(1 / 60.0f, &once);
+    }
+    manager.ReleaseWhenFinished(a, 1);
+    manager.ReleaseWhenFinished(gone, 1);
+    manager.ReleaseWhenFinished(once, 1);
+    manager.ReleaseWhenFinished(never, 1);
+    manager.ReleaseWhenFinished(-1, 1);
+    int destroyed = gone;
+    manager.DestroyEmitter(&destroyed);
+    manager.Update(1 / 60.0f);
+    ASSERT_NE(manager.ReleaseList(1), nullptr);
+    EXPECT_EQ(*manager.ReleaseList(1), (std::vector<int>{a, once}))
+        << "destroyed elsewhere, never started and -1 leave at the next pass";
+    EXPECT_EQ(manager.Library().GetEmitter(never), nullptr);
+    for (int i = 0; i < 120; ++i) manager.Update(1 / 60.0f);
+    EXPECT_TRUE(manager.ReleaseList(1)->empty()) << "empty lists stay";
+    EXPECT_EQ(manager.Library().GetEmitter(a), nullptr);
+    EXPECT_EQ(manager.Library().GetEmitter(once), nullptr);
+}
+
+TEST_F(ParticleManagerTest, WithoutFocusParticlesFreezeButStillDraw) {
+    Init(Particle("a", "loop.xml"));
+    int h = Started("a");
+    for (int i = 0; i < 10; ++i) manager.UpdateEmitter(1 / 60.0f, &h);
+    const int count = Particles(h);
+    ASSERT_GT(count, 0);
+    const std::vector<MP_Particle> before = manager.Library().GetEmitter(h)->Particles(0);
+    focused = false;
+    for (int i = 0; i < 60; ++i) manager.UpdateEmitter(1 / 60.0f, &h);
+    const std::vector<MP_Particle>& after = manager.Library().GetEmitter(h)->Particles(0);
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < after.size(); ++i) EXPECT_EQ(after[i].age, before[i].age);
+    device->draws.clear();
+    ASSERT_TRUE(engine->Gfx_BeginScene());
+    manager.RenderEmitter(h, nullptr, false);
+    engine->Gfx_EndScene();
+    EXPECT_FALSE(device->draws.empty());
+}
+
+TEST_F(ParticleManagerTest, DrawingRoadsKeepThePositionAndTransformTheQuads) {
+    Init(Particle("a", "loop.xml"));
+    int h = Started("a", 100, 50);
+    for (int i = 0; i < 10; ++i) manager.UpdateEmitter(1 / 60.0f, &h);
+    auto drawn = [&](auto draw) {
+        device->draws.clear();
+        EXPECT_TRUE(engine->Gfx_BeginScene());
+        draw();
+        engine->Gfx_EndScene();
+        float minX = 1e9f;
+        for (const RecordedDraw& d : device->draws)
+            for (const auto& v : d.vertices) minX = std::min(minX, v.x);
+        return minX;
+    };
+    CScreenTransform& view = GetScreenTransform();
+    const CScreenTransform saved = view;
+    view.scale = 1, view.offsetX = -300, view.offsetY = 0;
+    const float plain = drawn([&] { manager.RenderEmitter(h, nullptr, false); });
+    const float screen = drawn([&] { manager.RenderEmitter(h, nullptr, true); });
+    view = saved;
+    EXPECT_NEAR(screen - plain, 300, 0.5f);
+    CRenderContext context;
+    context.m.tx = 50;
+    const float direct = drawn([&] { manager.RenderEmitterDirect(h, context); });
+    EXPECT_NEAR(direct - plain, 50, 0.5f);
+    engVector p;
+    manager.GetEmitterPosition(h, &p);
+    EXPECT_EQ(p.x, 100);
+    EXPECT_EQ(p.y, 50);
+    const float again = drawn([&] { manager.RenderEmitter(h, nullptr, false); });
+    EXPECT_EQ(again, plain) << "the particles are back where they were";
+
+    manager.ReleaseWhenFinished(h, 1);
+    EXPECT_GT(drawn([&] { manager.RenderReleaseList(1); }), 0);
+}
+
+TEST_F(ParticleManagerTest, MovingWithAndWithoutParticles) {
+    Init(Particle("a", "loop.xml"));
+    int h = Started("a", 100, 100);
+    for (int i = 0; i < 10; ++i) manager.UpdateEmitter(1 / 60.0f, &h);
+    const float x0 = manager.Library().GetEmitter(h)->Particles(0)[0].x;
+    manager.SetEmitterPosition(h, {150, 100}, true);
+    EXPECT_EQ(manager.Library().GetEmitter(h)->Particles(0)[0].x, x0 + 50);
+    manager.SetEmitterPosition(h, {400, 100}, false);
+    EXPECT_EQ(manager.Library().GetEmitter(h)->Particles(0)[0].x, x0 + 50) << "with tail the particles stay";
+    engVector p;
+    manager.GetEmitterPosition(h, &p);
+    EXPECT_EQ(p.x, 400);
+}
+
+TEST_F(ParticleManagerTest, SnowIsKnownToTheSweepForItsLifeAndLinksFollowTheEmitter) {
+    files["snow.xml"] = files["loop.xml"];
+    Init(Particle(CParticleManager::kSnowName, "snow.xml",
+                  "<param_control><status_check name=\"bar\"><param>p1</param><param>p2</param></status_check>"
+                  "</param_control>") +
+         Particle("other", "loop.xml"));
+    int snow = manager.CreateEmitter(CParticleManager::kSnowName), other = manager.CreateEmitter("other");
+    EXPECT_TRUE(GetSnowSweep().HasEmitter(snow));
+    EXPECT_FALSE(GetSnowSweep().HasEmitter(other));
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(links[0], std::make_tuple(std::string("bar"), snow, std::vector<std::string>{"p1", "p2"}, true));
+    const int was = snow;
+    manager.DestroyEmitter(&snow);
+    EXPECT_FALSE(GetSnowSweep().HasEmitter(was));
+    ASSERT_EQ(links.size(), 2u);
+    EXPECT_FALSE(std::get<3>(links[1]));
+    manager.DestroyEmitter(&other);
+}
+
+TEST_F(ParticleManagerTest, DiagramFactorsGoOnlyToEnabledDiagramsAndMasksFollowAlpha) {
+    files["diag.xml"] =
+        "<emitters><emitter name=\"e\" loop=\"1\"><type name=\"a\" rate=\"50\" life=\"1\" " + kStillType +
+        "><diagram number=\"1\" keys=\"0:1\"/></type><type name=\"b\" rate=\"50\" life=\"1\" " + kStillType +
+        "/></emitter></emitters>";
+    Init(Particle("d", "diag.xml"));
+    int h = manager.CreateEmitter("d");
+    manager.SetDiagramFactor(h, 1, 0.25f);
+    MP_Emitter* e = manager.Library().GetEmitter(h);
+    ASSERT_TRUE(e->IsDiagramEnabled(0, 1));
+    EXPECT_EQ(e->GetDiagramFactor(0, 1), 0.25f);
+    EXPECT_FALSE(e->IsDiagramEnabled(1, 1));
+    EXPECT_NE(e->GetDiagramFactor(1, 1), 0.25f);
+
+    const uint32_t pixels[4] = {0x01000000, 0x00FFFFFF, 0x00000000, 0xFF000000};
+    EXPECT_TRUE(manager.ChangeEmitterMask(h, 2, 2, pixels));
+    EXPECT_FALSE(manager.ChangeEmitterMask(-1, 2, 2, pixels));
+    EXPECT_FALSE(manager.ChangeEmitterImage(h, nullptr));
+    manager.SetEmitterPosition(h, {100, 100}, true);
+    manager.StartEmitter(h);
+    for (int i = 0; i < 30; ++i) manager.UpdateEmitter(1 / 60.0f, &h);
+    for (int type = 0; type < 2; ++type)
+        for (const MP_Particle& p : e->Particles(type)) {
+            const bool topLeft = p.x < 100 && p.y < 100, bottomRight = p.x >= 100 && p.y >= 100;
+            EXPECT_TRUE(topLeft || bottomRight) << p.x << "," << p.y;
+        }
+}
+
+}  // namespace

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "core/MediaServices.h"
+#include "engine/shell/GameServices.h"
+#include "world/ParticleManager.h"
+#include "world/ParticleManagerService.h"
+
+namespace {
+
+TEST(ParticleService, ForwardsToTheManagerAndDecorPositionsCarryTheParticles) {
+    CParticleManager manager;
+    manager.GetHooks().loadFile = [](const std::string&, std::string* bytes) {
+        *bytes = "<emitters><emitter name=\"e\" loop=\"1\"><type name=\"t\" rate=\"60\" life=\"2\" speed=\"0\" "
+                 "spread=\"0\" gravity=\"0\"/></emitter></emitters>";
+        return true;
+    };
+    ASSERT_TRUE(manager.LoadDescriptionsFromText(
+        "<magic_particles><array><particle><name>p</name><dir>p.xml</dir></particle></array></magic_particles>"));
+    ParticleManagerService service(manager);
+    EXPECT_EQ(service.CreateEmitter("unknown"), -1);
+    int h = service.CreateEmitter("p");
+    ASSERT_NE(h, -1);
+    service.StartEmitter(h);
+    service.SetEmitterLoopMode(h, 0);
+    EXPECT_FALSE(manager.Library().GetEmitter(h)->GetLoopMode());
+    service.UpdateEmitter(h, 0.2f);
+    ASSERT_GT(manager.Library().GetEmitter(h)->ParticleCount(), 0);
+    const float x = manager.Library().GetEmitter(h)->Particles(0)[0].x;
+    service.SetEmitterPosition(h, 40, 0);
+    EXPECT_EQ(manager.Library().GetEmitter(h)->Particles(0)[0].x, x + 40);
+    EXPECT_TRUE(service.IsWorking(h));
+    service.StopEmitter(h, true);
+    EXPECT_FALSE(service.IsWorking(h));
+    service.DestroyEmitter(h);
+    EXPECT_EQ(h, -1);
+}
+
+TEST(ParticleService, TheProgramServicesInstallAndRemoveIt) {
+    GameServices services;
+    services.LoadParticles();
+    ASSERT_NE(GetMediaServices().particles, nullptr);
+    EXPECT_EQ(services.CreateEmitter("nothing listed"), -1);
+    services.DeleteParticleResources();
+    EXPECT_EQ(GetMediaServices().particles, nullptr);
+}
+
+}  // namespace

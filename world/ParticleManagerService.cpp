@@ -1,0 +1,26 @@
+// The particle service over the particle manager; see ParticleManagerService.h.
+#include "world/ParticleManagerService.h"
+
+#include "world/ParticleManager.h"
+
+int ParticleManagerService::CreateEmitter(const std::string& name) { return manager_.CreateEmitter(name, false); }
+
+void ParticleManagerService::StartEmitter(int emitter) { manager_.StartEmitter(emitter); }
+
+void ParticleManagerService::SetEmitterLoopMode(int emitter, int mode) {
+    manager_.SetEmitterLoopMode(emitter, mode != 0);
+}
+
+void ParticleManagerService::StopEmitter(int emitter, bool immediately) { manager_.StopEmitter(emitter, immediately); }
+
+void ParticleManagerService::DestroyEmitter(int& emitter) { manager_.DestroyEmitter(&emitter); }
+
+bool ParticleManagerService::IsWorking(int emitter) { return manager_.IsEmitterWorking(emitter); }
+
+void ParticleManagerService::UpdateEmitter(int emitter, float dt) { manager_.UpdateEmitter(dt, &emitter); }
+
+void ParticleManagerService::SetEmitterPosition(int emitter, float x, float y) {
+    manager_.SetEmitterPosition(emitter, {x, y}, true);
+}
+
+void ParticleManagerService::RenderEmitter(int emitter) { manager_.RenderEmitter(emitter, nullptr, true); }

@@ -1,0 +1,26 @@
+// The particle service of the media seam over the particle manager: what interface controls and
+// scene decor ask of particles. Installed at start-up by the program's services.
+#pragma once
+#include "core/MediaServices.h"
+
+class CParticleManager;
+
+class ParticleManagerService final : public IParticleService {
+public:
+    explicit ParticleManagerService(CParticleManager& manager) : manager_(manager) {}
+
+    int CreateEmitter(const std::string& name) override;
+    void StartEmitter(int emitter) override;
+    void SetEmitterLoopMode(int emitter, int mode) override;
+    void StopEmitter(int emitter, bool immediately) override;
+    void DestroyEmitter(int& emitter) override;
+    bool IsWorking(int emitter) override;
+    void UpdateEmitter(int emitter, float dt) override;
+    // The controls and the decor draw at a place they compute each frame: the particles move along.
+    void SetEmitterPosition(int emitter, float x, float y) override;
+    // Drawn to the screen through the design-to-screen view.
+    void RenderEmitter(int emitter) override;
+
+private:
+    CParticleManager& manager_;
+};

@@ -24,3 +24,7 @@ void ParticleManagerService::SetEmitterPosition(int emitter, float x, float y) {
 }
 
 void ParticleManagerService::RenderEmitter(int emitter) { manager_.RenderEmitter(emitter, nullptr, true); }
+
+void ParticleManagerService::SetEmitterDiagramFactor(int emitter, int diagram, float factor) {
+    manager_.SetDiagramFactor(emitter, diagram, factor);
+}

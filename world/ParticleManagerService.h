@@ -20,6 +20,8 @@ public:
     void SetEmitterPosition(int emitter, float x, float y) override;
     // Drawn to the screen through the design-to-screen view.
     void RenderEmitter(int emitter) override;
+    // A particle bar sets the factor of a numbered diagram on every type that has it.
+    void SetEmitterDiagramFactor(int emitter, int diagram, float factor) override;
 
 private:
     CParticleManager& manager_;

@@ -23,6 +23,7 @@
 #include "flow/SceneManager.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiManager.h"
+#include "gui/ParticleControllerStatusCheck.h"
 #include "gui/XDialog.h"
 #include "player/Profile.h"
 #include "player/ProfileManager.h"
@@ -313,6 +314,11 @@ void GameServices::CreateParticleResources() { GetParticleSystemHolder().Load();
 void GameServices::LoadParticles() {
     CParticleManager& particles = GetParticleManager();
     particles.GetHooks().windowFocused = [] { return g_bWindowFocused; };
+    particles.GetHooks().statusCheck = [](const std::string& control, int handle,
+                                          const std::vector<std::string>& params, bool attach) {
+        if (attach) CParticleControllerStatusCheck::AttachEmitter(handle, control, params);
+        else CParticleControllerStatusCheck::DetachEmitter(handle, control);
+    };
     particles.Init(g_Engine, static_cast<int>(g_fDesignWidth), static_cast<int>(g_fDesignHeight));
     GetMediaServices().particles = &ProgramParticleService();
 }

@@ -84,8 +84,11 @@ public:
     int clientHeight = 0;
     bool worldTransformValid = false;  // the last draw went through the display tree
 
-private:
+    // Copies the button's settings (not the base control's) from another button, as a clone of
+    // this class or of a derived one takes them; the source's over sound stays the source's.
     void CopyButtonSettings(const CButton& source);
+
+private:
     Sprite* LoadSprite(const std::string& spriteName);
     Sprite* ButtonMask() const;
     void EnterHover();

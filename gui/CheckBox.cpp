@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "engine/media/SoundManager.h"
-#include "gui/ButtonPartCopy.h"
 #include "gui/GuiHost.h"
 #include "gui/GuiManager.h"
 #include "gui/Interface.h"
@@ -21,7 +20,8 @@ CCheckBox::CCheckBox() { guiType = 3; }
 
 CBaseGui* CCheckBox::Clone() {
     auto* copy = new CCheckBox();
-    CopyButtonPart(*copy, *this);
+    copy->CopyFrom(*this);
+    copy->CopyButtonSettings(*this);
     copy->mutexGroup = mutexGroup;
     copy->checkedFlag = checkedFlag;
     copy->disableCheckOff = disableCheckOff;

@@ -43,7 +43,7 @@ bool CClickIterateGuiObject::LoadParams() {
 CBaseGui* CClickIterateGuiObject::Clone() {
     auto* copy = new CClickIterateGuiObject();
     copy->CopyFrom(*this);
-    CopyButtonFields(*copy, *this);
+    copy->CopyButtonSettings(*this);
     copy->clickCheckTimer = clickCheckTimer;
     copy->targets = targets;
     CopyChildrenTo(copy);

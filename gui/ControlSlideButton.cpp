@@ -1,7 +1,6 @@
 #include "gui/ControlSlideButton.h"
 
 #include "core/EventManager.h"
-#include "gui/ButtonPartCopy.h"
 #include "gui/GuiHost.h"
 #include "gui/StatusCheck.h"
 
@@ -38,7 +37,8 @@ void CControlSlideButton::Release() {
 
 CBaseGui* CControlSlideButton::Clone() {
     auto* copy = new CControlSlideButton();
-    CopyButtonPart(*copy, *this);
+    copy->CopyFrom(*this);
+    copy->CopyButtonSettings(*this);
     copy->slideControls = slideControls;
     CopyChildrenTo(copy);
     return copy;

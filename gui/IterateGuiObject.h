@@ -17,9 +17,6 @@ class IMoviePlayer;
 class Sprite;
 struct TStateHidingObjDesc;
 
-// Copies every field of CButton (the button keeps its own copy step to itself).
-void CopyButtonFields(CButton& to, const CButton& from);
-
 // The one interface item the player carries; null when none.
 CIterateGuiObject*& DraggedIterateItem();
 

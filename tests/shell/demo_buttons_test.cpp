@@ -2,56 +2,18 @@
 // middle of each enabled button, and the disabled one's label is grey.
 #include <gtest/gtest.h>
 
-#include <stb_image.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "tests/support/DemoScreenshot.h"
+
 namespace {
 
-struct ButtonShot {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgb;
-    const unsigned char* At(int x, int y) const { return &rgb[(static_cast<size_t>(y) * width + x) * 3]; }
-};
-
-ButtonShot RunDemoForButtons() {
-    const std::string bin = std::getenv("CORVANE_BINARY_DIR");
-    const std::string home = ::testing::TempDir() + "demo_buttons_" + std::to_string(getpid());
-    std::filesystem::create_directories(home + "/run");
-    const std::string shot = home + "/shot.png";
-    const pid_t pid = fork();
-    if (pid == 0) {
-        setenv("XDG_STATE_HOME", (home + "/state").c_str(), 1);
-        setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
-        setenv("XDG_RUNTIME_DIR", (home + "/run").c_str(), 1);
-        const std::string program = bin + "/corvane";
-        const std::string demo = bin + "/demo/game";
-        execl(program.c_str(), program.c_str(), "--game-dir", demo.c_str(), "--frames", "120", "--screen", "1920x1080",
-              "--screenshot", shot.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-    ButtonShot picture;
-    int channels = 0;
-    unsigned char* data = stbi_load(shot.c_str(), &picture.width, &picture.height, &channels, 3);
-    if (data) {
-        picture.rgb.assign(data, data + static_cast<size_t>(picture.width) * picture.height * 3);
-        stbi_image_free(data);
-    }
-    std::filesystem::remove_all(home);
-    return picture;
-}
+DemoShot RunDemoForButtons() { return RunDemoScreenshot("buttons", 120); }
 
 // Pixels of the rectangle that pass the test.
 template <class Test>
-int CountInk(const ButtonShot& shot, int x0, int y0, int x1, int y1, Test test) {
+int CountInk(const DemoShot& shot, int x0, int y0, int x1, int y1, Test test) {
     int n = 0;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x)
@@ -60,7 +22,7 @@ int CountInk(const ButtonShot& shot, int x0, int y0, int x1, int y1, Test test) 
 }
 
 TEST(DemoButtons, LabelsShowAsInkInsideTheButtons) {
-    const ButtonShot shot = RunDemoForButtons();
+    const DemoShot shot = RunDemoForButtons();
     ASSERT_EQ(shot.width, 1024);
     ASSERT_EQ(shot.height, 768);
     auto cream = [](const unsigned char* p) { return p[0] > 200 && p[1] > 190 && p[2] > 150; };

@@ -3,60 +3,17 @@
 // paragraph's coloured run), and two runs draw the same picture.
 #include <gtest/gtest.h>
 
-#include <stb_image.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "tests/support/DemoScreenshot.h"
 
 namespace {
 
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgb;
-    const unsigned char* At(int x, int y) const { return &rgb[(static_cast<size_t>(y) * width + x) * 3]; }
-};
-
-// Runs corvane on the demo for a fixed number of frames and loads its screenshot.
-Picture RunDemo(const std::string& tag) {
-    const std::string bin = std::getenv("CORVANE_BINARY_DIR");
-    const std::string home = ::testing::TempDir() + "demo_run_" + tag + "_" + std::to_string(getpid());
-    std::filesystem::create_directories(home + "/run");
-    const std::string shot = home + "/shot.png";
-
-    const pid_t pid = fork();
-    if (pid == 0) {
-        setenv("XDG_STATE_HOME", (home + "/state").c_str(), 1);
-        setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
-        setenv("XDG_RUNTIME_DIR", (home + "/run").c_str(), 1);
-        const std::string program = bin + "/corvane";
-        const std::string demo = bin + "/demo/game";
-        execl(program.c_str(), program.c_str(), "--game-dir", demo.c_str(), "--frames", "90", "--screen", "1920x1080",
-              "--screenshot", shot.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-
-    Picture picture;
-    int channels = 0;
-    unsigned char* data = stbi_load(shot.c_str(), &picture.width, &picture.height, &channels, 3);
-    if (data) {
-        picture.rgb.assign(data, data + static_cast<size_t>(picture.width) * picture.height * 3);
-        stbi_image_free(data);
-    }
-    std::filesystem::remove_all(home);
-    return picture;
-}
+DemoShot RunDemo(const std::string& tag) { return RunDemoScreenshot("run_" + tag, 90); }
 
 TEST(DemoRun, ScreenshotShowsTheBackgroundAndTheGreetingAndRepeats) {
-    const Picture first = RunDemo("a");
+    const DemoShot first = RunDemo("a");
     ASSERT_EQ(first.width, 1024);  // the design size fits a 1920x1080 desktop as it is
     ASSERT_EQ(first.height, 768);
 
@@ -109,7 +66,7 @@ TEST(DemoRun, ScreenshotShowsTheBackgroundAndTheGreetingAndRepeats) {
     EXPECT_LT(glass[0] + glass[1] + glass[2], sky_beside[0] + sky_beside[1] + sky_beside[2] - 100)
         << "the frame darkens what lies behind it";
 
-    const Picture second = RunDemo("b");
+    const DemoShot second = RunDemo("b");
     EXPECT_TRUE(first.rgb == second.rgb) << "two runs of the same frames draw the same picture";
 }
 

@@ -1,0 +1,49 @@
+#include "tests/support/DemoScreenshot.h"
+
+#include <gtest/gtest.h>
+#include <stb_image.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+DemoShot RunDemoScreenshot(const std::string& tag, int frames, const std::vector<std::string>& extraArgs) {
+    const char* binaryDir = std::getenv("CORVANE_BINARY_DIR");
+    if (!binaryDir) {
+        ADD_FAILURE() << "CORVANE_BINARY_DIR is not set";
+        return {};
+    }
+    const std::string bin = binaryDir;
+    const std::string home = ::testing::TempDir() + "demo_" + tag + "_" + std::to_string(getpid());
+    std::filesystem::create_directories(home + "/run");
+    const std::string shot = home + "/shot.png";
+    const std::string program = bin + "/corvane";
+    std::vector<std::string> args = {program,    "--game-dir", bin + "/demo/game", "--frames", std::to_string(frames),
+                                     "--screen", "1920x1080",  "--screenshot",     shot};
+    args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setenv("XDG_STATE_HOME", (home + "/state").c_str(), 1);
+        setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", (home + "/run").c_str(), 1);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+
+    DemoShot picture;
+    int channels = 0;
+    if (unsigned char* data = stbi_load(shot.c_str(), &picture.width, &picture.height, &channels, 3)) {
+        picture.rgb.assign(data, data + static_cast<size_t>(picture.width) * picture.height * 3);
+        stbi_image_free(data);
+    }
+    std::filesystem::remove_all(home);
+    return picture;
+}

@@ -1,0 +1,15 @@
+// The real program on the generated demo game, run headless in a child process with its own
+// player, state and runtime folders, and the screenshot of its last frame read back as RGB.
+#pragma once
+#include <string>
+#include <vector>
+
+struct DemoShot {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgb;
+    const unsigned char* At(int x, int y) const { return &rgb[(static_cast<size_t>(y) * width + x) * 3]; }
+};
+
+// Runs the program for that many frames on a 1920x1080 desktop with the extra arguments; a run
+// that does not end with status 0 fails the test. An empty picture when no screenshot was saved.
+DemoShot RunDemoScreenshot(const std::string& tag, int frames, const std::vector<std::string>& extraArgs = {});

@@ -480,18 +480,25 @@ public:
     // Replaces the list. Stops at the first item whose read fails (an empty element in a list of
     // values): the list then holds the items before it plus the failed one, and false is returned.
     bool FromXml(xml_node node, std::vector<X>* list, const void* info = nullptr) override {
-        list->clear();
         std::size_t count = 0;
         for (xml_node child = node.first_child(); child; child = child.next_sibling())
             count += child.type() == node_element;
-        list->reserve(count);
+        // Made at its full length at once: growing item by item would compile a reallocation
+        // for every item type.
+        std::vector<X> read(count);
         PuXmlBinding<X>& items = items_();
+        std::size_t used = 0;
+        bool complete = true;
         for (xml_node child : node.children()) {
             if (child.type() != node_element) continue;
-            X& item = list->emplace_back();
-            if (!items.FromXml(child, &item, info)) return false;
+            if (!items.FromXml(child, &read[used++], info)) {
+                complete = false;
+                break;
+            }
         }
-        return true;
+        while (read.size() > used) read.pop_back();
+        *list = std::move(read);
+        return complete;
     }
 
     bool ToXml(xml_node node, const std::vector<X>* list, const void* info = nullptr) override {

@@ -2,9 +2,11 @@
 # What CI's builds cost: each build CI makes, built cold in a temporary folder with the compiler
 # cache off. Prints the CPU seconds of each build, the 15 slowest translation units and each
 # library's share. Run by hand (not in CI): bash scripts/build-cost.sh [parallel jobs, default 3]
+# [builds, default "gcc sanitize"]
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="${1:-3}"
+builds="${2:-gcc sanitize}"
 source "$top/scripts/ci-builds.sh"
 export CCACHE_DISABLE=1
 
@@ -56,11 +58,16 @@ measure() {  # measure NAME CC CXX cmake-arguments...
 }
 
 export jobs
-measure gcc gcc g++ "${CORVANE_GCC_BUILD[@]}"
-measure sanitize clang-14 clang++-14 "${CORVANE_SANITIZE_BUILD[@]}"
+for name in $builds; do
+    case "$name" in
+        gcc) measure gcc gcc g++ "${CORVANE_GCC_BUILD[@]}" ;;
+        sanitize) measure sanitize clang-14 clang++-14 "${CORVANE_SANITIZE_BUILD[@]}" ;;
+        *) echo "unknown build: $name" >&2; exit 1 ;;
+    esac
+done
 
 echo
 echo "15 slowest translation units (CPU s, build, object):"
-for name in gcc sanitize; do
+for name in $builds; do
     awk -v name="$name" '$3 ~ /\.o$/ { printf "%8.1f  %-9s %s\n", $1 + $2, name, $3 }' "$work/$name.units"
 done | sort -rn | head -n 15

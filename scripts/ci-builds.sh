@@ -1,8 +1,10 @@
 # The cmake arguments of the two builds CI makes, sourced by the scripts that make them and by
 # scripts/build-cost.sh: the g++ build makes the program and the benchmarks; the clang build with
 # AddressSanitizer and UndefinedBehaviorSanitizer makes and runs the tests and the fuzz targets.
-# The g++ build only has to show that the program and the benchmarks compile and link: no debug
-# information, which is a fifth of its compile time.
-CORVANE_GCC_BUILD=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG"
-  "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG" -DCORVANE_TESTS=OFF)
+# The g++ build only has to show that the program and the benchmarks compile and link (it runs
+# only the demo generator, for about a second): no debug information, which is a fifth of its
+# compile time, and -Og, which compiles in about 0.6 of -O2's time. The README's run-demo build and
+# benchmark builds made by hand keep CMake's RelWithDebInfo flags (-O2 -g).
+CORVANE_GCC_BUILD=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-Og -DNDEBUG"
+  "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-Og -DNDEBUG" -DCORVANE_TESTS=OFF)
 CORVANE_SANITIZE_BUILD=(-DCMAKE_BUILD_TYPE=Debug -DCORVANE_SANITIZE=ON -DCORVANE_FUZZ=ON -DCORVANE_BENCH=OFF)

@@ -148,228 +148,252 @@ PuXmlBinding<M>& BindingOf() {
 }
 
 // ---- member holders --------------------------------------------------------------------------
+//
+// A declared member is held by a holder of its member type alone (XmlChildHolder<int> serves
+// every int member of every record): the holder reaches the member through an XmlMemberPlace,
+// and the tables and loops of a record binding are compiled once, in Binding.cpp, for all records.
+// Per record and member only one small address function is compiled (XmlMemberPlace::AddressIn).
 
-// Access to a member of type M inside a record of type T.
-template <class T, class M>
-class IMemberValuePolicy {
+// Stand-in class of the type-erased member pointers in XmlMemberPlace.
+struct XmlErasedRecord {};
+
+// Where a member of type M sits in its record, with the record's type erased. The member pointer
+// is kept converted to a pointer to a char member of XmlErasedRecord and converted back to its
+// own type before use (a round trip the language defines to give the original pointer back).
+class XmlMemberPlace {
 public:
-    virtual M* Get(T* record) const = 0;
-    virtual const M* Get(const T* record) const = 0;
-    virtual void Set(T* record, M&& value) const = 0;
+    XmlMemberPlace() = default;
+    template <class T, class M>
+    explicit XmlMemberPlace(M T::*member)
+        : member_(reinterpret_cast<Erased>(member)), address_(&AddressIn<T, M>) {}
 
-protected:
-    ~IMemberValuePolicy() = default;
-};
-
-template <class T, class M>
-class MemberPtrHolder final : public IMemberValuePolicy<T, M> {
-public:
-    explicit MemberPtrHolder(M T::*member) : member_(member) {}
-    M* Get(T* record) const override { return &(record->*member_); }
-    const M* Get(const T* record) const override { return &(record->*member_); }
-    void Set(T* record, M&& value) const override { record->*member_ = std::move(value); }
+    explicit operator bool() const { return address_ != nullptr; }
+    // The member inside `record`, which must be a record of the type this place was made for,
+    // and M the member's type.
+    template <class M>
+    M& In(void* record) const {
+        return *static_cast<M*>(address_(record, member_));
+    }
+    template <class M>
+    const M& In(const void* record) const {
+        // Only the address is formed; nothing is written through it.
+        return *static_cast<const M*>(address_(const_cast<void*>(record), member_));
+    }
 
 private:
-    M T::*member_;
+    using Erased = char XmlErasedRecord::*;
+    template <class T, class M>
+    static void* AddressIn(void* record, Erased member) {
+        return std::addressof(static_cast<T*>(record)->*reinterpret_cast<M T::*>(member));
+    }
+
+    Erased member_ = nullptr;
+    void* (*address_)(void*, Erased) = nullptr;
 };
 
 // One declared XML name of a record member.
-template <class T>
-class IMemberHolder {
+class XmlMemberHolder {
 public:
-    virtual ~IMemberHolder() = default;
+    virtual ~XmlMemberHolder();
     // The XML name for index 0; a holder has no further names.
     const char* GetName(int index = 0) const { return index == 0 ? name_ : nullptr; }
     void SetName(const char* name) { name_ = name; }
-    // Reads the member from `node` into `*record`; true when the member was assigned.
-    virtual bool FromXml(xml_node node, T* record) = 0;
-    virtual bool ToXml(xml_node node, const T* record) = 0;
+    // Reads the member from `node` into `*record`; true when the member was assigned. `record`
+    // is a record of the type the holder was made for.
+    virtual bool FromXml(xml_node node, void* record) = 0;
+    virtual bool ToXml(xml_node node, const void* record) = 0;
     virtual bool IsAttribute() const = 0;
 
 protected:
+    explicit XmlMemberHolder(XmlMemberPlace place) : place_(place) {}
+
+    XmlMemberPlace place_;
     const char* name_ = "";  // a literal from the declaration; lives as long as the program
 };
 
+// The holder of a member of record T (every holder serves records of any type).
+template <class T>
+using IMemberHolder = XmlMemberHolder;
+
 // Member stored as an attribute of the record's element (int, unsigned, float, strings).
-template <class T, class M>
-class FromXmlAttribute final : public IMemberHolder<T> {
+template <class M>
+class XmlAttributeHolder final : public XmlMemberHolder {
+    static_assert(kIsXmlValue<M>);
+
 public:
-    explicit FromXmlAttribute(M T::*member) : policy_(member) {}
-    bool FromXml(xml_node node, T* record) override {
-        xml_attribute attribute = node.attribute(this->name_);
+    template <class T>
+    explicit XmlAttributeHolder(M T::*member) : XmlMemberHolder(XmlMemberPlace(member)) {}
+    bool FromXml(xml_node node, void* record) override {
+        xml_attribute attribute = node.attribute(name_);
         if (!attribute || attribute.value()[0] == '\0') return false;
         M value{};
         ValueFromText(attribute.value(), value);
-        policy_.Set(record, std::move(value));
+        place_.In<M>(record) = std::move(value);
         return true;
     }
-    bool ToXml(xml_node node, const T* record) override {
-        node.append_attribute(this->name_).set_value(ValueToText(*policy_.Get(record)).c_str());
+    bool ToXml(xml_node node, const void* record) override {
+        node.append_attribute(name_).set_value(ValueToText(place_.In<M>(record)).c_str());
         return true;
     }
     bool IsAttribute() const override { return true; }
-
-private:
-    MemberPtrHolder<T, M> policy_;
 };
 
 bool XmlNamesEqualNoCase(const char* a, const char* b);
 
 // Member stored as a child element named by the member's XML name. The value is built in a
 // fresh default temporary and assigned only when its binding accepts the element.
-template <class T, class M>
-class FromXmlChildElement final : public IMemberHolder<T> {
+template <class M>
+class XmlChildHolder final : public XmlMemberHolder {
 public:
     using Getter = PuXmlBinding<M>& (*)();
-    explicit FromXmlChildElement(M T::*member, Getter binding = &BindingOf<M>)
-        : policy_(member), binding_(binding) {}
-    bool FromXml(xml_node child, T* record) override {
-        if (!XmlNamesEqualNoCase(child.name(), this->name_)) return false;
+    template <class T>
+    explicit XmlChildHolder(M T::*member, Getter binding = &BindingOf<M>)
+        : XmlMemberHolder(XmlMemberPlace(member)), binding_(binding) {}
+    bool FromXml(xml_node child, void* record) override {
+        if (!XmlNamesEqualNoCase(child.name(), name_)) return false;
         M value{};
-        if (!binding_().FromXml(child, &value, this->name_)) return false;
-        policy_.Set(record, std::move(value));
+        if (!binding_().FromXml(child, &value, name_)) return false;
+        place_.In<M>(record) = std::move(value);
         return true;
     }
-    bool ToXml(xml_node node, const T* record) override {
-        xml_node child = node.append_child(this->name_);
-        if (binding_().ToXml(child, policy_.Get(record), this->name_)) return true;
+    bool ToXml(xml_node node, const void* record) override {
+        xml_node child = node.append_child(name_);
+        if (binding_().ToXml(child, &place_.In<M>(record), name_)) return true;
         node.remove_child(child);
         return false;
     }
     bool IsAttribute() const override { return false; }
 
 private:
-    MemberPtrHolder<T, M> policy_;
     Getter binding_;
 };
 
 // Member stored as the text of the record's own element.
-template <class T, class M>
-class FromXmlSelfElement final : public IMemberHolder<T> {
+template <class M>
+class XmlSelfHolder final : public XmlMemberHolder {
 public:
-    explicit FromXmlSelfElement(M T::*member) : policy_(member) {}
-    bool FromXml(xml_node node, T* record) override {
+    template <class T>
+    explicit XmlSelfHolder(M T::*member) : XmlMemberHolder(XmlMemberPlace(member)) {}
+    bool FromXml(xml_node node, void* record) override {
         M value{};
-        if (!GetGenericBinding<M>().FromXmlSelf(node, &value, this->name_)) return false;
-        policy_.Set(record, std::move(value));
+        if (!GetGenericBinding<M>().FromXmlSelf(node, &value, name_)) return false;
+        place_.In<M>(record) = std::move(value);
         return true;
     }
-    bool ToXml(xml_node node, const T* record) override {
-        return GetGenericBinding<M>().ToXmlSelf(node, policy_.Get(record), this->name_);
+    bool ToXml(xml_node node, const void* record) override {
+        return GetGenericBinding<M>().ToXmlSelf(node, &place_.In<M>(record), name_);
     }
     bool IsAttribute() const override { return false; }
-
-private:
-    MemberPtrHolder<T, M> policy_;
 };
+
+// The holders by the record and member types of the declaration; the record type only picks
+// the constructor.
+template <class T, class M>
+using FromXmlAttribute = XmlAttributeHolder<M>;
+template <class T, class M>
+using FromXmlChildElement = XmlChildHolder<M>;
+template <class T, class M>
+using FromXmlSelfElement = XmlSelfHolder<M>;
 
 // ---- record bindings -------------------------------------------------------------------------
 
-template <class T>
-using XmlMemberTable = std::map<std::string, std::unique_ptr<IMemberHolder<T>>, std::less<>>;
+using XmlMemberTable = std::map<std::string, std::unique_ptr<XmlMemberHolder>, std::less<>>;
 
 namespace detail {
-// Stores `holder` under `name`, replacing (and deleting) an earlier holder of that name.
-template <class T>
-IMemberHolder<T>* AddMember(XmlMemberTable<T>& table, const char* name, IMemberHolder<T>* holder) {
-    holder->SetName(name);
-    table[name].reset(holder);
-    return holder;
-}
+// The declared members of one record binding by XML name, with the record type erased; the
+// reading and writing walks of every record binding (in Binding.cpp).
+class RecordMembers {
+public:
+    RecordMembers();
+    ~RecordMembers();
+    RecordMembers(const RecordMembers&) = delete;
+    RecordMembers& operator=(const RecordMembers&) = delete;
 
-template <class T>
-void ReadAttributes(const XmlMemberTable<T>& table, TXmlExtraValues* extra, xml_node node, T* record) {
-    if (table.empty() && !extra) return;
-    for (xml_attribute attribute : node.attributes()) {
-        auto it = table.find(std::string_view(attribute.name()));
-        if (it != table.end()) {
-            if (it->second->IsAttribute()) it->second->FromXml(node, record);
-        } else if (extra) {
-            extra->attributes[attribute.name()] = attribute.value();
-        }
-    }
-}
+    // Store `holder` under `name`, replacing (and deleting) an earlier holder of that name.
+    XmlMemberHolder* AddElement(const char* name, XmlMemberHolder* holder);
+    XmlMemberHolder* AddAttribute(const char* name, XmlMemberHolder* holder);
+    std::size_t Count() const;
 
-// The stored extra attributes or elements appended to `node`, each group in byte order.
-void WriteExtraAttributes(xml_node node, const TXmlExtraValues& extra);
-void WriteExtraElements(xml_node node, const TXmlExtraValues& extra);
+    // Every attribute of `node` in document order: declared ones are read, others kept in
+    // `extra` when there is one.
+    void ReadAttributes(xml_node node, void* record, TXmlExtraValues* extra) const;
+    // Every child node of `node` in document order, likewise.
+    void ReadElements(xml_node node, void* record, TXmlExtraValues* extra) const;
+    // Declared attributes, then the stored extra ones; each group in byte order of the names.
+    void WriteAttributes(xml_node node, const void* record, const TXmlExtraValues* extra) const;
+    // Declared children, then the stored extra ones; each group in byte order of the names.
+    void WriteElements(xml_node node, const void* record, const TXmlExtraValues* extra) const;
 
-template <class T>
-void WriteAttributes(const XmlMemberTable<T>& table, const TXmlExtraValues* extra, xml_node node,
-                     const T* record) {
-    for (const auto& [name, holder] : table) holder->ToXml(node, record);
-    if (extra) WriteExtraAttributes(node, *extra);
-}
+private:
+    XmlMemberTable elements_;
+    XmlMemberTable attributes_;
+};
 }  // namespace detail
+
+// The getter of the nameless list binding of element type X, as a plain function.
+template <class X>
+PuXmlBinding<std::vector<X>>& NamelessListBinding() {
+    return GetNamelessContainerBinding<X>();
+}
 
 // Binding of a record whose members are attributes and child elements of its element.
 template <class T>
 class MemberPuXmlBinding final : public PuXmlBinding<T> {
 public:
     IMemberHolder<T>* AddElementMember(const char* name, IMemberHolder<T>* holder) {
-        return detail::AddMember(elements_, name, holder);
+        return members_.AddElement(name, holder);
     }
     IMemberHolder<T>* AddAttributeMember(const char* name, IMemberHolder<T>* holder) {
-        return detail::AddMember(attributes_, name, holder);
+        return members_.AddAttribute(name, holder);
     }
     // B is T or a base of T.
     template <class M, class B>
     IMemberHolder<T>* AddElementMember(const char* name, M B::*member) {
         static_assert(std::is_base_of_v<B, T>);
-        return AddElementMember(name, new FromXmlChildElement<T, M>(static_cast<M T::*>(member)));
+        return members_.AddElement(name, new XmlChildHolder<M>(static_cast<M T::*>(member)));
     }
     template <class M, class B>
     IMemberHolder<T>* AddAttributeMember(const char* name, M B::*member) {
         static_assert(std::is_base_of_v<B, T> && kIsXmlValue<M>);
-        return AddAttributeMember(name, new FromXmlAttribute<T, M>(static_cast<M T::*>(member)));
+        return members_.AddAttribute(name, new XmlAttributeHolder<M>(static_cast<M T::*>(member)));
     }
     // vector<string> or vector<vector<string>> with nameless items and no "size" attribute.
     template <class X, class B>
     IMemberHolder<T>* AddNamelessListMember(const char* name, std::vector<X> B::*member) {
         static_assert(std::is_base_of_v<B, T>);
         using L = std::vector<X>;
-        auto getter = +[]() -> PuXmlBinding<L>& { return GetNamelessContainerBinding<X>(); };
-        return AddElementMember(name, new FromXmlChildElement<T, L>(static_cast<L T::*>(member), getter));
+        return members_.AddElement(name, new XmlChildHolder<L>(static_cast<L T::*>(member), &NamelessListBinding<X>));
     }
     template <class B>
     void SetExtraValues(TXmlExtraValues B::*member) {
         static_assert(std::is_base_of_v<B, T>);
-        extra_ = static_cast<TXmlExtraValues T::*>(member);
+        extra_ = XmlMemberPlace(static_cast<TXmlExtraValues T::*>(member));
     }
 
-    std::size_t MemberCount() const { return elements_.size() + attributes_.size(); }
-    bool Empty() const { return elements_.empty() && attributes_.empty(); }
+    std::size_t MemberCount() const { return members_.Count(); }
+    bool Empty() const { return MemberCount() == 0; }
 
     // Reads into the existing record: every attribute, then every child node, in document order.
     // A member whose read fails keeps its value; the record read itself always succeeds.
     bool FromXml(xml_node node, T* record, const void* = nullptr) override {
-        TXmlExtraValues* extra = extra_ ? &(record->*extra_) : nullptr;
-        detail::ReadAttributes(attributes_, extra, node, record);
-        for (xml_node child : node.children()) {
-            auto it = elements_.find(std::string_view(child.name()));
-            if (it != elements_.end()) {
-                if (!it->second->IsAttribute()) it->second->FromXml(child, record);
-            } else if (extra) {
-                extra->elements[child.name()] = child.text().get();
-            }
-        }
+        TXmlExtraValues* extra = extra_ ? &extra_.In<TXmlExtraValues>(record) : nullptr;
+        members_.ReadAttributes(node, record, extra);
+        members_.ReadElements(node, record, extra);
         return true;
     }
 
     // Appends declared attributes, stored extra attributes, declared children, stored extra
     // children; each group in byte order of the names.
     bool ToXml(xml_node node, const T* record, const void* = nullptr) override {
-        const TXmlExtraValues* extra = extra_ ? &(record->*extra_) : nullptr;
-        detail::WriteAttributes(attributes_, extra, node, record);
-        for (const auto& [name, holder] : elements_) holder->ToXml(node, record);
-        if (extra) detail::WriteExtraElements(node, *extra);
+        const TXmlExtraValues* extra = extra_ ? &extra_.In<TXmlExtraValues>(record) : nullptr;
+        members_.WriteAttributes(node, record, extra);
+        members_.WriteElements(node, record, extra);
         return true;
     }
 
 private:
-    XmlMemberTable<T> elements_;
-    XmlMemberTable<T> attributes_;
-    TXmlExtraValues T::*extra_ = nullptr;
+    detail::RecordMembers members_;
+    XmlMemberPlace extra_;
 };
 
 // Binding of a record whose element carries attributes and whose own text is one more member.
@@ -379,30 +403,29 @@ public:
     template <class M, class B>
     IMemberHolder<T>* AddAttributeMember(const char* name, M B::*member) {
         static_assert(std::is_base_of_v<B, T> && kIsXmlValue<M>);
-        return detail::AddMember(attributes_, name,
-                                 new FromXmlAttribute<T, M>(static_cast<M T::*>(member)));
+        return members_.AddAttribute(name, new XmlAttributeHolder<M>(static_cast<M T::*>(member)));
     }
     template <class M, class B>
     void SetSelfMember(M B::*member) {
         static_assert(std::is_base_of_v<B, T> && kIsXmlValue<M>);
-        self_ = std::make_unique<FromXmlSelfElement<T, M>>(static_cast<M T::*>(member));
+        self_ = std::make_unique<XmlSelfHolder<M>>(static_cast<M T::*>(member));
     }
-    std::size_t MemberCount() const { return attributes_.size() + (self_ ? 1 : 0); }
+    std::size_t MemberCount() const { return members_.Count() + (self_ ? 1 : 0); }
     bool Empty() const { return MemberCount() == 0; }
 
     bool FromXml(xml_node node, T* record, const void* = nullptr) override {
-        detail::ReadAttributes<T>(attributes_, nullptr, node, record);
+        members_.ReadAttributes(node, record, nullptr);
         return self_ && self_->FromXml(node, record);
     }
     bool ToXml(xml_node node, const T* record, const void* = nullptr) override {
-        detail::WriteAttributes<T>(attributes_, nullptr, node, record);
+        members_.WriteAttributes(node, record, nullptr);
         if (self_) self_->ToXml(node, record);
         return true;
     }
 
 private:
-    XmlMemberTable<T> attributes_;
-    std::unique_ptr<IMemberHolder<T>> self_;
+    detail::RecordMembers members_;
+    std::unique_ptr<XmlMemberHolder> self_;
 };
 
 template <class T>
@@ -457,18 +480,25 @@ public:
     // Replaces the list. Stops at the first item whose read fails (an empty element in a list of
     // values): the list then holds the items before it plus the failed one, and false is returned.
     bool FromXml(xml_node node, std::vector<X>* list, const void* info = nullptr) override {
-        list->clear();
         std::size_t count = 0;
         for (xml_node child = node.first_child(); child; child = child.next_sibling())
             count += child.type() == node_element;
-        list->reserve(count);
+        // Made at its full length at once: growing item by item would compile a reallocation
+        // for every item type.
+        std::vector<X> read(count);
         PuXmlBinding<X>& items = items_();
+        std::size_t used = 0;
+        bool complete = true;
         for (xml_node child : node.children()) {
             if (child.type() != node_element) continue;
-            X& item = list->emplace_back();
-            if (!items.FromXml(child, &item, info)) return false;
+            if (!items.FromXml(child, &read[used++], info)) {
+                complete = false;
+                break;
+            }
         }
-        return true;
+        while (read.size() > used) read.pop_back();
+        *list = std::move(read);
+        return complete;
     }
 
     bool ToXml(xml_node node, const std::vector<X>* list, const void* info = nullptr) override {

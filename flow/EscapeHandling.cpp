@@ -56,6 +56,7 @@ const EscapeDialogRule kEscapeCloseRules[] = {
 };
 
 constexpr int kEscDialogType = 2;
+constexpr int kEscapeDialogOrder = 100;  // the exit dialog opened by Escape on the main menu
 
 CBaseGui* EscapeRuleDialog(CGuiManager& gui, const EscapeDialogRule& rule) {
     const int layout = rule.layout == kEscCurrentLayout ? gui.currentLayer : rule.layout;
@@ -109,7 +110,10 @@ bool HandleEscapeKey() {
     switch (gui->currentLayer) {
     case 1: {
         CBaseGui* exit = gui->GetDialog(1, "exit_dialog");
-        if (exit && !exit->IsEnabled()) ShowEscDialog(exit);
+        if (exit && !exit->IsEnabled()) {
+            exit->SetOrder(kEscapeDialogOrder);
+            ShowEscDialog(exit);
+        }
         return true;
     }
     case 2: {

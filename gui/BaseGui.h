@@ -178,6 +178,10 @@ public:
 
     // Plain accessors.
     bool IsEnabled() const { return enabled; }
+    // The order value a dialog is given before it is shown above the others (the in-game menu
+    // takes 10 more than the topmost open dialog's).
+    void SetOrder(int value) { order = value; }
+    int GetOrder() const { return order; }
     float GetGuiRotation() const { return guiRotation; }
     void SetGuiRotation(float r) { guiRotation = r; }
     void SetUserCallback(GuiDrawHook hook) { postDrawHook = std::move(hook); }
@@ -218,6 +222,7 @@ public:
     int guiType = 0;                        // GuiTypeNames index of "type"
     int id = -1;
     bool enabled = true;
+    int order = 0;
     bool manualRender = false;
     int childInterfaceId = -1;              // -1: no children
     int serial = -1;

@@ -100,6 +100,7 @@ void CBaseGui::CopyFrom(const CBaseGui& s) {
     guiType = s.guiType;
     id = s.id;
     enabled = s.enabled;
+    order = s.order;
     manualRender = s.manualRender;
     serial = s.serial;
     manualUpdate = s.manualUpdate;

@@ -43,6 +43,7 @@ TEST_F(EscapeTest, MainMenuShowsTheExitDialogAndTheNextEscapeClosesIt) {
     LoadDialogs(1, {"exit_dialog"});
     EXPECT_TRUE(HandleEscapeKey());
     EXPECT_EQ(Dialog(1, "exit_dialog")->dialogState, CXDialog::Shown);
+    EXPECT_EQ(Dialog(1, "exit_dialog")->GetOrder(), 100) << "shown above the others";
     Dialog(1, "exit_dialog")->SetEnable(true);
     EXPECT_TRUE(IsEscapeClosableDialogOpen());
     EXPECT_TRUE(HandleEscapeKey());

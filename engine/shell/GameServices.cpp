@@ -30,6 +30,8 @@
 #include "scenes/PopupController.h"
 #include "scenes/PopupFonts.h"
 #include "scenes/ScreenBackground.h"
+#include "world/AnimationManager.h"
+#include "world/AnimationService.h"
 
 namespace {
 
@@ -91,6 +93,7 @@ void GameServices::Install() {
     scenes.GetHooks().toggleDebugInfo = [] { g_bDebugInfo = !g_bDebugInfo; };
     scenes.GetHooks().stopProgram = RequestProgramStop;
     SetPopupResources(ProgramPopupResources());
+    GetMediaServices().animations = &GetAnimationService();
 }
 
 void GameServices::Uninstall() {
@@ -99,6 +102,7 @@ void GameServices::Uninstall() {
     if (&GetGuiHost() == this) SetGuiHost(nullptr);
     GetSceneManager().ReleaseScene();
     DestroyPopupController();
+    if (GetMediaServices().animations == &GetAnimationService()) GetMediaServices().animations = nullptr;
 }
 
 // ---------------------------------------------------------------- start routine
@@ -283,3 +287,28 @@ void GameServices::ShowPopupAt(const std::string& popupName, CBaseGui* control) 
 Font* GameServices::GetResourceFont(const std::string& fontName) {
     return g_pResourceManager && !fontName.empty() ? g_pResourceManager->GetFont(fontName.c_str()) : nullptr;
 }
+
+// ---------------------------------------------------------------- animations
+
+void GameServices::LoadAnimations() { GetAnimationManager().LoadAnimations(); }
+
+int GameServices::CreateAnimation(const std::string& name) { return GetAnimationManager().CreateAnimation(name.c_str()); }
+
+void GameServices::PlayAnimation(int id) { GetAnimationManager().PlayAnimation(id, true, false, false); }
+
+void GameServices::PlayAnimation(int id, bool fromStart) { GetAnimationManager().PlayAnimation(id, true, false, fromStart); }
+
+void GameServices::UpdateAnimation(int id, float dt) { GetAnimationManager().UpdateAnimation(id, dt); }
+
+void GameServices::RenderAnimation(int id, float x, float y, float angle, uint8_t alpha) {
+    const unsigned char a = alpha;
+    GetAnimationManager().RenderAnimation(id, x, y, angle, nullptr, &a);
+}
+
+void GameServices::ReleaseAnimation(int id) { GetAnimationManager().ReleaseAnimation(id, false); }
+
+void GameServices::ReleaseAnimation(int& id, bool forced) { GetAnimationManager().ReleaseAnimation(id, forced); }
+
+void GameServices::UpdateAnimations(float dt) { GetAnimationManager().UpdateAll(dt); }
+
+void GameServices::DeleteAnimationResources() { GetAnimationManager().UnloadAll(); }

@@ -25,8 +25,8 @@ float AnimManagerRandom(float min, float max) {
 }  // namespace
 
 Animation* AnimationDecl::Part(int index) const {
-    if (!resources || index < 0 || index >= static_cast<int>(parts.size())) return nullptr;
-    return resources->GetAnimation(parts[static_cast<size_t>(index)].c_str());
+    if (index < 0 || index >= static_cast<int>(partAnimations.size())) return nullptr;
+    return partAnimations[static_cast<size_t>(index)];
 }
 
 CAnimationManager::CAnimationManager() = default;
@@ -104,6 +104,8 @@ AnimationDecl* CAnimationManager::AcquireDecl(const char* name) {
         return &decl;
     }
     decl.resources = std::make_unique<ResourceManager>(decl.script.c_str());
+    decl.partAnimations.clear();
+    for (const std::string& part : decl.parts) decl.partAnimations.push_back(decl.resources->GetAnimation(part.c_str()));
     for (int i = 0; i <= decl.LastPart(); ++i) {
         Animation* part = decl.Part(i);
         if (!part) continue;
@@ -138,16 +140,18 @@ int CAnimationManager::CreateAnimation(const char* name) {
     if (!decl) return -1;
     const int id = nextId_++;
     const AnimationInstanceKey key{this, id, decl};
-    CreateInstance(key);
-    ids_[id] = IdEntry{key};
+    ids_[id] = IdEntry{key, CreateInstance(key)};
     return id;
 }
 
 AnimationInstanceState* CAnimationManager::StateOf(int id) {
     auto entry = ids_.find(id);
     if (entry == ids_.end()) return nullptr;
-    auto state = running_.find(entry->second.key);
-    return state == running_.end() ? nullptr : &state->second;
+    if (!entry->second.state) {
+        auto state = running_.find(entry->second.key);
+        if (state != running_.end()) entry->second.state = &state->second;
+    }
+    return entry->second.state;
 }
 
 const AnimationInstanceState* CAnimationManager::GetInstanceEntry(int id) const {
@@ -172,6 +176,7 @@ bool CAnimationManager::ReleaseAnimation(int& id, bool force) {
             const ResourceManager* resources = decl->resources.get();
             for (const auto& [other, otherEntry] : ids_)
                 if (other != id && otherEntry.key.decl->resources.get() == resources) collected.push_back(other);
+            decl->partAnimations.clear();
             decl->resources.reset();
         }
         ForgetId(id);
@@ -244,7 +249,7 @@ void CAnimationManager::LoadState(AnimationInstanceState& state) {
     // Another instance may have left the shared part stopped: this one plays on from its own frame.
     if (state.playing && !part->IsPlaying()) part->Play();
     part->clock = state.time;
-    part->SetFrame(state.frame);
+    if (part->frame != state.frame) part->SetFrame(state.frame);
     part->delay = state.delay;
     decl.currentPart = state.part;
     decl.forward = state.forward;
@@ -297,9 +302,11 @@ void CAnimationManager::AdvanceAnimationPlaylist(AnimationDecl& decl, float dt) 
 
 void CAnimationManager::UpdateInstance(const AnimationInstanceKey& key, float dt) {
     auto found = running_.find(key);
-    if (found == running_.end() || !found->second.playing) return;
-    AnimationInstanceState& state = found->second;
-    if (!state.decl->Part(state.part)) return;
+    if (found != running_.end()) UpdateState(found->second, dt);
+}
+
+void CAnimationManager::UpdateState(AnimationInstanceState& state, float dt) {
+    if (!state.playing || !state.decl->Part(state.part)) return;
     LoadState(state);
     AdvanceAnimationPlaylist(*state.decl, dt);
     SaveState(state);
@@ -307,19 +314,18 @@ void CAnimationManager::UpdateInstance(const AnimationInstanceKey& key, float dt
 
 void CAnimationManager::UpdateAnimation(int id, float dt) {
     finished_ = false;
-    if (id == -1 || !StateOf(id)) return;
-    UpdateInstance(ids_[id].key, dt);
+    if (AnimationInstanceState* state = StateOf(id)) UpdateState(*state, dt);
 }
 
 void CAnimationManager::DrawState(AnimationInstanceState& state, float x, float y, float angle, const float* scale,
                                   const unsigned char* alpha) {
     Animation* part = state.decl->Part(state.part);
     if (!part) return;
-    LoadState(state);
-    part->SetColor(alpha ? (uint32_t(*alpha) << 24) | 0xFFFFFFu : 0xFFFFFFFFu);
+    LoadState(state);  // drawing changes no state: nothing to save back
+    const uint32_t colour = alpha ? (uint32_t(*alpha) << 24) | 0xFFFFFFu : 0xFFFFFFFFu;
+    if (part->GetColor(0) != colour || part->GetColor(3) != colour) part->SetColor(colour);
     const float s = scale ? *scale : 1.0f;
     part->RenderEx(x, y, angle, s, s);
-    SaveState(state);
 }
 
 void CAnimationManager::RenderAnimation(int id, float x, float y, float angle, const float* scale,
@@ -376,9 +382,12 @@ int CAnimationManager::AddSelfUpdated(const char* name, float x, float y, float 
 
 void CAnimationManager::UpdateAll(float dt) {
     for (auto& [key, state] : selfUpdated_) {
-        running_[key] = state;
+        AnimationInstanceState& running = running_[key];
+        running = state;
+        auto entry = ids_.find(key.id);
+        if (entry != ids_.end()) entry->second.state = &running;
         UpdateInstance(key, dt);
-        state = running_[key];
+        state = running;
     }
     PurgeStoppedInstances();
 }
@@ -403,13 +412,20 @@ void CAnimationManager::RenderAll() {
 }
 
 void CAnimationManager::DropSelfUpdatedInstances() {
-    for (const auto& entry : selfUpdated_) running_.erase(entry.first);
+    for (const auto& entry : selfUpdated_) {
+        running_.erase(entry.first);
+        auto id = ids_.find(entry.first.id);
+        if (id != ids_.end()) id->second.state = nullptr;  // looked up again while it is not running
+    }
 }
 
 void CAnimationManager::UnloadAll() {
     running_.clear();
     selfUpdated_.clear();
     ids_.clear();
-    for (auto& entry : decls_) entry.second.resources.reset();
+    for (auto& entry : decls_) {
+        entry.second.partAnimations.clear();
+        entry.second.resources.reset();
+    }
     decls_.clear();
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 class Animation;
@@ -17,6 +18,7 @@ struct AnimationDecl {
     std::vector<std::string> parts;  // frame-animation names, in order
     int uses = 0;                    // instances created and not released
     std::unique_ptr<ResourceManager> resources;  // null until the first use and after an unload
+    std::vector<Animation*> partAnimations;      // the parts' frame animations while loaded (null: undeclared)
     float rectX = 0, rectY = 0, rectWidth = 0, rectHeight = 0;
     int currentPart = 0;  // while an instance's state is loaded
     bool forward = true;
@@ -99,6 +101,7 @@ public:
 private:
     struct IdEntry {
         AnimationInstanceKey key;
+        AnimationInstanceState* state = nullptr;  // the running map's node (stable while it exists)
     };
     // Reads one animation file into `decl`; false when unreadable or without a named part.
     static bool ReadAnimationFile(const std::string& path, AnimationDecl& decl);
@@ -107,6 +110,7 @@ private:
     AnimationInstanceState* StateOf(int id);
     void PlayInstance(const AnimationInstanceKey& key, bool first, bool rewind);
     void UpdateInstance(const AnimationInstanceKey& key, float dt);
+    void UpdateState(AnimationInstanceState& state, float dt);
     void LoadState(AnimationInstanceState& state);
     void SaveState(AnimationInstanceState& state);
     void AdvanceAnimationPlaylist(AnimationDecl& decl, float dt);
@@ -118,7 +122,7 @@ private:
     std::map<std::string, AnimationDecl> decls_;
     std::map<AnimationInstanceKey, AnimationInstanceState> running_;
     std::map<AnimationInstanceKey, AnimationInstanceState> selfUpdated_;
-    std::map<int, IdEntry> ids_;
+    std::unordered_map<int, IdEntry> ids_;
     int nextId_ = 0;
     bool finished_ = false;
     bool locationReleasing_ = false;

@@ -146,7 +146,7 @@ TEST_F(AnimManagerTest, LoopingTwoPartAnimationWrapsWithTheFinishedFlag) {
         if (service.UpdateAnimation(id, 0.1f)) finishedAt.push_back(update);
         parts.push_back(Part(id));
     }
-    // Part 1 (4 frames, after one update that starts its clock), part 2 (2 frames), part 1 again.
+    // The first part (4 frames, after one update that starts its clock), the second (2 frames), the first again.
     EXPECT_EQ(parts, (std::vector<int>{0, 0, 0, 0, 1, 1, 1, 0, 0, 0, 0, 1, 1, 1, 0}));
     EXPECT_EQ(finishedAt, (std::vector<int>{8, 15}));
     EXPECT_FALSE(manager.IsAnimationFinished(id));

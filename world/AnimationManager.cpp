@@ -1,6 +1,7 @@
 // The declared frame animations; see AnimationManager.h.
 #include "world/AnimationManager.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -49,6 +50,7 @@ bool CAnimationManager::LoadAnimationList(const char* path) {
     running_.clear();
     selfUpdated_.clear();
     ids_.clear();
+    lastId_ = -1, lastEntry_ = nullptr;
     decls_.clear();
     pugi::xml_document doc;
     if (!path || !LoadXmlDocument(doc, path)) return false;
@@ -144,14 +146,23 @@ int CAnimationManager::CreateAnimation(const char* name) {
     return id;
 }
 
+CAnimationManager::IdEntry* CAnimationManager::FindId(int id) {
+    if (id == lastId_ && lastEntry_) return lastEntry_;
+    auto found = ids_.find(id);
+    if (found == ids_.end()) return nullptr;
+    lastId_ = id;
+    lastEntry_ = &found->second;
+    return lastEntry_;
+}
+
 AnimationInstanceState* CAnimationManager::StateOf(int id) {
-    auto entry = ids_.find(id);
-    if (entry == ids_.end()) return nullptr;
-    if (!entry->second.state) {
-        auto state = running_.find(entry->second.key);
-        if (state != running_.end()) entry->second.state = &state->second;
+    IdEntry* entry = FindId(id);
+    if (!entry) return nullptr;
+    if (!entry->state) {
+        auto state = running_.find(entry->key);
+        if (state != running_.end()) entry->state = &state->second;
     }
-    return entry->second.state;
+    return entry->state;
 }
 
 const AnimationInstanceState* CAnimationManager::GetInstanceEntry(int id) const {
@@ -159,18 +170,18 @@ const AnimationInstanceState* CAnimationManager::GetInstanceEntry(int id) const 
 }
 
 void CAnimationManager::ForgetId(int id) {
-    auto entry = ids_.find(id);
-    if (entry == ids_.end()) return;
-    running_.erase(entry->second.key);
-    selfUpdated_.erase(entry->second.key);
-    ids_.erase(entry);
+    auto found = ids_.find(id);
+    if (found == ids_.end()) return;
+    running_.erase(found->second.key);
+    selfUpdated_.erase(found->second.key);
+    ids_.erase(found);
+    lastId_ = -1, lastEntry_ = nullptr;
 }
 
 bool CAnimationManager::ReleaseAnimation(int& id, bool force) {
     if (id == -1) return false;
-    auto entry = ids_.find(id);
-    if (entry != ids_.end()) {
-        AnimationDecl* decl = const_cast<AnimationDecl*>(entry->second.key.decl);
+    if (IdEntry* entry = FindId(id)) {
+        AnimationDecl* decl = const_cast<AnimationDecl*>(entry->key.decl);
         std::vector<int> collected;
         if (--decl->uses < 1 && (force || locationReleasing_) && decl->resources) {
             const ResourceManager* resources = decl->resources.get();
@@ -202,7 +213,7 @@ void CAnimationManager::PlayInstance(const AnimationInstanceKey& key, bool first
 
 bool CAnimationManager::PlayAnimation(int id, bool first, bool rewind, bool fromStart) {
     if (id == -1 || !StateOf(id)) return false;
-    const AnimationInstanceKey key = ids_[id].key;
+    const AnimationInstanceKey key = FindId(id)->key;
     PlayInstance(key, first, rewind);
     if (!fromStart) return true;
     AnimationInstanceState& state = running_[key];
@@ -373,7 +384,7 @@ int CAnimationManager::AddSelfUpdated(const char* name, float x, float y, float 
     const int id = CreateAnimation(name);
     if (id == -1) return -1;
     PlayAnimation(id, true, false, false);
-    const AnimationInstanceKey key = ids_[id].key;
+    const AnimationInstanceKey key = FindId(id)->key;
     AnimationInstanceState& state = running_[key];
     state.x = x, state.y = y, state.angle = angle;
     selfUpdated_[key] = state;
@@ -384,8 +395,7 @@ void CAnimationManager::UpdateAll(float dt) {
     for (auto& [key, state] : selfUpdated_) {
         AnimationInstanceState& running = running_[key];
         running = state;
-        auto entry = ids_.find(key.id);
-        if (entry != ids_.end()) entry->second.state = &running;
+        if (IdEntry* entry = FindId(key.id)) entry->state = &running;
         UpdateInstance(key, dt);
         state = running;
     }
@@ -401,8 +411,7 @@ void CAnimationManager::PurgeStoppedInstances() {
             stopped.push_back(key.id);
     }
     for (int id : stopped) {
-        auto entry = ids_.find(id);
-        if (entry != ids_.end()) --const_cast<AnimationDecl*>(entry->second.key.decl)->uses;
+        if (IdEntry* entry = FindId(id)) --const_cast<AnimationDecl*>(entry->key.decl)->uses;
         ForgetId(id);
     }
 }
@@ -414,8 +423,7 @@ void CAnimationManager::RenderAll() {
 void CAnimationManager::DropSelfUpdatedInstances() {
     for (const auto& entry : selfUpdated_) {
         running_.erase(entry.first);
-        auto id = ids_.find(entry.first.id);
-        if (id != ids_.end()) id->second.state = nullptr;  // looked up again while it is not running
+        if (IdEntry* id = FindId(entry.first.id)) id->state = nullptr;  // looked up again while it is not running
     }
 }
 
@@ -423,6 +431,7 @@ void CAnimationManager::UnloadAll() {
     running_.clear();
     selfUpdated_.clear();
     ids_.clear();
+    lastId_ = -1, lastEntry_ = nullptr;
     for (auto& entry : decls_) {
         entry.second.partAnimations.clear();
         entry.second.resources.reset();

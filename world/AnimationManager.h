@@ -103,6 +103,7 @@ private:
         AnimationInstanceKey key;
         AnimationInstanceState* state = nullptr;  // the running map's node (stable while it exists)
     };
+    IdEntry* FindId(int id);
     // Reads one animation file into `decl`; false when unreadable or without a named part.
     static bool ReadAnimationFile(const std::string& path, AnimationDecl& decl);
     AnimationDecl* AcquireDecl(const char* name);
@@ -123,6 +124,10 @@ private:
     std::map<AnimationInstanceKey, AnimationInstanceState> running_;
     std::map<AnimationInstanceKey, AnimationInstanceState> selfUpdated_;
     std::unordered_map<int, IdEntry> ids_;
+    // The entry found last (an update and a draw of one id come in pairs); map nodes stay put
+    // until erased, and every erase forgets it.
+    int lastId_ = -1;
+    IdEntry* lastEntry_ = nullptr;
     int nextId_ = 0;
     bool finished_ = false;
     bool locationReleasing_ = false;

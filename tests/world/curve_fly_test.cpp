@@ -28,6 +28,16 @@ TEST_F(CurveFlyTest, LoopTurnsAwayFromTheTargetSide) {
     EXPECT_EQ(left.phase, CSpriteEffectCurveFly::kLoop);
 }
 
+TEST_F(CurveFlyTest, OnlyAStepAlongBothAxesCanEndTheLoop) {
+    for (bool diagonal : {false, true}) {
+        CSpriteEffectCurveFly flight(&sprite, {600, 300}, {100, 100}, 100, "");
+        flight.endAngle = -1;  // any heading has passed it
+        flight.current = {550, diagonal ? 250.0f : 300.0f};  // the next loop point is (600, 300)
+        flight.Update(0.001f);
+        EXPECT_EQ(flight.phase, diagonal ? CSpriteEffectCurveFly::kStraight : CSpriteEffectCurveFly::kLoop);
+    }
+}
+
 TEST_F(CurveFlyTest, StraightRunAcceleratesToTwoAndAHalfTimesAndEndsOnTheTarget) {
     FakeParticles particles;
     particles.known = {"trail"};

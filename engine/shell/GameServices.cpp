@@ -7,6 +7,7 @@
 
 #include "core/EventManager.h"
 #include "engine/gfx/Sprite.h"
+#include "engine/particles/SnowSweep.h"
 #include "engine/resources/ResourceManager.h"
 #include "engine/shell/AppGlobals.h"
 #include "engine/shell/Application.h"
@@ -33,7 +34,8 @@
 #include "scenes/PopupFonts.h"
 #include "scenes/SceneKinds.h"
 #include "scenes/ScreenBackground.h"
-#include "engine/particles/SnowSweep.h"
+#include "world/AnimationManager.h"
+#include "world/AnimationService.h"
 #include "world/ParticleManager.h"
 #include "world/ParticleManagerService.h"
 #include "world/ParticleSystemHolder.h"
@@ -100,6 +102,7 @@ void GameServices::Install() {
     scenes.GetHooks().toggleDebugInfo = [] { g_bDebugInfo = !g_bDebugInfo; };
     scenes.GetHooks().stopProgram = RequestProgramStop;
     SetPopupResources(ProgramPopupResources());
+    GetMediaServices().animations = &GetAnimationService();
 }
 
 void GameServices::Uninstall() {
@@ -108,6 +111,7 @@ void GameServices::Uninstall() {
     if (&GetGuiHost() == this) SetGuiHost(nullptr);
     GetSceneManager().ReleaseScene();
     DestroyPopupController();
+    if (GetMediaServices().animations == &GetAnimationService()) GetMediaServices().animations = nullptr;
 }
 
 // ---------------------------------------------------------------- start routine
@@ -365,3 +369,28 @@ void GameServices::LoadSceneEffects() {
 void GameServices::UpdateSceneEffects(float dt) { GetSceneEffectManager().Update(dt); }
 
 void GameServices::RemoveSceneEffects() { GetSceneEffectManager().Clear(); }
+
+// ---------------------------------------------------------------- animations
+
+void GameServices::LoadAnimations() { GetAnimationManager().LoadAnimations(); }
+
+int GameServices::CreateAnimation(const std::string& name) { return GetAnimationManager().CreateAnimation(name.c_str()); }
+
+void GameServices::PlayAnimation(int id) { GetAnimationManager().PlayAnimation(id, true, false, false); }
+
+void GameServices::PlayAnimation(int id, bool fromStart) { GetAnimationManager().PlayAnimation(id, true, false, fromStart); }
+
+void GameServices::UpdateAnimation(int id, float dt) { GetAnimationManager().UpdateAnimation(id, dt); }
+
+void GameServices::RenderAnimation(int id, float x, float y, float angle, uint8_t alpha) {
+    const unsigned char a = alpha;
+    GetAnimationManager().RenderAnimation(id, x, y, angle, nullptr, &a);
+}
+
+void GameServices::ReleaseAnimation(int id) { GetAnimationManager().ReleaseAnimation(id, false); }
+
+void GameServices::ReleaseAnimation(int& id, bool forced) { GetAnimationManager().ReleaseAnimation(id, forced); }
+
+void GameServices::UpdateAnimations(float dt) { GetAnimationManager().UpdateAll(dt); }
+
+void GameServices::DeleteAnimationResources() { GetAnimationManager().UnloadAll(); }

@@ -89,6 +89,18 @@ public:
     void UpdateSceneEffects(float dt) override;
     void RemoveSceneEffects() override;
 
+    // Animations: the shell's and the interface's hooks, over the animation manager
+    void LoadAnimations() override;
+    int CreateAnimation(const std::string& name) override;
+    void PlayAnimation(int id) override;
+    void PlayAnimation(int id, bool fromStart) override;
+    void UpdateAnimation(int id, float dt) override;
+    void RenderAnimation(int id, float x, float y, float angle, uint8_t alpha) override;
+    void ReleaseAnimation(int id) override;
+    void ReleaseAnimation(int& id, bool forced) override;
+    void UpdateAnimations(float dt) override;
+    void DeleteAnimationResources() override;
+
 private:
     float cursorAngle_ = 0;
 };

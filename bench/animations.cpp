@@ -1,0 +1,134 @@
+// Frame animations: 1,000 instances of one declared animation advanced and drawn through the
+// animation manager (each instance's state loaded into the shared part and saved back), against
+// 1,000 plain frame animations advanced and drawn directly. Both draw onto the recording device.
+#include <benchmark/benchmark.h>
+#include <stb_image_write.h>
+
+#include <cstring>
+#include <filesystem>
+#include <iterator>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/CoreEngine.h"
+#include "engine/gfx/Animation.h"
+#include "engine/gfx/RecordingDevice.h"
+#include "engine/gfx/Renderer.h"
+#include "engine/resources/ResourceManager.h"
+#include "engine/system/Engine_Impl.h"
+#include "world/AnimationManager.h"
+
+namespace {
+
+constexpr int kInstances = 1000;
+constexpr float kFrameTime = 1.0f / 60.0f;
+
+// The engine reads the bench's files from the current folder.
+void* LoadBenchAnimFile(const char* name, uint32_t* size) {
+    std::ifstream in(name, std::ios::binary);
+    if (!in) return nullptr;
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    char* copy = new char[bytes.size() + 1];
+    std::memcpy(copy, bytes.data(), bytes.size());
+    copy[bytes.size()] = 0;
+    if (size) *size = static_cast<uint32_t>(bytes.size());
+    return copy;
+}
+
+void FreeBenchAnimFile(void* data) { delete[] static_cast<char*>(data); }
+
+struct AnimationBench {
+    AnimationBench() {
+        namespace fs = std::filesystem;
+        dir = fs::temp_directory_path() / "corvane_bench_animations";
+        fs::create_directories(dir);
+        oldCwd = fs::current_path();
+        fs::current_path(dir);
+        std::vector<uint32_t> px(256 * 32, 0xFF40C0FF);
+        stbi_write_png("coin.png", 256, 32, 4, px.data(), 256 * 4);
+        std::ofstream("anims.res") << "Texture t { filename = \"coin.png\" }\n"
+                                      "Animation spin { texture = t rect = 0, 0, 32, 32 frames = 8 fps = 12 mode = LOOP }\n";
+        std::ofstream("coin.xml") << "<Animation><Resource path=\"anims.res\"><part><name>spin</name></part></Resource></Animation>";
+        std::ofstream("list.xml") << "<Animations><Animation><name>coin</name><path>coin.xml</path></Animation></Animations>";
+        engine = CreateEngine(ENGINE_VERSION);
+        engine->System_SetStateLoadFunc(LoadBenchAnimFile);
+        engine->System_SetStateFreeFunc(FreeBenchAnimFile);
+        renderer = static_cast<Engine_Impl*>(engine)->GfxRenderer();
+        renderer->Init(1024, 768);
+        device = dynamic_cast<RecordingDevice*>(&renderer->Device());
+        SetCoreEngine(engine);
+    }
+    ~AnimationBench() {
+        SetCoreEngine(nullptr);
+        engine->Release();
+        std::filesystem::current_path(oldCwd);
+    }
+    float X(int i) const { return float((i * 37) % 990); }
+    float Y(int i) const { return float((i * 53) % 730); }
+
+    std::filesystem::path dir, oldCwd;
+    Engine* engine = nullptr;
+    Renderer* renderer = nullptr;
+    RecordingDevice* device = nullptr;
+};
+
+void BM_ManagerInstances(benchmark::State& state) {
+    AnimationBench bench;
+    CAnimationManager manager;
+    manager.LoadAnimationList("list.xml");
+    std::vector<int> ids;
+    for (int i = 0; i < kInstances; ++i) {
+        ids.push_back(manager.CreateAnimation("coin"));
+        manager.PlayAnimation(ids.back(), true, false, false);
+        manager.UpdateAnimation(ids.back(), kFrameTime * float(i % 8));  // instances at different frames
+    }
+    if (!manager.GetCurrentFrameAnimation(ids[0])) {
+        state.SkipWithError("the animation did not load");
+        return;
+    }
+    for (auto _ : state) {
+        bench.engine->Gfx_BeginScene();
+        for (int i = 0; i < kInstances; ++i) {
+            manager.UpdateAnimation(ids[i], kFrameTime);
+            manager.RenderAnimation(ids[i], bench.X(i), bench.Y(i), 0, nullptr, nullptr);
+        }
+        bench.engine->Gfx_EndScene();
+        bench.device->draws.clear();
+    }
+    manager.UnloadAll();
+    state.SetItemsProcessed(state.iterations() * kInstances);
+}
+BENCHMARK(BM_ManagerInstances)->Unit(benchmark::kMicrosecond);
+
+// The baseline: one frame animation object per instance, advanced and drawn directly.
+void BM_PlainAnimations(benchmark::State& state) {
+    AnimationBench bench;
+    auto resources = std::make_unique<ResourceManager>("anims.res");
+    Animation* source = resources->GetAnimation("spin");
+    if (!source) {
+        state.SkipWithError("the animation script did not load");
+        return;
+    }
+    std::vector<Animation> animations(kInstances, *source);
+    for (int i = 0; i < kInstances; ++i) {
+        animations[i].Play();
+        animations[i].Update(kFrameTime * float(i % 8));
+    }
+    for (auto _ : state) {
+        bench.engine->Gfx_BeginScene();
+        for (int i = 0; i < kInstances; ++i) {
+            animations[i].Update(kFrameTime);
+            animations[i].RenderEx(bench.X(i), bench.Y(i), 0, 1, 1);
+        }
+        bench.engine->Gfx_EndScene();
+        bench.device->draws.clear();
+    }
+    animations.clear();
+    resources.reset();
+    state.SetItemsProcessed(state.iterations() * kInstances);
+}
+BENCHMARK(BM_PlainAnimations)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,239 @@
+// The animation manager over real resource scripts: the list and animation files, instances of one
+// animation at their own frames, script loading and unloading by use, the part sequence with its
+// finished flag, the start delay, self-updated instances, and the scene decor playing through the
+// media service.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/gfx/Animation.h"
+#include "scenes/BaseScene.h"
+#include "tests/media/res_test_fixture.h"
+#include "world/AnimationManager.h"
+#include "world/AnimationService.h"
+
+namespace {
+
+struct AnimManagerTest : ResFixture {
+    void SetUp() override {
+        ResFixture::SetUp();
+        WritePng("Textures/coin.png", 64, 16);
+        Write("anims.res",
+              "Texture coin { filename = \"Textures/coin.png\" }\n"
+              "Animation spin { texture = coin rect = 0, 0, 16, 16 frames = 4 fps = 10 mode = LOOP }\n"
+              "Animation flash { texture = coin rect = 0, 0, 16, 16 frames = 2 fps = 10 mode = LOOP }\n"
+              "Animation once { texture = coin rect = 0, 0, 16, 16 frames = 4 fps = 10 mode = NOLOOP }\n");
+        Write("coin.xml",
+              "<Animation><Resource path=\"anims.res\"><part><name>spin</name></part>"
+              "<part><name>flash</name></part></Resource></Animation>");
+        Write("once.xml", "<Animation><Resource path=\"anims.res\"><part><name>once</name></part></Resource></Animation>");
+        Write("nameless.xml",
+              "<Animation><Resource path=\"anims.res\"><part/><part><name></name></part></Resource></Animation>");
+        Write("list.xml",
+              "<Animations>"
+              "<Animation><name>coin</name><path>coin.xml</path></Animation>"
+              "<Animation><name>coin</name><path>once.xml</path></Animation>"
+              "<Animation><name>once</name><path>once.xml</path></Animation>"
+              "<Animation><name>nameless</name><path>nameless.xml</path></Animation>"
+              "<Animation><name>missing</name><path>missing.xml</path></Animation>"
+              "<Animation><name>escape</name><path>../coin.xml</path></Animation>"
+              "</Animations>");
+        ASSERT_TRUE(manager.LoadAnimationList("list.xml"));
+    }
+    void TearDown() override {
+        manager.UnloadAll();
+        ResFixture::TearDown();
+    }
+    // Creates and starts an instance.
+    int Start(const char* name) {
+        const int id = manager.CreateAnimation(name);
+        EXPECT_NE(id, -1) << name;
+        EXPECT_TRUE(manager.PlayAnimation(id, true, false, false));
+        return id;
+    }
+    void Step(int id, int updates, float dt = 0.1f) {
+        for (int i = 0; i < updates; ++i) manager.UpdateAnimation(id, dt);
+    }
+    int Frame(int id) { return manager.GetInstanceEntry(id)->frame; }
+    int Part(int id) { return manager.GetInstanceEntry(id)->part; }
+
+    CAnimationManager manager;
+};
+
+TEST_F(AnimManagerTest, ListDeclaresNamedAnimationsAndTheFirstDeclarationWins) {
+    EXPECT_TRUE(manager.IsDeclared("coin"));
+    EXPECT_TRUE(manager.IsDeclared("once"));
+    for (const char* name : {"nameless", "missing", "escape"}) EXPECT_FALSE(manager.IsDeclared(name)) << name;
+    EXPECT_EQ(manager.FindDecl("coin")->parts, (std::vector<std::string>{"spin", "flash"}));
+    for (const char* name : {"nameless", "", "none"}) EXPECT_EQ(manager.CreateAnimation(name), -1) << name;
+    EXPECT_EQ(manager.CreateAnimation(nullptr), -1);
+    const std::vector<std::string> log = TakeGameLog();
+    auto logged = [&](const std::string& text) {
+        for (const std::string& line : log)
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(logged("Animation file nameless.xml lists no part"));
+    EXPECT_TRUE(logged("missing.xml"));
+    EXPECT_TRUE(logged("'../coin.xml' refused"));
+    EXPECT_FALSE(manager.LoadAnimationList("nothing.xml"));
+    EXPECT_FALSE(manager.IsDeclared("coin"));
+}
+
+TEST_F(AnimManagerTest, TwoInstancesAdvanceAndDrawTheirOwnFrames) {
+    const int a = Start("once"), b = Start("once");
+    Step(a, 3);  // the first update starts the clock
+    Step(b, 2);
+    EXPECT_EQ(Frame(a), 2);
+    EXPECT_EQ(Frame(b), 1);
+    Animation* shared = manager.GetCurrentFrameAnimation(a);
+    ASSERT_EQ(shared, manager.GetCurrentFrameAnimation(b));
+    manager.RenderAnimation(a, 10, 10, 0, nullptr, nullptr);
+    EXPECT_FLOAT_EQ(shared->quad.v[0].tx, 32.0f / 64);
+    manager.RenderAnimation(b, 10, 10, 0, nullptr, nullptr);
+    EXPECT_FLOAT_EQ(shared->quad.v[0].tx, 16.0f / 64);
+    const unsigned char transparent = 0, half = 0x80;
+    manager.RenderAnimation(a, 10, 10, 0, nullptr, &transparent);  // not drawn: the frame stays b's
+    EXPECT_FLOAT_EQ(shared->quad.v[0].tx, 16.0f / 64);
+    manager.RenderAnimation(a, 10, 10, 0, nullptr, &half);
+    EXPECT_EQ(shared->GetColor(), 0x80FFFFFFu);
+    EXPECT_EQ(Frame(a), 2);
+    EXPECT_EQ(Frame(b), 1);
+}
+
+TEST_F(AnimManagerTest, ScriptStaysWhileUsedAndTheLastForcedReleaseUnloadsIt) {
+    const AnimationDecl* decl = manager.FindDecl("coin");
+    int a = manager.CreateAnimation("coin"), b = manager.CreateAnimation("coin");
+    EXPECT_NE(a, b);
+    EXPECT_EQ(decl->uses, 2);
+    EXPECT_TRUE(manager.ReleaseAnimation(a, true));
+    EXPECT_EQ(a, -1);
+    EXPECT_NE(decl->resources, nullptr);
+    EXPECT_TRUE(manager.ReleaseAnimation(b, true));
+    EXPECT_EQ(decl->resources, nullptr);
+    EXPECT_EQ(manager.InstanceCount(), 0u);
+    int c = manager.CreateAnimation("coin");
+    ASSERT_NE(decl->resources, nullptr);
+    EXPECT_NE(manager.GetCurrentFrameAnimation(c), nullptr);
+    // Unforced, the last release keeps the script, unless the location is being released.
+    manager.ReleaseAnimation(c, false);
+    EXPECT_NE(decl->resources, nullptr);
+    c = manager.CreateAnimation("coin");
+    manager.SetLocationReleasing(true);
+    manager.ReleaseAnimation(c, false);
+    manager.SetLocationReleasing(false);
+    EXPECT_EQ(decl->resources, nullptr);
+    // Released ids and -1 do nothing.
+    int gone = -1;
+    EXPECT_FALSE(manager.ReleaseAnimation(gone, true));
+    for (int id : {-1, 0, 1, 99}) {
+        EXPECT_FALSE(manager.PlayAnimation(id, true, false, false));
+        EXPECT_TRUE(manager.IsAnimationFinished(id));
+        EXPECT_FALSE(manager.IsAnimationPlaying(id));
+        manager.UpdateAnimation(id, 0.1f);
+        manager.RenderAnimation(id, 0, 0, 0, nullptr, nullptr);
+        manager.JumpToEnd(id);
+        EXPECT_EQ(manager.GetCurrentFrameAnimation(id), nullptr);
+    }
+}
+
+TEST_F(AnimManagerTest, LoopingTwoPartAnimationWrapsWithTheFinishedFlag) {
+    AnimationService service(manager);
+    const int id = Start("coin");
+    std::vector<int> parts, finishedAt;
+    for (int update = 1; update <= 15; ++update) {
+        if (service.UpdateAnimation(id, 0.1f)) finishedAt.push_back(update);
+        parts.push_back(Part(id));
+    }
+    // The first part (4 frames, after one update that starts its clock), the second (2 frames), the first again.
+    EXPECT_EQ(parts, (std::vector<int>{0, 0, 0, 0, 1, 1, 1, 0, 0, 0, 0, 1, 1, 1, 0}));
+    EXPECT_EQ(finishedAt, (std::vector<int>{8, 15}));
+    EXPECT_FALSE(manager.IsAnimationFinished(id));
+}
+
+TEST_F(AnimManagerTest, PlayOnceStopsOnItsLastFrame) {
+    AnimationService service(manager);
+    const int id = Start("once");
+    int finishedAt = 0;
+    for (int update = 1; update <= 6 && !finishedAt; ++update)
+        if (service.UpdateAnimation(id, 0.1f)) finishedAt = update;
+    EXPECT_EQ(finishedAt, 5);
+    EXPECT_EQ(Frame(id), 3);
+    EXPECT_TRUE(manager.IsAnimationFinished(id));
+    service.RestartAnimation(id);
+    EXPECT_EQ(Frame(id), 0);
+    EXPECT_FALSE(manager.IsAnimationFinished(id));
+    manager.JumpToEnd(id);
+    EXPECT_TRUE(manager.IsAnimationFinished(id));
+    manager.StopAnimation(id);
+    Step(id, 3);
+    EXPECT_EQ(Frame(id), 0);  // a stopped instance is not advanced
+}
+
+TEST_F(AnimManagerTest, FromStartWaitsOneSecond) {
+    const int id = manager.CreateAnimation("once");
+    ASSERT_TRUE(manager.PlayAnimation(id, true, false, true));
+    Step(id, 8);
+    EXPECT_EQ(Frame(id), 0);
+    Step(id, 6);
+    EXPECT_GT(Frame(id), 0);
+    // Without the rewind flag a playing instance is not started again; with it, it goes back to frame 0.
+    EXPECT_TRUE(manager.PlayAnimation(id, true, false, false));
+    EXPECT_GT(Frame(id), 0);
+    EXPECT_TRUE(manager.PlayAnimation(id, true, true, false));
+    EXPECT_EQ(Frame(id), 0);
+}
+
+TEST_F(AnimManagerTest, SelfUpdatedInstancesEndAndAreDropped) {
+    const int id = manager.AddSelfUpdated("once", 40, 30, 0);
+    ASSERT_NE(id, -1);
+    EXPECT_EQ(manager.AddSelfUpdated("none", 0, 0, 0), -1);
+    manager.RenderAll();
+    for (int i = 0; i < 4; ++i) manager.UpdateAll(0.1f);
+    EXPECT_EQ(manager.InstanceCount(), 1u);
+    manager.UpdateAll(0.1f);
+    EXPECT_EQ(manager.InstanceCount(), 0u);
+    EXPECT_EQ(manager.FindDecl("once")->uses, 0);
+    manager.RenderAll();
+}
+
+TEST_F(AnimManagerTest, UnloadAllDropsEverythingAndLeavesIdsHarmless) {
+    int id = Start("coin");
+    manager.UnloadAll();
+    EXPECT_FALSE(manager.IsDeclared("coin"));
+    manager.UpdateAnimation(id, 0.1f);
+    EXPECT_TRUE(manager.IsAnimationFinished(id));
+    EXPECT_TRUE(manager.ReleaseAnimation(id, true));
+}
+
+TEST_F(AnimManagerTest, SceneDecorPlaysThroughTheMediaService) {
+    AnimationService service(manager);
+    GetMediaServices().animations = &service;
+    Write("decor.xml",
+          "<Animations><Objects><object><name>once</name><type>1</type><anim_begin>0.5</anim_begin>"
+          "<anim_idle>3</anim_idle></object></Objects></Animations>");
+    {
+        CBaseScene scene;
+        ASSERT_TRUE(scene.LoadSceneAnimations("decor.xml"));
+        ASSERT_EQ(scene.AnimInstances().size(), 1u);
+        const int id = scene.AnimInstances()[0].handle;
+        // The decor's begin delay, the one second of the start, three frames; then the end restarts
+        // the instance and the idle pause begins; after it the frames run again.
+        std::vector<int> frames;
+        std::vector<bool> waiting;
+        for (int i = 0; i < 40; ++i) {
+            scene.Update(0.1f);
+            frames.push_back(Frame(id));
+            waiting.push_back(scene.AnimInstances()[0].state == CBaseScene::kAnimWaiting);
+        }
+        EXPECT_EQ(std::vector<int>(frames.begin() + 9, frames.begin() + 14), (std::vector<int>{0, 1, 2, 3, 0}));
+        EXPECT_FALSE(waiting[12]);
+        EXPECT_TRUE(waiting[13]);
+        EXPECT_EQ(std::count(frames.begin() + 14, frames.end(), 1), 1);  // the second run
+        scene.Release();
+    }
+    GetMediaServices().animations = nullptr;
+}
+
+}  // namespace

@@ -1,0 +1,440 @@
+// The declared frame animations; see AnimationManager.h.
+#include "world/AnimationManager.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "core/CoreEngine.h"
+#include "engine/files/DataPath.h"
+#include "engine/files/GameLog.h"
+#include "engine/gfx/Animation.h"
+#include "engine/resources/ResourceManager.h"
+#include "engine/system/Engine.h"
+#include "xml/XmlFiles.h"
+
+namespace {
+
+// The mode of a part played in the given direction (the reverse bit follows the forward flag).
+int AnimManagerDirectedMode(int mode, bool forward) { return forward ? (mode & ~ANIM_REV) : (mode | ANIM_REV); }
+
+float AnimManagerRandom(float min, float max) {
+    Engine* engine = GetCoreEngine();
+    return engine ? engine->Random_Float(min, max) : min;
+}
+
+}  // namespace
+
+Animation* AnimationDecl::Part(int index) const {
+    if (index < 0 || index >= static_cast<int>(partAnimations.size())) return nullptr;
+    return partAnimations[static_cast<size_t>(index)];
+}
+
+CAnimationManager::CAnimationManager() = default;
+
+CAnimationManager::~CAnimationManager() = default;
+
+CAnimationManager& GetAnimationManager() {
+    static CAnimationManager manager;
+    return manager;
+}
+
+void CAnimationManager::LoadAnimations() {
+    std::error_code error;
+    const bool loose = std::filesystem::is_regular_file(kLooseListPath, error);
+    LoadAnimationList(loose ? kLooseListPath : kListPath);
+}
+
+bool CAnimationManager::LoadAnimationList(const char* path) {
+    // Instances point into the declarations: they go with them.
+    running_.clear();
+    selfUpdated_.clear();
+    ids_.clear();
+    lastId_ = -1, lastEntry_ = nullptr;
+    decls_.clear();
+    pugi::xml_document doc;
+    if (!path || !LoadXmlDocument(doc, path)) return false;
+    pugi::xml_node root = doc.child("Animations");
+    if (!root) {
+        LogGame("Animation list %s has no element Animations", path);
+        return false;
+    }
+    for (pugi::xml_node entry : root.children("Animation")) {
+        const std::string name = entry.child("name").text().as_string();
+        const std::string file = entry.child("path").text().as_string();
+        if (name.empty() || decls_.count(name)) continue;
+        AnimationDecl decl;
+        if (!ReadAnimationFile(file, decl)) continue;
+        decls_.emplace(name, std::move(decl));
+    }
+    return true;
+}
+
+bool CAnimationManager::ReadAnimationFile(const std::string& path, AnimationDecl& decl) {
+    if (path.empty() || !AdmitDataPath(path, "Animation file")) return false;
+    pugi::xml_document doc;
+    if (!LoadXmlDocument(doc, path.c_str())) return false;
+    pugi::xml_node resource = doc.child("Animation").child("Resource");
+    decl.script = resource.attribute("path").as_string();
+    if (decl.script.empty()) {
+        LogGame("Animation file %s names no resource script", path.c_str());
+        return false;
+    }
+    if (!AdmitDataPath(decl.script, "Animation resource script")) return false;
+    for (pugi::xml_node part : resource.children("part")) {
+        const char* name = part.child("name").text().as_string();
+        if (*name) decl.parts.emplace_back(name);
+    }
+    if (decl.parts.empty()) {
+        LogGame("Animation file %s lists no part", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+const AnimationDecl* CAnimationManager::FindDecl(const std::string& name) const {
+    auto found = decls_.find(name);
+    return found == decls_.end() ? nullptr : &found->second;
+}
+
+AnimationDecl* CAnimationManager::AcquireDecl(const char* name) {
+    auto found = decls_.find(name);
+    if (found == decls_.end()) return nullptr;
+    AnimationDecl& decl = found->second;
+    if (decl.resources) {
+        ++decl.uses;
+        return &decl;
+    }
+    decl.resources = std::make_unique<ResourceManager>(decl.script.c_str());
+    decl.partAnimations.clear();
+    for (const std::string& part : decl.parts) decl.partAnimations.push_back(decl.resources->GetAnimation(part.c_str()));
+    for (int i = 0; i <= decl.LastPart(); ++i) {
+        Animation* part = decl.Part(i);
+        if (!part) continue;
+        part->Play();
+        decl.rectX = part->texX, decl.rectY = part->texY;
+        decl.rectWidth = part->width, decl.rectHeight = part->height;
+    }
+    decl.uses = 1;
+    return &decl;
+}
+
+AnimationInstanceState* CAnimationManager::CreateInstance(const AnimationInstanceKey& key) {
+    auto found = running_.find(key);
+    if (found != running_.end()) return &found->second;
+    AnimationDecl* decl = const_cast<AnimationDecl*>(key.decl);
+    AnimationInstanceState state;
+    state.decl = decl;
+    state.owner = key.owner;
+    if (Animation* first = decl->Part(0)) {
+        first->Play();
+        state.time = first->clock;
+        state.frame = first->frame;
+        state.delay = first->delay;
+        state.part = (first->mode & ANIM_REV) ? decl->LastPart() : 0;
+    }
+    return &running_.emplace(key, state).first->second;
+}
+
+int CAnimationManager::CreateAnimation(const char* name) {
+    if (!name || !*name) return -1;
+    AnimationDecl* decl = AcquireDecl(name);
+    if (!decl) return -1;
+    const int id = nextId_++;
+    const AnimationInstanceKey key{this, id, decl};
+    ids_[id] = IdEntry{key, CreateInstance(key)};
+    return id;
+}
+
+CAnimationManager::IdEntry* CAnimationManager::FindId(int id) {
+    if (id == lastId_ && lastEntry_) return lastEntry_;
+    auto found = ids_.find(id);
+    if (found == ids_.end()) return nullptr;
+    lastId_ = id;
+    lastEntry_ = &found->second;
+    return lastEntry_;
+}
+
+AnimationInstanceState* CAnimationManager::StateOf(int id) {
+    IdEntry* entry = FindId(id);
+    if (!entry) return nullptr;
+    if (!entry->state) {
+        auto state = running_.find(entry->key);
+        if (state != running_.end()) entry->state = &state->second;
+    }
+    return entry->state;
+}
+
+const AnimationInstanceState* CAnimationManager::GetInstanceEntry(int id) const {
+    return const_cast<CAnimationManager*>(this)->StateOf(id);
+}
+
+void CAnimationManager::ForgetId(int id) {
+    auto found = ids_.find(id);
+    if (found == ids_.end()) return;
+    running_.erase(found->second.key);
+    selfUpdated_.erase(found->second.key);
+    ids_.erase(found);
+    lastId_ = -1, lastEntry_ = nullptr;
+}
+
+bool CAnimationManager::ReleaseAnimation(int& id, bool force) {
+    if (id == -1) return false;
+    if (IdEntry* entry = FindId(id)) {
+        AnimationDecl* decl = const_cast<AnimationDecl*>(entry->key.decl);
+        std::vector<int> collected;
+        if (--decl->uses < 1 && (force || locationReleasing_) && decl->resources) {
+            const ResourceManager* resources = decl->resources.get();
+            for (const auto& [other, otherEntry] : ids_)
+                if (other != id && otherEntry.key.decl->resources.get() == resources) collected.push_back(other);
+            decl->partAnimations.clear();
+            decl->resources.reset();
+        }
+        ForgetId(id);
+        for (int other : collected) ForgetId(other);
+    }
+    id = -1;
+    return true;
+}
+
+void CAnimationManager::PlayInstance(const AnimationInstanceKey& key, bool first, bool rewind) {
+    auto found = running_.find(key);
+    if (found == running_.end()) return;
+    AnimationInstanceState& state = found->second;
+    if (!rewind && state.playing == first) return;
+    if (rewind) state.part = 0, state.frame = 0;
+    AnimationDecl& decl = *state.decl;
+    decl.currentPart = 0;
+    for (int i = 0; i <= decl.LastPart(); ++i)
+        if (Animation* part = decl.Part(i)) part->SetFrame(0);
+    if (!decl.Part(state.part)) return;
+    state.playing = true;
+}
+
+bool CAnimationManager::PlayAnimation(int id, bool first, bool rewind, bool fromStart) {
+    if (id == -1 || !StateOf(id)) return false;
+    const AnimationInstanceKey key = FindId(id)->key;
+    PlayInstance(key, first, rewind);
+    if (!fromStart) return true;
+    AnimationInstanceState& state = running_[key];
+    state.part = state.decl->currentPart;
+    Animation* firstPart = state.decl->Part(0);
+    if (!firstPart) return false;
+    state.time = firstPart->clock = 0;
+    state.delay = firstPart->delay = 1.0f;
+    return true;
+}
+
+void CAnimationManager::StopAnimation(int id) {
+    AnimationInstanceState* state = StateOf(id);
+    if (!state) return;
+    state->part = 0, state->frame = 0;
+    state->playing = false;
+}
+
+void CAnimationManager::RestartAnimation(int id) {
+    AnimationInstanceState* state = StateOf(id);
+    if (!state) return;
+    state->part = 0, state->frame = 0;
+    state->forward = true;
+    state->delay = 0;
+    if (Animation* first = state->decl->Part(0)) {
+        first->Play();
+        state->frame = first->frame;
+        state->time = first->clock;
+    }
+    state->playing = true;
+}
+
+void CAnimationManager::SetAnimationLoop(int id, bool loop) {
+    AnimationInstanceState* state = StateOf(id);
+    if (!state) return;
+    for (int i = 0; i <= state->decl->LastPart(); ++i)
+        if (Animation* part = state->decl->Part(i)) part->SetMode(loop ? ANIM_LOOP : ANIM_FWD, true);
+}
+
+void CAnimationManager::LoadState(AnimationInstanceState& state) {
+    AnimationDecl& decl = *state.decl;
+    Animation* part = decl.Part(state.part);
+    if (!part) return;
+    // Another instance may have left the shared part stopped: this one plays on from its own frame.
+    if (state.playing && !part->IsPlaying()) part->Play();
+    part->clock = state.time;
+    if (part->frame != state.frame) part->SetFrame(state.frame);
+    part->delay = state.delay;
+    decl.currentPart = state.part;
+    decl.forward = state.forward;
+}
+
+void CAnimationManager::SaveState(AnimationInstanceState& state) {
+    AnimationDecl& decl = *state.decl;
+    Animation* part = decl.Part(decl.currentPart);
+    if (!part) return;
+    state.part = decl.currentPart;
+    state.time = part->clock;
+    state.frame = part->frame;
+    state.delay = part->delay;
+    state.forward = decl.forward;
+}
+
+void CAnimationManager::AdvanceAnimationPlaylist(AnimationDecl& decl, float dt) {
+    finished_ = false;
+    Animation* part = decl.Part(decl.currentPart);
+    if (!part) return;
+    part->SetMode(AnimManagerDirectedMode(part->mode, decl.forward), false);
+    part->wrapped = false;  // the flag of an earlier update (or instance) must not count here
+    part->Update(dt);
+    const bool ranOut = decl.forward
+                            ? part->wrapped || (part->frame == part->frameCount - 1 && !part->IsPlaying())
+                            : part->frame == 0;
+    if (!ranOut) {
+        finished_ = !part->IsPlaying();
+        return;
+    }
+    if (decl.currentPart < decl.LastPart()) {
+        ++decl.currentPart;
+        if (Animation* next = decl.Part(decl.currentPart)) {
+            next->mode = AnimManagerDirectedMode(next->mode, decl.forward);
+            next->Play();
+            next->delay = 0;
+        }
+        return;
+    }
+    finished_ = true;
+    Animation* first = decl.Part(0);
+    if (!first || !(first->mode & ANIM_LOOP)) return;
+    decl.currentPart = 0;
+    first->mode = AnimManagerDirectedMode(first->mode, decl.forward);
+    first->Play();
+    first->delay = 0;
+    first->Update(dt);
+    first->delay = AnimManagerRandom(first->delayMin, first->delayMax);
+}
+
+void CAnimationManager::UpdateInstance(const AnimationInstanceKey& key, float dt) {
+    auto found = running_.find(key);
+    if (found != running_.end()) UpdateState(found->second, dt);
+}
+
+void CAnimationManager::UpdateState(AnimationInstanceState& state, float dt) {
+    if (!state.playing || !state.decl->Part(state.part)) return;
+    LoadState(state);
+    AdvanceAnimationPlaylist(*state.decl, dt);
+    SaveState(state);
+}
+
+void CAnimationManager::UpdateAnimation(int id, float dt) {
+    finished_ = false;
+    if (AnimationInstanceState* state = StateOf(id)) UpdateState(*state, dt);
+}
+
+void CAnimationManager::DrawState(AnimationInstanceState& state, float x, float y, float angle, const float* scale,
+                                  const unsigned char* alpha) {
+    Animation* part = state.decl->Part(state.part);
+    if (!part) return;
+    LoadState(state);  // drawing changes no state: nothing to save back
+    const uint32_t colour = alpha ? (uint32_t(*alpha) << 24) | 0xFFFFFFu : 0xFFFFFFFFu;
+    if (part->GetColor(0) != colour || part->GetColor(3) != colour) part->SetColor(colour);
+    const float s = scale ? *scale : 1.0f;
+    part->RenderEx(x, y, angle, s, s);
+}
+
+void CAnimationManager::RenderAnimation(int id, float x, float y, float angle, const float* scale,
+                                        const unsigned char* alpha) {
+    if (alpha && *alpha == 0) return;
+    AnimationInstanceState* state = StateOf(id);
+    if (state) DrawState(*state, x, y, angle, scale, alpha);
+}
+
+bool CAnimationManager::IsAnimationPlaying(int id) {
+    AnimationInstanceState* state = StateOf(id);
+    Animation* part = state ? state->decl->Part(state->part) : nullptr;
+    return part && part->IsPlaying();
+}
+
+bool CAnimationManager::IsAnimationFinished(int id) {
+    AnimationInstanceState* state = StateOf(id);
+    if (!state) return true;
+    if (state->part != state->decl->LastPart()) return false;
+    Animation* part = state->decl->Part(state->part);
+    // The instance's own frame counts, not the frame another instance left in the shared part.
+    return !part || !state->playing || state->frame == part->frameCount - 1;
+}
+
+void CAnimationManager::JumpToEnd(int id) {
+    AnimationInstanceState* state = StateOf(id);
+    if (!state || !state->playing) return;
+    state->part = state->decl->LastPart();
+    Animation* last = state->decl->Part(state->part);
+    state->frame = last && last->frameCount > 0 ? last->frameCount - 1 : 0;
+}
+
+Animation* CAnimationManager::GetCurrentFrameAnimation(int id, AnimationDecl** decl) {
+    AnimationInstanceState* state = StateOf(id);
+    if (decl) *decl = state ? state->decl : nullptr;
+    return state ? state->decl->Part(state->part) : nullptr;
+}
+
+Animation* CAnimationManager::FindFrameAnimation(const std::string& name, int part) {
+    auto found = decls_.find(name);
+    return found == decls_.end() ? nullptr : found->second.Part(part);
+}
+
+int CAnimationManager::AddSelfUpdated(const char* name, float x, float y, float angle) {
+    const int id = CreateAnimation(name);
+    if (id == -1) return -1;
+    PlayAnimation(id, true, false, false);
+    const AnimationInstanceKey key = FindId(id)->key;
+    AnimationInstanceState& state = running_[key];
+    state.x = x, state.y = y, state.angle = angle;
+    selfUpdated_[key] = state;
+    return id;
+}
+
+void CAnimationManager::UpdateAll(float dt) {
+    for (auto& [key, state] : selfUpdated_) {
+        AnimationInstanceState& running = running_[key];
+        running = state;
+        if (IdEntry* entry = FindId(key.id)) entry->state = &running;
+        UpdateInstance(key, dt);
+        state = running;
+    }
+    PurgeStoppedInstances();
+}
+
+void CAnimationManager::PurgeStoppedInstances() {
+    std::vector<int> stopped;
+    for (const auto& [key, state] : selfUpdated_) {
+        Animation* part = state.decl->Part(state.part);
+        // A state left on its last frame by a stopped part has ended; a missing part never plays.
+        if (!part || !state.playing || (!part->IsPlaying() && state.part == state.decl->LastPart()))
+            stopped.push_back(key.id);
+    }
+    for (int id : stopped) {
+        if (IdEntry* entry = FindId(id)) --const_cast<AnimationDecl*>(entry->key.decl)->uses;
+        ForgetId(id);
+    }
+}
+
+void CAnimationManager::RenderAll() {
+    for (auto& [key, state] : selfUpdated_) DrawState(state, state.x, state.y, state.angle, nullptr, nullptr);
+}
+
+void CAnimationManager::DropSelfUpdatedInstances() {
+    for (const auto& entry : selfUpdated_) {
+        running_.erase(entry.first);
+        if (IdEntry* id = FindId(entry.first.id)) id->state = nullptr;  // looked up again while it is not running
+    }
+}
+
+void CAnimationManager::UnloadAll() {
+    running_.clear();
+    selfUpdated_.clear();
+    ids_.clear();
+    lastId_ = -1, lastEntry_ = nullptr;
+    for (auto& entry : decls_) {
+        entry.second.partAnimations.clear();
+        entry.second.resources.reset();
+    }
+    decls_.clear();
+}

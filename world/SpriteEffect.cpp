@@ -1,0 +1,217 @@
+// Sprite effects; see SpriteEffect.h.
+#include "world/SpriteEffect.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/DebugDraw.h"
+#include "core/MediaServices.h"
+#include "core/Motion.h"
+#include "core/ScreenTransform.h"
+#include "engine/gfx/Sprite.h"
+
+namespace {
+
+// Moves a time or an angle toward the target at `speed` per second, arriving exactly; true while
+// still on the way.
+bool SpriteEffectStep(float& value, float target, float speed, float dt) {
+    const float step = speed * dt;
+    if (std::fabs(target - value) <= step) {
+        value = target;
+        return false;
+    }
+    value += target > value ? step : -step;
+    return true;
+}
+
+uint32_t SpriteEffectWithAlpha(uint32_t colour, float alpha) {
+    const float clamped = std::clamp(alpha, 0.0f, 255.0f);
+    return (colour & 0xFFFFFFu) | (uint32_t(std::lround(clamped)) << 24);
+}
+
+}  // namespace
+
+void CSpriteEffect::Render(float x, float y, float rotation, SpriteEffectDraw* out, float scale, int alpha,
+                           bool skipSprite) {
+    if (!sprite) return;
+    const uint32_t colour = sprite->GetColor();
+    if (alpha >= 0 && uint32_t(alpha) < (colour >> 24)) sprite->SetColor(SpriteEffectWithAlpha(colour, float(alpha)));
+    if (!skipSprite) RenderSpriteScreen(sprite, x, y, rotation, scale, scale, nullptr);
+    if (out) *out = {rotation, x, y, sprite->GetColor()};
+}
+
+CScaleEffect::CScaleEffect(Sprite* s, float first, float second) : firstValue(first), secondValue(second) {
+    sprite = s;
+}
+
+void CScaleEffect::Render(float x, float y, float rotation, SpriteEffectDraw* out, float scale, int alpha,
+                          bool skipSprite) {
+    if (!sprite) return;
+    const float s = percent / 100.0f;
+    const float px = x + sprite->GetWidth() / 2 * (1 - s), py = y + sprite->GetHeight() / 2 * (1 - s);
+    if (!skipSprite) RenderSpriteScreen(sprite, px, py, rotation, s, s, nullptr);
+    if (out) out->rotation = rotation, out->x = px, out->y = py;
+}
+
+void CWinkingEffect::Update(float dt) {
+    if (!sprite) return;
+    const float goal = direction == 0 ? lowAlpha : highAlpha;
+    if (!SpriteEffectStep(currentAlpha, goal, speed, dt)) direction = direction == 0 ? 1 : 0;
+    sprite->SetColor(SpriteEffectWithAlpha(sprite->GetColor(), currentAlpha));
+}
+
+CScaleFadeEffect::CScaleFadeEffect(Sprite* s, float scaleFactor, float speedValue, float fourth,
+                                   const std::string& particle, const void* owner, const engVector* targetPoint,
+                                   float dipValue, float startAlpha, float offsetX, float offsetY, float limit,
+                                   float flight, bool curveFlag)
+    : targetScale(scaleFactor * 100),
+      speed(speedValue),
+      stored(fourth),
+      flightSpeed(flight),
+      dip(dipValue),
+      alpha(startAlpha),
+      emitterOffset{offsetX, offsetY},
+      sizeLimit(limit),
+      curve(curveFlag) {
+    sprite = s;
+    if (targetPoint) target = *targetPoint;
+    targetCopy = target;
+    if (!particle.empty() && owner) {
+        if (IParticleService* particles = GetMediaServices().particles) {
+            emitter = particles->CreateEmitter(particle);
+            if (emitter != -1) particles->StartEmitter(emitter);
+        }
+    }
+    if (sprite) sprite->SetColor(0xFFFFFFFF);
+}
+
+void CScaleFadeEffect::CopyParams(const CSpriteEffect& source) {
+    sourceType = source.sourceType, sourceName = source.sourceName;
+    firstFlag = source.firstFlag, secondFlag = source.secondFlag;
+    position = source.position;
+    targetControl = source.targetControl;
+    count = source.count;
+    sprite = source.sprite;
+    copiedFlag = source.copiedFlag, copiedNumber = source.copiedNumber;
+}
+
+void CScaleFadeEffect::Stop() {
+    IParticleService* particles = GetMediaServices().particles;
+    if (particles && emitter != -1) particles->DestroyEmitter(emitter);
+    emitter = -1;
+}
+
+void CScaleFadeEffect::UpdatePulse(float v, float dt, bool down) {
+    const float goal = down ? targetScale - dip : targetScale;
+    if (!ApproachValue(currentScale, goal, v, &dt)) phase = down ? 4 : 3;
+    SpriteEffectStep(hold, 0, 1, dt);
+    if (hold > 0 || !down) return;
+    if (alphaKill) {
+        phase = 7;
+        return;
+    }
+    currentFlightSpeed = flightSpeed;
+    alphaMemory = float(sprite->GetColor() >> 24);
+    curveBase = position;
+    phase = curve ? 6 : 1;
+}
+
+void CScaleFadeEffect::Update(float dt) {
+    if (!sprite) {
+        phase = 9;
+        return;
+    }
+    const float v = speed / 10;
+    if (phase != 7 && phase != 2) ApproachValue(alpha, 255.0f, 300, &dt);
+    switch (phase) {
+        case 0:
+            if (!ApproachValue(currentScale, targetScale, speed / 3, &dt)) {
+                phase = 3;
+                hold = targetScale == 100 ? 0 : 1.7f;
+            }
+            break;
+        case 1:
+            if (!curve) ApproachValue(currentScale, targetScale, v, &dt);
+            break;
+        case 2: {
+            // A sprite of no size has no size limit to keep to.
+            const float largest = std::max(sprite->GetWidth(), sprite->GetHeight());
+            const float shrinkTarget = largest > 0 && sizeLimit < largest ? sizeLimit / largest * 100 : 100;
+            SpriteEffectStep(spin, 1.83f, 1.5f, dt);
+            ApproachValue(currentScale, shrinkTarget, 3 * v, &dt);
+            break;
+        }
+        case 3:
+            UpdatePulse(v, dt, true);
+            break;
+        case 4:
+            UpdatePulse(v, dt, false);
+            break;
+        case 6:
+            phase = 2;
+            break;
+        case 7:
+            if (!SpriteEffectStep(alpha, 0, 400, dt)) phase = 9;
+            ApproachValue(currentScale, 75.0f, speed / 4.5f, &dt);
+            SpriteEffectStep(spin, 1.72f, 0.5f, dt);
+            break;
+        default:
+            break;
+    }
+    IParticleService* particles = GetMediaServices().particles;
+    if (particles && emitter != -1) particles->UpdateEmitter(emitter, dt);
+    if (phase == 9) {
+        linger -= dt;
+        if (linger <= 0 && particles && emitter != -1) particles->DestroyEmitter(emitter);
+    }
+}
+
+void CScaleFadeEffect::PlaceEmitter(const engVector& designPoint, float s) {
+    IParticleService* particles = GetMediaServices().particles;
+    if (!particles || emitter == -1) return;
+    const engVector centre{designPoint.x + s * sprite->GetWidth() / 2, designPoint.y + s * sprite->GetHeight() / 2};
+    const engVector screen = GetScreenTransform().DesignToScreen(centre);
+    particles->SetEmitterPosition(emitter, screen.x + emitterOffset.x, screen.y + emitterOffset.y);
+    particles->RenderEmitter(emitter);
+}
+
+void CScaleFadeEffect::Render(float x, float y, float rotation, SpriteEffectDraw* out, float scale, int alphaLimit,
+                              bool skipSprite) {
+    if (!sprite) return;
+    const float w = sprite->GetWidth(), h = sprite->GetHeight();
+    const float drawRotation = spin + rotation;
+    engVector goal = GetScreenTransform().ScreenToDesign(target);
+    if (phase == 1 || phase == 2) {
+        if (curve) goal = goal - engVector{w / 2, h / 2};
+        const bool moving = MoveTowards(position, goal, flightSpeed);
+        // The fade follows the distance left after the move: it reaches 0 at the target.
+        const float distance = (goal - position).Length();
+        if (distance < 200) alpha = distance / 200 * 255;
+        if (!moving && (alpha >= 255 || phase == 2 || !alphaKill)) {
+            currentScale /= 100;
+            if (phase != 9) linger = kLingerSeconds;
+            phase = 9;
+            IParticleService* particles = GetMediaServices().particles;
+            if (particles && emitter != -1) particles->StopEmitter(emitter, false);
+        }
+    } else {
+        position = lastPosition = engVector{x, y};
+    }
+    if (phase == 9) ApproachValue(alpha, 0.0f, 500);
+    drawColour = SpriteEffectWithAlpha(sprite->GetColor(), alpha);
+    const float s = currentScale / 100;
+    engVector draw{position.x + w / 2 * (1 - s), position.y + h / 2 * (1 - s)};
+    if (!emitterAbove) PlaceEmitter(draw, s);
+    if (phase != 9) {
+        const float hotX = sprite->hotX, hotY = sprite->hotY;
+        engVector spriteAt = draw;
+        if (hotX == 0 && hotY == 0) {
+            sprite->SetHotSpot(w / 2, h / 2);
+            spriteAt = spriteAt + engVector{s * w / 2, s * h / 2};
+        }
+        if (!skipSprite) RenderSpriteScreen(sprite, spriteAt.x, spriteAt.y, drawRotation, s, s, &drawColour);
+        sprite->SetHotSpot(hotX, hotY);
+    }
+    if (emitterAbove) PlaceEmitter(draw, s);
+    if (out) out->rotation = drawRotation, out->x = draw.x, out->y = draw.y;
+}

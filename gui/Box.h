@@ -45,7 +45,7 @@ public:
     virtual CBaseGui* GetHintTarget() { return nullptr; }
     // The base exchange, then the box state, mask and movies; objects of a box that is not open
     // are handed back to it.
-    bool SwapStateWith(CBaseGui* other, int state);
+    bool SwapStateWith(CBaseGui* other, int state) override;
 
     void OpenBox(int mode, CBaseGui* target);
     void CloseBox();

@@ -28,7 +28,7 @@ public:
     CBaseGui* Clone() override;
     void UpdateInput(float dt) override;
     void OnClick() override;
-    bool SwapStateWith(CBaseGui* other, int state) {
+    bool SwapStateWith(CBaseGui* other, int state) override {
         CButton::SwapStateWith(other, state);
         return true;
     }

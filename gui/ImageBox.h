@@ -75,7 +75,7 @@ public:
     void LoadChildElement(const pugi::xml_node& element) override {}
     bool IsMouseOver() override;
     // The base exchange, then the state word and the mask sprite.
-    bool SwapStateWith(CBaseGui* other, int state);
+    bool SwapStateWith(CBaseGui* other, int state) override;
 
     void AddObject(CWorldObject* object);
     void ArrangeItems();

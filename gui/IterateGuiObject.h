@@ -47,7 +47,7 @@ public:
     bool OnMessage(const Msg& message) override;
     // CButton's look change, then the hover animations of the item.
     void SetButtonState(int state);
-    bool SwapStateWith(CBaseGui* other, int state) {
+    bool SwapStateWith(CBaseGui* other, int state) override {
         CButton::SwapStateWith(other, state);
         return true;
     }

@@ -68,7 +68,8 @@ struct Media : IMovieService, IParticleService {
     };
     int CreateEmitter(const std::string& n) override {
         if (!knownEmitters.count(n)) return -1;
-        emitters.push_back({n});
+        emitters.emplace_back();
+        emitters.back().name = n;
         return static_cast<int>(emitters.size()) - 1;
     }
     void StartEmitter(int e) override { emitters.at(size_t(e)).working = true; }

@@ -214,7 +214,9 @@ TEST(FormsFactory, ClassNamesAndTypes) {
             if (!name) continue;
             CBaseGui* made = name == row.className ? CreateGuiByClassName(name) : CreateGuiByType(name);
             ASSERT_NE(made, nullptr) << name;
-            if (row.guiType) EXPECT_EQ(made->guiType, row.guiType) << name;
+            if (row.guiType) {
+                EXPECT_EQ(made->guiType, row.guiType) << name;
+            }
             made->Release();
             CBaseGui::DeleteControl(made);
         }

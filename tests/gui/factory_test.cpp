@@ -58,12 +58,14 @@ TEST(GuiFactory, NamesAndTypes) {
         std::unique_ptr<CBaseGui> byClass(CreateGuiByClassName(c.name));
         ASSERT_EQ(byClass != nullptr, c.byClass != nullptr);
         if (byClass) {
-            EXPECT_EQ(typeid(*byClass), *c.byClass);
+            const CBaseGui& made = *byClass;
+            EXPECT_EQ(typeid(made), *c.byClass);
         }
         std::unique_ptr<CBaseGui> byType(CreateGuiByType(c.name));
         ASSERT_EQ(byType != nullptr, c.byType != nullptr);
         if (byType) {
-            EXPECT_EQ(typeid(*byType), *c.byType);
+            const CBaseGui& made = *byType;
+            EXPECT_EQ(typeid(made), *c.byType);
         }
     }
     EXPECT_EQ(GetGuiTypeIndex(nullptr), -1);

@@ -90,7 +90,9 @@ TEST(ProfileFile, DamagedFilesGiveTheirStatusAndLeaveTheRecordAlone) {
     auto statusOf = [](std::string bytes) {
         ProfileFileContent c{L"keep", "keep", {}};
         ProfileFileStatus s = ReadProfileFileBytes(bytes, c);
-        if (s != ProfileFileStatus::kDone) EXPECT_EQ(c.name, L"keep");
+        if (s != ProfileFileStatus::kDone) {
+            EXPECT_EQ(c.name, L"keep");
+        }
         return s;
     };
     std::string v143 = golden;

@@ -358,6 +358,11 @@ bool GameServices::SavedInventoryHasItem(const std::string& item) {
     return location != record->m_mapLocations.end() && FindItem(location->second.items, item) != nullptr;
 }
 
+bool GameServices::ColourResetHolds(const std::string& name) {
+    const TSaveLocation* record = ServicesActiveSaveLocation();
+    return record && record->m_setFlaggedTextKeys.count(name) != 0;
+}
+
 bool GameServices::GetPaletteState(PaletteState* state) {
     const TSaveLocation* record = ServicesActiveSaveLocation();
     if (!record) return false;

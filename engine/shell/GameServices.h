@@ -83,6 +83,7 @@ public:
     int SavedCounter(const std::string& name) override;
     void AddSavedCounter(const std::string& name) override;
     bool SavedInventoryHasItem(const std::string& item) override;
+    bool ColourResetHolds(const std::string& name) override;
     bool GetPaletteState(PaletteState* state) override;
     void SetPaletteSeen() override;
     // The game cursor by index or by cursor sprite name (an unknown name clears the cursor).

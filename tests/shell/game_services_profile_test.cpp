@@ -29,6 +29,7 @@ TEST_F(GameServicesProfileTest, WithoutAProfileEveryHookAnswersNoProfileAndChang
     services.AddSavedCounter("gold");
     services.SetPaletteSeen();
     EXPECT_FALSE(services.SavedInventoryHasItem("key"));
+    EXPECT_FALSE(services.ColourResetHolds("title"));
     EXPECT_FALSE(services.GetPaletteState(&palette));
     EXPECT_EQ(seconds, -1);
     EXPECT_EQ(value, -1);
@@ -95,6 +96,22 @@ TEST_F(GameServicesProfileTest, TheSavedInventoryIsTheActiveCharactersAndAskingA
     record.m_nActivePart = 1;
     EXPECT_TRUE(services.SavedInventoryHasItem("key"));
     EXPECT_FALSE(services.SavedInventoryHasItem("lamp"));
+}
+
+TEST_F(GameServicesProfileTest, TheColourResetSetIsTheActiveRecordsAndReplayHasItsOwn) {
+    Profile* anna = M().AddProfile(L"Anna", "Recruit");
+    anna->m_SaveLocation.m_setFlaggedTextKeys = {"title"};
+    anna->m_ReplaySaveLocation.m_setFlaggedTextKeys = {"replay_title"};
+    EXPECT_TRUE(services.ColourResetHolds("title"));
+    EXPECT_FALSE(services.ColourResetHolds("Title")) << "names match with case";
+    EXPECT_FALSE(services.ColourResetHolds("replay_title"));
+    EXPECT_FALSE(services.ColourResetHolds(""));
+    ReplayMode = true;
+    const bool replayHolds = services.ColourResetHolds("replay_title");
+    const bool normalHolds = services.ColourResetHolds("title");
+    ReplayMode = false;
+    EXPECT_TRUE(replayHolds) << "replay play answers from the replay record";
+    EXPECT_FALSE(normalHolds);
 }
 
 TEST_F(GameServicesProfileTest, ThePaletteStateIsTheRecordsAndSeenIsWrittenBack) {

@@ -1,6 +1,6 @@
 // The interface's profile hooks of the installed services: the current profile's hint and skip
-// options, the counters, saved inventory and palette data of its active save location, and the
-// "no profile" answers before one exists.
+// options, the counters (with its twin's), saved inventory, text colour reset set and palette data
+// of its active save location, and the "no profile" answers before one exists.
 #include <gtest/gtest.h>
 
 #include "../player/ProfileFixture.h"
@@ -72,6 +72,16 @@ TEST_F(GameServicesProfileTest, CountersAreTheActiveRecordsAndAddingOneCountsUp)
     EXPECT_EQ(services.SavedCounter("gold"), 1);
     EXPECT_TRUE(services.ProfileCounter("silver", false, &count)) << "an unknown counter is a zero";
     EXPECT_EQ(count, 0);
+
+    // The bonus-chapter twin's counters count with the main profile's.
+    Profile* twin = M().AddProfile(L"Anna.extra", "Recruit");
+    ASSERT_NE(twin, nullptr);
+    M().SelectProfile(L"Anna");
+    twin->GetActiveSaveLocation().AddCounters("gold:4", false);
+    EXPECT_EQ(services.SavedCounter("gold"), 5);
+    ASSERT_TRUE(services.ProfileCounter("gold", true, &total));
+    EXPECT_EQ(total, 6);
+    twin->GetActiveSaveLocation().m_mapCounters.clear();
 
     // Another profile selected: its own record answers.
     M().AddProfile(L"Boris", "Recruit");

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "core/EventManager.h"
+#include "data/Vocabulary.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/particles/SnowSweep.h"
 #include "engine/resources/ResourceManager.h"
@@ -26,6 +27,7 @@
 #include "gui/GuiManager.h"
 #include "gui/ParticleControllerStatusCheck.h"
 #include "gui/XDialog.h"
+#include "player/ItemList.h"
 #include "player/Profile.h"
 #include "player/ProfileManager.h"
 #include "player/SaveGameFile.h"
@@ -301,6 +303,98 @@ void GameServices::ShowPopupAt(const std::string& popupName, CBaseGui* control) 
 Font* GameServices::GetResourceFont(const std::string& fontName) {
     return g_pResourceManager && !fontName.empty() ? g_pResourceManager->GetFont(fontName.c_str()) : nullptr;
 }
+
+// ---------------------------------------------------------------- the current profile's records
+
+namespace {
+
+Profile* ServicesCurrentProfile() { return GetProfileManager().GetCurrentProfile(); }
+
+TSaveLocation* ServicesActiveSaveLocation() {
+    Profile* profile = ServicesCurrentProfile();
+    return profile ? &profile->GetActiveSaveLocation() : nullptr;
+}
+
+}  // namespace
+
+bool GameServices::ProfileHintChargeTime(float* seconds) {
+    Profile* profile = ServicesCurrentProfile();
+    if (!profile) return false;
+    *seconds = profile->m_Options.m_fHintRechargeTime;
+    return true;
+}
+
+bool GameServices::ProfileHintsAllowed() {
+    Profile* profile = ServicesCurrentProfile();
+    return profile && profile->m_Options.m_bHintEnabled;
+}
+
+bool GameServices::ProfileSkipAllowed() {
+    Profile* profile = ServicesCurrentProfile();
+    return profile && profile->m_Options.m_bSkipEnabled;
+}
+
+bool GameServices::ProfileCounter(const std::string& name, bool total, int* value) {
+    TSaveLocation* record = ServicesActiveSaveLocation();
+    if (!record) return false;
+    *value = total ? record->GetCounterTotal(name, true) : record->GetCounter(name, true);
+    return true;
+}
+
+int GameServices::SavedCounter(const std::string& name) {
+    TSaveLocation* record = ServicesActiveSaveLocation();
+    return record ? record->GetCounter(name, true) : 0;
+}
+
+void GameServices::AddSavedCounter(const std::string& name) {
+    if (TSaveLocation* record = ServicesActiveSaveLocation()) record->AddCounters(name, false);
+}
+
+bool GameServices::SavedInventoryHasItem(const std::string& item) {
+    // Looked up without making the player character's state: a question never adds a record.
+    const TSaveLocation* record = ServicesActiveSaveLocation();
+    if (!record) return false;
+    auto location = record->m_mapLocations.find(record->m_nActivePart);
+    return location != record->m_mapLocations.end() && FindItem(location->second.items, item) != nullptr;
+}
+
+bool GameServices::ColourResetHolds(const std::string& name) {
+    const TSaveLocation* record = ServicesActiveSaveLocation();
+    return record && record->m_setFlaggedTextKeys.count(name) != 0;
+}
+
+bool GameServices::GetPaletteState(PaletteState* state) {
+    const TSaveLocation* record = ServicesActiveSaveLocation();
+    if (!record) return false;
+    state->on = record->m_bPaletteOn;
+    state->seen = record->m_bPaletteFlag2;
+    state->brushes = record->m_vecPaletteIds;
+    state->paints = record->m_vecPaletteIds2;
+    return true;
+}
+
+void GameServices::SetPaletteSeen() {
+    if (TSaveLocation* record = ServicesActiveSaveLocation()) record->m_bPaletteFlag2 = true;
+}
+
+// ---------------------------------------------------------------- cursor, popups, scenes
+
+// The main game keeps no cursor of its own yet: only the global cursor changes.
+void GameServices::ShowGameCursor(int cursorIndex) { ::SetGameCursor(cursorIndex); }
+
+void GameServices::SetGameCursorByName(const std::string& cursorName) {
+    ::SetGameCursor(FindGameCursorIndex(cursorName));
+}
+
+void GameServices::ShowPopupText(const std::string& popupName, const std::wstring& text) {
+    if (PopupController* popups = GetPopupController()) popups->Show(popupName, text);
+}
+
+void GameServices::SetPopupText(const std::string& popupName, const std::string& token) {
+    if (PopupController* popups = GetPopupController()) popups->SetText(popupName, token);
+}
+
+void GameServices::RequestScene(int kind, bool deferred) { GetSceneManager().RequestScene(kind, !deferred); }
 
 // ---------------------------------------------------------------- particles
 

@@ -74,6 +74,26 @@ public:
     // the kind through AppServices::SetGameCursor.
     void SetGameCursor(int index, float angle, bool withAngle) override;
     float GameCursorAngle() override { return cursorAngle_; }
+    // The current profile's options and its active save location: counters, saved inventory and
+    // palette data (each answer "no profile" without one).
+    bool ProfileHintChargeTime(float* seconds) override;
+    bool ProfileHintsAllowed() override;
+    bool ProfileSkipAllowed() override;
+    bool ProfileCounter(const std::string& name, bool total, int* value) override;
+    int SavedCounter(const std::string& name) override;
+    void AddSavedCounter(const std::string& name) override;
+    bool SavedInventoryHasItem(const std::string& item) override;
+    bool ColourResetHolds(const std::string& name) override;
+    bool GetPaletteState(PaletteState* state) override;
+    void SetPaletteSeen() override;
+    // The game cursor by index or by cursor sprite name (an unknown name clears the cursor).
+    void ShowGameCursor(int cursorIndex) override;
+    void SetGameCursorByName(const std::string& cursorName) override;
+    // The popup controller's boxes with a text.
+    void ShowPopupText(const std::string& popupName, const std::wstring& text) override;
+    void SetPopupText(const std::string& popupName, const std::string& token) override;
+    // The scene manager's switch: at once, or over the next updates when deferred.
+    void RequestScene(int kind, bool deferred) override;
 
     // Particles: the particle manager, its media-seam service, the snow sweep and the swarm holder.
     void CreateParticleResources() override;

@@ -1,12 +1,15 @@
 // The installed services' own rules: the dim value from the modal dialogs and the scene, the
-// developer keys blocked by the profile and rename dialogs, and hooks that reach their owners.
+// developer keys blocked by the profile and rename dialogs, and hooks that reach their owners
+// (the game cursor, the popup controller, the scene manager).
 #include <gtest/gtest.h>
 
+#include "data/Vocabulary.h"
 #include "engine/shell/GameServices.h"
 #include "flow/GameCursor.h"
 #include "flow/SceneManager.h"
 #include "gui/XDialog.h"
 #include "scenes/BaseScene.h"
+#include "scenes/PopupController.h"
 #include "tests/gui/GuiTestSupport.h"
 
 namespace {
@@ -20,6 +23,8 @@ struct GameServicesTest : GuiFixture {
     void TearDown() override {
         GetSceneManager().ReleaseScene();
         GetSceneManager().SetCreator(2, nullptr);
+        DestroyPopupController();
+        SetPopupResources(PopupResources());
         GuiFixture::TearDown();
     }
     void LoadDialogs(int layer, std::initializer_list<const char*> names) {
@@ -70,6 +75,63 @@ TEST_F(GameServicesTest, CursorKindsReachTheGameCursor) {
     EXPECT_EQ(services.GameCursorKind(), 7);
     services.SetGameCursor(0);
     EXPECT_EQ(g_GameCursor.CurrentKind(), 1);
+}
+
+TEST_F(GameServicesTest, CursorHooksReachTheGameCursorByIndexAndByName) {
+    services.ShowGameCursor(5);
+    EXPECT_EQ(g_GameCursor.CurrentKind(), 5);
+    struct Case {
+        std::string name;
+        int kind;
+    };
+    for (const Case& c : {Case{CursorSpriteNames[3], 3}, Case{CursorSpriteNames[20], 20},
+                          Case{"spt_cursor_nowhere", -1}, Case{"", -1}}) {
+        services.SetGameCursor(2);
+        services.SetGameCursorByName(c.name);
+        EXPECT_EQ(g_GameCursor.CurrentKind(), c.kind) << c.name;
+    }
+    EXPECT_EQ(g_GameCursor.CurrentSprite(), nullptr) << "an unknown name clears the cursor";
+}
+
+TEST_F(GameServicesTest, PopupHooksRequestTheNamedBoxWithItsLocalizedText) {
+    PopupResources resources;
+    resources.readFile = [](const char* path, std::string* bytes) {
+        *bytes = "<PopupDialogs><PopupDialog><name>Dialog_2</name></PopupDialog>"
+                 "<PopupDialog><name>tip</name></PopupDialog></PopupDialogs>";
+        return true;
+    };
+    resources.mousePos = [](float* x, float* y) { *x = 40, *y = 50; };
+    resources.localize = [](const std::string& token) {
+        return token == "TOKEN_LOCKED" ? std::wstring(L"Locked") : std::wstring(token.begin(), token.end());
+    };
+    SetPopupResources(resources);
+    PopupController* popups = GetPopupController();
+    ASSERT_NE(popups, nullptr);
+
+    services.SetPopupText("tip", "TOKEN_LOCKED");
+    EXPECT_EQ(popups->RequestName(), "tip");
+    EXPECT_EQ(popups->RequestText(), L"Locked");
+    EXPECT_EQ(popups->RequestPosition().x, 40);
+    services.ShowPopupText("Dialog_2", L"3 left");
+    EXPECT_EQ(popups->RequestName(), "Dialog_2");
+    EXPECT_EQ(popups->RequestText(), L"3 left") << "a text that is no token shows as it is";
+    services.ShowPopupAt("tip|TOKEN_LOCKED", nullptr);
+    EXPECT_EQ(popups->RequestName(), "tip");
+    EXPECT_EQ(popups->RequestText(), L"Locked");
+
+    DestroyPopupController();
+    SetPopupResources(PopupResources());
+    services.ShowPopupText("Dialog_2", L"no controller");  // no controller to reach: nothing happens
+}
+
+TEST_F(GameServicesTest, ASceneRequestIsDeferredOrImmediateAsAsked) {
+    GetSceneManager().SetCreator(2, [] { return std::make_unique<HintScene>(); });
+    services.RequestScene(2, true);
+    EXPECT_EQ(GetSceneManager().GetCurrentScene(), nullptr) << "a deferred request waits for the updates";
+    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 2);
+    services.RequestScene(2, false);
+    ASSERT_NE(GetSceneManager().GetCurrentScene(), nullptr);
+    EXPECT_EQ(GetSceneManager().GetCurrentKind(), 2);
 }
 
 }  // namespace

@@ -93,7 +93,9 @@ bool CParticleManager::ReadFile(const std::string& path, std::string* bytes) {
 bool CParticleManager::LoadDescriptions(const std::string& path) {
     std::string text;
     if (!ReadFile(path, &text)) return false;
-    return LoadDescriptionsFromText(text);
+    if (LoadDescriptionsFromText(text)) return true;
+    GetGameLog().Write("Particle list %s: does not parse or its root is not \"magic_particles\"", path.c_str());
+    return false;
 }
 
 bool CParticleManager::LoadDescriptionsFromText(const std::string& text) {

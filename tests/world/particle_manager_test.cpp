@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <tuple>
@@ -7,6 +11,7 @@
 
 #include "core/RenderContext.h"
 #include "core/ScreenTransform.h"
+#include "engine/files/GameLog.h"
 #include "engine/particles/SnowSweep.h"
 #include "player/ProfileOptions.h"
 #include "tests/support/FakeMedia.h"
@@ -81,6 +86,22 @@ TEST_F(ParticleManagerTest, TheLooseListWinsAndAListWithAnotherRootGivesNoDescri
                                                   "</array></particles>"));
     EXPECT_FALSE(manager.HasDescription("loose")) << "reading empties the list first";
     EXPECT_EQ(manager.CreateEmitter("a"), -1);
+}
+
+TEST_F(ParticleManagerTest, ADamagedListLeavesOneLineNamingItAndTheOtherListIsRead) {
+    const std::string log = ::testing::TempDir() + "particle_list_log_" + std::to_string(::getpid()) + ".txt";
+    std::filesystem::remove(log);
+    GetGameLog().SetPath(log);
+    files[CParticleManager::kLooseListPath] = "<magic_particles><array>";
+    Init(Particle("packed", "loop.xml"));
+    GetGameLog().SetPath({});
+    EXPECT_TRUE(manager.HasDescription("packed"));
+    std::ifstream in(log);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    std::filesystem::remove(log);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(CParticleManager::kLooseListPath), std::string::npos) << lines[0];
 }
 
 TEST_F(ParticleManagerTest, ListEntriesTakeDefaultsSkipIncompleteOnesAndALaterNameReplaces) {

@@ -1,0 +1,90 @@
+// The main menu (scene kind 1): on the first visit of a run the branding logos and the opening
+// movie, then the menu of interface layer 1 with its music, faded through the menu's own black
+// blender. The logo folder is checked to lie inside the game folder and lists only pictures.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/BlackBlender.h"
+#include "scenes/BaseScene.h"
+#include "scenes/DifficultyPresets.h"
+
+class IMoviePlayer;
+class Sprite;
+
+class CAuthorizeScene : public CBaseScene, public CBlackBlender {
+public:
+    enum MenuState { kStateLogos = 0, kStateOpeningMovie = 1, kStateMenu = 2 };
+    enum LogoStep { kLogoStart = 1, kLogoShowing = 2, kLogoDone = 4 };
+    enum LogoPhase { kLogoFadeIn = 0, kLogoFadeOut = 1, kLogoHold = 2 };
+
+    CAuthorizeScene();
+    ~CAuthorizeScene() override;
+
+    bool Create(const char* script) override;
+    void Update(float dt) override;
+    void RenderSceneLayer() override;
+    void RenderFadeLayer() override;
+    void RenderFrontLayer() override;
+    void Release() override;
+
+    void ShowSkipButtons(bool show);
+    void PlayMenuMusic();
+    static void SetMenuButtonsEnabled(bool enabled);
+
+    // The folder of the logos inside the game folder: "branding" for an empty name; false (with a
+    // log line) for an absolute name or one that climbs out with "..".
+    static bool LogoFolder(const std::string& name, std::string* folder);
+    // The picture files of a folder in name order; folders, "." and ".." and files that do not
+    // load as textures are left out. Answers how many logos were queued.
+    int QueueLogos(const std::string& folder);
+    // The logos are shown once a run; tests start a new run.
+    static void ResetRun() { s_logosShown_ = false; }
+
+    int MenuState() const { return menuState_; }
+    int LogoStepValue() const { return logoStep_; }
+    int LogoPhaseValue() const { return logoPhase_; }
+    float LogoAlpha() const { return logoAlpha_; }
+    size_t LogoCount() const { return logos_.size(); }
+    IMoviePlayer* CurrentMovie() const { return movie_; }
+    int MenuMusicStarts() const { return menuMusicStarts_; }
+
+protected:
+    // A left mouse button released in this frame.
+    virtual bool LeftButtonReleased();
+    // A logo sprite enters the queue (the queue owns it and its texture).
+    void QueueLogo(std::unique_ptr<Sprite> logo);
+
+private:
+    struct Logo;
+    void StartLogosOrMovie();
+    void StartOpeningMovie();
+    void UpdateLogos(float dt);
+    void UpdateOpeningMovie(float dt);
+    void FinishOpening();
+    void DestroyMovie();
+    void FreeLogo(Logo& logo);
+
+    static bool s_logosShown_;
+
+    std::vector<std::string> historyPages_;
+    IMoviePlayer* movie_ = nullptr;  // the opening or the intro movie
+    float movieTime_ = 0;            // seconds the current movie has run
+    bool newGameRequest_ = false;
+    bool moviePlaying_ = false;
+    bool leaving_ = false;
+    float logoAlpha_ = 255;
+    bool noFade_ = false;
+    float skipDelay_ = 0;
+    bool skipButtonsShown_ = false;
+    int chosenDifficulty_ = 0;
+    CustomDifficulty customDifficulty_;
+    int menuState_ = kStateMenu;
+    int pendingAction_ = -1;
+    int logoStep_ = kLogoStart;
+    float logoHold_ = 0;
+    std::vector<Logo> logos_;
+    int logoPhase_ = kLogoFadeIn;
+    int menuMusicStarts_ = 0;
+};

@@ -32,15 +32,11 @@ constexpr const char* kAuthorizeMenuButtons[] = {"Play",     "Exit",        "Set
 
 bool CAuthorizeScene::s_logosShown_ = false;
 
-struct CAuthorizeScene::Logo {
-    std::unique_ptr<Sprite> sprite;
-};
-
 CAuthorizeScene::CAuthorizeScene() = default;
 
 CAuthorizeScene::~CAuthorizeScene() {
     DestroyMovie();
-    for (Logo& logo : logos_) FreeLogo(logo);
+    for (auto& logo : logos_) FreeLogo(logo);
 }
 
 bool CAuthorizeScene::Create(const char* script) {
@@ -110,12 +106,12 @@ int CAuthorizeScene::QueueLogos(const std::string& folder) {
     return queued;
 }
 
-void CAuthorizeScene::QueueLogo(std::unique_ptr<Sprite> logo) { logos_.push_back(Logo{std::move(logo)}); }
+void CAuthorizeScene::QueueLogo(std::unique_ptr<Sprite> logo) { logos_.push_back(std::move(logo)); }
 
-void CAuthorizeScene::FreeLogo(Logo& logo) {
+void CAuthorizeScene::FreeLogo(std::unique_ptr<Sprite>& logo) {
     Engine* engine = GetCoreEngine();
-    if (logo.sprite && logo.sprite->GetTexture() && engine) engine->Texture_Free(logo.sprite->GetTexture());
-    logo.sprite.reset();
+    if (logo && logo->GetTexture() && engine) engine->Texture_Free(logo->GetTexture());
+    logo.reset();
 }
 
 void CAuthorizeScene::StartOpeningMovie() {
@@ -154,13 +150,13 @@ void CAuthorizeScene::UpdateLogos(float dt) {
         logoStep_ = logos_.empty() ? kLogoDone : kLogoShowing;
     } else if (logoStep_ == kLogoShowing) {
         if (logoPhase_ == kLogoFadeIn) {
-            if (ApproachValue(logoAlpha_, 255.0f, kAuthorizeLogoFadeSpeed, &dt)) {
+            if (!ApproachValue(logoAlpha_, 255.0f, kAuthorizeLogoFadeSpeed, &dt)) {
                 logoPhase_ = kLogoHold;
                 logoHold_ = kAuthorizeLogoHold;
             }
         } else if (logoPhase_ == kLogoHold) {
-            if (ApproachValue(logoHold_, 0.0f, 1.0f, &dt)) logoPhase_ = kLogoFadeOut;
-        } else if (ApproachValue(logoAlpha_, 0.0f, kAuthorizeLogoFadeSpeed, &dt)) {
+            if (!ApproachValue(logoHold_, 0.0f, 1.0f, &dt)) logoPhase_ = kLogoFadeOut;
+        } else if (!ApproachValue(logoAlpha_, 0.0f, kAuthorizeLogoFadeSpeed, &dt)) {
             logoPhase_ = kLogoFadeIn;
             if (!logos_.empty()) {
                 FreeLogo(logos_.front());
@@ -222,9 +218,9 @@ void CAuthorizeScene::RenderSceneLayer() {
         CBaseScene::RenderSceneLayer();
         return;
     }
-    if (menuState_ == kStateLogos && logoStep_ == kLogoShowing && !logos_.empty() && logos_.front().sprite) {
+    if (menuState_ == kStateLogos && logoStep_ == kLogoShowing && !logos_.empty() && logos_.front()) {
         const uint32_t a = static_cast<uint32_t>(std::clamp(logoAlpha_, 0.0f, 255.0f));
-        Sprite& sprite = *logos_.front().sprite;
+        Sprite& sprite = *logos_.front();
         sprite.SetColor((a << 24) | 0x00FFFFFFu);
         const ClipSettings& screen = GetClipSettings();
         const float w = screen.designWidth > 0 ? screen.designWidth : 1024.0f;
@@ -252,6 +248,6 @@ void CAuthorizeScene::Release() {
     if (GetGuiManager().currentLayer == kAuthorizeLogoLayer) GetGuiManager().currentLayer = kAuthorizeMenuLayer;
     DestroyMovie();
     CBaseScene::Release();
-    for (Logo& logo : logos_) FreeLogo(logo);
+    for (auto& logo : logos_) FreeLogo(logo);
     logos_.clear();
 }

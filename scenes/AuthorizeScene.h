@@ -57,14 +57,13 @@ protected:
     void QueueLogo(std::unique_ptr<Sprite> logo);
 
 private:
-    struct Logo;
     void StartLogosOrMovie();
     void StartOpeningMovie();
     void UpdateLogos(float dt);
     void UpdateOpeningMovie(float dt);
     void FinishOpening();
     void DestroyMovie();
-    void FreeLogo(Logo& logo);
+    static void FreeLogo(std::unique_ptr<Sprite>& logo);
 
     static bool s_logosShown_;
 
@@ -84,7 +83,7 @@ private:
     int pendingAction_ = -1;
     int logoStep_ = kLogoStart;
     float logoHold_ = 0;
-    std::vector<Logo> logos_;
+    std::vector<std::unique_ptr<Sprite>> logos_;  // each on its own texture
     int logoPhase_ = kLogoFadeIn;
     int menuMusicStarts_ = 0;
 };

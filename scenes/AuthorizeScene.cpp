@@ -41,6 +41,7 @@ CAuthorizeScene::~CAuthorizeScene() {
 
 bool CAuthorizeScene::Create(const char* script) {
     WriteSaveTrace("CAuthorizeScene::Create");
+    s_freePlay_ = false;
     if (!CBaseScene::Create(script)) return false;
     alpha = 0;
     SetMenuButtonsEnabled(true);
@@ -54,6 +55,7 @@ bool CAuthorizeScene::Create(const char* script) {
         s_logosShown_ = true;
         StartLogosOrMovie();
     } else {
+        WireMenuButtons();
         PlayMenuMusic();
     }
     return true;
@@ -184,6 +186,7 @@ void CAuthorizeScene::UpdateOpeningMovie(float dt) {
 void CAuthorizeScene::FinishOpening() {
     DestroyMovie();
     ShowSkipButtons(false);
+    WireMenuButtons();
     if (GameParams().blender_after_intro) Start(true, true, false);
     PlayMenuMusic();
     menuState_ = kStateMenu;

@@ -30,6 +30,22 @@ public:
     void Release() override;
 
     void ShowSkipButtons(bool show);
+    void EnterLocationScene();
+    void RunPendingAction();
+    // The menu's buttons get their click listeners (scene-scoped; they go at the scene switch).
+    void WireMenuButtons();
+
+    // The play logic behind the buttons.
+    void OnPlayButton();
+    void CastPlay();
+    void CastFreePlay();
+    void StartNewGame(int keepFlag);
+    void OpenDifficultyDialog();
+    void ApplyDifficulty(int kind);
+    // The menu darkens from its present alpha; the dark moment runs the pending action.
+    void FadeOut() { Start(false, false, true); }
+    static bool FreePlay() { return s_freePlay_; }
+    void SetPendingAction(int action) { pendingAction_ = action; }
     void PlayMenuMusic();
     static void SetMenuButtonsEnabled(bool enabled);
 
@@ -48,6 +64,11 @@ public:
     float LogoAlpha() const { return logoAlpha_; }
     size_t LogoCount() const { return logos_.size(); }
     IMoviePlayer* CurrentMovie() const { return movie_; }
+    int PendingAction() const { return pendingAction_; }
+    bool NewGameRequested() const { return newGameRequest_; }
+    bool Leaving() const { return leaving_; }
+    int ChosenDifficulty() const { return chosenDifficulty_; }
+    CustomDifficulty& Custom() { return customDifficulty_; }
     int MenuMusicStarts() const { return menuMusicStarts_; }
 
 protected:
@@ -65,7 +86,10 @@ private:
     void DestroyMovie();
     static void FreeLogo(std::unique_ptr<Sprite>& logo);
 
+    static void ShowMenuDialog(const char* name);
+
     static bool s_logosShown_;
+    static bool s_freePlay_;
 
     std::vector<std::string> historyPages_;
     IMoviePlayer* movie_ = nullptr;  // the opening or the intro movie

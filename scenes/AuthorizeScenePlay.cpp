@@ -1,0 +1,163 @@
+// The main menu's buttons: the play request, a new game with its difficulty, free play and the
+// pending action run at the menu's dark moment; see AuthorizeScene.h.
+#include <string>
+
+#include "core/EventManager.h"
+#include "data/GameParamsGlobal.h"
+#include "flow/SceneManager.h"
+#include "gui/BaseGui.h"
+#include "gui/GuiManager.h"
+#include "gui/XDialog.h"
+#include "player/Profile.h"
+#include "player/ProfileManager.h"
+#include "scenes/AuthorizeScene.h"
+
+namespace {
+constexpr int kAuthorizePlayLayer = 1;
+constexpr int kAuthorizeLocationKind = 3;
+constexpr int kAuthorizeClick = 1;
+
+CAuthorizeScene* AuthorizeSceneOf(uintptr_t data) { return reinterpret_cast<CAuthorizeScene*>(data); }
+
+void AuthorizeListen(const char* control, CAuthorizeScene* scene, HubCallback callback) {
+    CBaseGui* button = GetGuiManager().FindControl(kAuthorizePlayLayer, control);
+    if (!button) return;
+    GetEventManager().AddListener(0, kAuthorizeClick, reinterpret_cast<EventSender>(button),
+                                  reinterpret_cast<uintptr_t>(scene), callback, true);
+}
+
+// A fade out that leads to the given action.
+void AuthorizeFadeTo(CAuthorizeScene* scene, int action, bool disableButtons);
+}  // namespace
+
+bool CAuthorizeScene::s_freePlay_ = false;
+
+void CAuthorizeScene::ShowMenuDialog(const char* name) {
+    if (auto* dialog = dynamic_cast<CXDialog*>(GetGuiManager().GetDialog(kAuthorizePlayLayer, name))) dialog->Show();
+}
+
+void CAuthorizeScene::WireMenuButtons() {
+    const auto self = reinterpret_cast<uintptr_t>(this);
+    // The blender's dark moment runs the pending action.
+    GetEventManager().AddListener(
+        1, 0, reinterpret_cast<EventSender>(static_cast<CBlackBlender*>(this)), self,
+        [](EventSender, uintptr_t data) { AuthorizeSceneOf(data)->RunPendingAction(); }, true);
+    AuthorizeListen("Play", this, [](EventSender, uintptr_t data) { AuthorizeSceneOf(data)->OnPlayButton(); });
+    AuthorizeListen("Exit", this, [](EventSender, uintptr_t) { ShowMenuDialog("exit_dialog"); });
+    AuthorizeListen("Settings", this, [](EventSender, uintptr_t) { ShowMenuDialog("setting_dialog"); });
+    AuthorizeListen("ch_profile", this, [](EventSender, uintptr_t) { ShowMenuDialog("profile_dialog"); });
+    AuthorizeListen("MGames", this, [](EventSender, uintptr_t) { ShowMenuDialog("mini_games_dialog"); });
+    AuthorizeListen("Rating", this, [](EventSender, uintptr_t) { ShowMenuDialog("records"); });
+    AuthorizeListen("Help", this, [](EventSender, uintptr_t data) { AuthorizeFadeTo(AuthorizeSceneOf(data), 1, false); });
+    AuthorizeListen("Extra", this, [](EventSender, uintptr_t data) { AuthorizeFadeTo(AuthorizeSceneOf(data), 2, true); });
+    AuthorizeListen("Achievments", this,
+                    [](EventSender, uintptr_t data) { AuthorizeFadeTo(AuthorizeSceneOf(data), 3, true); });
+    AuthorizeListen("History", this, [](EventSender, uintptr_t data) { AuthorizeFadeTo(AuthorizeSceneOf(data), 4, false); });
+    AuthorizeListen("FreePlay", this, [](EventSender, uintptr_t data) { AuthorizeSceneOf(data)->CastFreePlay(); });
+}
+
+void CAuthorizeScene::OnPlayButton() {
+    s_freePlay_ = false;
+    Profile* profile = GetProfileManager().GetCurrentProfile();
+    if (!profile) return;
+    const char* confirmName = GetProfileManager().FindPairedProfile(profile) ? "play_game_confirm_dialog_extra"
+                                                                             : "play_game_confirm_dialog";
+    CBaseGui* confirm = GetGuiManager().GetDialog(kAuthorizePlayLayer, confirmName);
+    if (confirm && profile->GetActiveSaveLocation().m_bGameStarted) {
+        ShowMenuDialog(confirmName);
+        return;
+    }
+    CastPlay();
+}
+
+void CAuthorizeScene::CastFreePlay() {
+    s_freePlay_ = true;
+    CastPlay();
+}
+
+void CAuthorizeScene::CastPlay() {
+    WriteSaveTrace("CAuthorizeScene::CastPlay");
+    Profile* profile = GetProfileManager().GetCurrentProfile();
+    if (!profile) return;
+    const bool saved = profile->LoadGame() && profile->GetActiveSaveLocation().m_bGameStarted;
+    if (saved || s_freePlay_) {
+        FadeOut();
+    } else {
+        newGameRequest_ = true;
+        if (GameParams().hard_level_dialog) {
+            OpenDifficultyDialog();
+            return;
+        }
+        StartNewGame(0);
+        return;
+    }
+    pendingAction_ = 0;
+    SetMenuButtonsEnabled(false);
+}
+
+void CAuthorizeScene::StartNewGame(int keepFlag) {
+    Profile* profile = GetProfileManager().GetCurrentProfile();
+    if (!newGameRequest_ || !profile) return;
+    profile->m_Options.m_bRelaxMode = keepFlag == 0;
+    profile->Save();
+    SetMenuButtonsEnabled(false);
+    FadeOut();
+    pendingAction_ = 0;
+}
+
+void CAuthorizeScene::OpenDifficultyDialog() {
+    Profile* profile = GetProfileManager().GetCurrentProfile();
+    CBaseGui* dialog = GetGuiManager().GetDialog(kAuthorizePlayLayer, "offer_dialog");
+    if (!profile || !dialog) return;
+    chosenDifficulty_ = profile->m_Options.m_nDifficulty;
+    ShowMenuDialog("offer_dialog");
+}
+
+void CAuthorizeScene::ApplyDifficulty(int kind) {
+    Profile* profile = GetProfileManager().GetCurrentProfile();
+    if (!profile) return;
+    profile->m_Options.m_nDifficulty = kind;
+    const bool story = profile->GetActiveSaveLocation().m_bGameStarted;
+    ApplyDifficultyPreset(profile->m_Options, kind, GameParams().hint_charge_time, customDifficulty_);
+    if (story) profile->SaveGame();
+    StartNewGame(0);
+}
+
+void CAuthorizeScene::EnterLocationScene() {
+    GetGuiManager().currentLayer = kAuthorizePlayLayer;
+    DestroyMovie();
+    leaving_ = true;
+    GetSceneManager().RequestScene(kAuthorizeLocationKind, false);
+    ShowSkipButtons(false);
+    PlayMenuMusic();
+}
+
+void CAuthorizeScene::RunPendingAction() {
+    const int action = pendingAction_;
+    switch (action) {
+        case 0:
+            if (newGameRequest_) {
+                EnterLocationScene();
+                return;
+            }
+            if (s_freePlay_) {
+                if (Profile* profile = GetProfileManager().GetCurrentProfile())
+                    profile->GetActiveSaveLocation() = TSaveLocation{};
+            }
+            GetSceneManager().RequestScene(kAuthorizeLocationKind, false);
+            return;
+        case 1: ShowMenuDialog(GameParams().is_creep_credits ? "credits_dialog" : "help_global"); return;
+        case 2: ShowMenuDialog("extra_dialog"); return;
+        case 3: ShowMenuDialog("achievements_dialog"); return;
+        case 4: ShowMenuDialog("comics_dialog"); return;
+        default: return;
+    }
+}
+
+namespace {
+void AuthorizeFadeTo(CAuthorizeScene* scene, int action, bool disableButtons) {
+    scene->FadeOut();
+    scene->SetPendingAction(action);
+    if (disableButtons) CAuthorizeScene::SetMenuButtonsEnabled(false);
+}
+}  // namespace

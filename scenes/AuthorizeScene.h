@@ -55,8 +55,8 @@ public:
     // The picture files of a folder in name order; folders, "." and ".." and files that do not
     // load as textures are left out. Answers how many logos were queued.
     int QueueLogos(const std::string& folder);
-    // The logos are shown once a run; tests start a new run.
-    static void ResetRun() { s_logosShown_ = false; }
+    // The logos are shown once a run; tests start a new run (free play off).
+    static void ResetRun();
 
     int MenuState() const { return menuState_; }
     int LogoStepValue() const { return logoStep_; }

@@ -32,6 +32,11 @@ void AuthorizeFadeTo(CAuthorizeScene* scene, int action, bool disableButtons);
 
 bool CAuthorizeScene::s_freePlay_ = false;
 
+void CAuthorizeScene::ResetRun() {
+    s_logosShown_ = false;
+    s_freePlay_ = false;
+}
+
 void CAuthorizeScene::ShowMenuDialog(const char* name) {
     if (auto* dialog = dynamic_cast<CXDialog*>(GetGuiManager().GetDialog(kAuthorizePlayLayer, name))) dialog->Show();
 }

@@ -1,0 +1,108 @@
+// The main menu's play logic over a real profile in a temporary data folder: a new game without
+// and with the difficulty choice, continuing a saved story, free play, and the pending action run
+// at the menu's dark moment.
+#include <gtest/gtest.h>
+
+#include "core/EventManager.h"
+#include "flow/SceneManager.h"
+#include "player/Profile.h"
+#include "scenes/AuthorizeScene.h"
+#include "tests/player/ProfileFixture.h"
+#include "tests/support/FakeMedia.h"
+
+namespace {
+
+struct AuthorizePlayTest : ProfileFixture {
+    void SetUp() override {
+        ProfileFixture::SetUp();
+        GetEventManager().Clear();
+        GetSceneManager().RequestScene(0, false);
+        CAuthorizeScene::ResetRun();
+    }
+    void TearDown() override {
+        GetEventManager().Clear();
+        ProfileFixture::TearDown();
+    }
+    Profile* MakePlayer(bool storyStarted) {
+        Profile* p = M().AddProfile(L"Player", "Recruit");
+        EXPECT_NE(p, nullptr);
+        M().SelectProfile(L"Player");
+        p->GetActiveSaveLocation().m_bGameStarted = storyStarted;
+        p->SaveGame();
+        return p;
+    }
+    // The menu blender's dark moment.
+    void Dark() { GetEventManager().SendMessage(1, 0, reinterpret_cast<EventSender>(static_cast<CBlackBlender*>(&menu))); }
+
+    FakeMovieService movies;
+    CAuthorizeScene menu;
+};
+
+TEST_F(AuthorizePlayTest, WithoutAProfileNothingStarts) {
+    menu.CastPlay();
+    EXPECT_EQ(menu.PendingAction(), -1);
+    EXPECT_FALSE(menu.NewGameRequested());
+}
+
+TEST_F(AuthorizePlayTest, ANewGameSetsRelaxModeFadesOutAndEntersTheLocationAtTheDarkMoment) {
+    Profile* p = MakePlayer(false);
+    p->m_Options.m_bRelaxMode = false;
+    menu.WireMenuButtons();
+    menu.CastPlay();
+    EXPECT_TRUE(menu.NewGameRequested());
+    EXPECT_EQ(menu.PendingAction(), 0);
+    EXPECT_EQ(menu.state, CBlackBlender::Darkening);
+    EXPECT_TRUE(p->m_Options.m_bRelaxMode);
+    Restart();
+    ASSERT_NE(M().FindProfile(L"Player"), nullptr);
+    EXPECT_TRUE(M().FindProfile(L"Player")->m_Options.m_bRelaxMode) << "the profile was saved";
+
+    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 0);
+    Dark();
+    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 3);
+    EXPECT_TRUE(menu.Leaving());
+}
+
+TEST_F(AuthorizePlayTest, ASavedStoryContinuesWithoutANewGame) {
+    MakePlayer(true);
+    menu.CastPlay();
+    EXPECT_FALSE(menu.NewGameRequested());
+    EXPECT_EQ(menu.PendingAction(), 0);
+    menu.RunPendingAction();
+    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 3);
+    EXPECT_FALSE(menu.Leaving()) << "only a new game enters through EnterLocationScene";
+}
+
+TEST_F(AuthorizePlayTest, FreePlayStartsOnAFreshRecord) {
+    Profile* p = MakePlayer(false);
+    p->GetActiveSaveLocation().m_srLevel = "old";
+    menu.CastFreePlay();
+    EXPECT_TRUE(CAuthorizeScene::FreePlay());
+    EXPECT_FALSE(menu.NewGameRequested()) << "free play never starts a new story";
+    menu.RunPendingAction();
+    EXPECT_EQ(p->GetActiveSaveLocation().m_srLevel, "");
+    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 3);
+}
+
+TEST_F(AuthorizePlayTest, TheDifficultyChoiceComesBeforeANewGame) {
+    GameParams().hard_level_dialog = true;
+    Profile* p = MakePlayer(false);
+    p->m_Options.m_fHintRechargeTime = 50;
+    menu.CastPlay();
+    EXPECT_TRUE(menu.NewGameRequested());
+    EXPECT_EQ(menu.PendingAction(), -1) << "the game waits for the choice";
+    menu.ApplyDifficulty(1);
+    EXPECT_EQ(p->m_Options.m_nDifficulty, 1);
+    EXPECT_FLOAT_EQ(p->m_Options.m_fHintRechargeTime, 60) << "normal: twice hint_charge_time";
+    EXPECT_EQ(menu.PendingAction(), 0);
+}
+
+TEST_F(AuthorizePlayTest, MenuActionsOpenTheirDialogsOnlyAtTheDarkMoment) {
+    MakePlayer(false);
+    menu.WireMenuButtons();
+    menu.SetPendingAction(2);
+    Dark();
+    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 0) << "a dialog action never leaves the menu";
+}
+
+}  // namespace

@@ -17,6 +17,7 @@
 #include "engine/system/Engine.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiManager.h"
+#include "player/Profile.h"
 #include "player/ProfileManager.h"
 
 namespace {
@@ -48,6 +49,9 @@ bool CAuthorizeScene::Create(const char* script) {
     GetGuiManager().LoadTweens(kGuiTweensFile);
     GetGuiManager().LoadInterface(kAuthorizeMenuLayer);
     ShowSkipButtons(false);
+    if (Profile* profile = GetProfileManager().GetCurrentProfile())
+        customDifficulty_ = CustomDifficulty::FromOptions(profile->m_Options);
+    WireConfirmDialog();
     GetSoundManager().Play("GameStart", false, "");
     skipDelay_ = GameParams().delay_skip;
     Start(true, true, false);

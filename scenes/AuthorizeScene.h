@@ -41,6 +41,13 @@ public:
     void CastFreePlay();
     void StartNewGame(int keepFlag);
     void OpenDifficultyDialog();
+    // A new story on the same profile: name, options and the record's lasting parts are kept; the
+    // new profile's files are written before they take the old one's place.
+    void RestartAndCastPlay();
+    // The confirm dialog's buttons (shown when "Play" finds a saved story).
+    void WireConfirmDialog();
+    void OnConfirmNewGame();
+    void CloseConfirmDialogs(int result);
     void ApplyDifficulty(int kind);
     // The menu darkens from its present alpha; the dark moment runs the pending action.
     void FadeOut() { Start(false, false, true); }

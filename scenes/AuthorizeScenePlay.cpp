@@ -128,6 +128,77 @@ void CAuthorizeScene::ApplyDifficulty(int kind) {
     StartNewGame(0);
 }
 
+void CAuthorizeScene::RestartAndCastPlay() {
+    if (auto* confirm = dynamic_cast<CXDialog*>(GetGuiManager().GetDialog(kAuthorizePlayLayer, "play_game_confirm_dialog")))
+        confirm->Close(1);
+    Profile* old = GetProfileManager().GetCurrentProfile();
+    if (!old) return;
+    const std::wstring name = old->m_wsName;
+    const ProfileOptions options = old->m_Options;
+    const TSaveLocation kept = old->GetActiveSaveLocation();
+    Profile fresh;
+    fresh.m_wsName = name;
+    fresh.m_srRank = "Recruit";
+    fresh.m_Options = options;
+    TSaveLocation& next = fresh.m_SaveLocation;
+    for (const auto& [key, value] : kept.m_mapNamedValues) {
+        auto [it, added] = next.m_mapNamedValues.emplace(key, value);
+        if (!added && it->second < value) it->second = value;
+    }
+    next.m_mapCounters = kept.m_mapCounters;
+    next.m_setFinalStateObjects = kept.m_setFinalStateObjects;
+    for (const auto& [key, keep] : kept.m_mapMetaGameFlags)
+        if (keep) next.m_mapMetaGameFlags[key] = true;
+    // One replacement: the old files stay until the new ones are written.
+    if (!GetProfileManager().ReplaceProfile(fresh)) return;
+    GetProfileManager().SelectProfile(name);
+    SetProfileOptions(GetProfileManager().GetCurrentProfile(), options);
+    WriteSaveTrace("CAuthorizeScene::RestartAndCastPlay");
+    CastPlay();
+}
+
+void CAuthorizeScene::CloseConfirmDialogs(int result) {
+    for (const char* name : {"play_game_confirm_dialog", "play_game_confirm_dialog_extra"})
+        if (auto* dialog = dynamic_cast<CXDialog*>(GetGuiManager().GetDialog(kAuthorizePlayLayer, name)))
+            if (dialog->IsVisible()) dialog->Close(result);
+}
+
+void CAuthorizeScene::OnConfirmNewGame() {
+    newGameRequest_ = false;
+    CBaseGui* confirm = GetGuiManager().GetDialog(kAuthorizePlayLayer, "play_game_confirm_dialog");
+    const std::string query = confirm ? confirm->GetParamValue("dlg_query") : std::string();
+    if (!query.empty() && GetGuiManager().GetDialog(kAuthorizePlayLayer, query)) {
+        ShowMenuDialog(query.c_str());
+        return;
+    }
+    RestartAndCastPlay();
+}
+
+void CAuthorizeScene::WireConfirmDialog() {
+    CBaseGui* confirm = GetGuiManager().GetDialog(kAuthorizePlayLayer, "play_game_confirm_dialog");
+    if (!confirm) return;
+    const auto self = reinterpret_cast<uintptr_t>(this);
+    auto listen = [&](CBaseGui* control, HubCallback callback) {
+        if (control)
+            GetEventManager().AddListener(0, kAuthorizeClick, reinterpret_cast<EventSender>(control), self, callback, true);
+    };
+    listen(confirm->FindChild("button_continue_game", true), [](EventSender, uintptr_t data) {
+        AuthorizeSceneOf(data)->CloseConfirmDialogs(0);
+        AuthorizeSceneOf(data)->CastPlay();
+    });
+    listen(confirm->FindChild("button_cancel", true),
+           [](EventSender, uintptr_t data) { AuthorizeSceneOf(data)->CloseConfirmDialogs(0); });
+    listen(confirm->FindChild("button_new_game", true),
+           [](EventSender, uintptr_t data) { AuthorizeSceneOf(data)->OnConfirmNewGame(); });
+    // The query dialog's confirming control restarts the story.
+    const std::string query = confirm->GetParamValue("dlg_query");
+    if (CBaseGui* dialog = query.empty() ? nullptr : GetGuiManager().GetDialog(kAuthorizePlayLayer, query))
+        listen(dialog->FindChild("button_ok", true), [](EventSender, uintptr_t data) {
+            AuthorizeSceneOf(data)->CloseConfirmDialogs(1);
+            AuthorizeSceneOf(data)->RestartAndCastPlay();
+        });
+}
+
 void CAuthorizeScene::EnterLocationScene() {
     GetGuiManager().currentLayer = kAuthorizePlayLayer;
     DestroyMovie();

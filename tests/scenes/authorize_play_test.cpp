@@ -106,3 +106,66 @@ TEST_F(AuthorizePlayTest, MenuActionsOpenTheirDialogsOnlyAtTheDarkMoment) {
 }
 
 }  // namespace
+
+namespace {
+
+struct AuthorizeRestartTest : AuthorizePlayTest {
+    Profile* MakeStory() {
+        Profile* p = MakePlayer(true);
+        p->m_Options.m_nMusicVolume = 37;
+        TSaveLocation& r = p->GetActiveSaveLocation();
+        r.m_srLevel = "chapter_3";
+        r.m_mapNamedValues["best_score"] = 900;
+        r.m_mapCounters["coins"].count = 12;
+        r.m_setFinalStateObjects.insert("statue");
+        r.m_mapMetaGameFlags[1] = true;
+        r.m_mapMetaGameFlags[2] = false;
+        p->SaveGame();
+        p->Save();
+        return p;
+    }
+};
+
+TEST_F(AuthorizeRestartTest, ARestartKeepsNameOptionsAndLastingPartsAndStartsANewStory) {
+    MakeStory();
+    menu.RestartAndCastPlay();
+    Profile* p = M().GetCurrentProfile();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->m_wsName, L"Player");
+    EXPECT_EQ(p->m_Options.m_nMusicVolume, 37);
+    EXPECT_TRUE(menu.NewGameRequested()) << "no saved story: a new game starts";
+    Restart();
+    p = M().FindProfile(L"Player");
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(p->LoadGame());
+    const TSaveLocation& r = p->GetActiveSaveLocation();
+    EXPECT_EQ(r.m_srLevel, "");
+    EXPECT_FALSE(r.m_bGameStarted);
+    EXPECT_EQ(r.m_mapNamedValues.at("best_score"), 900);
+    EXPECT_EQ(r.m_mapCounters.at("coins").count, 12);
+    EXPECT_EQ(r.m_setFinalStateObjects.count("statue"), 1u);
+    EXPECT_EQ(r.m_mapMetaGameFlags.count(1), 1u);
+    EXPECT_EQ(r.m_mapMetaGameFlags.count(2), 0u) << "entries without their keep flag go";
+}
+
+TEST_F(AuthorizeRestartTest, AFailedWriteLeavesTheOldProfileWhole) {
+    MakeStory();
+    const std::string save = Read(Save("Player")), prf = Read(Prf("Player"));
+    GetFileOperations().rename = [](const char*, const char*) {
+        errno = EIO;
+        return -1;
+    };
+    menu.RestartAndCastPlay();
+    ResetFileOperations();
+    GetFileOperations().fsync = [](int) { return 0; };
+    EXPECT_FALSE(menu.NewGameRequested()) << "nothing starts on a failed restart";
+    EXPECT_EQ(Read(Save("Player")), save);
+    EXPECT_EQ(Read(Prf("Player")), prf);
+    Restart();
+    Profile* p = M().FindProfile(L"Player");
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(p->LoadGame());
+    EXPECT_EQ(p->GetActiveSaveLocation().m_srLevel, "chapter_3");
+}
+
+}  // namespace

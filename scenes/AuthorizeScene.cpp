@@ -43,11 +43,13 @@ CAuthorizeScene::~CAuthorizeScene() {
 bool CAuthorizeScene::Create(const char* script) {
     WriteSaveTrace("CAuthorizeScene::Create");
     s_freePlay_ = false;
+    ReturnToMainProfile();
     if (!CBaseScene::Create(script)) return false;
     alpha = 0;
     SetMenuButtonsEnabled(true);
     GetGuiManager().LoadTweens(kGuiTweensFile);
     GetGuiManager().LoadInterface(kAuthorizeMenuLayer);
+    RefreshWelcome();
     ShowSkipButtons(false);
     if (Profile* profile = GetProfileManager().GetCurrentProfile())
         customDifficulty_ = CustomDifficulty::FromOptions(profile->m_Options);

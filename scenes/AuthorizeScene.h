@@ -11,6 +11,7 @@
 #include "scenes/DifficultyPresets.h"
 
 class IMoviePlayer;
+class Profile;
 class Sprite;
 
 class CAuthorizeScene : public CBaseScene, public CBlackBlender {
@@ -48,6 +49,17 @@ public:
     void WireConfirmDialog();
     void OnConfirmNewGame();
     void CloseConfirmDialogs(int result);
+
+    // Profile hooks. The twin (name + ".extra") of a main profile gives its kept table (at the
+    // larger value) and its counters back; the main profile's game is saved.
+    static void MergeExtraProfile(Profile* main);
+    // A current twin hands over to its main profile; without one it is logged, nothing is selected
+    // and false comes back (the menu is made all the same). A current main profile takes its
+    // twin's progress.
+    static bool ReturnToMainProfile();
+    // "name_welcome" shows the current profile's name; its options apply; free play opens once
+    // the story is finished.
+    static void RefreshWelcome();
     void ApplyDifficulty(int kind);
     // The menu darkens from its present alpha; the dark moment runs the pending action.
     void FadeOut() { Start(false, false, true); }

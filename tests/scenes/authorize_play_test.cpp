@@ -169,3 +169,51 @@ TEST_F(AuthorizeRestartTest, AFailedWriteLeavesTheOldProfileWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+struct AuthorizeTwinTest : AuthorizePlayTest {
+    Profile* MakeTwin() {
+        Profile* twin = M().AddProfile(L"Player.extra", "Recruit");
+        EXPECT_NE(twin, nullptr);
+        TSaveLocation& r = twin->GetActiveSaveLocation();
+        r.m_mapNamedValues = {{"best_score", 500}, {"bonus_only", 7}};
+        r.m_mapCounters["coins"].count = 40;
+        twin->m_Options.m_nMusicVolume = 11;
+        twin->SaveGame();
+        return twin;
+    }
+};
+
+TEST_F(AuthorizeTwinTest, LeavingTheTwinMergesItsTableAndCountersIntoTheMainProfile) {
+    Profile* main = MakePlayer(true);
+    main->GetActiveSaveLocation().m_mapNamedValues = {{"best_score", 900}, {"low", 1}};
+    main->GetActiveSaveLocation().m_mapCounters["coins"].count = 3;
+    MakeTwin();
+    M().SelectProfile(L"Player.extra");
+    EXPECT_TRUE(CAuthorizeScene::ReturnToMainProfile());
+    Profile* current = M().GetCurrentProfile();
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->m_wsName, L"Player");
+    EXPECT_EQ(current->m_Options.m_nMusicVolume, 11) << "the main profile takes the twin's options";
+    Restart();
+    Profile* p = M().FindProfile(L"Player");
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(p->LoadGame());
+    const TSaveLocation& r = p->GetActiveSaveLocation();
+    EXPECT_EQ(r.m_mapNamedValues.at("best_score"), 900) << "the larger value stays";
+    EXPECT_EQ(r.m_mapNamedValues.at("bonus_only"), 7);
+    EXPECT_EQ(r.m_mapNamedValues.at("low"), 1);
+    EXPECT_EQ(r.m_mapCounters.at("coins").count, 40) << "the twin's counters replace the main ones";
+}
+
+TEST_F(AuthorizeTwinTest, ATwinWithoutItsMainProfileIsLoggedAndTheMenuGoesOn) {
+    MakeTwin();
+    M().SelectProfile(L"Player.extra");
+    const size_t before = log.size();
+    EXPECT_FALSE(CAuthorizeScene::ReturnToMainProfile());
+    EXPECT_NE(M().FindProfile(L"Player.extra"), nullptr) << "the twin itself is kept";
+    EXPECT_EQ(log.size(), before) << "nothing else was written";
+}
+
+}  // namespace

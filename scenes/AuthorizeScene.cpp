@@ -54,6 +54,7 @@ bool CAuthorizeScene::Create(const char* script) {
     if (Profile* profile = GetProfileManager().GetCurrentProfile())
         customDifficulty_ = CustomDifficulty::FromOptions(profile->m_Options);
     WireConfirmDialog();
+    WireSkipButton();
     GetSoundManager().Play("GameStart", false, "");
     skipDelay_ = GameParams().delay_skip;
     Start(true, true, false);
@@ -147,7 +148,18 @@ void CAuthorizeScene::Update(float dt) {
     CBlackBlender::Update(dt);
     if (menuState_ == kStateLogos) UpdateLogos(dt);
     else if (menuState_ == kStateOpeningMovie) UpdateOpeningMovie(dt);
-    else CBaseScene::Update(dt);
+    else UpdateMenu(dt);
+}
+
+void CAuthorizeScene::UpdateMenu(float dt) {
+    CBaseScene::Update(dt);
+    if (!movie_) return;
+    if (GameParams().skip_logo_by_lbm && LeftButtonReleased()) {
+        EnterLocationScene();
+        return;
+    }
+    movie_->Update(dt);
+    movieTime_ += dt;
 }
 
 void CAuthorizeScene::UpdateLogos(float dt) {
@@ -245,7 +257,9 @@ void CAuthorizeScene::RenderFrontLayer() {
     }
     if (menuState_ == kStateMenu) {
         CBaseScene::RenderFrontLayer();
-        if (movie_) movie_->Render();
+        if (!movie_) return;
+        movie_->Render();
+        if (!leaving_ && (movie_->IsFinished() || newGameRequest_)) EnterLocationScene();
     }
 }
 

@@ -32,6 +32,9 @@ public:
 
     void ShowSkipButtons(bool show);
     void EnterLocationScene();
+    // "ButtonSkip": the new game is asked for; on the menu the pending action runs at once.
+    void OnSkipButton();
+    void WireSkipButton();
     void RunPendingAction();
     // The menu's buttons get their click listeners (scene-scoped; they go at the scene switch).
     void WireMenuButtons();
@@ -98,6 +101,8 @@ protected:
 
 private:
     void StartLogosOrMovie();
+    void UpdateMenu(float dt);
+    bool StartIntroMovie();
     void StartOpeningMovie();
     void UpdateLogos(float dt);
     void UpdateOpeningMovie(float dt);

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/EventManager.h"
+#include "core/MediaServices.h"
+#include "engine/media/SoundManager.h"
 #include "data/GameParamsGlobal.h"
 #include "flow/SceneManager.h"
 #include "gui/BaseGui.h"
@@ -16,6 +18,7 @@ namespace {
 constexpr int kAuthorizePlayLayer = 1;
 constexpr int kAuthorizeLocationKind = 3;
 constexpr int kAuthorizeClick = 1;
+constexpr int kAuthorizeIntroLayer = 5;  // no controls while the intro plays
 
 CAuthorizeScene* AuthorizeSceneOf(uintptr_t data) { return reinterpret_cast<CAuthorizeScene*>(data); }
 
@@ -59,6 +62,10 @@ void CAuthorizeScene::WireMenuButtons() {
                     [](EventSender, uintptr_t data) { AuthorizeFadeTo(AuthorizeSceneOf(data), 3, true); });
     AuthorizeListen("History", this, [](EventSender, uintptr_t data) { AuthorizeFadeTo(AuthorizeSceneOf(data), 4, false); });
     AuthorizeListen("FreePlay", this, [](EventSender, uintptr_t data) { AuthorizeSceneOf(data)->CastFreePlay(); });
+}
+
+void CAuthorizeScene::WireSkipButton() {
+    AuthorizeListen("ButtonSkip", this, [](EventSender, uintptr_t data) { AuthorizeSceneOf(data)->OnSkipButton(); });
 }
 
 void CAuthorizeScene::OnPlayButton() {
@@ -199,6 +206,29 @@ void CAuthorizeScene::WireConfirmDialog() {
         });
 }
 
+bool CAuthorizeScene::StartIntroMovie() {
+    Profile* profile = GetProfileManager().GetCurrentProfile();
+    const TGameParams& params = GameParams();
+    if (!profile || s_freePlay_ || !params.play_logo || profile->GetActiveSaveLocation().m_bGameStarted) return false;
+    IMovieService* movies = GetMediaServices().movies;
+    IMoviePlayer* intro = movies && !params.movie_name.empty() ? movies->CreateMovie(params.movie_name) : nullptr;
+    if (!intro) return false;
+    DestroyMovie();
+    movie_ = intro;
+    moviePlaying_ = true;
+    GetSoundManager().PlayBackMusic(params.music_movie_name, 0, true, true, false);
+    GetGuiManager().StopLayoutSounds();
+    GetGuiManager().currentLayer = kAuthorizeIntroLayer;
+    return true;
+}
+
+void CAuthorizeScene::OnSkipButton() {
+    ShowSkipButtons(false);
+    Start(true, true, false);
+    newGameRequest_ = true;
+    if (menuState_ == kStateMenu) RunPendingAction();
+}
+
 void CAuthorizeScene::EnterLocationScene() {
     GetGuiManager().currentLayer = kAuthorizePlayLayer;
     DestroyMovie();
@@ -220,6 +250,7 @@ void CAuthorizeScene::RunPendingAction() {
                 if (Profile* profile = GetProfileManager().GetCurrentProfile())
                     profile->GetActiveSaveLocation() = TSaveLocation{};
             }
+            if (StartIntroMovie()) return;
             GetSceneManager().RequestScene(kAuthorizeLocationKind, false);
             return;
         case 1: ShowMenuDialog(GameParams().is_creep_credits ? "credits_dialog" : "help_global"); return;

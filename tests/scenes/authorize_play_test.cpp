@@ -217,3 +217,40 @@ TEST_F(AuthorizeTwinTest, ATwinWithoutItsMainProfileIsLoggedAndTheMenuGoesOn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AuthorizePlayTest, ButtonSkipDuringTheIntroMovieEntersTheLocationAtOnce) {
+    GameParams().play_logo = true;
+    GameParams().movie_name = "intro";
+    movies.known = {"intro"};
+    MakePlayer(false);
+    menu.SetPendingAction(0);
+    menu.RunPendingAction();
+    ASSERT_NE(menu.CurrentMovie(), nullptr) << "a profile without a story sees the intro first";
+    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 0);
+    menu.Update(0.1f);
+    EXPECT_EQ(movies.players[0]->updates, 1);
+    menu.OnSkipButton();
+    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 3);
+    EXPECT_TRUE(menu.Leaving());
+    EXPECT_EQ(menu.CurrentMovie(), nullptr);
+    EXPECT_TRUE(movies.live.empty()) << "the intro is destroyed";
+}
+
+TEST_F(AuthorizePlayTest, TheIntroMovieEndingEntersTheLocation) {
+    GameParams().play_logo = true;
+    GameParams().movie_name = "intro";
+    movies.known = {"intro"};
+    MakePlayer(false);
+    menu.SetPendingAction(0);
+    menu.RunPendingAction();
+    ASSERT_NE(menu.CurrentMovie(), nullptr);
+    menu.RenderFrontLayer();
+    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 0);
+    movies.players[0]->finished = true;
+    menu.RenderFrontLayer();
+    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 3);
+}
+
+}  // namespace

@@ -52,6 +52,9 @@ public:
     void WireConfirmDialog();
     void OnConfirmNewGame();
     void CloseConfirmDialogs(int result);
+    // The bonus chapter on the profile's twin, fresh or continued.
+    void CastPlayExtraContent();
+    void RestartAndCastPlayExtra();
 
     // Profile hooks. The twin (name + ".extra") of a main profile gives its kept table (at the
     // larger value) and its counters back; the main profile's game is saved.
@@ -103,6 +106,7 @@ private:
     void StartLogosOrMovie();
     void UpdateMenu(float dt);
     bool StartIntroMovie();
+    void EnterExtraContent();
     void StartOpeningMovie();
     void UpdateLogos(float dt);
     void UpdateOpeningMovie(float dt);

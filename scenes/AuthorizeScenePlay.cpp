@@ -229,6 +229,34 @@ void CAuthorizeScene::OnSkipButton() {
     if (menuState_ == kStateMenu) RunPendingAction();
 }
 
+void CAuthorizeScene::CastPlayExtraContent() {
+    WriteSaveTrace("CAuthorizeScene::CastPlayExtraContent");
+    FadeOut();
+    pendingAction_ = 5;
+    SetMenuButtonsEnabled(false);
+}
+
+void CAuthorizeScene::RestartAndCastPlayExtra() {
+    if (auto* confirm =
+            dynamic_cast<CXDialog*>(GetGuiManager().GetDialog(kAuthorizePlayLayer, "play_game_confirm_dialog_extra")))
+        confirm->Close(1);
+    Profile* profile = GetProfileManager().GetCurrentProfile();
+    if (!profile) return;
+    GetProfileManager().ResetExtraProfile(profile);
+    WriteSaveTrace("CAuthorizeScene::RestartAndCastPlayExtra");
+    CastPlayExtraContent();
+}
+
+void CAuthorizeScene::EnterExtraContent() {
+    Profile* profile = GetProfileManager().GetCurrentProfile();
+    if (!profile) return;
+    if (Profile* twin = GetProfileManager().FindExtraProfile(profile->m_wsName)) {
+        twin->m_Options = profile->m_Options;
+        GetProfileManager().SelectProfile(twin->m_wsName);
+    }
+    GetSceneManager().RequestScene(kAuthorizeLocationKind, false);
+}
+
 void CAuthorizeScene::EnterLocationScene() {
     GetGuiManager().currentLayer = kAuthorizePlayLayer;
     DestroyMovie();
@@ -257,6 +285,7 @@ void CAuthorizeScene::RunPendingAction() {
         case 2: ShowMenuDialog("extra_dialog"); return;
         case 3: ShowMenuDialog("achievements_dialog"); return;
         case 4: ShowMenuDialog("comics_dialog"); return;
+        case 5: EnterExtraContent(); return;
         default: return;
     }
 }

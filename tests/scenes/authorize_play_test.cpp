@@ -254,3 +254,23 @@ TEST_F(AuthorizePlayTest, TheIntroMovieEndingEntersTheLocation) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AuthorizeTwinTest, TheBonusChapterPlaysOnTheTwinWithTheMainOptions) {
+    Profile* main = MakePlayer(true);
+    main->m_Options.m_nMusicVolume = 64;
+    MakeTwin();
+    M().SelectProfile(L"Player");
+    menu.WireMenuButtons();
+    menu.CastPlayExtraContent();
+    EXPECT_EQ(menu.PendingAction(), 5);
+    EXPECT_EQ(M().GetCurrentProfile()->m_wsName, L"Player") << "nothing changes before the dark moment";
+    Dark();
+    ASSERT_NE(M().GetCurrentProfile(), nullptr);
+    EXPECT_EQ(M().GetCurrentProfile()->m_wsName, L"Player.extra");
+    EXPECT_EQ(M().GetCurrentProfile()->m_Options.m_nMusicVolume, 64);
+    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 3);
+}
+
+}  // namespace

@@ -55,6 +55,7 @@ bool CAuthorizeScene::Create(const char* script) {
         customDifficulty_ = CustomDifficulty::FromOptions(profile->m_Options);
     WireConfirmDialog();
     WireSkipButton();
+    WireDifficultyDialog();
     GetSoundManager().Play("GameStart", false, "");
     skipDelay_ = GameParams().delay_skip;
     Start(true, true, false);

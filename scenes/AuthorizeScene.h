@@ -45,6 +45,11 @@ public:
     void CastFreePlay();
     void StartNewGame(int keepFlag);
     void OpenDifficultyDialog();
+    // A difficulty button of "offer_dialog" (3 custom): a check box is ticked and remembered, a
+    // plain button applies its kind at once. "button_ok" applies the ticked kind.
+    void OnDifficultyChoice(int kind);
+    void OnDifficultyOk();
+    void WireDifficultyDialog();
     // A new story on the same profile: name, options and the record's lasting parts are kept; the
     // new profile's files are written before they take the old one's place.
     void RestartAndCastPlay();

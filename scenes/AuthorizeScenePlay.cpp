@@ -8,6 +8,7 @@
 #include "data/GameParamsGlobal.h"
 #include "flow/SceneManager.h"
 #include "gui/BaseGui.h"
+#include "gui/CheckBox.h"
 #include "gui/GuiManager.h"
 #include "gui/XDialog.h"
 #include "player/Profile.h"
@@ -18,7 +19,8 @@ namespace {
 constexpr int kAuthorizePlayLayer = 1;
 constexpr int kAuthorizeLocationKind = 3;
 constexpr int kAuthorizeClick = 1;
-constexpr int kAuthorizeIntroLayer = 5;  // no controls while the intro plays
+constexpr int kAuthorizeIntroLayer = 5;
+constexpr int kAuthorizeDialogClosedWithout = 10;  // no controls while the intro plays
 
 CAuthorizeScene* AuthorizeSceneOf(uintptr_t data) { return reinterpret_cast<CAuthorizeScene*>(data); }
 
@@ -34,6 +36,26 @@ void AuthorizeFadeTo(CAuthorizeScene* scene, int action, bool disableButtons);
 }  // namespace
 
 bool CAuthorizeScene::s_freePlay_ = false;
+
+namespace {
+constexpr const char* kAuthorizeDifficultyButtons[] = {"button_easy", "button_norm", "button_hard",
+                                                        "button_custom_difficulty"};
+
+CXDialog* AuthorizeOfferDialog() {
+    return dynamic_cast<CXDialog*>(GetGuiManager().GetDialog(kAuthorizePlayLayer, "offer_dialog"));
+}
+
+CCheckBox* AuthorizeDifficultyBox(CBaseGui* dialog, int kind) {
+    return dialog ? dynamic_cast<CCheckBox*>(dialog->FindChild(kAuthorizeDifficultyButtons[kind], true)) : nullptr;
+}
+
+// Ticks the box of the kind (kinds outside 1-3 tick easy) and clears the others.
+void AuthorizeTickDifficulty(CBaseGui* dialog, int kind) {
+    const int ticked = kind >= 1 && kind <= 3 ? kind : 0;
+    for (int k = 0; k < 4; ++k)
+        if (CCheckBox* box = AuthorizeDifficultyBox(dialog, k)) box->SetCheck(k == ticked);
+}
+}  // namespace
 
 void CAuthorizeScene::ResetRun() {
     s_logosShown_ = false;
@@ -121,8 +143,50 @@ void CAuthorizeScene::OpenDifficultyDialog() {
     Profile* profile = GetProfileManager().GetCurrentProfile();
     CBaseGui* dialog = GetGuiManager().GetDialog(kAuthorizePlayLayer, "offer_dialog");
     if (!profile || !dialog) return;
-    chosenDifficulty_ = profile->m_Options.m_nDifficulty;
+    if (AuthorizeDifficultyBox(dialog, 0)) {
+        chosenDifficulty_ = profile->m_Options.m_nDifficulty;
+        AuthorizeTickDifficulty(dialog, chosenDifficulty_);
+    }
     ShowMenuDialog("offer_dialog");
+}
+
+
+void CAuthorizeScene::WireDifficultyDialog() {
+    CXDialog* dialog = AuthorizeOfferDialog();
+    if (!dialog) return;
+    const auto self = reinterpret_cast<uintptr_t>(this);
+    static constexpr HubCallback kChoices[] = {
+        [](EventSender, uintptr_t data) { AuthorizeSceneOf(data)->OnDifficultyChoice(0); },
+        [](EventSender, uintptr_t data) { AuthorizeSceneOf(data)->OnDifficultyChoice(1); },
+        [](EventSender, uintptr_t data) { AuthorizeSceneOf(data)->OnDifficultyChoice(2); },
+        [](EventSender, uintptr_t data) { AuthorizeSceneOf(data)->OnDifficultyChoice(3); },
+    };
+    for (int k = 0; k < 4; ++k)
+        if (CBaseGui* button = dialog->FindChild(kAuthorizeDifficultyButtons[k], true))
+            GetEventManager().AddListener(0, kAuthorizeClick, reinterpret_cast<EventSender>(button), self, kChoices[k], true);
+    if (CBaseGui* ok = dialog->FindChild("button_ok", true))
+        GetEventManager().AddListener(0, kAuthorizeClick, reinterpret_cast<EventSender>(ok), self,
+                                      [](EventSender, uintptr_t data) { AuthorizeSceneOf(data)->OnDifficultyOk(); }, true);
+    // Closed without a result: the new game starts with the profile's settings.
+    GetEventManager().AddListener(0, kAuthorizeDialogClosedWithout, reinterpret_cast<EventSender>(dialog), self,
+                                  [](EventSender, uintptr_t data) { AuthorizeSceneOf(data)->StartNewGame(0); }, true);
+}
+
+void CAuthorizeScene::OnDifficultyChoice(int kind) {
+    CXDialog* dialog = AuthorizeOfferDialog();
+    if (AuthorizeDifficultyBox(dialog, kind)) {
+        AuthorizeTickDifficulty(dialog, kind);
+        chosenDifficulty_ = kind;
+        if (kind == 3) ShowMenuDialog("CustomDifficlutyDialog");
+        return;
+    }
+    ApplyDifficulty(kind);
+    if (dialog) dialog->Close(0);
+}
+
+void CAuthorizeScene::OnDifficultyOk() {
+    ApplyDifficulty(chosenDifficulty_);
+    if (CXDialog* dialog = AuthorizeOfferDialog()) dialog->Close(0);
 }
 
 void CAuthorizeScene::ApplyDifficulty(int kind) {

@@ -274,3 +274,23 @@ TEST_F(AuthorizeTwinTest, TheBonusChapterPlaysOnTheTwinWithTheMainOptions) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AuthorizePlayTest, APlainDifficultyButtonAppliesItsKindAndStartsTheNewGame) {
+    GameParams().hard_level_dialog = true;
+    Profile* p = MakePlayer(false);
+    p->m_Options.m_fHintRechargeTime = 50;
+    p->m_Options.m_fSkipRechargeTime = 70;
+    menu.CastPlay();
+    menu.OnDifficultyChoice(2);
+    EXPECT_EQ(p->m_Options.m_nDifficulty, 2);
+    EXPECT_FALSE(p->m_Options.m_bHintEnabled);
+    EXPECT_FLOAT_EQ(p->m_Options.m_fHintRechargeTime, 50) << "hard keeps both times";
+    EXPECT_FLOAT_EQ(p->m_Options.m_fSkipRechargeTime, 70);
+    EXPECT_EQ(menu.PendingAction(), 0);
+    Restart();
+    EXPECT_EQ(M().FindProfile(L"Player")->m_Options.m_nDifficulty, 2) << "the new game saved the profile";
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 
 #include "core/CoreEngine.h"
 #include "core/DebugDraw.h"
+#include "core/EventManager.h"
 #include "core/MediaServices.h"
 #include "core/Motion.h"
 #include "data/GameParamsGlobal.h"
@@ -24,6 +25,7 @@ namespace {
 constexpr int kAuthorizeMenuLayer = 1;
 constexpr int kAuthorizeLogoLayer = 4;
 constexpr int kAuthorizeLeftButton = 1;
+constexpr int kAuthorizeEventMenuReady = 31;  // game event: the menu shows its buttons
 constexpr float kAuthorizeLogoFadeSpeed = 500.0f;  // alpha per second
 constexpr float kAuthorizeLogoHold = 4.0f;         // seconds, approached at 1 per second
 constexpr const char* kAuthorizeMenuButtons[] = {"Play",     "Exit",        "Settings", "ch_profile", "MGames",
@@ -64,6 +66,7 @@ bool CAuthorizeScene::Create(const char* script) {
         StartLogosOrMovie();
     } else {
         WireMenuButtons();
+        GetEventManager().SendMessage(1, kAuthorizeEventMenuReady, kAnySender);
         PlayMenuMusic();
     }
     return true;
@@ -212,6 +215,7 @@ void CAuthorizeScene::FinishOpening() {
     newGameRequest_ = false;
     skipDelay_ = GameParams().delay_skip;
     GetGuiManager().currentLayer = kAuthorizeMenuLayer;
+    GetEventManager().SendMessage(1, kAuthorizeEventMenuReady, kAnySender);
 }
 
 void CAuthorizeScene::ShowSkipButtons(bool show) {

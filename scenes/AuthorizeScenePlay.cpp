@@ -20,7 +20,8 @@ constexpr int kAuthorizePlayLayer = 1;
 constexpr int kAuthorizeLocationKind = 3;
 constexpr int kAuthorizeClick = 1;
 constexpr int kAuthorizeIntroLayer = 5;
-constexpr int kAuthorizeDialogClosedWithout = 10;  // no controls while the intro plays
+constexpr int kAuthorizeDialogClosedWithout = 10;
+constexpr int kAuthorizeEventMenuLeft = 32;  // game event: the menu hands over to play  // no controls while the intro plays
 
 CAuthorizeScene* AuthorizeSceneOf(uintptr_t data) { return reinterpret_cast<CAuthorizeScene*>(data); }
 
@@ -314,6 +315,7 @@ void CAuthorizeScene::RestartAndCastPlayExtra() {
 void CAuthorizeScene::EnterExtraContent() {
     Profile* profile = GetProfileManager().GetCurrentProfile();
     if (!profile) return;
+    GetEventManager().SendMessage(1, kAuthorizeEventMenuLeft, kAnySender);
     if (Profile* twin = GetProfileManager().FindExtraProfile(profile->m_wsName)) {
         twin->m_Options = profile->m_Options;
         GetProfileManager().SelectProfile(twin->m_wsName);
@@ -334,6 +336,7 @@ void CAuthorizeScene::RunPendingAction() {
     const int action = pendingAction_;
     switch (action) {
         case 0:
+            GetEventManager().SendMessage(1, kAuthorizeEventMenuLeft, kAnySender);
             if (newGameRequest_) {
                 EnterLocationScene();
                 return;

@@ -58,9 +58,13 @@ TEST_F(AuthorizePlayTest, ANewGameSetsRelaxModeFadesOutAndEntersTheLocationAtThe
     EXPECT_TRUE(M().FindProfile(L"Player")->m_Options.m_bRelaxMode) << "the profile was saved";
 
     EXPECT_EQ(GetSceneManager().GetRequestedKind(), 0);
+    static int menuLeft;
+    menuLeft = 0;
+    GetEventManager().AddListener(1, 32, kAnySender, 0, [](EventSender, uintptr_t) { ++menuLeft; });
     Dark();
     EXPECT_EQ(GetSceneManager().GetRequestedKind(), 3);
     EXPECT_TRUE(menu.Leaving());
+    EXPECT_EQ(menuLeft, 1) << "game event 32: the menu is left";
 }
 
 TEST_F(AuthorizePlayTest, ASavedStoryContinuesWithoutANewGame) {

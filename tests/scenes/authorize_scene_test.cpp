@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "core/CoreEngine.h"
+#include "core/EventManager.h"
 #include "data/GameParamsGlobal.h"
 #include "engine/files/GameLog.h"
 #include "engine/gfx/Sprite.h"
@@ -106,14 +107,28 @@ TEST_F(AuthorizeSceneTest, AMissingOpeningMovieEndsItsStateInTheFirstUpdate) {
     EXPECT_EQ(menu.MenuMusicStarts(), 1);
 }
 
+// Counts game event 31 (the menu is ready).
+int& MenuReadyEvents() {
+    static int count = 0;
+    return count;
+}
+
 TEST_F(AuthorizeSceneTest, ALaterVisitOpensOnTheMenuWithItsMusic) {
+    GetEventManager().Clear();
+    MenuReadyEvents() = 0;
+    GetEventManager().AddListener(1, 31, kAnySender, 0, [](EventSender, uintptr_t) { ++MenuReadyEvents(); });
     ASSERT_TRUE(menu.Create("menu.res"));
+    EXPECT_EQ(MenuReadyEvents(), 0) << "not while the opening plays";
+    menu.Update(0.1f);
+    EXPECT_EQ(MenuReadyEvents(), 1) << "when the opening ends";
     menu.Release();
     TestMenu again;
     ASSERT_TRUE(again.Create("menu.res"));
     EXPECT_EQ(again.MenuState(), CAuthorizeScene::kStateMenu);
     EXPECT_EQ(again.MenuMusicStarts(), 1);
+    EXPECT_EQ(MenuReadyEvents(), 2) << "a later visit is ready at once";
     again.Release();
+    GetEventManager().Clear();
 }
 
 TEST_F(AuthorizeSceneTest, EachLogoFadesInHoldsAndFadesOutThenTheMovieFollows) {

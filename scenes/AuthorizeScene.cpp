@@ -38,6 +38,7 @@ bool CAuthorizeScene::s_logosShown_ = false;
 CAuthorizeScene::CAuthorizeScene() = default;
 
 CAuthorizeScene::~CAuthorizeScene() {
+    GetEventManager().RemoveListenersOf(reinterpret_cast<uintptr_t>(this));
     DestroyMovie();
     for (auto& logo : logos_) FreeLogo(logo);
 }
@@ -274,6 +275,7 @@ void CAuthorizeScene::RenderFadeLayer() {
 
 void CAuthorizeScene::Release() {
     if (GetGuiManager().currentLayer == kAuthorizeLogoLayer) GetGuiManager().currentLayer = kAuthorizeMenuLayer;
+    GetEventManager().RemoveListenersOf(reinterpret_cast<uintptr_t>(this));
     DestroyMovie();
     CBaseScene::Release();
     for (auto& logo : logos_) FreeLogo(logo);

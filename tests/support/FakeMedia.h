@@ -81,7 +81,7 @@ struct FakeMoviePlayer : IMoviePlayer {
     void Reset(bool) override {}
     void Update(float dt) override { ++updates; }
     void RenderWithContext(const CRenderContext*) override {}
-    bool IsFinished() override { return false; }
+    bool IsFinished() override { return finished; }
     void SetInUse(bool) override {}
     const std::string& GetMovieName() override { return name; }
     void SetLoop(bool on) override { loop = on; }
@@ -90,6 +90,7 @@ struct FakeMoviePlayer : IMoviePlayer {
     void ReleaseLayers() override { layersReleased = true; }
     std::string name;
     bool loop = false, layersReleased = false;
+    bool finished = false;  // what IsFinished answers
     engVector position;
     int updates = 0, renders = 0;
 };

@@ -1,0 +1,283 @@
+// The main menu scene; see AuthorizeScene.h.
+#include "scenes/AuthorizeScene.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "core/CoreEngine.h"
+#include "core/DebugDraw.h"
+#include "core/EventManager.h"
+#include "core/MediaServices.h"
+#include "core/Motion.h"
+#include "data/GameParamsGlobal.h"
+#include "engine/files/DataPath.h"
+#include "engine/files/GameLog.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/media/SoundManager.h"
+#include "engine/system/Engine.h"
+#include "gui/BaseGui.h"
+#include "gui/GuiManager.h"
+#include "player/Profile.h"
+#include "player/ProfileManager.h"
+
+namespace {
+constexpr int kAuthorizeMenuLayer = 1;
+constexpr int kAuthorizeLogoLayer = 4;
+constexpr int kAuthorizeLeftButton = 1;
+constexpr int kAuthorizeEventMenuReady = 31;  // game event: the menu shows its buttons
+constexpr float kAuthorizeLogoFadeSpeed = 500.0f;  // alpha per second
+constexpr float kAuthorizeLogoHold = 4.0f;         // seconds, approached at 1 per second
+constexpr const char* kAuthorizeMenuButtons[] = {"Play",     "Exit",        "Settings", "ch_profile", "MGames",
+                                                  "Rating",   "Help",        "FreePlay", "Achievments", "History",
+                                                  "Extra",    "Extras",      "more_games"};
+}  // namespace
+
+bool CAuthorizeScene::s_logosShown_ = false;
+
+CAuthorizeScene::CAuthorizeScene() = default;
+
+CAuthorizeScene::~CAuthorizeScene() {
+    GetEventManager().RemoveListenersOf(reinterpret_cast<uintptr_t>(this));
+    DestroyMovie();
+    for (auto& logo : logos_) FreeLogo(logo);
+}
+
+bool CAuthorizeScene::Create(const char* script) {
+    WriteSaveTrace("CAuthorizeScene::Create");
+    s_freePlay_ = false;
+    ReturnToMainProfile();
+    if (!CBaseScene::Create(script)) return false;
+    alpha = 0;
+    SetMenuButtonsEnabled(true);
+    GetGuiManager().LoadTweens(kGuiTweensFile);
+    GetGuiManager().LoadInterface(kAuthorizeMenuLayer);
+    RefreshWelcome();
+    ShowSkipButtons(false);
+    if (Profile* profile = GetProfileManager().GetCurrentProfile())
+        customDifficulty_ = CustomDifficulty::FromOptions(profile->m_Options);
+    WireConfirmDialog();
+    WireSkipButton();
+    WireDifficultyDialog();
+    GetSoundManager().Play("GameStart", false, "");
+    skipDelay_ = GameParams().delay_skip;
+    Start(true, true, false);
+    if (!s_logosShown_) {
+        s_logosShown_ = true;
+        StartLogosOrMovie();
+    } else {
+        WireMenuButtons();
+        GetEventManager().SendMessage(1, kAuthorizeEventMenuReady, kAnySender);
+        PlayMenuMusic();
+    }
+    return true;
+}
+
+void CAuthorizeScene::StartLogosOrMovie() {
+    std::string folder;
+    if (LogoFolder(GameParams().branding_folder, &folder)) QueueLogos(folder);
+    GetGuiManager().currentLayer = kAuthorizeLogoLayer;
+    if (!logos_.empty()) {
+        menuState_ = kStateLogos;
+        return;
+    }
+    StartOpeningMovie();
+}
+
+bool CAuthorizeScene::LogoFolder(const std::string& name, std::string* folder) {
+    const std::string chosen = name.empty() ? "branding" : name;
+    if (!AdmitDataPath(chosen, "logo folder")) return false;
+    *folder = chosen;
+    return true;
+}
+
+int CAuthorizeScene::QueueLogos(const std::string& folder) {
+    std::error_code ec;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        std::error_code typeError;
+        if (!entry.is_regular_file(typeError)) continue;
+        files.push_back(entry.path());
+    }
+    if (ec) {
+        LogGame("logo folder '%s' not listed: %s", folder.c_str(), ec.message().c_str());
+        return 0;
+    }
+    std::sort(files.begin(), files.end());
+    int queued = 0;
+    for (const auto& file : files) {
+        Engine* engine = GetCoreEngine();
+        HTEXTURE texture = engine ? engine->Texture_Load(file.string().c_str()) : 0;
+        if (!texture) {
+            LogGame("logo '%s' skipped: not a picture", file.string().c_str());
+            continue;
+        }
+        const float w = static_cast<float>(engine->Texture_GetWidth(texture, true));
+        const float h = static_cast<float>(engine->Texture_GetHeight(texture, true));
+        QueueLogo(std::make_unique<Sprite>(texture, 0.0f, 0.0f, w, h));
+        ++queued;
+    }
+    return queued;
+}
+
+void CAuthorizeScene::QueueLogo(std::unique_ptr<Sprite> logo) { logos_.push_back(std::move(logo)); }
+
+void CAuthorizeScene::FreeLogo(std::unique_ptr<Sprite>& logo) {
+    Engine* engine = GetCoreEngine();
+    if (logo && logo->GetTexture() && engine) engine->Texture_Free(logo->GetTexture());
+    logo.reset();
+}
+
+void CAuthorizeScene::StartOpeningMovie() {
+    menuState_ = kStateOpeningMovie;
+    DestroyMovie();
+    IMovieService* movies = GetMediaServices().movies;
+    const std::string& name = GameParams().movie_name_first;
+    if (movies && !name.empty()) movie_ = movies->CreateMovie(name);
+    movieTime_ = 0;
+}
+
+void CAuthorizeScene::DestroyMovie() {
+    if (movie_ && GetMediaServices().movies) GetMediaServices().movies->DestroyMovie(movie_);
+    movie_ = nullptr;
+    moviePlaying_ = false;
+    movieTime_ = 0;
+}
+
+bool CAuthorizeScene::LeftButtonReleased() {
+    Engine* engine = GetCoreEngine();
+    return engine && engine->Input_KeyUp(kAuthorizeLeftButton);
+}
+
+void CAuthorizeScene::Update(float dt) {
+    CBlackBlender::Update(dt);
+    if (menuState_ == kStateLogos) UpdateLogos(dt);
+    else if (menuState_ == kStateOpeningMovie) UpdateOpeningMovie(dt);
+    else UpdateMenu(dt);
+}
+
+void CAuthorizeScene::UpdateMenu(float dt) {
+    CBaseScene::Update(dt);
+    if (!movie_) return;
+    if (GameParams().skip_logo_by_lbm && LeftButtonReleased()) {
+        EnterLocationScene();
+        return;
+    }
+    movie_->Update(dt);
+    movieTime_ += dt;
+}
+
+void CAuthorizeScene::UpdateLogos(float dt) {
+    if (LeftButtonReleased()) logoPhase_ = kLogoFadeOut;
+    if (logoStep_ == kLogoStart) {
+        logoAlpha_ = 0;
+        logoPhase_ = kLogoFadeIn;
+        logoStep_ = logos_.empty() ? kLogoDone : kLogoShowing;
+    } else if (logoStep_ == kLogoShowing) {
+        if (logoPhase_ == kLogoFadeIn) {
+            if (!ApproachValue(logoAlpha_, 255.0f, kAuthorizeLogoFadeSpeed, &dt)) {
+                logoPhase_ = kLogoHold;
+                logoHold_ = kAuthorizeLogoHold;
+            }
+        } else if (logoPhase_ == kLogoHold) {
+            if (!ApproachValue(logoHold_, 0.0f, 1.0f, &dt)) logoPhase_ = kLogoFadeOut;
+        } else if (!ApproachValue(logoAlpha_, 0.0f, kAuthorizeLogoFadeSpeed, &dt)) {
+            logoPhase_ = kLogoFadeIn;
+            if (!logos_.empty()) {
+                FreeLogo(logos_.front());
+                logos_.erase(logos_.begin());
+            }
+            if (logos_.empty()) logoStep_ = kLogoDone;
+        }
+    } else if (logoStep_ == kLogoDone) {
+        StartOpeningMovie();
+    }
+}
+
+void CAuthorizeScene::UpdateOpeningMovie(float dt) {
+    moviePlaying_ = movie_ != nullptr;
+    if (movie_) {
+        movie_->Update(dt);
+        const float wasTime = movieTime_;
+        movieTime_ += dt;
+        const float start = GameParams().mainmenu_backmusic_start_delay;
+        if (start != -1 && wasTime < start && movieTime_ >= start) PlayMenuMusic();
+    }
+    if (!movie_ || movie_->IsFinished() || newGameRequest_) FinishOpening();
+}
+
+void CAuthorizeScene::FinishOpening() {
+    DestroyMovie();
+    ShowSkipButtons(false);
+    WireMenuButtons();
+    if (GameParams().blender_after_intro) Start(true, true, false);
+    PlayMenuMusic();
+    menuState_ = kStateMenu;
+    newGameRequest_ = false;
+    skipDelay_ = GameParams().delay_skip;
+    GetGuiManager().currentLayer = kAuthorizeMenuLayer;
+    GetEventManager().SendMessage(1, kAuthorizeEventMenuReady, kAnySender);
+}
+
+void CAuthorizeScene::ShowSkipButtons(bool show) {
+    for (const char* name : {"ButtonSkip", "ButtonSkipToContinue"}) {
+        if (CBaseGui* button = GetGuiManager().FindControl(kAuthorizeMenuLayer, name)) {
+            button->SetVisible(show);
+            button->SetEnable(show);
+        }
+    }
+    skipButtonsShown_ = show;
+}
+
+void CAuthorizeScene::PlayMenuMusic() {
+    ++menuMusicStarts_;
+    GetSoundManager().PlayBackMusic("DefaultBackMusic", 0, true, true, false);
+}
+
+void CAuthorizeScene::SetMenuButtonsEnabled(bool enabled) {
+    for (const char* name : kAuthorizeMenuButtons)
+        if (CBaseGui* button = GetGuiManager().FindControl(kAuthorizeMenuLayer, name)) button->SetEnable(enabled);
+}
+
+void CAuthorizeScene::RenderSceneLayer() {
+    if (menuState_ == kStateMenu) {
+        if (CBaseGui* back = GetGuiManager().FindControl(kAuthorizeMenuLayer, "back-main")) back->Render();
+        CBaseScene::RenderSceneLayer();
+        return;
+    }
+    if (menuState_ == kStateLogos && logoStep_ == kLogoShowing && !logos_.empty() && logos_.front()) {
+        const uint32_t a = static_cast<uint32_t>(std::clamp(logoAlpha_, 0.0f, 255.0f));
+        Sprite& sprite = *logos_.front();
+        sprite.SetColor((a << 24) | 0x00FFFFFFu);
+        const ClipSettings& screen = GetClipSettings();
+        const float w = screen.designWidth > 0 ? screen.designWidth : 1024.0f;
+        const float h = screen.designHeight > 0 ? screen.designHeight : 768.0f;
+        sprite.RenderStretch(0, 0, w, h);
+    }
+}
+
+void CAuthorizeScene::RenderFrontLayer() {
+    if (menuState_ == kStateOpeningMovie) {
+        if (movie_) movie_->Render();
+        return;
+    }
+    if (menuState_ == kStateMenu) {
+        CBaseScene::RenderFrontLayer();
+        if (!movie_) return;
+        movie_->Render();
+        if (!leaving_ && (movie_->IsFinished() || newGameRequest_)) EnterLocationScene();
+    }
+}
+
+void CAuthorizeScene::RenderFadeLayer() {
+    if (!noFade_) CBlackBlender::Render();
+}
+
+void CAuthorizeScene::Release() {
+    if (GetGuiManager().currentLayer == kAuthorizeLogoLayer) GetGuiManager().currentLayer = kAuthorizeMenuLayer;
+    GetEventManager().RemoveListenersOf(reinterpret_cast<uintptr_t>(this));
+    DestroyMovie();
+    CBaseScene::Release();
+    for (auto& logo : logos_) FreeLogo(logo);
+    logos_.clear();
+}

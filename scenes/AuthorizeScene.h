@@ -1,0 +1,146 @@
+// The main menu (scene kind 1): on the first visit of a run the branding logos and the opening
+// movie, then the menu of interface layer 1 with its music, faded through the menu's own black
+// blender. The logo folder is checked to lie inside the game folder and lists only pictures.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/BlackBlender.h"
+#include "scenes/BaseScene.h"
+#include "scenes/DifficultyPresets.h"
+
+class IMoviePlayer;
+class Profile;
+class Sprite;
+
+class CAuthorizeScene : public CBaseScene, public CBlackBlender {
+public:
+    enum MenuState { kStateLogos = 0, kStateOpeningMovie = 1, kStateMenu = 2 };
+    enum LogoStep { kLogoStart = 1, kLogoShowing = 2, kLogoDone = 4 };
+    enum LogoPhase { kLogoFadeIn = 0, kLogoFadeOut = 1, kLogoHold = 2 };
+
+    CAuthorizeScene();
+    ~CAuthorizeScene() override;
+
+    bool Create(const char* script) override;
+    void Update(float dt) override;
+    void RenderSceneLayer() override;
+    void RenderFadeLayer() override;
+    void RenderFrontLayer() override;
+    void Release() override;
+
+    void ShowSkipButtons(bool show);
+    void EnterLocationScene();
+    // "ButtonSkip": the new game is asked for; on the menu the pending action runs at once.
+    void OnSkipButton();
+    void WireSkipButton();
+    void RunPendingAction();
+    // The menu's buttons get their click listeners (scene-scoped; they go at the scene switch).
+    void WireMenuButtons();
+
+    // The play logic behind the buttons.
+    void OnPlayButton();
+    void CastPlay();
+    void CastFreePlay();
+    void StartNewGame(int keepFlag);
+    void OpenDifficultyDialog();
+    // A difficulty button of "offer_dialog" (3 custom): a check box is ticked and remembered, a
+    // plain button applies its kind at once. "button_ok" applies the ticked kind.
+    void OnDifficultyChoice(int kind);
+    void OnDifficultyOk();
+    void WireDifficultyDialog();
+    // A new story on the same profile: name, options and the record's lasting parts are kept; the
+    // new profile's files are written before they take the old one's place.
+    void RestartAndCastPlay();
+    // The confirm dialog's buttons (shown when "Play" finds a saved story).
+    void WireConfirmDialog();
+    void OnConfirmNewGame();
+    void CloseConfirmDialogs(int result);
+    // The bonus chapter on the profile's twin, fresh or continued.
+    void CastPlayExtraContent();
+    void RestartAndCastPlayExtra();
+
+    // Profile hooks. The twin (name + ".extra") of a main profile gives its kept table (at the
+    // larger value) and its counters back; the main profile's game is saved.
+    static void MergeExtraProfile(Profile* main);
+    // A current twin hands over to its main profile; without one it is logged, nothing is selected
+    // and false comes back (the menu is made all the same). A current main profile takes its
+    // twin's progress.
+    static bool ReturnToMainProfile();
+    // "name_welcome" shows the current profile's name; its options apply; free play opens once
+    // the story is finished.
+    static void RefreshWelcome();
+    void ApplyDifficulty(int kind);
+    // The menu darkens from its present alpha; the dark moment runs the pending action.
+    void FadeOut() { Start(false, false, true); }
+    static bool FreePlay() { return s_freePlay_; }
+    void SetPendingAction(int action) { pendingAction_ = action; }
+    void PlayMenuMusic();
+    static void SetMenuButtonsEnabled(bool enabled);
+
+    // The folder of the logos inside the game folder: "branding" for an empty name; false (with a
+    // log line) for an absolute name or one that climbs out with "..".
+    static bool LogoFolder(const std::string& name, std::string* folder);
+    // The picture files of a folder in name order; folders, "." and ".." and files that do not
+    // load as textures are left out. Answers how many logos were queued.
+    int QueueLogos(const std::string& folder);
+    // The logos are shown once a run; tests start a new run (free play off).
+    static void ResetRun();
+
+    int MenuState() const { return menuState_; }
+    int LogoStepValue() const { return logoStep_; }
+    int LogoPhaseValue() const { return logoPhase_; }
+    float LogoAlpha() const { return logoAlpha_; }
+    size_t LogoCount() const { return logos_.size(); }
+    IMoviePlayer* CurrentMovie() const { return movie_; }
+    int PendingAction() const { return pendingAction_; }
+    bool NewGameRequested() const { return newGameRequest_; }
+    bool Leaving() const { return leaving_; }
+    int ChosenDifficulty() const { return chosenDifficulty_; }
+    CustomDifficulty& Custom() { return customDifficulty_; }
+    int MenuMusicStarts() const { return menuMusicStarts_; }
+
+protected:
+    // A left mouse button released in this frame.
+    virtual bool LeftButtonReleased();
+    // A logo sprite enters the queue (the queue owns it and its texture).
+    void QueueLogo(std::unique_ptr<Sprite> logo);
+
+private:
+    void StartLogosOrMovie();
+    void UpdateMenu(float dt);
+    bool StartIntroMovie();
+    void EnterExtraContent();
+    void StartOpeningMovie();
+    void UpdateLogos(float dt);
+    void UpdateOpeningMovie(float dt);
+    void FinishOpening();
+    void DestroyMovie();
+    static void FreeLogo(std::unique_ptr<Sprite>& logo);
+
+    static void ShowMenuDialog(const char* name);
+
+    static bool s_logosShown_;
+    static bool s_freePlay_;
+
+    std::vector<std::string> historyPages_;
+    IMoviePlayer* movie_ = nullptr;  // the opening or the intro movie
+    float movieTime_ = 0;            // seconds the current movie has run
+    bool newGameRequest_ = false;
+    bool moviePlaying_ = false;
+    bool leaving_ = false;
+    float logoAlpha_ = 255;
+    bool noFade_ = false;
+    float skipDelay_ = 0;
+    bool skipButtonsShown_ = false;
+    int chosenDifficulty_ = 0;
+    CustomDifficulty customDifficulty_;
+    int menuState_ = kStateMenu;
+    int pendingAction_ = -1;
+    int logoStep_ = kLogoStart;
+    float logoHold_ = 0;
+    std::vector<std::unique_ptr<Sprite>> logos_;  // each on its own texture
+    int logoPhase_ = kLogoFadeIn;
+    int menuMusicStarts_ = 0;
+};

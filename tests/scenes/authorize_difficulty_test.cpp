@@ -1,0 +1,80 @@
+// The difficulty dialog with check boxes, read from a small layout: the profile's kind is ticked
+// when it opens, a click ticks another, and "button_ok" applies the ticked one.
+#include <gtest/gtest.h>
+
+#include "data/GameParamsGlobal.h"
+#include "gui/CheckBox.h"
+#include "gui/XDialog.h"
+#include "player/Profile.h"
+#include "player/ProfileManager.h"
+#include "scenes/AuthorizeScene.h"
+#include "tests/gui/GuiTestSupport.h"
+
+namespace {
+
+std::string AuthorizeBox(const std::string& name, int x) {
+    return "<ctrl><class_name>CCheckBox</class_name><name>" + name + "</name><pos x=\"" + std::to_string(x) +
+           "\" y=\"100\"/><size x=\"20\" y=\"20\"/><standart>1</standart></ctrl>";
+}
+
+struct AuthorizeDifficultyTest : GuiFixture {
+    void SetUp() override {
+        GuiFixture::SetUp();
+        home = root / "home";
+        const char* old = std::getenv("XDG_DATA_HOME");
+        oldXdg = old ? old : "";
+        setenv("XDG_DATA_HOME", home.c_str(), 1);
+        GameParams().publisher = "Pub";
+        GameParams().company = "Co";
+        GameParams().game_tech_name = "Game";
+        GameParams().hint_charge_time = 30;
+        GetProfileManager().Reset();
+        CAuthorizeScene::ResetRun();
+    }
+    void TearDown() override {
+        GetProfileManager().Reset();
+        GameParams() = TGameParams{};
+        setenv("XDG_DATA_HOME", oldXdg.c_str(), 1);
+        GuiFixture::TearDown();
+    }
+    std::filesystem::path home;
+    std::string oldXdg;
+};
+
+TEST_F(AuthorizeDifficultyTest, TheProfilesKindIsTickedAndOkAppliesTheTickedOne) {
+    WriteLayout("kids.xml", AuthorizeBox("button_easy", 10) + AuthorizeBox("button_norm", 40) +
+                                AuthorizeBox("button_hard", 70) + AuthorizeBox("button_custom_difficulty", 100));
+    WriteLayout("l.xml", "<ctrl><class_name>CXDialog</class_name><name>offer_dialog</name><type>Dialog</type>"
+                         "<visible>0</visible><ext_path>kids.xml</ext_path></ctrl>");
+    ASSERT_TRUE(Load(1, "l.xml"));
+    CBaseGui* dialog = GetGuiManager().GetDialog(1, "offer_dialog");
+    ASSERT_NE(dialog, nullptr);
+    auto box = [&](const char* name) { return dynamic_cast<CCheckBox*>(dialog->FindChild(name, true)); };
+    ASSERT_NE(box("button_hard"), nullptr);
+
+    Profile* p = GetProfileManager().AddProfile(L"Player", "Recruit");
+    ASSERT_NE(p, nullptr);
+    GetProfileManager().SelectProfile(L"Player");
+    p->m_Options.m_nDifficulty = 2;
+    GameParams().hard_level_dialog = true;
+
+    CAuthorizeScene menu;
+    menu.CastPlay();
+    EXPECT_TRUE(box("button_hard")->GetCheck()) << "the profile's kind is ticked in advance";
+    EXPECT_FALSE(box("button_easy")->GetCheck());
+    EXPECT_EQ(menu.ChosenDifficulty(), 2);
+
+    menu.OnDifficultyChoice(1);
+    EXPECT_TRUE(box("button_norm")->GetCheck());
+    EXPECT_FALSE(box("button_hard")->GetCheck());
+    EXPECT_EQ(p->m_Options.m_nDifficulty, 2) << "a tick alone changes nothing";
+    EXPECT_EQ(menu.PendingAction(), -1);
+
+    menu.OnDifficultyOk();
+    EXPECT_EQ(p->m_Options.m_nDifficulty, 1);
+    EXPECT_FLOAT_EQ(p->m_Options.m_fHintRechargeTime, 60);
+    EXPECT_EQ(menu.PendingAction(), 0) << "the new game starts";
+    menu.Release();
+}
+
+}  // namespace

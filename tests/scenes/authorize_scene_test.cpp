@@ -1,0 +1,273 @@
+// The main menu over recording media: the logo folder check and listing, the logo step machine
+// with its left-button skip, the opening movie with the menu music's start time, and the
+// difficulty presets as one table.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "core/CoreEngine.h"
+#include "core/EventManager.h"
+#include "data/GameParamsGlobal.h"
+#include "engine/files/GameLog.h"
+#include "engine/gfx/Sprite.h"
+#include "player/ProfileOptions.h"
+#include "scenes/AuthorizeScene.h"
+#include "scenes/DifficultyPresets.h"
+#include "tests/media/res_test_fixture.h"
+#include "tests/support/FakeMedia.h"
+
+namespace {
+
+// The menu with the left button under the test's control.
+struct TestMenu : CAuthorizeScene {
+    bool release = false;
+    bool LeftButtonReleased() override { return std::exchange(release, false); }
+};
+
+struct AuthorizeSceneTest : ResFixture {
+    void SetUp() override {
+        ResFixture::SetUp();
+        SetCoreEngine(engine);
+        CAuthorizeScene::ResetRun();
+        Write("menu.res", "\n");
+        GameParams() = TGameParams{};
+    }
+    void TearDown() override {
+        menu.Release();
+        GameParams() = TGameParams{};
+        SetCoreEngine(nullptr);
+        ResFixture::TearDown();
+    }
+    std::string Log() {
+        std::ifstream in(gameLogPath);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    // Updates in steps of dt until the state changes; answers the seconds taken (-1: never).
+    float SecondsInState(float dt, float limit) {
+        const int state = menu.MenuState();
+        for (float t = dt; t <= limit + dt / 2; t += dt) {
+            menu.Update(dt);
+            if (menu.MenuState() != state) return t;
+        }
+        return -1;
+    }
+
+    FakeMovieService movies;
+    FakeSoundService sounds;
+    TestMenu menu;
+};
+
+TEST_F(AuthorizeSceneTest, TheLogoFolderStaysInsideTheGameFolder) {
+    struct Case {
+        std::string name;
+        bool admitted;
+        std::string folder;
+    };
+    const Case cases[] = {
+        {"", true, "branding"},          {"logos", true, "logos"},   {"art/logos", true, "art/logos"},
+        {"/etc", false, ""},             {"../logos", false, ""},   {"art/../../logos", false, ""},
+    };
+    for (const Case& c : cases) {
+        std::string folder;
+        EXPECT_EQ(CAuthorizeScene::LogoFolder(c.name, &folder), c.admitted) << c.name;
+        EXPECT_EQ(folder, c.folder) << c.name;
+    }
+    EXPECT_NE(Log().find("../logos"), std::string::npos) << "a refusal leaves a log line";
+}
+
+TEST_F(AuthorizeSceneTest, EveryPictureOfTheFolderIsALogoInNameOrder) {
+    WritePng("branding/b.png", 8, 4);
+    WritePng("branding/a.png", 16, 8);
+    Write("branding/notes.txt", "not a picture");
+    std::filesystem::create_directories(root / "branding" / "old");
+    EXPECT_EQ(menu.QueueLogos("branding"), 2) << "the first entry is not skipped; folders and non-pictures are";
+    EXPECT_EQ(menu.LogoCount(), 2u);
+    EXPECT_NE(Log().find("notes.txt"), std::string::npos);
+    EXPECT_EQ(menu.QueueLogos("missing"), 0);
+}
+
+TEST_F(AuthorizeSceneTest, AnEmptyLogoFolderStartsTheOpeningMovieAtOnce) {
+    std::filesystem::create_directories(root / "branding");
+    GameParams().movie_name_first = "opening";
+    movies.known = {"opening"};
+    ASSERT_TRUE(menu.Create("menu.res"));
+    EXPECT_EQ(menu.MenuState(), CAuthorizeScene::kStateOpeningMovie);
+    ASSERT_NE(menu.CurrentMovie(), nullptr);
+    EXPECT_EQ(movies.players[0]->name, "opening");
+}
+
+TEST_F(AuthorizeSceneTest, AMissingOpeningMovieEndsItsStateInTheFirstUpdate) {
+    GameParams().movie_name_first = "not_declared";
+    ASSERT_TRUE(menu.Create("menu.res"));
+    ASSERT_EQ(menu.MenuState(), CAuthorizeScene::kStateOpeningMovie);
+    EXPECT_EQ(menu.CurrentMovie(), nullptr);
+    EXPECT_EQ(menu.MenuMusicStarts(), 0);
+    menu.Update(0.016f);
+    EXPECT_EQ(menu.MenuState(), CAuthorizeScene::kStateMenu);
+    EXPECT_EQ(menu.MenuMusicStarts(), 1);
+}
+
+// Counts game event 31 (the menu is ready).
+int& MenuReadyEvents() {
+    static int count = 0;
+    return count;
+}
+
+TEST_F(AuthorizeSceneTest, ALaterVisitOpensOnTheMenuWithItsMusic) {
+    GetEventManager().Clear();
+    MenuReadyEvents() = 0;
+    GetEventManager().AddListener(1, 31, kAnySender, 0, [](EventSender, uintptr_t) { ++MenuReadyEvents(); });
+    ASSERT_TRUE(menu.Create("menu.res"));
+    EXPECT_EQ(MenuReadyEvents(), 0) << "not while the opening plays";
+    menu.Update(0.1f);
+    EXPECT_EQ(MenuReadyEvents(), 1) << "when the opening ends";
+    menu.Release();
+    TestMenu again;
+    ASSERT_TRUE(again.Create("menu.res"));
+    EXPECT_EQ(again.MenuState(), CAuthorizeScene::kStateMenu);
+    EXPECT_EQ(again.MenuMusicStarts(), 1);
+    EXPECT_EQ(MenuReadyEvents(), 2) << "a later visit is ready at once";
+    again.Release();
+    GetEventManager().Clear();
+}
+
+TEST_F(AuthorizeSceneTest, EachLogoFadesInHoldsAndFadesOutThenTheMovieFollows) {
+    WritePng("branding/a.png", 8, 8);
+    WritePng("branding/b.png", 8, 8);
+    ASSERT_TRUE(menu.Create("menu.res"));
+    ASSERT_EQ(menu.MenuState(), CAuthorizeScene::kStateLogos);
+    menu.Update(0.1f);  // the first step: alpha 0, showing
+    ASSERT_EQ(menu.LogoStepValue(), CAuthorizeScene::kLogoShowing);
+    EXPECT_FLOAT_EQ(menu.LogoAlpha(), 0);
+    float t = 0;
+    while (menu.LogoPhaseValue() == CAuthorizeScene::kLogoFadeIn && t < 5) {
+        menu.Update(0.1f);
+        t += 0.1f;
+    }
+    EXPECT_NEAR(t, 0.5f, 0.11f) << "255 at 500 per second";
+    EXPECT_EQ(menu.LogoPhaseValue(), CAuthorizeScene::kLogoHold);
+    t = 0;
+    while (menu.LogoPhaseValue() == CAuthorizeScene::kLogoHold && t < 10) {
+        menu.Update(0.1f);
+        t += 0.1f;
+    }
+    EXPECT_NEAR(t, 3.0f, 0.15f) << "4 s approached within the 1 s snap";
+    while (menu.LogoCount() == 2 && t < 20) {
+        menu.Update(0.1f);
+        t += 0.1f;
+    }
+    EXPECT_EQ(menu.LogoCount(), 1u) << "the shown logo is freed";
+    EXPECT_EQ(menu.LogoPhaseValue(), CAuthorizeScene::kLogoFadeIn);
+    EXPECT_GT(SecondsInState(0.1f, 10), 3) << "the second logo, then the opening movie";
+    EXPECT_EQ(menu.MenuState(), CAuthorizeScene::kStateOpeningMovie);
+}
+
+TEST_F(AuthorizeSceneTest, ALeftButtonReleaseFadesTheLogoOutAtOnce) {
+    WritePng("branding/a.png", 8, 8);
+    GameParams().movie_name_first = "opening";
+    movies.known = {"opening"};
+    ASSERT_TRUE(menu.Create("menu.res"));
+    ASSERT_EQ(menu.MenuState(), CAuthorizeScene::kStateLogos);
+    for (int i = 0; i < 3; ++i) menu.Update(0.1f);
+    ASSERT_EQ(menu.LogoPhaseValue(), CAuthorizeScene::kLogoFadeIn);
+    const float shown = menu.LogoAlpha();
+    EXPECT_NEAR(shown, 100, 1) << "half way in";
+    menu.release = true;
+    menu.Update(0.02f);
+    EXPECT_EQ(menu.LogoPhaseValue(), CAuthorizeScene::kLogoFadeOut);
+    EXPECT_LT(menu.LogoAlpha(), shown) << "fading out in the same frame";
+    const float left = SecondsInState(0.1f, 2);
+    EXPECT_GT(left, 0) << "the last logo gone, the opening movie follows";
+    EXPECT_EQ(menu.MenuState(), CAuthorizeScene::kStateOpeningMovie);
+    EXPECT_EQ(menu.LogoCount(), 0u);
+    ASSERT_NE(menu.CurrentMovie(), nullptr);
+}
+
+TEST_F(AuthorizeSceneTest, TheMenuMusicStartsAtItsDelayIntoTheMovieOrAtItsEnd) {
+    movies.known = {"opening"};
+    GameParams().movie_name_first = "opening";
+    for (float delay : {1.0f, -1.0f}) {
+        SCOPED_TRACE(delay);
+        CAuthorizeScene::ResetRun();
+        GameParams().mainmenu_backmusic_start_delay = delay;
+        TestMenu scene;
+        ASSERT_TRUE(scene.Create("menu.res"));
+        ASSERT_NE(scene.CurrentMovie(), nullptr);
+        for (int i = 0; i < 9; ++i) scene.Update(0.1f);
+        EXPECT_EQ(scene.MenuMusicStarts(), 0) << "0.9 s in";
+        scene.Update(0.1f);
+        scene.Update(0.1f);
+        EXPECT_EQ(scene.MenuMusicStarts(), delay < 0 ? 0 : 1) << "1.1 s in";
+        EXPECT_EQ(scene.MenuState(), CAuthorizeScene::kStateOpeningMovie);
+        movies.players.back()->finished = true;
+        scene.Update(0.1f);
+        EXPECT_EQ(scene.MenuState(), CAuthorizeScene::kStateMenu);
+        EXPECT_EQ(scene.MenuMusicStarts(), delay < 0 ? 1 : 2) << "the end of the movie starts it (again)";
+        EXPECT_FALSE(movies.live.count(movies.players.back().get())) << "the movie is destroyed";
+        scene.Release();
+    }
+}
+
+TEST(DifficultyPresets, EachKindWritesItsColumn) {
+    const float H = 30;
+    ProfileOptions before;
+    before.m_fHintRechargeTime = 45;
+    before.m_fSkipRechargeTime = 70;
+    CustomDifficulty custom;
+    custom.tutorial = 0;
+    custom.tutorialOnlySpecial = 1;
+    custom.activeTaskIndication = 1;
+    custom.sparklesOnActiveAreas = 0;
+    custom.hint = 1;
+    custom.hintRechargeTime = 12;
+    custom.skipRechargeTime = 34;
+    custom.activeMorphIndication = 0;
+
+    struct Row {
+        int kind;
+        bool tutorial, sparkles, hint, skip, task, mapHints, morph;
+        float hintTime, skipTime;
+    };
+    const Row rows[] = {
+        {0, true, true, true, true, true, true, true, H, 70},
+        {1, true, false, true, true, false, false, true, 2 * H, 70},
+        {2, false, false, false, false, false, false, true, 45, 70},
+        {3, false, false, true, true, true, true, false, 12, 34},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.kind);
+        ProfileOptions o = before;
+        ASSERT_TRUE(ApplyDifficultyPreset(o, r.kind, H, custom));
+        EXPECT_EQ(o.m_bTutorial, r.tutorial);
+        EXPECT_EQ(o.m_bSparklesOnActiveAreas, r.sparkles);
+        EXPECT_EQ(o.m_bHintEnabled, r.hint);
+        EXPECT_EQ(o.m_bSkipEnabled, r.skip);
+        EXPECT_EQ(o.m_bActiveTaskIndication, r.task);
+        EXPECT_EQ(o.m_bMapHints, r.mapHints);
+        EXPECT_EQ(o.m_bActiveMorphIndication, r.morph);
+        EXPECT_FLOAT_EQ(o.m_fHintRechargeTime, r.hintTime);
+        EXPECT_FLOAT_EQ(o.m_fSkipRechargeTime, r.skipTime);
+        EXPECT_EQ(o.m_bTutorialOnlySpecial, r.kind == 3);
+        EXPECT_FALSE(r.kind != 0 && o.m_bMapExtras) << "the second further switch only on easy";
+    }
+    ProfileOptions o = before;
+    EXPECT_FALSE(ApplyDifficultyPreset(o, 4, H, custom));
+    EXPECT_EQ(o.m_fHintRechargeTime, 45) << "an unknown kind changes nothing";
+}
+
+TEST(DifficultyPresets, TheCustomRecordTakesAProfilesSettingsInWholeSeconds) {
+    ProfileOptions o;
+    o.m_fHintRechargeTime = 61.7f;
+    o.m_fSkipRechargeTime = 15.2f;
+    o.m_bSparklesOnHiddenObjects = false;
+    const CustomDifficulty c = CustomDifficulty::FromOptions(o);
+    EXPECT_EQ(c.hintRechargeTime, 61);
+    EXPECT_EQ(c.skipRechargeTime, 15);
+    EXPECT_EQ(c.sparklesOnHiddenObjects, 0);
+    ProfileOptions back;
+    ASSERT_TRUE(ApplyDifficultyPreset(back, 3, 0, c));
+    EXPECT_FALSE(back.m_bSparklesOnHiddenObjects);
+    EXPECT_FLOAT_EQ(back.m_fHintRechargeTime, 61);
+}
+
+}  // namespace

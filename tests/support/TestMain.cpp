@@ -1,13 +1,17 @@
 // The main of every test program: gives the tests a headless, sandboxed environment (no screen, no
-// sound card, data and logs under the build folder) unless the caller set the variables already.
+// sound card, data and logs under the build folder, one home per test process so that programs run
+// side by side never share a log or a profile) unless the caller set the variables already. The
+// process's own folder is removed when every test passed.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 int main(int argc, char** argv) {
-    const std::string home = CORVANE_TEST_BINARY_DIR "/test-home";
+    const std::string home = CORVANE_TEST_BINARY_DIR "/test-home/" + std::to_string(getpid());
     const struct {
         const char* name;
         std::string value;
@@ -29,5 +33,7 @@ int main(int argc, char** argv) {
                                  std::filesystem::perm_options::replace, ec);
 
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    if (result == 0) std::filesystem::remove_all(home, ec);  // the folder of this process alone
+    return result;
 }

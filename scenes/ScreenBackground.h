@@ -30,14 +30,10 @@ public:
     const std::vector<engVector>& Points() const { return points_; }
 
 private:
-    bool enabled_ = true;
-    float step_ = 0.125f;
     Sprite* sprite_ = nullptr;
     int first_ = 0, second_ = 0;
     float textureWidth_ = 1024.0f, textureHeight_ = 1024.0f;
     std::vector<engVector> points_;
-    float scale_ = 1.0f;
-    float lastX_ = -20.0f, lastY_ = -20.0f;
     Quad quad_;
     // The last fit's inputs, for SetTexture.
     float scrollX_ = 0, scrollY_ = 0, screenWidth_ = 1024, screenHeight_ = 768, fitScale_ = 1;

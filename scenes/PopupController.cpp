@@ -209,20 +209,20 @@ void PopupController::ShowWithOffset(const std::string& name, const std::wstring
     SetTextWithOffset(name, ToNarrow(token), dx, dy);
 }
 
-void PopupController::RequestSpec(const std::string& spec, const engVector& at) {
+void PopupController::RequestPopup(const std::string& request, const engVector& at) {
     requestPosition_ = at;
-    requestName_ = spec;
+    requestName_ = request;
     requestText_.clear();
-    const size_t bar = spec.find('|');
+    const size_t bar = request.find('|');
     if (bar == std::string::npos) return;
-    requestName_ = spec.substr(0, bar);
-    const std::string token = spec.substr(bar + 1);
+    requestName_ = request.substr(0, bar);
+    const std::string token = request.substr(bar + 1);
     requestText_ = resources_.localize ? resources_.localize(token) : ToWide(token);
 }
 
-void PopupController::ShowAt(const std::string& spec) { RequestSpec(spec, Mouse()); }
+void PopupController::ShowAt(const std::string& request) { RequestPopup(request, Mouse()); }
 
-void PopupController::ShowAtPosition(const std::string& spec, float x, float y) { RequestSpec(spec, {x, y}); }
+void PopupController::ShowAtPosition(const std::string& request, float x, float y) { RequestPopup(request, {x, y}); }
 
 PopupKind* PopupController::FindKind(const std::string& name) {
     for (auto& kind : kinds_)

@@ -85,8 +85,8 @@ public:
     void SetTextWithOffset(const std::string& name, const std::string& token, float dx, float dy);
     void ShowWithOffset(const std::string& name, const std::wstring& token, float dx, float dy);
     // "kind" or "kind|token": at the mouse, or at (x, y).
-    void ShowAt(const std::string& spec);
-    void ShowAtPosition(const std::string& spec, float x, float y);
+    void ShowAt(const std::string& request);
+    void ShowAtPosition(const std::string& request, float x, float y);
     // Draws the requested kind and clears the request (once a frame).
     void Render();
     void Render(float dt);
@@ -98,7 +98,7 @@ public:
     const std::wstring& RequestText() const { return requestText_; }
 
 private:
-    void RequestSpec(const std::string& spec, const engVector& at);
+    void RequestPopup(const std::string& request, const engVector& at);
     engVector Mouse() const;
 
     PopupResources resources_;

@@ -4,7 +4,7 @@
 //   --frames N         stop in the normal order after N frames; the clock steps 1/60 s per frame
 //   --screen WxH       the desktop size the window is fitted to
 //   --screenshot FILE  the last frame as a PNG at window size
-//   --event SPEC       scripted input, repeatable: FRAME:move:X,Y, FRAME:click:X,Y, FRAME:key:CODE
+//   --event EVENT       scripted input, repeatable: FRAME:move:X,Y, FRAME:click:X,Y, FRAME:key:CODE
 // Each also takes the form --name=value.
 #pragma once
 #include <string>

@@ -1,4 +1,4 @@
-// Popup boxes over fake resources: requests by spec, the anchor and the grow-in, line counting,
+// Popup boxes over fake resources: "name|token" requests, the anchor and the grow-in, line counting,
 // the screen-edge clamp, the nine frame quads, and the file's retry with one log line.
 #include <gtest/gtest.h>
 
@@ -54,8 +54,8 @@ struct PopupTest : ::testing::Test {
     }
     PopupKind& Kind(const char* name) { return *controller->FindKind(name); }
     // One frame: the request, then the render with a frame time that completes the grow-in.
-    void Frame(const std::string& spec, float dt = 1) {
-        if (!spec.empty()) controller->ShowAt(spec);
+    void Frame(const std::string& request, float dt = 1) {
+        if (!request.empty()) controller->ShowAt(request);
         controller->Render(dt);
     }
 

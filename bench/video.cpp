@@ -139,15 +139,41 @@ void BM_LibraryLoopOpened(benchmark::State& state) {
     state.counters["frames"] = benchmark::Counter(playbacks[0]->frames, benchmark::Counter::kIsRate);
 }
 
-void BM_VideoPlayer(benchmark::State& state) {
-    av_log_set_level(AV_LOG_QUIET);
-    const fs::path& dir = BenchVideoFolder();
-    if (dir.empty()) return state.SkipWithError("no demo clip (run from the build folder)");
-    fs::path oldCwd = fs::current_path();
-    fs::current_path(dir);
+// The player's side of a run: in the clip folder, an engine with a 64x48 texture to decode into;
+// the folder and the engine are given back when the run ends, however it ends.
+struct PlayerBenchSetup {
+    explicit PlayerBenchSetup(benchmark::State& state) {
+        av_log_set_level(AV_LOG_QUIET);
+        const fs::path& dir = BenchVideoFolder();
+        if (dir.empty()) {
+            state.SkipWithError("no demo clip (run from the build folder)");
+            return;
+        }
+        oldCwd = fs::current_path();
+        fs::current_path(dir);
+        if (!gfx.Open()) {
+            state.SkipWithError("no engine");
+            return;
+        }
+        tex = gfx.engine->Texture_Create(64, 48, 3, 1);
+    }
+    ~PlayerBenchSetup() {
+        if (tex) {
+            gfx.engine->Texture_Free(tex);
+            gfx.engine->Release();
+        }
+        if (!oldCwd.empty()) fs::current_path(oldCwd);
+    }
+    bool Ready() const { return tex != nullptr; }
+
+    fs::path oldCwd;
     RecordingEngine gfx;
-    if (!gfx.Open()) return state.SkipWithError("no engine");
-    HTEXTURE tex = gfx.engine->Texture_Create(64, 48, 3, 1);
+    HTEXTURE tex = nullptr;
+};
+
+void BM_VideoPlayer(benchmark::State& state) {
+    PlayerBenchSetup setup(state);
+    if (!setup.Ready()) return;
     const char* name = state.range(0) ? "Data/Video/duo.mkv" : "Data/Video/solo.mkv";
     int frames = 0;
     for (auto _ : state) {
@@ -155,39 +181,25 @@ void BM_VideoPlayer(benchmark::State& state) {
         player.Open(name);
         float dt = 0;
         while (!player.IsEnded()) {
-            frames += player.Update(tex, dt);
+            frames += player.Update(setup.tex, dt);
             dt = player.FrameDuration();
         }
     }
     state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
-    gfx.engine->Texture_Free(tex);
-    gfx.engine->Release();
-    fs::current_path(oldCwd);
 }
 
 // Opened once and looping; each iteration plays one run of the clip (20 frames).
 void BM_VideoPlayerOpened(benchmark::State& state) {
-    av_log_set_level(AV_LOG_QUIET);
-    const fs::path& dir = BenchVideoFolder();
-    if (dir.empty()) return state.SkipWithError("no demo clip (run from the build folder)");
-    fs::path oldCwd = fs::current_path();
-    fs::current_path(dir);
-    RecordingEngine gfx;
-    if (!gfx.Open()) return state.SkipWithError("no engine");
-    HTEXTURE tex = gfx.engine->Texture_Create(64, 48, 3, 1);
+    PlayerBenchSetup setup(state);
+    if (!setup.Ready()) return;
     int frames = 0;
-    {
-        VideoPlayer player;
-        player.Open(state.range(0) ? "Data/Video/duo.mkv" : "Data/Video/solo.mkv");
-        player.SetLoop(true);
-        player.Update(tex, 0);
-        for (auto _ : state)
-            for (int i = 0; i < 20; ++i) frames += player.Update(tex, player.FrameDuration());
-    }
+    VideoPlayer player;
+    player.Open(state.range(0) ? "Data/Video/duo.mkv" : "Data/Video/solo.mkv");
+    player.SetLoop(true);
+    player.Update(setup.tex, 0);
+    for (auto _ : state)
+        for (int i = 0; i < 20; ++i) frames += player.Update(setup.tex, player.FrameDuration());
     state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
-    gfx.engine->Texture_Free(tex);
-    gfx.engine->Release();
-    fs::current_path(oldCwd);
 }
 
 }  // namespace

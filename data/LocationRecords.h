@@ -10,8 +10,6 @@
 #include "data/WorldObjectRecords.h"
 #include "xml/Binding.h"
 
-class CBaseGame;
-
 // A player block of the location; its "comics" are the pages of the phase "comics_global".
 struct TPlayerBlockDesc {
     std::string Name;
@@ -348,11 +346,6 @@ struct TGame {
     // clip rectangle while the game's field is drawn: "left" and "top" give its corner, "right" and
     // "bottom" its width and height, in design coordinates; a "left" of 0 means no clipping
     TRECT clip_params;
-
-    // Run-time members (no XML name): the parallel games started from this game (not owned) and
-    // the game object built for it while it runs.
-    std::vector<TGame*> m_AddlyGames;
-    CBaseGame* m_pGame = nullptr;
 };
 
 // A part of the location with its games.

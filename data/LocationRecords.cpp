@@ -321,6 +321,27 @@ void pugi::XmlRecord<TSceneAnimations>::Declare(pugi::MemberPuXmlBinding<TSceneA
 }
 CORVANE_XML_RECORD_BINDING(TSceneAnimations);
 
+// ---- location data: post-read step and player-block lookup ----
+
+void TLocation::AfterRead() {
+    for (TSubLocation& sub : Location) {
+        if (sub.enable_dependes.empty()) continue;
+        sub.enable_default = false;
+        sub.m_bDependent = true;
+    }
+}
+
+TPlayerBlockDesc* TLocation::FindPlayerBlock(int index) {
+    for (TPlayerBlockDesc& block : Players_Desc_Blocks) {
+        if (block.player_index == index) return &block;
+    }
+    return nullptr;
+}
+
+const TPlayerBlockDesc* TLocation::FindPlayerBlock(int index) const {
+    return const_cast<TLocation*>(this)->FindPlayerBlock(index);
+}
+
 // Lookups of the location play.
 TGame* TSubLocation::FindGame(int number) {
     for (TGame& game : Games)

@@ -2,6 +2,7 @@
 // animation lists.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "data/PointRecords.h"
 #include "data/WorldObjectRecords.h"
 #include "xml/Binding.h"
+
+class CBaseGame;
 
 // A player block of the location; its "comics" are the pages of the phase "comics_global".
 struct TPlayerBlockDesc {
@@ -26,6 +29,10 @@ struct TPlayerBlockDesc {
     int Default_SubLocation = 0;
     int Default_Game = 0;
     int start_game = 0;
+
+    // ---- run-time members (location data): never read from or written to the file ----
+    // the prompt dialogs of the block's "Promts" file, read by the location loader
+    std::vector<TPromt> m_Promts;
 };
 
 // The frame in which an additional game is shown, with sprites, buttons, positions and sizes, most
@@ -346,6 +353,23 @@ struct TGame {
     // clip rectangle while the game's field is drawn: "left" and "top" give its corner, "right" and
     // "bottom" its width and height, in design coordinates; a "left" of 0 means no clipping
     TRECT clip_params;
+
+    // ---- run-time members (location data): never read from or written to the file; copies keep them ----
+    // name of the game for the current variant (TVariantSet::GetName), set by the location loader
+    std::string m_RunTimeName;
+    // the parallel (additional) games started from this game, last on top; not owned
+    std::vector<TGame*> m_AddlyGames;
+    // the game object built for this record while it runs; not owned
+    CBaseGame* m_pGame = nullptr;
+    // particle emitter of "particle_win" (-1 none)
+    int m_nParticleWin = -1;
+    // when 0 or more, the search for the next main game starts here instead of at the previous
+    // number plus one
+    int m_nNextGameOverride = -1;
+    // handed to the game's information record
+    float m_fInfoValue = 1000.0f;
+    // a set of numbers kept for the game's readers; its count is its size
+    std::set<int> m_Numbers;
 };
 
 // A part of the location with its games.
@@ -359,6 +383,12 @@ struct TSubLocation {
     // the games of the sub-location; a game is found by its "n"
     std::vector<TGame> Games;
     std::string game_data;
+
+    // ---- run-time members (location data): never read from or written to the file; copies keep them ----
+    // set by the post-read step when "enable_dependes" is not empty
+    bool m_bDependent = false;
+    bool m_bRunFlag1 = false;
+    bool m_bRunFlag2 = false;
 
     // Lookups of the location play.
     // The first game with number n; null when there is none.
@@ -390,6 +420,14 @@ struct TLocation {
     std::vector<TSubGameBlock> Subgame_Desc_Blocks;
     // the sub-locations
     std::vector<TSubLocation> Location;
+
+    // ---- location data: post-read step and player-block lookup ----
+    // After a successful read: every sub-location with a non-empty "enable_dependes" is closed
+    // ("enable_default" false) and marked dependent.
+    void AfterRead();
+    // The first player block whose "player_index" equals index, or null.
+    TPlayerBlockDesc* FindPlayerBlock(int index);
+    const TPlayerBlockDesc* FindPlayerBlock(int index) const;
 
     // Lookups of the location play.
     // The first sub-location with number n; null when there is none.

@@ -10,6 +10,8 @@
 #include "data/WorldObjectRecords.h"
 #include "xml/Binding.h"
 
+class CBaseGame;
+
 // A player block of the location; its "comics" are the pages of the phase "comics_global".
 struct TPlayerBlockDesc {
     std::string Name;
@@ -346,6 +348,11 @@ struct TGame {
     // clip rectangle while the game's field is drawn: "left" and "top" give its corner, "right" and
     // "bottom" its width and height, in design coordinates; a "left" of 0 means no clipping
     TRECT clip_params;
+
+    // Run-time members (no XML name): the parallel games started from this game (not owned) and
+    // the game object built for it while it runs.
+    std::vector<TGame*> m_AddlyGames;
+    CBaseGame* m_pGame = nullptr;
 };
 
 // A part of the location with its games.
@@ -359,6 +366,13 @@ struct TSubLocation {
     // the games of the sub-location; a game is found by its "n"
     std::vector<TGame> Games;
     std::string game_data;
+
+    // Lookups of the location play.
+    // The first game with number n; null when there is none.
+    TGame* FindGame(int n);
+    const TGame* FindGame(int n) const;
+    // The first game whose "game_type" is below 3 (the location's own scene); null when none.
+    TGame* FindFirstSceneGame();
 };
 
 // A location ("main.xml").
@@ -383,6 +397,13 @@ struct TLocation {
     std::vector<TSubGameBlock> Subgame_Desc_Blocks;
     // the sub-locations
     std::vector<TSubLocation> Location;
+
+    // Lookups of the location play.
+    // The first sub-location with number n; null when there is none.
+    TSubLocation* FindSubLocation(int n);
+    const TSubLocation* FindSubLocation(int n) const;
+    // Entry `index` of "Subgame_Desc_Blocks"; null for a negative index or one past the list.
+    TSubGameBlock* GetSubGameBlock(int index);
 };
 
 // An object of a scene field, or an entry of a scene-animation list.

@@ -345,3 +345,31 @@ const TPlayerBlockDesc* TLocation::FindPlayerBlock(int index) const {
 }
 
 std::string TGame::GetGameParam(const std::string& name) const { return GetParam(game_params, name.c_str()); }
+
+// Lookups of the location play.
+TGame* TSubLocation::FindGame(int number) {
+    for (TGame& game : Games)
+        if (game.n == number) return &game;
+    return nullptr;
+}
+const TGame* TSubLocation::FindGame(int number) const { return const_cast<TSubLocation*>(this)->FindGame(number); }
+
+TGame* TSubLocation::FindFirstSceneGame() {
+    for (TGame& game : Games)
+        if (game.game_type < 3) return &game;
+    return nullptr;
+}
+
+TSubLocation* TLocation::FindSubLocation(int number) {
+    for (TSubLocation& sub : Location)
+        if (sub.n == number) return &sub;
+    return nullptr;
+}
+const TSubLocation* TLocation::FindSubLocation(int number) const {
+    return const_cast<TLocation*>(this)->FindSubLocation(number);
+}
+
+TSubGameBlock* TLocation::GetSubGameBlock(int index) {
+    if (index < 0 || static_cast<size_t>(index) >= Subgame_Desc_Blocks.size()) return nullptr;
+    return &Subgame_Desc_Blocks[index];
+}

@@ -393,6 +393,13 @@ struct TSubLocation {
     bool m_bDependent = false;
     bool m_bRunFlag1 = false;
     bool m_bRunFlag2 = false;
+
+    // Lookups of the location play.
+    // The first game with number n; null when there is none.
+    TGame* FindGame(int n);
+    const TGame* FindGame(int n) const;
+    // The first game whose "game_type" is below 3 (the location's own scene); null when none.
+    TGame* FindFirstSceneGame();
 };
 
 // A location ("main.xml").
@@ -425,6 +432,13 @@ struct TLocation {
     // The first player block whose "player_index" equals index, or null.
     TPlayerBlockDesc* FindPlayerBlock(int index);
     const TPlayerBlockDesc* FindPlayerBlock(int index) const;
+
+    // Lookups of the location play.
+    // The first sub-location with number n; null when there is none.
+    TSubLocation* FindSubLocation(int n);
+    const TSubLocation* FindSubLocation(int n) const;
+    // Entry `index` of "Subgame_Desc_Blocks"; null for a negative index or one past the list.
+    TSubGameBlock* GetSubGameBlock(int index);
 };
 
 // An object of a scene field, or an entry of a scene-animation list.

@@ -10,10 +10,10 @@ class IRunningGame {
 public:
     virtual ~IRunningGame() = default;
 
-    // Writes the game's own state into the record.
-    virtual void SetDescriptionFields(GameStateRecord& record) = 0;
+    // Writes the game's own state into the record (the answer is the game's own; unused here).
+    virtual bool SetDescriptionFields(GameStateRecord& record) = 0;
     // Writes what the game allows to be saved into the record.
-    virtual void SaveIfAllowed(GameStateRecord& record) = 0;
+    virtual bool SaveIfAllowed(GameStateRecord& record) = 0;
     // Stores the game's scene objects into the record; true when it stored any.
     virtual bool StoreSceneObjects(GameStateRecord& record) = 0;
     virtual std::string GetProgressText() = 0;

@@ -19,13 +19,15 @@
 // scene objects.
 class FakeRunningGame : public IRunningGame {
 public:
-    void SetDescriptionFields(GameStateRecord& record) override {
+    bool SetDescriptionFields(GameStateRecord& record) override {
         ++describeCalls;
         for (auto& [member, text] : describeTexts) record.*member = text;
+        return true;
     }
-    void SaveIfAllowed(GameStateRecord& record) override {
+    bool SaveIfAllowed(GameStateRecord& record) override {
         ++saveCalls;
         for (auto& [member, text] : savedTexts) record.*member = text;
+        return true;
     }
     bool StoreSceneObjects(GameStateRecord& record) override {
         ++sceneObjectCalls;

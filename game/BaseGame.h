@@ -1,0 +1,387 @@
+// The root of every game mode (the playable location and every mini-game): its parameters and
+// timers, the find list, the render passes with the window frame and scene life, the interface
+// hit tests, deferred object actions, prompts and achievement triggers, and the table of virtual
+// operations through which the control centre drives a running game.
+#pragma once
+#include <list>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/RefCounter.h"
+#include "engine/media/ExpandingSprite.h"
+#include "engine/util/engVector.h"
+#include "player/RunningGame.h"
+#include "world/CurveFly.h"
+
+class CBaseGui;
+class CBaseListBox;
+class CFlyingObject;
+class CParticleHint;
+class CWorldObject;
+class IMoviePlayer;
+class ResourceManager;
+class Sprite;
+struct CommonSceneLife;
+struct GameStateRecord;
+struct HintSearchResult;
+struct TGame;
+struct THidingObjectDesc;
+struct TParam;
+struct TSubGameDesc;
+struct TVirtualDisplayObject;
+
+// An entry of a find list: an object type and how many of it.
+struct FindItem {
+    std::string name;
+    int count = 0;
+
+    bool operator==(const FindItem&) const = default;
+};
+
+// A movie or an emitter of a game's scene life, drawn at the game's position and scale.
+struct SceneLifeItem {
+    float x = 0.0f;
+    float y = 0.0f;
+    float scale = 1.0f;
+    IMoviePlayer* movie = nullptr;  // owned through the movie service
+    int emitter = -1;
+};
+
+// A prompt the game can show; its further lines belong to the prompt dialog.
+struct PromptRecord {
+    std::string name;
+    std::vector<std::string> lines;
+};
+
+// Trigger kinds of the prompt and achievement tables (their position in the name lists).
+enum PromptKind { kPromptTime = 0, kPromptFind = 1, kPromptCount = 2 };
+enum AchievementKind {
+    kAchievementEnd = 0,
+    kAchievementFind = 1,
+    kAchievementAttentiveness = 2,
+    kAchievementFalseClicks = 3,
+    kAchievementFindsAll = 4,
+    kAchievementSpeed = 5,
+};
+
+// True for the hidden-object game types, or a sub-game; never for the location's own game.
+bool IsHiddenObjectGame(const TGame* description);
+
+class CBaseGame : public IRunningGame {
+public:
+    CBaseGame();
+    CBaseGame(const CBaseGame&) = delete;
+    CBaseGame& operator=(const CBaseGame&) = delete;
+
+    // ---- The operation table, in slot order (slot 0 is the destructor). ----
+    ~CBaseGame() override;
+    virtual void ReleaseEffects() {}
+    virtual bool Init();
+    virtual bool LoadBehavior() { return true; }
+    virtual bool IsMatch3Board() { return false; }
+    virtual bool Reinit() { return true; }
+    virtual void Update(float dt);
+    virtual void UpdateEffects(float dt);
+    virtual void ApplyStartStates() {}
+    virtual void UpdateMiniWindow(float dt) {}
+    virtual void RenderGuiLayerRange(int from, int to);
+    virtual void Render();
+    virtual void RenderGuiLayer(bool flag);
+    virtual void RenderFrame(bool forced);
+    virtual void RenderWindow() {}
+    virtual void RenderTopLayer() {}
+    virtual void RenderInterface() {}
+    virtual void RenderBackground();
+    virtual void RenderAlternateBack();
+    virtual void RenderNextLocationText() {}
+    virtual void RenderHintParticles() {}
+    virtual bool IsComplete() = 0;
+    virtual bool IsActionsComplete() { return true; }
+    virtual bool IsFinished() = 0;
+    virtual bool GetBoardFlag() = 0;
+    virtual bool LoadSceneFile(TGame* description) = 0;
+    virtual bool LoadDescriptionMode1(TGame* description) { return false; }
+    virtual void RenderExitArrow();
+    virtual bool HandleMouseButtons() { return false; }
+    virtual void SetExitHover(bool off);
+    virtual bool FindItemForObject(const THidingObjectDesc* description, int& out) { return false; }
+    virtual void RenderCursorItem() {}
+    virtual bool GetFieldObject(CWorldObject*& object, engVector& point) { return false; }
+    virtual std::string GetFirstBackgroundName();
+    virtual bool IsDone() { return false; }
+    virtual bool LoadDescriptionMode0(TGame* description) { return false; }
+    virtual void GetBoardObject() {}
+    virtual bool Skip() { return true; }
+    virtual void RotateField(int direction) {}
+    virtual void SetParams(const std::vector<std::string>& params) { parameters = params; }
+    virtual int GetRemainingTime();
+    virtual void SetElapsed(int seconds) {}
+    virtual void UpdateSkipButton();
+    bool SetDescriptionFields(GameStateRecord& record) override = 0;
+    bool SaveIfAllowed(GameStateRecord& record) override { return false; }
+    virtual bool WriteStateText(GameStateRecord& record) { return true; }
+    virtual bool ApplyDescriptionFields(GameStateRecord& record, bool flag) = 0;
+    virtual bool LoadIfAllowed(GameStateRecord& record, bool flag) { return false; }
+    virtual bool HasSceneObjects() { return false; }
+    virtual CWorldObject* GetObjectAtPoint(float x, float y, CBaseGame* game, int flag);
+    virtual CWorldObject* GetObjectAtPointAny(float x, float y, CBaseGame* game);
+    virtual bool GetLayerFlag() { return false; }
+    virtual void UpdateHint(HintSearchResult* result) {}
+    virtual bool IsOnFindList(const THidingObjectDesc* description);
+    virtual void SetFinished(bool finished) {}
+    virtual bool IsCursorOverGui();
+    virtual void ReleaseRegistryObjects() {}
+    std::string GetProgressText() override { return ""; }
+    virtual void SetDescription(TGame* game) { description = game; }
+    virtual bool CanInteract() { return true; }
+    virtual void SetClosed(bool closed) {}
+    virtual bool IsMiniGame() { return false; }
+    virtual bool IsSkipButtonEnabled();
+    virtual bool HasParentMiniGame();
+    virtual void CollectExtraObjects(std::vector<CWorldObject*>& list) {}
+    virtual bool ApplyObjectKey(int key) { return true; }
+    virtual void RefreshFindListBox();
+    virtual void ActionForObjects(CWorldObject* object) {}
+    virtual void Reserved1() {}
+    virtual bool IsOpen() { return false; }
+    virtual bool GetGameFlag() { return false; }
+    virtual int GetInterfaceKind();
+    virtual void Close() {}
+    virtual void Reserved2() {}
+    virtual void RenderAfterGui(int unused);
+    virtual bool GetScrollCorrection(float& out) { return false; }
+    virtual void GetObjectNameList(std::vector<std::string>& out) { out.clear(); }
+    virtual void RefreshSceneItems() {}
+    virtual bool CheckSceneItems() { return false; }
+    virtual int CountDoneFinds();
+    virtual bool TestCursorAction() { return false; }
+    virtual bool AcceptsInventoryDrop(int unused) { return true; }
+    virtual float GetWinDelayElapsed() { return 0.0f; }
+    virtual bool StartGameByNumber(int number) { return false; }
+    virtual void ResetPieces() {}
+    virtual void Reset() {}
+    virtual void FadeOutHintParticles(float duration);
+    virtual void StartSubGame(TSubGameDesc* subGame) {}
+    virtual void RemoveFromInventory(const std::string& name);
+    virtual void CancelDrag() {}
+    virtual void OnObjectPlaced(TVirtualDisplayObject* object) {}
+    virtual void CompleteFindList();
+    virtual int GetFindListSize() { return static_cast<int>(findItems.size()); }
+    virtual void RefreshFindList();
+    virtual bool HasObjectsNamed(const std::string& type);
+    virtual bool AddFindListItem(const THidingObjectDesc* description, CBaseListBox* box, int count);
+    virtual bool CountObjectsOfDescription(const THidingObjectDesc* description, int& count, CBaseGame* game);
+    virtual int GetFoundCount(const THidingObjectDesc* description);
+    virtual int GetListRows() { return listRows; }
+    virtual void StepGame(float value) {}
+    virtual void AnimatePieces() {}
+    virtual void StopAnimations() {}
+
+    // ---- Further queries of the control centre, after the table; neutral in the base. ----
+    // True when the game gives the hint itself although its type is none of the hint types.
+    virtual bool HandlesHintItself() { return false; }
+    // True when a click at the current mouse position must not close the mini window.
+    virtual bool KeepsOpenOnClick() { return false; }
+    // The game's difficulty variant changed.
+    virtual void OnDifficultyChanged() {}
+    // The game's partner variant takes its place.
+    virtual void OnSwappedOut() {}
+    // False for a location; the mini-game families answer for themselves.
+    virtual bool IsPuzzleActive() { return false; }
+
+    // ---- What the progress writer asks of the running game. ----
+    bool StoreSceneObjects(GameStateRecord& record) override { return false; }
+    bool IsLocationGame() const override;
+    int RecordValueB() const override { return recordValueB; }
+    int RecordValueC() const override { return recordValueC; }
+    bool RecordFlag() const override { return recordFlag; }
+    const std::map<std::string, int>& NamedNumbers() const override { return namedNumbers; }
+    const std::map<int, int>& RunningValuesA() const override { return chargesA; }
+    const std::map<int, int>& RunningValuesB() const override { return chargesB; }
+
+    // ---- Parameters, timers, identity. ----
+    // The value of the first "key:value" entry whose key is `name`; "" when none.
+    std::string GetParam(const char* name) const;
+    std::string GetParam(const std::string& name) const { return GetParam(name.c_str()); }
+    // Copies the group named exactly `name` into `out`; false when absent.
+    static bool FindParamGroup(const std::vector<TParam>& groups, const char* name, TParam& out);
+    int GetGameNumber() const;
+    int GetElapsedSeconds() const { return static_cast<int>(totalElapsed); }
+    bool IsHiddenObjectMode() const { return IsHiddenObjectGame(description); }
+    void SetGameAlpha(float value);
+    // The alpha override when not negative, else the alpha, as an integer.
+    int GetGameAlpha() const { return static_cast<int>(EffectiveAlpha()); }
+    float EffectiveAlpha() const { return alphaOverride >= 0.0f ? alphaOverride : alpha; }
+    TGame* GetDescription() const { return description; }
+
+    // ---- Find list. ----
+    void SetFindList(const std::string& text);
+    bool IsNameDone(const std::string& type) const;
+    void PruneFinishedEntries();
+    void ApplyListLayout();
+    void RestoreListLayout();
+    void SaveListDoneFlags(std::vector<bool>& out) const;
+    void RestoreListDoneFlags(const std::vector<bool>& flags);
+
+    // ---- Window frame and render layers. ----
+    void UpdateFrame();
+    intrusive_ptr<ExpandingSprite> GetFrameSprite() const;
+    void SetFrameSprite(int index, const std::string& name, ResourceManager* resources, float width,
+                        float height, engVector offset, int z);
+    void SetSceneLife(const std::vector<CommonSceneLife>& records);
+    void ClearSceneLife();
+    void UpdateSceneLife(float dt);
+    void RenderSceneLife();
+    void RenderSceneLifeTop();
+    void RenderBlackout();
+    void UpdatePulse(float dt);
+    void RenderHintEmitters(int alpha);
+
+    // ---- Interface hit tests. ----
+    bool IsPointOverInterface(engVector point, bool exitTest);
+    bool IsCursorOverInterface(bool exitTest);
+    bool IsExitIgnoringInterface() const;
+    static CBaseGui* GetInventoryButton();
+
+    // ---- Deferred object actions (kept in the active saved game state). ----
+    static void AddToNeedActivate(int game, const std::string& name);
+    static void AddToNeedAccept(int game, const std::string& name);
+    static void AddToNeedIterate(int nG, const std::string& srParam, int nSpec, bool isSkip, bool isProcessIterate);
+    GameStateRecord* GetLocationGameRecord(bool create);
+
+    // ---- Prompts and achievement triggers. ----
+    void ReadPromptTable(const std::string& text);
+    void ReadAchievementTable(const std::string& text);
+    void OnPromptTime(float seconds);
+    void OnPromptFind(const std::string& type);
+    void OnPromptCount(int count);
+    void ShowPrompt(const std::string& name);
+    void CheckAchievements(int kind);
+
+    // ---- Inventory hand-off and flights. ----
+    CFlyingObject* FindFlyingObject(const std::string& name);
+    void FinishAllFlights();
+    void FinishProcessToInventory(CSpriteEffectCurveFly* flight);
+
+    // ---- Data (the order of the game's design). ----
+    CBaseGame* linkedGame = nullptr;  // owned; each of the two points at the other
+    bool unusedFlag = true;
+    bool frameShown = false;
+    int unusedWord = -1;
+    bool renderBack = true;
+    CParticleHint* sceneHint = nullptr;  // owned
+    CParticleHint* inventoryHint = nullptr;  // owned
+    int hintEmitters[2] = {-1, -1};  // "Get_Hint" emitters, owned
+    float scale = 1.0f;
+    std::map<std::string, int> foundCounts;  // by object type
+    int timeLimit = 0;
+    int money = 0;
+    int findListKind = -1;  // 3 and 4 show the remaining-objects counter
+    float elapsed = 0.0f;
+    float floatTimeLimit = 0.0f;
+    float totalElapsed = 0.0f;
+    std::vector<std::unique_ptr<CSpriteEffectCurveFly>> inventoryFlights;
+    bool exitAreas = false;
+    float alpha = 255.0f;
+    float alphaOverride = -1.0f;
+    int attentivenessCount = 0;
+    int falseClickCount = 0;
+    float skipLineWait = 0.0f;  // "wait_time_skip_line" of the game parameters
+    TGame* description = nullptr;  // not owned
+    float pulseValue = 1.0f;
+    int pulsePhase = 0;
+    std::vector<Sprite*> layerSprites;
+    float x = 0.0f;
+    float y = 0.0f;
+    Sprite* backSprite = nullptr;
+    float backAlphaOverride = -1.0f;
+    Sprite* hitMask = nullptr;
+    Sprite* backPicture = nullptr;
+    Sprite* alternateBackPicture = nullptr;
+    Sprite* alternateBackSprite = nullptr;
+    std::vector<std::string> parameters;
+    std::vector<FindItem> optionalFindItems;
+    std::vector<FindItem> findItems;
+    CBaseListBox* findListBox = nullptr;
+    CBaseGui* remainingObjectsControl = nullptr;
+    CBaseGui* levelTimeControl = nullptr;
+    std::map<int, std::map<std::string, std::string>> promptTable;
+    std::map<int, std::map<std::string, std::pair<std::string, std::string>>> achievementTable;
+    std::vector<PromptRecord> promptDialogs;
+    int itemsShown = 0;
+    CBaseGui* sideMenu = nullptr;  // "right_menu"
+    std::vector<TSubGameDesc> subGames;
+    int findCount = 100;
+    int listRows = 20;
+    std::vector<FindItem> toFindList;
+    std::vector<std::string> pendingPrompts;
+    int foundOfListed = 0;
+    void* windowRecord = nullptr;  // the control centre's mini-window record
+    int exitArrowAnimation = -1;
+    bool exitHovered = false;
+    float exitArrowAlpha = 0.0f;
+    float pointerX = 0.0f;
+    float pointerY = 0.0f;
+    float exitArrowAngle = 0.0f;
+    int exitEffect = -1;
+    bool exitEffectRunning = false;
+    std::list<CFlyingObject*> flyingObjects;  // owned
+    intrusive_ptr<ExpandingSprite> frames[3];  // frame modes 1 (default), 0 and 2
+    float frameOffsetX = 0.0f;
+    float frameOffsetY = 0.0f;
+    Sprite* blackoutSprite = nullptr;  // owned
+    int frameMode = 0;
+    std::vector<SceneLifeItem> moviesBelow;
+    std::vector<SceneLifeItem> moviesAbove;
+    std::vector<SceneLifeItem> emittersBelow;
+    std::vector<SceneLifeItem> emittersAbove;
+    std::string promptKeyPrefix;
+    int promptKeyA = 0;
+    int promptKeyB = 0;
+    bool transAreaIgnoreInventory = false;
+
+    // ---- Values the control centre keeps on its games. ----
+    bool partnerFlag = false;
+    bool noCloseByClick = false;
+    int skipProcess = -1;
+    float levelTime = 0.0f;
+    std::wstring localDescription;
+    engVector windowPosition;
+    engVector windowOffset;
+    Sprite* windowBack = nullptr;
+    Sprite* windowMask = nullptr;
+    Sprite* windowOver = nullptr;
+    Sprite* windowBlur = nullptr;
+    Sprite* miniGameBack = nullptr;
+    engVector openPoint;
+    float skipCharge = 0.0f;
+    float skipChargeMax = 0.0f;
+    std::map<int, int> chargesA;  // per-game charge maps, by game number
+    std::map<int, int> chargesB;
+    int nextGame = -1;
+    int mapReturn = -1;
+    bool passive = false;
+    bool skipped = false;
+    float winTime = 0.0f;
+    int winPhase = 0;
+    bool finished = false;
+    bool keepsLocationInterface = false;
+    std::map<std::string, int> namedNumbers;
+    int recordValueB = 0;
+    int recordValueC = 0;
+    bool recordFlag = false;
+
+private:
+    void CreateHints();
+    void LookUpInterface();
+    void ApplyInventoryParam(bool entering);
+    void PauseNamedSounds(bool pause);
+    void MakeInvisibleByParam();
+    void StepExitEffect();
+    void StepFlights(float dt);
+    void ReleaseAll();
+};

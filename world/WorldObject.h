@@ -1,0 +1,264 @@
+// A world object: a display node placed in a location or a mini-game whose look and behaviour come
+// from the current one of its description's states. It holds the state index and everything the
+// states start (emitters, sound channels, movie players, a video) and defines the operations the
+// object kinds (sprite, animated, match-3, movie) override.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/BaseObject.h"
+#include "core/HandleRecords.h"
+#include "core/MediaServices.h"
+#include "data/CommonRecords.h"
+#include "data/LocationRecords.h"
+#include "data/WorldObjectRecords.h"
+#include "world/SpriteEffect.h"
+#include "world/StateRuntime.h"
+
+class CBaseGame;
+class CBaseGui;
+class CObjectActionGame;
+class ILocationGame;
+class Sprite;
+
+// An interrupted state emitter that still shows its last particles.
+struct DyingEmitter {
+    int emitter = -1;
+    float x = 0, y = 0;
+};
+
+class CWorldObject : public BaseObject {
+public:
+    // Action types the object itself acts on (positions in ActionTypeNames).
+    enum ActionType {
+        ActionToInventory = 0,
+        ActionClick = 1,
+        ActionActiveDrag = 3,
+        ActionNextLocationStart = 9,
+        ActionSwapSpriteStates = 10,
+        ActionSwapSpriteStatesAuto = 11,
+        ActionMoviePlay = 15,
+        ActionAviPlay = 17,
+        ActionEarthquake = 23,
+        ActionScaling = 47,
+    };
+    // 999999: an unset position, angle or countdown.
+    static constexpr float kUnset = 999999.0f;
+    // Deepest nesting of IterateState (through "Earthquake" and triggers) before it refuses.
+    static constexpr int kMaxIterateDepth = 16;
+
+    explicit CWorldObject(CBaseGame* owner = nullptr);
+    ~CWorldObject() override;
+    CWorldObject(const CWorldObject&) = delete;
+    CWorldObject& operator=(const CWorldObject&) = delete;
+
+    // Display node operations.
+    bool ContainsPoint(const engVector& p) override { return false; }
+    void ReleaseResources() override;
+    void Render() override {}
+    void Update(float dt) override;
+    void DrawSelf(const CRenderContext* ctx) override {}
+
+    // The object's own operations, in slot order.
+    virtual void OnFound();
+    virtual bool PlayMovie(const std::string& name) { return false; }
+    virtual bool InitFromDescription(THidingObjectDesc* desc);
+    virtual void StartScaleEffect() {}
+    virtual bool IsSpriteObject() { return false; }
+    virtual engVector* GetBasePosition() { return &moveTarget; }
+    virtual THidingObjectDesc* GetDescription() { return description; }
+    virtual bool IsVisible() { return visible; }
+    virtual bool IsEnabled() { return enabled; }
+    virtual float GetKindValue1() { return 0.0f; }
+    virtual float GetKindValue2() { return 0.0f; }
+    virtual void GetMovieName(std::string& out) {}
+    virtual void DetachFromInactiveGames();
+    virtual void ApplyState();
+    virtual int CreateParticle(const std::string& name);
+    virtual void StartParticle();
+    virtual void SetKindValue2(float value) {}
+    virtual void SetKindValue1(float value) {}
+    virtual void OnStateSwap(bool playSound) {}
+    virtual void ScheduleAutoSwap();
+    virtual void ApplyVisibilityObjects() {}
+    virtual void SetVisible(bool v) { visible = v; }
+    virtual void SetEnabled(bool e) { enabled = e; }
+    virtual void SetKindParameter(float value) {}
+    virtual void IterateState(int state, bool silent);
+    virtual bool HasPendingSwap() { return false; }
+    virtual void ClearPendingSwap() {}
+    virtual int OnMessage(const Msg& msg);
+
+    // The current state (index clamped to the last state; none without states).
+    TStateHidingObjDesc* GetCurrentState();
+    const TStateHidingObjDesc* GetCurrentState() const;
+    TStateRuntime* GetCurrentStateRuntime();
+    int GetStateCount() const;
+    int GetStateIndex() const { return stateIndex; }
+    int GetStateMode() const;
+    std::string GetModeParam() const;
+    std::string GetModeParam2() const;
+    std::string GetModeParam3() const;
+    std::string GetModeParam4() const;
+    std::string GetModeParam5() const;
+    bool GetCursorName(std::string& out) const;
+    std::string GetFalseClickDialog() const;
+    std::string GetInventoryCastObject() const;
+    bool IsScaleTranslate() const;
+    bool IsAutoPlay() const;
+    bool IsClickPlay() const;
+    bool IsActiveObj() const;
+    bool IsIterateObj() const;
+    bool IsAcceptObj() const;
+    bool CurrentStateHasEvent(const std::string& name);
+    bool CurrentStateStopsTrace(const std::string& name) const;
+    std::string GetDragSpriteName() const;
+    Sprite* GetDragOrMainSprite();
+    Sprite* GetMaskOrMainSprite();
+    Sprite* GetCurrentSprite(std::string* name);
+    float GetCurrentSpriteWidth();
+    std::string GetName() const;
+    std::string GetTypeName() const;
+    void StopParticle();
+    static int GetActionTypeIndex(const std::string& name);
+
+    // Entering a state and the operations around it.
+    void SetState(int index, bool silent);
+    void HideUntilControlHidden(CBaseGui* control);
+    void EndMovie(bool skipped);
+    void FinishMove();
+    void RestartLoopSounds();
+    void StopLoopSounds();
+    void ApplyLoopSoundVolume(bool frameOpen);
+    void StopOneShotSounds();
+    // The state emitter and the emitter cycle of the current state.
+    void StartStateParticle();
+
+    // State iteration helpers.
+    void ApplySwapStateObjects();
+    void ShowMovieButtons(int type);
+    void OnSkipButton();
+    void OnSkipToContinueButton();
+    void AnnounceResource(const std::string& name, int count);
+
+    // State tweens.
+    void ApplyStateTweens(const TStateHidingObjDesc* state);
+    void PlayLeaveTweens(const TStateHidingObjDesc* state);
+    void PlayOverTweens(const TStateHidingObjDesc* state, bool reset);
+
+    // State actions for the location logic.
+    void PlayClickSound();
+    void PlayClickAnimation();
+    int PlayCrossAnimation();
+    void PlayModeMovie();
+    void PlayStateVideo(bool loop);
+    SpecificDialog* FindSpecificDialog(const std::string& name);
+    void OpenWrongObjectDialog(const std::string& name);
+    static bool TestObjectOverObject(CWorldObject* p, CWorldObject* q, float dx, float dy);
+    static void CopyMovieLayerPlacement(IMoviePlayer* source, IMoviePlayer* target);
+    static bool HasCollectibleAhead(const std::vector<TStateHidingObjDesc>& states, int first);
+    void RefireStateEvents(CBaseGame* game);
+
+    // The description and its run-time companion (sprites, players and emitters of the states).
+    void SetDescription(THidingObjectDesc* desc, std::shared_ptr<TDescRuntime> runtime = nullptr);
+    TDescRuntime* GetDescRuntime() { return descRuntime.get(); }
+    CBaseGame* GetOwnerGame() const { return ownerGame; }
+
+    // Counter of all states of all initialised objects; the flag that an object changed state,
+    // read and cleared by the location logic.
+    static int& TotalStateCount();
+    static bool& StateChangedFlag();
+    // The wrong-object dialog flag, cleared by the location update.
+    static bool& WrongObjectFlag();
+
+    bool beingDragged = false;
+    float alphaFactor = 1.0f;
+    int translateEmitter = -1;
+    engVector translateEmitterOffset;
+    CBaseGui* skipButton = nullptr;
+    CBaseGui* continueButton = nullptr;
+    bool released = false;
+    SoundChannelHandle particleSound;
+    TStateHidingObjDesc* previousStateRecord = nullptr;
+    engVector basePosition;
+    std::vector<DyingEmitter> dyingEmitters;
+    bool modeMovieDrawn = false;
+    bool fixedScale = false;
+    IMoviePlayer* movie = nullptr;
+    IMoviePlayer* handedOverMovie = nullptr;
+    float clickAnimAlpha = -1.0f;
+    int clickAnimFadeMode = 1;
+    bool m_bGeneralState = true;
+    bool visible = true;
+    bool enabled = true;
+    int visibilityFade = 0;
+    std::string eventParamsOverride;
+    int ownEmitter = -1;
+    bool drawDescriptionSprite = false;
+    bool manualRender = false;
+    CWorldObject* partner = nullptr;
+    bool active = true;
+    bool pressed = false;
+    int stateIndex = 0;
+    bool iterating = false;
+    std::vector<THOObject> childRecords;
+    float waitCountdown = kUnset;
+    float autoSwapDelay = 0.0f;
+    int previousStateIndex = -1;
+    float castMoveTime = 0.0f;
+    CBaseGame* ownerGame = nullptr;
+    std::string gameText;
+    int clickType = 0;
+    engVector animationOffset;
+    int objectType = -1;
+    THidingObjectDesc* description = nullptr;
+    bool hidden = false;
+    int layer = 0;
+    int secondLayer = 0;
+    int layerCopy = -1;
+    CScaleFadeEffect* ownedEffect = nullptr;
+    CScaleEffect scaleEffect{nullptr, 0.0f, 0.0f};
+    int effectMode = 0;
+    int hideType = 0;
+    bool loop = false;
+    int receiverMutex = 0;
+    int hideMutexSecret = 0;
+    int hideObjectMutex = 0;
+    float timeSecretLast = 0.0f;
+    CBaseGui* hidingControl = nullptr;
+    bool hitTest = true;
+    bool skipDraw = false;
+    int bonusScore = 0;
+    int creationLayer = 0;
+    CObjectActionGame* actionGame = nullptr;
+    float waitTime = 0.0f;
+    float fireTime = 0.0f;
+    bool endSoundPlayed = false;
+    std::vector<SoundChannelHandle> oneShotSounds;
+    std::vector<SoundChannelHandle> loopingSounds;
+    std::vector<std::unique_ptr<CMovieRef>> movieRefs;
+    float scalingFactors[2] = {1.0f, 1.0f};
+    engVector moveTarget;
+    float moveSpeed = 1.0f;
+    bool moving = false;
+
+    // Run-time companion of the description (shared by the objects of one description).
+    std::shared_ptr<TDescRuntime> descRuntime;
+    // Nesting depth of IterateState on this object.
+    int iterateDepth = 0;
+
+protected:
+    void ReleaseStateMedia();
+    void ReleaseSharedSprites();
+    void ApplyAngleAndLayer(const TStateHidingObjDesc& st);
+    void ReadScalingFactors(const TStateHidingObjDesc& st);
+    void PlayLoopSoundsOf(const TStateHidingObjDesc& st);
+    void RunExitActions(const TStateHidingObjDesc& old, int oldIndex, bool silent);
+    void RunEntryFollowUps(bool silent, bool saveGame);
+    void ReportClickFound(const TStateHidingObjDesc& cur);
+    void AddResources(const TStateHidingObjDesc& old);
+    void OpenExtras(const std::string& text);
+    void ProcessByRunningGame();
+    void EndMoveAndNotify();
+};

@@ -2,6 +2,8 @@
 // several names is declared once under each.
 #include "data/LocationRecords.h"
 
+#include "data/ParamLookup.h"
+
 void pugi::XmlRecord<TLocation>::Declare(pugi::MemberPuXmlBinding<TLocation>& b) {
     b.AddElementMember("TechName", &TLocation::TechName);
     b.AddElementMember("Resources", &TLocation::Resources);
@@ -341,6 +343,8 @@ TPlayerBlockDesc* TLocation::FindPlayerBlock(int index) {
 const TPlayerBlockDesc* TLocation::FindPlayerBlock(int index) const {
     return const_cast<TLocation*>(this)->FindPlayerBlock(index);
 }
+
+std::string TGame::GetGameParam(const std::string& name) const { return GetParam(game_params, name.c_str()); }
 
 // Lookups of the location play.
 TGame* TSubLocation::FindGame(int number) {

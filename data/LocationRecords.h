@@ -370,6 +370,10 @@ struct TGame {
     float m_fInfoValue = 1000.0f;
     // a set of numbers kept for the game's readers; its count is its size
     std::set<int> m_Numbers;
+
+    // The value of the first "key:value" entry of "game_params" whose key is name (the text up to
+    // the next ':'), or an empty text; an entry without ':' never matches.
+    std::string GetGameParam(const std::string& name) const;
 };
 
 // A part of the location with its games.

@@ -76,11 +76,9 @@ std::vector<std::string> CBaseGame::SplitText(const std::string& text, const cha
 }
 
 CBaseGui* CBaseGame::FindToolbarControl(const char* childName) {
-    CGuiManager* manager = GuiManagerIfAlive();
-    CInterface* layout = manager ? manager->GetLayer(2) : nullptr;
-    if (!layout) return nullptr;
-    CBaseGui* toolbar = layout->FindControl("toolbar_panel");
-    if (!toolbar) toolbar = BaseGameChild(layout->FindControl("right_menu"), "toolbar_panel");
+    IGuiHost& gui = GetGuiHost();
+    CBaseGui* toolbar = gui.FindGuiObject("toolbar_panel");
+    if (!toolbar) toolbar = BaseGameChild(gui.FindGuiObject("right_menu"), "toolbar_panel");
     if (!childName) return toolbar;
     return BaseGameChild(toolbar, childName);
 }

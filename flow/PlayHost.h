@@ -4,6 +4,10 @@
 #pragma once
 #include <string>
 
+class CBaseGui;
+class Sprite;
+struct TPromt;
+
 class PlayHost {
 public:
     virtual ~PlayHost() = default;
@@ -35,6 +39,27 @@ public:
     virtual void SwitchParallelGame() {}
     // The location controller's mini-window interface flag (developer key F11).
     virtual void ShowMiniWindowInterface(bool on) {}
+
+    // --- base game mode: the inventory panel and toolbar, the prompt dialog, achievements ---
+    // The inventory panel exists.
+    virtual bool InventoryPanelExists() { return false; }
+    // Blocks (or allows again) dragging items out of the inventory panel.
+    virtual void SetInventoryDragBlocked(bool blocked) {}
+    // The inventory panel's offset position (where exit effects are drawn).
+    virtual bool InventoryPanelOffset(float* x, float* y) { return false; }
+    // The inventory panel is in its own-dialog mode (mode 1): its picture and position.
+    virtual bool InventoryOwnDialog(Sprite** picture, float* x, float* y) { return false; }
+    // The point lies over the location interface panels (IsPointOverToolbar).
+    virtual bool PointOverToolbar(float x, float y) { return false; }
+    // The control's pass-through flag (a toolbar that lets clicks through).
+    virtual bool PassesThrough(CBaseGui* control) { return false; }
+    // Hands a prompt record to the prompt dialog; false when the dialog cannot take it. The
+    // caller shows the dialog.
+    virtual bool GivePromptRecord(CBaseGui* dialog, const TPromt& prompt) { return true; }
+    // Awards an achievement by name with its trigger number (kind + 1); an empty name awards none.
+    virtual void AwardAchievement(const std::string& name, int number) {}
+    // A popup of the achievement popup manager lies under the mouse.
+    virtual bool AchievementPopupUnderMouse() { return false; }
 };
 
 PlayHost& GetPlayHost();

@@ -35,6 +35,20 @@ public:
     virtual void SwitchParallelGame() {}
     // The location controller's mini-window interface flag (developer key F11).
     virtual void ShowMiniWindowInterface(bool on) {}
+
+    // --- world objects: the tutorial's records, achievements, extras and resource popups ---
+    // The tutorial's last iterated object type, and the last object whose move finished.
+    virtual void TutorialLastIteratedType(const std::string& type) {}
+    virtual void TutorialMoveFinished(const std::string& name) {}
+    // Awards the achievement; true with its identifier when it was awarded.
+    virtual bool AwardAchievement(const std::string& name, int* id) { return false; }
+    // The achievement manager counts a state's "add_resource" text.
+    virtual void CountAchievementResource(const std::string& text) {}
+    // Opens an extra of the extras manager count times.
+    virtual void OpenExtraContent(const std::string& name, int count) {}
+    // Announces a resource the player obtained (pets, resource and universal popups, task,
+    // dossier, notepad and collection dialogs, in that order of preference).
+    virtual void AnnounceResource(const std::string& name, int count) {}
 };
 
 PlayHost& GetPlayHost();

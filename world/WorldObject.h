@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/BaseObject.h"
-#include "core/HandleRecords.h"
 #include "core/MediaServices.h"
 #include "data/CommonRecords.h"
 #include "data/LocationRecords.h"
@@ -18,6 +17,7 @@
 
 class CBaseGame;
 class CBaseGui;
+class CMovieRef;
 class CObjectActionGame;
 class ILocationGame;
 class Sprite;

@@ -45,6 +45,7 @@ struct WorldObjectLinks {
     static void ChangePlayer(int player);
     static void RemoveFromStages(CWorldObject* object);
     static void CloseToolbarInventory();
+    static bool MovieHidesFrame(const std::string& movieName);
 
     // ---- games ----
     static CBaseGame* MainGame();
@@ -63,9 +64,12 @@ struct WorldObjectLinks {
     static void ClearLocationReferences(CWorldObject* object);
 
     // ---- above play ----
+    // "group|task" added to or removed from the active save location's task table.
+    static void ChangeGameTask(const std::string& text, bool add);
+    // A state's "achievement_get": awarded while a main game runs and a profile is current.
+    static void AwardStateAchievement(const std::string& name);
     static void SetTutorialLastIterated(const std::string& type);
     static void RecordTutorialMoveFinished(const std::string& name);
-    static bool AwardAchievement(const std::string& name, int* id);
     static void CountAchievementResource(const std::string& text);
     static void OpenExtra(const std::string& name, int count);
     static void AnnounceObtainedResource(const std::string& name, int count);

@@ -49,6 +49,9 @@ public:
     // Announces a resource the player obtained (pets, resource and universal popups, task,
     // dossier, notepad and collection dialogs, in that order of preference).
     virtual void AnnounceResource(const std::string& name, int count) {}
+    // The level map ("map_levels_dialog") or a collection view ("CollectionDialog",
+    // "CollectionInfo_dialog", "CollectionInfo_dialog2") lists the resource name.
+    virtual bool CollectionListsName(const std::string& name) { return false; }
 };
 
 PlayHost& GetPlayHost();

@@ -510,6 +510,9 @@ void CWorldObject::ReleaseStateMedia() {
         }
         rt.video.reset();
     }
+    if (specificDialogMovie && movies) movies->DestroyMovie(specificDialogMovie);
+    specificDialogMovie = nullptr;
+    specificDialog = nullptr;
 }
 
 void CWorldObject::ReleaseSharedSprites() {

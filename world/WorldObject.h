@@ -243,6 +243,9 @@ public:
     float moveSpeed = 1.0f;
     bool moving = false;
 
+    // The movie of a specific dialog's entry and the entry it plays for.
+    IMoviePlayer* specificDialogMovie = nullptr;
+    SpecificDialog* specificDialog = nullptr;
     // Run-time companion of the description (shared by the objects of one description).
     std::shared_ptr<TDescRuntime> descRuntime;
     // Nesting depth of IterateState on this object.

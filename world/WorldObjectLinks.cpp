@@ -56,6 +56,10 @@ CWorldObject* WorldObjectLinks::FindObjectInAnyGame(const std::string& name) {
     return GetWorldObjectRegistry().FindObjectInGame(name, nullptr);
 }
 
+CWorldObject* WorldObjectLinks::FindObjectOfType(CBaseGame* game, const std::string& type) {
+    return GetWorldObjectRegistry().FindObjectByType(type, game);
+}
+
 std::vector<CWorldObject*> WorldObjectLinks::ObjectsOfGame(CBaseGame* game) {
     std::vector<CWorldObject*> out;
     for (const auto& [number, entry] : GetWorldObjectRegistry().Entries()) {
@@ -120,7 +124,11 @@ bool WorldObjectLinks::NamesToFindHold(CBaseGame* game, const std::string& name)
 
 bool WorldObjectLinks::IsHiddenObjectMode(CBaseGame* game) { return game && game->IsHiddenObjectMode(); }
 void WorldObjectLinks::RefreshFindListBox(CBaseGame* game) {
-    if (game) game->RefreshFindListBox();
+    if (!game) return;
+    std::vector<bool> done;
+    game->SaveListDoneFlags(done);
+    game->RefreshFindListBox();
+    game->RestoreListDoneFlags(done);
 }
 void WorldObjectLinks::FadeOutHintParticles(CBaseGame* game) {
     if (game) game->FadeOutHintParticles(0.0f);
@@ -131,6 +139,7 @@ void WorldObjectLinks::ClearLocationReferences(CWorldObject* object) {}
 
 // ---- above play ----
 
+void WorldObjectLinks::AddSavedResource(const std::string& name) {}
 void WorldObjectLinks::ChangeGameTask(const std::string& text, bool add) {}
 
 void WorldObjectLinks::AwardStateAchievement(const std::string& name) {

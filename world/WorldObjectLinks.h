@@ -29,6 +29,8 @@ struct WorldObjectLinks {
     static CBaseGame* EntryGameOf(CWorldObject* object);
     static CWorldObject* FindObjectInGame(CBaseGame* game, const std::string& name);
     static CWorldObject* FindObjectInAnyGame(const std::string& name);
+    // The first object of the game whose description "type" is the type.
+    static CWorldObject* FindObjectOfType(CBaseGame* game, const std::string& type);
     static std::vector<CWorldObject*> ObjectsOfGame(CBaseGame* game);
     static Sprite* LocationSprite(const std::string& name);
 
@@ -57,6 +59,7 @@ struct WorldObjectLinks {
     static void ActionForObjects(CBaseGame* game, CWorldObject* object);
     static bool NamesToFindHold(CBaseGame* game, const std::string& name);
     static bool IsHiddenObjectMode(CBaseGame* game);
+    // Refills the game's find-list box, keeping the done flags of its elements.
     static void RefreshFindListBox(CBaseGame* game);
     static void FadeOutHintParticles(CBaseGame* game);
     static void LandFlyingObject(CBaseGame* game, const std::string& name);
@@ -65,6 +68,8 @@ struct WorldObjectLinks {
 
     // ---- above play ----
     // "group|task" added to or removed from the active save location's task table.
+    // The object's name joins the active save location's saved-resource list.
+    static void AddSavedResource(const std::string& name);
     static void ChangeGameTask(const std::string& text, bool add);
     // A state's "achievement_get": awarded while a main game runs and a profile is current.
     static void AwardStateAchievement(const std::string& name);

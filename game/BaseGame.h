@@ -304,8 +304,8 @@ public:
     Sprite* alternateBackPicture = nullptr;
     Sprite* alternateBackSprite = nullptr;
     std::vector<std::string> parameters;
-    std::vector<FindItem> optionalFindItems;
-    std::vector<FindItem> findItems;
+    std::vector<struct FindItem> optionalFindItems;
+    std::vector<struct FindItem> findItems;
     CBaseListBox* findListBox = nullptr;
     CBaseGui* remainingObjectsControl = nullptr;
     CBaseGui* levelTimeControl = nullptr;
@@ -317,7 +317,7 @@ public:
     std::vector<TSubGameDesc> subGames;
     int findCount = 100;
     int listRows = 20;
-    std::vector<FindItem> toFindList;
+    std::vector<struct FindItem> toFindList;
     std::vector<std::string> pendingPrompts;
     int foundOfListed = 0;
     void* windowRecord = nullptr;  // the control centre's mini-window record

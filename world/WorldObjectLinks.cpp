@@ -146,7 +146,7 @@ void WorldObjectLinks::AwardStateAchievement(const std::string& name) {
     SaveLocationOwner* profile = GetProfileQueries().CurrentProfile();
     if (!MainGame() || !profile) return;
     int id = 0;
-    if (GetPlayHost().AwardAchievement(name, &id)) profile->GetActiveSaveLocation().m_mapAchievements[name] = id;
+    if (GetPlayHost().AwardStateAchievement(name, &id)) profile->GetActiveSaveLocation().m_mapAchievements[name] = id;
 }
 
 void WorldObjectLinks::SetTutorialLastIterated(const std::string& type) { GetPlayHost().TutorialLastIteratedType(type); }

@@ -3,6 +3,8 @@
 
 #include "data/LocationRecords.h"
 #include "data/WorldObjectRecords.h"
+#include "flow/FlowGlobals.h"
+#include "flow/GameControlCenter.h"
 #include "flow/PlayHost.h"
 #include "game/BaseGame.h"
 #include "gui/GuiHost.h"
@@ -76,17 +78,38 @@ Sprite* WorldObjectLinks::LocationSprite(const std::string& name) {
 
 // ---- control centre ----
 
-bool WorldObjectLinks::HasControlCentre() { return GetGuiHost().MainGame() != nullptr; }
+bool WorldObjectLinks::HasControlCentre() { return g_pGameControlCenter != nullptr; }
+// The "ShowMoveLocation" indicator and the blackout value are not kept by the control centre yet.
 void WorldObjectLinks::RefreshMoveLocationIndicator() {}
-bool WorldObjectLinks::StartScreenShake(float seconds) { return false; }
-void WorldObjectLinks::ProcessControlCentreMessage(const Msg& msg) { GetGuiHost().ProcessControlCentreMessage(msg); }
-void WorldObjectLinks::TakeTransitionBlock(CWorldObject* object) {}
-void WorldObjectLinks::ReleaseTransitionBlock(CWorldObject* object) {}
-void WorldObjectLinks::SetBlackout(float value) {}
-void WorldObjectLinks::SaveGameNow() {}
-void WorldObjectLinks::StartNextLevelMove(int kind) {}
-void WorldObjectLinks::ChangePlayer(int player) {}
-void WorldObjectLinks::RemoveFromStages(CWorldObject* object) {}
+bool WorldObjectLinks::StartScreenShake(float) {
+    if (!g_pGameControlCenter) return false;
+    g_pGameControlCenter->StartEarthquake();
+    return true;
+}
+void WorldObjectLinks::ProcessControlCentreMessage(const Msg& msg) {
+    if (g_pGameControlCenter) g_pGameControlCenter->ProcessMessage(msg);
+}
+void WorldObjectLinks::TakeTransitionBlock(CWorldObject* object) {
+    if (g_pGameControlCenter) g_pGameControlCenter->m_pBlockingObject = object;
+}
+void WorldObjectLinks::ReleaseTransitionBlock(CWorldObject* object) {
+    if (g_pGameControlCenter && g_pGameControlCenter->m_pBlockingObject == object)
+        g_pGameControlCenter->m_pBlockingObject = nullptr;
+}
+void WorldObjectLinks::SetBlackout(float) {}
+void WorldObjectLinks::SaveGameNow() {
+    if (g_pGameControlCenter) g_pGameControlCenter->SaveGameProgress(0);
+}
+void WorldObjectLinks::StartNextLevelMove(int kind) {
+    if (g_pGameControlCenter) g_pGameControlCenter->StartNextLevelMove(kind != 0);
+}
+void WorldObjectLinks::ChangePlayer(int player) {
+    if (g_pGameControlCenter) g_pGameControlCenter->SwitchPlayer(player);
+}
+void WorldObjectLinks::RemoveFromStages(CWorldObject* object) {
+    if (g_pGameControlCenter) g_pGameControlCenter->RemoveObjectFromStages(object);
+}
+// The toolbar panel's inventory belongs to the in-game interface.
 void WorldObjectLinks::CloseToolbarInventory() {}
 
 bool WorldObjectLinks::MovieHidesFrame(const std::string& movieName) {

@@ -121,6 +121,11 @@ public:
     void UpdateAnimations(float dt) override;
     void DeleteAnimationResources() override;
 
+    // Location data: the game screen's one control lookup and the task dialog's update
+    // (GameServicesLocation.cpp).
+    CBaseGui* FindGuiObject(const std::string& name) override;
+    bool UpdateTaskDialogIfShown(float dt) override;
+
 private:
     float cursorAngle_ = 0;
 };

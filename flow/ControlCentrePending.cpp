@@ -57,11 +57,13 @@ void CGameControlCenter::OnSkipButtonClick(CBaseGui*) { PendingControlCentreCall
 void CGameControlCenter::OnSwitchHelperGameButton(CBaseGui*) { PendingControlCentreCall("OnSwitchHelperGameButton"); }
 void CGameControlCenter::OnCloseMiniWindowButton(CBaseGui*) { PendingControlCentreCall("OnCloseMiniWindowButton"); }
 void CGameControlCenter::ApplyLocationItem(TSubGameDesc*) { PendingControlCentreCall("ApplyLocationItem"); }
-TSubGameDesc*CGameControlCenter::ActivateSceneItem(int, int) {
+TSubGameDesc* CGameControlCenter::ActivateSceneItem(int, int) {
     PendingControlCentreCall("ActivateSceneItem");
     return nullptr;
 }
-void CGameControlCenter::SetMiniWindowButtonSprites(TSubGameBlock*) { PendingControlCentreCall("SetMiniWindowButtonSprites"); }
+void CGameControlCenter::SetMiniWindowButtonSprites(TSubGameBlock*) {
+    PendingControlCentreCall("SetMiniWindowButtonSprites");
+}
 void CGameControlCenter::LayoutMiniWindowFrame(CBaseGame*) { PendingControlCentreCall("LayoutMiniWindowFrame"); }
 void CGameControlCenter::ShowMiniWindowInterface(bool) { PendingControlCentreCall("ShowMiniWindowInterface"); }
 void CGameControlCenter::PlaceSkipLoadingEffect() { PendingControlCentreCall("PlaceSkipLoadingEffect"); }
@@ -107,13 +109,19 @@ void CGameControlCenter::OnDifficultyPreset(int) { PendingControlCentreCall("OnD
 void CGameControlCenter::OnDifficultyOk(CBaseGui*) { PendingControlCentreCall("OnDifficultyOk"); }
 void CGameControlCenter::OnChangeDifficultyButton(CBaseGui*) { PendingControlCentreCall("OnChangeDifficultyButton"); }
 void CGameControlCenter::OnCustomDifficultyButton(CBaseGui*) { PendingControlCentreCall("OnCustomDifficultyButton"); }
-void CGameControlCenter::OnCustomDifficultyAccepted(CBaseGui*) { PendingControlCentreCall("OnCustomDifficultyAccepted"); }
-void CGameControlCenter::OnMiniGameDifficultyButton(CBaseGui*) { PendingControlCentreCall("OnMiniGameDifficultyButton"); }
+void CGameControlCenter::OnCustomDifficultyAccepted(CBaseGui*) {
+    PendingControlCentreCall("OnCustomDifficultyAccepted");
+}
+void CGameControlCenter::OnMiniGameDifficultyButton(CBaseGui*) {
+    PendingControlCentreCall("OnMiniGameDifficultyButton");
+}
 void CGameControlCenter::ShowGameInfoDialog(CBaseGui*) { PendingControlCentreCall("ShowGameInfoDialog"); }
 void CGameControlCenter::ShowGameInfo() { PendingControlCentreCall("ShowGameInfo"); }
 void CGameControlCenter::SetMiniGameDifficulty(int, bool) { PendingControlCentreCall("SetMiniGameDifficulty"); }
 void CGameControlCenter::RestoreMiniGameDifficulty(bool) { PendingControlCentreCall("RestoreMiniGameDifficulty"); }
-void CGameControlCenter::ShowMiniGameCornerButtons(bool, bool) { PendingControlCentreCall("ShowMiniGameCornerButtons"); }
+void CGameControlCenter::ShowMiniGameCornerButtons(bool, bool) {
+    PendingControlCentreCall("ShowMiniGameCornerButtons");
+}
 void CGameControlCenter::AddInventoryAfterGame(TGame*) { PendingControlCentreCall("AddInventoryAfterGame"); }
 void CGameControlCenter::AdvanceToNextGame() { PendingControlCentreCall("AdvanceToNextGame"); }
 void CGameControlCenter::ApplyGameEndObjects(TGame*) { PendingControlCentreCall("ApplyGameEndObjects"); }
@@ -203,7 +211,9 @@ void CGameControlCenter::CloseMapLevels() { PendingControlCentreCall("CloseMapLe
 void CGameControlCenter::OpenNotepad(CBaseGui*) { PendingControlCentreCall("OpenNotepad"); }
 void CGameControlCenter::OpenStrategyGuide(CBaseGui*) { PendingControlCentreCall("OpenStrategyGuide"); }
 void CGameControlCenter::OpenLaboratory(CBaseGui*) { PendingControlCentreCall("OpenLaboratory"); }
-void CGameControlCenter::OpenGlobalObjectConversation(CBaseGui*) { PendingControlCentreCall("OpenGlobalObjectConversation"); }
+void CGameControlCenter::OpenGlobalObjectConversation(CBaseGui*) {
+    PendingControlCentreCall("OpenGlobalObjectConversation");
+}
 void CGameControlCenter::OnComicsClosed(CBaseGui*) { PendingControlCentreCall("OnComicsClosed"); }
 void CGameControlCenter::OnConversationClosed(CBaseGui*) { PendingControlCentreCall("OnConversationClosed"); }
 void CGameControlCenter::ShowCreditsOrHelp() { PendingControlCentreCall("ShowCreditsOrHelp"); }

@@ -233,3 +233,31 @@ void CGameControlCenter::PlayDossierIndicator() { PendingControlCentreCall("Play
 void CGameControlCenter::ReleaseCachedSprites() { PendingControlCentreCall("ReleaseCachedSprites"); }
 void CGameControlCenter::StartProfileSound() { PendingControlCentreCall("StartProfileSound"); }
 void CGameControlCenter::StopProfileSound() { PendingControlCentreCall("StopProfileSound"); }
+bool CGameControlCenter::IsMouseOverGameExit(CBaseGame*, bool) {
+    PendingControlCentreCall("IsMouseOverGameExit");
+    return false;
+}
+void CGameControlCenter::RenderWithDefaultContext(BaseObject*) { PendingControlCentreCall("RenderWithDefaultContext"); }
+void CGameControlCenter::OnExitSplashClosed(CBaseGui*) { PendingControlCentreCall("OnExitSplashClosed"); }
+void CGameControlCenter::OnExitSplashConfirmed(CBaseGui*) { PendingControlCentreCall("OnExitSplashConfirmed"); }
+bool CGameControlCenter::ReadGameStateRecord(int, GameStateRecord&) {
+    PendingControlCentreCall("ReadGameStateRecord");
+    return false;
+}
+void CGameControlCenter::PruneLocationItems() { PendingControlCentreCall("PruneLocationItems"); }
+void CGameControlCenter::StartLocationMusic() { PendingControlCentreCall("StartLocationMusic"); }
+void CGameControlCenter::StoreRunningGameTexts(int) { PendingControlCentreCall("StoreRunningGameTexts"); }
+void CGameControlCenter::StorePlayedGamesText() { PendingControlCentreCall("StorePlayedGamesText"); }
+void CGameControlCenter::RestartGame() { PendingControlCentreCall("RestartGame"); }
+int CGameControlCenter::GetExpectedDescState(const THidingObjectDesc*, int state, int) {
+    PendingControlCentreCall("GetExpectedDescState");
+    return state;
+}
+int CGameControlCenter::GetExpectedObjectState(const std::string&, int state, int) {
+    PendingControlCentreCall("GetExpectedObjectState");
+    return state;
+}
+bool CGameControlCenter::GroupsHaveActiveObject(const std::vector<GameObjectGroup>&, int) {
+    PendingControlCentreCall("GroupsHaveActiveObject");
+    return false;
+}

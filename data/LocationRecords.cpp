@@ -2,6 +2,8 @@
 // several names is declared once under each.
 #include "data/LocationRecords.h"
 
+#include "data/ParamLookup.h"
+
 void pugi::XmlRecord<TLocation>::Declare(pugi::MemberPuXmlBinding<TLocation>& b) {
     b.AddElementMember("TechName", &TLocation::TechName);
     b.AddElementMember("Resources", &TLocation::Resources);
@@ -320,3 +322,54 @@ void pugi::XmlRecord<TSceneAnimations>::Declare(pugi::MemberPuXmlBinding<TSceneA
     b.AddElementMember("Objects", &TSceneAnimations::Objects);
 }
 CORVANE_XML_RECORD_BINDING(TSceneAnimations);
+
+// ---- location data: post-read step and player-block lookup ----
+
+void TLocation::AfterRead() {
+    for (TSubLocation& sub : Location) {
+        if (sub.enable_dependes.empty()) continue;
+        sub.enable_default = false;
+        sub.m_bDependent = true;
+    }
+}
+
+TPlayerBlockDesc* TLocation::FindPlayerBlock(int index) {
+    for (TPlayerBlockDesc& block : Players_Desc_Blocks) {
+        if (block.player_index == index) return &block;
+    }
+    return nullptr;
+}
+
+const TPlayerBlockDesc* TLocation::FindPlayerBlock(int index) const {
+    return const_cast<TLocation*>(this)->FindPlayerBlock(index);
+}
+
+std::string TGame::GetGameParam(const std::string& name) const { return GetParam(game_params, name.c_str()); }
+
+// Lookups of the location play.
+TGame* TSubLocation::FindGame(int number) {
+    for (TGame& game : Games)
+        if (game.n == number) return &game;
+    return nullptr;
+}
+const TGame* TSubLocation::FindGame(int number) const { return const_cast<TSubLocation*>(this)->FindGame(number); }
+
+TGame* TSubLocation::FindFirstSceneGame() {
+    for (TGame& game : Games)
+        if (game.game_type < 3) return &game;
+    return nullptr;
+}
+
+TSubLocation* TLocation::FindSubLocation(int number) {
+    for (TSubLocation& sub : Location)
+        if (sub.n == number) return &sub;
+    return nullptr;
+}
+const TSubLocation* TLocation::FindSubLocation(int number) const {
+    return const_cast<TLocation*>(this)->FindSubLocation(number);
+}
+
+TSubGameBlock* TLocation::GetSubGameBlock(int index) {
+    if (index < 0 || static_cast<size_t>(index) >= Subgame_Desc_Blocks.size()) return nullptr;
+    return &Subgame_Desc_Blocks[index];
+}

@@ -2,6 +2,7 @@
 // animation lists.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ struct TPlayerBlockDesc {
     int Default_SubLocation = 0;
     int Default_Game = 0;
     int start_game = 0;
+
+    // ---- run-time members (location data): never read from or written to the file ----
+    // the prompt dialogs of the block's "Promts" file, read by the location loader
+    std::vector<TPromt> m_Promts;
 };
 
 // The frame in which an additional game is shown, with sprites, buttons, positions and sizes, most
@@ -349,10 +354,26 @@ struct TGame {
     // "bottom" its width and height, in design coordinates; a "left" of 0 means no clipping
     TRECT clip_params;
 
-    // Run-time members (no XML name): the parallel games started from this game (not owned) and
-    // the game object built for it while it runs.
+    // ---- run-time members (location data): never read from or written to the file; copies keep them ----
+    // name of the game for the current variant (TVariantSet::GetName), set by the location loader
+    std::string m_RunTimeName;
+    // the parallel (additional) games started from this game, last on top; not owned
     std::vector<TGame*> m_AddlyGames;
+    // the game object built for this record while it runs; not owned
     CBaseGame* m_pGame = nullptr;
+    // particle emitter of "particle_win" (-1 none)
+    int m_nParticleWin = -1;
+    // when 0 or more, the search for the next main game starts here instead of at the previous
+    // number plus one
+    int m_nNextGameOverride = -1;
+    // handed to the game's information record
+    float m_fInfoValue = 1000.0f;
+    // a set of numbers kept for the game's readers; its count is its size
+    std::set<int> m_Numbers;
+
+    // The value of the first "key:value" entry of "game_params" whose key is name (the text up to
+    // the next ':'), or an empty text; an entry without ':' never matches.
+    std::string GetGameParam(const std::string& name) const;
 };
 
 // A part of the location with its games.
@@ -366,6 +387,12 @@ struct TSubLocation {
     // the games of the sub-location; a game is found by its "n"
     std::vector<TGame> Games;
     std::string game_data;
+
+    // ---- run-time members (location data): never read from or written to the file; copies keep them ----
+    // set by the post-read step when "enable_dependes" is not empty
+    bool m_bDependent = false;
+    bool m_bRunFlag1 = false;
+    bool m_bRunFlag2 = false;
 
     // Lookups of the location play.
     // The first game with number n; null when there is none.
@@ -397,6 +424,14 @@ struct TLocation {
     std::vector<TSubGameBlock> Subgame_Desc_Blocks;
     // the sub-locations
     std::vector<TSubLocation> Location;
+
+    // ---- location data: post-read step and player-block lookup ----
+    // After a successful read: every sub-location with a non-empty "enable_dependes" is closed
+    // ("enable_default" false) and marked dependent.
+    void AfterRead();
+    // The first player block whose "player_index" equals index, or null.
+    TPlayerBlockDesc* FindPlayerBlock(int index);
+    const TPlayerBlockDesc* FindPlayerBlock(int index) const;
 
     // Lookups of the location play.
     // The first sub-location with number n; null when there is none.

@@ -40,6 +40,23 @@ public:
     // The location controller's mini-window interface flag (developer key F11).
     virtual void ShowMiniWindowInterface(bool on) {}
 
+    // --- world objects: the tutorial's records, achievements, extras and resource popups ---
+    // The tutorial's last iterated object type, and the last object whose move finished.
+    virtual void TutorialLastIteratedType(const std::string& type) {}
+    virtual void TutorialMoveFinished(const std::string& name) {}
+    // Awards a state's achievement; true with its identifier when it was awarded.
+    virtual bool AwardStateAchievement(const std::string& name, int* id) { return false; }
+    // The achievement manager counts a state's "add_resource" text.
+    virtual void CountAchievementResource(const std::string& text) {}
+    // Opens an extra of the extras manager count times.
+    virtual void OpenExtraContent(const std::string& name, int count) {}
+    // Announces a resource the player obtained (pets, resource and universal popups, task,
+    // dossier, notepad and collection dialogs, in that order of preference).
+    virtual void AnnounceResource(const std::string& name, int count) {}
+    // The level map ("map_levels_dialog") or a collection view ("CollectionDialog",
+    // "CollectionInfo_dialog", "CollectionInfo_dialog2") lists the resource name.
+    virtual bool CollectionListsName(const std::string& name) { return false; }
+
     // --- base game mode: the inventory panel and toolbar, the prompt dialog, achievements ---
     // The inventory panel exists.
     virtual bool InventoryPanelExists() { return false; }

@@ -434,6 +434,7 @@ bool CGuiManager::LoadInterfaceFile(int layer, const char* path) {
     fresh->childInterfaces = std::move(old->childInterfaces);
     old->childInterfaces.clear();
     layers[layer] = fresh;
+    ++layoutGenerations[layer];
     // A layer read again without a reset: its old controls go now rather than dangle.
     old->ReleaseControls();
     delete old;

@@ -78,6 +78,7 @@ void CGuiManager::SetLayoutLoading(bool on) {
 void CGuiManager::ResetLayout() {
     CInterface* layer = GetCurrentInterface();
     if (!layer) return;
+    ++layoutGenerations[currentLayer];
     resetInProgress = true;
     layer->ReleaseControls();
     modal.clear();

@@ -117,6 +117,10 @@ public:
     int serialCounter = 0;
     int childInterfaceCounter = kFirstChildInterfaceId;
     bool layoutLoading = false;  // a read layer initialises: the sound manager plays nothing
+    // Counts each load and reset of a layer, so that lookups keeping control pointers of a layer
+    // know when to forget them.
+    std::array<unsigned, kGuiLayerCount> layoutGenerations{};
+    unsigned LayoutGeneration(int layer) const { return LayerValid(layer) ? layoutGenerations[layer] : 0; }
 
 private:
     bool LayerValid(int layer) const { return layer >= 0 && layer < kGuiLayerCount; }

@@ -12,6 +12,11 @@ class Sprite;
 struct THidingObjectDesc;
 struct TStateHidingObjDesc;
 
+// Pieces of a state list text cut at any of the separators, each trimmed, empty pieces dropped.
+std::vector<std::string> SplitStateList(const std::string& text, const char* separators = "|");
+// The text without any white space.
+std::string StripStateWhiteSpace(const std::string& text);
+
 // Run-time side of one entry of a state's "particles_array".
 struct TParticleRuntime {
     int emitter = -1;

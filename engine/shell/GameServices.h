@@ -121,6 +121,15 @@ public:
     void UpdateAnimations(float dt) override;
     void DeleteAnimationResources() override;
 
+    // Location data: the game screen's one control lookup and the task dialog's update
+    // (GameServicesLocation.cpp).
+    CBaseGui* FindGuiObject(const std::string& name) override;
+    bool UpdateTaskDialogIfShown(float dt) override;
+
+    // Location play: the game being played, from the control centre's values
+    // (GameServicesControlCentre.cpp).
+    bool CurrentGameType(int* gameType) override;
+
 private:
     float cursorAngle_ = 0;
 };

@@ -7,6 +7,7 @@
 #include "engine/files/Vfs.h"
 #include "engine/shell/AppGlobals.h"
 #include "engine/shell/DeveloperMode.h"
+#include "flow/GameControlCenter.h"
 #include "player/PlayerHost.h"
 #include "player/ProfileManager.h"
 #include "player/ProfileSeams.h"
@@ -19,6 +20,8 @@ void InstallShellPlayerHooks() {
         g_bCheatMode = CheatModeForProfile(name, g_bCheatMode, g_bCheatsOnSwitch, GameParams().zkp_cheater_enabled);
     };
     host.setGameCursor = [](int kind) { GetAppServices().SetGameCursor(kind); };
+    // Location play: the current player and sub-location.
+    InstallControlCentrePlayerHooks();
 }
 
 void ProfileAppServices::LoadProfiles() {

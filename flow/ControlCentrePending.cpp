@@ -1,0 +1,225 @@
+// The control centre's operations that later work builds: each logs its name the first time it is
+// called and gives the neutral answer (nothing, false, 0, null, an empty text).
+#include <set>
+#include <string>
+
+#include "core/CoreLog.h"
+#include "flow/GameControlCenter.h"
+
+namespace {
+void PendingControlCentreCall(const char* name) {
+    static std::set<std::string> logged;
+    if (logged.insert(name).second) CoreLog("CGameControlCenter::%s is not built yet", name);
+}
+}  // namespace
+
+void DestroyLocationMovies() { PendingControlCentreCall("DestroyAllMovies"); }
+
+bool CGameControlCenter::Init() {
+    PendingControlCentreCall("Init");
+    return false;
+}
+void CGameControlCenter::Play(int, int, bool, bool, bool, bool) { PendingControlCentreCall("Play"); }
+void CGameControlCenter::Release() { PendingControlCentreCall("Release"); }
+void CGameControlCenter::ReleaseGames() { PendingControlCentreCall("ReleaseGames"); }
+bool CGameControlCenter::LoadCurrentLocation(const std::string&) {
+    PendingControlCentreCall("LoadCurrentLocation");
+    return false;
+}
+void CGameControlCenter::ProcessMessage(const Msg&) { PendingControlCentreCall("ProcessMessage"); }
+void CGameControlCenter::StartPhases() { PendingControlCentreCall("StartPhases"); }
+void CGameControlCenter::RunPhase() { PendingControlCentreCall("RunPhase"); }
+void CGameControlCenter::AdvancePhase() { PendingControlCentreCall("AdvancePhase"); }
+void CGameControlCenter::OnPhaseDone() { PendingControlCentreCall("OnPhaseDone"); }
+void CGameControlCenter::OnHelpDialog(CBaseGui*) { PendingControlCentreCall("OnHelpDialog"); }
+void CGameControlCenter::ResetMainGame() { PendingControlCentreCall("ResetMainGame"); }
+void CGameControlCenter::BuildPhaseList(TGame*) { PendingControlCentreCall("BuildPhaseList"); }
+void CGameControlCenter::PrunePhaseList() { PendingControlCentreCall("PrunePhaseList"); }
+void CGameControlCenter::BeginGameSwitch(bool) { PendingControlCentreCall("BeginGameSwitch"); }
+void CGameControlCenter::OnGameSwitchFaded() { PendingControlCentreCall("OnGameSwitchFaded"); }
+void CGameControlCenter::FinishGame() { PendingControlCentreCall("FinishGame"); }
+void CGameControlCenter::OnEndLevel(bool) { PendingControlCentreCall("OnEndLevel"); }
+void CGameControlCenter::OnGlobalMapChosen() { PendingControlCentreCall("OnGlobalMapChosen"); }
+void CGameControlCenter::OnGlobalMapClosed() { PendingControlCentreCall("OnGlobalMapClosed"); }
+void CGameControlCenter::OnGlobalMapButton(CBaseGui*) { PendingControlCentreCall("OnGlobalMapButton"); }
+void CGameControlCenter::OnGlobalMapLocationChosen(CBaseGui*) { PendingControlCentreCall("OnGlobalMapLocationChosen"); }
+void CGameControlCenter::OnSubGameClick(bool) { PendingControlCentreCall("OnSubGameClick"); }
+void CGameControlCenter::OpenExitSplash() { PendingControlCentreCall("OpenExitSplash"); }
+void CGameControlCenter::StartReturnGame() { PendingControlCentreCall("StartReturnGame"); }
+void CGameControlCenter::ReplayGame() { PendingControlCentreCall("ReplayGame"); }
+void CGameControlCenter::HandleExitClick() { PendingControlCentreCall("HandleExitClick"); }
+void CGameControlCenter::PlayAddlyGame(int, TSubGameDesc*, bool, bool) { PendingControlCentreCall("PlayAddlyGame"); }
+void CGameControlCenter::RenderMiniWindows() { PendingControlCentreCall("RenderMiniWindows"); }
+void CGameControlCenter::CloseMiniWindow(bool, bool) { PendingControlCentreCall("CloseMiniWindow"); }
+void CGameControlCenter::FinishAdditionalGame() { PendingControlCentreCall("FinishAdditionalGame"); }
+void CGameControlCenter::OnSkipMiniGame(CBaseGui*) { PendingControlCentreCall("OnSkipMiniGame"); }
+void CGameControlCenter::OnSkipButtonClick(CBaseGui*) { PendingControlCentreCall("OnSkipButtonClick"); }
+void CGameControlCenter::OnSwitchHelperGameButton(CBaseGui*) { PendingControlCentreCall("OnSwitchHelperGameButton"); }
+void CGameControlCenter::OnCloseMiniWindowButton(CBaseGui*) { PendingControlCentreCall("OnCloseMiniWindowButton"); }
+void CGameControlCenter::ApplyLocationItem(TSubGameDesc*) { PendingControlCentreCall("ApplyLocationItem"); }
+TSubGameDesc*CGameControlCenter::ActivateSceneItem(int, int) {
+    PendingControlCentreCall("ActivateSceneItem");
+    return nullptr;
+}
+void CGameControlCenter::SetMiniWindowButtonSprites(TSubGameBlock*) { PendingControlCentreCall("SetMiniWindowButtonSprites"); }
+void CGameControlCenter::LayoutMiniWindowFrame(CBaseGame*) { PendingControlCentreCall("LayoutMiniWindowFrame"); }
+void CGameControlCenter::ShowMiniWindowInterface(bool) { PendingControlCentreCall("ShowMiniWindowInterface"); }
+void CGameControlCenter::PlaceSkipLoadingEffect() { PendingControlCentreCall("PlaceSkipLoadingEffect"); }
+bool CGameControlCenter::CanCloseMiniWindow() {
+    PendingControlCentreCall("CanCloseMiniWindow");
+    return false;
+}
+void CGameControlCenter::CloseMiniWindowByClick() { PendingControlCentreCall("CloseMiniWindowByClick"); }
+void CGameControlCenter::DropMiniWindowGame() { PendingControlCentreCall("DropMiniWindowGame"); }
+bool CGameControlCenter::IsGameInterruptible(CBaseGame*) {
+    PendingControlCentreCall("IsGameInterruptible");
+    return false;
+}
+void CGameControlCenter::RequestMiniWindowClose() { PendingControlCentreCall("RequestMiniWindowClose"); }
+void CGameControlCenter::Update(float) { PendingControlCentreCall("Update"); }
+void CGameControlCenter::UpdateMovieZoom() { PendingControlCentreCall("UpdateMovieZoom"); }
+void CGameControlCenter::StartZoomObject() { PendingControlCentreCall("StartZoomObject"); }
+void CGameControlCenter::OnFadeFinished() { PendingControlCentreCall("OnFadeFinished"); }
+void CGameControlCenter::RenderInterfaceLayer() { PendingControlCentreCall("RenderInterfaceLayer"); }
+void CGameControlCenter::RenderGameFrames() { PendingControlCentreCall("RenderGameFrames"); }
+void CGameControlCenter::RenderMainGameStage() { PendingControlCentreCall("RenderMainGameStage"); }
+void CGameControlCenter::StartNextLevelMove(bool) { PendingControlCentreCall("StartNextLevelMove"); }
+void CGameControlCenter::DumpGameList() { PendingControlCentreCall("DumpGameList"); }
+void CGameControlCenter::RenderHintButtonOverlay(CBaseGui*) { PendingControlCentreCall("RenderHintButtonOverlay"); }
+void CGameControlCenter::MakeHintReady() { PendingControlCentreCall("MakeHintReady"); }
+void CGameControlCenter::UseHint(int) { PendingControlCentreCall("UseHint"); }
+void CGameControlCenter::OnHintButton(CBaseGui*) { PendingControlCentreCall("OnHintButton"); }
+void CGameControlCenter::OnHintButtonDisabledHover(CBaseGui*) { PendingControlCentreCall("OnHintButtonDisabledHover"); }
+void CGameControlCenter::OnSkipButtonDisabledHover(CBaseGui*) { PendingControlCentreCall("OnSkipButtonDisabledHover"); }
+void CGameControlCenter::StartSkipParticle() { PendingControlCentreCall("StartSkipParticle"); }
+void CGameControlCenter::StartLocationBackMusic() { PendingControlCentreCall("StartLocationBackMusic"); }
+void CGameControlCenter::StopGameBackSounds() { PendingControlCentreCall("StopGameBackSounds"); }
+void CGameControlCenter::UpdateGameBackSounds(float) { PendingControlCentreCall("UpdateGameBackSounds"); }
+void CGameControlCenter::SaveGameProgress(int) { PendingControlCentreCall("SaveGameProgress"); }
+void CGameControlCenter::PlayGameFinishedSound() { PendingControlCentreCall("PlayGameFinishedSound"); }
+void CGameControlCenter::PlayObjectFoundSound() { PendingControlCentreCall("PlayObjectFoundSound"); }
+void CGameControlCenter::PauseForMenuDialog() { PendingControlCentreCall("PauseForMenuDialog"); }
+void CGameControlCenter::ResumeAfterMenuDialog() { PendingControlCentreCall("ResumeAfterMenuDialog"); }
+void CGameControlCenter::StartSavedLoopSounds() { PendingControlCentreCall("StartSavedLoopSounds"); }
+void CGameControlCenter::StopSavedLoopSounds() { PendingControlCentreCall("StopSavedLoopSounds"); }
+void CGameControlCenter::ApplyDifficulty(int) { PendingControlCentreCall("ApplyDifficulty"); }
+void CGameControlCenter::OnDifficultyPreset(int) { PendingControlCentreCall("OnDifficultyPreset"); }
+void CGameControlCenter::OnDifficultyOk(CBaseGui*) { PendingControlCentreCall("OnDifficultyOk"); }
+void CGameControlCenter::OnChangeDifficultyButton(CBaseGui*) { PendingControlCentreCall("OnChangeDifficultyButton"); }
+void CGameControlCenter::OnCustomDifficultyButton(CBaseGui*) { PendingControlCentreCall("OnCustomDifficultyButton"); }
+void CGameControlCenter::OnCustomDifficultyAccepted(CBaseGui*) { PendingControlCentreCall("OnCustomDifficultyAccepted"); }
+void CGameControlCenter::OnMiniGameDifficultyButton(CBaseGui*) { PendingControlCentreCall("OnMiniGameDifficultyButton"); }
+void CGameControlCenter::ShowGameInfoDialog(CBaseGui*) { PendingControlCentreCall("ShowGameInfoDialog"); }
+void CGameControlCenter::ShowGameInfo() { PendingControlCentreCall("ShowGameInfo"); }
+void CGameControlCenter::SetMiniGameDifficulty(int, bool) { PendingControlCentreCall("SetMiniGameDifficulty"); }
+void CGameControlCenter::RestoreMiniGameDifficulty(bool) { PendingControlCentreCall("RestoreMiniGameDifficulty"); }
+void CGameControlCenter::ShowMiniGameCornerButtons(bool, bool) { PendingControlCentreCall("ShowMiniGameCornerButtons"); }
+void CGameControlCenter::AddInventoryAfterGame(TGame*) { PendingControlCentreCall("AddInventoryAfterGame"); }
+void CGameControlCenter::AdvanceToNextGame() { PendingControlCentreCall("AdvanceToNextGame"); }
+void CGameControlCenter::ApplyGameEndObjects(TGame*) { PendingControlCentreCall("ApplyGameEndObjects"); }
+int CGameControlCenter::CountGlobalObjectFound() {
+    PendingControlCentreCall("CountGlobalObjectFound");
+    return 0;
+}
+void CGameControlCenter::DrawGlobalObjectFindList() { PendingControlCentreCall("DrawGlobalObjectFindList"); }
+void CGameControlCenter::FinishPendingFlights() { PendingControlCentreCall("FinishPendingFlights"); }
+void CGameControlCenter::GiveStartInventory(TGame*) { PendingControlCentreCall("GiveStartInventory"); }
+bool CGameControlCenter::IsLastGameCheck() {
+    PendingControlCentreCall("IsLastGameCheck");
+    return false;
+}
+std::string CGameControlCenter::MakePhaseKey(int, int) {
+    PendingControlCentreCall("MakePhaseKey");
+    return std::string();
+}
+void CGameControlCenter::RecordFinishedGameLinks(TGame*) { PendingControlCentreCall("RecordFinishedGameLinks"); }
+void CGameControlCenter::RecordLocationVisit() { PendingControlCentreCall("RecordLocationVisit"); }
+void CGameControlCenter::ResolveGameSprites(TGame*) { PendingControlCentreCall("ResolveGameSprites"); }
+void CGameControlCenter::SetSubLocationGameValue(int, int) { PendingControlCentreCall("SetSubLocationGameValue"); }
+void CGameControlCenter::StoreGlobalObjectFindCounts() { PendingControlCentreCall("StoreGlobalObjectFindCounts"); }
+bool CGameControlCenter::HasBlockingObject() {
+    PendingControlCentreCall("HasBlockingObject");
+    return false;
+}
+bool CGameControlCenter::IsGameBlocked() {
+    PendingControlCentreCall("IsGameBlocked");
+    return false;
+}
+bool CGameControlCenter::IsGlobalObjectUsable(const std::string&) {
+    PendingControlCentreCall("IsGlobalObjectUsable");
+    return false;
+}
+void CGameControlCenter::SetMiniWindowObject(CWorldObject*, bool) { PendingControlCentreCall("SetMiniWindowObject"); }
+void CGameControlCenter::RefreshPuzzleToolbar() { PendingControlCentreCall("RefreshPuzzleToolbar"); }
+bool CGameControlCenter::IsMiniGameInfoShown() {
+    PendingControlCentreCall("IsMiniGameInfoShown");
+    return false;
+}
+bool CGameControlCenter::HasExtraInGame() {
+    PendingControlCentreCall("HasExtraInGame");
+    return false;
+}
+void CGameControlCenter::StartEarthquake() { PendingControlCentreCall("StartEarthquake"); }
+void CGameControlCenter::UpdateEarthquake(float) { PendingControlCentreCall("UpdateEarthquake"); }
+void CGameControlCenter::OnHelpDialogClosed() { PendingControlCentreCall("OnHelpDialogClosed"); }
+void CGameControlCenter::OnNotepadOpening() { PendingControlCentreCall("OnNotepadOpening"); }
+void CGameControlCenter::ToggleNotepadIndicator() { PendingControlCentreCall("ToggleNotepadIndicator"); }
+void CGameControlCenter::ResetNotepadIndicator() { PendingControlCentreCall("ResetNotepadIndicator"); }
+void CGameControlCenter::UpdateNotepadIndicator(float) { PendingControlCentreCall("UpdateNotepadIndicator"); }
+void CGameControlCenter::OnCrucibleButton(CBaseGui*) { PendingControlCentreCall("OnCrucibleButton"); }
+void CGameControlCenter::OnPauseButton(CBaseGui*) { PendingControlCentreCall("OnPauseButton"); }
+void CGameControlCenter::OnMiniGameReset(CBaseGui*) { PendingControlCentreCall("OnMiniGameReset"); }
+void CGameControlCenter::OnMovieEvent24() { PendingControlCentreCall("OnMovieEvent24"); }
+bool CGameControlCenter::GameHasActiveObjects(TGame*) {
+    PendingControlCentreCall("GameHasActiveObjects");
+    return false;
+}
+bool CGameControlCenter::HasActiveObjectInGame(int) {
+    PendingControlCentreCall("HasActiveObjectInGame");
+    return false;
+}
+bool CGameControlCenter::SubGameHasActiveObjects(TSubGameDesc*) {
+    PendingControlCentreCall("SubGameHasActiveObjects");
+    return false;
+}
+bool CGameControlCenter::IsSubGameClickObject(CWorldObject*) {
+    PendingControlCentreCall("IsSubGameClickObject");
+    return false;
+}
+void CGameControlCenter::SyncVariantGameState(int) { PendingControlCentreCall("SyncVariantGameState"); }
+void CGameControlCenter::OnMenuButton(CBaseGui*) { PendingControlCentreCall("OnMenuButton"); }
+void CGameControlCenter::OnMenuSettings(CBaseGui*) { PendingControlCentreCall("OnMenuSettings"); }
+void CGameControlCenter::OnMenuResume(CBaseGui*) { PendingControlCentreCall("OnMenuResume"); }
+void CGameControlCenter::OnMenuExit(CBaseGui*) { PendingControlCentreCall("OnMenuExit"); }
+void CGameControlCenter::OnReturnToMenuButton(CBaseGui*) { PendingControlCentreCall("OnReturnToMenuButton"); }
+void CGameControlCenter::ReturnToMainMenu(CBaseGui*) { PendingControlCentreCall("ReturnToMainMenu"); }
+void CGameControlCenter::OnMenuToggleGameList(CBaseGui*) { PendingControlCentreCall("OnMenuToggleGameList"); }
+void CGameControlCenter::OnMenuToggleActiveAreas(CBaseGui*) { PendingControlCentreCall("OnMenuToggleActiveAreas"); }
+void CGameControlCenter::OnMenuNextLocation(CBaseGui*) { PendingControlCentreCall("OnMenuNextLocation"); }
+void CGameControlCenter::OnMenuFinishHidden(CBaseGui*) { PendingControlCentreCall("OnMenuFinishHidden"); }
+void CGameControlCenter::OnMenuFinishMiniGame(CBaseGui*) { PendingControlCentreCall("OnMenuFinishMiniGame"); }
+void CGameControlCenter::OpenMapLevels(CBaseGui*) { PendingControlCentreCall("OpenMapLevels"); }
+void CGameControlCenter::CloseMapLevels() { PendingControlCentreCall("CloseMapLevels"); }
+void CGameControlCenter::OpenNotepad(CBaseGui*) { PendingControlCentreCall("OpenNotepad"); }
+void CGameControlCenter::OpenStrategyGuide(CBaseGui*) { PendingControlCentreCall("OpenStrategyGuide"); }
+void CGameControlCenter::OpenLaboratory(CBaseGui*) { PendingControlCentreCall("OpenLaboratory"); }
+void CGameControlCenter::OpenGlobalObjectConversation(CBaseGui*) { PendingControlCentreCall("OpenGlobalObjectConversation"); }
+void CGameControlCenter::OnComicsClosed(CBaseGui*) { PendingControlCentreCall("OnComicsClosed"); }
+void CGameControlCenter::OnConversationClosed(CBaseGui*) { PendingControlCentreCall("OnConversationClosed"); }
+void CGameControlCenter::ShowCreditsOrHelp() { PendingControlCentreCall("ShowCreditsOrHelp"); }
+void CGameControlCenter::StartAfterGameConversation() { PendingControlCentreCall("StartAfterGameConversation"); }
+void CGameControlCenter::SetHintDialogsState(int) { PendingControlCentreCall("SetHintDialogsState"); }
+void CGameControlCenter::OnSwitchToHiddenGame(CBaseGui*) { PendingControlCentreCall("OnSwitchToHiddenGame"); }
+void CGameControlCenter::SwitchPlayer(int) { PendingControlCentreCall("SwitchPlayer"); }
+void CGameControlCenter::OnParallelGameButton(CBaseGui*) { PendingControlCentreCall("OnParallelGameButton"); }
+void CGameControlCenter::SetPlayerButtons(int) { PendingControlCentreCall("SetPlayerButtons"); }
+void CGameControlCenter::SwitchParallelGame(bool, int) { PendingControlCentreCall("SwitchParallelGame"); }
+void CGameControlCenter::ShowGameRewardDialog(TGame*, bool) { PendingControlCentreCall("ShowGameRewardDialog"); }
+void CGameControlCenter::OnRewardPictureClicked(CBaseGui*) { PendingControlCentreCall("OnRewardPictureClicked"); }
+void CGameControlCenter::OnRewardDialogAccepted(CBaseGui*) { PendingControlCentreCall("OnRewardDialogAccepted"); }
+void CGameControlCenter::LoadGlobalObjectFindList() { PendingControlCentreCall("LoadGlobalObjectFindList"); }
+void CGameControlCenter::MergeNamedCounters() { PendingControlCentreCall("MergeNamedCounters"); }
+void CGameControlCenter::PlayDossierIndicator() { PendingControlCentreCall("PlayDossierIndicator"); }
+void CGameControlCenter::ReleaseCachedSprites() { PendingControlCentreCall("ReleaseCachedSprites"); }
+void CGameControlCenter::StartProfileSound() { PendingControlCentreCall("StartProfileSound"); }
+void CGameControlCenter::StopProfileSound() { PendingControlCentreCall("StopProfileSound"); }

@@ -1,0 +1,439 @@
+// The location-play controller: one instance lives inside the location scene while a location is
+// played. It owns what belongs to playing a location rather than to one game: which game runs as
+// the main game and the display nodes that carry it, the phases around each game, the mini window
+// of the additional games, the game screen's handlers and the hooks into saving. The program-wide
+// values it shares with the rest of the flow are in flow/FlowGlobals.h.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/BlackBlender.h"
+#include "core/RefCounter.h"
+#include "flow/FlowGlobals.h"
+
+class CBaseGame;
+class CBaseGui;
+class CCutSceneDialog;
+class CToolbarPanel;
+class CWorldObject;
+class Font;
+class GameStage;
+class GameStageAfterGui;
+class Sprite;
+class Stage;
+struct Msg;
+struct RenderTargetEntry;
+struct TGame;
+struct TSubGameBlock;
+struct TSubGameDesc;
+
+// A reference from a game to one of its world objects: the object's name and, once looked up,
+// the object itself (owned by the registry and the display tree, not by the reference).
+struct GameObjectRef {
+    std::string name;
+    CWorldObject* object = nullptr;
+};
+// A group of world-object references that belong to one game.
+struct GameObjectGroup {
+    std::vector<GameObjectRef> refs;
+};
+
+// Where a game's object groups come from and how a prepared object passes its state values to
+// its counterpart in the main game. The location loading installs the builder; until then no game
+// has groups.
+struct GameObjectGroupHooks {
+    std::function<std::vector<GameObjectGroup>(const TGame& game)> buildGroups;
+    std::function<void(CWorldObject* from, CWorldObject* to)> copyStateValues;
+};
+GameObjectGroupHooks& GetGameObjectGroupHooks();
+void ResetGameObjectGroupHooks();
+
+// The display pair of one additional game with the game it carries.
+struct AddlyStageEntry {
+    intrusive_ptr<GameStage> stage;
+    intrusive_ptr<GameStageAfterGui> stageAfterGui;
+    CBaseGame* game = nullptr;  // not owned
+};
+
+class CGameControlCenter : public CBlackBlender {
+public:
+    // The developer list of the location's games drawn by the interface layer.
+    struct GameListOverlay {
+        int state = 0;
+        bool shown = false;
+        bool dragging = false;
+        std::vector<int> games;
+        int firstVisible = 0;
+    };
+    // The notepad button, a flag and up to seven indicator animations.
+    struct NotepadIndicatorSlots {
+        static constexpr int kSlots = 7;
+        CBaseGui* button = nullptr;  // "NotepadBtn"
+        bool flag = false;
+        int animations[kSlots] = {-1, -1, -1, -1, -1, -1, -1};
+    };
+    // One back-music channel of the location.
+    struct BackMusicEntry {
+        std::string name;
+        float pause = 0;
+        int channel = -1;
+    };
+    // The hint button's state machine; its fields belong to the hint ability.
+    struct HintRecord {
+        int values[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+        bool flag = false;
+        float rate = 0.5f;
+    };
+    // Scroll and drag values of the per-frame update and the developer game list.
+    struct ScrollRecord {
+        float offset = 0, target = 0, speed = 0;
+        bool dragging = false, moved = false;
+        int dragStart = -1, dragItem = -1;
+    };
+    // A zoom request queued while a zoom object is recorded.
+    struct ZoomRequest {
+        int game = -1;
+        CWorldObject* object = nullptr;
+    };
+    // The profile's custom-difficulty switches, copied at set-up.
+    struct CustomDifficulty {
+        bool bytes1[3] = {true, false, true};
+        bool bytes2[2] = {true, true};
+        bool byte3 = true;
+        int value1 = 90;
+        bool byte4 = true;
+        int value2 = 90;
+        bool bytes5[3] = {true, true, true};
+    };
+    // An entry of the global-object search list.
+    struct GlobalObjectFindEntry {
+        std::string object, text, font;
+        float x = 0, y = 0;
+        int found = 0;
+    };
+
+    CGameControlCenter();
+    ~CGameControlCenter() override;
+    CGameControlCenter(const CGameControlCenter&) = delete;
+    CGameControlCenter& operator=(const CGameControlCenter&) = delete;
+
+    // --- Set-up, play and release ---
+    bool Init();
+    void Play(int subLocation, int game, bool restore, bool replay, bool keepOutgoing, bool firstVisit);
+    void Release();
+    void ReleaseGames();
+    bool LoadCurrentLocation(const std::string& locationName);
+    void ProcessMessage(const Msg& msg);
+
+    // --- Object preparation ---
+    // Queues `game` alone, or (null) every game a click on one of the main game's objects opens.
+    void QueueGameObjects(TGame* game);
+    // Prepares the objects of every queued game not yet prepared.
+    void PrepareGameObjects();
+    void ApplyGameObjects(TGame* game);
+    // The groups of a game, built from its description when missing; null when it has none.
+    std::vector<GameObjectGroup>* FindOrBuildGroups(const TGame& game);
+
+    // --- Games the flow deletes ---
+    // Drops every reference the control centre holds to `game` (display nodes, additional
+    // triple, finish request, outgoing game, the running-game values), then deletes it.
+    void ForgetGame(CBaseGame* game);
+
+    // --- Phases ---
+    void StartPhases();
+    void RunPhase();
+    void AdvancePhase();
+    void OnPhaseDone();
+    void OnHelpDialog(CBaseGui* sender);
+    void ResetMainGame();
+    void BuildPhaseList(TGame* game);
+    void PrunePhaseList();
+
+    // --- Finishing and switching main games ---
+    void BeginGameSwitch(bool immediate);
+    void OnGameSwitchFaded();
+    void FinishGame();
+    void OnEndLevel(bool finished);
+    void OnGlobalMapChosen();
+    void OnGlobalMapClosed();
+    void OnGlobalMapButton(CBaseGui* sender);
+    void OnGlobalMapLocationChosen(CBaseGui* sender);
+    void OnSubGameClick(bool flag);
+    void OpenExitSplash();
+    void StartReturnGame();
+    void ReplayGame();
+    void HandleExitClick();
+
+    // --- Additional games and the mini window ---
+    void PlayAddlyGame(int game, TSubGameDesc* desc, bool noCloseByClick, bool asPartner);
+    void RenderMiniWindows();
+    void CloseMiniWindow(bool finished, bool skipped);
+    void FinishAdditionalGame();
+    void OnSkipMiniGame(CBaseGui* sender);
+    void OnSkipButtonClick(CBaseGui* sender);
+    void OnSwitchHelperGameButton(CBaseGui* sender);
+    void OnCloseMiniWindowButton(CBaseGui* sender);
+    void ApplyLocationItem(TSubGameDesc* desc);
+    TSubGameDesc* ActivateSceneItem(int game, int subLocationIndex);
+    void SetMiniWindowButtonSprites(TSubGameBlock* block);
+    void LayoutMiniWindowFrame(CBaseGame* game);
+    void ShowMiniWindowInterface(bool show);
+    void PlaceSkipLoadingEffect();
+    bool CanCloseMiniWindow();
+    void CloseMiniWindowByClick();
+    void DropMiniWindowGame();
+    bool IsGameInterruptible(CBaseGame* game);
+    void RequestMiniWindowClose();
+
+    // --- Per-frame update and drawing ---
+    void Update(float dt);
+    void UpdateMovieZoom();
+    void StartZoomObject();
+    void OnFadeFinished();
+    void RenderInterfaceLayer();
+    void RenderGameFrames();
+    void RenderMainGameStage();
+    void StartNextLevelMove(bool atOnce);
+    void DumpGameList();
+
+    // --- Display nodes ---
+    intrusive_ptr<GameStage> GetGameStage(CBaseGame* game);
+    intrusive_ptr<GameStageAfterGui> GetGameStageAfterGui(CBaseGame* game);
+    // Called by a game's destructor: drops the additional triple of the game.
+    void DropAddlyStages(CBaseGame* game);
+    // Takes a world object off every game display node.
+    void RemoveObjectFromStages(CWorldObject* object);
+
+    // --- Hint button ---
+    void RenderHintButtonOverlay(CBaseGui* button);
+    void MakeHintReady();
+    void UseHint(int result);
+    void OnHintButton(CBaseGui* sender);
+    void OnHintButtonDisabledHover(CBaseGui* sender);
+    void OnSkipButtonDisabledHover(CBaseGui* sender);
+    void StartSkipParticle();
+
+    // --- Sounds, saving and dialog pauses ---
+    void StartLocationBackMusic();
+    void StopGameBackSounds();
+    void UpdateGameBackSounds(float dt);
+    void SaveGameProgress(int mode);
+    void PlayGameFinishedSound();
+    void PlayObjectFoundSound();
+    void PauseForMenuDialog();
+    void ResumeAfterMenuDialog();
+    void StartSavedLoopSounds();
+    void StopSavedLoopSounds();
+
+    // --- Difficulty ---
+    void ApplyDifficulty(int level);
+    void OnDifficultyPreset(int level);
+    void OnDifficultyOk(CBaseGui* sender);
+    void OnChangeDifficultyButton(CBaseGui* sender);
+    void OnCustomDifficultyButton(CBaseGui* sender);
+    void OnCustomDifficultyAccepted(CBaseGui* sender);
+    void OnMiniGameDifficultyButton(CBaseGui* sender);
+    void ShowGameInfoDialog(CBaseGui* sender);
+    void ShowGameInfo();
+    void SetMiniGameDifficulty(int level, bool startHidden);
+    void RestoreMiniGameDifficulty(bool startHidden);
+    void ShowMiniGameCornerButtons(bool show, bool difficultyAllowed);
+
+    // --- Location flow services ---
+    void AddInventoryAfterGame(TGame* game);
+    void AdvanceToNextGame();
+    void ApplyGameEndObjects(TGame* game);
+    int CountGlobalObjectFound();
+    void DrawGlobalObjectFindList();
+    void FinishPendingFlights();
+    void GiveStartInventory(TGame* game);
+    bool IsLastGameCheck();
+    std::string MakePhaseKey(int game, int phase);
+    void RecordFinishedGameLinks(TGame* game);
+    void RecordLocationVisit();
+    void ResolveGameSprites(TGame* game);
+    void SetSubLocationGameValue(int game, int value);
+    void StoreGlobalObjectFindCounts();
+
+    // --- Game screen lookups and main-game forwarders ---
+    bool HasBlockingObject();
+    bool IsGameBlocked();
+    bool HasMiniWindow() { return HasBlockingObject(); }
+    bool IsMiniWindowBusy() { return IsGameBlocked(); }
+    bool IsGlobalObjectUsable(const std::string& name);
+    void SetMiniWindowObject(CWorldObject* object, bool on);
+    void RefreshPuzzleToolbar();
+    bool IsMiniGameInfoShown();
+    bool HasExtraInGame();
+
+    // --- Earthquake, notepad indicator, crucible, pause and reset ---
+    void StartEarthquake();
+    void UpdateEarthquake(float dt);
+    void OnHelpDialogClosed();
+    void OnNotepadOpening();
+    void ToggleNotepadIndicator();
+    void ResetNotepadIndicator();
+    void UpdateNotepadIndicator(float dt);
+    void OnCrucibleButton(CBaseGui* sender);
+    void OnPauseButton(CBaseGui* sender);
+    void OnMiniGameReset(CBaseGui* sender);
+    void OnMovieEvent24();
+
+    // --- Game activity tests ---
+    bool GameHasActiveObjects(TGame* game);
+    bool HasActiveObjectInGame(int game);
+    bool SubGameHasActiveObjects(TSubGameDesc* desc);
+    bool IsSubGameClickObject(CWorldObject* object);
+    void SyncVariantGameState(int game);
+
+    // --- In-game menu ---
+    void OnMenuButton(CBaseGui* sender);
+    void OnMenuSettings(CBaseGui* sender);
+    void OnMenuResume(CBaseGui* sender);
+    void OnMenuExit(CBaseGui* sender);
+    void OnReturnToMenuButton(CBaseGui* sender);
+    void ReturnToMainMenu(CBaseGui* sender);
+    void OnMenuToggleGameList(CBaseGui* sender);
+    void OnMenuToggleActiveAreas(CBaseGui* sender);
+    void OnMenuNextLocation(CBaseGui* sender);
+    void OnMenuFinishHidden(CBaseGui* sender);
+    void OnMenuFinishMiniGame(CBaseGui* sender);
+
+    // --- Toolbar buttons, their dialogs and conversation ends ---
+    void OpenMapLevels(CBaseGui* sender);
+    void CloseMapLevels();
+    void OpenNotepad(CBaseGui* sender);
+    void OpenStrategyGuide(CBaseGui* sender);
+    void OpenLaboratory(CBaseGui* sender);
+    void OpenGlobalObjectConversation(CBaseGui* sender);
+    void OnComicsClosed(CBaseGui* sender);
+    void OnConversationClosed(CBaseGui* sender);
+    void ShowCreditsOrHelp();
+    void StartAfterGameConversation();
+    void SetHintDialogsState(int state);
+
+    // --- Helper-game switches and the two players ---
+    void OnSwitchToHiddenGame(CBaseGui* sender);
+    void SwitchPlayer(int player);
+    void OnParallelGameButton(CBaseGui* sender);
+    void SetPlayerButtons(int player);
+    void SwitchParallelGame(bool toParallel, int player);
+
+    // --- End-of-game object dialogs ---
+    void ShowGameRewardDialog(TGame* game, bool addToItemList);
+    void OnRewardPictureClicked(CBaseGui* sender);
+    void OnRewardDialogAccepted(CBaseGui* sender);
+
+    // --- Notepad indicator, global-object search list and location extras ---
+    void LoadGlobalObjectFindList();
+    void MergeNamedCounters();
+    void PlayDossierIndicator();
+    void ReleaseCachedSprites();
+    void StartProfileSound();
+    void StopProfileSound();
+
+    // Reload flags read while a saved game is read: set during the Play that goes on with the next
+    // game, and during the Plays that switch to the pending game or restart.
+    static bool s_bContinuingGame;
+    static bool s_bSwitchingGame;
+
+    // --- Members, in the order of the data model (the fade base first) ---
+    GameListOverlay m_GameListOverlay;
+    std::map<int, std::vector<GameObjectGroup>> m_GameObjectGroups;
+    bool m_bPrepareObjects = false;
+    int m_nZoomObject = -1;
+    std::vector<ZoomRequest> m_ZoomRequests;
+    CBaseGame* m_pMiniWindowGame = nullptr;
+    CToolbarPanel* m_pToolbarPanel = nullptr;
+    NotepadIndicatorSlots m_NotepadIndicator;
+    std::vector<BackMusicEntry> m_BackMusic;
+    intrusive_ptr<ref_counter> m_pBackMusicOverride;
+    bool m_bIsPreloadGame = false;
+    HintRecord m_HintRecord;
+    intrusive_ptr<Stage> m_pStage;
+    intrusive_ptr<GameStage> m_pGameStage;
+    intrusive_ptr<GameStageAfterGui> m_pGameStageAfterGui;
+    std::vector<AddlyStageEntry> m_AddlyStages;
+    ScrollRecord m_Scroll;
+    bool m_bGameDone = false;
+    bool m_bNotepadPagesPending = false;
+    std::set<int> m_PreparedGames;
+    std::set<TGame*> m_GamesToPrepare;
+    int m_nMenuParticle = -1;
+    int m_nHintActiveParticle = -1;
+    int m_nHintInactiveParticle = -1;
+    int m_nSkipLoadingParticle = -1;
+    RenderTargetEntry* m_pMiniFrameTarget = nullptr;  // "MiniFrameRT", owned by the render-target list
+    // The mini-window block.
+    int m_nMiniOpenEffect = 1;  // 0 none, 1 scale from a point, 2 special scale
+    int m_nMiniEffectState = 0;  // 0 idle, 1 opening, 2 closing
+    bool m_bMiniCloseRequest = false;
+    bool m_bMiniHideRequest = false;
+    bool m_bMiniWindowSkipping = false;
+    bool m_bMiniFadeOut = false;
+    bool m_bQueuedStart = false;
+    int m_nMiniValueA = 1;
+    int m_nMiniValueB = -1;
+    bool m_bKeepStoredGame = false;
+    std::vector<int> m_FrameValues;  // kept for the per-frame update
+    float m_fFrameAlpha = 255;       // kept for the per-frame update
+    std::vector<GlobalObjectFindEntry> m_GlobalObjectFind;
+    CWorldObject* m_pBlockingObject = nullptr;
+    TGame* m_pLastMusicGame = nullptr;
+    int m_nMusicState = -1;
+    std::vector<std::string> m_GameGuiPaths;
+    bool m_bResidentFailed = false;
+    bool m_bPhaseFadeIn = true;
+    int m_nPlayState = 0;
+    bool m_bClosingExitSplash = false;
+    CBaseGui* m_pTextScores = nullptr;
+    CBaseGui* m_pTextScores2 = nullptr;
+    CBaseGui* m_pTextTimeLeft = nullptr;
+    int m_nNextGame = -1;
+    int m_nReturnGame = -1;
+    std::vector<int> m_PhaseList;
+    CCutSceneDialog* m_pPhaseCutScene = nullptr;
+    int m_nPhase = -1;
+    bool m_bSkipGlobalMapPhase = false;
+    CBaseGui* m_pHintButton = nullptr;
+    Sprite* m_pSptHintGray = nullptr;
+    Sprite* m_pSptHintGreen = nullptr;
+    Sprite* m_pSptHintText = nullptr;
+    bool m_bGlobalMapAfterEnd = false;
+    bool m_bGlobalMapOpenedAfterEnd = false;
+    int m_nNotebookParticle = -1;
+    CBaseGui* m_pDifficultyDialog = nullptr;
+    int m_nDifficultyChoice = 0;
+    CustomDifficulty m_CustomDifficulty;
+    std::vector<std::string> m_DeveloperList;
+    // Five display values kept for the per-frame update.
+    float m_fDisplayValueA = 10;
+    bool m_bDisplayFlag = false;
+    float m_fDisplayValueB = 255;
+    float m_fDisplayValueC = 4;
+    Font* m_pDebugFont = nullptr;  // "fnt_system", cheat mode only
+    bool m_bObjectsFlagA = false;  // written by the registry and the mini-window code
+    bool m_bObjectsFlagB = false;
+    float m_fFrameValueA = 0;
+    float m_fFrameValueB = 0;
+    bool m_bPlayerSwitch = false;
+    int m_nLastValue = 0;
+    // Members of the additional-game code.
+    float m_fGameEndWait = 0;
+    CBaseGame* m_pFinishRequest = nullptr;
+    bool m_bFinishMiniGame = false;
+    bool m_bShowSolvedState = false;
+    bool m_bSkipChain = false;
+};
+
+// Fills the player-data hooks the control centre answers: the current player number and the
+// sub-location being played (its id and its record).
+void InstallControlCentrePlayerHooks();
+// Deletes every live movie player of the location (the movie manager's; done when the control
+// centre goes).
+void DestroyLocationMovies();

@@ -1,0 +1,28 @@
+// The panels of the game screen (interface layout 2) found by name, and small values the location
+// logic shares: the inventory-dialog mode and the object the player drags. What is asked of a
+// panel goes through flow/PlayHost.h; here they are only found.
+#pragma once
+
+class CBaseGui;
+class CWorldObject;
+
+// Dialog "toolbar_panel" of layout 2, else the child "toolbar_panel" of its dialog "right_menu".
+CBaseGui* GetToolbarPanel();
+// In inventory-dialog mode the dialog "inventory" of layout 2, else the toolbar panel's child
+// "inventory".
+CBaseGui* GetInventoryPanel();
+// Children of the toolbar panel: "InventoryBtn", "LockBtn", "list_game", "desc_panel".
+CBaseGui* GetInventoryButton();
+CBaseGui* GetLockButton();
+CBaseGui* GetGameListControl();
+CBaseGui* GetDescPanel();
+// Child "place_desc" of the description panel.
+CBaseGui* GetPlaceDescControl();
+
+// On while the main game shows its inventory as a dialog (set when a main game starts).
+bool InventoryDialogMode();
+void SetInventoryDialogMode(bool on);
+
+// The world object the player holds with the mouse, null when none.
+CWorldObject* GetDraggedObject();
+void SetDraggedObject(CWorldObject* object);

@@ -1,0 +1,44 @@
+// The two display nodes that carry a running game: GameStage draws the game under the game
+// screen's interface (its extra display list, its field, then its world objects below z 18000),
+// GameStageAfterGui what the game puts above the interface (objects from z 18000, then the game's
+// after-interface drawing). Neither is attached to a parent; the control centre holds and draws
+// them. A node never owns its game, and a node without a game draws and updates only itself and
+// its children.
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "core/Stage.h"
+
+class CBaseGame;
+class Sprite;
+
+// The z order from which a game's world objects hang under its GameStageAfterGui.
+constexpr int kAfterGuiZOrder = 18000;
+
+class GameStage : public BaseStage {
+public:
+    explicit GameStage(CBaseGame* game) : m_pGame(game) {}
+
+    void RenderWithMaterial(const CRenderContext* ctx) override;
+    void Update(float dt) override;
+
+    CBaseGame* GetGame() const { return m_pGame; }
+    // The control centre clears the pointer before it deletes the game.
+    void ClearGame() { m_pGame = nullptr; }
+
+    // The game's sprite list, drawn under its field (not owned; null when the game has none).
+    // The game base answers it once it keeps one; until then no game has a list.
+    using SpriteListSource = std::function<const std::vector<Sprite*>*(CBaseGame* game)>;
+    static SpriteListSource& SpriteListOf();
+
+protected:
+    CBaseGame* m_pGame = nullptr;  // not counted, not owned
+};
+
+class GameStageAfterGui : public GameStage {
+public:
+    explicit GameStageAfterGui(CBaseGame* game) : GameStage(game) {}
+
+    void RenderWithMaterial(const CRenderContext* ctx) override;
+};

@@ -1,0 +1,48 @@
+// The questions the location play keeps asking about its games: which record has a number, what
+// progress state a game has reached (-1 never recorded, 0 not started, 1 running, 2 done; a stored
+// value may grow beyond 2), whether a game's field or a phase picture is shown, whether hints go
+// through the hint dialog, which game is active, whether a morphing-objects game runs. They read
+// the loaded location, the control centre's class-wide values, the running games and the current
+// profile's saved game, and answer their neutral value when any of these is missing.
+#pragma once
+#include <functional>
+#include <vector>
+
+class CBaseGame;
+struct TGame;
+struct TLocation;
+struct TSubGameDesc;
+
+// The location record being played (owned by the location scene); null outside location play.
+extern TLocation* g_pLoadedLocation;
+
+// What the queries ask of the game families built above the game base: whether a running game is
+// a first-family puzzle or a template mini-game, and whether a first-family puzzle's conditions
+// are met. The mini-game framework installs its answers; until then no game is of either family.
+struct GameFamilyTests {
+    std::function<bool(CBaseGame*)> isFirstFamilyPuzzle;
+    std::function<bool(CBaseGame*)> isTemplateMiniGame;
+    std::function<bool(CBaseGame*)> puzzleConditionsMet;
+};
+GameFamilyTests& GetGameFamilyTests();
+void ResetGameFamilyTests();
+
+// Game number 999: the location's resident game; 1000: the morphing-objects game type.
+constexpr int kResidentGameNumber = 999;
+constexpr int kMorphObjectGameType = 1000;
+constexpr int kMatch3GameType = 14;
+
+// The game with number n in the current sub-location (-1 read as 0); null when absent.
+TGame* FindCurrentSubLocationGame(int n);
+// The "subgames" of game n in the current sub-location; null when the game is absent.
+std::vector<TSubGameDesc>* GetCurrentSubGames(int n);
+int GetGameState(int n);
+// Adds 1 to the stored state of game n (and, unless single, of its easy and hard variants).
+void IncrementGameState(int n, bool single);
+bool IsGameFieldShown(CBaseGame* game);
+bool UsesHintDialog(CBaseGame* game);
+// The top additional game's number, else the main game's; -1 without a main game.
+int GetActiveGameNumber();
+bool HasMorphObjectGame();
+// The "game_type" of the game being played (the main game's record); false when none is played.
+bool GetPlayedGameType(int* gameType);

@@ -1,0 +1,48 @@
+// The one lookup of game-screen controls by name, with its cache of hits, and the small queries
+// and named-control operations built on it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/InterfaceRecords.h"
+
+class CBaseGui;
+
+// The control named name, or null: the right menu's children (recursively), then the inventory,
+// toolbar and description panels, then layout 2. Hits are cached until ClearGuiObjectCache, or
+// until layout 2 is loaded or reset; misses are searched again on the next call.
+CBaseGui* FindGuiObject(const std::string& name);
+// Forgets every cached control (the control centre's release).
+void ClearGuiObjectCache();
+// Where FindGuiObject begins: the control "right_menu" of the game screen, null in scenes
+// without one. The control centre sets it at set-up and clears it at release.
+void SetGuiLookupRightMenu(CBaseGui* rightMenu);
+
+// "exit_dialog", "menu_dialog" or "setting_dialog" of the current layout active; else (unless
+// ignoreTaskDialog) "task_dialog" active, or visible and enabled; else the current layout's
+// "MinigameHexagonLoseDialog" active.
+bool IsBlockingDialogShown(bool ignoreTaskDialog);
+// True when "task_dialog" exists, visible and enabled; it is updated first for a dt of 0 or more.
+bool UpdateTaskDialog(float dt);
+
+// Disables and hides each named control found; answers result.
+template <class It>
+bool HideNamedControls(It first, It last, bool result);
+void HideNamedControl(const std::string& name);
+
+// The five mode buttons ("classic_btn", "group_btn", "gun_btn", "spend_btn", "stretch_btn").
+void SetModeButtonsAlpha(uint8_t value);
+void ShowModeButtons(bool on);
+
+// Applies the first record whose "Location" is empty or equals locationName, whose "n" equals n
+// and whose "free_play" equals replay: each found control gets its visible and enabled flags, its
+// sub-state, and its position unless "pos" is 9999 in both coordinates. False when none matched.
+bool ApplyInterfaceStateRecords(const std::vector<CVisibleGameGui>& records, int n,
+                                const std::string& locationName, bool replay);
+
+template <class It>
+bool HideNamedControls(It first, It last, bool result) {
+    for (; first != last; ++first) HideNamedControl(*first);
+    return result;
+}

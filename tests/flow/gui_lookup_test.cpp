@@ -1,0 +1,171 @@
+// The game screen's control lookup: its search order, its cache of hits (misses are searched again,
+// a first hit is kept, a reload of layout 2 forgets everything), the panel lookups, the blocking
+// dialog query and the named-control operations.
+#include <gtest/gtest.h>
+
+#include "flow/GameScreenLookups.h"
+#include "flow/GuiLookup.h"
+#include "tests/gui/GuiTestSupport.h"
+
+namespace {
+
+// A test control with an id of its own (children are found by name through their ids).
+std::string Ctrl(const std::string& name, const std::string& body = "") {
+    static int nextId = 100;
+    return ::Ctrl(name, "<id>" + std::to_string(nextId++) + "</id>" + body);
+}
+
+struct GuiLookupTest : GuiFixture {
+    void SetUp() override {
+        GuiFixture::SetUp();
+        ClearGuiObjectCache();
+    }
+    void TearDown() override {
+        SetGuiLookupRightMenu(nullptr);
+        SetInventoryDialogMode(false);
+        ClearGuiObjectCache();
+        GuiFixture::TearDown();
+    }
+    // A control whose children are the controls of a child layout.
+    static std::string Parent(const std::string& name, const std::string& childFile, const std::string& body = "") {
+        return Ctrl(name, "<ext_path>" + childFile + "</ext_path>" + body);
+    }
+    void LoadGameScreen(const std::string& ctrls) {
+        WriteLayout("screen.xml", ctrls);
+        ASSERT_TRUE(Load(2, "screen.xml"));
+    }
+};
+
+TEST_F(GuiLookupTest, RightMenuWinsOverPanelsAndPanelsOverTheLayout) {
+    WriteLayout("toolbar_children.xml", Ctrl("inventory") + Ctrl("shared") + Ctrl("InventoryBtn") +
+                                            Parent("desc_panel", "desc_children.xml"));
+    WriteLayout("desc_children.xml", Ctrl("place_desc"));
+    WriteLayout("menu_children.xml", Parent("menu_group", "menu_group_children.xml"));
+    WriteLayout("menu_group_children.xml", Ctrl("shared"));
+    LoadGameScreen(Parent("right_menu", "menu_children.xml") + Parent("toolbar_panel", "toolbar_children.xml") +
+                   Ctrl("shared") + Ctrl("only_top"));
+
+    CBaseGui* toolbar = Top(2, "toolbar_panel");
+    ASSERT_NE(toolbar, nullptr);
+    EXPECT_EQ(GetToolbarPanel(), toolbar);
+    EXPECT_EQ(GetInventoryPanel(), toolbar->GetControl("inventory"));
+    EXPECT_EQ(GetInventoryButton(), toolbar->GetControl("InventoryBtn"));
+    ASSERT_NE(GetDescPanel(), nullptr);
+    EXPECT_EQ(GetPlaceDescControl(), GetDescPanel()->GetControl("place_desc"));
+    EXPECT_EQ(GetLockButton(), nullptr);
+
+    // Without a right menu, the toolbar panel's child comes before the layout's own control.
+    EXPECT_EQ(FindGuiObject("shared"), toolbar->GetControl("shared"));
+    ClearGuiObjectCache();
+    CBaseGui* menu = Top(2, "right_menu");
+    SetGuiLookupRightMenu(menu);
+    EXPECT_EQ(FindGuiObject("shared"), menu->FindChild("shared", true)) << "searched recursively";
+    EXPECT_EQ(FindGuiObject("only_top"), Top(2, "only_top"));
+    EXPECT_EQ(FindGuiObject(""), nullptr);
+}
+
+TEST_F(GuiLookupTest, ToolbarInsideTheRightMenuAndTheInventoryDialogMode) {
+    WriteLayout("menu_children.xml", Parent("toolbar_panel", "toolbar_children.xml"));
+    WriteLayout("toolbar_children.xml", Ctrl("list_game"));
+    LoadGameScreen(Parent("right_menu", "menu_children.xml") + Ctrl("inventory"));
+    ASSERT_NE(GetToolbarPanel(), nullptr);
+    EXPECT_EQ(GetGameListControl(), GetToolbarPanel()->GetControl("list_game"));
+    EXPECT_EQ(GetInventoryPanel(), nullptr);
+    SetInventoryDialogMode(true);
+    EXPECT_EQ(GetInventoryPanel(), Top(2, "inventory"));
+}
+
+TEST_F(GuiLookupTest, NoToolbarAnywhere) {
+    LoadGameScreen(Ctrl("inventory"));
+    EXPECT_EQ(GetToolbarPanel(), nullptr);
+    for (CBaseGui* child : {GetInventoryButton(), GetLockButton(), GetGameListControl(), GetDescPanel(),
+                            GetPlaceDescControl(), GetInventoryPanel()})
+        EXPECT_EQ(child, nullptr);
+    SetInventoryDialogMode(true);
+    EXPECT_EQ(GetInventoryPanel(), Top(2, "inventory"));
+}
+
+TEST_F(GuiLookupTest, MissesAreNotCachedAndTheFirstHitIsKept) {
+    WriteLayout("toolbar_children.xml", Ctrl("late"));
+    LoadGameScreen(Ctrl("first") + Parent("toolbar_panel", "toolbar_children.xml"));
+    EXPECT_EQ(FindGuiObject("late"), Top(2, "toolbar_panel")->GetControl("late"));
+    CBaseGui* first = FindGuiObject("first");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(FindGuiObject("absent"), nullptr);
+
+    // A right menu appearing later with a control of a cached name does not replace the hit; an
+    // uncached name is found there.
+    WriteLayout("menu_children.xml", Ctrl("first") + Ctrl("absent"));
+    CInterface* layer = Layer(2);
+    ASSERT_TRUE(GetGuiManager().LoadChildInterface(Top(2, "toolbar_panel"), "menu_children.xml", layer));
+    SetGuiLookupRightMenu(Top(2, "toolbar_panel"));
+    EXPECT_EQ(FindGuiObject("first"), first);
+    EXPECT_NE(FindGuiObject("absent"), nullptr);
+}
+
+TEST_F(GuiLookupTest, ReloadingOrResettingLayoutTwoEmptiesTheCache) {
+    LoadGameScreen(Ctrl("button"));
+    ASSERT_NE(FindGuiObject("button"), nullptr);
+    LoadGameScreen(Ctrl("button"));  // the old control is gone; a stale hit would be a freed pointer
+    EXPECT_EQ(FindGuiObject("button"), Top(2, "button"));
+    GetGuiManager().ResetLayout();
+    EXPECT_EQ(FindGuiObject("button"), nullptr);
+}
+
+TEST_F(GuiLookupTest, BlockingDialogs) {
+    LoadGameScreen(Ctrl("exit_dialog") + Ctrl("task_dialog") + Ctrl("MinigameHexagonLoseDialog"));
+    for (const char* name : {"exit_dialog", "task_dialog", "MinigameHexagonLoseDialog"}) {
+        Top(2, name)->SetEnable(false);
+        Top(2, name)->SetVisible(false);
+    }
+    EXPECT_FALSE(IsBlockingDialogShown(false));
+    Top(2, "task_dialog")->SetEnable(true);
+    EXPECT_TRUE(IsBlockingDialogShown(false));
+    EXPECT_FALSE(IsBlockingDialogShown(true)) << "the task dialog is ignored";
+    Top(2, "MinigameHexagonLoseDialog")->SetEnable(true);
+    EXPECT_TRUE(IsBlockingDialogShown(true)) << "but not the lose dialog";
+    Top(2, "MinigameHexagonLoseDialog")->SetEnable(false);
+    Top(2, "exit_dialog")->SetEnable(true);
+    EXPECT_TRUE(IsBlockingDialogShown(true));
+
+    Top(2, "task_dialog")->SetVisible(true);
+    guitest::Calls().clear();
+    EXPECT_TRUE(UpdateTaskDialog(-1));
+    EXPECT_TRUE(guitest::Calls().empty()) << "a negative time only asks";
+    EXPECT_TRUE(UpdateTaskDialog(0.5f));
+    EXPECT_EQ(guitest::Calls(), std::vector<std::string>{"task_dialog:update"});
+}
+
+TEST_F(GuiLookupTest, NamedControlsAndInterfaceStates) {
+    LoadGameScreen(Ctrl("classic_btn") + Ctrl("gun_btn") + Ctrl("hint_btn") + Ctrl("map_btn"));
+    const std::vector<std::string> names = {"hint_btn", "not_there"};
+    EXPECT_TRUE(HideNamedControls(names.begin(), names.end(), true));
+    EXPECT_FALSE(Top(2, "hint_btn")->IsVisible());
+    EXPECT_FALSE(Top(2, "hint_btn")->IsEnabled());
+    ShowModeButtons(false);
+    EXPECT_FALSE(Top(2, "gun_btn")->IsVisible());
+    ShowModeButtons(true);
+    EXPECT_TRUE(Top(2, "classic_btn")->IsEnabled());
+    SetModeButtonsAlpha(40);
+    EXPECT_EQ(Top(2, "gun_btn")->GetAlpha(), 40);
+
+    std::vector<CVisibleGameGui> states(3);
+    states[0].Location = "cellar";
+    states[0].n = 1;
+    states[1].n = 1;
+    states[1].free_play = true;
+    states[2].n = 1;
+    states[2].ctrls.resize(2);
+    states[2].ctrls[0].name = "map_btn";
+    states[2].ctrls[0].visible = false;
+    states[2].ctrls[1].name = "hint_btn";
+    states[2].ctrls[1].pos = {30, 40};
+    EXPECT_FALSE(ApplyInterfaceStateRecords(states, 2, "garden", false));
+    ASSERT_TRUE(ApplyInterfaceStateRecords(states, 1, "garden", false));
+    EXPECT_FALSE(Top(2, "map_btn")->IsVisible());
+    EXPECT_TRUE(Top(2, "map_btn")->IsEnabled());
+    EXPECT_TRUE(Top(2, "hint_btn")->IsVisible());
+    EXPECT_EQ(Top(2, "hint_btn")->GetX(), 30);
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+#include "world/WorldObjectRegistryFlow.h"
+
+#include "core/BaseObject.h"
+#include "data/LocationRecords.h"
+#include "flow/FlowGlobals.h"
+#include "flow/GameControlCenter.h"
+#include "flow/GameStage.h"
+#include "game/BaseGame.h"
+#include "world/WorldObject.h"
+
+CBaseGame* RegistryFlow::MainGame() { return g_pMainGame; }
+CBaseGame* RegistryFlow::AdditionalGame() { return g_pAdditionalGame; }
+
+// A null linked game matches an entry without game.
+bool RegistryFlow::IsLinkedGame(CBaseGame* entryGame) {
+    if (g_pMainGame && g_pMainGame->linkedGame == entryGame) return true;
+    if (g_pAdditionalGame && g_pAdditionalGame->linkedGame == entryGame) return true;
+    if (!g_pMainGameDesc) return false;
+    // The parallel games stacked on the main game's description.
+    for (const TGame* slot : g_pMainGameDesc->m_AddlyGames)
+        if (slot && slot->m_pGame && slot->m_pGame->linkedGame == entryGame) return true;
+    return false;
+}
+
+// The control centre keeps no main-game hand-over yet (the game switch that continues a scene
+// comes with the finishing of games); until then no game is in one.
+bool RegistryFlow::InMainGameHandOver(CBaseGame*) { return false; }
+// The game's byte that the control centre clears on the inner game of a linked pair.
+bool RegistryFlow::GameActive(CBaseGame* game) { return game->unusedFlag; }
+void RegistryFlow::ActionForObjects(CBaseGame* game, CWorldObject* object) { game->ActionForObjects(object); }
+void RegistryFlow::CancelDrag(CBaseGame* game) { game->CancelDrag(); }
+
+// The game base's found notice takes a display-object record that world objects are not yet; the
+// location game's dragged object and its drop come with the playable location. Until then the
+// main game hears nothing of a found object and no game has a dragged object.
+void RegistryFlow::OnObjectPlaced(CBaseGame*, CWorldObject*) {}
+CWorldObject* RegistryFlow::DraggedObject(CBaseGame*) { return nullptr; }
+void RegistryFlow::DropDrag(CBaseGame*) {}
+bool RegistryFlow::IsActionGameOf(CWorldObject* object, CBaseGame* game) {
+    return object && game && static_cast<const void*>(object->actionGame) == static_cast<const void*>(game);
+}
+intrusive_ptr<BaseObject> RegistryFlow::GameStage(CBaseGame* game) {
+    if (!g_pGameControlCenter) return nullptr;
+    return intrusive_ptr<BaseObject>(g_pGameControlCenter->GetGameStage(game));
+}
+
+intrusive_ptr<BaseObject> RegistryFlow::GameStageAfterGui(CBaseGame* game) {
+    if (!g_pGameControlCenter) return nullptr;
+    return intrusive_ptr<BaseObject>(g_pGameControlCenter->GetGameStageAfterGui(game));
+}

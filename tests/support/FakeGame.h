@@ -2,6 +2,7 @@
 // (in order, by name) and answers from plain fields. It can count its own destruction so tests see
 // when the flow deleted it. Header only: the support library sits below the play library.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,14 @@ public:
     }
 
     void Update(float dt) override { calls.push_back("Update"); }
-    void Render() override { calls.push_back("Render"); }
-    void RenderAfterGui(int) override { calls.push_back("RenderAfterGui"); }
+    void Render() override {
+        calls.push_back("Render");
+        if (onRender) onRender();
+    }
+    void RenderAfterGui(int) override {
+        calls.push_back("RenderAfterGui");
+        if (onRenderAfterGui) onRenderAfterGui();
+    }
     bool IsMiniGame() override { return miniGame; }
 
     bool IsComplete() override { return complete; }
@@ -39,4 +46,7 @@ public:
     bool complete = false;
     bool finishedFlag = false;
     int* deletions = nullptr;  // raised by the destructor when set
+    // Run by Render and RenderAfterGui after recording the call (tests draw markers there).
+    std::function<void()> onRender;
+    std::function<void()> onRenderAfterGui;
 };

@@ -1,0 +1,309 @@
+#include <string>
+#include <vector>
+
+#include "core/Stage.h"
+#include "tests/world/registry_test_support.h"
+
+namespace {
+
+using RegistryTest = RegistryFixture;
+
+TEST_F(RegistryTest, EmptyRegistryAnswersNothing) {
+    RegistryTestGame game;
+    std::vector<CWorldObject*> out{nullptr};
+    EXPECT_EQ(registry.FindGameEntry(0, 0, nullptr), nullptr);
+    EXPECT_EQ(registry.FindGameEntry(0, 0, &game), nullptr);
+    EXPECT_EQ(registry.GetGameEntry(nullptr), nullptr);
+    EXPECT_EQ(registry.GetLatestEntry(), nullptr);
+    EXPECT_EQ(registry.FindObjectInGame("a", nullptr), nullptr);
+    EXPECT_EQ(registry.FindObjectByDescriptionName("a", nullptr), nullptr);
+    EXPECT_EQ(registry.FindObjectByType("a", &game), nullptr);
+    EXPECT_EQ(registry.FindObjectByDescription(nullptr), nullptr);
+    EXPECT_FALSE(registry.CollectObjectsNamed("a", nullptr, out));
+    EXPECT_TRUE(out.empty());
+    EXPECT_FALSE(registry.CollectObjectsByType("a", out, nullptr));
+    EXPECT_FALSE(registry.ContainsObject(nullptr));
+    EXPECT_FALSE(registry.IsInLatestOwnEntry(nullptr));
+    EXPECT_EQ(registry.GetGameOfObject(nullptr), nullptr);
+    EXPECT_EQ(registry.GetObjectAtPoint(1, 1, &game, false), nullptr);
+    EXPECT_FALSE(registry.ObjectsOverlap(nullptr, nullptr, {}, {}, 9999, 9999));
+    EXPECT_FALSE(registry.FinishWaitingObjects());
+    EXPECT_EQ(registry.GetLocationSprite("x"), nullptr);
+    EXPECT_EQ(registry.GetLastTweensPool(), nullptr);
+    EXPECT_FALSE(registry.LoadTweensPools(nullptr));
+    EXPECT_FALSE(registry.ReassignGame(nullptr, &game));
+    registry.UpdateObjects(0.1f);
+    registry.RenderGameOverlay(nullptr, 0);
+}
+
+TEST_F(RegistryTest, TwoEntriesOfOneGameAreSearchedInNumberOrderExceptByType) {
+    RegistryTestGame game, other;
+    GameEntry* first = Register(&game);
+    GameEntry* mine = Register(&other);
+    GameEntry* second = Register(&game);
+    EXPECT_EQ(first->number, 1);
+    EXPECT_EQ(second->number, 3);
+    EXPECT_EQ(registry.GetLatestEntry(), second);
+    Make(first, "lamp", "light");
+    FakeWorldObject* key = Make(second, "key", "tool");
+    FakeWorldObject* otherKey = Make(mine, "key", "tool");
+    FakeWorldObject* secondLamp = Make(second, "lamp", "light");
+
+    EXPECT_EQ(registry.FindObjectInGame("key", &game), key);
+    EXPECT_EQ(registry.FindObjectInGame("key", nullptr), otherKey);  // entry 2 before entry 3
+    EXPECT_EQ(registry.FindObjectByType("tool", &game), nullptr);    // only the first entry
+    EXPECT_EQ(registry.FindObjectByType("tool", &other), otherKey);
+    EXPECT_EQ(registry.FindObjectByType("tool", nullptr), nullptr);
+    EXPECT_EQ(registry.FindObjectInEntry(second, "lamp"), secondLamp);
+    EXPECT_EQ(registry.FindGameEntry(5, 5, &game), first);
+    EXPECT_EQ(registry.FindGameEntry(5, 5, nullptr), first);
+    EXPECT_EQ(registry.GetGameOfObject(otherKey), &other);
+
+    std::vector<CWorldObject*> out;
+    EXPECT_TRUE(registry.CollectObjectsNamed("lamp", &game, out));
+    EXPECT_EQ(out.size(), 2u);
+    EXPECT_TRUE(registry.CollectObjectsByType("tool", out, nullptr));
+    EXPECT_EQ(out, (std::vector<CWorldObject*>{otherKey, key}));
+
+    // The first entry of the old game goes over to the new one.
+    RegistryTestGame next;
+    EXPECT_TRUE(registry.ReassignGame(&game, &next));
+    EXPECT_EQ(first->game, &next);
+    EXPECT_EQ(second->game, &game);
+    registry.RemoveGame(&game);
+    EXPECT_EQ(registry.GetLatestEntry(), nullptr);
+    EXPECT_EQ(registry.GetGameEntry(&next), first);
+}
+
+TEST_F(RegistryTest, DescriptionNameLookupsNeedANonEmptyName) {
+    GameEntry* entry = Register(nullptr);
+    FakeWorldObject* unnamed = Make(entry, "");
+    std::vector<CWorldObject*> out;
+    EXPECT_EQ(registry.FindObjectByDescriptionName("", nullptr), nullptr);
+    EXPECT_FALSE(registry.CollectObjectsByDescriptionName("", out, nullptr));
+    EXPECT_EQ(registry.FindObjectInGame("", nullptr), unnamed);  // the plain name lookup does match
+    EXPECT_EQ(registry.FindObjectByDescription(&unnamed->desc), unnamed);
+}
+
+TEST_F(RegistryTest, GroupCollectionsAppendOnceAndOnlyTheWithoutGroupOneEmpties) {
+    GameEntry* entry = Register(nullptr);
+    FakeWorldObject* a = Make(entry, "a");
+    FakeWorldObject* b = Make(entry, "b");
+    FakeWorldObject* c = Make(entry, "c");
+    a->hideObjectMutex = 2;
+    b->hideObjectMutex = -1;
+    c->hideObjectMutex = 2;
+    std::vector<CWorldObject*> out{a};
+    registry.CollectObjectsWithMutex(2, out);
+    EXPECT_EQ(out, (std::vector<CWorldObject*>{a, c}));
+    registry.CollectObjectsWithoutMutex(out);
+    EXPECT_EQ(out, (std::vector<CWorldObject*>{b}));
+    registry.DeleteObjectsWithoutMutex();
+    EXPECT_FALSE(registry.ContainsObject(b));
+    EXPECT_EQ(FakeWorldObject::Alive(), 2);
+}
+
+TEST_F(RegistryTest, FoundObjectsAreListedOnceAndLeaveTheirEntryButNotTheirParent) {
+    intrusive_ptr<BaseStage> stage(new BaseStage);
+    GameEntry* entry = Register(nullptr);
+    FakeWorldObject* coin = Make(entry, "coin");
+    FakeWorldObject* ring = Make(entry, "ring");
+    stage->AddChild(coin);
+    registry.OnObjectFound(coin, false);
+    registry.OnObjectFound(coin, false);
+    EXPECT_EQ(coin->foundCalls, 2);
+    EXPECT_EQ(registry.FoundList().size(), 1u);
+    EXPECT_FALSE(registry.ContainsObject(coin));
+    EXPECT_EQ(coin->GetParent(), stage.get());
+
+    registry.OnObjectFound(ring, true);  // quiet: killed at once
+    EXPECT_EQ(ring->foundCalls, 0);
+    EXPECT_TRUE(registry.KillList().contains(ring));
+    EXPECT_TRUE(registry.FoundList().contains(coin));
+
+    registry.UpdateObjects(0.5f);
+    EXPECT_EQ(coin->updates, 1);  // found objects keep being updated
+    EXPECT_EQ(FakeWorldObject::Alive(), 1) << "the killed object went with the kill list";
+    EXPECT_TRUE(registry.FinishWaitingObjects());  // found objects go on the kill list
+    registry.UpdateObjects(0.5f);
+    EXPECT_TRUE(registry.FoundList().empty());
+    EXPECT_EQ(stage->GetFirstChild(), nullptr);
+    EXPECT_EQ(FakeWorldObject::Alive(), 0);
+    stage = nullptr;
+}
+
+TEST_F(RegistryTest, KilledAndDeletedInOneFrameIsKilledNotDeleted) {
+    GameEntry* first = Register(nullptr);
+    GameEntry* second = Register(nullptr);
+    FakeWorldObject* door = Make(first, "door");
+    second->objects.push_back(WorldObjectRef(door));  // also shown by a second window
+    FakeWorldObject* watcher = Make(first, "watcher");
+    watcher->AddState("KILL_OBJECT", "door|").AddState();
+    watcher->EnterState(0);
+
+    registry.KillObject(door);
+    registry.QueueObjectDeletion(door);
+    EXPECT_FALSE(registry.FindOwnEntryOf(door) == first);
+    registry.UpdateObjects(0);
+    EXPECT_EQ(watcher->iterations, std::vector<int>{-1});
+    EXPECT_TRUE(registry.ContainsObject(door)) << "deletion would have taken it from the second entry";
+    EXPECT_TRUE(registry.KillList().empty());
+    EXPECT_TRUE(registry.DeleteList().empty());
+}
+
+TEST_F(RegistryTest, DeletionFreesHeldObjectsOnlyAndClearsPartners) {
+    intrusive_ptr<BaseStage> stage(new BaseStage);
+    GameEntry* entry = Register(nullptr);
+    FakeWorldObject* box = Make(entry, "box");
+    FakeWorldObject* lid = Make(entry, "lid");
+    stage->AddChild(box);
+    lid->partner = box;
+    CWorldObject* ref = box;
+    registry.DeleteObject(ref);
+    EXPECT_EQ(ref, nullptr);
+    EXPECT_EQ(lid->partner, nullptr);
+    EXPECT_EQ(stage->GetFirstChild(), nullptr);
+    EXPECT_EQ(FakeWorldObject::Alive(), 1);
+
+    // Held by no entry: neither deleted nor cleared.
+    intrusive_ptr<FakeWorldObject> loose(new FakeWorldObject("loose"));
+    stage->AddChild(loose.get());
+    registry.OnObjectFound(loose.get(), false);
+    CWorldObject* looseRef = loose.get();
+    registry.DeleteObject(looseRef);
+    EXPECT_EQ(looseRef, loose.get());
+    EXPECT_EQ(loose->GetParent(), stage.get());
+    // On the delete list it only leaves the found list.
+    registry.QueueObjectDeletion(loose.get());
+    registry.UpdateObjects(0);
+    EXPECT_TRUE(registry.FoundList().empty());
+    EXPECT_EQ(loose->GetParent(), stage.get());
+    stage = nullptr;
+    loose = nullptr;
+}
+
+TEST_F(RegistryTest, OverlayListDrawsTheGamesObjectsOnceAndDropsTheRest) {
+    RegistryTestGame game, other;
+    GameEntry* entry = Register(&game);
+    FakeWorldObject* mine = Make(entry, "mine");
+    FakeWorldObject* theirs = Make(entry, "theirs");
+    FakeWorldObject* found = Make(entry, "found");
+    // The action game is the mini-game that took the object over.
+    mine->actionGame = reinterpret_cast<CObjectActionGame*>(static_cast<CBaseGame*>(&game));
+    theirs->actionGame = reinterpret_cast<CObjectActionGame*>(static_cast<CBaseGame*>(&other));
+    found->actionGame = mine->actionGame;
+    registry.OnObjectFound(found, false);
+    registry.QueueOverlayRender(mine);
+    registry.QueueOverlayRender(theirs);
+    registry.RenderGameOverlay(&game, 0);
+    EXPECT_EQ(mine->renders, 1);
+    EXPECT_EQ(found->renders, 1);
+    EXPECT_EQ(theirs->renders, 0);
+    EXPECT_TRUE(registry.OverlayList().empty());
+    registry.RenderGameOverlay(&other, 0);
+    EXPECT_EQ(theirs->renders, 0);
+}
+
+TEST_F(RegistryTest, RemoveGameDeletesItsEntriesAndReleasesItsDrag) {
+    intrusive_ptr<BaseStage> stage(new BaseStage);
+    RegistryTestGame game, other;
+    GameEntry* a = Register(&game);
+    GameEntry* kept = Register(&other);
+    GameEntry* b = Register(&game);
+    FakeWorldObject* shown = Make(a, "shown");
+    stage->AddChild(shown);
+    Make(b, "hidden");
+    FakeWorldObject* survivor = Make(kept, "survivor");
+    survivor->partner = shown;
+    registry.OnObjectFound(Make(b, "found"), false);  // leaves the entry for the found list
+    registry.RemoveGame(&game);
+    EXPECT_EQ(game.dragCancels, 2);
+    EXPECT_EQ(registry.GetGameEntry(&game), nullptr);
+    EXPECT_EQ(stage->GetFirstChild(), nullptr);
+    EXPECT_EQ(registry.FoundList().size(), 1u);
+    EXPECT_EQ(survivor->partner, nullptr);
+    EXPECT_EQ(FakeWorldObject::Alive(), 2);
+    EXPECT_EQ(registry.GetLatestEntry(), nullptr);  // the last registered entry went
+}
+
+TEST_F(RegistryTest, ReleaseAllLeavesAttachedObjectsToTheirParents) {
+    intrusive_ptr<BaseStage> stage(new BaseStage);
+    GameEntry* entry = Register(nullptr);
+    FakeWorldObject* attached = Make(entry, "attached");
+    stage->AddChild(attached);
+    Make(entry, "loose");
+    ObjectEmitterTable()[attached] = 7;
+    registry.ReleaseAll();
+    EXPECT_EQ(FakeWorldObject::Alive(), 1);
+    EXPECT_EQ(attached->GetParent(), stage.get());
+    EXPECT_TRUE(ObjectEmitterTable().empty());
+    EXPECT_EQ(registry.RunningNumber(), 0);
+    EXPECT_EQ(Register(nullptr)->number, 1);
+    stage = nullptr;
+}
+
+TEST_F(RegistryTest, SavedKillSetsAndEmitterForgetting) {
+    RegistryTestGame game;
+    GameEntry* entry = Register(&game);
+    FakeWorldObject* vase = Make(entry, "vase");
+    FakeWorldObject* cup = Make(entry, "cup");
+    registry.QueueKilledObjects({{"plate"}, {"cup", "vase"}});
+    EXPECT_EQ(registry.KillList().keys(), (std::vector<CWorldObject*>{vase, cup}));
+    ObjectEmitterTable()[vase] = 3;
+    registry.ForgetGameObjects(&game);
+    EXPECT_TRUE(ObjectEmitterTable().empty());
+    EXPECT_TRUE(registry.ContainsObject(vase));
+}
+
+// An object's update may kill, find, delete and create objects: the walk goes on over what is
+// left, visits objects created meanwhile and never reads a freed one (sanitizer build).
+TEST_F(RegistryTest, UpdateWalkSurvivesObjectsThatChangeTheLists) {
+    GameEntry* entry = Register(nullptr);
+    GameEntry* other = Register(nullptr);
+    FakeWorldObject* first = Make(entry, "first");
+    FakeWorldObject* doomed = Make(entry, "doomed");
+    FakeWorldObject* killed = Make(entry, "killed");
+    FakeWorldObject* last = Make(entry, "last");
+    FakeWorldObject* created = nullptr;
+    int firstUpdates = 0;
+    first->onUpdate = [&](FakeWorldObject&, float) {
+        ++firstUpdates;
+        CWorldObject* ref = doomed;
+        registry.DeleteObject(ref);  // the next object of the walk
+        registry.KillObject(killed);
+        created = Make(entry, "created");
+    };
+    last->onUpdate = [&](FakeWorldObject& self, float) {
+        CWorldObject* ref = &self;
+        registry.DeleteObject(ref);  // deletes itself while being updated
+        registry.RemoveGame(nullptr);  // and every entry without game, its own included
+    };
+    registry.UpdateObjects(0.1f);
+    EXPECT_EQ(firstUpdates, 1);
+    EXPECT_NE(created, nullptr);
+    EXPECT_EQ(FakeWorldObject::Alive(), 0);
+    EXPECT_EQ(registry.GetGameEntry(nullptr), nullptr);
+    (void)other;
+}
+
+TEST_F(RegistryTest, PlayableListIsTheRegisteredObjectsOfTheLastUpdate) {
+    GameEntry* entry = Register(nullptr);
+    FakeWorldObject* a = Make(entry, "a");
+    EXPECT_FALSE(registry.IsPlayableObject(a));
+    registry.UpdateObjects(0);
+    EXPECT_TRUE(registry.IsPlayableObject(a));
+    CWorldObject* ref = a;
+    registry.DeleteObject(ref);
+    EXPECT_TRUE(registry.PlayableList().empty());
+}
+
+TEST_F(RegistryTest, LatestOwnEntryDecides) {
+    GameEntry* older = Register(nullptr);
+    GameEntry* newer = Register(nullptr);
+    FakeWorldObject* a = Make(older, "a");
+    FakeWorldObject* b = Make(newer, "b");
+    EXPECT_FALSE(registry.IsInLatestOwnEntry(a));
+    EXPECT_TRUE(registry.IsInLatestOwnEntry(b));
+}
+
+}  // namespace

@@ -145,24 +145,11 @@ void CGameControlCenter::RecordLocationVisit() { PendingControlCentreCall("Recor
 void CGameControlCenter::ResolveGameSprites(TGame*) { PendingControlCentreCall("ResolveGameSprites"); }
 void CGameControlCenter::SetSubLocationGameValue(int, int) { PendingControlCentreCall("SetSubLocationGameValue"); }
 void CGameControlCenter::StoreGlobalObjectFindCounts() { PendingControlCentreCall("StoreGlobalObjectFindCounts"); }
-bool CGameControlCenter::HasBlockingObject() {
-    PendingControlCentreCall("HasBlockingObject");
-    return false;
-}
-bool CGameControlCenter::IsGameBlocked() {
-    PendingControlCentreCall("IsGameBlocked");
-    return false;
-}
 bool CGameControlCenter::IsGlobalObjectUsable(const std::string&) {
     PendingControlCentreCall("IsGlobalObjectUsable");
     return false;
 }
-void CGameControlCenter::SetMiniWindowObject(CWorldObject*, bool) { PendingControlCentreCall("SetMiniWindowObject"); }
 void CGameControlCenter::RefreshPuzzleToolbar() { PendingControlCentreCall("RefreshPuzzleToolbar"); }
-bool CGameControlCenter::IsMiniGameInfoShown() {
-    PendingControlCentreCall("IsMiniGameInfoShown");
-    return false;
-}
 bool CGameControlCenter::HasExtraInGame() {
     PendingControlCentreCall("HasExtraInGame");
     return false;

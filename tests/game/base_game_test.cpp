@@ -356,4 +356,39 @@ TEST_F(BaseGameTest, GameWindowUnderTheCursor) {
     EXPECT_FALSE(game.IsCursorOverGui());
 }
 
+TEST_F(BaseGameTest, CloseButtonPassesOfTheAdditionalGame) {
+    std::vector<std::string> log;
+    LoggedControl button(log, "close");
+    gui.controls["CloseMiniWindowBtn"] = &button;
+    TGame desc;
+    desc.n = 6;
+    TestGame game;
+    game.SetDescription(&desc);
+    auto passes = [&] {
+        log.clear();
+        game.RenderGuiLayerRange(0, 3);
+        game.RenderGuiLayerRange(3, 5);
+        game.RenderGuiLayer(false);
+        game.RenderGuiLayer(true);
+        return log.size();
+    };
+    world.closeButtonLayers[6] = 3;
+    EXPECT_EQ(passes(), 0u);  // not the additional game
+    world.additionalGame = &game;
+    EXPECT_EQ(passes(), 1u);  // layer 3: only in the range (0, 3]
+    world.miniWindowBusy = true;
+    EXPECT_EQ(passes(), 0u);
+    world.miniWindowBusy = false;
+    world.closeButtonLayers[6] = -1;
+    EXPECT_EQ(passes(), 1u);  // no layer: the flagged pass while the field is hidden
+    world.fieldShown = true;
+    EXPECT_EQ(passes(), 0u);  // field shown, no information dialog
+    world.infoShown = true;
+    EXPECT_EQ(passes(), 2u);  // not a first-family game: both passes
+    world.firstFamily = true;
+    EXPECT_EQ(passes(), 1u);
+    world.closeButtonLayers.clear();
+    EXPECT_EQ(passes(), 0u);  // no item of this game
+}
+
 }  // namespace

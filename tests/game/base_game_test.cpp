@@ -292,6 +292,43 @@ TEST_F(BaseGameTest, HintsAreMadeUnlessSwitchedOff) {
     hooks = {};
 }
 
+TEST_F(BaseGameTest, HintParticlesFadeTogether) {
+    std::vector<std::string> faded;
+    ParticleHintHooks& hooks = GetParticleHintHooks();
+    int next = 0;
+    hooks.make = [&](CBaseGame*, const std::string&, const std::string*, const std::string&) {
+        return reinterpret_cast<CParticleHint*>(static_cast<intptr_t>(++next));
+    };
+    hooks.fadeOut = [&](CParticleHint* hint, float duration) {
+        faded.push_back(std::to_string(reinterpret_cast<intptr_t>(hint)) + "@" + std::to_string(static_cast<int>(duration)));
+    };
+    {
+        TestGame game;
+        game.FadeOutHintParticles(2.0f);
+    }
+    EXPECT_EQ(faded, (std::vector<std::string>{"1@2", "2@2"}));
+    hooks = {};
+}
+
+TEST_F(BaseGameTest, InterfacePassesInTheirOrder) {
+    CBaseGui toolbar, splash, skip, task;
+    skip.name = "button_skip";
+    skip.bounds.right = skip.bounds.bottom = 10;
+    ControlChildren splashChildren(splash, {&skip});
+    gui.controls = {{"hint_splash", &splash}};
+    TestGame game;
+    EXPECT_TRUE(game.IsPointOverInterface({5, 5}, false));
+    splash.SetVisible(false);
+    EXPECT_FALSE(game.IsPointOverInterface({5, 5}, false));
+    CBaseGui close;
+    close.bounds.right = close.bounds.bottom = 10;
+    close.SetEnable(false);
+    gui.controls["CloseMiniWindowBtn"] = &close;
+    EXPECT_FALSE(game.IsPointOverInterface({5, 5}, false));  // only while enabled
+    close.SetEnable(true);
+    EXPECT_TRUE(game.IsPointOverInterface({5, 5}, false));
+}
+
 TEST_F(BaseGameTest, SkipButtonAndParentGame) {
     CBaseGui skip;
     gui.controls["SkipMiniWindowBtn"] = &skip;

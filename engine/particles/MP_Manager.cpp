@@ -88,36 +88,28 @@ void MP_Manager::PlaceFrames(const MP_EmitterDef& def) {
     }
 }
 
-namespace {
-
-// Quads are made and handed over in runs of this many.
-struct MpQuadRun {
-    static constexpr int kSize = 128;
-    MP_Quad quads[kSize];
-    int atlases[kSize];
-};
-
-}  // namespace
-
 template <class Draw>
 bool MP_Manager::Render(int handle, Draw& draw) {
     MP_Emitter* e = GetEmitter(handle);
     if (!e) return false;
     if (atlases_.empty()) return true;
-    MpQuadRun run;
+    // Quads are made and handed over in runs; the buffer stays for the next draw.
+    if (runQuads_.empty()) runQuads_.resize(kQuadRun), runAtlases_.resize(kQuadRun);
+    MP_Quad* quads = runQuads_.data();
+    int* atlasOf = runAtlases_.data();
     for (int t = 0; t < e->GetParticlesTypeCount(); ++t) {
         const int live = int(e->Particles(t).size());
         if (live == 0) continue;
         for (auto& atlas : atlases_) atlas->SetIntense(e->IsIntense(t));
         const auto& slots = Frames(e->Def().types[t].get());
-        for (int first = 0; first < live; first += MpQuadRun::kSize) {
-            const int n = std::min(MpQuadRun::kSize, live - first);
-            e->BuildQuads(t, slots, first, n, run.quads, run.atlases);
+        for (int first = 0; first < live; first += kQuadRun) {
+            const int n = std::min(kQuadRun, live - first);
+            e->BuildQuads(t, slots, first, n, quads, atlasOf);
             // Consecutive quads of one atlas go together.
             for (int i = 0; i < n;) {
                 int j = i + 1;
-                while (j < n && run.atlases[j] == run.atlases[i]) ++j;
-                draw(*atlases_[run.atlases[i] < 0 ? 0 : run.atlases[i]], run.quads + i, j - i);
+                while (j < n && atlasOf[j] == atlasOf[i]) ++j;
+                draw(*atlases_[atlasOf[i] < 0 ? 0 : atlasOf[i]], quads + i, j - i);
                 i = j;
             }
         }

@@ -430,6 +430,7 @@ void GameServices::RegisterSweptParticles() {
     constexpr int kSweepResetEvent = 10;
     GetEventManager().AddListener(1, kSweepResetEvent, kAnySender, 0,
                                   [](EventSender, uintptr_t) { GetSnowSweep().ResetMouse(); });
+    GetSnowSweep().GetHooks().effectsRunning = [] { return g_bEffectsRunning; };
     GetSnowSweep().GetHooks().mousePosition = [] {
         SnowSweep::Point p;
         GetGameMousePos(&p.x, &p.y);

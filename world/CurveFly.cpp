@@ -6,7 +6,9 @@
 #include "core/DebugDraw.h"
 #include "core/MediaServices.h"
 #include "core/ScreenTransform.h"
+#include "data/GameParamsGlobal.h"
 #include "engine/gfx/Sprite.h"
+#include "player/ProfileManager.h"
 
 namespace {
 
@@ -26,6 +28,14 @@ float CurveFlyDirectedAngle(const engVector& a, const engVector& b) {
 }
 
 IParticleService* CurveFlyParticles() { return GetMediaServices().particles; }
+
+// The game parameter "first_inventory_kill" while the current profile has not had its first
+// inventory item yet.
+bool CurveFlyFirstInventoryKill() {
+    if (!GameParams().first_inventory_kill) return false;
+    Profile* profile = GetProfileManager().GetCurrentProfile();
+    return profile && !profile->m_Options.m_bFirstInventoryDone;
+}
 
 }  // namespace
 
@@ -48,7 +58,7 @@ CSpriteEffectCurveFly::CSpriteEffectCurveFly(Sprite* s, const engVector& from, c
         }
     }
     const CurveFlyHooks& hooks = GetCurveFlyHooks();
-    if (hooks.firstInventoryKill && hooks.firstInventoryKill()) noInventory = true;
+    if (hooks.firstInventoryKill ? hooks.firstInventoryKill() : CurveFlyFirstInventoryKill()) noInventory = true;
     SetPhase(kLoop);
 }
 

@@ -129,6 +129,16 @@ void MP_Atlas_WRAP::DrawParticles(const MP_Quad* quads, int count, const uint8_t
     }
 }
 
+Vertex* MP_Atlas_WRAP::BeginQuadRun(bool textured, int count, int* room) {
+    *room = 0;
+    if (count <= 0) return nullptr;
+    Vertex* out = engine_->Gfx_StartBatch(PRIM_QUADS, textured ? texture_ : nullptr, quad_.blend, room);
+    if (!out) *room = 0;
+    return out;
+}
+
+void MP_Atlas_WRAP::EndQuadRun(int written) { engine_->Gfx_FinishBatch(written); }
+
 void MP_Atlas_WRAP::DrawParticleContext(const MP_Quad& quad, const MP_Context& ctx) {
     uint32_t alpha = (quad.colour >> 24) * ctx.alpha / 255;
     for (int i = 0; i < 4; ++i) {

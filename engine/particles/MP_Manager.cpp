@@ -117,9 +117,60 @@ bool MP_Manager::Render(int handle, Draw& draw) {
     return true;
 }
 
+namespace {
+
+// The atlas every frame of a type sits in, or -1 when its frames are spread or some have no slot.
+int MpUniformAtlas(const MP_TypeDef& type, const std::vector<MP_FrameSlot>& slots) {
+    const int frames = std::max(type.frames, 1);
+    if (int(slots.size()) < frames) return -1;
+    const int atlas = slots[0].atlas;
+    for (int f = 1; f < frames; ++f)
+        if (slots[f].atlas != atlas) return -1;
+    return atlas;
+}
+
+}  // namespace
+
 bool MP_Manager::RenderEmitter(int handle, const uint8_t* cap) {
+    MP_Emitter* e = GetEmitter(handle);
+    if (!e) return false;
+    if (atlases_.empty()) return true;
     auto draw = [cap](MP_Atlas& atlas, const MP_Quad* quads, int n) { atlas.DrawParticles(quads, n, cap); };
-    return Render(handle, draw);
+    // A type whose frames share one atlas writes its vertices straight into the atlas's drawing
+    // memory when the atlas offers it; anything else goes as quads.
+    bool direct = true;
+    for (int t = 0; t < e->GetParticlesTypeCount() && direct; ++t) {
+        const MP_TypeDef& type = *e->Def().types[t];
+        direct = MpUniformAtlas(type, Frames(&type)) >= 0;
+    }
+    if (!direct) return Render(handle, draw);
+    for (int t = 0; t < e->GetParticlesTypeCount(); ++t) {
+        const int live = int(e->Particles(t).size());
+        if (live == 0) continue;
+        for (auto& atlas : atlases_) atlas->SetIntense(e->IsIntense(t));
+        const MP_TypeDef& type = *e->Def().types[t];
+        const auto& slots = Frames(&type);
+        MP_Atlas& atlas = *atlases_[MpUniformAtlas(type, slots)];
+        const bool textured = !type.image.empty();
+        int first = 0;
+        while (first < live) {
+            int room = 0;
+            Vertex* out = atlas.BeginQuadRun(textured, live - first, &room);
+            if (!out || room <= 0) break;
+            room = std::min(room, live - first);
+            e->WriteQuadVertices(t, slots, first, room, cap, out);
+            atlas.EndQuadRun(room);
+            first += room;
+        }
+        // An atlas without vertex memory takes the rest as quads.
+        if (first < live && runQuads_.empty()) runQuads_.resize(kQuadRun), runAtlases_.resize(kQuadRun);
+        for (; first < live; first += kQuadRun) {
+            const int n = std::min(kQuadRun, live - first);
+            e->BuildQuads(t, slots, first, n, runQuads_.data(), runAtlases_.data());
+            atlas.DrawParticles(runQuads_.data(), n, cap);
+        }
+    }
+    return true;
 }
 
 bool MP_Manager::RenderEmitterContext(int handle, const MP_Context& context) {

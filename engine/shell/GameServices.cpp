@@ -9,6 +9,7 @@
 #include "data/Vocabulary.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/particles/SnowSweep.h"
+#include "engine/video/AVIObject.h"
 #include "engine/resources/ResourceManager.h"
 #include "engine/shell/AppGlobals.h"
 #include "engine/shell/Application.h"
@@ -253,9 +254,15 @@ bool GameServices::HasParallelGames() { return GetSceneManager().HasParallelGame
 
 // ---------------------------------------------------------------- device and stop
 
-void GameServices::OnDeviceLost() { GetSceneManager().OnDeviceLost(); }
+void GameServices::OnDeviceLost() {
+    GetSceneManager().OnDeviceLost();
+    VideoObjects().OnDeviceLost();
+}
 
-void GameServices::OnDeviceRestored() { GetSceneManager().OnDeviceRestored(); }
+void GameServices::OnDeviceRestored() {
+    GetSceneManager().OnDeviceRestored();
+    VideoObjects().OnDeviceRestored();
+}
 
 void GameServices::DeletePopupController() { DestroyPopupController(); }
 

@@ -3,6 +3,7 @@
 #include "core/MediaServices.h"
 #include "engine/particles/SnowSweep.h"
 #include "engine/shell/AppGlobals.h"
+#include "engine/video/AVIObject.h"
 #include "engine/shell/GameServices.h"
 #include "world/ParticleManager.h"
 #include "world/ParticleManagerService.h"
@@ -62,6 +63,23 @@ TEST(ParticleService, TheSnowSweepRunsOnlyWhileEffectsRun) {
     g_bEffectsRunning = true;
     EXPECT_TRUE(running());
     GetSnowSweep().GetHooks() = {};
+}
+
+// The program's device callbacks reach the opened video sprites beside the scene.
+TEST(ProgramDeviceCallbacks, VideoSpritesDropAndRebuildTheirTextures) {
+    struct CountingVideo : CAVIObject {
+        void OnDeviceLost() override { ++lost; }
+        void OnDeviceRestored() override { ++restored; }
+        int lost = 0, restored = 0;
+    } video;
+    VideoObjects().Add(&video);
+    GameServices services;
+    services.OnDeviceLost();
+    EXPECT_EQ(video.lost, 1);
+    EXPECT_EQ(video.restored, 0);
+    services.OnDeviceRestored();
+    EXPECT_EQ(video.restored, 1);
+    VideoObjects().Remove(&video);
 }
 
 }  // namespace

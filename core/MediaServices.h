@@ -50,8 +50,9 @@ public:
     virtual void SetEmitterDiagramFactor(int emitter, int diagram, float factor) {}
 
     // Sprite effects: the emission area becomes the sprite's opaque pixels (false when the emitter,
-    // the sprite or its texture is missing); the emitter's scale; drawing with every particle's
-    // alpha lowered to a cap.
+    // the sprite or its texture is missing); the emitter's scale; drawing where the emitter stands
+    // (a place the effect has already mapped to the screen) with every particle's alpha lowered to a
+    // cap.
     virtual bool ChangeEmitterImage(int emitter, Sprite* sprite) { return false; }
     virtual void SetEmitterScale(int emitter, float scale) {}
     virtual void RenderEmitterCapped(int emitter, uint8_t alphaCap) { RenderEmitter(emitter); }

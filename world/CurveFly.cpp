@@ -184,9 +184,10 @@ void CSpriteEffectCurveFly::Render(float, float, float, SpriteEffectDraw* out, f
     if (particles && emitter != -1) {
         const engVector centre = GetScreenTransform().DesignToScreen(
             current + engVector{sprite->GetWidth() / 2, sprite->GetHeight() / 2});
-        particles->SetEmitterPosition(emitter, centre.x, centre.y);
+        // The first placement jumps there; later ones move with a tail.
+        particles->SetEmitterPosition(emitter, centre.x, centre.y, emitterJump);
         emitterJump = false;
-        particles->RenderEmitter(emitter);
+        particles->RenderEmitterCapped(emitter, uint8_t(colour >> 24));
     }
     if (!skipSprite) RenderSpriteScreen(sprite, current.x, current.y, 0, currentScale, currentScale, &colour);
     const CurveFlyHooks& hooks = GetCurveFlyHooks();

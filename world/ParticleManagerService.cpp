@@ -40,5 +40,5 @@ bool ParticleManagerService::ChangeEmitterImage(int emitter, Sprite* sprite) {
 void ParticleManagerService::SetEmitterScale(int emitter, float scale) { manager_.SetEmitterScale(emitter, scale); }
 
 void ParticleManagerService::RenderEmitterCapped(int emitter, uint8_t alphaCap) {
-    manager_.RenderEmitter(emitter, &alphaCap, true);
+    manager_.RenderEmitter(emitter, &alphaCap, false);
 }

@@ -136,4 +136,19 @@ TEST_F(CurveFlyTest, FirstInventoryKillHoldsUntilTheProfilesFirstItem) {
     GameParams().first_inventory_kill = kill;
 }
 
+TEST_F(CurveFlyTest, TheTrailJumpsToItsFirstPlaceThenMovesWithATailAtTheFlightsAlpha) {
+    FakeParticles particles;
+    particles.known = {"trail"};
+    CSpriteEffectCurveFly flight(&sprite, {100, 300}, {600, 100}, 100, "trail");
+    ASSERT_NE(flight.emitter, -1);
+    const int emitter = flight.emitter;
+    flight.alpha = 100.4f;
+    flight.Render();
+    EXPECT_TRUE(particles.carried[emitter]) << "the first placement takes the particles along";
+    EXPECT_EQ(particles.caps[emitter], 100);
+    flight.Update(0.01f);
+    flight.Render();
+    EXPECT_FALSE(particles.carried[emitter]) << "later ones leave a trail";
+}
+
 }  // namespace

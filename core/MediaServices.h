@@ -8,6 +8,7 @@
 #include "engine/util/engVector.h"
 
 struct CRenderContext;
+class Sprite;
 
 // A playing sound channel, counted; the sound layer's channel type derives from ref_counter.
 using SoundChannelHandle = intrusive_ptr<ref_counter>;
@@ -54,6 +55,14 @@ public:
     // Sets the factor of a diagram (1: the particle number) on every particle type of the emitter
     // that has the diagram enabled.
     virtual void SetEmitterDiagramFactor(int emitter, int diagram, float factor) {}
+
+    // Sprite effects: the emission area becomes the sprite's opaque pixels (false when the emitter,
+    // the sprite or its texture is missing); the emitter's scale; drawing where the emitter stands
+    // (a place the effect has already mapped to the screen) with every particle's alpha lowered to a
+    // cap.
+    virtual bool ChangeEmitterImage(int emitter, Sprite* sprite) { return false; }
+    virtual void SetEmitterScale(int emitter, float scale) {}
+    virtual void RenderEmitterCapped(int emitter, uint8_t alphaCap) { RenderEmitter(emitter); }
 };
 
 class IMoviePlayer {

@@ -2,8 +2,14 @@
 #include "scenes/ScreenBackground.h"
 
 #include "engine/gfx/Sprite.h"
+#include "world/AnimationManager.h"
 
 BackdropState g_BackdropState;
+
+void BackdropState::Flush() {
+    if (enabled) GetAnimationManager().RenderAll();
+    pending = false;
+}
 
 void CPolySprite::Setup(Sprite* sprite, int first, int second, const std::vector<engVector>* points) {
     if (sprite) sprite->SetHotSpot(0, 0);

@@ -40,14 +40,14 @@ private:
 };
 
 // The loading-screen record: its enabled flag, the loading-screen polygon sprite and a pending
-// flag. Flush has the animation layer draw its queue (nothing until that layer exists).
+// flag. Flush has the animation manager draw its self-updated instances while enabled.
 struct BackdropState {
     bool enabled = true;
     bool reserved[2] = {false, false};
     CPolySprite loadingSprite;
     bool pending = false;
 
-    void Flush() { pending = false; }
+    void Flush();
     void UpdateAnimations(float dt) {}
 };
 

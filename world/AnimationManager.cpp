@@ -50,6 +50,7 @@ bool CAnimationManager::LoadAnimationList(const char* path) {
     running_.clear();
     selfUpdated_.clear();
     ids_.clear();
+    idSlots_.clear();
     lastId_ = -1, lastEntry_ = nullptr;
     decls_.clear();
     pugi::xml_document doc;
@@ -107,6 +108,7 @@ AnimationDecl* CAnimationManager::AcquireDecl(const char* name) {
     }
     decl.resources = std::make_unique<ResourceManager>(decl.script.c_str());
     decl.partAnimations.clear();
+    decl.frameCaches.assign(decl.parts.size(), {});
     for (const std::string& part : decl.parts) decl.partAnimations.push_back(decl.resources->GetAnimation(part.c_str()));
     for (int i = 0; i <= decl.LastPart(); ++i) {
         Animation* part = decl.Part(i);
@@ -142,16 +144,17 @@ int CAnimationManager::CreateAnimation(const char* name) {
     if (!decl) return -1;
     const int id = nextId_++;
     const AnimationInstanceKey key{this, id, decl};
-    ids_[id] = IdEntry{key, CreateInstance(key)};
+    IdEntry& entry = ids_[id] = IdEntry{key, CreateInstance(key)};
+    if (idSlots_.size() <= size_t(id)) idSlots_.resize(size_t(id) + 1, nullptr);
+    idSlots_[size_t(id)] = &entry;
     return id;
 }
 
 CAnimationManager::IdEntry* CAnimationManager::FindId(int id) {
     if (id == lastId_ && lastEntry_) return lastEntry_;
-    auto found = ids_.find(id);
-    if (found == ids_.end()) return nullptr;
+    if (id < 0 || size_t(id) >= idSlots_.size() || !idSlots_[size_t(id)]) return nullptr;
     lastId_ = id;
-    lastEntry_ = &found->second;
+    lastEntry_ = idSlots_[size_t(id)];
     return lastEntry_;
 }
 
@@ -175,6 +178,7 @@ void CAnimationManager::ForgetId(int id) {
     running_.erase(found->second.key);
     selfUpdated_.erase(found->second.key);
     ids_.erase(found);
+    if (size_t(id) < idSlots_.size()) idSlots_[size_t(id)] = nullptr;
     lastId_ = -1, lastEntry_ = nullptr;
 }
 
@@ -188,6 +192,7 @@ bool CAnimationManager::ReleaseAnimation(int& id, bool force) {
             for (const auto& [other, otherEntry] : ids_)
                 if (other != id && otherEntry.key.decl->resources.get() == resources) collected.push_back(other);
             decl->partAnimations.clear();
+            decl->frameCaches.clear();
             decl->resources.reset();
         }
         ForgetId(id);
@@ -260,10 +265,38 @@ void CAnimationManager::LoadState(AnimationInstanceState& state) {
     // Another instance may have left the shared part stopped: this one plays on from its own frame.
     if (state.playing && !part->IsPlaying()) part->Play();
     part->clock = state.time;
-    if (part->frame != state.frame) part->SetFrame(state.frame);
+    if (part->frame != state.frame) SetPartFrame(decl, state.part, *part, state.frame);
     part->delay = state.delay;
     decl.currentPart = state.part;
     decl.forward = state.forward;
+}
+
+void CAnimationManager::SetPartFrame(AnimationDecl& decl, int index, Animation& part, int n) {
+    if (index < 0 || size_t(index) >= decl.frameCaches.size()) return part.SetFrame(n);
+    AnimationFrameCache& cache = decl.frameCaches[size_t(index)];
+    const AnimationFrameCache::Key key{part.texX,         part.texY,       part.width, part.height,
+                                       part.texWidth,     part.texHeight,  part.textureWidth,
+                                       part.frameCount,   part.flipX,      part.flipY};
+    if (!(cache.key == key) || cache.frames.empty()) {
+        // Only a rectangle whose frames all lie in its first row maps a frame to its coordinates
+        // alone; any other rectangle goes through the part every time.
+        cache.key = key;
+        cache.valid = Animation::FrameRectFits(key.texX, key.texY, key.width, key.height) && key.textureWidth >= 0 &&
+                      int(key.width) != 0 && int(key.width) <= key.textureWidth && key.frameCount > 0 &&
+                      key.frameCount <= 4096 &&
+                      key.texX + key.frameCount * key.width <= float(key.textureWidth);
+        cache.frames.assign(cache.valid ? size_t(key.frameCount) : 1, {});
+    }
+    if (!cache.valid || n < 0 || n >= key.frameCount) return part.SetFrame(n);
+    AnimationFrameCache::Coords& coords = cache.frames[size_t(n)];
+    if (!coords.known) {
+        part.SetFrame(n);
+        for (int i = 0; i < 4; ++i) coords.tx[i] = part.quad.v[i].tx, coords.ty[i] = part.quad.v[i].ty;
+        coords.known = part.frame == n;
+        return;
+    }
+    part.frame = n;
+    for (int i = 0; i < 4; ++i) part.quad.v[i].tx = coords.tx[i], part.quad.v[i].ty = coords.ty[i];
 }
 
 void CAnimationManager::SaveState(AnimationInstanceState& state) {
@@ -431,9 +464,11 @@ void CAnimationManager::UnloadAll() {
     running_.clear();
     selfUpdated_.clear();
     ids_.clear();
+    idSlots_.clear();
     lastId_ = -1, lastEntry_ = nullptr;
     for (auto& entry : decls_) {
         entry.second.partAnimations.clear();
+        entry.second.frameCaches.clear();
         entry.second.resources.reset();
     }
     decls_.clear();

@@ -13,6 +13,24 @@
 class Animation;
 class ResourceManager;
 
+// The texture coordinates of a part's frames, worked out once each while the part's rectangle, its
+// texture and its flips stay as they were (instances at other frames load theirs by copying).
+struct AnimationFrameCache {
+    struct Key {
+        float texX = 0, texY = 0, width = 0, height = 0, texWidth = 0, texHeight = 0;
+        int textureWidth = 0, frameCount = 0;
+        bool flipX = false, flipY = false;
+        bool operator==(const Key&) const = default;
+    };
+    struct Coords {
+        bool known = false;
+        float tx[4] = {}, ty[4] = {};
+    };
+    Key key;
+    bool valid = false;  // the key was taken and every frame lies in the rectangle's first row
+    std::vector<Coords> frames;
+};
+
 struct AnimationDecl {
     std::string script;              // the resource script declaring the parts
     std::vector<std::string> parts;  // frame-animation names, in order
@@ -22,6 +40,7 @@ struct AnimationDecl {
     float rectX = 0, rectY = 0, rectWidth = 0, rectHeight = 0;
     int currentPart = 0;  // while an instance's state is loaded
     bool forward = true;
+    std::vector<AnimationFrameCache> frameCaches;  // one per part while loaded
 
     // The frame animation of part `index`; null outside the list, while unloaded or undeclared.
     Animation* Part(int index) const;
@@ -113,6 +132,8 @@ private:
     void UpdateInstance(const AnimationInstanceKey& key, float dt);
     void UpdateState(AnimationInstanceState& state, float dt);
     void LoadState(AnimationInstanceState& state);
+    // Puts part `index` of the declaration on frame n, as Animation::SetFrame does.
+    static void SetPartFrame(AnimationDecl& decl, int index, Animation& part, int n);
     void SaveState(AnimationInstanceState& state);
     void AdvanceAnimationPlaylist(AnimationDecl& decl, float dt);
     void DrawState(AnimationInstanceState& state, float x, float y, float angle, const float* scale,
@@ -124,6 +145,8 @@ private:
     std::map<AnimationInstanceKey, AnimationInstanceState> running_;
     std::map<AnimationInstanceKey, AnimationInstanceState> selfUpdated_;
     std::unordered_map<int, IdEntry> ids_;
+    // The entries by id (ids count up from 0 and are never reused; null: released).
+    std::vector<IdEntry*> idSlots_;
     // The entry found last (an update and a draw of one id come in pairs); map nodes stay put
     // until erased, and every erase forgets it.
     int lastId_ = -1;

@@ -6,7 +6,9 @@
 #include "core/DebugDraw.h"
 #include "core/MediaServices.h"
 #include "core/ScreenTransform.h"
+#include "data/GameParamsGlobal.h"
 #include "engine/gfx/Sprite.h"
+#include "player/ProfileManager.h"
 
 namespace {
 
@@ -26,6 +28,14 @@ float CurveFlyDirectedAngle(const engVector& a, const engVector& b) {
 }
 
 IParticleService* CurveFlyParticles() { return GetMediaServices().particles; }
+
+// The game parameter "first_inventory_kill" while the current profile has not had its first
+// inventory item yet.
+bool CurveFlyFirstInventoryKill() {
+    if (!GameParams().first_inventory_kill) return false;
+    Profile* profile = GetProfileManager().GetCurrentProfile();
+    return profile && !profile->m_Options.m_bFirstInventoryDone;
+}
 
 }  // namespace
 
@@ -48,7 +58,7 @@ CSpriteEffectCurveFly::CSpriteEffectCurveFly(Sprite* s, const engVector& from, c
         }
     }
     const CurveFlyHooks& hooks = GetCurveFlyHooks();
-    if (hooks.firstInventoryKill && hooks.firstInventoryKill()) noInventory = true;
+    if (hooks.firstInventoryKill ? hooks.firstInventoryKill() : CurveFlyFirstInventoryKill()) noInventory = true;
     SetPhase(kLoop);
 }
 
@@ -174,9 +184,10 @@ void CSpriteEffectCurveFly::Render(float, float, float, SpriteEffectDraw* out, f
     if (particles && emitter != -1) {
         const engVector centre = GetScreenTransform().DesignToScreen(
             current + engVector{sprite->GetWidth() / 2, sprite->GetHeight() / 2});
-        particles->SetEmitterPosition(emitter, centre.x, centre.y);
+        // The first placement jumps there; later ones move with a tail.
+        particles->SetEmitterPosition(emitter, centre.x, centre.y, emitterJump);
         emitterJump = false;
-        particles->RenderEmitter(emitter);
+        particles->RenderEmitterCapped(emitter, uint8_t(colour >> 24));
     }
     if (!skipSprite) RenderSpriteScreen(sprite, current.x, current.y, 0, currentScale, currentScale, &colour);
     const CurveFlyHooks& hooks = GetCurveFlyHooks();

@@ -8,7 +8,8 @@
 #include "world/SpriteEffect.h"
 
 // What a flight needs of the game around it; every hook may be empty (no inventory panel, not a
-// match-3 board, no slot picture).
+// match-3 board, no slot picture; the first-inventory test then asks the game parameters and the
+// current profile).
 struct CurveFlyHooks {
     std::function<bool()> isMatch3Board;
     // The inventory panel: its size and alpha (0..255), and a slot's position on the screen.

@@ -28,3 +28,17 @@ void ParticleManagerService::RenderEmitter(int emitter) { manager_.RenderEmitter
 void ParticleManagerService::SetEmitterDiagramFactor(int emitter, int diagram, float factor) {
     manager_.SetDiagramFactor(emitter, diagram, factor);
 }
+
+void ParticleManagerService::SetEmitterPosition(int emitter, float x, float y, bool carryParticles) {
+    manager_.SetEmitterPosition(emitter, {x, y}, carryParticles);
+}
+
+bool ParticleManagerService::ChangeEmitterImage(int emitter, Sprite* sprite) {
+    return manager_.ChangeEmitterImage(emitter, sprite);
+}
+
+void ParticleManagerService::SetEmitterScale(int emitter, float scale) { manager_.SetEmitterScale(emitter, scale); }
+
+void ParticleManagerService::RenderEmitterCapped(int emitter, uint8_t alphaCap) {
+    manager_.RenderEmitter(emitter, &alphaCap, false);
+}

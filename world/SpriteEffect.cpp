@@ -4,11 +4,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Angles.h"
 #include "core/DebugDraw.h"
+#include "core/HandleRecords.h"
 #include "core/MediaServices.h"
 #include "core/Motion.h"
 #include "core/ScreenTransform.h"
 #include "engine/gfx/Sprite.h"
+#include "gui/BaseGui.h"
 
 namespace {
 
@@ -24,10 +27,14 @@ bool SpriteEffectStep(float& value, float target, float speed, float dt) {
     return true;
 }
 
+uint8_t SpriteEffectAlphaByte(float alpha) { return uint8_t(std::lround(std::clamp(alpha, 0.0f, 255.0f))); }
+
 uint32_t SpriteEffectWithAlpha(uint32_t colour, float alpha) {
-    const float clamped = std::clamp(alpha, 0.0f, 255.0f);
-    return (colour & 0xFFFFFFu) | (uint32_t(std::lround(clamped)) << 24);
+    return (colour & 0xFFFFFFu) | (uint32_t(SpriteEffectAlphaByte(alpha)) << 24);
 }
+
+constexpr float kSpriteEffectTwoPi = 6.28318531f;
+constexpr float kSpriteEffectCircleRadius = 100;
 
 }  // namespace
 
@@ -77,12 +84,20 @@ CScaleFadeEffect::CScaleFadeEffect(Sprite* s, float scaleFactor, float speedValu
     if (targetPoint) target = *targetPoint;
     targetCopy = target;
     if (!particle.empty() && owner) {
+        ++effectEmitterCount_;
         if (IParticleService* particles = GetMediaServices().particles) {
             emitter = particles->CreateEmitter(particle);
             if (emitter != -1) particles->StartEmitter(emitter);
         }
     }
     if (sprite) sprite->SetColor(0xFFFFFFFF);
+}
+
+int CScaleFadeEffect::effectEmitterCount_ = 0;
+
+void CScaleFadeEffect::AddTexts(const std::vector<CTextBlock*>& list) {
+    for (CTextBlock* text : list)
+        if (text) texts.push_back(text);
 }
 
 void CScaleFadeEffect::CopyParams(const CSpriteEffect& source) {
@@ -147,6 +162,9 @@ void CScaleFadeEffect::Update(float dt) {
         case 4:
             UpdatePulse(v, dt, false);
             break;
+        case 5:
+            UpdateCircle(dt);
+            break;
         case 6:
             phase = 2;
             break;
@@ -166,13 +184,62 @@ void CScaleFadeEffect::Update(float dt) {
     }
 }
 
-void CScaleFadeEffect::PlaceEmitter(const engVector& designPoint, float s) {
+// The circle flight: toward the screen centre first, then once round a circle of radius 100 that
+// starts where the effect arrived, speeding up while much of the turn remains.
+void CScaleFadeEffect::UpdateCircle(float dt) {
+    const float w = sprite->GetWidth(), h = sprite->GetHeight();
+    if (!curveStarted) {
+        const CScreenTransform& view = GetScreenTransform();
+        const engVector screenCentre = view.screenWidth > 0 && view.screenHeight > 0
+                                           ? engVector{view.screenWidth / 2.0f, view.screenHeight / 2.0f}
+                                           : engVector{512, 384};
+        const engVector goal = view.ScreenToDesign(screenCentre) - engVector{w / 2, h / 2};
+        const bool moving = MoveTowards(position, goal, currentFlightSpeed, &dt);
+        SpriteEffectStep(currentFlightSpeed, 0.017f, 1, dt);
+        if (moving) return;
+        curveStarted = true;
+        toCentre = goal - lastPosition;
+        curveAngle = VectorAngle(toCentre);
+        curveBase = position - RotatePoint({0, kSpriteEffectCircleRadius}, {0, 0}, -curveAngle);
+        angularSpeed = 400;
+        return;
+    }
+    const float end = VectorAngle(toCentre) - kSpriteEffectTwoPi;
+    if (std::fabs(curveAngle - end) > 3)
+        SpriteEffectStep(angularSpeed, 8000, 700, dt);
+    else
+        SpriteEffectStep(angularSpeed, 400, 2700, dt);
+    if (!SpriteEffectStep(curveAngle, end, angularSpeed / 100, dt)) phase = 2;
+    position = curveBase + RotatePoint({0, kSpriteEffectCircleRadius}, {0, 0}, -curveAngle);
+}
+
+void CScaleFadeEffect::PlaceEmitter(const engVector& designPoint, float s, bool scaled) {
     IParticleService* particles = GetMediaServices().particles;
     if (!particles || emitter == -1) return;
     const engVector centre{designPoint.x + s * sprite->GetWidth() / 2, designPoint.y + s * sprite->GetHeight() / 2};
     const engVector screen = GetScreenTransform().DesignToScreen(centre);
     particles->SetEmitterPosition(emitter, screen.x + emitterOffset.x, screen.y + emitterOffset.y);
-    particles->RenderEmitter(emitter);
+    if (scaled) particles->SetEmitterScale(emitter, s);
+    particles->RenderEmitterCapped(emitter, SpriteEffectAlphaByte(alpha));
+}
+
+engVector CScaleFadeEffect::TargetPoint() const {
+    engVector point = target;
+    if (targetControl) point = targetControl->GetScreenPosition(true) + targetControl->GetSize() * 0.5f;
+    return GetScreenTransform().ScreenToDesign(point);
+}
+
+void CScaleFadeEffect::RenderTexts(const engVector& at, float s, float rotation, const engVector& hot) {
+    const uint8_t a = uint8_t(drawColour >> 24);
+    const engVector base = at - hot * s;
+    auto draw = [&](CTextBlock* text) {
+        const float ownScale = text->scale;
+        text->scale = s;
+        text->Render(&base, &rotation, &a);
+        text->scale = ownScale;
+    };
+    if (ownText) draw(ownText);
+    for (CTextBlock* text : texts) draw(text);
 }
 
 void CScaleFadeEffect::Render(float x, float y, float rotation, SpriteEffectDraw* out, float scale, int alphaLimit,
@@ -180,7 +247,7 @@ void CScaleFadeEffect::Render(float x, float y, float rotation, SpriteEffectDraw
     if (!sprite) return;
     const float w = sprite->GetWidth(), h = sprite->GetHeight();
     const float drawRotation = spin + rotation;
-    engVector goal = GetScreenTransform().ScreenToDesign(target);
+    engVector goal = TargetPoint();
     if (phase == 1 || phase == 2) {
         if (curve) goal = goal - engVector{w / 2, h / 2};
         const bool moving = MoveTowards(position, goal, flightSpeed);
@@ -201,7 +268,7 @@ void CScaleFadeEffect::Render(float x, float y, float rotation, SpriteEffectDraw
     drawColour = SpriteEffectWithAlpha(sprite->GetColor(), alpha);
     const float s = currentScale / 100;
     engVector draw{position.x + w / 2 * (1 - s), position.y + h / 2 * (1 - s)};
-    if (!emitterAbove) PlaceEmitter(draw, s);
+    if (!emitterAbove) PlaceEmitter(draw, s, false);
     if (phase != 9) {
         const float hotX = sprite->hotX, hotY = sprite->hotY;
         engVector spriteAt = draw;
@@ -210,8 +277,59 @@ void CScaleFadeEffect::Render(float x, float y, float rotation, SpriteEffectDraw
             spriteAt = spriteAt + engVector{s * w / 2, s * h / 2};
         }
         if (!skipSprite) RenderSpriteScreen(sprite, spriteAt.x, spriteAt.y, drawRotation, s, s, &drawColour);
+        RenderTexts(spriteAt, s, drawRotation, {sprite->hotX, sprite->hotY});
         sprite->SetHotSpot(hotX, hotY);
+        IParticleService* particles = GetMediaServices().particles;
+        if (particles && secondEmitter != -1) {
+            const engVector at = GetScreenTransform().DesignToScreen(
+                draw + engVector{s * w / 2, s * h / 2} + secondOffset * s);
+            particles->SetEmitterPosition(secondEmitter, at.x, at.y, true);
+            particles->SetEmitterScale(secondEmitter, s);
+            particles->RenderEmitterCapped(secondEmitter, SpriteEffectAlphaByte(alpha));
+        }
     }
-    if (emitterAbove) PlaceEmitter(draw, s);
+    if (emitterAbove) PlaceEmitter(draw, s, true);
     if (out) out->rotation = drawRotation, out->x = draw.x, out->y = draw.y;
+}
+
+CParticleEffect::CParticleEffect(Sprite* s, const std::string& particle, const engVector& offset) {
+    sprite = s;
+    phase = 8;
+    emitterOffset = offset;
+    IParticleService* particles = GetMediaServices().particles;
+    if (particles && !particle.empty()) {
+        emitter = particles->CreateEmitter(particle);
+        if (emitter != -1) {
+            particles->ChangeEmitterImage(emitter, sprite);
+            particles->StartEmitter(emitter);
+        }
+    }
+    if (sprite) emitterOffset += engVector{sprite->GetWidth() / 2, sprite->GetHeight() / 2};
+}
+
+CParticleEffect::~CParticleEffect() { Stop(); }
+
+void CParticleEffect::Update(float dt) {
+    IParticleService* particles = GetMediaServices().particles;
+    if (!sprite) {
+        phase = 9;
+    } else if (!particles || emitter == -1 || !particles->IsWorking(emitter)) {
+        sprite = nullptr;
+        phase = 9;
+    }
+    if (particles && emitter != -1) particles->UpdateEmitter(emitter, dt);
+}
+
+void CParticleEffect::Render(float x, float y, float rotation, SpriteEffectDraw* out, float scale, int alphaLimit,
+                             bool skipSprite) {
+    if (!sprite) return;
+    const float a = std::clamp(float(alphaLimit), 0.0f, 255.0f);
+    drawColour = SpriteEffectWithAlpha(0xFFFFFFFF, a);
+    if (!skipSprite) RenderSprite(sprite, x, y, 0, 1, 1, &drawColour);
+    IParticleService* particles = GetMediaServices().particles;
+    if (particles && emitter != -1) {
+        particles->SetEmitterPosition(emitter, x + emitterOffset.x, y + emitterOffset.y, moving);
+        particles->RenderEmitterCapped(emitter, SpriteEffectAlphaByte(a));
+    }
+    if (out) out->rotation = rotation, out->x = x, out->y = y, out->colour = drawColour;
 }

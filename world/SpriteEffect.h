@@ -4,11 +4,13 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/util/engVector.h"
 
 class Sprite;
 class CBaseGui;
+class CTextBlock;
 
 // What Render reports of its draw.
 struct SpriteEffectDraw {
@@ -77,6 +79,11 @@ public:
     void Stop() override;
     // Copies the base fields of another effect.
     void CopyParams(const CSpriteEffect& source);
+    // Texts drawn with the sprite (not owned; they must outlive the effect).
+    void AddTexts(const std::vector<CTextBlock*>& texts);
+    // How many effect emitters the program has made: one more for every effect made with a particle
+    // name and an owner.
+    static int EffectEmitterCount() { return effectEmitterCount_; }
 
     float linger = 0;
     float targetScale = 150;
@@ -99,9 +106,42 @@ public:
     engVector curveBase;
     bool alphaKill = false;
     float spin = 0;
+    // The circle flight (phase 5): the turn's angle, its speed in hundredths of a radian per second
+    // and the vector from the first position to the screen centre.
+    float curveAngle = 0, angularSpeed = 0;
+    engVector toCentre;
+    // A second emitter drawn over the sprite's centre (a game sets it; the effect never destroys it).
+    int secondEmitter = -1;
+    engVector secondOffset;
+    CTextBlock* ownText = nullptr;
+    std::vector<CTextBlock*> texts;
     int phase = 0;
+
+protected:
+    // The main emitter at the draw point's scaled centre on the screen plus the offset, drawn with
+    // the alpha; `scaled` also gives it the scale.
+    void PlaceEmitter(const engVector& designPoint, float s, bool scaled);
 
 private:
     void UpdatePulse(float v, float dt, bool down);
-    void PlaceEmitter(const engVector& designPoint, float s);
+    void UpdateCircle(float dt);
+    void RenderTexts(const engVector& at, float s, float rotation, const engVector& hot);
+    engVector TargetPoint() const;
+
+    static int effectEmitterCount_;
+};
+
+// An emitter running on the sprite's own picture: its particles come from the sprite's opaque
+// pixels. It ends (phase 9) once the emitter stops working, dropping the sprite.
+class CParticleEffect : public CScaleFadeEffect {
+public:
+    CParticleEffect(Sprite* sprite, const std::string& particle, const engVector& offset);
+    ~CParticleEffect() override;
+    void Update(float dt) override;
+    void Render(float x, float y, float rotation, SpriteEffectDraw* out, float scale, int alpha,
+                bool skipSprite) override;
+    // While moving, a placement carries the particles already out along with the emitter.
+    void SetMoving(bool on) { moving = on; }
+
+    bool moving = false;
 };

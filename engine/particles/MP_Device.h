@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/system/EngineTypes.h"
+
 // One frame to be placed into an atlas at (x, y), scaled to w x h. The source is the image file in
 // the particle textures folder, or `data` when it is given; it holds `frames` equal frames side by
 // side and this change wants frame number `frame`.
@@ -57,6 +59,11 @@ public:
     virtual void DrawParticles(const MP_Quad* quads, int count, const uint8_t* cap) {
         for (int i = 0; i < count; ++i) DrawParticle(quads[i], cap);
     }
+    // Room in the drawing's own vertex memory for up to `count` particles of one look (textured or
+    // not), four vertices each, drawn like DrawParticles once EndQuadRun says how many were written.
+    // Null when the atlas takes quads only.
+    virtual Vertex* BeginQuadRun(bool textured, int count, int* room) { return nullptr; }
+    virtual void EndQuadRun(int written) {}
 
 private:
     int width_, height_;

@@ -99,24 +99,45 @@ void MP_Atlas_WRAP::DrawParticle(const MP_Quad& quad, const uint8_t* cap) {
 }
 
 void MP_Atlas_WRAP::DrawParticles(const MP_Quad* quads, int count, const uint8_t* cap) {
-    // The engine quads of a run are all made before the first is handed over: the engine reads each
-    // quad in wide moves, which stall on stores that were made just before.
-    constexpr int kRun = 64;
-    Quad run[kRun];
-    for (int first = 0; first < count; first += kRun) {
-        const int n = std::min(kRun, count - first);
-        for (int i = 0; i < n; ++i) {
+    // A run of one type and one atlas shares its texture and blend: its vertices are written
+    // straight into the engine's batch, as many at a time as the batch takes.
+    for (int first = 0; first < count;) {
+        const bool textured = quads[first].textured;
+        int end = first + 1;
+        while (end < count && quads[end].textured == textured) ++end;
+        int room = 0;
+        Vertex* out = engine_->Gfx_StartBatch(PRIM_QUADS, textured ? texture_ : nullptr, quad_.blend, &room);
+        if (!out || room <= 0) {
+            // No batch to write into: the quads go one by one.
+            for (int i = first; i < count; ++i) DrawParticle(quads[i], cap);
+            return;
+        }
+        const int n = std::min(room, end - first);
+        for (int i = 0; i < n; ++i, out += 4) {
             const MP_Quad& from = quads[first + i];
-            Quad& to = run[i];
             uint32_t colour = from.colour;
             if (cap && *cap < (colour >> 24)) colour = (colour & 0x00FFFFFFu) | uint32_t(*cap) << 24;
-            to.tex = from.textured ? texture_ : nullptr;
-            to.blend = quad_.blend;
-            for (int k = 0; k < 4; ++k) to.v[k] = {from.c[k].x, from.c[k].y, 0.5f, colour, from.c[k].u, from.c[k].v};
+            for (int k = 0; k < 4; ++k) {
+                Vertex& v = out[k];
+                v.x = from.c[k].x, v.y = from.c[k].y, v.z = 0.5f;
+                v.col = colour;
+                v.tx = from.c[k].u, v.ty = from.c[k].v;
+            }
         }
-        for (int i = 0; i < n; ++i) engine_->Gfx_RenderQuad(&run[i]);
+        engine_->Gfx_FinishBatch(n);
+        first += n;
     }
 }
+
+Vertex* MP_Atlas_WRAP::BeginQuadRun(bool textured, int count, int* room) {
+    *room = 0;
+    if (count <= 0) return nullptr;
+    Vertex* out = engine_->Gfx_StartBatch(PRIM_QUADS, textured ? texture_ : nullptr, quad_.blend, room);
+    if (!out) *room = 0;
+    return out;
+}
+
+void MP_Atlas_WRAP::EndQuadRun(int written) { engine_->Gfx_FinishBatch(written); }
 
 void MP_Atlas_WRAP::DrawParticleContext(const MP_Quad& quad, const MP_Context& ctx) {
     uint32_t alpha = (quad.colour >> 24) * ctx.alpha / 255;

@@ -25,6 +25,9 @@ public:
     void DrawParticle(const MP_Quad& quad, const uint8_t* cap) override;
     void DrawParticleContext(const MP_Quad& quad, const MP_Context& context) override;
     void DrawParticles(const MP_Quad* quads, int count, const uint8_t* cap) override;
+    // The engine's batch, as much of it as one draw takes.
+    Vertex* BeginQuadRun(bool textured, int count, int* room) override;
+    void EndQuadRun(int written) override;
 
     HTEXTURE Texture() const { return texture_; }
 

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 constexpr float kMpDegToRad = 0.017453292519943295f;
 
-// Turns the unit vector (c, s) by `radians`. Per step the angle is small, so a short series does,
-// and the length is pulled back to 1 each time so no error piles up.
-void ParticleTurn(float radians, float& c, float& s) {
-    if (!(std::fabs(radians) < 1e4f)) return;  // also not a number
-    float tc, ts;
+// The turn (tc, ts) by `radians`; false (no turn at all) for an angle too large or not a number.
+// Per step the angle is small, so a short series does.
+bool ParticleTurnStep(float radians, float& tc, float& ts) {
+    if (!(std::fabs(radians) < 1e4f)) return false;
     if (std::fabs(radians) < 0.25f) {
         const float r2 = radians * radians;
         tc = 1.0f - r2 * (0.5f - r2 * (1.0f / 24));
@@ -19,10 +19,20 @@ void ParticleTurn(float radians, float& c, float& s) {
         tc = std::cos(radians);
         ts = std::sin(radians);
     }
+    return true;
+}
+
+// Turns the unit vector (c, s); its length is pulled back to 1 each time so no error piles up.
+void ParticleApplyTurn(float tc, float ts, float& c, float& s) {
     const float nc = c * tc - s * ts, ns = s * tc + c * ts;
     const float k = 1.5f - 0.5f * (nc * nc + ns * ns);
     c = nc * k;
     s = ns * k;
+}
+
+void ParticleTurn(float radians, float& c, float& s) {
+    float tc, ts;
+    if (ParticleTurnStep(radians, tc, ts)) ParticleApplyTurn(tc, ts, c, s);
 }
 
 }  // namespace
@@ -117,6 +127,13 @@ void MP_Emitter::Step(float dt, float ex, float ey) {
         const MP_TypeDef& td = *def_->types[ti];
         auto& parts = types_[ti].particles;
         const bool spins = !td.spin.keys.empty();
+        // A spin that does not change over life turns every particle of one spin factor by the same
+        // step: that turn is worked out once and reused while the factor repeats.
+        const bool steadySpin = td.spin.keys.size() == 1;
+        const float steadyRate = steadySpin ? td.spin.keys[0].second : 0.0f;
+        float turnFor = std::numeric_limits<float>::quiet_NaN(), turnC = 1, turnS = 0;
+        bool turns = false;
+        const float gravity = td.gravity;
         for (size_t i = 0; i < parts.size();) {
             MP_Particle& p = parts[i];
             p.age += dt;
@@ -125,10 +142,18 @@ void MP_Emitter::Step(float dt, float ex, float ey) {
                 parts.pop_back();
                 continue;
             }
-            p.vy += td.gravity * p.weightK * dt;
+            p.vy += gravity * p.weightK * dt;
             p.x += p.vx * dt;
             p.y += p.vy * dt;
-            if (spins) ParticleTurn(td.spin.Value(p.age * p.invLife, 0) * p.spinK * dt * kMpDegToRad, p.turnCos, p.turnSin);
+            if (steadySpin) {
+                if (!(p.spinK == turnFor)) {
+                    turnFor = p.spinK;
+                    turns = ParticleTurnStep(steadyRate * p.spinK * dt * kMpDegToRad, turnC, turnS);
+                }
+                if (turns) ParticleApplyTurn(turnC, turnS, p.turnCos, p.turnSin);
+            } else if (spins) {
+                ParticleTurn(td.spin.Value(p.age * p.invLife, 0) * p.spinK * dt * kMpDegToRad, p.turnCos, p.turnSin);
+            }
             ++i;
         }
         if (state_ == MP_STARTED && !emissionDone_) Emit(ti, dt, ex, ey);
@@ -293,37 +318,26 @@ void MP_Emitter::BuildQuad(int type, const MP_Particle& p, const std::vector<MP_
     BuildQuads(type, slots, int(&p - parts.data()), 1, &quad, &atlas);
 }
 
-void MP_Emitter::BuildQuads(int type, const std::vector<MP_FrameSlot>& slots, int first, int count, MP_Quad* quads,
-                            int* atlases) const {
-    const MP_TypeDef& td = *def_->types[type];
-    const MP_Particle* parts = types_[type].particles.data() + first;
+namespace {
+
+// Works out the quad of each of `count` particles and hands it to `put` (index, the four corners, the
+// frame's slot or null, the colour).
+template <class Put>
+void MpEachQuad(const MP_TypeDef& td, const MP_Particle* parts, const std::vector<MP_FrameSlot>& slots, int count,
+                Put&& put) {
     const int frames = td.frames;
     const int slotCount = int(slots.size());
-    const bool textured = !td.image.empty();
     const bool coloured = !td.colour.keys.empty();
     for (int i = 0; i < count; ++i) {
         const MP_Particle& p = parts[i];
-        MP_Quad& quad = quads[i];
         const float t = p.age * p.invLife;
         const float half = td.size.Value(t, 16.0f) * p.sizeK * 0.5f;
         const float c = p.turnCos * half, s = p.turnSin * half;
         // Corner offsets (-1,-1), (1,-1), (1,1), (-1,1) turned by the particle's angle.
-        quad.c[0].x = p.x - c + s, quad.c[0].y = p.y - s - c;
-        quad.c[1].x = p.x + c + s, quad.c[1].y = p.y + s - c;
-        quad.c[2].x = p.x + c - s, quad.c[2].y = p.y + s + c;
-        quad.c[3].x = p.x - c - s, quad.c[3].y = p.y - s + c;
+        const float corners[8] = {p.x - c + s, p.y - s - c, p.x + c + s, p.y + s - c,
+                                  p.x + c - s, p.y + s + c, p.x - c - s, p.y - s + c};
         const int frame = frames > 1 ? std::min(int(t * float(frames)), frames - 1) : 0;
-        atlases[i] = -1;
-        quad.textured = false;
-        if (frame < slotCount && slots[frame].atlas >= 0) {
-            const MP_FrameSlot& f = slots[frame];
-            atlases[i] = f.atlas;
-            quad.textured = textured;
-            quad.c[0].u = f.u0, quad.c[0].v = f.v0;
-            quad.c[1].u = f.u1, quad.c[1].v = f.v0;
-            quad.c[2].u = f.u1, quad.c[2].v = f.v1;
-            quad.c[3].u = f.u0, quad.c[3].v = f.v1;
-        }
+        const MP_FrameSlot* f = frame < slotCount && slots[frame].atlas >= 0 ? &slots[frame] : nullptr;
         uint32_t rgb = 0xFFFFFF;
         if (coloured) {
             float r, g, b;
@@ -332,6 +346,51 @@ void MP_Emitter::BuildQuads(int type, const std::vector<MP_FrameSlot>& slots, in
                   uint32_t(std::clamp(b, 0.0f, 255.0f));
         }
         const float alpha = std::clamp(td.alpha.Value(t, 255.0f) * p.alphaK, 0.0f, 255.0f);
-        quad.colour = uint32_t(alpha) << 24 | rgb;
+        put(i, corners, f, uint32_t(alpha) << 24 | rgb);
     }
+}
+
+}  // namespace
+
+void MP_Emitter::BuildQuads(int type, const std::vector<MP_FrameSlot>& slots, int first, int count, MP_Quad* quads,
+                            int* atlases) const {
+    const MP_TypeDef& td = *def_->types[type];
+    const bool textured = !td.image.empty();
+    MpEachQuad(td, types_[type].particles.data() + first, slots, count,
+               [&](int i, const float* corners, const MP_FrameSlot* f, uint32_t colour) {
+                   MP_Quad& quad = quads[i];
+                   for (int k = 0; k < 4; ++k) quad.c[k].x = corners[2 * k], quad.c[k].y = corners[2 * k + 1];
+                   if (f) {
+                       atlases[i] = f->atlas;
+                       quad.textured = textured;
+                       quad.c[0].u = f->u0, quad.c[0].v = f->v0;
+                       quad.c[1].u = f->u1, quad.c[1].v = f->v0;
+                       quad.c[2].u = f->u1, quad.c[2].v = f->v1;
+                       quad.c[3].u = f->u0, quad.c[3].v = f->v1;
+                   } else {
+                       atlases[i] = -1;
+                       quad.textured = false;
+                   }
+                   quad.colour = colour;
+               });
+}
+
+void MP_Emitter::WriteQuadVertices(int type, const std::vector<MP_FrameSlot>& slots, int first, int count,
+                                   const uint8_t* cap, Vertex* out) const {
+    const MP_TypeDef& td = *def_->types[type];
+    const uint32_t capAlpha = cap ? uint32_t(*cap) : 255u;
+    MpEachQuad(td, types_[type].particles.data() + first, slots, count,
+               [&](int i, const float* corners, const MP_FrameSlot* f, uint32_t colour) {
+                   if (capAlpha < (colour >> 24)) colour = (colour & 0x00FFFFFFu) | capAlpha << 24;
+                   Vertex* v = out + 4 * i;
+                   static const MP_FrameSlot kNoSlot;
+                   const MP_FrameSlot& slot = f ? *f : kNoSlot;
+                   const float u[4] = {slot.u0, slot.u1, slot.u1, slot.u0};
+                   const float w[4] = {slot.v0, slot.v0, slot.v1, slot.v1};
+                   for (int k = 0; k < 4; ++k) {
+                       v[k].x = corners[2 * k], v[k].y = corners[2 * k + 1], v[k].z = 0.5f;
+                       v[k].col = colour;
+                       v[k].tx = u[k], v[k].ty = w[k];
+                   }
+               });
 }

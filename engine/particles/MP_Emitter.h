@@ -99,6 +99,10 @@ public:
     // The quads of `count` live particles of a type from number `first` on, with their atlas numbers.
     void BuildQuads(int type, const std::vector<MP_FrameSlot>& slots, int first, int count, MP_Quad* quads,
                     int* atlases) const;
+    // The same particles as four vertices each (z 0.5), every alpha lowered to the cap when given;
+    // for a type all of whose frames have a slot in one atlas.
+    void WriteQuadVertices(int type, const std::vector<MP_FrameSlot>& slots, int first, int count, const uint8_t* cap,
+                           Vertex* out) const;
 
 private:
     struct TypeState {

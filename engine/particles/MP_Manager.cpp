@@ -88,36 +88,28 @@ void MP_Manager::PlaceFrames(const MP_EmitterDef& def) {
     }
 }
 
-namespace {
-
-// Quads are made and handed over in runs of this many.
-struct MpQuadRun {
-    static constexpr int kSize = 128;
-    MP_Quad quads[kSize];
-    int atlases[kSize];
-};
-
-}  // namespace
-
 template <class Draw>
 bool MP_Manager::Render(int handle, Draw& draw) {
     MP_Emitter* e = GetEmitter(handle);
     if (!e) return false;
     if (atlases_.empty()) return true;
-    MpQuadRun run;
+    // Quads are made and handed over in runs; the buffer stays for the next draw.
+    if (runQuads_.empty()) runQuads_.resize(kQuadRun), runAtlases_.resize(kQuadRun);
+    MP_Quad* quads = runQuads_.data();
+    int* atlasOf = runAtlases_.data();
     for (int t = 0; t < e->GetParticlesTypeCount(); ++t) {
         const int live = int(e->Particles(t).size());
         if (live == 0) continue;
         for (auto& atlas : atlases_) atlas->SetIntense(e->IsIntense(t));
         const auto& slots = Frames(e->Def().types[t].get());
-        for (int first = 0; first < live; first += MpQuadRun::kSize) {
-            const int n = std::min(MpQuadRun::kSize, live - first);
-            e->BuildQuads(t, slots, first, n, run.quads, run.atlases);
+        for (int first = 0; first < live; first += kQuadRun) {
+            const int n = std::min(kQuadRun, live - first);
+            e->BuildQuads(t, slots, first, n, quads, atlasOf);
             // Consecutive quads of one atlas go together.
             for (int i = 0; i < n;) {
                 int j = i + 1;
-                while (j < n && run.atlases[j] == run.atlases[i]) ++j;
-                draw(*atlases_[run.atlases[i] < 0 ? 0 : run.atlases[i]], run.quads + i, j - i);
+                while (j < n && atlasOf[j] == atlasOf[i]) ++j;
+                draw(*atlases_[atlasOf[i] < 0 ? 0 : atlasOf[i]], quads + i, j - i);
                 i = j;
             }
         }
@@ -125,9 +117,60 @@ bool MP_Manager::Render(int handle, Draw& draw) {
     return true;
 }
 
+namespace {
+
+// The atlas every frame of a type sits in, or -1 when its frames are spread or some have no slot.
+int MpUniformAtlas(const MP_TypeDef& type, const std::vector<MP_FrameSlot>& slots) {
+    const int frames = std::max(type.frames, 1);
+    if (int(slots.size()) < frames) return -1;
+    const int atlas = slots[0].atlas;
+    for (int f = 1; f < frames; ++f)
+        if (slots[f].atlas != atlas) return -1;
+    return atlas;
+}
+
+}  // namespace
+
 bool MP_Manager::RenderEmitter(int handle, const uint8_t* cap) {
+    MP_Emitter* e = GetEmitter(handle);
+    if (!e) return false;
+    if (atlases_.empty()) return true;
     auto draw = [cap](MP_Atlas& atlas, const MP_Quad* quads, int n) { atlas.DrawParticles(quads, n, cap); };
-    return Render(handle, draw);
+    // A type whose frames share one atlas writes its vertices straight into the atlas's drawing
+    // memory when the atlas offers it; anything else goes as quads.
+    bool direct = true;
+    for (int t = 0; t < e->GetParticlesTypeCount() && direct; ++t) {
+        const MP_TypeDef& type = *e->Def().types[t];
+        direct = MpUniformAtlas(type, Frames(&type)) >= 0;
+    }
+    if (!direct) return Render(handle, draw);
+    for (int t = 0; t < e->GetParticlesTypeCount(); ++t) {
+        const int live = int(e->Particles(t).size());
+        if (live == 0) continue;
+        for (auto& atlas : atlases_) atlas->SetIntense(e->IsIntense(t));
+        const MP_TypeDef& type = *e->Def().types[t];
+        const auto& slots = Frames(&type);
+        MP_Atlas& atlas = *atlases_[MpUniformAtlas(type, slots)];
+        const bool textured = !type.image.empty();
+        int first = 0;
+        while (first < live) {
+            int room = 0;
+            Vertex* out = atlas.BeginQuadRun(textured, live - first, &room);
+            if (!out || room <= 0) break;
+            room = std::min(room, live - first);
+            e->WriteQuadVertices(t, slots, first, room, cap, out);
+            atlas.EndQuadRun(room);
+            first += room;
+        }
+        // An atlas without vertex memory takes the rest as quads.
+        if (first < live && runQuads_.empty()) runQuads_.resize(kQuadRun), runAtlases_.resize(kQuadRun);
+        for (; first < live; first += kQuadRun) {
+            const int n = std::min(kQuadRun, live - first);
+            e->BuildQuads(t, slots, first, n, runQuads_.data(), runAtlases_.data());
+            atlas.DrawParticles(runQuads_.data(), n, cap);
+        }
+    }
+    return true;
 }
 
 bool MP_Manager::RenderEmitterContext(int handle, const MP_Context& context) {

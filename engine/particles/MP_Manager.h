@@ -16,6 +16,9 @@
 class MP_Manager {
 public:
     static constexpr int kAtlasSize = 1024;
+    // Particles are turned into quads this many at a time before they are handed to an atlas (the
+    // size of an engine batch, so a full run is one draw).
+    static constexpr int kQuadRun = 1000;
 
     MP_Manager() = default;
     ~MP_Manager();
@@ -64,4 +67,6 @@ private:
     std::map<std::string, std::vector<MP_FrameSlot>> placed_;  // frames by image, count and cell
     std::map<const MP_TypeDef*, std::vector<MP_FrameSlot>> typeFrames_;
     int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;  // free place in the last atlas
+    std::vector<MP_Quad> runQuads_;  // the quads of the run being drawn
+    std::vector<int> runAtlases_;
 };

@@ -32,6 +32,7 @@ bool& g_bGameRunning = GameRunning();
 bool g_bLoadFinished = true;
 bool g_bSkipEscapeOnce = false;
 bool g_bWindowFocused = true;
+bool g_bEffectsRunning = true;
 bool g_bAppStarted = false;
 
 bool& g_bButtonPressTaken = ButtonPressTaken();

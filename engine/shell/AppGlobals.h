@@ -46,6 +46,7 @@ extern bool& g_bGameRunning;    // clear while a location loads (the display tre
 extern bool g_bLoadFinished;
 extern bool g_bSkipEscapeOnce;
 extern bool g_bWindowFocused;
+extern bool g_bEffectsRunning;  // on while the application is active: the snow sweep runs only then
 extern bool g_bAppStarted;
 
 // Per-frame claims, reset at the start of every frame

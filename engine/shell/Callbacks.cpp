@@ -294,6 +294,7 @@ bool RenderFunc() {
 
 bool FocusLostFunc() {
     g_bWindowFocused = false;
+    g_bEffectsRunning = false;
     shell::PauseAllSounds();
     shell::UpdateSoundManager(0);
     g_Engine->Timer_Pause(0);
@@ -304,6 +305,7 @@ bool FocusLostFunc() {
 
 bool FocusGainFunc() {
     g_bWindowFocused = true;
+    g_bEffectsRunning = true;
     if (GetAppServices().FocusGainResumes()) {
         g_Engine->Timer_Resume(0);
         shell::ResumeAllSounds();

@@ -9,6 +9,7 @@
 #include "data/Vocabulary.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/particles/SnowSweep.h"
+#include "engine/video/AVIObject.h"
 #include "engine/resources/ResourceManager.h"
 #include "engine/shell/AppGlobals.h"
 #include "engine/shell/Application.h"
@@ -253,9 +254,15 @@ bool GameServices::HasParallelGames() { return GetSceneManager().HasParallelGame
 
 // ---------------------------------------------------------------- device and stop
 
-void GameServices::OnDeviceLost() { GetSceneManager().OnDeviceLost(); }
+void GameServices::OnDeviceLost() {
+    GetSceneManager().OnDeviceLost();
+    VideoObjects().OnDeviceLost();
+}
 
-void GameServices::OnDeviceRestored() { GetSceneManager().OnDeviceRestored(); }
+void GameServices::OnDeviceRestored() {
+    GetSceneManager().OnDeviceRestored();
+    VideoObjects().OnDeviceRestored();
+}
 
 void GameServices::DeletePopupController() { DestroyPopupController(); }
 
@@ -430,6 +437,7 @@ void GameServices::RegisterSweptParticles() {
     constexpr int kSweepResetEvent = 10;
     GetEventManager().AddListener(1, kSweepResetEvent, kAnySender, 0,
                                   [](EventSender, uintptr_t) { GetSnowSweep().ResetMouse(); });
+    GetSnowSweep().GetHooks().effectsRunning = [] { return g_bEffectsRunning; };
     GetSnowSweep().GetHooks().mousePosition = [] {
         SnowSweep::Point p;
         GetGameMousePos(&p.x, &p.y);

@@ -152,6 +152,44 @@ TEST_F(AdapterTest, IntenseTypesDrawAdditiveAndOthersAlphaBlended) {
     EXPECT_FALSE(manager->RenderEmitter(h + 100, nullptr));
 }
 
+TEST_F(AdapterTest, ParticlesWrittenIntoTheBatchAreTheirQuadsCappedAndSplitByBatchSize) {
+    // 2,500 live particles with colour, spin, size and alpha over life: more than two batches.
+    const std::string file = OneTypeFile(
+        "shape=\"rectangle\" width=\"300\" height=\"200\"",
+        "rate=\"5000\" life=\"1\" max=\"2500\" speed=\"10 40\" spread=\"360\" frames=\"4\" image=\"none.png\"",
+        "<size keys=\"0:4 1:10\"/><alpha keys=\"0:255 0.5:90 1:0\"/><spin keys=\"0:90\"/>"
+        "<colour keys=\"0:FF0000 1:0000FF\"/>");
+    const int h = Started(file);
+    MP_Emitter* e = manager->GetEmitter(h);
+    for (int i = 0; i < 40; ++i) e->Update(1000.0 / 60);
+    ASSERT_EQ(e->ParticleCount(), 2500);
+    const uint8_t cap = 120;
+    const std::vector<RecordedDraw> draws = Render(h, &cap);
+    std::vector<Vertex> drawn;
+    for (const RecordedDraw& d : draws) {
+        EXPECT_LE(d.call.count, 1000);
+        drawn.insert(drawn.end(), d.vertices.begin(), d.vertices.end());
+    }
+    ASSERT_EQ(drawn.size(), 4u * 2500);
+    const auto& slots = manager->Frames(e->Def().types[0].get());
+    for (int i = 0; i < 2500; ++i) {
+        MP_Quad q;
+        int atlas = -1;
+        e->BuildQuad(0, e->Particles(0)[size_t(i)], slots, q, atlas);
+        uint32_t colour = q.colour;
+        if ((colour >> 24) > cap) colour = (colour & 0xFFFFFFu) | uint32_t(cap) << 24;
+        for (int k = 0; k < 4; ++k) {
+            const Vertex& v = drawn[size_t(4 * i + k)];
+            ASSERT_EQ(v.x, q.c[k].x) << i;
+            ASSERT_EQ(v.y, q.c[k].y) << i;
+            ASSERT_EQ(v.tx, q.c[k].u) << i;
+            ASSERT_EQ(v.ty, q.c[k].v) << i;
+            ASSERT_EQ(v.col, colour) << i;
+            ASSERT_EQ(v.z, 0.5f);
+        }
+    }
+}
+
 TEST_F(AdapterTest, TypesOfOneImageShareTheirFramesInTheAtlas) {
     std::string file =
         "<emitters><emitter name=\"a\"><type image=\"spark.png\" frames=\"4\" cell=\"16\"/></emitter>"

@@ -74,6 +74,26 @@ struct FakeParticles : IParticleService {
     std::map<int, engVector> positions;
     std::vector<int> rendered;
     int next = 1;
+
+    // Sprite effects: the sprite an emitter's image came from, its scale, carried moves and the
+    // alpha cap of each capped draw.
+    bool ChangeEmitterImage(int emitter, Sprite* sprite) override {
+        imageOf[emitter] = sprite;
+        return working.count(emitter) > 0;
+    }
+    void SetEmitterScale(int emitter, float scale) override { scales[emitter] = scale; }
+    void SetEmitterPosition(int emitter, float x, float y, bool carryParticles) override {
+        positions[emitter] = {x, y};
+        carried[emitter] = carryParticles;
+    }
+    void RenderEmitterCapped(int emitter, uint8_t alphaCap) override {
+        rendered.push_back(emitter);
+        caps[emitter] = alphaCap;
+    }
+    std::map<int, Sprite*> imageOf;
+    std::map<int, float> scales;
+    std::map<int, bool> carried;
+    std::map<int, int> caps;
 };
 
 struct FakeMoviePlayer : IMoviePlayer {

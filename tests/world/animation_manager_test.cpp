@@ -9,6 +9,7 @@
 
 #include "engine/gfx/Animation.h"
 #include "scenes/BaseScene.h"
+#include "scenes/ScreenBackground.h"
 #include "tests/media/res_test_fixture.h"
 #include "world/AnimationManager.h"
 #include "world/AnimationService.h"
@@ -196,6 +197,26 @@ TEST_F(AnimManagerTest, SelfUpdatedInstancesEndAndAreDropped) {
     EXPECT_EQ(manager.InstanceCount(), 0u);
     EXPECT_EQ(manager.FindDecl("once")->uses, 0);
     manager.RenderAll();
+}
+
+TEST_F(AnimManagerTest, TheBackdropFlushDrawsTheSelfUpdatedInstancesWhileEnabled) {
+    CAnimationManager& global = GetAnimationManager();
+    ASSERT_TRUE(global.LoadAnimationList("list.xml"));
+    ASSERT_NE(global.AddSelfUpdated("once", 40, 30, 0), -1);
+    auto drawnQuads = [&] {
+        engine->Gfx_BeginScene();
+        g_BackdropState.pending = true;
+        g_BackdropState.Flush();
+        const uint64_t before = engine->GfxRenderer()->DrawCalls();
+        engine->Gfx_EndScene();
+        EXPECT_FALSE(g_BackdropState.pending);
+        return int(engine->GfxRenderer()->DrawCalls() - before);
+    };
+    EXPECT_EQ(drawnQuads(), 1);
+    g_BackdropState.enabled = false;
+    EXPECT_EQ(drawnQuads(), 0);
+    g_BackdropState.enabled = true;
+    global.UnloadAll();
 }
 
 TEST_F(AnimManagerTest, UnloadAllDropsEverythingAndLeavesIdsHarmless) {

@@ -5,7 +5,9 @@
 
 #include <cmath>
 
+#include "data/GameParamsGlobal.h"
 #include "engine/gfx/Sprite.h"
+#include "player/ProfileManager.h"
 #include "tests/support/FakeMedia.h"
 #include "world/CurveFly.h"
 
@@ -112,6 +114,41 @@ TEST_F(CurveFlyTest, SlotFadeFadesOutOrVanishesOnAMatchThreeBoard) {
     unknown.SetInventorySlot(1, false);
     for (int i = 0; i < 20000 && !unknown.IsFinished(); ++i) unknown.Update(0.001f);
     EXPECT_TRUE(unknown.IsFinished());
+}
+
+TEST_F(CurveFlyTest, FirstInventoryKillHoldsUntilTheProfilesFirstItem) {
+    const bool kill = GameParams().first_inventory_kill;
+    ProfileManager& profiles = GetProfileManager();
+    profiles.m_mapProfiles[L"ann"] = Profile();
+    profiles.m_wsCurrentName = L"ann";
+    ASSERT_NE(profiles.GetCurrentProfile(), nullptr);
+    struct Case {
+        bool parameter, firstDone, noInventory;
+    };
+    for (const Case c : {Case{false, false, false}, Case{true, false, true}, Case{true, true, false}}) {
+        GameParams().first_inventory_kill = c.parameter;
+        profiles.GetCurrentProfile()->m_Options.m_bFirstInventoryDone = c.firstDone;
+        CSpriteEffectCurveFly flight(&sprite, {100, 300}, {600, 100}, 100, "");
+        EXPECT_EQ(flight.noInventory, c.noInventory) << c.parameter << c.firstDone;
+    }
+    profiles.m_mapProfiles.clear();
+    profiles.m_wsCurrentName.clear();
+    GameParams().first_inventory_kill = kill;
+}
+
+TEST_F(CurveFlyTest, TheTrailJumpsToItsFirstPlaceThenMovesWithATailAtTheFlightsAlpha) {
+    FakeParticles particles;
+    particles.known = {"trail"};
+    CSpriteEffectCurveFly flight(&sprite, {100, 300}, {600, 100}, 100, "trail");
+    ASSERT_NE(flight.emitter, -1);
+    const int emitter = flight.emitter;
+    flight.alpha = 100.4f;
+    flight.Render();
+    EXPECT_TRUE(particles.carried[emitter]) << "the first placement takes the particles along";
+    EXPECT_EQ(particles.caps[emitter], 100);
+    flight.Update(0.01f);
+    flight.Render();
+    EXPECT_FALSE(particles.carried[emitter]) << "later ones leave a trail";
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/MediaServices.h"
+#include "engine/particles/SnowSweep.h"
+#include "engine/shell/AppGlobals.h"
+#include "engine/video/AVIObject.h"
 #include "engine/shell/GameServices.h"
 #include "world/ParticleManager.h"
 #include "world/ParticleManagerService.h"
@@ -28,6 +31,12 @@ TEST(ParticleService, ForwardsToTheManagerAndDecorPositionsCarryTheParticles) {
     const float x = manager.Library().GetEmitter(h)->Particles(0)[0].x;
     service.SetEmitterPosition(h, 40, 0);
     EXPECT_EQ(manager.Library().GetEmitter(h)->Particles(0)[0].x, x + 40);
+    IParticleService& seam = service;
+    seam.SetEmitterPosition(h, 100, 0, false);  // a move with tail: the particles out stay put
+    EXPECT_EQ(manager.Library().GetEmitter(h)->Particles(0)[0].x, x + 40);
+    seam.SetEmitterScale(h, 2);
+    EXPECT_EQ(manager.Library().GetEmitter(h)->GetScale(), 2);
+    EXPECT_FALSE(seam.ChangeEmitterImage(h, nullptr));
     EXPECT_TRUE(service.IsWorking(h));
     service.StopEmitter(h, true);
     EXPECT_FALSE(service.IsWorking(h));
@@ -42,6 +51,35 @@ TEST(ParticleService, TheProgramServicesInstallAndRemoveIt) {
     EXPECT_EQ(services.CreateEmitter("nothing listed"), -1);
     services.DeleteParticleResources();
     EXPECT_EQ(GetMediaServices().particles, nullptr);
+}
+
+TEST(ParticleService, TheSnowSweepRunsOnlyWhileEffectsRun) {
+    GameServices services;
+    services.RegisterSweptParticles();
+    auto& running = GetSnowSweep().GetHooks().effectsRunning;
+    ASSERT_TRUE(running);
+    g_bEffectsRunning = false;
+    EXPECT_FALSE(running());
+    g_bEffectsRunning = true;
+    EXPECT_TRUE(running());
+    GetSnowSweep().GetHooks() = {};
+}
+
+// The program's device callbacks reach the opened video sprites beside the scene.
+TEST(ProgramDeviceCallbacks, VideoSpritesDropAndRebuildTheirTextures) {
+    struct CountingVideo : CAVIObject {
+        void OnDeviceLost() override { ++lost; }
+        void OnDeviceRestored() override { ++restored; }
+        int lost = 0, restored = 0;
+    } video;
+    VideoObjects().Add(&video);
+    GameServices services;
+    services.OnDeviceLost();
+    EXPECT_EQ(video.lost, 1);
+    EXPECT_EQ(video.restored, 0);
+    services.OnDeviceRestored();
+    EXPECT_EQ(video.restored, 1);
+    VideoObjects().Remove(&video);
 }
 
 }  // namespace

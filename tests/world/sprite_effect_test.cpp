@@ -3,10 +3,15 @@
 // effect and the blinking one.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
+#include "core/CoreEngine.h"
+#include "core/HandleRecords.h"
+#include "core/ScreenTransform.h"
 #include "engine/gfx/Sprite.h"
 #include "tests/support/FakeMedia.h"
+#include "tests/support/RecordingEngine.h"
 #include "world/SpriteEffect.h"
 
 namespace {
@@ -120,6 +125,164 @@ TEST(SpriteEffects, ScaleEffectEndsAtItsFirstUpdateAndWinkingNeverEnds) {
     EXPECT_TRUE(alphas.count(55));
     EXPECT_TRUE(alphas.count(255));
     EXPECT_TRUE(wink.IsFinished());  // the base answer: owners never wait for it
+}
+
+// An engine whose frame lasts `dt`: the flights move by the frame time.
+struct SpriteEffectFrames {
+    explicit SpriteEffectFrames(float dt) {
+        EXPECT_TRUE(rec.Open(1024, 768));
+        rec.engine->Timer_SetDelta(dt, 0);
+        SetCoreEngine(rec.engine);
+        view = GetScreenTransform();
+        GetScreenTransform() = CScreenTransform{};
+        GetScreenTransform().Init(1024, 768);
+    }
+    ~SpriteEffectFrames() {
+        GetScreenTransform() = view;
+        SetCoreEngine(nullptr);
+        rec.engine->Release();
+    }
+    RecordingEngine rec;
+    CScreenTransform view;
+};
+
+TEST(ScaleFadeEffect, AFlightFadesOutToAlphaZeroExactlyAtItsTarget) {
+    SpriteEffectFrames frames(0.01f);
+    FakeParticles particles;
+    particles.known = {"trail"};
+    Sprite sprite(nullptr, 0, 0, 40, 20);
+    int owner = 0;
+    const engVector target{300, 200};
+    const int before = CScaleFadeEffect::EffectEmitterCount();
+    CScaleFadeEffect effect(&sprite, 1.2f, 350, 50, "trail", &owner, &target, 10, 255, 0, 0, 1000000, 3, false);
+    EXPECT_EQ(CScaleFadeEffect::EffectEmitterCount(), before + 1);
+    effect.Render(700, 500, 0, nullptr, 1, 255, false);  // follows its owner until it flies
+    effect.phase = 1;
+    SpriteEffectDraw out;
+    float lastAlpha = 255;
+    for (int i = 0; i < 1000 && effect.phase != 9; ++i) {
+        lastAlpha = effect.alpha;
+        effect.Render(0, 0, 0, &out, 1, 255, false);
+        EXPECT_LE(effect.alpha, lastAlpha + 0.001f) << "the alpha only falls on the way";
+    }
+    ASSERT_EQ(effect.phase, 9);
+    EXPECT_FLOAT_EQ(effect.position.x, target.x);
+    EXPECT_FLOAT_EQ(effect.position.y, target.y);
+    EXPECT_FLOAT_EQ(effect.alpha, 0);
+    EXPECT_FALSE(particles.IsWorking(effect.emitter)) << "the emitter stops at the target and lingers";
+    EXPECT_EQ(particles.caps[effect.emitter], 0) << "the emitter is drawn with the effect's alpha";
+    effect.Stop();
+}
+
+TEST(ScaleFadeEffect, CircleFlightGoesToTheScreenCentreTurnsOnceOnItsCircleThenShrinks) {
+    Sprite sprite(nullptr, 0, 0, 40, 20);
+    CScaleFadeEffect effect = FoundEffect(&sprite, 1.2f);
+    effect.position = effect.lastPosition = {100, 600};
+    effect.currentFlightSpeed = 3;
+    effect.phase = 5;
+    int steps = 0;
+    for (; steps < 2000 && !effect.curveStarted; ++steps) effect.Update(0.01f);
+    ASSERT_TRUE(effect.curveStarted);
+    EXPECT_NEAR(effect.position.x, 512 - 20, 0.01f);
+    EXPECT_NEAR(effect.position.y, 384 - 10, 0.01f);
+    const float start = effect.curveAngle;
+    float largest = 0;
+    for (steps = 0; steps < 5000 && effect.phase == 5; ++steps) {
+        effect.Update(0.01f);
+        EXPECT_NEAR((effect.position - effect.curveBase).Length(), 100, 0.05f);
+        largest = std::fmax(largest, effect.angularSpeed);
+    }
+    EXPECT_EQ(effect.phase, 2);
+    EXPECT_NEAR(start - effect.curveAngle, 6.2831853f, 1e-3f) << "one whole turn";
+    EXPECT_GT(largest, 400) << "it speeds up while much of the turn remains";
+    EXPECT_NEAR(effect.position.x, 512 - 20, 0.05f) << "and ends where it began the turn";
+}
+
+// Records what a text is drawn with.
+struct SpriteEffectFont : ITextFont {
+    void Render(float x, float y, const std::wstring&) override { draws.push_back({x, y, scale, rotation, colour}); }
+    uint32_t GetColor() override { return colour; }
+    void SetColor(uint32_t c) override { colour = c; }
+    float GetScale() override { return scale; }
+    void SetScale(float s) override { scale = s; }
+    float GetRotation() override { return rotation; }
+    void SetRotation(float r) override { rotation = r; }
+    struct Draw {
+        float x, y, scale, rotation;
+        uint32_t colour;
+    };
+    std::vector<Draw> draws;
+    uint32_t colour = 0xFFFFFFFF;
+    float scale = 1, rotation = 0;
+};
+
+TEST(ScaleFadeEffect, TextsAndTheSecondEmitterAreDrawnWithTheSpriteAtItsScale) {
+    SpriteEffectFrames frames(0.01f);
+    FakeParticles particles;
+    particles.known = {"glow"};
+    Sprite sprite(nullptr, 0, 0, 40, 20);
+    CScaleFadeEffect effect = FoundEffect(&sprite, 1.2f);
+    effect.currentScale = 50;
+    effect.spin = 0.5f;
+    SpriteEffectFont font;
+    CTextBlock label;
+    label.font = &font;
+    label.text = L"ring";
+    label.scale = 3;
+    effect.AddTexts({&label, nullptr});
+    ASSERT_EQ(effect.texts.size(), 1u);
+    effect.secondEmitter = particles.CreateEmitter("glow");
+    effect.secondOffset = {10, -4};
+    SpriteEffectDraw out;
+    effect.Render(100, 100, 0.25f, &out, 1, 255, false);
+    // At 50 % the draw point is a quarter of the size in; the sprite turns about its centre.
+    EXPECT_FLOAT_EQ(out.x, 110);
+    EXPECT_FLOAT_EQ(out.y, 105);
+    ASSERT_EQ(font.draws.size(), 1u);
+    EXPECT_FLOAT_EQ(font.draws[0].scale, 0.5f);
+    EXPECT_FLOAT_EQ(font.draws[0].rotation, 0.75f);
+    EXPECT_FLOAT_EQ(font.draws[0].x, 110) << "the centre hot spot times the scale is taken off again";
+    EXPECT_FLOAT_EQ(font.draws[0].y, 105);
+    EXPECT_EQ(label.scale, 3) << "the text keeps its own scale";
+    EXPECT_FLOAT_EQ(particles.positions[effect.secondEmitter].x, 110 + 10 + 5);
+    EXPECT_FLOAT_EQ(particles.positions[effect.secondEmitter].y, 105 + 5 - 2);
+    EXPECT_TRUE(particles.carried[effect.secondEmitter]);
+    EXPECT_FLOAT_EQ(particles.scales[effect.secondEmitter], 0.5f);
+}
+
+TEST(ParticleEffect, RunsOnTheSpritesPictureAndEndsWithItsEmitter) {
+    FakeParticles particles;
+    particles.known = {"dust"};
+    Sprite sprite(nullptr, 0, 0, 40, 20);
+    CParticleEffect effect(&sprite, "dust", {3, 4});
+    ASSERT_NE(effect.emitter, -1);
+    const int emitter = effect.emitter;
+    EXPECT_EQ(particles.imageOf[emitter], &sprite);
+    EXPECT_TRUE(particles.IsWorking(emitter));
+    EXPECT_EQ(effect.phase, 8);
+    EXPECT_FLOAT_EQ(effect.emitterOffset.x, 23);
+    EXPECT_FLOAT_EQ(effect.emitterOffset.y, 14);
+    effect.SetMoving(true);
+    effect.Render(100, 50, 0, nullptr, 1, 128, true);
+    EXPECT_FLOAT_EQ(particles.positions[emitter].x, 123);
+    EXPECT_FLOAT_EQ(particles.positions[emitter].y, 64);
+    EXPECT_TRUE(particles.carried[emitter]);
+    EXPECT_EQ(particles.caps[emitter], 128);
+    effect.Update(0.01f);
+    EXPECT_FALSE(effect.IsFinished());
+    particles.Finish(emitter);
+    effect.Update(0.01f);
+    EXPECT_TRUE(effect.IsFinished());
+    EXPECT_EQ(effect.sprite, nullptr) << "a finished particle effect draws nothing more";
+
+    CParticleEffect unknown(&sprite, "no-such", {0, 0});
+    unknown.Update(0.01f);
+    EXPECT_TRUE(unknown.IsFinished());
+    {
+        CParticleEffect owned(&sprite, "dust", {0, 0});
+        ASSERT_TRUE(particles.working.count(owned.emitter));
+    }
+    EXPECT_EQ(particles.working.size(), 1u) << "the destructor destroys its emitter";
 }
 
 }  // namespace

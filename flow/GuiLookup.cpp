@@ -6,6 +6,9 @@
 #include "flow/GameScreenLookups.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiManager.h"
+#include "player/ProfileQueries.h"
+#include "player/SaveLocation.h"
+#include "player/SaveLocationOwner.h"
 
 namespace {
 
@@ -112,4 +115,10 @@ bool ApplyInterfaceStateRecords(const std::vector<CVisibleGameGui>& records, int
         return true;
     }
     return false;
+}
+
+bool ApplyInterfaceState(const std::vector<CVisibleGameGui>& records, int n) {
+    SaveLocationOwner* profile = GetProfileQueries().CurrentProfile();
+    if (!profile) return false;
+    return ApplyInterfaceStateRecords(records, n, profile->GetActiveSaveLocation().m_srLevel, g_bReplayMode);
 }

@@ -6,6 +6,8 @@
 #include "flow/FlowGlobals.h"
 #include "flow/GameScreenLookups.h"
 #include "flow/GuiLookup.h"
+#include "flow/PlayHost.h"
+#include "data/LocationRecords.h"
 #include "tests/gui/GuiTestSupport.h"
 #include "tests/support/FakeProfiles.h"
 
@@ -181,6 +183,28 @@ TEST_F(GuiLookupTest, NamedControlsAndInterfaceStates) {
     profiles.current = &owner;
     EXPECT_TRUE(ApplyInterfaceState(states, 1));
     EXPECT_FALSE(Top(2, "map_btn")->IsVisible());
+}
+
+TEST_F(GuiLookupTest, SearchListButtonDuringTheTutorialStepOfASubGame) {
+    struct TutorialHost : PlayHost {
+        int TutorialStepKind() override { return step; }
+        int step = 19;
+    } tutorial;
+    SetPlayHost(&tutorial);
+    LoadGameScreen(Ctrl("SearchListBtn"));
+    TGame desc;
+    g_pMainGameDesc = &desc;
+    UpdateSearchListButton();
+    EXPECT_TRUE(Top(2, "SearchListBtn")->IsEnabled()) << "not a sub-game";
+    desc.sub_game = true;
+    tutorial.step = 18;
+    UpdateSearchListButton();
+    EXPECT_TRUE(Top(2, "SearchListBtn")->IsEnabled());
+    tutorial.step = 19;
+    UpdateSearchListButton();
+    EXPECT_FALSE(Top(2, "SearchListBtn")->IsEnabled());
+    g_pMainGameDesc = nullptr;
+    SetPlayHost(nullptr);
 }
 
 }  // namespace

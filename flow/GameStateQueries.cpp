@@ -126,7 +126,7 @@ bool HasMorphObjectGame() {
     for (auto it = stacked.rbegin(); it != stacked.rend(); ++it) {
         TGame* entry = *it;
         if (!entry || !entry->m_pGame) continue;
-        if (entry->game_type == kMorphObjectGameType || entry->m_pGame->GetParam("morph_object") == "1") return true;
+        if (entry->game_type == kMorphObjectGameType || entry->GetGameParam("morph_object") == "1") return true;
     }
     return false;
 }

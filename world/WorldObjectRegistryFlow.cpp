@@ -1,14 +1,29 @@
 #include "world/WorldObjectRegistryFlow.h"
 
 #include "core/BaseObject.h"
+#include "data/LocationRecords.h"
+#include "flow/FlowGlobals.h"
+#include "flow/GameControlCenter.h"
+#include "flow/GameStage.h"
 #include "game/BaseGame.h"
 #include "world/WorldObject.h"
 
-// Until the control centre is in place there is no main, additional or parallel game, no
-// hand-over and no display node.
-CBaseGame* RegistryFlow::MainGame() { return nullptr; }
-CBaseGame* RegistryFlow::AdditionalGame() { return nullptr; }
-bool RegistryFlow::IsLinkedGame(CBaseGame*) { return false; }
+CBaseGame* RegistryFlow::MainGame() { return g_pMainGame; }
+CBaseGame* RegistryFlow::AdditionalGame() { return g_pAdditionalGame; }
+
+// A null linked game matches an entry without game.
+bool RegistryFlow::IsLinkedGame(CBaseGame* entryGame) {
+    if (g_pMainGame && g_pMainGame->linkedGame == entryGame) return true;
+    if (g_pAdditionalGame && g_pAdditionalGame->linkedGame == entryGame) return true;
+    if (!g_pMainGameDesc) return false;
+    // The parallel games stacked on the main game's description.
+    for (const TGame* slot : g_pMainGameDesc->m_AddlyGames)
+        if (slot && slot->m_pGame && slot->m_pGame->linkedGame == entryGame) return true;
+    return false;
+}
+
+// The control centre keeps no main-game hand-over yet (the game switch that continues a scene
+// comes with the finishing of games); until then no game is in one.
 bool RegistryFlow::InMainGameHandOver(CBaseGame*) { return false; }
 // The game's byte that the control centre clears on the inner game of a linked pair.
 bool RegistryFlow::GameActive(CBaseGame* game) { return game->unusedFlag; }
@@ -24,5 +39,12 @@ void RegistryFlow::DropDrag(CBaseGame*) {}
 bool RegistryFlow::IsActionGameOf(CWorldObject* object, CBaseGame* game) {
     return object && game && static_cast<const void*>(object->actionGame) == static_cast<const void*>(game);
 }
-intrusive_ptr<BaseObject> RegistryFlow::GameStage(CBaseGame*) { return nullptr; }
-intrusive_ptr<BaseObject> RegistryFlow::GameStageAfterGui(CBaseGame*) { return nullptr; }
+intrusive_ptr<BaseObject> RegistryFlow::GameStage(CBaseGame* game) {
+    if (!g_pGameControlCenter) return nullptr;
+    return intrusive_ptr<BaseObject>(g_pGameControlCenter->GetGameStage(game));
+}
+
+intrusive_ptr<BaseObject> RegistryFlow::GameStageAfterGui(CBaseGame* game) {
+    if (!g_pGameControlCenter) return nullptr;
+    return intrusive_ptr<BaseObject>(g_pGameControlCenter->GetGameStageAfterGui(game));
+}

@@ -166,10 +166,11 @@ TEST(GameStateQueriesTest, ActiveGameAndMorphingGameFollowTheAdditionalGames) {
     main->m_AddlyGames.push_back(nullptr);
     EXPECT_EQ(GetActiveGameNumber(), 1);  // the last entry is not set
 
-    main->m_AddlyGames = {w.location.Location[0].FindGame(11)};
-    w.Running(11)->SetParams({"morph_object:true"});
+    TGame* eleven = w.location.Location[0].FindGame(11);
+    main->m_AddlyGames = {eleven};
+    eleven->game_params = {"morph_object:true"};
     EXPECT_FALSE(HasMorphObjectGame());
-    w.Running(11)->SetParams({"morph_object:1"});
+    eleven->game_params = {"morph_object:1"};
     EXPECT_TRUE(HasMorphObjectGame());
     main->m_AddlyGames = {w.location.Location[0].FindGame(10)};
     EXPECT_TRUE(HasMorphObjectGame());  // game type 1000

@@ -27,6 +27,7 @@ class CWorldObject;
 class ResourceManager;
 class Sprite;
 struct THidingObjectDesc;
+struct TDescLoadedParts;
 struct engVector;
 
 using WorldObjectRef = intrusive_ptr<CWorldObject>;
@@ -45,6 +46,8 @@ struct GameEntry {
 struct WorldObjectDescEntry {
     std::string path;
     std::unique_ptr<THidingObjectDesc> description;  // null until first needed
+    // What loading resolved for the description (world/ObjectLoading.h); null until then.
+    std::shared_ptr<TDescLoadedParts> loaded;
 };
 
 // World object -> particle emitter handle, added to and drawn by the sprite objects.

@@ -126,6 +126,10 @@ public:
     CBaseGui* FindGuiObject(const std::string& name) override;
     bool UpdateTaskDialogIfShown(float dt) override;
 
+    // Location play: the game being played, from the control centre's values
+    // (GameServicesControlCentre.cpp).
+    bool CurrentGameType(int* gameType) override;
+
 private:
     float cursorAngle_ = 0;
 };

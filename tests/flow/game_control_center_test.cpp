@@ -4,6 +4,7 @@
 #include "tests/support/FakeGame.h"
 #include "tests/support/FakeWorldObject.h"
 
+#include "core/CoreLog.h"
 #include "data/LocationRecords.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
@@ -243,6 +244,22 @@ TEST_F(ControlCentreFixture, PlayerHooksAnswerTheCurrentPlayerAndSubLocation) {
     EXPECT_EQ(host.currentSubLocationId(), 4);
     EXPECT_EQ(host.currentSubLocation(), &sub);
     ResetPlayerHost();
+}
+
+TEST_F(ControlCentreFixture, PendingOperationsLogTheirNameOnceAndAnswerNeutrally) {
+    std::vector<std::string> lines;
+    SetCoreLogSink([&](const std::string& line) { lines.push_back(line); });
+    CGameControlCenter centre;
+    EXPECT_FALSE(centre.HasBlockingObject());
+    EXPECT_EQ(centre.ActivateSceneItem(1, 0), nullptr);
+    EXPECT_EQ(centre.MakePhaseKey(1, 2), "");
+    EXPECT_EQ(centre.CountGlobalObjectFound(), 0);
+    size_t logged = lines.size();
+    EXPECT_GE(logged, 1u);  // the first call logs (once per run)
+    EXPECT_FALSE(centre.HasBlockingObject());
+    EXPECT_EQ(centre.ActivateSceneItem(1, 0), nullptr);
+    EXPECT_EQ(lines.size(), logged);  // never again
+    SetCoreLogSink(nullptr);
 }
 
 }  // namespace

@@ -176,6 +176,12 @@ TEST(GameStateQueriesTest, ActiveGameAndMorphingGameFollowTheAdditionalGames) {
     EXPECT_TRUE(HasMorphObjectGame());  // game type 1000
     w.location.Location[0].FindGame(10)->m_pGame = nullptr;
     EXPECT_FALSE(HasMorphObjectGame());  // only entries with a running game count
+
+    int type = -1;
+    EXPECT_TRUE(GetPlayedGameType(&type));  // the game being played is the main game's record
+    EXPECT_EQ(type, 0);
+    g_pMainGameDesc = nullptr;
+    EXPECT_FALSE(GetPlayedGameType(&type));
 }
 
 TEST(LocationLookupsTest, FindRecordsByNumberAndBlocksByIndex) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/files/DataPath.h"
 #include "engine/files/GameLog.h"
 #include "gui/IterateGuiObjectContainer.h"
 #include "world/MoviePlayer.h"

@@ -71,7 +71,7 @@ CMoviePlayer::CMoviePlayer() : self_(std::make_unique<void*>(this)) {}
 
 CMoviePlayer::~CMoviePlayer() {
     ReleaseLayers();
-    DoStop();
+    DoStop(false);
     mutedChannels.clear();
 }
 

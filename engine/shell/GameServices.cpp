@@ -10,6 +10,7 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/particles/SnowSweep.h"
 #include "engine/resources/ResourceManager.h"
+#include "core/AnimObject.h"
 #include "engine/shell/AppGlobals.h"
 #include "engine/shell/Application.h"
 #include "engine/shell/DeveloperMode.h"
@@ -38,6 +39,8 @@
 #include "scenes/ScreenBackground.h"
 #include "world/AnimationManager.h"
 #include "world/AnimationService.h"
+#include "world/MovieHost.h"
+#include "world/MovieManager.h"
 #include "world/ParticleManager.h"
 #include "world/ParticleManagerService.h"
 #include "world/ParticleSystemHolder.h"
@@ -488,3 +491,46 @@ void GameServices::ReleaseAnimation(int& id, bool forced) { GetAnimationManager(
 void GameServices::UpdateAnimations(float dt) { GetAnimationManager().UpdateAll(dt); }
 
 void GameServices::DeleteAnimationResources() { GetAnimationManager().UnloadAll(); }
+
+// ---------------------------------------------------------------- movies
+
+namespace {
+// The named sprites of movie buttons and answer icons come from the program's resources.
+class ProgramMovieSprites : public ISpriteSource {
+public:
+    Sprite* GetSprite(const std::string& name) override {
+        return g_pResourceManager ? g_pResourceManager->GetSprite(name.c_str()) : nullptr;
+    }
+};
+
+class ProgramMovieHost : public IMovieHost {
+public:
+    ISpriteSource* Sprites() override { return &sprites_; }
+
+private:
+    ProgramMovieSprites sprites_;
+};
+
+ProgramMovieHost& TheProgramMovieHost() {
+    static ProgramMovieHost host;
+    return host;
+}
+}  // namespace
+
+void GameServices::LoadDeclaredMovies() {
+    SetMovieHost(&TheProgramMovieHost());
+    GetMovieGlobals().clickConsumed = &g_bMovieClickTaken;
+    GetMovieManager().LoadDeclaredMovies();
+    GetMediaServices().movies = &GetMovieManager();
+}
+
+void GameServices::UpdateMovies(float dt) { GetMovieManager().Update(dt); }
+
+void GameServices::DestroyMovies() {
+    GetMovieManager().DestroyAllMovies();
+    if (GetMediaServices().movies == &GetMovieManager()) GetMediaServices().movies = nullptr;
+    if (GetMovieGlobals().clickConsumed == &g_bMovieClickTaken) GetMovieGlobals().clickConsumed = nullptr;
+    SetMovieHost(nullptr);
+}
+
+std::vector<std::string> GameServices::PlayingMovieNames() { return GetMovieManager().LiveNames(); }

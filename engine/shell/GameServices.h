@@ -121,6 +121,13 @@ public:
     void UpdateAnimations(float dt) override;
     void DeleteAnimationResources() override;
 
+    // Movies: the declared movies, the per-frame flush of destroyed players, the stop routine's
+    // destruction and the developer list, over the movie manager (also the media seam's service).
+    void LoadDeclaredMovies() override;
+    void UpdateMovies(float dt) override;
+    void DestroyMovies() override;
+    std::vector<std::string> PlayingMovieNames() override;
+
 private:
     float cursorAngle_ = 0;
 };

@@ -5,6 +5,8 @@
 #include "core/CoreEngine.h"
 #include "core/EventManager.h"
 #include "data/GameParamsGlobal.h"
+#include "engine/files/DataPath.h"
+#include "engine/files/GameLog.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/resources/BitmapFont.h"
 #include "engine/system/Engine.h"
@@ -32,6 +34,10 @@ bool MovieBothNonZero(const engVector& p) { return p.x != 0 && p.y != 0; }
 std::unique_ptr<Sprite> LoadMovieSprite(const std::string& file) {
     Engine* engine = GetCoreEngine();
     if (file.empty() || !engine) return nullptr;
+    if (!IsInsideGameFolder(file)) {
+        LogGame("Movie texture %s refused: outside the game folder", file.c_str());
+        return nullptr;
+    }
     HTEXTURE texture = engine->Texture_Load(file.c_str());
     if (!texture) return nullptr;
     float w = static_cast<float>(engine->Texture_GetWidth(texture));

@@ -95,6 +95,11 @@ public:
     virtual IMoviePlayer* FindMovie(const std::string& name) = 0;
     // Deletes the players queued by ReleaseLater (a scene does it once its resources are made).
     virtual void DestroyQueuedMovies() {}
+
+    // The main menu: the set of movie names played since the menu was last made (a player adds
+    // its name each time it is reset while named), emptied when the menu is made.
+    virtual void ClearPlayedMovies() {}
+    virtual bool IsMoviePlayed(const std::string& name) { return false; }
 };
 
 // Instances of the declared frame animations, by id (-1 none; every call ignores -1). The

@@ -15,7 +15,7 @@
 #include "engine/shell/Application.h"
 #include "engine/shell/DeveloperMode.h"
 #include "engine/shell/ScreenLayout.h"
-#include "engine/shell/StandInScene.h"
+#include "engine/shell/DemoOptionsListener.h"
 #include "engine/system/Engine.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Utf8.h"
@@ -32,6 +32,7 @@
 #include "player/Profile.h"
 #include "player/ProfileManager.h"
 #include "player/SaveGameFile.h"
+#include "scenes/AuthorizeScene.h"
 #include "scenes/BaseScene.h"
 #include "scenes/PopupController.h"
 #include "scenes/PopupFonts.h"
@@ -49,6 +50,7 @@
 namespace {
 
 constexpr int kMainMenuSceneKind = 1;
+constexpr int kMenuReadyEvent = 31;
 constexpr int kSplashSceneKind = 4;
 
 // The popup kinds take their frames and fonts from the main resource set.
@@ -102,8 +104,7 @@ void GameServices::Install() {
     SetGuiHost(this);
     CSceneManager& scenes = GetSceneManager();
     RegisterSceneKinds(scenes);
-    // Until the main menu scene exists, the demo's stand-in is kind 1.
-    scenes.SetCreator(kMainMenuSceneKind, [] { return std::make_unique<StandInScene>(); });
+    WatchMenuReady();
     scenes.GetHooks().toggleDebugInfo = [] { g_bDebugInfo = !g_bDebugInfo; };
     scenes.GetHooks().stopProgram = RequestProgramStop;
     SetPopupResources(ProgramPopupResources());
@@ -117,6 +118,8 @@ void GameServices::Uninstall() {
     GetSceneManager().ReleaseScene();
     DestroyPopupController();
     if (GetMediaServices().animations == &GetAnimationService()) GetMediaServices().animations = nullptr;
+    GetEventManager().RemoveListenersOf(reinterpret_cast<uintptr_t>(this));
+    menuForms_.reset();
 }
 
 // ---------------------------------------------------------------- start routine
@@ -153,6 +156,7 @@ void GameServices::LoadLevels() {
 }
 
 bool GameServices::RequestMainMenuScene() {
+    CAuthorizeScene::SetBrandingOff(g_bNoBranding);
     return GetSceneManager().RequestScene(kMainMenuSceneKind, true) != nullptr;
 }
 
@@ -534,3 +538,16 @@ void GameServices::DestroyMovies() {
 }
 
 std::vector<std::string> GameServices::PlayingMovieNames() { return GetMovieManager().LiveNames(); }
+
+// ---------------------------------------------------------------- main menu
+
+void GameServices::WatchMenuReady() {
+    // Game event 31: the main menu shows its buttons; the demo's form controls go to work on the
+    // layout just read (the previous visit's listener lets go of its controls first).
+    GetEventManager().AddListener(1, kMenuReadyEvent, kAnySender, reinterpret_cast<uintptr_t>(this),
+                                  [](EventSender, uintptr_t data) {
+                                      auto* self = reinterpret_cast<GameServices*>(data);
+                                      self->menuForms_.reset();
+                                      self->menuForms_ = std::make_unique<DemoOptionsListener>();
+                                  });
+}

@@ -3,7 +3,10 @@
 // manager, the popup controller, the game cursor, the level list, the profiles). main() makes one
 // and installs it before the run.
 #pragma once
+#include <memory>
+
 #include "core/Stage.h"
+#include "engine/shell/DemoOptionsListener.h"
 #include "engine/shell/ProfileAppServices.h"
 #include "gui/GuiHost.h"
 
@@ -130,4 +133,8 @@ public:
 
 private:
     float cursorAngle_ = 0;
+
+    // Main menu: the demo's form controls, made each time the menu shows its buttons.
+    void WatchMenuReady();
+    std::unique_ptr<DemoOptionsListener> menuForms_;
 };

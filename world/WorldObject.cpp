@@ -10,6 +10,7 @@
 #include "core/EventManager.h"
 #include "core/HandleRecords.h"
 #include "data/Vocabulary.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/system/Engine.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiManager.h"

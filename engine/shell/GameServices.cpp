@@ -1,5 +1,6 @@
 // The program's installed services; see GameServices.h.
 #include "engine/shell/GameServices.h"
+#include "world/WorldSceneObjects.h"
 
 #include <SDL.h>
 
@@ -109,6 +110,9 @@ void GameServices::Install() {
     scenes.GetHooks().stopProgram = RequestProgramStop;
     SetPopupResources(ProgramPopupResources());
     GetMediaServices().animations = &GetAnimationService();
+    // World objects: saved scenes and scene files are placed into the registry's objects.
+    static CWorldSceneObjects worldSceneObjects;
+    SetSceneObjects(&worldSceneObjects);
 }
 
 void GameServices::Uninstall() {
@@ -118,6 +122,7 @@ void GameServices::Uninstall() {
     GetSceneManager().ReleaseScene();
     DestroyPopupController();
     if (GetMediaServices().animations == &GetAnimationService()) GetMediaServices().animations = nullptr;
+    SetSceneObjects(nullptr);  // world objects
     GetEventManager().RemoveListenersOf(reinterpret_cast<uintptr_t>(this));
     menuForms_.reset();
 }

@@ -2,6 +2,7 @@
 // destruction order and the base answers of the operation table.
 #include "game/BaseGame.h"
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -70,6 +71,13 @@ void SendBaseGameMessage(CBaseGui* control, const char* messageName) {
 }
 
 }  // namespace
+
+int CBaseGame::ParamNumber(const std::string& text) {
+    const long long value = std::strtoll(text.c_str(), nullptr, 10);
+    if (value > INT_MAX) return INT_MAX;
+    if (value < INT_MIN) return INT_MIN;
+    return static_cast<int>(value);
+}
 
 std::vector<std::string> CBaseGame::SplitText(const std::string& text, const char* separators) {
     return SplitBaseGameText(text, separators);
@@ -163,9 +171,9 @@ bool CBaseGame::Init() {
         animations->PlayAnimation(exitArrowAnimation, true);
     }
     PauseNamedSounds(true);
-    findCount = std::atoi(GetParam("find_count").c_str());
-    money = std::atoi(GetParam("money").c_str());
-    renderBack = std::atoi(GetParam("block_render_back").c_str()) == 0;
+    findCount = ParamNumber(GetParam("find_count"));
+    money = ParamNumber(GetParam("money"));
+    renderBack = ParamNumber(GetParam("block_render_back")) == 0;
     ReadPromptTable(GetParam("promts"));
     ReadAchievementTable(GetParam("achievements"));
     LookUpInterface();

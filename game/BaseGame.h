@@ -375,6 +375,9 @@ public:
     int recordValueC = 0;
     bool recordFlag = false;
 
+    // A number in a parameter text: plain decimal, 0 when the text is no number, clamped to int.
+    static int ParamNumber(const std::string& text);
+
 protected:
     // The pieces of a text between separators (any of the characters), empty pieces dropped.
     static std::vector<std::string> SplitText(const std::string& text, const char* separators);

@@ -1,6 +1,7 @@
 // The find list of a game: the configured items, the entries offered to the player, the list box
 // "list_game" that shows them, and the queries the location logic asks while the player finds.
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 
@@ -57,7 +58,7 @@ void CBaseGame::SetFindList(const std::string& text) {
         for (const std::string& piece : SplitText(text, "|")) {
             const size_t hash = piece.find('#');
             if (hash == std::string::npos) continue;
-            FindListEntry item{piece.substr(0, hash), std::atoi(piece.c_str() + hash + 1)};
+            FindListEntry item{piece.substr(0, hash), ParamNumber(piece.substr(hash + 1))};
             (piece.back() == '*' ? optionalFindItems : findItems).push_back(item);
         }
     } else {
@@ -112,13 +113,13 @@ void CBaseGame::RefreshFindList() {
             std::swap(copy[0], copy[GetRandom().Int(0, static_cast<int>(copy.size()) - 1)]);
         for (const FindListEntry& item : optional) copy.insert(copy.begin(), item);
 
-        int foundTotal = 0;
+        long long foundTotal = 0;
         for (const auto& [type, count] : foundCounts) foundTotal += count;
         int skipped = 0;
         GameWorldQueries& world = GetGameWorldQueries();
         for (size_t looked = 0; looked < copy.size(); ++looked) {
-            const long bound = static_cast<long>(skipped) + findCount - foundTotal;
-            if (bound >= 0 && static_cast<long>(looked) >= bound) break;
+            const long long bound = static_cast<long long>(skipped) + findCount - foundTotal;
+            if (bound >= 0 && static_cast<long long>(looked) >= bound) break;
             const FindListEntry& item = copy[looked];
             if (ConfiguredFindCount(item.name, nullptr) < 1)
                 ++skipped;
@@ -145,19 +146,23 @@ void CBaseGame::RefreshFindList() {
 }
 
 // While the counts add up to more than the find count, one unit goes from the back: the last
-// entry with two or more loses one, else the last entry with one is removed.
+// entry with two or more loses one, else the last entry with one is removed. An entry gives up
+// its surplus units in one step, so a large count costs no more than a small one.
 void CBaseGame::TrimFindCounts() {
-    long total = 0;
+    long long total = 0;
     for (const FindListEntry& entry : toFindList) total += entry.count;
     while (total > findCount) {
+        const long long excess = total - findCount;
         auto many = std::find_if(toFindList.rbegin(), toFindList.rend(), [](const FindListEntry& e) { return e.count >= 2; });
         if (many != toFindList.rend()) {
-            --many->count;
-        } else {
-            auto one = std::find_if(toFindList.rbegin(), toFindList.rend(), [](const FindListEntry& e) { return e.count == 1; });
-            if (one == toFindList.rend()) break;
-            toFindList.erase(std::next(one).base());
+            const int units = static_cast<int>(std::min<long long>(many->count - 1, excess));
+            many->count -= units;
+            total -= units;
+            continue;
         }
+        auto one = std::find_if(toFindList.rbegin(), toFindList.rend(), [](const FindListEntry& e) { return e.count == 1; });
+        if (one == toFindList.rend()) break;
+        toFindList.erase(std::next(one).base());
         --total;
     }
 }
@@ -168,11 +173,13 @@ void CBaseGame::RefreshFindListBox() {
     foundOfListed = 0;
     findListBox->ClearSelection();
     if (findListBox->maxVisible == -1) findListBox->maxVisible = listRows;
+    long long listedFound = 0;
     for (const auto& [type, count] : foundCounts) {
         bool known = false;
         ConfiguredFindCount(type, &known);
-        if (known) foundOfListed += count;
+        if (known) listedFound += count;
     }
+    foundOfListed = static_cast<int>(std::min<long long>(listedFound, INT_MAX));
     if (foundOfListed >= findCount) return;
     GameWorldQueries& world = GetGameWorldQueries();
     for (const FindListEntry& entry : toFindList) {
@@ -189,7 +196,7 @@ void CBaseGame::RefreshFindListBox() {
 bool CBaseGame::UsesAlternativeFont(const THidingObjectDesc* desc) {
     if (desc->alternative_font.empty()) return false;
     std::string altParam = GetParam("alternative_font_in_state");
-    const int altState = altParam.empty() ? 2 : std::atoi(altParam.c_str());
+    const int altState = altParam.empty() ? 2 : ParamNumber(altParam);
     const std::vector<CWorldObject*> objects = FindListObjectsOfType(this, desc->type);
     if (objects.size() == 1) {
         CWorldObject* object = objects.front();
@@ -201,7 +208,7 @@ bool CBaseGame::UsesAlternativeFont(const THidingObjectDesc* desc) {
             if (check.size() >= 2) {
                 GameWorldQueries& world = GetGameWorldQueries();
                 CBaseGame* current = world.AdditionalGame() ? world.AdditionalGame() : world.MainGame();
-                const int wanted = std::atoi(check[1].c_str());
+                const int wanted = ParamNumber(check[1]);
                 for (CWorldObject* other : world.ObjectsOfGame(current))
                     if (other && other->GetName() == check[0] && other->GetStateIndex() == wanted) return false;
             }
@@ -224,7 +231,8 @@ bool CBaseGame::AddFindListItem(const THidingObjectDesc* desc, CBaseListBox* box
         int shown = std::min(count, n);
         const bool active = shown >= 1;
         if (active) {
-            if (findCount - foundOfListed < shown + itemsShown) shown = findCount - foundOfListed - itemsShown;
+            const long long room = static_cast<long long>(findCount) - foundOfListed - itemsShown;
+            if (room < shown) shown = static_cast<int>(std::max<long long>(room, INT_MIN));
             itemsShown += shown;
             if (shown >= 2) {
                 char number[32];
@@ -362,7 +370,7 @@ void CBaseGame::ApplyListLayout() {
     const std::string width = GetParam("list_game_width_step"), height = GetParam("list_game_height_step");
     if (!x.empty()) findListBox->PushTextX(static_cast<float>(std::atof(x.c_str())));
     if (!y.empty()) findListBox->PushTextY(static_cast<float>(std::atof(y.c_str())));
-    if (!column.empty()) findListBox->PushMaxInColumn(std::atoi(column.c_str()));
+    if (!column.empty()) findListBox->PushMaxInColumn(ParamNumber(column));
     if (!width.empty()) findListBox->PushWidthStep(static_cast<float>(std::atof(width.c_str())));
     if (!height.empty()) findListBox->PushHeightStep(static_cast<float>(std::atof(height.c_str())));
 }

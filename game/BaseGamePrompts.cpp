@@ -178,7 +178,7 @@ void CBaseGame::CheckAchievements(int kind) {
         int best = 0;
         bool any = false;
         for (const auto& [key, entry] : entries) {
-            const int limit = std::atoi(key.c_str());
+            const int limit = ParamNumber(key);
             if (limit <= attentivenessCount && (!any || limit > best)) best = limit, chosen = entry.second, any = true;
         }
         break;
@@ -188,9 +188,9 @@ void CBaseGame::CheckAchievements(int kind) {
         for (const auto& [key, entry] : entries) {
             const std::string& type = entry.first;
             auto own = foundCounts.find(type);
-            int found = own == foundCounts.end() ? 0 : own->second;
+            long long found = own == foundCounts.end() ? 0 : own->second;
             if (profile) found += profile->GetActiveSaveLocation().GetCounter(type, false);
-            if (std::atoi(key.c_str()) == found) play.AwardAchievement(entry.second, kind + 1);
+            if (ParamNumber(key) == found) play.AwardAchievement(entry.second, kind + 1);
         }
         return;
     }

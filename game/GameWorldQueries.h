@@ -1,7 +1,7 @@
 // What a running game asks of the world-object registry and the game control centre: objects by
 // game and by type, the object under a point, the held object, and the control centre's switches
-// and states. The registry and the control centre install their answers at start-up; until then
-// there are no objects and no control centre.
+// and states. The registry's answers come from the registry of the run; the control centre's are
+// neutral until the control centre installs a subclass with its own.
 #pragma once
 #include <string>
 #include <vector>
@@ -16,21 +16,21 @@ class GameWorldQueries {
 public:
     virtual ~GameWorldQueries() = default;
 
-    // ---- the world-object registry ----
+    // ---- the world-object registry (answered by the registry of the run) ----
     // The objects of the registry's lists whose game is `game`, in list order.
-    virtual std::vector<CWorldObject*> ObjectsOfGame(CBaseGame* game) { return {}; }
+    virtual std::vector<CWorldObject*> ObjectsOfGame(CBaseGame* game);
     // The objects of every game entry of the registry.
-    virtual std::vector<CWorldObject*> AllObjects() { return {}; }
+    virtual std::vector<CWorldObject*> AllObjects();
     // The registry holds at least one object of that description type, in any game.
-    virtual bool AnyObjectOfType(const std::string& type) { return false; }
+    virtual bool AnyObjectOfType(const std::string& type);
     // The object description of that type in the registry's description table; null when none.
-    virtual const THidingObjectDesc* DescriptionByType(const std::string& type) { return nullptr; }
+    virtual const THidingObjectDesc* DescriptionByType(const std::string& type);
     // A global object of that name is declared.
-    virtual bool IsGlobalObject(const std::string& name) { return false; }
+    virtual bool IsGlobalObject(const std::string& name);
     // Queues the object for deletion by the registry's next update.
-    virtual void QueueObjectDeletion(CWorldObject* object) {}
+    virtual void QueueObjectDeletion(CWorldObject* object);
     // The registry's object under the point for that game; null when none.
-    virtual CWorldObject* ObjectAtPoint(float x, float y, CBaseGame* game, int flag) { return nullptr; }
+    virtual CWorldObject* ObjectAtPoint(float x, float y, CBaseGame* game, int flag);
     // The object the player holds (null when none), the switch that makes the held object's
     // overlap decide, and the registry's overlap search for the held object at a point.
     virtual CWorldObject* HeldObject() { return nullptr; }

@@ -119,8 +119,8 @@ bool WorldObjectLinks::MovieHidesFrame(const std::string& movieName) {
 
 // ---- games ----
 
-CBaseGame* WorldObjectLinks::MainGame() { return RegistryFlow::MainGame(); }
-CBaseGame* WorldObjectLinks::AdditionalGame() { return RegistryFlow::AdditionalGame(); }
+CBaseGame* WorldObjectLinks::MainGame() { return g_pMainGame; }
+CBaseGame* WorldObjectLinks::AdditionalGame() { return g_pAdditionalGame; }
 
 CBaseGame* WorldObjectLinks::RunningGame() {
     CBaseGame* additional = AdditionalGame();

@@ -3,7 +3,10 @@
 // manager, the popup controller, the game cursor, the level list, the profiles). main() makes one
 // and installs it before the run.
 #pragma once
+#include <memory>
+
 #include "core/Stage.h"
+#include "engine/shell/DemoOptionsListener.h"
 #include "engine/shell/ProfileAppServices.h"
 #include "gui/GuiHost.h"
 
@@ -129,7 +132,17 @@ public:
     // Location play: the game being played, from the control centre's values
     // (GameServicesControlCentre.cpp).
     bool CurrentGameType(int* gameType) override;
+    // Movies: the declared movies, the per-frame flush of destroyed players, the stop routine's
+    // destruction and the developer list, over the movie manager (also the media seam's service).
+    void LoadDeclaredMovies() override;
+    void UpdateMovies(float dt) override;
+    void DestroyMovies() override;
+    std::vector<std::string> PlayingMovieNames() override;
 
 private:
     float cursorAngle_ = 0;
+
+    // Main menu: the demo's form controls, made each time the menu shows its buttons.
+    void WatchMenuReady();
+    std::unique_ptr<DemoOptionsListener> menuForms_;
 };

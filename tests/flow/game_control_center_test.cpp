@@ -113,7 +113,8 @@ TEST_F(ControlCentreFixture, QueueWithoutDescriptionTakesTheSubGamesOfClickableO
                      subGame("door", 0, false), subGame("door", 9, false), subGame("chest", 4, false)};
     FakeGame mainGame(&main);
     GameEntry* entry = GetWorldObjectRegistry().RegisterGame(0, 0, 1024, 768, &mainGame);
-    for (const char* name : {"door", "box", "chest"}) entry->objects.push_back(WorldObjectRef(new FakeWorldObject(name)));
+    for (const char* name : {"door", "box", "chest"})
+        entry->objects.push_back(WorldObjectRef(new FakeWorldObject(name)));
     g_pMainGame = &mainGame;
     g_pCurrentSubLocation = &sub;
 

@@ -334,4 +334,26 @@ TEST_F(BaseGameTest, HiddenInterfaceObjectDoesNotCount) {
     EXPECT_FALSE(game.IsPointOverInterface({50, 50}, false));
 }
 
+TEST_F(BaseGameTest, GameWindowUnderTheCursor) {
+    Sprite back(nullptr, 0, 0, 100, 50);
+    TestGame game;
+    game.x = 10;
+    game.y = 20;
+    struct Case {
+        float x, y;
+        bool picture, backPicture;
+    } cases[] = {{10, 20, true, false}, {109.5f, 69.5f, true, true}, {110, 20, false, false}, {5, 30, false, false}};
+    for (const Case& c : cases) {
+        gui.mouseX = c.x;
+        gui.mouseY = c.y;
+        game.backSprite = &back;  // the main picture: half-open rectangle
+        EXPECT_EQ(game.IsCursorOverGui(), c.picture) << c.x;
+        game.backSprite = nullptr;
+        game.backPicture = &back;  // the back picture alone: strictly inside
+        EXPECT_EQ(game.IsCursorOverGui(), c.backPicture) << c.x;
+        game.backPicture = nullptr;
+    }
+    EXPECT_FALSE(game.IsCursorOverGui());
+}
+
 }  // namespace

@@ -104,8 +104,9 @@ void ObjectTriggers::FireTrigger(int kind, const std::string& nameText, const st
     if (found != kinds_.end()) {
         // Map nodes stay put while other kinds come and go; this one is erased only when idle.
         TriggerList& list = found->second;
+        std::vector<CWorldObject*> advanced;
         list.walk([&](const std::shared_ptr<ObjectTrigger>& trigger) {
-            VisitTrigger(kind, list, trigger, nameText, valueText);
+            VisitTrigger(kind, list, trigger, nameText, valueText, advanced);
         });
         DropKindIfIdle(kind);
     }
@@ -118,10 +119,25 @@ void ObjectTriggers::FireTriggerInt(int kind, const std::string& nameText, int v
     FireTrigger(kind, nameText, text);
 }
 
+namespace {
+bool TriggerObjectIn(const std::vector<CWorldObject*>& objects, CWorldObject* object) {
+    return std::find(objects.begin(), objects.end(), object) != objects.end();
+}
+}  // namespace
+
 void ObjectTriggers::VisitTrigger(int kind, TriggerList& list, const std::shared_ptr<ObjectTrigger>& trigger,
-                                  const std::string& nameText, const std::string& valueText) {
+                                  const std::string& nameText, const std::string& valueText,
+                                  std::vector<CWorldObject*>& advanced) {
     ObjectTrigger& t = *trigger;
     if (t.fired) return;
+    // A trigger declared by objects that this very event has moved on (a state waiting for the
+    // event that led into it) waits for the next event, so a cycle of such states cannot spin.
+    bool movedOnly = false, waiting = false;
+    t.targets.for_each([&](const TriggerTarget& target) {
+        if (target.disarmed) return;
+        (TriggerObjectIn(advanced, target.object) ? movedOnly : waiting) = true;
+    });
+    if (movedOnly && !waiting) return;
     size_t before = t.pending.size();
     std::erase_if(t.pending, [&](const TriggerCondition& c) { return c.first == nameText && c.second == valueText; });
     if (t.pending.size() != before) {
@@ -130,8 +146,12 @@ void ObjectTriggers::VisitTrigger(int kind, TriggerList& list, const std::shared
         if (t.pending.empty()) {
             // Marked first, so that declarations made while its targets move on start new triggers.
             t.fired = true;
-            AdvanceTargets(t);
+            AdvanceTargets(t, advanced);
             list.remove(trigger.get());
+            // Objects this event had already moved keep waiting, on a trigger of their own.
+            t.targets.for_each([&](const TriggerTarget& target) {
+                if (target.carried) DeclareTrigger(TriggerKindNames[kind], t.declaredText, t.anyOne, target.object);
+            });
         }
         return;
     }
@@ -151,10 +171,14 @@ void ObjectTriggers::VisitTrigger(int kind, TriggerList& list, const std::shared
     if (appended) t.StorePendingText();
 }
 
-void ObjectTriggers::AdvanceTargets(ObjectTrigger& trigger) {
+void ObjectTriggers::AdvanceTargets(ObjectTrigger& trigger, std::vector<CWorldObject*>& advanced) {
     trigger.targets.walk([&](const TriggerTarget& target) {
         if (target.disarmed) return;
         CWorldObject* object = target.object;
+        if (TriggerObjectIn(advanced, object)) {
+            if (TriggerTarget* entry = trigger.targets.slot(object)) entry->carried = true;
+            return;
+        }
         CBaseGame* owner = object->GetOwnerGame();
         if (owner && !RegistryFlow::GameActive(owner)) return;
         if (object->iterating) return;
@@ -163,6 +187,7 @@ void ObjectTriggers::AdvanceTargets(ObjectTrigger& trigger) {
             // The game's reaction may have destroyed the object (it then left every trigger).
             if (!trigger.targets.contains(object)) return;
         }
+        advanced.push_back(object);
         object->IterateState(-1, false);
     });
 }

@@ -56,6 +56,7 @@ std::string TriggerConditionsText(const std::vector<TriggerCondition>& condition
 struct TriggerTarget {
     CWorldObject* object = nullptr;
     bool disarmed = false;
+    bool carried = false;  // met again by the event that already moved it: waits for the next one
 
     CWorldObject* get() const { return object; }
     explicit operator bool() const { return object != nullptr; }
@@ -98,10 +99,12 @@ public:
     size_t KindCount() const { return kinds_.size(); }
 
 private:
-    // Matching, firing and the undo of kind 3 for one trigger of the walk.
+    // Matching, firing and the undo of kind 3 for one trigger of the walk. `advanced` holds the
+    // objects this firing has moved on so far: one event moves an object one state at most.
     void VisitTrigger(int kind, TriggerList& list, const std::shared_ptr<ObjectTrigger>& trigger,
-                      const std::string& nameText, const std::string& valueText);
-    void AdvanceTargets(ObjectTrigger& trigger);
+                      const std::string& nameText, const std::string& valueText,
+                      std::vector<CWorldObject*>& advanced);
+    void AdvanceTargets(ObjectTrigger& trigger, std::vector<CWorldObject*>& advanced);
     // Drops the kind's entry when no trigger holds a target and no walk runs over it.
     void DropKindIfIdle(int kind);
 

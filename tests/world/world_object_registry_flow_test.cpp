@@ -115,12 +115,11 @@ TEST_F(RegistryFlowTest, TheRunningGameHearsOfEachObjectATriggerMoves) {
     a->EnterState(0);
     g_pAdditionalGame = &inner;
     registry.FireTrigger(TriggerOpenDialog, "menu", "");
-    EXPECT_EQ(inner.actions, (std::vector<CWorldObject*>{a, a}));  // both states, one firing
-    g_pMainGame = &main;
-    a->EnterState(0);
+    EXPECT_EQ(inner.actions, std::vector<CWorldObject*>{a});
+    g_pMainGame = &main;  // the main game first
     registry.FireTrigger(TriggerOpenDialog, "menu", "");
-    EXPECT_EQ(main.actions.size(), 2u);
-    EXPECT_EQ(inner.actions.size(), 2u);
+    EXPECT_EQ(main.actions, std::vector<CWorldObject*>{a});
+    EXPECT_EQ(inner.actions.size(), 1u);
 }
 
 }  // namespace

@@ -178,3 +178,6 @@ private:
 
 // The registry of the run.
 CWorldObjectRegistry& GetWorldObjectRegistry();
+
+// Player data's hook into the registry: counter changes fire their trigger (19).
+void InstallRegistryPlayerHooks();

@@ -80,7 +80,7 @@ void ObjectTriggers::DeclareTrigger(const std::string& kindName, const std::stri
     int kind = FindTriggerKind(kindName);
     if (kind < 0) return;
     TriggerList& list = kinds_[kind];
-    ObjectTrigger* same = list.find_if([&](const std::shared_ptr<ObjectTrigger>& trigger) {
+    ObjectTrigger* same = list.find_if([&](const intrusive_ptr<ObjectTrigger>& trigger) {
         return !trigger->fired && trigger->anyOne == anyOne && trigger->declaredText == conditionsText;
     });
     if (same) {
@@ -89,7 +89,7 @@ void ObjectTriggers::DeclareTrigger(const std::string& kindName, const std::stri
         else
             same->targets.push_back({target, false});
     } else {
-        auto trigger = std::make_shared<ObjectTrigger>();
+        intrusive_ptr<ObjectTrigger> trigger(new ObjectTrigger);
         trigger->pending = ParseTriggerConditions(conditionsText);
         trigger->anyOne = anyOne;
         trigger->declaredText = conditionsText;
@@ -105,7 +105,7 @@ void ObjectTriggers::FireTrigger(int kind, const std::string& nameText, const st
         // Map nodes stay put while other kinds come and go; this one is erased only when idle.
         TriggerList& list = found->second;
         std::vector<CWorldObject*> advanced;
-        list.walk([&](const std::shared_ptr<ObjectTrigger>& trigger) {
+        list.walk([&](const intrusive_ptr<ObjectTrigger>& trigger) {
             VisitTrigger(kind, list, trigger, nameText, valueText, advanced);
         });
         DropKindIfIdle(kind);
@@ -125,19 +125,21 @@ bool TriggerObjectIn(const std::vector<CWorldObject*>& objects, CWorldObject* ob
 }
 }  // namespace
 
-void ObjectTriggers::VisitTrigger(int kind, TriggerList& list, const std::shared_ptr<ObjectTrigger>& trigger,
+void ObjectTriggers::VisitTrigger(int kind, TriggerList& list, const intrusive_ptr<ObjectTrigger>& trigger,
                                   const std::string& nameText, const std::string& valueText,
                                   std::vector<CWorldObject*>& advanced) {
     ObjectTrigger& t = *trigger;
     if (t.fired) return;
     // A trigger declared by objects that this very event has moved on (a state waiting for the
     // event that led into it) waits for the next event, so a cycle of such states cannot spin.
-    bool movedOnly = false, waiting = false;
-    t.targets.for_each([&](const TriggerTarget& target) {
-        if (target.disarmed) return;
-        (TriggerObjectIn(advanced, target.object) ? movedOnly : waiting) = true;
-    });
-    if (movedOnly && !waiting) return;
+    if (!advanced.empty()) {
+        bool movedOnly = false, waiting = false;
+        t.targets.for_each([&](const TriggerTarget& target) {
+            if (target.disarmed) return;
+            (TriggerObjectIn(advanced, target.object) ? movedOnly : waiting) = true;
+        });
+        if (movedOnly && !waiting) return;
+    }
     size_t before = t.pending.size();
     std::erase_if(t.pending, [&](const TriggerCondition& c) { return c.first == nameText && c.second == valueText; });
     if (t.pending.size() != before) {
@@ -195,7 +197,7 @@ void ObjectTriggers::AdvanceTargets(ObjectTrigger& trigger, std::vector<CWorldOb
 void ObjectTriggers::DisarmTriggers(CWorldObject* object) {
     if (!object) return;
     for (auto& [kind, list] : kinds_)
-        list.for_each([&](const std::shared_ptr<ObjectTrigger>& trigger) {
+        list.for_each([&](const intrusive_ptr<ObjectTrigger>& trigger) {
             if (TriggerTarget* entry = trigger->targets.slot(object)) entry->disarmed = true;
         });
 }
@@ -203,10 +205,10 @@ void ObjectTriggers::DisarmTriggers(CWorldObject* object) {
 void ObjectTriggers::PurgeTriggers() {
     for (auto it = kinds_.begin(); it != kinds_.end();) {
         TriggerList& list = it->second;
-        list.for_each([](const std::shared_ptr<ObjectTrigger>& trigger) {
+        list.for_each([](const intrusive_ptr<ObjectTrigger>& trigger) {
             trigger->targets.remove_if([](const TriggerTarget& target) { return target.disarmed; });
         });
-        list.remove_if([](const std::shared_ptr<ObjectTrigger>& trigger) { return !trigger->HasTargets(); });
+        list.remove_if([](const intrusive_ptr<ObjectTrigger>& trigger) { return !trigger->HasTargets(); });
         it = (list.empty() && !list.walking()) ? kinds_.erase(it) : std::next(it);
     }
 }
@@ -215,8 +217,8 @@ void ObjectTriggers::ForgetTriggerTarget(CWorldObject* object) {
     if (!object) return;
     for (auto it = kinds_.begin(); it != kinds_.end();) {
         TriggerList& list = it->second;
-        list.for_each([&](const std::shared_ptr<ObjectTrigger>& trigger) { trigger->targets.remove_all(object); });
-        list.remove_if([](const std::shared_ptr<ObjectTrigger>& trigger) { return !trigger->HasTargets(); });
+        list.for_each([&](const intrusive_ptr<ObjectTrigger>& trigger) { trigger->targets.remove_all(object); });
+        list.remove_if([](const intrusive_ptr<ObjectTrigger>& trigger) { return !trigger->HasTargets(); });
         it = (list.empty() && !list.walking()) ? kinds_.erase(it) : std::next(it);
     }
 }
@@ -225,7 +227,7 @@ void ObjectTriggers::Clear() {
     for (auto it = kinds_.begin(); it != kinds_.end();) {
         TriggerList& list = it->second;
         // A firing still walking a trigger must not reach its targets any more.
-        list.for_each([](const std::shared_ptr<ObjectTrigger>& trigger) { trigger->targets.clear(); });
+        list.for_each([](const intrusive_ptr<ObjectTrigger>& trigger) { trigger->targets.clear(); });
         list.clear();
         it = list.walking() ? std::next(it) : kinds_.erase(it);
     }
@@ -236,12 +238,9 @@ const ObjectTriggers::TriggerList* ObjectTriggers::Triggers(int kind) const {
     return found == kinds_.end() ? nullptr : &found->second;
 }
 
+// Triggers leave their list as soon as they lose their last target (PurgeTriggers,
+// ForgetTriggerTarget, Clear), so a kind whose triggers hold no target is a kind without triggers.
 void ObjectTriggers::DropKindIfIdle(int kind) {
     auto found = kinds_.find(kind);
-    if (found == kinds_.end() || found->second.walking()) return;
-    bool holdsTarget = false;
-    found->second.for_each([&](const std::shared_ptr<ObjectTrigger>& trigger) {
-        holdsTarget = holdsTarget || trigger->HasTargets();
-    });
-    if (!holdsTarget) kinds_.erase(found);
+    if (found != kinds_.end() && !found->second.walking() && found->second.empty()) kinds_.erase(found);
 }

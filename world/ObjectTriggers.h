@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/RefCounter.h"
 #include "world/WorldObjectRegistryLists.h"
 
 class CBaseGame;
@@ -62,7 +63,7 @@ struct TriggerTarget {
     explicit operator bool() const { return object != nullptr; }
 };
 
-struct ObjectTrigger {
+struct ObjectTrigger : ref_counter {
     std::vector<TriggerCondition> pending;  // conditions not met yet, in declaration order
     bool anyOne = false;                    // one met condition satisfies the trigger
     std::string declaredText;               // the conditions text it was declared with
@@ -77,7 +78,7 @@ struct ObjectTrigger {
 
 class ObjectTriggers {
 public:
-    using TriggerList = StableList<std::shared_ptr<ObjectTrigger>>;
+    using TriggerList = StableList<intrusive_ptr<ObjectTrigger>>;
 
     // A state of target waits for events of the kind named kindName under the conditions text.
     void DeclareTrigger(const std::string& kindName, const std::string& conditionsText, bool anyOne,
@@ -101,7 +102,7 @@ public:
 private:
     // Matching, firing and the undo of kind 3 for one trigger of the walk. `advanced` holds the
     // objects this firing has moved on so far: one event moves an object one state at most.
-    void VisitTrigger(int kind, TriggerList& list, const std::shared_ptr<ObjectTrigger>& trigger,
+    void VisitTrigger(int kind, TriggerList& list, const intrusive_ptr<ObjectTrigger>& trigger,
                       const std::string& nameText, const std::string& valueText,
                       std::vector<CWorldObject*>& advanced);
     void AdvanceTargets(ObjectTrigger& trigger, std::vector<CWorldObject*>& advanced);

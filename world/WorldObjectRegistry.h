@@ -165,6 +165,7 @@ private:
     void DropFromLists(CWorldObject* object);
     void ClearPartnersOfUnheld();
     void RemoveEntry(int number);
+    void RebuildPlayableList();
 
     std::map<int, EntryPtr> entries;
     int runningNumber = 0;
@@ -173,6 +174,8 @@ private:
     WorldObjectList deleteList;
     WorldObjectList playableList;
     std::unordered_set<CWorldObject*> playableSet;  // the same objects, for IsPlayableObject
+    // What the playable list was built from: (entry number, its list's version) of each own entry.
+    std::vector<std::pair<int, uint64_t>> playableSource;
     WorldObjectList overlayList;
 };
 

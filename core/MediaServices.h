@@ -23,6 +23,13 @@ public:
     virtual bool IsPaused(ref_counter* channel) = 0;
     virtual void Pause(ref_counter* channel) = 0;
     virtual void Resume(ref_counter* channel) = 0;
+
+    // --- what world objects ask by sound name: a channel of the name plays; every channel of the
+    // name stops; a sound group is re-applied and muted; the back music is requested ---
+    virtual bool IsPlayingName(const std::string& name) { return false; }
+    virtual void StopName(const std::string& name) {}
+    virtual void MuteGroup(int group) {}
+    virtual void PlayBackMusic(const std::string& name) {}
 };
 
 class IParticleService {
@@ -84,6 +91,25 @@ public:
     virtual void SetPosition(const engVector& position) {}
     virtual void Render() {}
     virtual void ReleaseLayers() {}
+
+    // --- what world objects ask of a state's movie: dropping a finished part when a queued
+    // follow-up part waits (true: the follow-up goes on); the skip and continue flags; preparing
+    // the layer sounds; the kind of the current layer; starting the next timed layer; the layers'
+    // placement (rotation, position, scale) ---
+    virtual bool DropFinishedPart() { return false; }
+    virtual void SetSkipped(bool skipped) {}
+    virtual void SetContinue(bool on) {}
+    virtual void PrepareLayerSounds() {}
+    virtual int CurrentLayerKind() { return 0; }
+    virtual void StartNextTimedLayer() {}
+    struct LayerPlacement {
+        float rotation = 0;
+        engVector position;
+        engVector scale{1, 1};
+    };
+    virtual int LayerCount() { return 0; }
+    virtual bool GetLayerPlacement(int index, LayerPlacement& out) { return false; }
+    virtual void SetLayerPlacement(int index, const LayerPlacement& placement) {}
 };
 
 class IMovieService {
@@ -95,6 +121,13 @@ public:
     virtual IMoviePlayer* FindMovie(const std::string& name) = 0;
     // Deletes the players queued by ReleaseLater (a scene does it once its resources are made).
     virtual void DestroyQueuedMovies() {}
+    // World objects: the declared movie of that name has "hide_frame" set.
+    virtual bool DeclaredMovieHidesFrame(const std::string& name) { return false; }
+
+    // The main menu: the set of movie names played since the menu was last made (a player adds
+    // its name each time it is reset while named), emptied when the menu is made.
+    virtual void ClearPlayedMovies() {}
+    virtual bool IsMoviePlayed(const std::string& name) { return false; }
 };
 
 // Instances of the declared frame animations, by id (-1 none; every call ignores -1). The

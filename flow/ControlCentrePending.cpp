@@ -57,11 +57,13 @@ void CGameControlCenter::OnSkipButtonClick(CBaseGui*) { PendingControlCentreCall
 void CGameControlCenter::OnSwitchHelperGameButton(CBaseGui*) { PendingControlCentreCall("OnSwitchHelperGameButton"); }
 void CGameControlCenter::OnCloseMiniWindowButton(CBaseGui*) { PendingControlCentreCall("OnCloseMiniWindowButton"); }
 void CGameControlCenter::ApplyLocationItem(TSubGameDesc*) { PendingControlCentreCall("ApplyLocationItem"); }
-TSubGameDesc*CGameControlCenter::ActivateSceneItem(int, int) {
+TSubGameDesc* CGameControlCenter::ActivateSceneItem(int, int) {
     PendingControlCentreCall("ActivateSceneItem");
     return nullptr;
 }
-void CGameControlCenter::SetMiniWindowButtonSprites(TSubGameBlock*) { PendingControlCentreCall("SetMiniWindowButtonSprites"); }
+void CGameControlCenter::SetMiniWindowButtonSprites(TSubGameBlock*) {
+    PendingControlCentreCall("SetMiniWindowButtonSprites");
+}
 void CGameControlCenter::LayoutMiniWindowFrame(CBaseGame*) { PendingControlCentreCall("LayoutMiniWindowFrame"); }
 void CGameControlCenter::ShowMiniWindowInterface(bool) { PendingControlCentreCall("ShowMiniWindowInterface"); }
 void CGameControlCenter::PlaceSkipLoadingEffect() { PendingControlCentreCall("PlaceSkipLoadingEffect"); }
@@ -107,13 +109,19 @@ void CGameControlCenter::OnDifficultyPreset(int) { PendingControlCentreCall("OnD
 void CGameControlCenter::OnDifficultyOk(CBaseGui*) { PendingControlCentreCall("OnDifficultyOk"); }
 void CGameControlCenter::OnChangeDifficultyButton(CBaseGui*) { PendingControlCentreCall("OnChangeDifficultyButton"); }
 void CGameControlCenter::OnCustomDifficultyButton(CBaseGui*) { PendingControlCentreCall("OnCustomDifficultyButton"); }
-void CGameControlCenter::OnCustomDifficultyAccepted(CBaseGui*) { PendingControlCentreCall("OnCustomDifficultyAccepted"); }
-void CGameControlCenter::OnMiniGameDifficultyButton(CBaseGui*) { PendingControlCentreCall("OnMiniGameDifficultyButton"); }
+void CGameControlCenter::OnCustomDifficultyAccepted(CBaseGui*) {
+    PendingControlCentreCall("OnCustomDifficultyAccepted");
+}
+void CGameControlCenter::OnMiniGameDifficultyButton(CBaseGui*) {
+    PendingControlCentreCall("OnMiniGameDifficultyButton");
+}
 void CGameControlCenter::ShowGameInfoDialog(CBaseGui*) { PendingControlCentreCall("ShowGameInfoDialog"); }
 void CGameControlCenter::ShowGameInfo() { PendingControlCentreCall("ShowGameInfo"); }
 void CGameControlCenter::SetMiniGameDifficulty(int, bool) { PendingControlCentreCall("SetMiniGameDifficulty"); }
 void CGameControlCenter::RestoreMiniGameDifficulty(bool) { PendingControlCentreCall("RestoreMiniGameDifficulty"); }
-void CGameControlCenter::ShowMiniGameCornerButtons(bool, bool) { PendingControlCentreCall("ShowMiniGameCornerButtons"); }
+void CGameControlCenter::ShowMiniGameCornerButtons(bool, bool) {
+    PendingControlCentreCall("ShowMiniGameCornerButtons");
+}
 void CGameControlCenter::AddInventoryAfterGame(TGame*) { PendingControlCentreCall("AddInventoryAfterGame"); }
 void CGameControlCenter::AdvanceToNextGame() { PendingControlCentreCall("AdvanceToNextGame"); }
 void CGameControlCenter::ApplyGameEndObjects(TGame*) { PendingControlCentreCall("ApplyGameEndObjects"); }
@@ -137,24 +145,11 @@ void CGameControlCenter::RecordLocationVisit() { PendingControlCentreCall("Recor
 void CGameControlCenter::ResolveGameSprites(TGame*) { PendingControlCentreCall("ResolveGameSprites"); }
 void CGameControlCenter::SetSubLocationGameValue(int, int) { PendingControlCentreCall("SetSubLocationGameValue"); }
 void CGameControlCenter::StoreGlobalObjectFindCounts() { PendingControlCentreCall("StoreGlobalObjectFindCounts"); }
-bool CGameControlCenter::HasBlockingObject() {
-    PendingControlCentreCall("HasBlockingObject");
-    return false;
-}
-bool CGameControlCenter::IsGameBlocked() {
-    PendingControlCentreCall("IsGameBlocked");
-    return false;
-}
 bool CGameControlCenter::IsGlobalObjectUsable(const std::string&) {
     PendingControlCentreCall("IsGlobalObjectUsable");
     return false;
 }
-void CGameControlCenter::SetMiniWindowObject(CWorldObject*, bool) { PendingControlCentreCall("SetMiniWindowObject"); }
 void CGameControlCenter::RefreshPuzzleToolbar() { PendingControlCentreCall("RefreshPuzzleToolbar"); }
-bool CGameControlCenter::IsMiniGameInfoShown() {
-    PendingControlCentreCall("IsMiniGameInfoShown");
-    return false;
-}
 bool CGameControlCenter::HasExtraInGame() {
     PendingControlCentreCall("HasExtraInGame");
     return false;
@@ -203,7 +198,9 @@ void CGameControlCenter::CloseMapLevels() { PendingControlCentreCall("CloseMapLe
 void CGameControlCenter::OpenNotepad(CBaseGui*) { PendingControlCentreCall("OpenNotepad"); }
 void CGameControlCenter::OpenStrategyGuide(CBaseGui*) { PendingControlCentreCall("OpenStrategyGuide"); }
 void CGameControlCenter::OpenLaboratory(CBaseGui*) { PendingControlCentreCall("OpenLaboratory"); }
-void CGameControlCenter::OpenGlobalObjectConversation(CBaseGui*) { PendingControlCentreCall("OpenGlobalObjectConversation"); }
+void CGameControlCenter::OpenGlobalObjectConversation(CBaseGui*) {
+    PendingControlCentreCall("OpenGlobalObjectConversation");
+}
 void CGameControlCenter::OnComicsClosed(CBaseGui*) { PendingControlCentreCall("OnComicsClosed"); }
 void CGameControlCenter::OnConversationClosed(CBaseGui*) { PendingControlCentreCall("OnConversationClosed"); }
 void CGameControlCenter::ShowCreditsOrHelp() { PendingControlCentreCall("ShowCreditsOrHelp"); }
@@ -223,3 +220,31 @@ void CGameControlCenter::PlayDossierIndicator() { PendingControlCentreCall("Play
 void CGameControlCenter::ReleaseCachedSprites() { PendingControlCentreCall("ReleaseCachedSprites"); }
 void CGameControlCenter::StartProfileSound() { PendingControlCentreCall("StartProfileSound"); }
 void CGameControlCenter::StopProfileSound() { PendingControlCentreCall("StopProfileSound"); }
+bool CGameControlCenter::IsMouseOverGameExit(CBaseGame*, bool) {
+    PendingControlCentreCall("IsMouseOverGameExit");
+    return false;
+}
+void CGameControlCenter::RenderWithDefaultContext(BaseObject*) { PendingControlCentreCall("RenderWithDefaultContext"); }
+void CGameControlCenter::OnExitSplashClosed(CBaseGui*) { PendingControlCentreCall("OnExitSplashClosed"); }
+void CGameControlCenter::OnExitSplashConfirmed(CBaseGui*) { PendingControlCentreCall("OnExitSplashConfirmed"); }
+bool CGameControlCenter::ReadGameStateRecord(int, GameStateRecord&) {
+    PendingControlCentreCall("ReadGameStateRecord");
+    return false;
+}
+void CGameControlCenter::PruneLocationItems() { PendingControlCentreCall("PruneLocationItems"); }
+void CGameControlCenter::StartLocationMusic() { PendingControlCentreCall("StartLocationMusic"); }
+void CGameControlCenter::StoreRunningGameTexts(int) { PendingControlCentreCall("StoreRunningGameTexts"); }
+void CGameControlCenter::StorePlayedGamesText() { PendingControlCentreCall("StorePlayedGamesText"); }
+void CGameControlCenter::RestartGame() { PendingControlCentreCall("RestartGame"); }
+int CGameControlCenter::GetExpectedDescState(const THidingObjectDesc*, int state, int) {
+    PendingControlCentreCall("GetExpectedDescState");
+    return state;
+}
+int CGameControlCenter::GetExpectedObjectState(const std::string&, int state, int) {
+    PendingControlCentreCall("GetExpectedObjectState");
+    return state;
+}
+bool CGameControlCenter::GroupsHaveActiveObject(const std::vector<GameObjectGroup>&, int) {
+    PendingControlCentreCall("GroupsHaveActiveObject");
+    return false;
+}

@@ -20,13 +20,16 @@ class CBaseGame;
 class CBaseGui;
 class CCutSceneDialog;
 class CToolbarPanel;
+class BaseObject;
 class CWorldObject;
 class Font;
 class GameStage;
 class GameStageAfterGui;
 class Sprite;
 class Stage;
+struct GameStateRecord;
 struct Msg;
+struct THidingObjectDesc;
 struct RenderTargetEntry;
 struct TGame;
 struct TSubGameBlock;
@@ -200,6 +203,10 @@ public:
     void RenderMainGameStage();
     void StartNextLevelMove(bool atOnce);
     void DumpGameList();
+    bool IsMouseOverGameExit(CBaseGame* game, bool showPopup);
+    void RenderWithDefaultContext(BaseObject* object);
+    void OnExitSplashClosed(CBaseGui* sender);
+    void OnExitSplashConfirmed(CBaseGui* sender);
 
     // --- Display nodes ---
     intrusive_ptr<GameStage> GetGameStage(CBaseGame* game);
@@ -259,6 +266,13 @@ public:
     void ResolveGameSprites(TGame* game);
     void SetSubLocationGameValue(int game, int value);
     void StoreGlobalObjectFindCounts();
+    bool ReadGameStateRecord(int game, GameStateRecord& record);
+    void PruneLocationItems();
+    void StartLocationMusic();
+    // Running-game snapshots and restart.
+    void StoreRunningGameTexts(int game);
+    void StorePlayedGamesText();
+    void RestartGame();
 
     // --- Game screen lookups and main-game forwarders ---
     bool HasBlockingObject();
@@ -290,6 +304,9 @@ public:
     bool SubGameHasActiveObjects(TSubGameDesc* desc);
     bool IsSubGameClickObject(CWorldObject* object);
     void SyncVariantGameState(int game);
+    int GetExpectedDescState(const THidingObjectDesc* description, int state, int game);
+    int GetExpectedObjectState(const std::string& typeName, int state, int game);
+    bool GroupsHaveActiveObject(const std::vector<GameObjectGroup>& groups, int game);
 
     // --- In-game menu ---
     void OnMenuButton(CBaseGui* sender);

@@ -10,6 +10,7 @@ constexpr int kGameScreenLayout = 2;
 struct GameScreenShared {
     bool inventoryDialogMode = false;
     CWorldObject* draggedObject = nullptr;
+    bool blockingMovie = false;
 };
 
 GameScreenShared& SharedGameScreenValues() {
@@ -43,3 +44,6 @@ void SetInventoryDialogMode(bool on) { SharedGameScreenValues().inventoryDialogM
 
 CWorldObject* GetDraggedObject() { return SharedGameScreenValues().draggedObject; }
 void SetDraggedObject(CWorldObject* object) { SharedGameScreenValues().draggedObject = object; }
+
+bool BlockingMoviePlaying() { return SharedGameScreenValues().blockingMovie; }
+void SetBlockingMoviePlaying(bool on) { SharedGameScreenValues().blockingMovie = on; }

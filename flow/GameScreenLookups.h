@@ -26,3 +26,7 @@ void SetInventoryDialogMode(bool on);
 // The world object the player holds with the mouse, null when none.
 CWorldObject* GetDraggedObject();
 void SetDraggedObject(CWorldObject* object);
+
+// Set while a movie that blocks the game plays (the movie manager's blocking-movie flag).
+bool BlockingMoviePlaying();
+void SetBlockingMoviePlaying(bool on);

@@ -130,3 +130,9 @@ bool HasMorphObjectGame() {
     }
     return false;
 }
+
+bool GetPlayedGameType(int* gameType) {
+    if (!g_pMainGameDesc) return false;
+    if (gameType) *gameType = g_pMainGameDesc->game_type;
+    return true;
+}

@@ -44,3 +44,5 @@ bool UsesHintDialog(CBaseGame* game);
 // The top additional game's number, else the main game's; -1 without a main game.
 int GetActiveGameNumber();
 bool HasMorphObjectGame();
+// The "game_type" of the game being played (the main game's record); false when none is played.
+bool GetPlayedGameType(int* gameType);

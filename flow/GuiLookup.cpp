@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "flow/FlowGlobals.h"
 #include "flow/GameScreenLookups.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiManager.h"
@@ -15,7 +16,6 @@ constexpr int kLookupLayout = 2;
 struct GuiObjectCache {
     std::map<std::string, CBaseGui*> hits;
     unsigned generation = 0;
-    CBaseGui* rightMenu = nullptr;
 };
 
 GuiObjectCache& TheGuiObjectCache() {
@@ -24,7 +24,7 @@ GuiObjectCache& TheGuiObjectCache() {
 }
 
 CBaseGui* SearchGameScreen(const std::string& name) {
-    if (CBaseGui* menu = TheGuiObjectCache().rightMenu)
+    if (CBaseGui* menu = g_pRightMenu)
         if (CBaseGui* found = menu->FindChild(name, true)) return found;
     for (CBaseGui* panel : {GetInventoryPanel(), GetToolbarPanel(), GetDescPanel()}) {
         if (!panel) continue;
@@ -55,7 +55,6 @@ CBaseGui* FindGuiObject(const std::string& name) {
 
 void ClearGuiObjectCache() { TheGuiObjectCache().hits.clear(); }
 
-void SetGuiLookupRightMenu(CBaseGui* rightMenu) { TheGuiObjectCache().rightMenu = rightMenu; }
 
 bool IsBlockingDialogShown(bool ignoreTaskDialog) {
     CGuiManager& gui = GetGuiManager();

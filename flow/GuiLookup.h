@@ -9,15 +9,12 @@
 
 class CBaseGui;
 
-// The control named name, or null: the right menu's children (recursively), then the inventory,
+// The control named name, or null: the children of g_pRightMenu (recursively), then the inventory,
 // toolbar and description panels, then layout 2. Hits are cached until ClearGuiObjectCache, or
 // until layout 2 is loaded or reset; misses are searched again on the next call.
 CBaseGui* FindGuiObject(const std::string& name);
 // Forgets every cached control (the control centre's release).
 void ClearGuiObjectCache();
-// Where FindGuiObject begins: the control "right_menu" of the game screen, null in scenes
-// without one. The control centre sets it at set-up and clears it at release.
-void SetGuiLookupRightMenu(CBaseGui* rightMenu);
 
 // "exit_dialog", "menu_dialog" or "setting_dialog" of the current layout active; else (unless
 // ignoreTaskDialog) "task_dialog" active, or visible and enabled; else the current layout's

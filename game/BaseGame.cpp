@@ -1,9 +1,36 @@
+// The base game mode: construction, set-up, the per-frame steps, parameters and timers, the
+// destruction order and the base answers of the operation table.
 #include "game/BaseGame.h"
 
+#include <climits>
 #include <cstdlib>
+#include <cstring>
 
+#include "core/CoreLog.h"
+#include "core/MediaServices.h"
+#include "data/GameParamsGlobal.h"
 #include "data/LocationRecords.h"
 #include "data/ParamRecords.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/media/SoundManager.h"
+#include "flow/PlayHost.h"
+#include "game/GameWorldQueries.h"
+#include "game/ParticleHintHooks.h"
+#include "gui/BaseGui.h"
+#include "gui/GuiHost.h"
+#include "gui/GuiManager.h"
+#include "gui/GuiMessages.h"
+#include "gui/Interface.h"
+#include "gui/ListBox.h"
+#include "player/ProfileQueries.h"
+#include "player/SaveLocation.h"
+#include "player/SaveLocationOwner.h"
+#include "world/WorldObject.h"
+
+ParticleHintHooks& GetParticleHintHooks() {
+    static ParticleHintHooks hooks;
+    return hooks;
+}
 
 bool IsHiddenObjectGame(const TGame* description) {
     if (!description || description->Location) return false;
@@ -15,106 +42,341 @@ bool IsHiddenObjectGame(const TGame* description) {
     }
 }
 
-CBaseGame::CBaseGame() {}
+namespace {
 
-CBaseGame::~CBaseGame() {}
+// The pieces of `text` between separators (any character of `separators`), empty ones dropped.
+std::vector<std::string> SplitBaseGameText(const std::string& text, const char* separators) {
+    std::vector<std::string> pieces;
+    std::string piece;
+    for (char c : text) {
+        if (std::strchr(separators, c)) {
+            if (!piece.empty()) pieces.push_back(piece);
+            piece.clear();
+        } else {
+            piece += c;
+        }
+    }
+    if (!piece.empty()) pieces.push_back(piece);
+    return pieces;
+}
 
-bool CBaseGame::Init() { return true; }
-void CBaseGame::Update(float dt) {}
-void CBaseGame::UpdateEffects(float dt) {}
-void CBaseGame::RenderGuiLayerRange(int from, int to) {}
-void CBaseGame::Render() {}
-void CBaseGame::RenderGuiLayer(bool flag) {}
-void CBaseGame::RenderFrame(bool forced) {}
-void CBaseGame::RenderBackground() {}
-void CBaseGame::RenderAlternateBack() {}
-void CBaseGame::RenderExitArrow() {}
-void CBaseGame::SetExitHover(bool off) {}
+// The child `name` of `control`'s subtree; null for a null control.
+CBaseGui* BaseGameChild(CBaseGui* control, const char* name) {
+    return control ? control->FindChild(name, true) : nullptr;
+}
+
+void SendBaseGameMessage(CBaseGui* control, const char* messageName) {
+    if (!control) return;
+    SendGuiMessage(control, Msg::InitWithCode(GetGuiMessageCode(messageName)));
+}
+
+}  // namespace
+
+int CBaseGame::ParamNumber(const std::string& text) {
+    const long long value = std::strtoll(text.c_str(), nullptr, 10);
+    if (value > INT_MAX) return INT_MAX;
+    if (value < INT_MIN) return INT_MIN;
+    return static_cast<int>(value);
+}
+
+std::vector<std::string> CBaseGame::SplitText(const std::string& text, const char* separators) {
+    return SplitBaseGameText(text, separators);
+}
+
+CBaseGui* CBaseGame::FindToolbarControl(const char* childName) {
+    IGuiHost& gui = GetGuiHost();
+    CBaseGui* toolbar = gui.FindGuiObject("toolbar_panel");
+    if (!toolbar) toolbar = BaseGameChild(gui.FindGuiObject("right_menu"), "toolbar_panel");
+    if (!childName) return toolbar;
+    return BaseGameChild(toolbar, childName);
+}
+
+CBaseGame::CBaseGame() {
+    skipLineWait = GameParams().wait_time_skip_line;
+    if (!GetGameWorldQueries().HintParticlesOff()) CreateHints();
+}
+
+void CBaseGame::CreateHints() {
+    const TGameParams& params = GameParams();
+    const bool first = GetGameWorldQueries().CurrentPlayer() == 0;
+    const std::string sceneName = first ? params.particle_hint_scene : params.particle_hint_scene_2nd_player;
+    const std::string particle = sceneName.empty() ? "" : "Get_Hint";
+    ParticleHintHooks& hooks = GetParticleHintHooks();
+    if (hooks.make) {
+        if (!sceneHint) sceneHint = hooks.make(this, sceneName, nullptr, particle);
+        if (!inventoryHint) {
+            const std::string second =
+                first ? params.particle_hint_inventory : params.particle_hint_inventory_2nd_player;
+            inventoryHint = hooks.make(this, sceneName, &second, particle);
+        }
+    }
+    if (IParticleService* particles = GetMediaServices().particles) {
+        for (int& emitter : hintEmitters) emitter = particles->CreateEmitter("Get_Hint");
+    }
+    blackoutSprite = new Sprite(nullptr, 0, 0, static_cast<float>(params.default_window_width),
+                                static_cast<float>(params.default_window_height));
+    blackoutSprite->SetColor(0);
+}
+
+CBaseGame::~CBaseGame() {
+    GameWorldQueries& world = GetGameWorldQueries();
+    if (world.HasControlCentre()) world.DropGame(this);
+    if (linkedGame) {
+        CBaseGame* other = linkedGame;
+        linkedGame = nullptr;
+        if (other->linkedGame == this) other->linkedGame = nullptr;
+        delete other;
+    }
+    ClearSceneLife();
+    if (description && description->m_pGame == this) description->m_pGame = nullptr;
+    PauseNamedSounds(false);
+    ApplyInventoryParam(false);
+    if (GetParam("block_drag") == "on") GetPlayHost().SetInventoryDragBlocked(false);
+    ParticleHintHooks& hooks = GetParticleHintHooks();
+    for (CParticleHint** hint : {&sceneHint, &inventoryHint}) {
+        if (*hint && hooks.destroy) hooks.destroy(*hint);
+        *hint = nullptr;
+    }
+    if (levelTimeControl) levelTimeControl->SetVisible(false);
+    ReleaseAll();
+}
+
+void CBaseGame::ReleaseAll() {
+    backSprite = hitMask = backPicture = alternateBackPicture = alternateBackSprite = nullptr;
+    layerSprites.clear();
+    if (IAnimationService* animations = GetMediaServices().animations) animations->ReleaseAnimation(exitArrowAnimation, true);
+    exitArrowAnimation = -1;
+    FinishAllFlights();
+    delete blackoutSprite;
+    blackoutSprite = nullptr;
+    for (intrusive_ptr<ExpandingSprite>& frame : frames)
+        if (frame) frame->RemoveFromParent();
+    GetGameWorldQueries().RemoveCloseButtonFromParent();
+    IParticleService* particles = GetMediaServices().particles;
+    if (particles && exitEffect != -1) particles->DestroyEmitter(exitEffect);
+    exitEffect = -1;
+    if (particles)
+        for (int& emitter : hintEmitters)
+            if (emitter != -1) particles->DestroyEmitter(emitter);
+    for (CFlyingObject* flying : flyingObjects) GetGameWorldQueries().DeleteFlyingObject(flying);
+    flyingObjects.clear();
+    inventoryFlights.clear();
+    for (intrusive_ptr<ExpandingSprite>& frame : frames) frame = nullptr;
+}
+
+bool CBaseGame::Init() {
+    IAnimationService* animations = GetMediaServices().animations;
+    if (animations && description) {
+        if (exitArrowAnimation == -1) exitArrowAnimation = animations->CreateAnimation(description->anim_translate_arrow);
+        animations->PlayAnimation(exitArrowAnimation, true);
+    }
+    PauseNamedSounds(true);
+    findCount = ParamNumber(GetParam("find_count"));
+    money = ParamNumber(GetParam("money"));
+    renderBack = ParamNumber(GetParam("block_render_back")) == 0;
+    ReadPromptTable(GetParam("promts"));
+    ReadAchievementTable(GetParam("achievements"));
+    LookUpInterface();
+    if (description && description->no_blackout) {
+        delete blackoutSprite;
+        blackoutSprite = nullptr;
+    }
+    ApplyInventoryParam(true);
+    if (GetParam("block_drag") == "on") GetPlayHost().SetInventoryDragBlocked(true);
+    MakeInvisibleByParam();
+    if (!GetParam("trans_area_ignore_inventory").empty()) transAreaIgnoreInventory = true;
+    return true;
+}
+
+void CBaseGame::LookUpInterface() {
+    IGuiHost& gui = GetGuiHost();
+    sideMenu = gui.FindGuiObject("right_menu");
+    if (sideMenu) remainingObjectsControl = BaseGameChild(sideMenu, "remaining_obj");
+    if (description && description->level_time > 0) {
+        levelTimeControl = BaseGameChild(sideMenu, GetParam("level_time_text_ctrl").c_str());
+        if (levelTimeControl) levelTimeControl->SetVisible(true);
+    }
+    findListBox = dynamic_cast<CBaseListBox*>(FindToolbarControl("list_game"));
+    for (const char* name : {"left_rotate_btn", "right_rotate_btn"}) {
+        if (CBaseGui* button = gui.FindGuiObject(name)) {
+            button->SetVisible(false);
+            button->SetEnable(false);
+        }
+    }
+}
+
+// "inventory" "on" shows the toolbar when the game starts and hides it when it ends; "off" the
+// reverse. Values compare exactly.
+void CBaseGame::ApplyInventoryParam(bool entering) {
+    const std::string value = GetParam("inventory");
+    if (value != "on" && value != "off") return;
+    const bool show = (value == "on") == entering;
+    SendBaseGameMessage(GetGuiHost().FindGuiObject("toolbar_panel"), show ? "GBM_VISIBLE" : "GBM_HIDE");
+}
+
+void CBaseGame::PauseNamedSounds(bool pause) {
+    for (const std::string& name : SplitBaseGameText(GetParam("pause_sounds"), ";")) {
+        if (pause)
+            GetSoundManager().PauseByName(name);
+        else
+            GetSoundManager().ResumeByName(name);
+    }
+}
+
+void CBaseGame::MakeInvisibleByParam() {
+    const std::vector<std::string> names = SplitBaseGameText(GetParam("set_invisible"), "|");
+    if (names.empty()) return;
+    for (CWorldObject* object : GetGameWorldQueries().ObjectsOfGame(this)) {
+        const THidingObjectDesc* desc = object ? object->GetDescription() : nullptr;
+        if (!desc) continue;
+        for (const std::string& name : names)
+            if (desc->name == name) object->SetVisible(false);
+    }
+}
+
+void CBaseGame::Update(float dt) {
+    if (SaveLocationOwner* profile = GetProfileQueries().CurrentProfile()) {
+        elapsed += dt;
+        totalElapsed += dt;
+        profile->GetActiveSaveLocation().m_fPlayTime += dt;
+    }
+    if (!GetGameWorldQueries().ModalDialogOpen() && !pendingPrompts.empty()) {
+        const std::string name = pendingPrompts.front();
+        ShowPrompt(name);
+        if (!pendingPrompts.empty()) pendingPrompts.erase(pendingPrompts.begin());
+    }
+    if (remainingObjectsControl) remainingObjectsControl->SetVisible(findListKind == 3 || findListKind == 4);
+    if (description && !description->game_cursor.empty()) GetGameWorldQueries().SelectCursor(description->game_cursor);
+}
+
+void CBaseGame::UpdateEffects(float dt) {
+    StepFlights(dt);
+    UpdateSceneLife(dt);
+    IParticleService* particles = GetMediaServices().particles;
+    if (particles)
+        for (int emitter : hintEmitters)
+            if (emitter != -1) particles->UpdateEmitter(emitter, dt);
+    if (IAnimationService* animations = GetMediaServices().animations)
+        if (exitArrowAnimation != -1) animations->UpdateAnimation(exitArrowAnimation, dt);
+    StepExitEffect();
+    for (CFlyingObject* flying : flyingObjects) GetGameWorldQueries().UpdateFlyingObject(flying, dt);
+    UpdateFrame();
+    UpdatePulse(dt);
+}
+
+// The exit effect advances while SetExitHover keeps renewing its flag; one step without it
+// destroys the effect.
+void CBaseGame::StepExitEffect() {
+    IParticleService* particles = GetMediaServices().particles;
+    if (!particles || exitEffect == -1) return;
+    if (exitEffectRunning) {
+        particles->UpdateEmitter(exitEffect, GetGuiHost().FrameDelta());
+        exitEffectRunning = false;
+    } else {
+        particles->DestroyEmitter(exitEffect);
+        exitEffect = -1;
+    }
+}
+
+// The inventory flights advance and the arrived ones are finished; nothing moves while there is
+// no inventory panel.
+void CBaseGame::StepFlights(float dt) {
+    if (!GetPlayHost().InventoryPanelExists()) return;
+    for (size_t i = 0; i < inventoryFlights.size();) {
+        CSpriteEffectCurveFly* flight = inventoryFlights[i].get();
+        flight->Update(dt);
+        if (flight->IsFinished()) {
+            FinishProcessToInventory(flight);
+            continue;
+        }
+        ++i;
+    }
+}
+
 std::string CBaseGame::GetFirstBackgroundName() {
     if (!description || description->Backgrounds.empty()) return "";
     return description->Backgrounds.front();
 }
-int CBaseGame::GetRemainingTime() { return 0; }
-void CBaseGame::UpdateSkipButton() {}
-CWorldObject* CBaseGame::GetObjectAtPoint(float x, float y, CBaseGame* game, int flag) { return nullptr; }
-CWorldObject* CBaseGame::GetObjectAtPointAny(float x, float y, CBaseGame* game) {
-    return GetObjectAtPoint(x, y, game, 0);
+
+int CBaseGame::GetRemainingTime() {
+    const int spent = static_cast<int>(elapsed);
+    const int remaining = floatTimeLimit > 0.0f ? static_cast<int>(floatTimeLimit) - spent : timeLimit - spent;
+    return remaining < 0 ? 0 : remaining;
 }
-bool CBaseGame::IsOnFindList(const THidingObjectDesc* description) { return false; }
-bool CBaseGame::IsCursorOverGui() { return false; }
-bool CBaseGame::IsSkipButtonEnabled() { return !GetParam("enable_skip_minigame_btn").empty(); }
-bool CBaseGame::HasParentMiniGame() { return IsMiniGame() && !GetParam("parent_minigame").empty(); }
-void CBaseGame::RefreshFindListBox() {}
-int CBaseGame::GetInterfaceKind() { return 0; }
-void CBaseGame::RenderAfterGui(int unused) {}
-int CBaseGame::CountDoneFinds() { return 0; }
-void CBaseGame::FadeOutHintParticles(float duration) {}
-void CBaseGame::RemoveFromInventory(const std::string& name) {}
-void CBaseGame::CompleteFindList() {}
-void CBaseGame::RefreshFindList() {}
-bool CBaseGame::HasObjectsNamed(const std::string& type) { return false; }
-bool CBaseGame::AddFindListItem(const THidingObjectDesc* description, CBaseListBox* box, int count) { return false; }
-bool CBaseGame::CountObjectsOfDescription(const THidingObjectDesc* description, int& count, CBaseGame* game) {
-    count = 0;
-    return false;
+
+int CBaseGame::GetInterfaceKind() {
+    if (CBaseGame* main = GetGameWorldQueries().MainGame()) {
+        const TGame* mainDesc = main->description;
+        if (mainDesc && (mainDesc->game_type == 43 || mainDesc->game_type == 157)) return 2;
+    }
+    if (!description) return 0;
+    if (description->game_type == 14) return 1;
+    if (description->game_type == 43 || description->game_type == 157) return 2;
+    return 0;
 }
-int CBaseGame::GetFoundCount(const THidingObjectDesc* description) { return 0; }
+
+void CBaseGame::FadeOutHintParticles(float duration) {
+    ParticleHintHooks& hooks = GetParticleHintHooks();
+    if (!hooks.fadeOut) return;
+    if (sceneHint) hooks.fadeOut(sceneHint, duration);
+    if (inventoryHint) hooks.fadeOut(inventoryHint, duration);
+}
 
 bool CBaseGame::IsLocationGame() const { return description && description->Location; }
 
-std::string CBaseGame::GetParam(const char* name) const { return ""; }
-bool CBaseGame::FindParamGroup(const std::vector<TParam>& groups, const char* name, TParam& out) { return false; }
+std::string CBaseGame::GetParam(const char* name) const {
+    if (!name) return "";
+    for (const std::string& entry : parameters) {
+        const std::vector<std::string> pieces = SplitBaseGameText(entry, ":");
+        if (pieces.size() >= 2 && pieces[0] == name) return pieces[1];
+    }
+    return "";
+}
+
+bool CBaseGame::FindParamGroup(const std::vector<TParam>& groups, const char* name, TParam& out) {
+    if (!name) return false;
+    for (const TParam& group : groups) {
+        if (group.name == name) {
+            out = group;
+            return true;
+        }
+    }
+    return false;
+}
+
 int CBaseGame::GetGameNumber() const { return description ? description->n : -1; }
-void CBaseGame::SetGameAlpha(float value) { alpha = value; }
 
-void CBaseGame::SetFindList(const std::string& text) {}
-bool CBaseGame::IsNameDone(const std::string& type) const { return false; }
-void CBaseGame::PruneFinishedEntries() {}
-void CBaseGame::ApplyListLayout() {}
-void CBaseGame::RestoreListLayout() {}
-void CBaseGame::SaveListDoneFlags(std::vector<bool>& out) const {}
-void CBaseGame::RestoreListDoneFlags(const std::vector<bool>& flags) {}
+void CBaseGame::SetGameAlpha(float value) {
+    alpha = value;
+    UpdateFrame();
+}
 
-void CBaseGame::UpdateFrame() {}
-intrusive_ptr<ExpandingSprite> CBaseGame::GetFrameSprite() const { return frames[0]; }
-void CBaseGame::SetFrameSprite(int index, const std::string& name, ResourceManager* resources, float width,
-                               float height, engVector offset, int z) {}
-void CBaseGame::SetSceneLife(const std::vector<CommonSceneLife>& records) {}
-void CBaseGame::ClearSceneLife() {}
-void CBaseGame::UpdateSceneLife(float dt) {}
-void CBaseGame::RenderSceneLife() {}
-void CBaseGame::RenderSceneLifeTop() {}
-void CBaseGame::RenderBlackout() {}
-void CBaseGame::UpdatePulse(float dt) {}
-void CBaseGame::RenderHintEmitters(int alpha) {}
+// ---- Inventory flights: the hand-off itself belongs to the inventory step of the location. ----
 
-bool CBaseGame::IsPointOverInterface(engVector point, bool exitTest) { return false; }
-bool CBaseGame::IsCursorOverInterface(bool exitTest) { return false; }
-bool CBaseGame::IsExitIgnoringInterface() const { return transAreaIgnoreInventory; }
-CBaseGui* CBaseGame::GetInventoryButton() { return nullptr; }
+CFlyingObject* CBaseGame::FindFlyingObject(const std::string& name) {
+    for (CFlyingObject* flying : flyingObjects)
+        if (GetGameWorldQueries().FlyingObjectName(flying) == name) return flying;
+    return nullptr;
+}
 
-void CBaseGame::AddToNeedActivate(int game, const std::string& name) {}
-void CBaseGame::AddToNeedAccept(int game, const std::string& name) {}
-void CBaseGame::AddToNeedIterate(int nG, const std::string& srParam, int nSpec, bool isSkip, bool isProcessIterate) {}
-GameStateRecord* CBaseGame::GetLocationGameRecord(bool create) { return nullptr; }
+void CBaseGame::FinishAllFlights() {
+    while (!inventoryFlights.empty()) FinishProcessToInventory(inventoryFlights.front().get());
+}
 
-void CBaseGame::ReadPromptTable(const std::string& text) {}
-void CBaseGame::ReadAchievementTable(const std::string& text) {}
-void CBaseGame::OnPromptTime(float seconds) {}
-void CBaseGame::OnPromptFind(const std::string& type) {}
-void CBaseGame::OnPromptCount(int count) {}
-void CBaseGame::ShowPrompt(const std::string& name) {}
-void CBaseGame::CheckAchievements(int kind) {}
+void CBaseGame::FinishProcessToInventory(CSpriteEffectCurveFly* flight) {
+    for (auto it = inventoryFlights.begin(); it != inventoryFlights.end(); ++it) {
+        if (it->get() == flight) {
+            inventoryFlights.erase(it);
+            return;
+        }
+    }
+}
 
-CFlyingObject* CBaseGame::FindFlyingObject(const std::string& name) { return nullptr; }
-void CBaseGame::FinishAllFlights() {}
-void CBaseGame::FinishProcessToInventory(CSpriteEffectCurveFly* flight) {}
+void CBaseGame::RemoveFromInventory(const std::string& name) { GetGuiHost().RemoveInventoryObject(name); }
 
-void CBaseGame::CreateHints() {}
-void CBaseGame::LookUpInterface() {}
-void CBaseGame::ApplyInventoryParam(bool entering) {}
-void CBaseGame::PauseNamedSounds(bool pause) {}
-void CBaseGame::MakeInvisibleByParam() {}
-void CBaseGame::StepExitEffect() {}
-void CBaseGame::StepFlights(float dt) {}
-void CBaseGame::ReleaseAll() {}
+void CBaseGame::RenderAfterGui(int) {
+    for (const std::unique_ptr<CSpriteEffectCurveFly>& flight : inventoryFlights) {
+        const engVector at = flight->GetPosition();
+        flight->Render(at.x, at.y, 0.0f, nullptr, 1.0f, static_cast<int>(EffectiveAlpha()), false);
+    }
+}

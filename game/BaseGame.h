@@ -3,6 +3,7 @@
 // hit tests, deferred object actions, prompts and achievement triggers, and the table of virtual
 // operations through which the control centre drives a running game.
 #pragma once
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "core/RefCounter.h"
+#include "data/CommonRecords.h"
 #include "engine/media/ExpandingSprite.h"
 #include "engine/util/engVector.h"
 #include "player/RunningGame.h"
@@ -35,11 +37,11 @@ struct TSubGameDesc;
 struct TVirtualDisplayObject;
 
 // An entry of a find list: an object type and how many of it.
-struct FindItem {
+struct FindListEntry {
     std::string name;
     int count = 0;
 
-    bool operator==(const FindItem&) const = default;
+    bool operator==(const FindListEntry&) const = default;
 };
 
 // A movie or an emitter of a game's scene life, drawn at the game's position and scale.
@@ -49,12 +51,6 @@ struct SceneLifeItem {
     float scale = 1.0f;
     IMoviePlayer* movie = nullptr;  // owned through the movie service
     int emitter = -1;
-};
-
-// A prompt the game can show; its further lines belong to the prompt dialog.
-struct PromptRecord {
-    std::string name;
-    std::vector<std::string> lines;
 };
 
 // Trigger kinds of the prompt and achievement tables (their position in the name lists).
@@ -226,6 +222,10 @@ public:
     void RestoreListLayout();
     void SaveListDoneFlags(std::vector<bool>& out) const;
     void RestoreListDoneFlags(const std::vector<bool>& flags);
+    // The configured count of a type (optional items first); `known` tells whether it is configured.
+    int ConfiguredFindCount(const std::string& type, bool* known) const;
+    // The type of the object found last; the list-box refresh clears it.
+    static std::string foundTypeText;
 
     // ---- Window frame and render layers. ----
     void UpdateFrame();
@@ -304,20 +304,20 @@ public:
     Sprite* alternateBackPicture = nullptr;
     Sprite* alternateBackSprite = nullptr;
     std::vector<std::string> parameters;
-    std::vector<struct FindItem> optionalFindItems;
-    std::vector<struct FindItem> findItems;
+    std::vector<FindListEntry> optionalFindItems;
+    std::vector<FindListEntry> findItems;
     CBaseListBox* findListBox = nullptr;
     CBaseGui* remainingObjectsControl = nullptr;
     CBaseGui* levelTimeControl = nullptr;
     std::map<int, std::map<std::string, std::string>> promptTable;
     std::map<int, std::map<std::string, std::pair<std::string, std::string>>> achievementTable;
-    std::vector<PromptRecord> promptDialogs;
+    std::vector<TPromt> promptDialogs;  // a prompt's name is its token
     int itemsShown = 0;
     CBaseGui* sideMenu = nullptr;  // "right_menu"
     std::vector<TSubGameDesc> subGames;
     int findCount = 100;
     int listRows = 20;
-    std::vector<struct FindItem> toFindList;
+    std::vector<FindListEntry> toFindList;
     std::vector<std::string> pendingPrompts;
     int foundOfListed = 0;
     void* windowRecord = nullptr;  // the control centre's mini-window record
@@ -375,7 +375,28 @@ public:
     int recordValueC = 0;
     bool recordFlag = false;
 
+    // A number in a parameter text: plain decimal, 0 when the text is no number, clamped to int.
+    static int ParamNumber(const std::string& text);
+
+protected:
+    // The pieces of a text between separators (any of the characters), empty pieces dropped.
+    static std::vector<std::string> SplitText(const std::string& text, const char* separators);
+    // The top-level "toolbar_panel" of interface layout 2, else the one inside layout 2's
+    // "right_menu"; with a child name, that child of it. Null when missing.
+    static CBaseGui* FindToolbarControl(const char* childName);
+
 private:
+    ExpandingSprite* ChosenFrame() const;
+    bool FrameHiddenByState(const ExpandingSprite& frame) const;
+    bool CloseButtonReady(int* layer);
+    void DrawCloseButton();
+    void RenderLifeLists(std::vector<SceneLifeItem>& movies, std::vector<SceneLifeItem>& emitters);
+    bool ControlContains(CBaseGui* control, engVector point);
+    bool CursorOverWindow(engVector mouse);
+    void TrimFindCounts();
+    // Moves the first entry of the prompt kind whose key matches to the pending prompts.
+    void TakePrompt(int kind, const std::function<bool(const std::string& key)>& matches);
+    bool UsesAlternativeFont(const THidingObjectDesc* desc);
     void CreateHints();
     void LookUpInterface();
     void ApplyInventoryParam(bool entering);

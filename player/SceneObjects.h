@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/BaseObject.h"
 #include "data/LocationRecords.h"
 
-class BaseObject;
 class CBaseGame;
 
 // One game entry of the registry: the game it belongs to (null: none), its running number, its
@@ -55,8 +55,8 @@ public:
     virtual const std::vector<THOObject>* AttachedSnapshots(BaseObject& object) { return nullptr; }
     // Fills the snapshot's world members: description, name, type, hide, hide_type, anim_idle,
     // anim_begin, the three mutex values, time_secret_last, bonus_score, manual_render, under_gui,
-    // layer, registryValue, loop, click_type, inventory_obj, current_state, current_event_params
-    // and first_position. The display node's members are the walk's.
+    // layer, registryValue, loop, click_type, inventory_obj, current_state, current_event_params,
+    // first_position and disable. The display node's members are the walk's.
     virtual void CaptureObject(BaseObject& object, THOObject& snapshot) {}
     // A kind-2 object is told the name its snapshot was taken under.
     virtual void NoteSnapshotName(BaseObject& object, const std::string& name) {}
@@ -68,6 +68,10 @@ public:
     // "loop", the two hide mutexes, "time_secret_last", "bonus_score", "manual_render",
     // "click_type", "inventory_obj" and "current_event_params"; the object refreshes itself.
     virtual void ApplyObjectState(BaseObject& object, const THOObject& snapshot, bool withLayer) {}
+
+    // --- the object's own visible flag (world objects keep one apart from the display node's) ---
+    virtual bool ObjectVisible(BaseObject& object) { return object.IsVisible(); }
+    virtual void SetObjectVisible(BaseObject& object, bool visible) { object.SetVisible(visible); }
 };
 
 // The installed world (the do-nothing one until something is installed).

@@ -42,10 +42,11 @@ void PlaceSnapshotObject(ISceneObjects& world, BaseObject& object, const THOObje
         if (offset) first = first + *offset;
     }
     object.SetPivotAbsolute(anchor);
-    object.SetPositionV(first);
+    // A restored object goes back where it was saved; its first position is kept for its tweens.
+    object.SetPositionV(relative ? first : s.position);
     object.SetRotation(s.rotation);
     world.PlaceObject(object, s, first);
-    object.SetVisible(s.visible);
+    world.SetObjectVisible(object, s.visible);
     object.flipX = s.flip_x;
     object.flipY = s.flip_Y;
     if (!relative) {
@@ -72,8 +73,7 @@ void CaptureObjectSnapshot(THOObject& snapshot, BaseObject* object) {
     world.CaptureObject(*object, snapshot);
     snapshot.position = *object->GetPosition();
     snapshot.rotation = object->GetRotation();
-    snapshot.disable = false;
-    snapshot.visible = object->IsVisible();
+    snapshot.visible = world.ObjectVisible(*object);
     snapshot.flip_x = object->flipX;
     snapshot.flip_Y = object->flipY;
     if (const std::vector<THOObject>* attached = world.AttachedSnapshots(*object)) snapshot.objects = *attached;

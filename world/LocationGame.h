@@ -9,9 +9,6 @@ public:
     virtual ~ILocationGame() = default;
     // The found step of the location for an object.
     virtual void ProcessFound(CWorldObject* object, bool byPlayer, int arg1, int arg2) = 0;
-    // The done flags of the find-list box's elements, kept across a refill.
-    virtual void SaveListDoneFlags() = 0;
-    virtual void RestoreListDoneFlags() = 0;
     virtual void ResetFoundFlags(bool all) = 0;
     virtual void PlayDragPressEffects(CWorldObject* object) = 0;
     // The countdown after which the game looks at its players again.

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/BaseObject.h"
-#include "core/HandleRecords.h"
 #include "core/MediaServices.h"
 #include "data/CommonRecords.h"
 #include "data/LocationRecords.h"
@@ -18,6 +17,7 @@
 
 class CBaseGame;
 class CBaseGui;
+class CMovieRef;
 class CObjectActionGame;
 class ILocationGame;
 class Sprite;
@@ -243,6 +243,9 @@ public:
     float moveSpeed = 1.0f;
     bool moving = false;
 
+    // The movie of a specific dialog's entry and the entry it plays for.
+    IMoviePlayer* specificDialogMovie = nullptr;
+    SpecificDialog* specificDialog = nullptr;
     // Run-time companion of the description (shared by the objects of one description).
     std::shared_ptr<TDescRuntime> descRuntime;
     // Nesting depth of IterateState on this object.

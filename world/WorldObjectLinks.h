@@ -29,6 +29,8 @@ struct WorldObjectLinks {
     static CBaseGame* EntryGameOf(CWorldObject* object);
     static CWorldObject* FindObjectInGame(CBaseGame* game, const std::string& name);
     static CWorldObject* FindObjectInAnyGame(const std::string& name);
+    // The first object of the game whose description "type" is the type.
+    static CWorldObject* FindObjectOfType(CBaseGame* game, const std::string& type);
     static std::vector<CWorldObject*> ObjectsOfGame(CBaseGame* game);
     static Sprite* LocationSprite(const std::string& name);
 
@@ -45,6 +47,7 @@ struct WorldObjectLinks {
     static void ChangePlayer(int player);
     static void RemoveFromStages(CWorldObject* object);
     static void CloseToolbarInventory();
+    static bool MovieHidesFrame(const std::string& movieName);
 
     // ---- games ----
     static CBaseGame* MainGame();
@@ -56,6 +59,7 @@ struct WorldObjectLinks {
     static void ActionForObjects(CBaseGame* game, CWorldObject* object);
     static bool NamesToFindHold(CBaseGame* game, const std::string& name);
     static bool IsHiddenObjectMode(CBaseGame* game);
+    // Refills the game's find-list box, keeping the done flags of its elements.
     static void RefreshFindListBox(CBaseGame* game);
     static void FadeOutHintParticles(CBaseGame* game);
     static void LandFlyingObject(CBaseGame* game, const std::string& name);
@@ -63,9 +67,14 @@ struct WorldObjectLinks {
     static void ClearLocationReferences(CWorldObject* object);
 
     // ---- above play ----
+    // "group|task" added to or removed from the active save location's task table.
+    // The object's name joins the active save location's saved-resource list.
+    static void AddSavedResource(const std::string& name);
+    static void ChangeGameTask(const std::string& text, bool add);
+    // A state's "achievement_get": awarded while a main game runs and a profile is current.
+    static void AwardStateAchievement(const std::string& name);
     static void SetTutorialLastIterated(const std::string& type);
     static void RecordTutorialMoveFinished(const std::string& name);
-    static bool AwardAchievement(const std::string& name, int* id);
     static void CountAchievementResource(const std::string& text);
     static void OpenExtra(const std::string& name, int count);
     static void AnnounceObtainedResource(const std::string& name, int count);

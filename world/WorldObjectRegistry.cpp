@@ -32,23 +32,6 @@ CWorldObjectRegistry::CWorldObjectRegistry() = default;
 // counted reference (those attached to a display parent stay with it).
 CWorldObjectRegistry::~CWorldObjectRegistry() = default;
 
-template <class Fn>
-void CWorldObjectRegistry::WalkEntries(bool ownOnly, Fn&& fn) {
-    int last = std::numeric_limits<int>::min();
-    for (;;) {
-        auto it = entries.upper_bound(last);
-        if (it == entries.end()) return;
-        last = it->first;
-        EntryPtr entry = it->second;  // held: the walk may remove it from the map
-        if (ownOnly && IsLinkedGameEntry(*entry)) continue;
-        if constexpr (std::is_same_v<decltype(fn(*entry)), bool>) {
-            if (!fn(*entry)) return;
-        } else {
-            fn(*entry);
-        }
-    }
-}
-
 std::vector<GameEntry*> CWorldObjectRegistry::EntriesOfGame(CBaseGame* game, bool matchGame) const {
     std::vector<GameEntry*> out;
     for (const auto& [number, entry] : entries)

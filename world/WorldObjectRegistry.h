@@ -8,9 +8,11 @@
 // frame walk never reads a freed object, and an object taken out of every list and its display
 // parent is freed when the last holder lets go.
 #pragma once
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <unordered_set>
 #include <vector>
 
@@ -25,6 +27,7 @@ class CWorldObject;
 class ResourceManager;
 class Sprite;
 struct THidingObjectDesc;
+struct TDescLoadedParts;
 struct engVector;
 
 using WorldObjectRef = intrusive_ptr<CWorldObject>;
@@ -43,6 +46,8 @@ struct GameEntry {
 struct WorldObjectDescEntry {
     std::string path;
     std::unique_ptr<THidingObjectDesc> description;  // null until first needed
+    // What loading resolved for the description (world/ObjectLoading.h); null until then.
+    std::shared_ptr<TDescLoadedParts> loaded;
 };
 
 // World object -> particle emitter handle, added to and drawn by the sprite objects.
@@ -178,6 +183,24 @@ private:
     std::vector<std::pair<int, uint64_t>> playableSource;
     WorldObjectList overlayList;
 };
+
+// Defined here: the registry's sources in several files walk the entries.
+template <class Fn>
+void CWorldObjectRegistry::WalkEntries(bool ownOnly, Fn&& fn) {
+    int last = std::numeric_limits<int>::min();
+    for (;;) {
+        auto it = entries.upper_bound(last);
+        if (it == entries.end()) return;
+        last = it->first;
+        EntryPtr entry = it->second;  // held: the walk may remove it from the map
+        if (ownOnly && IsLinkedGameEntry(*entry)) continue;
+        if constexpr (std::is_same_v<decltype(fn(*entry)), bool>) {
+            if (!fn(*entry)) return;
+        } else {
+            fn(*entry);
+        }
+    }
+}
 
 // The registry of the run.
 CWorldObjectRegistry& GetWorldObjectRegistry();

@@ -5,7 +5,9 @@
 #pragma once
 #include <map>
 #include <memory>
+
 #include "core/Stage.h"
+#include "engine/shell/DemoOptionsListener.h"
 #include "engine/shell/ProfileAppServices.h"
 #include "gui/GuiHost.h"
 
@@ -147,8 +149,22 @@ public:
     void IterateWorldObject(CWorldObject* object, int step, bool flag) override;
     Sprite* FindRegistrySprite(const std::string& spriteName) override;
 
+    // Location play: the game being played, from the control centre's values
+    // (GameServicesControlCentre.cpp).
+    bool CurrentGameType(int* gameType) override;
+    // Movies: the declared movies, the per-frame flush of destroyed players, the stop routine's
+    // destruction and the developer list, over the movie manager (also the media seam's service).
+    void LoadDeclaredMovies() override;
+    void UpdateMovies(float dt) override;
+    void DestroyMovies() override;
+    std::vector<std::string> PlayingMovieNames() override;
+
 private:
     float cursorAngle_ = 0;
+
+    // Main menu: the demo's form controls, made each time the menu shows its buttons.
+    void WatchMenuReady();
+    std::unique_ptr<DemoOptionsListener> menuForms_;
     // World objects as message receivers of the interface, one per object address, kept while
     // the object stays registered (GameServicesWorld.cpp).
     class WorldMessageReceiver;

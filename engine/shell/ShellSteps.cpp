@@ -38,6 +38,7 @@
 #include "engine/text/Localization.h"
 #include "player/ProfileManager.h"
 #include "player/ProfileSeams.h"
+#include "world/LoadingProgress.h"
 #include "xml/TranslateTable.h"
 #include "xml/XmlFiles.h"
 
@@ -125,6 +126,7 @@ int AdvertiserTypeParam() { return GameParams().advertiser_type; }
 void CreateAppLock() {
     g_pAppLock = CreateMutexObject();
     if (g_pAppLock) g_pAppLock->Init();
+    SetLoadingProgressLock(g_pAppLock);  // location data: the objects loader's progress value
 }
 void AttachMainPack() { g_Engine->Resource_AttachPack("Packs/pack.dat"); }
 void InstallFileHooks() {
@@ -284,6 +286,7 @@ void DeleteEngineGuiAndResources() {
 void DeleteFontList() { FontList::Destroy(); }
 void DeleteHintStorage() { DeleteHintDataStorage(); }
 void DeleteAppLock() {
+    SetLoadingProgressLock(nullptr);
     delete g_pAppLock;
     g_pAppLock = nullptr;
 }

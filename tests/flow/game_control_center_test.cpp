@@ -4,6 +4,7 @@
 #include "tests/support/FakeGame.h"
 #include "tests/support/FakeWorldObject.h"
 
+#include "core/CoreLog.h"
 #include "data/LocationRecords.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
@@ -112,7 +113,8 @@ TEST_F(ControlCentreFixture, QueueWithoutDescriptionTakesTheSubGamesOfClickableO
                      subGame("door", 0, false), subGame("door", 9, false), subGame("chest", 4, false)};
     FakeGame mainGame(&main);
     GameEntry* entry = GetWorldObjectRegistry().RegisterGame(0, 0, 1024, 768, &mainGame);
-    for (const char* name : {"door", "box", "chest"}) entry->objects.push_back(WorldObjectRef(new FakeWorldObject(name)));
+    for (const char* name : {"door", "box", "chest"})
+        entry->objects.push_back(WorldObjectRef(new FakeWorldObject(name)));
     g_pMainGame = &mainGame;
     g_pCurrentSubLocation = &sub;
 
@@ -243,6 +245,22 @@ TEST_F(ControlCentreFixture, PlayerHooksAnswerTheCurrentPlayerAndSubLocation) {
     EXPECT_EQ(host.currentSubLocationId(), 4);
     EXPECT_EQ(host.currentSubLocation(), &sub);
     ResetPlayerHost();
+}
+
+TEST_F(ControlCentreFixture, PendingOperationsLogTheirNameOnceAndAnswerNeutrally) {
+    std::vector<std::string> lines;
+    SetCoreLogSink([&](const std::string& line) { lines.push_back(line); });
+    CGameControlCenter centre;
+    EXPECT_FALSE(centre.HasBlockingObject());
+    EXPECT_EQ(centre.ActivateSceneItem(1, 0), nullptr);
+    EXPECT_EQ(centre.MakePhaseKey(1, 2), "");
+    EXPECT_EQ(centre.CountGlobalObjectFound(), 0);
+    size_t logged = lines.size();
+    EXPECT_GE(logged, 1u);  // the first call logs (once per run)
+    EXPECT_FALSE(centre.HasBlockingObject());
+    EXPECT_EQ(centre.ActivateSceneItem(1, 0), nullptr);
+    EXPECT_EQ(lines.size(), logged);  // never again
+    SetCoreLogSink(nullptr);
 }
 
 }  // namespace

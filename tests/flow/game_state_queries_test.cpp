@@ -14,6 +14,7 @@
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
 #include "flow/GameStateQueries.h"
+#include "player/PlayerHost.h"
 
 namespace {
 
@@ -34,27 +35,36 @@ struct QueryWorld {
         location.Location[1].n = 3;
         std::vector<TGame>& games = location.Location[0].Games;
         games = {MakeGame(1), MakeGame(2, 300), MakeGame(3), MakeGame(4, 401), MakeGame(5, 402),
-                 MakeGame(6, 14), MakeGame(7, 403), MakeGame(8), MakeGame(9), MakeGame(10, 1000), MakeGame(11)};
+                 MakeGame(6, 14), MakeGame(7, 403), MakeGame(8), MakeGame(9), MakeGame(10, 1000), MakeGame(11), MakeGame(13, 404)};
         games[2].free_play_game = true;
         games[3].path = "field.xml";
         games[3].path_top = "before.xml";
         games[4].path_inside = "after.xml";
+        LevelPhase phase;  // the difficulty phase's paths stand for the game's own
+        phase.path = "field.xml";
+        phase.path_top = "before.xml";
+        games[11].diffuculty_phases = {phase};
         games[6].easy_game = 8;
         games[6].hard_game = 9;
         location.Location[1].Games = {MakeGame(1)};
         g_pLoadedLocation = &location;
         profiles.current = &owner;
         TSaveLocation& save = owner.mainRecord;
-        save.m_mapGames[0].m_mapGameInts = {{1, 2}, {2, 2}, {3, 2}, {4, 0}, {5, 2}, {6, 0}, {7, 1}, {9, 4}, {12, 3}};
+        save.m_mapGames[0].m_mapGameInts = {{1, 2}, {2, 2}, {3, 2}, {4, 0}, {5, 2}, {6, 0}, {7, 1}, {9, 4}, {12, 3}, {13, 0}};
         save.m_mapGames[-1].m_mapGameInts = {{1, 5}};
-        for (int n : {2, 4, 5, 6, 10, 11}) {
+        for (int n : {2, 4, 5, 6, 10, 11, 13}) {
             TGame* desc = location.Location[0].FindGame(n);
             running.push_back(std::make_unique<FakeGame>(desc, n != 4));
             desc->m_pGame = running.back().get();
         }
         GetGameFamilyTests().isFirstFamilyPuzzle = [this](CBaseGame* g) { return g == Running(2); };
+        // The difficulty phase is chosen for the sub-location being played.
+        ResetPlayerHost();
+        InstallControlCentrePlayerHooks();
+        g_pCurrentSubLocation = &location.Location[0];
     }
     ~QueryWorld() {
+        ResetPlayerHost();
         ResetGameFamilyTests();
         ResetFlowGlobals();
         g_pLoadedLocation = nullptr;
@@ -102,6 +112,7 @@ TEST(GameStateQueriesTest, AnswersOverTheLocationAndTheSavedGame) {
         {"so its field is not shown", 0, [&] { return IsGameFieldShown(w.Running(6)); }, 0},
         {"a mini-game without paths shows its field", 0, [&] { return IsGameFieldShown(w.Running(11)); }, 1},
         {"no game: no hint dialog", 0, [] { return UsesHintDialog(nullptr); }, 0},
+        {"the difficulty phase's path_top hides the field", 0, [&] { return IsGameFieldShown(w.Running(13)); }, 0},
         {"first-family puzzle: its conditions decide", 0, [&] { return IsGameFieldShown(w.Running(2)); }, 1},
         // Active game and morphing game.
         {"no main game", 0, [] { return GetActiveGameNumber(); }, -1},
@@ -176,6 +187,12 @@ TEST(GameStateQueriesTest, ActiveGameAndMorphingGameFollowTheAdditionalGames) {
     EXPECT_TRUE(HasMorphObjectGame());  // game type 1000
     w.location.Location[0].FindGame(10)->m_pGame = nullptr;
     EXPECT_FALSE(HasMorphObjectGame());  // only entries with a running game count
+
+    int type = -1;
+    EXPECT_TRUE(GetPlayedGameType(&type));  // the game being played is the main game's record
+    EXPECT_EQ(type, 0);
+    g_pMainGameDesc = nullptr;
+    EXPECT_FALSE(GetPlayedGameType(&type));
 }
 
 TEST(LocationLookupsTest, FindRecordsByNumberAndBlocksByIndex) {

@@ -3,6 +3,7 @@
 // dialog query and the named-control operations.
 #include <gtest/gtest.h>
 
+#include "flow/FlowGlobals.h"
 #include "flow/GameScreenLookups.h"
 #include "flow/GuiLookup.h"
 #include "tests/gui/GuiTestSupport.h"
@@ -21,7 +22,7 @@ struct GuiLookupTest : GuiFixture {
         ClearGuiObjectCache();
     }
     void TearDown() override {
-        SetGuiLookupRightMenu(nullptr);
+        g_pRightMenu = nullptr;
         SetInventoryDialogMode(false);
         ClearGuiObjectCache();
         GuiFixture::TearDown();
@@ -58,7 +59,7 @@ TEST_F(GuiLookupTest, RightMenuWinsOverPanelsAndPanelsOverTheLayout) {
     EXPECT_EQ(FindGuiObject("shared"), toolbar->GetControl("shared"));
     ClearGuiObjectCache();
     CBaseGui* menu = Top(2, "right_menu");
-    SetGuiLookupRightMenu(menu);
+    g_pRightMenu = menu;
     EXPECT_EQ(FindGuiObject("shared"), menu->FindChild("shared", true)) << "searched recursively";
     EXPECT_EQ(FindGuiObject("only_top"), Top(2, "only_top"));
     EXPECT_EQ(FindGuiObject(""), nullptr);
@@ -98,7 +99,7 @@ TEST_F(GuiLookupTest, MissesAreNotCachedAndTheFirstHitIsKept) {
     WriteLayout("menu_children.xml", Ctrl("first") + Ctrl("absent"));
     CInterface* layer = Layer(2);
     ASSERT_TRUE(GetGuiManager().LoadChildInterface(Top(2, "toolbar_panel"), "menu_children.xml", layer));
-    SetGuiLookupRightMenu(Top(2, "toolbar_panel"));
+    g_pRightMenu = Top(2, "toolbar_panel");
     EXPECT_EQ(FindGuiObject("first"), first);
     EXPECT_NE(FindGuiObject("absent"), nullptr);
 }

@@ -105,7 +105,7 @@ TEST_F(SceneSnapshotTest, CaptureTakesTheNodeMembersAndTellsAKindTwoObjectItsNam
     board.SetRotation(1.5f);
     board.SetVisible(false);
     board.flipX = true;
-    board.worldValues.disable = true;  // never written as true
+    board.worldValues.disable = true;  // written as the world says (an inactive object)
     board.attached = {Snapshot("piece")};
     THOObject s;
     s.name = "stale";
@@ -116,7 +116,7 @@ TEST_F(SceneSnapshotTest, CaptureTakesTheNodeMembersAndTellsAKindTwoObjectItsNam
     EXPECT_FLOAT_EQ(s.position.y, 4);
     EXPECT_FLOAT_EQ(s.rotation, 1.5f);
     EXPECT_FALSE(s.visible);
-    EXPECT_FALSE(s.disable);
+    EXPECT_TRUE(s.disable);
     EXPECT_TRUE(s.flip_x);
     EXPECT_FALSE(s.flip_Y);
     EXPECT_EQ(Names(s.objects), (std::vector<std::string>{"piece"}));
@@ -175,7 +175,7 @@ TEST_F(SceneSnapshotTest, PlacingOneSnapshot) {
     const PlacementCase cases[] = {
         {"relative", true, false, {1, 2}, {9, 9}, false, 0, {11, 22}, 0.5f, 2, {1, 2}, 7},
         {"relative with offset", true, true, {1, 2}, {9, 9}, false, 0, {111, 222}, 0.5f, 2, {1, 2}, 7},
-        {"first position", false, true, {1, 2}, {9, 9}, false, 0, {-5, -6}, 0.5f, 2, {1, 2}, 7},
+        {"saved position", false, true, {1, 2}, {9, 9}, false, 0, {10, 20}, 0.5f, 2, {1, 2}, 7},
         {"looping tweens restart", false, false, {1, 2}, {9, 9}, true, 0, {-5, -6}, 0.0f, 1, {1, 2}, 7},
         {"looping tweens when relative", true, false, {1, 2}, {9, 9}, true, 0, {11, 22}, 0.5f, 2, {1, 2}, 7},
         {"layer given", true, false, {1, 2}, {9, 9}, false, 3, {11, 22}, 0.5f, 2, {1, 2}, 3},
@@ -208,7 +208,7 @@ TEST_F(SceneSnapshotTest, PlacingOneSnapshot) {
         EXPECT_FLOAT_EQ(object.pivot.x, c.pivot.x);
         EXPECT_FLOAT_EQ(object.pivot.y, c.pivot.y);
         EXPECT_EQ(object.layer, c.objectLayer);
-        EXPECT_FLOAT_EQ(object.firstPosition.x, c.position.x);
+        EXPECT_FLOAT_EQ(object.firstPosition.x, c.relative ? c.position.x : -5.0f);
         EXPECT_FALSE(object.enabled);
         EXPECT_FALSE(object.IsVisible());
         EXPECT_TRUE(object.flipY);

@@ -119,12 +119,14 @@ struct FakeSoundService : ISoundService {
     struct Channel : ref_counter {
         std::string name;
         bool playing = true;
+        bool loop = false;
     };
     FakeSoundService() { GetMediaServices().sound = this; }
     ~FakeSoundService() override { GetMediaServices().sound = nullptr; }
-    SoundChannelHandle Play(const std::string& name, bool, const char*) override {
+    SoundChannelHandle Play(const std::string& name, bool loop, const char*) override {
         auto* channel = new Channel;
         channel->name = name;
+        channel->loop = loop;
         channels.push_back(channel);
         return SoundChannelHandle(channel);
     }
@@ -135,6 +137,17 @@ struct FakeSoundService : ISoundService {
     bool IsPaused(ref_counter*) override { return false; }
     void Pause(ref_counter*) override {}
     void Resume(ref_counter*) override {}
+    // --- by name (world objects) ---
+    bool IsPlayingName(const std::string& name) override { return Playing(name) > 0; }
+    void StopName(const std::string& name) override {
+        for (auto& c : channels)
+            if (c->name == name) c->playing = false;
+    }
+    void MuteGroup(int group) override { mutedGroups.push_back(group); }
+    void PlayBackMusic(const std::string& name) override { backMusic.push_back(name); }
+    std::vector<int> mutedGroups;
+    std::vector<std::string> backMusic;
+
     int Playing(const std::string& name) const {
         int n = 0;
         for (const auto& c : channels) n += c->name == name && c->playing;

@@ -1,0 +1,90 @@
+// What a running game asks of the world-object registry and the game control centre: objects by
+// game and by type, the object under a point, the held object, and the control centre's switches
+// and states. The registry's answers come from the registry of the run; the control centre's are
+// neutral until the control centre installs a subclass with its own.
+#pragma once
+#include <string>
+#include <vector>
+
+class CBaseGame;
+class CFlyingObject;
+class CWorldObject;
+struct TGame;
+struct THidingObjectDesc;
+
+class GameWorldQueries {
+public:
+    virtual ~GameWorldQueries() = default;
+
+    // ---- the world-object registry (answered by the registry of the run) ----
+    // The objects of the registry's lists whose game is `game`, in list order.
+    virtual std::vector<CWorldObject*> ObjectsOfGame(CBaseGame* game);
+    // The objects of every game entry of the registry.
+    virtual std::vector<CWorldObject*> AllObjects();
+    // The registry holds at least one object of that description type, in any game.
+    virtual bool AnyObjectOfType(const std::string& type);
+    // The object description of that type in the registry's description table; null when none.
+    virtual const THidingObjectDesc* DescriptionByType(const std::string& type);
+    // A global object of that name is declared.
+    virtual bool IsGlobalObject(const std::string& name);
+    // Queues the object for deletion by the registry's next update.
+    virtual void QueueObjectDeletion(CWorldObject* object);
+    // The registry's object under the point for that game; null when none.
+    virtual CWorldObject* ObjectAtPoint(float x, float y, CBaseGame* game, int flag);
+    // The object the player holds (null when none), the switch that makes the held object's
+    // overlap decide, and the registry's overlap search for the held object at a point.
+    virtual CWorldObject* HeldObject() { return nullptr; }
+    virtual bool HeldObjectOverlap() { return false; }
+    virtual CWorldObject* OverlapSearch(CWorldObject* held, float x, float y) { return nullptr; }
+
+    // ---- the game control centre ----
+    virtual bool HasControlCentre() { return false; }
+    // The switch that keeps hint particles from being made.
+    virtual bool HintParticlesOff() { return false; }
+    // The current player (0 or 1, two-player mode).
+    virtual int CurrentPlayer() { return 0; }
+    // Tells the control centre to drop a game that is being destroyed.
+    virtual void DropGame(CBaseGame* game) {}
+    virtual CBaseGame* MainGame() { return nullptr; }
+    virtual CBaseGame* AdditionalGame() { return nullptr; }
+    // The progress state of a game by number (GetGameState).
+    virtual int GameState(int gameNumber) { return 0; }
+    virtual bool AlternateViewActive() { return false; }
+    // The game's run-time title text (empty by default) and the path of its selected variant by
+    // key ("path_top", "path_inside"; the game's own path by default).
+    virtual std::string RunTimeTitle(const TGame* game) { return {}; }
+    virtual std::string PathVariant(const TGame* game, const std::string& key);
+    // A modal dialog is open.
+    virtual bool ModalDialogOpen() { return false; }
+    // The mini window is in state 1 or 2 (opening or closing).
+    virtual bool MiniWindowBusy() { return false; }
+    // The close-button layer of the current sub-location's item of that game; false when the
+    // sub-location has no item of that game.
+    virtual bool CloseButtonLayer(int gameNumber, int* layer) { return false; }
+    // The global switch that hides the mini window's close button.
+    virtual bool CloseButtonSwitchedOff() { return false; }
+    // IsGameFieldShown of the game, the mini-game information dialog is shown, and the game is of
+    // the first mini-game family.
+    virtual bool GameFieldShown(CBaseGame* game) { return false; }
+    virtual bool MiniGameInfoShown() { return false; }
+    virtual bool IsFirstFamilyGame(CBaseGame* game) { return false; }
+    // An additional game runs, its window record's display value is at least 10 and one of its
+    // world objects contains the point.
+    virtual bool PointOverAdditionalGame(float x, float y) { return false; }
+    // The cursor switch the frame and render callbacks read; the cursor kind and angle the render
+    // callback applies.
+    virtual void SetExitCursorSwitch() {}
+    virtual void SetRenderCursor(int kind, float angle) {}
+    // The cursor table selects the named cursor; false when the table has none of that name.
+    virtual bool SelectCursor(const std::string& name) { return false; }
+    // Takes the mini window's close button ("CloseMiniWindowBtn" of the flow globals) from its parent.
+    virtual void RemoveCloseButtonFromParent() {}
+
+    // ---- flying objects (the mini-game framework's) ----
+    virtual std::string FlyingObjectName(CFlyingObject* object) { return {}; }
+    virtual void UpdateFlyingObject(CFlyingObject* object, float dt) {}
+    virtual void DeleteFlyingObject(CFlyingObject* object) {}
+};
+
+GameWorldQueries& GetGameWorldQueries();
+void SetGameWorldQueries(GameWorldQueries* queries);  // null restores the do-nothing answers

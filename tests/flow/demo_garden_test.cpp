@@ -1,0 +1,67 @@
+// The demo's first location loads whole: its record, prompts, objects with their descriptions and
+// resources, its scene file and the run's global objects, with nothing written to the game log.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "data/LocationRecords.h"
+#include "engine/resources/ResourceManager.h"
+#include "flow/LocationLoading.h"
+#include "tests/gui/GuiTestSupport.h"
+#include "world/ObjectLoading.h"
+#include "world/WorldObjectRegistry.h"
+#include "xml/XmlFiles.h"
+
+namespace {
+
+struct DemoGardenTest : GuiFixture {
+    void SetUp() override {
+        GuiFixture::SetUp();
+        const char* binaryDir = std::getenv("CORVANE_BINARY_DIR");
+        ASSERT_NE(binaryDir, nullptr);
+        std::filesystem::current_path(std::filesystem::path(binaryDir) / "demo/game");
+    }
+    void TearDown() override {
+        GetLocationLoadHooks() = {};
+        ReleaseSubLocationResources();
+        GetWorldObjectRegistry().ReleaseLocationData();
+        GetWorldObjectRegistry().globalObjects.clear();
+        GetWorldObjectRegistry().tweenPools.clear();
+        GuiFixture::TearDown();
+    }
+};
+
+TEST_F(DemoGardenTest, LoadsWithItsObjectsAndSceneWithoutALogLine) {
+    TakeGameLog();
+    LoadGlobalObjects();
+    TLocation garden;
+    ASSERT_TRUE(LoadLocation(kLocationLoadPlay, "garden", "-1", 0, &garden));
+    ASSERT_EQ(garden.Location.size(), 1u);
+    ASSERT_EQ(garden.Location[0].Games.size(), 2u);
+    EXPECT_EQ(garden.FindPlayerBlock(0)->m_Promts.size(), 1u);
+    EXPECT_NE(GetWorldObjectRegistry().FindTweensPool(0), nullptr);
+    for (const char* name : {"lamp", "key", "chest"}) {
+        const THidingObjectDesc* desc = GetDescriptionByName(name);
+        ASSERT_NE(desc, nullptr) << name;
+        ASSERT_EQ(desc->states.size(), 1u) << name;
+        EXPECT_NE(GetWorldObjectRegistry().GetLocationSprite(desc->states[0].sprite), nullptr) << name;
+    }
+
+    std::string sceneFile;
+    GetLocationLoadHooks().loadSceneXml = [&](const std::string& file) {
+        sceneFile = file;
+        return true;
+    };
+    TLocation sub;
+    ASSERT_TRUE(LoadLocation(kLocationLoadPlay, "garden", "0", 0, &sub));
+    ASSERT_NE(SubLocationResources(), nullptr);
+    EXPECT_NE(SubLocationResources()->GetSprite("spt_garden_back"), nullptr);
+    THOScene scene;
+    ASSERT_TRUE(LoadXmlRecord(scene, sceneFile.c_str(), "Scene"));
+    ASSERT_EQ(scene.fields.size(), 1u);
+    EXPECT_EQ(scene.fields[0].objects.size(), 3u);
+    EXPECT_EQ(TakeGameLog(), std::vector<std::string>{});
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+// Loading a location: the override folder rules, the three modes, prompts, the missing "main.xml"
+// (an error now, not an empty location) and level names that are not one folder name.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "data/LocationRecords.h"
+#include "flow/FlowGlobals.h"
+#include "flow/LocationLoading.h"
+#include "tests/gui/GuiTestSupport.h"
+#include "world/ObjectLoading.h"
+#include "world/WorldObjectRegistry.h"
+
+namespace {
+
+std::string MainXml(const std::string& techName, const std::string& extra = "") {
+    return "<Location_Desc><TechName>" + techName + "</TechName>" + extra +
+           "<Players_Desc_Blocks size='1'><block><player_index>0</player_index><Promts>prompts.xml</Promts>"
+           "</block></Players_Desc_Blocks>"
+           "<Location size='1'><SubLocation><n>0</n><Games size='1'><Game><n>2</n><path>Subs/sub0/game2.xml</path>"
+           "<back_width>1500</back_width><Backgrounds size='1'><action>spt_back</action></Backgrounds></Game>"
+           "</Games></SubLocation></Location></Location_Desc>";
+}
+
+struct LocationLoadingTest : GuiFixture {
+    void TearDown() override {
+        GetLocationLoadHooks() = {};
+        ReleaseSubLocationResources();
+        GetWorldObjectRegistry().ReleaseLocationData();
+        GetWorldObjectRegistry().tweenPools.clear();
+        GuiFixture::TearDown();
+    }
+    void WritePacked(const std::string& level) {
+        Write("data/Maps/" + level + "/main.xml", MainXml("packed"));
+        Write("data/Maps/" + level + "/Objects.xml", "<Objects><Object name='packed_obj'>o.xml</Object></Objects>");
+        Write("data/Maps/" + level + "/main.res", "");
+        Write("data/Maps/" + level + "/Objects.res", "");
+        Write("prompts.xml", "<Promts size='1'><promt><token>p1</token></promt></Promts>");
+    }
+    static bool Has(const std::string& objectName) {
+        return GetWorldObjectRegistry().descriptionsByName.count(objectName) > 0;
+    }
+};
+
+TEST_F(LocationLoadingTest, LocationWideCallReadsRecordPromptsAndObjects) {
+    WritePacked("garden");
+    TLocation location;
+    location.Location.resize(5);
+    ASSERT_TRUE(LoadLocation(kLocationLoadPlay, "garden", "-1", 0, &location));
+    EXPECT_EQ(location.TechName, "garden");
+    ASSERT_EQ(location.Location.size(), 1u);
+    EXPECT_EQ(location.Location[0].Games.at(0).m_RunTimeName, "Subs/sub0/game2.xml");
+    ASSERT_EQ(location.Players_Desc_Blocks.at(0).m_Promts.size(), 1u);
+    EXPECT_EQ(location.Players_Desc_Blocks[0].m_Promts[0].token, "p1");
+    EXPECT_TRUE(Has("packed_obj"));
+
+    // Without an output record the answer is false, but the objects are loaded all the same.
+    GetWorldObjectRegistry().ReleaseLocationData();
+    EXPECT_FALSE(LoadLocation(kLocationLoadPlay, "garden", "-1", 0, nullptr));
+    EXPECT_TRUE(Has("packed_obj"));
+    EXPECT_FALSE(LoadLocation(7, "garden", "-1", 0, &location)) << "other modes read only the record";
+}
+
+TEST_F(LocationLoadingTest, LooseMainWinsAndObjectsXmlDecidesTheObjectFiles) {
+    WritePacked("garden");
+    Write("data/scripts/system/garden/main.xml", MainXml("loose"));
+    TLocation location;
+    ASSERT_TRUE(LoadLocation(kLocationLoadPlay, "garden", "-1", 0, &location));
+    EXPECT_TRUE(Has("packed_obj")) << "no loose Objects.xml: all three object files are the packed ones";
+    EXPECT_EQ(LocationFileFolder("garden", "main.xml"), "data/scripts/system/garden/");
+
+    Write("data/scripts/system/garden/Objects.xml", "<Objects><Object name='loose_obj'>o.xml</Object></Objects>");
+    GetWorldObjectRegistry().ReleaseLocationData();
+    ASSERT_TRUE(LoadLocation(kLocationLoadPlay, "garden", "-1", 0, &location));
+    EXPECT_TRUE(Has("loose_obj"));
+    EXPECT_FALSE(Has("packed_obj"));
+}
+
+TEST_F(LocationLoadingTest, SubLocationCallSetsUpItsGame) {
+    WritePacked("garden");
+    std::vector<std::string> backgrounds;
+    float width = 0;
+    std::string scene;
+    LocationLoadHooks& hooks = GetLocationLoadHooks();
+    hooks.loadBackgrounds = [&](const std::vector<std::string>& names, ResourceManager*) { backgrounds = names; };
+    hooks.setSceneSize = [&](float w, float) { width = w; };
+    hooks.loadSceneXml = [&](const std::string& file) {
+        scene = file;
+        return true;
+    };
+    TLocation location;
+    ASSERT_TRUE(LoadLocation(kLocationLoadPlay, "garden", "0", 2, &location));
+    EXPECT_EQ(location.Resources, "data/Maps/garden/main.res");
+    EXPECT_EQ(backgrounds, std::vector<std::string>{"spt_back"});
+    EXPECT_EQ(width, 1500.0f);
+    EXPECT_EQ(scene, "Subs/sub0/game2.xml");
+    EXPECT_FALSE(Has("packed_obj")) << "objects come with the location-wide call only";
+
+    location = TLocation();
+    EXPECT_FALSE(LoadLocation(kLocationLoadPlay, "garden", "0", 9, &location)) << "no game 9";
+    EXPECT_TRUE(location.Location.empty()) << "keeps nothing";
+}
+
+TEST_F(LocationLoadingTest, EditorCallMakesFoldersAndAnEmptyScene) {
+    WritePacked("garden");
+    TLocation location;
+    ASSERT_TRUE(LoadLocation(kLocationLoadEditor, "garden", "3", 4, &location));
+    for (const char* folder : {"data/Maps/garden/Subs/Sub3", "data/Maps/garden/Dialogs"})
+        EXPECT_TRUE(std::filesystem::is_directory(root / folder)) << folder;
+    pugi::xml_document scene;
+    ASSERT_TRUE(scene.load_file((root / "data/Maps/garden/Subs/Sub3/game4.xml").c_str()));
+    EXPECT_STREQ(scene.document_element().name(), "Scene");
+    EXPECT_EQ(location.Players_Desc_Blocks.at(0).global_map, "data/Maps/garden/Global_Map.xml");
+    EXPECT_EQ(location.Resources, "data/Maps/garden/main.res");
+}
+
+TEST_F(LocationLoadingTest, MissingOrBrokenMainFileAndBadNamesFail) {
+    WritePacked("garden");
+    Write("data/Maps/broken/main.xml", "<Location_Desc><TechName>x</Location_Desc>");
+    TakeGameLog();
+    struct Case {
+        int mode;
+        const char* level;
+        const char* sub;
+    };
+    for (const Case& c : std::vector<Case>{{3, "nowhere", "-1"},
+                                           {3, "broken", "-1"},
+                                           {3, "../garden", "-1"},
+                                           {3, "a/b", "-1"},
+                                           {3, "", "-1"},
+                                           {3, "..", "-1"},
+                                           {2, "garden", "../../x"},
+                                           {2, "garden", "1/2"}}) {
+        TLocation location;
+        EXPECT_FALSE(LoadLocation(c.mode, c.level, c.sub, 0, &location)) << c.level << " " << c.sub;
+        EXPECT_EQ(TakeGameLog().size(), 1u) << c.level << " " << c.sub;
+    }
+    EXPECT_FALSE(std::filesystem::exists(root / "data/Maps/x")) << "nothing made outside the level";
+}
+
+}  // namespace

@@ -1,0 +1,193 @@
+// The pieces of the location logic's reactions that live in the world object: click sound, click
+// and cross animations, the movie and video action types, the wrong-item dialogs, the pixel test of
+// one object over another, the look-ahead for collectibles and the re-fired state events.
+#include <cstdlib>
+#include <memory>
+
+#include "core/Angles.h"
+#include "core/SpriteHitTest.h"
+#include "data/GameParams.h"
+#include "data/GameParamsGlobal.h"
+#include "engine/gfx/Sprite.h"
+#include "flow/PlayHost.h"
+#include "engine/video/AVIObject.h"
+#include "gui/BaseGui.h"
+#include "gui/GuiHost.h"
+#include "gui/GuiManager.h"
+#include "world/WorldObject.h"
+#include "world/WorldObjectLinks.h"
+
+namespace {
+
+constexpr int kActionsStopTypeFirst = 29;
+constexpr int kActionsStopTypeSecond = 30;
+
+IMoviePlayer* ActionsMakeMovie(IMoviePlayer*& cached, const std::string& name) {
+    if (!cached && !name.empty())
+        if (IMovieService* movies = GetMediaServices().movies) cached = movies->CreateMovie(name);
+    return cached;
+}
+
+// The level map or a collection view of layout 2 lists the name.
+bool ActionsCollectionListsName(const std::string& name) { return GetPlayHost().CollectionListsName(name); }
+
+}  // namespace
+
+void CWorldObject::PlayClickSound() {
+    const TStateHidingObjDesc* st = GetCurrentState();
+    ISoundService* sound = GetMediaServices().sound;
+    if (!st || st->click_sprite_sound.empty() || !sound) return;
+    sound->Play(st->click_sprite_sound, false, "GetCurrentState()->m_srClickSpriteSound.c_str()");
+}
+
+void CWorldObject::PlayClickAnimation() {
+    if (clickAnimAlpha != -1.0f) return;
+    const TStateHidingObjDesc* st = GetCurrentState();
+    TStateRuntime* rt = GetCurrentStateRuntime();
+    if (!st || !rt) return;
+    IMoviePlayer* player = ActionsMakeMovie(rt->clickAnim, st->click_anim);
+    if (!player) return;
+    clickAnimFadeMode = 0;
+    clickAnimAlpha = 255.0f;
+    player->Reset(false);
+}
+
+int CWorldObject::PlayCrossAnimation() {
+    const TStateHidingObjDesc* st = GetCurrentState();
+    TStateRuntime* rt = GetCurrentStateRuntime();
+    if (!st || !rt) return 0;
+    IMoviePlayer* player = ActionsMakeMovie(rt->crossAnim, st->cross_anim.name);
+    if (!player) return 0;
+    player->Reset(false);
+    return 1;
+}
+
+void CWorldObject::PlayModeMovie() {
+    const TStateHidingObjDesc* st = GetCurrentState();
+    TStateRuntime* rt = GetCurrentStateRuntime();
+    if (!st || !rt) return;
+    if (!rt->modeParamMovie) {
+        if (!ActionsMakeMovie(rt->modeParamMovie, st->mode_param)) return;
+        rt->modeParamMovie->Update(0.0f);
+        if (rt->movie) rt->movie->PauseLayerSounds();
+    }
+    IMoviePlayer* player = rt->modeParamMovie;
+    if (!player->IsFinished()) return;
+    if (GetStateMode() == ActionMoviePlay && st->mode_param2 == "1") return;
+    player->Reset(false);
+    player->Update(0.0f);
+    if (st->equals_movie_affines) CopyMovieLayerPlacement(rt->movie, player);
+    if (rt->movie) rt->movie->PauseLayerSounds();
+}
+
+void CWorldObject::PlayStateVideo(bool loopVideo) {
+    const TStateHidingObjDesc* st = GetCurrentState();
+    TStateRuntime* rt = GetCurrentStateRuntime();
+    if (!st || !rt) return;
+    if (!rt->video) {
+        rt->video = std::make_shared<CAVIObject>();
+        rt->video->Open(st->mode_param);
+    }
+    rt->video->SetLoop(loopVideo);
+    if (!rt->video->IsPlaying()) {
+        rt->video->Release();
+        rt->video->Play();
+        rt->video->Update(0.0f);
+    }
+}
+
+void CWorldObject::CopyMovieLayerPlacement(IMoviePlayer* source, IMoviePlayer* target) {
+    if (!source || !target) return;
+    const int count = source->LayerCount();
+    if (count == 0 || count != target->LayerCount()) return;
+    for (int i = 0; i < count; ++i) {
+        IMoviePlayer::LayerPlacement placement;
+        if (source->GetLayerPlacement(i, placement)) target->SetLayerPlacement(i, placement);
+    }
+}
+
+SpecificDialog* CWorldObject::FindSpecificDialog(const std::string& name) {
+    TStateHidingObjDesc* st = GetCurrentState();
+    if (!st) return nullptr;
+    for (SpecificDialog& entry : st->specific_dlg_list)
+        if (entry.name_object == name) return &entry;
+    return st->specific_dlg.name_object == name ? &st->specific_dlg : nullptr;
+}
+
+void CWorldObject::OpenWrongObjectDialog(const std::string& name) {
+    std::string dialog;
+    if (SpecificDialog* entry = FindSpecificDialog(name)) {
+        dialog = entry->path_dlg;
+        if (!entry->movie.empty() && !specificDialogMovie) {
+            if (IMovieService* movies = GetMediaServices().movies) specificDialogMovie = movies->CreateMovie(entry->movie);
+            if (specificDialogMovie) {
+                specificDialog = entry;
+                specificDialogMovie->Reset(false);
+                specificDialogMovie->Update(0.0f);
+                if (entry->movie_hide_nameObject)
+                    if (CWorldObject* used = WorldObjectLinks::FindObjectInAnyGame(name)) used->SetVisible(false);
+                if (CWorldObject* other = entry->movie_hide_this.empty()
+                                              ? nullptr
+                                              : WorldObjectLinks::FindObjectInAnyGame(entry->movie_hide_this)) {
+                    if (entry->hide_only_sprite) other->SetEnabled(false);
+                    else other->SetVisible(false);
+                }
+                if (!entry->path_dlg_after_movie.empty()) WrongObjectFlag() = true;
+            }
+        }
+    } else if (const TStateHidingObjDesc* st = GetCurrentState()) {
+        dialog = st->false_inventory_click_dialog;
+    }
+    if (!dialog.empty()) {
+        WrongObjectFlag() = true;
+    } else if (!WrongObjectFlag()) {
+        dialog = GameParams().wrong_dlg_object;
+        if (!dialog.empty()) WrongObjectFlag() = true;
+    }
+    GetGuiHost().OpenHintDialogByName(dialog);
+}
+
+bool CWorldObject::TestObjectOverObject(CWorldObject* p, CWorldObject* q, float dx, float dy) {
+    if (!p || !q) return false;
+    const TStateHidingObjDesc* ps = p->GetCurrentState();
+    const TStateHidingObjDesc* qs = q->GetCurrentState();
+    TStateRuntime* qr = q->GetCurrentStateRuntime();
+    if (!ps || !qs || !qr) return false;
+    Sprite* sprite = nullptr;
+    engVector maskPos;
+    if (!qs->mask_sprite.empty() && qr->maskSprite) {
+        sprite = qr->maskSprite;
+        maskPos = qs->mask_pos;
+    } else if (!qs->sprite.empty()) {
+        sprite = qr->sprite;
+    }
+    if (!sprite) return false;
+    const engVector qPos = *q->GetPosition();
+    const engVector origin = qPos - engVector{sprite->hotX, sprite->hotY} + maskPos;
+    const engVector rotated = RotatePoint(*p->GetPosition(), qPos, q->GetRotation());
+    const engVector point = rotated - origin + engVector{dx, dy};
+    return TestSpritePixelHit(sprite, point, q->GetRotation(), 0.1f, false, 0, 0);
+}
+
+bool CWorldObject::HasCollectibleAhead(const std::vector<TStateHidingObjDesc>& states, int first) {
+    for (size_t i = first < 0 ? 0 : static_cast<size_t>(first); i < states.size(); ++i) {
+        const int type = GetActionTypeIndex(states[i].mode);
+        if (type == kActionsStopTypeFirst || type == kActionsStopTypeSecond) break;
+        for (const std::string& piece : SplitStateList(StripStateWhiteSpace(states[i].add_resource))) {
+            const std::vector<std::string> parts = SplitStateList(piece, ":");
+            if (!parts.empty() && ActionsCollectionListsName(parts[0])) return true;
+        }
+    }
+    return false;
+}
+
+void CWorldObject::RefireStateEvents(CBaseGame* game) {
+    if (eventParamsOverride.empty()) return;
+    for (const std::string& pair : SplitStateList(eventParamsOverride, ";")) {
+        const std::vector<std::string> parts = SplitStateList(pair, "|");
+        if (parts.size() < 2) continue;
+        CWorldObject* other = WorldObjectLinks::FindObjectOfType(game, parts[0]);
+        if (other && other->stateIndex == std::atoi(parts[1].c_str()))
+            WorldObjectLinks::FireTriggerNamed(3, other->GetName(), other->stateIndex);
+    }
+}

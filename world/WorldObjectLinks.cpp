@@ -1,0 +1,181 @@
+// The world object's calls to its neighbours; see WorldObjectLinks.h.
+#include "world/WorldObjectLinks.h"
+
+#include "data/LocationRecords.h"
+#include "data/WorldObjectRecords.h"
+#include "flow/FlowGlobals.h"
+#include "flow/GameControlCenter.h"
+#include "flow/PlayHost.h"
+#include "game/BaseGame.h"
+#include "gui/GuiHost.h"
+#include "player/ProfileQueries.h"
+#include "player/SaveLocation.h"
+#include "player/SaveLocationOwner.h"
+#include "world/LocationGame.h"
+#include "world/WorldObject.h"
+#include "world/WorldObjectRegistry.h"
+#include "world/WorldObjectRegistryFlow.h"
+
+// ---- registry ----
+
+void WorldObjectLinks::DeclareTrigger(CWorldObject* object, const std::string& event, const std::string& conditions,
+                                      bool any) {
+    if (event.empty()) return;
+    GetWorldObjectRegistry().DeclareTrigger(event, conditions, any, object);
+}
+
+void WorldObjectLinks::DisarmTriggers(CWorldObject* object) { GetWorldObjectRegistry().DisarmTriggers(object); }
+
+void WorldObjectLinks::ForgetTriggerTarget(CWorldObject* object) {
+    GetWorldObjectRegistry().ForgetTriggerTarget(object);
+}
+
+void WorldObjectLinks::FireTriggerInt(int kind, const THidingObjectDesc* desc, int value) {
+    GetWorldObjectRegistry().FireTriggerInt(kind, desc ? desc->name : std::string(), value);
+}
+
+void WorldObjectLinks::FireTriggerText(int kind, const THidingObjectDesc* desc, const std::string& text) {
+    GetWorldObjectRegistry().FireTrigger(kind, desc ? desc->name : std::string(), text);
+}
+
+void WorldObjectLinks::FireTriggerNamed(int kind, const std::string& name, int value) {
+    GetWorldObjectRegistry().FireTriggerInt(kind, name, value);
+}
+
+void WorldObjectLinks::OnObjectFound(CWorldObject* object) { GetWorldObjectRegistry().OnObjectFound(object, false); }
+
+void WorldObjectLinks::KillObject(CWorldObject* object) { GetWorldObjectRegistry().KillObject(object); }
+
+CBaseGame* WorldObjectLinks::EntryGameOf(CWorldObject* object) {
+    return GetWorldObjectRegistry().GetGameOfObject(object);
+}
+
+CWorldObject* WorldObjectLinks::FindObjectInGame(CBaseGame* game, const std::string& name) {
+    return GetWorldObjectRegistry().FindObjectInGame(name, game);
+}
+
+CWorldObject* WorldObjectLinks::FindObjectInAnyGame(const std::string& name) {
+    return GetWorldObjectRegistry().FindObjectInGame(name, nullptr);
+}
+
+CWorldObject* WorldObjectLinks::FindObjectOfType(CBaseGame* game, const std::string& type) {
+    return GetWorldObjectRegistry().FindObjectByType(type, game);
+}
+
+std::vector<CWorldObject*> WorldObjectLinks::ObjectsOfGame(CBaseGame* game) {
+    std::vector<CWorldObject*> out;
+    for (const auto& [number, entry] : GetWorldObjectRegistry().Entries()) {
+        if (!entry || entry->removed || entry->game != game) continue;
+        for (CWorldObject* object : entry->objects.keys())
+            if (object) out.push_back(object);
+    }
+    return out;
+}
+
+Sprite* WorldObjectLinks::LocationSprite(const std::string& name) {
+    return GetWorldObjectRegistry().GetLocationSprite(name);
+}
+
+// ---- control centre ----
+
+bool WorldObjectLinks::HasControlCentre() { return g_pGameControlCenter != nullptr; }
+// The "ShowMoveLocation" indicator and the blackout value are not kept by the control centre yet.
+void WorldObjectLinks::RefreshMoveLocationIndicator() {}
+bool WorldObjectLinks::StartScreenShake(float) {
+    if (!g_pGameControlCenter) return false;
+    g_pGameControlCenter->StartEarthquake();
+    return true;
+}
+void WorldObjectLinks::ProcessControlCentreMessage(const Msg& msg) {
+    if (g_pGameControlCenter) g_pGameControlCenter->ProcessMessage(msg);
+}
+void WorldObjectLinks::TakeTransitionBlock(CWorldObject* object) {
+    if (g_pGameControlCenter) g_pGameControlCenter->m_pBlockingObject = object;
+}
+void WorldObjectLinks::ReleaseTransitionBlock(CWorldObject* object) {
+    if (g_pGameControlCenter && g_pGameControlCenter->m_pBlockingObject == object)
+        g_pGameControlCenter->m_pBlockingObject = nullptr;
+}
+void WorldObjectLinks::SetBlackout(float) {}
+void WorldObjectLinks::SaveGameNow() {
+    if (g_pGameControlCenter) g_pGameControlCenter->SaveGameProgress(0);
+}
+void WorldObjectLinks::StartNextLevelMove(int kind) {
+    if (g_pGameControlCenter) g_pGameControlCenter->StartNextLevelMove(kind != 0);
+}
+void WorldObjectLinks::ChangePlayer(int player) {
+    if (g_pGameControlCenter) g_pGameControlCenter->SwitchPlayer(player);
+}
+void WorldObjectLinks::RemoveFromStages(CWorldObject* object) {
+    if (g_pGameControlCenter) g_pGameControlCenter->RemoveObjectFromStages(object);
+}
+// The toolbar panel's inventory belongs to the in-game interface.
+void WorldObjectLinks::CloseToolbarInventory() {}
+
+bool WorldObjectLinks::MovieHidesFrame(const std::string& movieName) {
+    IMovieService* movies = GetMediaServices().movies;
+    return movies && movies->DeclaredMovieHidesFrame(movieName);
+}
+
+// ---- games ----
+
+CBaseGame* WorldObjectLinks::MainGame() { return g_pMainGame; }
+CBaseGame* WorldObjectLinks::AdditionalGame() { return g_pAdditionalGame; }
+
+CBaseGame* WorldObjectLinks::RunningGame() {
+    CBaseGame* additional = AdditionalGame();
+    return additional ? additional : MainGame();
+}
+
+int WorldObjectLinks::GameType(CBaseGame* game) {
+    const TGame* desc = game ? game->GetDescription() : nullptr;
+    return desc ? desc->game_type : -1;
+}
+
+ILocationGame* WorldObjectLinks::LocationOf(CBaseGame* game) { return dynamic_cast<ILocationGame*>(game); }
+
+void WorldObjectLinks::ActionForObjects(CBaseGame* game, CWorldObject* object) {
+    RegistryFlow::ActionForObjects(game, object);
+}
+
+bool WorldObjectLinks::NamesToFindHold(CBaseGame* game, const std::string& name) {
+    if (!game) return false;
+    for (const auto& item : game->toFindList)
+        if (item.name == name) return true;
+    return false;
+}
+
+bool WorldObjectLinks::IsHiddenObjectMode(CBaseGame* game) { return game && game->IsHiddenObjectMode(); }
+void WorldObjectLinks::RefreshFindListBox(CBaseGame* game) {
+    if (!game) return;
+    std::vector<bool> done;
+    game->SaveListDoneFlags(done);
+    game->RefreshFindListBox();
+    game->RestoreListDoneFlags(done);
+}
+void WorldObjectLinks::FadeOutHintParticles(CBaseGame* game) {
+    if (game) game->FadeOutHintParticles(0.0f);
+}
+void WorldObjectLinks::LandFlyingObject(CBaseGame* game, const std::string& name) {}
+void WorldObjectLinks::FinishPendingInventory(CBaseGame* game, const std::string& name, CBaseGame* ownGame) {}
+void WorldObjectLinks::ClearLocationReferences(CWorldObject* object) {}
+
+// ---- above play ----
+
+void WorldObjectLinks::AddSavedResource(const std::string& name) {}
+void WorldObjectLinks::ChangeGameTask(const std::string& text, bool add) {}
+
+void WorldObjectLinks::AwardStateAchievement(const std::string& name) {
+    SaveLocationOwner* profile = GetProfileQueries().CurrentProfile();
+    if (!MainGame() || !profile) return;
+    int id = 0;
+    if (GetPlayHost().AwardStateAchievement(name, &id)) profile->GetActiveSaveLocation().m_mapAchievements[name] = id;
+}
+
+void WorldObjectLinks::SetTutorialLastIterated(const std::string& type) { GetPlayHost().TutorialLastIteratedType(type); }
+void WorldObjectLinks::RecordTutorialMoveFinished(const std::string& name) { GetPlayHost().TutorialMoveFinished(name); }
+void WorldObjectLinks::CountAchievementResource(const std::string& text) { GetPlayHost().CountAchievementResource(text); }
+void WorldObjectLinks::OpenExtra(const std::string& name, int count) { GetPlayHost().OpenExtraContent(name, count); }
+void WorldObjectLinks::AnnounceObtainedResource(const std::string& name, int count) {
+    GetPlayHost().AnnounceResource(name, count);
+}

@@ -132,6 +132,11 @@ public:
     virtual void DestroyQueuedMovies() {}
     // World objects: the declared movie of that name has "hide_frame" set.
     virtual bool DeclaredMovieHidesFrame(const std::string& name) { return false; }
+
+    // The main menu: the set of movie names played since the menu was last made (a player adds
+    // its name each time it is reset while named), emptied when the menu is made.
+    virtual void ClearPlayedMovies() {}
+    virtual bool IsMoviePlayed(const std::string& name) { return false; }
 };
 
 // Instances of the declared frame animations, by id (-1 none; every call ignores -1). The

@@ -175,6 +175,11 @@ public:
     void AdvanceRunning(TweenerObject* object, float dt) override;
 
     void Append(Tween* tween);
+    // Appends the tween (the queue keeps a count on it) and answers it; null for null.
+    Tween* Add(Tween* tween) {
+        Append(tween);
+        return tween;
+    }
     Tween* MoveTo(const engVector& to, int durationMs, int repeat, bool yoyo, int delayMs, int easing);
     Tween* ScaleTo(const engVector& to, int durationMs, int repeat, bool yoyo, int delayMs, int easing);
     Tween* FadeTo(uint8_t to, int durationMs, int repeat, bool yoyo, int delayMs, int easing);

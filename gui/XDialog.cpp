@@ -57,4 +57,6 @@ void CXDialog::FinishClosing() {
     dialogState = Closed;
     GetGuiManager().RemoveModalDialog(this);
     OnDialogClosed(this);
+    // Listeners hear how it closed: 9 with a result, 10 without.
+    SendGuiMessage(result ? kDialogClosedWithResult : kDialogClosedWithoutResult);
 }

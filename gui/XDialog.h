@@ -8,6 +8,9 @@
 
 class CXDialog : public CBaseGui {
 public:
+    // Interface messages (channel 0, the dialog as sender) sent when the dialog has closed.
+    static constexpr int kDialogClosedWithResult = 9;
+    static constexpr int kDialogClosedWithoutResult = 10;
     enum DialogState { Opening = 0, Shown = 1, Closing = 2, Closed = 3, CloseRefused = 4 };
 
     CXDialog();

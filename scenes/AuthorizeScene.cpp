@@ -9,6 +9,7 @@
 #include "core/DebugDraw.h"
 #include "core/EventManager.h"
 #include "core/MediaServices.h"
+#include "core/RenderContext.h"
 #include "core/Motion.h"
 #include "data/GameParamsGlobal.h"
 #include "engine/files/DataPath.h"
@@ -26,6 +27,9 @@ constexpr int kAuthorizeMenuLayer = 1;
 constexpr int kAuthorizeLogoLayer = 4;
 constexpr int kAuthorizeLeftButton = 1;
 constexpr int kAuthorizeEventMenuReady = 31;  // game event: the menu shows its buttons
+constexpr const char* kAuthorizeHistoryFile = "Data/Scripts/Game/History.xml";
+constexpr const char* kAuthorizeGraphFile = "data/gui/authorize/graph.xml";
+constexpr const char* kAuthorizeStartAnimationsFile = "data/gui/authorize/start_animations.xml";
 constexpr float kAuthorizeLogoFadeSpeed = 500.0f;  // alpha per second
 constexpr float kAuthorizeLogoHold = 4.0f;         // seconds, approached at 1 per second
 constexpr const char* kAuthorizeMenuButtons[] = {"Play",     "Exit",        "Settings", "ch_profile", "MGames",
@@ -34,18 +38,24 @@ constexpr const char* kAuthorizeMenuButtons[] = {"Play",     "Exit",        "Set
 }  // namespace
 
 bool CAuthorizeScene::s_logosShown_ = false;
+bool CAuthorizeScene::s_brandingOff_ = false;
 
 CAuthorizeScene::CAuthorizeScene() = default;
 
 CAuthorizeScene::~CAuthorizeScene() {
     GetEventManager().RemoveListenersOf(reinterpret_cast<uintptr_t>(this));
+    ReleaseControlGraph();
     DestroyMovie();
+    DestroyFirstMovie();
     for (auto& logo : logos_) FreeLogo(logo);
 }
 
 bool CAuthorizeScene::Create(const char* script) {
     WriteSaveTrace("CAuthorizeScene::Create");
+    if (IMovieService* movies = GetMediaServices().movies) movies->ClearPlayedMovies();
     s_freePlay_ = false;
+    ReplayMode = false;
+    s_resumePending_ = true;
     ReturnToMainProfile();
     if (!CBaseScene::Create(script)) return false;
     alpha = 0;
@@ -53,23 +63,38 @@ bool CAuthorizeScene::Create(const char* script) {
     GetGuiManager().LoadTweens(kGuiTweensFile);
     GetGuiManager().LoadInterface(kAuthorizeMenuLayer);
     RefreshWelcome();
+    LoadHistoryPages(kAuthorizeHistoryFile);
+    BuildControlGraph(kAuthorizeGraphFile);
+    WireSceneDialogs();
+    WireConfirmDialog();
+    if (Profile* profile = GetProfileManager().GetCurrentProfile()) {
+        // "FreePlay" as the saved games (the story's and the twin's) say.
+        profile->LoadGame();
+        if (Profile* twin = GetProfileManager().FindExtraProfile(profile->m_wsName)) twin->LoadGame();
+        RefreshFreePlay(profile);
+    }
+    WireDarkMoment();
+    WireSkipButton();
     ShowSkipButtons(false);
+    PlayMode() = 0;
     if (Profile* profile = GetProfileManager().GetCurrentProfile())
         customDifficulty_ = CustomDifficulty::FromOptions(profile->m_Options);
-    WireConfirmDialog();
-    WireSkipButton();
     WireDifficultyDialog();
     GetSoundManager().Play("GameStart", false, "");
     skipDelay_ = GameParams().delay_skip;
     Start(true, true, false);
-    if (!s_logosShown_) {
+    GetGuiManager().Update(0);
+    if (!s_logosShown_ && !s_brandingOff_) {
         s_logosShown_ = true;
         StartLogosOrMovie();
     } else {
         WireMenuButtons();
         GetEventManager().SendMessage(1, kAuthorizeEventMenuReady, kAnySender);
         PlayMenuMusic();
+        if (NewProfileNeeded()) OpenNewProfileDialog();
     }
+    ReopenExtrasDialogs();
+    LoadStartAnimations(kAuthorizeStartAnimationsFile);
     return true;
 }
 
@@ -151,12 +176,29 @@ bool CAuthorizeScene::LeftButtonReleased() {
 
 void CAuthorizeScene::Update(float dt) {
     CBlackBlender::Update(dt);
+    if (graphRoot_ && !GetGuiManager().IsModalDialogOpen()) graphRoot_->Update(dt);
+    UpdateLeaving(dt);
     if (menuState_ == kStateLogos) UpdateLogos(dt);
     else if (menuState_ == kStateOpeningMovie) UpdateOpeningMovie(dt);
     else UpdateMenu(dt);
 }
 
+void CAuthorizeScene::UpdateLeaving(float dt) {
+    if (firstMovie_) {
+        firstMovie_->Update(dt);
+        firstMovieTime_ -= dt;
+    }
+    // With start animations or a first movie the menu is left from here, once they are done
+    // (the location scene's loading-screen switches wait for that scene).
+    const bool animations = !s_freePlay_ && !startAnimations_.empty();
+    if ((animations || FirstMovieWanted()) && pendingAction_ == 0 && CanLeaveMenu()) {
+        RunPendingAction();
+        pendingAction_ = -1;
+    }
+}
+
 void CAuthorizeScene::UpdateMenu(float dt) {
+    strip_.Update(dt);
     CBaseScene::Update(dt);
     if (!movie_) return;
     if (GameParams().skip_logo_by_lbm && LeftButtonReleased()) {
@@ -217,6 +259,7 @@ void CAuthorizeScene::FinishOpening() {
     skipDelay_ = GameParams().delay_skip;
     GetGuiManager().currentLayer = kAuthorizeMenuLayer;
     GetEventManager().SendMessage(1, kAuthorizeEventMenuReady, kAnySender);
+    OpenStartupDialog();
 }
 
 void CAuthorizeScene::ShowSkipButtons(bool show) {
@@ -241,6 +284,7 @@ void CAuthorizeScene::SetMenuButtonsEnabled(bool enabled) {
 
 void CAuthorizeScene::RenderSceneLayer() {
     if (menuState_ == kStateMenu) {
+        strip_.Render();
         if (CBaseGui* back = GetGuiManager().FindControl(kAuthorizeMenuLayer, "back-main")) back->Render();
         CBaseScene::RenderSceneLayer();
         return;
@@ -262,10 +306,14 @@ void CAuthorizeScene::RenderFrontLayer() {
         return;
     }
     if (menuState_ == kStateMenu) {
+        if (graphRoot_) {
+            CRenderContext root;
+            graphRoot_->RenderWithMaterial(&root);
+        }
         CBaseScene::RenderFrontLayer();
-        if (!movie_) return;
-        movie_->Render();
-        if (!leaving_ && (movie_->IsFinished() || newGameRequest_)) EnterLocationScene();
+        if (movie_) movie_->Render();
+        if (firstMovie_) firstMovie_->Render();
+        if (movie_ && !leaving_ && (movie_->IsFinished() || newGameRequest_)) EnterLocationScene();
     }
 }
 
@@ -276,8 +324,12 @@ void CAuthorizeScene::RenderFadeLayer() {
 void CAuthorizeScene::Release() {
     if (GetGuiManager().currentLayer == kAuthorizeLogoLayer) GetGuiManager().currentLayer = kAuthorizeMenuLayer;
     GetEventManager().RemoveListenersOf(reinterpret_cast<uintptr_t>(this));
+    ReleaseControlGraph();
+    startAnimations_.clear();
     DestroyMovie();
+    DestroyFirstMovie();
     CBaseScene::Release();
+    strip_ = ScrollingStrip{};
     for (auto& logo : logos_) FreeLogo(logo);
     logos_.clear();
 }

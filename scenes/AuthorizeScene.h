@@ -6,13 +6,28 @@
 #include <string>
 #include <vector>
 
+#include "core/BaseObject.h"
 #include "core/BlackBlender.h"
+#include "core/ScrollingStrip.h"
+#include "core/TweenTransform.h"
+#include "engine/util/engVector.h"
 #include "scenes/BaseScene.h"
 #include "scenes/DifficultyPresets.h"
 
+class CBaseGui;
 class IMoviePlayer;
 class Profile;
 class Sprite;
+struct SceneGraphNode;
+
+// A control of the menu that moves in before play: its record and where it stood at load.
+struct MenuStartAnimation {
+    CBaseGui* control = nullptr;
+    engVector position;
+    int defaultAlpha = 255;
+    std::string sound;
+    std::vector<TweenTransformList> queues;
+};
 
 class CAuthorizeScene : public CBaseScene, public CBlackBlender {
 public:
@@ -38,6 +53,7 @@ public:
     void RunPendingAction();
     // The menu's buttons get their click listeners (scene-scoped; they go at the scene switch).
     void WireMenuButtons();
+    void WireDarkMoment();
 
     // The play logic behind the buttons.
     void OnPlayButton();
@@ -55,6 +71,11 @@ public:
     void RestartAndCastPlay();
     // The confirm dialog's buttons (shown when "Play" finds a saved story).
     void WireConfirmDialog();
+    void WireExtraConfirmDialog();
+    // "button_new_game_extra": the bonus chapter restarts, after the query dialog when there is one.
+    void OnConfirmNewExtra();
+    // The query dialog's confirming control: the story or the bonus chapter restarts.
+    void OnQueryConfirmed();
     void OnConfirmNewGame();
     void CloseConfirmDialogs(int result);
     // The bonus chapter on the profile's twin, fresh or continued.
@@ -78,6 +99,56 @@ public:
     void SetPendingAction(int action) { pendingAction_ = action; }
     void PlayMenuMusic();
     static void SetMenuButtonsEnabled(bool enabled);
+
+    // Start-up switches: "no_branding" on the command line skips the logos; single-profile mode
+    // names the first profile from the new-profile dialog.
+    static void SetBrandingOff(bool off) { s_brandingOff_ = off; }
+    static void SetSingleProfileMode(bool on) { s_singleProfile_ = on; }
+    // Set when the menu is made, cleared once the profile's options have been applied with the
+    // sound settings loaded: the back music then resumes.
+    static bool ResumePending() { return s_resumePending_; }
+    static void ClearResumePending() { s_resumePending_ = false; }
+    // A play started from the extras (origin 5 or 6) comes back to the menu with these dialogs
+    // shown again, in order.
+    static int& PlayOrigin();
+    static std::vector<std::string>& ReopenDialogs();
+    static int& PlayMode();
+
+    // Dialogs of the menu: the scene-scoped listeners of the dialogs' closing messages.
+    void WireSceneDialogs();
+    // A profile was chosen, made or edited: the welcome, the options, "Play" and "FreePlay".
+    void OnProfileChanged();
+    // Single-profile mode: "button_ok" of "new_profile_dialog" makes the profile it names.
+    void OnNewProfileOk();
+    // After the opening: damaged profiles, else a missing profile, else a missing sound device,
+    // each shown by its dialog when the layout has it.
+    void OpenStartupDialog();
+    static bool NewProfileNeeded();
+    static void OpenNewProfileDialog();
+    // "FreePlay" opens once the story or the bonus chapter is finished ("inventory_type" 2: always).
+    static void RefreshFreePlay(Profile* profile);
+    // The custom difficulty record to and from "CustomDifficlutyDialog"'s controls.
+    void ShowCustomDifficulty();
+    void OnCustomDifficultyClosed();
+    // The menu fades in from black again (a dialog that took the whole screen closed).
+    void FadeIn() { Start(true, true, false); }
+
+    // The menu's own files. Missing files leave their feature empty.
+    bool LoadHistoryPages(const std::string& path);
+    const std::vector<std::string>& HistoryPages() const { return historyPages_; }
+    void BuildControlGraph(const std::string& path);
+    BaseObject* GraphRoot() const { return graphRoot_.get(); }
+    size_t GraphMemberCount() const { return graphMembers_.size(); }
+    void LoadStartAnimations(const std::string& path);
+    size_t StartAnimationCount() const { return startAnimations_.size(); }
+    void PlayStartAnimations();
+    // Free play, or no first movie holding the menu and every start animation finished.
+    bool CanLeaveMenu();
+    // The first movie comes before a new story when "first_movie" names one.
+    bool FirstMovieWanted() const;
+    void PlayFirstMovie();
+    IMoviePlayer* FirstMovie() const { return firstMovie_; }
+    ScrollingStrip& Strip() { return strip_; }
 
     // The folder of the logos inside the game folder: "branding" for an empty name; false (with a
     // log line) for an absolute name or one that climbs out with "..".
@@ -110,6 +181,12 @@ protected:
 private:
     void StartLogosOrMovie();
     void UpdateMenu(float dt);
+    void UpdateLeaving(float dt);
+    void ReopenExtrasDialogs();
+    void AttachGraphNode(const SceneGraphNode& node, BaseObject* parent);
+    void ReleaseControlGraph();
+    void DestroyFirstMovie();
+    static void ReleaseStartAnimations(std::vector<MenuStartAnimation>& list);
     bool StartIntroMovie();
     void EnterExtraContent();
     void StartOpeningMovie();
@@ -123,6 +200,9 @@ private:
 
     static bool s_logosShown_;
     static bool s_freePlay_;
+    static bool s_brandingOff_;
+    static bool s_singleProfile_;
+    static bool s_resumePending_;
 
     std::vector<std::string> historyPages_;
     IMoviePlayer* movie_ = nullptr;  // the opening or the intro movie
@@ -143,4 +223,15 @@ private:
     std::vector<std::unique_ptr<Sprite>> logos_;  // each on its own texture
     int logoPhase_ = kLogoFadeIn;
     int menuMusicStarts_ = 0;
+    ScrollingStrip strip_;
+    std::vector<MenuStartAnimation> startAnimations_;
+    IMoviePlayer* firstMovie_ = nullptr;
+    float firstMovieTime_ = 0;  // seconds left
+    intrusive_ptr<BaseObject> graphRoot_;
+    struct GraphMember {
+        CBaseGui* control;
+        bool noCount, manualRender;
+    };
+    std::vector<GraphMember> graphMembers_;
 };
+

@@ -42,6 +42,10 @@ namespace {
 constexpr const char* kAuthorizeDifficultyButtons[] = {"button_easy", "button_norm", "button_hard",
                                                         "button_custom_difficulty"};
 
+CXDialog* AuthorizeConfirmDialog(const char* name) {
+    return name && *name ? dynamic_cast<CXDialog*>(GetGuiManager().GetDialog(kAuthorizePlayLayer, name)) : nullptr;
+}
+
 CXDialog* AuthorizeOfferDialog() {
     return dynamic_cast<CXDialog*>(GetGuiManager().GetDialog(kAuthorizePlayLayer, "offer_dialog"));
 }
@@ -67,12 +71,14 @@ void CAuthorizeScene::ShowMenuDialog(const char* name) {
     if (auto* dialog = dynamic_cast<CXDialog*>(GetGuiManager().GetDialog(kAuthorizePlayLayer, name))) dialog->Show();
 }
 
-void CAuthorizeScene::WireMenuButtons() {
-    const auto self = reinterpret_cast<uintptr_t>(this);
+void CAuthorizeScene::WireDarkMoment() {
     // The blender's dark moment runs the pending action.
     GetEventManager().AddListener(
-        1, 0, reinterpret_cast<EventSender>(static_cast<CBlackBlender*>(this)), self,
+        1, 0, reinterpret_cast<EventSender>(static_cast<CBlackBlender*>(this)), reinterpret_cast<uintptr_t>(this),
         [](EventSender, uintptr_t data) { AuthorizeSceneOf(data)->RunPendingAction(); }, true);
+}
+
+void CAuthorizeScene::WireMenuButtons() {
     AuthorizeListen("Play", this, [](EventSender, uintptr_t data) { AuthorizeSceneOf(data)->OnPlayButton(); });
     AuthorizeListen("Exit", this, [](EventSender, uintptr_t) { ShowMenuDialog("exit_dialog"); });
     AuthorizeListen("Settings", this, [](EventSender, uintptr_t) { ShowMenuDialog("setting_dialog"); });
@@ -115,7 +121,10 @@ void CAuthorizeScene::CastPlay() {
     Profile* profile = GetProfileManager().GetCurrentProfile();
     if (!profile) return;
     const bool saved = profile->LoadGame() && profile->GetActiveSaveLocation().m_bGameStarted;
-    if (saved || s_freePlay_) {
+    if (saved) {
+        if (s_freePlay_ || startAnimations_.empty()) FadeOut();
+        else PlayStartAnimations();
+    } else if (s_freePlay_) {
         FadeOut();
     } else {
         newGameRequest_ = true;
@@ -136,7 +145,13 @@ void CAuthorizeScene::StartNewGame(int keepFlag) {
     profile->m_Options.m_bRelaxMode = keepFlag == 0;
     profile->Save();
     SetMenuButtonsEnabled(false);
-    FadeOut();
+    IMovieService* movies = GetMediaServices().movies;
+    if (!s_freePlay_ && !startAnimations_.empty())
+        PlayStartAnimations();
+    else if (FirstMovieWanted() && !(movies && movies->IsMoviePlayed(GameParams().first_movie)))
+        PlayFirstMovie();
+    if (!firstMovie_ && (s_freePlay_ || startAnimations_.empty())) FadeOut();
+    if (firstMovie_) SetMenuButtonsEnabled(false);
     pendingAction_ = 0;
 }
 
@@ -178,7 +193,7 @@ void CAuthorizeScene::OnDifficultyChoice(int kind) {
     if (AuthorizeDifficultyBox(dialog, kind)) {
         AuthorizeTickDifficulty(dialog, kind);
         chosenDifficulty_ = kind;
-        if (kind == 3) ShowMenuDialog("CustomDifficlutyDialog");
+        if (kind == 3) ShowCustomDifficulty();
         return;
     }
     ApplyDifficulty(kind);
@@ -262,13 +277,62 @@ void CAuthorizeScene::WireConfirmDialog() {
            [](EventSender, uintptr_t data) { AuthorizeSceneOf(data)->CloseConfirmDialogs(0); });
     listen(confirm->FindChild("button_new_game", true),
            [](EventSender, uintptr_t data) { AuthorizeSceneOf(data)->OnConfirmNewGame(); });
-    // The query dialog's confirming control restarts the story.
+    // The query dialog's confirming control restarts the story, or the bonus chapter.
     const std::string query = confirm->GetParamValue("dlg_query");
     if (CBaseGui* dialog = query.empty() ? nullptr : GetGuiManager().GetDialog(kAuthorizePlayLayer, query))
-        listen(dialog->FindChild("button_ok", true), [](EventSender, uintptr_t data) {
-            AuthorizeSceneOf(data)->CloseConfirmDialogs(1);
-            AuthorizeSceneOf(data)->RestartAndCastPlay();
-        });
+        listen(dialog->FindChild("button_ok", true),
+               [](EventSender, uintptr_t data) { AuthorizeSceneOf(data)->OnQueryConfirmed(); });
+    WireExtraConfirmDialog();
+}
+
+void CAuthorizeScene::WireExtraConfirmDialog() {
+    CBaseGui* confirm = GetGuiManager().GetDialog(kAuthorizePlayLayer, "play_game_confirm_dialog_extra");
+    if (!confirm) return;
+    const auto self = reinterpret_cast<uintptr_t>(this);
+    auto listen = [&](const char* name, HubCallback callback) {
+        if (CBaseGui* control = confirm->FindChild(name, true))
+            GetEventManager().AddListener(0, kAuthorizeClick, reinterpret_cast<EventSender>(control), self, callback, true);
+    };
+    listen("button_continue_game", [](EventSender, uintptr_t data) {
+        AuthorizeSceneOf(data)->CloseConfirmDialogs(0);
+        AuthorizeSceneOf(data)->CastPlay();
+    });
+    listen("button_cancel", [](EventSender, uintptr_t data) { AuthorizeSceneOf(data)->CloseConfirmDialogs(0); });
+    listen("button_new_game", [](EventSender, uintptr_t data) { AuthorizeSceneOf(data)->OnConfirmNewGame(); });
+    listen("button_new_game_extra", [](EventSender, uintptr_t data) { AuthorizeSceneOf(data)->OnConfirmNewExtra(); });
+    listen("button_continue_game_extra", [](EventSender, uintptr_t data) {
+        if (auto* dialog = AuthorizeConfirmDialog("play_game_confirm_dialog_extra"); dialog && dialog->IsVisible())
+            dialog->Close(0);
+        AuthorizeSceneOf(data)->CastPlayExtraContent();
+    });
+    const std::string query = confirm->GetParamValue("dlg_query");
+    if (CBaseGui* dialog = query.empty() ? nullptr : GetGuiManager().GetDialog(kAuthorizePlayLayer, query))
+        if (CBaseGui* ok = dialog->FindChild("button_ok", true))
+            GetEventManager().AddListener(0, kAuthorizeClick, reinterpret_cast<EventSender>(ok), self,
+                                          [](EventSender, uintptr_t data) { AuthorizeSceneOf(data)->OnQueryConfirmed(); },
+                                          true);
+}
+
+void CAuthorizeScene::OnConfirmNewExtra() {
+    newGameRequest_ = true;
+    CBaseGui* confirm = GetGuiManager().GetDialog(kAuthorizePlayLayer, "play_game_confirm_dialog_extra");
+    const std::string query = confirm ? confirm->GetParamValue("dlg_query") : std::string();
+    if (!query.empty() && GetGuiManager().GetDialog(kAuthorizePlayLayer, query)) {
+        ShowMenuDialog(query.c_str());
+        return;
+    }
+    RestartAndCastPlayExtra();
+}
+
+void CAuthorizeScene::OnQueryConfirmed() {
+    for (const char* name : {"play_game_confirm_dialog", "play_game_confirm_dialog_extra"})
+        if (CBaseGui* confirm = GetGuiManager().GetDialog(kAuthorizePlayLayer, name)) {
+            const std::string query = confirm->GetParamValue("dlg_query");
+            if (auto* dialog = AuthorizeConfirmDialog(query.c_str()); dialog && dialog->IsVisible()) dialog->Close(1);
+        }
+    CloseConfirmDialogs(1);
+    if (newGameRequest_) RestartAndCastPlayExtra();
+    else RestartAndCastPlay();
 }
 
 bool CAuthorizeScene::StartIntroMovie() {

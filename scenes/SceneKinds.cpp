@@ -1,10 +1,16 @@
 // The scene kinds; see SceneKinds.h.
 #include "scenes/SceneKinds.h"
 
+#include <memory>
+
 #include "flow/SceneManager.h"
+#include "player/PlayerHost.h"
+#include "scenes/AuthorizeScene.h"
 
 void RegisterSceneKinds(CSceneManager& manager) {
-    // The scene classes register here as they are built; until then the program's stand-in
-    // answers kind 1.
-    (void)manager;
+    manager.SetCreator(1, [] { return std::make_unique<CAuthorizeScene>(); });
+    // The profile's options resume the back music once after the main menu was made.
+    PlayerHost& host = GetPlayerHost();
+    host.menuResumePending = [] { return CAuthorizeScene::ResumePending(); };
+    host.clearMenuResumePending = [] { CAuthorizeScene::ClearResumePending(); };
 }

@@ -1,5 +1,7 @@
 #include "world/MovieHost.h"
 
+#include "core/CoreEngine.h"
+#include "engine/system/Engine.h"
 #include "flow/PlayHost.h"
 #include "gui/GuiHost.h"
 
@@ -14,6 +16,11 @@ void IMovieHost::FireTrigger(int kind, const std::string& name, const std::strin
 }
 
 void IMovieHost::SetGameCursor(int index) { GetGuiHost().ShowGameCursor(index); }
+
+bool IMovieHost::LeftButtonReleased() {
+    Engine* engine = GetCoreEngine();
+    return engine && engine->Input_KeyUp(1);
+}
 
 namespace {
 IMovieHost*& InstalledMovieHost() {

@@ -41,6 +41,8 @@ public:
     virtual void SetGameCursor(int index);
     // Where the named sprites of buttons and answer icons come from (none by default).
     virtual ISpriteSource* Sprites() { return nullptr; }
+    // The left mouse button was released in this frame (the engine's input by default).
+    virtual bool LeftButtonReleased();
     // Hides or shows the system cursor (mouse idle during a cut scene).
     virtual void ShowCursor(bool on) {}
 };

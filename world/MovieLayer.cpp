@@ -16,6 +16,7 @@
 #include "world/ParticleManager.h"
 
 void FreeMovieControl(CBaseGui*& control);
+void SetMovieControlSize(CBaseGui* control, float w, float h);
 
 namespace {
 
@@ -80,12 +81,12 @@ void CMovieDialog::Build(CMoviePlayer* player, const TLayerMovieDialog& record) 
             engVector boxSize = box->GetSize();
             if (entry->width != 0) boxSize.x = static_cast<float>(entry->width);
             if (entry->height != 0) boxSize.y = static_cast<float>(entry->height);
-            box->SetSize(boxSize.x, boxSize.y);
+            SetMovieControlSize(box, boxSize.x, boxSize.y);
             answer->textOffset = entry->text_ctrl_offset;
             answer->buttonOffset = entry->btn_offset;
             for (const std::string* s : {&entry->btn_sprite, &entry->btn_sprite_over, &entry->btn_sprite_pressed})
                 if (!s->empty()) button->AddStateByName(*s);
-            button->SetSize(entry->btn_offset.x, entry->btn_offset.y);
+            SetMovieControlSize(button, entry->btn_offset.x, entry->btn_offset.y);
         }
         box->LoadParams();
         box->SetText(ExpandTextMacros(GetLocalization().GetText(rec.text.c_str())));

@@ -129,6 +129,10 @@ void CMovieManager::ReleaseLater(IMoviePlayer* player) { ScheduleDestroy(LiveOf(
 
 IMoviePlayer* CMovieManager::FindMovie(const std::string& name) { return Find(name); }
 
+void CMovieManager::ClearPlayedMovies() { PlayedMovieNames().clear(); }
+
+bool CMovieManager::IsMoviePlayed(const std::string& name) { return ::IsMoviePlayed(name); }
+
 CMovieManager& GetMovieManager() {
     static CMovieManager manager;
     return manager;

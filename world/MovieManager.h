@@ -51,6 +51,8 @@ public:
     void DestroyMovie(IMoviePlayer* player) override;
     void ReleaseLater(IMoviePlayer* player) override;
     IMoviePlayer* FindMovie(const std::string& name) override;
+    void ClearPlayedMovies() override;
+    bool IsMoviePlayed(const std::string& name) override;
 
 private:
     CMoviePlayer* LiveOf(const IMoviePlayer* player) const;

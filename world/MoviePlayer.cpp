@@ -5,6 +5,8 @@
 #include "core/CoreEngine.h"
 #include "core/EventManager.h"
 #include "data/GameParamsGlobal.h"
+#include "engine/files/DataPath.h"
+#include "engine/files/GameLog.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/resources/BitmapFont.h"
 #include "engine/system/Engine.h"
@@ -32,6 +34,10 @@ bool MovieBothNonZero(const engVector& p) { return p.x != 0 && p.y != 0; }
 std::unique_ptr<Sprite> LoadMovieSprite(const std::string& file) {
     Engine* engine = GetCoreEngine();
     if (file.empty() || !engine) return nullptr;
+    if (!IsInsideGameFolder(file)) {
+        LogGame("Movie texture %s refused: outside the game folder", file.c_str());
+        return nullptr;
+    }
     HTEXTURE texture = engine->Texture_Load(file.c_str());
     if (!texture) return nullptr;
     float w = static_cast<float>(engine->Texture_GetWidth(texture));
@@ -60,6 +66,13 @@ void MovieClickToContinueCallback(EventSender, uintptr_t data) {
 
 }  // namespace
 
+// The control's size and the layout rectangle its text is laid out in.
+void SetMovieControlSize(CBaseGui* control, float w, float h) {
+    control->SetSize(w, h);
+    control->layoutBounds.right = static_cast<int>(w);
+    control->layoutBounds.bottom = static_cast<int>(h);
+}
+
 void FreeMovieControl(CBaseGui*& control) {
     if (!control) return;
     control->Release();
@@ -71,7 +84,7 @@ CMoviePlayer::CMoviePlayer() : self_(std::make_unique<void*>(this)) {}
 
 CMoviePlayer::~CMoviePlayer() {
     ReleaseLayers();
-    DoStop();
+    DoStop(false);
     mutedChannels.clear();
 }
 
@@ -240,10 +253,10 @@ void CMoviePlayer::BuildLayerText(CLayer& layer, const TLayerMovie& rec) {
         if (!params.tarvex_movie_resource_text_align.empty())
             rich->SetParamValue("align", params.tarvex_movie_resource_text_align.c_str());
         if (MovieBothNonZero(params.tarvex_movie_resource_text_size))
-            rich->SetSize(params.tarvex_movie_resource_text_size.x, params.tarvex_movie_resource_text_size.y);
+            SetMovieControlSize(rich, params.tarvex_movie_resource_text_size.x, params.tarvex_movie_resource_text_size.y);
         if (!rec.resource_text_font.empty()) rich->SetParamValue("font_name", rec.resource_text_font.c_str());
         if (!rec.resource_text_align.empty()) rich->SetParamValue("align", rec.resource_text_align.c_str());
-        if (MovieBothNonZero(rec.resource_text_size)) rich->SetSize(rec.resource_text_size.x, rec.resource_text_size.y);
+        if (MovieBothNonZero(rec.resource_text_size)) SetMovieControlSize(rich, rec.resource_text_size.x, rec.resource_text_size.y);
         rich->LoadParams();
         rich->SetText(MovieText(rec.resource_text));
         size_t lines = rich->lines.size();
@@ -274,7 +287,7 @@ void CMoviePlayer::BuildLayerText(CLayer& layer, const TLayerMovie& rec) {
         else if (p.parameter == "style") box->SetStyleFlags(p.value);
         else box->SetParamValue(p.parameter.c_str(), p.value.c_str());
     }
-    box->SetSize(size.x, size.y);
+    SetMovieControlSize(box, size.x, size.y);
     box->LoadParams();
     box->SetText(MovieText(rec.resource_text));
     box->SetRotation(rotation);
@@ -295,7 +308,7 @@ void CMoviePlayer::BuildClickButton() {
         else button->SetParamValue(p.parameter.c_str(), p.value.c_str());
     }
     button->SetPosition(at.x, at.y);
-    if (size.x != 0 || size.y != 0) button->SetSize(size.x, size.y);
+    if (size.x != 0 || size.y != 0) SetMovieControlSize(button, size.x, size.y);
     button->LoadParams();
     for (const std::string& s : sprites) button->AddStateByName(s);
     button->SetState(0);

@@ -47,7 +47,9 @@ public:
     void ReleaseLayers() override;
 
     void Step(float dt);
-    void DoStop();
+    // Undoes the movie's effects; the first stop after a start also tells the game (trigger 1,
+    // events 25 and 40) unless `notify` is false (a player deleted without being stopped).
+    void DoStop(bool notify = true);
     void Stop() { DoStop(); }
     void Render(const engVector* offset, const float* scale);
     void RenderWithTransform(const Matrix2x3& transform, IMaterial* material);

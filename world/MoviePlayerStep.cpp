@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr int kMovieLeftButton = 1;
 constexpr int kMovieInterfaceLayer = 2;
 constexpr float kMovieMouseIdleSeconds = 2.0f;
 constexpr float kMovieTopVideoMargin = 0.5f;
@@ -65,10 +64,7 @@ void MoveMovieAlpha(float& alpha, float target, float speed, float dt) {
 
 CBaseGui* MovieSkipButton() { return GetGuiManager().GetDialog(kMovieInterfaceLayer, "ButtonSkip"); }
 
-bool MovieLeftButtonReleased() {
-    Engine* engine = GetCoreEngine();
-    return engine && engine->Input_KeyUp(kMovieLeftButton);
-}
+bool MovieLeftButtonReleased() { return GetMovieHost().LeftButtonReleased(); }
 
 }  // namespace
 
@@ -462,7 +458,7 @@ void CMoviePlayer::StopLayerGlobalSounds() {
         if (!layer->stopGlobalMusic.empty()) host.StopProfileSound(layer->stopGlobalMusic);
 }
 
-void CMoviePlayer::DoStop() {
+void CMoviePlayer::DoStop(bool notify) {
     IMovieHost& host = GetMovieHost();
     MovieGlobals& g = GetMovieGlobals();
     StopLayerSounds();
@@ -494,7 +490,7 @@ void CMoviePlayer::DoStop() {
         mutedChannels.clear();
         RestoreMusicAtStop();
         if (savedSoundVolume) sounds.SetSoundReduce(1, nullptr, r.volume_surround_sound_reduce.restore_speed);
-        if (!stopNotified) {
+        if (notify && !stopNotified) {
             stopNotified = true;
             host.FireTrigger(1, name, "");
             host.SetLastStoppedMovie(name);

@@ -10,6 +10,7 @@
 #include "core/EventManager.h"
 #include "core/HandleRecords.h"
 #include "data/Vocabulary.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/system/Engine.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiManager.h"
@@ -250,7 +251,10 @@ void CWorldObject::SetState(int index, bool silent) {
             if (!st->achievement_get.empty()) WorldObjectLinks::AwardStateAchievement(st->achievement_get);
         }
         castMoveTime = st->inventory_cast_move_time;
-        if (st->position.x != kUnset || st->position.y != kUnset) SetPosition(st->position.x, st->position.y);
+        if (st->position.x != kUnset || st->position.y != kUnset) {
+            SetPosition(st->position.x, st->position.y);
+            SetStartPosition(st->position);  // where a hover tween's reset returns to
+        }
         ApplyAngleAndLayer(*st);
     }
     WorldObjectLinks::RefreshMoveLocationIndicator();
@@ -292,7 +296,8 @@ void CWorldObject::ApplyState() {
 
 bool CWorldObject::InitFromDescription(THidingObjectDesc* desc) {
     if (!desc) return false;
-    if (desc != description || !descRuntime) SetDescription(desc, descRuntime);
+    // A companion handed over with the same description is kept; any other gets one of its own.
+    if (desc != description || !descRuntime) SetDescription(desc, nullptr);
     TotalStateCount() += GetStateCount();
     for (size_t i = 0; i < desc->states.size(); ++i)
         descRuntime->states[i].actionType = GetActionTypeIndex(desc->states[i].mode);

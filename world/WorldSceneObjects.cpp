@@ -1,5 +1,6 @@
 #include "world/WorldSceneObjects.h"
 
+#include "world/ObjectLoading.h"
 #include "world/WorldObject.h"
 #include "world/WorldObjectRegistry.h"
 
@@ -54,8 +55,9 @@ int CWorldSceneObjects::RegisterGame(const TWorldField& field, CBaseGame* game) 
 BaseObject* CWorldSceneObjects::AddGlobalObjectToGame(int kind, const std::string& name, int entry,
                                                       int registryValue, bool loop) {
     GameEntry* target = EntryAt(entry);
-    if (!target || !maker_) return nullptr;
-    CWorldObject* object = maker_(kind, name, *target, registryValue, loop);
+    if (!target) return nullptr;
+    CWorldObject* object =
+        maker_ ? maker_(kind, name, *target, registryValue, loop) : CreateObject(name, kind, target, registryValue, loop);
     if (!object) return nullptr;
     object->objectType = kind;
     return object;

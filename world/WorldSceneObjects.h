@@ -13,8 +13,8 @@ struct GameEntry;
 
 class CWorldSceneObjects : public ISceneObjects {
 public:
-    // Makes an object of the kind for the name into the entry (the registry's object creation);
-    // null when none can be made.
+    // Makes an object of the kind for the name into the entry; null when none can be made. Without
+    // one, objects are made by the kind table (CreateObject).
     using ObjectMaker =
         std::function<CWorldObject*(int kind, const std::string& name, GameEntry& entry, int layer, bool loop)>;
 

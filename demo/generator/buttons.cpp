@@ -85,9 +85,9 @@ std::string DemoButtonSprites(const std::string& id, int w, int h) {
 // A "ctrl" of a button: its five looks, the hover tweens, the over sound, a label with a font and
 // colour per look, and further elements.
 std::string DemoButtonCtrl(const std::string& id, int ctrlId, int x, int y, int w, int h, const std::string& token,
-                           const std::string& extra) {
+                           const std::string& extra, const std::string& name = "") {
     std::string ctrl = "    <ctrl>\n      <class_name>CButton</class_name>\n      <type>Button</type>\n"
-                       "      <name>btn_" + id + "</name>\n      <id>" + std::to_string(ctrlId) + "</id>\n"
+                       "      <name>" + (name.empty() ? "btn_" + id : name) + "</name>\n      <id>" + std::to_string(ctrlId) + "</id>\n"
                        "      <pos x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\"/>\n"
                        "      <size x=\"" + std::to_string(w) + "\" y=\"" + std::to_string(h) + "\"/>\n      <sprites>";
     for (int look = 0; look < kDemoButtonLooks; ++look) ctrl += "<spt>spt_btn_" + id + "_" + std::to_string(look) + "</spt>";
@@ -137,12 +137,13 @@ DEMO_STEP(buttons) {
         const char* id;
         DemoButtonColour base;
     } atlases[] = {{"start", {30, 86, 96, 255}},   {"about", {40, 70, 110, 255}}, {"options", {70, 60, 110, 255}},
-                   {"continue", {90, 70, 50, 255}}, {"close", {60, 60, 90, 255}}};
+                   {"continue", {90, 70, 50, 255}}, {"close", {60, 60, 90, 255}},
+                   {"exit", {100, 40, 40, 255}}};
     const auto dir = root / "Data/Gui/Authorize";
     std::string script = "; The menu's buttons, five looks each (included by Authorize.res).\n";
     bool ok = true;
     for (const auto& a : atlases) {
-        const bool close = std::string(a.id) == "close";
+        const bool close = std::string(a.id) == "close" || std::string(a.id) == "exit";
         const int w = close ? kCloseW : kW, h = close ? kCloseH : kH;
         ok = ok && WriteDemoButtonLooks(dir / "Buttons", a.id, w, h, a.base);
         script += DemoButtonSprites(a.id, w, h);
@@ -155,11 +156,12 @@ DEMO_STEP(buttons) {
         "  <Resources>Data/Gui/Authorize/Authorize.res</Resources>\n"
         "  <pos x=\"0\" y=\"0\"/>\n"
         "  <ctrls>\n" +
-        DemoButtonCtrl("start", 1, 432, 304, kW, kH, "Start", "") +
+        DemoButtonCtrl("start", 1, 432, 304, kW, kH, "Start", "", "Play") +
         DemoButtonCtrl("about", 2, 432, 346, kW, kH, "About", "      <visible_enable>about_panel:1:1</visible_enable>\n") +
         DemoButtonCtrl("options", 3, 432, 388, kW, kH, "Options",
-                       "      <open_dialog_by_click>options_dialog</open_dialog_by_click>\n") +
+                       "      <open_dialog_by_click>options_dialog</open_dialog_by_click>\n", "Settings") +
         DemoButtonCtrl("continue", 4, 432, 430, kW, kH, "Continue", "      <state>4</state>\n      <enable>0</enable>\n") +
+        DemoButtonCtrl("exit", 6, 600, 508, kCloseW, kCloseH, "Exit", "", "Exit") +
         "    <ctrl>\n"
         "      <type>BackGround</type>\n"
         "      <name>about_panel</name>\n"
@@ -182,8 +184,14 @@ DEMO_STEP(buttons) {
     return ok;
 }
 
-// The options dialog's close button, for the dialog's child layout.
+// The options dialog's close button, for the dialog's child layout; the exit dialog's confirming
+// button, which closes it with a result.
 namespace demo {
+std::string ExitConfirmButtonCtrl(int ctrlId, int x, int y) {
+    return DemoButtonCtrl("close", ctrlId, x, y, 96, 28, "Leave",
+                          "      <close_dialog_by_click>exit_dialog</close_dialog_by_click>\n", "button_ok");
+}
+
 std::string OptionsCloseButtonCtrl(int ctrlId, int x, int y) {
     return DemoButtonCtrl("close", ctrlId, x, y, 96, 28, "Close",
                           "      <close_dialog_by_click>options_dialog</close_dialog_by_click>\n");

@@ -11,6 +11,7 @@
 
 namespace demo {
 std::string OptionsCloseButtonCtrl(int ctrlId, int x, int y);  // buttons.cpp
+std::string MainMenuCtrls();                                   // main_menu.cpp
 }  // namespace demo
 
 namespace {
@@ -106,6 +107,7 @@ DEMO_STEP(gui_layouts) {
         "; The main menu's interface resources.\n"
         "Include \"Data/Gui/Authorize/TextDemo.res\"\n"
         "Include \"Data/Gui/Authorize/Buttons.res\"\n"
+        "Include \"Data/Gui/Authorize/MainMenu.res\"\n"
         "Texture tex_menu_panel\n"
         "{\n"
         "  filename = \"Data/Gui/Authorize/panel.png\"\n"
@@ -151,9 +153,9 @@ DEMO_STEP(gui_layouts) {
         "  hotspot = 20, 20\n"
         "}\n";
 
-    // Layer 1: the menu's frame (the stand-in scene fades it in), the title plate, an ornament
-    // bobbing in a loop, and the options dialog, hidden, whose contents come from its own file.
-    const char* layout =
+    // Layer 1: the menu's frame, the title plate, an ornament bobbing in a loop, and the options
+    // dialog, hidden, whose contents come from its own file; then the main menu's own controls.
+    const std::string layout = std::string() +
         "<gui name=\"authorize\">\n"
         "  <mouse_move_parallax limit_x=\"6\" limit_y=\"4\"/>\n"
         "  <Resources>Data/Gui/Authorize/Authorize.res</Resources>\n"
@@ -267,7 +269,8 @@ DEMO_STEP(gui_layouts) {
         "      <size x=\"96\" y=\"40\"/>\n"
         "      <sprites><spt>spt_popup_demo_button</spt></sprites>\n"
         "      <tooltip>popup_demo|Popups follow the pointer</tooltip>\n"
-        "    </ctrl>\n"
+        "    </ctrl>\n" +
+        demo::MainMenuCtrls() +
         "  </ctrls>\n"
         "</gui>\n";
 

@@ -26,8 +26,12 @@ DEMO_STEP(localization) {
 		<Text>Welcome to the Corvane demo</Text>
 	</Element>
 	<Element>
+		<Token>DemoExitQuestion</Token>
+		<Text>Leave the demo?</Text>
+	</Element>
+	<Element>
 		<Token>DemoHint</Token>
-		<Text>ПРИВЕТ! Everything you see is read from data.</Text>
+		<Text>#FFFFE8A0*ПРИВЕТ! Everything you see is read from data.*</Text>
 	</Element>
 </Localization>
 )");

@@ -1,5 +1,5 @@
-// The main menu's particle decor: snow falling over the whole picture behind everything and a
-// looping sparkle in the upper layer. Named to run after the scenes step, whose empty decor file of
+// The main menu's particle decor: snow falling over the whole picture (the middle layer, drawn over
+// the menu's background control) and a looping sparkle in the upper layer. Named to run after the scenes step, whose empty decor file of
 // the main menu it replaces.
 #include <fstream>
 #include <sstream>
@@ -9,10 +9,10 @@
 DEMO_STEP(scenes_particles) {
     const char* decor =
         "<ParticlesScene>\n"
-        "  <lower_layer>\n"
+        "  <lower_layer/>\n"
+        "  <middle_layer>\n"
         "    <instance><name>001-snow</name><loop>1</loop><position x=\"512\" y=\"-20\"/></instance>\n"
-        "  </lower_layer>\n"
-        "  <middle_layer/>\n"
+        "  </middle_layer>\n"
         "  <upper_layer>\n"
         "    <instance><name>sparkle</name><loop>1</loop><position x=\"880\" y=\"140\"/></instance>\n"
         "  </upper_layer>\n"

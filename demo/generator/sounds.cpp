@@ -84,6 +84,10 @@ DEMO_STEP(sounds) {
     <Value>Data/Sounds/theme.wav</Value>
   </Item>
   <Item>
+    <Name>GameStart</Name>
+    <Value>Data/Sounds/click.wav</Value>
+  </Item>
+  <Item>
     <Name>click</Name>
     <Value>Data/Sounds/click.wav</Value>
   </Item>

@@ -1,5 +1,6 @@
 // The program's installed services; see GameServices.h.
 #include "engine/shell/GameServices.h"
+#include "world/WorldSceneObjects.h"
 
 #include <SDL.h>
 
@@ -11,11 +12,12 @@
 #include "engine/particles/SnowSweep.h"
 #include "engine/video/AVIObject.h"
 #include "engine/resources/ResourceManager.h"
+#include "core/AnimObject.h"
 #include "engine/shell/AppGlobals.h"
 #include "engine/shell/Application.h"
 #include "engine/shell/DeveloperMode.h"
 #include "engine/shell/ScreenLayout.h"
-#include "engine/shell/StandInScene.h"
+#include "engine/shell/DemoOptionsListener.h"
 #include "engine/system/Engine.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Utf8.h"
@@ -32,6 +34,7 @@
 #include "player/Profile.h"
 #include "player/ProfileManager.h"
 #include "player/SaveGameFile.h"
+#include "scenes/AuthorizeScene.h"
 #include "scenes/BaseScene.h"
 #include "scenes/PopupController.h"
 #include "scenes/PopupFonts.h"
@@ -39,6 +42,8 @@
 #include "scenes/ScreenBackground.h"
 #include "world/AnimationManager.h"
 #include "world/AnimationService.h"
+#include "world/MovieHost.h"
+#include "world/MovieManager.h"
 #include "world/ParticleManager.h"
 #include "world/ParticleManagerService.h"
 #include "world/ParticleSystemHolder.h"
@@ -47,6 +52,7 @@
 namespace {
 
 constexpr int kMainMenuSceneKind = 1;
+constexpr int kMenuReadyEvent = 31;
 constexpr int kSplashSceneKind = 4;
 
 // The popup kinds take their frames and fonts from the main resource set.
@@ -100,12 +106,14 @@ void GameServices::Install() {
     SetGuiHost(this);
     CSceneManager& scenes = GetSceneManager();
     RegisterSceneKinds(scenes);
-    // Until the main menu scene exists, the demo's stand-in is kind 1.
-    scenes.SetCreator(kMainMenuSceneKind, [] { return std::make_unique<StandInScene>(); });
+    WatchMenuReady();
     scenes.GetHooks().toggleDebugInfo = [] { g_bDebugInfo = !g_bDebugInfo; };
     scenes.GetHooks().stopProgram = RequestProgramStop;
     SetPopupResources(ProgramPopupResources());
     GetMediaServices().animations = &GetAnimationService();
+    // World objects: saved scenes and scene files are placed into the registry's objects.
+    static CWorldSceneObjects worldSceneObjects;
+    SetSceneObjects(&worldSceneObjects);
 }
 
 void GameServices::Uninstall() {
@@ -115,6 +123,9 @@ void GameServices::Uninstall() {
     GetSceneManager().ReleaseScene();
     DestroyPopupController();
     if (GetMediaServices().animations == &GetAnimationService()) GetMediaServices().animations = nullptr;
+    SetSceneObjects(nullptr);  // world objects
+    GetEventManager().RemoveListenersOf(reinterpret_cast<uintptr_t>(this));
+    menuForms_.reset();
 }
 
 // ---------------------------------------------------------------- start routine
@@ -151,6 +162,7 @@ void GameServices::LoadLevels() {
 }
 
 bool GameServices::RequestMainMenuScene() {
+    CAuthorizeScene::SetBrandingOff(g_bNoBranding);
     return GetSceneManager().RequestScene(kMainMenuSceneKind, true) != nullptr;
 }
 
@@ -496,3 +508,59 @@ void GameServices::ReleaseAnimation(int& id, bool forced) { GetAnimationManager(
 void GameServices::UpdateAnimations(float dt) { GetAnimationManager().UpdateAll(dt); }
 
 void GameServices::DeleteAnimationResources() { GetAnimationManager().UnloadAll(); }
+
+// ---------------------------------------------------------------- movies
+
+namespace {
+// The named sprites of movie buttons and answer icons come from the program's resources.
+class ProgramMovieSprites : public ISpriteSource {
+public:
+    Sprite* GetSprite(const std::string& name) override {
+        return g_pResourceManager ? g_pResourceManager->GetSprite(name.c_str()) : nullptr;
+    }
+};
+
+class ProgramMovieHost : public IMovieHost {
+public:
+    ISpriteSource* Sprites() override { return &sprites_; }
+
+private:
+    ProgramMovieSprites sprites_;
+};
+
+ProgramMovieHost& TheProgramMovieHost() {
+    static ProgramMovieHost host;
+    return host;
+}
+}  // namespace
+
+void GameServices::LoadDeclaredMovies() {
+    SetMovieHost(&TheProgramMovieHost());
+    GetMovieGlobals().clickConsumed = &g_bMovieClickTaken;
+    GetMovieManager().LoadDeclaredMovies();
+    GetMediaServices().movies = &GetMovieManager();
+}
+
+void GameServices::UpdateMovies(float dt) { GetMovieManager().Update(dt); }
+
+void GameServices::DestroyMovies() {
+    GetMovieManager().DestroyAllMovies();
+    if (GetMediaServices().movies == &GetMovieManager()) GetMediaServices().movies = nullptr;
+    if (GetMovieGlobals().clickConsumed == &g_bMovieClickTaken) GetMovieGlobals().clickConsumed = nullptr;
+    SetMovieHost(nullptr);
+}
+
+std::vector<std::string> GameServices::PlayingMovieNames() { return GetMovieManager().LiveNames(); }
+
+// ---------------------------------------------------------------- main menu
+
+void GameServices::WatchMenuReady() {
+    // Game event 31: the main menu shows its buttons; the demo's form controls go to work on the
+    // layout just read (the previous visit's listener lets go of its controls first).
+    GetEventManager().AddListener(1, kMenuReadyEvent, kAnySender, reinterpret_cast<uintptr_t>(this),
+                                  [](EventSender, uintptr_t data) {
+                                      auto* self = reinterpret_cast<GameServices*>(data);
+                                      self->menuForms_.reset();
+                                      self->menuForms_ = std::make_unique<DemoOptionsListener>();
+                                  });
+}

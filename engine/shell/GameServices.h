@@ -3,7 +3,11 @@
 // manager, the popup controller, the game cursor, the level list, the profiles). main() makes one
 // and installs it before the run.
 #pragma once
+#include <map>
+#include <memory>
+
 #include "core/Stage.h"
+#include "engine/shell/DemoOptionsListener.h"
 #include "engine/shell/ProfileAppServices.h"
 #include "gui/GuiHost.h"
 
@@ -126,10 +130,43 @@ public:
     CBaseGui* FindGuiObject(const std::string& name) override;
     bool UpdateTaskDialogIfShown(float dt) override;
 
+    // World objects and their triggers, over the world-object registry (GameServicesWorld.cpp)
+    GameServices();
+    ~GameServices() override;
+    void FireWorldTrigger(int kind, const std::string& name, const std::string& text) override;
+    void FireObjectTrigger(int kind, const std::string& text1, const std::string& text2) override;
+    std::vector<IGuiMessageWorldObject*> FindWorldObjectsByName(const std::string& name) override;
+    CWorldObject* FindObjectInAnyGame(const std::string& name) override;
+    std::vector<CWorldObject*> GameObjects(CBaseGame* game) override;
+    std::vector<ObjectState> GameObjectStates(bool additionalGame) override;
+    std::vector<ObjectState> WorldObjectStatesNamed(const std::string& name) override;
+    std::string WorldObjectName(CWorldObject* object) override;
+    const THidingObjectDesc* WorldObjectDescription(CWorldObject* object) override;
+    const TStateHidingObjDesc* WorldObjectCurrentState(CWorldObject* object) override;
+    int WorldObjectStateIndex(CWorldObject* object) override;
+    Sprite* WorldObjectActiveSprite(CWorldObject* object) override;
+    engVector WorldObjectPosition(CWorldObject* object) override;
+    void IterateWorldObject(CWorldObject* object, int step, bool flag) override;
+    Sprite* FindRegistrySprite(const std::string& spriteName) override;
+
     // Location play: the game being played, from the control centre's values
     // (GameServicesControlCentre.cpp).
     bool CurrentGameType(int* gameType) override;
+    // Movies: the declared movies, the per-frame flush of destroyed players, the stop routine's
+    // destruction and the developer list, over the movie manager (also the media seam's service).
+    void LoadDeclaredMovies() override;
+    void UpdateMovies(float dt) override;
+    void DestroyMovies() override;
+    std::vector<std::string> PlayingMovieNames() override;
 
 private:
     float cursorAngle_ = 0;
+
+    // Main menu: the demo's form controls, made each time the menu shows its buttons.
+    void WatchMenuReady();
+    std::unique_ptr<DemoOptionsListener> menuForms_;
+    // World objects as message receivers of the interface, one per object address, kept while
+    // the object stays registered (GameServicesWorld.cpp).
+    class WorldMessageReceiver;
+    std::map<CWorldObject*, std::unique_ptr<WorldMessageReceiver>> messageReceivers_;
 };

@@ -217,6 +217,63 @@ TEST(TweenQueue, RunsStepsInOrderAndCompletes) {
     EXPECT_FALSE(node->GetFirstTween());
 }
 
+// Pass events and passes against the repeat count: an empty queue, two passes, endless.
+TEST(TweenQueue, PassesFollowTheRepeatCount) {
+    struct Case {
+        int repeat;
+        int frames;
+        int passEnds;
+        bool done;
+    };
+    // An empty queue ends a pass on every frame it runs and completes the frame after its last.
+    for (const Case c : {Case{3, 3, 3, false}, Case{3, 4, 3, true}, Case{0, 20, 20, false}}) {
+        intrusive_ptr<BaseObject> node(new BaseObject);
+        intrusive_ptr<TweenQueue> q(new TweenQueue);
+        q->repeat = c.repeat;
+        int begins = 0, ends = 0, done = 0;
+        q->AddEventListener(EVENT_QUEUE_BEGIN, [&](Event*) { ++begins; });
+        q->AddEventListener(EVENT_QUEUE_LOOP, [&](Event*) { ++ends; });
+        q->AddCompleteListener([&](Event*) { ++done; });
+        node->AddTween(q.get());
+        for (int i = 0; i < c.frames; ++i) node->Update(0.05f);
+        EXPECT_EQ(begins, 0) << c.repeat;
+        EXPECT_EQ(ends, c.passEnds) << c.repeat;
+        EXPECT_EQ(done, c.done ? 1 : 0) << c.repeat;
+    }
+
+    intrusive_ptr<BaseObject> node(new BaseObject);
+    intrusive_ptr<TweenQueue> q(new TweenQueue);
+    q->repeat = 2;
+    EXPECT_EQ(q->Add(nullptr), nullptr);
+    Tween* move = q->Add(new PositionTween(engVector{100, 0}));
+    move->Setup(100, 1, false, 0, 1);
+    std::vector<engVector> passStarts;
+    int ends = 0, done = 0;
+    q->AddEventListener(EVENT_QUEUE_BEGIN, [&](Event*) { passStarts.push_back(node->position); });
+    q->AddEventListener(EVENT_QUEUE_LOOP, [&](Event*) { ++ends; });
+    q->AddCompleteListener([&](Event*) { ++done; });
+    node->AddTween(q.get());
+    for (int i = 0; i < 30 && !done; ++i) node->Update(0.05f);
+    EXPECT_EQ(ends, 2);
+    EXPECT_EQ(done, 1);
+    ASSERT_EQ(passStarts.size(), 2u);  // the member restarted from its beginning each pass
+    EXPECT_EQ(move->state, Tween::Done);
+    EXPECT_EQ(node->position, (engVector{100, 0}));
+
+    // A member that never ends keeps the queue on it.
+    intrusive_ptr<BaseObject> spinner(new BaseObject);
+    intrusive_ptr<TweenQueue> endless(new TweenQueue);
+    Tween* spin = endless->Add(new RotationTween(1.0f));
+    spin->Setup(100, 0, false, 0, 1);
+    endless->Add(new RotationTween(0.0f))->Setup(100, 1, false, 0, 1);
+    int endlessEnds = 0;
+    endless->AddEventListener(EVENT_QUEUE_LOOP, [&](Event*) { ++endlessEnds; });
+    spinner->AddTween(endless.get());
+    for (int i = 0; i < 100; ++i) spinner->Update(0.05f);
+    EXPECT_EQ(endless->current, 0);
+    EXPECT_EQ(endlessEnds, 0);
+}
+
 TEST(TweenTransform, BuildsQueueFromSteps) {
     TweenTransform defaults;
     EXPECT_FLOAT_EQ(defaults.duration, 1.0f);

@@ -25,7 +25,7 @@ struct ButtonDemo : GuiFixture {
         m.LoadInterface(1);
         CBaseGui* holder = m.GetDialog(1, "menu_buttons");
         ASSERT_NE(holder, nullptr);
-        for (const char* name : {"btn_start", "btn_about", "btn_options", "btn_continue"}) {
+        for (const char* name : {"Play", "btn_about", "Settings", "btn_continue"}) {
             buttons.push_back(dynamic_cast<CButton*>(holder->GetControl(name)));
             ASSERT_NE(buttons.back(), nullptr) << name;
         }

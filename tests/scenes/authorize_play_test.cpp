@@ -48,6 +48,7 @@ TEST_F(AuthorizePlayTest, ANewGameSetsRelaxModeFadesOutAndEntersTheLocationAtThe
     Profile* p = MakePlayer(false);
     p->m_Options.m_bRelaxMode = false;
     menu.WireMenuButtons();
+    menu.WireDarkMoment();
     menu.CastPlay();
     EXPECT_TRUE(menu.NewGameRequested());
     EXPECT_EQ(menu.PendingAction(), 0);
@@ -104,6 +105,7 @@ TEST_F(AuthorizePlayTest, TheDifficultyChoiceComesBeforeANewGame) {
 TEST_F(AuthorizePlayTest, MenuActionsOpenTheirDialogsOnlyAtTheDarkMoment) {
     MakePlayer(false);
     menu.WireMenuButtons();
+    menu.WireDarkMoment();
     menu.SetPendingAction(2);
     Dark();
     EXPECT_EQ(GetSceneManager().GetRequestedKind(), 0) << "a dialog action never leaves the menu";
@@ -267,6 +269,7 @@ TEST_F(AuthorizeTwinTest, TheBonusChapterPlaysOnTheTwinWithTheMainOptions) {
     MakeTwin();
     M().SelectProfile(L"Player");
     menu.WireMenuButtons();
+    menu.WireDarkMoment();
     menu.CastPlayExtraContent();
     EXPECT_EQ(menu.PendingAction(), 5);
     EXPECT_EQ(M().GetCurrentProfile()->m_wsName, L"Player") << "nothing changes before the dark moment";

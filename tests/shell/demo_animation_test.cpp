@@ -32,7 +32,7 @@ long CoinCentreAfter(int frames) {
         const std::string program = bin + "/corvane";
         const std::string demo = bin + "/demo/game";
         std::vector<std::string> args = {program,    "--game-dir",  demo,         "--frames", std::to_string(frames),
-                                         "--screen", "1920x1080", "--screenshot", shot};
+                                         "--screen", "1920x1080", "--screenshot", shot, "no_branding"};
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);

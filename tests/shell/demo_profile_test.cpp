@@ -47,7 +47,7 @@ protected:
             setenv("SDL_DISKAUDIODELAY", "0", 1);
             const std::string program = bin + "/corvane";
             const std::string demo = bin + "/demo/game";
-            execl(program.c_str(), program.c_str(), "--game-dir", demo.c_str(), "--frames", "60", "log_adv",
+            execl(program.c_str(), program.c_str(), "--game-dir", demo.c_str(), "--frames", "60", "log_adv", "no_branding",
                   static_cast<char*>(nullptr));
             _exit(127);
         }

@@ -183,7 +183,7 @@ TEST(ProgramRun, WithoutOpenGl33StartUpFailsAndSaysWhy) {
     EXPECT_EQ(log.find("Run: "), std::string::npos) << "no frame ran";
 }
 
-// The stand-in main menu reads the tween pools and the main menu's layout at start; neither log
+// The main menu reads the tween pools and the main menu's layout at start; neither log
 // mentions them.
 TEST(ProgramRun, InterfaceDataReadsAtStartWithoutALogLine) {
     ProgramSandbox box("gui_start");

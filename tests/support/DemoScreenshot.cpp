@@ -9,6 +9,12 @@
 #include <filesystem>
 
 DemoShot RunDemoScreenshot(const std::string& tag, int frames, const std::vector<std::string>& extraArgs) {
+    std::vector<std::string> args = extraArgs;
+    args.push_back("no_branding");
+    return RunDemoScreenshotWithLogos(tag, frames, args);
+}
+
+DemoShot RunDemoScreenshotWithLogos(const std::string& tag, int frames, const std::vector<std::string>& extraArgs) {
     const char* binaryDir = std::getenv("CORVANE_BINARY_DIR");
     if (!binaryDir) {
         ADD_FAILURE() << "CORVANE_BINARY_DIR is not set";

@@ -12,4 +12,7 @@ struct DemoShot {
 
 // Runs the program for that many frames on a 1920x1080 desktop with the extra arguments; a run
 // that does not end with status 0 fails the test. An empty picture when no screenshot was saved.
+// The menu opens at once: the branding logos of a first start are switched off.
 DemoShot RunDemoScreenshot(const std::string& tag, int frames, const std::vector<std::string>& extraArgs = {});
+// The same with the branding logos shown first.
+DemoShot RunDemoScreenshotWithLogos(const std::string& tag, int frames, const std::vector<std::string>& extraArgs = {});

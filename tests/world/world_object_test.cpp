@@ -18,6 +18,7 @@
 #include "data/Vocabulary.h"
 #include "tests/support/FakeMedia.h"
 #include "tests/world/registry_test_support.h"
+#include "world/LocationGame.h"
 #include "world/WorldObject.h"
 #include "world/WorldObjectRegistry.h"
 
@@ -110,19 +111,22 @@ struct WorldObjectTest : RegistryFixture {
     }
 
     // An object of its own description with the states, registered in a fresh entry.
+    // Descriptions outlive the test body: the registry lets go of its objects only at tear-down.
+    std::vector<std::unique_ptr<THidingObjectDesc>> descriptions;
     struct Made {
-        std::unique_ptr<THidingObjectDesc> desc;
+        THidingObjectDesc* desc = nullptr;
         intrusive_ptr<CWorldObject> object;
         CWorldObject* operator->() const { return object.get(); }
     };
     Made MakeObject(const std::string& name, std::vector<TStateHidingObjDesc> states, GameEntry* entry = nullptr) {
         Made made;
-        made.desc = std::make_unique<THidingObjectDesc>();
+        descriptions.push_back(std::make_unique<THidingObjectDesc>());
+        made.desc = descriptions.back().get();
         made.desc->name = name;
         made.desc->type = name;
         made.desc->states = std::move(states);
         made.object = intrusive_ptr<CWorldObject>(new CWorldObject(entry ? entry->game : nullptr));
-        made.object->InitFromDescription(made.desc.get());
+        made.object->InitFromDescription(made.desc);
         if (entry) entry->objects.push_back(WorldObjectRef(made.object.get()));
         return made;
     }
@@ -152,7 +156,7 @@ TEST_F(WorldObjectTest, QueriesClampTheIndexAndAnswerNothingWithoutStates) {
     EXPECT_EQ(three->GetCurrentState(), &three.desc->states[2]);
     EXPECT_EQ(three->GetModeParam(), "third");
     EXPECT_EQ(three->GetStateMode(), -1) << "a mode word outside the table";
-    EXPECT_EQ(*three->GetPosition(), engVector(1, 2)) << "no state effects for an index past the list";
+    EXPECT_EQ(*three->GetPosition(), (engVector{1, 2})) << "no state effects for an index past the list";
     three->stateIndex = -1;
     EXPECT_EQ(three->GetCurrentState(), nullptr);
 }
@@ -270,7 +274,7 @@ TEST_F(WorldObjectTest, MessagesSetFlagsLayerAndMoveWithTheGameProcessingFirstUn
     EXPECT_FLOAT_EQ(made->moveSpeed, 2.5f);
     made->FinishMove();
     EXPECT_FALSE(made->moving);
-    EXPECT_EQ(*made->GetPosition(), engVector(30, 40));
+    EXPECT_EQ(*made->GetPosition(), (engVector{30, 40}));
 }
 
 // ---- sprites ----
@@ -426,6 +430,38 @@ TEST_F(WorldObjectTest, AClickStateWithModeParam3ReportsTheFindThroughTheRegistr
     EXPECT_FALSE(registry.FoundList().contains(plain.object.get()));
 }
 
+// A location game: it records the found steps, drag-press effects and player-switch countdowns.
+struct WorldObjectLocationGame : RegistryTestGame, ILocationGame {
+    void ProcessFound(CWorldObject* object, bool, int, int) override { found.push_back(object->GetName()); }
+    void ResetFoundFlags(bool) override { ++resets; }
+    void PlayDragPressEffects(CWorldObject* object) override { dragPresses.push_back(object->GetName()); }
+    void SetPlayerSwitchCountdown(float seconds) override { countdowns.push_back(seconds); }
+    std::vector<std::string> found, dragPresses;
+    std::vector<float> countdowns;
+    int resets = 0;
+};
+
+TEST_F(WorldObjectTest, AClickStateReportsTheFindThroughTheMainGameWhenItsListHoldsTheName) {
+    WorldObjectLocationGame location;
+    location.toFindList.push_back({"ring", 1});
+    g_pMainGame = &location;
+    GameEntry* entry = Register(&location);
+    TStateHidingObjDesc click = MakeState("Click");
+    click.mode_param3 = "1";
+    TStateHidingObjDesc drag = MakeState("ActiveDrag");
+    drag.active_drag_auto_use = true;
+    Made ring = MakeObject("ring", {click, drag}, entry);
+    Made shell = MakeObject("shell", {click, MakeState()}, entry);
+    ring->IterateState(-1, false);
+    shell->IterateState(-1, false);
+    EXPECT_EQ(location.found, std::vector<std::string>{"ring"});
+    EXPECT_TRUE(registry.FoundList().contains(shell.object.get())) << "not on the list: the registry records it";
+    EXPECT_EQ(location.dragPresses, std::vector<std::string>{"ring"});
+    EXPECT_EQ(location.countdowns, (std::vector<float>{0.0f}))
+        << "the ring's state change wakes the player switch; the found shell has left its entry";
+    EXPECT_EQ(location.actions.size(), 0u);
+}
+
 // ---- tweens ----
 
 TEST_F(WorldObjectTest, LoopTweensRunTheirGroupsForEverAndLeaveTweensOnce) {
@@ -481,10 +517,10 @@ TEST_F(WorldObjectTest, LeavingAStateWithOverTweensResetsTheObject) {
     made->SetAlpha(10);
     made->SetRotation(2);
     made->SetState(1, false);
-    EXPECT_EQ(*made->GetScale(), engVector(1, 1));
+    EXPECT_EQ(*made->GetScale(), (engVector{1, 1}));
     EXPECT_EQ(made->GetAlpha(), 255);
     EXPECT_FLOAT_EQ(made->GetRotation(), 0);
-    EXPECT_EQ(*made->GetPosition(), engVector(5, 6));
+    EXPECT_EQ(*made->GetPosition(), (engVector{5, 6}));
 }
 
 // ---- state actions ----
@@ -573,7 +609,7 @@ TEST_F(WorldObjectTest, ReleaseStopsEverythingOnceAndTheDestructorDoesNotRepeatI
     EXPECT_EQ(made->descRuntime->states[1].emitter, -1);
     EXPECT_TRUE(particles.working.empty());
     EXPECT_FALSE(made->moving);
-    EXPECT_EQ(*made->GetPosition(), engVector(3, 4));
+    EXPECT_EQ(*made->GetPosition(), (engVector{3, 4}));
 }
 
 }  // namespace

@@ -120,8 +120,8 @@ TEST_F(WorldSceneObjectsTest, FileRecordsPlaceObjectsWithTheAnchorAndSkipUnknown
     EXPECT_EQ(made, (std::vector<std::string>{"lamp", "box"})) << "unknown names and type 4 make nothing";
     CWorldObject* placed = Find("lamp");
     ASSERT_NE(placed, nullptr);
-    EXPECT_EQ(*placed->GetPosition(), engVector(105, 55));
-    EXPECT_EQ(placed->basePosition, engVector(105, 55));
+    EXPECT_EQ(*placed->GetPosition(), (engVector{105, 55}));
+    EXPECT_EQ(placed->basePosition, (engVector{105, 55}));
     ASSERT_EQ(placed->childRecords.size(), 1u);
     CWorldObject* box = registry.FindObjectInGame("box", &game);
     ASSERT_NE(box, nullptr);
@@ -159,8 +159,8 @@ TEST_F(WorldSceneObjectsTest, AWriteThenARestoreGivesTheSameObjectsWithoutReplay
     box = Find("box");
     ASSERT_TRUE(lamp && door && box);
     EXPECT_EQ(lamp->stateIndex, 1);
-    EXPECT_EQ(*lamp->GetPosition(), engVector(120, 60));
-    EXPECT_EQ(lamp->basePosition, engVector(105, 55));
+    EXPECT_EQ(*lamp->GetPosition(), (engVector{120, 60}));
+    EXPECT_EQ(lamp->basePosition, (engVector{105, 55}));
     EXPECT_EQ(sound.Playing("hum"), 1) << "the loop sound plays again, once";
     EXPECT_NE(lamp->descRuntime->states[1].emitter, -1) << "the state emitter starts again";
     EXPECT_TRUE(host.iterated.empty()) << "no state change ran";
@@ -169,7 +169,7 @@ TEST_F(WorldSceneObjectsTest, AWriteThenARestoreGivesTheSameObjectsWithoutReplay
     EXPECT_FALSE(box->active) << "an inactive object stays inactive";
     EXPECT_FALSE(box->IsVisible());
     EXPECT_TRUE(box->GetFirstTween()) << "its looping tweens run again";
-    EXPECT_EQ(*box->GetPosition(), engVector(400, 300)) << "looping tweens start from the base position";
+    EXPECT_EQ(*box->GetPosition(), (engVector{400, 300})) << "looping tweens start from the base position";
 
     // The partly met trigger came back: the key alone now moves the door on.
     registry.FireTriggerInt(TriggerIterateObject, "key", 1);

@@ -1,0 +1,221 @@
+// The main menu's dialogs: the closing messages it listens to, the profile hooks behind them, the
+// dialogs it opens after the opening and the custom difficulty exchange; see AuthorizeScene.h.
+#include <cstdlib>
+#include <string>
+
+#include "core/EventManager.h"
+#include "data/GameParamsGlobal.h"
+#include "engine/media/SoundManager.h"
+#include "flow/SceneManager.h"
+#include "gui/BaseGui.h"
+#include "gui/CheckBox.h"
+#include "gui/EditField.h"
+#include "gui/GuiManager.h"
+#include "gui/XDialog.h"
+#include "player/Profile.h"
+#include "player/ProfileManager.h"
+#include "scenes/AuthorizeScene.h"
+
+namespace {
+constexpr int kAuthorizeDialogLayer = 1;
+constexpr int kAuthorizeClosedWith = 9;
+constexpr int kAuthorizeClosedWithout = 10;
+constexpr int kAuthorizeDialogClick = 1;
+
+CAuthorizeScene* AuthorizeDialogScene(uintptr_t data) { return reinterpret_cast<CAuthorizeScene*>(data); }
+
+CXDialog* AuthorizeMenuDialog(const char* name) {
+    return dynamic_cast<CXDialog*>(GetGuiManager().GetDialog(kAuthorizeDialogLayer, name));
+}
+
+// Listens to a closing code of a dialog of the menu's layout; a missing dialog is skipped.
+void AuthorizeOnClose(const char* dialogName, int code, CAuthorizeScene* scene, HubCallback callback) {
+    CBaseGui* dialog = GetGuiManager().GetDialog(kAuthorizeDialogLayer, dialogName);
+    if (!dialog) return;
+    GetEventManager().AddListener(0, code, reinterpret_cast<EventSender>(dialog), reinterpret_cast<uintptr_t>(scene),
+                                  callback, true);
+}
+
+// The custom difficulty dialog's switches, in the record's order (the two times stand apart).
+struct AuthorizeCustomSwitch {
+    const char* control;
+    uint8_t CustomDifficulty::*value;
+};
+constexpr AuthorizeCustomSwitch kAuthorizeCustomSwitches[] = {
+    {"button_tutorial", &CustomDifficulty::tutorial},
+    {"button_tutorial_only_special", &CustomDifficulty::tutorialOnlySpecial},
+    {"button_active_task_indication", &CustomDifficulty::activeTaskIndication},
+    {"button_sparkles_on_active_areas", &CustomDifficulty::sparklesOnActiveAreas},
+    {"button_sparkles_on_hidden_objects", &CustomDifficulty::sparklesOnHiddenObjects},
+    {"button_hint", &CustomDifficulty::hint},
+    {"button_skip_puzzle", &CustomDifficulty::skipPuzzle},
+    {"button_active_morph_indication", &CustomDifficulty::activeMorphIndication},
+    {"button_change_cursor_on_active_zone", &CustomDifficulty::changeCursorOnActiveZone},
+    {"button_show_help_bbt_on_active_zone", &CustomDifficulty::showHelpOnActiveZone},
+};
+struct AuthorizeCustomTime {
+    const char* control;
+    int CustomDifficulty::*value;
+};
+constexpr AuthorizeCustomTime kAuthorizeCustomTimes[] = {
+    {"hint_recharge_value_text", &CustomDifficulty::hintRechargeTime},
+    {"skip_puzzle_recharge_value_text", &CustomDifficulty::skipRechargeTime},
+};
+constexpr int kAuthorizeMaxRechargeSeconds = 24 * 3600;
+
+bool AuthorizeStoryFinished(Profile* profile) {
+    if (!profile) return false;
+    if (profile->GetActiveSaveLocation().m_bGameFinished) return true;
+    Profile* twin = GetProfileManager().FindExtraProfile(profile->m_wsName);
+    return twin && twin->GetActiveSaveLocation().m_bGameFinished;
+}
+}  // namespace
+
+bool CAuthorizeScene::s_singleProfile_ = false;
+bool CAuthorizeScene::s_resumePending_ = false;
+
+int& CAuthorizeScene::PlayOrigin() {
+    static int origin = 0;
+    return origin;
+}
+
+int& CAuthorizeScene::PlayMode() {
+    static int mode = 0;
+    return mode;
+}
+
+std::vector<std::string>& CAuthorizeScene::ReopenDialogs() {
+    static std::vector<std::string> names;
+    return names;
+}
+
+void CAuthorizeScene::WireSceneDialogs() {
+    AuthorizeOnClose("exit_dialog", kAuthorizeClosedWith, this, [](EventSender, uintptr_t) {
+        if (const auto& stop = GetSceneManager().GetHooks().stopProgram) stop();
+    });
+    const HubCallback changed = [](EventSender, uintptr_t data) { AuthorizeDialogScene(data)->OnProfileChanged(); };
+    AuthorizeOnClose("profile_dialog", kAuthorizeClosedWith, this, changed);
+    AuthorizeOnClose("profile_dialog", kAuthorizeClosedWithout, this, changed);
+    AuthorizeOnClose("new_profile_dialog", kAuthorizeClosedWith, this, changed);
+    AuthorizeOnClose("edit_profile_dialog", kAuthorizeClosedWith, this, changed);
+    AuthorizeOnClose("CustomDifficlutyDialog", kAuthorizeClosedWith, this,
+                     [](EventSender, uintptr_t data) { AuthorizeDialogScene(data)->OnCustomDifficultyClosed(); });
+    const HubCallback fadeIn = [](EventSender, uintptr_t data) { AuthorizeDialogScene(data)->FadeIn(); };
+    for (const char* name : {"help_global", "achievements_dialog", "History"}) {
+        AuthorizeOnClose(name, kAuthorizeClosedWith, this, fadeIn);
+        AuthorizeOnClose(name, kAuthorizeClosedWithout, this, fadeIn);
+    }
+    if (s_singleProfile_)
+        if (CBaseGui* dialog = GetGuiManager().GetDialog(kAuthorizeDialogLayer, "new_profile_dialog"))
+            if (CBaseGui* ok = dialog->FindChild("button_ok", true))
+                GetEventManager().AddListener(
+                    0, kAuthorizeDialogClick, reinterpret_cast<EventSender>(ok), reinterpret_cast<uintptr_t>(this),
+                    [](EventSender, uintptr_t data) { AuthorizeDialogScene(data)->OnNewProfileOk(); }, true);
+    // A damaged profile was reported: a new one is asked for when none is left.
+    AuthorizeOnClose("corrupted_profile_dialog", kAuthorizeClosedWith, this, [](EventSender, uintptr_t) {
+        if (NewProfileNeeded()) OpenNewProfileDialog();
+    });
+}
+
+void CAuthorizeScene::OnProfileChanged() {
+    GetSoundManager().Play("change_profile", false, "");
+    RefreshWelcome();
+    // RefreshWelcome applied the profile's options, its cursor among them.
+    Profile* profile = GetProfileManager().GetCurrentProfile();
+    if (!profile) return;
+    CBaseGui* play = GetGuiManager().FindControl(kAuthorizeDialogLayer, "Play");
+    if (play && !GetGuiManager().GetDialog(kAuthorizeDialogLayer, "play_game_confirm_dialog")) {
+        profile->LoadGame();
+        play->SetEnable(!profile->GetActiveSaveLocation().m_bGameFinished);
+    }
+    if (CBaseGui* freePlay = GetGuiManager().FindControl(kAuthorizeDialogLayer, "FreePlay"))
+        freePlay->SetEnable(AuthorizeStoryFinished(profile));
+}
+
+void CAuthorizeScene::OnNewProfileOk() {
+    CXDialog* dialog = AuthorizeMenuDialog("new_profile_dialog");
+    CBaseGui* field = dialog ? dialog->FindChild("edit_profile", true) : nullptr;
+    if (!field || field->GetText().empty()) return;
+    const std::wstring name = field->GetText();
+    ProfileManager& profiles = GetProfileManager();
+    if (!profiles.AddProfile(name, "Recruit")) return;  // the manager logged why
+    profiles.SelectProfile(name);
+    profiles.SaveOptions();
+    dialog->Close(1);
+    RefreshWelcome();
+}
+
+bool CAuthorizeScene::NewProfileNeeded() { return GetProfileManager().GetCurrentProfile() == nullptr; }
+
+void CAuthorizeScene::OpenNewProfileDialog() {
+    CXDialog* dialog = AuthorizeMenuDialog("new_profile_dialog");
+    if (!dialog) return;
+    GetGuiManager().Update(0);
+    if (auto* field = dynamic_cast<CEditField*>(dialog->FindChild("edit_profile", true))) {
+        field->SetText(L"");
+        field->BeginEdit();
+    }
+    dialog->Show();
+}
+
+void CAuthorizeScene::OpenStartupDialog() {
+    ProfileManager& profiles = GetProfileManager();
+    if (!profiles.m_mapDamagedProfiles.empty()) {
+        profiles.m_mapDamagedProfiles.clear();
+        if (CXDialog* dialog = AuthorizeMenuDialog("corrupted_profile_dialog")) dialog->Show();
+        return;
+    }
+    if (NewProfileNeeded()) {
+        OpenNewProfileDialog();
+        return;
+    }
+    if (!GetSoundManager().Device())
+        if (CXDialog* dialog = AuthorizeMenuDialog("dlg_no_soundcard")) dialog->Show();
+}
+
+void CAuthorizeScene::RefreshFreePlay(Profile* profile) {
+    CBaseGui* freePlay = GetGuiManager().FindControl(kAuthorizeDialogLayer, "FreePlay");
+    if (!freePlay || !profile) return;
+    freePlay->SetEnable(AuthorizeStoryFinished(profile) || GameParams().inventory_type == 2);
+}
+
+void CAuthorizeScene::ShowCustomDifficulty() {
+    CXDialog* dialog = AuthorizeMenuDialog("CustomDifficlutyDialog");
+    if (!dialog) return;
+    for (const AuthorizeCustomSwitch& s : kAuthorizeCustomSwitches)
+        if (auto* box = dynamic_cast<CCheckBox*>(dialog->FindChild(s.control, true)))
+            box->SetCheck(customDifficulty_.*s.value != 0);
+    for (const AuthorizeCustomTime& t : kAuthorizeCustomTimes)
+        if (CBaseGui* text = dialog->FindChild(t.control, true))
+            text->SetText(std::to_wstring(customDifficulty_.*t.value));
+    dialog->Show();
+}
+
+void CAuthorizeScene::OnCustomDifficultyClosed() {
+    if (CXDialog* dialog = AuthorizeMenuDialog("CustomDifficlutyDialog")) {
+        for (const AuthorizeCustomSwitch& s : kAuthorizeCustomSwitches)
+            if (auto* box = dynamic_cast<CCheckBox*>(dialog->FindChild(s.control, true)))
+                customDifficulty_.*s.value = box->GetCheck() ? 1 : 0;
+        for (const AuthorizeCustomTime& t : kAuthorizeCustomTimes)
+            if (CBaseGui* text = dialog->FindChild(t.control, true)) {
+                // A time that is not a number, or out of range, keeps the record's value.
+                const std::wstring shown = text->GetText();
+                wchar_t* end = nullptr;
+                const long seconds = std::wcstol(shown.c_str(), &end, 10);
+                if (end != shown.c_str() && *end == L'\0' && seconds >= 0 && seconds <= kAuthorizeMaxRechargeSeconds)
+                    customDifficulty_.*t.value = static_cast<int>(seconds);
+            }
+    }
+    chosenDifficulty_ = 3;
+    ApplyDifficulty(3);
+    if (CXDialog* offer = AuthorizeMenuDialog("offer_dialog")) offer->Close(0);
+}
+
+void CAuthorizeScene::ReopenExtrasDialogs() {
+    int& origin = PlayOrigin();
+    if (origin != 5 && origin != 6) return;
+    origin = 0;
+    for (const std::string& name : ReopenDialogs())
+        if (CXDialog* dialog = AuthorizeMenuDialog(name.c_str())) dialog->Show();
+    ReopenDialogs().clear();
+}

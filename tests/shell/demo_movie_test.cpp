@@ -1,0 +1,53 @@
+// The real program on the demo data, headless: "Start" on the main menu begins a new game, whose
+// first movie is the demo's intro. Once its script has run, the star sprite stands grown at its
+// scripted place, the clip shows one of its colours inside its layer with the menu showing through
+// its transparent corners, and the localised line of text is drawn.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "tests/support/DemoScreenshot.h"
+
+namespace {
+
+// The clip's frame colours as the demo generator paints them (RGB): ten, then the same darker.
+bool IsDemoClipColour(const unsigned char* p) {
+    static const unsigned kColours[10] = {0xE04040, 0x40E040, 0x4040E0, 0xE0E040, 0x40E0E0,
+                                          0xE040E0, 0x808080, 0x203040, 0xC0A070, 0xF0F0F0};
+    for (unsigned c : kColours)
+        for (unsigned shade : {c, (c & 0xFEFEFE) >> 1}) {
+            const int r = (shade >> 16) & 0xFF, g = (shade >> 8) & 0xFF, b = shade & 0xFF;
+            if (std::abs(p[0] - r) <= 6 && std::abs(p[1] - g) <= 6 && std::abs(p[2] - b) <= 6) return true;
+        }
+    return false;
+}
+
+bool Near(const unsigned char* p, int r, int g, int b, int tolerance) {
+    return std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance && std::abs(p[2] - b) <= tolerance;
+}
+
+TEST(DemoMovie, TheIntroMovieShowsItsSpriteClipAndText) {
+    const DemoShot shot =
+        RunDemoScreenshot("movie", 480, {"--event", "200:move:540,330", "--event", "220:click:540,330"});
+    ASSERT_EQ(shot.width, 1024);
+    ASSERT_EQ(shot.height, 768);
+    // The star: moved to (760, 560), its hot spot at its centre, grown to 1.5 times its 48 pixels.
+    for (int dx : {0, -30, 30})
+        EXPECT_TRUE(Near(shot.At(760 + dx, 560), 255, 48, 192, 8)) << "star at dx " << dx;
+    EXPECT_FALSE(Near(shot.At(760 + 44, 560), 255, 48, 192, 40)) << "the star is 72 pixels wide";
+    EXPECT_FALSE(Near(shot.At(200, 560), 255, 48, 192, 40)) << "the star has left its start";
+    // The clip at (600, 300), 192 x 144 (three times its size), corners of 36 pixels transparent.
+    EXPECT_TRUE(IsDemoClipColour(shot.At(696, 372)));
+    const unsigned char* corner = shot.At(603, 303);
+    const unsigned char* outside = shot.At(597, 303);
+    EXPECT_FALSE(IsDemoClipColour(corner));
+    EXPECT_TRUE(Near(corner, outside[0], outside[1], outside[2], 24)) << "the menu shows through the corner";
+    // The text: white ink inside its box (212, 700) to (812, 750), over the darkened menu.
+    int ink = 0;
+    for (int y = 700; y < 750; ++y)
+        for (int x = 212; x < 812; ++x)
+            if (Near(shot.At(x, y), 255, 255, 255, 40)) ++ink;
+    EXPECT_GT(ink, 50);
+}
+
+}  // namespace

@@ -1,0 +1,237 @@
+// The movie player's build and script: layer fades, video pause bounds, text parameters, the
+// rewinds, the affine behaviours and their switches, looping layers, clicks to continue and the
+// shared movie steps on real players.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "gui/TextBox.h"
+#include "tests/world/movie_fixture.h"
+
+namespace {
+
+using MoviePlayerTest = MovieFixture;
+
+engVector Pos(CMoviePlayer* p, size_t layer = 0) { return p->Layer(layer).spritePos; }
+
+TEST_F(MoviePlayerTest, BuildReadsFadesAndVideoPauseBounds) {
+    Declare("m", "<life_time>9</life_time>" +
+                     Layers(Layer("<alpha_enable_coeff>5000</alpha_enable_coeff><max_alpha>200</max_alpha>") +
+                            Layer("<movie_avi_wait_min_limit>1</movie_avi_wait_min_limit>") +
+                            Layer("<movie_avi_wait_min_limit>1</movie_avi_wait_min_limit>"
+                                  "<movie_avi_wait_max_limit>3</movie_avi_wait_max_limit>")));
+    CMoviePlayer* p = manager.Create("m");
+    ASSERT_EQ(p->LayerCount(), 3u);
+    EXPECT_FLOAT_EQ(p->Layer(0).alpha, 200);  // shown at once, before it even starts
+    EXPECT_FLOAT_EQ(p->Layer(1).alpha, 0);
+    EXPECT_FLOAT_EQ(p->Layer(1).videoPauseMin, 9999);  // a bound without its partner sets none
+    EXPECT_FLOAT_EQ(p->Layer(1).videoPauseMax, 9999);
+    EXPECT_FLOAT_EQ(p->Layer(2).videoPauseMin, 1);
+    EXPECT_FLOAT_EQ(p->Layer(2).videoPauseMax, 3);
+    EXPECT_FLOAT_EQ(p->playerAlpha, 255);  // "common_alpha_coeff" negative
+}
+
+TEST_F(MoviePlayerTest, ALayerWithoutItsOwnParamEntryUsesTheMovies) {
+    GameParams().param_movie.resize(3);
+    for (int i = 0; i < 3; ++i) GameParams().param_movie[i].text_box_position_offset = {float(i), float(10 * i)};
+    const std::string box = "<resource_text>T</resource_text><textbox><CParams><parameter>width</parameter>"
+                            "<value>120</value></CParams></textbox>";
+    Declare("m", "<life_time>9</life_time><param_movie>1</param_movie>" +
+                     Layers(Layer(box) + Layer(box + "<param_movie>2</param_movie>") +
+                            Layer(box + "<param_movie>7</param_movie>")));
+    CMoviePlayer* p = manager.Create("m");
+    ASSERT_EQ(p->LayerCount(), 3u);
+    for (size_t i = 0; i < 3; ++i) ASSERT_NE(dynamic_cast<CTextBox*>(p->Layer(i).textBox), nullptr) << i;
+    EXPECT_EQ(p->Layer(0).textOffset, (engVector{1, 10}));
+    EXPECT_EQ(p->Layer(1).textOffset, (engVector{2, 20}));
+    EXPECT_EQ(p->Layer(2).textOffset, (engVector{0, 0}));  // beyond the list: ignored
+    EXPECT_FLOAT_EQ(p->Layer(0).textBox->GetWidth(), 120);
+}
+
+TEST_F(MoviePlayerTest, ResetFalseRewindsAndKeepsTheBuiltPartsWhileResetTrueRebuilds) {
+    WritePng("pic.png", 8, 8);
+    Declare("m", "<life_time>9</life_time>" +
+                     Layers(Layer("<resource>pic.png</resource><resource_text>T</resource_text>" +
+                                  Point("create_position", 10, 20) + "<affine_behavior>" +
+                                  Action("move", 1, Point("move_position", 110, 20)) + "</affine_behavior>")));
+    CMoviePlayer* p = manager.Create("m");
+    ASSERT_TRUE(p->Layer(0).sprite);
+    Sprite* sprite = p->Layer(0).sprite.get();
+    CBaseGui* text = p->Layer(0).textBox;
+    ASSERT_NE(text, nullptr);
+    Steps(p, 2, 0.25f);
+    EXPECT_NEAR(Pos(p).x, 60, 0.2);  // the fast inverse square root is close, not exact
+    EXPECT_GT(p->Layer(0).alpha, 0);
+    p->Reset(false);
+    EXPECT_EQ(p->Layer(0).sprite.get(), sprite);
+    EXPECT_EQ(p->Layer(0).textBox, text);
+    EXPECT_EQ(Pos(p), (engVector{10, 20}));
+    EXPECT_FLOAT_EQ(p->Layer(0).alpha, 0);
+    EXPECT_FLOAT_EQ(p->ElapsedTime(), 0);
+    EXPECT_FALSE(p->LayerRoles(0).timed);
+    Steps(p, 2, 0.25f);
+    EXPECT_NEAR(Pos(p).x, 60, 0.2);  // the fast inverse square root is close, not exact  // the script runs again from its start
+    // A rebuild lets go of the old sprite and text box (the leak check sees them otherwise).
+    p->Reset(true);
+    ASSERT_EQ(p->LayerCount(), 1u);
+    EXPECT_NE(p->Layer(0).textBox, nullptr);
+    EXPECT_EQ(Pos(p), (engVector{10, 20}));
+}
+
+TEST_F(MoviePlayerTest, ASecondMoveWaitsForTheFirstWhileItsTimeRuns) {
+    Declare("m", "<life_time>9</life_time>" +
+                     Layers(Layer("<affine_behavior>" + Action("move", 1, Point("move_position", 100, 0)) +
+                                  Action("move", 1, Point("move_position", 100, 100), 0.5f) + "</affine_behavior>")));
+    CMoviePlayer* p = manager.Create("m");
+    Steps(p, 3, 0.25f);
+    EXPECT_NEAR(Pos(p).x, 75, 0.2);
+    EXPECT_NEAR(Pos(p).y, 0, 1e-3);
+    EXPECT_FLOAT_EQ(p->Layer(0).behaviours[1].wait, 0.5f);  // pinned to its delay
+    Steps(p, 1, 0.25f);  // the first ends; the second runs at once with the time it has had
+    EXPECT_NEAR(Pos(p).x, 100, 1e-3);
+    EXPECT_NEAR(Pos(p).y, 50, 0.2);
+    Steps(p, 2, 0.25f);
+    EXPECT_NEAR(Pos(p).y, 100, 1e-3);
+    EXPECT_TRUE(p->Layer(0).behaviours[1].finished);
+}
+
+TEST_F(MoviePlayerTest, AnAlphaStepWaitsForAScaleStep) {
+    Declare("m", "<life_time>9</life_time>" +
+                     Layers(Layer("<alpha_enable_coeff>5000</alpha_enable_coeff><affine_behavior>" +
+                                  Action("scale", 1, "<scale>2</scale>") + Action("alpha", 1, "<alpha>0</alpha>") +
+                                  "</affine_behavior>")));
+    CMoviePlayer* p = manager.Create("m");
+    Steps(p, 2, 0.25f);
+    EXPECT_NEAR(p->Layer(0).scriptScale, 1.5f, 1e-4);
+    EXPECT_FLOAT_EQ(p->Layer(0).alpha, 255);
+    Steps(p, 2, 0.25f);
+    EXPECT_NEAR(p->Layer(0).scriptScale, 2.0f, 1e-4);
+    EXPECT_NEAR(p->Layer(0).alpha, 0, 1e-3);
+    EXPECT_TRUE(p->Layer(0).behaviours[1].finished);
+}
+
+TEST_F(MoviePlayerTest, ALoopingLayerRestartsItsScriptInTheFrameItEnds) {
+    Declare("m", "<life_time>9</life_time>" +
+                     Layers(Layer("<loop>1</loop>" + Point("create_position", 0, 0) + "<affine_behavior>" +
+                                  Action("move", 0.5f, Point("move_position", 10, 0)) +
+                                  Action("rotate", 0.5f, "<rotation>1</rotation>") + "</affine_behavior>")));
+    CMoviePlayer* p = manager.Create("m");
+    Steps(p, 1, 0.25f);
+    EXPECT_NEAR(Pos(p).x, 5, 0.02);
+    Steps(p, 1, 0.25f);
+    EXPECT_EQ(Pos(p), (engVector{0, 0}));
+    EXPECT_FLOAT_EQ(p->Layer(0).scriptRotation, 0);
+    EXPECT_FALSE(p->Layer(0).behaviours[0].started);
+    Steps(p, 1, 0.25f);
+    EXPECT_NEAR(Pos(p).x, 5, 0.02);
+}
+
+TEST_F(MoviePlayerTest, StepsOfNoLengthEndOnTheirTargetsAndAMoveToItsStartStays) {
+    struct Case {
+        const char* type;
+        std::string more;
+    };
+    Declare("m", "<life_time>9</life_time>" +
+                     Layers(Layer(Point("create_position", 5, 5) + "<affine_behavior>" +
+                                  Action("move", 0, Point("move_position", 50, 60)) + "</affine_behavior>") +
+                            Layer("<affine_behavior>" + Action("rotate", 0, "<rotation>2</rotation>") +
+                                  Action("scale", 0, "<scale>3</scale>") + Action("alpha", 0, "<alpha>40</alpha>") +
+                                  "</affine_behavior>") +
+                            Layer(Point("create_position", 7, 8) + "<affine_behavior>" +
+                                  Action("move", 1, Point("move_position", 7, 8)) + "</affine_behavior>")));
+    CMoviePlayer* p = manager.Create("m");
+    Steps(p, 1, 0.1f);
+    EXPECT_EQ(Pos(p, 0), (engVector{50, 60}));
+    EXPECT_TRUE(p->Layer(0).behaviours[0].finished);
+    CLayer& l = p->Layer(1);
+    EXPECT_FLOAT_EQ(l.scriptRotation, 2);
+    EXPECT_FLOAT_EQ(l.scriptScale, 3);
+    EXPECT_FLOAT_EQ(l.alpha, 40);
+    for (auto& b : l.behaviours) EXPECT_TRUE(b.finished) << b.type;
+    Steps(p, 3, 0.1f);
+    EXPECT_EQ(Pos(p, 2), (engVector{7, 8}));
+    EXPECT_FALSE(std::isnan(p->Layer(2).emitterPos.x));
+}
+
+TEST_F(MoviePlayerTest, TheMovieEndsAtItsLifeTimeAndARepeatingOneStartsAgain) {
+    Declare("m", "<life_time>1</life_time>" + Layers(Layer("<life_time>0.5</life_time>")));
+    CMoviePlayer* p = manager.Create("m");
+    Steps(p, 1, 0.25f);
+    EXPECT_FALSE(p->LayerRoles(0).ended);
+    Steps(p, 1, 0.25f);
+    EXPECT_TRUE(p->LayerRoles(0).ended);
+    Steps(p, 2, 0.25f);
+    EXPECT_TRUE(p->IsFinished());
+    EXPECT_FLOAT_EQ(p->alphaLimit, 0);
+    EXPECT_EQ(events.Ids(), (std::vector<int>{24, 25, 26}));
+    Steps(p, 3, 0.25f);  // a finished player stands still
+    EXPECT_FLOAT_EQ(p->ElapsedTime(), 1);
+
+    Declare("r", "<life_time>0.5</life_time>");
+    CMoviePlayer* r = manager.Create("r");
+    r->SetLoop(true);
+    events.events.clear();
+    Steps(r, 2, 0.25f);
+    EXPECT_FALSE(r->IsFinished());  // rewound in the frame it ended
+    EXPECT_FLOAT_EQ(r->ElapsedTime(), 0);
+    Steps(r, 1, 0.25f);
+    EXPECT_EQ(events.Ids(), (std::vector<int>{24, 25, 26, 24}));
+}
+
+// A movie that waits on a click: layer 0 waits until 4 s, layer 1 follows it, layer 2 runs beside.
+struct ClickMovie : MovieFixture {
+    void SetUp() override {
+        MovieFixture::SetUp();
+        Declare("m", "<life_time>20</life_time>" +
+                         Layers(Layer("<click_to_continue>1</click_to_continue><enable_time>1</enable_time>"
+                                      "<life_time>3</life_time>") +
+                                Layer("<enable_time>4</enable_time><life_time>5</life_time>") +
+                                Layer("<life_time>20</life_time>")));
+        p = manager.Create("m");
+        Steps(p, 3, 0.5f);  // 1.5 s: the click layer runs
+        ASSERT_TRUE(p->LayerRoles(0).timed);
+        ASSERT_EQ(p->roles.countedLayers, 1);
+    }
+    CMoviePlayer* p = nullptr;
+};
+
+TEST_F(ClickMovie, AClickJumpsToTheEndOfTheWaitingLayer) {
+    host.released = true;
+    Steps(p, 1, 0.5f);
+    host.released = false;
+    EXPECT_TRUE(clickConsumed);
+    EXPECT_FLOAT_EQ(p->ElapsedTime(), 4);
+    EXPECT_TRUE(p->LayerRoles(0).ended);
+    EXPECT_EQ(p->roles.countedLayers, 0);
+    EXPECT_FLOAT_EQ(p->LayerRoles(2).offsetTime, 4);
+    EXPECT_FLOAT_EQ(p->LayerRoles(1).elapsed, 4);
+    Steps(p, 1, 0.5f);
+    EXPECT_TRUE(p->LayerRoles(1).timed);  // the next layer starts from the jump
+}
+
+TEST_F(ClickMovie, AClickTakenByASceneObjectDoesNotContinueTheMovie) {
+    GetMovieGlobals().sceneClick = true;
+    host.released = true;
+    Steps(p, 1, 0.5f);
+    EXPECT_FALSE(GetMovieGlobals().sceneClick);
+    EXPECT_FALSE(clickConsumed);
+    EXPECT_FLOAT_EQ(p->ElapsedTime(), 2);
+    EXPECT_FALSE(p->LayerRoles(0).ended);
+    clickConsumed = true;  // a click another movie took
+    Steps(p, 1, 0.5f);
+    EXPECT_FALSE(p->LayerRoles(0).ended);
+}
+
+TEST_F(ClickMovie, TheSharedSkipStepRunsOnTheRealPlayer) {
+    EXPECT_TRUE(p->StartNextTimedLayer());
+    EXPECT_EQ(p->roles.currentLayer, &p->LayerRoles(0));
+    EXPECT_FLOAT_EQ(p->ElapsedTime(), 4);
+    EXPECT_FALSE(p->StartNextTimedLayer());  // already the current one
+    EXPECT_EQ(SetFlagBits(p->roles, 1), 1u);
+    EXPECT_TRUE(p->IsRepeating());
+    p->OnClickToContinue();  // the button's notice: nothing waits any more, the movie runs out
+    EXPECT_TRUE(clickConsumed);
+    EXPECT_FLOAT_EQ(p->ElapsedTime(), 20);
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+// Drawing a movie, seen through the recording device: finished players and answer movies, fading
+// layers, the black backdrop and the scale argument.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "tests/world/movie_fixture.h"
+#include "world/ParticleManager.h"
+
+namespace {
+
+struct MovieRenderTest : MovieFixture {
+    void SetUp() override {
+        MovieFixture::SetUp();
+        WritePng("pic.png", 4, 4);
+        files[CParticleManager::kListPath] =
+            "<magic_particles><array><particle><name>spark</name><dir>spark.xml</dir></particle></array>"
+            "</magic_particles>";
+        files["spark.xml"] = "<emitters><emitter name=\"e\" duration=\"1\" loop=\"1\"><type name=\"t\" rate=\"20\" "
+                             "life=\"0.5\" speed=\"0\" spread=\"0\" gravity=\"0\"/></emitter></emitters>";
+        GetParticleManager().GetHooks().loadFile = [this](const std::string& path, std::string* bytes) {
+            auto it = files.find(path);
+            if (it == files.end()) return false;
+            *bytes = it->second;
+            return true;
+        };
+        GetParticleManager().Init(engine, 800, 600);
+    }
+    void TearDown() override {
+        manager.DestroyAllMovies();
+        GetParticleManager().Shutdown();
+        GetParticleManager().GetHooks() = {};
+        MovieFixture::TearDown();
+    }
+    static std::string SpriteLayer(float x, float y, const std::string& more = "") {
+        return Layer("<resource>pic.png</resource><alpha_enable_coeff>5000</alpha_enable_coeff>" +
+                     Point("create_position", x, y) + more);
+    }
+    // The top-left corners of the textured quads drawn.
+    static std::vector<engVector> SpriteCorners(const std::vector<RecordedDraw>& draws) {
+        std::vector<engVector> out;
+        for (const RecordedDraw& d : draws)
+            for (size_t i = 0; i + 3 < d.vertices.size(); i += 4)
+                if (d.call.texture != 0) out.push_back({d.vertices[i].x, d.vertices[i].y});
+        return out;
+    }
+    std::map<std::string, std::string> files;
+};
+
+TEST_F(MovieRenderTest, AFinishedPlayerIsNotDrawnAndAnAnswerMovieIsDrawnAlone) {
+    Declare("m", "<life_time>0.5</life_time>" + Layers(SpriteLayer(10, 20)));
+    Declare("answer", "<life_time>5</life_time>" + Layers(SpriteLayer(300, 40)));
+    CMoviePlayer* p = manager.Create("m");
+    EXPECT_TRUE(Draw(p).empty());  // not started yet
+    Steps(p, 1, 0.25f);
+    EXPECT_EQ(SpriteCorners(Draw(p)), (std::vector<engVector>{{10, 20}}));
+    CMoviePlayer* answer = manager.Create("answer");
+    answer->Update(0);
+    answer->Update(0.1f);
+    p->nested.push_back(answer);
+    EXPECT_EQ(SpriteCorners(Draw(p)), (std::vector<engVector>{{300, 40}}));
+    p->nested.clear();
+    Steps(p, 1, 0.25f);
+    EXPECT_TRUE(p->IsFinished());
+    EXPECT_TRUE(Draw(p).empty());
+}
+
+TEST_F(MovieRenderTest, AnEndedLayerFadesOutUntilItsAlphaIsZero) {
+    Declare("m", "<life_time>9</life_time>" +
+                     Layers(SpriteLayer(0, 0, "<life_time>0.25</life_time><alpha_disable_coeff>3</alpha_disable_coeff>")));
+    CMoviePlayer* p = manager.Create("m");
+    Steps(p, 1, 0.25f);
+    ASSERT_TRUE(p->LayerRoles(0).ended);
+    int frames = 0;
+    while (p->Layer(0).alpha > 0 && frames < 100) {
+        std::vector<RecordedDraw> draws = Draw(p);
+        ASSERT_EQ(SpriteCorners(draws).size(), 1u) << p->Layer(0).alpha;
+        Steps(p, 1, 0.1f);
+        ++frames;
+    }
+    EXPECT_GT(frames, 1);
+    EXPECT_FLOAT_EQ(p->Layer(0).alpha, 0);
+    EXPECT_TRUE(Draw(p).empty());
+}
+
+TEST_F(MovieRenderTest, TheBlackBackdropFollowsThePlayerAlpha) {
+    Declare("m", "<life_time>9</life_time><black_alpha_max>255</black_alpha_max>");
+    Declare("fading", "<life_time>9</life_time><black_alpha_max>255</black_alpha_max>"
+                      "<common_alpha_coeff>100</common_alpha_coeff>");
+    CMoviePlayer* p = manager.Create("m");
+    Steps(p, 1, 0.1f);
+    std::vector<RecordedDraw> draws = Draw(p);
+    ASSERT_EQ(draws.size(), 1u);
+    ASSERT_EQ(draws[0].vertices.size(), 4u);
+    for (const Vertex& v : draws[0].vertices) EXPECT_EQ(v.col, 0xFF000000u);
+    EXPECT_FLOAT_EQ(draws[0].vertices[0].x, -512);
+    EXPECT_FLOAT_EQ(draws[0].vertices[2].y, 1024);
+    CMoviePlayer* fading = manager.Create("fading");
+    EXPECT_FLOAT_EQ(fading->playerAlpha, 0);
+    fading->Step(0.1f);  // advanced without its fade: the player alpha stays 0
+    EXPECT_TRUE(Draw(fading).empty());
+    fading->Update(1.0f);
+    EXPECT_GT(fading->playerAlpha, 0);
+    EXPECT_EQ(Draw(fading).size(), 1u);
+}
+
+TEST_F(MovieRenderTest, AScaleArgumentDoublesTheEmitterPositionButNotTheSprites) {
+    Declare("m", "<life_time>9</life_time>" +
+                     Layers(SpriteLayer(10, 20, "<particle>spark</particle>" + Point("create_fx_position", 30, 40))));
+    CMoviePlayer* p = manager.Create("m");
+    Steps(p, 1, 0.1f);
+    const float two = 2;
+    std::vector<RecordedDraw> draws = Draw(p, nullptr, &two);
+    ASSERT_FALSE(SpriteCorners(draws).empty());
+    EXPECT_EQ(SpriteCorners(draws).front(), (engVector{10, 20}));
+    ASSERT_GE(p->Layer(0).emitter, 0);
+    engVector at;
+    GetParticleManager().GetEmitterPosition(p->Layer(0).emitter, &at);
+    EXPECT_EQ(at, (engVector{60, 80}));
+    const engVector offset{5, 5};
+    Draw(p, &offset, nullptr);
+    GetParticleManager().GetEmitterPosition(p->Layer(0).emitter, &at);
+    EXPECT_EQ(at, (engVector{35, 45}));
+}
+
+}  // namespace

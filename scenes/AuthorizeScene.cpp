@@ -27,6 +27,7 @@ constexpr int kAuthorizeMenuLayer = 1;
 constexpr int kAuthorizeLogoLayer = 4;
 constexpr int kAuthorizeLeftButton = 1;
 constexpr int kAuthorizeEventMenuReady = 31;  // game event: the menu shows its buttons
+constexpr float kAuthorizeCoverSpeed = 300.0f;  // alpha per second
 constexpr const char* kAuthorizeHistoryFile = "Data/Scripts/Game/History.xml";
 constexpr const char* kAuthorizeGraphFile = "data/gui/authorize/graph.xml";
 constexpr const char* kAuthorizeStartAnimationsFile = "data/gui/authorize/start_animations.xml";
@@ -311,10 +312,22 @@ void CAuthorizeScene::RenderFrontLayer() {
             graphRoot_->RenderWithMaterial(&root);
         }
         CBaseScene::RenderFrontLayer();
+        RenderLeavingCover();
         if (movie_) movie_->Render();
         if (firstMovie_) firstMovie_->Render();
         if (movie_ && !leaving_ && (movie_->IsFinished() || newGameRequest_)) EnterLocationScene();
     }
+}
+
+void CAuthorizeScene::RenderLeavingCover() {
+    // While a movie plays or the location is on its way the menu goes under black, and comes back
+    // when neither holds.
+    Engine* engine = GetCoreEngine();
+    float dt = engine ? engine->Timer_GetDelta() : 0.0f;
+    const bool covered = (moviePlaying_ || leaving_) && !noFade_;
+    ApproachValue(fadeValue_, covered ? 0.0f : 255.0f, kAuthorizeCoverSpeed, &dt);
+    leavingCover_.alpha = 255.0f - fadeValue_;
+    leavingCover_.Render();
 }
 
 void CAuthorizeScene::RenderFadeLayer() {

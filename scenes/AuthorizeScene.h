@@ -183,6 +183,7 @@ private:
     void UpdateMenu(float dt);
     void UpdateLeaving(float dt);
     void ReopenExtrasDialogs();
+    void RenderLeavingCover();
     void AttachGraphNode(const SceneGraphNode& node, BaseObject* parent);
     void ReleaseControlGraph();
     void DestroyFirstMovie();
@@ -224,6 +225,8 @@ private:
     int logoPhase_ = kLogoFadeIn;
     int menuMusicStarts_ = 0;
     ScrollingStrip strip_;
+    float fadeValue_ = 255;        // 0: the menu is under black
+    CBlackBlender leavingCover_;  // draws that black
     std::vector<MenuStartAnimation> startAnimations_;
     IMoviePlayer* firstMovie_ = nullptr;
     float firstMovieTime_ = 0;  // seconds left

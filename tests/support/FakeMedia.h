@@ -108,7 +108,10 @@ struct FakeMovieService : IMovieService {
     void ReleaseLater(IMoviePlayer* player) override { live.erase(player); }
     IMoviePlayer* FindMovie(const std::string&) override { return nullptr; }
     void DestroyQueuedMovies() override { ++queueFlushes; }
+    void ClearPlayedMovies() override { played.clear(); }
+    bool IsMoviePlayed(const std::string& name) override { return played.count(name) != 0; }
     std::set<std::string> known;
+    std::set<std::string> played;  // the main menu's set of played movie names
     std::vector<std::unique_ptr<FakeMoviePlayer>> players;
     std::set<IMoviePlayer*> live;
     int queueFlushes = 0;

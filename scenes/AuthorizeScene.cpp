@@ -304,9 +304,11 @@ void CAuthorizeScene::RenderSceneLayer() {
 void CAuthorizeScene::RenderFrontLayer() {
     if (menuState_ == kStateOpeningMovie) {
         if (movie_) movie_->Render();
+        RenderSkipButtons();
         return;
     }
     if (menuState_ == kStateMenu) {
+        RenderSkipButtons();
         if (graphRoot_) {
             CRenderContext root;
             graphRoot_->RenderWithMaterial(&root);
@@ -317,6 +319,27 @@ void CAuthorizeScene::RenderFrontLayer() {
         if (firstMovie_) firstMovie_->Render();
         if (movie_ && !leaving_ && (movie_->IsFinished() || newGameRequest_)) EnterLocationScene();
     }
+}
+
+void CAuthorizeScene::RenderSkipButtons() {
+    if (!moviePlaying_) return;
+    if (!skipButtonsShown_) {
+        Engine* engine = GetCoreEngine();
+        skipDelay_ -= engine ? engine->Timer_GetDelta() : 0.0f;
+        if (skipDelay_ < 0) {
+            ShowSkipButtons(true);
+            // The opening movie has no timed layers to skip to.
+            if (menuState_ == kStateOpeningMovie)
+                if (CBaseGui* next = GetGuiManager().FindControl(kAuthorizeMenuLayer, "ButtonSkipToContinue")) {
+                    next->SetVisible(false);
+                    next->SetEnable(false);
+                }
+        }
+    }
+    if (!skipButtonsShown_) return;
+    for (const char* name : {"ButtonSkip", "ButtonSkipToContinue"})
+        if (CBaseGui* button = GetGuiManager().FindControl(kAuthorizeMenuLayer, name); button && button->IsVisible())
+            button->Render();
 }
 
 void CAuthorizeScene::RenderLeavingCover() {

@@ -171,6 +171,7 @@ public:
     int ChosenDifficulty() const { return chosenDifficulty_; }
     CustomDifficulty& Custom() { return customDifficulty_; }
     int MenuMusicStarts() const { return menuMusicStarts_; }
+    bool SkipButtonsShown() const { return skipButtonsShown_; }
 
 protected:
     // A left mouse button released in this frame.
@@ -184,6 +185,8 @@ private:
     void UpdateLeaving(float dt);
     void ReopenExtrasDialogs();
     void RenderLeavingCover();
+    // After "delay_skip" seconds of a movie the skip buttons show, drawn over it.
+    void RenderSkipButtons();
     void AttachGraphNode(const SceneGraphNode& node, BaseObject* parent);
     void ReleaseControlGraph();
     void DestroyFirstMovie();

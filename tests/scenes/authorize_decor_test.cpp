@@ -5,6 +5,7 @@
 
 #include "core/EventManager.h"
 #include "data/GameParamsGlobal.h"
+#include "flow/PlayHost.h"
 #include "flow/SceneManager.h"
 #include "gui/BaseGui.h"
 #include "player/Profile.h"
@@ -172,10 +173,19 @@ TEST_F(AuthorizeDecorTest, TheGraphLinksControlsUnderEachOtherAndLetsGoOnRelease
     EXPECT_EQ(menu.GraphRoot(), nullptr);
 }
 
-TEST_F(AuthorizeDecorTest, HistoryPagesComeFromTheirFile) {
+TEST_F(AuthorizeDecorTest, HistoryPagesComeFromTheirFileAndGoToTheComic) {
     Write("history.xml", "<History><vector><page>one</page><page>two</page></vector></History>");
     EXPECT_TRUE(menu.LoadHistoryPages("history.xml"));
     EXPECT_EQ(menu.HistoryPages(), (std::vector<std::string>{"one", "two"}));
+    struct ComicsHost : PlayHost {
+        std::vector<std::string> pages;
+        void SetComicsPages(const std::vector<std::string>& p) override { pages = p; }
+    } comics;
+    SetPlayHost(&comics);
+    menu.SetPendingAction(4);
+    menu.RunPendingAction();
+    SetPlayHost(nullptr);
+    EXPECT_EQ(comics.pages, menu.HistoryPages()) << "the history action hands the pages on";
     EXPECT_FALSE(menu.LoadHistoryPages("missing.xml"));
     EXPECT_TRUE(menu.HistoryPages().empty());
 }

@@ -190,7 +190,6 @@ private:
     void AttachGraphNode(const SceneGraphNode& node, BaseObject* parent);
     void ReleaseControlGraph();
     void DestroyFirstMovie();
-    static void ReleaseStartAnimations(std::vector<MenuStartAnimation>& list);
     bool StartIntroMovie();
     void EnterExtraContent();
     void StartOpeningMovie();

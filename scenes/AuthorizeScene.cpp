@@ -177,7 +177,8 @@ bool CAuthorizeScene::LeftButtonReleased() {
 
 void CAuthorizeScene::Update(float dt) {
     CBlackBlender::Update(dt);
-    if (graphRoot_ && !GetGuiManager().IsModalDialogOpen()) graphRoot_->Update(dt);
+    // The graph's controls get their frame from the interface; the root advances its own tweens.
+    if (graphRoot_ && !GetGuiManager().IsModalDialogOpen()) graphRoot_->UpdateTweens(dt);
     UpdateLeaving(dt);
     if (menuState_ == kStateLogos) UpdateLogos(dt);
     else if (menuState_ == kStateOpeningMovie) UpdateOpeningMovie(dt);

@@ -235,7 +235,7 @@ private:
     intrusive_ptr<BaseObject> graphRoot_;
     struct GraphMember {
         CBaseGui* control;
-        bool noCount, manualRender;
+        bool manualRender;  // as it was before it joined the graph
     };
     std::vector<GraphMember> graphMembers_;
 };

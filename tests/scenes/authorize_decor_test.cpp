@@ -158,18 +158,22 @@ TEST_F(AuthorizeDecorTest, TheGraphLinksControlsUnderEachOtherAndLetsGoOnRelease
     EXPECT_TRUE(b->manualRender) << "drawn through the graph";
     menu.Update(0.1f);
 
-    menu.Release();
+    // A new graph (here none: the file is missing) lets go of the old one.
+    menu.BuildControlGraph("missing.xml");
     EXPECT_EQ(menu.GraphRoot(), nullptr);
     for (CBaseGui* control : {a, b, c}) {
         EXPECT_EQ(control->GetParent(), nullptr);
         EXPECT_FALSE(control->manualRender);
-        EXPECT_FALSE(control->noCount);
+        EXPECT_EQ(control->count, 1) << "only the interface holds it again";
     }
 
     Write("empty.xml", "<graph/>");
     menu.BuildControlGraph("empty.xml");
     EXPECT_EQ(menu.GraphRoot(), nullptr) << "a graph without a name or nodes makes no root";
-    menu.BuildControlGraph("missing.xml");
+
+    // Released while linked, the controls go with the layout.
+    menu.BuildControlGraph("graph.xml");
+    menu.Release();
     EXPECT_EQ(menu.GraphRoot(), nullptr);
 }
 

@@ -1,5 +1,5 @@
-// The real program on the demo data, headless: the branding logos of a first start, then the main
-// menu with the profile's name; "Play" fades the menu to black; Escape opens the exit dialog and its
+// The real program on the demo data, headless: the branding logos of a first start, skipped by
+// clicks, then the main menu with the profile's name; "Play" fades the menu to black; Escape opens the exit dialog and its
 // confirming button ends the run in the normal order long before the frame limit.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -42,8 +42,9 @@ TEST(DemoMainMenu, TheFirstLogoShowsBeforeTheMenuWithTheProfilesName) {
     EXPECT_LT(ring[2], 100);
     EXPECT_EQ(CountPixels(logo, 24, 20, 244, 60, NearWhite), 0) << "no menu yet";
 
-    // Two logos of about four seconds each, then the menu.
-    const DemoShot menu = RunDemoScreenshotWithLogos("menu", 660);
+    // Two logos of about four seconds each; a click fades each out at once, and the menu follows.
+    const DemoShot menu =
+        RunDemoScreenshotWithLogos("menu", 200, {"--event", "40:click:500,500", "--event", "110:click:500,500"});
     ASSERT_EQ(menu.width, 1024);
     const unsigned char* sky = menu.At(20, 10);
     EXPECT_GT(sky[2], sky[0]) << "the menu's background: the blue sky";

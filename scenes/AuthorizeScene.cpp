@@ -203,9 +203,14 @@ void CAuthorizeScene::UpdateMenu(float dt) {
     strip_.Update(dt);
     CBaseScene::Update(dt);
     if (!movie_) return;
-    if (GameParams().skip_logo_by_lbm && LeftButtonReleased()) {
-        EnterLocationScene();
-        return;
+    if (LeftButtonReleased()) {
+        if (GameParams().skip_logo_by_lbm) {
+            EnterLocationScene();
+            return;
+        }
+        // A click beside the shown "ButtonSkipToContinue" skips to the movie's next part.
+        CBaseGui* next = GetGuiManager().FindControl(kAuthorizeMenuLayer, "ButtonSkipToContinue");
+        if (next && next->IsVisible() && !next->HitTest(true)) movie_->StartNextTimedLayer();
     }
     movie_->Update(dt);
     movieTime_ += dt;

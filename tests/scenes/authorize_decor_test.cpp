@@ -135,6 +135,37 @@ TEST_F(AuthorizeDecorTest, APlayedOrMissingFirstMovieLeavesTheMenuAtOnce) {
     other.Release();
 }
 
+TEST_F(AuthorizeDecorTest, AClickBesideTheSkipToContinueButtonSkipsToTheIntrosNextPart) {
+    WriteLayout("menu.xml", Ctrl("ButtonSkipToContinue", "<pos x=\"900\" y=\"700\"/><size x=\"50\" y=\"30\"/>"));
+    ASSERT_TRUE(Load(1, "menu.xml"));
+    GameParams().play_logo = true;
+    GameParams().movie_name = "intro";
+    movies.known = {"intro"};
+    MakePlayer(false);
+    struct ClickMenu : CAuthorizeScene {
+        bool release = false;
+        bool LeftButtonReleased() override { return std::exchange(release, false); }
+    } intro;
+    intro.SetPendingAction(0);
+    intro.RunPendingAction();
+    ASSERT_NE(intro.CurrentMovie(), nullptr) << "a first story starts with the intro movie";
+    auto* skip = static_cast<guitest::TestControl*>(GetGuiManager().FindControl(1, "ButtonSkipToContinue"));
+    skip->hit = false;  // the pointer is elsewhere
+    intro.release = true;
+    intro.Update(0.1f);
+    EXPECT_EQ(movies.players[0]->nextLayers, 1);
+    skip->hit = true;
+    intro.release = true;
+    intro.Update(0.1f);
+    EXPECT_EQ(movies.players[0]->nextLayers, 1) << "a click on the button is the button's own";
+    GameParams().skip_logo_by_lbm = true;
+    intro.release = true;
+    intro.Update(0.1f);
+    EXPECT_TRUE(intro.Leaving()) << "with skip_logo_by_lbm a click enters the location";
+    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 3);
+    intro.Release();
+}
+
 TEST_F(AuthorizeDecorTest, TheGraphLinksControlsUnderEachOtherAndLetsGoOnRelease) {
     WriteLayout("menu.xml", Ctrl("a") + Ctrl("b") + Ctrl("c"));
     ASSERT_TRUE(Load(1, "menu.xml"));

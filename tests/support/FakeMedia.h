@@ -88,11 +88,13 @@ struct FakeMoviePlayer : IMoviePlayer {
     void SetPosition(const engVector& p) override { position = p; }
     void Render() override { ++renders; }
     void ReleaseLayers() override { layersReleased = true; }
+    void StartNextTimedLayer() override { ++nextLayers; }
     std::string name;
     bool loop = false, layersReleased = false;
     bool finished = false;  // what IsFinished answers
     engVector position;
     int updates = 0, renders = 0;
+    int nextLayers = 0;  // skips to the next timed layer
 };
 
 struct FakeMovieService : IMovieService {

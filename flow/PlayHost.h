@@ -3,6 +3,7 @@
 // do-nothing answer until the subsystem that owns it installs its own host.
 #pragma once
 #include <string>
+#include <vector>
 
 class CBaseGui;
 class Sprite;
@@ -80,6 +81,8 @@ public:
 
     // Location data: the kind of the tutorial's current step (-1 when none).
     virtual int TutorialStepKind() { return -1; }
+    // Main menu: the history comic ("comics_dialog") gets its page sprites before it shows.
+    virtual void SetComicsPages(const std::vector<std::string>& pages) {}
 };
 
 PlayHost& GetPlayHost();

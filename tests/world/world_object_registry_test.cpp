@@ -327,4 +327,26 @@ TEST_F(RegistryTest, TweenPoolsComeFromATweensFile) {
     registry.tweenPools.clear();
 }
 
+TEST_F(RegistryTest, FinishingEndsEveryWaitAndAnswersWhetherAnObjectWaited) {
+    GameEntry* older = Register(nullptr);
+    GameEntry* newer = Register(nullptr);
+    auto waiting = [&](GameEntry* entry, const char* name, const char* mode, bool decorate) {
+        FakeWorldObject* object = Make(entry, name);
+        object->AddState();
+        object->desc.states[0].mode = mode;
+        object->desc.decorate = decorate;
+        object->InitFromDescription(&object->desc);  // the state run-time companion reads the mode
+        return object;
+    };
+    FakeWorldObject* decor = waiting(older, "decor", "WaitTime", true);
+    FakeWorldObject* click = waiting(newer, "click", "Click", false);
+    EXPECT_FALSE(registry.FinishWaitingObjects()) << "a decoration's wait alone does not count";
+    EXPECT_EQ(decor->waitCountdown, -142.0f);
+    EXPECT_EQ(click->waitCountdown, CWorldObject::kUnset);
+    FakeWorldObject* hinted = waiting(newer, "hinted", "WaitTimeWithHint", false);
+    EXPECT_TRUE(registry.FinishWaitingObjects());
+    EXPECT_EQ(hinted->waitCountdown, -142.0f);
+    EXPECT_FALSE(registry.FinishWaitingObjects()) << "ended waits are not ended again";
+}
+
 }  // namespace

@@ -430,6 +430,11 @@ void CWorldObject::HideUntilControlHidden(CBaseGui* control) {
 
 void CWorldObject::Update(float dt) {
     BaseObject::Update(dt);
+    // A state entered since the last frame starts its emitter (the emitter cycle comes with the
+    // kinds' frame update).
+    if (const TStateHidingObjDesc* st = GetCurrentState())
+        if (const TStateRuntime* rt = GetCurrentStateRuntime(); rt && rt->emitter == -1 && !st->particle.empty())
+            StartStateParticle();
     if (hidingControl && !hidingControl->IsVisibleInTree(true)) {
         SetVisible(true);
         hidingControl = nullptr;

@@ -62,8 +62,8 @@ bool IsBlockingDialogShown(bool ignoreTaskDialog) {
     for (const char* name : {"exit_dialog", "menu_dialog", "setting_dialog"})
         if (DialogActive(gui.GetDialog(layer, name))) return true;
     if (!ignoreTaskDialog) {
-        CBaseGui* task = FindGuiObject("task_dialog");
-        if (task && (task->IsEnabled() || task->IsVisible())) return true;
+        // "active, or visible and enabled": either way its enabled flag is set
+        if (DialogActive(FindGuiObject("task_dialog"))) return true;
     }
     return DialogActive(gui.GetDialog(layer, "MinigameHexagonLoseDialog"));
 }

@@ -120,6 +120,9 @@ TEST_F(GuiLookupTest, BlockingDialogs) {
         Top(2, name)->SetVisible(false);
     }
     EXPECT_FALSE(IsBlockingDialogShown(false));
+    Top(2, "task_dialog")->SetVisible(true);
+    EXPECT_FALSE(IsBlockingDialogShown(false)) << "visible but not enabled";
+    Top(2, "task_dialog")->SetVisible(false);
     Top(2, "task_dialog")->SetEnable(true);
     EXPECT_TRUE(IsBlockingDialogShown(false));
     EXPECT_FALSE(IsBlockingDialogShown(true)) << "the task dialog is ignored";

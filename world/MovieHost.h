@@ -21,7 +21,7 @@ public:
     // The game-start flag is set and the current location is not a replay.
     virtual bool GameStartOutsideReplay() { return false; }
     // The location's back alpha and frame restored (the control centre's messages 75 and 74).
-    virtual void RestoreLocationFrame() {}
+    virtual void RestoreLocationFrame();
     // The open hint dialogs closed with this result.
     virtual void SetHintDialogsState(int result) {}
     virtual void OpenHintDialogByName(const std::string& name);
@@ -33,8 +33,8 @@ public:
     virtual void StartProfileSound(const std::string& entry) {}
     virtual void StopProfileSound(const std::string& entry) {}
     // The current profile's music and sound volumes; false without a profile.
-    virtual bool ProfileMusicVolume(int* volume) { return false; }
-    virtual bool ProfileSoundVolume(int* volume) { return false; }
+    virtual bool ProfileMusicVolume(int* volume);
+    virtual bool ProfileSoundVolume(int* volume);
     // "menu_dialog" or "setting_dialog" is visible (the mouse-idle tracker waits then).
     virtual bool MenuDialogVisible() { return false; }
     // The game cursor by index (also stored as the current main game's cursor).

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "gui/GuiManager.h"
 #include "gui/TextBox.h"
 #include "tests/world/movie_fixture.h"
 
@@ -176,6 +177,27 @@ TEST_F(MoviePlayerTest, TheMovieEndsAtItsLifeTimeAndARepeatingOneStartsAgain) {
     EXPECT_FLOAT_EQ(r->ElapsedTime(), 0);
     Steps(r, 1, 0.25f);
     EXPECT_EQ(events.Ids(), (std::vector<int>{24, 25, 26, 24}));
+}
+
+TEST_F(MoviePlayerTest, ASkipButtonOfAction2ShowsOnlyAfterTheSkipDelay) {
+    Write("gui.res", "");
+    Write("skip.xml", "<gui name=\"t\"><Resources>gui.res</Resources><pos x=\"0\" y=\"0\"/><ctrls><ctrl>"
+                      "<class_name>CButton</class_name><type>Button</type><name>ButtonSkip</name></ctrl></ctrls></gui>");
+    CGuiManager& gui = GetGuiManager();
+    ASSERT_TRUE(gui.LoadInterfaceFile(2, "skip.xml"));
+    CBaseGui* skip = gui.GetDialog(2, "ButtonSkip");
+    ASSERT_NE(skip, nullptr);
+    GameParams().delay_skip = 1;
+    Declare("m", "<life_time>9</life_time><button_skip_action>2</button_skip_action>");
+    CMoviePlayer* p = manager.Create("m");
+    Steps(p, 3, 0.25f);
+    EXPECT_FALSE(skip->IsVisible());
+    Steps(p, 1, 0.25f);
+    EXPECT_TRUE(skip->IsVisible());
+    EXPECT_TRUE(skip->enabled);
+    gui.currentLayer = 2;
+    gui.ResetLayout();
+    gui.currentLayer = -1;
 }
 
 // A movie that waits on a click: layer 0 waits until 4 s, layer 1 follows it, layer 2 runs beside.

@@ -5,7 +5,9 @@
 
 #include <cmath>
 
+#include "engine/resources/BitmapFont.h"
 #include "gui/GuiManager.h"
+#include "gui/RichText.h"
 #include "gui/TextBox.h"
 #include "tests/world/movie_fixture.h"
 
@@ -47,6 +49,32 @@ TEST_F(MoviePlayerTest, ALayerWithoutItsOwnParamEntryUsesTheMovies) {
     EXPECT_EQ(p->Layer(1).textOffset, (engVector{2, 20}));
     EXPECT_EQ(p->Layer(2).textOffset, (engVector{0, 0}));  // beyond the list: ignored
     EXPECT_FLOAT_EQ(p->Layer(0).textBox->GetWidth(), 120);
+}
+
+TEST_F(MoviePlayerTest, ARichTextTakesTheOffsetEntryOfItsLineCount) {
+    WriteEvenFont({"fonts/even.xml"});
+    FontList::Create();
+    const std::string rich = "<resource_text_font>fonts/even.xml</resource_text_font>" +
+                             Point("resource_text_size", 300, 200);
+    Declare("m", "<life_time>9</life_time>" +
+                     Layers(Layer("<resource_text>A\u2665B\u2665C</resource_text>" + rich) +
+                            Layer("<resource_text>A\u2665B</resource_text>" + rich) +
+                            Layer("<resource_text>A\u2665B</resource_text>" + rich +
+                                  Point("resource_text_pos_offset", 7, 8))));
+    GameParams().tarvex_movie_resource_text_pos_offset = {{1, 1}, {2, 2}, {3, 3}};
+    CMoviePlayer* p = manager.Create("m");
+    ASSERT_EQ(p->LayerCount(), 3u);
+    auto* three = dynamic_cast<CRichText*>(p->Layer(0).textBox);
+    ASSERT_NE(three, nullptr);
+    EXPECT_EQ(three->lines.size(), 3u);
+    EXPECT_EQ(p->Layer(0).textOffset, (engVector{3, 3}));
+    EXPECT_EQ(p->Layer(1).textOffset, (engVector{2, 2}));
+    EXPECT_EQ(p->Layer(2).textOffset, (engVector{7, 8}));  // the layer's own offset wins
+    GameParams().tarvex_movie_resource_text_pos_offset.resize(2);
+    p->Reset(true);
+    EXPECT_EQ(p->Layer(0).textOffset, (engVector{0, 0}));  // no entry 3: the offset stays
+    manager.DestroyAllMovies();
+    FontList::Destroy();
 }
 
 TEST_F(MoviePlayerTest, ResetFalseRewindsAndKeepsTheBuiltPartsWhileResetTrueRebuilds) {

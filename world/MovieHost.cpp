@@ -2,6 +2,7 @@
 
 #include "core/CoreEngine.h"
 #include "engine/system/Engine.h"
+#include "core/TutorialEvents.h"
 #include "data/CommonRecords.h"
 #include "flow/PlayHost.h"
 #include "player/Profile.h"
@@ -46,6 +47,8 @@ bool IMovieHost::ProfileSoundVolume(int* volume) {
     *volume = profile->m_Options.m_nSoundVolume;
     return true;
 }
+
+void IMovieHost::SetLastStoppedMovie(const std::string& name) { TutorialRecordMovieEnd(name); }
 
 void IMovieHost::SetGameCursor(int index) { GetGuiHost().ShowGameCursor(index); }
 

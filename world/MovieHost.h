@@ -27,8 +27,8 @@ public:
     virtual void OpenHintDialogByName(const std::string& name);
     // The world-object registry's trigger of that kind.
     virtual void FireTrigger(int kind, const std::string& name, const std::string& text);
-    // The tutorial's record of the last stopped movie.
-    virtual void SetLastStoppedMovie(const std::string& name) {}
+    // The tutorial's record of the last stopped movie (the event board's movie end).
+    virtual void SetLastStoppedMovie(const std::string& name);
     // Profile sounds by entry name (control centre present).
     virtual void StartProfileSound(const std::string& entry) {}
     virtual void StopProfileSound(const std::string& entry) {}

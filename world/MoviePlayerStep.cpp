@@ -89,7 +89,7 @@ void CMoviePlayer::Step(float dt) {
         if (front->finished) {
             nested.pop_front();
             GetEventManager().RemoveListenersOf(reinterpret_cast<uintptr_t>(front));
-            GetMovieManager().Destroy(front);
+            Manager().Destroy(front);
             OnAnswerMovieFinished();
         }
     }
@@ -515,6 +515,6 @@ void CMoviePlayer::RestoreMusicAtStop() {
         sounds.SetNextMusicPause(GameParams().pause_between_sound);
         restore = true;
     }
-    if (restore && !GetMovieManager().OtherCutScenePlaying(this))
+    if (restore && !Manager().OtherCutScenePlaying(this))
         sounds.SetMusicReduce(1, nullptr, r.volume_back_music_reduce.restore_speed);
 }

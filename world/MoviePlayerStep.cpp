@@ -440,10 +440,10 @@ void CMoviePlayer::FinishBehaviour(CLayer& layer, CLayerBehaviour& b) {
 
 void CMoviePlayer::StopLayerSounds() {
     for (size_t i = 0; i < layers.size(); ++i) {
+        // Faded out when the layer's sound asks for a fade on stop, else cut.
         CSoundRef& sound = roles.layers[i].sound;
-        int mode = sound.flags[1] ? 1 : 0;
-        sound.Stop(mode);
-        sound.StopSecondChannel(mode);
+        sound.Stop(2);
+        sound.StopSecondChannel(2);
         if (roles.playTime < roles.endTime) {
             layers[i]->globalSound.Stop(0);
             layers[i]->globalSound.StopSecondChannel(0);

@@ -429,10 +429,14 @@ void CMoviePlayer::FinishBehaviour(CLayer& layer, CLayerBehaviour& b) {
             layer.animPos = b.targetAnim;
         }
     } else if (b.type == "rotate") {
+        // A step ends on its target, not one frame's overshoot past it.
+        layer.scriptRotation = b.targetRotation;
         for (CLayerBehaviour& other : layer.behaviours) other.startRotation = layer.scriptRotation;
     } else if (b.type == "scale") {
+        layer.scriptScale = b.targetScale;
         for (CLayerBehaviour& other : layer.behaviours) other.startScale = layer.scriptScale;
     } else if (b.type == "alpha") {
+        layer.alpha = b.targetAlpha;
         for (CLayerBehaviour& other : layer.behaviours) other.baseAlpha = layer.alpha;
     }
     b.finished = true;

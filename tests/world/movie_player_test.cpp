@@ -179,6 +179,14 @@ TEST_F(MoviePlayerTest, StepsOfNoLengthEndOnTheirTargetsAndAMoveToItsStartStays)
     for (auto& b : l.behaviours) EXPECT_TRUE(b.finished) << b.type;
     Steps(p, 3, 0.1f);
     EXPECT_EQ(Pos(p, 2), (engVector{7, 8}));
+    // A step whose last frame runs past its end stops on its target.
+    Declare("over", "<life_time>9</life_time>" +
+                        Layers(Layer("<affine_behavior>" + Action("rotate", 1, "<rotation>2</rotation>") +
+                                     Action("scale", 1, "<scale>3</scale>") + "</affine_behavior>")));
+    CMoviePlayer* over = manager.Create("over");
+    Steps(over, 3, 0.4f);
+    EXPECT_FLOAT_EQ(over->Layer(0).scriptRotation, 2);
+    EXPECT_FLOAT_EQ(over->Layer(0).scriptScale, 3);
     EXPECT_FALSE(std::isnan(p->Layer(2).emitterPos.x));
 }
 

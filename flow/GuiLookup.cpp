@@ -4,8 +4,13 @@
 
 #include "flow/FlowGlobals.h"
 #include "flow/GameScreenLookups.h"
+#include "flow/PlayHost.h"
+#include "data/LocationRecords.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiManager.h"
+#include "player/ProfileQueries.h"
+#include "player/SaveLocation.h"
+#include "player/SaveLocationOwner.h"
 
 namespace {
 
@@ -112,4 +117,17 @@ bool ApplyInterfaceStateRecords(const std::vector<CVisibleGameGui>& records, int
         return true;
     }
     return false;
+}
+
+bool ApplyInterfaceState(const std::vector<CVisibleGameGui>& records, int n) {
+    SaveLocationOwner* profile = GetProfileQueries().CurrentProfile();
+    if (!profile) return false;
+    return ApplyInterfaceStateRecords(records, n, profile->GetActiveSaveLocation().m_srLevel, g_bReplayMode);
+}
+
+void UpdateSearchListButton() {
+    constexpr int kSearchListTutorialStep = 19;
+    if (!g_pMainGameDesc || !g_pMainGameDesc->sub_game) return;
+    if (GetPlayHost().TutorialStepKind() != kSearchListTutorialStep) return;
+    if (CBaseGui* button = FindGuiObject("SearchListBtn")) button->SetEnable(false);
 }

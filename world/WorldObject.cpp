@@ -309,8 +309,8 @@ bool CWorldObject::InitFromDescription(THidingObjectDesc* desc) {
             rt.particles[k].waitTime = WorldObjectRandom(st.particles_array[k].particle_wait_min_limit,
                                                          st.particles_array[k].particle_wait_max_limit);
     }
-    skipButton = GetGuiManager().FindControl(2, "ButtonSkip");
-    continueButton = GetGuiManager().FindControl(2, "ButtonSkipToContinue");
+    skipButton = GetGuiManager().GetDialog(2, "ButtonSkip");
+    continueButton = GetGuiManager().GetDialog(2, "ButtonSkipToContinue");
     HideAndDisableButton(skipButton);
     HideAndDisableButton(continueButton);
     if (desc->anchor.x == 0.0f && desc->anchor.y == 0.0f)
@@ -430,6 +430,11 @@ void CWorldObject::HideUntilControlHidden(CBaseGui* control) {
 
 void CWorldObject::Update(float dt) {
     BaseObject::Update(dt);
+    // A state entered since the last frame starts its emitter (the emitter cycle comes with the
+    // kinds' frame update).
+    if (const TStateHidingObjDesc* st = GetCurrentState())
+        if (const TStateRuntime* rt = GetCurrentStateRuntime(); rt && rt->emitter == -1 && !st->particle.empty())
+            StartStateParticle();
     if (hidingControl && !hidingControl->IsVisibleInTree(true)) {
         SetVisible(true);
         hidingControl = nullptr;

@@ -219,7 +219,12 @@ void CWorldObjectRegistry::RemoveGame(CBaseGame* game) {
 }
 
 void CWorldObjectRegistry::ReleaseAll() {
-    for (const auto& [number, entry] : entries) {
+    // Taken out first: what the objects' release or destruction asks of the registry meets an
+    // empty map, never the one being emptied.
+    std::map<int, EntryPtr> old;
+    old.swap(entries);
+    runningNumber = 0;
+    for (auto& [number, entry] : old) {
         entry->objects.walk([](const WorldObjectRef& object) { object->ReleaseResources(); });
         // Attached objects are left to their display parents; the rest go with the list.
         for (CWorldObject* object : entry->objects.keys())
@@ -227,6 +232,7 @@ void CWorldObjectRegistry::ReleaseAll() {
                 WorldObjectRef keep(object);
                 DropFromLists(object);
             }
+        entry->removed = true;
         entry->objects.clear();
     }
     playableList.clear();
@@ -234,10 +240,6 @@ void CWorldObjectRegistry::ReleaseAll() {
     playableSource.clear();
     overlayList.clear();
     ObjectEmitterTable().clear();
-    std::map<int, EntryPtr> old;
-    old.swap(entries);
-    for (auto& [number, entry] : old) entry->removed = true;
-    runningNumber = 0;
 }
 
 void CWorldObjectRegistry::ReleaseLocationData() {

@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -304,6 +306,47 @@ TEST_F(RegistryTest, LatestOwnEntryDecides) {
     FakeWorldObject* b = Make(newer, "b");
     EXPECT_FALSE(registry.IsInLatestOwnEntry(a));
     EXPECT_TRUE(registry.IsInLatestOwnEntry(b));
+}
+
+TEST_F(RegistryTest, TweenPoolsComeFromATweensFile) {
+    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "registry_tweens";
+    std::filesystem::create_directories(dir);
+    const std::string good = (dir / "inventory_tweens.xml").string(), wrong = (dir / "wrong.xml").string();
+    std::ofstream(good) << "<tweens size=\"2\"><tween_queue><name>a</name><type>3</type></tween_queue>"
+                           "<tween_queue><name>b</name><type>5</type></tween_queue></tweens>";
+    std::ofstream(wrong) << "<tween><tween_queue><name>c</name></tween_queue></tween>";
+    EXPECT_FALSE(registry.LoadTweensPools((dir / "none.xml").string().c_str()));
+    EXPECT_FALSE(registry.LoadTweensPools(wrong.c_str()));
+    ASSERT_TRUE(registry.LoadTweensPools(good.c_str()));
+    ASSERT_NE(registry.FindTweensPool(5), nullptr);
+    EXPECT_EQ(registry.FindTweensPool(5)->name, "b");
+    EXPECT_EQ(registry.FindTweensPool(4), nullptr);
+    EXPECT_EQ(registry.GetLastTweensPool()->name, "b");
+    EXPECT_FALSE(registry.LoadTweensPools(wrong.c_str()));
+    EXPECT_EQ(registry.tweenPools.size(), 2u) << "a failed read keeps the pools";
+    registry.tweenPools.clear();
+}
+
+TEST_F(RegistryTest, FinishingEndsEveryWaitAndAnswersWhetherAnObjectWaited) {
+    GameEntry* older = Register(nullptr);
+    GameEntry* newer = Register(nullptr);
+    auto waiting = [&](GameEntry* entry, const char* name, const char* mode, bool decorate) {
+        FakeWorldObject* object = Make(entry, name);
+        object->AddState();
+        object->desc.states[0].mode = mode;
+        object->desc.decorate = decorate;
+        object->InitFromDescription(&object->desc);  // the state run-time companion reads the mode
+        return object;
+    };
+    FakeWorldObject* decor = waiting(older, "decor", "WaitTime", true);
+    FakeWorldObject* click = waiting(newer, "click", "Click", false);
+    EXPECT_FALSE(registry.FinishWaitingObjects()) << "a decoration's wait alone does not count";
+    EXPECT_EQ(decor->waitCountdown, -142.0f);
+    EXPECT_EQ(click->waitCountdown, CWorldObject::kUnset);
+    FakeWorldObject* hinted = waiting(newer, "hinted", "WaitTimeWithHint", false);
+    EXPECT_TRUE(registry.FinishWaitingObjects());
+    EXPECT_EQ(hinted->waitCountdown, -142.0f);
+    EXPECT_FALSE(registry.FinishWaitingObjects()) << "ended waits are not ended again";
 }
 
 }  // namespace

@@ -84,6 +84,8 @@ public:
     virtual void SetPosition(const engVector& position) {}
     virtual void Render() {}
     virtual void ReleaseLayers() {}
+    // The main menu's skip: the movie goes on with its next timed layer.
+    virtual void StartNextTimedLayer() {}
 };
 
 class IMovieService {

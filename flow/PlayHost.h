@@ -3,6 +3,7 @@
 // do-nothing answer until the subsystem that owns it installs its own host.
 #pragma once
 #include <string>
+#include <vector>
 
 class PlayHost {
 public:
@@ -35,6 +36,9 @@ public:
     virtual void SwitchParallelGame() {}
     // The location controller's mini-window interface flag (developer key F11).
     virtual void ShowMiniWindowInterface(bool on) {}
+
+    // Main menu: the history comic ("comics_dialog") gets its page sprites before it shows.
+    virtual void SetComicsPages(const std::vector<std::string>& pages) {}
 };
 
 PlayHost& GetPlayHost();

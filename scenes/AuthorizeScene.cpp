@@ -27,6 +27,7 @@ constexpr int kAuthorizeMenuLayer = 1;
 constexpr int kAuthorizeLogoLayer = 4;
 constexpr int kAuthorizeLeftButton = 1;
 constexpr int kAuthorizeEventMenuReady = 31;  // game event: the menu shows its buttons
+constexpr float kAuthorizeCoverSpeed = 300.0f;  // alpha per second
 constexpr const char* kAuthorizeHistoryFile = "Data/Scripts/Game/History.xml";
 constexpr const char* kAuthorizeGraphFile = "data/gui/authorize/graph.xml";
 constexpr const char* kAuthorizeStartAnimationsFile = "data/gui/authorize/start_animations.xml";
@@ -176,7 +177,8 @@ bool CAuthorizeScene::LeftButtonReleased() {
 
 void CAuthorizeScene::Update(float dt) {
     CBlackBlender::Update(dt);
-    if (graphRoot_ && !GetGuiManager().IsModalDialogOpen()) graphRoot_->Update(dt);
+    // The graph's controls get their frame from the interface; the root advances its own tweens.
+    if (graphRoot_ && !GetGuiManager().IsModalDialogOpen()) graphRoot_->UpdateTweens(dt);
     UpdateLeaving(dt);
     if (menuState_ == kStateLogos) UpdateLogos(dt);
     else if (menuState_ == kStateOpeningMovie) UpdateOpeningMovie(dt);
@@ -201,9 +203,14 @@ void CAuthorizeScene::UpdateMenu(float dt) {
     strip_.Update(dt);
     CBaseScene::Update(dt);
     if (!movie_) return;
-    if (GameParams().skip_logo_by_lbm && LeftButtonReleased()) {
-        EnterLocationScene();
-        return;
+    if (LeftButtonReleased()) {
+        if (GameParams().skip_logo_by_lbm) {
+            EnterLocationScene();
+            return;
+        }
+        // A click beside the shown "ButtonSkipToContinue" skips to the movie's next part.
+        CBaseGui* next = GetGuiManager().FindControl(kAuthorizeMenuLayer, "ButtonSkipToContinue");
+        if (next && next->IsVisible() && !next->HitTest(true)) movie_->StartNextTimedLayer();
     }
     movie_->Update(dt);
     movieTime_ += dt;
@@ -303,18 +310,53 @@ void CAuthorizeScene::RenderSceneLayer() {
 void CAuthorizeScene::RenderFrontLayer() {
     if (menuState_ == kStateOpeningMovie) {
         if (movie_) movie_->Render();
+        RenderSkipButtons();
         return;
     }
     if (menuState_ == kStateMenu) {
+        RenderSkipButtons();
         if (graphRoot_) {
             CRenderContext root;
             graphRoot_->RenderWithMaterial(&root);
         }
         CBaseScene::RenderFrontLayer();
+        RenderLeavingCover();
         if (movie_) movie_->Render();
         if (firstMovie_) firstMovie_->Render();
         if (movie_ && !leaving_ && (movie_->IsFinished() || newGameRequest_)) EnterLocationScene();
     }
+}
+
+void CAuthorizeScene::RenderSkipButtons() {
+    if (!moviePlaying_) return;
+    if (!skipButtonsShown_) {
+        Engine* engine = GetCoreEngine();
+        skipDelay_ -= engine ? engine->Timer_GetDelta() : 0.0f;
+        if (skipDelay_ < 0) {
+            ShowSkipButtons(true);
+            // The opening movie has no timed layers to skip to.
+            if (menuState_ == kStateOpeningMovie)
+                if (CBaseGui* next = GetGuiManager().FindControl(kAuthorizeMenuLayer, "ButtonSkipToContinue")) {
+                    next->SetVisible(false);
+                    next->SetEnable(false);
+                }
+        }
+    }
+    if (!skipButtonsShown_) return;
+    for (const char* name : {"ButtonSkip", "ButtonSkipToContinue"})
+        if (CBaseGui* button = GetGuiManager().FindControl(kAuthorizeMenuLayer, name); button && button->IsVisible())
+            button->Render();
+}
+
+void CAuthorizeScene::RenderLeavingCover() {
+    // While a movie plays or the location is on its way the menu goes under black, and comes back
+    // when neither holds.
+    Engine* engine = GetCoreEngine();
+    float dt = engine ? engine->Timer_GetDelta() : 0.0f;
+    const bool covered = (moviePlaying_ || leaving_) && !noFade_;
+    ApproachValue(fadeValue_, covered ? 0.0f : 255.0f, kAuthorizeCoverSpeed, &dt);
+    leavingCover_.alpha = 255.0f - fadeValue_;
+    leavingCover_.Render();
 }
 
 void CAuthorizeScene::RenderFadeLayer() {

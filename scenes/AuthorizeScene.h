@@ -171,6 +171,7 @@ public:
     int ChosenDifficulty() const { return chosenDifficulty_; }
     CustomDifficulty& Custom() { return customDifficulty_; }
     int MenuMusicStarts() const { return menuMusicStarts_; }
+    bool SkipButtonsShown() const { return skipButtonsShown_; }
 
 protected:
     // A left mouse button released in this frame.
@@ -183,10 +184,12 @@ private:
     void UpdateMenu(float dt);
     void UpdateLeaving(float dt);
     void ReopenExtrasDialogs();
+    void RenderLeavingCover();
+    // After "delay_skip" seconds of a movie the skip buttons show, drawn over it.
+    void RenderSkipButtons();
     void AttachGraphNode(const SceneGraphNode& node, BaseObject* parent);
     void ReleaseControlGraph();
     void DestroyFirstMovie();
-    static void ReleaseStartAnimations(std::vector<MenuStartAnimation>& list);
     bool StartIntroMovie();
     void EnterExtraContent();
     void StartOpeningMovie();
@@ -224,13 +227,15 @@ private:
     int logoPhase_ = kLogoFadeIn;
     int menuMusicStarts_ = 0;
     ScrollingStrip strip_;
+    float fadeValue_ = 255;        // 0: the menu is under black
+    CBlackBlender leavingCover_;  // draws that black
     std::vector<MenuStartAnimation> startAnimations_;
     IMoviePlayer* firstMovie_ = nullptr;
     float firstMovieTime_ = 0;  // seconds left
     intrusive_ptr<BaseObject> graphRoot_;
     struct GraphMember {
         CBaseGui* control;
-        bool noCount, manualRender;
+        bool manualRender;  // as it was before it joined the graph
     };
     std::vector<GraphMember> graphMembers_;
 };

@@ -88,8 +88,8 @@ void CAuthorizeScene::AttachGraphNode(const SceneGraphNode& root, BaseObject* ro
                                            [&](const GraphMember& m) { return m.control == control; });
             // A control named twice, or under itself, stays where it was first placed.
             if (!known && control != at.parent) {
-                graphMembers_.push_back({control, control->noCount, control->manualRender});
-                control->noCount = true;  // the interface owns it; the graph only links it
+                // The link holds a reference of its own, given back when the graph lets go.
+                graphMembers_.push_back({control, control->manualRender});
                 control->manualRender = true;
                 at.parent->AddChild(control);
                 under = control;
@@ -102,12 +102,10 @@ void CAuthorizeScene::AttachGraphNode(const SceneGraphNode& root, BaseObject* ro
 }
 
 void CAuthorizeScene::ReleaseControlGraph() {
-    // Every linked control leaves its parent (deepest first); the root keeps nothing.
+    // Every linked control gets its flag back and leaves its parent, deepest first (the last
+    // reference may go with it); the root keeps nothing.
+    for (const GraphMember& m : graphMembers_) m.control->manualRender = m.manualRender;
     for (auto it = graphMembers_.rbegin(); it != graphMembers_.rend(); ++it) it->control->RemoveFromParent();
-    for (const GraphMember& m : graphMembers_) {
-        m.control->noCount = m.noCount;
-        m.control->manualRender = m.manualRender;
-    }
     graphMembers_.clear();
     graphRoot_ = nullptr;
 }

@@ -6,6 +6,7 @@
 #include "core/MediaServices.h"
 #include "engine/media/SoundManager.h"
 #include "data/GameParamsGlobal.h"
+#include "flow/PlayHost.h"
 #include "flow/SceneManager.h"
 #include "gui/BaseGui.h"
 #include "gui/CheckBox.h"
@@ -415,7 +416,10 @@ void CAuthorizeScene::RunPendingAction() {
         case 1: ShowMenuDialog(GameParams().is_creep_credits ? "credits_dialog" : "help_global"); return;
         case 2: ShowMenuDialog("extra_dialog"); return;
         case 3: ShowMenuDialog("achievements_dialog"); return;
-        case 4: ShowMenuDialog("comics_dialog"); return;
+        case 4:
+            GetPlayHost().SetComicsPages(historyPages_);
+            ShowMenuDialog("comics_dialog");
+            return;
         case 5: EnterExtraContent(); return;
         default: return;
     }

@@ -7,8 +7,8 @@ cd "$top"
 bash scripts/setup.sh
 bash scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_TESTS=OFF -DCORVANE_BENCH=OFF
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${SDL_VIDEODRIVER:-}" ]; then
-  echo "No display found: running headless for 300 frames and saving build/demo-shot.png."
+  echo "No display found: running headless for 300 frames (without the logos) and saving build/demo-shot.png."
   export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-  exec build/corvane --game-dir build/demo/game --frames 300 --screenshot "$top/build/demo-shot.png" "$@"
+  exec build/corvane --game-dir build/demo/game --frames 300 --screenshot "$top/build/demo-shot.png" no_branding "$@"
 fi
 exec build/corvane --game-dir build/demo/game "$@"

@@ -1,5 +1,6 @@
 // The play tier's data files from one input: read as the popup dialog kinds (then a few frames of
-// requests and drawing), as the level list (then its look-ups), and as the three scene decor files.
+// requests and drawing), as the level list (then its look-ups), as the three scene decor files and
+// as the main menu's history, control graph and start animations.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include "core/CoreEngine.h"
 #include "flow/LevelList.h"
 #include "fuzz/MemoryFileEngine.h"
+#include "scenes/AuthorizeScene.h"
 #include "scenes/BaseScene.h"
 #include "scenes/PopupController.h"
 #include "xml/XmlFiles.h"
@@ -87,6 +89,17 @@ void FuzzDecor() {
     scene.Release();
 }
 
+// The main menu's own files: history pages, the control graph and the start animations.
+void FuzzMenuFiles() {
+    CAuthorizeScene menu;
+    menu.LoadHistoryPages("fuzz.history");
+    menu.BuildControlGraph("fuzz.graph");
+    menu.LoadStartAnimations("fuzz.start");
+    menu.PlayStartAnimations();
+    menu.CanLeaveMenu();
+    menu.Release();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -100,5 +113,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzPopups();
     FuzzLevels();
     FuzzDecor();
+    FuzzMenuFiles();
     return 0;
 }

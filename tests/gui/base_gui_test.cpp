@@ -249,6 +249,27 @@ TEST_F(BaseGuiTest, DialogsEnterAndLeaveTheModalList) {
     EXPECT_EQ(closed->result, 1);
 }
 
+TEST_F(BaseGuiTest, AClosedDialogTellsItsListenersHowItClosed) {
+    WriteLayout("l.xml", Ctrl("d", "<type>Dialog</type><visible>0</visible>", "CXDialog"));
+    ASSERT_TRUE(Load(1, "l.xml"));
+    auto* dialog = dynamic_cast<CXDialog*>(Top(1, "d"));
+    ASSERT_NE(dialog, nullptr);
+    static std::vector<int> heard;
+    heard.clear();
+    for (int code : {CXDialog::kDialogClosedWithResult, CXDialog::kDialogClosedWithoutResult})
+        GetEventManager().AddListener(0, code, reinterpret_cast<EventSender>(dialog), static_cast<uintptr_t>(code),
+                                      [](EventSender, uintptr_t c) { heard.push_back(static_cast<int>(c)); });
+    dialog->Show();
+    dialog->Close(0);
+    dialog->Close(1);  // already closed: nothing more
+    dialog->Show();
+    dialog->Close(2);
+    EXPECT_EQ(heard, (std::vector<int>{10, 9}));
+    GetEventManager().RemoveListenersOf(10);
+    GetEventManager().RemoveListenersOf(9);
+    GetEventManager().Update(0);
+}
+
 TEST_F(BaseGuiTest, DeveloperToolsPickMoveAndShowControls) {
     WriteLayout("l.xml", Ctrl("target", "<pos x=\"10\" y=\"20\"/>") + Ctrl("fps", "<visible>0</visible>") +
                              Ctrl("text_debug_gui_int", "<visible>0</visible><enable>0</enable>"));

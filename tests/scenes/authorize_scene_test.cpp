@@ -12,7 +12,10 @@
 #include "engine/gfx/Sprite.h"
 #include "player/ProfileOptions.h"
 #include "scenes/AuthorizeScene.h"
+#include "flow/SceneManager.h"
+#include "player/PlayerHost.h"
 #include "scenes/DifficultyPresets.h"
+#include "scenes/SceneKinds.h"
 #include "tests/media/res_test_fixture.h"
 #include "tests/support/FakeMedia.h"
 
@@ -206,6 +209,35 @@ TEST_F(AuthorizeSceneTest, TheMenuMusicStartsAtItsDelayIntoTheMovieOrAtItsEnd) {
         EXPECT_FALSE(movies.live.count(movies.players.back().get())) << "the movie is destroyed";
         scene.Release();
     }
+}
+
+TEST_F(AuthorizeSceneTest, TheSkipButtonsShowOnceTheOpeningMovieHasRunItsDelay) {
+    movies.known = {"opening"};
+    GameParams().movie_name_first = "opening";
+    GameParams().delay_skip = -1;  // at once
+    ASSERT_TRUE(menu.Create("menu.res"));
+    menu.RenderFrontLayer();
+    EXPECT_FALSE(menu.SkipButtonsShown()) << "the movie has not played yet";
+    menu.Update(0.1f);
+    menu.RenderFrontLayer();
+    EXPECT_TRUE(menu.SkipButtonsShown());
+    movies.players.back()->finished = true;
+    menu.Update(0.1f);
+    EXPECT_FALSE(menu.SkipButtonsShown()) << "hidden with the movie";
+}
+
+TEST_F(AuthorizeSceneTest, MakingTheMenuEmptiesThePlayedMoviesAndAsksTheMusicToResume) {
+    CSceneManager scenes;
+    RegisterSceneKinds(scenes);
+    movies.played = {"intro"};
+    CAuthorizeScene::ClearResumePending();
+    EXPECT_FALSE(GetPlayerHost().menuResumePending());
+    ASSERT_TRUE(menu.Create("menu.res"));
+    EXPECT_TRUE(movies.played.empty());
+    EXPECT_TRUE(GetPlayerHost().menuResumePending()) << "the profile's options resume the back music";
+    GetPlayerHost().clearMenuResumePending();
+    EXPECT_FALSE(CAuthorizeScene::ResumePending());
+    ResetPlayerHost();
 }
 
 TEST(DifficultyPresets, EachKindWritesItsColumn) {

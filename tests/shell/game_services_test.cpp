@@ -3,6 +3,7 @@
 // (the game cursor, the popup controller, the scene manager).
 #include <gtest/gtest.h>
 
+#include "core/EventManager.h"
 #include "data/Vocabulary.h"
 #include "engine/shell/GameServices.h"
 #include "flow/GameCursor.h"
@@ -132,6 +133,21 @@ TEST_F(GameServicesTest, ASceneRequestIsDeferredOrImmediateAsAsked) {
     services.RequestScene(2, false);
     ASSERT_NE(GetSceneManager().GetCurrentScene(), nullptr);
     EXPECT_EQ(GetSceneManager().GetCurrentKind(), 2);
+}
+
+TEST_F(GameServicesTest, TheMenuReadyEventPutsTheDemoFormsToWork) {
+    WriteLayout("options.xml", "<ctrl><class_name>CText</class_name><name>music_label</name></ctrl>");
+    WriteLayout("menu.xml", "<ctrl><class_name>CXDialog</class_name><type>Dialog</type><name>options_dialog</name>"
+                            "<visible>0</visible><ext_path>options.xml</ext_path></ctrl>");
+    ASSERT_TRUE(Load(1, "menu.xml"));
+    CBaseGui* label = Top(1, "options_dialog")->FindChild("music_label", true);
+    ASSERT_NE(label, nullptr);
+    services.Install();
+    EXPECT_EQ(label->GetText(), L"") << "not before the menu is ready";
+    GetEventManager().SendMessage(1, 31, kAnySender);
+    EXPECT_EQ(label->GetText(), L"Music");
+    services.Uninstall();
+    GetSceneManager().SetCreator(1, nullptr);
 }
 
 }  // namespace

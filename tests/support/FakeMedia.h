@@ -88,11 +88,13 @@ struct FakeMoviePlayer : IMoviePlayer {
     void SetPosition(const engVector& p) override { position = p; }
     void Render() override { ++renders; }
     void ReleaseLayers() override { layersReleased = true; }
+    void StartNextTimedLayer() override { ++nextLayers; }
     std::string name;
     bool loop = false, layersReleased = false;
     bool finished = false;  // what IsFinished answers
     engVector position;
     int updates = 0, renders = 0;
+    int nextLayers = 0;  // skips to the next timed layer
 };
 
 struct FakeMovieService : IMovieService {
@@ -108,7 +110,10 @@ struct FakeMovieService : IMovieService {
     void ReleaseLater(IMoviePlayer* player) override { live.erase(player); }
     IMoviePlayer* FindMovie(const std::string&) override { return nullptr; }
     void DestroyQueuedMovies() override { ++queueFlushes; }
+    void ClearPlayedMovies() override { played.clear(); }
+    bool IsMoviePlayed(const std::string& name) override { return played.count(name) != 0; }
     std::set<std::string> known;
+    std::set<std::string> played;  // the main menu's set of played movie names
     std::vector<std::unique_ptr<FakeMoviePlayer>> players;
     std::set<IMoviePlayer*> live;
     int queueFlushes = 0;

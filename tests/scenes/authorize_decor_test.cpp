@@ -1,0 +1,228 @@
+// The main menu's own files over a small layout: the start animations that must end before the
+// location is asked for, the first movie that holds the menu until it ends or its time runs out,
+// the control graph linking controls under each other, and the history pages.
+#include <gtest/gtest.h>
+
+#include "core/EventManager.h"
+#include "data/GameParamsGlobal.h"
+#include "flow/PlayHost.h"
+#include "flow/SceneManager.h"
+#include "gui/BaseGui.h"
+#include "player/Profile.h"
+#include "player/ProfileManager.h"
+#include "scenes/AuthorizeScene.h"
+#include "tests/gui/GuiTestSupport.h"
+#include "tests/support/FakeMedia.h"
+
+namespace {
+
+struct AuthorizeDecorTest : GuiFixture {
+    void SetUp() override {
+        GuiFixture::SetUp();
+        home = root / "home";
+        const char* old = std::getenv("XDG_DATA_HOME");
+        oldXdg = old ? old : "";
+        setenv("XDG_DATA_HOME", home.c_str(), 1);
+        GameParams().publisher = "Pub";
+        GameParams().company = "Co";
+        GameParams().game_tech_name = "Game";
+        GetProfileManager().Reset();
+        GetEventManager().Clear();
+        GetSceneManager().RequestScene(0, false);
+        CAuthorizeScene::ResetRun();
+    }
+    void TearDown() override {
+        menu.Release();
+        GetEventManager().Clear();
+        GetProfileManager().Reset();
+        GameParams() = TGameParams{};
+        setenv("XDG_DATA_HOME", oldXdg.c_str(), 1);
+        GuiFixture::TearDown();
+    }
+    Profile* MakePlayer(bool story) {
+        Profile* p = GetProfileManager().AddProfile(L"Player", "Recruit");
+        GetProfileManager().SelectProfile(L"Player");
+        p->GetActiveSaveLocation().m_bGameStarted = story;
+        p->SaveGame();
+        return p;
+    }
+    // The interface and the menu advance together.
+    void Frames(float seconds) {
+        for (float t = 0; t < seconds; t += 0.05f) {
+            GetGuiManager().Update(0.05f);
+            menu.Update(0.05f);
+        }
+    }
+
+    std::filesystem::path home;
+    std::string oldXdg;
+    FakeMovieService movies;
+    CAuthorizeScene menu;
+};
+
+TEST_F(AuthorizeDecorTest, ThePlayWaitsForEveryStartAnimation) {
+    WriteLayout("menu.xml", Ctrl("Play", "<pos x=\"100\" y=\"50\"/>") + Ctrl("title", "<visible>0</visible>"));
+    ASSERT_TRUE(Load(1, "menu.xml"));
+    Write("anim.xml",
+          "<ctrls size=\"3\">"
+          "<ctrl><name>Play</name><default_alpha>40</default_alpha><tweens_translate size=\"1\"><queue size=\"1\">"
+          "<transform><duration>400</duration><type>position</type><param1>20</param1><param2>5</param2>"
+          "<param3>1</param3></transform></queue></tweens_translate></ctrl>"
+          "<ctrl><name>title</name><tweens_translate size=\"1\"><queue size=\"2\">"
+          "<transform><duration>500</duration><type>alpha</type><param1>255</param1></transform>"
+          "<transform><duration>500</duration><type>spin</type><param1>1</param1></transform>"
+          "</queue></tweens_translate></ctrl>"
+          "<ctrl><name>not_in_the_layout</name></ctrl></ctrls>");
+    menu.LoadStartAnimations("anim.xml");
+    ASSERT_EQ(menu.StartAnimationCount(), 3u);
+    CBaseGui* play = GetGuiManager().FindControl(1, "Play");
+    CBaseGui* title = GetGuiManager().FindControl(1, "title");
+    EXPECT_TRUE(menu.CanLeaveMenu()) << "nothing runs yet";
+
+    MakePlayer(true);
+    menu.CastPlay();
+    EXPECT_EQ(menu.PendingAction(), 0);
+    EXPECT_EQ(play->alpha, 40) << "the smaller of its alpha and default_alpha";
+    EXPECT_TRUE(title->IsVisible());
+    EXPECT_FALSE(menu.CanLeaveMenu());
+    Frames(0.45f);
+    EXPECT_NEAR(play->position.x, 120, 0.5f) << "relative: added to where it stood";
+    EXPECT_NEAR(play->position.y, 55, 0.5f);
+    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 0) << "the title still fades in";
+    Frames(0.3f);
+    EXPECT_EQ(title->alpha, 255);
+    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 3) << "every tween has ended: the location is asked for";
+    EXPECT_EQ(menu.PendingAction(), -1) << "and only once";
+}
+
+TEST_F(AuthorizeDecorTest, TheFirstMovieHoldsTheMenuUntilItsTimeRunsOut) {
+    WriteLayout("menu.xml", Ctrl("movie_place", "<pos x=\"100\" y=\"50\"/>"));
+    ASSERT_TRUE(Load(1, "menu.xml"));
+    GameParams().first_movie = "first";
+    GameParams().first_movie_gui_controller = "movie_place";
+    GameParams().first_movie_max_time = 1.0f;
+    movies.known = {"first"};
+    MakePlayer(false);
+    EXPECT_TRUE(menu.FirstMovieWanted()) << "the story has no location yet";
+
+    menu.CastPlay();
+    ASSERT_NE(menu.FirstMovie(), nullptr);
+    EXPECT_FALSE(GetGuiManager().FindControl(1, "movie_place")->IsVisible());
+    EXPECT_EQ(movies.players[0]->position.x, 100);
+    EXPECT_FALSE(menu.CanLeaveMenu());
+    Frames(0.5f);
+    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 0);
+    Frames(0.6f);
+    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 3) << "its time ran out: the new story starts";
+    EXPECT_TRUE(menu.Leaving());
+}
+
+TEST_F(AuthorizeDecorTest, APlayedOrMissingFirstMovieLeavesTheMenuAtOnce) {
+    GameParams().first_movie = "first";
+    movies.known = {"first"};
+    movies.played = {"first"};
+    MakePlayer(false);
+    menu.CastPlay();
+    EXPECT_EQ(menu.FirstMovie(), nullptr) << "played before";
+    menu.Update(0.01f);
+    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 3);
+
+    CAuthorizeScene other;
+    movies.known.clear();
+    movies.played.clear();
+    other.CastPlay();
+    EXPECT_EQ(other.FirstMovie(), nullptr) << "not declared";
+    other.Release();
+}
+
+TEST_F(AuthorizeDecorTest, AClickBesideTheSkipToContinueButtonSkipsToTheIntrosNextPart) {
+    WriteLayout("menu.xml", Ctrl("ButtonSkipToContinue", "<pos x=\"900\" y=\"700\"/><size x=\"50\" y=\"30\"/>"));
+    ASSERT_TRUE(Load(1, "menu.xml"));
+    GameParams().play_logo = true;
+    GameParams().movie_name = "intro";
+    movies.known = {"intro"};
+    MakePlayer(false);
+    struct ClickMenu : CAuthorizeScene {
+        bool release = false;
+        bool LeftButtonReleased() override { return std::exchange(release, false); }
+    } intro;
+    intro.SetPendingAction(0);
+    intro.RunPendingAction();
+    ASSERT_NE(intro.CurrentMovie(), nullptr) << "a first story starts with the intro movie";
+    auto* skip = static_cast<guitest::TestControl*>(GetGuiManager().FindControl(1, "ButtonSkipToContinue"));
+    skip->hit = false;  // the pointer is elsewhere
+    intro.release = true;
+    intro.Update(0.1f);
+    EXPECT_EQ(movies.players[0]->nextLayers, 1);
+    skip->hit = true;
+    intro.release = true;
+    intro.Update(0.1f);
+    EXPECT_EQ(movies.players[0]->nextLayers, 1) << "a click on the button is the button's own";
+    GameParams().skip_logo_by_lbm = true;
+    intro.release = true;
+    intro.Update(0.1f);
+    EXPECT_TRUE(intro.Leaving()) << "with skip_logo_by_lbm a click enters the location";
+    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 3);
+    intro.Release();
+}
+
+TEST_F(AuthorizeDecorTest, TheGraphLinksControlsUnderEachOtherAndLetsGoOnRelease) {
+    WriteLayout("menu.xml", Ctrl("a") + Ctrl("b") + Ctrl("c"));
+    ASSERT_TRUE(Load(1, "menu.xml"));
+    std::string deep;
+    for (int i = 0; i < 200; ++i) deep += "<nodes size=\"1\"><object><name>c</name>";
+    for (int i = 0; i < 200; ++i) deep += "</object></nodes>";
+    Write("graph.xml", "<graph><name>a</name><nodes size=\"3\">"
+                       "<object><name>b</name><nodes size=\"2\"><object><name>c</name></object>"
+                       "<object><name>a</name></object></nodes></object>"
+                       "<object><name>unknown</name>" + deep + "</object>"
+                       "<object><name>c</name></object></nodes></graph>");
+    CBaseGui* a = GetGuiManager().FindControl(1, "a");
+    CBaseGui* b = GetGuiManager().FindControl(1, "b");
+    CBaseGui* c = GetGuiManager().FindControl(1, "c");
+    menu.BuildControlGraph("graph.xml");
+    ASSERT_NE(menu.GraphRoot(), nullptr);
+    EXPECT_EQ(menu.GraphMemberCount(), 3u) << "each control once, where it was first placed";
+    EXPECT_EQ(a->GetParent(), menu.GraphRoot());
+    EXPECT_EQ(b->GetParent(), a);
+    EXPECT_EQ(c->GetParent(), b);
+    EXPECT_TRUE(b->manualRender) << "drawn through the graph";
+    menu.Update(0.1f);
+
+    // A new graph (here none: the file is missing) lets go of the old one.
+    menu.BuildControlGraph("missing.xml");
+    EXPECT_EQ(menu.GraphRoot(), nullptr);
+    for (CBaseGui* control : {a, b, c}) {
+        EXPECT_EQ(control->GetParent(), nullptr);
+        EXPECT_FALSE(control->manualRender);
+        EXPECT_EQ(control->count, 1) << "only the interface holds it again";
+    }
+
+    Write("empty.xml", "<graph/>");
+    menu.BuildControlGraph("empty.xml");
+    EXPECT_EQ(menu.GraphRoot(), nullptr) << "a graph without a name or nodes makes no root";
+
+    // Released while linked, the controls go with the layout.
+    menu.BuildControlGraph("graph.xml");
+    menu.Release();
+    EXPECT_EQ(menu.GraphRoot(), nullptr);
+}
+
+TEST_F(AuthorizeDecorTest, HistoryPagesComeFromTheirFileAndGoToTheComic) {
+    Write("history.xml", "<History><vector><page>one</page><page>two</page></vector></History>");
+    EXPECT_TRUE(menu.LoadHistoryPages("history.xml"));
+    EXPECT_EQ(menu.HistoryPages(), (std::vector<std::string>{"one", "two"}));
+    struct ComicsHost : PlayHost {
+        std::vector<std::string> pages;
+        void SetComicsPages(const std::vector<std::string>& p) override { pages = p; }
+    } comics;
+    SetPlayHost(&comics);
+    menu.SetPendingAction(4);
+    menu.RunPendingAction();
+    SetPlayHost(nullptr);
+    EXPECT_EQ(comics.pages, menu.HistoryPages()) << "the history action hands the pages on";
+    EXPECT_FALSE(menu.LoadHistoryPages("missing.xml"));
+    EXPECT_TRUE(menu.HistoryPages().empty());
+}
+
+}  // namespace

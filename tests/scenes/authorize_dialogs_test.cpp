@@ -1,0 +1,232 @@
+// The main menu's dialogs over a small layout and real profiles: how a closing dialog is heard
+// (the exit dialog ends the program, a profile dialog refreshes the menu, a full-screen dialog
+// fades the menu in), the dialog opened after the opening, single-profile mode, the custom
+// difficulty exchange and the dialogs reopened after a play from the extras.
+#include <gtest/gtest.h>
+
+#include "core/EventManager.h"
+#include "data/GameParamsGlobal.h"
+#include "flow/SceneManager.h"
+#include "gui/CheckBox.h"
+#include "gui/EditField.h"
+#include "gui/XDialog.h"
+#include "player/Profile.h"
+#include "player/ProfileManager.h"
+#include "scenes/AuthorizeScene.h"
+#include "tests/gui/GuiTestSupport.h"
+
+namespace {
+
+std::string MenuDialog(const std::string& name, const std::string& kids = "") {
+    return "<ctrl><class_name>CXDialog</class_name><type>Dialog</type><name>" + name +
+           "</name><visible>0</visible><enable>0</enable>" + (kids.empty() ? "" : "<ext_path>" + kids + "</ext_path>") +
+           "</ctrl>";
+}
+std::string MenuBox(const std::string& name) {
+    return "<ctrl><class_name>CCheckBox</class_name><name>" + name +
+           "</name><size x=\"20\" y=\"20\"/><standart>1</standart></ctrl>";
+}
+std::string MenuText(const std::string& name) {
+    return "<ctrl><class_name>CText</class_name><type>Text</type><name>" + name + "</name></ctrl>";
+}
+
+struct AuthorizeDialogsTest : GuiFixture {
+    void SetUp() override {
+        GuiFixture::SetUp();
+        home = root / "home";
+        const char* old = std::getenv("XDG_DATA_HOME");
+        oldXdg = old ? old : "";
+        setenv("XDG_DATA_HOME", home.c_str(), 1);
+        GameParams().publisher = "Pub";
+        GameParams().company = "Co";
+        GameParams().game_tech_name = "Game";
+        GetProfileManager().Reset();
+        GetEventManager().Clear();
+        CAuthorizeScene::ResetRun();
+        stops = 0;
+        GetSceneManager().GetHooks().stopProgram = [] { ++stops; };
+    }
+    void TearDown() override {
+        menu.Release();
+        GetSceneManager().GetHooks().stopProgram = nullptr;
+        GetEventManager().Clear();
+        CAuthorizeScene::SetSingleProfileMode(false);
+        GetProfileManager().Reset();
+        GameParams() = TGameParams{};
+        setenv("XDG_DATA_HOME", oldXdg.c_str(), 1);
+        GuiFixture::TearDown();
+    }
+    // The menu's layer with the given dialogs, the welcome text and "FreePlay".
+    void LoadMenu(const std::string& dialogs) {
+        WriteLayout("menu.xml", MenuText("name_welcome") +
+                                    "<ctrl><class_name>CButton</class_name><name>FreePlay</name></ctrl>" + dialogs);
+        ASSERT_TRUE(Load(1, "menu.xml"));
+    }
+    CXDialog* Dialog(const char* name) { return dynamic_cast<CXDialog*>(GetGuiManager().GetDialog(1, name)); }
+    Profile* MakePlayer() {
+        Profile* p = GetProfileManager().AddProfile(L"Player", "Recruit");
+        GetProfileManager().SelectProfile(L"Player");
+        return p;
+    }
+
+    static int stops;
+    std::filesystem::path home;
+    std::string oldXdg;
+    CAuthorizeScene menu;
+};
+int AuthorizeDialogsTest::stops = 0;
+
+TEST_F(AuthorizeDialogsTest, TheExitDialogEndsTheProgramOnlyWhenClosedWithAResult) {
+    LoadMenu(MenuDialog("exit_dialog"));
+    menu.WireSceneDialogs();
+    CXDialog* exit = Dialog("exit_dialog");
+    ASSERT_NE(exit, nullptr);
+    exit->Show();
+    exit->Close(0);
+    EXPECT_EQ(stops, 0) << "closed without a result: the menu stays";
+    exit->Show();
+    exit->Close(1);
+    EXPECT_EQ(stops, 1);
+}
+
+TEST_F(AuthorizeDialogsTest, AProfileChangeRefreshesTheWelcomeAndFreePlay) {
+    LoadMenu(MenuDialog("profile_dialog"));
+    menu.WireSceneDialogs();
+    Profile* p = MakePlayer();
+    p->GetActiveSaveLocation().m_bGameFinished = true;
+    CBaseGui* freePlay = GetGuiManager().FindControl(1, "FreePlay");
+    freePlay->SetEnable(false);
+    Dialog("profile_dialog")->Show();
+    Dialog("profile_dialog")->Close(0);
+    EXPECT_EQ(GetGuiManager().FindControl(1, "name_welcome")->GetText(), L"Player");
+    EXPECT_TRUE(freePlay->IsEnabled()) << "the story is finished: free play opens";
+}
+
+TEST_F(AuthorizeDialogsTest, AFullScreenDialogClosingFadesTheMenuIn) {
+    LoadMenu(MenuDialog("help_global"));
+    menu.WireSceneDialogs();
+    menu.alpha = 0;
+    Dialog("help_global")->Show();
+    Dialog("help_global")->Close(0);
+    EXPECT_EQ(menu.state, CBlackBlender::Brightening);
+    EXPECT_EQ(menu.alpha, 255.0f);
+}
+
+TEST_F(AuthorizeDialogsTest, AfterTheOpeningOneDialogOpensInItsOrderOfPrecedence) {
+    WriteLayout("new.xml", "<ctrl><class_name>CEditField</class_name><name>edit_profile</name>"
+                           "<size x=\"100\" y=\"20\"/></ctrl>");
+    LoadMenu(MenuDialog("corrupted_profile_dialog") + MenuDialog("new_profile_dialog", "new.xml") +
+             MenuDialog("dlg_no_soundcard"));
+    menu.WireSceneDialogs();
+    auto* field = dynamic_cast<CEditField*>(Dialog("new_profile_dialog")->FindChild("edit_profile", true));
+    ASSERT_NE(field, nullptr);
+    field->SetText(L"old");
+
+    GetProfileManager().m_mapDamagedProfiles[L"Broken"] = 1;
+    menu.OpenStartupDialog();
+    EXPECT_TRUE(Dialog("corrupted_profile_dialog")->IsVisible()) << "damaged profiles come first";
+    EXPECT_FALSE(Dialog("new_profile_dialog")->IsVisible());
+    EXPECT_TRUE(GetProfileManager().m_mapDamagedProfiles.empty());
+
+    // Acknowledged, and no profile is left: a new one is asked for, its name field empty and active.
+    Dialog("corrupted_profile_dialog")->Close(1);
+    EXPECT_TRUE(Dialog("new_profile_dialog")->IsVisible());
+    EXPECT_EQ(field->GetText(), L"");
+    EXPECT_TRUE(field->IsEditing());
+    Dialog("new_profile_dialog")->Close(0);
+
+    MakePlayer();
+    menu.OpenStartupDialog();
+    EXPECT_FALSE(Dialog("new_profile_dialog")->IsVisible());
+    EXPECT_TRUE(Dialog("dlg_no_soundcard")->IsVisible()) << "the tests run without a sound device";
+}
+
+TEST_F(AuthorizeDialogsTest, MissingDialogsAreSkipped) {
+    LoadMenu("");
+    menu.WireSceneDialogs();
+    GetProfileManager().m_mapDamagedProfiles[L"Broken"] = 1;
+    menu.OpenStartupDialog();
+    menu.OnProfileChanged();
+    menu.ShowCustomDifficulty();
+    EXPECT_TRUE(GetProfileManager().m_mapDamagedProfiles.empty());
+}
+
+TEST_F(AuthorizeDialogsTest, SingleProfileModeMakesTheNamedProfile) {
+    WriteLayout("new.xml", "<ctrl><class_name>CEditField</class_name><name>edit_profile</name><size x=\"100\" y=\"20\"/></ctrl>"
+                           "<ctrl><class_name>CButton</class_name><name>button_ok</name></ctrl>");
+    LoadMenu(MenuDialog("new_profile_dialog", "new.xml"));
+    CAuthorizeScene::SetSingleProfileMode(true);
+    menu.WireSceneDialogs();
+    CXDialog* dialog = Dialog("new_profile_dialog");
+    dialog->Show();
+    dialog->FindChild("edit_profile", true)->SetText(L"Ann");
+    dialog->FindChild("button_ok", true)->SendGuiMessage(1);
+    Profile* ann = GetProfileManager().GetCurrentProfile();
+    ASSERT_NE(ann, nullptr);
+    EXPECT_EQ(ann->m_wsName, L"Ann");
+    EXPECT_EQ(ann->m_srRank, "Recruit");
+    EXPECT_TRUE(GetProfileManager().OptionsExist()) << "options.cfg names the new current profile";
+    EXPECT_FALSE(dialog->IsVisible());
+    EXPECT_EQ(dialog->result, 1);
+    EXPECT_EQ(GetGuiManager().FindControl(1, "name_welcome")->GetText(), L"Ann");
+}
+
+TEST_F(AuthorizeDialogsTest, TheCustomDifficultyGoesToTheDialogAndComesBackApplied) {
+    WriteLayout("custom.xml", MenuBox("button_tutorial") + MenuBox("button_tutorial_only_special") + MenuBox("button_hint") +
+                                  MenuText("hint_recharge_value_text") + MenuText("skip_puzzle_recharge_value_text"));
+    LoadMenu(MenuDialog("CustomDifficlutyDialog", "custom.xml") + MenuDialog("offer_dialog"));
+    menu.WireSceneDialogs();
+    Profile* p = MakePlayer();
+    CXDialog* custom = Dialog("CustomDifficlutyDialog");
+    auto box = [&](const char* name) { return dynamic_cast<CCheckBox*>(custom->FindChild(name, true)); };
+    menu.Custom().tutorialOnlySpecial = 0;
+    menu.Custom().hintRechargeTime = 45;
+    menu.ShowCustomDifficulty();
+    ASSERT_TRUE(custom->IsVisible());
+    EXPECT_TRUE(box("button_tutorial")->GetCheck());
+    EXPECT_FALSE(box("button_tutorial_only_special")->GetCheck());
+    EXPECT_EQ(custom->FindChild("hint_recharge_value_text", true)->GetText(), L"45");
+
+    box("button_hint")->SetCheck(false);
+    custom->FindChild("hint_recharge_value_text", true)->SetText(L"120");
+    custom->FindChild("skip_puzzle_recharge_value_text", true)->SetText(L"soon");
+    Dialog("offer_dialog")->Show();
+    custom->Close(1);
+    EXPECT_EQ(menu.ChosenDifficulty(), 3);
+    EXPECT_EQ(menu.Custom().hint, 0);
+    EXPECT_EQ(menu.Custom().hintRechargeTime, 120);
+    EXPECT_EQ(menu.Custom().skipRechargeTime, 90) << "a time that is not a number keeps the record's";
+    EXPECT_EQ(p->m_Options.m_nDifficulty, 3);
+    EXPECT_FALSE(p->m_Options.m_bHintEnabled);
+    EXPECT_FLOAT_EQ(p->m_Options.m_fHintRechargeTime, 120);
+    EXPECT_FALSE(Dialog("offer_dialog")->IsVisible()) << "the difficulty dialog closes";
+    EXPECT_EQ(Dialog("offer_dialog")->result, 0);
+}
+
+TEST_F(AuthorizeDialogsTest, APlayFromTheExtrasReopensItsDialogsInOrder) {
+    // The menu reads its own layout when made.
+    WriteLayout("Data/Gui/Authorize/AuthorizeInterface.xml", MenuDialog("extra_dialog") + MenuDialog("achievements_dialog"));
+    CAuthorizeScene::SetBrandingOff(true);
+    CAuthorizeScene::ReopenDialogs() = {"achievements_dialog", "missing", "extra_dialog"};
+    CAuthorizeScene::PlayOrigin() = 2;
+    Write("menu.res", "\n");
+    ASSERT_TRUE(menu.Create("menu.res"));
+    ASSERT_NE(Dialog("extra_dialog"), nullptr);
+    EXPECT_FALSE(Dialog("extra_dialog")->IsVisible()) << "only a play from the extras reopens them";
+    menu.Release();
+    GetEventManager().Clear();
+
+    CAuthorizeScene::PlayOrigin() = 5;
+    CAuthorizeScene menu2;
+    ASSERT_TRUE(menu2.Create("menu.res"));
+    ASSERT_NE(Dialog("extra_dialog"), nullptr);
+    EXPECT_TRUE(Dialog("extra_dialog")->IsVisible());
+    EXPECT_TRUE(Dialog("achievements_dialog")->IsVisible());
+    EXPECT_EQ(GetGuiManager().ModalList().back(), Dialog("extra_dialog")) << "shown in the list's order";
+    EXPECT_TRUE(CAuthorizeScene::ReopenDialogs().empty());
+    EXPECT_EQ(CAuthorizeScene::PlayOrigin(), 0);
+    menu2.Release();
+    CAuthorizeScene::SetBrandingOff(false);
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+// The real program on the demo data, headless: the branding logos of a first start, skipped by
+// clicks, then the main menu with the profile's name; "Play" fades the menu to black; Escape opens the exit dialog and its
+// confirming button ends the run in the normal order long before the frame limit.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/DemoScreenshot.h"
+
+namespace {
+
+template <class Test>
+int CountPixels(const DemoShot& shot, int x0, int y0, int x1, int y1, Test test) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (test(shot.At(x, y))) ++n;
+    return n;
+}
+
+bool NearWhite(const unsigned char* p) { return p[0] > 235 && p[1] > 235 && p[2] > 235; }
+
+TEST(DemoMainMenu, TheFirstLogoShowsBeforeTheMenuWithTheProfilesName) {
+    const DemoShot logo = RunDemoScreenshotWithLogos("logo", 60);
+    ASSERT_EQ(logo.width, 1024);
+    ASSERT_EQ(logo.height, 768);
+    // The first logo is red with a golden ring round the middle.
+    const unsigned char* field = logo.At(100, 100);
+    EXPECT_GT(field[0], 120);
+    EXPECT_LT(field[1], 80);
+    EXPECT_LT(field[2], 80);
+    const unsigned char* ring = logo.At(512 + 170, 384);
+    EXPECT_GT(ring[0], 150);
+    EXPECT_GT(ring[1], 120);
+    EXPECT_LT(ring[2], 100);
+    EXPECT_EQ(CountPixels(logo, 24, 20, 244, 60, NearWhite), 0) << "no menu yet";
+
+    // Two logos of about four seconds each; a click fades each out at once, and the menu follows.
+    const DemoShot menu =
+        RunDemoScreenshotWithLogos("menu", 200, {"--event", "40:click:500,500", "--event", "110:click:500,500"});
+    ASSERT_EQ(menu.width, 1024);
+    const unsigned char* sky = menu.At(20, 10);
+    EXPECT_GT(sky[2], sky[0]) << "the menu's background: the blue sky";
+    EXPECT_GT(CountPixels(menu, 24, 20, 244, 60, NearWhite), 100) << "\"Player\" in the welcome text";
+}
+
+TEST(DemoMainMenu, PlayFadesTheMenuToBlack) {
+    // Clicked at frame 70, the menu is black from about frame 122 until the next scene shows; with
+    // no location scene yet that is the menu again, fading in.
+    const DemoShot idle = RunDemoScreenshot("play_idle", 125);
+    const DemoShot played = RunDemoScreenshot("play_click", 125, {"--event", "70:click:512,322"});
+    ASSERT_EQ(idle.width, 1024);
+    ASSERT_EQ(played.width, 1024);
+    auto dark = [](const unsigned char* p) { return p[0] < 16 && p[1] < 16 && p[2] < 16; };
+    EXPECT_LT(CountPixels(idle, 0, 0, 1024, 768, dark), 1024 * 768 / 10);
+    EXPECT_GT(CountPixels(played, 0, 0, 1024, 768, dark), 1024 * 768 * 9 / 10) << "the screen after the fade";
+}
+
+std::string ReadMenuTestFile(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(DemoMainMenu, EscapeAndTheExitDialogsButtonEndTheRun) {
+    const char* binaryDir = std::getenv("CORVANE_BINARY_DIR");
+    ASSERT_NE(binaryDir, nullptr);
+    const std::string bin = binaryDir;
+    const std::filesystem::path home = ::testing::TempDir() + "demo_menu_exit_" + std::to_string(getpid());
+    std::filesystem::create_directories(home / "run");
+    const std::string program = bin + "/corvane";
+    // Escape at frame 70 opens the dialog; its "Leave" button sits at (512, 424).
+    std::vector<std::string> args = {program, "--game-dir", bin + "/demo/game", "--frames", "3000",
+                                     "--event", "70:key:27", "--event", "100:move:512,424", "--event",
+                                     "110:click:512,424", "no_branding"};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setenv("XDG_STATE_HOME", (home / "state").c_str(), 1);
+        setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", (home / "run").c_str(), 1);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    const std::string log = ReadMenuTestFile(home / "state/corvane/engine.log");
+    const size_t at = log.find("Run: ");
+    ASSERT_NE(at, std::string::npos) << log;
+    const int frames = std::atoi(log.c_str() + at + 5);
+    EXPECT_GT(frames, 110);
+    EXPECT_LT(frames, 200) << "the run ended by the dialog, not by the frame limit";
+    EXPECT_NE(log.find("The End."), std::string::npos) << "the run ends in the normal order";
+    std::filesystem::remove_all(home);
+}
+
+}  // namespace

@@ -14,8 +14,6 @@ DEMO_STEP(game_params) {
   <default_player_name>Player</default_player_name>
   <play_logo>1</play_logo>
   <movie_name>demo_intro</movie_name>
-  <first_movie>demo_intro</first_movie>
-  <first_movie_max_time>9</first_movie_max_time>
   <tarvex_movie_resource_text_font>main</tarvex_movie_resource_text_font>
   <default_resources size="1">
    <action>demo_coins:5</action>

@@ -1,10 +1,16 @@
-// The real program on the demo data, headless: "Start" on the main menu begins a new game, whose
-// first movie is the demo's intro. Once its script has run, the star sprite stands grown at its
+// The real program on a copy of the demo data whose game parameters name the intro as a new game's
+// first movie, headless: "Start" on the main menu begins a new game and its first movie plays. Once its script has run, the star sprite stands grown at its
 // scripted place, the clip shows one of its colours inside its layer with the menu showing through
 // its transparent corners, and the localised line of text is drawn.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
 
 #include "tests/support/DemoScreenshot.h"
 
@@ -26,9 +32,32 @@ bool Near(const unsigned char* p, int r, int g, int b, int tolerance) {
     return std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance && std::abs(p[2] - b) <= tolerance;
 }
 
+// A copy of the demo game whose "first_movie" is the intro; empty when the demo is missing.
+std::string DemoGameWithFirstMovie() {
+    namespace fs = std::filesystem;
+    const char* binaryDir = std::getenv("CORVANE_BINARY_DIR");
+    if (!binaryDir) return {};
+    const fs::path copy = fs::path(::testing::TempDir()) / ("demo_movie_game_" + std::to_string(getpid()));
+    fs::remove_all(copy);
+    std::error_code error;
+    fs::copy(fs::path(binaryDir) / "demo/game", copy, fs::copy_options::recursive, error);
+    const fs::path params = copy / "Data/Game_Param.xml";
+    std::stringstream text;
+    text << std::ifstream(params).rdbuf();
+    std::string xml = text.str();
+    const size_t at = xml.find("<Game_Params>");
+    if (error || at == std::string::npos) return {};
+    xml.insert(at + 13, "\n  <first_movie>demo_intro</first_movie>\n  <first_movie_max_time>9</first_movie_max_time>");
+    std::ofstream(params, std::ios::trunc) << xml;
+    return copy.string();
+}
+
 TEST(DemoMovie, TheIntroMovieShowsItsSpriteClipAndText) {
-    const DemoShot shot =
-        RunDemoScreenshot("movie", 250, {"--event", "110:move:540,330", "--event", "120:click:540,330"});
+    const std::string game = DemoGameWithFirstMovie();
+    ASSERT_FALSE(game.empty());
+    const DemoShot shot = RunDemoScreenshot(
+        "movie", 250, {"--game-dir", game, "--event", "110:move:540,330", "--event", "120:click:540,330"});
+    std::filesystem::remove_all(game);
     ASSERT_EQ(shot.width, 1024);
     ASSERT_EQ(shot.height, 768);
     // The star: moved to (760, 560), its hot spot at its centre, grown to 1.5 times its 48 pixels.

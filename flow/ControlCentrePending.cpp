@@ -21,20 +21,11 @@ bool CGameControlCenter::Init() {
 }
 void CGameControlCenter::Play(int, int, bool, bool, bool, bool) { PendingControlCentreCall("Play"); }
 void CGameControlCenter::Release() { PendingControlCentreCall("Release"); }
-void CGameControlCenter::ReleaseGames() { PendingControlCentreCall("ReleaseGames"); }
 bool CGameControlCenter::LoadCurrentLocation(const std::string&) {
     PendingControlCentreCall("LoadCurrentLocation");
     return false;
 }
 void CGameControlCenter::ProcessMessage(const Msg&) { PendingControlCentreCall("ProcessMessage"); }
-void CGameControlCenter::StartPhases() { PendingControlCentreCall("StartPhases"); }
-void CGameControlCenter::RunPhase() { PendingControlCentreCall("RunPhase"); }
-void CGameControlCenter::AdvancePhase() { PendingControlCentreCall("AdvancePhase"); }
-void CGameControlCenter::OnPhaseDone() { PendingControlCentreCall("OnPhaseDone"); }
-void CGameControlCenter::OnHelpDialog(CBaseGui*) { PendingControlCentreCall("OnHelpDialog"); }
-void CGameControlCenter::ResetMainGame() { PendingControlCentreCall("ResetMainGame"); }
-void CGameControlCenter::BuildPhaseList(TGame*) { PendingControlCentreCall("BuildPhaseList"); }
-void CGameControlCenter::PrunePhaseList() { PendingControlCentreCall("PrunePhaseList"); }
 void CGameControlCenter::BeginGameSwitch(bool) { PendingControlCentreCall("BeginGameSwitch"); }
 void CGameControlCenter::OnGameSwitchFaded() { PendingControlCentreCall("OnGameSwitchFaded"); }
 void CGameControlCenter::FinishGame() { PendingControlCentreCall("FinishGame"); }
@@ -85,7 +76,6 @@ void CGameControlCenter::OnFadeFinished() { PendingControlCentreCall("OnFadeFini
 void CGameControlCenter::RenderInterfaceLayer() { PendingControlCentreCall("RenderInterfaceLayer"); }
 void CGameControlCenter::RenderGameFrames() { PendingControlCentreCall("RenderGameFrames"); }
 void CGameControlCenter::RenderMainGameStage() { PendingControlCentreCall("RenderMainGameStage"); }
-void CGameControlCenter::StartNextLevelMove(bool) { PendingControlCentreCall("StartNextLevelMove"); }
 void CGameControlCenter::DumpGameList() { PendingControlCentreCall("DumpGameList"); }
 void CGameControlCenter::RenderHintButtonOverlay(CBaseGui*) { PendingControlCentreCall("RenderHintButtonOverlay"); }
 void CGameControlCenter::MakeHintReady() { PendingControlCentreCall("MakeHintReady"); }
@@ -122,29 +112,19 @@ void CGameControlCenter::RestoreMiniGameDifficulty(bool) { PendingControlCentreC
 void CGameControlCenter::ShowMiniGameCornerButtons(bool, bool) {
     PendingControlCentreCall("ShowMiniGameCornerButtons");
 }
-void CGameControlCenter::AddInventoryAfterGame(TGame*) { PendingControlCentreCall("AddInventoryAfterGame"); }
-void CGameControlCenter::AdvanceToNextGame() { PendingControlCentreCall("AdvanceToNextGame"); }
-void CGameControlCenter::ApplyGameEndObjects(TGame*) { PendingControlCentreCall("ApplyGameEndObjects"); }
 int CGameControlCenter::CountGlobalObjectFound() {
     PendingControlCentreCall("CountGlobalObjectFound");
     return 0;
 }
 void CGameControlCenter::DrawGlobalObjectFindList() { PendingControlCentreCall("DrawGlobalObjectFindList"); }
-void CGameControlCenter::FinishPendingFlights() { PendingControlCentreCall("FinishPendingFlights"); }
-void CGameControlCenter::GiveStartInventory(TGame*) { PendingControlCentreCall("GiveStartInventory"); }
 bool CGameControlCenter::IsLastGameCheck() {
     PendingControlCentreCall("IsLastGameCheck");
     return false;
-}
-std::string CGameControlCenter::MakePhaseKey(int, int) {
-    PendingControlCentreCall("MakePhaseKey");
-    return std::string();
 }
 void CGameControlCenter::RecordFinishedGameLinks(TGame*) { PendingControlCentreCall("RecordFinishedGameLinks"); }
 void CGameControlCenter::RecordLocationVisit() { PendingControlCentreCall("RecordLocationVisit"); }
 void CGameControlCenter::ResolveGameSprites(TGame*) { PendingControlCentreCall("ResolveGameSprites"); }
 void CGameControlCenter::SetSubLocationGameValue(int, int) { PendingControlCentreCall("SetSubLocationGameValue"); }
-void CGameControlCenter::StoreGlobalObjectFindCounts() { PendingControlCentreCall("StoreGlobalObjectFindCounts"); }
 bool CGameControlCenter::IsGlobalObjectUsable(const std::string&) {
     PendingControlCentreCall("IsGlobalObjectUsable");
     return false;
@@ -227,12 +207,7 @@ bool CGameControlCenter::IsMouseOverGameExit(CBaseGame*, bool) {
 void CGameControlCenter::RenderWithDefaultContext(BaseObject*) { PendingControlCentreCall("RenderWithDefaultContext"); }
 void CGameControlCenter::OnExitSplashClosed(CBaseGui*) { PendingControlCentreCall("OnExitSplashClosed"); }
 void CGameControlCenter::OnExitSplashConfirmed(CBaseGui*) { PendingControlCentreCall("OnExitSplashConfirmed"); }
-bool CGameControlCenter::ReadGameStateRecord(int, GameStateRecord&) {
-    PendingControlCentreCall("ReadGameStateRecord");
-    return false;
-}
 void CGameControlCenter::PruneLocationItems() { PendingControlCentreCall("PruneLocationItems"); }
-void CGameControlCenter::StartLocationMusic() { PendingControlCentreCall("StartLocationMusic"); }
 void CGameControlCenter::StoreRunningGameTexts(int) { PendingControlCentreCall("StoreRunningGameTexts"); }
 void CGameControlCenter::StorePlayedGamesText() { PendingControlCentreCall("StorePlayedGamesText"); }
 void CGameControlCenter::RestartGame() { PendingControlCentreCall("RestartGame"); }

@@ -12,12 +12,15 @@ constexpr int kMusicRate = 22050;
 constexpr double kMusicPi = 3.14159265358979323846;
 
 std::vector<uint8_t> MusicWav(const std::vector<float>& samples) {
+    const uint32_t data = static_cast<uint32_t>(samples.size() * 2);
     std::vector<uint8_t> b;
+    b.reserve(44 + data);
     auto put = [&](uint32_t v, int bytes) {
         for (int i = 0; i < bytes; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
     };
-    auto text = [&](const char* s) { b.insert(b.end(), s, s + 4); };
-    const uint32_t data = static_cast<uint32_t>(samples.size() * 2);
+    auto text = [&](const char* s) {
+        for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(s[i]));
+    };
     text("RIFF"), put(36 + data, 4), text("WAVE"), text("fmt "), put(16, 4), put(1, 2), put(1, 2);
     put(kMusicRate, 4), put(kMusicRate * 2, 4), put(2, 2), put(16, 2), text("data"), put(data, 4);
     for (float s : samples) put(static_cast<uint16_t>(static_cast<int16_t>(std::lround(s * 32767.0f))), 2);

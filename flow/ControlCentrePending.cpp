@@ -85,15 +85,6 @@ void CGameControlCenter::OnHintButtonDisabledHover(CBaseGui*) { PendingControlCe
 void CGameControlCenter::OnSkipButtonDisabledHover(CBaseGui*) { PendingControlCentreCall("OnSkipButtonDisabledHover"); }
 void CGameControlCenter::StartSkipParticle() { PendingControlCentreCall("StartSkipParticle"); }
 void CGameControlCenter::StartLocationBackMusic() { PendingControlCentreCall("StartLocationBackMusic"); }
-void CGameControlCenter::StopGameBackSounds() { PendingControlCentreCall("StopGameBackSounds"); }
-void CGameControlCenter::UpdateGameBackSounds(float) { PendingControlCentreCall("UpdateGameBackSounds"); }
-void CGameControlCenter::SaveGameProgress(int) { PendingControlCentreCall("SaveGameProgress"); }
-void CGameControlCenter::PlayGameFinishedSound() { PendingControlCentreCall("PlayGameFinishedSound"); }
-void CGameControlCenter::PlayObjectFoundSound() { PendingControlCentreCall("PlayObjectFoundSound"); }
-void CGameControlCenter::PauseForMenuDialog() { PendingControlCentreCall("PauseForMenuDialog"); }
-void CGameControlCenter::ResumeAfterMenuDialog() { PendingControlCentreCall("ResumeAfterMenuDialog"); }
-void CGameControlCenter::StartSavedLoopSounds() { PendingControlCentreCall("StartSavedLoopSounds"); }
-void CGameControlCenter::StopSavedLoopSounds() { PendingControlCentreCall("StopSavedLoopSounds"); }
 void CGameControlCenter::ApplyDifficulty(int) { PendingControlCentreCall("ApplyDifficulty"); }
 void CGameControlCenter::OnDifficultyPreset(int) { PendingControlCentreCall("OnDifficultyPreset"); }
 void CGameControlCenter::OnDifficultyOk(CBaseGui*) { PendingControlCentreCall("OnDifficultyOk"); }

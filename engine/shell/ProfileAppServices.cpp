@@ -7,6 +7,7 @@
 #include "engine/files/Vfs.h"
 #include "engine/shell/AppGlobals.h"
 #include "engine/shell/DeveloperMode.h"
+#include "flow/ControlCentreProgress.h"
 #include "flow/GameControlCenter.h"
 #include "player/PlayerHost.h"
 #include "player/ProfileManager.h"
@@ -22,6 +23,8 @@ void InstallShellPlayerHooks() {
     host.setGameCursor = [](int kind) { GetAppServices().SetGameCursor(kind); };
     // Location play: the current player and sub-location.
     InstallControlCentrePlayerHooks();
+    // Location play: what the progress writer reads of the running games.
+    InstallProgressPlayerHooks();
 }
 
 void ProfileAppServices::LoadProfiles() {

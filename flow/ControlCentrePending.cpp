@@ -199,7 +199,6 @@ void CGameControlCenter::RenderWithDefaultContext(BaseObject*) { PendingControlC
 void CGameControlCenter::OnExitSplashClosed(CBaseGui*) { PendingControlCentreCall("OnExitSplashClosed"); }
 void CGameControlCenter::OnExitSplashConfirmed(CBaseGui*) { PendingControlCentreCall("OnExitSplashConfirmed"); }
 void CGameControlCenter::PruneLocationItems() { PendingControlCentreCall("PruneLocationItems"); }
-void CGameControlCenter::StoreRunningGameTexts(int) { PendingControlCentreCall("StoreRunningGameTexts"); }
 void CGameControlCenter::StorePlayedGamesText() { PendingControlCentreCall("StorePlayedGamesText"); }
 void CGameControlCenter::RestartGame() { PendingControlCentreCall("RestartGame"); }
 int CGameControlCenter::GetExpectedDescState(const THidingObjectDesc*, int state, int) {

@@ -9,11 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "core/CoreEngine.h"
 #include "data/GameParamsGlobal.h"
 #include "data/LocationRecords.h"
 #include "engine/media/SoundManager.h"
-#include "engine/system/Engine_Impl.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameStateQueries.h"
 #include "flow/LocationLoading.h"
@@ -49,21 +47,25 @@ struct DeclaredSounds {
     std::string text;
 };
 
-struct LocationMusicTest : ::testing::Test {
+// The fixture's engine gives the random numbers.
+struct LocationMusicTest : GuiFixture {
     void SetUp() override {
+        GuiFixture::SetUp();
         ResetFlowGlobals();
         ResetLocationMusicChoice();
-        SetCoreEngine(Engine_Impl::Instance());
         g_pLoadedLocation = &location;
         g_pMainGameDesc = &game;
+        savedPause = GameParams().pause_between_sound;
         GameParams().pause_between_sound = 2.5f;
     }
     void TearDown() override {
-        SetCoreEngine(nullptr);
+        GameParams().pause_between_sound = savedPause;
         g_pLoadedLocation = nullptr;
         ResetFlowGlobals();
         ResetLocationMusicChoice();
+        GuiFixture::TearDown();
     }
+    float savedPause = 0;
     TLocation location;
     TGame game;
 };

@@ -21,10 +21,6 @@ bool CGameControlCenter::Init() {
 }
 void CGameControlCenter::Play(int, int, bool, bool, bool, bool) { PendingControlCentreCall("Play"); }
 void CGameControlCenter::Release() { PendingControlCentreCall("Release"); }
-bool CGameControlCenter::LoadCurrentLocation(const std::string&) {
-    PendingControlCentreCall("LoadCurrentLocation");
-    return false;
-}
 void CGameControlCenter::ProcessMessage(const Msg&) { PendingControlCentreCall("ProcessMessage"); }
 void CGameControlCenter::BeginGameSwitch(bool) { PendingControlCentreCall("BeginGameSwitch"); }
 void CGameControlCenter::OnGameSwitchFaded() { PendingControlCentreCall("OnGameSwitchFaded"); }

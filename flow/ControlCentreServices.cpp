@@ -6,11 +6,13 @@
 
 #include "core/CoreLog.h"
 #include "core/Stage.h"
+#include "engine/resources/ResourceManager.h"
 #include "data/LocationRecords.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
 #include "flow/GameStateQueries.h"
 #include "flow/LevelList.h"
+#include "flow/LocationLoading.h"
 #include "flow/PlayHost.h"
 #include "game/BaseGame.h"
 #include "player/ItemList.h"
@@ -50,6 +52,15 @@ std::string CGameControlCenter::MakePhaseKey(int, int) {
     const TPlayerBlockDesc* block = g_pLoadedLocation->FindPlayerBlock(g_nCurrentPlayer);
     const std::string name = block ? block->Name : std::string();
     return name + std::to_string(m_nCurrentSubLocation) + std::to_string(m_nCurrentGame);
+}
+
+bool CGameControlCenter::LoadCurrentLocation(const std::string& locationName) {
+    delete g_pLocationResources;
+    g_pLocationResources = nullptr;
+    if (!g_pLoadedLocation) return false;
+    if (!LoadLocation(kLocationLoadPlay, locationName, "-1", 0, g_pLoadedLocation)) return false;
+    g_pLocationResources = new ResourceManager(g_pLoadedLocation->Resources.c_str());
+    return true;
 }
 
 void CGameControlCenter::StartNextLevelMove(bool atOnce) {

@@ -13,6 +13,7 @@
 #include "data/LocationRecords.h"
 #include "engine/media/SoundManager.h"
 #include "flow/FlowGlobals.h"
+#include "flow/GameControlCenter.h"
 #include "flow/GameStateQueries.h"
 #include "flow/LocationLoading.h"
 #include "flow/LocationMusic.h"
@@ -172,6 +173,22 @@ TEST_F(DemoMusicTest, TheGardenPlaysItsOwnTrackForGameZero) {
         ASSERT_TRUE(ChooseLocationMusic(track, pause));
         EXPECT_EQ(track, "garden_day_mus");
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DemoMusicTest, LoadCurrentLocationReadsTheRecordAndMakesItsResources) {
+    CGameControlCenter centre;
+    TLocation garden;
+    g_pLoadedLocation = &garden;
+    ASSERT_TRUE(centre.LoadCurrentLocation("garden"));
+    EXPECT_EQ(garden.TechName, "garden");
+    ASSERT_NE(g_pLocationResources, nullptr);
+    EXPECT_FALSE(centre.LoadCurrentLocation("no_such_level"));
+    EXPECT_EQ(g_pLocationResources, nullptr) << "the old resources go first";
+    g_pGameControlCenter = nullptr;
 }
 
 }  // namespace

@@ -88,8 +88,8 @@ void CGameControlCenter::AdvanceToNextGame() {
         return;
     }
     TSubLocation& sub = subs[static_cast<size_t>(m_nCurrentSubLocation)];
-    const int override = g_pMainGameDesc ? g_pMainGameDesc->m_nNextGameOverride : -1;
-    m_nCurrentGame = override >= 0 ? override : m_nCurrentGame + 1;
+    const int nextOverride = g_pMainGameDesc ? g_pMainGameDesc->m_nNextGameOverride : -1;
+    m_nCurrentGame = nextOverride >= 0 ? nextOverride : m_nCurrentGame + 1;
     // Each step moves to a larger number, so the walk ends after the last game of the list.
     while (const TGame* game = sub.FindGame(m_nCurrentGame)) {
         if (!game->sub_game) {

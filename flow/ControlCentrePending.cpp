@@ -108,7 +108,6 @@ bool CGameControlCenter::IsLastGameCheck() {
     PendingControlCentreCall("IsLastGameCheck");
     return false;
 }
-void CGameControlCenter::RecordFinishedGameLinks(TGame*) { PendingControlCentreCall("RecordFinishedGameLinks"); }
 void CGameControlCenter::RecordLocationVisit() { PendingControlCentreCall("RecordLocationVisit"); }
 void CGameControlCenter::ResolveGameSprites(TGame*) { PendingControlCentreCall("ResolveGameSprites"); }
 void CGameControlCenter::SetSubLocationGameValue(int, int) { PendingControlCentreCall("SetSubLocationGameValue"); }

@@ -95,7 +95,7 @@ bool RunGamePhaseOf(CGameControlCenter& centre) {
         if (started || (desc && desc->starting_default_game_n == -1)) GetEventManager().SendMessage(1, 11, kAnySender);
     }
     if (!save) return false;
-    if (!save->m_setSpareNames.insert(centre.MakePhaseKey(m_nCurrentGame, kPhaseGame)).second) return false;
+    if (!save->m_setStartedGames.insert(centre.MakePhaseKey(m_nCurrentGame, kPhaseGame)).second) return false;
     CBaseGui* help = GetGuiManager().GetDialog(kPhaseHelpLayout, "help_dialog");
     auto* dialog = dynamic_cast<CXDialog*>(help);
     if (!dialog || !g_pMainGame || !g_pPhaseGameDesc) return false;

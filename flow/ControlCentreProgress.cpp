@@ -98,7 +98,9 @@ void ResetGameBackSoundCycle() {
 
 void InstallProgressPlayerHooks() {
     PlayerHost& host = GetPlayerHost();
-    host.locationGame = []() -> TGame* { return g_pCurrentSubLocation ? g_pCurrentSubLocation->FindFirstSceneGame() : nullptr; };
+    host.locationGame = []() -> TGame* {
+        return g_pCurrentSubLocation ? g_pCurrentSubLocation->FindFirstSceneGame() : nullptr;
+    };
     host.gameCompleted = [] { return g_pMainGame && g_pMainGame->IsComplete(); };
     host.elapsedTime = [] { return g_pMainGame ? g_pMainGame->totalElapsed : 0.0f; };
     host.hintTimer = [] { return g_fHintCharge; };

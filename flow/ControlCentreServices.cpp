@@ -207,6 +207,16 @@ bool CGameControlCenter::ReadGameStateRecord(int game, GameStateRecord& record) 
     return true;
 }
 
+void CGameControlCenter::RecordFinishedGameLinks(TGame* game) {
+    TSaveLocation* save = ServicesSaveLocation();
+    if (!game || !save) return;
+    // The availability conditions of the global map test these names.
+    for (int number : game->m_Numbers) {
+        if (const TGame* linked = FindCurrentSubLocationGame(number))
+            save->m_setConditionNames.insert(linked->unique_name);
+    }
+}
+
 void CGameControlCenter::StoreGlobalObjectFindCounts() {
     TSaveLocation* save = ServicesSaveLocation();
     if (!save) return;

@@ -293,7 +293,7 @@ TEST_F(PhaseTest, HelpPageOncePerPlayerSubLocationAndGame) {
     EXPECT_TRUE(runGamePhase());
     m_nCurrentSubLocation = 2;
     EXPECT_TRUE(runGamePhase());
-    EXPECT_EQ(owner.mainRecord.m_setSpareNames,
+    EXPECT_EQ(owner.mainRecord.m_setStartedGames,
               (std::set<std::string>{"Anna12", "Anna13", "Ben13", "Ben23"}));
     // A game without texts shows no page (the key is still taken).
     desc.game_desc.clear();

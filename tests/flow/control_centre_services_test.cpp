@@ -2,6 +2,7 @@
 // once, the saved records, and the error box that never stops a run.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -191,6 +192,13 @@ TEST_F(ServicesTest, SavedRecordsOfTheFlow) {
     EXPECT_EQ(record.m_srText5, "fourth");
     EXPECT_EQ(record.m_srNameDescGlobal, "sub0/game5.xml");
     EXPECT_FALSE(centre.ReadGameStateRecord(6, record)) << "no such game";
+
+    // The unique names of the games linked to a finished game.
+    location.Location[0].Games[0].unique_name = "well_opened";
+    TGame finished;
+    finished.m_Numbers = {5, 9};
+    centre.RecordFinishedGameLinks(&finished);
+    EXPECT_EQ(owner.mainRecord.m_setConditionNames, std::set<std::string>{"well_opened"});
 
     // The phase key: player name, sub-location, game; empty without player blocks.
     EXPECT_EQ(centre.MakePhaseKey(0, 0), "");

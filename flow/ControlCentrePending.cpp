@@ -21,20 +21,7 @@ bool CGameControlCenter::Init() {
 }
 void CGameControlCenter::Play(int, int, bool, bool, bool, bool) { PendingControlCentreCall("Play"); }
 void CGameControlCenter::Release() { PendingControlCentreCall("Release"); }
-void CGameControlCenter::ReleaseGames() { PendingControlCentreCall("ReleaseGames"); }
-bool CGameControlCenter::LoadCurrentLocation(const std::string&) {
-    PendingControlCentreCall("LoadCurrentLocation");
-    return false;
-}
 void CGameControlCenter::ProcessMessage(const Msg&) { PendingControlCentreCall("ProcessMessage"); }
-void CGameControlCenter::StartPhases() { PendingControlCentreCall("StartPhases"); }
-void CGameControlCenter::RunPhase() { PendingControlCentreCall("RunPhase"); }
-void CGameControlCenter::AdvancePhase() { PendingControlCentreCall("AdvancePhase"); }
-void CGameControlCenter::OnPhaseDone() { PendingControlCentreCall("OnPhaseDone"); }
-void CGameControlCenter::OnHelpDialog(CBaseGui*) { PendingControlCentreCall("OnHelpDialog"); }
-void CGameControlCenter::ResetMainGame() { PendingControlCentreCall("ResetMainGame"); }
-void CGameControlCenter::BuildPhaseList(TGame*) { PendingControlCentreCall("BuildPhaseList"); }
-void CGameControlCenter::PrunePhaseList() { PendingControlCentreCall("PrunePhaseList"); }
 void CGameControlCenter::BeginGameSwitch(bool) { PendingControlCentreCall("BeginGameSwitch"); }
 void CGameControlCenter::OnGameSwitchFaded() { PendingControlCentreCall("OnGameSwitchFaded"); }
 void CGameControlCenter::FinishGame() { PendingControlCentreCall("FinishGame"); }
@@ -85,7 +72,6 @@ void CGameControlCenter::OnFadeFinished() { PendingControlCentreCall("OnFadeFini
 void CGameControlCenter::RenderInterfaceLayer() { PendingControlCentreCall("RenderInterfaceLayer"); }
 void CGameControlCenter::RenderGameFrames() { PendingControlCentreCall("RenderGameFrames"); }
 void CGameControlCenter::RenderMainGameStage() { PendingControlCentreCall("RenderMainGameStage"); }
-void CGameControlCenter::StartNextLevelMove(bool) { PendingControlCentreCall("StartNextLevelMove"); }
 void CGameControlCenter::DumpGameList() { PendingControlCentreCall("DumpGameList"); }
 void CGameControlCenter::RenderHintButtonOverlay(CBaseGui*) { PendingControlCentreCall("RenderHintButtonOverlay"); }
 void CGameControlCenter::MakeHintReady() { PendingControlCentreCall("MakeHintReady"); }
@@ -95,15 +81,6 @@ void CGameControlCenter::OnHintButtonDisabledHover(CBaseGui*) { PendingControlCe
 void CGameControlCenter::OnSkipButtonDisabledHover(CBaseGui*) { PendingControlCentreCall("OnSkipButtonDisabledHover"); }
 void CGameControlCenter::StartSkipParticle() { PendingControlCentreCall("StartSkipParticle"); }
 void CGameControlCenter::StartLocationBackMusic() { PendingControlCentreCall("StartLocationBackMusic"); }
-void CGameControlCenter::StopGameBackSounds() { PendingControlCentreCall("StopGameBackSounds"); }
-void CGameControlCenter::UpdateGameBackSounds(float) { PendingControlCentreCall("UpdateGameBackSounds"); }
-void CGameControlCenter::SaveGameProgress(int) { PendingControlCentreCall("SaveGameProgress"); }
-void CGameControlCenter::PlayGameFinishedSound() { PendingControlCentreCall("PlayGameFinishedSound"); }
-void CGameControlCenter::PlayObjectFoundSound() { PendingControlCentreCall("PlayObjectFoundSound"); }
-void CGameControlCenter::PauseForMenuDialog() { PendingControlCentreCall("PauseForMenuDialog"); }
-void CGameControlCenter::ResumeAfterMenuDialog() { PendingControlCentreCall("ResumeAfterMenuDialog"); }
-void CGameControlCenter::StartSavedLoopSounds() { PendingControlCentreCall("StartSavedLoopSounds"); }
-void CGameControlCenter::StopSavedLoopSounds() { PendingControlCentreCall("StopSavedLoopSounds"); }
 void CGameControlCenter::ApplyDifficulty(int) { PendingControlCentreCall("ApplyDifficulty"); }
 void CGameControlCenter::OnDifficultyPreset(int) { PendingControlCentreCall("OnDifficultyPreset"); }
 void CGameControlCenter::OnDifficultyOk(CBaseGui*) { PendingControlCentreCall("OnDifficultyOk"); }
@@ -122,29 +99,18 @@ void CGameControlCenter::RestoreMiniGameDifficulty(bool) { PendingControlCentreC
 void CGameControlCenter::ShowMiniGameCornerButtons(bool, bool) {
     PendingControlCentreCall("ShowMiniGameCornerButtons");
 }
-void CGameControlCenter::AddInventoryAfterGame(TGame*) { PendingControlCentreCall("AddInventoryAfterGame"); }
-void CGameControlCenter::AdvanceToNextGame() { PendingControlCentreCall("AdvanceToNextGame"); }
-void CGameControlCenter::ApplyGameEndObjects(TGame*) { PendingControlCentreCall("ApplyGameEndObjects"); }
 int CGameControlCenter::CountGlobalObjectFound() {
     PendingControlCentreCall("CountGlobalObjectFound");
     return 0;
 }
 void CGameControlCenter::DrawGlobalObjectFindList() { PendingControlCentreCall("DrawGlobalObjectFindList"); }
-void CGameControlCenter::FinishPendingFlights() { PendingControlCentreCall("FinishPendingFlights"); }
-void CGameControlCenter::GiveStartInventory(TGame*) { PendingControlCentreCall("GiveStartInventory"); }
 bool CGameControlCenter::IsLastGameCheck() {
     PendingControlCentreCall("IsLastGameCheck");
     return false;
 }
-std::string CGameControlCenter::MakePhaseKey(int, int) {
-    PendingControlCentreCall("MakePhaseKey");
-    return std::string();
-}
-void CGameControlCenter::RecordFinishedGameLinks(TGame*) { PendingControlCentreCall("RecordFinishedGameLinks"); }
 void CGameControlCenter::RecordLocationVisit() { PendingControlCentreCall("RecordLocationVisit"); }
 void CGameControlCenter::ResolveGameSprites(TGame*) { PendingControlCentreCall("ResolveGameSprites"); }
 void CGameControlCenter::SetSubLocationGameValue(int, int) { PendingControlCentreCall("SetSubLocationGameValue"); }
-void CGameControlCenter::StoreGlobalObjectFindCounts() { PendingControlCentreCall("StoreGlobalObjectFindCounts"); }
 bool CGameControlCenter::IsGlobalObjectUsable(const std::string&) {
     PendingControlCentreCall("IsGlobalObjectUsable");
     return false;
@@ -227,13 +193,7 @@ bool CGameControlCenter::IsMouseOverGameExit(CBaseGame*, bool) {
 void CGameControlCenter::RenderWithDefaultContext(BaseObject*) { PendingControlCentreCall("RenderWithDefaultContext"); }
 void CGameControlCenter::OnExitSplashClosed(CBaseGui*) { PendingControlCentreCall("OnExitSplashClosed"); }
 void CGameControlCenter::OnExitSplashConfirmed(CBaseGui*) { PendingControlCentreCall("OnExitSplashConfirmed"); }
-bool CGameControlCenter::ReadGameStateRecord(int, GameStateRecord&) {
-    PendingControlCentreCall("ReadGameStateRecord");
-    return false;
-}
 void CGameControlCenter::PruneLocationItems() { PendingControlCentreCall("PruneLocationItems"); }
-void CGameControlCenter::StartLocationMusic() { PendingControlCentreCall("StartLocationMusic"); }
-void CGameControlCenter::StoreRunningGameTexts(int) { PendingControlCentreCall("StoreRunningGameTexts"); }
 void CGameControlCenter::StorePlayedGamesText() { PendingControlCentreCall("StorePlayedGamesText"); }
 void CGameControlCenter::RestartGame() { PendingControlCentreCall("RestartGame"); }
 int CGameControlCenter::GetExpectedDescState(const THidingObjectDesc*, int state, int) {

@@ -2,10 +2,13 @@
 // meta-game, the mini-games) and of the program. One installed object; every hook has a
 // do-nothing answer until the subsystem that owns it installs its own host.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
 class CBaseGui;
+class CCutSceneDialog;
+class ResourceManager;
 class Sprite;
 struct TPromt;
 
@@ -83,6 +86,40 @@ public:
     virtual int TutorialStepKind() { return -1; }
     // Main menu: the history comic ("comics_dialog") gets its page sprites before it shows.
     virtual void SetComicsPages(const std::vector<std::string>& pages) {}
+    // --- phases of a main game: the dialogs the phase runner opens (each false or null when its
+    // dialog is missing, and the phase then ends at once) ---
+    // The movie manager holds a movie of the name.
+    virtual bool HasPhaseMovie(const std::string& name) { return false; }
+    // A new cut-scene dialog with the end effect and the movie, shown; onClosed runs on its
+    // closed event (code 11) until DropPhaseCutScene.
+    virtual CCutSceneDialog* ShowPhaseCutScene(const std::string& movie, const std::string& endEffect,
+                                               std::function<void()> onClosed) {
+        return nullptr;
+    }
+    // Removes the closed listener of a cut-scene dialog made above.
+    virtual void DropPhaseCutScene(CCutSceneDialog* dialog) {}
+    // "dialog_dialogs" takes the conversation and starts it (before: the dialog before a game).
+    virtual bool StartPhaseConversation(const std::string& conversation, bool before) { return false; }
+    // "dialog_dialogs" reports its conversation finished.
+    virtual bool PhaseConversationFinished() { return false; }
+    // Sets or clears the two blocking flags of "hint_obj_dialog" (when present).
+    virtual void SetHintObjectDialogBlocked(bool blocked) {}
+    // "comics_dialog" clears its done flag, takes the pages with the resources and is shown.
+    virtual bool ShowPhaseComics(const std::vector<std::string>& pages, ResourceManager* resources) { return false; }
+    // "global_map_dialog", or in replay "global_map_dialog_locations" filled with the level list's
+    // map locations, takes the right menu and the location record and is shown; stopFade stops the
+    // dialog's own fade.
+    virtual bool ShowPhaseGlobalMap(bool replay, bool stopFade) { return false; }
+
+    // --- location flow services ---
+    // An error box of the flow (the text is logged already); the program shows it only in a
+    // windowed run that is not limited by --frames, and never stops.
+    virtual void ShowErrorBox(const std::string& caption, const std::string& text) {}
+    // "get_inventory_obj_after_hiden" plays and the toolbar's inventory panel opens for items
+    // handed out after a game.
+    virtual void AnnounceItemsAfterGame() {}
+    // The inventory panel rebuilds itself from the item list (CInventory::RefreshState).
+    virtual void RefreshInventory() {}
 };
 
 PlayHost& GetPlayHost();

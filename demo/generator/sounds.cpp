@@ -99,6 +99,22 @@ DEMO_STEP(sounds) {
     <Name>btn_over</Name>
     <Value>Data/Sounds/over.wav</Value>
   </Item>
+  <Item>
+    <Name>garden_day_mus</Name>
+    <Value>Data/Sounds/garden_day.wav</Value>
+  </Item>
+  <Item>
+    <Name>garden_dusk_mus</Name>
+    <Value>Data/Sounds/garden_dusk.wav</Value>
+  </Item>
+  <Item>
+    <Name>system_sound_xo_object_found</Name>
+    <Value>Data/Sounds/click.wav</Value>
+  </Item>
+  <Item>
+    <Name>system_sound_xo_finished</Name>
+    <Value>Data/Sounds/theme.wav</Value>
+  </Item>
 </Settings>
 )");
 }

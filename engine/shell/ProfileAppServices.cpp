@@ -7,6 +7,7 @@
 #include "engine/files/Vfs.h"
 #include "engine/shell/AppGlobals.h"
 #include "engine/shell/DeveloperMode.h"
+#include "flow/ControlCentreProgress.h"
 #include "flow/GameControlCenter.h"
 #include "player/PlayerHost.h"
 #include "player/ProfileManager.h"
@@ -25,6 +26,8 @@ void InstallShellPlayerHooks() {
     InstallControlCentrePlayerHooks();
     // World-object triggers: counter changes.
     InstallRegistryPlayerHooks();
+    // Location play: what the progress writer reads of the running games.
+    InstallProgressPlayerHooks();
 }
 
 void ProfileAppServices::LoadProfiles() {

@@ -1,0 +1,17 @@
+// Progress saving and the game sounds of the control centre: what the progress writer reads of
+// the running games, and the state of the running game's random background sounds.
+#pragma once
+
+// Fills the progress writer's inputs in the player-data hooks: the location's own game, the
+// completed flag, elapsed time and hint clock, the running game of a description and the other
+// run-time members of the location records, the previous level and the reload flags.
+void InstallProgressPlayerHooks();
+
+// The background sounds of the running game ("SoundsBack"): one cycle per program.
+struct GameBackSoundCycle {
+    float timer = 0;       // seconds until the chosen sound starts
+    bool playing = false;  // the chosen sound is playing
+};
+const GameBackSoundCycle& GetGameBackSoundCycle();
+// Ends the cycle and forgets its sounds (tests and the control centre's stop).
+void ResetGameBackSoundCycle();

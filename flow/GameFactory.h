@@ -1,0 +1,38 @@
+// The game factory: a location's "game_type" numbers bound to the game classes. The table of
+// numbers (flow/GameTypeTable.cpp) names each number's class; every game class registers a
+// creator under its class name when it is built, so adding a game is a file pair and a line.
+#pragma once
+#include <functional>
+#include <span>
+#include <string>
+
+class CBaseGame;
+
+// One row of the type table: the type number, the class it builds, the subsystem of that class.
+struct GameTypeRow {
+    int type;
+    const char* className;
+    int subsystem;
+};
+
+// Every row, sorted by type number.
+std::span<const GameTypeRow> GameTypeTable();
+// The row of a type number; null when the number is not in the table.
+const GameTypeRow* FindGameTypeRow(int type);
+
+// Makes a new game object with the class's default constructor; the caller owns it.
+using GameCreator = std::function<CBaseGame*()>;
+// Binds a class name to its creator (a later call for the same name replaces it).
+void RegisterGameClass(const std::string& className, GameCreator creator);
+// Drops the creator of a class name (tests).
+void UnregisterGameClass(const std::string& className);
+// Template helper for the game classes: RegisterGameClassOf<CFindObject>("CFindObject").
+template <class Game>
+void RegisterGameClassOf(const std::string& className) {
+    RegisterGameClass(className, [] { return static_cast<CBaseGame*>(new Game); });
+}
+
+// The new game of a type number: null for a number outside the table, and null with one log line
+// per type naming the class while that class has no creator yet. Nothing is given to the object
+// here (parameters, description and saved state come from the caller).
+CBaseGame* CreateGameByType(int type);

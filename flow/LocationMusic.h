@@ -1,0 +1,15 @@
+// The back-music choice of a location: its "MusicArray" entries ("track|n|n...") give the tracks
+// that apply to the main game being played, and one of them is picked at random.
+#pragma once
+#include <string>
+
+// On entry `track` is the track now playing; on success it is the chosen track and `pause` the
+// game parameter "pause_between_sound". False (nothing changed) without music entries or a main
+// game, when nothing applies, or when the applicable track already plays.
+bool ChooseLocationMusic(std::string& track, float& pause);
+// Plays the choice as back music (from the sound manager's current back music); nothing is
+// requested when nothing was chosen.
+void StartLocationMusic();
+// The last chosen track (one per program), and its reset (tests).
+const std::string& LastChosenLocationMusic();
+void ResetLocationMusicChoice();

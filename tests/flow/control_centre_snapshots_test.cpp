@@ -1,0 +1,82 @@
+// Snapshots of the running parallel games into the saved state of the current sub-location.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/FakeGame.h"
+#include "tests/support/FakeProfiles.h"
+
+#include "data/LocationRecords.h"
+#include "flow/FlowGlobals.h"
+#include "flow/GameControlCenter.h"
+#include "player/SaveRecords.h"
+
+namespace {
+
+// A game describing itself with texts made from a prefix.
+struct DescribedGame : FakeGame {
+    explicit DescribedGame(TGame* desc, std::string p) : FakeGame(desc), prefix(std::move(p)) {}
+    bool SetDescriptionFields(GameStateRecord& r) override {
+        r.m_srText2 = prefix + "2";
+        r.m_srText0 = withText0 ? prefix + "0" : "";
+        r.m_srText3 = prefix + "3";
+        r.m_srText4 = prefix + "4";
+        r.m_srText5 = prefix + "5";
+        return true;
+    }
+    bool SaveIfAllowed(GameStateRecord& r) override {
+        r.m_srText6 = prefix + "b6";
+        return true;
+    }
+    std::string prefix;
+    bool withText0 = true;
+};
+
+struct SnapshotTest : ::testing::Test {
+    void SetUp() override {
+        ResetFlowGlobals();
+        profiles.current = &owner;
+        m_nCurrentSubLocation = 2;
+        main.m_AddlyGames = {&first, &idle, &second};
+        g_pMainGameDesc = &main;
+        first.n = 5;
+        idle.n = 6;
+        second.n = 7;
+        first.m_pGame = &firstGame;
+        second.m_pGame = &secondGame;
+        secondGame.withText0 = false;
+    }
+    void TearDown() override { ResetFlowGlobals(); }
+
+    CGameControlCenter centre;
+    FakeProfileQueries profiles;
+    FakeSaveLocationOwner owner;
+    TGame main, first, idle, second;
+    DescribedGame firstGame{&first, "f"}, secondGame{&second, "s"};
+};
+
+TEST_F(SnapshotTest, WithoutAStateNothingIsWritten) {
+    centre.StoreRunningGameTexts(-1);
+    EXPECT_TRUE(owner.mainRecord.m_mapGames.empty());
+}
+
+TEST_F(SnapshotTest, RunningParallelGamesWriteFiveTextsAndTheBlankedOneKeepsThree) {
+    GameStateRecord& state = owner.mainRecord.m_mapGames[2];
+    centre.StoreRunningGameTexts(7);
+    EXPECT_EQ(state.m_mapTexts1.at(5), "f0");
+    EXPECT_EQ(state.m_mapTexts2.at(5), "fb6");
+    EXPECT_EQ(state.m_mapTexts3.at(5), "f3");
+    EXPECT_EQ(state.m_mapTexts4.at(5), "f4");
+    EXPECT_EQ(state.m_mapTexts5.at(5), "f5");
+    EXPECT_EQ(state.m_mapTexts1.at(7), "") << "blanked";
+    EXPECT_EQ(state.m_mapTexts2.at(7), "");
+    EXPECT_EQ(state.m_mapTexts3.at(7), "s3");
+    EXPECT_EQ(state.m_mapTexts4.at(7), "s4");
+    EXPECT_EQ(state.m_mapTexts5.at(7), "s5");
+    EXPECT_EQ(state.m_mapTexts1.count(6), 0u) << "a parallel record without a game is skipped";
+
+    centre.StoreRunningGameTexts(-1);
+    EXPECT_EQ(state.m_mapTexts1.at(7), "s2") << "text 2 when text 0 and text 6 are empty";
+}
+
+}  // namespace

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchFiles.h"
 #include "core/CoreEngine.h"
 #include "engine/gfx/Animation.h"
 #include "engine/gfx/RecordingDevice.h"
@@ -24,20 +25,6 @@ namespace {
 
 constexpr int kInstances = 1000;
 constexpr float kFrameTime = 1.0f / 60.0f;
-
-// The engine reads the bench's files from the current folder.
-void* LoadBenchAnimFile(const char* name, uint32_t* size) {
-    std::ifstream in(name, std::ios::binary);
-    if (!in) return nullptr;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    char* copy = new char[bytes.size() + 1];
-    std::memcpy(copy, bytes.data(), bytes.size());
-    copy[bytes.size()] = 0;
-    if (size) *size = static_cast<uint32_t>(bytes.size());
-    return copy;
-}
-
-void FreeBenchAnimFile(void* data) { delete[] static_cast<char*>(data); }
 
 struct AnimationBench {
     AnimationBench() {
@@ -53,8 +40,8 @@ struct AnimationBench {
         std::ofstream("coin.xml") << "<Animation><Resource path=\"anims.res\"><part><name>spin</name></part></Resource></Animation>";
         std::ofstream("list.xml") << "<Animations><Animation><name>coin</name><path>coin.xml</path></Animation></Animations>";
         engine = CreateEngine(ENGINE_VERSION);
-        engine->System_SetStateLoadFunc(LoadBenchAnimFile);
-        engine->System_SetStateFreeFunc(FreeBenchAnimFile);
+        engine->System_SetStateLoadFunc(LoadBenchFile);
+        engine->System_SetStateFreeFunc(FreeBenchFile);
         renderer = static_cast<Engine_Impl*>(engine)->GfxRenderer();
         renderer->Init(1024, 768);
         device = dynamic_cast<RecordingDevice*>(&renderer->Device());

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchFiles.h"
 #include "core/CoreEngine.h"
 #include "core/DebugDraw.h"
 #include "engine/gfx/RecordingDevice.h"
@@ -28,19 +29,6 @@ namespace {
 constexpr int kMovieBenchLayers = 100;
 constexpr float kMovieBenchFrame = 1.0f / 60.0f;
 
-void* LoadMovieBenchFile(const char* name, uint32_t* size) {
-    std::ifstream in(name, std::ios::binary);
-    if (!in) return nullptr;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    char* copy = new char[bytes.size() + 1];
-    std::memcpy(copy, bytes.data(), bytes.size());
-    copy[bytes.size()] = 0;
-    if (size) *size = static_cast<uint32_t>(bytes.size());
-    return copy;
-}
-
-void FreeMovieBenchFile(void* data) { delete[] static_cast<char*>(data); }
-
 float MovieBenchX(int i) { return float((i * 37) % 900); }
 float MovieBenchY(int i) { return float((i * 53) % 700); }
 
@@ -54,8 +42,8 @@ struct MovieBench {
         std::vector<uint32_t> px(32 * 32, 0xFF40C0FF);
         stbi_write_png("sprite.png", 32, 32, 4, px.data(), 32 * 4);
         engine = CreateEngine(ENGINE_VERSION);
-        engine->System_SetStateLoadFunc(LoadMovieBenchFile);
-        engine->System_SetStateFreeFunc(FreeMovieBenchFile);
+        engine->System_SetStateLoadFunc(LoadBenchFile);
+        engine->System_SetStateFreeFunc(FreeBenchFile);
         renderer = static_cast<Engine_Impl*>(engine)->GfxRenderer();
         renderer->Init(1024, 768);
         device = dynamic_cast<RecordingDevice*>(&renderer->Device());

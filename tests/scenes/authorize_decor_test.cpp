@@ -12,32 +12,19 @@
 #include "player/ProfileManager.h"
 #include "scenes/AuthorizeScene.h"
 #include "tests/gui/GuiTestSupport.h"
+#include "tests/scenes/AuthorizeMenuFixture.h"
 #include "tests/support/FakeMedia.h"
 
 namespace {
 
-struct AuthorizeDecorTest : GuiFixture {
+struct AuthorizeDecorTest : AuthorizeMenuFixture {
     void SetUp() override {
-        GuiFixture::SetUp();
-        home = root / "home";
-        const char* old = std::getenv("XDG_DATA_HOME");
-        oldXdg = old ? old : "";
-        setenv("XDG_DATA_HOME", home.c_str(), 1);
-        GameParams().publisher = "Pub";
-        GameParams().company = "Co";
-        GameParams().game_tech_name = "Game";
-        GetProfileManager().Reset();
-        GetEventManager().Clear();
+        AuthorizeMenuFixture::SetUp();
         GetSceneManager().RequestScene(0, false);
-        CAuthorizeScene::ResetRun();
     }
     void TearDown() override {
         menu.Release();
-        GetEventManager().Clear();
-        GetProfileManager().Reset();
-        GameParams() = TGameParams{};
-        setenv("XDG_DATA_HOME", oldXdg.c_str(), 1);
-        GuiFixture::TearDown();
+        AuthorizeMenuFixture::TearDown();
     }
     Profile* MakePlayer(bool story) {
         Profile* p = GetProfileManager().AddProfile(L"Player", "Recruit");
@@ -54,8 +41,6 @@ struct AuthorizeDecorTest : GuiFixture {
         }
     }
 
-    std::filesystem::path home;
-    std::string oldXdg;
     FakeMovieService movies;
     CAuthorizeScene menu;
 };

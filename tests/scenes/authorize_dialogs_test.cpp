@@ -13,6 +13,7 @@
 #include "player/Profile.h"
 #include "player/ProfileManager.h"
 #include "scenes/AuthorizeScene.h"
+#include "tests/scenes/AuthorizeMenuFixture.h"
 #include "tests/gui/GuiTestSupport.h"
 
 namespace {
@@ -30,31 +31,17 @@ std::string MenuText(const std::string& name) {
     return "<ctrl><class_name>CText</class_name><type>Text</type><name>" + name + "</name></ctrl>";
 }
 
-struct AuthorizeDialogsTest : GuiFixture {
+struct AuthorizeDialogsTest : AuthorizeMenuFixture {
     void SetUp() override {
-        GuiFixture::SetUp();
-        home = root / "home";
-        const char* old = std::getenv("XDG_DATA_HOME");
-        oldXdg = old ? old : "";
-        setenv("XDG_DATA_HOME", home.c_str(), 1);
-        GameParams().publisher = "Pub";
-        GameParams().company = "Co";
-        GameParams().game_tech_name = "Game";
-        GetProfileManager().Reset();
-        GetEventManager().Clear();
-        CAuthorizeScene::ResetRun();
+        AuthorizeMenuFixture::SetUp();
         stops = 0;
         GetSceneManager().GetHooks().stopProgram = [] { ++stops; };
     }
     void TearDown() override {
         menu.Release();
         GetSceneManager().GetHooks().stopProgram = nullptr;
-        GetEventManager().Clear();
         CAuthorizeScene::SetSingleProfileMode(false);
-        GetProfileManager().Reset();
-        GameParams() = TGameParams{};
-        setenv("XDG_DATA_HOME", oldXdg.c_str(), 1);
-        GuiFixture::TearDown();
+        AuthorizeMenuFixture::TearDown();
     }
     // The menu's layer with the given dialogs, the welcome text and "FreePlay".
     void LoadMenu(const std::string& dialogs) {
@@ -70,8 +57,6 @@ struct AuthorizeDialogsTest : GuiFixture {
     }
 
     static int stops;
-    std::filesystem::path home;
-    std::string oldXdg;
     CAuthorizeScene menu;
 };
 int AuthorizeDialogsTest::stops = 0;

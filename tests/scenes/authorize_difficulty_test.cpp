@@ -9,6 +9,7 @@
 #include "player/ProfileManager.h"
 #include "scenes/AuthorizeScene.h"
 #include "tests/gui/GuiTestSupport.h"
+#include "tests/scenes/AuthorizeMenuFixture.h"
 
 namespace {
 
@@ -17,28 +18,11 @@ std::string AuthorizeBox(const std::string& name, int x) {
            "\" y=\"100\"/><size x=\"20\" y=\"20\"/><standart>1</standart></ctrl>";
 }
 
-struct AuthorizeDifficultyTest : GuiFixture {
+struct AuthorizeDifficultyTest : AuthorizeMenuFixture {
     void SetUp() override {
-        GuiFixture::SetUp();
-        home = root / "home";
-        const char* old = std::getenv("XDG_DATA_HOME");
-        oldXdg = old ? old : "";
-        setenv("XDG_DATA_HOME", home.c_str(), 1);
-        GameParams().publisher = "Pub";
-        GameParams().company = "Co";
-        GameParams().game_tech_name = "Game";
+        AuthorizeMenuFixture::SetUp();
         GameParams().hint_charge_time = 30;
-        GetProfileManager().Reset();
-        CAuthorizeScene::ResetRun();
     }
-    void TearDown() override {
-        GetProfileManager().Reset();
-        GameParams() = TGameParams{};
-        setenv("XDG_DATA_HOME", oldXdg.c_str(), 1);
-        GuiFixture::TearDown();
-    }
-    std::filesystem::path home;
-    std::string oldXdg;
 };
 
 TEST_F(AuthorizeDifficultyTest, TheProfilesKindIsTickedAndOkAppliesTheTickedOne) {

@@ -8,11 +8,14 @@
 
 #include "core/CoreEngine.h"
 #include "core/DebugDraw.h"
+#include "data/LocationRecords.h"
 #include "engine/files/FileOps.h"
 #include "engine/files/GameLog.h"
 #include "engine/resources/ResourceManager.h"
 #include "engine/system/Engine.h"
+#include "flow/FlowGlobals.h"
 #include "flow/GameCursor.h"
+#include "game/BaseGame.h"
 #include "gui/GuiManager.h"
 #include "world/ParticleManager.h"
 
@@ -72,7 +75,10 @@ CSceneEffectManager::CSceneEffectManager() {
         return gui && gui->IsModalDialogOpen() != 0;
     };
     hooks_.clearGameCursors = [] { SetGameCursor(-1); };
-    hooks_.additionalGameType = [] { return 0; };
+    hooks_.additionalGameType = [] {
+        const TGame* record = g_pAdditionalGame ? g_pAdditionalGame->GetDescription() : nullptr;
+        return record ? record->game_type : 0;
+    };
     hooks_.drawSprite = [](Sprite* sprite, float x, float y) { RenderSprite(sprite, x, y, 0, 1, 1, nullptr); };
     hooks_.shadeQuad = SceneEffectShadeQuad;
     hooks_.setClip = SetClipRectXYWH;

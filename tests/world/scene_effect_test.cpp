@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "data/LocationRecords.h"
 #include "engine/gfx/Sprite.h"
+#include "flow/FlowGlobals.h"
+#include "tests/support/FakeGame.h"
 #include "world/SceneEffectManager.h"
 
 namespace {
@@ -130,6 +133,21 @@ TEST_F(SceneEffectTest, StopAllAndClearEmptyEveryList) {
     EXPECT_TRUE(effects.Stopped().empty());
     EXPECT_EQ(effects.FindEffect("lamp"), nullptr);
     effects.Update(0.1f);  // the removal queue held a deleted effect
+}
+
+TEST(SceneEffectHooksTest, TheGameTypeComesFromTheOpenMiniWindowsRecord) {
+    CSceneEffectManager effects;
+    const auto gameType = effects.GetHooks().additionalGameType;
+    ASSERT_TRUE(gameType);
+    EXPECT_EQ(gameType(), 0) << "no mini window";
+    TGame record;
+    record.game_type = 65;
+    FakeGame game(&record, true);
+    g_pAdditionalGame = &game;
+    EXPECT_EQ(gameType(), 65);
+    game.SetDescription(nullptr);
+    EXPECT_EQ(gameType(), 0) << "a game without its record";
+    g_pAdditionalGame = nullptr;
 }
 
 }  // namespace

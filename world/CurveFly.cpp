@@ -8,6 +8,8 @@
 #include "core/ScreenTransform.h"
 #include "data/GameParamsGlobal.h"
 #include "engine/gfx/Sprite.h"
+#include "flow/FlowGlobals.h"
+#include "game/BaseGame.h"
 #include "player/ProfileManager.h"
 
 namespace {
@@ -39,8 +41,24 @@ bool CurveFlyFirstInventoryKill() {
 
 }  // namespace
 
+namespace {
+
+// The game the flight belongs to: the open mini window's, else the main game.
+bool CurveFlyInMatch3Board() {
+    CBaseGame* game = g_pAdditionalGame ? g_pAdditionalGame : g_pMainGame;
+    return game && game->IsMatch3Board();
+}
+
+CurveFlyHooks MakeCurveFlyHooks() {
+    CurveFlyHooks hooks;
+    hooks.isMatch3Board = CurveFlyInMatch3Board;
+    return hooks;
+}
+
+}  // namespace
+
 CurveFlyHooks& GetCurveFlyHooks() {
-    static CurveFlyHooks hooks;
+    static CurveFlyHooks hooks = MakeCurveFlyHooks();
     return hooks;
 }
 

@@ -7,15 +7,19 @@
 
 #include "data/GameParamsGlobal.h"
 #include "engine/gfx/Sprite.h"
+#include "flow/FlowGlobals.h"
 #include "player/ProfileManager.h"
+#include "tests/support/FakeGame.h"
 #include "tests/support/FakeMedia.h"
 #include "world/CurveFly.h"
 
 namespace {
 
 struct CurveFlyTest : ::testing::Test {
-    void TearDown() override { GetCurveFlyHooks() = {}; }
+    void SetUp() override { savedHooks = GetCurveFlyHooks(); }
+    void TearDown() override { GetCurveFlyHooks() = savedHooks; }
     Sprite sprite{nullptr, 0, 0, 40, 20};
+    CurveFlyHooks savedHooks;
 };
 
 TEST_F(CurveFlyTest, LoopTurnsAwayFromTheTargetSide) {
@@ -149,6 +153,23 @@ TEST_F(CurveFlyTest, TheTrailJumpsToItsFirstPlaceThenMovesWithATailAtTheFlightsA
     flight.Update(0.01f);
     flight.Render();
     EXPECT_FALSE(particles.carried[emitter]) << "later ones leave a trail";
+}
+
+struct Match3FakeGame : FakeGame {
+    bool IsMatch3Board() override { return true; }
+};
+
+TEST_F(CurveFlyTest, TheBoardTestAsksTheMiniWindowsGameBeforeTheMainGame) {
+    const auto isBoard = GetCurveFlyHooks().isMatch3Board;
+    ASSERT_TRUE(isBoard);
+    EXPECT_FALSE(isBoard()) << "no game";
+    Match3FakeGame board;
+    FakeGame plain;
+    g_pMainGame = &board;
+    EXPECT_TRUE(isBoard());
+    g_pAdditionalGame = &plain;
+    EXPECT_FALSE(isBoard()) << "the mini window's game is the current one";
+    g_pAdditionalGame = g_pMainGame = nullptr;
 }
 
 }  // namespace

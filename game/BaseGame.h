@@ -34,7 +34,6 @@ struct TGame;
 struct THidingObjectDesc;
 struct TParam;
 struct TSubGameDesc;
-struct TVirtualDisplayObject;
 
 // An entry of a find list: an object type and how many of it.
 struct FindListEntry {
@@ -164,7 +163,7 @@ public:
     virtual void StartSubGame(TSubGameDesc* subGame) {}
     virtual void RemoveFromInventory(const std::string& name);
     virtual void CancelDrag() {}
-    virtual void OnObjectPlaced(TVirtualDisplayObject* object) {}
+    virtual void OnObjectPlaced(CWorldObject* object) {}
     virtual void CompleteFindList();
     virtual int GetFindListSize() { return static_cast<int>(findItems.size()); }
     virtual void RefreshFindList();

@@ -30,10 +30,9 @@ bool RegistryFlow::GameActive(CBaseGame* game) { return game->unusedFlag; }
 void RegistryFlow::ActionForObjects(CBaseGame* game, CWorldObject* object) { game->ActionForObjects(object); }
 void RegistryFlow::CancelDrag(CBaseGame* game) { game->CancelDrag(); }
 
-// The game base's found notice takes a display-object record that world objects are not yet; the
-// location game's dragged object and its drop come with the playable location. Until then the
-// main game hears nothing of a found object and no game has a dragged object.
-void RegistryFlow::OnObjectPlaced(CBaseGame*, CWorldObject*) {}
+void RegistryFlow::OnObjectPlaced(CBaseGame* game, CWorldObject* object) { game->OnObjectPlaced(object); }
+// The location game's dragged object and its drop come with the playable location; until then no
+// game has a dragged object.
 CWorldObject* RegistryFlow::DraggedObject(CBaseGame*) { return nullptr; }
 void RegistryFlow::DropDrag(CBaseGame*) {}
 bool RegistryFlow::IsActionGameOf(CWorldObject* object, CBaseGame* game) {

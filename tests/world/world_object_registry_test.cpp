@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/Stage.h"
+#include "flow/FlowGlobals.h"
+#include "tests/support/FakeGame.h"
 #include "tests/world/registry_test_support.h"
 
 namespace {
@@ -103,6 +105,25 @@ TEST_F(RegistryTest, GroupCollectionsAppendOnceAndOnlyTheWithoutGroupOneEmpties)
     registry.DeleteObjectsWithoutMutex();
     EXPECT_FALSE(registry.ContainsObject(b));
     EXPECT_EQ(FakeWorldObject::Alive(), 2);
+}
+
+struct PlacedRecordingGame : FakeGame {
+    void OnObjectPlaced(CWorldObject* object) override { placed.push_back(object); }
+    std::vector<CWorldObject*> placed;
+};
+
+TEST_F(RegistryTest, TheMainGameHearsOfEveryFoundObjectFirst) {
+    GameEntry* entry = Register(nullptr);
+    FakeWorldObject* coin = Make(entry, "coin");
+    FakeWorldObject* ring = Make(entry, "ring");
+    registry.OnObjectFound(coin, false);
+    PlacedRecordingGame main;
+    g_pMainGame = &main;
+    registry.OnObjectFound(coin, false);
+    registry.OnObjectFound(ring, true);
+    registry.OnObjectFound(nullptr, false);
+    g_pMainGame = nullptr;
+    EXPECT_EQ(main.placed, (std::vector<CWorldObject*>{coin, ring})) << "quiet ones too, never a null object";
 }
 
 TEST_F(RegistryTest, FoundObjectsAreListedOnceAndLeaveTheirEntryButNotTheirParent) {

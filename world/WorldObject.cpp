@@ -428,14 +428,6 @@ void CWorldObject::HideUntilControlHidden(CBaseGui* control) {
     SetVisible(false);
 }
 
-void CWorldObject::Update(float dt) {
-    BaseObject::Update(dt);
-    if (hidingControl && !hidingControl->IsVisibleInTree(true)) {
-        SetVisible(true);
-        hidingControl = nullptr;
-    }
-}
-
 void CWorldObject::EndMovie(bool skipped) {
     if (!movie) return;
     if (movie->DropFinishedPart()) return;

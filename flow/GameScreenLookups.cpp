@@ -1,7 +1,15 @@
 #include "flow/GameScreenLookups.h"
 
+#include "core/CoreEngine.h"
+#include "data/LocationRecords.h"
+#include "engine/system/Engine.h"
+#include "flow/FlowGlobals.h"
+#include "flow/GuiLookup.h"
+#include "game/BaseGame.h"
 #include "gui/BaseGui.h"
+#include "gui/GuiHost.h"
 #include "gui/GuiManager.h"
+#include "world/WorldObjectRegistry.h"
 
 namespace {
 
@@ -47,3 +55,42 @@ void SetDraggedObject(CWorldObject* object) { SharedGameScreenValues().draggedOb
 
 bool BlockingMoviePlaying() { return SharedGameScreenValues().blockingMovie; }
 void SetBlockingMoviePlaying(bool on) { SharedGameScreenValues().blockingMovie = on; }
+
+// --- main-game queries ---
+
+namespace {
+bool NamedControlVisible(const char* name) {
+    CBaseGui* control = FindGuiObject(name);
+    return control && control->IsVisible();
+}
+constexpr int kNextGameCheatKey = 116;  // F5
+}  // namespace
+
+bool HasPendingObjects() {
+    if (g_pMainGame && !g_pMainGame->inventoryFlights.empty()) return true;
+    return NamedControlVisible("Get_Object") || NamedControlVisible("Get_Object_After_Level");
+}
+
+bool HasPendingNextGame() {
+    if (GetGuiHost().CheatMode()) {
+        Engine* engine = GetCoreEngine();
+        if (engine && engine->Input_GetKeyState(kNextGameCheatKey)) return true;
+    }
+    return g_pMainGameDesc && g_pMainGameDesc->m_nNextGameOverride >= 0;
+}
+
+bool IsInMainGameObjects(CWorldObject* object) {
+    if (!g_pMainGame || !object) return false;
+    GameEntry* entry = GetWorldObjectRegistry().GetGameEntry(g_pMainGame);
+    return entry && entry->objects.contains(object);
+}
+
+bool IsMainGameFlightActive() { return g_pMainGame && !g_pMainGame->flyingObjects.empty(); }
+
+void OnLeftRotate() {
+    if (g_pMainGame) g_pMainGame->RotateField(1);
+}
+
+void OnRightRotate() {
+    if (g_pMainGame) g_pMainGame->RotateField(0);
+}

@@ -30,3 +30,18 @@ void SetDraggedObject(CWorldObject* object);
 // Set while a movie that blocks the game plays (the movie manager's blocking-movie flag).
 bool BlockingMoviePlaying();
 void SetBlockingMoviePlaying(bool on);
+
+// --- what the game screen asks of the running main game (nothing, or false, without one) ---
+// The main game's objects still flying to the inventory, or "Get_Object" or
+// "Get_Object_After_Level" visible.
+bool HasPendingObjects();
+// In cheat mode while F5 is held; otherwise whether the main game's description has a next-game
+// override (0 or more).
+bool HasPendingNextGame();
+// Whether the object is one of the main game's registered objects.
+bool IsInMainGameObjects(CWorldObject* object);
+// Whether one of the main game's flying objects is still in flight.
+bool IsMainGameFlightActive();
+// Clicks of "left_rotate_btn" and "right_rotate_btn": the board turns (1 left, 0 right).
+void OnLeftRotate();
+void OnRightRotate();

@@ -4,8 +4,13 @@
 
 #include "flow/FlowGlobals.h"
 #include "flow/GameScreenLookups.h"
+#include "flow/PlayHost.h"
+#include "data/LocationRecords.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiManager.h"
+#include "player/ProfileQueries.h"
+#include "player/SaveLocation.h"
+#include "player/SaveLocationOwner.h"
 
 namespace {
 
@@ -62,8 +67,8 @@ bool IsBlockingDialogShown(bool ignoreTaskDialog) {
     for (const char* name : {"exit_dialog", "menu_dialog", "setting_dialog"})
         if (DialogActive(gui.GetDialog(layer, name))) return true;
     if (!ignoreTaskDialog) {
-        CBaseGui* task = FindGuiObject("task_dialog");
-        if (task && (task->IsEnabled() || task->IsVisible())) return true;
+        // "active, or visible and enabled": either way its enabled flag is set
+        if (DialogActive(FindGuiObject("task_dialog"))) return true;
     }
     return DialogActive(gui.GetDialog(layer, "MinigameHexagonLoseDialog"));
 }
@@ -112,4 +117,17 @@ bool ApplyInterfaceStateRecords(const std::vector<CVisibleGameGui>& records, int
         return true;
     }
     return false;
+}
+
+bool ApplyInterfaceState(const std::vector<CVisibleGameGui>& records, int n) {
+    SaveLocationOwner* profile = GetProfileQueries().CurrentProfile();
+    if (!profile) return false;
+    return ApplyInterfaceStateRecords(records, n, profile->GetActiveSaveLocation().m_srLevel, g_bReplayMode);
+}
+
+void UpdateSearchListButton() {
+    constexpr int kSearchListTutorialStep = 19;
+    if (!g_pMainGameDesc || !g_pMainGameDesc->sub_game) return;
+    if (GetPlayHost().TutorialStepKind() != kSearchListTutorialStep) return;
+    if (CBaseGui* button = FindGuiObject("SearchListBtn")) button->SetEnable(false);
 }

@@ -38,6 +38,13 @@ void ShowModeButtons(bool on);
 bool ApplyInterfaceStateRecords(const std::vector<CVisibleGameGui>& records, int n,
                                 const std::string& locationName, bool replay);
 
+// Disables "SearchListBtn" while the main game is a sub-game and the tutorial's step kind is 19.
+void UpdateSearchListButton();
+
+// With a current profile: ApplyInterfaceStateRecords with the active saved location's level name
+// and the replay flag. False without a profile or a matching record.
+bool ApplyInterfaceState(const std::vector<CVisibleGameGui>& records, int n);
+
 template <class It>
 bool HideNamedControls(It first, It last, bool result) {
     for (; first != last; ++first) HideNamedControl(*first);

@@ -77,6 +77,9 @@ public:
     virtual void AwardAchievement(const std::string& name, int number) {}
     // A popup of the achievement popup manager lies under the mouse.
     virtual bool AchievementPopupUnderMouse() { return false; }
+
+    // Location data: the kind of the tutorial's current step (-1 when none).
+    virtual int TutorialStepKind() { return -1; }
 };
 
 PlayHost& GetPlayHost();

@@ -258,7 +258,7 @@ void CBaseGame::UpdateEffects(float dt) {
             if (emitter != -1) particles->UpdateEmitter(emitter, dt);
     if (IAnimationService* animations = GetMediaServices().animations)
         if (exitArrowAnimation != -1) animations->UpdateAnimation(exitArrowAnimation, dt);
-    StepExitEffect();
+    StepExitEffect(dt);
     for (CFlyingObject* flying : flyingObjects) GetGameWorldQueries().UpdateFlyingObject(flying, dt);
     UpdateFrame();
     UpdatePulse(dt);
@@ -266,11 +266,11 @@ void CBaseGame::UpdateEffects(float dt) {
 
 // The exit effect advances while SetExitHover keeps renewing its flag; one step without it
 // destroys the effect.
-void CBaseGame::StepExitEffect() {
+void CBaseGame::StepExitEffect(float dt) {
     IParticleService* particles = GetMediaServices().particles;
     if (!particles || exitEffect == -1) return;
     if (exitEffectRunning) {
-        particles->UpdateEmitter(exitEffect, GetGuiHost().FrameDelta());
+        particles->UpdateEmitter(exitEffect, dt);
         exitEffectRunning = false;
     } else {
         particles->DestroyEmitter(exitEffect);

@@ -402,7 +402,7 @@ private:
     void ApplyInventoryParam(bool entering);
     void PauseNamedSounds(bool pause);
     void MakeInvisibleByParam();
-    void StepExitEffect();
+    void StepExitEffect(float dt);
     void StepFlights(float dt);
     void ReleaseAll();
 };

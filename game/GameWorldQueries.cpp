@@ -2,6 +2,8 @@
 #include "game/GameWorldQueries.h"
 
 #include "data/LocationRecords.h"
+#include "gui/GuiHost.h"
+#include "gui/GuiManager.h"
 #include "world/ObjectLoading.h"
 #include "world/WorldObject.h"
 #include "world/WorldObjectRegistry.h"
@@ -61,4 +63,15 @@ void GameWorldQueries::QueueObjectDeletion(CWorldObject* object) { GetWorldObjec
 
 CWorldObject* GameWorldQueries::ObjectAtPoint(float x, float y, CBaseGame* game, int flag) {
     return GetWorldObjectRegistry().GetObjectAtPoint(x, y, game, flag != 0);
+}
+
+bool GameWorldQueries::ModalDialogOpen() {
+    CGuiManager* manager = GuiManagerIfAlive();
+    return manager && manager->IsModalDialogOpen() != 0;
+}
+
+bool GameWorldQueries::SelectCursor(const std::string& name) {
+    if (name.empty()) return false;
+    GetGuiHost().SetGameCursorByName(name);
+    return true;
 }

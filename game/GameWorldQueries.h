@@ -54,8 +54,8 @@ public:
     // key ("path_top", "path_inside"; the game's own path by default).
     virtual std::string RunTimeTitle(const TGame* game) { return {}; }
     virtual std::string PathVariant(const TGame* game, const std::string& key);
-    // A modal dialog is open.
-    virtual bool ModalDialogOpen() { return false; }
+    // A modal dialog is open (the GUI manager's modal list by default).
+    virtual bool ModalDialogOpen();
     // The mini window is in state 1 or 2 (opening or closing).
     virtual bool MiniWindowBusy() { return false; }
     // The close-button layer of the current sub-location's item of that game; false when the
@@ -75,8 +75,9 @@ public:
     // callback applies.
     virtual void SetExitCursorSwitch() {}
     virtual void SetRenderCursor(int kind, float angle) {}
-    // The cursor table selects the named cursor; false when the table has none of that name.
-    virtual bool SelectCursor(const std::string& name) { return false; }
+    // The cursor table selects the named cursor; false when the table has none of that name. By
+    // default the game cursor takes the named cursor sprite.
+    virtual bool SelectCursor(const std::string& name);
     // Takes the mini window's close button ("CloseMiniWindowBtn" of the flow globals) from its parent.
     virtual void RemoveCloseButtonFromParent() {}
 

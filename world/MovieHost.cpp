@@ -2,7 +2,11 @@
 
 #include "core/CoreEngine.h"
 #include "engine/system/Engine.h"
+#include "core/TutorialEvents.h"
+#include "data/CommonRecords.h"
 #include "flow/PlayHost.h"
+#include "player/Profile.h"
+#include "player/ProfileManager.h"
 #include "gui/GuiHost.h"
 
 bool IMovieHost::HasControlCentre() { return GetGuiHost().HasControlCentre(); }
@@ -14,6 +18,37 @@ void IMovieHost::OpenHintDialogByName(const std::string& name) { GetGuiHost().Op
 void IMovieHost::FireTrigger(int kind, const std::string& name, const std::string& text) {
     GetGuiHost().FireWorldTrigger(kind, name, text);
 }
+
+namespace {
+constexpr int kMovieMsgDrawFrame = 74;    // GM_DRAW_FRAME
+constexpr int kMovieMsgSetBackAlpha = 75;  // GM_SET_BACK_ALPHA
+}  // namespace
+
+void IMovieHost::RestoreLocationFrame() {
+    Msg alpha = Msg::InitWithFloats(kMovieMsgSetBackAlpha, -1.0f, 0.0f);
+    alpha.name = "ENGINE";
+    GetGuiHost().ProcessControlCentreMessage(alpha);
+    Msg frame = Msg::InitWithFloats(kMovieMsgDrawFrame, -1.0f, 0.0f);
+    frame.name = "ENGINE";
+    frame.str1 = "alpha";
+    GetGuiHost().ProcessControlCentreMessage(frame);
+}
+
+bool IMovieHost::ProfileMusicVolume(int* volume) {
+    Profile* profile = GetProfileManager().GetCurrentProfile();
+    if (!profile || !volume) return false;
+    *volume = profile->m_Options.m_nMusicVolume;
+    return true;
+}
+
+bool IMovieHost::ProfileSoundVolume(int* volume) {
+    Profile* profile = GetProfileManager().GetCurrentProfile();
+    if (!profile || !volume) return false;
+    *volume = profile->m_Options.m_nSoundVolume;
+    return true;
+}
+
+void IMovieHost::SetLastStoppedMovie(const std::string& name) { TutorialRecordMovieEnd(name); }
 
 void IMovieHost::SetGameCursor(int index) { GetGuiHost().ShowGameCursor(index); }
 

@@ -21,20 +21,20 @@ public:
     // The game-start flag is set and the current location is not a replay.
     virtual bool GameStartOutsideReplay() { return false; }
     // The location's back alpha and frame restored (the control centre's messages 75 and 74).
-    virtual void RestoreLocationFrame() {}
+    virtual void RestoreLocationFrame();
     // The open hint dialogs closed with this result.
     virtual void SetHintDialogsState(int result) {}
     virtual void OpenHintDialogByName(const std::string& name);
     // The world-object registry's trigger of that kind.
     virtual void FireTrigger(int kind, const std::string& name, const std::string& text);
-    // The tutorial's record of the last stopped movie.
-    virtual void SetLastStoppedMovie(const std::string& name) {}
+    // The tutorial's record of the last stopped movie (the event board's movie end).
+    virtual void SetLastStoppedMovie(const std::string& name);
     // Profile sounds by entry name (control centre present).
     virtual void StartProfileSound(const std::string& entry) {}
     virtual void StopProfileSound(const std::string& entry) {}
     // The current profile's music and sound volumes; false without a profile.
-    virtual bool ProfileMusicVolume(int* volume) { return false; }
-    virtual bool ProfileSoundVolume(int* volume) { return false; }
+    virtual bool ProfileMusicVolume(int* volume);
+    virtual bool ProfileSoundVolume(int* volume);
     // "menu_dialog" or "setting_dialog" is visible (the mouse-idle tracker waits then).
     virtual bool MenuDialogVisible() { return false; }
     // The game cursor by index (also stored as the current main game's cursor).

@@ -38,6 +38,7 @@ CMoviePlayer* CMovieManager::Create(const std::string& name) {
     const TTarvexMovie* record = FindMovieRecord(name);
     if (!record) return nullptr;
     auto* player = new CMoviePlayer();
+    player->owner = this;
     player->record = record;
     player->Reset(true);
     player->name = name;  // only now, so that the first build is not counted as played

@@ -340,6 +340,8 @@ void CMoviePlayer::ReleaseLayers() {
     }
 }
 
+CMovieManager& CMoviePlayer::Manager() { return owner ? *owner : GetMovieManager(); }
+
 CLayer* CMoviePlayer::LayerOf(const MovieLayerRoles& role) {
     for (size_t i = 0; i < roles.layers.size(); ++i)
         if (&roles.layers[i] == &role) return layers[i].get();
@@ -360,7 +362,7 @@ void CMoviePlayer::OnAnswerClicked(CMovieDialogAnswer* answer) {
 
 void CMoviePlayer::PlayAnswerMovie(CMovieDialogAnswer* answer) {
     if (!answer || answer->record.movie.empty()) return;
-    CMoviePlayer* movie = GetMovieManager().Create(answer->record.movie);
+    CMoviePlayer* movie = Manager().Create(answer->record.movie);
     if (!movie) return;
     currentAnswer = answer;
     if (CBaseGui* skip = GetGuiManager().GetDialog(2, "ButtonSkip")) answer->skipButtonVisible = skip->IsVisible();
@@ -374,7 +376,7 @@ void CMoviePlayer::CloseNestedMovie() {
     CMoviePlayer* front = nested.front();
     nested.pop_front();
     GetEventManager().RemoveListenersOf(reinterpret_cast<uintptr_t>(front));
-    GetMovieManager().Destroy(front);
+    Manager().Destroy(front);
     if (Engine* engine = GetCoreEngine()) engine->Input_ClearKeys();
     OnAnswerMovieFinished();
 }

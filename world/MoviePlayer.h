@@ -14,6 +14,7 @@
 #include "world/MovieLayer.h"
 
 class CButton;
+class CMovieManager;
 struct CRenderContext;
 
 class CMoviePlayer : public IMoviePlayer {
@@ -76,6 +77,7 @@ public:
     // The layer whose role record this is; null for another record.
     CLayer* LayerOf(const MovieLayerRoles& role);
 
+    CMovieManager* owner = nullptr;  // the manager that made it (answer movies come from it too)
     std::string name;  // empty until the manager names it
     const TTarvexMovie* record = nullptr;  // the manager's, never owned
     MoviePlayerRoles roles;  // elapsed time, life time, skip flag, repeat bit, click count
@@ -100,6 +102,7 @@ public:
     bool stopRequested = false;
 
 private:
+    CMovieManager& Manager();
     void ResetLayer(size_t i);
     void BuildLayer(const TLayerMovie& rec);
     void BuildLayerText(CLayer& layer, const TLayerMovie& rec);

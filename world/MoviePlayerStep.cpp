@@ -89,7 +89,7 @@ void CMoviePlayer::Step(float dt) {
         if (front->finished) {
             nested.pop_front();
             GetEventManager().RemoveListenersOf(reinterpret_cast<uintptr_t>(front));
-            GetMovieManager().Destroy(front);
+            Manager().Destroy(front);
             OnAnswerMovieFinished();
         }
     }
@@ -429,10 +429,14 @@ void CMoviePlayer::FinishBehaviour(CLayer& layer, CLayerBehaviour& b) {
             layer.animPos = b.targetAnim;
         }
     } else if (b.type == "rotate") {
+        // A step ends on its target, not one frame's overshoot past it.
+        layer.scriptRotation = b.targetRotation;
         for (CLayerBehaviour& other : layer.behaviours) other.startRotation = layer.scriptRotation;
     } else if (b.type == "scale") {
+        layer.scriptScale = b.targetScale;
         for (CLayerBehaviour& other : layer.behaviours) other.startScale = layer.scriptScale;
     } else if (b.type == "alpha") {
+        layer.alpha = b.targetAlpha;
         for (CLayerBehaviour& other : layer.behaviours) other.baseAlpha = layer.alpha;
     }
     b.finished = true;
@@ -440,10 +444,10 @@ void CMoviePlayer::FinishBehaviour(CLayer& layer, CLayerBehaviour& b) {
 
 void CMoviePlayer::StopLayerSounds() {
     for (size_t i = 0; i < layers.size(); ++i) {
+        // Faded out when the layer's sound asks for a fade on stop, else cut.
         CSoundRef& sound = roles.layers[i].sound;
-        int mode = sound.flags[1] ? 1 : 0;
-        sound.Stop(mode);
-        sound.StopSecondChannel(mode);
+        sound.Stop(2);
+        sound.StopSecondChannel(2);
         if (roles.playTime < roles.endTime) {
             layers[i]->globalSound.Stop(0);
             layers[i]->globalSound.StopSecondChannel(0);
@@ -515,6 +519,6 @@ void CMoviePlayer::RestoreMusicAtStop() {
         sounds.SetNextMusicPause(GameParams().pause_between_sound);
         restore = true;
     }
-    if (restore && !GetMovieManager().OtherCutScenePlaying(this))
+    if (restore && !Manager().OtherCutScenePlaying(this))
         sounds.SetMusicReduce(1, nullptr, r.volume_back_music_reduce.restore_speed);
 }

@@ -80,7 +80,7 @@ void ObjectTriggers::DeclareTrigger(const std::string& kindName, const std::stri
     int kind = FindTriggerKind(kindName);
     if (kind < 0) return;
     TriggerList& list = kinds_[kind];
-    ObjectTrigger* same = list.find_if([&](const std::shared_ptr<ObjectTrigger>& trigger) {
+    ObjectTrigger* same = list.find_if([&](const intrusive_ptr<ObjectTrigger>& trigger) {
         return !trigger->fired && trigger->anyOne == anyOne && trigger->declaredText == conditionsText;
     });
     if (same) {
@@ -89,7 +89,7 @@ void ObjectTriggers::DeclareTrigger(const std::string& kindName, const std::stri
         else
             same->targets.push_back({target, false});
     } else {
-        auto trigger = std::make_shared<ObjectTrigger>();
+        intrusive_ptr<ObjectTrigger> trigger(new ObjectTrigger);
         trigger->pending = ParseTriggerConditions(conditionsText);
         trigger->anyOne = anyOne;
         trigger->declaredText = conditionsText;
@@ -104,8 +104,9 @@ void ObjectTriggers::FireTrigger(int kind, const std::string& nameText, const st
     if (found != kinds_.end()) {
         // Map nodes stay put while other kinds come and go; this one is erased only when idle.
         TriggerList& list = found->second;
-        list.walk([&](const std::shared_ptr<ObjectTrigger>& trigger) {
-            VisitTrigger(kind, list, trigger, nameText, valueText);
+        std::vector<CWorldObject*> advanced;
+        list.walk([&](const intrusive_ptr<ObjectTrigger>& trigger) {
+            VisitTrigger(kind, list, trigger, nameText, valueText, advanced);
         });
         DropKindIfIdle(kind);
     }
@@ -118,10 +119,27 @@ void ObjectTriggers::FireTriggerInt(int kind, const std::string& nameText, int v
     FireTrigger(kind, nameText, text);
 }
 
-void ObjectTriggers::VisitTrigger(int kind, TriggerList& list, const std::shared_ptr<ObjectTrigger>& trigger,
-                                  const std::string& nameText, const std::string& valueText) {
+namespace {
+bool TriggerObjectIn(const std::vector<CWorldObject*>& objects, CWorldObject* object) {
+    return std::find(objects.begin(), objects.end(), object) != objects.end();
+}
+}  // namespace
+
+void ObjectTriggers::VisitTrigger(int kind, TriggerList& list, const intrusive_ptr<ObjectTrigger>& trigger,
+                                  const std::string& nameText, const std::string& valueText,
+                                  std::vector<CWorldObject*>& advanced) {
     ObjectTrigger& t = *trigger;
     if (t.fired) return;
+    // A trigger declared by objects that this very event has moved on (a state waiting for the
+    // event that led into it) waits for the next event, so a cycle of such states cannot spin.
+    if (!advanced.empty()) {
+        bool movedOnly = false, waiting = false;
+        t.targets.for_each([&](const TriggerTarget& target) {
+            if (target.disarmed) return;
+            (TriggerObjectIn(advanced, target.object) ? movedOnly : waiting) = true;
+        });
+        if (movedOnly && !waiting) return;
+    }
     size_t before = t.pending.size();
     std::erase_if(t.pending, [&](const TriggerCondition& c) { return c.first == nameText && c.second == valueText; });
     if (t.pending.size() != before) {
@@ -130,8 +148,12 @@ void ObjectTriggers::VisitTrigger(int kind, TriggerList& list, const std::shared
         if (t.pending.empty()) {
             // Marked first, so that declarations made while its targets move on start new triggers.
             t.fired = true;
-            AdvanceTargets(t);
+            AdvanceTargets(t, advanced);
             list.remove(trigger.get());
+            // Objects this event had already moved keep waiting, on a trigger of their own.
+            t.targets.for_each([&](const TriggerTarget& target) {
+                if (target.carried) DeclareTrigger(TriggerKindNames[kind], t.declaredText, t.anyOne, target.object);
+            });
         }
         return;
     }
@@ -151,10 +173,14 @@ void ObjectTriggers::VisitTrigger(int kind, TriggerList& list, const std::shared
     if (appended) t.StorePendingText();
 }
 
-void ObjectTriggers::AdvanceTargets(ObjectTrigger& trigger) {
+void ObjectTriggers::AdvanceTargets(ObjectTrigger& trigger, std::vector<CWorldObject*>& advanced) {
     trigger.targets.walk([&](const TriggerTarget& target) {
         if (target.disarmed) return;
         CWorldObject* object = target.object;
+        if (TriggerObjectIn(advanced, object)) {
+            if (TriggerTarget* entry = trigger.targets.slot(object)) entry->carried = true;
+            return;
+        }
         CBaseGame* owner = object->GetOwnerGame();
         if (owner && !RegistryFlow::GameActive(owner)) return;
         if (object->iterating) return;
@@ -163,6 +189,7 @@ void ObjectTriggers::AdvanceTargets(ObjectTrigger& trigger) {
             // The game's reaction may have destroyed the object (it then left every trigger).
             if (!trigger.targets.contains(object)) return;
         }
+        advanced.push_back(object);
         object->IterateState(-1, false);
     });
 }
@@ -170,7 +197,7 @@ void ObjectTriggers::AdvanceTargets(ObjectTrigger& trigger) {
 void ObjectTriggers::DisarmTriggers(CWorldObject* object) {
     if (!object) return;
     for (auto& [kind, list] : kinds_)
-        list.for_each([&](const std::shared_ptr<ObjectTrigger>& trigger) {
+        list.for_each([&](const intrusive_ptr<ObjectTrigger>& trigger) {
             if (TriggerTarget* entry = trigger->targets.slot(object)) entry->disarmed = true;
         });
 }
@@ -178,10 +205,10 @@ void ObjectTriggers::DisarmTriggers(CWorldObject* object) {
 void ObjectTriggers::PurgeTriggers() {
     for (auto it = kinds_.begin(); it != kinds_.end();) {
         TriggerList& list = it->second;
-        list.for_each([](const std::shared_ptr<ObjectTrigger>& trigger) {
+        list.for_each([](const intrusive_ptr<ObjectTrigger>& trigger) {
             trigger->targets.remove_if([](const TriggerTarget& target) { return target.disarmed; });
         });
-        list.remove_if([](const std::shared_ptr<ObjectTrigger>& trigger) { return !trigger->HasTargets(); });
+        list.remove_if([](const intrusive_ptr<ObjectTrigger>& trigger) { return !trigger->HasTargets(); });
         it = (list.empty() && !list.walking()) ? kinds_.erase(it) : std::next(it);
     }
 }
@@ -190,8 +217,8 @@ void ObjectTriggers::ForgetTriggerTarget(CWorldObject* object) {
     if (!object) return;
     for (auto it = kinds_.begin(); it != kinds_.end();) {
         TriggerList& list = it->second;
-        list.for_each([&](const std::shared_ptr<ObjectTrigger>& trigger) { trigger->targets.remove_all(object); });
-        list.remove_if([](const std::shared_ptr<ObjectTrigger>& trigger) { return !trigger->HasTargets(); });
+        list.for_each([&](const intrusive_ptr<ObjectTrigger>& trigger) { trigger->targets.remove_all(object); });
+        list.remove_if([](const intrusive_ptr<ObjectTrigger>& trigger) { return !trigger->HasTargets(); });
         it = (list.empty() && !list.walking()) ? kinds_.erase(it) : std::next(it);
     }
 }
@@ -200,7 +227,7 @@ void ObjectTriggers::Clear() {
     for (auto it = kinds_.begin(); it != kinds_.end();) {
         TriggerList& list = it->second;
         // A firing still walking a trigger must not reach its targets any more.
-        list.for_each([](const std::shared_ptr<ObjectTrigger>& trigger) { trigger->targets.clear(); });
+        list.for_each([](const intrusive_ptr<ObjectTrigger>& trigger) { trigger->targets.clear(); });
         list.clear();
         it = list.walking() ? std::next(it) : kinds_.erase(it);
     }
@@ -211,12 +238,9 @@ const ObjectTriggers::TriggerList* ObjectTriggers::Triggers(int kind) const {
     return found == kinds_.end() ? nullptr : &found->second;
 }
 
+// Triggers leave their list as soon as they lose their last target (PurgeTriggers,
+// ForgetTriggerTarget, Clear), so a kind whose triggers hold no target is a kind without triggers.
 void ObjectTriggers::DropKindIfIdle(int kind) {
     auto found = kinds_.find(kind);
-    if (found == kinds_.end() || found->second.walking()) return;
-    bool holdsTarget = false;
-    found->second.for_each([&](const std::shared_ptr<ObjectTrigger>& trigger) {
-        holdsTarget = holdsTarget || trigger->HasTargets();
-    });
-    if (!holdsTarget) kinds_.erase(found);
+    if (found != kinds_.end() && !found->second.walking() && found->second.empty()) kinds_.erase(found);
 }

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/RefCounter.h"
 #include "world/WorldObjectRegistryLists.h"
 
 class CBaseGame;
@@ -56,12 +57,13 @@ std::string TriggerConditionsText(const std::vector<TriggerCondition>& condition
 struct TriggerTarget {
     CWorldObject* object = nullptr;
     bool disarmed = false;
+    bool carried = false;  // met again by the event that already moved it: waits for the next one
 
     CWorldObject* get() const { return object; }
     explicit operator bool() const { return object != nullptr; }
 };
 
-struct ObjectTrigger {
+struct ObjectTrigger : ref_counter {
     std::vector<TriggerCondition> pending;  // conditions not met yet, in declaration order
     bool anyOne = false;                    // one met condition satisfies the trigger
     std::string declaredText;               // the conditions text it was declared with
@@ -76,7 +78,7 @@ struct ObjectTrigger {
 
 class ObjectTriggers {
 public:
-    using TriggerList = StableList<std::shared_ptr<ObjectTrigger>>;
+    using TriggerList = StableList<intrusive_ptr<ObjectTrigger>>;
 
     // A state of target waits for events of the kind named kindName under the conditions text.
     void DeclareTrigger(const std::string& kindName, const std::string& conditionsText, bool anyOne,
@@ -98,10 +100,12 @@ public:
     size_t KindCount() const { return kinds_.size(); }
 
 private:
-    // Matching, firing and the undo of kind 3 for one trigger of the walk.
-    void VisitTrigger(int kind, TriggerList& list, const std::shared_ptr<ObjectTrigger>& trigger,
-                      const std::string& nameText, const std::string& valueText);
-    void AdvanceTargets(ObjectTrigger& trigger);
+    // Matching, firing and the undo of kind 3 for one trigger of the walk. `advanced` holds the
+    // objects this firing has moved on so far: one event moves an object one state at most.
+    void VisitTrigger(int kind, TriggerList& list, const intrusive_ptr<ObjectTrigger>& trigger,
+                      const std::string& nameText, const std::string& valueText,
+                      std::vector<CWorldObject*>& advanced);
+    void AdvanceTargets(ObjectTrigger& trigger, std::vector<CWorldObject*>& advanced);
     // Drops the kind's entry when no trigger holds a target and no walk runs over it.
     void DropKindIfIdle(int kind);
 

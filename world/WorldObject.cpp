@@ -309,8 +309,8 @@ bool CWorldObject::InitFromDescription(THidingObjectDesc* desc) {
             rt.particles[k].waitTime = WorldObjectRandom(st.particles_array[k].particle_wait_min_limit,
                                                          st.particles_array[k].particle_wait_max_limit);
     }
-    skipButton = GetGuiManager().FindControl(2, "ButtonSkip");
-    continueButton = GetGuiManager().FindControl(2, "ButtonSkipToContinue");
+    skipButton = GetGuiManager().GetDialog(2, "ButtonSkip");
+    continueButton = GetGuiManager().GetDialog(2, "ButtonSkipToContinue");
     HideAndDisableButton(skipButton);
     HideAndDisableButton(continueButton);
     if (desc->anchor.x == 0.0f && desc->anchor.y == 0.0f)

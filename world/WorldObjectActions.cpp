@@ -90,7 +90,7 @@ void CWorldObject::PlayStateVideo(bool loopVideo) {
     }
     rt->video->SetLoop(loopVideo);
     if (!rt->video->IsPlaying()) {
-        rt->video->Release();
+        rt->video->Restart();
         rt->video->Play();
         rt->video->Update(0.0f);
     }

@@ -6,6 +6,7 @@
 
 #include "data/WorldObjectRecords.h"
 #include "engine/resources/ResourceManager.h"
+#include "player/PlayerHost.h"
 #include "world/WorldObject.h"
 #include "world/WorldObjectRegistryFlow.h"
 
@@ -17,6 +18,12 @@ std::map<CWorldObject*, int>& ObjectEmitterTable() {
 CWorldObjectRegistry& GetWorldObjectRegistry() {
     static CWorldObjectRegistry registry;
     return registry;
+}
+
+void InstallRegistryPlayerHooks() {
+    GetPlayerHost().fireTriggerInt = [](int kind, const std::string& name, int value) {
+        GetWorldObjectRegistry().FireTriggerInt(kind, name, value);
+    };
 }
 
 CWorldObjectRegistry::CWorldObjectRegistry() = default;

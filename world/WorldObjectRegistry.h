@@ -170,6 +170,7 @@ private:
     void DropFromLists(CWorldObject* object);
     void ClearPartnersOfUnheld();
     void RemoveEntry(int number);
+    void RebuildPlayableList();
 
     std::map<int, EntryPtr> entries;
     int runningNumber = 0;
@@ -178,6 +179,8 @@ private:
     WorldObjectList deleteList;
     WorldObjectList playableList;
     std::unordered_set<CWorldObject*> playableSet;  // the same objects, for IsPlayableObject
+    // What the playable list was built from: (entry number, its list's version) of each own entry.
+    std::vector<std::pair<int, uint64_t>> playableSource;
     WorldObjectList overlayList;
 };
 
@@ -201,3 +204,6 @@ void CWorldObjectRegistry::WalkEntries(bool ownOnly, Fn&& fn) {
 
 // The registry of the run.
 CWorldObjectRegistry& GetWorldObjectRegistry();
+
+// Player data's hook into the registry: counter changes fire their trigger (19).
+void InstallRegistryPlayerHooks();

@@ -40,6 +40,20 @@ void CWorldObjectRegistry::UpdateObjects(float dt) {
             foundList.remove(target);  // stays alive with its display parent
     });
 
+    RebuildPlayableList();
+    killList.clear();
+    deleteList.clear();
+}
+
+// Built again only when the own entries or their lists changed since the last build (the list
+// would come out the same otherwise).
+void CWorldObjectRegistry::RebuildPlayableList() {
+    std::vector<std::pair<int, uint64_t>> source;
+    source.reserve(entries.size());
+    for (const auto& [number, entry] : entries)
+        if (!IsLinkedGameEntry(*entry)) source.emplace_back(number, entry->objects.version());
+    if (source == playableSource && playableList.size() == playableSet.size()) return;
+    playableSource = std::move(source);
     playableList.clear();
     playableSet.clear();
     for (const auto& [number, entry] : entries) {
@@ -48,8 +62,6 @@ void CWorldObjectRegistry::UpdateObjects(float dt) {
             if (playableSet.insert(object.get()).second) playableList.push_back(object);
         });
     }
-    killList.clear();
-    deleteList.clear();
 }
 
 void CWorldObjectRegistry::RenderGameOverlay(CBaseGame* game, int) {
@@ -219,6 +231,7 @@ void CWorldObjectRegistry::ReleaseAll() {
     }
     playableList.clear();
     playableSet.clear();
+    playableSource.clear();
     overlayList.clear();
     ObjectEmitterTable().clear();
     std::map<int, EntryPtr> old;

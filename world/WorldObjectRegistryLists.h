@@ -7,6 +7,7 @@
 #pragma once
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -20,6 +21,8 @@ public:
     size_t size() const { return items_.size() - holes_; }
     bool empty() const { return size() == 0; }
     bool walking() const { return walking_ > 0; }
+    // Raised by every change of the members (appends and removals).
+    uint64_t version() const { return version_; }
 
     bool contains(Key key) const {
         if (!key) return false;
@@ -34,12 +37,15 @@ public:
         return Key{};
     }
     void push_back(T item) {
-        if (item) items_.push_back(std::move(item));
+        if (!item) return;
+        items_.push_back(std::move(item));
+        ++version_;
     }
     // Appends unless an item with the same key is already there; true when appended.
     bool push_back_unique(T item) {
         if (!item || contains(item.get())) return false;
         items_.push_back(std::move(item));
+        ++version_;
         return true;
     }
     // Removes the first item with that key; true when one was there. An item that dies with its
@@ -72,6 +78,7 @@ public:
     }
     void clear() {
         std::vector<T> dying;
+        ++version_;
         if (!walking_) {
             dying.swap(items_);
             holes_ = 0;
@@ -134,6 +141,7 @@ public:
 private:
     // Takes the item out: its slot is emptied during a walk, erased otherwise.
     T take_at(size_t i) {
+        ++version_;
         T item = std::move(items_[i]);
         items_[i] = T{};
         if (walking_)
@@ -151,4 +159,5 @@ private:
     std::vector<T> items_;
     size_t holes_ = 0;
     int walking_ = 0;
+    uint64_t version_ = 0;
 };

@@ -34,11 +34,11 @@ std::string DemoIntroScene() {
     const std::string star =
         "<Layer><resource>Data/Textures/Movies/star.png</resource>" + DemoMoviePoint("create_position", 200, 560) +
         DemoMoviePoint("hot_spot_position", 24, 24) +
-        "<enable_time>0</enable_time><life_time>9</life_time><alpha_enable_coeff>3</alpha_enable_coeff>"
+        "<enable_time>0</enable_time><life_time>9</life_time><alpha_enable_coeff>5</alpha_enable_coeff>"
         "<affine_behavior>" +
-        DemoMovieAction("move", "2", "0.5", DemoMoviePoint("move_position", 760, 560)) +
-        DemoMovieAction("rotate", "2", "0.5", "<rotation>3.14159</rotation>") +
-        DemoMovieAction("scale", "1", "2.5", "<scale>1.5</scale>") +
+        DemoMovieAction("move", "1", "0.2", DemoMoviePoint("move_position", 760, 560)) +
+        DemoMovieAction("rotate", "1", "0.2", "<rotation>3.14159</rotation>") +
+        DemoMovieAction("scale", "0.5", "1.2", "<scale>1.5</scale>") +
         "</affine_behavior></Layer>";
     const std::string text = "<Layer>" + DemoMoviePoint("create_position", 212, 700) +
                              "<enable_time>0.2</enable_time><life_time>9</life_time>"

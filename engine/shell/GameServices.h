@@ -3,6 +3,7 @@
 // manager, the popup controller, the game cursor, the level list, the profiles). main() makes one
 // and installs it before the run.
 #pragma once
+#include <map>
 #include <memory>
 
 #include "core/Stage.h"
@@ -129,6 +130,25 @@ public:
     CBaseGui* FindGuiObject(const std::string& name) override;
     bool UpdateTaskDialogIfShown(float dt) override;
 
+    // World objects and their triggers, over the world-object registry (GameServicesWorld.cpp)
+    GameServices();
+    ~GameServices() override;
+    void FireWorldTrigger(int kind, const std::string& name, const std::string& text) override;
+    void FireObjectTrigger(int kind, const std::string& text1, const std::string& text2) override;
+    std::vector<IGuiMessageWorldObject*> FindWorldObjectsByName(const std::string& name) override;
+    CWorldObject* FindObjectInAnyGame(const std::string& name) override;
+    std::vector<CWorldObject*> GameObjects(CBaseGame* game) override;
+    std::vector<ObjectState> GameObjectStates(bool additionalGame) override;
+    std::vector<ObjectState> WorldObjectStatesNamed(const std::string& name) override;
+    std::string WorldObjectName(CWorldObject* object) override;
+    const THidingObjectDesc* WorldObjectDescription(CWorldObject* object) override;
+    const TStateHidingObjDesc* WorldObjectCurrentState(CWorldObject* object) override;
+    int WorldObjectStateIndex(CWorldObject* object) override;
+    Sprite* WorldObjectActiveSprite(CWorldObject* object) override;
+    engVector WorldObjectPosition(CWorldObject* object) override;
+    void IterateWorldObject(CWorldObject* object, int step, bool flag) override;
+    Sprite* FindRegistrySprite(const std::string& spriteName) override;
+
     // Location play: the game being played, from the control centre's values
     // (GameServicesControlCentre.cpp).
     bool CurrentGameType(int* gameType) override;
@@ -145,4 +165,8 @@ private:
     // Main menu: the demo's form controls, made each time the menu shows its buttons.
     void WatchMenuReady();
     std::unique_ptr<DemoOptionsListener> menuForms_;
+    // World objects as message receivers of the interface, one per object address, kept while
+    // the object stays registered (GameServicesWorld.cpp).
+    class WorldMessageReceiver;
+    std::map<CWorldObject*, std::unique_ptr<WorldMessageReceiver>> messageReceivers_;
 };

@@ -12,6 +12,7 @@
 #include "player/ProfileManager.h"
 #include "player/ProfileSeams.h"
 #include "player/SavePoint.h"
+#include "world/WorldObjectRegistry.h"
 
 void InstallShellPlayerHooks() {
     PlayerHost& host = GetPlayerHost();
@@ -22,6 +23,8 @@ void InstallShellPlayerHooks() {
     host.setGameCursor = [](int kind) { GetAppServices().SetGameCursor(kind); };
     // Location play: the current player and sub-location.
     InstallControlCentrePlayerHooks();
+    // World-object triggers: counter changes.
+    InstallRegistryPlayerHooks();
 }
 
 void ProfileAppServices::LoadProfiles() {

@@ -6,6 +6,7 @@
 #include "flow/GameControlCenter.h"
 #include "flow/GameScreenLookups.h"
 #include "flow/GuiLookup.h"
+#include "world/WorldObjectRegistry.h"
 #include "tests/gui/GuiTestSupport.h"
 #include "tests/support/FakeGame.h"
 #include "tests/support/FakeWorldObject.h"
@@ -52,6 +53,44 @@ TEST_F(ControlCentreLookupsTest, MiniGameInfoNeedsTheRightMenu) {
     EXPECT_FALSE(centre.IsMiniGameInfoShown());
     Top(2, "MiniGameReset")->SetEnable(true);
     EXPECT_TRUE(centre.IsMiniGameInfoShown());
+}
+
+struct TurningGame : FakeGame {
+    void RotateField(int direction) override { turns.push_back(direction); }
+    std::vector<int> turns;
+};
+
+TEST_F(ControlCentreLookupsTest, MainGameQueriesAndForwarders) {
+    WriteLayout("screen.xml", Ctrl("Get_Object", "<id>1</id>"));
+    ASSERT_TRUE(Load(2, "screen.xml"));
+    Top(2, "Get_Object")->SetVisible(false);
+    EXPECT_FALSE(HasPendingObjects());
+    EXPECT_FALSE(HasPendingNextGame());
+    EXPECT_FALSE(IsMainGameFlightActive());
+    OnLeftRotate();  // nothing without a main game
+
+    TGame desc;
+    TurningGame game;
+    g_pMainGame = &game;
+    g_pMainGameDesc = &desc;
+    Top(2, "Get_Object")->SetVisible(true);
+    EXPECT_TRUE(HasPendingObjects());
+    EXPECT_FALSE(HasPendingNextGame());
+    desc.m_nNextGameOverride = 0;
+    EXPECT_TRUE(HasPendingNextGame()) << "an override of 0 counts";
+    OnLeftRotate();
+    OnRightRotate();
+    EXPECT_EQ(game.turns, (std::vector<int>{1, 0}));
+
+    intrusive_ptr<FakeWorldObject> inside = new FakeWorldObject("inside");
+    intrusive_ptr<FakeWorldObject> outside = new FakeWorldObject("outside");
+    GameEntry* entry = GetWorldObjectRegistry().RegisterGame(0, 0, 10, 10, &game);
+    entry->objects.push_back(inside);
+    EXPECT_TRUE(IsInMainGameObjects(inside.get()));
+    EXPECT_FALSE(IsInMainGameObjects(outside.get()));
+    GetWorldObjectRegistry().ReleaseAll();
+    g_pMainGame = nullptr;
+    g_pMainGameDesc = nullptr;
 }
 
 TEST(GameAlpha, OverrideWinsFromZeroUp) {

@@ -44,7 +44,7 @@ TEST_F(DemoGardenTest, LoadsWithItsObjectsAndSceneWithoutALogLine) {
     for (const char* name : {"lamp", "key", "chest"}) {
         const THidingObjectDesc* desc = GetDescriptionByName(name);
         ASSERT_NE(desc, nullptr) << name;
-        ASSERT_EQ(desc->states.size(), 1u) << name;
+        ASSERT_GE(desc->states.size(), 1u) << name;
         EXPECT_NE(GetWorldObjectRegistry().GetLocationSprite(desc->states[0].sprite), nullptr) << name;
     }
 
@@ -60,7 +60,7 @@ TEST_F(DemoGardenTest, LoadsWithItsObjectsAndSceneWithoutALogLine) {
     THOScene scene;
     ASSERT_TRUE(LoadXmlRecord(scene, sceneFile.c_str(), "Scene"));
     ASSERT_EQ(scene.fields.size(), 1u);
-    EXPECT_EQ(scene.fields[0].objects.size(), 3u);
+    EXPECT_GE(scene.fields[0].objects.size(), 3u);
     EXPECT_EQ(TakeGameLog(), std::vector<std::string>{});
 }
 

@@ -6,7 +6,10 @@
 #include "flow/FlowGlobals.h"
 #include "flow/GameScreenLookups.h"
 #include "flow/GuiLookup.h"
+#include "flow/PlayHost.h"
+#include "data/LocationRecords.h"
 #include "tests/gui/GuiTestSupport.h"
+#include "tests/support/FakeProfiles.h"
 
 namespace {
 
@@ -120,6 +123,9 @@ TEST_F(GuiLookupTest, BlockingDialogs) {
         Top(2, name)->SetVisible(false);
     }
     EXPECT_FALSE(IsBlockingDialogShown(false));
+    Top(2, "task_dialog")->SetVisible(true);
+    EXPECT_FALSE(IsBlockingDialogShown(false)) << "visible but not enabled";
+    Top(2, "task_dialog")->SetVisible(false);
     Top(2, "task_dialog")->SetEnable(true);
     EXPECT_TRUE(IsBlockingDialogShown(false));
     EXPECT_FALSE(IsBlockingDialogShown(true)) << "the task dialog is ignored";
@@ -161,12 +167,44 @@ TEST_F(GuiLookupTest, NamedControlsAndInterfaceStates) {
     states[2].ctrls[0].visible = false;
     states[2].ctrls[1].name = "hint_btn";
     states[2].ctrls[1].pos = {30, 40};
+    EXPECT_FALSE(ApplyInterfaceState(states, 1)) << "no profile";
     EXPECT_FALSE(ApplyInterfaceStateRecords(states, 2, "garden", false));
     ASSERT_TRUE(ApplyInterfaceStateRecords(states, 1, "garden", false));
     EXPECT_FALSE(Top(2, "map_btn")->IsVisible());
     EXPECT_TRUE(Top(2, "map_btn")->IsEnabled());
     EXPECT_TRUE(Top(2, "hint_btn")->IsVisible());
     EXPECT_EQ(Top(2, "hint_btn")->GetX(), 30);
+
+    // With a profile the active saved location's level decides: "cellar" takes the first record,
+    // which sets nothing, and the map button stays hidden.
+    FakeProfileQueries profiles;
+    FakeSaveLocationOwner owner;
+    owner.mainRecord.m_srLevel = "cellar";
+    profiles.current = &owner;
+    EXPECT_TRUE(ApplyInterfaceState(states, 1));
+    EXPECT_FALSE(Top(2, "map_btn")->IsVisible());
+}
+
+TEST_F(GuiLookupTest, SearchListButtonDuringTheTutorialStepOfASubGame) {
+    struct TutorialHost : PlayHost {
+        int TutorialStepKind() override { return step; }
+        int step = 19;
+    } tutorial;
+    SetPlayHost(&tutorial);
+    LoadGameScreen(Ctrl("SearchListBtn"));
+    TGame desc;
+    g_pMainGameDesc = &desc;
+    UpdateSearchListButton();
+    EXPECT_TRUE(Top(2, "SearchListBtn")->IsEnabled()) << "not a sub-game";
+    desc.sub_game = true;
+    tutorial.step = 18;
+    UpdateSearchListButton();
+    EXPECT_TRUE(Top(2, "SearchListBtn")->IsEnabled());
+    tutorial.step = 19;
+    UpdateSearchListButton();
+    EXPECT_FALSE(Top(2, "SearchListBtn")->IsEnabled());
+    g_pMainGameDesc = nullptr;
+    SetPlayHost(nullptr);
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ struct LoggedControl : CBaseGui {
         log.push_back(name + (v ? " shown" : " hidden"));
         CBaseGui::SetVisible(v);
     }
+    void Render() override { log.push_back(name + " drawn"); }
     std::vector<std::string>& log;
 };
 

@@ -292,6 +292,43 @@ TEST_F(BaseGameTest, HintsAreMadeUnlessSwitchedOff) {
     hooks = {};
 }
 
+TEST_F(BaseGameTest, HintParticlesFadeTogether) {
+    std::vector<std::string> faded;
+    ParticleHintHooks& hooks = GetParticleHintHooks();
+    int next = 0;
+    hooks.make = [&](CBaseGame*, const std::string&, const std::string*, const std::string&) {
+        return reinterpret_cast<CParticleHint*>(static_cast<intptr_t>(++next));
+    };
+    hooks.fadeOut = [&](CParticleHint* hint, float duration) {
+        faded.push_back(std::to_string(reinterpret_cast<intptr_t>(hint)) + "@" + std::to_string(static_cast<int>(duration)));
+    };
+    {
+        TestGame game;
+        game.FadeOutHintParticles(2.0f);
+    }
+    EXPECT_EQ(faded, (std::vector<std::string>{"1@2", "2@2"}));
+    hooks = {};
+}
+
+TEST_F(BaseGameTest, InterfacePassesInTheirOrder) {
+    CBaseGui toolbar, splash, skip, task;
+    skip.name = "button_skip";
+    skip.bounds.right = skip.bounds.bottom = 10;
+    ControlChildren splashChildren(splash, {&skip});
+    gui.controls = {{"hint_splash", &splash}};
+    TestGame game;
+    EXPECT_TRUE(game.IsPointOverInterface({5, 5}, false));
+    splash.SetVisible(false);
+    EXPECT_FALSE(game.IsPointOverInterface({5, 5}, false));
+    CBaseGui close;
+    close.bounds.right = close.bounds.bottom = 10;
+    close.SetEnable(false);
+    gui.controls["CloseMiniWindowBtn"] = &close;
+    EXPECT_FALSE(game.IsPointOverInterface({5, 5}, false));  // only while enabled
+    close.SetEnable(true);
+    EXPECT_TRUE(game.IsPointOverInterface({5, 5}, false));
+}
+
 TEST_F(BaseGameTest, SkipButtonAndParentGame) {
     CBaseGui skip;
     gui.controls["SkipMiniWindowBtn"] = &skip;
@@ -354,6 +391,41 @@ TEST_F(BaseGameTest, GameWindowUnderTheCursor) {
         game.backPicture = nullptr;
     }
     EXPECT_FALSE(game.IsCursorOverGui());
+}
+
+TEST_F(BaseGameTest, CloseButtonPassesOfTheAdditionalGame) {
+    std::vector<std::string> log;
+    LoggedControl button(log, "close");
+    gui.controls["CloseMiniWindowBtn"] = &button;
+    TGame desc;
+    desc.n = 6;
+    TestGame game;
+    game.SetDescription(&desc);
+    auto passes = [&] {
+        log.clear();
+        game.RenderGuiLayerRange(0, 3);
+        game.RenderGuiLayerRange(3, 5);
+        game.RenderGuiLayer(false);
+        game.RenderGuiLayer(true);
+        return log.size();
+    };
+    world.closeButtonLayers[6] = 3;
+    EXPECT_EQ(passes(), 0u);  // not the additional game
+    world.additionalGame = &game;
+    EXPECT_EQ(passes(), 1u);  // layer 3: only in the range (0, 3]
+    world.miniWindowBusy = true;
+    EXPECT_EQ(passes(), 0u);
+    world.miniWindowBusy = false;
+    world.closeButtonLayers[6] = -1;
+    EXPECT_EQ(passes(), 1u);  // no layer: the flagged pass while the field is hidden
+    world.fieldShown = true;
+    EXPECT_EQ(passes(), 0u);  // field shown, no information dialog
+    world.infoShown = true;
+    EXPECT_EQ(passes(), 2u);  // not a first-family game: both passes
+    world.firstFamily = true;
+    EXPECT_EQ(passes(), 1u);
+    world.closeButtonLayers.clear();
+    EXPECT_EQ(passes(), 0u);  // no item of this game
 }
 
 }  // namespace

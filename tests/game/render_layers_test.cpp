@@ -185,6 +185,29 @@ TEST_F(RenderLayersTest, ExitEffectLivesWhileTheHoverIsRenewed) {
     EXPECT_EQ(game.exitEffect, -1);
 }
 
+TEST_F(RenderLayersTest, ExitEffectHidesUnderTheInterfaceUnlessTheGameIgnoresIt) {
+    FakeParticles particles;
+    particles.known = {"exit_fx"};
+    desc.mask_exit_fx = "exit_fx";
+    desc.mask_exit_fx_pos = {7, 8};
+    CBaseGui info;
+    info.bounds.right = 100;
+    info.bounds.bottom = 100;
+    gui.controls["MiniGameInfo"] = &info;
+    gui.mouseX = gui.mouseY = 50;
+    game.SetExitHover(false);
+    game.RenderBackground();
+    EXPECT_TRUE(particles.rendered.empty());
+    game.transAreaIgnoreInventory = true;
+    game.RenderBackground();
+    ASSERT_EQ(particles.rendered.size(), 1u);
+    EXPECT_EQ(particles.positions[game.exitEffect].x, 7.0f);  // no inventory panel offset
+    game.transAreaIgnoreInventory = false;
+    gui.mouseX = 500;
+    game.RenderBackground();
+    EXPECT_EQ(particles.rendered.size(), 2u);
+}
+
 TEST_F(RenderLayersTest, ExitArrowSetsTheCursorUnlessADialogIsOpen) {
     game.SetExitHover(false);
     game.RenderExitArrow();

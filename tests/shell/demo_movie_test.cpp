@@ -28,13 +28,15 @@ bool Near(const unsigned char* p, int r, int g, int b, int tolerance) {
 
 TEST(DemoMovie, TheIntroMovieShowsItsSpriteClipAndText) {
     const DemoShot shot =
-        RunDemoScreenshot("movie", 480, {"--event", "200:move:540,330", "--event", "220:click:540,330"});
+        RunDemoScreenshot("movie", 250, {"--event", "110:move:540,330", "--event", "120:click:540,330"});
     ASSERT_EQ(shot.width, 1024);
     ASSERT_EQ(shot.height, 768);
     // The star: moved to (760, 560), its hot spot at its centre, grown to 1.5 times its 48 pixels.
-    for (int dx : {0, -30, 30})
-        EXPECT_TRUE(Near(shot.At(760 + dx, 560), 255, 48, 192, 8)) << "star at dx " << dx;
-    EXPECT_FALSE(Near(shot.At(760 + 44, 560), 255, 48, 192, 40)) << "the star is 72 pixels wide";
+    for (int d : {0, -34, 34}) {
+        EXPECT_TRUE(Near(shot.At(760 + d, 560), 255, 48, 192, 8)) << "star at dx " << d;
+        EXPECT_TRUE(Near(shot.At(760, 560 + d), 255, 48, 192, 8)) << "star at dy " << d << ": turned by half a turn";
+    }
+    EXPECT_FALSE(Near(shot.At(760 + 40, 560), 255, 48, 192, 40)) << "the star is 72 pixels wide";
     EXPECT_FALSE(Near(shot.At(200, 560), 255, 48, 192, 40)) << "the star has left its start";
     // The clip at (600, 300), 192 x 144 (three times its size), corners of 36 pixels transparent.
     EXPECT_TRUE(IsDemoClipColour(shot.At(696, 372)));

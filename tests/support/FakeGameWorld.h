@@ -54,6 +54,16 @@ struct FakeGameWorld : GameWorldQueries {
     }
     void RemoveCloseButtonFromParent() override { events.push_back("close button removed"); }
     void SetRenderCursor(int kind, float angle) override { renderCursor = kind; }
+    bool MiniWindowBusy() override { return miniWindowBusy; }
+    bool CloseButtonLayer(int gameNumber, int* layer) override {
+        auto found = closeButtonLayers.find(gameNumber);
+        if (found == closeButtonLayers.end()) return false;
+        *layer = found->second;
+        return true;
+    }
+    bool GameFieldShown(CBaseGame*) override { return fieldShown; }
+    bool MiniGameInfoShown() override { return infoShown; }
+    bool IsFirstFamilyGame(CBaseGame*) override { return firstFamily; }
 
     std::map<CBaseGame*, std::vector<CWorldObject*>> objects;
     std::map<std::string, THidingObjectDesc*> descriptions;
@@ -65,6 +75,8 @@ struct FakeGameWorld : GameWorldQueries {
     bool controlCentre = false, hintsOff = false, modal = false;
     int gameState = 1;
     int renderCursor = -1;
+    bool miniWindowBusy = false, fieldShown = false, infoShown = false, firstFamily = false;
+    std::map<int, int> closeButtonLayers;  // game number -> the item's close-button layer
     std::vector<std::string> cursors;
     std::vector<std::string> events;
 };

@@ -55,10 +55,7 @@ inline FakeWorldObject::FakeWorldObject(const std::string& name, const std::stri
     ++Alive();
 }
 
-inline FakeWorldObject::~FakeWorldObject() {
-    GetWorldObjectRegistry().ForgetTriggerTarget(this);
-    --Alive();
-}
+inline FakeWorldObject::~FakeWorldObject() { --Alive(); }
 
 inline int& FakeWorldObject::Alive() {
     static int alive = 0;

@@ -2,6 +2,7 @@
 // now and later, stopping all, and the names of played movies.
 #include <gtest/gtest.h>
 
+#include "core/TutorialEvents.h"
 #include "tests/world/movie_fixture.h"
 
 namespace {
@@ -95,6 +96,7 @@ TEST_F(MovieManagerTest, APlayerScheduledTwiceIsDestroyedOnce) {
 
 TEST_F(MovieManagerTest, StopAllThenResetStartsAgainWithoutASecondStopNotice) {
     Declare("m", "<life_time>5</life_time><cut_scene>1</cut_scene>");
+    GetTutorialEvents().movieEnd.clear();
     CMoviePlayer* p = manager.Create("m");
     p->Update(0.1f);
     EXPECT_EQ(events.Ids(), (std::vector<int>{24}));
@@ -108,6 +110,7 @@ TEST_F(MovieManagerTest, StopAllThenResetStartsAgainWithoutASecondStopNotice) {
     EXPECT_EQ(events.Ids(), (std::vector<int>{24, 25, 40, 24}));
     EXPECT_EQ(host.triggers, (std::vector<std::string>{"0:m", "1:m", "0:m"}));
     EXPECT_EQ(events.events[0].params, (std::vector<std::string>{"m"}));
+    EXPECT_EQ(GetTutorialEvents().movieEnd, "m");
 }
 
 TEST_F(MovieManagerTest, DestroyAllSendsNothingWhileDestroyStops) {

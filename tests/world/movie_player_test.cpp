@@ -5,6 +5,9 @@
 
 #include <cmath>
 
+#include "engine/resources/BitmapFont.h"
+#include "gui/GuiManager.h"
+#include "gui/RichText.h"
 #include "gui/TextBox.h"
 #include "tests/world/movie_fixture.h"
 
@@ -46,6 +49,32 @@ TEST_F(MoviePlayerTest, ALayerWithoutItsOwnParamEntryUsesTheMovies) {
     EXPECT_EQ(p->Layer(1).textOffset, (engVector{2, 20}));
     EXPECT_EQ(p->Layer(2).textOffset, (engVector{0, 0}));  // beyond the list: ignored
     EXPECT_FLOAT_EQ(p->Layer(0).textBox->GetWidth(), 120);
+}
+
+TEST_F(MoviePlayerTest, ARichTextTakesTheOffsetEntryOfItsLineCount) {
+    WriteEvenFont({"fonts/even.xml"});
+    FontList::Create();
+    const std::string rich = "<resource_text_font>fonts/even.xml</resource_text_font>" +
+                             Point("resource_text_size", 300, 200);
+    Declare("m", "<life_time>9</life_time>" +
+                     Layers(Layer("<resource_text>A\u2665B\u2665C</resource_text>" + rich) +
+                            Layer("<resource_text>A\u2665B</resource_text>" + rich) +
+                            Layer("<resource_text>A\u2665B</resource_text>" + rich +
+                                  Point("resource_text_pos_offset", 7, 8))));
+    GameParams().tarvex_movie_resource_text_pos_offset = {{1, 1}, {2, 2}, {3, 3}};
+    CMoviePlayer* p = manager.Create("m");
+    ASSERT_EQ(p->LayerCount(), 3u);
+    auto* three = dynamic_cast<CRichText*>(p->Layer(0).textBox);
+    ASSERT_NE(three, nullptr);
+    EXPECT_EQ(three->lines.size(), 3u);
+    EXPECT_EQ(p->Layer(0).textOffset, (engVector{3, 3}));
+    EXPECT_EQ(p->Layer(1).textOffset, (engVector{2, 2}));
+    EXPECT_EQ(p->Layer(2).textOffset, (engVector{7, 8}));  // the layer's own offset wins
+    GameParams().tarvex_movie_resource_text_pos_offset.resize(2);
+    p->Reset(true);
+    EXPECT_EQ(p->Layer(0).textOffset, (engVector{0, 0}));  // no entry 3: the offset stays
+    manager.DestroyAllMovies();
+    FontList::Destroy();
 }
 
 TEST_F(MoviePlayerTest, ResetFalseRewindsAndKeepsTheBuiltPartsWhileResetTrueRebuilds) {
@@ -150,6 +179,14 @@ TEST_F(MoviePlayerTest, StepsOfNoLengthEndOnTheirTargetsAndAMoveToItsStartStays)
     for (auto& b : l.behaviours) EXPECT_TRUE(b.finished) << b.type;
     Steps(p, 3, 0.1f);
     EXPECT_EQ(Pos(p, 2), (engVector{7, 8}));
+    // A step whose last frame runs past its end stops on its target.
+    Declare("over", "<life_time>9</life_time>" +
+                        Layers(Layer("<affine_behavior>" + Action("rotate", 1, "<rotation>2</rotation>") +
+                                     Action("scale", 1, "<scale>3</scale>") + "</affine_behavior>")));
+    CMoviePlayer* over = manager.Create("over");
+    Steps(over, 3, 0.4f);
+    EXPECT_FLOAT_EQ(over->Layer(0).scriptRotation, 2);
+    EXPECT_FLOAT_EQ(over->Layer(0).scriptScale, 3);
     EXPECT_FALSE(std::isnan(p->Layer(2).emitterPos.x));
 }
 
@@ -176,6 +213,27 @@ TEST_F(MoviePlayerTest, TheMovieEndsAtItsLifeTimeAndARepeatingOneStartsAgain) {
     EXPECT_FLOAT_EQ(r->ElapsedTime(), 0);
     Steps(r, 1, 0.25f);
     EXPECT_EQ(events.Ids(), (std::vector<int>{24, 25, 26, 24}));
+}
+
+TEST_F(MoviePlayerTest, ASkipButtonOfAction2ShowsOnlyAfterTheSkipDelay) {
+    Write("gui.res", "");
+    Write("skip.xml", "<gui name=\"t\"><Resources>gui.res</Resources><pos x=\"0\" y=\"0\"/><ctrls><ctrl>"
+                      "<class_name>CButton</class_name><type>Button</type><name>ButtonSkip</name></ctrl></ctrls></gui>");
+    CGuiManager& gui = GetGuiManager();
+    ASSERT_TRUE(gui.LoadInterfaceFile(2, "skip.xml"));
+    CBaseGui* skip = gui.GetDialog(2, "ButtonSkip");
+    ASSERT_NE(skip, nullptr);
+    GameParams().delay_skip = 1;
+    Declare("m", "<life_time>9</life_time><button_skip_action>2</button_skip_action>");
+    CMoviePlayer* p = manager.Create("m");
+    Steps(p, 3, 0.25f);
+    EXPECT_FALSE(skip->IsVisible());
+    Steps(p, 1, 0.25f);
+    EXPECT_TRUE(skip->IsVisible());
+    EXPECT_TRUE(skip->enabled);
+    gui.currentLayer = 2;
+    gui.ResetLayout();
+    gui.currentLayer = -1;
 }
 
 // A movie that waits on a click: layer 0 waits until 4 s, layer 1 follows it, layer 2 runs beside.

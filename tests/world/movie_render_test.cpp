@@ -5,6 +5,8 @@
 #include <map>
 
 #include "tests/world/movie_fixture.h"
+#include "core/RenderContext.h"
+#include "engine/media/Material.h"
 #include "world/ParticleManager.h"
 
 namespace {
@@ -121,6 +123,51 @@ TEST_F(MovieRenderTest, AScaleArgumentDoublesTheEmitterPositionButNotTheSprites)
     Draw(p, &offset, nullptr);
     GetParticleManager().GetEmitterPosition(p->Layer(0).emitter, &at);
     EXPECT_EQ(at, (engVector{35, 45}));
+}
+
+TEST_F(MovieRenderTest, UnderAParentTransformTheSpriteIsPlacedByTheMatrix) {
+    Declare("m", "<life_time>9</life_time>" + Layers(SpriteLayer(10, 20)));
+    CMoviePlayer* p = manager.Create("m");
+    Steps(p, 1, 0.1f);
+    STDMaterial material;
+    CRenderContext ctx;
+    ctx.m = {2, 0, 0, 2, 100, 50};  // scaled twice, moved by (100, 50)
+    ctx.material = &material;
+    device->draws.clear();
+    ASSERT_TRUE(engine->Gfx_BeginScene());
+    p->RenderWithContext(&ctx);
+    engine->Gfx_EndScene();
+    std::vector<RecordedDraw> draws = device->draws;
+    ASSERT_EQ(SpriteCorners(draws).size(), 1u);
+    EXPECT_EQ(SpriteCorners(draws).front(), (engVector{120, 90}));
+    EXPECT_FLOAT_EQ(draws.front().vertices[2].x, 128);  // 4 pixels wide, doubled
+}
+
+TEST_F(MovieRenderTest, AnAnswerMovieRunsNestedAndItsEndContinuesTheDialog) {
+    Declare("answer", "<life_time>0.5</life_time>" + Layers(SpriteLayer(300, 40)));
+    Declare("m", "<life_time>20</life_time>" +
+                     Layers(Layer("<resource_text>Question</resource_text><textbox><CParams><parameter>width"
+                                  "</parameter><value>100</value></CParams></textbox>"
+                                  "<click_to_continue>1</click_to_continue><life_time>5</life_time><dialog><answers>"
+                                  "<answer><text>Yes</text><movie>answer</movie><last_phrase>Done</last_phrase></answer>"
+                                  "</answers></dialog>") +
+                            Layer("<enable_time>5</enable_time><life_time>5</life_time>")));
+    CMoviePlayer* p = manager.Create("m");
+    Steps(p, 1, 0.25f);
+    ASSERT_EQ(p->Layer(0).dialog.answers.size(), 1u);
+    CMovieDialogAnswer* answer = p->Layer(0).dialog.answers[0].get();
+    p->OnAnswerClicked(answer);
+    ASSERT_NE(p->NestedFront(), nullptr);
+    EXPECT_EQ(p->currentAnswer, answer);
+    EXPECT_EQ(manager.LiveCount(), 2u);
+    Steps(p, 3, 0.25f);  // the answer movie ends at 0.5 s and goes
+    EXPECT_EQ(p->NestedFront(), nullptr);
+    EXPECT_EQ(manager.LiveCount(), 1u);
+    EXPECT_FALSE(answer->visible);
+    EXPECT_EQ(p->Layer(0).textBox->GetText(), L"Done");
+    EXPECT_EQ(p->currentAnswer, nullptr);
+    EXPECT_TRUE(p->LayerRoles(0).ended);  // no answer left: the movie moved on
+    EXPECT_GE(p->ElapsedTime(), 5.0f);
 }
 
 }  // namespace

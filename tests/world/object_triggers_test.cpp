@@ -230,18 +230,39 @@ TEST_F(TriggerTest, ReleaseDuringAFiringLeavesNothingToRead) {
     stage = nullptr;
 }
 
-// The object moves on to a state that waits for the same text of the same kind: it gets a trigger
-// of its own (joining the one that fires would lose it), which the walk then visits.
-TEST_F(TriggerTest, AStateDeclaredWhileItsTriggerFiresIsNotLost) {
-    FakeWorldObject* o = Make(Register(nullptr), "o");
-    o->AddState("CLICK_BUTTON", "go|").AddState("CLICK_BUTTON", "go|").AddState("CLICK_BUTTON", "stop|").AddState();
-    o->EnterState(0);
-    registry.FireTrigger(TriggerClickButton, "go", "");
-    EXPECT_EQ(o->GetStateIndex(), 2);
+// One event moves an object one state at most: a state waiting for the event that led into it
+// waits for the next one, also in a cycle of such states, and an object that joined a waiting
+// trigger during the firing keeps waiting on a trigger of its own.
+TEST_F(TriggerTest, OneEventMovesAnObjectOneStateEvenInACycle) {
+    FakeWorldObject* lamp = Make(Register(nullptr), "lamp");
+    lamp->AddState("CLICK_BUTTON", "switch|").AddState("CLICK_BUTTON", "switch|");
+    lamp->onIterate = [](FakeWorldObject& self, int) { self.EnterState((self.GetStateIndex() + 1) % 2); };
+    FakeWorldObject* bell = Waiting("bell", "CLICK_BUTTON", "switch|");  // waits since before
+    lamp->EnterState(0);  // shares the bell's trigger
+    registry.FireTrigger(TriggerClickButton, "switch", "");
+    EXPECT_EQ(lamp->GetStateIndex(), 1);
+    EXPECT_EQ(bell->GetStateIndex(), 1);
+    registry.FireTrigger(TriggerClickButton, "switch", "");
+    EXPECT_EQ(lamp->GetStateIndex(), 0);
+    EXPECT_EQ(lamp->iterations.size(), 2u);
+    EXPECT_EQ(bell->iterations.size(), 1u);
+
+}
+
+// Moved into a state whose trigger text an older trigger of the kind waits on, the object joins it
+// before the walk meets it; that trigger fires for its other objects and the mover keeps waiting.
+TEST_F(TriggerTest, AnObjectThatJoinedAMetTriggerIsCarriedOver) {
+    FakeWorldObject* lamp = Make(Register(nullptr), "lamp");
+    lamp->AddState("CLICK_BUTTON", "ring|", true).AddState("CLICK_BUTTON", "ring|").AddState();
+    lamp->EnterState(0);
+    FakeWorldObject* gong = Waiting("gong", "CLICK_BUTTON", "ring|");  // declared after the lamp
+    registry.FireTrigger(TriggerClickButton, "ring", "");
+    EXPECT_EQ(gong->iterations.size(), 1u);
+    EXPECT_EQ(lamp->GetStateIndex(), 1);
     ASSERT_NE(List(TriggerClickButton), nullptr);
-    EXPECT_EQ(o->eventParamsOverride, "stop|");
-    registry.FireTrigger(TriggerClickButton, "stop", "");
-    EXPECT_EQ(o->GetStateIndex(), 3);
+    EXPECT_EQ(lamp->eventParamsOverride, "ring|");
+    registry.FireTrigger(TriggerClickButton, "ring", "");
+    EXPECT_EQ(lamp->GetStateIndex(), 2);
 }
 
 }  // namespace

@@ -115,12 +115,30 @@ TEST_F(RegistryFlowTest, TheRunningGameHearsOfEachObjectATriggerMoves) {
     a->EnterState(0);
     g_pAdditionalGame = &inner;
     registry.FireTrigger(TriggerOpenDialog, "menu", "");
-    EXPECT_EQ(inner.actions, (std::vector<CWorldObject*>{a, a}));  // both states, one firing
-    g_pMainGame = &main;
-    a->EnterState(0);
+    EXPECT_EQ(inner.actions, std::vector<CWorldObject*>{a});
+    g_pMainGame = &main;  // the main game first
     registry.FireTrigger(TriggerOpenDialog, "menu", "");
-    EXPECT_EQ(main.actions.size(), 2u);
-    EXPECT_EQ(inner.actions.size(), 2u);
+    EXPECT_EQ(main.actions, std::vector<CWorldObject*>{a});
+    EXPECT_EQ(inner.actions.size(), 1u);
+}
+
+TEST_F(RegistryFlowTest, PlayableListFollowsTheEntriesAndTheirLinks) {
+    GameEntry* entry = Register(&plain);
+    FakeWorldObject* a = Make(entry, "a");
+    registry.UpdateObjects(0);
+    EXPECT_TRUE(registry.IsPlayableObject(a));
+    FakeWorldObject* b = Make(entry, "b");  // placed straight into the entry by a loader
+    EXPECT_FALSE(registry.IsPlayableObject(b));
+    registry.UpdateObjects(0);
+    EXPECT_TRUE(registry.IsPlayableObject(b));
+    g_pMainGame = &main;
+    main.linkedGame = &plain;  // the entry's game becomes the main game's companion
+    registry.UpdateObjects(0);
+    EXPECT_FALSE(registry.IsPlayableObject(a));
+    EXPECT_TRUE(registry.PlayableList().empty());
+    main.linkedGame = nullptr;
+    registry.UpdateObjects(0);
+    EXPECT_EQ(registry.PlayableList().keys(), (std::vector<CWorldObject*>{a, b}));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -304,6 +306,25 @@ TEST_F(RegistryTest, LatestOwnEntryDecides) {
     FakeWorldObject* b = Make(newer, "b");
     EXPECT_FALSE(registry.IsInLatestOwnEntry(a));
     EXPECT_TRUE(registry.IsInLatestOwnEntry(b));
+}
+
+TEST_F(RegistryTest, TweenPoolsComeFromATweensFile) {
+    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "registry_tweens";
+    std::filesystem::create_directories(dir);
+    const std::string good = (dir / "inventory_tweens.xml").string(), wrong = (dir / "wrong.xml").string();
+    std::ofstream(good) << "<tweens size=\"2\"><tween_queue><name>a</name><type>3</type></tween_queue>"
+                           "<tween_queue><name>b</name><type>5</type></tween_queue></tweens>";
+    std::ofstream(wrong) << "<tween><tween_queue><name>c</name></tween_queue></tween>";
+    EXPECT_FALSE(registry.LoadTweensPools((dir / "none.xml").string().c_str()));
+    EXPECT_FALSE(registry.LoadTweensPools(wrong.c_str()));
+    ASSERT_TRUE(registry.LoadTweensPools(good.c_str()));
+    ASSERT_NE(registry.FindTweensPool(5), nullptr);
+    EXPECT_EQ(registry.FindTweensPool(5)->name, "b");
+    EXPECT_EQ(registry.FindTweensPool(4), nullptr);
+    EXPECT_EQ(registry.GetLastTweensPool()->name, "b");
+    EXPECT_FALSE(registry.LoadTweensPools(wrong.c_str()));
+    EXPECT_EQ(registry.tweenPools.size(), 2u) << "a failed read keeps the pools";
+    registry.tweenPools.clear();
 }
 
 }  // namespace

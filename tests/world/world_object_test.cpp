@@ -277,6 +277,36 @@ TEST_F(WorldObjectTest, MessagesSetFlagsLayerAndMoveWithTheGameProcessingFirstUn
     EXPECT_EQ(*made->GetPosition(), (engVector{30, 40}));
 }
 
+TEST_F(WorldObjectTest, AutoSwapDelayComesFromTheTextOfTheShownLook) {
+    TStateHidingObjDesc st = MakeState("SwapSpriteStatesAuto");
+    st.mode_param3 = " 1 | 2 ";
+    st.mode_param2 = "3|4";
+    Made made = MakeObject("chest", {st});
+    made->ApplyState();
+    EXPECT_GE(made->autoSwapDelay, 1.0f);
+    EXPECT_LE(made->autoSwapDelay, 2.0f);
+    made->m_bGeneralState = false;
+    made->ScheduleAutoSwap();
+    EXPECT_GE(made->autoSwapDelay, 3.0f);
+    EXPECT_LE(made->autoSwapDelay, 4.0f);
+    made.desc->states[0].mode_param2 = "5";
+    made->ScheduleAutoSwap();
+    EXPECT_GE(made->autoSwapDelay, 3.0f) << "one number alone changes nothing";
+}
+
+TEST_F(WorldObjectTest, PlayMovieMessageKeepsAPlacedMovie) {
+    movies.known = {"sparks"};
+    Made made = MakeObject("box", {MakeState()});
+    Msg play = Msg::InitWithFloats(36, 10, 20);
+    play.str1 = "sparks";
+    EXPECT_EQ(made->OnMessage(play), 1);
+    ASSERT_EQ(made->movieRefs.size(), 1u);
+    ASSERT_EQ(movies.players.size(), 1u);
+    EXPECT_EQ(movies.players[0]->updates, 1) << "advanced by 0 at once";
+    made->ReleaseResources();
+    EXPECT_TRUE(made->movieRefs.empty());
+}
+
 // ---- sprites ----
 
 TEST_F(WorldObjectTest, CurrentSpriteFollowsDragAndSpriteState) {
@@ -502,6 +532,24 @@ TEST_F(WorldObjectTest, LoopTweensRunTheirGroupsForEverAndLeaveTweensOnce) {
     for (int i = 0; i < 10; ++i) door->UpdateTweens(0.01f);
     EXPECT_NEAR(door->GetRotation(), 2.57f, 1e-3f);
     EXPECT_FLOAT_EQ(door->GetX(), 0.0f) << "positionX makes no leave step";
+}
+
+TEST_F(WorldObjectTest, AnEndlessLoopStepHoldsBackTheStepsAfterIt) {
+    TweenTransform spin;
+    spin.type = "rotation";
+    spin.param1 = "1";
+    spin.param4 = "1";
+    spin.duration = 10;
+    TweenTransform fade;
+    fade.type = "alpha";
+    fade.param1 = "10";
+    fade.duration = 10;
+    TStateHidingObjDesc st = MakeState();
+    st.tweens_loop = {{spin, fade}};
+    Made made = MakeObject("fan", {st});
+    made->ApplyStateTweens(made->GetCurrentState());
+    for (int i = 0; i < 50; ++i) made->UpdateTweens(0.01f);
+    EXPECT_EQ(made->GetAlpha(), 255) << "the fade after the endless step never runs";
 }
 
 TEST_F(WorldObjectTest, LeavingAStateWithOverTweensResetsTheObject) {

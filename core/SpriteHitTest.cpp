@@ -27,6 +27,9 @@ bool TestSpritePixelHitInRect(Sprite* sprite, const engVector& point, float, flo
     region.y = static_cast<int>(sprite->texY);
     region.w = static_cast<int>(sprite->width);
     region.h = static_cast<int>(sprite->height);
+    const int px = static_cast<int>(std::floor(point.x)), py = static_cast<int>(std::floor(point.y));
+    // Outside the region no texture needs asking.
+    if (px < region.x || py < region.y || px >= region.x + region.w || py >= region.y + region.h) return false;
     return engine->Texture_IsPixelOpaqueInRect(sprite->GetTexture(), static_cast<int>(std::floor(point.x)),
                                                static_cast<int>(std::floor(point.y)), rectOnly, &region);
 }

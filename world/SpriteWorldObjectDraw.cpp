@@ -36,7 +36,7 @@ engVector SpriteDrawMouse() {
 }  // namespace
 
 bool CSpriteWorldObject::HoverTest() {
-    if (!ContainsPoint(SpriteDrawMouse()) || !GetOverSprite()) return false;
+    if (!GetOverSprite() || !ContainsPoint(SpriteDrawMouse())) return false;
     if (GetGuiManager().IsModalDialogOpen()) return false;
     if (CBaseGui* task = GetGuiManager().FindControl(2, "task_dialog"))
         if (task->IsVisibleInTree(true) && task->IsEnabled()) return false;

@@ -248,3 +248,30 @@ TEST_F(WorldObjectFrameTest, SwapGroupIteratesTogetherButNeverAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+// A found effect that counts its advances.
+struct CountingFoundEffect : CScaleFadeEffect {
+    void Update(float) override { ++updates; }
+    bool IsFinished() override { return false; }
+    int updates = 0;
+};
+
+TEST_F(WorldObjectFrameTest, FoundEffectAdvancesTwicePerFrameAndTheScaleEffectEndsItsMode) {
+    auto o = MakeObject<CSpriteWorldObject>({FrameState()});
+    auto* effect = new CountingFoundEffect;
+    o->ownedEffect = effect;
+    o->effectMode = 1;
+    o->Update(0.1f);
+    EXPECT_EQ(effect->updates, 2);
+    o->effectMode = 0;
+    o->Update(0.1f);
+    EXPECT_EQ(effect->updates, 3) << "outside the found mode only the extra advance runs";
+    o->StartScaleEffect();
+    EXPECT_EQ(o->effectMode, 2);
+    o->Update(0.1f);
+    EXPECT_EQ(o->effectMode, 0);
+}
+
+}  // namespace

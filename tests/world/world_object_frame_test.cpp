@@ -275,3 +275,38 @@ TEST_F(WorldObjectFrameTest, FoundEffectAdvancesTwicePerFrameAndTheScaleEffectEn
 }
 
 }  // namespace
+
+#include "gui/BaseGui.h"
+#include "gui/GuiManager.h"
+
+namespace {
+
+// A movie player that counts its advances and the starts of its next timed layer.
+struct FrameTestMovie : IMoviePlayer {
+    void Reset(bool) override {}
+    void Update(float) override { ++updates; }
+    void RenderWithContext(const CRenderContext*) override {}
+    bool IsFinished() override { return false; }
+    void SetInUse(bool) override {}
+    int CurrentLayerKind() override { return 1; }
+    void StartNextTimedLayer() override { ++skips; }
+    int updates = 0, skips = 0;
+};
+
+TEST_F(WorldObjectFrameTest, MenuDialogOnTopHoldsTheObjectMovie) {
+    auto o = MakeObject({FrameState()});
+    FrameTestMovie player;
+    o->movie = &player;
+    intrusive_ptr<CBaseGui> menu(new CBaseGui());
+    menu->name = "menu_dialog";
+    GetGuiManager().AddModalDialog(menu.get());
+    o->Update(0.1f);
+    EXPECT_EQ(player.updates, 0);
+    GetGuiManager().RemoveModalDialog(menu.get());
+    o->Update(0.1f);
+    EXPECT_EQ(player.updates, 1);
+    EXPECT_EQ(player.skips, 0) << "no button held, no skip";
+    o->movie = nullptr;
+}
+
+}  // namespace

@@ -297,12 +297,13 @@ TEST_F(WorldObjectFrameTest, MenuDialogOnTopHoldsTheObjectMovie) {
     auto o = MakeObject({FrameState()});
     FrameTestMovie player;
     o->movie = &player;
-    intrusive_ptr<CBaseGui> menu(new CBaseGui());
+    CBaseGui menuDialog;
+    CBaseGui* menu = &menuDialog;
     menu->name = "menu_dialog";
-    GetGuiManager().AddModalDialog(menu.get());
+    GetGuiManager().AddModalDialog(menu);
     o->Update(0.1f);
     EXPECT_EQ(player.updates, 0);
-    GetGuiManager().RemoveModalDialog(menu.get());
+    GetGuiManager().RemoveModalDialog(menu);
     o->Update(0.1f);
     EXPECT_EQ(player.updates, 1);
     EXPECT_EQ(player.skips, 0) << "no button held, no skip";

@@ -17,6 +17,23 @@ bool TestSpritePixelHit(Sprite* sprite, const engVector& point, float, float, bo
                                          static_cast<int>(std::floor(point.y)), rectOnly);
 }
 
+bool TestSpritePixelHitInRect(Sprite* sprite, const engVector& point, float, float, bool rectOnly, int, int) {
+    if (!sprite || !sprite->GetTexture()) return false;
+    Engine* engine = GetCoreEngine();
+    if (!engine || !std::isfinite(point.x) || !std::isfinite(point.y)) return false;
+    if (std::fabs(point.x) > 1e7f || std::fabs(point.y) > 1e7f) return false;
+    TextureRect region;
+    region.x = static_cast<int>(sprite->texX);
+    region.y = static_cast<int>(sprite->texY);
+    region.w = static_cast<int>(sprite->width);
+    region.h = static_cast<int>(sprite->height);
+    const int px = static_cast<int>(std::floor(point.x)), py = static_cast<int>(std::floor(point.y));
+    // Outside the region no texture needs asking.
+    if (px < region.x || py < region.y || px >= region.x + region.w || py >= region.y + region.h) return false;
+    return engine->Texture_IsPixelOpaqueInRect(sprite->GetTexture(), static_cast<int>(std::floor(point.x)),
+                                               static_cast<int>(std::floor(point.y)), rectOnly, &region);
+}
+
 namespace {
 
 // The placement rectangle of a texture as a polygon (corners clockwise from the top left).

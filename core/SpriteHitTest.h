@@ -11,6 +11,11 @@ class Sprite;
 bool TestSpritePixelHit(Sprite* sprite, const engVector& point, float angle, float tolerance, bool rectOnly, int flagA,
                         int flagB);
 
+// As TestSpritePixelHit, but limited to the sprite's texture region: false outside
+// [texX, texX + width) x [texY, texY + height) of the texture (the point in texture pixels).
+bool TestSpritePixelHitInRect(Sprite* sprite, const engVector& point, float angle, float tolerance, bool rectOnly,
+                              int flagA, int flagB);
+
 // Whether two sprites' textures, placed with their top-left pixels at (ax, ay) and (bx, by), have a
 // pixel in common whose alpha (0-1) exceeds the threshold in both. The full texture sizes count,
 // not the sprites' regions; the two unnamed values change nothing. False for a missing sprite or

@@ -428,19 +428,6 @@ void CWorldObject::HideUntilControlHidden(CBaseGui* control) {
     SetVisible(false);
 }
 
-void CWorldObject::Update(float dt) {
-    BaseObject::Update(dt);
-    // A state entered since the last frame starts its emitter (the emitter cycle comes with the
-    // kinds' frame update).
-    if (const TStateHidingObjDesc* st = GetCurrentState())
-        if (const TStateRuntime* rt = GetCurrentStateRuntime(); rt && rt->emitter == -1 && !st->particle.empty())
-            StartStateParticle();
-    if (hidingControl && !hidingControl->IsVisibleInTree(true)) {
-        SetVisible(true);
-        hidingControl = nullptr;
-    }
-}
-
 void CWorldObject::EndMovie(bool skipped) {
     if (!movie) return;
     if (movie->DropFinishedPart()) return;

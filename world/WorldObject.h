@@ -251,6 +251,22 @@ public:
     // Nesting depth of IterateState on this object.
     int iterateDepth = 0;
 
+    // ---- frame update and state media drawing (WorldObjectUpdate.cpp, WorldObjectMedia.cpp) ----
+    // True when the state's emitter must not be made or started now.
+    bool IsStateParticleBlocked(const TStateHidingObjDesc& st, const TStateRuntime& rt);
+    void DrawStateMedia(const CRenderContext* ctx);
+    void DrawStateMediaAt(const engVector& position, const uint8_t* alpha);
+    // What the sprite kind and the location logic take as the object's images and sounds.
+    Sprite* GetActiveSpriteState();
+    Sprite* GetOverSprite();
+    Sprite* GetMaskSprite();
+    Sprite* GetDragObjectSprite();
+    void GetOverSound(std::string& out);
+    bool IsHighlightable();
+    engVector GetMaskPos();
+    // Set while the extra update of a "Scaling" state runs (it runs at most once per frame).
+    bool inScalingUpdate = false;
+
 protected:
     void ReleaseStateMedia();
     void ReleaseSharedSprites();

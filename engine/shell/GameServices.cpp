@@ -1,6 +1,8 @@
 // The program's installed services; see GameServices.h.
 #include "engine/shell/GameServices.h"
 #include "world/WorldSceneObjects.h"
+#include "world/SharedSprites.h"
+#include "world/SpriteWorldObject.h"
 
 #include <SDL.h>
 
@@ -114,6 +116,9 @@ void GameServices::Install() {
     // World objects: saved scenes and scene files are placed into the registry's objects.
     static CWorldSceneObjects worldSceneObjects;
     SetSceneObjects(&worldSceneObjects);
+    // World objects on screen: the sprite object is kind 0; shared sprites come from the main resources.
+    RegisterSpriteWorldObjectKind();
+    SetSharedSpriteResources(&g_pResourceManager);
 }
 
 void GameServices::Uninstall() {

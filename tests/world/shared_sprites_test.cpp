@@ -1,0 +1,141 @@
+// Shared sprites and textures by name, the cached sprites of a description with derived hit masks,
+// and the sprite object's hit test against its mask or its sprite's region.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/CoreEngine.h"
+#include "core/SpriteHitTest.h"
+#include "data/WorldObjectRecords.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/resources/ResourceManager.h"
+#include "tests/media/res_test_fixture.h"
+#include "world/SharedSprites.h"
+#include "world/SpriteWorldObject.h"
+#include "world/StateRuntime.h"
+
+namespace {
+
+struct SharedSpritesTest : ResFixture {
+    void SetUp() override {
+        ResFixture::SetUp();
+        SetCoreEngine(engine);
+        WritePng("Textures/sheet.png", 32, 16);
+        WritePng("Textures/lamp.png", 8, 8);
+        // The lamp's hit mask: only the left half is opaque.
+        std::vector<uint32_t> px(64, 0);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 4; ++x) px[size_t(y * 8 + x)] = 0xFF0000FFu;
+        ASSERT_TRUE(stbi_write_png((root / "Textures/lamp-mask.png").string().c_str(), 8, 8, 4, px.data(), 32));
+        WritePng("Textures/door.png", 8, 8);
+        Write("m.res",
+              "Texture sheet { filename = \"Textures/sheet.png\" }\n"
+              "Sprite left { texture = sheet rect = 0, 0, 16, 16 hotspot = 8, 8 }\n"
+              "Sprite right { texture = sheet rect = 16, 0, 16, 16 }\n");
+        resources = std::make_unique<ResourceManager>("m.res");
+        resourcePointer = resources.get();
+        SetSharedSpriteResources(&resourcePointer);
+    }
+    void TearDown() override {
+        SetSharedSpriteResources(nullptr);
+        resources.reset();
+        SetCoreEngine(nullptr);
+        ResFixture::TearDown();
+    }
+    std::unique_ptr<ResourceManager> resources;
+    ResourceManager* resourcePointer = nullptr;
+};
+
+TEST_F(SharedSpritesTest, RequestsShareOneSpriteAndTheLastReleaseFreesIt) {
+    Sprite *a = nullptr, *b = nullptr, *c = nullptr;
+    std::string file;
+    ASSERT_TRUE(CreateSpriteFromResource("left", &a, 0, false, &file));
+    EXPECT_EQ(file, "Textures/sheet.png");
+    ASSERT_TRUE(CreateSpriteFromResource("left", &b, 0, false));
+    ASSERT_TRUE(CreateSpriteFromResource("right", &c, 0, false));
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(SharedSpriteUseCount("left"), 2);
+    EXPECT_EQ(SharedTextureUseCount("sheet"), 3) << "one texture under both sprites";
+    EXPECT_EQ(a->hotX, 8);
+    EXPECT_EQ(c->texX, 16);
+    ReleaseCachedSprite("left", b);
+    EXPECT_EQ(b, nullptr);
+    EXPECT_EQ(SharedSpriteUseCount("left"), 1);
+    EXPECT_EQ(a->GetWidth(), 16) << "the first holder's sprite lives on";
+    ReleaseCachedSprite("left", a);
+    ReleaseCachedSprite("right", c);
+    EXPECT_EQ(SharedSpriteUseCount("left"), 0);
+    EXPECT_EQ(SharedTextureUseCount("sheet"), 0);
+
+    // An image file loads whole with its hot spot at the corner; unknown names fail or only clear.
+    Sprite* whole = nullptr;
+    ASSERT_TRUE(CreateSpriteFromResource("Textures/lamp.png", &whole, 0, false));
+    EXPECT_EQ(whole->GetWidth(), 8);
+    EXPECT_EQ(whole->hotX, 0);
+    EXPECT_EQ(whole->hotY, 0);
+    ReleaseCachedSprite("Textures/lamp.png", whole);
+    Sprite* missing = nullptr;
+    EXPECT_FALSE(CreateSpriteFromResource("Textures/none.png", &missing, 0, false));
+    EXPECT_FALSE(CreateSpriteFromResource("", &missing, 0, false));
+    Sprite stranger(nullptr, 0, 0, 1, 1);
+    Sprite* held = &stranger;
+    ReleaseCachedSprite("never-requested", held);
+    EXPECT_EQ(held, nullptr);
+}
+
+TEST_F(SharedSpritesTest, DescriptionSpritesDeriveMasksAndTheObjectHitsThroughThem) {
+    THidingObjectDesc desc;
+    desc.name = "lamp";
+    desc.states.resize(2);
+    desc.states[0].sprite = "Textures/lamp.png";
+    desc.states[0].over_sprite = "Textures/lamp.png";
+    desc.states[1].sprite = "Textures/door.png";
+    CSpriteWorldObject object;
+    ASSERT_TRUE(object.InitFromDescription(&desc));
+    const TStateRuntime& lamp = object.GetDescRuntime()->states[0];
+    const TStateRuntime& door = object.GetDescRuntime()->states[1];
+    EXPECT_EQ(lamp.sprite, lamp.overSprite);
+    EXPECT_EQ(SharedSpriteUseCount("Textures/lamp.png"), 2);
+    EXPECT_EQ(desc.states[0].mask_sprite, "Textures/lamp-mask.png");
+    EXPECT_NE(lamp.maskSprite, nullptr);
+    EXPECT_EQ(desc.states[1].mask_sprite, "") << "a derived mask that does not load is forgotten";
+    EXPECT_EQ(door.maskSprite, nullptr);
+
+    // Placed at (100, 50): the mask answers for the lamp, the whole sprite for the door.
+    object.SetPosition(100, 50);
+    object.RefreshWorldTransform();
+    struct Case {
+        int state;
+        engVector point;
+        bool hit;
+    };
+    for (const Case& c : {Case{0, {101, 52}, true}, Case{0, {106, 52}, false}, Case{0, {109, 52}, false},
+                          Case{1, {106, 52}, true}, Case{1, {99, 52}, false}}) {
+        object.stateIndex = c.state;
+        EXPECT_EQ(object.ContainsPoint(c.point), c.hit) << c.state << " " << c.point.x;
+    }
+    object.hitTest = false;
+    EXPECT_FALSE(object.ContainsPoint({106, 52}));
+    object.ReleaseResources();
+    EXPECT_EQ(SharedSpriteUseCount("Textures/lamp.png"), 0);
+    EXPECT_EQ(SharedSpriteUseCount("Textures/lamp-mask.png"), 0);
+}
+
+TEST_F(SharedSpritesTest, PixelHitInRectStaysInsideTheSpriteRegion) {
+    Sprite* right = nullptr;
+    ASSERT_TRUE(CreateSpriteFromResource("right", &right, 0, false));
+    struct Case {
+        engVector texel;
+        bool hit;
+    };
+    for (const Case& c : {Case{{16, 0}, true}, Case{{31.5f, 15.5f}, true}, Case{{15, 4}, false},
+                          Case{{32, 4}, false}, Case{{20, 16}, false}, Case{{1e9f, 0}, false}}) {
+        EXPECT_EQ(TestSpritePixelHitInRect(right, c.texel, 0, 0.1f, false, 0, 0), c.hit) << c.texel.x;
+        // The plain test ignores the region.
+        if (c.texel.x == 15) EXPECT_TRUE(TestSpritePixelHit(right, c.texel, 0, 0.1f, false, 0, 0));
+    }
+    EXPECT_FALSE(TestSpritePixelHitInRect(nullptr, {0, 0}, 0, 0.1f, false, 0, 0));
+    ReleaseCachedSprite("right", right);
+}
+
+}  // namespace

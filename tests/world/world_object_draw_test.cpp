@@ -1,0 +1,162 @@
+// Drawing of a world object's state media and of the sprite object through the display tree,
+// over a recording material, recording movie players and the particle fake.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/RenderContext.h"
+#include "flow/FlowGlobals.h"
+#include "engine/gfx/Sprite.h"
+#include "tests/support/FakeMedia.h"
+#include "tests/world/registry_test_support.h"
+#include "world/SpriteWorldObject.h"
+
+namespace {
+
+// Players that count their context draws and keep the alpha of the last one.
+struct DrawTestPlayer : IMoviePlayer {
+    void Reset(bool) override {}
+    void Update(float) override {}
+    void RenderWithContext(const CRenderContext* ctx) override {
+        ++draws;
+        alpha = ctx->alpha;
+    }
+    bool IsFinished() override { return finished; }
+    void SetInUse(bool) override {}
+    int draws = 0;
+    int alpha = -1;
+    bool finished = false;
+};
+
+struct DrawTestMovies : IMovieService {
+    DrawTestMovies() { GetMediaServices().movies = this; }
+    ~DrawTestMovies() override { GetMediaServices().movies = nullptr; }
+    IMoviePlayer* CreateMovie(const std::string& name) override {
+        auto& p = players[name];
+        p = std::make_unique<DrawTestPlayer>();
+        return p.get();
+    }
+    void DestroyMovie(IMoviePlayer*) override {}
+    void ReleaseLater(IMoviePlayer*) override {}
+    IMoviePlayer* FindMovie(const std::string&) override { return nullptr; }
+    std::map<std::string, std::unique_ptr<DrawTestPlayer>> players;
+};
+
+// Records each sprite drawn with its alpha.
+struct DrawTestMaterial : IMaterial {
+    void DrawSprite(Sprite* sprite, const CRenderContext* ctx) override { drawn.push_back({sprite, ctx->alpha}); }
+    std::vector<std::pair<Sprite*, int>> drawn;
+};
+
+struct WorldObjectDrawTest : RegistryFixture {
+    FakeParticles particles;
+    DrawTestMovies movies;
+    DrawTestMaterial material;
+    CRenderContext ctx;
+    std::vector<std::unique_ptr<THidingObjectDesc>> descriptions;
+    Sprite plain{nullptr, 0, 0, 8, 8}, next{nullptr, 0, 0, 8, 8};
+
+    void SetUp() override {
+        RegistryFixture::SetUp();
+        particles.known = {"spark"};
+        ctx.material = &material;
+        ctx.alpha = 200;
+    }
+    intrusive_ptr<CSpriteWorldObject> MakeObject(std::vector<TStateHidingObjDesc> states) {
+        descriptions.push_back(std::make_unique<THidingObjectDesc>());
+        descriptions.back()->name = "thing";
+        descriptions.back()->states = std::move(states);
+        intrusive_ptr<CSpriteWorldObject> o(new CSpriteWorldObject(nullptr));
+        o->InitFromDescription(descriptions.back().get());
+        o->GetDescRuntime()->states[0].sprite = &plain;
+        return o;
+    }
+    // A state with an emitter made and a state movie waiting.
+    TStateHidingObjDesc MediaState() {
+        TStateHidingObjDesc st;
+        st.mode = "Click";
+        st.particle = "spark";
+        st.movie = "idle";
+        return st;
+    }
+    bool EmitterDrawn(int emitter) {
+        return std::find(particles.rendered.begin(), particles.rendered.end(), emitter) != particles.rendered.end();
+    }
+};
+
+TEST_F(WorldObjectDrawTest, ModeMovieAndTypeOneCrossAnimationStandForTheRestOfTheState) {
+    struct Case {
+        const char* what;
+        bool expectEmitterAndMovie;
+    };
+    for (const Case& c : {Case{"nothing", true}, Case{"mode", false}, Case{"cross1", false}, Case{"cross0", true}}) {
+        particles.rendered.clear();
+        TStateHidingObjDesc st = MediaState();
+        st.cross_anim.type = std::string(c.what) == "cross1" ? 1 : 0;
+        auto o = MakeObject({st});
+        TStateRuntime& rt = *o->GetCurrentStateRuntime();
+        rt.emitter = particles.CreateEmitter("spark");
+        if (std::string(c.what) == "mode") rt.modeParamMovie = movies.CreateMovie("mode");
+        if (std::string(c.what).rfind("cross", 0) == 0) rt.crossAnim = movies.CreateMovie("cross");
+        o->DrawStateMedia(&ctx);
+        EXPECT_EQ(EmitterDrawn(rt.emitter), c.expectEmitterAndMovie) << c.what;
+        EXPECT_EQ(rt.movie != nullptr, c.expectEmitterAndMovie) << c.what;
+    }
+}
+
+TEST_F(WorldObjectDrawTest, HintSplashFlagAndForeignMiniWindowHideTheStateEmitter) {
+    auto o = MakeObject({MediaState()});
+    TStateRuntime& rt = *o->GetCurrentStateRuntime();
+    rt.emitter = particles.CreateEmitter("spark");
+    o->effectMode = 1;
+    o->DrawStateMedia(&ctx);
+    EXPECT_FALSE(EmitterDrawn(rt.emitter)) << "the found effect hides emitters";
+    o->effectMode = 0;
+
+    // An additional game runs and the object is not one of its objects: the emitter goes.
+    RegistryTestGame mini;
+    GameEntry* entry = Register(&mini);
+    (void)entry;
+    CBaseGame* before = g_pAdditionalGame;
+    g_pAdditionalGame = &mini;
+    o->DrawStateMedia(&ctx);
+    g_pAdditionalGame = before;
+    EXPECT_EQ(rt.emitter, -1);
+}
+
+TEST_F(WorldObjectDrawTest, SpritesBlendByHoverAndCrossfadeAndAStateMovieHidesThem) {
+    auto o = MakeObject({MediaState(), MediaState()});
+    o->GetDescRuntime()->states[1].sprite = &next;
+    o->DrawSelf(&ctx);
+    ASSERT_FALSE(material.drawn.empty());
+    EXPECT_EQ(material.drawn[0], (std::pair<Sprite*, int>{&plain, 200}));
+    EXPECT_EQ(o->hoverLevel, 0) << "no over sprite, no hover";
+
+    // The state movie made by the first draw stands for the sprite while it plays.
+    material.drawn.clear();
+    o->DrawSelf(&ctx);
+    EXPECT_TRUE(material.drawn.empty());
+    movies.players["idle"]->finished = true;
+
+    o->IterateState(1, true);
+    o->GetCurrentStateRuntime()->movie = nullptr;
+    descriptions.back()->states[1].movie.clear();
+    o->swapAlpha = 51;
+    material.drawn.clear();
+    o->DrawSelf(&ctx);
+    ASSERT_EQ(material.drawn.size(), 2u);
+    EXPECT_EQ(material.drawn[0], (std::pair<Sprite*, int>{&plain, 51 * 200 / 255}));
+    EXPECT_EQ(material.drawn[1], (std::pair<Sprite*, int>{&next, 204 * 200 / 255}));
+
+    // A disabled object draws its crossfade pair (or swap movie) only.
+    o->ClearPendingSwap();
+    o->SetEnabled(false);
+    material.drawn.clear();
+    o->DrawSelf(&ctx);
+    EXPECT_TRUE(material.drawn.empty());
+}
+
+}  // namespace

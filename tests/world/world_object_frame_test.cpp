@@ -1,0 +1,313 @@
+// The world object's frame update (emitter cycles with their sounds, the mouse-following state, a
+// chain of "Scaling" states) and the sprite object's crossfade, sprite-state swap and visibility
+// fades, over recording media fakes.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Action.h"
+#include "engine/gfx/Sprite.h"
+#include "tests/support/FakeMedia.h"
+#include "tests/world/registry_test_support.h"
+#include "world/SpriteWorldObject.h"
+
+namespace {
+
+struct FrameTestMouse : IActionServices {
+    FrameTestMouse() { SetActionServices(this); }
+    ~FrameTestMouse() override { SetActionServices(nullptr); }
+    bool HasGameControlCenter() override { return false; }
+    void SwitchParallelGame(bool) override {}
+    void StartGameByNumber(int) override {}
+    void RequestMovieStop(const std::string&) override {}
+    void GetGameMousePos(float* x, float* y) override {
+        *x = mouse.x;
+        *y = mouse.y;
+    }
+    engVector mouse{300, 200};
+};
+
+TStateHidingObjDesc FrameState(const std::string& mode = "Click") {
+    TStateHidingObjDesc st;
+    st.mode = mode;
+    return st;
+}
+
+// A state emitter cycling with fixed limits and both sounds.
+TStateHidingObjDesc EmitterState(float wait, float fire) {
+    TStateHidingObjDesc st = FrameState();
+    st.particle = "spark";
+    st.particle_wait_min_limit = st.particle_wait_max_limit = wait;
+    st.particle_fire_min_limit = st.particle_fire_max_limit = fire;
+    st.particle_fx_sound = "hum";
+    st.particle_fx_sound_end = "hum_end";
+    return st;
+}
+
+struct WorldObjectFrameTest : RegistryFixture {
+    FakeSoundService sound;
+    FakeParticles particles;
+    FakeMovieService movies;
+    FrameTestMouse mouse;
+    std::vector<std::unique_ptr<THidingObjectDesc>> descriptions;
+    Sprite first{nullptr, 0, 0, 8, 8}, second{nullptr, 0, 0, 8, 8}, third{nullptr, 0, 0, 8, 8};
+
+    void SetUp() override {
+        RegistryFixture::SetUp();
+        particles.known = {"spark", "dust"};
+    }
+
+    template <class T = CWorldObject>
+    intrusive_ptr<T> MakeObject(std::vector<TStateHidingObjDesc> states) {
+        descriptions.push_back(std::make_unique<THidingObjectDesc>());
+        THidingObjectDesc* desc = descriptions.back().get();
+        desc->name = desc->type = "thing";
+        desc->states = std::move(states);
+        intrusive_ptr<T> object(new T(nullptr));
+        object->InitFromDescription(desc);
+        return object;
+    }
+    int StateEmitter(CWorldObject& o) { return o.GetCurrentStateRuntime()->emitter; }
+};
+
+TEST_F(WorldObjectFrameTest, EmitterWithoutWaitKeepsWorkingAndItsLoopSoundEndsAfterTheFirstFirePhase) {
+    auto o = MakeObject({EmitterState(0, 0.5f)});
+    std::vector<std::string> heard;  // per frame: loop playing, end sound count
+    for (int frame = 0; frame < 8; ++frame) {
+        o->Update(0.125f);
+        const int e = StateEmitter(*o);
+        ASSERT_NE(e, -1);
+        EXPECT_TRUE(particles.IsWorking(e)) << "frame " << frame;
+        heard.push_back(std::to_string(sound.Playing("hum")) + "/" +
+                        std::to_string(std::count_if(sound.channels.begin(), sound.channels.end(),
+                                                     [](auto& c) { return c->name == "hum_end"; })));
+    }
+    // Fire time seen by the sound step: 0.5, 0.375, 0.25, 0.125 (end sound), 0 (loop stops).
+    EXPECT_EQ(heard, (std::vector<std::string>{"1/0", "1/0", "1/0", "1/1", "0/1", "0/1", "0/1", "0/1"}));
+    EXPECT_EQ(particles.starts[StateEmitter(*o)], 1);
+}
+
+TEST_F(WorldObjectFrameTest, EmitterWithWaitIsInterruptedAndRestartsAfterTheWait) {
+    auto o = MakeObject({EmitterState(0.25f, 0.25f)});
+    std::vector<bool> working;
+    for (int frame = 0; frame < 8; ++frame) {
+        o->Update(0.125f);
+        working.push_back(particles.IsWorking(StateEmitter(*o)));
+    }
+    // The first wait of 0.25 s runs out after two frames; the fire time of 0.25 s ends with the
+    // following frame (interrupted); a new wait of 0.25 s counts from that frame on.
+    EXPECT_EQ(working, (std::vector<bool>{false, false, true, false, false, false, true, false}));
+}
+
+TEST_F(WorldObjectFrameTest, InactiveObjectBurstsAndItsParticleArrayStaysOff) {
+    TStateHidingObjDesc st = EmitterState(0, 10);
+    st.particles_array.resize(1);
+    st.particles_array[0].particle = "dust";
+    auto o = MakeObject({st});
+    o->active = false;
+    int& arrayEmitter = o->GetCurrentStateRuntime()->particles[0].emitter;
+    arrayEmitter = particles.CreateEmitter("dust");
+    std::vector<bool> working;
+    for (int frame = 0; frame < 6; ++frame) {
+        o->Update(0.1f);
+        working.push_back(particles.IsWorking(StateEmitter(*o)));
+    }
+    EXPECT_EQ(working, (std::vector<bool>{true, false, true, false, true, false}));
+    EXPECT_EQ(particles.starts[arrayEmitter], 0);
+}
+
+TEST_F(WorldObjectFrameTest, AutoMouseFollowsTheMouseLessTheDragDelta) {
+    TStateHidingObjDesc st = FrameState();
+    st.auto_mouse = true;
+    auto o = MakeObject({st});
+    descriptions.back()->drag_delta = {10, 20};
+    for (engVector at : {engVector{300, 200}, engVector{5, 7}}) {
+        mouse.mouse = at;
+        o->Update(0.016f);
+        EXPECT_EQ(*o->GetPosition(), (engVector{at.x - 10, at.y - 20}));
+    }
+}
+
+TEST_F(WorldObjectFrameTest, ScalingChainMovesOneStatePerFrame) {
+    auto chain = MakeObject({FrameState("Scaling"), FrameState("Scaling"), FrameState("Scaling"), FrameState()});
+    chain->Update(0.016f);
+    EXPECT_EQ(chain->stateIndex, 1) << "the extra update does not iterate again";
+    chain->Update(0.016f);
+    EXPECT_EQ(chain->stateIndex, 2);
+    // A last "Scaling" state stays "Scaling" whatever the index: each frame moves on once and ends.
+    auto self = MakeObject({FrameState("Scaling")});
+    for (int frame = 0; frame < 3; ++frame) self->Update(0.016f);
+    EXPECT_EQ(self->stateIndex, 3);
+    EXPECT_FALSE(self->inScalingUpdate);
+}
+
+// ---- the sprite object ----
+
+TEST_F(WorldObjectFrameTest, CrossfadeEndsAtOnceForSpeedsOfZeroOrLess) {
+    struct Case {
+        int speedIterate;
+        float offsetSpeed;
+        bool pendingAfterOneFrame;
+    };
+    for (const Case& c : {Case{300, 300, true}, Case{0, 300, false}, Case{-5, 0, false}, Case{300, -1, true}}) {
+        TStateHidingObjDesc a = FrameState(), b = FrameState();
+        a.speed_iterate = c.speedIterate;
+        a.swap_sprite_pos_offset_speed = c.offsetSpeed;
+        b.speed_iterate = c.speedIterate;
+        b.swap_sprite_pos_offset_speed = c.offsetSpeed;
+        auto o = MakeObject<CSpriteWorldObject>({a, b});
+        o->GetDescRuntime()->states[0].sprite = &first;
+        o->GetDescRuntime()->states[1].sprite = &second;
+        o->IterateState(1, false);
+        ASSERT_TRUE(o->HasPendingSwap());
+        EXPECT_EQ(o->swapFrom, &first);
+        EXPECT_EQ(o->swapTo, &second);
+        o->Update(0.1f);
+        EXPECT_EQ(o->HasPendingSwap(), c.pendingAfterOneFrame) << c.speedIterate << " " << c.offsetSpeed;
+        for (int frame = 0; frame < 20; ++frame) o->Update(0.1f);
+        EXPECT_FALSE(o->HasPendingSwap());
+    }
+}
+
+TEST_F(WorldObjectFrameTest, StateSwapDuringACrossfadeDoesNothing) {
+    TStateHidingObjDesc st = FrameState("SwapSpriteStates");
+    st.sound_swap_states = "click";
+    st.second_sound_swap_states = "clack";
+    auto o = MakeObject<CSpriteWorldObject>({st});
+    o->GetDescRuntime()->states[0].sprite = &first;
+    o->GetDescRuntime()->states[0].secondSprite = &second;
+    o->OnStateSwap(true);
+    EXPECT_FALSE(o->m_bGeneralState);
+    EXPECT_EQ(o->swapFrom, &first);
+    EXPECT_EQ(o->swapTo, &second);
+    o->OnStateSwap(true);
+    EXPECT_FALSE(o->m_bGeneralState);
+    ASSERT_EQ(sound.channels.size(), 1u);
+    EXPECT_EQ(sound.channels[0]->name, "click");
+    for (int frame = 0; frame < 10; ++frame) o->Update(0.1f);
+    EXPECT_FALSE(o->HasPendingSwap());
+    o->OnStateSwap(true);
+    EXPECT_TRUE(o->m_bGeneralState);
+    EXPECT_EQ(sound.channels.back()->name, "clack");
+}
+
+TEST_F(WorldObjectFrameTest, SwapFastIterateEndsOnTheFirstFrameAfterTheDelay) {
+    TStateHidingObjDesc st = FrameState("SwapSpriteStates");
+    st.swap_fast_iterate = true;
+    auto o = MakeObject<CSpriteWorldObject>({st});
+    o->GetDescRuntime()->states[0].sprite = &first;
+    o->GetDescRuntime()->states[0].secondSprite = &second;
+    o->swapDelay = 0.15f;
+    o->OnStateSwap(false);
+    o->Update(0.1f);
+    EXPECT_TRUE(o->HasPendingSwap()) << "still waiting for the delay";
+    o->Update(0.1f);
+    EXPECT_FALSE(o->HasPendingSwap());
+}
+
+TEST_F(WorldObjectFrameTest, VisibilityFadesEndInvisibleAtZeroAndVisibleAtFull) {
+    auto o = MakeObject<CSpriteWorldObject>({FrameState()});
+    o->visibilityFade = 1;
+    for (int frame = 0; frame < 20; ++frame) o->Update(0.1f);
+    EXPECT_FALSE(o->IsVisible());
+    EXPECT_EQ(o->GetAlpha(), 0);
+    EXPECT_EQ(o->visibilityFade, 0);
+    o->visibilityFade = 2;
+    for (int frame = 0; frame < 20; ++frame) o->Update(0.1f);
+    EXPECT_TRUE(o->IsVisible());
+    EXPECT_EQ(o->GetAlpha(), 255);
+}
+
+TEST_F(WorldObjectFrameTest, SwapGroupIteratesTogetherButNeverAlone) {
+    RegistryTestGame game;
+    GameEntry* entry = Register(&game);
+    TStateHidingObjDesc swap = FrameState("SwapSpriteStates");
+    swap.mode_param2 = "1";
+    std::vector<intrusive_ptr<CSpriteWorldObject>> pair;
+    for (int i = 0; i < 2; ++i) {
+        descriptions.push_back(std::make_unique<THidingObjectDesc>());
+        THidingObjectDesc* desc = descriptions.back().get();
+        desc->name = "tile" + std::to_string(i);
+        desc->type = "tile";
+        desc->states = {swap, FrameState()};
+        pair.emplace_back(new CSpriteWorldObject(&game));
+        pair.back()->InitFromDescription(desc);
+        pair.back()->GetDescRuntime()->states[0].sprite = &first;
+        pair.back()->GetDescRuntime()->states[0].secondSprite = &second;
+        entry->objects.push_back(WorldObjectRef(pair.back().get()));
+    }
+    pair[0]->OnStateSwap(false);
+    for (int frame = 0; frame < 10; ++frame) pair[0]->Update(0.1f);
+    EXPECT_EQ(pair[0]->stateIndex, 0) << "one tile showing its second look stays";
+    pair[1]->OnStateSwap(false);
+    for (int frame = 0; frame < 10; ++frame) pair[1]->Update(0.1f);
+    EXPECT_EQ(pair[0]->stateIndex, 1);
+    EXPECT_EQ(pair[1]->stateIndex, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A found effect that counts its advances.
+struct CountingFoundEffect : CScaleFadeEffect {
+    void Update(float) override { ++updates; }
+    bool IsFinished() override { return false; }
+    int updates = 0;
+};
+
+TEST_F(WorldObjectFrameTest, FoundEffectAdvancesTwicePerFrameAndTheScaleEffectEndsItsMode) {
+    auto o = MakeObject<CSpriteWorldObject>({FrameState()});
+    auto* effect = new CountingFoundEffect;
+    o->ownedEffect = effect;
+    o->effectMode = 1;
+    o->Update(0.1f);
+    EXPECT_EQ(effect->updates, 2);
+    o->effectMode = 0;
+    o->Update(0.1f);
+    EXPECT_EQ(effect->updates, 3) << "outside the found mode only the extra advance runs";
+    o->StartScaleEffect();
+    EXPECT_EQ(o->effectMode, 2);
+    o->Update(0.1f);
+    EXPECT_EQ(o->effectMode, 0);
+}
+
+}  // namespace
+
+#include "gui/BaseGui.h"
+#include "gui/GuiManager.h"
+
+namespace {
+
+// A movie player that counts its advances and the starts of its next timed layer.
+struct FrameTestMovie : IMoviePlayer {
+    void Reset(bool) override {}
+    void Update(float) override { ++updates; }
+    void RenderWithContext(const CRenderContext*) override {}
+    bool IsFinished() override { return false; }
+    void SetInUse(bool) override {}
+    int CurrentLayerKind() override { return 1; }
+    void StartNextTimedLayer() override { ++skips; }
+    int updates = 0, skips = 0;
+};
+
+TEST_F(WorldObjectFrameTest, MenuDialogOnTopHoldsTheObjectMovie) {
+    auto o = MakeObject({FrameState()});
+    FrameTestMovie player;
+    o->movie = &player;
+    CBaseGui menuDialog;
+    CBaseGui* menu = &menuDialog;
+    menu->name = "menu_dialog";
+    GetGuiManager().AddModalDialog(menu);
+    o->Update(0.1f);
+    EXPECT_EQ(player.updates, 0);
+    GetGuiManager().RemoveModalDialog(menu);
+    o->Update(0.1f);
+    EXPECT_EQ(player.updates, 1);
+    EXPECT_EQ(player.skips, 0) << "no button held, no skip";
+    o->movie = nullptr;
+}
+
+}  // namespace

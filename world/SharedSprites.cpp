@@ -1,0 +1,172 @@
+// The shared sprite and texture tables and the filling of a description's cached sprites.
+#include "world/SharedSprites.h"
+
+#include <map>
+
+#include "core/CoreEngine.h"
+#include "data/WorldObjectRecords.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/resources/ResDesc.h"
+#include "engine/resources/ResourceManager.h"
+#include "engine/system/Engine.h"
+#include "world/StateRuntime.h"
+
+namespace {
+
+struct SharedSpriteEntry {
+    Sprite* sprite = nullptr;
+    int uses = 0;
+    std::string texture;
+};
+
+struct SharedTextureEntry {
+    HTEXTURE texture = nullptr;
+    int uses = 0;
+    std::string file;
+};
+
+struct SharedSpriteTables {
+    std::map<std::string, SharedSpriteEntry> sprites;
+    std::map<std::string, SharedTextureEntry> textures;
+};
+
+ResourceManager* const*& SharedSpriteResourceSource() {
+    static ResourceManager* const* source = nullptr;
+    return source;
+}
+
+SharedSpriteTables& TheSharedSprites() {
+    static SharedSpriteTables tables;
+    return tables;
+}
+
+// The file name of an image without its extension, followed by "-mask.png".
+std::string SharedMaskFileName(const std::string& file) {
+    const size_t slash = file.find_last_of("/\\");
+    const size_t dot = file.find_last_of('.');
+    const std::string stem = (dot != std::string::npos && (slash == std::string::npos || dot > slash))
+                                 ? file.substr(0, dot)
+                                 : file;
+    return stem + "-mask.png";
+}
+
+void SharedCacheSprite(const std::string& name, Sprite*& slot, bool clip, std::string* fileOut = nullptr) {
+    if (slot || name.empty()) return;
+    CreateSpriteFromResource(name, &slot, 0, clip, fileOut);
+}
+
+// The mask of one sprite state: named, or derived from the main sprite's image file.
+void SharedCacheMask(std::string& maskName, Sprite*& slot, const std::string& mainFile, bool clip) {
+    if (slot) return;
+    if (!maskName.empty()) {
+        CreateSpriteFromResource(maskName, &slot, 0, clip);
+        return;
+    }
+    if (mainFile.empty()) return;
+    maskName = SharedMaskFileName(mainFile);
+    if (!CreateSpriteFromResource(maskName, &slot, 0, clip)) maskName.clear();
+}
+
+}  // namespace
+
+bool CreateSpriteFromResource(const std::string& name, Sprite** out, int, bool clip, std::string* fileOut) {
+    ResourceManager* resources = SharedSpriteResourceSource() ? *SharedSpriteResourceSource() : nullptr;
+    Engine* engine = GetCoreEngine();
+    if (!resources || !engine || !out || name.empty()) return false;
+    SharedSpriteTables& tables = TheSharedSprites();
+    auto* res = static_cast<RSprite*>(resources->FindResource(RES_SPRITE, name.c_str()));
+    const std::string textureName = res ? res->textureName : name;
+
+    HTEXTURE texture = nullptr;
+    bool newTexture = false;
+    std::string file;
+    auto tex = tables.textures.find(textureName);
+    if (tex != tables.textures.end()) {
+        texture = tex->second.texture;
+        file = tex->second.file;
+    } else {
+        auto* texRes = static_cast<RTexture*>(resources->FindResource(RES_TEXTURE, textureName.c_str()));
+        file = texRes ? texRes->filename : textureName;
+        texture = engine->Texture_Load(file.c_str());
+        newTexture = true;
+    }
+    if (!texture) return false;
+    if (fileOut) *fileOut = file;
+
+    Sprite* sprite = nullptr;
+    auto found = tables.sprites.find(name);
+    if (found != tables.sprites.end()) {
+        ++found->second.uses;
+        sprite = found->second.sprite;
+    } else if (res) {
+        sprite = new Sprite(texture, 0, 0, res->rect[2], res->rect[3]);
+        sprite->SetTextureRect(res->rect[0], res->rect[1], res->rect[2], res->rect[3], true);
+        sprite->SetHotSpot(res->hotspot[0], res->hotspot[1]);
+        sprite->SetBlendMode(res->blendMode);
+        // The sprite class keeps no clip value of its own; clip only matters to the texture's edges.
+        (void)clip;
+    } else {
+        sprite = new Sprite(texture, 0, 0, static_cast<float>(engine->Texture_GetWidth(texture)),
+                            static_cast<float>(engine->Texture_GetHeight(texture)));
+    }
+    if (found == tables.sprites.end()) tables.sprites[name] = {sprite, 1, textureName};
+    if (newTexture) tables.textures[textureName] = {texture, 1, file};
+    else ++tables.textures[textureName].uses;
+    *out = sprite;
+    return true;
+}
+
+void ReleaseCachedSprite(const std::string& name, Sprite*& sprite) {
+    if (name.empty() || !sprite) return;
+    SharedSpriteTables& tables = TheSharedSprites();
+    auto found = tables.sprites.find(name);
+    if (found == tables.sprites.end()) {
+        sprite = nullptr;
+        return;
+    }
+    --found->second.uses;
+    auto tex = tables.textures.find(found->second.texture);
+    if (tex != tables.textures.end() && --tex->second.uses <= 0) {
+        if (Engine* engine = GetCoreEngine()) engine->Texture_Free(tex->second.texture);
+        tables.textures.erase(tex);
+    }
+    sprite = nullptr;
+    if (found->second.uses <= 0) {
+        delete found->second.sprite;
+        tables.sprites.erase(found);
+    }
+}
+
+void LoadDescriptionSprites(THidingObjectDesc* desc, TDescRuntime* runtime) {
+    if (!desc || !runtime) return;
+    runtime->Prepare(*desc);
+    const bool clip = desc->clip_textures;
+    SharedCacheSprite(desc->sprite, runtime->sprite, clip);
+    for (size_t i = 0; i < desc->states.size() && i < runtime->states.size(); ++i) {
+        TStateHidingObjDesc& st = desc->states[i];
+        TStateRuntime& rt = runtime->states[i];
+        std::string mainFile, secondFile;
+        SharedCacheSprite(st.sprite, rt.sprite, clip, &mainFile);
+        SharedCacheSprite(st.over_sprite, rt.overSprite, clip);
+        SharedCacheSprite(st.press_sprite, rt.pressSprite, clip);
+        SharedCacheSprite(st.sprite_second_state, rt.secondSprite, clip, &secondFile);
+        SharedCacheSprite(st.over_sprite_second_state, rt.overSecondSprite, clip);
+        if (!st.no_sprite_mask) {
+            SharedCacheMask(st.mask_sprite, rt.maskSprite, mainFile, clip);
+            SharedCacheMask(st.mask_sprite_second_state, rt.secondMaskSprite, secondFile, clip);
+        }
+        SharedCacheSprite(st.sprite_effect, rt.effectSprite, clip);
+    }
+}
+
+void SetSharedSpriteResources(ResourceManager* const* source) { SharedSpriteResourceSource() = source; }
+
+int SharedSpriteUseCount(const std::string& name) {
+    auto found = TheSharedSprites().sprites.find(name);
+    return found == TheSharedSprites().sprites.end() ? 0 : found->second.uses;
+}
+
+int SharedTextureUseCount(const std::string& name) {
+    auto found = TheSharedSprites().textures.find(name);
+    return found == TheSharedSprites().textures.end() ? 0 : found->second.uses;
+}

@@ -1,0 +1,446 @@
+// The sprite world object's life, hit test, frame update (effects, flips, the crossfade and slide,
+// visibility fades), state iteration, the swap between its two sprite states, swap groups,
+// visibility objects and the found and scale effects; and the image queries of CWorldObject that
+// live with the sprite kind.
+#include "world/SpriteWorldObject.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/CoreEngine.h"
+#include "core/Motion.h"
+#include "core/SpriteHitTest.h"
+#include "data/GameParams.h"
+#include "data/GameParamsGlobal.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/system/Engine.h"
+#include "game/BaseGame.h"
+#include "gui/GuiHost.h"
+#include "gui/GuiManager.h"
+#include "world/ObjectLoading.h"
+#include "world/SharedSprites.h"
+#include "world/WorldObjectLinks.h"
+
+namespace {
+
+// Pixels of the alpha threshold of the hit tests (0..1).
+constexpr float kSpriteHitThreshold = 0.1f;
+
+CWorldObject* MakeSpriteWorldObject(CBaseGame* owner) { return new CSpriteWorldObject(owner); }
+
+bool SpriteHasTexture(const Sprite* sprite) { return sprite && sprite->GetTexture(); }
+
+void SpritePlayOnce(const std::string& name) {
+    if (name.empty()) return;
+    if (ISoundService* sound = GetMediaServices().sound) sound->Play(name, false, name.c_str());
+}
+
+}  // namespace
+
+// ---- the image queries of CWorldObject ----
+
+Sprite* CWorldObject::GetActiveSpriteState() {
+    const TStateRuntime* rt = GetCurrentStateRuntime();
+    if (!description || !rt) return nullptr;
+    if (drawDescriptionSprite && descRuntime && SpriteHasTexture(descRuntime->sprite)) return descRuntime->sprite;
+    if ((rt->actionType == ActionSwapSpriteStates || rt->actionType == ActionSwapSpriteStatesAuto) &&
+        !m_bGeneralState) {
+        if (rt->secondMaskSprite) return rt->secondMaskSprite;
+        if (rt->secondSprite) return rt->secondSprite;
+    }
+    if (SpriteHasTexture(rt->maskSprite)) return rt->maskSprite;
+    return rt->sprite;
+}
+
+Sprite* CWorldObject::GetOverSprite() {
+    const TStateHidingObjDesc* st = GetCurrentState();
+    const TStateRuntime* rt = GetCurrentStateRuntime();
+    if (!st || !rt) return nullptr;
+    if (!m_bGeneralState && !st->over_sprite_second_state.empty()) return rt->overSecondSprite;
+    return rt->overSprite;
+}
+
+Sprite* CWorldObject::GetMaskSprite() {
+    const TStateRuntime* rt = GetCurrentStateRuntime();
+    return rt ? rt->maskSprite : nullptr;
+}
+
+Sprite* CWorldObject::GetDragObjectSprite() {
+    if (!description) return nullptr;
+    if (beingDragged) {
+        const std::string name = GetDragSpriteName();
+        if (CWorldObject* other = name.empty() ? nullptr : WorldObjectLinks::FindObjectInAnyGame(name))
+            return other->GetCurrentSprite(nullptr);
+    }
+    if (drawDescriptionSprite && descRuntime && SpriteHasTexture(descRuntime->sprite)) return descRuntime->sprite;
+    const TStateRuntime* rt = GetCurrentStateRuntime();
+    return rt ? rt->sprite : nullptr;
+}
+
+void CWorldObject::GetOverSound(std::string& out) {
+    const TStateHidingObjDesc* st = GetCurrentState();
+    out = st ? st->over_sprite_sound : std::string();
+}
+
+bool CWorldObject::IsHighlightable() {
+    const TStateRuntime* rt = GetCurrentStateRuntime();
+    if (!rt) return false;
+    const int action = rt->actionType;
+    if (action < 0 || action == 7 || action == 13 || action == 14) {
+        CBaseGame* game = WorldObjectLinks::MainGame();
+        return game && WorldObjectLinks::NamesToFindHold(game, GetName());
+    }
+    return true;
+}
+
+engVector CWorldObject::GetMaskPos() {
+    const TStateHidingObjDesc* st = GetCurrentState();
+    if (!st) return {};
+    return m_bGeneralState ? st->mask_pos : st->mask_second_state_pos;
+}
+
+// ---- the sprite object ----
+
+CSpriteWorldObject::CSpriteWorldObject(CBaseGame* owner) : CWorldObject(owner) {}
+
+CSpriteWorldObject::~CSpriteWorldObject() {
+    if (IAnimationService* animations = GetMediaServices().animations) {
+        animations->ReleaseAnimation(imageAnimation, true);
+        animations->ReleaseAnimation(shirtAnimation, true);
+    }
+    if (HoveredObject() == this) HoveredObject() = nullptr;
+    if (!released) ReleaseResources();
+}
+
+CWorldObject*& CSpriteWorldObject::HoveredObject() {
+    static CWorldObject* hovered = nullptr;
+    return hovered;
+}
+
+bool& CSpriteWorldObject::CursorTestRequested() {
+    static bool requested = true;
+    return requested;
+}
+
+bool& CSpriteWorldObject::DeveloperHighlight() {
+    static bool on = false;
+    return on;
+}
+
+bool CSpriteWorldObject::ContainsPoint(const engVector& p) {
+    if (!IsVisible() || !hitTest) return false;
+    Sprite* hit = GetActiveSpriteState();
+    if (!hit) return false;
+    engVector local = ScreenToLocal(p);
+    const engVector maskPos = GetMaskPos();
+    local.x -= maskPos.x;
+    local.y -= maskPos.y;
+    const TStateRuntime* rt = GetCurrentStateRuntime();
+    Sprite* tested = (rt && !m_bGeneralState && rt->secondMaskSprite) ? rt->secondMaskSprite : hit;
+    // Local coordinates count from the sprite's hot spot; the texture region starts at its corner.
+    const engVector texel{local.x + tested->hotX + tested->texX, local.y + tested->hotY + tested->texY};
+    if (tested != hit) return TestSpritePixelHit(tested, texel, 0.0f, kSpriteHitThreshold, false, 0, 0);
+    return TestSpritePixelHitInRect(hit, texel, 0.0f, kSpriteHitThreshold, false, 0, 0);
+}
+
+void CSpriteWorldObject::DestroySwapMovie() {
+    if (swapMovie)
+        if (IMovieService* movies = GetMediaServices().movies) movies->DestroyMovie(swapMovie);
+    swapMovie = nullptr;
+}
+
+void CSpriteWorldObject::ReleaseResources() {
+    DestroySwapMovie();
+    // The last holder of the description's companion gives its shared sprites back.
+    if (descRuntime && descRuntime.use_count() == 1 && description) {
+        ReleaseCachedSprite(description->sprite, descRuntime->sprite);
+        for (size_t i = 0; i < description->states.size() && i < descRuntime->states.size(); ++i) {
+            const TStateHidingObjDesc& st = description->states[i];
+            TStateRuntime& rt = descRuntime->states[i];
+            ReleaseCachedSprite(st.sprite, rt.sprite);
+            ReleaseCachedSprite(st.over_sprite, rt.overSprite);
+            ReleaseCachedSprite(st.press_sprite, rt.pressSprite);
+            ReleaseCachedSprite(st.sprite_second_state, rt.secondSprite);
+            ReleaseCachedSprite(st.over_sprite_second_state, rt.overSecondSprite);
+            ReleaseCachedSprite(st.mask_sprite, rt.maskSprite);
+            ReleaseCachedSprite(st.mask_sprite_second_state, rt.secondMaskSprite);
+            ReleaseCachedSprite(st.sprite_effect, rt.effectSprite);
+        }
+    }
+    swapFrom = swapTo = nullptr;
+    CWorldObject::ReleaseResources();
+}
+
+bool CSpriteWorldObject::InitFromDescription(THidingObjectDesc* desc) {
+    if (!desc) return false;
+    description = desc;
+    if (!CWorldObject::InitFromDescription(desc)) return false;
+    LoadDescriptionSprites(desc, descRuntime.get());
+    if (IAnimationService* animations = GetMediaServices().animations) {
+        imageAnimation = desc->to_image_anim.empty() ? -1 : animations->CreateAnimation(desc->to_image_anim);
+        shirtAnimation = desc->to_shirt_anim.empty() ? -1 : animations->CreateAnimation(desc->to_shirt_anim);
+        animations->PlayAnimation(imageAnimation, true);
+        animations->PlayAnimation(shirtAnimation, true);
+    }
+    return true;
+}
+
+void CSpriteWorldObject::StartScaleEffect() {
+    effectMode = 2;
+    Sprite* own = descRuntime ? descRuntime->sprite : nullptr;
+    CScaleEffect fresh(own, 120.0f, 700.0f);
+    scaleEffect = fresh;
+}
+
+// ---- frame update ----
+
+void CSpriteWorldObject::RemoveFromInactiveGames() { WorldObjectLinks::KillObject(this); }
+
+void CSpriteWorldObject::Update(float dt) {
+    CWorldObject::Update(dt);
+    UpdateEffects(dt);
+    if (ownedEffect) ownedEffect->Update(dt);
+    UpdateSwap(dt);
+    UpdateVisibilityFade(dt);
+}
+
+void CSpriteWorldObject::UpdateEffects(float dt) {
+    switch (effectMode) {
+        case 1:
+            if (ownedEffect) ownedEffect->Update(dt);
+            if (!ownedEffect || ownedEffect->IsFinished()) RemoveFromInactiveGames();
+            break;
+        case 2:
+            scaleEffect.Update(dt);
+            if (scaleEffect.IsFinished()) effectMode = 0;
+            break;
+        case 3: break;  // the curve flights of the game end the flight and remove the object
+        default: {
+            IParticleService* particles = GetMediaServices().particles;
+            if (particles && ownEmitter != -1) particles->UpdateEmitter(ownEmitter, dt);
+            UpdateFlip(dt);
+            const TStateHidingObjDesc* st = GetCurrentState();
+            Engine* engine = GetCoreEngine();
+            if (st && engine && !st->click_sprite_sound.empty() && engine->Input_KeyDown(KEY_LBUTTON) &&
+                !GetGuiManager().IsModalDialogOpen()) {
+                float x = 0, y = 0;
+                engine->Input_GetMousePos(&x, &y);
+                if (ContainsPoint({x, y})) SpritePlayOnce(st->click_sprite_sound);
+            }
+            break;
+        }
+    }
+}
+
+void CSpriteWorldObject::UpdateFlip(float dt) {
+    IAnimationService* animations = GetMediaServices().animations;
+    if (!animations) return;
+    if (requestedSide != shownSide) {
+        shownSide = requestedSide;
+        flipAnimation = shownSide ? imageAnimation : shirtAnimation;
+        animations->RestartAnimation(flipAnimation);
+        animations->PlayAnimation(flipAnimation, true);
+    } else if (flipAnimation != -1) {
+        if (animations->UpdateAnimation(flipAnimation, dt) && shownSide) flipAnimation = -1;
+    }
+}
+
+void CSpriteWorldObject::UpdateSwap(float dt) {
+    swapDelay -= dt;
+    if (swapDelay > 0.0f) return;
+    const TStateHidingObjDesc* st = GetCurrentState();
+    const engVector target = (m_bGeneralState || !st) ? engVector() : st->swap_sprite_pos_offset;
+    const float offsetSpeed = st ? st->swap_sprite_pos_offset_speed : 300.0f;
+    // A speed of 0 or less would never arrive: the slide completes at once.
+    if (offsetSpeed <= 0.0f) swapOffset = target;
+    else ApproachValueLinear(swapOffset.x, target.x, offsetSpeed, dt), ApproachValueLinear(swapOffset.y, target.y, offsetSpeed, dt);
+
+    IMovieService* movies = GetMediaServices().movies;
+    if (swapMovie) {
+        swapMovie->Update(dt);
+        if (swapMovie->IsFinished()) DestroySwapMovie();
+    }
+    if (handedOverMovie) {
+        handedOverMovie->Update(dt);
+        handedOverMovie->SetAlpha(static_cast<uint8_t>(std::clamp(swapAlpha, 0.0f, 255.0f)));
+    }
+    const float fadeSpeed = st ? static_cast<float>(st->speed_iterate) : 300.0f;
+    if ((st && st->swap_fast_iterate) || fadeSpeed <= 0.0f) swapAlpha = 0.0f;
+    else ApproachValueLinear(swapAlpha, 0.0f, fadeSpeed, dt);
+
+    const bool arrived = swapOffset.x == target.x && swapOffset.y == target.y;
+    if (swapAlpha > 0.0f || !arrived || swapMovie) return;
+    if (handedOverMovie) {
+        handedOverMovie->SetAlpha(255);
+        if (movies) movies->DestroyMovie(handedOverMovie);
+        handedOverMovie = nullptr;
+    }
+    if (swapFrom) swapFrom->SetHotSpot(swapFrom->hotX, swapFrom->hotY);
+    if (HasPendingSwap() && description && description->anchor.x == 0.0f && description->anchor.y == 0.0f && st)
+        SetPivotAbsolute(st->anchor);
+    swapFrom = swapTo = nullptr;
+    if (swapGroupCheckPending) {
+        swapGroupCheckPending = false;
+        const TStateRuntime* rt = GetCurrentStateRuntime();
+        if (rt && rt->actionType == ActionSwapSpriteStates) IterateSwapGroup();
+    }
+}
+
+void CSpriteWorldObject::UpdateVisibilityFade(float dt) {
+    if (visibilityFade == 0) return;
+    float a = GetAlpha();
+    const float target = visibilityFade == 1 ? 0.0f : 255.0f;
+    ApproachValueLinear(a, target, 300.0f, dt);
+    if (a == target) {
+        SetVisible(visibilityFade == 2);
+        visibilityFade = 0;
+    }
+    SetAlpha(static_cast<uint8_t>(std::lround(std::clamp(a, 0.0f, 255.0f))));
+}
+
+// ---- states ----
+
+void CSpriteWorldObject::IterateState(int target, bool silent) {
+    hoverLevel = 0;
+    Sprite* outgoing = GetCurrentSprite(nullptr);
+    const TStateHidingObjDesc* old = GetCurrentState();
+    const bool fast = old && old->fast_iterate;
+    const bool slow = old && old->slow_iterate;
+    const engVector oldAnchor = old ? old->anchor : engVector();
+    swapDelay = old ? old->translate_time : 0.0f;
+    DestroySwapMovie();
+    const engVector pivotBefore = pivot;
+    const bool wasSwapping = HasPendingSwap();
+    CWorldObject::IterateState(target, silent);
+    Sprite* incoming = GetCurrentSprite(nullptr);
+    const TStateHidingObjDesc* now = GetCurrentState();
+    if (outgoing && incoming && outgoing != incoming) {
+        swapFrom = outgoing;
+        swapTo = incoming;
+        swapAlpha = 255;
+        previousAnchor = oldAnchor;
+        currentAnchor = now ? now->anchor : engVector();
+    } else if (!fast && wasSwapping && description && description->anchor.x == 0.0f &&
+               description->anchor.y == 0.0f) {
+        SetPivotAbsolute(pivotBefore);
+    }
+    if (slow) {
+        if (outgoing) swapFrom = outgoing;
+        swapAlpha = 255;
+    }
+    if (fast) {
+        swapAlpha = 0;
+        swapFrom = swapTo = nullptr;
+    }
+    swapOffset = {};
+}
+
+void CSpriteWorldObject::OnStateSwap(bool playSound) {
+    const TStateHidingObjDesc* st = GetCurrentState();
+    TStateRuntime* rt = GetCurrentStateRuntime();
+    if (!st || !rt || !rt->sprite || !rt->secondSprite || HasPendingSwap()) return;
+    if (m_bGeneralState) {
+        swapFrom = rt->sprite;
+        swapTo = rt->secondSprite;
+        swapOffset = {};
+    } else {
+        swapFrom = rt->secondSprite;
+        swapTo = (!st->over_sprite_second_state.empty() && rt->overSecondSprite) ? rt->overSecondSprite : rt->sprite;
+        swapOffset = st->swap_sprite_pos_offset;
+    }
+    swapAlpha = 255;
+    swapGroupCheckPending = true;
+    if (!swapMovie) {
+        const std::string& name = m_bGeneralState ? st->swap_first_movie : st->swap_second_movie;
+        IMovieService* movies = GetMediaServices().movies;
+        if (!name.empty() && movies && (swapMovie = movies->CreateMovie(name))) swapMovie->Update(0.0f);
+    }
+    if (!st->sound_swap_states.empty() && playSound)
+        SpritePlayOnce(m_bGeneralState || st->second_sound_swap_states.empty() ? st->sound_swap_states
+                                                                               : st->second_sound_swap_states);
+    m_bGeneralState = !m_bGeneralState;
+    IParticleService* particles = GetMediaServices().particles;
+    if (!m_bGeneralState) {
+        if (active && !st->mode_param.empty()) GetGuiHost().OpenHintDialogByName(st->mode_param);
+        if (particles && rt->secondEmitter != -1) particles->StartEmitter(rt->secondEmitter);
+    } else if (particles && rt->secondEmitter != -1) {
+        particles->StopEmitter(rt->secondEmitter, false);
+    }
+    ApplySwapStateObjects();
+}
+
+void CSpriteWorldObject::IterateSwapGroup() {
+    const TStateHidingObjDesc* st = GetCurrentState();
+    if (!st || st->mode_param2 != "1" || m_bGeneralState || !description) return;
+    std::vector<CSpriteWorldObject*> group;
+    for (CWorldObject* other : WorldObjectLinks::ObjectsOfGame(ownerGame)) {
+        auto* sprite = dynamic_cast<CSpriteWorldObject*>(other);
+        const TStateRuntime* ort = other ? other->GetCurrentStateRuntime() : nullptr;
+        if (!sprite || !ort || other->GetTypeName() != GetTypeName()) continue;
+        if (ort->actionType == ActionSwapSpriteStates && other->GetModeParam2() == "1") group.push_back(sprite);
+    }
+    if (group.size() < 2) return;
+    for (CSpriteWorldObject* member : group)
+        if (member->m_bGeneralState || member->swapAlpha > 0.0f) return;
+    for (auto it = group.rbegin(); it != group.rend(); ++it) (*it)->IterateState(-1, false);
+}
+
+void CSpriteWorldObject::PlaySwapWrongSound() {
+    for (CWorldObject* other : WorldObjectLinks::ObjectsOfGame(ownerGame)) {
+        const TStateRuntime* ort = other ? other->GetCurrentStateRuntime() : nullptr;
+        const TStateHidingObjDesc* ost = other ? other->GetCurrentState() : nullptr;
+        if (!ort || ort->actionType != ActionSwapSpriteStates || other->GetModeParam2() != "1") continue;
+        if (other->GetTypeName() != GetTypeName() || other->m_bGeneralState) continue;
+        if (ost->sound_swap_states_wrong.empty()) continue;
+        ISoundService* sound = GetMediaServices().sound;
+        if (sound && !sound->IsPlayingName(ost->sound_swap_states_wrong)) SpritePlayOnce(ost->sound_swap_states_wrong);
+        return;
+    }
+}
+
+void CSpriteWorldObject::ApplyVisibilityObjects() {
+    const TStateHidingObjDesc* st = GetCurrentState();
+    if (!st) return;
+    SpritePlayOnce(st->sound_set_visibility_object);
+    CBaseGame* current = WorldObjectLinks::MainGame();
+    CBaseGame* second = WorldObjectLinks::AdditionalGame();
+    auto find = [&](const std::string& name, bool alsoSecond) {
+        CWorldObject* o = WorldObjectLinks::FindObjectInGame(current, name);
+        if (!o && alsoSecond && second) o = WorldObjectLinks::FindObjectInGame(second, name);
+        return o;
+    };
+    const bool fade = st->mode_param == "1";
+    for (const std::string& name : st->set_visibility_object.first)
+        if (CWorldObject* o = find(name, !fade)) {
+            o->SetVisible(true);
+            if (fade) o->visibilityFade = 2;
+        }
+    for (const std::string& name : st->set_visibility_object.second)
+        if (CWorldObject* o = find(name, !fade)) {
+            if (fade) o->visibilityFade = 1;
+            else o->SetVisible(false);
+        }
+}
+
+void CSpriteWorldObject::OnFound() {
+    effectMode = 1;
+    if (!description) return;
+    LoadDescriptionSprites(description, descRuntime.get());
+    const TStateRuntime* rt = GetCurrentStateRuntime();
+    Sprite* effectSprite = rt && rt->effectSprite ? rt->effectSprite : GetCurrentSprite(nullptr);
+    if (ownedEffect) {
+        ownedEffect->Stop();
+        delete ownedEffect;
+        ownedEffect = nullptr;
+    }
+    // The curve flight of "hidden_object_fly" belongs to the game's flight list; until a game
+    // holds one the object takes the scale-fade effect.
+    const std::string particle = description->accept_particle.empty() ? "find_object" : description->accept_particle;
+    ownedEffect = new CScaleFadeEffect(effectSprite, 1.2f, 350.0f, 500.0f, particle, this, nullptr, 10.0f, 255.0f,
+                                       description->delta_accept_particle.x, description->delta_accept_particle.y,
+                                       1000000.0f, 3.0f, false);
+    ownedEffect->position = *GetPosition();
+    ownedEffect->alphaKill = GameParams().alpha_kill;
+}
+
+void RegisterSpriteWorldObjectKind() { RegisterWorldObjectKind(0, MakeSpriteWorldObject); }

@@ -1,0 +1,75 @@
+// The ordinary world object of a location or mini-game: its look is the sprites its current state
+// names, blended with the over sprite under the pointer, crossfaded into the next state or between
+// its two sprite states, with the found and scale effects, swap movies and sounds, fades of linked
+// objects and the flip animations. Drawn through the display tree (DrawSelf) or directly (Render).
+#pragma once
+#include <string>
+
+#include "world/WorldObject.h"
+
+class CSpriteWorldObject : public CWorldObject {
+public:
+    explicit CSpriteWorldObject(CBaseGame* owner = nullptr);
+    ~CSpriteWorldObject() override;
+
+    bool ContainsPoint(const engVector& p) override;
+    void ReleaseResources() override;
+    void Render() override;
+    void Update(float dt) override;
+    void DrawSelf(const CRenderContext* ctx) override;
+    void OnFound() override;
+    bool InitFromDescription(THidingObjectDesc* desc) override;
+    void StartScaleEffect() override;
+    bool IsSpriteObject() override { return true; }
+    void OnStateSwap(bool playSound) override;
+    void ApplyVisibilityObjects() override;
+    void IterateState(int target, bool silent) override;
+    bool HasPendingSwap() override { return swapFrom || swapTo; }
+    void ClearPendingSwap() override { swapFrom = swapTo = nullptr; }
+
+    void IterateSwapGroup();
+    void PlaySwapWrongSound();
+    void RenderSwap(const CRenderContext* ctx);
+
+    // The program's hovered object (chosen by the location logic) and the request to recompute the
+    // cached cursor-over-interface answers (set by the interface, cleared by the next draw).
+    static CWorldObject*& HoveredObject();
+    static bool& CursorTestRequested();
+    // The developer highlight switch.
+    static bool& DeveloperHighlight();
+
+    float hoverLevel = 0;
+    float previousHoverLevel = 0;
+    bool hoverTweensOn = false;
+    float swapDelay = 0;
+    int imageAnimation = -1;
+    int shirtAnimation = -1;
+    int flipAnimation = -1;
+    Sprite* swapFrom = nullptr;
+    Sprite* swapTo = nullptr;
+    IMoviePlayer* swapMovie = nullptr;
+    float swapAlpha = 255;
+    engVector swapOffset;
+    bool swapGroupCheckPending = false;
+    bool cursorOverInterface = false;
+    bool forcedHover = false;
+    engVector previousAnchor;
+    engVector currentAnchor;
+    bool shownSide = true;
+    bool requestedSide = true;
+    // Counts the over sounds played (one per hover).
+    int overSoundsPlayed = 0;
+
+private:
+    void UpdateEffects(float dt);
+    void UpdateFlip(float dt);
+    void UpdateSwap(float dt);
+    void UpdateVisibilityFade(float dt);
+    bool HoverTest();
+    void UpdateHoverLevel(bool hovered, bool dragZero);
+    void RemoveFromInactiveGames();
+    void DestroySwapMovie();
+};
+
+// Registers the sprite object as world-object kind 0.
+void RegisterSpriteWorldObjectKind();

@@ -1,0 +1,229 @@
+// Drawing of what a world object's current state shows beside its sprite: the click and cross
+// animations, the "mode_param" movie, the emitters, the state and dialog movies, the object's
+// movie with its skip buttons, the cached video and the movie references; once with a render
+// context (display tree) and once at a screen point (direct drawing).
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/CoreEngine.h"
+#include "core/HandleRecords.h"
+#include "core/RenderContext.h"
+#include "core/ScreenTransform.h"
+#include "engine/system/Engine.h"
+#include "engine/video/AVIObject.h"
+#include "gui/BaseGui.h"
+#include "gui/GuiManager.h"
+#include "world/WorldObject.h"
+
+namespace {
+
+// alpha × round(factor) ÷ 255, in bytes; a factor of -1 (none) leaves the alpha.
+uint8_t MediaAlphaTimes(uint8_t alpha, float factor) {
+    if (factor < 0.0f) return alpha;
+    const int f = std::clamp(static_cast<int>(std::lround(factor)), 0, 255);
+    return static_cast<uint8_t>(alpha * f / 255);
+}
+
+bool MediaPlaying(IMoviePlayer* player) { return player && !player->IsFinished(); }
+
+void MediaDrawPlayer(IMoviePlayer* player, const CRenderContext& ctx, uint8_t alpha) {
+    if (!player) return;
+    CRenderContext local = ctx;
+    local.alpha = alpha;
+    player->RenderWithContext(&local);
+}
+
+bool MediaControlShown(const char* name) {
+    CBaseGui* control = GetGuiManager().FindControl(2, name);
+    return control && control->IsVisibleInTree(true);
+}
+
+void MediaDrawEmitterAt(IParticleService* particles, int emitter, const engVector& at) {
+    if (!particles || emitter == -1) return;
+    particles->SetEmitterPosition(emitter, at.x, at.y);
+    particles->RenderEmitter(emitter);
+}
+
+void MediaDrawButton(CBaseGui* button) {
+    if (button && button->IsVisibleInTree(true)) button->Render();
+}
+
+float MediaRandom(float min, float max) {
+    Engine* engine = GetCoreEngine();
+    return engine ? engine->Random_Float(min, max) : min;
+}
+
+}  // namespace
+
+void CWorldObject::DrawStateMedia(const CRenderContext* ctx) {
+    TStateHidingObjDesc* st = GetCurrentState();
+    TStateRuntime* rt = GetCurrentStateRuntime();
+    if (!ctx || !st || !rt) return;
+    IParticleService* particles = GetMediaServices().particles;
+
+    // 1-2: cross and click animations.
+    if (MediaPlaying(rt->crossAnim)) {
+        MediaDrawPlayer(rt->crossAnim, *ctx, MediaAlphaTimes(ctx->alpha, clickAnimAlpha));
+        if (st->cross_anim.type == 1) return;
+    }
+    if (MediaPlaying(rt->clickAnim)) MediaDrawPlayer(rt->clickAnim, *ctx, MediaAlphaTimes(ctx->alpha, clickAnimAlpha));
+
+    // 3-4: the "mode_param" movie stands for everything else while it plays.
+    if (MediaPlaying(rt->modeParamMovie)) {
+        const uint8_t alpha =
+            clickAnimAlpha < 0.0f ? ctx->alpha : MediaAlphaTimes(ctx->alpha, 255.0f - clickAnimAlpha);
+        if (st->equals_movie_affines) CopyMovieLayerPlacement(rt->modeParamMovie, rt->movie);
+        modeMovieDrawn = true;
+        MediaDrawPlayer(rt->modeParamMovie, *ctx, alpha);
+        return;
+    }
+    if (modeMovieDrawn && st->equals_movie_affines) {
+        CopyMovieLayerPlacement(rt->modeParamMovie, rt->movie);
+        if (rt->movie) {
+            rt->movie->Reset(false);
+            rt->movie->Update(0.0f);
+        }
+    }
+    modeMovieDrawn = false;
+
+    // 5: an emitter made while another game's mini window was open goes.
+    if (particles && rt->emitter != -1 && IsStateParticleBlocked(*st, *rt)) particles->DestroyEmitter(rt->emitter);
+
+    // 6: the dying emitters and the state emitter.
+    if (particles) {
+        std::vector<DyingEmitter> emitters = dyingEmitters;
+        emitters.push_back({rt->emitter, st->particle_pos.x, st->particle_pos.y});
+        const bool hiddenBySplash = rt->particleFlag && MediaControlShown("hint_splash");
+        const bool drawEmitters = effectMode != 1 && IsVisible() && !hiddenBySplash;
+        const engVector drag = beingDragged && description ? description->drag_delta : engVector();
+        for (const DyingEmitter& e : emitters) {
+            if (e.emitter == -1 || !drawEmitters) continue;
+            MediaDrawEmitterAt(particles, e.emitter, ctx->m.TransformPoint({e.x - drag.x, e.y - drag.y}));
+        }
+        // 7-9: "particles_array", the second-state emitter, the translate emitter.
+        for (size_t k = 0; k < st->particles_array.size() && k < rt->particles.size(); ++k) {
+            TParticleRuntime& prt = rt->particles[k];
+            const TObjectParticles& entry = st->particles_array[k];
+            if (prt.emitter == -1) {
+                prt.emitter = particles->CreateEmitter(entry.particle);
+                if (prt.emitter != -1) particles->StopEmitter(prt.emitter, true);
+                prt.waitTime = MediaRandom(entry.particle_wait_min_limit, entry.particle_wait_max_limit);
+            } else {
+                MediaDrawEmitterAt(particles, prt.emitter, ctx->m.TransformPoint(entry.particle_pos));
+            }
+        }
+        if (rt->secondEmitter != -1 && particles->IsWorking(rt->secondEmitter))
+            MediaDrawEmitterAt(particles, rt->secondEmitter, ctx->m.TransformPoint(st->particle_second_state_pos));
+        if (translateEmitter != -1)
+            MediaDrawEmitterAt(particles, translateEmitter, ctx->m.TransformPoint(translateEmitterOffset));
+    }
+
+    // 10-12: the state movie, the dialog movies and the object's movie.
+    if (!st->movie.empty() && !rt->movie)
+        if (IMovieService* movies = GetMediaServices().movies)
+            if ((rt->movie = movies->CreateMovie(st->movie))) rt->movie->Update(0.0f);
+    const bool blocked = specificDialogMovie && specificDialog &&
+                         (specificDialog == &st->specific_dlg || !specificDialog->hide_only_sprite);
+    if (rt->movie && !blocked) MediaDrawPlayer(rt->movie, *ctx, ctx->alpha);
+    if (specificDialogMovie) MediaDrawPlayer(specificDialogMovie, *ctx, ctx->alpha);
+    if (movie) MediaDrawPlayer(movie, *ctx, ctx->alpha);
+
+    // 13: the video, moved by "mode_delta".
+    if (rt->video) {
+        CRenderContext local = *ctx;
+        local.m.tx += st->mode_delta.x;
+        local.m.ty += st->mode_delta.y;
+        rt->video->RenderWithMatrix(&local);
+    }
+
+    // 14: the skip buttons of the object's movie.
+    if (movie) {
+        MediaDrawButton(skipButton);
+        MediaDrawButton(continueButton);
+    }
+
+    // 15: movie references at the object's position.
+    for (const std::unique_ptr<CMovieRef>& ref : movieRefs)
+        if (ref) ref->Render(GetPosition(), false);
+}
+
+void CWorldObject::DrawStateMediaAt(const engVector& designPosition, const uint8_t* givenAlpha) {
+    TStateHidingObjDesc* st = GetCurrentState();
+    TStateRuntime* rt = GetCurrentStateRuntime();
+    if (!description || !st || !rt) return;
+    IParticleService* particles = GetMediaServices().particles;
+    const engVector position = GetScreenTransform().DesignToScreen(designPosition);
+    const float scale = GetScaleX();
+    CRenderContext ctx;
+    ctx.m.tx = position.x;
+    ctx.m.ty = position.y;
+
+    // 1-2: the click alpha, lowered to the given alpha.
+    const uint8_t clickAlpha = static_cast<uint8_t>(std::clamp(clickAnimAlpha < 0.0f ? 255.0f : clickAnimAlpha, 0.0f, 255.0f));
+    const uint8_t animAlpha = givenAlpha ? std::min(clickAlpha, *givenAlpha) : clickAlpha;
+    if (MediaPlaying(rt->crossAnim)) {
+        MediaDrawPlayer(rt->crossAnim, ctx, animAlpha);
+        if (st->cross_anim.type == 1) return;
+    }
+    if (MediaPlaying(rt->clickAnim)) MediaDrawPlayer(rt->clickAnim, ctx, animAlpha);
+
+    // 3.
+    if (MediaPlaying(rt->modeParamMovie)) {
+        int alpha = givenAlpha ? *givenAlpha : 255;
+        if (clickAnimAlpha >= 0.0f) alpha = std::min(alpha, 255 - static_cast<int>(std::lround(clickAnimAlpha)));
+        MediaDrawPlayer(rt->modeParamMovie, ctx, static_cast<uint8_t>(std::clamp(alpha, 0, 255)));
+        return;
+    }
+
+    if (particles && rt->emitter != -1 && IsStateParticleBlocked(*st, *rt)) particles->DestroyEmitter(rt->emitter);
+    if (particles) {
+        const bool hiddenBySplash = rt->particleFlag && MediaControlShown("hint_splash");
+        if (rt->emitter != -1 && effectMode != 1 && IsVisible() && !hiddenBySplash)
+            MediaDrawEmitterAt(particles, rt->emitter,
+                               {position.x + st->particle_pos.x * scale, position.y + st->particle_pos.y * scale});
+        for (size_t k = 0; k < st->particles_array.size() && k < rt->particles.size(); ++k) {
+            TParticleRuntime& prt = rt->particles[k];
+            const TObjectParticles& entry = st->particles_array[k];
+            if (prt.emitter == -1) {
+                prt.emitter = particles->CreateEmitter(entry.particle);
+                if (prt.emitter != -1) particles->StopEmitter(prt.emitter, true);
+                prt.waitTime = MediaRandom(entry.particle_wait_min_limit, entry.particle_wait_max_limit);
+            } else {
+                MediaDrawEmitterAt(particles, prt.emitter,
+                                   {position.x + entry.particle_pos.x * scale, position.y + entry.particle_pos.y * scale});
+            }
+        }
+        if (rt->secondEmitter != -1 && particles->IsWorking(rt->secondEmitter))
+            MediaDrawEmitterAt(particles, rt->secondEmitter,
+                               {position.x + st->particle_second_state_pos.x * scale,
+                                position.y + st->particle_second_state_pos.y * scale});
+        if (translateEmitter != -1)
+            MediaDrawEmitterAt(particles, translateEmitter,
+                               {position.x + translateEmitterOffset.x * scale,
+                                position.y + translateEmitterOffset.y * scale});
+    }
+
+    if (!st->movie.empty() && !rt->movie)
+        if (IMovieService* movies = GetMediaServices().movies)
+            if ((rt->movie = movies->CreateMovie(st->movie))) rt->movie->Update(0.0f);
+    const bool blocked = specificDialogMovie != nullptr;
+    const uint8_t movieAlpha = givenAlpha ? *givenAlpha : 255;
+    if (rt->movie && !blocked) MediaDrawPlayer(rt->movie, ctx, movieAlpha);
+    if (specificDialogMovie) MediaDrawPlayer(specificDialogMovie, ctx, 255);
+    if (movie) MediaDrawPlayer(movie, ctx, 255);
+
+    if (rt->video) {
+        CRenderContext local = ctx;
+        local.m.tx += st->mode_delta.x;
+        local.m.ty += st->mode_delta.y;
+        rt->video->RenderWithMatrix(&local);
+    }
+    if (movie) {
+        MediaDrawButton(skipButton);
+        MediaDrawButton(continueButton);
+    }
+    for (const std::unique_ptr<CMovieRef>& ref : movieRefs)
+        if (ref) ref->Render(&designPosition, false);
+}

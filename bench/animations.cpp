@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/BenchFiles.h"
+#include "bench/BenchEngine.h"
 #include "core/CoreEngine.h"
 #include "engine/gfx/Animation.h"
 #include "engine/gfx/RecordingDevice.h"
@@ -39,13 +39,7 @@ struct AnimationBench {
                                       "Animation spin { texture = t rect = 0, 0, 32, 32 frames = 8 fps = 12 mode = LOOP }\n";
         std::ofstream("coin.xml") << "<Animation><Resource path=\"anims.res\"><part><name>spin</name></part></Resource></Animation>";
         std::ofstream("list.xml") << "<Animations><Animation><name>coin</name><path>coin.xml</path></Animation></Animations>";
-        engine = CreateEngine(ENGINE_VERSION);
-        engine->System_SetStateLoadFunc(LoadBenchFile);
-        engine->System_SetStateFreeFunc(FreeBenchFile);
-        renderer = static_cast<Engine_Impl*>(engine)->GfxRenderer();
-        renderer->Init(1024, 768);
-        device = dynamic_cast<RecordingDevice*>(&renderer->Device());
-        SetCoreEngine(engine);
+        engine = StartBenchEngine(&renderer, &device, true);
     }
     ~AnimationBench() {
         SetCoreEngine(nullptr);

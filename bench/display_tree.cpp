@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "bench/BenchEngine.h"
 #include "core/BaseObject.h"
 #include "core/CoreEngine.h"
 #include "engine/gfx/RecordingDevice.h"
@@ -25,11 +26,7 @@ struct SpriteNode : BaseObject {
 
 struct Scene {
     Scene() {
-        engine = CreateEngine(ENGINE_VERSION);
-        renderer = static_cast<Engine_Impl*>(engine)->GfxRenderer();
-        renderer->Init(1024, 768);
-        device = dynamic_cast<RecordingDevice*>(&renderer->Device());
-        SetCoreEngine(engine);
+        engine = StartBenchEngine(&renderer, &device);
         tex = engine->Texture_Create(8, 8);
         root = new SpriteNode(tex);
         for (int g = 0; g < kGroups; ++g) {

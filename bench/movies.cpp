@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/BenchFiles.h"
+#include "bench/BenchEngine.h"
 #include "core/CoreEngine.h"
 #include "core/DebugDraw.h"
 #include "engine/gfx/RecordingDevice.h"
@@ -41,13 +41,7 @@ struct MovieBench {
         fs::current_path(dir);
         std::vector<uint32_t> px(32 * 32, 0xFF40C0FF);
         stbi_write_png("sprite.png", 32, 32, 4, px.data(), 32 * 4);
-        engine = CreateEngine(ENGINE_VERSION);
-        engine->System_SetStateLoadFunc(LoadBenchFile);
-        engine->System_SetStateFreeFunc(FreeBenchFile);
-        renderer = static_cast<Engine_Impl*>(engine)->GfxRenderer();
-        renderer->Init(1024, 768);
-        device = dynamic_cast<RecordingDevice*>(&renderer->Device());
-        SetCoreEngine(engine);
+        engine = StartBenchEngine(&renderer, &device, true);
     }
     ~MovieBench() {
         SetCoreEngine(nullptr);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/BenchEngine.h"
 #include "core/BaseObject.h"
 #include "core/CoreEngine.h"
 #include "engine/gfx/RecordingDevice.h"
@@ -20,11 +21,7 @@ constexpr int kSpriteObjects = 500;
 
 struct SpriteObjectScene {
     SpriteObjectScene() {
-        engine = CreateEngine(ENGINE_VERSION);
-        renderer = static_cast<Engine_Impl*>(engine)->GfxRenderer();
-        renderer->Init(1024, 768);
-        device = dynamic_cast<RecordingDevice*>(&renderer->Device());
-        SetCoreEngine(engine);
+        engine = StartBenchEngine(&renderer, &device);
         tex = engine->Texture_Create(32, 32);
         plain = std::make_unique<Sprite>(tex, 0, 0, 32, 32);
         over = std::make_unique<Sprite>(tex, 0, 0, 32, 32);

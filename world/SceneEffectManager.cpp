@@ -18,6 +18,7 @@
 #include "game/BaseGame.h"
 #include "gui/GuiManager.h"
 #include "world/ParticleManager.h"
+#include "xml/XmlFiles.h"
 
 namespace {
 
@@ -105,8 +106,9 @@ bool CSceneEffectManager::Init() {
 }
 
 bool CSceneEffectManager::LoadFromText(const std::string& text) {
+    // A damaged list is reported; what was read before the damage still counts.
     pugi::xml_document doc;
-    doc.load_buffer(text.data(), text.size());
+    ParseXmlText(doc, text, kListPath);
     pugi::xml_node root = doc.child("SceneEffects");
     if (!root) return false;
     if (effectTypes_.empty()) effectTypes_ = {{"FLASHLIGHT", CSceneEffectFlashlight::kType}};

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "data/LocationRecords.h"
+#include "engine/files/GameLog.h"
 #include "engine/gfx/Sprite.h"
 #include "flow/FlowGlobals.h"
 #include "tests/support/FakeGame.h"
@@ -148,6 +152,21 @@ TEST(SceneEffectHooksTest, TheGameTypeComesFromTheOpenMiniWindowsRecord) {
     game.SetDescription(nullptr);
     EXPECT_EQ(gameType(), 0) << "a game without its record";
     g_pAdditionalGame = nullptr;
+}
+
+TEST(SceneEffectListTest, ADamagedListIsReportedAndKeepsWhatCameBeforeTheDamage) {
+    const std::string logPath = (std::filesystem::path(::testing::TempDir()) / "scene_effect_list_log.txt").string();
+    std::filesystem::remove(logPath);
+    GetGameLog().SetPath(logPath);
+    CSceneEffectManager effects;
+    EXPECT_TRUE(effects.LoadFromText("<SceneEffects><scene_effect><name>lamp</name><type>FLASHLIGHT</type>"
+                                     "<render_layer>RENDER_BEFORE_SCENE_OBJECTS</render_layer></scene_effect>"
+                                     "<scene_effect><name>cut"));
+    GetGameLog().SetPath({});
+    EXPECT_NE(effects.FindEffect("lamp"), nullptr);
+    std::ifstream in(logPath);
+    const std::string log((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(log.find("XML error in Data/Scripts/Game/SceneEffects.xml at 1:"), std::string::npos) << log;
 }
 
 }  // namespace

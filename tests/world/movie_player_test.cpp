@@ -24,7 +24,7 @@ TEST_F(MoviePlayerTest, BuildReadsFadesAndVideoPauseBounds) {
                             Layer("<movie_avi_wait_min_limit>1</movie_avi_wait_min_limit>"
                                   "<movie_avi_wait_max_limit>3</movie_avi_wait_max_limit>")));
     CMoviePlayer* p = manager.Create("m");
-    ASSERT_EQ(p->LayerCount(), 3u);
+    ASSERT_EQ(p->LayerCount(), 3);
     EXPECT_FLOAT_EQ(p->Layer(0).alpha, 200);  // shown at once, before it even starts
     EXPECT_FLOAT_EQ(p->Layer(1).alpha, 0);
     EXPECT_FLOAT_EQ(p->Layer(1).videoPauseMin, 9999);  // a bound without its partner sets none
@@ -43,7 +43,7 @@ TEST_F(MoviePlayerTest, ALayerWithoutItsOwnParamEntryUsesTheMovies) {
                      Layers(Layer(box) + Layer(box + "<param_movie>2</param_movie>") +
                             Layer(box + "<param_movie>7</param_movie>")));
     CMoviePlayer* p = manager.Create("m");
-    ASSERT_EQ(p->LayerCount(), 3u);
+    ASSERT_EQ(p->LayerCount(), 3);
     for (size_t i = 0; i < 3; ++i) ASSERT_NE(dynamic_cast<CTextBox*>(p->Layer(i).textBox), nullptr) << i;
     EXPECT_EQ(p->Layer(0).textOffset, (engVector{1, 10}));
     EXPECT_EQ(p->Layer(1).textOffset, (engVector{2, 20}));
@@ -63,7 +63,7 @@ TEST_F(MoviePlayerTest, ARichTextTakesTheOffsetEntryOfItsLineCount) {
                                   Point("resource_text_pos_offset", 7, 8))));
     GameParams().tarvex_movie_resource_text_pos_offset = {{1, 1}, {2, 2}, {3, 3}};
     CMoviePlayer* p = manager.Create("m");
-    ASSERT_EQ(p->LayerCount(), 3u);
+    ASSERT_EQ(p->LayerCount(), 3);
     auto* three = dynamic_cast<CRichText*>(p->Layer(0).textBox);
     ASSERT_NE(three, nullptr);
     EXPECT_EQ(three->lines.size(), 3u);
@@ -102,7 +102,7 @@ TEST_F(MoviePlayerTest, ResetFalseRewindsAndKeepsTheBuiltPartsWhileResetTrueRebu
     EXPECT_NEAR(Pos(p).x, 60, 0.2);  // the fast inverse square root is close, not exact  // the script runs again from its start
     // A rebuild lets go of the old sprite and text box (the leak check sees them otherwise).
     p->Reset(true);
-    ASSERT_EQ(p->LayerCount(), 1u);
+    ASSERT_EQ(p->LayerCount(), 1);
     EXPECT_NE(p->Layer(0).textBox, nullptr);
     EXPECT_EQ(Pos(p), (engVector{10, 20}));
 }
@@ -281,10 +281,10 @@ TEST_F(ClickMovie, AClickTakenByASceneObjectDoesNotContinueTheMovie) {
 }
 
 TEST_F(ClickMovie, TheSharedSkipStepRunsOnTheRealPlayer) {
-    EXPECT_TRUE(p->StartNextTimedLayer());
+    EXPECT_TRUE(p->StartNextTimedLayer(nullptr));
     EXPECT_EQ(p->roles.currentLayer, &p->LayerRoles(0));
     EXPECT_FLOAT_EQ(p->ElapsedTime(), 4);
-    EXPECT_FALSE(p->StartNextTimedLayer());  // already the current one
+    EXPECT_FALSE(p->StartNextTimedLayer(nullptr));  // already the current one
     EXPECT_EQ(SetFlagBits(p->roles, 1), 1u);
     EXPECT_TRUE(p->IsRepeating());
     p->OnClickToContinue();  // the button's notice: nothing waits any more, the movie runs out

@@ -292,4 +292,97 @@ TEST_F(ClickMovie, TheSharedSkipStepRunsOnTheRealPlayer) {
     EXPECT_FLOAT_EQ(p->ElapsedTime(), 20);
 }
 
+
+// What a world object asks of its state movie goes through the movie interface.
+TEST_F(ClickMovie, TheRunningPartsKindAndTheSkipStepsReachThePlayerThroughTheInterface) {
+    IMoviePlayer& movie = *p;
+    EXPECT_EQ(movie.CurrentLayerKind(), 2);  // the click layer lives
+    movie.SetSkipped(true);
+    EXPECT_TRUE(p->roles.skipping);
+    movie.SetSkipped(false);
+    EXPECT_FALSE(p->roles.skipping);
+    movie.SetContinue(true);
+    EXPECT_TRUE(p->roles.skipping);
+    movie.StartNextTimedLayer();  // the continue button: the click layer ends at once
+    EXPECT_FALSE(p->roles.skipping);
+    EXPECT_TRUE(p->LayerRoles(0).ended);
+    EXPECT_FLOAT_EQ(p->ElapsedTime(), 4);
+    Steps(p, 1, 0.5f);
+    ASSERT_TRUE(p->LayerRoles(1).timed);
+    EXPECT_EQ(movie.CurrentLayerKind(), 1);  // only layers on their own times
+    movie.Reset(false);
+    EXPECT_EQ(movie.CurrentLayerKind(), 0);  // nothing has run yet
+}
+
+TEST_F(ClickMovie, EndingAnAnswerMovieEarlyKeepsTheOuterMovie) {
+    IMoviePlayer& movie = *p;
+    EXPECT_FALSE(movie.DropFinishedPart());  // nothing queued: the object ends the movie itself
+    Declare("answer", "<life_time>5</life_time>" + Layers(Layer("")));
+    CMoviePlayer* answer = manager.Create("answer");
+    ASSERT_NE(answer, nullptr);
+    p->nested.push_back(answer);
+    EXPECT_TRUE(movie.DropFinishedPart());
+    EXPECT_EQ(p->NestedFront(), nullptr);
+    EXPECT_EQ(manager.Find("answer"), nullptr);  // destroyed, not leaked
+    EXPECT_FALSE(p->IsFinished());
+}
+
+TEST_F(MovieFixture, LayerPlacementCopiesBetweenPlayersOfTheSameShape) {
+    Declare("a", "<life_time>9</life_time>" + Layers(Layer("") + Layer("")));
+    Declare("b", "<life_time>9</life_time>" + Layers(Layer("") + Layer("")));
+    IMoviePlayer* source = manager.Create("a");
+    IMoviePlayer* target = manager.Create("b");
+    ASSERT_TRUE(source && target);
+    ASSERT_EQ(source->LayerCount(), 2);
+    IMoviePlayer::LayerPlacement placement;
+    placement.rotation = 0.5f;
+    placement.position = {30, 40};
+    placement.scale = {2, 2};
+    source->SetLayerPlacement(1, placement);
+    source->SetLayerPlacement(2, placement);   // past the end: ignored
+    source->SetLayerPlacement(-1, placement);  // likewise
+    IMoviePlayer::LayerPlacement out;
+    EXPECT_FALSE(source->GetLayerPlacement(2, out));
+    EXPECT_FALSE(source->GetLayerPlacement(-1, out));
+    ASSERT_TRUE(source->GetLayerPlacement(0, out));
+    EXPECT_FLOAT_EQ(out.rotation, 0);
+    EXPECT_FLOAT_EQ(out.scale.x, 1);
+    for (int i = 0; i < source->LayerCount(); ++i)
+        if (source->GetLayerPlacement(i, out)) target->SetLayerPlacement(i, out);
+    CLayer& copied = static_cast<CMoviePlayer*>(target)->Layer(1);
+    EXPECT_FLOAT_EQ(copied.scriptRotation, 0.5f);
+    EXPECT_FLOAT_EQ(copied.spritePos.x, 30);
+    EXPECT_FLOAT_EQ(copied.spritePos.y, 40);
+    EXPECT_FLOAT_EQ(copied.scriptScale, 2);
+    EXPECT_FLOAT_EQ(static_cast<CMoviePlayer*>(target)->Layer(0).scriptScale, 1);
+}
+
+TEST_F(MovieFixture, PreparingLayerSoundsTakesThemAfreshFromTheRecord) {
+    Declare("m", "<life_time>9</life_time>" + Layers(Layer("") + Layer("")));
+    CMoviePlayer* p = manager.Create("m");
+    ASSERT_NE(p, nullptr);
+    for (int i = 0; i < p->LayerCount(); ++i) {
+        p->LayerRoles(i).sound.soundName = "left_over";
+        p->LayerRoles(i).sound.started = true;
+        p->Layer(i).soundStarted = true;
+    }
+    static_cast<IMoviePlayer*>(p)->PrepareLayerSounds();
+    for (int i = 0; i < p->LayerCount(); ++i) {
+        EXPECT_EQ(p->LayerRoles(i).sound.soundName, "");
+        EXPECT_FALSE(p->LayerRoles(i).sound.started);
+        EXPECT_FALSE(p->Layer(i).soundStarted);
+    }
+}
+
+TEST_F(MovieFixture, OnlyADeclaredMovieWithHideFrameHidesTheFrame) {
+    Declare("hides", "<hide_frame>1</hide_frame>");
+    Declare("plain", "<life_time>2</life_time>");
+    IMovieService& movies = manager;
+    const struct {
+        const char* name;
+        bool hides;
+    } cases[] = {{"hides", true}, {"plain", false}, {"unknown", false}, {"", false}};
+    for (const auto& c : cases) EXPECT_EQ(movies.DeclaredMovieHidesFrame(c.name), c.hides) << c.name;
+}
+
 }  // namespace

@@ -33,6 +33,11 @@ const TTarvexMovie* CMovieManager::FindMovieRecord(const std::string& name) cons
     return it == records_.end() ? nullptr : &it->second;
 }
 
+bool CMovieManager::DeclaredMovieHidesFrame(const std::string& name) {
+    const TTarvexMovie* record = FindMovieRecord(name);
+    return record && record->hide_frame;
+}
+
 CMoviePlayer* CMovieManager::Create(const std::string& name) {
     if (name.empty()) return nullptr;
     const TTarvexMovie* record = FindMovieRecord(name);

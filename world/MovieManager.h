@@ -51,6 +51,7 @@ public:
     void DestroyMovie(IMoviePlayer* player) override;
     void ReleaseLater(IMoviePlayer* player) override;
     IMoviePlayer* FindMovie(const std::string& name) override;
+    bool DeclaredMovieHidesFrame(const std::string& name) override;
     void ClearPlayedMovies() override;
     bool IsMoviePlayed(const std::string& name) override;
 

@@ -131,6 +131,24 @@ void CMoviePlayer::Reset(bool rebuild) {
     playerAlpha = record->common_alpha_coeff < 0 ? 255.0f : 0.0f;
 }
 
+// Silences the layer's sound and takes its description afresh from the record, so that the
+// layer's next start plays it from the beginning.
+void CMoviePlayer::PrepareLayerSound(size_t i) {
+    CLayer& layer = *layers[i];
+    CSoundRef& sound = roles.layers[i].sound;
+    sound.Stop(0);
+    sound.StopSecondChannel(0);
+    sound.started = false;
+    layer.soundStarted = false;
+    if (!layer.record) return;
+    const TLayerMovie& rec = *layer.record;
+    sound.soundName = rec.sound.name;
+    sound.loop = rec.sound.loop;
+    sound.randomMin = rec.sound.period_min;
+    sound.randomMax = rec.sound.period_max;
+    sound.flags[1] = rec.sound.release_with_fade;
+}
+
 void CMoviePlayer::ResetLayer(size_t i) {
     CLayer& layer = *layers[i];
     MovieLayerRoles& role = roles.layers[i];
@@ -166,13 +184,7 @@ void CMoviePlayer::ResetLayer(size_t i) {
         b.baseRotation = 0;
         b.baseScale = 1.0f;
     }
-    role.sound.Stop(0);
-    role.sound.StopSecondChannel(0);
-    role.sound.soundName = rec.sound.name;
-    role.sound.loop = rec.sound.loop;
-    role.sound.randomMin = rec.sound.period_min;
-    role.sound.randomMax = rec.sound.period_max;
-    role.sound.flags[1] = rec.sound.release_with_fade;
+    PrepareLayerSound(i);
     if (layer.emitter >= 0) {
         GetParticleManager().StopEmitter(layer.emitter, true);
         GetParticleManager().DestroyEmitter(&layer.emitter);

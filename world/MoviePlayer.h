@@ -46,6 +46,16 @@ public:
     void SetPosition(const engVector& position) override { drawOffset = position; }
     void Render() override { Render(nullptr, nullptr); }
     void ReleaseLayers() override;
+    // What world objects ask of their state movies (MoviePlayerObject.cpp).
+    bool DropFinishedPart() override;
+    void SetSkipped(bool skipped) override { roles.skipping = skipped; }
+    void SetContinue(bool on) override { roles.skipping = on; }
+    void PrepareLayerSounds() override;
+    int CurrentLayerKind() override;
+    void StartNextTimedLayer() override { StartNextTimedLayer(nullptr); }
+    int LayerCount() override { return static_cast<int>(layers.size()); }
+    bool GetLayerPlacement(int index, LayerPlacement& out) override;
+    void SetLayerPlacement(int index, const LayerPlacement& placement) override;
 
     void Step(float dt);
     // Undoes the movie's effects; the first stop after a start also tells the game (trigger 1,
@@ -55,8 +65,9 @@ public:
     void Render(const engVector* offset, const float* scale);
     void RenderWithTransform(const Matrix2x3& transform, IMaterial* material);
     void StopLayerGlobalSounds();
-    // Moves on to the next timed layer waiting for a click (the skip button and clicks).
-    bool StartNextTimedLayer(const char* textKey = nullptr);
+    // Moves on to the next timed layer waiting for a click (the skip button and clicks); the text
+    // key, when given, is set on the text layers that begin at the new time.
+    bool StartNextTimedLayer(const char* textKey);
 
     // Answer movies of the choice dialogs.
     void OnAnswerClicked(CMovieDialogAnswer* answer);
@@ -66,7 +77,6 @@ public:
     void OnClickToContinue();
 
     // Layer access for the manager, the drawing and tests.
-    size_t LayerCount() const { return layers.size(); }
     CLayer& Layer(size_t i) { return *layers[i]; }
     MovieLayerRoles& LayerRoles(size_t i) { return roles.layers[i]; }
     const MovieLayerRoles& LayerRoles(size_t i) const { return roles.layers[i]; }
@@ -104,6 +114,7 @@ public:
 private:
     CMovieManager& Manager();
     void ResetLayer(size_t i);
+    void PrepareLayerSound(size_t i);
     void BuildLayer(const TLayerMovie& rec);
     void BuildLayerText(CLayer& layer, const TLayerMovie& rec);
     void BuildClickButton();

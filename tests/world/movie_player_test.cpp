@@ -24,7 +24,7 @@ TEST_F(MoviePlayerTest, BuildReadsFadesAndVideoPauseBounds) {
                             Layer("<movie_avi_wait_min_limit>1</movie_avi_wait_min_limit>"
                                   "<movie_avi_wait_max_limit>3</movie_avi_wait_max_limit>")));
     CMoviePlayer* p = manager.Create("m");
-    ASSERT_EQ(p->LayerCount(), 3u);
+    ASSERT_EQ(p->LayerCount(), 3);
     EXPECT_FLOAT_EQ(p->Layer(0).alpha, 200);  // shown at once, before it even starts
     EXPECT_FLOAT_EQ(p->Layer(1).alpha, 0);
     EXPECT_FLOAT_EQ(p->Layer(1).videoPauseMin, 9999);  // a bound without its partner sets none
@@ -43,7 +43,7 @@ TEST_F(MoviePlayerTest, ALayerWithoutItsOwnParamEntryUsesTheMovies) {
                      Layers(Layer(box) + Layer(box + "<param_movie>2</param_movie>") +
                             Layer(box + "<param_movie>7</param_movie>")));
     CMoviePlayer* p = manager.Create("m");
-    ASSERT_EQ(p->LayerCount(), 3u);
+    ASSERT_EQ(p->LayerCount(), 3);
     for (size_t i = 0; i < 3; ++i) ASSERT_NE(dynamic_cast<CTextBox*>(p->Layer(i).textBox), nullptr) << i;
     EXPECT_EQ(p->Layer(0).textOffset, (engVector{1, 10}));
     EXPECT_EQ(p->Layer(1).textOffset, (engVector{2, 20}));
@@ -63,7 +63,7 @@ TEST_F(MoviePlayerTest, ARichTextTakesTheOffsetEntryOfItsLineCount) {
                                   Point("resource_text_pos_offset", 7, 8))));
     GameParams().tarvex_movie_resource_text_pos_offset = {{1, 1}, {2, 2}, {3, 3}};
     CMoviePlayer* p = manager.Create("m");
-    ASSERT_EQ(p->LayerCount(), 3u);
+    ASSERT_EQ(p->LayerCount(), 3);
     auto* three = dynamic_cast<CRichText*>(p->Layer(0).textBox);
     ASSERT_NE(three, nullptr);
     EXPECT_EQ(three->lines.size(), 3u);
@@ -102,7 +102,7 @@ TEST_F(MoviePlayerTest, ResetFalseRewindsAndKeepsTheBuiltPartsWhileResetTrueRebu
     EXPECT_NEAR(Pos(p).x, 60, 0.2);  // the fast inverse square root is close, not exact  // the script runs again from its start
     // A rebuild lets go of the old sprite and text box (the leak check sees them otherwise).
     p->Reset(true);
-    ASSERT_EQ(p->LayerCount(), 1u);
+    ASSERT_EQ(p->LayerCount(), 1);
     EXPECT_NE(p->Layer(0).textBox, nullptr);
     EXPECT_EQ(Pos(p), (engVector{10, 20}));
 }
@@ -281,15 +281,108 @@ TEST_F(ClickMovie, AClickTakenByASceneObjectDoesNotContinueTheMovie) {
 }
 
 TEST_F(ClickMovie, TheSharedSkipStepRunsOnTheRealPlayer) {
-    EXPECT_TRUE(p->StartNextTimedLayer());
+    EXPECT_TRUE(p->StartNextTimedLayer(nullptr));
     EXPECT_EQ(p->roles.currentLayer, &p->LayerRoles(0));
     EXPECT_FLOAT_EQ(p->ElapsedTime(), 4);
-    EXPECT_FALSE(p->StartNextTimedLayer());  // already the current one
+    EXPECT_FALSE(p->StartNextTimedLayer(nullptr));  // already the current one
     EXPECT_EQ(SetFlagBits(p->roles, 1), 1u);
     EXPECT_TRUE(p->IsRepeating());
     p->OnClickToContinue();  // the button's notice: nothing waits any more, the movie runs out
     EXPECT_TRUE(clickConsumed);
     EXPECT_FLOAT_EQ(p->ElapsedTime(), 20);
+}
+
+
+// What a world object asks of its state movie goes through the movie interface.
+TEST_F(ClickMovie, TheRunningPartsKindAndTheSkipStepsReachThePlayerThroughTheInterface) {
+    IMoviePlayer& movie = *p;
+    EXPECT_EQ(movie.CurrentLayerKind(), 2);  // the click layer lives
+    movie.SetSkipped(true);
+    EXPECT_TRUE(p->roles.skipping);
+    movie.SetSkipped(false);
+    EXPECT_FALSE(p->roles.skipping);
+    movie.SetContinue(true);
+    EXPECT_TRUE(p->roles.skipping);
+    movie.StartNextTimedLayer();  // the continue button: the click layer ends at once
+    EXPECT_FALSE(p->roles.skipping);
+    EXPECT_TRUE(p->LayerRoles(0).ended);
+    EXPECT_FLOAT_EQ(p->ElapsedTime(), 4);
+    Steps(p, 1, 0.5f);
+    ASSERT_TRUE(p->LayerRoles(1).timed);
+    EXPECT_EQ(movie.CurrentLayerKind(), 1);  // only layers on their own times
+    movie.Reset(false);
+    EXPECT_EQ(movie.CurrentLayerKind(), 0);  // nothing has run yet
+}
+
+TEST_F(ClickMovie, EndingAnAnswerMovieEarlyKeepsTheOuterMovie) {
+    IMoviePlayer& movie = *p;
+    EXPECT_FALSE(movie.DropFinishedPart());  // nothing queued: the object ends the movie itself
+    Declare("answer", "<life_time>5</life_time>" + Layers(Layer("")));
+    CMoviePlayer* answer = manager.Create("answer");
+    ASSERT_NE(answer, nullptr);
+    p->nested.push_back(answer);
+    EXPECT_TRUE(movie.DropFinishedPart());
+    EXPECT_EQ(p->NestedFront(), nullptr);
+    EXPECT_EQ(manager.Find("answer"), nullptr);  // destroyed, not leaked
+    EXPECT_FALSE(p->IsFinished());
+}
+
+TEST_F(MovieFixture, LayerPlacementCopiesBetweenPlayersOfTheSameShape) {
+    Declare("a", "<life_time>9</life_time>" + Layers(Layer("") + Layer("")));
+    Declare("b", "<life_time>9</life_time>" + Layers(Layer("") + Layer("")));
+    IMoviePlayer* source = manager.Create("a");
+    IMoviePlayer* target = manager.Create("b");
+    ASSERT_TRUE(source && target);
+    ASSERT_EQ(source->LayerCount(), 2);
+    IMoviePlayer::LayerPlacement placement;
+    placement.rotation = 0.5f;
+    placement.position = {30, 40};
+    placement.scale = {2, 2};
+    source->SetLayerPlacement(1, placement);
+    source->SetLayerPlacement(2, placement);   // past the end: ignored
+    source->SetLayerPlacement(-1, placement);  // likewise
+    IMoviePlayer::LayerPlacement out;
+    EXPECT_FALSE(source->GetLayerPlacement(2, out));
+    EXPECT_FALSE(source->GetLayerPlacement(-1, out));
+    ASSERT_TRUE(source->GetLayerPlacement(0, out));
+    EXPECT_FLOAT_EQ(out.rotation, 0);
+    EXPECT_FLOAT_EQ(out.scale.x, 1);
+    for (int i = 0; i < source->LayerCount(); ++i)
+        if (source->GetLayerPlacement(i, out)) target->SetLayerPlacement(i, out);
+    CLayer& copied = static_cast<CMoviePlayer*>(target)->Layer(1);
+    EXPECT_FLOAT_EQ(copied.scriptRotation, 0.5f);
+    EXPECT_FLOAT_EQ(copied.spritePos.x, 30);
+    EXPECT_FLOAT_EQ(copied.spritePos.y, 40);
+    EXPECT_FLOAT_EQ(copied.scriptScale, 2);
+    EXPECT_FLOAT_EQ(static_cast<CMoviePlayer*>(target)->Layer(0).scriptScale, 1);
+}
+
+TEST_F(MovieFixture, PreparingLayerSoundsTakesThemAfreshFromTheRecord) {
+    Declare("m", "<life_time>9</life_time>" + Layers(Layer("") + Layer("")));
+    CMoviePlayer* p = manager.Create("m");
+    ASSERT_NE(p, nullptr);
+    for (int i = 0; i < p->LayerCount(); ++i) {
+        p->LayerRoles(i).sound.soundName = "left_over";
+        p->LayerRoles(i).sound.started = true;
+        p->Layer(i).soundStarted = true;
+    }
+    static_cast<IMoviePlayer*>(p)->PrepareLayerSounds();
+    for (int i = 0; i < p->LayerCount(); ++i) {
+        EXPECT_EQ(p->LayerRoles(i).sound.soundName, "");
+        EXPECT_FALSE(p->LayerRoles(i).sound.started);
+        EXPECT_FALSE(p->Layer(i).soundStarted);
+    }
+}
+
+TEST_F(MovieFixture, OnlyADeclaredMovieWithHideFrameHidesTheFrame) {
+    Declare("hides", "<hide_frame>1</hide_frame>");
+    Declare("plain", "<life_time>2</life_time>");
+    IMovieService& movies = manager;
+    const struct {
+        const char* name;
+        bool hides;
+    } cases[] = {{"hides", true}, {"plain", false}, {"unknown", false}, {"", false}};
+    for (const auto& c : cases) EXPECT_EQ(movies.DeclaredMovieHidesFrame(c.name), c.hides) << c.name;
 }
 
 }  // namespace

@@ -45,12 +45,7 @@ ObjectLoadingState& TheObjectLoading() {
     return state;
 }
 
-std::string TrimObjectText(const std::string& text) {
-    const char* blanks = " \t\r\n";
-    const size_t first = text.find_first_not_of(blanks);
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
+std::string TrimObjectText(const std::string& text) { return TrimWhiteSpace(text, " \t\r\n"); }
 
 // The decimal number at the start of the text ("12abc" gives 12), clamped to int.
 int LeadingDecimal(const std::string& text) {

@@ -1,6 +1,7 @@
 #include "world/StateRuntime.h"
 
 #include "data/WorldObjectRecords.h"
+#include "engine/util/StringSplit.h"
 
 std::vector<std::string> SplitStateList(const std::string& text, const char* separators) {
     std::vector<std::string> pieces;
@@ -8,10 +9,8 @@ std::vector<std::string> SplitStateList(const std::string& text, const char* sep
     while (start <= text.size()) {
         size_t cut = text.find_first_of(separators, start);
         if (cut == std::string::npos) cut = text.size();
-        const std::string piece = text.substr(start, cut - start);
-        const size_t first = piece.find_first_not_of(" \t\r\n");
-        const size_t last = piece.find_last_not_of(" \t\r\n");
-        if (first != std::string::npos) pieces.push_back(piece.substr(first, last - first + 1));
+        std::string piece = TrimWhiteSpace(text.substr(start, cut - start), " \t\r\n");
+        if (!piece.empty()) pieces.push_back(std::move(piece));
         start = cut + 1;
     }
     return pieces;

@@ -256,6 +256,10 @@ public:
     bool IsStateParticleBlocked(const TStateHidingObjDesc& st, const TStateRuntime& rt);
     void DrawStateMedia(const CRenderContext* ctx);
     void DrawStateMediaAt(const engVector& position, const uint8_t* alpha);
+    // The common end of both: the video moved by "mode_delta", the object's movie's skip buttons
+    // and the movie references drawn at the design position.
+    void DrawStateMediaTail(const CRenderContext& ctx, const TStateHidingObjDesc& st, const TStateRuntime& rt,
+                            const engVector* designPosition);
     // What the sprite kind and the location logic take as the object's images and sounds.
     Sprite* GetActiveSpriteState();
     Sprite* GetOverSprite();

@@ -130,23 +130,27 @@ void CWorldObject::DrawStateMedia(const CRenderContext* ctx) {
     if (specificDialogMovie) MediaDrawPlayer(specificDialogMovie, *ctx, ctx->alpha);
     if (movie) MediaDrawPlayer(movie, *ctx, ctx->alpha);
 
-    // 13: the video, moved by "mode_delta".
-    if (rt->video) {
-        CRenderContext local = *ctx;
-        local.m.tx += st->mode_delta.x;
-        local.m.ty += st->mode_delta.y;
-        rt->video->RenderWithMatrix(&local);
-    }
+    // 13-15.
+    DrawStateMediaTail(*ctx, *st, *rt, GetPosition());
+}
 
+void CWorldObject::DrawStateMediaTail(const CRenderContext& ctx, const TStateHidingObjDesc& st,
+                                      const TStateRuntime& rt, const engVector* designPosition) {
+    // 13: the video, moved by "mode_delta".
+    if (rt.video) {
+        CRenderContext local = ctx;
+        local.m.tx += st.mode_delta.x;
+        local.m.ty += st.mode_delta.y;
+        rt.video->RenderWithMatrix(&local);
+    }
     // 14: the skip buttons of the object's movie.
     if (movie) {
         MediaDrawButton(skipButton);
         MediaDrawButton(continueButton);
     }
-
     // 15: movie references at the object's position.
     for (const std::unique_ptr<CMovieRef>& ref : movieRefs)
-        if (ref) ref->Render(GetPosition(), false);
+        if (ref) ref->Render(designPosition, false);
 }
 
 void CWorldObject::DrawStateMediaAt(const engVector& designPosition, const uint8_t* givenAlpha) {
@@ -214,16 +218,5 @@ void CWorldObject::DrawStateMediaAt(const engVector& designPosition, const uint8
     if (specificDialogMovie) MediaDrawPlayer(specificDialogMovie, ctx, 255);
     if (movie) MediaDrawPlayer(movie, ctx, 255);
 
-    if (rt->video) {
-        CRenderContext local = ctx;
-        local.m.tx += st->mode_delta.x;
-        local.m.ty += st->mode_delta.y;
-        rt->video->RenderWithMatrix(&local);
-    }
-    if (movie) {
-        MediaDrawButton(skipButton);
-        MediaDrawButton(continueButton);
-    }
-    for (const std::unique_ptr<CMovieRef>& ref : movieRefs)
-        if (ref) ref->Render(&designPosition, false);
+    DrawStateMediaTail(ctx, *st, *rt, &designPosition);
 }

@@ -11,18 +11,13 @@ void SplitString(std::vector<std::string>& out, const std::string& text, const s
     out.push_back(text.substr(scan));
 }
 
+std::string TrimWhiteSpace(const std::string& text, const char* blanks) {
+    const size_t first = text.find_first_not_of(blanks);
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
 void SplitAndTrimString(std::vector<std::string>& out, const std::string& text,
                         const std::string& delimiters, bool trim) {
-    std::string copy = text;
-    if (trim) {
-        const char* blanks = " \t\r\n\v\f";
-        size_t first = copy.find_first_not_of(blanks);
-        if (first == std::string::npos) {
-            copy.clear();
-        } else {
-            size_t last = copy.find_last_not_of(blanks);
-            copy = copy.substr(first, last - first + 1);
-        }
-    }
-    SplitString(out, copy, delimiters);
+    SplitString(out, trim ? TrimWhiteSpace(text) : text, delimiters);
 }

@@ -9,6 +9,9 @@
 // appended, so a trailing delimiter gives one empty last piece and an empty text one empty piece.
 void SplitString(std::vector<std::string>& out, const std::string& text, const std::string& delimiters);
 
+// The text without its leading and trailing characters of blanks.
+std::string TrimWhiteSpace(const std::string& text, const char* blanks = " \t\r\n\v\f");
+
 // SplitString of a copy of text that, when trim is set, lost its leading and trailing white space
 // first; the pieces themselves are not trimmed.
 void SplitAndTrimString(std::vector<std::string>& out, const std::string& text,

@@ -16,6 +16,8 @@ find_library(SQUISH_LIBRARY squish REQUIRED)
 
 # stb is header-only here: its implementation is compiled once into corvane_thirdparty.
 add_library(corvane_thirdparty STATIC ${CMAKE_SOURCE_DIR}/cmake/thirdparty_impl.c)
+# Optimised in every build type: image decoding at -O0 under the sanitizers dominated the headless runs.
+target_compile_options(corvane_thirdparty PRIVATE -O2)
 target_include_directories(corvane_thirdparty SYSTEM PUBLIC ${STB_INCLUDE_DIR} ${SQUISH_INCLUDE_DIR})
 target_link_libraries(corvane_thirdparty PUBLIC
   pugixml::pugixml ZLIB::ZLIB PkgConfig::MINIZIP PkgConfig::FFMPEG PkgConfig::OPENMPT

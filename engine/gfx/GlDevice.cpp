@@ -5,6 +5,7 @@
 
 #include <cassert>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -287,10 +288,14 @@ bool GlDevice::ReadPixels(int x, int y, int width, int height, uint32_t* argb) {
     }
     // The screen's rows are bottom up in GL: read, then turn them over.
     glReadPixels(x, surfaceHeight_ - y - height, width, height, GL_BGRA, GL_UNSIGNED_BYTE, argb);
+    std::vector<uint32_t> row(static_cast<size_t>(width));
+    const size_t rowBytes = size_t(width) * sizeof(uint32_t);
     for (int r = 0; r < height / 2; ++r) {
         uint32_t* a = argb + size_t(r) * width;
         uint32_t* b = argb + size_t(height - 1 - r) * width;
-        for (int i = 0; i < width; ++i) std::swap(a[i], b[i]);
+        std::memcpy(row.data(), a, rowBytes);
+        std::memcpy(a, b, rowBytes);
+        std::memcpy(b, row.data(), rowBytes);
     }
     return true;
 }

@@ -12,14 +12,15 @@
 namespace {
 
 // ARGB words to bytes red, green, blue, alpha (the order the image writers take).
-std::vector<uint8_t> ToRgba(const std::vector<uint32_t>& argb) {
+// Opaque sets every alpha to 255: the screen is opaque whatever its alpha channel holds.
+std::vector<uint8_t> ToRgba(const std::vector<uint32_t>& argb, bool opaque = false) {
     std::vector<uint8_t> out(argb.size() * 4);
     for (size_t i = 0; i < argb.size(); ++i) {
         uint32_t p = argb[i];
         out[i * 4 + 0] = uint8_t(p >> 16);
         out[i * 4 + 1] = uint8_t(p >> 8);
         out[i * 4 + 2] = uint8_t(p);
-        out[i * 4 + 3] = uint8_t(p >> 24);
+        out[i * 4 + 3] = opaque ? 255 : uint8_t(p >> 24);
     }
     return out;
 }
@@ -173,9 +174,9 @@ void Renderer::EndScene() {
     if (target_) return;
     if (keepLastFrame_) {
         lastFrameWidth_ = screenWidth_, lastFrameHeight_ = screenHeight_;
-        lastFrame_.assign(size_t(screenWidth_) * screenHeight_, 0);
-        device_->ReadPixels(0, 0, screenWidth_, screenHeight_, lastFrame_.data());
-        for (uint32_t& p : lastFrame_) p |= 0xFF000000;  // the screen is opaque whatever its alpha holds
+        lastFrame_.resize(size_t(screenWidth_) * screenHeight_);
+        if (!device_->ReadPixels(0, 0, screenWidth_, screenHeight_, lastFrame_.data()))
+            std::fill(lastFrame_.begin(), lastFrame_.end(), 0u);
     }
     device_->Present();
 }
@@ -384,6 +385,6 @@ void Renderer::TargetSaveToFile(HTARGET target, const char* filename) {
 
 bool Renderer::SaveLastFramePng(const char* path) const {
     if (!path || lastFrame_.empty()) return false;
-    std::vector<uint8_t> rgba = ToRgba(lastFrame_);
+    std::vector<uint8_t> rgba = ToRgba(lastFrame_, true);
     return stbi_write_png(path, lastFrameWidth_, lastFrameHeight_, 4, rgba.data(), lastFrameWidth_ * 4) != 0;
 }

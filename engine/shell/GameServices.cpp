@@ -11,6 +11,8 @@
 #include "core/EventManager.h"
 #include "data/Vocabulary.h"
 #include "engine/gfx/Sprite.h"
+#include "engine/media/SoundManager.h"
+#include "engine/media/SoundManagerService.h"
 #include "engine/particles/SnowSweep.h"
 #include "engine/video/AVIObject.h"
 #include "engine/resources/ResourceManager.h"
@@ -100,6 +102,11 @@ bool GuiDialogVisible(int layer, const char* name) {
     return dialog && dialog->IsVisible();
 }
 
+SoundManagerService& ProgramSoundService() {
+    static SoundManagerService service(GetSoundManager());
+    return service;
+}
+
 }  // namespace
 
 void GameServices::Install() {
@@ -113,6 +120,8 @@ void GameServices::Install() {
     scenes.GetHooks().stopProgram = RequestProgramStop;
     SetPopupResources(ProgramPopupResources());
     GetMediaServices().animations = &GetAnimationService();
+    // Handle records play through the sound manager unless a test has put its own service in place.
+    if (!GetMediaServices().sound) GetMediaServices().sound = &ProgramSoundService();
     // World objects: saved scenes and scene files are placed into the registry's objects.
     static CWorldSceneObjects worldSceneObjects;
     SetSceneObjects(&worldSceneObjects);
@@ -128,6 +137,7 @@ void GameServices::Uninstall() {
     GetSceneManager().ReleaseScene();
     DestroyPopupController();
     if (GetMediaServices().animations == &GetAnimationService()) GetMediaServices().animations = nullptr;
+    if (GetMediaServices().sound == &ProgramSoundService()) GetMediaServices().sound = nullptr;
     SetSceneObjects(nullptr);  // world objects
     GetEventManager().RemoveListenersOf(reinterpret_cast<uintptr_t>(this));
     menuForms_.reset();

@@ -14,6 +14,7 @@
 
 #include "engine/files/GameLog.h"
 #include "engine/media/SoundManager.h"
+#include "engine/media/SoundManagerService.h"
 #include "engine/sound/SoundSystem.h"
 #include "tests/support/SoundFixtures.h"
 
@@ -195,6 +196,34 @@ TEST_F(SoundManagerFixture, PlaysByNameAtItsGroupVolume) {
     EXPECT_FALSE(manager.IsPlaying("click"));
     manager.ResumeByName("click");
     EXPECT_TRUE(manager.IsPlaying("click"));
+}
+
+// The object model's handles reach the manager's channels; a handle of another kind is left alone.
+TEST_F(SoundManagerFixture, TheServiceDrivesTheManagersChannelsThroughHandles) {
+    SoundManagerService service(manager);
+    SoundChannelHandle h = service.Play("click", true, nullptr);
+    ASSERT_TRUE(h);
+    EXPECT_TRUE(service.IsPlaying(h.get()));
+    EXPECT_TRUE(service.IsPlayingName("click"));
+    service.SetChannelVolume(h.get(), 50);
+    EXPECT_EQ(static_cast<SoundChannel*>(h.get())->volume, 50);
+    service.Pause(h.get());
+    EXPECT_TRUE(service.IsPaused(h.get()));
+    EXPECT_FALSE(service.IsPlaying(h.get()));
+    service.Resume(h.get());
+    EXPECT_TRUE(service.IsPlaying(h.get()));
+    service.StopName("click");
+    EXPECT_FALSE(service.IsPlaying(h.get()));
+    EXPECT_FALSE(service.IsPlayingName("click"));
+
+    intrusive_ptr<ref_counter> foreign(new ref_counter);
+    EXPECT_FALSE(service.IsPlaying(foreign.get()));
+    service.Stop(foreign.get());
+    service.Stop(nullptr);
+    EXPECT_FALSE(service.IsPaused(nullptr));
+
+    service.PlayBackMusic("theme_mus");
+    EXPECT_EQ(manager.BackMusicName(), "theme_mus");
 }
 
 TEST_F(SoundManagerFixture, FailuresGiveEmptyChannelsAndLogEntries) {

@@ -44,7 +44,7 @@ protected:
             setenv("XDG_RUNTIME_DIR", (home_ / "run").c_str(), 1);
             setenv("SDL_AUDIODRIVER", "disk", 1);
             setenv("SDL_DISKAUDIOFILE", (home_ / "mix.raw").c_str(), 1);
-            setenv("SDL_DISKAUDIODELAY", "0", 1);
+            setenv("SDL_DISKAUDIODELAY", "5", 1);  // about four times real time, not hundreds of megabytes
             const std::string program = bin + "/corvane";
             const std::string demo = bin + "/demo/game";
             execl(program.c_str(), program.c_str(), "--game-dir", demo.c_str(), "--frames", "60", "log_adv", "no_branding",

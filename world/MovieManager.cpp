@@ -106,6 +106,17 @@ void CMovieManager::DestroyQueuedMovies() {
     }
 }
 
+CMoviePlayer* CMovieManager::StepSelectedMovie(int step) {
+    if (live_.empty()) return selected_ = nullptr;
+    auto it = std::find_if(live_.begin(), live_.end(), [&](const auto& entry) { return entry.second == selected_; });
+    if (it == live_.end()) it = live_.begin();
+    const long count = static_cast<long>(live_.size());
+    long index = static_cast<long>(std::distance(live_.begin(), it));
+    index = ((index + step) % count + count) % count;
+    selected_ = std::next(live_.begin(), index)->second;
+    return selected_;
+}
+
 std::vector<std::string> CMovieManager::LiveNames() const {
     std::vector<std::string> names;
     for (const auto& entry : live_) names.push_back(entry.first);

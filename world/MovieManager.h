@@ -55,6 +55,10 @@ public:
     void ClearPlayedMovies() override;
     bool IsMoviePlayed(const std::string& name) override;
 
+    // The developer tools' selected movie: moved by step among the live movies (wrapping around), then
+    // answered; null when none is live. A selection that is no longer live starts again at the first.
+    CMoviePlayer* StepSelectedMovie(int step);
+
 private:
     CMoviePlayer* LiveOf(const IMoviePlayer* player) const;
 
@@ -62,6 +66,7 @@ private:
     std::map<std::string, TTarvexMovie> records_;
     std::multimap<std::string, CMoviePlayer*> live_;
     std::list<CMoviePlayer*> destroyQueue_;
+    CMoviePlayer* selected_ = nullptr;  // developer selection, not owned
 };
 
 CMovieManager& GetMovieManager();

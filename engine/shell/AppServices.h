@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "flow/DeveloperWorldTools.h"
+
 class AppServices {
 public:
     virtual ~AppServices() = default;
@@ -100,7 +102,7 @@ public:
     virtual void SetFpsControl(const std::wstring&, bool) {}
     // The picking and moving of controls and world objects, with the mouse in design units and the
     // arrow-key step of this frame.
-    virtual void RunDeveloperTools(float, float, float) {}
+    virtual void RunDeveloperTools(const DeveloperWorldInput&) {}
     // Render callback: "text_debug_gui_int" (step 12), "game_obj_state" (13), "fps" (16).
     virtual void RenderDebugGuiText() {}
     virtual void RenderGameObjState() {}

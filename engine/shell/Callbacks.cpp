@@ -109,8 +109,8 @@ bool FrameFunc() {
     PassKeyboardToGui(services);
     if (g_bCheatMode) {
         Step("developer_tools");
+        RunDeveloperControls(g_Engine);  // a control picked first keeps the world object unselected
         RunDeveloperTools(g_Engine);
-        RunDeveloperControls(g_Engine);
     }
     Step("swept_particles");
     services.UpdateSweptParticles(dt);

@@ -132,10 +132,19 @@ void HandleDebugKeys(Engine* e) {
 
 void RunDeveloperTools(Engine* e) {
     if (!g_bCheatMode || !e) return;
-    float x = 0, y = 0;
-    GetGameMousePos(&x, &y);
+    enum : int { kLeft = 0x25, kUp = 0x26, kRight = 0x27, kDown = 0x28 };
+    DeveloperWorldInput input;
+    GetGameMousePos(&input.mouseX, &input.mouseY);
     const float step = Held(e, kAlt) ? 10.0f : (Held(e, kShift) ? 1.0f : 0.03f);
-    GetAppServices().RunDeveloperTools(x, y, step);
+    input.rightButtonHeld = Held(e, kRightButton);
+    input.dx = (Held(e, kRight) ? step : 0.0f) - (Held(e, kLeft) ? step : 0.0f);
+    input.dy = (Held(e, kDown) ? step : 0.0f) - (Held(e, kUp) ? step : 0.0f);
+    input.resetReleased = e->Input_KeyUp('R');
+    input.movieStep = e->Input_KeyDown(kNumpad4) ? -1 : (e->Input_KeyDown(kNumpad6) ? 1 : 0);
+    input.editKind = g_nDebugEditKind;
+    input.debugInfo = g_bDebugInfo;
+    input.frameList = g_bShowFrameList;
+    GetAppServices().RunDeveloperTools(input);
 }
 
 std::string DeveloperProfileName() {

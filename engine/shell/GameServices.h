@@ -159,6 +159,8 @@ public:
     void DestroyMovies() override;
     std::vector<std::string> PlayingMovieNames() override;
 
+    void RunDeveloperTools(const DeveloperWorldInput& input) override;
+
 private:
     float cursorAngle_ = 0;
 
@@ -169,4 +171,6 @@ private:
     // the object stays registered (GameServicesWorld.cpp).
     class WorldMessageReceiver;
     std::map<CWorldObject*, std::unique_ptr<WorldMessageReceiver>> messageReceivers_;
+    // Developer tools: the world-object selection and its edits.
+    DeveloperWorldTools developerWorldTools_;
 };

@@ -1,6 +1,7 @@
 // The interface host's world-object hooks: triggers fired by controls, world objects found by
 // name (as message receivers too), their states and the registry's sprites.
 #include "data/WorldObjectRecords.h"
+#include "engine/shell/DeveloperMode.h"
 #include "engine/shell/GameServices.h"
 #include "flow/FlowGlobals.h"
 #include "game/BaseGame.h"
@@ -133,4 +134,8 @@ Sprite* GameServices::FindRegistrySprite(const std::string& spriteName) {
     CWorldObjectRegistry& registry = GetWorldObjectRegistry();
     if (Sprite* sprite = registry.GetLocationSprite(spriteName)) return sprite;
     return registry.GetInstrumentSprite(spriteName);
+}
+
+void GameServices::RunDeveloperTools(const DeveloperWorldInput& input) {
+    developerWorldTools_.Run(input, g_pDebugControl, g_pDebugWorldObject);
 }

@@ -47,7 +47,9 @@ public:
     void SetFpsControl(const std::wstring& text, bool visible) override {
         Call("+fps_control " + std::string(text.begin(), text.end()) + (visible ? " shown" : " hidden"));
     }
-    void RunDeveloperTools(float, float, float step) override { Call("+developer_tools " + std::to_string(step)); }
+    void RunDeveloperTools(const DeveloperWorldInput& input) override {
+        Call("+developer_tools " + std::to_string(input.editKind) + " " + std::to_string(input.dx));
+    }
     void UpdateMovies(float) override { Call("+movies"); }
     void UpdateScenes(float) override { Call("+scenes"); }
     void UpdateBeforeStart(float) override { Call("+before_start"); }
@@ -335,7 +337,7 @@ TEST_F(RenderFrame, StepsRecordTheCallsTheyMake) {
         at = std::find(at, calls.end(), step);
         ASSERT_NE(at, calls.end()) << step << " missing or out of order";
     }
-    EXPECT_EQ(*(at + 1), "+developer_tools 0.030000");
+    EXPECT_EQ(*(at + 1), "+developer_tools 0 0.000000");
     EXPECT_NE(std::find(calls.begin(), calls.end(), "+scenes"), calls.end());
 
     calls.clear();

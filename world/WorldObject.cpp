@@ -408,11 +408,16 @@ void CWorldObject::StartStateParticle() {
     const TStateHidingObjDesc* st = GetCurrentState();
     TStateRuntime* rt = GetCurrentStateRuntime();
     IParticleService* particles = WorldObjectParticles();
-    if (!st || !rt || !particles || st->particle.empty() || !active) return;
+    if (!st || !rt || !particles || st->particle.empty() || IsStateParticleBlocked(*st, *rt)) return;
+    // The first wait of the cycle; with a wait left the frame update starts the emitter when it ends.
+    waitTime = WorldObjectRandom(st->particle_wait_min_limit, st->particle_wait_max_limit);
+    if (!active || waitTime > 0.0f) return;
     if (rt->emitter == -1) rt->emitter = particles->CreateEmitter(st->particle);
     if (rt->emitter == -1) return;
     particles->SetEmitterPosition(rt->emitter, GetX() + st->particle_pos.x, GetY() + st->particle_pos.y);
     particles->StartEmitter(rt->emitter);
+    particles->UpdateEmitter(rt->emitter, 0.0f);
+    if (st->particle_start_update > 0.0f) particles->UpdateEmitter(rt->emitter, st->particle_start_update);
     fireTime = WorldObjectRandom(st->particle_fire_min_limit, st->particle_fire_max_limit);
 }
 

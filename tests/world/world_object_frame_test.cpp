@@ -101,6 +101,20 @@ TEST_F(WorldObjectFrameTest, EmitterWithWaitIsInterruptedAndRestartsAfterTheWait
     EXPECT_EQ(working, (std::vector<bool>{false, false, true, false, false, false, true, false}));
 }
 
+// Entering a state starts its emitter at once only when its first wait is 0; a wait leaves the start
+// to the frame update.
+TEST_F(WorldObjectFrameTest, EnteringAStateStartsItsEmitterOnlyWithoutAWait) {
+    auto waiting = MakeObject({FrameState(), EmitterState(0.25f, 1)});
+    waiting->SetState(1, true);
+    waiting->ApplyState();
+    EXPECT_EQ(particles.starts.size(), 0u);
+    auto at_once = MakeObject({FrameState(), EmitterState(0, 1)});
+    at_once->SetState(1, true);
+    at_once->ApplyState();
+    ASSERT_NE(StateEmitter(*at_once), -1);
+    EXPECT_TRUE(particles.IsWorking(StateEmitter(*at_once)));
+}
+
 TEST_F(WorldObjectFrameTest, InactiveObjectBurstsAndItsParticleArrayStaysOff) {
     TStateHidingObjDesc st = EmitterState(0, 10);
     st.particles_array.resize(1);

@@ -67,6 +67,8 @@ private:
     void UpdateVisibilityFade(float dt);
     bool HoverTest();
     void UpdateHoverLevel(bool hovered, bool dragZero);
+    void PlayOverLoopSound();
+    bool ShowsClickFlash();
     void RemoveFromInactiveGames();
     void DestroySwapMovie();
 };

@@ -65,6 +65,23 @@ void CSpriteWorldObject::UpdateHoverLevel(bool hovered, bool dragZero) {
     if (dragZero && beingDragged) hoverLevel = 0.0f;
 }
 
+// While the object is hit its state's over loop sound keeps playing, one play at a time.
+void CSpriteWorldObject::PlayOverLoopSound() {
+    const TStateHidingObjDesc* st = GetCurrentState();
+    ISoundService* sound = GetMediaServices().sound;
+    if (!st || !sound || st->over_sprite_sound_loop.empty() || sound->IsPlayingName(st->over_sprite_sound_loop)) return;
+    sound->Play(st->over_sprite_sound_loop, false, "over_sprite_sound_loop.c_str()");
+}
+
+// Objects the player acts on by a click flash while their click animation fades.
+bool CSpriteWorldObject::ShowsClickFlash() {
+    if (clickAnimAlpha <= 0.0f) return false;
+    const TStateHidingObjDesc* st = GetCurrentState();
+    if (!st) return false;
+    const int action = GetStateMode();
+    return action == ActionToInventory || action == ActionClick || action == 4 || action == 5 || !st->cursor.empty();
+}
+
 void CSpriteWorldObject::RenderSwap(const CRenderContext* ctx) {
     if (swapFrom) swapFrom->SetHotSpot(swapFrom->hotX, swapFrom->hotY);
     if (swapMovie) {
@@ -85,6 +102,7 @@ void CSpriteWorldObject::DrawSelf(const CRenderContext* ctx) {
     const TStateRuntime* rt = GetCurrentStateRuntime();
     const bool hovered = HoverTest();
     UpdateHoverLevel(hovered, true);
+    if (hovered) PlayOverLoopSound();
 
     Sprite* plain = GetCurrentSprite(nullptr);
     if (pressed && rt && rt->pressSprite) plain = rt->pressSprite;
@@ -152,6 +170,13 @@ void CSpriteWorldObject::Render() {
             RenderSpriteScreen(rt->maskSprite, at.x + mask.x, at.y + mask.y, GetRotation(), scale, scale, nullptr);
         }
         if (sprite) RenderSpriteScreen(sprite, at.x, at.y, GetRotation(), scale, scale, &colour);
+        if (sprite && ShowsClickFlash()) {
+            const int blend = sprite->GetBlendMode();
+            sprite->SetBlendMode(0);  // additive
+            const uint32_t flash = 0x00FFFFFFu | (static_cast<uint32_t>(SpriteDrawByte(clickAnimAlpha)) << 24);
+            RenderSpriteScreen(sprite, at.x, at.y, GetRotation(), scale, scale, &flash);
+            sprite->SetBlendMode(blend);
+        }
         Sprite* over = GetOverSprite();
         const uint8_t overAlpha = SpriteDrawByte(GetAlpha() / 255.0f * hoverLevel);
         if (over && overAlpha != 0) {

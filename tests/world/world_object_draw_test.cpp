@@ -11,6 +11,7 @@
 #include "flow/FlowGlobals.h"
 #include "engine/gfx/Sprite.h"
 #include "tests/support/FakeMedia.h"
+#include "tests/support/RecordingEngine.h"
 #include "tests/world/registry_test_support.h"
 #include "world/SpriteWorldObject.h"
 
@@ -157,6 +158,51 @@ TEST_F(WorldObjectDrawTest, SpritesBlendByHoverAndCrossfadeAndAStateMovieHidesTh
     material.drawn.clear();
     o->DrawSelf(&ctx);
     EXPECT_TRUE(material.drawn.empty());
+}
+
+// The direct drawing path over the recording device.
+struct SpriteObjectRenderTest : WorldObjectDrawTest, RecordingEngine {
+    void SetUp() override {
+        WorldObjectDrawTest::SetUp();
+        ASSERT_TRUE(Open(1024, 768));
+    }
+    void TearDown() override {
+        engine->Release();
+        WorldObjectDrawTest::TearDown();
+    }
+    // Blend mode and first-corner alpha of every quad of one Render.
+    std::vector<std::pair<int, int>> RenderQuads(CSpriteWorldObject& o) {
+        device->draws.clear();
+        engine->Gfx_BeginScene();
+        o.Render();
+        engine->Gfx_EndScene();
+        std::vector<std::pair<int, int>> quads;
+        for (const RecordedDraw& d : device->draws)
+            for (size_t q = 0; q + 3 < d.vertices.size(); q += 4)
+                quads.push_back({d.call.blend, static_cast<int>(d.vertices[q].col >> 24)});
+        return quads;
+    }
+};
+
+// The click flash: objects acted on by a click draw their sprite once more, additively, while the
+// click animation's level is up; others and a level of -1 do not.
+TEST_F(SpriteObjectRenderTest, ClickFlashDrawsTheSpriteAgainAdditively) {
+    TStateHidingObjDesc click;
+    click.mode = "Click";
+    TStateHidingObjDesc drag;
+    drag.mode = "ActiveDrag";
+    auto clicked = MakeObject({click});
+    auto dragged = MakeObject({drag});
+    EXPECT_EQ(RenderQuads(*clicked).size(), 1u);
+    clicked->clickAnimAlpha = 128;
+    dragged->clickAnimAlpha = 128;
+    const auto quads = RenderQuads(*clicked);
+    ASSERT_EQ(quads.size(), 2u);
+    EXPECT_EQ(quads[1], (std::pair<int, int>{0, 128}));
+    EXPECT_EQ(plain.GetBlendMode(), BLEND_DEFAULT) << "the sprite's blend mode is put back";
+    EXPECT_EQ(RenderQuads(*dragged).size(), 1u);
+    descriptions.back()->states[0].cursor = "hand";  // a state with a cursor flashes too
+    EXPECT_EQ(RenderQuads(*dragged).size(), 2u);
 }
 
 }  // namespace

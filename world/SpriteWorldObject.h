@@ -69,6 +69,7 @@ private:
     void UpdateHoverLevel(bool hovered, bool dragZero);
     void PlayOverLoopSound();
     bool ShowsClickFlash();
+    void DrawDeveloperHighlight(Sprite* sprite, Sprite* mask, const engVector& at, float scale);
     void RemoveFromInactiveGames();
     void DestroySwapMovie();
 };

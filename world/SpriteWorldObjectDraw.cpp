@@ -73,6 +73,25 @@ void CSpriteWorldObject::PlayOverLoopSound() {
     sound->Play(st->over_sprite_sound_loop, false, "over_sprite_sound_loop.c_str()");
 }
 
+// The developer highlight of an object the player can act on: its mask in grey, then the sprite
+// three times additively. Colours and blend modes are put back.
+void CSpriteWorldObject::DrawDeveloperHighlight(Sprite* sprite, Sprite* mask, const engVector& at, float scale) {
+    const float turn = GetRotation();
+    if (mask) {
+        const int blend = mask->GetBlendMode();
+        mask->SetBlendMode(2);
+        const uint32_t grey = 0xFF808080u;
+        const engVector offset = GetMaskPos();
+        RenderSpriteScreen(mask, at.x + offset.x, at.y + offset.y, turn, scale, scale, &grey);
+        mask->SetBlendMode(blend);
+    }
+    const int blend = sprite->GetBlendMode();
+    sprite->SetBlendMode(0);
+    const uint32_t white = 0xFFFFFFFFu;
+    for (int i = 0; i < 3; ++i) RenderSpriteScreen(sprite, at.x, at.y, turn, scale, scale, &white);
+    sprite->SetBlendMode(blend);
+}
+
 // Objects the player acts on by a click flash while their click animation fades.
 bool CSpriteWorldObject::ShowsClickFlash() {
     if (clickAnimAlpha <= 0.0f) return false;
@@ -183,6 +202,8 @@ void CSpriteWorldObject::Render() {
             const uint32_t overColour = 0x00FFFFFFu | (static_cast<uint32_t>(overAlpha) << 24);
             RenderSpriteScreen(over, at.x, at.y, GetRotation(), scale, scale, &overColour);
         }
+        if (DeveloperHighlight() && sprite && WorldObjectLinks::MainGame() && IsHighlightable())
+            DrawDeveloperHighlight(sprite, rt ? rt->maskSprite : nullptr, at, scale);
     }
     if (flipAnimation != -1)
         if (IAnimationService* animations = GetMediaServices().animations) {

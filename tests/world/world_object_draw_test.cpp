@@ -205,4 +205,24 @@ TEST_F(SpriteObjectRenderTest, ClickFlashDrawsTheSpriteAgainAdditively) {
     EXPECT_EQ(RenderQuads(*dragged).size(), 2u);
 }
 
+// The developer highlight draws an object the player can act on three times more, additively, and
+// only while the switch is on and a game runs.
+TEST_F(SpriteObjectRenderTest, DeveloperHighlightAddsThreeAdditiveDraws) {
+    TStateHidingObjDesc click;
+    click.mode = "Click";
+    auto o = MakeObject({click});
+    CSpriteWorldObject::DeveloperHighlight() = true;
+    EXPECT_EQ(RenderQuads(*o).size(), 1u) << "no running game";
+    RegistryTestGame game;
+    g_pMainGame = &game;
+    const auto quads = RenderQuads(*o);
+    CSpriteWorldObject::DeveloperHighlight() = false;
+    const size_t plainOnly = RenderQuads(*o).size();
+    g_pMainGame = nullptr;
+    ASSERT_EQ(quads.size(), 4u);
+    for (size_t i = 1; i < 4; ++i) EXPECT_EQ(quads[i], (std::pair<int, int>{0, 255}));
+    EXPECT_EQ(plainOnly, 1u);
+    EXPECT_EQ(plain.GetBlendMode(), BLEND_DEFAULT);
+}
+
 }  // namespace

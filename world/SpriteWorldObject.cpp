@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Action.h"
 #include "core/CoreEngine.h"
 #include "core/Motion.h"
 #include "core/SpriteHitTest.h"
@@ -168,6 +169,8 @@ void CSpriteWorldObject::ReleaseResources() {
         }
     }
     swapFrom = swapTo = nullptr;
+    if (IParticleService* particles = GetMediaServices().particles; particles && mouseEmitter != -1)
+        particles->DestroyEmitter(mouseEmitter);
     CWorldObject::ReleaseResources();
 }
 
@@ -227,9 +230,47 @@ void CSpriteWorldObject::UpdateEffects(float dt) {
                 engine->Input_GetMousePos(&x, &y);
                 if (ContainsPoint({x, y})) SpritePlayOnce(st->click_sprite_sound);
             }
+            UpdateMouseParticle(dt);
             break;
         }
     }
+}
+
+// The emitter of "particle_on_mouse" lives while the location logic has this object under the
+// cursor: made and started on the first such frame, kept at the object (or, with "particle_go", at
+// the mouse) and advanced; once the cursor leaves it stops and goes when its particles are gone.
+void CSpriteWorldObject::UpdateMouseParticle(float dt) {
+    IParticleService* particles = GetMediaServices().particles;
+    if (!particles) return;
+    const TStateHidingObjDesc* st = GetCurrentState();
+    if (!st || st->particle_on_mouse.empty()) {
+        if (mouseEmitter != -1) particles->DestroyEmitter(mouseEmitter);
+        return;
+    }
+    CBaseGame* game = WorldObjectLinks::MainGame();
+    if (game && game->IsCursorOverInterface(false)) return;
+    const bool hovered = HoveredObject() == this;
+    if (hovered && mouseEmitter == -1) {
+        if (GetGuiManager().IsModalDialogOpen()) return;
+        mouseEmitter = particles->CreateEmitter(st->particle_on_mouse);
+        if (mouseEmitter == -1) return;
+    }
+    if (mouseEmitter == -1) return;
+    if (hovered) {
+        float x = 0, y = 0;
+        if (IActionServices* actions = GetActionServices()) actions->GetGameMousePos(&x, &y);
+        const engVector mouse{x, y};
+        const engVector at = (st->particle_go ? mouse : *GetPosition()) + st->particle_om_pos;
+        particles->SetEmitterPosition(mouseEmitter, at.x, at.y);
+        if (!particles->IsWorking(mouseEmitter)) particles->StartEmitter(mouseEmitter);
+        particles->UpdateEmitter(mouseEmitter, dt);
+        return;
+    }
+    if (particles->IsWorking(mouseEmitter)) {
+        particles->StopEmitter(mouseEmitter, false);
+        particles->UpdateEmitter(mouseEmitter, dt);
+    }
+    if (!particles->IsWorking(mouseEmitter)) particles->DestroyEmitter(mouseEmitter);
 }
 
 void CSpriteWorldObject::UpdateFlip(float dt) {

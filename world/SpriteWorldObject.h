@@ -59,10 +59,14 @@ public:
     bool requestedSide = true;
     // Counts the over sounds played (one per hover).
     int overSoundsPlayed = 0;
+    // The emitter of the state's "particle_on_mouse" (-1 none).
+    int mouseEmitter = -1;
 
 private:
     void UpdateEffects(float dt);
     void UpdateFlip(float dt);
+    void UpdateMouseParticle(float dt);
+    void DrawMouseParticle();
     void UpdateSwap(float dt);
     void UpdateVisibilityFade(float dt);
     bool HoverTest();

@@ -154,6 +154,20 @@ void CSpriteWorldObject::DrawSelf(const CRenderContext* ctx) {
     }
     previousHoverLevel = hoverLevel;
     DrawStateMedia(ctx);
+    DrawMouseParticle();
+}
+
+// The mouse particle is hidden under a modal dialog, over the interface when the state links it to
+// the inventory panel, and for an object of the main game while another game runs over it.
+void CSpriteWorldObject::DrawMouseParticle() {
+    IParticleService* particles = GetMediaServices().particles;
+    const TStateHidingObjDesc* st = GetCurrentState();
+    if (!particles || mouseEmitter == -1 || !st || GetGuiManager().IsModalDialogOpen()) return;
+    CBaseGame* game = WorldObjectLinks::MainGame();
+    if (st->particle_link_inventory_panel && game && game->IsCursorOverInterface(false)) return;
+    CBaseGame* second = WorldObjectLinks::AdditionalGame();
+    if (second && second != game && game && WorldObjectLinks::EntryGameOf(this) == game) return;
+    particles->RenderEmitter(mouseEmitter);
 }
 
 void CSpriteWorldObject::Render() {
@@ -213,4 +227,5 @@ void CSpriteWorldObject::Render() {
     if (effectMode == 1 && ownedEffect) ownedEffect->Render(at.x, at.y, GetRotation(), nullptr, 1.0f, 255, false);
     else if (effectMode == 2) scaleEffect.Render(at.x, at.y, GetRotation(), nullptr, 1.0f, 255, false);
     DrawStateMediaAt(at, nullptr);
+    DrawMouseParticle();
 }

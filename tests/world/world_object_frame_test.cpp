@@ -115,6 +115,43 @@ TEST_F(WorldObjectFrameTest, EnteringAStateStartsItsEmitterOnlyWithoutAWait) {
     EXPECT_TRUE(particles.IsWorking(StateEmitter(*at_once)));
 }
 
+// The mouse particle follows the location's choice of object under the cursor: made and placed at
+// the object (or at the mouse with "particle_go") while chosen, stopped and dropped after.
+TEST_F(WorldObjectFrameTest, MouseParticleLivesWhileTheObjectIsUnderTheCursor) {
+    TStateHidingObjDesc st = FrameState();
+    st.particle_on_mouse = "dust";
+    st.particle_om_pos = {5, 6};
+    auto o = MakeObject<CSpriteWorldObject>({st, FrameState()});
+    o->SetPosition(100, 50);
+    o->Update(0.1f);
+    EXPECT_EQ(o->mouseEmitter, -1) << "not chosen yet";
+
+    CSpriteWorldObject::HoveredObject() = o.get();
+    o->Update(0.1f);
+    ASSERT_NE(o->mouseEmitter, -1);
+    const int emitter = o->mouseEmitter;
+    EXPECT_TRUE(particles.IsWorking(emitter));
+    EXPECT_FLOAT_EQ(particles.positions[emitter].x, 105);
+    EXPECT_FLOAT_EQ(particles.positions[emitter].y, 56);
+    descriptions.back()->states[0].particle_go = true;
+    o->Update(0.1f);
+    EXPECT_FLOAT_EQ(particles.positions[emitter].x, 305) << "at the mouse";
+    EXPECT_EQ(o->mouseEmitter, emitter) << "one emitter for the whole stay";
+
+    CSpriteWorldObject::HoveredObject() = nullptr;
+    o->Update(0.1f);
+    EXPECT_EQ(o->mouseEmitter, -1) << "stopped, and gone once its particles are";
+    EXPECT_EQ(particles.working.count(emitter), 0u);
+
+    CSpriteWorldObject::HoveredObject() = o.get();
+    o->Update(0.1f);
+    ASSERT_NE(o->mouseEmitter, -1);
+    o->IterateState(1, true);
+    o->Update(0.1f);
+    EXPECT_EQ(o->mouseEmitter, -1) << "a state without the particle keeps none";
+    CSpriteWorldObject::HoveredObject() = nullptr;
+}
+
 TEST_F(WorldObjectFrameTest, InactiveObjectBurstsAndItsParticleArrayStaysOff) {
     TStateHidingObjDesc st = EmitterState(0, 10);
     st.particles_array.resize(1);

@@ -11,6 +11,8 @@
 #include "core/CoreEngine.h"
 #include "core/Motion.h"
 #include "core/SpriteHitTest.h"
+#include "engine/gfx/DistortionMesh.h"
+#include "engine/media/Mesh.h"
 #include "data/GameParams.h"
 #include "data/GameParamsGlobal.h"
 #include "engine/gfx/Sprite.h"
@@ -230,6 +232,7 @@ void CSpriteWorldObject::UpdateEffects(float dt) {
                 engine->Input_GetMousePos(&x, &y);
                 if (ContainsPoint({x, y})) SpritePlayOnce(st->click_sprite_sound);
             }
+            UpdateMesh(dt);
             UpdateMouseParticle(dt);
             break;
         }
@@ -271,6 +274,29 @@ void CSpriteWorldObject::UpdateMouseParticle(float dt) {
         particles->UpdateEmitter(mouseEmitter, dt);
     }
     if (!particles->IsWorking(mouseEmitter)) particles->DestroyEmitter(mouseEmitter);
+}
+
+// A state with "discord" is drawn through a distortion mesh made on its first frame from the state's
+// template (or its own speeds and amplitudes) over the plain sprite's picture.
+void CSpriteWorldObject::UpdateMesh(float dt) {
+    const TStateHidingObjDesc* st = GetCurrentState();
+    if (!st || !st->discord) return;
+    if (!mesh) {
+        const bool own = st->discord_template == -1;
+        mesh.reset(GetMeshImplMan().CreateMesh(st->discord_template, own ? st->distortion_speed.x : 0.0f,
+                                               own ? st->distortion_speed.y : 0.0f,
+                                               own ? st->distortion_vector.x : 0.0f,
+                                               own ? st->distortion_vector.y : 0.0f, 32, 32));
+        if (!mesh) return;
+        TakeMeshSprite(GetCurrentSprite(nullptr));
+    }
+    mesh->Update(dt);
+}
+
+void CSpriteWorldObject::TakeMeshSprite(Sprite* sprite) {
+    if (!mesh || !sprite || !mesh->mesh) return;
+    mesh->SetTexture(sprite->GetTexture(), sprite->GetWidth(), sprite->GetHeight());
+    mesh->mesh->SetTextureRect(sprite->texX, sprite->texY, sprite->GetWidth(), sprite->GetHeight());
 }
 
 void CSpriteWorldObject::UpdateFlip(float dt) {
@@ -374,6 +400,7 @@ void CSpriteWorldObject::IterateState(int target, bool silent) {
         swapFrom = swapTo = nullptr;
     }
     swapOffset = {};
+    if (mesh && now && now->discord) TakeMeshSprite(incoming);
 }
 
 void CSpriteWorldObject::OnStateSwap(bool playSound) {

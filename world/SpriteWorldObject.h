@@ -3,8 +3,10 @@
 // its two sprite states, with the found and scale effects, swap movies and sounds, fades of linked
 // objects and the flip animations. Drawn through the display tree (DrawSelf) or directly (Render).
 #pragma once
+#include <memory>
 #include <string>
 
+#include "engine/media/Mesh.h"
 #include "world/WorldObject.h"
 
 class CSpriteWorldObject : public CWorldObject {
@@ -59,6 +61,8 @@ public:
     bool requestedSide = true;
     // Counts the over sounds played (one per hover).
     int overSoundsPlayed = 0;
+    // The distortion mesh of a "discord" state, drawn in place of the plain sprite.
+    std::unique_ptr<CMeshImpl> mesh;
     // The emitter of the state's "particle_on_mouse" (-1 none).
     int mouseEmitter = -1;
 
@@ -66,6 +70,8 @@ private:
     void UpdateEffects(float dt);
     void UpdateFlip(float dt);
     void UpdateMouseParticle(float dt);
+    void UpdateMesh(float dt);
+    void TakeMeshSprite(Sprite* sprite);
     void DrawMouseParticle();
     void UpdateSwap(float dt);
     void UpdateVisibilityFade(float dt);

@@ -138,7 +138,14 @@ void CSpriteWorldObject::DrawSelf(const CRenderContext* ctx) {
                 PlayOverTweens(GetCurrentState(), true);
                 hoverTweensOn = false;
             }
-            SpriteDrawWith(ctx, plain, SpriteDrawByte((255.0f - hoverLevel) * a / 255.0f));
+            if (mesh && GetCurrentState()->discord) {
+                CRenderContext local = *ctx;
+                local.alpha = SpriteDrawByte((255.0f - hoverLevel) * ctx->alpha / 255.0f);
+                const float hx = plain ? plain->hotX : 0.0f, hy = plain ? plain->hotY : 0.0f;
+                mesh->Render(&local, nullptr, 0.0f, 0.0f, hx, hy);
+            } else {
+                SpriteDrawWith(ctx, plain, SpriteDrawByte((255.0f - hoverLevel) * a / 255.0f));
+            }
             if (hoverLevel > previousHoverLevel && !hoverTweensOn) {
                 PlayOverTweens(GetCurrentState(), false);
                 hoverTweensOn = true;

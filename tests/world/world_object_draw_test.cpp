@@ -49,7 +49,11 @@ struct DrawTestMovies : IMovieService {
 // Records each sprite drawn with its alpha.
 struct DrawTestMaterial : IMaterial {
     void DrawSprite(Sprite* sprite, const CRenderContext* ctx) override { drawn.push_back({sprite, ctx->alpha}); }
+    void DrawMesh(DistortionMesh*, const CRenderContext* ctx, const float*, float, float, float, float) override {
+        meshAlphas.push_back(ctx->alpha);
+    }
     std::vector<std::pair<Sprite*, int>> drawn;
+    std::vector<int> meshAlphas;
 };
 
 struct WorldObjectDrawTest : RegistryFixture {
@@ -158,6 +162,28 @@ TEST_F(WorldObjectDrawTest, SpritesBlendByHoverAndCrossfadeAndAStateMovieHidesTh
     material.drawn.clear();
     o->DrawSelf(&ctx);
     EXPECT_TRUE(material.drawn.empty());
+}
+
+// A "discord" state is drawn through its distortion mesh instead of the plain sprite, from its first
+// frame on; a state without it draws the sprite again.
+TEST_F(WorldObjectDrawTest, DiscordStateDrawsItsMeshInPlaceOfTheSprite) {
+    TStateHidingObjDesc wobbly;
+    wobbly.mode = "Click";
+    wobbly.discord = true;
+    TStateHidingObjDesc still;
+    still.mode = "Click";
+    auto o = MakeObject({wobbly, still});
+    o->GetDescRuntime()->states[1].sprite = &next;
+    o->Update(0.1f);
+    ASSERT_NE(o->mesh, nullptr);
+    o->DrawSelf(&ctx);
+    EXPECT_EQ(material.meshAlphas, (std::vector<int>{200}));
+    EXPECT_TRUE(material.drawn.empty());
+    o->IterateState(1, true);
+    o->ClearPendingSwap();
+    o->DrawSelf(&ctx);
+    EXPECT_EQ(material.meshAlphas.size(), 1u);
+    EXPECT_FALSE(material.drawn.empty());
 }
 
 // The direct drawing path over the recording device.

@@ -12,6 +12,8 @@
 #include "data/Vocabulary.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/particles/SnowSweep.h"
+#include "engine/particles/SpriteSwarm.h"
+#include "engine/resources/ResDesc.h"
 #include "engine/video/AVIObject.h"
 #include "engine/resources/ResourceManager.h"
 #include "core/AnimObject.h"
@@ -119,6 +121,8 @@ void GameServices::Install() {
     // World objects on screen: the sprite object is kind 0; shared sprites come from the main resources.
     RegisterSpriteWorldObjectKind();
     SetSharedSpriteResources(&g_pResourceManager);
+    // "Particle" resources are sprite swarms.
+    SetParticleFactory({MakeSpriteSwarm, DestroySpriteSwarm});
 }
 
 void GameServices::Uninstall() {
@@ -131,6 +135,7 @@ void GameServices::Uninstall() {
     SetSceneObjects(nullptr);  // world objects
     GetEventManager().RemoveListenersOf(reinterpret_cast<uintptr_t>(this));
     menuForms_.reset();
+    SetParticleFactory({});  // sprite swarms
 }
 
 // ---------------------------------------------------------------- start routine

@@ -123,6 +123,7 @@ void GameServices::Install() {
     SetSharedSpriteResources(&g_pResourceManager);
     // "Particle" resources are sprite swarms.
     SetParticleFactory({MakeSpriteSwarm, DestroySpriteSwarm});
+    GetParticleSystemHolder().SetDestroy(DestroySpriteSwarm);
 }
 
 void GameServices::Uninstall() {

@@ -4,19 +4,23 @@
 #include <cstdint>
 #include <cstring>
 
-// 1/sqrt(x), approximately: the bit-pattern estimate and one refinement step whose constant is
-// 0.4999 (not 0.5), as the program's geometry has always computed it.
-inline float InvSqrt(float x) {
-    int32_t bits;
-    std::memcpy(&bits, &x, sizeof bits);
-    bits = 0x5f3759df - (bits >> 1);
-    float i;
-    std::memcpy(&i, &bits, sizeof i);
-    return i * (1.5f - 0.4999f * x * i * i);
-}
-
 struct engVector {
     float x = 0, y = 0;
+
+    // 1/sqrt(x), approximately: the bit-pattern estimate and one refinement step whose constant
+    // is 0.4999 (not 0.5), as the program's geometry has always computed it.
+    static float InvSqrt(float v) {
+        int32_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        bits = 0x5f3759df - (bits >> 1);
+        float i;
+        std::memcpy(&i, &bits, sizeof i);
+        return i * (1.5f - 0.4999f * v * i * i);
+    }
+    // Strictly inside the box on all four sides.
+    static bool IsPointInside(const engVector& point, const engVector& min, const engVector& max) {
+        return min.x < point.x && point.x < max.x && min.y < point.y && point.y < max.y;
+    }
 
     void Clear() { x = y = 0; }
     engVector operator+(const engVector& v) const { return {x + v.x, y + v.y}; }
@@ -58,7 +62,3 @@ struct engVector {
     }
 };
 
-// Strictly inside the box on all four sides.
-inline bool IsPointInside(const engVector& point, const engVector& min, const engVector& max) {
-    return min.x < point.x && point.x < max.x && min.y < point.y && point.y < max.y;
-}

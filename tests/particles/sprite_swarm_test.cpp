@@ -300,7 +300,7 @@ TEST(EngVectorHelpers, NormalizeAngleRotateAndInside) {
     EXPECT_NEAR(v.y, 0.8f, 2e-3);
     engVector zero;
     EXPECT_EQ(zero.Normalize(), (engVector{0, 0}));
-    EXPECT_NEAR(InvSqrt(4.0f), 0.5f, 2e-3);
+    EXPECT_NEAR(engVector::InvSqrt(4.0f), 0.5f, 2e-3);
     EXPECT_NEAR((engVector{0, 2}).Angle(), 1.5707963f, 1e-6);
     const engVector right{5, 0};
     EXPECT_NEAR((engVector{0, -3}).Angle(&right), 1.5707963f, 1e-2);
@@ -309,9 +309,9 @@ TEST(EngVectorHelpers, NormalizeAngleRotateAndInside) {
     EXPECT_NEAR(r.x, 0, 1e-6);
     EXPECT_NEAR(r.y, 1, 1e-6);
     const engVector lo{0, 0}, hi{10, 10};
-    EXPECT_TRUE(IsPointInside({5, 5}, lo, hi));
-    EXPECT_FALSE(IsPointInside({0, 5}, lo, hi));
-    EXPECT_FALSE(IsPointInside({5, 10}, lo, hi));
+    EXPECT_TRUE(engVector::IsPointInside({5, 5}, lo, hi));
+    EXPECT_FALSE(engVector::IsPointInside({0, 5}, lo, hi));
+    EXPECT_FALSE(engVector::IsPointInside({5, 10}, lo, hi));
     engColor c{0.5f, 1.0f, 0.0f, 1.0f};
     c += engColor{0.1f, 0, 0, 0} * 2;
     EXPECT_EQ(c.GetARGB(), 0xFFB2FF00u);

@@ -122,4 +122,22 @@ TEST_F(WorldEditorLayoutTest, GoStopAndTheExitSplashWalkTheLevels) {
     EXPECT_EQ(scene.Panel().LevelResources(), nullptr);
 }
 
+TEST_F(WorldEditorLayoutTest, TheShadeDarkensDuringTheTransitionAndClearsAfter) {
+    CBaseGameScene scene;
+    ASSERT_TRUE(scene.Create("Data/Scripts/Scenes/BaseGameScene.res"));
+    engine->Timer_SetDelta(0.1f);
+    const struct {
+        int state;
+        float alpha;
+    } steps[] = {{GameScenePanel::kTransition, 50}, {GameScenePanel::kTransition, 76.8f},
+                 {GameScenePanel::kTransition, 76.8f}, {GameScenePanel::kIdle, 26.8f}, {GameScenePanel::kIdle, 0}};
+    for (const auto& step : steps) {
+        scene.Panel().SetState(step.state);
+        scene.RenderSceneLayer();
+        EXPECT_NEAR(scene.ShadeAlpha(), step.alpha, 1e-3);
+    }
+    engine->Timer_SetDelta(0);
+    scene.Release();
+}
+
 }  // namespace

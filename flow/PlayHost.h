@@ -120,6 +120,38 @@ public:
     virtual void AnnounceItemsAfterGame() {}
     // The inventory panel rebuilds itself from the item list (CInventory::RefreshState).
     virtual void RefreshInventory() {}
+
+    // --- world editor scene: the scene-editor overlay, LevelScore, the profile's world values ---
+    // The overlay's key record for this frame; null switches its key mode off.
+    struct EditorKeys {
+        bool leftButton = false, rightButton = false, shift = false, ctrl = false, keyP = false, keyO = false;
+        int wheel = 0;
+        bool key1 = false, key2 = false, keyD = false, keyC = false;
+    };
+    virtual void EditorSetKeys(const EditorKeys* keys) {}
+    // "list_comp": every item activated; the selected item (de)activated; the selection cleared and
+    // the list updated.
+    virtual void EditorActivateAllItems() {}
+    virtual void EditorActivateSelectedItem(bool active) {}
+    virtual void EditorClearSelection() {}
+    // The overlay takes a level's scene file, and writes the edited scene (root "Scene") to a file.
+    virtual void EditorSceneLoaded(const std::string& path) {}
+    virtual void EditorWriteScene(const std::string& path) {}
+    // LevelScore: the bonus points of the level being played, and their reset.
+    virtual int LevelScoreBonus() { return 0; }
+    virtual void ResetLevelScore() {}
+    // The current profile's level-transition option, world level (a level title; empty: none) and
+    // total score.
+    virtual bool ProfileLevelTransition() { return true; }
+    virtual std::string ProfileWorldLevel() { return {}; }
+    virtual int ProfileTotalScore() { return 0; }
+    virtual void AddProfileTotalScore(int points) {}
+    // "global_map_dialog" opens on a group of levels.
+    virtual void OpenWorldMapGroup(int group, bool flag) {}
+    // "exit_splash" of the world editor takes the level's points and its second score value.
+    virtual void SetExitSplashScores(CBaseGui* dialog, int points, int second) {}
+    // A sprite of the global resources ("Data/main.res"); null when undeclared.
+    virtual Sprite* GlobalSprite(const std::string& name) { return nullptr; }
 };
 
 PlayHost& GetPlayHost();

@@ -15,6 +15,7 @@
 #include "player/Profile.h"
 #include "player/ProfileManager.h"
 #include "scenes/AuthorizeScene.h"
+#include "scenes/WorldLevels.h"
 
 namespace {
 constexpr int kAuthorizePlayLayer = 1;
@@ -119,6 +120,7 @@ void CAuthorizeScene::CastFreePlay() {
 
 void CAuthorizeScene::CastPlay() {
     WriteSaveTrace("CAuthorizeScene::CastPlay");
+    ResetWorldGroupChoice();
     Profile* profile = GetProfileManager().GetCurrentProfile();
     if (!profile) return;
     const bool saved = profile->LoadGame() && profile->GetActiveSaveLocation().m_bGameStarted;

@@ -27,6 +27,7 @@ CursorHandle SdlCursorPlatform::CreateSystem(SystemCursorKind kind) {
     SDL_SystemCursor id = SDL_SYSTEM_CURSOR_ARROW;
     if (kind == SystemCursorKind::Hand) id = SDL_SYSTEM_CURSOR_HAND;
     if (kind == SystemCursorKind::SizeAll) id = SDL_SYSTEM_CURSOR_SIZEALL;
+    if (kind == SystemCursorKind::Wait) id = SDL_SYSTEM_CURSOR_WAIT;
     return SDL_CreateSystemCursor(id);
 }
 

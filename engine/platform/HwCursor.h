@@ -6,7 +6,7 @@
 
 using CursorHandle = void*;
 
-enum class SystemCursorKind { Arrow, Hand, SizeAll };
+enum class SystemCursorKind { Arrow, Hand, SizeAll, Wait };
 
 class CursorPlatform {
 public:

@@ -14,6 +14,8 @@
 #include "engine/media/SoundManager.h"
 #include "engine/media/SoundManagerService.h"
 #include "engine/particles/SnowSweep.h"
+#include "engine/particles/SpriteSwarm.h"
+#include "engine/resources/ResDesc.h"
 #include "engine/video/AVIObject.h"
 #include "engine/resources/ResourceManager.h"
 #include "core/AnimObject.h"
@@ -128,6 +130,9 @@ void GameServices::Install() {
     // World objects on screen: the sprite object is kind 0; shared sprites come from the main resources.
     RegisterSpriteWorldObjectKind();
     SetSharedSpriteResources(&g_pResourceManager);
+    // "Particle" resources are sprite swarms.
+    SetParticleFactory({MakeSpriteSwarm, DestroySpriteSwarm});
+    GetParticleSystemHolder().SetDestroy(DestroySpriteSwarm);
 }
 
 void GameServices::Uninstall() {
@@ -141,6 +146,7 @@ void GameServices::Uninstall() {
     SetSceneObjects(nullptr);  // world objects
     GetEventManager().RemoveListenersOf(reinterpret_cast<uintptr_t>(this));
     menuForms_.reset();
+    SetParticleFactory({});  // sprite swarms
 }
 
 // ---------------------------------------------------------------- start routine

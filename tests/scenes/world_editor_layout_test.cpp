@@ -1,0 +1,143 @@
+// The world editor scene over a real layout 0: its buttons run and stop the level, the exit splash
+// leads on to the next level and from the last to the main menu, and its release resets the choice.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/EventManager.h"
+#include "flow/PlayHost.h"
+#include "flow/SceneManager.h"
+#include "gui/Button.h"
+#include "gui/GuiManager.h"
+#include "scenes/BaseGameScene.h"
+#include "scenes/WorldLevels.h"
+#include "tests/gui/GuiTestSupport.h"
+
+namespace {
+
+struct EditorLayoutHost : PlayHost {
+    bool ProfileLevelTransition() override { return false; }
+    void EditorSceneLoaded(const std::string& path) override { loaded.push_back(path); }
+    void EditorWriteScene(const std::string& path) override { written.push_back(path); }
+    void EditorActivateAllItems() override { ++allActivated; }
+    void ResetLevelScore() override { ++scoreResets; }
+    void SetExitSplashScores(CBaseGui* dialog, int points, int second) override { splashScores = {points, second}; }
+    int allActivated = 0;
+    std::vector<int> splashScores;
+    int scoreResets = 0;
+    std::vector<std::string> loaded, written;
+};
+
+std::string EditorCtrl(const std::string& cls, const std::string& name) {
+    return "<ctrl><class_name>" + cls + "</class_name><name>" + name + "</name></ctrl>";
+}
+
+struct WorldEditorLayoutTest : GuiFixture {
+    void SetUp() override {
+        GuiFixture::SetUp();
+        SetPlayHost(&editorHost);
+        GetEventManager().Clear();
+        GetSceneManager().RequestScene(0, false);
+        std::string ctrls;
+        for (const char* button : {"ButtonGo", "ButtonStop", "ButtonPause", "ButtonMenu", "ButtonRefresh"})
+            ctrls += EditorCtrl("CButton", button);
+        for (const char* text : {"left_time", "level", "score"}) ctrls += EditorCtrl("CText", text);
+        ctrls += "<ctrl><class_name>CXDialog</class_name><type>Dialog</type><name>exit_splash</name>"
+                 "<visible>0</visible><enable>0</enable></ctrl>";
+        WriteLayout("Data/Gui/Base/MainIntarface.xml", ctrls);
+        Write("Data/Scripts/Scenes/BaseGameScene.res", "");
+        Write("Data/Maps/World.xml",
+              "<Scene><levels><level><title>first</title><scene>a.xml</scene><time_limit>90</time_limit></level>"
+              "<level><title>second</title><scene>b.xml</scene></level></levels></Scene>");
+        Write("a.xml", "<Scene/>");
+        Write("b.xml", "<Scene/>");
+        Write("game.xml", "<Scene/>");
+    }
+    void TearDown() override {
+        GetEventManager().Clear();
+        GetSceneManager().RequestScene(0, false);
+        CurrentWorld() = {};
+        WorldChoice() = {};
+        SetPlayHost(nullptr);
+        GuiFixture::TearDown();
+    }
+    CButton* Button(const char* name) { return dynamic_cast<CButton*>(GetGuiManager().FindControl(0, name)); }
+    void Send(int code, const char* control) {
+        GetEventManager().SendMessage(0, code, reinterpret_cast<EventSender>(GetGuiManager().FindControl(0, control)));
+    }
+    EditorLayoutHost editorHost;
+};
+
+TEST_F(WorldEditorLayoutTest, GoStopAndTheExitSplashWalkTheLevels) {
+    CBaseGameScene scene;
+    ASSERT_TRUE(scene.Create("Data/Scripts/Scenes/BaseGameScene.res"));
+    ASSERT_EQ(WorldLevels().size(), 2u);
+    EXPECT_EQ(WorldChoice().current, &WorldLevels()[0]);
+    EXPECT_EQ(editorHost.allActivated, 1);
+    EXPECT_EQ(editorHost.loaded, std::vector<std::string>{"a.xml"});
+    ASSERT_NE(Button("ButtonPause"), nullptr);
+    EXPECT_FALSE(Button("ButtonPause")->IsEnabled());
+    EXPECT_EQ(Button("ButtonPause")->GetButtonState(), 2);
+    EXPECT_EQ(GetGuiManager().FindControl(0, "level")->GetText(), L"first");
+    EXPECT_NE(GetGuiManager().FindControl(0, "left_time")->GetText().find(L"00:01:30"), std::wstring::npos);
+
+    Send(1, "ButtonGo");
+    EXPECT_TRUE(scene.Panel().Running());
+    EXPECT_FALSE(Button("ButtonGo")->IsVisible());
+    EXPECT_TRUE(Button("ButtonStop")->IsVisible());
+    EXPECT_TRUE(Button("ButtonPause")->IsEnabled());
+    EXPECT_EQ(editorHost.written, std::vector<std::string>{"game.xml"});
+
+    Send(1, "ButtonStop");
+    EXPECT_EQ(scene.Panel().State(), GameScenePanel::kTransition);
+    EXPECT_TRUE(Button("ButtonGo")->IsVisible());
+    EXPECT_FALSE(Button("ButtonStop")->IsVisible());
+    EXPECT_EQ(Button("ButtonPause")->GetButtonState(), 2);
+    scene.Update(0.016f);  // the transition option is off
+    EXPECT_EQ(scene.Panel().State(), GameScenePanel::kIdle);
+    EXPECT_EQ(editorHost.loaded.back(), "game.xml");
+
+    // A passed level ends in the exit splash with the level's points.
+    scene.Panel().SetLevelPassed(true);
+    scene.Panel().EndLevel();
+    EXPECT_TRUE(GetGuiManager().FindControl(0, "exit_splash")->IsVisible());
+    EXPECT_EQ(editorHost.splashScores, (std::vector<int>{100, 0}));
+    Send(CXDialog::kDialogClosedWithoutResult, "exit_splash");
+    EXPECT_EQ(WorldChoice().current, &WorldLevels()[0]) << "closed without a result: nothing";
+    Send(CXDialog::kDialogClosedWithResult, "exit_splash");
+    EXPECT_EQ(WorldChoice().current, &WorldLevels()[1]);
+    EXPECT_EQ(GetGuiManager().FindControl(0, "level")->GetText(), L"second");
+    Send(CXDialog::kDialogClosedWithResult, "exit_splash");
+    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 1) << "the last level's exit splash: the main menu";
+
+    GetSceneManager().RequestScene(0, false);
+    Send(1, "ButtonMenu");
+    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 1);
+
+    WorldChoice().groupKey = 3;
+    scene.Release();
+    EXPECT_EQ(editorHost.scoreResets, 1);
+    EXPECT_EQ(WorldChoice().groupKey, -1);
+    EXPECT_EQ(scene.Panel().LevelResources(), nullptr);
+}
+
+TEST_F(WorldEditorLayoutTest, TheShadeDarkensDuringTheTransitionAndClearsAfter) {
+    CBaseGameScene scene;
+    ASSERT_TRUE(scene.Create("Data/Scripts/Scenes/BaseGameScene.res"));
+    engine->Timer_SetDelta(0.1f);
+    const struct {
+        int state;
+        float alpha;
+    } steps[] = {{GameScenePanel::kTransition, 50}, {GameScenePanel::kTransition, 76.8f},
+                 {GameScenePanel::kTransition, 76.8f}, {GameScenePanel::kIdle, 26.8f}, {GameScenePanel::kIdle, 0}};
+    for (const auto& step : steps) {
+        scene.Panel().SetState(step.state);
+        scene.RenderSceneLayer();
+        EXPECT_NEAR(scene.ShadeAlpha(), step.alpha, 1e-3);
+    }
+    engine->Timer_SetDelta(0);
+    scene.Release();
+}
+
+}  // namespace

@@ -1,0 +1,200 @@
+// The splash between locations and the world editor's level panel: the splash hands over to the
+// location in its first update; level points; the panel's stop and transition, its end of a level
+// and the way from the last level back to the main menu.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/CoreEngine.h"
+#include "core/EventManager.h"
+#include "flow/PlayHost.h"
+#include "flow/SceneManager.h"
+#include "scenes/GameScenePanel.h"
+#include "scenes/NextLocationScene.h"
+#include "scenes/WorldLevels.h"
+#include "tests/media/res_test_fixture.h"
+#include "tests/support/FakeMedia.h"
+
+namespace {
+
+struct RecordingWorldHost : PlayHost {
+    bool ProfileLevelTransition() override { return transition; }
+    void EditorSceneLoaded(const std::string& path) override { loaded.push_back(path); }
+    void EditorWriteScene(const std::string& path) override { written.push_back(path); }
+    void ResetLevelScore() override { ++scoreResets; }
+    int LevelScoreBonus() override { return bonus; }
+
+    bool transition = true;
+    int bonus = 0;
+    int scoreResets = 0;
+    std::vector<std::string> loaded, written;
+};
+
+// A level of the world file: a numbered level unless group is set.
+std::string WorldLevelXml(const std::string& title, const std::string& scene, bool group = false) {
+    return "<level><title>" + title + "</title><scene>" + scene + "</scene><time_limit>90</time_limit><group>" +
+           (group ? "1" : "0") + "</group></level>";
+}
+
+struct WorldEditorTest : ResFixture {
+    void SetUp() override {
+        ResFixture::SetUp();
+        SetCoreEngine(engine);
+        SetPlayHost(&host);
+        GetEventManager().Clear();
+        GetSceneManager().RequestScene(0, false);
+        Write("a.xml", "<Scene/>");
+        Write("b.xml", "<Scene/>");
+        Write("game.xml", "<Scene/>");
+    }
+    void TearDown() override {
+        GetEventManager().Clear();
+        GetSceneManager().RequestScene(0, false);
+        CurrentWorld() = {};
+        WorldChoice() = {};
+        SetPlayHost(nullptr);
+        SetCoreEngine(nullptr);
+        ResFixture::TearDown();
+    }
+    void WriteWorld(const std::string& levels) {
+        Write("World.xml", "<Scene><levels>" + levels + "</levels></Scene>");
+        ASSERT_TRUE(LoadWorldFile("World.xml"));
+    }
+    RecordingWorldHost host;
+};
+
+TEST_F(WorldEditorTest, TheSplashAsksForTheLocationInItsFirstUpdate) {
+    Write("Data/Scripts/Scenes/SplashScene.res", "");
+    FakeMovieService movies;
+    CNextLocationScene splash;
+    ASSERT_TRUE(splash.Create("Data/Scripts/Scenes/SplashScene.res"));
+    EXPECT_EQ(splash.HandOver(), 0);
+    EXPECT_EQ(splash.alpha, 255) << "it starts dark";
+    EXPECT_EQ(splash.state, CBlackBlender::Brightening);
+    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 0);
+    splash.Update(0.016f);
+    EXPECT_EQ(splash.HandOver(), 1);
+    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 3);
+    EXPECT_EQ(GetSceneManager().GetSwitchState(), CSceneManager::kSwitchWaiting) << "deferred";
+    GetSceneManager().RequestScene(0, false);
+    splash.Update(0.016f);
+    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 0) << "asked once";
+    splash.Release();
+}
+
+TEST_F(WorldEditorTest, NumberedLevelsAreWorthTheirPointsAndOthersNone) {
+    std::string levels;
+    for (int i = 0; i < 9; ++i) {
+        levels += WorldLevelXml("n" + std::to_string(i), "a.xml");
+        if (i == 1) levels += WorldLevelXml("group", "a.xml", true);
+    }
+    WriteWorld(levels);
+    const std::vector<WorldLevel>& list = WorldLevels();
+    ASSERT_EQ(list.size(), 10u);
+    // Level numbers skip the group level at index 2.
+    const struct {
+        size_t index;
+        int points;
+    } cases[] = {{0, 100}, {1, 400}, {2, -1}, {3, 1000}, {4, 1600}, {5, 2500}, {6, 6000}, {7, 7700}, {9, 11700}};
+    for (const auto& c : cases) EXPECT_EQ(LevelPoints(&list[c.index]), c.points) << c.index;
+    WorldLevel outside;
+    EXPECT_EQ(LevelPoints(&outside), -1);
+    EXPECT_EQ(LevelPoints(nullptr), -1);
+    EXPECT_EQ(LevelPointsForNumber(100000), 2147483647) << "held to the int range";
+}
+
+TEST_F(WorldEditorTest, StopPlaysTheTransitionOrReloadsAtOnceWithTheOptionOff) {
+    WriteWorld(WorldLevelXml("first", "a.xml") + WorldLevelXml("second", "b.xml"));
+    for (bool transition : {true, false}) {
+        SCOPED_TRACE(transition);
+        host.transition = transition;
+        host.loaded.clear();
+        GameScenePanel panel;
+        panel.Init();
+        ASSERT_EQ(WorldChoice().current, &WorldLevels()[0]);
+        EXPECT_EQ(host.loaded, std::vector<std::string>{"a.xml"});
+        EXPECT_FLOAT_EQ(WorldLevels()[0].time_left, 90);
+        panel.transitionSprites.resize(40);  // forty steps, drawn from the last back
+        panel.Run();
+        EXPECT_EQ(host.written, std::vector<std::string>{"game.xml"});
+        host.written.clear();
+        panel.transitionSprites.resize(40);
+        panel.Stop();
+        EXPECT_EQ(panel.State(), GameScenePanel::kTransition);
+        EXPECT_FLOAT_EQ(panel.TransitionValue(), 40);
+        panel.Update(0.016f);
+        if (transition) {
+            EXPECT_EQ(panel.State(), GameScenePanel::kTransition);
+            EXPECT_EQ(panel.TransitionIndex(), 33);  // 40 - 6.4
+            EXPECT_EQ(host.loaded.size(), 1u);
+            panel.Update(0.1f);
+        }
+        EXPECT_EQ(panel.State(), GameScenePanel::kIdle);
+        EXPECT_EQ(panel.TransitionIndex(), 0);
+        EXPECT_EQ(host.loaded, (std::vector<std::string>{"a.xml", "game.xml"})) << "the edited scene comes back";
+        EXPECT_EQ(WorldChoice().current, &WorldLevels()[0]);
+        EXPECT_GT(panel.ArrowTimer(), 2.8f) << "the arrows show again";
+    }
+}
+
+TEST_F(WorldEditorTest, AnUnpassedLevelEndsInTheTransitionAndTheLastExitSplashLeadsToTheMenu) {
+    WriteWorld(WorldLevelXml("first", "a.xml") + WorldLevelXml("group", "a.xml", true) + WorldLevelXml("last", "b.xml"));
+    GameScenePanel panel;
+    panel.Init();
+    panel.SetState(GameScenePanel::kEndCountdown);
+    panel.Update(0.3f);
+    EXPECT_EQ(panel.State(), GameScenePanel::kEndCountdown);
+    panel.Update(0.3f);
+    EXPECT_EQ(panel.State(), GameScenePanel::kTransition) << "not passed: back through the transition";
+    EXPECT_EQ(host.scoreResets, 1);
+
+    // Score counting reaches the bonus, then the end countdown runs.
+    host.bonus = 600;
+    panel.SetState(GameScenePanel::kScoreCount);
+    panel.Update(0.01f);
+    EXPECT_FLOAT_EQ(panel.DisplayedScore(), 300);
+    panel.Update(0.05f);
+    EXPECT_FLOAT_EQ(panel.DisplayedScore(), 600);
+    EXPECT_EQ(panel.State(), GameScenePanel::kEndCountdown);
+
+    // Without a group key the next level is the next in the list, whatever its group flag.
+    panel.NextLevel();
+    EXPECT_EQ(WorldChoice().current, &WorldLevels()[1]);
+    panel.NextLevel();
+    EXPECT_EQ(WorldChoice().current, &WorldLevels()[2]);
+    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 0);
+    panel.NextLevel();
+    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 1) << "after the last level: the main menu";
+    EXPECT_EQ(GetSceneManager().GetSwitchState(), CSceneManager::kSwitchWaiting);
+    EXPECT_EQ(WorldChoice().current, nullptr) << "no profile: no level is loaded again";
+
+    // With a group key only the group's levels follow.
+    WorldChoice().groupKey = 0;
+    panel.LoadLevel(&WorldLevels()[0], false, false, false);
+    panel.NextLevel();
+    EXPECT_EQ(WorldChoice().current, &WorldLevels()[1]);
+    panel.NextLevel();
+    EXPECT_EQ(WorldChoice().current, nullptr);
+    ResetWorldGroupChoice();
+    EXPECT_EQ(WorldChoice().groupKey, -1);
+}
+
+TEST_F(WorldEditorTest, AMissingWorldFileLeavesAnEmptyWorldWithALogLine) {
+    WriteWorld(WorldLevelXml("first", "a.xml"));
+    EXPECT_FALSE(LoadWorldFile("missing.xml"));
+    EXPECT_TRUE(WorldLevels().empty());
+    bool logged = false;
+    for (const std::string& line : TakeGameLog()) logged |= line.find("missing.xml") != std::string::npos;
+    EXPECT_TRUE(logged);
+    GameScenePanel panel;
+    panel.Init();
+    EXPECT_EQ(WorldChoice().current, nullptr);
+    panel.Stop();
+    EXPECT_EQ(panel.State(), GameScenePanel::kIdle) << "no level: no transition";
+    panel.Update(1.0f);
+    panel.EndLevel();
+    EXPECT_EQ(host.scoreResets, 0);
+}
+
+}  // namespace

@@ -6,8 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/util/engVector.h"
+
+class CBaseGame;
 class CBaseGui;
 class CCutSceneDialog;
+class CWorldObject;
 class ResourceManager;
 class Sprite;
 struct TPromt;
@@ -120,6 +124,15 @@ public:
     virtual void AnnounceItemsAfterGame() {}
     // The inventory panel rebuilds itself from the item list (CInventory::RefreshState).
     virtual void RefreshInventory() {}
+
+    // --- animated and match-3 world objects ---
+    // The scene scroll offset (sx, sy) the location's objects are drawn against: (x - sx, y + sy).
+    virtual engVector SceneScrollOffset() { return {0, 0}; }
+    // The match-3 board's deletion flag: while it is off, accepted pieces are not queued for
+    // deletion (the board deletes them itself).
+    virtual bool Match3BoardDeletesPieces(CBaseGame* board) { return true; }
+    // A piece of the match-3 board is being destroyed.
+    virtual void Match3PieceDestroyed(CBaseGame* board, CWorldObject* piece) {}
 };
 
 PlayHost& GetPlayHost();

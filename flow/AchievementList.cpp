@@ -2,7 +2,6 @@
 #include "flow/AchievementList.h"
 
 #include "core/EventManager.h"
-
 #include "engine/files/GameLog.h"
 
 const AchievementEntry* AchievementList::FindByName(const std::string& name) const {

@@ -1,6 +1,8 @@
 // The garden's animated and movie objects (after the "garden_objects" and "scenes_animations"
 // steps, whose files it extends; the step's name sorts after both): a fire drawn by an animated
-// object from a generated flame strip, and a movie object playing "demo_loop" over the lawn.
+// object from a generated flame strip, and a movie object playing "demo_loop" over the lawn. And
+// the hint particle's travel parameters on the game screen's hint button, once the game screen's
+// layout (written by "scenes_loading") has a control "ButtonHint".
 #include <stb_image_write.h>
 
 #include <cmath>
@@ -78,7 +80,26 @@ bool InsertBeforeGardenMarker(const std::filesystem::path& path, const std::stri
     return demo::WriteText(path, content);
 }
 
+// The hint button's travel: the "Get_Hint" particle flying at half the curve per second through a
+// point above the middle of the screen, drawn anew within 80 pixels each time.
+const char* kGardenHintButtonParams =
+    "\n      <move_particle_name>Get_Hint</move_particle_name>"
+    "\n      <move_particle_speed>0.5</move_particle_speed>"
+    "\n      <move_particle_first_target_pos>512x200</move_particle_first_target_pos>"
+    "\n      <move_particle_first_target_pos_deviation>80</move_particle_first_target_pos_deviation>";
+
 }  // namespace
+
+DEMO_STEP(scenes_loading_hint) {
+    const std::filesystem::path layout = root / "Data/Gui/Hiding/main.xml";
+    if (!std::filesystem::exists(layout)) return true;
+    std::string content = ReadGardenFile(layout);
+    const std::string marker = "<name>ButtonHint</name>";
+    const size_t at = content.find(marker);
+    if (at == std::string::npos || content.find("<move_particle_name>") != std::string::npos) return true;
+    content.insert(at + marker.size(), kGardenHintButtonParams);
+    return demo::WriteText(layout, content);
+}
 
 DEMO_STEP(scenes_animations_garden) {
     const std::filesystem::path animations = root / "data/Scripts/Animations";

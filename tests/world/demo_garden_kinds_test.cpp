@@ -118,11 +118,18 @@ TEST_F(DemoGardenKindsTest, TheMovieObjectShowsTheClipAndTheFireAFlameWhereTheyS
     RestoreSceneFields(scene.fields, &game, true, nullptr);
 
     CWorldObjectRegistry& registry = GetWorldObjectRegistry();
-    auto* movie = dynamic_cast<CMovieWorldObject*>(registry.FindObjectInGame("demo_loop", &game));
+    // The movie object has no description (its name is its movie's): found by kind.
+    CMovieWorldObject* movie = nullptr;
+    registry.GetGameEntry(&game)->objects.for_each([&](const WorldObjectRef& object) {
+        if (auto* found = dynamic_cast<CMovieWorldObject*>(object.get())) movie = found;
+    });
     auto* fire = dynamic_cast<CAnimWorldObject*>(registry.FindObjectInGame("fire", &game));
     ASSERT_NE(movie, nullptr);
     ASSERT_NE(fire, nullptr);
     ASSERT_NE(movie->GetPlayer(), nullptr);
+    std::string movieName;
+    movie->GetMovieName(movieName);
+    EXPECT_EQ(movieName, "demo_loop");
     EXPECT_EQ(*movie->GetPosition(), (engVector{640, 120}));
     EXPECT_EQ(*fire->GetPosition(), (engVector{420, 520}));
     for (int i = 0; i < 5; ++i) registry.UpdateObjects(0.1f);

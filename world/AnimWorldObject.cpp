@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "flow/PlayHost.h"
+#include "flow/SceneScroll.h"
 #include "world/AnimationManager.h"
 #include "world/ObjectLoading.h"
 
@@ -13,8 +13,6 @@ bool AnimObjectShownMode(const std::string& mode) {
     return mode == "idle" || mode == "selected" || mode == "over_artefact" || mode == "over";
 }
 }  // namespace
-
-engVector AnimObjectScrollOffset() { return GetPlayHost().SceneScrollOffset(); }
 
 CAnimWorldObject::CAnimWorldObject(CBaseGame* owner) : CWorldObject(owner) {}
 
@@ -98,7 +96,7 @@ void CAnimWorldObject::DrawLayer(int id, const AnimationCrop* cut, float x, floa
 }
 
 void CAnimWorldObject::Render() {
-    const engVector scroll = AnimObjectScrollOffset();
+    const engVector scroll = GetSceneScroll().offset;  // drawn at (x - sx, y + sy)
     const engVector& at = *GetPosition();
     if (ownEmitter != -1)
         if (IParticleService* particles = GetMediaServices().particles) {

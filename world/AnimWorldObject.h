@@ -63,9 +63,5 @@ protected:
     const AnimationCrop* crop = nullptr;
 };
 
-// The scene's scroll offset (sx, sy) that world objects of the animated kinds draw against:
-// (x - sx, y + sy). Zero until the location logic installs its own.
-engVector AnimObjectScrollOffset();
-
 // Registers the animated object as world-object kind 1.
 void RegisterAnimWorldObjectKind();

@@ -7,6 +7,7 @@
 #include "engine/system/Engine.h"
 #include "flow/FlowGlobals.h"
 #include "flow/PlayHost.h"
+#include "flow/SceneScroll.h"
 #include "game/BaseGame.h"
 #include "world/AnimationManager.h"
 #include "world/ObjectLoading.h"
@@ -274,7 +275,7 @@ void CMatch3WorldObject::Render() {
     }
     IParticleService* particles = GetMediaServices().particles;
     if (!particles) return;
-    const engVector scroll = AnimObjectScrollOffset();
+    const engVector scroll = GetSceneScroll().offset;
     const engVector at{GetX() - scroll.x, GetY() + scroll.y};
     if (selectionEmitter != -1) {
         particles->SetEmitterPosition(selectionEmitter, at.x + selectionOffset.x, at.y + selectionOffset.y, true);

@@ -11,7 +11,7 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/system/Engine.h"
 #include "flow/GuiLookup.h"
-#include "flow/PlayHost.h"
+#include "flow/SceneScroll.h"
 #include "game/BaseGame.h"
 #include "game/ParticleHintHooks.h"
 #include "gui/BaseGui.h"
@@ -240,7 +240,7 @@ void CParticleHint::BuildCurve(const engVector& start) {
 void CParticleHint::SetPoints(const engVector& target, const engVector* start) {
     targetPoint = target;
     if (start) {
-        const engVector scroll = GetPlayHost().SceneScrollOffset();
+        const engVector scroll = GetSceneScroll().offset;
         startPoint = {start->x + scroll.x, start->y + scroll.y};
     }
     if (moveEmitter == -1) return;

@@ -10,6 +10,7 @@
 
 #include "core/CoreEngine.h"
 #include "core/EventManager.h"
+#include "flow/SceneScroll.h"
 #include "gui/BaseGui.h"
 #include "gui/Interface.h"
 #include "tests/media/res_test_fixture.h"
@@ -140,6 +141,14 @@ TEST_F(ParticleHintTest, TheCurveRunsThroughTheFirstTargetAndIsTheSameEveryTimeW
         differs |= !(f == engVector{100, 50});
     }
     EXPECT_TRUE(differs);
+
+    // A given start point is taken with the scene's scroll added; none keeps the last one.
+    GetSceneScroll().offset = {5, 7};
+    hint->SetPoints(target, &start);
+    EXPECT_EQ(hint->CurvePoints().front(), (engVector{15, 707}));
+    hint->SetPoints({1, 2}, nullptr);
+    EXPECT_EQ(hint->CurvePoints().front(), (engVector{15, 707}));
+    ResetSceneScroll();
 }
 
 TEST_F(ParticleHintTest, AZeroSecondFadeEndsTheHintsLightWithinOneFrameAndFadesWaitForARunningHint) {

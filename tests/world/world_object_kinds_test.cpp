@@ -12,6 +12,7 @@
 #include "engine/gfx/Animation.h"
 #include "flow/FlowGlobals.h"
 #include "flow/PlayHost.h"
+#include "flow/SceneScroll.h"
 #include "tests/support/FakeGame.h"
 #include "tests/support/FakeMedia.h"
 #include "tests/world/movie_fixture.h"
@@ -24,15 +25,13 @@
 
 namespace {
 
-// The location's answers a piece asks for: the scroll offset, the board's deletion flag, and the
-// pieces the board was told about.
+// The location's answers a piece asks for: the board's deletion flag and the pieces the board was
+// told about.
 struct KindsPlayHost : PlayHost {
     KindsPlayHost() { SetPlayHost(this); }
     ~KindsPlayHost() override { SetPlayHost(nullptr); }
-    engVector SceneScrollOffset() override { return scroll; }
     bool Match3BoardDeletesPieces(CBaseGame*) override { return deletes; }
     void Match3PieceDestroyed(CBaseGame* board, CWorldObject* piece) override { destroyed.push_back(piece); }
-    engVector scroll;
     bool deletes = true;
     std::vector<CWorldObject*> destroyed;
 };
@@ -209,8 +208,7 @@ TEST_F(KindsTest, ModesSharingAnAnimationShareOneInstanceReleasedOnce) {
 }
 
 TEST_F(KindsTest, AStartDelayHoldsTheFirstFrameAndBothLayersDrawAtTheScrolledPosition) {
-    KindsPlayHost host;
-    host.scroll = {30, 5};
+    GetSceneScroll().offset = {30, 5};
     desc.animation_descs = {Bind("idle", {"a"}, {"b"})};
     CAnimWorldObject object;
     ASSERT_TRUE(object.InitFromDescription(&desc));
@@ -233,6 +231,7 @@ TEST_F(KindsTest, AStartDelayHoldsTheFirstFrameAndBothLayersDrawAtTheScrolledPos
         EXPECT_FLOAT_EQ(q[0], 100 + 4 - 30);
         EXPECT_FLOAT_EQ(q[1], 50 + 6 + 5);
     }
+    ResetSceneScroll();
 }
 
 // ---------------------------------------------------------------- match-3 piece

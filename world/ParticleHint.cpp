@@ -10,7 +10,7 @@
 #include "data/CommonRecords.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/system/Engine.h"
-#include "flow/GuiLookup.h"
+#include "flow/HintButton.h"
 #include "flow/SceneScroll.h"
 #include "game/BaseGame.h"
 #include "game/ParticleHintHooks.h"
@@ -82,7 +82,7 @@ bool& CParticleHint::HintEmitterOption() {
 }
 
 std::function<CBaseGui*()>& CParticleHint::HintButtonSource() {
-    static std::function<CBaseGui*()> source = [] { return FindGuiObject("ButtonHint"); };
+    static std::function<CBaseGui*()> source = [] { return GetHintButton(); };
     return source;
 }
 

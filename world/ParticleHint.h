@@ -68,7 +68,7 @@ public:
 
     // The program's hint-emitter option, passed to every emitter the hints create.
     static bool& HintEmitterOption();
-    // Where Init finds the program's hint button: "ButtonHint" of the game screen by default.
+    // Where Init finds the program's hint button: the location interface's hint button by default.
     static std::function<CBaseGui*()>& HintButtonSource();
 
 private:

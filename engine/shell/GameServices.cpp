@@ -3,6 +3,10 @@
 #include "world/WorldSceneObjects.h"
 #include "world/SharedSprites.h"
 #include "world/SpriteWorldObject.h"
+#include "world/AnimWorldObject.h"
+#include "world/Match3WorldObject.h"
+#include "world/MovieWorldObject.h"
+#include "world/ParticleHint.h"
 
 #include <SDL.h>
 
@@ -133,6 +137,11 @@ void GameServices::Install() {
     // "Particle" resources are sprite swarms.
     SetParticleFactory({MakeSpriteSwarm, DestroySpriteSwarm});
     GetParticleSystemHolder().SetDestroy(DestroySpriteSwarm);
+    // The animated (1), match-3 (2) and movie (3) kinds, and the games' hint particles.
+    RegisterAnimWorldObjectKind();
+    RegisterMatch3WorldObjectKind();
+    RegisterMovieWorldObjectKind();
+    InstallParticleHintHooks();
 }
 
 void GameServices::Uninstall() {

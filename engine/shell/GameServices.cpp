@@ -24,6 +24,7 @@
 #include "engine/text/Localization.h"
 #include "engine/text/Utf8.h"
 #include "flow/EscapeHandling.h"
+#include "game/FindObject.h"
 #include "flow/GameCursor.h"
 #include "flow/LevelList.h"
 #include "flow/PlayHost.h"
@@ -119,6 +120,8 @@ void GameServices::Install() {
     // World objects on screen: the sprite object is kind 0; shared sprites come from the main resources.
     RegisterSpriteWorldObjectKind();
     SetSharedSpriteResources(&g_pResourceManager);
+    // Games: type 0 of the game factory is the playable location.
+    RegisterFindObjectGame();
 }
 
 void GameServices::Uninstall() {

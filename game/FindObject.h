@@ -80,8 +80,12 @@ public:
     virtual void ProcessObjectAction(CWorldObject* object, int kind) {}
 
     // ---- Steps of the frame update that the object-action dispatch, dragging, inventory use and
-    // the exits fill in; until then they do nothing. True: the step consumed the frame. ----
-    virtual void DispatchObject(CWorldObject* object, int kind) { ProcessObjectAction(object, kind); }
+    // the exits fill in; until then they do nothing. True: the step consumed the press (the
+    // dispatch) or ended the frame (the others). ----
+    virtual bool DispatchObject(CWorldObject* object, int kind) {
+        ProcessObjectAction(object, kind);
+        return false;
+    }
     virtual bool ProcessDragFrame(bool press) { return false; }
     virtual bool UseHeldInventoryItem(bool press) { return false; }
     virtual bool ProcessExitPress() { return false; }
@@ -89,6 +93,7 @@ public:
     virtual void ApplyGuiCommand(const std::string& control, const std::string& command) {}
     virtual void SendStateMessages(CWorldObject* object) {}
     virtual void TestIterateObjects() {}
+    virtual void ApplyStateLists(CWorldObject* object) {}
     virtual void ApplyPendingActivations() {}
     virtual void ApplyPendingAccepts() {}
 
@@ -206,6 +211,7 @@ private:
     void ApplyBlockers(float px, float py, bool held, bool& press);
     void CheatDisplay(bool press);
     void PressRecords(bool press);
+    void AutoPlayObjects();
     void TimedObjects(float dt);
     void ScriptedObjects();
     void RunDispatch(bool press, bool pressCancelled);

@@ -10,6 +10,7 @@
 #include "data/LocationRecords.h"
 #include "data/WorldObjectRecords.h"
 #include "engine/text/Utf8.h"
+#include "flow/FlowGlobals.h"
 #include "game/FindObject.h"
 #include "game/LocationHost.h"
 #include "gui/BaseGui.h"
@@ -155,6 +156,7 @@ void CFindObject::Update(float dt) {
             return;
         }
     }
+    CBaseGui* splash = FindUpdateControl("hint_splash");
     NoteStep(18);
     if (!exitAreas && UpdateControlHasPoint(FindUpdateControl("back_inv"), px, py)) hovered = nullptr;
     NoteStep(19);
@@ -167,6 +169,9 @@ void CFindObject::Update(float dt) {
     NoteStep(20);
     NoteStep(21);
     NoteStep(22);
+    CBaseGui* splashOk = splash ? splash->FindChild("button_ok", true) : nullptr;
+    const bool splashWaits = splash && splash->IsVisible() && splashOk && splashOk->IsVisible();
+    if (!splashWaits && IsOwnedObjectsWalkAllowed()) AutoPlayObjects();
     NoteStep(23);
     if (IsOwnedObjectsWalkAllowed()) TimedObjects(dt);
 
@@ -181,7 +186,6 @@ void CFindObject::Update(float dt) {
     if (host.KeyWentUp(kLeftButton) && dialogObject && !host.DialogBlocking()) {
         TutorialStepView step;
         const bool locks = host.CurrentTutorialStep(&step) && step.locksScene;
-        CBaseGui* splash = FindUpdateControl("hint_splash");
         if (!locks && splash && !splash->IsVisible()) {
             dialogArmed = true;
             processedObject = dialogObject;
@@ -397,6 +401,25 @@ bool CFindObject::IsOwnedObjectsWalkAllowed() {
     return true;
 }
 
+// Step 22: an object whose state plays a game by itself is processed while its exit leads to a
+// game of the sub-location that is not open yet.
+void CFindObject::AutoPlayObjects() {
+    if (!description || !g_pCurrentSubLocation) return;
+    for (CWorldObject* object : GetGameWorldQueries().ObjectsOfGame(this)) {
+        if (!object || object->GetStateMode() != kActAutoPlayGame || object->HasPendingSwap()) continue;
+        for (const TSubGameDesc& sub : description->subgames) {
+            if (sub.clk_object != object->GetTypeName()) continue;
+            const TGame* target = g_pCurrentSubLocation->FindGame(sub.game);
+            if (!target || target->m_pGame) continue;
+            processedObject = object;
+            processedKind = kActAutoPlayGame;
+            const TStateHidingObjDesc* state = object->GetCurrentState();
+            if (state && state->iterate_obj) ApplyStateLists(object);
+            break;
+        }
+    }
+}
+
 // Step 23: waiting states count their time down; auto-swapping states swap.
 void CFindObject::TimedObjects(float dt) {
     for (CWorldObject* object : GetGameWorldQueries().ObjectsOfGame(this)) {
@@ -474,8 +497,10 @@ void CFindObject::ScriptedObjects() {
 // Step 27: the dispatch of the processed object (an automatic object, or a press on an object).
 void CFindObject::RunDispatch(bool press, bool cancelled) {
     LocationHost& host = GetLocationHost();
-    if (!processedObject && press && hovered && hovered->GetStateMode() != -1 && IsStateActionable(UpdateStateOf(hovered)))
-        processedObject = hovered, processedKind = hovered->GetStateMode();
+    if (!processedObject && press && hovered) {
+        processedObject = hovered;
+        processedKind = hovered->GetStateMode();
+    }
     if (!processedObject) return;
     const TStateHidingObjDesc* state = UpdateStateOf(processedObject);
     const bool automatic = processedKind == kActAutoPlayGame || processedKind == kActWaitTime ||
@@ -494,8 +519,7 @@ void CFindObject::RunDispatch(bool press, bool cancelled) {
                       processedObject->GetName().c_str(), actionType, state->mode_param.c_str(),
                       state->mode_param2.c_str(), state->mode_param3.c_str());
         GetProfileQueries().WriteSaveTrace(line);
-        DispatchObject(processedObject, processedKind);
-        if (press && processedObject == hovered) pressConsumed = true;
+        if (DispatchObject(processedObject, processedKind) && press && processedObject == hovered) pressConsumed = true;
     }
 }
 

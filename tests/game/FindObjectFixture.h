@@ -87,6 +87,12 @@ struct FindObjectTest : ::testing::Test {
         entry->objects.push_back(WorldObjectRef(object));
         return object;
     }
+    // Gives a state its mode word; the runtime keeps the action type, as an initialised object does.
+    static void SetMode(FakeWorldObject* object, size_t state, const std::string& mode) {
+        while (object->desc.states.size() <= state) object->AddState();
+        object->desc.states[state].mode = mode;
+        object->GetDescRuntime()->states[state].actionType = CWorldObject::GetActionTypeIndex(mode);
+    }
     // One frame with the pointer at (x, y) and the left button held or not.
     void Frame(float x, float y, bool held, float dt = 0.1f) {
         host.NextFrame();

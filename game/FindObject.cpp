@@ -34,6 +34,10 @@ constexpr int kPlayerSwitchEvent = 20;
 constexpr int kMovieStartedEvent = 24;
 constexpr int kMovieEndedEvent = 25;
 constexpr int kNoListenersGame = 999;
+constexpr int kGuiMessageType = 0;
+constexpr int kDialogClosedWithResult = 9;
+constexpr int kPicturePressed = 3;
+constexpr int kPictureMaskPressed = 4;
 
 void ShowFindObjectControl(const char* name, bool enable) {
     CBaseGui* control = GetGuiHost().FindGuiObject(name);
@@ -145,7 +149,10 @@ bool CFindObject::Init() {
     StartFindOpenEmitters();
     heldBeforeClick = host.KeyHeld(1);
 
-    if (GetGameNumber() != kNoListenersGame) RegisterListeners();
+    if (GetGameNumber() != kNoListenersGame) {
+        RegisterGetObjectListeners();
+        RegisterListeners();
+    }
 
     const TGameParams& params = GameParams();
     IAnimationService* animations = GetMediaServices().animations;
@@ -174,6 +181,30 @@ void CFindObject::RegisterListeners() {
     events.AddListener(kGameEventType, kMovieStartedEvent, kAnySender, self, OnMovieStarted, true);
     events.AddListener(kGameEventType, kMovieEndedEvent, kAnySender, self, OnMovieEnded, true);
     events.AddListener(kGameEventType, kPlayerSwitchEvent, kAnySender, self, OnPlayerSwitch, true);
+}
+
+// The pickup dialog "Get_Object": its closing with a result (message 9) and a press on its picture
+// "MainImage" (message 4 with the mask test of the game parameters, else 3).
+void CFindObject::RegisterGetObjectListeners() {
+    CBaseGui* dialog = GetGuiHost().FindGuiObject("Get_Object");
+    if (!dialog) return;
+    CEventManager& events = GetEventManager();
+    const uintptr_t self = reinterpret_cast<uintptr_t>(this);
+    events.AddListener(kGuiMessageType, kDialogClosedWithResult, reinterpret_cast<EventSender>(dialog), self,
+                       OnGetObjectClosedMessage, true);
+    if (CBaseGui* picture = dialog->FindChild("MainImage", true)) {
+        const int code = GameParams().object_pickup_dialog_mask_test ? kPictureMaskPressed : kPicturePressed;
+        events.AddListener(kGuiMessageType, code, reinterpret_cast<EventSender>(picture), self,
+                           OnGetObjectPictureMessage, true);
+    }
+}
+
+void CFindObject::OnGetObjectClosedMessage(uintptr_t, uintptr_t data) {
+    reinterpret_cast<CFindObject*>(data)->OnGetObjectClosed();
+}
+
+void CFindObject::OnGetObjectPictureMessage(uintptr_t, uintptr_t data) {
+    reinterpret_cast<CFindObject*>(data)->OnGetObjectPicture();
 }
 
 void CFindObject::OnSceneHintEnded(uintptr_t, uintptr_t data) { reinterpret_cast<CFindObject*>(data)->RestoreToolbarPanels(); }

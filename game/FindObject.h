@@ -14,6 +14,8 @@
 #include "world/LocationGame.h"
 
 class BaseObject;
+class CAnimObject;
+class Sprite;
 class CBaseGui;
 struct TGlobalObject;
 struct TStateHidingObjDesc;
@@ -94,6 +96,9 @@ public:
     virtual void SendStateMessages(CWorldObject* object) {}
     virtual void TestIterateObjects() {}
     virtual void ApplyStateLists(CWorldObject* object) {}
+    // The "Get_Object" dialog closed with a result; its picture "MainImage" was pressed.
+    virtual void OnGetObjectClosed() {}
+    virtual void OnGetObjectPicture() {}
     virtual void ApplyPendingActivations() {}
     virtual void ApplyPendingAccepts() {}
 
@@ -122,6 +127,11 @@ public:
     bool FindGameStarter(std::string& name);
     void ShowObjectText(CWorldObject* object, bool force);
     void SendHintToButton(const engVector& target);
+    // A five-state button look (normal, over, pressed, pressed-over, disabled; the last only when
+    // given) on an animation object; its state index stays when still valid, and both of its
+    // rectangles take the normal sprite's texture rectangle.
+    static void MakeButtonStates(Sprite* normal, Sprite* over, Sprite* pressed, Sprite* pressedOver,
+                                 Sprite* disabled, CAnimObject* object);
 
     // ---- The gates of the frame update. ----
     bool ClickGate(CWorldObject* object);
@@ -226,6 +236,9 @@ private:
     static void OnMovieStarted(uintptr_t sender, uintptr_t data);
     static void OnMovieEnded(uintptr_t sender, uintptr_t data);
     static void OnPlayerSwitch(uintptr_t sender, uintptr_t data);
+    static void OnGetObjectClosedMessage(uintptr_t sender, uintptr_t data);
+    static void OnGetObjectPictureMessage(uintptr_t sender, uintptr_t data);
+    void RegisterGetObjectListeners();
     void CountBlockingMovie(int delta);
 
     CWorldObject* hovered = nullptr;  // this frame's hovered object

@@ -3,6 +3,7 @@
 // the objects' particles, the win picture, the next-location text and an object's text popup.
 #include <cmath>
 
+#include "core/AnimObject.h"
 #include "core/MediaServices.h"
 #include "data/GameParamsGlobal.h"
 #include "data/LocationRecords.h"
@@ -220,4 +221,19 @@ void CFindObject::SendHintToButton(const engVector&) {
     // The scene hint's flight to the hint button belongs to the hint particle; the location only
     // marks the hint as sent.
     hintSent = true;
+}
+
+void CFindObject::MakeButtonStates(Sprite* normal, Sprite* over, Sprite* pressed, Sprite* pressedOver,
+                                   Sprite* disabled, CAnimObject* object) {
+    if (!object) return;
+    const int kept = object->stateIndex;
+    object->ClearStates();
+    for (Sprite* sprite : {normal, over, pressed, pressedOver}) object->AddState({sprite}, nullptr);
+    if (disabled) object->AddState({disabled}, nullptr);
+    if (kept >= 0 && kept < static_cast<int>(object->states.size())) object->SetState(kept);
+    if (!normal) return;
+    const IntRect rect{static_cast<int32_t>(normal->texX), static_cast<int32_t>(normal->texY),
+                       static_cast<int32_t>(normal->width), static_cast<int32_t>(normal->height)};
+    object->bounds = rect;
+    object->layoutBounds = rect;
 }

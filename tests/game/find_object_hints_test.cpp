@@ -3,6 +3,7 @@
 // collection dialog of found collection parts.
 #include "tests/game/FindObjectFixture.h"
 
+#include "core/AnimObject.h"
 #include "engine/gfx/Sprite.h"
 #include "flow/FlowGlobals.h"
 #include "gui/TextBox.h"
@@ -201,6 +202,63 @@ TEST_F(GlobalObjectDialogTest, NothingWithoutProfileOrPart) {
     game->ShowGlobalObjectFound(nullptr, &parts[0]);
     EXPECT_TRUE(host.sounds.empty());
     EXPECT_TRUE(profile.mainRecord.m_mapGlobalObjectsFound.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FindObjectButtonStates, FiveLooksKeepTheStateAndTakeTheNormalRectangle) {
+    Sprite normal(nullptr, 4, 8, 40, 20), over(nullptr, 0, 0, 1, 1), pressed(nullptr, 0, 0, 1, 1);
+    Sprite pressedOver(nullptr, 0, 0, 1, 1), disabled(nullptr, 0, 0, 1, 1);
+    CAnimObject button;
+    CFindObject::MakeButtonStates(&normal, &over, &pressed, &pressedOver, nullptr, &button);
+    EXPECT_EQ(button.states.size(), 4u);
+    button.SetState(3);
+    CFindObject::MakeButtonStates(&normal, &over, &pressed, &pressedOver, &disabled, &button);
+    ASSERT_EQ(button.states.size(), 5u);
+    EXPECT_EQ(button.stateIndex, 3);
+    EXPECT_EQ(button.states[4].frames, (std::vector<Sprite*>{&disabled}));
+    EXPECT_EQ(button.bounds.left, 4);
+    EXPECT_EQ(button.bounds.top, 8);
+    EXPECT_EQ(button.layoutBounds.right, 40);
+    EXPECT_EQ(button.layoutBounds.bottom, 20);
+}
+
+TEST_F(FindObjectTest, TutorialGateFollowsTheStepKind) {
+    FakeWorldObject* key = Place("key", 0, 0);
+    CBaseGui splash;
+    splash.name = "hint_splash";
+    gui.controls["hint_splash"] = &splash;
+    const struct {
+        int kind;
+        const char* param1;
+        bool splashShown;
+        bool answer;
+    } cases[] = {
+        {12, "key", false, true},  {12, "lamp", false, false}, {27, "key", false, true}, {6, "key", false, false},
+        {2, "", false, false},     {9, "", true, false},       {9, "", false, true},     {21, "", true, false},
+        {21, "", false, true},     {24, "lamp", true, true},   {24, "key", true, false}, {24, "key", false, true},
+        {25, "key", false, true},  {25, "lamp", false, false}, {99, "", false, true},
+    };
+    host.hasStep = true;
+    for (const auto& c : cases) {
+        host.step.kind = c.kind;
+        host.step.param1 = c.param1;
+        splash.SetVisible(c.splashShown);
+        EXPECT_EQ(game->TutorialGate(key), c.answer) << "kind " << c.kind << " " << c.param1;
+    }
+    EXPECT_TRUE(game->TutorialGate(nullptr));
+    host.hasStep = false;
+    EXPECT_TRUE(game->TutorialGate(key));
+}
+
+TEST_F(FindObjectTest, ClickGateRefusesObjectsInAnEffect) {
+    FakeWorldObject* key = Place("key", 0, 0);
+    EXPECT_TRUE(game->ClickGate(key));
+    key->effectMode = 1;
+    EXPECT_FALSE(game->ClickGate(key));
+    EXPECT_FALSE(game->ClickGate(nullptr));
 }
 
 }  // namespace

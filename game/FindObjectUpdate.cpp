@@ -108,6 +108,7 @@ void CFindObject::Update(float dt) {
     NoteStep(5);
     float px = 0.0f, py = 0.0f;
     host.PointerPosition(&px, &py);
+    framePointer = engVector{px, py};
     NoteStep(6);
     if (!host.InteractionEnabled()) return;
 
@@ -226,8 +227,10 @@ void CFindObject::NoteStep(int step) {
 // after "time_win" seconds the game is finished for good and the sub-location completed.
 bool CFindObject::UpdateWinDelay(float dt) {
     LocationHost& host = GetLocationHost();
+    const bool finishedBefore = finishedFlag;
     complete = IsAllFound(true);
     finishedFlag = complete && !host.DeferredEntryPending();
+    if (GetProfileQueries().ReplayMode() && finishedBefore) finishedFlag = true;
     std::vector<CWorldObject*>* noList = nullptr;
     const bool isLocation = description && description->Location;
     if (finishedFlag && isLocation && !description->sub_game && HasOpenGames(noList)) finishedFlag = false;
@@ -527,7 +530,7 @@ void CFindObject::RunDispatch(bool press, bool cancelled) {
 void CFindObject::HoverCursor() {
     const TStateHidingObjDesc* state = UpdateStateOf(hovered);
     if (!hovered || !hovered->active || !state || state->cursor.empty()) return;
-    if (IsCursorOverInterface(false) || GetLocationHost().DialogBlocking()) return;
+    if (IsPointOverInterface(framePointer, false) || GetLocationHost().DialogBlocking()) return;
     const bool replay = GetProfileQueries().ReplayMode();
     const int mode = hovered->GetStateMode();
     if (replay && mode != kActClick && mode != -1 && !GetLocationHost().DeveloperSwitches().replayEdit) return;
@@ -535,6 +538,9 @@ void CFindObject::HoverCursor() {
     if (desc && desc->force_show_text) ShowObjectText(hovered, true);
     const int index = GetLocationHost().CursorIndex(state->cursor);
     if (IsExitObject(hovered)) {
+        // The exit arrow shows at the pointer in place of the cursor.
+        pointerX = framePointer.x;
+        pointerY = framePointer.y;
         exitArrowAngle = state->arrow_hint_rot;
         cursor = -1;
         return;
@@ -559,7 +565,8 @@ void CFindObject::FoundStep(bool press) {
         found = ProcessFound(hovered, false, false);
     }
     if (found || !IsHiddenObjectMode()) return;
-    if (GetProfileQueries().ReplayMode() || GetGameWorldQueries().ModalDialogOpen() || IsCursorOverInterface(false))
+    if (GetProfileQueries().ReplayMode() || GetGameWorldQueries().ModalDialogOpen() ||
+        IsPointOverInterface(framePointer, false))
         return;
     const int type = description ? description->game_type : -1;
     if (type == 0 && findCountThisGame == 0) return;
@@ -581,7 +588,6 @@ void CFindObject::EndOfFrame(float dt, bool held) {
     if (IParticleService* particles = GetMediaServices().particles)
         for (auto& [object, emitter] : objectEmitters)
             if (emitter != -1) particles->UpdateEmitter(emitter, dt);
-    CWorldObjectRegistry& registry = GetWorldObjectRegistry();
     for (auto it = fadingObjects.begin(); it != fadingObjects.end();) {
         CWorldObject* object = *it;
         object->timeSecretLast -= dt;
@@ -589,7 +595,6 @@ void CFindObject::EndOfFrame(float dt, bool held) {
             object->timeSecretLast = 0.0f;
             it = fadingObjects.erase(it);
             object->DetachFromInactiveGames();
-            registry.KillObject(object);
             continue;
         }
         ++it;

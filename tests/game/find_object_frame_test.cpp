@@ -159,6 +159,19 @@ TEST_F(FindObjectTest, FindOpenEmittersStartOnlyOverExistingObjects) {
     EXPECT_FALSE(particles.working.count(emitter));
 }
 
+TEST_F(FindObjectTest, FadingObjectRunsDownBeforeTheRegistryDropsIt) {
+    FakeWorldObject* ghost = Place("ghost", 0, 0);
+    ghost->timeSecretLast = 1.0f;
+    game->Init();
+    game->fadingObjects.push_back(ghost);
+    Frame(500, 500, false, 0.5f);
+    EXPECT_FLOAT_EQ(ghost->timeSecretLast, 0.5f);
+    EXPECT_TRUE(InEntry(ghost));
+    Frame(500, 500, false, 0.5f);
+    EXPECT_FALSE(InEntry(ghost));
+    EXPECT_TRUE(game->fadingObjects.empty());
+}
+
 struct SceneTextCase {
     std::string first, second;
     size_t logLines;

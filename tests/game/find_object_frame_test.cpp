@@ -207,3 +207,46 @@ TEST_F(FindObjectTest, UnreadableSavedSceneTextIsLoggedInTheLogsFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+// The dispatch of the object actions as a later game class fills it in: it records and may use
+// up the press.
+struct DispatchingLocation : CFindObject {
+    bool DispatchObject(CWorldObject* object, int kind) override {
+        dispatched.push_back(object->GetName() + "/" + std::to_string(kind));
+        return consumes;
+    }
+    std::vector<std::string> dispatched;
+    bool consumes = true;
+};
+
+TEST_F(FindObjectTest, PressedObjectGoesToTheDispatchWhichMayUseUpThePress) {
+    auto* location = new DispatchingLocation;
+    registry.RemoveGame(game.get());
+    game.reset(location);
+    game->SetDescription(&desc);
+    world.main = game.get();
+    entry = registry.RegisterGame(0, 0, 1024, 768, game.get());
+    FakeWorldObject* lever = Place("lever", 100, 100);
+    lever->desc.states[0].mode_param = "p1";
+    SetMode(lever, 0, "Click");
+    FakeWorldObject* lamp = Place("lamp", 200, 200);
+    game->SetParams({"find_count:10", "finds:lever#1|lamp#1"});
+    game->Init();
+
+    Click(105, 105);
+    EXPECT_EQ(location->dispatched, (std::vector<std::string>{"lever/1"}));
+    EXPECT_EQ(profiles.traces, (std::vector<std::string>{"FindObject: Obj: lever mode process: 1, p1, , "}));
+    EXPECT_EQ(lever->foundCalls, 0) << "the dispatch used up the press";
+
+    Click(205, 205);  // no action type: neither traced nor dispatched, the found step takes it
+    EXPECT_EQ(location->dispatched.size(), 1u);
+    EXPECT_EQ(lamp->foundCalls, 1);
+
+    location->consumes = false;
+    Click(105, 105);
+    EXPECT_EQ(lever->foundCalls, 1);
+}
+
+}  // namespace

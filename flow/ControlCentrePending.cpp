@@ -16,7 +16,6 @@ void PendingControlCentreCall(const char* name) {
 void DestroyLocationMovies() { PendingControlCentreCall("DestroyAllMovies"); }
 
 void CGameControlCenter::Release() { PendingControlCentreCall("Release"); }
-void CGameControlCenter::ProcessMessage(const Msg&) { PendingControlCentreCall("ProcessMessage"); }
 void CGameControlCenter::BeginGameSwitch(bool) { PendingControlCentreCall("BeginGameSwitch"); }
 void CGameControlCenter::OnGameSwitchFaded() { PendingControlCentreCall("OnGameSwitchFaded"); }
 void CGameControlCenter::FinishGame() { PendingControlCentreCall("FinishGame"); }

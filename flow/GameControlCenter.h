@@ -131,7 +131,8 @@ public:
     void Release();
     void ReleaseGames();
     bool LoadCurrentLocation(const std::string& locationName);
-    void ProcessMessage(const Msg& msg);
+    // A message for "ENGINE"; true when it was taken.
+    bool ProcessMessage(const Msg& msg);
 
     // --- Object preparation ---
     // Queues `game` alone, or (null) every game a click on one of the main game's objects opens.
@@ -462,6 +463,12 @@ public:
     std::vector<std::string> m_ActiveSceneEffects;
     // Set by game event 24 while the release settles its games.
     bool m_bSettleAgain = false;
+    // The message groups of ProcessMessage.
+    bool OnMoveMessage(const Msg& msg);
+    bool OnSetGameParamMessage(const Msg& msg);
+    bool OnStartGameMessage(const Msg& msg);
+    bool OnInventoryMessage(const Msg& msg);
+    void OnSceneEffectMessage(const Msg& msg);
 };
 
 // The game screen's shared pieces made at set-up: the skip button's two sprites and the score

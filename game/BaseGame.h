@@ -188,6 +188,10 @@ public:
     // False for a location; the mini-game families answer for themselves.
     virtual bool IsPuzzleActive() { return false; }
 
+    // ---- Location scene layers: drawn before the scene inside the zoom, and in the game layer. ----
+    virtual void RenderBeforeScene() {}
+    virtual void RenderGameLayer() {}
+
     // ---- What the progress writer asks of the running game. ----
     bool StoreSceneObjects(GameStateRecord& record) override { return false; }
     bool IsLocationGame() const override;

@@ -51,6 +51,8 @@ public:
     // players and world objects that draw inside the zoom); both do nothing at rest.
     void ApplyZoomTransform();
     void ResetZoomTransform();
+    // The zoom step of every Update: zooming in or out moves the scale on at "scene_speed_scale".
+    void StepZoom();
     int ZoomModeValue() const { return zoomMode_; }
     float ZoomScale() const { return zoomScale_; }
     bool ZoomedRender() const { return zoomedRender_; }
@@ -73,6 +75,8 @@ public:
 protected:
     // Step 14 of Create: the control centre picks and loads the location; true on success.
     virtual bool LoadLocation();
+    // The loading-thread object (the thread factory's); tests give one that cannot start.
+    virtual Thread* MakeLoadingThread();
 
 private:
     static uint32_t LoadingThreadRoutine(void* scene);
@@ -88,7 +92,6 @@ private:
     void DrawProgressLine(float percent, float* filledWidth);
     void DrawLoadingCursor(float percent, float filledWidth);
     void DrawLoadingMovie();
-    void StepZoom();
 
     // The loading screen: shared by the main thread and the loading thread.
     std::atomic<bool> loopRunning_{false};

@@ -35,7 +35,7 @@ void CHidingObjectsScene::StartLoadingThread() {
     elapsedLoading_.store(0);
     loadStartMs_ = host.Milliseconds();
     HidingLoadingThread& loading = TheHidingLoadingThread();
-    loading.thread = CreateThreadObject();
+    loading.thread = MakeLoadingThread();
     loading.scene = this;
     loopRunning_.store(true);
     finishing_.store(false);
@@ -48,6 +48,8 @@ void CHidingObjectsScene::StartLoadingThread() {
         if (engine) engine->Gfx_AcquireContext();
     }
 }
+
+Thread* CHidingObjectsScene::MakeLoadingThread() { return CreateThreadObject(); }
 
 void CHidingObjectsScene::WaitForMinimumTime() {
     LocationSceneHost& host = GetLocationSceneHost();

@@ -26,6 +26,7 @@
 #include "engine/text/Localization.h"
 #include "engine/text/Utf8.h"
 #include "flow/EscapeHandling.h"
+#include "game/FindObject.h"
 #include "flow/GameCursor.h"
 #include "flow/LevelList.h"
 #include "flow/PlayHost.h"
@@ -122,6 +123,8 @@ void GameServices::Install() {
     RegisterSpriteWorldObjectKind();
     SetSharedSpriteResources(&g_pResourceManager);
     InstallLocationSceneHost();
+    // Games: type 0 of the game factory is the playable location.
+    RegisterFindObjectGame();
 }
 
 void GameServices::Uninstall() {

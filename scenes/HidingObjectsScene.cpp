@@ -14,6 +14,7 @@
 #include "engine/resources/ResourceManager.h"
 #include "engine/system/Engine.h"
 #include "flow/FlowGlobals.h"
+#include "flow/GameStateQueries.h"
 #include "flow/GuiLookup.h"
 #include "flow/SceneManager.h"
 #include "game/BaseGame.h"
@@ -36,6 +37,7 @@ CHidingObjectsScene::CHidingObjectsScene() = default;
 CHidingObjectsScene::~CHidingObjectsScene() {
     // A scene destroyed without Release (a failed switch) still never leaves its thread running.
     StopLoadingThread();
+    if (g_pLoadedLocation == &location_) g_pLoadedLocation = nullptr;
     GetEventManager().RemoveListenersOf(reinterpret_cast<uintptr_t>(this));
     GetEventManager().RemoveListenersOf(reinterpret_cast<uintptr_t>(static_cast<CBlackBlender*>(this)));
 }
@@ -52,7 +54,10 @@ bool& CHidingObjectsScene::ShowLoadingScreenAfterLoad() {
 
 bool& CHidingObjectsScene::LocationSceneReady() { return g_bLocationLoaded; }
 
-bool CHidingObjectsScene::LoadLocation() { return controlCentre_.Init(); }
+bool CHidingObjectsScene::LoadLocation() {
+    g_pLoadedLocation = &location_;
+    return controlCentre_.Init();
+}
 
 bool CHidingObjectsScene::Create(const char* script) {
     LocationSceneHost& host = GetLocationSceneHost();
@@ -221,4 +226,5 @@ void CHidingObjectsScene::Release() {
     loadingAnimPlaying_ = false;
     host.ReleaseTutorial();
     LocationSceneReady() = false;
+    if (g_pLoadedLocation == &location_) g_pLoadedLocation = nullptr;
 }

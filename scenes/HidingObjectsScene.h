@@ -10,6 +10,7 @@
 
 #include "core/BlackBlender.h"
 #include "engine/util/engVector.h"
+#include "data/LocationRecords.h"
 #include "flow/GameControlCenter.h"
 #include "scenes/InitializatorScenes.h"
 
@@ -109,6 +110,7 @@ private:
     float zoomScale_ = 1.0f;
     engVector zoomCentre_{0, 0};
     CGameControlCenter controlCentre_;
+    TLocation location_;  // the location record being played (g_pLoadedLocation while this scene lives)
     // Loading sprites of the global resource manager (null when not declared).
     Sprite* spriteBack_ = nullptr;
     Sprite* spriteCanvas_ = nullptr;

@@ -211,6 +211,10 @@ public:
     // Seconds since the game was solved.
     float GetWinTime() { return GetWinDelayElapsed(); }
 
+    // ---- Location scene layers: drawn before the scene inside the zoom, and in the game layer. ----
+    virtual void RenderBeforeScene() {}
+    virtual void RenderGameLayer() {}
+
     // ---- What the progress writer asks of the running game. ----
     bool StoreSceneObjects(GameStateRecord& record) override { return false; }
     bool IsLocationGame() const override;

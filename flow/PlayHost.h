@@ -201,11 +201,9 @@ public:
     virtual bool LoadHintObjectDialog(CBaseGui* dialog, const std::string& file) { return false; }
     // The crucible: whether it exists, its frame step, its drawing in the interface layer, its
     // overlay over the game frames, and its creation by the developer key (button shown, active).
-    virtual bool CrucibleExists() { return false; }
     virtual void UpdateCrucible(float dt) {}
     virtual void RenderCrucible() {}
     virtual void RenderCrucibleOverlay() {}
-    virtual void CreateCrucible() {}
     // The object the player holds is put away ("Get_Object" closes, the held item goes back).
     virtual void PutAwayHeldObject(CBaseGame* game) {}
     // The inventory panel's frame step, and its drawing of the element the player holds.
@@ -231,8 +229,6 @@ public:
     // The choice "global_map_dialog" or "global_map_dialog_locations" was closed with; false
     // when there is none.
     virtual bool GlobalMapChoice(GlobalMapResult* result) { return false; }
-    // The achievement popups are cleared (the end of a level).
-    virtual void ClearAchievementPopups() {}
     // The window has the input focus.
     virtual bool AppActive() { return true; }
     // The command-line switch "fast_hint".

@@ -10,7 +10,6 @@
 bool GameServices::CurrentGameType(int* gameType) { return GetPlayedGameType(gameType); }
 
 namespace {
-constexpr int kLocationSceneKind = 3;
 constexpr int kPlayStateLeaving = 3;
 constexpr int kPlayStateSetUpDialog = 1;
 }  // namespace

@@ -242,6 +242,7 @@ private:
     void CountBlockingMovie(int delta);
 
     CWorldObject* hovered = nullptr;  // this frame's hovered object
+    engVector framePointer;           // the pointer of this frame
     bool pressConsumed = false;
     bool pressCancelled = false;
 };

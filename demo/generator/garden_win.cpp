@@ -1,7 +1,8 @@
 // The garden's find list and win: the location game gets its find list of the three hidden objects
-// (coin, shell, feather) with their list names, the win picture, particle and sound, and a
-// two-second win display. The step extends the files of "garden", "garden_objects" and "sounds",
-// so its name sorts after theirs (the steps run in name order).
+// (coin, shell, feather) with their list names, the game screen a find-list panel, and the win its
+// picture, particle and sound with a two-second display. The step extends the files of "garden",
+// "garden_objects", "scenes_loading" and "sounds", so its name sorts after theirs (the steps run in
+// name order).
 #include <stb_image_write.h>
 
 #include <fstream>
@@ -58,6 +59,30 @@ const char* kGardenWinGame =
     "\t\t\t\t\t<particle_win>sparkle</particle_win>\n"
     "\t\t\t\t\t<pos_particle_win><x>512</x><y>384</y></pos_particle_win>";
 
+// The find list of the game screen: a panel "toolbar_panel" in the right menu's strip holding the
+// list box "list_game", whose items are laid out by a template text.
+const char* kGardenFindListPanel =
+    "    <ctrl>\n"
+    "      <type>BackGround</type>\n"
+    "      <name>toolbar_panel</name>\n"
+    "      <pos x=\"24\" y=\"694\"/>\n"
+    "      <size x=\"600\" y=\"66\"/>\n"
+    "      <ext_path>Data/Gui/Hiding/FindList.xml</ext_path>\n"
+    "    </ctrl>\n";
+const char* kGardenFindList =
+    "<gui name=\"find_list\">\n  <Resources>Data/Gui/Hiding/Hiding.res</Resources>\n  <pos x=\"0\" y=\"0\"/>\n"
+    "  <ctrls>\n"
+    "    <ctrl><class_name>CBaseListBox</class_name><name>list_game</name><pos x=\"0\" y=\"0\"/>"
+    "<size x=\"600\" y=\"66\"/><text_id>1</text_id><height_step>22</height_step><max_in_column>3</max_in_column>"
+    "<width_step>180</width_step><ext_path>Data/Gui/Hiding/FindListText.xml</ext_path></ctrl>\n"
+    "  </ctrls>\n</gui>\n";
+const char* kGardenFindListText =
+    "<gui name=\"find_list_text\">\n  <Resources>Data/Gui/Hiding/Hiding.res</Resources>\n"
+    "  <pos x=\"0\" y=\"0\"/>\n  <ctrls>\n"
+    "    <ctrl><class_name>CText</class_name><name>find_item</name><id>1</id><pos x=\"8\" y=\"4\"/>"
+    "<size x=\"170\" y=\"20\"/><font_name>fnt_system</font_name></ctrl>\n"
+    "  </ctrls>\n</gui>\n";
+
 }  // namespace
 
 DEMO_STEP(win_garden) {
@@ -73,13 +98,31 @@ DEMO_STEP(win_garden) {
                                  std::string("\n\t<name_desc>") + find.listName + "</name_desc>"))
             return false;
     }
+    // The shell lay under the interface strip and the feather beyond the screen's right edge: both
+    // move into the part of the garden the screen shows.
+    const struct {
+        const char* from;
+        const char* to;
+    } moves[] = {{"<name>shell</name><position><x>120</x><y>700</y>", "<name>shell</name><position><x>120</x><y>520</y>"},
+                 {"<name>feather</name><position><x>1100</x><y>640</y>",
+                  "<name>feather</name><position><x>880</x><y>600</y>"}};
+    std::string scene;
+    if (!ReadGardenWinText(garden / "Subs/sub0/game0.xml", scene)) return false;
+    for (const auto& move : moves)
+        if (const size_t at = scene.find(move.from); at != std::string::npos)
+            scene.replace(at, std::string(move.from).size(), move.to);
+    if (!demo::WriteText(garden / "Subs/sub0/game0.xml", scene)) return false;
     const std::string picture = "data/Maps/garden/Textures/garden_win.png";
     if (!WriteGardenWinPicture(root / picture, 256, 128)) return false;
     std::string resources;
     if (!ReadGardenWinText(garden / "Objects.res", resources)) return false;
     resources += "Texture tex_spt_garden_win\n{\n  filename = \"" + picture +
                  "\"\n}\n\nSprite spt_garden_win\n{\n  texture = tex_spt_garden_win\n  rect = 0, 0, 256, 128\n}\n\n";
+    const std::filesystem::path hiding = root / "Data/Gui/Hiding";
     return demo::WriteText(garden / "Objects.res", resources) &&
+           InsertGardenWinText(hiding / "main.xml", "  <ctrls>\n", kGardenFindListPanel) &&
+           demo::WriteText(hiding / "FindList.xml", kGardenFindList) &&
+           demo::WriteText(hiding / "FindListText.xml", kGardenFindListText) &&
            InsertGardenWinText(root / "Data/Scripts/Sounds/SettingsSounds.xml", "<Settings>\n",
                                "  <Item>\n    <Name>garden_win</Name>\n    <Value>Data/Sounds/click.wav</Value>\n"
                                "  </Item>\n");

@@ -15,7 +15,6 @@ void PendingControlCentreCall(const char* name) {
 
 void DestroyLocationMovies() { PendingControlCentreCall("DestroyAllMovies"); }
 
-void CGameControlCenter::Release() { PendingControlCentreCall("Release"); }
 void CGameControlCenter::BeginGameSwitch(bool) { PendingControlCentreCall("BeginGameSwitch"); }
 void CGameControlCenter::OnGameSwitchFaded() { PendingControlCentreCall("OnGameSwitchFaded"); }
 void CGameControlCenter::FinishGame() { PendingControlCentreCall("FinishGame"); }

@@ -152,6 +152,8 @@ public:
     // Location play: the game being played, from the control centre's values
     // (GameServicesControlCentre.cpp).
     bool CurrentGameType(int* gameType) override;
+    // "ENGINE" messages reach the control centre of the current location scene.
+    void ProcessControlCentreMessage(const Msg& message) override;
     // Movies: the declared movies, the per-frame flush of destroyed players, the stop routine's
     // destruction and the developer list, over the movie manager (also the media seam's service).
     void LoadDeclaredMovies() override;

@@ -543,6 +543,12 @@ public:
     bool OnStartGameMessage(const Msg& msg);
     bool OnInventoryMessage(const Msg& msg);
     void OnSceneEffectMessage(const Msg& msg);
+    // Steps of Release: the saving switch-off test, the settling loop, the open additional game's
+    // end, and the undo of its hidden buttons.
+    void StopSavingIfInconsistent(bool keepSaving);
+    void SettleGamesForRelease(bool keepSaving);
+    void FinishAdditionalGameForRelease();
+    void ShowButtonsHiddenByAdditionalGame();
 };
 
 // The game screen's shared pieces made at set-up: the skip button's two sprites and the score

@@ -103,7 +103,7 @@ bool CHidingObjectsScene::Create(const char* script) {
     host.LoadAdditionalInterface();
     LocationSceneReady() = true;                              // 21
     g_pCloseMiniWindowBtn = FindGuiObject("CloseMiniWindowBtn");
-    GetSceneManager().AdoptCreatingScene(this, kLocationSceneKind);  // 22
+    GetSceneManager().AdoptCreatingScene(this, kHidingObjectsSceneKind);  // 22
     GetEventManager().SendMessage(1, kHidingEventLocationReady, kAnySender);
     if (CBaseGui* map = GetGuiManager().GetDialog(kHidingLocationLayer, "global_map_dialog_locations"))  // 23
         map->Update(0);

@@ -103,6 +103,9 @@ bool CHidingObjectsScene::Create(const char* script) {
     host.LoadAdditionalInterface();
     LocationSceneReady() = true;                              // 21
     g_pCloseMiniWindowBtn = FindGuiObject("CloseMiniWindowBtn");
+    // Play runs only once the scene is ready: a location whose global map could not open (no map
+    // dialog) starts its game now; with a main game already running this does nothing.
+    controlCentre_.StartWithoutGlobalMap();
     GetSceneManager().AdoptCreatingScene(this, kHidingObjectsSceneKind);  // 22
     GetEventManager().SendMessage(1, kHidingEventLocationReady, kAnySender);
     if (CBaseGui* map = GetGuiManager().GetDialog(kHidingLocationLayer, "global_map_dialog_locations"))  // 23

@@ -1,7 +1,7 @@
 // The real program on the demo data, headless: "Play" fades the menu out, the location scene loads
-// the garden while its loading thread draws the loading screen, and the garden's game screen shows
-// with its right menu (a wooden strip along the bottom) instead of the menu; two runs give the same
-// picture.
+// the garden while its loading thread draws the loading screen, and the garden shows: its green
+// picture under the game screen's right menu (a wooden strip along the bottom); two runs give the
+// same picture.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -24,6 +24,8 @@ TEST(DemoLocationEntry, PlayLeadsThroughTheLoadingScreenIntoTheGarden) {
         int x, y, r, g, b;
     };
     const Spot spots[] = {
+        {"garden picture, top", 150, 20, 89, 159, 89},
+        {"garden picture, lower", 800, 600, 74, 132, 74},
         {"right menu", 500, 720, 96, 62, 34},
         {"right menu's top edge", 500, 681, 210, 170, 110},
         {"right menu, left end", 10, 740, 96, 62, 34},

@@ -37,6 +37,9 @@ class IParticleService {
 public:
     virtual ~IParticleService() = default;
     virtual int CreateEmitter(const std::string& name) = 0;  // -1 when unknown
+    // An emitter made with the program's hint-emitter option (forced: made whatever the particle's
+    // difficulty level). Services without levels make it as any other.
+    virtual int CreateHintEmitter(const std::string& name, bool forced) { return CreateEmitter(name); }
     virtual void StartEmitter(int emitter) = 0;
     virtual void SetEmitterLoopMode(int emitter, int mode) = 0;
     virtual void StopEmitter(int emitter, bool immediately) = 0;

@@ -60,6 +60,8 @@ bool ApproachValueLinear(float& value, float target, float speed, float dt) {
     return true;
 }
 
+float ValueDistance(float a, float b) { return a > b ? a - b : b - a; }
+
 bool ApproachValueFrame(float& value, float target, float speed) {
     return ApproachValueLinear(value, target, speed, FrameTime());
 }

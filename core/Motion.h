@@ -12,6 +12,8 @@ bool ApproachAngle(float& angle, const float& target, float speed);
 bool ApproachValue(float& value, const float& target, float speed, const float* dt = nullptr);
 bool ApproachValueLinear(float& value, float target, float speed, float dt);
 bool ApproachValueFrame(float& value, float target, float speed);
+// The larger of the two minus the smaller: |a - b|.
+float ValueDistance(float a, float b);
 // speed 1 moves 333 units per second.
 bool MoveTowards(engVector& point, const engVector& target, float speed, const float* dt = nullptr);
 

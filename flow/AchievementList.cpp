@@ -1,6 +1,7 @@
 // The achievement list's lookups; see AchievementList.h.
 #include "flow/AchievementList.h"
 
+#include "core/EventManager.h"
 #include "engine/files/GameLog.h"
 
 const AchievementEntry* AchievementList::FindByName(const std::string& name) const {
@@ -21,3 +22,7 @@ AchievementList& GetAchievementList() {
 }
 
 int FindIdByName(const std::string& name) { return GetAchievementList().FindIdByName(name); }
+
+void DropAchievementListeners(const void* tracker) {
+    GetEventManager().RemoveListenersOf(reinterpret_cast<uintptr_t>(tracker));
+}

@@ -28,3 +28,8 @@ private:
 
 AchievementList& GetAchievementList();
 int FindIdByName(const std::string& name);
+
+// What CAchievementManager::DropListeners does when the program stops: every registration the
+// tracker made with the message hub goes at once, whatever its type, id and sender; no message
+// reaches the tracker afterwards, also within the same frame.
+void DropAchievementListeners(const void* tracker);

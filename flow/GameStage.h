@@ -27,11 +27,6 @@ public:
     // The control centre clears the pointer before it deletes the game.
     void ClearGame() { m_pGame = nullptr; }
 
-    // The game's sprite list, drawn under its field (not owned; null when the game has none).
-    // The game base answers it once it keeps one; until then no game has a list.
-    using SpriteListSource = std::function<const std::vector<Sprite*>*(CBaseGame* game)>;
-    static SpriteListSource& SpriteListOf();
-
 protected:
     CBaseGame* m_pGame = nullptr;  // not counted, not owned
 };

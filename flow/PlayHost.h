@@ -9,6 +9,7 @@
 class CBaseGame;
 class CBaseGui;
 class CCutSceneDialog;
+class CWorldObject;
 class ResourceManager;
 class Sprite;
 struct CPropertyGuiControl;
@@ -234,6 +235,13 @@ public:
     virtual void StartControlParticle(CBaseGui* control, const std::string& particle) {}
     virtual void SetControlActionParam(CBaseGui* control, const std::string& action, const std::string& key,
                                        const std::string& value) {}
+
+    // --- animated and match-3 world objects ---
+    // The match-3 board's deletion flag: while it is off, accepted pieces are not queued for
+    // deletion (the board deletes them itself).
+    virtual bool Match3BoardDeletesPieces(CBaseGame* board) { return true; }
+    // A piece of the match-3 board is being destroyed.
+    virtual void Match3PieceDestroyed(CBaseGame* board, CWorldObject* piece) {}
 };
 
 PlayHost& GetPlayHost();

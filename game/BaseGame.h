@@ -454,4 +454,9 @@ public:
     virtual void RunPendingDeletions() {}
     // Objects of the game are still flying into the inventory.
     bool HasFlightsToInventory() const { return !inventoryFlights.empty(); }
+    // ---- the game's sprite list (drawn by its GameStage under the field) ----
+    // Not owned; the storage goes with the game. Each sprite is drawn by the context's material at
+    // (0, 0) without corner offsets, in list order, the length read again after each sprite.
+    std::vector<Sprite*> spriteList;
+    void RenderSpriteList(const CRenderContext& context);
 };

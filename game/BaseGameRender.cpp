@@ -294,3 +294,9 @@ void CBaseGame::RenderHintEmitters(int alphaByte) {
         if (emitter != -1) particles->RenderEmitter(emitter);
     (void)alphaByte;
 }
+
+void CBaseGame::RenderSpriteList(const CRenderContext& context) {
+    if (!context.material) return;
+    for (size_t i = 0; i < spriteList.size(); ++i)
+        if (Sprite* sprite = spriteList[i]) context.material->DrawSpriteAt(sprite, &context, nullptr, 0, 0);
+}

@@ -6,6 +6,8 @@
 #include "core/CoreEngine.h"
 #include "core/DebugDraw.h"
 #include "core/Motion.h"
+#include "core/RenderContext.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/system/Engine.h"
 #include "engine/text/Utf8.h"
 #include "gui/GuiHost.h"
@@ -83,7 +85,7 @@ std::string CBitmapFontText::GetRangeName(int index) const {
     return {};
 }
 
-void CBitmapFontText::UpdateUnderline(float dt) {
+void CBitmapFontText::UpdateStrike(float dt) {
     underlineDelay -= dt;
     if (underlineDelay <= 0) ApproachValueFrame(underlineLength, 100, 70);
 }
@@ -137,4 +139,22 @@ void CBitmapFontText::Render(const engVector& position, float rotation, float sc
     engVector shift{underlineOffset.x * scaleX, underlineOffset.y * scaleY};
     RenderThickLine(start.x + shift.x, start.y + shift.y, start.x + direction.x + shift.x,
                     start.y + direction.y + shift.y, underlineColour, 1, 0);
+}
+
+void CBitmapFontText::RenderWithContext(const CRenderContext& context) {
+    const Matrix2x3& m = context.m;
+    for (const Glyph& g : glyphs_) {
+        Sprite* sprite = g.record ? g.record->sprite : nullptr;
+        if (!sprite || !context.material) continue;
+        CRenderContext local = context;
+        local.m.tx = m.tx + m.a * g.x + m.c * g.y;
+        local.m.ty = m.ty + m.b * g.x + m.d * g.y;
+        for (int corner = 0; corner < 4; ++corner)
+            sprite->SetColor((uint32_t(context.alpha) << 24) | (sprite->GetColor(corner) & 0x00FFFFFFu), corner);
+        context.material->DrawSprite(sprite, &local);
+    }
+    if (!underline) return;
+    const float length = underlineLength / 100 * width_;
+    const float x = m.tx + underlineOffset.x, y = m.ty + lineHeight_ * 0.5f + underlineOffset.y;
+    RenderThickLine(x, y, x + length, y, underlineColour, 1, 0);
 }

@@ -9,6 +9,8 @@
 #include "engine/resources/BitmapFont.h"
 #include "engine/util/engVector.h"
 
+struct CRenderContext;
+
 class CBitmapFontText : public BitmapFontUser {
 public:
     struct Glyph {
@@ -34,7 +36,13 @@ public:
     void SetRangeColor(int first, int last, uint32_t colour, const std::wstring& name);
     // The name of the first range holding the index; empty when none.
     std::string GetRangeName(int index) const;
-    void UpdateUnderline(float dt);
+    // The strike delay falls by dt; once it is 0 or less the strike length grows toward 100
+    // percent at 70 percent per second of the frame time.
+    void UpdateStrike(float dt);
+    // Draws every glyph's sprite through a copy of the context moved to the glyph's place (the
+    // context's alpha, the sprite's own colour), then the strike bar from the context's origin: its
+    // half line height, length and offset are screen units, the matrix neither scales nor turns it.
+    void RenderWithContext(const CRenderContext& context);
     // lastIndex -1 draws every glyph, else glyphs 0 .. lastIndex.
     void Render(const engVector& position, float rotation, float scaleX, float scaleY,
                 const uint8_t* alphaLimit = nullptr, const float* spacing = nullptr, int lastIndex = -1);

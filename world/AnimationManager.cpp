@@ -362,14 +362,45 @@ void CAnimationManager::UpdateAnimation(int id, float dt) {
 }
 
 void CAnimationManager::DrawState(AnimationInstanceState& state, float x, float y, float angle, const float* scale,
-                                  const unsigned char* alpha) {
+                                  const unsigned char* alpha, const float* crop) {
     Animation* part = state.decl->Part(state.part);
     if (!part) return;
     LoadState(state);  // drawing changes no state: nothing to save back
     const uint32_t colour = alpha ? (uint32_t(*alpha) << 24) | 0xFFFFFFu : 0xFFFFFFFFu;
     if (part->GetColor(0) != colour || part->GetColor(3) != colour) part->SetColor(colour);
     const float s = scale ? *scale : 1.0f;
-    part->RenderEx(x, y, angle, s, s);
+    if (!crop) {
+        part->RenderEx(x, y, angle, s, s);
+        return;
+    }
+    // The frame's quad corners are TL, TR, BR, BL on screen whatever the flips; the cut moves the
+    // texture coordinates along those edges and the hot spot by the part taken off the left and top.
+    const float left = std::clamp(crop[0], 0.0f, 1.0f), top = std::clamp(crop[1], 0.0f, 1.0f);
+    const float right = std::clamp(1.0f - crop[2], left, 1.0f), bottom = std::clamp(1.0f - crop[3], top, 1.0f);
+    const float width = part->width, height = part->height, hotX = part->hotX, hotY = part->hotY;
+    float tx[4], ty[4];
+    for (int i = 0; i < 4; ++i) tx[i] = part->quad.v[i].tx, ty[i] = part->quad.v[i].ty;
+    auto at = [&](float u, float v, float* outX, float* outY) {
+        const float topX = tx[0] + (tx[1] - tx[0]) * u, topY = ty[0] + (ty[1] - ty[0]) * u;
+        const float bottomX = tx[3] + (tx[2] - tx[3]) * u, bottomY = ty[3] + (ty[2] - ty[3]) * u;
+        *outX = topX + (bottomX - topX) * v, *outY = topY + (bottomY - topY) * v;
+    };
+    at(left, top, &part->quad.v[0].tx, &part->quad.v[0].ty);
+    at(right, top, &part->quad.v[1].tx, &part->quad.v[1].ty);
+    at(right, bottom, &part->quad.v[2].tx, &part->quad.v[2].ty);
+    at(left, bottom, &part->quad.v[3].tx, &part->quad.v[3].ty);
+    part->width = width * (right - left), part->height = height * (bottom - top);
+    part->hotX = hotX - width * left, part->hotY = hotY - height * top;
+    if (part->width > 0 && part->height > 0) part->RenderEx(x, y, angle, s, s);
+    part->width = width, part->height = height, part->hotX = hotX, part->hotY = hotY;
+    for (int i = 0; i < 4; ++i) part->quad.v[i].tx = tx[i], part->quad.v[i].ty = ty[i];
+}
+
+void CAnimationManager::RenderAnimationCropped(int id, float x, float y, float angle, const float* scale,
+                                               const unsigned char* alpha, const float crop[4]) {
+    if (alpha && *alpha == 0) return;
+    AnimationInstanceState* state = StateOf(id);
+    if (state) DrawState(*state, x, y, angle, scale, alpha, crop);
 }
 
 void CAnimationManager::RenderAnimation(int id, float x, float y, float angle, const float* scale,

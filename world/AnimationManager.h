@@ -92,6 +92,11 @@ public:
     void SetAnimationLoop(int id, bool loop);
     void UpdateAnimation(int id, float dt);
     void RenderAnimation(int id, float x, float y, float angle, const float* scale, const unsigned char* alpha);
+    // Draws the instance's current frame with the fractions of its width and height taken off each
+    // side (left, top, right, bottom); the visible part stays where it is in the whole frame. The
+    // frame's rectangle, texture coordinates and hot spot are what they were afterwards.
+    void RenderAnimationCropped(int id, float x, float y, float angle, const float* scale, const unsigned char* alpha,
+                                const float crop[4]);
     bool IsAnimationPlaying(int id);
     bool IsAnimationFinished(int id);
     void JumpToEnd(int id);
@@ -137,7 +142,7 @@ private:
     void SaveState(AnimationInstanceState& state);
     void AdvanceAnimationPlaylist(AnimationDecl& decl, float dt);
     void DrawState(AnimationInstanceState& state, float x, float y, float angle, const float* scale,
-                   const unsigned char* alpha);
+                   const unsigned char* alpha, const float* crop = nullptr);
     void PurgeStoppedInstances();
     void ForgetId(int id);
 

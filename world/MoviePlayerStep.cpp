@@ -11,6 +11,7 @@
 #include "engine/media/SoundManager.h"
 #include "engine/system/Engine.h"
 #include "engine/text/Localization.h"
+#include "gui/Button.h"
 #include "engine/text/TextMacros.h"
 #include "gui/GuiHost.h"
 #include "gui/GuiManager.h"

@@ -5,6 +5,10 @@
 
 int ParticleManagerService::CreateEmitter(const std::string& name) { return manager_.CreateEmitter(name, false); }
 
+int ParticleManagerService::CreateHintEmitter(const std::string& name, bool forced) {
+    return manager_.CreateEmitter(name, forced);
+}
+
 void ParticleManagerService::StartEmitter(int emitter) { manager_.StartEmitter(emitter); }
 
 void ParticleManagerService::SetEmitterLoopMode(int emitter, int mode) {

@@ -10,6 +10,7 @@ public:
     explicit ParticleManagerService(CParticleManager& manager) : manager_(manager) {}
 
     int CreateEmitter(const std::string& name) override;
+    int CreateHintEmitter(const std::string& name, bool forced) override;
     void StartEmitter(int emitter) override;
     void SetEmitterLoopMode(int emitter, int mode) override;
     void StopEmitter(int emitter, bool immediately) override;

@@ -284,4 +284,16 @@ protected:
     void OpenExtras(const std::string& text);
     void ProcessByRunningGame();
     void EndMoveAndNotify();
+
+public:
+    // ---- weak references (the hint particle's target) ----
+    // A token that lives exactly as long as the object: whoever keeps a weak_ptr to it learns that
+    // the object was freed without reading the object.
+    std::weak_ptr<void> LifeToken() {
+        if (!lifeToken) lifeToken = std::make_shared<char>(0);
+        return lifeToken;
+    }
+
+private:
+    std::shared_ptr<void> lifeToken;
 };

@@ -15,6 +15,8 @@ DEMO_STEP(game_params) {
   <play_logo>1</play_logo>
   <movie_name>demo_intro</movie_name>
   <tarvex_movie_resource_text_font>main</tarvex_movie_resource_text_font>
+  <particle_hint_scene>Get_Hint</particle_hint_scene>
+  <particle_hint_inventory>get_object</particle_hint_inventory>
   <default_resources size="1">
    <action>demo_coins:5</action>
   </default_resources>

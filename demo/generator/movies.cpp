@@ -1,7 +1,7 @@
 // The demo's declared movies: the list, "demo_intro" (the main menu's intro movie: a star sprite
 // fading in, moved, turned and grown by its script, a localised line of text, the demo clip with
-// its alpha companion and a sparkle emitter over a half-dark backdrop) and "demo_loop" (a small
-// looping show for a location), and the star's texture.
+// its alpha companion and a sparkle emitter over a half-dark backdrop) and "demo_loop" (the clip
+// and a turning star, looping, for a location), and the star's texture.
 #include <stb_image_write.h>
 
 #include <cstdint>
@@ -57,14 +57,20 @@ std::string DemoIntroScene() {
            star + text + clip + sparkle + "</Layers></Scene>\n";
 }
 
+// The loop: the demo clip with its alpha companion (its corners transparent) and the star turning
+// and bobbing beside it; drawn at the place of the object that plays it.
 std::string DemoLoopScene() {
-    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Scene><life_time>3600</life_time><Layers><Layer>"
+    const std::string clip = "<Layer><movie_avi>Data/Video/demo_clip.mkv</movie_avi>" +
+                             DemoMoviePoint("create_anim_position", 0, 0) + DemoMoviePoint("virtual_video_size", 128, 96) +
+                             "<enable_time>0</enable_time><life_time>3600</life_time><loop>1</loop>"
+                             "<alpha_enable_coeff>5000</alpha_enable_coeff></Layer>";
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Scene><life_time>3600</life_time><Layers>" + clip + "<Layer>"
            "<resource>Data/Textures/Movies/star.png</resource>" +
-           DemoMoviePoint("create_position", 80, 80) + DemoMoviePoint("hot_spot_position", 24, 24) +
+           DemoMoviePoint("create_position", 180, 40) + DemoMoviePoint("hot_spot_position", 24, 24) +
            "<life_time>3600</life_time><loop>1</loop><affine_behavior>" +
            DemoMovieAction("rotate", "2", "0", "<rotation>6.28318</rotation>") +
-           DemoMovieAction("move", "1", "0", DemoMoviePoint("move_position", 80, 120)) +
-           DemoMovieAction("move", "1", "1", DemoMoviePoint("move_position", 80, 80)) +
+           DemoMovieAction("move", "1", "0", DemoMoviePoint("move_position", 180, 80)) +
+           DemoMovieAction("move", "1", "1", DemoMoviePoint("move_position", 180, 40)) +
            "</affine_behavior></Layer></Layers></Scene>\n";
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/system/EngineTypes.h"
+#include "engine/util/engVector.h"
 
 class BitmapFont;
 class Engine;
@@ -53,6 +54,8 @@ public:
     float GetTextWidth(std::wstring_view text, float factor = 1) const;
     const BitmapGlyph* GetGlyph(uint32_t code) const;
     void SetScale(float x, float y) { scaleX = x, scaleY = y; }
+    // The scale vector SetScale writes (text is measured at it by the rich text and the text box).
+    engVector GetScale() const { return {scaleX, scaleY}; }
     // value x base (vertical) or x lineHeight.
     float ScaleValue(float value, bool vertical) const { return value * (vertical ? base : lineHeight); }
     void SetDrawColor(uint32_t c) { drawColor = c; }

@@ -45,6 +45,9 @@ public:
     void SetZ(float) {}
     void SetBlendMode(int) {}
     void SetScale(float v) { scale = v; }
+    // The glyph scale of a font made from a resource script: every glyph's drawing size, its pre-
+    // and post-advance, the tracking, the line advance and the measured width are multiplied by it.
+    void SetGlyphScale(float v) { scale = v; }
     void SetProportion(float v) { proportion = v; }
     void SetTracking(float v) { tracking = v; }
     void SetSpacing(float v) { spacing = v; }

@@ -143,7 +143,7 @@ void* RFont::Get(ResourceManager*) {
     font->SetColor(color);
     font->SetZ(z);
     font->SetBlendMode(blendMode);
-    font->SetScale(scale);
+    font->SetGlyphScale(scale);
     font->SetProportion(proportion);
     font->SetTracking(tracking);
     font->SetSpacing(spacing);

@@ -5,6 +5,10 @@
 #include "world/WorldSceneObjects.h"
 #include "world/SharedSprites.h"
 #include "world/SpriteWorldObject.h"
+#include "world/AnimWorldObject.h"
+#include "world/Match3WorldObject.h"
+#include "world/MovieWorldObject.h"
+#include "world/ParticleHint.h"
 
 #include <SDL.h>
 
@@ -125,6 +129,11 @@ void GameServices::Install() {
     InstallLocationSceneHost();
     // Games: type 0 of the game factory is the playable location.
     RegisterFindObjectGame();
+    // The animated (1), match-3 (2) and movie (3) kinds, and the games' hint particles.
+    RegisterAnimWorldObjectKind();
+    RegisterMatch3WorldObjectKind();
+    RegisterMovieWorldObjectKind();
+    InstallParticleHintHooks();
 }
 
 void GameServices::Uninstall() {

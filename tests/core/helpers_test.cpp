@@ -86,6 +86,11 @@ TEST(Motion, ApproachAndMoveSnapNearTheTarget) {
     EXPECT_FLOAT_EQ(lin, 50);
 }
 
+TEST(Motion, ValueDistanceIsTheLargerMinusTheSmaller) {
+    const float cases[][3] = {{3, 5, 2}, {5, 3, 2}, {4, 4, 0}, {-2, 3, 5}, {-1.5f, -4, 2.5f}};
+    for (const auto& c : cases) EXPECT_FLOAT_EQ(ValueDistance(c[0], c[1]), c[2]) << c[0] << " " << c[1];
+}
+
 TEST(Motion, GridConversions) {
     int cell[2];
     GridCellOfIndex(cell, 6, 3, 2);

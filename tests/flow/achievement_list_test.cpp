@@ -3,7 +3,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
+#include "core/EventManager.h"
 #include "engine/files/GameLog.h"
 #include "flow/AchievementList.h"
 
@@ -31,4 +33,36 @@ TEST(AchievementList, LookupsMatchWholeNamesOnlyAndMissingNamesAreLoggedOnce) {
     for (std::string line; std::getline(in, line); ++lines) firs += line.find("firs ") != std::string::npos;
     EXPECT_EQ(firs, 1) << "asked twice, logged once";
     EXPECT_EQ(lines, 4) << "one line per missing name";
+}
+
+namespace {
+struct AchievementTrackerStub {
+    std::vector<int> heard;
+    static void OnEvent(EventSender, uintptr_t data) { reinterpret_cast<AchievementTrackerStub*>(data)->heard.push_back(1); }
+};
+struct DroppingListener {
+    AchievementTrackerStub* tracker = nullptr;
+    static void OnEvent(EventSender, uintptr_t data) { DropAchievementListeners(reinterpret_cast<DroppingListener*>(data)->tracker); }
+};
+}  // namespace
+
+// Every registration of the tracker goes at once, whatever its type, id and sender, also while a
+// message is being delivered; other listeners keep theirs.
+TEST(AchievementList, DroppingTheTrackersListenersTakesEffectWithinTheFrame) {
+    CEventManager& hub = GetEventManager();
+    AchievementTrackerStub tracker, other;
+    DroppingListener dropper{&tracker};
+    const auto data = [](auto* p) { return reinterpret_cast<uintptr_t>(p); };
+    hub.AddListener(1, 14, kAnySender, data(&dropper), &DroppingListener::OnEvent);
+    hub.AddListener(1, 14, kAnySender, data(&tracker), &AchievementTrackerStub::OnEvent);
+    hub.AddListener(1, 14, kAnySender, data(&other), &AchievementTrackerStub::OnEvent);
+    hub.AddListener(3, 7, 42, data(&tracker), &AchievementTrackerStub::OnEvent);
+    hub.SendMessage(1, 14, 5);
+    EXPECT_TRUE(tracker.heard.empty()) << "dropped by an earlier listener of the same message";
+    EXPECT_EQ(other.heard.size(), 1u);
+    hub.SendMessage(3, 7, 42);
+    EXPECT_TRUE(tracker.heard.empty());
+    EXPECT_FALSE(hub.HasListener(3, 7, 42));
+    hub.RemoveListenersOf(data(&dropper));
+    hub.RemoveListenersOf(data(&other));
 }

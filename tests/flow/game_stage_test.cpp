@@ -141,16 +141,39 @@ TEST(GameStageTest, SpriteListDrawsBeforeTheFieldInListOrder) {
     FakeGame game;
     SpriteRecordingMaterial material;
     std::vector<Sprite*> list = {reinterpret_cast<Sprite*>(0x10), nullptr, reinterpret_cast<Sprite*>(0x20)};
+    game.spriteList = list;
     size_t drawnBeforeField = 0;
     game.onRender = [&] { drawnBeforeField = material.sprites.size(); };
-    GameStage::SpriteListOf() = [&](CBaseGame* g) { return g == &game ? &list : nullptr; };
     intrusive_ptr<GameStage> stage(new GameStage(&game));
     CRenderContext ctx;
     ctx.material = &material;
     stage->RenderWithMaterial(&ctx);
-    GameStage::SpriteListOf() = [](CBaseGame*) -> const std::vector<Sprite*>* { return nullptr; };
     EXPECT_EQ(material.sprites, (std::vector<Sprite*>{list[0], list[2]}));
     EXPECT_EQ(drawnBeforeField, 2u);
+    // An empty list draws nothing.
+    game.spriteList.clear();
+    material.sprites.clear();
+    stage->RenderWithMaterial(&ctx);
+    EXPECT_TRUE(material.sprites.empty());
+}
+
+// A material that appends a sprite to the game's list while it draws: the list's length is read
+// again after each sprite, so the appended sprite is drawn in the same pass.
+TEST(GameStageTest, SpriteListReadsItsLengthAfterEachSprite) {
+    FakeGame game;
+    struct GrowingMaterial : SpriteRecordingMaterial {
+        std::vector<Sprite*>* list = nullptr;
+        void DrawSpriteAt(Sprite* sprite, const CRenderContext* ctx, const float* o, float x, float y) override {
+            SpriteRecordingMaterial::DrawSpriteAt(sprite, ctx, o, x, y);
+            if (list->size() < 3) list->push_back(reinterpret_cast<Sprite*>(0x30 + list->size()));
+        }
+    } material;
+    material.list = &game.spriteList;
+    game.spriteList = {reinterpret_cast<Sprite*>(0x10)};
+    CRenderContext ctx;
+    ctx.material = &material;
+    game.RenderSpriteList(ctx);
+    EXPECT_EQ(material.sprites.size(), 3u);
 }
 
 TEST(GameStageTest, UpdateAdvancesNodeAndChildrenThenTheGame) {

@@ -2,9 +2,12 @@
 // limit, the per-draw phase and the font going away, drawn through the recording device.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
+#include "core/RenderContext.h"
 #include "engine/gfx/RecordingDevice.h"
+#include "engine/gfx/Sprite.h"
 #include "gui/BitmapFontText.h"
 #include "tests/gui/GuiTestSupport.h"
 
@@ -127,5 +130,90 @@ TEST_F(LineFixture, NoFontOrAReleasedFontDrawsNothing) {
     none.SetFont(nullptr);
 }
 
+
+// A material that records where each sprite is drawn and with which context.
+struct GlyphRecordingMaterial : IMaterial {
+    void DrawSprite(Sprite* sprite, const CRenderContext* ctx) override {
+        drawn.push_back({ctx->m.tx, ctx->m.ty, ctx->m.a, sprite->GetColor(0)});
+    }
+    struct Draw {
+        float x, y, scale;
+        uint32_t colour;
+    };
+    std::vector<Draw> drawn;
+};
+
+struct StrikeFixture : LineFixture {
+    // The horizontal extent of the strike bar's lines drawn by RenderWithContext.
+    std::pair<float, float> BarExtent(CBitmapFontText& line, const CRenderContext& ctx) {
+        device->draws.clear();
+        EXPECT_TRUE(engine->Gfx_BeginScene());
+        line.RenderWithContext(ctx);
+        engine->Gfx_EndScene();
+        float lo = 1e9f, hi = -1e9f;
+        for (const RecordedDraw& d : device->draws)
+            if (d.call.prim == PRIM_LINES)
+                for (const Vertex& v : d.vertices) lo = std::min(lo, v.x), hi = std::max(hi, v.x);
+        return {lo, hi};
+    }
+    GlyphRecordingMaterial material;
+};
+
+TEST_F(StrikeFixture, TheStrikeWaitsForItsDelayThenGrows70PercentPerSecondOfFrameTime) {
+    CBitmapFontText line(font.get(), L"ABC");
+    EXPECT_EQ(line.underlineLength, 100);  // a new line shows the full bar
+    EXPECT_EQ(line.underlineDelay, 0);
+    line.underlineLength = 0;
+    line.underlineDelay = 0.5f;
+    engine->Timer_SetDelta(0.1f);
+    for (int i = 0; i < 5; ++i) line.UpdateStrike(0.1f);
+    EXPECT_EQ(line.underlineLength, 0);  // the delay has just run out
+    line.UpdateStrike(0.1f);
+    EXPECT_NEAR(line.underlineLength, 7, 1e-4);
+    int updates = 1;
+    while (line.underlineLength < 100 && updates < 100) line.UpdateStrike(0.1f), ++updates;
+    EXPECT_EQ(line.underlineLength, 100);
+    EXPECT_EQ(updates, 15);  // 1.5 s of 0.1 s frames: 70 percent per second, the last step clamped
+    EXPECT_LT(line.underlineDelay, -1.0f);  // the delay keeps falling
+    engine->Timer_SetDelta(0);
+}
+
+TEST_F(StrikeFixture, ContextDrawingPlacesGlyphsThroughTheMatrixAndKeepsTheBarInScreenUnits) {
+    CBitmapFontText line(font.get(), L"ABC");
+    line.underline = true;
+    line.underlineLength = 50;
+    line.underlineOffset = {3, 4};
+    for (float k : {1.0f, 2.0f}) {
+        CRenderContext ctx;
+        ctx.m.a = ctx.m.d = k;
+        ctx.m.tx = 100, ctx.m.ty = 40;
+        ctx.alpha = 128;
+        ctx.material = &material;
+        material.drawn.clear();
+        const auto [lo, hi] = BarExtent(line, ctx);
+        ASSERT_EQ(material.drawn.size(), 3u);
+        EXPECT_FLOAT_EQ(material.drawn[1].x, 100 + k * 8);  // glyph B sits at x 8 in the line
+        EXPECT_FLOAT_EQ(material.drawn[2].x, 100 + k * 17);
+        EXPECT_FLOAT_EQ(material.drawn[2].scale, k);
+        EXPECT_EQ(material.drawn[0].colour >> 24, 128u);
+        EXPECT_NEAR(lo, 103, 0.51f) << k;
+        EXPECT_NEAR(hi, 103 + line.Width() / 2, 0.51f) << k;  // not scaled by the context
+    }
+    line.underline = false;
+    EXPECT_EQ(BarExtent(line, CRenderContext{{}, 255, nullptr, &material}).first, 1e9f);
+}
+
+TEST_F(StrikeFixture, ReplaceColorWithTheCurrentColourOrOnAnEmptyLine) {
+    CBitmapFontText line(font.get(), L"AB");
+    line.SetRangeColor(0, 1, 0xFF00FF00, L"");
+    line.ReplaceColor(0xFFFFFFFF);
+    EXPECT_EQ(line.Colours(), (std::vector<uint32_t>{0xFF00FF00, 0xFFFFFFFF}));
+    CBitmapFontText empty(font.get(), L"");
+    empty.ReplaceColor(0xFF112233);
+    EXPECT_TRUE(empty.Colours().empty());
+    empty.SetText(L"A");
+    EXPECT_EQ(empty.Colours(), (std::vector<uint32_t>{0xFF112233}));
+    EXPECT_EQ(line.GetText(), L"AB");
+}
 
 }  // namespace

@@ -1,0 +1,119 @@
+// The garden's animated and movie objects (after the "garden_objects" and "scenes_animations"
+// steps, whose files it extends; the step's name sorts after both): a fire drawn by an animated
+// object from a generated flame strip, and a movie object playing "demo_loop" over the lawn. And
+// the hint particle's travel parameters on the game screen's hint button, once the game screen's
+// layout (written by "scenes_loading") has a control "ButtonHint".
+#include <stb_image_write.h>
+
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "DemoStep.h"
+
+namespace {
+
+constexpr int kGardenFireWidth = 32;
+constexpr int kGardenFireHeight = 48;
+constexpr int kGardenFireFrames = 6;
+// The flame's colour per frame (RGB): every one bright red, some green, little blue.
+constexpr uint32_t kGardenFireColours[kGardenFireFrames] = {0xFF6010, 0xFF8020, 0xF0A030,
+                                                            0xFF7018, 0xE85010, 0xFFB040};
+
+// Six frames side by side: a flame (a drop narrowing upward, its height flickering from frame to
+// frame) in the frame's colour, transparent around it.
+bool WriteGardenFireStrip(const std::filesystem::path& path) {
+    const int w = kGardenFireWidth * kGardenFireFrames, h = kGardenFireHeight;
+    std::vector<unsigned char> px(size_t(w) * h * 4, 0);
+    for (int frame = 0; frame < kGardenFireFrames; ++frame) {
+        const float top = 6.0f + float(frame % 3) * 4.0f;  // the flame's tip
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < kGardenFireWidth; ++x) {
+                if (float(y) < top) continue;
+                const float t = (float(y) - top) / (float(h) - top);  // 0 at the tip, 1 at the base
+                const float half = 2.0f + 12.0f * t;
+                if (std::abs(float(x) - 15.5f) > half) continue;
+                unsigned char* p = &px[(size_t(y) * w + size_t(frame * kGardenFireWidth + x)) * 4];
+                const uint32_t rgb = kGardenFireColours[frame];
+                p[0] = (rgb >> 16) & 0xFF, p[1] = (rgb >> 8) & 0xFF, p[2] = rgb & 0xFF, p[3] = 0xFF;
+            }
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    return stbi_write_png(path.string().c_str(), w, h, 4, px.data(), w * 4) != 0;
+}
+
+const char* kGardenFireScript =
+    "; The garden's fire: six flame frames, looping.\n"
+    "Texture tex_garden_fire\n{\n  filename = \"data/Scripts/Animations/garden_fire.png\"\n}\n"
+    "Animation anim_garden_fire\n{\n  texture = tex_garden_fire\n  rect = 0, 0, 32, 48\n  hotspot = 16, 48\n"
+    "  frames = 6\n  fps = 12\n  mode = FORWARD, LOOP\n}\n";
+
+const char* kGardenFireDescription =
+    "<Object>\n\t<name>fire</name>\n\t<type>fire</type>\n\t<layer>11</layer>\n"
+    "\t<animation_descs>\n\t\t<animation><name>idle</name><states><action>garden_fire</action></states></animation>\n"
+    "\t</animation_descs>\n</Object>\n";
+
+// The scene's two new objects: the fire (kind 1) by the lamp and the movie (kind 3) over the lawn.
+const char* kGardenKindsScene =
+    "\t\t\t\t<object><name>fire</name><type>1</type><position><x>420</x><y>520</y></position>"
+    "<visible>1</visible></object>\n"
+    "\t\t\t\t<object><name>demo_loop</name><type>3</type><loop>1</loop><position><x>640</x><y>120</y></position>"
+    "<visible>1</visible></object>\n";
+
+std::string ReadGardenFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Inserts `text` before the last occurrence of `marker` in the file; false when it has none.
+bool InsertBeforeGardenMarker(const std::filesystem::path& path, const std::string& marker, const std::string& text) {
+    std::string content = ReadGardenFile(path);
+    const size_t at = content.rfind(marker);
+    if (at == std::string::npos) return false;
+    content.insert(at, text);
+    return demo::WriteText(path, content);
+}
+
+// The hint button's travel: the "Get_Hint" particle flying at half the curve per second through a
+// point above the middle of the screen, drawn anew within 80 pixels each time.
+const char* kGardenHintButtonParams =
+    "\n      <move_particle_name>Get_Hint</move_particle_name>"
+    "\n      <move_particle_speed>0.5</move_particle_speed>"
+    "\n      <move_particle_first_target_pos>512x200</move_particle_first_target_pos>"
+    "\n      <move_particle_first_target_pos_deviation>80</move_particle_first_target_pos_deviation>";
+
+}  // namespace
+
+DEMO_STEP(scenes_loading_hint) {
+    const std::filesystem::path layout = root / "Data/Gui/Hiding/main.xml";
+    if (!std::filesystem::exists(layout)) return true;
+    std::string content = ReadGardenFile(layout);
+    const std::string marker = "<name>ButtonHint</name>";
+    const size_t at = content.find(marker);
+    if (at == std::string::npos || content.find("<move_particle_name>") != std::string::npos) return true;
+    content.insert(at + marker.size(), kGardenHintButtonParams);
+    return demo::WriteText(layout, content);
+}
+
+DEMO_STEP(scenes_animations_garden) {
+    const std::filesystem::path animations = root / "data/Scripts/Animations";
+    const std::filesystem::path garden = root / "data/Maps/garden";
+    return WriteGardenFireStrip(animations / "garden_fire.png") &&
+           demo::WriteText(animations / "garden_fire.res", kGardenFireScript) &&
+           demo::WriteText(animations / "garden_fire.xml",
+                           "<Animation>\n  <Resource path=\"data/Scripts/Animations/garden_fire.res\">\n"
+                           "    <part><name>anim_garden_fire</name></part>\n  </Resource>\n</Animation>\n") &&
+           InsertBeforeGardenMarker(animations / "Animations.xml", "</Animations>",
+                                    "  <Animation><name>garden_fire</name>"
+                                    "<path>data/Scripts/Animations/garden_fire.xml</path></Animation>\n") &&
+           demo::WriteText(garden / "Objects/fire.xml", kGardenFireDescription) &&
+           InsertBeforeGardenMarker(garden / "Objects.xml", "</Objects>",
+                                    "\t<Object name=\"fire\" type=\"fire\">data/Maps/garden/Objects/fire.xml</Object>\n") &&
+           InsertBeforeGardenMarker(garden / "Subs/sub0/game0.xml", "\t\t\t</objects>", kGardenKindsScene);
+}

@@ -1,0 +1,278 @@
+// The hint particle with a fake owner game, fake emitters and sounds and a hint button made in the
+// test: the phases from the delay through the travel (curve or scanners) to the arrival and game
+// event 2, the curve's points, fades (StartFade and game event 9), and a target object freed while
+// the hint flies.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "core/CoreEngine.h"
+#include "core/EventManager.h"
+#include "flow/SceneScroll.h"
+#include "gui/BaseGui.h"
+#include "gui/Interface.h"
+#include "tests/media/res_test_fixture.h"
+#include "tests/support/FakeGame.h"
+#include "tests/support/FakeMedia.h"
+#include "world/ParticleHint.h"
+#include "world/WorldObject.h"
+
+namespace {
+
+// A control that records the messages it is sent.
+struct MessageRecordingGui : CBaseGui {
+    bool OnMessage(const Msg& message) override {
+        messages.push_back(message.code == 36 ? "play " + message.str1 : std::to_string(message.code));
+        return true;
+    }
+    std::vector<std::string> messages;
+};
+
+struct ParticleHintTest : ResFixture {
+    void SetUp() override {
+        ResFixture::SetUp();
+        SetCoreEngine(engine);
+        particles.known = {"Get_Hint", "fly", "second", "hor", "ver", "boom"};
+        CParticleHint::HintButtonSource() = [this] { return withButton ? &button : nullptr; };
+        GetEventManager().AddListener(1, 2, kAnySender, reinterpret_cast<uintptr_t>(&ended), &ParticleHintTest::OnEnded);
+    }
+    void TearDown() override {
+        GetEventManager().RemoveListenersOf(reinterpret_cast<uintptr_t>(&ended));
+        CParticleHint::HintButtonSource() = [] { return nullptr; };
+        SetCoreEngine(nullptr);
+        ResFixture::TearDown();
+    }
+    static void OnEnded(EventSender sender, uintptr_t data) {
+        reinterpret_cast<std::vector<EventSender>*>(data)->push_back(sender);
+    }
+    void FlyingButton(const char* speed = "2", const char* deviation = "0") {
+        button.SetParamValue("move_particle_name", "fly");
+        button.SetParamValue("move_particle_speed", speed);
+        button.SetParamValue("move_particle_first_target_pos", "100x50");
+        button.SetParamValue("move_particle_first_target_pos_deviation", deviation);
+    }
+    void ScannerButton() {
+        button.additionalParams = {{"scanner_fx_hor", "hor"},     {"scanner_fx_ver", "ver"},
+                                   {"scanner_fx_explode", "boom"}, {"scanner_speed", "3"},
+                                   {"scanner_hor_deltax", "7"},    {"scanner_ver_deltay", "9"}};
+    }
+    std::unique_ptr<CParticleHint> MakeHint(CBaseGame* game) {
+        auto hint = std::make_unique<CParticleHint>(game, nullptr);
+        hint->Init();
+        return hint;
+    }
+    // Updates until the hint is idle (at most `frames` updates); answers the updates it took.
+    int RunOut(CParticleHint& hint, float dt, int frames = 200) {
+        for (int i = 0; i < frames; ++i) {
+            if (hint.GetPhase() == CParticleHint::PhaseIdle) return i;
+            hint.Update(dt);
+        }
+        return frames;
+    }
+    size_t EndedBy(const CParticleHint& hint) const {
+        return std::count(ended.begin(), ended.end(), reinterpret_cast<EventSender>(&hint));
+    }
+
+    FakeParticles particles;
+    FakeSoundService sound;
+    FakeGame game;
+    CBaseGui button;
+    bool withButton = true;
+    std::vector<EventSender> ended;
+};
+
+TEST_F(ParticleHintTest, WithoutAMovieControlTheTravelStartsOnTheSameCallAndEndsWithEvent2Once) {
+    FlyingButton();
+    auto hint = MakeHint(&game);
+    ASSERT_NE(hint->MoveEmitter(), -1);
+    const engVector start{10, 700};
+    hint->SetPoints({400, 300}, &start);
+    hint->SetPhase(CParticleHint::PhaseDelay);
+    EXPECT_EQ(hint->GetPhase(), CParticleHint::PhaseTravel);
+    EXPECT_TRUE(particles.IsWorking(hint->MoveEmitter()));
+
+    hint->Update(0.25f);
+    const engVector& mid = particles.positions[hint->MoveEmitter()];
+    EXPECT_NE(mid.x, start.x);  // placed along the curve
+    hint->Update(0.25f);
+    hint->Update(0.25f);  // past the end: the arrival emitters start, the travel winds down
+    EXPECT_EQ(hint->GetPhase(), CParticleHint::PhaseFinishing);
+    EXPECT_TRUE(particles.IsWorking(hint->MainEmitter()));
+    EXPECT_FALSE(particles.IsWorking(hint->MoveEmitter()));
+    EXPECT_TRUE(ended.empty());
+    hint->Update(0.25f);
+    EXPECT_EQ(hint->GetPhase(), CParticleHint::PhaseFinishing);  // the arrival still works
+    particles.Finish(hint->MainEmitter());
+    hint->Update(0.25f);
+    EXPECT_EQ(hint->GetPhase(), CParticleHint::PhaseIdle);
+    for (int i = 0; i < 5; ++i) hint->Update(0.25f);
+    EXPECT_EQ(EndedBy(*hint), 1u);
+    EXPECT_EQ(ended.size(), 1u);
+}
+
+TEST_F(ParticleHintTest, TheCurveRunsThroughTheFirstTargetAndIsTheSameEveryTimeWithoutDeviation) {
+    FlyingButton();
+    auto hint = MakeHint(&game);
+    const engVector start{10, 700}, target{400, 300};
+    hint->SetPoints(target, &start);
+    const std::vector<engVector> first = hint->CurvePoints();
+    const std::vector<engVector> expected = {
+        start, {0.75f * 55, 0.75f * 375}, {100, 50}, {1.25f * 250, 1.25f * 175}, target};
+    ASSERT_EQ(first.size(), 5u);
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_FLOAT_EQ(first[i].x, expected[i].x) << i;
+        EXPECT_FLOAT_EQ(first[i].y, expected[i].y) << i;
+    }
+    hint->SetPoints(target, &start);
+    EXPECT_EQ(hint->CurvePoints(), first);
+    EXPECT_EQ(hint->Progress(), 0);
+    EXPECT_EQ(particles.positions[hint->MoveEmitter()], start);
+
+    button.SetParamValue("move_particle_first_target_pos_deviation", "30");
+    auto wobbly = MakeHint(&game);
+    bool differs = false;
+    for (int i = 0; i < 5; ++i) {
+        wobbly->SetPoints(target, &start);
+        const engVector f = wobbly->CurvePoints()[2];
+        EXPECT_LE(std::fabs(f.x - 100), 30.0f);
+        EXPECT_LE(std::fabs(f.y - 50), 30.0f);
+        differs |= !(f == engVector{100, 50});
+    }
+    EXPECT_TRUE(differs);
+
+    // A given start point is taken with the scene's scroll added; none keeps the last one.
+    GetSceneScroll().offset = {5, 7};
+    hint->SetPoints(target, &start);
+    EXPECT_EQ(hint->CurvePoints().front(), (engVector{15, 707}));
+    hint->SetPoints({1, 2}, nullptr);
+    EXPECT_EQ(hint->CurvePoints().front(), (engVector{15, 707}));
+    ResetSceneScroll();
+}
+
+TEST_F(ParticleHintTest, AZeroSecondFadeEndsTheHintsLightWithinOneFrameAndFadesWaitForARunningHint) {
+    FlyingButton();
+    auto hint = MakeHint(&game);
+    hint->StartFade(0);  // idle: nothing to fade
+    EXPECT_FALSE(hint->IsFading());
+    hint->SetPoints({400, 300}, nullptr);
+    hint->SetPhase(CParticleHint::PhaseDelay);
+    hint->StartFade(0);
+    hint->StartFade(100);  // a running fade keeps its rate
+    hint->Update(0.1f);
+    EXPECT_EQ(hint->Alpha(), 0);
+    EXPECT_FALSE(particles.IsWorking(hint->MoveEmitter()));
+    particles.caps.clear();
+    hint->Render();
+    for (const auto& [emitter, cap] : particles.caps) EXPECT_EQ(cap, 0) << emitter;  // drawn invisible
+    EXPECT_LT(RunOut(*hint, 0.1f), 5);
+    EXPECT_EQ(EndedBy(*hint), 1u);
+}
+
+TEST_F(ParticleHintTest, Event9DuringTheHintMovieDelayFadesItAndItStillEndsByItsPhases) {
+    FlyingButton("1");
+    MessageRecordingGui movieControl;
+    movieControl.name = "hint_movie_ctrl";
+    CInterface children;
+    children.controls.push_back(&movieControl);
+    button.childInterfaceId = 1;
+    button.childInterface = &children;
+    button.SetParamValue("on_hint_movie", "hint_mv");
+    button.SetParamValue("on_hint_movie_ctrl", "hint_movie_ctrl");
+    button.SetParamValue("on_hint_particle_delay_timer", "0.5");
+    auto hint = MakeHint(&game);
+    hint->SetPoints({400, 300}, nullptr);
+    hint->SetPhase(CParticleHint::PhaseDelay);
+    EXPECT_EQ(hint->GetPhase(), CParticleHint::PhaseDelay);
+    EXPECT_EQ(movieControl.messages, (std::vector<std::string>{"play hint_mv"}));
+    EXPECT_FLOAT_EQ(hint->DelayTimer(), 0.5f);
+
+    GetEventManager().SendMessage(1, 9, 12345);
+    EXPECT_TRUE(hint->IsFading());
+    hint->Update(0.25f);
+    EXPECT_EQ(hint->GetPhase(), CParticleHint::PhaseDelay);
+    EXPECT_NEAR(hint->Alpha(), 255 - 255 * 0.25f, 1e-3);
+    EXPECT_LT(RunOut(*hint, 0.25f), 20);
+    EXPECT_EQ(EndedBy(*hint), 1u);
+    button.childInterfaceId = -1;
+    button.childInterface = nullptr;
+
+    hint->Release();  // no longer listening
+    GetEventManager().SendMessage(1, 9, 12345);
+    EXPECT_FALSE(hint->IsFading());
+}
+
+TEST_F(ParticleHintTest, ScannerLinesCloseInOnTheTargetThenTheArrivalPlaysWithItsSound) {
+    ScannerButton();
+    auto hint = MakeHint(&game);
+    ASSERT_EQ(hint->MoveEmitter(), -1);
+    hint->SetPoints({40, 30}, nullptr);
+    hint->SetPhase(CParticleHint::PhaseDelay);
+    ASSERT_EQ(hint->GetPhase(), CParticleHint::PhaseTravel);
+    EXPECT_EQ(sound.Playing("ad_hint_hover"), 1);
+    hint->Update(0.01f);
+    particles.positions.clear();
+    hint->Render();
+    ASSERT_EQ(particles.positions.size(), 2u);
+    const engVector scanner = hint->ScannerPoint();
+    EXPECT_GT(scanner.x, 0);
+    int frames = 0;
+    while (hint->GetPhase() == CParticleHint::PhaseTravel && frames++ < 100) hint->Update(0.05f);
+    ASSERT_EQ(hint->GetPhase(), CParticleHint::PhaseAtTarget);
+    EXPECT_EQ(hint->ScannerPoint(), (engVector{40, 30}));
+    EXPECT_EQ(sound.Playing("ad_hint_hover"), 0);
+    EXPECT_EQ(sound.Playing("ad_hint"), 1);
+    EXPECT_TRUE(particles.IsWorking(hint->MainEmitter()));
+    particles.Finish(hint->MainEmitter());
+    hint->Update(0.05f);
+    EXPECT_EQ(hint->GetPhase(), CParticleHint::PhaseIdle);
+    EXPECT_EQ(sound.Playing("ad_hint"), 0);
+    EXPECT_EQ(EndedBy(*hint), 1u);
+}
+
+TEST_F(ParticleHintTest, WithNothingToTravelWithTheHintArrivesAtOnceAndWithoutOwnerItStops) {
+    withButton = false;
+    auto hint = MakeHint(&game);
+    hint->SetPhase(CParticleHint::PhaseDelay);
+    EXPECT_EQ(hint->GetPhase(), CParticleHint::PhaseAtTarget);
+    hint->SetSecondParticle("second");
+    hint->SetUseSecondParticle(true);
+    particles.StartEmitter(hint->SecondEmitter());
+    particles.Finish(hint->MainEmitter());
+    hint->Update(0.1f);
+    EXPECT_EQ(hint->GetPhase(), CParticleHint::PhaseAtTarget);  // the second emitter is the arrival now
+    particles.Finish(hint->SecondEmitter());
+    hint->Update(0.1f);
+    EXPECT_EQ(hint->GetPhase(), CParticleHint::PhaseIdle);
+
+    CParticleHint orphan(nullptr, "second");
+    orphan.Init();
+    orphan.SetPhase(CParticleHint::PhaseDelay);
+    orphan.Update(0.1f);
+    EXPECT_EQ(orphan.GetPhase(), CParticleHint::PhaseIdle);
+    EXPECT_EQ(EndedBy(orphan), 0u);
+}
+
+TEST_F(ParticleHintTest, ATargetObjectFreedMidFlightIsForgottenAndTheHintFliesOnToItsPoint) {
+    FlyingButton("1");
+    auto hint = MakeHint(&game);
+    intrusive_ptr<CWorldObject> target(new CWorldObject(&game));
+    target->SetPosition(320, 240);
+    const engVector start{0, 0};
+    hint->SetTargetObject(target.get(), &start);
+    EXPECT_EQ(hint->GetTargetObject(), target.get());
+    EXPECT_EQ(hint->GetTargetPoint(), (engVector{320, 240}));
+    hint->SetPhase(CParticleHint::PhaseDelay);
+    hint->Update(0.25f);
+    target.reset();  // deleted while the hint flies
+    EXPECT_EQ(hint->GetTargetObject(), nullptr);
+    EXPECT_LT(RunOut(*hint, 0.25f, 8), 8 + 1);
+    particles.Finish(hint->MainEmitter());
+    RunOut(*hint, 0.25f);
+    EXPECT_EQ(hint->GetPhase(), CParticleHint::PhaseIdle);
+    EXPECT_EQ(hint->CurvePoints().back(), (engVector{320, 240}));
+    EXPECT_EQ(EndedBy(*hint), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,427 @@
+// The movie, animated and match-3 kinds of world object over real declared movies and frame
+// animations drawn to the recording device: playing and replacing a movie, the modes of the
+// animation lists, the start delay, the match-3 piece's mode rules, counter sounds, hover zoom,
+// return to its base look, its board hooks and its clipped drawing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <memory>
+
+#include "engine/gfx/Animation.h"
+#include "flow/FlowGlobals.h"
+#include "flow/PlayHost.h"
+#include "flow/SceneScroll.h"
+#include "tests/support/FakeGame.h"
+#include "tests/support/FakeMedia.h"
+#include "tests/world/movie_fixture.h"
+#include "world/AnimWorldObject.h"
+#include "world/AnimationManager.h"
+#include "world/Match3WorldObject.h"
+#include "world/MovieWorldObject.h"
+#include "world/ObjectLoading.h"
+#include "world/WorldObjectRegistry.h"
+
+namespace {
+
+// The location's answers a piece asks for: the board's deletion flag and the pieces the board was
+// told about.
+struct KindsPlayHost : PlayHost {
+    KindsPlayHost() { SetPlayHost(this); }
+    ~KindsPlayHost() override { SetPlayHost(nullptr); }
+    bool Match3BoardDeletesPieces(CBaseGame*) override { return deletes; }
+    void Match3PieceDestroyed(CBaseGame* board, CWorldObject* piece) override { destroyed.push_back(piece); }
+    bool deletes = true;
+    std::vector<CWorldObject*> destroyed;
+};
+
+struct FakeBoard : FakeGame {
+    bool IsMatch3Board() override { return true; }
+};
+
+struct KindsTest : MovieFixture {
+    void SetUp() override {
+        MovieFixture::SetUp();
+        GetMediaServices().movies = &manager;
+        WritePng("Textures/strip.png", 64, 16);
+        Write("anims.res",
+              "Texture strip { filename = \"Textures/strip.png\" }\n"
+              "Animation loop4 { texture = strip rect = 0, 0, 16, 16 frames = 4 fps = 10 mode = LOOP }\n"
+              "Animation once2 { texture = strip rect = 0, 0, 16, 16 frames = 2 fps = 10 mode = NOLOOP }\n");
+        std::string list = "<Animations>";
+        for (const char* name : {"a", "b", "c", "d", "e", "f", "g"}) {
+            Write(std::string(name) + ".xml", "<Animation><Resource path=\"anims.res\"><part><name>loop4</name></part>"
+                                              "</Resource></Animation>");
+            list += std::string("<Animation><name>") + name + "</name><path>" + name + ".xml</path></Animation>";
+        }
+        Write("one.xml", "<Animation><Resource path=\"anims.res\"><part><name>once2</name></part></Resource></Animation>");
+        list += "<Animation><name>one</name><path>one.xml</path></Animation>";
+        Write("list.xml", list + "</Animations>");
+        ASSERT_TRUE(GetAnimationManager().LoadAnimationList("list.xml"));
+    }
+    void TearDown() override {
+        g_pMainGame = nullptr;
+        GetWorldObjectRegistry().ReleaseAll();
+        GetAnimationManager().UnloadAll();
+        GetMediaServices().movies = nullptr;
+        MovieFixture::TearDown();
+    }
+    static TWorldAnimBind Bind(const std::string& mode, std::vector<std::string> first,
+                               std::vector<std::string> second = {}) {
+        return {mode, std::move(first), std::move(second)};
+    }
+    // Draws inside one scene and answers the textured quads as (left, top, right, bottom).
+    template <class Fn>
+    std::vector<std::array<float, 4>> Quads(Fn&& draw) {
+        device->draws.clear();
+        EXPECT_TRUE(engine->Gfx_BeginScene());
+        draw();
+        engine->Gfx_EndScene();
+        std::vector<std::array<float, 4>> out;
+        for (const RecordedDraw& d : device->draws)
+            for (size_t i = 0; i + 3 < d.vertices.size(); i += 4) {
+                if (d.call.texture == 0) continue;
+                std::array<float, 4> q{1e9f, 1e9f, -1e9f, -1e9f};
+                for (size_t k = i; k < i + 4; ++k) {
+                    q[0] = std::min(q[0], d.vertices[k].x), q[1] = std::min(q[1], d.vertices[k].y);
+                    q[2] = std::max(q[2], d.vertices[k].x), q[3] = std::max(q[3], d.vertices[k].y);
+                }
+                out.push_back(q);
+            }
+        return out;
+    }
+    int Frame(int id) { return GetAnimationManager().GetInstanceEntry(id)->frame; }
+
+    THidingObjectDesc desc;
+    FakeSoundService sound;
+};
+
+// ---------------------------------------------------------------- movie object
+
+TEST_F(KindsTest, AMovieObjectPlaysADeclaredMovieAtItsPositionAndAnUndeclaredOneLeavesNothing) {
+    WritePng("pic.png", 4, 4);
+    Declare("clip", "<life_time>9</life_time>" +
+                        Layers(Layer("<resource>pic.png</resource><alpha_enable_coeff>5000</alpha_enable_coeff>" +
+                                     Point("create_position", 10, 20))));
+    CMovieWorldObject object;
+    object.SetPosition(100, 50);
+    EXPECT_FALSE(object.PlayMovie("missing"));
+    std::string name;
+    object.GetMovieName(name);
+    EXPECT_EQ(name, "missing");
+    EXPECT_EQ(object.GetPlayer(), nullptr);
+    object.Update(0.25f);
+    EXPECT_TRUE(Quads([&] { object.Render(); }).empty());
+    EXPECT_FALSE(object.InitFromDescription(&desc));
+
+    ASSERT_TRUE(object.PlayMovie("clip"));
+    object.Update(0.25f);
+    const auto quads = Quads([&] { object.Render(); });
+    ASSERT_EQ(quads.size(), 1u);
+    EXPECT_FLOAT_EQ(quads[0][0], 110);
+    EXPECT_FLOAT_EQ(quads[0][1], 70);
+    EXPECT_EQ(object.GetMovieParams(), object.GetMovieParams());
+    object.ReleaseResources();
+    EXPECT_EQ(object.GetPlayer(), nullptr);
+    EXPECT_EQ(manager.LiveCount(), 0u);
+}
+
+TEST_F(KindsTest, ASecondPlayMovieDestroysTheFirstPlayerThroughTheManager) {
+    Declare("first", "<life_time>9</life_time>");
+    Declare("second", "<life_time>9</life_time>");
+    {
+        CMovieWorldObject object;
+        ASSERT_TRUE(object.PlayMovie("first"));
+        ASSERT_TRUE(object.PlayMovie("first"));
+        EXPECT_EQ(manager.LiveCount(), 1u);
+        ASSERT_TRUE(object.PlayMovie("second"));
+        EXPECT_EQ(manager.FindMovie("first"), nullptr);
+        EXPECT_EQ(manager.FindMovie("second"), object.GetPlayer());
+        EXPECT_FALSE(object.PlayMovie("missing"));  // the old player goes even when the new one fails
+        EXPECT_EQ(manager.LiveCount(), 0u);
+        ASSERT_TRUE(object.PlayMovie("second"));
+    }
+    EXPECT_EQ(manager.LiveCount(), 0u);  // the destructor lets go of it too
+}
+
+TEST_F(KindsTest, TheRepeatFlagReplaysTheMovieFromARewind) {
+    Declare("r", "<life_time>0.5</life_time>");
+    CMovieWorldObject object;
+    object.loop = true;
+    ASSERT_TRUE(object.PlayMovie("r"));
+    auto* player = static_cast<CMoviePlayer*>(object.GetPlayer());
+    EXPECT_TRUE(player->IsRepeating());
+    for (int i = 0; i < 6; ++i) object.Update(0.25f);
+    EXPECT_FALSE(player->IsFinished());
+    EXPECT_EQ(object.GetPlayer(), player);  // rewound, not rebuilt
+
+    CMovieWorldObject once;
+    ASSERT_TRUE(once.PlayMovie("r"));
+    for (int i = 0; i < 6; ++i) once.Update(0.25f);
+    EXPECT_TRUE(once.GetPlayer()->IsFinished());
+}
+
+TEST_F(KindsTest, TheFactoryMakesTheMovieKindWithItsRepeatFlag) {
+    ClearWorldObjectKinds();
+    RegisterMovieWorldObjectKind();
+    RegisterAnimWorldObjectKind();
+    RegisterMatch3WorldObjectKind();
+    Declare("clip", "<life_time>9</life_time>");
+    FakeGame game;
+    GameEntry* entry = GetWorldObjectRegistry().RegisterGame(0, 0, 800, 600, &game);
+    CWorldObject* object = CreateObject("clip", 3, entry, 2, true);
+    ASSERT_NE(dynamic_cast<CMovieWorldObject*>(object), nullptr);
+    EXPECT_TRUE(static_cast<CMoviePlayer*>(static_cast<CMovieWorldObject*>(object)->GetPlayer())->IsRepeating());
+    GetWorldObjectRegistry().RemoveGame(&game);
+    ClearWorldObjectKinds();
+}
+
+// ---------------------------------------------------------------- animated object
+
+TEST_F(KindsTest, WithoutAShownModeBothLayersStayEmptyAndNothingIsDrawn) {
+    desc.animation_descs = {Bind("fall", {"a"}, {"b"}), Bind("base_default", {"c"})};
+    CAnimWorldObject object;
+    EXPECT_FALSE(object.InitFromDescription(&desc));
+    EXPECT_EQ(object.FirstAnimation(), -1);
+    EXPECT_EQ(object.SecondAnimation(), -1);
+    object.Update(0.1f);
+    EXPECT_TRUE(Quads([&] { object.Render(); }).empty());
+    EXPECT_FALSE(object.InitFromDescription(nullptr));
+}
+
+TEST_F(KindsTest, ModesSharingAnAnimationShareOneInstanceReleasedOnce) {
+    desc.animation_descs = {Bind("idle", {"a"}, {"b"}), Bind("over", {"a"}, {"b"}), Bind("selected", {"c"})};
+    {
+        CAnimWorldObject object;
+        ASSERT_TRUE(object.InitFromDescription(&desc));
+        const auto& modes = object.AnimationsByMode();
+        EXPECT_EQ(modes.at("idle").first, modes.at("over").first);
+        EXPECT_EQ(modes.at("idle").second, modes.at("over").second);
+        EXPECT_EQ(object.FirstAnimation(), modes.at("selected").first[0]);  // the last shown mode wins
+        EXPECT_EQ(GetAnimationManager().InstanceCount(), 3u);
+        object.BuildAnimations();  // a rebuild releases the old instances first
+        EXPECT_EQ(GetAnimationManager().InstanceCount(), 3u);
+    }
+    EXPECT_EQ(GetAnimationManager().InstanceCount(), 0u);
+    for (const char* name : {"a", "b", "c"}) EXPECT_EQ(GetAnimationManager().FindDecl(name)->uses, 0) << name;
+}
+
+TEST_F(KindsTest, AStartDelayHoldsTheFirstFrameAndBothLayersDrawAtTheScrolledPosition) {
+    GetSceneScroll().offset = {30, 5};
+    desc.animation_descs = {Bind("idle", {"a"}, {"b"})};
+    CAnimWorldObject object;
+    ASSERT_TRUE(object.InitFromDescription(&desc));
+    object.SetKindValue2(2);
+    object.SetKindValue1(0.5f);
+    EXPECT_FLOAT_EQ(object.GetKindValue2(), 2);
+    EXPECT_FLOAT_EQ(object.GetKindValue1(), 0.5f);
+    for (int i = 0; i < 19; ++i) object.Update(0.1f);
+    EXPECT_EQ(Frame(object.FirstAnimation()), 0);
+    EXPECT_EQ(object.Phase(), 0);
+    for (int i = 0; i < 4; ++i) object.Update(0.1f);
+    EXPECT_EQ(object.Phase(), 1);
+    EXPECT_GT(Frame(object.FirstAnimation()), 0);
+
+    object.SetPosition(100, 50);
+    object.animationOffset = {4, 6};
+    const auto quads = Quads([&] { object.Render(); });
+    ASSERT_EQ(quads.size(), 2u);
+    for (const auto& q : quads) {
+        EXPECT_FLOAT_EQ(q[0], 100 + 4 - 30);
+        EXPECT_FLOAT_EQ(q[1], 50 + 6 + 5);
+    }
+    ResetSceneScroll();
+}
+
+// ---------------------------------------------------------------- match-3 piece
+
+struct Match3Test : KindsTest {
+    void SetUp() override {
+        KindsTest::SetUp();
+        desc.animation_descs = {Bind("base_default", {"a"}, {"b"}), Bind("idle", {"c"}), Bind("over", {"d"}),
+                                Bind("selected", {"e", "f"}, {"g"}), Bind("accepted", {"one"}),
+                                Bind("fall", {"one"}), Bind("over_artefact", {"f"})};
+    }
+    std::unique_ptr<CMatch3WorldObject> MakePiece() {
+        auto piece = std::make_unique<CMatch3WorldObject>();
+        EXPECT_TRUE(piece->InitFromDescription(&desc));
+        piece->idleMinimum = piece->idleMaximum = 1000;  // no idle variant unless a test asks
+        piece->RollIdleTime();
+        return piece;
+    }
+    int Sounds(const std::string& name) {
+        int n = 0;
+        for (const auto& c : sound.channels) n += c->name == name;
+        return n;
+    }
+    int ModeFirst(CMatch3WorldObject& p, int mode, size_t i = 0) { return p.AnimationsByModeNumber().at(mode).first[i]; }
+};
+
+TEST_F(Match3Test, ThePieceStartsOnItsBaseLookAndModeNamesMapToNumbers) {
+    auto piece = MakePiece();
+    EXPECT_EQ(piece->CurrentMode(), 0);
+    EXPECT_EQ(piece->FirstAnimation(), ModeFirst(*piece, 0));
+    EXPECT_EQ(piece->SecondAnimation(), piece->AnimationsByModeNumber().at(0).second[0]);
+    const std::pair<const char*, int> names[] = {{"base_default", 0}, {"blocked_no_image_free", 11}, {"accepted", 12},
+                                                 {"Idle", -1}, {"", -1}};
+    for (const auto& [name, mode] : names) EXPECT_EQ(CMatch3WorldObject::ModeFromName(name), mode) << name;
+}
+
+TEST_F(Match3Test, SelectionPlaysItsCounterOnceAndRefusesIdleAndArtefactButNotHover) {
+    auto piece = MakePiece();
+    piece->SetMode(7);
+    piece->SetMode(7);
+    EXPECT_EQ(Sounds("select_counter"), 1);
+    EXPECT_EQ(piece->FirstAnimation(), ModeFirst(*piece, 7));
+    for (int refused : {3, 6}) {
+        piece->SetMode(refused);
+        EXPECT_EQ(piece->CurrentMode(), 7) << refused;
+    }
+    EXPECT_EQ(Sounds("select_counter"), 1);
+    piece->SetMode(4);
+    EXPECT_EQ(piece->CurrentMode(), 4);
+    EXPECT_TRUE(piece->IsHovered());
+    EXPECT_EQ(Sounds("over_counter"), 1);
+    piece->SetMode(4);  // already hovered: nothing changes
+    EXPECT_EQ(Sounds("over_counter"), 1);
+    piece->SetMode(0);
+    EXPECT_FALSE(piece->IsHovered());
+    EXPECT_EQ(piece->BaseMode(), 0);
+}
+
+TEST_F(Match3Test, AnAcceptedPieceRefusesEveryLaterModeFallIncluded) {
+    auto piece = MakePiece();
+    piece->SetMode(12);
+    EXPECT_TRUE(piece->AcceptedSeen());
+    EXPECT_EQ(Sounds("accepted_counter"), 1);
+    const int accepted = piece->FirstAnimation();
+    for (int mode : {5, 0, 4, 7, 13, 12}) {
+        piece->SetMode(mode);
+        EXPECT_EQ(piece->CurrentMode(), 12) << mode;
+        EXPECT_EQ(piece->FirstAnimation(), accepted) << mode;
+    }
+    EXPECT_EQ(Sounds("accepted_counter"), 1);
+}
+
+TEST_F(Match3Test, AVariantIndexPastTheListTakesTheLastAnimation) {
+    auto piece = MakePiece();
+    const std::pair<int, int> cases[] = {{0, 0}, {1, 1}, {5, 1}, {-3, 0}};
+    for (const auto& [index, expected] : cases) {
+        piece->SetMode(0);
+        piece->SetMode(7, index);
+        EXPECT_EQ(piece->FirstAnimation(), ModeFirst(*piece, 7, expected)) << index;
+        EXPECT_EQ(piece->VariantIndex(), std::max(index, 0));
+    }
+    EXPECT_EQ(piece->GetModeAnimation(9, 0, false), -1);  // no entry
+    EXPECT_EQ(piece->GetModeAnimation(6, 0, true), -1);   // an empty second list
+}
+
+TEST_F(Match3Test, AHoveredPieceZoomsTo1Point1AndBackWhenTheHoverEnds) {
+    auto piece = MakePiece();
+    piece->SetMode(4);
+    for (int i = 0; i < 60; ++i) piece->Update(1.0f / 30);
+    EXPECT_FLOAT_EQ(piece->GetDrawScale(), CMatch3WorldObject::kHoverScale);
+    const auto quads = Quads([&] { piece->Render(); });
+    ASSERT_FALSE(quads.empty());
+    EXPECT_NEAR(quads[0][2] - quads[0][0], 16 * 1.1f, 1e-3);
+    piece->ClearOver();
+    for (int i = 0; i < 60; ++i) piece->Update(1.0f / 30);
+    EXPECT_FLOAT_EQ(piece->GetDrawScale(), 1);
+    piece->SetScale(2, 2);  // a piece larger than 1 never zooms
+    piece->SetMode(0);
+    piece->SetMode(4);
+    for (int i = 0; i < 60; ++i) piece->Update(1.0f / 30);
+    EXPECT_FLOAT_EQ(piece->GetDrawScale(), 2);
+}
+
+TEST_F(Match3Test, AFallReturnsToTheBaseLookOnceBothLayersPlayedThrough) {
+    auto piece = MakePiece();
+    piece->SetMode(0);
+    piece->SetMode(5);
+    EXPECT_EQ(piece->CurrentMode(), 5);
+    EXPECT_EQ(piece->FirstAnimation(), ModeFirst(*piece, 5));
+    piece->SetMode(4);  // refused while falling
+    EXPECT_EQ(piece->CurrentMode(), 5);
+    for (int i = 0; i < 10 && piece->CurrentMode() == 5; ++i) piece->Update(0.1f);
+    EXPECT_EQ(piece->CurrentMode(), 0);
+    EXPECT_EQ(piece->FirstAnimation(), ModeFirst(*piece, 0));
+}
+
+TEST_F(Match3Test, AnAcceptedPieceIsQueuedForDeletionUnlessTheBoardKeepsItsPieces) {
+    KindsPlayHost host;
+    FakeBoard board;
+    g_pMainGame = &board;
+    for (bool deletes : {true, false}) {
+        host.deletes = deletes;
+        CMatch3WorldObject* piece = MakePiece().release();
+        WorldObjectRef held(piece);
+        piece->SetMode(12);
+        for (int i = 0; i < 10; ++i) piece->Update(0.1f);
+        const bool queued = GetWorldObjectRegistry().DeleteList().find_if(
+                                [&](const WorldObjectRef& o) { return o.get() == piece; }) != nullptr;
+        EXPECT_EQ(queued, deletes);
+        GetWorldObjectRegistry().ReleaseAll();
+        GetWorldObjectRegistry().UpdateObjects(0);  // the deletion list lets go too
+        host.destroyed.clear();
+        held.reset();
+        EXPECT_EQ(host.destroyed, (std::vector<CWorldObject*>{piece})) << "the board hears of the piece's end";
+    }
+}
+
+// The rectangles and coordinates a clipped draw touches, of one layer's current frame.
+struct FrameRect {
+    float texX, texY, width, height, hotX, hotY;
+    float tx[4], ty[4];
+    float declRect[4];
+    bool operator==(const FrameRect& o) const { return std::memcmp(this, &o, sizeof(FrameRect)) == 0; }
+};
+FrameRect TakeFrameRect(int id) {
+    FrameRect r{};
+    AnimationDecl* decl = nullptr;
+    Animation* a = GetAnimationManager().GetCurrentFrameAnimation(id, &decl);
+    if (!a) return r;
+    r = {a->texX, a->texY, a->width, a->height, a->hotX, a->hotY, {}, {}, {decl->rectX, decl->rectY, decl->rectWidth, decl->rectHeight}};
+    for (int i = 0; i < 4; ++i) r.tx[i] = a->quad.v[i].tx, r.ty[i] = a->quad.v[i].ty;
+    return r;
+}
+
+TEST_F(Match3Test, DrawClippedCutsTheSideOutsideTheBoardAndLeavesEveryRectangleAsItWas) {
+    auto piece = MakePiece();
+    piece->SetPosition(200, 100);
+    piece->Update(0.15f);
+    piece->Update(0.15f);  // on a later frame
+    const FrameRect first = TakeFrameRect(piece->FirstAnimation()), second = TakeFrameRect(piece->SecondAnimation());
+    struct Case {
+        engVector direction;
+        std::array<float, 4> quad;
+    };
+    const Case cases[] = {
+        {{1, 0}, {204, 100, 216, 116}},       // moving right: the leading right part shows
+        {{-1, 0}, {200, 100, 212, 116}},      // moving left: the left part shows
+        {{0, 1}, {200, 108, 216, 116}},       // moving down
+        {{0, -1}, {200, 100, 216, 108}},      // moving up
+        {{0.005f, -1}, {200, 100, 216, 108}}, // a tiny x component is no direction
+    };
+    for (const Case& c : cases) {
+        const float fy = 50, fx = 25;
+        const auto quads = Quads([&] { piece->DrawClipped(fx, fy, c.direction); });
+        ASSERT_EQ(quads.size(), 2u);
+        for (const auto& q : quads)
+            for (int k = 0; k < 4; ++k) EXPECT_NEAR(q[k], c.quad[k], 1e-3) << c.direction.x << "," << c.direction.y;
+        EXPECT_TRUE(TakeFrameRect(piece->FirstAnimation()) == first);
+        EXPECT_TRUE(TakeFrameRect(piece->SecondAnimation()) == second);
+    }
+    // The visible strip keeps the texels it had in the whole frame.
+    device->draws.clear();
+    const auto whole = Quads([&] { piece->Render(); });
+    ASSERT_EQ(whole.size(), 2u);
+    EXPECT_EQ(whole[0], (std::array<float, 4>{200, 100, 216, 116}));
+
+    // Without a first animation nothing is drawn and nothing changes.
+    piece->SetMode(9);
+    ASSERT_EQ(piece->FirstAnimation(), -1);
+    EXPECT_TRUE(Quads([&] { piece->DrawClipped(50, 50, {1, 1}); }).empty());
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 // The playable location: construction, set-up with its listeners, the destruction order, the
 // saved scene texts and the small answers of the operation table.
 #include "game/FindObject.h"
+#include "game/GameWorldQueries.h"
 
 #include <chrono>
 #include <cstdio>

@@ -11,6 +11,7 @@
 #include "engine/text/Utf8.h"
 #include "flow/FlowGlobals.h"
 #include "game/FindObject.h"
+#include "game/GameWorldQueries.h"
 #include "game/LocationHost.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiHost.h"

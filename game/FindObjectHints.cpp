@@ -12,6 +12,7 @@
 #include "engine/text/Localization.h"
 #include "flow/FlowGlobals.h"
 #include "game/FindObject.h"
+#include "game/GameWorldQueries.h"
 #include "game/LocationHost.h"
 #include "gui/BaseGui.h"
 #include "gui/Button.h"

@@ -10,6 +10,7 @@
 bool GameServices::CurrentGameType(int* gameType) { return GetPlayedGameType(gameType); }
 
 namespace {
+constexpr int kLocationSceneKind = 3;
 constexpr int kPlayStateLeaving = 3;
 constexpr int kPlayStateSetUpDialog = 1;
 }  // namespace
@@ -36,7 +37,6 @@ float GameServices::HintCharge() { return g_fHintCharge; }
 float GameServices::SkipCharge() { return g_fSkipChargePercent; }
 
 void GameServices::ProcessControlCentreMessage(const Msg& message) {
-    constexpr int kLocationSceneKind = 3;
     if (g_pGameControlCenter && GetSceneManager().GetCurrentKind() == kLocationSceneKind)
         g_pGameControlCenter->ProcessMessage(message);
 }

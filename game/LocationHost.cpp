@@ -7,6 +7,7 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/system/Engine.h"
 #include "flow/FlowGlobals.h"
+#include "flow/ScoreCounter.h"
 #include "gui/GuiHost.h"
 #include "player/ProfileQueries.h"
 #include "player/SaveLocation.h"
@@ -123,4 +124,12 @@ std::string LocationHost::SavedGameValue(int game, const std::string& key) {
     if (values == level->second.end()) return {};
     auto value = values->second.find(key);
     return value == values->second.end() ? std::string() : value->second;
+}
+
+void LocationHost::AddScore(int amount) { GetScoreCounter().Add(amount, true); }
+
+// A completed collection's reward: the saved state keeps it and the score counter counts from it.
+void LocationHost::AddCollectionScore(int amount) {
+    if (TSaveLocation* saved = LocationHostSaved()) saved->m_nGlobalObjectPoints += amount;
+    GetScoreCounter().SetBase(amount);
 }

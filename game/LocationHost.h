@@ -83,8 +83,8 @@ public:
     virtual LocationDeveloperSwitches& DeveloperSwitches();
 
     // --- score: the saved state's score and the score counter; a collection's reward ---
-    virtual void AddScore(int amount) {}
-    virtual void AddCollectionScore(int amount) {}
+    virtual void AddScore(int amount);
+    virtual void AddCollectionScore(int amount);
     // The profile's option to score without time left.
     virtual bool AlwaysScore() { return false; }
 

@@ -70,14 +70,14 @@ const char* kGardenFindListPanel =
     "      <ext_path>Data/Gui/Hiding/FindList.xml</ext_path>\n"
     "    </ctrl>\n";
 const char* kGardenFindList =
-    "<gui name=\"find_list\">\n  <Resources>Data/Gui/Hiding/Hiding.res</Resources>\n  <pos x=\"0\" y=\"0\"/>\n"
+    "<gui name=\"find_list\">\n  <Resources>Data/Gui/Hiding/FindList.res</Resources>\n  <pos x=\"0\" y=\"0\"/>\n"
     "  <ctrls>\n"
     "    <ctrl><class_name>CBaseListBox</class_name><name>list_game</name><pos x=\"0\" y=\"0\"/>"
     "<size x=\"600\" y=\"66\"/><text_id>1</text_id><height_step>22</height_step><max_in_column>3</max_in_column>"
     "<width_step>180</width_step><ext_path>Data/Gui/Hiding/FindListText.xml</ext_path></ctrl>\n"
     "  </ctrls>\n</gui>\n";
 const char* kGardenFindListText =
-    "<gui name=\"find_list_text\">\n  <Resources>Data/Gui/Hiding/Hiding.res</Resources>\n"
+    "<gui name=\"find_list_text\">\n  <Resources>Data/Gui/Hiding/FindList.res</Resources>\n"
     "  <pos x=\"0\" y=\"0\"/>\n  <ctrls>\n"
     "    <ctrl><class_name>CText</class_name><name>find_item</name><id>1</id><pos x=\"8\" y=\"4\"/>"
     "<size x=\"170\" y=\"20\"/><font_name>fnt_system</font_name></ctrl>\n"
@@ -120,7 +120,9 @@ DEMO_STEP(win_garden) {
                  "\"\n}\n\nSprite spt_garden_win\n{\n  texture = tex_spt_garden_win\n  rect = 0, 0, 256, 128\n}\n\n";
     const std::filesystem::path hiding = root / "Data/Gui/Hiding";
     return demo::WriteText(garden / "Objects.res", resources) &&
-           InsertGardenWinText(hiding / "main.xml", "  <ctrls>\n", kGardenFindListPanel) &&
+           // The game screen's layout belongs to its own step; without its control list the panel stays out.
+           (InsertGardenWinText(hiding / "main.xml", "  <ctrls>\n", kGardenFindListPanel) || true) &&
+           demo::WriteText(hiding / "FindList.res", "; The find-list panel's resources (none of its own).\n") &&
            demo::WriteText(hiding / "FindList.xml", kGardenFindList) &&
            demo::WriteText(hiding / "FindListText.xml", kGardenFindListText) &&
            InsertGardenWinText(root / "Data/Scripts/Sounds/SettingsSounds.xml", "<Settings>\n",

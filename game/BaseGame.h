@@ -33,6 +33,7 @@ struct HintSearchResult;
 struct TGame;
 struct THidingObjectDesc;
 struct TParam;
+struct TPlayerBlockDesc;
 struct TSubGameDesc;
 
 // An entry of a find list: an object type and how many of it.
@@ -209,6 +210,10 @@ public:
     void StartFade(bool off) { SetExitHover(off); }
     // Seconds since the game was solved.
     float GetWinTime() { return GetWinDelayElapsed(); }
+
+    // ---- Location scene layers: drawn before the scene inside the zoom, and in the game layer. ----
+    virtual void RenderBeforeScene() {}
+    virtual void RenderGameLayer() {}
 
     // ---- What the progress writer asks of the running game. ----
     bool StoreSceneObjects(GameStateRecord& record) override { return false; }
@@ -428,6 +433,27 @@ private:
     void ReleaseAll();
 
 public:
+    // ---- What the control centre's start, play, messages and release ask of a game; neutral in
+    // the base. ----
+    // The move-location button and the restart splash's end.
+    virtual void ShowMoveLocation() {}
+    virtual void RestartBoard() {}
+    // The game shows its inventory as a dialog.
+    virtual bool UsesInventoryDialog() { return false; }
+    // A game seen for the first time hands over to its default game.
+    virtual void OnDefaultGameHandover() {}
+    // The object the player holds goes back where it belongs.
+    virtual void PutAwayHeldObject() {}
+    // The current player block (name and values) while the game starts; null without one.
+    virtual void SetPlayerBlock(const TPlayerBlockDesc* block) {}
+    // The location is left while the game runs.
+    virtual void OnLeaveLocation() {}
+    // The location is released while this game is the open additional game.
+    virtual void OnLocationRelease() {}
+    // Deletions the game deferred run now.
+    virtual void RunPendingDeletions() {}
+    // Objects of the game are still flying into the inventory.
+    bool HasFlightsToInventory() const { return !inventoryFlights.empty(); }
     // ---- the game's sprite list (drawn by its GameStage under the field) ----
     // Not owned; the storage goes with the game. Each sprite is drawn by the context's material at
     // (0, 0) without corner offsets, in list order, the length read again after each sprite.

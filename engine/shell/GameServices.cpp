@@ -1,5 +1,7 @@
 // The program's installed services; see GameServices.h.
 #include "engine/shell/GameServices.h"
+
+#include "scenes/LocationSceneHost.h"
 #include "world/WorldSceneObjects.h"
 #include "world/SharedSprites.h"
 #include "world/SpriteWorldObject.h"
@@ -32,6 +34,7 @@
 #include "engine/text/Localization.h"
 #include "engine/text/Utf8.h"
 #include "flow/EscapeHandling.h"
+#include "game/FindObject.h"
 #include "flow/GameCursor.h"
 #include "flow/LevelList.h"
 #include "flow/PlayHost.h"
@@ -137,6 +140,9 @@ void GameServices::Install() {
     // "Particle" resources are sprite swarms.
     SetParticleFactory({MakeSpriteSwarm, DestroySpriteSwarm});
     GetParticleSystemHolder().SetDestroy(DestroySpriteSwarm);
+    InstallLocationSceneHost();
+    // Games: type 0 of the game factory is the playable location.
+    RegisterFindObjectGame();
     // The animated (1), match-3 (2) and movie (3) kinds, and the games' hint particles.
     RegisterAnimWorldObjectKind();
     RegisterMatch3WorldObjectKind();
@@ -153,6 +159,7 @@ void GameServices::Uninstall() {
     if (GetMediaServices().animations == &GetAnimationService()) GetMediaServices().animations = nullptr;
     if (GetMediaServices().sound == &ProgramSoundService()) GetMediaServices().sound = nullptr;
     SetSceneObjects(nullptr);  // world objects
+    SetLocationSceneHost(nullptr);
     GetEventManager().RemoveListenersOf(reinterpret_cast<uintptr_t>(this));
     menuForms_.reset();
     SetParticleFactory({});  // sprite swarms

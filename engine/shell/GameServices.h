@@ -160,6 +160,9 @@ public:
     void OpenHintDialogByName(const std::string& text) override;
     float HintCharge() override;
     float SkipCharge() override;
+
+    // "ENGINE" messages reach the control centre of the current location scene.
+    void ProcessControlCentreMessage(const Msg& message) override;
     // Movies: the declared movies, the per-frame flush of destroyed players, the stop routine's
     // destruction and the developer list, over the movie manager (also the media seam's service).
     void LoadDeclaredMovies() override;
@@ -168,6 +171,10 @@ public:
     std::vector<std::string> PlayingMovieNames() override;
 
     void RunDeveloperTools(const DeveloperWorldInput& input) override;
+    // The location scene: its loading screen's host (letter-box bars, cursor, flags) and the stop
+    // routine's end of a loading thread still left (GameServicesLocationScene.cpp).
+    void InstallLocationSceneHost();
+    void DeleteLoadingScreen() override;
 
 private:
     float cursorAngle_ = 0;

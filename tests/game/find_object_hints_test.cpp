@@ -1,0 +1,264 @@
+// The playable location's hint markers and interface drawing (exit markers, marker drawing, the
+// next-location text, actionable states), the completion tests with open exits, and the
+// collection dialog of found collection parts.
+#include "tests/game/FindObjectFixture.h"
+
+#include "core/AnimObject.h"
+#include "engine/gfx/Sprite.h"
+#include "flow/FlowGlobals.h"
+#include "gui/TextBox.h"
+
+namespace {
+
+// A sub-location with a location game 5 whose exit is the object "door" of the playable location.
+struct FindObjectExitTest : FindObjectTest {
+    void SetUp() override {
+        FindObjectTest::SetUp();
+        TGame target;
+        target.n = 5;
+        target.Location = true;
+        sub.Games.push_back(target);
+        g_pCurrentSubLocation = &sub;
+        TSubGameDesc exit;
+        exit.clk_object = "door";
+        exit.game = 5;
+        desc.subgames.push_back(exit);
+        door = Place("door", 300, 300);
+        door->desc.states[0].arrow_hint_pos = {40, 50};
+        door->desc.states[0].arrow_hint_rot = 1.5f;
+    }
+    void TearDown() override {
+        g_pCurrentSubLocation = nullptr;
+        FindObjectTest::TearDown();
+    }
+    TSubLocation sub;
+    FakeWorldObject* door = nullptr;
+};
+
+TEST_F(FindObjectExitTest, ExitMarkersAreRefreshedNotDuplicated) {
+    GameParams().life_time_hint_arrow = 4.0f;
+    game->RefreshSceneItems();
+    ASSERT_EQ(game->hintMarkers.size(), 1u);
+    EXPECT_FLOAT_EQ(game->hintMarkers[0].x, 40);
+    game->hintMarkers[0].timeLeft = 1.0f;
+    game->RefreshSceneItems();
+    ASSERT_EQ(game->hintMarkers.size(), 1u);
+    EXPECT_FLOAT_EQ(game->hintMarkers[0].timeLeft, 4.0f);
+}
+
+TEST_F(FindObjectExitTest, OpenExitKeepsLocationIncomplete) {
+    desc.Location = true;
+    Place("lamp", 100, 100);
+    game->SetParams({"find_count:10", "finds:lamp#1"});
+    game->Init();
+    Click(105, 105);
+    EXPECT_FALSE(game->complete);
+    std::vector<CWorldObject*> open;
+    EXPECT_TRUE(game->HasOpenGames(&open));
+    EXPECT_EQ(open, (std::vector<CWorldObject*>{door}));
+    EXPECT_TRUE(game->IsExitObject(door));
+    EXPECT_FALSE(game->IsExitObject(nullptr));
+}
+
+TEST_F(FindObjectTest, ExpiredMarkerIsNotDrawnButKept) {
+    FakeAnimations animations;
+    animations.known = {"hint_arrow"};
+    game->Init();
+    game->AddHintMarker(10, 10, true, false);
+    game->AddHintMarker(20, 20, true, true);  // clears the first one's arrow
+    EXPECT_FALSE(game->hintMarkers[0].arrow);
+    game->hintMarkers[1].timeLeft = 200.0f;
+    game->hintMarkers[0].timeLeft = 0.0f;
+    animations.calls.clear();
+    game->RenderInterface();
+    EXPECT_EQ(animations.calls, (std::vector<std::string>{"render 1"}));
+    game->ClearHintMarkers(false);
+    EXPECT_TRUE(game->hintMarkers[1].arrow);
+    game->ClearHintMarkers(true);
+    animations.calls.clear();
+    game->RenderInterface();
+    EXPECT_TRUE(animations.calls.empty());
+    EXPECT_EQ(game->hintMarkers.size(), 2u);
+}
+
+TEST_F(FindObjectTest, WinPictureIsDrawnWhileTheWinDelayRuns) {
+    Sprite win(nullptr, 0, 0, 64, 32);
+    host.sprites["spt_win"] = &win;
+    desc.sprite_win = "spt_win";
+    desc.pos_sprite_win = {300, 200};
+    game->winPhase = 1;
+    game->RenderInterface();
+    ASSERT_EQ(host.drawn.size(), 1u);
+    EXPECT_FLOAT_EQ(host.drawn[0].x, 300);
+    game->winPhase = 2;
+    game->RenderInterface();
+    EXPECT_EQ(host.drawn.size(), 1u);
+}
+
+TEST_F(FindObjectTest, NextLocationTextDrawsItsBackAroundTheText) {
+    Sprite left(nullptr, 0, 0, 12, 30), right(nullptr, 0, 0, 12, 30);
+    CTextBox box;
+    box.name = "text_next_location";
+    gui.controls["text_next_location"] = &box;
+    host.sprites = {{"spt_left_part_text_nextlocation", &left}, {"spt_right_part_text_nextlocation", &right}};
+
+    game->RenderNextLocationText();  // no text: not even the back parts
+    EXPECT_TRUE(host.drawn.empty());
+
+    box.SetText(L"To the lake");
+    const float textWidth = box.GetTextSize().x;
+    const struct {
+        float centreWidth;
+        float stretch;
+    } cases[] = {{0.0f, 1.0f}, {4.0f, textWidth / 4.0f}};
+    for (const auto& c : cases) {
+        Sprite centre(nullptr, 0, 0, c.centreWidth, 30);
+        host.sprites["spt_center_part_text_nextlocation"] = &centre;
+        host.drawn.clear();
+        game->RenderNextLocationText();
+        ASSERT_EQ(host.drawn.size(), 3u);
+        EXPECT_FLOAT_EQ(host.drawn[0].x, -9.0f);  // left of the text by its width less 3
+        EXPECT_FLOAT_EQ(host.drawn[2].hscale, c.stretch) << "centre width " << c.centreWidth;
+    }
+}
+
+TEST_F(FindObjectTest, ActionableStatesFollowTheirModeWord) {
+    const struct {
+        const char* mode;
+        const char* param;
+        const char* param4;
+        bool actionable;
+    } cases[] = {
+        {"Click", "", "", true},          {"ToInventory", "", "", true},   {"WaitTimeWithHint", "", "", true},
+        {"StartGame", "", "", false},     {"ActionGUI", "", "CLICK", true}, {"ActionGUI", "", "OVER", false},
+        {"Action", "", "", true},         {"Action", "x", "", false},       {"", "", "", false},
+        {"Clicks", "", "", false},
+    };
+    for (const auto& c : cases) {
+        TStateHidingObjDesc state;
+        state.mode = c.mode;
+        state.mode_param = c.param;
+        state.mode_param4 = c.param4;
+        EXPECT_EQ(game->IsStateActionable(&state), c.actionable) << c.mode << " " << c.param4;
+    }
+    EXPECT_FALSE(game->IsStateActionable(nullptr));
+}
+
+// ---- the collection dialog ----
+
+struct GlobalObjectDialogTest : FindObjectTest {
+    void SetUp() override {
+        FindObjectTest::SetUp();
+        collection.name = "amulet";
+        collection.parts = {"gem", "ring", "chain"};
+        collection.desc = "The whole amulet";
+        collection.scores = 300;
+        for (const char* name : {"gem", "ring", "chain"}) {
+            parts.emplace_back();
+            parts.back().name = name;
+            parts.back().global_desc = std::string("A ") + name;
+        }
+        dialog.name = "find_global_obj_dialog";
+        desc_text.name = "rich_text_desc";
+        dialog.SetVisible(false);
+    }
+    TGlobalObject collection;
+    std::vector<THidingObjectDesc> parts;
+    CBaseGui dialog, desc_text;
+    ControlChildren dialogChildren{dialog, {&desc_text}};
+};
+
+TEST_F(GlobalObjectDialogTest, PartsThenTheWholeCollection) {
+    gui.controls["find_global_obj_dialog"] = &dialog;
+    game->ShowGlobalObjectFound(&collection, &parts[0]);
+    EXPECT_EQ(desc_text.text, L"A gem");
+    EXPECT_TRUE(dialog.IsVisible());
+    const int savesAfterFirst = profile.saves;
+    game->ShowGlobalObjectFound(&collection, &parts[0]);  // the same part again
+    EXPECT_EQ(profile.saves, savesAfterFirst);
+    EXPECT_EQ(host.sounds, (std::vector<std::string>{"find_global_object"}));
+
+    game->ShowGlobalObjectFound(&collection, &parts[1]);
+    game->ShowGlobalObjectFound(&collection, &parts[2]);
+    EXPECT_EQ(host.sounds,
+              (std::vector<std::string>{"find_global_object", "find_global_object", "find_global_object_full"}));
+    EXPECT_EQ(desc_text.text, L"The whole amulet");
+    EXPECT_EQ(host.collectionScores, (std::vector<int>{300}));
+    EXPECT_EQ(profile.mainRecord.m_mapGlobalObjectsFound["amulet"].size(), 3u);
+}
+
+TEST_F(GlobalObjectDialogTest, CompletedCollectionScoresWithoutTheDialog) {
+    for (const THidingObjectDesc& part : parts) game->ShowGlobalObjectFound(&collection, &part);
+    EXPECT_EQ(host.collectionScores, (std::vector<int>{300}));
+    EXPECT_EQ(profile.mainRecord.m_mapGlobalObjectsFound["amulet"].size(), 3u);
+    EXPECT_GE(profile.saves, 3);
+}
+
+TEST_F(GlobalObjectDialogTest, NothingWithoutProfileOrPart) {
+    profiles.current = nullptr;
+    game->ShowGlobalObjectFound(&collection, &parts[0]);
+    profiles.current = &profile;
+    game->ShowGlobalObjectFound(&collection, nullptr);
+    game->ShowGlobalObjectFound(nullptr, &parts[0]);
+    EXPECT_TRUE(host.sounds.empty());
+    EXPECT_TRUE(profile.mainRecord.m_mapGlobalObjectsFound.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FindObjectButtonStates, FiveLooksKeepTheStateAndTakeTheNormalRectangle) {
+    Sprite normal(nullptr, 4, 8, 40, 20), over(nullptr, 0, 0, 1, 1), pressed(nullptr, 0, 0, 1, 1);
+    Sprite pressedOver(nullptr, 0, 0, 1, 1), disabled(nullptr, 0, 0, 1, 1);
+    CAnimObject button;
+    CFindObject::MakeButtonStates(&normal, &over, &pressed, &pressedOver, nullptr, &button);
+    EXPECT_EQ(button.states.size(), 4u);
+    button.SetState(3);
+    CFindObject::MakeButtonStates(&normal, &over, &pressed, &pressedOver, &disabled, &button);
+    ASSERT_EQ(button.states.size(), 5u);
+    EXPECT_EQ(button.stateIndex, 3);
+    EXPECT_EQ(button.states[4].frames, (std::vector<Sprite*>{&disabled}));
+    EXPECT_EQ(button.bounds.left, 4);
+    EXPECT_EQ(button.bounds.top, 8);
+    EXPECT_EQ(button.layoutBounds.right, 40);
+    EXPECT_EQ(button.layoutBounds.bottom, 20);
+}
+
+TEST_F(FindObjectTest, TutorialGateFollowsTheStepKind) {
+    FakeWorldObject* key = Place("key", 0, 0);
+    CBaseGui splash;
+    splash.name = "hint_splash";
+    gui.controls["hint_splash"] = &splash;
+    const struct {
+        int kind;
+        const char* param1;
+        bool splashShown;
+        bool answer;
+    } cases[] = {
+        {12, "key", false, true},  {12, "lamp", false, false}, {27, "key", false, true}, {6, "key", false, false},
+        {2, "", false, false},     {9, "", true, false},       {9, "", false, true},     {21, "", true, false},
+        {21, "", false, true},     {24, "lamp", true, true},   {24, "key", true, false}, {24, "key", false, true},
+        {25, "key", false, true},  {25, "lamp", false, false}, {99, "", false, true},
+    };
+    host.hasStep = true;
+    for (const auto& c : cases) {
+        host.step.kind = c.kind;
+        host.step.param1 = c.param1;
+        splash.SetVisible(c.splashShown);
+        EXPECT_EQ(game->TutorialGate(key), c.answer) << "kind " << c.kind << " " << c.param1;
+    }
+    EXPECT_TRUE(game->TutorialGate(nullptr));
+    host.hasStep = false;
+    EXPECT_TRUE(game->TutorialGate(key));
+}
+
+TEST_F(FindObjectTest, ClickGateRefusesObjectsInAnEffect) {
+    FakeWorldObject* key = Place("key", 0, 0);
+    EXPECT_TRUE(game->ClickGate(key));
+    key->effectMode = 1;
+    EXPECT_FALSE(game->ClickGate(key));
+    EXPECT_FALSE(game->ClickGate(nullptr));
+}
+
+}  // namespace

@@ -14,6 +14,7 @@
 
 #include "core/BlackBlender.h"
 #include "core/RefCounter.h"
+#include "data/InterfaceRecords.h"
 #include "flow/FlowGlobals.h"
 
 class CBaseGame;
@@ -40,6 +41,9 @@ struct TSubGameDesc;
 struct GameObjectRef {
     std::string name;
     CWorldObject* object = nullptr;
+    // The state the reference stands for and the states it accepts (the activity tests).
+    int state = 0;
+    std::vector<int> states;
 };
 // A group of world-object references that belong to one game.
 struct GameObjectGroup {
@@ -175,8 +179,12 @@ public:
     // --- Additional games and the mini window ---
     void PlayAddlyGame(int game, TSubGameDesc* desc, bool noCloseByClick, bool asPartner);
     void RenderMiniWindows();
-    void CloseMiniWindow(bool finished, bool skipped);
-    void FinishAdditionalGame();
+    // Closes the top additional game; keepParent keeps a parent mini-game open, forceFinish hands
+    // the result to the main game even when the game does not report completion.
+    void CloseMiniWindow(bool keepParent, bool forceFinish);
+    // Announces and closes the additional games above `game` (all of them for null); a game with a
+    // partner is kept as the finish request of the next update instead.
+    void FinishAdditionalGame(CBaseGame* game = nullptr);
     void OnSkipMiniGame(CBaseGui* sender);
     void OnSkipButtonClick(CBaseGui* sender);
     void OnSwitchHelperGameButton(CBaseGui* sender);
@@ -187,11 +195,13 @@ public:
     void LayoutMiniWindowFrame(CBaseGame* game);
     void ShowMiniWindowInterface(bool show);
     void PlaceSkipLoadingEffect();
-    bool CanCloseMiniWindow();
-    void CloseMiniWindowByClick();
-    void DropMiniWindowGame();
+    bool CanCloseMiniWindow(bool force = false);
+    // A click outside the window closes it; null means the mini-window game.
+    void CloseMiniWindowByClick(CBaseGame* game = nullptr);
+    // Null means the current main game record.
+    void DropMiniWindowGame(TGame* mainRecord = nullptr);
     bool IsGameInterruptible(CBaseGame* game);
-    void RequestMiniWindowClose();
+    void RequestMiniWindowClose(bool force = false, bool noZoom = false);
 
     // --- Per-frame update and drawing ---
     void Update(float dt);
@@ -299,11 +309,13 @@ public:
     void OnMovieEvent24();
 
     // --- Game activity tests ---
-    bool GameHasActiveObjects(TGame* game);
-    bool HasActiveObjectInGame(int game);
-    bool SubGameHasActiveObjects(TSubGameDesc* desc);
+    // Game n of the sub-location at that position (an index into the location's list).
+    bool GameHasActiveObjects(int game, int subLocationPosition);
+    bool HasActiveObjectInGame(CBaseGame* game);
+    bool SubGameHasActiveObjects(int game, int subLocationPosition);
     bool IsSubGameClickObject(CWorldObject* object);
-    void SyncVariantGameState(int game);
+    // Carries the partner variant's object states over to the open game.
+    void SyncVariantGameState(CBaseGame* openGame, CBaseGame* partner);
     int GetExpectedDescState(const THidingObjectDesc* description, int state, int game);
     int GetExpectedObjectState(const std::string& typeName, int state, int game);
     bool GroupsHaveActiveObject(const std::vector<GameObjectGroup>& groups, int game);
@@ -446,6 +458,35 @@ public:
     bool m_bFinishMiniGame = false;
     bool m_bShowSolvedState = false;
     bool m_bSkipChain = false;
+
+    // --- Additional games and the mini window: helpers and values of their start and close ---
+    // The name triggers and traces use for a game: its description's "id", else its number.
+    static std::string AddlyGameName(CBaseGame* game);
+    // Applies the interface-state records ("path_game_gui") made for game n.
+    void ApplyInterfaceStateOf(int game);
+    // Closes every additional game, each after its close request (the helper-game switch); stops
+    // with a log line when a close leaves the list as long as it was.
+    void CloseEveryMiniWindow();
+    std::vector<CVisibleGameGui> m_InterfaceStateRecords;  // "path_game_gui", read at set-up
+    bool m_bMiniWindowDrawn = false;  // set by the mini-window render pass, cleared on a new top game
+
+private:
+    void TraceAddlyStep(const char* step);
+    bool StartPartnerVariant(TGame& game, TSubGameDesc* desc, bool noCloseByClick, CBaseGame* created);
+    void RegisterAddlyGame(CBaseGame* created, TGame& game, bool noCloseByClick, bool asPartner);
+    void UndoAddlyRegistration(CBaseGame* created, TGame& game, bool asPartner);
+    void BookAddlyGameState(int n, CBaseGame* created, bool asPartner);
+    void PlaceAddlyGameWindow(CBaseGame* created, TGame& game, TSubGameDesc* desc);
+    void RestoreAddlyGame(CBaseGame* created, TGame& game, GameStateRecord& first);
+    void PlaceMiniWindowButtons(TSubGameDesc* desc, bool withSkip);
+    void HideForOpenGame(CBaseGame* created, bool replay);
+    bool InitAddlyGame(CBaseGame* created, TGame& game, int state, bool asPartner);
+    void AnnounceAddlyGame(CBaseGame* created, TGame& game, bool asPartner);
+    void StartAddlyOpenEffect(CBaseGame* created, TGame& game, bool asPartner);
+    void CloseTopAddlyGame(TGame& top, bool forceFinish);
+    void ReturnToLowerAddlyGame();
+    TSubGameDesc* FindSubGameDescOf(TGame& game);
+    void FireForGameAndPartner(int kind, CBaseGame* game);
 };
 
 // Fills the player-data hooks the control centre answers: the current player number and the

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+class CBaseGame;
 class CBaseGui;
 class CCutSceneDialog;
 class ResourceManager;
 class Sprite;
+struct TGame;
 struct TPromt;
 
 class PlayHost {
@@ -120,6 +122,58 @@ public:
     virtual void AnnounceItemsAfterGame() {}
     // The inventory panel rebuilds itself from the item list (CInventory::RefreshState).
     virtual void RefreshInventory() {}
+
+    // --- additional games and the mini window (panels, tutorial, hint path, media of the screen) ---
+    // The inventory panel's mode (1: it is open over the game), 0 without a panel.
+    virtual int InventoryPanelMode() { return 0; }
+    // Clears the inventory panel's pending flag (an additional game starts in mode 1).
+    virtual void ClearInventoryPending() {}
+    // Closes the inventory panel (mode 1) when a mini window closes.
+    virtual void CloseInventoryPanel() {}
+    // An additional game starts: the panel closes, updates once with 0.01 s and refreshes its
+    // taken object.
+    virtual void CloseInventoryForAddlyGame() {}
+    // After a mini window closed: the panel flags its linked elements for refresh, rebuilds itself
+    // and leaves its open state; then the toolbar panel refreshes.
+    virtual void RefreshPanelsAfterMiniWindowClose() {}
+    // The toolbar panel refreshes for a game (the current additional game).
+    virtual void RefreshToolbarForGame(CBaseGame* game) {}
+    // The tutorial is told the number of a mini-game that starts and runs one update of 0 s.
+    virtual void TutorialStartMiniGame(int game) {}
+    // The tutorial's last closed mini-game number.
+    virtual void TutorialMiniGameClosed(int game) {}
+    // When the tutorial follows this description: its step count for it, and it forgets it.
+    virtual bool TutorialTakeGame(const TGame* game, int* steps) { return false; }
+    // The tutorial follows this description (with the progress stored for it).
+    virtual bool TutorialFollows(const TGame* game) { return false; }
+    virtual void TutorialFollowGame(TGame* game, int progress) {}
+    // Loads the hint path of a description for a difficulty variant.
+    virtual void LoadHintPath(TGame* game, int variant) {}
+    // The hint button's mode (2 while the mini window's interface shows, else 0), with its
+    // particles refreshed; and its enabled flag.
+    virtual void SetHintButtonMode(int mode) {}
+    virtual void SetHintButtonEnabled(bool enabled) {}
+    // A video plays over the game screen.
+    virtual bool VideoPlaying() { return false; }
+    // A registered video object is active, not stopped, and holds the game.
+    virtual bool VideoObjectHoldsGame() { return false; }
+    // A state movie shows its own dialog and holds the interface.
+    virtual bool MovieHoldsInterface() { return false; }
+    // The crucible's button and activity for the normal interface (false while the mini window's
+    // interface shows).
+    virtual void ShowCrucible(bool on) {}
+    // The toolbar panel's inventory slides in (true) or out.
+    virtual void SlideToolbarInventory(bool in) {}
+    // The static inventory's interface-hidden flag.
+    virtual void SetStaticInventoryHidden(bool hidden) {}
+    // Replay: the location scene's movies stop.
+    virtual void StopLocationMovies() {}
+    // The location scene runs and allows zooming; its zoom mode with the zoom point.
+    virtual bool LocationZoomAllowed() { return false; }
+    virtual bool LocationSceneCurrent() { return false; }
+    virtual void SetLocationZoomMode(int mode, float x, float y) {}
+    // The cheat-mode frame tool holds this control: its nudge of the frame this pass.
+    virtual bool DeveloperFrameNudge(CBaseGui* control, float* dx, float* dy) { return false; }
 };
 
 PlayHost& GetPlayHost();

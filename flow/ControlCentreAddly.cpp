@@ -527,6 +527,10 @@ void CGameControlCenter::StartAddlyOpenEffect(CBaseGame* created, TGame& game, b
     if (!sub || sub->clk_object.empty()) return;
     CWorldObject* clicked = registry.FindObjectInGame(sub->clk_object, nullptr);
     const THidingObjectDesc* clickedDesc = clicked ? clicked->GetDescription() : nullptr;
-    if (clicked && clicked->GetName() == sub->clk_object && clickedDesc && clickedDesc->hide_in_open_frame)
-        clicked->hiddenWhileFrameOpen = true;
+    if (clicked && clicked->GetName() == sub->clk_object && clickedDesc && clickedDesc->hide_in_open_frame) {
+        if (clicked->visible && !clicked->hiddenWhileFrameOpen) {
+            clicked->hiddenWhileFrameOpen = true;
+            clicked->SetVisible(false);
+        }
+    }
 }

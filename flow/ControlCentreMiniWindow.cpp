@@ -302,8 +302,11 @@ void CGameControlCenter::RequestMiniWindowClose(bool force, bool noZoom) {
         const std::string& clicked = shown->subGameDesc->clk_object;
         CWorldObject* object = clicked.empty() ? nullptr : registry.FindObjectInGame(clicked, nullptr);
         const THidingObjectDesc* description = object ? object->GetDescription() : nullptr;
-        if (object && object->GetName() == clicked && description && description->hide_in_open_frame)
+        if (object && object->GetName() == clicked && description && description->hide_in_open_frame &&
+            object->hiddenWhileFrameOpen) {
             object->hiddenWhileFrameOpen = false;
+            object->SetVisible(true);
+        }
     }
     // 2.
     if (!CanCloseMiniWindow(force)) return;

@@ -20,6 +20,7 @@
 #include "flow/GuiLookup.h"
 #include "flow/PlayHost.h"
 #include "game/BaseGame.h"
+#include "player/PlayerHost.h"
 #include "player/SaveRecords.h"
 #include "tests/gui/GuiTestSupport.h"
 #include "tests/support/FakeGame.h"
@@ -223,6 +224,24 @@ TEST_F(AddlyGameTest, StartRegistersTheGameTracesEveryStepAndPlacesItsButtons) {
     EXPECT_EQ(created.size(), 1u);
     EXPECT_EQ(Game(0).m_AddlyGames.size(), 1u);
     EXPECT_EQ(CountTrace("CGameControlCenter::PlayAddlyGame step 2"), 1);
+}
+
+TEST_F(AddlyGameTest, TheClickedObjectHidesWhileItsWindowIsOpenAndThePlayerTierSeesTheWindow) {
+    GameEntry* entry = GetWorldObjectRegistry().RegisterGame(0, 0, 100, 100, mainGame.get());
+    auto* door = new FakeWorldObject("door");
+    door->desc.hide_in_open_frame = true;
+    entry->objects.push_back(WorldObjectRef(door));
+    InstallControlCentrePlayerHooks();
+    EXPECT_FALSE(GetPlayerHost().additionalGameInMiniWindow());
+    Start(1);
+    EXPECT_FALSE(door->visible);
+    EXPECT_TRUE(GetPlayerHost().additionalGameInMiniWindow());
+    centre.OnCloseMiniWindowButton(nullptr);
+    EXPECT_TRUE(centre.m_bMiniCloseRequest);
+    EXPECT_TRUE(door->visible);
+    centre.CloseMiniWindow(false, false);
+    EXPECT_FALSE(GetPlayerHost().additionalGameInMiniWindow());
+    ResetPlayerHost();
 }
 
 TEST_F(AddlyGameTest, TheSceneFileLoadsAndIsTracedOnlyWhenTheSavedTextsDoNotRestore) {

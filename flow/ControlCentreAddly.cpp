@@ -501,7 +501,10 @@ void CGameControlCenter::StartAddlyOpenEffect(CBaseGame* created, TGame& game, b
         TGame* current = g_pAdditionalGame ? g_pAdditionalGame->GetDescription() : nullptr;
         if (item && !item->scene_scale_effect_disabled && current && !current->scene_scale_effect_disabled &&
             host.LocationSceneCurrent() && host.LocationZoomAllowed())
-            host.SetLocationZoomMode(1, created->openPoint.x, created->openPoint.y);
+        {
+            host.SetLocationZoomPoint(created->openPoint.x, created->openPoint.y);
+            host.SetLocationZoomMode(1);
+        }
     }
     if (!asPartner) {
         if (GetToolbarPanel()) host.RefreshToolbarForGame(g_pAdditionalGame);

@@ -350,7 +350,7 @@ void CGameControlCenter::RequestMiniWindowClose(bool force, bool noZoom) {
     PlayHost& host = GetPlayHost();
     if (GameParams().scene_scale_effect_enabled && g_pMainGameDesc && g_pMainGameDesc->m_AddlyGames.size() == 1 &&
         host.LocationSceneCurrent() && !noZoom)
-        host.SetLocationZoomMode(3, shown ? shown->openPoint.x : 0.0f, shown ? shown->openPoint.y : 0.0f);
+        host.SetLocationZoomMode(3);
     // 9. and 10.
     m_bMiniCloseRequest = true;
     if (MiniControlActive("dialog_dialogs") || MiniControlActive("dialog_dialogs_obj")) g_fMiniWindowDelay = 0;

@@ -15,13 +15,7 @@ void PendingControlCentreCall(const char* name) {
 
 void DestroyLocationMovies() { PendingControlCentreCall("DestroyAllMovies"); }
 
-bool CGameControlCenter::Init() {
-    PendingControlCentreCall("Init");
-    return false;
-}
-void CGameControlCenter::Play(int, int, bool, bool, bool, bool) { PendingControlCentreCall("Play"); }
 void CGameControlCenter::Release() { PendingControlCentreCall("Release"); }
-void CGameControlCenter::ProcessMessage(const Msg&) { PendingControlCentreCall("ProcessMessage"); }
 void CGameControlCenter::BeginGameSwitch(bool) { PendingControlCentreCall("BeginGameSwitch"); }
 void CGameControlCenter::OnGameSwitchFaded() { PendingControlCentreCall("OnGameSwitchFaded"); }
 void CGameControlCenter::FinishGame() { PendingControlCentreCall("FinishGame"); }

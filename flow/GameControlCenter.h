@@ -135,7 +135,8 @@ public:
     void Release();
     void ReleaseGames();
     bool LoadCurrentLocation(const std::string& locationName);
-    void ProcessMessage(const Msg& msg);
+    // A message for "ENGINE"; true when it was taken.
+    bool ProcessMessage(const Msg& msg);
 
     // --- Object preparation ---
     // Queues `game` alone, or (null) every game a click on one of the main game's objects opens.
@@ -459,6 +460,28 @@ public:
     bool m_bShowSolvedState = false;
     bool m_bSkipChain = false;
 
+    // --- Location start-up, starting a main game, game messages and release ---
+    // Without the global-map dialog the game phase finds no main game: the location's stored or
+    // default game starts as the global map's choice would.
+    void StartWithoutGlobalMap();
+    // The profile options' custom-difficulty switches into m_CustomDifficulty.
+    void CopyCustomDifficulty(const struct ProfileOptions& options);
+    // While the resident game is built (the nested Play must not build it again).
+    bool m_bBuildingResidentGame = false;
+    // Depth of Play calls and whether the outermost one has handed over to a default game.
+    int m_nPlayDepth = 0;
+    bool m_bDefaultHandedOver = false;
+    // The active scene effects, in activation order (deactivated at release).
+    std::vector<std::string> m_ActiveSceneEffects;
+    // Set by game event 24 while the release settles its games.
+    bool m_bSettleAgain = false;
+    // The message groups of ProcessMessage.
+    bool OnMoveMessage(const Msg& msg);
+    bool OnSetGameParamMessage(const Msg& msg);
+    bool OnStartGameMessage(const Msg& msg);
+    bool OnInventoryMessage(const Msg& msg);
+    void OnSceneEffectMessage(const Msg& msg);
+
     // --- Additional games and the mini window: helpers and values of their start and close ---
     // The name triggers and traces use for a game: its description's "id", else its number.
     static std::string AddlyGameName(CBaseGame* game);
@@ -470,7 +493,7 @@ public:
     std::vector<CVisibleGameGui> m_InterfaceStateRecords;  // "path_game_gui", read at set-up
     bool m_bMiniWindowDrawn = false;  // set by the mini-window render pass, cleared on a new top game
 
-private:
+    // Steps of the start and the close of additional games.
     void TraceAddlyStep(const char* step);
     bool StartPartnerVariant(TGame& game, TSubGameDesc* desc, bool noCloseByClick, CBaseGame* created);
     void RegisterAddlyGame(CBaseGame* created, TGame& game, bool noCloseByClick, bool asPartner);
@@ -488,6 +511,12 @@ private:
     TSubGameDesc* FindSubGameDescOf(TGame& game);
     void FireForGameAndPartner(int kind, CBaseGame* game);
 };
+
+// The game screen's shared pieces made at set-up: the skip button's two sprites and the score
+// counter's render target (null when missing).
+Sprite* SkipButtonBackSprite();
+Sprite* SkipButtonLineSprite();
+RenderTargetEntry* ScoreCounterTarget();
 
 // Fills the player-data hooks the control centre answers: the current player number and the
 // sub-location being played (its id and its record).

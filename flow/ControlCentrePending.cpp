@@ -16,30 +16,12 @@ void PendingControlCentreCall(const char* name) {
 void DestroyLocationMovies() { PendingControlCentreCall("DestroyAllMovies"); }
 
 void CGameControlCenter::Release() { PendingControlCentreCall("Release"); }
-void CGameControlCenter::BeginGameSwitch(bool) { PendingControlCentreCall("BeginGameSwitch"); }
-void CGameControlCenter::OnGameSwitchFaded() { PendingControlCentreCall("OnGameSwitchFaded"); }
-void CGameControlCenter::FinishGame() { PendingControlCentreCall("FinishGame"); }
-void CGameControlCenter::OnEndLevel(bool) { PendingControlCentreCall("OnEndLevel"); }
-void CGameControlCenter::OnGlobalMapChosen() { PendingControlCentreCall("OnGlobalMapChosen"); }
-void CGameControlCenter::OnGlobalMapClosed() { PendingControlCentreCall("OnGlobalMapClosed"); }
-void CGameControlCenter::OnGlobalMapButton(CBaseGui*) { PendingControlCentreCall("OnGlobalMapButton"); }
-void CGameControlCenter::OnGlobalMapLocationChosen(CBaseGui*) { PendingControlCentreCall("OnGlobalMapLocationChosen"); }
-void CGameControlCenter::OnSubGameClick(bool) { PendingControlCentreCall("OnSubGameClick"); }
-void CGameControlCenter::OpenExitSplash() { PendingControlCentreCall("OpenExitSplash"); }
-void CGameControlCenter::StartReturnGame() { PendingControlCentreCall("StartReturnGame"); }
-void CGameControlCenter::ReplayGame() { PendingControlCentreCall("ReplayGame"); }
 void CGameControlCenter::HandleExitClick() { PendingControlCentreCall("HandleExitClick"); }
 void CGameControlCenter::RenderMiniWindows() { PendingControlCentreCall("RenderMiniWindows"); }
 void CGameControlCenter::OnSkipMiniGame(CBaseGui*) { PendingControlCentreCall("OnSkipMiniGame"); }
 void CGameControlCenter::OnSkipButtonClick(CBaseGui*) { PendingControlCentreCall("OnSkipButtonClick"); }
 void CGameControlCenter::OnSwitchHelperGameButton(CBaseGui*) { PendingControlCentreCall("OnSwitchHelperGameButton"); }
-void CGameControlCenter::Update(float) { PendingControlCentreCall("Update"); }
 void CGameControlCenter::UpdateMovieZoom() { PendingControlCentreCall("UpdateMovieZoom"); }
-void CGameControlCenter::StartZoomObject() { PendingControlCentreCall("StartZoomObject"); }
-void CGameControlCenter::OnFadeFinished() { PendingControlCentreCall("OnFadeFinished"); }
-void CGameControlCenter::RenderInterfaceLayer() { PendingControlCentreCall("RenderInterfaceLayer"); }
-void CGameControlCenter::RenderGameFrames() { PendingControlCentreCall("RenderGameFrames"); }
-void CGameControlCenter::RenderMainGameStage() { PendingControlCentreCall("RenderMainGameStage"); }
 void CGameControlCenter::DumpGameList() { PendingControlCentreCall("DumpGameList"); }
 void CGameControlCenter::RenderHintButtonOverlay(CBaseGui*) { PendingControlCentreCall("RenderHintButtonOverlay"); }
 void CGameControlCenter::MakeHintReady() { PendingControlCentreCall("MakeHintReady"); }
@@ -122,7 +104,6 @@ void CGameControlCenter::OnComicsClosed(CBaseGui*) { PendingControlCentreCall("O
 void CGameControlCenter::OnConversationClosed(CBaseGui*) { PendingControlCentreCall("OnConversationClosed"); }
 void CGameControlCenter::ShowCreditsOrHelp() { PendingControlCentreCall("ShowCreditsOrHelp"); }
 void CGameControlCenter::StartAfterGameConversation() { PendingControlCentreCall("StartAfterGameConversation"); }
-void CGameControlCenter::SetHintDialogsState(int) { PendingControlCentreCall("SetHintDialogsState"); }
 void CGameControlCenter::OnSwitchToHiddenGame(CBaseGui*) { PendingControlCentreCall("OnSwitchToHiddenGame"); }
 void CGameControlCenter::SwitchPlayer(int) { PendingControlCentreCall("SwitchPlayer"); }
 void CGameControlCenter::OnParallelGameButton(CBaseGui*) { PendingControlCentreCall("OnParallelGameButton"); }
@@ -137,13 +118,6 @@ void CGameControlCenter::PlayDossierIndicator() { PendingControlCentreCall("Play
 void CGameControlCenter::ReleaseCachedSprites() { PendingControlCentreCall("ReleaseCachedSprites"); }
 void CGameControlCenter::StartProfileSound() { PendingControlCentreCall("StartProfileSound"); }
 void CGameControlCenter::StopProfileSound() { PendingControlCentreCall("StopProfileSound"); }
-bool CGameControlCenter::IsMouseOverGameExit(CBaseGame*, bool) {
-    PendingControlCentreCall("IsMouseOverGameExit");
-    return false;
-}
-void CGameControlCenter::RenderWithDefaultContext(BaseObject*) { PendingControlCentreCall("RenderWithDefaultContext"); }
-void CGameControlCenter::OnExitSplashClosed(CBaseGui*) { PendingControlCentreCall("OnExitSplashClosed"); }
-void CGameControlCenter::OnExitSplashConfirmed(CBaseGui*) { PendingControlCentreCall("OnExitSplashConfirmed"); }
 void CGameControlCenter::PruneLocationItems() { PendingControlCentreCall("PruneLocationItems"); }
 void CGameControlCenter::StorePlayedGamesText() { PendingControlCentreCall("StorePlayedGamesText"); }
 void CGameControlCenter::RestartGame() { PendingControlCentreCall("RestartGame"); }

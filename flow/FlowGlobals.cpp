@@ -46,6 +46,7 @@ bool g_bPlayerSwitchPending = false;
 bool g_bTutorialLock = false;
 bool g_bSubGameCompleted = false;
 bool g_bRerunUpdate = false;
+bool g_bLocationSceneReady = false;
 
 void ResetFlowGlobals() {
     g_pGameControlCenter = nullptr;
@@ -94,4 +95,5 @@ void ResetFlowGlobals() {
     g_bTutorialLock = false;
     g_bSubGameCompleted = false;
     g_bRerunUpdate = false;
+    g_bLocationSceneReady = false;
 }

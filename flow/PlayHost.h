@@ -16,6 +16,14 @@ struct RenderTargetEntry;
 struct TGame;
 struct TPromt;
 
+// What the global map's dialogs were closed with: the location, sub-location, game and item chosen.
+struct GlobalMapResult {
+    std::string location;
+    int subLocation = -1;
+    int game = -1;
+    int item = -1;
+};
+
 class PlayHost {
 public:
     virtual ~PlayHost() = default;
@@ -239,6 +247,45 @@ public:
     virtual void SetLocationZoomPoint(float x, float y) {}
     // The cheat-mode frame tool holds this control: its nudge of the frame this pass.
     virtual bool DeveloperFrameNudge(CBaseGui* control, float* dx, float* dy) { return false; }
+
+    // --- location frame: what the per-frame update, the game switches and the render layers ask
+    // of the in-game interface, the dialogs, the tutorial and the mini-game framework ---
+    // "hint_obj_dialog" reads the hint file with its own loader; false when it cannot.
+    virtual bool LoadHintObjectDialog(CBaseGui* dialog, const std::string& file) { return false; }
+    // The crucible's frame step, its drawing in the interface layer and its overlay over the game
+    // frames (whether it exists and its creation by the developer key are asked above).
+    virtual void UpdateCrucible(float dt) {}
+    virtual void RenderCrucible() {}
+    virtual void RenderCrucibleOverlay() {}
+    // The object the player holds is put away ("Get_Object" closes, the held item goes back).
+    virtual void PutAwayHeldObject(CBaseGame* game) {}
+    // The inventory panel's frame step, and its drawing of the element the player holds.
+    virtual void UpdateInventoryPanel(float dt) {}
+    virtual void RenderHeldInventoryItem() {}
+    // The toolbar panel closes its panels 1 and 0.
+    virtual void CloseToolbarPanels() {}
+    // The tutorial's current game (and the game it waits for), and one tutorial step.
+    virtual void SetTutorialGame(int game) {}
+    virtual void UpdateTutorial(float dt) {}
+    // "exit_splash": its three result values (time bonus, total score, level time) before it shows.
+    virtual void SetExitSplashResults(int timeBonus, int totalScore, int levelTime) {}
+    // The current level's final comics pages; false when no final comics follows.
+    virtual bool FinalComicsPages(std::vector<std::string>* pages) { return false; }
+    // Every notepad page of "notepad_dialog" (the developer key F6).
+    virtual std::vector<int> NotepadPageIds() { return {}; }
+    // "global_map_dialog" is in its scrolling mode: its blend value.
+    virtual bool GlobalMapScrollBlend(float* blend) { return false; }
+    // The scene's sprite swarm advances (when it exists).
+    virtual void UpdateSpriteSwarm(float dt) {}
+    // The chapter map's level of that number is completed (IsMapLevelCompleted).
+    virtual bool MapLevelCompleted(int level) { return false; }
+    // The choice "global_map_dialog" or "global_map_dialog_locations" was closed with; false
+    // when there is none.
+    virtual bool GlobalMapChoice(GlobalMapResult* result) { return false; }
+    // The window has the input focus.
+    virtual bool AppActive() { return true; }
+    // The command-line switch "fast_hint".
+    virtual bool FastHint() { return false; }
 };
 
 PlayHost& GetPlayHost();

@@ -152,6 +152,14 @@ public:
     // Location play: the game being played, from the control centre's values
     // (GameServicesControlCentre.cpp).
     bool CurrentGameType(int* gameType) override;
+    // The location play state, the level blur it suppresses and the blur hold the frame clears;
+    // the hint dialogs by name and the hint and skip charges.
+    int PlayState() override;
+    bool SuppressLevelBlur() override;
+    void ClearBlurHoldFlags() override;
+    void OpenHintDialogByName(const std::string& text) override;
+    float HintCharge() override;
+    float SkipCharge() override;
     // Movies: the declared movies, the per-frame flush of destroyed players, the stop routine's
     // destruction and the developer list, over the movie manager (also the media seam's service).
     void LoadDeclaredMovies() override;

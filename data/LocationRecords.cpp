@@ -347,6 +347,13 @@ const TPlayerBlockDesc* TLocation::FindPlayerBlock(int index) const {
 std::string TGame::GetGameParam(const std::string& name) const { return GetParam(game_params, name.c_str()); }
 
 // Lookups of the location play.
+bool TSubGameDesc::IsInStateList(int value) const {
+    if (states.empty()) return value == state;
+    for (int accepted : states)
+        if (accepted == value) return true;
+    return false;
+}
+
 TGame* TSubLocation::FindGame(int number) {
     for (TGame& game : Games)
         if (game.n == number) return &game;

@@ -124,6 +124,9 @@ struct TSubGameDesc {
     bool runtimeFlag = false;
     float runtimeValue = 0.0f;
     float runtimeValue2 = 0.0f;
+
+    // Whether the entry accepts an object state: "state" when "states" is empty, else the list.
+    bool IsInStateList(int value) const;
 };
 
 // A find-and-open block of a game (items "block" of "find_open_objects").

@@ -2,7 +2,6 @@
 // action), the two "exit_splash" listeners, and the start of the game recorded for a zoom at the
 // end of every update.
 #include "core/CoreEngine.h"
-#include "core/CoreLog.h"
 #include "core/Stage.h"
 #include "data/LocationRecords.h"
 #include "engine/system/Engine.h"
@@ -53,16 +52,7 @@ void CGameControlCenter::OnExitSplashClosed(CBaseGui*) { OnEndLevel(false); }
 void CGameControlCenter::StartZoomObject() {
     if (m_nZoomObject == -1) return;
     FadeSetInput(false);
-    // Every additional game finishes; a finish that leaves the list as it was ends the loop.
-    while (g_pMainGameDesc && !g_pMainGameDesc->m_AddlyGames.empty()) {
-        const size_t before = g_pMainGameDesc->m_AddlyGames.size();
-        m_pFinishRequest = nullptr;
-        FinishAdditionalGame();
-        if (g_pMainGameDesc && g_pMainGameDesc->m_AddlyGames.size() < before) continue;
-        CoreLog("CGameControlCenter::StartZoomObject: finishing the additional games left %d open",
-                static_cast<int>(before));
-        break;
-    }
+    FinishAdditionalGame(nullptr);
     const int game = m_nZoomObject;
     m_nZoomObject = -1;
     Update(kZoomObjectStep);

@@ -16,36 +16,10 @@ void PendingControlCentreCall(const char* name) {
 void DestroyLocationMovies() { PendingControlCentreCall("DestroyAllMovies"); }
 
 void CGameControlCenter::HandleExitClick() { PendingControlCentreCall("HandleExitClick"); }
-void CGameControlCenter::PlayAddlyGame(int, TSubGameDesc*, bool, bool) { PendingControlCentreCall("PlayAddlyGame"); }
 void CGameControlCenter::RenderMiniWindows() { PendingControlCentreCall("RenderMiniWindows"); }
-void CGameControlCenter::CloseMiniWindow(bool, bool) { PendingControlCentreCall("CloseMiniWindow"); }
-void CGameControlCenter::FinishAdditionalGame() { PendingControlCentreCall("FinishAdditionalGame"); }
 void CGameControlCenter::OnSkipMiniGame(CBaseGui*) { PendingControlCentreCall("OnSkipMiniGame"); }
 void CGameControlCenter::OnSkipButtonClick(CBaseGui*) { PendingControlCentreCall("OnSkipButtonClick"); }
 void CGameControlCenter::OnSwitchHelperGameButton(CBaseGui*) { PendingControlCentreCall("OnSwitchHelperGameButton"); }
-void CGameControlCenter::OnCloseMiniWindowButton(CBaseGui*) { PendingControlCentreCall("OnCloseMiniWindowButton"); }
-void CGameControlCenter::ApplyLocationItem(TSubGameDesc*) { PendingControlCentreCall("ApplyLocationItem"); }
-TSubGameDesc* CGameControlCenter::ActivateSceneItem(int, int) {
-    PendingControlCentreCall("ActivateSceneItem");
-    return nullptr;
-}
-void CGameControlCenter::SetMiniWindowButtonSprites(TSubGameBlock*) {
-    PendingControlCentreCall("SetMiniWindowButtonSprites");
-}
-void CGameControlCenter::LayoutMiniWindowFrame(CBaseGame*) { PendingControlCentreCall("LayoutMiniWindowFrame"); }
-void CGameControlCenter::ShowMiniWindowInterface(bool) { PendingControlCentreCall("ShowMiniWindowInterface"); }
-void CGameControlCenter::PlaceSkipLoadingEffect() { PendingControlCentreCall("PlaceSkipLoadingEffect"); }
-bool CGameControlCenter::CanCloseMiniWindow() {
-    PendingControlCentreCall("CanCloseMiniWindow");
-    return false;
-}
-void CGameControlCenter::CloseMiniWindowByClick() { PendingControlCentreCall("CloseMiniWindowByClick"); }
-void CGameControlCenter::DropMiniWindowGame() { PendingControlCentreCall("DropMiniWindowGame"); }
-bool CGameControlCenter::IsGameInterruptible(CBaseGame*) {
-    PendingControlCentreCall("IsGameInterruptible");
-    return false;
-}
-void CGameControlCenter::RequestMiniWindowClose() { PendingControlCentreCall("RequestMiniWindowClose"); }
 void CGameControlCenter::UpdateMovieZoom() { PendingControlCentreCall("UpdateMovieZoom"); }
 void CGameControlCenter::DumpGameList() { PendingControlCentreCall("DumpGameList"); }
 void CGameControlCenter::RenderHintButtonOverlay(CBaseGui*) { PendingControlCentreCall("RenderHintButtonOverlay"); }
@@ -106,23 +80,6 @@ void CGameControlCenter::OnCrucibleButton(CBaseGui*) { PendingControlCentreCall(
 void CGameControlCenter::OnPauseButton(CBaseGui*) { PendingControlCentreCall("OnPauseButton"); }
 void CGameControlCenter::OnMiniGameReset(CBaseGui*) { PendingControlCentreCall("OnMiniGameReset"); }
 void CGameControlCenter::OnMovieEvent24() { PendingControlCentreCall("OnMovieEvent24"); }
-bool CGameControlCenter::GameHasActiveObjects(TGame*) {
-    PendingControlCentreCall("GameHasActiveObjects");
-    return false;
-}
-bool CGameControlCenter::HasActiveObjectInGame(int) {
-    PendingControlCentreCall("HasActiveObjectInGame");
-    return false;
-}
-bool CGameControlCenter::SubGameHasActiveObjects(TSubGameDesc*) {
-    PendingControlCentreCall("SubGameHasActiveObjects");
-    return false;
-}
-bool CGameControlCenter::IsSubGameClickObject(CWorldObject*) {
-    PendingControlCentreCall("IsSubGameClickObject");
-    return false;
-}
-void CGameControlCenter::SyncVariantGameState(int) { PendingControlCentreCall("SyncVariantGameState"); }
 void CGameControlCenter::OnMenuButton(CBaseGui*) { PendingControlCentreCall("OnMenuButton"); }
 void CGameControlCenter::OnMenuSettings(CBaseGui*) { PendingControlCentreCall("OnMenuSettings"); }
 void CGameControlCenter::OnMenuResume(CBaseGui*) { PendingControlCentreCall("OnMenuResume"); }
@@ -163,18 +120,6 @@ void CGameControlCenter::StopProfileSound() { PendingControlCentreCall("StopProf
 void CGameControlCenter::PruneLocationItems() { PendingControlCentreCall("PruneLocationItems"); }
 void CGameControlCenter::StorePlayedGamesText() { PendingControlCentreCall("StorePlayedGamesText"); }
 void CGameControlCenter::RestartGame() { PendingControlCentreCall("RestartGame"); }
-int CGameControlCenter::GetExpectedDescState(const THidingObjectDesc*, int state, int) {
-    PendingControlCentreCall("GetExpectedDescState");
-    return state;
-}
-int CGameControlCenter::GetExpectedObjectState(const std::string&, int state, int) {
-    PendingControlCentreCall("GetExpectedObjectState");
-    return state;
-}
-bool CGameControlCenter::GroupsHaveActiveObject(const std::vector<GameObjectGroup>&, int) {
-    PendingControlCentreCall("GroupsHaveActiveObject");
-    return false;
-}
 void CGameControlCenter::UpdateHintAbility(float) { PendingControlCentreCall("UpdateHintAbility"); }
 void CGameControlCenter::UpdateAdditionalGameCompletion(float) {
     PendingControlCentreCall("UpdateAdditionalGameCompletion");

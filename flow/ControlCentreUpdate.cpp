@@ -147,7 +147,7 @@ void CGameControlCenter::Update(float dt) {
     // 1. Pending finish and close requests.
     if (!g_pGameControlCenter) return;
     if (m_pFinishRequest) {
-        FinishAdditionalGame();
+        FinishAdditionalGame(m_pFinishRequest);
         m_pFinishRequest = nullptr;
     }
     if (g_bCloseAllMiniWindows) {

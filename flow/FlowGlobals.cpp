@@ -36,6 +36,7 @@ int g_nTutorialMiniGame = -1;
 
 float g_fMiniWindowDelay = 0;
 bool g_bMiniWindowRender = false;
+bool g_bMiniInterfaceShown = false;
 
 bool g_bCloseAllMiniWindows = false;
 float g_fHintCharge = 0;
@@ -84,6 +85,7 @@ void ResetFlowGlobals() {
 
     g_fMiniWindowDelay = 0;
     g_bMiniWindowRender = false;
+    g_bMiniInterfaceShown = false;
 
     g_bCloseAllMiniWindows = false;
     g_fHintCharge = 0;

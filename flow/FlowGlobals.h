@@ -56,6 +56,7 @@ extern int g_nTutorialMiniGame;         // the mini-game last announced to the t
 // --- Mini window ---
 extern float g_fMiniWindowDelay;  // seconds; no mini-window fade advances while above 0
 extern bool g_bMiniWindowRender;  // set while a game's stage is drawn inside the mini window
+extern bool g_bMiniInterfaceShown;  // the game screen shows the mini window's interface
 
 // --- Per-frame update ---
 extern bool g_bCloseAllMiniWindows;   // the next update closes every additional game

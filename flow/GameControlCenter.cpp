@@ -100,5 +100,6 @@ void InstallControlCentrePlayerHooks() {
     host.currentPlayerNumber = [] { return g_nCurrentPlayer; };
     host.currentSubLocationId = [] { return m_nCurrentSubLocation; };
     host.currentSubLocation = [] { return g_pCurrentSubLocation; };
+    host.additionalGameInMiniWindow = [] { return g_pAdditionalGame != nullptr; };
     InstallScoreCounterPlayerHook();
 }

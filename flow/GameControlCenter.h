@@ -14,6 +14,7 @@
 
 #include "core/BlackBlender.h"
 #include "core/RefCounter.h"
+#include "data/InterfaceRecords.h"
 #include "engine/util/engVector.h"
 #include "flow/FlowGlobals.h"
 
@@ -41,6 +42,9 @@ struct TSubGameDesc;
 struct GameObjectRef {
     std::string name;
     CWorldObject* object = nullptr;
+    // The state the reference stands for and the states it accepts (the activity tests).
+    int state = 0;
+    std::vector<int> states;
 };
 // A group of world-object references that belong to one game.
 struct GameObjectGroup {
@@ -177,8 +181,12 @@ public:
     // --- Additional games and the mini window ---
     void PlayAddlyGame(int game, TSubGameDesc* desc, bool noCloseByClick, bool asPartner);
     void RenderMiniWindows();
-    void CloseMiniWindow(bool finished, bool skipped);
-    void FinishAdditionalGame();
+    // Closes the top additional game; keepParent keeps a parent mini-game open, forceFinish hands
+    // the result to the main game even when the game does not report completion.
+    void CloseMiniWindow(bool keepParent, bool forceFinish);
+    // Announces and closes the additional games above `game` (all of them for null); a game with a
+    // partner is kept as the finish request of the next update instead.
+    void FinishAdditionalGame(CBaseGame* game = nullptr);
     void OnSkipMiniGame(CBaseGui* sender);
     void OnSkipButtonClick(CBaseGui* sender);
     void OnSwitchHelperGameButton(CBaseGui* sender);
@@ -189,11 +197,13 @@ public:
     void LayoutMiniWindowFrame(CBaseGame* game);
     void ShowMiniWindowInterface(bool show);
     void PlaceSkipLoadingEffect();
-    bool CanCloseMiniWindow();
-    void CloseMiniWindowByClick();
-    void DropMiniWindowGame();
+    bool CanCloseMiniWindow(bool force = false);
+    // A click outside the window closes it; null means the mini-window game.
+    void CloseMiniWindowByClick(CBaseGame* game = nullptr);
+    // Null means the current main game record.
+    void DropMiniWindowGame(TGame* mainRecord = nullptr);
     bool IsGameInterruptible(CBaseGame* game);
-    void RequestMiniWindowClose();
+    void RequestMiniWindowClose(bool force = false, bool noZoom = false);
 
     // --- Per-frame update and drawing ---
     void Update(float dt);
@@ -301,11 +311,13 @@ public:
     void OnMovieEvent24();
 
     // --- Game activity tests ---
-    bool GameHasActiveObjects(TGame* game);
-    bool HasActiveObjectInGame(int game);
-    bool SubGameHasActiveObjects(TSubGameDesc* desc);
+    // Game n of the sub-location at that position (an index into the location's list).
+    bool GameHasActiveObjects(int game, int subLocationPosition);
+    bool HasActiveObjectInGame(CBaseGame* game);
+    bool SubGameHasActiveObjects(int game, int subLocationPosition);
     bool IsSubGameClickObject(CWorldObject* object);
-    void SyncVariantGameState(int game);
+    // Carries the partner variant's object states over to the open game.
+    void SyncVariantGameState(CBaseGame* openGame, CBaseGame* partner);
     int GetExpectedDescState(const THidingObjectDesc* description, int state, int game);
     int GetExpectedObjectState(const std::string& typeName, int state, int game);
     bool GroupsHaveActiveObject(const std::vector<GameObjectGroup>& groups, int game);
@@ -449,6 +461,58 @@ public:
     bool m_bShowSolvedState = false;
     bool m_bSkipChain = false;
 
+    // --- Location start-up, starting a main game, game messages and release ---
+    // Without the global-map dialog the game phase finds no main game: the location's stored or
+    // default game starts as the global map's choice would.
+    void StartWithoutGlobalMap();
+    // The profile options' custom-difficulty switches into m_CustomDifficulty.
+    void CopyCustomDifficulty(const struct ProfileOptions& options);
+    // While the resident game is built (the nested Play must not build it again).
+    bool m_bBuildingResidentGame = false;
+    // Depth of Play calls and whether the outermost one has handed over to a default game.
+    int m_nPlayDepth = 0;
+    bool m_bDefaultHandedOver = false;
+    // The active scene effects, in activation order (deactivated at release).
+    std::vector<std::string> m_ActiveSceneEffects;
+    // Set by game event 24 while the release settles its games.
+    bool m_bSettleAgain = false;
+    // The message groups of ProcessMessage.
+    bool OnMoveMessage(const Msg& msg);
+    bool OnSetGameParamMessage(const Msg& msg);
+    bool OnStartGameMessage(const Msg& msg);
+    bool OnInventoryMessage(const Msg& msg);
+    void OnSceneEffectMessage(const Msg& msg);
+
+    // --- Additional games and the mini window: helpers and values of their start and close ---
+    // The name triggers and traces use for a game: its description's "id", else its number.
+    static std::string AddlyGameName(CBaseGame* game);
+    // Applies the interface-state records made for game n.
+    void ApplyInterfaceStateOf(int game);
+    // Closes every additional game, each after its close request (the helper-game switch); stops
+    // with a log line when a close leaves the list as long as it was.
+    void CloseEveryMiniWindow();
+    // The interface-state records by game number; empty until set-up reads them.
+    std::vector<CVisibleGameGui> m_InterfaceStateRecords;
+    bool m_bMiniWindowDrawn = false;  // set by the mini-window render pass, cleared on a new top game
+
+    // Steps of the start and the close of additional games.
+    void TraceAddlyStep(const char* step);
+    bool StartPartnerVariant(TGame& game, TSubGameDesc* desc, bool noCloseByClick, CBaseGame* created);
+    void RegisterAddlyGame(CBaseGame* created, TGame& game, bool noCloseByClick, bool asPartner);
+    void UndoAddlyRegistration(CBaseGame* created, TGame& game, bool asPartner);
+    void BookAddlyGameState(int n, CBaseGame* created, bool asPartner);
+    void PlaceAddlyGameWindow(CBaseGame* created, TGame& game, TSubGameDesc* desc);
+    void RestoreAddlyGame(CBaseGame* created, TGame& game, GameStateRecord& first);
+    void PlaceMiniWindowButtons(TSubGameDesc* desc, bool withSkip);
+    void HideForOpenGame(CBaseGame* created, bool replay);
+    bool InitAddlyGame(CBaseGame* created, TGame& game, int state, bool asPartner);
+    void AnnounceAddlyGame(CBaseGame* created, TGame& game, bool asPartner);
+    void StartAddlyOpenEffect(CBaseGame* created, TGame& game, bool asPartner);
+    void CloseTopAddlyGame(TGame& top, bool forceFinish);
+    void ReturnToLowerAddlyGame();
+    TSubGameDesc* FindSubGameDescOf(TGame& game);
+    void FireForGameAndPartner(int kind, CBaseGame* game);
+
     // --- Per-frame update, play states, game switches and render layers ---
     // What step 21 of the update tells the steps after it.
     enum class PlayStateOutcome { Continue, SkipToInputStore, EndUpdate };
@@ -521,34 +585,6 @@ public:
     bool m_bFirstVisitNotice = false;  // the first visit of the sub-location was noticed
     bool m_bGamePaused = false;        // the pause byte: the main game does not update
     bool m_bLevelBlurHold = false;     // a dialog keeps the level blur off; cleared once it is 0
-
-    // --- Location start-up, starting a main game, game messages and release ---
-    // Without the global-map dialog the game phase finds no main game: the location's stored or
-    // default game starts as the global map's choice would.
-    void StartWithoutGlobalMap();
-    // The profile options' custom-difficulty switches into m_CustomDifficulty.
-    void CopyCustomDifficulty(const struct ProfileOptions& options);
-    // While the resident game is built (the nested Play must not build it again).
-    bool m_bBuildingResidentGame = false;
-    // Depth of Play calls and whether the outermost one has handed over to a default game.
-    int m_nPlayDepth = 0;
-    bool m_bDefaultHandedOver = false;
-    // The active scene effects, in activation order (deactivated at release).
-    std::vector<std::string> m_ActiveSceneEffects;
-    // Set by game event 24 while the release settles its games.
-    bool m_bSettleAgain = false;
-    // The message groups of ProcessMessage.
-    bool OnMoveMessage(const Msg& msg);
-    bool OnSetGameParamMessage(const Msg& msg);
-    bool OnStartGameMessage(const Msg& msg);
-    bool OnInventoryMessage(const Msg& msg);
-    void OnSceneEffectMessage(const Msg& msg);
-    // Steps of Release: the saving switch-off test, the settling loop, the open additional game's
-    // end, and the undo of its hidden buttons.
-    void StopSavingIfInconsistent(bool keepSaving);
-    void SettleGamesForRelease(bool keepSaving);
-    void FinishAdditionalGameForRelease();
-    void ShowButtonsHiddenByAdditionalGame();
 };
 
 // The game screen's shared pieces made at set-up: the skip button's two sprites and the score

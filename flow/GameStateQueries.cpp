@@ -17,6 +17,9 @@ GameFamilyTests MakeNoFamilyTests() {
     tests.isFirstFamilyPuzzle = [](CBaseGame*) { return false; };
     tests.isTemplateMiniGame = [](CBaseGame*) { return false; };
     tests.puzzleConditionsMet = [](CBaseGame*) { return true; };
+    tests.puzzleProgressState = [](CBaseGame*) { return 0; };
+    tests.puzzleSceneText = [](CBaseGame*) { return std::string(); };
+    tests.storePuzzleSceneText = [](CBaseGame*) {};
     return tests;
 }
 

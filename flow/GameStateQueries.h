@@ -6,6 +6,7 @@
 // profile's saved game, and answer their neutral value when any of these is missing.
 #pragma once
 #include <functional>
+#include <string>
 #include <vector>
 
 class CBaseGame;
@@ -23,6 +24,10 @@ struct GameFamilyTests {
     std::function<bool(CBaseGame*)> isFirstFamilyPuzzle;
     std::function<bool(CBaseGame*)> isTemplateMiniGame;
     std::function<bool(CBaseGame*)> puzzleConditionsMet;
+    // A first-family puzzle's own progress state, its stored scene text and a fresh store of it.
+    std::function<int(CBaseGame*)> puzzleProgressState;
+    std::function<std::string(CBaseGame*)> puzzleSceneText;
+    std::function<void(CBaseGame*)> storePuzzleSceneText;
 };
 GameFamilyTests& GetGameFamilyTests();
 void ResetGameFamilyTests();

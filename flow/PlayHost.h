@@ -14,6 +14,7 @@ class ResourceManager;
 class Sprite;
 struct CPropertyGuiControl;
 struct RenderTargetEntry;
+struct TGame;
 struct TPromt;
 
 // What the global map's dialogs were closed with: the location, sub-location, game and item chosen.
@@ -164,42 +165,6 @@ public:
     virtual void SetExitSplashScores(CBaseGui* dialog, int points, int second) {}
     // A sprite of the global resources ("Data/main.res"); null when undeclared.
     virtual Sprite* GlobalSprite(const std::string& name) { return nullptr; }
-    // --- location frame: what the per-frame update, the game switches and the render layers ask
-    // of the in-game interface, the dialogs, the tutorial and the mini-game framework ---
-    // "hint_obj_dialog" reads the hint file with its own loader; false when it cannot.
-    virtual bool LoadHintObjectDialog(CBaseGui* dialog, const std::string& file) { return false; }
-    // The crucible's frame step, its drawing in the interface layer and its overlay over the
-    // game frames (CrucibleExists and CreateCrucible below).
-    virtual void UpdateCrucible(float dt) {}
-    virtual void RenderCrucible() {}
-    virtual void RenderCrucibleOverlay() {}
-    // The inventory panel's frame step, and its drawing of the element the player holds.
-    virtual void UpdateInventoryPanel(float dt) {}
-    virtual void RenderHeldInventoryItem() {}
-    // The toolbar panel closes its panels 1 and 0.
-    virtual void CloseToolbarPanels() {}
-    // The tutorial's current game (and the game it waits for), and one tutorial step.
-    virtual void SetTutorialGame(int game) {}
-    virtual void UpdateTutorial(float dt) {}
-    // "exit_splash": its three result values (time bonus, total score, level time) before it shows.
-    virtual void SetExitSplashResults(int timeBonus, int totalScore, int levelTime) {}
-    // The current level's final comics pages; false when no final comics follows.
-    virtual bool FinalComicsPages(std::vector<std::string>* pages) { return false; }
-    // Every notepad page of "notepad_dialog" (the developer key F6).
-    virtual std::vector<int> NotepadPageIds() { return {}; }
-    // "global_map_dialog" is in its scrolling mode: its blend value.
-    virtual bool GlobalMapScrollBlend(float* blend) { return false; }
-    // The scene's sprite swarm advances (when it exists).
-    virtual void UpdateSpriteSwarm(float dt) {}
-    // The chapter map's level of that number is completed (IsMapLevelCompleted).
-    virtual bool MapLevelCompleted(int level) { return false; }
-    // The choice "global_map_dialog" or "global_map_dialog_locations" was closed with; false
-    // when there is none.
-    virtual bool GlobalMapChoice(GlobalMapResult* result) { return false; }
-    // The window has the input focus.
-    virtual bool AppActive() { return true; }
-    // The command-line switch "fast_hint".
-    virtual bool FastHint() { return false; }
     // --- location start-up, starting a main game, game messages and release of location play ---
     // Shared sprites of the common resources and the render targets of the program (null when
     // missing); a target made here goes back through ReleaseRenderTarget.
@@ -220,7 +185,8 @@ public:
     virtual void ReplaceInventoryElement(const std::string& oldName, const std::string& newName) {}
     // The hint ability's state machine takes the hint button (null when missing).
     virtual void SetupHintAbility(CBaseGui* hintButton) {}
-    // The hint button's mode: 1 disabled by the game, 0 normal.
+    // The hint button's mode: 1 disabled by the game, 0 normal, 2 while the mini window's
+    // interface shows (its particles are refreshed).
     virtual void SetHintButtonMode(int mode) {}
     // "notepad_dialog" takes the menu emitter; it gets the pages of its mode.
     virtual void GiveNotepadMenuParticle(int emitter) {}
@@ -273,6 +239,92 @@ public:
     virtual bool Match3BoardDeletesPieces(CBaseGame* board) { return true; }
     // A piece of the match-3 board is being destroyed.
     virtual void Match3PieceDestroyed(CBaseGame* board, CWorldObject* piece) {}
+    // --- additional games and the mini window (panels, tutorial, hint path, media of the screen) ---
+    // The inventory panel's mode (1: it is open over the game), 0 without a panel.
+    virtual int InventoryPanelMode() { return 0; }
+    // Clears the inventory panel's pending flag (an additional game starts in mode 1).
+    virtual void ClearInventoryPending() {}
+    // Closes the inventory panel (mode 1) when a mini window closes.
+    virtual void CloseInventoryPanel() {}
+    // An additional game starts: the panel closes, updates once with 0.01 s and refreshes its
+    // taken object.
+    virtual void CloseInventoryForAddlyGame() {}
+    // After a mini window closed: the panel flags its linked elements for refresh, rebuilds itself
+    // and leaves its open state; then the toolbar panel refreshes.
+    virtual void RefreshPanelsAfterMiniWindowClose() {}
+    // The toolbar panel refreshes for a game (the current additional game).
+    virtual void RefreshToolbarForGame(CBaseGame* game) {}
+    // The tutorial is told the number of a mini-game that starts and runs one update of 0 s.
+    virtual void TutorialStartMiniGame(int game) {}
+    // The tutorial's last closed mini-game number.
+    virtual void TutorialMiniGameClosed(int game) {}
+    // When the tutorial follows this description: its step count for it, and it forgets it.
+    virtual bool TutorialTakeGame(const TGame* game, int* steps) { return false; }
+    // The tutorial follows this description (with the progress stored for it).
+    virtual bool TutorialFollows(const TGame* game) { return false; }
+    virtual void TutorialFollowGame(TGame* game, int progress) {}
+    // Loads the hint path of a description for a difficulty variant.
+    virtual void LoadHintPath(TGame* game, int variant) {}
+    // The hint button's enabled flag.
+    virtual void SetHintButtonEnabled(bool enabled) {}
+    // A video plays over the game screen.
+    virtual bool VideoPlaying() { return false; }
+    // A registered video object is active, not stopped, and holds the game.
+    virtual bool VideoObjectHoldsGame() { return false; }
+    // A state movie shows its own dialog and holds the interface.
+    virtual bool MovieHoldsInterface() { return false; }
+    // The crucible's button and activity for the normal interface (false while the mini window's
+    // interface shows).
+    virtual void ShowCrucible(bool on) {}
+    // The toolbar panel's inventory slides in (true) or out.
+    virtual void SlideToolbarInventory(bool in) {}
+    // The static inventory's interface-hidden flag.
+    virtual void SetStaticInventoryHidden(bool hidden) {}
+    // Replay: the location scene's movies stop.
+    virtual void StopLocationMovies() {}
+    // The location scene runs and allows zooming; its zoom point (the mode is SetLocationZoomMode).
+    virtual bool LocationZoomAllowed() { return false; }
+    virtual bool LocationSceneCurrent() { return false; }
+    virtual void SetLocationZoomPoint(float x, float y) {}
+    // The cheat-mode frame tool holds this control: its nudge of the frame this pass.
+    virtual bool DeveloperFrameNudge(CBaseGui* control, float* dx, float* dy) { return false; }
+
+    // --- location frame: what the per-frame update, the game switches and the render layers ask
+    // of the in-game interface, the dialogs, the tutorial and the mini-game framework ---
+    // "hint_obj_dialog" reads the hint file with its own loader; false when it cannot.
+    virtual bool LoadHintObjectDialog(CBaseGui* dialog, const std::string& file) { return false; }
+    // The crucible's frame step, its drawing in the interface layer and its overlay over the game
+    // frames (whether it exists and its creation by the developer key are asked above).
+    virtual void UpdateCrucible(float dt) {}
+    virtual void RenderCrucible() {}
+    virtual void RenderCrucibleOverlay() {}
+    // The inventory panel's frame step, and its drawing of the element the player holds.
+    virtual void UpdateInventoryPanel(float dt) {}
+    virtual void RenderHeldInventoryItem() {}
+    // The toolbar panel closes its panels 1 and 0.
+    virtual void CloseToolbarPanels() {}
+    // The tutorial's current game (and the game it waits for), and one tutorial step.
+    virtual void SetTutorialGame(int game) {}
+    virtual void UpdateTutorial(float dt) {}
+    // "exit_splash": its three result values (time bonus, total score, level time) before it shows.
+    virtual void SetExitSplashResults(int timeBonus, int totalScore, int levelTime) {}
+    // The current level's final comics pages; false when no final comics follows.
+    virtual bool FinalComicsPages(std::vector<std::string>* pages) { return false; }
+    // Every notepad page of "notepad_dialog" (the developer key F6).
+    virtual std::vector<int> NotepadPageIds() { return {}; }
+    // "global_map_dialog" is in its scrolling mode: its blend value.
+    virtual bool GlobalMapScrollBlend(float* blend) { return false; }
+    // The scene's sprite swarm advances (when it exists).
+    virtual void UpdateSpriteSwarm(float dt) {}
+    // The chapter map's level of that number is completed (IsMapLevelCompleted).
+    virtual bool MapLevelCompleted(int level) { return false; }
+    // The choice "global_map_dialog" or "global_map_dialog_locations" was closed with; false
+    // when there is none.
+    virtual bool GlobalMapChoice(GlobalMapResult* result) { return false; }
+    // The window has the input focus.
+    virtual bool AppActive() { return true; }
+    // The command-line switch "fast_hint".
+    virtual bool FastHint() { return false; }
 };
 
 PlayHost& GetPlayHost();

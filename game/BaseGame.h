@@ -401,6 +401,18 @@ public:
     int recordValueC = 0;
     bool recordFlag = false;
 
+    // ---- Values of an additional game kept for its mini window. ----
+    TSubGameDesc* subGameDesc = nullptr;  // the sub-game entry that opened the game (not owned)
+    bool subGameFlag = false;             // "sub_game" of its description
+    Sprite* windowOverSpecial = nullptr;  // "back_over_mg_special_spt"
+    float specialScaleProgress = 0.0f;
+    int specialScalePhase = 0;            // 1 opening, 3 closing, 0 none
+    // Bytes the game classes set and the mini window only reads: the game shows a field, it keeps
+    // its window open once done, and its close state (3 asks for the window to close).
+    bool fieldFlag = false;
+    bool stayOpen = false;
+    int closeState = 0;
+
     // A number in a parameter text: plain decimal, 0 when the text is no number, clamped to int.
     static int ParamNumber(const std::string& text);
 

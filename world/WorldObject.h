@@ -270,6 +270,9 @@ public:
     engVector GetMaskPos();
     // Set while the extra update of a "Scaling" state runs (it runs at most once per frame).
     bool inScalingUpdate = false;
+    // Hidden by the control centre while the mini window of the game it opens is open
+    // ("hide_in_open_frame"); shown again when that window's close is requested.
+    bool hiddenWhileFrameOpen = false;
 
 protected:
     void ReleaseStateMedia();

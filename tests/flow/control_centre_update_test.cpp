@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -160,15 +161,50 @@ TEST_F(FrameTest, NothingWithoutAControlCentre) {
     EXPECT_TRUE(g_bCloseAllMiniWindows);
 }
 
-TEST_F(FrameTest, CloseAllStopsOnACloseThatPopsNothing) {
-    StartMainGame();
-    FakeGame* first = AddAddlyGame(7);
-    AddAddlyGame(8);
+TEST_F(FrameTest, CloseAllEmptiesTheListBeforeThePlayStates) {
+    FrameGame* main = StartMainGame();
+    int closed = 0;
+    AddAddlyGame(7)->deletions = &closed;
+    AddAddlyGame(8)->deletions = &closed;
+    g_bCloseAllMiniWindows = true;
+    centre.m_nPlayState = 2;
+    centre.Update(0.016f);
+    EXPECT_FALSE(g_bCloseAllMiniWindows);
+    EXPECT_TRUE(desc.m_AddlyGames.empty());
+    EXPECT_EQ(closed, 2);
+    EXPECT_EQ(main->CountOf("Update"), 1) << "no game on top: the state machine updates the main game";
+}
+
+// A main game that opens the game an additional game's "exit_to" names again each time one closes.
+struct ReopeningGame : FrameGame {
+    using FrameGame::FrameGame;
+    bool StartGameByNumber(int n) override {
+        if (reopen) reopen(n);
+        return true;
+    }
+    std::function<void(int)> reopen;
+};
+
+TEST_F(FrameTest, CloseAllStopsOnACloseThatLeavesTheListAsItWas) {
+    TLocation location;
+    TSubLocation sub;
+    sub.n = 0;
+    TGame chained;
+    chained.n = 9;
+    sub.Games.push_back(chained);
+    location.Location.push_back(sub);
+    g_pLoadedLocation = &location;
+    auto* main = new ReopeningGame(&desc);
+    g_pMainGame = main;
+    g_pMainGameDesc = &desc;
+    main->reopen = [this](int n) { AddAddlyGame(n)->GetDescription()->exit_to = 9; };
+    AddAddlyGame(7)->GetDescription()->exit_to = 9;
     g_bCloseAllMiniWindows = true;
     centre.Update(0.0f);
     EXPECT_FALSE(g_bCloseAllMiniWindows);
-    EXPECT_EQ(first->alpha, 0.0f) << "the first entry's game goes transparent before its close";
-    EXPECT_EQ(LogLinesWith("left 2 open"), 1) << "one line, and the frame goes on";
+    EXPECT_EQ(desc.m_AddlyGames.size(), 1u) << "each close opened the next game";
+    EXPECT_EQ(LogLinesWith("closing the additional games (close all) left 1 open"), 1) << "one line, and the frame goes on";
+    g_pLoadedLocation = nullptr;
 }
 
 TEST_F(FrameTest, CloseButtonFollowsTheVideoAndTheTaskDialog) {

@@ -226,4 +226,61 @@ TEST_F(HintButtonTest, DialogsByName) {
     EXPECT_NE(dynamic_cast<CXDialog*>(Top(2, "BBTDialog"))->dialogState, CXDialog::Shown);
 }
 
+// The skip button's charge drawn by the interface layer, over the same profile.
+using SkipChargeTest = HintButtonTest;
+
+TEST_F(SkipChargeTest, ChargeByDifficulty) {
+    Profile* profile = MakeProfile(true, 0);
+    TGame desc;
+    FakeGame addly(&desc, true);
+    g_pAdditionalGame = &addly;
+    GameParams().procent_line_int = 20;
+    GameParams().norm_level_skip_coeff = 2;
+    CGameControlCenter centre;
+    const struct {
+        const char* what;
+        int difficulty;
+        float custom;
+        float afterTenSeconds;
+    } cases[] = {
+        {"easy: procent_line_int", 0, 0, 50},
+        {"normal: coefficient times procent_line_int", 1, 0, 25},
+        {"hard never charges", 2, 0, 0},
+        {"custom 30 s", 3, 30, 100.0f / 3},
+        {"custom 0 fills at once", 3, 0, 100},
+    };
+    for (const auto& c : cases) {
+        profile->m_Options.m_nDifficulty = c.difficulty;
+        profile->m_Options.m_fSkipRechargeTime = c.custom;
+        g_fSkipChargePercent = 0;
+        g_fSkipChargeDelay = 0;
+        for (int i = 0; i < 10; ++i) centre.ChargeSkipButton(1.0f);
+        EXPECT_NEAR(g_fSkipChargePercent, c.afterTenSeconds, 0.01f) << c.what;
+    }
+    profile->m_Options.m_nDifficulty = 3;
+    profile->m_Options.m_fSkipRechargeTime = 30;
+    g_fSkipChargePercent = 0;
+    for (int i = 0; i < 30; ++i) centre.ChargeSkipButton(1.0f);
+    EXPECT_NEAR(g_fSkipChargePercent, 100.0f, 0.001f) << "custom 30 s reaches 100 after 30 s";
+    centre.ChargeSkipButton(1.0f);
+    EXPECT_EQ(g_fSkipChargePercent, 100.0f) << "capped";
+
+    g_fSkipChargePercent = 0;
+    g_fSkipChargeDelay = 2;
+    centre.ChargeSkipButton(1.0f);
+    EXPECT_EQ(g_fSkipChargePercent, 0.0f) << "the delay runs first";
+    EXPECT_EQ(g_fSkipChargeDelay, 1.0f);
+
+    WriteLayout("notepad.xml", HintCtrl("notepad_dialog", "", "TestDialog"));
+    ASSERT_TRUE(Load(2, "notepad.xml"));
+    ClearGuiObjectCache();
+    Top(2, "notepad_dialog")->SetVisible(true);
+    g_pRightMenu = nullptr;
+    g_fSkipChargeDelay = 0;
+    centre.ChargeSkipButton(5.0f);
+    EXPECT_EQ(g_fSkipChargeDelay, 0.0f) << "an open notepad pauses the charge";
+    EXPECT_EQ(g_fSkipChargePercent, 0.0f);
+    g_pAdditionalGame = nullptr;
+}
+
 }  // namespace

@@ -1,0 +1,74 @@
+// The control centre's frame with a main game of 1,000 registered world objects, against the
+// registry's object update of the same objects alone: the ratio is the flow's own cost per frame
+// (its steps around the objects and the play-state machine) over the objects' own update.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "data/LocationRecords.h"
+#include "flow/FlowGlobals.h"
+#include "flow/GameControlCenter.h"
+#include "game/BaseGame.h"
+#include "world/WorldObject.h"
+#include "world/WorldObjectRegistry.h"
+
+namespace {
+
+constexpr int kBenchObjects = 1000;
+constexpr float kBenchFrame = 1.0f / 60.0f;
+
+// A main game that plays on: never complete, never finished.
+class BenchMainGame : public CBaseGame {
+public:
+    explicit BenchMainGame(TGame* record) { description = record; }
+    void Update(float) override {}
+    bool IsComplete() override { return false; }
+    bool IsFinished() override { return false; }
+    bool GetBoardFlag() override { return false; }
+    bool LoadSceneFile(TGame*) override { return true; }
+    bool SetDescriptionFields(GameStateRecord&) override { return true; }
+    bool ApplyDescriptionFields(GameStateRecord&, bool) override { return true; }
+};
+
+// The main game with its objects in the registry and a control centre in play state 2.
+struct BenchLocationPlay {
+    TGame record;
+    BenchMainGame game{&record};
+    CGameControlCenter centre;
+    std::vector<WorldObjectRef> objects;
+
+    BenchLocationPlay() {
+        ResetFlowGlobals();
+        g_pGameControlCenter = &centre;
+        g_pMainGame = &game;
+        g_pMainGameDesc = &record;
+        record.n = 1;
+        GameEntry* entry = GetWorldObjectRegistry().RegisterGame(0, 0, 1024, 768, &game);
+        for (int i = 0; i < kBenchObjects; ++i) {
+            objects.emplace_back(new CWorldObject(&game));
+            entry->objects.push_back(objects.back());
+        }
+        centre.m_nPlayState = 2;
+    }
+    ~BenchLocationPlay() {
+        GetWorldObjectRegistry().RemoveGame(&game);
+        ResetFlowGlobals();
+    }
+};
+
+void BM_RegistryUpdateObjects(benchmark::State& state) {
+    BenchLocationPlay play;
+    for (auto _ : state) GetWorldObjectRegistry().UpdateObjects(kBenchFrame);
+    state.SetItemsProcessed(state.iterations() * kBenchObjects);
+}
+BENCHMARK(BM_RegistryUpdateObjects);
+
+void BM_ControlCentreUpdate(benchmark::State& state) {
+    BenchLocationPlay play;
+    for (auto _ : state) play.centre.Update(kBenchFrame);
+    state.SetItemsProcessed(state.iterations() * kBenchObjects);
+}
+BENCHMARK(BM_ControlCentreUpdate);
+
+}  // namespace
+

@@ -1,0 +1,344 @@
+// Finishing and switching main games, the fade and exit-splash listeners, the zoom-object start
+// and the render layers of the control centre, over FakeGame and the saved game of a fake profile.
+// The location is not loaded, so Play leaves the games as they are and the tests see what the
+// flow did around it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/CoreLog.h"
+#include "core/Stage.h"
+#include "data/GameParamsGlobal.h"
+#include "data/LocationRecords.h"
+#include "flow/FlowGlobals.h"
+#include "flow/GameControlCenter.h"
+#include "flow/GameStage.h"
+#include "flow/GameStateQueries.h"
+#include "flow/GuiLookup.h"
+#include "flow/HintButton.h"
+#include "flow/PlayHost.h"
+#include "flow/SceneManager.h"
+#include "flow/SceneScroll.h"
+#include "flow/ScoreCounter.h"
+#include "player/Profile.h"
+#include "player/ProfileManager.h"
+#include "world/WorldObjectRegistry.h"
+#include "tests/gui/GuiTestSupport.h"
+#include "tests/support/FakeGame.h"
+#include "tests/support/FakeMedia.h"
+#include "tests/support/FakeProfiles.h"
+
+namespace {
+
+std::string SwitchCtrl(const std::string& name, const std::string& body = "", const std::string& cls = "TestControl") {
+    return "<ctrl><class_name>" + cls + "</class_name><name>" + name + "</name>" + body + "</ctrl>";
+}
+
+// A game that records the notices of finished games and its cursor steps.
+struct SwitchGame : FakeGame {
+    using FakeGame::FakeGame;
+    bool OnSubGameFinished(int n) override {
+        notices.push_back(n);
+        return true;
+    }
+    void RenderExitArrow() override { calls.push_back("Cursor"); }
+    bool StartGameByNumber(int n) override {
+        calls.push_back("Start:" + std::to_string(n));
+        return true;
+    }
+    std::vector<int> notices;
+};
+
+struct SwitchTest : GuiFixture {
+    void SetUp() override {
+        GuiFixture::SetUp();
+        savedParams = GameParams();
+        ResetFlowGlobals();
+        ResetSceneScroll();
+        GetScoreCounter() = ScoreCounter();
+        g_pGameControlCenter = &centre;
+        SetCoreLogSink([this](const std::string& line) { log.push_back(line); });
+        profiles.current = &owner;
+        main.n = 1;
+        sub.n = 0;
+        sub.Games = {main};
+        location.Location = {sub};
+        g_pLoadedLocation = &location;
+        g_pCurrentSubLocation = &location.Location[0];
+        m_nCurrentSubLocation = 0;
+        GetSceneManager().RequestScene(0, false);
+        WriteLayout("screen.xml", SwitchCtrl("exit_splash", "", "TestDialog"));
+        ASSERT_TRUE(Load(2, "screen.xml"));
+    }
+    void TearDown() override {
+        for (CBaseGame* game : {g_pOutgoingGame, g_pMainGame, g_pAdditionalGame})
+            if (game) centre.ForgetGame(game);
+        g_pLoadedLocation = nullptr;
+        ClearGuiObjectCache();
+        SetCoreLogSink(nullptr);
+        GetSceneManager().RequestScene(0, false);
+        ResetFlowGlobals();
+        ResetSceneScroll();
+        GameParams() = savedParams;
+        GuiFixture::TearDown();
+    }
+    // The main game plays the record's game (a copy of `main` with the changes of the test).
+    SwitchGame* Start(const TGame& record) {
+        played = record;
+        auto* game = new SwitchGame(&played);
+        g_pMainGame = game;
+        g_pMainGameDesc = &played;
+        g_pPhaseGameDesc = &played;
+        m_nCurrentGame = record.n;
+        return game;
+    }
+    int LogLinesWith(const std::string& text) const {
+        int n = 0;
+        for (const std::string& line : log) n += line.find(text) != std::string::npos;
+        return n;
+    }
+
+    CGameControlCenter centre;
+    TLocation location;
+    TSubLocation sub;
+    TGame main, played;
+    FakeProfileQueries profiles;
+    FakeSaveLocationOwner owner;
+    FakeSoundService sounds;
+    TGameParams savedParams;
+    std::vector<std::string> log;
+};
+
+TEST_F(SwitchTest, FinishGameInReplay) {
+    const struct {
+        int step, stepAfter;
+        bool reset;
+    } cases[] = {{3, 5, false}, {4, 6, false}, {1, 1, true}};
+    for (const auto& c : cases) {
+        g_bReplayMode = true;
+        g_nReplayStep = c.step;
+        Start(main);
+        centre.m_pGameStage = new GameStage(g_pMainGame);
+        g_nFadeAction = 0;
+        centre.FinishGame();
+        EXPECT_EQ(g_nReplayStep, c.stepAfter);
+        EXPECT_EQ(g_pMainGame, nullptr) << "the main game is gone either way";
+        if (c.reset) continue;
+        EXPECT_EQ(g_nFadeAction, 1) << "back to the main menu";
+        EXPECT_EQ(LevelBlur(), 255.0f);
+        EXPECT_EQ(centre.m_pGameStage, nullptr);
+        EXPECT_EQ(m_nCurrentGame, -1);
+        EXPECT_EQ(centre.state, CBlackBlender::Darkening);
+        centre.Stop();
+    }
+}
+
+TEST_F(SwitchTest, FinishGameHandsOverWithTheRightNotices) {
+    const struct {
+        const char* what;
+        int returnTo, next, fade;
+        bool subGame, notice, keepStored;
+    } cases[] = {
+        {"return_to_game_n after fade 0", 2, 0, 0, false, true, false},
+        {"return_to_game_n of a sub-game", 2, 0, 6, true, true, true},
+        {"next_game during a switch fade", -1, 3, 5, false, false, false},
+        {"next_game after fade 6", -1, 3, 6, false, true, false},
+    };
+    for (const auto& c : cases) {
+        TGame record = main;
+        record.return_to_game_n = c.returnTo;
+        record.next_game = c.next;
+        record.sub_game = c.subGame;
+        SwitchGame* game = Start(record);
+        centre.m_bKeepStoredGame = false;
+        g_nFadeAction = c.fade;
+        centre.FinishGame();
+        EXPECT_EQ(game->notices, c.notice ? std::vector<int>{1} : std::vector<int>{}) << c.what;
+        EXPECT_EQ(centre.m_bKeepStoredGame, c.keepStored) << c.what;
+        EXPECT_FALSE(g_bSubGameSaveFlag) << c.what << ": the hand-over paths leave the save flag clear";
+        centre.ForgetGame(game);
+        g_pMainGame = nullptr;
+    }
+}
+
+TEST_F(SwitchTest, FinishGameReportsAMissingGameAndMovesOn) {
+    Start(main);
+    m_nCurrentGame = 77;
+    centre.FinishGame();
+    EXPECT_EQ(LogLinesWith("Can't find game with n=77"), 1);
+    EXPECT_TRUE(g_bSubGameSaveFlag) << "the move to the next game still ran";
+}
+
+TEST_F(SwitchTest, GameSwitchFadedOnBothPaths) {
+    // Not a sub-game: the switch to the next game; a sub-game: the return to the stored game.
+    const struct {
+        int fade;
+        bool subGame;
+        std::vector<int> notices;
+    } cases[] = {
+        {0, true, {1}}, {1, true, {1}}, {5, true, {}}, {6, true, {1}}, {0, false, {}}, {5, false, {}},
+    };
+    for (const auto& c : cases) {
+        TGame record = main;
+        record.sub_game = c.subGame;
+        SwitchGame* game = Start(record);
+        game->mapReturn = -1;
+        centre.m_nNextGame = 1;
+        g_nFadeAction = c.fade;
+        centre.OnGameSwitchFaded();
+        EXPECT_EQ(game->notices, c.notices) << "fade " << c.fade << (c.subGame ? " sub-game" : "");
+        EXPECT_FALSE(g_bReturningToStoredGame);
+        centre.ForgetGame(game);
+        g_pMainGame = nullptr;
+    }
+}
+
+TEST_F(SwitchTest, FadeListenerByAction) {
+    SwitchGame* game = Start(main);
+    auto* outgoing = new FakeGame(&played);
+    g_pOutgoingGame = outgoing;
+    game->scale = 2.0f;
+    GetSceneScroll().target = engVector{5, 5};
+    for (int action : {3, 4}) {
+        g_nFadeAction = action;
+        centre.OnFadeFinished();
+        EXPECT_EQ(g_pOutgoingGame, outgoing) << action << " does nothing";
+        EXPECT_EQ(game->scale, 2.0f);
+        EXPECT_EQ(GetSceneManager().GetRequestedKind(), 0);
+    }
+    // A switch to the game already playing only clears the outgoing game, the zoom and the target.
+    g_nFadeAction = 5;
+    centre.m_nNextGame = m_nCurrentGame;
+    centre.OnFadeFinished();
+    EXPECT_EQ(g_pOutgoingGame, nullptr);
+    EXPECT_EQ(game->scale, 1.0f);
+    EXPECT_EQ(GetSceneScroll().target, (engVector{0, 0}));
+    EXPECT_EQ(centre.m_nNextGame, m_nCurrentGame);
+    EXPECT_EQ(g_nFadeAction, 5);
+    delete outgoing;
+
+    g_nFadeAction = 1;
+    LevelBlur() = 0;
+    centre.OnFadeFinished();
+    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 1);
+    EXPECT_EQ(LevelBlur(), 255.0f);
+}
+
+TEST_F(SwitchTest, EndLevelWithAndWithoutFinished) {
+    // Without "finished": the "sub_game_translate" game plays and the state is 2.
+    TGame record = main;
+    record.sub_game_translate = 1;
+    Start(record);
+    centre.m_nPlayState = 6;
+    centre.OnEndLevel(false);
+    EXPECT_TRUE(centre.m_bSkipGlobalMapPhase);
+    EXPECT_EQ(centre.m_nPlayState, 2);
+    EXPECT_FALSE(g_bSwitchingToNextGame);
+
+    centre.m_nPlayState = 6;
+    centre.m_bClosingExitSplash = true;
+    centre.OnEndLevel(true);
+    EXPECT_EQ(centre.m_nPlayState, 6) << "ignored while the splash closes for a replay";
+    centre.m_bClosingExitSplash = false;
+
+    // With "finished" and the location going on to its global map, the state is 3.
+    GameParams().global_map = false;
+    struct NotLast : SwitchGame {
+        using SwitchGame::SwitchGame;
+        bool IsLastGame() override { return false; }
+    };
+    centre.ForgetGame(g_pMainGame);
+    played = main;
+    g_pMainGame = new NotLast(&played);
+    centre.OnEndLevel(true);
+    EXPECT_EQ(centre.m_nPlayState, 3);
+    EXPECT_EQ(sounds.Playing("end_level_dlg_activate"), 2) << "not while the splash closed";
+}
+
+TEST_F(SwitchTest, ExitSplashCarriesTheTimeBonus) {
+    SwitchGame* game = Start(main);
+    game->finishedFlag = true;
+    game->timeLimit = 40;
+    GetScoreCounter().score = 10;
+    centre.OpenExitSplash();
+    EXPECT_EQ(GetScoreCounter().score, 50) << "the remaining time is the bonus";
+    EXPECT_EQ(dynamic_cast<CXDialog*>(Top(2, "exit_splash"))->dialogState != CXDialog::Closed, true);
+
+    centre.m_nPlayState = 4;
+    centre.ReplayGame();
+    EXPECT_EQ(GetScoreCounter().score, 0);
+    EXPECT_FALSE(centre.m_bClosingExitSplash);
+}
+
+TEST_F(SwitchTest, ZoomObjectStart) {
+    SwitchGame* game = Start(main);
+    g_bCloseAllMiniWindows = true;
+    centre.StartZoomObject();
+    EXPECT_TRUE(g_bCloseAllMiniWindows) << "-1: no update ran";
+    EXPECT_EQ(game->CountOf("Start:4"), 0);
+
+    centre.m_nZoomObject = 4;
+    centre.m_ZoomRequests = {{6, nullptr}, {7, nullptr}};
+    centre.StartZoomObject();
+    EXPECT_EQ(centre.m_nZoomObject, -1);
+    EXPECT_FALSE(g_bCloseAllMiniWindows) << "one update of 0.1 s ran";
+    EXPECT_EQ(game->CountOf("Start:4"), 1);
+    EXPECT_EQ(game->notices, (std::vector<int>{6, 7}));
+    EXPECT_TRUE(centre.m_ZoomRequests.empty());
+}
+
+TEST_F(SwitchTest, GameFramesDrawTheAfterGuiNodes) {
+    SwitchGame* mainGame = Start(main);
+    centre.m_pGameStageAfterGui = new GameStageAfterGui(mainGame);
+    TGame addlyRecord;
+    addlyRecord.n = 5;
+    auto* addly = new FakeGame(&addlyRecord, true);
+    addlyRecord.m_pGame = addly;
+    played.m_AddlyGames.push_back(&addlyRecord);
+    g_pAdditionalGame = addly;
+    AddlyStageEntry entry;
+    entry.stage = new GameStage(addly);
+    entry.stageAfterGui = new GameStageAfterGui(addly);
+    entry.game = addly;
+    centre.m_AddlyStages.push_back(entry);
+    GetSceneScroll().offset = engVector{12, 3};
+    engVector seen{-1, -1};
+    addly->onRenderAfterGui = [&seen] { seen = GetSceneScroll().offset; };
+
+    centre.RenderGameFrames();
+    EXPECT_EQ(mainGame->CountOf("RenderAfterGui"), 1);
+    EXPECT_EQ(addly->CountOf("RenderAfterGui"), 1);
+    EXPECT_EQ(seen, (engVector{0, 0})) << "additional games draw unscrolled";
+    EXPECT_EQ(GetSceneScroll().offset, (engVector{12, 3})) << "the offset is put back";
+
+    addly->renderBack = false;  // "block_render_back" "1"
+    centre.RenderGameFrames();
+    EXPECT_EQ(mainGame->CountOf("RenderAfterGui"), 1) << "only the main game's after-interface node is hidden";
+    EXPECT_EQ(addly->CountOf("RenderAfterGui"), 2);
+    played.m_AddlyGames.clear();
+    centre.ForgetGame(addly);
+}
+
+TEST_F(SwitchTest, AdditionalGameSetsTheCursorOutsideItsCloseArea) {
+    SwitchGame* mainGame = Start(main);
+    TGame addlyRecord;
+    addlyRecord.n = 5;
+    auto* addly = new SwitchGame(&addlyRecord, true);
+    addlyRecord.m_pGame = addly;
+    played.m_AddlyGames.push_back(&addlyRecord);
+    WriteLayout("plain.xml", SwitchCtrl("plain"));
+    ASSERT_TRUE(Load(2, "plain.xml"));
+    ClearGuiObjectCache();
+    ASSERT_FALSE(GetGuiManager().IsModalDialogOpen());
+    centre.ChooseLocationCursor();
+    EXPECT_EQ(mainGame->CountOf("Cursor"), 1);
+    EXPECT_EQ(addly->CountOf("Cursor"), 1) << "the mouse is outside the close-by-click area";
+    addly->SetGameAlpha(0);
+    centre.ChooseLocationCursor();
+    EXPECT_EQ(addly->CountOf("Cursor"), 1) << "an invisible game ends the search";
+    played.m_AddlyGames.clear();
+    delete addly;
+}
+
+}  // namespace

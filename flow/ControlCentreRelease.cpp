@@ -140,7 +140,7 @@ void CGameControlCenter::FinishAdditionalGameForRelease() {
     constexpr int kRunning = 1, kObjectActionType = 18, kMorphType = 1000;
     const int state = GetGameState(desc->n);
     const bool running = state == kRunning && desc->game_type != kObjectActionType && desc->game_type != kMorphType;
-    if (running || GameHasActiveObjects(desc)) return;
+    if (running || GameHasActiveObjects(desc->n, m_nCurrentSubLocation)) return;
     if (state != 0) {
         if (addly->IsMiniGame() && desc->id.empty())
             GetEventManager().SendMessage(kReleaseGameEventChannel, addly->HasParentMiniGame() ? 19 : 18, kAnySender);

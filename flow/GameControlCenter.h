@@ -482,6 +482,12 @@ public:
     bool OnStartGameMessage(const Msg& msg);
     bool OnInventoryMessage(const Msg& msg);
     void OnSceneEffectMessage(const Msg& msg);
+    // Steps of Release: the saving switch-off test, the settling loop, the open additional game's
+    // end, and the undo of its hidden buttons.
+    void StopSavingIfInconsistent(bool keepSaving);
+    void SettleGamesForRelease(bool keepSaving);
+    void FinishAdditionalGameForRelease();
+    void ShowButtonsHiddenByAdditionalGame();
 
     // --- Additional games and the mini window: helpers and values of their start and close ---
     // The name triggers and traces use for a game: its description's "id", else its number.

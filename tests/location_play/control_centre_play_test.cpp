@@ -528,6 +528,7 @@ TEST_F(ControlCentrePlayTest, GameMessagesAsOneTable) {
         {withStrings(43, 3, 0, "lamp", "inv"), false, [&] { EXPECT_EQ(host.calls.back(), "fly:3:lamp"); }},
         {withStrings(70, 0, 0, "coin", ""), true, [&] { EXPECT_NE(FindItem(items, "coin"), nullptr); }},
         {withStrings(70, 0, 0, "stone", ""), false, [&] { EXPECT_EQ(FindItem(items, "stone"), nullptr); }},
+        {withStrings(66, 0, 0, "", "hack"), true, [&] { EXPECT_TRUE(CGameControlCenter::s_bStartGameHack); }},
         {withStrings(66, 7, 1, "", ""), true, [&] { EXPECT_EQ(centre.m_nPlayState, 3); }},
         {withStrings(66, 4, 1, "", ""), true, [&] { EXPECT_EQ(centre.m_nZoomObject, 4); }},
         {withStrings(66, 42, 1, "", ""), false, [] {}},

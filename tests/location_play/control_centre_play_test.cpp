@@ -474,9 +474,13 @@ TEST_F(ControlCentrePlayTest, PlayStateThreeSurvivesAndAMissingGameRetiresTheOld
     FakeGame* first = g_pMainGame ? made.back() : nullptr;
     ASSERT_NE(first, nullptr);
     centre.m_nPlayState = 3;
+    owner.mainRecord.m_mapGames[0].m_nGame = 0;
     centre.Play(0, 4, false, false, false, false);
     EXPECT_EQ(centre.m_nPlayState, 3);
     EXPECT_EQ(deletions, 1);
+    EXPECT_EQ(owner.mainRecord.GetObjectState(0), 4);  // the sub-location's stored current game
+    EXPECT_FALSE(owner.mainRecord.SetCurrentGame(0, kResidentGameNumber));
+    EXPECT_EQ(owner.mainRecord.GetObjectState(0), 4);
 
     centre.Play(0, 42, false, false, false, false);
     EXPECT_EQ(g_pMainGame, nullptr);

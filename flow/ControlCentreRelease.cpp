@@ -9,6 +9,7 @@
 #include "core/MediaServices.h"
 #include "core/Stage.h"
 #include "data/LocationRecords.h"
+#include "engine/resources/ResourceManager.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
 #include "flow/GameStage.h"

@@ -476,6 +476,8 @@ public:
     std::vector<std::string> m_ActiveSceneEffects;
     // Set by game event 24 while the release settles its games.
     bool m_bSettleAgain = false;
+    // Set by "GM_STARTGAME" with "hack" for the running main game; for the mini window's code.
+    static bool s_bStartGameHack;
     // The message groups of ProcessMessage.
     bool OnMoveMessage(const Msg& msg);
     bool OnSetGameParamMessage(const Msg& msg);

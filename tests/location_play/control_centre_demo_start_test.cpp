@@ -16,6 +16,7 @@
 #include "core/EventManager.h"
 #include "data/GameParamsGlobal.h"
 #include "data/LocationRecords.h"
+#include "engine/resources/ResourceManager.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
 #include "flow/GameFactory.h"

@@ -23,6 +23,7 @@
 #include "data/GlobalMapRecords.h"
 #include "data/InterfaceRecords.h"
 #include "data/LocationRecords.h"
+#include "engine/resources/ResourceManager.h"
 #include "flow/ControlCentreBindings.h"
 #include "flow/ControlCentreProgress.h"
 #include "flow/FlowGlobals.h"
@@ -39,6 +40,7 @@
 #include "gui/Interface.h"
 #include "player/ItemList.h"
 #include "player/PlayerHost.h"
+#include "world/CurveFly.h"
 #include "world/WorldObjectRegistry.h"
 
 namespace {
@@ -102,6 +104,15 @@ struct SettlingGame : FakeGame {
     int* putAwaysOut = nullptr;  // counted outside too (the game is deleted by the release)
     int event24s = 0;
     bool endless = false;
+};
+
+// A profile that lets the test look at the games when the state is saved.
+struct WatchingOwner : FakeSaveLocationOwner {
+    void SaveGame() override {
+        if (onSave) onSave();
+        FakeSaveLocationOwner::SaveGame();
+    }
+    std::function<void()> onSave;
 };
 
 const char* kPlayLocation =
@@ -190,7 +201,7 @@ struct ControlCentrePlayTest : GuiFixture {
     int handovers = 0;
     RecordingPlayHost host;
     FakeProfileQueries profiles;
-    FakeSaveLocationOwner owner;
+    WatchingOwner owner;
     TLocation location;
     TGameParams savedParams;
     std::vector<std::string> log;
@@ -213,7 +224,7 @@ TEST_F(ControlCentrePlayTest, TheLevelComesFromTheStartLevelTheSavedGameOrTheFir
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.startLevel) + "|" + c.savedLevel);
-        owner = FakeSaveLocationOwner();
+        static_cast<FakeSaveLocationOwner&>(owner) = FakeSaveLocationOwner();
         owner.difficulty = 2;
         owner.mainRecord.m_srLevel = c.savedLevel;
         g_sStartLevel = c.startLevel;
@@ -229,6 +240,7 @@ TEST_F(ControlCentrePlayTest, TheLevelComesFromTheStartLevelTheSavedGameOrTheFir
         }
         centre.ReleaseGames();
         GetEventManager().Clear();
+        delete g_pLocationResources;
         ResetFlowGlobals();
         g_pLoadedLocation = &location;
         g_bLocationLoaded = true;
@@ -462,9 +474,13 @@ TEST_F(ControlCentrePlayTest, PlayStateThreeSurvivesAndAMissingGameRetiresTheOld
     FakeGame* first = g_pMainGame ? made.back() : nullptr;
     ASSERT_NE(first, nullptr);
     centre.m_nPlayState = 3;
+    owner.mainRecord.m_mapGames[0].m_nGame = 0;
     centre.Play(0, 4, false, false, false, false);
     EXPECT_EQ(centre.m_nPlayState, 3);
     EXPECT_EQ(deletions, 1);
+    EXPECT_EQ(owner.mainRecord.GetObjectState(0), 4);  // the sub-location's stored current game
+    EXPECT_FALSE(owner.mainRecord.SetCurrentGame(0, kResidentGameNumber));
+    EXPECT_EQ(owner.mainRecord.GetObjectState(0), 4);
 
     centre.Play(0, 42, false, false, false, false);
     EXPECT_EQ(g_pMainGame, nullptr);
@@ -516,6 +532,7 @@ TEST_F(ControlCentrePlayTest, GameMessagesAsOneTable) {
         {withStrings(43, 3, 0, "lamp", "inv"), false, [&] { EXPECT_EQ(host.calls.back(), "fly:3:lamp"); }},
         {withStrings(70, 0, 0, "coin", ""), true, [&] { EXPECT_NE(FindItem(items, "coin"), nullptr); }},
         {withStrings(70, 0, 0, "stone", ""), false, [&] { EXPECT_EQ(FindItem(items, "stone"), nullptr); }},
+        {withStrings(66, 0, 0, "", "hack"), true, [&] { EXPECT_TRUE(CGameControlCenter::s_bStartGameHack); }},
         {withStrings(66, 7, 1, "", ""), true, [&] { EXPECT_EQ(centre.m_nPlayState, 3); }},
         {withStrings(66, 4, 1, "", ""), true, [&] { EXPECT_EQ(centre.m_nZoomObject, 4); }},
         {withStrings(66, 42, 1, "", ""), false, [] {}},
@@ -586,6 +603,19 @@ TEST_F(ControlCentrePlayTest, ReleaseSavesOnlyAConsistentStateAndSettlesBoundedl
         g_pLoadedLocation = &location;
         g_bLocationLoaded = true;
     }
+}
+
+TEST_F(ControlCentrePlayTest, ObjectsFlyingToTheInventoryArriveBeforeTheSave) {
+    ASSERT_TRUE(InitWithScreen());
+    SettlingGame* game = Main();
+    ASSERT_NE(game, nullptr);
+    for (int i = 0; i < 2; ++i)
+        game->inventoryFlights.push_back(std::make_unique<CSpriteEffectCurveFly>(nullptr, engVector{0, 0},
+                                                                                 engVector{100, 100}, 10.0f, ""));
+    std::vector<bool> flyingAtSave;
+    owner.onSave = [&] { flyingAtSave.push_back(g_pMainGame && g_pMainGame->HasFlightsToInventory()); };
+    centre.Release();
+    EXPECT_EQ(flyingAtSave, std::vector<bool>{false});
 }
 
 }  // namespace

@@ -193,7 +193,7 @@ void CGameControlCenter::BeginGameSwitch(bool immediate) {
 
 void CGameControlCenter::OnGameSwitchFaded() {
     if (!g_pMainGame) return;
-    GetPlayHost().PutAwayHeldObject(g_pMainGame);
+    g_pMainGame->PutAwayHeldObject();
     // Each flight into the inventory ends; a flight that stays in the list ends the loop.
     while (g_pMainGame && !g_pMainGame->inventoryFlights.empty()) {
         const size_t before = g_pMainGame->inventoryFlights.size();

@@ -247,7 +247,7 @@ void CGameControlCenter::Update(float dt) {
         auto* getObject = dynamic_cast<CXDialog*>(FindGuiObject("Get_Object"));
         if (g_pMainGame && getObject && getObject->dialogState == CXDialog::Shown &&
             UpdCloseWhenClickedOutside("Get_Object")) {
-            host.PutAwayHeldObject(g_pMainGame);
+            g_pMainGame->PutAwayHeldObject();
             if (CBaseGui* image = getObject->FindChild("MainImage", true)) image->SetVisible(false);
         }
         UpdCloseWhenClickedOutside("Get_Object_After_Level");

@@ -132,7 +132,8 @@ public:
     void Release();
     void ReleaseGames();
     bool LoadCurrentLocation(const std::string& locationName);
-    void ProcessMessage(const Msg& msg);
+    // A message for "ENGINE"; true when it was taken.
+    bool ProcessMessage(const Msg& msg);
 
     // --- Object preparation ---
     // Queues `game` alone, or (null) every game a click on one of the main game's objects opens.
@@ -448,21 +449,6 @@ public:
     bool m_bShowSolvedState = false;
     bool m_bSkipChain = false;
 
-    // --- Location start-up, starting a main game, game messages and release ---
-    // Without the global-map dialog the game phase finds no main game: the location's stored or
-    // default game starts as the global map's choice would.
-    void StartWithoutGlobalMap();
-    // The profile options' custom-difficulty switches into m_CustomDifficulty.
-    void CopyCustomDifficulty(const struct ProfileOptions& options);
-    // While the resident game is built (the nested Play must not build it again).
-    bool m_bBuildingResidentGame = false;
-    // Depth of Play calls and whether the outermost one has handed over to a default game.
-    int m_nPlayDepth = 0;
-    bool m_bDefaultHandedOver = false;
-    // The active scene effects, in activation order (deactivated at release).
-    std::vector<std::string> m_ActiveSceneEffects;
-    // Set by game event 24 while the release settles its games.
-    bool m_bSettleAgain = false;
     // --- Per-frame update, play states, game switches and render layers ---
     // What step 21 of the update tells the steps after it.
     enum class PlayStateOutcome { Continue, SkipToInputStore, EndUpdate };
@@ -531,10 +517,32 @@ public:
     engVector m_ZoomScrollStart;
     engVector m_ZoomScrollTarget;
     engVector m_SavedScrollTarget;     // the scroll target remembered over a game switch
-    bool m_bZoomRequest = false;
+    bool m_bZoomRequest = false;       // the hidden-object scene asked to zoom into the clicked object
     bool m_bFirstVisitNotice = false;  // the first visit of the sub-location was noticed
     bool m_bGamePaused = false;        // the pause byte: the main game does not update
-    bool m_bLevelBlurHold = false;     // a dialog keeps the level blur off; cleared once it is 0       // the hidden-object scene asked to zoom into the clicked object
+    bool m_bLevelBlurHold = false;     // a dialog keeps the level blur off; cleared once it is 0
+
+    // --- Location start-up, starting a main game, game messages and release ---
+    // Without the global-map dialog the game phase finds no main game: the location's stored or
+    // default game starts as the global map's choice would.
+    void StartWithoutGlobalMap();
+    // The profile options' custom-difficulty switches into m_CustomDifficulty.
+    void CopyCustomDifficulty(const struct ProfileOptions& options);
+    // While the resident game is built (the nested Play must not build it again).
+    bool m_bBuildingResidentGame = false;
+    // Depth of Play calls and whether the outermost one has handed over to a default game.
+    int m_nPlayDepth = 0;
+    bool m_bDefaultHandedOver = false;
+    // The active scene effects, in activation order (deactivated at release).
+    std::vector<std::string> m_ActiveSceneEffects;
+    // Set by game event 24 while the release settles its games.
+    bool m_bSettleAgain = false;
+    // The message groups of ProcessMessage.
+    bool OnMoveMessage(const Msg& msg);
+    bool OnSetGameParamMessage(const Msg& msg);
+    bool OnStartGameMessage(const Msg& msg);
+    bool OnInventoryMessage(const Msg& msg);
+    void OnSceneEffectMessage(const Msg& msg);
 };
 
 // The game screen's shared pieces made at set-up: the skip button's two sprites and the score

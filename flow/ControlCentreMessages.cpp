@@ -47,9 +47,6 @@ constexpr int kMsgSwitchAfterMapState = 3;
 constexpr uint8_t kMsgFullFade = 255;
 constexpr const char* kMsgActiveEffectsKey = "GAME_ACTIVE_EFFECTS";
 
-// Set by "GM_STARTGAME" with "hack" for the running main game (read by the mini window's code).
-bool g_bStartGameHack = false;
-
 TSaveLocation* MessageSave() {
     SaveLocationOwner* owner = GetProfileQueries().CurrentProfile();
     return owner ? &owner->GetActiveSaveLocation() : nullptr;
@@ -95,6 +92,8 @@ std::string JoinEffectList(const std::vector<std::string>& names) {
     return text;
 }
 }  // namespace
+
+bool CGameControlCenter::s_bStartGameHack = false;
 
 bool CGameControlCenter::ProcessMessage(const Msg& msg) {
     switch (msg.code) {
@@ -181,7 +180,7 @@ bool CGameControlCenter::OnStartGameMessage(const Msg& msg) {
     const TGame* running = g_pMainGame->GetDescription();
     if (running && running->n == msg.int1) {
         if (msg.str2 == "hack") {
-            g_bStartGameHack = true;
+            s_bStartGameHack = true;
             if (g_pMainGameDesc)
                 for (TGame* addly : g_pMainGameDesc->m_AddlyGames)
                     if (addly && addly->m_pGame)

@@ -15,7 +15,6 @@ void PendingControlCentreCall(const char* name) {
 
 void DestroyLocationMovies() { PendingControlCentreCall("DestroyAllMovies"); }
 
-void CGameControlCenter::Release() { PendingControlCentreCall("Release"); }
 void CGameControlCenter::HandleExitClick() { PendingControlCentreCall("HandleExitClick"); }
 void CGameControlCenter::PlayAddlyGame(int, TSubGameDesc*, bool, bool) { PendingControlCentreCall("PlayAddlyGame"); }
 void CGameControlCenter::RenderMiniWindows() { PendingControlCentreCall("RenderMiniWindows"); }

@@ -537,12 +537,20 @@ public:
     std::vector<std::string> m_ActiveSceneEffects;
     // Set by game event 24 while the release settles its games.
     bool m_bSettleAgain = false;
+    // Set by "GM_STARTGAME" with "hack" for the running main game; for the mini window's code.
+    static bool s_bStartGameHack;
     // The message groups of ProcessMessage.
     bool OnMoveMessage(const Msg& msg);
     bool OnSetGameParamMessage(const Msg& msg);
     bool OnStartGameMessage(const Msg& msg);
     bool OnInventoryMessage(const Msg& msg);
     void OnSceneEffectMessage(const Msg& msg);
+    // Steps of Release: the saving switch-off test, the settling loop, the open additional game's
+    // end, and the undo of its hidden buttons.
+    void StopSavingIfInconsistent(bool keepSaving);
+    void SettleGamesForRelease(bool keepSaving);
+    void FinishAdditionalGameForRelease();
+    void ShowButtonsHiddenByAdditionalGame();
 };
 
 // The game screen's shared pieces made at set-up: the skip button's two sprites and the score

@@ -224,6 +224,9 @@ public:
     virtual void SetSceneScroll(float x, float y) {}
     // One of the dialogs whose closing makes a saved state inconsistent is closing.
     virtual bool SaveBlockingDialogClosing() { return false; }
+    // A video object plays; the sounds of the location stop.
+    virtual bool IsAnyMoviePlaying() { return false; }
+    virtual void StopLocationSounds() {}
     // The interface state the active save location stores for a control name; null when none.
     virtual const CPropertyGuiControl* StoredInterfaceState(const std::string& control) { return nullptr; }
     // A stored interface text: the control starts its particle of the name, and its action holder

@@ -160,6 +160,8 @@ public:
     void OpenHintDialogByName(const std::string& text) override;
     float HintCharge() override;
     float SkipCharge() override;
+    // "ENGINE" messages reach the control centre of the current location scene.
+    void ProcessControlCentreMessage(const Msg& message) override;
     // Movies: the declared movies, the per-frame flush of destroyed players, the stop routine's
     // destruction and the developer list, over the movie manager (also the media seam's service).
     void LoadDeclaredMovies() override;

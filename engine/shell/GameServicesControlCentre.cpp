@@ -35,3 +35,8 @@ void GameServices::OpenHintDialogByName(const std::string& text) { ::OpenHintDia
 float GameServices::HintCharge() { return g_fHintCharge; }
 
 float GameServices::SkipCharge() { return g_fSkipChargePercent; }
+
+void GameServices::ProcessControlCentreMessage(const Msg& message) {
+    if (g_pGameControlCenter && GetSceneManager().GetCurrentKind() == kLocationSceneKind)
+        g_pGameControlCenter->ProcessMessage(message);
+}

@@ -1,0 +1,270 @@
+// Leaving a location: every running activity is brought to a clean end (scene effects, movies,
+// flights, an open additional game), the state is saved when it is consistent, and then the games,
+// the location's resources and everything set-up made are released.
+#include <string>
+#include <vector>
+
+#include "core/CoreLog.h"
+#include "core/EventManager.h"
+#include "core/MediaServices.h"
+#include "core/Stage.h"
+#include "data/LocationRecords.h"
+#include "engine/resources/ResourceManager.h"
+#include "flow/FlowGlobals.h"
+#include "flow/GameControlCenter.h"
+#include "flow/GameStage.h"
+#include "flow/GameStateQueries.h"
+#include "flow/GuiLookup.h"
+#include "flow/LocationLoading.h"
+#include "flow/PlayHost.h"
+#include "game/BaseGame.h"
+#include "gui/BaseGui.h"
+#include "gui/GuiManager.h"
+#include "gui/XDialog.h"
+#include "player/Profile.h"
+#include "player/ProfileQueries.h"
+#include "player/SaveLocation.h"
+#include "player/SaveLocationOwner.h"
+#include "world/MovieManager.h"
+#include "world/SceneEffectManager.h"
+#include "world/WorldObject.h"
+#include "world/WorldObjectRegistry.h"
+
+namespace {
+// The settling loop and the inventory flights stop after this many passes, with a log line.
+constexpr int kReleaseMaxSettlePasses = 64;
+constexpr int kReleaseMaxArrivals = 256;
+constexpr int kReleaseGameEventChannel = 1;
+constexpr int kReleaseMovieEvent = 24;
+constexpr int kReleaseGlobalMapPhase = 3;
+constexpr int kReleasePlaying = 2;
+constexpr int kReleaseSwitchAfterMap = 3;
+
+TSaveLocation* ReleaseSave() {
+    SaveLocationOwner* owner = GetProfileQueries().CurrentProfile();
+    return owner ? &owner->GetActiveSaveLocation() : nullptr;
+}
+
+void ReleaseOnMovieEvent24(EventSender, uintptr_t data) {
+    auto* centre = reinterpret_cast<CGameControlCenter*>(data);
+    centre->m_bSettleAgain = true;
+    centre->OnMovieEvent24();
+}
+
+void DestroyReleaseEmitter(int& emitter) {
+    if (IParticleService* particles = GetMediaServices().particles; particles && emitter != -1)
+        particles->DestroyEmitter(emitter);
+    emitter = -1;
+}
+
+void ReleaseAnimationOf(int& animation) {
+    if (IAnimationService* animations = GetMediaServices().animations; animations && animation != -1)
+        animations->ReleaseAnimation(animation, true);
+    animation = -1;
+}
+
+// Every open dialog closes at once, topmost first.
+void CloseOpenDialogsAtOnce() {
+    CGuiManager& gui = GetGuiManager();
+    for (size_t left = gui.ModalList().size(); left > 0; --left) {
+        CBaseGui* top = gui.GetTopmostDialog();
+        if (!top) return;
+        if (auto* dialog = dynamic_cast<CXDialog*>(top)) {
+            dialog->Close(0);
+            dialog->dialogState = CXDialog::Closed;
+        }
+        gui.RemoveModalDialog(top);
+    }
+}
+
+// The main game's objects flying into the inventory all arrive; false when the bound stopped them.
+bool LandInventoryFlights(CBaseGame& game) {
+    for (int i = 0; i < kReleaseMaxArrivals && game.HasFlightsToInventory(); ++i) game.FinishAllFlights();
+    if (!game.HasFlightsToInventory()) return true;
+    CoreLog("Release: objects still fly to the inventory after %d arrivals; leaving them", kReleaseMaxArrivals);
+    return false;
+}
+
+CBaseGame* ReleaseTopAdditionalGame() {
+    if (!g_pMainGameDesc) return g_pAdditionalGame;
+    for (auto it = g_pMainGameDesc->m_AddlyGames.rbegin(); it != g_pMainGameDesc->m_AddlyGames.rend(); ++it)
+        if (*it && (*it)->m_pGame) return (*it)->m_pGame;
+    return g_pAdditionalGame;
+}
+
+std::string ReleaseTriggerName(const TGame& desc) { return desc.id.empty() ? std::to_string(desc.n) : desc.id; }
+}  // namespace
+
+void CGameControlCenter::StopSavingIfInconsistent(bool keepSaving) {
+    if (!keepSaving && (m_pBlockingObject || GetPlayHost().IsAnyMoviePlaying())) g_bSavingEnabled = false;
+    if (GetPlayHost().SaveBlockingDialogClosing()) g_bSavingEnabled = false;
+    if (m_pPhaseCutScene) {
+        g_bSavingEnabled = false;
+        m_pPhaseCutScene = nullptr;
+    }
+}
+
+void CGameControlCenter::SettleGamesForRelease(bool keepSaving) {
+    CWorldObjectRegistry& registry = GetWorldObjectRegistry();
+    for (int pass = 0;; ++pass) {
+        if (pass == kReleaseMaxSettlePasses) {
+            CoreLog("Release: the location did not settle after %d passes; releasing it as it is",
+                    kReleaseMaxSettlePasses);
+            return;
+        }
+        Update(0);
+        StopSavingIfInconsistent(keepSaving);
+        if (m_bSettleAgain) {
+            m_bSettleAgain = false;
+            continue;
+        }
+        const bool movieStopped = GetMovieManager().StopAllMovies();
+        const bool pending = registry.FinishWaitingObjects();
+        if (g_pMainGame) {
+            g_pMainGame->FinishAllFlights();
+            g_pMainGame->PutAwayHeldObject();
+            if (g_pMainGame->HasFlightsToInventory()) {
+                LandInventoryFlights(*g_pMainGame);
+                continue;
+            }
+        }
+        // An event 24 sent during this pass asks for one more.
+        if (!movieStopped && !pending && !m_bSettleAgain) return;
+    }
+}
+
+void CGameControlCenter::FinishAdditionalGameForRelease() {
+    CBaseGame* addly = ReleaseTopAdditionalGame();
+    if (!addly || g_bReplayMode || (m_nPlayState != kReleasePlaying && m_nPlayState != kReleaseSwitchAfterMap)) return;
+    TGame* desc = addly->GetDescription();
+    if (!desc) return;
+    constexpr int kRunning = 1, kObjectActionType = 18, kMorphType = 1000;
+    const int state = GetGameState(desc->n);
+    const bool running = state == kRunning && desc->game_type != kObjectActionType && desc->game_type != kMorphType;
+    if (running || GameHasActiveObjects(desc)) return;
+    if (state != 0) {
+        if (addly->IsMiniGame() && desc->id.empty())
+            GetEventManager().SendMessage(kReleaseGameEventChannel, addly->HasParentMiniGame() ? 19 : 18, kAnySender);
+        GetEventManager().SendMessage(kReleaseGameEventChannel, 20, kAnySender);
+    }
+    CWorldObjectRegistry& registry = GetWorldObjectRegistry();
+    for (CBaseGame* game : {addly, addly->linkedGame}) {
+        const TGame* gameDesc = game ? game->GetDescription() : nullptr;
+        if (!gameDesc) continue;
+        registry.FireTrigger(8, ReleaseTriggerName(*gameDesc), "");
+        registry.FireTrigger(9, ReleaseTriggerName(*gameDesc), "");
+    }
+    ShowGameRewardDialog(desc, true);
+    FinishAdditionalGame();
+    const TGame* partner = addly->linkedGame ? addly->linkedGame->GetDescription() : nullptr;
+    if (g_pMainGame) g_pMainGame->OnSubGameFinished(partner && addly->partnerFlag ? partner->n : desc->n);
+    StoreRunningGameTexts(desc->n);
+}
+
+void CGameControlCenter::ShowButtonsHiddenByAdditionalGame() {
+    CBaseGame* top = ReleaseTopAdditionalGame();
+    if (!top) return;
+    const std::string list = top->GetParam("on_open_hide_button");
+    size_t start = 0;
+    while (start <= list.size() && !list.empty()) {
+        const size_t end = list.find('|', start);
+        const std::string name = list.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (!name.empty()) {
+            if (CBaseGui* control = GetGuiManager().FindControl(GetGuiManager().currentLayer, name.c_str()))
+                control->SetVisible(true);
+            for (CBaseGame* game : {g_pAdditionalGame, g_pMainGame, top}) {
+                std::vector<CWorldObject*> objects;
+                if (game && GetWorldObjectRegistry().CollectObjectsNamed(name, game, objects))
+                    for (CWorldObject* object : objects) object->SetVisible(true);
+            }
+        }
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+}
+
+void CGameControlCenter::Release() {
+    PlayHost& host = GetPlayHost();
+    CWorldObjectRegistry& registry = GetWorldObjectRegistry();
+    // 1-2.
+    const std::vector<std::string> effects = m_ActiveSceneEffects;
+    for (const std::string& name : effects) GetSceneEffectManager().DeactivateEffect(name);
+    m_ActiveSceneEffects.clear();
+    GetProfileQueries().WriteSaveTrace("CGameControlCenter::Release");
+    // 3-4. The save decision.
+    bool keepSaving = false;
+    if (g_pMainGame) {
+        g_pMainGame->OnLeaveLocation();
+        const TGame* desc = g_pMainGame->GetDescription();
+        constexpr int kLocationGameType = 0, kTemplateGameType = 2000;
+        keepSaving = desc && desc->sub_game && (desc->game_type == kLocationGameType || desc->game_type == kTemplateGameType);
+    }
+    StopSavingIfInconsistent(keepSaving);
+    // 5-7. Everything running comes to an end.
+    const uintptr_t self = reinterpret_cast<uintptr_t>(this);
+    GetEventManager().AddListener(kReleaseGameEventChannel, kReleaseMovieEvent, kAnySender, self, ReleaseOnMovieEvent24,
+                                  true);
+    CloseOpenDialogsAtOnce();
+    SettleGamesForRelease(keepSaving);
+    // 8-10.
+    FinishAdditionalGameForRelease();
+    FinishPendingFlights();
+    constexpr int kMorphType = 1000;
+    if (m_pMiniWindowGame && m_pMiniWindowGame->GetDescription() &&
+        m_pMiniWindowGame->GetDescription()->game_type == kMorphType)
+        CloseMiniWindow(true, false);
+    host.StopLocationSounds();
+    ShowMiniWindowInterface(false);
+    m_pBackMusicOverride = nullptr;
+    DestroyReleaseEmitter(g_nScaleParticle);
+    // 11.
+    if (TSaveLocation* save = ReleaseSave()) {
+        save->m_nActivePart = g_nCurrentPlayer;
+        if (g_pMainGame && g_pMainGame->IsComplete()) {
+            OnRewardDialogAccepted(nullptr);
+            if (GameStateRecord* record = save->FindObjectEntry(m_nCurrentSubLocation)) record->m_bFlagA = false;
+            g_pMainGame->SetElapsed(g_pMainGame->GetRemainingTime());
+        } else {
+            host.ClearAchievementPopups();
+        }
+    }
+    // 12-13.
+    ShowButtonsHiddenByAdditionalGame();
+    if (CBaseGame* addly = ReleaseTopAdditionalGame()) addly->OnLocationRelease();
+    StoreRunningGameTexts(-1);
+    // 14. The save, when nothing interrupted makes it inconsistent.
+    if (g_bSavingEnabled) {
+        if (m_nPhase == kReleaseGlobalMapPhase) {
+            if (auto* profile = dynamic_cast<Profile*>(GetProfileQueries().CurrentProfile()))
+                profile->SaveOrLoadGame(false);
+            else if (SaveLocationOwner* owner = GetProfileQueries().CurrentProfile())
+                owner->SaveGame();
+        } else {
+            SaveGameProgress(0);
+        }
+    }
+    // 15. The games and the location's resources.
+    if (g_pMainGame) g_pMainGame->RunPendingDeletions();
+    if (GetLocationLoadHooks().clearLoadingBackground) GetLocationLoadHooks().clearLoadingBackground();
+    ReleaseGames();
+    delete g_pLocationResources;
+    g_pLocationResources = nullptr;
+    // 16-17. What set-up made.
+    registry.ReleaseLocationData();
+    ReleaseAnimationOf(g_nHintAnim);
+    DestroyReleaseEmitter(m_nNotebookParticle);
+    for (int& animation : m_NotepadIndicator.animations) ReleaseAnimationOf(animation);
+    if (m_NotepadIndicator.button) m_NotepadIndicator.button->SetUserCallback(nullptr);
+    for (int* emitter : {&m_nMenuParticle, &m_nHintActiveParticle, &m_nHintInactiveParticle, &m_nSkipLoadingParticle})
+        DestroyReleaseEmitter(*emitter);
+    ReleaseCachedSprites();
+    host.DestroyCrucible();
+    m_GlobalObjectFind.clear();
+    host.ReleaseRenderTarget(m_pMiniFrameTarget);
+    m_pMiniFrameTarget = nullptr;
+    GetEventManager().RemoveListener(kReleaseGameEventChannel, kReleaseMovieEvent, kAnySender, self,
+                                     ReleaseOnMovieEvent24);
+    // 18.
+    if (g_pGameControlCenter == this) g_pGameControlCenter = nullptr;
+    m_pStage = nullptr;
+}

@@ -1,0 +1,114 @@
+// The demo's garden entered for real: the control centre's set-up on the generated game folder,
+// with its game screen layout, level list and location, a fake profile and FakeGame as the class
+// of game type 0.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/gui/GuiTestSupport.h"
+#include "tests/support/FakeGame.h"
+#include "tests/support/FakeProfiles.h"
+
+#include "core/CoreLog.h"
+#include "core/EventManager.h"
+#include "data/GameParamsGlobal.h"
+#include "data/LocationRecords.h"
+#include "engine/resources/ResourceManager.h"
+#include "flow/FlowGlobals.h"
+#include "flow/GameControlCenter.h"
+#include "flow/GameFactory.h"
+#include "flow/GameStage.h"
+#include "flow/GameStateQueries.h"
+#include "flow/GuiLookup.h"
+#include "flow/LevelList.h"
+#include "flow/LocationLoading.h"
+#include "gui/GuiManager.h"
+#include "world/ObjectLoading.h"
+#include "world/WorldObjectRegistry.h"
+
+namespace {
+
+struct DemoStartTest : GuiFixture {
+    void SetUp() override {
+        GuiFixture::SetUp();
+        const char* binaryDir = std::getenv("CORVANE_BINARY_DIR");
+        ASSERT_NE(binaryDir, nullptr);
+        std::filesystem::current_path(std::filesystem::path(binaryDir) / "demo/game");
+        GetGuiManager().ResetControlMaker();
+        ResetFlowGlobals();
+        ClearGuiObjectCache();
+        ASSERT_TRUE(g_LevelList.Load(LevelList::kLevelsFile));
+        className = FindGameTypeRow(0)->className;
+        RegisterGameClass(className, [this] {
+            auto* game = new FakeGame;
+            made.push_back(game);
+            return static_cast<CBaseGame*>(game);
+        });
+        profiles.current = &owner;
+        g_pLoadedLocation = &location;
+        g_bLocationLoaded = true;
+        SetCoreLogSink([this](const std::string& line) { log.push_back(line); });
+    }
+    void TearDown() override {
+        centre.ReleaseGames();
+        SetCoreLogSink(nullptr);
+        UnregisterGameClass(className);
+        GetEventManager().Clear();
+        ClearGuiObjectCache();
+        g_pLoadedLocation = nullptr;
+        ReleaseSubLocationResources();
+        GetWorldObjectRegistry().ReleaseLocationData();
+        delete g_pLocationResources;
+        g_pLocationResources = nullptr;
+        GetWorldObjectRegistry().globalObjects.clear();
+        GetWorldObjectRegistry().tweenPools.clear();
+        ResetFlowGlobals();
+        GuiFixture::TearDown();
+    }
+
+    std::string className;
+    std::vector<FakeGame*> made;
+    FakeProfileQueries profiles;
+    FakeSaveLocationOwner owner;
+    TLocation location;
+    std::vector<std::string> log;
+    CGameControlCenter centre;
+};
+
+TEST_F(DemoStartTest, TheGardenLoadsRecordsTheStartAndPlaysGameZeroWithItsDisplayPair) {
+    GetGuiManager().LoadInterface(2);
+    ASSERT_NE(FindGuiObject("right_menu"), nullptr);
+    for (const char* name : {"ButtonMenu", "ButtonHint", "text_scores", "text_time_left"})
+        EXPECT_NE(FindGuiObject("right_menu")->FindChild(name, true), nullptr) << name;
+    log.clear();
+
+    ASSERT_TRUE(centre.Init());
+
+    EXPECT_EQ(location.TechName, "garden");
+    EXPECT_EQ(g_pCurrentLevel, g_LevelList.First());
+    EXPECT_EQ(owner.mainRecord.m_srLevel, "garden");
+    ASSERT_GE(owner.saves, 1);
+    EXPECT_EQ(owner.savedRecords.front().m_mapSpareInts, (std::map<int, int>{{0, 1}}));
+    ASSERT_NE(g_pMainGame, nullptr);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(g_pMainGame, made.front());
+    ASSERT_NE(g_pMainGameDesc, nullptr);
+    EXPECT_EQ(g_pMainGameDesc->n, 0);
+    ASSERT_NE(centre.m_pGameStage, nullptr);
+    EXPECT_EQ(centre.m_pGameStage->GetGame(), g_pMainGame);
+    ASSERT_NE(centre.m_pGameStageAfterGui, nullptr);
+    EXPECT_EQ(centre.m_pGameStageAfterGui->GetGame(), g_pMainGame);
+    EXPECT_EQ(made.front()->CountOf("Update"), 1);  // the first update with dt 0
+    // Operations other work still has to build say so once each; everything else is the fallback.
+    std::vector<std::string> lines;
+    for (const std::string& line : log)
+        if (line.find("is not built yet") == std::string::npos) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 1u) << lines.back();
+    EXPECT_NE(lines[0].find("global_map_dialog"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("garden"), std::string::npos) << lines[0];
+}
+
+}  // namespace

@@ -1,0 +1,617 @@
+// The control centre entering, playing and leaving a small location written by the tests: the
+// level choice and the new-start record, the game screen's bindings, starting main games with the
+// resident game and the default-game hand-over, the game messages and the release's save decision,
+// over FakeGame, a recording play host, fake profiles and the real GUI, registry and event hub.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/gui/GuiTestSupport.h"
+#include "tests/support/FakeGame.h"
+#include "tests/support/FakeMedia.h"
+#include "tests/support/FakeProfiles.h"
+
+#include "core/CoreLog.h"
+#include "core/EventManager.h"
+#include "data/CommonRecords.h"
+#include "data/GameParamsGlobal.h"
+#include "data/GlobalMapRecords.h"
+#include "data/InterfaceRecords.h"
+#include "data/LocationRecords.h"
+#include "engine/resources/ResourceManager.h"
+#include "flow/ControlCentreBindings.h"
+#include "flow/ControlCentreProgress.h"
+#include "flow/FlowGlobals.h"
+#include "flow/GameControlCenter.h"
+#include "flow/GameFactory.h"
+#include "flow/GameStage.h"
+#include "flow/GameStateQueries.h"
+#include "flow/GuiLookup.h"
+#include "flow/LevelList.h"
+#include "flow/LocationLoading.h"
+#include "flow/PlayHost.h"
+#include "flow/SceneManager.h"
+#include "gui/GuiManager.h"
+#include "gui/Interface.h"
+#include "player/ItemList.h"
+#include "player/PlayerHost.h"
+#include "world/CurveFly.h"
+#include "world/WorldObjectRegistry.h"
+
+namespace {
+
+// Records what the control centre asks of the subsystems above it.
+struct RecordingPlayHost : PlayHost {
+    bool ShowPhaseGlobalMap(bool, bool) override {
+        calls.push_back("global_map");
+        if (onGlobalMap) onGlobalMap();
+        return globalMap;
+    }
+    const CPropertyGuiControl* StoredInterfaceState(const std::string& control) override {
+        auto it = stored.find(control);
+        return it == stored.end() ? nullptr : &it->second;
+    }
+    void StartControlParticle(CBaseGui*, const std::string& particle) override { calls.push_back("particle:" + particle); }
+    void SetControlActionParam(CBaseGui*, const std::string& a, const std::string& k, const std::string& v) override {
+        calls.push_back("action:" + a + "," + k + "," + v);
+    }
+    bool CreateFlyingObject(CBaseGame*, int kind, const std::string& object, const std::string&, int, float,
+                            float) override {
+        calls.push_back("fly:" + std::to_string(kind) + ":" + object);
+        return true;
+    }
+    bool InventoryPanelExists() override { return true; }
+    bool InventoryPanelHolds(const std::string& name) override { return panel.count(name) != 0; }
+    void RefreshInventory() override { calls.push_back("refresh"); }
+    CCutSceneDialog* ShowCutScene(const std::string& movie) override {
+        calls.push_back("cutscene:" + movie);
+        return reinterpret_cast<CCutSceneDialog*>(&token);
+    }
+
+    bool globalMap = false;
+    std::function<void()> onGlobalMap;
+    std::map<std::string, CPropertyGuiControl> stored;
+    std::set<std::string> panel;
+    std::vector<std::string> calls;
+    int token = 0;
+};
+
+// A game whose hooks the release test drives: it can hold flights and send game event 24.
+struct SettlingGame : FakeGame {
+    void PutAwayHeldObject() override {
+        ++putAways;
+        if (putAwaysOut) ++*putAwaysOut;
+        if (event24s > 0 || endless) {
+            --event24s;
+            GetEventManager().SendMessage(1, 24, kAnySender);
+        }
+    }
+    void OnDefaultGameHandover() override {
+        if (handoversOut) ++*handoversOut;
+    }
+    void SetDescription(TGame* game) override {
+        FakeGame::SetDescription(game);
+        if (game && numbersOut) numbersOut->push_back(game->n);
+    }
+    int* handoversOut = nullptr;
+    std::vector<int>* numbersOut = nullptr;  // the number of every game made, in order
+    int putAways = 0;
+    int* putAwaysOut = nullptr;  // counted outside too (the game is deleted by the release)
+    int event24s = 0;
+    bool endless = false;
+};
+
+// A profile that lets the test look at the games when the state is saved.
+struct WatchingOwner : FakeSaveLocationOwner {
+    void SaveGame() override {
+        if (onSave) onSave();
+        FakeSaveLocationOwner::SaveGame();
+    }
+    std::function<void()> onSave;
+};
+
+const char* kPlayLocation =
+    "<Location_Desc>\n<TechName>garden</TechName>\n<Resources>data/Maps/garden/main.res</Resources>\n"
+    "<Players_Desc_Blocks size=\"2\">\n"
+    "<block><Name>anna</Name><player_index>0</player_index><start_game>0</start_game><game_time>90</game_time></block>\n"
+    "<block><Name>ben</Name><player_index>1</player_index><start_game>0</start_game><game_time>80</game_time></block>\n"
+    "</Players_Desc_Blocks>\n<Location size=\"1\"><SubLocation><n>0</n><Games size=\"6\">\n"
+    "<Game><n>0</n><game_type>0</game_type><game_behavior size=\"1\"><action>game</action></game_behavior></Game>\n"
+    "<Game><n>3</n><game_type>0</game_type><starting_default_game_n>4</starting_default_game_n></Game>\n"
+    "<Game><n>4</n><game_type>0</game_type></Game>\n"
+    "<Game><n>5</n><game_type>0</game_type><starting_default_game_n>6</starting_default_game_n></Game>\n"
+    "<Game><n>6</n><game_type>0</game_type><starting_default_game_n>5</starting_default_game_n></Game>\n"
+    "<Game><n>7</n><game_type>0</game_type><sub_game>1</sub_game></Game>\n"
+    "</Games></SubLocation></Location>\n</Location_Desc>\n";
+
+struct ControlCentrePlayTest : GuiFixture {
+    void SetUp() override {
+        GuiFixture::SetUp();
+        ResetFlowGlobals();
+        ClearGuiObjectCache();
+        Write("levels.xml", "<Levels><Level><name>garden</name></Level><Level><name>pond</name></Level></Levels>");
+        ASSERT_TRUE(g_LevelList.ReadLevels("levels.xml"));
+        Write("data/Maps/garden/main.xml", kPlayLocation);
+        Write("data/Maps/garden/main.res", "");
+        Write("data/Maps/pond/main.xml", std::string(kPlayLocation).replace(std::string(kPlayLocation).find("garden"), 6, "pond"));
+        Write("data/Maps/pond/main.res", "");
+        std::string controls;
+        for (const char* name : {"right_menu", "ButtonMenu", "ButtonHint", "ButtonPause", "ButtonMap", "NotepadBtn",
+                                 "CloseMiniWindowBtn", "SkipMiniWindowBtn", "exit_dialog", "help_dialog"})
+            controls += std::string("<ctrl><class_name>TestControl</class_name><name>") + name + "</name></ctrl>";
+        WriteLayout("screen.xml", controls);
+        className = FindGameTypeRow(0)->className;
+        RegisterGameClass(className, [this] {
+            auto* game = new SettlingGame;
+            game->deletions = &deletions;
+            game->numbersOut = &numbers;
+            game->handoversOut = &handovers;
+            made.push_back(game);
+            return static_cast<CBaseGame*>(game);
+        });
+        SetPlayHost(&host);
+        profiles.current = &owner;
+        g_pLoadedLocation = &location;
+        g_bLocationLoaded = true;
+        savedParams = GameParams();
+        InstallControlCentrePlayerHooks();
+        InstallProgressPlayerHooks();
+        SetCoreLogSink([this](const std::string& line) {
+            if (line.find("is not built yet") == std::string::npos) log.push_back(line);
+        });
+    }
+    void TearDown() override {
+        centre.ReleaseGames();
+        SetCoreLogSink(nullptr);
+        GameParams() = savedParams;
+        UnregisterGameClass(className);
+        SetPlayHost(nullptr);
+        ResetPlayerHost();
+        GetEventManager().Clear();
+        ClearGuiObjectCache();
+        g_pLoadedLocation = nullptr;
+        GetWorldObjectRegistry().ReleaseLocationData();
+        delete g_pLocationResources;
+        g_pLocationResources = nullptr;
+        GetWorldObjectRegistry().globalObjects.clear();
+        GetWorldObjectRegistry().tweenPools.clear();
+        ResetFlowGlobals();
+        GuiFixture::TearDown();
+    }
+    bool InitWithScreen() {
+        EXPECT_TRUE(Load(2, "screen.xml"));
+        return centre.Init();
+    }
+    // Enters the location without running set-up: the loaded record and a played game.
+    void EnterLocation() {
+        ASSERT_TRUE(LoadLocation(kLocationLoadPlay, "garden", "-1", 0, &location));
+    }
+    SettlingGame* Main() { return static_cast<SettlingGame*>(g_pMainGame); }
+    int MadeOfNumber(int n) { return static_cast<int>(std::count(numbers.begin(), numbers.end(), n)); }
+
+    std::string className;
+    std::vector<SettlingGame*> made;  // the games may be gone: compare pointers only
+    std::vector<int> numbers;
+    int deletions = 0;
+    int handovers = 0;
+    RecordingPlayHost host;
+    FakeProfileQueries profiles;
+    WatchingOwner owner;
+    TLocation location;
+    TGameParams savedParams;
+    std::vector<std::string> log;
+    CGameControlCenter centre;
+};
+
+// ---- start-up ----
+
+TEST_F(ControlCentrePlayTest, TheLevelComesFromTheStartLevelTheSavedGameOrTheFirstLevel) {
+    struct Case {
+        const char* startLevel;
+        const char* savedLevel;
+        const char* expected;
+        bool newStart;
+    };
+    const Case cases[] = {
+        {"", "", "garden", true},
+        {"", "pond", "pond", false},
+        {"garden", "pond", "garden", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.startLevel) + "|" + c.savedLevel);
+        static_cast<FakeSaveLocationOwner&>(owner) = FakeSaveLocationOwner();
+        owner.difficulty = 2;
+        owner.mainRecord.m_srLevel = c.savedLevel;
+        g_sStartLevel = c.startLevel;
+        ASSERT_TRUE(InitWithScreen());
+        EXPECT_EQ(location.TechName, c.expected);
+        EXPECT_EQ(g_pCurrentLevel, g_LevelList.FindLevel(c.expected));
+        EXPECT_TRUE(g_sStartLevel.empty());
+        if (c.newStart) {
+            EXPECT_EQ(owner.mainRecord.m_mapSpareInts, (std::map<int, int>{{2, 1}}));
+            EXPECT_EQ(owner.mainRecord.GetLocationState(1).nSeconds, 80);
+        } else {
+            EXPECT_TRUE(owner.mainRecord.m_mapSpareInts.empty());
+        }
+        centre.ReleaseGames();
+        GetEventManager().Clear();
+        delete g_pLocationResources;
+        ResetFlowGlobals();
+        g_pLoadedLocation = &location;
+        g_bLocationLoaded = true;
+    }
+}
+
+TEST_F(ControlCentrePlayTest, ANewStartIsSavedBeforeTheFirstPhaseRuns) {
+    host.globalMap = true;
+    std::vector<int> savesAtMap;
+    host.onGlobalMap = [&] { savesAtMap.push_back(owner.saves); };
+    ASSERT_TRUE(InitWithScreen());
+    ASSERT_EQ(savesAtMap.size(), 1u);
+    EXPECT_EQ(savesAtMap[0], 1);
+    EXPECT_EQ(owner.savedRecords.at(0).m_srLevel, "garden");
+    EXPECT_EQ(owner.savedRecords.at(0).m_mapSpareInts, (std::map<int, int>{{0, 1}}));
+    EXPECT_EQ(g_pMainGame, nullptr);  // the global map decides what plays
+}
+
+TEST_F(ControlCentrePlayTest, ASavedSecondPlayerSwitchesTheGameScreenAtTheFirstPlay) {
+    owner.mainRecord.m_srLevel = "garden";
+    owner.mainRecord.m_nActivePart = 1;
+    ASSERT_TRUE(InitWithScreen());
+    EXPECT_EQ(g_nCurrentPlayer, 1);
+    ASSERT_NE(g_pMainGame, nullptr);  // played without a global map
+    EXPECT_FALSE(g_bPlayerSwitchPending);
+}
+
+TEST_F(ControlCentrePlayTest, MissingRightMenuAndAFailedLoadBothRequestTheMainMenu) {
+    WriteLayout("empty.xml", "<ctrl><class_name>TestControl</class_name><name>ButtonMenu</name></ctrl>");
+    ASSERT_TRUE(Load(2, "empty.xml"));
+    EXPECT_FALSE(centre.Init());
+    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 1);
+    EXPECT_FALSE(GetEventManager().HasListener(0, 1, reinterpret_cast<EventSender>(FindGuiObject("ButtonMenu"))));
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("right_menu"), std::string::npos);
+    EXPECT_NE(log[0].find("Data/Gui/Hiding/main.xml"), std::string::npos);
+
+    GetSceneManager().RequestScene(0, false);
+    log.clear();
+    std::filesystem::remove("data/Maps/garden/main.xml");
+    EXPECT_FALSE(InitWithScreen());
+    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 1);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("garden"), std::string::npos);
+}
+
+TEST_F(ControlCentrePlayTest, NotebookAnimationsAndStoredInterfaceTexts) {
+    FakeAnimations animations;
+    for (int i = 0; i < 9; ++i) {
+        CAnimation entry;
+        entry.anim_name = "note" + std::to_string(i);
+        animations.known.insert(entry.anim_name);
+        GameParams().animation_notebook.push_back(entry);
+    }
+    GameParams().save_gui_objects = {"ButtonMenu", "ButtonPause"};
+    CPropertyGuiControl stored;
+    stored.visible = false;
+    stored.commands = {"action_param:open|door", "action_param:open|door|1", "particle_instance_manual:sparks",
+                       "particle_instance_manual"};
+    host.stored["ButtonMenu"] = stored;
+    ASSERT_TRUE(InitWithScreen());
+    for (int i = 0; i < 6; ++i) EXPECT_NE(centre.m_NotepadIndicator.animations[i], -1) << i;
+    EXPECT_EQ(centre.m_NotepadIndicator.animations[6], -1);
+    EXPECT_EQ(animations.live.size(), 6u);
+    std::vector<std::string> restored;
+    for (const std::string& call : host.calls)
+        if (call.rfind("action:", 0) == 0 || call.rfind("particle:", 0) == 0) restored.push_back(call);
+    EXPECT_EQ(restored, (std::vector<std::string>{"action:open,door,1", "particle:sparks"}));
+    EXPECT_FALSE(FindGuiObject("ButtonMenu")->IsVisible());
+    EXPECT_TRUE(FindGuiObject("ButtonPause")->IsVisible());
+}
+
+TEST_F(ControlCentrePlayTest, TheBindingTableRowByRow) {
+    struct Row {
+        const char* owner;
+        const char* control;
+        int channel, code;
+        const char* handler;
+    };
+    // (sender, code, handler) in wiring order; null names the hint button, the control centre or
+    // every sender by the channel.
+    const Row expected[] = {
+        {"setting_dialog", "button_play_mode", 0, 1, "OnChangeDifficultyButton"},
+        {nullptr, "CustomDifficlutyDialog", 0, 9, "OnCustomDifficultyAccepted"},
+        {nullptr, "exit_dialog", 0, 8, "PauseForMenuDialog"}, {nullptr, "exit_dialog", 0, 11, "ResumeAfterMenuDialog"},
+        {nullptr, "menu_dialog", 0, 8, "PauseForMenuDialog"}, {nullptr, "menu_dialog", 0, 11, "ResumeAfterMenuDialog"},
+        {nullptr, "setting_dialog", 0, 8, "PauseForMenuDialog"},
+        {nullptr, "setting_dialog", 0, 11, "ResumeAfterMenuDialog"},
+        {nullptr, "offer_dialog", 0, 8, "PauseForMenuDialog"}, {nullptr, "offer_dialog", 0, 11, "ResumeAfterMenuDialog"},
+        {nullptr, "ButtonPause", 0, 1, "OnPauseButton"}, {nullptr, "ButtonMap", 0, 1, "OpenLaboratory"},
+        {nullptr, "ButtonMenu", 0, 1, "OnMenuButton"}, {nullptr, nullptr, 0, 1, "OnHintButton"},
+        {nullptr, nullptr, 0, 2, "OnHintButtonDisabledHover"},
+        {nullptr, "ButtonSwitchToHelperGame", 0, 1, "OnSwitchHelperGameButton"},
+        {nullptr, "ButtonSwitchToHelperMatch3", 0, 1, "OnSwitchHelperGameButton"},
+        {nullptr, "ButtonSwitchToHiddenGame", 0, 1, "OnSwitchToHiddenGame"},
+        {nullptr, "ButtonPlayer1", 0, 1, "SwitchPlayer(0)"}, {nullptr, "ButtonPlayer2", 0, 1, "SwitchPlayer(1)"},
+        {nullptr, "NotepadBtn", 0, 1, "OpenNotepad"}, {nullptr, "NotepadBtnReading", 0, 1, "OpenNotepad"},
+        {nullptr, "StrategyGuide", 0, 1, "OpenStrategyGuide"}, {nullptr, "TiegelButton", 0, 1, "OnCrucibleButton"},
+        {nullptr, "MapLevelsBtn", 0, 1, "OpenMapLevels"}, {nullptr, "ButtonGlobalMap", 0, 1, "OnGlobalMapButton"},
+        {nullptr, "MiniGameReset", 0, 1, "OnMiniGameReset"}, {nullptr, "MiniGameInfo", 0, 1, "ShowGameInfoDialog"},
+        {nullptr, "ParallelGame", 0, 1, "OnParallelGameButton"},
+        {nullptr, "MiniGameDiffEasy", 0, 1, "OnMiniGameDifficultyButton"},
+        {nullptr, "MiniGameDiffHard", 0, 1, "OnMiniGameDifficultyButton"},
+        {nullptr, "Get_Object_After_Level", 0, 9, "OnRewardDialogAccepted"},
+        {"Get_Object_After_Level", "MainImage", 0, 3, "OnRewardPictureClicked"},
+        {nullptr, "CloseMiniWindowBtn", 0, 1, "OnCloseMiniWindowButton"},
+        {nullptr, "SkipMiniWindowBtn", 0, 1, "OnSkipButtonClick"},
+        {nullptr, "SkipMiniWindowBtn", 0, 2, "OnSkipButtonDisabledHover"},
+        {nullptr, "skip_minigame_confirm_dialog", 0, 9, "OnSkipMiniGame"},
+        {nullptr, "global_obj_btn", 0, 1, "OpenGlobalObjectConversation"},
+        {nullptr, "left_rotate_btn", 0, 1, "RotateField(left)"}, {nullptr, "right_rotate_btn", 0, 1, "RotateField(right)"},
+        {nullptr, "ShowMoveLocation", 0, 1, "ShowMoveLocation"},
+        {nullptr, "button_close_match3", 0, 1, "OnMenuFinishMiniGame"},
+        {"exit_splash", "button_bonus", 0, 1, "nothing"}, {nullptr, nullptr, 1, 0, "OnFadeFinished"},
+        {nullptr, "exit_splash", 0, 9, "OnExitSplashConfirmed"}, {nullptr, "exit_splash", 0, 10, "OnExitSplashClosed"},
+        {"exit_splash", "button_replay", 0, 1, "ReplayGame"},
+        {nullptr, "dialog_dialogs", 0, 9, "OnConversationClosed"}, {nullptr, "dialog_dialogs", 0, 10, "OnConversationClosed"},
+        {nullptr, "comics_dialog", 0, 9, "OnComicsClosed"}, {nullptr, "comics_dialog", 0, 10, "OnComicsClosed"},
+        {nullptr, "global_map_dialog", 0, 9, "OnGlobalMapChosen"}, {nullptr, "global_map_dialog", 0, 10, "OnMenuButton"},
+        {nullptr, "global_map_dialog_locations", 0, 10, "OnGlobalMapLocationChosen"},
+        {nullptr, "help_dialog", 0, 9, "OnHelpDialog"}, {nullptr, "help_dialog", 0, 10, "OnHelpDialog"},
+        {nullptr, "restart_splash", 0, 10, "RestartBoard"},
+        {"global_map_dialog_locations", "button_menu", 0, 1, "OnReturnToMenuButton"},
+        {"menu_dialog", "button_menu", 0, 1, "OnReturnToMenuButton"},
+        {nullptr, "return_to_menu_confirm_dialog", 0, 9, "ReturnToMainMenu"},
+        {"menu_dialog", "button_settings", 0, 1, "OnMenuSettings"}, {"menu_dialog", "button_resume", 0, 1, "OnMenuResume"},
+        {"menu_dialog", "button_level", 0, 1, "OnChangeDifficultyButton"}, {"menu_dialog", "button_exit", 0, 1, "OnMenuExit"},
+        {"menu_dialog", "button_scenes", 0, 1, "OnMenuToggleGameList"},
+        {"menu_dialog", "button_active", 0, 1, "OnMenuToggleActiveAreas"},
+        {"menu_dialog", "button_next_location", 0, 1, "OnMenuNextLocation"},
+        {"menu_dialog", "button_finish_hidden", 0, 1, "OnMenuFinishHidden"},
+        {"menu_dialog", "button_finish_minigame", 0, 1, "OnMenuFinishMiniGame"},
+        {"offer_dialog", "button_easy", 0, 1, "OnDifficultyPreset(0)"},
+        {"offer_dialog", "button_norm", 0, 1, "OnDifficultyPreset(1)"},
+        {"offer_dialog", "button_hard", 0, 1, "OnDifficultyPreset(2)"},
+        {"offer_dialog", "button_custom_difficulty", 0, 1, "OnCustomDifficultyButton"},
+        {"offer_dialog", "button_ok", 0, 1, "OnDifficultyOk"},
+        {nullptr, nullptr, 1, 12, "PlayGameFinishedSound"}, {nullptr, nullptr, 1, 14, "nothing"},
+        {nullptr, nullptr, 1, 15, "PlayObjectFoundSound"},
+    };
+    const std::vector<ControlCentreBinding>& rows = ControlCentreBindings();
+    ASSERT_EQ(rows.size(), std::size(expected));
+    auto text = [](const char* s) { return std::string(s ? s : "-"); };
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(text(rows[i].owner), text(expected[i].owner));
+        EXPECT_EQ(text(rows[i].control), text(expected[i].control));
+        EXPECT_EQ(rows[i].channel, expected[i].channel);
+        EXPECT_EQ(rows[i].code, expected[i].code);
+        EXPECT_EQ(text(rows[i].handler), text(expected[i].handler));
+    }
+
+    // Every present sender is wired, scene-scoped; missing ones register nothing.
+    ASSERT_TRUE(InitWithScreen());
+    for (const ControlCentreBinding& row : rows) {
+        const EventSender sender = ResolveBindingSender(row, centre);
+        if (sender) EXPECT_TRUE(GetEventManager().HasListener(row.channel, BindingCode(row), sender)) << row.handler;
+    }
+    const EventSender menu = reinterpret_cast<EventSender>(FindGuiObject("ButtonMenu"));
+    EXPECT_FALSE(GetEventManager().HasListener(0, 1, reinterpret_cast<EventSender>(FindGuiObject("exit_dialog"))));
+    GameParams().object_pickup_dialog_mask_test = true;
+    EXPECT_EQ(BindingCode(rows[32]), 4);
+    GetEventManager().PurgeSceneListeners();
+    EXPECT_FALSE(GetEventManager().HasListener(0, 1, menu));
+    EXPECT_FALSE(GetEventManager().HasListener(1, 12, kAnySender));
+}
+
+// ---- starting main games ----
+
+TEST_F(ControlCentrePlayTest, TheResidentGameIsBuiltOnceBeforeTheFirstGameEvenWhenItFails) {
+    EnterLocation();
+    TGame resident;
+    resident.n = kResidentGameNumber;
+    location.Location[0].Games.push_back(resident);
+    centre.Play(0, 0, false, false, false, false);
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_EQ(numbers, (std::vector<int>{kResidentGameNumber, 0}));
+    EXPECT_EQ(g_pResidentGame, made[0]);
+    EXPECT_EQ(g_pMainGame, made[1]);
+    EXPECT_EQ(centre.m_pGameStage->GetGame(), made[1]);  // the resident game has no display nodes
+    centre.Play(0, 4, false, false, false, false);
+    EXPECT_EQ(MadeOfNumber(kResidentGameNumber), 1);
+
+    // Without a resident game: tried once, never again.
+    centre.ReleaseGames();
+    location.Location[0].Games.pop_back();
+    CGameControlCenter other;
+    other.Play(0, 0, false, false, false, false);
+    EXPECT_TRUE(other.m_bResidentFailed);
+    const size_t before = made.size();
+    other.Play(0, 4, false, false, false, false);
+    EXPECT_EQ(made.size(), before + 1);
+    other.ReleaseGames();
+}
+
+TEST_F(ControlCentrePlayTest, PlayOfTheResidentNumberMakesNoDisplayNodes) {
+    EnterLocation();
+    TGame resident;
+    resident.n = kResidentGameNumber;
+    location.Location[0].Games.push_back(resident);
+    centre.m_bResidentFailed = true;
+    centre.Play(0, kResidentGameNumber, false, false, false, false);
+    ASSERT_NE(g_pMainGame, nullptr);
+    EXPECT_EQ(centre.m_pGameStage, nullptr);
+    EXPECT_EQ(centre.m_pGameStageAfterGui, nullptr);
+}
+
+TEST_F(ControlCentrePlayTest, AFirstVisitHandsOverToTheDefaultGameOnceAndACycleIsLogged) {
+    EnterLocation();
+    centre.m_bResidentFailed = true;
+    owner.mainRecord.m_mapGames[0].m_nGame = 0;
+    centre.Play(0, 3, false, false, false, true);
+    ASSERT_NE(g_pMainGame, nullptr);
+    EXPECT_EQ(g_pMainGame->GetDescription()->n, 4);
+    EXPECT_EQ(MadeOfNumber(3), 1);
+    EXPECT_EQ(handovers, 1);
+    centre.Play(0, 3, false, false, false, true);  // started before: it stays
+    EXPECT_EQ(g_pMainGame->GetDescription()->n, 3);
+
+    log.clear();
+    centre.Play(0, 5, false, false, false, true);
+    EXPECT_EQ(g_pMainGame->GetDescription()->n, 6);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("again"), std::string::npos);
+}
+
+TEST_F(ControlCentrePlayTest, PlayStateThreeSurvivesAndAMissingGameRetiresTheOldOne) {
+    EnterLocation();
+    centre.m_bResidentFailed = true;
+    centre.Play(0, 0, false, false, false, false);
+    FakeGame* first = g_pMainGame ? made.back() : nullptr;
+    ASSERT_NE(first, nullptr);
+    centre.m_nPlayState = 3;
+    centre.Play(0, 4, false, false, false, false);
+    EXPECT_EQ(centre.m_nPlayState, 3);
+    EXPECT_EQ(deletions, 1);
+
+    centre.Play(0, 42, false, false, false, false);
+    EXPECT_EQ(g_pMainGame, nullptr);
+    EXPECT_EQ(deletions, 2);
+    ASSERT_NE(centre.m_pGameStage, nullptr);
+    EXPECT_EQ(centre.m_pGameStage->GetGame(), nullptr);
+    EXPECT_EQ(centre.m_pGameStageAfterGui->GetGame(), nullptr);
+}
+
+// ---- game messages ----
+
+TEST_F(ControlCentrePlayTest, GameMessagesAsOneTable) {
+    EnterLocation();
+    centre.m_bResidentFailed = true;
+    centre.Play(0, 0, false, false, false, false);
+    ASSERT_NE(g_pMainGame, nullptr);
+    owner.mainRecord.m_srLevel = "garden";
+    ItemList& items = owner.mainRecord.GetLocationState(0).items;
+    AddItem(items, "key", -1, 1, 0, -1, 1, "");
+    TGlobalObject coin;
+    coin.name = "coin";
+    GetWorldObjectRegistry().globalObjects.push_back(coin);
+
+    struct Case {
+        Msg msg;
+        bool answer;
+        std::function<void()> check;
+    };
+    auto effects = [&] { return owner.mainRecord.m_mapGameValues["garden"][0]["GAME_ACTIVE_EFFECTS"]; };
+    auto withStrings = [](int code, int int1, int int2, const char* str1, const char* str2) {
+        Msg m = Msg::InitWithStrings(code, str1, str2);
+        m.int1 = int1;
+        m.int2 = int2;
+        return m;
+    };
+    const Case cases[] = {
+        {withStrings(65, 7, 7, "MAP_OPEN_GAME", ""), true,
+         [&] { EXPECT_EQ(owner.mainRecord.m_mapGameValues["garden"][7]["MAP_OPEN_GAME"], "7"); }},
+        {withStrings(65, 7, 3, "MAP_IGNORE_GAME", "pond"), true,
+         [&] { EXPECT_EQ(owner.mainRecord.m_mapGameValues["pond"][7]["MAP_IGNORE_GAME"], "3"); }},
+        {withStrings(72, 1, 1, "rain", ""), false, [&] { EXPECT_EQ(effects(), "rain"); }},
+        {withStrings(72, 1, 1, "rain", ""), false, [&] { EXPECT_EQ(effects(), "rain|rain"); }},
+        {withStrings(72, 1, 1, "fog", ""), false, [&] { EXPECT_EQ(effects(), "rain|rain|fog"); }},
+        {withStrings(72, 0, 1, "rain", ""), false, [&] { EXPECT_EQ(effects(), "rain|fog"); }},
+        {withStrings(72, 1, 0, "wind", ""), false, [&] { EXPECT_EQ(effects(), "rain|fog"); }},
+        {withStrings(69, 0, 0, "key", ""), false, [&] { EXPECT_EQ(FindItem(items, "key")->count, 1); }},
+        {withStrings(43, 0, 0, "lamp", "inv"), false, [&] { EXPECT_EQ(host.calls.back(), "refresh"); }},
+        {withStrings(43, 10, 0, "lamp", "inv"), false, [&] { EXPECT_EQ(host.calls.back(), "refresh"); }},
+        {withStrings(43, 3, 0, "lamp", "inv"), false, [&] { EXPECT_EQ(host.calls.back(), "fly:3:lamp"); }},
+        {withStrings(70, 0, 0, "coin", ""), true, [&] { EXPECT_NE(FindItem(items, "coin"), nullptr); }},
+        {withStrings(70, 0, 0, "stone", ""), false, [&] { EXPECT_EQ(FindItem(items, "stone"), nullptr); }},
+        {withStrings(66, 0, 0, "", "hack"), true, [&] { EXPECT_TRUE(CGameControlCenter::s_bStartGameHack); }},
+        {withStrings(66, 7, 1, "", ""), true, [&] { EXPECT_EQ(centre.m_nPlayState, 3); }},
+        {withStrings(66, 4, 1, "", ""), true, [&] { EXPECT_EQ(centre.m_nZoomObject, 4); }},
+        {withStrings(66, 42, 1, "", ""), false, [] {}},
+        {withStrings(65, 9, 0, "CHANGE_GAME_INFO_TEXT", "new"), false, [] {}},
+        {withStrings(38, 0, 0, "intro", ""), false, [&] { EXPECT_NE(centre.m_pPhaseCutScene, nullptr); }},
+        {withStrings(500, 0, 0, "", ""), false, [] {}},
+        {withStrings(0, 0, 0, "", ""), false, [] {}},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(centre.ProcessMessage(cases[i].msg), cases[i].answer);
+        cases[i].check();
+    }
+    host.panel.insert("key");
+    EXPECT_TRUE(centre.ProcessMessage(withStrings(69, 0, 0, "key", "")));
+    EXPECT_EQ(FindItem(items, "key"), nullptr);
+
+    // The game-info text: inside the list it changes, outside it logs and changes nothing.
+    log.clear();
+    m_nCurrentSubLocation = 0;
+    centre.ProcessMessage(withStrings(65, 4, 0, "CHANGE_GAME_INFO_TEXT", "new text"));
+    EXPECT_EQ(location.Location[0].FindGame(4)->game_desc, "new text");
+    m_nCurrentSubLocation = 1;
+    centre.ProcessMessage(withStrings(65, 4, 0, "CHANGE_GAME_INFO_TEXT", "other"));
+    EXPECT_EQ(location.Location[0].FindGame(4)->game_desc, "new text");
+    EXPECT_EQ(log.size(), 1u);
+}
+
+// ---- release ----
+
+TEST_F(ControlCentrePlayTest, ReleaseSavesOnlyAConsistentStateAndSettlesBoundedly) {
+    struct Case {
+        bool cutScene;
+        int event24s;
+        bool endless;
+        bool saved;
+        int putAways;
+        bool logged;
+    };
+    const Case cases[] = {
+        {false, 0, false, true, 1, false},
+        {true, 0, false, false, 1, false},
+        {false, 1, false, true, 2, false},
+        {false, 0, true, true, 32, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.event24s) + (c.cutScene ? " cut-scene" : "") + (c.endless ? " endless" : ""));
+        ASSERT_TRUE(InitWithScreen());
+        SettlingGame* game = Main();
+        ASSERT_NE(game, nullptr);
+        int putAways = 0;
+        game->putAwaysOut = &putAways;
+        game->event24s = c.event24s;
+        game->endless = c.endless;
+        if (c.cutScene) centre.m_pPhaseCutScene = reinterpret_cast<CCutSceneDialog*>(&host.token);
+        const int savesBefore = owner.saves;
+        log.clear();
+        centre.Release();
+        EXPECT_EQ(g_bSavingEnabled, c.saved);
+        EXPECT_EQ(owner.saves > savesBefore, c.saved);
+        EXPECT_EQ(putAways, c.putAways);
+        EXPECT_EQ(!log.empty(), c.logged);
+        EXPECT_EQ(g_pMainGame, nullptr);
+        EXPECT_EQ(g_pGameControlCenter, nullptr);
+        GetEventManager().Clear();
+        ResetFlowGlobals();
+        g_pGameControlCenter = &centre;
+        g_pLoadedLocation = &location;
+        g_bLocationLoaded = true;
+    }
+}
+
+TEST_F(ControlCentrePlayTest, ObjectsFlyingToTheInventoryArriveBeforeTheSave) {
+    ASSERT_TRUE(InitWithScreen());
+    SettlingGame* game = Main();
+    ASSERT_NE(game, nullptr);
+    for (int i = 0; i < 2; ++i)
+        game->inventoryFlights.push_back(std::make_unique<CSpriteEffectCurveFly>(nullptr, engVector{0, 0},
+                                                                                 engVector{100, 100}, 10.0f, ""));
+    std::vector<bool> flyingAtSave;
+    owner.onSave = [&] { flyingAtSave.push_back(g_pMainGame && g_pMainGame->HasFlightsToInventory()); };
+    centre.Release();
+    EXPECT_EQ(flyingAtSave, std::vector<bool>{false});
+}
+
+}  // namespace

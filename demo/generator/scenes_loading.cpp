@@ -1,6 +1,5 @@
-// The location's loading screen and game screen: the loading pictures (background, canvas,
-// progress line, glass over it, sliding cursor) in "Data/main.res" with the loading parameters in
-// "Data/Game_Param.xml", and the game screen's layout (interface layout 2) with its right menu.
+// The location's loading screen: the loading pictures (background, canvas, progress line, glass
+// over it, sliding cursor) in "Data/main.res" with the loading parameters in "Data/Game_Param.xml".
 // Runs after game_params, main_res and scenes: it adds to the files they wrote.
 #include <stb_image_write.h>
 
@@ -64,15 +63,6 @@ void LoadingCursorPixel(int x, int y, int w, int h, unsigned char* p) {
     SetLoadingRgba(p, 255, 240, 170, inside ? 255 : 0);
 }
 
-// The game screen's right menu: a wooden strip with a lighter top edge.
-void RightMenuPixel(int x, int y, int w, int h, unsigned char* p) {
-    const int grain = (x * 7 + y * 3) % 23 < 3 ? 14 : 0;
-    if (y < 4)
-        SetLoadingRgba(p, 210, 170, 110, 255);
-    else
-        SetLoadingRgba(p, 96 + grain, 62 + grain, 34, 240);
-}
-
 std::string LoadingSprite(const char* sprite, const char* texture, int w, int h, int hotX, int hotY) {
     return std::string("Sprite ") + sprite + "\n{\n  texture = " + texture + "\n  rect = 0, 0, " + std::to_string(w) +
            ", " + std::to_string(h) + "\n  hotspot = " + std::to_string(hotX) + ", " + std::to_string(hotY) + "\n}\n";
@@ -107,21 +97,6 @@ const char* kLoadingParams =
     "<param>5</param></loading_sequence>\n"
     "  <min_animation_time>1</min_animation_time>\n";
 
-const char* kGameScreenLayout =
-    "<gui name=\"hiding\">\n"
-    "  <Resources>Data/Gui/Hiding/Hiding.res</Resources>\n"
-    "  <pos x=\"0\" y=\"0\"/>\n"
-    "  <ctrls>\n"
-    "    <ctrl>\n"
-    "      <type>BackGround</type>\n"
-    "      <name>right_menu</name>\n"
-    "      <pos x=\"0\" y=\"680\"/>\n"
-    "      <size x=\"1024\" y=\"88\"/>\n"
-    "      <sprites><spt>spt_right_menu</spt></sprites>\n"
-    "    </ctrl>\n"
-    "  </ctrls>\n"
-    "</gui>\n";
-
 }  // namespace
 
 DEMO_STEP(scenes_loading) {
@@ -130,8 +105,7 @@ DEMO_STEP(scenes_loading) {
                           WriteLoadingPng(textures / "canvas.png", 420, 60, LoadingCanvasPixel) &&
                           WriteLoadingPng(textures / "line.png", 400, 20, LoadingLinePixel) &&
                           WriteLoadingPng(textures / "over.png", 420, 60, LoadingOverPixel) &&
-                          WriteLoadingPng(textures / "cursor.png", 24, 24, LoadingCursorPixel) &&
-                          WriteLoadingPng(root / "Data/Gui/Hiding/right_menu.png", 1024, 88, RightMenuPixel);
+                          WriteLoadingPng(textures / "cursor.png", 24, 24, LoadingCursorPixel);
     if (!pictures) return false;
     const std::string resources =
         "\n; The location's loading screen.\n" + LoadingTexture("tex_back_loading", "Data/Textures/Loading/back.png") +
@@ -146,10 +120,5 @@ DEMO_STEP(scenes_loading) {
         LoadingSprite("spt_canvas_loading_over", "tex_over_loading", 420, 60, 0, 0) +
         LoadingSprite("spt_loading_cursor", "tex_cursor_loading", 24, 24, 12, 2);
     return AppendLoadingText(root / "Data/main.res", resources) &&
-           AddLoadingParams(root / "Data/Game_Param.xml", kLoadingParams) &&
-           demo::WriteText(root / "Data/Gui/Hiding/main.xml", kGameScreenLayout) &&
-           demo::WriteText(root / "Data/Gui/Hiding/Hiding.res",
-                           "; The game screen's interface resources.\n" +
-                               LoadingTexture("tex_right_menu", "Data/Gui/Hiding/right_menu.png") +
-                               LoadingSprite("spt_right_menu", "tex_right_menu", 1024, 88, 0, 0));
+           AddLoadingParams(root / "Data/Game_Param.xml", kLoadingParams);
 }

@@ -1,7 +1,6 @@
 // The real program on the demo data, headless: "Play" fades the menu out, the location scene loads
 // the garden while its loading thread draws the loading screen, and the garden shows: its green
-// picture under the game screen's right menu (a wooden strip along the bottom); two runs give the
-// same picture.
+// picture, shaded from the top down, over the whole screen; two runs give the same picture.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -26,9 +25,7 @@ TEST(DemoLocationEntry, PlayLeadsThroughTheLoadingScreenIntoTheGarden) {
     const Spot spots[] = {
         {"garden picture, top", 150, 20, 89, 159, 89},
         {"garden picture, lower", 800, 600, 74, 132, 74},
-        {"right menu", 500, 720, 96, 62, 34},
-        {"right menu's top edge", 500, 681, 210, 170, 110},
-        {"right menu, left end", 10, 740, 96, 62, 34},
+        {"garden picture, bottom", 300, 740, 70, 124, 70},
     };
     for (const Spot& spot : spots) {
         const unsigned char* p = garden.At(spot.x, spot.y);

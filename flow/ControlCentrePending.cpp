@@ -121,3 +121,12 @@ void CGameControlCenter::StopProfileSound() { PendingControlCentreCall("StopProf
 void CGameControlCenter::PruneLocationItems() { PendingControlCentreCall("PruneLocationItems"); }
 void CGameControlCenter::StorePlayedGamesText() { PendingControlCentreCall("StorePlayedGamesText"); }
 void CGameControlCenter::RestartGame() { PendingControlCentreCall("RestartGame"); }
+void CGameControlCenter::UpdateHintAbility(float) { PendingControlCentreCall("UpdateHintAbility"); }
+void CGameControlCenter::UpdateAdditionalGameCompletion(float) {
+    PendingControlCentreCall("UpdateAdditionalGameCompletion");
+}
+void CGameControlCenter::UpdateAddlyGameEndedState(float) { PendingControlCentreCall("UpdateAddlyGameEndedState"); }
+bool CGameControlCenter::IsInCloseByClickArea(CBaseGame*) {
+    PendingControlCentreCall("IsInCloseByClickArea");
+    return false;
+}

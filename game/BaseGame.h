@@ -456,8 +456,6 @@ public:
     virtual void SetPlayerBlock(const TPlayerBlockDesc* block) {}
     // The location is left while the game runs.
     virtual void OnLeaveLocation() {}
-    // A game this one opened is over (its number).
-    virtual void OnSubGameFinished(int game) {}
     // The location is released while this game is the open additional game.
     virtual void OnLocationRelease() {}
     // Deletions the game deferred run now.

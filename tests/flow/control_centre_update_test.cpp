@@ -160,15 +160,16 @@ TEST_F(FrameTest, NothingWithoutAControlCentre) {
     EXPECT_TRUE(g_bCloseAllMiniWindows);
 }
 
-TEST_F(FrameTest, CloseAllStopsOnACloseThatPopsNothing) {
+TEST_F(FrameTest, CloseAllClosesEveryAdditionalGame) {
     StartMainGame();
-    FakeGame* first = AddAddlyGame(7);
+    AddAddlyGame(7);
     AddAddlyGame(8);
     g_bCloseAllMiniWindows = true;
     centre.Update(0.0f);
     EXPECT_FALSE(g_bCloseAllMiniWindows);
-    EXPECT_EQ(first->alpha, 0.0f) << "the first entry's game goes transparent before its close";
-    EXPECT_EQ(LogLinesWith("left 2 open"), 1) << "one line, and the frame goes on";
+    EXPECT_TRUE(desc.m_AddlyGames.empty());
+    for (TGame* record : addly) EXPECT_EQ(record->m_pGame, nullptr);
+    EXPECT_EQ(LogLinesWith("left"), 0) << "every close popped its game";
 }
 
 TEST_F(FrameTest, CloseButtonFollowsTheVideoAndTheTaskDialog) {

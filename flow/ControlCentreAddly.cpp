@@ -415,7 +415,7 @@ bool CGameControlCenter::InitAddlyGame(CBaseGame* created, TGame& game, int stat
         created->Reinit();
     } else {
         created->Init();
-        if (created->GetGameFlag()) created->SetFinished(false);
+        if (created->GetGameFlag()) created->SetComplete(false);
     }
     created->LoadBehavior();
     AddlyPlaySound("mini_game_open");

@@ -1,6 +1,8 @@
 // The end of additional games: closing the top one (its result handed to the main game, its
 // objects and display pair dropped, the game below made the mini-window game again) and finishing
 // the games stacked above a given one, each announced before its close.
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -89,17 +91,19 @@ void CGameControlCenter::CloseMiniWindow(bool keepParent, bool forceFinish) {
             }
         }
         std::vector<TGame*>& list = g_pMainGameDesc->m_AddlyGames;
-        if (!list.empty() && list.back() && list.back()->exit_to != -1)
-            ProcessMessage(Msg::InitWithInts(kAddlyStartGameMessage, list.back()->exit_to, 0));
+        // The game being closed is the top one now, even when "exit_to" starts another over it.
+        TGame* top = list.empty() ? nullptr : list.back();
+        if (top && top->exit_to != -1) ProcessMessage(Msg::InitWithInts(kAddlyStartGameMessage, top->exit_to, 0));
         // 2.2 The top game hands over its result and goes.
-        if (!list.empty()) {
-            TGame* top = list.back();
-            if (top && top->m_pGame) {
+        if (top) {
+            if (top->m_pGame) {
                 CloseTopAddlyGame(*top, forceFinish);
             } else {
                 CoreLog("CloseMiniWindow: the top additional game has no running game; its entry is dropped");
-                list.pop_back();
+                std::erase(list, top);
             }
+        } else if (!list.empty()) {
+            list.pop_back();  // a null entry
         }
         // 2.3 and 2.4 The main game and the panels refresh.
         if (g_pMainGame) {
@@ -138,8 +142,8 @@ void CGameControlCenter::CloseTopAddlyGame(TGame& top, bool forceFinish) {
     game->UpdateSkipButton();
     const bool complete = game->IsComplete() && game->IsActionsComplete();
     if ((complete || forceFinish) && !m_bMiniWindowSkipping) {
-        if (g_pMainGame && !g_pMainGame->ApplyObjectKey(n) && game->linkedGame)
-            g_pMainGame->ApplyObjectKey(game->linkedGame->GetGameNumber());
+        if (g_pMainGame && !g_pMainGame->OnSubGameFinished(n) && game->linkedGame)
+            g_pMainGame->OnSubGameFinished(game->linkedGame->GetGameNumber());
         ApplyGameEndObjects(game->GetDescription());
     }
     host.TutorialMiniGameClosed(n);
@@ -166,7 +170,7 @@ void CGameControlCenter::CloseTopAddlyGame(TGame& top, bool forceFinish) {
     m_pMiniWindowGame = nullptr;
     top.m_pGame = nullptr;
     std::vector<TGame*>& list = g_pMainGameDesc->m_AddlyGames;
-    if (!list.empty() && list.back() == &top) list.pop_back();
+    if (auto it = std::find(list.rbegin(), list.rend(), &top); it != list.rend()) list.erase(std::next(it).base());
 }
 
 void CGameControlCenter::ReturnToLowerAddlyGame() {

@@ -325,7 +325,7 @@ void CGameControlCenter::RequestMiniWindowClose(bool force, bool noZoom) {
     // 4. A field game is solved on its way out.
     if (shown && shown->fieldFlag && UsesHintDialog(shown)) {
         if (GetGameFamilyTests().isFirstFamilyPuzzle(shown)) shown->Skip();
-        shown->SetFinished(true);
+        shown->SetComplete(true);
         shown->Update(1.0f);
     }
     // 5.

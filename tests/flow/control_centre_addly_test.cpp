@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CoreLog.h"
 #include "core/EventManager.h"
 #include "data/GameParamsGlobal.h"
 #include "data/LocationRecords.h"
@@ -35,11 +36,18 @@ constexpr int kMiniType = 15;  // a mini-game type of the type table; FakeGame s
 // A main game that records which finished games it is told of.
 struct TellingGame : FakeGame {
     using FakeGame::FakeGame;
-    bool ApplyObjectKey(int key) override {
-        told.push_back(key);
+    bool OnSubGameFinished(int number) override {
+        told.push_back(number);
         return answer;
     }
+    bool StartGameByNumber(int number) override {
+        started.push_back(number);
+        if (onStart) onStart(number);
+        return true;
+    }
+    std::function<void(int)> onStart;
     std::vector<int> told;
+    std::vector<int> started;
     bool answer = true;
 };
 
@@ -413,6 +421,16 @@ TEST_F(AddlyGameTest, CloseHandsTheResultOnlyForACompleteOrForcedGameAndNeverWhi
     }
 }
 
+TEST_F(AddlyGameTest, AGameWithExitToStartsThatGameWhenItCloses) {
+    Game(1).exit_to = 4;
+    Start(1);
+    centre.CloseMiniWindow(false, false);
+    EXPECT_EQ(mainGame->started, std::vector<int>{4});
+    Start(2);
+    centre.CloseMiniWindow(false, false);
+    EXPECT_EQ(mainGame->started, std::vector<int>{4}) << "no exit_to, no start";
+}
+
 TEST_F(AddlyGameTest, ThePartnersNumberIsToldWhenTheMainGameDoesNotTakeTheGamesOwn) {
     Game(1).hard_game = 3;
     Start(1);
@@ -499,6 +517,26 @@ TEST_F(AddlyGameTest, FinishingAllAnnouncesEachGameBeforeItsClose) {
     centre.FinishAdditionalGame(lower);
     EXPECT_EQ(Game(0).m_AddlyGames, std::vector<TGame*>{&Game(1)});
     EXPECT_EQ(g_pAdditionalGame, lower);
+}
+
+TEST_F(AddlyGameTest, FinishingStopsWhenACloseStartsTheSameGameAgain) {
+    std::vector<std::string> log;
+    SetCoreLogSink([&](const std::string& line) { log.push_back(line); });
+    Game(1).exit_to = 2;  // closing game 1 starts game 2 in its place
+    mainGame->onStart = [this](int n) { centre.PlayAddlyGame(n, &EntryOf(1, 2), false, false); };
+    Start(1);
+    CBaseGame* first = g_pAdditionalGame;
+    centre.FinishAdditionalGame(nullptr);
+    EXPECT_EQ(Game(0).m_AddlyGames, std::vector<TGame*>{&Game(2)});
+    EXPECT_EQ(Game(1).m_pGame, nullptr) << "the closed game is the one that was on top";
+    EXPECT_NE(g_pAdditionalGame, first);
+    EXPECT_EQ(g_pAdditionalGame, Game(2).m_pGame);
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& l) { return l.find("FinishAdditionalGame") != std::string::npos; }),
+              1);
+    mainGame->onStart = nullptr;
+    Game(1).exit_to = -1;
+    SetCoreLogSink(nullptr);
 }
 
 // ---- the mini window's support ----

@@ -28,6 +28,7 @@ namespace {
 struct DemoGardenMiniGameTest : GuiFixture {
     void SetUp() override {
         GuiFixture::SetUp();
+        ResetFlowGlobals();
         WriteLayout("screen.xml", Ctrl("CloseMiniWindowBtn") + Ctrl("SkipMiniWindowBtn"));
         ASSERT_TRUE(Load(2, "screen.xml"));
         const char* binaryDir = std::getenv("CORVANE_BINARY_DIR");
@@ -40,7 +41,7 @@ struct DemoGardenMiniGameTest : GuiFixture {
         RegisterGameClass(FindGameTypeRow(17)->className, [] { return static_cast<CBaseGame*>(new FakeGame(nullptr, true)); });
     }
     void TearDown() override {
-        if (g_pMainGameDesc) centre.FinishAdditionalGame(nullptr);
+        if (g_pMainGameDesc && g_pLoadedLocation) centre.FinishAdditionalGame(nullptr);
         UnregisterGameClass(FindGameTypeRow(17)->className);
         GetLocationLoadHooks() = {};
         GetWorldObjectRegistry().ReleaseAll();

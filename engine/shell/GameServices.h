@@ -152,6 +152,8 @@ public:
     // Location play: the game being played, from the control centre's values
     // (GameServicesControlCentre.cpp).
     bool CurrentGameType(int* gameType) override;
+    // Focus lost during location play opens the in-game menu where the rules allow it.
+    void OnFocusLost() override;
     // Movies: the declared movies, the per-frame flush of destroyed players, the stop routine's
     // destruction and the developer list, over the movie manager (also the media seam's service).
     void LoadDeclaredMovies() override;

@@ -6,11 +6,14 @@
 #include <string>
 
 #include "core/MediaServices.h"
+#include "engine/files/DataPath.h"
+#include "engine/files/GameLog.h"
 #include "engine/platform/PathResolver.h"
 #include "engine/text/Utf8.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
 #include "flow/GuiLookup.h"
+#include "game/BaseGame.h"
 #include "gui/CheckBox.h"
 #include "player/ProfileQueries.h"
 #include "player/SaveLocation.h"
@@ -25,9 +28,9 @@ TSaveLocation* ExtrasSaveLocation() {
     return owner ? &owner->GetActiveSaveLocation() : nullptr;
 }
 
-// A font file the search list names can be read.
+// A font file the search list names lies inside the game folder and can be read.
 bool ExtrasFontReadable(const std::string& file) {
-    if (file.empty()) return false;
+    if (file.empty() || !AdmitDataPath(file, "global-object font")) return false;
     std::FILE* f = platform::OpenFile(file, "rb");
     if (!f) return false;
     std::fclose(f);
@@ -75,14 +78,17 @@ void CGameControlCenter::LoadGlobalObjectFindList(const char* path) {
     pugi::xml_document doc;
     if (!LoadXmlDocument(doc, path)) return;
     pugi::xml_node root = doc.child("Global_Objects");
-    if (!root) return;
+    if (!root) {
+        LogGame("%s: no \"Global_Objects\" root", path);
+        return;
+    }
     for (pugi::xml_node object : root.children("Object")) {
         GlobalObjectFindEntry entry;
         entry.object = object.child("name").text().as_string();
         entry.text = object.child("name_render").text().as_string();
         entry.font = object.child("font").text().as_string();
-        entry.x = static_cast<float>(std::atof(object.child("pos_x").text().as_string()));
-        entry.y = static_cast<float>(std::atof(object.child("pos_y").text().as_string()));
+        entry.x = std::strtof(object.child("pos_x").text().as_string(), nullptr);
+        entry.y = std::strtof(object.child("pos_y").text().as_string(), nullptr);
         if (entry.object.empty() || ToWide(entry.text).empty() || !ExtrasFontReadable(entry.font)) continue;
         m_GlobalObjectFind.push_back(std::move(entry));
     }
@@ -93,7 +99,7 @@ void CGameControlCenter::LoadGlobalObjectFindList(const char* path) {
     size_t start = 0, index = 0;
     for (size_t bar = counts.find('|'); bar != std::string::npos && index < m_GlobalObjectFind.size();
          bar = counts.find('|', start)) {
-        m_GlobalObjectFind[index++].found = std::atoi(counts.substr(start, bar - start).c_str());
+        m_GlobalObjectFind[index++].found = CBaseGame::ParamNumber(counts.substr(start, bar - start));
         start = bar + 1;
     }
 }

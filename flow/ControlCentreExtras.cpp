@@ -41,7 +41,7 @@ bool ExtrasFontReadable(const std::string& file) {
 
 void CGameControlCenter::ToggleNotepadIndicator() { m_NotepadIndicator.Start(m_NotepadIndicator.flag ? 1 : 2); }
 
-void CGameControlCenter::ResetNotepadIndicator() { m_NotepadIndicator.Clear(); }
+void CGameControlCenter::ResetNotepadIndicator() { m_NotepadIndicator.Reset(); }
 
 void CGameControlCenter::UpdateNotepadIndicator(float dt) { m_NotepadIndicator.Update(dt); }
 

@@ -15,11 +15,6 @@ void PendingControlCentreCall(const char* name) {
 
 void DestroyLocationMovies() { PendingControlCentreCall("DestroyAllMovies"); }
 
-bool CGameControlCenter::Init() {
-    PendingControlCentreCall("Init");
-    return false;
-}
-void CGameControlCenter::Play(int, int, bool, bool, bool, bool) { PendingControlCentreCall("Play"); }
 void CGameControlCenter::Release() { PendingControlCentreCall("Release"); }
 void CGameControlCenter::ProcessMessage(const Msg&) { PendingControlCentreCall("ProcessMessage"); }
 void CGameControlCenter::BeginGameSwitch(bool) { PendingControlCentreCall("BeginGameSwitch"); }

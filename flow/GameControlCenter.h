@@ -452,7 +452,28 @@ public:
     bool m_bResetInProgress = false;  // a player's reset of the mini-game runs
     bool m_bMovieEvent24 = false;     // a scripted movie sent game event 24 during release
     int m_nSwitchIdCount = 0;         // ids of the current step's list when the player switched
+    // --- Location start-up, starting a main game, game messages and release ---
+    // Without the global-map dialog the game phase finds no main game: the location's stored or
+    // default game starts as the global map's choice would.
+    void StartWithoutGlobalMap();
+    // The profile options' custom-difficulty switches into m_CustomDifficulty.
+    void CopyCustomDifficulty(const struct ProfileOptions& options);
+    // While the resident game is built (the nested Play must not build it again).
+    bool m_bBuildingResidentGame = false;
+    // Depth of Play calls and whether the outermost one has handed over to a default game.
+    int m_nPlayDepth = 0;
+    bool m_bDefaultHandedOver = false;
+    // The active scene effects, in activation order (deactivated at release).
+    std::vector<std::string> m_ActiveSceneEffects;
+    // Set by game event 24 while the release settles its games.
+    bool m_bSettleAgain = false;
 };
+
+// The game screen's shared pieces made at set-up: the skip button's two sprites and the score
+// counter's render target (null when missing).
+Sprite* SkipButtonBackSprite();
+Sprite* SkipButtonLineSprite();
+RenderTargetEntry* ScoreCounterTarget();
 
 // Fills the player-data hooks the control centre answers: the current player number and the
 // sub-location being played (its id and its record).

@@ -147,6 +147,13 @@ void NotepadIndicator::StopEntry(int index) {
     if (index == type && type != 0) type = 0;
 }
 
+void NotepadIndicator::Reset() {
+    type = 0;
+    soundPending = false;
+    m_srPlaySoundName.clear();
+    SetFlag(flag);  // a button hidden by an entry comes back
+}
+
 void NotepadIndicator::Clear() {
     IAnimationService* animations = IndicatorAnimations();
     for (Entry& entry : entries) {

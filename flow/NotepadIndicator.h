@@ -41,6 +41,9 @@ public:
     void Render();
     // The entry's animation no longer runs (nothing when another entry runs).
     void StopEntry(int index);
+    // Back to no running entry and no queued sound, the button restored, the entries kept (each
+    // main game's start).
+    void Reset();
     // Releases every instance at once, empties the entries and lets go of the button.
     void Clear();
 

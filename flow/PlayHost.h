@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+class CBaseGame;
 class CBaseGui;
 class CCutSceneDialog;
 struct CustomDifficulty;
 class ResourceManager;
 class Sprite;
+struct CPropertyGuiControl;
+struct RenderTargetEntry;
 struct TPromt;
 
 class PlayHost {
@@ -159,6 +162,69 @@ public:
     };
     virtual bool FindCrucible(CrucibleView* view) { return false; }
     virtual void SetCrucibleState(int state) {}
+    // --- location start-up, starting a main game, game messages and release of location play ---
+    // Shared sprites of the common resources and the render targets of the program (null when
+    // missing); a target made here goes back through ReleaseRenderTarget.
+    virtual Sprite* CommonSprite(const std::string& name) { return nullptr; }
+    virtual RenderTargetEntry* FindRenderTarget(const std::string& name) { return nullptr; }
+    virtual RenderTargetEntry* CreateRenderTarget(const std::string& name, int width, int height) { return nullptr; }
+    virtual void ReleaseRenderTarget(RenderTargetEntry* target) {}
+    // The toolbar panel takes the control centre as its owner and closes its inventory panel at
+    // once (kind 0).
+    virtual void AttachToolbarPanel(CBaseGui* toolbar) {}
+    // The toolbar panel is told the new main game, and each running additional game.
+    virtual void ToolbarNewGame(CBaseGame* game) {}
+    virtual void ToolbarAdditionalGame(CBaseGame* game) {}
+    // The inventory panel closes at once when it is in the given mode.
+    virtual void CloseInventoryPanelInMode(int mode) {}
+    // The inventory panel holds an element of the name; its element is replaced.
+    virtual bool InventoryPanelHolds(const std::string& name) { return false; }
+    virtual void ReplaceInventoryElement(const std::string& oldName, const std::string& newName) {}
+    // The hint ability's state machine takes the hint button (null when missing).
+    virtual void SetupHintAbility(CBaseGui* hintButton) {}
+    // The hint button's mode: 1 disabled by the game, 0 normal.
+    virtual void SetHintButtonMode(int mode) {}
+    // "notepad_dialog" takes the menu emitter; it gets the pages of its mode.
+    virtual void GiveNotepadMenuParticle(int emitter) {}
+    virtual void GiveNotepadPages() {}
+    // The developer game selector "show_all_game_dialog" fills its list.
+    virtual void FillGameSelector(CBaseGui* dialog) {}
+    // The crucible: made (true when it exists, then shown and active), its skin, whether it exists,
+    // and its end.
+    virtual bool CreateCrucible() { return false; }
+    virtual bool CrucibleExists() { return false; }
+    virtual void SetCrucibleSkin(int skin) {}
+    virtual void DestroyCrucible() {}
+    // A cut-scene dialog with the movie, shown; null when none can be made.
+    virtual CCutSceneDialog* ShowCutScene(const std::string& movie) { return nullptr; }
+    // A flying object (kind 1-9) of the object toward the target, taken over by the game; a timing
+    // value of 0 leaves its setter alone. False when none was made.
+    virtual bool CreateFlyingObject(CBaseGame* game, int kind, const std::string& object, const std::string& target,
+                                    int value, float timingA, float timingB) {
+        return false;
+    }
+    // "title_game_dialog" takes the title and the declaration and is shown; false when missing.
+    virtual bool ShowTitleGameDialog(const std::string& title, const std::string& declaration) { return false; }
+    // The tutorial starts for the game with its stored value.
+    virtual void StartTutorial(int game, int value) {}
+    // The achievement popups are refreshed, or cleared.
+    virtual void RefreshAchievementPopups() {}
+    virtual void ClearAchievementPopups() {}
+    // The location scene: its zoom mode, its refresh after a new main game, whether its loading
+    // thread runs, and the scene scroll pair.
+    virtual void SetLocationZoomMode(int mode) {}
+    virtual void RefreshLocationScene() {}
+    virtual bool LoadingThreadRunning() { return false; }
+    virtual void SetSceneScroll(float x, float y) {}
+    // One of the dialogs whose closing makes a saved state inconsistent is closing.
+    virtual bool SaveBlockingDialogClosing() { return false; }
+    // The interface state the active save location stores for a control name; null when none.
+    virtual const CPropertyGuiControl* StoredInterfaceState(const std::string& control) { return nullptr; }
+    // A stored interface text: the control starts its particle of the name, and its action holder
+    // takes an action parameter.
+    virtual void StartControlParticle(CBaseGui* control, const std::string& particle) {}
+    virtual void SetControlActionParam(CBaseGui* control, const std::string& action, const std::string& key,
+                                       const std::string& value) {}
 };
 
 PlayHost& GetPlayHost();

@@ -86,7 +86,11 @@ void CSceneManager::CreateScene() {
             scene->LoadSceneParticles(files->particles);
             scene->LoadSceneMovies(files->movies);
             created = scene->Create(files->script.c_str());
-            if (!created) scene->Release();
+            creating_ = nullptr;
+            if (!created) {
+                currentKind_ = 0;
+                scene->Release();
+            }
         }
         if (created) {
             current_ = std::move(scene);
@@ -142,7 +146,14 @@ void CSceneManager::HandleDeveloperKeys() {
 }
 
 CGameControlCenter* CSceneManager::GetGameControlCenter() {
-    return current_ && currentKind_ == kLocationKind ? current_->GameControlCenter() : nullptr;
+    CBaseScene* scene = GetCurrentScene();
+    return scene && currentKind_ == kLocationKind ? scene->GameControlCenter() : nullptr;
+}
+
+void CSceneManager::AdoptCreatingScene(CBaseScene* scene, int kind) {
+    if (current_) return;
+    creating_ = scene;
+    currentKind_ = kind;
 }
 
 void CSceneManager::RenderBackgroundLayer() {

@@ -19,6 +19,8 @@ struct SceneKindFiles {
 // The files of kinds 1-4; null for any other kind.
 const SceneKindFiles* FindSceneKindFiles(int kind);
 
+constexpr int kLocationSceneKind = 3;
+
 class CSceneManager {
 public:
     enum SwitchState { kSwitchIdle = 0, kSwitchCreate = 1, kSwitchWaiting = 2 };
@@ -44,7 +46,7 @@ public:
     void Update(float dt);
 
     CGameControlCenter* GetGameControlCenter();
-    CBaseScene* GetCurrentScene() const { return current_.get(); }
+    CBaseScene* GetCurrentScene() const { return current_ ? current_.get() : creating_; }
     int GetCurrentKind() const { return currentKind_; }
     int GetRequestedKind() const { return requestedKind_; }
     int GetSwitchState() const { return switchState_; }
@@ -63,6 +65,10 @@ public:
     bool HasParallelGames();
     bool IsHintReady();
 
+    // The location scene: a scene still inside its Create becomes the current one of its kind
+    // (the manager owns it once Create returns; a failed Create drops it again).
+    void AdoptCreatingScene(CBaseScene* scene, int kind);
+
 private:
     void DropCurrentScene();
     void AfterFailedCreate(int kind, const std::string& script);
@@ -71,6 +77,7 @@ private:
     std::map<int, Creator> creators_;
     Hooks hooks_;
     std::unique_ptr<CBaseScene> current_;
+    CBaseScene* creating_ = nullptr;  // adopted while its Create runs; not owned
     int currentKind_ = 0;
     int requestedKind_ = 0;
     int switchState_ = kSwitchIdle;

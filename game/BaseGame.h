@@ -33,6 +33,7 @@ struct HintSearchResult;
 struct TGame;
 struct THidingObjectDesc;
 struct TParam;
+struct TPlayerBlockDesc;
 struct TSubGameDesc;
 
 // An entry of a find list: an object type and how many of it.
@@ -187,6 +188,10 @@ public:
     virtual void OnSwappedOut() {}
     // False for a location; the mini-game families answer for themselves.
     virtual bool IsPuzzleActive() { return false; }
+
+    // ---- Location scene layers: drawn before the scene inside the zoom, and in the game layer. ----
+    virtual void RenderBeforeScene() {}
+    virtual void RenderGameLayer() {}
 
     // ---- What the progress writer asks of the running game. ----
     bool StoreSceneObjects(GameStateRecord& record) override { return false; }
@@ -404,4 +409,29 @@ private:
     void StepExitEffect(float dt);
     void StepFlights(float dt);
     void ReleaseAll();
+
+public:
+    // ---- What the control centre's start, play, messages and release ask of a game; neutral in
+    // the base. ----
+    // The move-location button and the restart splash's end.
+    virtual void ShowMoveLocation() {}
+    virtual void RestartBoard() {}
+    // The game shows its inventory as a dialog.
+    virtual bool UsesInventoryDialog() { return false; }
+    // A game seen for the first time hands over to its default game.
+    virtual void OnDefaultGameHandover() {}
+    // The object the player holds goes back where it belongs.
+    virtual void PutAwayHeldObject() {}
+    // The current player block (name and values) while the game starts; null without one.
+    virtual void SetPlayerBlock(const TPlayerBlockDesc* block) {}
+    // The location is left while the game runs.
+    virtual void OnLeaveLocation() {}
+    // A game this one opened is over (its number).
+    virtual void OnSubGameFinished(int game) {}
+    // The location is released while this game is the open additional game.
+    virtual void OnLocationRelease() {}
+    // Deletions the game deferred run now.
+    virtual void RunPendingDeletions() {}
+    // Objects of the game are still flying into the inventory.
+    bool HasFlightsToInventory() const { return !inventoryFlights.empty(); }
 };

@@ -51,6 +51,14 @@ int TSaveLocation::GetObjectState(int n) const {
     return record ? SaveLocationPartEntry(record->m_mapPartGame, m_nActivePart) : -1;
 }
 
+bool TSaveLocation::SetCurrentGame(int n, int game) {
+    constexpr int kResidentGame = 999;
+    GameStateRecord* record = FindObjectEntry(n);
+    if (!record || game == kResidentGame) return false;
+    record->m_mapPartGame[m_nActivePart] = game;
+    return true;
+}
+
 int TSaveLocation::GetObjectSecondState(int n) const {
     const GameStateRecord* record = FindObjectEntry(n);
     return record ? SaveLocationPartEntry(record->m_mapPartValue, m_nActivePart) : -1;

@@ -33,6 +33,9 @@ public:
     // The game the active player character last played in sub-location n; -1 when none.
     int GetObjectState(int n) const;
     int GetObjectSecondState(int n) const;
+    // Records the game the active player character plays in sub-location n; false without a
+    // record of n, and 999 (the resident game) changes nothing.
+    bool SetCurrentGame(int n, int game);
     // False without a record of n; 999 changes nothing.
     bool SetObjectSecondState(int n, int value);
     // The choice stored under id in the current sub-location's record; else 0 on the easy

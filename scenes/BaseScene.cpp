@@ -4,6 +4,7 @@
 #include "core/CoreEngine.h"
 #include "core/MediaServices.h"
 #include "core/Motion.h"
+#include "data/MovieRecords.h"
 #include "engine/files/GameLog.h"
 #include "engine/resources/ResourceManager.h"
 #include "engine/system/Engine.h"

@@ -6,9 +6,11 @@
 #include "flow/SceneManager.h"
 #include "player/PlayerHost.h"
 #include "scenes/AuthorizeScene.h"
+#include "scenes/HidingObjectsScene.h"
 
 void RegisterSceneKinds(CSceneManager& manager) {
     manager.SetCreator(1, [] { return std::make_unique<CAuthorizeScene>(); });
+    manager.SetCreator(kLocationSceneKind, [] { return std::make_unique<CHidingObjectsScene>(); });
     // The profile's options resume the back music once after the main menu was made.
     PlayerHost& host = GetPlayerHost();
     host.menuResumePending = [] { return CAuthorizeScene::ResumePending(); };

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/CoreEngine.h"
 #include "core/DebugDraw.h"
 #include "core/Motion.h"
 #include "core/RenderContext.h"
 #include "core/ScreenTransform.h"
 #include "engine/gfx/Sprite.h"
+#include "engine/system/Engine.h"
 #include "game/BaseGame.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiManager.h"

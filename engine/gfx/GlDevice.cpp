@@ -1,5 +1,7 @@
 #include "engine/gfx/GlDevice.h"
 
+#include "engine/gfx/GlThreadCheck.h"
+
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
@@ -68,9 +70,6 @@ GLuint MakeSampler(GLint filter) {
     return s;
 }
 
-// Debug builds check that the calling thread holds a GL context (the context is handed between the
-// main thread and the loading screen's thread explicitly).
-void AssertContext() { assert(SDL_GL_GetCurrentContext() != nullptr && "GL call without a current context"); }
 
 }  // namespace
 
@@ -145,7 +144,7 @@ bool GlDevice::Init(int width, int height) {
 }
 
 void GlDevice::Shutdown() {
-    if (!ready_) return;
+    if (!ready_ || !GlCallAllowed()) return;
     for (auto& [tex, fbo] : fbos_) glDeleteFramebuffers(1, &fbo);
     fbos_.clear();
     glDeleteTextures(1, &white_);
@@ -166,7 +165,7 @@ void GlDevice::Resize(int width, int height) {
 }
 
 uint32_t GlDevice::CreateTexture(int width, int height) {
-    AssertContext();
+    if (!GlCallAllowed()) return 0;
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
@@ -176,13 +175,13 @@ uint32_t GlDevice::CreateTexture(int width, int height) {
 }
 
 void GlDevice::UploadTexture(uint32_t id, int width, int height, const uint32_t* argb) {
-    AssertContext();
+    if (!GlCallAllowed()) return;
     glBindTexture(GL_TEXTURE_2D, id);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_BGRA, GL_UNSIGNED_BYTE, argb);
 }
 
 void GlDevice::DestroyTexture(uint32_t id) {
-    AssertContext();
+    if (!GlCallAllowed()) return;
     if (!id) return;
     if (auto it = fbos_.find(id); it != fbos_.end()) {
         glDeleteFramebuffers(1, &it->second);
@@ -193,7 +192,7 @@ void GlDevice::DestroyTexture(uint32_t id) {
 }
 
 bool GlDevice::SetRenderTarget(uint32_t texture, int width, int height) {
-    AssertContext();
+    if (!GlCallAllowed()) return false;
     if (!texture) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         onTexture_ = false;
@@ -221,7 +220,7 @@ bool GlDevice::SetRenderTarget(uint32_t texture, int width, int height) {
 }
 
 void GlDevice::Clear(uint32_t argb, bool depth) {
-    AssertContext();
+    if (!GlCallAllowed()) return;
     glDisable(GL_SCISSOR_TEST);
     glClearColor(float((argb >> 16) & 0xFF) / 255.f, float((argb >> 8) & 0xFF) / 255.f, float(argb & 0xFF) / 255.f,
                  float(argb >> 24) / 255.f);
@@ -245,7 +244,7 @@ void GlDevice::ApplyBlend(int blend) {
 }
 
 void GlDevice::Draw(const DrawCall& call, const Vertex* vertices) {
-    AssertContext();
+    if (!GlCallAllowed()) return;
     if (!ready_ || call.count <= 0) return;
     glUseProgram(program_);
     glBindVertexArray(vao_);
@@ -278,7 +277,7 @@ void GlDevice::Draw(const DrawCall& call, const Vertex* vertices) {
 }
 
 bool GlDevice::ReadPixels(int x, int y, int width, int height, uint32_t* argb) {
-    AssertContext();
+    if (!GlCallAllowed()) return false;
     if (!ready_ || width <= 0 || height <= 0) return false;
     if (x < 0 || y < 0 || x + width > surfaceWidth_ || y + height > surfaceHeight_) return false;
     if (onTexture_) {
@@ -296,13 +295,16 @@ bool GlDevice::ReadPixels(int x, int y, int width, int height, uint32_t* argb) {
 }
 
 void GlDevice::Present() {
+    if (!GlCallAllowed()) return;
     if (window_) SDL_GL_SwapWindow(window_);
 }
 
-void GlDevice::Finish() { glFinish(); }
+void GlDevice::Finish() {
+    if (GlCallAllowed()) glFinish();
+}
 
 uint32_t GlDevice::TakeError() {
-    if (!ready_) return 0;
+    if (!ready_ || !GlCallAllowed()) return 0;
     uint32_t fatal = 0;
     for (GLenum e = glGetError(); e != GL_NO_ERROR; e = glGetError())
         if (e == GL_OUT_OF_MEMORY) fatal = 0x8876017C;  // the device's out-of-video-memory code

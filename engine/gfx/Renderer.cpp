@@ -56,7 +56,10 @@ void Renderer::Done() {
     if (!ready_) return;
     open_ = false;
     nprim_ = 0;
-    targets_.clear();
+    {
+        std::lock_guard<std::recursive_mutex> lock(targetsMutex_);
+        targets_.clear();
+    }
     textures_.Clear();
     DrainGpuReleases();
     device_->Shutdown();
@@ -66,6 +69,7 @@ void Renderer::Done() {
 
 bool Renderer::Restore(int screen_width, int screen_height) {
     host_.GraphicsLost();
+    std::lock_guard<std::recursive_mutex> lock(targetsMutex_);
     for (auto& t : targets_) {
         textures_.Free(t->tex);
         t->tex = nullptr;
@@ -85,6 +89,7 @@ bool Renderer::Restore(int screen_width, int screen_height) {
 }
 
 bool Renderer::RecreateTargets() {
+    std::lock_guard<std::recursive_mutex> lock(targetsMutex_);
     for (auto& t : targets_) {
         if (t->tex) continue;
         if (t->width > kMaxTextureSide || t->height > kMaxTextureSide) return false;
@@ -309,11 +314,13 @@ HTARGET Renderer::TargetCreate(int width, int height, bool unused, bool screen_f
     node->height = height;
     node->screenFormat = screen_format;
     node->tex = textures_.NewTargetTexture(width, height);
+    std::lock_guard<std::recursive_mutex> lock(targetsMutex_);
     targets_.push_front(std::move(node));
     return targets_.front().get();
 }
 
 void Renderer::TargetFree(HTARGET target) {
+    std::lock_guard<std::recursive_mutex> lock(targetsMutex_);
     for (auto it = targets_.begin(); it != targets_.end(); ++it) {
         if (it->get() != target) continue;
         if (target_ == target) EndTarget();

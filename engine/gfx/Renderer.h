@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -118,6 +119,9 @@ private:
     GfxRect savedClip_;
     GfxAffine savedView_;
     std::list<std::unique_ptr<TargetRecord>> targets_;  // newest first
+    // The target list is also changed by a thread that loads while another draws (targets are
+    // records until first bound, so making one needs no GPU).
+    std::recursive_mutex targetsMutex_;
 
     bool keepLastFrame_ = false;
     std::vector<uint32_t> lastFrame_;

@@ -1,5 +1,7 @@
 // The program's installed services; see GameServices.h.
 #include "engine/shell/GameServices.h"
+
+#include "scenes/LocationSceneHost.h"
 #include "world/WorldSceneObjects.h"
 #include "world/SharedSprites.h"
 #include "world/SpriteWorldObject.h"
@@ -24,6 +26,7 @@
 #include "engine/text/Localization.h"
 #include "engine/text/Utf8.h"
 #include "flow/EscapeHandling.h"
+#include "game/FindObject.h"
 #include "flow/GameCursor.h"
 #include "flow/LevelList.h"
 #include "flow/PlayHost.h"
@@ -119,6 +122,9 @@ void GameServices::Install() {
     // World objects on screen: the sprite object is kind 0; shared sprites come from the main resources.
     RegisterSpriteWorldObjectKind();
     SetSharedSpriteResources(&g_pResourceManager);
+    InstallLocationSceneHost();
+    // Games: type 0 of the game factory is the playable location.
+    RegisterFindObjectGame();
 }
 
 void GameServices::Uninstall() {
@@ -129,6 +135,7 @@ void GameServices::Uninstall() {
     DestroyPopupController();
     if (GetMediaServices().animations == &GetAnimationService()) GetMediaServices().animations = nullptr;
     SetSceneObjects(nullptr);  // world objects
+    SetLocationSceneHost(nullptr);
     GetEventManager().RemoveListenersOf(reinterpret_cast<uintptr_t>(this));
     menuForms_.reset();
 }

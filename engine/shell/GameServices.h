@@ -161,6 +161,11 @@ public:
     void DestroyMovies() override;
     std::vector<std::string> PlayingMovieNames() override;
 
+    // The location scene: its loading screen's host (letter-box bars, cursor, flags) and the stop
+    // routine's end of a loading thread still left (GameServicesLocationScene.cpp).
+    void InstallLocationSceneHost();
+    void DeleteLoadingScreen() override;
+
 private:
     float cursorAngle_ = 0;
 

@@ -220,6 +220,11 @@ bool RenderRootStage(bool dim, bool hint) {
 void RenderEngineGui() {
     if (g_engineGui) g_engineGui->Render();
 }
+void RenderEngineGuiCursorAt(float x, float y) {
+    if (!g_engineGui) return;
+    g_engineGui->SetMousePos(x, y);
+    g_engineGui->Render();
+}
 void RenderLetterBoxBars() {
     const LayoutRect* bars[] = {&g_ScreenLayout.bar1, &g_ScreenLayout.bar2};
     for (const LayoutRect* bar : bars) {

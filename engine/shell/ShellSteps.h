@@ -66,6 +66,8 @@ void UpdateEngineGui(float dt);
 void UpdateSoundManager(float dt);
 bool RenderRootStage(bool dim, bool hint);  // false: a screen capture ended the frame
 void RenderEngineGui();
+// The loading screen's thread: the engine GUI object's software cursor at (x, y), when it exists.
+void RenderEngineGuiCursorAt(float x, float y);
 void RenderLetterBoxBars();
 void RenderCursor();
 void DrawDebugInfo();

@@ -229,6 +229,12 @@ public:
     virtual void* Gfx_GetD3D() = 0;
     virtual void System_SetFlags(uint32_t flags) = 0;
 
+    // Drawing from another thread: the OpenGL context is current on one thread at a time. The
+    // thread that is to draw takes it, the thread that stops drawing lets it go first. Without a
+    // context (the recording device) taking succeeds and letting go does nothing.
+    virtual bool Gfx_AcquireContext() = 0;
+    virtual void Gfx_ReleaseContext() = 0;
+
 protected:
     ~Engine() = default;  // released through Release(), never deleted
 };

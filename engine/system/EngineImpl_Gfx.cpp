@@ -14,6 +14,7 @@
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/Screenshot.h"
+#include "engine/platform/GlContextOwner.h"
 #include "engine/platform/PathResolver.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/system/Engine_Impl.h"
@@ -54,6 +55,7 @@ public:
     RecordingDevice recorder;
     Renderer renderer{recorder, host};
     void* context = nullptr;  // SDL_GLContext
+    GlContextOwner contextOwner;
     void* userDevice = nullptr;
 };
 
@@ -80,6 +82,7 @@ bool Engine_Impl::GfxInit() {
     Renderer& r = gfx_->renderer;
     gfx_->context = window_ ? window_->CreateGLContext() : nullptr;
     if (gfx_->context) {
+        gfx_->contextOwner.Set(window_->Handle(), gfx_->context);
         gfx_->gl.SetWindow(window_->Handle());
         r.SetDevice(gfx_->gl);
         System_Log("D3D Driver: OpenGL");
@@ -103,8 +106,11 @@ bool Engine_Impl::GfxInit() {
 }
 
 void Engine_Impl::GfxDone() {
+    // The stop runs on the main thread: a context let go for a loading screen comes back first.
+    if (gfx_->context) gfx_->contextOwner.Acquire();
     gfx_->renderer.Done();
     if (gfx_->context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(gfx_->context));
+    gfx_->contextOwner.Clear();
     gfx_->context = nullptr;
 }
 
@@ -175,6 +181,15 @@ HTEXTURE Engine_Impl::Target_GetTexture(HTARGET target) { return gfx_->renderer.
 void Engine_Impl::Gfx_SetDevice(void* device) { gfx_->userDevice = device; }
 void* Engine_Impl::Gfx_GetDevice() { return gfx_->userDevice ? gfx_->userDevice : &gfx_->renderer.Device(); }
 void* Engine_Impl::Gfx_GetD3D() { return gfx_->context; }
+
+bool Engine_Impl::Gfx_AcquireContext() {
+    if (!gfx_ || !gfx_->context) return true;
+    return gfx_->contextOwner.Acquire();
+}
+
+void Engine_Impl::Gfx_ReleaseContext() {
+    if (gfx_ && gfx_->context) gfx_->contextOwner.Release();
+}
 
 HTEXTURE Engine_Impl::Texture_Create(int width, int height, int usage, int format) {
     HTEXTURE tex = gfx_->renderer.Textures().Create(width, height, usage, format);

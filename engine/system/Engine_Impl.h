@@ -253,6 +253,8 @@ public:
     bool Texture_UploadFrame(int width, int height, const void* pixels, HTEXTURE tex, HTEXTURE alpha_tex) override;
     void* Gfx_GetDevice() override;
     void* Gfx_GetD3D() override;
+    bool Gfx_AcquireContext() override;
+    void Gfx_ReleaseContext() override;
     void System_SetFlags(uint32_t flags) override;
 
     // ---- Linux platform extras (not part of the Engine interface) ----

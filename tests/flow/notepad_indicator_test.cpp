@@ -105,10 +105,18 @@ TEST_F(NotepadIndicatorTest, OpeningTheJournalAndClosingTheHelp) {
     EXPECT_EQ(indicator().type, 0);
 }
 
-TEST_F(NotepadIndicatorTest, ClearingReleasesEveryInstanceAndTheDrawCallback) {
-    const size_t live = animations.live.size();
-    EXPECT_EQ(live, 3u);
-    centre.ResetNotepadIndicator();
+TEST_F(NotepadIndicatorTest, ResettingKeepsTheEntriesAndClearingReleasesThem) {
+    EXPECT_EQ(animations.live.size(), 3u);
+    centre.ToggleNotepadIndicator();
+    ASSERT_FALSE(ButtonShown());
+    centre.ResetNotepadIndicator();  // a new main game: nothing runs, the button is back
+    EXPECT_EQ(indicator().type, 0);
+    EXPECT_TRUE(ButtonShown());
+    EXPECT_EQ(animations.live.size(), 3u);
+    centre.ToggleNotepadIndicator();
+    EXPECT_EQ(indicator().type, 1) << "the entries still play";
+
+    indicator().Clear();
     EXPECT_TRUE(animations.live.empty());
     EXPECT_EQ(indicator().button, nullptr);
     EXPECT_FALSE(Button()->postDrawHook);

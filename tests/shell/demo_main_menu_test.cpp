@@ -52,10 +52,10 @@ TEST(DemoMainMenu, TheFirstLogoShowsBeforeTheMenuWithTheProfilesName) {
 }
 
 TEST(DemoMainMenu, PlayFadesTheMenuToBlack) {
-    // Clicked at frame 70, the menu is black from about frame 122 until the next scene shows; with
-    // no location scene yet that is the menu again, fading in.
-    const DemoShot idle = RunDemoScreenshot("play_idle", 125);
-    const DemoShot played = RunDemoScreenshot("play_click", 125, {"--event", "70:click:512,322"});
+    // Clicked at frame 70, the menu is black at frame 121, just before the location scene is made
+    // (the location's own test follows the run into it).
+    const DemoShot idle = RunDemoScreenshot("play_idle", 121);
+    const DemoShot played = RunDemoScreenshot("play_click", 121, {"--event", "70:click:512,322"});
     ASSERT_EQ(idle.width, 1024);
     ASSERT_EQ(played.width, 1024);
     auto dark = [](const unsigned char* p) { return p[0] < 16 && p[1] < 16 && p[2] < 16; };

@@ -1,0 +1,456 @@
+// Starting a main game: the running game is retired, the new one is built by the factory from its
+// description, wrapped in its display nodes, restored from the saved game, and started with its
+// phases; a game seen for the first time may hand over to its default game.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/CoreLog.h"
+#include "core/MediaServices.h"
+#include "core/Stage.h"
+#include "data/GameParams.h"
+#include "data/GameParamsGlobal.h"
+#include "data/LocationRecords.h"
+#include "engine/text/Localization.h"
+#include "flow/FlowGlobals.h"
+#include "flow/GameControlCenter.h"
+#include "flow/GameFactory.h"
+#include "flow/GameScreenLookups.h"
+#include "flow/GameStage.h"
+#include "flow/GameStateQueries.h"
+#include "flow/GuiLookup.h"
+#include "flow/LevelList.h"
+#include "flow/LocationLoading.h"
+#include "flow/LocationMusic.h"
+#include "flow/PlayHost.h"
+#include "game/BaseGame.h"
+#include "gui/BaseGui.h"
+#include "gui/GuiManager.h"
+#include "gui/Interface.h"
+#include "player/ItemList.h"
+#include "player/Profile.h"
+#include "player/ProfileQueries.h"
+#include "player/SaveLocation.h"
+#include "player/SaveLocationOwner.h"
+#include "world/SceneEffectManager.h"
+#include "world/WorldObjectRegistry.h"
+
+namespace {
+constexpr int kPlayResidentSubLocation = 0;
+constexpr int kPlayStateSwitchAfterMap = 3;
+constexpr int kPlayInventoryDialogMode = 4;
+constexpr int kPlayHelperGameType = 64;
+constexpr int kPlayHelperMatch3Type = 65;
+constexpr int kPlayHiddenTypeA = 43;
+constexpr int kPlayHiddenTypeB = 157;
+constexpr int kPlayDialogLayout = 2;
+constexpr int kPlayMaxMiniWindowCloses = 16;
+constexpr int kPlayFreshInventoryType = 2;
+constexpr float kPlayFullAlpha = 255.0f;
+
+SaveLocationOwner* PlayOwner() { return GetProfileQueries().CurrentProfile(); }
+TSaveLocation* PlaySave() {
+    SaveLocationOwner* owner = PlayOwner();
+    return owner ? &owner->GetActiveSaveLocation() : nullptr;
+}
+TPlayerBlockDesc* PlayPlayerBlock(int player) {
+    return g_pLoadedLocation ? g_pLoadedLocation->FindPlayerBlock(player) : nullptr;
+}
+
+void PlayTrace(const char* format, int value) {
+    char text[96];
+    std::snprintf(text, sizeof text, format, value);
+    GetProfileQueries().WriteSaveTrace(text);
+}
+
+void SetPlayControlText(const char* name, const std::wstring& text) {
+    if (CBaseGui* control = FindGuiObject(name)) control->SetText(text);
+}
+void ShowPlayControl(const char* name, bool show) {
+    if (CBaseGui* control = FindGuiObject(name)) {
+        control->SetVisible(show);
+        control->SetEnable(show);
+    }
+}
+
+// Step 7: the notebook's first pages go to both players once per saved game.
+void AddFirstNotebookPages(TSaveLocation& save) {
+    if (save.m_bIdListsFilled) return;
+    for (int player = 0; player <= 1; ++player)
+        for (int page : GameParams().pages_notebook_first) save.m_mapIdLists[player].push_back(page);
+    save.m_bIdListsFilled = true;
+}
+
+// Step 9: "start_game_if_mg_skipped" of game n ("g|k"): g when the skipped mini-game k is done.
+int GameAfterSkippedMiniGame(TSubLocation& sub, int n) {
+    const TGame* game = sub.FindGame(n);
+    if (!game) return n;
+    const std::string text = game->GetGameParam("start_game_if_mg_skipped");
+    const size_t bar = text.find('|');
+    if (text.empty() || bar == std::string::npos) return n;
+    const int target = CBaseGame::ParamNumber(text.substr(0, bar));
+    const int skipped = CBaseGame::ParamNumber(text.substr(bar + 1));
+    constexpr int kDoneState = 2;
+    return GetGameState(skipped) >= kDoneState ? target : n;
+}
+
+// Step 10: the stored game of the sub-location (-1 none); asks for play state 3 through
+// `startInMapState`.
+int StoredGameOf(int s, bool& startInMapState) {
+    TSaveLocation* save = PlaySave();
+    constexpr int kNoGame = 999;
+    const TPlayerBlockDesc* block = PlayPlayerBlock(g_nCurrentPlayer);
+    const int blockStart = block && block->start_game != kNoGame ? block->start_game : -1;
+    GameStateRecord* record = save->FindObjectEntry(s);
+    if (!record) return blockStart;
+    int game = save->GetObjectState(s);
+    if (!GameParams().global_map && record->m_bFlagA) startInMapState = true;
+    if (game == -1) {
+        // Nothing stored yet: each player's block gives its start game.
+        for (int player = 0; player <= 1; ++player)
+            if (const TPlayerBlockDesc* other = PlayPlayerBlock(player); other && other->start_game != kNoGame)
+                record->m_mapPartGame[player] = other->start_game;
+        game = blockStart;
+    }
+    return game;
+}
+
+// Step 15: the helper-game switches of a hidden-object game.
+void ShowHelperGameSwitch(TSubLocation& sub, const TGame& desc, CBaseGame& game) {
+    ShowPlayControl("ButtonSwitchToHelperGame", false);
+    ShowPlayControl("ButtonSwitchToHelperMatch3", false);
+    const bool hidden = desc.game_type == kPlayHiddenTypeA || desc.game_type == kPlayHiddenTypeB;
+    if (g_bReplayMode || desc.helper_game_number.empty() || !(hidden || game.IsHiddenObjectMode())) return;
+    const TGame* helper = sub.FindGame(CBaseGame::ParamNumber(desc.helper_game_number));
+    if (!helper) return;
+    if (helper->game_type == kPlayHelperGameType) ShowPlayControl("ButtonSwitchToHelperGame", true);
+    if (helper->game_type == kPlayHelperMatch3Type) ShowPlayControl("ButtonSwitchToHelperMatch3", true);
+}
+
+// Step 16: the game screen's controls for the new game.
+void ApplyGameScreenControls(CBaseGame& game, int hintAnimation, bool hintStopped) {
+    SetInventoryDialogMode(game.UsesInventoryDialog() || GameParams().only_match3_dlg);
+    const bool miniGame = game.IsMiniGame();
+    if (CBaseGui* skip = FindGuiObject("ButtonSkip")) {
+        auto* profile = dynamic_cast<Profile*>(PlayOwner());
+        const bool skipAllowed = !profile || profile->m_Options.m_bSkipEnabled;
+        skip->SetVisible(miniGame);
+        skip->SetEnable(miniGame && skipAllowed && !g_bReplayMode);
+    }
+    if (CBaseGui* hint = FindGuiObject("ButtonHint"))
+        hint->SetVisible(!miniGame && !(hintAnimation != -1 && !hintStopped));
+    if (g_bReplayMode)
+        if (CBaseGui* notepad = FindGuiObject("NotepadBtn")) notepad->SetEnable(false);
+}
+
+// Step 17: the active scene effects a hidden-object game stored.
+void RestoreStoredSceneEffects(int game) {
+    TSaveLocation* save = PlaySave();
+    if (!save) return;
+    auto* values = save->FindGameValues(save->m_srLevel, game);
+    if (!values) return;
+    auto it = values->find("GAME_ACTIVE_EFFECTS");
+    if (it == values->end()) return;
+    size_t start = 0;
+    const std::string& list = it->second;
+    while (start <= list.size()) {
+        const size_t end = list.find('|', start);
+        const std::string name = list.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (!name.empty()) GetSceneEffectManager().ActivateEffect(name);
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+}
+
+// Step 25: the location's first-visit and fresh-start inventory.
+void GiveLocationInventory(CGameControlCenter& centre, TGame& desc, bool firstVisit, bool fresh) {
+    TSaveLocation* save = PlaySave();
+    if (!save) return;
+    if (firstVisit) {
+        ItemList& items = save->GetLocationState(g_nCurrentPlayer).items;
+        for (const std::string& name : GameParams().inventory_per_create)
+            AddItem(items, name, -1, 1, 0, -1, 1, std::string());
+        GetPlayHost().RefreshInventory();
+    }
+    if (fresh && GameParams().inventory_type == kPlayFreshInventoryType) {
+        centre.PruneLocationItems();
+        centre.GiveStartInventory(&desc);
+        GetPlayHost().RefreshInventory();
+    }
+}
+}  // namespace
+
+void CGameControlCenter::Play(int s, int n, bool restore, bool replay, bool keepOutgoing, bool firstVisit) {
+    if (!g_bLocationLoaded) return;
+    // Every Play from outside may hand over to a default game once.
+    if (m_nPlayDepth == 0) m_bDefaultHandedOver = false;
+    ++m_nPlayDepth;
+    struct DepthGuard {
+        int& depth;
+        ~DepthGuard() { --depth; }
+    } depthGuard{m_nPlayDepth};
+
+    PlayHost& host = GetPlayHost();
+    CWorldObjectRegistry& registry = GetWorldObjectRegistry();
+    // 1. The location's resident game, once.
+    if (!g_pResidentGame && !m_bResidentFailed && !m_bBuildingResidentGame) {
+        m_bBuildingResidentGame = true;
+        Play(kPlayResidentSubLocation, kResidentGameNumber, false, false, false, false);
+        m_bBuildingResidentGame = false;
+        g_pResidentGame = g_pMainGame;
+        if (!g_pResidentGame) m_bResidentFailed = true;
+        g_pMainGame = nullptr;
+        g_pMainGameDesc = nullptr;
+        g_pPhaseGameDesc = nullptr;
+        m_nCurrentGame = -1;
+        if (TSaveLocation* save = PlaySave())
+            if (GameStateRecord* record = save->FindObjectEntry(m_nCurrentSubLocation)) record->m_bFlagA = false;
+    }
+    // 2-3.
+    PlayTrace("CGameControlCenter::Play game_n=%d", n);
+    if (g_pMainGame) g_pMainGame->UpdateSkipButton();
+    host.CloseInventoryPanelInMode(kPlayInventoryDialogMode);
+    if (CBaseGui* place = GetPlaceDescControl()) place->SetText(L"");
+    m_pToolbarPanel = reinterpret_cast<CToolbarPanel*>(GetToolbarPanel());
+    g_nFadeAction = 0;
+    ShowModeButtons(false);
+    // 4.
+    if (!keepOutgoing && g_pOutgoingGame) {
+        registry.RemoveGame(g_pOutgoingGame);
+        ForgetGame(g_pOutgoingGame);
+        g_pOutgoingGame = nullptr;
+    }
+    // 5. The old main game goes.
+    registry.FireTrigger(12, "", "");
+    for (int i = 0; i < kPlayMaxMiniWindowCloses && g_pAdditionalGame; ++i) CloseMiniWindow(false, false);
+    CWorldObject* heldObject = nullptr;
+    if (g_pMainGame) {
+        heldObject = GetDraggedObject();
+        registry.ForgetGameObjects(g_pMainGame);
+        SaveGameProgress(0);
+        registry.RemoveGame(g_pMainGame);
+        ForgetGame(g_pMainGame);
+        g_pMainGame = nullptr;
+    }
+    // 6.
+    if (CBaseGui* place = GetPlaceDescControl()) place->SetText(L"");
+    host.SetSceneScroll(0, 0);
+    HideNamedControl("clicks_text");
+    HideNamedControl("clicks_text2");
+    // 7.
+    TSaveLocation* save = PlaySave();
+    if (save) {
+        if (auto* profile = dynamic_cast<Profile*>(PlayOwner())) profile->LoadGame();
+        save = PlaySave();
+        AddFirstNotebookPages(*save);
+        if (restore)
+            if (TPlayerBlockDesc* block = PlayPlayerBlock(g_nCurrentPlayer))
+                block->game_time = save->GetLocationState(g_nCurrentPlayer).nSeconds;
+    }
+    // 8-9.
+    m_nCurrentSubLocation = s;
+    if (save) save->m_nGame = s;
+    m_nCurrentGame = n;
+    TSubLocation* sub = g_pLoadedLocation ? g_pLoadedLocation->FindSubLocation(s) : nullptr;
+    if (sub) n = GameAfterSkippedMiniGame(*sub, n);
+    // 10. The stored game of the sub-location.
+    bool startInMapState = false;
+    if (n == -1) {
+        if (!save) return;
+        n = StoredGameOf(s, startInMapState);
+        if (n == -1) return;
+    }
+    // 11.
+    if (!sub) return;
+    m_nCurrentGame = n;
+    PlayTrace("CGameControlCenter::Play m_nCurrentGame=%d", n);
+    TGame* desc = sub->FindGame(n);
+    if (!desc) {
+        CoreLog("Play: sub-location %d has no game %d", s, n);
+        return;
+    }
+    if (n != kResidentGameNumber && save) (g_nCurrentPlayer == 0 ? save->m_nSlot0Game : save->m_nSlot1Game) = n;
+    // 12. An outgoing game that is the new game's own return or default game goes at once.
+    if (g_pOutgoingGame && g_pOutgoingGame->GetDescription()) {
+        const TGame* out = g_pOutgoingGame->GetDescription();
+        const bool sameName = out->m_RunTimeName == desc->m_RunTimeName;
+        const bool linked = out->n == desc->return_to_game_n || out->n == desc->starting_default_game_n;
+        if (sameName && linked) {
+            registry.RemoveGame(g_pOutgoingGame);
+            ForgetGame(g_pOutgoingGame);
+            g_fMainGameAlpha = kPlayFullAlpha;
+        }
+    }
+    // 13.
+    m_bIsPreloadGame = n == kResidentGameNumber;
+    CBaseGame* game = CreateGameByType(desc->game_type);
+    m_bIsPreloadGame = false;
+    g_pMainGame = game;
+    if (!game) {
+        CoreLog("Play: game %d of sub-location %d (type %d) could not be made", n, s, desc->game_type);
+        return;
+    }
+    // 14. The display pair (never for the resident game).
+    if (n != kResidentGameNumber) {
+        if (m_pGameStage) m_pGameStage->RemoveFromParent();
+        if (m_pGameStageAfterGui) m_pGameStageAfterGui->RemoveFromParent();
+        m_pGameStage = new GameStage(game);
+        m_pGameStageAfterGui = new GameStageAfterGui(game);
+    }
+    // 15-16.
+    game->SetDescription(desc);
+    ShowHelperGameSwitch(*sub, *desc, *game);
+    ApplyGameScreenControls(*game, g_nHintAnim, m_HintRecord.flag);
+    // 17. The saved state.
+    GameStateRecord* subRecord = save ? save->FindObjectEntry(s) : nullptr;
+    if (subRecord) {
+        game->chargesA = subRecord->m_mapRunningValuesA;
+        game->chargesB = subRecord->m_mapRunningValuesB;
+    }
+    TPlayerBlockDesc* block = PlayPlayerBlock(g_nCurrentPlayer);
+    if (block) game->timeLimit = block->game_time;
+    desc->m_pGame = game;
+    GameStateRecord stored;
+    const bool readable = !g_bReplayMode && !desc->free_play_game && ReadGameStateRecord(n, stored);
+    const bool restored = readable && game->ApplyDescriptionFields(stored, true);
+    if (!restored) {
+        game->LoadSceneFile(desc);
+        if (desc->free_play_game && subRecord && subRecord->m_mapTexts1.count(n)) {
+            desc->activated_objects.clear();
+            desc->iterated_objects.clear();
+            desc->accepted_objects.clear();
+        }
+    } else {
+        game->recordValueB = stored.m_nValueB;
+        game->recordValueC = stored.m_nValueC;
+    }
+    if (!restore && subRecord) {
+        auto times = subRecord->m_mapTimes.find(n);
+        if (times != subRecord->m_mapTimes.end()) g_fHintCharge = times->second.second;
+    }
+    if (game->IsHiddenObjectMode()) RestoreStoredSceneEffects(n);
+    // 18.
+    g_pMainGameDesc = desc;
+    if (subRecord) {
+        if (m_bKeepStoredGame)
+            m_bKeepStoredGame = false;
+        else if (!g_bPlayerSwitchPending)
+            save->SetCurrentGame(s, n);
+    }
+    if (!g_pPhaseGameDesc) g_pPhaseGameDesc = desc;
+    // 19. Backgrounds, scene size and the description's values.
+    LocationLoadHooks& load = GetLocationLoadHooks();
+    if (load.loadBackgrounds) load.loadBackgrounds(desc->Backgrounds, g_pLocationResources);
+    if (load.setSceneSize) load.setSceneSize(desc->back_width, desc->back_height);
+    game->SetParams(desc->game_params);
+    game->subGames = desc->subgames;
+    if (block) game->timeLimit = block->game_time;
+    game->levelTime = static_cast<float>(desc->level_time);
+    if (!desc->game_desc_local.empty()) game->localDescription = GetLocalization().GetText(desc->game_desc_local.c_str());
+    // 20.
+    if (CBaseGui* move = FindGuiObject("ShowMoveLocation"); move && game->IsHiddenObjectMode()) move->SetEnable(false);
+    if (!desc->game_desc_local.empty())
+        if (CBaseGui* list = GetGameListControl()) list->SetVisible(false);
+    game->Init();
+    host.RefreshInventory();
+    // 21. The phases.
+    game->SetPlayerBlock(block);
+    if (m_nPlayState != kPlayStateSwitchAfterMap) m_nPlayState = 0;
+    BuildPhaseList(desc);
+    if (!g_bReplayMode && restored && (!restore || g_bSwitchingToNextGame || g_bReturningToStoredGame)) PrunePhaseList();
+    g_pPhaseGameDesc = desc;
+    g_pCurrentSubLocation = sub;
+    // 22-23.
+    if (!desc->title_game.empty()) host.ShowTitleGameDialog(desc->title_game, desc->declaration_game);
+    if (g_pOutgoingGame && GetGuiManager().IsModalDialogOpen()) {
+        registry.RemoveGame(g_pOutgoingGame);
+        ForgetGame(g_pOutgoingGame);
+        g_fMainGameAlpha = kPlayFullAlpha;
+    }
+    // 24.
+    StartLocationMusic();
+    ResetNotepadIndicator();
+    StartPhases();
+    m_bSkipGlobalMapPhase = false;
+    if (startInMapState) m_nPlayState = kPlayStateSwitchAfterMap;
+    if (g_pMainGame != game) return;  // a phase ended the game
+    // 25. Inventory, tutorial and the game's record of being started.
+    const bool startedBefore = subRecord && subRecord->m_setGameInts.count(n) != 0;
+    const bool locationFirstVisit = save && save->m_mapGames.empty();
+    GiveLocationInventory(*this, *desc, locationFirstVisit, !restored);
+    if (subRecord) {
+        auto value = subRecord->m_mapExtraInts.find(n);
+        host.StartTutorial(n, value == subRecord->m_mapExtraInts.end() ? 0 : value->second);
+        subRecord->m_setGameInts.insert(n);
+    } else {
+        host.StartTutorial(n, 0);
+    }
+    if (!startedBefore && desc->starting_default_game_n != -1) game->OnDefaultGameHandover();
+    if (save) save->GetLocationState(g_nCurrentPlayer).nResumeGame = s;
+    // 26.
+    if (g_pCurrentLevel) SetPlayControlText("level_name", GetLocalization().GetText(g_pCurrentLevel->name.c_str()));
+    if (CBaseGui* levelText = FindGuiObject("level_name_text")) levelText->SetVisible(game->UsesInventoryDialog());
+    host.ToolbarNewGame(game);
+    // 27. A game seen for the first time hands over to its default game, once per outside Play.
+    const int defaultGame = desc->starting_default_game_n;
+    if (startedBefore || defaultGame == -1) {
+        const TGame* out = g_pOutgoingGame ? g_pOutgoingGame->GetDescription() : nullptr;
+        if (out && (out->n == desc->return_to_game_n || out->return_to_game_n == n)) g_fMainGameAlpha = kPlayFullAlpha;
+    } else if (defaultGame != n) {
+        if (m_bDefaultHandedOver) {
+            CoreLog("Play: game %d of sub-location %d hands over to game %d again; the cycle stops at game %d", n, s,
+                    defaultGame, n);
+        } else {
+            m_bDefaultHandedOver = true;
+            Play(s, defaultGame, false, false, true, firstVisit);
+            return;
+        }
+    }
+    // 28.
+    g_fSkipChargeDelay = GameParams().wait_time_skip_line;
+    g_fSkipChargePercent = 0;
+    // 29.
+    QueueGameObjects(nullptr);
+    if (!GetGuiManager().IsModalDialogOpen())
+        for (TGame* addly : desc->m_AddlyGames)
+            if (addly && addly->m_pGame) host.ToolbarAdditionalGame(addly->m_pGame);
+    // 30.
+    if (m_bNotepadPagesPending) {
+        host.GiveNotepadPages();
+        m_bNotepadPagesPending = false;
+    }
+    if (g_bPlayerSwitchPending) {
+        g_bPlayerSwitchPending = false;
+        host.RefreshAchievementPopups();
+        if (CInterface* layout = GetGuiManager().GetLayer(kPlayDialogLayout)) layout->SetState(g_nCurrentPlayer);
+    }
+    // 31.
+    SetPlayerButtons(save ? save->m_nActivePart : g_nCurrentPlayer);
+    const bool backSoundGame = desc->Location || desc->GetGameParam("Disable_Back_Sound") != "";
+    if (backSoundGame && (!m_pLastMusicGame || m_pLastMusicGame->n != n)) {
+        StopGameBackSounds();
+        m_pLastMusicGame = desc;
+    }
+    host.SetHintButtonMode(desc->disable_hint ? 1 : 0);
+    if (desc->disable_hint) {
+        auto* profile = dynamic_cast<Profile*>(PlayOwner());
+        const float charge = profile ? profile->m_Options.m_fHintRechargeTime : GameParams().hint_charge_time;
+        g_fHintCharge = charge + GameParams().first_hint_charge_time;
+        m_HintRecord.flag = true;  // the hint animation counts as stopped
+    }
+    // 32.
+    if (heldObject) {
+        SetDraggedObject(heldObject);
+        game->PutAwayHeldObject();
+        FinishPendingFlights();
+    }
+    if (GameParams().scene_scale_effect_enabled) host.SetLocationZoomMode(0);
+    CloseMapLevels();
+    game->LoadBehavior();
+    if (n != kResidentGameNumber && !host.LoadingThreadRunning()) host.RefreshLocationScene();
+    if (!g_bReplayMode) {
+        game->Update(0);
+        game->UpdateEffects(0);
+    }
+    registry.FireTrigger(10, "", "");
+}

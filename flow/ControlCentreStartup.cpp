@@ -1,0 +1,298 @@
+// Entering a location: the level is chosen and loaded, a new start is recorded in the saved game,
+// the phases start, and the game screen's controls, emitters, sprites and saved interface states
+// are set up before the first game plays.
+#include <string>
+#include <vector>
+
+#include "core/CoreLog.h"
+#include "core/MediaServices.h"
+#include "core/Stage.h"
+#include "data/GameParams.h"
+#include "data/GameParamsGlobal.h"
+#include "data/InterfaceRecords.h"
+#include "data/LocationRecords.h"
+#include "engine/media/SoundManager.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/resources/RenderTargetManager.h"
+#include "engine/util/EngineState.h"
+#include "flow/ControlCentreBindings.h"
+#include "flow/FlowGlobals.h"
+#include "flow/GameControlCenter.h"
+#include "flow/GameStateQueries.h"
+#include "flow/GuiLookup.h"
+#include "flow/LevelList.h"
+#include "flow/PlayHost.h"
+#include "flow/SceneManager.h"
+#include "flow/TextUtils.h"
+#include "game/BaseGame.h"
+#include "gui/BaseGui.h"
+#include "gui/GuiHost.h"
+#include "gui/GuiManager.h"
+#include "gui/Interface.h"
+#include "player/Profile.h"
+#include "player/ProfileQueries.h"
+#include "player/SaveLocation.h"
+#include "player/SaveLocationOwner.h"
+#include "world/ObjectLoading.h"
+
+namespace {
+// The game screen's layout (interface layout 2), named in the log when it lacks "right_menu".
+constexpr const char* kGameScreenLayoutFile = "Data/Gui/Hiding/main.xml";
+constexpr int kStartupDialogLayout = 2;
+constexpr int kStartupMainMenuScene = 1;
+constexpr int kStartupDifficulties = 4;
+constexpr int kStartupLayoutBlend = 2;
+
+// Program-wide values of the game screen that other parts read: the skip button's two sprites
+// and the score counter's render target.
+Sprite* g_pSkipButtonBack = nullptr;
+Sprite* g_pSkipButtonLine = nullptr;
+RenderTargetEntry* g_pCounterTarget = nullptr;
+
+SaveLocationOwner* StartupOwner() { return GetProfileQueries().CurrentProfile(); }
+TSaveLocation* StartupSave() {
+    SaveLocationOwner* owner = StartupOwner();
+    return owner ? &owner->GetActiveSaveLocation() : nullptr;
+}
+int StartupDifficulty() {
+    SaveLocationOwner* owner = StartupOwner();
+    return owner ? GetProfileQueries().Difficulty(*owner) : 0;
+}
+
+std::vector<std::string> SplitStartupText(const std::string& text, char separator) {
+    std::vector<std::string> pieces;
+    size_t start = 0;
+    for (;;) {
+        const size_t end = text.find(separator, start);
+        pieces.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) return pieces;
+        start = end + 1;
+    }
+}
+
+int CreateStartupEmitter(const std::string& name) {
+    IParticleService* particles = GetMediaServices().particles;
+    return particles && !name.empty() ? particles->CreateEmitter(name) : -1;
+}
+void StartStartupEmitter(int emitter) {
+    if (IParticleService* particles = GetMediaServices().particles; particles && emitter != -1)
+        particles->StartEmitter(emitter);
+}
+int CreateStartupAnimation(const std::string& name) {
+    IAnimationService* animations = GetMediaServices().animations;
+    return animations && !name.empty() ? animations->CreateAnimation(name) : -1;
+}
+
+// Step 8: the level to play; null when none.
+const LevelEntry* ChooseStartLevel(bool& savedGameLoaded) {
+    savedGameLoaded = false;
+    TSaveLocation* save = StartupSave();
+    if (g_sStartLevel.empty() && save) {
+        // A file-backed profile reads its saved game; other owners hold theirs already.
+        auto* profile = dynamic_cast<Profile*>(StartupOwner());
+        const bool read = profile ? profile->LoadGame() : true;
+        save = StartupSave();
+        savedGameLoaded = read && !save->m_srLevel.empty();
+    }
+    if (save) {
+        g_nCurrentPlayer = save->m_nActivePart;
+        if (g_nCurrentPlayer == 1) g_bPlayerSwitchPending = true;
+    }
+    if (!g_sStartLevel.empty()) return g_LevelList.FindLevel(g_sStartLevel);
+    if (savedGameLoaded) return g_LevelList.FindLevel(save->m_srLevel);
+    return g_LevelList.First();
+}
+
+// Step 11: a new start of the location in the saved game.
+void RecordNewStart() {
+    TSaveLocation* save = StartupSave();
+    if (!save || !g_pLoadedLocation) return;
+    const int difficulty = StartupDifficulty();
+    if (difficulty >= 0 && difficulty < kStartupDifficulties) ++save->m_mapSpareInts[difficulty];
+    for (int player = 0; player <= 1; ++player) {
+        const TPlayerBlockDesc* block = g_pLoadedLocation->FindPlayerBlock(player);
+        if (!block) continue;
+        save->GetLocationState(player).nSeconds = block->game_time;
+        save->m_srLevel = g_pLoadedLocation->TechName;
+    }
+    save->m_mapGames.clear();
+    StartupOwner()->SaveGame();
+}
+
+// Step 27: the interface states stored in the saved game for the listed controls.
+void RestoreSavedInterfaceStates() {
+    PlayHost& host = GetPlayHost();
+    for (const std::string& name : GameParams().save_gui_objects) {
+        CBaseGui* control = FindGuiObject(name);
+        const CPropertyGuiControl* stored = control ? host.StoredInterfaceState(name) : nullptr;
+        if (!stored) continue;
+        control->SetVisible(stored->visible);
+        control->SetEnable(stored->enable);
+        control->SetOwnerSkin(stored->skin);
+        for (const std::string& command : stored->commands) {
+            const std::vector<std::string> pieces = SplitStartupText(command, ':');
+            if (pieces.size() < 2) continue;
+            if (pieces[0] == "particle_instance_manual") {
+                host.StartControlParticle(control, pieces[1]);
+            } else if (pieces[0] == "action_param") {
+                const std::vector<std::string> param = SplitStartupText(pieces[1], '|');
+                if (param.size() == 3) host.SetControlActionParam(control, param[0], param[1], param[2]);
+            }
+        }
+    }
+}
+
+// Step 28: the game screen's paths file named by "right_menu"'s "path_game_gui" parameter.
+void ReadGameGuiPaths(std::vector<std::string>& paths) {
+    paths.clear();
+    const std::string file = g_pRightMenu->GetParamValue("path_game_gui");
+    if (!file.empty() && !LoadStringListFile(paths, file, "paths"))
+        CoreLog("location set-up: cannot read the game screen paths file %s", file.c_str());
+}
+}  // namespace
+
+Sprite* SkipButtonBackSprite() { return g_pSkipButtonBack; }
+Sprite* SkipButtonLineSprite() { return g_pSkipButtonLine; }
+RenderTargetEntry* ScoreCounterTarget() { return g_pCounterTarget; }
+
+bool CGameControlCenter::Init() {
+    PlayHost& host = GetPlayHost();
+    // 1. Without the game screen's right menu the location cannot be played.
+    g_pRightMenu = FindGuiObject("right_menu");
+    if (!g_pRightMenu) {
+        CoreLog("location set-up: the game screen layout %s has no \"right_menu\"; returning to the main menu",
+                kGameScreenLayoutFile);
+        ReleaseGames();
+        GetSceneManager().RequestScene(kStartupMainMenuScene, false);
+        return false;
+    }
+    // 2-4.
+    if (GetGuiHost().CheatMode()) m_pDebugFont = GetGuiHost().GetResourceFont("fnt_system");
+    m_NotepadIndicator.BindButton();
+    m_pHintButton = FindGuiObject("ButtonHint");
+    m_HintRecord.flag = true;
+    g_nScaleParticle = CreateStartupEmitter(GameParams().scale_particle);
+    if (m_pHintButton)
+        m_pHintButton->SetUserCallback([this](CBaseGui* button) { RenderHintButtonOverlay(button); });
+    g_bSavingEnabled = true;
+    // 5.
+    const int difficulty = StartupDifficulty();
+    if (difficulty == 0) g_nHintAnim = CreateStartupAnimation("hint_anim");
+    if (difficulty == 1) g_nHintAnim = CreateStartupAnimation("hint_anim_norm");
+    // 6.
+    g_pMainGameDesc = nullptr;
+    g_pMainGame = nullptr;
+    g_pSkipButtonBack = host.CommonSprite("spt_back_skip_btn");
+    g_pSkipButtonLine = host.CommonSprite("spt_line_skip_btn");
+    g_pCounterTarget = host.FindRenderTarget("StandartCounter");
+    if (g_pCounterTarget && g_pCounterTarget->sprite) g_pCounterTarget->sprite->SetBlendMode(kStartupLayoutBlend);
+    // 7.
+    LoadGlobalObjects();
+    // 8.
+    bool savedGameLoaded = false;
+    g_pCurrentLevel = ChooseStartLevel(savedGameLoaded);
+    if (!g_pCurrentLevel) {
+        CoreLog("location set-up: no level to play");
+        return false;
+    }
+    // 9.
+    if (!LoadCurrentLocation(g_pCurrentLevel->name)) {
+        CoreLog("location set-up: the location %s did not load; returning to the main menu",
+                g_pCurrentLevel->name.c_str());
+        ReleaseGames();
+        GetSceneManager().RequestScene(kStartupMainMenuScene, false);
+        return false;
+    }
+    // 10-11.
+    g_sStartLevel.clear();
+    if (!savedGameLoaded) RecordNewStart();
+    // 12. The global map opens and the game phase follows.
+    ResetMainGame();
+    StartWithoutGlobalMap();
+    // 13.
+    StartLocationBackMusic();
+    GetSoundManager().RestoreImportantBackMusic();
+    // 14.
+    for (const char* name : {"exit_dialog", "menu_dialog", "return_to_menu_confirm_dialog", "setting_dialog"})
+        if (CBaseGui* dialog = GetGuiManager().GetDialog(GetGuiManager().currentLayer, name))
+            dialog->SetRenderOverScene(true);
+    // 15-16.
+    m_pDifficultyDialog = FindGuiObject("offer_dialog");
+    if (auto* profile = dynamic_cast<Profile*>(StartupOwner())) CopyCustomDifficulty(profile->m_Options);
+    m_nDifficultyChoice = difficulty;
+    m_pTextScores = FindGuiObject("text_scores");
+    m_pTextScores2 = FindGuiObject("text_scores2");
+    m_pTextTimeLeft = FindGuiObject("text_time_left");
+    for (const char* name : {"ButtonPlayer1", "ButtonPlayer2"})
+        if (CBaseGui* button = FindGuiObject(name)) button->SetOwnerSkin(1);
+    // 18. The toolbar before the wiring of the rest.
+    m_pToolbarPanel = reinterpret_cast<CToolbarPanel*>(FindGuiObject("toolbar_panel"));
+    if (m_pToolbarPanel) host.AttachToolbarPanel(reinterpret_cast<CBaseGui*>(m_pToolbarPanel));
+    // 15-19 and 25: every binding of the game screen.
+    WireControlCentreBindings(*this);
+    if (m_pDifficultyDialog) m_pDifficultyDialog->SetDialogFlag(true);
+    // 20.
+    m_pSptHintGray = host.CommonSprite("spt_hint_gray");
+    m_pSptHintGreen = host.CommonSprite("spt_hint_green");
+    m_pSptHintText = host.CommonSprite("spt_hint_text");
+    SetPlayerButtons(g_nCurrentPlayer);
+    m_bPlayerSwitch = g_bPlayerSwitchPending;
+    // 21.
+    m_nNotebookParticle = CreateStartupEmitter("add_to_notebook_particle");
+    m_nMenuParticle = CreateStartupEmitter("particle_menu");
+    StartStartupEmitter(m_nMenuParticle);
+    if (m_nMenuParticle != -1) host.GiveNotepadMenuParticle(m_nMenuParticle);
+    m_nHintActiveParticle = CreateStartupEmitter("particle_get_hint_active");
+    StartStartupEmitter(m_nHintActiveParticle);
+    m_nHintInactiveParticle = CreateStartupEmitter("particle_get_hint_no_active");
+    m_nSkipLoadingParticle = CreateStartupEmitter("fx_skipminigame_loading_end");
+    // 22. The first six "animation_notebook" entries, as entries 1 to 6; further ones are ignored.
+    m_NotepadIndicator.SetUp();
+    // 23.
+    LoadGlobalObjectFindList("Data/Scripts/Global_Object/GlobalObjectFind.xml");
+    if (CInterface* layout = GetGuiManager().GetLayer(kStartupDialogLayout)) layout->SetState(0);
+    if (CBaseGui* selector = FindGuiObject("show_all_game_dialog")) host.FillGameSelector(selector);
+    // 24.
+    if (TSaveLocation* save = StartupSave(); save && save->m_bCrucibleActive) host.CreateCrucible();
+    // 26.
+    m_pMiniFrameTarget = host.CreateRenderTarget("MiniFrameRT", GetEngineStateInt(StateScreenWidth),
+                                                 GetEngineStateInt(StateScreenHeight));
+    // 27-30.
+    if (g_pRightMenu) RestoreSavedInterfaceStates();
+    ReadGameGuiPaths(m_GameGuiPaths);
+    g_pRightMenu->SwitchPosition(true, false);
+    host.SetupHintAbility(m_pHintButton);
+    m_pStage = new Stage();
+    return true;
+}
+
+void CGameControlCenter::StartWithoutGlobalMap() {
+    constexpr int kGlobalMapPhase = 3;
+    if (g_pMainGame || m_nPhase == kGlobalMapPhase || !g_pLoadedLocation || g_pLoadedLocation->Location.empty())
+        return;
+    const TPlayerBlockDesc* block = g_pLoadedLocation->FindPlayerBlock(g_nCurrentPlayer);
+    int subLocation = block ? block->Default_SubLocation : g_pLoadedLocation->Location.front().n;
+    if (TSaveLocation* save = StartupSave()) {
+        const int resume = save->GetLocationState(g_nCurrentPlayer).nResumeGame;
+        if (resume >= 0) subLocation = resume;
+    }
+    if (!g_pLoadedLocation->FindSubLocation(subLocation)) subLocation = g_pLoadedLocation->Location.front().n;
+    m_bSkipGlobalMapPhase = true;
+    m_bPrepareObjects = true;
+    Play(subLocation, -1, true, false, false, true);
+}
+
+void CGameControlCenter::CopyCustomDifficulty(const ProfileOptions& options) {
+    m_CustomDifficulty.bytes1[0] = options.m_bSparklesOnActiveAreas;
+    m_CustomDifficulty.bytes1[1] = options.m_bSparklesOnHiddenObjects;
+    m_CustomDifficulty.bytes1[2] = options.m_bSpecialEffects;
+    m_CustomDifficulty.bytes2[0] = options.m_bTutorial;
+    m_CustomDifficulty.bytes2[1] = options.m_bTutorialOnlySpecial;
+    m_CustomDifficulty.byte3 = options.m_bSkipEnabled;
+    m_CustomDifficulty.value1 = static_cast<int>(options.m_fSkipRechargeTime);
+    m_CustomDifficulty.byte4 = options.m_bHintEnabled;
+    m_CustomDifficulty.value2 = static_cast<int>(options.m_fHintRechargeTime);
+    m_CustomDifficulty.bytes5[0] = options.m_bActiveTaskIndication;
+    m_CustomDifficulty.bytes5[1] = options.m_bMapHints;
+    m_CustomDifficulty.bytes5[2] = options.m_bActiveMorphIndication;
+}

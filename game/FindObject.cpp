@@ -1,0 +1,364 @@
+// The playable location: construction, set-up with its listeners, the destruction order, the
+// saved scene texts and the small answers of the operation table.
+#include "game/FindObject.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
+#include "core/EventManager.h"
+#include "core/MediaServices.h"
+#include "data/GameParamsGlobal.h"
+#include "data/LocationRecords.h"
+#include "flow/FlowGlobals.h"
+#include "flow/GameFactory.h"
+#include "flow/TextUtils.h"
+#include "game/LocationHost.h"
+#include "gui/BaseGui.h"
+#include "gui/GuiHost.h"
+#include "player/ProfileQueries.h"
+#include "player/SaveLocation.h"
+#include "player/SaveLocationOwner.h"
+#include "player/SaveRecords.h"
+#include "player/SceneSnapshots.h"
+#include "player/VariantSet.h"
+#include "world/WorldObject.h"
+#include "world/WorldObjectRegistry.h"
+#include "xml/XmlFiles.h"
+
+namespace {
+
+constexpr int kGameEventType = 1;
+constexpr int kSceneHintEndedEvent = 2;
+constexpr int kPlayerSwitchEvent = 20;
+constexpr int kMovieStartedEvent = 24;
+constexpr int kMovieEndedEvent = 25;
+constexpr int kNoListenersGame = 999;
+
+void ShowFindObjectControl(const char* name, bool enable) {
+    CBaseGui* control = GetGuiHost().FindGuiObject(name);
+    if (!control) return;
+    control->SetVisible(true);
+    if (enable) control->SetEnable(true);
+}
+
+// "%d:%d:%d.%d : , %s \n" with the local time of day, formatted without a length limit.
+std::string FieldsBugLine(const std::string& text) {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t seconds = system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    const int millis = static_cast<int>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
+    return std::to_string(local.tm_hour) + ":" + std::to_string(local.tm_min) + ":" + std::to_string(local.tm_sec) +
+           "." + std::to_string(millis) + " : , " + text + " \n";
+}
+
+void AppendFieldsBugLine(const std::string& folder, const std::string& text) {
+    if (folder.empty()) return;
+    const std::string path = folder + "fields_bug.log";
+    std::FILE* file = std::fopen(path.c_str(), "a+");
+    if (!file) return;
+    const std::string line = FieldsBugLine(text);
+    std::fwrite(line.data(), 1, line.size(), file);
+    std::fclose(file);
+}
+
+}  // namespace
+
+CWorldObject*& CFindObject::HoveredObject() {
+    static CWorldObject* object = nullptr;
+    return object;
+}
+
+CWorldObject*& CFindObject::PreviousHoveredObject() {
+    static CWorldObject* object = nullptr;
+    return object;
+}
+
+CFindObject::CFindObject() = default;
+
+CFindObject::~CFindObject() {
+    // The base clean-up of the game mode runs in the base destructor; what the location owns goes
+    // first, in its order.
+    const std::string effect = GetParam("active_scene_effect");
+    if (!effect.empty()) GetLocationHost().DeactivateSceneEffect(effect);
+    draggedObject = nullptr;
+    topOverlay = nullptr;
+    if (HoveredObject() && GetWorldObjectRegistry().GetGameOfObject(HoveredObject()) == this) HoveredObject() = nullptr;
+    if (IParticleService* particles = GetMediaServices().particles) {
+        if (description && description->m_nParticleWin != -1) particles->DestroyEmitter(description->m_nParticleWin);
+        if (secondClickEmitter != -1) particles->DestroyEmitter(secondClickEmitter);
+        for (auto& [object, emitter] : emitterMap)
+            if (emitter != -1) particles->DestroyEmitter(emitter);
+        for (auto& [object, emitter] : objectEmitters)
+            if (emitter != -1) particles->DestroyEmitter(emitter);
+        if (hintEmitter != -1) particles->DestroyEmitter(hintEmitter);
+        if (dragEmitter != -1) particles->DestroyEmitter(dragEmitter);
+    }
+    emitterMap.clear();
+    objectEmitters.clear();
+    if (IAnimationService* animations = GetMediaServices().animations) animations->ReleaseAnimation(hintArrow, true);
+    hintArrow = -1;
+    GetEventManager().RemoveListenersOf(reinterpret_cast<uintptr_t>(this));
+    GetWorldObjectRegistry().RemoveGame(this);
+    wideText.clear();
+    actionSet.clear();
+}
+
+bool CFindObject::Init() {
+    CBaseGame::Init();
+    cursor = 0;
+    GetGuiHost().SetGameCursor(0, 0.0f, false);
+    LocationHost& host = GetLocationHost();
+
+    if (sideMenu) {
+        playerButtons[0] = sideMenu->FindChild("ButtonPlayer1", true);
+        playerButtons[1] = sideMenu->FindChild("ButtonPlayer2", true);
+    }
+    optionalFindItems.clear();
+    findItems.clear();
+    finishedFlag = false;
+    comboWindow = static_cast<float>(ParamNumber(GetParam("time_per_click")));
+    clickScore = ParamNumber(GetParam("click_score"));
+    falseClickPenalty = static_cast<float>(ParamNumber(GetParam("take_away_time_false_clicks")));
+    findsText = GetParam("finds");
+    findCountThisGame = 0;
+
+    if (GetProfileQueries().ReplayMode()) {
+        for (const char* name : {"remaining_obj", "HidingBackGround_add_ex", "HidingBackGround_add_re"})
+            ShowFindObjectControl(name, false);
+        ShowFindObjectControl("ButtonMap", true);
+    }
+    if (GetProfileQueries().CurrentProfile()) host.ApplySavedFoundObjects();
+    if (CBaseGui* place = GetGuiHost().FindGuiObject("place_desc")) place->SetVisible(false);
+
+    CBaseGame* main = GetGameWorldQueries().MainGame();
+    if ((UsesFindList() || useFindList) && (!main || main == this || !main->IsHiddenObjectMode())) {
+        ApplyListLayout();
+        SetFindList(findsText);
+    }
+
+    elapsed = 0.0f;
+    toolbarPanelState = -1;
+    ReleaseRegistryObjects();
+    StartFindOpenEmitters();
+    heldBeforeClick = host.KeyHeld(1);
+
+    if (GetGameNumber() != kNoListenersGame) RegisterListeners();
+
+    const TGameParams& params = GameParams();
+    IAnimationService* animations = GetMediaServices().animations;
+    if (animations) {
+        if (hintArrow == -1) hintArrow = animations->CreateAnimation("hint_arrow");
+        animations->PlayAnimation(hintArrow, true);
+    }
+    IParticleService* particles = GetMediaServices().particles;
+    if (particles && hintEmitter == -1 && !params.particle_hint_scene.empty())
+        hintEmitter = particles->CreateEmitter(params.particle_hint_scene);
+    if (particles && description && !description->particle_win.empty() && description->m_nParticleWin == -1)
+        description->m_nParticleWin = particles->CreateEmitter(description->particle_win);
+
+    const std::string effect = GetParam("active_scene_effect");
+    if (!effect.empty()) host.ActivateSceneEffect(effect);
+    ActivateSavedEffects();
+    return true;
+}
+
+void CFindObject::RegisterListeners() {
+    CEventManager& events = GetEventManager();
+    const uintptr_t self = reinterpret_cast<uintptr_t>(this);
+    if (sceneHint)
+        events.AddListener(kGameEventType, kSceneHintEndedEvent, reinterpret_cast<EventSender>(sceneHint), self,
+                           OnSceneHintEnded, true);
+    events.AddListener(kGameEventType, kMovieStartedEvent, kAnySender, self, OnMovieStarted, true);
+    events.AddListener(kGameEventType, kMovieEndedEvent, kAnySender, self, OnMovieEnded, true);
+    events.AddListener(kGameEventType, kPlayerSwitchEvent, kAnySender, self, OnPlayerSwitch, true);
+}
+
+void CFindObject::OnSceneHintEnded(uintptr_t, uintptr_t data) { reinterpret_cast<CFindObject*>(data)->RestoreToolbarPanels(); }
+
+void CFindObject::OnMovieStarted(uintptr_t, uintptr_t data) { reinterpret_cast<CFindObject*>(data)->CountBlockingMovie(1); }
+
+void CFindObject::OnMovieEnded(uintptr_t, uintptr_t data) { reinterpret_cast<CFindObject*>(data)->CountBlockingMovie(-1); }
+
+void CFindObject::OnPlayerSwitch(uintptr_t, uintptr_t data) {
+    reinterpret_cast<CFindObject*>(data)->playerSwitchCountdown = 0.0f;
+}
+
+// A movie event counts only for a live movie player of that name whose declared movie blocks the
+// scene.
+void CFindObject::CountBlockingMovie(int delta) {
+    const char* name = GetEventManager().GetMessageParam(0);
+    if (!name || !GetLocationHost().MovieBlocksScene(name)) return;
+    blockingMovies += delta;
+    if (blockingMovies < 0) blockingMovies = 0;
+}
+
+void CFindObject::ActivateSavedEffects() {
+    if (!GetProfileQueries().CurrentProfile() || GetGameNumber() == -1) return;
+    LocationHost& host = GetLocationHost();
+    const std::string value = host.SavedGameValue(GetGameNumber(), "GAME_ACTIVE_EFFECTS");
+    for (const std::string& name : SplitText(value, "|")) host.ActivateSceneEffect(name);
+}
+
+// For every "find_open_objects" entry not yet found whose objects exist (in any game), the entry's
+// particle starts over the first of them.
+void CFindObject::StartFindOpenEmitters() {
+    IParticleService* particles = GetMediaServices().particles;
+    if (!description || !particles) return;
+    CWorldObjectRegistry& registry = GetWorldObjectRegistry();
+    for (const TBlockFindOpen& entry : description->find_open_objects) {
+        if (foundCounts.count(entry.find)) continue;
+        std::vector<CWorldObject*> objects;
+        registry.CollectObjectsNamed(entry.find, nullptr, objects);
+        if (objects.empty()) continue;
+        int emitter = particles->CreateEmitter(entry.particle);
+        if (emitter == -1) continue;
+        particles->StartEmitter(emitter);
+        int& slot = objectEmitters[objects.front()];
+        if (slot != -1 && slot != 0) particles->DestroyEmitter(slot);
+        slot = emitter;
+    }
+}
+
+// ---- saved scene texts ----
+
+void CFindObject::RestoreSceneText(const TGame* game, GameStateRecord*) {
+    if (!game) return;
+    std::string first, second;
+    if (!GetLocationHost().SavedSceneTexts(game->n, &first, &second) || first.empty()) return;
+    THOScene scene;
+    if (LoadHOSceneFromXmlString(scene, first.c_str(), "Scene")) {
+        RestoreSceneFields(scene.fields, this, false, nullptr);
+        return;
+    }
+    THOScene fallback;
+    if (!second.empty() && LoadHOSceneFromXmlString(fallback, second.c_str(), "Scene")) {
+        RestoreSceneFields(fallback.fields, this, false, nullptr);
+        return;
+    }
+    const std::string folder = GetLocationHost().LogsFolder();
+    AppendFieldsBugLine(folder, "bad data inside:");
+    AppendFieldsBugLine(folder, first);
+}
+
+bool CFindObject::SetDescriptionFields(GameStateRecord& record) {
+    std::string text;
+    SaveSceneObjects(this, text);
+    record.m_srText1 = text;
+    record.m_srText2 = text;
+    return true;
+}
+
+bool CFindObject::WriteStateText(GameStateRecord& record) {
+    std::string text;
+    SaveSceneObjects(this, text);
+    record.m_srText3 = text;
+    return true;
+}
+
+bool CFindObject::ApplyDescriptionFields(GameStateRecord& record, bool flag) {
+    // The current sub-location asks for the second text when its second flag is set.
+    const bool wantsSecond = record.m_bFlagB;
+    const std::string* text = &record.m_srText1;
+    if (wantsSecond)
+        text = &record.m_srText2;
+    else if (flag && (!frameShown || record.m_bFlagA))
+        text = &record.m_srText3;
+    if (text->empty()) return true;
+    THOScene scene;
+    if (LoadHOSceneFromXmlString(scene, text->c_str(), "Scene")) RestoreSceneFields(scene.fields, this, false, nullptr);
+    return true;
+}
+
+bool CFindObject::LoadSceneFile(TGame* variantSet) {
+    if (!variantSet) return false;
+    const std::string path = TVariantSet(*variantSet).GetName();
+    THOScene scene;
+    if (path.empty() || !LoadXmlRecord(scene, path.c_str(), "Scene")) return false;
+    RestoreSceneFields(scene.fields, this, false, nullptr);
+    OnSceneFileLoaded();
+    return true;
+}
+
+// ---- lookups ----
+
+CWorldObject* CFindObject::FindObjectByName(const std::string& name) {
+    for (CWorldObject* object : GetGameWorldQueries().ObjectsOfGame(this)) {
+        const THidingObjectDesc* desc = object ? object->GetDescription() : nullptr;
+        if (desc && desc->name == name) return object;
+    }
+    return nullptr;
+}
+
+bool CFindObject::HasPendingSwaps() {
+    for (CWorldObject* object : GetGameWorldQueries().ObjectsOfGame(this))
+        if (object && object->HasPendingSwap()) return true;
+    return false;
+}
+
+// ---- small answers of the table ----
+
+void CFindObject::Render() {
+    RenderAlternateBack();
+    CBaseGame::Render();
+    GetGuiHost().SetGameCursor(cursor, 0.0f, false);
+}
+
+void CFindObject::RenderHintParticles() {
+    IParticleService* particles = GetMediaServices().particles;
+    if (!particles) return;
+    for (int emitter : {clickEmitter, secondClickEmitter})
+        if (emitter != -1) particles->RenderEmitterCapped(emitter, 255);
+}
+
+bool CFindObject::IsComplete() { return description && description->Location ? false : complete; }
+
+bool CFindObject::IsFinished() { return description && description->Location ? false : finishedFlag; }
+
+void CFindObject::SetElapsed(int seconds) { elapsed = floatTimeLimit - static_cast<float>(seconds); }
+
+void CFindObject::ReleaseRegistryObjects() { GetWorldObjectRegistry().ForgetGameObjects(this); }
+
+std::string CFindObject::GetProgressText() {
+    const int total = GetFindListSize();
+    const int remaining = total - CountDoneFinds();
+    char text[64];
+    std::snprintf(text, sizeof text, "(%d/%d)", total - remaining, total);
+    return text;
+}
+
+bool CFindObject::AcceptsInventoryDrop(int) { return GetLocationHost().InventoryPanelState() != 1; }
+
+void CFindObject::FadeOutHintParticles(float duration) {
+    actionPointer = nullptr;
+    CBaseGame::FadeOutHintParticles(duration);
+}
+
+void CFindObject::CancelDrag() {
+    if (draggedObject) {
+        draggedObject->beingDragged = false;
+        draggedObject = nullptr;
+        dragReturning = false;
+    }
+    HoveredObject() = nullptr;
+}
+
+void CFindObject::RestoreToolbarPanels() {
+    if (toolbarPanelState != 1) return;
+    for (const char* name : {"toolbar_panel", "right_menu"})
+        if (CBaseGui* panel = GetGuiHost().FindGuiObject(name)) panel->SetVisible(true);
+    toolbarPanelState = -1;
+}
+
+void CFindObject::RefreshToolbar(CWorldObject*) { GetLocationHost().RefreshToolbar(); }
+
+void CFindObject::ProcessFound(CWorldObject* object, bool byPlayer, int quick, int) {
+    ProcessFound(object, byPlayer, quick != 0);
+}
+
+// The hovered object is forgotten, so that a state change that starts a movie leaves nothing hovered.
+void CFindObject::ResetFoundFlags(bool) { HoveredObject() = nullptr; }
+
+void RegisterFindObjectGame() { RegisterGameClassOf<CFindObject>("CFindObject"); }

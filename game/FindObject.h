@@ -1,0 +1,231 @@
+// The game mode of a playable location: the scene whose world objects the player hovers, presses,
+// drags and collects. Each frame it picks the object under the pointer, turns a press into a found
+// object with score and combo (or hands it to the object-action dispatch), runs the timed and
+// scripted objects and the win delay, and draws the hint markers and the location's interface.
+// It is also the base of every mini-game class, so its operations form the table all games share.
+#pragma once
+#include <list>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/BaseGame.h"
+#include "world/LocationGame.h"
+
+class BaseObject;
+class CBaseGui;
+struct TGlobalObject;
+struct TStateHidingObjDesc;
+
+// A place the hint points to: an arrow animation with the hint particle, shown while time is left.
+struct HintMarker {
+    float x = 0.0f;
+    float y = 0.0f;
+    float offsetX = 0.0f;
+    float offsetY = 0.0f;
+    float timeLeft = 0.0f;  // seconds; the marker shows while above 0
+    int frame = 0;
+    bool shown = false;
+    bool arrow = false;  // the hint arrow is drawn only when set
+};
+
+class CFindObject : public CBaseGame, public ILocationGame {
+public:
+    CFindObject();
+    ~CFindObject() override;
+
+    // ---- Base slots the location answers itself. ----
+    bool Init() override;
+    void Update(float dt) override;
+    void Render() override;
+    void RenderInterface() override;
+    void RenderNextLocationText() override;
+    void RenderHintParticles() override;
+    bool IsComplete() override;
+    bool IsFinished() override;
+    bool GetBoardFlag() override { return false; }
+    bool LoadSceneFile(TGame* variantSet) override;
+    bool IsDone() override { return IsComplete(); }
+    void SetElapsed(int seconds) override;
+    bool SetDescriptionFields(GameStateRecord& record) override;
+    bool WriteStateText(GameStateRecord& record) override;
+    bool ApplyDescriptionFields(GameStateRecord& record, bool flag) override;
+    bool HasSceneObjects() override { return true; }
+    void SetFinished(bool value) override { finishedFlag = value; }
+    bool IsCursorOverGui() override { return CBaseGame::IsCursorOverGui(); }
+    void ReleaseRegistryObjects() override;
+    std::string GetProgressText() override;
+    void GetObjectNameList(std::vector<std::string>& out) override { out = debugLines; }
+    void RefreshSceneItems() override;
+    bool AcceptsInventoryDrop(int unused) override;
+    float GetWinDelayElapsed() override { return winTime; }
+    void FadeOutHintParticles(float duration) override;
+    void CancelDrag() override;
+
+    // ---- Slots the location adds to the table (the last fourteen of the 116). ----
+    virtual void ClearHintMarkers(bool clear);
+    virtual void RestoreToolbarPanels();
+    virtual void OnSceneFileLoaded() {}
+    virtual bool UsesFindList() { return true; }
+    virtual void RecordFoundObject(CWorldObject* object);
+    virtual void OnObjectHook(CWorldObject* object) {}
+    virtual bool AnswerHook() { return true; }
+    virtual std::string GetFirstObjectToFind();
+    virtual void OnAllFound() {}
+    virtual bool OnReplayExit() { return true; }
+    virtual void RefreshToolbar(CWorldObject* object);
+    virtual int ValueHook() { return 0; }
+    virtual int GetMaxAlpha() { return 255; }
+    virtual void ProcessObjectAction(CWorldObject* object, int kind) {}
+
+    // ---- Steps of the frame update that the object-action dispatch, dragging, inventory use and
+    // the exits fill in; until then they do nothing. True: the step consumed the frame. ----
+    virtual void DispatchObject(CWorldObject* object, int kind) { ProcessObjectAction(object, kind); }
+    virtual bool ProcessDragFrame(bool press) { return false; }
+    virtual bool UseHeldInventoryItem(bool press) { return false; }
+    virtual bool ProcessExitPress() { return false; }
+    virtual void AddObjectToInventory(CWorldObject* object) {}
+    virtual void ApplyGuiCommand(const std::string& control, const std::string& command) {}
+    virtual void SendStateMessages(CWorldObject* object) {}
+    virtual void TestIterateObjects() {}
+    virtual void ApplyPendingActivations() {}
+    virtual void ApplyPendingAccepts() {}
+
+    // ---- The found-object step and the completion tests. ----
+    bool ProcessFound(CWorldObject* object, bool force, bool quick);
+    bool IsAllFound(bool checkObjects);
+    bool HasObjectOfType(const std::string& typeName);
+    bool HasOpenGames(std::vector<CWorldObject*>* list);
+    // A collection part was found: the part is recorded, the dialog shows the part or the whole
+    // collection, a completed collection adds its scores.
+    void ShowGlobalObjectFound(const TGlobalObject* collection, const THidingObjectDesc* part);
+
+    // ---- Lookups and restoring. ----
+    CWorldObject* FindObjectByName(const std::string& name);
+    bool HasPendingSwaps();
+    void RestoreSceneText(const TGame* game, GameStateRecord* record);
+
+    // ---- Hint markers and availability tests. ----
+    HintMarker& AddHintMarker(float x, float y, bool arrow, bool clearOthers, float offsetX = 0.0f,
+                              float offsetY = 0.0f);
+    bool IsExitObject(CWorldObject* object);
+    bool IsStateActionable(const TStateHidingObjDesc* state);
+    bool IsHintObject(CWorldObject* object);
+    bool HasGlobalHint(const TGame* game, bool flag);
+    bool FindInventoryCombination();
+    bool FindGameStarter(std::string& name);
+    void ShowObjectText(CWorldObject* object, bool force);
+    void SendHintToButton(const engVector& target);
+
+    // ---- The gates of the frame update. ----
+    bool ClickGate(CWorldObject* object);
+    bool TutorialGate(CWorldObject* object);
+
+    // ---- What world objects ask of the location. ----
+    void ProcessFound(CWorldObject* object, bool byPlayer, int quick, int unused) override;
+    void ResetFoundFlags(bool all) override;
+    void PlayDragPressEffects(CWorldObject* object) override {}
+    void SetPlayerSwitchCountdown(float seconds) override { playerSwitchCountdown = seconds; }
+
+    // The object under the pointer this frame, kept across frames, and the one before it.
+    static CWorldObject*& HoveredObject();
+    static CWorldObject*& PreviousHoveredObject();
+
+    // ---- Data (in the order of the design). ----
+    bool useFindList = false;
+    CWorldObject* objectToPut = nullptr;
+    CWorldObject* getObjectTarget = nullptr;
+    int scrollToState = 0;
+    float scrollToX = 0.0f;
+    float scrollToY = 0.0f;
+    float scrollToSpeed = 0.0f;
+    int toolbarPanelState = -1;
+    bool globalHintsOn = false;
+    std::string actionText;
+    std::set<std::string> actionSet;
+    int clickEmitter = -1;
+    int secondClickEmitter = -1;
+    bool actionFlags[2] = {false, false};
+    int dragEmitter = -1;
+    std::vector<HintMarker> hintMarkers;
+    int hintArrow = -1;
+    int hintEmitter = -1;
+    int actionInts[4] = {0, 0, 0, 0};
+    bool hintObjectsHidden = false;
+    float dragX = 0.0f;
+    float dragY = 0.0f;
+    bool dialogArmed = true;
+    CWorldObject* dialogObject = nullptr;
+    std::wstring wideText;
+    bool finishedFlag = false;
+    CWorldObject* draggedObject = nullptr;
+    bool dragReturning = false;
+    int cursor = 0;
+    BaseObject* topOverlay = nullptr;
+    bool complete = false;
+    float grabOffsetX = 0.0f;
+    float grabOffsetY = 0.0f;
+    bool heldBeforeFound = false;
+    bool heldBeforeClick = false;
+    float comboWindow = 0.0f;
+    float comboTimer = 0.0f;
+    int clickScore = 0;
+    int comboMultiplier = 1;
+    int findCountThisGame = 0;
+    void* actionPointer = nullptr;
+    std::list<CWorldObject*> fadingObjects;
+    float falseClickPenalty = 0.0f;
+    std::map<CWorldObject*, int> emitterMap;
+    float timeSinceFind = 0.0f;
+    std::map<CWorldObject*, int> objectEmitters;
+    int actionInt = 0;
+    int blockingMovies = 0;
+    CBaseGui* playerButtons[2] = {nullptr, nullptr};
+    std::vector<std::string> debugLines;
+
+    // Run-time values the frame update keeps beside the members above.
+    std::string findsText;            // "finds", stored by Init for the find list
+    float playerSwitchCountdown = 3.0f;
+    int quickFinds = 0;               // finds within 20 s of the previous one
+    int hintFinds = 0;                // finds made through a hint
+    CWorldObject* processedObject = nullptr;  // chosen this frame for the dispatch
+    int processedKind = -1;                   // its action type or auto-play kind
+    CWorldObject* cheatPicked = nullptr;      // the cheat-mode picked object
+    bool timerAdvanced = false;               // a timed object advanced this frame
+    bool hintSent = false;                    // the hint flew to the hint button
+    // When set, the frame update appends the number of every step it reaches (tests and tools).
+    std::vector<int>* stepLog = nullptr;
+
+private:
+    // Frame update pieces (FindObjectUpdate.cpp).
+    bool UpdateWinDelay(float dt);
+    void NoteStep(int step);
+    void RebuildDebugLines();
+    bool HoverStep(float px, float py, bool held, bool press);
+    void ApplyBlockers(float px, float py, bool held, bool& press);
+    void CheatDisplay(bool press);
+    void PressRecords(bool press);
+    void TimedObjects(float dt);
+    void ScriptedObjects();
+    void RunDispatch(bool press, bool pressCancelled);
+    void HoverCursor();
+    void FoundStep(bool press);
+    void EndOfFrame(float dt, bool held);
+    bool IsOwnedObjectsWalkAllowed();
+    void StartFindOpenEmitters();
+    void RegisterListeners();
+    void ActivateSavedEffects();
+    static void OnSceneHintEnded(uintptr_t sender, uintptr_t data);
+    static void OnMovieStarted(uintptr_t sender, uintptr_t data);
+    static void OnMovieEnded(uintptr_t sender, uintptr_t data);
+    static void OnPlayerSwitch(uintptr_t sender, uintptr_t data);
+    void CountBlockingMovie(int delta);
+
+    CWorldObject* hovered = nullptr;  // this frame's hovered object
+    bool pressConsumed = false;
+    bool pressCancelled = false;
+};
+
+// Makes type 0 of the game factory (and every type whose class is CFindObject) a playable location.
+void RegisterFindObjectGame();

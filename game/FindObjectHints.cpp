@@ -1,0 +1,223 @@
+// The playable location's hint markers (arrow and particle where the hint points, exit markers),
+// the availability tests the hint step asks, and the drawing of its interface layer: the markers,
+// the objects' particles, the win picture, the next-location text and an object's text popup.
+#include <cmath>
+
+#include "core/MediaServices.h"
+#include "data/GameParamsGlobal.h"
+#include "data/LocationRecords.h"
+#include "data/WorldObjectRecords.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/text/Localization.h"
+#include "flow/FlowGlobals.h"
+#include "game/FindObject.h"
+#include "game/LocationHost.h"
+#include "gui/BaseGui.h"
+#include "gui/Button.h"
+#include "gui/GuiHost.h"
+#include "gui/TextBox.h"
+#include "player/ProfileQueries.h"
+#include "world/WorldObject.h"
+
+namespace {
+
+// The state words that make a state a hint by themselves.
+bool HintPlainActionWord(const std::string& mode) {
+    for (const char* word : {"Click", "ToInventory", "PersDialog", "AddToNotepad", "FlyToObject", "FlyToInventory",
+                             "WaitTimeWithHint"})
+        if (mode == word) return true;
+    return false;
+}
+
+bool HintStateListed(const TSubGameDesc& sub, int state) {
+    if (sub.states.empty()) return sub.state == state || sub.state == 0;
+    for (int s : sub.states)
+        if (s == state) return true;
+    return false;
+}
+
+uint8_t HintAlphaByte(float timeLeft) { return static_cast<uint8_t>(std::lround(timeLeft) & 0xFF); }
+
+}  // namespace
+
+HintMarker& CFindObject::AddHintMarker(float px, float py, bool arrow, bool clearOthers, float offsetX,
+                                       float offsetY) {
+    if (clearOthers)
+        for (HintMarker& marker : hintMarkers) marker.arrow = false;
+    HintMarker marker;
+    marker.x = px;
+    marker.y = py;
+    marker.offsetX = offsetX;
+    marker.offsetY = offsetY;
+    marker.timeLeft = GameParams().life_time_hint_arrow;
+    marker.shown = true;
+    marker.arrow = arrow;
+    hintMarkers.push_back(marker);
+    if (IParticleService* particles = GetMediaServices().particles; particles && hintEmitter != -1) {
+        particles->StopEmitter(hintEmitter, true);
+        particles->StartEmitter(hintEmitter);
+    }
+    return hintMarkers.back();
+}
+
+void CFindObject::ClearHintMarkers(bool clear) {
+    if (!clear) return;
+    for (HintMarker& marker : hintMarkers) {
+        marker.timeLeft = 0.0f;
+        marker.arrow = false;
+    }
+}
+
+// Exit markers: every sub-game of this game that is a location of the current sub-location and
+// whose exit object here is in a state the sub-game lists gets a marker at the state's arrow
+// position; a marker already at that place and angle is refreshed instead.
+void CFindObject::RefreshSceneItems() {
+    if (!description || !g_pCurrentSubLocation) return;
+    for (const TSubGameDesc& sub : description->subgames) {
+        const TGame* target = g_pCurrentSubLocation->FindGame(sub.game);
+        if (!target || !target->Location) continue;
+        CWorldObject* exit = nullptr;
+        for (CWorldObject* object : GetGameWorldQueries().ObjectsOfGame(this))
+            if (object && object->GetTypeName() == sub.clk_object) exit = object;
+        if (!exit || !HintStateListed(sub, exit->GetStateIndex())) continue;
+        const TStateHidingObjDesc* state = exit->GetCurrentState();
+        if (!state) continue;
+        bool refreshed = false;
+        for (HintMarker& marker : hintMarkers) {
+            if (marker.x == state->arrow_hint_pos.x && marker.y == state->arrow_hint_pos.y &&
+                marker.arrow == (state->arrow_hint_rot != 0.0f)) {
+                marker.shown = true;
+                marker.timeLeft = GameParams().life_time_hint_arrow;
+                refreshed = true;
+            }
+        }
+        if (!refreshed)
+            AddHintMarker(state->arrow_hint_pos.x, state->arrow_hint_pos.y, state->arrow_hint_rot != 0.0f, false,
+                          state->arrow_hint_particle_offset.x, state->arrow_hint_particle_offset.y);
+    }
+}
+
+void CFindObject::RenderInterface() {
+    LocationHost& host = GetLocationHost();
+    auto* hintButton = dynamic_cast<CButton*>(GetGuiHost().FindGuiObject("ButtonHint"));
+    if (host.KeyWentDown(1) && !(hintButton && hintButton->GetButtonState() == 2)) {
+        FadeOutHintParticles(0.0f);
+        RestoreToolbarPanels();
+    }
+    IParticleService* particles = GetMediaServices().particles;
+    IAnimationService* animations = GetMediaServices().animations;
+    for (const HintMarker& marker : hintMarkers) {
+        if (marker.timeLeft <= 0.0f) continue;
+        const uint8_t alphaByte = HintAlphaByte(marker.timeLeft);
+        if (marker.arrow && animations) animations->RenderAnimation(hintArrow, marker.x, marker.y, 0.0f, 1.0f, alphaByte);
+        if (particles && hintEmitter != -1) {
+            particles->SetEmitterPosition(hintEmitter, marker.x + marker.offsetX, marker.y + marker.offsetY);
+            particles->RenderEmitterCapped(hintEmitter, alphaByte);
+        }
+    }
+    GetGuiHost().SetGameCursor(cursor, 0.0f, false);
+    if (particles) {
+        for (auto& [object, emitter] : objectEmitters) {
+            if (emitter == -1 || !object) continue;
+            const engVector* at = object->GetPosition();
+            Sprite* sprite = object->GetDragOrMainSprite();
+            const float halfW = sprite ? sprite->GetWidth() / 2.0f : 0.0f;
+            const float halfH = sprite ? sprite->GetHeight() / 2.0f : 0.0f;
+            particles->SetEmitterPosition(emitter, at->x + halfW, at->y + halfH);
+            particles->RenderEmitter(emitter);
+        }
+    }
+    cursor = 0;
+    if (winPhase == 1 && description) {
+        if (Sprite* win = host.InterfaceSprite(description->sprite_win))
+            host.DrawSprite(win, description->pos_sprite_win.x, description->pos_sprite_win.y, 1.0f, 1.0f);
+        if (particles && description->m_nParticleWin != -1) particles->RenderEmitter(description->m_nParticleWin);
+    }
+    if (description && cursor == 0 && !description->minigame_cursor.empty()) {
+        const int index = host.CursorIndex(description->minigame_cursor);
+        if (index >= 0) {
+            cursor = index;
+            GetGuiHost().SetGameCursor(cursor, 0.0f, false);
+        }
+    }
+}
+
+void CFindObject::RenderNextLocationText() {
+    if (GetProfileQueries().ReplayMode()) return;
+    auto* box = dynamic_cast<CTextBox*>(GetGuiHost().FindGuiObject("text_next_location"));
+    if (!box || !box->IsVisible() || box->text.empty()) return;
+    LocationHost& host = GetLocationHost();
+    Sprite* left = host.InterfaceSprite("spt_left_part_text_nextlocation");
+    Sprite* right = host.InterfaceSprite("spt_right_part_text_nextlocation");
+    Sprite* centre = host.InterfaceSprite("spt_center_part_text_nextlocation");
+    const engVector at = box->GetScreenPosition(true);
+    const float textWidth = box->GetTextSize().x;
+    for (Sprite* sprite : {left, right, centre})
+        if (sprite) sprite->SetColor(0xFFFFFFFF, -1);
+    if (left) host.DrawSprite(left, at.x - (left->GetWidth() - 3.0f), at.y, 1.0f, 1.0f);
+    if (right) host.DrawSprite(right, at.x + textWidth - 3.0f, at.y, 1.0f, 1.0f);
+    if (centre) {
+        // A centre piece without width is drawn as it is rather than stretched by a division by 0.
+        const float stretch = centre->GetWidth() > 0.0f ? textWidth / centre->GetWidth() : 1.0f;
+        host.DrawSprite(centre, at.x, at.y, stretch, 1.0f);
+    }
+    box->Render();
+}
+
+void CFindObject::ShowObjectText(CWorldObject* object, bool force) {
+    LocationHost& host = GetLocationHost();
+    const int state = host.ControlCentreState();
+    if (state == 3 || state == 4 || !object) return;
+    if (!force && !exitHovered) return;
+    const THidingObjectDesc* desc = object->GetDescription();
+    if (!desc) return;
+    const std::wstring text = GetLocalization().GetText(desc->text_next_location.c_str());
+    if (text.empty()) return;
+    GetGuiHost().ShowPopupText(GameParams().next_location_popup_name, text);
+}
+
+bool CFindObject::IsExitObject(CWorldObject* object) {
+    if (!object || !description || !g_pCurrentSubLocation) return false;
+    for (const TSubGameDesc& sub : description->subgames) {
+        if (sub.clk_object != object->GetTypeName() || !HintStateListed(sub, object->GetStateIndex())) continue;
+        const TGame* target = g_pCurrentSubLocation->FindGame(sub.game);
+        if (!target) continue;
+        if (sub.mini_window && !HasGlobalHint(target, false)) continue;
+        return true;
+    }
+    return false;
+}
+
+bool CFindObject::IsStateActionable(const TStateHidingObjDesc* state) {
+    if (!state || state->mode.empty()) return false;
+    if (state->hint_check_game != -1 && !StartGameByNumber(state->hint_check_game)) return false;
+    const std::string& mode = state->mode;
+    if (HintPlainActionWord(mode)) return true;
+    if (mode == "StartGame") return !state->mode_param.empty() && StartGameByNumber(ParamNumber(state->mode_param));
+    if (mode == "ActionGUI") return state->mode_param4 == "CLICK";
+    if (mode == "Action") return state->mode_param.empty();
+    return false;
+}
+
+// The hint test of an object: its state must allow a hint and either be actionable by itself or
+// lead to a sub-game that is not completed.
+bool CFindObject::IsHintObject(CWorldObject* object) {
+    const TStateHidingObjDesc* state = object ? object->GetCurrentState() : nullptr;
+    if (!state || state->no_hint) return false;
+    if (state->inventory_cast_obj.empty()) {
+        if (!state->activated_objects.empty() || state->auto_play || IsStateActionable(state)) return true;
+    }
+    return IsExitObject(object);
+}
+
+bool CFindObject::HasGlobalHint(const TGame* game, bool) { return globalHintsOn && game; }
+
+bool CFindObject::FindInventoryCombination() { return false; }
+
+bool CFindObject::FindGameStarter(std::string&) { return false; }
+
+void CFindObject::SendHintToButton(const engVector&) {
+    // The scene hint's flight to the hint button belongs to the hint particle; the location only
+    // marks the hint as sent.
+    hintSent = true;
+}

@@ -1,0 +1,230 @@
+// The location scene: creation around the location load, the frame, the render layers and the
+// release; see HidingObjectsScene.h. The loading screen and its thread are in
+// HidingObjectsSceneLoading.cpp, the zoom in HidingObjectsSceneZoom.cpp.
+#include "scenes/HidingObjectsScene.h"
+
+#include "core/CoreEngine.h"
+#include "core/EventManager.h"
+#include "core/MediaServices.h"
+#include "core/Stage.h"
+#include "data/GameParamsGlobal.h"
+#include "data/LocationRecords.h"
+#include "engine/files/GameLog.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/resources/ResourceManager.h"
+#include "engine/system/Engine.h"
+#include "flow/FlowGlobals.h"
+#include "flow/GameStateQueries.h"
+#include "flow/GuiLookup.h"
+#include "flow/SceneManager.h"
+#include "game/BaseGame.h"
+#include "gui/BaseGui.h"
+#include "gui/GuiHost.h"
+#include "gui/GuiManager.h"
+#include "scenes/LocationSceneHost.h"
+#include "scenes/ScreenBackground.h"
+#include "world/LoadingProgress.h"
+
+namespace {
+constexpr int kHidingLocationLayer = 2;
+constexpr int kHidingDialogClosedWith = 9;
+constexpr int kHidingEventLocationReady = 21;
+constexpr float kHidingFadeSpeed = 300.0f;  // alpha per second
+}  // namespace
+
+CHidingObjectsScene::CHidingObjectsScene() = default;
+
+CHidingObjectsScene::~CHidingObjectsScene() {
+    // A scene destroyed without Release (a failed switch) still never leaves its thread running.
+    StopLoadingThread();
+    if (g_pLoadedLocation == &location_) g_pLoadedLocation = nullptr;
+    GetEventManager().RemoveListenersOf(reinterpret_cast<uintptr_t>(this));
+    GetEventManager().RemoveListenersOf(reinterpret_cast<uintptr_t>(static_cast<CBlackBlender*>(this)));
+}
+
+bool& CHidingObjectsScene::SkipLoadingFadeIn() {
+    static bool skip = false;
+    return skip;
+}
+
+bool& CHidingObjectsScene::ShowLoadingScreenAfterLoad() {
+    static bool show = false;
+    return show;
+}
+
+bool& CHidingObjectsScene::LocationSceneReady() { return g_bLocationLoaded; }
+
+bool CHidingObjectsScene::LoadLocation() {
+    g_pLoadedLocation = &location_;
+    return controlCentre_.Init();
+}
+
+bool CHidingObjectsScene::Create(const char* script) {
+    LocationSceneHost& host = GetLocationSceneHost();
+    GameRunning() = false;                                    // 1
+    if (!CBaseScene::Create(script)) return false;
+    script_ = script;
+    SetUpLoadingBackground();                                 // 2
+    LookUpLoadingSprites();                                   // 3
+    StartLoadingScreenFade();                                 // 4
+    if (!ScreenBackground().GetSprite()) SetUpLoadingBackground();  // 5
+    SetLoadingProgress(0);                                    // 6
+    host.SetLocationLoaded(false);
+    controlCentre_.alpha = 0;                                 // 7
+    const float speed = kHidingFadeSpeed;
+    controlCentre_.Start(true, true, false, &speed);
+    CreateLoadingMedia();                                     // 8
+    StartLoadingThread();                                     // 9
+    GetGuiManager().LoadInterface(kHidingLocationLayer);      // 10
+    if (CBaseGui* exit = GetGuiManager().GetDialog(kHidingLocationLayer, "exit_dialog"))  // 11
+        GetEventManager().AddListener(
+            0, kHidingDialogClosedWith, reinterpret_cast<EventSender>(exit), reinterpret_cast<uintptr_t>(this),
+            [](EventSender, uintptr_t) {
+                if (const auto& stop = GetSceneManager().GetHooks().stopProgram) stop();
+            },
+            true);
+    host.WireTutorialButtons();                               // 12
+    const bool baseMade = CBaseGameInitializatorScene::Create(script_.c_str());  // 13
+    const bool loaded = baseMade && LoadLocation();           // 14
+    host.InitEditorOverlay();                                 // 15
+    host.SetLocationLoaded(true);                             // 16
+    WaitForMinimumTime();                                     // 17
+    if (movieFinished_)                                       // 18
+        finishing_.store(true);
+    else
+        loopRunning_.store(false);
+    StopLoadingThread();                                      // 19
+    controlCentre_.Stop();                                    // 20
+    if (!loaded) {
+        // The menu's fallback takes over: the scene manager logs the failed scene and asks for it.
+        LogGame("The location could not be loaded (%s); back to the main menu", script_.c_str());
+        return false;
+    }
+    host.LoadAdditionalInterface();
+    LocationSceneReady() = true;                              // 21
+    g_pCloseMiniWindowBtn = FindGuiObject("CloseMiniWindowBtn");
+    GetSceneManager().AdoptCreatingScene(this, kLocationSceneKind);  // 22
+    GetEventManager().SendMessage(1, kHidingEventLocationReady, kAnySender);
+    if (CBaseGui* map = GetGuiManager().GetDialog(kHidingLocationLayer, "global_map_dialog_locations"))  // 23
+        map->Update(0);
+    return true;                                              // 24
+}
+
+void CHidingObjectsScene::SetUpLoadingBackground() {
+    ResourceManager* global = GetLocationSceneHost().GlobalResources();
+    if (!global) return;
+    CPolySprite& background = ScreenBackground();
+    background.Setup(global->GetSprite("spt_loading_back"), 0, 0, nullptr);
+    HTEXTURE texture = global->GetTexture("tex_back_loading");
+    Engine* engine = GetCoreEngine();
+    const float width = engine && texture ? static_cast<float>(engine->Texture_GetWidth(texture, true)) : 0;
+    const float height = engine && texture ? static_cast<float>(engine->Texture_GetHeight(texture, true)) : 0;
+    background.SetTexture(texture, width, height);
+    ownsLoadingBackground_ = true;
+}
+
+void CHidingObjectsScene::LookUpLoadingSprites() {
+    ResourceManager* global = GetLocationSceneHost().GlobalResources();
+    if (!global) return;
+    spriteBack_ = global->GetSprite("spt_back_loading");
+    spriteCanvas_ = global->GetSprite("spt_canvas_loading");
+    spriteOver_ = global->GetSprite("spt_canvas_loading_over");
+    spriteLine_ = global->GetSprite("spt_canvas_loading_line");
+    spriteCursor_ = global->GetSprite("spt_loading_cursor");
+}
+
+void CHidingObjectsScene::StartLoadingScreenFade() {
+    CBlackBlender& loading = *this;
+    loading.alpha = 0;
+    if (SkipLoadingFadeIn()) {
+        SkipLoadingFadeIn() = false;
+    } else {
+        const float speed = kHidingFadeSpeed;
+        loading.Start(true, true, false, &speed);
+    }
+    // The loading blender's full-dark message stops it.
+    GetEventManager().AddListener(
+        1, 0, reinterpret_cast<EventSender>(&loading), reinterpret_cast<uintptr_t>(&loading),
+        [](EventSender, uintptr_t data) { reinterpret_cast<CBlackBlender*>(data)->Stop(); }, true);
+}
+
+void CHidingObjectsScene::CreateLoadingMedia() {
+    const TGameParams& params = GameParams();
+    if (IAnimationService* animations = GetMediaServices().animations; animations && !params.add_to_loading_anim.empty())
+        loadingAnim_ = animations->CreateAnimation(params.add_to_loading_anim);
+    if (IMovieService* movies = GetMediaServices().movies) {
+        IMoviePlayer** slots[] = {&movieBack_, &movieLoading_, &movieFinished_};
+        const std::string* names[] = {&params.movie_loading_back, &params.movie_loading, &params.movie_loading_finished};
+        for (int i = 0; i < 3; ++i) {
+            *slots[i] = names[i]->empty() ? nullptr : movies->CreateMovie(*names[i]);
+            if (*slots[i]) (*slots[i])->Update(0);
+        }
+    }
+    if (loadingAnim_ != -1) {
+        IAnimationService* animations = GetMediaServices().animations;
+        animations->RestartAnimation(loadingAnim_);
+        animations->PlayAnimation(loadingAnim_, true);
+        loadingAnimPlaying_ = true;
+    }
+}
+
+void CHidingObjectsScene::Update(float dt) {
+    if (!controlCentre_.IsMiniWindowBusy()) CBaseGameInitializatorScene::Update(dt);
+    controlCentre_.Update(dt);
+    GetLocationSceneHost().UpdateEditorOverlay(dt);
+    StepZoom();
+}
+
+void CHidingObjectsScene::RenderSceneLayer() {
+    ApplyZoomTransform();
+    zoomedRender_ = zoomMode_ != kZoomNone;
+    if (g_pMainGame) g_pMainGame->RenderBeforeScene();
+    CBaseScene::RenderFrontLayer();
+    controlCentre_.RenderMainGameStage();
+    ResetZoomTransform();
+    zoomedRender_ = false;
+}
+
+void CHidingObjectsScene::RenderGameLayer() {
+    if (g_pMainGame) g_pMainGame->RenderGameLayer();
+}
+
+void CHidingObjectsScene::RenderFrontLayer() { controlCentre_.RenderInterfaceLayer(); }
+
+void CHidingObjectsScene::RenderOverlayLayer() { controlCentre_.RenderGameFrames(); }
+
+void CHidingObjectsScene::RenderFadeLayer() { controlCentre_.Render(); }
+
+bool CHidingObjectsScene::HasParallelGames() { return g_pMainGameDesc && !g_pMainGameDesc->m_AddlyGames.empty(); }
+
+// The hint-ready answer belongs to the control centre's hint button; until it gives one the
+// location is drawn without the hint highlight.
+bool CHidingObjectsScene::IsHintReady() { return false; }
+
+void CHidingObjectsScene::Release() {
+    LocationSceneHost& host = GetLocationSceneHost();
+    StopLoadingThread();
+    if (IMovieService* movies = GetMediaServices().movies) {
+        for (IMoviePlayer** player : {&movieBack_, &movieLoading_, &movieFinished_}) {
+            if (*player) movies->DestroyMovie(*player);
+            *player = nullptr;
+        }
+    }
+    GetGuiHost().SetCursorAttachment(nullptr, engVector{});
+    controlCentre_.Release();
+    if (ownsLoadingBackground_) {
+        // The loading picture belongs to the global resources: no later frame draws it.
+        ScreenBackground().Setup(nullptr, 0, 0, nullptr);
+        ScreenBackground().SetTexture(nullptr, 0, 0);
+        ownsLoadingBackground_ = false;
+    }
+    CBaseGameInitializatorScene::Release();
+    host.ReleaseEditorOverlay();
+    if (IAnimationService* animations = GetMediaServices().animations)
+        animations->ReleaseAnimation(loadingAnim_, true);
+    loadingAnim_ = -1;
+    loadingAnimPlaying_ = false;
+    host.ReleaseTutorial();
+    LocationSceneReady() = false;
+    if (g_pLoadedLocation == &location_) g_pLoadedLocation = nullptr;
+}

@@ -1,0 +1,167 @@
+// The playable location with fake input: registration as game type 0, Init, a press on a hidden
+// object, the found step with its score and events, the win delay and the false click.
+#include "tests/game/FindObjectFixture.h"
+
+#include "flow/GameFactory.h"
+#include "gui/ListBoxItem.h"
+
+namespace {
+
+TEST_F(FindObjectTest, GameTypeZeroIsThePlayableLocation) {
+    RegisterFindObjectGame();
+    std::unique_ptr<CBaseGame> made(CreateGameByType(0));
+    EXPECT_NE(dynamic_cast<CFindObject*>(made.get()), nullptr);
+    EXPECT_NE(dynamic_cast<ILocationGame*>(made.get()), nullptr);
+}
+
+TEST_F(FindObjectTest, LocationIsNeverCompleteNorFinished) {
+    desc.Location = true;
+    game->complete = true;
+    game->finishedFlag = true;
+    EXPECT_FALSE(game->IsComplete());
+    EXPECT_FALSE(game->IsFinished());
+    desc.Location = false;
+    EXPECT_TRUE(game->IsComplete());
+    EXPECT_TRUE(game->IsFinished());
+}
+
+TEST_F(FindObjectTest, PressOnHiddenObjectFindsItOnce) {
+    RecordingEvents events({12, 14, 15, 39});
+    FakeWorldObject* lamp = Place("lamp", 100, 100);
+    FakeWorldObject* key = Place("key", 200, 200);
+    game->SetParams({"find_count:10", "finds:lamp#1|key#1"});
+    ASSERT_TRUE(game->Init());
+    ASSERT_EQ(list.items.size(), 2u);
+
+    Frame(105, 105, true);
+    Frame(105, 105, true);  // still held: no second press
+    EXPECT_EQ(lamp->foundCalls, 1);
+    EXPECT_FALSE(InEntry(lamp));
+    EXPECT_TRUE(InEntry(key));
+    EXPECT_EQ(game->foundCounts["lamp"], 1);
+    EXPECT_EQ(events.Ids(), (std::vector<int>{39, 14, 15}));
+    ASSERT_EQ(list.items.size(), 2u);
+    EXPECT_FALSE(list.items[0]->active);  // greyed
+    EXPECT_TRUE(list.items[1]->active);
+    EXPECT_EQ(game->GetProgressText(), "(1/2)");
+    EXPECT_FALSE(game->complete);
+
+    Frame(205, 205, false);
+    Frame(205, 205, true);
+    EXPECT_EQ(events.Ids(), (std::vector<int>{39, 14, 15, 39, 14, 15, 12}));
+    EXPECT_TRUE(game->complete);
+    EXPECT_EQ(host.completedMarks, 1);
+}
+
+TEST_F(FindObjectTest, ButtonHeldAtInitIsNoPress) {
+    FakeWorldObject* lamp = Place("lamp", 100, 100);
+    game->SetParams({"find_count:10", "finds:lamp#1"});
+    host.Hold(kLeft, true);
+    game->Init();
+    Frame(105, 105, true);
+    EXPECT_EQ(lamp->foundCalls, 0);
+    Frame(105, 105, false);
+    Frame(105, 105, true);
+    EXPECT_EQ(lamp->foundCalls, 1);
+}
+
+TEST_F(FindObjectTest, LastFindFiresTheHiddenFinishedTriggerOnce) {
+    auto* watcher = new FakeWorldObject("watcher");
+    watcher->AddState("ON_HIDDEN_FINISHED", "0").AddState();
+    GameEntry* other = registry.RegisterGame(0, 0, 10, 10, nullptr);
+    other->objects.push_back(WorldObjectRef(watcher));
+    watcher->EnterState(0);
+    Place("lamp", 100, 100);
+    game->SetParams({"find_count:10", "finds:lamp#1"});
+    game->Init();
+    Click(105, 105);
+    Click(105, 105);
+    EXPECT_EQ(watcher->iterations.size(), 1u);
+}
+
+TEST_F(FindObjectTest, ComboScoresGrowWithinTheComboWindow) {
+    for (int i = 0; i < 4; ++i) Place("coin", 100.0f * i, 0);
+    game->SetParams({"find_count:10", "finds:coin#4", "click_score:10", "time_per_click:2"});
+    game->Init();
+    // Three finds 1 s apart, then one 3 s after the third.
+    const struct {
+        float x;
+        float wait;
+    } presses[] = {{5, 0}, {105, 1}, {205, 1}, {305, 3}};
+    for (const auto& press : presses) {
+        Frame(press.x, 5, false, press.wait);
+        Frame(press.x, 5, true, 0.0f);
+    }
+    EXPECT_EQ(host.scores, (std::vector<int>{10, 20, 30, 10}));
+    EXPECT_EQ(game->findCountThisGame, 4);
+}
+
+TEST_F(FindObjectTest, ScoreNeedsTimeOrTheAlwaysScoreOption) {
+    Place("coin", 0, 0);
+    game->SetParams({"find_count:10", "finds:coin#1", "click_score:10"});
+    host.alwaysScore = false;
+    game->Init();
+    Frame(5, 5, true);
+    EXPECT_TRUE(host.scores.empty());
+    EXPECT_EQ(game->findCountThisGame, 1);
+    EXPECT_EQ(game->foundCounts["coin"], 1);
+}
+
+TEST_F(FindObjectTest, CollectionPartScoresFiveTimesForThatFindOnly) {
+    registry.globalObjects.push_back(TGlobalObject{"amulet", "", {"gem", "ring"}, "", "", 0});
+    registry.globalObjectParts["gem"] = "amulet";
+    Place("gem", 0, 0);
+    Place("coin", 100, 0);
+    game->SetParams({"find_count:10", "finds:coin#1", "click_score:10", "time_per_click:0"});
+    game->Init();
+    Click(5, 5);
+    Click(105, 5);
+    EXPECT_EQ(host.scores, (std::vector<int>{50, 10}));
+    EXPECT_EQ(game->clickScore, 10);
+    EXPECT_EQ(profile.mainRecord.m_mapGlobalObjectsFound["amulet"], (std::set<std::string>{"gem"}));
+}
+
+TEST_F(FindObjectTest, FalseClickCountsOnlyAfterTheFirstFind) {
+    RecordingEvents events({16});
+    Place("lamp", 100, 100);
+    Place("key", 200, 200);
+    game->SetParams({"find_count:10", "finds:lamp#1|key#1"});
+    game->Init();
+    Click(500, 500);
+    EXPECT_TRUE(events.events.empty());
+    Click(105, 105);
+    Click(500, 500);
+    EXPECT_EQ(events.Ids(), (std::vector<int>{16}));
+}
+
+TEST_F(FindObjectTest, WinDelayFinishesAfterTimeWin) {
+    desc.time_win = 2.5f;
+    desc.sound_win = "win_fanfare";
+    Place("lamp", 100, 100);
+    game->SetParams({"find_count:10", "finds:lamp#1"});
+    game->Init();
+    Frame(105, 105, true, 0.0f);
+    Frame(0, 0, false, 0.0f);  // the win delay starts with the frame after the find
+    EXPECT_EQ(game->winPhase, 1);
+    EXPECT_EQ(host.sounds, (std::vector<std::string>{"win_fanfare"}));
+    for (int i = 0; i < 19; ++i) {  // steps of 1/8 s add up exactly
+        Frame(0, 0, false, 0.125f);
+        ASSERT_FALSE(game->IsFinished()) << "after " << (i + 1) * 0.125f << " s";
+    }
+    Frame(0, 0, false, 0.125f);
+    EXPECT_TRUE(game->IsFinished());
+    EXPECT_EQ(game->winPhase, 2);
+    EXPECT_FLOAT_EQ(game->GetWinDelayElapsed(), 2.5f);
+    EXPECT_EQ(host.sounds.size(), 1u);
+}
+
+TEST_F(FindObjectTest, DecorObjectInReplayCountsOnlyWhenForced) {
+    FakeWorldObject* vase = Place("vase", 0, 0);
+    vase->desc.decor = true;
+    profiles.replay = true;
+    game->Init();
+    EXPECT_FALSE(game->ProcessFound(vase, false, false));
+    EXPECT_TRUE(game->ProcessFound(vase, true, false));
+}
+
+}  // namespace

@@ -1,0 +1,437 @@
+// The location scene: Create around a location load that waits for the loading thread, the
+// minimum loading time, the finishing movie, a thread that cannot start, a failed load; the
+// loading screen's drawing order, progress line and cursor; the zoom and its engine transforms.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "core/CoreEngine.h"
+#include "core/Stage.h"
+#include "data/GameParamsGlobal.h"
+#include "engine/gfx/RecordingDevice.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/resources/ResourceManager.h"
+#include "engine/system/Threading.h"
+#include "flow/FlowGlobals.h"
+#include "scenes/HidingObjectsScene.h"
+#include "scenes/LocationSceneHost.h"
+#include "tests/media/res_test_fixture.h"
+#include "tests/support/FakeMedia.h"
+#include "world/LoadingProgress.h"
+
+namespace {
+
+// Every loading sprite has its own texture colour so the recorded draws say which one was drawn.
+struct LoadingSpriteSpec {
+    const char* sprite;
+    const char* texture;
+    int w, h, hotX, hotY;
+};
+constexpr LoadingSpriteSpec kLoadingSprites[] = {
+    {"spt_back_loading", "t_back", 64, 48, 0, 0},      {"spt_canvas_loading", "t_canvas", 40, 20, 0, 0},
+    {"spt_canvas_loading_line", "t_line", 32, 8, 2, 0}, {"spt_canvas_loading_over", "t_over", 40, 20, 0, 0},
+    {"spt_loading_cursor", "t_cursor", 16, 16, 3, 4},  {"spt_loading_back", "t_screen", 64, 48, 0, 0},
+};
+
+struct TestLocationHost : LocationSceneHost {
+    ResourceManager* GlobalResources() override { return resources; }
+    void SetLocationLoaded(bool value) override { loaded = value; }
+    void SkipNextEscape() override { escapeSkips.fetch_add(1); }
+    void DrawLoadingFrameEdges() override { frames.fetch_add(1); }
+    LocationZoomFrame ZoomFrame() override { return zoom; }
+    ResourceManager* resources = nullptr;
+    bool loaded = true;
+    std::atomic<int> escapeSkips{0}, frames{0};
+    LocationZoomFrame zoom;
+};
+
+// A movie that draws a quad of its own texture (so it shows in the recorded order) and ends after
+// a number of updates; its counters are shared by the two threads.
+struct LoadingMovie : IMoviePlayer {
+    LoadingMovie(std::string n, HTEXTURE t, int end) : name(std::move(n)), texture(t), endAfter(end) {}
+    void Reset(bool) override {}
+    void Update(float) override { updates.fetch_add(1); }
+    void RenderWithContext(const CRenderContext*) override {}
+    bool IsFinished() override { return endAfter > 0 && updates.load() >= endAfter; }
+    void SetInUse(bool) override {}
+    const std::string& GetMovieName() override { return name; }
+    void Render() override {
+        renders.fetch_add(1);
+        Sprite(texture, 0, 0, 4, 4).Render(0, 0);
+    }
+    std::string name;
+    HTEXTURE texture;
+    int endAfter;
+    std::atomic<int> updates{0}, renders{0};
+};
+
+struct LoadingMovies : IMovieService {
+    LoadingMovies() { GetMediaServices().movies = this; }
+    ~LoadingMovies() override { GetMediaServices().movies = nullptr; }
+    IMoviePlayer* CreateMovie(const std::string& name) override {
+        auto it = declared.find(name);
+        if (it == declared.end()) return nullptr;
+        made.push_back(std::make_unique<LoadingMovie>(name, it->second.first, it->second.second));
+        return made.back().get();
+    }
+    void DestroyMovie(IMoviePlayer* player) override { destroyed.push_back(player); }
+    void ReleaseLater(IMoviePlayer*) override {}
+    IMoviePlayer* FindMovie(const std::string&) override { return nullptr; }
+    LoadingMovie* Made(const std::string& name) {
+        for (auto& movie : made)
+            if (movie->name == name) return movie.get();
+        return nullptr;
+    }
+    std::map<std::string, std::pair<HTEXTURE, int>> declared;  // name -> texture, updates to its end
+    std::vector<std::unique_ptr<LoadingMovie>> made;
+    std::vector<IMoviePlayer*> destroyed;
+};
+
+// An animation that draws a quad of its own texture.
+struct LoadingAnimations : FakeAnimations {
+    void RenderAnimation(int id, float x, float y, float, float, uint8_t) override {
+        Sprite(texture, 0, 0, 4, 4).Render(x, y);
+    }
+    HTEXTURE texture = nullptr;
+};
+
+// A thread object whose thread never starts.
+struct UnstartableThread : Thread {
+    bool Start(ThreadRoutine, void*, uint32_t) override { return false; }
+    bool Join() override { return false; }
+    bool IsSuspended() override { return false; }
+    bool Resume() override { return false; }
+};
+
+// The location load of the tests: waits until the loading thread has drawn a few frames (never
+// longer than two seconds), raises the progress, and answers the given result.
+class TestLocationScene : public CHidingObjectsScene {
+public:
+    TestLocationScene(TestLocationHost& host, bool result) : host_(host), result_(result) {}
+    int framesAtLoad = -1;
+    int waitFrames = 3;
+    bool unstartable = false;
+    float progressAfterLoad = 75;
+
+protected:
+    bool LoadLocation() override {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (!unstartable && host_.frames.load() < waitFrames && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        framesAtLoad = host_.frames.load();
+        SetLoadingProgress(progressAfterLoad);
+        return result_;
+    }
+    Thread* MakeLoadingThread() override {
+        return unstartable ? new UnstartableThread() : CHidingObjectsScene::MakeLoadingThread();
+    }
+
+private:
+    TestLocationHost& host_;
+    bool result_;
+};
+
+struct HidingSceneTest : ResFixture {
+    TestLocationHost host;
+    std::unique_ptr<ResourceManager> global;
+    std::unique_ptr<CMutex> lock;
+    RecordingDevice* device = nullptr;
+
+    void SetUp() override {
+        ResFixture::SetUp();
+        SetCoreEngine(engine);
+        GameParams() = TGameParams{};
+        lock.reset(CreateMutexObject());
+        lock->Init();
+        SetLoadingProgressLock(lock.get());
+        SetLoadingProgress(0);
+        std::string script;
+        for (const LoadingSpriteSpec& spec : kLoadingSprites) {
+            WritePng(std::string(spec.texture) + ".png", spec.w, spec.h);
+            script += "Texture " + std::string(spec.texture) + " { filename = \"" + spec.texture + ".png\" }\n";
+            script += "Sprite " + std::string(spec.sprite) + " { texture = " + spec.texture + " rect = 0, 0, " +
+                      std::to_string(spec.w) + ", " + std::to_string(spec.h) + " hotspot = " +
+                      std::to_string(spec.hotX) + ", " + std::to_string(spec.hotY) + " }\n";
+        }
+        WritePng("t_movie.png", 4, 4);
+        WritePng("t_movie_back.png", 4, 4);
+        WritePng("t_anim.png", 4, 4);
+        script += "Texture tex_back_loading { filename = \"t_screen.png\" }\n"
+                  "Texture t_movie { filename = \"t_movie.png\" }\n"
+                  "Texture t_movie_back { filename = \"t_movie_back.png\" }\n"
+                  "Texture t_anim { filename = \"t_anim.png\" }\n";
+        Write("main.res", script);
+        Write("scene.res", "");
+        global = std::make_unique<ResourceManager>("main.res");
+        host.resources = global.get();
+        SetLocationSceneHost(&host);
+        device = dynamic_cast<RecordingDevice*>(&engine->GfxRenderer()->Device());
+        ASSERT_NE(device, nullptr);
+        engine->Timer_SetDelta(1.0f / 60.0f, 0);
+        CHidingObjectsScene::SkipLoadingFadeIn() = true;
+        CHidingObjectsScene::ShowLoadingScreenAfterLoad() = false;
+    }
+    void TearDown() override {
+        SetLocationSceneHost(nullptr);
+        global.reset();
+        SetLoadingProgressLock(nullptr);
+        GameParams() = TGameParams{};
+        CHidingObjectsScene::SkipLoadingFadeIn() = false;
+        CHidingObjectsScene::ShowLoadingScreenAfterLoad() = false;
+        GameRunning() = true;
+        SetCoreEngine(nullptr);
+        ResFixture::TearDown();
+    }
+
+    HTEXTURE Texture(const char* name) { return global->GetTexture(name); }
+    // The textures of the last n draws, in order.
+    std::vector<HTEXTURE> LastDrawTextures(size_t n) {
+        std::vector<HTEXTURE> out;
+        const size_t first = device->draws.size() > n ? device->draws.size() - n : 0;
+        for (size_t i = first; i < device->draws.size(); ++i) out.push_back(device->draws[i].call.handle);
+        return out;
+    }
+    const RecordedDraw* LastDrawOf(HTEXTURE texture) {
+        for (auto it = device->draws.rbegin(); it != device->draws.rend(); ++it)
+            if (it->call.handle == texture) return &*it;
+        return nullptr;
+    }
+    // One loading screen drawn on this thread, as the main thread draws it after the load.
+    void DrawLoadingScreenOnce(CHidingObjectsScene& scene) {
+        CHidingObjectsScene::ShowLoadingScreenAfterLoad() = true;
+        ASSERT_TRUE(engine->Gfx_BeginScene());
+        scene.RenderBeforeStart();
+        engine->Gfx_EndScene();
+    }
+};
+
+TEST_F(HidingSceneTest, MinimumTimeZeroReturnsRightAfterTheLoadWhileTheThreadDrewMeanwhile) {
+    TestLocationScene scene(host, true);
+    host.loaded = false;
+    ASSERT_TRUE(scene.Create("scene.res"));
+    EXPECT_GE(scene.framesAtLoad, 3) << "the loading thread drew while the location loaded";
+    EXPECT_FALSE(scene.LoadingLoopRunning());
+    EXPECT_TRUE(host.loaded);
+    EXPECT_FALSE(GameRunning()) << "the location runs from the next frame on";
+    EXPECT_GE(host.escapeSkips.load(), 1) << "the first frame after the load ignores Escape";
+    EXPECT_TRUE(CHidingObjectsScene::LocationSceneReady());
+    EXPECT_EQ(ScreenBackground().GetSprite(), global->GetSprite("spt_loading_back"));
+    EXPECT_EQ(scene.ElapsedLoadingTime() < 1.0f, true);
+    const int framesAfter = host.frames.load();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(host.frames.load(), framesAfter) << "no drawing once Create returned";
+    scene.Release();
+    EXPECT_FALSE(CHidingObjectsScene::LocationSceneReady());
+    EXPECT_EQ(ScreenBackground().GetSprite(), nullptr);
+}
+
+TEST_F(HidingSceneTest, TheMinimumLoadingTimeHoldsCreateBackWithAndWithoutTheThread) {
+    GameParams().min_animation_time = 0.15f;
+    for (bool unstartable : {false, true}) {
+        SCOPED_TRACE(unstartable ? "no loading thread" : "loading thread");
+        TestLocationScene scene(host, true);
+        scene.unstartable = unstartable;
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_TRUE(scene.Create("scene.res"));
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_GE(scene.ElapsedLoadingTime(), 0.15f);
+        EXPECT_GE(took, std::chrono::milliseconds(140));
+        EXPECT_LT(took, std::chrono::seconds(3)) << "the wait ends without the thread as well";
+        scene.Release();
+        if (unstartable) {
+            const std::vector<std::string> log = TakeGameLog();
+            EXPECT_TRUE(std::any_of(log.begin(), log.end(),
+                                    [](const std::string& l) { return l.find("could not start") != std::string::npos; }));
+        }
+    }
+}
+
+TEST_F(HidingSceneTest, ADeclaredFinishingMoviePlaysToItsEndBeforeTheSceneStarts) {
+    LoadingMovies movies;
+    movies.declared["fin"] = {Texture("t_movie"), 25};
+    movies.declared["load"] = {Texture("t_movie"), 0};
+    GameParams().movie_loading_finished = "fin";
+    GameParams().movie_loading = "load";
+    TestLocationScene scene(host, true);
+    ASSERT_TRUE(scene.Create("scene.res"));
+    LoadingMovie* finishing = movies.Made("fin");
+    LoadingMovie* loading = movies.Made("load");
+    ASSERT_NE(finishing, nullptr);
+    ASSERT_NE(loading, nullptr);
+    EXPECT_GE(finishing->updates.load(), 25) << "played out to its end";
+    EXPECT_TRUE(scene.LoadingFinishing());
+    EXPECT_GE(loading->updates.load(), 2) << "the loading movie ran while loading (one update at creation)";
+    scene.Release();
+    EXPECT_EQ(movies.destroyed.size(), 2u);
+}
+
+TEST_F(HidingSceneTest, AFailedLoadAnswersFalseWithALogLineAndStopsTheThread) {
+    TestLocationScene scene(host, false);
+    host.loaded = false;
+    EXPECT_FALSE(scene.Create("scene.res"));
+    EXPECT_FALSE(scene.LoadingLoopRunning());
+    EXPECT_TRUE(host.loaded) << "the frame loop runs again for the main menu";
+    EXPECT_FALSE(CHidingObjectsScene::LocationSceneReady());
+    const std::vector<std::string> log = TakeGameLog();
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& l) {
+        return l.find("could not be loaded") != std::string::npos && l.find("scene.res") != std::string::npos;
+    }));
+    scene.Release();
+}
+
+TEST_F(HidingSceneTest, TheLoadingScreenDrawsItsSequenceInOrder) {
+    LoadingMovies movies;
+    movies.declared["load"] = {Texture("t_movie"), 0};
+    movies.declared["back"] = {Texture("t_movie_back"), 0};
+    LoadingAnimations animations;
+    animations.known.insert("spin");
+    animations.texture = Texture("t_anim");
+    GameParams().movie_loading = "load";
+    GameParams().movie_loading_back = "back";
+    GameParams().add_to_loading_anim = "spin";
+    TestLocationScene scene(host, true);
+    ASSERT_TRUE(scene.Create("scene.res"));
+    EXPECT_TRUE(scene.LoadingAnimationPlaying());
+    SetLoadingProgress(50);
+
+    struct Case {
+        std::vector<int> sequence;
+        std::vector<const char*> textures;
+    };
+    const Case cases[] = {
+        {{}, {"t_back", "t_canvas", "t_line", "t_over", "t_cursor", "t_anim", "t_movie"}},
+        {{8, 2, 99, 1}, {"t_movie_back", "t_canvas", "t_back"}},
+        {{4, 3}, {"t_over", "t_line"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.textures.front());
+        GameParams().loading_sequence = c.sequence;
+        device->draws.clear();
+        DrawLoadingScreenOnce(scene);
+        std::vector<HTEXTURE> expected;
+        for (const char* name : c.textures) expected.push_back(Texture(name));
+        EXPECT_EQ(LastDrawTextures(99), expected);
+    }
+    CHidingObjectsScene::ShowLoadingScreenAfterLoad() = false;
+    device->draws.clear();
+    ASSERT_TRUE(engine->Gfx_BeginScene());
+    scene.RenderBeforeStart();
+    engine->Gfx_EndScene();
+    EXPECT_TRUE(device->draws.empty()) << "after the load only when asked to show it once more";
+    scene.Release();
+}
+
+TEST_F(HidingSceneTest, TheProgressLineAndItsCursorFollowThePercent) {
+    TestLocationScene scene(host, true);
+    ASSERT_TRUE(scene.Create("scene.res"));
+    GameParams().loading_position = {100, 200};
+    GameParams().delta_status = {10, 5};
+    Sprite* line = global->GetSprite("spt_canvas_loading_line");
+    Sprite* cursor = global->GetSprite("spt_loading_cursor");
+    struct Case {
+        float progress;
+        bool cursorInCentre;
+        float filled;   // of the line's 32 texels
+        float cursorHot;  // the cursor's hot-spot x afterwards
+    };
+    const Case cases[] = {
+        {75, false, 24, 12}, {150, false, 32, 16}, {-5, false, 0, 0}, {50, true, 16, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.progress);
+        cursor->SetHotSpot(3, 4);
+        GameParams().loading_cursor_in_center = c.cursorInCentre;
+        SetLoadingProgress(c.progress);
+        device->draws.clear();
+        DrawLoadingScreenOnce(scene);
+        const RecordedDraw* lineDraw = LastDrawOf(Texture("t_line"));
+        ASSERT_NE(lineDraw, nullptr);
+        const float left = lineDraw->vertices[0].x, right = lineDraw->vertices[1].x;
+        EXPECT_FLOAT_EQ(right - left, c.filled);
+        EXPECT_FLOAT_EQ(left, 110 - 2) << "at loading_position + delta_status, less the hot spot";
+        EXPECT_FLOAT_EQ(line->width, 32) << "the texture rectangle is restored";
+        EXPECT_FLOAT_EQ(cursor->hotX, c.cursorHot);
+        EXPECT_FLOAT_EQ(cursor->hotY, 4);
+        const RecordedDraw* cursorDraw = LastDrawOf(Texture("t_cursor"));
+        ASSERT_NE(cursorDraw, nullptr);
+        EXPECT_FLOAT_EQ(cursorDraw->vertices[0].x, 110 + c.filled - 2 - c.cursorHot);
+        EXPECT_FLOAT_EQ(cursorDraw->vertices[0].y, 205 - 4);
+    }
+    scene.Release();
+}
+
+TEST_F(HidingSceneTest, ZoomReachesTheMaximumAtItsSpeedAndKeepsItForAZoomTarget) {
+    GameParams().scene_max_scale = 1.5f;
+    GameParams().scene_speed_scale = 60.0f;  // one unit of scale x 100 per 1/60 s frame
+    CHidingObjectsScene scene;
+    EXPECT_TRUE(scene.IsNotZooming());
+    scene.SetZoomMode(CHidingObjectsScene::kZoomingIn);
+    EXPECT_FALSE(scene.IsNotZooming());
+    int frames = 0;
+    while (scene.ZoomModeValue() == CHidingObjectsScene::kZoomingIn && frames < 1000) {
+        scene.StepZoom();
+        ++frames;
+    }
+    EXPECT_EQ(scene.ZoomModeValue(), CHidingObjectsScene::kZoomedIn);
+    EXPECT_FLOAT_EQ(scene.ZoomScale(), 1.5f);
+    EXPECT_NEAR(frames, 50, 1) << "50 units at one per frame";
+
+    scene.GameControlCenter()->m_nZoomObject = 4;
+    scene.SetZoomMode(CHidingObjectsScene::kZoomNone);
+    EXPECT_EQ(scene.ZoomModeValue(), CHidingObjectsScene::kZoomedIn) << "held by the zoom target";
+    scene.GameControlCenter()->m_nZoomObject = -1;
+    scene.SetZoomMode(CHidingObjectsScene::kZoomingOut);
+    for (frames = 0; scene.ZoomModeValue() == CHidingObjectsScene::kZoomingOut && frames < 1000; ++frames)
+        scene.StepZoom();
+    EXPECT_EQ(scene.ZoomModeValue(), CHidingObjectsScene::kZoomNone);
+    EXPECT_FLOAT_EQ(scene.ZoomScale(), 1.0f);
+    scene.SetZoomMode(CHidingObjectsScene::kZoomedIn);
+    scene.SetZoomMode(CHidingObjectsScene::kZoomNone);
+    EXPECT_FLOAT_EQ(scene.ZoomScale(), 1.0f) << "without a target mode 0 jumps back";
+}
+
+TEST_F(HidingSceneTest, TheZoomTransformKeepsItsCentreWhereTheScreenShowsIt) {
+    GameParams().scene_max_scale = 2.0f;
+    Sprite* probe = global->GetSprite("spt_canvas_loading");
+    struct Case {
+        LocationZoomFrame frame;
+        float centreX, centreY;  // where the zoom centre lands on the window
+        float unitX;             // how far one design unit to the right lands
+    };
+    LocationZoomFrame windowed;
+    windowed.r = 0.5f;
+    LocationZoomFrame full;
+    full.windowed = false;
+    full.kx = 1.25f, full.ky = 1.0f, full.ox = 40, full.oy = 8;
+    const Case cases[] = {
+        {windowed, 50, 25, 1.0f},             // r (100, 50); scale r x 2
+        {full, 1.25f * 100 + 40, 50 + 8, 2.5f},  // k (100, 50) + offset; scale kx x 2
+    };
+    for (const Case& c : cases) {
+        host.zoom = c.frame;
+        CHidingObjectsScene scene;
+        scene.SetZoomCentre({100, 50});
+        scene.SetZoomMode(CHidingObjectsScene::kZoomedIn);
+        device->draws.clear();
+        ASSERT_TRUE(engine->Gfx_BeginScene());
+        scene.ApplyZoomTransform();
+        probe->Render(100, 50);
+        scene.ResetZoomTransform();
+        probe->Render(100, 50);
+        engine->Gfx_EndScene();
+        ASSERT_EQ(device->draws.size(), 2u);
+        const GfxAffine& zoomed = device->draws[0].call.view;
+        EXPECT_FLOAT_EQ(zoomed.a * 100 + zoomed.c * 50 + zoomed.tx, c.centreX);
+        EXPECT_FLOAT_EQ(zoomed.b * 100 + zoomed.d * 50 + zoomed.ty, c.centreY);
+        EXPECT_FLOAT_EQ(zoomed.a, c.unitX);
+        const GfxAffine& rest = device->draws[1].call.view;
+        EXPECT_FLOAT_EQ(rest.a * 100 + rest.tx, c.centreX) << "reset: the plain screen scale";
+        EXPECT_FLOAT_EQ(rest.a, c.unitX / 2);
+    }
+}
+
+}  // namespace

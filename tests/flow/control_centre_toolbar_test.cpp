@@ -6,6 +6,7 @@
 #include "data/LocationRecords.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/resources/ResourceManager.h"
+#include "flow/ControlCentreBindings.h"
 #include "flow/GameStateQueries.h"
 #include "flow/SceneManager.h"
 #include "player/ItemList.h"
@@ -377,6 +378,23 @@ TEST_F(RewardDialogTest, ObjectsAreGivenEvenWithoutTheDialog) {
     centre.ShowGameRewardDialog(&desc, true);
     EXPECT_EQ(Count("medal"), 1);
     EXPECT_EQ(sounds.Playing("get_inventory_obj_after_hiden"), 0);
+}
+
+TEST_F(RewardDialogTest, WithTheMaskTestOnlyAClickOnAnOpaquePixelPicksThePictureUp) {
+    for (bool maskTest : {false, true}) {
+        GameParams().object_pickup_dialog_mask_test = maskTest;
+        ClearGuiObjectCache();
+        WireControlCentreBindings(centre);
+        Open("Get_Object_After_Level");
+        const auto image = reinterpret_cast<EventSender>(DialogNamed("Get_Object_After_Level")->GetControl("MainImage"));
+        GetEventManager().SendMessage(0, 3, image);  // released inside the picture's rectangle
+        EXPECT_EQ(Shown("Get_Object_After_Level"), maskTest) << "a transparent pixel keeps it open with the mask test";
+        GetEventManager().SendMessage(0, 4, image);  // released on an opaque pixel
+        EXPECT_FALSE(Shown("Get_Object_After_Level"));
+        EXPECT_EQ(DialogNamed("Get_Object_After_Level")->result, 1);
+        GetEventManager().RemoveListenersOf(reinterpret_cast<uintptr_t>(&centre));
+        DialogNamed("Get_Object_After_Level")->SetEnable(false);
+    }
 }
 
 }  // namespace

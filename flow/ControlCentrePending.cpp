@@ -16,19 +16,6 @@ void PendingControlCentreCall(const char* name) {
 void DestroyLocationMovies() { PendingControlCentreCall("DestroyAllMovies"); }
 
 void CGameControlCenter::Release() { PendingControlCentreCall("Release"); }
-void CGameControlCenter::ProcessMessage(const Msg&) { PendingControlCentreCall("ProcessMessage"); }
-void CGameControlCenter::BeginGameSwitch(bool) { PendingControlCentreCall("BeginGameSwitch"); }
-void CGameControlCenter::OnGameSwitchFaded() { PendingControlCentreCall("OnGameSwitchFaded"); }
-void CGameControlCenter::FinishGame() { PendingControlCentreCall("FinishGame"); }
-void CGameControlCenter::OnEndLevel(bool) { PendingControlCentreCall("OnEndLevel"); }
-void CGameControlCenter::OnGlobalMapChosen() { PendingControlCentreCall("OnGlobalMapChosen"); }
-void CGameControlCenter::OnGlobalMapClosed() { PendingControlCentreCall("OnGlobalMapClosed"); }
-void CGameControlCenter::OnGlobalMapButton(CBaseGui*) { PendingControlCentreCall("OnGlobalMapButton"); }
-void CGameControlCenter::OnGlobalMapLocationChosen(CBaseGui*) { PendingControlCentreCall("OnGlobalMapLocationChosen"); }
-void CGameControlCenter::OnSubGameClick(bool) { PendingControlCentreCall("OnSubGameClick"); }
-void CGameControlCenter::OpenExitSplash() { PendingControlCentreCall("OpenExitSplash"); }
-void CGameControlCenter::StartReturnGame() { PendingControlCentreCall("StartReturnGame"); }
-void CGameControlCenter::ReplayGame() { PendingControlCentreCall("ReplayGame"); }
 void CGameControlCenter::HandleExitClick() { PendingControlCentreCall("HandleExitClick"); }
 void CGameControlCenter::PlayAddlyGame(int, TSubGameDesc*, bool, bool) { PendingControlCentreCall("PlayAddlyGame"); }
 void CGameControlCenter::RenderMiniWindows() { PendingControlCentreCall("RenderMiniWindows"); }
@@ -60,13 +47,7 @@ bool CGameControlCenter::IsGameInterruptible(CBaseGame*) {
     return false;
 }
 void CGameControlCenter::RequestMiniWindowClose() { PendingControlCentreCall("RequestMiniWindowClose"); }
-void CGameControlCenter::Update(float) { PendingControlCentreCall("Update"); }
 void CGameControlCenter::UpdateMovieZoom() { PendingControlCentreCall("UpdateMovieZoom"); }
-void CGameControlCenter::StartZoomObject() { PendingControlCentreCall("StartZoomObject"); }
-void CGameControlCenter::OnFadeFinished() { PendingControlCentreCall("OnFadeFinished"); }
-void CGameControlCenter::RenderInterfaceLayer() { PendingControlCentreCall("RenderInterfaceLayer"); }
-void CGameControlCenter::RenderGameFrames() { PendingControlCentreCall("RenderGameFrames"); }
-void CGameControlCenter::RenderMainGameStage() { PendingControlCentreCall("RenderMainGameStage"); }
 void CGameControlCenter::DumpGameList() { PendingControlCentreCall("DumpGameList"); }
 void CGameControlCenter::RenderHintButtonOverlay(CBaseGui*) { PendingControlCentreCall("RenderHintButtonOverlay"); }
 void CGameControlCenter::MakeHintReady() { PendingControlCentreCall("MakeHintReady"); }
@@ -112,13 +93,6 @@ bool CGameControlCenter::IsSubGameClickObject(CWorldObject*) {
     return false;
 }
 void CGameControlCenter::SyncVariantGameState(int) { PendingControlCentreCall("SyncVariantGameState"); }
-bool CGameControlCenter::IsMouseOverGameExit(CBaseGame*, bool) {
-    PendingControlCentreCall("IsMouseOverGameExit");
-    return false;
-}
-void CGameControlCenter::RenderWithDefaultContext(BaseObject*) { PendingControlCentreCall("RenderWithDefaultContext"); }
-void CGameControlCenter::OnExitSplashClosed(CBaseGui*) { PendingControlCentreCall("OnExitSplashClosed"); }
-void CGameControlCenter::OnExitSplashConfirmed(CBaseGui*) { PendingControlCentreCall("OnExitSplashConfirmed"); }
 void CGameControlCenter::PruneLocationItems() { PendingControlCentreCall("PruneLocationItems"); }
 void CGameControlCenter::StorePlayedGamesText() { PendingControlCentreCall("StorePlayedGamesText"); }
 void CGameControlCenter::RestartGame() { PendingControlCentreCall("RestartGame"); }
@@ -132,5 +106,14 @@ int CGameControlCenter::GetExpectedObjectState(const std::string&, int state, in
 }
 bool CGameControlCenter::GroupsHaveActiveObject(const std::vector<GameObjectGroup>&, int) {
     PendingControlCentreCall("GroupsHaveActiveObject");
+    return false;
+}
+void CGameControlCenter::UpdateHintAbility(float) { PendingControlCentreCall("UpdateHintAbility"); }
+void CGameControlCenter::UpdateAdditionalGameCompletion(float) {
+    PendingControlCentreCall("UpdateAdditionalGameCompletion");
+}
+void CGameControlCenter::UpdateAddlyGameEndedState(float) { PendingControlCentreCall("UpdateAddlyGameEndedState"); }
+bool CGameControlCenter::IsInCloseByClickArea(CBaseGame*) {
+    PendingControlCentreCall("IsInCloseByClickArea");
     return false;
 }

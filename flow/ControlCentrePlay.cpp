@@ -266,7 +266,8 @@ void CGameControlCenter::Play(int s, int n, bool restore, bool replay, bool keep
     PlayTrace("CGameControlCenter::Play m_nCurrentGame=%d", n);
     TGame* desc = sub->FindGame(n);
     if (!desc) {
-        CoreLog("Play: sub-location %d has no game %d", s, n);
+        // Most locations have no resident game: only a missing played game is worth a line.
+        if (n != kResidentGameNumber) CoreLog("Play: sub-location %d has no game %d", s, n);
         return;
     }
     if (n != kResidentGameNumber && save) (g_nCurrentPlayer == 0 ? save->m_nSlot0Game : save->m_nSlot1Game) = n;

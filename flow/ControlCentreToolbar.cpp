@@ -36,8 +36,6 @@ void ToolbarShow(const char* name) {
 
 }  // namespace
 
-void CGameControlCenter::SetHintDialogsState(int state) { GetPlayHost().SetHintDialogsState(state); }
-
 void CGameControlCenter::OpenNotepad(CBaseGui*) {
     OnNotepadOpening();
     SetHintDialogsState(1);

@@ -45,6 +45,7 @@ bool g_bPlayerSwitchPending = false;
 bool g_bTutorialLock = false;
 bool g_bSubGameCompleted = false;
 bool g_bRerunUpdate = false;
+bool g_bLocationSceneReady = false;
 
 void ResetFlowGlobals() {
     g_pGameControlCenter = nullptr;
@@ -92,4 +93,5 @@ void ResetFlowGlobals() {
     g_bTutorialLock = false;
     g_bSubGameCompleted = false;
     g_bRerunUpdate = false;
+    g_bLocationSceneReady = false;
 }

@@ -66,6 +66,7 @@ extern bool g_bPlayerSwitchPending;   // a switch to the other player is pending
 extern bool g_bTutorialLock;          // a tutorial step holds the interface
 extern bool g_bSubGameCompleted;      // an additional game completed; cleared when its window closes
 extern bool g_bRerunUpdate;           // the update runs again once with dt 0
+extern bool g_bLocationSceneReady;    // set by the location scene once it runs; read by the hint
 
 // Every value above back to its program-start value (tests).
 void ResetFlowGlobals();

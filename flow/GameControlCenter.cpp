@@ -7,6 +7,7 @@
 #include "core/Stage.h"
 #include "data/LocationRecords.h"
 #include "flow/GameStage.h"
+#include "flow/ScoreCounter.h"
 #include "game/BaseGame.h"
 #include "player/PlayerHost.h"
 #include "world/WorldObject.h"
@@ -99,4 +100,5 @@ void InstallControlCentrePlayerHooks() {
     host.currentPlayerNumber = [] { return g_nCurrentPlayer; };
     host.currentSubLocationId = [] { return m_nCurrentSubLocation; };
     host.currentSubLocation = [] { return g_pCurrentSubLocation; };
+    InstallScoreCounterPlayerHook();
 }

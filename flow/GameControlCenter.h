@@ -14,6 +14,7 @@
 
 #include "core/BlackBlender.h"
 #include "core/RefCounter.h"
+#include "engine/util/engVector.h"
 #include "flow/FlowGlobals.h"
 #include "flow/NotepadIndicator.h"
 
@@ -127,7 +128,8 @@ public:
     void Release();
     void ReleaseGames();
     bool LoadCurrentLocation(const std::string& locationName);
-    void ProcessMessage(const Msg& msg);
+    // A message for "ENGINE"; true when it was taken.
+    bool ProcessMessage(const Msg& msg);
 
     // --- Object preparation ---
     // Queues `game` alone, or (null) every game a click on one of the main game's objects opens.
@@ -452,6 +454,79 @@ public:
     bool m_bResetInProgress = false;  // a player's reset of the mini-game runs
     bool m_bMovieEvent24 = false;     // a scripted movie sent game event 24 during release
     int m_nSwitchIdCount = 0;         // ids of the current step's list when the player switched
+    // --- Per-frame update, play states, game switches and render layers ---
+    // What step 21 of the update tells the steps after it.
+    enum class PlayStateOutcome { Continue, SkipToInputStore, EndUpdate };
+    PlayStateOutcome RunPlayState(float dt);
+    PlayStateOutcome UpdatePlayingState(float dt);
+    void CompleteMainGame();
+    void EndLevel(bool finishedEventSent);
+    PlayStateOutcome UpdateLevelEndState(float dt);
+    void UpdateGameOverState(float dt);
+    void UpdateMapCheckState();
+    void UpdateNextLocationState(float dt);
+    void UpdateZoomState(float dt);
+    // The hint charge time: the profile's (else "hint_charge_time") plus "first_hint_charge_time".
+    float HintChargeTime();
+    // Closes every additional game; stops with a log line when a close leaves the list as it was.
+    void CloseAllAdditionalGames(const char* reason);
+    // Moves the main game's alpha toward 255 and drops the outgoing game on arrival.
+    void StepMainGameAlpha(float dt);
+    // Steps of the update that later work fills: the hint ability (its state machine and the
+    // charging look of the ability button), the completion of the additional games with the hint
+    // recharge and the skip button (play states 2 and 3), and play state 5.
+    void UpdateHintAbility(float dt);
+    void UpdateAdditionalGameCompletion(float dt);
+    void UpdateAddlyGameEndedState(float dt);
+    // The mouse lies in the game's close-by-click area (outside its mini window).
+    bool IsInCloseByClickArea(CBaseGame* game);
+    // Steps of the interface layer: the skip button's charge and the cursor of the location and
+    // of its additional games.
+    void ChargeSkipButton(float delta);
+    void ChooseLocationCursor();
+    // Keys pressed this frame as the frame reads them: the engine's, unless a headless driver
+    // installs its own answer.
+    static std::function<bool(int key)>& KeyPressedSource();
+    static bool KeyPressed(int key);
+
+    float m_fLevelEndTimer = 0;        // the wait of play state 4, seconds
+    bool m_bExitSplashReplay = false;  // "exit_splash" offers the replay button
+    bool m_bAfterLevelDialogDone = false;
+    bool m_bMapClosed = false;         // the global map closed with a next game (play state 10)
+    bool m_bMapArrival = false;        // set by the global-map phase: the map marker moves in
+    float m_fMapArrival = 0;           // the current level's map value that moves toward 0
+    bool m_bImmediateFade = false;     // play state 14 darkens at once
+    bool m_bLevelDoneNotice = false;   // a level ended (play state 4 done)
+    bool m_bRestartOnPlay = false;     // read by Play after a level end
+    bool m_bSwitchAfterMap = false;    // the global map closing switches the game at once
+    bool m_bSwitchFromDark = false;    // the next game switch starts its fade from dark
+    float m_fFrameBlend = 0;           // the frame-blend pair: value and delay
+    float m_fFrameBlendDelay = 0;
+    float m_fAddlyDim = 0;             // the additional-game dim value, 0-128
+    float m_fAddlyAlpha = 0;           // the current additional game's effective alpha
+    float m_fIdleTimer = 0;            // the location's global emitter stops when it has run out
+    float m_fLoopSoundTimer = 0.5f;
+    bool m_bLeftButtonBefore = false;  // the left button in the previous frame
+    bool m_bLeftButtonNow = false;
+    bool m_bInputBlockOnce = false;    // the next frame takes no input
+    bool m_bDeveloperMenuRequest = false;  // a developer key asks for the in-game menu
+    bool m_bBlockingDialogBefore = false;  // a blocking dialog was shown this frame
+    bool m_bHintShown = false;
+    CWorldObject* m_pPendingObject = nullptr;  // acted on when "dialog_dialogs_obj" closes
+    size_t m_nNotepadIdCount = 0;
+    int m_nLocationParticle = -1;      // the location's global emitter (set by the location scene)
+    std::string m_sPendingGameLabel;   // set by the location logic; counts on the developer list
+    std::map<std::string, int> m_DeveloperLabelCounts;
+    float m_fZoomSpeed = 0;            // play state 15
+    float m_fZoomStartScale = 1;
+    engVector m_ZoomScrollStart;
+    engVector m_ZoomScrollTarget;
+    engVector m_SavedScrollTarget;     // the scroll target remembered over a game switch
+    bool m_bZoomRequest = false;       // the hidden-object scene asked to zoom into the clicked object
+    bool m_bFirstVisitNotice = false;  // the first visit of the sub-location was noticed
+    bool m_bGamePaused = false;        // the pause byte: the main game does not update
+    bool m_bLevelBlurHold = false;     // a dialog keeps the level blur off; cleared once it is 0
+
     // --- Location start-up, starting a main game, game messages and release ---
     // Without the global-map dialog the game phase finds no main game: the location's stored or
     // default game starts as the global map's choice would.
@@ -467,6 +542,12 @@ public:
     std::vector<std::string> m_ActiveSceneEffects;
     // Set by game event 24 while the release settles its games.
     bool m_bSettleAgain = false;
+    // The message groups of ProcessMessage.
+    bool OnMoveMessage(const Msg& msg);
+    bool OnSetGameParamMessage(const Msg& msg);
+    bool OnStartGameMessage(const Msg& msg);
+    bool OnInventoryMessage(const Msg& msg);
+    void OnSceneEffectMessage(const Msg& msg);
 };
 
 // The game screen's shared pieces made at set-up: the skip button's two sprites and the score

@@ -192,6 +192,27 @@ public:
     // ---- Location scene layers: drawn before the scene inside the zoom, and in the game layer. ----
     virtual void RenderBeforeScene() {}
     virtual void RenderGameLayer() {}
+    // What the location play's frame asks of its main and additional games.
+    // The game shows results before it ends ("game_results" plays, play state 7).
+    virtual bool HasResults() { return false; }
+    // The control centre marks the game complete (a forced or finished additional game).
+    virtual void SetComplete(bool complete) {}
+    // The game is told that the game of that number finished; true when it took the notice.
+    virtual bool OnSubGameFinished(int gameNumber) { return false; }
+    // The developer's action on the main game (key K).
+    virtual void CheatAction() {}
+    // Drawn over the location interface each frame.
+    virtual void RenderOverlay() {}
+    // A forced completion: the location completes itself, a puzzle sets its solved flag.
+    virtual void CompleteAll() {}
+    // False when the location goes on to a global-map phase after this game.
+    virtual bool IsLastGame() { return true; }
+    // The game's cursor step of the interface layer: its exit sign applies the exit cursor.
+    void UpdateCursor() { RenderExitArrow(); }
+    // The exit sign: on (alpha 255, angle pi at the mouse) or off.
+    void StartFade(bool off) { SetExitHover(off); }
+    // Seconds since the game was solved.
+    float GetWinTime() { return GetWinDelayElapsed(); }
 
     // ---- What the progress writer asks of the running game. ----
     bool StoreSceneObjects(GameStateRecord& record) override { return false; }
@@ -426,8 +447,6 @@ public:
     virtual void SetPlayerBlock(const TPlayerBlockDesc* block) {}
     // The location is left while the game runs.
     virtual void OnLeaveLocation() {}
-    // A game this one opened is over (its number).
-    virtual void OnSubGameFinished(int game) {}
     // The location is released while this game is the open additional game.
     virtual void OnLocationRelease() {}
     // Deletions the game deferred run now.

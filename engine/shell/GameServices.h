@@ -154,6 +154,14 @@ public:
     bool CurrentGameType(int* gameType) override;
     // Focus lost during location play opens the in-game menu where the rules allow it.
     void OnFocusLost() override;
+    // The location play state, the level blur it suppresses and the blur hold the frame clears;
+    // the hint dialogs by name and the hint and skip charges.
+    int PlayState() override;
+    bool SuppressLevelBlur() override;
+    void ClearBlurHoldFlags() override;
+    void OpenHintDialogByName(const std::string& text) override;
+    float HintCharge() override;
+    float SkipCharge() override;
     // Movies: the declared movies, the per-frame flush of destroyed players, the stop routine's
     // destruction and the developer list, over the movie manager (also the media seam's service).
     void LoadDeclaredMovies() override;

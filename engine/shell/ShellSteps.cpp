@@ -12,6 +12,7 @@
 #include "engine/files/Vfs.h"
 #include "engine/gfx/DistortionMesh.h"
 #include "engine/gfx/Sprite.h"
+#include "core/MediaServices.h"
 #include "engine/media/CursorManager.h"
 #include "engine/media/DebugInfo.h"
 #include "engine/media/EngineGui.h"
@@ -156,6 +157,7 @@ void CreateMaterialAndStage() {
     g_pMaterial = new STDMaterial;
     g_pRootStage = new Stage;
     g_pRootStage->appMaterial = g_pMaterial;
+    if (!GetMediaServices().appMaterial) GetMediaServices().appMaterial = g_pMaterial;
 }
 void LoadHardwareCursors() {
     CursorHooks& hooks = GetCursorManager().Hooks();

@@ -18,7 +18,6 @@
 namespace {
 
 struct ToolbarHost : PlayHost {
-    void SetHintDialogsState(int state) override { hintStates.push_back(state); }
     void HideAchievementPopups() override { ++popupsHidden; }
     void StartConversation(CBaseGui* dialog, const std::string& name, bool restartFade) override {
         conversations.push_back(dialog->name + ":" + name + (restartFade ? ":fade" : ""));
@@ -37,7 +36,6 @@ struct ToolbarHost : PlayHost {
     void SetCrucibleState(int state) override { crucible.state = state; }
     void RefreshInventory() override { ++refreshed; }
 
-    std::vector<int> hintStates;
     int popupsHidden = 0, refreshed = 0;
     std::vector<std::string> conversations;
     bool direct = false, cutScene = false;
@@ -125,14 +123,17 @@ TEST_F(ToolbarTest, ComicsOpenedByThePlayEndSaveAndLeaveOthersContinueLikeAConve
 
 TEST_F(ToolbarTest, ToolbarButtonsOpenTheirDialogs) {
     LoadScreen(Dialog("notepad_dialog") + Dialog("strategy_guide") + Dialog("map_levels_dialog") +
-               Dialog("laboratory_dialog") + Dialog("help_global") + Dialog("credits_dialog") + Dialog("glob_obj_dlg"));
+               Dialog("laboratory_dialog") + Dialog("help_global") + Dialog("credits_dialog") + Dialog("glob_obj_dlg") +
+               Dialog("BBTDialog"));
+    Open("BBTDialog");
     centre.OpenNotepad(nullptr);
+    EXPECT_EQ(DialogNamed("BBTDialog")->dialogState, CXDialog::Closed) << "the hint dialogs close";
+    EXPECT_EQ(DialogNamed("BBTDialog")->result, 1);
     centre.OpenStrategyGuide(nullptr);
     centre.OpenLaboratory(nullptr);
     EXPECT_TRUE(Shown("notepad_dialog"));
     EXPECT_TRUE(Shown("strategy_guide"));
     EXPECT_TRUE(Shown("laboratory_dialog"));
-    EXPECT_EQ(host.hintStates, (std::vector<int>{1, 1}));
 
     g_bPlayerSwitchPending = true;
     centre.OpenMapLevels(nullptr);

@@ -1,0 +1,42 @@
+// The demo's game screen (interface layout 2): the right menu with the menu and hint buttons, the
+// score and time texts, and the mini window's close and skip buttons. It has no global-map dialog,
+// so the location starts its stored or default game directly.
+#include "DemoStep.h"
+
+namespace {
+
+std::string GameScreenButton(const char* name, int id, int x, int y) {
+    return std::string("    <ctrl>\n      <class_name>CButton</class_name>\n      <type>Button</type>\n      <name>") + name +
+           "</name>\n      <id>" + std::to_string(id) + "</id>\n      <pos x=\"" + std::to_string(x) + "\" y=\"" +
+           std::to_string(y) +
+           "\"/>\n      <size x=\"96\" y=\"28\"/>\n      <sprites><spt>spt_btn_close_0</spt><spt>spt_btn_close_1</spt>"
+           "<spt>spt_btn_close_2</spt><spt>spt_btn_close_3</spt><spt>spt_btn_close_4</spt></sprites>\n    </ctrl>\n";
+}
+
+std::string GameScreenText(const char* name, int id, int x, int y) {
+    return std::string("    <ctrl>\n      <class_name>CText</class_name>\n      <type>Text</type>\n      <name>") + name +
+           "</name>\n      <id>" + std::to_string(id) + "</id>\n      <pos x=\"" + std::to_string(x) + "\" y=\"" +
+           std::to_string(y) + "\"/>\n      <size x=\"120\" y=\"24\"/>\n    </ctrl>\n";
+}
+
+const char* const kGameScreenHead =
+    "<gui name=\"game_screen\">\n  <Resources>Data/Gui/Hiding/main.res</Resources>\n  <pos x=\"0\" y=\"0\"/>\n  <ctrls>\n";
+const char* const kGameScreenTail = "  </ctrls>\n</gui>\n";
+
+}  // namespace
+
+DEMO_STEP(game_screen) {
+    const std::string rightMenu = std::string(kGameScreenHead) + GameScreenButton("ButtonMenu", 1, 0, 0) +
+                                  GameScreenButton("ButtonHint", 2, 0, 40) + GameScreenText("text_scores", 3, 0, 80) +
+                                  GameScreenText("text_time_left", 4, 0, 110) + kGameScreenTail;
+    const std::string main = std::string(kGameScreenHead) +
+                             "    <ctrl>\n      <type>BackGround</type>\n      <name>right_menu</name>\n"
+                             "      <id>1</id>\n      <pos x=\"1160\" y=\"40\"/>\n      <size x=\"110\" y=\"160\"/>\n"
+                             "      <ext_path>Data/Gui/Hiding/RightMenu.xml</ext_path>\n    </ctrl>\n" +
+                             GameScreenButton("CloseMiniWindowBtn", 2, 1000, 20) +
+                             GameScreenButton("SkipMiniWindowBtn", 3, 1000, 60) + kGameScreenTail;
+    const std::filesystem::path dir = root / "Data/Gui/Hiding";
+    return demo::WriteText(dir / "main.res",
+                           "; The game screen's interface resources.\nInclude \"Data/Gui/Authorize/Buttons.res\"\n") &&
+           demo::WriteText(dir / "main.xml", main) && demo::WriteText(dir / "RightMenu.xml", rightMenu);
+}

@@ -1,0 +1,400 @@
+// The control centre's frame and its play states over FakeGame, a loaded game-screen layout, the
+// real engine's input and the real saved game of a fake profile: closing every additional game,
+// the close button, the developer's skip key, the transitions of the play states and their edges.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/CoreLog.h"
+#include "core/EventManager.h"
+#include "data/GameParamsGlobal.h"
+#include "data/LocationRecords.h"
+#include "engine/system/Engine_Impl.h"
+#include "engine/system/InputEvent.h"
+#include "flow/FlowGlobals.h"
+#include "flow/GameControlCenter.h"
+#include "flow/GameScreenLookups.h"
+#include "flow/GameStateQueries.h"
+#include "flow/GuiLookup.h"
+#include "flow/HintButton.h"
+#include "flow/LevelList.h"
+#include "flow/PlayHost.h"
+#include "flow/SceneManager.h"
+#include "flow/SceneScroll.h"
+#include "flow/ScoreCounter.h"
+#include "world/WorldObjectRegistry.h"
+#include "tests/gui/GuiTestSupport.h"
+#include "tests/support/FakeGame.h"
+#include "tests/support/FakeMedia.h"
+#include "tests/support/FakeProfiles.h"
+
+namespace {
+
+// A "ctrl" element of a control of that class with the given name and body.
+std::string FrameCtrl(const std::string& name, const std::string& body = "", const std::string& cls = "TestControl") {
+    return "<ctrl><class_name>" + cls + "</class_name><name>" + name + "</name>" + body + "</ctrl>";
+}
+
+// A main game whose end-of-game answers the test sets.
+struct FrameGame : FakeGame {
+    using FakeGame::FakeGame;
+    bool HasResults() override { return results; }
+    float GetWinDelayElapsed() override { return win; }
+    void CompleteAll() override { calls.push_back("CompleteAll"); }
+    bool OnSubGameFinished(int n) override {
+        calls.push_back("OnSubGameFinished:" + std::to_string(n));
+        return true;
+    }
+    bool results = false;
+    float win = 0;
+};
+
+struct FramePlayHost : PlayHost {
+    bool FinalComicsPages(std::vector<std::string>* pages) override {
+        if (finalComics) *pages = {"page1"};
+        return finalComics;
+    }
+    void SetComicsPages(const std::vector<std::string>& pages) override { comicsPages = pages; }
+    bool MapLevelCompleted(int) override { return mapLevelDone; }
+    bool finalComics = false;
+    bool mapLevelDone = false;
+    std::vector<std::string> comicsPages;
+};
+
+int g_frameStoryEvents = 0;
+void CountFrameStoryEvent(EventSender, uintptr_t) { ++g_frameStoryEvents; }
+
+struct FrameTest : GuiFixture {
+    void SetUp() override {
+        GuiFixture::SetUp();
+        savedParams = GameParams();
+        ResetFlowGlobals();
+        ResetSceneScroll();
+        ResetHintButton();
+        GetScoreCounter() = ScoreCounter();
+        GetEventManager().Clear();
+        g_pGameControlCenter = &centre;
+        SetPlayHost(&play);
+        SetCoreLogSink([this](const std::string& line) { log.push_back(line); });
+        profiles.current = &owner;
+        WriteLayout("splash.xml", FrameCtrl("button_ok") + FrameCtrl("button_replay") + FrameCtrl("button_bonus"));
+        WriteLayout("screen.xml", FrameCtrl("CloseMiniWindowBtn") + FrameCtrl("task_dialog", "", "TestDialog") +
+                                      FrameCtrl("exit_splash", "<ext_path>splash.xml</ext_path>", "TestDialog") +
+                                      FrameCtrl("comics_dialog", "", "TestDialog") + FrameCtrl("right_menu") +
+                                      FrameCtrl("text_scores"));
+        ASSERT_TRUE(Load(2, "screen.xml"));
+        Top(2, "task_dialog")->SetVisible(false);
+        desc.n = 4;
+        desc.game_type = 0;
+    }
+    void TearDown() override {
+        for (CBaseGame* game : {g_pOutgoingGame, g_pMainGame})
+            if (game) centre.ForgetGame(game);
+        for (TGame* entry : addly) delete entry->m_pGame;
+        SetBlockingMoviePlaying(false);
+        ClearGuiObjectCache();
+        GetEventManager().Clear();
+        SetCoreLogSink(nullptr);
+        SetPlayHost(nullptr);
+        CGameControlCenter::KeyPressedSource() = nullptr;
+        engine->Input_SetKeyState(KEY_F1 + 4, 0);
+        GetSceneManager().RequestScene(0, false);
+        g_pRightMenu = nullptr;
+        ResetFlowGlobals();
+        ResetSceneScroll();
+        ResetHintButton();
+        GameParams() = savedParams;
+        GuiFixture::TearDown();
+    }
+    FrameGame* StartMainGame() {
+        auto* game = new FrameGame(&desc);
+        game->deletions = &deletions;
+        g_pMainGame = game;
+        g_pMainGameDesc = &desc;
+        g_pPhaseGameDesc = &desc;
+        return game;
+    }
+    // An additional game on top of the main game's record.
+    FakeGame* AddAddlyGame(int n) {
+        auto* record = new TGame;
+        record->n = n;
+        record->m_pGame = new FakeGame(record, true);
+        addlyRecords.emplace_back(record);
+        addly.push_back(record);
+        desc.m_AddlyGames.push_back(record);
+        return static_cast<FakeGame*>(record->m_pGame);
+    }
+    // A key pressed in this frame (until ClearKeys).
+    void Key(int key) {
+        pressed.insert(key);
+        CGameControlCenter::KeyPressedSource() = [this](int k) { return pressed.count(k) != 0; };
+    }
+    void ClearKeys() { pressed.clear(); }
+    std::set<int> pressed;
+    int LogLinesWith(const std::string& text) const {
+        int n = 0;
+        for (const std::string& line : log) n += line.find(text) != std::string::npos;
+        return n;
+    }
+
+    CGameControlCenter centre;
+    TGame desc;
+    FramePlayHost play;
+    FakeProfileQueries profiles;
+    FakeSaveLocationOwner owner;
+    FakeSoundService sounds;
+    std::vector<std::unique_ptr<TGame>> addlyRecords;
+    std::vector<TGame*> addly;
+    std::vector<std::string> log;
+    TGameParams savedParams;
+    int deletions = 0;
+};
+
+TEST_F(FrameTest, NothingWithoutAControlCentre) {
+    g_pGameControlCenter = nullptr;
+    g_bCloseAllMiniWindows = true;
+    centre.Update(0.1f);
+    EXPECT_TRUE(g_bCloseAllMiniWindows);
+}
+
+TEST_F(FrameTest, CloseAllStopsOnACloseThatPopsNothing) {
+    StartMainGame();
+    FakeGame* first = AddAddlyGame(7);
+    AddAddlyGame(8);
+    g_bCloseAllMiniWindows = true;
+    centre.Update(0.0f);
+    EXPECT_FALSE(g_bCloseAllMiniWindows);
+    EXPECT_EQ(first->alpha, 0.0f) << "the first entry's game goes transparent before its close";
+    EXPECT_EQ(LogLinesWith("left 2 open"), 1) << "one line, and the frame goes on";
+}
+
+TEST_F(FrameTest, CloseButtonFollowsTheVideoAndTheTaskDialog) {
+    CBaseGui* close = Top(2, "CloseMiniWindowBtn");
+    SetBlockingMoviePlaying(true);
+    centre.Update(0.016f);
+    EXPECT_FALSE(close->IsEnabled()) << "a video plays";
+    SetBlockingMoviePlaying(false);
+    centre.Update(0.016f);
+    EXPECT_TRUE(close->IsEnabled()) << "the frame after it ends";
+    Top(2, "task_dialog")->SetVisible(true);
+    centre.Update(0.016f);
+    EXPECT_FALSE(close->IsEnabled()) << "the task dialog is up";
+}
+
+TEST_F(FrameTest, DeveloperKeysForTheCharges) {
+    host.cheat = true;
+    GameParams().first_hint_charge_time = 2;
+    Key('S');
+    Key('H');
+    centre.Update(0.0f);
+    EXPECT_FLOAT_EQ(g_fSkipChargePercent, 99.9f) << "one frame of charge short";
+    EXPECT_EQ(g_fSkipChargeDelay, 0.0f);
+    EXPECT_FLOAT_EQ(g_fHintCharge, 2.0f - 0.001f);
+
+    ClearKeys();
+    host.cheat = false;
+    g_fSkipChargePercent = 0;
+    Key('S');
+    centre.Update(0.0f);
+    EXPECT_EQ(g_fSkipChargePercent, 0.0f) << "only in cheat mode";
+}
+
+// ---- play states ----
+
+struct StateCase {
+    const char* what;
+    int stateBefore;
+    bool withGame, finished, results;
+    int nextGame, mapReturn;
+    int stateAfter;
+};
+
+TEST_F(FrameTest, PlayingStateTransitions) {
+    const StateCase cases[] = {
+        {"finished game ends the level", 2, true, true, false, -1, -1, 4},
+        {"results", 2, true, false, true, -1, -1, 7},
+        {"next game: map check", 2, true, false, false, 9, -1, 11},
+        {"map return", 2, true, false, false, -1, 5, 10},
+        {"nothing to do", 2, true, false, false, -1, -1, 2},
+        {"no main game", 2, false, false, false, -1, -1, 0},
+        {"leaving: finished", 3, true, true, false, -1, -1, 4},
+        {"leaving: results", 3, true, false, true, -1, -1, 7},
+        {"leaving: no main game", 3, false, false, false, -1, -1, 0},
+    };
+    for (const StateCase& c : cases) {
+        FrameGame* game = c.withGame ? StartMainGame() : nullptr;
+        if (game) {
+            game->finishedFlag = c.finished;
+            game->results = c.results;
+            game->nextGame = c.nextGame;
+            game->mapReturn = c.mapReturn;
+        }
+        centre.m_nPlayState = c.stateBefore;
+        centre.m_nReturnGame = -1;
+        centre.Update(0.016f);
+        EXPECT_EQ(centre.m_nPlayState, c.stateAfter) << c.what;
+        if (c.nextGame != -1) EXPECT_EQ(centre.m_nReturnGame, c.nextGame) << c.what;
+        if (c.mapReturn != -1) EXPECT_EQ(centre.m_nNextGame, c.mapReturn) << c.what;
+        if (game && c.stateBefore == 3) EXPECT_TRUE(game->passive) << c.what;
+        if (game) centre.ForgetGame(game);
+        g_pMainGame = nullptr;
+    }
+}
+
+TEST_F(FrameTest, NoMainGameEndsTheFrameBeforeTheTexts) {
+    centre.m_pTextScores = Top(2, "text_scores");
+    centre.m_pTextScores->SetText(L"unchanged");
+    centre.m_nPlayState = 2;
+    centre.Update(0.016f);
+    EXPECT_EQ(centre.m_pTextScores->text, L"unchanged");
+    FrameGame* game = StartMainGame();
+    game->timeLimit = 100;
+    GetScoreCounter().score = 40;
+    GetScoreCounter().second = 2;
+    centre.m_nPlayState = 2;
+    centre.Update(0.016f);
+    EXPECT_EQ(centre.m_pTextScores->text, L"42");
+}
+
+TEST_F(FrameTest, SwitchAlphaWithAndWithoutTranslation) {
+    for (bool translate : {false, true}) {
+        GameParams().alpha_translate = translate;
+        FrameGame* game = StartMainGame();
+        auto* outgoing = new FakeGame(&desc);
+        g_pOutgoingGame = outgoing;
+        g_fMainGameAlpha = 0;
+        centre.m_nPlayState = 2;
+        centre.Update(0.01f);
+        if (!translate) {
+            EXPECT_EQ(game->alpha, 255.0f) << "full alpha after one frame";
+            EXPECT_EQ(g_pOutgoingGame, nullptr) << "the outgoing game is dropped on arrival";
+        } else {
+            EXPECT_FLOAT_EQ(game->alpha, 8.0f);
+            EXPECT_FLOAT_EQ(outgoing->alpha, 247.0f);
+            centre.ForgetGame(outgoing);
+        }
+        centre.ForgetGame(game);
+        g_pMainGame = nullptr;
+    }
+}
+
+TEST_F(FrameTest, ForcedCompletionBonusOnlyFromTheDeveloperKey) {
+    const struct {
+        const char* what;
+        bool developer;
+        int expectedScore;
+    } cases[] = {{"skip override", false, 0}, {"F5", true, 300000}};
+    for (const auto& c : cases) {
+        GetScoreCounter() = ScoreCounter();
+        owner.mainRecord.m_nGlobalObjectPoints = 0;
+        FrameGame* game = StartMainGame();
+        game->complete = false;
+        desc.m_nNextGameOverride = c.developer ? -1 : 0;
+        host.cheat = c.developer;
+        engine->Input_SetKeyState(KEY_F1 + 4, c.developer ? 1 : 0);
+        centre.m_nPlayState = 2;
+        centre.m_bGameDone = false;
+        centre.Update(0.016f);
+        EXPECT_EQ(centre.m_nPlayState, 4) << c.what << ": the level ends though the game is not complete";
+        EXPECT_TRUE(centre.m_bGameDone) << c.what;
+        EXPECT_EQ(game->CountOf("CompleteAll"), 1) << c.what;
+        EXPECT_EQ(GetScoreCounter().score, c.expectedScore) << c.what;
+        EXPECT_EQ(owner.mainRecord.m_nGlobalObjectPoints, c.expectedScore) << c.what;
+        centre.ForgetGame(game);
+        g_pMainGame = nullptr;
+    }
+}
+
+TEST_F(FrameTest, LevelEndWaitsForTheWinTime) {
+    FrameGame* game = StartMainGame();
+    desc.time_win = 2;
+    centre.m_nPlayState = 4;
+    centre.m_fLevelEndTimer = 0.05f;
+    centre.Update(0.1f);
+    EXPECT_EQ(centre.m_nPlayState, 4) << "the win time is below time_win";
+    game->win = 2;
+    centre.Update(0.1f);
+    EXPECT_EQ(centre.m_nPlayState, 0);
+    EXPECT_TRUE(centre.m_bLevelDoneNotice);
+    EXPECT_TRUE(centre.m_bRestartOnPlay);
+    EXPECT_EQ(sounds.Playing("game_end"), 1);
+}
+
+TEST_F(FrameTest, LevelEndOffersTheReplaySplash) {
+    StartMainGame();
+    centre.m_nPlayState = 4;
+    centre.m_bExitSplashReplay = true;
+    centre.m_fLevelEndTimer = 5;
+    centre.Update(0.016f);
+    EXPECT_EQ(centre.m_nPlayState, 13);
+    CBaseGui* splash = Top(2, "exit_splash");
+    EXPECT_TRUE(splash->FindChild("button_replay", true)->IsVisible());
+    EXPECT_FALSE(splash->FindChild("button_ok", true)->IsVisible());
+    EXPECT_FALSE(splash->FindChild("button_bonus", true)->IsVisible());
+}
+
+TEST_F(FrameTest, MapCheckAndZoomTransitions) {
+    centre.m_nPlayState = 11;
+    centre.m_nReturnGame = 3;
+    profiles.current = nullptr;
+    centre.Update(0.016f);
+    EXPECT_EQ(centre.m_nPlayState, 2) << "without a profile";
+    profiles.current = &owner;
+    for (int state : {11, 12}) {
+        centre.m_nPlayState = state;
+        centre.m_nReturnGame = 3;
+        centre.Update(0.016f);
+        EXPECT_EQ(centre.m_nPlayState, 2);
+        EXPECT_EQ(centre.m_nReturnGame, -1);
+    }
+
+    centre.m_nPlayState = 15;
+    centre.Update(0.016f);
+    EXPECT_EQ(centre.m_nPlayState, 10) << "zoom without a main game";
+    FrameGame* game = StartMainGame();
+    centre.m_nPlayState = 15;
+    centre.m_fZoomSpeed = 100;
+    GetSceneScroll().offset = engVector{0, 0};
+    centre.m_ZoomScrollTarget = engVector{30, 0};
+    int frames = 0;
+    while (centre.m_nPlayState == 15 && frames < 1000) {
+        centre.Update(0.05f);
+        ++frames;
+    }
+    EXPECT_EQ(centre.m_nPlayState, 10);
+    EXPECT_FLOAT_EQ(game->scale, 1.3f);
+    EXPECT_FLOAT_EQ(GetSceneScroll().offset.x, 30.0f) << "the scroll follows the zoom to its target";
+    EXPECT_GT(frames, 1);
+}
+
+TEST_F(FrameTest, NextLocationWithoutNextLevelOrComicsReturnsToTheMenu) {
+    const std::string maps = (root / "maps.xml").string();
+    std::ofstream(maps) << "<Levels><Level><name>garden</name></Level></Levels>";
+    LevelList saved = g_LevelList;
+    g_LevelList.ReadLevels(maps);
+    owner.mainRecord.m_srLevel = "garden";
+    GetEventManager().AddListener(1, 28, kAnySender, 0, &CountFrameStoryEvent);
+    g_frameStoryEvents = 0;
+
+    g_pRightMenu = Top(2, "right_menu");
+    play.finalComics = true;
+    centre.m_nPlayState = 14;
+    centre.Update(0.016f);
+    EXPECT_EQ(centre.m_nPlayState, 16) << "a final comics follows";
+    EXPECT_EQ(play.comicsPages, std::vector<std::string>{"page1"});
+    EXPECT_EQ(g_frameStoryEvents, 0);
+
+    play.finalComics = false;
+    centre.m_nPlayState = 14;
+    centre.Update(0.016f);
+    EXPECT_EQ(g_frameStoryEvents, 1);
+    EXPECT_TRUE(owner.mainRecord.m_bGameFinished);
+    EXPECT_EQ(g_nFadeAction, 3);
+    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 1);
+    g_LevelList = saved;
+}
+
+}  // namespace

@@ -1,0 +1,229 @@
+// The hint button of the location interface (look, override, ready particle, dialogs by name) and
+// the score counter, over a real button in a loaded layout and a real profile.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "data/GameParamsGlobal.h"
+#include "data/LocationRecords.h"
+#include "flow/FlowGlobals.h"
+#include "flow/GameControlCenter.h"
+#include "flow/GuiLookup.h"
+#include "flow/HintButton.h"
+#include "flow/PlayHost.h"
+#include "flow/ScoreCounter.h"
+#include "gui/Button.h"
+#include "player/Profile.h"
+#include "player/ProfileManager.h"
+#include "tests/gui/GuiTestSupport.h"
+#include "tests/support/FakeGame.h"
+#include "tests/support/FakeMedia.h"
+
+namespace {
+
+// A "ctrl" element of a control of that class with the given name and body.
+std::string HintCtrl(const std::string& name, const std::string& body = "", const std::string& cls = "TestControl") {
+    return "<ctrl><class_name>" + cls + "</class_name><name>" + name + "</name>" + body + "</ctrl>";
+}
+
+struct HintDialogHost : PlayHost {
+    bool LoadHintObjectDialog(CBaseGui*, const std::string& file) override {
+        loaded.push_back(file);
+        return loads;
+    }
+    std::vector<std::string> loaded;
+    bool loads = true;
+};
+
+struct HintButtonTest : GuiFixture {
+    void SetUp() override {
+        GuiFixture::SetUp();
+        savedParams = GameParams();
+        const char* old = std::getenv("XDG_DATA_HOME");
+        oldHome = old ? old : "";
+        setenv("XDG_DATA_HOME", (root / "home").c_str(), 1);
+        GameParams().publisher = "Pub";
+        GameParams().company = "Co";
+        GameParams().game_tech_name = "Game";
+        GetProfileManager().Reset();
+        ResetFlowGlobals();
+        ResetHintButton();
+        GetScoreCounter() = ScoreCounter();
+        SetPlayHost(&dialogs);
+        WriteLayout("menu.xml", HintCtrl("ButtonHint", "<pos x=\"5\" y=\"7\"/>", "CButton"));
+        WriteLayout("screen.xml",
+                    HintCtrl("right_menu", "<pos x=\"100\" y=\"10\"/><ext_path>menu.xml</ext_path>") +
+                        HintCtrl("hint_obj_dialog", "", "TestDialog") + HintCtrl("BBTDialog", "", "TestDialog"));
+        ASSERT_TRUE(Load(2, "screen.xml"));
+        g_pRightMenu = Top(2, "right_menu");
+        FindHintButton();
+        ASSERT_NE(GetHintButton(), nullptr);
+    }
+    void TearDown() override {
+        ResetHintButton();
+        SetPlayHost(nullptr);
+        g_pRightMenu = nullptr;
+        ClearGuiObjectCache();
+        GetProfileManager().Reset();
+        ResetFlowGlobals();
+        GameParams() = savedParams;
+        if (oldHome.empty())
+            unsetenv("XDG_DATA_HOME");
+        else
+            setenv("XDG_DATA_HOME", oldHome.c_str(), 1);
+        GuiFixture::TearDown();
+    }
+    Profile* MakeProfile(bool hints, float recharge) {
+        Profile* p = GetProfileManager().AddProfile(L"Hinter", "Recruit");
+        EXPECT_NE(p, nullptr);
+        GetProfileManager().SelectProfile(L"Hinter");
+        p->m_Options.m_bHintEnabled = hints;
+        p->m_Options.m_fHintRechargeTime = recharge;
+        return p;
+    }
+    CButton* Button() { return dynamic_cast<CButton*>(GetHintButton()); }
+
+    TGameParams savedParams;
+    std::string oldHome;
+    HintDialogHost dialogs;
+};
+
+TEST_F(HintButtonTest, ScoreCounterAddsOnlyWhileTheMainGameHasTime) {
+    ScoreCounter& score = GetScoreCounter();
+    score.Add(10, false);
+    EXPECT_EQ(score.score, 0) << "no main game";
+    TGame desc;
+    FakeGame game(&desc);
+    g_pMainGame = &game;
+    game.timeLimit = 0;
+    score.Add(10, false);
+    EXPECT_EQ(score.score, 0) << "no time left";
+    score.Add(10, true);
+    EXPECT_EQ(score.score, 10) << "forced";
+    game.timeLimit = 60;
+    score.Add(5, false);
+    EXPECT_EQ(score.score, 15) << "time left";
+    score.AddSecond(3);
+    score.SetBase(7);
+    EXPECT_EQ(score.Total(), 18);
+    score.Reset();
+    EXPECT_EQ(score.Total(), 0);
+    EXPECT_EQ(score.GetBase(), 7) << "the base survives a reset";
+    g_pMainGame = nullptr;
+}
+
+TEST_F(HintButtonTest, OverrideKindsLockTheButton) {
+    MakeProfile(true, 0);
+    SetHintButtonOverride(kHintOverrideLockedHidden);
+    EXPECT_FALSE(Button()->IsVisible());
+    EXPECT_FALSE(Button()->IsEnabled());
+    EXPECT_EQ(GetHintButtonState(), CButton::Disabled);
+    SetHintButtonVisible(true);
+    EXPECT_FALSE(Button()->IsVisible()) << "override 2 keeps the button hidden";
+    SetHintButtonEnabled(true);
+    EXPECT_FALSE(Button()->IsEnabled());
+
+    SetHintButtonOverride(kHintOverrideLockedShown);
+    EXPECT_TRUE(Button()->IsVisible());
+    EXPECT_FALSE(Button()->IsEnabled());
+
+    HintButtonLock() = true;
+    SetHintButtonOverride(kHintOverrideNone);
+    EXPECT_EQ(GetHintButtonOverride(), kHintOverrideLockedShown) << "the global lock refuses every change";
+    HintButtonLock() = false;
+
+    SetHintButtonOverride(kHintOverrideNone);
+    EXPECT_EQ(GetHintButtonOverride(), kHintOverrideNone);
+    EXPECT_TRUE(Button()->IsEnabled());
+    EXPECT_EQ(GetHintButtonState(), CButton::Normal);
+}
+
+TEST_F(HintButtonTest, OverrideNoneStaysWhileTheHintRecharges) {
+    MakeProfile(true, 30);
+    g_fHintCharge = 10;
+    SetHintButtonOverride(kHintOverrideLockedHidden);
+    SetHintButtonOverride(kHintOverrideNone);
+    EXPECT_EQ(GetHintButtonOverride(), kHintOverrideLockedHidden) << "recharging: the override stays";
+    EXPECT_TRUE(Button()->IsVisible()) << "but the button is shown";
+    g_fHintCharge = 30;
+    SetHintButtonOverride(kHintOverrideNone);
+    EXPECT_EQ(GetHintButtonOverride(), kHintOverrideNone);
+}
+
+TEST_F(HintButtonTest, StateZeroFollowsTheProfile) {
+    SetHintButtonState(0);
+    EXPECT_EQ(GetHintButtonState(), CButton::Normal) << "no profile";
+    Profile* profile = MakeProfile(false, 0);
+    SetHintButtonState(0);
+    EXPECT_EQ(GetHintButtonState(), CButton::Disabled) << "hints off";
+    SetHintButtonEnabled(true);
+    EXPECT_FALSE(Button()->IsEnabled()) << "hints off never enables";
+    profile->m_Options.m_bHintEnabled = true;
+    profile->m_Options.m_fHintRechargeTime = 20;
+    g_fHintCharge = 5;
+    SetHintButtonState(0);
+    EXPECT_EQ(GetHintButtonState(), CButton::Disabled) << "recharging keeps the current look";
+    g_fHintCharge = 20;
+    SetHintButtonState(0);
+    EXPECT_EQ(GetHintButtonState(), CButton::Normal);
+    ResetHintButton();
+    EXPECT_EQ(GetHintButtonState(), CButton::Disabled) << "4 without a button";
+}
+
+TEST_F(HintButtonTest, ReadyEffectSitsAtTheButtonInThePanel) {
+    FakeParticles particles;
+    particles.known.insert("fx_ready");
+    GameParams().fx_hint_loading_end = "fx_ready";
+    GameParams().pos_fx_hint_loading_end = engVector{1, 2};
+    Button()->SetVisible(false);
+    StartHintReadyEffect();
+    EXPECT_EQ(HintReadyEffectHandle(), -1) << "only while the button is visible";
+    Button()->SetVisible(true);
+    StartHintReadyEffect();
+    const int handle = HintReadyEffectHandle();
+    ASSERT_GE(handle, 0);
+    EXPECT_EQ(particles.positions[handle], (engVector{106, 19}));
+    EXPECT_EQ(particles.loopMode[handle], 0);
+    EXPECT_TRUE(particles.IsWorking(handle));
+    StartHintReadyEffect();
+    EXPECT_EQ(HintReadyEffectHandle(), handle) << "made once";
+    EXPECT_EQ(particles.starts[handle], 2);
+    RenderHintReadyEffect();
+    EXPECT_EQ(particles.rendered, std::vector<int>{handle});
+    DestroyHintReadyEffect();
+    EXPECT_EQ(HintReadyEffectHandle(), -1);
+}
+
+TEST_F(HintButtonTest, DialogsByName) {
+    const struct {
+        const char* name;
+        const char* opens;  // null: none
+    } cases[] = {
+        {"", nullptr},
+        {"hints/door.xml", "hint_obj_dialog"},
+        {"hints/door.xml.bak", "hint_obj_dialog"},
+        {"Press the door", "BBTDialog"},
+    };
+    for (const auto& c : cases) {
+        CBaseGui* opened = OpenHintDialogByName(c.name);
+        if (!c.opens) {
+            EXPECT_EQ(opened, nullptr) << c.name;
+            continue;
+        }
+        ASSERT_NE(opened, nullptr) << c.name;
+        EXPECT_EQ(opened->name, c.opens) << c.name;
+    }
+    EXPECT_EQ(dialogs.loaded, (std::vector<std::string>{"hints/door.xml", "hints/door.xml.bak"}));
+    dialogs.loads = false;
+    EXPECT_EQ(OpenHintDialogByName("x.xml"), nullptr) << "a file the dialog cannot load opens nothing";
+
+    CGameControlCenter centre;
+    OpenHintDialogByName("a.xml");
+    OpenHintDialogByName("text");
+    centre.SetHintDialogsState(5);
+    EXPECT_NE(dynamic_cast<CXDialog*>(Top(2, "hint_obj_dialog"))->dialogState, CXDialog::Shown);
+    EXPECT_NE(dynamic_cast<CXDialog*>(Top(2, "BBTDialog"))->dialogState, CXDialog::Shown);
+}
+
+}  // namespace

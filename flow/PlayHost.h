@@ -168,42 +168,6 @@ public:
     };
     virtual bool FindCrucible(CrucibleView* view) { return false; }
     virtual void SetCrucibleState(int state) {}
-    // --- location frame: what the per-frame update, the game switches and the render layers ask
-    // of the in-game interface, the dialogs, the tutorial and the mini-game framework ---
-    // "hint_obj_dialog" reads the hint file with its own loader; false when it cannot.
-    virtual bool LoadHintObjectDialog(CBaseGui* dialog, const std::string& file) { return false; }
-    // The crucible's frame step, its drawing in the interface layer and its overlay over the
-    // game frames (CrucibleExists and CreateCrucible below).
-    virtual void UpdateCrucible(float dt) {}
-    virtual void RenderCrucible() {}
-    virtual void RenderCrucibleOverlay() {}
-    // The inventory panel's frame step, and its drawing of the element the player holds.
-    virtual void UpdateInventoryPanel(float dt) {}
-    virtual void RenderHeldInventoryItem() {}
-    // The toolbar panel closes its panels 1 and 0.
-    virtual void CloseToolbarPanels() {}
-    // The tutorial's current game (and the game it waits for), and one tutorial step.
-    virtual void SetTutorialGame(int game) {}
-    virtual void UpdateTutorial(float dt) {}
-    // "exit_splash": its three result values (time bonus, total score, level time) before it shows.
-    virtual void SetExitSplashResults(int timeBonus, int totalScore, int levelTime) {}
-    // The current level's final comics pages; false when no final comics follows.
-    virtual bool FinalComicsPages(std::vector<std::string>* pages) { return false; }
-    // Every notepad page of "notepad_dialog" (the developer key F6).
-    virtual std::vector<int> NotepadPageIds() { return {}; }
-    // "global_map_dialog" is in its scrolling mode: its blend value.
-    virtual bool GlobalMapScrollBlend(float* blend) { return false; }
-    // The scene's sprite swarm advances (when it exists).
-    virtual void UpdateSpriteSwarm(float dt) {}
-    // The chapter map's level of that number is completed (IsMapLevelCompleted).
-    virtual bool MapLevelCompleted(int level) { return false; }
-    // The choice "global_map_dialog" or "global_map_dialog_locations" was closed with; false
-    // when there is none.
-    virtual bool GlobalMapChoice(GlobalMapResult* result) { return false; }
-    // The window has the input focus.
-    virtual bool AppActive() { return true; }
-    // The command-line switch "fast_hint".
-    virtual bool FastHint() { return false; }
     // --- location start-up, starting a main game, game messages and release of location play ---
     // Shared sprites of the common resources and the render targets of the program (null when
     // missing); a target made here goes back through ReleaseRenderTarget.
@@ -267,6 +231,44 @@ public:
     virtual void StartControlParticle(CBaseGui* control, const std::string& particle) {}
     virtual void SetControlActionParam(CBaseGui* control, const std::string& action, const std::string& key,
                                        const std::string& value) {}
+    // --- location frame: what the per-frame update, the game switches and the render layers ask
+    // of the in-game interface, the dialogs, the tutorial and the mini-game framework ---
+    // "hint_obj_dialog" reads the hint file with its own loader; false when it cannot.
+    virtual bool LoadHintObjectDialog(CBaseGui* dialog, const std::string& file) { return false; }
+    // The crucible (its existence and creation are above): its frame step, its drawing in the
+    // interface layer and its overlay over the game frames.
+    virtual void UpdateCrucible(float dt) {}
+    virtual void RenderCrucible() {}
+    virtual void RenderCrucibleOverlay() {}
+    // The object the player holds is put away ("Get_Object" closes, the held item goes back).
+    virtual void PutAwayHeldObject(CBaseGame* game) {}
+    // The inventory panel's frame step, and its drawing of the element the player holds.
+    virtual void UpdateInventoryPanel(float dt) {}
+    virtual void RenderHeldInventoryItem() {}
+    // The toolbar panel closes its panels 1 and 0.
+    virtual void CloseToolbarPanels() {}
+    // The tutorial's current game (and the game it waits for), and one tutorial step.
+    virtual void SetTutorialGame(int game) {}
+    virtual void UpdateTutorial(float dt) {}
+    // "exit_splash": its three result values (time bonus, total score, level time) before it shows.
+    virtual void SetExitSplashResults(int timeBonus, int totalScore, int levelTime) {}
+    // The current level's final comics pages; false when no final comics follows.
+    virtual bool FinalComicsPages(std::vector<std::string>* pages) { return false; }
+    // Every notepad page of "notepad_dialog" (the developer key F6).
+    virtual std::vector<int> NotepadPageIds() { return {}; }
+    // "global_map_dialog" is in its scrolling mode: its blend value.
+    virtual bool GlobalMapScrollBlend(float* blend) { return false; }
+    // The scene's sprite swarm advances (when it exists).
+    virtual void UpdateSpriteSwarm(float dt) {}
+    // The chapter map's level of that number is completed (IsMapLevelCompleted).
+    virtual bool MapLevelCompleted(int level) { return false; }
+    // The choice "global_map_dialog" or "global_map_dialog_locations" was closed with; false
+    // when there is none.
+    virtual bool GlobalMapChoice(GlobalMapResult* result) { return false; }
+    // The window has the input focus.
+    virtual bool AppActive() { return true; }
+    // The command-line switch "fast_hint".
+    virtual bool FastHint() { return false; }
 };
 
 PlayHost& GetPlayHost();

@@ -19,7 +19,7 @@ struct SceneKindFiles {
 // The files of kinds 1-4; null for any other kind.
 const SceneKindFiles* FindSceneKindFiles(int kind);
 
-constexpr int kLocationSceneKind = 3;
+constexpr int kHidingObjectsSceneKind = 3;
 
 class CSceneManager {
 public:

@@ -16,6 +16,8 @@
 #include "flow/FlowGlobals.h"
 #include "flow/GameStateQueries.h"
 #include "flow/GuiLookup.h"
+#include "flow/LocationLoading.h"
+#include "flow/SceneScroll.h"
 #include "flow/SceneManager.h"
 #include "game/BaseGame.h"
 #include "gui/BaseGui.h"
@@ -59,6 +61,30 @@ bool CHidingObjectsScene::LoadLocation() {
     return controlCentre_.Init();
 }
 
+// The sub-location's load hands this scene the game's background pictures: the first becomes the
+// screen background, drawn under the location.
+void CHidingObjectsScene::InstallLocationLoadHooks() {
+    LocationLoadHooks& hooks = GetLocationLoadHooks();
+    hooks.clearLoadingBackground = [this] {
+        ScreenBackground().Setup(nullptr, 0, 0, nullptr);
+        ScreenBackground().SetTexture(nullptr, 0, 0);
+        ownsLoadingBackground_ = false;
+    };
+    hooks.loadBackgrounds = [this](const std::vector<std::string>& backgrounds, ResourceManager* resources) {
+        Sprite* picture = resources && !backgrounds.empty() ? resources->GetSprite(backgrounds.front().c_str()) : nullptr;
+        if (!picture) return;
+        ScreenBackground().Setup(picture, 0, 0, nullptr);
+        ScreenBackground().SetTexture(picture->GetTexture(), picture->texWidth, picture->texHeight);
+        ownsLoadingBackground_ = true;
+    };
+}
+
+void CHidingObjectsScene::RemoveLocationLoadHooks() {
+    LocationLoadHooks& hooks = GetLocationLoadHooks();
+    hooks.clearLoadingBackground = nullptr;
+    hooks.loadBackgrounds = nullptr;
+}
+
 bool CHidingObjectsScene::Create(const char* script) {
     LocationSceneHost& host = GetLocationSceneHost();
     GameRunning() = false;                                    // 1
@@ -85,6 +111,7 @@ bool CHidingObjectsScene::Create(const char* script) {
             true);
     host.WireTutorialButtons();                               // 12
     const bool baseMade = CBaseGameInitializatorScene::Create(script_.c_str());  // 13
+    InstallLocationLoadHooks();
     const bool loaded = baseMade && LoadLocation();           // 14
     host.InitEditorOverlay();                                 // 15
     host.SetLocationLoaded(true);                             // 16
@@ -103,7 +130,10 @@ bool CHidingObjectsScene::Create(const char* script) {
     host.LoadAdditionalInterface();
     LocationSceneReady() = true;                              // 21
     g_pCloseMiniWindowBtn = FindGuiObject("CloseMiniWindowBtn");
-    GetSceneManager().AdoptCreatingScene(this, kLocationSceneKind);  // 22
+    // Play runs only once the scene is ready: a location whose global map could not open (no map
+    // dialog) starts its game now; with a main game already running this does nothing.
+    controlCentre_.StartWithoutGlobalMap();
+    GetSceneManager().AdoptCreatingScene(this, kHidingObjectsSceneKind);  // 22
     GetEventManager().SendMessage(1, kHidingEventLocationReady, kAnySender);
     if (CBaseGui* map = GetGuiManager().GetDialog(kHidingLocationLayer, "global_map_dialog_locations"))  // 23
         map->Update(0);
@@ -175,6 +205,16 @@ void CHidingObjectsScene::Update(float dt) {
     StepZoom();
 }
 
+// The screen background (the game's picture once a game has loaded one) at the scene scroll, under
+// the decor's lower layer.
+void CHidingObjectsScene::RenderBackgroundLayer() {
+    if (Sprite* picture = ScreenBackground().GetSprite(); picture && GameRunning()) {
+        const engVector scroll = GetSceneScroll().offset;
+        picture->Render(-scroll.x, -scroll.y);
+    }
+    CBaseScene::RenderBackgroundLayer();
+}
+
 void CHidingObjectsScene::RenderSceneLayer() {
     ApplyZoomTransform();
     zoomedRender_ = zoomMode_ != kZoomNone;
@@ -212,6 +252,7 @@ void CHidingObjectsScene::Release() {
     }
     GetGuiHost().SetCursorAttachment(nullptr, engVector{});
     controlCentre_.Release();
+    RemoveLocationLoadHooks();
     if (ownsLoadingBackground_) {
         // The loading picture belongs to the global resources: no later frame draws it.
         ScreenBackground().Setup(nullptr, 0, 0, nullptr);

@@ -32,6 +32,7 @@ public:
 
     bool Create(const char* script) override;
     void Update(float dt) override;
+    void RenderBackgroundLayer() override;
     void RenderSceneLayer() override;
     void RenderFadeLayer() override;
     void RenderOverlayLayer() override;
@@ -93,6 +94,8 @@ private:
     void DrawProgressLine(float percent, float* filledWidth);
     void DrawLoadingCursor(float percent, float filledWidth);
     void DrawLoadingMovie();
+    void InstallLocationLoadHooks();
+    void RemoveLocationLoadHooks();
 
     // The loading screen: shared by the main thread and the loading thread.
     std::atomic<bool> loopRunning_{false};

@@ -10,7 +10,7 @@
 
 void RegisterSceneKinds(CSceneManager& manager) {
     manager.SetCreator(1, [] { return std::make_unique<CAuthorizeScene>(); });
-    manager.SetCreator(kLocationSceneKind, [] { return std::make_unique<CHidingObjectsScene>(); });
+    manager.SetCreator(kHidingObjectsSceneKind, [] { return std::make_unique<CHidingObjectsScene>(); });
     // The profile's options resume the back music once after the main menu was made.
     PlayerHost& host = GetPlayerHost();
     host.menuResumePending = [] { return CAuthorizeScene::ResumePending(); };

@@ -13,7 +13,9 @@ bool GameServices::CurrentGameType(int* gameType) { return GetPlayedGameType(gam
 void GameServices::OnFocusLost() {
     if (g_bGameRunning && g_pGameControlCenter) g_pGameControlCenter->OpenMenuOnFocusLost();
 }
+
 namespace {
+constexpr int kLocationSceneKind = 3;
 constexpr int kPlayStateLeaving = 3;
 constexpr int kPlayStateSetUpDialog = 1;
 }  // namespace

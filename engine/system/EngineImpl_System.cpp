@@ -1,5 +1,6 @@
 // Engine_Impl's system family: creation and release, the state table, the engine log, start-up and
 // shut-down, the frame loop and the window's events.
+#include <atomic>
 #include <SDL.h>
 #include <sys/sysinfo.h>
 #include <sys/utsname.h>
@@ -25,7 +26,9 @@
 namespace {
 
 Engine_Impl* g_instance = nullptr;
-int g_references = 0;
+// Every sprite holds a reference, and sprites are also made and dropped by the loading screen's
+// thread while the main thread loads: the count is atomic.
+std::atomic<int> g_references{0};
 
 constexpr size_t kErrorTextSize = 256;  // the error text keeps at most 255 bytes
 constexpr size_t kTitleSize = 256;

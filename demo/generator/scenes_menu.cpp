@@ -99,7 +99,7 @@ DEMO_STEP(scenes_menu) {
     const std::string ctrls = MenuButtonCtrl("ButtonMenu", 901, 24, 700, 120, 48, "menu_btn", "Menu") +
                               "    <ctrl>\n      <class_name>CXDialog</class_name>\n      <type>Dialog</type>\n"
                               "      <name>menu_dialog</name>\n      <pos x=\"352\" y=\"274\"/>\n"
-                              "      <size x=\"320\" y=\"220\"/>\n      <visible>0</visible>\n"
+                              "      <size x=\"320\" y=\"220\"/>\n      <visible>0</visible>\n      <enable>0</enable>\n"
                               "      <sprites><spt>spt_menu_panel</spt></sprites>\n"
                               "      <ext_path>Data/Gui/Hiding/MenuDialog.xml</ext_path>\n    </ctrl>\n";
     return AppendMenuText(dir / "Hiding.res", resources) && demo::WriteText(dir / "MenuDialog.xml", buttons) &&

@@ -34,6 +34,12 @@ void BindValue(EventSender, uintptr_t data) {
     (BindingCentre(data).*Handler)(Value);
 }
 
+// A handler taking the sender control and a fixed number.
+template <void (CGameControlCenter::*Handler)(CBaseGui*, int), int Value>
+void BindSenderValue(EventSender sender, uintptr_t data) {
+    (BindingCentre(data).*Handler)(reinterpret_cast<CBaseGui*>(sender), Value);
+}
+
 void BindingNothing(EventSender, uintptr_t) {}
 void BindingRotateLeft(EventSender, uintptr_t) {
     if (g_pMainGame) g_pMainGame->RotateField(1);
@@ -140,9 +146,9 @@ std::vector<ControlCentreBinding> MakeControlCentreBindings() {
         {S::kChildOf, "menu_dialog", "button_finish_hidden", 0, 1, "OnMenuFinishHidden", BindSender<&C::OnMenuFinishHidden>},
         {S::kChildOf, "menu_dialog", "button_finish_minigame", 0, 1, "OnMenuFinishMiniGame",
          BindSender<&C::OnMenuFinishMiniGame>},
-        {S::kChildOf, "offer_dialog", "button_easy", 0, 1, "OnDifficultyPreset(0)", BindValue<&C::OnDifficultyPreset, 0>},
-        {S::kChildOf, "offer_dialog", "button_norm", 0, 1, "OnDifficultyPreset(1)", BindValue<&C::OnDifficultyPreset, 1>},
-        {S::kChildOf, "offer_dialog", "button_hard", 0, 1, "OnDifficultyPreset(2)", BindValue<&C::OnDifficultyPreset, 2>},
+        {S::kChildOf, "offer_dialog", "button_easy", 0, 1, "OnDifficultyPreset(0)", BindSenderValue<&C::OnDifficultyPreset, 0>},
+        {S::kChildOf, "offer_dialog", "button_norm", 0, 1, "OnDifficultyPreset(1)", BindSenderValue<&C::OnDifficultyPreset, 1>},
+        {S::kChildOf, "offer_dialog", "button_hard", 0, 1, "OnDifficultyPreset(2)", BindSenderValue<&C::OnDifficultyPreset, 2>},
         {S::kChildOf, "offer_dialog", "button_custom_difficulty", 0, 1, "OnCustomDifficultyButton",
          BindSender<&C::OnCustomDifficultyButton>},
         {S::kChildOf, "offer_dialog", "button_ok", 0, 1, "OnDifficultyOk", BindSender<&C::OnDifficultyOk>},

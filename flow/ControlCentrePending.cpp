@@ -24,30 +24,8 @@ void CGameControlCenter::UpdateMovieZoom() { PendingControlCentreCall("UpdateMov
 void CGameControlCenter::DumpGameList() { PendingControlCentreCall("DumpGameList"); }
 void CGameControlCenter::RenderHintButtonOverlay(CBaseGui*) { PendingControlCentreCall("RenderHintButtonOverlay"); }
 void CGameControlCenter::MakeHintReady() { PendingControlCentreCall("MakeHintReady"); }
-void CGameControlCenter::UseHint(int) { PendingControlCentreCall("UseHint"); }
-void CGameControlCenter::OnHintButton(CBaseGui*) { PendingControlCentreCall("OnHintButton"); }
-void CGameControlCenter::OnHintButtonDisabledHover(CBaseGui*) { PendingControlCentreCall("OnHintButtonDisabledHover"); }
-void CGameControlCenter::OnSkipButtonDisabledHover(CBaseGui*) { PendingControlCentreCall("OnSkipButtonDisabledHover"); }
 void CGameControlCenter::StartSkipParticle() { PendingControlCentreCall("StartSkipParticle"); }
 void CGameControlCenter::StartLocationBackMusic() { PendingControlCentreCall("StartLocationBackMusic"); }
-void CGameControlCenter::ApplyDifficulty(int) { PendingControlCentreCall("ApplyDifficulty"); }
-void CGameControlCenter::OnDifficultyPreset(int) { PendingControlCentreCall("OnDifficultyPreset"); }
-void CGameControlCenter::OnDifficultyOk(CBaseGui*) { PendingControlCentreCall("OnDifficultyOk"); }
-void CGameControlCenter::OnChangeDifficultyButton(CBaseGui*) { PendingControlCentreCall("OnChangeDifficultyButton"); }
-void CGameControlCenter::OnCustomDifficultyButton(CBaseGui*) { PendingControlCentreCall("OnCustomDifficultyButton"); }
-void CGameControlCenter::OnCustomDifficultyAccepted(CBaseGui*) {
-    PendingControlCentreCall("OnCustomDifficultyAccepted");
-}
-void CGameControlCenter::OnMiniGameDifficultyButton(CBaseGui*) {
-    PendingControlCentreCall("OnMiniGameDifficultyButton");
-}
-void CGameControlCenter::ShowGameInfoDialog(CBaseGui*) { PendingControlCentreCall("ShowGameInfoDialog"); }
-void CGameControlCenter::ShowGameInfo() { PendingControlCentreCall("ShowGameInfo"); }
-void CGameControlCenter::SetMiniGameDifficulty(int, bool) { PendingControlCentreCall("SetMiniGameDifficulty"); }
-void CGameControlCenter::RestoreMiniGameDifficulty(bool) { PendingControlCentreCall("RestoreMiniGameDifficulty"); }
-void CGameControlCenter::ShowMiniGameCornerButtons(bool, bool) {
-    PendingControlCentreCall("ShowMiniGameCornerButtons");
-}
 int CGameControlCenter::CountGlobalObjectFound() {
     PendingControlCentreCall("CountGlobalObjectFound");
     return 0;
@@ -71,52 +49,6 @@ bool CGameControlCenter::HasExtraInGame() {
 }
 void CGameControlCenter::StartEarthquake() { PendingControlCentreCall("StartEarthquake"); }
 void CGameControlCenter::UpdateEarthquake(float) { PendingControlCentreCall("UpdateEarthquake"); }
-void CGameControlCenter::OnHelpDialogClosed() { PendingControlCentreCall("OnHelpDialogClosed"); }
-void CGameControlCenter::OnNotepadOpening() { PendingControlCentreCall("OnNotepadOpening"); }
-void CGameControlCenter::ToggleNotepadIndicator() { PendingControlCentreCall("ToggleNotepadIndicator"); }
-void CGameControlCenter::ResetNotepadIndicator() { PendingControlCentreCall("ResetNotepadIndicator"); }
-void CGameControlCenter::UpdateNotepadIndicator(float) { PendingControlCentreCall("UpdateNotepadIndicator"); }
-void CGameControlCenter::OnCrucibleButton(CBaseGui*) { PendingControlCentreCall("OnCrucibleButton"); }
-void CGameControlCenter::OnPauseButton(CBaseGui*) { PendingControlCentreCall("OnPauseButton"); }
-void CGameControlCenter::OnMiniGameReset(CBaseGui*) { PendingControlCentreCall("OnMiniGameReset"); }
-void CGameControlCenter::OnMovieEvent24() { PendingControlCentreCall("OnMovieEvent24"); }
-void CGameControlCenter::OnMenuButton(CBaseGui*) { PendingControlCentreCall("OnMenuButton"); }
-void CGameControlCenter::OnMenuSettings(CBaseGui*) { PendingControlCentreCall("OnMenuSettings"); }
-void CGameControlCenter::OnMenuResume(CBaseGui*) { PendingControlCentreCall("OnMenuResume"); }
-void CGameControlCenter::OnMenuExit(CBaseGui*) { PendingControlCentreCall("OnMenuExit"); }
-void CGameControlCenter::OnReturnToMenuButton(CBaseGui*) { PendingControlCentreCall("OnReturnToMenuButton"); }
-void CGameControlCenter::ReturnToMainMenu(CBaseGui*) { PendingControlCentreCall("ReturnToMainMenu"); }
-void CGameControlCenter::OnMenuToggleGameList(CBaseGui*) { PendingControlCentreCall("OnMenuToggleGameList"); }
-void CGameControlCenter::OnMenuToggleActiveAreas(CBaseGui*) { PendingControlCentreCall("OnMenuToggleActiveAreas"); }
-void CGameControlCenter::OnMenuNextLocation(CBaseGui*) { PendingControlCentreCall("OnMenuNextLocation"); }
-void CGameControlCenter::OnMenuFinishHidden(CBaseGui*) { PendingControlCentreCall("OnMenuFinishHidden"); }
-void CGameControlCenter::OnMenuFinishMiniGame(CBaseGui*) { PendingControlCentreCall("OnMenuFinishMiniGame"); }
-void CGameControlCenter::OpenMapLevels(CBaseGui*) { PendingControlCentreCall("OpenMapLevels"); }
-void CGameControlCenter::CloseMapLevels() { PendingControlCentreCall("CloseMapLevels"); }
-void CGameControlCenter::OpenNotepad(CBaseGui*) { PendingControlCentreCall("OpenNotepad"); }
-void CGameControlCenter::OpenStrategyGuide(CBaseGui*) { PendingControlCentreCall("OpenStrategyGuide"); }
-void CGameControlCenter::OpenLaboratory(CBaseGui*) { PendingControlCentreCall("OpenLaboratory"); }
-void CGameControlCenter::OpenGlobalObjectConversation(CBaseGui*) {
-    PendingControlCentreCall("OpenGlobalObjectConversation");
-}
-void CGameControlCenter::OnComicsClosed(CBaseGui*) { PendingControlCentreCall("OnComicsClosed"); }
-void CGameControlCenter::OnConversationClosed(CBaseGui*) { PendingControlCentreCall("OnConversationClosed"); }
-void CGameControlCenter::ShowCreditsOrHelp() { PendingControlCentreCall("ShowCreditsOrHelp"); }
-void CGameControlCenter::StartAfterGameConversation() { PendingControlCentreCall("StartAfterGameConversation"); }
-void CGameControlCenter::OnSwitchToHiddenGame(CBaseGui*) { PendingControlCentreCall("OnSwitchToHiddenGame"); }
-void CGameControlCenter::SwitchPlayer(int) { PendingControlCentreCall("SwitchPlayer"); }
-void CGameControlCenter::OnParallelGameButton(CBaseGui*) { PendingControlCentreCall("OnParallelGameButton"); }
-void CGameControlCenter::SetPlayerButtons(int) { PendingControlCentreCall("SetPlayerButtons"); }
-void CGameControlCenter::SwitchParallelGame(bool, int) { PendingControlCentreCall("SwitchParallelGame"); }
-void CGameControlCenter::ShowGameRewardDialog(TGame*, bool) { PendingControlCentreCall("ShowGameRewardDialog"); }
-void CGameControlCenter::OnRewardPictureClicked(CBaseGui*) { PendingControlCentreCall("OnRewardPictureClicked"); }
-void CGameControlCenter::OnRewardDialogAccepted(CBaseGui*) { PendingControlCentreCall("OnRewardDialogAccepted"); }
-void CGameControlCenter::LoadGlobalObjectFindList() { PendingControlCentreCall("LoadGlobalObjectFindList"); }
-void CGameControlCenter::MergeNamedCounters() { PendingControlCentreCall("MergeNamedCounters"); }
-void CGameControlCenter::PlayDossierIndicator() { PendingControlCentreCall("PlayDossierIndicator"); }
-void CGameControlCenter::ReleaseCachedSprites() { PendingControlCentreCall("ReleaseCachedSprites"); }
-void CGameControlCenter::StartProfileSound() { PendingControlCentreCall("StartProfileSound"); }
-void CGameControlCenter::StopProfileSound() { PendingControlCentreCall("StopProfileSound"); }
 void CGameControlCenter::PruneLocationItems() { PendingControlCentreCall("PruneLocationItems"); }
 void CGameControlCenter::StorePlayedGamesText() { PendingControlCentreCall("StorePlayedGamesText"); }
 void CGameControlCenter::RestartGame() { PendingControlCentreCall("RestartGame"); }

@@ -41,7 +41,6 @@ constexpr const char* kGameScreenLayoutFile = "Data/Gui/Hiding/main.xml";
 constexpr int kStartupDialogLayout = 2;
 constexpr int kStartupMainMenuScene = 1;
 constexpr int kStartupDifficulties = 4;
-constexpr int kStartupNotebookAnimations = 6;
 constexpr int kStartupLayoutBlend = 2;
 
 // Program-wide values of the game screen that other parts read: the skip button's two sprites
@@ -169,7 +168,7 @@ bool CGameControlCenter::Init() {
     }
     // 2-4.
     if (GetGuiHost().CheatMode()) m_pDebugFont = GetGuiHost().GetResourceFont("fnt_system");
-    m_NotepadIndicator.button = FindGuiObject("NotepadBtn");
+    m_NotepadIndicator.BindButton();
     m_pHintButton = FindGuiObject("ButtonHint");
     m_HintRecord.flag = true;
     g_nScaleParticle = CreateStartupEmitter(GameParams().scale_particle);
@@ -247,12 +246,10 @@ bool CGameControlCenter::Init() {
     StartStartupEmitter(m_nHintActiveParticle);
     m_nHintInactiveParticle = CreateStartupEmitter("particle_get_hint_no_active");
     m_nSkipLoadingParticle = CreateStartupEmitter("fx_skipminigame_loading_end");
-    // 22. The first six "animation_notebook" entries; further ones are ignored.
-    const std::vector<CAnimation>& notebook = GameParams().animation_notebook;
-    for (size_t i = 0; i < notebook.size() && i < kStartupNotebookAnimations; ++i)
-        m_NotepadIndicator.animations[i] = CreateStartupAnimation(notebook[i].anim_name);
+    // 22. The first six "animation_notebook" entries, as entries 1 to 6; further ones are ignored.
+    m_NotepadIndicator.SetUp();
     // 23.
-    LoadGlobalObjectFindList();
+    LoadGlobalObjectFindList("Data/Scripts/Global_Object/GlobalObjectFind.xml");
     if (CInterface* layout = GetGuiManager().GetLayer(kStartupDialogLayout)) layout->SetState(0);
     if (CBaseGui* selector = FindGuiObject("show_all_game_dialog")) host.FillGameSelector(selector);
     // 24.

@@ -141,7 +141,7 @@ void CGameControlCenter::FinishGame() {
         }
         if (GameStateRecord* entry = SwEntry(m_nCurrentSubLocation)) entry->m_bFlagA = false;
         if (g_pMainGame) {
-            MergeNamedCounters();
+            MergeNamedCounters(g_pMainGame->namedNumbers);
             RecordFinishedGameLinks(g_pPhaseGameDesc);
             g_pMainGame->namedNumbers.clear();
         }

@@ -25,6 +25,7 @@
 #include "flow/PlayHost.h"
 #include "flow/ScoreCounter.h"
 #include "game/BaseGame.h"
+#include "game/HintSearchResult.h"
 #include "gui/BaseGui.h"
 #include "gui/CheckBox.h"
 #include "gui/GuiHost.h"
@@ -282,7 +283,10 @@ void CGameControlCenter::Update(float dt) {
             host.CreateCrucible();
             if (save) save->m_bCrucibleActive = true;
         }
-        if (UpdKeyDown(KEY_SPACE) && GetHintButton()) UseHint(1);
+        if (UpdKeyDown(KEY_SPACE) && GetHintButton()) {
+            HintSearchResult result;
+            UseHint(&result);
+        }
         if (UpdKeyDown('H') && g_fHintCharge < HintChargeTime() - kHintChargeShort)
             g_fHintCharge = HintChargeTime() - kHintChargeShort;
         if (UpdKeyDown('S')) {

@@ -17,11 +17,13 @@
 #include "data/InterfaceRecords.h"
 #include "engine/util/engVector.h"
 #include "flow/FlowGlobals.h"
+#include "flow/NotepadIndicator.h"
 
 class CBaseGame;
 class CBaseGui;
 class CCutSceneDialog;
 class CToolbarPanel;
+struct CustomDifficulty;
 class BaseObject;
 class CWorldObject;
 class Font;
@@ -30,6 +32,7 @@ class GameStageAfterGui;
 class Sprite;
 class Stage;
 struct GameStateRecord;
+struct HintSearchResult;
 struct Msg;
 struct THidingObjectDesc;
 struct RenderTargetEntry;
@@ -77,13 +80,6 @@ public:
         bool dragging = false;
         std::vector<int> games;
         int firstVisible = 0;
-    };
-    // The notepad button, a flag and up to seven indicator animations.
-    struct NotepadIndicatorSlots {
-        static constexpr int kSlots = 7;
-        CBaseGui* button = nullptr;  // "NotepadBtn"
-        bool flag = false;
-        int animations[kSlots] = {-1, -1, -1, -1, -1, -1, -1};
     };
     // One back-music channel of the location.
     struct BackMusicEntry {
@@ -231,7 +227,7 @@ public:
     // --- Hint button ---
     void RenderHintButtonOverlay(CBaseGui* button);
     void MakeHintReady();
-    void UseHint(int result);
+    void UseHint(HintSearchResult* result);
     void OnHintButton(CBaseGui* sender);
     void OnHintButtonDisabledHover(CBaseGui* sender);
     void OnSkipButtonDisabledHover(CBaseGui* sender);
@@ -251,7 +247,7 @@ public:
 
     // --- Difficulty ---
     void ApplyDifficulty(int level);
-    void OnDifficultyPreset(int level);
+    void OnDifficultyPreset(CBaseGui* sender, int level);
     void OnDifficultyOk(CBaseGui* sender);
     void OnChangeDifficultyButton(CBaseGui* sender);
     void OnCustomDifficultyButton(CBaseGui* sender);
@@ -259,7 +255,7 @@ public:
     void OnMiniGameDifficultyButton(CBaseGui* sender);
     void ShowGameInfoDialog(CBaseGui* sender);
     void ShowGameInfo();
-    void SetMiniGameDifficulty(int level, bool startHidden);
+    bool SetMiniGameDifficulty(int level, bool startHidden);
     void RestoreMiniGameDifficulty(bool startHidden);
     void ShowMiniGameCornerButtons(bool show, bool difficultyAllowed);
 
@@ -361,12 +357,12 @@ public:
     void OnRewardDialogAccepted(CBaseGui* sender);
 
     // --- Notepad indicator, global-object search list and location extras ---
-    void LoadGlobalObjectFindList();
-    void MergeNamedCounters();
+    void LoadGlobalObjectFindList(const char* path);
+    void MergeNamedCounters(const std::map<std::string, int>& counters);
     void PlayDossierIndicator();
     void ReleaseCachedSprites();
-    void StartProfileSound();
-    void StopProfileSound();
+    void StartProfileSound(const std::string& name);
+    void StopProfileSound(const std::string& name);
 
     // Reload flags read while a saved game is read: set during the Play that goes on with the next
     // game, and during the Plays that switch to the pending game or restart.
@@ -381,7 +377,7 @@ public:
     std::vector<ZoomRequest> m_ZoomRequests;
     CBaseGame* m_pMiniWindowGame = nullptr;
     CToolbarPanel* m_pToolbarPanel = nullptr;
-    NotepadIndicatorSlots m_NotepadIndicator;
+    NotepadIndicator m_NotepadIndicator;
     std::vector<BackMusicEntry> m_BackMusic;
     intrusive_ptr<ref_counter> m_pBackMusicOverride;
     bool m_bIsPreloadGame = false;
@@ -521,6 +517,15 @@ public:
     TSubGameDesc* FindSubGameDescOf(TGame& game);
     void FireForGameAndPartner(int kind, CBaseGame* game);
 
+    // --- Game screen handlers: menu, difficulty, hints and players, toolbar, rewards ---
+    // The custom record as the custom-difficulty dialog and the presets read it, and back.
+    ::CustomDifficulty CustomDifficultySettings() const;
+    void SetCustomDifficultySettings(const ::CustomDifficulty& settings);
+    // The menu opener of focus loss: the rule of the focus-lost callback, then OnMenuButton.
+    void OpenMenuOnFocusLost();
+    bool m_bResetInProgress = false;  // a player's reset of the mini-game runs
+    bool m_bMovieEvent24 = false;     // a scripted movie sent game event 24 during release
+    int m_nSwitchIdCount = 0;         // ids of the current step's list when the player switched
     // --- Per-frame update, play states, game switches and render layers ---
     // What step 21 of the update tells the steps after it.
     enum class PlayStateOutcome { Continue, SkipToInputStore, EndUpdate };

@@ -10,6 +10,7 @@ class CBaseGame;
 class CBaseGui;
 class CCutSceneDialog;
 class CWorldObject;
+struct CustomDifficulty;
 class ResourceManager;
 class Sprite;
 struct CPropertyGuiControl;
@@ -41,8 +42,8 @@ public:
 
     // Escape in a location, when no dialog takes it and no conversation is up: the in-game menu
     // opens unless the play state (1, 5, 6) or a busy mini window keeps it closed. False: the
-    // location has no menu to open.
-    virtual bool OpenInGameMenuByEscape() { return false; }
+    // location has no menu to open. By default the control centre's menu opener answers.
+    virtual bool OpenInGameMenuByEscape();
     // The conversation dialog's activity test ("dialog_dialogs" of layout 2).
     virtual bool ConversationDialogActive() { return true; }
 
@@ -165,6 +166,41 @@ public:
     virtual void SetExitSplashScores(CBaseGui* dialog, int points, int second) {}
     // A sprite of the global resources ("Data/main.res"); null when undeclared.
     virtual Sprite* GlobalSprite(const std::string& name) { return nullptr; }
+    // --- game screen handlers: the dialogs of the journal, the guide, the chapter map, the
+    // conversations, the custom difficulty, the settings, the crucible and the achievement popups ---
+    // The custom-difficulty dialog takes a copy of the settings as its working copy.
+    virtual void GiveCustomDifficulty(CBaseGui* dialog, const CustomDifficulty& settings) {}
+    // The custom-difficulty dialog's working copy; false when the dialog keeps none.
+    virtual bool TakeCustomDifficulty(CBaseGui* dialog, CustomDifficulty* settings) { return false; }
+    // "setting_dialog" shows the current profile's difficulty.
+    virtual void UpdatePlayModeText(CBaseGui* settingDialog) {}
+    // Every achievement popup goes away.
+    virtual void HideAchievementPopups() {}
+    // The chapter map closes its open level frames (its caller closes the dialog).
+    virtual void CloseMapLevelFrames(CBaseGui* mapDialog) {}
+    // A conversation dialog starts its conversation; a non-empty name replaces the conversation
+    // first, and restartFade clears the dialog's fade-done flag so it fades once more.
+    virtual void StartConversation(CBaseGui* dialog, const std::string& name, bool restartFade) {}
+    // The last line of the dialog's conversation continues directly with the next scene.
+    virtual bool ConversationContinuesDirectly(CBaseGui* dialog) { return false; }
+    // The follow-up name of the current cut-scene dialog; false when no cut scene is current.
+    virtual bool CurrentCutSceneFollowUp(std::string* name) { return false; }
+    // "notepad_dialog": switches to its notes section; its second notepad-button byte; sets its
+    // notepad-button flag (its child "button_notepad" follows the flag).
+    virtual void OpenNotepadNotes(CBaseGui* dialog) {}
+    virtual bool NotepadSecondButtonByte(CBaseGui* dialog) { return false; }
+    virtual void SetNotepadButtonFlag(CBaseGui* dialog) {}
+    // The crucible of the game screen: its state (0 idle, 1 activated), its alpha, its control and
+    // its activation emitter (-1 none) with the emitter's fade flag.
+    struct CrucibleView {
+        int state = 0;
+        float alpha = 0;
+        CBaseGui* control = nullptr;
+        int activationEmitter = -1;
+        bool fadeEmitter = false;
+    };
+    virtual bool FindCrucible(CrucibleView* view) { return false; }
+    virtual void SetCrucibleState(int state) {}
     // --- location start-up, starting a main game, game messages and release of location play ---
     // Shared sprites of the common resources and the render targets of the program (null when
     // missing); a target made here goes back through ReleaseRenderTarget.

@@ -4,6 +4,8 @@
 #include "engine/system/Engine.h"
 #include "core/TutorialEvents.h"
 #include "data/CommonRecords.h"
+#include "flow/FlowGlobals.h"
+#include "flow/GameControlCenter.h"
 #include "flow/PlayHost.h"
 #include "player/Profile.h"
 #include "player/ProfileManager.h"
@@ -12,6 +14,14 @@
 bool IMovieHost::HasControlCentre() { return GetGuiHost().HasControlCentre(); }
 
 void IMovieHost::ShowMiniWindowInterface(bool on) { GetPlayHost().ShowMiniWindowInterface(on); }
+
+void IMovieHost::StartProfileSound(const std::string& entry) {
+    if (g_pGameControlCenter) g_pGameControlCenter->StartProfileSound(entry);
+}
+
+void IMovieHost::StopProfileSound(const std::string& entry) {
+    if (g_pGameControlCenter) g_pGameControlCenter->StopProfileSound(entry);
+}
 
 void IMovieHost::OpenHintDialogByName(const std::string& name) { GetGuiHost().OpenHintDialogByName(name); }
 

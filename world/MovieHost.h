@@ -29,9 +29,10 @@ public:
     virtual void FireTrigger(int kind, const std::string& name, const std::string& text);
     // The tutorial's record of the last stopped movie (the event board's movie end).
     virtual void SetLastStoppedMovie(const std::string& name);
-    // Profile sounds by entry name (control centre present).
-    virtual void StartProfileSound(const std::string& entry) {}
-    virtual void StopProfileSound(const std::string& entry) {}
+    // Profile sounds by entry name (control centre present): the control centre's looping sounds
+    // of the saved game by default.
+    virtual void StartProfileSound(const std::string& entry);
+    virtual void StopProfileSound(const std::string& entry);
     // The current profile's music and sound volumes; false without a profile.
     virtual bool ProfileMusicVolume(int* volume);
     virtual bool ProfileSoundVolume(int* volume);

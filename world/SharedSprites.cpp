@@ -137,6 +137,15 @@ void ReleaseCachedSprite(const std::string& name, Sprite*& sprite) {
     }
 }
 
+void ReleaseEverySharedSprite() {
+    const std::map<std::string, SharedSpriteEntry> copy = TheSharedSprites().sprites;
+    for (const auto& [name, entry] : copy)
+        for (int use = 0; use < entry.uses; ++use) {
+            Sprite* sprite = entry.sprite;
+            ReleaseCachedSprite(name, sprite);
+        }
+}
+
 void LoadDescriptionSprites(THidingObjectDesc* desc, TDescRuntime* runtime) {
     if (!desc || !runtime) return;
     runtime->Prepare(*desc);

@@ -16,6 +16,9 @@ bool CreateSpriteFromResource(const std::string& name, Sprite** out, int unused,
 // Gives one use of the named sprite back (freeing sprite and texture with the last) and clears
 // the caller's pointer.
 void ReleaseCachedSprite(const std::string& name, Sprite*& sprite);
+// Gives back every use of every shared sprite, walking a copy of the table (the location play's
+// release): each sprite is released as many times as it is held, so the table ends empty.
+void ReleaseEverySharedSprite();
 // Fills the cached sprites of the description and of each of its states, deriving "-mask.png"
 // masks from the main sprites' image files where a state names no mask.
 void LoadDescriptionSprites(THidingObjectDesc* desc, TDescRuntime* runtime);

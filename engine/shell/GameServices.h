@@ -152,6 +152,8 @@ public:
     // Location play: the game being played, from the control centre's values
     // (GameServicesControlCentre.cpp).
     bool CurrentGameType(int* gameType) override;
+    // Focus lost during location play opens the in-game menu where the rules allow it.
+    void OnFocusLost() override;
     // The location play state, the level blur it suppresses and the blur hold the frame clears;
     // the hint dialogs by name and the hint and skip charges.
     int PlayState() override;

@@ -1,0 +1,46 @@
+// The real program on the demo data, headless, in the garden: Escape opens the in-game menu and
+// its "Resume" closes it; the toolbar's "Menu" opens it too, and its "MainMenu" leads back to the
+// main menu.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "tests/support/DemoScreenshot.h"
+
+namespace {
+
+// The menu panel's plum fill, in its upper left inside the rim.
+bool MenuPanelAt(const DemoShot& shot) {
+    const unsigned char* p = shot.At(380, 300);
+    return std::abs(p[0] - 52) <= 20 && std::abs(p[1] - 30) <= 20 && std::abs(p[2] - 60) <= 20;
+}
+
+TEST(DemoInGameMenu, EscapeOpensTheMenuAndResumeClosesIt) {
+    const std::vector<std::string> play = {"--event", "70:click:512,322", "--event", "200:key:27"};
+    const DemoShot opened = RunDemoScreenshot("menu_escape", 230, play);
+    ASSERT_EQ(opened.width, 1024);
+    EXPECT_TRUE(MenuPanelAt(opened)) << "the menu is up after Escape";
+    std::vector<std::string> resumed = play;
+    resumed.insert(resumed.end(), {"--event", "240:click:512,346"});
+    const DemoShot closed = RunDemoScreenshot("menu_resume", 270, resumed);
+    ASSERT_EQ(closed.width, 1024);
+    EXPECT_FALSE(MenuPanelAt(closed)) << "\"Resume\" closed it";
+    const unsigned char* p = closed.At(380, 300);
+    EXPECT_GT(p[1], p[0] + 30) << "the garden's green shows again";
+}
+
+TEST(DemoInGameMenu, TheMenuButtonThenMainMenuReturnToTheMainMenu) {
+    const std::vector<std::string> events = {"--event", "70:click:512,322", "--event", "200:click:84,724",
+                                             "--event", "240:click:512,416"};
+    const DemoShot opened = RunDemoScreenshot("menu_button", 230, {"--event", "70:click:512,322", "--event",
+                                                                   "200:click:84,724"});
+    ASSERT_EQ(opened.width, 1024);
+    EXPECT_TRUE(MenuPanelAt(opened)) << "\"Menu\" opened the menu";
+    const DemoShot back = RunDemoScreenshot("menu_main", 420, events);
+    ASSERT_EQ(back.width, 1024);
+    const unsigned char* sky = back.At(20, 10);
+    EXPECT_GT(sky[2], sky[0] + 20) << "the main menu's blue sky: " << int(sky[0]) << ", " << int(sky[2]);
+    EXPECT_FALSE(MenuPanelAt(back));
+}
+
+}  // namespace

@@ -198,7 +198,7 @@ void CGameControlCenter::OnMiniGameDifficultyButton(CBaseGui* sender) {
     if (game->linkedGame) game->linkedGame->Reset();
     game->OnDifficultyChanged();
     game->Reset();
-    if (game->GetDescription()) SyncVariantGameState(game->GetDescription()->n);
+    if (game->linkedGame) SyncVariantGameState(game, game->linkedGame);
 }
 
 bool CGameControlCenter::SetMiniGameDifficulty(int level, bool startHidden) {

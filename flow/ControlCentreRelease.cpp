@@ -253,8 +253,8 @@ void CGameControlCenter::Release() {
     registry.ReleaseLocationData();
     ReleaseAnimationOf(g_nHintAnim);
     DestroyReleaseEmitter(m_nNotebookParticle);
-    for (int& animation : m_NotepadIndicator.animations) ReleaseAnimationOf(animation);
     if (m_NotepadIndicator.button) m_NotepadIndicator.button->SetUserCallback(nullptr);
+    m_NotepadIndicator.Clear();
     for (int* emitter : {&m_nMenuParticle, &m_nHintActiveParticle, &m_nHintInactiveParticle, &m_nSkipLoadingParticle})
         DestroyReleaseEmitter(*emitter);
     ReleaseCachedSprites();

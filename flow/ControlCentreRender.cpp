@@ -18,6 +18,7 @@
 #include "engine/system/Engine.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
+#include "flow/GameScreenLookups.h"
 #include "flow/GameCursor.h"
 #include "flow/GameStage.h"
 #include "flow/GameStateQueries.h"

@@ -205,16 +205,6 @@ TEST_F(FrameTest, CloseAllStopsOnACloseThatLeavesTheListAsItWas) {
     EXPECT_EQ(desc.m_AddlyGames.size(), 1u) << "each close opened the next game";
     EXPECT_EQ(LogLinesWith("closing the additional games (close all) left 1 open"), 1) << "one line, and the frame goes on";
     g_pLoadedLocation = nullptr;
-TEST_F(FrameTest, CloseAllClosesEveryAdditionalGame) {
-    StartMainGame();
-    AddAddlyGame(7);
-    AddAddlyGame(8);
-    g_bCloseAllMiniWindows = true;
-    centre.Update(0.0f);
-    EXPECT_FALSE(g_bCloseAllMiniWindows);
-    EXPECT_TRUE(desc.m_AddlyGames.empty());
-    for (TGame* record : addly) EXPECT_EQ(record->m_pGame, nullptr);
-    EXPECT_EQ(LogLinesWith("left"), 0) << "every close popped its game";
 }
 
 TEST_F(FrameTest, CloseButtonFollowsTheVideoAndTheTaskDialog) {

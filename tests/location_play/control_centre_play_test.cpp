@@ -302,8 +302,8 @@ TEST_F(ControlCentrePlayTest, NotebookAnimationsAndStoredInterfaceTexts) {
                        "particle_instance_manual"};
     host.stored["ButtonMenu"] = stored;
     ASSERT_TRUE(InitWithScreen());
-    for (int i = 0; i < 6; ++i) EXPECT_NE(centre.m_NotepadIndicator.animations[i], -1) << i;
-    EXPECT_EQ(centre.m_NotepadIndicator.animations[6], -1);
+    for (int i = 1; i <= 6; ++i) EXPECT_NE(centre.m_NotepadIndicator.entries[i].animation, -1) << i;
+    EXPECT_EQ(centre.m_NotepadIndicator.entries[0].animation, -1) << "entry 0 stays empty";
     EXPECT_EQ(animations.live.size(), 6u);
     std::vector<std::string> restored;
     for (const std::string& call : host.calls)

@@ -10,6 +10,7 @@ class CBaseGui;
 class CCutSceneDialog;
 class ResourceManager;
 class Sprite;
+class ITutorialSplash;
 struct TPromt;
 
 class PlayHost {
@@ -152,6 +153,9 @@ public:
     virtual void SetExitSplashScores(CBaseGui* dialog, int points, int second) {}
     // A sprite of the global resources ("Data/main.res"); null when undeclared.
     virtual Sprite* GlobalSprite(const std::string& name) { return nullptr; }
+
+    // --- tutorial: the splash dialog "hint_splash" of the location layout; null when absent ---
+    virtual ITutorialSplash* TutorialSplash() { return nullptr; }
 };
 
 PlayHost& GetPlayHost();

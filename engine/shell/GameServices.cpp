@@ -1,5 +1,7 @@
 // The program's installed services; see GameServices.h.
 #include "engine/shell/GameServices.h"
+
+#include "core/TutorialEvents.h"
 #include "world/WorldSceneObjects.h"
 #include "world/SharedSprites.h"
 #include "world/SpriteWorldObject.h"
@@ -204,6 +206,7 @@ void GameServices::UpdateSceneBackground() {
 }
 
 void GameServices::UpdateGui(float dt) {
+    GetTutorialEvents().pressedButtons.clear();  // the presses of this frame only
     GetGuiManager().Update(dt);
     g_GameCursor.Update(dt);
 }

@@ -161,6 +161,13 @@ public:
 
     void RunDeveloperTools(const DeveloperWorldInput& input) override;
 
+    // Tutorial: the frame pass, the control filter and the pressed-controls record
+    // (GameServicesTutorial.cpp).
+    void UpdateTutorial(float dt) override;
+    bool IsControlAllowed(CBaseGui* control) override;
+    void RecordPressedControl(const std::string& uniqueName) override;
+    std::vector<std::wstring> TutorialDebugTexts() override;
+
 private:
     float cursorAngle_ = 0;
 

@@ -76,7 +76,7 @@ private:
     void WalkCommonSteps(HintSet& behaviour, int saveGame, float dt);
     void SaveFinishedStep(int game, int index);
     bool StopsUpdate();
-    void AfterSplashAnswer();
+    void AfterSplashAnswer(bool answeredCommon);
     bool IsCommonStep(const TStepHint* step) const;
 
     // Condition helpers.

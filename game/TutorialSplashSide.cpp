@@ -58,13 +58,14 @@ void CTutorialManager::WireSplashButtons() {
     });
 }
 
-void CTutorialManager::AfterSplashAnswer() {
+void CTutorialManager::AfterSplashAnswer(bool answeredCommon) {
     if (ITutorialSplash* splash = GetPlayHost().TutorialSplash()) splash->Close(true);
-    if (!IsCommonStep(GetCurrentStep())) AdvanceFirstBlock();
+    if (!answeredCommon) AdvanceFirstBlock();
 }
 
 void CTutorialManager::OnSplashButton(int answer) {
     ITutorialHost& host = GetTutorialHost();
+    const bool common = IsCommonStep(GetCurrentStep());
     if (answer == 2) {
         host.SetTutorialAnswer(false);
         host.SendGameEvent(kTutorialDeclinedEvent);
@@ -72,28 +73,33 @@ void CTutorialManager::OnSplashButton(int answer) {
     } else {
         host.SetTutorialAnswer(true);
     }
-    AfterSplashAnswer();
+    AfterSplashAnswer(common);
 }
 
 void CTutorialManager::OnSkipButton() {
     ITutorialHost& host = GetTutorialHost();
+    const bool common = IsCommonStep(GetCurrentStep());
     host.SetTutorialAnswer(false);
     host.SetSpecialOnly(false);
     host.SendGameEvent(kTutorialDeclinedEvent);
-    AfterSplashAnswer();
+    AfterSplashAnswer(common);
 }
 
 void CTutorialManager::OnShowSpecialButton() {
     ITutorialHost& host = GetTutorialHost();
+    const bool common = IsCommonStep(GetCurrentStep());
     host.SetTutorialAnswer(false);
     host.SetSpecialOnly(true);
     host.SendGameEvent(kTutorialDeclinedEvent);
-    AfterSplashAnswer();
+    AfterSplashAnswer(common);
 }
 
 void CTutorialManager::OnSkipStepButton() {
+    // The step answered is the one current before the answer: skipping a common step marks it
+    // done, which must not count as "no current step" and move the block.
+    const bool common = IsCommonStep(GetCurrentStep());
     SetActiveStepsDone(true);
-    AfterSplashAnswer();
+    AfterSplashAnswer(common);
 }
 
 void CTutorialManager::SetActiveStepsDone(bool value) {

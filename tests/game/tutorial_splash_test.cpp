@@ -65,6 +65,7 @@ TEST_F(TutorialTest, AnswerOnACommonStepMovesNoBlock) {
     play.splash.Press("button_skip_hint_step");
     EXPECT_TRUE(manager.Behaviour(false).CommonHintSteps.steps[0].done);
     EXPECT_EQ(host.finished[1], (std::vector<int>{0}));
+    EXPECT_EQ(manager.GetFirstBlockPosition(), 0);  // the skipped step was a common one
 }
 
 TEST_F(TutorialTest, ShownStepBlocksTheControlsItDoesNotName) {

@@ -117,6 +117,7 @@ void GameServices::Install() {
     SetAppServices(this);
     SetFrameLayers(this);
     SetGuiHost(this);
+    InstallGameTutorialHost(this);
     CSceneManager& scenes = GetSceneManager();
     RegisterSceneKinds(scenes);
     WatchMenuReady();
@@ -141,6 +142,7 @@ void GameServices::Uninstall() {
     if (&GetAppServices() == this) SetAppServices(nullptr);
     if (GetFrameLayers() == this) SetFrameLayers(nullptr);
     if (&GetGuiHost() == this) SetGuiHost(nullptr);
+    InstallGameTutorialHost(nullptr);
     GetSceneManager().ReleaseScene();
     DestroyPopupController();
     if (GetMediaServices().animations == &GetAnimationService()) GetMediaServices().animations = nullptr;

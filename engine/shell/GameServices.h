@@ -11,6 +11,10 @@
 #include "engine/shell/ProfileAppServices.h"
 #include "gui/GuiHost.h"
 
+class GameServices;
+// Installs the program's answers to the tutorial manager (null: the default answers again).
+void InstallGameTutorialHost(GameServices* services);
+
 class GameServices : public ProfileAppServices, public IFrameLayers, public IGuiHost {
 public:
     // Installs this object as the shell's services, the frame layers and the interface host, and

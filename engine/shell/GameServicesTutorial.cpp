@@ -1,6 +1,9 @@
 // The tutorial's seams of the program's services: the frame pass, the interface's control
 // filter and the record of pressed controls.
+#include <cstdlib>
+
 #include "core/CoreEngine.h"
+#include "data/LocationRecords.h"
 #include "core/TutorialEvents.h"
 #include "engine/shell/GameServices.h"
 #include "engine/system/Engine.h"
@@ -11,6 +14,7 @@
 #include "gui/GuiManager.h"
 #include "player/Profile.h"
 #include "player/ProfileManager.h"
+#include "player/SaveLocation.h"
 
 namespace {
 constexpr int kTutorialGuiLayout = 2;
@@ -27,6 +31,31 @@ public:
     bool SpecialOnly() override { return Current() && Current()->m_Options.m_bTutorialOnlySpecial; }
     void SetSpecialOnly(bool on) override {
         if (Profile* profile = Current()) profile->m_Options.m_bTutorialOnlySpecial = on;
+    }
+    // Saved progress: named numbers of the current location's entry of the active saved game.
+    bool TutorialAnswer() override { return SavedNumber("tutorial:answer", 0, 1) != 0; }
+    void SetTutorialAnswer(bool on) override { SetSavedNumber("tutorial:answer", 0, on ? 1 : 0); }
+    void SaveTutorialPosition(int game, int position) override {
+        if (game == -1) game = GetTutorialManager().CurrentGame() ? GetTutorialManager().CurrentGame()->n : -1;
+        SetSavedNumber("tutorial:position", game, position);
+    }
+    std::vector<int> FinishedSteps(int game) override {
+        std::vector<int> steps;
+        if (GameStateRecord* entry = Entry()) {
+            const std::string prefix = "tutorial:done:";
+            for (const auto& [key, value] : entry->m_mapNamedInts) {
+                if (key.second == game && key.first.rfind(prefix, 0) == 0 && value)
+                    steps.push_back(std::atoi(key.first.c_str() + prefix.size()));
+            }
+        }
+        return steps;
+    }
+    void AddFinishedStep(int game, int index) override {
+        SetSavedNumber("tutorial:done:" + std::to_string(index), game, 1);
+    }
+    int Counter(const std::string& name) override {
+        Profile* profile = Current();
+        return profile ? profile->GetActiveSaveLocation().GetCounter(name, true) : 0;
     }
     bool DialogExists(const std::string& name) override { return Dialog(name) != nullptr; }
     bool DialogEnabled(const std::string& name) override {
@@ -58,6 +87,21 @@ public:
 
 private:
     static Profile* Current() { return GetProfileManager().GetCurrentProfile(); }
+    static GameStateRecord* Entry() {
+        Profile* profile = Current();
+        if (!profile) return nullptr;
+        TSaveLocation& save = profile->GetActiveSaveLocation();
+        return save.FindObjectEntry(save.m_nGame);
+    }
+    static int SavedNumber(const std::string& name, int game, int fallback) {
+        GameStateRecord* entry = Entry();
+        if (!entry) return fallback;
+        auto it = entry->m_mapNamedInts.find({name, game});
+        return it == entry->m_mapNamedInts.end() ? fallback : it->second;
+    }
+    static void SetSavedNumber(const std::string& name, int game, int value) {
+        if (GameStateRecord* entry = Entry()) entry->m_mapNamedInts[{name, game}] = value;
+    }
     static CBaseGui* Dialog(const std::string& name) { return GetGuiManager().GetDialog(kTutorialGuiLayout, name); }
     static bool Key(bool (Engine::*test)(int)) {
         Engine* engine = GetCoreEngine();

@@ -15,6 +15,11 @@ void TutorialEvents::ResetPass() {
     closedDialogs.clear();
 }
 
+void TutorialEvents::ClearCloseCondition() {
+    closeKind = -1;
+    for (std::string& param : closeParams) param.clear();
+}
+
 TutorialEvents& GetTutorialEvents() {
     static TutorialEvents board;
     return board;

@@ -38,6 +38,8 @@ struct TutorialEvents {
 
     // Empties the records that last one pass (the tutorial update's reset).
     void ResetPass();
+    // Forgets the published close condition (a step finished).
+    void ClearCloseCondition();
 };
 
 TutorialEvents& GetTutorialEvents();

@@ -9,6 +9,8 @@
 #include "data/PointRecords.h"
 #include "xml/Binding.h"
 
+class Sprite;
+
 // The hint window of a step (member "hint_desc").
 struct THintDesc {
     std::string back_spt;
@@ -48,6 +50,12 @@ struct THintDesc {
     engVector set_camera_pos;
     // animations shown with the hint (CAnimation)
     std::vector<CAnimation> animations;
+    // run-time members (no XML name): the sprites found after loading and the step's two timers
+    Sprite* backSprite = nullptr;
+    Sprite* imageSprite = nullptr;
+    Sprite* arrowSprite = nullptr;
+    float closeTimer = 0.0f;
+    float conditionTimer = 0.0f;
 };
 
 // One hint step (items "step").
@@ -84,11 +92,18 @@ struct TStepHint {
     bool hide_is_match3_play = false;
     std::string wait_for_movie_end;
     bool no_block_intersect_objects = false;
+    // run-time members (no XML name): the condition kinds found in EventTypeNames (-1: unknown),
+    // shown (or being shown) and, for a common step, finished
+    int activateKind = -1;
+    int closeKind = -1;
+    bool active = false;
+    bool done = false;
 };
 
 // One block of hint steps (items "Block").
 struct TBlockHint {
     std::vector<TStepHint> steps;
+    int position = 0;  // run-time: index of the block's current step
 };
 
 // The common steps (member "CommonHintSteps").

@@ -16,6 +16,7 @@ class Sprite;
 struct CPropertyGuiControl;
 struct RenderTargetEntry;
 struct TGame;
+class ITutorialSplash;
 struct TPromt;
 
 // What the global map's dialogs were closed with: the location, sub-location, game and item chosen.
@@ -361,6 +362,9 @@ public:
     virtual bool AppActive() { return true; }
     // The command-line switch "fast_hint".
     virtual bool FastHint() { return false; }
+
+    // --- tutorial: the splash dialog "hint_splash" of the location layout; null when absent ---
+    virtual ITutorialSplash* TutorialSplash() { return nullptr; }
 };
 
 PlayHost& GetPlayHost();

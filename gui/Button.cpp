@@ -7,6 +7,7 @@
 #include "core/DebugDraw.h"
 #include "core/RenderContext.h"
 #include "core/SpriteHitTest.h"
+#include "core/TutorialEvents.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/media/SoundManager.h"
 #include "engine/system/Engine.h"
@@ -361,6 +362,7 @@ void CButton::ActOnDialogs() {
 void CButton::FinishClick() {
     FireTrigger(kButtonTriggerClick);
     ClickedButtonNames().push_back(uniqueName);
+    TutorialRecordButtonClick(name);
     GetGuiHost().FireWorldTrigger(kButtonWorldTriggerClick, name, "");
 }
 

@@ -2,6 +2,7 @@
 #include "engine/shell/GameServices.h"
 
 #include "scenes/LocationSceneHost.h"
+#include "core/TutorialEvents.h"
 #include "world/WorldSceneObjects.h"
 #include "world/SharedSprites.h"
 #include "world/SpriteWorldObject.h"
@@ -122,6 +123,7 @@ void GameServices::Install() {
     SetAppServices(this);
     SetFrameLayers(this);
     SetGuiHost(this);
+    InstallGameTutorialHost(this);
     CSceneManager& scenes = GetSceneManager();
     RegisterSceneKinds(scenes);
     WatchMenuReady();
@@ -154,6 +156,7 @@ void GameServices::Uninstall() {
     if (&GetAppServices() == this) SetAppServices(nullptr);
     if (GetFrameLayers() == this) SetFrameLayers(nullptr);
     if (&GetGuiHost() == this) SetGuiHost(nullptr);
+    InstallGameTutorialHost(nullptr);
     GetSceneManager().ReleaseScene();
     DestroyPopupController();
     if (GetMediaServices().animations == &GetAnimationService()) GetMediaServices().animations = nullptr;
@@ -220,6 +223,7 @@ void GameServices::UpdateSceneBackground() {
 }
 
 void GameServices::UpdateGui(float dt) {
+    GetTutorialEvents().pressedButtons.clear();  // the presses of this frame only
     GetGuiManager().Update(dt);
     g_GameCursor.Update(dt);
 }

@@ -11,6 +11,10 @@
 #include "engine/shell/ProfileAppServices.h"
 #include "gui/GuiHost.h"
 
+class GameServices;
+// Installs the program's answers to the tutorial manager (null: the default answers again).
+void InstallGameTutorialHost(GameServices* services);
+
 class GameServices : public ProfileAppServices, public IFrameLayers, public IGuiHost {
 public:
     // Installs this object as the shell's services, the frame layers and the interface host, and
@@ -177,6 +181,13 @@ public:
     // routine's end of a loading thread still left (GameServicesLocationScene.cpp).
     void InstallLocationSceneHost();
     void DeleteLoadingScreen() override;
+
+    // Tutorial: the frame pass, the control filter and the pressed-controls record
+    // (GameServicesTutorial.cpp).
+    void UpdateTutorial(float dt) override;
+    bool IsControlAllowed(CBaseGui* control) override;
+    void RecordPressedControl(const std::string& uniqueName) override;
+    std::vector<std::wstring> TutorialDebugTexts() override;
 
 private:
     float cursorAngle_ = 0;

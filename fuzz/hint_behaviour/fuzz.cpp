@@ -1,0 +1,22 @@
+// Reads arbitrary text as a hint behaviour file and resolves its steps' condition kinds. Nothing
+// may crash, hang or leak.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "data/HintRecords.h"
+#include "data/Vocabulary.h"
+#include "game/TutorialHost.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    THintBehavior behaviour;
+    if (!ParseHintBehaviour(std::string(reinterpret_cast<const char*>(data), size), behaviour)) return 0;
+    int kinds = 0;
+    auto resolve = [&kinds](const TStepHint& step) {
+        kinds += GetEventTypeIndex(step.type_action) + GetEventTypeIndex(step.close_type);
+    };
+    for (const TBlockHint& block : behaviour.Blocks)
+        for (const TStepHint& step : block.steps) resolve(step);
+    for (const TStepHint& step : behaviour.CommonHintSteps.steps) resolve(step);
+    return kinds == 12345 ? 0 : 0;
+}

@@ -1,0 +1,47 @@
+#include "game/TutorialHost.h"
+
+#include "data/HintRecords.h"
+#include "engine/files/DataPath.h"
+#include "engine/files/GameLog.h"
+#include "engine/resources/ResourceManager.h"
+#include "engine/text/Localization.h"
+#include "xml/XmlFiles.h"
+
+namespace {
+ITutorialHost g_defaultTutorialHost;
+ITutorialHost* g_tutorialHost = &g_defaultTutorialHost;
+}  // namespace
+
+ITutorialHost& GetTutorialHost() { return *g_tutorialHost; }
+void SetTutorialHost(ITutorialHost* host) { g_tutorialHost = host ? host : &g_defaultTutorialHost; }
+
+std::wstring ITutorialHost::Localize(const std::string& token) { return GetLocalization().GetText(token.c_str()); }
+
+bool ITutorialHost::ReadBehaviour(const std::string& path, THintBehavior& behaviour) {
+    if (!AdmitDataPath(path, "Hint behaviour file")) return false;
+    THintBehavior read;
+    if (!LoadXmlRecord(read, path.c_str(), "hint_behavior")) return false;
+    behaviour = std::move(read);
+    return true;
+}
+
+std::unique_ptr<ResourceManager> ITutorialHost::MakeResources(const std::string& script) {
+    if (!AdmitDataPath(script, "Hint resources")) return nullptr;
+    return std::make_unique<ResourceManager>(script.c_str());
+}
+
+Sprite* ITutorialHost::FindSprite(ResourceManager* resources, const std::string& name) {
+    return resources && !name.empty() ? resources->GetSprite(name.c_str()) : nullptr;
+}
+
+bool ParseHintBehaviour(const std::string& text, THintBehavior& behaviour) {
+    pugi::xml_document doc;
+    if (!ParseXmlText(doc, text, "hint behaviour")) return false;
+    pugi::xml_node root = doc.first_child();
+    while (root && root.type() != pugi::node_element) root = root.next_sibling();
+    if (!root || std::string(root.name()) != "hint_behavior") return false;
+    THintBehavior read;
+    if (!ReadXmlValue(root, read)) return false;
+    behaviour = std::move(read);
+    return true;
+}

@@ -311,6 +311,9 @@ void CGameControlCenter::Play(int s, int n, bool restore, bool replay, bool keep
     TPlayerBlockDesc* block = PlayPlayerBlock(g_nCurrentPlayer);
     if (block) game->timeLimit = block->game_time;
     desc->m_pGame = game;
+    // The description is the main game's before its objects are made: the display nodes answer
+    // only while it is set, and objects made without a node are never drawn or picked.
+    g_pMainGameDesc = desc;
     GameStateRecord stored;
     const bool readable = !g_bReplayMode && !desc->free_play_game && ReadGameStateRecord(n, stored);
     const bool restored = readable && game->ApplyDescriptionFields(stored, true);
@@ -330,8 +333,7 @@ void CGameControlCenter::Play(int s, int n, bool restore, bool replay, bool keep
         if (times != subRecord->m_mapTimes.end()) g_fHintCharge = times->second.second;
     }
     if (game->IsHiddenObjectMode()) RestoreStoredSceneEffects(n);
-    // 18.
-    g_pMainGameDesc = desc;
+    // 18. (The description was set before the objects were made.)
     if (subRecord) {
         if (m_bKeepStoredGame)
             m_bKeepStoredGame = false;

@@ -26,8 +26,8 @@ const char* const kGameScreenTail = "  </ctrls>\n</gui>\n";
 }  // namespace
 
 DEMO_STEP(game_screen) {
-    const std::string rightMenu = std::string(kGameScreenHead) + GameScreenButton("ButtonMenu", 1, 0, 0) +
-                                  GameScreenButton("ButtonHint", 2, 0, 40) + GameScreenText("text_scores", 3, 0, 80) +
+    // "ButtonMenu" stands on the screen itself, with the in-game menu (step scenes_menu).
+    const std::string rightMenu = std::string(kGameScreenHead) + GameScreenButton("ButtonHint", 2, 0, 40) + GameScreenText("text_scores", 3, 0, 80) +
                                   GameScreenText("text_time_left", 4, 0, 110) + kGameScreenTail;
     const std::string main = std::string(kGameScreenHead) +
                              "    <ctrl>\n      <type>BackGround</type>\n      <name>right_menu</name>\n"

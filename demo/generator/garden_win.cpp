@@ -65,7 +65,7 @@ const char* kGardenFindListPanel =
     "    <ctrl>\n"
     "      <type>BackGround</type>\n"
     "      <name>toolbar_panel</name>\n"
-    "      <pos x=\"24\" y=\"694\"/>\n"
+    "      <pos x=\"300\" y=\"694\"/>\n"
     "      <size x=\"600\" y=\"66\"/>\n"
     "      <ext_path>Data/Gui/Hiding/FindList.xml</ext_path>\n"
     "    </ctrl>\n";

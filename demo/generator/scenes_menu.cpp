@@ -91,7 +91,7 @@ DEMO_STEP(scenes_menu) {
         MenuSprite("wide_btn_over", "Data/Gui/Hiding/wide_btn_over.png", 200, 44) +
         MenuSprite("wide_btn_press", "Data/Gui/Hiding/wide_btn_press.png", 200, 44);
     // The dialog's buttons, in a child layout of their own (positions inside the dialog).
-    const std::string buttons = "<gui name=\"menu_dialog\">\n  <Resources>Data/Gui/Hiding/Hiding.res</Resources>\n"
+    const std::string buttons = "<gui name=\"menu_dialog\">\n  <Resources>Data/Gui/Hiding/main.res</Resources>\n"
                                 "  <pos x=\"0\" y=\"0\"/>\n  <ctrls>\n" +
                                 MenuButtonCtrl("button_resume", 1, 60, 50, 200, 44, "wide_btn", "Resume") +
                                 MenuButtonCtrl("button_menu", 2, 60, 120, 200, 44, "wide_btn", "MainMenu") +
@@ -102,6 +102,6 @@ DEMO_STEP(scenes_menu) {
                               "      <size x=\"320\" y=\"220\"/>\n      <visible>0</visible>\n      <enable>0</enable>\n"
                               "      <sprites><spt>spt_menu_panel</spt></sprites>\n"
                               "      <ext_path>Data/Gui/Hiding/MenuDialog.xml</ext_path>\n    </ctrl>\n";
-    return AppendMenuText(dir / "Hiding.res", resources) && demo::WriteText(dir / "MenuDialog.xml", buttons) &&
+    return AppendMenuText(dir / "main.res", resources) && demo::WriteText(dir / "MenuDialog.xml", buttons) &&
            InsertBeforeClosingControls(dir / "main.xml", ctrls);
 }

@@ -17,6 +17,7 @@ struct InGameMenuTest : ScreenHandlerFixture {
     void SetUp() override {
         ScreenHandlerFixture::SetUp();
         GetSceneManager().ReleaseScene();
+        GetSceneManager().RequestScene(0, false);  // no scene asked for by an earlier test
     }
     void TearDown() override {
         GetSceneManager().ReleaseScene();

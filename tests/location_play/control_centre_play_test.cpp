@@ -563,47 +563,45 @@ TEST_F(ControlCentrePlayTest, GameMessagesAsOneTable) {
 
 // ---- release ----
 
-TEST_F(ControlCentrePlayTest, ReleaseSavesOnlyAConsistentStateAndSettlesBoundedly) {
-    struct Case {
-        bool cutScene;
-        int event24s;
-        bool endless;
-        bool saved;
-        int putAways;
-        bool logged;
-    };
-    const Case cases[] = {
-        {false, 0, false, true, 1, false},
-        {true, 0, false, false, 1, false},
-        {false, 1, false, true, 2, false},
-        {false, 0, true, true, 32, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.event24s) + (c.cutScene ? " cut-scene" : "") + (c.endless ? " endless" : ""));
-        ASSERT_TRUE(InitWithScreen());
-        SettlingGame* game = Main();
-        ASSERT_NE(game, nullptr);
-        int putAways = 0;
-        game->putAwaysOut = &putAways;
-        game->event24s = c.event24s;
-        game->endless = c.endless;
-        if (c.cutScene) centre.m_pPhaseCutScene = reinterpret_cast<CCutSceneDialog*>(&host.token);
-        const int savesBefore = owner.saves;
-        log.clear();
-        centre.Release();
-        EXPECT_EQ(g_bSavingEnabled, c.saved);
-        EXPECT_EQ(owner.saves > savesBefore, c.saved);
-        EXPECT_EQ(putAways, c.putAways);
-        EXPECT_EQ(!log.empty(), c.logged);
-        EXPECT_EQ(g_pMainGame, nullptr);
-        EXPECT_EQ(g_pGameControlCenter, nullptr);
-        GetEventManager().Clear();
-        ResetFlowGlobals();
-        g_pGameControlCenter = &centre;
-        g_pLoadedLocation = &location;
-        g_bLocationLoaded = true;
-    }
+// One release of a freshly entered location: whether it saves, how often the held object goes back,
+// and whether the settling loop had to be cut off with a log line.
+struct ReleaseCase {
+    bool cutScene;
+    int event24s;
+    bool endless;
+    bool saved;
+    int putAways;
+    bool logged;
+};
+
+struct ControlCentreReleaseTest : ControlCentrePlayTest, ::testing::WithParamInterface<ReleaseCase> {};
+
+TEST_P(ControlCentreReleaseTest, SavesOnlyAConsistentStateAndSettlesBoundedly) {
+    const ReleaseCase& c = GetParam();
+    ASSERT_TRUE(InitWithScreen());
+    SettlingGame* game = Main();
+    ASSERT_NE(game, nullptr);
+    int putAways = 0;
+    game->putAwaysOut = &putAways;
+    game->event24s = c.event24s;
+    game->endless = c.endless;
+    if (c.cutScene) centre.m_pPhaseCutScene = reinterpret_cast<CCutSceneDialog*>(&host.token);
+    const int savesBefore = owner.saves;
+    log.clear();
+    centre.Release();
+    EXPECT_EQ(g_bSavingEnabled, c.saved);
+    EXPECT_EQ(owner.saves > savesBefore, c.saved);
+    EXPECT_EQ(putAways, c.putAways);
+    EXPECT_EQ(!log.empty(), c.logged);
+    EXPECT_EQ(g_pMainGame, nullptr);
+    EXPECT_EQ(g_pGameControlCenter, nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, ControlCentreReleaseTest,
+                         ::testing::Values(ReleaseCase{false, 0, false, true, 1, false},
+                                           ReleaseCase{true, 0, false, false, 1, false},
+                                           ReleaseCase{false, 1, false, true, 2, false},
+                                           ReleaseCase{false, 0, true, true, 32, true}));
 
 TEST_F(ControlCentrePlayTest, ObjectsFlyingToTheInventoryArriveBeforeTheSave) {
     ASSERT_TRUE(InitWithScreen());

@@ -81,8 +81,9 @@ struct DemoStartTest : GuiFixture {
 TEST_F(DemoStartTest, TheGardenLoadsRecordsTheStartAndPlaysGameZeroWithItsDisplayPair) {
     GetGuiManager().LoadInterface(2);
     ASSERT_NE(FindGuiObject("right_menu"), nullptr);
-    for (const char* name : {"ButtonMenu", "ButtonHint", "text_scores", "text_time_left"})
+    for (const char* name : {"ButtonHint", "text_scores", "text_time_left"})
         EXPECT_NE(FindGuiObject("right_menu")->FindChild(name, true), nullptr) << name;
+    EXPECT_NE(FindGuiObject("ButtonMenu"), nullptr) << "the menu button stands on the screen itself";
     log.clear();
 
     ASSERT_TRUE(centre.Init());

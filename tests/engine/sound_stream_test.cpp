@@ -423,7 +423,8 @@ TEST(SoundStream, SlowTrackerReproducersLoadAndPlayBounded) {
         EXPECT_TRUE(sound.Channel_IsPlaying(stream));
         EXPECT_NEAR(sound.Channel_GetPos(ch), 603.0f, 0.05f);
         if (kResidentChecks) {
-            EXPECT_LT(ResidentBytes() - before, size_t(32) << 20);
+            const size_t after = ResidentBytes();  // may be below `before` when pages were returned
+            EXPECT_LT(after > before ? after - before : 0, size_t(32) << 20);
         }
     }
 }

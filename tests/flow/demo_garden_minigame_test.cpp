@@ -53,6 +53,8 @@ struct DemoGardenMiniGameTest : GuiFixture {
         GuiFixture::TearDown();
     }
 
+    // The location outlives the test body: the tear-down still closes what the body opened in it.
+    TLocation garden;
     CGameControlCenter centre;
     FakeProfileQueries profiles;
     FakeSaveLocationOwner owner;
@@ -60,7 +62,6 @@ struct DemoGardenMiniGameTest : GuiFixture {
 };
 
 TEST_F(DemoGardenMiniGameTest, GameOneOpensInTheMiniWindowAndClosesWithItsName) {
-    TLocation garden;
     ASSERT_TRUE(LoadLocation(kLocationLoadPlay, "garden", "-1", 0, &garden));
     resources = std::make_unique<ResourceManager>(garden.Resources.c_str());
     g_pLocationResources = resources.get();

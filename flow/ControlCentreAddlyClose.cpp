@@ -159,14 +159,7 @@ void CGameControlCenter::CloseTopAddlyGame(TGame& top, bool forceFinish) {
     registry.ReleaseGameResources(game);
     StoreRunningGameTexts(-1);
     // The partner goes with the game: its entry, display pair and running-game value first.
-    if (CBaseGame* partner = game->linkedGame) {
-        game->linkedGame = nullptr;
-        partner->linkedGame = nullptr;
-        registry.RemoveGame(partner);
-        ForgetGame(partner);
-    }
-    registry.RemoveGame(game);
-    ForgetGame(game);  // clears the current additional game and the mini-window game when it is one
+    RemoveGameWithPartner(game);  // clears the current additional game and the mini-window game when it is one
     m_pMiniWindowGame = nullptr;
     top.m_pGame = nullptr;
     std::vector<TGame*>& list = g_pMainGameDesc->m_AddlyGames;
@@ -235,4 +228,16 @@ void CGameControlCenter::CloseEveryMiniWindow() {
             return;
         }
     }
+}
+
+void CGameControlCenter::RemoveGameWithPartner(CBaseGame* game) {
+    CWorldObjectRegistry& registry = GetWorldObjectRegistry();
+    if (CBaseGame* partner = game->linkedGame) {
+        game->linkedGame = nullptr;
+        partner->linkedGame = nullptr;
+        registry.RemoveGame(partner);
+        ForgetGame(partner);
+    }
+    registry.RemoveGame(game);
+    ForgetGame(game);
 }

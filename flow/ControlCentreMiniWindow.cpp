@@ -406,15 +406,7 @@ void CGameControlCenter::DropMiniWindowGame(TGame* mainRecord) {
             }
             int steps = 0;
             host.TutorialTakeGame(entry, &steps);
-            CWorldObjectRegistry& registry = GetWorldObjectRegistry();
-            if (CBaseGame* partner = game->linkedGame) {
-                game->linkedGame = nullptr;
-                partner->linkedGame = nullptr;
-                registry.RemoveGame(partner);
-                ForgetGame(partner);
-            }
-            registry.RemoveGame(game);
-            ForgetGame(game);
+            RemoveGameWithPartner(game);
         }
         entry->m_pGame = nullptr;
         m_pMiniWindowGame = nullptr;

@@ -516,6 +516,8 @@ public:
     void ReturnToLowerAddlyGame();
     TSubGameDesc* FindSubGameDescOf(TGame& game);
     void FireForGameAndPartner(int kind, CBaseGame* game);
+    // The game and its partner variant leave the registry and the control centre's records.
+    void RemoveGameWithPartner(CBaseGame* game);
 
     // --- Game screen handlers: menu, difficulty, hints and players, toolbar, rewards ---
     // The custom record as the custom-difficulty dialog and the presets read it, and back.

@@ -23,6 +23,10 @@ struct StepRegistrar {
 // Writes text to root/relative, creating folders; false on failure.
 bool WriteText(const std::filesystem::path& path, const std::string& text);
 bool WriteBytes(const std::filesystem::path& path, const void* data, size_t size);
+// Reads a whole file written by an earlier step; false when it cannot be opened.
+bool ReadText(const std::filesystem::path& path, std::string& text);
+// Inserts `text` before the last occurrence of `marker` in the file; false when it has none.
+bool InsertBeforeLast(const std::filesystem::path& path, const std::string& marker, const std::string& text);
 
 }  // namespace demo
 

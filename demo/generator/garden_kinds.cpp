@@ -71,14 +71,6 @@ std::string ReadGardenFile(const std::filesystem::path& path) {
     return text.str();
 }
 
-// Inserts `text` before the last occurrence of `marker` in the file; false when it has none.
-bool InsertBeforeGardenMarker(const std::filesystem::path& path, const std::string& marker, const std::string& text) {
-    std::string content = ReadGardenFile(path);
-    const size_t at = content.rfind(marker);
-    if (at == std::string::npos) return false;
-    content.insert(at, text);
-    return demo::WriteText(path, content);
-}
 
 // The hint button's travel: the "Get_Hint" particle flying at half the curve per second through a
 // point above the middle of the screen, drawn anew within 80 pixels each time.
@@ -109,11 +101,11 @@ DEMO_STEP(scenes_animations_garden) {
            demo::WriteText(animations / "garden_fire.xml",
                            "<Animation>\n  <Resource path=\"data/Scripts/Animations/garden_fire.res\">\n"
                            "    <part><name>anim_garden_fire</name></part>\n  </Resource>\n</Animation>\n") &&
-           InsertBeforeGardenMarker(animations / "Animations.xml", "</Animations>",
+           demo::InsertBeforeLast(animations / "Animations.xml", "</Animations>",
                                     "  <Animation><name>garden_fire</name>"
                                     "<path>data/Scripts/Animations/garden_fire.xml</path></Animation>\n") &&
            demo::WriteText(garden / "Objects/fire.xml", kGardenFireDescription) &&
-           InsertBeforeGardenMarker(garden / "Objects.xml", "</Objects>",
+           demo::InsertBeforeLast(garden / "Objects.xml", "</Objects>",
                                     "\t<Object name=\"fire\" type=\"fire\">data/Maps/garden/Objects/fire.xml</Object>\n") &&
-           InsertBeforeGardenMarker(garden / "Subs/sub0/game0.xml", "\t\t\t</objects>", kGardenKindsScene);
+           demo::InsertBeforeLast(garden / "Subs/sub0/game0.xml", "\t\t\t</objects>", kGardenKindsScene);
 }

@@ -38,14 +38,6 @@ std::string MiniGamePoint(const char* name, int x, int y) {
     return std::string("<") + name + "><x>" + std::to_string(x) + "</x><y>" + std::to_string(y) + "</y></" + name + ">";
 }
 
-bool ReadMiniGameText(const std::filesystem::path& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream all;
-    all << in.rdbuf();
-    text = all.str();
-    return true;
-}
 
 bool ReplaceOnce(std::string& text, const std::string& from, const std::string& to) {
     const size_t at = text.find(from);
@@ -104,7 +96,7 @@ DEMO_STEP(garden_minigame) {
         res += MiniGameSprite("spt_" + skip, textures + skip + ".png", 96, 32);
     }
     std::string mainRes, mainXml;
-    if (!ReadMiniGameText(garden / "main.res", mainRes) || !ReadMiniGameText(garden / "main.xml", mainXml)) return false;
+    if (!demo::ReadText(garden / "main.res", mainRes) || !demo::ReadText(garden / "main.xml", mainXml)) return false;
     // Game 0 reaches game 1 through the chest; game 1 is a mini-game of the mini-game framework.
     if (!ReplaceOnce(mainXml, "\t\t\t\t\t<Location>1</Location>\n", "\t\t\t\t\t<Location>1</Location>\n" + MiniGameEntry()) ||
         !ReplaceOnce(mainXml, "<game_type>1</game_type>", "<game_type>17</game_type>"))

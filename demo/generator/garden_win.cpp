@@ -14,19 +14,11 @@
 
 namespace {
 
-bool ReadGardenWinText(const std::filesystem::path& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream all;
-    all << in.rdbuf();
-    text = all.str();
-    return true;
-}
 
 // Inserts `addition` after the first `anchor` of the file; false when the anchor is missing.
 bool InsertGardenWinText(const std::filesystem::path& path, const std::string& anchor, const std::string& addition) {
     std::string text;
-    if (!ReadGardenWinText(path, text)) return false;
+    if (!demo::ReadText(path, text)) return false;
     const size_t at = text.find(anchor);
     if (at == std::string::npos) return false;
     text.insert(at + anchor.size(), addition);
@@ -107,7 +99,7 @@ DEMO_STEP(win_garden) {
                  {"<name>feather</name><position><x>1100</x><y>640</y>",
                   "<name>feather</name><position><x>880</x><y>600</y>"}};
     std::string scene;
-    if (!ReadGardenWinText(garden / "Subs/sub0/game0.xml", scene)) return false;
+    if (!demo::ReadText(garden / "Subs/sub0/game0.xml", scene)) return false;
     for (const auto& move : moves)
         if (const size_t at = scene.find(move.from); at != std::string::npos)
             scene.replace(at, std::string(move.from).size(), move.to);
@@ -115,7 +107,7 @@ DEMO_STEP(win_garden) {
     const std::string picture = "data/Maps/garden/Textures/garden_win.png";
     if (!WriteGardenWinPicture(root / picture, 256, 128)) return false;
     std::string resources;
-    if (!ReadGardenWinText(garden / "Objects.res", resources)) return false;
+    if (!demo::ReadText(garden / "Objects.res", resources)) return false;
     resources += "Texture tex_spt_garden_win\n{\n  filename = \"" + picture +
                  "\"\n}\n\nSprite spt_garden_win\n{\n  texture = tex_spt_garden_win\n  rect = 0, 0, 256, 128\n}\n\n";
     const std::filesystem::path hiding = root / "Data/Gui/Hiding";

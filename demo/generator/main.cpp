@@ -26,6 +26,24 @@ bool WriteText(const std::filesystem::path& path, const std::string& text) {
     return WriteBytes(path, text.data(), text.size());
 }
 
+bool ReadText(const std::filesystem::path& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream all;
+    all << in.rdbuf();
+    text = all.str();
+    return true;
+}
+
+bool InsertBeforeLast(const std::filesystem::path& path, const std::string& marker, const std::string& text) {
+    std::string content;
+    if (!ReadText(path, content)) return false;
+    const size_t at = content.rfind(marker);
+    if (at == std::string::npos) return false;
+    content.insert(at, text);
+    return WriteText(path, content);
+}
+
 }  // namespace demo
 
 int main(int argc, char** argv) {

@@ -77,18 +77,6 @@ bool AppendLoadingText(const std::filesystem::path& path, const std::string& tex
     return out && (out << text) && out.flush();
 }
 
-// Adds elements just before the closing tag of the game parameters.
-bool AddLoadingParams(const std::filesystem::path& path, const std::string& elements) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string xml = text.str();
-    const std::string closing = "</Game_Params>";
-    const size_t at = xml.rfind(closing);
-    if (at == std::string::npos) return false;
-    xml.insert(at, elements);
-    return demo::WriteText(path, xml);
-}
 
 const char* kLoadingParams =
     "  <loading_position><x>302</x><y>560</y></loading_position>\n"
@@ -120,5 +108,5 @@ DEMO_STEP(scenes_loading) {
         LoadingSprite("spt_canvas_loading_over", "tex_over_loading", 420, 60, 0, 0) +
         LoadingSprite("spt_loading_cursor", "tex_cursor_loading", 24, 24, 12, 2);
     return AppendLoadingText(root / "Data/main.res", resources) &&
-           AddLoadingParams(root / "Data/Game_Param.xml", kLoadingParams);
+           demo::InsertBeforeLast(root / "Data/Game_Param.xml", "</Game_Params>", kLoadingParams);
 }

@@ -53,16 +53,6 @@ std::string MenuButtonCtrl(const std::string& name, int id, int x, int y, int w,
     return ctrl + "    </ctrl>\n";
 }
 
-bool InsertBeforeClosingControls(const std::filesystem::path& path, const std::string& ctrls) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string xml = text.str();
-    const size_t at = xml.rfind("</ctrls>");
-    if (at == std::string::npos) return false;
-    xml.insert(at, ctrls);
-    return demo::WriteText(path, xml);
-}
 
 bool AppendMenuText(const std::filesystem::path& path, const std::string& text) {
     std::ofstream out(path, std::ios::app | std::ios::binary);
@@ -103,5 +93,5 @@ DEMO_STEP(scenes_menu) {
                               "      <sprites><spt>spt_menu_panel</spt></sprites>\n"
                               "      <ext_path>Data/Gui/Hiding/MenuDialog.xml</ext_path>\n    </ctrl>\n";
     return AppendMenuText(dir / "main.res", resources) && demo::WriteText(dir / "MenuDialog.xml", buttons) &&
-           InsertBeforeClosingControls(dir / "main.xml", ctrls);
+           demo::InsertBeforeLast(dir / "main.xml", "</ctrls>", ctrls);
 }

@@ -26,12 +26,12 @@
 namespace {
 
 // Every loading sprite has its own texture colour so the recorded draws say which one was drawn.
-struct LoadingSpriteSpec {
+struct LoadingSpriteFile {
     const char* sprite;
     const char* texture;
     int w, h, hotX, hotY;
 };
-constexpr LoadingSpriteSpec kLoadingSprites[] = {
+constexpr LoadingSpriteFile kLoadingSprites[] = {
     {"spt_back_loading", "t_back", 64, 48, 0, 0},      {"spt_canvas_loading", "t_canvas", 40, 20, 0, 0},
     {"spt_canvas_loading_line", "t_line", 32, 8, 2, 0}, {"spt_canvas_loading_over", "t_over", 40, 20, 0, 0},
     {"spt_loading_cursor", "t_cursor", 16, 16, 3, 4},  {"spt_loading_back", "t_screen", 64, 48, 0, 0},
@@ -150,12 +150,12 @@ struct HidingSceneTest : ResFixture {
         SetLoadingProgressLock(lock.get());
         SetLoadingProgress(0);
         std::string script;
-        for (const LoadingSpriteSpec& spec : kLoadingSprites) {
-            WritePng(std::string(spec.texture) + ".png", spec.w, spec.h);
-            script += "Texture " + std::string(spec.texture) + " { filename = \"" + spec.texture + ".png\" }\n";
-            script += "Sprite " + std::string(spec.sprite) + " { texture = " + spec.texture + " rect = 0, 0, " +
-                      std::to_string(spec.w) + ", " + std::to_string(spec.h) + " hotspot = " +
-                      std::to_string(spec.hotX) + ", " + std::to_string(spec.hotY) + " }\n";
+        for (const LoadingSpriteFile& file : kLoadingSprites) {
+            WritePng(std::string(file.texture) + ".png", file.w, file.h);
+            script += "Texture " + std::string(file.texture) + " { filename = \"" + file.texture + ".png\" }\n";
+            script += "Sprite " + std::string(file.sprite) + " { texture = " + file.texture + " rect = 0, 0, " +
+                      std::to_string(file.w) + ", " + std::to_string(file.h) + " hotspot = " +
+                      std::to_string(file.hotX) + ", " + std::to_string(file.hotY) + " }\n";
         }
         WritePng("t_movie.png", 4, 4);
         WritePng("t_movie_back.png", 4, 4);

@@ -20,7 +20,9 @@ namespace {
 // Edit kinds of the developer keys 2 to 6.
 enum : int { kEditObject = 0, kEditHintDelta = 1, kEditParticle = 16, kEditSecondParticle = 256, kEditMovie = 4096 };
 
-const char* EditKindName(int kind) {
+}  // namespace
+
+const char* DeveloperWorldTools::EditKindName(int kind) {
     switch (kind) {
         case kEditObject: return "world_object";
         case kEditHintDelta: return "hint_delta";
@@ -30,6 +32,8 @@ const char* EditKindName(int kind) {
         default: return "";
     }
 }
+
+namespace {
 
 // The origin positions are shown against: the mini window's while an additional game runs in it and
 // the frame list is on, else the screen's.

@@ -33,6 +33,9 @@ public:
     // "Debug World Obj: ..." for the selected object; empty without a current state.
     static std::string SelectionText(CWorldObject* object, int kind, CMoviePlayer* movie, const engVector& origin);
 
+    // The name of an edit kind ("world_object", "hint_delta", ...); empty for any other value.
+    static const char* EditKindName(int kind);
+
     const engVector& LastStatePosition() const { return lastStatePosition_; }
 
 private:

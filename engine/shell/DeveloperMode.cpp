@@ -13,6 +13,7 @@
 #include "engine/shell/AppServices.h"
 #include "engine/shell/Application.h"
 #include "engine/system/Engine.h"
+#include "flow/DeveloperWorldTools.h"
 #include "gui/DeveloperControls.h"
 
 bool g_bDebugInfo = false;
@@ -57,18 +58,17 @@ bool AnyDeveloperKeyHeld(Engine* e) {
     return false;
 }
 
+// This frame's arrow-key movement of the developer tools: 10 units with Alt, 1 with Shift, else 0.03.
+void ArrowKeyMove(Engine* e, float* dx, float* dy) {
+    enum : int { kLeft = 0x25, kUp = 0x26, kRight = 0x27, kDown = 0x28 };
+    const float step = Held(e, kAlt) ? 10.0f : (Held(e, kShift) ? 1.0f : 0.03f);
+    *dx = (Held(e, kRight) ? step : 0.0f) - (Held(e, kLeft) ? step : 0.0f);
+    *dy = (Held(e, kDown) ? step : 0.0f) - (Held(e, kUp) ? step : 0.0f);
+}
+
 }  // namespace
 
-const char* DebugEditKindName(int kind) {
-    switch (kind) {
-    case 0: return "world_object";
-    case 1: return "hint_delta";
-    case 16: return "particle_ao";
-    case 256: return "state_particle";
-    case 4096: return "movie_pos";
-    default: return "";
-    }
-}
+const char* DebugEditKindName(int kind) { return DeveloperWorldTools::EditKindName(kind); }
 
 bool HandleCheatKeys(Engine* e) {
     if (!g_bCheatMode || !e) return false;
@@ -132,13 +132,10 @@ void HandleDebugKeys(Engine* e) {
 
 void RunDeveloperTools(Engine* e) {
     if (!g_bCheatMode || !e) return;
-    enum : int { kLeft = 0x25, kUp = 0x26, kRight = 0x27, kDown = 0x28 };
     DeveloperWorldInput input;
     GetGameMousePos(&input.mouseX, &input.mouseY);
-    const float step = Held(e, kAlt) ? 10.0f : (Held(e, kShift) ? 1.0f : 0.03f);
     input.rightButtonHeld = Held(e, kRightButton);
-    input.dx = (Held(e, kRight) ? step : 0.0f) - (Held(e, kLeft) ? step : 0.0f);
-    input.dy = (Held(e, kDown) ? step : 0.0f) - (Held(e, kUp) ? step : 0.0f);
+    ArrowKeyMove(e, &input.dx, &input.dy);
     input.resetReleased = e->Input_KeyUp('R');
     input.movieStep = e->Input_KeyDown(kNumpad4) ? -1 : (e->Input_KeyDown(kNumpad6) ? 1 : 0);
     input.editKind = g_nDebugEditKind;
@@ -176,12 +173,9 @@ void WriteDebugAdvLog(const std::string& text) {
 
 void RunDeveloperControls(Engine* e) {
     if (!g_bCheatMode || !e) return;
-    enum : int { kShift = 0x10, kLeft = 0x25, kUp = 0x26, kRight = 0x27, kDown = 0x28 };
-    const float step = Held(e, kAlt) ? 10.0f : Held(e, kShift) ? 1.0f : 0.03f;
     DeveloperControlInput input;
     input.rightButtonHeld = Held(e, kRightButton);
-    input.dx = (Held(e, kRight) ? step : 0.0f) - (Held(e, kLeft) ? step : 0.0f);
-    input.dy = (Held(e, kDown) ? step : 0.0f) - (Held(e, kUp) ? step : 0.0f);
+    ArrowKeyMove(e, &input.dx, &input.dy);
     input.debugInfo = g_bDebugInfo;
     RunDeveloperControlTools(input);
 }

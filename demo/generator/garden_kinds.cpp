@@ -83,14 +83,18 @@ const char* kGardenHintButtonParams =
 }  // namespace
 
 DEMO_STEP(scenes_loading_hint) {
-    const std::filesystem::path layout = root / "Data/Gui/Hiding/main.xml";
-    if (!std::filesystem::exists(layout)) return true;
-    std::string content = ReadGardenFile(layout);
-    const std::string marker = "<name>ButtonHint</name>";
-    const size_t at = content.find(marker);
-    if (at == std::string::npos || content.find("<move_particle_name>") != std::string::npos) return true;
-    content.insert(at + marker.size(), kGardenHintButtonParams);
-    return demo::WriteText(layout, content);
+    // "ButtonHint" stands in the game screen's layout or in its right menu.
+    for (const char* file : {"main.xml", "RightMenu.xml"}) {
+        const std::filesystem::path layout = root / "Data/Gui/Hiding" / file;
+        if (!std::filesystem::exists(layout)) continue;
+        std::string content = ReadGardenFile(layout);
+        const std::string marker = "<name>ButtonHint</name>";
+        const size_t at = content.find(marker);
+        if (at == std::string::npos || content.find("<move_particle_name>") != std::string::npos) continue;
+        content.insert(at + marker.size(), kGardenHintButtonParams);
+        return demo::WriteText(layout, content);
+    }
+    return true;
 }
 
 DEMO_STEP(scenes_animations_garden) {

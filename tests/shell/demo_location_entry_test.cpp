@@ -1,7 +1,7 @@
 // The real program on the demo data, headless: "Play" fades the menu out, the location scene loads
 // the garden while its loading thread draws the loading screen, and the garden shows: its green
 // picture, shaded from the top down, over the whole screen, with the objects of its scene file at their
-// places; two runs give the same picture.
+// places and the right menu's hint button; two runs give the same picture.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -49,6 +49,9 @@ TEST(DemoLocationEntry, PlayLeadsThroughTheLoadingScreenIntoTheGarden) {
     for (int y = 120; y < 280; ++y) balloonRows += NearRgb(garden.At(544, y), 220, 60, 60, 12);
     EXPECT_GT(balloonRows, 40) << "the balloon's red above its place";
     EXPECT_FALSE(NearRgb(garden.At(20, 30), 220, 60, 60, 12)) << "nothing red in the corner";
+    // The right menu has slid in: its hint button's slate face, not the garden's green.
+    const unsigned char* hint = garden.At(925, 182);
+    EXPECT_GT(hint[2], hint[1]) << "hint button: " << int(hint[0]) << ", " << int(hint[1]) << ", " << int(hint[2]);
     const unsigned char* menuSky = garden.At(20, 10);
     EXPECT_FALSE(menuSky[2] > menuSky[0] + 40) << "not the main menu's blue sky again";
     const DemoShot again = RunDemoScreenshot("garden_entry_again", 200, play);

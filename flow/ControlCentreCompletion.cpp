@@ -311,8 +311,9 @@ void CGameControlCenter::UpdateSkipButtonCharge() {
     if (g_pAdditionalGame && GetGameState(g_pAdditionalGame->GetGameNumber()) != 1) return;
     CBaseGui* skip = FindGuiObject("SkipMiniWindowBtn");
     if (!skip) return;
-    const ProfileOptions* options = CompletionProfileOptions();
-    const bool on = g_fSkipChargePercent >= kCompletionFullCharge && options && options->m_bSkipEnabled;
+    // Without a player profile the skip stays allowed, as when the window's buttons were placed.
+    auto* profile = dynamic_cast<Profile*>(GetProfileQueries().CurrentProfile());
+    const bool on = g_fSkipChargePercent >= kCompletionFullCharge && (!profile || profile->m_Options.m_bSkipEnabled);
     const bool wasWaiting = !skip->IsEnabled() && skip->IsVisible();
     skip->SetEnable(on);
     if (on && wasWaiting) StartSkipParticle();

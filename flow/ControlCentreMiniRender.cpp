@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "core/CoreEngine.h"
-#include "core/CoreLog.h"
 #include "core/DebugDraw.h"
 #include "core/Motion.h"
 #include "data/GameParamsGlobal.h"

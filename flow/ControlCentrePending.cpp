@@ -16,15 +16,7 @@ void PendingControlCentreCall(const char* name) {
 void DestroyLocationMovies() { PendingControlCentreCall("DestroyAllMovies"); }
 
 void CGameControlCenter::HandleExitClick() { PendingControlCentreCall("HandleExitClick"); }
-void CGameControlCenter::RenderMiniWindows() { PendingControlCentreCall("RenderMiniWindows"); }
-void CGameControlCenter::OnSkipMiniGame(CBaseGui*) { PendingControlCentreCall("OnSkipMiniGame"); }
-void CGameControlCenter::OnSkipButtonClick(CBaseGui*) { PendingControlCentreCall("OnSkipButtonClick"); }
-void CGameControlCenter::OnSwitchHelperGameButton(CBaseGui*) { PendingControlCentreCall("OnSwitchHelperGameButton"); }
 void CGameControlCenter::UpdateMovieZoom() { PendingControlCentreCall("UpdateMovieZoom"); }
-void CGameControlCenter::DumpGameList() { PendingControlCentreCall("DumpGameList"); }
-void CGameControlCenter::RenderHintButtonOverlay(CBaseGui*) { PendingControlCentreCall("RenderHintButtonOverlay"); }
-void CGameControlCenter::MakeHintReady() { PendingControlCentreCall("MakeHintReady"); }
-void CGameControlCenter::StartSkipParticle() { PendingControlCentreCall("StartSkipParticle"); }
 void CGameControlCenter::StartLocationBackMusic() { PendingControlCentreCall("StartLocationBackMusic"); }
 int CGameControlCenter::CountGlobalObjectFound() {
     PendingControlCentreCall("CountGlobalObjectFound");
@@ -47,17 +39,6 @@ bool CGameControlCenter::HasExtraInGame() {
     PendingControlCentreCall("HasExtraInGame");
     return false;
 }
-void CGameControlCenter::StartEarthquake() { PendingControlCentreCall("StartEarthquake"); }
-void CGameControlCenter::UpdateEarthquake(float) { PendingControlCentreCall("UpdateEarthquake"); }
 void CGameControlCenter::PruneLocationItems() { PendingControlCentreCall("PruneLocationItems"); }
 void CGameControlCenter::StorePlayedGamesText() { PendingControlCentreCall("StorePlayedGamesText"); }
 void CGameControlCenter::RestartGame() { PendingControlCentreCall("RestartGame"); }
-void CGameControlCenter::UpdateHintAbility(float) { PendingControlCentreCall("UpdateHintAbility"); }
-void CGameControlCenter::UpdateAdditionalGameCompletion(float) {
-    PendingControlCentreCall("UpdateAdditionalGameCompletion");
-}
-void CGameControlCenter::UpdateAddlyGameEndedState(float) { PendingControlCentreCall("UpdateAddlyGameEndedState"); }
-bool CGameControlCenter::IsInCloseByClickArea(CBaseGame*) {
-    PendingControlCentreCall("IsInCloseByClickArea");
-    return false;
-}

@@ -262,6 +262,7 @@ bool CGameControlCenter::Init() {
     ReadGameGuiPaths(m_GameGuiPaths);
     g_pRightMenu->SwitchPosition(true, false);
     host.SetupHintAbility(m_pHintButton);
+    m_HintAbility.Setup(m_pHintButton);
     m_pStage = new Stage();
     return true;
 }

@@ -21,6 +21,7 @@ CGameControlCenter::~CGameControlCenter() {
     // The scene manager makes the next scene before it destroys this one: a newer instance keeps
     // the pointer.
     if (g_pGameControlCenter == this) g_pGameControlCenter = nullptr;
+    m_HintAbility.Release();  // its players go back before the location's movies are deleted
     DestroyLocationMovies();
     g_pCurrentSubLocation = nullptr;
     // The containers, the three counted references and the additional pairs go with the members.

@@ -17,6 +17,7 @@
 #include "data/InterfaceRecords.h"
 #include "engine/util/engVector.h"
 #include "flow/FlowGlobals.h"
+#include "flow/HintAbility.h"
 #include "flow/NotepadIndicator.h"
 
 class CBaseGame;
@@ -294,7 +295,7 @@ public:
     bool HasExtraInGame();
 
     // --- Earthquake, notepad indicator, crucible, pause and reset ---
-    void StartEarthquake();
+    void StartEarthquake(float amplitude);
     void UpdateEarthquake(float dt);
     void OnHelpDialogClosed();
     void OnNotepadOpening();
@@ -600,6 +601,62 @@ public:
     bool m_bFirstVisitNotice = false;  // the first visit of the sub-location was noticed
     bool m_bGamePaused = false;        // the pause byte: the main game does not update
     bool m_bLevelBlurHold = false;     // a dialog keeps the level blur off; cleared once it is 0
+
+    // --- Mini window drawing and fades, completion of additional games, skip and helper switch,
+    // hint ability, earthquake and the developer game list ---
+    // The hint button's ability (six movies of the button's parameters).
+    HintAbilityState m_HintAbility;
+    // The shake of the scene scroll and the main game's zoom while an earthquake runs.
+    struct EarthquakeState {
+        float offsetX = 0, offsetY = 0;
+        float targetX = 0, targetY = 0;
+        bool movingX = false, movingY = false;
+        bool sideX = false, sideY = false;
+        float amplitude = 0;
+        float savedScrollX = 0, savedScrollY = 0;
+        bool zoomBack = false;
+        bool running = false;
+    };
+    EarthquakeState m_Earthquake;
+    // The developer game list: its scroll (rows), the left button of the last frame and the
+    // cached lists of the sub-location (hidden-object scenes, mini-games, the rest).
+    struct GameListCache {
+        bool leftHeldBefore = false;
+        bool built = false;
+        std::vector<int> scenes, miniGames, others;
+    };
+    GameListCache m_GameListCache;
+    // The queued sub-game start of play state 5: the game, its description and its close-by-click
+    // switch (the start is pending while m_bQueuedStart is set).
+    int m_nQueuedGame = -1;
+    TSubGameDesc* m_pQueuedDesc = nullptr;
+    bool m_bQueuedNoCloseByClick = false;
+    // The free-play result: the game was finished by play, not skipped.
+    bool m_bFreePlayResult = false;
+    // The games a "skip_process" chain has started, in order; a repeat ends the chain.
+    std::vector<int> m_SkipChainGames;
+    // One game's turn of the mini-window pass; true when the game counted as shown.
+    bool RenderMiniWindowGame(TGame& entry, CBaseGame* game, bool& fieldShownBefore);
+    void DrawMiniWindowGameBody(TGame& entry, CBaseGame* game, bool& shown, bool& fieldShownBefore);
+    void DrawMiniFrameTarget(CBaseGame* game, float alpha);
+    void EndMiniWindowOpening(CBaseGame* game, float alpha);
+    void SetMiniWindowButtonAlphas();
+    void AdvanceMiniWindowFades(bool anyShown);
+    // Steps of the completion of the additional games.
+    bool CompleteAdditionalGame(TGame& entry, bool isTop, float dt);
+    bool StepAddlyGameWin(TGame& entry, CBaseGame* game, float dt);
+    bool FinishCompletedAddlyGame(TGame& entry, CBaseGame* game, bool alreadyDone, float dt);
+    void RechargeHint(float dt);
+    void UpdateSkipButtonCharge();
+    // Steps of the skip.
+    // Shows again what "on_open_hide_button" hid: interface objects and the main game's world
+    // objects (and the game's own when asked).
+    static void ShowObjectsHiddenForGame(CBaseGame* game, bool alsoInGame);
+    bool RunSkipChain(CBaseGame* current);
+    void ApplySkipIterations(TGame& top);
+    // The developer game list's rows.
+    void DrawGameListColumn(const std::vector<int>& games, float left, float right, bool miniGames, bool press);
+    void StartGameFromList(int game, bool miniGame);
 };
 
 // The game screen's shared pieces made at set-up: the skip button's two sprites and the score

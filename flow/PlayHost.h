@@ -365,6 +365,10 @@ public:
 
     // --- tutorial: the splash dialog "hint_splash" of the location layout; null when absent ---
     virtual ITutorialSplash* TutorialSplash() { return nullptr; }
+
+    // --- the mini window's drawing and the completion of additional games ---
+    // The location scene's zoom mode (set with SetLocationZoomMode); 0 without a location scene.
+    virtual int LocationZoomMode() { return 0; }
 };
 
 PlayHost& GetPlayHost();

@@ -471,4 +471,17 @@ public:
     // (0, 0) without corner offsets, in list order, the length read again after each sprite.
     std::vector<Sprite*> spriteList;
     void RenderSpriteList(const CRenderContext& context);
+
+    // ---- What the mini window's drawing asks of an additional game. ----
+    // Chooses the back the base drawing shows: the window's back at the window's position.
+    virtual void SelectBackground() {
+        if (!windowBack) return;
+        backSprite = windowBack;
+        x = windowPosition.x;
+        y = windowPosition.y;
+    }
+    // The game draws its own stage (the hidden-object family); neutral in the base.
+    virtual bool DrawsOwnStage() { return false; }
+    // Drawn by the mini window while its render flag is set; neutral in the base.
+    virtual void RenderMiniWindowHook() {}
 };

@@ -81,9 +81,9 @@ Sprite* WorldObjectLinks::LocationSprite(const std::string& name) {
 bool WorldObjectLinks::HasControlCentre() { return g_pGameControlCenter != nullptr; }
 // The "ShowMoveLocation" indicator and the blackout value are not kept by the control centre yet.
 void WorldObjectLinks::RefreshMoveLocationIndicator() {}
-bool WorldObjectLinks::StartScreenShake(float) {
+bool WorldObjectLinks::StartScreenShake(float amplitude) {
     if (!g_pGameControlCenter) return false;
-    g_pGameControlCenter->StartEarthquake();
+    g_pGameControlCenter->StartEarthquake(amplitude);
     return true;
 }
 void WorldObjectLinks::ProcessControlCentreMessage(const Msg& msg) {

@@ -1,0 +1,313 @@
+// The mini window drawn each frame from the location's front interface pass: every running
+// additional game from the bottom up with its blackout, back, field, frame, window and interface;
+// while a game fades or scales it is drawn into the screen-sized target "MiniFrameRT" and the
+// target is drawn as one sprite with the window's alpha, scaled from the point the player opened it
+// at. The same pass sets the buttons' alphas and advances the three fades: the fade-in after a
+// start, the fade-out that ends in the close, and the fade-out that only hides the buttons.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/CoreEngine.h"
+#include "core/DebugDraw.h"
+#include "core/Motion.h"
+#include "data/GameParamsGlobal.h"
+#include "data/LocationRecords.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/resources/RenderTargetManager.h"
+#include "engine/system/Engine.h"
+#include "flow/FlowGlobals.h"
+#include "flow/GameControlCenter.h"
+#include "flow/GameStage.h"
+#include "flow/GameStateQueries.h"
+#include "flow/GuiLookup.h"
+#include "flow/HintButton.h"
+#include "flow/PlayHost.h"
+#include "flow/SceneScroll.h"
+#include "game/BaseGame.h"
+#include "gui/BaseGui.h"
+#include "player/VariantSet.h"
+#include "world/ObjectTriggers.h"
+#include "world/SceneEffectManager.h"
+
+namespace {
+constexpr float kMiniFullAlpha = 255.0f;
+constexpr int kMiniMatch3Type = 14;
+constexpr int kMiniStageDrawnType = 3000;
+constexpr int kMiniHintKeepsAlphaType = 65;
+constexpr int kMiniSceneEffectLayer = 1;
+constexpr int kMiniZoomClosing = 3;
+constexpr int kMiniZoomOpen = 2;
+const char* const kMiniMatch3Buttons[] = {"classic_btn", "group_btn", "gun_btn", "spend_btn", "stretch_btn"};
+
+bool MiniHasParam(const TGame& game, const char* entry) {
+    for (const std::string& param : game.game_params)
+        if (param == entry) return true;
+    return false;
+}
+
+bool MiniVisible(CBaseGui* control) { return control && control->IsVisible(); }
+
+void MiniHideAndDisable(CBaseGui* control) {
+    if (!control) return;
+    control->SetVisible(false);
+    control->SetEnable(false);
+}
+
+uint8_t MiniAlphaByte(float value) {
+    if (value <= 0) return 0;
+    return value >= 255.0f ? 255 : static_cast<uint8_t>(static_cast<int>(value));
+}
+
+// The index of the current sub-location in the loaded location (the scene-item lookup's key).
+int MiniSubLocationIndex() {
+    if (!g_pLoadedLocation || !g_pCurrentSubLocation) return -1;
+    for (size_t i = 0; i < g_pLoadedLocation->Location.size(); ++i)
+        if (&g_pLoadedLocation->Location[i] == g_pCurrentSubLocation) return static_cast<int>(i);
+    return -1;
+}
+
+// Moves a game's effective alpha (its override when set, else its alpha) toward a target at the
+// fade speed; a speed of 0 or less finishes the fade at once. True once the target is reached.
+bool MiniFadeGame(CBaseGame* game, float target) {
+    float& value = game->alphaOverride >= 0.0f ? game->alphaOverride : game->alpha;
+    const float speed = GameParams().mini_window_coeff_open;
+    if (speed <= 0.0f)
+        value = target;
+    else
+        ApproachValueFrame(value, target, speed);
+    game->UpdateFrame();
+    return value == target;
+}
+
+// The hint button back on after a mini window, as the main game's record wants it.
+void MiniRestoreHintButton() {
+    if (g_bTutorialLock) return;
+    GetPlayHost().SetHintButtonMode(g_pMainGameDesc && g_pMainGameDesc->disable_hint ? 1 : 0);
+}
+}  // namespace
+
+void CGameControlCenter::RenderMiniWindows() {
+    bool anyShown = false;
+    {
+        // The games are drawn unscrolled: the render offset is (0, 0) for the whole pass.
+        SceneScrollZeroed unscrolled;
+        if (g_pMainGameDesc) {
+            bool fieldShownBefore = false;
+            const std::vector<TGame*> games = g_pMainGameDesc->m_AddlyGames;
+            for (TGame* entry : games)
+                if (entry && entry->m_pGame && RenderMiniWindowGame(*entry, entry->m_pGame, fieldShownBefore))
+                    anyShown = true;
+        }
+        GetSceneEffectManager().RenderLayer(kMiniSceneEffectLayer);
+    }
+    if (g_pAdditionalGame) {
+        const bool match3 = g_pMainGameDesc && g_pMainGameDesc->game_type == kMiniMatch3Type;
+        const uint8_t alpha = match3 ? MiniAlphaByte(kMiniFullAlpha - g_pAdditionalGame->EffectiveAlpha()) : 0;
+        for (const char* name : kMiniMatch3Buttons)
+            if (CBaseGui* button = FindGuiObject(name)) button->SetAlpha(alpha);
+    }
+    SetMiniWindowButtonAlphas();
+    AdvanceMiniWindowFades(anyShown);
+}
+
+bool CGameControlCenter::RenderMiniWindowGame(TGame& entry, CBaseGame* game, bool& fieldShownBefore) {
+    // 1. A game that keeps its alpha is drawn whole for this pass.
+    const float ownAlpha = game->alpha;
+    float a = game->EffectiveAlpha();
+    if (entry.disable_alpha_change) {
+        game->SetGameAlpha(kMiniFullAlpha);
+        a = game->EffectiveAlpha();
+    }
+    // 2.
+    game->RenderBlackout();
+    // 3. A fading or scaling game is drawn into the screen-sized target.
+    Engine* engine = GetCoreEngine();
+    const bool offscreen = (a != kMiniFullAlpha || game->specialScalePhase != 0) && m_pMiniFrameTarget &&
+                           m_pMiniFrameTarget->target && engine;
+    const float savedAlpha = game->alpha;
+    const float savedOverride = game->alphaOverride;
+    if (offscreen) {
+        game->alpha = kMiniFullAlpha;
+        game->alphaOverride = kMiniFullAlpha;
+        game->UpdateFrame();
+        engine->Gfx_BeginTarget(m_pMiniFrameTarget->target);
+        engine->Gfx_Clear(0);
+    }
+    // 4-9.
+    bool shown = true;
+    DrawMiniWindowGameBody(entry, game, shown, fieldShownBefore);
+    // 10.
+    if (offscreen) {
+        engine->Gfx_EndTarget();
+        game->alpha = savedAlpha;
+        game->alphaOverride = savedOverride;
+        game->UpdateFrame();
+        DrawMiniFrameTarget(game, a);
+    }
+    // 11.
+    EndMiniWindowOpening(game, a);
+    if (entry.disable_alpha_change) game->SetGameAlpha(ownAlpha);
+    return shown;
+}
+
+void CGameControlCenter::DrawMiniWindowGameBody(TGame& entry, CBaseGame* game, bool& shown, bool& fieldShownBefore) {
+    const bool lifeInGame = !game->GetParam("RenderLifeInGame").empty();
+    if (lifeInGame) game->RenderSceneLife();
+    PlayHost& host = GetPlayHost();
+    if (!game->IsOpen()) {
+        // 5. A game whose win has been shown long enough no longer counts as shown.
+        if (game->IsFinished() && game->winTime >= entry.time_win) {
+            shown = false;
+            if (GameParams().scene_scale_effect_enabled && g_pMainGameDesc && g_pMainGameDesc->m_AddlyGames.size() == 1 &&
+                host.LocationZoomMode() == kMiniZoomOpen)
+                host.SetLocationZoomMode(kMiniZoomClosing);
+        }
+        game->SelectBackground();
+        game->CBaseGame::Render();
+        if (IsGameFieldShown(game)) {
+            game->Render();
+            if (!entry.frame_render_down) game->RenderFrame(false);
+            fieldShownBefore = true;
+        } else if (!(entry.frame_render_down && fieldShownBefore)) {
+            game->RenderFrame(false);
+        }
+        game->RenderGuiLayer(false);
+        if (lifeInGame) game->RenderSceneLife();
+        g_bMiniWindowRender = true;
+        game->RenderMiniWindowHook();
+        g_bMiniWindowRender = false;
+        const int state = GetGameState(entry.n);
+        TVariantSet variant(entry);
+        const std::string top = variant.GetSecondText();
+        const std::string inside = variant.GetFirstText();
+        const bool stageShown = (state == 0 && !top.empty()) || (state == 2 && !inside.empty()) ||
+                                (top.empty() && inside.empty()) || entry.game_type == kMiniStageDrawnType;
+        if (stageShown) {
+            g_bMiniWindowRender =
+                !(GetGameFamilyTests().isFirstFamilyPuzzle(game) && entry.game_type != kMiniStageDrawnType);
+            if (!lifeInGame) game->RenderSceneLife();
+            const TRECT& clip = entry.clip_params;
+            if (clip.left != 0) SetClipRectXYWH(clip.left, clip.top, clip.right, clip.bottom);
+            if (intrusive_ptr<GameStage> stage = GetGameStage(game)) RenderWithDefaultContext(stage.get());
+            g_bMiniWindowRender = false;
+            if (clip.left != 0) {
+                ResetClipping();
+                if (CBaseGui* close = FindGuiObject("CloseMiniWindowBtn")) close->Render();
+            }
+        }
+    } else {
+        game->RenderWindow();
+        if (game->DrawsOwnStage() && !lifeInGame) game->RenderSceneLife();
+    }
+    // 6. The hidden-object family draws its stage here.
+    if (game->DrawsOwnStage()) {
+        g_bMiniWindowRender = true;
+        if (intrusive_ptr<GameStage> stage = GetGameStage(game)) RenderWithDefaultContext(stage.get());
+        g_bMiniWindowRender = false;
+    }
+    // 7.
+    if (entry.game_type == kMiniMatch3Type && UsesHintDialog(game)) game->Render();
+    // 8. The interface, the effect lists and the background, unscrolled.
+    game->RenderInterface();
+    game->RenderHintParticles();
+    game->RenderBackground();
+    // 9. The close button over an opening or closing window.
+    if (game != g_pAdditionalGame || m_nMiniOpenEffect == 0 || (m_nMiniEffectState != 1 && m_nMiniEffectState != 2))
+        return;
+    TSubGameDesc* item = ActivateSceneItem(entry.n, MiniSubLocationIndex());
+    if (item && item->sub_game_block.button_close_layer != -1) return;
+    CBaseGui* close = FindGuiObject("CloseMiniWindowBtn");
+    if (MiniVisible(FindGuiObject("SkipMiniWindowBtn")) && GameParams().inventory_type == 0) MiniHideAndDisable(close);
+    if (MiniVisible(close)) close->Render();
+}
+
+void CGameControlCenter::DrawMiniFrameTarget(CBaseGame* game, float alpha) {
+    Sprite* sprite = m_pMiniFrameTarget ? m_pMiniFrameTarget->sprite.get() : nullptr;
+    if (!sprite) return;
+    float s = 1.0f;
+    engVector at{0, 0};
+    if (m_nMiniOpenEffect == 1 && (m_nMiniEffectState == 1 || m_nMiniEffectState == 2)) {
+        s = alpha / kMiniFullAlpha;
+        at = {game->openPoint.x - s * game->openPoint.x, game->openPoint.y - s * game->openPoint.y};
+    } else if (m_nMiniOpenEffect == 2) {
+        s = game->specialScaleProgress;
+        at = {game->openPoint.x - s * game->openPoint.x, game->openPoint.y - s * game->openPoint.y};
+    }
+    const uint32_t colour = static_cast<uint32_t>(MiniAlphaByte(alpha)) << 24 | 0x00FFFFFFu;
+    RenderSprite(sprite, at.x, at.y, 0.0f, s, s, &colour);
+}
+
+void CGameControlCenter::EndMiniWindowOpening(CBaseGame* game, float alpha) {
+    bool complete = false;
+    if (m_nMiniOpenEffect == 2) {
+        // The special scale ends its opening once: when its phase has come back to 0.
+        complete = m_nMiniEffectState == 1 && game->specialScalePhase == 0;
+    } else if (m_nMiniOpenEffect == 1 && m_nMiniEffectState == 1) {
+        const TGame* current = g_pAdditionalGame ? g_pAdditionalGame->GetDescription() : nullptr;
+        const bool maximizeAlways = current && !g_pAdditionalGame->GetParam("open_maximize_always").empty();
+        complete = alpha >= kMiniFullAlpha && (!maximizeAlways || game == g_pAdditionalGame);
+    }
+    if (!complete) return;
+    m_nMiniEffectState = 0;
+    if (g_pAdditionalGame) FireForGameAndPartner(TriggerOpenFrame, g_pAdditionalGame);
+}
+
+void CGameControlCenter::SetMiniWindowButtonAlphas() {
+    CBaseGui* close = FindGuiObject("CloseMiniWindowBtn");
+    CBaseGui* skip = FindGuiObject("SkipMiniWindowBtn");
+    CBaseGame* current = g_pAdditionalGame;
+    if (current) {
+        const uint8_t alpha = MiniAlphaByte(current->EffectiveAlpha());
+        if (close) close->SetAlpha(alpha);
+        if (skip && !current->HasParentMiniGame()) skip->SetAlpha(alpha);
+    }
+    if (CBaseGui* hint = FindGuiObject("ButtonHint")) {
+        const TGame* desc = current ? current->GetDescription() : nullptr;
+        uint8_t alpha = static_cast<uint8_t>(255 - (MiniVisible(skip) ? skip->GetAlpha() : 0));
+        if (desc && desc->game_type == kMiniHintKeepsAlphaType) alpha = 255;
+        hint->SetAlpha(alpha);
+        if (alpha == 0) hint->SetEnable(false);
+    }
+    if (current && current->alphaOverride >= 0.0f) current->alphaOverride = -1.0f;
+}
+
+void CGameControlCenter::AdvanceMiniWindowFades(bool anyShown) {
+    // The mini-window game fades out without closing; nothing else fades meanwhile.
+    if (m_bMiniFadeOut && g_fMiniWindowDelay <= 0 && m_pMiniWindowGame) {
+        if (MiniFadeGame(m_pMiniWindowGame, 0.0f)) {
+            m_bMiniFadeOut = false;
+            m_fGameEndWait = 0;
+        }
+        return;
+    }
+    if (!m_bMiniCloseRequest && !m_bMiniHideRequest) {
+        if (g_fMiniWindowDelay > 0) return;
+        if (g_pAdditionalGame) MiniFadeGame(g_pAdditionalGame, anyShown ? kMiniFullAlpha : 0.0f);
+        if (!anyShown) {
+            for (const char* name : {"CloseMiniWindowBtn", "SkipMiniWindowBtn"})
+                if (CBaseGui* button = FindGuiObject(name)) button->SetEnable(false);
+        }
+        return;
+    }
+    if (g_fMiniWindowDelay > 0 || !g_pAdditionalGame) return;
+    CBaseGame* game = g_pAdditionalGame;
+    if (!MiniFadeGame(game, 0.0f)) return;
+    if (m_bMiniCloseRequest) {
+        m_bMiniCloseRequest = false;
+        const TGame* desc = game->GetDescription();
+        if (desc && MiniHasParam(*desc, "Disable_Back_Sound")) {
+            StopGameBackSounds();
+            m_pLastMusicGame = g_pMainGameDesc;
+        }
+        if (m_nMiniOpenEffect != 0 && m_nMiniEffectState == 2) m_nMiniEffectState = 0;
+        CloseMiniWindow(false, false);
+        MiniRestoreHintButton();
+    }
+    if (m_bMiniHideRequest) {
+        MiniHideAndDisable(FindGuiObject("SkipMiniWindowBtn"));
+        MiniHideAndDisable(FindGuiObject("CloseMiniWindowBtn"));
+        MiniRestoreHintButton();
+        m_bMiniHideRequest = false;
+    }
+}

@@ -1,0 +1,199 @@
+// The mini window's pass on the recording device: when a game is drawn through "MiniFrameRT" and
+// where the target's picture lands, the end of the opening with trigger 7, the buttons' alphas and
+// the three fades.
+#include <cmath>
+
+#include "tests/flow/MiniWindowFixture.h"
+
+namespace {
+
+using MiniRenderTest = miniwindow::Fixture;
+
+TEST_F(MiniRenderTest, OnlyAFadingOrScalingGameIsDrawnThroughTheTarget) {
+    struct Case {
+        float alpha;
+        int phase;
+        bool keepsAlpha;
+        bool throughTarget;
+    } cases[] = {
+        {255, 0, false, false},  // whole and still: straight to the screen
+        {128, 0, false, true},   // fading
+        {255, 1, false, true},   // scaling
+        {40, 0, true, false},    // "disable_alpha_change": drawn whole whatever its alpha
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "alpha " << c.alpha << " phase " << c.phase);
+        Game(1).disable_alpha_change = c.keepsAlpha;
+        miniwindow::MarkerGame* game = Start(1);
+        ASSERT_NE(game, nullptr);
+        g_fMiniWindowDelay = 1;  // no fade moves the alpha in this pass
+        game->SetGameAlpha(c.alpha);
+        game->specialScalePhase = c.phase;
+        RenderPass();
+        EXPECT_EQ(MarkerDraws(true) > 0, !c.throughTarget);
+        EXPECT_EQ(MarkerDraws(false) > 0, c.throughTarget);
+        EXPECT_EQ(TargetQuads().size(), c.throughTarget ? 1u : 0u);
+        if (c.throughTarget) EXPECT_EQ(TargetQuads()[0].col >> 24, static_cast<uint32_t>(c.alpha));
+        // The game's own alpha is what it was before the pass.
+        EXPECT_FLOAT_EQ(game->alpha, c.alpha);
+        centre.CloseMiniWindow(false, false);
+    }
+}
+
+TEST_F(MiniRenderTest, TheTargetGrowsFromTheOpenPoint) {
+    struct Case {
+        int effect, effectState;
+        float alpha, progress;
+        float scale;
+    } cases[] = {
+        {0, 1, 102, 0, 1.0f},     // no effect: scale 1 at (0, 0) while the alpha rises
+        {1, 1, 102, 0, 0.4f},     // scale from the point with the alpha
+        {1, 2, 51, 0, 0.2f},      // closing the same way
+        {1, 0, 102, 0, 1.0f},     // idle: whole
+        {2, 0, 255, 0.5f, 0.5f},  // special scale: its progress
+    };
+    const engVector open{400, 300};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "effect " << c.effect << " state " << c.effectState);
+        miniwindow::MarkerGame* game = Start(1);
+        g_fMiniWindowDelay = 1;
+        centre.m_nMiniOpenEffect = c.effect;
+        centre.m_nMiniEffectState = c.effectState;
+        game->openPoint = open;
+        game->SetGameAlpha(c.alpha);
+        game->specialScaleProgress = c.progress;
+        game->specialScalePhase = c.effect == 2 ? 2 : 0;
+        RenderPass();
+        const std::vector<Vertex> quads = TargetQuads();
+        ASSERT_EQ(quads.size(), 1u);
+        // The window grows from the open point: x = px - s * px.
+        const float expectedX = c.effect == 0 || (c.effect == 1 && c.effectState == 0) ? 0 : open.x - c.scale * open.x;
+        const float expectedY = c.effect == 0 || (c.effect == 1 && c.effectState == 0) ? 0 : open.y - c.scale * open.y;
+        EXPECT_NEAR(quads[0].x, expectedX, 0.01f);
+        EXPECT_NEAR(quads[0].y, expectedY, 0.01f);
+        centre.CloseMiniWindow(false, false);
+    }
+}
+
+TEST_F(MiniRenderTest, TheOpeningEndsOnceAndFiresTriggerSevenOnce) {
+    Game(1).id = "lock";
+    Watch("OPEN_FRAME", "lock");
+    // Scale from the point: the opening ends when the alpha is whole.
+    miniwindow::MarkerGame* game = Start(1);
+    ASSERT_EQ(centre.m_nMiniOpenEffect, 1);
+    ASSERT_EQ(centre.m_nMiniEffectState, 1);
+    GameParams().mini_window_coeff_open = 1000;  // 100 per pass of 0.1 s
+    for (int pass = 0; pass < 6; ++pass) RenderPass();
+    EXPECT_FLOAT_EQ(game->alpha, 255);
+    EXPECT_EQ(centre.m_nMiniEffectState, 0);
+    EXPECT_EQ(Fired("OPEN_FRAME:lock"), 1);
+    centre.CloseMiniWindow(false, false);
+
+    // The special scale: the opening ends when its phase has come back to 0, and only once.
+    fired.clear();
+    Game(1).special_scale_effect.up_max = 1.2f;
+    game = Start(1);
+    ASSERT_EQ(centre.m_nMiniOpenEffect, 2);
+    RenderPass();
+    EXPECT_EQ(Fired("OPEN_FRAME:lock"), 0);
+    game->specialScalePhase = 0;
+    game->specialScaleProgress = 1;
+    for (int pass = 0; pass < 5; ++pass) RenderPass();
+    EXPECT_EQ(Fired("OPEN_FRAME:lock"), 1);
+}
+
+TEST_F(MiniRenderTest, WhileTheWindowOpensTheSkipButtonTakesTheCloseButtonsPlace) {
+    EntryOf(1)->sub_game_block.back_spt = "marker";  // a framed window shows its close button
+    miniwindow::MarkerGame* game = Start(1);
+    game->SetGameAlpha(128);
+    g_fMiniWindowDelay = 1;
+    ASSERT_TRUE(Control("SkipMiniWindowBtn")->IsVisible());
+    ASSERT_TRUE(Control("CloseMiniWindowBtn")->IsVisible());
+    RenderPass();
+    EXPECT_FALSE(Control("CloseMiniWindowBtn")->IsVisible());
+    // A window whose sub-game item puts the close button on a layer of its own keeps it.
+    centre.CloseMiniWindow(false, false);
+    EntryOf(1)->sub_game_block.button_close_layer = 3;
+    game = Start(1);
+    game->SetGameAlpha(128);
+    RenderPass();
+    EXPECT_TRUE(Control("CloseMiniWindowBtn")->IsVisible());
+}
+
+TEST_F(MiniRenderTest, AWinShownLongEnoughFadesTheWindowOutAndDisablesItsButtons) {
+    Game(1).time_win = 2;
+    miniwindow::MarkerGame* game = Start(1);
+    centre.m_nMiniEffectState = 0;  // opened
+    game->SetGameAlpha(255);
+    game->finishedFlag = true;
+    game->winTime = 1.5f;
+    RenderPass();
+    EXPECT_FLOAT_EQ(game->alpha, 255) << "still shown while the win lasts";
+    EXPECT_TRUE(Control("CloseMiniWindowBtn")->IsEnabled());
+    game->winTime = 2;
+    RenderPass();
+    EXPECT_FLOAT_EQ(game->alpha, 235);
+    EXPECT_FALSE(Control("CloseMiniWindowBtn")->IsEnabled());
+    EXPECT_FALSE(Control("SkipMiniWindowBtn")->IsEnabled());
+    // The buttons follow the window's alpha; the hint button takes what the skip button leaves.
+    Control("SkipMiniWindowBtn")->SetVisible(true);
+    RenderPass();
+    // (set from the alpha the pass began with)
+    EXPECT_EQ(Control("CloseMiniWindowBtn")->GetAlpha(), 235);
+    EXPECT_EQ(Control("ButtonHint")->GetAlpha(), 255 - 235);
+}
+
+TEST_F(MiniRenderTest, NoFadeMovesWhileTheDelayRuns) {
+    miniwindow::MarkerGame* game = Start(1);
+    g_fMiniWindowDelay = 0.5f;
+    RenderPass();
+    EXPECT_FLOAT_EQ(game->alpha, 0);
+    centre.m_bMiniCloseRequest = true;
+    game->SetGameAlpha(255);
+    RenderPass();
+    EXPECT_FLOAT_EQ(game->alpha, 255);
+    EXPECT_EQ(g_pAdditionalGame, game);
+    g_fMiniWindowDelay = 0;
+    RenderPass();
+    EXPECT_FLOAT_EQ(game->alpha, 235);
+}
+
+TEST_F(MiniRenderTest, ACloseRequestFadesOutAndClosesAndAZeroSpeedClosesAtOnce) {
+    struct Case {
+        float speed;
+        int passesToClose;
+    } cases[] = {{200, 13}, {0, 1}, {-5, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.speed);
+        GameParams().mini_window_coeff_open = c.speed;
+        miniwindow::MarkerGame* game = Start(1);
+        game->SetGameAlpha(255);
+        centre.m_bMiniCloseRequest = true;
+        int passes = 0;
+        while (g_pAdditionalGame && passes < 100) {
+            RenderPass();
+            ++passes;
+        }
+        EXPECT_EQ(passes, c.passesToClose);
+        EXPECT_FALSE(centre.m_bMiniCloseRequest);
+        EXPECT_TRUE(Game(0).m_AddlyGames.empty());
+    }
+}
+
+TEST_F(MiniRenderTest, TheFadeOutOfTheEndedGameEndsTheGameEndWait) {
+    miniwindow::MarkerGame* game = Start(1);
+    game->SetGameAlpha(255);
+    centre.m_pMiniWindowGame = game;
+    centre.m_bMiniFadeOut = true;
+    centre.m_fGameEndWait = 3;
+    GameParams().mini_window_coeff_open = 1275;  // two passes
+    RenderPass();
+    EXPECT_FLOAT_EQ(game->alpha, 127.5f);
+    RenderPass();
+    EXPECT_FLOAT_EQ(game->alpha, 0);
+    EXPECT_FALSE(centre.m_bMiniFadeOut);
+    EXPECT_FLOAT_EQ(centre.m_fGameEndWait, 0);
+    EXPECT_EQ(g_pAdditionalGame, game) << "the fade-out alone closes nothing";
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+// The demo garden's game 1 in the mini window, drawn on the offscreen OpenGL context over the
+// garden's picture: whole, its window back stands at its "window_pos"; halfway through its fade-in
+// the back is blended with the garden behind it, through the target "MiniFrameRT".
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "core/DebugDraw.h"
+#include "data/GameParamsGlobal.h"
+#include "data/LocationRecords.h"
+#include "engine/gfx/GlDevice.h"
+#include "engine/gfx/OffscreenGl.h"
+#include "engine/gfx/Renderer.h"
+#include "engine/resources/RenderTargetManager.h"
+#include "engine/resources/ResourceManager.h"
+#include "flow/FlowGlobals.h"
+#include "flow/GameControlCenter.h"
+#include "flow/GameFactory.h"
+#include "flow/GuiLookup.h"
+#include "flow/LocationLoading.h"
+#include "player/SaveRecords.h"
+#include "tests/gui/GuiTestSupport.h"
+#include "tests/support/FakeGame.h"
+#include "tests/support/FakeProfiles.h"
+#include "world/WorldObjectRegistry.h"
+
+namespace {
+
+constexpr int kGlW = 1024, kGlH = 768;
+
+std::string MiniCtrl(const std::string& name) {
+    return "<ctrl><class_name>TestControl</class_name><name>" + name + "</name></ctrl>";
+}
+constexpr int kGardenMiniType = 17;
+
+struct DemoMiniWindowGlTest : GuiFixture {
+    void SetUp() override {
+        GuiFixture::SetUp();
+        if (!gl.Open(kGlW, kGlH)) GTEST_SKIP() << "no OpenGL context: " << gl.Error();
+        renderer = engine->GfxRenderer();
+        recorder = &renderer->Device();
+        renderer->Done();
+        renderer->SetDevice(device);
+        ASSERT_TRUE(renderer->Init(kGlW, kGlH));
+        onGl = true;
+        savedParams = GameParams();
+        WriteLayout("screen.xml", MiniCtrl("CloseMiniWindowBtn") + MiniCtrl("SkipMiniWindowBtn"));
+        ASSERT_TRUE(Load(2, "screen.xml"));
+        const char* binaryDir = std::getenv("CORVANE_BINARY_DIR");
+        ASSERT_NE(binaryDir, nullptr);
+        std::filesystem::current_path(std::filesystem::path(binaryDir) / "demo/game");
+        ResetFlowGlobals();
+        g_pGameControlCenter = &centre;
+        ClearGuiObjectCache();
+        GetWorldObjectRegistry().ReleaseAll();
+        RegisterGameClass(FindGameTypeRow(kGardenMiniType)->className,
+                          [] { return static_cast<CBaseGame*>(new FakeGame(nullptr, true)); });
+    }
+    void TearDown() override {
+        if (onGl) {
+            if (g_pMainGameDesc && g_pLoadedLocation) centre.FinishAdditionalGame(nullptr);
+            UnregisterGameClass(FindGameTypeRow(kGardenMiniType)->className);
+            g_pMainGame = nullptr;
+            if (centre.m_pMiniFrameTarget) targets.Remove(centre.m_pMiniFrameTarget);
+            centre.m_pMiniFrameTarget = nullptr;
+            GetWorldObjectRegistry().ReleaseAll();
+            GetWorldObjectRegistry().ReleaseLocationData();
+            g_pLoadedLocation = nullptr;
+            ResetFlowGlobals();
+            ClearGuiObjectCache();
+            resources.reset();
+            GameParams() = savedParams;
+            renderer->Done();
+            renderer->SetDevice(*recorder);
+            renderer->Init(800, 600);
+        }
+        GuiFixture::TearDown();
+    }
+
+    // One frame: the garden's picture, then the mini window; the pixel at (x, y) of each point.
+    std::vector<uint32_t> Frame(bool withWindow, const std::vector<engVector>& points) {
+        EXPECT_TRUE(engine->Gfx_BeginScene());
+        engine->Gfx_Clear(0xFF000000);
+        RenderSprite(resources->GetSprite("spt_garden_back"), 0, 0, 0, 1, 1, nullptr);
+        if (withWindow) centre.RenderMiniWindows();
+        std::vector<uint32_t> out;
+        for (const engVector& p : points) {
+            std::vector<uint32_t> px;
+            EXPECT_TRUE(renderer->ReadScreen(int(p.x), int(p.y), 1, 1, &px));
+            out.push_back(px.empty() ? 0 : px[0]);
+        }
+        engine->Gfx_EndScene();
+        return out;
+    }
+
+    OffscreenGl gl;
+    GlDevice device;
+    Renderer* renderer = nullptr;
+    GfxDevice* recorder = nullptr;
+    bool onGl = false;
+    RenderTargetManager targets;
+    TLocation garden;
+    CGameControlCenter centre;
+    FakeProfileQueries profiles;
+    FakeSaveLocationOwner owner;
+    std::unique_ptr<ResourceManager> resources;
+    TGameParams savedParams;
+};
+
+int Channel(uint32_t argb, int shift) { return int(argb >> shift & 0xFF); }
+
+TEST_F(DemoMiniWindowGlTest, TheWindowBackStandsAtItsPlaceAndFadesInOverTheGarden) {
+    ASSERT_TRUE(LoadLocation(kLocationLoadPlay, "garden", "-1", 0, &garden));
+    resources = std::make_unique<ResourceManager>(garden.Resources.c_str());
+    g_pLocationResources = resources.get();
+    g_pLoadedLocation = &garden;
+    g_pCurrentSubLocation = &garden.Location[0];
+    m_nCurrentSubLocation = garden.Location[0].n;
+    profiles.current = &owner;
+    owner.mainRecord.m_mapGames[m_nCurrentSubLocation] = GameStateRecord();
+    TGame& mainDesc = *garden.Location[0].FindGame(0);
+    FakeGame mainGame(&mainDesc);
+    g_pMainGame = &mainGame;
+    g_pMainGameDesc = &mainDesc;
+    centre.m_pMiniFrameTarget = targets.GetOrCreateTarget("MiniFrameRT", kGlW, kGlH);
+    ASSERT_NE(centre.m_pMiniFrameTarget, nullptr);
+    GameParams().disable_frame_scale_from_point_effect = true;  // the window at scale 1 while it fades
+
+    TSubGameDesc* entry = centre.ActivateSceneItem(1, 0);
+    ASSERT_NE(entry, nullptr);
+    entry->sub_game_block.expanding_sprite.clear();  // the back alone, without its frame over it
+    centre.PlayAddlyGame(1, entry, false, false);
+    CBaseGame* game = g_pAdditionalGame;
+    ASSERT_NE(game, nullptr);
+    const TSubGameBlock& block = entry->sub_game_block;
+    const engVector at{block.window_pos.x + block.window_offset.x, block.window_pos.y + block.window_offset.y};
+    const std::vector<engVector> points = {at + engVector{1, 1}, at + engVector{240, 240}, at + engVector{-2, 240}};
+
+    const std::vector<uint32_t> garden = Frame(false, points);
+    g_fMiniWindowDelay = 1;  // the alpha stays as set during the frame
+    game->SetGameAlpha(255);
+    const std::vector<uint32_t> whole = Frame(true, points);
+    // The back's edge at its corner, its inside colour, and the garden just left of it.
+    for (int shift : {16, 8, 0}) {
+        EXPECT_NEAR(Channel(whole[0], shift), Channel(0xFFF0DCA0, shift), 2) << shift;
+        EXPECT_NEAR(Channel(whole[1], shift), Channel(0xFF3C466E, shift), 2) << shift;
+    }
+    EXPECT_EQ(whole[2], garden[2]);
+
+    game->SetGameAlpha(128);
+    const std::vector<uint32_t> half = Frame(true, points);
+    for (int shift : {16, 8, 0}) {
+        const int expected = (Channel(whole[1], shift) * 128 + Channel(garden[1], shift) * 127) / 255;
+        EXPECT_NEAR(Channel(half[1], shift), expected, 3) << shift;
+    }
+    EXPECT_NE(half[1], garden[1]);
+    EXPECT_NE(half[1], whole[1]);
+    EXPECT_EQ(half[2], garden[2]);
+    g_pMainGame = nullptr;
+}
+
+}  // namespace

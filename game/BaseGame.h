@@ -512,8 +512,10 @@ public:
     CWorldObject* FindVisibilitySource(CWorldObject* object);
     static bool IsLocationComplete();
     // Plays the objects of the entries through without the player; `location` (may be null) runs
-    // the actions, its update and its iterate test between passes.
-    static void AutoPlayGame(const std::vector<GameEntry*>& entries, CFindObject* location);
+    // the actions, its update and its iterate test between passes. `budget` counts the advances of
+    // each object when a caller shares it over several runs.
+    static void AutoPlayGame(const std::vector<GameEntry*>& entries, CFindObject* location,
+                             std::map<CWorldObject*, int>* budget = nullptr);
     void SetPromptRecords(const std::vector<TPromt>& records) { promptDialogs = records; }
     // The objects whose click starts a sub-game (set and cleared by GetSubGameOfObject).
     std::set<CWorldObject*> subGameObjects;

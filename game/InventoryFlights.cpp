@@ -342,16 +342,21 @@ bool CBaseGame::FinishProcessToInventory(CSpriteEffect* flight) {
     flight->sourceName.clear();
     PlayHost& host = GetPlayHost();
     // The flight leaves whichever list holds it: an additional game's flights live in the main
-    // game's list.
-    CBaseGame* game = FlightGame(flight);
-    CBaseGame* holder = this;
+    // game's list, and either game may finish them.
     auto holds = [flight](CBaseGame* candidate) {
         if (!candidate) return false;
         for (const std::unique_ptr<CSpriteEffect>& held : candidate->inventoryFlights)
             if (held.get() == flight) return true;
         return false;
     };
-    if (!holds(holder)) holder = holds(game) ? game : nullptr;
+    GameWorldQueries& world = GetGameWorldQueries();
+    CBaseGame* holder = nullptr;
+    for (CBaseGame* candidate : {static_cast<CBaseGame*>(this), FlightGame(flight), world.MainGame(), world.AdditionalGame()})
+        if (holds(candidate)) {
+            holder = candidate;
+            break;
+        }
+    CBaseGame* game = holder ? holder->FlightGame(flight) : this;
     auto drop = [&]() {
         if (!holder) return;
         holder->flightGames.erase(flight);

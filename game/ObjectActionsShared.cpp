@@ -449,6 +449,7 @@ bool CFindObject::CheckSceneItems() {
         if (!match && byName) match = first(false);
         if (match) targets.push_back(match);
     }
+    std::map<CWorldObject*, int> budget;  // advances per object over the whole run
     for (CWorldObject* object : targets) {
         WorldObjectRef hold(object);
         std::vector<std::string> links;
@@ -462,11 +463,10 @@ bool CFindObject::CheckSceneItems() {
             linked->EndMovie(false);
             if (CBaseGame* main = world.MainGame()) {
                 main->FinishAllFlights();
-                AutoPlayGame({registry.GetGameEntry(main)}, dynamic_cast<CFindObject*>(main));
+                AutoPlayGame({registry.GetGameEntry(main)}, dynamic_cast<CFindObject*>(main), &budget);
             }
         }
-        int advances = 0;
-        while (object->GetStateIndex() < object->GetStateCount() - 1 && AdvanceWithinCap(object, advances)) {
+        while (object->GetStateIndex() < object->GetStateCount() - 1 && AdvanceWithinCap(object, budget[object])) {
             finishFlights();
             ActionForObjects(object);
             finishFlights();
@@ -480,7 +480,7 @@ bool CFindObject::CheckSceneItems() {
                 CBaseGame* main = world.MainGame();
                 if (main) main->EndObjectMovies();
                 TestIterateObjects();
-                if (main) AutoPlayGame({registry.GetGameEntry(main)}, dynamic_cast<CFindObject*>(main));
+                if (main) AutoPlayGame({registry.GetGameEntry(main)}, dynamic_cast<CFindObject*>(main), &budget);
                 TestIterateObjects();
                 if (main) {
                     main->FinishAllFlights();

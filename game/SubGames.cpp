@@ -175,8 +175,10 @@ bool CBaseGame::IsLocationComplete() {
     return entries >= static_cast<int>(g_pLoadedLocation->Location.size());
 }
 
-void CBaseGame::AutoPlayGame(const std::vector<GameEntry*>& entries, CFindObject* location) {
-    std::map<CWorldObject*, int> advances;
+void CBaseGame::AutoPlayGame(const std::vector<GameEntry*>& entries, CFindObject* location,
+                             std::map<CWorldObject*, int>* budget) {
+    std::map<CWorldObject*, int> ownBudget;
+    std::map<CWorldObject*, int>& advances = budget ? *budget : ownBudget;
     auto advance = [&](CWorldObject* object) {
         if (!CFindObject::AdvanceWithinCap(object, advances[object])) return false;
         if (location) location->ActionForObjects(object);

@@ -9,6 +9,7 @@
 class CBaseGame;
 class CBaseGui;
 class CCutSceneDialog;
+class CFlyingObject;
 class CWorldObject;
 struct CustomDifficulty;
 class ResourceManager;
@@ -369,6 +370,52 @@ public:
     // --- the mini window's drawing and the completion of additional games ---
     // The location scene's zoom mode (set with SetLocationZoomMode); 0 without a location scene.
     virtual int LocationZoomMode() { return 0; }
+    // --- object actions: the inventory panel and toolbar, flying objects, the case button and the
+    // extras that the location's object actions and flights use; a missing panel or object skips
+    // its step ---
+    // Sets the inventory panel's state (the location host reads it).
+    virtual void SetInventoryPanelState(int state) {}
+    // The element index of an item in the panel, -1 when absent; the panel's element count; an
+    // item name queued as a pending element.
+    virtual int InventoryElementIndex(const std::string& item) { return -1; }
+    virtual int InventoryElementCount() { return 0; }
+    virtual void QueueInventoryElement(const std::string& item) {}
+    // The first visible element index and the number of visible elements; a scroll by n elements.
+    virtual void InventoryVisibleRange(int* first, int* visible) {}
+    virtual void ScrollInventory(int steps) {}
+    // Where a flight to element index ends: the slot's position plus half a cell, or, with the
+    // panel's element-position switch on, the element's position relative to the panel.
+    virtual bool InventorySlotTarget(int index, const std::string& item, float* x, float* y) { return false; }
+    // An element for an arrived item (item name, game number, slot, flight index, object name).
+    virtual void AddInventoryElement(const std::string& item, int game, int slot, int index,
+                                     const std::string& object) {}
+    // The panel's cursor-object flag; the toolbar panel is told that an item was added.
+    virtual void SetInventoryCursorObject(bool on) {}
+    virtual void ToolbarItemAdded() {}
+    // Flying objects of the mini-game framework: one made (kind, object name, target, value; null
+    // when none), its notify flag, its speed, one step of its move (true once it has arrived) and
+    // its arrival. The default object arrives at once.
+    virtual CFlyingObject* MakeFlyingObject(int kind, const std::string& object, const std::string& target, int value) {
+        return nullptr;
+    }
+    virtual bool FlyingObjectNotifies(CFlyingObject* object) { return false; }
+    virtual void SetFlyingObjectSpeed(CFlyingObject* object, float speed) {}
+    virtual bool StepFlyingObject(CFlyingObject* object, float dt) { return true; }
+    virtual void ArriveFlyingObject(CFlyingObject* object) {}
+    // The case button of the toolbar: its open flag, the object it holds, its animation state.
+    virtual bool IsCaseButton(CBaseGui* control) { return false; }
+    virtual bool CaseButtonOpen(CBaseGui* control) { return false; }
+    virtual void SetCaseButtonOpen(CBaseGui* control, bool open) {}
+    virtual void SetCaseButtonObject(CBaseGui* control, const std::string& object) {}
+    virtual void SetControlAnimationState(CBaseGui* control, int state) {}
+    // Extras: an item id of a category (0-8) unlocks; the unlocked and total element counts of a
+    // category; the collected-item popup shows a text with a popup kind.
+    virtual void UnlockExtra(int category, int id) {}
+    virtual int UnlockedExtraCount(int category) { return 0; }
+    virtual int ExtraCount(int category) { return 0; }
+    virtual void ShowCollectedPopup(const std::string& text, int kind) {}
+    // An emitter is attached to a dialog with a scale (the pickup display's particle).
+    virtual void AttachDialogEmitter(CBaseGui* dialog, int emitter, float scale) {}
 };
 
 PlayHost& GetPlayHost();

@@ -259,7 +259,7 @@ void CBaseGame::UpdateEffects(float dt) {
     if (IAnimationService* animations = GetMediaServices().animations)
         if (exitArrowAnimation != -1) animations->UpdateAnimation(exitArrowAnimation, dt);
     StepExitEffect(dt);
-    for (CFlyingObject* flying : flyingObjects) GetGameWorldQueries().UpdateFlyingObject(flying, dt);
+    UpdateFlyingObjects(dt);
     UpdateFrame();
     UpdatePulse(dt);
 }
@@ -278,20 +278,7 @@ void CBaseGame::StepExitEffect(float dt) {
     }
 }
 
-// The inventory flights advance and the arrived ones are finished; nothing moves while there is
-// no inventory panel.
-void CBaseGame::StepFlights(float dt) {
-    if (!GetPlayHost().InventoryPanelExists()) return;
-    for (size_t i = 0; i < inventoryFlights.size();) {
-        CSpriteEffectCurveFly* flight = inventoryFlights[i].get();
-        flight->Update(dt);
-        if (flight->IsFinished()) {
-            FinishProcessToInventory(flight);
-            continue;
-        }
-        ++i;
-    }
-}
+void CBaseGame::StepFlights(float dt) { UpdateInventoryFlights(dt); }
 
 std::string CBaseGame::GetFirstBackgroundName() {
     if (!description || description->Backgrounds.empty()) return "";
@@ -349,34 +336,4 @@ int CBaseGame::GetGameNumber() const { return description ? description->n : -1;
 void CBaseGame::SetGameAlpha(float value) {
     alpha = value;
     UpdateFrame();
-}
-
-// ---- Inventory flights: the hand-off itself belongs to the inventory step of the location. ----
-
-CFlyingObject* CBaseGame::FindFlyingObject(const std::string& name) {
-    for (CFlyingObject* flying : flyingObjects)
-        if (GetGameWorldQueries().FlyingObjectName(flying) == name) return flying;
-    return nullptr;
-}
-
-void CBaseGame::FinishAllFlights() {
-    while (!inventoryFlights.empty()) FinishProcessToInventory(inventoryFlights.front().get());
-}
-
-void CBaseGame::FinishProcessToInventory(CSpriteEffectCurveFly* flight) {
-    for (auto it = inventoryFlights.begin(); it != inventoryFlights.end(); ++it) {
-        if (it->get() == flight) {
-            inventoryFlights.erase(it);
-            return;
-        }
-    }
-}
-
-void CBaseGame::RemoveFromInventory(const std::string& name) { GetGuiHost().RemoveInventoryObject(name); }
-
-void CBaseGame::RenderAfterGui(int) {
-    for (const std::unique_ptr<CSpriteEffectCurveFly>& flight : inventoryFlights) {
-        const engVector at = flight->GetPosition();
-        flight->Render(at.x, at.y, 0.0f, nullptr, 1.0f, static_cast<int>(EffectiveAlpha()), false);
-    }
 }

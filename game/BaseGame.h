@@ -21,6 +21,7 @@
 
 class CBaseGui;
 class CBaseListBox;
+class CFindObject;
 class CFlyingObject;
 class CParticleHint;
 class CWorldObject;
@@ -35,6 +36,8 @@ struct THidingObjectDesc;
 struct TParam;
 struct TPlayerBlockDesc;
 struct TSubGameDesc;
+struct TSubGameBlock;
+struct GameEntry;
 
 // An entry of a find list: an object type and how many of it.
 struct FindListEntry {
@@ -291,7 +294,8 @@ public:
     // ---- Inventory hand-off and flights. ----
     CFlyingObject* FindFlyingObject(const std::string& name);
     void FinishAllFlights();
-    void FinishProcessToInventory(CSpriteEffectCurveFly* flight);
+    // Credits an arrived flight and deletes it; true when the inventory panel exists.
+    bool FinishProcessToInventory(CSpriteEffect* flight);
 
     // ---- Data (the order of the game's design). ----
     CBaseGame* linkedGame = nullptr;  // owned; each of the two points at the other
@@ -310,7 +314,7 @@ public:
     float elapsed = 0.0f;
     float floatTimeLimit = 0.0f;
     float totalElapsed = 0.0f;
-    std::vector<std::unique_ptr<CSpriteEffectCurveFly>> inventoryFlights;
+    std::vector<std::unique_ptr<CSpriteEffect>> inventoryFlights;  // curve flights and scale fades
     bool exitAreas = false;
     float alpha = 255.0f;
     float alphaOverride = -1.0f;
@@ -484,4 +488,47 @@ public:
     virtual bool DrawsOwnStage() { return false; }
     // Drawn by the mini window while its render flag is set; neutral in the base.
     virtual void RenderMiniWindowHook() {}
+    // ---- object actions: the inventory hand-off and flights, sub-games and object relations ----
+    // Credits an item to the current player's list and starts its flight to the inventory panel;
+    // non-zero when the item was credited or a flight started.
+    static int AddToInventory(const std::string& name, CBaseGame* game, const engVector* start, int stateIndex,
+                              bool useStateSprite, Sprite* sprite, int reserved, bool toSecondCount, bool add,
+                              int reserved2);
+    // A world object flies to the centre of an interface control; null when it has no sprite.
+    static CSpriteEffect* FlyToControl(CBaseGui* control, CWorldObject* object, CBaseGame* game, float scale,
+                                       bool useStateSprite);
+    // An item flies to "main_palette"; null when nothing flies.
+    static CSpriteEffect* FlyToPalette(const std::string& name, CBaseGame* game, const engVector* start,
+                                       int stateIndex, bool useStateSprite, Sprite* sprite, float scale,
+                                       bool toSecondCount, bool add, bool drawSprite);
+    void UpdateInventoryFlights(float dt);
+    void ClearInventoryFlights();
+    // The game a flight was started for (the flight may live in the main game's list).
+    CBaseGame* FlightGame(const CSpriteEffect* flight) const;
+    std::map<const CSpriteEffect*, CBaseGame*> flightGames;
+    // The flying-object list.
+    void AddFlyingObject(CFlyingObject* object);
+    void RemoveFlyingObject(CFlyingObject* object);
+    void UpdateFlyingObjects(float dt);
+    bool HasFlyingObjects() const { return !flyingObjects.empty(); }
+    void EndObjectMovies();
+    // Sub-games and object relations.
+    int GetSubGameOfObject(CWorldObject* object, TSubGameBlock** outBlock, TSubGameDesc** outRecord);
+    int FindSubGameOfItem(const std::string& name, TSubGameBlock** outBlock, TSubGameDesc** outRecord, int state);
+    int GetSubGameSubLocation(CWorldObject* object);
+    CSpriteEffect* FindInventoryFlight(const std::string& name);
+    bool IsFindItem(const std::string& type) const;
+    CWorldObject* FindWorldObjectByName(const std::string& name);
+    bool CollectObjectsNamed(const std::string& name, std::vector<CWorldObject*>& out, bool clear);
+    CWorldObject* FindSwapSource(CWorldObject* object);
+    CWorldObject* FindVisibilitySource(CWorldObject* object);
+    static bool IsLocationComplete();
+    // Plays the objects of the entries through without the player; `location` (may be null) runs
+    // the actions, its update and its iterate test between passes. `budget` counts the advances of
+    // each object when a caller shares it over several runs.
+    static void AutoPlayGame(const std::vector<GameEntry*>& entries, CFindObject* location,
+                             std::map<CWorldObject*, int>* budget = nullptr);
+    void SetPromptRecords(const std::vector<TPromt>& records) { promptDialogs = records; }
+    // The objects whose click starts a sub-game (set and cleared by GetSubGameOfObject).
+    std::set<CWorldObject*> subGameObjects;
 };

@@ -84,23 +84,21 @@ public:
     // ---- Steps of the frame update that the object-action dispatch, dragging, inventory use and
     // the exits fill in; until then they do nothing. True: the step consumed the press (the
     // dispatch) or ended the frame (the others). ----
-    virtual bool DispatchObject(CWorldObject* object, int kind) {
-        ProcessObjectAction(object, kind);
-        return false;
-    }
+    virtual bool DispatchObject(CWorldObject* object, int kind);
     virtual bool ProcessDragFrame(bool press) { return false; }
     virtual bool UseHeldInventoryItem(bool press) { return false; }
     virtual bool ProcessExitPress() { return false; }
-    virtual void AddObjectToInventory(CWorldObject* object) {}
-    virtual void ApplyGuiCommand(const std::string& control, const std::string& command) {}
-    virtual void SendStateMessages(CWorldObject* object) {}
-    virtual void TestIterateObjects() {}
-    virtual void ApplyStateLists(CWorldObject* object) {}
+    virtual void AddObjectToInventory(CWorldObject* object);
+    virtual void ApplyGuiCommand(const std::string& control, const std::string& command,
+                                 CWorldObject* object = nullptr);
+    virtual void SendStateMessages(CWorldObject* object);
+    virtual void TestIterateObjects();
+    virtual void ApplyStateLists(CWorldObject* object);
     // The "Get_Object" dialog closed with a result; its picture "MainImage" was pressed.
-    virtual void OnGetObjectClosed() {}
-    virtual void OnGetObjectPicture() {}
-    virtual void ApplyPendingActivations() {}
-    virtual void ApplyPendingAccepts() {}
+    virtual void OnGetObjectClosed();
+    virtual void OnGetObjectPicture();
+    virtual void ApplyPendingActivations();
+    virtual void ApplyPendingAccepts();
 
     // ---- The found-object step and the completion tests. ----
     bool ProcessFound(CWorldObject* object, bool force, bool quick);
@@ -211,6 +209,33 @@ public:
     bool hintSent = false;                    // the hint flew to the hint button
     // When set, the frame update appends the number of every step it reaches (tests and tools).
     std::vector<int>* stepLog = nullptr;
+
+    // ---- object actions: the dispatch by action type and the operations every action shares ----
+    // Carries out the object's action type; true when the press is used up.
+    bool Dispatch(CWorldObject* object, int kind);
+    void ActionForObjects(CWorldObject* object) override;
+    void PutObjToInventory();
+    void ApplyStateLists(const THidingObjectDesc* desc, int stateIndex);
+    void StartSubGame(TSubGameDesc* subGame) override;
+    bool ApplyObjectKey(int gameNumber) override;
+    bool CheckSceneItems() override;
+    void PlayToEnd();
+    // The pickup display of a global object in "Get_Object": true when the display took the item.
+    bool OfferPickupDisplay(CWorldObject* object);
+    void FinishPickupDisplay();
+    // The most advances one object may make in one played-through run, per state it has, and the
+    // most passes of a run; a run that reaches them logs the object and stops.
+    static constexpr int kAdvancesPerState = 100;
+    static constexpr int kMaxPasses = 1000;
+    // Pieces of the dispatch: the extras words and "StartGame".
+    void OpenExtraOf(CWorldObject* object, const TStateHidingObjDesc* state, int kind);
+    void StartGameOf(CWorldObject* object, TStateHidingObjDesc* state);
+    // The advance of one object toward its last state in a played-through run, within its cap;
+    // false (with a log line naming the object) once the cap is reached.
+    static bool AdvanceWithinCap(CWorldObject* object, int& advances);
+    // The game number whose deferred requests this location applies: its own, or
+    // "return_to_game_n" when no iterate request names its own.
+    int DeferredGameKey(bool forIterate) const;
 
 private:
     // Frame update pieces (FindObjectUpdate.cpp).

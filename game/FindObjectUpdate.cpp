@@ -485,7 +485,7 @@ void CFindObject::ScriptedObjects() {
             }
         }
         if (mode == kActActionGui) {
-            ApplyGuiCommand(state->mode_param, state->mode_param2);
+            ApplyGuiCommand(state->mode_param, state->mode_param2, object);
             ActionForObjects(object);
             object->IterateState(-1, false);
         } else if (mode == kActAction) {

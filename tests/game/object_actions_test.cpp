@@ -1,0 +1,197 @@
+// The object-action dispatch: each action type on a pressed object with a fake world, and the
+// operations the actions share (deferred requests, the interface commands, extras).
+#include "tests/game/ObjectActionsFixture.h"
+
+#include <functional>
+
+#include "flow/GameControlCenter.h"
+#include "gui/CheckBox.h"
+#include "player/ItemList.h"
+
+namespace {
+
+struct DispatchCase {
+    const char* mode;
+    std::function<void(TStateHidingObjDesc&)> configure;
+    bool consumed;
+    bool advanced;
+    std::function<void(ObjectActionsTest&, FakeWorldObject&)> check;
+};
+
+TEST_F(ObjectActionsTest, EachActionTypeOnAPressedObject) {
+    DeclareSprite("spt_note");
+    CBaseGui notepadButton;
+    notepadButton.name = "NotepadBtn";
+    gui.controls["NotepadBtn"] = &notepadButton;
+    const std::vector<DispatchCase> cases = {
+        {"Click", nullptr, true, true,
+         [](ObjectActionsTest& t, FakeWorldObject&) { EXPECT_TRUE(GetMovieGlobals().sceneClick); }},
+        {"ActiveAny", nullptr, true, false,
+         [](ObjectActionsTest& t, FakeWorldObject& o) { EXPECT_TRUE(t.registry.KillList().contains(&o)); }},
+        {"ActiveDrag", [](TStateHidingObjDesc& s) { s.mode_param3 = "1"; }, true, false,
+         [](ObjectActionsTest& t, FakeWorldObject& o) {
+             EXPECT_EQ(t.game->draggedObject, &o);
+             EXPECT_EQ(t.game->grabOffsetX, 0.0f);
+         }},
+        {"ToBrush", [](TStateHidingObjDesc& s) { s.mode_param = "7"; }, false, true,
+         [](ObjectActionsTest& t, FakeWorldObject&) {
+             EXPECT_EQ(t.profile.mainRecord.m_vecPaletteIds, std::vector<int>{7});
+         }},
+        {"CreateTiegel", nullptr, false, true,
+         [](ObjectActionsTest& t, FakeWorldObject&) {
+             EXPECT_TRUE(t.play.crucible);
+             EXPECT_TRUE(t.profile.mainRecord.m_bCrucibleActive);
+         }},
+        {"AddToNotepad", nullptr, true, true,
+         [](ObjectActionsTest& t, FakeWorldObject&) {
+             ASSERT_EQ(t.game->inventoryFlights.size(), 1u);
+             EXPECT_NE(t.game->inventoryFlights[0]->targetControl, nullptr);
+         }},
+        {"ExtraContentOpenWallpaper", [](TStateHidingObjDesc& s) { s.mode_param = "3"; }, true, true,
+         [](ObjectActionsTest& t, FakeWorldObject&) { EXPECT_EQ(t.play.unlocked[1], std::vector<int>{3}); }},
+        {"ExtraContentOpenCutscene", [](TStateHidingObjDesc& s) { s.mode_param = "2"; }, true, true,
+         [](ObjectActionsTest& t, FakeWorldObject&) { EXPECT_EQ(t.play.unlocked[8], std::vector<int>{2}); }},
+        {"SetMainAlpha", [](TStateHidingObjDesc& s) { s.mode_param = "300"; }, false, true,
+         [](ObjectActionsTest&, FakeWorldObject&) { EXPECT_EQ(g_fMainGameAlpha, 255.0f); }},
+        {"FlyToObject", [](TStateHidingObjDesc& s) { s.mode_param = "target", s.mode_param3 = "2.5"; }, false, true,
+         [](ObjectActionsTest& t, FakeWorldObject&) { EXPECT_EQ(t.play.flyingKinds, std::vector<int>{6}); }},
+        {"FlyToInventory", nullptr, false, true,
+         [](ObjectActionsTest& t, FakeWorldObject&) { EXPECT_EQ(t.play.flyingKinds, std::vector<int>{7}); }},
+        {"WaitTime", nullptr, false, false, nullptr},
+    };
+    for (const DispatchCase& c : cases) {
+        SCOPED_TRACE(c.mode);
+        play.log.clear();
+        play.flyingKinds.clear();
+        GetMovieGlobals().sceneClick = false;
+        game->inventoryFlights.clear();
+        profiles.traces.clear();
+        FakeWorldObject* object = PlaceWithMode(std::string("obj_") + c.mode, c.mode);
+        object->desc.sprite = "spt_note";
+        if (c.configure) c.configure(object->desc.states[0]);
+        game->processedObject = nullptr;
+        const bool consumed = game->DispatchObject(object, object->GetStateMode());
+        EXPECT_EQ(consumed, c.consumed);
+        EXPECT_EQ(object->iterations.size(), c.advanced ? 1u : 0u);
+        if (c.check) c.check(*this, *object);
+    }
+}
+
+TEST_F(ObjectActionsTest, ToInventoryPutsTheObjectAwayAndCreditsIt) {
+    DeclareSprite("spt_key");
+    Declare("key", "key", "spt_key");
+    FakeWorldObject* key = PlaceWithMode("key", "ToInventory");
+    RecordingEvents events({3});
+    EXPECT_TRUE(game->DispatchObject(key, 0));
+    EXPECT_TRUE(Traced("CFindObject::eaomToInventory obj_name:key"));
+    EXPECT_TRUE(Traced("CBaseGame::AddToInventory obj_name:key"));
+    EXPECT_EQ(host.sounds, std::vector<std::string>{"to_inventory_obj"});
+    EXPECT_FALSE(key->IsVisible());
+    ASSERT_NE(FindItem(Items(), "key"), nullptr);
+    EXPECT_EQ(game->inventoryFlights.size(), 1u);
+    EXPECT_EQ(events.Ids(), std::vector<int>{3});
+    EXPECT_EQ(game->objectToPut, nullptr);
+}
+
+TEST_F(ObjectActionsTest, SwapSpriteStatesAutoAdvancesByTheShownSpriteState) {
+    const struct {
+        const char* param;
+        bool firstShown;
+        bool advances;
+    } cases[] = {{"3", true, true}, {"3", false, true}, {"1", true, true}, {"1", false, false}, {"2", true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.param) + (c.firstShown ? " first" : " second"));
+        FakeWorldObject* object = PlaceWithMode("swapper", "SwapSpriteStatesAuto");
+        object->desc.states[0].mode_param4 = c.param;
+        object->m_bGeneralState = c.firstShown;
+        EXPECT_EQ(game->DispatchObject(object, object->GetStateMode()), c.advances);
+        EXPECT_EQ(object->iterations.size(), c.advances ? 1u : 0u);
+    }
+}
+
+TEST_F(ObjectActionsTest, ToBrushStoresANumberOnce) {
+    for (int i = 0; i < 2; ++i) {
+        FakeWorldObject* brush = PlaceWithMode("brush", "ToBrush");
+        brush->desc.states[0].mode_param = "4";
+        game->DispatchObject(brush, brush->GetStateMode());
+    }
+    EXPECT_EQ(profile.mainRecord.m_vecPaletteIds, std::vector<int>{4});
+}
+
+TEST_F(ObjectActionsTest, MosaicWithEveryElementUnlockedStillShowsThePopup) {
+    play.extraTotals[6] = 2;
+    for (int round = 0; round < 3; ++round) {
+        FakeWorldObject* piece = PlaceWithMode("piece", "ExtraContentOpenMosaicImageElement");
+        piece->desc.states[0].mode_param = "tile";
+        game->DispatchObject(piece, piece->GetStateMode());
+    }
+    EXPECT_EQ(play.unlocked[6], (std::vector<int>{0, 1}));
+    EXPECT_EQ(std::count(play.log.begin(), play.log.end(), "popup tile kind 5"), 3);
+}
+
+TEST_F(ObjectActionsTest, GuiCommandsChangeAndRememberTheControl) {
+    GameParams().save_gui_objects = {"panel"};
+    CBaseGui panel;
+    panel.name = "panel";
+    for (int i = 0; i < 3; ++i) panel.skins[i];
+    gui.controls["panel"] = &panel;
+    panel.currentSkin = 2;
+    game->ApplyGuiCommand("panel", "SET_NEXT_SKIN");
+    EXPECT_EQ(panel.currentSkin, 0);
+    game->ApplyGuiCommand("panel", "NO_VISIBLE_ENABLE");
+    EXPECT_FALSE(panel.IsVisible());
+    EXPECT_FALSE(panel.IsEnabled());
+    game->ApplyGuiCommand("panel", "VISIBLE");
+    EXPECT_TRUE(panel.IsVisible());
+    game->ApplyGuiCommand("panel", "UNKNOWN_WORD");
+    EXPECT_TRUE(panel.IsVisible());
+    game->ApplyGuiCommand("", "VISIBLE");
+}
+
+TEST_F(ObjectActionsTest, DeferredIterateMovesStepByStepOrInOneJump) {
+    for (bool stepByStep : {true, false}) {
+        SCOPED_TRACE(stepByStep ? "step by step" : "one jump");
+        profile.mainRecord = TSaveLocation{};
+        FakeWorldObject* door = Place("door_" + std::to_string(stepByStep), 0, 0);
+        for (int i = 0; i < 5; ++i) door->AddState();
+        door->EnterState(1);
+        IterateRequest request;
+        request.nSecond = 3;  // steps
+        request.nSpec = 0;    // target
+        request.isProcessIterate = stepByStep;
+        profile.mainRecord.m_mapNeedIterate[1][door->desc.type] = request;
+        game->TestIterateObjects();
+        EXPECT_EQ(door->GetStateIndex(), 4);
+        EXPECT_EQ(door->iterations, stepByStep ? (std::vector<int>{-1, -1, -1}) : (std::vector<int>{4}));
+        EXPECT_TRUE(profile.mainRecord.m_mapNeedIterate.empty());
+    }
+}
+
+TEST_F(ObjectActionsTest, PendingActivationsAndAcceptsApplyToTheirGameOnly) {
+    FakeWorldObject* gate = Place("gate", 0, 0);
+    FakeWorldObject* bell = Place("bell", 20, 0);
+    gate->active = false;
+    profile.mainRecord.m_mapNeedActivate[1] = {"gate", "elsewhere"};
+    profile.mainRecord.m_mapNeedAccept[2] = {"bell"};
+    game->ApplyPendingActivations();
+    game->ApplyPendingAccepts();
+    EXPECT_TRUE(gate->active);
+    EXPECT_EQ(profile.mainRecord.m_mapNeedActivate[1], std::set<std::string>{"elsewhere"});
+    EXPECT_FALSE(registry.FoundList().contains(bell));
+}
+
+TEST_F(ObjectActionsTest, StateListsGoToTheDeferredTablesAndTheInventory) {
+    Items().push_back(Item{"coin"});
+    FakeWorldObject* lever = Place("lever", 0, 0);
+    TStateHidingObjDesc& state = lever->desc.states[0];
+    state.activated_objects.push_back(TActivateObj{"gate", 3});
+    state.accepted_objects.push_back(TActivateObj{"bell", 4});
+    state.kill_inventory.push_back(TActivateObj{"coin"});
+    game->ApplyStateLists(&lever->desc, 0);
+    game->ApplyStateLists(&lever->desc, 5);  // out of range: nothing
+    EXPECT_EQ(profile.mainRecord.m_mapNeedActivate[3], std::set<std::string>{"gate"});
+    EXPECT_EQ(profile.mainRecord.m_mapNeedAccept[4], std::set<std::string>{"bell"});
+    EXPECT_EQ(FindItem(Items(), "coin"), nullptr);
+}
+
+}  // namespace

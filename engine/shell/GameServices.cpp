@@ -150,6 +150,7 @@ void GameServices::Install() {
     RegisterMatch3WorldObjectKind();
     RegisterMovieWorldObjectKind();
     InstallParticleHintHooks();
+    InstallSceneScroll();
 }
 
 void GameServices::Uninstall() {

@@ -167,7 +167,9 @@ bool CFindObject::DropDraggedObject() {
         ActionForObjects(dragged);
         target->IterateState(-1, false);
         target->active = true;
-        const bool backHome = !dragState->mode_param4.empty();
+        // "1" keeps the object where it was dropped; otherwise it goes back to its base position
+        // while its picture glides there.
+        const bool backHome = dragState->mode_param4 != "1";
         dragged->SetPositionV(backHome ? dragged->basePosition : engVector{pointer.x - grab.x, pointer.y - grab.y});
         dragged->IterateState(-1, false);
         done = true;

@@ -309,8 +309,10 @@ public:
     int hintParticleState = 0;
     float overlayFade = 0.0f;
     bool overlayFadeOn = false;
-    // Games asked during one outermost availability question (bounds the recursion between games).
-    std::set<int> hintGamesAsked;
+    // Games asked during one outermost question or one press, with their answer (-1 while the
+    // question runs): a game asked again in its own question answers false, and the recursion
+    // between games ends.
+    std::map<int, int> hintGamesAsked;
     int hintQuestionDepth = 0;
     // The games of the current press already asked (valid during a press).
     bool hintStoreValid = false;

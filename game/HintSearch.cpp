@@ -259,7 +259,7 @@ CWorldObject* CFindObject::SearchFindList(HintTarget& out, bool wantSecond, CWor
     for (const FindListEntry& entry : findItems) types.push_back(entry.name);
     for (CWorldObject* v : GetGameWorldQueries().ObjectsOfGame(this)) {
         const TStateHidingObjDesc* state = HintStateOf(v);
-        if (v->IsVisible() && state && state->hint) return v;
+        if (v->IsVisible() && state && state->hint && !state->no_hint) return v;
         if (!state || state->no_hint) continue;
         for (const std::string& type : types) {
             if (v->GetTypeName() != type || !IsOnFindList(v->GetDescription())) continue;
@@ -359,14 +359,14 @@ HintTarget CFindObject::FindHintTarget(bool wantSecond, int gameNumber) {
         for (bool swappedPass : {false, true}) {
             for (CWorldObject* v : objects) {
                 const TStateHidingObjDesc* state = HintStateOf(v);
-                if (!state || (v->partner != nullptr) != swappedPass) continue;
+                if (!state || !v->m_bGeneralState != swappedPass) continue;
                 if (state->mode != "SwapSpriteStates" || ParamNumber(state->mode_param2) != 1) continue;
                 std::vector<CWorldObject*> partners;
                 registry.CollectObjectsByDescriptionName(v->GetTypeName(), partners, this);
                 for (CWorldObject* x : partners) {
                     const TStateHidingObjDesc* other = HintStateOf(x);
                     if (x == v || !other || other->mode != "SwapSpriteStates" || ParamNumber(other->mode_param2) != 1 ||
-                        !x->partner)
+                        x->m_bGeneralState)
                         continue;
                     if (wantSecond) out.second = x;
                     return answer(v);

@@ -121,12 +121,18 @@ bool CFindObject::HintInventoryCombination() { return GetPlayHost().StartInvento
 
 bool CFindObject::HasHintInGame(int n) {
     HintQuestionScope scope(*this);
-    if (!hintGamesAsked.insert(n).second) return false;
-    if (n == GetGameNumber() || (description && n == description->easy_game)) return FindHintTarget(false, -1).Found();
-    const int saved = HintGameNumber();
-    HintGameNumber() = -1;
-    const bool answer = HasHintInOtherGame(n);
-    HintGameNumber() = saved;
+    auto [asked, first] = hintGamesAsked.emplace(n, -1);
+    if (!first) return asked->second == 1;
+    bool answer = false;
+    if (n == GetGameNumber() || (description && n == description->easy_game)) {
+        answer = FindHintTarget(false, -1).Found();
+    } else {
+        const int saved = HintGameNumber();
+        HintGameNumber() = -1;
+        answer = HasHintInOtherGame(n);
+        HintGameNumber() = saved;
+    }
+    hintGamesAsked[n] = answer ? 1 : 0;
     return answer;
 }
 

@@ -391,9 +391,11 @@ public:
     // The held inventory item (empty when none) and its dragged icon in screen units.
     virtual std::string HeldInventoryItem() { return {}; }
     virtual bool InventoryDraggedIcon(float* x, float* y, float* width, float* height) { return false; }
-    // The panel's item-combination-pending flag and its casting flag.
-    virtual bool InventoryCombinationPending() { return false; }
+    // The panel's casting flag (a timed use runs).
     virtual void SetInventoryCasting(bool on) {}
+    // The crucible's dropped image lies over an object of the game whose state has
+    // "iterate_tiegel"; null when none.
+    virtual CWorldObject* CrucibleDropTarget(CBaseGame* game) { return nullptr; }
     // The panel's taken element: closed, refreshed, marked used, or marked for removal by item.
     virtual void CloseTakenInventoryElement() {}
     virtual void RefreshTakenInventoryElement() {}

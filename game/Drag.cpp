@@ -90,6 +90,20 @@ void CFindObject::StartDrag(CWorldObject* object) {
     if (const THidingObjectDesc* desc = object->GetDescription()) GetPlayHost().TutorialDragPressed(desc->name);
 }
 
+void CFindObject::BeginDragOnPress(CWorldObject* object) {
+    if (!object) return;
+    const TStateHidingObjDesc* state = object->GetCurrentState();
+    if (state && state->mode_param3 == "1") {
+        grabOffsetX = grabOffsetY = 0.0f;
+    } else {
+        const engVector at = *object->GetPosition();
+        grabOffsetX = framePointer.x - at.x;
+        grabOffsetY = framePointer.y - at.y;
+    }
+    dragReturning = false;
+    StartDrag(object);
+}
+
 // Step 24 of the frame: without a press the hover cursor runs and the frame ends; a press drops.
 bool CFindObject::ProcessDragFrame(bool press) {
     if (!draggedObject) return false;

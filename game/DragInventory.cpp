@@ -31,6 +31,8 @@ constexpr int kTakenElementDone = 5;
 constexpr int kTakenObjectUsedUp = 6;
 constexpr int kFoundForLocation = 14;
 constexpr float kIconTolerance = 20.0f;
+constexpr int kInvGuiMessageType = 0;
+constexpr int kInvTakeNotification = 24;
 
 ItemList* InvSavedItems() {
     SaveLocationOwner* profile = GetProfileQueries().CurrentProfile();
@@ -225,8 +227,19 @@ bool CFindObject::UseHeldInventoryItem(bool press) {
     return used;
 }
 
+void CFindObject::RegisterInventoryCombination() {
+    CBaseGui* panel = FindToolbarControl("inventory");
+    if (!panel) return;
+    GetEventManager().AddListener(kInvGuiMessageType, kInvTakeNotification, reinterpret_cast<EventSender>(panel),
+                                  reinterpret_cast<uintptr_t>(this),
+                                  [](uintptr_t, uintptr_t data) { reinterpret_cast<CFindObject*>(data)->TestInventoryCombination(); },
+                                  true);
+}
+
 bool CFindObject::TestInventoryCombination() {
-    if (GetGameWorldQueries().GameFieldShown(this) && linkedGame) return false;
+    GameWorldQueries& world = GetGameWorldQueries();
+    if (CBaseGame* parallel = world.AdditionalGame(); parallel && parallel != this && world.GameFieldShown(parallel))
+        return false;
     PlayHost& play = GetPlayHost();
     const std::string taken = play.HeldInventoryItem();
     const std::string under = play.InventoryElementUnderPointer();

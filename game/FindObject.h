@@ -251,6 +251,10 @@ public:
     // ---- Dragging and inventory use (Drag.cpp, DragInventory.cpp). ----
     // Starts dragging the object, or ends the drag for null.
     void StartDrag(CWorldObject* object);
+    // The press on an "ActiveDrag" object (the object-action dispatch calls it): the grab offset is
+    // the pointer less the object's screen position (0 when "mode_param3" reads 1), then the drag
+    // starts.
+    void BeginDragOnPress(CWorldObject* object);
     void RenderAfterGui(int unused) override;
     // The objects of this game the held item's icon lies over, highest layer first; false when none.
     bool FindItemTargets(std::vector<CWorldObject*>& out, bool force);
@@ -259,6 +263,8 @@ public:
     // The element panel's take notification: the taken item combines with the element under the
     // pointer.
     bool TestInventoryCombination();
+    // Listens to the element panel's take notification (GUI message 24) for the combination.
+    void RegisterInventoryCombination();
     // Whether the last drop reached a target, and the frame time the inventory use counts with.
     bool lastDropDone = false;
     float lastFrameDt = 0.0f;

@@ -10,6 +10,7 @@
 #include "data/WorldObjectRecords.h"
 #include "flow/GameScreenLookups.h"
 #include "flow/GameStateQueries.h"
+#include "flow/PlayHost.h"
 #include "game/FindObject.h"
 #include "game/GameWorldQueries.h"
 #include "game/LocationHost.h"
@@ -73,8 +74,17 @@ void CFindObject::UpdateEffects(float dt) {
                 control->SetEnable(true);
             }
     }
-    // 5. A press clears the crucible hint.
-    if (host.KeyWentDown(kEffectsLeftButton)) hintAtTiegel = false;
+    // 5. A press clears the crucible hint; the crucible acts on the object it was dropped on.
+    if (host.KeyWentDown(kEffectsLeftButton)) {
+        hintAtTiegel = false;
+        GameWorldQueries& world = GetGameWorldQueries();
+        CBaseGame* running = world.AdditionalGame() ? world.AdditionalGame() : world.MainGame();
+        if (GetPlayHost().CrucibleExists() && world.HasControlCentre() && running)
+            if (CWorldObject* target = GetPlayHost().CrucibleDropTarget(running)) {
+                ActionForObjects(target);
+                target->IterateState(-1, false);
+            }
+    }
     // 6. The hint arrows.
     const float alphaSpeed = GameParams().coeff_int_alpha_hint_arrow;
     for (size_t i = 0; i < hintArrows.size();) {

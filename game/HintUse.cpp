@@ -248,7 +248,7 @@ void CFindObject::UpdateHint(HintSearchResult* result) {
             if (main)
                 for (const TSubGameDesc& entry : main->subgames)
                     if (entry.game == GetGameNumber() && entry.mini_window) ownEntryInWindow = true;
-            if (!ownEntryInWindow) {
+            if (description && description->m_pGame && !ownEntryInWindow) {
                 target = FindHintRoute(flag);
                 if (target) hintTarget.kind = HintTargetKind::Object;
                 bool leadsToSubGame = false;

@@ -159,3 +159,25 @@ TEST_F(InventoryUseTest, ItemsThatDoNotCombinePlayTheClick) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DragTest, PressOnTheDragObjectKeepsTheGrabOffset) {
+    crank->SetPositionV({10, 10});
+    Frame(14, 17, false);  // the pointer over the crank
+    game->BeginDragOnPress(crank);
+    EXPECT_EQ(game->grabOffsetX, 4.0f);
+    EXPECT_EQ(game->grabOffsetY, 7.0f);
+    game->RenderAfterGui(0);
+    EXPECT_EQ(game->dragX, 10.0f);  // the picture starts where the object is
+    Frame(54, 67, false);
+    game->RenderAfterGui(0);
+    EXPECT_EQ(game->dragX, 50.0f);
+    EXPECT_EQ(game->dragY, 60.0f);
+    game->StartDrag(nullptr);
+    crank->desc.states[0].mode_param3 = "1";
+    game->BeginDragOnPress(crank);
+    EXPECT_EQ(game->grabOffsetX, 0.0f);
+}
+
+}  // namespace

@@ -102,6 +102,7 @@ TEST_F(HintPressTest, RouteTargetGetsAnArrow) {
     AddGame(5, 20, true);
     FakeWorldObject* door = Obj("door", "Wait");
     door->desc.states[0].arrow_hint_pos = {40, 50};
+    desc.m_pGame = game.get();  // the description records its running game
     game->UpdateHint(nullptr);
     ASSERT_EQ(game->hintArrows.size(), 1u);
     EXPECT_EQ(game->hintArrows[0].position.x, 40.0f);
@@ -109,6 +110,7 @@ TEST_F(HintPressTest, RouteTargetGetsAnArrow) {
     EXPECT_TRUE(game->hintArrowShown);
     EXPECT_FALSE(HintButtonAnimationPending());
     EXPECT_EQ(game->sceneHint->GetPhase(), CParticleHint::PhaseIdle);
+    desc.m_pGame = nullptr;
 }
 
 TEST_F(HintPressTest, MiniWindowExitArrowTakesTheBeforePlaceOnlyBelow10000) {

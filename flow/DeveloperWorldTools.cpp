@@ -6,6 +6,7 @@
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
 #include "game/BaseGame.h"
+#include "game/FindObject.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiManager.h"
 #include "gui/Interface.h"
@@ -93,7 +94,12 @@ void DeveloperWorldTools::Run(const DeveloperWorldInput& input, CBaseGui*& contr
     control = nullptr;
 
     TStateHidingObjDesc* state = selected->GetCurrentState();
-    if (input.editKind == kEditHintDelta && state) lastStatePosition_ = state->hint_delta;
+    if (input.editKind == kEditHintDelta && state) {
+        auto* location = dynamic_cast<CFindObject*>(g_pMainGame);
+        const bool moved = state->hint_delta.x != lastStatePosition_.x || state->hint_delta.y != lastStatePosition_.y;
+        if (location && moved) location->RefreshHintTarget();
+        lastStatePosition_ = state->hint_delta;
+    }
     if (input.editKind == kEditMovie && movie) SetFlagBits(movie->roles, 1);
     if (input.editKind == kEditObject && input.resetReleased) {
         selected->SetPositionV(selected->basePosition);

@@ -416,6 +416,50 @@ public:
     virtual void ShowCollectedPopup(const std::string& text, int kind) {}
     // An emitter is attached to a dialog with a scale (the pickup display's particle).
     virtual void AttachDialogEmitter(CBaseGui* dialog, int emitter, float scale) {}
+    // --- location hints and inventory item use: the inventory panel, the toolbar, the map dialog
+    // and the case button as the hint and the use of a held item need them ---
+    // The inventory panel holds an active element bound to that game (a running game's top view).
+    virtual bool HintRunningGameElement(int game) { return false; }
+    // The screen position of an item's element in the panel; false, with (-1000, -1000), when the
+    // item is not shown.
+    virtual bool InventoryItemPosition(const std::string& item, float* x, float* y) {
+        *x = *y = -1000.0f;
+        return false;
+    }
+    // Two elements of the panel combine: their combination hint starts for the seconds; false when
+    // no pair combines.
+    virtual bool StartInventoryCombinationHint(float seconds) { return false; }
+    // The toolbar panel opens its inventory part (flagged open, slid in); with showOverList it also
+    // shows the inventory part in place of the hidden-object list and ticks the inventory button.
+    virtual void OpenToolbarInventory(bool showOverList) {}
+    // The map dialog "map_levels_dialog": it exists, a game is open on it, and it opens at a game.
+    virtual bool MapDialogExists() { return false; }
+    virtual bool MapGameOpen(int game) { return false; }
+    virtual void ShowMapDialogAtGame(int game) {}
+    // The case button shows its pressed look: its hint point (position with "hint_delta_x"/"_y").
+    virtual bool CaseButtonHintPoint(float* x, float* y) { return false; }
+    // The held inventory item (empty when none) and its dragged icon in screen units.
+    virtual std::string HeldInventoryItem() { return {}; }
+    virtual bool InventoryDraggedIcon(float* x, float* y, float* width, float* height) { return false; }
+    // The panel's casting flag (a timed use runs).
+    virtual void SetInventoryCasting(bool on) {}
+    // The crucible's dropped image lies over an object of the game whose state has
+    // "iterate_tiegel"; null when none.
+    virtual CWorldObject* CrucibleDropTarget(CBaseGame* game) { return nullptr; }
+    // The panel's taken element: closed, refreshed, marked used, or marked for removal by item.
+    virtual void CloseTakenInventoryElement() {}
+    virtual void RefreshTakenInventoryElement() {}
+    virtual void MarkInventoryElementUsed(const std::string& item) {}
+    virtual void MarkInventoryElementForRemoval(const std::string& item) {}
+    // The element under the pointer (empty when none); the taken and that element are replaced by
+    // the result at the second's place.
+    virtual std::string InventoryElementUnderPointer() { return {}; }
+    virtual void CombineInventoryElements(const std::string& taken, const std::string& under,
+                                          const std::string& result) {}
+    // The tutorial's texts of the pressed drag object (its name) and of the drag object combined
+    // with its target (its type).
+    virtual void TutorialDragPressed(const std::string& name) {}
+    virtual void TutorialDragCombined(const std::string& type) {}
 };
 
 PlayHost& GetPlayHost();

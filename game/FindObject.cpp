@@ -153,6 +153,7 @@ bool CFindObject::Init() {
     if (GetGameNumber() != kNoListenersGame) {
         RegisterGetObjectListeners();
         RegisterListeners();
+        RegisterInventoryCombination();
     }
 
     const TGameParams& params = GameParams();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/BaseGame.h"
+#include "game/HintTarget.h"
 #include "world/LocationGame.h"
 
 class BaseObject;
@@ -87,6 +88,12 @@ public:
     virtual bool DispatchObject(CWorldObject* object, int kind);
     virtual bool ProcessDragFrame(bool press) { return false; }
     virtual bool UseHeldInventoryItem(bool press) { return false; }
+    virtual bool DispatchObject(CWorldObject* object, int kind) {
+        ProcessObjectAction(object, kind);
+        return false;
+    }
+    virtual bool ProcessDragFrame(bool press);
+    virtual bool UseHeldInventoryItem(bool press);
     virtual bool ProcessExitPress() { return false; }
     virtual void AddObjectToInventory(CWorldObject* object);
     virtual void ApplyGuiCommand(const std::string& control, const std::string& command,
@@ -270,6 +277,100 @@ private:
     engVector framePointer;           // the pointer of this frame
     bool pressConsumed = false;
     bool pressCancelled = false;
+
+public:
+    // ---- Dragging and inventory use (Drag.cpp, DragInventory.cpp). ----
+    // Starts dragging the object, or ends the drag for null.
+    void StartDrag(CWorldObject* object);
+    // The press on an "ActiveDrag" object (the object-action dispatch calls it): the grab offset is
+    // the pointer less the object's screen position (0 when "mode_param3" reads 1), then the drag
+    // starts.
+    void BeginDragOnPress(CWorldObject* object);
+    void RenderAfterGui(int unused) override;
+    // The objects of this game the held item's icon lies over, highest layer first; false when none.
+    bool FindItemTargets(std::vector<CWorldObject*>& out, bool force);
+    // Marks the held item's element for removal when no later state here needs it.
+    void RemoveUsedItem(CWorldObject* object, const std::string& item);
+    // The element panel's take notification: the taken item combines with the element under the
+    // pointer.
+    bool TestInventoryCombination();
+    // Listens to the element panel's take notification (GUI message 24) for the combination.
+    void RegisterInventoryCombination();
+    // Whether the last drop reached a target, and the frame time the inventory use counts with.
+    bool lastDropDone = false;
+    float lastFrameDt = 0.0f;
+    // The drag picture placed at `at` meets the target's active sprite (tolerance 20).
+    virtual bool DragPictureOverlaps(Sprite* picture, const engVector& at, CWorldObject* target);
+
+    // ---- The hint system: the target search, the press, availability, hints across games and
+    // the effects step (HintSearch.cpp, HintUse.cpp, HintRoutes.cpp, FindObjectEffects.cpp). ----
+    virtual HintTarget FindHintTarget(bool wantSecond, int gameNumber);
+    void UpdateHint(HintSearchResult* result) override;
+    virtual bool HasHintInGame(int gameNumber);
+    bool IsHintAvailable();
+    // The hint particle aims again at the target of the last press (searched anew without one),
+    // so that a changed hint offset shows at once (developer tools).
+    void RefreshHintTarget();
+    bool HasHintInOtherGame(int gameNumber);
+    void GetGameLinks(int gameNumber, std::set<int>& out);
+    int FindNearestHintGame(const std::set<int>& games, std::set<int>& visited);
+    int FindMapPathStep(int from, int to, std::set<int>* walked);
+    CWorldObject* FindHintRoute(bool& flag);
+    void UpdateEffects(float dt) override;
+    void UpdateSwitchPlayerHint(float dt);
+    // The helpers the search shares with the tests of other games.
+    CWorldObject* FindSwapRevealer(CWorldObject* object);
+    CWorldObject* FindVisibilityRevealer(CWorldObject* object);
+    CWorldObject* RevealerOf(CWorldObject* object);
+    bool CanHintObject(CWorldObject* object);
+    bool IsHintWorthyState(const TStateHidingObjDesc* state);
+    bool HasDragTargetInState(const TStateHidingObjDesc* state);
+    bool FindInventoryHintItem(std::string& name);
+    bool HintInventoryCombination();
+    void AddHintArrow(const engVector& position, float angle, const engVector& particleOffset, bool deactivateOthers);
+
+    std::string hintItemName;       // the item the hint asks the player to use
+    bool hintAtTiegel = false;      // the hint points at the crucible button
+    bool hintAtCaseButton = false;  // the hint points at the lit case button first
+    HintTarget hintTarget;          // the answer of the last press, kept until the next
+    std::vector<HintArrow> hintArrows;
+    int hintArrowEmitter = -1;
+    bool hintArrowShown = false;
+    float hintArrowLife = 0.0f;
+    bool hintBusy = false;
+    bool hintShowParticles = false;
+    int playerHintEmitter = -1;
+    int switchPlayerEmitter = -1;
+    float switchPlayerTime = 3.0f;
+    float hintTime = 0.0f;
+    int hintParticleState = 0;
+    float overlayFade = 0.0f;
+    bool overlayFadeOn = false;
+    // Games asked during one outermost question or one press, with their answer (-1 while the
+    // question runs): a game asked again in its own question answers false, and the recursion
+    // between games ends.
+    std::map<int, int> hintGamesAsked;
+    int hintQuestionDepth = 0;
+    // The games of the current press already asked (valid during a press).
+    bool hintStoreValid = false;
+
+private:
+    // Pieces of the search and the press (HintSearch.cpp, HintUse.cpp).
+    CWorldObject* SearchFindList(HintTarget& out, bool wantSecond, CWorldObject*& fallback);
+    CWorldObject* SearchMiniWindowGames(HintTarget& out, std::vector<CWorldObject*>& objects,
+                                        std::vector<TSubGameDesc>& subGames,
+                                        std::map<int, CWorldObject*>& proxyOfGame, CWorldObject*& fallback);
+    bool SceneObjectsHaveHint(int gameNumber, const std::vector<std::string>& guiItems, bool lastStateCounts);
+    void AimSecondParticle(const engVector& target, int phase);
+    void OpenInventoryForHint();
+    bool HintPressEarlyEnds(int secondPhase);
+    void HintPressNothingFound();
+    // Drag pieces (Drag.cpp).
+    bool DragPointOverObject(CWorldObject* object, const engVector& point);
+    void RenderHintArrows();
+    bool DropDraggedObject();
+    void HoverWhileDragging();
+    bool InventoryUseOn(CWorldObject* object, const std::string& item, float dt);
 };
 
 // Makes type 0 of the game factory (and every type whose class is CFindObject) a playable location.

@@ -86,6 +86,7 @@ bool CheatModeOn() { return GetGuiHost().CheatMode(); }
 void CFindObject::Update(float dt) {
     LocationHost& host = GetLocationHost();
     LocationDeveloperSwitches& switches = host.DeveloperSwitches();
+    lastFrameDt = dt;
     pressConsumed = false;
     pressCancelled = false;
     processedObject = nullptr;

@@ -152,6 +152,7 @@ void GameServices::Install() {
     RegisterMatch3WorldObjectKind();
     RegisterMovieWorldObjectKind();
     InstallParticleHintHooks();
+    InstallSceneScroll();
 }
 
 void GameServices::Uninstall() {

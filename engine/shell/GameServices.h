@@ -189,6 +189,11 @@ public:
     void RecordPressedControl(const std::string& uniqueName) override;
     std::vector<std::wstring> TutorialDebugTexts() override;
 
+    // Scene scroll: the location's scroll controller once per frame, with the scene size taken
+    // when a location loads (GameServicesScroll.cpp).
+    void UpdateSceneScroll(float dt) override;
+    void InstallSceneScroll();
+
 private:
     float cursorAngle_ = 0;
 

@@ -1,0 +1,62 @@
+// The scroll of a location picture larger than the screen: the controller that moves the scene
+// offset every frame by the screen edges or the edge zones, by dragging with the right button or by
+// the static inventory's request, with an inertia that runs down after the input stops; the four
+// can-scroll tests; and the location's scroll-to movement ("ScrollToBackScreen").
+#pragma once
+#include <functional>
+
+#include "engine/util/engVector.h"
+
+class CFindObject;
+class Sprite;
+
+// What the controller reads of the frame: the pointer, the buttons, the modal dialogs and the
+// switches of the location play. The program fills it in; tests give their own.
+struct SceneScrollInput {
+    engVector pointer;
+    bool leftHeld = false;
+    bool rightHeld = false;
+    bool modalOpen = false;
+    bool earthquake = false;
+    bool interaction = true;
+    bool staticInventoryAllows = true;
+    bool hasProfile = false;
+    bool wideScreen = false;
+    // The static inventory's scroll request of this frame; false when it has none.
+    std::function<bool(engVector* step)> otherSource;
+};
+
+class SceneScroller {
+public:
+    // The edge zone sprites ("edge_field_mask"), owned by the caller (null: no zone).
+    Sprite* zones[4] = {nullptr, nullptr, nullptr, nullptr};  // left, top, right, bottom
+
+    engVector ComputeScrollStep(const SceneScrollInput& input);
+    // One frame of the controller.
+    void Update(const SceneScrollInput& input);
+    bool CanScrollLeft() const;
+    bool CanScrollUp() const;
+    bool CanScrollRight(bool hasProfile, bool wideScreen) const;
+    bool CanScrollDown(bool hasProfile, bool wideScreen) const;
+
+    float edgeMargin = 10.0f;
+    float step = 10.0f;
+    engVector direction;
+    float inertiaSpeed = 0.0f;
+    bool moving = false;
+    bool otherSource = false;
+    engVector lastPointer;
+    float dragSpeed = 0.0f;
+    bool wasMoving = false;
+    engVector lastStep;
+    float scrollSpeed = 0.0f;  // the controller's share of the global scroll speed
+};
+
+// The program's controller, and its scene size (set when a location is loaded).
+SceneScroller& GetSceneScroller();
+engVector& SceneSize();
+
+// "ScrollToBackScreen": to half the back width from the left edge, or back to 0.
+void StartScrollTo(CFindObject& location);
+// One step of the scroll-to movement (the location's effects step).
+void ScrollToStep(CFindObject& location);

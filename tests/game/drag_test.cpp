@@ -1,0 +1,183 @@
+// Dragging an object onto its target and using held inventory items: the target's states, where
+// the dropped object stays, the glide back, the in-game menu dropping a held object, use counts,
+// removal of items nothing needs, and the combination of two items.
+#include "engine/gfx/Sprite.h"
+#include "flow/GameScreenLookups.h"
+#include "player/ItemList.h"
+#include "tests/game/HintFixture.h"
+
+namespace {
+
+// The drop test over the targets' hit squares (the fixture's objects carry no textures).
+struct DragLocation : CFindObject {
+    bool DragPictureOverlaps(Sprite*, const engVector&, CWorldObject* target) override {
+        return target->ContainsPoint(framePointerForTest);
+    }
+    engVector framePointerForTest;
+};
+
+struct DragTest : HintTest {
+    void SetUp() override {
+        HintTest::SetUp();
+        auto location = std::make_unique<DragLocation>();
+        drag = location.get();
+        RemakeGame(std::move(location));
+        game->SetParams({"wrong_object_use_sound:bad_use"});
+        crank = Place("crank", 10, 10);
+        SetMode(crank, 0, "ActiveDrag");
+        crank->AddState();
+        crank->desc.states[0].mode_param = "winch";
+        crank->desc.states[0].mode_param2 = "1|2";
+        crank->basePosition = {10, 10};
+        winch = Place("winch", 500, 500);
+        winch->AddState().AddState().AddState();
+    }
+    void TearDown() override {
+        SetDraggedObject(nullptr);
+        HintTest::TearDown();
+    }
+    void DropAt(float x, float y) {
+        drag->framePointerForTest = {x, y};
+        Frame(x, y, false);
+        Frame(x, y, true);
+    }
+    DragLocation* drag = nullptr;
+    FakeWorldObject* crank = nullptr;
+    FakeWorldObject* winch = nullptr;
+};
+
+TEST_F(DragTest, DropOnTargetOutsideListedStatesFailsAndGlidesBack) {
+    game->StartDrag(crank);
+    EXPECT_EQ(GetDraggedObject(), crank);
+    DropAt(505, 505);
+    EXPECT_EQ(hintHost.sounds, (std::vector<std::string>{"bad_use"}));
+    EXPECT_TRUE(winch->iterations.empty());
+    EXPECT_TRUE(game->dragReturning);
+    for (int i = 0; i < 600 && game->draggedObject; ++i) game->RenderAfterGui(0);
+    EXPECT_EQ(game->draggedObject, nullptr);
+    EXPECT_EQ(GetDraggedObject(), nullptr);
+}
+
+TEST_F(DragTest, DropOnTargetInListedStateAdvancesBoth) {
+    struct Case {
+        std::string endRule;  // "mode_param4"
+        engVector placed;
+        bool returning;
+    };
+    const Case cases[] = {{"", {10, 10}, true}, {"1", {505, 505}, false}};
+    for (const Case& c : cases) {
+        crank->stateIndex = 0;
+        crank->iterations.clear();
+        crank->desc.states[0].mode_param4 = c.endRule;
+        winch->stateIndex = 1;
+        winch->iterations.clear();
+        game->StartDrag(crank);
+        DropAt(505, 505);
+        EXPECT_EQ(winch->iterations, (std::vector<int>{-1})) << c.endRule;
+        EXPECT_EQ(crank->iterations, (std::vector<int>{-1})) << c.endRule;
+        EXPECT_EQ(crank->position.x, c.placed.x) << c.endRule;
+        EXPECT_EQ(game->dragReturning, c.returning) << c.endRule;
+        EXPECT_EQ(game->draggedObject != nullptr, c.returning) << c.endRule;
+        game->StartDrag(nullptr);
+        game->dragReturning = false;
+    }
+}
+
+TEST_F(DragTest, MenuOpenDropsTheHeldObject) {
+    CBaseGui menu;
+    gui.controls["menu_dialog"] = &menu;
+    game->StartDrag(crank);
+    menu.SetVisible(false);
+    game->UpdateEffects(0.1f);
+    EXPECT_EQ(game->draggedObject, crank);
+    menu.SetVisible(true);
+    game->UpdateEffects(0.1f);
+    EXPECT_EQ(game->draggedObject, nullptr);
+    EXPECT_EQ(GetDraggedObject(), nullptr);
+}
+
+struct InventoryUseTest : HintTest {
+    void SetUp() override {
+        HintTest::SetUp();
+        play.panel = true;
+        hinge = Place("hinge", 100, 100);
+        hinge->SetPositionV({100, 100});
+        for (int i = 0; i < 3; ++i) {
+            hinge->AddState();
+            hinge->desc.states[static_cast<size_t>(i)].inventory_cast_obj = "oil:door;1";
+            hinge->desc.states[static_cast<size_t>(i)].iterate_obj = true;
+        }
+        for (auto& state : hinge->GetDescRuntime()->states) state.sprite = &picture;
+        play.icon = {110, 110};
+    }
+    ItemList& Items() { return profile.mainRecord.GetLocationState(0).items; }
+    Sprite picture{0, 0, 0, 50, 50};
+    FakeWorldObject* hinge = nullptr;
+};
+
+TEST_F(InventoryUseTest, ItemWithTwoUsesLeavesAfterTheSecond) {
+    GiveItem("oil");
+    Known("oil", {}).inventory_use_cnt = 2;
+    play.held = "oil";
+    Click(110, 110);
+    ASSERT_NE(FindItem(Items(), "oil"), nullptr);
+    EXPECT_EQ(hinge->iterations.size(), 1u);
+    Click(110, 110);
+    EXPECT_EQ(FindItem(Items(), "oil"), nullptr);
+    EXPECT_EQ(hinge->iterations.size(), 2u);
+}
+
+TEST_F(InventoryUseTest, ItemNoLaterStateNeedsIsMarkedForRemoval) {
+    GiveItem("oil", 3);
+    play.held = "oil";
+    hinge->stateIndex = 1;
+    Click(110, 110);
+    EXPECT_EQ(std::count(play.log.begin(), play.log.end(), "remove oil"), 0);
+    hinge->stateIndex = 2;  // the last state: nothing later needs oil
+    play.log.clear();
+    Click(110, 110);
+    EXPECT_EQ(std::count(play.log.begin(), play.log.end(), "remove oil"), 1);
+}
+
+TEST_F(InventoryUseTest, ItemsThatDoNotCombinePlayTheClick) {
+    GiveItem("rope");
+    GiveItem("hook");
+    play.held = "rope";
+    play.under = "hook";
+    THidingObjectDesc& rope = Known("rope", {});
+    Known("hook", {});
+    EXPECT_FALSE(game->TestInventoryCombination());
+    EXPECT_EQ(hintHost.sounds, (std::vector<std::string>{"click_inv_obj"}));
+    ASSERT_NE(FindItem(Items(), "rope"), nullptr);
+    rope.inventory_combi = "hook";
+    rope.combi_result = "grapple";
+    EXPECT_TRUE(game->TestInventoryCombination());
+    EXPECT_EQ(FindItem(Items(), "rope"), nullptr);
+    EXPECT_EQ(FindItem(Items(), "hook"), nullptr);
+    EXPECT_NE(FindItem(Items(), "grapple"), nullptr);
+    EXPECT_EQ(play.log.front(), "combine rope+hook=grapple");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DragTest, PressOnTheDragObjectKeepsTheGrabOffset) {
+    crank->SetPositionV({10, 10});
+    Frame(14, 17, false);  // the pointer over the crank
+    game->BeginDragOnPress(crank);
+    EXPECT_EQ(game->grabOffsetX, 4.0f);
+    EXPECT_EQ(game->grabOffsetY, 7.0f);
+    game->RenderAfterGui(0);
+    EXPECT_EQ(game->dragX, 10.0f);  // the picture starts where the object is
+    Frame(54, 67, false);
+    game->RenderAfterGui(0);
+    EXPECT_EQ(game->dragX, 50.0f);
+    EXPECT_EQ(game->dragY, 60.0f);
+    game->StartDrag(nullptr);
+    crank->desc.states[0].mode_param3 = "1";
+    game->BeginDragOnPress(crank);
+    EXPECT_EQ(game->grabOffsetX, 0.0f);
+}
+
+}  // namespace

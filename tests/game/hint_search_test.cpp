@@ -1,0 +1,149 @@
+// The location's hint target search: the order of its rules, the ranks, the revealing fallback,
+// swap pairs, the excluded states, a game without description, and the answer kind of a running
+// game's inventory element.
+#include "tests/game/HintFixture.h"
+
+namespace {
+
+TEST_F(HintTest, HintStateWinsOnlyWithAFindListBox) {
+    FakeWorldObject* click = Obj("cup", "Click");
+    FakeWorldObject* flagged = Obj("vase", "Nothing");
+    flagged->desc.states[0].hint = true;
+    // Without a find-list box the flagged state is only ranked (9) and "Click" (3) wins.
+    EXPECT_EQ(game->FindHintTarget(true, -1).object, click);
+    game->findListBox = &list;
+    EXPECT_EQ(game->FindHintTarget(true, -1).object, flagged);
+    // "no_hint" takes the object out even with "hint" set.
+    flagged->desc.states[0].no_hint = true;
+    EXPECT_EQ(game->FindHintTarget(true, -1).object, click);
+}
+
+TEST_F(HintTest, RanksDecideAndEqualRanksKeepRegistryOrder) {
+    struct Case {
+        std::vector<std::string> modes;  // placed in this order
+        int expected;                    // index of the chosen object, -1 none
+    };
+    const Case cases[] = {
+        {{"FlyToInventory", "PersDialog"}, 1},
+        {{"Click", "Click"}, 0},
+        {{"WaitTimeWithHint", "FlyToObject", "ToInventory"}, 2},
+        {{"Action", "AddToNotepad"}, 1},
+        {{"StartGame", "SwapSpriteStates"}, -1},  // no game to start, and a swap without partner
+        {{"Unknown"}, -1},
+    };
+    for (const Case& c : cases) {
+        EmptyRegistry();
+        entry = registry.RegisterGame(0, 0, 1024, 768, game.get());
+        std::vector<FakeWorldObject*> placed;
+        for (size_t i = 0; i < c.modes.size(); ++i) placed.push_back(Obj("o" + std::to_string(i), c.modes[i]));
+        placed[0]->desc.states[0].mode_param = "";
+        HintTarget found = game->FindHintTarget(true, -1);
+        EXPECT_EQ(found.object, c.expected < 0 ? nullptr : placed[static_cast<size_t>(c.expected)]) << c.modes[0];
+        EXPECT_EQ(found.Found(), c.expected >= 0);
+    }
+}
+
+TEST_F(HintTest, InvisibleCandidatesGiveTheRevealerWithoutSecondTarget) {
+    FakeWorldObject* hidden = Obj("ring", "Click", false);
+    FakeWorldObject* lamp = Obj("lamp", "SetSpriteVisibility");
+    lamp->desc.states[0].set_visibility_object.first = {"ring"};
+    // A drag pair gives a second target first; the revealed answer drops it.
+    FakeWorldObject* crank = Obj("crank", "ActiveDrag", false);
+    crank->desc.states[0].mode_param = "winch";
+    FakeWorldObject* winch = Obj("winch", "Wait");
+    FakeWorldObject* box = Obj("box", "SwapSpriteStates");
+    box->desc.states[0].swap_state_object.second = {"crank"};
+    HintTarget found = game->FindHintTarget(true, -1);
+    EXPECT_EQ(found.object, lamp);  // the best ranked candidate is the ring, its revealer is the lamp
+    EXPECT_EQ(found.second, nullptr);
+    (void)hidden;
+    (void)winch;
+    // Without the ring, the last fallback assigned is the crank's revealer.
+    hidden->desc.states[0].no_hint = true;
+    found = game->FindHintTarget(true, -1);
+    EXPECT_EQ(found.object, box);
+    EXPECT_EQ(found.second, nullptr);
+}
+
+TEST_F(HintTest, SwapPartnerAlreadySwappedOnlyWhenNothingRanked) {
+    FakeWorldObject* a = Obj("tile_a", "SwapSpriteStates");
+    a->desc.states[0].mode_param2 = "1";
+    FakeWorldObject* b = Obj("tile_b", "SwapSpriteStates");
+    b->desc.states[0].mode_param2 = "1";
+    // The partner search looks for objects whose description name is the object's type.
+    a->desc.type = "tiles";
+    b->desc.name = "tiles";
+    b->m_bGeneralState = false;  // swapped
+    HintTarget found = game->FindHintTarget(true, -1);
+    EXPECT_EQ(found.object, a);
+    EXPECT_EQ(found.second, b);
+    FakeWorldObject* cup = Obj("cup", "Click");
+    found = game->FindHintTarget(true, -1);
+    EXPECT_EQ(found.object, cup);
+    EXPECT_EQ(found.second, nullptr);
+}
+
+TEST_F(HintTest, InventoryItemUsableOnAVisibleObjectNamesTheItem) {
+    GiveItem("key");
+    FakeWorldObject* chest = Obj("chest", "Wait");
+    chest->desc.states[0].inventory_cast_obj = "key:chest_lid;1";
+    HintTarget found = game->FindHintTarget(true, -1);
+    EXPECT_EQ(found.object, chest);
+    EXPECT_EQ(game->hintItemName, "key");
+    // An item held below its needed count is no hint.
+    Known("key", {}).inventory_need_cnt = 2;
+    game->hintItemName.clear();
+    EXPECT_FALSE(game->FindHintTarget(true, -1).Found());
+}
+
+TEST_F(HintTest, DragPairNamesTheTargetInAcceptedStates) {
+    FakeWorldObject* crank = Obj("crank", "ActiveDrag");
+    crank->desc.states[0].mode_param = "winch";
+    crank->desc.states[0].mode_param2 = "1|2";
+    FakeWorldObject* winch = Obj("winch", "Wait");
+    winch->AddState();
+    EXPECT_FALSE(game->FindHintTarget(true, -1).Found());  // the winch in state 0
+    winch->stateIndex = 1;
+    HintTarget found = game->FindHintTarget(true, -1);
+    EXPECT_EQ(found.object, crank);
+    EXPECT_EQ(found.second, winch);
+    EXPECT_EQ(game->FindHintTarget(false, -1).second, nullptr);  // no slot, no second target
+}
+
+TEST_F(HintTest, GameWithoutDescriptionEndsWithFallbackOrNothing) {
+    game->SetDescription(nullptr);
+    EXPECT_FALSE(game->FindHintTarget(true, -1).Found());
+    Obj("ring", "Click", false);
+    FakeWorldObject* lamp = Obj("lamp", "SetSpriteVisibility");
+    lamp->desc.states[0].set_visibility_object.first = {"ring"};
+    EXPECT_EQ(game->FindHintTarget(true, -1).object, lamp);
+}
+
+TEST_F(HintTest, RunningGameWithTopViewAnswersItsElementKind) {
+    TGame& own = OwnGame();
+    own.free_play_game = true;  // progress state 1
+    own.path_top = "top.xml";
+    play.runningElementGame = 1;
+    HintTarget found = game->FindHintTarget(true, 1);
+    EXPECT_EQ(found.kind, HintTargetKind::RunningElement);
+    EXPECT_TRUE(found.Found());
+    EXPECT_EQ(found.object, nullptr);
+    own.game_type = 29;  // never for these types
+    EXPECT_FALSE(game->FindHintTarget(true, 1).Found());
+}
+
+TEST_F(HintTest, SubGameExitCountsForHiddenObjectGames) {
+    TSubGameDesc exit;
+    exit.clk_object = "door";
+    exit.game = 5;
+    OwnGame().subgames.push_back(exit);
+    FakeWorldObject* door = Obj("door", "Wait");
+    TGame& target = AddGame(5, 7);
+    EXPECT_FALSE(game->FindHintTarget(true, -1).Found());  // type 7 does not count
+    target.game_type = 3;
+    EXPECT_EQ(game->FindHintTarget(true, -1).object, door);
+    target.Location = true;  // a location is reached by the route, not here
+    EXPECT_FALSE(game->FindHintTarget(true, -1).Found());
+}
+
+}  // namespace

@@ -1,0 +1,256 @@
+// The hint press and the availability tests: a complete game, the task dialog, an item for another
+// game, the other player's button, the nothing-to-hint message, the route arrow and the mini
+// window's exit arrow; the games asked once per question, scene files and the links between games.
+#include <filesystem>
+#include <fstream>
+
+#include "tests/game/HintFixture.h"
+#include "world/ParticleHint.h"
+
+namespace {
+
+struct HintPressTest : HintTest {
+    void SetUp() override {
+        HintTest::SetUp();
+        savedHooks = GetParticleHintHooks();
+        InstallParticleHintHooks();
+        GameParams().particle_hint_scene = "scene_hint";
+        GameParams().life_time_hint_arrow = 2.0f;
+        HintGameNumber() = -1;
+        RemakeGame(std::make_unique<CFindObject>());
+        game->Init();
+        ASSERT_TRUE(game->sceneHint && game->inventoryHint);
+    }
+    void TearDown() override {
+        g_pAdditionalGame = nullptr;
+        game.reset();
+        GetParticleHintHooks() = savedHooks;
+        HintTest::TearDown();
+    }
+    ParticleHintHooks savedHooks;
+    FakeParticles particles;
+};
+
+TEST_F(HintPressTest, CompleteGameShowsNothing) {
+    Obj("cup", "Click");
+    game->complete = true;
+    game->UpdateHint(nullptr);
+    EXPECT_EQ(game->sceneHint->GetPhase(), CParticleHint::PhaseIdle);
+    EXPECT_FALSE(game->hintTarget.Found());
+    EXPECT_TRUE(gui.hints.empty());
+    game->complete = false;
+    game->UpdateHint(nullptr);
+    EXPECT_NE(game->sceneHint->GetPhase(), CParticleHint::PhaseIdle);
+    EXPECT_TRUE(game->hintTarget.Found());
+}
+
+TEST_F(HintPressTest, TaskDialogCloseButtonWinsOverAnObject) {
+    Obj("cup", "Click");
+    CBaseGui task, close;
+    close.name = "CloseBtn";
+    close.SetPositionV({50, 60});
+    close.params["particle_shift_x"] = "5";
+    ControlChildren children(task, {&close});
+    gui.controls["task_dialog"] = &task;
+    g_fHintCharge = 7.0f;
+    game->UpdateHint(nullptr);
+    EXPECT_EQ(game->inventoryHint->GetTargetPoint().x, 55.0f);
+    EXPECT_EQ(game->inventoryHint->GetTargetPoint().y, 60.0f);
+    EXPECT_EQ(game->sceneHint->GetPhase(), CParticleHint::PhaseIdle);
+    EXPECT_EQ(g_fHintCharge, 0.0f);
+}
+
+TEST_F(HintPressTest, ItemUsableInAnotherGameOpensTheInventoryWhenShown) {
+    GiveItem("map_piece");
+    Known("map_piece", {}).start_game = 7;
+    AddGame(7, 20);  // no scene to read: a mini-game type counts as having a hint
+    play.panel = true;
+    play.itemPositions["map_piece"] = {100, 200};
+    game->UpdateHint(nullptr);
+    EXPECT_EQ(play.log, (std::vector<std::string>{"open inventory"}));
+    EXPECT_EQ(game->inventoryHint->GetTargetPoint().x, 100.0f);
+    EXPECT_TRUE(gui.hints.empty());
+    play.log.clear();
+    play.itemPositions.clear();  // scrolled out of the panel
+    game->UpdateHint(nullptr);
+    EXPECT_TRUE(play.log.empty());
+    EXPECT_TRUE(gui.hints.empty());
+}
+
+TEST_F(HintPressTest, NothingToHintShowsTheOtherPlayerOrTheMessage) {
+    game->UpdateHint(nullptr);
+    EXPECT_EQ(gui.hints, (std::vector<std::string>{"no_hint_bbt"}));
+    CBaseGui first, second;
+    second.SetPositionV({300, 400});
+    second.params["particle_hint"] = "switch_me";
+    particles.known = {"switch_me"};
+    game->playerButtons[0] = &first;
+    game->playerButtons[1] = &second;
+    game->UpdateHint(nullptr);
+    EXPECT_EQ(gui.hints.size(), 1u);
+    ASSERT_NE(game->playerHintEmitter, -1);
+    EXPECT_TRUE(particles.IsWorking(game->playerHintEmitter));
+    EXPECT_EQ(particles.positions[game->playerHintEmitter].x, 300.0f);
+}
+
+TEST_F(HintPressTest, RouteTargetGetsAnArrow) {
+    TSubGameDesc exit;
+    exit.clk_object = "door";
+    exit.game = 5;
+    desc.subgames.push_back(exit);
+    OwnGame().subgames.push_back(exit);
+    AddGame(5, 20, true);
+    FakeWorldObject* door = Obj("door", "Wait");
+    door->desc.states[0].arrow_hint_pos = {40, 50};
+    desc.m_pGame = game.get();  // the description records its running game
+    game->UpdateHint(nullptr);
+    ASSERT_EQ(game->hintArrows.size(), 1u);
+    EXPECT_EQ(game->hintArrows[0].position.x, 40.0f);
+    EXPECT_EQ(game->hintArrows[0].life, 2.0f);
+    EXPECT_TRUE(game->hintArrowShown);
+    EXPECT_FALSE(HintButtonAnimationPending());
+    EXPECT_EQ(game->sceneHint->GetPhase(), CParticleHint::PhaseIdle);
+    desc.m_pGame = nullptr;
+}
+
+TEST_F(HintPressTest, MiniWindowExitArrowTakesTheBeforePlaceOnlyBelow10000) {
+    TGame mini;
+    mini.exit_pos = {10, 20};
+    mini.exit_pos_before = {10000, 5};
+    CFindObject window;
+    window.SetDescription(&mini);
+    g_pAdditionalGame = &window;
+    game->frameMode = 0;
+    game->UpdateHint(nullptr);
+    ASSERT_EQ(game->hintArrows.size(), 1u);
+    EXPECT_EQ(game->hintArrows[0].position.x, 10.0f);
+    mini.exit_pos_before = {30, 40};
+    game->UpdateHint(nullptr);
+    ASSERT_EQ(game->hintArrows.size(), 2u);
+    EXPECT_EQ(game->hintArrows[1].position.x, 30.0f);
+    EXPECT_FALSE(game->hintArrows[0].active);
+    window.SetDescription(nullptr);
+}
+
+TEST_F(HintTest, AvailabilityOutsideAPressEndsOverCyclesOfGames) {
+    // This game's object waits for game 2, whose saved object waits for this game.
+    FakeWorldObject* gear = Obj("gear", "Wait");
+    gear->desc.states[0].hint_check_game = 2;
+    AddGame(2, 0);
+    Known("cog", {"Wait"}).states[0].hint_check_game = 1;
+    hintHost.scenes[2] = Scene({{"cog", 0}});
+    // Two locations whose exits lead to each other, reached through this game's door.
+    TSubGameDesc toThree, toFour;
+    toThree.clk_object = "door";
+    toThree.game = 3;
+    toFour.clk_object = "gate";
+    toFour.game = 4;
+    OwnGame().subgames.push_back(toThree);
+    desc.subgames.push_back(toThree);
+    AddGame(3, 0, true).subgames.push_back(toFour);
+    AddGame(4, 0, true).subgames.push_back(toThree);
+    Known("door", {"Wait"});
+    Known("gate", {"Wait"});
+    hintHost.scenes[3] = Scene({{"gate", 0}});
+    hintHost.scenes[4] = Scene({{"door", 0}});
+    Obj("door", "Wait");
+    EXPECT_FALSE(game->IsHintAvailable());
+    EXPECT_FALSE(game->IsHintAvailable());  // the asked games start anew for every question
+    EXPECT_EQ(game->FindMapPathStep(3, 4, nullptr), 3);
+    EXPECT_EQ(game->FindMapPathStep(4, 3, nullptr), 4);
+    EXPECT_EQ(game->FindMapPathStep(3, 99, nullptr), -1);
+    std::set<int> visited;
+    EXPECT_EQ(game->FindNearestHintGame({3}, visited), -1);
+    // Once game 2's saved object can be clicked, the chain answers.
+    Known("cog2", {"Click"});
+    hintHost.scenes[2] = Scene({{"cog2", 0}});
+    EXPECT_TRUE(game->HasHintInGame(2));
+    EXPECT_TRUE(game->IsHintAvailable());
+}
+
+TEST_F(HintTest, UnreadableScenesCountOnlyForMiniGameTypes) {
+    const std::pair<int, bool> cases[] = {{20, true}, {9, false}, {555, false}, {10, true}};
+    int number = 10;
+    for (const auto& [type, expected] : cases) {
+        AddGame(number, type);
+        EXPECT_EQ(game->HasHintInOtherGame(number), expected) << type;
+        ++number;
+    }
+}
+
+struct HintSceneFileTest : HintTest {
+    void SetUp() override {
+        HintTest::SetUp();
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(folder);
+        HintTest::TearDown();
+    }
+    std::string Write(const std::string& name, const std::string& text) {
+        const std::string path = folder + "/" + name;
+        std::ofstream(path) << text;
+        return path;
+    }
+    static std::vector<std::string> Names(const SavedSceneList& scenes) {
+        std::vector<std::string> names;
+        for (const auto& scene : scenes)
+            for (const SavedSceneObject& object : scene) names.push_back(object.name);
+        return names;
+    }
+    const std::string folder = "hint_scene_files";
+};
+
+TEST_F(HintSceneFileTest, RootsDecideWhereTheObjectsComeFrom) {
+    TGame behaviour;
+    behaviour.path = Write("behaviour.xml", "<Behavior/>");
+    behaviour.path_top = Write("top.xml", Scene({{"lever", 2}}));
+    SavedSceneList scenes;
+    ASSERT_TRUE(ReadGameSceneFile(behaviour, scenes));
+    EXPECT_EQ(Names(scenes), (std::vector<std::string>{"lever"}));
+    EXPECT_EQ(scenes[0][0].state, 2);
+
+    // A type 3000 game never started takes "path_top" although its own file is a scene.
+    TGame objectGame;
+    objectGame.n = 40;
+    objectGame.game_type = 3000;
+    objectGame.path = Write("own.xml", Scene({{"own", 0}}));
+    objectGame.path_top = behaviour.path_top;
+    scenes.clear();
+    ASSERT_TRUE(ReadGameSceneFile(objectGame, scenes));
+    EXPECT_EQ(Names(scenes), (std::vector<std::string>{"lever"}));
+
+    TGame other;
+    other.path = Write("other.xml", "<Puzzle/>");
+    EXPECT_FALSE(ReadGameSceneFile(other, scenes));
+    other.path = "../outside.xml";
+    EXPECT_FALSE(ReadGameSceneFile(other, scenes));
+    other.path = folder + "/missing.xml";
+    EXPECT_FALSE(ReadGameSceneFile(other, scenes));
+}
+
+TEST_F(HintSceneFileTest, SceneFilesAreParsedOncePerRun) {
+    TGame game5;
+    game5.path = Write("five.xml", Scene({{"a", 0}, {"b", 1}}));
+    SavedSceneList scenes;
+    ASSERT_TRUE(ReadGameSceneFile(game5, scenes));
+    const int reads = GameSceneFileReads();
+    std::filesystem::remove(game5.path);
+    ASSERT_TRUE(ReadGameSceneFile(game5, scenes));
+    EXPECT_EQ(GameSceneFileReads(), reads);
+    EXPECT_EQ(Names(scenes), (std::vector<std::string>{"a", "b", "a", "b"}));
+}
+
+TEST_F(HintTest, SavedSceneTextComesBeforeTheFile) {
+    AddGame(6, 0).path = "never_read.xml";
+    hintHost.scenes[6] = Scene({{"saved", 3}});
+    SavedSceneList scenes;
+    EXPECT_TRUE(LoadSavedGameScenes(6, scenes));
+    ASSERT_EQ(scenes.size(), 1u);
+    EXPECT_EQ(scenes[0][0].name, "saved");
+    hintHost.scenes[6] = "<broken";
+    scenes.clear();
+    EXPECT_FALSE(LoadSavedGameScenes(6, scenes));
+}
+
+}  // namespace

@@ -68,7 +68,8 @@ std::string TutorialSprite(const std::string& name, const std::string& file, int
 }
 
 // The block's two steps and the menu's common step. The splash stands at the right of the garden,
-// above the coin; the menu's step above the menu panel. Each block step offers "Skip tutorial".
+// above the coin; the menu's step above the menu panel. Each block step offers "Skip", which the
+// step lets through the control filter by naming it.
 const char* const kGardenHints = R"(<hint_behavior>
 	<Blocks size="1">
 		<Block>
@@ -87,6 +88,7 @@ const char* const kGardenHints = R"(<hint_behavior>
 						<text>HintFindCoin</text>
 						<skip_button>1</skip_button>
 						<skip_button_pos x="214" y="76"/>
+						<allow_disabled size="1"><item>button_skip</item></allow_disabled>
 						<array_spt>spt_hint_arrow</array_spt>
 						<array_pos x="200" y="112"/>
 					</hint_desc>
@@ -104,6 +106,7 @@ const char* const kGardenHints = R"(<hint_behavior>
 						<text_local_pos x="16" y="20"/>
 						<skip_button>1</skip_button>
 						<skip_button_pos x="214" y="76"/>
+						<allow_disabled size="1"><item>button_skip</item></allow_disabled>
 					</hint_desc>
 				</step>
 			</steps>

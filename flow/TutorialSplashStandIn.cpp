@@ -112,8 +112,10 @@ void CTutorialSplashStandIn::PlaceText(CBaseGui& dialog, const THintDesc& desc, 
     CBaseGui* control = SplashChild(dialog, "hint_text");
     if (!control) return;
     if (desc.text_local_pos.x != 0) control->SetPosition(desc.text_local_pos.x, desc.text_local_pos.y);
-    if (desc.text_width != 0) control->SetWidth(desc.text_width);
-    if (desc.text_height != 0) control->SetHeight(desc.text_height);
+    // A control's layout rectangle holds its width and height (as right and bottom).
+    if (desc.text_width != 0) control->bounds.right = control->layoutBounds.right = static_cast<int>(desc.text_width);
+    if (desc.text_height != 0)
+        control->bounds.bottom = control->layoutBounds.bottom = static_cast<int>(desc.text_height);
     if (!desc.text_align.empty()) {
         if (auto* line = dynamic_cast<CText*>(control))
             line->SetTextAlign(SplashTextAlignment(desc.text_align));
@@ -152,8 +154,7 @@ bool CTutorialSplashStandIn::HasControl(const std::string& name) const {
 bool CTutorialSplashStandIn::Contains(float x, float y) const {
     CBaseGui* dialog = FindDialog();
     if (!dialog) return false;
-    const engVector at = dialog->position;
-    return x >= at.x && y >= at.y && x < at.x + dialog->GetWidth() && y < at.y + dialog->GetHeight();
+    return dialog->ContainsPoint(engVector{x, y});
 }
 
 void CTutorialSplashStandIn::SetButtonListener(std::function<void(const std::string& button)> listener) {

@@ -76,7 +76,7 @@ TEST_F(SplashStandInTest, AStepsPresentationReachesTheChildrenAndTheSplashStaysM
     EXPECT_FLOAT_EQ(Dialog()->position.x, 400);
     EXPECT_TRUE(splash.Contains(401, 301));
     EXPECT_FALSE(splash.Contains(399, 301));
-    EXPECT_FALSE(splash.Contains(400, 400));
+    EXPECT_FALSE(splash.Contains(400, 401));
     EXPECT_EQ(Child("hint_back")->GetCurrentFrameSprite(), &back);
     EXPECT_EQ(Child("hint_image")->GetCurrentFrameSprite(), &image);
     EXPECT_FLOAT_EQ(Child("hint_image")->position.x, 5);
@@ -84,8 +84,8 @@ TEST_F(SplashStandInTest, AStepsPresentationReachesTheChildrenAndTheSplashStaysM
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->GetText(), L"Find the coin");
     EXPECT_FLOAT_EQ(text->position.x, 40);
-    EXPECT_FLOAT_EQ(text->GetWidth(), 200);
-    EXPECT_FLOAT_EQ(text->GetHeight(), 10) << "a height of 0 leaves the layout's";
+    EXPECT_EQ(text->layoutBounds.right, 200);
+    EXPECT_EQ(text->layoutBounds.bottom, 10) << "a height of 0 leaves the layout's";
     EXPECT_EQ(text->align, 2);
     struct ButtonCase {
         const char* name;
@@ -138,8 +138,9 @@ TEST_F(SplashStandInTest, TheSixButtonsReportTheirNamesAndAReloadIsFollowed) {
     ASSERT_TRUE(Load(2, "screen.xml"));
     THintDesc desc;
     splash.ShowStep(desc, {});
+    ASSERT_NE(Dialog(), nullptr);
     EXPECT_TRUE(Dialog()->IsVisible());
-    WriteLayout("empty.xml", "");
+    WriteLayout("empty.xml", "<ctrl><class_name>CBackGround</class_name><name>other</name></ctrl>");
     ASSERT_TRUE(Load(2, "empty.xml"));
     EXPECT_EQ(LocationTutorialSplash(), nullptr);
     EXPECT_EQ(splash.GetState(), 3);

@@ -62,8 +62,8 @@ public:
 
     // --- world objects: the tutorial's records, achievements, extras and resource popups ---
     // The tutorial's last iterated object type, and the last object whose move finished.
-    virtual void TutorialLastIteratedType(const std::string& type) {}
-    virtual void TutorialMoveFinished(const std::string& name) {}
+    virtual void TutorialLastIteratedType(const std::string& type);
+    virtual void TutorialMoveFinished(const std::string& name);
     // Awards a state's achievement; true with its identifier when it was awarded.
     virtual bool AwardStateAchievement(const std::string& name, int* id) { return false; }
     // The achievement manager counts a state's "add_resource" text.
@@ -99,7 +99,7 @@ public:
     virtual bool AchievementPopupUnderMouse() { return false; }
 
     // Location data: the kind of the tutorial's current step (-1 when none).
-    virtual int TutorialStepKind() { return -1; }
+    virtual int TutorialStepKind();
     // Main menu: the history comic ("comics_dialog") gets its page sprites before it shows.
     virtual void SetComicsPages(const std::vector<std::string>& pages) {}
     // --- phases of a main game: the dialogs the phase runner opens (each false or null when its
@@ -248,7 +248,7 @@ public:
     // "title_game_dialog" takes the title and the declaration and is shown; false when missing.
     virtual bool ShowTitleGameDialog(const std::string& title, const std::string& declaration) { return false; }
     // The tutorial starts for the game with its stored value.
-    virtual void StartTutorial(int game, int value) {}
+    virtual void StartTutorial(int game, int value);
     // The achievement popups are refreshed, or cleared.
     virtual void RefreshAchievementPopups() {}
     virtual void ClearAchievementPopups() {}
@@ -293,14 +293,14 @@ public:
     // The toolbar panel refreshes for a game (the current additional game).
     virtual void RefreshToolbarForGame(CBaseGame* game) {}
     // The tutorial is told the number of a mini-game that starts and runs one update of 0 s.
-    virtual void TutorialStartMiniGame(int game) {}
+    virtual void TutorialStartMiniGame(int game);
     // The tutorial's last closed mini-game number.
-    virtual void TutorialMiniGameClosed(int game) {}
+    virtual void TutorialMiniGameClosed(int game);
     // When the tutorial follows this description: its step count for it, and it forgets it.
-    virtual bool TutorialTakeGame(const TGame* game, int* steps) { return false; }
+    virtual bool TutorialTakeGame(const TGame* game, int* steps);
     // The tutorial follows this description (with the progress stored for it).
-    virtual bool TutorialFollows(const TGame* game) { return false; }
-    virtual void TutorialFollowGame(TGame* game, int progress) {}
+    virtual bool TutorialFollows(const TGame* game);
+    virtual void TutorialFollowGame(TGame* game, int progress);
     // Loads the hint path of a description for a difficulty variant.
     virtual void LoadHintPath(TGame* game, int variant) {}
     // The hint button's enabled flag.
@@ -342,8 +342,8 @@ public:
     // The toolbar panel closes its panels 1 and 0.
     virtual void CloseToolbarPanels() {}
     // The tutorial's current game (and the game it waits for), and one tutorial step.
-    virtual void SetTutorialGame(int game) {}
-    virtual void UpdateTutorial(float dt) {}
+    virtual void SetTutorialGame(int game);
+    virtual void UpdateTutorial(float dt);
     // "exit_splash": its three result values (time bonus, total score, level time) before it shows.
     virtual void SetExitSplashResults(int timeBonus, int totalScore, int levelTime) {}
     // The current level's final comics pages; false when no final comics follows.
@@ -460,6 +460,11 @@ public:
     // with its target (its type).
     virtual void TutorialDragPressed(const std::string& name) {}
     virtual void TutorialDragCombined(const std::string& type) {}
+    virtual ITutorialSplash* TutorialSplash();
+    // The hint handling's answer to the tutorial (0 ok, 1 yes, 2 no), as if a splash button was
+    // pressed. The tutorial hooks answer through the tutorial manager unless a host overrides them
+    // (TutorialPlayHooks.cpp).
+    virtual void TutorialSplashAnswer(int answer);
 };
 
 PlayHost& GetPlayHost();

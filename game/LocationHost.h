@@ -43,12 +43,13 @@ public:
     virtual bool KeyWentDown(int key);
     virtual bool KeyWentUp(int key);
 
-    // --- tutorial (the tutorial subsystem installs its own) ---
+    // --- tutorial: the tutorial manager's current step and its event board by default
+    // (TutorialLocationHooks.cpp) ---
     // The current step; false when none is current.
-    virtual bool CurrentTutorialStep(TutorialStepView* step) { return false; }
-    virtual void TutorialRecordFoundObject(const std::string& type) {}
-    virtual void TutorialRecordClickedObject(const std::string& name) {}
-    virtual void TutorialRecordClickedActive(const std::string& type) {}
+    virtual bool CurrentTutorialStep(TutorialStepView* step);
+    virtual void TutorialRecordFoundObject(const std::string& type);
+    virtual void TutorialRecordClickedObject(const std::string& name);
+    virtual void TutorialRecordClickedActive(const std::string& type);
 
     // --- the control centre's switches ---
     virtual bool InteractionEnabled() { return true; }

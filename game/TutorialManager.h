@@ -53,6 +53,9 @@ public:
     void OnSkipStepButton();
     bool IsControlAllowed(const TutorialControl* control);
 
+    // The game stays loaded but is no longer followed (its progress was handed to the caller).
+    void ForgetGame() { m_game = nullptr; }
+
     // Inspection for the developer display and the tests.
     THintBehavior& Behaviour(bool second) { return second ? m_second.data : m_first.data; }
     const TGame* CurrentGame() const { return m_game; }

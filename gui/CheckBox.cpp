@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/TutorialEvents.h"
 #include "engine/media/SoundManager.h"
 #include "gui/GuiHost.h"
 #include "gui/GuiManager.h"
@@ -72,6 +73,7 @@ void CCheckBox::Toggle(bool check) {
     IGuiHost& host = GetGuiHost();
     host.FireWorldTrigger(kCheckBoxClickTrigger, name, "");
     host.RecordPressedControl(uniqueName);
+    TutorialRecordButtonClick(name);
     SendGuiMessage(1);
     if (!check || openDialogName.empty()) return;
     CGuiManager& manager = GetGuiManager();

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/TutorialEvents.h"
 #include "gui/GuiManager.h"
 
 CXDialog::CXDialog() { guiType = 2; }
@@ -38,6 +39,7 @@ void CXDialog::Show() {
         SetVisible(true);
         SetEnable(true);
     }
+    TutorialRecordDialogShown(name);
     OnDialogShown(this);
 }
 
@@ -56,6 +58,7 @@ void CXDialog::Close(int code) {
 void CXDialog::FinishClosing() {
     dialogState = Closed;
     GetGuiManager().RemoveModalDialog(this);
+    TutorialRecordDialogClosed(name);
     OnDialogClosed(this);
     // Listeners hear how it closed: 9 with a result, 10 without.
     SendGuiMessage(result ? kDialogClosedWithResult : kDialogClosedWithoutResult);

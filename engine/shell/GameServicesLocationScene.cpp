@@ -9,6 +9,7 @@
 #include "engine/shell/ScreenLayout.h"
 #include "engine/shell/ShellSteps.h"
 #include "engine/system/Engine.h"
+#include "game/TutorialManager.h"
 #include "scenes/HidingObjectsScene.h"
 #include "scenes/LocationSceneHost.h"
 
@@ -44,6 +45,10 @@ public:
         frame.oy = g_ScreenLayout.offsetY;
         return frame;
     }
+
+    // The tutorial: the splash buttons are wired when the scene is made, its hints let go with it.
+    void WireTutorialButtons() override { GetTutorialManager().WireSplashButtons(); }
+    void ReleaseTutorial() override { GetTutorialManager().Release(); }
 };
 
 }  // namespace

@@ -3,6 +3,16 @@
 #include <cstdlib>
 
 #include "core/CoreEngine.h"
+#include "core/EventManager.h"
+#include "core/MediaServices.h"
+#include "flow/FlowGlobals.h"
+#include "flow/GameControlCenter.h"
+#include "flow/GameStateQueries.h"
+#include "flow/TutorialPlayHooks.h"
+#include "game/BaseGame.h"
+#include "world/MovieManager.h"
+#include "world/WorldObject.h"
+#include "world/WorldObjectRegistry.h"
 #include "data/LocationRecords.h"
 #include "core/TutorialEvents.h"
 #include "engine/shell/GameServices.h"
@@ -15,13 +25,16 @@
 #include "player/Profile.h"
 #include "player/ProfileManager.h"
 #include "player/SaveLocation.h"
+#include "player/SaveRecords.h"
 
 namespace {
 constexpr int kTutorialGuiLayout = 2;
+constexpr int kTutorialGameEventChannel = 1;
 
 // The program's answers to the tutorial: the profile's switches, the interface's dialogs and
-// controls, the input and the frame time. The saved progress, the location controller and the
-// world objects keep the default answers until their owners fill them.
+// controls, the input and the frame time, the saved progress, the location controller and the
+// world objects. The toolbar, the inventory panel and the crucible keep the default answers until
+// the in-game interface fills them.
 class GameTutorialHost : public ITutorialHost {
 public:
     explicit GameTutorialHost(GameServices& services) : services_(services) {}
@@ -32,26 +45,18 @@ public:
     void SetSpecialOnly(bool on) override {
         if (Profile* profile = Current()) profile->m_Options.m_bTutorialOnlySpecial = on;
     }
-    // Saved progress: named numbers of the current location's entry of the active saved game.
-    bool TutorialAnswer() override { return SavedNumber("tutorial:answer", 0, 1) != 0; }
-    void SetTutorialAnswer(bool on) override { SetSavedNumber("tutorial:answer", 0, on ? 1 : 0); }
-    void SaveTutorialPosition(int game, int position) override {
-        if (game == -1) game = GetTutorialManager().CurrentGame() ? GetTutorialManager().CurrentGame()->n : -1;
-        SetSavedNumber("tutorial:position", game, position);
-    }
-    std::vector<int> FinishedSteps(int game) override {
-        std::vector<int> steps;
-        if (GameStateRecord* entry = Entry()) {
-            const std::string prefix = "tutorial:done:";
-            for (const auto& [key, value] : entry->m_mapNamedInts) {
-                if (key.second == game && key.first.rfind(prefix, 0) == 0 && value)
-                    steps.push_back(std::atoi(key.first.c_str() + prefix.size()));
-            }
-        }
-        return steps;
-    }
-    void AddFinishedStep(int game, int index) override {
-        SetSavedNumber("tutorial:done:" + std::to_string(index), game, 1);
+    // Saved progress: the current sub-location's entry and the saved game (flow/TutorialPlayHooks.h).
+    bool TutorialAnswer() override { return TutorialSavedAnswer(); }
+    void SetTutorialAnswer(bool on) override { SetTutorialSavedAnswer(on); }
+    void SaveTutorialPosition(int game, int position) override { ::SaveTutorialPosition(game, position); }
+    std::vector<int> FinishedSteps(int game) override { return TutorialFinishedSteps(game); }
+    void AddFinishedStep(int game, int index) override { AddTutorialFinishedStep(game, index); }
+    bool HasSavedGameState(int game) override { return GetGameState(game) != -1; }
+    bool CrucibleCreated() override { return Current() && Current()->GetActiveSaveLocation().m_bCrucibleActive; }
+    bool IsInInventory(const std::string& item) override { return InventoryItem(item) != nullptr; }
+    int InventoryCount(const std::string& item) override {
+        const Item* held = InventoryItem(item);
+        return held ? held->count : 0;
     }
     int Counter(const std::string& name) override {
         Profile* profile = Current();
@@ -85,23 +90,72 @@ public:
         return engine ? engine->Timer_GetDelta() : 0.0f;
     }
 
+    void EnableControl(const std::string& dialog, const std::string& control) override {
+        CBaseGui* owner = Dialog(dialog);
+        CBaseGui* target = owner && !control.empty() ? owner->FindChild(control, true) : owner;
+        if (target) target->SetEnable(true);
+    }
+    void PlaySound(const std::string& name) override {
+        if (ISoundService* sound = GetMediaServices().sound) sound->Play(name, false, name.c_str());
+    }
+
+    // --- location controller ---
+    bool HasMainGame() override { return g_pMainGame != nullptr; }
+    int MainGameNumber() override { return g_pMainGameDesc ? g_pMainGameDesc->n : -1; }
+    int AdditionalGameNumber() override {
+        const TGame* desc = g_pAdditionalGame ? g_pAdditionalGame->GetDescription() : nullptr;
+        return desc ? desc->n : -1;
+    }
+    int UpperGameNumber() override {
+        if (!g_pMainGameDesc) return -1;
+        const std::vector<TGame*>& stack = g_pMainGameDesc->m_AddlyGames;
+        return !stack.empty() && stack.back() ? stack.back()->n : g_pMainGameDesc->n;
+    }
+    int GameState(int game) override { return GetGameState(game); }
+    bool MiniWindowBusy() override { return g_pGameControlCenter && g_pGameControlCenter->IsMiniWindowBusy(); }
+    bool IsOnFindList(const std::string& name) override {
+        if (!g_pMainGame) return false;
+        for (const FindListEntry& entry : g_pMainGame->toFindList)
+            if (entry.name == name) return true;
+        return false;
+    }
+    bool IsNameDone(const std::string& name) override { return g_pMainGame && g_pMainGame->IsNameDone(name); }
+    bool MoviePlaying(const std::string& name) override {
+        IMoviePlayer* movie = GetMovieManager().FindMovie(name);
+        return movie && !movie->IsFinished();
+    }
+    void SendGameEvent(int id) override {
+        GetEventManager().SendMessage(kTutorialGameEventChannel, id, reinterpret_cast<EventSender>(&GetTutorialManager()));
+    }
+
+    // --- world objects ---
+    std::vector<ObjectState> ObjectsByType(const std::string& type) override {
+        std::vector<CWorldObject*> found;
+        GetWorldObjectRegistry().CollectObjectsByType(type, found, nullptr);
+        return States(found);
+    }
+    std::vector<ObjectState> ObjectsByName(const std::string& name) override {
+        std::vector<CWorldObject*> found;
+        GetWorldObjectRegistry().CollectObjectsByDescriptionName(name, found, nullptr);
+        return States(found);
+    }
+    void FireTrigger(int kind, const std::string& name) override { GetWorldObjectRegistry().FireTrigger(kind, name, ""); }
+
 private:
-    static Profile* Current() { return GetProfileManager().GetCurrentProfile(); }
-    static GameStateRecord* Entry() {
+    static std::vector<ObjectState> States(const std::vector<CWorldObject*>& objects) {
+        std::vector<ObjectState> states;
+        for (CWorldObject* object : objects)
+            if (object) states.push_back({object->GetStateIndex(), object->previousStateIndex, object->effectMode});
+        return states;
+    }
+    static const Item* InventoryItem(const std::string& name) {
         Profile* profile = Current();
         if (!profile) return nullptr;
-        TSaveLocation& save = profile->GetActiveSaveLocation();
-        return save.FindObjectEntry(save.m_nGame);
+        for (const Item& item : profile->GetActiveSaveLocation().GetLocationState(g_nCurrentPlayer).items)
+            if (item.name == name) return &item;
+        return nullptr;
     }
-    static int SavedNumber(const std::string& name, int game, int fallback) {
-        GameStateRecord* entry = Entry();
-        if (!entry) return fallback;
-        auto it = entry->m_mapNamedInts.find({name, game});
-        return it == entry->m_mapNamedInts.end() ? fallback : it->second;
-    }
-    static void SetSavedNumber(const std::string& name, int game, int value) {
-        if (GameStateRecord* entry = Entry()) entry->m_mapNamedInts[{name, game}] = value;
-    }
+    static Profile* Current() { return GetProfileManager().GetCurrentProfile(); }
     static CBaseGui* Dialog(const std::string& name) { return GetGuiManager().GetDialog(kTutorialGuiLayout, name); }
     static bool Key(bool (Engine::*test)(int)) {
         Engine* engine = GetCoreEngine();

@@ -1,6 +1,7 @@
 // The real program on the demo data, headless, in the garden: Escape opens the in-game menu and
 // its "Resume" closes it; the toolbar's "Menu" opens it too, and its "MainMenu" leads back to the
-// main menu.
+// main menu. The garden's first tutorial step is answered with its "Skip" button first, since the
+// shown step lets only the coin and its own buttons be used.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,8 +16,12 @@ bool MenuPanelAt(const DemoShot& shot) {
     return std::abs(p[0] - 52) <= 20 && std::abs(p[1] - 30) <= 20 && std::abs(p[2] - 60) <= 20;
 }
 
+// The tutorial splash's "Skip" button, pressed once the garden shows its first step.
+const char* const kSkipTutorial = "190:click:802,510";
+
 TEST(DemoInGameMenu, EscapeOpensTheMenuAndResumeClosesIt) {
-    const std::vector<std::string> play = {"--event", "70:click:512,322", "--event", "200:key:27"};
+    const std::vector<std::string> play = {"--event", "70:click:512,322", "--event", kSkipTutorial, "--event",
+                                           "200:key:27"};
     const DemoShot opened = RunDemoScreenshot("menu_escape", 230, play);
     ASSERT_EQ(opened.width, 1024);
     EXPECT_TRUE(MenuPanelAt(opened)) << "the menu is up after Escape";
@@ -30,10 +35,10 @@ TEST(DemoInGameMenu, EscapeOpensTheMenuAndResumeClosesIt) {
 }
 
 TEST(DemoInGameMenu, TheMenuButtonThenMainMenuReturnToTheMainMenu) {
-    const std::vector<std::string> events = {"--event", "70:click:512,322", "--event", "200:click:84,724",
-                                             "--event", "240:click:512,416"};
+    const std::vector<std::string> events = {"--event", "70:click:512,322", "--event", kSkipTutorial,
+                                             "--event", "200:click:84,724", "--event", "240:click:512,416"};
     const DemoShot opened = RunDemoScreenshot("menu_button", 230, {"--event", "70:click:512,322", "--event",
-                                                                   "200:click:84,724"});
+                                                                   kSkipTutorial, "--event", "200:click:84,724"});
     ASSERT_EQ(opened.width, 1024);
     EXPECT_TRUE(MenuPanelAt(opened)) << "\"Menu\" opened the menu";
     const DemoShot back = RunDemoScreenshot("menu_main", 420, events);

@@ -42,6 +42,7 @@ std::string FrameCtrl(const std::string& name, const std::string& body = "", con
 // A main game whose end-of-game answers the test sets.
 struct FrameGame : FakeGame {
     using FakeGame::FakeGame;
+    void CheatAction() override { calls.push_back("CheatAction"); }
     bool HasResults() override { return results; }
     float GetWinDelayElapsed() override { return win; }
     void CompleteAll() override { calls.push_back("CompleteAll"); }
@@ -60,6 +61,8 @@ struct FramePlayHost : PlayHost {
     }
     void SetComicsPages(const std::vector<std::string>& pages) override { comicsPages = pages; }
     bool MapLevelCompleted(int) override { return mapLevelDone; }
+    void DeveloperIterateInventoryObjects() override { ++inventoryIterations; }
+    int inventoryIterations = 0;
     bool finalComics = false;
     bool mapLevelDone = false;
     std::vector<std::string> comicsPages;
@@ -236,6 +239,29 @@ TEST_F(FrameTest, DeveloperKeysForTheCharges) {
     Key('S');
     centre.Update(0.0f);
     EXPECT_EQ(g_fSkipChargePercent, 0.0f) << "only in cheat mode";
+}
+
+TEST_F(FrameTest, DeveloperKeyKIteratesTheInventoryOfHiddenObjectScenesElseTheGamesOwnAction) {
+    host.cheat = true;
+    FrameGame* main = StartMainGame();
+    struct Case {
+        int type;
+        bool addlyRunning;
+        int iterations, cheatActions;
+    };
+    const Case cases[] = {{43, false, 1, 0}, {157, false, 1, 0}, {0, false, 0, 1}, {43, true, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        play.inventoryIterations = 0;
+        main->calls.clear();
+        desc.game_type = c.type;
+        g_bAddlyGameRunning = c.addlyRunning;
+        Key('K');
+        centre.Update(0.0f);
+        ClearKeys();
+        EXPECT_EQ(play.inventoryIterations, c.iterations);
+        EXPECT_EQ(main->CountOf("CheatAction"), c.cheatActions);
+    }
 }
 
 // ---- play states ----

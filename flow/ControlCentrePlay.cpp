@@ -20,6 +20,7 @@
 #include "flow/GameStage.h"
 #include "flow/GameStateQueries.h"
 #include "flow/GuiLookup.h"
+#include "flow/HintButton.h"
 #include "flow/LevelList.h"
 #include "flow/LocationLoading.h"
 #include "flow/LocationMusic.h"
@@ -47,7 +48,6 @@ constexpr int kPlayHelperMatch3Type = 65;
 constexpr int kPlayHiddenTypeA = 43;
 constexpr int kPlayHiddenTypeB = 157;
 constexpr int kPlayDialogLayout = 2;
-constexpr int kPlayMaxMiniWindowCloses = 16;
 constexpr int kPlayFreshInventoryType = 2;
 constexpr float kPlayFullAlpha = 255.0f;
 
@@ -185,6 +185,16 @@ void GiveLocationInventory(CGameControlCenter& centre, TGame& desc, bool firstVi
 }
 }  // namespace
 
+void CGameControlCenter::CloseAdditionalGamesForPlay() {
+    while (g_pMainGameDesc && !g_pMainGameDesc->m_AddlyGames.empty()) {
+        const size_t before = g_pMainGameDesc->m_AddlyGames.size();
+        CloseMiniWindow(false, false);
+        if (!g_pMainGameDesc || g_pMainGameDesc->m_AddlyGames.size() < before) continue;
+        CoreLog("Play: closing the additional games left %d open", static_cast<int>(before));
+        return;
+    }
+}
+
 void CGameControlCenter::NoticeFirstVisit(TSaveLocation& save, int subLocation) {
     const GameStateRecord* entry = save.FindObjectEntry(subLocation);
     if (!entry || save.m_bControlCentreOnce) return;
@@ -236,7 +246,7 @@ void CGameControlCenter::Play(int s, int n, bool restore, bool replay, bool keep
     }
     // 5. The old main game goes.
     registry.FireTrigger(12, "", "");
-    for (int i = 0; i < kPlayMaxMiniWindowCloses && g_pAdditionalGame; ++i) CloseMiniWindow(false, false);
+    CloseAdditionalGamesForPlay();
     CWorldObject* heldObject = nullptr;
     if (g_pMainGame) {
         heldObject = GetDraggedObject();
@@ -469,7 +479,10 @@ void CGameControlCenter::Play(int s, int n, bool restore, bool replay, bool keep
         StopGameBackSounds();
         m_pLastMusicGame = desc;
     }
-    host.SetHintButtonMode(desc->disable_hint ? 1 : 0);
+    if (desc->disable_hint)
+        host.SetHintButtonMode(1);
+    else if (!HintButtonLock())
+        host.SetHintButtonMode(0);
     if (desc->disable_hint) {
         auto* profile = dynamic_cast<Profile*>(PlayOwner());
         const float charge = profile ? profile->m_Options.m_fHintRechargeTime : GameParams().hint_charge_time;

@@ -214,7 +214,7 @@ void CGameControlCenter::Release() {
     constexpr int kMorphType = 1000;
     if (m_pMiniWindowGame && m_pMiniWindowGame->GetDescription() &&
         m_pMiniWindowGame->GetDescription()->game_type == kMorphType)
-        CloseMiniWindow(true, false);
+        CloseMiniWindow(true, true);  // closed as finished
     host.StopLocationSounds();
     host.ClearNotepadText();
     ShowMiniWindowInterface(false);

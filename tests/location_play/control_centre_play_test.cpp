@@ -83,6 +83,9 @@ struct RecordingPlayHost : PlayHost {
     void ClearLocationFlowMap() override { calls.push_back("flow_map"); }
     void TidyLocationObjectCounters() override { calls.push_back("counters"); }
     void SetLocationZoomMode(int mode) override { calls.push_back("zoom:" + std::to_string(mode)); }
+    void SetLocationZoomPoint(float x, float y) override {
+        calls.push_back("zoom_point:" + std::to_string(int(x)) + "," + std::to_string(int(y)));
+    }
 
     bool globalMap = false;
     std::function<void()> onGlobalMap;
@@ -712,6 +715,41 @@ TEST_F(ControlCentrePlayTest, ReleaseEndsTheLocationFlowAndForgetsTheCachedContr
     WriteLayout("other.xml", "<ctrl><class_name>TestControl</class_name><name>right_menu</name></ctrl>");
     ASSERT_TRUE(Load(2, "other.xml"));
     EXPECT_EQ(FindGuiObject("ButtonMenu"), nullptr);
+}
+
+TEST_F(ControlCentrePlayTest, ASwitchFadeZoomsTowardTheMouseUnlessTheEntryForbidsIt) {
+    EnterLocation();
+    centre.m_bResidentFailed = true;
+    centre.Play(0, 0, false, false, false, false);
+    ASSERT_NE(g_pCurrentSubLocation, nullptr);
+    TSubGameDesc item;
+    item.game = 4;
+    g_pCurrentSubLocation->FindGame(0)->subgames.push_back(item);
+    GuiFixture::host.mouseX = 300;
+    GuiFixture::host.mouseY = 200;
+    struct Case {
+        bool enabled, disabledByEntry;
+        int next;
+        std::vector<std::string> zoomCalls;
+    };
+    const Case cases[] = {
+        {true, false, 4, {"zoom_point:300,200", "zoom:1"}},
+        {true, true, 4, {}},
+        {true, false, 3, {}},  // no sub-game entry leads to game 3
+        {false, false, 4, {}},
+    };
+    for (const Case& c : cases) {
+        GameParams().scene_scale_effect_enabled = c.enabled;
+        g_pCurrentSubLocation->FindGame(0)->subgames.back().scene_scale_effect_disabled = c.disabledByEntry;
+        host.calls.clear();
+        centre.m_nNextGame = c.next;
+        centre.BeginGameSwitch(false);
+        std::vector<std::string> zoomCalls;
+        for (const std::string& call : host.calls)
+            if (call.rfind("zoom", 0) == 0) zoomCalls.push_back(call);
+        EXPECT_EQ(zoomCalls, c.zoomCalls) << c.enabled << c.disabledByEntry << c.next;
+        EXPECT_EQ(g_nFadeAction, 5);
+    }
 }
 
 TEST_F(ControlCentrePlayTest, AGameSwitchReleasesTheOutgoingGamesSceneEffectsOnly) {

@@ -88,7 +88,7 @@ struct FrameTest : GuiFixture {
         WriteLayout("screen.xml", FrameCtrl("CloseMiniWindowBtn") + FrameCtrl("task_dialog", "", "TestDialog") +
                                       FrameCtrl("exit_splash", "<ext_path>splash.xml</ext_path>", "TestDialog") +
                                       FrameCtrl("comics_dialog", "", "TestDialog") + FrameCtrl("right_menu") +
-                                      FrameCtrl("text_scores"));
+                                      FrameCtrl("text_scores") + FrameCtrl("SomeObject_on"));
         ASSERT_TRUE(Load(2, "screen.xml"));
         Top(2, "task_dialog")->SetVisible(false);
         desc.n = 4;
@@ -262,6 +262,24 @@ TEST_F(FrameTest, DeveloperKeyKIteratesTheInventoryOfHiddenObjectScenesElseTheGa
         EXPECT_EQ(play.inventoryIterations, c.iterations);
         EXPECT_EQ(main->CountOf("CheatAction"), c.cheatActions);
     }
+}
+
+TEST_F(FrameTest, GameOneHundredThirteenKeepsTheParticlesOfItsObjectOff) {
+    FakeParticles particles;
+    particles.known = {"glow"};
+    StartMainGame();
+    CBaseGui* object = FindGuiObject("SomeObject_on");
+    ASSERT_NE(object, nullptr);
+    object->particles.emplace_back();
+    CParticleRef& glow = object->particles.back();
+    glow.emitter = particles.CreateEmitter("glow");
+    for (int game : {112, 113}) {
+        glow.Start();
+        AddAddlyGame(game);
+        centre.Update(0.0f);
+        EXPECT_EQ(particles.IsWorking(glow.emitter), game != 113) << game;
+    }
+    object->particles.clear();
 }
 
 // ---- play states ----

@@ -2,6 +2,7 @@
 // games; see ControlCentrePlaySteps.h.
 #include "flow/ControlCentrePlaySteps.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -68,7 +69,8 @@ bool ReadSceneScrollRecord(int game, engVector* at) {
     auto found = values->find(kPlayStepsScrollKey);
     if (found == values->end()) return false;
     float x = 0, y = 0;
-    if (std::sscanf(found->second.c_str(), "%f|%f", &x, &y) != 2) return false;
+    // The text comes from the saved game: anything but two finite numbers keeps the scroll at rest.
+    if (std::sscanf(found->second.c_str(), "%f|%f", &x, &y) != 2 || !std::isfinite(x) || !std::isfinite(y)) return false;
     *at = engVector{x, y};
     return true;
 }

@@ -541,6 +541,14 @@ TEST_F(ControlCentrePlayTest, ANewMainGameTakesItsKeptScreenScrollScoreAndInterf
     centre.Play(0, 0, false, false, false, false);
     EXPECT_EQ(GetSceneScroll().offset.x, 30);
     EXPECT_EQ(GetSceneScroll().offset.y, 40);
+    // A damaged record leaves the scene at rest.
+    for (const char* bad : {"nan|4", "7", "x|y", "inf|1"}) {
+        centre.Play(0, 0, false, false, false, false);
+        owner.mainRecord.m_mapGameValues["garden"][4]["SCENE_SCROLL"] = bad;
+        centre.Play(0, 4, false, false, false, false);
+        EXPECT_EQ(GetSceneScroll().offset.x, 0) << bad;
+        EXPECT_EQ(GetSceneScroll().offset.y, 0) << bad;
+    }
     ResetSceneScroll();
 }
 

@@ -241,17 +241,10 @@ bool CGameControlCenter::OnInventoryMessage(const Msg& msg) {
 
 void CGameControlCenter::OnSceneEffectMessage(const Msg& msg) {
     const bool activate = msg.int1 != 0;
-    if (activate) {
-        GetSceneEffectManager().ActivateEffect(msg.str1);
-        m_ActiveSceneEffects.push_back(msg.str1);
-    } else {
-        GetSceneEffectManager().DeactivateEffect(msg.str1);
-        for (auto it = m_ActiveSceneEffects.begin(); it != m_ActiveSceneEffects.end(); ++it)
-            if (*it == msg.str1) {
-                m_ActiveSceneEffects.erase(it);
-                break;
-            }
-    }
+    if (activate)
+        ActivateSceneEffect(msg.str1);
+    else
+        DeactivateSceneEffect(msg.str1);
     TSaveLocation* save = MessageSave();
     const int game = m_nCurrentGame;
     if (msg.int2 != 1 || !save || !g_pMainGame || game == -1) return;

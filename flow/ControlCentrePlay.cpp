@@ -12,6 +12,7 @@
 #include "data/GameParamsGlobal.h"
 #include "data/LocationRecords.h"
 #include "engine/text/Localization.h"
+#include "flow/ControlCentrePlaySteps.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
 #include "flow/GameFactory.h"
@@ -19,10 +20,13 @@
 #include "flow/GameStage.h"
 #include "flow/GameStateQueries.h"
 #include "flow/GuiLookup.h"
+#include "flow/HintButton.h"
 #include "flow/LevelList.h"
 #include "flow/LocationLoading.h"
 #include "flow/LocationMusic.h"
 #include "flow/PlayHost.h"
+#include "flow/SceneScroll.h"
+#include "flow/ScoreCounter.h"
 #include "game/BaseGame.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiManager.h"
@@ -44,7 +48,6 @@ constexpr int kPlayHelperMatch3Type = 65;
 constexpr int kPlayHiddenTypeA = 43;
 constexpr int kPlayHiddenTypeB = 157;
 constexpr int kPlayDialogLayout = 2;
-constexpr int kPlayMaxMiniWindowCloses = 16;
 constexpr int kPlayFreshInventoryType = 2;
 constexpr float kPlayFullAlpha = 255.0f;
 
@@ -128,7 +131,8 @@ void ShowHelperGameSwitch(TSubLocation& sub, const TGame& desc, CBaseGame& game)
 }
 
 // Step 16: the game screen's controls for the new game.
-void ApplyGameScreenControls(CBaseGame& game, int hintAnimation, bool hintStopped) {
+void ApplyGameScreenControls(const TGame& desc, CBaseGame& game, int hintAnimation, bool hintStopped) {
+    GetPlayHost().ApplyGameScreenControlList(desc);
     SetInventoryDialogMode(game.UsesInventoryDialog() || GameParams().only_match3_dlg);
     const bool miniGame = game.IsMiniGame();
     if (CBaseGui* skip = FindGuiObject("ButtonSkip")) {
@@ -143,8 +147,9 @@ void ApplyGameScreenControls(CBaseGame& game, int hintAnimation, bool hintStoppe
         if (CBaseGui* notepad = FindGuiObject("NotepadBtn")) notepad->SetEnable(false);
 }
 
-// Step 17: the active scene effects a hidden-object game stored.
-void RestoreStoredSceneEffects(int game) {
+// Step 17: the active scene effects a hidden-object game stored; they join the active list so the
+// release and a game switch deactivate them.
+void RestoreStoredSceneEffects(CGameControlCenter& centre, int game) {
     TSaveLocation* save = PlaySave();
     if (!save) return;
     auto* values = save->FindGameValues(save->m_srLevel, game);
@@ -156,7 +161,7 @@ void RestoreStoredSceneEffects(int game) {
     while (start <= list.size()) {
         const size_t end = list.find('|', start);
         const std::string name = list.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (!name.empty()) GetSceneEffectManager().ActivateEffect(name);
+        if (!name.empty()) centre.ActivateSceneEffect(name);
         if (end == std::string::npos) break;
         start = end + 1;
     }
@@ -179,6 +184,25 @@ void GiveLocationInventory(CGameControlCenter& centre, TGame& desc, bool firstVi
     }
 }
 }  // namespace
+
+void CGameControlCenter::CloseAdditionalGamesForPlay() {
+    while (g_pMainGameDesc && !g_pMainGameDesc->m_AddlyGames.empty()) {
+        const size_t before = g_pMainGameDesc->m_AddlyGames.size();
+        CloseMiniWindow(false, false);
+        if (!g_pMainGameDesc || g_pMainGameDesc->m_AddlyGames.size() < before) continue;
+        CoreLog("Play: closing the additional games left %d open", static_cast<int>(before));
+        return;
+    }
+}
+
+void CGameControlCenter::NoticeFirstVisit(TSaveLocation& save, int subLocation) {
+    const GameStateRecord* entry = save.FindObjectEntry(subLocation);
+    if (!entry || save.m_bControlCentreOnce) return;
+    auto visit = entry->m_mapPartValue.find(save.m_nActivePart);
+    if (visit == entry->m_mapPartValue.end() || visit->second != 1) return;
+    save.m_bControlCentreOnce = true;
+    m_bFirstVisitNotice = true;
+}
 
 void CGameControlCenter::Play(int s, int n, bool restore, bool replay, bool keepOutgoing, bool firstVisit) {
     if (!g_bLocationLoaded) return;
@@ -222,10 +246,11 @@ void CGameControlCenter::Play(int s, int n, bool restore, bool replay, bool keep
     }
     // 5. The old main game goes.
     registry.FireTrigger(12, "", "");
-    for (int i = 0; i < kPlayMaxMiniWindowCloses && g_pAdditionalGame; ++i) CloseMiniWindow(false, false);
+    CloseAdditionalGamesForPlay();
     CWorldObject* heldObject = nullptr;
     if (g_pMainGame) {
         heldObject = GetDraggedObject();
+        StoreSceneScrollRecord(*g_pMainGame);
         registry.ForgetGameObjects(g_pMainGame);
         SaveGameProgress(0);
         registry.RemoveGame(g_pMainGame);
@@ -235,6 +260,7 @@ void CGameControlCenter::Play(int s, int n, bool restore, bool replay, bool keep
     // 6.
     if (CBaseGui* place = GetPlaceDescControl()) place->SetText(L"");
     host.SetSceneScroll(0, 0);
+    GetSceneScroll().offset = GetSceneScroll().target = engVector{0, 0};
     HideNamedControl("clicks_text");
     HideNamedControl("clicks_text2");
     // 7.
@@ -298,10 +324,11 @@ void CGameControlCenter::Play(int s, int n, bool restore, bool replay, bool keep
         m_pGameStage = new GameStage(game);
         m_pGameStageAfterGui = new GameStageAfterGui(game);
     }
-    // 15-16.
+    // 15-16. The new game starts transparent; the play states raise it with the switch fade.
     game->SetDescription(desc);
+    game->SetGameAlpha(0);
     ShowHelperGameSwitch(*sub, *desc, *game);
-    ApplyGameScreenControls(*game, g_nHintAnim, m_HintRecord.flag);
+    ApplyGameScreenControls(*desc, *game, g_nHintAnim, m_HintRecord.flag);
     // 17. The saved state.
     GameStateRecord* subRecord = save ? save->FindObjectEntry(s) : nullptr;
     if (subRecord) {
@@ -332,7 +359,10 @@ void CGameControlCenter::Play(int s, int n, bool restore, bool replay, bool keep
         auto times = subRecord->m_mapTimes.find(n);
         if (times != subRecord->m_mapTimes.end()) g_fHintCharge = times->second.second;
     }
-    if (game->IsHiddenObjectMode()) RestoreStoredSceneEffects(n);
+    if (game->IsHiddenObjectMode()) {
+        RestoreStoredSceneEffects(*this, n);
+        if (restored && subRecord) GetScoreCounter().score = subRecord->m_nScore;
+    }
     // 18. (The description was set before the objects were made.)
     if (subRecord) {
         if (m_bKeepStoredGame)
@@ -351,7 +381,10 @@ void CGameControlCenter::Play(int s, int n, bool restore, bool replay, bool keep
     game->levelTime = static_cast<float>(desc->level_time);
     if (!desc->game_desc_local.empty()) game->localDescription = GetLocalization().GetText(desc->game_desc_local.c_str());
     // 20.
-    if (CBaseGui* move = FindGuiObject("ShowMoveLocation"); move && game->IsHiddenObjectMode()) move->SetEnable(false);
+    if (CBaseGui* move = FindGuiObject("ShowMoveLocation"); move && game->IsHiddenObjectMode())
+        move->SetEnable(false);
+    else
+        UpdateMoveLocationButton();
     if (!desc->game_desc_local.empty())
         if (CBaseGui* list = GetGameListControl()) list->SetVisible(false);
     game->Init();
@@ -381,6 +414,12 @@ void CGameControlCenter::Play(int s, int n, bool restore, bool replay, bool keep
     const bool startedBefore = subRecord && subRecord->m_setGameInts.count(n) != 0;
     const bool locationFirstVisit = save && save->m_mapGames.empty();
     GiveLocationInventory(*this, *desc, locationFirstVisit, !restored);
+    engVector keptScroll;
+    if (!game->UsesInventoryDialog() && ReadSceneScrollRecord(n, &keptScroll)) {
+        host.SetSceneScroll(keptScroll.x, keptScroll.y);
+        GetSceneScroll().offset = GetSceneScroll().target = keptScroll;
+    }
+    if (subRecord) RecordHiddenGameType(*subRecord, *sub, *desc);
     if (subRecord) {
         auto value = subRecord->m_mapExtraInts.find(n);
         host.StartTutorial(n, value == subRecord->m_mapExtraInts.end() ? 0 : value->second);
@@ -389,7 +428,12 @@ void CGameControlCenter::Play(int s, int n, bool restore, bool replay, bool keep
         host.StartTutorial(n, 0);
     }
     if (!startedBefore && desc->starting_default_game_n != -1) game->OnDefaultGameHandover();
-    if (save) save->GetLocationState(g_nCurrentPlayer).nResumeGame = s;
+    if (save) {
+        LocationState& state = save->GetLocationState(g_nCurrentPlayer);
+        state.nResumeGame = s;
+        state.nPlayReset = 0;
+        PlayOwner()->SaveGame();
+    }
     // 26.
     if (g_pCurrentLevel) SetPlayControlText("level_name", GetLocalization().GetText(g_pCurrentLevel->name.c_str()));
     if (CBaseGui* levelText = FindGuiObject("level_name_text")) levelText->SetVisible(game->UsesInventoryDialog());
@@ -412,6 +456,7 @@ void CGameControlCenter::Play(int s, int n, bool restore, bool replay, bool keep
     // 28.
     g_fSkipChargeDelay = GameParams().wait_time_skip_line;
     g_fSkipChargePercent = 0;
+    if (firstVisit && save) NoticeFirstVisit(*save, m_nReturnGame);
     // 29.
     QueueGameObjects(nullptr);
     if (!GetGuiManager().IsModalDialogOpen())
@@ -434,7 +479,10 @@ void CGameControlCenter::Play(int s, int n, bool restore, bool replay, bool keep
         StopGameBackSounds();
         m_pLastMusicGame = desc;
     }
-    host.SetHintButtonMode(desc->disable_hint ? 1 : 0);
+    if (desc->disable_hint)
+        host.SetHintButtonMode(1);
+    else if (!HintButtonLock())
+        host.SetHintButtonMode(0);
     if (desc->disable_hint) {
         auto* profile = dynamic_cast<Profile*>(PlayOwner());
         const float charge = profile ? profile->m_Options.m_fHintRechargeTime : GameParams().hint_charge_time;
@@ -447,7 +495,8 @@ void CGameControlCenter::Play(int s, int n, bool restore, bool replay, bool keep
         game->PutAwayHeldObject();
         FinishPendingFlights();
     }
-    if (GameParams().scene_scale_effect_enabled) host.SetLocationZoomMode(0);
+    ApplyInterfaceStateOf(n);
+    if (GameParams().scene_scale_effect_enabled && host.LocationSceneCurrent()) host.SetLocationZoomMode(0);
     CloseMapLevels();
     game->LoadBehavior();
     if (n != kResidentGameNumber && !host.LoadingThreadRunning()) host.RefreshLocationScene();

@@ -2,6 +2,7 @@
 // flights, an open additional game), the state is saved when it is consistent, and then the games,
 // the location's resources and everything set-up made are released.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/CoreLog.h"
@@ -25,6 +26,7 @@
 #include "player/ProfileQueries.h"
 #include "player/SaveLocation.h"
 #include "player/SaveLocationOwner.h"
+#include "world/AnimationManager.h"
 #include "world/MovieManager.h"
 #include "world/SceneEffectManager.h"
 #include "world/WorldObject.h"
@@ -187,9 +189,9 @@ void CGameControlCenter::Release() {
     PlayHost& host = GetPlayHost();
     CWorldObjectRegistry& registry = GetWorldObjectRegistry();
     // 1-2.
-    const std::vector<std::string> effects = m_ActiveSceneEffects;
-    for (const std::string& name : effects) GetSceneEffectManager().DeactivateEffect(name);
+    const std::vector<std::pair<std::string, int>> effects = std::move(m_ActiveSceneEffects);
     m_ActiveSceneEffects.clear();
+    for (const auto& [name, game] : effects) GetSceneEffectManager().DeactivateEffect(name);
     GetProfileQueries().WriteSaveTrace("CGameControlCenter::Release");
     // 3-4. The save decision.
     bool keepSaving = false;
@@ -212,11 +214,13 @@ void CGameControlCenter::Release() {
     constexpr int kMorphType = 1000;
     if (m_pMiniWindowGame && m_pMiniWindowGame->GetDescription() &&
         m_pMiniWindowGame->GetDescription()->game_type == kMorphType)
-        CloseMiniWindow(true, false);
+        CloseMiniWindow(true, true);  // closed as finished
     host.StopLocationSounds();
+    host.ClearNotepadText();
     ShowMiniWindowInterface(false);
     m_pBackMusicOverride = nullptr;
     DestroyReleaseEmitter(g_nScaleParticle);
+    GetAnimationManager().SetLocationReleasing(true);
     // 11.
     if (TSaveLocation* save = ReleaseSave()) {
         save->m_nActivePart = g_nCurrentPlayer;
@@ -232,6 +236,7 @@ void CGameControlCenter::Release() {
     ShowButtonsHiddenByAdditionalGame();
     if (CBaseGame* addly = ReleaseTopAdditionalGame()) addly->OnLocationRelease();
     StoreRunningGameTexts(-1);
+    host.EndLocationFlow();
     // 14. The save, when nothing interrupted makes it inconsistent.
     if (g_bSavingEnabled) {
         if (m_nPhase == kReleaseGlobalMapPhase) {
@@ -250,6 +255,7 @@ void CGameControlCenter::Release() {
     delete g_pLocationResources;
     g_pLocationResources = nullptr;
     // 16-17. What set-up made.
+    host.ReleaseSpriteSwarm();
     registry.ReleaseLocationData();
     ReleaseAnimationOf(g_nHintAnim);
     DestroyReleaseEmitter(m_nNotebookParticle);
@@ -259,12 +265,17 @@ void CGameControlCenter::Release() {
         DestroyReleaseEmitter(*emitter);
     ReleaseCachedSprites();
     host.DestroyCrucible();
+    GetAnimationManager().SetLocationReleasing(false);
     m_GlobalObjectFind.clear();
     host.ReleaseRenderTarget(m_pMiniFrameTarget);
     m_pMiniFrameTarget = nullptr;
+    host.ClearLocationFlowMap();
+    host.TidyLocationObjectCounters();
     GetEventManager().RemoveListener(kReleaseGameEventChannel, kReleaseMovieEvent, kAnySender, self,
                                      ReleaseOnMovieEvent24);
     // 18.
     if (g_pGameControlCenter == this) g_pGameControlCenter = nullptr;
     m_pStage = nullptr;
+    // The cached controls belong to the location's interface, which goes with the scene.
+    ClearGuiObjectCache();
 }

@@ -142,12 +142,13 @@ void RestoreSavedInterfaceStates() {
     }
 }
 
-// Step 28: the game screen's paths file named by "right_menu"'s "path_game_gui" parameter.
-void ReadGameGuiPaths(std::vector<std::string>& paths) {
-    paths.clear();
+// Step 28: the interface states of the games, read from the file named by "right_menu"'s
+// "path_game_gui" parameter (its first element holds the "game" records).
+void ReadGameInterfaceStates(std::vector<CVisibleGameGui>& records) {
+    records.clear();
     const std::string file = g_pRightMenu->GetParamValue("path_game_gui");
-    if (!file.empty() && !LoadStringListFile(paths, file, "paths"))
-        CoreLog("location set-up: cannot read the game screen paths file %s", file.c_str());
+    if (!file.empty() && !LoadStringListFile(records, file, nullptr))
+        CoreLog("location set-up: cannot read the game interface states file %s", file.c_str());
 }
 }  // namespace
 
@@ -259,7 +260,8 @@ bool CGameControlCenter::Init() {
                                                  GetEngineStateInt(StateScreenHeight));
     // 27-30.
     if (g_pRightMenu) RestoreSavedInterfaceStates();
-    ReadGameGuiPaths(m_GameGuiPaths);
+    m_GameGuiPaths.clear();
+    ReadGameInterfaceStates(m_InterfaceStateRecords);
     g_pRightMenu->SwitchPosition(true, false);
     host.SetupHintAbility(m_pHintButton);
     m_HintAbility.Setup(m_pHintButton);

@@ -182,14 +182,7 @@ CGameControlCenter::PlayStateOutcome CGameControlCenter::UpdatePlayingState(floa
     SceneScrollState& scroll = GetSceneScroll();
     if (!g_pOutgoingGame) scroll.target = engVector{0, 0};
     TSaveLocation* save = StSaveLocation();
-    if (g_pMainGame && save) {
-        GameStateRecord* state = StLocationState();
-        auto visit = state ? state->m_mapPartValue.find(save->m_nActivePart) : std::map<int, int>::iterator();
-        if (state && visit != state->m_mapPartValue.end() && visit->second == 1 && !save->m_bControlCentreOnce) {
-            save->m_bControlCentreOnce = true;
-            m_bFirstVisitNotice = true;
-        }
-    }
+    if (g_pMainGame && save) NoticeFirstVisit(*save, m_nCurrentSubLocation);
     scroll.locked = false;
     scroll.resetRequest = false;
     scroll.Advance();

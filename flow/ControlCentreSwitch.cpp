@@ -21,6 +21,7 @@
 #include "flow/ScoreCounter.h"
 #include "game/BaseGame.h"
 #include "gui/BaseGui.h"
+#include "gui/GuiHost.h"
 #include "gui/GuiManager.h"
 #include "gui/XDialog.h"
 #include "player/Profile.h"
@@ -77,6 +78,15 @@ void SwClearSubGameSets(int subLocation) {
 
 void SwMarkGameEnded() {
     if (GameStateRecord* entry = SwEntry(m_nCurrentSubLocation)) entry->m_bFlagB = true;
+}
+
+// The sub-game entry of the current sub-location that leads to the game.
+const TSubGameDesc* SwSubGameEntry(int game) {
+    if (!g_pCurrentSubLocation || game == -1) return nullptr;
+    for (const TGame& owner : g_pCurrentSubLocation->Games)
+        for (const TSubGameDesc& item : owner.subgames)
+            if (item.game == game) return &item;
+    return nullptr;
 }
 
 bool SwOpensWithoutSwitch(const TGame* phaseGame, int game) {
@@ -187,6 +197,13 @@ void CGameControlCenter::BeginGameSwitch(bool immediate) {
             CBlackBlender::Start(m_bSwitchFromDark, false, false, &speed);
             m_bSwitchFromDark = false;
         }
+        const TSubGameDesc* item = SwSubGameEntry(m_nNextGame);
+        if (GameParams().scene_scale_effect_enabled && item && !item->scene_scale_effect_disabled) {
+            float x = 0, y = 0;
+            GetGuiHost().GetMousePos(&x, &y);
+            GetPlayHost().SetLocationZoomPoint(x, y);
+            GetPlayHost().SetLocationZoomMode(1);
+        }
     }
     if (immediate || alphaTranslate) OnGameSwitchFaded();
 }
@@ -209,6 +226,7 @@ void CGameControlCenter::OnGameSwitchFaded() {
     SceneScrollState& scroll = GetSceneScroll();
     m_SavedScrollTarget = scroll.target;
     scroll.target = engVector{0, 0};
+    ReleaseGameSceneEffects(g_pMainGame->GetGameNumber());
     g_pMainGame->FinishAllFlights();
 
     TGame* desc = g_pMainGame->GetDescription();

@@ -50,6 +50,9 @@ constexpr float kSkipChargeShort = 99.9f;
 constexpr int kCheatBoxCodeA = 13;
 constexpr int kCheatBoxCodeB = 15;
 constexpr int kUpdMenuFadeAction = 1;
+constexpr int kUpdHiddenTypeA = 43;
+constexpr int kUpdHiddenTypeB = 157;
+constexpr int kUpdParticleFreeGame = 113;
 
 Engine* UpdEngine() { return GetCoreEngine(); }
 
@@ -170,7 +173,9 @@ void CGameControlCenter::Update(float dt) {
         if (close->IsEnabled() != on) close->SetEnable(on);
     }
 
-    // 4. Movie zoom and the close of every additional game before a player switch.
+    // 4. The registry's per-frame step (triggers whose targets left drop out), movie zoom and the
+    // close of every additional game before a player switch.
+    GetWorldObjectRegistry().PurgeTriggers();
     UpdateMovieZoom();
     if (!g_bReplayMode && !IsMiniWindowBusy() && g_bPlayerSwitchPending && g_pMainGameDesc &&
         !g_pMainGameDesc->m_AddlyGames.empty())
@@ -293,7 +298,14 @@ void CGameControlCenter::Update(float dt) {
             g_fSkipChargeDelay = 0;
             g_fSkipChargePercent = kSkipChargeShort;
         }
-        if (UpdKeyDown('K') && g_pMainGame && !g_bAddlyGameRunning) g_pMainGame->CheatAction();
+        if (UpdKeyDown('K') && g_pMainGame && !g_bAddlyGameRunning) {
+            const TGame* desc = g_pMainGame->GetDescription();
+            const int type = desc ? desc->game_type : -1;
+            if (type == kUpdHiddenTypeA || type == kUpdHiddenTypeB)
+                host.DeveloperIterateInventoryObjects();
+            else
+                g_pMainGame->CheatAction();
+        }
         if (UpdKeyDown('B')) {
             CBaseGui* box = FindGuiObject("Box");
             UpdSendBoxMessages(box);
@@ -303,6 +315,13 @@ void CGameControlCenter::Update(float dt) {
                     UpdSendBoxMessages(dynamic_cast<CBaseGui*>(child.get()));
         }
     }
+
+    // 16. Game 113 keeps the particles of "SomeObject_on" off while it runs as an additional game.
+    if (g_pMainGameDesc)
+        for (TGame* entry : g_pMainGameDesc->m_AddlyGames)
+            if (entry && entry->m_pGame && entry->m_pGame->GetGameNumber() == kUpdParticleFreeGame)
+                if (CBaseGui* control = FindGuiObject("SomeObject_on"))
+                    for (CParticleRef& particle : control->particles) particle.Stop();
 
     // 17. The dim behind additional games.
     bool anyRunning = false;

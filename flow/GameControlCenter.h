@@ -469,8 +469,12 @@ public:
     // Depth of Play calls and whether the outermost one has handed over to a default game.
     int m_nPlayDepth = 0;
     bool m_bDefaultHandedOver = false;
-    // The active scene effects, in activation order (deactivated at release).
-    std::vector<std::string> m_ActiveSceneEffects;
+    // The active scene effects in activation order, each with the number of the main game that ran
+    // when it was activated (-1 none): a game switch releases the outgoing game's, the release all.
+    std::vector<std::pair<std::string, int>> m_ActiveSceneEffects;
+    void ActivateSceneEffect(const std::string& name);
+    void DeactivateSceneEffect(const std::string& name);
+    void ReleaseGameSceneEffects(int game);
     // Set by game event 24 while the release settles its games.
     bool m_bSettleAgain = false;
     // Set by "GM_STARTGAME" with "hack" for the running main game; for the mini window's code.
@@ -657,6 +661,13 @@ public:
     // The developer game list's rows.
     void DrawGameListColumn(const std::vector<int>& games, float left, float right, bool miniGames, bool press);
     void StartGameFromList(int game, bool miniGame);
+    // --- Starting a main game and the frame: the first-visit notice ---
+    // When the sub-location entry's visit value of the active player is 1 and the save location has
+    // not noticed it yet, both the save location's flag and m_bFirstVisitNotice are set.
+    void NoticeFirstVisit(struct TSaveLocation& save, int subLocation);
+    // Play's close of the outgoing main game's additional games; stops with a log line when a close
+    // leaves the list as long as it was.
+    void CloseAdditionalGamesForPlay();
 };
 
 // The game screen's shared pieces made at set-up: the skip button's two sprites and the score

@@ -465,6 +465,20 @@ public:
     // pressed. The tutorial hooks answer through the tutorial manager unless a host overrides them
     // (TutorialPlayHooks.cpp).
     virtual void TutorialSplashAnswer(int answer);
+    // --- starting a main game, releasing location play and the frame's developer keys: what the
+    // in-game interface, the dialogs and the location logic do for them ---
+    // The game-screen layer applies the new main game's "|"-separated list of controls it keeps.
+    virtual void ApplyGameScreenControlList(const TGame& game) {}
+    // The global notepad text is emptied; the scene's sprite swarm goes; the location flow runs its
+    // end step, empties its global map and the profile's per-location object counters are tidied.
+    virtual void ClearNotepadText() {}
+    virtual void ReleaseSpriteSwarm() {}
+    virtual void EndLocationFlow() {}
+    virtual void ClearLocationFlowMap() {}
+    virtual void TidyLocationObjectCounters() {}
+    // Developer key K in a hidden-object main game: every inventory object whose current state lists
+    // the inventory event goes through its states and leaves the inventory, which is then rebuilt.
+    virtual void DeveloperIterateInventoryObjects() {}
 };
 
 PlayHost& GetPlayHost();

@@ -116,6 +116,7 @@ public:
 
     // Set while the location is released: a last release then unloads the script as a forced one does.
     void SetLocationReleasing(bool on) { locationReleasing_ = on; }
+    bool IsLocationReleasing() const { return locationReleasing_; }
     // Whether the last sequence step finished a part sequence (or a loop wrapped).
     bool Finished() const { return finished_; }
     bool IsDeclared(const std::string& name) const { return decls_.count(name) > 0; }

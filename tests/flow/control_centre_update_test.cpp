@@ -42,6 +42,7 @@ std::string FrameCtrl(const std::string& name, const std::string& body = "", con
 // A main game whose end-of-game answers the test sets.
 struct FrameGame : FakeGame {
     using FakeGame::FakeGame;
+    void CheatAction() override { calls.push_back("CheatAction"); }
     bool HasResults() override { return results; }
     float GetWinDelayElapsed() override { return win; }
     void CompleteAll() override { calls.push_back("CompleteAll"); }
@@ -60,6 +61,8 @@ struct FramePlayHost : PlayHost {
     }
     void SetComicsPages(const std::vector<std::string>& pages) override { comicsPages = pages; }
     bool MapLevelCompleted(int) override { return mapLevelDone; }
+    void DeveloperIterateInventoryObjects() override { ++inventoryIterations; }
+    int inventoryIterations = 0;
     bool finalComics = false;
     bool mapLevelDone = false;
     std::vector<std::string> comicsPages;
@@ -85,7 +88,7 @@ struct FrameTest : GuiFixture {
         WriteLayout("screen.xml", FrameCtrl("CloseMiniWindowBtn") + FrameCtrl("task_dialog", "", "TestDialog") +
                                       FrameCtrl("exit_splash", "<ext_path>splash.xml</ext_path>", "TestDialog") +
                                       FrameCtrl("comics_dialog", "", "TestDialog") + FrameCtrl("right_menu") +
-                                      FrameCtrl("text_scores"));
+                                      FrameCtrl("text_scores") + FrameCtrl("SomeObject_on"));
         ASSERT_TRUE(Load(2, "screen.xml"));
         Top(2, "task_dialog")->SetVisible(false);
         desc.n = 4;
@@ -236,6 +239,47 @@ TEST_F(FrameTest, DeveloperKeysForTheCharges) {
     Key('S');
     centre.Update(0.0f);
     EXPECT_EQ(g_fSkipChargePercent, 0.0f) << "only in cheat mode";
+}
+
+TEST_F(FrameTest, DeveloperKeyKIteratesTheInventoryOfHiddenObjectScenesElseTheGamesOwnAction) {
+    host.cheat = true;
+    FrameGame* main = StartMainGame();
+    struct Case {
+        int type;
+        bool addlyRunning;
+        int iterations, cheatActions;
+    };
+    const Case cases[] = {{43, false, 1, 0}, {157, false, 1, 0}, {0, false, 0, 1}, {43, true, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        play.inventoryIterations = 0;
+        main->calls.clear();
+        desc.game_type = c.type;
+        g_bAddlyGameRunning = c.addlyRunning;
+        Key('K');
+        centre.Update(0.0f);
+        ClearKeys();
+        EXPECT_EQ(play.inventoryIterations, c.iterations);
+        EXPECT_EQ(main->CountOf("CheatAction"), c.cheatActions);
+    }
+}
+
+TEST_F(FrameTest, GameOneHundredThirteenKeepsTheParticlesOfItsObjectOff) {
+    FakeParticles particles;
+    particles.known = {"glow"};
+    StartMainGame();
+    CBaseGui* object = FindGuiObject("SomeObject_on");
+    ASSERT_NE(object, nullptr);
+    object->particles.emplace_back();
+    CParticleRef& glow = object->particles.back();
+    glow.emitter = particles.CreateEmitter("glow");
+    for (int game : {112, 113}) {
+        glow.Start();
+        AddAddlyGame(game);
+        centre.Update(0.0f);
+        EXPECT_EQ(particles.IsWorking(glow.emitter), game != 113) << game;
+    }
+    object->particles.clear();
 }
 
 // ---- play states ----

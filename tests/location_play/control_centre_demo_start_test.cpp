@@ -10,13 +10,18 @@
 
 #include "tests/gui/GuiTestSupport.h"
 #include "tests/support/FakeGame.h"
+#include "tests/support/FakeGuiHost.h"
 #include "tests/support/FakeProfiles.h"
 
 #include "core/CoreLog.h"
+#include "core/DebugDraw.h"
 #include "core/EventManager.h"
 #include "data/GameParamsGlobal.h"
 #include "data/LocationRecords.h"
+#include "engine/gfx/RecordingDevice.h"
+#include "engine/gfx/Renderer.h"
 #include "engine/resources/ResourceManager.h"
+#include "engine/system/Engine_Impl.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
 #include "flow/GameFactory.h"
@@ -110,6 +115,68 @@ TEST_F(DemoStartTest, TheGardenLoadsRecordsTheStartAndPlaysGameZeroWithItsDispla
     ASSERT_EQ(lines.size(), 1u) << lines.back();
     EXPECT_NE(lines[0].find("global_map_dialog"), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find("garden"), std::string::npos) << lines[0];
+}
+
+// One frame of the entered garden through the recording device: the location scene draws the
+// control centre's scene layer (the main game's stage) and later its front layer (the location
+// interface with "right_menu" and the score text the frame's update wrote).
+// The interface host of the program answers the common resources' fonts.
+struct DemoFontHost : FakeGuiHost {
+    Font* GetResourceFont(const std::string& name) override { return common.GetFont(name.c_str()); }
+    ResourceManager common{"Data/main.res"};
+};
+
+TEST_F(DemoStartTest, OneFrameDrawsTheGameStageThenTheRightMenuWithItsScore) {
+    constexpr uint32_t kStageMark = 0xFF0000F1;
+    DemoFontHost fonts;
+    GetGuiManager().LoadInterface(2);
+    ASSERT_TRUE(centre.Init());
+    ASSERT_EQ(made.size(), 1u);
+    made.front()->onRender = [] { RenderFilledCircle(10, 10, 2, kStageMark, 4); };
+    g_pGameControlCenter = &centre;
+    centre.Update(0);
+    CBaseGui* score = FindGuiObject("text_scores");
+    ASSERT_NE(score, nullptr);
+    EXPECT_EQ(score->GetText(), L"0");
+
+    Engine_Impl* engine = Engine_Impl::Instance();
+    auto* device = dynamic_cast<RecordingDevice*>(&engine->GfxRenderer()->Device());
+    ASSERT_NE(device, nullptr);
+    auto marks = [&](size_t from) {
+        int n = 0;
+        for (size_t d = from; d < device->draws.size(); ++d)
+            for (const Vertex& v : device->draws[d].vertices) n += v.col == kStageMark;
+        return n;
+    };
+    // The vertices the front layer sends, with the right menu or its score text hidden or not.
+    auto frontLayer = [&] {
+        engine->Gfx_BeginScene();
+        device->draws.clear();
+        centre.RenderInterfaceLayer();
+        engine->Gfx_EndScene();
+        size_t vertices = 0;
+        for (const RecordedDraw& d : device->draws) vertices += d.vertices.size();
+        return vertices;
+    };
+
+    ASSERT_TRUE(engine->Gfx_BeginScene());
+    device->draws.clear();
+    centre.RenderMainGameStage();
+    engine->Gfx_EndScene();
+    EXPECT_GT(marks(0), 0) << "the game stage draws in the scene layer";
+    const size_t whole = frontLayer();
+    EXPECT_EQ(marks(0), 0) << "and not in the front layer";
+    EXPECT_GT(whole, 0u) << "the front layer draws the location interface";
+
+    score->SetVisible(false);
+    const size_t withoutScore = frontLayer();
+    score->SetVisible(true);
+    g_pRightMenu->SetVisible(false);
+    const size_t withoutMenu = frontLayer();
+    g_pRightMenu->SetVisible(true);
+    EXPECT_LT(withoutScore, whole) << "the score text is drawn";
+    EXPECT_LT(withoutMenu, withoutScore) << "the right menu draws more than its score";
+    g_pGameControlCenter = nullptr;
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "data/LocationRecords.h"
 #include "engine/resources/ResourceManager.h"
 #include "flow/ControlCentreBindings.h"
+#include "flow/ControlCentrePlaySteps.h"
 #include "flow/ControlCentreProgress.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
@@ -36,10 +37,13 @@
 #include "flow/LocationLoading.h"
 #include "flow/PlayHost.h"
 #include "flow/SceneManager.h"
+#include "flow/SceneScroll.h"
+#include "flow/ScoreCounter.h"
 #include "gui/GuiManager.h"
 #include "gui/Interface.h"
 #include "player/ItemList.h"
 #include "player/PlayerHost.h"
+#include "world/AnimationManager.h"
 #include "world/CurveFly.h"
 #include "world/WorldObjectRegistry.h"
 
@@ -71,6 +75,16 @@ struct RecordingPlayHost : PlayHost {
     CCutSceneDialog* ShowCutScene(const std::string& movie) override {
         calls.push_back("cutscene:" + movie);
         return reinterpret_cast<CCutSceneDialog*>(&token);
+    }
+    void ApplyGameScreenControlList(const TGame& game) override { calls.push_back("controls:" + std::to_string(game.n)); }
+    void ClearNotepadText() override { calls.push_back("notepad_text"); }
+    void ReleaseSpriteSwarm() override { calls.push_back("swarm"); }
+    void EndLocationFlow() override { calls.push_back("flow_end"); }
+    void ClearLocationFlowMap() override { calls.push_back("flow_map"); }
+    void TidyLocationObjectCounters() override { calls.push_back("counters"); }
+    void SetLocationZoomMode(int mode) override { calls.push_back("zoom:" + std::to_string(mode)); }
+    void SetLocationZoomPoint(float x, float y) override {
+        calls.push_back("zoom_point:" + std::to_string(int(x)) + "," + std::to_string(int(y)));
     }
 
     bool globalMap = false;
@@ -490,6 +504,100 @@ TEST_F(ControlCentrePlayTest, PlayStateThreeSurvivesAndAMissingGameRetiresTheOld
     EXPECT_EQ(centre.m_pGameStageAfterGui->GetGame(), nullptr);
 }
 
+// What a new main game finds and leaves: it starts transparent, the game-screen layer applies its
+// controls, a hidden-object game takes its stored score, the scroll it was left at comes back, the
+// interface states recorded for its number apply, and the player's location state is saved.
+TEST_F(ControlCentrePlayTest, ANewMainGameTakesItsKeptScreenScrollScoreAndInterfaceState) {
+    EnterLocation();
+    ASSERT_TRUE(Load(2, "screen.xml"));
+    centre.m_bResidentFailed = true;
+    owner.mainRecord.m_srLevel = "garden";
+    owner.mainRecord.m_mapGames[0].m_nScore = 77;
+    owner.mainRecord.GetLocationState(0).nPlayReset = 5;
+    CVisibleGameGui state;
+    state.n = 4;
+    state.ctrls.resize(1);
+    state.ctrls[0].name = "ButtonPause";
+    state.ctrls[0].visible = false;
+    centre.m_InterfaceStateRecords.push_back(state);
+    GetScoreCounter().Reset();
+    const int savesBefore = owner.saves;
+
+    centre.Play(0, 0, false, false, false, false);
+    ASSERT_NE(g_pMainGame, nullptr);
+    EXPECT_EQ(g_pMainGame->GetGameAlpha(), 0) << "the play states raise it";
+    EXPECT_NE(std::find(host.calls.begin(), host.calls.end(), "controls:0"), host.calls.end());
+    EXPECT_EQ(GetScoreCounter().score, 77);
+    EXPECT_EQ(owner.mainRecord.GetLocationState(0).nPlayReset, 0);
+    EXPECT_EQ(owner.saves, savesBefore + 1);
+    EXPECT_TRUE(FindGuiObject("ButtonPause")->IsVisible());
+
+    // Leaving game 0 keeps its scroll; game 4 starts unscrolled and applies its interface state.
+    GetSceneScroll().offset = engVector{30, 40};
+    centre.Play(0, 4, false, false, false, false);
+    EXPECT_EQ(owner.mainRecord.m_mapGameValues["garden"][0]["SCENE_SCROLL"], "30|40");
+    EXPECT_EQ(GetSceneScroll().offset.x, 0);
+    EXPECT_FALSE(FindGuiObject("ButtonPause")->IsVisible());
+    centre.Play(0, 0, false, false, false, false);
+    EXPECT_EQ(GetSceneScroll().offset.x, 30);
+    EXPECT_EQ(GetSceneScroll().offset.y, 40);
+    // A damaged record leaves the scene at rest.
+    for (const char* bad : {"nan|4", "7", "x|y", "inf|1"}) {
+        centre.Play(0, 0, false, false, false, false);
+        owner.mainRecord.m_mapGameValues["garden"][4]["SCENE_SCROLL"] = bad;
+        centre.Play(0, 4, false, false, false, false);
+        EXPECT_EQ(GetSceneScroll().offset.x, 0) << bad;
+        EXPECT_EQ(GetSceneScroll().offset.y, 0) << bad;
+    }
+    ResetSceneScroll();
+}
+
+TEST_F(ControlCentrePlayTest, AFirstVisitPlayNoticesTheVisitOnce) {
+    EnterLocation();
+    centre.m_bResidentFailed = true;
+    centre.m_nReturnGame = 0;
+    owner.mainRecord.m_mapGames[0].m_mapPartValue[0] = 1;
+    centre.Play(0, 0, false, false, false, false);
+    EXPECT_FALSE(centre.m_bFirstVisitNotice) << "only a first-visit Play looks";
+    centre.Play(0, 4, false, false, false, true);
+    EXPECT_TRUE(centre.m_bFirstVisitNotice);
+    EXPECT_TRUE(owner.mainRecord.m_bControlCentreOnce);
+    centre.m_bFirstVisitNotice = false;
+    centre.Play(0, 0, false, false, false, true);
+    EXPECT_FALSE(centre.m_bFirstVisitNotice) << "the save location noticed it already";
+}
+
+TEST(HiddenGameTypeRecord, RecordsTheFirstGameOfATypeUnlessTheFinishedSetSaysOtherwise) {
+    TSubLocation sub;
+    for (auto [n, type] : {std::pair{1, 43}, {2, 43}, {3, 157}, {4, 0}}) {
+        TGame game;
+        game.n = n;
+        game.game_type = type;
+        sub.Games.push_back(game);
+    }
+    struct Case {
+        int game;
+        std::set<int> finished;
+        std::map<int, std::vector<int>> before, after;
+    };
+    const Case cases[] = {
+        {1, {}, {}, {{43, {1}}}},
+        {2, {}, {{43, {1}}}, {{43, {1}}}},              // the type has its game already
+        {3, {}, {{43, {1}}}, {{43, {1}}, {157, {3}}}},
+        {4, {}, {}, {}},                                // not a hidden-object type
+        {3, {4, 1}, {}, {}},                            // the finished game 1 has no record
+        {3, {1}, {{43, {2}}}, {{43, {2}}}},             // ... or one naming another game
+        {3, {1}, {{43, {3}}}, {{43, {3}}, {157, {3}}}},
+    };
+    for (const Case& c : cases) {
+        GameStateRecord entry;
+        entry.m_setDescriptionNumbers = c.finished;
+        entry.m_mapGameIdLists = c.before;
+        RecordHiddenGameType(entry, sub, *sub.FindGame(c.game));
+        EXPECT_EQ(entry.m_mapGameIdLists, c.after) << c.game;
+    }
+}
+
 // ---- game messages ----
 
 TEST_F(ControlCentrePlayTest, GameMessagesAsOneTable) {
@@ -595,6 +703,78 @@ TEST_P(ControlCentreReleaseTest, SavesOnlyAConsistentStateAndSettlesBoundedly) {
     EXPECT_EQ(!log.empty(), c.logged);
     EXPECT_EQ(g_pMainGame, nullptr);
     EXPECT_EQ(g_pGameControlCenter, nullptr);
+}
+
+TEST_F(ControlCentrePlayTest, ReleaseEndsTheLocationFlowAndForgetsTheCachedControls) {
+    ASSERT_TRUE(InitWithScreen());
+    ASSERT_NE(FindGuiObject("ButtonMenu"), nullptr);  // cached now
+    host.calls.clear();
+    bool releasingDuringRelease = false;
+    owner.onSave = [&] { releasingDuringRelease = GetAnimationManager().IsLocationReleasing(); };
+    centre.Release();
+    const std::vector<std::string> expected = {"notepad_text", "flow_end", "swarm", "flow_map", "counters"};
+    std::vector<std::string> seen;
+    for (const std::string& call : host.calls)
+        if (std::find(expected.begin(), expected.end(), call) != expected.end()) seen.push_back(call);
+    EXPECT_EQ(seen, expected);
+    EXPECT_TRUE(releasingDuringRelease);
+    EXPECT_FALSE(GetAnimationManager().IsLocationReleasing());
+    // The layout goes with the scene: the next one has no menu button, and none is answered.
+    WriteLayout("other.xml", "<ctrl><class_name>TestControl</class_name><name>right_menu</name></ctrl>");
+    ASSERT_TRUE(Load(2, "other.xml"));
+    EXPECT_EQ(FindGuiObject("ButtonMenu"), nullptr);
+}
+
+TEST_F(ControlCentrePlayTest, ASwitchFadeZoomsTowardTheMouseUnlessTheEntryForbidsIt) {
+    EnterLocation();
+    centre.m_bResidentFailed = true;
+    centre.Play(0, 0, false, false, false, false);
+    ASSERT_NE(g_pCurrentSubLocation, nullptr);
+    TSubGameDesc item;
+    item.game = 4;
+    g_pCurrentSubLocation->FindGame(0)->subgames.push_back(item);
+    GuiFixture::host.mouseX = 300;
+    GuiFixture::host.mouseY = 200;
+    struct Case {
+        bool enabled, disabledByEntry;
+        int next;
+        std::vector<std::string> zoomCalls;
+    };
+    const Case cases[] = {
+        {true, false, 4, {"zoom_point:300,200", "zoom:1"}},
+        {true, true, 4, {}},
+        {true, false, 3, {}},  // no sub-game entry leads to game 3
+        {false, false, 4, {}},
+    };
+    for (const Case& c : cases) {
+        GameParams().scene_scale_effect_enabled = c.enabled;
+        g_pCurrentSubLocation->FindGame(0)->subgames.back().scene_scale_effect_disabled = c.disabledByEntry;
+        host.calls.clear();
+        centre.m_nNextGame = c.next;
+        centre.BeginGameSwitch(false);
+        std::vector<std::string> zoomCalls;
+        for (const std::string& call : host.calls)
+            if (call.rfind("zoom", 0) == 0) zoomCalls.push_back(call);
+        EXPECT_EQ(zoomCalls, c.zoomCalls) << c.enabled << c.disabledByEntry << c.next;
+        EXPECT_EQ(g_nFadeAction, 5);
+    }
+}
+
+TEST_F(ControlCentrePlayTest, AGameSwitchReleasesTheOutgoingGamesSceneEffectsOnly) {
+    EnterLocation();
+    centre.m_bResidentFailed = true;
+    centre.ActivateSceneEffect("before");  // no main game: belongs to none
+    centre.Play(0, 0, false, false, false, false);
+    centre.ActivateSceneEffect("rain");
+    centre.ActivateSceneEffect("fog");
+    centre.m_nNextGame = 4;
+    centre.BeginGameSwitch(true);
+    ASSERT_EQ(g_pMainGame->GetGameNumber(), 4);
+    centre.ActivateSceneEffect("fog");
+    using Effect = std::pair<std::string, int>;
+    EXPECT_EQ(centre.m_ActiveSceneEffects, (std::vector<Effect>{{"before", -1}, {"fog", 4}}));
+    centre.DeactivateSceneEffect("before");
+    EXPECT_EQ(centre.m_ActiveSceneEffects, (std::vector<Effect>{{"fog", 4}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ControlCentreReleaseTest,

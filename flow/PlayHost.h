@@ -365,6 +365,12 @@ public:
 
     // --- tutorial: the splash dialog "hint_splash" of the location layout; null when absent ---
     virtual ITutorialSplash* TutorialSplash() { return nullptr; }
+
+    // --- world objects on screen: the notebook page a swap adds ---
+    // "notepad_dialog" opens its help section of that number.
+    virtual void OpenNotepadHelpSection(int section) {}
+    // The achievement popup manager posts a universal popup with that text.
+    virtual void PostUniversalPopup(const std::string& text) {}
 };
 
 PlayHost& GetPlayHost();

@@ -66,6 +66,15 @@ public:
     virtual bool ChangeEmitterImage(int emitter, Sprite* sprite) { return false; }
     virtual void SetEmitterScale(int emitter, float scale) {}
     virtual void RenderEmitterCapped(int emitter, uint8_t alphaCap) { RenderEmitter(emitter); }
+
+    // World-object state emitters: how many live emitters were made of the name; whether the
+    // particle of the name is shown now (the profile's switches and difficulty); the name's need
+    // level (-1 unknown, 2 every difficulty); its flag to hide while a hint's splash is up. Services
+    // without levels or switches answer one, allowed, every difficulty and no flag.
+    virtual int CountEmitters(const std::string& name) { return 1; }
+    virtual bool IsParticleShown(const std::string& name) { return true; }
+    virtual int GetNeedLevel(const std::string& name) { return 2; }
+    virtual bool HidesOnActiveHint(const std::string& name) { return false; }
 };
 
 class IMoviePlayer {

@@ -479,6 +479,11 @@ public:
     // Developer key K in a hidden-object main game: every inventory object whose current state lists
     // the inventory event goes through its states and leaves the inventory, which is then rebuilt.
     virtual void DeveloperIterateInventoryObjects() {}
+    // --- world objects on screen: the notebook page a swap adds ---
+    // "notepad_dialog" opens its help section of that number.
+    virtual void OpenNotepadHelpSection(int section) {}
+    // The achievement popup manager posts a universal popup with that text.
+    virtual void PostUniversalPopup(const std::string& text) {}
 };
 
 PlayHost& GetPlayHost();

@@ -361,6 +361,33 @@ void CAnimationManager::UpdateAnimation(int id, float dt) {
     if (AnimationInstanceState* state = StateOf(id)) UpdateState(*state, dt);
 }
 
+namespace {
+
+// Puts a declaration's texture rectangle on a part for one draw (the current frame recomputed on
+// it) and the part's own rectangle and frame coordinates back at the end.
+class AnimationRectSwap {
+public:
+    AnimationRectSwap(Animation& part, const AnimationDecl& decl)
+        : part_(part), x_(part.texX), y_(part.texY), w_(part.width), h_(part.height) {
+        for (int i = 0; i < 4; ++i) tx_[i] = part.quad.v[i].tx, ty_[i] = part.quad.v[i].ty;
+        part.texX = decl.rectX, part.texY = decl.rectY, part.width = decl.rectWidth, part.height = decl.rectHeight;
+        part.SetFrame(part.frame);
+    }
+    ~AnimationRectSwap() {
+        part_.texX = x_, part_.texY = y_, part_.width = w_, part_.height = h_;
+        for (int i = 0; i < 4; ++i) part_.quad.v[i].tx = tx_[i], part_.quad.v[i].ty = ty_[i];
+    }
+    AnimationRectSwap(const AnimationRectSwap&) = delete;
+    AnimationRectSwap& operator=(const AnimationRectSwap&) = delete;
+
+private:
+    Animation& part_;
+    float x_, y_, w_, h_;
+    float tx_[4], ty_[4];
+};
+
+}  // namespace
+
 void CAnimationManager::DrawState(AnimationInstanceState& state, float x, float y, float angle, const float* scale,
                                   const unsigned char* alpha, const float* crop) {
     Animation* part = state.decl->Part(state.part);
@@ -369,6 +396,21 @@ void CAnimationManager::DrawState(AnimationInstanceState& state, float x, float 
     const uint32_t colour = alpha ? (uint32_t(*alpha) << 24) | 0xFFFFFFu : 0xFFFFFFFFu;
     if (part->GetColor(0) != colour || part->GetColor(3) != colour) part->SetColor(colour);
     const float s = scale ? *scale : 1.0f;
+    // The part draws with the declaration's texture rectangle (the one the parts gave at the first
+    // use) and gets its own back afterwards; a part already on that rectangle draws as it is.
+    AnimationDecl& decl = *state.decl;
+    const bool ownRect = part->texX == decl.rectX && part->texY == decl.rectY && part->width == decl.rectWidth &&
+                         part->height == decl.rectHeight;
+    if (!ownRect) {
+        AnimationRectSwap swap(*part, decl);
+        DrawPart(*part, x, y, angle, s, crop);
+        return;
+    }
+    DrawPart(*part, x, y, angle, s, crop);
+}
+
+void CAnimationManager::DrawPart(Animation& partRef, float x, float y, float angle, float s, const float* crop) {
+    Animation* part = &partRef;
     if (!crop) {
         part->RenderEx(x, y, angle, s, s);
         return;

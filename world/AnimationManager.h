@@ -142,6 +142,7 @@ private:
     static void SetPartFrame(AnimationDecl& decl, int index, Animation& part, int n);
     void SaveState(AnimationInstanceState& state);
     void AdvanceAnimationPlaylist(AnimationDecl& decl, float dt);
+    void DrawPart(Animation& part, float x, float y, float angle, float scale, const float* crop);
     void DrawState(AnimationInstanceState& state, float x, float y, float angle, const float* scale,
                    const unsigned char* alpha, const float* crop = nullptr);
     void PurgeStoppedInstances();

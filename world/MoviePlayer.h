@@ -11,6 +11,7 @@
 
 #include "core/MediaServices.h"
 #include "core/MovieSteps.h"
+#include "engine/media/SoundChannel.h"
 #include "world/MovieLayer.h"
 
 class CButton;
@@ -106,7 +107,7 @@ public:
     bool stopNotified = false;
     float mouseIdle = 0;
     engVector lastMouse;
-    std::vector<std::pair<SoundChannelHandle, int>> mutedChannels;
+    std::vector<std::pair<SoundChannelPtr, int>> mutedChannels;  // with the volumes they had
     int blackAlphaCap = 255;
     int playType = 0;
     bool stopRequested = false;

@@ -148,10 +148,16 @@ void CMoviePlayer::ApplyStartSound() {
     } else if (!r.continue_music) {
         int level = 0;
         sounds.SetMusicReduce(2, &level, -1.0f);
+        sounds.SetReduceTime(3600.0f);
     }
+    // Muted sounds keep their volumes to get them back at the stop.
     mutedChannels.clear();
     for (const std::string& s : r.mute_sounds)
-        if (sounds.IsPlaying(s)) sounds.PauseByName(s);
+        for (const SoundChannelPtr& channel : sounds.PlayingChannels(s)) {
+            mutedChannels.emplace_back(channel, sounds.GetChannelVolume(channel));
+            sounds.SetChannelVolume(channel, 0);
+            sounds.PauseChannel(channel);
+        }
     for (const std::string& s : r.kill_sounds) sounds.StopByName(s);
     int percent = static_cast<int>(std::min(r.volume_surround_sound_reduce.value, 100u));
     if (percent != 0 && host.ProfileSoundVolume(&volume)) {
@@ -161,7 +167,9 @@ void CMoviePlayer::ApplyStartSound() {
     }
     if (r.cut_scene && !r.start_music_after_start.empty()) {
         float fade = r.start_music_after_start_fade >= 0 ? r.start_music_after_start_fade : GameParams().pause_between_sound;
+        sounds.SetReduceTime(0.0f);
         sounds.PlayBackMusic(r.start_music_after_start, fade, true, true, false);
+        sounds.ApplyReduce();
     }
 }
 
@@ -490,8 +498,12 @@ void CMoviePlayer::DoStop(bool notify) {
         if (!r.activate_bbt.empty()) host.OpenHintDialogByName(r.activate_bbt);
         if (r.cut_scene || r.top_video || r.hide_gui_element) g.cutScene = false;
         SoundManager& sounds = GetSoundManager();
-        for (const std::string& s : r.mute_sounds)
-            if (sounds.IsPausedByName(s)) sounds.ResumeByName(s);
+        // The muted channels get their volumes back and play on (left paused they would stay
+        // silent for good).
+        for (const auto& [channel, volume] : mutedChannels) {
+            sounds.SetChannelVolume(channel, volume);
+            if (sounds.IsChannelPaused(channel)) sounds.ResumeChannel(channel);
+        }
         mutedChannels.clear();
         RestoreMusicAtStop();
         if (savedSoundVolume) sounds.SetSoundReduce(1, nullptr, r.volume_surround_sound_reduce.restore_speed);
@@ -515,11 +527,13 @@ void CMoviePlayer::RestoreMusicAtStop() {
     if (!r.cut_scene) {
         restore = savedMusicVolume != nullptr;
     } else if (!r.start_music_after_end.empty()) {
+        sounds.SetReduceTime(0.0f);
         sounds.PlayBackMusic(r.start_music_after_end, GameParams().pause_between_sound, true, true, false);
     } else if (!r.continue_music) {
-        sounds.SetNextMusicPause(GameParams().pause_between_sound);
+        sounds.SetReduceTime(GameParams().pause_between_sound);
         restore = true;
     }
+    if (r.cut_scene) sounds.ApplyReduce();
     if (restore && !Manager().OtherCutScenePlaying(this))
         sounds.SetMusicReduce(1, nullptr, r.volume_back_music_reduce.restore_speed);
 }

@@ -71,6 +71,8 @@ void CParticleManager::Shutdown() {
     for (auto& [h, d] : emitterDescs_) GetSnowSweep().RemoveEmitter(h);
     GetSnowSweep().SetManager(nullptr);
     emitterDescs_.clear();
+    emitterNames_.clear();
+    nameCounts_.clear();
     releaseLists_.clear();
     masters_.clear();
     descriptions_.clear();
@@ -137,6 +139,16 @@ int CParticleManager::GetNeedLevel(const std::string& name) const {
     return d ? d->need_level : -1;
 }
 
+int CParticleManager::CountEmitters(const std::string& name) const {
+    auto it = nameCounts_.find(name);
+    return it == nameCounts_.end() ? 0 : it->second;
+}
+
+bool CParticleManager::HidesOnActiveHint(const std::string& name) const {
+    auto it = descriptions_.find(name);
+    return it != descriptions_.end() && it->second->hide_on_active_hint;
+}
+
 int CParticleManager::LoadParticleFile(const TParticleDesc& d) {
     std::string bytes;
     if (!ReadFile(d.path, &bytes)) {
@@ -164,6 +176,8 @@ int CParticleManager::CreateEmitter(const std::string& name, bool force) {
     int h = library_->DuplicateEmitter(master->second);
     if (h == -1) return -1;
     emitterDescs_[h] = descriptions_.at(name);
+    emitterNames_[h] = name;
+    ++nameCounts_[name];
     LinkStatusCheck(*d, h, true);
     if (name == kSnowName) GetSnowSweep().AddEmitter(h);
     return h;
@@ -228,6 +242,10 @@ void CParticleManager::DestroyEmitter(int* h) {
         LinkStatusCheck(*d->second, *h, false);
         GetSnowSweep().RemoveEmitter(*h);
         emitterDescs_.erase(d);
+    }
+    if (auto named = emitterNames_.find(*h); named != emitterNames_.end()) {
+        if (--nameCounts_[named->second] <= 0) nameCounts_.erase(named->second);
+        emitterNames_.erase(named);
     }
     if (!IsMaster(*h) && library_->GetEmitter(*h)) library_->DeleteEmitter(*h);
     *h = -1;

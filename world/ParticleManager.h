@@ -77,6 +77,10 @@ public:
     const TParticleDesc* FindDescription(const std::string& name, bool force) const;
     bool HasDescription(const std::string& name) const { return FindDescription(name, false) != nullptr; }
     int GetNeedLevel(const std::string& name) const;
+    // Live emitters made of the name (destroyed ones no longer count).
+    int CountEmitters(const std::string& name) const;
+    // The description's flag to hide its emitters while a hint's splash is up.
+    bool HidesOnActiveHint(const std::string& name) const;
 
     int CreateEmitter(const std::string& name, bool force = false);
     void StartEmitter(int h);
@@ -121,6 +125,8 @@ private:
     std::map<std::string, std::shared_ptr<const TParticleDesc>> descriptions_;
     std::map<int, std::vector<int>> releaseLists_;
     std::map<int, std::shared_ptr<const TParticleDesc>> emitterDescs_;  // kept past a re-read list
+    std::map<int, std::string> emitterNames_;
+    std::map<std::string, int> nameCounts_;
     int fileLoads_ = 0;
     std::set<std::string> unreadable_;  // logged once each
 };

@@ -46,3 +46,11 @@ void ParticleManagerService::SetEmitterScale(int emitter, float scale) { manager
 void ParticleManagerService::RenderEmitterCapped(int emitter, uint8_t alphaCap) {
     manager_.RenderEmitter(emitter, &alphaCap, false);
 }
+
+int ParticleManagerService::CountEmitters(const std::string& name) { return manager_.CountEmitters(name); }
+
+bool ParticleManagerService::IsParticleShown(const std::string& name) { return manager_.HasDescription(name); }
+
+int ParticleManagerService::GetNeedLevel(const std::string& name) { return manager_.GetNeedLevel(name); }
+
+bool ParticleManagerService::HidesOnActiveHint(const std::string& name) { return manager_.HidesOnActiveHint(name); }

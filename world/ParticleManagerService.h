@@ -28,6 +28,10 @@ public:
     bool ChangeEmitterImage(int emitter, Sprite* sprite) override;
     void SetEmitterScale(int emitter, float scale) override;
     void RenderEmitterCapped(int emitter, uint8_t alphaCap) override;
+    int CountEmitters(const std::string& name) override;
+    bool IsParticleShown(const std::string& name) override;
+    int GetNeedLevel(const std::string& name) override;
+    bool HidesOnActiveHint(const std::string& name) override;
 
 private:
     CParticleManager& manager_;

@@ -111,11 +111,15 @@ bool CreateSpriteFromResource(const std::string& name, Sprite** out, int, bool c
         sprite = found->second.sprite;
     } else if (res) {
         sprite = new Sprite(texture, 0, 0, res->rect[2], res->rect[3]);
+        // A clipped sprite keeps half a texel off its rectangle's edges (its neighbours on a
+        // shared sheet do not bleed in).
+        if (clip) {
+            sprite->inset = true;
+            sprite->insetAmount = 0.5f;
+        }
         sprite->SetTextureRect(res->rect[0], res->rect[1], res->rect[2], res->rect[3], true);
         sprite->SetHotSpot(res->hotspot[0], res->hotspot[1]);
         sprite->SetBlendMode(res->blendMode);
-        // The sprite class keeps no clip value of its own; clip only matters to the texture's edges.
-        (void)clip;
     } else {
         sprite = new Sprite(texture, 0, 0, static_cast<float>(engine->Texture_GetWidth(texture)),
                             static_cast<float>(engine->Texture_GetHeight(texture)));
@@ -174,6 +178,10 @@ void LoadDescriptionSprites(THidingObjectDesc* desc, TDescRuntime* runtime) {
         if (!st.no_sprite_mask) {
             SharedCacheMask(st.mask_sprite, rt.maskSprite, mainFile, clip);
             SharedCacheMask(st.mask_sprite_second_state, rt.secondMaskSprite, secondFile, clip);
+            if (rt.maskSprite) {
+                rt.maskHotX = rt.maskSprite->hotX;
+                rt.maskHotY = rt.maskSprite->hotY;
+            }
         }
         SharedCacheSprite(st.sprite_effect, rt.effectSprite, clip);
     }

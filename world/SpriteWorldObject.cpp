@@ -20,6 +20,18 @@
 #include "game/BaseGame.h"
 #include "gui/GuiHost.h"
 #include "gui/GuiManager.h"
+#include "gui/ListBox.h"
+#include "gui/ListBoxItem.h"
+#include "flow/GameScreenLookups.h"
+#include "world/CurveFly.h"
+#include "engine/resources/BitmapFont.h"
+#include "engine/resources/ResourceManager.h"
+#include "engine/text/Localization.h"
+#include "world/WorldObjectRegistry.h"
+#include "flow/GameControlCenter.h"
+#include "flow/PlayHost.h"
+#include "player/Profile.h"
+#include "player/ProfileManager.h"
 #include "world/ObjectLoading.h"
 #include "world/SharedSprites.h"
 #include "world/WorldObjectLinks.h"
@@ -42,8 +54,10 @@ void SpritePlayOnce(const std::string& name) {
 
 // ---- the image queries of CWorldObject ----
 
-Sprite* CWorldObject::GetActiveSpriteState() {
-    const TStateRuntime* rt = GetCurrentStateRuntime();
+Sprite* CWorldObject::GetActiveSpriteState() { return GetActiveSpriteStateOf(LookUpState()); }
+
+Sprite* CWorldObject::GetActiveSpriteStateOf(const StateView& v) {
+    const TStateRuntime* rt = v.rt;
     if (!description || !rt) return nullptr;
     if (drawDescriptionSprite && descRuntime && SpriteHasTexture(descRuntime->sprite)) return descRuntime->sprite;
     if ((rt->actionType == ActionSwapSpriteStates || rt->actionType == ActionSwapSpriteStatesAuto) &&
@@ -55,9 +69,11 @@ Sprite* CWorldObject::GetActiveSpriteState() {
     return rt->sprite;
 }
 
-Sprite* CWorldObject::GetOverSprite() {
-    const TStateHidingObjDesc* st = GetCurrentState();
-    const TStateRuntime* rt = GetCurrentStateRuntime();
+Sprite* CWorldObject::GetOverSprite() { return GetOverSpriteOf(LookUpState()); }
+
+Sprite* CWorldObject::GetOverSpriteOf(const StateView& v) {
+    const TStateHidingObjDesc* st = v.st;
+    const TStateRuntime* rt = v.rt;
     if (!st || !rt) return nullptr;
     if (!m_bGeneralState && !st->over_sprite_second_state.empty()) return rt->overSecondSprite;
     return rt->overSprite;
@@ -96,8 +112,10 @@ bool CWorldObject::IsHighlightable() {
     return true;
 }
 
-engVector CWorldObject::GetMaskPos() {
-    const TStateHidingObjDesc* st = GetCurrentState();
+engVector CWorldObject::GetMaskPos() { return GetMaskPosOf(LookUpState()); }
+
+engVector CWorldObject::GetMaskPosOf(const StateView& v) {
+    const TStateHidingObjDesc* st = v.st;
     if (!st) return {};
     return m_bGeneralState ? st->mask_pos : st->mask_second_state_pos;
 }
@@ -125,23 +143,33 @@ bool& CSpriteWorldObject::CursorTestRequested() {
     return requested;
 }
 
+bool& CSpriteWorldObject::GamesDrawOwnAlpha() {
+    static bool on = false;
+    return on;
+}
+
 bool& CSpriteWorldObject::DeveloperHighlight() {
     static bool on = false;
     return on;
 }
 
-bool CSpriteWorldObject::ContainsPoint(const engVector& p) {
+bool CSpriteWorldObject::ContainsPoint(const engVector& p) { return ContainsPointOf(p, LookUpState()); }
+
+bool CSpriteWorldObject::ContainsPointOf(const engVector& p, const StateView& v) {
     if (!IsVisible() || !hitTest) return false;
-    Sprite* hit = GetActiveSpriteState();
+    Sprite* hit = GetActiveSpriteStateOf(v);
     if (!hit) return false;
     engVector local = ScreenToLocal(p);
-    const engVector maskPos = GetMaskPos();
+    const engVector maskPos = GetMaskPosOf(v);
     local.x -= maskPos.x;
     local.y -= maskPos.y;
-    const TStateRuntime* rt = GetCurrentStateRuntime();
+    const TStateRuntime* rt = v.rt;
     Sprite* tested = (rt && !m_bGeneralState && rt->secondMaskSprite) ? rt->secondMaskSprite : hit;
     // Local coordinates count from the sprite's hot spot; the texture region starts at its corner.
-    const engVector texel{local.x + tested->hotX + tested->texX, local.y + tested->hotY + tested->texY};
+    // The first mask answers with the hot spot the state keeps for it.
+    const bool firstMask = rt && tested == rt->maskSprite;
+    const float hotX = firstMask ? rt->maskHotX : tested->hotX, hotY = firstMask ? rt->maskHotY : tested->hotY;
+    const engVector texel{local.x + hotX + tested->texX, local.y + hotY + tested->texY};
     if (tested != hit) return TestSpritePixelHit(tested, texel, 0.0f, kSpriteHitThreshold, false, 0, 0);
     return TestSpritePixelHitInRect(hit, texel, 0.0f, kSpriteHitThreshold, false, 0, 0);
 }
@@ -203,13 +231,15 @@ void CSpriteWorldObject::RemoveFromInactiveGames() { WorldObjectLinks::KillObjec
 
 void CSpriteWorldObject::Update(float dt) {
     CWorldObject::Update(dt);
-    UpdateEffects(dt);
+    // One look-up serves the rest of the frame: nothing below moves the state on.
+    const StateView view = LookUpState();
+    UpdateEffects(dt, view);
     if (ownedEffect) ownedEffect->Update(dt);
-    UpdateSwap(dt);
+    UpdateSwap(dt, view);
     UpdateVisibilityFade(dt);
 }
 
-void CSpriteWorldObject::UpdateEffects(float dt) {
+void CSpriteWorldObject::UpdateEffects(float dt, const StateView& view) {
     switch (effectMode) {
         case 1:
             if (ownedEffect) ownedEffect->Update(dt);
@@ -219,21 +249,27 @@ void CSpriteWorldObject::UpdateEffects(float dt) {
             scaleEffect.Update(dt);
             if (scaleEffect.IsFinished()) effectMode = 0;
             break;
-        case 3: break;  // the curve flights of the game end the flight and remove the object
+        case 3: {
+            // The game's flight list empties as its flights end; then the object leaves.
+            CBaseGame* game = WorldObjectLinks::MainGame();
+            if (!game || game->inventoryFlights.empty()) RemoveFromInactiveGames();
+            break;
+        }
         default: {
             IParticleService* particles = GetMediaServices().particles;
             if (particles && ownEmitter != -1) particles->UpdateEmitter(ownEmitter, dt);
             UpdateFlip(dt);
-            const TStateHidingObjDesc* st = GetCurrentState();
+            const TStateHidingObjDesc* st = view.st;
             Engine* engine = GetCoreEngine();
             if (st && engine && !st->click_sprite_sound.empty() && engine->Input_KeyDown(KEY_LBUTTON) &&
                 !GetGuiManager().IsModalDialogOpen()) {
                 float x = 0, y = 0;
                 engine->Input_GetMousePos(&x, &y);
-                if (ContainsPoint({x, y})) SpritePlayOnce(st->click_sprite_sound);
+                if (ContainsPointOf({x, y}, view) && WorldObjectLinks::EntryGameOf(this))
+                    SpritePlayOnce(st->click_sprite_sound);
             }
-            UpdateMesh(dt);
-            UpdateMouseParticle(dt);
+            UpdateMesh(dt, view);
+            UpdateMouseParticle(dt, view);
             break;
         }
     }
@@ -242,10 +278,11 @@ void CSpriteWorldObject::UpdateEffects(float dt) {
 // The emitter of "particle_on_mouse" lives while the location logic has this object under the
 // cursor: made and started on the first such frame, kept at the object (or, with "particle_go", at
 // the mouse) and advanced; once the cursor leaves it stops and goes when its particles are gone.
-void CSpriteWorldObject::UpdateMouseParticle(float dt) {
+void CSpriteWorldObject::UpdateMouseParticle(float dt, const StateView& view) {
+    const TStateHidingObjDesc* st = view.st;
+    if (mouseEmitter == -1 && (!st || st->particle_on_mouse.empty())) return;
     IParticleService* particles = GetMediaServices().particles;
     if (!particles) return;
-    const TStateHidingObjDesc* st = GetCurrentState();
     if (!st || st->particle_on_mouse.empty()) {
         if (mouseEmitter != -1) particles->DestroyEmitter(mouseEmitter);
         return;
@@ -278,8 +315,8 @@ void CSpriteWorldObject::UpdateMouseParticle(float dt) {
 
 // A state with "discord" is drawn through a distortion mesh made on its first frame from the state's
 // template (or its own speeds and amplitudes) over the plain sprite's picture.
-void CSpriteWorldObject::UpdateMesh(float dt) {
-    const TStateHidingObjDesc* st = GetCurrentState();
+void CSpriteWorldObject::UpdateMesh(float dt, const StateView& view) {
+    const TStateHidingObjDesc* st = view.st;
     if (!st || !st->discord) return;
     if (!mesh) {
         const bool own = st->discord_template == -1;
@@ -288,7 +325,7 @@ void CSpriteWorldObject::UpdateMesh(float dt) {
                                                own ? st->distortion_vector.x : 0.0f,
                                                own ? st->distortion_vector.y : 0.0f, 32, 32));
         if (!mesh) return;
-        TakeMeshSprite(GetCurrentSprite(nullptr));
+        TakeMeshSprite(GetCurrentSpriteOf(view, nullptr));
     }
     mesh->Update(dt);
 }
@@ -312,10 +349,10 @@ void CSpriteWorldObject::UpdateFlip(float dt) {
     }
 }
 
-void CSpriteWorldObject::UpdateSwap(float dt) {
+void CSpriteWorldObject::UpdateSwap(float dt, const StateView& view) {
     swapDelay -= dt;
     if (swapDelay > 0.0f) return;
-    const TStateHidingObjDesc* st = GetCurrentState();
+    const TStateHidingObjDesc* st = view.st;
     const engVector target = (m_bGeneralState || !st) ? engVector() : st->swap_sprite_pos_offset;
     const float offsetSpeed = st ? st->swap_sprite_pos_offset_speed : 300.0f;
     // A speed of 0 or less would never arrive: the slide completes at once.
@@ -348,8 +385,7 @@ void CSpriteWorldObject::UpdateSwap(float dt) {
     swapFrom = swapTo = nullptr;
     if (swapGroupCheckPending) {
         swapGroupCheckPending = false;
-        const TStateRuntime* rt = GetCurrentStateRuntime();
-        if (rt && rt->actionType == ActionSwapSpriteStates) IterateSwapGroup();
+        if (view.rt && view.rt->actionType == ActionSwapSpriteStates) IterateSwapGroup();
     }
 }
 
@@ -376,11 +412,19 @@ void CSpriteWorldObject::IterateState(int target, bool silent) {
     const engVector oldAnchor = old ? old->anchor : engVector();
     swapDelay = old ? old->translate_time : 0.0f;
     DestroySwapMovie();
+    GiveListEntryTemplateFont();
     const engVector pivotBefore = pivot;
     const bool wasSwapping = HasPendingSwap();
     CWorldObject::IterateState(target, silent);
+    TStateHidingObjDesc* now = GetCurrentState();
+    // A distortion mesh takes the new state's picture, which the state then no longer draws itself.
+    if (TStateRuntime* nowRt = GetCurrentStateRuntime(); now && now->discord && mesh && nowRt && nowRt->sprite) {
+        TakeMeshSprite(nowRt->sprite);
+        // Only the pointer goes: the mesh draws the texture, which the shared table keeps until
+        // the location gives every shared sprite back.
+        nowRt->sprite = nullptr;
+    }
     Sprite* incoming = GetCurrentSprite(nullptr);
-    const TStateHidingObjDesc* now = GetCurrentState();
     if (outgoing && incoming && outgoing != incoming) {
         swapFrom = outgoing;
         swapTo = incoming;
@@ -400,11 +444,30 @@ void CSpriteWorldObject::IterateState(int target, bool silent) {
         swapFrom = swapTo = nullptr;
     }
     swapOffset = {};
-    if (mesh && now && now->discord) TakeMeshSprite(incoming);
+}
+
+// An object in one of its description's last two states with linked objects marks its entry of
+// the game list with the list's template font: the global list font of that name, or the
+// location's font resource of it when there is one.
+void CSpriteWorldObject::GiveListEntryTemplateFont() {
+    const TStateHidingObjDesc* st = GetCurrentState();
+    if (!st || !description || st->linked_objects.empty() || GetStateCount() >= stateIndex + 3) return;
+    auto* list = dynamic_cast<CBaseListBox*>(GetGameListControl());
+    CBaseListBox* inner = list ? list->GetChildListBox() : nullptr;
+    CBaseGui* templateText = inner ? inner->FindChild("text_template", true) : nullptr;
+    if (!templateText) return;
+    const std::string fontName = templateText->GetParamValue("font_name");
+    const std::wstring wide(description->name_desc.begin(), description->name_desc.end());
+    CListBoxBaseElement* entry = list->FindItemByText(wide);
+    if (!entry) entry = list->FindItemByText(GetLocalization().GetText(description->name_desc.c_str()));
+    if (!entry) return;
+    entry->listFontOverride = GetFont(fontName.c_str());
+    if (ResourceManager* resources = GetWorldObjectRegistry().locationResources.get())
+        if (Font* font = resources->GetFont(fontName.c_str())) entry->fontOverride = font;
 }
 
 void CSpriteWorldObject::OnStateSwap(bool playSound) {
-    const TStateHidingObjDesc* st = GetCurrentState();
+    TStateHidingObjDesc* st = GetCurrentState();
     TStateRuntime* rt = GetCurrentStateRuntime();
     if (!st || !rt || !rt->sprite || !rt->secondSprite || HasPendingSwap()) return;
     if (m_bGeneralState) {
@@ -428,6 +491,7 @@ void CSpriteWorldObject::OnStateSwap(bool playSound) {
                                                                                : st->second_sound_swap_states);
     m_bGeneralState = !m_bGeneralState;
     IParticleService* particles = GetMediaServices().particles;
+    AddSwapNotebookPage(*st);
     if (!m_bGeneralState) {
         if (active && !st->mode_param.empty()) GetGuiHost().OpenHintDialogByName(st->mode_param);
         if (particles && rt->secondEmitter != -1) particles->StartEmitter(rt->secondEmitter);
@@ -435,6 +499,28 @@ void CSpriteWorldObject::OnStateSwap(bool playSound) {
         particles->StopEmitter(rt->secondEmitter, false);
     }
     ApplySwapStateObjects();
+}
+
+// A swap may add a notebook page: the page id goes to the active saved location, the notepad
+// indicator plays (its new-page flag set while the notebook holds no more than its first pages),
+// the notebook opens its help section and the popup names the page; the state then adds no more
+// pages and drops its emitter's particle name.
+void CSpriteWorldObject::AddSwapNotebookPage(TStateHidingObjDesc& st) {
+    Profile* profile = GetProfileManager().GetCurrentProfile();
+    if (st.iterate_notebook == 0 || !profile) return;
+    TSaveLocation& save = profile->GetActiveSaveLocation();
+    const bool firstPagesOnly = save.GetCurrentIdList().size() <= GameParams().pages_notebook_first.size();
+    save.AddCurrentId(st.iterate_notebook - 1);
+    if (CGameControlCenter* centre = g_pGameControlCenter) {
+        if (firstPagesOnly) centre->m_NotepadIndicator.flag = true;
+        centre->ToggleNotepadIndicator();
+    }
+    PlayHost& host = GetPlayHost();
+    if (GetGuiManager().FindControl(2, "notepad_dialog")) host.OpenNotepadHelpSection(0);
+    if (CBaseGui* button = GetGuiManager().FindControl(2, "NotepadBtn"); button && button->IsVisibleInTree(true))
+        host.PostUniversalPopup(std::to_string(st.iterate_notebook));
+    st.iterate_notebook = 0;
+    st.particle.clear();
 }
 
 void CSpriteWorldObject::IterateSwapGroup() {
@@ -494,21 +580,62 @@ void CSpriteWorldObject::OnFound() {
     effectMode = 1;
     if (!description) return;
     LoadDescriptionSprites(description, descRuntime.get());
-    const TStateRuntime* rt = GetCurrentStateRuntime();
-    Sprite* effectSprite = rt && rt->effectSprite ? rt->effectSprite : GetCurrentSprite(nullptr);
+    const StateView view = LookUpState();
+    Sprite* effectSprite = view.rt && view.rt->effectSprite ? view.rt->effectSprite : GetCurrentSpriteOf(view, nullptr);
+    const std::string particle = description->accept_particle.empty() ? "find_object" : description->accept_particle;
+    CBaseGame* game = WorldObjectLinks::MainGame();
+    if (GameParams().hidden_object_fly && game) {
+        StartFoundFlight(game, effectSprite, particle);
+        return;
+    }
     if (ownedEffect) {
         ownedEffect->Stop();
         delete ownedEffect;
         ownedEffect = nullptr;
     }
-    // The curve flight of "hidden_object_fly" belongs to the game's flight list; until a game
-    // holds one the object takes the scale-fade effect.
-    const std::string particle = description->accept_particle.empty() ? "find_object" : description->accept_particle;
-    ownedEffect = new CScaleFadeEffect(effectSprite, 1.2f, 350.0f, 500.0f, particle, this, nullptr, 10.0f, 255.0f,
-                                       description->delta_accept_particle.x, description->delta_accept_particle.y,
-                                       1000000.0f, 3.0f, false);
+    if (description->type_accept_effect == 1 || description->type_accept_effect == 2)
+        ownedEffect = new CParticleEffect(effectSprite, description->accept_particle, description->delta_accept_particle);
+    else
+        ownedEffect = new CScaleFadeEffect(effectSprite, 1.2f, 350.0f, 500.0f, particle, this, nullptr, 10.0f, 255.0f,
+                                           description->delta_accept_particle.x,
+                                           description->delta_accept_particle.y, 1000000.0f, 3.0f, false);
     ownedEffect->position = *GetPosition();
     ownedEffect->alphaKill = GameParams().alpha_kill;
+    IParticleService* particles = GetMediaServices().particles;
+    if (view.st && view.rt && view.rt->emitter != -1 && particles && particles->IsWorking(view.rt->emitter)) {
+        ownedEffect->secondEmitter = view.rt->emitter;
+        ownedEffect->secondOffset = view.st->particle_pos;
+    }
+}
+
+// The found object flies on a curve from its centre to its entry in the game list; the game keeps
+// the flight and the object leaves the inactive games once the game's flights have ended.
+void CSpriteWorldObject::StartFoundFlight(CBaseGame* game, Sprite* sprite, const std::string& particle) {
+    const engVector at = *GetPosition();
+    const engVector half = sprite ? engVector{sprite->GetWidth() / 2, sprite->GetHeight() / 2} : engVector();
+    auto flight = std::make_unique<CSpriteEffectCurveFly>(sprite, at + half, GameListEntryPoint(description->type),
+                                                          100.0f, particle);
+    flight->position = at;
+    flight->secondFlag = false;  // the wait flag
+    flight->sourceType = description->type;
+    flight->sourceName = description->name;
+    flight->count = description->inventory_add_cnt;
+    game->inventoryFlights.push_back(std::move(flight));
+    effectMode = 3;
+}
+
+// Where the game list ("list_game" of the toolbar panel) shows the entry of a type, on the screen;
+// the list's own place without such an entry, (0, 0) without a list.
+engVector CSpriteWorldObject::GameListEntryPoint(const std::string& type) {
+    auto* list = dynamic_cast<CBaseListBox*>(GetGameListControl());
+    if (!list) return {};
+    const engVector origin = list->GetScreenPosition(true) - list->position;
+    const std::wstring wide(type.begin(), type.end());
+    for (const CBaseListBox::ItemPlace& place : list->ComputePlaces()) {
+        const CListBoxBaseElement* item = list->GetItem(place.index);
+        if (item && (item->text == wide || item->pictureName == type)) return origin + engVector{place.x, place.y};
+    }
+    return list->GetScreenPosition(true);
 }
 
 void RegisterSpriteWorldObjectKind() { RegisterWorldObjectKind(0, MakeSpriteWorldObject); }

@@ -39,6 +39,11 @@ public:
     static bool& CursorTestRequested();
     // The developer highlight switch.
     static bool& DeveloperHighlight();
+    // Set while the program draws games with their own alpha (the mini window shows): objects
+    // drawn directly take their owner game's alpha.
+    static bool& GamesDrawOwnAlpha();
+    // One-frame request of mini-games: the next direct draw shows the description's own sprite.
+    bool alternateLookRequested = false;
 
     float hoverLevel = 0;
     float previousHoverLevel = 0;
@@ -67,20 +72,28 @@ public:
     int mouseEmitter = -1;
 
 private:
-    void UpdateEffects(float dt);
+    bool ContainsPointOf(const engVector& p, const StateView& view);
+    void UpdateEffects(float dt, const StateView& view);
     void UpdateFlip(float dt);
-    void UpdateMouseParticle(float dt);
-    void UpdateMesh(float dt);
+    void UpdateMouseParticle(float dt, const StateView& view);
+    void UpdateMesh(float dt, const StateView& view);
     void TakeMeshSprite(Sprite* sprite);
-    void DrawMouseParticle();
-    void UpdateSwap(float dt);
+    void DrawMouseParticle(const StateView& view);
+    void DrawStaticTexts(const StateView& view, const CRenderContext* ctx, const engVector& base);
+    engVector StaticTextBase(float scale);
+    uint8_t DrawAlpha();
+    void UpdateSwap(float dt, const StateView& view);
     void UpdateVisibilityFade(float dt);
-    bool HoverTest();
-    void UpdateHoverLevel(bool hovered, bool dragZero);
-    void PlayOverLoopSound();
+    bool HoverTest(const StateView& view);
+    void UpdateHoverLevel(bool hovered, bool dragZero, const StateView& view);
+    void PlayOverLoopSound(const StateView& view);
     bool ShowsClickFlash();
     void DrawDeveloperHighlight(Sprite* sprite, Sprite* mask, const engVector& at, float scale);
     void RemoveFromInactiveGames();
+    void GiveListEntryTemplateFont();
+    void AddSwapNotebookPage(TStateHidingObjDesc& st);
+    void StartFoundFlight(CBaseGame* game, Sprite* sprite, const std::string& particle);
+    static engVector GameListEntryPoint(const std::string& type);
     void DestroySwapMovie();
 };
 

@@ -12,8 +12,11 @@
 #include "core/ScreenTransform.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/system/Engine.h"
+#include "flow/GameControlCenter.h"
+#include "flow/SceneScroll.h"
 #include "game/BaseGame.h"
 #include "gui/BaseGui.h"
+#include "player/PlayerName.h"
 #include "gui/GuiManager.h"
 #include "world/SpriteWorldObject.h"
 #include "world/WorldObjectLinks.h"
@@ -35,10 +38,59 @@ engVector SpriteDrawMouse() {
     return {x, y};
 }
 
+bool MiniWindowBusy() { return g_pGameControlCenter && g_pGameControlCenter->IsMiniWindowBusy(); }
+
+// Draws text blocks at a point with the object's rotation and alpha, their own scale times the
+// object's; blocks flagged for it draw through the context when one is given.
+void DrawTextBlocks(std::vector<TStaticTextRuntime>& texts, const engVector& at, float rotation, uint8_t alpha,
+                    float scale, const CRenderContext* ctx) {
+    for (TStaticTextRuntime& text : texts) {
+        CTextBlock& block = text.block;
+        if (ctx && text.throughContext && block.control) {
+            CRenderContext local = *ctx;
+            local.alpha = static_cast<uint8_t>(local.alpha * alpha / 255);
+            block.RenderWithContext(&local);
+            continue;
+        }
+        const float own = block.scale;
+        block.scale = own * scale;
+        block.Render(&at, &rotation, &alpha);
+        block.scale = own;
+    }
+}
+
+// Lays the state's static texts out once: the text token, font, place, box, turn, scale, style,
+// colour and effect of each, prepared as any text block (localised, player's name, font).
+void PrepareStaticTexts(const TStateHidingObjDesc& st, TStateRuntime& rt) {
+    if (rt.staticTextsReady) return;
+    rt.staticTextsReady = true;
+    auto add = [&rt](const StaticText& text) {
+        if (text.text.empty()) return;
+        TStaticTextRuntime out;
+        CTextBlock& block = out.block;
+        block.key = text.text;
+        block.fontName = text.font;
+        block.offset = text.pos;
+        block.width = text.size.x;
+        block.height = text.size.y;
+        block.rotation = text.angle;
+        block.scale = text.scale;
+        block.alignText = text.align;
+        block.colourText = text.color;
+        block.layoutInt = text.text_effect;
+        block.layoutFloat = text.time_effect;
+        out.throughContext = text.with_graph;
+        ReplaceUserName(block, nullptr);
+        rt.staticTexts.push_back(std::move(out));
+    };
+    add(st.static_text);
+    for (const StaticText& text : st.static_text_list) add(text);
+}
+
 }  // namespace
 
-bool CSpriteWorldObject::HoverTest() {
-    if (!GetOverSprite() || !ContainsPoint(SpriteDrawMouse())) return false;
+bool CSpriteWorldObject::HoverTest(const StateView& view) {
+    if (!GetOverSpriteOf(view) || !ContainsPointOf(SpriteDrawMouse(), view)) return false;
     if (GetGuiManager().IsModalDialogOpen()) return false;
     if (CBaseGui* task = GetGuiManager().FindControl(2, "task_dialog"))
         if (task->IsVisibleInTree(true) && task->IsEnabled()) return false;
@@ -53,14 +105,13 @@ bool CSpriteWorldObject::HoverTest() {
     return true;
 }
 
-void CSpriteWorldObject::UpdateHoverLevel(bool hovered, bool dragZero) {
-    std::string overSound;
-    GetOverSound(overSound);
-    if (hovered && hoverLevel == 0.0f && !overSound.empty()) {
+void CSpriteWorldObject::UpdateHoverLevel(bool hovered, bool dragZero, const StateView& view) {
+    const TStateHidingObjDesc* st = view.st;
+    if (hovered && hoverLevel == 0.0f && st && !st->over_sprite_sound.empty() && !MiniWindowBusy()) {
+        const std::string& overSound = st->over_sprite_sound;
         if (ISoundService* sound = GetMediaServices().sound) sound->Play(overSound, false, overSound.c_str());
         ++overSoundsPlayed;
     }
-    const TStateHidingObjDesc* st = GetCurrentState();
     const float target = ((hovered || forcedHover) && active) ? 255.0f : 0.0f;
     const float speed = st ? st->over_sprite_change_speed : 400.0f;
     ApproachValueFrame(hoverLevel, target, speed);
@@ -68,8 +119,8 @@ void CSpriteWorldObject::UpdateHoverLevel(bool hovered, bool dragZero) {
 }
 
 // While the object is hit its state's over loop sound keeps playing, one play at a time.
-void CSpriteWorldObject::PlayOverLoopSound() {
-    const TStateHidingObjDesc* st = GetCurrentState();
+void CSpriteWorldObject::PlayOverLoopSound(const StateView& view) {
+    const TStateHidingObjDesc* st = view.st;
     ISoundService* sound = GetMediaServices().sound;
     if (!st || !sound || st->over_sprite_sound_loop.empty() || sound->IsPlayingName(st->over_sprite_sound_loop)) return;
     sound->Play(st->over_sprite_sound_loop, false, "over_sprite_sound_loop.c_str()");
@@ -119,15 +170,17 @@ void CSpriteWorldObject::RenderSwap(const CRenderContext* ctx) {
 }
 
 void CSpriteWorldObject::DrawSelf(const CRenderContext* ctx) {
-    if (!ctx || beingDragged || !IsVisible() || !GetCurrentState() || skipDraw) return;
-    const TStateRuntime* rt = GetCurrentStateRuntime();
-    const bool hovered = HoverTest();
-    UpdateHoverLevel(hovered, true);
-    if (hovered) PlayOverLoopSound();
+    if (!ctx || beingDragged || !IsVisible() || skipDraw) return;
+    const StateView view = LookUpState();
+    if (!view.st) return;
+    const TStateRuntime* rt = view.rt;
+    const bool hovered = HoverTest(view);
+    UpdateHoverLevel(hovered, true, view);
+    if (hovered) PlayOverLoopSound(view);
 
-    Sprite* plain = GetCurrentSprite(nullptr);
+    Sprite* plain = GetCurrentSpriteOf(view, nullptr);
     if (pressed && rt && rt->pressSprite) plain = rt->pressSprite;
-    Sprite* over = GetOverSprite();
+    Sprite* over = GetOverSpriteOf(view);
     const bool movieStands = rt && rt->movie && !rt->movie->IsFinished();
 
     if (effectMode == 0 && !movieStands) {
@@ -137,10 +190,10 @@ void CSpriteWorldObject::DrawSelf(const CRenderContext* ctx) {
             if (DeveloperHighlight() && rt && rt->maskSprite) SpriteDrawWith(ctx, rt->maskSprite, ctx->alpha);
             const float a = beingDragged ? 255.0f : ctx->alpha;
             if (hoverLevel < previousHoverLevel && hoverTweensOn) {
-                PlayOverTweens(GetCurrentState(), true);
+                PlayOverTweens(view.st, true);
                 hoverTweensOn = false;
             }
-            if (mesh && GetCurrentState()->discord) {
+            if (mesh && view.st->discord) {
                 CRenderContext local = *ctx;
                 local.alpha = SpriteDrawByte((255.0f - hoverLevel) * ctx->alpha / 255.0f);
                 const float hx = plain ? plain->hotX : 0.0f, hy = plain ? plain->hotY : 0.0f;
@@ -149,12 +202,12 @@ void CSpriteWorldObject::DrawSelf(const CRenderContext* ctx) {
                 SpriteDrawWith(ctx, plain, SpriteDrawByte((255.0f - hoverLevel) * a / 255.0f));
             }
             if (hoverLevel > previousHoverLevel && !hoverTweensOn) {
-                PlayOverTweens(GetCurrentState(), false);
+                PlayOverTweens(view.st, false);
                 hoverTweensOn = true;
             }
             if (hoverLevel > 0.0f) SpriteDrawWith(ctx, over, SpriteDrawByte(hoverLevel * ctx->alpha / 255.0f));
             if (handedOverMovie) handedOverMovie->RenderWithContext(ctx);
-            if (ownedEffect) ownedEffect->Render(GetX(), GetY(), GetRotation(), nullptr, 1.0f, 255, false);
+            if (ownedEffect) ownedEffect->Render(GetX(), GetY(), GetRotation(), nullptr, 1.0f, 255, true);
         }
     } else if (effectMode == 1 && ownedEffect) {
         ownedEffect->Render(GetX(), GetY(), GetRotation(), nullptr, 1.0f, 255, false);
@@ -162,16 +215,50 @@ void CSpriteWorldObject::DrawSelf(const CRenderContext* ctx) {
         scaleEffect.Render(GetX(), GetY(), GetRotation(), nullptr, 1.0f, 255, false);
     }
     previousHoverLevel = hoverLevel;
-    DrawStateMedia(ctx);
-    DrawMouseParticle();
+    DrawStateMediaOf(ctx, view);
+    DrawMouseParticle(view);
+    DrawStaticTexts(view, ctx, StaticTextBase(GetScaleX()));
 }
+
+// The base point of the static texts: the position times the scale plus the swap offset (scaled
+// again while the description's own sprite is shown).
+engVector CSpriteWorldObject::StaticTextBase(float scale) {
+    const engVector at = *GetPosition();
+    const float offsetScale = drawDescriptionSprite ? scale : 1.0f;
+    return {at.x * scale + swapOffset.x * offsetScale, at.y * scale + swapOffset.y * offsetScale};
+}
+
+// The state's static texts at the base minus its anchor, and, during a crossfade, the outgoing
+// state's texts at the base minus the previous anchor with the swap alpha and no rotation. With a
+// context, blocks flagged for it draw through the context; the rest draw at the point.
+void CSpriteWorldObject::DrawStaticTexts(const StateView& view, const CRenderContext* ctx, const engVector& base) {
+    if (!view.st || !view.rt) return;
+    PrepareStaticTexts(*view.st, *view.rt);
+    if (view.rt->staticTexts.empty() && !HasPendingSwap()) return;
+    const float scale = GetScaleX();
+    const bool swapping = HasPendingSwap();
+    const uint8_t alpha = swapping ? SpriteDrawByte(255.0f - swapAlpha) : GetAlpha();
+    TStateRuntime& rt = *view.rt;
+    PrepareStaticTexts(*view.st, rt);
+    const engVector at = base - view.st->anchor * scale;
+    DrawTextBlocks(rt.staticTexts, at, GetRotation(), alpha, scale, ctx);
+    if (!swapping || !ctx || !previousStateRecord || !description) return;
+    const auto previous = static_cast<int>(previousStateRecord - description->states.data());
+    TStateRuntime* prt = descRuntime ? descRuntime->State(previous) : nullptr;
+    if (!prt) return;
+    PrepareStaticTexts(*previousStateRecord, *prt);
+    DrawTextBlocks(prt->staticTexts, base - previousAnchor * scale, 0.0f, SpriteDrawByte(swapAlpha), scale, ctx);
+}
+
+
 
 // The mouse particle is hidden under a modal dialog, over the interface when the state links it to
 // the inventory panel, and for an object of the main game while another game runs over it.
-void CSpriteWorldObject::DrawMouseParticle() {
+void CSpriteWorldObject::DrawMouseParticle(const StateView& view) {
+    if (mouseEmitter == -1) return;
     IParticleService* particles = GetMediaServices().particles;
-    const TStateHidingObjDesc* st = GetCurrentState();
-    if (!particles || mouseEmitter == -1 || !st || GetGuiManager().IsModalDialogOpen()) return;
+    const TStateHidingObjDesc* st = view.st;
+    if (!particles || !st || GetGuiManager().IsModalDialogOpen()) return;
     CBaseGame* game = WorldObjectLinks::MainGame();
     if (st->particle_link_inventory_panel && game && game->IsCursorOverInterface(false)) return;
     CBaseGame* second = WorldObjectLinks::AdditionalGame();
@@ -180,36 +267,48 @@ void CSpriteWorldObject::DrawMouseParticle() {
 }
 
 void CSpriteWorldObject::Render() {
+    const StateView view = LookUpState();
     const engVector base = *GetPosition();
+    const float scale = GetScaleX();
+    const float offsetScale = drawDescriptionSprite ? scale : 1.0f;
+    const uint8_t objectAlpha = DrawAlpha();
     if (!IsVisible()) {
-        const uint8_t alpha = GetAlpha();
-        DrawStateMediaAt({base.x + swapOffset.x, base.y + swapOffset.y}, &alpha);
+        DrawStateMediaAt({base.x + swapOffset.x * offsetScale, base.y + swapOffset.y * offsetScale}, &objectAlpha);
+        alternateLookRequested = false;
         return;
     }
     if (beingDragged) return;
-    const bool hovered = HoverTest();
-    UpdateHoverLevel(hovered, false);
+    const bool hovered = HoverTest(view);
+    UpdateHoverLevel(hovered, false, view);
 
-    const CScreenTransform& view = GetScreenTransform();
-    const float scale = GetScaleX();
+    // The position is scaled about the screen centre (unless the object keeps its scale), and the
+    // scene scroll with it, for the length of the draw.
+    const CScreenTransform& view2 = GetScreenTransform();
+    const engVector scroll = GetSceneScroll().offset;
     engVector at = base;
-    if (!fixedScale && view.screenWidth > 0) {
-        const float hw = view.screenWidth * 0.5f, hh = view.screenHeight * 0.5f;
+    if (!fixedScale && view2.screenWidth > 0) {
+        const float hw = view2.screenWidth * 0.5f, hh = view2.screenHeight * 0.5f;
         at = {base.x * scale - (hw * scale - hw), base.y * scale - (hh * scale - hh)};
+        GetSceneScroll().offset = {scroll.x * scale, scroll.y * scale};
     }
-    at.x += swapOffset.x;
-    at.y += swapOffset.y;
+    at.x += swapOffset.x * offsetScale;
+    at.y += swapOffset.y * offsetScale;
+    SetPosition(at.x, at.y);
 
-    const TStateRuntime* rt = GetCurrentStateRuntime();
+    const TStateRuntime* rt = view.rt;
     const bool movieStands = rt && rt->movie && !rt->movie->IsFinished();
+    Sprite* drawn = nullptr;
     if (effectMode == 0 && !movieStands && flipAnimation == -1 && !HasPendingSwap()) {
-        Sprite* sprite = GetCurrentSprite(nullptr);
-        float alpha = GetAlpha() * alphaFactor;
+        Sprite* sprite = alternateLookRequested && descRuntime && descRuntime->sprite ? descRuntime->sprite
+                                                                                      : GetCurrentSpriteOf(view, nullptr);
+        Sprite* mask = rt ? rt->maskSprite : nullptr;
+        drawn = sprite ? sprite : mask;
+        float alpha = objectAlpha * alphaFactor;
         if (hidden && description) alpha = std::min(alpha, static_cast<float>(description->hide_alpha));
         const uint32_t colour = 0x00FFFFFFu | (static_cast<uint32_t>(SpriteDrawByte(alpha)) << 24);
-        if (DeveloperHighlight() && rt && rt->maskSprite) {
-            const engVector mask = GetMaskPos();
-            RenderSpriteScreen(rt->maskSprite, at.x + mask.x, at.y + mask.y, GetRotation(), scale, scale, nullptr);
+        if (DeveloperHighlight() && mask) {
+            const engVector maskAt = GetMaskPosOf(view);
+            RenderSpriteScreen(mask, at.x + maskAt.x, at.y + maskAt.y, GetRotation(), scale, scale, nullptr);
         }
         if (sprite) RenderSpriteScreen(sprite, at.x, at.y, GetRotation(), scale, scale, &colour);
         if (sprite && ShowsClickFlash()) {
@@ -219,22 +318,40 @@ void CSpriteWorldObject::Render() {
             RenderSpriteScreen(sprite, at.x, at.y, GetRotation(), scale, scale, &flash);
             sprite->SetBlendMode(blend);
         }
-        Sprite* over = GetOverSprite();
-        const uint8_t overAlpha = SpriteDrawByte(GetAlpha() / 255.0f * hoverLevel);
+        Sprite* over = GetOverSpriteOf(view);
+        const uint8_t overAlpha = SpriteDrawByte(objectAlpha / 255.0f * hoverLevel);
         if (over && overAlpha != 0) {
             const uint32_t overColour = 0x00FFFFFFu | (static_cast<uint32_t>(overAlpha) << 24);
             RenderSpriteScreen(over, at.x, at.y, GetRotation(), scale, scale, &overColour);
         }
         if (DeveloperHighlight() && sprite && WorldObjectLinks::MainGame() && IsHighlightable())
-            DrawDeveloperHighlight(sprite, rt ? rt->maskSprite : nullptr, at, scale);
+            DrawDeveloperHighlight(sprite, mask, at, scale);
     }
+    alternateLookRequested = false;
     if (flipAnimation != -1)
         if (IAnimationService* animations = GetMediaServices().animations) {
-            const engVector screen = view.DesignToScreen(at);
-            animations->RenderAnimation(flipAnimation, screen.x, screen.y, GetRotation(), scale, GetAlpha());
+            const engVector screen = view2.DesignToScreen(at);
+            animations->RenderAnimation(flipAnimation, screen.x, screen.y, GetRotation(), scale, objectAlpha);
         }
-    if (effectMode == 1 && ownedEffect) ownedEffect->Render(at.x, at.y, GetRotation(), nullptr, 1.0f, 255, false);
-    else if (effectMode == 2) scaleEffect.Render(at.x, at.y, GetRotation(), nullptr, 1.0f, 255, false);
+    {
+        if (effectMode == 1 && ownedEffect) ownedEffect->Render(at.x, at.y, GetRotation(), nullptr, 1.0f, 255, false);
+        else if (effectMode == 2) scaleEffect.Render(at.x, at.y, GetRotation(), nullptr, 1.0f, 255, false);
+        // The texts follow the drawn sprite's hot spot.
+        const engVector hot = drawn ? engVector{drawn->hotX * scale, drawn->hotY * scale} : engVector();
+        SetPosition(base.x, base.y);
+        const engVector textBase = StaticTextBase(scale);
+        SetPosition(at.x, at.y);
+        DrawStaticTexts(view, nullptr, {textBase.x - hot.x, textBase.y - hot.y});
+    }
     DrawStateMediaAt(at, nullptr);
-    DrawMouseParticle();
+    SetPosition(base.x, base.y);
+    GetSceneScroll().offset = scroll;
+    DrawMouseParticle(view);
 }
+
+// The object's alpha, or the owner game's while the program draws games with their own alpha.
+uint8_t CSpriteWorldObject::DrawAlpha() {
+    if (GamesDrawOwnAlpha() && ownerGame) return SpriteDrawByte(static_cast<float>(ownerGame->GetGameAlpha()));
+    return GetAlpha();
+}
+

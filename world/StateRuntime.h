@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/HandleRecords.h"
+
 class CAVIObject;
 class IMoviePlayer;
 class Sprite;
@@ -22,6 +24,13 @@ struct TParticleRuntime {
     int emitter = -1;
     float waitTime = 0.0f;
     float fireTime = 0.0f;
+};
+
+// A static text of a state laid out for drawing; "with_graph" texts draw through the render
+// context of the display tree.
+struct TStaticTextRuntime {
+    CTextBlock block;
+    bool throughContext = false;
 };
 
 // Run-time side of one state.
@@ -46,6 +55,9 @@ struct TStateRuntime {
     bool particleFlag = false;               // copied from the emitter's description
     std::vector<std::string> eventNames;     // "event" cut at "|"
     std::vector<TParticleRuntime> particles;  // one per "particles_array" entry
+    float maskHotX = 0.0f, maskHotY = 0.0f;   // hot spot of the first mask sprite
+    std::vector<TStaticTextRuntime> staticTexts;  // "static_text" and "static_text_list"
+    bool staticTextsReady = false;
 };
 
 // Run-time side of a description: its resolved sprites and one companion per state.

@@ -80,10 +80,6 @@ int CWorldObject::GetActionTypeIndex(const std::string& name) {
     return -1;
 }
 
-int CWorldObject::GetStateCount() const {
-    return description ? static_cast<int>(description->states.size()) : 0;
-}
-
 TStateHidingObjDesc* CWorldObject::GetCurrentState() {
     const int count = GetStateCount();
     if (count == 0 || stateIndex < 0) return nullptr;
@@ -173,9 +169,11 @@ Sprite* CWorldObject::GetMaskOrMainSprite() {
     return rt->maskSprite ? rt->maskSprite : rt->sprite;
 }
 
-Sprite* CWorldObject::GetCurrentSprite(std::string* name) {
-    const TStateHidingObjDesc* st = GetCurrentState();
-    const TStateRuntime* rt = GetCurrentStateRuntime();
+Sprite* CWorldObject::GetCurrentSprite(std::string* name) { return GetCurrentSpriteOf(LookUpState(), name); }
+
+Sprite* CWorldObject::GetCurrentSpriteOf(const StateView& v, std::string* name) {
+    const TStateHidingObjDesc* st = v.st;
+    const TStateRuntime* rt = v.rt;
     if (!st || !rt) {
         if (name && description) *name = description->sprite;
         return descRuntime ? descRuntime->sprite : nullptr;

@@ -94,7 +94,7 @@ public:
     TStateHidingObjDesc* GetCurrentState();
     const TStateHidingObjDesc* GetCurrentState() const;
     TStateRuntime* GetCurrentStateRuntime();
-    int GetStateCount() const;
+    int GetStateCount() const { return description ? static_cast<int>(description->states.size()) : 0; }
     int GetStateIndex() const { return stateIndex; }
     int GetStateMode() const;
     std::string GetModeParam() const;
@@ -268,6 +268,18 @@ public:
     void GetOverSound(std::string& out);
     bool IsHighlightable();
     engVector GetMaskPos();
+    // The current state and its run-time side, looked up once for a whole update or draw and handed
+    // to the queries below (a hot path: every object of a location runs it every frame).
+    struct StateView {
+        TStateHidingObjDesc* st = nullptr;
+        TStateRuntime* rt = nullptr;
+    };
+    StateView LookUpState() { return {GetCurrentState(), GetCurrentStateRuntime()}; }
+    Sprite* GetCurrentSpriteOf(const StateView& v, std::string* name);
+    Sprite* GetActiveSpriteStateOf(const StateView& v);
+    Sprite* GetOverSpriteOf(const StateView& v);
+    engVector GetMaskPosOf(const StateView& v);
+    void DrawStateMediaOf(const CRenderContext* ctx, const StateView& v);
     // Set while the extra update of a "Scaling" state runs (it runs at most once per frame).
     bool inScalingUpdate = false;
     // Hidden by the control centre while the mini window of the game it opens is open

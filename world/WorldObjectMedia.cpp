@@ -46,6 +46,15 @@ void MediaDrawEmitterAt(IParticleService* particles, int emitter, const engVecto
     particles->RenderEmitter(emitter);
 }
 
+// "hint_splash" hides the emitters of particles flagged for it; the dialogs' screens hide those of
+// particles not needed on every difficulty (need level below 2).
+bool MediaEmittersHidden(const TStateHidingObjDesc& st, const TStateRuntime& rt) {
+    if (rt.particleFlag && MediaControlShown("hint_splash")) return true;
+    if (!MediaControlShown("dialog_dialogs_obj") && !MediaControlShown("dialog_dialogs")) return false;
+    IParticleService* particles = GetMediaServices().particles;
+    return particles && particles->GetNeedLevel(st.particle) < 2;
+}
+
 void MediaDrawButton(CBaseGui* button) {
     if (button && button->IsVisibleInTree(true)) button->Render();
 }
@@ -57,9 +66,11 @@ float MediaRandom(float min, float max) {
 
 }  // namespace
 
-void CWorldObject::DrawStateMedia(const CRenderContext* ctx) {
-    TStateHidingObjDesc* st = GetCurrentState();
-    TStateRuntime* rt = GetCurrentStateRuntime();
+void CWorldObject::DrawStateMedia(const CRenderContext* ctx) { DrawStateMediaOf(ctx, LookUpState()); }
+
+void CWorldObject::DrawStateMediaOf(const CRenderContext* ctx, const StateView& v) {
+    TStateHidingObjDesc* st = v.st;
+    TStateRuntime* rt = v.rt;
     if (!ctx || !st || !rt) return;
     IParticleService* particles = GetMediaServices().particles;
 
@@ -93,15 +104,16 @@ void CWorldObject::DrawStateMedia(const CRenderContext* ctx) {
 
     // 6: the dying emitters and the state emitter.
     if (particles) {
-        std::vector<DyingEmitter> emitters = dyingEmitters;
-        emitters.push_back({rt->emitter, st->particle_pos.x, st->particle_pos.y});
-        const bool hiddenBySplash = rt->particleFlag && MediaControlShown("hint_splash");
-        const bool drawEmitters = effectMode != 1 && IsVisible() && !hiddenBySplash;
+        const bool anyEmitter = rt->emitter != -1 || !dyingEmitters.empty();
+        const bool drawEmitters = anyEmitter && effectMode != 1 && IsVisible() && !MediaEmittersHidden(*st, *rt);
         const engVector drag = beingDragged && description ? description->drag_delta : engVector();
-        for (const DyingEmitter& e : emitters) {
-            if (e.emitter == -1 || !drawEmitters) continue;
-            MediaDrawEmitterAt(particles, e.emitter, ctx->m.TransformPoint({e.x - drag.x, e.y - drag.y}));
-        }
+        auto drawAt = [&](int emitter, float x, float y) {
+            if (emitter != -1 && drawEmitters)
+                MediaDrawEmitterAt(particles, emitter, ctx->m.TransformPoint({x - drag.x, y - drag.y}));
+        };
+        // Drawing leaves the list alone, so it is walked in place.
+        for (const DyingEmitter& e : dyingEmitters) drawAt(e.emitter, e.x, e.y);
+        drawAt(rt->emitter, st->particle_pos.x, st->particle_pos.y);
         // 7-9: "particles_array", the second-state emitter, the translate emitter.
         for (size_t k = 0; k < st->particles_array.size() && k < rt->particles.size(); ++k) {
             TParticleRuntime& prt = rt->particles[k];
@@ -183,8 +195,7 @@ void CWorldObject::DrawStateMediaAt(const engVector& designPosition, const uint8
 
     if (particles && rt->emitter != -1 && IsStateParticleBlocked(*st, *rt)) particles->DestroyEmitter(rt->emitter);
     if (particles) {
-        const bool hiddenBySplash = rt->particleFlag && MediaControlShown("hint_splash");
-        if (rt->emitter != -1 && effectMode != 1 && IsVisible() && !hiddenBySplash)
+        if (rt->emitter != -1 && effectMode != 1 && IsVisible() && !MediaEmittersHidden(*st, *rt))
             MediaDrawEmitterAt(particles, rt->emitter,
                                {position.x + st->particle_pos.x * scale, position.y + st->particle_pos.y * scale});
         for (size_t k = 0; k < st->particles_array.size() && k < rt->particles.size(); ++k) {

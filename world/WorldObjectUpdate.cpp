@@ -66,18 +66,18 @@ void UpdateDestroyPlayer(IMoviePlayer*& player) {
 }  // namespace
 
 bool CWorldObject::IsStateParticleBlocked(const TStateHidingObjDesc& st, const TStateRuntime& rt) {
+    IParticleService* particles = GetMediaServices().particles;
     CBaseGame* additional = WorldObjectLinks::AdditionalGame();
     bool mine = !additional;
     if (!mine) {
         const std::vector<CWorldObject*> objects = WorldObjectLinks::ObjectsOfGame(additional);
         mine = std::find(objects.begin(), objects.end(), this) != objects.end();
     }
-    // The particle manager's count per name and its second test are not reachable through the
-    // particle service: the count is taken as 1 and the second test as passed.
-    if (!mine) return true;
+    // The count is asked only when it decides: an object of the running game never needs it.
+    if (!mine && !(particles && particles->CountEmitters(st.particle) > 1)) return true;
     if (rt.actionType == ActionSwapSpriteStates && !m_bGeneralState) return true;
-    (void)st;
-    return false;
+    if (rt.emitter == -1) return false;
+    return !(particles && particles->IsParticleShown(st.particle));
 }
 
 void CWorldObject::Update(float dt) {
@@ -87,7 +87,8 @@ void CWorldObject::Update(float dt) {
 
     // 1-2: the mouse and a state that follows it.
     const engVector mouse = UpdateGameMouse();
-    if (const TStateHidingObjDesc* st = GetCurrentState(); st && st->auto_mouse) {
+    StateView view = LookUpState();
+    if (const TStateHidingObjDesc* st = view.st; st && st->auto_mouse) {
         const engVector delta = description ? description->drag_delta : engVector();
         SetPosition(mouse.x - delta.x, mouse.y - delta.y);
     }
@@ -130,10 +131,11 @@ void CWorldObject::Update(float dt) {
             movie->StartNextTimedLayer();
         if (!UpdateMovieHeldByDialog()) movie->Update(dt);
         if (movie->IsFinished()) EndMovie(false);
+        view = LookUpState();  // the end of the movie may have moved the state on
     }
 
-    TStateHidingObjDesc* st = GetCurrentState();
-    TStateRuntime* rt = GetCurrentStateRuntime();
+    TStateHidingObjDesc* st = view.st;
+    TStateRuntime* rt = view.rt;
     if (st && rt) {
         // 8: the state's cached players.
         if (UpdatePlayer(rt->movie, dt)) UpdateDestroyPlayer(rt->movie);
@@ -153,6 +155,7 @@ void CWorldObject::Update(float dt) {
         // 9: making the state emitter.
         if (particles && !st->particle.empty() && rt->emitter == -1 && !HasPendingSwap() &&
             !IsStateParticleBlocked(*st, *rt)) {
+            rt->particleFlag = particles->HidesOnActiveHint(st->particle);
             rt->emitter = particles->CreateEmitter(st->particle);
             if (rt->emitter != -1) {
                 particles->StopEmitter(rt->emitter, true);

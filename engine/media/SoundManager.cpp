@@ -689,6 +689,36 @@ void SoundManager::SetNextMusicPause(float seconds) {
     nextMusicPause_ = seconds;
 }
 
+void SoundManager::SetReduceTime(float seconds) {
+    Lock lock(lock_);
+    reduceHoldTime_ = seconds > 0.0f ? seconds : 0.0f;
+}
+
+void SoundManager::ApplyReduce() {
+    Lock lock(lock_);
+    reduceApplyPending_ = true;
+}
+
+float SoundManager::ReduceHoldTime() {
+    Lock lock(lock_);
+    return reduceHoldTime_;
+}
+
+std::vector<SoundChannelPtr> SoundManager::PlayingChannels(const std::string& name) {
+    Lock lock(lock_);
+    std::vector<SoundChannelPtr> out;
+    auto it = channels_.find(name);
+    if (it == channels_.end() || !device_) return out;
+    for (const SoundChannelPtr& channel : it->second)
+        if (channel && device_->Channel_IsPlaying(channel->engineChannel)) out.push_back(channel);
+    return out;
+}
+
+int SoundManager::GetChannelVolume(const SoundChannelPtr& channel) {
+    Lock lock(lock_);
+    return channel ? Truncate(channel->volume) : 0;
+}
+
 void SoundManager::HoldNextMusic() {
     Lock lock(lock_);
     nextMusicHold_ = true;
@@ -766,6 +796,10 @@ void SoundManager::Update(float dt) {
         }
     }
     Lock lock(lock_);
+    if (reduceApplyPending_) {
+        reduceApplyPending_ = false;
+        nextMusicPause_ = reduceHoldTime_;
+    }
     if (runAutomatic && currentMusic_ &&
         (currentMusic_->engineChannel == 0 || !ChannelPlayingOrPaused(currentMusic_))) {
         if (importantMusic_ && importantMusic_->engineChannel == currentMusic_->engineChannel) {

@@ -112,6 +112,14 @@ public:
     void SetNextMusicPause(float seconds);
     void HoldNextMusic();
     void ReleaseNextMusicHold();
+    // The hold time of a music reduction (0 clears it) and the request to apply it: at the next
+    // update the countdown before the next back-music track becomes the hold time.
+    void SetReduceTime(float seconds);
+    void ApplyReduce();
+    float ReduceHoldTime();
+    // Every channel listed under the name that is playing now, and a channel's volume setting.
+    std::vector<SoundChannelPtr> PlayingChannels(const std::string& name);
+    int GetChannelVolume(const SoundChannelPtr& channel);
     void Update(float dt);
     void SaveImportantBackMusic();
     void RestoreImportantBackMusic();
@@ -187,6 +195,8 @@ private:
     std::vector<SoundChannelPtr> fadingOutMusic_;
     float nextMusicPause_ = 0.0f;
     bool nextMusicHold_ = false;
+    float reduceHoldTime_ = 0.0f;
+    bool reduceApplyPending_ = false;
     int musicReduceMode_ = 0;
     float musicReduceLevel_ = 0.0f;
     float musicReduceSpeed_ = -1.0f;

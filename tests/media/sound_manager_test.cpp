@@ -578,4 +578,43 @@ TEST_F(SoundManagerFixture, HeldPlaylistLetsTheCountdownRunWithoutAsking) {
     EXPECT_EQ(manager.BackMusicName(), "other_mus");
 }
 
+// A reduction's hold time becomes the next-music countdown only at the update after ApplyReduce;
+// a negative hold clears it.
+TEST_F(SoundManagerFixture, ReduceHoldTimeReachesTheCountdownAtTheNextUpdateAfterApply) {
+    ASSERT_TRUE(manager.PlayBackMusic("theme_mus", 0.15f, true, false, false));
+    manager.SetReduceTime(3600.0f);
+    manager.Update(0.1f);
+    EXPECT_FLOAT_EQ(manager.NextMusicPause(), 0.15f);
+    manager.ApplyReduce();
+    EXPECT_FLOAT_EQ(manager.NextMusicPause(), 0.15f);
+    manager.Update(0.1f);
+    EXPECT_FLOAT_EQ(manager.NextMusicPause(), 3600.0f);
+    EXPECT_FALSE(manager.PlayBackMusic("other_mus", 0.0f, false, false, false));  // held
+    manager.SetReduceTime(-5.0f);
+    EXPECT_FLOAT_EQ(manager.ReduceHoldTime(), 0.0f);
+    manager.ApplyReduce();
+    manager.Update(0.1f);
+    EXPECT_FLOAT_EQ(manager.NextMusicPause(), 0.0f);
+    EXPECT_TRUE(manager.PlayBackMusic("other_mus", 0.0f, false, false, false));
+}
+
+// The playing channels of a name, each with its volume setting; paused and other channels are left
+// out.
+TEST_F(SoundManagerFixture, PlayingChannelsOfANameWithTheirVolumes) {
+    SoundChannelPtr first = manager.Play("click", true, "a");
+    SoundChannelPtr second = manager.Play("click", true, "b");
+    manager.Play("rain_env", true, "c");
+    manager.SetChannelVolume(second, 25);
+    std::vector<SoundChannelPtr> playing = manager.PlayingChannels("click");
+    ASSERT_EQ(playing.size(), 2u);
+    EXPECT_EQ(manager.GetChannelVolume(first), 70);
+    EXPECT_EQ(manager.GetChannelVolume(second), 25);
+    manager.PauseChannel(first);
+    playing = manager.PlayingChannels("click");
+    ASSERT_EQ(playing.size(), 1u);
+    EXPECT_EQ(playing[0], second);
+    EXPECT_TRUE(manager.PlayingChannels("none").empty());
+    EXPECT_EQ(manager.GetChannelVolume(nullptr), 0);
+}
+
 }  // namespace

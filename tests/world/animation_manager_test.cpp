@@ -24,9 +24,13 @@ struct AnimManagerTest : ResFixture {
               "Texture coin { filename = \"Textures/coin.png\" }\n"
               "Animation spin { texture = coin rect = 0, 0, 16, 16 frames = 4 fps = 10 mode = LOOP }\n"
               "Animation flash { texture = coin rect = 0, 0, 16, 16 frames = 2 fps = 10 mode = LOOP }\n"
-              "Animation once { texture = coin rect = 0, 0, 16, 16 frames = 4 fps = 10 mode = NOLOOP }\n");
+              "Animation once { texture = coin rect = 0, 0, 16, 16 frames = 4 fps = 10 mode = NOLOOP }\n"
+              "Animation wide { texture = coin rect = 0, 0, 32, 16 frames = 2 fps = 10 mode = LOOP }\n");
         Write("coin.xml",
               "<Animation><Resource path=\"anims.res\"><part><name>spin</name></part>"
+              "<part><name>flash</name></part></Resource></Animation>");
+        Write("wide.xml",
+              "<Animation><Resource path=\"anims.res\"><part><name>wide</name></part>"
               "<part><name>flash</name></part></Resource></Animation>");
         Write("once.xml", "<Animation><Resource path=\"anims.res\"><part><name>once</name></part></Resource></Animation>");
         Write("nameless.xml",
@@ -36,6 +40,7 @@ struct AnimManagerTest : ResFixture {
               "<Animation><name>coin</name><path>coin.xml</path></Animation>"
               "<Animation><name>coin</name><path>once.xml</path></Animation>"
               "<Animation><name>once</name><path>once.xml</path></Animation>"
+              "<Animation><name>wide</name><path>wide.xml</path></Animation>"
               "<Animation><name>nameless</name><path>nameless.xml</path></Animation>"
               "<Animation><name>missing</name><path>missing.xml</path></Animation>"
               "<Animation><name>escape</name><path>../coin.xml</path></Animation>"
@@ -101,6 +106,27 @@ TEST_F(AnimManagerTest, TwoInstancesAdvanceAndDrawTheirOwnFrames) {
     EXPECT_EQ(shared->GetColor(), 0x80FFFFFFu);
     EXPECT_EQ(Frame(a), 2);
     EXPECT_EQ(Frame(b), 1);
+}
+
+// The declaration takes the last part's rectangle at its first use; every part draws with it and
+// keeps its own between draws.
+TEST_F(AnimManagerTest, PartsDrawWithTheDeclarationsRectangleAndKeepTheirOwn) {
+    const int id = Start("wide");
+    Animation* wide = manager.GetCurrentFrameAnimation(id);
+    ASSERT_NE(wide, nullptr);
+    ASSERT_FLOAT_EQ(wide->GetWidth(), 32.0f);
+    manager.RenderAnimation(id, 100, 50, 0, nullptr, nullptr);
+    EXPECT_FLOAT_EQ(wide->quad.v[1].x - wide->quad.v[0].x, 16.0f);  // drawn 16 wide, as the last part
+    EXPECT_FLOAT_EQ(wide->GetWidth(), 32.0f);
+    EXPECT_FLOAT_EQ(wide->quad.v[1].tx, 32.0f / 64);  // its own frame coordinates are back
+    const float two = 2.0f;
+    manager.RenderAnimation(id, 100, 50, 0, &two, nullptr);
+    EXPECT_FLOAT_EQ(wide->quad.v[1].x - wide->quad.v[0].x, 32.0f);
+    // A declaration whose parts share one rectangle draws them as they are.
+    const int same = Start("once");
+    Animation* once = manager.GetCurrentFrameAnimation(same);
+    manager.RenderAnimation(same, 0, 0, 0, nullptr, nullptr);
+    EXPECT_FLOAT_EQ(once->quad.v[1].x - once->quad.v[0].x, 16.0f);
 }
 
 TEST_F(AnimManagerTest, ScriptStaysWhileUsedAndTheLastForcedReleaseUnloadsIt) {

@@ -13,45 +13,16 @@ void PendingControlCentreCall(const char* name) {
 }
 }  // namespace
 
-void DestroyLocationMovies() { PendingControlCentreCall("DestroyAllMovies"); }
-
-void CGameControlCenter::HandleExitClick() { PendingControlCentreCall("HandleExitClick"); }
 void CGameControlCenter::RenderMiniWindows() { PendingControlCentreCall("RenderMiniWindows"); }
 void CGameControlCenter::OnSkipMiniGame(CBaseGui*) { PendingControlCentreCall("OnSkipMiniGame"); }
 void CGameControlCenter::OnSkipButtonClick(CBaseGui*) { PendingControlCentreCall("OnSkipButtonClick"); }
 void CGameControlCenter::OnSwitchHelperGameButton(CBaseGui*) { PendingControlCentreCall("OnSwitchHelperGameButton"); }
-void CGameControlCenter::UpdateMovieZoom() { PendingControlCentreCall("UpdateMovieZoom"); }
 void CGameControlCenter::DumpGameList() { PendingControlCentreCall("DumpGameList"); }
 void CGameControlCenter::RenderHintButtonOverlay(CBaseGui*) { PendingControlCentreCall("RenderHintButtonOverlay"); }
 void CGameControlCenter::MakeHintReady() { PendingControlCentreCall("MakeHintReady"); }
 void CGameControlCenter::StartSkipParticle() { PendingControlCentreCall("StartSkipParticle"); }
-void CGameControlCenter::StartLocationBackMusic() { PendingControlCentreCall("StartLocationBackMusic"); }
-int CGameControlCenter::CountGlobalObjectFound() {
-    PendingControlCentreCall("CountGlobalObjectFound");
-    return 0;
-}
-void CGameControlCenter::DrawGlobalObjectFindList() { PendingControlCentreCall("DrawGlobalObjectFindList"); }
-bool CGameControlCenter::IsLastGameCheck() {
-    PendingControlCentreCall("IsLastGameCheck");
-    return false;
-}
-void CGameControlCenter::RecordLocationVisit() { PendingControlCentreCall("RecordLocationVisit"); }
-void CGameControlCenter::ResolveGameSprites(TGame*) { PendingControlCentreCall("ResolveGameSprites"); }
-void CGameControlCenter::SetSubLocationGameValue(int, int) { PendingControlCentreCall("SetSubLocationGameValue"); }
-bool CGameControlCenter::IsGlobalObjectUsable(const std::string&) {
-    PendingControlCentreCall("IsGlobalObjectUsable");
-    return false;
-}
-void CGameControlCenter::RefreshPuzzleToolbar() { PendingControlCentreCall("RefreshPuzzleToolbar"); }
-bool CGameControlCenter::HasExtraInGame() {
-    PendingControlCentreCall("HasExtraInGame");
-    return false;
-}
 void CGameControlCenter::StartEarthquake() { PendingControlCentreCall("StartEarthquake"); }
 void CGameControlCenter::UpdateEarthquake(float) { PendingControlCentreCall("UpdateEarthquake"); }
-void CGameControlCenter::PruneLocationItems() { PendingControlCentreCall("PruneLocationItems"); }
-void CGameControlCenter::StorePlayedGamesText() { PendingControlCentreCall("StorePlayedGamesText"); }
-void CGameControlCenter::RestartGame() { PendingControlCentreCall("RestartGame"); }
 void CGameControlCenter::UpdateHintAbility(float) { PendingControlCentreCall("UpdateHintAbility"); }
 void CGameControlCenter::UpdateAdditionalGameCompletion(float) {
     PendingControlCentreCall("UpdateAdditionalGameCompletion");

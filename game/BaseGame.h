@@ -471,4 +471,20 @@ public:
     // (0, 0) without corner offsets, in list order, the length read again after each sprite.
     std::vector<Sprite*> spriteList;
     void RenderSpriteList(const CRenderContext& context);
+
+    // ---- restart of a running game in place (the control centre's RestartGame) ----
+    // The two restart queries: whether the restart is announced, and whether as game event 19
+    // (else 18).
+    virtual bool AnnouncesRestart() { return false; }
+    virtual bool AnnouncesRestartSolved() { return false; }
+    // The integer the restart sets (1) before and after the reload; the game classes read it.
+    virtual void SetRestartValue(int value) { restartValue = value; }
+    int GetRestartValue() const { return restartValue; }
+    int restartValue = 0;
+    // The game's mode operation (0 before a reload).
+    virtual void SetMode(int mode) {}
+    // Reloads the game from its TGame record; the base lays its scene out again.
+    virtual bool ReloadDescription() { return description && LoadSceneFile(description); }
+    // The game's own additional game (one it opened itself), null when none.
+    virtual CBaseGame* OwnAdditionalGame() { return nullptr; }
 };

@@ -487,4 +487,14 @@ public:
     virtual bool ReloadDescription() { return description && LoadSceneFile(description); }
     // The game's own additional game (one it opened itself), null when none.
     virtual CBaseGame* OwnAdditionalGame() { return nullptr; }
+
+    // ---- what the game screen forwards to the main game (only the match-3 boards answer) ----
+    // The board's drawing in the location scene's scene layer.
+    virtual void RenderSceneLayer() {}
+    // The board takes the mouse while the inventory updates.
+    virtual bool TakesInventoryInput() { return false; }
+    // The board snaps the scene scroll to its column width: true when it changed the point.
+    virtual bool GetScrollSnap(engVector& point) { return false; }
+    // The game's "game_desc_local" text (a copy).
+    std::wstring GetDescLocal() const { return localDescription; }
 };

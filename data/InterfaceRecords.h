@@ -57,6 +57,8 @@ struct CPropertyGuiControl {
     int skin = 0;
     // recorded command texts ("action_param:...", "particle_instance_manual:...")
     std::vector<std::string> commands;
+
+    bool operator==(const CPropertyGuiControl&) const = default;
 };
 
 // The interface settings of one game (items "game").

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "data/CommonRecords.h"
+#include "data/GlobalMapRecords.h"
 #include "data/PointRecords.h"
 #include "data/WorldObjectRecords.h"
 #include "xml/Binding.h"
 
 class CBaseGame;
+class Sprite;
 
 // A player block of the location; its "comics" are the pages of the phase "comics_global".
 struct TPlayerBlockDesc {
@@ -33,6 +35,8 @@ struct TPlayerBlockDesc {
     // ---- run-time members (location data): never read from or written to the file ----
     // the prompt dialogs of the block's "Promts" file, read by the location loader
     std::vector<TPromt> m_Promts;
+    // the rooms of the block's "global_map" file, read when the control centre loads the location
+    TGlobalRoomDesc m_GlobalMap;
 };
 
 // The frame in which an additional game is shown, with sprites, buttons, positions and sizes, most
@@ -373,6 +377,9 @@ struct TGame {
     float m_fInfoValue = 1000.0f;
     // a set of numbers kept for the game's readers; its count is its size
     std::set<int> m_Numbers;
+    // the sprite of "sprite_win" in the location's resources (not owned), resolved with the game's
+    // backgrounds
+    Sprite* m_pSpriteWin = nullptr;
 
     // The value of the first "key:value" entry of "game_params" whose key is name (the text up to
     // the next ':'), or an empty text; an entry without ':' never matches.

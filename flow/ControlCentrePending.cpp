@@ -13,32 +13,3 @@ void PendingControlCentreCall(const char* name) {
 }
 }  // namespace
 
-void DestroyLocationMovies() { PendingControlCentreCall("DestroyAllMovies"); }
-
-void CGameControlCenter::HandleExitClick() { PendingControlCentreCall("HandleExitClick"); }
-void CGameControlCenter::UpdateMovieZoom() { PendingControlCentreCall("UpdateMovieZoom"); }
-void CGameControlCenter::StartLocationBackMusic() { PendingControlCentreCall("StartLocationBackMusic"); }
-int CGameControlCenter::CountGlobalObjectFound() {
-    PendingControlCentreCall("CountGlobalObjectFound");
-    return 0;
-}
-void CGameControlCenter::DrawGlobalObjectFindList() { PendingControlCentreCall("DrawGlobalObjectFindList"); }
-bool CGameControlCenter::IsLastGameCheck() {
-    PendingControlCentreCall("IsLastGameCheck");
-    return false;
-}
-void CGameControlCenter::RecordLocationVisit() { PendingControlCentreCall("RecordLocationVisit"); }
-void CGameControlCenter::ResolveGameSprites(TGame*) { PendingControlCentreCall("ResolveGameSprites"); }
-void CGameControlCenter::SetSubLocationGameValue(int, int) { PendingControlCentreCall("SetSubLocationGameValue"); }
-bool CGameControlCenter::IsGlobalObjectUsable(const std::string&) {
-    PendingControlCentreCall("IsGlobalObjectUsable");
-    return false;
-}
-void CGameControlCenter::RefreshPuzzleToolbar() { PendingControlCentreCall("RefreshPuzzleToolbar"); }
-bool CGameControlCenter::HasExtraInGame() {
-    PendingControlCentreCall("HasExtraInGame");
-    return false;
-}
-void CGameControlCenter::PruneLocationItems() { PendingControlCentreCall("PruneLocationItems"); }
-void CGameControlCenter::StorePlayedGamesText() { PendingControlCentreCall("StorePlayedGamesText"); }
-void CGameControlCenter::RestartGame() { PendingControlCentreCall("RestartGame"); }

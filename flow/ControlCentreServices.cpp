@@ -6,6 +6,7 @@
 
 #include "core/CoreLog.h"
 #include "core/Stage.h"
+#include "engine/files/DataPath.h"
 #include "engine/resources/ResourceManager.h"
 #include "data/LocationRecords.h"
 #include "flow/FlowGlobals.h"
@@ -20,6 +21,7 @@
 #include "player/SaveLocation.h"
 #include "player/SaveLocationOwner.h"
 #include "world/WorldObjectRegistry.h"
+#include "xml/XmlFiles.h"
 
 namespace {
 constexpr int kServicesStateNextLevel = 14;
@@ -60,6 +62,12 @@ bool CGameControlCenter::LoadCurrentLocation(const std::string& locationName) {
     if (!g_pLoadedLocation) return false;
     if (!LoadLocation(kLocationLoadPlay, locationName, "-1", 0, g_pLoadedLocation)) return false;
     g_pLocationResources = new ResourceManager(g_pLoadedLocation->Resources.c_str());
+    for (int player = 0; player < 2; ++player) {
+        TPlayerBlockDesc* block = g_pLoadedLocation->FindPlayerBlock(player);
+        if (!block || block->global_map.empty()) continue;
+        if (!AdmitDataPath(block->global_map, "Global map file")) continue;
+        LoadXmlRecord(block->m_GlobalMap, block->global_map.c_str());
+    }
     return true;
 }
 

@@ -40,5 +40,8 @@ void CGameControlCenter::StoreRunningGameTexts(int blank) {
     GameStateRecord* state = profile->GetActiveSaveLocation().FindObjectEntry(m_nCurrentSubLocation);
     if (!state) return;
     for (TGame* parallel : g_pMainGameDesc->m_AddlyGames)
-        if (parallel && parallel->m_pGame) StoreGameTexts(*parallel->m_pGame, *state, blank);
+        if (parallel && parallel->m_pGame) {
+            StoreGameTexts(*parallel->m_pGame, *state, blank);
+            if (CBaseGame* own = parallel->m_pGame->OwnAdditionalGame()) StoreGameTexts(*own, *state, blank);
+        }
 }

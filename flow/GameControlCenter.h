@@ -87,6 +87,7 @@ public:
         std::string name;
         float pause = 0;
         int channel = -1;
+        intrusive_ptr<ref_counter> handle;  // the sound channel once made (location back music)
     };
     // The hint button's state machine; its fields belong to the hint ability.
     struct HintRecord {
@@ -668,6 +669,26 @@ public:
     // Play's close of the outgoing main game's additional games; stops with a log line when a close
     // leaves the list as long as it was.
     void CloseAdditionalGamesForPlay();
+    // --- Flow services: their full forms (the short forms above use the current game) ---
+    // The game of that number in the sub-location of that number still has something to find
+    // beyond the main scene (the chapter map's extra mark).
+    bool HasExtraInGame(int game, int location);
+    // The game's "Backgrounds" that the resources know go into `sprites` (emptied first);
+    // "sprite_win" into the record's win sprite.
+    void ResolveGameSprites(TGame& game, ResourceManager* resources, std::vector<Sprite*>& sprites);
+    // Every global-object search entry for the object grows by 1; answers how many grew. The short
+    // form counts for s_sFoundGlobalObject (left by the location logic) and empties it.
+    int CountGlobalObjectFound(const std::string& objectName);
+    static std::string s_sFoundGlobalObject;
+    // A left press of this frame on the shown additional game's exit closes it: true.
+    bool HandleExitClick(CBaseGame* game);
+    // The open first-family puzzle when there is no toolbar panel to refresh, else null.
+    CBaseGame* RefreshPuzzleToolbarFor();
+    // Reloads a running game and its own additional game in place (the solved state of a skipped
+    // mini-game); the short form restarts the mini-window game.
+    void RestartGame(CBaseGame* game);
+    // The movie player whose movie zooms the scene; null when none.
+    const void* m_pZoomMoviePlayer = nullptr;
 };
 
 // The game screen's shared pieces made at set-up: the skip button's two sprites and the score

@@ -7,6 +7,7 @@
 #include "core/CoreEngine.h"
 #include "data/GameParamsGlobal.h"
 #include "data/LocationRecords.h"
+#include "engine/media/SoundChannel.h"
 #include "engine/media/SoundManager.h"
 #include "engine/system/Engine.h"
 #include "flow/FlowGlobals.h"
@@ -100,3 +101,20 @@ const std::string& LastChosenLocationMusic() { return LastMusicChoice(); }
 void ResetLocationMusicChoice() { LastMusicChoice().clear(); }
 
 void CGameControlCenter::StartLocationMusic() { ::StartLocationMusic(); }
+
+void CGameControlCenter::StartLocationBackMusic() {
+    if (m_BackMusic.empty()) return;
+    SoundManager& sounds = GetSoundManager();
+    if (auto* overriding = dynamic_cast<SoundChannel*>(m_pBackMusicOverride.get())) {
+        sounds.PauseChannel(SoundChannelPtr(overriding));
+        return;
+    }
+    sounds.PauseBackMusic();
+    BackMusicEntry& first = m_BackMusic.front();
+    SoundChannelPtr channel(dynamic_cast<SoundChannel*>(first.handle.get()));
+    if (!channel) {
+        channel = sounds.CreateChannel(first.name, true, 0, true, "m_BackMusic");
+        first.handle = channel;
+    }
+    if (channel) sounds.SwitchBackMusic(channel);
+}

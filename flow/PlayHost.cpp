@@ -1,12 +1,19 @@
 // The installable play host; see PlayHost.h.
 #include "flow/PlayHost.h"
 
+#include <utility>
+
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
 
 namespace {
 PlayHost g_defaultPlayHost;
 PlayHost* g_playHost = &g_defaultPlayHost;
+
+ErrorBoxShower& ErrorBoxShowerSlot() {
+    static ErrorBoxShower shower;
+    return shower;
+}
 }  // namespace
 
 PlayHost& GetPlayHost() { return *g_playHost; }
@@ -17,4 +24,10 @@ bool PlayHost::OpenInGameMenuByEscape() {
     if (!g_pGameControlCenter) return false;
     g_pGameControlCenter->OnMenuButton(nullptr);
     return true;
+}
+
+void SetErrorBoxShower(ErrorBoxShower shower) { ErrorBoxShowerSlot() = std::move(shower); }
+
+void PlayHost::ShowErrorBox(const std::string& caption, const std::string& text) {
+    if (ErrorBoxShowerSlot()) ErrorBoxShowerSlot()(caption, text);
 }

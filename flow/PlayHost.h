@@ -130,7 +130,7 @@ public:
     // --- location flow services ---
     // An error box of the flow (the text is logged already); the program shows it only in a
     // windowed run that is not limited by --frames, and never stops.
-    virtual void ShowErrorBox(const std::string& caption, const std::string& text) {}
+    virtual void ShowErrorBox(const std::string& caption, const std::string& text);
     // "get_inventory_obj_after_hiden" plays and the toolbar's inventory panel opens for items
     // handed out after a game.
     virtual void AnnounceItemsAfterGame() {}
@@ -488,3 +488,7 @@ public:
 
 PlayHost& GetPlayHost();
 void SetPlayHost(PlayHost* host);  // null restores the do-nothing host
+
+// --- flow error boxes: how the program shows one (the shell installs it; none until then) ---
+using ErrorBoxShower = std::function<void(const std::string& caption, const std::string& text)>;
+void SetErrorBoxShower(ErrorBoxShower shower);

@@ -531,4 +531,29 @@ public:
     void SetPromptRecords(const std::vector<TPromt>& records) { promptDialogs = records; }
     // The objects whose click starts a sub-game (set and cleared by GetSubGameOfObject).
     std::set<CWorldObject*> subGameObjects;
+    // ---- restart of a running game in place (the control centre's RestartGame) ----
+    // The two restart queries: whether the restart is announced, and whether as game event 19
+    // (else 18).
+    virtual bool AnnouncesRestart() { return false; }
+    virtual bool AnnouncesRestartSolved() { return false; }
+    // The integer the restart sets (1) before and after the reload; the game classes read it.
+    virtual void SetRestartValue(int value) { restartValue = value; }
+    int GetRestartValue() const { return restartValue; }
+    int restartValue = 0;
+    // The game's mode operation (0 before a reload).
+    virtual void SetMode(int mode) {}
+    // Reloads the game from its TGame record; the base lays its scene out again.
+    virtual bool ReloadDescription() { return description && LoadSceneFile(description); }
+    // The game's own additional game (one it opened itself), null when none.
+    virtual CBaseGame* OwnAdditionalGame() { return nullptr; }
+
+    // ---- what the game screen forwards to the main game (only the match-3 boards answer) ----
+    // The board's drawing in the location scene's scene layer.
+    virtual void RenderSceneLayer() {}
+    // The board takes the mouse while the inventory updates.
+    virtual bool TakesInventoryInput() { return false; }
+    // The board snaps the scene scroll to its column width: true when it changed the point.
+    virtual bool GetScrollSnap(engVector& point) { return false; }
+    // The game's "game_desc_local" text (a copy).
+    std::wstring GetDescLocal() const { return localDescription; }
 };

@@ -2,6 +2,7 @@
 #include "game/GameWorldQueries.h"
 
 #include "data/LocationRecords.h"
+#include "flow/LocationLookups.h"
 #include "gui/GuiHost.h"
 #include "gui/GuiManager.h"
 #include "world/ObjectLoading.h"
@@ -75,3 +76,5 @@ bool GameWorldQueries::SelectCursor(const std::string& name) {
     GetGuiHost().SetGameCursorByName(name);
     return true;
 }
+
+bool GameWorldQueries::PointOverAdditionalGame(float x, float y) { return IsOverAdditionalGameObject(engVector{x, y}); }

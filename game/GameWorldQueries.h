@@ -70,7 +70,7 @@ public:
     virtual bool IsFirstFamilyGame(CBaseGame* game) { return false; }
     // An additional game runs, its window record's display value is at least 10 and one of its
     // world objects contains the point.
-    virtual bool PointOverAdditionalGame(float x, float y) { return false; }
+    virtual bool PointOverAdditionalGame(float x, float y);
     // The cursor switch the frame and render callbacks read; the cursor kind and angle the render
     // callback applies.
     virtual void SetExitCursorSwitch() {}

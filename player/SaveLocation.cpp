@@ -119,3 +119,13 @@ std::map<std::string, std::string>* TSaveLocation::FindGameValues(const std::str
 bool TSaveLocation::HasShownPrompt(const std::string& name) const { return m_setShownPrompts.count(name) != 0; }
 
 void TSaveLocation::AddShownPrompt(const std::string& name) { m_setShownPrompts.insert(name); }
+
+CPropertyGuiControl& TSaveLocation::GuiStateEntry(const std::string& controlName) {
+    auto it = m_mapGuiStates.find(controlName);
+    if (it == m_mapGuiStates.end()) {
+        CPropertyGuiControl entry;
+        entry.name = controlName;
+        it = m_mapGuiStates.emplace(controlName, std::move(entry)).first;
+    }
+    return it->second;
+}

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/MediaServices.h"
+#include "data/InterfaceRecords.h"
 #include "player/SaveRecords.h"
 
 class TSaveLocation {
@@ -138,6 +139,11 @@ public:
     std::map<std::string, SoundChannelHandle> m_mapProfileSounds;  // shared on copy
     std::map<std::string, std::string> m_mapRenamedObjects;  // old name to new name
     std::set<std::string> m_setFlaggedTextKeys;
+    // The GUI-state entries of the controls listed in "save_gui_objects", by control name; kept
+    // while the program runs (the saved game file has no place for them).
+    std::map<std::string, CPropertyGuiControl> m_mapGuiStates;
+    // The entry of that control, made (visible, enabled, position unset) when missing.
+    CPropertyGuiControl& GuiStateEntry(const std::string& controlName);
 
     bool operator==(const TSaveLocation&) const = default;
 

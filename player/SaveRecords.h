@@ -26,6 +26,9 @@ struct Item {
     float fValueD = 0.0f;
     float fValueE = 0.0f;
     int originGame = -1;  // "n" of the main game of type 43 or 157 that gave it, -1 otherwise
+    // The item's use is over: it leaves the list when play next starts a game fresh. Run time only,
+    // never written to the saved game file.
+    bool finished = false;
 
     bool operator==(const Item&) const = default;
 };

@@ -21,6 +21,7 @@
 #include "gui/GuiManager.h"
 #include "player/Profile.h"
 #include "player/ProfileManager.h"
+#include "scenes/HidingObjectsScene.h"
 
 namespace {
 constexpr int kAuthorizeMenuLayer = 1;
@@ -61,6 +62,7 @@ bool CAuthorizeScene::Create(const char* script) {
     if (!CBaseScene::Create(script)) return false;
     alpha = 0;
     SetMenuButtonsEnabled(true);
+    SetUpMenuBackground();
     GetGuiManager().LoadTweens(kGuiTweensFile);
     GetGuiManager().LoadInterface(kAuthorizeMenuLayer);
     RefreshWelcome();
@@ -95,6 +97,7 @@ bool CAuthorizeScene::Create(const char* script) {
         if (NewProfileNeeded()) OpenNewProfileDialog();
     }
     ReopenExtrasDialogs();
+    ApplySavedInterfaceStates();
     LoadStartAnimations(kAuthorizeStartAnimationsFile);
     return true;
 }
@@ -190,12 +193,17 @@ void CAuthorizeScene::UpdateLeaving(float dt) {
         firstMovie_->Update(dt);
         firstMovieTime_ -= dt;
     }
-    // With start animations or a first movie the menu is left from here, once they are done
-    // (the location scene's loading-screen switches wait for that scene).
+    // With start animations or a first movie the menu is left from here, once they are done; the
+    // location scene then keeps its loading screen after the load and skips its fade-in.
+    CHidingObjectsScene::ShowLoadingScreenAfterLoad() = false;
     const bool animations = !s_freePlay_ && !startAnimations_.empty();
-    if ((animations || FirstMovieWanted()) && pendingAction_ == 0 && CanLeaveMenu()) {
-        RunPendingAction();
-        pendingAction_ = -1;
+    if (animations || FirstMovieWanted()) {
+        CHidingObjectsScene::ShowLoadingScreenAfterLoad() = true;
+        if (pendingAction_ == 0 && CanLeaveMenu()) {
+            CHidingObjectsScene::SkipLoadingFadeIn() = true;
+            RunPendingAction();
+            pendingAction_ = -1;
+        }
     }
 }
 

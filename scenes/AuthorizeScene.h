@@ -147,6 +147,11 @@ public:
     // The first movie comes before a new story when "first_movie" names one.
     bool FirstMovieWanted() const;
     void PlayFirstMovie();
+    // The screen background from the main resources ("spt_default_back", "tex_back_default").
+    void SetUpMenuBackground();
+    // The current profile's saved interface states applied to the controls of layout 1 that
+    // exist; answers how many were applied.
+    int ApplySavedInterfaceStates();
     IMoviePlayer* FirstMovie() const { return firstMovie_; }
     ScrollingStrip& Strip() { return strip_; }
 

@@ -15,6 +15,7 @@
 #include "player/Profile.h"
 #include "player/ProfileManager.h"
 #include "scenes/AuthorizeScene.h"
+#include "scenes/HidingObjectsScene.h"
 #include "scenes/WorldLevels.h"
 
 namespace {
@@ -403,6 +404,7 @@ void CAuthorizeScene::RunPendingAction() {
     const int action = pendingAction_;
     switch (action) {
         case 0:
+            CHidingObjectsScene::ShowLoadingScreenAfterLoad() = !s_freePlay_ && !startAnimations_.empty();
             GetEventManager().SendMessage(1, kAuthorizeEventMenuLeft, kAnySender);
             if (newGameRequest_) {
                 EnterLocationScene();

@@ -161,3 +161,10 @@ std::set<std::string>& PlayedMovieNames() {
 }
 
 bool IsMoviePlayed(const std::string& name) { return PlayedMovieNames().count(name) > 0; }
+
+std::vector<CMoviePlayer*> CMovieManager::LivePlayers() const {
+    std::vector<CMoviePlayer*> players;
+    players.reserve(live_.size());
+    for (const auto& [name, player] : live_) players.push_back(player);
+    return players;
+}

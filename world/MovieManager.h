@@ -59,6 +59,9 @@ public:
     // answered; null when none is live. A selection that is no longer live starts again at the first.
     CMoviePlayer* StepSelectedMovie(int step);
 
+    // The live players in name order (the location's movie queries walk them).
+    std::vector<CMoviePlayer*> LivePlayers() const;
+
 private:
     CMoviePlayer* LiveOf(const IMoviePlayer* player) const;
 

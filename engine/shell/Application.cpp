@@ -14,6 +14,7 @@
 #include "engine/shell/AppServices.h"
 #include "engine/shell/CrashReport.h"
 #include "engine/shell/ErrorMessage.h"
+#include "engine/shell/FlowErrorBox.h"
 #include "engine/shell/ScreenLayout.h"
 #include "engine/shell/ShellSteps.h"
 #include "engine/shell/StopHelpers.h"
@@ -47,6 +48,7 @@ void ApplyRunOptions() {
         engine->SetDesktopSize(g_runOptions.screenWidth, g_runOptions.screenHeight);
     if (!g_runOptions.events.empty())
         engine->SetFrameStartHook([](uint32_t frame) { QueueScriptedEvents(g_runOptions.events, frame); });
+    InstallFlowErrorBox(g_runOptions.frames > 0);
 }
 
 void SaveRequestedScreenshot() {

@@ -188,6 +188,9 @@ public:
     bool IsControlAllowed(CBaseGui* control) override;
     void RecordPressedControl(const std::string& uniqueName) override;
     std::vector<std::wstring> TutorialDebugTexts() override;
+    // Saved interface states: the current profile's GUI-state entry of a control
+    // (GameServicesGuiStates.cpp).
+    CPropertyGuiControl* GuiStateEntry(const std::string& controlName) override;
 
     // Scene scroll: the location's scroll controller once per frame, with the scene size taken
     // when a location loads (GameServicesScroll.cpp).

@@ -254,7 +254,7 @@ TEST_F(ControlCentreFixture, PendingOperationsLogTheirNameOnceAndAnswerNeutrally
     EXPECT_FALSE(centre.HasBlockingObject());
     EXPECT_EQ(centre.ActivateSceneItem(1, 0), nullptr);
     EXPECT_EQ(centre.MakePhaseKey(1, 2), "");
-    EXPECT_EQ(centre.CountGlobalObjectFound(), 0);
+    EXPECT_FALSE(centre.IsInCloseByClickArea(nullptr));
     size_t logged = lines.size();
     EXPECT_GE(logged, 1u);  // the first call logs (once per run)
     EXPECT_FALSE(centre.HasBlockingObject());

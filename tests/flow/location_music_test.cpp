@@ -192,3 +192,31 @@ TEST_F(DemoMusicTest, LoadCurrentLocationReadsTheRecordAndMakesItsResources) {
 }
 
 }  // namespace
+
+namespace {
+
+// The location's back-music channels: the first is made the current back music (its channel made
+// once and kept), unless an overriding channel is present (then only that one pauses). Without a
+// sound device the channels stay silent, so the test reads the entry's channel.
+TEST(LocationBackMusicTest, TheFirstChannelBecomesTheBackMusicUnlessAnOverrideIsPresent) {
+    DeclaredSounds sounds(DeclaredSounds::Of({"garden_theme", "other_theme"}));
+    SoundManager& manager = GetSoundManager();
+    CGameControlCenter centre;
+    centre.StartLocationBackMusic();  // no channels: nothing
+
+    centre.m_BackMusic.push_back({"garden_theme"});
+    centre.m_BackMusic.push_back({"other_theme"});
+    centre.m_pBackMusicOverride = manager.CreateChannel("other_theme", true, 0, true, "");
+    centre.StartLocationBackMusic();
+    EXPECT_EQ(centre.m_BackMusic.front().handle, nullptr);
+
+    centre.m_pBackMusicOverride = nullptr;
+    centre.StartLocationBackMusic();
+    ASSERT_NE(centre.m_BackMusic.front().handle, nullptr);
+    const auto* first = centre.m_BackMusic.front().handle.get();
+    centre.StartLocationBackMusic();
+    EXPECT_EQ(centre.m_BackMusic.front().handle.get(), first) << "the channel is made once";
+    EXPECT_EQ(centre.m_BackMusic.back().handle, nullptr);
+}
+
+}  // namespace

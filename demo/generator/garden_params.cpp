@@ -1,0 +1,51 @@
+// The garden game's parameters for its find list and score: beside the find count and the three
+// hidden objects the game gets the score of a find and the time between finds that still counts
+// as a run, and a sparkle that lives in its scene. The objects' list names become localised texts.
+// The step extends what "win_garden" wrote, so its name sorts after that one (steps run in name
+// order).
+#include <string>
+
+#include "DemoStep.h"
+
+namespace {
+
+const char* kGardenParamsOld =
+    "<game_params size=\"2\"><action>find_count:3</action>"
+    "<action>finds:coin#1|shell#1|feather#1</action></game_params>";
+const char* kGardenParamsNew =
+    "<game_params size=\"4\"><action>find_count:3</action>"
+    "<action>finds:coin#1|shell#1|feather#1</action><action>click_score:100</action>"
+    "<action>time_per_click:5</action></game_params>\n"
+    "\t\t\t\t\t<scene_common_life size=\"1\"><element><name>sparkle</name><content_type>particle</content_type>"
+    "<layer>1</layer><delta_position><x>640</x><y>180</y></delta_position></element></scene_common_life>";
+
+// Replaces the first `from` of the file by `to`; false when it is missing.
+bool ReplaceGardenParamsText(const std::filesystem::path& path, const std::string& from, const std::string& to) {
+    std::string text;
+    if (!demo::ReadText(path, text)) return false;
+    const size_t at = text.find(from);
+    if (at == std::string::npos) return false;
+    text.replace(at, from.size(), to);
+    return demo::WriteText(path, text);
+}
+
+}  // namespace
+
+DEMO_STEP(win_garden_params) {
+    const std::filesystem::path garden = root / "data/Maps/garden";
+    if (!ReplaceGardenParamsText(garden / "main.xml", kGardenParamsOld, kGardenParamsNew)) return false;
+    const struct {
+        const char* type;
+        const char* text;
+    } finds[] = {{"coin", "Coin"}, {"shell", "Shell"}, {"feather", "Feather"}};
+    std::string texts;
+    for (const auto& find : finds) {
+        const std::string token = std::string("garden_") + find.type + "_name";
+        if (!ReplaceGardenParamsText(garden / "Objects" / (std::string(find.type) + ".xml"),
+                                     std::string("<name_desc>") + find.text + "</name_desc>",
+                                     "<name_desc>" + token + "</name_desc>"))
+            return false;
+        texts += "\t<Element>\n\t\t<Token>" + token + "</Token>\n\t\t<Text>" + find.text + "</Text>\n\t</Element>\n";
+    }
+    return demo::InsertBeforeLast(root / "Data/Scripts/System/Localization.xml", "</Localization>", texts);
+}

@@ -1,0 +1,66 @@
+// The location's movie queries, the movie zoom of the location scene and the end of every live
+// movie player when the control centre goes.
+#include "flow/LocationLookupsMovies.h"
+
+#include "data/MovieRecords.h"
+#include "flow/GameControlCenter.h"
+#include "flow/SceneManager.h"
+#include "gui/GuiHost.h"
+#include "scenes/HidingObjectsScene.h"
+#include "world/MovieManager.h"
+#include "world/MoviePlayer.h"
+
+namespace {
+bool MovieLive(const CMoviePlayer* player) { return player && !player->finished; }
+bool MoviePlays(const CMoviePlayer* player) { return MovieLive(player) && player->record && player->playing; }
+bool MovieShown(const CMoviePlayer* player) { return MovieLive(player) && player->playing && player->playerAlpha > 0; }
+
+CHidingObjectsScene* MovieZoomScene() {
+    return dynamic_cast<CHidingObjectsScene*>(GetSceneManager().GetCurrentScene());
+}
+}  // namespace
+
+bool IsAnyMoviePlaying() {
+    for (CMoviePlayer* player : GetMovieManager().LivePlayers())
+        if (MoviePlays(player)) return true;
+    return false;
+}
+
+bool IsFlaggedMoviePlaying() {
+    for (CMoviePlayer* player : GetMovieManager().LivePlayers())
+        if (MoviePlays(player) && player->record->top_video) return true;
+    return false;
+}
+
+bool HasShownMoviePlayer(bool developerOverlay) {
+    for (CMoviePlayer* player : GetMovieManager().LivePlayers())
+        if (developerOverlay ? MovieLive(player) && player->playing : MovieShown(player)) return true;
+    return false;
+}
+
+void CGameControlCenter::UpdateMovieZoom() {
+    const CMoviePlayer* zooming = nullptr;
+    for (CMoviePlayer* player : GetMovieManager().LivePlayers())
+        if (MovieLive(player) && player->record && player->record->is_zoom_scene) {
+            zooming = player;
+            break;
+        }
+    CHidingObjectsScene* scene = MovieZoomScene();
+    if (zooming) {
+        if (m_pZoomMoviePlayer == zooming) return;
+        m_pZoomMoviePlayer = zooming;
+        if (scene && scene->ZoomModeValue() == CHidingObjectsScene::kZoomNone) {
+            float x = 0, y = 0;
+            GetGuiHost().GetMousePos(&x, &y);
+            scene->SetZoomCentre(engVector{x, y});
+            scene->SetZoomMode(CHidingObjectsScene::kZoomingIn);
+        }
+        return;
+    }
+    if (!m_pZoomMoviePlayer) return;
+    m_pZoomMoviePlayer = nullptr;
+    if (scene && scene->ZoomModeValue() != CHidingObjectsScene::kZoomNone)
+        scene->SetZoomMode(CHidingObjectsScene::kZoomingOut);
+}
+
+void DestroyLocationMovies() { GetMovieManager().DestroyAllMovies(); }

@@ -13,6 +13,7 @@
 #include "data/LocationRecords.h"
 #include "engine/text/Localization.h"
 #include "flow/ControlCentrePlaySteps.h"
+#include "flow/LocationLookups.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
 #include "flow/GameFactory.h"

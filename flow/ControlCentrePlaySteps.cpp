@@ -1,4 +1,4 @@
-// The move-location button, the kept scene scroll of a game and the type record of hidden-object
+// The kept scene scroll of a game and the type record of hidden-object
 // games; see ControlCentrePlaySteps.h.
 #include "flow/ControlCentrePlaySteps.h"
 
@@ -31,36 +31,7 @@ TSaveLocation* PlayStepsSave() {
 }
 
 bool PlayStepsHiddenType(int type) { return type == kPlayStepsHiddenTypeA || type == kPlayStepsHiddenTypeB; }
-
-// The object's position, scrolled as the scene draws it, lies on the screen.
-bool PlayStepsOnScreen(CWorldObject& object) {
-    const engVector offset = GetSceneScroll().offset;
-    const float x = object.GetX() - offset.x, y = object.GetY() - offset.y;
-    const float width = static_cast<float>(GetEngineStateInt(StateScreenWidth));
-    const float height = static_cast<float>(GetEngineStateInt(StateScreenHeight));
-    return x >= 0 && y >= 0 && x < width && y < height;
-}
-
-bool PlayStepsLeadsToVisibleLocation(const TSubGameDesc& item) {
-    const TGame* target = FindCurrentSubLocationGame(item.game);
-    if (!target || !target->Location || item.clk_object.empty()) return false;
-    CWorldObject* object = GetWorldObjectRegistry().FindObjectInGame(item.clk_object, g_pMainGame);
-    return object && item.IsInStateList(object->GetStateIndex()) && PlayStepsOnScreen(*object);
-}
 }  // namespace
-
-void UpdateMoveLocationButton() {
-    CBaseGui* button = FindGuiObject("ShowMoveLocation");
-    if (!button) return;
-    bool enabled = false;
-    if (!g_bAddlyGameRunning && g_pMainGame && !g_pMainGame->IsHiddenObjectMode() && g_pMainGame->GetDescription())
-        for (const TSubGameDesc& item : g_pMainGame->GetDescription()->subgames)
-            if (PlayStepsLeadsToVisibleLocation(item)) {
-                enabled = true;
-                break;
-            }
-    button->SetEnable(enabled);
-}
 
 bool ReadSceneScrollRecord(int game, engVector* at) {
     TSaveLocation* save = PlayStepsSave();

@@ -1,5 +1,4 @@
-// Pieces of starting a main game that other parts of the location play use too: the move-location
-// button's state, the scene scroll a game was left at, and the sub-location's record of which
+// Pieces of starting a main game that other parts of the location play use too: the scene scroll a game was left at, and the sub-location's record of which
 // hidden-object game stands for each game type.
 #pragma once
 #include "engine/util/engVector.h"
@@ -8,11 +7,6 @@ class CBaseGame;
 struct GameStateRecord;
 struct TGame;
 struct TSubLocation;
-
-// "ShowMoveLocation" is enabled exactly when no additional game runs, the main game is no
-// hidden-object mode and one of its sub-games leads to a location whose click object is in an
-// accepted state and on screen.
-void UpdateMoveLocationButton();
 
 // The scene scroll of the main game numbered `game`, kept with the location's saved values of that
 // game; false when none was kept.

@@ -364,8 +364,6 @@ public:
     // The command-line switch "fast_hint".
     virtual bool FastHint() { return false; }
 
-    // --- tutorial: the splash dialog "hint_splash" of the location layout; null when absent ---
-    virtual ITutorialSplash* TutorialSplash() { return nullptr; }
 
     // --- the mini window's drawing and the completion of additional games ---
     // The location scene's zoom mode (set with SetLocationZoomMode); 0 without a location scene.
@@ -460,6 +458,7 @@ public:
     // with its target (its type).
     virtual void TutorialDragPressed(const std::string& name) {}
     virtual void TutorialDragCombined(const std::string& type) {}
+    // --- tutorial: the splash dialog "hint_splash" of the location layout; null when absent ---
     virtual ITutorialSplash* TutorialSplash();
     // The hint handling's answer to the tutorial (0 ok, 1 yes, 2 no), as if a splash button was
     // pressed. The tutorial hooks answer through the tutorial manager unless a host overrides them

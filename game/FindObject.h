@@ -86,12 +86,6 @@ public:
     // the exits fill in; until then they do nothing. True: the step consumed the press (the
     // dispatch) or ended the frame (the others). ----
     virtual bool DispatchObject(CWorldObject* object, int kind);
-    virtual bool ProcessDragFrame(bool press) { return false; }
-    virtual bool UseHeldInventoryItem(bool press) { return false; }
-    virtual bool DispatchObject(CWorldObject* object, int kind) {
-        ProcessObjectAction(object, kind);
-        return false;
-    }
     virtual bool ProcessDragFrame(bool press);
     virtual bool UseHeldInventoryItem(bool press);
     virtual bool ProcessExitPress() { return false; }

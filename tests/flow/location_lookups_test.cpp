@@ -5,6 +5,7 @@
 #include "data/MovieRecords.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
+#include "flow/GameStateQueries.h"
 #include "flow/GuiLookup.h"
 #include "flow/LocationLookups.h"
 #include "flow/LocationLookupsMovies.h"

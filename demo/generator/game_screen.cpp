@@ -1,18 +1,20 @@
 // The demo's game screen (interface layout 2): the right menu with the hint button (it waits beyond the
 // right edge and slides in by its second-position delta when the location starts), the
-// score and time texts, and the mini window's close and skip buttons. It has no global-map dialog,
+// score and time texts, and the mini window's close and skip buttons (hidden until a mini window opens). It has no global-map dialog,
 // so the location starts its stored or default game directly.
 #include "DemoStep.h"
 
 namespace {
 
-// A small button; a caption token, when given, is written on it.
-std::string GameScreenButton(const char* name, int id, int x, int y, const char* caption = nullptr) {
+// A small button; a caption token, when given, is written on it; a hidden one waits until play shows it.
+std::string GameScreenButton(const char* name, int id, int x, int y, const char* caption = nullptr,
+                             bool hidden = false) {
     std::string ctrl = std::string("    <ctrl>\n      <class_name>CButton</class_name>\n      <type>Button</type>\n      <name>") +
                        name + "</name>\n      <id>" + std::to_string(id) + "</id>\n      <pos x=\"" + std::to_string(x) +
                        "\" y=\"" + std::to_string(y) +
                        "\"/>\n      <size x=\"96\" y=\"28\"/>\n      <sprites><spt>spt_btn_close_0</spt><spt>spt_btn_close_1</spt>"
                        "<spt>spt_btn_close_2</spt><spt>spt_btn_close_3</spt><spt>spt_btn_close_4</spt></sprites>\n";
+    if (hidden) ctrl += "      <visible>0</visible>\n";
     if (caption)
         ctrl += std::string("      <btn_text token=\"") + caption +
                 "\">\n        <font type=\"normal\" color=\"FFF2EAD2\">system</font>\n"
@@ -42,8 +44,8 @@ DEMO_STEP(game_screen) {
                              "      <id>1</id>\n      <pos x=\"1160\" y=\"120\"/>\n      <size x=\"110\" y=\"160\"/>\n"
                              "      <delta_second x=\"-250\" y=\"0\"/>\n"
                              "      <ext_path>Data/Gui/Hiding/RightMenu.xml</ext_path>\n    </ctrl>\n" +
-                             GameScreenButton("CloseMiniWindowBtn", 2, 1000, 20) +
-                             GameScreenButton("SkipMiniWindowBtn", 3, 1000, 60) + kGameScreenTail;
+                             GameScreenButton("CloseMiniWindowBtn", 2, 1000, 20, nullptr, true) +
+                             GameScreenButton("SkipMiniWindowBtn", 3, 1000, 60, nullptr, true) + kGameScreenTail;
     const std::filesystem::path dir = root / "Data/Gui/Hiding";
     return demo::WriteText(dir / "main.res",
                            "; The game screen's interface resources.\nInclude \"Data/Gui/Authorize/Buttons.res\"\n") &&

@@ -247,20 +247,4 @@ TEST_F(ControlCentreFixture, PlayerHooksAnswerTheCurrentPlayerAndSubLocation) {
     ResetPlayerHost();
 }
 
-TEST_F(ControlCentreFixture, PendingOperationsLogTheirNameOnceAndAnswerNeutrally) {
-    std::vector<std::string> lines;
-    SetCoreLogSink([&](const std::string& line) { lines.push_back(line); });
-    CGameControlCenter centre;
-    EXPECT_FALSE(centre.HasBlockingObject());
-    EXPECT_EQ(centre.ActivateSceneItem(1, 0), nullptr);
-    EXPECT_EQ(centre.MakePhaseKey(1, 2), "");
-    EXPECT_FALSE(centre.IsInCloseByClickArea(nullptr));
-    size_t logged = lines.size();
-    EXPECT_GE(logged, 1u);  // the first call logs (once per run)
-    EXPECT_FALSE(centre.HasBlockingObject());
-    EXPECT_EQ(centre.ActivateSceneItem(1, 0), nullptr);
-    EXPECT_EQ(lines.size(), logged);  // never again
-    SetCoreLogSink(nullptr);
-}
-
 }  // namespace

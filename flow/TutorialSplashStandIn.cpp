@@ -96,8 +96,10 @@ void CTutorialSplashStandIn::ShowStep(const THintDesc& desc, const TutorialSplas
     dialog->SetPosition(placement.x, placement.y);
     if (desc.backSprite)
         if (CBaseGui* back = SplashChild(*dialog, "hint_back")) back->SetSprite(desc.backSprite);
+    // The image and the arrow show only for a step that names one.
     if (CBaseGui* image = SplashChild(*dialog, "hint_image")) {
         if (desc.imageSprite) image->SetSprite(desc.imageSprite);
+        image->SetVisible(desc.imageSprite != nullptr);
         image->SetPosition(desc.image_local_pos.x, desc.image_local_pos.y);
     }
     PlaceText(*dialog, desc, placement.text);

@@ -90,7 +90,7 @@ const char* const kGardenHints = R"(<hint_behavior>
 						<skip_button_pos x="214" y="76"/>
 						<allow_disabled size="1"><item>button_skip</item></allow_disabled>
 						<array_spt>spt_hint_arrow</array_spt>
-						<array_pos x="200" y="112"/>
+						<array_pos x="228" y="112"/>
 					</hint_desc>
 				</step>
 				<step>
@@ -165,7 +165,7 @@ std::string SplashLayout() {
                         "    <ctrl>\n      <class_name>CText</class_name>\n      <type>Text</type>\n"
                         "      <name>hint_text</name>\n      <id>3</id>\n      <pos x=\"76\" y=\"20\"/>\n"
                         "      <size x=\"230\" y=\"24\"/>\n      <font_name>fnt_system</font_name>\n    </ctrl>\n" +
-                        SplashPicture("hint_arrow", 4, 200, 112, 24, 40);
+                        SplashPicture("hint_arrow", 4, 228, 112, 24, 40);
     const struct {
         const char* name;
         const char* token;

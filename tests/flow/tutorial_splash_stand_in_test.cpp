@@ -79,6 +79,7 @@ TEST_F(SplashStandInTest, AStepsPresentationReachesTheChildrenAndTheSplashStaysM
     EXPECT_FALSE(splash.Contains(400, 401));
     EXPECT_EQ(Child("hint_back")->GetCurrentFrameSprite(), &back);
     EXPECT_EQ(Child("hint_image")->GetCurrentFrameSprite(), &image);
+    EXPECT_TRUE(Child("hint_image")->IsVisible());
     EXPECT_FLOAT_EQ(Child("hint_image")->position.x, 5);
     auto* text = dynamic_cast<CText*>(Child("hint_text"));
     ASSERT_NE(text, nullptr);
@@ -100,7 +101,8 @@ TEST_F(SplashStandInTest, AStepsPresentationReachesTheChildrenAndTheSplashStaysM
     EXPECT_EQ(Child("hint_arrow")->GetCurrentFrameSprite(), &arrow);
     EXPECT_NEAR(Child("hint_arrow")->GetRotation(), 3.14159265f / 2, 1e-4);
 
-    // Without button placement the layout's positions stay; a step without an arrow hides it.
+    // Without button placement the layout's positions stay; a step without an image or an arrow
+    // hides them.
     THintDesc plain;
     plain.ok_button = true;
     plain.ok_button_pos = {90, 90};
@@ -109,6 +111,7 @@ TEST_F(SplashStandInTest, AStepsPresentationReachesTheChildrenAndTheSplashStaysM
     EXPECT_TRUE(Child("button_ok")->IsVisible());
     EXPECT_FLOAT_EQ(Child("button_ok")->position.x, 20);
     EXPECT_FALSE(Child("hint_arrow")->IsVisible());
+    EXPECT_FALSE(Child("hint_image")->IsVisible());
     EXPECT_EQ(Child("hint_back")->GetCurrentFrameSprite(), &back) << "no sprite leaves the picture untouched";
 
     splash.Close(true);

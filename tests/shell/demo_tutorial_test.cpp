@@ -1,0 +1,88 @@
+// The real program on the demo data, headless, in the garden: half a second in, the tutorial's
+// splash shows "Find the coin" with the coin's picture and an arrow; while it shows, the "Menu"
+// button does not react, and the splash's own "Skip" closes it. A press on the coin closes it
+// instead; 1.5 s later the splash asks for the hint button, "Menu" still does not react, and a
+// press on "Hint" closes it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "tests/support/DemoScreenshot.h"
+
+namespace {
+
+const char* const kTutorialPlay = "70:click:512,322";
+
+bool TutorialShotNear(const unsigned char* p, int r, int g, int b, int tolerance) {
+    return std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance && std::abs(p[2] - b) <= tolerance;
+}
+
+// The splash's dark brown note, the coin's gold in it and the red arrow below it.
+bool TutorialSplashInShot(const DemoShot& shot) {
+    return TutorialShotNear(shot.At(700, 500), 70, 45, 30, 12) && TutorialShotNear(shot.At(580, 475), 240, 200, 60, 12) &&
+           TutorialShotNear(shot.At(780, 550), 220, 40, 40, 12);
+}
+
+// Light pixels of the text in a rectangle of the splash.
+int TutorialShotLight(const DemoShot& shot, int x0, int y0, int x1, int y1) {
+    int light = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const unsigned char* p = shot.At(x, y);
+            if (p[0] > 150 && p[1] > 150 && p[2] > 150) ++light;
+        }
+    return light;
+}
+
+// The in-game menu's plum panel.
+bool TutorialMenuInShot(const DemoShot& shot) { return TutorialShotNear(shot.At(380, 300), 52, 30, 60, 20); }
+
+TEST(DemoTutorial, TheSplashAsksForTheCoinAndBlocksTheMenuButton) {
+    const DemoShot shown = RunDemoScreenshot("tutorial_shown", 200, {"--event", kTutorialPlay});
+    ASSERT_EQ(shown.width, 1024);
+    EXPECT_TRUE(TutorialSplashInShot(shown));
+    EXPECT_GT(TutorialShotLight(shown, 612, 438, 712, 458), 40) << "\"Find the coin\" is written beside the coin";
+    EXPECT_EQ(TutorialShotLight(shown, 720, 438, 850, 458), 0) << "and nothing further right";
+
+    const DemoShot blocked =
+        RunDemoScreenshot("tutorial_blocked", 230, {"--event", kTutorialPlay, "--event", "200:click:84,724"});
+    ASSERT_EQ(blocked.width, 1024);
+    EXPECT_FALSE(TutorialMenuInShot(blocked)) << "\"Menu\" does not react while the step shows";
+    EXPECT_TRUE(TutorialSplashInShot(blocked));
+
+    const DemoShot skipped = RunDemoScreenshot(
+        "tutorial_skipped", 230, {"--event", kTutorialPlay, "--event", "190:click:802,510", "--event", "200:click:84,724"});
+    ASSERT_EQ(skipped.width, 1024);
+    EXPECT_FALSE(TutorialSplashInShot(skipped));
+    EXPECT_TRUE(TutorialMenuInShot(skipped)) << "after \"Skip\" the menu opens";
+}
+
+// The splash's note without the coin and the arrow, the next step's longer text in it.
+bool TutorialHintStepInShot(const DemoShot& shot) {
+    return TutorialShotNear(shot.At(700, 500), 70, 45, 30, 12) && TutorialShotLight(shot, 712, 438, 740, 458) > 10 &&
+           TutorialShotLight(shot, 556, 438, 606, 458) > 10;
+}
+
+TEST(DemoTutorial, AfterTheCoinTheSplashAsksForTheHintButton) {
+    const std::vector<std::string> coin = {"--event", kTutorialPlay, "--event", "200:click:784,664"};
+    const DemoShot waiting = RunDemoScreenshot("tutorial_waiting", 270, coin);
+    ASSERT_EQ(waiting.width, 1024);
+    EXPECT_TRUE(TutorialShotNear(waiting.At(700, 500), 75, 135, 75, 20)) << "closed by the coin, nothing shown yet";
+    EXPECT_TRUE(TutorialShotNear(waiting.At(784, 664), 71, 126, 71, 20)) << "the coin was found";
+
+    std::vector<std::string> menu = coin;
+    menu.insert(menu.end(), {"--event", "300:click:84,724"});
+    const DemoShot asking = RunDemoScreenshot("tutorial_asking", 330, menu);
+    ASSERT_EQ(asking.width, 1024);
+    EXPECT_TRUE(TutorialHintStepInShot(asking)) << "\"Now press the hint button\" 1.5 s after the coin";
+    EXPECT_FALSE(TutorialMenuInShot(asking)) << "\"Menu\" does not react while it shows";
+
+    std::vector<std::string> hint = coin;
+    hint.insert(hint.end(), {"--event", "300:click:957,174"});
+    const DemoShot closed = RunDemoScreenshot("tutorial_hint", 330, hint);
+    ASSERT_EQ(closed.width, 1024);
+    EXPECT_FALSE(TutorialHintStepInShot(closed));
+    EXPECT_TRUE(TutorialShotNear(closed.At(700, 500), 75, 135, 75, 20)) << "\"Hint\" closed the splash";
+}
+
+}  // namespace

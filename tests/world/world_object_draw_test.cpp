@@ -377,3 +377,60 @@ TEST_F(SpriteObjectRenderTest, OwnerGameAlphaAndTheOneFrameAlternateLook) {
 }
 
 }  // namespace
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "player/Profile.h"
+#include "player/ProfileManager.h"
+
+namespace {
+
+// A swap whose state names a notebook page adds the page to the player's saved location once and
+// then drops the page and its state's particle; without a profile nothing is added.
+TEST_F(WorldObjectDrawTest, SwapAddsItsNotebookPageOnce) {
+    const std::filesystem::path home = std::filesystem::path(::testing::TempDir()) / "w42_notebook_home";
+    std::filesystem::create_directories(home);
+    const char* old = std::getenv("XDG_DATA_HOME");
+    const std::string oldHome = old ? old : "";
+    setenv("XDG_DATA_HOME", home.c_str(), 1);
+    const TGameParams savedParams = GameParams();
+    GameParams().publisher = "Pub";
+    GameParams().company = "Co";
+    GameParams().game_tech_name = "Notebook";
+    GameParams().pages_notebook_first = {0};
+    GetProfileManager().Reset();
+
+    TStateHidingObjDesc st;
+    st.mode = "SwapSpriteStates";
+    st.iterate_notebook = 3;
+    st.particle = "spark";
+    auto lonely = MakeObject({st});
+    lonely->GetDescRuntime()->states[0].secondSprite = &next;
+    lonely->OnStateSwap(false);
+    EXPECT_EQ(descriptions.back()->states[0].iterate_notebook, 3) << "no profile: the page waits";
+
+    Profile* profile = GetProfileManager().AddProfile(L"Writer", "Recruit");
+    ASSERT_NE(profile, nullptr);
+    GetProfileManager().SelectProfile(L"Writer");
+    auto o = MakeObject({st});
+    o->GetDescRuntime()->states[0].secondSprite = &next;
+    o->OnStateSwap(false);
+    const std::vector<int>& ids = profile->GetActiveSaveLocation().GetCurrentIdList();
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 2), 1);
+    EXPECT_EQ(descriptions.back()->states[0].iterate_notebook, 0);
+    EXPECT_TRUE(descriptions.back()->states[0].particle.empty());
+    o->ClearPendingSwap();
+    o->OnStateSwap(false);  // swapping back adds nothing more
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 2), 1);
+
+    GetProfileManager().Reset();
+    GameParams() = savedParams;
+    if (oldHome.empty())
+        unsetenv("XDG_DATA_HOME");
+    else
+        setenv("XDG_DATA_HOME", oldHome.c_str(), 1);
+    std::filesystem::remove_all(home);
+}
+
+}  // namespace

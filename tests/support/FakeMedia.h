@@ -94,6 +94,15 @@ struct FakeParticles : IParticleService {
     std::map<int, float> scales;
     std::map<int, bool> carried;
     std::map<int, int> caps;
+
+    // World-object state emitters: live emitters per name (counted only when a test sets one),
+    // names not shown now, need levels and the names flagged to hide under a hint's splash.
+    int CountEmitters(const std::string& name) override { return counts.count(name) ? counts[name] : 1; }
+    bool IsParticleShown(const std::string& name) override { return !hiddenNames.count(name); }
+    int GetNeedLevel(const std::string& name) override { return needLevels.count(name) ? needLevels[name] : 2; }
+    bool HidesOnActiveHint(const std::string& name) override { return hintHidden.count(name) > 0; }
+    std::map<std::string, int> counts, needLevels;
+    std::set<std::string> hiddenNames, hintHidden;
 };
 
 struct FakeMoviePlayer : IMoviePlayer {

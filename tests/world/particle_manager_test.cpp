@@ -204,6 +204,15 @@ TEST_F(ParticleManagerTest, OneLoadPerNameAndTwoForOnePathUnderTwoNames) {
     EXPECT_EQ(reads["none.xml"], 2) << "a failed load is tried again";
     EXPECT_EQ(manager.CreateEmitter("broken"), -1);
     EXPECT_FALSE(manager.IsEmitterWorking(h1)) << "a new emitter is stopped";
+    // Live emitters are counted per name; failed creations and destroyed emitters do not count.
+    EXPECT_EQ(manager.CountEmitters("a"), 2);
+    EXPECT_EQ(manager.CountEmitters("b"), 1);
+    EXPECT_EQ(manager.CountEmitters("missing"), 0);
+    manager.DestroyEmitter(&h1);
+    manager.DestroyEmitter(&h1);
+    EXPECT_EQ(manager.CountEmitters("a"), 1);
+    manager.DestroyEmitter(&h2);
+    EXPECT_EQ(manager.CountEmitters("a"), 0);
 }
 
 TEST_F(ParticleManagerTest, HandlesAreNeverReusedAndDoubleDestroyDoesNothing) {

@@ -122,6 +122,41 @@ TEST_F(SharedSpritesTest, DescriptionSpritesDeriveMasksAndTheObjectHitsThroughTh
     EXPECT_EQ(SharedSpriteUseCount("Textures/lamp-mask.png"), 0);
 }
 
+// With the description's "clip_textures" a resource sprite keeps half a texel off its rectangle's
+// edges; the state keeps its mask's hot spot and the hit test answers with it.
+TEST_F(SharedSpritesTest, ClippedSpritesInsetHalfATexelAndTheStateKeepsItsMasksHotSpot) {
+    Sprite* clipped = nullptr;
+    ASSERT_TRUE(CreateSpriteFromResource("right", &clipped, 0, true));
+    EXPECT_TRUE(clipped->inset);
+    EXPECT_FLOAT_EQ(clipped->insetAmount, 0.5f);
+    EXPECT_FLOAT_EQ(clipped->quad.v[0].tx, 16.5f / 32);
+    ReleaseCachedSprite("right", clipped);
+    Sprite* plain = nullptr;
+    ASSERT_TRUE(CreateSpriteFromResource("right", &plain, 0, false));
+    EXPECT_FALSE(plain->inset);
+    EXPECT_FLOAT_EQ(plain->quad.v[0].tx, 16.0f / 32);
+    ReleaseCachedSprite("right", plain);
+
+    THidingObjectDesc desc;
+    desc.states.resize(1);
+    desc.states[0].sprite = "Textures/lamp.png";
+    desc.states[0].mask_sprite = "left";  // hot spot (8, 8)
+    CSpriteWorldObject object;
+    ASSERT_TRUE(object.InitFromDescription(&desc));
+    TStateRuntime& rt = object.GetDescRuntime()->states[0];
+    EXPECT_FLOAT_EQ(rt.maskHotX, 8);
+    EXPECT_FLOAT_EQ(rt.maskHotY, 8);
+    // The mask sprite's own hot spot moving (a crossfade offset) leaves the hit test alone.
+    object.SetPosition(100, 50);
+    object.RefreshWorldTransform();
+    const bool before = object.ContainsPoint({95, 45});
+    EXPECT_TRUE(before) << "the mask, drawn about its hot spot, covers the point";
+    rt.maskSprite->SetHotSpot(0, 0);
+    EXPECT_EQ(object.ContainsPoint({95, 45}), before);
+    rt.maskSprite->SetHotSpot(8, 8);
+    object.ReleaseResources();
+}
+
 TEST_F(SharedSpritesTest, PixelHitInRectStaysInsideTheSpriteRegion) {
     Sprite* right = nullptr;
     ASSERT_TRUE(CreateSpriteFromResource("right", &right, 0, false));

@@ -252,3 +252,185 @@ TEST_F(SpriteObjectRenderTest, DeveloperHighlightAddsThreeAdditiveDraws) {
 }
 
 }  // namespace
+
+#include "data/GameParamsGlobal.h"
+#include "world/CurveFly.h"
+
+namespace {
+
+// The state emitter may live while no mini window is open, or while another emitter of its
+// particle lives; an existing one goes when its particle is no longer shown.
+TEST_F(WorldObjectDrawTest, StateEmitterLivesByTheMiniWindowTheCountAndTheShownTest) {
+    struct Case {
+        const char* what;
+        bool miniWindow;
+        int count;
+        bool shown;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"no mini window", false, 1, true, true},
+        {"foreign mini window", true, 1, true, false},
+        {"foreign mini window, a second emitter of the name", true, 2, true, true},
+        {"no longer shown", false, 1, false, false},
+    };
+    RegistryTestGame mini;
+    Register(&mini);
+    for (const Case& c : cases) {
+        particles.counts["spark"] = c.count;
+        particles.hiddenNames.clear();
+        if (!c.shown) particles.hiddenNames.insert("spark");
+        auto o = MakeObject({MediaState()});
+        TStateRuntime& rt = *o->GetCurrentStateRuntime();
+        rt.emitter = particles.CreateEmitter("spark");
+        CBaseGame* before = g_pAdditionalGame;
+        if (c.miniWindow) g_pAdditionalGame = &mini;
+        o->DrawStateMedia(&ctx);
+        g_pAdditionalGame = before;
+        EXPECT_EQ(rt.emitter != -1, c.kept) << c.what;
+    }
+}
+
+// The state copies its particle's hint-splash flag when the frame update makes the emitter.
+TEST_F(WorldObjectDrawTest, MadeEmitterTakesItsParticlesHintSplashFlag) {
+    particles.hintHidden = {"spark"};
+    auto o = MakeObject({MediaState()});
+    o->Update(0.0f);
+    const TStateRuntime& rt = *o->GetCurrentStateRuntime();
+    EXPECT_NE(rt.emitter, -1);
+    EXPECT_TRUE(rt.particleFlag);
+}
+
+// The found effect by the description: a particle burst for accept effects 1 and 2, else the
+// scale-fade that carries the state's running emitter; with "hidden_object_fly" a curve flight of
+// the current game.
+TEST_F(WorldObjectDrawTest, FoundEffectIsAParticleBurstAScaleFadeOrAFlight) {
+    particles.known.insert("find_object");
+    for (int type : {0, 1, 2}) {
+        auto o = MakeObject({MediaState()});
+        descriptions.back()->type_accept_effect = type;
+        TStateRuntime& rt = *o->GetCurrentStateRuntime();
+        rt.emitter = particles.CreateEmitter("spark");
+        particles.StartEmitter(rt.emitter);
+        o->OnFound();
+        EXPECT_EQ(o->effectMode, 1);
+        ASSERT_NE(o->ownedEffect, nullptr);
+        const bool burst = dynamic_cast<CParticleEffect*>(o->ownedEffect) != nullptr;
+        EXPECT_EQ(burst, type != 0) << type;
+        if (!burst) EXPECT_EQ(o->ownedEffect->secondEmitter, rt.emitter);
+    }
+
+    RegistryTestGame game;
+    CBaseGame* before = g_pMainGame;
+    g_pMainGame = &game;
+    GameParams().hidden_object_fly = true;
+    auto o = MakeObject({MediaState()});
+    descriptions.back()->type = "coin";
+    descriptions.back()->inventory_add_cnt = 3;
+    o->OnFound();
+    GameParams().hidden_object_fly = false;
+    EXPECT_EQ(o->effectMode, 3);
+    EXPECT_EQ(o->ownedEffect, nullptr);
+    ASSERT_EQ(game.inventoryFlights.size(), 1u);
+    const CSpriteEffectCurveFly& flight = *game.inventoryFlights.front();
+    EXPECT_EQ(flight.sourceType, "coin");
+    EXPECT_EQ(flight.sourceName, "thing");
+    EXPECT_EQ(flight.count, 3);
+    EXPECT_FLOAT_EQ(flight.start.x, o->GetX() + plain.GetWidth() / 2);
+    game.inventoryFlights.clear();
+    g_pMainGame = before;
+}
+
+// Drawn directly, an object takes its owner game's alpha while games draw with their own, and
+// shows the description's own sprite for the one draw a mini-game asks it to.
+TEST_F(SpriteObjectRenderTest, OwnerGameAlphaAndTheOneFrameAlternateLook) {
+    TStateHidingObjDesc click;
+    click.mode = "Click";
+    RegistryTestGame owner;
+    owner.alpha = 60;
+    descriptions.push_back(std::make_unique<THidingObjectDesc>());
+    descriptions.back()->states = {click};
+    intrusive_ptr<CSpriteWorldObject> o(new CSpriteWorldObject(&owner));
+    o->InitFromDescription(descriptions.back().get());
+    o->GetDescRuntime()->states[0].sprite = &plain;
+    Sprite wide{nullptr, 0, 0, 40, 8};
+    o->GetDescRuntime()->sprite = &wide;
+
+    auto width = [&] {
+        device->draws.clear();
+        engine->Gfx_BeginScene();
+        o->Render();
+        engine->Gfx_EndScene();
+        const Vertex* v = device->draws.empty() ? nullptr : device->draws[0].vertices.data();
+        return v ? v[1].x - v[0].x : -1.0f;
+    };
+    EXPECT_EQ(RenderQuads(*o)[0].second, 255);
+    CSpriteWorldObject::GamesDrawOwnAlpha() = true;
+    EXPECT_EQ(RenderQuads(*o)[0].second, 60);
+    CSpriteWorldObject::GamesDrawOwnAlpha() = false;
+
+    const float plainWidth = width();
+    o->alternateLookRequested = true;
+    EXPECT_GT(width(), plainWidth);
+    EXPECT_FALSE(o->alternateLookRequested);
+    EXPECT_FLOAT_EQ(width(), plainWidth);
+}
+
+}  // namespace
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "player/Profile.h"
+#include "player/ProfileManager.h"
+
+namespace {
+
+// A swap whose state names a notebook page adds the page to the player's saved location once and
+// then drops the page and its state's particle; without a profile nothing is added.
+TEST_F(WorldObjectDrawTest, SwapAddsItsNotebookPageOnce) {
+    const std::filesystem::path home = std::filesystem::path(::testing::TempDir()) / "w42_notebook_home";
+    std::filesystem::create_directories(home);
+    const char* old = std::getenv("XDG_DATA_HOME");
+    const std::string oldHome = old ? old : "";
+    setenv("XDG_DATA_HOME", home.c_str(), 1);
+    const TGameParams savedParams = GameParams();
+    GameParams().publisher = "Pub";
+    GameParams().company = "Co";
+    GameParams().game_tech_name = "Notebook";
+    GameParams().pages_notebook_first = {0};
+    GetProfileManager().Reset();
+
+    TStateHidingObjDesc st;
+    st.mode = "SwapSpriteStates";
+    st.iterate_notebook = 3;
+    st.particle = "spark";
+    auto lonely = MakeObject({st});
+    lonely->GetDescRuntime()->states[0].secondSprite = &next;
+    lonely->OnStateSwap(false);
+    EXPECT_EQ(descriptions.back()->states[0].iterate_notebook, 3) << "no profile: the page waits";
+
+    Profile* profile = GetProfileManager().AddProfile(L"Writer", "Recruit");
+    ASSERT_NE(profile, nullptr);
+    GetProfileManager().SelectProfile(L"Writer");
+    auto o = MakeObject({st});
+    o->GetDescRuntime()->states[0].secondSprite = &next;
+    o->OnStateSwap(false);
+    const std::vector<int>& ids = profile->GetActiveSaveLocation().GetCurrentIdList();
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 2), 1);
+    EXPECT_EQ(descriptions.back()->states[0].iterate_notebook, 0);
+    EXPECT_TRUE(descriptions.back()->states[0].particle.empty());
+    o->ClearPendingSwap();
+    o->OnStateSwap(false);  // swapping back adds nothing more
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 2), 1);
+
+    GetProfileManager().Reset();
+    GameParams() = savedParams;
+    if (oldHome.empty())
+        unsetenv("XDG_DATA_HOME");
+    else
+        setenv("XDG_DATA_HOME", oldHome.c_str(), 1);
+    std::filesystem::remove_all(home);
+}
+
+}  // namespace

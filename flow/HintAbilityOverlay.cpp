@@ -40,7 +40,8 @@ void CGameControlCenter::UpdateHintAbility(float dt) {
         return;
     }
     CBaseGui* skip = FindGuiObject("SkipMiniWindowBtn");
-    if (IsHintRecharging() || (skip && skip->IsVisible()))
+    // Charging: the clock below the profile's recharge time (else "hint_charge_time") plus the first charge.
+    if (g_fHintCharge < HintChargeTime() || (skip && skip->IsVisible()))
         ability.End();
     else
         ability.Start();

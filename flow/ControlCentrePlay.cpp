@@ -352,9 +352,14 @@ void CGameControlCenter::Play(int s, int n, bool restore, bool replay, bool keep
             desc->iterated_objects.clear();
             desc->accepted_objects.clear();
         }
-    } else {
-        game->recordValueB = stored.m_nValueB;
-        game->recordValueC = stored.m_nValueC;
+    } else if (subRecord) {
+        // The sub-location's record holds what the saved game kept of the running game: its two
+        // values, its flag and its named counters (those under its own number).
+        game->recordValueB = subRecord->m_nValueB;
+        game->recordValueC = subRecord->m_nValueC;
+        game->recordFlag = subRecord->m_bFlagE;
+        for (const auto& [key, number] : subRecord->m_mapNamedInts)
+            if (key.second == n) game->namedNumbers[key.first] = number;
     }
     if (!restore && subRecord) {
         auto times = subRecord->m_mapTimes.find(n);

@@ -41,7 +41,8 @@ bool ReadSceneScrollRecord(int game, engVector* at) {
     if (found == values->end()) return false;
     float x = 0, y = 0;
     // The text comes from the saved game: anything but two finite numbers keeps the scroll at rest.
-    if (std::sscanf(found->second.c_str(), "%f|%f", &x, &y) != 2 || !std::isfinite(x) || !std::isfinite(y)) return false;
+    if (std::sscanf(found->second.c_str(), "%f|%f", &x, &y) != 2) return false;
+    if (!std::isfinite(x) || !std::isfinite(y)) return false;
     *at = engVector{x, y};
     return true;
 }

@@ -26,7 +26,8 @@ std::string GameScreenButton(const char* name, int id, int x, int y, const char*
 std::string GameScreenText(const char* name, int id, int x, int y) {
     return std::string("    <ctrl>\n      <class_name>CText</class_name>\n      <type>Text</type>\n      <name>") + name +
            "</name>\n      <id>" + std::to_string(id) + "</id>\n      <pos x=\"" + std::to_string(x) + "\" y=\"" +
-           std::to_string(y) + "\"/>\n      <size x=\"120\" y=\"24\"/>\n      <font_name>fnt_main</font_name>\n    </ctrl>\n";
+           std::to_string(y) + "\"/>\n      <size x=\"120\" y=\"24\"/>\n      <font_name>fnt_main</font_name>\n" +
+           "    </ctrl>\n";
 }
 
 const char* const kGameScreenHead =

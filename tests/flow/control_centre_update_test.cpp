@@ -31,6 +31,7 @@
 #include "tests/support/FakeGame.h"
 #include "tests/support/FakeMedia.h"
 #include "tests/support/FakeProfiles.h"
+#include "tests/support/FakeWorldObject.h"
 
 namespace {
 
@@ -262,6 +263,19 @@ TEST_F(FrameTest, DeveloperKeyKIteratesTheInventoryOfHiddenObjectScenesElseTheGa
         EXPECT_EQ(play.inventoryIterations, c.iterations);
         EXPECT_EQ(main->CountOf("CheatAction"), c.cheatActions);
     }
+}
+
+TEST_F(FrameTest, EachFrameDropsTriggersWhoseTargetsLeftTheirState) {
+    CWorldObjectRegistry& registry = GetWorldObjectRegistry();
+    WorldObjectRef object(new FakeWorldObject("lever"));
+    auto* lever = static_cast<FakeWorldObject*>(object.get());
+    lever->AddState("OPEN_FRAME", "7|");
+    lever->EnterState(0);
+    ASSERT_EQ(registry.triggers.KindCount(), 1u);
+    registry.DisarmTriggers(lever);
+    centre.Update(0.0f);
+    EXPECT_EQ(registry.triggers.KindCount(), 0u);
+    registry.ForgetTriggerTarget(lever);
 }
 
 TEST_F(FrameTest, GameOneHundredThirteenKeepsTheParticlesOfItsObjectOff) {

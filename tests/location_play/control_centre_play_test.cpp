@@ -513,6 +513,8 @@ TEST_F(ControlCentrePlayTest, ANewMainGameTakesItsKeptScreenScrollScoreAndInterf
     centre.m_bResidentFailed = true;
     owner.mainRecord.m_srLevel = "garden";
     owner.mainRecord.m_mapGames[0].m_nScore = 77;
+    owner.mainRecord.m_mapGames[0].m_nValueB = 5;
+    owner.mainRecord.m_mapGames[0].m_mapNamedInts = {{{"lamps", 0}, 3}, {{"doors", 4}, 2}};
     owner.mainRecord.GetLocationState(0).nPlayReset = 5;
     CVisibleGameGui state;
     state.n = 4;
@@ -528,6 +530,8 @@ TEST_F(ControlCentrePlayTest, ANewMainGameTakesItsKeptScreenScrollScoreAndInterf
     EXPECT_EQ(g_pMainGame->GetGameAlpha(), 0) << "the play states raise it";
     EXPECT_NE(std::find(host.calls.begin(), host.calls.end(), "controls:0"), host.calls.end());
     EXPECT_EQ(GetScoreCounter().score, 77);
+    EXPECT_EQ(Main()->recordValueB, 5);
+    EXPECT_EQ(Main()->namedNumbers, (std::map<std::string, int>{{"lamps", 3}})) << "only its own number's counters";
     EXPECT_EQ(owner.mainRecord.GetLocationState(0).nPlayReset, 0);
     EXPECT_EQ(owner.saves, savesBefore + 1);
     EXPECT_TRUE(FindGuiObject("ButtonPause")->IsVisible());

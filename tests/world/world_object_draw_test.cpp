@@ -332,7 +332,9 @@ TEST_F(WorldObjectDrawTest, FoundEffectIsAParticleBurstAScaleFadeOrAFlight) {
     EXPECT_EQ(o->effectMode, 3);
     EXPECT_EQ(o->ownedEffect, nullptr);
     ASSERT_EQ(game.inventoryFlights.size(), 1u);
-    const CSpriteEffectCurveFly& flight = *game.inventoryFlights.front();
+    const auto* flying = dynamic_cast<const CSpriteEffectCurveFly*>(game.inventoryFlights.front().get());
+    ASSERT_NE(flying, nullptr) << "a curve flight";
+    const CSpriteEffectCurveFly& flight = *flying;
     EXPECT_EQ(flight.sourceType, "coin");
     EXPECT_EQ(flight.sourceName, "thing");
     EXPECT_EQ(flight.count, 3);

@@ -45,10 +45,11 @@ void CGameControlCenter::UpdateMovieZoom() {
             zooming = player;
             break;
         }
-    CHidingObjectsScene* scene = MovieZoomScene();
+    // The scene is asked only when the zooming player changes.
     if (zooming) {
         if (m_pZoomMoviePlayer == zooming) return;
         m_pZoomMoviePlayer = zooming;
+        CHidingObjectsScene* scene = MovieZoomScene();
         if (scene && scene->ZoomModeValue() == CHidingObjectsScene::kZoomNone) {
             float x = 0, y = 0;
             GetGuiHost().GetMousePos(&x, &y);
@@ -59,6 +60,7 @@ void CGameControlCenter::UpdateMovieZoom() {
     }
     if (!m_pZoomMoviePlayer) return;
     m_pZoomMoviePlayer = nullptr;
+    CHidingObjectsScene* scene = MovieZoomScene();
     if (scene && scene->ZoomModeValue() != CHidingObjectsScene::kZoomNone)
         scene->SetZoomMode(CHidingObjectsScene::kZoomingOut);
 }

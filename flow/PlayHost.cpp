@@ -5,6 +5,10 @@
 
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
+#include "flow/LocationLookupsMovies.h"
+#include "player/ProfileQueries.h"
+#include "player/SaveLocation.h"
+#include "player/SaveLocationOwner.h"
 
 namespace {
 PlayHost g_defaultPlayHost;
@@ -30,4 +34,14 @@ void SetErrorBoxShower(ErrorBoxShower shower) { ErrorBoxShowerSlot() = std::move
 
 void PlayHost::ShowErrorBox(const std::string& caption, const std::string& text) {
     if (ErrorBoxShowerSlot()) ErrorBoxShowerSlot()(caption, text);
+}
+
+bool PlayHost::IsAnyMoviePlaying() { return ::IsAnyMoviePlaying(); }
+
+const CPropertyGuiControl* PlayHost::StoredInterfaceState(const std::string& control) {
+    SaveLocationOwner* profile = GetProfileQueries().CurrentProfile();
+    if (!profile) return nullptr;
+    const auto& states = profile->GetActiveSaveLocation().m_mapGuiStates;
+    auto it = states.find(control);
+    return it == states.end() ? nullptr : &it->second;
 }

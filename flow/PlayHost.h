@@ -261,10 +261,10 @@ public:
     // One of the dialogs whose closing makes a saved state inconsistent is closing.
     virtual bool SaveBlockingDialogClosing() { return false; }
     // A video object plays; the sounds of the location stop.
-    virtual bool IsAnyMoviePlaying() { return false; }
+    virtual bool IsAnyMoviePlaying();
     virtual void StopLocationSounds() {}
     // The interface state the active save location stores for a control name; null when none.
-    virtual const CPropertyGuiControl* StoredInterfaceState(const std::string& control) { return nullptr; }
+    virtual const CPropertyGuiControl* StoredInterfaceState(const std::string& control);
     // A stored interface text: the control starts its particle of the name, and its action holder
     // takes an action parameter.
     virtual void StartControlParticle(CBaseGui* control, const std::string& particle) {}

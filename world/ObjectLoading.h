@@ -4,11 +4,15 @@
 // of a given kind into a game entry through a kind -> creator table that the object classes fill.
 #pragma once
 
+#include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 class CBaseGame;
+class CTextBlock;
+class ITextFont;
 class CWorldObject;
 class Sprite;
 struct GameEntry;
@@ -34,6 +38,9 @@ struct TDescLoadedState {
     Sprite* overSecondSprite = nullptr;     // "over_sprite_second_state"
     Sprite* secondMaskSprite = nullptr;     // "mask_sprite_second_state"
     std::vector<TInventoryCastGroup> castGroups;
+    // The state's "static_text" (when it has a text) and each entry of "static_text_list", laid
+    // out as text blocks with the location resources' fonts and the player's name in place.
+    std::vector<std::shared_ptr<CTextBlock>> staticTexts;
 };
 struct TDescLoadedParts {
     Sprite* silhouette = nullptr;   // "sprite_silhouette"
@@ -41,6 +48,8 @@ struct TDescLoadedParts {
     Sprite* leftGuiBack = nullptr;  // "left_gui_back_spt"
     Sprite* mask = nullptr;         // "mask_sprite"
     std::vector<TDescLoadedState> states;  // one per state
+    // The location fonts the static texts draw with, by font name.
+    std::map<std::string, std::shared_ptr<ITextFont>> fonts;
 };
 
 // The groups of an "inventory_cast_obj" text: trimmed, cut at '|' into groups, each cut at ':'

@@ -28,8 +28,10 @@ struct DescribedGame : FakeGame {
         r.m_srText6 = prefix + "b6";
         return true;
     }
+    CBaseGame* OwnAdditionalGame() override { return own; }
     std::string prefix;
     bool withText0 = true;
+    CBaseGame* own = nullptr;
 };
 
 struct SnapshotTest : ::testing::Test {
@@ -77,6 +79,18 @@ TEST_F(SnapshotTest, RunningParallelGamesWriteFiveTextsAndTheBlankedOneKeepsThre
 
     centre.StoreRunningGameTexts(-1);
     EXPECT_EQ(state.m_mapTexts1.at(7), "s2") << "text 2 when text 0 and text 6 are empty";
+}
+
+TEST_F(SnapshotTest, ARunningGamesOwnAdditionalGameIsStoredUnderItsNumberToo) {
+    GameStateRecord& state = owner.mainRecord.m_mapGames[2];
+    TGame inner;
+    inner.n = 9;
+    DescribedGame innerGame{&inner, "i"};
+    firstGame.own = &innerGame;
+    centre.StoreRunningGameTexts(9);
+    EXPECT_EQ(state.m_mapTexts1.at(9), "") << "blanked";
+    EXPECT_EQ(state.m_mapTexts3.at(9), "i3");
+    EXPECT_EQ(state.m_mapTexts1.at(5), "f0");
 }
 
 }  // namespace

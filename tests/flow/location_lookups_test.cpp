@@ -9,6 +9,8 @@
 #include "flow/GuiLookup.h"
 #include "flow/LocationLookups.h"
 #include "flow/LocationLookupsMovies.h"
+#include "flow/PlayHost.h"
+#include "tests/support/FakeProfiles.h"
 #include "flow/SceneScroll.h"
 #include "game/GameWorldQueries.h"
 #include "gui/BaseGui.h"
@@ -45,6 +47,8 @@ TEST_F(LocationMoviesTest, QueriesCountOnlyLivePlayingPlayers) {
     EXPECT_FALSE(HasShownMoviePlayer(false));
     EXPECT_TRUE(HasShownMoviePlayer(true));
 
+    PlayHost defaultHost;
+    EXPECT_TRUE(defaultHost.IsAnyMoviePlaying()) << "the play host answers from the live players";
     CMoviePlayer* top = GetMovieManager().Create("top");
     EXPECT_TRUE(IsFlaggedMoviePlaying());
     top->finished = true;  // an ended player is not live
@@ -219,6 +223,19 @@ TEST_F(LocationLookupsRegistryTest, MoveLocationButtonFollowsTheSubGamesLeadingT
     EXPECT_FALSE(button->IsEnabled()) << "the entry must lead to a location game";
     g_pMainGame = nullptr;
     g_pLoadedLocation = nullptr;
+}
+
+TEST(LocationLookupsTest, StoredInterfaceStatesComeFromTheCurrentProfilesSavedLocation) {
+    PlayHost host;
+    EXPECT_EQ(host.StoredInterfaceState("Settings"), nullptr) << "no profile";
+    FakeProfileQueries profiles;
+    FakeSaveLocationOwner owner;
+    profiles.current = &owner;
+    EXPECT_EQ(host.StoredInterfaceState("Settings"), nullptr) << "nothing stored";
+    owner.mainRecord.GuiStateEntry("Settings").visible = false;
+    const CPropertyGuiControl* stored = host.StoredInterfaceState("Settings");
+    ASSERT_NE(stored, nullptr);
+    EXPECT_FALSE(stored->visible);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // creation of objects by kind into game entries and their stages.
 #include <gtest/gtest.h>
 
+#include "core/HandleRecords.h"
+
 #include <fstream>
 
 #include "data/GlobalMapRecords.h"
@@ -124,7 +126,8 @@ TEST_F(ObjectLoadingTest, DescriptionDefaultsCastGroupsAndUserName) {
     Write("box.xml", Description("box", "box",
                                  "<states size='2'><state><inventory_cast_obj> box:key;2:lock;1|door:key;3 "
                                  "</inventory_cast_obj></state><state><static_text><text>Hi USERNAME!</text>"
-                                 "</static_text></state></states>"));
+                                 "</static_text><static_text_list size='1'><static_text><text>List</text>"
+                                 "<pos><x>5</x><y>6</y></pos></static_text></static_text_list></state></states>"));
     WriteObjects("Objects.xml", Item("box", "box", "box.xml"));
     Write("Objects.res", "");
     LoadLocationObjects("Objects.xml", "Objects.res");
@@ -153,6 +156,15 @@ TEST_F(ObjectLoadingTest, DescriptionDefaultsCastGroupsAndUserName) {
     EXPECT_EQ(groups[1].target, "door");
     EXPECT_EQ(groups[1].pairs, (std::vector<std::pair<std::string, int>>{{"key", 3}}));
     EXPECT_EQ(box->states[1].static_text.text, "Hi !") << "no profile: the name is removed";
+    // The state's static texts are laid out as text blocks: the one of the state without a text
+    // makes none; the block keeps the record's place and size.
+    EXPECT_TRUE(parts->states[0].staticTexts.empty());
+    ASSERT_EQ(parts->states[1].staticTexts.size(), 2u);
+    EXPECT_EQ(parts->states[1].staticTexts[0]->GetText(), L"Hi !");
+    EXPECT_FLOAT_EQ(parts->states[1].staticTexts[0]->width, 400.0f);
+    EXPECT_EQ(parts->states[1].staticTexts[1]->GetText(), L"List");
+    EXPECT_FLOAT_EQ(parts->states[1].staticTexts[1]->offset.x, 5.0f);
+    EXPECT_FLOAT_EQ(parts->states[1].staticTexts[1]->offset.y, 6.0f);
 
     EXPECT_TRUE(ParseInventoryCast("a:x|b:y;z:k;4x").at(1).pairs ==
                 (std::vector<std::pair<std::string, int>>{{"y", 0}, {"k", 4}}));

@@ -46,14 +46,14 @@ TEST(DemoHint, HintParticleTravelsFromTheButtonToTheCoinAndBurstsThere) {
     ASSERT_EQ(travelling.width, 1024);
     ASSERT_EQ(quietTravel.width, 1024);
     const HintDiff middle = DiffPictures(travelling, quietTravel);
-    EXPECT_GT(middle.between, 20) << "sparkles on the way";
+    EXPECT_GT(middle.between, 20) << "sparkles on the way: " << middle.between << " near the coin " << middle.nearCoin;
     EXPECT_LT(middle.nearCoin, middle.between) << "not yet at the coin";
 
     const DemoShot arrived = RunDemoScreenshot("hint_arrived", 400, hint);
     const DemoShot quietArrived = RunDemoScreenshot("hint_arrived_quiet", 400, play);
     ASSERT_EQ(arrived.width, 1024);
     const HintDiff later = DiffPictures(arrived, quietArrived);
-    EXPECT_GT(later.nearCoin, 20) << "the burst at the coin";
+    EXPECT_GT(later.nearCoin, 20) << "the burst at the coin: " << later.nearCoin << " elsewhere " << later.between;
 }
 
 }  // namespace

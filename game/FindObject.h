@@ -18,6 +18,7 @@ class BaseObject;
 class CAnimObject;
 class Sprite;
 class CBaseGui;
+struct SavedSceneObject;
 struct TGlobalObject;
 struct TStateHidingObjDesc;
 
@@ -354,7 +355,8 @@ private:
     CWorldObject* SearchMiniWindowGames(HintTarget& out, std::vector<CWorldObject*>& objects,
                                         std::vector<TSubGameDesc>& subGames,
                                         std::map<int, CWorldObject*>& proxyOfGame, CWorldObject*& fallback);
-    bool SceneObjectsHaveHint(int gameNumber, const std::vector<std::string>& guiItems, bool lastStateCounts);
+    bool SceneObjectsHaveHint(int gameNumber, const std::vector<std::string>& guiItems, bool lastStateCounts,
+                              const std::vector<std::vector<SavedSceneObject>>* read = nullptr);
     void AimSecondParticle(const engVector& target, int phase);
     void OpenInventoryForHint();
     bool HintPressEarlyEnds(int secondPhase);

@@ -173,7 +173,7 @@ bool CFindObject::HasHintInOtherGame(int n) {
     const std::vector<std::string> guiNames = HintCollectGuiNames();
     SavedSceneList scenes;
     const bool readable = LoadSavedGameScenes(n, scenes);
-    if (readable && HintProfilePresentHere() && SceneObjectsHaveHint(n, guiNames, false)) return true;
+    if (readable && HintProfilePresentHere() && SceneObjectsHaveHint(n, guiNames, false, &scenes)) return true;
 
     // 4. Sub-games of the game opened by one of its scene objects.
     std::vector<SavedSceneObject> all;
@@ -295,9 +295,14 @@ CWorldObject* CFindObject::FindHintRoute(bool& flag) {
     std::vector<std::pair<int, CWorldObject*>> remembered;
     const int own = GetGameNumber();
     if (description) {
+        const std::vector<CWorldObject*> all = GetGameWorldQueries().AllObjects();
+        std::vector<std::string> types;
+        types.reserve(all.size());
+        for (CWorldObject* object : all) types.push_back(object->GetTypeName());
         for (const TSubGameDesc& entry : description->subgames) {
-            for (CWorldObject* object : GetGameWorldQueries().AllObjects()) {
-                if (!entry.IsInStateList(object->GetStateIndex()) || entry.clk_object != object->GetTypeName()) continue;
+            for (size_t i = 0; i < all.size(); ++i) {
+                CWorldObject* object = all[i];
+                if (entry.clk_object != types[i] || !entry.IsInStateList(object->GetStateIndex())) continue;
                 const TGame* target = HintLevelGame(entry.game);
                 if (target && target->Location && entry.game != own) remembered.emplace_back(entry.game, object);
                 if (HasHintInOtherGame(entry.game)) {

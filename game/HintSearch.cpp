@@ -389,11 +389,15 @@ HintTarget CFindObject::FindHintTarget(bool wantSecond, int gameNumber) {
     if (gameNumber == -1) gameNumber = GetGameNumber();
     std::vector<TSubGameDesc> subGames;
     if (const std::vector<TSubGameDesc>* listed = GetCurrentSubGames(gameNumber)) subGames = *listed;
+    std::vector<std::string> types;
+    types.reserve(objects.size());
+    for (CWorldObject* v : objects) types.push_back(v->GetTypeName());
     for (const TSubGameDesc& entry : subGames) {
         if (entry.mini_window) continue;
-        for (CWorldObject* v : objects) {
+        for (size_t i = 0; i < objects.size(); ++i) {
+            CWorldObject* v = objects[i];
             const TStateHidingObjDesc* state = HintStateOf(v);
-            if (!state || state->no_hint || !entry.IsInStateList(v->GetStateIndex()) || entry.clk_object != v->GetTypeName())
+            if (!state || state->no_hint || entry.clk_object != types[i] || !entry.IsInStateList(v->GetStateIndex()))
                 continue;
             const TGame* target = FindCurrentSubLocationGame(entry.game);
             if (target && target->starting_default_game_n != -1) {
@@ -528,9 +532,11 @@ CWorldObject* CFindObject::SearchMiniWindowGames(HintTarget& out, std::vector<CW
 // of the mini-window step and of the hint test of another game); a game of a type other than 29 with
 // object at its last state counts too when lastStateCounts is set. False when the scenes cannot be
 // read.
-bool CFindObject::SceneObjectsHaveHint(int gameNumber, const std::vector<std::string>& guiItems, bool lastStateCounts) {
-    SavedSceneList scenes;
-    if (!LoadSavedGameScenes(gameNumber, scenes)) return false;
+bool CFindObject::SceneObjectsHaveHint(int gameNumber, const std::vector<std::string>& guiItems, bool lastStateCounts,
+                                       const SavedSceneList* read) {
+    SavedSceneList loaded;
+    if (!read && !LoadSavedGameScenes(gameNumber, loaded)) return false;
+    const SavedSceneList& scenes = read ? *read : loaded;
     const std::vector<Item>* items = HintInventoryItems();
     bool everyLast = true;
     bool found = false;

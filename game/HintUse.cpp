@@ -54,7 +54,9 @@ float HintParamNumber(CBaseGui* control, const char* key) {
 engVector HintStartPoint() {
     CBaseGui* button = HintControl("ButtonHint");
     if (!button) return {-1.0f, -1.0f};
-    const engVector at = button->GetScreenPosition(true);
+    // The button's own position is where it is hit and drawn: a press arrives while the parent's
+    // pass has moved its child layout, so the parents' offsets would count twice.
+    const engVector at = button->position;
     engVector start{at.x + button->GetWidth() / 2, at.y + button->GetHeight() / 2};
     const std::string offset = button->GetParamValue("particle_offset");
     float dx = 0, dy = 0;
@@ -66,6 +68,16 @@ engVector HintStartPoint() {
 }
 
 void HintRestartCharge() { g_fHintCharge = 0.0f; }
+
+// A hint made before the hint button existed has no travel emitter: it takes the button's travel
+// now (its emitters are made anew).
+void HintTakeButtonTravel(CParticleHint* hint) {
+    if (!hint || hint->MoveEmitter() != -1 || !CParticleHint::HintButtonSource()) return;
+    CBaseGui* button = CParticleHint::HintButtonSource()();
+    if (!button || button->GetParamValue("move_particle_name").empty()) return;
+    hint->Release();
+    hint->Init();
+}
 
 bool HintMiniWindowGameRuns() { return g_pAdditionalGame != nullptr; }
 
@@ -205,6 +217,7 @@ void CFindObject::HintPressNothingFound() {
 
 void CFindObject::UpdateHint(HintSearchResult* result) {
     // 1. Both particles off, the emitters stopped, the last answer released.
+    HintTakeButtonTravel(sceneHint);
     for (CParticleHint* hint : {sceneHint, inventoryHint})
         if (hint) {
             hint->SetPhase(CParticleHint::PhaseIdle);

@@ -23,8 +23,7 @@ constexpr float kScrollBaseSpeed = 1000.0f;
 bool ScrollerZoneHit(Sprite* zone, const engVector& pointer, const engVector& at) {
     if (!zone) return false;
     return TestSpritePixelHitInRect(zone, {pointer.x - at.x + zone->texX, pointer.y - at.y + zone->texY}, 0, 0, false,
-                                    0, 0) &&
-           true;
+                                    0, 0);
 }
 
 float ScrollerToward(float value, float target, float amount) {

@@ -30,6 +30,7 @@ class SceneScroller {
 public:
     // The edge zone sprites ("edge_field_mask"), owned by the caller (null: no zone).
     Sprite* zones[4] = {nullptr, nullptr, nullptr, nullptr};  // left, top, right, bottom
+    bool zonesLoaded = false;
 
     engVector ComputeScrollStep(const SceneScrollInput& input);
     // One frame of the controller.

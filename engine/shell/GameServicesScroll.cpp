@@ -3,12 +3,31 @@
 // scene size.
 #include "engine/shell/GameServices.h"
 
+#include "data/GameParamsGlobal.h"
+#include "engine/resources/ResourceManager.h"
+#include "engine/shell/AppGlobals.h"
+
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
 #include "flow/LocationLoading.h"
 #include "game/LocationHost.h"
 #include "game/SceneScroller.h"
 #include "gui/GuiManager.h"
+
+namespace {
+
+// The four edge zones of "edge_field_mask" from the main resources (left, top, right, bottom),
+// once the resources exist.
+void LoadSceneScrollZones(SceneScroller& scroller) {
+    if (scroller.zonesLoaded || !g_pResourceManager) return;
+    const TEdgeFieldMask& mask = GameParams().edge_field_mask;
+    const std::string* names[4] = {&mask.left_spt, &mask.top_spt, &mask.right_spt, &mask.bottom_spt};
+    for (int i = 0; i < 4; ++i)
+        scroller.zones[i] = names[i]->empty() ? nullptr : g_pResourceManager->GetSprite(names[i]->c_str());
+    scroller.zonesLoaded = true;
+}
+
+}  // namespace
 
 void GameServices::InstallSceneScroll() {
     LocationLoadHooks& hooks = GetLocationLoadHooks();
@@ -31,5 +50,7 @@ void GameServices::UpdateSceneScroll(float) {
     input.interaction = host.InteractionEnabled();
     input.hasProfile = HasProfile();
     input.wideScreen = ProfileWideScreen();
-    GetSceneScroller().Update(input);
+    SceneScroller& scroller = GetSceneScroller();
+    LoadSceneScrollZones(scroller);
+    scroller.Update(input);
 }

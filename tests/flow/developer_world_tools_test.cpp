@@ -4,6 +4,10 @@
 
 #include "data/MovieRecords.h"
 #include "flow/DeveloperWorldTools.h"
+#include "flow/FlowGlobals.h"
+#include "game/FindObject.h"
+#include "game/ParticleHintHooks.h"
+#include "world/ParticleHint.h"
 #include "gui/BaseGui.h"
 #include "tests/world/registry_test_support.h"
 #include "world/MovieManager.h"
@@ -133,6 +137,25 @@ TEST_F(DeveloperWorldToolsTest, MovieSelectionWrapsAndItsEditRepeatsTheMovie) {
 
     movies.Destroy(b);
     EXPECT_EQ(movies.StepSelectedMovie(0), a);  // a lost selection starts at the first live movie
+}
+
+TEST_F(DeveloperWorldToolsTest, MovingTheHintOffsetAimsTheRunningLocationsHintAgain) {
+    const ParticleHintHooks savedHooks = GetParticleHintHooks();
+    InstallParticleHintHooks();
+    {
+        CFindObject location;
+        ASSERT_NE(location.sceneHint, nullptr);
+        location.hintTarget.kind = HintTargetKind::Object;
+        location.hintTarget.object = lamp;
+        g_pMainGame = &location;
+        tools.Run(Arrows(1, 5, 0), control, selected);  // aims at the lamp, then moves its offset
+        EXPECT_FLOAT_EQ(location.sceneHint->GetTargetPoint().x, 100);
+        tools.Run(Arrows(1, 0, 0), control, selected);  // the moved offset aims again
+        EXPECT_FLOAT_EQ(location.sceneHint->GetTargetPoint().x, 105);
+        EXPECT_FLOAT_EQ(location.sceneHint->GetTargetPoint().y, 200);
+        g_pMainGame = nullptr;
+    }
+    GetParticleHintHooks() = savedHooks;
 }
 
 }  // namespace

@@ -1,0 +1,59 @@
+// The real program on the demo data, headless, in the garden: a press on the right menu's
+// "ButtonHint" sends the hint particle from the button towards the first object of the find list
+// (the coin); while it travels the sparkles are seen between the button and the coin, and later
+// the burst is seen at the coin. Each picture is compared with the same frame of a run without the
+// press.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "tests/support/DemoScreenshot.h"
+
+namespace {
+
+constexpr int kCoinX = 784, kCoinY = 664;  // the coin's centre
+
+// Pixels that differ clearly between the two pictures, outside the hint button's own corner.
+struct HintDiff {
+    int nearCoin = 0;  // within 60 pixels of the coin
+    int between = 0;   // elsewhere on the way
+};
+
+HintDiff DiffPictures(const DemoShot& with, const DemoShot& without) {
+    HintDiff diff;
+    for (int y = 0; y < with.height; ++y)
+        for (int x = 0; x < with.width; ++x) {
+            if (x > 860 && y < 260) continue;  // the button's pressed look and its own effects
+            const unsigned char* a = with.At(x, y);
+            const unsigned char* b = without.At(x, y);
+            const int d = std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
+            if (d < 60) continue;
+            if (std::abs(x - kCoinX) < 60 && std::abs(y - kCoinY) < 60)
+                ++diff.nearCoin;
+            else
+                ++diff.between;
+        }
+    return diff;
+}
+
+TEST(DemoHint, HintParticleTravelsFromTheButtonToTheCoinAndBurstsThere) {
+    const std::vector<std::string> play = {"--event", "70:click:512,322"};
+    std::vector<std::string> hint = play;
+    hint.insert(hint.end(), {"--event", "210:click:925,182"});
+
+    const DemoShot travelling = RunDemoScreenshot("hint_travel", 260, hint);
+    const DemoShot quietTravel = RunDemoScreenshot("hint_travel_quiet", 260, play);
+    ASSERT_EQ(travelling.width, 1024);
+    ASSERT_EQ(quietTravel.width, 1024);
+    const HintDiff middle = DiffPictures(travelling, quietTravel);
+    EXPECT_GT(middle.between, 20) << "sparkles on the way: " << middle.between << " near the coin " << middle.nearCoin;
+    EXPECT_LT(middle.nearCoin, middle.between) << "not yet at the coin";
+
+    const DemoShot arrived = RunDemoScreenshot("hint_arrived", 400, hint);
+    const DemoShot quietArrived = RunDemoScreenshot("hint_arrived_quiet", 400, play);
+    ASSERT_EQ(arrived.width, 1024);
+    const HintDiff later = DiffPictures(arrived, quietArrived);
+    EXPECT_GT(later.nearCoin, 20) << "the burst at the coin: " << later.nearCoin << " elsewhere " << later.between;
+}
+
+}  // namespace

@@ -187,3 +187,30 @@ TEST_F(PickupTest, ASecondPendingObjectFinishesTheFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ObjectActionsTest, AFlightToAControlArrivesWithoutAnInventoryPanel) {
+    DeclareSprite("spt_letter");
+    CBaseGui button;
+    button.name = "NotepadBtn";
+    FakeWorldObject* letter = PlaceWithMode("letter", "AddToNotepad");
+    letter->desc.sprite = "spt_letter";
+    play.panel = false;
+    RecordingEvents events({36});
+    ASSERT_NE(CBaseGame::FlyToControl(&button, letter, game.get(), 0.0f, false), nullptr);
+    EXPECT_EQ(events.Ids(), std::vector<int>{36});
+    ASSERT_EQ(game->inventoryFlights.size(), 1u);
+    // The scale-fade flight moves while it is drawn, by the engine's frame time (none here): it
+    // is put at its end, as the drawing would.
+    auto* flight = dynamic_cast<CScaleFadeEffect*>(game->inventoryFlights[0].get());
+    ASSERT_NE(flight, nullptr);
+    game->UpdateInventoryFlights(1.0f / 60);
+    EXPECT_EQ(game->inventoryFlights.size(), 1u);
+    flight->phase = 9;
+    game->UpdateInventoryFlights(1.0f / 60);
+    EXPECT_TRUE(game->inventoryFlights.empty());
+    EXPECT_TRUE(Traced("CBaseGame::FinishProcessToInventory obj_name:letter"));
+}
+
+}  // namespace

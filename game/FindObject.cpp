@@ -309,7 +309,8 @@ bool CFindObject::LoadSceneFile(TGame* variantSet) {
     const std::string path = TVariantSet(*variantSet).GetName();
     THOScene scene;
     if (path.empty() || !LoadXmlRecord(scene, path.c_str(), "Scene")) return false;
-    RestoreSceneFields(scene.fields, this, false, nullptr);
+    // A scene file places objects in file mode: its positions are the objects' base positions.
+    RestoreSceneFields(scene.fields, this, true, nullptr);
     OnSceneFileLoaded();
     return true;
 }

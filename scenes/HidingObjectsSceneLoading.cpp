@@ -101,12 +101,15 @@ void CHidingObjectsScene::RunLoadingLoop() {
         const uint32_t now = host.Milliseconds();
         const float dt = static_cast<float>(now - previous) / 1000.0f;
         previous = now;
-        UpdateBeforeStart(dt);
-        if (!drawing) continue;
-        if (!engine->Gfx_BeginScene()) continue;
-        engine->Gfx_Clear(0xFF000000);
-        RenderBeforeStart();
-        host.DrawLoadingFrameEdges();
+        {
+            LoadingMediaGuard media;  // the loader makes objects between our frames, not during them
+            UpdateBeforeStart(dt);
+            if (!drawing) continue;
+            if (!engine->Gfx_BeginScene()) continue;
+            engine->Gfx_Clear(0xFF000000);
+            RenderBeforeStart();
+            host.DrawLoadingFrameEdges();
+        }
         engine->Gfx_EndScene();
     }
     if (drawing) engine->Gfx_ReleaseContext();

@@ -35,3 +35,5 @@ void RaiseLoadingProgress(float limit) {
     CMutexLock guard(p.lock);
     if (p.value < limit) p.value += 1.0f;
 }
+
+LoadingMediaGuard::LoadingMediaGuard() : lock_(TheLoadingProgress().lock) {}

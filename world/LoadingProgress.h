@@ -3,6 +3,8 @@
 // tests, the value is used from the main thread alone).
 #pragma once
 
+#include "engine/system/Threading.h"
+
 class CMutex;
 
 void SetLoadingProgressLock(CMutex* lock);
@@ -10,3 +12,17 @@ float GetLoadingProgress();
 void SetLoadingProgress(float value);
 // Raises the value by one while it is below limit.
 void RaiseLoadingProgress(float limit);
+
+// Held by the loading screen's thread while it steps and draws one frame, and by the loader while it
+// makes or sets up one world object: the animation, movie, particle and sound managers both of them
+// reach are used by one thread at a time. The same application lock (recursive per thread); a no-op
+// without one.
+class LoadingMediaGuard {
+public:
+    LoadingMediaGuard();
+    LoadingMediaGuard(const LoadingMediaGuard&) = delete;
+    LoadingMediaGuard& operator=(const LoadingMediaGuard&) = delete;
+
+private:
+    CMutexLock lock_;
+};

@@ -308,6 +308,7 @@ bool DescriptionTypeIs(const THidingObjectDesc* desc, const std::string& type) {
 
 CWorldObject* CreateObject(const std::string& name, int kind, GameEntry* entry, int layer, bool movieLoop) {
     if (name.empty() || !entry) return nullptr;
+    LoadingMediaGuard media;
     constexpr int kMovieKind = 3;
     THidingObjectDesc* desc = GetDescriptionByName(name);
     if (!desc && kind != kMovieKind) return nullptr;
@@ -337,6 +338,7 @@ CWorldObject* CreateObjectAt(const std::string& name, const engVector& position,
     if (!entry) return nullptr;
     THidingObjectDesc* desc = GetDescriptionByName(name);
     if (!desc) return nullptr;
+    LoadingMediaGuard media;
     auto creator = TheObjectLoading().creators.find(0);
     if (creator == TheObjectLoading().creators.end() || !creator->second) return nullptr;
     intrusive_ptr<CWorldObject> object = creator->second(entry->game);

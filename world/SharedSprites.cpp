@@ -10,6 +10,7 @@
 #include "engine/resources/ResourceManager.h"
 #include "engine/system/Engine.h"
 #include "world/StateRuntime.h"
+#include "world/WorldObjectRegistry.h"
 
 namespace {
 
@@ -33,6 +34,16 @@ struct SharedSpriteTables {
 ResourceManager* const*& SharedSpriteResourceSource() {
     static ResourceManager* const* source = nullptr;
     return source;
+}
+
+// The resource set that declares a sprite: the location's objects, then the instruments, then the set
+// installed at start-up (the main resources), which also answers for names nobody declares.
+ResourceManager* SharedSpriteResourcesFor(const std::string& name) {
+    ResourceManager* fallback = SharedSpriteResourceSource() ? *SharedSpriteResourceSource() : nullptr;
+    CWorldObjectRegistry& registry = GetWorldObjectRegistry();
+    for (ResourceManager* set : {registry.locationResources.get(), registry.instrumentsResources.get()})
+        if (set && set->FindResource(RES_SPRITE, name.c_str())) return set;
+    return fallback;
 }
 
 SharedSpriteTables& TheSharedSprites() {
@@ -70,7 +81,7 @@ void SharedCacheMask(std::string& maskName, Sprite*& slot, const std::string& ma
 }  // namespace
 
 bool CreateSpriteFromResource(const std::string& name, Sprite** out, int, bool clip, std::string* fileOut) {
-    ResourceManager* resources = SharedSpriteResourceSource() ? *SharedSpriteResourceSource() : nullptr;
+    ResourceManager* resources = name.empty() ? nullptr : SharedSpriteResourcesFor(name);
     Engine* engine = GetCoreEngine();
     if (!resources || !engine || !out || name.empty()) return false;
     SharedSpriteTables& tables = TheSharedSprites();

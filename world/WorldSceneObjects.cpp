@@ -1,5 +1,6 @@
 #include "world/WorldSceneObjects.h"
 
+#include "world/LoadingProgress.h"
 #include "world/ObjectLoading.h"
 #include "world/WorldObject.h"
 #include "world/WorldObjectRegistry.h"
@@ -165,6 +166,7 @@ void CWorldSceneObjects::ApplyObjectState(BaseObject& object, const THOObject& s
     w->clickType = s.click_type;
     w->gameText = s.inventory_obj;
     w->eventParamsOverride = s.current_event_params;
+    LoadingMediaGuard media;
     w->ApplyState();
 }
 

@@ -1,16 +1,24 @@
-// The demo's game screen (interface layout 2): the right menu with the menu and hint buttons, the
+// The demo's game screen (interface layout 2): the right menu with the hint button (it waits beyond the
+// right edge and slides in by its second-position delta when the location starts), the
 // score and time texts, and the mini window's close and skip buttons. It has no global-map dialog,
 // so the location starts its stored or default game directly.
 #include "DemoStep.h"
 
 namespace {
 
-std::string GameScreenButton(const char* name, int id, int x, int y) {
-    return std::string("    <ctrl>\n      <class_name>CButton</class_name>\n      <type>Button</type>\n      <name>") + name +
-           "</name>\n      <id>" + std::to_string(id) + "</id>\n      <pos x=\"" + std::to_string(x) + "\" y=\"" +
-           std::to_string(y) +
-           "\"/>\n      <size x=\"96\" y=\"28\"/>\n      <sprites><spt>spt_btn_close_0</spt><spt>spt_btn_close_1</spt>"
-           "<spt>spt_btn_close_2</spt><spt>spt_btn_close_3</spt><spt>spt_btn_close_4</spt></sprites>\n    </ctrl>\n";
+// A small button; a caption token, when given, is written on it.
+std::string GameScreenButton(const char* name, int id, int x, int y, const char* caption = nullptr) {
+    std::string ctrl = std::string("    <ctrl>\n      <class_name>CButton</class_name>\n      <type>Button</type>\n      <name>") +
+                       name + "</name>\n      <id>" + std::to_string(id) + "</id>\n      <pos x=\"" + std::to_string(x) +
+                       "\" y=\"" + std::to_string(y) +
+                       "\"/>\n      <size x=\"96\" y=\"28\"/>\n      <sprites><spt>spt_btn_close_0</spt><spt>spt_btn_close_1</spt>"
+                       "<spt>spt_btn_close_2</spt><spt>spt_btn_close_3</spt><spt>spt_btn_close_4</spt></sprites>\n";
+    if (caption)
+        ctrl += std::string("      <btn_text token=\"") + caption +
+                "\">\n        <font type=\"normal\" color=\"FFF2EAD2\">system</font>\n"
+                "        <font type=\"hover\" color=\"FFFFE070\">system</font>\n"
+                "        <align>TS_ALIGNHCENTER|TS_ALIGNVCENTER</align>\n      </btn_text>\n";
+    return ctrl + "    </ctrl>\n";
 }
 
 std::string GameScreenText(const char* name, int id, int x, int y) {
@@ -27,11 +35,12 @@ const char* const kGameScreenTail = "  </ctrls>\n</gui>\n";
 
 DEMO_STEP(game_screen) {
     // "ButtonMenu" stands on the screen itself, with the in-game menu (step scenes_menu).
-    const std::string rightMenu = std::string(kGameScreenHead) + GameScreenButton("ButtonHint", 2, 0, 40) + GameScreenText("text_scores", 3, 0, 80) +
+    const std::string rightMenu = std::string(kGameScreenHead) + GameScreenButton("ButtonHint", 2, 0, 40, "Hint") + GameScreenText("text_scores", 3, 0, 80) +
                                   GameScreenText("text_time_left", 4, 0, 110) + kGameScreenTail;
     const std::string main = std::string(kGameScreenHead) +
                              "    <ctrl>\n      <type>BackGround</type>\n      <name>right_menu</name>\n"
-                             "      <id>1</id>\n      <pos x=\"1160\" y=\"40\"/>\n      <size x=\"110\" y=\"160\"/>\n"
+                             "      <id>1</id>\n      <pos x=\"1160\" y=\"120\"/>\n      <size x=\"110\" y=\"160\"/>\n"
+                             "      <delta_second x=\"-250\" y=\"0\"/>\n"
                              "      <ext_path>Data/Gui/Hiding/RightMenu.xml</ext_path>\n    </ctrl>\n" +
                              GameScreenButton("CloseMiniWindowBtn", 2, 1000, 20) +
                              GameScreenButton("SkipMiniWindowBtn", 3, 1000, 60) + kGameScreenTail;

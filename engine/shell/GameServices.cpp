@@ -39,6 +39,7 @@
 #include "flow/GameCursor.h"
 #include "flow/LevelList.h"
 #include "flow/PlayHost.h"
+#include "engine/shell/ShellPlayHost.h"
 #include "flow/SceneManager.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiManager.h"
@@ -143,6 +144,7 @@ void GameServices::Install() {
     SetParticleFactory({MakeSpriteSwarm, DestroySpriteSwarm});
     GetParticleSystemHolder().SetDestroy(DestroySpriteSwarm);
     InstallLocationSceneHost();
+    InstallShellPlayHost();
     // Games: type 0 of the game factory is the playable location.
     RegisterFindObjectGame();
     // The animated (1), match-3 (2) and movie (3) kinds, and the games' hint particles.

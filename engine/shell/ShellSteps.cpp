@@ -254,6 +254,11 @@ HTARGET CaptureTargetHandle(RenderTargetEntry* entry) { return entry ? entry->ta
 void RemoveTarget(RenderTargetEntry* entry) {
     if (entry) RenderTargets().Remove(entry);
 }
+RenderTargetEntry* FindTarget(const char* name) { return name ? RenderTargets().GetTarget(name) : nullptr; }
+RenderTargetEntry* MakeTarget(const char* name, int width, int height) {
+    if (!name || width <= 0 || height <= 0) return nullptr;
+    return RenderTargets().GetOrCreateTarget(name, width, height, false);
+}
 bool DrawCursorTexture(float x, float y) { return GetCursorManager().DrawCursorTexture(x, y); }
 void SaveParallelGameSnapshot(const std::function<void()>& draw) {
     RenderTargetEntry* entry = RenderTargets().GetOrCreateTarget(

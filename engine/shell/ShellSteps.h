@@ -76,6 +76,10 @@ void DrawDebugInfo();
 RenderTargetEntry* MakeCaptureTarget(int width, int height);
 HTARGET CaptureTargetHandle(RenderTargetEntry* entry);
 void RemoveTarget(RenderTargetEntry* entry);
+// A named target of the program's list (null when unknown), and a named target made at that size
+// when the list has none of the name (null when it cannot be made).
+RenderTargetEntry* FindTarget(const char* name);
+RenderTargetEntry* MakeTarget(const char* name, int width, int height);
 // The current hardware cursor's image at the mouse position; false when there is none to draw.
 bool DrawCursorTexture(float x, float y);
 // The design-size target "FrameScreen": cleared, drawn by `draw`, written to "fast_snap.tga", released.

@@ -1,6 +1,7 @@
 // The real program on the demo data, headless: "Play" fades the menu out, the location scene loads
 // the garden while its loading thread draws the loading screen, and the garden shows: its green
-// picture, shaded from the top down, over the whole screen; two runs give the same picture.
+// picture, shaded from the top down, over the whole screen, with the objects of its scene file at their
+// places and the right menu's hint button; two runs give the same picture.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -32,6 +33,25 @@ TEST(DemoLocationEntry, PlayLeadsThroughTheLoadingScreenIntoTheGarden) {
         EXPECT_TRUE(NearRgb(p, spot.r, spot.g, spot.b, 20))
             << spot.what << ": " << int(p[0]) << ", " << int(p[1]) << ", " << int(p[2]);
     }
+    // Objects stand where the scene file puts them (48 x 48 squares from their position).
+    const Spot objects[] = {
+        {"lamp", 324, 444, 250, 210, 90},
+        {"coin", 784, 664, 240, 200, 60},
+        {"chest", 924, 494, 150, 95, 50},
+    };
+    for (const Spot& spot : objects) {
+        const unsigned char* p = garden.At(spot.x, spot.y);
+        EXPECT_TRUE(NearRgb(p, spot.r, spot.g, spot.b, 12))
+            << spot.what << ": " << int(p[0]) << ", " << int(p[1]) << ", " << int(p[2]);
+    }
+    // The balloon bobs about its own place, not about the scene's corner.
+    int balloonRows = 0;
+    for (int y = 120; y < 280; ++y) balloonRows += NearRgb(garden.At(544, y), 220, 60, 60, 12);
+    EXPECT_GT(balloonRows, 40) << "the balloon's red above its place";
+    EXPECT_FALSE(NearRgb(garden.At(20, 30), 220, 60, 60, 12)) << "nothing red in the corner";
+    // The right menu has slid in: its hint button's slate face, not the garden's green.
+    const unsigned char* hint = garden.At(925, 182);
+    EXPECT_GT(hint[2], hint[1]) << "hint button: " << int(hint[0]) << ", " << int(hint[1]) << ", " << int(hint[2]);
     const unsigned char* menuSky = garden.At(20, 10);
     EXPECT_FALSE(menuSky[2] > menuSky[0] + 40) << "not the main menu's blue sky again";
     const DemoShot again = RunDemoScreenshot("garden_entry_again", 200, play);

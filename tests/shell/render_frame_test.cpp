@@ -16,6 +16,7 @@
 #include "core/Stage.h"
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/gfx/Renderer.h"
+#include "engine/resources/RenderTargetManager.h"
 #include "engine/media/SoundManager.h"
 #include "engine/shell/AppGlobals.h"
 #include "engine/shell/AppServices.h"
@@ -23,6 +24,7 @@
 #include "engine/shell/DeveloperDisplays.h"
 #include "engine/shell/DeveloperMode.h"
 #include "engine/shell/ScreenQuads.h"
+#include "engine/shell/ShellPlayHost.h"
 #include "engine/shell/ShellSteps.h"
 #include "engine/system/Engine_Impl.h"
 #include "gui/ButtonFrameFlags.h"
@@ -351,6 +353,28 @@ TEST_F(RenderFrame, StepsRecordTheCallsTheyMake) {
                                              "developer_displays", "+game_obj_state", "letter_box", "cursor",
                                              "+cursor_sprite", "fps", "+fps", "debug_info", "end_scene"};
     EXPECT_EQ(calls, render);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RenderFrame, ThePlayHostMakesFindsAndReleasesNamedTargets) {
+    ShellPlayHost host;
+    EXPECT_EQ(host.FindRenderTarget("MiniFrameRT"), nullptr);
+    RenderTargetEntry* made = host.CreateRenderTarget("MiniFrameRT", 64, 32);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->width, 64);
+    EXPECT_EQ(host.FindRenderTarget("MiniFrameRT"), made);
+    EXPECT_EQ(host.CreateRenderTarget("MiniFrameRT", 8, 8), made) << "a second request gets the same target";
+    EXPECT_EQ(host.CreateRenderTarget("Empty", 0, 32), nullptr);
+    host.ReleaseRenderTarget(made);
+    EXPECT_EQ(host.FindRenderTarget("MiniFrameRT"), nullptr);
+    // Without a location scene the scene's hooks answer no and change nothing.
+    EXPECT_FALSE(host.LocationSceneCurrent());
+    EXPECT_FALSE(host.LocationZoomAllowed());
+    EXPECT_FALSE(host.LoadingThreadRunning());
+    host.SetLocationZoomMode(1);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "world/SharedSprites.h"
 #include "world/SpriteWorldObject.h"
 #include "world/StateRuntime.h"
+#include "world/WorldObjectRegistry.h"
 
 namespace {
 
@@ -136,6 +137,32 @@ TEST_F(SharedSpritesTest, PixelHitInRectStaysInsideTheSpriteRegion) {
     }
     EXPECT_FALSE(TestSpritePixelHitInRect(nullptr, {0, 0}, 0, 0.1f, false, 0, 0));
     ReleaseCachedSprite("right", right);
+}
+
+TEST_F(SharedSpritesTest, ALocationsObjectResourcesDeclareSpritesBeforeTheMainSet) {
+    // The location's object script declares "left" again over another texture and adds its own sprite.
+    WritePng("Textures/garden.png", 24, 24);
+    Write("objects.res",
+          "Texture garden { filename = \"Textures/garden.png\" }\n"
+          "Sprite left { texture = garden rect = 4, 4, 12, 12 }\n"
+          "Sprite coin { texture = garden rect = 0, 0, 24, 24 }\n");
+    CWorldObjectRegistry& registry = GetWorldObjectRegistry();
+    registry.locationResources = std::make_unique<ResourceManager>("objects.res");
+    Sprite *coin = nullptr, *left = nullptr;
+    std::string file;
+    ASSERT_TRUE(CreateSpriteFromResource("coin", &coin, 0, false, &file));
+    EXPECT_EQ(file, "Textures/garden.png");
+    ASSERT_TRUE(CreateSpriteFromResource("left", &left, 0, false));
+    EXPECT_EQ(left->GetWidth(), 12) << "the location's declaration wins over the main set's";
+    ReleaseCachedSprite("coin", coin);
+    ReleaseCachedSprite("left", left);
+    registry.locationResources.reset();
+    // Without the location's script the main set answers again.
+    ASSERT_TRUE(CreateSpriteFromResource("left", &left, 0, false));
+    EXPECT_EQ(left->GetWidth(), 16);
+    ReleaseCachedSprite("left", left);
+    Sprite* gone = nullptr;
+    EXPECT_FALSE(CreateSpriteFromResource("coin", &gone, 0, false));
 }
 
 }  // namespace

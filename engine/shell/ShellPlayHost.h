@@ -1,0 +1,32 @@
+// What location play asks of the program around it: the main resources' sprites, the program's
+// named render targets, the location scene's zoom, loading thread and scroll, and the window's focus.
+#pragma once
+#include "flow/PlayHost.h"
+
+class CHidingObjectsScene;
+
+class ShellPlayHost : public PlayHost {
+public:
+    Sprite* CommonSprite(const std::string& name) override;
+    Sprite* GlobalSprite(const std::string& name) override;
+    RenderTargetEntry* FindRenderTarget(const std::string& name) override;
+    RenderTargetEntry* CreateRenderTarget(const std::string& name, int width, int height) override;
+    void ReleaseRenderTarget(RenderTargetEntry* target) override;
+
+    bool LocationSceneCurrent() override;
+    bool LocationZoomAllowed() override;
+    void SetLocationZoomPoint(float x, float y) override;
+    void SetLocationZoomMode(int mode) override;
+    bool LoadingThreadRunning() override;
+    void SetSceneScroll(float x, float y) override;
+
+    bool AppActive() override;
+    bool FastHint() override;
+
+private:
+    // The running location scene, null when another scene is current.
+    static CHidingObjectsScene* LocationScene();
+};
+
+// Installs the program's host (once, at start-up).
+void InstallShellPlayHost();

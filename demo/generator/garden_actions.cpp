@@ -30,6 +30,14 @@ DEMO_STEP(garden_objects_actions) {
     const std::filesystem::path objects = root / "data/Maps/garden/Objects";
     const std::string lampOff = "<sprite>spt_lamp</sprite><mode>Click</mode>";
     const std::string letterState = "<states><sprite>spt_letter</sprite><mode>Click</mode></states>";
+    // The three hidden objects of the find list are found by the press itself: a state with an
+    // action ("Click") would take the press for its action instead.
+    for (const char* hidden : {"coin", "shell", "feather"}) {
+        const std::string state = std::string("<sprite>spt_") + hidden + "</sprite><mode>Click</mode>";
+        if (!ReplaceGardenActionText(objects / (std::string(hidden) + ".xml"), state,
+                                     std::string("<sprite>spt_") + hidden + "</sprite>"))
+            return false;
+    }
     return ReplaceGardenActionText(objects / "lamp.xml", lampOff,
                                    lampOff + "<messages><message name=\"ring\"><msg>GBM_VISIBLE</msg></message>"
                                              "</messages>") &&

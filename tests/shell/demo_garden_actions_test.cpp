@@ -53,7 +53,9 @@ bool Golden(const unsigned char* p) { return p[0] > 200 && p[1] > 170 && p[2] < 
 // list entries "Coin", "Shell" and "Feather" at (308, 700), (308, 722) and (308, 744).
 const std::vector<std::string> kFindPresses = {"150:click:784,664", "170:click:144,544", "190:click:904,624"};
 
-TEST(DemoGardenFind, PressingTheHiddenObjectsFindsThemAndShowsTheWin) {
+// Each test runs the program at most twice (a run of a few hundred frames is slow in the
+// sanitizer build).
+TEST(DemoGardenFind, APressPlaysTheFoundEffectAndGreysTheEntry) {
     // Just after the coin's press: its found effect plays where it was, its entry is greyed.
     const DemoShot coinFound = RunDemoScreenshot("garden_find_coin", 153, GardenPresses(kFindPresses));
     ASSERT_EQ(coinFound.width, 1024);
@@ -62,27 +64,30 @@ TEST(DemoGardenFind, PressingTheHiddenObjectsFindsThemAndShowsTheWin) {
     EXPECT_FALSE(GardenGreen(coin));
     EXPECT_LT(BrightestIn(coinFound, 308, 700, 345, 716) + 60, BrightestIn(coinFound, 308, 722, 345, 738))
         << "the coin's entry is greyed, the shell's is not";
+}
 
-    // After the last find: the win picture with its particle, the list done.
+TEST(DemoGardenFind, TheLastFindShowsTheWinTheSameInTwoRuns) {
     const DemoShot win = RunDemoScreenshot("garden_find_win", 215, GardenPresses(kFindPresses));
+    ASSERT_EQ(win.width, 1024);
     EXPECT_TRUE(Golden(win.At(420, 340))) << "the win picture";
     EXPECT_TRUE(Golden(win.At(620, 430)));
+    const DemoShot winAgain = RunDemoScreenshot("garden_find_win_again", 215, GardenPresses(kFindPresses));
+    EXPECT_TRUE(winAgain.rgb == win.rgb) << "two runs give the same picture";
+}
 
-    // Once "time_win" has passed the picture has gone, and so have the three objects.
+TEST(DemoGardenFind, AfterTheWinTimeThePictureAndTheObjectsHaveGone) {
     const DemoShot after = RunDemoScreenshot("garden_find_after", 340, GardenPresses(kFindPresses));
+    ASSERT_EQ(after.width, 1024);
     EXPECT_TRUE(GardenGreen(after.At(420, 340))) << "the win picture has gone";
     for (const auto& [x, y] : {std::pair{784, 664}, std::pair{144, 544}, std::pair{904, 624}})
         EXPECT_TRUE(GardenGreen(after.At(x, y))) << "object at " << x << ", " << y << " left the scene";
-
-    const DemoShot winAgain = RunDemoScreenshot("garden_find_win_again", 215, GardenPresses(kFindPresses));
-    EXPECT_TRUE(winAgain.rgb == win.rgb) << "two runs give the same picture";
 }
 
 // The lamp at (300, 420), the hidden ring at (340, 470), the letter at (180, 600), the key at
 // (640, 560); "NotepadBtn" at (40, 40).
 const std::vector<std::string> kActionPresses = {"150:click:324,444", "170:click:204,624", "185:click:664,584"};
 
-TEST(DemoGardenActions, TheLampShowsTheRingTheLetterFliesTheKeyIsTaken) {
+TEST(DemoGardenActions, TheLampShowsTheRingAndTheKeyIsTaken) {
     const DemoShot before = RunDemoScreenshot("garden_actions_before", 148, GardenPresses(kActionPresses));
     ASSERT_EQ(before.width, 1024);
     EXPECT_TRUE(GardenGreen(before.At(364, 500))) << "the ring is hidden at first";
@@ -92,10 +97,13 @@ TEST(DemoGardenActions, TheLampShowsTheRingTheLetterFliesTheKeyIsTaken) {
     EXPECT_TRUE(Golden(pressed.At(364, 500))) << "the ring appeared";
     EXPECT_GT(pressed.At(324, 444)[2], 140) << "the lamp is lit";
     EXPECT_TRUE(GardenGreen(pressed.At(664, 584))) << "the key left the scene";
+}
 
-    // The letter's flight between its place and the button, then nothing once it arrived.
+TEST(DemoGardenActions, TheLetterFliesToTheNotepadButton) {
+    // Its flight between its place and the button, then nothing once it arrived.
     const int letterR = 240, letterG = 240, letterB = 230;
     const DemoShot flying = RunDemoScreenshot("garden_actions_flying", 330, GardenPresses(kActionPresses));
+    ASSERT_EQ(flying.width, 1024);
     EXPECT_GT(CountNear(flying, 40, 90, 260, 580, letterR, letterG, letterB, 12), 200) << "the letter on its way";
     const DemoShot arrived = RunDemoScreenshot("garden_actions_arrived", 430, GardenPresses(kActionPresses));
     EXPECT_EQ(CountNear(arrived, 0, 80, 300, 660, letterR, letterG, letterB, 12), 0) << "no letter after arrival";

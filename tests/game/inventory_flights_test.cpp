@@ -72,8 +72,8 @@ struct AdditionalWorld : LocationWorld {
 TEST_F(ObjectActionsTest, AnAdditionalGamesFlightsAreDrawnAndFinishedByTheMainGame) {
     DeclareSprite("spt_gem");
     Declare("gem", "gem").sprite_icon = "spt_gem";
+    TGame miniDesc;  // outlives the game, whose destructor reads it
     CFindObject minigame;
-    TGame miniDesc;
     miniDesc.n = 5;
     minigame.SetDescription(&miniDesc);
     {

@@ -319,13 +319,16 @@ CBaseGame* CBaseGame::FlightGame(const CSpriteEffect* flight) const {
     return found == flightGames.end() ? const_cast<CBaseGame*>(this) : found->second;
 }
 
+// Without an inventory panel the flights into it wait; a flight to an interface control (the
+// notepad button) has no use for the panel and arrives all the same.
 void CBaseGame::UpdateInventoryFlights(float dt) {
-    if (!GetPlayHost().InventoryPanelExists()) return;
-    for (const std::unique_ptr<CSpriteEffect>& flight : inventoryFlights) flight->Update(dt);
+    const bool panel = GetPlayHost().InventoryPanelExists();
+    for (const std::unique_ptr<CSpriteEffect>& flight : inventoryFlights)
+        if (panel || flight->targetControl) flight->Update(dt);
     for (bool again = true; again;) {
         again = false;
         for (const std::unique_ptr<CSpriteEffect>& flight : inventoryFlights) {
-            if (!flight->IsFinished()) continue;
+            if (!(panel || flight->targetControl) || !flight->IsFinished()) continue;
             const size_t before = inventoryFlights.size();
             FinishProcessToInventory(flight.get());
             again = inventoryFlights.size() < before;  // a flight that stays would loop for ever

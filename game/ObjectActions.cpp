@@ -97,6 +97,8 @@ bool CFindObject::DispatchObject(CWorldObject* object, int kind) {
 bool CFindObject::Dispatch(CWorldObject* object, int kind) {
     TStateHidingObjDesc* state = object ? object->GetCurrentState() : nullptr;
     if (!object || !state || kind < 0) return false;
+    // Held: an action may take the object out of the registry's lists (which own it).
+    WorldObjectRef hold(object);
     LocationHost& host = GetLocationHost();
     PlayHost& play = GetPlayHost();
     const THidingObjectDesc* desc = object->GetDescription();

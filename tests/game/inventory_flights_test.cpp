@@ -72,8 +72,8 @@ struct AdditionalWorld : LocationWorld {
 TEST_F(ObjectActionsTest, AnAdditionalGamesFlightsAreDrawnAndFinishedByTheMainGame) {
     DeclareSprite("spt_gem");
     Declare("gem", "gem").sprite_icon = "spt_gem";
+    TGame miniDesc;  // outlives the game, whose destructor reads it
     CFindObject minigame;
-    TGame miniDesc;
     miniDesc.n = 5;
     minigame.SetDescription(&miniDesc);
     {
@@ -184,6 +184,33 @@ TEST_F(PickupTest, ASecondPendingObjectFinishesTheFirst) {
     EXPECT_NE(FindItem(Items(), "amulet"), nullptr);
     EXPECT_EQ(FindItem(Items(), "crown"), nullptr);
     EXPECT_EQ(PendingGlobalObject(), &crown);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ObjectActionsTest, AFlightToAControlArrivesWithoutAnInventoryPanel) {
+    DeclareSprite("spt_letter");
+    CBaseGui button;
+    button.name = "NotepadBtn";
+    FakeWorldObject* letter = PlaceWithMode("letter", "AddToNotepad");
+    letter->desc.sprite = "spt_letter";
+    play.panel = false;
+    RecordingEvents events({36});
+    ASSERT_NE(CBaseGame::FlyToControl(&button, letter, game.get(), 0.0f, false), nullptr);
+    EXPECT_EQ(events.Ids(), std::vector<int>{36});
+    ASSERT_EQ(game->inventoryFlights.size(), 1u);
+    // The scale-fade flight moves while it is drawn, by the engine's frame time (none here): it
+    // is put at its end, as the drawing would.
+    auto* flight = dynamic_cast<CScaleFadeEffect*>(game->inventoryFlights[0].get());
+    ASSERT_NE(flight, nullptr);
+    game->UpdateInventoryFlights(1.0f / 60);
+    EXPECT_EQ(game->inventoryFlights.size(), 1u);
+    flight->phase = 9;
+    game->UpdateInventoryFlights(1.0f / 60);
+    EXPECT_TRUE(game->inventoryFlights.empty());
+    EXPECT_TRUE(Traced("CBaseGame::FinishProcessToInventory obj_name:letter"));
 }
 
 }  // namespace

@@ -77,6 +77,19 @@ TEST_F(ObjectActionsTest, EachActionTypeOnAPressedObject) {
     }
 }
 
+TEST_F(ObjectActionsTest, APressReachesTheDispatchWithItsTraceLine) {
+    FakeWorldObject* lever = PlaceWithMode("lever", "Click", 300, 300);
+    TStateHidingObjDesc& state = lever->desc.states[0];
+    state.mode_param = "gate", state.mode_param2 = "4", state.iterate_obj = true;
+    ASSERT_TRUE(game->Init());
+    RecordingEvents events({16});
+    Click(305, 305);
+    EXPECT_TRUE(Traced("FindObject: Obj: lever mode process: 1, gate, 4, "));
+    EXPECT_EQ(lever->iterations, std::vector<int>{-1});
+    EXPECT_EQ(profile.mainRecord.m_mapNeedIterate[4].count("gate"), 1u);
+    EXPECT_EQ(lever->foundCalls, 0);  // the action took the press: no found step
+}
+
 TEST_F(ObjectActionsTest, ToInventoryPutsTheObjectAwayAndCreditsIt) {
     DeclareSprite("spt_key");
     Declare("key", "key", "spt_key");

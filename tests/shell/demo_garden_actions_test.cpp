@@ -1,0 +1,112 @@
+// The real program on the demo data, headless, pressing the garden's objects: the three hidden
+// objects of the find list are found (each plays its found effect, greys its list entry and leaves
+// the scene, then the win picture with its particle shows for "time_win"); the lamp shows the
+// hidden ring, the letter flies to the notepad button and the key goes into the inventory.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "tests/support/DemoScreenshot.h"
+
+namespace {
+
+// "Play" in the menu, then the presses; the garden runs from about frame 120.
+std::vector<std::string> GardenPresses(const std::vector<std::string>& presses) {
+    std::vector<std::string> args = {"--event", "70:click:512,322"};
+    for (const std::string& press : presses) {
+        args.push_back("--event");
+        args.push_back(press);
+    }
+    return args;
+}
+
+// The brightest channel sum of the pixels of a rectangle (the text of a list entry).
+int BrightestIn(const DemoShot& shot, int x0, int y0, int x1, int y1) {
+    int best = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const unsigned char* p = shot.At(x, y);
+            best = std::max(best, p[0] + p[1] + p[2]);
+        }
+    return best;
+}
+
+// Pixels of a rectangle within `tolerance` of a colour.
+int CountNear(const DemoShot& shot, int x0, int y0, int x1, int y1, int r, int g, int b, int tolerance) {
+    int count = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const unsigned char* p = shot.At(x, y);
+            if (std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance && std::abs(p[2] - b) <= tolerance)
+                ++count;
+        }
+    return count;
+}
+
+bool GardenGreen(const unsigned char* p) { return p[1] > p[0] + 20 && p[1] > p[2] + 20; }
+
+bool Golden(const unsigned char* p) { return p[0] > 200 && p[1] > 170 && p[2] < 130; }
+
+// The coin at (760, 640), the shell at (120, 520) and the feather at (880, 600), each 48 x 48; the
+// list entries "Coin", "Shell" and "Feather" at (308, 700), (308, 722) and (308, 744).
+const std::vector<std::string> kFindPresses = {"150:click:784,664", "170:click:144,544", "190:click:904,624"};
+
+// Each test runs the program at most twice (a run of a few hundred frames is slow in the
+// sanitizer build).
+TEST(DemoGardenFind, APressPlaysTheFoundEffectAndGreysTheEntry) {
+    // Just after the coin's press: its found effect plays where it was, its entry is greyed.
+    const DemoShot coinFound = RunDemoScreenshot("garden_find_coin", 153, GardenPresses(kFindPresses));
+    ASSERT_EQ(coinFound.width, 1024);
+    const unsigned char* coin = coinFound.At(784, 664);
+    EXPECT_GT(coin[0], coin[1] / 2 + coin[1] / 4) << "the coin still shows in its found effect";
+    EXPECT_FALSE(GardenGreen(coin));
+    EXPECT_LT(BrightestIn(coinFound, 308, 700, 345, 716) + 60, BrightestIn(coinFound, 308, 722, 345, 738))
+        << "the coin's entry is greyed, the shell's is not";
+}
+
+TEST(DemoGardenFind, TheLastFindShowsTheWinTheSameInTwoRuns) {
+    const DemoShot win = RunDemoScreenshot("garden_find_win", 215, GardenPresses(kFindPresses));
+    ASSERT_EQ(win.width, 1024);
+    EXPECT_TRUE(Golden(win.At(420, 340))) << "the win picture";
+    EXPECT_TRUE(Golden(win.At(620, 430)));
+    const DemoShot winAgain = RunDemoScreenshot("garden_find_win_again", 215, GardenPresses(kFindPresses));
+    EXPECT_TRUE(winAgain.rgb == win.rgb) << "two runs give the same picture";
+}
+
+TEST(DemoGardenFind, AfterTheWinTimeThePictureAndTheObjectsHaveGone) {
+    const DemoShot after = RunDemoScreenshot("garden_find_after", 340, GardenPresses(kFindPresses));
+    ASSERT_EQ(after.width, 1024);
+    EXPECT_TRUE(GardenGreen(after.At(420, 340))) << "the win picture has gone";
+    for (const auto& [x, y] : {std::pair{784, 664}, std::pair{144, 544}, std::pair{904, 624}})
+        EXPECT_TRUE(GardenGreen(after.At(x, y))) << "object at " << x << ", " << y << " left the scene";
+}
+
+// The lamp at (300, 420), the hidden ring at (340, 470), the letter at (180, 600), the key at
+// (640, 560); "NotepadBtn" at (40, 40).
+const std::vector<std::string> kActionPresses = {"150:click:324,444", "170:click:204,624", "185:click:664,584"};
+
+TEST(DemoGardenActions, TheLampShowsTheRingAndTheKeyIsTaken) {
+    const DemoShot before = RunDemoScreenshot("garden_actions_before", 148, GardenPresses(kActionPresses));
+    ASSERT_EQ(before.width, 1024);
+    EXPECT_TRUE(GardenGreen(before.At(364, 500))) << "the ring is hidden at first";
+    EXPECT_FALSE(GardenGreen(before.At(664, 584))) << "the key lies in the garden";
+
+    const DemoShot pressed = RunDemoScreenshot("garden_actions_pressed", 200, GardenPresses(kActionPresses));
+    EXPECT_TRUE(Golden(pressed.At(364, 500))) << "the ring appeared";
+    EXPECT_GT(pressed.At(324, 444)[2], 140) << "the lamp is lit";
+    EXPECT_TRUE(GardenGreen(pressed.At(664, 584))) << "the key left the scene";
+}
+
+TEST(DemoGardenActions, TheLetterFliesToTheNotepadButton) {
+    // Its flight between its place and the button, then nothing once it arrived.
+    const int letterR = 240, letterG = 240, letterB = 230;
+    const DemoShot flying = RunDemoScreenshot("garden_actions_flying", 330, GardenPresses(kActionPresses));
+    ASSERT_EQ(flying.width, 1024);
+    EXPECT_GT(CountNear(flying, 40, 90, 260, 580, letterR, letterG, letterB, 12), 200) << "the letter on its way";
+    const DemoShot arrived = RunDemoScreenshot("garden_actions_arrived", 430, GardenPresses(kActionPresses));
+    EXPECT_EQ(CountNear(arrived, 0, 80, 300, 660, letterR, letterG, letterB, 12), 0) << "no letter after arrival";
+}
+
+}  // namespace

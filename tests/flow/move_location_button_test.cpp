@@ -44,6 +44,7 @@ struct MoveLocationButtonTest : GuiFixture {
         toLocation.states = {1, 2};
         main().subgames = {toLocation};
         game = new FakeGame(&main());
+        game->subGames = main().subgames;  // Play gives the game its own copy of the list
         g_pMainGame = game;
         GameEntry* entry = GetWorldObjectRegistry().RegisterGame(0, 0, 1024, 768, game);
         gate = new FakeWorldObject("gate");
@@ -81,8 +82,8 @@ TEST_F(MoveLocationButtonTest, EnabledOnlyForAVisibleAcceptedClickObjectOfALocat
         {"the main game is a hidden-object scene", [&] { main().game_type = 0; }, false},
         {"the object is in a state the entry does not accept", [&] { gate->EnterState(0); }, false},
         {"the object is scrolled off the screen", [&] { GetSceneScroll().offset = engVector{width, 0}; }, false},
-        {"the entry leads to a plain game", [&] { main().subgames[0].game = 2; }, false},
-        {"the click object is no object of the game", [&] { main().subgames[0].clk_object = "fence"; }, false},
+        {"the entry leads to a plain game", [&] { game->subGames[0].game = 2; }, false},
+        {"the click object is no object of the game", [&] { game->subGames[0].clk_object = "fence"; }, false},
         {"there is no main game", [] { g_pMainGame = nullptr; }, false},
     };
     CBaseGui* button = FindGuiObject("ShowMoveLocation");
@@ -95,8 +96,8 @@ TEST_F(MoveLocationButtonTest, EnabledOnlyForAVisibleAcceptedClickObjectOfALocat
         // Back to the enabling set-up for the next case.
         g_bAddlyGameRunning = false;
         main().game_type = 5;
-        main().subgames[0].game = 1;
-        main().subgames[0].clk_object = "gate";
+        game->subGames[0].game = 1;
+        game->subGames[0].clk_object = "gate";
         gate->EnterState(1);
         GetSceneScroll().offset = engVector{0, 0};
         g_pMainGame = game;

@@ -85,7 +85,9 @@ TEST(DemoGardenFind, AfterTheWinTimeThePictureAndTheObjectsHaveGone) {
 
 // The lamp at (300, 420), the hidden ring at (340, 470), the letter at (180, 600), the key at
 // (640, 560); "NotepadBtn" at (40, 40).
-const std::vector<std::string> kActionPresses = {"150:click:324,444", "170:click:204,624", "185:click:664,584"};
+// The tutorial's first step ("Find the coin") lets nothing else react, so its "Skip" comes first.
+const std::vector<std::string> kActionPresses = {"190:click:802,510", "200:click:324,444", "220:click:204,624",
+                                                 "235:click:664,584"};
 
 TEST(DemoGardenActions, TheLampShowsTheRingAndTheKeyIsTaken) {
     const DemoShot before = RunDemoScreenshot("garden_actions_before", 148, GardenPresses(kActionPresses));
@@ -93,7 +95,7 @@ TEST(DemoGardenActions, TheLampShowsTheRingAndTheKeyIsTaken) {
     EXPECT_TRUE(GardenGreen(before.At(364, 500))) << "the ring is hidden at first";
     EXPECT_FALSE(GardenGreen(before.At(664, 584))) << "the key lies in the garden";
 
-    const DemoShot pressed = RunDemoScreenshot("garden_actions_pressed", 200, GardenPresses(kActionPresses));
+    const DemoShot pressed = RunDemoScreenshot("garden_actions_pressed", 250, GardenPresses(kActionPresses));
     EXPECT_TRUE(Golden(pressed.At(364, 500))) << "the ring appeared";
     EXPECT_GT(pressed.At(324, 444)[2], 140) << "the lamp is lit";
     EXPECT_TRUE(GardenGreen(pressed.At(664, 584))) << "the key left the scene";
@@ -102,10 +104,10 @@ TEST(DemoGardenActions, TheLampShowsTheRingAndTheKeyIsTaken) {
 TEST(DemoGardenActions, TheLetterFliesToTheNotepadButton) {
     // Its flight between its place and the button, then nothing once it arrived.
     const int letterR = 240, letterG = 240, letterB = 230;
-    const DemoShot flying = RunDemoScreenshot("garden_actions_flying", 330, GardenPresses(kActionPresses));
+    const DemoShot flying = RunDemoScreenshot("garden_actions_flying", 380, GardenPresses(kActionPresses));
     ASSERT_EQ(flying.width, 1024);
     EXPECT_GT(CountNear(flying, 40, 90, 260, 580, letterR, letterG, letterB, 12), 200) << "the letter on its way";
-    const DemoShot arrived = RunDemoScreenshot("garden_actions_arrived", 430, GardenPresses(kActionPresses));
+    const DemoShot arrived = RunDemoScreenshot("garden_actions_arrived", 480, GardenPresses(kActionPresses));
     EXPECT_EQ(CountNear(arrived, 0, 80, 300, 660, letterR, letterG, letterB, 12), 0) << "no letter after arrival";
 }
 

@@ -37,7 +37,8 @@ HintDiff DiffPictures(const DemoShot& with, const DemoShot& without) {
 }
 
 TEST(DemoHint, HintParticleTravelsFromTheButtonToTheCoinAndBurstsThere) {
-    const std::vector<std::string> play = {"--event", "70:click:512,322"};
+    // The tutorial's first step lets only the coin react: its "Skip" ends the tutorial first.
+    const std::vector<std::string> play = {"--event", "70:click:512,322", "--event", "190:click:802,510"};
     std::vector<std::string> hint = play;
     hint.insert(hint.end(), {"--event", "210:click:925,182"});
 

@@ -167,17 +167,10 @@ bool CFindObject::Dispatch(CWorldObject* object, int kind) {
         GetWorldObjectRegistry().OnObjectFound(object, true);
         deferred();
         break;
-    case kDoActiveDrag: {
+    case kDoActiveDrag:
         consumed = true;
-        draggedObject = object;
-        if (ParamNumber(state->mode_param3) == 1) {
-            grabOffsetX = grabOffsetY = 0.0f;
-        } else {
-            grabOffsetX = framePointer.x - object->position.x;
-            grabOffsetY = framePointer.y - object->position.y;
-        }
+        BeginDragOnPress(object);  // the grab offset ("mode_param3" 1: none) and the drag itself
         break;
-    }
     case kDoDialogActive:
         host.PlaySound("active_obj_click_dialog", Quoted("active_obj_click_dialog").c_str());
         consumed = true;

@@ -49,6 +49,7 @@ public:
     void SetZoomMode(int mode);
     void SetZoomCentre(const engVector& centre) { zoomCentre_ = centre; }
     bool IsNotZooming() const { return zoomMode_ != kZoomingIn && zoomMode_ != kZoomedIn; }
+    int ZoomMode() const { return zoomMode_; }
     // The engine transform of the zoom around the drawing of the location (also used by movie
     // players and world objects that draw inside the zoom); both do nothing at rest.
     void ApplyZoomTransform();

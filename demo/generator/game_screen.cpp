@@ -38,8 +38,8 @@ const char* const kGameScreenTail = "  </ctrls>\n</gui>\n";
 
 DEMO_STEP(game_screen) {
     // "ButtonMenu" stands on the screen itself, with the in-game menu (step scenes_menu).
-    const std::string rightMenu = std::string(kGameScreenHead) + GameScreenButton("ButtonHint", 2, 0, 40, "Hint") + GameScreenText("text_scores", 3, 0, 80) +
-                                  GameScreenText("text_time_left", 4, 0, 110) + kGameScreenTail;
+    const std::string rightMenu = std::string(kGameScreenHead) + GameScreenButton("ButtonHint", 2, 0, 40, "Hint") + GameScreenText("text_scores", 3, -100, 80) +
+                                  GameScreenText("text_time_left", 4, -100, 110) + kGameScreenTail;
     const std::string main = std::string(kGameScreenHead) +
                              "    <ctrl>\n      <type>BackGround</type>\n      <name>right_menu</name>\n"
                              "      <id>1</id>\n      <pos x=\"1160\" y=\"120\"/>\n      <size x=\"110\" y=\"160\"/>\n"

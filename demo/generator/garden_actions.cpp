@@ -22,7 +22,10 @@ const char* kGardenNotepadButton =
     "    <ctrl>\n      <class_name>CButton</class_name>\n      <type>Button</type>\n      <name>NotepadBtn</name>\n"
     "      <id>9</id>\n      <pos x=\"40\" y=\"40\"/>\n      <size x=\"96\" y=\"28\"/>\n"
     "      <sprites><spt>spt_btn_close_0</spt><spt>spt_btn_close_1</spt><spt>spt_btn_close_2</spt>"
-    "<spt>spt_btn_close_3</spt><spt>spt_btn_close_4</spt></sprites>\n    </ctrl>\n";
+    "<spt>spt_btn_close_3</spt><spt>spt_btn_close_4</spt></sprites>\n"
+    "      <btn_text token=\"Notes\">\n        <font type=\"normal\" color=\"FFF2EAD2\">system</font>\n"
+    "        <font type=\"hover\" color=\"FFFFE070\">system</font>\n"
+    "        <align>TS_ALIGNHCENTER|TS_ALIGNVCENTER</align>\n      </btn_text>\n    </ctrl>\n";
 
 }  // namespace
 

@@ -42,6 +42,11 @@ void ShellPlayHost::SetLocationZoomMode(int mode) {
     if (CHidingObjectsScene* scene = LocationScene()) scene->SetZoomMode(mode);
 }
 
+int ShellPlayHost::LocationZoomMode() {
+    CHidingObjectsScene* scene = LocationScene();
+    return scene ? scene->ZoomMode() : 0;
+}
+
 bool ShellPlayHost::LoadingThreadRunning() {
     CHidingObjectsScene* scene = LocationScene();
     return scene && scene->LoadingLoopRunning();

@@ -17,6 +17,7 @@ public:
     bool LocationZoomAllowed() override;
     void SetLocationZoomPoint(float x, float y) override;
     void SetLocationZoomMode(int mode) override;
+    int LocationZoomMode() override;
     bool LoadingThreadRunning() override;
     void SetSceneScroll(float x, float y) override;
 

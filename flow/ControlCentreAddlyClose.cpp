@@ -47,26 +47,6 @@ void HideAndDisableControl(CBaseGui* control) {
     control->SetEnable(false);
 }
 
-// Shows again what "on_open_hide_button" hid when the game opened.
-void ShowHiddenForOpenGame(CBaseGame* game) {
-    const std::string names = game->GetParam("on_open_hide_button");
-    if (names.empty()) return;
-    std::vector<std::string> split;
-    SplitString(split, names, "|");
-    CWorldObjectRegistry& registry = GetWorldObjectRegistry();
-    for (const std::string& name : split) {
-        if (name.empty()) continue;
-        if (CBaseGui* control = FindGuiObject(name)) {
-            control->SetVisible(true);
-            for (CParticleRef& particle : control->particles) particle.Start();
-        }
-        if (CWorldObject* object = registry.FindObjectByDescriptionName(name, g_pMainGame)) {
-            object->SetVisible(true);
-            object->SetEnabled(true);
-        }
-    }
-}
-
 }  // namespace
 
 void CGameControlCenter::CloseMiniWindow(bool keepParent, bool forceFinish) {
@@ -153,7 +133,7 @@ void CGameControlCenter::CloseTopAddlyGame(TGame& top, bool forceFinish) {
         g_pMainGame->chargesA[n] = static_cast<int>(g_fSkipChargeDelay);
         g_pMainGame->chargesB[n] = static_cast<int>(g_fSkipChargePercent);
     }
-    ShowHiddenForOpenGame(game);
+    ShowObjectsHiddenForGame(game, false);
 
     CWorldObjectRegistry& registry = GetWorldObjectRegistry();
     registry.ReleaseGameResources(game);

@@ -27,6 +27,10 @@ bool WriteBytes(const std::filesystem::path& path, const void* data, size_t size
 bool ReadText(const std::filesystem::path& path, std::string& text);
 // Inserts `text` before the last occurrence of `marker` in the file; false when it has none.
 bool InsertBeforeLast(const std::filesystem::path& path, const std::string& marker, const std::string& text);
+// Replaces the first `from` in the file by `to`; false when it has none.
+bool ReplaceFirst(const std::filesystem::path& path, const std::string& from, const std::string& to);
+// Inserts `text` after the first `anchor` in the file; false when it has none.
+bool InsertAfterFirst(const std::filesystem::path& path, const std::string& anchor, const std::string& text);
 
 }  // namespace demo
 

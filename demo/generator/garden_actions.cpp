@@ -8,15 +8,6 @@
 
 namespace {
 
-// Replaces the first `from` of the file by `to`; false when it is missing.
-bool ReplaceGardenActionText(const std::filesystem::path& path, const std::string& from, const std::string& to) {
-    std::string text;
-    if (!demo::ReadText(path, text)) return false;
-    const size_t at = text.find(from);
-    if (at == std::string::npos) return false;
-    text.replace(at, from.size(), to);
-    return demo::WriteText(path, text);
-}
 
 const char* kGardenNotepadButton =
     "    <ctrl>\n      <class_name>CButton</class_name>\n      <type>Button</type>\n      <name>NotepadBtn</name>\n"
@@ -37,24 +28,24 @@ DEMO_STEP(garden_objects_actions) {
     // action ("Click") would take the press for its action instead.
     for (const char* hidden : {"coin", "shell", "feather"}) {
         const std::string state = std::string("<sprite>spt_") + hidden + "</sprite><mode>Click</mode>";
-        if (!ReplaceGardenActionText(objects / (std::string(hidden) + ".xml"), state,
+        if (!demo::ReplaceFirst(objects / (std::string(hidden) + ".xml"), state,
                                      std::string("<sprite>spt_") + hidden + "</sprite>"))
             return false;
     }
-    return ReplaceGardenActionText(objects / "lamp.xml", lampOff,
+    return demo::ReplaceFirst(objects / "lamp.xml", lampOff,
                                    lampOff + "<messages><message name=\"ring\"><msg>GBM_VISIBLE</msg></message>"
                                              "</messages>") &&
-           ReplaceGardenActionText(objects / "letter.xml", letterState,
+           demo::ReplaceFirst(objects / "letter.xml", letterState,
                                    "<states><sprite>spt_letter</sprite><mode>AddToNotepad</mode>"
                                    "<messages><message name=\"letter\"><msg>GBM_HIDE</msg></message></messages>"
                                    "</states>\n\t\t<states><sprite>spt_letter</sprite><mode>Wait</mode></states>") &&
-           ReplaceGardenActionText(root / "Data/Gui/Hiding/main.xml", "  <ctrls>\n",
+           demo::ReplaceFirst(root / "Data/Gui/Hiding/main.xml", "  <ctrls>\n",
                                    std::string("  <ctrls>\n") + kGardenNotepadButton);
 }
 
 // The sound list is written by "sounds", which sorts after the garden steps.
 DEMO_STEP(sounds_garden_actions) {
-    return ReplaceGardenActionText(root / "Data/Scripts/Sounds/SettingsSounds.xml", "<Settings>\n",
+    return demo::ReplaceFirst(root / "Data/Scripts/Sounds/SettingsSounds.xml", "<Settings>\n",
                                    "<Settings>\n  <Item>\n    <Name>to_inventory_obj</Name>\n"
                                    "    <Value>Data/Sounds/click.wav</Value>\n  </Item>\n");
 }

@@ -19,21 +19,12 @@ const char* kGardenParamsNew =
     "\t\t\t\t\t<scene_common_life size=\"1\"><element><name>sparkle</name><content_type>particle</content_type>"
     "<layer>1</layer><delta_position><x>640</x><y>180</y></delta_position></element></scene_common_life>";
 
-// Replaces the first `from` of the file by `to`; false when it is missing.
-bool ReplaceGardenParamsText(const std::filesystem::path& path, const std::string& from, const std::string& to) {
-    std::string text;
-    if (!demo::ReadText(path, text)) return false;
-    const size_t at = text.find(from);
-    if (at == std::string::npos) return false;
-    text.replace(at, from.size(), to);
-    return demo::WriteText(path, text);
-}
 
 }  // namespace
 
 DEMO_STEP(win_garden_params) {
     const std::filesystem::path garden = root / "data/Maps/garden";
-    if (!ReplaceGardenParamsText(garden / "main.xml", kGardenParamsOld, kGardenParamsNew)) return false;
+    if (!demo::ReplaceFirst(garden / "main.xml", kGardenParamsOld, kGardenParamsNew)) return false;
     const struct {
         const char* type;
         const char* text;
@@ -41,7 +32,7 @@ DEMO_STEP(win_garden_params) {
     std::string texts;
     for (const auto& find : finds) {
         const std::string token = std::string("garden_") + find.type + "_name";
-        if (!ReplaceGardenParamsText(garden / "Objects" / (std::string(find.type) + ".xml"),
+        if (!demo::ReplaceFirst(garden / "Objects" / (std::string(find.type) + ".xml"),
                                      std::string("<name_desc>") + find.text + "</name_desc>",
                                      "<name_desc>" + token + "</name_desc>"))
             return false;

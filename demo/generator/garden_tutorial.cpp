@@ -223,15 +223,6 @@ const char* const kGardenHintTexts = R"(	<Element>
 	</Element>
 )";
 
-// Inserts `addition` after the first `anchor` of the file; false when the anchor is missing.
-bool InsertTutorialText(const std::filesystem::path& path, const std::string& anchor, const std::string& addition) {
-    std::string text;
-    if (!demo::ReadText(path, text)) return false;
-    const size_t at = text.find(anchor);
-    if (at == std::string::npos) return false;
-    text.insert(at + anchor.size(), addition);
-    return demo::WriteText(path, text);
-}
 
 }  // namespace
 
@@ -248,11 +239,11 @@ DEMO_STEP(tutorial_garden) {
         TutorialSprite("spt_hint_arrow", "data/Maps/garden/Hints/hint_arrow.png", 24, 40) +
         TutorialSprite("spt_hint_coin", "data/Maps/garden/Hints/hint_coin.png", 48, 48);
     return demo::WriteText(hints / "hints.xml", kGardenHints) && demo::WriteText(hints / "hints.res", resources) &&
-           InsertTutorialText(root / "data/Maps/garden/main.xml", "<game_type>0</game_type>", kGardenHintPaths) &&
+           demo::InsertAfterFirst(root / "data/Maps/garden/main.xml", "<game_type>0</game_type>", kGardenHintPaths) &&
            demo::WriteText(hiding / "HintSplash.xml", SplashLayout()) &&
            demo::InsertBeforeLast(hiding / "main.xml", "</ctrls>", kGardenSplashDialog) &&
            demo::InsertBeforeLast(root / "Data/Scripts/System/Localization.xml", "</Localization>", kGardenHintTexts) &&
-           InsertTutorialText(root / "Data/Scripts/Sounds/SettingsSounds.xml", "<Settings>\n",
+           demo::InsertAfterFirst(root / "Data/Scripts/Sounds/SettingsSounds.xml", "<Settings>\n",
                               "  <Item>\n    <Name>hint_activate</Name>\n    <Value>Data/Sounds/click.wav</Value>\n"
                               "  </Item>\n");
 }

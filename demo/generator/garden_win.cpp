@@ -15,15 +15,6 @@
 namespace {
 
 
-// Inserts `addition` after the first `anchor` of the file; false when the anchor is missing.
-bool InsertGardenWinText(const std::filesystem::path& path, const std::string& anchor, const std::string& addition) {
-    std::string text;
-    if (!demo::ReadText(path, text)) return false;
-    const size_t at = text.find(anchor);
-    if (at == std::string::npos) return false;
-    text.insert(at + anchor.size(), addition);
-    return demo::WriteText(path, text);
-}
 
 // A golden ribbon with a darker border: the win picture.
 bool WriteGardenWinPicture(const std::filesystem::path& path, int w, int h) {
@@ -79,14 +70,14 @@ const char* kGardenFindListText =
 
 DEMO_STEP(win_garden) {
     const std::filesystem::path garden = root / "data/Maps/garden";
-    if (!InsertGardenWinText(garden / "main.xml", "<game_type>0</game_type>", kGardenWinGame)) return false;
+    if (!demo::InsertAfterFirst(garden / "main.xml", "<game_type>0</game_type>", kGardenWinGame)) return false;
     const struct {
         const char* type;
         const char* listName;
     } finds[] = {{"coin", "Coin"}, {"shell", "Shell"}, {"feather", "Feather"}};
     for (const auto& find : finds) {
         const std::string file = std::string(find.type) + ".xml";
-        if (!InsertGardenWinText(garden / "Objects" / file, "</type>",
+        if (!demo::InsertAfterFirst(garden / "Objects" / file, "</type>",
                                  std::string("\n\t<name_desc>") + find.listName + "</name_desc>"))
             return false;
     }
@@ -113,11 +104,11 @@ DEMO_STEP(win_garden) {
     const std::filesystem::path hiding = root / "Data/Gui/Hiding";
     return demo::WriteText(garden / "Objects.res", resources) &&
            // The game screen's layout belongs to its own step; without its control list the panel stays out.
-           (InsertGardenWinText(hiding / "main.xml", "  <ctrls>\n", kGardenFindListPanel) || true) &&
+           (demo::InsertAfterFirst(hiding / "main.xml", "  <ctrls>\n", kGardenFindListPanel) || true) &&
            demo::WriteText(hiding / "FindList.res", "; The find-list panel's resources (none of its own).\n") &&
            demo::WriteText(hiding / "FindList.xml", kGardenFindList) &&
            demo::WriteText(hiding / "FindListText.xml", kGardenFindListText) &&
-           InsertGardenWinText(root / "Data/Scripts/Sounds/SettingsSounds.xml", "<Settings>\n",
+           demo::InsertAfterFirst(root / "Data/Scripts/Sounds/SettingsSounds.xml", "<Settings>\n",
                                "  <Item>\n    <Name>garden_win</Name>\n    <Value>Data/Sounds/click.wav</Value>\n"
                                "  </Item>\n");
 }

@@ -44,6 +44,24 @@ bool InsertBeforeLast(const std::filesystem::path& path, const std::string& mark
     return WriteText(path, content);
 }
 
+bool ReplaceFirst(const std::filesystem::path& path, const std::string& from, const std::string& to) {
+    std::string content;
+    if (!ReadText(path, content)) return false;
+    const size_t at = content.find(from);
+    if (at == std::string::npos) return false;
+    content.replace(at, from.size(), to);
+    return WriteText(path, content);
+}
+
+bool InsertAfterFirst(const std::filesystem::path& path, const std::string& anchor, const std::string& text) {
+    std::string content;
+    if (!ReadText(path, content)) return false;
+    const size_t at = content.find(anchor);
+    if (at == std::string::npos) return false;
+    content.insert(at + anchor.size(), text);
+    return WriteText(path, content);
+}
+
 }  // namespace demo
 
 int main(int argc, char** argv) {

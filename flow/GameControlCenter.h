@@ -665,7 +665,7 @@ public:
     // --- Starting a main game and the frame: the first-visit notice ---
     // When the sub-location entry's visit value of the active player is 1 and the save location has
     // not noticed it yet, both the save location's flag and m_bFirstVisitNotice are set.
-    void NoticeFirstVisit(struct TSaveLocation& save, int subLocation);
+    void NoticeFirstVisit(class TSaveLocation& save, int subLocation);
     // Play's close of the outgoing main game's additional games; stops with a log line when a close
     // leaves the list as long as it was.
     void CloseAdditionalGamesForPlay();

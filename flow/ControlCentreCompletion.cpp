@@ -19,6 +19,7 @@
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
 #include "flow/GameScreenLookups.h"
+#include "flow/LocationLookups.h"
 #include "flow/GameStateQueries.h"
 #include "flow/GuiLookup.h"
 #include "flow/HintButton.h"
@@ -282,6 +283,7 @@ bool CGameControlCenter::FinishCompletedAddlyGame(TGame& entry, CBaseGame* game,
     m_bFinishMiniGame = false;
     g_bAddlyGameRunning = false;
     m_bMiniCloseRequest = false;
+    UpdateMoveLocationButton();
     StartLocationMusic();
     return true;
 }

@@ -29,8 +29,15 @@
 #include "player/VariantSet.h"
 #include "world/ObjectTriggers.h"
 #include "world/SceneEffectManager.h"
+#include "world/SpriteWorldObject.h"
 
 namespace {
+// The mini-window render flag, and with it the switch that makes world objects draw with their
+// game's own alpha, while a game's stage is drawn inside the mini window.
+void SetMiniWindowRender(bool on) {
+    g_bMiniWindowRender = on;
+    CSpriteWorldObject::GamesDrawOwnAlpha() = on;
+}
 constexpr float kMiniFullAlpha = 255.0f;
 constexpr int kMiniMatch3Type = 14;
 constexpr int kMiniStageDrawnType = 3000;
@@ -174,9 +181,9 @@ void CGameControlCenter::DrawMiniWindowGameBody(TGame& entry, CBaseGame* game, b
         }
         game->RenderGuiLayer(false);
         if (lifeInGame) game->RenderSceneLife();
-        g_bMiniWindowRender = true;
+        SetMiniWindowRender(true);
         game->RenderMiniWindowHook();
-        g_bMiniWindowRender = false;
+        SetMiniWindowRender(false);
         const int state = GetGameState(entry.n);
         TVariantSet variant(entry);
         const std::string top = variant.GetSecondText();
@@ -184,13 +191,13 @@ void CGameControlCenter::DrawMiniWindowGameBody(TGame& entry, CBaseGame* game, b
         const bool stageShown = (state == 0 && !top.empty()) || (state == 2 && !inside.empty()) ||
                                 (top.empty() && inside.empty()) || entry.game_type == kMiniStageDrawnType;
         if (stageShown) {
-            g_bMiniWindowRender =
-                !(GetGameFamilyTests().isFirstFamilyPuzzle(game) && entry.game_type != kMiniStageDrawnType);
+            SetMiniWindowRender(
+                !(GetGameFamilyTests().isFirstFamilyPuzzle(game) && entry.game_type != kMiniStageDrawnType));
             if (!lifeInGame) game->RenderSceneLife();
             const TRECT& clip = entry.clip_params;
             if (clip.left != 0) SetClipRectXYWH(clip.left, clip.top, clip.right, clip.bottom);
             if (intrusive_ptr<GameStage> stage = GetGameStage(game)) RenderWithDefaultContext(stage.get());
-            g_bMiniWindowRender = false;
+            SetMiniWindowRender(false);
             if (clip.left != 0) {
                 ResetClipping();
                 if (CBaseGui* close = FindGuiObject("CloseMiniWindowBtn")) close->Render();
@@ -202,9 +209,9 @@ void CGameControlCenter::DrawMiniWindowGameBody(TGame& entry, CBaseGame* game, b
     }
     // 6. The hidden-object family draws its stage here.
     if (game->DrawsOwnStage()) {
-        g_bMiniWindowRender = true;
+        SetMiniWindowRender(true);
         if (intrusive_ptr<GameStage> stage = GetGameStage(game)) RenderWithDefaultContext(stage.get());
-        g_bMiniWindowRender = false;
+        SetMiniWindowRender(false);
     }
     // 7.
     if (entry.game_type == kMiniMatch3Type && UsesHintDialog(game)) game->Render();

@@ -1,5 +1,5 @@
-// Pieces of starting a main game that other parts of the location play use too: the scene scroll a game was left at, and the sub-location's record of which
-// hidden-object game stands for each game type.
+// Pieces of starting a main game that other parts of the location play use too: the scene scroll a game was left
+// at, and the sub-location's record of which hidden-object game stands for each game type.
 #pragma once
 #include "engine/util/engVector.h"
 

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "bench/BenchGames.h"
 #include "data/LocationRecords.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
@@ -17,23 +18,10 @@ namespace {
 constexpr int kBenchObjects = 1000;
 constexpr float kBenchFrame = 1.0f / 60.0f;
 
-// A main game that plays on: never complete, never finished.
-class BenchMainGame : public CBaseGame {
-public:
-    explicit BenchMainGame(TGame* record) { description = record; }
-    void Update(float) override {}
-    bool IsComplete() override { return false; }
-    bool IsFinished() override { return false; }
-    bool GetBoardFlag() override { return false; }
-    bool LoadSceneFile(TGame*) override { return true; }
-    bool SetDescriptionFields(GameStateRecord&) override { return true; }
-    bool ApplyDescriptionFields(GameStateRecord&, bool) override { return true; }
-};
-
 // The main game with its objects in the registry and a control centre in play state 2.
 struct BenchLocationPlay {
     TGame record;
-    BenchMainGame game{&record};
+    BenchIdleGame game{&record};
     CGameControlCenter centre;
     std::vector<WorldObjectRef> objects;
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/BenchGames.h"
 #include "core/CoreEngine.h"
 #include "data/LocationRecords.h"
 #include "engine/gfx/GlDevice.h"
@@ -26,19 +27,6 @@ namespace {
 constexpr int kBenchScreenW = 1024, kBenchScreenH = 768;
 constexpr int kBenchBackSize = 480;
 
-// An open additional game that draws only its window back.
-class BenchWindowGame : public CBaseGame {
-public:
-    explicit BenchWindowGame(TGame* record) { description = record; }
-    void Update(float) override {}
-    bool IsComplete() override { return false; }
-    bool IsFinished() override { return false; }
-    bool GetBoardFlag() override { return false; }
-    bool LoadSceneFile(TGame*) override { return true; }
-    bool SetDescriptionFields(GameStateRecord&) override { return true; }
-    bool ApplyDescriptionFields(GameStateRecord&, bool) override { return true; }
-};
-
 OffscreenGl& BenchContext() {
     static OffscreenGl gl;
     static bool opened = gl.Open(kBenchScreenW, kBenchScreenH);
@@ -52,7 +40,7 @@ struct BenchMiniWindow {
     Engine* engine = nullptr;
     Renderer* renderer = nullptr;
     TGame mainRecord, miniRecord;
-    std::unique_ptr<BenchWindowGame> game;
+    std::unique_ptr<BenchIdleGame> game;
     std::unique_ptr<Sprite> back;
     std::unique_ptr<RenderTargetManager> targets;
     CGameControlCenter centre;
@@ -74,7 +62,7 @@ struct BenchMiniWindow {
         renderer->Textures().Unlock(texture);
         back = std::make_unique<Sprite>(texture, 0.0f, 0.0f, float(kBenchBackSize), float(kBenchBackSize));
         miniRecord.n = 1;
-        game = std::make_unique<BenchWindowGame>(&miniRecord);
+        game = std::make_unique<BenchIdleGame>(&miniRecord);
         game->windowBack = back.get();
         game->windowPosition = engVector{262, 144};
         miniRecord.m_pGame = game.get();

@@ -268,15 +268,7 @@ void CGameControlCenter::UndoAddlyRegistration(CBaseGame* created, TGame& game, 
         std::vector<TGame*>& list = g_pMainGameDesc->m_AddlyGames;
         if (!list.empty() && list.back() == &game) list.pop_back();
     }
-    CWorldObjectRegistry& registry = GetWorldObjectRegistry();
-    if (CBaseGame* partner = created->linkedGame) {
-        created->linkedGame = nullptr;
-        partner->linkedGame = nullptr;
-        registry.RemoveGame(partner);
-        ForgetGame(partner);
-    }
-    registry.RemoveGame(created);
-    ForgetGame(created);  // drops the display pair, the running-game value and the globals
+    RemoveGameWithPartner(created);  // drops the display pairs, the running-game value and the globals
     game.m_pGame = nullptr;
 }
 

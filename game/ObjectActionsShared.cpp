@@ -97,21 +97,6 @@ void RememberControl(CBaseGui* control) {
     entry->skin = control->currentSkin;
 }
 
-// The object's state messages, delivered by the GUI's message delivery.
-class ObjectMessageSource : public IGuiMessageWorldObject {
-public:
-    explicit ObjectMessageSource(CWorldObject& object) : object_(object) {}
-    std::vector<Msg>* CurrentStateMessages() override {
-        TStateHidingObjDesc* state = object_.GetCurrentState();
-        return state ? &state->messages : nullptr;
-    }
-    bool InActiveGameOrNone() override { return true; }
-    bool OnMessage(const Msg& message) override { return object_.OnMessage(message) != 0; }
-
-private:
-    CWorldObject& object_;
-};
-
 }  // namespace
 
 void CFindObject::ActionForObjects(CWorldObject* object) {
@@ -231,8 +216,7 @@ void CFindObject::AddObjectToInventory(CWorldObject* object) {
 
 void CFindObject::SendStateMessages(CWorldObject* object) {
     if (!object) return;
-    ObjectMessageSource source(*object);
-    SendMessages(&source);
+    object->SendCurrentStateMessages();
 }
 
 // ---- Deferred requests ----

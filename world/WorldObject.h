@@ -86,6 +86,8 @@ public:
     virtual void SetEnabled(bool e) { enabled = e; }
     virtual void SetKindParameter(float value) {}
     virtual void IterateState(int state, bool silent);
+    // Delivers the current state's "messages" through the interface's message delivery.
+    void SendCurrentStateMessages();
     virtual bool HasPendingSwap() { return false; }
     virtual void ClearPendingSwap() {}
     virtual int OnMessage(const Msg& msg);

@@ -190,10 +190,12 @@ void CWorldObject::RunExitActions(const TStateHidingObjDesc& old, int oldIndex, 
     if (!silent && !old.add_resource.empty()) AddResources(old);
     if (!silent && !old.extra_content_open.empty()) OpenExtras(old.extra_content_open);
     if (!old.play_music.empty() && sound) sound->PlayBackMusic(old.play_music);
-    if (!silent) {
-        StateMessageSource source(*this);
-        SendMessages(&source);
-    }
+    if (!silent) SendCurrentStateMessages();
+}
+
+void CWorldObject::SendCurrentStateMessages() {
+    StateMessageSource source(*this);
+    SendMessages(&source);
 }
 
 void CWorldObject::ReportClickFound(const TStateHidingObjDesc& cur) {

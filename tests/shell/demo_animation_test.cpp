@@ -3,6 +3,8 @@
 // one of its frame colours, and different frames at the two moments.
 #include <gtest/gtest.h>
 
+#include "tests/support/ChildProgram.h"
+
 #include <stb_image.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,25 +24,17 @@ constexpr unsigned kCoinFrameColours[8] = {0xFFD700, 0xFF8C00, 0xE03C31, 0xC040C
 long CoinCentreAfter(int frames) {
     const std::string bin = std::getenv("CORVANE_BINARY_DIR");
     const std::string home = ::testing::TempDir() + "demo_anim_" + std::to_string(frames) + "_" + std::to_string(getpid());
-    std::filesystem::create_directories(home + "/run");
     const std::string shot = home + "/shot.png";
-    const pid_t pid = fork();
-    if (pid == 0) {
-        setenv("XDG_STATE_HOME", (home + "/state").c_str(), 1);
-        setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
-        setenv("XDG_RUNTIME_DIR", (home + "/run").c_str(), 1);
-        const std::string program = bin + "/corvane";
-        const std::string demo = bin + "/demo/game";
-        std::vector<std::string> args = {program,    "--game-dir",  demo,         "--frames", std::to_string(frames),
-                                         "--screen", "1920x1080", "--screenshot", shot, "no_branding"};
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        execv(program.c_str(), argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
+    const std::string program = bin + "/corvane";
+    const std::vector<std::string> args = {program,    "--game-dir", bin + "/demo/game", "--frames", std::to_string(frames),
+                                           "--screen", "1920x1080",  "--screenshot",     shot,       "no_branding"};
+    const ChildEnv env = {{"XDG_STATE_HOME", home + "/state"},
+                          {"XDG_DATA_HOME", home + "/data"},
+                          {"XDG_RUNTIME_DIR", home + "/run"}};
+    const int status = RunChildProgram(args, env, home + "/stderr.txt", [&] {
+        std::filesystem::remove_all(home);
+        std::filesystem::create_directories(home + "/run");
+    });
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
     long colour = -1;
     int width = 0, height = 0, channels = 0;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ChildProgram.h"
 #include "tests/support/DemoScreenshot.h"
 
 namespace {
@@ -75,25 +76,18 @@ TEST(DemoMainMenu, EscapeAndTheExitDialogsButtonEndTheRun) {
     ASSERT_NE(binaryDir, nullptr);
     const std::string bin = binaryDir;
     const std::filesystem::path home = ::testing::TempDir() + "demo_menu_exit_" + std::to_string(getpid());
-    std::filesystem::create_directories(home / "run");
     const std::string program = bin + "/corvane";
     // Escape at frame 70 opens the dialog; its "Leave" button sits at (512, 424).
-    std::vector<std::string> args = {program, "--game-dir", bin + "/demo/game", "--frames", "3000",
-                                     "--event", "70:key:27", "--event", "100:move:512,424", "--event",
-                                     "110:click:512,424", "no_branding"};
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        setenv("XDG_STATE_HOME", (home / "state").c_str(), 1);
-        setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
-        setenv("XDG_RUNTIME_DIR", (home / "run").c_str(), 1);
-        execv(program.c_str(), argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
+    const std::vector<std::string> args = {program, "--game-dir", bin + "/demo/game", "--frames", "3000",
+                                           "--event", "70:key:27", "--event", "100:move:512,424", "--event",
+                                           "110:click:512,424", "no_branding"};
+    const ChildEnv env = {{"XDG_STATE_HOME", (home / "state").string()},
+                          {"XDG_DATA_HOME", (home / "data").string()},
+                          {"XDG_RUNTIME_DIR", (home / "run").string()}};
+    const int status = RunChildProgram(args, env, (home / "stderr.txt").string(), [&] {
+        std::filesystem::remove_all(home);
+        std::filesystem::create_directories(home / "run");
+    });
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
     const std::string log = ReadMenuTestFile(home / "state/corvane/engine.log");
     const size_t at = log.find("Run: ");

@@ -1,5 +1,7 @@
 #include "tests/support/DemoScreenshot.h"
 
+#include "tests/support/ChildProgram.h"
+
 #include <gtest/gtest.h>
 #include <stb_image.h>
 #include <sys/wait.h>
@@ -22,26 +24,18 @@ DemoShot RunDemoScreenshotWithLogos(const std::string& tag, int frames, const st
     }
     const std::string bin = binaryDir;
     const std::string home = ::testing::TempDir() + "demo_" + tag + "_" + std::to_string(getpid());
-    std::filesystem::create_directories(home + "/run");
     const std::string shot = home + "/shot.png";
     const std::string program = bin + "/corvane";
     std::vector<std::string> args = {program,    "--game-dir", bin + "/demo/game", "--frames", std::to_string(frames),
                                      "--screen", "1920x1080",  "--screenshot",     shot};
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    const pid_t pid = fork();
-    if (pid == 0) {
-        setenv("XDG_STATE_HOME", (home + "/state").c_str(), 1);
-        setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
-        setenv("XDG_RUNTIME_DIR", (home + "/run").c_str(), 1);
-        execv(program.c_str(), argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
+    const ChildEnv env = {{"XDG_STATE_HOME", home + "/state"},
+                          {"XDG_DATA_HOME", home + "/data"},
+                          {"XDG_RUNTIME_DIR", home + "/run"}};
+    const int status = RunChildProgram(args, env, home + "/stderr.txt", [&] {
+        std::filesystem::remove_all(home);
+        std::filesystem::create_directories(home + "/run");
+    });
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 
     DemoShot picture;

@@ -1,0 +1,40 @@
+// Which endings of a child run count as the leak checker's own crash, to be run again.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include "tests/support/ChildProgram.h"
+
+namespace {
+
+TEST(ChildProgram, OnlyTheTracerCrashWithoutAFindingIsRunAgain) {
+    const std::string crash =
+        "Tracer caught signal 11: addr=0x1de0 pc=0x5 sp=0x7\n==1==LeakSanitizer has encountered a fatal error.\n";
+    struct Case {
+        std::string text;
+        bool toolCrash;
+    } cases[] = {
+        {crash, true},
+        {"", false},
+        {"==1==ERROR: LeakSanitizer: detected memory leaks\n" + crash, false},
+        {"==1==ERROR: AddressSanitizer: heap-use-after-free\n" + crash, false},
+        {"game.cpp:3:5: runtime error: signed integer overflow\n" + crash, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(IsLeakCheckerToolCrash(c.text), c.toolCrash) << c.text;
+}
+
+TEST(ChildProgram, ARunKeepsItsStatusAndPreparesOnce) {
+    int prepared = 0;
+    const std::string err = ::testing::TempDir() + "child_program_err.txt";
+    const int status = RunChildProgram({"/bin/sh", "-c", "echo fail >&2; exit 3"}, {{"CHILD_X", "1"}}, err,
+                                       [&] { ++prepared; });
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 3);
+    EXPECT_EQ(prepared, 1) << "an ordinary failure is not run again";
+
+    prepared = 0;
+    RunChildProgram({"/bin/sh", "-c", "echo '==9==LeakSanitizer has encountered a fatal error.' >&2; exit 1"}, {}, err,
+                    [&] { ++prepared; });
+    EXPECT_EQ(prepared, 2) << "the tracer's crash is run once more, from a fresh start, and no more";
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+#include "tests/support/ChildProgram.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace {
+
+int RunChildOnce(const std::vector<std::string>& args, const ChildEnv& env, const std::string& stderrPath) {
+    std::vector<std::string> owned = args;
+    std::vector<char*> argv;
+    for (std::string& a : owned) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
+        const int fd = open(stderrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd >= 0) {
+            dup2(fd, STDERR_FILENO);
+            close(fd);
+        }
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    if (pid < 0) return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return status;
+}
+
+std::string ReadChildStderr(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+bool IsLeakCheckerToolCrash(const std::string& stderrText) {
+    return stderrText.find("LeakSanitizer has encountered a fatal error") != std::string::npos &&
+           stderrText.find("ERROR: LeakSanitizer: detected memory leaks") == std::string::npos &&
+           stderrText.find("ERROR: AddressSanitizer") == std::string::npos &&
+           stderrText.find("runtime error:") == std::string::npos;
+}
+
+int RunChildProgram(const std::vector<std::string>& args, const ChildEnv& env, const std::string& stderrPath,
+                    const std::function<void()>& prepare) {
+    int status = -1;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (prepare) prepare();
+        status = RunChildOnce(args, env, stderrPath);
+        const std::string text = ReadChildStderr(stderrPath);
+        std::cerr << text;
+        std::remove(stderrPath.c_str());
+        const bool clean = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (clean || !IsLeakCheckerToolCrash(text)) break;
+        std::cerr << "the leak checker's tracer crashed at the run's end; running it once more\n";
+    }
+    return status;
+}

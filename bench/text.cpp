@@ -1,5 +1,6 @@
 // Text services against plain baselines in the same process: the checksum against zlib's CRC-32,
 // localisation lookups against a std::map of tokens, UTF-8 decoding against a byte-widening copy.
+// Each pair works on the same bytes into the same kind of result.
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
@@ -22,18 +23,17 @@ std::vector<unsigned char> Bytes(size_t size)
     return bytes;
 }
 
+// The program's checksum of 64 KiB (a fresh checksum, as files and names are checked).
 void BM_Checksum32(benchmark::State& state)
 {
     const auto bytes = Bytes(64 * 1024);
-    for (auto _ : state) {
-        Checksum32 sum;
-        sum.Init();
-        benchmark::DoNotOptimize(sum.Update(bytes.data(), bytes.size()));
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ChecksumOf(bytes.data(), bytes.size()));
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 BENCHMARK(BM_Checksum32);
 
+// zlib's CRC-32 of the same 64 KiB.
 void BM_ZlibCrc32Baseline(benchmark::State& state)
 {
     const auto bytes = Bytes(64 * 1024);
@@ -88,6 +88,8 @@ const std::string& MixedText()
     return text;
 }
 
+// Decodes about 4000 bytes of mostly ASCII text with a two- and a three-byte character every 25
+// bytes into a reused wide string (fewer units than bytes, all under the 4095-unit limit).
 void BM_ToWide(benchmark::State& state)
 {
     const std::string& text = MixedText();
@@ -100,6 +102,7 @@ void BM_ToWide(benchmark::State& state)
 }
 BENCHMARK(BM_ToWide);
 
+// Copies the same bytes into the same reused wide string, one unit per byte, without decoding.
 void BM_WidenBytesBaseline(benchmark::State& state)
 {
     const std::string& text = MixedText();

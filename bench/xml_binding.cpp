@@ -1,5 +1,7 @@
 // Reading a large record file through the XML binding, against parsing the same text with
-// pugixml alone. The ratio of the two times is the binding's cost.
+// pugixml alone. Both sides parse the same 5000-record text from memory with pugixml's default
+// options into a fresh document; the binding side then also reads every record into a fresh
+// std::vector. The ratio of the two times is the binding's cost.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -116,6 +118,19 @@ void BM_ParseAndBindRecords(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_ParseAndBindRecords)->Unit(benchmark::kMillisecond);
+
+// The binding's share alone: the records read from a document parsed once, outside the timing.
+void BM_BindParsedDocument(benchmark::State& state) {
+    pugi::xml_document doc;
+    doc.load_buffer(FileText().data(), FileText().size());
+    pugi::xml_node root = doc.child("Objects");
+    for (auto _ : state) {
+        std::vector<Entry> entries;
+        if (!ReadXmlValue(root, entries) || entries.size() != kItems) state.SkipWithError("read failed");
+        benchmark::DoNotOptimize(entries.data());
+    }
+}
+BENCHMARK(BM_BindParsedDocument)->Unit(benchmark::kMillisecond);
 
 void BM_WriteRecords(benchmark::State& state) {
     std::vector<Entry> entries;

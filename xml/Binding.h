@@ -201,6 +201,9 @@ public:
     // Reads the member from `node` into `*record`; true when the member was assigned. `record`
     // is a record of the type the holder was made for.
     virtual bool FromXml(xml_node node, void* record) = 0;
+    // FromXml for a child element whose name the record's walk already found equal to this
+    // holder's; a holder may skip its own check of the name.
+    virtual bool FromMatchedXml(xml_node node, void* record) { return FromXml(node, record); }
     virtual bool ToXml(xml_node node, const void* record) = 0;
     virtual bool IsAttribute() const = 0;
 
@@ -251,6 +254,9 @@ public:
         : XmlMemberHolder(XmlMemberPlace(member)), binding_(binding) {}
     bool FromXml(xml_node child, void* record) override {
         if (!XmlNamesEqualNoCase(child.name(), name_)) return false;
+        return FromMatchedXml(child, record);
+    }
+    bool FromMatchedXml(xml_node child, void* record) override {
         M value{};
         if (!binding_().FromXml(child, &value, name_)) return false;
         place_.In<M>(record) = std::move(value);
@@ -299,6 +305,14 @@ using FromXmlSelfElement = XmlSelfHolder<M>;
 
 using XmlMemberTable = std::map<std::string, std::unique_ptr<XmlMemberHolder>, std::less<>>;
 
+// The names of a member table in the table's order, each with its holder: the reading walk's
+// look-up, made anew whenever a member is declared. The names are the table's keys.
+struct XmlMemberIndexEntry {
+    std::string_view name;
+    XmlMemberHolder* holder = nullptr;
+};
+using XmlMemberIndex = std::vector<XmlMemberIndexEntry>;
+
 namespace detail {
 // The declared members of one record binding by XML name, with the record type erased; the
 // reading and writing walks of every record binding (in Binding.cpp).
@@ -327,6 +341,8 @@ public:
 private:
     XmlMemberTable elements_;
     XmlMemberTable attributes_;
+    XmlMemberIndex elementIndex_;
+    XmlMemberIndex attributeIndex_;
 };
 }  // namespace detail
 

@@ -1,6 +1,8 @@
 #include "engine/text/Utf8.h"
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -47,6 +49,26 @@ char32_t DecodeOne(std::string_view text, size_t& pos)
     return value;
 }
 
+// How many of the eight bytes at p come before the first one that is zero or has its high bit
+// set (8 when there is none). Below that byte every byte is 0x01 to 0x7F, so subtracting 1 from
+// each borrows nothing and the lowest flagged byte is exactly the first such byte. (On a
+// big-endian machine a borrow can flag an earlier byte: the count comes out short, which only
+// sends ASCII bytes down the general path.)
+size_t Utf8AsciiPrefix(const unsigned char* p)
+{
+    constexpr uint64_t kOnes = 0x0101010101010101ull;
+    constexpr uint64_t kHighBits = 0x8080808080808080ull;
+    uint64_t word = 0;
+    std::memcpy(&word, p, sizeof word);
+    const uint64_t flags = (word | ((word - kOnes) & ~word)) & kHighBits;
+    if (flags == 0)
+        return 8;
+    if constexpr (std::endian::native == std::endian::little)
+        return static_cast<size_t>(std::countr_zero(flags)) / 8;
+    else
+        return static_cast<size_t>(std::countl_zero(flags)) / 8;
+}
+
 bool IsValidCodePoint(char32_t c) { return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF); }
 
 // Appends the UTF-8 bytes of c when they fit within the limit; false when they do not.
@@ -81,14 +103,33 @@ bool AppendUtf8(char32_t c, std::string& out)
 
 bool ToWide(std::string_view text, std::wstring& out)
 {
-    out.clear();
+    // Each unit takes at least one byte, so the result fits in min(bytes, limit) units. Growing
+    // to that size first (without clearing: only the added units are written) lets the ASCII
+    // path store eight units at once; the end is cut back to what was decoded.
+    const size_t capacity = text.size() < kMaxConvertedUnits ? text.size() : kMaxConvertedUnits;
+    out.resize(capacity);
+    wchar_t* units = out.data();
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     size_t pos = 0;
-    while (pos < text.size() && out.size() < kMaxConvertedUnits) {
+    size_t used = 0;
+    while (pos < text.size() && used < capacity) {
+        if (pos + 8 <= text.size() && used + 8 <= capacity) {
+            // Widens the next eight bytes, then keeps only the ASCII ones before the first byte
+            // that is not plain ASCII (zero or high bit set); that byte is decoded on its own.
+            const size_t ascii = Utf8AsciiPrefix(bytes + pos);
+            for (int i = 0; i < 8; ++i)
+                units[used + i] = static_cast<wchar_t>(bytes[pos + i]);
+            pos += ascii;
+            used += ascii;
+            if (ascii == 8)
+                continue;
+        }
         const char32_t c = DecodeOne(text, pos);
         if (c == 0)
             break;
-        out.push_back(static_cast<wchar_t>(c));
+        units[used++] = static_cast<wchar_t>(c);
     }
+    out.resize(used);
     return true;
 }
 

@@ -1,6 +1,7 @@
 // The program's one 32-bit checksum: pack entry names, localisation tokens and player files.
 // A table-driven reflected CRC-32 (polynomial 0xEDB88320) that starts at 0, is never inverted,
-// and mixes a fixed program constant into the running value after every byte.
+// and mixes a fixed program constant into the running value after every byte. Computed through
+// zlib's crc32: the constant only shifts the running value by a fixed amount (see Checksum.cpp).
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +14,7 @@ public:
     static constexpr uint32_t kPolynomial = 0xEDB88320u;
 
     uint32_t value = 0;
+    // The reflected CRC-32 table, for callers that step bytes themselves; Update does not read it.
     uint32_t table[256] = {};
 
     // Fills the table and sets the running value to 0.

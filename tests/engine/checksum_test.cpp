@@ -16,6 +16,25 @@ uint32_t PlainCrc(const std::string& bytes)
     return inverted ^ 0xFFFFFFFFu;
 }
 
+// The checksum's definition, one byte at a time: the plain CRC step, then the constant mixed in.
+uint32_t BytewiseChecksum(uint32_t value, const std::vector<uint8_t>& bytes)
+{
+    const z_crc_t* table = get_crc_table();
+    for (uint8_t byte : bytes)
+        value = (value >> 8) ^ static_cast<uint32_t>(table[(value ^ byte) & 0xFFu]) ^ Checksum32::kMix;
+    return value;
+}
+
+std::vector<uint8_t> PseudoRandomBytes(size_t length, uint32_t seed)
+{
+    std::vector<uint8_t> bytes(length);
+    for (uint8_t& byte : bytes) {
+        seed = seed * 1664525u + 1013904223u;
+        byte = static_cast<uint8_t>(seed >> 24);
+    }
+    return bytes;
+}
+
 }  // namespace
 
 TEST(Checksum32, TableIsTheStandardReflectedCrcTable)
@@ -84,4 +103,29 @@ TEST(Checksum32, KnownValuesStayFixed)
     };
     for (const auto& c : cases)
         EXPECT_EQ(ChecksumOf(c.text), c.expected) << c.text;
+}
+
+// Every length up to a few machine words (the fast CRC works on aligned blocks and tails), some
+// long ones, and running values other than 0 (a continued Update), against the bytewise definition.
+TEST(Checksum32, MatchesTheBytewiseDefinition)
+{
+    std::vector<size_t> lengths;
+    for (size_t n = 0; n <= 80; ++n)
+        lengths.push_back(n);
+    for (size_t n : {255u, 256u, 1000u, 4097u, 65537u})
+        lengths.push_back(n);
+    for (uint32_t start : {0u, 1u, Checksum32::kMix, 0xFFFFFFFFu, 0x12345678u}) {
+        for (size_t length : lengths) {
+            const std::vector<uint8_t> bytes = PseudoRandomBytes(length, static_cast<uint32_t>(length) ^ start);
+            Checksum32 sum;
+            sum.Init();
+            sum.value = start;
+            const uint32_t expected = BytewiseChecksum(start, bytes);
+            ASSERT_EQ(sum.Update(bytes.data(), bytes.size()), expected) << "length " << length << " start " << start;
+            ASSERT_EQ(sum.value, expected);
+            if (start == 0) {
+                ASSERT_EQ(ChecksumOf(bytes.data(), bytes.size()), expected) << "length " << length;
+            }
+        }
+    }
 }

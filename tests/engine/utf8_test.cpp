@@ -86,3 +86,57 @@ TEST(Utf8, CodePageConversionsAreUtf8Here)
     EXPECT_TRUE(Utf8StringToAnsi("Anna", out));
     EXPECT_EQ(out, "Anna");
 }
+
+// ASCII runs are widened eight bytes at a time: every kind of sequence must decode the same
+// wherever it falls against those blocks, and a zero byte must end the text at any position.
+TEST(Utf8, SequencesDecodeTheSameAtEveryOffset)
+{
+    const std::wstring R(1, L'\uFFFD');
+    struct Case { std::string narrow; std::wstring wide; };
+    const std::vector<Case> cases = {
+        {"\xC3\xA9", L"\u00E9"},
+        {"\xE2\x82\xAC", L"\u20AC"},
+        {"\xF0\x9F\x8E\xB2", std::wstring(1, wchar_t(0x1F3B2))},
+        {"\x80", R},
+        {"\xC3", R},
+        {"\xE2\x82", R},
+        {"\xF0\x9F\x8E", R},
+        {"\xC0\xAF", R + R},
+        {"\xED\xA0\x80", R + R + R},
+        {"\xFF", R},
+        {"\x7F", L"\x7F"},
+        {"\x01", L"\x01"},
+    };
+    for (const auto& c : cases) {
+        for (size_t lead = 0; lead <= 17; ++lead) {
+            for (size_t trail : {0u, 1u, 9u}) {
+                const std::string narrow = std::string(lead, 'x') + c.narrow + std::string(trail, 'y');
+                const std::wstring wide = std::wstring(lead, L'x') + c.wide + std::wstring(trail, L'y');
+                EXPECT_EQ(ToWide(narrow), wide) << "after " << lead << " bytes, " << trail << " after";
+            }
+        }
+    }
+
+    const std::string letters = "abcdefghijklmnopqrstuvwxyz0123456789";
+    for (size_t zero = 0; zero < letters.size(); ++zero) {
+        std::string narrow = letters;
+        narrow[zero] = '\0';
+        EXPECT_EQ(ToWide(narrow), std::wstring(letters.begin(), letters.begin() + zero)) << "zero at " << zero;
+        narrow[zero] = '\xC3';  // a lead byte cut off by a zero: replaced, then the text ends
+        narrow.insert(zero + 1, 1, '\0');
+        EXPECT_EQ(ToWide(narrow), std::wstring(letters.begin(), letters.begin() + zero) + R) << "lead at " << zero;
+    }
+}
+
+TEST(Utf8, LimitHoldsWhereverTheLastCharacterFalls)
+{
+    for (size_t run = 4080; run <= 4100; ++run) {
+        const std::string narrow = std::string(run, 'a') + "\xE2\x82\xAC" + std::string(20, 'b');
+        const std::wstring all = std::wstring(run, L'a') + L"\u20AC" + std::wstring(20, L'b');
+        EXPECT_EQ(ToWide(narrow), all.substr(0, kMaxConvertedUnits)) << "run of " << run;
+    }
+    // A reused result that was longer keeps nothing of its old text.
+    std::wstring out(6000, L'z');
+    ToWide("short", out);
+    EXPECT_EQ(out, L"short");
+}

@@ -47,6 +47,42 @@ TEST(XmlRecordBinding, VectorFromAttributesOrElementsWithElementsWinning) {
     }
 }
 
+// Members are looked up by exact name whatever order the file has them in; unknown names, names
+// that only begin or differ in case like a member's, and other nodes between them are passed over.
+TEST(XmlRecordBinding, MembersAreFoundInAnyOrder) {
+    const struct {
+        const char* xml;
+        float delay, duration;
+        const char* type;
+    } tweens[] = {
+        {"<t><delay>1</delay><duration>2</duration><type>a</type></t>", 1, 2, "a"},
+        {"<t><type>a</type><duration>2</duration><delay>1</delay></t>", 1, 2, "a"},
+        {"<t><duration>2</duration><dela>9</dela><delays>9</delays><delay>1</delay><type>a</type></t>", 1, 2, "a"},
+        {"<t><delay>1</delay><delay>3</delay><type>a</type><type>b</type></t>", 3, 1, "b"},
+        {"<t><Delay>5</Delay><delay>1</delay><TYPE>x</TYPE></t>", 1, 1, ""},
+        {"<t>text<delay>1</delay><!-- c --><duration>2</duration><zz/><type>a</type></t>", 1, 2, "a"},
+        {"<t><type>a</type><delay>1</delay><type>b</type><delay>4</delay></t>", 4, 1, "b"},
+    };
+    for (const auto& c : tweens) {
+        Tween t = Read<Tween>(c.xml);
+        EXPECT_EQ(t.delay, c.delay) << c.xml;
+        EXPECT_EQ(t.duration, c.duration) << c.xml;
+        EXPECT_EQ(t.type, c.type) << c.xml;
+    }
+
+    Item item = Read<Item>("<i count='3' idx='z' id='a'><at x='1'/><weight>2</weight></i>");
+    EXPECT_EQ(item.id, "a");
+    EXPECT_EQ(item.count, 3);
+    EXPECT_EQ(item.weight, 2);
+    EXPECT_EQ(item.at.x, 1);
+
+    Action action = Read<Action>("<actions zeta='1' event='E' alpha='2'><zeta>1</zeta><type>T</type><alpha>2</alpha></actions>");
+    EXPECT_EQ(action.event, "E");
+    EXPECT_EQ(action.type, "T");
+    EXPECT_EQ(action.extra.attributes, (std::map<std::string, std::string>{{"alpha", "2"}, {"zeta", "1"}}));
+    EXPECT_EQ(action.extra.elements, (std::map<std::string, std::string>{{"alpha", "2"}, {"zeta", "1"}}));
+}
+
 TEST(XmlRecordBinding, MemberValuesAfterRead) {
     // What each member kind holds after reading an element into a record that starts at its
     // defaults (n 5, time_win 1, visible, name "def", position (7,8), rect 1..4, strings {"old"}).

@@ -48,6 +48,8 @@ bool g_bSubGameCompleted = false;
 bool g_bRerunUpdate = false;
 bool g_bLocationSceneReady = false;
 
+CBaseGui* g_pFlightTargetOffset = nullptr;
+
 void ResetFlowGlobals() {
     g_pGameControlCenter = nullptr;
     m_nCurrentGame = -1;
@@ -96,4 +98,6 @@ void ResetFlowGlobals() {
     g_bSubGameCompleted = false;
     g_bRerunUpdate = false;
     g_bLocationSceneReady = false;
+
+    g_pFlightTargetOffset = nullptr;
 }

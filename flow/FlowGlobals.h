@@ -69,5 +69,9 @@ extern bool g_bSubGameCompleted;      // an additional game completed; cleared w
 extern bool g_bRerunUpdate;           // the update runs again once with dt 0
 extern bool g_bLocationSceneReady;    // set by the location scene once it runs; read by the hint
 
+// --- Flights to controls ---
+// When set, its screen position is added to the target of every flight to an interface control.
+extern CBaseGui* g_pFlightTargetOffset;
+
 // Every value above back to its program-start value (tests).
 void ResetFlowGlobals();

@@ -689,6 +689,13 @@ public:
     void RestartGame(CBaseGame* game);
     // The movie player whose movie zooms the scene; null when none.
     const void* m_pZoomMoviePlayer = nullptr;
+
+    // ---- use of held global objects (object actions, drag, hints) ----
+    // Whether the global object `objectName` may be used on objects of type `typeName`: false when
+    // no global object has that name; true when it is not bound to the player; otherwise decided by
+    // the active saved location's table of used global objects (true when it has no entry for the
+    // object; else whether the entry holds the type). Needs no control centre.
+    static bool IsGlobalObjectUsable(const std::string& typeName, const std::string& objectName);
 };
 
 // The game screen's shared pieces made at set-up: the skip button's two sprites and the score

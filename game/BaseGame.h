@@ -506,6 +506,8 @@ public:
     // The game a flight was started for (the flight may live in the main game's list).
     CBaseGame* FlightGame(const CSpriteEffect* flight) const;
     std::map<const CSpriteEffect*, CBaseGame*> flightGames;
+    // The state texts a flight to a control draws, kept alive until the flight leaves the list.
+    std::map<const CSpriteEffect*, std::vector<std::shared_ptr<CTextBlock>>> flightTexts;
     // The flying-object list.
     void AddFlyingObject(CFlyingObject* object);
     void RemoveFlyingObject(CFlyingObject* object);

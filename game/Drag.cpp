@@ -165,6 +165,8 @@ bool CFindObject::DropDraggedObject() {
     const engVector pictureAt{pointer.x - grab.x - (picture ? picture->hotX : 0.0f),
                               pointer.y - grab.y - (picture ? picture->hotY : 0.0f)};
     bool done = false;
+    const LocationDeveloperSwitches& switches = GetLocationHost().DeveloperSwitches();
+    const bool skipOverlap = switches.debugParticles && switches.debugParticlesDrop;
 
     std::vector<CWorldObject*> targets;
     if (dragState) GetWorldObjectRegistry().CollectObjectsByDescriptionName(dragState->mode_param, targets, this);
@@ -173,7 +175,7 @@ bool CFindObject::DropDraggedObject() {
         if (!targetState || target == dragged) continue;
         if (!dragState->mode_param2.empty() && !DragListsNumber(dragState->mode_param2, target->GetStateIndex())) continue;
         if (!target->active || !target->IsVisible()) continue;
-        if (!DragPictureOverlaps(picture, pictureAt, target)) continue;
+        if (!skipOverlap && !DragPictureOverlaps(picture, pictureAt, target)) continue;
         if (!targetState->inventory_cast_obj.empty() && !DragStateNamesUse(targetState, dragName)) continue;
         for (const auto& [object, game] : DragUseEntries(targetState, dragName)) AddToNeedIterate(game, object, 0, false, true);
         if (dragDesc) GetPlayHost().TutorialDragCombined(dragDesc->type);

@@ -39,8 +39,10 @@ ItemList* InvSavedItems() {
     return profile ? &profile->GetActiveSaveLocation().GetLocationState(g_nCurrentPlayer).items : nullptr;
 }
 
-bool InvUsable(const std::string& item) {
-    return !g_pGameControlCenter || g_pGameControlCenter->IsGlobalObjectUsable(item);
+// Whether the held item may be used on the object (by the object's type).
+bool InvUsable(CWorldObject* object, const std::string& item) {
+    const THidingObjectDesc* desc = object ? object->GetDescription() : nullptr;
+    return CGameControlCenter::IsGlobalObjectUsable(desc ? desc->type : std::string(), item);
 }
 
 // The use entries (object, game) of a state for an item.
@@ -104,7 +106,7 @@ bool CFindObject::FindItemTargets(std::vector<CWorldObject*>& out, bool force) {
                 return false;
             }
             const TStateHidingObjDesc* state = object->GetCurrentState();
-            if (!HintStateListsItem(state, item) || !InvUsable(item)) continue;
+            if (!HintStateListsItem(state, item) || !InvUsable(object, item)) continue;
             if (InvIconOver(object, ix, iy, iw, ih, object != GetDraggedObject())) out.push_back(object);
         }
     }
@@ -112,9 +114,9 @@ bool CFindObject::FindItemTargets(std::vector<CWorldObject*>& out, bool force) {
 }
 
 void CFindObject::RemoveUsedItem(CWorldObject* object, const std::string& item) {
-    if (object && InvLaterStateNeeds(object, item, true) && InvUsable(item)) return;
+    if (object && InvLaterStateNeeds(object, item, true) && InvUsable(object, item)) return;
     for (CWorldObject* other : GetGameWorldQueries().ObjectsOfGame(this))
-        if (other != object && InvLaterStateNeeds(other, item, false) && InvUsable(item)) return;
+        if (other != object && InvLaterStateNeeds(other, item, false) && InvUsable(other, item)) return;
     GetPlayHost().MarkInventoryElementForRemoval(item);
 }
 
@@ -196,7 +198,7 @@ bool CFindObject::UseHeldInventoryItem(bool press) {
         const TStateHidingObjDesc* state = object->GetCurrentState();
         if (!state || !object->IsEnabled() || overInterface) continue;
         if (!press && !state->inventory_cast_only_over) continue;
-        if (!InvUsable(item)) continue;
+        if (!InvUsable(object, item)) continue;
         if (InventoryUseOn(object, item, lastFrameDt)) {
             used = true;
             break;

@@ -130,8 +130,8 @@ int HintResolveByDifficulty(int number) {
     return chosen != -1 ? chosen : number;
 }
 
-bool HintItemUsable(const std::string& item) {
-    return !g_pGameControlCenter || g_pGameControlCenter->IsGlobalObjectUsable(item);
+bool HintItemUsable(const std::string& typeName, const std::string& item) {
+    return CGameControlCenter::IsGlobalObjectUsable(typeName, item);
 }
 
 // The current player's items of the saved location.
@@ -160,10 +160,10 @@ bool HintStateListsItem(const TStateHidingObjDesc* state, const std::string& ite
     return false;
 }
 
-bool HintItemHeldEnough(const Item& item) {
+bool HintItemHeldEnough(const Item& item, const std::string& typeName) {
     const THidingObjectDesc* global = GetDescriptionByName(item.name);
     const int needed = global && global->inventory_need_cnt > 0 ? global->inventory_need_cnt : 1;
-    return item.count >= needed && HintItemUsable(item.name);
+    return item.count >= needed && HintItemUsable(typeName, item.name);
 }
 
 bool HintGameOpenByPaths(const TGame& game, int state) {
@@ -310,10 +310,11 @@ HintTarget CFindObject::FindHintTarget(bool wantSecond, int gameNumber) {
     if (const std::vector<Item>* items = HintInventoryItems()) {
         bool taken = false;
         for (const Item& item : *items) {
-            if (taken || !HintItemHeldEnough(item)) continue;
+            if (taken) continue;
             for (CWorldObject* v : objects) {
                 const TStateHidingObjDesc* state = HintStateOf(v);
                 if (!state || state->no_hint || !HintStateListsItem(state, item.name)) continue;
+                if (!HintItemHeldEnough(item, v->GetDescription() ? v->GetDescription()->type : std::string())) continue;
                 taken = true;
                 if (v->IsVisible()) {
                     hintItemName = item.name;
@@ -563,7 +564,7 @@ bool CFindObject::SceneObjectsHaveHint(int gameNumber, const std::vector<std::st
         if (IsHintWorthyState(&s) || s.hint || (s.iterate_tiegel && GetPlayHost().CrucibleExists())) found = true;
         if (items)
             for (const Item& item : *items)
-                if (HintItemHeldEnough(item) && HintStateListsItem(&s, item.name)) found = true;
+                if (HintItemHeldEnough(item, desc->type) && HintStateListsItem(&s, item.name)) found = true;
         if (HasDragTargetInState(&s)) found = true;
         for (const std::string& name : HintGuiItemNames(s))
             for (const std::string& collected : guiItems)

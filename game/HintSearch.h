@@ -31,8 +31,9 @@ int GameSceneFileReads();
 
 // The state lists the item among the items it can be used with ("inventory_cast_obj").
 bool HintStateListsItem(const TStateHidingObjDesc* state, const std::string& item);
-// The item is held with at least its global object's needed count and is usable by the player.
-bool HintItemHeldEnough(const Item& item);
+// The item is held with at least its global object's needed count and is usable on objects of
+// the type.
+bool HintItemHeldEnough(const Item& item, const std::string& typeName);
 // The names of the live interface items of the location layout that objects may iterate.
 std::vector<std::string> HintCollectGuiNames();
 // Whether a mini-window game counts as open by its progress state and its paths.

@@ -6,10 +6,12 @@
 #include <initializer_list>
 
 #include "core/EventManager.h"
+#include "core/MediaServices.h"
 #include "data/GameParamsGlobal.h"
 #include "data/LocationRecords.h"
 #include "data/WorldObjectRecords.h"
 #include "engine/gfx/Sprite.h"
+#include "flow/FlowGlobals.h"
 #include "flow/PlayHost.h"
 #include "game/BaseGame.h"
 #include "game/GameWorldQueries.h"
@@ -173,6 +175,15 @@ CBaseGame* FlightListOwner(CBaseGame* game) {
     return game;
 }
 
+// The current state's "static_text" and "static_text_list", as laid out when the description
+// was loaded.
+std::vector<std::shared_ptr<CTextBlock>> FlightStateTexts(CWorldObject* object) {
+    const TDescLoadedParts* parts = GetDescriptionLoadedParts(object->GetDescription());
+    const int index = object->GetStateIndex();
+    if (!parts || index < 0 || index >= static_cast<int>(parts->states.size())) return {};
+    return parts->states[index].staticTexts;
+}
+
 }  // namespace
 
 int CBaseGame::AddToInventory(const std::string& name, CBaseGame* game, const engVector* start, int stateIndex,
@@ -255,12 +266,24 @@ CSpriteEffect* CBaseGame::FlyToControl(CBaseGui* control, CWorldObject* object, 
     if (!sprite && state) sprite = FlightSprite(state->sprite);
     if (!sprite) return nullptr;
     const engVector at = control->GetScreenPosition(true);
-    const engVector target{at.x + control->GetWidth() / 2.0f, at.y + control->GetHeight() / 2.0f};
+    engVector target{at.x + control->GetWidth() / 2.0f, at.y + control->GetHeight() / 2.0f};
+    if (g_pFlightTargetOffset) {
+        const engVector offset = g_pFlightTargetOffset->GetScreenPosition(true);
+        target = engVector{target.x + offset.x, target.y + offset.y};
+    }
     const std::string particle = desc->accept_particle.empty() ? std::string("get_note") : desc->accept_particle;
     auto flight = std::make_unique<CScaleFadeEffect>(sprite, scale > 0.0f ? scale : 1.4f, 350.0f, 500.0f, particle,
                                                      game, &target, 10.0f, 255.0f, desc->delta_accept_particle.x,
                                                      desc->delta_accept_particle.y, 50.0f, 1.35f, true);
     if (state && !state->mode_param2.empty()) flight->hold = static_cast<float>(ParamNumber(state->mode_param2));
+    if (state && !state->mode_param3.empty() && flight->emitter != -1)
+        if (IParticleService* particles = GetMediaServices().particles) particles->ChangeEmitterImage(flight->emitter, sprite);
+    std::vector<std::shared_ptr<CTextBlock>> texts = FlightStateTexts(object);
+    if (!texts.empty()) {
+        std::vector<CTextBlock*> drawn;
+        for (const std::shared_ptr<CTextBlock>& text : texts) drawn.push_back(text.get());
+        flight->AddTexts(drawn);
+    }
     flight->position = object->position;
     flight->lastPosition = object->position;
     flight->sourceType = desc->type;
@@ -273,6 +296,7 @@ CSpriteEffect* CBaseGame::FlyToControl(CBaseGui* control, CWorldObject* object, 
     CBaseGame* owner = main ? main : game;
     if (owner) {
         owner->flightGames[made] = game;
+        if (!texts.empty()) owner->flightTexts[made] = std::move(texts);
         owner->inventoryFlights.push_back(std::move(flight));
     }
     SendFlightEvent(kFlightStartedEvent, game, {desc->type, desc->name});
@@ -363,6 +387,7 @@ bool CBaseGame::FinishProcessToInventory(CSpriteEffect* flight) {
     auto drop = [&]() {
         if (!holder) return;
         holder->flightGames.erase(flight);
+        holder->flightTexts.erase(flight);
         auto& list = holder->inventoryFlights;
         list.erase(std::remove_if(list.begin(), list.end(),
                                   [flight](const std::unique_ptr<CSpriteEffect>& held) { return held.get() == flight; }),
@@ -413,6 +438,7 @@ void CBaseGame::FinishAllFlights() {
         if (inventoryFlights.size() >= before) inventoryFlights.erase(inventoryFlights.begin());
     }
     flightGames.clear();
+    flightTexts.clear();
     GameWorldQueries& world = GetGameWorldQueries();
     for (CFlyingObject* flying : flyingObjects) {
         GetPlayHost().ArriveFlyingObject(flying);
@@ -426,6 +452,7 @@ void CBaseGame::FinishAllFlights() {
 void CBaseGame::ClearInventoryFlights() {
     inventoryFlights.clear();
     flightGames.clear();
+    flightTexts.clear();
 }
 
 void CBaseGame::RemoveFromInventory(const std::string& name) {

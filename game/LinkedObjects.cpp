@@ -112,9 +112,9 @@ TSaveLocation* LinkedSaveLocation() {
     return profile ? &profile->GetActiveSaveLocation() : nullptr;
 }
 
-bool GlobalUsable(const THidingObjectDesc* globalDesc, int held, const std::string& forType) {
+bool GlobalUsable(const THidingObjectDesc* globalDesc, int held, const std::string& forType, const std::string& global) {
     if (!globalDesc || globalDesc->inventory_max_parts > held) return false;
-    return g_pGameControlCenter && g_pGameControlCenter->IsGlobalObjectUsable(forType);
+    return CGameControlCenter::IsGlobalObjectUsable(forType, global);
 }
 
 // The held global objects: the saved location's found parts by global object name.
@@ -166,7 +166,7 @@ void CollectGlobalObjectUses(std::vector<GlobalObjectUse>& out, CBaseGame* game,
         for (CWorldObject* object : entry->objects.keys()) {
             const THidingObjectDesc* desc = object ? object->GetDescription() : nullptr;
             if (!desc || desc->decorate) continue;
-            if (!GlobalUsable(globalDesc, held, desc->type)) continue;
+            if (!GlobalUsable(globalDesc, held, desc->type, globalName)) continue;
             if (!object->CurrentStateHasEvent(globalName)) continue;
             GlobalObjectUse use;
             use.globalObject = globalName;
@@ -206,7 +206,7 @@ void CollectInventoryGlobalUses(std::vector<GlobalObjectUse>& out, std::vector<s
             const TStateHidingObjDesc& state = desc->states[stateIndex];
             for (const auto& [globalName, held] : HeldGlobalObjects(*record)) {
                 const THidingObjectDesc* globalDesc = GetDescriptionByType(globalName);
-                if (!GlobalUsable(globalDesc, held, desc->type)) continue;
+                if (!GlobalUsable(globalDesc, held, desc->type, globalName)) continue;
                 if (!HasEvent(&state, globalName)) continue;
                 GlobalObjectUse use;
                 use.kind = 2;

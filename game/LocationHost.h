@@ -31,6 +31,10 @@ struct LocationDeveloperSwitches {
     bool replayEdit = false;
     bool developerPick = false;
     bool allFound = false;
+    // The two debug particle switches: with both on, a drop on a target skips the picture overlap
+    // test (developer drops from anywhere).
+    bool debugParticles = false;
+    bool debugParticlesDrop = false;
 };
 
 class LocationHost {

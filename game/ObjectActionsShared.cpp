@@ -68,6 +68,22 @@ engVector HalfSizeOf(CWorldObject* object) {
 
 Sprite* WindowSprite(CWorldObject* window) { return window ? window->GetCurrentSprite(nullptr) : nullptr; }
 
+// The sprite that places an object put into the inventory: its current one, except that an object
+// showing the empty placeholder "spt_f-empty" is measured by its state's second sprite when the
+// state has one.
+Sprite* MeasuredPutSprite(CWorldObject* object) {
+    std::string name;
+    Sprite* sprite = object->GetCurrentSprite(&name);
+    if (name != "spt_f-empty") return sprite;
+    if (TStateRuntime* runtime = object->GetCurrentStateRuntime(); runtime && runtime->secondSprite)
+        return runtime->secondSprite;
+    const TDescLoadedParts* parts = GetDescriptionLoadedParts(object->GetDescription());
+    const int index = object->GetStateIndex();
+    if (parts && index >= 0 && index < static_cast<int>(parts->states.size()) && parts->states[index].secondSprite)
+        return parts->states[index].secondSprite;
+    return sprite;
+}
+
 // The "ActionGUI" words and their values.
 struct GuiCommandWord {
     const char* word;
@@ -166,8 +182,13 @@ void CFindObject::ApplyStateLists(const THidingObjectDesc* desc, int stateIndex)
     for (const TActivateObj& entry : state.kill_inventory) RemoveFromInventory(entry.type);
     TSaveLocation* record = SharedSaveLocation();
     if (state.iterate_notebook != 0 && record) {
+        // While the notebook holds no more than its first pages the indicator plays its new-page kind.
+        const bool firstPagesOnly = record->GetCurrentIdList().size() <= GameParams().pages_notebook_first.size();
         record->AddCurrentId(state.iterate_notebook - 1);
-        if (g_pGameControlCenter) g_pGameControlCenter->ToggleNotepadIndicator();
+        if (g_pGameControlCenter) {
+            if (firstPagesOnly) g_pGameControlCenter->m_NotepadIndicator.flag = true;
+            g_pGameControlCenter->ToggleNotepadIndicator();
+        }
         IGuiHost& gui = GetGuiHost();
         if (CBaseGui* notepad = gui.FindGuiObject("notepad_dialog")) GetPlayHost().OpenNotepadNotes(notepad);
         CBaseGui* button = gui.FindGuiObject("NotepadBtn");
@@ -186,7 +207,7 @@ void CFindObject::PutObjToInventory() {
     SharedTrace("CFindObject::PutObjToInventory obj_name:%s", name);
     ActionForObjects(object);
     engVector start = object->position;
-    if (Sprite* sprite = object->GetCurrentSprite(nullptr)) {
+    if (Sprite* sprite = MeasuredPutSprite(object)) {
         start.x += sprite->width / 2.0f - sprite->hotX;
         start.y += sprite->height / 2.0f - sprite->hotY;
     }

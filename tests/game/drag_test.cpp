@@ -83,6 +83,26 @@ TEST_F(DragTest, DropOnTargetInListedStateAdvancesBoth) {
     }
 }
 
+// The two debug particle switches together let a drop reach its target from anywhere.
+TEST_F(DragTest, BothDebugParticleSwitchesSkipTheOverlapTest) {
+    const struct {
+        bool first, second, reached;
+    } cases[] = {{true, false, false}, {false, true, false}, {true, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.first) + std::to_string(c.second));
+        hintHost.switches.debugParticles = c.first;
+        hintHost.switches.debugParticlesDrop = c.second;
+        crank->stateIndex = 0;
+        winch->stateIndex = 1;
+        winch->iterations.clear();
+        game->StartDrag(crank);
+        DropAt(900, 20);  // far from the winch
+        EXPECT_EQ(winch->iterations.size(), c.reached ? 1u : 0u);
+        game->StartDrag(nullptr);
+        game->dragReturning = false;
+    }
+}
+
 TEST_F(DragTest, MenuOpenDropsTheHeldObject) {
     CBaseGui menu;
     gui.controls["menu_dialog"] = &menu;
@@ -129,6 +149,7 @@ TEST_F(InventoryUseTest, ItemWithTwoUsesLeavesAfterTheSecond) {
 
 TEST_F(InventoryUseTest, ItemNoLaterStateNeedsIsMarkedForRemoval) {
     GiveItem("oil", 3);
+    Known("oil", {});
     play.held = "oil";
     hinge->stateIndex = 1;
     Click(110, 110);

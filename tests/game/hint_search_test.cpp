@@ -3,6 +3,12 @@
 // game's inventory element.
 #include "tests/game/HintFixture.h"
 
+#include <algorithm>
+
+#include "gui/GuiManager.h"
+#include "gui/Interface.h"
+#include "gui/IterateGuiObject.h"
+
 namespace {
 
 TEST_F(HintTest, HintStateWinsOnlyWithAFindListBox) {
@@ -85,13 +91,14 @@ TEST_F(HintTest, SwapPartnerAlreadySwappedOnlyWhenNothingRanked) {
 
 TEST_F(HintTest, InventoryItemUsableOnAVisibleObjectNamesTheItem) {
     GiveItem("key");
+    THidingObjectDesc& key = Known("key", {});  // every inventory item is a global object
     FakeWorldObject* chest = Obj("chest", "Wait");
     chest->desc.states[0].inventory_cast_obj = "key:chest_lid;1";
     HintTarget found = game->FindHintTarget(true, -1);
     EXPECT_EQ(found.object, chest);
     EXPECT_EQ(game->hintItemName, "key");
     // An item held below its needed count is no hint.
-    Known("key", {}).inventory_need_cnt = 2;
+    key.inventory_need_cnt = 2;
     game->hintItemName.clear();
     EXPECT_FALSE(game->FindHintTarget(true, -1).Found());
 }
@@ -144,6 +151,45 @@ TEST_F(HintTest, SubGameExitCountsForHiddenObjectGames) {
     EXPECT_EQ(game->FindHintTarget(true, -1).object, door);
     target.Location = true;  // a location is reached by the route, not here
     EXPECT_FALSE(game->FindHintTarget(true, -1).Found());
+}
+
+}  // namespace
+
+namespace {
+
+// An interface item of the game's layout that an object's state iterates: a skin the state does
+// not wait for answers the object alone; the awaited skin adds the item's centre as second target.
+TEST_F(HintTest, AnInterfaceItemInAnotherSkinGivesNoSecondTarget) {
+    CInterface* layer = GetGuiManager().GetLayer(2);
+    ASSERT_NE(layer, nullptr);
+    auto* item = new CIterateGuiObject();
+    item->name = "lamp_icon";
+    item->guiType = 11;
+    item->position = engVector{200, 300};
+    item->size = engVector{40, 20};
+    item->SetVisible(true);
+    item->SetEnable(true);
+    layer->controls.push_back(item);
+    FakeWorldObject* lamp = Obj("lamp", "Nothing");
+    lamp->desc.states[0].iterate_gui_item = "lamp_icon";
+    lamp->desc.states[0].iterate_gui_item_skin = 1;
+    const struct {
+        int skin;
+        bool second;
+    } cases[] = {{0, false}, {1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.skin);
+        item->currentSkin = c.skin;
+        HintTarget found = game->FindHintTarget(true, -1);
+        EXPECT_EQ(found.object, lamp);
+        ASSERT_EQ(found.second != nullptr, c.second);
+        if (c.second) {
+            EXPECT_TRUE(found.IsProxy(found.second));
+            EXPECT_EQ(found.second->position, (engVector{220, 310}));
+        }
+    }
+    layer->controls.erase(std::find(layer->controls.begin(), layer->controls.end(), item));
+    delete item;
 }
 
 }  // namespace

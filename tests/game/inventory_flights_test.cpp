@@ -2,6 +2,7 @@
 // element index, an additional game's flights in the main game's list, and the pickup display.
 #include "tests/game/ObjectActionsFixture.h"
 
+#include "core/HandleRecords.h"
 #include "game/PickupDisplay.h"
 #include "gui/XDialog.h"
 #include "player/ItemList.h"
@@ -211,6 +212,59 @@ TEST_F(ObjectActionsTest, AFlightToAControlArrivesWithoutAnInventoryPanel) {
     game->UpdateInventoryFlights(1.0f / 60);
     EXPECT_TRUE(game->inventoryFlights.empty());
     EXPECT_TRUE(Traced("CBaseGame::FinishProcessToInventory obj_name:letter"));
+}
+
+}  // namespace
+
+namespace {
+
+// A flight to a control: the offset object moves its target, "mode_param3" gives its emitter the
+// sprite's picture, and the state's laid-out texts travel with it until it arrives.
+TEST_F(ObjectActionsTest, AFlightToAControlTakesTheOffsetThePictureAndTheStateTexts) {
+    DeclareSprite("spt_note", 20, 10);
+    FakeParticles particles;
+    particles.known.insert("get_note");
+    THidingObjectDesc& note = Declare("note", "note", "spt_note");
+    note.states.emplace_back();
+    note.states[0].mode = "AddToNotepad";
+    auto loaded = std::make_shared<TDescLoadedParts>();
+    loaded->states.resize(1);
+    auto text = std::make_shared<CTextBlock>();
+    loaded->states[0].staticTexts.push_back(text);
+    registry.descriptionsByName.find("note")->second->loaded = loaded;
+    FakeWorldObject* object = Place("note_obj", 0, 0);
+    object->SetDescription(&note);
+    object->EnterState(0);
+    CBaseGui button, offset;
+    button.position = engVector{100, 50};
+    offset.position = engVector{7, -3};
+    const struct {
+        bool withOffset;
+        const char* param3;
+        engVector target;
+        bool picture;
+    } cases[] = {{false, "", {100, 50}, false}, {true, "1", {107, 47}, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.withOffset);
+        g_pFlightTargetOffset = c.withOffset ? &offset : nullptr;
+        note.states[0].mode_param3 = c.param3;
+        auto* flight = dynamic_cast<CScaleFadeEffect*>(CBaseGame::FlyToControl(&button, object, game.get(), 0, false));
+        ASSERT_NE(flight, nullptr);
+        EXPECT_EQ(flight->target, c.target);
+        ASSERT_NE(flight->emitter, -1);
+        EXPECT_EQ(particles.imageOf.count(flight->emitter) != 0, c.picture);
+        if (c.picture) {
+            EXPECT_EQ(particles.imageOf[flight->emitter], flight->sprite);
+        }
+        EXPECT_EQ(flight->texts, std::vector<CTextBlock*>{text.get()});
+        EXPECT_EQ(text.use_count(), 3) << "kept by the game while the flight lives";
+        flight->phase = 9;
+        play.panel = true;
+        game->UpdateInventoryFlights(0);
+        EXPECT_TRUE(game->inventoryFlights.empty());
+        EXPECT_EQ(text.use_count(), 2);
+    }
+    g_pFlightTargetOffset = nullptr;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // operations the actions share (deferred requests, the interface commands, extras).
 #include "tests/game/ObjectActionsFixture.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "flow/GameControlCenter.h"
@@ -205,6 +206,78 @@ TEST_F(ObjectActionsTest, StateListsGoToTheDeferredTablesAndTheInventory) {
     EXPECT_EQ(profile.mainRecord.m_mapNeedActivate[3], std::set<std::string>{"gate"});
     EXPECT_EQ(profile.mainRecord.m_mapNeedAccept[4], std::set<std::string>{"bell"});
     EXPECT_EQ(FindItem(Items(), "coin"), nullptr);
+}
+
+// A note page lights the notebook indicator's new-page flag only while the notebook holds no more
+// than its first pages.
+TEST_F(ObjectActionsTest, NotePagesSetTheIndicatorFlagWithinTheFirstPages) {
+    const std::vector<int> savedPages = GameParams().pages_notebook_first;
+    GameParams().pages_notebook_first = {0};
+    CGameControlCenter centre;
+    g_pGameControlCenter = &centre;
+    FakeWorldObject* letter = Place("letter", 0, 0);
+    const struct {
+        int note;
+        bool flag;  // ids held before: 0, 1, 2
+    } cases[] = {{3, true}, {4, true}, {5, false}};
+    for (const auto& c : cases) {
+        centre.m_NotepadIndicator.flag = false;
+        letter->desc.states[0].iterate_notebook = c.note;
+        game->ApplyStateLists(&letter->desc, 0);
+        EXPECT_EQ(centre.m_NotepadIndicator.flag, c.flag) << c.note;
+    }
+    EXPECT_EQ(profile.mainRecord.GetCurrentIdList(), (std::vector<int>{2, 3, 4}));
+    g_pGameControlCenter = nullptr;
+    GameParams().pages_notebook_first = savedPages;
+}
+
+// An object showing the empty placeholder sprite is placed for its flight by its second sprite.
+TEST_F(ObjectActionsTest, ThePlaceholderSpriteIsMeasuredByTheSecondSprite) {
+    DeclareSprite("spt_f-empty", 2, 2);
+    Declare("key", "key", "spt_f-empty");
+    Sprite empty{0, 0, 0, 2, 2}, real{0, 0, 0, 40, 20};
+    const struct {
+        const char* sprite;
+        engVector flightAt;
+    } cases[] = {{"spt_f-empty", {119, 109}}, {"spt_key", {100, 100}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sprite);
+        game->inventoryFlights.clear();
+        FakeWorldObject* key = PlaceWithMode("key", "ToInventory");
+        key->SetPositionV({100, 100});
+        key->desc.states[0].sprite = c.sprite;
+        key->GetDescRuntime()->states[0].sprite = &empty;
+        key->GetDescRuntime()->states[0].secondSprite = &real;
+        key->m_bGeneralState = true;
+        game->AddObjectToInventory(key);
+        ASSERT_EQ(game->inventoryFlights.size(), 1u);
+        EXPECT_EQ(game->inventoryFlights[0]->position, c.flightAt);
+    }
+}
+
+// Whether a held global object may be used on an object type.
+TEST_F(ObjectActionsTest, GlobalObjectUseFollowsTheBindingAndTheUsedTable) {
+    Declare("amulet", "amulet");
+    Declare("seal", "seal").global_inventory_object = true;
+    profile.mainRecord.m_mapUsedGlobalObjects["seal"] = {"door"};
+    const struct {
+        const char* object;
+        const char* type;
+        bool usable;
+    } cases[] = {
+        {"nothing", "door", false},  // no such global object
+        {"amulet", "chest", true},   // not bound to the player
+        {"seal", "door", true},      // bound, and its entry names the type
+        {"seal", "chest", false},    // bound, another type
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CGameControlCenter::IsGlobalObjectUsable(c.type, c.object), c.usable) << c.object << " " << c.type;
+    profile.mainRecord.m_mapUsedGlobalObjects.clear();
+    EXPECT_TRUE(CGameControlCenter::IsGlobalObjectUsable("chest", "seal")) << "no entry: usable";
+    profiles.current = nullptr;
+    EXPECT_FALSE(CGameControlCenter::IsGlobalObjectUsable("chest", "seal")) << "bound, without a profile";
+    EXPECT_TRUE(CGameControlCenter::IsGlobalObjectUsable("chest", "amulet"));
+    profiles.current = &profile;
 }
 
 }  // namespace

@@ -689,6 +689,11 @@ public:
     void RestartGame(CBaseGame* game);
     // The movie player whose movie zooms the scene; null when none.
     const void* m_pZoomMoviePlayer = nullptr;
+
+    // --- Location back music: its channels ---
+    // m_BackMusic from the location's "MusicArray": one entry per track, in file order, with the
+    // pause of the same place of "PauseMusicArray"; its channel is made when it first plays.
+    void LoadLocationBackMusic();
 };
 
 // The game screen's shared pieces made at set-up: the skip button's two sprites and the score

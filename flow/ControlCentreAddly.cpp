@@ -293,6 +293,7 @@ void CGameControlCenter::BookAddlyGameState(int n, CBaseGame* created, bool asPa
 void CGameControlCenter::PlaceAddlyGameWindow(CBaseGame* created, TGame& game, TSubGameDesc* desc) {
     static const TSubGameBlock kNoBlock;
     const TSubGameBlock& block = desc ? desc->sub_game_block : kNoBlock;
+    if (!game.sprite_win.empty()) game.m_pSpriteWin = AddlySprite(game.sprite_win);
     created->windowBack = AddlySprite(block.back_spt);
     created->windowMask = AddlySprite(block.back_spt_mask);
     created->windowOver = AddlySprite(block.back_over_spt);

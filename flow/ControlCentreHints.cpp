@@ -17,6 +17,7 @@
 #include "game/BaseGame.h"
 #include "game/HintSearchResult.h"
 #include "gui/CheckBox.h"
+#include "gui/ClipButton.h"
 #include "gui/GuiHost.h"
 #include "gui/GuiManager.h"
 #include "gui/XDialog.h"
@@ -44,6 +45,12 @@ void HintPlaySound() {
 // The game types that give their hint themselves, whatever their hint dialog.
 bool HintTypeGivesHintItself(int type) {
     return type == 19 || type == 29 || type == 145 || type == 146 || type == 153;
+}
+
+// The charge buttons' "DisableBBT" text; any other control's layout parameter of that name.
+std::string HintDisabledTip(const CBaseGui* control) {
+    if (const auto* button = dynamic_cast<const CClipButton*>(control)) return button->GetDisableBbtText();
+    return control->GetParamValue("DisableBBT");
 }
 
 void HintShowTip(const std::string& text) {
@@ -124,7 +131,7 @@ void CGameControlCenter::OnSkipButtonDisabledHover(CBaseGui*) {
     if (!profile || profile->m_Options.m_bSkipEnabled || HintModalOpen()) return;
     CBaseGui* skip = FindGuiObject("SkipMiniWindowBtn");
     if (!skip) return;
-    HintShowTip(skip->GetParamValue("DisableBBT"));
+    HintShowTip(HintDisabledTip(skip));
 }
 
 void CGameControlCenter::OnHintButtonDisabledHover(CBaseGui*) {
@@ -132,10 +139,10 @@ void CGameControlCenter::OnHintButtonDisabledHover(CBaseGui*) {
     if (!profile || profile->m_Options.m_bHintEnabled || HintModalOpen()) return;
     CBaseGui* hint = FindGuiObject("ButtonHint");
     CBaseGui* skip = FindGuiObject("SkipMiniWindowBtn");
-    if (!hint || !skip || hint->GetParamValue("DisableBBT").empty()) return;
+    if (!hint || !skip || HintDisabledTip(hint).empty()) return;
     const TGame* mini = m_pMiniWindowGame ? m_pMiniWindowGame->GetDescription() : nullptr;
     const bool match3 = mini && mini->game_type == kHintMatch3FromScene;
-    HintShowTip((match3 ? skip : hint)->GetParamValue("DisableBBT"));
+    HintShowTip(HintDisabledTip(match3 ? skip : hint));
 }
 
 void CGameControlCenter::OnSwitchToHiddenGame(CBaseGui*) {

@@ -378,6 +378,11 @@ void CGameControlCenter::Play(int s, int n, bool restore, bool replay, bool keep
     }
     if (!g_pPhaseGameDesc) g_pPhaseGameDesc = desc;
     // 19. Backgrounds, scene size and the description's values.
+    // The pictures and the win sprite are resolved in the location's resources; the scene shows
+    // the first picture as its screen background, so the game's own sprite list stays empty and
+    // the picture is drawn once.
+    std::vector<Sprite*> backgrounds;
+    ResolveGameSprites(*desc, g_pLocationResources, backgrounds);
     LocationLoadHooks& load = GetLocationLoadHooks();
     if (load.loadBackgrounds) load.loadBackgrounds(desc->Backgrounds, g_pLocationResources);
     if (load.setSceneSize) load.setSceneSize(desc->back_width, desc->back_height);

@@ -230,6 +230,8 @@ void CGameControlCenter::Update(float dt) {
         if (g_pMainGame) g_pMainGame->ActionForObjects(object);
         object->IterateState(-1, false);
     }
+    // An object the location logic has just found counts in the global-object search list.
+    CountGlobalObjectFound();
 
     // 11, 12. The hint animation and the hint made ready.
     IGuiHost& gui = GetGuiHost();

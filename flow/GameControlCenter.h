@@ -696,6 +696,10 @@ public:
     // the active saved location's table of used global objects (true when it has no entry for the
     // object; else whether the entry holds the type). Needs no control centre.
     static bool IsGlobalObjectUsable(const std::string& typeName, const std::string& objectName);
+    // --- Location back music: its channels ---
+    // m_BackMusic from the location's "MusicArray": one entry per track, in file order, with the
+    // pause of the same place of "PauseMusicArray"; its channel is made when it first plays.
+    void LoadLocationBackMusic();
 };
 
 // The game screen's shared pieces made at set-up: the skip button's two sprites and the score

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "core/CoreEngine.h"
@@ -94,7 +95,10 @@ void StartLocationMusic() {
     SoundManager& sounds = GetSoundManager();
     std::string track = sounds.BackMusicName();
     float pause = 0;
-    if (ChooseLocationMusic(track, pause)) sounds.PlayBackMusic(track, pause, true, false, false);
+    if (ChooseLocationMusic(track, pause))
+        sounds.PlayBackMusic(track, pause, true, false, false);
+    else
+        sounds.RestoreBackMusic();
 }
 
 const std::string& LastChosenLocationMusic() { return LastMusicChoice(); }
@@ -102,7 +106,23 @@ void ResetLocationMusicChoice() { LastMusicChoice().clear(); }
 
 void CGameControlCenter::StartLocationMusic() { ::StartLocationMusic(); }
 
+void CGameControlCenter::LoadLocationBackMusic() {
+    m_BackMusic.clear();
+    if (!g_pLoadedLocation) return;
+    const std::vector<std::string>& music = g_pLoadedLocation->MusicArray;
+    const std::vector<float>& pauses = g_pLoadedLocation->PauseMusicArray;
+    for (size_t i = 0; i < music.size(); ++i) {
+        const std::string track = SplitMusicEntry(music[i]).track;
+        if (track.empty()) continue;
+        BackMusicEntry entry;
+        entry.name = track;
+        entry.pause = i < pauses.size() ? pauses[i] : 0.0f;
+        m_BackMusic.push_back(std::move(entry));
+    }
+}
+
 void CGameControlCenter::StartLocationBackMusic() {
+    if (m_BackMusic.empty()) LoadLocationBackMusic();
     if (m_BackMusic.empty()) return;
     SoundManager& sounds = GetSoundManager();
     if (auto* overriding = dynamic_cast<SoundChannel*>(m_pBackMusicOverride.get())) {
@@ -116,5 +136,10 @@ void CGameControlCenter::StartLocationBackMusic() {
         channel = sounds.CreateChannel(first.name, true, 0, true, "m_BackMusic");
         first.handle = channel;
     }
-    if (channel) sounds.SwitchBackMusic(channel);
+    if (!channel) return;
+    sounds.SwitchBackMusic(channel);
+    // A channel made here starts silent; it fades up to the profile's music volume as a back
+    // music made by the sound manager itself does.
+    int silent = 0;
+    sounds.SetMusicReduce(1, &silent, -1);
 }

@@ -7,8 +7,8 @@
 // game parameter "pause_between_sound". False (nothing changed) without music entries or a main
 // game, when nothing applies, or when the applicable track already plays.
 bool ChooseLocationMusic(std::string& track, float& pause);
-// Plays the choice as back music (from the sound manager's current back music); nothing is
-// requested when nothing was chosen.
+// Plays the choice as back music (from the sound manager's current back music); when nothing was
+// chosen the sound manager returns to the back music it was switched to last.
 void StartLocationMusic();
 // The last chosen track (one per program), and its reset (tests).
 const std::string& LastChosenLocationMusic();

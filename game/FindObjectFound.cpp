@@ -10,6 +10,7 @@
 #include "engine/text/Localization.h"
 #include "engine/text/Utf8.h"
 #include "flow/FlowGlobals.h"
+#include "flow/GameControlCenter.h"
 #include "game/FindObject.h"
 #include "game/GameWorldQueries.h"
 #include "game/LocationHost.h"
@@ -82,6 +83,8 @@ bool CFindObject::ProcessFound(CWorldObject* object, bool force, bool quick) {
     const std::string type = desc ? desc->type : std::string();
     if (desc && desc->part_of_global_obj) host.AddCollectedPart(type);
     RecordFoundObject(object);
+    // The control centre's update counts the name in the global-object search list.
+    CGameControlCenter::s_sFoundGlobalObject = object->GetName();
 
     host.TutorialRecordFoundObject(type);
     CEventManager& events = GetEventManager();

@@ -131,7 +131,10 @@ void CFindObject::RenderInterface() {
     }
     cursor = 0;
     if (winPhase == 1 && description) {
-        if (Sprite* win = host.InterfaceSprite(description->sprite_win))
+        // Play resolves the win sprite in the location's resources; otherwise the interface's.
+        Sprite* win = description->m_pSpriteWin;
+        if (!win) win = host.InterfaceSprite(description->sprite_win);
+        if (win)
             host.DrawSprite(win, description->pos_sprite_win.x, description->pos_sprite_win.y, 1.0f, 1.0f);
         if (particles && description->m_nParticleWin != -1) particles->RenderEmitter(description->m_nParticleWin);
     }

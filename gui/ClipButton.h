@@ -47,6 +47,10 @@ public:
     bool hoverPending = false;
     bool full = false;
 
+    // --- disabled-button tips ---
+    // The layout's "DisableBBT" text (a copy): the tip shown while the disabled button is pointed at.
+    std::string GetDisableBbtText() const { return GetParamValue("DisableBBT"); }
+
 private:
     void DestroyChargeMovies();
     void RenderText();

@@ -41,6 +41,7 @@ constexpr const char* kAuthorizeMenuButtons[] = {"Play",     "Exit",        "Set
 
 bool CAuthorizeScene::s_logosShown_ = false;
 bool CAuthorizeScene::s_brandingOff_ = false;
+bool* CAuthorizeScene::s_developerSkip_ = nullptr;
 
 CAuthorizeScene::CAuthorizeScene() = default;
 
@@ -166,9 +167,12 @@ void CAuthorizeScene::StartOpeningMovie() {
     movieTime_ = 0;
 }
 
+bool CAuthorizeScene::MovieFinished() const { return movie_ && (movieCutShort_ || movie_->IsFinished()); }
+
 void CAuthorizeScene::DestroyMovie() {
     if (movie_ && GetMediaServices().movies) GetMediaServices().movies->DestroyMovie(movie_);
     movie_ = nullptr;
+    movieCutShort_ = false;
     moviePlaying_ = false;
     movieTime_ = 0;
 }
@@ -211,6 +215,10 @@ void CAuthorizeScene::UpdateMenu(float dt) {
     strip_.Update(dt);
     CBaseScene::Update(dt);
     if (!movie_) return;
+    if (DeveloperSkip() && !MovieFinished()) {
+        movieCutShort_ = true;
+        *s_developerSkip_ = false;
+    }
     if (LeftButtonReleased()) {
         if (GameParams().skip_logo_by_lbm) {
             EnterLocationScene();
@@ -260,7 +268,7 @@ void CAuthorizeScene::UpdateOpeningMovie(float dt) {
         const float start = GameParams().mainmenu_backmusic_start_delay;
         if (start != -1 && wasTime < start && movieTime_ >= start) PlayMenuMusic();
     }
-    if (!movie_ || movie_->IsFinished() || newGameRequest_) FinishOpening();
+    if (!movie_ || movie_->IsFinished() || newGameRequest_ || DeveloperSkip()) FinishOpening();
 }
 
 void CAuthorizeScene::FinishOpening() {
@@ -331,7 +339,7 @@ void CAuthorizeScene::RenderFrontLayer() {
         RenderLeavingCover();
         if (movie_) movie_->Render();
         if (firstMovie_) firstMovie_->Render();
-        if (movie_ && !leaving_ && (movie_->IsFinished() || newGameRequest_)) EnterLocationScene();
+        if (movie_ && !leaving_ && (MovieFinished() || newGameRequest_)) EnterLocationScene();
     }
 }
 

@@ -49,6 +49,8 @@ public:
     void EnterLocationScene();
     // "ButtonSkip": the new game is asked for; on the menu the pending action runs at once.
     void OnSkipButton();
+    // "ButtonSkipToContinue": while the developer skip switch is set, the movie's next timed layer.
+    void OnSkipToContinueButton();
     void WireSkipButton();
     void RunPendingAction();
     // The menu's buttons get their click listeners (scene-scoped; they go at the scene switch).
@@ -103,6 +105,10 @@ public:
     // Start-up switches: "no_branding" on the command line skips the logos; single-profile mode
     // names the first profile from the new-profile dialog.
     static void SetBrandingOff(bool off) { s_brandingOff_ = off; }
+    // The developer skip switch (a cheat-mode key sets it for one frame): it cuts a menu movie
+    // short. The shell hands over its flag; without one the switch is never set.
+    static void SetDeveloperSkipSwitch(bool* flag) { s_developerSkip_ = flag; }
+    static bool DeveloperSkip() { return s_developerSkip_ && *s_developerSkip_; }
     static void SetSingleProfileMode(bool on) { s_singleProfile_ = on; }
     // Set when the menu is made, cleared once the profile's options have been applied with the
     // sound settings loaded: the back music then resumes.
@@ -116,6 +122,9 @@ public:
 
     // Dialogs of the menu: the scene-scoped listeners of the dialogs' closing messages.
     void WireSceneDialogs();
+    // "setting_dialog" of the menu shows the profile's new difficulty (the dialog's own text,
+    // through the play host).
+    void RefreshSettingPlayMode();
     // A profile was chosen, made or edited: the welcome, the options, "Play" and "FreePlay".
     void OnProfileChanged();
     // Single-profile mode: "button_ok" of "new_profile_dialog" makes the profile it names.
@@ -202,6 +211,8 @@ private:
     void UpdateOpeningMovie(float dt);
     void FinishOpening();
     void DestroyMovie();
+    // The current movie has played to its end or was cut short by the developer skip switch.
+    bool MovieFinished() const;
     static void FreeLogo(std::unique_ptr<Sprite>& logo);
 
     static void ShowMenuDialog(const char* name);
@@ -209,6 +220,7 @@ private:
     static bool s_logosShown_;
     static bool s_freePlay_;
     static bool s_brandingOff_;
+    static bool* s_developerSkip_;
     static bool s_singleProfile_;
     static bool s_resumePending_;
 
@@ -216,6 +228,7 @@ private:
     IMoviePlayer* movie_ = nullptr;  // the opening or the intro movie
     float movieTime_ = 0;            // seconds the current movie has run
     bool newGameRequest_ = false;
+    bool movieCutShort_ = false;     // the developer skip switch flagged the movie as finished
     bool moviePlaying_ = false;
     bool leaving_ = false;
     float logoAlpha_ = 255;

@@ -6,6 +6,7 @@
 #include "core/EventManager.h"
 #include "data/GameParamsGlobal.h"
 #include "engine/media/SoundManager.h"
+#include "flow/PlayHost.h"
 #include "flow/SceneManager.h"
 #include "gui/BaseGui.h"
 #include "gui/CheckBox.h"
@@ -208,7 +209,12 @@ void CAuthorizeScene::OnCustomDifficultyClosed() {
     }
     chosenDifficulty_ = 3;
     ApplyDifficulty(3);
+    RefreshSettingPlayMode();
     if (CXDialog* offer = AuthorizeMenuDialog("offer_dialog")) offer->Close(0);
+}
+
+void CAuthorizeScene::RefreshSettingPlayMode() {
+    if (CXDialog* settings = AuthorizeMenuDialog("setting_dialog")) GetPlayHost().UpdatePlayModeText(settings);
 }
 
 void CAuthorizeScene::ReopenExtrasDialogs() {

@@ -98,6 +98,12 @@ void CAuthorizeScene::WireMenuButtons() {
 
 void CAuthorizeScene::WireSkipButton() {
     AuthorizeListen("ButtonSkip", this, [](EventSender, uintptr_t data) { AuthorizeSceneOf(data)->OnSkipButton(); });
+    AuthorizeListen("ButtonSkipToContinue", this,
+                    [](EventSender, uintptr_t data) { AuthorizeSceneOf(data)->OnSkipToContinueButton(); });
+}
+
+void CAuthorizeScene::OnSkipToContinueButton() {
+    if (DeveloperSkip() && movie_) movie_->StartNextTimedLayer();
 }
 
 void CAuthorizeScene::OnPlayButton() {
@@ -207,6 +213,7 @@ void CAuthorizeScene::OnDifficultyChoice(int kind) {
 void CAuthorizeScene::OnDifficultyOk() {
     ApplyDifficulty(chosenDifficulty_);
     if (CXDialog* dialog = AuthorizeOfferDialog()) dialog->Close(0);
+    RefreshSettingPlayMode();
 }
 
 void CAuthorizeScene::ApplyDifficulty(int kind) {

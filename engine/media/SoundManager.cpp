@@ -642,6 +642,12 @@ void SoundManager::SwitchBackMusic(const SoundChannelPtr& channel) {
     ResumeChannel(channel);
 }
 
+void SoundManager::RestoreBackMusic() {
+    Lock lock(lock_);
+    if (!lastSwitchedMusic_ || currentMusic_ == lastSwitchedMusic_) return;
+    SwitchBackMusic(SoundChannelPtr(lastSwitchedMusic_));
+}
+
 void SoundManager::FadeOutBackMusic() {
     Lock lock(lock_);
     if (currentMusic_ && currentMusic_ != importantMusic_ && !Contains(fadingOutMusic_, currentMusic_.get()))

@@ -206,6 +206,7 @@ void GameServices::LoadLevels() {
 
 bool GameServices::RequestMainMenuScene() {
     CAuthorizeScene::SetBrandingOff(g_bNoBranding);
+    CAuthorizeScene::SetDeveloperSkipSwitch(&g_bDebugSkipGame);
     return GetSceneManager().RequestScene(kMainMenuSceneKind, true) != nullptr;
 }
 

@@ -278,6 +278,22 @@ TEST_F(FrameTest, EachFrameDropsTriggersWhoseTargetsLeftTheirState) {
     registry.ForgetTriggerTarget(lever);
 }
 
+// The name the location logic leaves for an object it has just found counts in the global-object
+// search list in the next frame, once.
+TEST_F(FrameTest, AnObjectJustFoundCountsInTheGlobalObjectSearchOnce) {
+    centre.m_GlobalObjectFind.resize(3);
+    centre.m_GlobalObjectFind[0].object = "coin";
+    centre.m_GlobalObjectFind[1].object = "coins";
+    centre.m_GlobalObjectFind[2].object = "coin";
+    CGameControlCenter::s_sFoundGlobalObject = "coin";
+    centre.Update(0.0f);
+    centre.Update(0.0f);
+    EXPECT_TRUE(CGameControlCenter::s_sFoundGlobalObject.empty());
+    std::vector<int> found;
+    for (const auto& entry : centre.m_GlobalObjectFind) found.push_back(entry.found);
+    EXPECT_EQ(found, (std::vector<int>{1, 0, 1}));
+}
+
 TEST_F(FrameTest, GameOneHundredThirteenKeepsTheParticlesOfItsObjectOff) {
     FakeParticles particles;
     particles.known = {"glow"};

@@ -195,6 +195,28 @@ TEST_F(DemoMusicTest, LoadCurrentLocationReadsTheRecordAndMakesItsResources) {
 
 namespace {
 
+// Set-up finds the location's back-music channels empty and takes them from "MusicArray": one per
+// entry with a track, in file order, each with the pause of its own place.
+TEST_F(LocationMusicTest, BackMusicChannelsComeFromTheMusicArray) {
+    DeclaredSounds sounds(DeclaredSounds::Of({"garden_theme", "other_theme"}));
+    location.MusicArray = {"garden_theme|0", "|3", "other_theme|2||3"};
+    location.PauseMusicArray = {1.5f, 4.0f};
+    CGameControlCenter centre;
+    centre.StartLocationBackMusic();
+    ASSERT_EQ(centre.m_BackMusic.size(), 2u);
+    EXPECT_EQ(centre.m_BackMusic[0].name, "garden_theme");
+    EXPECT_EQ(centre.m_BackMusic[0].pause, 1.5f);
+    EXPECT_EQ(centre.m_BackMusic[1].name, "other_theme");
+    EXPECT_EQ(centre.m_BackMusic[1].pause, 0.0f);
+    EXPECT_NE(centre.m_BackMusic[0].handle, nullptr) << "the first one plays";
+    EXPECT_EQ(centre.m_BackMusic[1].handle, nullptr);
+
+    location.MusicArray.clear();
+    CGameControlCenter silent;
+    silent.StartLocationBackMusic();
+    EXPECT_TRUE(silent.m_BackMusic.empty());
+}
+
 // The location's back-music channels: the first is made the current back music (its channel made
 // once and kept), unless an overriding channel is present (then only that one pauses). Without a
 // sound device the channels stay silent, so the test reads the entry's channel.

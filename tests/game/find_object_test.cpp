@@ -2,6 +2,7 @@
 // object, the found step with its score and events, the win delay and the false click.
 #include "tests/game/FindObjectFixture.h"
 
+#include "flow/GameControlCenter.h"
 #include "flow/GameFactory.h"
 #include "gui/ListBoxItem.h"
 
@@ -33,8 +34,13 @@ TEST_F(FindObjectTest, PressOnHiddenObjectFindsItOnce) {
     ASSERT_TRUE(game->Init());
     ASSERT_EQ(list.items.size(), 2u);
 
+    CGameControlCenter::s_sFoundGlobalObject.clear();
     Frame(105, 105, true);
+    // The found object's name waits for the control centre's global-object search count.
+    EXPECT_EQ(CGameControlCenter::s_sFoundGlobalObject, "lamp");
+    CGameControlCenter::s_sFoundGlobalObject.clear();
     Frame(105, 105, true);  // still held: no second press
+    EXPECT_TRUE(CGameControlCenter::s_sFoundGlobalObject.empty());
     EXPECT_EQ(lamp->foundCalls, 1);
     EXPECT_FALSE(InEntry(lamp));
     EXPECT_TRUE(InEntry(key));

@@ -103,6 +103,10 @@ TEST_F(DemoStartTest, TheGardenLoadsRecordsTheStartAndPlaysGameZeroWithItsDispla
     EXPECT_EQ(g_pMainGame, made.front());
     ASSERT_NE(g_pMainGameDesc, nullptr);
     EXPECT_EQ(g_pMainGameDesc->n, 0);
+    // The location's back music, one channel per "MusicArray" track, game 0's first.
+    ASSERT_EQ(centre.m_BackMusic.size(), 2u);
+    EXPECT_EQ(centre.m_BackMusic[0].name, "garden_day_mus");
+    EXPECT_EQ(centre.m_BackMusic[1].name, "garden_dusk_mus");
     ASSERT_NE(centre.m_pGameStage, nullptr);
     EXPECT_EQ(centre.m_pGameStage->GetGame(), g_pMainGame);
     ASSERT_NE(centre.m_pGameStageAfterGui, nullptr);

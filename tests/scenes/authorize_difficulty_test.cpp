@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/GameParamsGlobal.h"
+#include "flow/PlayHost.h"
 #include "gui/CheckBox.h"
 #include "gui/XDialog.h"
 #include "player/Profile.h"
@@ -18,6 +19,12 @@ std::string AuthorizeBox(const std::string& name, int x) {
            "\" y=\"100\"/><size x=\"20\" y=\"20\"/><standart>1</standart></ctrl>";
 }
 
+// The settings dialog's play-mode text is the dialogs' own: the menu asks the play host for it.
+struct PlayModeHost : PlayHost {
+    void UpdatePlayModeText(CBaseGui* dialog) override { refreshed.push_back(dialog->name); }
+    std::vector<std::string> refreshed;
+};
+
 struct AuthorizeDifficultyTest : AuthorizeMenuFixture {
     void SetUp() override {
         AuthorizeMenuFixture::SetUp();
@@ -29,7 +36,9 @@ TEST_F(AuthorizeDifficultyTest, TheProfilesKindIsTickedAndOkAppliesTheTickedOne)
     WriteLayout("kids.xml", AuthorizeBox("button_easy", 10) + AuthorizeBox("button_norm", 40) +
                                 AuthorizeBox("button_hard", 70) + AuthorizeBox("button_custom_difficulty", 100));
     WriteLayout("l.xml", "<ctrl><class_name>CXDialog</class_name><name>offer_dialog</name><type>Dialog</type>"
-                         "<visible>0</visible><ext_path>kids.xml</ext_path></ctrl>");
+                         "<visible>0</visible><ext_path>kids.xml</ext_path></ctrl>"
+                         "<ctrl><class_name>CXDialog</class_name><name>setting_dialog</name><type>Dialog</type>"
+                         "<visible>0</visible></ctrl>");
     ASSERT_TRUE(Load(1, "l.xml"));
     CBaseGui* dialog = GetGuiManager().GetDialog(1, "offer_dialog");
     ASSERT_NE(dialog, nullptr);
@@ -42,6 +51,8 @@ TEST_F(AuthorizeDifficultyTest, TheProfilesKindIsTickedAndOkAppliesTheTickedOne)
     p->m_Options.m_nDifficulty = 2;
     GameParams().hard_level_dialog = true;
 
+    PlayModeHost host;
+    SetPlayHost(&host);
     CAuthorizeScene menu;
     menu.CastPlay();
     EXPECT_TRUE(box("button_hard")->GetCheck()) << "the profile's kind is ticked in advance";
@@ -58,7 +69,9 @@ TEST_F(AuthorizeDifficultyTest, TheProfilesKindIsTickedAndOkAppliesTheTickedOne)
     EXPECT_EQ(p->m_Options.m_nDifficulty, 1);
     EXPECT_FLOAT_EQ(p->m_Options.m_fHintRechargeTime, 60);
     EXPECT_EQ(menu.PendingAction(), 0) << "the new game starts";
+    EXPECT_EQ(host.refreshed, (std::vector<std::string>{"setting_dialog"}));
     menu.Release();
+    SetPlayHost(nullptr);
 }
 
 }  // namespace

@@ -244,6 +244,36 @@ TEST_F(AuthorizePlayTest, ButtonSkipDuringTheIntroMovieEntersTheLocationAtOnce) 
     EXPECT_TRUE(movies.live.empty()) << "the intro is destroyed";
 }
 
+// On the menu the developer skip switch flags the playing intro as finished and is used up; the
+// next drawing enters the location as at the movie's end. "ButtonSkipToContinue" skips to the
+// movie's next part only while the switch is set.
+TEST_F(AuthorizePlayTest, TheDeveloperSkipSwitchCutsTheIntroMovieShort) {
+    bool skip = false;
+    CAuthorizeScene::SetDeveloperSkipSwitch(&skip);
+    GameParams().play_logo = true;
+    GameParams().movie_name = "intro";
+    movies.known = {"intro"};
+    MakePlayer(false);
+    menu.SetPendingAction(0);
+    menu.RunPendingAction();
+    ASSERT_NE(menu.CurrentMovie(), nullptr);
+    menu.OnSkipToContinueButton();
+    EXPECT_EQ(movies.players[0]->nextLayers, 0);
+    menu.Update(0.1f);
+    menu.RenderFrontLayer();
+    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 0);
+
+    skip = true;
+    menu.OnSkipToContinueButton();
+    EXPECT_EQ(movies.players[0]->nextLayers, 1);
+    menu.Update(0.1f);
+    EXPECT_FALSE(skip) << "the switch is used up";
+    EXPECT_FALSE(movies.players[0]->finished) << "the player itself is not touched";
+    menu.RenderFrontLayer();
+    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 3);
+    CAuthorizeScene::SetDeveloperSkipSwitch(nullptr);
+}
+
 TEST_F(AuthorizePlayTest, TheIntroMovieEndingEntersTheLocation) {
     GameParams().play_logo = true;
     GameParams().movie_name = "intro";

@@ -99,6 +99,24 @@ TEST_F(AuthorizeSceneTest, AnEmptyLogoFolderStartsTheOpeningMovieAtOnce) {
     EXPECT_EQ(movies.players[0]->name, "opening");
 }
 
+// The developer skip switch ends the opening movie in the next update; it stays set for the
+// shell, which clears it every frame.
+TEST_F(AuthorizeSceneTest, TheDeveloperSkipSwitchEndsTheOpeningMovie) {
+    bool skip = false;
+    CAuthorizeScene::SetDeveloperSkipSwitch(&skip);
+    std::filesystem::create_directories(root / "branding");
+    GameParams().movie_name_first = "opening";
+    movies.known = {"opening"};
+    ASSERT_TRUE(menu.Create("menu.res"));
+    menu.Update(0.016f);
+    ASSERT_EQ(menu.MenuState(), CAuthorizeScene::kStateOpeningMovie);
+    skip = true;
+    menu.Update(0.016f);
+    EXPECT_EQ(menu.MenuState(), CAuthorizeScene::kStateMenu);
+    EXPECT_EQ(menu.CurrentMovie(), nullptr);
+    CAuthorizeScene::SetDeveloperSkipSwitch(nullptr);
+}
+
 TEST_F(AuthorizeSceneTest, AMissingOpeningMovieEndsItsStateInTheFirstUpdate) {
     GameParams().movie_name_first = "not_declared";
     ASSERT_TRUE(menu.Create("menu.res"));

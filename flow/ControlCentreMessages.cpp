@@ -198,8 +198,9 @@ bool CGameControlCenter::OnStartGameMessage(const Msg& msg) {
     }
     g_pMainGame->mapReturn = msg.int1;
     if (msg.int2 != 0) {
+        // The map check switches at once when the global map closes (OnGlobalMapClosed).
         m_nPlayState = kMsgSwitchAfterMapState;
-        m_bSkipGlobalMapPhase = true;
+        m_bSwitchAfterMap = true;
     } else if (g_bAddlyGameRunning || TopAdditionalGame()) {
         RequestMiniWindowClose();
     }

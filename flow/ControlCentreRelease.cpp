@@ -172,12 +172,21 @@ void CGameControlCenter::ShowButtonsHiddenByAdditionalGame() {
         const size_t end = list.find('|', start);
         const std::string name = list.substr(start, end == std::string::npos ? std::string::npos : end - start);
         if (!name.empty()) {
-            if (CBaseGui* control = GetGuiManager().FindControl(GetGuiManager().currentLayer, name.c_str()))
+            // The control comes back as it stands: a tween still queued on it (a fade that hid it)
+            // would take it away again.
+            if (CBaseGui* control = GetGuiManager().FindControl(GetGuiManager().currentLayer, name.c_str())) {
                 control->SetVisible(true);
+                control->StopAllTweens(false);
+            }
+            // The objects are shown and take the player's input again, as the window's own close
+            // gives them back.
             for (CBaseGame* game : {g_pAdditionalGame, g_pMainGame, top}) {
                 std::vector<CWorldObject*> objects;
-                if (game && GetWorldObjectRegistry().CollectObjectsNamed(name, game, objects))
-                    for (CWorldObject* object : objects) object->SetVisible(true);
+                if (!game || !GetWorldObjectRegistry().CollectObjectsNamed(name, game, objects)) continue;
+                for (CWorldObject* object : objects) {
+                    object->SetVisible(true);
+                    object->SetEnabled(true);
+                }
             }
         }
         if (end == std::string::npos) break;

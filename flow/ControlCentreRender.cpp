@@ -169,7 +169,10 @@ bool CGameControlCenter::IsMouseOverGameExit(CBaseGame* game, bool showPopup) {
     if (!exitMask) return false;
     Sprite* sprite = exitMask;
     engVector point = mouse - desc->mask_exit_pos;
-    const int state = GetGameState(desc->n);
+    const GameFamilyTests& families = GetGameFamilyTests();
+    const bool conditionPuzzle =
+        families.puzzleConditionPhase && families.isFirstFamilyPuzzle && families.isFirstFamilyPuzzle(game);
+    const int state = conditionPuzzle ? families.puzzleConditionPhase(game) : GetGameState(desc->n);
     if (state == 0) {
         Sprite* before = desc->mask_exit_before.empty() ? nullptr : resources.GetSprite(desc->mask_exit_before.c_str());
         sprite = before ? before : exitMask;
@@ -190,7 +193,7 @@ bool CGameControlCenter::IsMouseOverGameExit(CBaseGame* game, bool showPopup) {
         game->StartFade(true);
     }
     if (showPopup && !text.empty() && !g_bReplayMode)
-        if (PopupController* popups = GetPopupController()) popups->Show("show_exit_popup", std::wstring(text.begin(), text.end()));
+        if (PopupController* popups = GetPopupController()) popups->SetText("show_exit_popup", text);
     return hit;
 }
 
@@ -202,8 +205,12 @@ void CGameControlCenter::RenderInterfaceLayer() {
     const bool mainInterface = g_pMainGame && (!g_pAdditionalGame || g_pAdditionalGame->keepsLocationInterface);
     if (mainInterface) g_pMainGame->RenderInterface();
     if (g_pOutgoingGame) {
+        SceneScrollState& scroll = GetSceneScroll();
+        const engVector current = scroll.offset;
+        scroll.offset = m_OutgoingScroll;
         g_pOutgoingGame->RenderInterface();
         g_pOutgoingGame->UpdateCursor();
+        scroll.offset = current;
     }
     if (mainInterface) g_pMainGame->RenderBackground();
 

@@ -221,7 +221,12 @@ void CGameControlCenter::OnGameSwitchFaded() {
         break;
     }
     if (!g_pMainGame) return;
-    g_pOutgoingGame = nullptr;
+    // The outgoing game goes with its pointer (it would be left undeleted otherwise).
+    if (CBaseGame* outgoing = g_pOutgoingGame) {
+        g_pOutgoingGame = nullptr;
+        GetWorldObjectRegistry().RemoveGame(outgoing);
+        ForgetGame(outgoing);
+    }
     g_pMainGame->scale = 1.0f;
     SceneScrollState& scroll = GetSceneScroll();
     m_SavedScrollTarget = scroll.target;

@@ -53,6 +53,11 @@ constexpr int kUpdMenuFadeAction = 1;
 constexpr int kUpdHiddenTypeA = 43;
 constexpr int kUpdHiddenTypeB = 157;
 constexpr int kUpdParticleFreeGame = 113;
+// The developer key T: the trigger kinds "ITERATE_OBJECT" and "START_LEAVE_CURRENT_SCENE" fired
+// with this name.
+constexpr int kUpdRevealIterateKind = 2;
+constexpr int kUpdRevealLeaveSceneKind = 11;
+constexpr const char* kUpdRevealEvent = "VISIBLE_ENABLE";
 
 Engine* UpdEngine() { return GetCoreEngine(); }
 
@@ -194,7 +199,11 @@ void CGameControlCenter::Update(float dt) {
         SetGameCursor(0);
         if (engine) engine->Input_SetEnabled(false);
     }
-    if (m_bDeveloperMenuRequest) OnMenuButton(FindGuiObject("ButtonMenu"));
+    // The developer's request lasts the frame it was raised in.
+    if (m_bDeveloperMenuRequest) {
+        m_bDeveloperMenuRequest = false;
+        OnMenuButton(FindGuiObject("ButtonMenu"));
+    }
     if (m_bInputBlockOnce) {
         m_bInputBlockOnce = false;
         m_bLeftButtonNow = false;
@@ -289,6 +298,11 @@ void CGameControlCenter::Update(float dt) {
         if (UpdKeyDown('T')) {
             host.CreateCrucible();
             if (save) save->m_bCrucibleActive = true;
+            // The objects that wait for the developer's reveal: states waiting on an object
+            // iteration or on the scene-leave kind (which nothing else fires) named "VISIBLE_ENABLE".
+            if (g_pMainGame)
+                for (int kind : {kUpdRevealIterateKind, kUpdRevealLeaveSceneKind})
+                    GetWorldObjectRegistry().FireTrigger(kind, kUpdRevealEvent, "");
         }
         if (UpdKeyDown(KEY_SPACE) && GetHintButton()) {
             HintSearchResult result;

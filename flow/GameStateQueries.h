@@ -28,6 +28,10 @@ struct GameFamilyTests {
     std::function<int(CBaseGame*)> puzzleProgressState;
     std::function<std::string(CBaseGame*)> puzzleSceneText;
     std::function<void(CBaseGame*)> storePuzzleSceneText;
+    // The exit-area test: a first-family puzzle's condition phase (0 while a condition object is
+    // below its range, 2 while one is above, else 1; the last condition decides). Unset until the
+    // framework installs it; the test then reads the puzzle's progress state.
+    std::function<int(CBaseGame*)> puzzleConditionPhase;
 };
 GameFamilyTests& GetGameFamilyTests();
 void ResetGameFamilyTests();

@@ -14,6 +14,8 @@
 #include "engine/shell/Application.h"
 #include "engine/system/Engine.h"
 #include "flow/DeveloperWorldTools.h"
+#include "flow/FlowGlobals.h"
+#include "flow/GameControlCenter.h"
 #include "gui/DeveloperControls.h"
 
 bool g_bDebugInfo = false;
@@ -117,7 +119,11 @@ void HandleDebugKeys(Engine* e) {
         if (e->Input_KeyUp(kScrollLock)) g_bShowFrameList = !g_bShowFrameList;
         if (Held(e, kF8)) g_bDebugF8 = !g_bDebugF8;
         if (Held(e, 'J')) g_bShowSoundList = !g_bShowSoundList;
-        if (Held(e, 'M')) g_bDebugKeyM = true;
+        if (Held(e, 'M')) {
+            g_bDebugKeyM = true;
+            // The location play opens its in-game menu in its next frame.
+            if (g_pGameControlCenter) g_pGameControlCenter->m_bDeveloperMenuRequest = true;
+        }
         if (Held(e, 'S') && Held(e, kCtrl)) g_bPointerScreenshot = true;
         if (Held(e, 'F')) g_bDebugF = !g_bDebugF;
         if (Held(e, 'A')) g_bDebugA = !g_bDebugA;

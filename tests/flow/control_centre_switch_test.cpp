@@ -9,6 +9,7 @@
 
 #include "core/CoreLog.h"
 #include "core/Stage.h"
+#include "engine/resources/ResourceManager.h"
 #include "data/GameParamsGlobal.h"
 #include "data/LocationRecords.h"
 #include "flow/FlowGlobals.h"
@@ -23,6 +24,7 @@
 #include "flow/ScoreCounter.h"
 #include "player/Profile.h"
 #include "player/ProfileManager.h"
+#include "scenes/PopupController.h"
 #include "world/WorldObjectRegistry.h"
 #include "tests/gui/GuiTestSupport.h"
 #include "tests/support/FakeGame.h"
@@ -197,6 +199,8 @@ TEST_F(SwitchTest, GameSwitchFadedOnBothPaths) {
 TEST_F(SwitchTest, FadeListenerByAction) {
     SwitchGame* game = Start(main);
     auto* outgoing = new FakeGame(&played);
+    int outgoingDeleted = 0;
+    outgoing->deletions = &outgoingDeleted;
     g_pOutgoingGame = outgoing;
     game->scale = 2.0f;
     GetSceneScroll().target = engVector{5, 5};
@@ -216,7 +220,7 @@ TEST_F(SwitchTest, FadeListenerByAction) {
     EXPECT_EQ(GetSceneScroll().target, (engVector{0, 0}));
     EXPECT_EQ(centre.m_nNextGame, m_nCurrentGame);
     EXPECT_EQ(g_nFadeAction, 5);
-    delete outgoing;
+    EXPECT_EQ(outgoingDeleted, 1) << "the outgoing game goes with its pointer";
 
     g_nFadeAction = 1;
     LevelBlur() = 0;
@@ -254,6 +258,32 @@ TEST_F(SwitchTest, EndLevelWithAndWithoutFinished) {
     centre.OnEndLevel(true);
     EXPECT_EQ(centre.m_nPlayState, 3);
     EXPECT_EQ(sounds.Playing("end_level_dlg_activate"), 2) << "not while the splash closed";
+}
+
+TEST_F(SwitchTest, GlobalMapClosedSwitchesAtOnceOnlyWhenAMessageAskedForIt) {
+    TGame target = main;
+    target.n = 2;
+    location.Location[0].Games.push_back(target);
+    WriteLayout("map.xml", SwitchCtrl("CloseMiniWindowBtn"));
+    ASSERT_TRUE(Load(2, "map.xml"));
+    ClearGuiObjectCache();
+    CBaseGui* close = FindGuiObject("CloseMiniWindowBtn");
+    ASSERT_NE(close, nullptr);
+    for (bool switchAfterMap : {false, true}) {
+        SCOPED_TRACE(switchAfterMap);
+        SwitchGame* game = Start(main);
+        game->mapReturn = 2;
+        close->SetVisible(true);
+        close->SetEnable(true);
+        centre.m_bSwitchAfterMap = switchAfterMap;
+        centre.OnGlobalMapClosed();
+        EXPECT_FALSE(centre.m_bSwitchAfterMap);
+        EXPECT_EQ(centre.m_nPlayState, switchAfterMap ? 2 : 10) << "10 switches in the next frame";
+        EXPECT_EQ(centre.m_nNextGame, switchAfterMap ? -1 : 2) << "the switch to game 2 ran at once";
+        EXPECT_EQ(close->IsVisible(), !switchAfterMap);
+        EXPECT_EQ(close->IsEnabled(), !switchAfterMap);
+        centre.ForgetGame(game);
+    }
 }
 
 TEST_F(SwitchTest, ExitSplashCarriesTheTimeBonus) {
@@ -318,6 +348,121 @@ TEST_F(SwitchTest, GameFramesDrawTheAfterGuiNodes) {
     EXPECT_EQ(addly->CountOf("RenderAfterGui"), 2);
     played.m_AddlyGames.clear();
     centre.ForgetGame(addly);
+}
+
+TEST_F(SwitchTest, OutgoingGameDrawsItsInterfaceAndCursorAtItsOwnScroll) {
+    // A game fading out after a switch keeps the scroll it was left at; the new main game keeps
+    // the scene's.
+    struct ScrollWatcher : SwitchGame {
+        using SwitchGame::SwitchGame;
+        void RenderInterface() override { seen.push_back(GetSceneScroll().offset); }
+        std::vector<engVector> seen;
+    };
+    TGame outgoingRecord = main;
+    outgoingRecord.n = 2;
+    auto* mainGame = new ScrollWatcher(&played);
+    played = main;
+    g_pMainGame = mainGame;
+    g_pMainGameDesc = &played;
+    auto* outgoing = new ScrollWatcher(&outgoingRecord);
+    g_pOutgoingGame = outgoing;
+    centre.m_OutgoingScroll = engVector{40, 7};
+    GetSceneScroll().offset = engVector{12, 3};
+
+    centre.RenderInterfaceLayer();
+    EXPECT_EQ(outgoing->seen, (std::vector<engVector>{{40, 7}}));
+    EXPECT_EQ(outgoing->CountOf("Cursor"), 1) << "its cursor step runs too";
+    EXPECT_EQ(mainGame->seen, (std::vector<engVector>{{12, 3}}));
+    EXPECT_EQ(GetSceneScroll().offset, (engVector{12, 3})) << "the scene's scroll is put back";
+}
+
+TEST_F(SwitchTest, ExitAreaByStateWithItsSignAndPopup) {
+    // Three 10x10 masks side by side: the plain one at x 100, "before" at 200; "after" is missing,
+    // so state 2 tests the plain mask at the "after" place (x 300).
+    WritePng("Textures/exit.png", 10, 10);
+    Write("exit.res", "Texture tex { filename = \"Textures/exit.png\" }\n"
+                      "Sprite mask_mid { texture = tex rect = 0, 0, 10, 10 }\n"
+                      "Sprite mask_before { texture = tex rect = 0, 0, 10, 10 }\n");
+    g_pLocationResources = new ResourceManager("exit.res");
+    PopupResources popupResources;
+    popupResources.readFile = [](const char* path, std::string* bytes) {
+        if (std::string(path) != PopupController::kFile) return false;
+        *bytes = "<PopupDialogs><PopupDialog><name>show_exit_popup</name></PopupDialog></PopupDialogs>";
+        return true;
+    };
+    popupResources.localize = [](const std::string& token) { return std::wstring(token.begin(), token.end()); };
+    SetPopupResources(popupResources);
+    PopupController* popups = GetPopupController();
+    ASSERT_NE(popups, nullptr);
+
+    WriteLayout("plain.xml", SwitchCtrl("plain"));  // no interface under the mouse
+    ASSERT_TRUE(Load(2, "plain.xml"));
+    ClearGuiObjectCache();
+    Start(main);
+    TGame record;
+    record.n = 5;
+    record.mask_exit = "mask_mid";
+    record.mask_exit_pos = engVector{100, 100};
+    record.mask_exit_before = "mask_before";
+    record.mask_exit_pos_before = engVector{200, 100};
+    record.mask_exit_after = "mask_missing";
+    record.mask_exit_pos_after = engVector{300, 100};
+    record.text_mask_exit = "Back";
+    location.Location[0].Games.push_back(record);
+    auto* game = new SwitchGame(&record, true);
+    GameStateRecord& saved = owner.mainRecord.m_mapGames[0];
+    int puzzlePhase = -1;  // -1: not a first-family puzzle
+    GetGameFamilyTests().isFirstFamilyPuzzle = [&](CBaseGame* g) { return g == game && puzzlePhase != -1; };
+    GetGameFamilyTests().puzzleConditionPhase = [&](CBaseGame*) { return puzzlePhase; };
+
+    struct Case {
+        const char* what;
+        int state, phase;
+        float mouseX;
+        bool open, replay;
+        bool hit, signOn;
+        const wchar_t* popup;
+    };
+    const Case cases[] = {
+        {"running, over the plain mask", 1, -1, 105, true, false, true, true, L"Back"},
+        {"running, over the before mask only", 1, -1, 205, true, false, false, false, nullptr},
+        {"not started uses the before mask", 0, -1, 205, true, false, true, true, L"Back"},
+        {"done falls back to the plain mask at the after place", 2, -1, 305, true, false, true, true, L"Back"},
+        {"a puzzle inside its range uses the plain mask", 0, 1, 105, true, false, true, true, L"Back"},
+        {"a puzzle below its range uses the before mask", 1, 0, 205, true, false, true, true, L"Back"},
+        {"replay answers and lights the sign without the popup", 1, -1, 105, true, true, true, true, nullptr},
+        {"without an open game the hit switches the sign off", 1, -1, 105, false, false, true, false, nullptr},
+    };
+    host.mouseX = 105;
+    host.mouseY = 105;
+    ASSERT_FALSE(g_pMainGame->IsCursorOverInterface(false));
+    ASSERT_NE(g_pLocationResources->GetSprite("mask_mid"), nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        saved.m_mapGameInts[5] = c.state;
+        puzzlePhase = c.phase;
+        g_bReplayMode = c.replay;
+        g_pAdditionalGame = c.open ? game : nullptr;
+        host.mouseX = c.mouseX;
+        host.mouseY = 105;
+        game->exitHovered = !c.signOn;
+        popups->SetText("none", "");
+        EXPECT_EQ(centre.IsMouseOverGameExit(game, true), c.hit);
+        EXPECT_EQ(game->exitHovered, c.signOn);
+        if (c.popup) {
+            EXPECT_EQ(popups->RequestName(), "show_exit_popup");
+            EXPECT_EQ(popups->RequestText(), c.popup);
+        } else {
+            EXPECT_EQ(popups->RequestName(), "none");
+        }
+    }
+    g_pAdditionalGame = nullptr;
+    delete game;
+    DestroyPopupController();
+    SetPopupResources(PopupResources());
+    ResetGameFamilyTests();
+    delete g_pLocationResources;
+    g_pLocationResources = nullptr;
 }
 
 TEST_F(SwitchTest, AdditionalGameSetsTheCursorOutsideItsCloseArea) {

@@ -265,6 +265,39 @@ TEST_F(FrameTest, DeveloperKeyKIteratesTheInventoryOfHiddenObjectScenesElseTheGa
     }
 }
 
+TEST_F(FrameTest, DeveloperKeyTRevealsTheObjectsWaitingForIt) {
+    // Objects whose state waits for "VISIBLE_ENABLE" on an object iteration or on the scene-leave
+    // kind move on; one waiting on another kind, or for another name, stays.
+    host.cheat = true;
+    std::vector<WorldObjectRef> refs;
+    auto waiting = [&refs](const char* name, const char* event, const char* parameters) {
+        refs.emplace_back(new FakeWorldObject(name));
+        auto* object = static_cast<FakeWorldObject*>(refs.back().get());
+        object->AddState(event, parameters).AddState();
+        object->fireIterateEvents = false;
+        object->EnterState(0);
+        return object;
+    };
+    FakeWorldObject* onIterate = waiting("chest", "ITERATE_OBJECT", "VISIBLE_ENABLE|");
+    FakeWorldObject* onLeave = waiting("door", "START_LEAVE_CURRENT_SCENE", "VISIBLE_ENABLE|");
+    FakeWorldObject* otherKind = waiting("lamp", "OPEN_FRAME", "VISIBLE_ENABLE|");
+    FakeWorldObject* otherName = waiting("rope", "ITERATE_OBJECT", "chest|1");
+
+    Key('T');
+    centre.Update(0.0f);
+    EXPECT_TRUE(onIterate->iterations.empty()) << "nothing without a main game";
+    EXPECT_TRUE(owner.mainRecord.m_bCrucibleActive) << "the crucible flag is set all the same";
+
+    StartMainGame();
+    centre.Update(0.0f);
+    ClearKeys();
+    EXPECT_EQ(onIterate->iterations, std::vector<int>{-1});
+    EXPECT_EQ(onLeave->iterations, std::vector<int>{-1});
+    EXPECT_TRUE(otherKind->iterations.empty());
+    EXPECT_TRUE(otherName->iterations.empty());
+    for (const WorldObjectRef& ref : refs) GetWorldObjectRegistry().ForgetTriggerTarget(ref.get());
+}
+
 TEST_F(FrameTest, EachFrameDropsTriggersWhoseTargetsLeftTheirState) {
     CWorldObjectRegistry& registry = GetWorldObjectRegistry();
     WorldObjectRef object(new FakeWorldObject("lever"));

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "data/GlobalMapRecords.h"
 #include "data/InterfaceRecords.h"
 #include "data/LocationRecords.h"
+#include "data/WorldObjectRecords.h"
 #include "engine/resources/ResourceManager.h"
 #include "flow/ControlCentreBindings.h"
 #include "flow/ControlCentrePlaySteps.h"
@@ -45,6 +47,7 @@
 #include "player/PlayerHost.h"
 #include "world/AnimationManager.h"
 #include "world/CurveFly.h"
+#include "world/WorldObject.h"
 #include "world/WorldObjectRegistry.h"
 
 namespace {
@@ -219,6 +222,7 @@ struct ControlCentrePlayTest : GuiFixture {
     TLocation location;
     TGameParams savedParams;
     std::vector<std::string> log;
+    std::vector<std::unique_ptr<THidingObjectDesc>> descriptions;  // of the objects a test makes
     CGameControlCenter centre;
 };
 
@@ -645,7 +649,12 @@ TEST_F(ControlCentrePlayTest, GameMessagesAsOneTable) {
         {withStrings(70, 0, 0, "coin", ""), true, [&] { EXPECT_NE(FindItem(items, "coin"), nullptr); }},
         {withStrings(70, 0, 0, "stone", ""), false, [&] { EXPECT_EQ(FindItem(items, "stone"), nullptr); }},
         {withStrings(66, 0, 0, "", "hack"), true, [&] { EXPECT_TRUE(CGameControlCenter::s_bStartGameHack); }},
-        {withStrings(66, 7, 1, "", ""), true, [&] { EXPECT_EQ(centre.m_nPlayState, 3); }},
+        {withStrings(66, 7, 1, "", ""), true,
+         [&] {
+             EXPECT_EQ(centre.m_nPlayState, 3);
+             EXPECT_TRUE(centre.m_bSwitchAfterMap) << "the map's close switches at once";
+             EXPECT_EQ(g_pMainGame->mapReturn, 7);
+         }},
         {withStrings(66, 4, 1, "", ""), true, [&] { EXPECT_EQ(centre.m_nZoomObject, 4); }},
         {withStrings(66, 42, 1, "", ""), false, [] {}},
         {withStrings(65, 9, 0, "CHANGE_GAME_INFO_TEXT", "new"), false, [] {}},
@@ -779,6 +788,57 @@ TEST_F(ControlCentrePlayTest, AGameSwitchReleasesTheOutgoingGamesSceneEffectsOnl
     EXPECT_EQ(centre.m_ActiveSceneEffects, (std::vector<Effect>{{"before", -1}, {"fog", 4}}));
     centre.DeactivateSceneEffect("before");
     EXPECT_EQ(centre.m_ActiveSceneEffects, (std::vector<Effect>{{"fog", 4}}));
+}
+
+TEST_F(ControlCentrePlayTest, ReleaseGivesBackWhatTheOpenAdditionalGameHid) {
+    // "on_open_hide_button" of the game on top names a control and a world object: the control is
+    // shown with its queued tweens dropped, the objects of that name in the additional and the
+    // main game are shown and take input again; a name it does not list stays hidden.
+    ASSERT_TRUE(Load(2, "screen.xml"));
+    EnterLocation();
+    centre.m_bResidentFailed = true;
+    centre.Play(0, 0, false, false, false, false);
+    ASSERT_NE(g_pMainGameDesc, nullptr);
+    TGame addlyRecord;
+    addlyRecord.n = 7;
+    auto* addly = new FakeGame(&addlyRecord, true);
+    addly->SetParams({"on_open_hide_button:ButtonMap|lamp"});
+    addlyRecord.m_pGame = addly;
+    g_pMainGameDesc->m_AddlyGames.push_back(&addlyRecord);
+
+    CBaseGui* map = FindGuiObject("ButtonMap");
+    ASSERT_NE(map, nullptr);
+    map->SetVisible(false);
+    map->AddTweenRef(intrusive_ptr<Tween>(new Tween));
+    CWorldObjectRegistry& registry = GetWorldObjectRegistry();
+    std::vector<CWorldObject*> hidden;
+    for (CBaseGame* game : {static_cast<CBaseGame*>(addly), g_pMainGame}) {
+        GameEntry* entry = registry.RegisterGame(0, 0, 100, 100, game);
+        for (const char* name : {"lamp", "rope"}) {
+            auto* object = new CWorldObject(game);
+            THidingObjectDesc* desc = new THidingObjectDesc;
+            desc->name = name;
+            descriptions.emplace_back(desc);
+            object->SetDescription(desc);
+            object->SetVisible(false);
+            object->SetEnabled(false);
+            entry->objects.push_back(WorldObjectRef(object));
+            hidden.push_back(object);
+        }
+    }
+
+    centre.ShowButtonsHiddenByAdditionalGame();
+    EXPECT_TRUE(map->IsVisible());
+    EXPECT_FALSE(map->GetFirstTween()) << "a queued fade would hide it again";
+    for (CWorldObject* object : hidden) {
+        const bool listed = object->GetName() == "lamp";
+        EXPECT_EQ(object->IsVisible(), listed) << object->GetName();
+        EXPECT_EQ(object->IsEnabled(), listed) << object->GetName();
+    }
+    g_pMainGameDesc->m_AddlyGames.clear();
+    registry.RemoveGame(addly);
+    registry.RemoveGame(g_pMainGame);
+    delete addly;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ControlCentreReleaseTest,

@@ -76,7 +76,7 @@ bool CBaseGame::IsCursorOverGui() {
 // The game's window under the mouse: its picture (or hit mask), else its back picture; with the
 // inventory in its own-dialog mode, whether the inventory picture overlaps them.
 bool CBaseGame::CursorOverWindow(engVector mouse) {
-    const bool alternate = GetGameWorldQueries().AlternateViewActive();
+    const bool alternate = GetGameWorldQueries().AlternateViewActive(this);
     Sprite* inventory = nullptr;
     float ix = 0, iy = 0;
     const bool withInventory = GetPlayHost().InventoryOwnDialog(&inventory, &ix, &iy) && inventory;

@@ -78,7 +78,7 @@ bool CBaseGame::FrameHiddenByState(const ExpandingSprite& frame) const {
     if (state == 0 && !world.RunTimeTitle(description).empty() && !world.PathVariant(description, "path_top").empty())
         return true;
     if (state == 2 && !world.PathVariant(description, "path_inside").empty()) return true;
-    return description->game_type == 14 && world.AlternateViewActive();
+    return description->game_type == 14 && world.AlternateViewActive(const_cast<CBaseGame*>(this));
 }
 
 void CBaseGame::RenderFrame(bool forced) {
@@ -104,14 +104,14 @@ void CBaseGame::Render() {
 }
 
 void CBaseGame::RenderAlternateBack() {
-    if (!GetGameWorldQueries().AlternateViewActive()) return;
+    if (!GetGameWorldQueries().AlternateViewActive(this)) return;
     DrawBaseGameSprite(alternateBackSprite ? alternateBackSprite : backSprite, x, y, scale,
                        BaseGameColour(EffectiveAlpha()));
 }
 
 void CBaseGame::RenderBackground() {
     Sprite* picture = backPicture;
-    if (GetGameWorldQueries().AlternateViewActive() && alternateBackPicture) picture = alternateBackPicture;
+    if (GetGameWorldQueries().AlternateViewActive(this) && alternateBackPicture) picture = alternateBackPicture;
     DrawBaseGameSprite(picture, x, y, scale, BaseGameColour(EffectiveAlpha()));
     if (exitEffect == -1) return;
     if (!IsExitIgnoringInterface() && IsCursorOverInterface(true)) return;
@@ -290,9 +290,9 @@ void CBaseGame::UpdatePulse(float dt) {
 void CBaseGame::RenderHintEmitters(int alphaByte) {
     IParticleService* particles = GetMediaServices().particles;
     if (!particles) return;
+    const uint8_t cap = static_cast<uint8_t>(alphaByte < 0 ? 0 : alphaByte > 255 ? 255 : alphaByte);
     for (int emitter : hintEmitters)
-        if (emitter != -1) particles->RenderEmitter(emitter);
-    (void)alphaByte;
+        if (emitter != -1) particles->RenderEmitterCapped(emitter, cap);
 }
 
 void CBaseGame::RenderSpriteList(const CRenderContext& context) {

@@ -2,7 +2,13 @@
 #include "game/GameWorldQueries.h"
 
 #include "data/LocationRecords.h"
+#include "flow/FlowGlobals.h"
+#include "flow/GameControlCenter.h"
+#include "flow/GameStateQueries.h"
+#include "flow/GameStage.h"
 #include "flow/LocationLookups.h"
+#include "game/BaseGame.h"
+#include "player/VariantSet.h"
 #include "gui/GuiHost.h"
 #include "gui/GuiManager.h"
 #include "world/ObjectLoading.h"
@@ -20,12 +26,85 @@ void SetGameWorldQueries(GameWorldQueries* queries) {
     g_gameWorldQueries = queries ? queries : &g_defaultGameWorldQueries;
 }
 
+CWorldObject*& GameWorldQueries::HeldObjectValue() {
+    static CWorldObject* held = nullptr;
+    return held;
+}
+
+// ---- the game control centre and the flow's globals ----
+
+bool GameWorldQueries::HasControlCentre() { return g_pGameControlCenter != nullptr; }
+
+int GameWorldQueries::CurrentPlayer() { return g_nCurrentPlayer; }
+
+CBaseGame* GameWorldQueries::MainGame() { return g_pMainGame; }
+
+CBaseGame* GameWorldQueries::AdditionalGame() { return g_pAdditionalGame; }
+
+void GameWorldQueries::DropGame(CBaseGame* game) {
+    if (!game) return;
+    if (CGameControlCenter* centre = g_pGameControlCenter) {
+        if (centre->m_pGameStage && centre->m_pGameStage->GetGame() == game) centre->m_pGameStage->ClearGame();
+        if (centre->m_pGameStageAfterGui && centre->m_pGameStageAfterGui->GetGame() == game)
+            centre->m_pGameStageAfterGui->ClearGame();
+        centre->DropAddlyStages(game);
+        if (centre->m_pFinishRequest == game) centre->m_pFinishRequest = nullptr;
+        if (centre->m_pMiniWindowGame == game) centre->m_pMiniWindowGame = nullptr;
+    }
+    for (CBaseGame** slot : {&g_pOutgoingGame, &g_pMainGame, &g_pAdditionalGame, &g_pResidentGame})
+        if (*slot == game) *slot = nullptr;
+}
+
+int GameWorldQueries::GameState(int gameNumber) { return GetGameState(gameNumber); }
+
+bool GameWorldQueries::AlternateViewActive(CBaseGame* game) {
+    TGame* desc = game ? game->GetDescription() : nullptr;
+    if (!desc) return false;
+    const int state = GameState(desc->n);
+    const std::string top = PathVariant(desc, "path_top");
+    const std::string inside = PathVariant(desc, "path_inside");
+    if (state == 0 && !top.empty()) return true;
+    if (state == 2 && !inside.empty()) return true;
+    if (!top.empty() || !inside.empty()) return false;
+    return !game->IsMiniGame();
+}
+
+std::string GameWorldQueries::RunTimeTitle(const TGame* game) { return game ? game->m_RunTimeName : std::string(); }
+
 std::string GameWorldQueries::PathVariant(const TGame* game, const std::string& key) {
     if (!game) return {};
-    if (key == "path_top") return game->path_top;
-    if (key == "path_inside") return game->path_inside;
-    if (key == "path_behavior") return game->path_behavior;
-    return game->path;
+    // The variant set only reads the record and the saved choice of its phase.
+    TVariantSet variants(const_cast<TGame&>(*game));
+    if (key == "path_top") return variants.GetSecondText();
+    if (key == "path_inside") return variants.GetFirstText();
+    if (key == "path_behavior") return variants.GetThirdText();
+    return variants.GetName();
+}
+
+bool GameWorldQueries::MiniWindowBusy() {
+    const CGameControlCenter* centre = g_pGameControlCenter;
+    return centre && (centre->m_nMiniEffectState == 1 || centre->m_nMiniEffectState == 2);
+}
+
+bool GameWorldQueries::CloseButtonLayer(int gameNumber, int* layer) {
+    CGameControlCenter* centre = g_pGameControlCenter;
+    if (!centre || !g_pLoadedLocation || !g_pCurrentSubLocation) return false;
+    int position = -1;
+    for (size_t i = 0; i < g_pLoadedLocation->Location.size(); ++i)
+        if (&g_pLoadedLocation->Location[i] == g_pCurrentSubLocation) position = static_cast<int>(i);
+    const TSubGameDesc* item = centre->ActivateSceneItem(gameNumber, position);
+    if (!item) return false;
+    if (layer) *layer = item->sub_game_block.button_close_layer;
+    return true;
+}
+
+bool GameWorldQueries::GameFieldShown(CBaseGame* game) { return IsGameFieldShown(game); }
+
+bool GameWorldQueries::MiniGameInfoShown() { return g_pGameControlCenter && g_pGameControlCenter->IsMiniGameInfoShown(); }
+
+bool GameWorldQueries::IsFirstFamilyGame(CBaseGame* game) {
+    GameFamilyTests& families = GetGameFamilyTests();
+    return game && families.isFirstFamilyPuzzle && families.isFirstFamilyPuzzle(game);
 }
 
 namespace {

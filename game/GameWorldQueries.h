@@ -1,7 +1,7 @@
 // What a running game asks of the world-object registry and the game control centre: objects by
 // game and by type, the object under a point, the held object, and the control centre's switches
-// and states. The registry's answers come from the registry of the run; the control centre's are
-// neutral until the control centre installs a subclass with its own.
+// and states. The default answers come from the registry of the run, the game control centre and
+// the flow's globals (neutral while no location is played); tests install a subclass of their own.
 #pragma once
 #include <string>
 #include <vector>
@@ -33,41 +33,46 @@ public:
     virtual CWorldObject* ObjectAtPoint(float x, float y, CBaseGame* game, int flag);
     // The object the player holds (null when none), the switch that makes the held object's
     // overlap decide, and the registry's overlap search for the held object at a point.
-    virtual CWorldObject* HeldObject() { return nullptr; }
+    virtual CWorldObject* HeldObject() { return HeldObjectValue(); }
     virtual bool HeldObjectOverlap() { return false; }
     virtual CWorldObject* OverlapSearch(CWorldObject* held, float x, float y) { return nullptr; }
 
     // ---- the game control centre ----
-    virtual bool HasControlCentre() { return false; }
+    virtual bool HasControlCentre();
     // The switch that keeps hint particles from being made.
     virtual bool HintParticlesOff() { return false; }
     // The current player (0 or 1, two-player mode).
-    virtual int CurrentPlayer() { return 0; }
-    // Tells the control centre to drop a game that is being destroyed.
-    virtual void DropGame(CBaseGame* game) {}
-    virtual CBaseGame* MainGame() { return nullptr; }
-    virtual CBaseGame* AdditionalGame() { return nullptr; }
+    virtual int CurrentPlayer();
+    // Tells the control centre to drop every reference to a game that is being destroyed (its
+    // display nodes, its slots among the running games); the game itself is not deleted here.
+    virtual void DropGame(CBaseGame* game);
+    virtual CBaseGame* MainGame();
+    virtual CBaseGame* AdditionalGame();
     // The progress state of a game by number (GetGameState).
-    virtual int GameState(int gameNumber) { return 0; }
-    virtual bool AlternateViewActive() { return false; }
-    // The game's run-time title text (empty by default) and the path of its selected variant by
-    // key ("path_top", "path_inside"; the game's own path by default).
-    virtual std::string RunTimeTitle(const TGame* game) { return {}; }
+    virtual int GameState(int gameNumber);
+    // The game's alternate view: its state is 0 and its chosen path variant has a "path_top", or
+    // its state is 2 and the variant has a "path_inside"; false when another state has either
+    // text; otherwise true exactly when the game is not a mini-game. False for a null game.
+    virtual bool AlternateViewActive(CBaseGame* game);
+    // The game's run-time title (the path of its chosen variant, set by the location loader) and
+    // the path of its chosen variant by key ("path_top", "path_inside", "path_behavior"; any other
+    // key: "path").
+    virtual std::string RunTimeTitle(const TGame* game);
     virtual std::string PathVariant(const TGame* game, const std::string& key);
     // A modal dialog is open (the GUI manager's modal list by default).
     virtual bool ModalDialogOpen();
     // The mini window is in state 1 or 2 (opening or closing).
-    virtual bool MiniWindowBusy() { return false; }
+    virtual bool MiniWindowBusy();
     // The close-button layer of the current sub-location's item of that game; false when the
     // sub-location has no item of that game.
-    virtual bool CloseButtonLayer(int gameNumber, int* layer) { return false; }
+    virtual bool CloseButtonLayer(int gameNumber, int* layer);
     // The global switch that hides the mini window's close button.
     virtual bool CloseButtonSwitchedOff() { return false; }
     // IsGameFieldShown of the game, the mini-game information dialog is shown, and the game is of
     // the first mini-game family.
-    virtual bool GameFieldShown(CBaseGame* game) { return false; }
-    virtual bool MiniGameInfoShown() { return false; }
-    virtual bool IsFirstFamilyGame(CBaseGame* game) { return false; }
+    virtual bool GameFieldShown(CBaseGame* game);
+    virtual bool MiniGameInfoShown();
+    virtual bool IsFirstFamilyGame(CBaseGame* game);
     // An additional game runs, its window record's display value is at least 10 and one of its
     // world objects contains the point.
     virtual bool PointOverAdditionalGame(float x, float y);
@@ -85,6 +90,10 @@ public:
     virtual std::string FlyingObjectName(CFlyingObject* object) { return {}; }
     virtual void UpdateFlyingObject(CFlyingObject* object, float dt) {}
     virtual void DeleteFlyingObject(CFlyingObject* object) {}
+
+    // The program-wide held object (null when none): the object the player has picked up, which a
+    // game's object lookup answers while it is held; a destroyed object clears it.
+    static CWorldObject*& HeldObjectValue();
 };
 
 GameWorldQueries& GetGameWorldQueries();

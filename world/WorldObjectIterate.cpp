@@ -11,6 +11,7 @@
 #include "player/SaveLocation.h"
 #include "player/SaveLocationOwner.h"
 #include "world/LocationGame.h"
+#include "world/SpriteEffect.h"
 #include "world/WorldObject.h"
 #include "world/WorldObjectLinks.h"
 
@@ -202,7 +203,15 @@ void CWorldObject::ReportClickFound(const TStateHidingObjDesc& cur) {
     CBaseGame* main = WorldObjectLinks::MainGame();
     ILocationGame* location = WorldObjectLinks::LocationOf(main);
     if (cur.xo_auto_finding && location) location->ProcessFound(this, true, 0, 0);
-    // The accept effect of "type_accept_effect" 2 waits for the particle sprite effect.
+    const TStateRuntime* rt = GetCurrentStateRuntime();
+    if (description && description->type_accept_effect == 2 && rt && rt->sprite) {
+        if (ownedEffect) {
+            ownedEffect->Stop();
+            delete ownedEffect;
+        }
+        ownedEffect = new CParticleEffect(rt->sprite, description->accept_particle, description->delta_accept_particle);
+        ownedEffect->position = *GetPosition();
+    }
     if (cur.mode_param3.empty()) return;
     if (main && WorldObjectLinks::NamesToFindHold(main, GetName())) {
         if (location) location->ProcessFound(this, true, 0, 0);

@@ -7,11 +7,14 @@
 #include "flow/GameControlCenter.h"
 #include "flow/PlayHost.h"
 #include "game/BaseGame.h"
+#include "game/FindObject.h"
+#include "game/GameWorldQueries.h"
 #include "gui/GuiHost.h"
 #include "player/ProfileQueries.h"
 #include "player/SaveLocation.h"
 #include "player/SaveLocationOwner.h"
 #include "world/LocationGame.h"
+#include "world/SpriteEffect.h"
 #include "world/WorldObject.h"
 #include "world/WorldObjectRegistry.h"
 #include "world/WorldObjectRegistryFlow.h"
@@ -79,7 +82,7 @@ Sprite* WorldObjectLinks::LocationSprite(const std::string& name) {
 // ---- control centre ----
 
 bool WorldObjectLinks::HasControlCentre() { return g_pGameControlCenter != nullptr; }
-// The "ShowMoveLocation" indicator and the blackout value are not kept by the control centre yet.
+// The "ShowMoveLocation" indicator is not kept by the control centre yet.
 void WorldObjectLinks::RefreshMoveLocationIndicator() {}
 bool WorldObjectLinks::StartScreenShake(float amplitude) {
     if (!g_pGameControlCenter) return false;
@@ -96,7 +99,10 @@ void WorldObjectLinks::ReleaseTransitionBlock(CWorldObject* object) {
     if (g_pGameControlCenter && g_pGameControlCenter->m_pBlockingObject == object)
         g_pGameControlCenter->m_pBlockingObject = nullptr;
 }
-void WorldObjectLinks::SetBlackout(float) {}
+// The control centre's blackout is its fade through black: the value is the blender's alpha.
+void WorldObjectLinks::SetBlackout(float value) {
+    if (g_pGameControlCenter) g_pGameControlCenter->alpha = value;
+}
 void WorldObjectLinks::SaveGameNow() {
     if (g_pGameControlCenter) g_pGameControlCenter->SaveGameProgress(0);
 }
@@ -109,8 +115,10 @@ void WorldObjectLinks::ChangePlayer(int player) {
 void WorldObjectLinks::RemoveFromStages(CWorldObject* object) {
     if (g_pGameControlCenter) g_pGameControlCenter->RemoveObjectFromStages(object);
 }
-// The toolbar panel's inventory belongs to the in-game interface.
-void WorldObjectLinks::CloseToolbarInventory() {}
+// The toolbar panel takes the control centre as its owner again and closes its inventory panel.
+void WorldObjectLinks::CloseToolbarInventory() {
+    if (CBaseGui* toolbar = GetGuiHost().FindGuiObject("toolbar_panel")) GetPlayHost().AttachToolbarPanel(toolbar);
+}
 
 bool WorldObjectLinks::MovieHidesFrame(const std::string& movieName) {
     IMovieService* movies = GetMediaServices().movies;
@@ -156,12 +164,37 @@ void WorldObjectLinks::RefreshFindListBox(CBaseGame* game) {
 void WorldObjectLinks::FadeOutHintParticles(CBaseGame* game) {
     if (game) game->FadeOutHintParticles(0.0f);
 }
-void WorldObjectLinks::LandFlyingObject(CBaseGame* game, const std::string& name) {}
-void WorldObjectLinks::FinishPendingInventory(CBaseGame* game, const std::string& name, CBaseGame* ownGame) {}
-void WorldObjectLinks::ClearLocationReferences(CWorldObject* object) {}
+// The flying object itself (its landing) belongs to the mini-game framework; the game forgets and
+// deletes it.
+void WorldObjectLinks::LandFlyingObject(CBaseGame* game, const std::string& name) {
+    if (!game || name.empty()) return;
+    if (CFlyingObject* flying = game->FindFlyingObject(name)) {
+        game->RemoveFlyingObject(flying);
+        GetGameWorldQueries().DeleteFlyingObject(flying);
+    }
+}
+
+void WorldObjectLinks::FinishPendingInventory(CBaseGame* game, const std::string& name, CBaseGame* ownGame) {
+    if (!game || name.empty()) return;
+    for (const std::unique_ptr<CSpriteEffect>& flight : game->inventoryFlights) {
+        if (!flight || flight->sourceName != name) continue;
+        const auto owner = game->flightGames.find(flight.get());
+        if (owner != game->flightGames.end() && owner->second && owner->second != ownGame) continue;
+        game->FinishProcessToInventory(flight.get());
+        return;
+    }
+}
+void WorldObjectLinks::ClearLocationReferences(CWorldObject* object) {
+    if (!object) return;
+    for (CWorldObject** held : {&CFindObject::HoveredObject(), &CFindObject::PreviousHoveredObject(),
+                                &GameWorldQueries::HeldObjectValue()})
+        if (*held == object) *held = nullptr;
+}
 
 // ---- above play ----
 
+// The saved-resource list and the task table of the saved game belong to the in-game interface's
+// records, which the saved game does not hold yet.
 void WorldObjectLinks::AddSavedResource(const std::string& name) {}
 void WorldObjectLinks::ChangeGameTask(const std::string& text, bool add) {}
 

@@ -292,6 +292,21 @@ TEST_F(BaseGameTest, HintsAreMadeUnlessSwitchedOff) {
     hooks = {};
 }
 
+TEST_F(BaseGameTest, HintEmittersDrawWithTheGivenAlpha) {
+    FakeParticles particles;
+    particles.known = {"Get_Hint"};
+    TestGame game;
+    const int first = game.hintEmitters[0], second = game.hintEmitters[1];
+    ASSERT_NE(first, -1);
+    ASSERT_NE(second, -1);
+    game.RenderHintEmitters(90);
+    EXPECT_EQ(particles.rendered, (std::vector<int>{first, second}));
+    EXPECT_EQ(particles.caps[first], 90);
+    EXPECT_EQ(particles.caps[second], 90);
+    game.RenderHintEmitters(400);
+    EXPECT_EQ(particles.caps[first], 255);
+}
+
 TEST_F(BaseGameTest, HintParticlesFadeTogether) {
     std::vector<std::string> faded;
     ParticleHintHooks& hooks = GetParticleHintHooks();

@@ -10,6 +10,11 @@
 #include "core/CoreLog.h"
 #include "engine/gfx/Sprite.h"
 #include "flow/FlowGlobals.h"
+#include "flow/GameControlCenter.h"
+#include "game/FindObject.h"
+#include "game/GameWorldQueries.h"
+#include "gui/BaseGui.h"
+#include "world/SpriteEffect.h"
 #include "flow/PlayHost.h"
 #include "gui/GuiHost.h"
 #include "gui/GuiMessages.h"
@@ -48,8 +53,14 @@ struct WorldObjectRecordingHosts : PlayHost, IGuiHost {
     void ProcessControlCentreMessage(const Msg& message) override {
         log.push_back("message " + std::to_string(message.code));
     }
+    CBaseGui* FindGuiObject(const std::string& name) override {
+        if (name == "toolbar_panel" && toolbar) return toolbar;
+        return IGuiHost::FindGuiObject(name);
+    }
+    void AttachToolbarPanel(CBaseGui* panel) override { log.push_back(panel == toolbar ? "toolbar closes" : "?"); }
 
     std::vector<std::string>& log;
+    CBaseGui* toolbar = nullptr;
 };
 
 // Sounds that log their plays and stops into the shared list.
@@ -658,6 +669,80 @@ TEST_F(WorldObjectTest, ReleaseStopsEverythingOnceAndTheDestructorDoesNotRepeatI
     EXPECT_TRUE(particles.working.empty());
     EXPECT_FALSE(made->moving);
     EXPECT_EQ(*made->GetPosition(), (engVector{3, 4}));
+}
+
+
+// ---- the neighbours a change of state reaches ----
+
+TEST_F(WorldObjectTest, LeavingAStateSetsTheBlackoutClosesTheToolbarAndMakesTheAcceptEffect) {
+    CGameControlCenter centre;
+    centre.alpha = 77.0f;
+    CBaseGui toolbar;
+    hosts.toolbar = &toolbar;
+    TStateHidingObjDesc keep = MakeState("Wait");
+    keep.set_game_blackout = 256;
+    keep.hide_tool_bar = true;
+    TStateHidingObjDesc dark = MakeState("Click");
+    dark.set_game_blackout = 0;
+    Made made = MakeObject("lamp", {keep, dark, MakeState()});
+    made.desc->type_accept_effect = 2;
+    made.desc->accept_particle = "spark";
+    Sprite sprite(nullptr, 0, 0, 8, 8);
+    made->descRuntime->states[1].sprite = &sprite;
+    made->SetPosition(30, 40);
+    made->IterateState(-1, false);
+    EXPECT_EQ(centre.alpha, 77.0f) << "256 leaves the blackout alone";
+    EXPECT_EQ(Count("toolbar closes"), 1);
+    EXPECT_EQ(made->ownedEffect, nullptr) << "only a Click state makes the accept effect";
+    made->IterateState(-1, false);
+    EXPECT_EQ(centre.alpha, 0.0f);
+    EXPECT_EQ(Count("toolbar closes"), 1);
+    ASSERT_NE(dynamic_cast<CParticleEffect*>(made->ownedEffect), nullptr);
+    EXPECT_EQ(made->ownedEffect->position, (engVector{30, 40}));
+    made->ReleaseResources();
+    EXPECT_EQ(made->ownedEffect, nullptr);
+}
+
+TEST_F(WorldObjectTest, DestroyedObjectLeavesTheHoveredAndHeldReferences) {
+    Made kept = MakeObject("kept", {MakeState()});
+    Made gone = MakeObject("gone", {MakeState()});
+    CFindObject::HoveredObject() = gone.object.get();
+    CFindObject::PreviousHoveredObject() = gone.object.get();
+    GameWorldQueries::HeldObjectValue() = gone.object.get();
+    kept.object = nullptr;
+    EXPECT_EQ(CFindObject::HoveredObject(), gone.object.get()) << "another object's end changes nothing";
+    gone.object = nullptr;
+    EXPECT_EQ(CFindObject::HoveredObject(), nullptr);
+    EXPECT_EQ(CFindObject::PreviousHoveredObject(), nullptr);
+    EXPECT_EQ(GameWorldQueries::HeldObjectValue(), nullptr);
+}
+
+TEST_F(WorldObjectTest, ReleaseFinishesTheMainGamesPendingFlightOfTheObject) {
+    RegistryTestGame main, own, other;
+    g_pMainGame = &main;
+    auto addFlight = [&main](const std::string& name, CBaseGame* game) {
+        auto flight = std::make_unique<CSpriteEffect>();
+        flight->sourceName = name;
+        if (game) main.flightGames[flight.get()] = game;
+        main.inventoryFlights.push_back(std::move(flight));
+        return main.inventoryFlights.back().get();
+    };
+    CSpriteEffect* foreign = addFlight("key", &other);
+    CSpriteEffect* another = addFlight("ring", nullptr);
+    CSpriteEffect* mine = addFlight("key", &own);
+    CSpriteEffect* second = addFlight("key", nullptr);
+    descriptions.push_back(std::make_unique<THidingObjectDesc>());
+    THidingObjectDesc* desc = descriptions.back().get();
+    desc->name = "key";
+    desc->states = {MakeState()};
+    intrusive_ptr<CWorldObject> key(new CWorldObject(&own));
+    key->InitFromDescription(desc);
+    key->ReleaseResources();
+    std::vector<CSpriteEffect*> left;
+    for (const auto& flight : main.inventoryFlights) left.push_back(flight.get());
+    EXPECT_EQ(left, (std::vector<CSpriteEffect*>{foreign, another, second}))
+        << "the first flight of the name that belongs to no game or to the object's game";
+    (void)mine;
 }
 
 }  // namespace

@@ -301,6 +301,17 @@ TEST_F(FrameTest, DeveloperKeyTRevealsTheObjectsWaitingForIt) {
     for (const WorldObjectRef& ref : refs) GetWorldObjectRegistry().ForgetTriggerTarget(ref.get());
 }
 
+TEST_F(FrameTest, TheDevelopersMenuRequestOpensTheMenuInOneFrameOnly) {
+    // Without "menu_dialog" the menu button's handler asks for the main menu.
+    centre.m_bDeveloperMenuRequest = true;
+    centre.Update(0.0f);
+    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 1);
+    EXPECT_FALSE(centre.m_bDeveloperMenuRequest);
+    GetSceneManager().RequestScene(0, false);
+    centre.Update(0.0f);
+    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 0) << "the request lasted one frame";
+}
+
 TEST_F(FrameTest, EachFrameDropsTriggersWhoseTargetsLeftTheirState) {
     CWorldObjectRegistry& registry = GetWorldObjectRegistry();
     WorldObjectRef object(new FakeWorldObject("lever"));

@@ -24,6 +24,7 @@
 #include "flow/PlayHost.h"
 #include "flow/SceneManager.h"
 #include "flow/SceneScroll.h"
+#include "flow/ScreenHandlerHooks.h"
 #include "flow/ScoreCounter.h"
 #include "game/BaseGame.h"
 #include "gui/BaseGui.h"
@@ -214,7 +215,7 @@ CGameControlCenter::PlayStateOutcome CGameControlCenter::UpdatePlayingState(floa
 
     // 5, 6. The switch fade and the main game's frame.
     StepMainGameAlpha(dt);
-    if (g_pMainGame && !top && !m_bGamePaused && (!StModalOpen() || IsBlockingDialogShown(false))) {
+    if (g_pMainGame && !top && !PauseRequested() && (!StModalOpen() || IsBlockingDialogShown(false))) {
         g_pMainGame->Update(dt);
         if (g_pMainGame) g_pMainGame->SetGameAlpha(g_fMainGameAlpha);
         if (g_pOutgoingGame) {

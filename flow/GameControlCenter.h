@@ -604,7 +604,6 @@ public:
     engVector m_SavedScrollTarget;     // the scroll target remembered over a game switch
     bool m_bZoomRequest = false;       // the hidden-object scene asked to zoom into the clicked object
     bool m_bFirstVisitNotice = false;  // the first visit of the sub-location was noticed
-    bool m_bGamePaused = false;        // the pause byte: the main game does not update
     bool m_bLevelBlurHold = false;     // a dialog keeps the level blur off; cleared once it is 0
     engVector m_OutgoingScroll;        // the scene scroll the outgoing game was left at: its interface
                                        // and cursor run at it while it fades out (set with g_pOutgoingGame)

@@ -25,6 +25,7 @@
 #include "flow/PlayHost.h"
 #include "flow/SceneManager.h"
 #include "flow/SceneScroll.h"
+#include "flow/ScreenHandlerHooks.h"
 #include "flow/ScoreCounter.h"
 #include "world/WorldObjectRegistry.h"
 #include "tests/gui/GuiTestSupport.h"
@@ -81,6 +82,7 @@ struct FrameTest : GuiFixture {
         ResetHintButton();
         GetScoreCounter() = ScoreCounter();
         GetEventManager().Clear();
+        ResetScreenHandlerState();
         g_pGameControlCenter = &centre;
         SetPlayHost(&play);
         SetCoreLogSink([this](const std::string& line) { log.push_back(line); });
@@ -111,6 +113,7 @@ struct FrameTest : GuiFixture {
         ResetFlowGlobals();
         ResetSceneScroll();
         ResetHintButton();
+        ResetScreenHandlerState();
         GameParams() = savedParams;
         GuiFixture::TearDown();
     }
@@ -298,6 +301,17 @@ TEST_F(FrameTest, DeveloperKeyTRevealsTheObjectsWaitingForIt) {
     for (const WorldObjectRef& ref : refs) GetWorldObjectRegistry().ForgetTriggerTarget(ref.get());
 }
 
+TEST_F(FrameTest, TheDevelopersMenuRequestOpensTheMenuInOneFrameOnly) {
+    // Without "menu_dialog" the menu button's handler asks for the main menu.
+    centre.m_bDeveloperMenuRequest = true;
+    centre.Update(0.0f);
+    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 1);
+    EXPECT_FALSE(centre.m_bDeveloperMenuRequest);
+    GetSceneManager().RequestScene(0, false);
+    centre.Update(0.0f);
+    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 0) << "the request lasted one frame";
+}
+
 TEST_F(FrameTest, EachFrameDropsTriggersWhoseTargetsLeftTheirState) {
     CWorldObjectRegistry& registry = GetWorldObjectRegistry();
     WorldObjectRef object(new FakeWorldObject("lever"));
@@ -385,6 +399,17 @@ TEST_F(FrameTest, PlayingStateTransitions) {
         if (game) centre.ForgetGame(game);
         g_pMainGame = nullptr;
     }
+}
+
+TEST_F(FrameTest, ThePauseRequestHoldsTheMainGameWhilePlaying) {
+    FrameGame* game = StartMainGame();
+    centre.m_nPlayState = 2;
+    PauseRequested() = true;
+    centre.Update(0.016f);
+    EXPECT_EQ(game->CountOf("Update"), 0) << "\"ButtonPause\" holds the game";
+    PauseRequested() = false;
+    centre.Update(0.016f);
+    EXPECT_EQ(game->CountOf("Update"), 1);
 }
 
 TEST_F(FrameTest, NoMainGameEndsTheFrameBeforeTheTexts) {

@@ -11,6 +11,7 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/text/Localization.h"
 #include "flow/PlayHost.h"
+#include "flow/SceneScroll.h"
 #include "game/FindObject.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiHost.h"
@@ -102,7 +103,8 @@ bool CFindObject::OfferPickupDisplay(CWorldObject* object) {
             particles->StartEmitter(emitter);
             GetPlayHost().AttachDialogEmitter(dialog, emitter, pending->particle_get_scale);
         }
-        PickupDisplayPosition() = image->GetScreenPosition(true);
+        // The picture's centre on the screen, taken into the scene (the item flies from there).
+        PickupDisplayPosition() = image->GetScreenPosition(true) + GetSceneScroll().offset;
         if (object) object->SetVisible(false);
     }
     Localization& texts = GetLocalization();

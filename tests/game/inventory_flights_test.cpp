@@ -3,6 +3,7 @@
 #include "tests/game/ObjectActionsFixture.h"
 
 #include "core/HandleRecords.h"
+#include "flow/SceneScroll.h"
 #include "game/PickupDisplay.h"
 #include "gui/XDialog.h"
 #include "player/ItemList.h"
@@ -152,6 +153,16 @@ TEST_F(PickupTest, TheDisplayTakesTheItemUntilItCloses) {
     game->FinishPickupDisplay();
     EXPECT_NE(FindItem(Items(), "amulet"), nullptr);
     EXPECT_EQ(PendingGlobalObject(), nullptr);
+}
+
+// The item later flies from the picture's centre taken into the scrolled scene.
+TEST_F(PickupTest, TheDisplayPositionIsThePictureCentreInTheScrolledScene) {
+    const engVector savedScroll = GetSceneScroll().offset;
+    GetSceneScroll().offset = engVector{50, 0};
+    image.position = engVector{400, 300};
+    game->ActionForObjects(giver);
+    EXPECT_EQ(PickupDisplayPosition(), (engVector{450, 300}));
+    GetSceneScroll().offset = savedScroll;
 }
 
 TEST_F(PickupTest, CamelCapsOffKeepsTheTitle) {

@@ -280,4 +280,36 @@ TEST_F(ObjectActionsTest, GlobalObjectUseFollowsTheBindingAndTheUsedTable) {
     profiles.current = &profile;
 }
 
+// A game's start requests go to the deferred tables once, and its "kill_inventory" items leave the
+// inventory once.
+TEST_F(ObjectActionsTest, AGamesStartRequestsApplyOnce) {
+    TSubLocation sub;
+    sub.n = 0;
+    TGame started;
+    started.n = 7;
+    started.pre_activated_objects.push_back(TActivateObj{"gate", 3});
+    started.pre_iterated_objects.push_back(TActivateObj{"wheel", 3, 2});
+    started.pre_accepted_objects.push_back(TActivateObj{"bell", 3});
+    started.kill_inventory.list = {"coin"};
+    sub.Games.push_back(started);
+    g_pCurrentSubLocation = &sub;
+    m_nCurrentSubLocation = 0;
+    Item coin;
+    coin.name = "coin";
+    coin.count = 2;
+    coin.reserved = 1;  // the first removal takes the reserved unit, a second would take the item
+    Items().push_back(coin);
+    EXPECT_TRUE(game->ApplyObjectKey(5));  // no such game: nothing
+    EXPECT_TRUE(profile.mainRecord.m_mapNeedActivate.empty());
+    for (int pass = 0; pass < 2; ++pass) EXPECT_TRUE(game->ApplyObjectKey(7));
+    EXPECT_EQ(profile.mainRecord.m_mapNeedActivate[7], std::set<std::string>{"gate"});
+    EXPECT_EQ(profile.mainRecord.m_mapNeedAccept[7], std::set<std::string>{"bell"});
+    ASSERT_EQ(profile.mainRecord.m_mapNeedIterate[7].count("wheel"), 1u);
+    EXPECT_TRUE(profile.mainRecord.m_mapNeedIterate[7]["wheel"].isProcessIterate);
+    ASSERT_NE(FindItem(Items(), "coin"), nullptr) << "removed once";
+    EXPECT_EQ(FindItem(Items(), "coin")->reserved, 0);
+    g_pCurrentSubLocation = nullptr;
+    m_nCurrentSubLocation = -1;
+}
+
 }  // namespace

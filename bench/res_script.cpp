@@ -1,5 +1,8 @@
 // Parsing a resource script of 10,000 declarations into a ResourceManager, against only
 // tokenising the same bytes with the script lexer (the floor the grammar and descriptors add to).
+// Both sides get the script the same way: through the engine's file callback, copied into a
+// zero-terminated string and the loaded buffer freed. The parse side then files a descriptor per
+// declaration (and frees them all with the manager); the baseline only runs the lexer to the end.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -65,6 +68,24 @@ void BM_ParseScript(benchmark::State& state) {
 BENCHMARK(BM_ParseScript)->Unit(benchmark::kMillisecond);
 
 void BM_TokeniseBaseline(benchmark::State& state) {
+    Engine* engine = BenchEngine();
+    for (auto _ : state) {
+        uint32_t size = 0;
+        void* data = engine->Resource_Load("bench.res", &size);
+        std::string text(static_cast<const char*>(data), size);
+        engine->Resource_Free(data);
+        ScriptLexer lx("bench.res", text.c_str());
+        int tokens = 0;
+        while (lx.Next() != TTEND) ++tokens;
+        benchmark::DoNotOptimize(tokens);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(Script().size()));
+}
+BENCHMARK(BM_TokeniseBaseline)->Unit(benchmark::kMillisecond);
+
+// The lexer alone over the script already in memory: the floor without reading the file, for
+// comparison with figures taken before the baseline read it.
+void BM_TokeniseInMemory(benchmark::State& state) {
     BenchEngine();
     for (auto _ : state) {
         ScriptLexer lx("bench.res", Script().c_str());
@@ -74,6 +95,6 @@ void BM_TokeniseBaseline(benchmark::State& state) {
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(Script().size()));
 }
-BENCHMARK(BM_TokeniseBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TokeniseInMemory)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -25,14 +25,14 @@ XmlMemberHolder* StoreXmlMember(XmlMemberTable& table, XmlMemberIndex& index, co
     return holder;
 }
 
-// The holder declared under `name`, or null. `next` is the index after the previous find and is
-// tried first: records are mostly read in the order they were written, which is the index's.
 bool IsDeclaredXmlName(std::string_view declared, const char* name) {
     for (char c : declared)
         if (*name++ != c) return false;  // a shorter name stops here at its zero byte
     return *name == '\0';
 }
 
+// The holder declared under `name`, or null. `next` is the index after the previous find and is
+// tried first: records are mostly read in the order they were written, which is the index's.
 XmlMemberHolder* FindXmlMember(const XmlMemberIndex& index, const char* name, std::size_t& next) {
     if (next < index.size() && IsDeclaredXmlName(index[next].name, name)) return index[next++].holder;
     const std::string_view key(name);

@@ -1,6 +1,7 @@
 #include "engine/resources/ResourceManager.h"
 
 #include <cstdint>
+#include <string_view>
 
 #include "engine/media/SoundResources.h"
 #include "engine/resources/StringTable.h"
@@ -164,7 +165,7 @@ const char* ResourceManager::GetSpriteTextureFile(const char* sprite) {
 ResDesc* ResourceManager::FindResource(int kind, const char* name) {
     ResMap* map = GetKindMap(kind);
     if (!map || !name) return nullptr;
-    auto it = map->find(name);
+    auto it = map->find(std::string_view(name));
     return it == map->end() ? nullptr : it->second.get();
 }
 

@@ -16,7 +16,8 @@ class Font;
 class DistortionMesh;
 class StringTable;
 
-using ResMap = std::map<std::string, std::unique_ptr<ResDesc>>;
+// Ordered by name (byte order); looked up by any text without making a string of it.
+using ResMap = std::map<std::string, std::unique_ptr<ResDesc>, std::less<>>;
 
 class ResourceManager {
 public:

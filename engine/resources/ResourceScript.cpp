@@ -228,7 +228,7 @@ bool ParseParam(ScriptLexer& lx, RStringTable& d) {
 // The common block steps: the descriptor from the base or the defaults, the parameters up to
 // "}", and the descriptor filed (also when "}" was missing).
 template <class T>
-void ParseBlock(ResourceManager& rm, ScriptLexer& lx, int kind, const std::string& name, ResDesc* base) {
+void ParseBlock(ResourceManager& rm, ScriptLexer& lx, int kind, std::string& name, ResDesc* base) {
     std::unique_ptr<T> d;
     if (base) {
         std::unique_ptr<ResDesc> copy = base->Clone();
@@ -237,13 +237,14 @@ void ParseBlock(ResourceManager& rm, ScriptLexer& lx, int kind, const std::strin
         d = std::make_unique<T>();
     }
     d->handle = nullptr;
-    d->name = name;
+    d->name = std::move(name);
     while (NextParameter(lx, false))
         if (!ParseParam(lx, *d)) NextParameter(lx, true);
     rm.Add(kind, std::move(d));
 }
 
-void ParseKindBlock(ResourceManager& rm, ScriptLexer& lx, int kind, const std::string& name, ResDesc* base) {
+// `name` is moved into the descriptor.
+void ParseKindBlock(ResourceManager& rm, ScriptLexer& lx, int kind, std::string& name, ResDesc* base) {
     switch (kind) {
         case RES_RESOURCE: return ParseBlock<RResource>(rm, lx, kind, name, base);
         case RES_TEXTURE: return ParseBlock<RTexture>(rm, lx, kind, name, base);

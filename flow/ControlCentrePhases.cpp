@@ -15,6 +15,7 @@
 #include "flow/GameControlCenter.h"
 #include "flow/GameStateQueries.h"
 #include "flow/PlayHost.h"
+#include "flow/ScreenHandlerHooks.h"
 #include "game/BaseGame.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiManager.h"
@@ -238,6 +239,7 @@ void CGameControlCenter::OnPhaseDone() {
         AdvancePhase();
         return;
     }
+    PauseRequested() = false;
     if (m_nPlayState != kPhaseStateSwitchAfterMap) m_nPlayState = kPhaseStatePlaying;
 }
 

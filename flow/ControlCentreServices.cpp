@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/CoreLog.h"
+#include "core/MediaServices.h"
 #include "core/Stage.h"
 #include "engine/files/DataPath.h"
 #include "engine/resources/ResourceManager.h"
@@ -167,6 +168,8 @@ void CGameControlCenter::AddInventoryAfterGame(TGame* game) {
         const GameStateRecord* record = save->FindObjectEntry(m_nCurrentSubLocation);
         if (record && record->m_mapGameInts.count(g_pMainGameDesc->n)) return;  // handed out before
     }
+    if (ISoundService* sounds = GetMediaServices().sound)
+        sounds->Play("get_inventory_obj_after_hiden", false, "get_inventory_obj_after_hiden");
     GetPlayHost().AnnounceItemsAfterGame();
     ItemList& items = save->GetLocationState(g_nCurrentPlayer).items;
     for (const std::string& name : game->add_inventory_after_game.list) {

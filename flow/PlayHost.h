@@ -131,8 +131,8 @@ public:
     // An error box of the flow (the text is logged already); the program shows it only in a
     // windowed run that is not limited by --frames, and never stops.
     virtual void ShowErrorBox(const std::string& caption, const std::string& text);
-    // "get_inventory_obj_after_hiden" plays and the toolbar's inventory panel opens for items
-    // handed out after a game.
+    // The toolbar's inventory panel opens for items handed out after a game (the flow has played
+    // "get_inventory_obj_after_hiden").
     virtual void AnnounceItemsAfterGame() {}
     // The inventory panel rebuilds itself from the item list (CInventory::RefreshState).
     virtual void RefreshInventory() {}

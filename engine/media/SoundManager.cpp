@@ -645,6 +645,8 @@ void SoundManager::SwitchBackMusic(const SoundChannelPtr& channel) {
 void SoundManager::RestoreBackMusic() {
     Lock lock(lock_);
     if (!lastSwitchedMusic_ || currentMusic_ == lastSwitchedMusic_) return;
+    // A channel that a later back music faded out, or that has ended, is not handed on again.
+    if (Contains(fadingOutMusic_, lastSwitchedMusic_.get()) || !ChannelPlayingOrPaused(lastSwitchedMusic_)) return;
     SwitchBackMusic(SoundChannelPtr(lastSwitchedMusic_));
 }
 

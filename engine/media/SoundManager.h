@@ -123,8 +123,9 @@ public:
     void Update(float dt);
     void SaveImportantBackMusic();
     void RestoreImportantBackMusic();
-    // The location's music choice when it chose nothing: the channel switched to last becomes the
-    // current back music again when another one, or none, is current.
+    // The location's music choice when it chose nothing: the channel switched to last, while it
+    // still plays or is paused and no later back music faded it out, becomes the current back
+    // music again when another one, or none, is current.
     void RestoreBackMusic();
 
     // Read-only views for the developer display and tests (copies, taken under the lock).

@@ -17,6 +17,7 @@
 #include "flow/GameControlCenter.h"
 #include "flow/GameStateQueries.h"
 #include "flow/PlayHost.h"
+#include "flow/ScreenHandlerHooks.h"
 #include "world/WorldObjectRegistry.h"
 
 namespace {
@@ -222,6 +223,13 @@ TEST_F(PhaseTest, PlayStateThreeSurvivesEveryPhaseEnd) {
     EXPECT_EQ(centre.m_nPlayState, 3);
     centre.OnPhaseDone();
     EXPECT_EQ(centre.m_nPlayState, 3);
+    // Outside the last phase the game's own phase ends: a pending pause request goes with it.
+    centre.m_nPhase = 4;
+    centre.m_nPlayState = 0;
+    PauseRequested() = true;
+    centre.OnPhaseDone();
+    EXPECT_EQ(centre.m_nPlayState, 2);
+    EXPECT_FALSE(PauseRequested());
 }
 
 TEST_F(PhaseTest, DialogBeforeWithoutDialogOrMovieEndsAndRecordsNothing) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/support/FakeGame.h"
+#include "tests/support/FakeMedia.h"
 #include "tests/support/FakeProfiles.h"
 
 #include "core/CoreLog.h"
@@ -142,7 +143,9 @@ TEST_F(ServicesTest, HandOutsAndEndObjectsApplyOnce) {
     m_nCurrentSubLocation = 0;
     owner.mainRecord.m_mapGames[0].m_nGame = 0;
 
+    FakeSoundService sounds;
     centre.AddInventoryAfterGame(&mainDesc);
+    EXPECT_EQ(sounds.Playing("get_inventory_obj_after_hiden"), 1);
     const ItemList& items = owner.mainRecord.GetLocationState(0).items;
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0].name, "rope");
@@ -153,6 +156,7 @@ TEST_F(ServicesTest, HandOutsAndEndObjectsApplyOnce) {
     centre.AddInventoryAfterGame(&mainDesc);
     EXPECT_EQ(items[0].count, 2) << "the items were given before";
     EXPECT_EQ(host.announced, 1);
+    EXPECT_EQ(sounds.Playing("get_inventory_obj_after_hiden"), 1);
 
     centre.ApplyGameEndObjects(&mainDesc);
     EXPECT_TRUE(mainDesc.activated_objects.empty());

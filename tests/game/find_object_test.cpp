@@ -57,6 +57,8 @@ TEST_F(FindObjectTest, PressOnHiddenObjectFindsItOnce) {
     EXPECT_EQ(events.Ids(), (std::vector<int>{39, 14, 15, 39, 14, 15, 12}));
     EXPECT_TRUE(game->complete);
     EXPECT_EQ(host.completedMarks, 1);
+    EXPECT_EQ(CGameControlCenter::s_sFoundGlobalObject, "key");
+    CGameControlCenter::s_sFoundGlobalObject.clear();
 }
 
 TEST_F(FindObjectTest, ButtonHeldAtInitIsNoPress) {

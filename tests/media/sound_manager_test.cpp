@@ -409,6 +409,22 @@ TEST_F(SoundManagerFixture, BackMusicFadesInAndTheOldOneFadesOut) {
     EXPECT_FALSE(sound.Channel_IsPlaying(first->engineChannel));
 }
 
+// A location's music choice that picks nothing returns to the channel it switched to; a channel
+// that a later back music has faded out is not handed on again.
+TEST_F(SoundManagerFixture, RestoreKeepsTheSwitchedMusicUnlessALaterOneFadedItOut) {
+    SoundChannelPtr location = manager.CreateChannel("theme_mus", true, 0, true, "");
+    ASSERT_TRUE(location);
+    manager.SwitchBackMusic(location);
+    manager.RestoreBackMusic();
+    EXPECT_EQ(manager.GetBackMusic(), location);
+
+    ASSERT_TRUE(manager.PlayBackMusic("other_mus", 0, true, false, false));
+    SoundChannelPtr other = manager.GetBackMusic();
+    ASSERT_NE(other, location);
+    manager.RestoreBackMusic();
+    EXPECT_EQ(manager.GetBackMusic(), other) << "the faded-out channel stays out";
+}
+
 TEST_F(SoundManagerFixture, PauseRefusesUnforcedRequestsUntilItRunsOut) {
     ASSERT_TRUE(manager.PlayBackMusic("theme_mus", 5, false, false, false));
     EXPECT_FALSE(manager.PlayBackMusic("other_mus", 0, false, false, false));

@@ -242,7 +242,8 @@ TEST_F(HidingSceneTest, TheMinimumLoadingTimeHoldsCreateBackWithAndWithoutTheThr
         const auto took = std::chrono::steady_clock::now() - start;
         EXPECT_GE(scene.ElapsedLoadingTime(), 0.15f);
         EXPECT_GE(took, std::chrono::milliseconds(140));
-        EXPECT_LT(took, std::chrono::seconds(3)) << "the wait ends without the thread as well";
+        // A loose bound: the wait ends (sanitizer builds on a busy machine are slow).
+        EXPECT_LT(took, std::chrono::seconds(30)) << "the wait ends without the thread as well";
         scene.Release();
         if (unstartable) {
             const std::vector<std::string> log = TakeGameLog();

@@ -436,3 +436,65 @@ TEST_F(WorldObjectDrawTest, SwapAddsItsNotebookPageOnce) {
 }
 
 }  // namespace
+
+#include "data/LocationRecords.h"
+#include "flow/GameStateQueries.h"
+#include "world/MovieManager.h"
+#include "world/MoviePlayer.h"
+
+namespace {
+
+// A click movie whose declared movie locks the drawing of objects stands for the object while it
+// shows: neither the sprite nor the mouse emitter is drawn, by either road; an unlocked or
+// finished one leaves the object as it is.
+TEST_F(SpriteObjectRenderTest, ClickMovieLockingObjectsStandsForTheObject) {
+    struct Case {
+        bool lock, finished, objectDrawn;
+    } cases[] = {{false, false, true}, {true, false, false}, {true, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "lock " << c.lock << " finished " << c.finished);
+        TStateHidingObjDesc click;
+        click.mode = "Click";
+        auto o = MakeObject({click});
+        TTarvexMovie record;
+        record.render_objects_lock = c.lock;
+        CMoviePlayer clickMovie;
+        clickMovie.record = &record;
+        clickMovie.finished = c.finished;
+        o->GetCurrentStateRuntime()->clickAnim = &clickMovie;
+        o->mouseEmitter = particles.CreateEmitter("spark");
+        particles.rendered.clear();
+        material.drawn.clear();
+        o->DrawSelf(&ctx);
+        EXPECT_EQ(!material.drawn.empty() && material.drawn[0].first == &plain, c.objectDrawn);
+        EXPECT_EQ(EmitterDrawn(o->mouseEmitter), c.objectDrawn);
+        EXPECT_EQ(RenderQuads(*o).size(), c.objectDrawn ? 1u : 0u);
+        o->GetCurrentStateRuntime()->clickAnim = nullptr;
+    }
+}
+
+// Inside a location a live movie that blocks the scene hides objects drawn directly; once it
+// finishes they show again. Outside a location the movie hides nothing.
+TEST_F(SpriteObjectRenderTest, ABlockingMovieHidesDirectDrawsInsideALocation) {
+    TStateHidingObjDesc click;
+    click.mode = "Click";
+    auto o = MakeObject({click});
+    TTarvexMovie record;
+    record.block_scene = true;
+    GetMovieManager().DeclareMovie("blocker", record);
+    CMoviePlayer* blocker = GetMovieManager().Create("blocker");
+    ASSERT_NE(blocker, nullptr);
+    blocker->started = true;
+    blocker->finished = false;
+    EXPECT_EQ(RenderQuads(*o).size(), 1u) << "no location loaded";
+    TLocation location;
+    TLocation* before = g_pLoadedLocation;
+    g_pLoadedLocation = &location;
+    EXPECT_TRUE(RenderQuads(*o).empty());
+    blocker->finished = true;
+    EXPECT_EQ(RenderQuads(*o).size(), 1u);
+    g_pLoadedLocation = before;
+    GetMovieManager().Destroy(blocker);
+}
+
+}  // namespace

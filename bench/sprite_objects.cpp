@@ -9,6 +9,7 @@
 // same threshold), the same hover level step, and the plain sprite (and the over sprite while the
 // level is up) drawn through the same material at the sprite's place with the same alpha.
 #include <benchmark/benchmark.h>
+#include <stb_image_write.h>
 
 #include <algorithm>
 #include <memory>
@@ -33,11 +34,16 @@ constexpr int kSpriteObjects = 500;
 struct SpriteObjectScene {
     SpriteObjectScene() {
         engine = StartBenchEngine(&renderer, &device);
-        tex = engine->Texture_Create(32, 32);
-        if (uint32_t* px = engine->Texture_Lock(tex, false)) {  // opaque: the pixel test can answer true
-            std::fill(px, px + 32 * 32, 0xFFFFFFFFu);
-            engine->Texture_Unlock(tex);
-        }
+        // An opaque picture, so that the pixel test answers true where the pointer is.
+        std::vector<uint32_t> pixels(32 * 32, 0xFFFFFFFFu);
+        std::vector<unsigned char> png;
+        auto append = [](void* out, void* data, int size) {
+            auto* bytes = static_cast<unsigned char*>(data);
+            auto* to = static_cast<std::vector<unsigned char>*>(out);
+            to->insert(to->end(), bytes, bytes + size);
+        };
+        stbi_write_png_to_func(append, &png, 32, 32, 4, pixels.data(), 32 * 4);
+        tex = engine->Texture_LoadFromMemory(png.data(), static_cast<uint32_t>(png.size()), nullptr, "objects");
         engine->Input_SetMousePos(500, 300);  // over one of the objects
         plain = std::make_unique<Sprite>(tex, 0, 0, 32, 32);
         over = std::make_unique<Sprite>(tex, 0, 0, 32, 32);

@@ -105,7 +105,8 @@ void PrepareStaticTexts(const TStateHidingObjDesc& st, TStateRuntime& rt) {
 
 bool CSpriteWorldObject::HoverTest(const StateView& view) {
     if (!GetOverSpriteOf(view) || !ContainsPointOf(SpriteDrawMouse(), view)) return false;
-    if (GetGuiManager().IsModalDialogOpen()) return false;
+    // Only an object that the registry holds for a running game lights up.
+    if (GetGuiManager().IsModalDialogOpen() || !WorldObjectLinks::EntryGameOf(this)) return false;
     if (CBaseGui* task = GetGuiManager().FindControl(2, "task_dialog"))
         if (task->IsVisibleInTree(true) && task->IsEnabled()) return false;
     if (CursorTestRequested()) {

@@ -1,6 +1,11 @@
 // Frame animations: 1,000 instances of one declared animation advanced and drawn through the
-// animation manager (each instance's state loaded into the shared part and saved back), against
-// 1,000 plain frame animations advanced and drawn directly. Both draw onto the recording device.
+// animation manager, against 1,000 plain frame animations advanced and drawn directly. Both draw
+// onto the recording device, one quad per instance at the same places, from the same texture.
+//
+// Manager side, per instance: the id looked up, the instance's frame, clock and delay loaded into
+// the declaration's one shared part, the part advanced through the part sequence (direction, wrap
+// and finished flags), the state saved back; for the draw the state loaded again and the part drawn.
+// Plain side, per instance: its own copy of the part advanced and drawn, nothing shared.
 #include <benchmark/benchmark.h>
 #include <stb_image_write.h>
 

@@ -1,5 +1,13 @@
 // Updating and drawing a display tree of 10,000 nodes, each with a running tween, through the
-// recording device, against a flat loop doing the same per-node transform work on an array.
+// recording device, against a flat loop doing the same per-node work on an array in draw order.
+//
+// Both sides, per node and per frame: advance the node's tween (eased yoyo, tween bookkeeping, the
+// position set through the node's accessor), rebuild the local matrix and compose it with the
+// parent's (PrepareRender, alpha included), and draw the node's sprite through the material (UVs
+// from the texture size, colour with the alpha, the quad submitted to the renderer).
+// The tree side reaches the nodes by the display tree's own walks (Update and RenderWithMaterial:
+// recursion, child links, z-order tests); the flat side by an array of nodes with their parent's
+// index, so the difference is the cost of the walk.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -77,38 +85,37 @@ void BM_TreeUpdateAndDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_TreeUpdateAndDraw)->Unit(benchmark::kMicrosecond);
 
-// The same per-node work without the tree: move each position along its path, rebuild the local
-// matrix, compose it with a parent matrix and write the quad's four corners.
-void BM_FlatTransforms(benchmark::State& state) {
+// The same per-node work without the tree walk: the nodes in draw order (a parent before its
+// children), each with the index of its parent's context.
+void BM_FlatSameWork(benchmark::State& state) {
     Scene scene;
-    std::vector<engVector> from, to;
-    for (SpriteNode* n : scene.flat) {
-        from.push_back(n->position);
-        to.push_back(n->position + engVector{50, 20});
-    }
-    std::vector<Quad> quads(scene.flat.size());
-    Matrix2x3 parent{1, 0, 0, 1, 10, 20};
-    float t = 0;
-    for (auto _ : state) {
-        t += 1.0f / 120.0f;
-        if (t > 1) t = 0;
-        for (size_t i = 0; i < scene.flat.size(); ++i) {
-            SpriteNode* n = scene.flat[i];
-            n->SetPositionV(from[i] + (to[i] - from[i]) * t);
-            n->UpdateLocalMatrix();
-            Matrix2x3 m = Matrix2x3::Multiply(n->localMatrix, parent);
-            const engVector corners[4] = {{0, 0}, {8, 0}, {8, 8}, {0, 8}};
-            for (int k = 0; k < 4; ++k) {
-                engVector p = m.TransformPoint(corners[k]);
-                quads[i].v[k].x = p.x;
-                quads[i].v[k].y = p.y;
-            }
+    std::vector<SpriteNode*> nodes{scene.root.get()};
+    std::vector<size_t> parentOf{0};
+    for (intrusive_ptr<BaseObject> g = scene.root->GetFirstChild(); g; g = g->next) {
+        const size_t groupIndex = nodes.size();
+        nodes.push_back(static_cast<SpriteNode*>(g.get()));
+        parentOf.push_back(0);
+        for (intrusive_ptr<BaseObject> l = g->GetFirstChild(); l; l = l->next) {
+            nodes.push_back(static_cast<SpriteNode*>(l.get()));
+            parentOf.push_back(groupIndex);
         }
-        benchmark::DoNotOptimize(quads.data());
-        benchmark::ClobberMemory();
+    }
+    std::vector<CRenderContext> contexts(nodes.size());
+    CRenderContext top;
+    top.material = &scene.material;
+    const float dt = 1.0f / 60.0f;
+    for (auto _ : state) {
+        for (SpriteNode* n : nodes) n->UpdateTweens(dt);
+        scene.engine->Gfx_BeginScene();
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            const CRenderContext* parent = i == 0 ? &top : &contexts[parentOf[i]];
+            if (nodes[i]->PrepareRender(&contexts[i], parent)) nodes[i]->DrawSelf(&contexts[i]);
+        }
+        scene.engine->Gfx_EndScene();
+        scene.device->draws.clear();
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(scene.flat.size()));
 }
-BENCHMARK(BM_FlatTransforms)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FlatSameWork)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -177,14 +177,22 @@ void BaseObject::RenderWithMaterial(const CRenderContext* parentCtx) {
     plainWalk.RenderTree(this, &copy);
 }
 
+// The node's context is prepared once and serves the children below it, the node itself and the
+// children above it. The context is prepared again for the node's own draw only when a child
+// drawn below it changed the node's placement or alpha meanwhile.
 void IMaterial::RenderTree(BaseObject* node, const CRenderContext* parentCtx) {
     if (!node) return;
     intrusive_ptr<BaseObject> keep(node->count > 0 ? node : nullptr);
     CRenderContext local;
     if (!node->PrepareRender(&local, parentCtx)) return;
-    for (intrusive_ptr<BaseObject> c = node->GetFirstChild(); c; c = c->next)
-        if (c->zOrder < node->zOrder) c->RenderAsChild(&local);
-    if (!node->RenderSelf(&local, parentCtx)) return;
+    intrusive_ptr<BaseObject> first = node->GetFirstChild();
+    if (first && first->zOrder < node->zOrder) {
+        for (intrusive_ptr<BaseObject> c = first; c; c = c->next)
+            if (c->zOrder < node->zOrder) c->RenderAsChild(&local);
+        if (!node->RenderSelf(&local, parentCtx)) return;
+    } else {
+        node->DrawSelf(&local);
+    }
     for (intrusive_ptr<BaseObject> c = node->GetFirstChild(); c; c = c->next)
         if (c->zOrder >= node->zOrder) c->RenderAsChild(&local);
 }

@@ -168,3 +168,9 @@ std::vector<CMoviePlayer*> CMovieManager::LivePlayers() const {
     for (const auto& [name, player] : live_) players.push_back(player);
     return players;
 }
+
+bool CMovieManager::LiveMovieBlocksScreen() const {
+    for (const auto& [name, player] : live_)
+        if (player && player->playing && !player->finished && (player->blockScene || player->blockExit)) return true;
+    return false;
+}

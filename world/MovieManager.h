@@ -61,6 +61,9 @@ public:
 
     // The live players in name order (the location's movie queries walk them).
     std::vector<CMoviePlayer*> LivePlayers() const;
+    // A live player that has started, has not finished and blocks the scene or the exit: world
+    // objects are then neither drawn directly nor hit.
+    bool LiveMovieBlocksScreen() const;
 
 private:
     CMoviePlayer* LiveOf(const IMoviePlayer* player) const;

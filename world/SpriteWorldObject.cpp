@@ -32,6 +32,7 @@
 #include "flow/PlayHost.h"
 #include "player/Profile.h"
 #include "player/ProfileManager.h"
+#include "world/MovieManager.h"
 #include "world/ObjectLoading.h"
 #include "world/SharedSprites.h"
 #include "world/WorldObjectLinks.h"
@@ -297,6 +298,8 @@ void CSpriteWorldObject::UpdateMouseParticle(float dt, const StateView& view) {
     }
     if (mouseEmitter == -1) return;
     if (hovered) {
+        // A movie shown with its blocking flags keeps the emitter where it is, unstarted.
+        if (GetMovieManager().LiveMovieBlocksScreen()) return;
         float x = 0, y = 0;
         if (IActionServices* actions = GetActionServices()) actions->GetGameMousePos(&x, &y);
         const engVector mouse{x, y};

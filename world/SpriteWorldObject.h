@@ -88,6 +88,7 @@ private:
     void UpdateHoverLevel(bool hovered, bool dragZero, const StateView& view);
     void PlayOverLoopSound(const StateView& view);
     bool ShowsClickFlash();
+    bool IsOfActiveGame();
     void DrawDeveloperHighlight(Sprite* sprite, Sprite* mask, const engVector& at, float scale);
     void RemoveFromInactiveGames();
     void GiveListEntryTemplateFont();

@@ -18,12 +18,19 @@
 #include "gui/BaseGui.h"
 #include "player/PlayerName.h"
 #include "gui/GuiManager.h"
+#include "flow/GameStateQueries.h"
+#include "world/MovieManager.h"
+#include "world/MoviePlayer.h"
 #include "world/SpriteWorldObject.h"
 #include "world/WorldObjectLinks.h"
 
 namespace {
 
-uint8_t SpriteDrawByte(float value) { return static_cast<uint8_t>(std::clamp(std::lround(value), 0L, 255L)); }
+// Rounded to the nearest byte, halves away from zero, clamped to 0-255.
+uint8_t SpriteDrawByte(float value) {
+    if (!(value > 0.0f)) return 0;
+    return value >= 255.0f ? 255 : static_cast<uint8_t>(value + 0.5f);
+}
 
 void SpriteDrawWith(const CRenderContext* ctx, Sprite* sprite, uint8_t alpha) {
     if (!ctx || !sprite || !ctx->material) return;
@@ -39,6 +46,13 @@ engVector SpriteDrawMouse() {
 }
 
 bool MiniWindowBusy() { return g_pGameControlCenter && g_pGameControlCenter->IsMiniWindowBusy(); }
+
+// The state's click movie stands for the object while it shows: its declared movie locks the
+// drawing of objects ("render_objects_lock").
+bool ClickMovieStandsFor(const TStateRuntime* rt) {
+    auto* player = rt ? dynamic_cast<CMoviePlayer*>(rt->clickAnim) : nullptr;
+    return player && !player->IsFinished() && player->record && player->record->render_objects_lock;
+}
 
 // Draws text blocks at a point with the object's rotation and alpha, their own scale times the
 // object's; blocks flagged for it draw through the context when one is given.
@@ -91,7 +105,8 @@ void PrepareStaticTexts(const TStateHidingObjDesc& st, TStateRuntime& rt) {
 
 bool CSpriteWorldObject::HoverTest(const StateView& view) {
     if (!GetOverSpriteOf(view) || !ContainsPointOf(SpriteDrawMouse(), view)) return false;
-    if (GetGuiManager().IsModalDialogOpen()) return false;
+    // Only an object that the registry holds for a running game lights up.
+    if (GetGuiManager().IsModalDialogOpen() || !WorldObjectLinks::EntryGameOf(this)) return false;
     if (CBaseGui* task = GetGuiManager().FindControl(2, "task_dialog"))
         if (task->IsVisibleInTree(true) && task->IsEnabled()) return false;
     if (CursorTestRequested()) {
@@ -174,20 +189,27 @@ void CSpriteWorldObject::DrawSelf(const CRenderContext* ctx) {
     const StateView view = LookUpState();
     if (!view.st) return;
     const TStateRuntime* rt = view.rt;
-    const bool hovered = HoverTest(view);
+    // Through the tree a movie shown with its blocking flags takes the pointer; only an object of
+    // the active game (the second game while one runs) is hit.
+    const bool hovered = !GetMovieManager().LiveMovieBlocksScreen() && HoverTest(view);
     UpdateHoverLevel(hovered, true, view);
-    if (hovered) PlayOverLoopSound(view);
+    if (hovered && IsOfActiveGame()) PlayOverLoopSound(view);
 
     Sprite* plain = GetCurrentSpriteOf(view, nullptr);
     if (pressed && rt && rt->pressSprite) plain = rt->pressSprite;
     Sprite* over = GetOverSpriteOf(view);
     const bool movieStands = rt && rt->movie && !rt->movie->IsFinished();
+    const bool clickMovieStands = ClickMovieStandsFor(rt);
 
-    if (effectMode == 0 && !movieStands) {
+    if (effectMode == 0 && !movieStands && !clickMovieStands) {
         if (HasPendingSwap() || !IsEnabled()) {
             RenderSwap(ctx);
         } else {
-            if (DeveloperHighlight() && rt && rt->maskSprite) SpriteDrawWith(ctx, rt->maskSprite, ctx->alpha);
+            if (DeveloperHighlight() && rt && rt->maskSprite) {
+                CRenderContext masked = *ctx;
+                masked.m.TranslateLocal(GetMaskPosOf(view));
+                SpriteDrawWith(&masked, rt->maskSprite, ctx->alpha);
+            }
             const float a = beingDragged ? 255.0f : ctx->alpha;
             if (hoverLevel < previousHoverLevel && hoverTweensOn) {
                 PlayOverTweens(view.st, true);
@@ -209,15 +231,24 @@ void CSpriteWorldObject::DrawSelf(const CRenderContext* ctx) {
             if (handedOverMovie) handedOverMovie->RenderWithContext(ctx);
             if (ownedEffect) ownedEffect->Render(GetX(), GetY(), GetRotation(), nullptr, 1.0f, 255, true);
         }
-    } else if (effectMode == 1 && ownedEffect) {
+    } else if (effectMode == 1 && ownedEffect && !clickMovieStands) {
         ownedEffect->Render(GetX(), GetY(), GetRotation(), nullptr, 1.0f, 255, false);
-    } else if (effectMode == 2) {
+    } else if (effectMode == 2 && !clickMovieStands) {
         scaleEffect.Render(GetX(), GetY(), GetRotation(), nullptr, 1.0f, 255, false);
     }
     previousHoverLevel = hoverLevel;
     DrawStateMediaOf(ctx, view);
+    if (clickMovieStands) return;
     DrawMouseParticle(view);
     DrawStaticTexts(view, ctx, StaticTextBase(GetScaleX()));
+}
+
+// The object belongs to the game that takes input: the second game while one runs, else the
+// current game.
+bool CSpriteWorldObject::IsOfActiveGame() {
+    CBaseGame* active = WorldObjectLinks::AdditionalGame();
+    if (!active) active = WorldObjectLinks::MainGame();
+    return active && WorldObjectLinks::EntryGameOf(this) == active;
 }
 
 // The base point of the static texts: the position times the scale plus the swap offset (scaled
@@ -267,6 +298,8 @@ void CSpriteWorldObject::DrawMouseParticle(const StateView& view) {
 }
 
 void CSpriteWorldObject::Render() {
+    // A movie that blocks the screen hides a location's objects drawn directly.
+    if (g_pLoadedLocation && GetMovieManager().LiveMovieBlocksScreen()) return;
     const StateView view = LookUpState();
     const engVector base = *GetPosition();
     const float scale = GetScaleX();
@@ -297,8 +330,9 @@ void CSpriteWorldObject::Render() {
 
     const TStateRuntime* rt = view.rt;
     const bool movieStands = rt && rt->movie && !rt->movie->IsFinished();
+    const bool clickMovieStands = ClickMovieStandsFor(rt);
     Sprite* drawn = nullptr;
-    if (effectMode == 0 && !movieStands && flipAnimation == -1 && !HasPendingSwap()) {
+    if (effectMode == 0 && !movieStands && !clickMovieStands && flipAnimation == -1 && !HasPendingSwap()) {
         Sprite* sprite = alternateLookRequested && descRuntime && descRuntime->sprite ? descRuntime->sprite
                                                                                       : GetCurrentSpriteOf(view, nullptr);
         Sprite* mask = rt ? rt->maskSprite : nullptr;
@@ -328,12 +362,23 @@ void CSpriteWorldObject::Render() {
             DrawDeveloperHighlight(sprite, mask, at, scale);
     }
     alternateLookRequested = false;
+    // The object's own emitter is drawn at the draw position on the screen at the object's scale,
+    // then put back at the object's design position.
+    if (ownEmitter != -1)
+        if (IParticleService* particles = GetMediaServices().particles) {
+            const engVector screen = view2.DesignToScreen(at);
+            particles->SetEmitterPosition(ownEmitter, screen.x, screen.y);
+            particles->SetEmitterScale(ownEmitter, scale);
+            particles->RenderEmitter(ownEmitter);
+            particles->SetEmitterScale(ownEmitter, 1.0f);
+            particles->SetEmitterPosition(ownEmitter, base.x, base.y);
+        }
     if (flipAnimation != -1)
         if (IAnimationService* animations = GetMediaServices().animations) {
             const engVector screen = view2.DesignToScreen(at);
             animations->RenderAnimation(flipAnimation, screen.x, screen.y, GetRotation(), scale, objectAlpha);
         }
-    {
+    if (!clickMovieStands) {
         if (effectMode == 1 && ownedEffect) ownedEffect->Render(at.x, at.y, GetRotation(), nullptr, 1.0f, 255, false);
         else if (effectMode == 2) scaleEffect.Render(at.x, at.y, GetRotation(), nullptr, 1.0f, 255, false);
         // The texts follow the drawn sprite's hot spot.
@@ -346,7 +391,7 @@ void CSpriteWorldObject::Render() {
     DrawStateMediaAt(at, nullptr);
     SetPosition(base.x, base.y);
     GetSceneScroll().offset = scroll;
-    DrawMouseParticle(view);
+    if (!clickMovieStands) DrawMouseParticle(view);
 }
 
 // The object's alpha, or the owner game's while the program draws games with their own alpha.

@@ -436,3 +436,123 @@ TEST_F(WorldObjectDrawTest, SwapAddsItsNotebookPageOnce) {
 }
 
 }  // namespace
+
+#include "data/LocationRecords.h"
+#include "flow/GameStateQueries.h"
+#include "world/MovieManager.h"
+#include "world/MoviePlayer.h"
+#include <stb_image_write.h>
+#include "core/CoreEngine.h"
+
+namespace {
+
+// A click movie whose declared movie locks the drawing of objects stands for the object while it
+// shows: neither the sprite nor the mouse emitter is drawn, by either road; an unlocked or
+// finished one leaves the object as it is.
+TEST_F(SpriteObjectRenderTest, ClickMovieLockingObjectsStandsForTheObject) {
+    struct Case {
+        bool lock, finished, objectDrawn;
+    } cases[] = {{false, false, true}, {true, false, false}, {true, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "lock " << c.lock << " finished " << c.finished);
+        TStateHidingObjDesc click;
+        click.mode = "Click";
+        auto o = MakeObject({click});
+        TTarvexMovie record;
+        record.render_objects_lock = c.lock;
+        CMoviePlayer clickMovie;
+        clickMovie.record = &record;
+        clickMovie.finished = c.finished;
+        o->GetCurrentStateRuntime()->clickAnim = &clickMovie;
+        o->mouseEmitter = particles.CreateEmitter("spark");
+        particles.rendered.clear();
+        material.drawn.clear();
+        o->DrawSelf(&ctx);
+        EXPECT_EQ(!material.drawn.empty() && material.drawn[0].first == &plain, c.objectDrawn);
+        EXPECT_EQ(EmitterDrawn(o->mouseEmitter), c.objectDrawn);
+        EXPECT_EQ(RenderQuads(*o).size(), c.objectDrawn ? 1u : 0u);
+        o->GetCurrentStateRuntime()->clickAnim = nullptr;
+    }
+}
+
+// Under the pointer an object with an over sprite rises to full hover and plays its over sound
+// once per hover; without an over sprite it is not hovered. A live movie that blocks the scene
+// takes the pointer from objects drawn through the tree until it finishes.
+TEST_F(SpriteObjectRenderTest, HoverTakesOneOverSoundAndYieldsToABlockingMovie) {
+    std::vector<uint32_t> pixels(64, 0xFFFFFFFFu);
+    std::vector<unsigned char> png;
+    auto append = [](void* out, void* data, int size) {
+        auto* bytes = static_cast<unsigned char*>(data);
+        auto* to = static_cast<std::vector<unsigned char>*>(out);
+        to->insert(to->end(), bytes, bytes + size);
+    };
+    ASSERT_TRUE(stbi_write_png_to_func(append, &png, 8, 8, 4, pixels.data(), 8 * 4));
+    HTEXTURE tex = engine->Texture_LoadFromMemory(png.data(), static_cast<uint32_t>(png.size()), nullptr, "w42_opaque");
+    ASSERT_NE(tex, nullptr);
+    Sprite opaque{tex, 0, 0, 8, 8}, over{tex, 0, 0, 8, 8};
+    TStateHidingObjDesc click;
+    click.mode = "Click";
+    click.over_sprite_change_speed = 100000;  // the level reaches its target in one frame
+    click.over_sprite_sound = "hum";
+    auto o = MakeObject({click});
+    o->GetDescRuntime()->states[0].sprite = &opaque;
+    Engine* previousCore = GetCoreEngine();
+    SetCoreEngine(engine);  // the pointer, the frame time and the pixel test come from it
+    engine->Timer_SetDelta(0.1f);
+    engine->Input_SetMousePos(4, 4);
+
+    o->DrawSelf(&ctx);
+    EXPECT_EQ(o->hoverLevel, 0) << "no over sprite, no hover";
+    o->GetDescRuntime()->states[0].overSprite = &over;
+    o->DrawSelf(&ctx);
+    EXPECT_EQ(o->hoverLevel, 0) << "no game holds the object";
+    RegistryTestGame game;
+    Register(&game)->objects.push_back(WorldObjectRef(o.get()));
+    for (int frame = 0; frame < 3; ++frame) o->DrawSelf(&ctx);
+    EXPECT_EQ(o->hoverLevel, 255);
+    EXPECT_EQ(o->overSoundsPlayed, 1) << "one over sound per hover";
+
+    TTarvexMovie record;
+    record.block_scene = true;
+    GetMovieManager().DeclareMovie("blocker", record);
+    CMoviePlayer* blocker = GetMovieManager().Create("blocker");
+    ASSERT_NE(blocker, nullptr);
+    blocker->started = true;
+    blocker->finished = false;
+    o->DrawSelf(&ctx);
+    EXPECT_EQ(o->hoverLevel, 0) << "the movie has the pointer";
+    blocker->finished = true;
+    o->DrawSelf(&ctx);
+    EXPECT_EQ(o->hoverLevel, 255);
+    EXPECT_EQ(o->overSoundsPlayed, 2) << "a new hover, a new over sound";
+    GetMovieManager().Destroy(blocker);
+    engine->Timer_SetDelta(0);
+    SetCoreEngine(previousCore);
+    engine->Texture_Free(tex);
+}
+
+// Inside a location a live movie that blocks the scene hides objects drawn directly; once it
+// finishes they show again. Outside a location the movie hides nothing.
+TEST_F(SpriteObjectRenderTest, ABlockingMovieHidesDirectDrawsInsideALocation) {
+    TStateHidingObjDesc click;
+    click.mode = "Click";
+    auto o = MakeObject({click});
+    TTarvexMovie record;
+    record.block_scene = true;
+    GetMovieManager().DeclareMovie("blocker", record);
+    CMoviePlayer* blocker = GetMovieManager().Create("blocker");
+    ASSERT_NE(blocker, nullptr);
+    blocker->started = true;
+    blocker->finished = false;
+    EXPECT_EQ(RenderQuads(*o).size(), 1u) << "no location loaded";
+    TLocation location;
+    TLocation* before = g_pLoadedLocation;
+    g_pLoadedLocation = &location;
+    EXPECT_TRUE(RenderQuads(*o).empty());
+    blocker->finished = true;
+    EXPECT_EQ(RenderQuads(*o).size(), 1u);
+    g_pLoadedLocation = before;
+    GetMovieManager().Destroy(blocker);
+}
+
+}  // namespace

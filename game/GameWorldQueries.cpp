@@ -150,6 +150,8 @@ bool GameWorldQueries::ModalDialogOpen() {
     return manager && manager->IsModalDialogOpen() != 0;
 }
 
+void GameWorldQueries::SetRenderCursor(int kind, float angle) { GetGuiHost().SetGameCursor(kind, angle, true); }
+
 bool GameWorldQueries::SelectCursor(const std::string& name) {
     if (name.empty()) return false;
     GetGuiHost().SetGameCursorByName(name);

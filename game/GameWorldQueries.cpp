@@ -51,6 +51,11 @@ void GameWorldQueries::DropGame(CBaseGame* game) {
         if (centre->m_pFinishRequest == game) centre->m_pFinishRequest = nullptr;
         if (centre->m_pMiniWindowGame == game) centre->m_pMiniWindowGame = nullptr;
     }
+    ForgetGameSlots(game);
+}
+
+void GameWorldQueries::ForgetGameSlots(CBaseGame* game) {
+    if (!game) return;
     for (CBaseGame** slot : {&g_pOutgoingGame, &g_pMainGame, &g_pAdditionalGame, &g_pResidentGame})
         if (*slot == game) *slot = nullptr;
 }

@@ -69,6 +69,19 @@ TEST_F(GameWorldDefaultsTest, ADroppedGameLeavesEverySlotButIsNotDeleted) {
     EXPECT_EQ(deletions, 0);
 }
 
+TEST_F(GameWorldDefaultsTest, ADestroyedGameLeavesTheSlotsEvenWithoutAControlCentre) {
+    FakeGame other;
+    g_pResidentGame = &other;
+    {
+        FakeGame game;
+        g_pMainGame = g_pAdditionalGame = g_pOutgoingGame = &game;
+    }
+    EXPECT_EQ(g_pMainGame, nullptr);
+    EXPECT_EQ(g_pAdditionalGame, nullptr);
+    EXPECT_EQ(g_pOutgoingGame, nullptr);
+    EXPECT_EQ(g_pResidentGame, &other);
+}
+
 TEST_F(GameWorldDefaultsTest, AlternateViewFollowsStateAndPathVariant) {
     struct Case {
         const char* what;

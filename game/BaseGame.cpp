@@ -121,6 +121,9 @@ void CBaseGame::CreateHints() {
 CBaseGame::~CBaseGame() {
     GameWorldQueries& world = GetGameWorldQueries();
     if (world.HasControlCentre()) world.DropGame(this);
+    // A game the flow still names as running would be reached after its end (its world objects'
+    // release asks for the main game).
+    GameWorldQueries::ForgetGameSlots(this);
     if (linkedGame) {
         CBaseGame* other = linkedGame;
         linkedGame = nullptr;

@@ -51,6 +51,11 @@ void GameWorldQueries::DropGame(CBaseGame* game) {
         if (centre->m_pFinishRequest == game) centre->m_pFinishRequest = nullptr;
         if (centre->m_pMiniWindowGame == game) centre->m_pMiniWindowGame = nullptr;
     }
+    ForgetGameSlots(game);
+}
+
+void GameWorldQueries::ForgetGameSlots(CBaseGame* game) {
+    if (!game) return;
     for (CBaseGame** slot : {&g_pOutgoingGame, &g_pMainGame, &g_pAdditionalGame, &g_pResidentGame})
         if (*slot == game) *slot = nullptr;
 }
@@ -149,6 +154,8 @@ bool GameWorldQueries::ModalDialogOpen() {
     CGuiManager* manager = GuiManagerIfAlive();
     return manager && manager->IsModalDialogOpen() != 0;
 }
+
+void GameWorldQueries::SetRenderCursor(int kind, float angle) { GetGuiHost().SetGameCursor(kind, angle, true); }
 
 bool GameWorldQueries::SelectCursor(const std::string& name) {
     if (name.empty()) return false;

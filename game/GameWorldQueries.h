@@ -77,9 +77,9 @@ public:
     // world objects contains the point.
     virtual bool PointOverAdditionalGame(float x, float y);
     // The cursor switch the frame and render callbacks read; the cursor kind and angle the render
-    // callback applies.
+    // callback applies (by default the GUI host's game cursor with its angle).
     virtual void SetExitCursorSwitch() {}
-    virtual void SetRenderCursor(int kind, float angle) {}
+    virtual void SetRenderCursor(int kind, float angle);
     // The cursor table selects the named cursor; false when the table has none of that name. By
     // default the game cursor takes the named cursor sprite.
     virtual bool SelectCursor(const std::string& name);
@@ -94,6 +94,9 @@ public:
     // The program-wide held object (null when none): the object the player has picked up, which a
     // game's object lookup answers while it is held; a destroyed object clears it.
     static CWorldObject*& HeldObjectValue();
+    // Takes a game out of the flow's slots of running games (main, additional, resident,
+    // outgoing) wherever it stands there; a destroyed game calls it, control centre or not.
+    static void ForgetGameSlots(CBaseGame* game);
 };
 
 GameWorldQueries& GetGameWorldQueries();

@@ -5,6 +5,7 @@
 #include "data/WorldObjectRecords.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
+#include "flow/LocationLookups.h"
 #include "flow/PlayHost.h"
 #include "game/BaseGame.h"
 #include "game/FindObject.h"
@@ -82,8 +83,10 @@ Sprite* WorldObjectLinks::LocationSprite(const std::string& name) {
 // ---- control centre ----
 
 bool WorldObjectLinks::HasControlCentre() { return g_pGameControlCenter != nullptr; }
-// The "ShowMoveLocation" indicator is not kept by the control centre yet.
-void WorldObjectLinks::RefreshMoveLocationIndicator() {}
+// Every state change refreshes the enabled flag of "ShowMoveLocation" while a location is played.
+void WorldObjectLinks::RefreshMoveLocationIndicator() {
+    if (g_pGameControlCenter) UpdateMoveLocationButton();
+}
 bool WorldObjectLinks::StartScreenShake(float amplitude) {
     if (!g_pGameControlCenter) return false;
     g_pGameControlCenter->StartEarthquake(amplitude);

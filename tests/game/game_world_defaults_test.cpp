@@ -9,6 +9,7 @@
 #include "flow/GameStage.h"
 #include "flow/GameStateQueries.h"
 #include "game/GameWorldQueries.h"
+#include "gui/GuiHost.h"
 #include "tests/support/FakeGame.h"
 
 namespace {
@@ -66,6 +67,19 @@ TEST_F(GameWorldDefaultsTest, ADroppedGameLeavesEverySlotButIsNotDeleted) {
                             centre.m_pMiniWindowGame, centre.m_pFinishRequest, centre.m_pGameStage->GetGame()})
         EXPECT_EQ(slot, nullptr);
     EXPECT_EQ(deletions, 0);
+}
+
+TEST_F(GameWorldDefaultsTest, ADestroyedGameLeavesTheSlotsEvenWithoutAControlCentre) {
+    FakeGame other;
+    g_pResidentGame = &other;
+    {
+        FakeGame game;
+        g_pMainGame = g_pAdditionalGame = g_pOutgoingGame = &game;
+    }
+    EXPECT_EQ(g_pMainGame, nullptr);
+    EXPECT_EQ(g_pAdditionalGame, nullptr);
+    EXPECT_EQ(g_pOutgoingGame, nullptr);
+    EXPECT_EQ(g_pResidentGame, &other);
 }
 
 TEST_F(GameWorldDefaultsTest, AlternateViewFollowsStateAndPathVariant) {
@@ -132,6 +146,25 @@ TEST_F(GameWorldDefaultsTest, CloseButtonLayerOfTheCurrentSubLocationsItem) {
     EXPECT_FALSE(world.CloseButtonLayer(8, &layer));
     g_pCurrentSubLocation = &location.Location[0];
     EXPECT_FALSE(world.CloseButtonLayer(7, &layer)) << "the item of another sub-location";
+}
+
+// A GUI host that keeps the game cursor it is given.
+struct CursorHost : IGuiHost {
+    CursorHost() { SetGuiHost(this); }
+    ~CursorHost() override { SetGuiHost(nullptr); }
+    void SetGameCursor(int index, float a, bool withAngle) override {
+        kind = index;
+        if (withAngle) angle = a;
+    }
+    int kind = -1;
+    float angle = 0;
+};
+
+TEST_F(GameWorldDefaultsTest, RenderCursorIsTheGameCursorWithItsAngle) {
+    CursorHost host;
+    world.SetRenderCursor(5, 3.0f);
+    EXPECT_EQ(host.kind, 5);
+    EXPECT_EQ(host.angle, 3.0f);
 }
 
 }  // namespace

@@ -1,7 +1,17 @@
-// Drawing costs. (1) Putting sprites into the batch against memcpy of the same vertex bytes.
-// (2) 10,000 textured 8x8 sprites a frame through our OpenGL device, against SDL's own renderer on
-// its OpenGL driver and against the floor (the same quads uploaded once, drawn with one call).
-// Every frame of (2) ends with glFinish. Run with SDL_VIDEODRIVER=offscreen for no screen.
+// Drawing costs, each a pair doing the same work on the same data.
+// (1) BM_BatchQuads puts 1000 sprite quads into the batch (admission test, 96 vertex bytes copied
+//     per quad, one flush to a device that draws nothing); BM_MemcpyQuads copies the same 96 bytes
+//     of each of the same quads into a buffer, nothing else.
+// (2) BM_OurOpenGl draws 10,000 textured 8x8 sprites a frame through the renderer and our OpenGL
+//     device (clear, the batch with its flushes every 1000 quads, the vertex uploads, the draws);
+//     BM_FloorOneDraw draws the same quads, already uploaded once, with one indexed draw, the same
+//     texture, blend and fragment work (texture x vertex colour, no alpha test: the variant our
+//     device picks for these sprites). Both on the same GL 3.3 core context of a hidden window.
+// (3) BM_SdlRendererOpenGl draws the same 10,000 rectangles with the same texture and blend
+//     through SDL's own renderer on its OpenGL driver (SDL_RenderCopyF, batching on, one flush a
+//     frame), on a hidden window of the same size of the same video driver with the context SDL
+//     makes for it (its driver needs a compatibility context); compare it with BM_OurOpenGl.
+// Every frame of (2) and (3) ends with glFinish. Run with SDL_VIDEODRIVER=offscreen for no screen.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -142,9 +152,7 @@ in vec2 vTex;
 uniform sampler2D uTexture;
 out vec4 oColor;
 void main() {
-    vec4 c = texture(uTexture, vTex) * vColor;
-    if (c.a < 0.5 / 255.0) discard;
-    oColor = c;
+    oColor = texture(uTexture, vTex) * vColor;
 }
 )";
 

@@ -1,7 +1,11 @@
-// Start-up cost of the game program on the demo data: a whole headless run of one frame (start-up,
-// window, first presented frame, stop) against a minimal SDL + OpenGL program that opens the same
-// window and presents once, both started as fresh processes in the same run. The peak resident
-// memory of each run is reported as a counter.
+// Start-up cost of the game program on the demo data against a minimal SDL + OpenGL program, both
+// started as fresh processes in the same run and timed from fork to exit:
+// - BM_GameFirstFrame: the game with its shared libraries, its start-up (game data, profiles, the
+//   1024x768 window with its OpenGL 3.3 core context, the device's shader, the sound list, the
+//   main menu scene), one frame drawn and presented, and its stop in the normal order;
+// - BM_FloorSdlGlPresent: SDL's video, the same window and context kind, one clear, one present,
+//   and its stop.
+// The peak resident memory of each run is reported as a counter.
 //
 // Run from the build folder: bench/bench_startup (the game and its demo are found beside it).
 #include <benchmark/benchmark.h>

@@ -29,25 +29,33 @@ void main() {
 }
 )";
 
-// Alpha below one step of 8 bits is never written (the alpha test at reference 1).
-const char* kFragmentShader = R"(#version 330 core
+// The fragment shader in four variants (GlDevice::ProgramFor): colour multiply or colour add, and
+// with or without the alpha test (alpha below one step of 8 bits is never written: the test at
+// reference 1). The variant is chosen per draw instead of branching on a uniform per fragment.
+const char* kFragmentShader = R"(
 in vec4 vColor;
 in vec2 vTex;
 uniform sampler2D uTexture;
-uniform int uColorAdd;
 out vec4 oColor;
 void main() {
     vec4 t = texture(uTexture, vTex);
-    vec3 rgb = uColorAdd != 0 ? min(t.rgb + vColor.rgb, vec3(1.0)) : t.rgb * vColor.rgb;
+#if COLOR_ADD
+    vec3 rgb = min(t.rgb + vColor.rgb, vec3(1.0));
+#else
+    vec3 rgb = t.rgb * vColor.rgb;
+#endif
     float a = t.a * vColor.a;
+#if ALPHA_TEST
     if (a < 0.5 / 255.0) discard;
+#endif
     oColor = vec4(rgb, a);
 }
 )";
 
-GLuint Compile(GLenum kind, const char* source) {
+GLuint Compile(GLenum kind, const char* source, const char* header = nullptr) {
     GLuint s = glCreateShader(kind);
-    glShaderSource(s, 1, &source, nullptr);
+    const char* parts[2] = {header ? header : "", source};
+    glShaderSource(s, 2, parts, nullptr);
     glCompileShader(s);
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -74,31 +82,52 @@ GLuint MakeSampler(GLint filter) {
 
 }  // namespace
 
-bool GlDevice::BuildProgram() {
+bool GlDevice::BuildProgram(int variant) {
+    static const char* const kHeaders[kProgramVariants] = {
+        "#version 330 core\n#define COLOR_ADD 0\n#define ALPHA_TEST 0\n",
+        "#version 330 core\n#define COLOR_ADD 1\n#define ALPHA_TEST 0\n",
+        "#version 330 core\n#define COLOR_ADD 0\n#define ALPHA_TEST 1\n",
+        "#version 330 core\n#define COLOR_ADD 1\n#define ALPHA_TEST 1\n",
+    };
+    Program& prog = programs_[variant];
+    if (prog.id) return true;
+    if (prog.failed) return false;
+    prog.failed = true;
     GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
-    if (!vs || !fs) return false;
-    program_ = glCreateProgram();
-    glAttachShader(program_, vs);
-    glAttachShader(program_, fs);
-    glLinkProgram(program_);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader, kHeaders[variant]);
+    if (!vs || !fs) {
+        if (vs) glDeleteShader(vs);
+        if (fs) glDeleteShader(fs);
+        return false;
+    }
+    GLuint id = glCreateProgram();
+    glAttachShader(id, vs);
+    glAttachShader(id, fs);
+    glLinkProgram(id);
     glDeleteShader(vs);
     glDeleteShader(fs);
     GLint ok = 0;
-    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-    if (!ok) return false;
-    glUseProgram(program_);
-    uTransform_ = glGetUniformLocation(program_, "uTransform");
-    uProjection_ = glGetUniformLocation(program_, "uProjection");
-    uColorAdd_ = glGetUniformLocation(program_, "uColorAdd");
-    glUniform1i(glGetUniformLocation(program_, "uTexture"), 0);
+    glGetProgramiv(id, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        glDeleteProgram(id);
+        return false;
+    }
+    prog.id = id;
+    prog.failed = false;
+    prog.uTransform = glGetUniformLocation(id, "uTransform");
+    prog.uProjection = glGetUniformLocation(id, "uProjection");
+    glUseProgram(id);
+    currentProgram_ = int(id);
+    glUniform1i(glGetUniformLocation(id, "uTexture"), 0);
     return true;
 }
 
 bool GlDevice::Init(int width, int height) {
     Shutdown();
     if (!SDL_GL_GetCurrentContext()) return false;
-    if (!BuildProgram()) return false;
+    ForgetState();
+    // The plain variant now; the others when a draw first needs them.
+    if (!BuildProgram(0)) return false;
     screenWidth_ = surfaceWidth_ = width;
     screenHeight_ = surfaceHeight_ = height;
 
@@ -106,7 +135,8 @@ bool GlDevice::Init(int width, int height) {
     glBindVertexArray(vao_);
     glGenBuffers(1, &vbo_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, 4000 * sizeof(Vertex), nullptr, GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(kStreamVertices * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
+    streamUsed_ = 0;
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(0));
     glEnableVertexAttribArray(1);  // ARGB words are bytes blue, green, red, alpha
@@ -114,7 +144,8 @@ bool GlDevice::Init(int width, int height) {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(16));
 
-    // Quad i is the triangles (n, n+1, n+2) and (n+2, n+3, n) with n = 4i.
+    // Quad i is the triangles (n, n+1, n+2) and (n+2, n+3, n) with n = 4i; a batch drawn from a
+    // later place of the vertex buffer starts its indices there (the base vertex).
     std::vector<uint16_t> indices(6000);
     for (int i = 0; i < 1000; ++i) {
         uint16_t n = uint16_t(i * 4);
@@ -135,9 +166,9 @@ bool GlDevice::Init(int width, int height) {
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glEnable(GL_SCISSOR_TEST);
+    glActiveTexture(GL_TEXTURE0);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    blend_ = -1;
     ApplyBlend(2);
     ready_ = true;
     SetRenderTarget(0, width, height);
@@ -154,9 +185,23 @@ void GlDevice::Shutdown() {
     glDeleteBuffers(1, &vbo_);
     glDeleteBuffers(1, &ibo_);
     glDeleteVertexArrays(1, &vao_);
-    glDeleteProgram(program_);
-    program_ = vao_ = vbo_ = ibo_ = white_ = samplerLinear_ = samplerPoint_ = 0;
+    for (Program& prog : programs_) {
+        if (prog.id) glDeleteProgram(prog.id);
+        prog = Program{};
+    }
+    vao_ = vbo_ = ibo_ = white_ = samplerLinear_ = samplerPoint_ = 0;
+    ForgetState();
     ready_ = false;
+}
+
+void GlDevice::ForgetState() {
+    blend_ = -1;
+    currentProgram_ = -1;
+    boundTexture_ = -1;
+    boundSampler_ = -1;
+    depthTest_ = -1;
+    scissor_ = {-1, -1, -1, -1};
+    for (Program& prog : programs_) prog.uniformsValid = false;
 }
 
 void GlDevice::Resize(int width, int height) {
@@ -170,6 +215,7 @@ uint32_t GlDevice::CreateTexture(int width, int height) {
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
+    boundTexture_ = id;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
     return id;
@@ -177,7 +223,10 @@ uint32_t GlDevice::CreateTexture(int width, int height) {
 
 void GlDevice::UploadTexture(uint32_t id, int width, int height, const uint32_t* argb) {
     if (!GlCallAllowed()) return;
-    glBindTexture(GL_TEXTURE_2D, id);
+    if (boundTexture_ != int64_t(id)) {
+        glBindTexture(GL_TEXTURE_2D, id);
+        boundTexture_ = id;
+    }
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_BGRA, GL_UNSIGNED_BYTE, argb);
 }
 
@@ -190,6 +239,7 @@ void GlDevice::DestroyTexture(uint32_t id) {
     }
     GLuint t = id;
     glDeleteTextures(1, &t);
+    if (boundTexture_ == int64_t(id)) boundTexture_ = -1;  // ids are reused
 }
 
 bool GlDevice::SetRenderTarget(uint32_t texture, int width, int height) {
@@ -237,44 +287,103 @@ void GlDevice::Clear(uint32_t argb, bool depth) {
 }
 
 void GlDevice::ApplyBlend(int blend) {
-    if (blend == blend_) return;
-    glBlendFunc(GL_SRC_ALPHA, (blend & BLEND_ALPHABLEND) ? GL_ONE_MINUS_SRC_ALPHA : GL_ONE);
-    glDepthMask((blend & BLEND_ZWRITE) ? GL_TRUE : GL_FALSE);
-    glUniform1i(uColorAdd_, (blend & BLEND_COLORADD) ? 1 : 0);
-    blend_ = blend;
+    // Only the destination factor and the depth writes are GL state; colour add picks the program.
+    const int bits = blend & (BLEND_ALPHABLEND | BLEND_ZWRITE);
+    if (bits == blend_) return;
+    glBlendFunc(GL_SRC_ALPHA, (bits & BLEND_ALPHABLEND) ? GL_ONE_MINUS_SRC_ALPHA : GL_ONE);
+    glDepthMask((bits & BLEND_ZWRITE) ? GL_TRUE : GL_FALSE);
+    blend_ = bits;
+}
+
+// Both blend modes leave the surface as it was under a fragment of alpha below half a step of 8
+// bits (the change it would make is below half a step in every channel, alpha included), so the
+// alpha test only matters where the fragment would also write depth.
+int GlDevice::ProgramFor(const DrawCall& call) {
+    const bool colorAdd = (call.blend & BLEND_COLORADD) != 0;
+    const bool alphaTest = call.depthTest && (call.blend & BLEND_ZWRITE) != 0;
+    const int variant = (colorAdd ? 1 : 0) | (alphaTest ? 2 : 0);
+    return BuildProgram(variant) ? variant : -1;
+}
+
+// Writes the vertices behind the ones drawn before in the stream buffer; when they do not fit,
+// the buffer gets new storage (orphaned: draws still pending keep the old one) and they go to its
+// start. Answers the first vertex, or -1 when nothing could be written.
+int GlDevice::StreamVertices(const Vertex* vertices, int count) {
+    if (count <= 0 || count > kStreamVertices) return -1;
+    if (streamUsed_ + count > kStreamVertices) {
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(kStreamVertices * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
+        streamUsed_ = 0;
+    }
+    const int first = streamUsed_;
+    // Unsynchronised: no draw reads this range of the current storage, so no wait for the GPU.
+    void* dst = glMapBufferRange(GL_ARRAY_BUFFER, GLintptr(first) * GLintptr(sizeof(Vertex)),
+                                 GLsizeiptr(count) * GLsizeiptr(sizeof(Vertex)),
+                                 GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
+    if (!dst) return -1;
+    std::memcpy(dst, vertices, size_t(count) * sizeof(Vertex));
+    if (!glUnmapBuffer(GL_ARRAY_BUFFER)) return -1;  // contents lost: skip this draw
+    streamUsed_ = first + count;
+    return first;
 }
 
 void GlDevice::Draw(const DrawCall& call, const Vertex* vertices) {
     if (!GlCallAllowed()) return;
     if (!ready_ || call.count <= 0) return;
-    glUseProgram(program_);
+    const int variant = ProgramFor(call);
+    if (variant < 0) return;
+    Program& prog = programs_[variant];
+    if (currentProgram_ != int(prog.id)) {
+        glUseProgram(prog.id);
+        currentProgram_ = int(prog.id);
+    }
+    // The vertex array and its buffers are the only ones this device binds.
     glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     ApplyBlend(call.blend);
-    if (call.depthTest) glEnable(GL_DEPTH_TEST), glDepthFunc(GL_LEQUAL);
-    else glDisable(GL_DEPTH_TEST);
+    if (depthTest_ != int(call.depthTest)) {
+        if (call.depthTest) glEnable(GL_DEPTH_TEST), glDepthFunc(GL_LEQUAL);
+        else glDisable(GL_DEPTH_TEST);
+        depthTest_ = int(call.depthTest);
+    }
 
     // Pixels to clip space with y down; a texture surface keeps row 0 first in memory, so its
     // picture is not flipped when it is drawn as a texture later.
     float w = float(call.surfaceWidth), h = float(call.surfaceHeight);
-    float proj[4] = {2.f / w, onTexture_ ? 2.f / h : -2.f / h, -1.f, onTexture_ ? -1.f : 1.f};
-    glUniform4fv(uProjection_, 1, proj);
-    float view[8] = {call.view.a, call.view.b, call.view.c, call.view.d, call.view.tx, call.view.ty, 0, 0};
-    glUniform4fv(uTransform_, 2, view);
-    int sy = onTexture_ ? call.clip.y : surfaceHeight_ - call.clip.y - call.clip.h;
-    glScissor(call.clip.x, sy, call.clip.w, call.clip.h);
+    const float proj[4] = {2.f / w, onTexture_ ? 2.f / h : -2.f / h, -1.f, onTexture_ ? -1.f : 1.f};
+    const float view[8] = {call.view.a, call.view.b, call.view.c, call.view.d, call.view.tx, call.view.ty, 0, 0};
+    if (!prog.uniformsValid || std::memcmp(proj, prog.projection, sizeof proj) != 0) {
+        glUniform4fv(prog.uProjection, 1, proj);
+        std::memcpy(prog.projection, proj, sizeof proj);
+    }
+    if (!prog.uniformsValid || std::memcmp(view, prog.view, sizeof view) != 0) {
+        glUniform4fv(prog.uTransform, 2, view);
+        std::memcpy(prog.view, view, sizeof view);
+    }
+    prog.uniformsValid = true;
+    const int sy = onTexture_ ? call.clip.y : surfaceHeight_ - call.clip.y - call.clip.h;
+    const GfxRect scissor{call.clip.x, sy, call.clip.w, call.clip.h};
+    if (!(scissor == scissor_)) {
+        glScissor(scissor.x, scissor.y, scissor.w, scissor.h);
+        scissor_ = scissor;
+    }
+    const GLuint texture = call.texture ? call.texture : white_;
+    if (boundTexture_ != int64_t(texture)) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        boundTexture_ = texture;
+    }
+    const GLuint sampler = call.filter ? samplerLinear_ : samplerPoint_;
+    if (boundSampler_ != int64_t(sampler)) {
+        glBindSampler(0, sampler);
+        boundSampler_ = sampler;
+    }
 
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, call.texture ? call.texture : white_);
-    glBindSampler(0, call.filter ? samplerLinear_ : samplerPoint_);
-
-    int nverts = call.count * (call.prim == PRIM_QUADS ? 4 : call.prim);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, 4000 * sizeof(Vertex), nullptr, GL_STREAM_DRAW);  // orphan
-    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(nverts) * sizeof(Vertex), vertices);
+    const int nverts = call.count * (call.prim == PRIM_QUADS ? 4 : call.prim);
+    const int first = StreamVertices(vertices, nverts);
+    if (first < 0) return;
     if (call.prim == PRIM_QUADS)
-        glDrawElements(GL_TRIANGLES, call.count * 6, GL_UNSIGNED_SHORT, nullptr);
+        glDrawElementsBaseVertex(GL_TRIANGLES, call.count * 6, GL_UNSIGNED_SHORT, nullptr, first);
     else
-        glDrawArrays(call.prim == PRIM_LINES ? GL_LINES : GL_TRIANGLES, 0, nverts);
+        glDrawArrays(call.prim == PRIM_LINES ? GL_LINES : GL_TRIANGLES, first, nverts);
 }
 
 bool GlDevice::ReadPixels(int x, int y, int width, int height, uint32_t* argb) {

@@ -1,5 +1,7 @@
-// The OpenGL 3.3 core drawing device: one streaming vertex buffer, a static quad index buffer, one
-// shader (colour multiply or add, alpha test as a discard), framebuffer objects for targets.
+// The OpenGL 3.3 core drawing device: one streaming vertex buffer that the batches of a frame are
+// written into one behind the other (new storage only when it is full), a static quad index
+// buffer, one shader in variants (colour multiply or add, with or without the alpha test as a
+// discard), framebuffer objects for targets. GL state is set only when a draw needs it changed.
 // Every call needs the GL context current on the calling thread.
 #pragma once
 #include <cstdint>
@@ -32,18 +34,41 @@ public:
     void Finish() override;
     uint32_t TakeError() override;
 
+    // Vertices the stream buffer holds before it takes new storage (16 full batches).
+    static constexpr int kStreamVertices = 16 * 4000;
+
 private:
-    bool BuildProgram();
+    static constexpr int kProgramVariants = 4;  // bit 0 colour add, bit 1 alpha test
+    struct Program {
+        uint32_t id = 0;
+        bool failed = false;  // compiling or linking failed: not tried again
+        int uTransform = -1, uProjection = -1;
+        bool uniformsValid = false;  // the values below are what the program holds
+        float projection[4] = {};
+        float view[8] = {};
+    };
+
+    bool BuildProgram(int variant);
+    int ProgramFor(const DrawCall& call);
     void ApplyBlend(int blend);
+    int StreamVertices(const Vertex* vertices, int count);
+    // The GL state this device last set is unknown again (a new or a lost context).
+    void ForgetState();
 
     SDL_Window* window_ = nullptr;
     bool ready_ = false;
     int screenWidth_ = 0, screenHeight_ = 0;
     int surfaceWidth_ = 0, surfaceHeight_ = 0;
     bool onTexture_ = false;  // the current surface is a texture (rows top down in memory)
-    uint32_t program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
+    Program programs_[kProgramVariants];
+    uint32_t vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
     uint32_t samplerLinear_ = 0, samplerPoint_ = 0;
-    int uTransform_ = -1, uProjection_ = -1, uColorAdd_ = -1;
-    int blend_ = -1;  // last blend bits set on the GL state
+    int streamUsed_ = 0;  // vertices written into the stream buffer's current storage
+    // The GL state last set (-1: unknown).
+    int blend_ = -1;  // blend bits of the destination factor and depth writes
+    int currentProgram_ = -1;
+    int64_t boundTexture_ = -1, boundSampler_ = -1;
+    int depthTest_ = -1;
+    GfxRect scissor_{-1, -1, -1, -1};
     std::unordered_map<uint32_t, uint32_t> fbos_;  // texture -> framebuffer
 };

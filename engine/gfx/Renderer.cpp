@@ -28,7 +28,7 @@ std::vector<uint8_t> ToRgba(const std::vector<uint32_t>& argb, bool opaque = fal
 }  // namespace
 
 Renderer::Renderer(GfxDevice& device, GfxHost& host)
-    : device_(&device), host_(host), textures_(host), vertices_(kBatchVertices) {}
+    : device_(&device), host_(host), textures_(host), vertices_(kBatchVertices), batchVertices_(vertices_.data()) {}
 
 Renderer::~Renderer() { Done(); }
 
@@ -210,7 +210,7 @@ void Renderer::Flush(bool ending) {
             GfxRect surface = SurfaceRect();
             call.surfaceWidth = surface.w;
             call.surfaceHeight = surface.h;
-            device_->Draw(call, vertices_.data());
+            device_->Draw(call, batchVertices_);
             ++drawCalls_;
         }
         nprim_ = 0;
@@ -228,11 +228,16 @@ void Renderer::SetState(int prim, HTEXTURE tex, int blend) {
     }
 }
 
+void Renderer::Restart(int prim, HTEXTURE tex, int blend) {
+    Flush(false);
+    SetState(prim, tex, blend);
+}
+
 void Renderer::RenderLine(float x1, float y1, float x2, float y2, uint32_t color, float z) {
     if (!open_) return;
     if (prim_ != PRIM_LINES || nprim_ >= kBatchVertices / PRIM_LINES || tex_ || blend_ != BLEND_DEFAULT) Flush(false);
     SetState(PRIM_LINES, nullptr, BLEND_DEFAULT);
-    Vertex* v = &vertices_[size_t(nprim_) * PRIM_LINES];
+    Vertex* v = batchVertices_ + size_t(nprim_) * PRIM_LINES;
     v[0] = {x1, y1, z, color, 0, 0};
     v[1] = {x2, y2, z, color, 0, 0};
     ++nprim_;
@@ -240,21 +245,22 @@ void Renderer::RenderLine(float x1, float y1, float x2, float y2, uint32_t color
 
 void Renderer::RenderTriple(const Triple* triple) {
     if (!open_ || !triple) return;
-    if (prim_ != PRIM_TRIPLES || nprim_ >= kBatchVertices / PRIM_TRIPLES || triple->tex != tex_ ||
-        triple->blend != blend_)
-        Flush(false);
-    SetState(PRIM_TRIPLES, triple->tex, triple->blend);
-    std::memcpy(&vertices_[size_t(nprim_) * PRIM_TRIPLES], triple->v, sizeof triple->v);
-    ++nprim_;
+    // The count is read once and written once: see RenderQuad.
+    const int n = nprim_;
+    if (n < kBatchVertices / PRIM_TRIPLES && prim_ == PRIM_TRIPLES && triple->tex == tex_ && triple->blend == blend_) {
+        std::memcpy(batchVertices_ + size_t(n) * PRIM_TRIPLES, triple->v, sizeof triple->v);
+        nprim_ = n + 1;
+        return;
+    }
+    Restart(PRIM_TRIPLES, triple->tex, triple->blend);
+    std::memcpy(batchVertices_, triple->v, sizeof triple->v);
+    nprim_ = 1;
 }
 
-void Renderer::RenderQuad(const Quad* quad) {
-    if (!open_ || !quad) return;
-    if (prim_ != PRIM_QUADS || nprim_ >= kBatchVertices / PRIM_QUADS || quad->tex != tex_ || quad->blend != blend_)
-        Flush(false);
-    SetState(PRIM_QUADS, quad->tex, quad->blend);
-    std::memcpy(&vertices_[size_t(nprim_) * PRIM_QUADS], quad->v, sizeof quad->v);
-    ++nprim_;
+void Renderer::RenderQuadRestart(const Quad* quad) {
+    Restart(PRIM_QUADS, quad->tex, quad->blend);
+    std::memcpy(batchVertices_, quad->v, sizeof quad->v);
+    nprim_ = 1;
 }
 
 Vertex* Renderer::StartBatch(int prim, HTEXTURE tex, int blend, int* max_prim) {
@@ -262,7 +268,7 @@ Vertex* Renderer::StartBatch(int prim, HTEXTURE tex, int blend, int* max_prim) {
     Flush(false);
     SetState(prim, tex, blend);
     if (max_prim) *max_prim = kBatchVertices / prim;
-    return vertices_.data();
+    return batchVertices_;
 }
 
 void Renderer::FinishBatch(int nprim) {

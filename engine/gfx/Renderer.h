@@ -3,6 +3,7 @@
 // for every device, so the recording device records exactly what OpenGL draws.
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include <list>
 #include <memory>
 #include <mutex>
@@ -37,7 +38,21 @@ public:
     void Clear(uint32_t color);
     void RenderLine(float x1, float y1, float x2, float y2, uint32_t color = 0xFFFFFFFF, float z = 0.5f);
     void RenderTriple(const Triple* triple);
-    void RenderQuad(const Quad* quad);
+    // The hot path of all sprite drawing, inline: a quad joins the open batch unless it flushes.
+    // The primitive count is loaded once into a local and stored once, and it lives apart from
+    // the fields the admission test reads, so the next quad's load of the count is never a wider
+    // load over this quad's narrow store (a store that cannot be forwarded stalls the load until
+    // the store retires).
+    void RenderQuad(const Quad* quad) {
+        if (!open_ || !quad) return;
+        const int n = nprim_;
+        if (n < kBatchVertices / PRIM_QUADS && prim_ == PRIM_QUADS && quad->tex == tex_ && quad->blend == blend_) {
+            std::memcpy(batchVertices_ + size_t(n) * PRIM_QUADS, quad->v, sizeof quad->v);
+            nprim_ = n + 1;
+            return;
+        }
+        RenderQuadRestart(quad);
+    }
     Vertex* StartBatch(int prim, HTEXTURE tex, int blend, int* max_prim);
     void FinishBatch(int nprim);
     void SetClipping(int x = 0, int y = 0, int w = 0, int h = 0);
@@ -89,6 +104,10 @@ public:
 private:
     void Flush(bool ending);
     void SetState(int prim, HTEXTURE tex, int blend);
+    // Flush, then the new state: the admission tests' slow path, kept out of line.
+    void Restart(int prim, HTEXTURE tex, int blend);
+    // RenderQuad's slow path: flush, the quad's state, the quad first in the new batch.
+    void RenderQuadRestart(const Quad* quad);
     // Makes sure the texture's GPU copy exists and holds its pixels; false when it has none.
     bool PrepareGpu(HTEXTURE tex);
     void DrainGpuReleases();
@@ -104,13 +123,14 @@ private:
     bool filter_ = true;
     bool depthBuffer_ = false;
 
-    // The batch: open exactly while a scene is open.
+    // The batch: open exactly while a scene is open. The primitive count sits apart from the
+    // state the admission test reads (RenderQuad stores it every quad; see there).
     std::vector<Vertex> vertices_;
-    bool open_ = false;
-    int nprim_ = 0;
+    Vertex* batchVertices_;  // vertices_.data(), fixed for the renderer's life
+    HTEXTURE tex_ = nullptr;
     int prim_ = PRIM_QUADS;
     int blend_ = BLEND_DEFAULT;
-    HTEXTURE tex_ = nullptr;
+    bool open_ = false;
 
     GfxRect clip_;
     GfxAffine view_;
@@ -127,4 +147,5 @@ private:
     std::vector<uint32_t> lastFrame_;
     int lastFrameWidth_ = 0, lastFrameHeight_ = 0;
     uint64_t drawCalls_ = 0;
+    int nprim_ = 0;  // primitives pending in the batch
 };

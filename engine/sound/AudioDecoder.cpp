@@ -91,23 +91,56 @@ struct DecodeSession {
 
     AVStream* Stream() const { return format->streams[streamIndex]; }
 
+    // Opens the container: with the demuxer the data's signature names when it names one (no
+    // probing), else, or when that demuxer refuses the data, probing every demuxer.
     bool Open(const void* data, size_t size, std::string* error) {
+        if (const AVInputFormat* known = KnownAudioContainer(data, size)) {
+            if (OpenContainer(data, size, known)) return OpenStream(error);
+            CloseContainer();
+        }
+        if (!OpenContainer(data, size, nullptr)) {
+            if (!io) return DecoderFail(error, "out of memory");
+            return DecoderFail(error, "unknown sound format");
+        }
+        return OpenStream(error);
+    }
+
+    // The demuxer of a container whose signature leaves no doubt, else null.
+    static const AVInputFormat* KnownAudioContainer(const void* data, size_t size) {
+        const auto* b = static_cast<const uint8_t*>(data);
+        if (size >= 12 && std::memcmp(b, "RIFF", 4) == 0 && std::memcmp(b + 8, "WAVE", 4) == 0)
+            return av_find_input_format("wav");
+        if (size >= 4 && std::memcmp(b, "OggS", 4) == 0) return av_find_input_format("ogg");
+        return nullptr;
+    }
+
+    bool OpenContainer(const void* data, size_t size, const AVInputFormat* known) {
         reader = {static_cast<const uint8_t*>(data), size, 0};
         auto* buffer = static_cast<uint8_t*>(av_malloc(kDecoderIoBufferSize));
-        if (!buffer) return DecoderFail(error, "out of memory");
+        if (!buffer) return false;
         io = avio_alloc_context(buffer, kDecoderIoBufferSize, 0, &reader, DecoderReadPacket, nullptr, DecoderSeek);
         if (!io) {
             av_free(buffer);
-            return DecoderFail(error, "out of memory");
+            return false;
         }
         format = avformat_alloc_context();
-        if (!format) return DecoderFail(error, "out of memory");
+        if (!format) return false;
         format->pb = io;
         format->flags |= AVFMT_FLAG_CUSTOM_IO;
-        if (avformat_open_input(&format, nullptr, nullptr, nullptr) < 0) {
+        if (avformat_open_input(&format, nullptr, known, nullptr) < 0) {
             format = nullptr;  // freed by the failed open
-            return DecoderFail(error, "unknown sound format");
+            return false;
         }
+        return true;
+    }
+
+    void CloseContainer() {
+        if (format) avformat_close_input(&format);
+        if (io) av_freep(&io->buffer);
+        avio_context_free(&io);
+    }
+
+    bool OpenStream(std::string* error) {
         if (avformat_find_stream_info(format, nullptr) < 0) return DecoderFail(error, "unreadable sound file");
         const AVCodec* decoder = nullptr;
         streamIndex = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);

@@ -124,6 +124,39 @@ TEST_F(GlFixture, TransparentTexelsAreNeverWritten) {
     renderer->EndScene();
 }
 
+// A frame of many batches, more than the stream buffer holds at once (it takes new storage
+// midway), in two frames one after the other: every batch draws its own vertices. Each pass adds
+// its share to every pixel, so a batch drawn from the wrong vertices shows in the sums.
+TEST_F(GlFixture, EveryBatchOfALongFrameDrawsItsOwnVertices) {
+    constexpr int kPasses = 6;
+    static_assert(kPasses * kW * kH * 4 > GlDevice::kStreamVertices, "the frame must outgrow the stream buffer");
+    auto share = [](int frame, int pass, int i) { return uint32_t((i * 7 + pass * 13 + frame * 5) % 40); };
+    for (int frame = 0; frame < 2; ++frame) {
+        ASSERT_TRUE(renderer->BeginScene());
+        renderer->Clear(0xFF000000);
+        for (int pass = 0; pass < kPasses; ++pass) {
+            for (int i = 0; i < kW * kH; ++i) {
+                uint32_t c = share(frame, pass, i);
+                Quad q = Rect(nullptr, float(i % kW), float(i / kW), 1, 1, 0xFF000000 | c << 16 | c << 8 | c, 0);
+                renderer->RenderQuad(&q);
+            }
+        }
+        std::vector<uint32_t> px = Screen();
+        renderer->EndScene();
+        ASSERT_EQ(px.size(), size_t(kW * kH));
+        int wrong = 0;
+        for (int i = 0; i < kW * kH; ++i) {
+            uint32_t sum = 0;
+            for (int pass = 0; pass < kPasses; ++pass) sum += share(frame, pass, i);
+            uint32_t expected = 0xFF000000 | sum << 16 | sum << 8 | sum;
+            if (px[size_t(i)] != expected && wrong++ < 5)
+                ADD_FAILURE() << "frame " << frame << " pixel " << i << std::hex << " got " << px[size_t(i)]
+                              << " expected " << expected;
+        }
+        EXPECT_EQ(wrong, 0) << "frame " << frame;
+    }
+}
+
 TEST_F(GlFixture, ClippingLimitsDrawing) {
     struct Case {
         int x, y, w, h;

@@ -4,6 +4,8 @@
 // live with the sprite kind.
 #include "world/SpriteWorldObject.h"
 
+#include "game/FindObject.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -134,10 +136,8 @@ CSpriteWorldObject::~CSpriteWorldObject() {
     if (!released) ReleaseResources();
 }
 
-CWorldObject*& CSpriteWorldObject::HoveredObject() {
-    static CWorldObject* hovered = nullptr;
-    return hovered;
-}
+// One program-wide value: the object the location logic chose under the cursor.
+CWorldObject*& CSpriteWorldObject::HoveredObject() { return CFindObject::HoveredObject(); }
 
 bool& CSpriteWorldObject::CursorTestRequested() {
     static bool requested = true;

@@ -27,6 +27,18 @@ bool WriteGardenObjectPng(const std::filesystem::path& path, int w, int h, unsig
     return stbi_write_png(path.string().c_str(), w, h, 4, px.data(), w * 4) != 0;
 }
 
+// A hit mask of that side: opaque inside the inscribed circle, clear outside it.
+bool WriteGardenRoundMask(const std::filesystem::path& path, int side) {
+    std::vector<unsigned char> px(size_t(side) * side * 4, 255);
+    const float centre = (side - 1) / 2.0f, radius = side / 2.0f - 1;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const float dx = x - centre, dy = y - centre;
+            px[(size_t(y) * side + x) * 4 + 3] = dx * dx + dy * dy <= radius * radius ? 255 : 0;
+        }
+    return stbi_write_png(path.string().c_str(), side, side, 4, px.data(), side * 4) != 0;
+}
+
 std::string GardenObjectSprite(const std::string& name, const std::string& file, int w, int h) {
     return "Texture tex_" + name + "\n{\n  filename = \"" + file + "\"\n}\n\nSprite " + name + "\n{\n  texture = tex_" +
            name + "\n  rect = 0, 0, " + std::to_string(w) + ", " + std::to_string(h) + "\n}\n\n";
@@ -41,7 +53,8 @@ struct GardenObjectSpec {
 };
 
 const char* kGardenLampStates =
-    "\t\t<states><sprite>spt_lamp</sprite><mode>Click</mode></states>\n"
+    "\t\t<states><sprite>spt_lamp</sprite><mode>Click</mode><over_sprite>spt_lamp_over</over_sprite>"
+    "<particle_on_mouse>sparkle</particle_on_mouse></states>\n"
     "\t\t<states><sprite>spt_lamp_on</sprite><mode>Click</mode><loop_sound>1</loop_sound>"
     "<sound_fx>click</sound_fx><particle>sparkle</particle><jump_to_state>0</jump_to_state></states>\n";
 const char* kGardenBalloonStates =
@@ -84,12 +97,12 @@ DEMO_STEP(garden_objects) {
         {"shell", 240, 220, 200, 120, 700, 11, true, shell.c_str()},
         {"feather", 200, 230, 250, 1100, 640, 11, true, feather.c_str()},
     };
-    // Extra looks: the lit lamp and the open chest.
+    // Extra looks: the lit lamp, the lamp under the pointer and the open chest.
     struct ExtraLook {
         const char* sprite;
         unsigned char r, g, b;
     };
-    const ExtraLook looks[] = {{"lamp_on", 255, 250, 170}, {"chest_open", 190, 130, 70}};
+    const ExtraLook looks[] = {{"lamp_on", 255, 250, 170}, {"lamp_over", 255, 140, 60}, {"chest_open", 190, 130, 70}};
 
     std::string objectsRes, objectsList, scene;
     for (const GardenObjectSpec& o : objects) {
@@ -111,6 +124,8 @@ DEMO_STEP(garden_objects) {
         if (!WriteGardenObjectPng(root / file, 48, 48, look.r, look.g, look.b)) return false;
         objectsRes += GardenObjectSprite(std::string("spt_") + look.sprite, file, 48, 48);
     }
+    // The lamp's hit mask (its picture's name with "-mask"): a round lamp within its square.
+    if (!WriteGardenRoundMask(garden / "Textures/lamp-mask.png", 48)) return false;
     return demo::WriteText(garden / "Objects.res", objectsRes) &&
            demo::WriteText(garden / "Objects.xml", "<Objects>\n" + objectsList + "</Objects>\n") &&
            demo::WriteText(garden / "Subs/sub0/game0.xml",

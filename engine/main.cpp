@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
     run.screenHeight = options.screenHeight;
     run.screenshot = options.screenshot;
     run.events = options.events;
+    run.frameScreenshots = options.frameScreenshots;
 
     GameServices services;
     services.Install();

@@ -35,6 +35,22 @@ RunOptions g_runOptions;
 SteppedClock g_steppedClock;
 int g_exitStatus = 0;
 
+// The pictures asked for frame `frame`, which has just been drawn (the hook of the next frame calls
+// this before the frame runs; the run's last frame is saved after the loop). A picture that cannot be
+// written fails the run.
+void SaveFrameScreenshots(uint32_t frame) {
+    Engine_Impl* engine = Engine_Impl::Current();
+    if (!engine || !engine->GfxRenderer()) return;
+    for (const FrameScreenshot& shot : g_runOptions.frameScreenshots) {
+        if (static_cast<uint32_t>(shot.frame) != frame) continue;
+        if (!engine->GfxRenderer()->SaveLastFramePng(shot.file.c_str())) {
+            std::fprintf(stderr, "corvane: cannot write the screenshot \"%s\" of frame %d\n", shot.file.c_str(),
+                         shot.frame);
+            g_exitStatus = 1;
+        }
+    }
+}
+
 // The platform options reach the engine object itself: a stepped clock and a frame limit for
 // repeatable runs, the desktop size, and keeping the last frame for the screenshot.
 void ApplyRunOptions() {
@@ -46,14 +62,25 @@ void ApplyRunOptions() {
     }
     if (g_runOptions.screenWidth > 0 && g_runOptions.screenHeight > 0)
         engine->SetDesktopSize(g_runOptions.screenWidth, g_runOptions.screenHeight);
-    if (!g_runOptions.events.empty())
-        engine->SetFrameStartHook([](uint32_t frame) { QueueScriptedEvents(g_runOptions.events, frame); });
+    if (!g_runOptions.events.empty() || !g_runOptions.frameScreenshots.empty())
+        engine->SetFrameStartHook([](uint32_t frame) {
+            SaveFrameScreenshots(frame - 1);
+            QueueScriptedEvents(g_runOptions.events, frame);
+        });
     InstallFlowErrorBox(g_runOptions.frames > 0);
 }
 
 void SaveRequestedScreenshot() {
     Engine_Impl* engine = Engine_Impl::Current();
-    if (g_runOptions.screenshot.empty() || !engine || !engine->GfxRenderer()) return;
+    if (!engine || !engine->GfxRenderer()) return;
+    // Pictures of the last frame; a frame the run never reached is an error.
+    SaveFrameScreenshots(engine->FramesRun());
+    for (const FrameScreenshot& shot : g_runOptions.frameScreenshots) {
+        if (static_cast<uint32_t>(shot.frame) <= engine->FramesRun()) continue;
+        std::fprintf(stderr, "corvane: the run ended before frame %d of \"%s\"\n", shot.frame, shot.file.c_str());
+        g_exitStatus = 1;
+    }
+    if (g_runOptions.screenshot.empty()) return;
     if (!engine->GfxRenderer()->SaveLastFramePng(g_runOptions.screenshot.c_str())) {
         std::fprintf(stderr, "corvane: cannot write the screenshot \"%s\"\n", g_runOptions.screenshot.c_str());
         g_exitStatus = 1;
@@ -220,7 +247,7 @@ void StartApplication() {
         g_exitStatus = 1;
         return;
     }
-    if (!g_runOptions.screenshot.empty()) {
+    if (!g_runOptions.screenshot.empty() || !g_runOptions.frameScreenshots.empty()) {
         if (Engine_Impl* engine = Engine_Impl::Current(); engine && engine->GfxRenderer())
             engine->GfxRenderer()->KeepLastFrame(true);
     }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/shell/ProgramOptions.h"
 #include "engine/shell/ScriptedEvents.h"
 
 // The platform's run options (the command line's --frames, --screen and --screenshot).
@@ -12,6 +13,7 @@ struct RunOptions {
     int screenWidth = 0, screenHeight = 0;  // the desktop size the window is fitted to; 0 = the display's
     std::string screenshot;                 // the last frame as a PNG; empty = none
     std::vector<ScriptedEvent> events;      // scripted input queued at the start of its frame
+    std::vector<FrameScreenshot> frameScreenshots;  // pictures of given frames, saved as each ends
 };
 
 // Runs start-up, start and stop in order with the given command line; answers start-up's result

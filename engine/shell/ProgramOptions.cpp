@@ -38,13 +38,23 @@ bool Apply(ProgramOptions& options, const std::string& name, const std::string& 
         options.events.push_back(event);
         return true;
     }
+    if (name == "--screenshot-at") {
+        const size_t colon = value.find(':');
+        FrameScreenshot shot;
+        if (colon == std::string::npos || colon + 1 == value.size()) return false;
+        shot.frame = PositiveNumber(value.substr(0, colon), 100000000);
+        shot.file = value.substr(colon + 1);
+        if (!shot.frame) return false;
+        options.frameScreenshots.push_back(shot);
+        return true;
+    }
     options.screenshot = value;
     return !value.empty();
 }
 
 bool IsOption(const std::string& name) {
     return name == "--game-dir" || name == "--frames" || name == "--screen" || name == "--screenshot" ||
-           name == "--event";
+           name == "--screenshot-at" || name == "--event";
 }
 
 }  // namespace

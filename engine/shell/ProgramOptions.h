@@ -4,6 +4,8 @@
 //   --frames N         stop in the normal order after N frames; the clock steps 1/60 s per frame
 //   --screen WxH       the desktop size the window is fitted to
 //   --screenshot FILE  the last frame as a PNG at window size
+//   --screenshot-at FRAME:FILE  frame FRAME (1 = the first) as a PNG at window size, repeatable; the
+//                      picture a run of --frames FRAME would leave, so one run serves several
 //   --event EVENT       scripted input, repeatable: FRAME:move:X,Y, FRAME:click:X,Y, FRAME:key:CODE
 // Each also takes the form --name=value.
 #pragma once
@@ -12,11 +14,18 @@
 
 #include "engine/shell/ScriptedEvents.h"
 
+// A picture of one frame asked for on the command line (--screenshot-at FRAME:FILE).
+struct FrameScreenshot {
+    int frame = 0;  // 1 = the first
+    std::string file;
+};
+
 struct ProgramOptions {
     std::string gameDir;
     int frames = 0;  // 0 = run until closed
     int screenWidth = 0, screenHeight = 0;  // 0 = the display's own
     std::string screenshot;
+    std::vector<FrameScreenshot> frameScreenshots;
     std::vector<ScriptedEvent> events;
     std::string commandLine;  // the remaining arguments joined by single spaces
     std::string error;        // empty when every option was well formed

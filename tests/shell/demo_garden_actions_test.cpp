@@ -90,12 +90,14 @@ const std::vector<std::string> kActionPresses = {"190:click:802,510", "200:click
                                                  "235:click:664,584"};
 
 TEST(DemoGardenActions, TheLampShowsTheRingAndTheKeyIsTaken) {
-    const DemoShot before = RunDemoScreenshot("garden_actions_before", 148, GardenPresses(kActionPresses));
+    const std::vector<DemoShot> shots =
+        RunDemoScreenshots("garden_actions_lamp", {148, 250}, GardenPresses(kActionPresses));
+    const DemoShot& before = shots[0];
     ASSERT_EQ(before.width, 1024);
     EXPECT_TRUE(GardenGreen(before.At(364, 500))) << "the ring is hidden at first";
     EXPECT_FALSE(GardenGreen(before.At(664, 584))) << "the key lies in the garden";
 
-    const DemoShot pressed = RunDemoScreenshot("garden_actions_pressed", 250, GardenPresses(kActionPresses));
+    const DemoShot& pressed = shots[1];
     EXPECT_TRUE(Golden(pressed.At(364, 500))) << "the ring appeared";
     EXPECT_GT(pressed.At(324, 444)[2], 140) << "the lamp is lit";
     EXPECT_TRUE(GardenGreen(pressed.At(664, 584))) << "the key left the scene";
@@ -104,10 +106,12 @@ TEST(DemoGardenActions, TheLampShowsTheRingAndTheKeyIsTaken) {
 TEST(DemoGardenActions, TheLetterFliesToTheNotepadButton) {
     // Its flight between its place and the button, then nothing once it arrived.
     const int letterR = 240, letterG = 240, letterB = 230;
-    const DemoShot flying = RunDemoScreenshot("garden_actions_flying", 380, GardenPresses(kActionPresses));
+    const std::vector<DemoShot> shots =
+        RunDemoScreenshots("garden_actions_letter", {380, 480}, GardenPresses(kActionPresses));
+    const DemoShot& flying = shots[0];
     ASSERT_EQ(flying.width, 1024);
     EXPECT_GT(CountNear(flying, 40, 90, 260, 580, letterR, letterG, letterB, 12), 200) << "the letter on its way";
-    const DemoShot arrived = RunDemoScreenshot("garden_actions_arrived", 480, GardenPresses(kActionPresses));
+    const DemoShot& arrived = shots[1];
     EXPECT_EQ(CountNear(arrived, 0, 80, 300, 660, letterR, letterG, letterB, 12), 0) << "no letter after arrival";
 }
 

@@ -43,16 +43,18 @@ TEST(DemoHint, HintParticleTravelsFromTheButtonToTheCoinAndBurstsThere) {
     std::vector<std::string> hint = play;
     hint.insert(hint.end(), {"--event", "210:click:925,182"});
 
-    const DemoShot travelling = RunDemoScreenshot("hint_travel", 260, hint);
-    const DemoShot quietTravel = RunDemoScreenshot("hint_travel_quiet", 260, play);
+    const std::vector<DemoShot> hinted = RunDemoScreenshots("hint", {260, 400}, hint);
+    const std::vector<DemoShot> quiet = RunDemoScreenshots("hint_quiet", {260, 400}, play);
+    const DemoShot& travelling = hinted[0];
+    const DemoShot& quietTravel = quiet[0];
     ASSERT_EQ(travelling.width, 1024);
     ASSERT_EQ(quietTravel.width, 1024);
     const HintDiff middle = DiffPictures(travelling, quietTravel);
     EXPECT_GT(middle.between, 20) << "sparkles on the way: " << middle.between << " near the coin " << middle.nearCoin;
     EXPECT_LT(middle.nearCoin, middle.between) << "not yet at the coin";
 
-    const DemoShot arrived = RunDemoScreenshot("hint_arrived", 400, hint);
-    const DemoShot quietArrived = RunDemoScreenshot("hint_arrived_quiet", 400, play);
+    const DemoShot& arrived = hinted[1];
+    const DemoShot& quietArrived = quiet[1];
     ASSERT_EQ(arrived.width, 1024);
     const HintDiff later = DiffPictures(arrived, quietArrived);
     EXPECT_GT(later.nearCoin, 20) << "the burst at the coin: " << later.nearCoin << " elsewhere " << later.between;

@@ -22,12 +22,14 @@ const char* const kSkipTutorial = "190:click:802,510";
 TEST(DemoInGameMenu, EscapeOpensTheMenuAndResumeClosesIt) {
     const std::vector<std::string> play = {"--event", "70:click:512,322", "--event", kSkipTutorial, "--event",
                                            "200:key:27"};
-    const DemoShot opened = RunDemoScreenshot("menu_escape", 230, play);
-    ASSERT_EQ(opened.width, 1024);
-    EXPECT_TRUE(MenuPanelAt(opened)) << "the menu is up after Escape";
+    // "Resume" is pressed after frame 230: one run shows the open menu and then the closed one.
     std::vector<std::string> resumed = play;
     resumed.insert(resumed.end(), {"--event", "240:click:512,346"});
-    const DemoShot closed = RunDemoScreenshot("menu_resume", 270, resumed);
+    const std::vector<DemoShot> shots = RunDemoScreenshots("menu_escape", {230, 270}, resumed);
+    const DemoShot& opened = shots[0];
+    ASSERT_EQ(opened.width, 1024);
+    EXPECT_TRUE(MenuPanelAt(opened)) << "the menu is up after Escape";
+    const DemoShot& closed = shots[1];
     ASSERT_EQ(closed.width, 1024);
     EXPECT_FALSE(MenuPanelAt(closed)) << "\"Resume\" closed it";
     const unsigned char* p = closed.At(380, 300);
@@ -37,11 +39,12 @@ TEST(DemoInGameMenu, EscapeOpensTheMenuAndResumeClosesIt) {
 TEST(DemoInGameMenu, TheMenuButtonThenMainMenuReturnToTheMainMenu) {
     const std::vector<std::string> events = {"--event", "70:click:512,322", "--event", kSkipTutorial,
                                              "--event", "200:click:84,724", "--event", "240:click:512,416"};
-    const DemoShot opened = RunDemoScreenshot("menu_button", 230, {"--event", "70:click:512,322", "--event",
-                                                                   kSkipTutorial, "--event", "200:click:84,724"});
+    // "Main menu" is pressed after frame 230: one run shows the open menu and then the main menu.
+    const std::vector<DemoShot> shots = RunDemoScreenshots("menu_button", {230, 420}, events);
+    const DemoShot& opened = shots[0];
     ASSERT_EQ(opened.width, 1024);
     EXPECT_TRUE(MenuPanelAt(opened)) << "\"Menu\" opened the menu";
-    const DemoShot back = RunDemoScreenshot("menu_main", 420, events);
+    const DemoShot& back = shots[1];
     ASSERT_EQ(back.width, 1024);
     const unsigned char* sky = back.At(20, 10);
     EXPECT_GT(sky[2], sky[0] + 20) << "the main menu's blue sky: " << int(sky[0]) << ", " << int(sky[2]);

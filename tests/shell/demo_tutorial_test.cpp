@@ -65,14 +65,16 @@ bool TutorialHintStepInShot(const DemoShot& shot) {
 
 TEST(DemoTutorial, AfterTheCoinTheSplashAsksForTheHintButton) {
     const std::vector<std::string> coin = {"--event", kTutorialPlay, "--event", "200:click:784,664"};
-    const DemoShot waiting = RunDemoScreenshot("tutorial_waiting", 270, coin);
+    // The menu press comes after frame 270: one run shows the wait and then the next step.
+    std::vector<std::string> menu = coin;
+    menu.insert(menu.end(), {"--event", "300:click:84,724"});
+    const std::vector<DemoShot> shots = RunDemoScreenshots("tutorial_waiting", {270, 330}, menu);
+    const DemoShot& waiting = shots[0];
     ASSERT_EQ(waiting.width, 1024);
     EXPECT_TRUE(TutorialShotNear(waiting.At(700, 500), 75, 135, 75, 20)) << "closed by the coin, nothing shown yet";
     EXPECT_TRUE(TutorialShotNear(waiting.At(784, 664), 71, 126, 71, 20)) << "the coin was found";
 
-    std::vector<std::string> menu = coin;
-    menu.insert(menu.end(), {"--event", "300:click:84,724"});
-    const DemoShot asking = RunDemoScreenshot("tutorial_asking", 330, menu);
+    const DemoShot& asking = shots[1];
     ASSERT_EQ(asking.width, 1024);
     EXPECT_TRUE(TutorialHintStepInShot(asking)) << "\"Now press the hint button\" 1.5 s after the coin";
     EXPECT_FALSE(TutorialMenuInShot(asking)) << "\"Menu\" does not react while it shows";

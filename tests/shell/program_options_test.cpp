@@ -5,13 +5,19 @@
 
 TEST(ProgramOptions, OptionsAreTakenOutOfTheCommandLine) {
     ProgramOptions o = ParseProgramOptions({"log_adv", "--game-dir", "/g", "--frames=120", "cheats_on", "--screen",
-                                            "1920x1080", "--screenshot", "shot.png", "novfs"});
+                                            "1920x1080", "--screenshot", "shot.png", "novfs", "--screenshot-at",
+                                            "40:early.png", "--screenshot-at=90:dir/late:1.png"});
     EXPECT_EQ(o.error, "");
     EXPECT_EQ(o.gameDir, "/g");
     EXPECT_EQ(o.frames, 120);
     EXPECT_EQ(o.screenWidth, 1920);
     EXPECT_EQ(o.screenHeight, 1080);
     EXPECT_EQ(o.screenshot, "shot.png");
+    ASSERT_EQ(o.frameScreenshots.size(), 2u);
+    EXPECT_EQ(o.frameScreenshots[0].frame, 40);
+    EXPECT_EQ(o.frameScreenshots[0].file, "early.png");
+    EXPECT_EQ(o.frameScreenshots[1].frame, 90);
+    EXPECT_EQ(o.frameScreenshots[1].file, "dir/late:1.png");
     EXPECT_EQ(o.commandLine, "log_adv cheats_on novfs");
 }
 
@@ -19,6 +25,8 @@ TEST(ProgramOptions, MalformedValuesAreReported) {
     const std::vector<std::vector<std::string>> bad = {
         {"--frames"}, {"--frames", "0"}, {"--frames", "-3"}, {"--frames", "12x"}, {"--frames", "99999999999"},
         {"--screen", "800"}, {"--screen", "0x600"}, {"--screen", "800x"}, {"--game-dir="}, {"--screenshot"},
+        {"--screenshot-at", "shot.png"}, {"--screenshot-at", "0:shot.png"}, {"--screenshot-at", "12:"},
+        {"--screenshot-at", ":shot.png"},
     };
     for (const auto& args : bad) {
         ProgramOptions o = ParseProgramOptions(args);

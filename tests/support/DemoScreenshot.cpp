@@ -7,27 +7,50 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
-DemoShot RunDemoScreenshot(const std::string& tag, int frames, const std::vector<std::string>& extraArgs) {
-    std::vector<std::string> args = extraArgs;
-    args.push_back("no_branding");
-    return RunDemoScreenshotWithLogos(tag, frames, args);
+namespace {
+
+DemoShot ReadDemoShot(const std::string& file) {
+    DemoShot picture;
+    int channels = 0;
+    if (unsigned char* data = stbi_load(file.c_str(), &picture.width, &picture.height, &channels, 3)) {
+        picture.rgb.assign(data, data + static_cast<size_t>(picture.width) * picture.height * 3);
+        stbi_image_free(data);
+    }
+    return picture;
 }
 
-DemoShot RunDemoScreenshotWithLogos(const std::string& tag, int frames, const std::vector<std::string>& extraArgs) {
+// Runs the program for the last of `frames` and reads back the picture of each of them.
+std::vector<DemoShot> RunDemoProgram(const std::string& tag, const std::vector<int>& frames,
+                                     const std::vector<std::string>& extraArgs) {
+    std::vector<DemoShot> pictures(frames.size());
     const char* binaryDir = std::getenv("CORVANE_BINARY_DIR");
-    if (!binaryDir) {
-        ADD_FAILURE() << "CORVANE_BINARY_DIR is not set";
-        return {};
+    if (!binaryDir || frames.empty()) {
+        ADD_FAILURE() << "CORVANE_BINARY_DIR is not set or no frame was asked for";
+        return pictures;
     }
     const std::string bin = binaryDir;
-    const std::string home = ::testing::TempDir() + "demo_" + tag + "_" + std::to_string(getpid());
-    const std::string shot = home + "/shot.png";
+    // Under the build folder, not the system's temporary folder: the program's path lookups list
+    // each folder on the way, and a shared /tmp may hold tens of thousands of entries.
+    const std::string home = bin + "/test-home/demo_" + tag + "_" + std::to_string(getpid());
     const std::string program = bin + "/corvane";
-    std::vector<std::string> args = {program,    "--game-dir", bin + "/demo/game", "--frames", std::to_string(frames),
-                                     "--screen", "1920x1080",  "--screenshot",     shot};
+    const int last = *std::max_element(frames.begin(), frames.end());
+    std::vector<std::string> args = {program,    "--game-dir", bin + "/demo/game", "--frames", std::to_string(last),
+                                     "--screen", "1920x1080"};
+    // The last frame is the run's own screenshot (taken however the run ends), the others are
+    // taken as their frames end.
+    std::vector<std::string> files;
+    const std::string lastFile = home + "/shot.png";
+    args.insert(args.end(), {"--screenshot", lastFile});
+    for (size_t i = 0; i < frames.size(); ++i) {
+        files.push_back(frames[i] == last ? lastFile : home + "/shot" + std::to_string(i) + ".png");
+        if (frames[i] == last) continue;
+        args.push_back("--screenshot-at");
+        args.push_back(std::to_string(frames[i]) + ":" + files.back());
+    }
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     const ChildEnv env = {{"XDG_STATE_HOME", home + "/state"},
                           {"XDG_DATA_HOME", home + "/data"},
@@ -38,12 +61,26 @@ DemoShot RunDemoScreenshotWithLogos(const std::string& tag, int frames, const st
     });
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 
-    DemoShot picture;
-    int channels = 0;
-    if (unsigned char* data = stbi_load(shot.c_str(), &picture.width, &picture.height, &channels, 3)) {
-        picture.rgb.assign(data, data + static_cast<size_t>(picture.width) * picture.height * 3);
-        stbi_image_free(data);
-    }
+    for (size_t i = 0; i < frames.size(); ++i) pictures[i] = ReadDemoShot(files[i]);
     std::filesystem::remove_all(home);
-    return picture;
+    return pictures;
+}
+
+}  // namespace
+
+DemoShot RunDemoScreenshot(const std::string& tag, int frames, const std::vector<std::string>& extraArgs) {
+    std::vector<std::string> args = extraArgs;
+    args.push_back("no_branding");
+    return RunDemoProgram(tag, {frames}, args)[0];
+}
+
+DemoShot RunDemoScreenshotWithLogos(const std::string& tag, int frames, const std::vector<std::string>& extraArgs) {
+    return RunDemoProgram(tag, {frames}, extraArgs)[0];
+}
+
+std::vector<DemoShot> RunDemoScreenshots(const std::string& tag, const std::vector<int>& frames,
+                                         const std::vector<std::string>& extraArgs) {
+    std::vector<std::string> args = extraArgs;
+    args.push_back("no_branding");
+    return RunDemoProgram(tag, frames, args);
 }

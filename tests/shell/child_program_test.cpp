@@ -34,7 +34,7 @@ TEST(ChildProgram, ARunKeepsItsStatusAndPreparesOnce) {
     prepared = 0;
     RunChildProgram({"/bin/sh", "-c", "echo '==9==LeakSanitizer has encountered a fatal error.' >&2; exit 1"}, {}, err,
                     [&] { ++prepared; });
-    EXPECT_EQ(prepared, 2) << "the tracer's crash is run once more, from a fresh start, and no more";
+    EXPECT_EQ(prepared, 3) << "the tracer's crash is run again from a fresh start, twice at most";
 }
 
 }  // namespace

@@ -41,6 +41,10 @@ std::string ReadChildStderr(const std::string& path) {
     return text.str();
 }
 
+// The tracer's crash comes now and then on a loaded machine; two fresh runs after it make a
+// false failure rare without hiding anything the program did.
+constexpr int kLeakToolAttempts = 3;
+
 }  // namespace
 
 bool IsLeakCheckerToolCrash(const std::string& stderrText) {
@@ -53,7 +57,7 @@ bool IsLeakCheckerToolCrash(const std::string& stderrText) {
 int RunChildProgram(const std::vector<std::string>& args, const ChildEnv& env, const std::string& stderrPath,
                     const std::function<void()>& prepare) {
     int status = -1;
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    for (int attempt = 0; attempt < kLeakToolAttempts; ++attempt) {
         if (prepare) prepare();
         status = RunChildOnce(args, env, stderrPath);
         const std::string text = ReadChildStderr(stderrPath);

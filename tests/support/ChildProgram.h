@@ -1,7 +1,7 @@
 // Runs the built program in a child process with its own environment and waits for it. The
 // child's standard error is kept in a file and passed on; a run that LeakSanitizer's own tracer
 // brought down (its "fatal error" while stopping the threads, not a leak report) is run again
-// once from a clean start, since that crash belongs to the tool and says nothing of the program.
+// from a clean start (at most twice), since that crash belongs to the tool and says nothing of the program.
 #pragma once
 #include <functional>
 #include <string>

@@ -23,11 +23,9 @@
 
 namespace {
 
-constexpr float kMovieUnsetPoint = 9999.0f;
 constexpr unsigned kMovieParamUnset = 0xFFFFFFFFu;
 constexpr float kMovieInstantFade = 5000.0f;
 
-bool MoviePointSet(const engVector& p) { return p.x != kMovieUnsetPoint || p.y != kMovieUnsetPoint; }
 bool MovieBothNonZero(const engVector& p) { return p.x != 0 && p.y != 0; }
 
 // A sprite over the whole texture of that file; null when it does not load.

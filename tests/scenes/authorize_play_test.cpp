@@ -31,6 +31,15 @@ struct AuthorizePlayTest : ProfileFixture {
         p->SaveGame();
         return p;
     }
+    // A player without a started story presses play with the logo intro switched on.
+    void StartIntroForNewStory() {
+        GameParams().play_logo = true;
+        GameParams().movie_name = "intro";
+        movies.known = {"intro"};
+        MakePlayer(false);
+        menu.SetPendingAction(0);
+        menu.RunPendingAction();
+    }
     // The menu blender's dark moment.
     void Dark() { GetEventManager().SendMessage(1, 0, reinterpret_cast<EventSender>(static_cast<CBlackBlender*>(&menu))); }
 
@@ -227,12 +236,7 @@ TEST_F(AuthorizeTwinTest, ATwinWithoutItsMainProfileIsLoggedAndTheMenuGoesOn) {
 namespace {
 
 TEST_F(AuthorizePlayTest, ButtonSkipDuringTheIntroMovieEntersTheLocationAtOnce) {
-    GameParams().play_logo = true;
-    GameParams().movie_name = "intro";
-    movies.known = {"intro"};
-    MakePlayer(false);
-    menu.SetPendingAction(0);
-    menu.RunPendingAction();
+    StartIntroForNewStory();
     ASSERT_NE(menu.CurrentMovie(), nullptr) << "a profile without a story sees the intro first";
     EXPECT_EQ(GetSceneManager().GetRequestedKind(), 0);
     menu.Update(0.1f);
@@ -250,12 +254,7 @@ TEST_F(AuthorizePlayTest, ButtonSkipDuringTheIntroMovieEntersTheLocationAtOnce) 
 TEST_F(AuthorizePlayTest, TheDeveloperSkipSwitchCutsTheIntroMovieShort) {
     bool skip = false;
     CAuthorizeScene::SetDeveloperSkipSwitch(&skip);
-    GameParams().play_logo = true;
-    GameParams().movie_name = "intro";
-    movies.known = {"intro"};
-    MakePlayer(false);
-    menu.SetPendingAction(0);
-    menu.RunPendingAction();
+    StartIntroForNewStory();
     ASSERT_NE(menu.CurrentMovie(), nullptr);
     menu.OnSkipToContinueButton();
     EXPECT_EQ(movies.players[0]->nextLayers, 0);
@@ -275,12 +274,7 @@ TEST_F(AuthorizePlayTest, TheDeveloperSkipSwitchCutsTheIntroMovieShort) {
 }
 
 TEST_F(AuthorizePlayTest, TheIntroMovieEndingEntersTheLocation) {
-    GameParams().play_logo = true;
-    GameParams().movie_name = "intro";
-    movies.known = {"intro"};
-    MakePlayer(false);
-    menu.SetPendingAction(0);
-    menu.RunPendingAction();
+    StartIntroForNewStory();
     ASSERT_NE(menu.CurrentMovie(), nullptr);
     menu.RenderFrontLayer();
     EXPECT_EQ(GetSceneManager().GetRequestedKind(), 0);

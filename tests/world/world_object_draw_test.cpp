@@ -13,6 +13,8 @@
 #include "tests/support/FakeMedia.h"
 #include "tests/support/RecordingEngine.h"
 #include "tests/world/registry_test_support.h"
+#include "world/MovieManager.h"
+#include "world/MoviePlayer.h"
 #include "world/SpriteWorldObject.h"
 
 namespace {
@@ -195,6 +197,18 @@ struct SpriteObjectRenderTest : WorldObjectDrawTest, RecordingEngine {
     void TearDown() override {
         engine->Release();
         WorldObjectDrawTest::TearDown();
+    }
+    // A live movie that blocks the scene, started and not finished.
+    static CMoviePlayer* StartBlockingMovie() {
+        TTarvexMovie record;
+        record.block_scene = true;
+        GetMovieManager().DeclareMovie("blocker", record);
+        CMoviePlayer* blocker = GetMovieManager().Create("blocker");
+        if (blocker) {
+            blocker->started = true;
+            blocker->finished = false;
+        }
+        return blocker;
     }
     // Blend mode and first-corner alpha of every quad of one Render.
     std::vector<std::pair<int, int>> RenderQuads(CSpriteWorldObject& o) {
@@ -439,8 +453,6 @@ TEST_F(WorldObjectDrawTest, SwapAddsItsNotebookPageOnce) {
 
 #include "data/LocationRecords.h"
 #include "flow/GameStateQueries.h"
-#include "world/MovieManager.h"
-#include "world/MoviePlayer.h"
 #include <stb_image_write.h>
 #include "core/CoreEngine.h"
 
@@ -512,13 +524,8 @@ TEST_F(SpriteObjectRenderTest, HoverTakesOneOverSoundAndYieldsToABlockingMovie) 
     EXPECT_EQ(o->hoverLevel, 255);
     EXPECT_EQ(o->overSoundsPlayed, 1) << "one over sound per hover";
 
-    TTarvexMovie record;
-    record.block_scene = true;
-    GetMovieManager().DeclareMovie("blocker", record);
-    CMoviePlayer* blocker = GetMovieManager().Create("blocker");
+    CMoviePlayer* blocker = StartBlockingMovie();
     ASSERT_NE(blocker, nullptr);
-    blocker->started = true;
-    blocker->finished = false;
     o->DrawSelf(&ctx);
     EXPECT_EQ(o->hoverLevel, 0) << "the movie has the pointer";
     blocker->finished = true;
@@ -537,13 +544,8 @@ TEST_F(SpriteObjectRenderTest, ABlockingMovieHidesDirectDrawsInsideALocation) {
     TStateHidingObjDesc click;
     click.mode = "Click";
     auto o = MakeObject({click});
-    TTarvexMovie record;
-    record.block_scene = true;
-    GetMovieManager().DeclareMovie("blocker", record);
-    CMoviePlayer* blocker = GetMovieManager().Create("blocker");
+    CMoviePlayer* blocker = StartBlockingMovie();
     ASSERT_NE(blocker, nullptr);
-    blocker->started = true;
-    blocker->finished = false;
     EXPECT_EQ(RenderQuads(*o).size(), 1u) << "no location loaded";
     TLocation location;
     TLocation* before = g_pLoadedLocation;

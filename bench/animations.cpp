@@ -6,6 +6,11 @@
 // the declaration's one shared part, the part advanced through the part sequence (direction, wrap
 // and finished flags), the state saved back; for the draw the state loaded again and the part drawn.
 // Plain side, per instance: its own copy of the part advanced and drawn, nothing shared.
+//
+// Both sides start every instance with one update of its own length, but the first update after a
+// start only starts the clock: the instances run in step, on the same frame. On the manager side an
+// instance's load finds the shared part on its own frame except on the updates where the instance
+// before it stepped to the next frame; then the load puts the part back one frame.
 #include <benchmark/benchmark.h>
 #include <stb_image_write.h>
 
@@ -68,7 +73,7 @@ void BM_ManagerInstances(benchmark::State& state) {
     for (int i = 0; i < kInstances; ++i) {
         ids.push_back(manager.CreateAnimation("coin"));
         manager.PlayAnimation(ids.back(), true, false, false);
-        manager.UpdateAnimation(ids.back(), kFrameTime * float(i % 8));  // instances at different frames
+        manager.UpdateAnimation(ids.back(), kFrameTime * float(i % 8));  // starts the clock only (see above)
     }
     if (!manager.GetCurrentFrameAnimation(ids[0])) {
         state.SkipWithError("the animation did not load");

@@ -25,11 +25,6 @@ float AnimManagerRandom(float min, float max) {
 
 }  // namespace
 
-Animation* AnimationDecl::Part(int index) const {
-    if (index < 0 || index >= static_cast<int>(partAnimations.size())) return nullptr;
-    return partAnimations[static_cast<size_t>(index)];
-}
-
 CAnimationManager::CAnimationManager() = default;
 
 CAnimationManager::~CAnimationManager() = default;
@@ -50,8 +45,8 @@ bool CAnimationManager::LoadAnimationList(const char* path) {
     running_.clear();
     selfUpdated_.clear();
     ids_.clear();
-    idSlots_.clear();
-    lastId_ = -1, lastEntry_ = nullptr;
+    states_.clear();
+    ++partsGeneration_;
     decls_.clear();
     pugi::xml_document doc;
     if (!path || !LoadXmlDocument(doc, path)) return false;
@@ -108,6 +103,7 @@ AnimationDecl* CAnimationManager::AcquireDecl(const char* name) {
     }
     decl.resources = std::make_unique<ResourceManager>(decl.script.c_str());
     decl.partAnimations.clear();
+    ++partsGeneration_;
     decl.frameCaches.assign(decl.parts.size(), {});
     for (const std::string& part : decl.parts) decl.partAnimations.push_back(decl.resources->GetAnimation(part.c_str()));
     for (int i = 0; i <= decl.LastPart(); ++i) {
@@ -144,28 +140,24 @@ int CAnimationManager::CreateAnimation(const char* name) {
     if (!decl) return -1;
     const int id = nextId_++;
     const AnimationInstanceKey key{this, id, decl};
-    IdEntry& entry = ids_[id] = IdEntry{key, CreateInstance(key)};
-    if (idSlots_.size() <= size_t(id)) idSlots_.resize(size_t(id) + 1, nullptr);
-    idSlots_[size_t(id)] = &entry;
+    ids_[id] = key;
+    SetIdState(id, CreateInstance(key));
     return id;
 }
 
-CAnimationManager::IdEntry* CAnimationManager::FindId(int id) {
-    if (id == lastId_ && lastEntry_) return lastEntry_;
-    if (id < 0 || size_t(id) >= idSlots_.size() || !idSlots_[size_t(id)]) return nullptr;
-    lastId_ = id;
-    lastEntry_ = idSlots_[size_t(id)];
-    return lastEntry_;
+void CAnimationManager::SetIdState(int id, AnimationInstanceState* state) {
+    if (id < 0) return;
+    if (states_.size() <= size_t(id)) states_.resize(size_t(id) + 1);
+    states_[size_t(id)] = IdSlot{state};
 }
 
-AnimationInstanceState* CAnimationManager::StateOf(int id) {
-    IdEntry* entry = FindId(id);
-    if (!entry) return nullptr;
-    if (!entry->state) {
-        auto state = running_.find(entry->key);
-        if (state != running_.end()) entry->state = &state->second;
-    }
-    return entry->state;
+AnimationInstanceState* CAnimationManager::FindRunningState(int id) {
+    const AnimationInstanceKey* key = FindId(id);
+    if (!key) return nullptr;
+    auto state = running_.find(*key);
+    if (state == running_.end()) return nullptr;
+    SetIdState(id, &state->second);
+    return &state->second;
 }
 
 const AnimationInstanceState* CAnimationManager::GetInstanceEntry(int id) const {
@@ -175,23 +167,23 @@ const AnimationInstanceState* CAnimationManager::GetInstanceEntry(int id) const 
 void CAnimationManager::ForgetId(int id) {
     auto found = ids_.find(id);
     if (found == ids_.end()) return;
-    running_.erase(found->second.key);
-    selfUpdated_.erase(found->second.key);
+    running_.erase(found->second);
+    selfUpdated_.erase(found->second);
     ids_.erase(found);
-    if (size_t(id) < idSlots_.size()) idSlots_[size_t(id)] = nullptr;
-    lastId_ = -1, lastEntry_ = nullptr;
+    if (size_t(id) < states_.size()) states_[size_t(id)] = IdSlot{};
 }
 
 bool CAnimationManager::ReleaseAnimation(int& id, bool force) {
     if (id == -1) return false;
-    if (IdEntry* entry = FindId(id)) {
-        AnimationDecl* decl = const_cast<AnimationDecl*>(entry->key.decl);
+    if (const AnimationInstanceKey* key = FindId(id)) {
+        AnimationDecl* decl = const_cast<AnimationDecl*>(key->decl);
         std::vector<int> collected;
         if (--decl->uses < 1 && (force || locationReleasing_) && decl->resources) {
             const ResourceManager* resources = decl->resources.get();
-            for (const auto& [other, otherEntry] : ids_)
-                if (other != id && otherEntry.key.decl->resources.get() == resources) collected.push_back(other);
+            for (const auto& [other, otherKey] : ids_)
+                if (other != id && otherKey.decl->resources.get() == resources) collected.push_back(other);
             decl->partAnimations.clear();
+            ++partsGeneration_;
             decl->frameCaches.clear();
             decl->resources.reset();
         }
@@ -218,7 +210,7 @@ void CAnimationManager::PlayInstance(const AnimationInstanceKey& key, bool first
 
 bool CAnimationManager::PlayAnimation(int id, bool first, bool rewind, bool fromStart) {
     if (id == -1 || !StateOf(id)) return false;
-    const AnimationInstanceKey key = FindId(id)->key;
+    const AnimationInstanceKey key = *FindId(id);
     PlayInstance(key, first, rewind);
     if (!fromStart) return true;
     AnimationInstanceState& state = running_[key];
@@ -258,20 +250,10 @@ void CAnimationManager::SetAnimationLoop(int id, bool loop) {
         if (Animation* part = state->decl->Part(i)) part->SetMode(loop ? ANIM_LOOP : ANIM_FWD, true);
 }
 
-void CAnimationManager::LoadState(AnimationInstanceState& state) {
-    AnimationDecl& decl = *state.decl;
-    Animation* part = decl.Part(state.part);
-    if (!part) return;
-    // Another instance may have left the shared part stopped: this one plays on from its own frame.
-    if (state.playing && !part->IsPlaying()) part->Play();
-    part->clock = state.time;
-    if (part->frame != state.frame) SetPartFrame(decl, state.part, *part, state.frame);
-    part->delay = state.delay;
-    decl.currentPart = state.part;
-    decl.forward = state.forward;
-}
+namespace {
 
-void CAnimationManager::SetPartFrame(AnimationDecl& decl, int index, Animation& part, int n) {
+// Puts part `index` of the declaration on frame n, as Animation::SetFrame does.
+void SetPartFrame(AnimationDecl& decl, int index, Animation& part, int n) {
     if (index < 0 || size_t(index) >= decl.frameCaches.size()) return part.SetFrame(n);
     AnimationFrameCache& cache = decl.frameCaches[size_t(index)];
     const AnimationFrameCache::Key key{part.texX,         part.texY,       part.width, part.height,
@@ -299,6 +281,20 @@ void CAnimationManager::SetPartFrame(AnimationDecl& decl, int index, Animation& 
     for (int i = 0; i < 4; ++i) part.quad.v[i].tx = coords.tx[i], part.quad.v[i].ty = coords.ty[i];
 }
 
+// Loads an instance's state into its current part, `part` (every update and draw starts here).
+[[gnu::always_inline]] inline void LoadPartState(AnimationDecl& decl, Animation& part,
+                                                 const AnimationInstanceState& state) {
+    // Another instance may have left the shared part stopped: this one plays on from its own frame.
+    if (state.playing && !part.IsPlaying()) part.Play();
+    part.clock = state.time;
+    if (part.frame != state.frame) SetPartFrame(decl, state.part, part, state.frame);
+    part.delay = state.delay;
+    decl.currentPart = state.part;
+    decl.forward = state.forward;
+}
+
+}  // namespace
+
 void CAnimationManager::SaveState(AnimationInstanceState& state) {
     AnimationDecl& decl = *state.decl;
     Animation* part = decl.Part(decl.currentPart);
@@ -310,20 +306,21 @@ void CAnimationManager::SaveState(AnimationInstanceState& state) {
     state.forward = decl.forward;
 }
 
-void CAnimationManager::AdvanceAnimationPlaylist(AnimationDecl& decl, float dt) {
+[[gnu::always_inline]] inline bool CAnimationManager::AdvancePart(AnimationDecl& decl, Animation& part, float dt) {
     finished_ = false;
-    Animation* part = decl.Part(decl.currentPart);
-    if (!part) return;
-    part->SetMode(AnimManagerDirectedMode(part->mode, decl.forward), false);
-    part->wrapped = false;  // the flag of an earlier update (or instance) must not count here
-    part->Update(dt);
-    const bool ranOut = decl.forward
-                            ? part->wrapped || (part->frame == part->frameCount - 1 && !part->IsPlaying())
-                            : part->frame == 0;
-    if (!ranOut) {
-        finished_ = !part->IsPlaying();
-        return;
-    }
+    // The part's mode and step for the sequence's direction (a mode set without a restart).
+    part.mode = AnimManagerDirectedMode(part.mode, decl.forward);
+    part.direction = (part.mode & ANIM_REV) ? -1 : 1;
+    part.wrapped = false;  // the flag of an earlier update (or instance) must not count here
+    part.Update(dt);
+    const bool ranOut = decl.forward ? part.wrapped || (part.frame == part.frameCount - 1 && !part.IsPlaying())
+                                     : part.frame == 0;
+    if (ranOut) return false;
+    finished_ = !part.IsPlaying();
+    return true;
+}
+
+void CAnimationManager::NextPart(AnimationDecl& decl, float dt) {
     if (decl.currentPart < decl.LastPart()) {
         ++decl.currentPart;
         if (Animation* next = decl.Part(decl.currentPart)) {
@@ -344,21 +341,33 @@ void CAnimationManager::AdvanceAnimationPlaylist(AnimationDecl& decl, float dt) 
     first->delay = AnimManagerRandom(first->delayMin, first->delayMax);
 }
 
-void CAnimationManager::UpdateInstance(const AnimationInstanceKey& key, float dt) {
-    auto found = running_.find(key);
-    if (found != running_.end()) UpdateState(found->second, dt);
+// Inlined into the update of an id: the path every instance takes each frame.
+[[gnu::always_inline]] inline void CAnimationManager::UpdateState(AnimationInstanceState& state, Animation* part,
+                                                                  float dt) {
+    if (!state.playing || !part) return;
+    AnimationDecl& decl = *state.decl;
+    LoadPartState(decl, *part, state);
+    if (!AdvancePart(decl, *part, dt)) {
+        NextPart(decl, dt);
+        SaveState(state);
+        return;
+    }
+    // Still in the part loaded, in the direction loaded: the rest of the state is as it was.
+    state.time = part->clock;
+    state.frame = part->frame;
+    state.delay = part->delay;
 }
 
-void CAnimationManager::UpdateState(AnimationInstanceState& state, float dt) {
-    if (!state.playing || !state.decl->Part(state.part)) return;
-    LoadState(state);
-    AdvanceAnimationPlaylist(*state.decl, dt);
-    SaveState(state);
+void CAnimationManager::UpdateInstance(const AnimationInstanceKey& key, float dt) {
+    auto found = running_.find(key);
+    if (found == running_.end()) return;
+    AnimationInstanceState& state = found->second;
+    UpdateState(state, state.decl->Part(state.part), dt);
 }
 
 void CAnimationManager::UpdateAnimation(int id, float dt) {
     finished_ = false;
-    if (AnimationInstanceState* state = StateOf(id)) UpdateState(*state, dt);
+    if (IdSlot* slot = SlotOf(id)) UpdateState(*slot->state, SlotPart(*slot), dt);
 }
 
 namespace {
@@ -388,25 +397,29 @@ private:
 
 }  // namespace
 
-void CAnimationManager::DrawState(AnimationInstanceState& state, float x, float y, float angle, const float* scale,
-                                  const unsigned char* alpha, const float* crop) {
-    Animation* part = state.decl->Part(state.part);
+// Inlined into the draws of an id: the path every instance takes each frame.
+[[gnu::always_inline]] inline void CAnimationManager::DrawState(AnimationInstanceState& state, Animation* part,
+                                                                float x, float y, float angle, const float* scale,
+                                                                const unsigned char* alpha, const float* crop) {
     if (!part) return;
-    LoadState(state);  // drawing changes no state: nothing to save back
+    AnimationDecl& decl = *state.decl;
+    LoadPartState(decl, *part, state);  // drawing changes no state: nothing to save back
     const uint32_t colour = alpha ? (uint32_t(*alpha) << 24) | 0xFFFFFFu : 0xFFFFFFFFu;
     if (part->GetColor(0) != colour || part->GetColor(3) != colour) part->SetColor(colour);
     const float s = scale ? *scale : 1.0f;
     // The part draws with the declaration's texture rectangle (the one the parts gave at the first
     // use) and gets its own back afterwards; a part already on that rectangle draws as it is.
-    AnimationDecl& decl = *state.decl;
     const bool ownRect = part->texX == decl.rectX && part->texY == decl.rectY && part->width == decl.rectWidth &&
                          part->height == decl.rectHeight;
-    if (!ownRect) {
-        AnimationRectSwap swap(*part, decl);
-        DrawPart(*part, x, y, angle, s, crop);
-        return;
-    }
-    DrawPart(*part, x, y, angle, s, crop);
+    if (ownRect && !crop) return part->RenderEx(x, y, angle, s, s);
+    DrawPartOnRect(decl, *part, x, y, angle, s, crop, ownRect);
+}
+
+void CAnimationManager::DrawPartOnRect(const AnimationDecl& decl, Animation& part, float x, float y, float angle,
+                                       float s, const float* crop, bool ownRect) {
+    if (ownRect) return DrawPart(part, x, y, angle, s, crop);
+    AnimationRectSwap swap(part, decl);
+    DrawPart(part, x, y, angle, s, crop);
 }
 
 void CAnimationManager::DrawPart(Animation& partRef, float x, float y, float angle, float s, const float* crop) {
@@ -441,15 +454,13 @@ void CAnimationManager::DrawPart(Animation& partRef, float x, float y, float ang
 void CAnimationManager::RenderAnimationCropped(int id, float x, float y, float angle, const float* scale,
                                                const unsigned char* alpha, const float crop[4]) {
     if (alpha && *alpha == 0) return;
-    AnimationInstanceState* state = StateOf(id);
-    if (state) DrawState(*state, x, y, angle, scale, alpha, crop);
+    if (IdSlot* slot = SlotOf(id)) DrawState(*slot->state, SlotPart(*slot), x, y, angle, scale, alpha, crop);
 }
 
 void CAnimationManager::RenderAnimation(int id, float x, float y, float angle, const float* scale,
                                         const unsigned char* alpha) {
     if (alpha && *alpha == 0) return;
-    AnimationInstanceState* state = StateOf(id);
-    if (state) DrawState(*state, x, y, angle, scale, alpha);
+    if (IdSlot* slot = SlotOf(id)) DrawState(*slot->state, SlotPart(*slot), x, y, angle, scale, alpha);
 }
 
 bool CAnimationManager::IsAnimationPlaying(int id) {
@@ -490,7 +501,7 @@ int CAnimationManager::AddSelfUpdated(const char* name, float x, float y, float 
     const int id = CreateAnimation(name);
     if (id == -1) return -1;
     PlayAnimation(id, true, false, false);
-    const AnimationInstanceKey key = FindId(id)->key;
+    const AnimationInstanceKey key = *FindId(id);
     AnimationInstanceState& state = running_[key];
     state.x = x, state.y = y, state.angle = angle;
     selfUpdated_[key] = state;
@@ -501,7 +512,7 @@ void CAnimationManager::UpdateAll(float dt) {
     for (auto& [key, state] : selfUpdated_) {
         AnimationInstanceState& running = running_[key];
         running = state;
-        if (IdEntry* entry = FindId(key.id)) entry->state = &running;
+        if (FindId(key.id)) SetIdState(key.id, &running);
         UpdateInstance(key, dt);
         state = running;
     }
@@ -517,19 +528,20 @@ void CAnimationManager::PurgeStoppedInstances() {
             stopped.push_back(key.id);
     }
     for (int id : stopped) {
-        if (IdEntry* entry = FindId(id)) --const_cast<AnimationDecl*>(entry->key.decl)->uses;
+        if (const AnimationInstanceKey* key = FindId(id)) --const_cast<AnimationDecl*>(key->decl)->uses;
         ForgetId(id);
     }
 }
 
 void CAnimationManager::RenderAll() {
-    for (auto& [key, state] : selfUpdated_) DrawState(state, state.x, state.y, state.angle, nullptr, nullptr);
+    for (auto& [key, state] : selfUpdated_)
+        DrawState(state, state.decl->Part(state.part), state.x, state.y, state.angle, nullptr, nullptr);
 }
 
 void CAnimationManager::DropSelfUpdatedInstances() {
     for (const auto& entry : selfUpdated_) {
         running_.erase(entry.first);
-        if (IdEntry* id = FindId(entry.first.id)) id->state = nullptr;  // looked up again while it is not running
+        if (FindId(entry.first.id)) SetIdState(entry.first.id, nullptr);  // looked up again while it is not running
     }
 }
 
@@ -537,10 +549,11 @@ void CAnimationManager::UnloadAll() {
     running_.clear();
     selfUpdated_.clear();
     ids_.clear();
-    idSlots_.clear();
-    lastId_ = -1, lastEntry_ = nullptr;
+    states_.clear();
+    ++partsGeneration_;
     for (auto& entry : decls_) {
         entry.second.partAnimations.clear();
+        ++partsGeneration_;
         entry.second.frameCaches.clear();
         entry.second.resources.reset();
     }

@@ -43,7 +43,9 @@ struct AnimationDecl {
     std::vector<AnimationFrameCache> frameCaches;  // one per part while loaded
 
     // The frame animation of part `index`; null outside the list, while unloaded or undeclared.
-    Animation* Part(int index) const;
+    Animation* Part(int index) const {
+        return size_t(index) < partAnimations.size() ? partAnimations[size_t(index)] : nullptr;  // -1 wraps round
+    }
     int LastPart() const { return static_cast<int>(parts.size()) - 1; }
 };
 
@@ -124,26 +126,62 @@ public:
     size_t InstanceCount() const { return running_.size(); }
 
 private:
-    struct IdEntry {
-        AnimationInstanceKey key;
-        AnimationInstanceState* state = nullptr;  // the running map's node (stable while it exists)
-    };
-    IdEntry* FindId(int id);
+    // The key of a live id; null for a released or unknown one.
+    const AnimationInstanceKey* FindId(int id) const {
+        auto found = ids_.find(id);
+        return found == ids_.end() ? nullptr : &found->second;
+    }
     // Reads one animation file into `decl`; false when unreadable or without a named part.
     static bool ReadAnimationFile(const std::string& path, AnimationDecl& decl);
     AnimationDecl* AcquireDecl(const char* name);
     AnimationInstanceState* CreateInstance(const AnimationInstanceKey& key);
-    AnimationInstanceState* StateOf(int id);
+    // The running state of an id, and the frame animation of its current part as last looked up
+    // (good while the part index and the parts' generation are the same).
+    struct IdSlot {
+        AnimationInstanceState* state = nullptr;
+        Animation* part = nullptr;
+        int partIndex = -1;
+        unsigned partsGeneration = 0;
+    };
+    // The slot of an id with a running state (null: none); the update and the draw of every
+    // instance come through here.
+    IdSlot* SlotOf(int id) {
+        if (size_t(id) < states_.size() && states_[size_t(id)].state) return &states_[size_t(id)];  // -1 wraps round
+        return FindRunningState(id) ? &states_[size_t(id)] : nullptr;
+    }
+    AnimationInstanceState* StateOf(int id) {
+        IdSlot* slot = SlotOf(id);
+        return slot ? slot->state : nullptr;
+    }
+    // The frame animation of the slot's state's current part (the slot holds a state).
+    Animation* SlotPart(IdSlot& slot) {
+        const int index = slot.state->part;
+        if (slot.partIndex != index || slot.partsGeneration != partsGeneration_) {
+            slot.part = slot.state->decl->Part(index);
+            slot.partIndex = index;
+            slot.partsGeneration = partsGeneration_;
+        }
+        return slot.part;
+    }
+    // The running state of a live id not in the table (its self-updated state was dropped, and
+    // perhaps running again since); null while it is not running or for a released id.
+    AnimationInstanceState* FindRunningState(int id);
+    // Notes the running state of an id (null: not running, or released).
+    void SetIdState(int id, AnimationInstanceState* state);
     void PlayInstance(const AnimationInstanceKey& key, bool first, bool rewind);
     void UpdateInstance(const AnimationInstanceKey& key, float dt);
-    void UpdateState(AnimationInstanceState& state, float dt);
-    void LoadState(AnimationInstanceState& state);
-    // Puts part `index` of the declaration on frame n, as Animation::SetFrame does.
-    static void SetPartFrame(AnimationDecl& decl, int index, Animation& part, int n);
+    void UpdateState(AnimationInstanceState& state, Animation* part, float dt);
     void SaveState(AnimationInstanceState& state);
-    void AdvanceAnimationPlaylist(AnimationDecl& decl, float dt);
+    // Advances the loaded part, `part`, of the part sequence; false when it ran out (NextPart then
+    // moves the sequence on).
+    bool AdvancePart(AnimationDecl& decl, Animation& part, float dt);
+    void NextPart(AnimationDecl& decl, float dt);
     void DrawPart(Animation& part, float x, float y, float angle, float scale, const float* crop);
-    void DrawState(AnimationInstanceState& state, float x, float y, float angle, const float* scale,
+    // Draws the part cropped, or on the declaration's rectangle when it is not on it (`ownRect` false).
+    void DrawPartOnRect(const AnimationDecl& decl, Animation& part, float x, float y, float angle, float s,
+                        const float* crop, bool ownRect);
+    // `part`: the state's current part.
+    void DrawState(AnimationInstanceState& state, Animation* part, float x, float y, float angle, const float* scale,
                    const unsigned char* alpha, const float* crop = nullptr);
     void PurgeStoppedInstances();
     void ForgetId(int id);
@@ -151,13 +189,13 @@ private:
     std::map<std::string, AnimationDecl> decls_;
     std::map<AnimationInstanceKey, AnimationInstanceState> running_;
     std::map<AnimationInstanceKey, AnimationInstanceState> selfUpdated_;
-    std::unordered_map<int, IdEntry> ids_;
-    // The entries by id (ids count up from 0 and are never reused; null: released).
-    std::vector<IdEntry*> idSlots_;
-    // The entry found last (an update and a draw of one id come in pairs); map nodes stay put
-    // until erased, and every erase forgets it.
-    int lastId_ = -1;
-    IdEntry* lastEntry_ = nullptr;
+    std::unordered_map<int, AnimationInstanceKey> ids_;  // the live ids
+    // The running map's node of each id, by id (ids count up from 0 and are never reused; map
+    // nodes stay put until erased). Null for a released id and while an id is not running.
+    std::vector<IdSlot> states_;
+    // Counts the changes of any declaration's frame animations (loads, unloads), so that a part
+    // looked up before one is looked up again.
+    unsigned partsGeneration_ = 1;
     int nextId_ = 0;
     bool finished_ = false;
     bool locationReleasing_ = false;

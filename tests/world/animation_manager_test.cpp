@@ -108,6 +108,49 @@ TEST_F(AnimManagerTest, TwoInstancesAdvanceAndDrawTheirOwnFrames) {
     EXPECT_EQ(Frame(b), 1);
 }
 
+// Instances in different parts of one sequence, updated and drawn in turn: each draw shows the
+// instance's own part on its own frame, also right after an update moved it on to the next part.
+TEST_F(AnimManagerTest, InstancesInDifferentPartsDrawTheirOwnPartAndFrame) {
+    const int a = Start("coin"), b = Start("coin");
+    Step(a, 4);  // the last frame of the first part
+    Step(b, 2);
+    bool apart = false;
+    for (int round = 0; round < 10; ++round) {
+        apart = apart || Part(a) != Part(b);
+        for (int id : {a, b}) {
+            manager.UpdateAnimation(id, 0.1f);
+            manager.RenderAnimation(id, 0, 0, 0, nullptr, nullptr);
+            Animation* part = manager.GetCurrentFrameAnimation(id);
+            ASSERT_NE(part, nullptr);
+            EXPECT_EQ(part, manager.FindFrameAnimation("coin", Part(id))) << "round " << round << " id " << id;
+            EXPECT_FLOAT_EQ(part->quad.v[0].tx, Frame(id) * 16.0f / 64) << "round " << round << " id " << id;
+        }
+    }
+    EXPECT_TRUE(apart);
+}
+
+// A self-updated instance whose running state was dropped is not found by id until the next
+// UpdateAll runs it again; then its id reaches the new state.
+TEST_F(AnimManagerTest, DroppedSelfUpdatedInstanceIsFoundAgainOnceItRuns) {
+    const int id = manager.AddSelfUpdated("coin", 40, 30, 0);
+    ASSERT_NE(id, -1);
+    manager.UpdateAll(0.1f);
+    manager.UpdateAll(0.1f);
+    ASSERT_EQ(Frame(id), 1);
+    manager.DropSelfUpdatedInstances();
+    EXPECT_EQ(manager.GetInstanceEntry(id), nullptr);
+    EXPECT_EQ(manager.GetCurrentFrameAnimation(id), nullptr);
+    manager.UpdateAnimation(id, 0.1f);  // nothing to advance
+    manager.RenderAnimation(id, 0, 0, 0, nullptr, nullptr);
+    manager.UpdateAll(0.1f);
+    ASSERT_NE(manager.GetInstanceEntry(id), nullptr);
+    EXPECT_EQ(Frame(id), 2);
+    manager.UpdateAnimation(id, 0.1f);
+    EXPECT_EQ(Frame(id), 3);
+    manager.RenderAnimation(id, 0, 0, 0, nullptr, nullptr);
+    EXPECT_FLOAT_EQ(manager.GetCurrentFrameAnimation(id)->quad.v[0].tx, 48.0f / 64);
+}
+
 // The declaration takes the last part's rectangle at its first use; every part draws with it and
 // keeps its own between draws.
 TEST_F(AnimManagerTest, PartsDrawWithTheDeclarationsRectangleAndKeepTheirOwn) {

@@ -471,6 +471,7 @@ void CWorldObject::StopLoopSounds() {
 }
 
 void CWorldObject::ApplyLoopSoundVolume(bool frameOpen) {
+    if (loopingSounds.empty()) return;
     const TStateHidingObjDesc* st = GetCurrentState();
     ISoundService* sound = WorldObjectSound();
     if (!st || !sound) return;

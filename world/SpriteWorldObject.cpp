@@ -270,8 +270,8 @@ void CSpriteWorldObject::UpdateEffects(float dt, const StateView& view) {
                 if (ContainsPointOf({x, y}, view) && WorldObjectLinks::EntryGameOf(this))
                     SpritePlayOnce(st->click_sprite_sound);
             }
-            UpdateMesh(dt, view);
-            UpdateMouseParticle(dt, view);
+            if (st && st->discord) UpdateMesh(dt, view);
+            if (mouseEmitter != -1 || (st && !st->particle_on_mouse.empty())) UpdateMouseParticle(dt, view);
             break;
         }
     }

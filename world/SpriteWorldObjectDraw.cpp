@@ -239,7 +239,7 @@ void CSpriteWorldObject::DrawSelf(const CRenderContext* ctx) {
     previousHoverLevel = hoverLevel;
     DrawStateMediaOf(ctx, view);
     if (clickMovieStands) return;
-    DrawMouseParticle(view);
+    if (mouseEmitter != -1) DrawMouseParticle(view);
     // The base point is worked out only for a state with texts or a crossfade that shows them.
     if (!rt) return;
     PrepareStaticTexts(*view.st, *view.rt);

@@ -139,12 +139,12 @@ void CWorldObject::Update(float dt) {
     TStateRuntime* rt = view.rt;
     if (st && rt) {
         // 8: the state's cached players.
-        if (UpdatePlayer(rt->movie, dt)) UpdateDestroyPlayer(rt->movie);
+        if (rt->movie && UpdatePlayer(rt->movie, dt)) UpdateDestroyPlayer(rt->movie);
         if (rt->modeParamMovie && !rt->modeParamMovie->IsFinished() && UpdatePlayer(rt->modeParamMovie, dt) &&
             rt->movie)
             rt->movie->ResumeLayerSounds();
-        if (UpdatePlayer(rt->clickAnim, dt)) clickAnimAlpha = -1.0f;
-        if (UpdatePlayer(rt->crossAnim, dt)) UpdateDestroyPlayer(rt->crossAnim);
+        if (rt->clickAnim && UpdatePlayer(rt->clickAnim, dt)) clickAnimAlpha = -1.0f;
+        if (rt->crossAnim && UpdatePlayer(rt->crossAnim, dt)) UpdateDestroyPlayer(rt->crossAnim);
         if (rt->video) rt->video->Update(dt);
         if (specificDialogMovie && UpdatePlayer(specificDialogMovie, dt)) {
             const std::string after = specificDialog ? specificDialog->path_dlg_after_movie : std::string();

@@ -74,14 +74,6 @@ Sprite* CWorldObject::GetActiveSpriteStateOf(const StateView& v) {
 
 Sprite* CWorldObject::GetOverSprite() { return GetOverSpriteOf(LookUpState()); }
 
-Sprite* CWorldObject::GetOverSpriteOf(const StateView& v) {
-    const TStateHidingObjDesc* st = v.st;
-    const TStateRuntime* rt = v.rt;
-    if (!st || !rt) return nullptr;
-    if (!m_bGeneralState && !st->over_sprite_second_state.empty()) return rt->overSecondSprite;
-    return rt->overSprite;
-}
-
 Sprite* CWorldObject::GetMaskSprite() {
     const TStateRuntime* rt = GetCurrentStateRuntime();
     return rt ? rt->maskSprite : nullptr;
@@ -116,12 +108,6 @@ bool CWorldObject::IsHighlightable() {
 }
 
 engVector CWorldObject::GetMaskPos() { return GetMaskPosOf(LookUpState()); }
-
-engVector CWorldObject::GetMaskPosOf(const StateView& v) {
-    const TStateHidingObjDesc* st = v.st;
-    if (!st) return {};
-    return m_bGeneralState ? st->mask_pos : st->mask_second_state_pos;
-}
 
 // ---- the sprite object ----
 

@@ -290,15 +290,25 @@ public:
         const size_t index = static_cast<size_t>(stateIndex) < count ? static_cast<size_t>(stateIndex) : count - 1;
         StateView view{&description->states[index], nullptr};
         if (TDescRuntime* runtime = descRuntime.get()) {
-            if (runtime->states.size() != count) runtime->Prepare(*description);
+            if (runtime->states.size() != count) [[unlikely]]
+                PrepareRuntime();
             view.rt = &runtime->states[index];
         }
         return view;
     }
+    // Gives the run-time companion one entry per state of the description (it gained or lost some).
+    void PrepareRuntime();
     Sprite* GetCurrentSpriteOf(const StateView& v, std::string* name);
     Sprite* GetActiveSpriteStateOf(const StateView& v);
-    Sprite* GetOverSpriteOf(const StateView& v);
-    engVector GetMaskPosOf(const StateView& v);
+    Sprite* GetOverSpriteOf(const StateView& v) {
+        if (!v.st || !v.rt) return nullptr;
+        if (!m_bGeneralState && !v.st->over_sprite_second_state.empty()) return v.rt->overSecondSprite;
+        return v.rt->overSprite;
+    }
+    engVector GetMaskPosOf(const StateView& v) {
+        if (!v.st) return {};
+        return m_bGeneralState ? v.st->mask_pos : v.st->mask_second_state_pos;
+    }
     void DrawStateMediaOf(const CRenderContext* ctx, const StateView& v);
     // Hidden by the control centre while the mini window of the game it opens is open
     // ("hide_in_open_frame"); shown again when that window's close is requested.

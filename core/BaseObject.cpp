@@ -5,6 +5,21 @@
 
 #include "core/Angles.h"
 
+namespace {
+
+// The walks over a child list ask for the next sibling's leading cache lines while the current
+// child runs, so that a long list of large nodes does not wait on memory at every node. Prefetches
+// never fault, so a node smaller than the span is fine.
+constexpr int kPrefetchedLines = 9;
+
+inline void PrefetchNode(const BaseObject* node) {
+    if (!node) return;
+    const char* bytes = reinterpret_cast<const char*>(node);
+    for (int i = 0; i < kPrefetchedLines; ++i) __builtin_prefetch(bytes + i * 64);
+}
+
+}  // namespace
+
 BaseObject::BaseObject() : CActionHolder(0) {}
 
 BaseObject::~BaseObject() {
@@ -141,7 +156,7 @@ bool BaseObject::PrepareRender(CRenderContext* out, const CRenderContext* parent
     if (a == 0) return false;
     *out = *parentCtx;
     out->alpha = static_cast<uint8_t>(a);
-    UpdateLocalMatrix();
+    if (flags & FlagLocalDirty) UpdateLocalMatrix();
     const Matrix2x3& l = localMatrix;
     const Matrix2x3& p = parentCtx->m;
     if (flags & FlagTranslationOnly) {
@@ -187,14 +202,18 @@ void IMaterial::RenderTree(BaseObject* node, const CRenderContext* parentCtx) {
     if (!node->PrepareRender(&local, parentCtx)) return;
     intrusive_ptr<BaseObject> first = node->GetFirstChild();
     if (first && first->zOrder < node->zOrder) {
-        for (intrusive_ptr<BaseObject> c = first; c; c = c->next)
+        for (intrusive_ptr<BaseObject> c = first; c; c = c->next) {
+            PrefetchNode(c->next.get());
             if (c->zOrder < node->zOrder) c->RenderAsChild(&local);
+        }
         if (!node->RenderSelf(&local, parentCtx)) return;
     } else {
         node->DrawSelf(&local);
     }
-    for (intrusive_ptr<BaseObject> c = node->GetFirstChild(); c; c = c->next)
+    for (intrusive_ptr<BaseObject> c = node->GetFirstChild(); c; c = c->next) {
+        PrefetchNode(c->next.get());
         if (c->zOrder >= node->zOrder) c->RenderAsChild(&local);
+    }
 }
 
 // ---- children ----
@@ -278,6 +297,7 @@ void BaseObject::Update(float dt) {
     UpdateTweens(dt);
     children.for_each_safe([&](const intrusive_ptr<BaseObject>& c) {
         if (c->parent != this) return;  // detached meanwhile
+        PrefetchNode(c->next.get());
         c->Update(dt);
     });
 }

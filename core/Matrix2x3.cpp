@@ -33,6 +33,15 @@ Matrix2x3 Matrix2x3::Inverse() const {
     float det = a * d - b * c;
     if (det == 0.0f || !std::isfinite(det)) return Matrix2x3{};
     Matrix2x3 o;
+    if (det == 1.0f) {  // translations and turns: dividing by one changes nothing
+        o.a = d;
+        o.b = -b;
+        o.c = -c;
+        o.d = a;
+        o.tx = c * ty - d * tx;
+        o.ty = b * tx - a * ty;
+        return o;
+    }
     o.a = d / det;
     o.b = -b / det;
     o.c = -c / det;

@@ -74,14 +74,6 @@ Sprite* CWorldObject::GetActiveSpriteStateOf(const StateView& v) {
 
 Sprite* CWorldObject::GetOverSprite() { return GetOverSpriteOf(LookUpState()); }
 
-Sprite* CWorldObject::GetOverSpriteOf(const StateView& v) {
-    const TStateHidingObjDesc* st = v.st;
-    const TStateRuntime* rt = v.rt;
-    if (!st || !rt) return nullptr;
-    if (!m_bGeneralState && !st->over_sprite_second_state.empty()) return rt->overSecondSprite;
-    return rt->overSprite;
-}
-
 Sprite* CWorldObject::GetMaskSprite() {
     const TStateRuntime* rt = GetCurrentStateRuntime();
     return rt ? rt->maskSprite : nullptr;
@@ -116,12 +108,6 @@ bool CWorldObject::IsHighlightable() {
 }
 
 engVector CWorldObject::GetMaskPos() { return GetMaskPosOf(LookUpState()); }
-
-engVector CWorldObject::GetMaskPosOf(const StateView& v) {
-    const TStateHidingObjDesc* st = v.st;
-    if (!st) return {};
-    return m_bGeneralState ? st->mask_pos : st->mask_second_state_pos;
-}
 
 // ---- the sprite object ----
 
@@ -257,20 +243,21 @@ void CSpriteWorldObject::UpdateEffects(float dt, const StateView& view) {
             break;
         }
         default: {
-            IParticleService* particles = GetMediaServices().particles;
-            if (particles && ownEmitter != -1) particles->UpdateEmitter(ownEmitter, dt);
-            UpdateFlip(dt);
+            if (ownEmitter != -1)
+                if (IParticleService* particles = GetMediaServices().particles) particles->UpdateEmitter(ownEmitter, dt);
+            // Most objects neither flip nor sound on a click: both steps are skipped without a look at
+            // the services.
+            if (requestedSide != shownSide || flipAnimation != -1) UpdateFlip(dt);
             const TStateHidingObjDesc* st = view.st;
-            Engine* engine = GetCoreEngine();
-            if (st && engine && !st->click_sprite_sound.empty() && engine->Input_KeyDown(KEY_LBUTTON) &&
-                !GetGuiManager().IsModalDialogOpen()) {
+            Engine* engine = st && !st->click_sprite_sound.empty() ? GetCoreEngine() : nullptr;
+            if (engine && engine->Input_KeyDown(KEY_LBUTTON) && !GetGuiManager().IsModalDialogOpen()) {
                 float x = 0, y = 0;
                 engine->Input_GetMousePos(&x, &y);
                 if (ContainsPointOf({x, y}, view) && WorldObjectLinks::EntryGameOf(this))
                     SpritePlayOnce(st->click_sprite_sound);
             }
-            UpdateMesh(dt, view);
-            UpdateMouseParticle(dt, view);
+            if (st && st->discord) UpdateMesh(dt, view);
+            if (mouseEmitter != -1 || (st && !st->particle_on_mouse.empty())) UpdateMouseParticle(dt, view);
             break;
         }
     }
@@ -357,6 +344,11 @@ void CSpriteWorldObject::UpdateSwap(float dt, const StateView& view) {
     if (swapDelay > 0.0f) return;
     const TStateHidingObjDesc* st = view.st;
     const engVector target = (m_bGeneralState || !st) ? engVector() : st->swap_sprite_pos_offset;
+    // A quiet object (no crossfade, movie or group check pending, the fade done and the slide at
+    // its place) has nothing to advance: every step below would leave it as it is.
+    if (!swapFrom && !swapTo && !swapMovie && !handedOverMovie && !swapGroupCheckPending && swapAlpha == 0.0f &&
+        swapOffset.x == target.x && swapOffset.y == target.y)
+        return;
     const float offsetSpeed = st ? st->swap_sprite_pos_offset_speed : 300.0f;
     // A speed of 0 or less would never arrive: the slide completes at once.
     if (offsetSpeed <= 0.0f) swapOffset = target;

@@ -42,34 +42,35 @@ public:
     // Set while the program draws games with their own alpha (the mini window shows): objects
     // drawn directly take their owner game's alpha.
     static bool& GamesDrawOwnAlpha();
-    // One-frame request of mini-games: the next direct draw shows the description's own sprite.
-    bool alternateLookRequested = false;
-
+    // Read by every frame update and draw, kept together.
     float hoverLevel = 0;
     float previousHoverLevel = 0;
-    bool hoverTweensOn = false;
     float swapDelay = 0;
-    int imageAnimation = -1;
-    int shirtAnimation = -1;
-    int flipAnimation = -1;
-    Sprite* swapFrom = nullptr;
-    Sprite* swapTo = nullptr;
-    IMoviePlayer* swapMovie = nullptr;
     float swapAlpha = 255;
-    engVector swapOffset;
+    int flipAnimation = -1;
+    // The emitter of the state's "particle_on_mouse" (-1 none).
+    int mouseEmitter = -1;
+    bool hoverTweensOn = false;
     bool swapGroupCheckPending = false;
     bool cursorOverInterface = false;
     bool forcedHover = false;
-    engVector previousAnchor;
-    engVector currentAnchor;
     bool shownSide = true;
     bool requestedSide = true;
-    // Counts the over sounds played (one per hover).
-    int overSoundsPlayed = 0;
+    engVector swapOffset;
+    Sprite* swapFrom = nullptr;
+    Sprite* swapTo = nullptr;
+    IMoviePlayer* swapMovie = nullptr;
     // The distortion mesh of a "discord" state, drawn in place of the plain sprite.
     std::unique_ptr<CMeshImpl> mesh;
-    // The emitter of the state's "particle_on_mouse" (-1 none).
-    int mouseEmitter = -1;
+
+    // One-frame request of mini-games: the next direct draw shows the description's own sprite.
+    bool alternateLookRequested = false;
+    int imageAnimation = -1;
+    int shirtAnimation = -1;
+    engVector previousAnchor;
+    engVector currentAnchor;
+    // Counts the over sounds played (one per hover).
+    int overSoundsPlayed = 0;
 
 private:
     bool ContainsPointOf(const engVector& p, const StateView& view);

@@ -190,14 +190,14 @@ void CSpriteWorldObject::DrawSelf(const CRenderContext* ctx) {
     if (!view.st) return;
     const TStateRuntime* rt = view.rt;
     // Through the tree a movie shown with its blocking flags takes the pointer; only an object of
-    // the active game (the second game while one runs) is hit.
-    const bool hovered = !GetMovieManager().LiveMovieBlocksScreen() && HoverTest(view);
+    // the active game (the second game while one runs) is hit. Without an over sprite nothing is.
+    Sprite* over = GetOverSpriteOf(view);
+    const bool hovered = over && !GetMovieManager().LiveMovieBlocksScreen() && HoverTest(view);
     UpdateHoverLevel(hovered, true, view);
     if (hovered && IsOfActiveGame()) PlayOverLoopSound(view);
 
     Sprite* plain = GetCurrentSpriteOf(view, nullptr);
     if (pressed && rt && rt->pressSprite) plain = rt->pressSprite;
-    Sprite* over = GetOverSpriteOf(view);
     const bool movieStands = rt && rt->movie && !rt->movie->IsFinished();
     const bool clickMovieStands = ClickMovieStandsFor(rt);
 
@@ -239,8 +239,11 @@ void CSpriteWorldObject::DrawSelf(const CRenderContext* ctx) {
     previousHoverLevel = hoverLevel;
     DrawStateMediaOf(ctx, view);
     if (clickMovieStands) return;
-    DrawMouseParticle(view);
-    DrawStaticTexts(view, ctx, StaticTextBase(GetScaleX()));
+    if (mouseEmitter != -1) DrawMouseParticle(view);
+    // The base point is worked out only for a state with texts or a crossfade that shows them.
+    if (!rt) return;
+    PrepareStaticTexts(*view.st, *view.rt);
+    if (!rt->staticTexts.empty() || HasPendingSwap()) DrawStaticTexts(view, ctx, StaticTextBase(GetScaleX()));
 }
 
 // The object belongs to the game that takes input: the second game while one runs, else the
@@ -270,7 +273,6 @@ void CSpriteWorldObject::DrawStaticTexts(const StateView& view, const CRenderCon
     const bool swapping = HasPendingSwap();
     const uint8_t alpha = swapping ? SpriteDrawByte(255.0f - swapAlpha) : GetAlpha();
     TStateRuntime& rt = *view.rt;
-    PrepareStaticTexts(*view.st, rt);
     const engVector at = base - view.st->anchor * scale;
     DrawTextBlocks(rt.staticTexts, at, GetRotation(), alpha, scale, ctx);
     if (!swapping || !ctx || !previousStateRecord || !description) return;

@@ -90,6 +90,10 @@ const TStateHidingObjDesc* CWorldObject::GetCurrentState() const {
     return const_cast<CWorldObject*>(this)->GetCurrentState();
 }
 
+void CWorldObject::PrepareRuntime() {
+    if (description && descRuntime) descRuntime->Prepare(*description);
+}
+
 TStateRuntime* CWorldObject::GetCurrentStateRuntime() {
     const int count = GetStateCount();
     if (count == 0 || stateIndex < 0 || !descRuntime) return nullptr;
@@ -471,6 +475,7 @@ void CWorldObject::StopLoopSounds() {
 }
 
 void CWorldObject::ApplyLoopSoundVolume(bool frameOpen) {
+    if (loopingSounds.empty()) return;
     const TStateHidingObjDesc* st = GetCurrentState();
     ISoundService* sound = WorldObjectSound();
     if (!st || !sound) return;

@@ -174,9 +174,41 @@ public:
     // The wrong-object dialog flag, cleared by the location update.
     static bool& WrongObjectFlag();
 
+    // What every frame update and draw of a quiet object reads, kept together at the front of
+    // the object so that a frame touches few of its cache lines.
     bool beingDragged = false;
-    float alphaFactor = 1.0f;
+    bool m_bGeneralState = true;
+    bool visible = true;
+    bool enabled = true;
+    bool active = true;
+    bool pressed = false;
+    bool hitTest = true;
+    bool skipDraw = false;
+    bool drawDescriptionSprite = false;
+    bool modeMovieDrawn = false;
+    bool moving = false;
+    // Set while the extra update of a "Scaling" state runs (it runs at most once per frame).
+    bool inScalingUpdate = false;
+    int stateIndex = 0;
+    int effectMode = 0;
+    int visibilityFade = 0;
     int translateEmitter = -1;
+    int ownEmitter = -1;
+    float clickAnimAlpha = -1.0f;
+    THidingObjectDesc* description = nullptr;
+    // Run-time companion of the description (shared by the objects of one description).
+    std::shared_ptr<TDescRuntime> descRuntime;
+    CBaseGui* hidingControl = nullptr;
+    IMoviePlayer* movie = nullptr;
+    IMoviePlayer* handedOverMovie = nullptr;
+    // The movie of a specific dialog's entry (the entry is specificDialog).
+    IMoviePlayer* specificDialogMovie = nullptr;
+    CScaleFadeEffect* ownedEffect = nullptr;
+    std::vector<DyingEmitter> dyingEmitters;
+    std::vector<SoundChannelHandle> loopingSounds;
+    std::vector<std::unique_ptr<CMovieRef>> movieRefs;
+
+    float alphaFactor = 1.0f;
     engVector translateEmitterOffset;
     CBaseGui* skipButton = nullptr;
     CBaseGui* continueButton = nullptr;
@@ -184,25 +216,11 @@ public:
     SoundChannelHandle particleSound;
     TStateHidingObjDesc* previousStateRecord = nullptr;
     engVector basePosition;
-    std::vector<DyingEmitter> dyingEmitters;
-    bool modeMovieDrawn = false;
     bool fixedScale = false;
-    IMoviePlayer* movie = nullptr;
-    IMoviePlayer* handedOverMovie = nullptr;
-    float clickAnimAlpha = -1.0f;
     int clickAnimFadeMode = 1;
-    bool m_bGeneralState = true;
-    bool visible = true;
-    bool enabled = true;
-    int visibilityFade = 0;
     std::string eventParamsOverride;
-    int ownEmitter = -1;
-    bool drawDescriptionSprite = false;
     bool manualRender = false;
     CWorldObject* partner = nullptr;
-    bool active = true;
-    bool pressed = false;
-    int stateIndex = 0;
     bool iterating = false;
     std::vector<THOObject> childRecords;
     float waitCountdown = kUnset;
@@ -214,23 +232,17 @@ public:
     int clickType = 0;
     engVector animationOffset;
     int objectType = -1;
-    THidingObjectDesc* description = nullptr;
     bool hidden = false;
     int layer = 0;
     int secondLayer = 0;
     int layerCopy = -1;
-    CScaleFadeEffect* ownedEffect = nullptr;
     CScaleEffect scaleEffect{nullptr, 0.0f, 0.0f};
-    int effectMode = 0;
     int hideType = 0;
     bool loop = false;
     int receiverMutex = 0;
     int hideMutexSecret = 0;
     int hideObjectMutex = 0;
     float timeSecretLast = 0.0f;
-    CBaseGui* hidingControl = nullptr;
-    bool hitTest = true;
-    bool skipDraw = false;
     int bonusScore = 0;
     int creationLayer = 0;
     CObjectActionGame* actionGame = nullptr;
@@ -238,18 +250,12 @@ public:
     float fireTime = 0.0f;
     bool endSoundPlayed = false;
     std::vector<SoundChannelHandle> oneShotSounds;
-    std::vector<SoundChannelHandle> loopingSounds;
-    std::vector<std::unique_ptr<CMovieRef>> movieRefs;
     float scalingFactors[2] = {1.0f, 1.0f};
     engVector moveTarget;
     float moveSpeed = 1.0f;
-    bool moving = false;
 
-    // The movie of a specific dialog's entry and the entry it plays for.
-    IMoviePlayer* specificDialogMovie = nullptr;
+    // The entry of a specific dialog whose movie (specificDialogMovie) plays.
     SpecificDialog* specificDialog = nullptr;
-    // Run-time companion of the description (shared by the objects of one description).
-    std::shared_ptr<TDescRuntime> descRuntime;
     // Nesting depth of IterateState on this object.
     int iterateDepth = 0;
 
@@ -276,14 +282,34 @@ public:
         TStateHidingObjDesc* st = nullptr;
         TStateRuntime* rt = nullptr;
     };
-    StateView LookUpState() { return {GetCurrentState(), GetCurrentStateRuntime()}; }
+    // Answers as GetCurrentState and GetCurrentStateRuntime would, with one bounds check for both.
+    StateView LookUpState() {
+        if (!description || stateIndex < 0) return {};
+        const size_t count = description->states.size();
+        if (count == 0) return {};
+        const size_t index = static_cast<size_t>(stateIndex) < count ? static_cast<size_t>(stateIndex) : count - 1;
+        StateView view{&description->states[index], nullptr};
+        if (TDescRuntime* runtime = descRuntime.get()) {
+            if (runtime->states.size() != count) [[unlikely]]
+                PrepareRuntime();
+            view.rt = &runtime->states[index];
+        }
+        return view;
+    }
+    // Gives the run-time companion one entry per state of the description (it gained or lost some).
+    void PrepareRuntime();
     Sprite* GetCurrentSpriteOf(const StateView& v, std::string* name);
     Sprite* GetActiveSpriteStateOf(const StateView& v);
-    Sprite* GetOverSpriteOf(const StateView& v);
-    engVector GetMaskPosOf(const StateView& v);
+    Sprite* GetOverSpriteOf(const StateView& v) {
+        if (!v.st || !v.rt) return nullptr;
+        if (!m_bGeneralState && !v.st->over_sprite_second_state.empty()) return v.rt->overSecondSprite;
+        return v.rt->overSprite;
+    }
+    engVector GetMaskPosOf(const StateView& v) {
+        if (!v.st) return {};
+        return m_bGeneralState ? v.st->mask_pos : v.st->mask_second_state_pos;
+    }
     void DrawStateMediaOf(const CRenderContext* ctx, const StateView& v);
-    // Set while the extra update of a "Scaling" state runs (it runs at most once per frame).
-    bool inScalingUpdate = false;
     // Hidden by the control centre while the mini window of the game it opens is open
     // ("hide_in_open_frame"); shown again when that window's close is requested.
     bool hiddenWhileFrameOpen = false;

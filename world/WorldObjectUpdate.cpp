@@ -85,10 +85,11 @@ void CWorldObject::Update(float dt) {
     ISoundService* sound = GetMediaServices().sound;
     CBaseGame* additional = WorldObjectLinks::AdditionalGame();
 
-    // 1-2: the mouse and a state that follows it.
-    const engVector mouse = UpdateGameMouse();
+    // 1-2: the mouse and a state that follows it. The mouse is read only by the steps that use it
+    // (a quiet object never does); it does not move during the frame update.
     StateView view = LookUpState();
     if (const TStateHidingObjDesc* st = view.st; st && st->auto_mouse) {
+        const engVector mouse = UpdateGameMouse();
         const engVector delta = description ? description->drag_delta : engVector();
         SetPosition(mouse.x - delta.x, mouse.y - delta.y);
     }
@@ -127,7 +128,7 @@ void CWorldObject::Update(float dt) {
     // 7: the object's movie.
     if (movie) {
         if (UpdateLeftButtonDown() && movie->CurrentLayerKind() != 0 && continueButton &&
-            continueButton->IsVisibleInTree(true) && !continueButton->ContainsPoint(mouse))
+            continueButton->IsVisibleInTree(true) && !continueButton->ContainsPoint(UpdateGameMouse()))
             movie->StartNextTimedLayer();
         if (!UpdateMovieHeldByDialog()) movie->Update(dt);
         if (movie->IsFinished()) EndMovie(false);
@@ -138,12 +139,12 @@ void CWorldObject::Update(float dt) {
     TStateRuntime* rt = view.rt;
     if (st && rt) {
         // 8: the state's cached players.
-        if (UpdatePlayer(rt->movie, dt)) UpdateDestroyPlayer(rt->movie);
+        if (rt->movie && UpdatePlayer(rt->movie, dt)) UpdateDestroyPlayer(rt->movie);
         if (rt->modeParamMovie && !rt->modeParamMovie->IsFinished() && UpdatePlayer(rt->modeParamMovie, dt) &&
             rt->movie)
             rt->movie->ResumeLayerSounds();
-        if (UpdatePlayer(rt->clickAnim, dt)) clickAnimAlpha = -1.0f;
-        if (UpdatePlayer(rt->crossAnim, dt)) UpdateDestroyPlayer(rt->crossAnim);
+        if (rt->clickAnim && UpdatePlayer(rt->clickAnim, dt)) clickAnimAlpha = -1.0f;
+        if (rt->crossAnim && UpdatePlayer(rt->crossAnim, dt)) UpdateDestroyPlayer(rt->crossAnim);
         if (rt->video) rt->video->Update(dt);
         if (specificDialogMovie && UpdatePlayer(specificDialogMovie, dt)) {
             const std::string after = specificDialog ? specificDialog->path_dlg_after_movie : std::string();

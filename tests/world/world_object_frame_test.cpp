@@ -271,6 +271,55 @@ TEST_F(WorldObjectFrameTest, VisibilityFadesEndInvisibleAtZeroAndVisibleAtFull) 
     EXPECT_EQ(o->GetAlpha(), 255);
 }
 
+// An object with no crossfade, movie or fade left still slides to its second look's offset when
+// that offset is not reached yet (it moved, or the object was put back), and then stays there.
+TEST_F(WorldObjectFrameTest, QuietObjectInItsSecondLookStillSlidesToTheOffset) {
+    TStateHidingObjDesc st = FrameState("SwapSpriteStates");
+    st.swap_sprite_pos_offset = {30, -12};
+    st.swap_sprite_pos_offset_speed = 100.0f;
+    auto o = MakeObject<CSpriteWorldObject>({st});
+    o->m_bGeneralState = false;
+    o->swapAlpha = 0.0f;
+    ASSERT_FALSE(o->HasPendingSwap());
+    o->Update(0.1f);
+    EXPECT_GT(o->swapOffset.x, 0.0f) << "the slide starts although nothing else is pending";
+    EXPECT_LT(o->swapOffset.x, 30.0f);
+    for (int frame = 0; frame < 20; ++frame) o->Update(0.1f);
+    EXPECT_EQ(o->swapOffset.x, 30.0f);
+    EXPECT_EQ(o->swapOffset.y, -12.0f);
+    o->m_bGeneralState = true;
+    o->Update(0.1f);
+    EXPECT_LT(o->swapOffset.x, 30.0f) << "back in the first look it slides home";
+}
+
+// The state a frame works with is the current one clamped to the last, none before the first or
+// without states, and its run-time side grows with a description that gained states.
+TEST_F(WorldObjectFrameTest, FrameStateLookUpAgreesWithTheCurrentStateQueries) {
+    auto o = MakeObject<CSpriteWorldObject>({FrameState(), FrameState(), FrameState()});
+    THidingObjectDesc* desc = o->GetDescription();
+    struct Case {
+        int index;
+        int expected;  // -1: none
+    };
+    for (const Case& c : {Case{0, 0}, Case{2, 2}, Case{7, 2}, Case{-1, -1}}) {
+        o->stateIndex = c.index;
+        const CWorldObject::StateView view = o->LookUpState();
+        EXPECT_EQ(view.st, o->GetCurrentState()) << c.index;
+        EXPECT_EQ(view.rt, o->GetCurrentStateRuntime()) << c.index;
+        EXPECT_EQ(view.st, c.expected < 0 ? nullptr : &desc->states[static_cast<size_t>(c.expected)]) << c.index;
+    }
+    desc->states.push_back(FrameState("Scaling"));
+    o->stateIndex = 3;
+    const CWorldObject::StateView grown = o->LookUpState();
+    ASSERT_NE(grown.rt, nullptr);
+    EXPECT_EQ(o->GetDescRuntime()->states.size(), 4u);
+    EXPECT_EQ(grown.rt, &o->GetDescRuntime()->states[3]);
+    EXPECT_EQ(grown.st, &desc->states[3]);
+    desc->states.clear();
+    EXPECT_EQ(o->LookUpState().st, nullptr);
+    EXPECT_EQ(o->LookUpState().rt, nullptr);
+}
+
 TEST_F(WorldObjectFrameTest, SwapGroupIteratesTogetherButNeverAlone) {
     RegistryTestGame game;
     GameEntry* entry = Register(&game);

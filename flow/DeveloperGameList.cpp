@@ -116,8 +116,9 @@ void CGameControlCenter::DumpGameList() {
     Engine* engine = GetCoreEngine();
     const bool rightReleased = engine && engine->Input_KeyUp(KEY_RBUTTON);
     SetClipRectXYWH(0, 0, static_cast<int>(dgl::kClipWidth), static_cast<int>(dgl::kClipHeight));
-    if (!m_GameListCache.built) {
+    if (!m_GameListCache.built || !overlay.shown || m_GameListCache.subLocation != g_pCurrentSubLocation) {
         const dgl::Lists lists = dgl::BuildLists(*g_pCurrentSubLocation);
+        m_GameListCache.subLocation = g_pCurrentSubLocation;
         m_GameListCache.scenes = lists.scenes;
         m_GameListCache.miniGames = lists.miniGames;
         m_GameListCache.others = lists.others;

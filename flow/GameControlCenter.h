@@ -629,6 +629,9 @@ public:
     struct GameListCache {
         bool leftHeldBefore = false;
         bool built = false;
+        // The sub-location the lists were made from; another one (or the list switched on
+        // again) makes them anew.
+        const void* subLocation = nullptr;
         std::vector<int> scenes, miniGames, others;
     };
     GameListCache m_GameListCache;

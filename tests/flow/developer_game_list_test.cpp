@@ -62,6 +62,23 @@ TEST_F(GameListTest, SwitchingTheListOnGoesBackToTheTop) {
     EXPECT_EQ(centre.m_GameListOverlay.firstVisible, 0);
 }
 
+// The lists follow the sub-location: entering another one, or switching the list on again after
+// the games changed, shows the games of now.
+TEST_F(GameListTest, TheListsAreMadeAgainForAnotherSubLocation) {
+    Frame(0, 0, false);
+    EXPECT_EQ(centre.m_GameListCache.scenes, (std::vector<int>{0, 3}));
+    TSubLocation other = location.Location[0];
+    other.Games.resize(2);  // games 0 and 1 only
+    TSubLocation* before = g_pCurrentSubLocation;
+    g_pCurrentSubLocation = &other;
+    Frame(0, 0, false);
+    EXPECT_EQ(centre.m_GameListCache.scenes, (std::vector<int>{0}));
+    EXPECT_EQ(centre.m_GameListCache.miniGames, (std::vector<int>{1}));
+    g_pCurrentSubLocation = before;
+    Frame(0, 0, false);
+    EXPECT_EQ(centre.m_GameListCache.scenes, (std::vector<int>{0, 3}));
+}
+
 TEST_F(GameListTest, AMiniGameStartedFromTheListShowsInThePlayedColour) {
     const float rowTop = dgl::RowTop(1, 0);  // the second mini-game: game 2
     EXPECT_EQ(dgl::RowColour(dgl::StartedBefore(2), false), dgl::kFreshColour);

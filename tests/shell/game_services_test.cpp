@@ -1,8 +1,10 @@
 // The installed services' own rules: the dim value from the modal dialogs and the scene, the
 // developer keys blocked by the profile and rename dialogs, and hooks that reach their owners
-// (the game cursor, the popup controller, the scene manager), and the scene scroll held still
-// while an earthquake shakes the scene.
+// (the game cursor, the popup controller, the scene manager, the hint button's animation), and the
+// scene scroll held still while an earthquake shakes the scene.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "core/EventManager.h"
 #include "data/Vocabulary.h"
@@ -12,6 +14,8 @@
 #include "flow/GameCursor.h"
 #include "flow/SceneScroll.h"
 #include "flow/SceneManager.h"
+#include "flow/ScreenHandlerHooks.h"
+#include "game/HintTarget.h"
 #include "game/SceneScroller.h"
 #include "gui/XDialog.h"
 #include "scenes/BaseScene.h"
@@ -19,6 +23,7 @@
 #include "tests/game/BaseGameFixture.h"
 #include "tests/gui/GuiTestSupport.h"
 #include "tests/support/FakeLocationHost.h"
+#include "tests/support/FakeMedia.h"
 
 namespace {
 
@@ -154,6 +159,35 @@ TEST_F(GameServicesTest, TheMenuReadyEventPutsTheDemoFormsToWork) {
     GetEventManager().SendMessage(1, 31, kAnySender);
     EXPECT_EQ(label->GetText(), L"Music");
     services.Uninstall();
+    GetSceneManager().SetCreator(1, nullptr);
+}
+
+TEST_F(GameServicesTest, AHintPressWithoutAnArrowRestartsTheHintButtonsAnimationOnce) {
+    // The location's press leaves the request standing unless it showed an arrow.
+    struct PressedLocation : TestGame {
+        void UpdateHint(HintSearchResult*) override { HintButtonAnimationPending() = !showsArrow; }
+        bool showsArrow = false;
+    };
+    services.Install();
+    ASSERT_TRUE(GetScreenHandlerHooks().hintAnimationFlag);
+    FakeAnimations animations;  // in the program's service's place
+    CGameControlCenter centre;
+    PressedLocation location;
+    g_pMainGame = &location;
+    g_nHintAnim = 5;
+    for (const bool arrow : {false, true}) {
+        animations.calls.clear();
+        location.showsArrow = arrow;
+        centre.OnHintButton(nullptr);
+        const auto restarts = std::count(animations.calls.begin(), animations.calls.end(), "restart 5");
+        EXPECT_EQ(restarts, arrow ? 0 : 1) << arrow;
+        EXPECT_FALSE(HintButtonAnimationPending()) << "answered once";
+        EXPECT_FALSE(GetScreenHandlerHooks().hintAnimationFlag()) << arrow;
+    }
+    g_nHintAnim = -1;
+    g_pMainGame = nullptr;
+    services.Uninstall();
+    EXPECT_FALSE(GetScreenHandlerHooks().hintAnimationFlag);
     GetSceneManager().SetCreator(1, nullptr);
 }
 

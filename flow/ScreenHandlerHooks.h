@@ -16,7 +16,8 @@ struct ScreenHandlerHooks {
     std::function<bool()> tutorialStepForbidsHint;
     // The tutorial is told that the hard level was chosen.
     std::function<void()> tutorialHardLevel;
-    // The flag the hint button's animation keeps (the animation plays on a hint).
+    // The last hint press asks for the hint button's animation to start again (it showed no
+    // arrow); answered once per press.
     std::function<bool()> hintAnimationFlag;
     // The hint button's state machine exists; puts it into a state with a transition in seconds.
     std::function<bool()> hintStateMachine;

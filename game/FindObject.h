@@ -355,8 +355,9 @@ private:
     CWorldObject* SearchMiniWindowGames(HintTarget& out, std::vector<CWorldObject*>& objects,
                                         std::vector<TSubGameDesc>& subGames,
                                         std::map<int, CWorldObject*>& proxyOfGame, CWorldObject*& fallback);
+    // atOnce (when given) tells whether a scene object gives a hint that needs no visible opener.
     bool SceneObjectsHaveHint(int gameNumber, const std::vector<std::string>& guiItems, bool lastStateCounts,
-                              const std::vector<std::vector<SavedSceneObject>>* read = nullptr);
+                              const std::vector<std::vector<SavedSceneObject>>* read = nullptr, bool* atOnce = nullptr);
     void AimSecondParticle(const engVector& target, int phase);
     void OpenInventoryForHint();
     bool HintPressEarlyEnds(int secondPhase);

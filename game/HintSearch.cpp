@@ -514,8 +514,10 @@ CWorldObject* CFindObject::SearchMiniWindowGames(HintTarget& out, std::vector<CW
         const int number = HintResolveByDifficulty(entry.game);
         for (CWorldObject* v : objects) {
             if (!applies(v, true)) continue;
-            if (!SceneObjectsHaveHint(number, guiNames, true)) continue;
-            if (v->IsVisible() || out.IsProxy(v)) return v;
+            bool atOnce = false;
+            if (!SceneObjectsHaveHint(number, guiNames, true, nullptr, &atOnce)) continue;
+            // A waiting action or a hinted state there points at the opener, visible or not.
+            if (atOnce || v->IsVisible() || out.IsProxy(v)) return v;
             fallback = RevealerOf(v);
         }
         const TGame* game = FindCurrentSubLocationGame(number);
@@ -532,9 +534,10 @@ CWorldObject* CFindObject::SearchMiniWindowGames(HintTarget& out, std::vector<CW
 // The scene objects of another game: whether one of them is in a state that gives a hint (the tests
 // of the mini-window step and of the hint test of another game); a game of a type other than 29 with
 // object at its last state counts too when lastStateCounts is set. False when the scenes cannot be
-// read.
+// read. A state that waits for an action, a hinted state, or a state leading to a game with a hint
+// sets atOnce: the mini-window step then needs no visible opener.
 bool CFindObject::SceneObjectsHaveHint(int gameNumber, const std::vector<std::string>& guiItems, bool lastStateCounts,
-                                       const SavedSceneList* read) {
+                                       const SavedSceneList* read, bool* atOnce) {
     SavedSceneList loaded;
     if (!read && !LoadSavedGameScenes(gameNumber, loaded)) return false;
     const SavedSceneList& scenes = read ? *read : loaded;
@@ -559,9 +562,14 @@ bool CFindObject::SceneObjectsHaveHint(int gameNumber, const std::vector<std::st
         if (index < 0 || index >= static_cast<int>(desc->states.size())) continue;
         if (index != static_cast<int>(desc->states.size()) - 1) everyLast = false;
         const TStateHidingObjDesc& s = desc->states[index];
-        if (s.hint_check_game != -1 && s.hint_check_game != gameNumber && HasHintInGame(s.hint_check_game)) found = true;
+        bool immediate = s.hint_check_game != -1 && s.hint_check_game != gameNumber && HasHintInGame(s.hint_check_game);
+        if (!s.no_hint && !desc->no_check && (IsHintWorthyState(&s) || s.hint)) immediate = true;
+        if (immediate) {
+            found = true;
+            if (atOnce) *atOnce = true;
+        }
         if (s.no_hint || desc->no_check) continue;
-        if (IsHintWorthyState(&s) || s.hint || (s.iterate_tiegel && GetPlayHost().CrucibleExists())) found = true;
+        if (s.iterate_tiegel && GetPlayHost().CrucibleExists()) found = true;
         if (items)
             for (const Item& item : *items)
                 if (HintItemHeldEnough(item, desc->type) && HintStateListsItem(&s, item.name)) found = true;

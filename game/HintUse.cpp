@@ -305,7 +305,8 @@ void CFindObject::UpdateHint(HintSearchResult* result) {
         }
     }
 
-    // 6. The particles.
+    // 6. The particles. A second target ends the press: no message and no developer lines.
+    bool toEnd = false;
     if (!hintArrowShown) {
         const engVector start = HintStartPoint();
         if (target && hintShowParticles && sceneHint) {
@@ -320,6 +321,7 @@ void CFindObject::UpdateHint(HintSearchResult* result) {
                 inventoryHint->SetPhase(secondPhase);
                 inventoryHint->SetOwnerFlag(true);
             }
+            toEnd = true;
         } else if ((type == 43 || type == 157) && target && hintItemName.empty() && GetPlayHost().InventoryPanelExists() &&
                    GetPlayHost().InventoryItemPosition(target->GetName(), &ix, &iy)) {
             AimSecondParticle({ix, iy}, 3);
@@ -345,10 +347,10 @@ void CFindObject::UpdateHint(HintSearchResult* result) {
     }
 
     // 7. Nothing to hint.
-    if (!hintTarget.Found()) HintPressNothingFound();
+    if (!toEnd && !hintTarget.Found()) HintPressNothingFound();
 
     // 8. The developer lines.
-    if (GetGuiHost().CheatMode() && GetLocationHost().DeveloperSwitches().debugLines) {
+    if (!toEnd && GetGuiHost().CheatMode() && GetLocationHost().DeveloperSwitches().debugLines) {
         auto line = [](const char* label, CWorldObject* object) {
             const THidingObjectDesc* desc = object ? object->GetDescription() : nullptr;
             return Format("%s: %s, state=%d", label, desc ? desc->name.c_str() : "", object ? object->GetStateIndex() : -1);

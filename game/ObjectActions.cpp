@@ -15,6 +15,7 @@
 #include "game/GameWorldQueries.h"
 #include "game/LocationHost.h"
 #include "game/PickupDisplay.h"
+#include "game/SceneScroller.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiHost.h"
 #include "gui/XDialog.h"
@@ -232,7 +233,7 @@ bool CFindObject::Dispatch(CWorldObject* object, int kind) {
         if (!(g_pGameControlCenter && g_pGameControlCenter->IsMouseOverGameExit(this, false))) object->PlayModeMovie();
         break;
     case kDoScrollToBackScreen:
-        scrollToState = 1;
+        StartScrollTo(*this);
         break;
     case kDoAviPlay:
         object->PlayStateVideo(ParamNumber(state->mode_param2) != 0);

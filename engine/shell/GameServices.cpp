@@ -14,6 +14,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <utility>
 
 #include "core/EventManager.h"
 #include "data/Vocabulary.h"
@@ -41,6 +42,8 @@
 #include "flow/PlayHost.h"
 #include "engine/shell/ShellPlayHost.h"
 #include "flow/SceneManager.h"
+#include "flow/ScreenHandlerHooks.h"
+#include "game/HintTarget.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiManager.h"
 #include "gui/ParticleControllerStatusCheck.h"
@@ -153,6 +156,9 @@ void GameServices::Install() {
     RegisterMovieWorldObjectKind();
     InstallParticleHintHooks();
     InstallSceneScroll();
+    // A hint press that showed no arrow leaves the location's request standing: the hint
+    // button's handler restarts the button's animation once for it.
+    GetScreenHandlerHooks().hintAnimationFlag = [] { return std::exchange(HintButtonAnimationPending(), false); };
 }
 
 void GameServices::Uninstall() {
@@ -169,6 +175,7 @@ void GameServices::Uninstall() {
     GetEventManager().RemoveListenersOf(reinterpret_cast<uintptr_t>(this));
     menuForms_.reset();
     SetParticleFactory({});  // sprite swarms
+    GetScreenHandlerHooks().hintAnimationFlag = nullptr;
 }
 
 // ---------------------------------------------------------------- start routine

@@ -48,6 +48,8 @@ void GameServices::UpdateSceneScroll(float) {
     CGuiManager* gui = GuiManagerIfAlive();
     input.modalOpen = gui && gui->IsModalDialogOpen();
     input.interaction = host.InteractionEnabled();
+    // The earthquake moves the offset itself while it shakes the scene.
+    input.earthquake = g_pGameControlCenter->m_Earthquake.running;
     input.hasProfile = HasProfile();
     input.wideScreen = ProfileWideScreen();
     SceneScroller& scroller = GetSceneScroller();

@@ -1,6 +1,6 @@
 // The location's hint target search: the order of its rules, the ranks, the revealing fallback,
-// swap pairs, the excluded states, a game without description, and the answer kind of a running
-// game's inventory element.
+// swap pairs, the excluded states, a game without description, the answer kind of a running
+// game's inventory element, and the opener of a mini-window game.
 #include "tests/game/HintFixture.h"
 
 #include <algorithm>
@@ -137,6 +137,42 @@ TEST_F(HintTest, RunningGameWithTopViewAnswersItsElementKind) {
     EXPECT_EQ(found.object, nullptr);
     own.game_type = 29;  // never for these types
     EXPECT_FALSE(game->FindHintTarget(true, 1).Found());
+}
+
+TEST_F(HintTest, MiniWindowOpenerIsTheAnswerVisibleOrNotForAWaitingAction) {
+    TSubGameDesc window;
+    window.clk_object = "chest";
+    window.game = 6;
+    window.mini_window = true;
+    OwnGame().subgames.push_back(window);
+    AddGame(6, 20);
+    AddGame(7, 20);  // no scene to read: a mini-game type counts as having a hint
+    FakeWorldObject* chest = Obj("chest", "Wait", false);
+    FakeWorldObject* lamp = Obj("lamp", "SetSpriteVisibility");
+    lamp->desc.states[0].set_visibility_object.first = {"chest"};
+    Known("key", {"Click", "Nothing"});
+    Known("bell", {"Nothing", "Nothing"}).states[0].hint = true;
+    THidingObjectDesc& note = Known("note", {"Nothing", "Nothing"});
+    note.states[0].hint_check_game = 7;
+    note.states[0].no_hint = true;  // the game it leads to counts all the same
+    Known("coin", {"Nothing"});
+    Known("stone", {"Nothing", "Nothing"});
+    const struct {
+        const char* object;
+        CWorldObject* answer;
+    } cases[] = {
+        {"key", chest},     // a waiting action
+        {"bell", chest},    // a hinted state
+        {"note", chest},    // a state leading to a game with a hint
+        {"coin", lamp},     // every object at its last state: the hidden chest's opener
+        {"stone", nullptr}, // nothing to do there
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.object);
+        hintHost.scenes[6] = Scene({{c.object, 0}});
+        ClearGameSceneFileCache();
+        EXPECT_EQ(game->FindHintTarget(true, -1).object, c.answer);
+    }
 }
 
 TEST_F(HintTest, SubGameExitCountsForHiddenObjectGames) {

@@ -1,6 +1,7 @@
 // The hint press and the availability tests: a complete game, the task dialog, an item for another
-// game, the other player's button, the nothing-to-hint message, the route arrow and the mini
-// window's exit arrow; the games asked once per question, scene files and the links between games.
+// game, the other player's button, the nothing-to-hint message, a second target that ends the
+// press, the route arrow and the mini window's exit arrow; the games asked once per question,
+// scene files and the links between games.
 #include <filesystem>
 #include <fstream>
 
@@ -91,6 +92,52 @@ TEST_F(HintPressTest, NothingToHintShowsTheOtherPlayerOrTheMessage) {
     ASSERT_NE(game->playerHintEmitter, -1);
     EXPECT_TRUE(particles.IsWorking(game->playerHintEmitter));
     EXPECT_EQ(particles.positions[game->playerHintEmitter].x, 300.0f);
+}
+
+TEST_F(HintPressTest, ASecondTargetEndsThePressWithoutTheMessageOrTheDeveloperLines) {
+    // The search answers what the case gives.
+    struct ScriptedSearch : CFindObject {
+        HintTarget FindHintTarget(bool, int) override {
+            HintTarget out;
+            out.kind = object ? HintTargetKind::Object : HintTargetKind::None;
+            out.object = object;
+            out.second = second;
+            return out;
+        }
+        CWorldObject* object = nullptr;
+        CWorldObject* second = nullptr;
+    };
+    auto owned = std::make_unique<ScriptedSearch>();
+    ScriptedSearch* search = owned.get();
+    RemakeGame(std::move(owned));
+    game->Init();
+    FakeWorldObject* cup = Obj("cup", "Click");
+    FakeWorldObject* saucer = Obj("saucer", "Wait");
+    gui.cheat = true;
+    hintHost.switches.debugLines = true;
+    const struct {
+        bool target, second;
+        bool message;
+        size_t lines;
+    } cases[] = {
+        {true, true, false, 0},
+        {false, true, false, 0},
+        {true, false, false, 2},
+        {false, false, true, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "target " << c.target << " second " << c.second);
+        search->object = c.target ? cup : nullptr;
+        search->second = c.second ? saucer : nullptr;
+        gui.hints.clear();
+        game->debugLines.clear();
+        game->UpdateHint(nullptr);
+        EXPECT_EQ(game->sceneHint->GetPhase() != CParticleHint::PhaseIdle, c.target);
+        EXPECT_EQ(game->inventoryHint->GetPhase() != CParticleHint::PhaseIdle, c.second);
+        EXPECT_EQ(gui.hints, c.message ? std::vector<std::string>{"no_hint_bbt"} : std::vector<std::string>{});
+        EXPECT_EQ(game->debugLines.size(), c.lines);
+    }
+    gui.cheat = false;
 }
 
 TEST_F(HintPressTest, RouteTargetGetsAnArrow) {

@@ -6,6 +6,8 @@
 #include <functional>
 
 #include "flow/GameControlCenter.h"
+#include "flow/SceneScroll.h"
+#include "game/SceneScroller.h"
 #include "gui/CheckBox.h"
 #include "player/ItemList.h"
 
@@ -76,6 +78,34 @@ TEST_F(ObjectActionsTest, EachActionTypeOnAPressedObject) {
         EXPECT_EQ(object->iterations.size(), c.advanced ? 1u : 0u);
         if (c.check) c.check(*this, *object);
     }
+}
+
+TEST_F(ObjectActionsTest, ScrollToBackScreenPressScrollsToHalfTheBackAndBack) {
+    ResetSceneScroll();
+    desc.back_width = 2048;
+    SceneSize() = {2048, 768};
+    GameParams().scroll_int_coeff = 20000;
+    game->lastFrameDt = 0.02f;
+    FakeWorldObject* lever = PlaceWithMode("lever", "ScrollToBackScreen");
+    const auto pressAndRun = [&] {
+        game->processedObject = nullptr;
+        game->DispatchObject(lever, lever->GetStateMode());
+        EXPECT_EQ(game->scrollToState, 1);
+        for (int i = 0; i < 1000 && game->scrollToState == 1; ++i) ScrollToStep(*game);
+        EXPECT_EQ(game->scrollToState, 0);
+    };
+    pressAndRun();
+    EXPECT_EQ(GetSceneScroll().offset.x, 1024.0f);
+    pressAndRun();
+    EXPECT_EQ(GetSceneScroll().offset.x, 0.0f);
+    // A press while the scene is still moving keeps the running target.
+    game->DispatchObject(lever, lever->GetStateMode());
+    ScrollToStep(*game);
+    ASSERT_GT(GetSceneScroll().offset.x, 0.0f);
+    game->DispatchObject(lever, lever->GetStateMode());
+    EXPECT_EQ(game->scrollToX, 1024.0f);
+    ResetSceneScroll();
+    SceneSize() = {};
 }
 
 TEST_F(ObjectActionsTest, APressReachesTheDispatchWithItsTraceLine) {

@@ -1,17 +1,29 @@
 // The installed services' own rules: the dim value from the modal dialogs and the scene, the
 // developer keys blocked by the profile and rename dialogs, and hooks that reach their owners
-// (the game cursor, the popup controller, the scene manager).
+// (the game cursor, the popup controller, the scene manager, the hint button's animation), and the
+// scene scroll held still while an earthquake shakes the scene.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "core/EventManager.h"
 #include "data/Vocabulary.h"
 #include "engine/shell/GameServices.h"
+#include "flow/FlowGlobals.h"
+#include "flow/GameControlCenter.h"
 #include "flow/GameCursor.h"
+#include "flow/SceneScroll.h"
 #include "flow/SceneManager.h"
+#include "flow/ScreenHandlerHooks.h"
+#include "game/HintTarget.h"
+#include "game/SceneScroller.h"
 #include "gui/XDialog.h"
 #include "scenes/BaseScene.h"
 #include "scenes/PopupController.h"
+#include "tests/game/BaseGameFixture.h"
 #include "tests/gui/GuiTestSupport.h"
+#include "tests/support/FakeLocationHost.h"
+#include "tests/support/FakeMedia.h"
 
 namespace {
 
@@ -148,6 +160,56 @@ TEST_F(GameServicesTest, TheMenuReadyEventPutsTheDemoFormsToWork) {
     EXPECT_EQ(label->GetText(), L"Music");
     services.Uninstall();
     GetSceneManager().SetCreator(1, nullptr);
+}
+
+TEST_F(GameServicesTest, AHintPressWithoutAnArrowRestartsTheHintButtonsAnimationOnce) {
+    // The location's press leaves the request standing unless it showed an arrow.
+    struct PressedLocation : TestGame {
+        void UpdateHint(HintSearchResult*) override { HintButtonAnimationPending() = !showsArrow; }
+        bool showsArrow = false;
+    };
+    services.Install();
+    ASSERT_TRUE(GetScreenHandlerHooks().hintAnimationFlag);
+    FakeAnimations animations;  // in the program's service's place
+    CGameControlCenter centre;
+    PressedLocation location;
+    g_pMainGame = &location;
+    g_nHintAnim = 5;
+    for (const bool arrow : {false, true}) {
+        animations.calls.clear();
+        location.showsArrow = arrow;
+        centre.OnHintButton(nullptr);
+        const auto restarts = std::count(animations.calls.begin(), animations.calls.end(), "restart 5");
+        EXPECT_EQ(restarts, arrow ? 0 : 1) << arrow;
+        EXPECT_FALSE(HintButtonAnimationPending()) << "answered once";
+        EXPECT_FALSE(GetScreenHandlerHooks().hintAnimationFlag()) << arrow;
+    }
+    g_nHintAnim = -1;
+    g_pMainGame = nullptr;
+    services.Uninstall();
+    EXPECT_FALSE(GetScreenHandlerHooks().hintAnimationFlag);
+    GetSceneManager().SetCreator(1, nullptr);
+}
+
+TEST_F(GameServicesTest, TheSceneScrollHoldsStillWhileAnEarthquakeShakes) {
+    CGameControlCenter centre;
+    TestGame location;
+    g_pMainGame = &location;
+    FakeLocationHost host;
+    host.pointerX = 1023, host.pointerY = 300;  // at the right edge
+    ResetSceneScroll();
+    GetSceneScroller() = SceneScroller();
+    SceneSize() = {4096, 768};
+    centre.m_Earthquake.running = true;
+    for (int i = 0; i < 5; ++i) services.UpdateSceneScroll(0.02f);
+    EXPECT_EQ(GetSceneScroll().offset.x, 0.0f) << "the shake owns the offset";
+    centre.m_Earthquake.running = false;
+    for (int i = 0; i < 5; ++i) services.UpdateSceneScroll(0.02f);
+    EXPECT_GT(GetSceneScroll().offset.x, 0.0f);
+    g_pMainGame = nullptr;
+    ResetSceneScroll();
+    GetSceneScroller() = SceneScroller();
+    SceneSize() = {};
 }
 
 }  // namespace

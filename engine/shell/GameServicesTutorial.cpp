@@ -45,6 +45,12 @@ public:
     void SetSpecialOnly(bool on) override {
         if (Profile* profile = Current()) profile->m_Options.m_bTutorialOnlySpecial = on;
     }
+    // The difficulty switches; without a profile the default answers stand.
+    int Difficulty() override { return Current() ? Current()->m_Options.m_nDifficulty : ITutorialHost::Difficulty(); }
+    bool HiddenObjectSparkles() override {
+        return Current() ? Current()->m_Options.m_bSparklesOnHiddenObjects : ITutorialHost::HiddenObjectSparkles();
+    }
+    bool RelaxMode() override { return Current() ? Current()->m_Options.m_bRelaxMode : ITutorialHost::RelaxMode(); }
     // Saved progress: the current sub-location's entry and the saved game (flow/TutorialPlayHooks.h).
     bool TutorialAnswer() override { return TutorialSavedAnswer(); }
     void SetTutorialAnswer(bool on) override { SetTutorialSavedAnswer(on); }

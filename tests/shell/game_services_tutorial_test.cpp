@@ -1,0 +1,47 @@
+// The program's tutorial host: the answers it takes from the current profile's options, and the
+// defaults it keeps before a profile exists.
+#include <gtest/gtest.h>
+
+#include "../player/ProfileFixture.h"
+#include "engine/shell/GameServices.h"
+#include "game/TutorialHost.h"
+
+namespace {
+
+class GameTutorialHostTest : public ProfileFixture {
+protected:
+    void SetUp() override {
+        ProfileFixture::SetUp();
+        InstallGameTutorialHost(&services);
+    }
+    void TearDown() override {
+        InstallGameTutorialHost(nullptr);
+        ProfileFixture::TearDown();
+    }
+    ITutorialHost& Host() { return GetTutorialHost(); }
+    GameServices services;
+};
+
+TEST_F(GameTutorialHostTest, DifficultySwitchesComeFromTheCurrentProfile) {
+    ASSERT_EQ(M().GetCurrentProfile(), nullptr);
+    EXPECT_EQ(Host().Difficulty(), 0) << "no profile: the default answers stand";
+    EXPECT_TRUE(Host().HiddenObjectSparkles());
+    EXPECT_FALSE(Host().RelaxMode());
+
+    M().AddProfile(L"Anna", "Recruit");
+    ProfileOptions& options = M().GetCurrentProfile()->m_Options;
+    struct Case {
+        int difficulty;
+        bool sparkles, relax;
+    };
+    for (const Case& c : {Case{2, false, true}, Case{3, true, false}, Case{1, false, false}}) {
+        options.m_nDifficulty = c.difficulty;
+        options.m_bSparklesOnHiddenObjects = c.sparkles;
+        options.m_bRelaxMode = c.relax;
+        EXPECT_EQ(Host().Difficulty(), c.difficulty);
+        EXPECT_EQ(Host().HiddenObjectSparkles(), c.sparkles);
+        EXPECT_EQ(Host().RelaxMode(), c.relax);
+    }
+}
+
+}  // namespace

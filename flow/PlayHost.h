@@ -456,8 +456,8 @@ public:
                                           const std::string& result) {}
     // The tutorial's texts of the pressed drag object (its name) and of the drag object combined
     // with its target (its type).
-    virtual void TutorialDragPressed(const std::string& name) {}
-    virtual void TutorialDragCombined(const std::string& type) {}
+    virtual void TutorialDragPressed(const std::string& name);
+    virtual void TutorialDragCombined(const std::string& type);
     // --- tutorial: the splash dialog "hint_splash" of the location layout; null when absent ---
     virtual ITutorialSplash* TutorialSplash();
     // The hint handling's answer to the tutorial (0 ok, 1 yes, 2 no), as if a splash button was

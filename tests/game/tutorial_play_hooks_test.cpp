@@ -93,6 +93,29 @@ TEST_F(TutorialPlayHooksTest, TheLocationSeesTheShownStepsCloseCondition) {
     EXPECT_EQ(GetTutorialEvents().clickedActiveObject, "door");
 }
 
+TEST_F(TutorialPlayHooksTest, PressedAndCombinedDragObjectsDriveTheirSteps) {
+    // Shown when the key is pressed for a drag, closed when a drag object of type "lock" is combined.
+    Follow(Behaviour(Step("drag", "ET_ON_CLICK_DRAG_OBJ", "ET_COMBINE_DRAG_OBJ",
+                          "<param1>key</param1><param2>lock</param2>")));
+    play.TutorialDragPressed("rope");
+    Tutorial().Update(0.1f);
+    EXPECT_EQ(play.splash.shows, 0) << "another object's press";
+    play.TutorialDragPressed("key");
+    EXPECT_EQ(GetTutorialEvents().pressedDragObject, "key");
+    Tutorial().Update(0.1f);
+    ASSERT_EQ(play.splash.shows, 1);
+    EXPECT_TRUE(GetTutorialEvents().pressedDragObject.empty()) << "the pass resets the record";
+
+    play.TutorialDragCombined("chest");
+    Tutorial().Update(0.1f);
+    EXPECT_EQ(Tutorial().GetFirstBlockPosition(), 0) << "another type keeps the step";
+    play.TutorialDragCombined("lock");
+    EXPECT_EQ(GetTutorialEvents().combinedDragObject, "lock");
+    Tutorial().Update(0.1f);
+    EXPECT_EQ(Tutorial().GetFirstBlockPosition(), 1);
+    EXPECT_EQ(play.TutorialStepKind(), -1);
+}
+
 TEST_F(TutorialPlayHooksTest, ProgressIsKeptInTheCurrentSubLocationEntry) {
     FakeProfileQueries profiles;
     FakeSaveLocationOwner owner;

@@ -247,7 +247,8 @@ public:
     }
     // "title_game_dialog" takes the title and the declaration and is shown; false when missing.
     virtual bool ShowTitleGameDialog(const std::string& title, const std::string& declaration) { return false; }
-    // The tutorial starts for the game with its stored value.
+    // The tutorial starts for the game with its stored value; the game's number is recorded as the
+    // started game.
     virtual void StartTutorial(int game, int value);
     // The achievement popups are refreshed, or cleared.
     virtual void RefreshAchievementPopups() {}

@@ -92,6 +92,8 @@ int PlayHost::TutorialStepKind() {
 
 void PlayHost::StartTutorial(int game, int value) {
     GetTutorialManager().LoadForGame(FindCurrentSubLocationGame(game), value, false);
+    // The started main game stays on the board until the next full pass.
+    GetTutorialEvents().startedGame = game;
 }
 
 void PlayHost::TutorialStartMiniGame(int game) {

@@ -49,6 +49,11 @@ TEST_F(TutorialPlayHooksTest, StartedGameIsSeenByTheExtraPassAndKeptAfterIt) {
     EXPECT_EQ(host.events, (std::vector<int>{8}));
     EXPECT_EQ(Tutorial().GetFirstBlockPosition(), 1);
     EXPECT_EQ(play.TutorialStepKind(), -1);
+
+    // A main game the control centre starts is recorded as well, once its tutorial is loaded.
+    GetTutorialEvents().startedGame = -1;
+    play.StartTutorial(9, 0);
+    EXPECT_EQ(GetTutorialEvents().startedGame, 9);
 }
 
 TEST_F(TutorialPlayHooksTest, AFollowedGameIsHandedBackWithItsPosition) {

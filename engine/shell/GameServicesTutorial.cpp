@@ -13,6 +13,7 @@
 #include "world/MovieManager.h"
 #include "world/WorldObject.h"
 #include "world/WorldObjectRegistry.h"
+#include "data/GameParamsGlobal.h"
 #include "data/LocationRecords.h"
 #include "core/TutorialEvents.h"
 #include "engine/shell/GameServices.h"
@@ -51,6 +52,7 @@ public:
         return Current() ? Current()->m_Options.m_bSparklesOnHiddenObjects : ITutorialHost::HiddenObjectSparkles();
     }
     bool RelaxMode() override { return Current() ? Current()->m_Options.m_bRelaxMode : ITutorialHost::RelaxMode(); }
+    bool NewTutorialSettings() override { return GameParams().new_tutorial_settings; }
     // Saved progress: the current sub-location's entry and the saved game (flow/TutorialPlayHooks.h).
     bool TutorialAnswer() override { return TutorialSavedAnswer(); }
     void SetTutorialAnswer(bool on) override { SetTutorialSavedAnswer(on); }

@@ -44,4 +44,11 @@ TEST_F(GameTutorialHostTest, DifficultySwitchesComeFromTheCurrentProfile) {
     }
 }
 
+TEST_F(GameTutorialHostTest, NewTutorialSettingsIsTheGameParameter) {
+    for (bool on : {true, false}) {
+        GameParams().new_tutorial_settings = on;
+        EXPECT_EQ(Host().NewTutorialSettings(), on);
+    }
+}
+
 }  // namespace

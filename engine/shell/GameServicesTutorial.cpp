@@ -11,10 +11,12 @@
 #include "flow/TutorialPlayHooks.h"
 #include "game/BaseGame.h"
 #include "world/MovieManager.h"
+#include "world/ObjectLoading.h"
 #include "world/WorldObject.h"
 #include "world/WorldObjectRegistry.h"
 #include "data/GameParamsGlobal.h"
 #include "data/LocationRecords.h"
+#include "data/WorldObjectRecords.h"
 #include "core/TutorialEvents.h"
 #include "engine/shell/GameServices.h"
 #include "engine/system/Engine.h"
@@ -146,6 +148,11 @@ public:
         std::vector<CWorldObject*> found;
         GetWorldObjectRegistry().CollectObjectsByDescriptionName(name, found, nullptr);
         return States(found);
+    }
+    // The parts a global object needs: its description by type; -1 when no description has the type.
+    int GlobalObjectRequiredCount(const std::string& type) override {
+        const THidingObjectDesc* desc = GetDescriptionByType(type);
+        return desc ? desc->inventory_need_cnt : -1;
     }
     void FireTrigger(int kind, const std::string& name) override { GetWorldObjectRegistry().FireTrigger(kind, name, ""); }
 

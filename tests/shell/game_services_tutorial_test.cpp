@@ -4,7 +4,9 @@
 
 #include "../player/ProfileFixture.h"
 #include "engine/shell/GameServices.h"
+#include "data/WorldObjectRecords.h"
 #include "game/TutorialHost.h"
+#include "world/WorldObjectRegistry.h"
 
 namespace {
 
@@ -49,6 +51,20 @@ TEST_F(GameTutorialHostTest, NewTutorialSettingsIsTheGameParameter) {
         GameParams().new_tutorial_settings = on;
         EXPECT_EQ(Host().NewTutorialSettings(), on);
     }
+}
+
+TEST_F(GameTutorialHostTest, GlobalObjectRequiredCountIsTheDescriptionsNeedByType) {
+    CWorldObjectRegistry& registry = GetWorldObjectRegistry();
+    auto entry = std::make_shared<WorldObjectDescEntry>();
+    entry->description = std::make_unique<THidingObjectDesc>();
+    entry->description->name = "amulet_part";
+    entry->description->type = "amulet";
+    entry->description->inventory_need_cnt = 3;
+    const auto added = registry.descriptionsByType.emplace("amulet", entry);
+    EXPECT_EQ(Host().GlobalObjectRequiredCount("amulet"), 3);
+    EXPECT_EQ(Host().GlobalObjectRequiredCount("part_name"), -1) << "no description of that type";
+    EXPECT_EQ(Host().GlobalObjectRequiredCount(""), -1);
+    registry.descriptionsByType.erase(added);
 }
 
 }  // namespace

@@ -110,6 +110,7 @@ public:
     }
 
     // --- location controller ---
+    bool InsideControlCentreUpdate() override { return g_pGameControlCenter && g_pGameControlCenter->IsInsideUpdate(); }
     bool HasMainGame() override { return g_pMainGame != nullptr; }
     int MainGameNumber() override { return g_pMainGameDesc ? g_pMainGameDesc->n : -1; }
     int AdditionalGameNumber() override {

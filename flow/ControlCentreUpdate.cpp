@@ -153,6 +153,15 @@ void CGameControlCenter::StepMainGameAlpha(float dt) {
 }
 
 void CGameControlCenter::Update(float dt) {
+    // The span flag is restored on every way out, a nested rerun included.
+    struct InsideUpdate {
+        explicit InsideUpdate(bool& flag) : flag_(flag), before_(flag) { flag_ = true; }
+        ~InsideUpdate() { flag_ = before_; }
+        InsideUpdate(const InsideUpdate&) = delete;
+        InsideUpdate& operator=(const InsideUpdate&) = delete;
+        bool& flag_;
+        const bool before_;
+    } inside(m_bInsideUpdate);
     // 1. Pending finish and close requests.
     if (!g_pGameControlCenter) return;
     if (m_pFinishRequest) {

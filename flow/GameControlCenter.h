@@ -205,6 +205,8 @@ public:
 
     // --- Per-frame update and drawing ---
     void Update(float dt);
+    // True while Update runs (a rerun inside it included); the tutorial's pass waits for its end.
+    bool IsInsideUpdate() const { return m_bInsideUpdate; }
     void UpdateMovieZoom();
     void StartZoomObject();
     void OnFadeFinished();
@@ -590,6 +592,7 @@ public:
     bool m_bLeftButtonNow = false;
     bool m_bInputBlockOnce = false;    // the next frame takes no input
     bool m_bDeveloperMenuRequest = false;  // a developer key asks for the in-game menu
+    bool m_bInsideUpdate = false;          // set for the span of Update
     bool m_bBlockingDialogBefore = false;  // a blocking dialog was shown this frame
     bool m_bHintShown = false;
     CWorldObject* m_pPendingObject = nullptr;  // acted on when "dialog_dialogs_obj" closes

@@ -247,7 +247,8 @@ public:
     }
     // "title_game_dialog" takes the title and the declaration and is shown; false when missing.
     virtual bool ShowTitleGameDialog(const std::string& title, const std::string& declaration) { return false; }
-    // The tutorial starts for the game with its stored value.
+    // The tutorial starts for the game with its stored value; the game's number is recorded as the
+    // started game.
     virtual void StartTutorial(int game, int value);
     // The achievement popups are refreshed, or cleared.
     virtual void RefreshAchievementPopups() {}
@@ -456,8 +457,8 @@ public:
                                           const std::string& result) {}
     // The tutorial's texts of the pressed drag object (its name) and of the drag object combined
     // with its target (its type).
-    virtual void TutorialDragPressed(const std::string& name) {}
-    virtual void TutorialDragCombined(const std::string& type) {}
+    virtual void TutorialDragPressed(const std::string& name);
+    virtual void TutorialDragCombined(const std::string& type);
     // --- tutorial: the splash dialog "hint_splash" of the location layout; null when absent ---
     virtual ITutorialSplash* TutorialSplash();
     // The hint handling's answer to the tutorial (0 ok, 1 yes, 2 no), as if a splash button was

@@ -81,6 +81,10 @@ void PlayHost::TutorialLastIteratedType(const std::string& type) { GetTutorialEv
 
 void PlayHost::TutorialMoveFinished(const std::string& name) { TutorialRecordFlightEnd(name); }
 
+void PlayHost::TutorialDragPressed(const std::string& name) { GetTutorialEvents().pressedDragObject = name; }
+
+void PlayHost::TutorialDragCombined(const std::string& type) { GetTutorialEvents().combinedDragObject = type; }
+
 int PlayHost::TutorialStepKind() {
     const TStepHint* step = GetTutorialManager().GetCurrentStep();
     return step ? step->closeKind : -1;
@@ -88,6 +92,8 @@ int PlayHost::TutorialStepKind() {
 
 void PlayHost::StartTutorial(int game, int value) {
     GetTutorialManager().LoadForGame(FindCurrentSubLocationGame(game), value, false);
+    // The started main game stays on the board until the next full pass.
+    GetTutorialEvents().startedGame = game;
 }
 
 void PlayHost::TutorialStartMiniGame(int game) {

@@ -10,6 +10,7 @@
 
 #include "core/CoreLog.h"
 #include "core/EventManager.h"
+#include "core/TutorialEvents.h"
 #include "data/GameParamsGlobal.h"
 #include "data/LocationRecords.h"
 #include "data/WorldObjectRecords.h"
@@ -182,9 +183,11 @@ void CFindObject::ApplyStateLists(const THidingObjectDesc* desc, int stateIndex)
     for (const TActivateObj& entry : state.kill_inventory) RemoveFromInventory(entry.type);
     TSaveLocation* record = SharedSaveLocation();
     if (state.iterate_notebook != 0 && record) {
-        // While the notebook holds no more than its first pages the indicator plays its new-page kind.
+        // While the notebook holds no more than its first pages the indicator plays its new-page kind
+        // and the tutorial sees a first write.
         const bool firstPagesOnly = record->GetCurrentIdList().size() <= GameParams().pages_notebook_first.size();
         record->AddCurrentId(state.iterate_notebook - 1);
+        if (firstPagesOnly) GetTutorialEvents().notebookFirstWrite = true;
         if (g_pGameControlCenter) {
             if (firstPagesOnly) g_pGameControlCenter->m_NotepadIndicator.flag = true;
             g_pGameControlCenter->ToggleNotepadIndicator();

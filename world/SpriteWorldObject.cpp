@@ -13,6 +13,7 @@
 #include "core/CoreEngine.h"
 #include "core/Motion.h"
 #include "core/SpriteHitTest.h"
+#include "core/TutorialEvents.h"
 #include "engine/gfx/DistortionMesh.h"
 #include "engine/media/Mesh.h"
 #include "data/GameParams.h"
@@ -497,7 +498,8 @@ void CSpriteWorldObject::OnStateSwap(bool playSound) {
 }
 
 // A swap may add a notebook page: the page id goes to the active saved location, the notepad
-// indicator plays (its new-page flag set while the notebook holds no more than its first pages),
+// indicator plays (its new-page flag, and the tutorial's first-write record, set while the notebook
+// holds no more than its first pages),
 // the notebook opens its help section and the popup names the page; the state then adds no more
 // pages and drops its emitter's particle name.
 void CSpriteWorldObject::AddSwapNotebookPage(TStateHidingObjDesc& st) {
@@ -506,6 +508,7 @@ void CSpriteWorldObject::AddSwapNotebookPage(TStateHidingObjDesc& st) {
     TSaveLocation& save = profile->GetActiveSaveLocation();
     const bool firstPagesOnly = save.GetCurrentIdList().size() <= GameParams().pages_notebook_first.size();
     save.AddCurrentId(st.iterate_notebook - 1);
+    if (firstPagesOnly) GetTutorialEvents().notebookFirstWrite = true;
     if (CGameControlCenter* centre = g_pGameControlCenter) {
         if (firstPagesOnly) centre->m_NotepadIndicator.flag = true;
         centre->ToggleNotepadIndicator();

@@ -11,9 +11,12 @@
 #include "flow/TutorialPlayHooks.h"
 #include "game/BaseGame.h"
 #include "world/MovieManager.h"
+#include "world/ObjectLoading.h"
 #include "world/WorldObject.h"
 #include "world/WorldObjectRegistry.h"
+#include "data/GameParamsGlobal.h"
 #include "data/LocationRecords.h"
+#include "data/WorldObjectRecords.h"
 #include "core/TutorialEvents.h"
 #include "engine/shell/GameServices.h"
 #include "engine/system/Engine.h"
@@ -45,6 +48,13 @@ public:
     void SetSpecialOnly(bool on) override {
         if (Profile* profile = Current()) profile->m_Options.m_bTutorialOnlySpecial = on;
     }
+    // The difficulty switches; without a profile the default answers stand.
+    int Difficulty() override { return Current() ? Current()->m_Options.m_nDifficulty : ITutorialHost::Difficulty(); }
+    bool HiddenObjectSparkles() override {
+        return Current() ? Current()->m_Options.m_bSparklesOnHiddenObjects : ITutorialHost::HiddenObjectSparkles();
+    }
+    bool RelaxMode() override { return Current() ? Current()->m_Options.m_bRelaxMode : ITutorialHost::RelaxMode(); }
+    bool NewTutorialSettings() override { return GameParams().new_tutorial_settings; }
     // Saved progress: the current sub-location's entry and the saved game (flow/TutorialPlayHooks.h).
     bool TutorialAnswer() override { return TutorialSavedAnswer(); }
     void SetTutorialAnswer(bool on) override { SetTutorialSavedAnswer(on); }
@@ -100,6 +110,7 @@ public:
     }
 
     // --- location controller ---
+    bool InsideControlCentreUpdate() override { return g_pGameControlCenter && g_pGameControlCenter->IsInsideUpdate(); }
     bool HasMainGame() override { return g_pMainGame != nullptr; }
     int MainGameNumber() override { return g_pMainGameDesc ? g_pMainGameDesc->n : -1; }
     int AdditionalGameNumber() override {
@@ -138,6 +149,11 @@ public:
         std::vector<CWorldObject*> found;
         GetWorldObjectRegistry().CollectObjectsByDescriptionName(name, found, nullptr);
         return States(found);
+    }
+    // The parts a global object needs: its description by type; -1 when no description has the type.
+    int GlobalObjectRequiredCount(const std::string& type) override {
+        const THidingObjectDesc* desc = GetDescriptionByType(type);
+        return desc ? desc->inventory_need_cnt : -1;
     }
     void FireTrigger(int kind, const std::string& name) override { GetWorldObjectRegistry().FireTrigger(kind, name, ""); }
 

@@ -168,6 +168,34 @@ TEST_F(FrameTest, NothingWithoutAControlCentre) {
     EXPECT_TRUE(g_bCloseAllMiniWindows);
 }
 
+// The span flag is set while the frame runs, a requested second run included, and is clear after
+// every way out.
+TEST_F(FrameTest, TheUpdateSpanFlagHoldsOnlyWhileTheFrameRuns) {
+    struct SpanHost : FramePlayHost {
+        bool CrucibleExists() override {
+            seen.push_back(g_pGameControlCenter && g_pGameControlCenter->IsInsideUpdate());
+            return false;
+        }
+        std::vector<bool> seen;
+    } span;
+    SetPlayHost(&span);
+    EXPECT_FALSE(centre.IsInsideUpdate());
+    centre.Update(0.016f);
+    EXPECT_EQ(span.seen, std::vector<bool>{true});
+    EXPECT_FALSE(centre.IsInsideUpdate());
+
+    span.seen.clear();
+    g_bRerunUpdate = true;
+    centre.Update(0.016f);
+    EXPECT_EQ(span.seen, (std::vector<bool>{true, true})) << "the second run is inside too";
+    EXPECT_FALSE(centre.IsInsideUpdate()) << "the outer run restores the flag";
+
+    g_pGameControlCenter = nullptr;
+    centre.Update(0.016f);
+    EXPECT_FALSE(centre.IsInsideUpdate()) << "the early way out restores it as well";
+    g_pGameControlCenter = &centre;
+}
+
 TEST_F(FrameTest, CloseAllEmptiesTheListBeforeThePlayStates) {
     FrameGame* main = StartMainGame();
     int closed = 0;

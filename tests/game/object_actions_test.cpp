@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "core/TutorialEvents.h"
 #include "flow/GameControlCenter.h"
 #include "flow/SceneScroll.h"
 #include "game/SceneScroller.h"
@@ -238,8 +239,8 @@ TEST_F(ObjectActionsTest, StateListsGoToTheDeferredTablesAndTheInventory) {
     EXPECT_EQ(FindItem(Items(), "coin"), nullptr);
 }
 
-// A note page lights the notebook indicator's new-page flag only while the notebook holds no more
-// than its first pages.
+// A note page lights the notebook indicator's new-page flag and the tutorial's first-write record
+// only while the notebook holds no more than its first pages.
 TEST_F(ObjectActionsTest, NotePagesSetTheIndicatorFlagWithinTheFirstPages) {
     const std::vector<int> savedPages = GameParams().pages_notebook_first;
     GameParams().pages_notebook_first = {0};
@@ -252,10 +253,13 @@ TEST_F(ObjectActionsTest, NotePagesSetTheIndicatorFlagWithinTheFirstPages) {
     } cases[] = {{3, true}, {4, true}, {5, false}};
     for (const auto& c : cases) {
         centre.m_NotepadIndicator.flag = false;
+        GetTutorialEvents().notebookFirstWrite = false;
         letter->desc.states[0].iterate_notebook = c.note;
         game->ApplyStateLists(&letter->desc, 0);
         EXPECT_EQ(centre.m_NotepadIndicator.flag, c.flag) << c.note;
+        EXPECT_EQ(GetTutorialEvents().notebookFirstWrite, c.flag) << "the tutorial's first write, " << c.note;
     }
+    GetTutorialEvents().notebookFirstWrite = false;
     EXPECT_EQ(profile.mainRecord.GetCurrentIdList(), (std::vector<int>{2, 3, 4}));
     g_pGameControlCenter = nullptr;
     GameParams().pages_notebook_first = savedPages;

@@ -49,6 +49,11 @@ TEST_F(TutorialPlayHooksTest, StartedGameIsSeenByTheExtraPassAndKeptAfterIt) {
     EXPECT_EQ(host.events, (std::vector<int>{8}));
     EXPECT_EQ(Tutorial().GetFirstBlockPosition(), 1);
     EXPECT_EQ(play.TutorialStepKind(), -1);
+
+    // A main game the control centre starts is recorded as well, once its tutorial is loaded.
+    GetTutorialEvents().startedGame = -1;
+    play.StartTutorial(9, 0);
+    EXPECT_EQ(GetTutorialEvents().startedGame, 9);
 }
 
 TEST_F(TutorialPlayHooksTest, AFollowedGameIsHandedBackWithItsPosition) {
@@ -91,6 +96,29 @@ TEST_F(TutorialPlayHooksTest, TheLocationSeesTheShownStepsCloseCondition) {
     EXPECT_EQ(GetTutorialEvents().foundObject, "coin");
     EXPECT_EQ(GetTutorialEvents().clickedObject, "lamp");
     EXPECT_EQ(GetTutorialEvents().clickedActiveObject, "door");
+}
+
+TEST_F(TutorialPlayHooksTest, PressedAndCombinedDragObjectsDriveTheirSteps) {
+    // Shown when the key is pressed for a drag, closed when a drag object of type "lock" is combined.
+    Follow(Behaviour(Step("drag", "ET_ON_CLICK_DRAG_OBJ", "ET_COMBINE_DRAG_OBJ",
+                          "<param1>key</param1><param2>lock</param2>")));
+    play.TutorialDragPressed("rope");
+    Tutorial().Update(0.1f);
+    EXPECT_EQ(play.splash.shows, 0) << "another object's press";
+    play.TutorialDragPressed("key");
+    EXPECT_EQ(GetTutorialEvents().pressedDragObject, "key");
+    Tutorial().Update(0.1f);
+    ASSERT_EQ(play.splash.shows, 1);
+    EXPECT_TRUE(GetTutorialEvents().pressedDragObject.empty()) << "the pass resets the record";
+
+    play.TutorialDragCombined("chest");
+    Tutorial().Update(0.1f);
+    EXPECT_EQ(Tutorial().GetFirstBlockPosition(), 0) << "another type keeps the step";
+    play.TutorialDragCombined("lock");
+    EXPECT_EQ(GetTutorialEvents().combinedDragObject, "lock");
+    Tutorial().Update(0.1f);
+    EXPECT_EQ(Tutorial().GetFirstBlockPosition(), 1);
+    EXPECT_EQ(play.TutorialStepKind(), -1);
 }
 
 TEST_F(TutorialPlayHooksTest, ProgressIsKeptInTheCurrentSubLocationEntry) {

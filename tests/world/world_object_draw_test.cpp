@@ -397,6 +397,7 @@ TEST_F(SpriteObjectRenderTest, OwnerGameAlphaAndTheOneFrameAlternateLook) {
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/TutorialEvents.h"
 #include "player/Profile.h"
 #include "player/ProfileManager.h"
 
@@ -429,9 +430,12 @@ TEST_F(WorldObjectDrawTest, SwapAddsItsNotebookPageOnce) {
     Profile* profile = GetProfileManager().AddProfile(L"Writer", "Recruit");
     ASSERT_NE(profile, nullptr);
     GetProfileManager().SelectProfile(L"Writer");
+    GetTutorialEvents().notebookFirstWrite = false;
     auto o = MakeObject({st});
     o->GetDescRuntime()->states[0].secondSprite = &next;
     o->OnStateSwap(false);
+    EXPECT_TRUE(GetTutorialEvents().notebookFirstWrite) << "a first page is a first write for the tutorial";
+    GetTutorialEvents().notebookFirstWrite = false;
     const std::vector<int>& ids = profile->GetActiveSaveLocation().GetCurrentIdList();
     EXPECT_EQ(std::count(ids.begin(), ids.end(), 2), 1);
     EXPECT_EQ(descriptions.back()->states[0].iterate_notebook, 0);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/EventManager.h"
+#include "core/ScreenTransform.h"
 #include "flow/PlayHost.h"
 #include "flow/SceneManager.h"
 #include "gui/Button.h"
@@ -120,6 +121,23 @@ TEST_F(WorldEditorLayoutTest, GoStopAndTheExitSplashWalkTheLevels) {
     EXPECT_EQ(editorHost.scoreResets, 1);
     EXPECT_EQ(WorldChoice().groupKey, -1);
     EXPECT_EQ(scene.Panel().LevelResources(), nullptr);
+}
+
+TEST_F(WorldEditorLayoutTest, TheViewTakesTheWindowSize) {
+    const int width = engine->System_GetStateInt(StateScreenWidth);
+    const int height = engine->System_GetStateInt(StateScreenHeight);
+    engine->System_SetStateInt(StateScreenWidth, 1280);
+    engine->System_SetStateInt(StateScreenHeight, 720);
+    const CScreenTransform before = GetScreenTransform();
+    GetScreenTransform() = CScreenTransform{};
+    CBaseGameScene scene;
+    ASSERT_TRUE(scene.Create("Data/Scripts/Scenes/BaseGameScene.res"));
+    EXPECT_EQ(GetScreenTransform().screenWidth, 1280);
+    EXPECT_EQ(GetScreenTransform().screenHeight, 720);
+    scene.Release();
+    GetScreenTransform() = before;
+    engine->System_SetStateInt(StateScreenWidth, width);
+    engine->System_SetStateInt(StateScreenHeight, height);
 }
 
 TEST_F(WorldEditorLayoutTest, TheShadeDarkensDuringTheTransitionAndClearsAfter) {

@@ -123,10 +123,11 @@ void CBaseGameScene::ReadEditorKeys() {
     GetPlayHost().EditorSetKeys(&keys);
 }
 
+// A modal dialog (help, settings) holds back only the editing keys: the panel's transition, end
+// countdown and score count run on under it, and the panel holds its arrows back itself.
 void CBaseGameScene::Update(float dt) {
     CGuiManager* gui = GuiManagerIfAlive();
-    if (gui && gui->IsModalDialogOpen()) return;
-    ReadEditorKeys();
+    if (!gui || !gui->IsModalDialogOpen()) ReadEditorKeys();
     panel_.Update(dt);
 }
 

@@ -5,6 +5,7 @@
 #include "core/DebugDraw.h"
 #include "core/EventManager.h"
 #include "core/Motion.h"
+#include "core/ScreenTransform.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/media/SoundManager.h"
 #include "engine/platform/HwCursor.h"
@@ -58,12 +59,16 @@ private:
 bool CBaseGameScene::Create(const char* script) {
     if (!CBaseScene::Create(script)) return false;
     EditorBusyCursor busy;
+    Engine* engine = GetCoreEngine();
+    // The editor's levels are laid out for the window: the view takes its size.
+    if (engine)
+        GetScreenTransform().Init(engine->System_GetStateInt(StateScreenWidth),
+                                  engine->System_GetStateInt(StateScreenHeight));
     CGuiManager& gui = GetGuiManager();
     gui.LoadInterface(kEditorLayer);
     CPolySprite& background = ScreenBackground();
     background.Setup(resources_->GetSprite("spt_back_default"), 0, 0, nullptr);
     HTEXTURE texture = resources_->GetTexture("GrayBG");
-    Engine* engine = GetCoreEngine();
     background.SetTexture(texture, engine && texture ? float(engine->Texture_GetWidth(texture, true)) : 0,
                           engine && texture ? float(engine->Texture_GetHeight(texture, true)) : 0);
     panel_.SetResources(resources_.get());
@@ -118,10 +123,11 @@ void CBaseGameScene::ReadEditorKeys() {
     GetPlayHost().EditorSetKeys(&keys);
 }
 
+// A modal dialog (help, settings) holds back only the editing keys: the panel's transition, end
+// countdown and score count run on under it, and the panel holds its arrows back itself.
 void CBaseGameScene::Update(float dt) {
     CGuiManager* gui = GuiManagerIfAlive();
-    if (gui && gui->IsModalDialogOpen()) return;
-    ReadEditorKeys();
+    if (!gui || !gui->IsModalDialogOpen()) ReadEditorKeys();
     panel_.Update(dt);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/system/Engine.h"
 #include "engine/system/Threading.h"
+#include "flow/SceneScroll.h"
 #include "scenes/HidingObjectsScene.h"
 #include "scenes/LocationSceneHost.h"
 #include "world/LoadingProgress.h"
@@ -39,6 +40,10 @@ void CHidingObjectsScene::StartLoadingThread() {
     loading.scene = this;
     loopRunning_.store(true);
     finishing_.store(false);
+    // The loading screen is drawn unscrolled. The offset is zeroed here, once, on the main thread
+    // before the loading thread exists: zeroing it in every loading frame would race with the
+    // location's load, which sets the scroll of the game it starts on this thread meanwhile.
+    GetSceneScroll().offset = engVector{0, 0};
     // The loading thread draws from now on: the main thread lets the context go first.
     Engine* engine = GetCoreEngine();
     if (engine) engine->Gfx_ReleaseContext();

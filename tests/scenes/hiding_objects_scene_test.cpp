@@ -17,6 +17,7 @@
 #include "engine/resources/ResourceManager.h"
 #include "engine/system/Threading.h"
 #include "flow/FlowGlobals.h"
+#include "flow/SceneScroll.h"
 #include "scenes/HidingObjectsScene.h"
 #include "scenes/LocationSceneHost.h"
 #include "tests/media/res_test_fixture.h"
@@ -41,11 +42,17 @@ struct TestLocationHost : LocationSceneHost {
     ResourceManager* GlobalResources() override { return resources; }
     void SetLocationLoaded(bool value) override { loaded = value; }
     void SkipNextEscape() override { escapeSkips.fetch_add(1); }
-    void DrawLoadingFrameEdges() override { frames.fetch_add(1); }
+    void DrawLoadingFrameEdges() override {
+        // The scroll the first loading frame was drawn with (the main thread does not move it while
+        // the test's load waits for the frames).
+        if (frames.load() == 0) firstFrameScroll = GetSceneScroll().offset;
+        frames.fetch_add(1);
+    }
     LocationZoomFrame ZoomFrame() override { return zoom; }
     ResourceManager* resources = nullptr;
     bool loaded = true;
     std::atomic<int> escapeSkips{0}, frames{0};
+    engVector firstFrameScroll{-1, -1};
     LocationZoomFrame zoom;
 };
 
@@ -183,6 +190,7 @@ struct HidingSceneTest : ResFixture {
         CHidingObjectsScene::SkipLoadingFadeIn() = false;
         CHidingObjectsScene::ShowLoadingScreenAfterLoad() = false;
         GameRunning() = true;
+        ResetSceneScroll();
         SetCoreEngine(nullptr);
         ResFixture::TearDown();
     }
@@ -229,6 +237,16 @@ TEST_F(HidingSceneTest, MinimumTimeZeroReturnsRightAfterTheLoadWhileTheThreadDre
     scene.Release();
     EXPECT_FALSE(CHidingObjectsScene::LocationSceneReady());
     EXPECT_EQ(ScreenBackground().GetSprite(), nullptr);
+}
+
+TEST_F(HidingSceneTest, TheLoadingScreenIsDrawnUnscrolledWhateverTheLastLocationLeft) {
+    GetSceneScroll().offset = engVector{320, -45};  // the scroll the previous location ended with
+    TestLocationScene scene(host, true);
+    ASSERT_TRUE(scene.Create("scene.res"));
+    ASSERT_GE(host.frames.load(), 1);
+    EXPECT_FLOAT_EQ(host.firstFrameScroll.x, 0);
+    EXPECT_FLOAT_EQ(host.firstFrameScroll.y, 0);
+    scene.Release();
 }
 
 TEST_F(HidingSceneTest, TheMinimumLoadingTimeHoldsCreateBackWithAndWithoutTheThread) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/EventManager.h"
+#include "core/ScreenTransform.h"
 #include "flow/PlayHost.h"
 #include "flow/SceneManager.h"
 #include "gui/Button.h"
@@ -21,9 +22,13 @@ struct EditorLayoutHost : PlayHost {
     void EditorSceneLoaded(const std::string& path) override { loaded.push_back(path); }
     void EditorWriteScene(const std::string& path) override { written.push_back(path); }
     void EditorActivateAllItems() override { ++allActivated; }
+    void EditorSetKeys(const EditorKeys*) override { ++keyReads; }
+    int LevelScoreBonus() override { return bonus; }
     void ResetLevelScore() override { ++scoreResets; }
     void SetExitSplashScores(CBaseGui* dialog, int points, int second) override { splashScores = {points, second}; }
     int allActivated = 0;
+    int keyReads = 0;
+    int bonus = 0;
     std::vector<int> splashScores;
     int scoreResets = 0;
     std::vector<std::string> loaded, written;
@@ -40,10 +45,13 @@ struct WorldEditorLayoutTest : GuiFixture {
         GetEventManager().Clear();
         GetSceneManager().RequestScene(0, false);
         std::string ctrls;
-        for (const char* button : {"ButtonGo", "ButtonStop", "ButtonPause", "ButtonMenu", "ButtonRefresh"})
+        for (const char* button :
+             {"ButtonGo", "ButtonStop", "ButtonPause", "ButtonMenu", "ButtonRefresh", "ButtonSettings"})
             ctrls += EditorCtrl("CButton", button);
         for (const char* text : {"left_time", "level", "score"}) ctrls += EditorCtrl("CText", text);
         ctrls += "<ctrl><class_name>CXDialog</class_name><type>Dialog</type><name>exit_splash</name>"
+                 "<visible>0</visible><enable>0</enable></ctrl>"
+                 "<ctrl><class_name>CXDialog</class_name><type>Dialog</type><name>setting_dialog</name>"
                  "<visible>0</visible><enable>0</enable></ctrl>";
         WriteLayout("Data/Gui/Base/MainIntarface.xml", ctrls);
         Write("Data/Scripts/Scenes/BaseGameScene.res", "");
@@ -120,6 +128,55 @@ TEST_F(WorldEditorLayoutTest, GoStopAndTheExitSplashWalkTheLevels) {
     EXPECT_EQ(editorHost.scoreResets, 1);
     EXPECT_EQ(WorldChoice().groupKey, -1);
     EXPECT_EQ(scene.Panel().LevelResources(), nullptr);
+}
+
+TEST_F(WorldEditorLayoutTest, TheViewTakesTheWindowSize) {
+    const int width = engine->System_GetStateInt(StateScreenWidth);
+    const int height = engine->System_GetStateInt(StateScreenHeight);
+    engine->System_SetStateInt(StateScreenWidth, 1280);
+    engine->System_SetStateInt(StateScreenHeight, 720);
+    const CScreenTransform before = GetScreenTransform();
+    GetScreenTransform() = CScreenTransform{};
+    CBaseGameScene scene;
+    ASSERT_TRUE(scene.Create("Data/Scripts/Scenes/BaseGameScene.res"));
+    EXPECT_EQ(GetScreenTransform().screenWidth, 1280);
+    EXPECT_EQ(GetScreenTransform().screenHeight, 720);
+    scene.Release();
+    GetScreenTransform() = before;
+    engine->System_SetStateInt(StateScreenWidth, width);
+    engine->System_SetStateInt(StateScreenHeight, height);
+}
+
+// Help or settings open over the editor stop its editing keys and the arrows, not the level's end.
+TEST_F(WorldEditorLayoutTest, UnderAModalDialogThePanelRunsOnWithoutTheKeysOrTheArrows) {
+    CBaseGameScene scene;
+    ASSERT_TRUE(scene.Create("Data/Scripts/Scenes/BaseGameScene.res"));
+    Send(1, "ButtonSettings");
+    ASSERT_TRUE(GetGuiManager().IsModalDialogOpen());
+    const float arrows = scene.Panel().ArrowTimer();
+    editorHost.keyReads = 0;
+
+    editorHost.bonus = 600;
+    scene.Panel().SetState(GameScenePanel::kScoreCount);
+    scene.Update(0.01f);
+    EXPECT_FLOAT_EQ(scene.Panel().DisplayedScore(), 300) << "the score counts on";
+    scene.Update(0.05f);
+    EXPECT_EQ(scene.Panel().State(), GameScenePanel::kEndCountdown);
+    scene.Update(0.3f);
+    EXPECT_EQ(scene.Panel().State(), GameScenePanel::kEndCountdown);
+    scene.Update(0.3f);
+    EXPECT_EQ(scene.Panel().State(), GameScenePanel::kTransition) << "the end countdown ran out: not passed";
+    EXPECT_FLOAT_EQ(scene.Panel().ArrowTimer(), arrows) << "the arrows wait for the dialog";
+    EXPECT_EQ(editorHost.keyReads, 0) << "no editing under the dialog";
+
+    auto* settings = dynamic_cast<CXDialog*>(GetGuiManager().GetDialog(0, "setting_dialog"));
+    ASSERT_NE(settings, nullptr);
+    settings->Close(CXDialog::kDialogClosedWithoutResult);
+    ASSERT_FALSE(GetGuiManager().IsModalDialogOpen());
+    scene.Update(0.5f);
+    EXPECT_EQ(editorHost.keyReads, 1);
+    EXPECT_LT(scene.Panel().ArrowTimer(), arrows);
+    scene.Release();
 }
 
 TEST_F(WorldEditorLayoutTest, TheShadeDarkensDuringTheTransitionAndClearsAfter) {

@@ -20,10 +20,12 @@
 #include "engine/shell/AppGlobals.h"
 #include "engine/shell/AppServices.h"
 #include "engine/shell/Application.h"
+#include "engine/shell/GameServices.h"
 #include "engine/shell/ShellSteps.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/system/Engine.h"
 #include "engine/system/Engine_Impl.h"
+#include "scenes/LocationSceneHost.h"
 
 namespace {
 
@@ -53,8 +55,14 @@ public:
     void DeleteParticleResources() override { Record("+particle_resources"); }
     void DeleteAnimationResources() override { Record("+animation_resources"); }
     void DeleteAchievementResources() override { Record("+achievement_resources"); }
+    bool HandleEscape() override {
+        ++escapesHandled;
+        return handleEscape;
+    }
 
     bool resume = true;
+    bool handleEscape = false;
+    int escapesHandled = 0;
 };
 
 class AppOrder : public ::testing::Test {
@@ -184,6 +192,58 @@ TEST_F(AppOrder, EscapeWithoutAnEscapeHandlerEndsTheLoopThroughTheNormalStop) {
     SDL_Event quit{};
     EXPECT_EQ(SDL_PeepEvents(&quit, 1, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT), 1)
         << "a close request is queued, so the loop ends and the stop routine runs";
+    ShutdownApplication();
+}
+
+// The loading thread asks the program's location host to ignore the next Escape: the first frame
+// after the load drops an Escape pressed in it (or just forgets the request), and the next Escape
+// reaches the game again.
+TEST_F(AppOrder, TheFirstFrameAfterALoadIgnoresExactlyOneEscape) {
+    ASSERT_EQ(InitApplication("corvane.exe"), 0);
+    ASSERT_TRUE(g_Engine->System_Initiate());
+    // Only this test's events: a close request an earlier test left queued would end the pass.
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    const uint32_t window = SDL_GetWindowID(Engine_Impl::Current()->Window()->Handle());
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    focus.window.windowID = window;
+    SDL_PushEvent(&focus);
+    g_Engine->System_PumpMessages();
+    services_.handleEscape = true;  // the game takes it: no quit request
+    // One frame, with or without an Escape pressed in it; the keys are forgotten after it as the
+    // frame loop does.
+    auto frame = [&](bool escape) {
+        if (escape) {
+            for (uint32_t type : {SDL_KEYDOWN, SDL_KEYUP}) {
+                SDL_Event key{};
+                key.type = type;
+                key.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+                key.key.keysym.sym = SDLK_ESCAPE;
+                key.key.windowID = window;
+                SDL_PushEvent(&key);
+            }
+        }
+        g_Engine->System_PumpMessages();
+        FrameFunc();
+        g_Engine->Input_ClearKeys();
+    };
+    GameServices program;
+    program.InstallLocationSceneHost();
+    for (bool escapeInFirstFrame : {true, false}) {
+        SCOPED_TRACE(escapeInFirstFrame ? "Escape in the first frame" : "no Escape in the first frame");
+        services_.escapesHandled = 0;
+        GetLocationSceneHost().SkipNextEscape();
+        frame(escapeInFirstFrame);
+        EXPECT_EQ(services_.escapesHandled, 0);
+        EXPECT_FALSE(g_bSkipEscapeOnce) << "the request lasts one frame";
+        frame(true);
+        EXPECT_EQ(services_.escapesHandled, 1) << "the next Escape reaches the game";
+        frame(true);
+        EXPECT_EQ(services_.escapesHandled, 2);
+    }
+    SetLocationSceneHost(nullptr);
     ShutdownApplication();
 }
 

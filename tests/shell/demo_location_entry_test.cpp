@@ -1,10 +1,12 @@
 // The real program on the demo data, headless: "Play" fades the menu out, the location scene loads
 // the garden while its loading thread draws the loading screen, and the garden shows: its green
 // picture, shaded from the top down, over the whole screen, with the objects of its scene file at their
-// places and the right menu's hint button; two runs give the same picture.
+// places and the right menu's hint button; two runs give the same picture, and no GL call of the
+// run came from a thread without the drawing context.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "tests/support/DemoScreenshot.h"
 
@@ -16,7 +18,12 @@ bool NearRgb(const unsigned char* p, int r, int g, int b, int tolerance) {
 
 TEST(DemoLocationEntry, PlayLeadsThroughTheLoadingScreenIntoTheGarden) {
     const std::vector<std::string> play = {"--event", "70:click:512,322"};
-    const DemoShot garden = RunDemoScreenshot("garden_entry", 200, play);
+    std::string errors;
+    const DemoShot garden = RunDemoScreenshot("garden_entry", 200, play, &errors);
+    // The loading thread and the main thread hand the drawing context over: no GL call was made by
+    // a thread without it (the device reports the first refused call on standard error).
+    EXPECT_EQ(errors.find("OpenGL call refused"), std::string::npos)
+        << "a GL call came from a thread without the context";
     ASSERT_EQ(garden.width, 1024);
     ASSERT_EQ(garden.height, 768);
     struct Spot {
@@ -54,7 +61,9 @@ TEST(DemoLocationEntry, PlayLeadsThroughTheLoadingScreenIntoTheGarden) {
     EXPECT_GT(hint[2], hint[1]) << "hint button: " << int(hint[0]) << ", " << int(hint[1]) << ", " << int(hint[2]);
     const unsigned char* menuSky = garden.At(20, 10);
     EXPECT_FALSE(menuSky[2] > menuSky[0] + 40) << "not the main menu's blue sky again";
-    const DemoShot again = RunDemoScreenshot("garden_entry_again", 200, play);
+    const DemoShot again = RunDemoScreenshot("garden_entry_again", 200, play, &errors);
+    EXPECT_EQ(errors.find("OpenGL call refused"), std::string::npos)
+        << "a GL call came from a thread without the context (second run)";
     EXPECT_TRUE(again.rgb == garden.rgb) << "two runs give the same picture";
 }
 

@@ -55,7 +55,7 @@ bool IsLeakCheckerToolCrash(const std::string& stderrText) {
 }
 
 int RunChildProgram(const std::vector<std::string>& args, const ChildEnv& env, const std::string& stderrPath,
-                    const std::function<void()>& prepare) {
+                    const std::function<void()>& prepare, std::string* stderrText) {
     int status = -1;
     for (int attempt = 0; attempt < kLeakToolAttempts; ++attempt) {
         if (prepare) prepare();
@@ -63,6 +63,7 @@ int RunChildProgram(const std::vector<std::string>& args, const ChildEnv& env, c
         const std::string text = ReadChildStderr(stderrPath);
         std::cerr << text;
         std::remove(stderrPath.c_str());
+        if (stderrText) *stderrText = text;
         const bool clean = WIFEXITED(status) && WEXITSTATUS(status) == 0;
         if (clean || !IsLeakCheckerToolCrash(text)) break;
         std::cerr << "the leak checker's tracer crashed at the run's end; running it once more\n";

@@ -11,9 +11,10 @@
 using ChildEnv = std::vector<std::pair<std::string, std::string>>;
 
 // The wait status of the run. `prepare` runs before every attempt (it makes the run's folders
-// afresh); the child's standard error goes through `stderrPath`.
+// afresh); the child's standard error goes through `stderrPath`, and with `stderrText` the last
+// attempt's is also handed back there.
 int RunChildProgram(const std::vector<std::string>& args, const ChildEnv& env, const std::string& stderrPath,
-                    const std::function<void()>& prepare);
+                    const std::function<void()>& prepare, std::string* stderrText = nullptr);
 
 // True when a child's standard error shows the leak checker's tracer crash and no finding.
 bool IsLeakCheckerToolCrash(const std::string& stderrText);

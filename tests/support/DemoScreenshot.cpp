@@ -24,8 +24,9 @@ DemoShot ReadDemoShot(const std::string& file) {
 }
 
 // Runs the program for the last of `frames` and reads back the picture of each of them.
+// With `stderrText`, the run's standard error is handed back there.
 std::vector<DemoShot> RunDemoProgram(const std::string& tag, const std::vector<int>& frames,
-                                     const std::vector<std::string>& extraArgs) {
+                                     const std::vector<std::string>& extraArgs, std::string* stderrText = nullptr) {
     std::vector<DemoShot> pictures(frames.size());
     const char* binaryDir = std::getenv("CORVANE_BINARY_DIR");
     if (!binaryDir || frames.empty()) {
@@ -58,7 +59,7 @@ std::vector<DemoShot> RunDemoProgram(const std::string& tag, const std::vector<i
     const int status = RunChildProgram(args, env, home + "/stderr.txt", [&] {
         std::filesystem::remove_all(home);
         std::filesystem::create_directories(home + "/run");
-    });
+    }, stderrText);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 
     for (size_t i = 0; i < frames.size(); ++i) pictures[i] = ReadDemoShot(files[i]);
@@ -68,10 +69,11 @@ std::vector<DemoShot> RunDemoProgram(const std::string& tag, const std::vector<i
 
 }  // namespace
 
-DemoShot RunDemoScreenshot(const std::string& tag, int frames, const std::vector<std::string>& extraArgs) {
+DemoShot RunDemoScreenshot(const std::string& tag, int frames, const std::vector<std::string>& extraArgs,
+                           std::string* stderrText) {
     std::vector<std::string> args = extraArgs;
     args.push_back("no_branding");
-    return RunDemoProgram(tag, {frames}, args)[0];
+    return RunDemoProgram(tag, {frames}, args, stderrText)[0];
 }
 
 DemoShot RunDemoScreenshotWithLogos(const std::string& tag, int frames, const std::vector<std::string>& extraArgs) {

@@ -171,21 +171,32 @@ TEST_F(AppOrder, FocusLossPausesTheGameTimerAndGainResumesIt) {
     ShutdownApplication();
 }
 
-TEST_F(AppOrder, EscapeWithoutAnEscapeHandlerEndsTheLoopThroughTheNormalStop) {
-    ASSERT_EQ(InitApplication("corvane.exe"), 0);
-    ASSERT_TRUE(g_Engine->System_Initiate());
+// Queues the program window's focus gain and answers the window's id.
+uint32_t QueueFocusGained() {
     const uint32_t window = SDL_GetWindowID(Engine_Impl::Current()->Window()->Handle());
     SDL_Event focus{};
     focus.type = SDL_WINDOWEVENT;
     focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
     focus.window.windowID = window;
     SDL_PushEvent(&focus);
+    return window;
+}
+
+// Queues an Escape key event of that type (down or up) for the window.
+void QueueEscape(uint32_t window, uint32_t type) {
     SDL_Event key{};
-    key.type = SDL_KEYDOWN;
+    key.type = type;
     key.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
     key.key.keysym.sym = SDLK_ESCAPE;
     key.key.windowID = window;
     SDL_PushEvent(&key);
+}
+
+TEST_F(AppOrder, EscapeWithoutAnEscapeHandlerEndsTheLoopThroughTheNormalStop) {
+    ASSERT_EQ(InitApplication("corvane.exe"), 0);
+    ASSERT_TRUE(g_Engine->System_Initiate());
+    const uint32_t window = QueueFocusGained();
+    QueueEscape(window, SDL_KEYDOWN);
     g_Engine->System_PumpMessages();
     FrameFunc();
     SDL_PumpEvents();
@@ -204,26 +215,14 @@ TEST_F(AppOrder, TheFirstFrameAfterALoadIgnoresExactlyOneEscape) {
     // Only this test's events: a close request an earlier test left queued would end the pass.
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    const uint32_t window = SDL_GetWindowID(Engine_Impl::Current()->Window()->Handle());
-    SDL_Event focus{};
-    focus.type = SDL_WINDOWEVENT;
-    focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
-    focus.window.windowID = window;
-    SDL_PushEvent(&focus);
+    const uint32_t window = QueueFocusGained();
     g_Engine->System_PumpMessages();
     services_.handleEscape = true;  // the game takes it: no quit request
     // One frame, with or without an Escape pressed in it; the keys are forgotten after it as the
     // frame loop does.
     auto frame = [&](bool escape) {
         if (escape) {
-            for (uint32_t type : {SDL_KEYDOWN, SDL_KEYUP}) {
-                SDL_Event key{};
-                key.type = type;
-                key.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
-                key.key.keysym.sym = SDLK_ESCAPE;
-                key.key.windowID = window;
-                SDL_PushEvent(&key);
-            }
+            for (uint32_t type : {SDL_KEYDOWN, SDL_KEYUP}) QueueEscape(window, type);
         }
         g_Engine->System_PumpMessages();
         FrameFunc();

@@ -487,10 +487,7 @@ void CGameControlCenter::StartAddlyOpenEffect(CBaseGame* created, TGame& game, b
     }
     StartLocationMusic();
     if (params.scene_scale_effect_enabled && g_pMainGameDesc->m_AddlyGames.size() < 2 && g_pLoadedLocation) {
-        int position = -1;
-        for (size_t i = 0; i < g_pLoadedLocation->Location.size(); ++i)
-            if (&g_pLoadedLocation->Location[i] == g_pCurrentSubLocation) position = static_cast<int>(i);
-        TSubGameDesc* item = ActivateSceneItem(game.n, position);
+        TSubGameDesc* item = ActivateSceneItem(game.n, CurrentSubLocationIndex());
         TGame* current = g_pAdditionalGame ? g_pAdditionalGame->GetDescription() : nullptr;
         if (item && !item->scene_scale_effect_disabled && current && !current->scene_scale_effect_disabled &&
             host.LocationSceneCurrent() && host.LocationZoomAllowed())

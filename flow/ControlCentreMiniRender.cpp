@@ -66,14 +66,6 @@ uint8_t MiniAlphaByte(float value) {
     return value >= 255.0f ? 255 : static_cast<uint8_t>(static_cast<int>(value));
 }
 
-// The index of the current sub-location in the loaded location (the scene-item lookup's key).
-int MiniSubLocationIndex() {
-    if (!g_pLoadedLocation || !g_pCurrentSubLocation) return -1;
-    for (size_t i = 0; i < g_pLoadedLocation->Location.size(); ++i)
-        if (&g_pLoadedLocation->Location[i] == g_pCurrentSubLocation) return static_cast<int>(i);
-    return -1;
-}
-
 // Moves a game's effective alpha (its override when set, else its alpha) toward a target at the
 // fade speed; a speed of 0 or less finishes the fade at once. True once the target is reached.
 bool MiniFadeGame(CBaseGame* game, float target) {
@@ -222,7 +214,7 @@ void CGameControlCenter::DrawMiniWindowGameBody(TGame& entry, CBaseGame* game, b
     // 9. The close button over an opening or closing window.
     if (game != g_pAdditionalGame || m_nMiniOpenEffect == 0 || (m_nMiniEffectState != 1 && m_nMiniEffectState != 2))
         return;
-    TSubGameDesc* item = ActivateSceneItem(entry.n, MiniSubLocationIndex());
+    TSubGameDesc* item = ActivateSceneItem(entry.n, CurrentSubLocationIndex());
     if (item && item->sub_game_block.button_close_layer != -1) return;
     CBaseGui* close = FindGuiObject("CloseMiniWindowBtn");
     if (MiniVisible(FindGuiObject("SkipMiniWindowBtn")) && GameParams().inventory_type == 0) MiniHideAndDisable(close);

@@ -50,6 +50,12 @@ bool g_bLocationSceneReady = false;
 
 CBaseGui* g_pFlightTargetOffset = nullptr;
 
+void ForgetRunningGameSlots(CBaseGame* game) {
+    if (!game) return;
+    for (CBaseGame** slot : {&g_pOutgoingGame, &g_pMainGame, &g_pAdditionalGame, &g_pResidentGame})
+        if (*slot == game) *slot = nullptr;
+}
+
 void ResetFlowGlobals() {
     g_pGameControlCenter = nullptr;
     m_nCurrentGame = -1;

@@ -28,6 +28,9 @@ extern TSubLocation* g_pCurrentSubLocation;        // the current sub-location r
 extern CBaseGui* g_pRightMenu;                     // "right_menu"; no listeners while it is missing
 extern ResourceManager* g_pLocationResources;      // the location's resources
 extern const LevelEntry* g_pCurrentLevel;          // the level being played
+// Takes a game out of the running-game slots (main, additional, resident and the outgoing game)
+// wherever it stands there; a destroyed game calls it, control centre or not.
+void ForgetRunningGameSlots(CBaseGame* game);
 extern int g_nCurrentPlayer;                       // 0 or 1: the location's active player
 // What the end of the control centre's fade does: 1 main menu, 2 restart the main game, 3 and 4
 // map dialogs and next location, 5 finish a game switch, 6 open "exit_splash".

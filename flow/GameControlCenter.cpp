@@ -29,17 +29,19 @@ CGameControlCenter::~CGameControlCenter() {
 
 // ---- games the flow deletes ----
 
-void CGameControlCenter::ForgetGame(CBaseGame* game) {
+void CGameControlCenter::DropGameReferences(CBaseGame* game) {
     if (!game) return;
     if (m_pGameStage && m_pGameStage->GetGame() == game) m_pGameStage->ClearGame();
     if (m_pGameStageAfterGui && m_pGameStageAfterGui->GetGame() == game) m_pGameStageAfterGui->ClearGame();
     DropAddlyStages(game);
     if (m_pFinishRequest == game) m_pFinishRequest = nullptr;
     if (m_pMiniWindowGame == game) m_pMiniWindowGame = nullptr;
-    if (g_pOutgoingGame == game) g_pOutgoingGame = nullptr;
-    if (g_pMainGame == game) g_pMainGame = nullptr;
-    if (g_pAdditionalGame == game) g_pAdditionalGame = nullptr;
-    if (g_pResidentGame == game) g_pResidentGame = nullptr;
+}
+
+void CGameControlCenter::ForgetGame(CBaseGame* game) {
+    if (!game) return;
+    DropGameReferences(game);
+    ForgetRunningGameSlots(game);
     if (TGame* desc = game->GetDescription(); desc && desc->m_pGame == game) desc->m_pGame = nullptr;
     delete game;
 }

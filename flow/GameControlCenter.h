@@ -150,6 +150,9 @@ public:
     // Drops every reference the control centre holds to `game` (display nodes, additional
     // triple, finish request, outgoing game, the running-game values), then deletes it.
     void ForgetGame(CBaseGame* game);
+    // The control centre's own references to `game`: its display nodes, the additional triple,
+    // the finish request and the mini-window game (the running-game slots are the flow's).
+    void DropGameReferences(CBaseGame* game);
 
     // --- Phases ---
     void StartPhases();

@@ -11,6 +11,13 @@
 
 TLocation* g_pLoadedLocation = nullptr;
 
+int CurrentSubLocationIndex() {
+    if (!g_pLoadedLocation || !g_pCurrentSubLocation) return -1;
+    for (size_t i = 0; i < g_pLoadedLocation->Location.size(); ++i)
+        if (&g_pLoadedLocation->Location[i] == g_pCurrentSubLocation) return static_cast<int>(i);
+    return -1;
+}
+
 namespace {
 GameFamilyTests MakeNoFamilyTests() {
     GameFamilyTests tests;

@@ -16,6 +16,9 @@ struct TSubGameDesc;
 
 // The location record being played (owned by the location scene); null outside location play.
 extern TLocation* g_pLoadedLocation;
+// The index of the current sub-location in the loaded location (the key of the scene-item
+// lookups); -1 without a loaded location or current sub-location.
+int CurrentSubLocationIndex();
 
 // What the queries ask of the game families built above the game base: whether a running game is
 // a first-family puzzle or a template mini-game, and whether a first-family puzzle's conditions

@@ -13,6 +13,7 @@
 #include "data/ParamRecords.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/media/SoundManager.h"
+#include "flow/FlowGlobals.h"
 #include "flow/PlayHost.h"
 #include "game/GameWorldQueries.h"
 #include "game/ParticleHintHooks.h"
@@ -123,7 +124,7 @@ CBaseGame::~CBaseGame() {
     if (world.HasControlCentre()) world.DropGame(this);
     // A game the flow still names as running would be reached after its end (its world objects'
     // release asks for the main game).
-    GameWorldQueries::ForgetGameSlots(this);
+    ForgetRunningGameSlots(this);
     if (linkedGame) {
         CBaseGame* other = linkedGame;
         linkedGame = nullptr;

@@ -42,22 +42,8 @@ CBaseGame* GameWorldQueries::MainGame() { return g_pMainGame; }
 CBaseGame* GameWorldQueries::AdditionalGame() { return g_pAdditionalGame; }
 
 void GameWorldQueries::DropGame(CBaseGame* game) {
-    if (!game) return;
-    if (CGameControlCenter* centre = g_pGameControlCenter) {
-        if (centre->m_pGameStage && centre->m_pGameStage->GetGame() == game) centre->m_pGameStage->ClearGame();
-        if (centre->m_pGameStageAfterGui && centre->m_pGameStageAfterGui->GetGame() == game)
-            centre->m_pGameStageAfterGui->ClearGame();
-        centre->DropAddlyStages(game);
-        if (centre->m_pFinishRequest == game) centre->m_pFinishRequest = nullptr;
-        if (centre->m_pMiniWindowGame == game) centre->m_pMiniWindowGame = nullptr;
-    }
-    ForgetGameSlots(game);
-}
-
-void GameWorldQueries::ForgetGameSlots(CBaseGame* game) {
-    if (!game) return;
-    for (CBaseGame** slot : {&g_pOutgoingGame, &g_pMainGame, &g_pAdditionalGame, &g_pResidentGame})
-        if (*slot == game) *slot = nullptr;
+    if (g_pGameControlCenter) g_pGameControlCenter->DropGameReferences(game);
+    ForgetRunningGameSlots(game);
 }
 
 int GameWorldQueries::GameState(int gameNumber) { return GetGameState(gameNumber); }
@@ -94,10 +80,7 @@ bool GameWorldQueries::MiniWindowBusy() {
 bool GameWorldQueries::CloseButtonLayer(int gameNumber, int* layer) {
     CGameControlCenter* centre = g_pGameControlCenter;
     if (!centre || !g_pLoadedLocation || !g_pCurrentSubLocation) return false;
-    int position = -1;
-    for (size_t i = 0; i < g_pLoadedLocation->Location.size(); ++i)
-        if (&g_pLoadedLocation->Location[i] == g_pCurrentSubLocation) position = static_cast<int>(i);
-    const TSubGameDesc* item = centre->ActivateSceneItem(gameNumber, position);
+    const TSubGameDesc* item = centre->ActivateSceneItem(gameNumber, CurrentSubLocationIndex());
     if (!item) return false;
     if (layer) *layer = item->sub_game_block.button_close_layer;
     return true;

@@ -94,9 +94,6 @@ public:
     // The program-wide held object (null when none): the object the player has picked up, which a
     // game's object lookup answers while it is held; a destroyed object clears it.
     static CWorldObject*& HeldObjectValue();
-    // Takes a game out of the flow's slots of running games (main, additional, resident,
-    // outgoing) wherever it stands there; a destroyed game calls it, control centre or not.
-    static void ForgetGameSlots(CBaseGame* game);
 };
 
 GameWorldQueries& GetGameWorldQueries();

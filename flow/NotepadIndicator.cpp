@@ -2,6 +2,7 @@
 #include "flow/NotepadIndicator.h"
 
 #include "core/MediaServices.h"
+#include "core/TutorialEvents.h"
 #include "data/GameParamsGlobal.h"
 #include "data/GameParams.h"
 #include "flow/FlowGlobals.h"
@@ -10,6 +11,7 @@
 #include "flow/PlayHost.h"
 #include "gui/CheckBox.h"
 #include "gui/GuiManager.h"
+#include "player/SaveLocation.h"
 
 namespace {
 IAnimationService* IndicatorAnimations() { return GetMediaServices().animations; }
@@ -177,4 +179,14 @@ void NotepadIndicator::HideButton() {
     if (!button) return;
     button->SetEnable(false);
     button->SetVisible(false);
+}
+
+void AddNotebookPage(TSaveLocation& save, int pageId) {
+    const bool firstPagesOnly = save.GetCurrentIdList().size() <= GameParams().pages_notebook_first.size();
+    save.AddCurrentId(pageId);
+    if (firstPagesOnly) GetTutorialEvents().notebookFirstWrite = true;
+    if (CGameControlCenter* centre = g_pGameControlCenter) {
+        if (firstPagesOnly) centre->m_NotepadIndicator.flag = true;
+        centre->ToggleNotepadIndicator();
+    }
 }

@@ -7,6 +7,12 @@
 
 class CBaseGui;
 struct CAnimation;
+class TSaveLocation;
+
+// A state adds a notebook page (its id) to the saved location. While the notebook held no more
+// than its first pages the indicator plays its new-page kind and the tutorial sees a first write;
+// while a location is played the indicator plays.
+void AddNotebookPage(TSaveLocation& save, int pageId);
 
 class NotepadIndicator {
 public:

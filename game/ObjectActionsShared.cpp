@@ -10,13 +10,13 @@
 
 #include "core/CoreLog.h"
 #include "core/EventManager.h"
-#include "core/TutorialEvents.h"
 #include "data/GameParamsGlobal.h"
 #include "data/LocationRecords.h"
 #include "data/WorldObjectRecords.h"
 #include "engine/gfx/Sprite.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
+#include "flow/NotepadIndicator.h"
 #include "flow/PlayHost.h"
 #include "game/FindObject.h"
 #include "game/GameWorldQueries.h"
@@ -183,15 +183,7 @@ void CFindObject::ApplyStateLists(const THidingObjectDesc* desc, int stateIndex)
     for (const TActivateObj& entry : state.kill_inventory) RemoveFromInventory(entry.type);
     TSaveLocation* record = SharedSaveLocation();
     if (state.iterate_notebook != 0 && record) {
-        // While the notebook holds no more than its first pages the indicator plays its new-page kind
-        // and the tutorial sees a first write.
-        const bool firstPagesOnly = record->GetCurrentIdList().size() <= GameParams().pages_notebook_first.size();
-        record->AddCurrentId(state.iterate_notebook - 1);
-        if (firstPagesOnly) GetTutorialEvents().notebookFirstWrite = true;
-        if (g_pGameControlCenter) {
-            if (firstPagesOnly) g_pGameControlCenter->m_NotepadIndicator.flag = true;
-            g_pGameControlCenter->ToggleNotepadIndicator();
-        }
+        AddNotebookPage(*record, state.iterate_notebook - 1);
         IGuiHost& gui = GetGuiHost();
         if (CBaseGui* notepad = gui.FindGuiObject("notepad_dialog")) GetPlayHost().OpenNotepadNotes(notepad);
         CBaseGui* button = gui.FindGuiObject("NotepadBtn");

@@ -13,7 +13,6 @@
 #include "core/CoreEngine.h"
 #include "core/Motion.h"
 #include "core/SpriteHitTest.h"
-#include "core/TutorialEvents.h"
 #include "engine/gfx/DistortionMesh.h"
 #include "engine/media/Mesh.h"
 #include "data/GameParams.h"
@@ -32,6 +31,7 @@
 #include "engine/text/Localization.h"
 #include "world/WorldObjectRegistry.h"
 #include "flow/GameControlCenter.h"
+#include "flow/NotepadIndicator.h"
 #include "flow/PlayHost.h"
 #include "player/Profile.h"
 #include "player/ProfileManager.h"
@@ -505,14 +505,7 @@ void CSpriteWorldObject::OnStateSwap(bool playSound) {
 void CSpriteWorldObject::AddSwapNotebookPage(TStateHidingObjDesc& st) {
     Profile* profile = GetProfileManager().GetCurrentProfile();
     if (st.iterate_notebook == 0 || !profile) return;
-    TSaveLocation& save = profile->GetActiveSaveLocation();
-    const bool firstPagesOnly = save.GetCurrentIdList().size() <= GameParams().pages_notebook_first.size();
-    save.AddCurrentId(st.iterate_notebook - 1);
-    if (firstPagesOnly) GetTutorialEvents().notebookFirstWrite = true;
-    if (CGameControlCenter* centre = g_pGameControlCenter) {
-        if (firstPagesOnly) centre->m_NotepadIndicator.flag = true;
-        centre->ToggleNotepadIndicator();
-    }
+    AddNotebookPage(profile->GetActiveSaveLocation(), st.iterate_notebook - 1);
     PlayHost& host = GetPlayHost();
     if (GetGuiManager().FindControl(2, "notepad_dialog")) host.OpenNotepadHelpSection(0);
     if (CBaseGui* button = GetGuiManager().FindControl(2, "NotepadBtn"); button && button->IsVisibleInTree(true))

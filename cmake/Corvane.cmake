@@ -36,7 +36,7 @@ endif()
 # Unity builds: every library and program made here compiles its sources in batches of this many
 # files. File-local helpers of the files of one target therefore need distinct names.
 option(CORVANE_UNITY "Compile each target's sources in unity batches" ON)
-set(CORVANE_UNITY_BATCH_SIZE 16 CACHE STRING "Source files per unity batch")
+set(CORVANE_UNITY_BATCH_SIZE 32 CACHE STRING "Source files per unity batch")
 set(CMAKE_UNITY_BUILD ${CORVANE_UNITY})
 set(CMAKE_UNITY_BUILD_BATCH_SIZE ${CORVANE_UNITY_BATCH_SIZE})
 if(CORVANE_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")

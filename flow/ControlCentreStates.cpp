@@ -65,8 +65,6 @@ constexpr int kSwitchFadeAction = 5;
 constexpr int kExitSplashFadeAction = 6;
 constexpr int kMenuFadeAction = 1;
 constexpr int kMainMenuFadeAction = 3;
-constexpr int kMainMenuKind = 1;
-constexpr int kSplashKind = 4;
 constexpr float kNextLocationFadeSpeed = 500.0f;
 constexpr float kZoomSpeedTarget = 1600.0f;
 constexpr float kZoomSpeedStep = 700.0f;
@@ -409,7 +407,7 @@ void CGameControlCenter::UpdateNextLocationState(float dt) {
     m_bImmediateFade = false;
     if (!next.empty()) {
         g_nFadeAction = 0;
-        GetSceneManager().RequestScene(kSplashKind, false);
+        GetSceneManager().RequestScene(kSplashSceneKind, false);
         return;
     }
     std::vector<std::string> pages;
@@ -427,7 +425,7 @@ void CGameControlCenter::UpdateNextLocationState(float dt) {
     if (g_bSavingEnabled)
         if (Profile* profile = GetProfileManager().GetCurrentProfile()) profile->SaveOrLoadGame(false);
     g_nFadeAction = kMainMenuFadeAction;
-    GetSceneManager().RequestScene(kMainMenuKind, false);
+    GetSceneManager().RequestScene(kMainMenuSceneKind, false);
 }
 
 void CGameControlCenter::UpdateZoomState(float dt) {

@@ -17,8 +17,6 @@
 namespace {
 
 constexpr int kSceneChangedEvent = 27;
-constexpr int kMainMenuKind = 1;
-constexpr int kLocationKind = 3;
 
 const SceneKindFiles kSceneKindTable[] = {
     {"Data/Scripts/Scenes/AuthorizeScene.res", "Data/Scripts/Scenes/AuthorizeAnim.xml",
@@ -107,8 +105,8 @@ void CSceneManager::CreateScene() {
 
 void CSceneManager::AfterFailedCreate(int kind, const std::string& script) {
     LogGame("Scene %d could not be made from %s", kind, script.c_str());
-    if (kind != kMainMenuKind) {
-        RequestScene(kMainMenuKind, false);
+    if (kind != kMainMenuSceneKind) {
+        RequestScene(kMainMenuSceneKind, false);
     } else if (hooks_.stopProgram) {
         hooks_.stopProgram();
     }
@@ -138,7 +136,7 @@ void CSceneManager::HandleDeveloperKeys() {
     if (SceneKeyDown(KEY_F1 + 11)) host.DeveloperGiveResources();
     if (SceneKeyDown('Y')) host.DeveloperGivePets();
     if (SceneKeyDown('U')) host.DeveloperOpenExtras();
-    if (currentKind_ == kMainMenuKind && (SceneKeyDown('Z') || SceneKeyDown('X'))) {
+    if (currentKind_ == kMainMenuSceneKind && (SceneKeyDown('Z') || SceneKeyDown('X'))) {
         CGuiManager* gui = GuiManagerIfAlive();
         if (!gui || !gui->IsModalDialogOpen()) host.StepSavePoint(SceneKeyDown('Z') ? -1 : 1);
     }
@@ -147,7 +145,7 @@ void CSceneManager::HandleDeveloperKeys() {
 
 CGameControlCenter* CSceneManager::GetGameControlCenter() {
     CBaseScene* scene = GetCurrentScene();
-    return scene && currentKind_ == kLocationKind ? scene->GameControlCenter() : nullptr;
+    return scene && currentKind_ == kHidingObjectsSceneKind ? scene->GameControlCenter() : nullptr;
 }
 
 void CSceneManager::AdoptCreatingScene(CBaseScene* scene, int kind) {

@@ -19,7 +19,9 @@ struct SceneKindFiles {
 // The files of kinds 1-4; null for any other kind.
 const SceneKindFiles* FindSceneKindFiles(int kind);
 
+constexpr int kMainMenuSceneKind = 1;
 constexpr int kHidingObjectsSceneKind = 3;
+constexpr int kSplashSceneKind = 4;
 
 class CSceneManager {
 public:

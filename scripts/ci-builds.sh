@@ -7,4 +7,7 @@
 # benchmark builds made by hand keep CMake's RelWithDebInfo flags (-O2 -g).
 CORVANE_GCC_BUILD=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-Og -DNDEBUG"
   "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-Og -DNDEBUG" -DCORVANE_TESTS=OFF)
-CORVANE_SANITIZE_BUILD=(-DCMAKE_BUILD_TYPE=Debug -DCORVANE_SANITIZE=ON -DCORVANE_FUZZ=ON -DCORVANE_BENCH=OFF)
+# The sanitizer build keeps line tables only: the sanitizers' reports still name file and line, and
+# full debug information made its compile slower and its many links much slower.
+CORVANE_SANITIZE_BUILD=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only
+  -DCMAKE_C_FLAGS_DEBUG=-gline-tables-only -DCORVANE_SANITIZE=ON -DCORVANE_FUZZ=ON -DCORVANE_BENCH=OFF)

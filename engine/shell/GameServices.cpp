@@ -69,9 +69,7 @@
 
 namespace {
 
-constexpr int kMainMenuSceneKind = 1;
 constexpr int kMenuReadyEvent = 31;
-constexpr int kSplashSceneKind = 4;
 
 // The popup kinds take their frames and fonts from the main resource set.
 PopupResources ProgramPopupResources() {

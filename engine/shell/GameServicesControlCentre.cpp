@@ -15,7 +15,6 @@ void GameServices::OnFocusLost() {
 }
 
 namespace {
-constexpr int kLocationSceneKind = 3;
 constexpr int kPlayStateLeaving = 3;
 constexpr int kPlayStateSetUpDialog = 1;
 }  // namespace
@@ -28,7 +27,7 @@ int GameServices::PlayState() {
 bool GameServices::SuppressLevelBlur() {
     const int state = PlayState();
     if (state == kPlayStateLeaving) return true;
-    return state == kPlayStateSetUpDialog && GetSceneManager().GetCurrentKind() == kLocationSceneKind;
+    return state == kPlayStateSetUpDialog && GetSceneManager().GetCurrentKind() == kHidingObjectsSceneKind;
 }
 
 void GameServices::ClearBlurHoldFlags() {
@@ -42,6 +41,6 @@ float GameServices::HintCharge() { return g_fHintCharge; }
 float GameServices::SkipCharge() { return g_fSkipChargePercent; }
 
 void GameServices::ProcessControlCentreMessage(const Msg& message) {
-    if (g_pGameControlCenter && GetSceneManager().GetCurrentKind() == kLocationSceneKind)
+    if (g_pGameControlCenter && GetSceneManager().GetCurrentKind() == kHidingObjectsSceneKind)
         g_pGameControlCenter->ProcessMessage(message);
 }

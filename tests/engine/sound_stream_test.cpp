@@ -114,7 +114,7 @@ size_t ResidentBytes() {
 }
 
 // Reads a file in one piece, as the engine's resource loader does (no growing buffer).
-std::vector<uint8_t> ReadFile(const fs::path& path) {
+std::vector<uint8_t> ReadFileBytes(const fs::path& path) {
     std::error_code ec;
     auto size = fs::file_size(path, ec);
     if (ec) return {};
@@ -143,7 +143,7 @@ struct DiskSound {
     std::vector<std::string> errors, log;
     SoundSystem sound{SoundHooks{
         [](const char* name, std::vector<uint8_t>& bytes) {
-            bytes = ReadFile(name);
+            bytes = ReadFileBytes(name);
             return !bytes.empty();
         },
         [this](const std::string& text) { errors.push_back(text); },

@@ -18,6 +18,9 @@ int main(int argc, char** argv) {
     } defaults[] = {
         {"SDL_VIDEODRIVER", "offscreen"},
         {"SDL_AUDIODRIVER", "dummy"},
+        // The software OpenGL renderer rasterises on the drawing thread: test programs running side
+        // by side fill the cores already, and its worker threads would only add hand-overs.
+        {"LP_NUM_THREADS", "1"},
         {"HOME", home},
         {"XDG_DATA_HOME", home + "/data"},
         {"XDG_STATE_HOME", home + "/state"},

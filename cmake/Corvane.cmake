@@ -27,16 +27,31 @@ if(CORVANE_FUZZ)
   set(CORVANE_FUZZ_COVERAGE -fsanitize=fuzzer-no-link)
 endif()
 
+# The sanitizer build makes its libraries shared: its many test and fuzz programs then link in a
+# fraction of the time, each against the same few libraries.
+option(CORVANE_SHARED_LIBS "Make the project's libraries shared" OFF)
+set(CORVANE_LIBRARY_KIND STATIC)
+if(CORVANE_SHARED_LIBS)
+  set(CORVANE_LIBRARY_KIND SHARED)
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+  set_target_properties(corvane_thirdparty PROPERTIES POSITION_INDEPENDENT_CODE ON)
+endif()
+
 # lld links the large programs several times faster than the default linker.
 find_program(CORVANE_LLD ld.lld)
+# CI links with one thread each: its builds keep every core busy, and lld's threads only cost.
+set(CORVANE_LINK_THREADS "" CACHE STRING "Threads of each lld link (empty: as many as lld likes)")
 if(CORVANE_LLD)
   target_link_options(corvane_options INTERFACE -fuse-ld=lld)
+  if(CORVANE_LINK_THREADS)
+    target_link_options(corvane_options INTERFACE -Wl,--threads=${CORVANE_LINK_THREADS})
+  endif()
 endif()
 
 # Unity builds: every library and program made here compiles its sources in batches of this many
 # files. File-local helpers of the files of one target therefore need distinct names.
 option(CORVANE_UNITY "Compile each target's sources in unity batches" ON)
-set(CORVANE_UNITY_BATCH_SIZE 32 CACHE STRING "Source files per unity batch")
+set(CORVANE_UNITY_BATCH_SIZE 16 CACHE STRING "Source files per unity batch")
 set(CMAKE_UNITY_BUILD ${CORVANE_UNITY})
 set(CMAKE_UNITY_BUILD_BATCH_SIZE ${CORVANE_UNITY_BATCH_SIZE})
 if(CORVANE_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
@@ -61,7 +76,7 @@ function(corvane_add_library name)
     list(APPEND sources ${found})
   endforeach()
   if(sources)
-    add_library(${name} STATIC ${sources})
+    add_library(${name} ${CORVANE_LIBRARY_KIND} ${sources})
     target_link_libraries(${name} PUBLIC corvane_options ${ARG_DEPS})
     target_compile_options(${name} PRIVATE ${CORVANE_FUZZ_COVERAGE})
     corvane_unity(${name})

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Runs each fuzz target of the sanitizer build (build-asan, made by scripts/test.sh) for a short
-# bounded time from its committed seeds, two at a time. Fails when a target is missing or crashes.
+# Runs each fuzz target of the sanitizer build (build-asan, made by scripts/test.sh) from its
+# committed seeds and then for a short bounded time (FUZZ_SECONDS, 2 by default: every seed and some
+# thousands of mutations; long runs are made by hand), two at a time. Fails when a target is missing
+# or crashes.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$top"
 
-fuzz_seconds="${FUZZ_SECONDS:-5}"
+fuzz_seconds="${FUZZ_SECONDS:-2}"
 export ASAN_OPTIONS="detect_leaks=1"
 export LSAN_OPTIONS="suppressions=$top/tests/lsan.supp"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

@@ -43,7 +43,7 @@ bool CAnimationManager::LoadAnimationList(const char* path) {
     selfUpdated_.clear();
     ids_.clear();
     states_.clear();
-    ++partsGeneration_;
+    ForgetSlotParts();
     decls_.clear();
     pugi::xml_document doc;
     if (!path || !LoadXmlDocument(doc, path)) return false;
@@ -100,7 +100,7 @@ AnimationDecl* CAnimationManager::AcquireDecl(const char* name) {
     }
     decl.resources = std::make_unique<ResourceManager>(decl.script.c_str());
     decl.partAnimations.clear();
-    ++partsGeneration_;
+    ForgetSlotParts();
     decl.frameCaches.assign(decl.parts.size(), {});
     for (const std::string& part : decl.parts) decl.partAnimations.push_back(decl.resources->GetAnimation(part.c_str()));
     for (int i = 0; i <= decl.LastPart(); ++i) {
@@ -180,7 +180,7 @@ bool CAnimationManager::ReleaseAnimation(int& id, bool force) {
             for (const auto& [other, otherKey] : ids_)
                 if (other != id && otherKey.decl->resources.get() == resources) collected.push_back(other);
             decl->partAnimations.clear();
-            ++partsGeneration_;
+            ForgetSlotParts();
             decl->frameCaches.clear();
             decl->resources.reset();
         }
@@ -476,10 +476,10 @@ void CAnimationManager::UnloadAll() {
     selfUpdated_.clear();
     ids_.clear();
     states_.clear();
-    ++partsGeneration_;
+    ForgetSlotParts();
     for (auto& entry : decls_) {
         entry.second.partAnimations.clear();
-        ++partsGeneration_;
+        ForgetSlotParts();
         entry.second.frameCaches.clear();
         entry.second.resources.reset();
     }

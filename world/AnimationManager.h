@@ -156,12 +156,11 @@ private:
     AnimationDecl* AcquireDecl(const char* name);
     AnimationInstanceState* CreateInstance(const AnimationInstanceKey& key);
     // The running state of an id, and the frame animation of its current part as last looked up
-    // (good while the part index and the parts' generation are the same).
+    // (good while the part index is the same; -1 after any declaration's parts changed).
     struct alignas(32) IdSlot {  // a power of two: the slot of an id is found by a shift
         AnimationInstanceState* state = nullptr;
         Animation* part = nullptr;
         int partIndex = -1;
-        unsigned partsGeneration = 0;
     };
     // The slot of an id with a running state (null: none); the update and the draw of every
     // instance come through here.
@@ -176,12 +175,16 @@ private:
     // The frame animation of the slot's state's current part (the slot holds a state).
     Animation* SlotPart(IdSlot& slot) {
         const int index = slot.state->part;
-        if (slot.partIndex != index || slot.partsGeneration != partsGeneration_) {
+        if (slot.partIndex != index) {
             slot.part = slot.state->decl->Part(index);
             slot.partIndex = index;
-            slot.partsGeneration = partsGeneration_;
         }
         return slot.part;
+    }
+    // After a change of any declaration's frame animations (a load, an unload): every slot looks
+    // its part up again.
+    void ForgetSlotParts() {
+        for (IdSlot& slot : states_) slot.partIndex = -1;
     }
     // The running state of a live id not in the table (its self-updated state was dropped, and
     // perhaps running again since); null while it is not running or for a released id.
@@ -233,9 +236,6 @@ private:
     // The running map's node of each id, by id (ids count up from 0 and are never reused; map
     // nodes stay put until erased). Null for a released id and while an id is not running.
     std::vector<IdSlot> states_;
-    // Counts the changes of any declaration's frame animations (loads, unloads), so that a part
-    // looked up before one is looked up again.
-    unsigned partsGeneration_ = 1;
     int nextId_ = 0;
     bool finished_ = false;
     bool locationReleasing_ = false;

@@ -10,7 +10,8 @@
 // Both sides start every instance with one update of its own length, but the first update after a
 // start only starts the clock: the instances run in step, on the same frame. On the manager side an
 // instance's load finds the shared part on its own frame except on the updates where the instance
-// before it stepped to the next frame; then the load puts the part back one frame.
+// before it stepped to the next frame; then the load puts the part back one frame (the frame index;
+// the step that follows works out the coordinates of the next frame, as on the plain side).
 #include <benchmark/benchmark.h>
 #include <stb_image_write.h>
 

@@ -120,7 +120,16 @@ const Matrix2x3& BaseObject::GetInverseWorldMatrix() {
     return inverseWorldMatrix;
 }
 
-engVector BaseObject::ScreenToLocal(const engVector& p) { return GetInverseWorldMatrix().TransformPoint(p); }
+engVector BaseObject::ScreenToLocal(const engVector& p) {
+    const Matrix2x3& w = worldMatrix;
+    if (w.a == 1.0f && w.b == 0.0f && w.c == 0.0f && w.d == 1.0f) {
+        // A plain translation: the inverse is written out without the determinant (which is 1) and
+        // gives the same values as the general inversion.
+        inverseWorldMatrix = {w.d, -w.b, -w.c, w.a, w.c * w.ty - w.d * w.tx, w.b * w.tx - w.a * w.ty};
+        return inverseWorldMatrix.TransformPoint(p);
+    }
+    return GetInverseWorldMatrix().TransformPoint(p);
+}
 
 engVector BaseObject::GetWorldPosition() {
     UpdateLocalMatrix();
@@ -154,18 +163,23 @@ bool BaseObject::PrepareRender(CRenderContext* out, const CRenderContext* parent
     if (!(flags & FlagVisible)) return false;
     int a = static_cast<int>(alpha) * static_cast<int>(parentCtx->alpha) / 255;
     if (a == 0) return false;
-    *out = *parentCtx;
-    out->alpha = static_cast<uint8_t>(a);
     if (flags & FlagLocalDirty) UpdateLocalMatrix();
     const Matrix2x3& l = localMatrix;
     const Matrix2x3& p = parentCtx->m;
+    // The matrix is built in a local and stored whole into the context and the node, so no store
+    // of one part is read back as a wider load.
+    Matrix2x3 m;
     if (flags & FlagTranslationOnly) {
-        out->m.tx = p.a * l.tx + p.c * l.ty + p.tx;
-        out->m.ty = p.b * l.tx + p.d * l.ty + p.ty;
+        m = p;
+        m.tx = p.a * l.tx + p.c * l.ty + p.tx;
+        m.ty = p.b * l.tx + p.d * l.ty + p.ty;
     } else {
-        out->m = Matrix2x3::Multiply(l, p);
+        m = Matrix2x3::Multiply(l, p);
     }
-    worldMatrix = out->m;
+    *out = *parentCtx;
+    out->alpha = static_cast<uint8_t>(a);
+    out->m = m;
+    worldMatrix = m;
     if (!(flags & FlagClip) || !out->clip) return true;  // no rectangle to test against: not culled
     ClipRect r = GetTransformedBounds(this, out->m);
     const ClipRect& c = *out->clip;
@@ -197,12 +211,12 @@ void BaseObject::RenderWithMaterial(const CRenderContext* parentCtx) {
 // drawn below it changed the node's placement or alpha meanwhile.
 void IMaterial::RenderTree(BaseObject* node, const CRenderContext* parentCtx) {
     if (!node) return;
-    intrusive_ptr<BaseObject> keep(node->count > 0 ? node : nullptr);
+    // The walk keeps no reference to the node or its children while it iterates.
     CRenderContext local;
     if (!node->PrepareRender(&local, parentCtx)) return;
-    intrusive_ptr<BaseObject> first = node->GetFirstChild();
+    BaseObject* first = node->children.head.get();
     if (first && first->zOrder < node->zOrder) {
-        for (intrusive_ptr<BaseObject> c = first; c; c = c->next) {
+        for (BaseObject* c = first; c; c = c->next.get()) {
             PrefetchNode(c->next.get());
             if (c->zOrder < node->zOrder) c->RenderAsChild(&local);
         }
@@ -210,7 +224,7 @@ void IMaterial::RenderTree(BaseObject* node, const CRenderContext* parentCtx) {
     } else {
         node->DrawSelf(&local);
     }
-    for (intrusive_ptr<BaseObject> c = node->GetFirstChild(); c; c = c->next) {
+    for (BaseObject* c = node->children.head.get(); c; c = c->next.get()) {
         PrefetchNode(c->next.get());
         if (c->zOrder >= node->zOrder) c->RenderAsChild(&local);
     }

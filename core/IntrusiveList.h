@@ -102,12 +102,13 @@ public:
     // resumes after the last visited member still in the list, so later members are still reached.
     template <class Fn>
     void for_each_safe(Fn&& fn) {
+        // The held references are handed on by moves: a step costs one count up and one down.
         Ptr cur = head;
         Ptr lastLinked;
         while (cur) {
             Ptr nxt = cur->next;
             fn(cur);
-            if (cur->owner == this) lastLinked = cur;
+            if (cur->owner == this) lastLinked = std::move(cur);
             if (nxt && nxt->owner != this) {
                 if (lastLinked && lastLinked->owner == this)
                     nxt = lastLinked->next;
@@ -116,7 +117,7 @@ public:
                 else
                     nxt = nullptr;
             }
-            cur = nxt;
+            cur = std::move(nxt);
         }
     }
 

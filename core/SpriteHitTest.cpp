@@ -28,8 +28,10 @@ bool TestSpritePixelHitInRect(Sprite* sprite, const engVector& point, float, flo
     region.w = static_cast<int>(sprite->width);
     region.h = static_cast<int>(sprite->height);
     const int px = static_cast<int>(std::floor(point.x)), py = static_cast<int>(std::floor(point.y));
-    // Outside the region no texture needs asking.
-    if (px < region.x || py < region.y || px >= region.x + region.w || py >= region.y + region.h) return false;
+    // Outside the region no texture needs asking. The four sides are tested together: one branch,
+    // taken for nearly every object a pointer passes, predicts far better than four.
+    const bool outside = (px < region.x) | (py < region.y) | (px >= region.x + region.w) | (py >= region.y + region.h);
+    if (outside) return false;
     return engine->Texture_IsPixelOpaqueInRect(sprite->GetTexture(), static_cast<int>(std::floor(point.x)),
                                                static_cast<int>(std::floor(point.y)), rectOnly, &region);
 }

@@ -15,9 +15,6 @@
 
 namespace {
 
-// The mode of a part played in the given direction (the reverse bit follows the forward flag).
-int AnimManagerDirectedMode(int mode, bool forward) { return forward ? (mode & ~ANIM_REV) : (mode | ANIM_REV); }
-
 float AnimManagerRandom(float min, float max) {
     Engine* engine = GetCoreEngine();
     return engine ? engine->Random_Float(min, max) : min;
@@ -46,7 +43,7 @@ bool CAnimationManager::LoadAnimationList(const char* path) {
     selfUpdated_.clear();
     ids_.clear();
     states_.clear();
-    ++partsGeneration_;
+    ForgetSlotParts();
     decls_.clear();
     pugi::xml_document doc;
     if (!path || !LoadXmlDocument(doc, path)) return false;
@@ -103,7 +100,7 @@ AnimationDecl* CAnimationManager::AcquireDecl(const char* name) {
     }
     decl.resources = std::make_unique<ResourceManager>(decl.script.c_str());
     decl.partAnimations.clear();
-    ++partsGeneration_;
+    ForgetSlotParts();
     decl.frameCaches.assign(decl.parts.size(), {});
     for (const std::string& part : decl.parts) decl.partAnimations.push_back(decl.resources->GetAnimation(part.c_str()));
     for (int i = 0; i <= decl.LastPart(); ++i) {
@@ -183,7 +180,7 @@ bool CAnimationManager::ReleaseAnimation(int& id, bool force) {
             for (const auto& [other, otherKey] : ids_)
                 if (other != id && otherKey.decl->resources.get() == resources) collected.push_back(other);
             decl->partAnimations.clear();
-            ++partsGeneration_;
+            ForgetSlotParts();
             decl->frameCaches.clear();
             decl->resources.reset();
         }
@@ -250,16 +247,13 @@ void CAnimationManager::SetAnimationLoop(int id, bool loop) {
         if (Animation* part = state->decl->Part(i)) part->SetMode(loop ? ANIM_LOOP : ANIM_FWD, true);
 }
 
-namespace {
-
-// Puts part `index` of the declaration on frame n, as Animation::SetFrame does.
-void SetPartFrame(AnimationDecl& decl, int index, Animation& part, int n) {
+void CAnimationManager::SetPartFrame(AnimationDecl& decl, int index, Animation& part, int n) {
     if (index < 0 || size_t(index) >= decl.frameCaches.size()) return part.SetFrame(n);
     AnimationFrameCache& cache = decl.frameCaches[size_t(index)];
-    const AnimationFrameCache::Key key{part.texX,         part.texY,       part.width, part.height,
-                                       part.texWidth,     part.texHeight,  part.textureWidth,
-                                       part.frameCount,   part.flipX,      part.flipY};
-    if (!(cache.key == key) || cache.frames.empty()) {
+    if (!cache.KeyOf(part) || cache.frames.empty()) {
+        const AnimationFrameCache::Key key{part.texX,         part.texY,       part.width, part.height,
+                                           part.texWidth,     part.texHeight,  part.textureWidth,
+                                           part.frameCount,   part.flipX,      part.flipY};
         // Only a rectangle whose frames all lie in its first row maps a frame to its coordinates
         // alone; any other rectangle goes through the part every time.
         cache.key = key;
@@ -269,7 +263,7 @@ void SetPartFrame(AnimationDecl& decl, int index, Animation& part, int n) {
                       key.texX + key.frameCount * key.width <= float(key.textureWidth);
         cache.frames.assign(cache.valid ? size_t(key.frameCount) : 1, {});
     }
-    if (!cache.valid || n < 0 || n >= key.frameCount) return part.SetFrame(n);
+    if (!cache.valid || n < 0 || n >= cache.key.frameCount) return part.SetFrame(n);
     AnimationFrameCache::Coords& coords = cache.frames[size_t(n)];
     if (!coords.known) {
         part.SetFrame(n);
@@ -278,22 +272,9 @@ void SetPartFrame(AnimationDecl& decl, int index, Animation& part, int n) {
         return;
     }
     part.frame = n;
-    for (int i = 0; i < 4; ++i) part.quad.v[i].tx = coords.tx[i], part.quad.v[i].ty = coords.ty[i];
+    CopyFrameCoords(coords, part);
 }
 
-// Loads an instance's state into its current part, `part` (every update and draw starts here).
-[[gnu::always_inline]] inline void LoadPartState(AnimationDecl& decl, Animation& part,
-                                                 const AnimationInstanceState& state) {
-    // Another instance may have left the shared part stopped: this one plays on from its own frame.
-    if (state.playing && !part.IsPlaying()) part.Play();
-    part.clock = state.time;
-    if (part.frame != state.frame) SetPartFrame(decl, state.part, part, state.frame);
-    part.delay = state.delay;
-    decl.currentPart = state.part;
-    decl.forward = state.forward;
-}
-
-}  // namespace
 
 void CAnimationManager::SaveState(AnimationInstanceState& state) {
     AnimationDecl& decl = *state.decl;
@@ -306,25 +287,12 @@ void CAnimationManager::SaveState(AnimationInstanceState& state) {
     state.forward = decl.forward;
 }
 
-[[gnu::always_inline]] inline bool CAnimationManager::AdvancePart(AnimationDecl& decl, Animation& part, float dt) {
-    finished_ = false;
-    // The part's mode and step for the sequence's direction (a mode set without a restart).
-    part.mode = AnimManagerDirectedMode(part.mode, decl.forward);
-    part.direction = (part.mode & ANIM_REV) ? -1 : 1;
-    part.wrapped = false;  // the flag of an earlier update (or instance) must not count here
-    part.Update(dt);
-    const bool ranOut = decl.forward ? part.wrapped || (part.frame == part.frameCount - 1 && !part.IsPlaying())
-                                     : part.frame == 0;
-    if (ranOut) return false;
-    finished_ = !part.IsPlaying();
-    return true;
-}
 
 void CAnimationManager::NextPart(AnimationDecl& decl, float dt) {
     if (decl.currentPart < decl.LastPart()) {
         ++decl.currentPart;
         if (Animation* next = decl.Part(decl.currentPart)) {
-            next->mode = AnimManagerDirectedMode(next->mode, decl.forward);
+            next->mode = DirectedMode(next->mode, decl.forward);
             next->Play();
             next->delay = 0;
         }
@@ -334,29 +302,13 @@ void CAnimationManager::NextPart(AnimationDecl& decl, float dt) {
     Animation* first = decl.Part(0);
     if (!first || !(first->mode & ANIM_LOOP)) return;
     decl.currentPart = 0;
-    first->mode = AnimManagerDirectedMode(first->mode, decl.forward);
+    first->mode = DirectedMode(first->mode, decl.forward);
     first->Play();
     first->delay = 0;
     first->Update(dt);
     first->delay = AnimManagerRandom(first->delayMin, first->delayMax);
 }
 
-// Inlined into the update of an id: the path every instance takes each frame.
-[[gnu::always_inline]] inline void CAnimationManager::UpdateState(AnimationInstanceState& state, Animation* part,
-                                                                  float dt) {
-    if (!state.playing || !part) return;
-    AnimationDecl& decl = *state.decl;
-    LoadPartState(decl, *part, state);
-    if (!AdvancePart(decl, *part, dt)) {
-        NextPart(decl, dt);
-        SaveState(state);
-        return;
-    }
-    // Still in the part loaded, in the direction loaded: the rest of the state is as it was.
-    state.time = part->clock;
-    state.frame = part->frame;
-    state.delay = part->delay;
-}
 
 void CAnimationManager::UpdateInstance(const AnimationInstanceKey& key, float dt) {
     auto found = running_.find(key);
@@ -365,10 +317,6 @@ void CAnimationManager::UpdateInstance(const AnimationInstanceKey& key, float dt
     UpdateState(state, state.decl->Part(state.part), dt);
 }
 
-void CAnimationManager::UpdateAnimation(int id, float dt) {
-    finished_ = false;
-    if (IdSlot* slot = SlotOf(id)) UpdateState(*slot->state, SlotPart(*slot), dt);
-}
 
 namespace {
 
@@ -397,23 +345,6 @@ private:
 
 }  // namespace
 
-// Inlined into the draws of an id: the path every instance takes each frame.
-[[gnu::always_inline]] inline void CAnimationManager::DrawState(AnimationInstanceState& state, Animation* part,
-                                                                float x, float y, float angle, const float* scale,
-                                                                const unsigned char* alpha, const float* crop) {
-    if (!part) return;
-    AnimationDecl& decl = *state.decl;
-    LoadPartState(decl, *part, state);  // drawing changes no state: nothing to save back
-    const uint32_t colour = alpha ? (uint32_t(*alpha) << 24) | 0xFFFFFFu : 0xFFFFFFFFu;
-    if (part->GetColor(0) != colour || part->GetColor(3) != colour) part->SetColor(colour);
-    const float s = scale ? *scale : 1.0f;
-    // The part draws with the declaration's texture rectangle (the one the parts gave at the first
-    // use) and gets its own back afterwards; a part already on that rectangle draws as it is.
-    const bool ownRect = part->texX == decl.rectX && part->texY == decl.rectY && part->width == decl.rectWidth &&
-                         part->height == decl.rectHeight;
-    if (ownRect && !crop) return part->RenderEx(x, y, angle, s, s);
-    DrawPartOnRect(decl, *part, x, y, angle, s, crop, ownRect);
-}
 
 void CAnimationManager::DrawPartOnRect(const AnimationDecl& decl, Animation& part, float x, float y, float angle,
                                        float s, const float* crop, bool ownRect) {
@@ -457,11 +388,6 @@ void CAnimationManager::RenderAnimationCropped(int id, float x, float y, float a
     if (IdSlot* slot = SlotOf(id)) DrawState(*slot->state, SlotPart(*slot), x, y, angle, scale, alpha, crop);
 }
 
-void CAnimationManager::RenderAnimation(int id, float x, float y, float angle, const float* scale,
-                                        const unsigned char* alpha) {
-    if (alpha && *alpha == 0) return;
-    if (IdSlot* slot = SlotOf(id)) DrawState(*slot->state, SlotPart(*slot), x, y, angle, scale, alpha);
-}
 
 bool CAnimationManager::IsAnimationPlaying(int id) {
     AnimationInstanceState* state = StateOf(id);
@@ -550,10 +476,10 @@ void CAnimationManager::UnloadAll() {
     selfUpdated_.clear();
     ids_.clear();
     states_.clear();
-    ++partsGeneration_;
+    ForgetSlotParts();
     for (auto& entry : decls_) {
         entry.second.partAnimations.clear();
-        ++partsGeneration_;
+        ForgetSlotParts();
         entry.second.frameCaches.clear();
         entry.second.resources.reset();
     }

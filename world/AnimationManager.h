@@ -3,6 +3,10 @@
 // every instance keeps its own playing state, loaded into the shared part before it is advanced or
 // drawn and saved back afterwards.
 #pragma once
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,18 +14,24 @@
 #include <unordered_map>
 #include <vector>
 
-class Animation;
+#include "engine/gfx/Animation.h"
+
 class ResourceManager;
 
 // The texture coordinates of a part's frames, worked out once each while the part's rectangle, its
 // texture and its flips stay as they were (instances at other frames load theirs by copying).
 struct AnimationFrameCache {
+    // Compared bit for bit: a rectangle that differs only in the sign of a zero is worked out anew.
     struct Key {
-        float texX = 0, texY = 0, width = 0, height = 0, texWidth = 0, texHeight = 0;
+        float texX = 0, texY = 0, width = 0, height = 0, texWidth = 0, texHeight = 0;  // as the sprite lays them out
         int textureWidth = 0, frameCount = 0;
         bool flipX = false, flipY = false;
-        bool operator==(const Key&) const = default;
     };
+    // Whether the key was taken from `part` as it is now.
+    bool KeyOf(const Animation& part) const {
+        return std::memcmp(&key.texX, &part.texX, 6 * sizeof(float)) == 0 && key.textureWidth == part.textureWidth &&
+               key.frameCount == part.frameCount && key.flipX == part.flipX && key.flipY == part.flipY;
+    }
     struct Coords {
         bool known = false;
         float tx[4] = {}, ty[4] = {};
@@ -48,6 +58,16 @@ struct AnimationDecl {
     }
     int LastPart() const { return static_cast<int>(parts.size()) - 1; }
 };
+
+// The frame table's key and the draw compare the sprite's texture rectangle (x, y, width, height,
+// then the texture's size) and the declaration's rectangle as runs of floats.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"  // Sprite has virtual members; its fields lie in order all the same
+static_assert(offsetof(Sprite, texHeight) - offsetof(Sprite, texX) == 5 * sizeof(float));
+#pragma GCC diagnostic pop
+static_assert(offsetof(AnimationDecl, rectHeight) - offsetof(AnimationDecl, rectX) == 3 * sizeof(float));
+static_assert(offsetof(AnimationFrameCache::Key, texHeight) - offsetof(AnimationFrameCache::Key, texX) ==
+              5 * sizeof(float));
 
 struct AnimationInstanceKey {
     const void* owner = nullptr;
@@ -136,12 +156,11 @@ private:
     AnimationDecl* AcquireDecl(const char* name);
     AnimationInstanceState* CreateInstance(const AnimationInstanceKey& key);
     // The running state of an id, and the frame animation of its current part as last looked up
-    // (good while the part index and the parts' generation are the same).
-    struct IdSlot {
+    // (good while the part index is the same; -1 after any declaration's parts changed).
+    struct alignas(32) IdSlot {  // a power of two: the slot of an id is found by a shift
         AnimationInstanceState* state = nullptr;
         Animation* part = nullptr;
         int partIndex = -1;
-        unsigned partsGeneration = 0;
     };
     // The slot of an id with a running state (null: none); the update and the draw of every
     // instance come through here.
@@ -156,12 +175,16 @@ private:
     // The frame animation of the slot's state's current part (the slot holds a state).
     Animation* SlotPart(IdSlot& slot) {
         const int index = slot.state->part;
-        if (slot.partIndex != index || slot.partsGeneration != partsGeneration_) {
+        if (slot.partIndex != index) {
             slot.part = slot.state->decl->Part(index);
             slot.partIndex = index;
-            slot.partsGeneration = partsGeneration_;
         }
         return slot.part;
+    }
+    // After a change of any declaration's frame animations (a load, an unload): every slot looks
+    // its part up again.
+    void ForgetSlotParts() {
+        for (IdSlot& slot : states_) slot.partIndex = -1;
     }
     // The running state of a live id not in the table (its self-updated state was dropped, and
     // perhaps running again since); null while it is not running or for a released id.
@@ -172,6 +195,26 @@ private:
     void UpdateInstance(const AnimationInstanceKey& key, float dt);
     void UpdateState(AnimationInstanceState& state, Animation* part, float dt);
     void SaveState(AnimationInstanceState& state);
+    // Loads an instance's state into its current part, `part` (every update and draw starts here).
+    static void LoadPartState(AnimationDecl& decl, Animation& part, const AnimationInstanceState& state);
+    // Puts part `index` of the declaration on frame n, as Animation::SetFrame does.
+    static void SetPartFrame(AnimationDecl& decl, int index, Animation& part, int n);
+    // The frame table of part `index` when it holds frame n's coordinates and is good for the
+    // part as it is now (each frame's coordinates the same as Animation::SetFrame works out); else null.
+    static const AnimationFrameCache* KnownFrames(const AnimationDecl& decl, int index, const Animation& part, int n) {
+        if (size_t(index) >= decl.frameCaches.size()) return nullptr;  // -1 wraps round
+        const AnimationFrameCache& cache = decl.frameCaches[size_t(index)];
+        if (!cache.valid || !cache.KeyOf(part) || size_t(n) >= cache.frames.size() || !cache.frames[size_t(n)].known)
+            return nullptr;
+        return &cache;
+    }
+    static void CopyFrameCoords(const AnimationFrameCache::Coords& coords, Animation& part) {
+        for (int i = 0; i < 4; ++i) part.quad.v[i].tx = coords.tx[i], part.quad.v[i].ty = coords.ty[i];
+    }
+    // Never a coordinate the part works out (no arithmetic gives a signalling NaN).
+    static inline const float kCoordsPending = std::bit_cast<float>(0x7FA5A5A5u);
+    // The mode of a part played in the given direction (the reverse bit follows the forward flag).
+    static int DirectedMode(int mode, bool forward) { return forward ? (mode & ~ANIM_REV) : (mode | ANIM_REV); }
     // Advances the loaded part, `part`, of the part sequence; false when it ran out (NextPart then
     // moves the sequence on).
     bool AdvancePart(AnimationDecl& decl, Animation& part, float dt);
@@ -193,13 +236,104 @@ private:
     // The running map's node of each id, by id (ids count up from 0 and are never reused; map
     // nodes stay put until erased). Null for a released id and while an id is not running.
     std::vector<IdSlot> states_;
-    // Counts the changes of any declaration's frame animations (loads, unloads), so that a part
-    // looked up before one is looked up again.
-    unsigned partsGeneration_ = 1;
     int nextId_ = 0;
     bool finished_ = false;
     bool locationReleasing_ = false;
 };
+
+// The update and the draw of an id are the path every instance takes each frame: inline, with
+// the rare turns (another part, a stopped part, a frame to look up) out of line.
+
+inline void CAnimationManager::LoadPartState(AnimationDecl& decl, Animation& part, const AnimationInstanceState& state) {
+    // Another instance may have left the shared part stopped: this one plays on from its own frame.
+    if (state.playing && !part.IsPlaying()) [[unlikely]] part.Play();
+    part.clock = state.time;
+    if (part.frame != state.frame) SetPartFrame(decl, state.part, part, state.frame);
+    part.delay = state.delay;
+    decl.currentPart = state.part;
+    decl.forward = state.forward;
+}
+
+inline bool CAnimationManager::AdvancePart(AnimationDecl& decl, Animation& part, float dt) {
+    finished_ = false;
+    // The part's mode and step for the sequence's direction (a mode set without a restart).
+    const int mode = DirectedMode(part.mode, decl.forward);
+    const int direction = (mode & ANIM_REV) ? -1 : 1;
+    if (part.mode != mode) part.mode = mode;
+    if (part.direction != direction) part.direction = direction;
+    part.wrapped = false;  // the flag of an earlier update (or instance) must not count here
+    part.Update(dt);
+    const bool ranOut = decl.forward ? part.wrapped || (part.frame == part.frameCount - 1 && !part.IsPlaying())
+                                     : part.frame == 0;
+    if (ranOut) [[unlikely]] return false;
+    finished_ = !part.IsPlaying();
+    return true;
+}
+
+inline void CAnimationManager::UpdateState(AnimationInstanceState& state, Animation* part, float dt) {
+    if (!state.playing || !part) return;
+    AnimationDecl& decl = *state.decl;
+    // The load, as LoadPartState but for one thing: when the part's frame table is good, the
+    // instance's frame goes in without its coordinates. An update that steps the frame works them
+    // out anyway, and only one that does not takes them from the table afterwards (a mark in the
+    // first corner tells which).
+    if (!part->IsPlaying()) [[unlikely]] part->Play();  // left stopped by another instance
+    part->clock = state.time;
+    const AnimationFrameCache* frames = nullptr;
+    if (part->frame != state.frame) {
+        frames = KnownFrames(decl, state.part, *part, state.frame);
+        if (frames)
+            part->frame = state.frame, part->quad.v[0].tx = kCoordsPending;
+        else
+            SetPartFrame(decl, state.part, *part, state.frame);
+    }
+    part->delay = state.delay;
+    decl.currentPart = state.part;
+    decl.forward = state.forward;
+    const bool advanced = AdvancePart(decl, *part, dt);
+    if (frames && std::bit_cast<uint32_t>(part->quad.v[0].tx) == std::bit_cast<uint32_t>(kCoordsPending))
+        CopyFrameCoords(frames->frames[size_t(part->frame)], *part);
+    if (!advanced) [[unlikely]] {
+        NextPart(decl, dt);
+        SaveState(state);
+        return;
+    }
+    // Still in the part loaded, in the direction loaded: the rest of the state is as it was.
+    state.time = part->clock;
+    state.frame = part->frame;
+    state.delay = part->delay;
+}
+
+inline void CAnimationManager::UpdateAnimation(int id, float dt) {
+    finished_ = false;
+    if (IdSlot* slot = SlotOf(id)) UpdateState(*slot->state, SlotPart(*slot), dt);
+}
+
+inline void CAnimationManager::DrawState(AnimationInstanceState& state, Animation* part, float x, float y,
+                                         float angle, const float* scale, const unsigned char* alpha,
+                                         const float* crop) {
+    if (!part) return;
+    AnimationDecl& decl = *state.decl;
+    LoadPartState(decl, *part, state);  // drawing changes no state: nothing to save back
+    const uint32_t colour = alpha ? (uint32_t(*alpha) << 24) | 0xFFFFFFu : 0xFFFFFFFFu;
+    if (part->GetColor(0) != colour || part->GetColor(3) != colour) [[unlikely]] part->SetColor(colour);
+    const float s = scale ? *scale : 1.0f;
+    // The part draws with the declaration's texture rectangle (the one the parts gave at the first
+    // use) and gets its own back afterwards; a part already on that rectangle draws as it is.
+    // (Bit for bit first, one test in place of four; a rectangle equal only as numbers, such as a
+    // zero of the other sign, passes the second test.)
+    const bool ownRect = std::memcmp(&part->texX, &decl.rectX, 4 * sizeof(float)) == 0 ||
+                         (part->texX == decl.rectX && part->texY == decl.rectY && part->width == decl.rectWidth &&
+                          part->height == decl.rectHeight);
+    if (ownRect && !crop) [[likely]] return part->RenderEx(x, y, angle, s, s);
+    DrawPartOnRect(decl, *part, x, y, angle, s, crop, ownRect);
+}
+
+inline void CAnimationManager::RenderAnimation(int id, float x, float y, float angle, const float* scale,
+                                               const unsigned char* alpha) {
+    if (alpha && *alpha == 0) return;
+    if (IdSlot* slot = SlotOf(id)) DrawState(*slot->state, SlotPart(*slot), x, y, angle, scale, alpha);
+}
 
 // The program's one manager.
 CAnimationManager& GetAnimationManager();

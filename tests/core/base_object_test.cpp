@@ -145,6 +145,36 @@ TEST(BaseObject, SingularWorldMatrixInvertsToIdentity) {
     EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
 }
 
+// Nodes placed by translation only: the screen point comes back as the point minus the world
+// translation, and the inverse recorded on the way equals the general inversion.
+TEST(BaseObject, TranslatedWorldMatrixMapsBackBySubtraction) {
+    struct Case {
+        engVector parentAt, childAt, screen;
+    };
+    const Case cases[] = {
+        {{0, 0}, {0, 0}, {5, 6}},
+        {{40, 36}, {12.5f, -3.25f}, {500, 300}},
+        {{-1e6f, 7}, {0.1f, 0.2f}, {-0.3f, 1e5f}},
+    };
+    for (const Case& c : cases) {
+        auto parent = Node("p"), child = Node("c");
+        parent->SetPosition(c.parentAt.x, c.parentAt.y);
+        child->SetPosition(c.childAt.x, c.childAt.y);
+        parent->AddChild(child.get());
+        CRenderContext root, pc, cc;
+        ASSERT_TRUE(parent->PrepareRender(&pc, &root));
+        ASSERT_TRUE(child->PrepareRender(&cc, &pc));
+        const engVector local = child->ScreenToLocal(c.screen);
+        const Matrix2x3 general = child->worldMatrix.Inverse();
+        EXPECT_EQ(child->inverseWorldMatrix, general) << c.screen.x;
+        const engVector expected = general.TransformPoint(c.screen);
+        EXPECT_EQ(local.x, expected.x) << c.screen.x;
+        EXPECT_EQ(local.y, expected.y) << c.screen.x;
+        EXPECT_EQ(local.x, c.screen.x - cc.m.tx) << c.screen.x;
+        EXPECT_EQ(local.y, c.screen.y - cc.m.ty) << c.screen.x;
+    }
+}
+
 TEST(BaseObject, UpdateRunsTweensThenChildrenAndSkipsDetached) {
     std::vector<std::string> order;
     intrusive_ptr<BaseObject> root(new BaseObject);

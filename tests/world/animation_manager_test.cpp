@@ -129,6 +129,38 @@ TEST_F(AnimManagerTest, InstancesInDifferentPartsDrawTheirOwnPartAndFrame) {
     EXPECT_TRUE(apart);
 }
 
+// Right after each update the shared part shows the updated instance's own frame, the one the
+// part itself works out, whether the update stepped the frame, stayed on it or ran out at the end,
+// flipped or not; the instances take turns, so every update starts from the other one's frame.
+TEST_F(AnimManagerTest, AnUpdateLeavesTheSharedPartOnTheInstancesOwnFrame) {
+    for (bool flip : {false, true}) {
+        for (float dt : {0.01f, 0.1f, 0.25f}) {
+            SCOPED_TRACE(testing::Message() << "flip " << flip << " dt " << dt);
+            int a = Start("once"), b = Start("once");
+            Animation* shared = manager.GetCurrentFrameAnimation(a);
+            ASSERT_NE(shared, nullptr);
+            shared->SetFlip(flip, false);
+            Step(a, 3);
+            Step(b, 2);
+            for (int round = 0; round < 6; ++round) {
+                for (int id : {a, b}) {
+                    manager.UpdateAnimation(id, dt);
+                    Animation expected = *shared;
+                    expected.SetFrame(Frame(id));
+                    ASSERT_EQ(shared->frame, Frame(id)) << "round " << round;
+                    for (int i = 0; i < 4; ++i) {
+                        EXPECT_EQ(shared->quad.v[i].tx, expected.quad.v[i].tx) << "round " << round << " corner " << i;
+                        EXPECT_EQ(shared->quad.v[i].ty, expected.quad.v[i].ty) << "round " << round << " corner " << i;
+                    }
+                }
+            }
+            shared->SetFlip(false, false);
+            manager.ReleaseAnimation(a, true);
+            manager.ReleaseAnimation(b, true);
+        }
+    }
+}
+
 // A self-updated instance whose running state was dropped is not found by id until the next
 // UpdateAll runs it again; then its id reaches the new state.
 TEST_F(AnimManagerTest, DroppedSelfUpdatedInstanceIsFoundAgainOnceItRuns) {

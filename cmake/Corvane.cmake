@@ -27,16 +27,6 @@ if(CORVANE_FUZZ)
   set(CORVANE_FUZZ_COVERAGE -fsanitize=fuzzer-no-link)
 endif()
 
-# The sanitizer build makes its libraries shared: its many test and fuzz programs then link in a
-# fraction of the time, each against the same few libraries.
-option(CORVANE_SHARED_LIBS "Make the project's libraries shared" OFF)
-set(CORVANE_LIBRARY_KIND STATIC)
-if(CORVANE_SHARED_LIBS)
-  set(CORVANE_LIBRARY_KIND SHARED)
-  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
-  set_target_properties(corvane_thirdparty PROPERTIES POSITION_INDEPENDENT_CODE ON)
-endif()
-
 # lld links the large programs several times faster than the default linker.
 find_program(CORVANE_LLD ld.lld)
 # CI links with one thread each: its builds keep every core busy, and lld's threads only cost.
@@ -76,7 +66,7 @@ function(corvane_add_library name)
     list(APPEND sources ${found})
   endforeach()
   if(sources)
-    add_library(${name} ${CORVANE_LIBRARY_KIND} ${sources})
+    add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC corvane_options ${ARG_DEPS})
     target_compile_options(${name} PRIVATE ${CORVANE_FUZZ_COVERAGE})
     corvane_unity(${name})

@@ -7,9 +7,8 @@
 # benchmark builds made by hand keep CMake's RelWithDebInfo flags (-O2 -g).
 CORVANE_GCC_BUILD=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-Og -DNDEBUG"
   "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-Og -DNDEBUG" -DCORVANE_TESTS=OFF -DCORVANE_LINK_THREADS=1)
-# The sanitizer build keeps line tables only (the sanitizers' reports still name file and line; full
-# debug information made its compile a sixth slower) and makes the project's libraries shared (its
-# 50-odd test and fuzz programs each linked every library's objects again).
+# The sanitizer build keeps line tables only: the sanitizers' reports still name file and line, and
+# full debug information made its compile a sixth slower.
 CORVANE_SANITIZE_BUILD=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only
-  -DCMAKE_C_FLAGS_DEBUG=-gline-tables-only -DCORVANE_SHARED_LIBS=ON -DCORVANE_LINK_THREADS=1
-  -DCORVANE_SANITIZE=ON -DCORVANE_FUZZ=ON -DCORVANE_BENCH=OFF)
+  -DCMAKE_C_FLAGS_DEBUG=-gline-tables-only -DCORVANE_LINK_THREADS=1 -DCORVANE_SANITIZE=ON -DCORVANE_FUZZ=ON
+  -DCORVANE_BENCH=OFF)

@@ -83,6 +83,7 @@ private:
         __builtin_prefetch(rt);
         __builtin_prefetch(rt + 64);
         __builtin_prefetch(rt + 128);
+        __builtin_prefetch(rt + 167);
     }
     bool ContainsPointOf(const engVector& p, const StateView& view);
     void UpdateEffects(float dt, const StateView& view);

@@ -120,17 +120,6 @@ const Matrix2x3& BaseObject::GetInverseWorldMatrix() {
     return inverseWorldMatrix;
 }
 
-engVector BaseObject::ScreenToLocal(const engVector& p) {
-    const Matrix2x3& w = worldMatrix;
-    if (w.a == 1.0f && w.b == 0.0f && w.c == 0.0f && w.d == 1.0f) {
-        // A plain translation: the inverse is written out without the determinant (which is 1) and
-        // gives the same values as the general inversion.
-        inverseWorldMatrix = {w.d, -w.b, -w.c, w.a, w.c * w.ty - w.d * w.tx, w.b * w.tx - w.a * w.ty};
-        return inverseWorldMatrix.TransformPoint(p);
-    }
-    return GetInverseWorldMatrix().TransformPoint(p);
-}
-
 engVector BaseObject::GetWorldPosition() {
     UpdateLocalMatrix();
     Matrix2x3 m = localMatrix;
@@ -308,7 +297,9 @@ BaseObject* BaseObject::PickAt(const engVector& p) {
 }
 
 void BaseObject::Update(float dt) {
-    UpdateTweens(dt);
+    // Most nodes have neither tweens nor children: both walks are skipped without a call.
+    if (!tweens.empty()) UpdateTweens(dt);
+    if (children.empty()) return;
     children.for_each_safe([&](const intrusive_ptr<BaseObject>& c) {
         if (c->parent != this) return;  // detached meanwhile
         PrefetchNode(c->next.get());

@@ -2,13 +2,7 @@
 
 #include "engine/system/Engine.h"
 
-namespace {
-Engine*& Current() {
-    static Engine* engine = nullptr;
-    return engine;
+float CoreFrameTime() {
+    Engine* engine = GetCoreEngine();
+    return engine ? engine->Timer_GetDelta(0) : 0.0f;
 }
-}  // namespace
-
-void SetCoreEngine(Engine* engine) { Current() = engine; }
-Engine* GetCoreEngine() { return Current(); }
-float CoreFrameTime() { return Current() ? Current()->Timer_GetDelta(0) : 0.0f; }

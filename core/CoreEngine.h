@@ -4,7 +4,12 @@
 
 class Engine;
 
-void SetCoreEngine(Engine* engine);
-Engine* GetCoreEngine();
+// The one engine pointer of the program; inline, so that the many reads of a frame are loads.
+inline Engine*& CoreEngineSlot() {
+    static Engine* engine = nullptr;
+    return engine;
+}
+inline void SetCoreEngine(Engine* engine) { CoreEngineSlot() = engine; }
+inline Engine* GetCoreEngine() { return CoreEngineSlot(); }
 // Engine timer 0's delta in seconds, 0 without an engine.
 float CoreFrameTime();

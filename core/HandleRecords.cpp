@@ -6,11 +6,6 @@
 #include "core/CoreEngine.h"
 #include "engine/system/Engine.h"
 
-MediaServices& GetMediaServices() {
-    static MediaServices services;
-    return services;
-}
-
 namespace {
 ISoundService* Sound() { return GetMediaServices().sound; }
 }  // namespace

@@ -196,4 +196,9 @@ struct MediaServices {
     IAnimationService* animations = nullptr;
     class IMaterial* appMaterial = nullptr;  // the application material of movie contexts
 };
-MediaServices& GetMediaServices();
+// The one table of the program, read by every frame of every world object: inline, so that a
+// read is a load and not a call.
+inline MediaServices& GetMediaServices() {
+    static MediaServices services;
+    return services;
+}

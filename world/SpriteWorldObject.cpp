@@ -218,12 +218,27 @@ void CSpriteWorldObject::StartScaleEffect() {
 void CSpriteWorldObject::RemoveFromInactiveGames() { WorldObjectLinks::KillObject(this); }
 
 void CSpriteWorldObject::Update(float dt) {
+    // The sprite kind's per-frame fields lie past the base object's: asked for now, they arrive
+    // while the base update runs.
+    PrefetchFrameFields();
     CWorldObject::Update(dt);
     // One look-up serves the rest of the frame: nothing below moves the state on.
     const StateView view = LookUpState();
-    UpdateEffects(dt, view);
+    const TStateHidingObjDesc* st = view.st;
+    // An object without an effect, an emitter of its own, a flip, a click sound, a mesh or a mouse
+    // particle has nothing for UpdateEffects to do.
+    const bool effectsQuiet = (effectMode == 0) & (ownEmitter == -1) & (requestedSide == shownSide) &
+                              (flipAnimation == -1) & (mouseEmitter == -1) &
+                              (!st || (st->click_sprite_sound.empty() & !st->discord & st->particle_on_mouse.empty()));
+    if (!effectsQuiet) UpdateEffects(dt, view);
     if (ownedEffect) ownedEffect->Update(dt);
-    UpdateSwap(dt, view);
+    // A quiet swap (nothing pending, the fade done, the slide at its place) only counts its delay
+    // down; UpdateSwap would do exactly that.
+    const engVector target = (m_bGeneralState || !st) ? engVector() : st->swap_sprite_pos_offset;
+    const bool swapQuiet = !swapFrom & !swapTo & !swapMovie & !handedOverMovie & !swapGroupCheckPending &
+                           (swapAlpha == 0.0f) & (swapOffset.x == target.x) & (swapOffset.y == target.y);
+    if (swapQuiet) swapDelay -= dt;
+    else UpdateSwap(dt, view);
     UpdateVisibilityFade(dt);
 }
 

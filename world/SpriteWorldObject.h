@@ -9,7 +9,8 @@
 #include "engine/media/Mesh.h"
 #include "world/WorldObject.h"
 
-class CSpriteWorldObject : public CWorldObject {
+// No kind derives from it: calls on the object itself bind without the virtual table.
+class CSpriteWorldObject final : public CWorldObject {
 public:
     explicit CSpriteWorldObject(CBaseGame* owner = nullptr);
     ~CSpriteWorldObject() override;
@@ -73,6 +74,17 @@ public:
     int overSoundsPlayed = 0;
 
 private:
+    // Asks for the cache lines of the fields below and of the current state's run-time record (as
+    // last looked up) that every frame reads. A hint: it never faults, also for a stale record.
+    void PrefetchFrameFields() const {
+        __builtin_prefetch(&hoverLevel);
+        __builtin_prefetch(&swapFrom);
+        const char* rt = reinterpret_cast<const char*>(lookUpView.rt);
+        __builtin_prefetch(rt);
+        __builtin_prefetch(rt + 64);
+        __builtin_prefetch(rt + 128);
+        __builtin_prefetch(rt + 167);
+    }
     bool ContainsPointOf(const engVector& p, const StateView& view);
     void UpdateEffects(float dt, const StateView& view);
     void UpdateFlip(float dt);
@@ -85,7 +97,9 @@ private:
     uint8_t DrawAlpha();
     void UpdateSwap(float dt, const StateView& view);
     void UpdateVisibilityFade(float dt);
-    bool HoverTest(const StateView& view);
+    // The hover test of both draws; through the tree a movie that blocks the screen also takes the
+    // pointer.
+    bool HoverTest(const StateView& view, bool throughTree);
     void UpdateHoverLevel(bool hovered, bool dragZero, const StateView& view);
     void PlayOverLoopSound(const StateView& view);
     bool ShowsClickFlash();

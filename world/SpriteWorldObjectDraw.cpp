@@ -103,8 +103,11 @@ void PrepareStaticTexts(const TStateHidingObjDesc& st, TStateRuntime& rt) {
 
 }  // namespace
 
-bool CSpriteWorldObject::HoverTest(const StateView& view) {
+bool CSpriteWorldObject::HoverTest(const StateView& view, bool throughTree) {
     if (!GetOverSpriteOf(view) || !ContainsPointOf(SpriteDrawMouse(), view)) return false;
+    // Through the tree a movie shown with its blocking flags takes the pointer. Both tests above
+    // only read, so the movie manager is asked only for the object under the pointer.
+    if (throughTree && GetMovieManager().LiveMovieBlocksScreen()) return false;
     // Only an object that the registry holds for a running game lights up.
     if (GetGuiManager().IsModalDialogOpen() || !WorldObjectLinks::EntryGameOf(this)) return false;
     if (CBaseGui* task = GetGuiManager().FindControl(2, "task_dialog"))
@@ -185,6 +188,7 @@ void CSpriteWorldObject::RenderSwap(const CRenderContext* ctx) {
 }
 
 void CSpriteWorldObject::DrawSelf(const CRenderContext* ctx) {
+    PrefetchFrameFields();
     if (!ctx || beingDragged || !IsVisible() || skipDraw) return;
     const StateView view = LookUpState();
     if (!view.st) return;
@@ -192,7 +196,7 @@ void CSpriteWorldObject::DrawSelf(const CRenderContext* ctx) {
     // Through the tree a movie shown with its blocking flags takes the pointer; only an object of
     // the active game (the second game while one runs) is hit. Without an over sprite nothing is.
     Sprite* over = GetOverSpriteOf(view);
-    const bool hovered = over && !GetMovieManager().LiveMovieBlocksScreen() && HoverTest(view);
+    const bool hovered = over && HoverTest(view, true);
     UpdateHoverLevel(hovered, true, view);
     if (hovered && IsOfActiveGame()) PlayOverLoopSound(view);
 
@@ -205,7 +209,7 @@ void CSpriteWorldObject::DrawSelf(const CRenderContext* ctx) {
         if (HasPendingSwap() || !IsEnabled()) {
             RenderSwap(ctx);
         } else {
-            if (DeveloperHighlight() && rt && rt->maskSprite) {
+            if (rt && rt->maskSprite && DeveloperHighlight()) {
                 CRenderContext masked = *ctx;
                 masked.m.TranslateLocal(GetMaskPosOf(view));
                 SpriteDrawWith(&masked, rt->maskSprite, ctx->alpha);
@@ -313,7 +317,7 @@ void CSpriteWorldObject::Render() {
         return;
     }
     if (beingDragged) return;
-    const bool hovered = HoverTest(view);
+    const bool hovered = HoverTest(view, false);
     UpdateHoverLevel(hovered, false, view);
 
     // The position is scaled about the screen centre (unless the object keeps its scale), and the

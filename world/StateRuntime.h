@@ -33,9 +33,14 @@ struct TStaticTextRuntime {
     bool throughContext = false;
 };
 
-// Run-time side of one state.
+// Run-time side of one state. What every frame of a quiet object reads comes first, so that it
+// lies on few cache lines.
 struct TStateRuntime {
-    int actionType = -1;  // position of "mode" in ActionTypeNames; -1 unknown
+    int actionType = -1;                     // position of "mode" in ActionTypeNames; -1 unknown
+    int emitter = -1;                        // "particle"
+    int secondEmitter = -1;                  // "particle_second_state"
+    bool staticTextsReady = false;
+    bool particleFlag = false;               // copied from the emitter's description
     Sprite* sprite = nullptr;
     Sprite* overSprite = nullptr;
     Sprite* pressSprite = nullptr;
@@ -43,21 +48,17 @@ struct TStateRuntime {
     Sprite* overSecondSprite = nullptr;
     Sprite* maskSprite = nullptr;
     Sprite* secondMaskSprite = nullptr;
-    Sprite* effectSprite = nullptr;
-    Sprite* dragSprite = nullptr;
     IMoviePlayer* movie = nullptr;           // "movie"
     IMoviePlayer* modeParamMovie = nullptr;  // "mode_param" ("MoviePlay")
     IMoviePlayer* clickAnim = nullptr;       // "click_anim"
     IMoviePlayer* crossAnim = nullptr;       // "cross_anim"
     std::shared_ptr<CAVIObject> video;       // "mode_param" ("AviPlay")
-    int emitter = -1;                        // "particle"
-    int secondEmitter = -1;                  // "particle_second_state"
-    bool particleFlag = false;               // copied from the emitter's description
-    std::vector<std::string> eventNames;     // "event" cut at "|"
     std::vector<TParticleRuntime> particles;  // one per "particles_array" entry
-    float maskHotX = 0.0f, maskHotY = 0.0f;   // hot spot of the first mask sprite
     std::vector<TStaticTextRuntime> staticTexts;  // "static_text" and "static_text_list"
-    bool staticTextsReady = false;
+    float maskHotX = 0.0f, maskHotY = 0.0f;   // hot spot of the first mask sprite
+    Sprite* effectSprite = nullptr;
+    Sprite* dragSprite = nullptr;
+    std::vector<std::string> eventNames;     // "event" cut at "|"
 };
 
 // Run-time side of a description: its resolved sprites and one companion per state.

@@ -90,6 +90,21 @@ const TStateHidingObjDesc* CWorldObject::GetCurrentState() const {
     return const_cast<CWorldObject*>(this)->GetCurrentState();
 }
 
+CWorldObject::StateView CWorldObject::LookUpStateAfresh() {
+    if (!description || stateIndex < 0) return {};
+    const size_t count = description->states.size();
+    if (count == 0) return {};
+    const size_t index = static_cast<size_t>(stateIndex) < count ? static_cast<size_t>(stateIndex) : count - 1;
+    StateView view{&description->states[index], nullptr};
+    TDescRuntime* runtime = descRuntime.get();
+    if (!runtime) return view;
+    if (runtime->states.size() != count) PrepareRuntime();
+    view.rt = &runtime->states[index];
+    lookUpKey = {description, runtime, description->states.data(), runtime->states.data(), count, stateIndex};
+    lookUpView = view;
+    return view;
+}
+
 void CWorldObject::PrepareRuntime() {
     if (description && descRuntime) descRuntime->Prepare(*description);
 }

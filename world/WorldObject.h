@@ -174,6 +174,13 @@ public:
     // The wrong-object dialog flag, cleared by the location update.
     static bool& WrongObjectFlag();
 
+    // The current state and its run-time side, looked up once for a whole update or draw and handed
+    // to the queries below (a hot path: every object of a location runs it every frame).
+    struct StateView {
+        TStateHidingObjDesc* st = nullptr;
+        TStateRuntime* rt = nullptr;
+    };
+
     // What every frame update and draw of a quiet object reads, kept together at the front of
     // the object so that a frame touches few of its cache lines.
     bool beingDragged = false;
@@ -198,6 +205,17 @@ public:
     THidingObjectDesc* description = nullptr;
     // Run-time companion of the description (shared by the objects of one description).
     std::shared_ptr<TDescRuntime> descRuntime;
+    // The last answer of LookUpState and the inputs it was worked out from.
+    struct StateLookUpKey {
+        const THidingObjectDesc* desc = nullptr;
+        const TDescRuntime* runtime = nullptr;
+        const TStateHidingObjDesc* stBegin = nullptr;
+        const TStateRuntime* rtBegin = nullptr;
+        size_t stCount = 0;
+        int index = 0;
+    };
+    StateLookUpKey lookUpKey;
+    StateView lookUpView;
     CBaseGui* hidingControl = nullptr;
     IMoviePlayer* movie = nullptr;
     IMoviePlayer* handedOverMovie = nullptr;
@@ -276,26 +294,22 @@ public:
     void GetOverSound(std::string& out);
     bool IsHighlightable();
     engVector GetMaskPos();
-    // The current state and its run-time side, looked up once for a whole update or draw and handed
-    // to the queries below (a hot path: every object of a location runs it every frame).
-    struct StateView {
-        TStateHidingObjDesc* st = nullptr;
-        TStateRuntime* rt = nullptr;
-    };
-    // Answers as GetCurrentState and GetCurrentStateRuntime would, with one bounds check for both.
-    StateView LookUpState() {
-        if (!description || stateIndex < 0) return {};
-        const size_t count = description->states.size();
-        if (count == 0) return {};
-        const size_t index = static_cast<size_t>(stateIndex) < count ? static_cast<size_t>(stateIndex) : count - 1;
-        StateView view{&description->states[index], nullptr};
-        if (TDescRuntime* runtime = descRuntime.get()) {
-            if (runtime->states.size() != count) [[unlikely]]
-                PrepareRuntime();
-            view.rt = &runtime->states[index];
-        }
-        return view;
+    // Answers as GetCurrentState and GetCurrentStateRuntime would. The answer depends on nothing but
+    // the description, the state index, the runtime companion and where the two state lists lie and
+    // how long they are; while all of these are as they were at the last look-up, that answer is
+    // given again without the arithmetic (the frame update, the sprite update and the draw of one
+    // object each ask for it).
+    [[gnu::always_inline]] StateView LookUpState() {
+        const THidingObjectDesc* desc = description;
+        const TDescRuntime* runtime = descRuntime.get();
+        if (desc && runtime && desc == lookUpKey.desc && runtime == lookUpKey.runtime &&
+            stateIndex == lookUpKey.index && desc->states.data() == lookUpKey.stBegin &&
+            desc->states.size() == lookUpKey.stCount && runtime->states.data() == lookUpKey.rtBegin &&
+            runtime->states.size() == lookUpKey.stCount) [[likely]]
+            return lookUpView;
+        return LookUpStateAfresh();
     }
+    StateView LookUpStateAfresh();
     // Gives the run-time companion one entry per state of the description (it gained or lost some).
     void PrepareRuntime();
     Sprite* GetCurrentSpriteOf(const StateView& v, std::string* name);

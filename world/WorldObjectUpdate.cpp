@@ -302,6 +302,6 @@ void CWorldObject::Update(float dt) {
         else SetPosition(position.x, position.y);
     }
 
-    // 20.
-    ApplyLoopSoundVolume(additional != nullptr);
+    // 20 (without looping sounds there is no volume to set).
+    if (!loopingSounds.empty()) ApplyLoopSoundVolume(additional != nullptr);
 }

@@ -315,6 +315,21 @@ TEST_F(WorldObjectFrameTest, FrameStateLookUpAgreesWithTheCurrentStateQueries) {
     EXPECT_EQ(o->GetDescRuntime()->states.size(), 4u);
     EXPECT_EQ(grown.rt, &o->GetDescRuntime()->states[3]);
     EXPECT_EQ(grown.st, &desc->states[3]);
+    // The answer follows every input it depends on, also when the index stays: the state list moved
+    // to new storage of the same length, another description with its own companion, and a state
+    // list shortened below the index.
+    desc->states = std::vector<TStateHidingObjDesc>(desc->states);
+    EXPECT_EQ(o->LookUpState().st, &desc->states[3]);
+    EXPECT_EQ(o->LookUpState().rt, &o->GetDescRuntime()->states[3]);
+    THidingObjectDesc other;
+    other.states = {FrameState(), FrameState(), FrameState(), FrameState()};
+    o->SetDescription(&other);
+    EXPECT_EQ(o->LookUpState().st, &other.states[3]);
+    EXPECT_EQ(o->LookUpState().rt, o->GetCurrentStateRuntime());
+    other.states.resize(2);
+    EXPECT_EQ(o->LookUpState().st, &other.states[1]);
+    EXPECT_EQ(o->LookUpState().rt, &o->GetDescRuntime()->states[1]);
+    o->SetDescription(desc);
     desc->states.clear();
     EXPECT_EQ(o->LookUpState().st, nullptr);
     EXPECT_EQ(o->LookUpState().rt, nullptr);

@@ -80,6 +80,7 @@ private:
         __builtin_prefetch(&hoverLevel);
         __builtin_prefetch(&swapFrom);
         const char* rt = reinterpret_cast<const char*>(lookUpView.rt);
+        if (!rt) return;  // no record looked up yet (offsets from a null pointer are undefined)
         __builtin_prefetch(rt);
         __builtin_prefetch(rt + 64);
         __builtin_prefetch(rt + 128);

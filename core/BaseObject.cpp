@@ -115,11 +115,6 @@ void BaseObject::UpdateLocalMatrix() {
     OnLocalMatrixUpdated();
 }
 
-const Matrix2x3& BaseObject::GetInverseWorldMatrix() {
-    inverseWorldMatrix = worldMatrix.Inverse();
-    return inverseWorldMatrix;
-}
-
 engVector BaseObject::GetWorldPosition() {
     UpdateLocalMatrix();
     Matrix2x3 m = localMatrix;

@@ -84,18 +84,12 @@ public:
     void ApplyPivot(float out[4], const float rect[4], const engVector& sz) const;
     void UpdateLocalMatrix();
     // The inverse of the world matrix; a singular world matrix gives the identity.
-    const Matrix2x3& GetInverseWorldMatrix();
-    // A point of the screen in the node's space (the inverse is kept in inverseWorldMatrix). A plain
-    // translation, the common case, is inverted here without the determinant (which is 1); the
-    // values are those of the general inversion.
-    engVector ScreenToLocal(const engVector& p) {
-        const Matrix2x3& w = worldMatrix;
-        if (w.a == 1.0f && w.b == 0.0f && w.c == 0.0f && w.d == 1.0f) {
-            inverseWorldMatrix = {w.d, -w.b, -w.c, w.a, w.c * w.ty - w.d * w.tx, w.b * w.tx - w.a * w.ty};
-            return inverseWorldMatrix.TransformPoint(p);
-        }
-        return GetInverseWorldMatrix().TransformPoint(p);
+    const Matrix2x3& GetInverseWorldMatrix() {
+        inverseWorldMatrix = worldMatrix.Inverse();
+        return inverseWorldMatrix;
     }
+    // A point of the screen in the node's space (the inverse is kept in inverseWorldMatrix).
+    engVector ScreenToLocal(const engVector& p) { return GetInverseWorldMatrix().TransformPoint(p); }
     engVector GetWorldPosition();
     void RefreshWorldTransform();
     static ClipRect GetTransformedBounds(BaseObject* node, const Matrix2x3& m);

@@ -28,25 +28,3 @@ void Matrix2x3::Rotate(float angle) {
     c = m.c;
     d = m.d;
 }
-
-Matrix2x3 Matrix2x3::Inverse() const {
-    float det = a * d - b * c;
-    if (det == 0.0f || !std::isfinite(det)) return Matrix2x3{};
-    Matrix2x3 o;
-    if (det == 1.0f) {  // translations and turns: dividing by one changes nothing
-        o.a = d;
-        o.b = -b;
-        o.c = -c;
-        o.d = a;
-        o.tx = c * ty - d * tx;
-        o.ty = b * tx - a * ty;
-        return o;
-    }
-    o.a = d / det;
-    o.b = -b / det;
-    o.c = -c / det;
-    o.d = a / det;
-    o.tx = (c * ty - d * tx) / det;
-    o.ty = (b * tx - a * ty) / det;
-    return o;
-}

@@ -1,6 +1,8 @@
 // The 2x3 affine matrix of the display tree: a point (x, y) maps to
 // (a*x + c*y + tx, b*x + d*y + ty).
 #pragma once
+#include <cmath>
+
 #include "engine/util/engVector.h"
 
 struct Matrix2x3 {
@@ -17,6 +19,15 @@ struct Matrix2x3 {
     // Multiplies by a rotation as the local factor.
     void Rotate(float angle);
     // The inverse; a singular matrix (zero determinant) gives the identity instead of infinities.
+    // Inline: the hover tests of every node ask for it each frame.
     Matrix2x3 Inverse() const;
     bool operator==(const Matrix2x3&) const = default;
 };
+
+inline Matrix2x3 Matrix2x3::Inverse() const {
+    const float det = a * d - b * c;
+    if (det == 1.0f)  // translations and turns: dividing by one changes nothing
+        return {d, -b, -c, a, c * ty - d * tx, b * tx - a * ty};
+    if (det == 0.0f || !std::isfinite(det)) return Matrix2x3{};
+    return {d / det, -b / det, -c / det, a / det, (c * ty - d * tx) / det, (b * tx - a * ty) / det};
+}

@@ -43,7 +43,6 @@ bool CAnimationManager::LoadAnimationList(const char* path) {
     selfUpdated_.clear();
     ids_.clear();
     states_.clear();
-    ForgetSlotParts();
     decls_.clear();
     pugi::xml_document doc;
     if (!path || !LoadXmlDocument(doc, path)) return false;
@@ -476,10 +475,8 @@ void CAnimationManager::UnloadAll() {
     selfUpdated_.clear();
     ids_.clear();
     states_.clear();
-    ForgetSlotParts();
     for (auto& entry : decls_) {
         entry.second.partAnimations.clear();
-        ForgetSlotParts();
         entry.second.frameCaches.clear();
         entry.second.resources.reset();
     }

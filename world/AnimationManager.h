@@ -196,7 +196,15 @@ private:
     void UpdateState(AnimationInstanceState& state, Animation* part, float dt);
     void SaveState(AnimationInstanceState& state);
     // Loads an instance's state into its current part, `part` (every update and draw starts here).
-    static void LoadPartState(AnimationDecl& decl, Animation& part, const AnimationInstanceState& state);
+    // With `deferCoords`, when the part's frame table is good the frame goes in without its
+    // coordinates: the table is returned, and the caller copies them (FinishDeferredCoords) unless
+    // the part worked them out itself meanwhile. Else null.
+    static const AnimationFrameCache* LoadPartState(AnimationDecl& decl, Animation& part,
+                                                    const AnimationInstanceState& state, bool deferCoords);
+    static void FinishDeferredCoords(const AnimationFrameCache* frames, Animation& part) {
+        if (frames && std::bit_cast<uint32_t>(part.quad.v[0].tx) == std::bit_cast<uint32_t>(kCoordsPending))
+            CopyFrameCoords(frames->frames[size_t(part.frame)], part);
+    }
     // Puts part `index` of the declaration on frame n, as Animation::SetFrame does.
     static void SetPartFrame(AnimationDecl& decl, int index, Animation& part, int n);
     // The frame table of part `index` when it holds frame n's coordinates and is good for the
@@ -244,14 +252,24 @@ private:
 // The update and the draw of an id are the path every instance takes each frame: inline, with
 // the rare turns (another part, a stopped part, a frame to look up) out of line.
 
-inline void CAnimationManager::LoadPartState(AnimationDecl& decl, Animation& part, const AnimationInstanceState& state) {
+inline const AnimationFrameCache* CAnimationManager::LoadPartState(AnimationDecl& decl, Animation& part,
+                                                                  const AnimationInstanceState& state,
+                                                                  bool deferCoords) {
     // Another instance may have left the shared part stopped: this one plays on from its own frame.
     if (state.playing && !part.IsPlaying()) [[unlikely]] part.Play();
     part.clock = state.time;
-    if (part.frame != state.frame) SetPartFrame(decl, state.part, part, state.frame);
+    const AnimationFrameCache* frames = nullptr;
+    if (part.frame != state.frame) {
+        frames = deferCoords ? KnownFrames(decl, state.part, part, state.frame) : nullptr;
+        if (frames)
+            part.frame = state.frame, part.quad.v[0].tx = kCoordsPending;
+        else
+            SetPartFrame(decl, state.part, part, state.frame);
+    }
     part.delay = state.delay;
     decl.currentPart = state.part;
     decl.forward = state.forward;
+    return frames;
 }
 
 inline bool CAnimationManager::AdvancePart(AnimationDecl& decl, Animation& part, float dt) {
@@ -273,26 +291,11 @@ inline bool CAnimationManager::AdvancePart(AnimationDecl& decl, Animation& part,
 inline void CAnimationManager::UpdateState(AnimationInstanceState& state, Animation* part, float dt) {
     if (!state.playing || !part) return;
     AnimationDecl& decl = *state.decl;
-    // The load, as LoadPartState but for one thing: when the part's frame table is good, the
-    // instance's frame goes in without its coordinates. An update that steps the frame works them
-    // out anyway, and only one that does not takes them from the table afterwards (a mark in the
-    // first corner tells which).
-    if (!part->IsPlaying()) [[unlikely]] part->Play();  // left stopped by another instance
-    part->clock = state.time;
-    const AnimationFrameCache* frames = nullptr;
-    if (part->frame != state.frame) {
-        frames = KnownFrames(decl, state.part, *part, state.frame);
-        if (frames)
-            part->frame = state.frame, part->quad.v[0].tx = kCoordsPending;
-        else
-            SetPartFrame(decl, state.part, *part, state.frame);
-    }
-    part->delay = state.delay;
-    decl.currentPart = state.part;
-    decl.forward = state.forward;
+    // An update that steps the frame works its coordinates out anyway: only one that does not
+    // takes them from the table afterwards.
+    const AnimationFrameCache* frames = LoadPartState(decl, *part, state, true);
     const bool advanced = AdvancePart(decl, *part, dt);
-    if (frames && std::bit_cast<uint32_t>(part->quad.v[0].tx) == std::bit_cast<uint32_t>(kCoordsPending))
-        CopyFrameCoords(frames->frames[size_t(part->frame)], *part);
+    FinishDeferredCoords(frames, *part);
     if (!advanced) [[unlikely]] {
         NextPart(decl, dt);
         SaveState(state);
@@ -314,7 +317,7 @@ inline void CAnimationManager::DrawState(AnimationInstanceState& state, Animatio
                                          const float* crop) {
     if (!part) return;
     AnimationDecl& decl = *state.decl;
-    LoadPartState(decl, *part, state);  // drawing changes no state: nothing to save back
+    LoadPartState(decl, *part, state, false);  // drawing changes no state: nothing to save back
     const uint32_t colour = alpha ? (uint32_t(*alpha) << 24) | 0xFFFFFFu : 0xFFFFFFFFu;
     if (part->GetColor(0) != colour || part->GetColor(3) != colour) [[unlikely]] part->SetColor(colour);
     const float s = scale ? *scale : 1.0f;

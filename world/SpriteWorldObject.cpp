@@ -224,25 +224,20 @@ void CSpriteWorldObject::Update(float dt) {
     CWorldObject::Update(dt);
     // One look-up serves the rest of the frame: nothing below moves the state on.
     const StateView view = LookUpState();
-    const TStateHidingObjDesc* st = view.st;
-    // An object without an effect, an emitter of its own, a flip, a click sound, a mesh or a mouse
-    // particle has nothing for UpdateEffects to do.
-    const bool effectsQuiet = (effectMode == 0) & (ownEmitter == -1) & (requestedSide == shownSide) &
-                              (flipAnimation == -1) & (mouseEmitter == -1) &
-                              (!st || (st->click_sprite_sound.empty() & !st->discord & st->particle_on_mouse.empty()));
-    if (!effectsQuiet) UpdateEffects(dt, view);
+    UpdateEffects(dt, view);
     if (ownedEffect) ownedEffect->Update(dt);
-    // A quiet swap (nothing pending, the fade done, the slide at its place) only counts its delay
-    // down; UpdateSwap would do exactly that.
-    const engVector target = (m_bGeneralState || !st) ? engVector() : st->swap_sprite_pos_offset;
-    const bool swapQuiet = !swapFrom & !swapTo & !swapMovie & !handedOverMovie & !swapGroupCheckPending &
-                           (swapAlpha == 0.0f) & (swapOffset.x == target.x) & (swapOffset.y == target.y);
-    if (swapQuiet) swapDelay -= dt;
-    else UpdateSwap(dt, view);
+    UpdateSwap(dt, view);
     UpdateVisibilityFade(dt);
 }
 
 void CSpriteWorldObject::UpdateEffects(float dt, const StateView& view) {
+    // An object without an effect, an emitter of its own, a flip, a click sound, a mesh or a mouse
+    // particle has nothing to do here (one test in place of the walk below).
+    const TStateHidingObjDesc* st = view.st;
+    const bool quiet = (effectMode == 0) & (ownEmitter == -1) & (requestedSide == shownSide) &
+                       (flipAnimation == -1) & (mouseEmitter == -1) &
+                       (!st || (st->click_sprite_sound.empty() & !st->discord & st->particle_on_mouse.empty()));
+    if (quiet) return;
     switch (effectMode) {
         case 1:
             if (ownedEffect) ownedEffect->Update(dt);

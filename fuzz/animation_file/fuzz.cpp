@@ -12,6 +12,7 @@
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/system/Engine_Impl.h"
+#include "fuzz/FuzzTarget.h"
 #include "fuzz/MemoryFileEngine.h"
 #include "world/AnimationManager.h"
 #include "xml/XmlFiles.h"
@@ -57,7 +58,7 @@ void FreeAnimFuzzScript(void* buffer) { delete[] static_cast<char*>(buffer); }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+CORVANE_FUZZ_TARGET(animation_file) {
     static bool ready = [] {
         Engine* engine = fuzzing::MemoryFileEngine();
         engine->System_SetStateLoadFunc(LoadAnimFuzzScript);

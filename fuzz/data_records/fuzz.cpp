@@ -11,6 +11,7 @@
 #include "data/MiniGameRecords.h"
 #include "data/MovieRecords.h"
 #include "data/WorldObjectRecords.h"
+#include "fuzz/FuzzTarget.h"
 #include "xml/XmlFiles.h"
 
 namespace {
@@ -26,7 +27,7 @@ void ReadWriteRead(pugi::xml_node element) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+CORVANE_FUZZ_TARGET(data_records) {
     pugi::xml_document doc;
     if (!doc.load_buffer(data, size)) return 0;
     pugi::xml_node root = doc.document_element();

@@ -8,9 +8,10 @@
 #include "engine/resources/BitmapFont.h"
 #include "engine/resources/Font.h"
 #include "engine/system/Engine.h"
+#include "fuzz/FuzzTarget.h"
 #include "fuzz/MemoryFileEngine.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+CORVANE_FUZZ_TARGET(font_file) {
     Engine* engine = fuzzing::MemoryFileEngine();
     fuzzing::Input().assign(reinterpret_cast<const char*>(data), size);
     const std::wstring text = L"Ab C\nDe\x410 fgh ijk";

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/FuzzTarget.h"
 #include "game/BaseGame.h"
 
 namespace {
@@ -21,7 +22,7 @@ struct FuzzGame : CBaseGame {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+CORVANE_FUZZ_TARGET(game_params) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     std::vector<std::string> entries;
     size_t start = 0;

@@ -8,6 +8,7 @@
 
 #include "core/CoreEngine.h"
 #include "flow/GameControlCenter.h"
+#include "fuzz/FuzzTarget.h"
 #include "fuzz/MemoryFileEngine.h"
 #include "player/ProfileQueries.h"
 #include "player/SaveLocation.h"
@@ -44,7 +45,7 @@ std::unique_ptr<char[]> ServeFindFuzzFile(const char* path, std::size_t* size) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+CORVANE_FUZZ_TARGET(global_object_find) {
     static FindFuzzProfiles profiles;
     static bool ready = [] {
         SetCoreEngine(fuzzing::MemoryFileEngine());

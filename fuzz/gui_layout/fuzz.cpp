@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/CoreEngine.h"
+#include "fuzz/FuzzTarget.h"
 #include "fuzz/MemoryFileEngine.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiManager.h"
@@ -62,7 +63,7 @@ void ResetLayoutFuzzManager() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+CORVANE_FUZZ_TARGET(gui_layout) {
     static bool ready = [] {
         SetCoreEngine(fuzzing::MemoryFileEngine());
         SetXmlPackReader(ServeLayoutFuzzFile);

@@ -6,9 +6,10 @@
 
 #include "data/HintRecords.h"
 #include "data/Vocabulary.h"
+#include "fuzz/FuzzTarget.h"
 #include "game/TutorialHost.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+CORVANE_FUZZ_TARGET(hint_behaviour) {
     THintBehavior behaviour;
     if (!ParseHintBehaviour(std::string(reinterpret_cast<const char*>(data), size), behaviour)) return 0;
     int kinds = 0;

@@ -6,8 +6,9 @@
 #include <string_view>
 
 #include "engine/files/IniFile.h"
+#include "fuzz/FuzzTarget.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+CORVANE_FUZZ_TARGET(ini) {
     std::string_view input(reinterpret_cast<const char*>(data), size);
     size_t eol = input.find('\n');
     std::string_view head = input.substr(0, eol);

@@ -4,11 +4,12 @@
 #include <cstdint>
 #include <string>
 
+#include "fuzz/FuzzTarget.h"
 #include "gui/ClickIterateGuiObject.h"
 #include "gui/IterateGuiObjectContainer.h"
 #include "xml/XmlFiles.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+CORVANE_FUZZ_TARGET(iterate_items) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     ParseClickIterateTargets(text);
     pugi::xml_document doc;

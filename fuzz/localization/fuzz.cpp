@@ -5,8 +5,9 @@
 
 #include "engine/system/Random.h"
 #include "engine/text/Localization.h"
+#include "fuzz/FuzzTarget.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+CORVANE_FUZZ_TARGET(localization)
 {
     Localization table;
     RandomGenerator random;

@@ -9,6 +9,7 @@
 #include "engine/media/CursorManager.h"
 #include "engine/media/DebugInfo.h"
 #include "engine/media/Mesh.h"
+#include "fuzz/FuzzTarget.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ struct NoCursors : CursorPlatform {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+CORVANE_FUZZ_TARGET(media_xml) {
     const std::string text(reinterpret_cast<const char*>(data), size);
 
     NoCursors platform;

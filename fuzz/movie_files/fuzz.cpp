@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/MovieRecords.h"
+#include "fuzz/FuzzTarget.h"
 #include "world/MovieManager.h"
 #include "world/MoviePlayer.h"
 #include "xml/XmlFiles.h"
@@ -32,7 +33,7 @@ void PlayFuzzedMovie(CMovieManager& manager, const std::string& name) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+CORVANE_FUZZ_TARGET(movie_files) {
     if (size < 1) return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
     CMovieManager manager;

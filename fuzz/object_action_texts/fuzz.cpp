@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "data/WorldObjectRecords.h"
+#include "fuzz/FuzzTarget.h"
 #include "game/LinkedObjects.h"
 #include "player/SaveRecords.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+CORVANE_FUZZ_TARGET(object_action_texts) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     engVector point;
     ParseVector2(point, text, ";");

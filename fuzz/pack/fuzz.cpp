@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/files/PackIndex.h"
+#include "fuzz/FuzzTarget.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ const std::string& PackFolder() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+CORVANE_FUZZ_TARGET(pack) {
     std::string path = PackFolder() + "/input.zip";
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) return 0;

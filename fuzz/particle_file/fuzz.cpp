@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "engine/particles/MP_Manager.h"
+#include "fuzz/FuzzTarget.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+CORVANE_FUZZ_TARGET(particle_file) {
     MP_Manager manager;
     manager.SetSeed(7);
     std::vector<int> handles;

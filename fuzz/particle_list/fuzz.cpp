@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/FuzzTarget.h"
 #include "player/ProfileOptions.h"
 #include "world/ParticleManager.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+CORVANE_FUZZ_TARGET(particle_list) {
     static const std::string kEmitter =
         "<emitters><emitter name=\"e\" duration=\"0.2\"><type name=\"t\" rate=\"40\" life=\"0.1\"/></emitter>"
         "</emitters>";

@@ -6,9 +6,10 @@
 #include <string>
 
 #include "engine/util/Checksum.h"
+#include "fuzz/FuzzTarget.h"
 #include "player/ProfileFile.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+CORVANE_FUZZ_TARGET(profile_file) {
     std::string bytes(reinterpret_cast<const char*>(data), size);
     std::wstring name;
     if (ReadOptionsFileBytes(bytes, name) && !ReadOptionsFileBytes(WriteOptionsFileBytes(name), name))

@@ -7,9 +7,10 @@
 
 #include "engine/resources/ResourceManager.h"
 #include "engine/system/Engine.h"
+#include "fuzz/FuzzTarget.h"
 #include "fuzz/MemoryFileEngine.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+CORVANE_FUZZ_TARGET(res_script) {
     fuzzing::MemoryFileEngine();
     fuzzing::Input().assign(reinterpret_cast<const char*>(data), size);
     ResourceManager rm("fuzz.res");

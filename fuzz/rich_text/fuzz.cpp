@@ -8,6 +8,7 @@
 
 #include "engine/gfx/Sprite.h"
 #include "engine/resources/Font.h"
+#include "fuzz/FuzzTarget.h"
 #include "fuzz/MemoryFileEngine.h"
 #include "gui/RichText.h"
 
@@ -35,7 +36,7 @@ wchar_t RichFuzzChar(uint8_t b) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+CORVANE_FUZZ_TARGET(rich_text) {
     fuzzing::MemoryFileEngine();
     if (size < 3) return 0;
     static CRichText* rich = nullptr;  // one control across inputs, so its cache fills up

@@ -6,9 +6,10 @@
 #include <set>
 #include <string>
 
+#include "fuzz/FuzzTarget.h"
 #include "player/SaveLocation.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+CORVANE_FUZZ_TARGET(save_counters) {
     std::string text(reinterpret_cast<const char*>(data), size);
     TSaveLocation record;
     record.AddCounters(text, size % 2 == 0);

@@ -5,10 +5,11 @@
 #include <string>
 
 #include "engine/util/Checksum.h"
+#include "fuzz/FuzzTarget.h"
 #include "player/SaveGameFile.h"
 #include "player/SaveLocation.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+CORVANE_FUZZ_TARGET(saved_game) {
     std::string bytes(reinterpret_cast<const char*>(data), size);
     if (bytes.size() >= 12) {
         uint32_t sum = ChecksumOf(bytes.data() + 12, bytes.size() - 12);

@@ -4,9 +4,10 @@
 #include <cstdint>
 #include <string>
 
+#include "fuzz/FuzzTarget.h"
 #include "world/SceneEffectManager.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+CORVANE_FUZZ_TARGET(scene_effects) {
     CSceneEffectManager effects;
     SceneEffectHooks& hooks = effects.GetHooks();
     hooks.mousePosition = [] { return engVector{300, 200}; };

@@ -10,6 +10,7 @@
 
 #include "core/CoreEngine.h"
 #include "flow/LevelList.h"
+#include "fuzz/FuzzTarget.h"
 #include "fuzz/MemoryFileEngine.h"
 #include "scenes/AuthorizeScene.h"
 #include "scenes/BaseScene.h"
@@ -102,7 +103,7 @@ void FuzzMenuFiles() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+CORVANE_FUZZ_TARGET(scene_files) {
     static bool ready = [] {
         SetCoreEngine(fuzzing::MemoryFileEngine());
         SetXmlPackReader(ServeSceneFuzzFile);

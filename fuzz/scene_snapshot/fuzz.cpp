@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/CoreLog.h"
+#include "fuzz/FuzzTarget.h"
 #include "player/SceneSnapshots.h"
 #include "world/WorldObject.h"
 #include "world/WorldObjectRegistry.h"
@@ -35,7 +36,7 @@ THidingObjectDesc SceneFuzzDescription(const std::string& name) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+CORVANE_FUZZ_TARGET(scene_snapshot) {
     static bool quiet = [] {
         SetCoreLogSink([](const std::string&) {});
         return true;

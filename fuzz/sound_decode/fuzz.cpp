@@ -14,6 +14,7 @@ extern "C" {
 #include "engine/sound/Mixer.h"
 #include "engine/sound/StreamSource.h"
 #include "engine/sound/TrackerModule.h"
+#include "fuzz/FuzzTarget.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ void PullStream(const uint8_t* data, size_t size) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+CORVANE_FUZZ_TARGET(sound_decode) {
     static bool quiet = (av_log_set_level(AV_LOG_QUIET), true);
     (void)quiet;
     PcmData pcm;

@@ -6,9 +6,10 @@
 
 #include "engine/gfx/Sprite.h"
 #include "engine/particles/SpriteSwarm.h"
+#include "fuzz/FuzzTarget.h"
 #include "fuzz/MemoryFileEngine.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+CORVANE_FUZZ_TARGET(sprite_swarm) {
     Engine* engine = fuzzing::MemoryFileEngine();
     fuzzing::Input().assign(reinterpret_cast<const char*>(data), size);
     engine->Random_Seed(3);

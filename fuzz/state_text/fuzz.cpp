@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/StateRecords.h"
+#include "fuzz/FuzzTarget.h"
 #include "xml/XmlFiles.h"
 
 namespace {
@@ -22,7 +23,7 @@ void RestoreSaveRestore(const std::string& text) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+CORVANE_FUZZ_TARGET(state_text) {
     if (size > 1 << 16) return 0;
     const std::string text(reinterpret_cast<const char*>(data), size);
     RestoreSaveRestore<TSerializeIntArray>(text);

@@ -7,9 +7,10 @@
 
 #include "engine/resources/StringTable.h"
 #include "engine/system/Engine.h"
+#include "fuzz/FuzzTarget.h"
 #include "fuzz/MemoryFileEngine.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+CORVANE_FUZZ_TARGET(string_table) {
     fuzzing::MemoryFileEngine();
     std::string bytes(reinterpret_cast<const char*>(data), size);
     fuzzing::Input() = (size % 2 ? "[ENGSTRINGTABLE]\n" : "") + bytes;

@@ -8,6 +8,7 @@
 
 #include "engine/resources/BitmapFont.h"
 #include "engine/system/Engine.h"
+#include "fuzz/FuzzTarget.h"
 #include "fuzz/MemoryFileEngine.h"
 #include "gui/BitmapFontText.h"
 #include "gui/ColorTags.h"
@@ -43,7 +44,7 @@ wchar_t LayoutFuzzChar(uint8_t b) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+CORVANE_FUZZ_TARGET(text_layout) {
     fuzzing::MemoryFileEngine();
     if (size < 4) return 0;
     TextBoxLayoutInput in;

@@ -4,8 +4,9 @@
 
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/gfx/Renderer.h"
+#include "fuzz/FuzzTarget.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+CORVANE_FUZZ_TARGET(texture) {
     static DefaultGfxHost host;
     static RecordingDevice device;
     static Renderer renderer(device, host);

@@ -5,10 +5,11 @@
 #include <cstdint>
 #include <string>
 
+#include "fuzz/FuzzTarget.h"
 #include "world/WorldObject.h"
 #include "world/WorldObjectRegistry.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+CORVANE_FUZZ_TARGET(trigger_conditions) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     std::vector<TriggerCondition> conditions = ParseTriggerConditions(text);
     TriggerConditionsText(conditions);

@@ -5,8 +5,9 @@
 #include <string>
 
 #include "engine/text/Utf8.h"
+#include "fuzz/FuzzTarget.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+CORVANE_FUZZ_TARGET(utf8)
 {
     const std::string narrow(reinterpret_cast<const char*>(data), size);
     const std::wstring wide = ToWide(narrow);

@@ -10,8 +10,9 @@ extern "C" {
 }
 
 #include "engine/video/VideoDecoder.h"
+#include "fuzz/FuzzTarget.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+CORVANE_FUZZ_TARGET(video_decode) {
     static bool quiet = (av_log_set_level(AV_LOG_QUIET), true);
     (void)quiet;
     VideoDecoder decoder;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/FuzzTarget.h"
 #include "xml/XmlFiles.h"
 
 namespace fuzzrec {
@@ -108,7 +109,7 @@ void RoundTrip(const std::string& text) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+CORVANE_FUZZ_TARGET(xml_records) {
     static const bool quiet = [] {
         GetGameLog().SetPath("/dev/null");
         return true;

@@ -53,30 +53,30 @@ bool Golden(const unsigned char* p) { return p[0] > 200 && p[1] > 170 && p[2] < 
 // list entries "Coin", "Shell" and "Feather" at (308, 700), (308, 722) and (308, 744).
 const std::vector<std::string> kFindPresses = {"150:click:784,664", "170:click:144,544", "190:click:904,624"};
 
-// Each test runs the program at most twice (a run of a few hundred frames is slow in the
-// sanitizer build).
-TEST(DemoGardenFind, APressPlaysTheFoundEffectAndGreysTheEntry) {
+// A run of a few hundred frames is slow in the sanitizer build: one run gives the pictures of every
+// step of the finds, a second one the repeat of the win.
+TEST(DemoGardenFind, EachFindPlaysItsEffectThenTheWinShowsAndEverythingLeaves) {
+    const std::vector<DemoShot> shots =
+        RunDemoScreenshots("garden_find", {153, 215, 340}, GardenPresses(kFindPresses));
     // Just after the coin's press: its found effect plays where it was, its entry is greyed.
-    const DemoShot coinFound = RunDemoScreenshot("garden_find_coin", 153, GardenPresses(kFindPresses));
+    const DemoShot& coinFound = shots[0];
     ASSERT_EQ(coinFound.width, 1024);
     const unsigned char* coin = coinFound.At(784, 664);
     EXPECT_GT(coin[0], coin[1] / 2 + coin[1] / 4) << "the coin still shows in its found effect";
     EXPECT_FALSE(GardenGreen(coin));
     EXPECT_LT(BrightestIn(coinFound, 308, 700, 345, 716) + 60, BrightestIn(coinFound, 308, 722, 345, 738))
         << "the coin's entry is greyed, the shell's is not";
-}
 
-TEST(DemoGardenFind, TheLastFindShowsTheWinTheSameInTwoRuns) {
-    const DemoShot win = RunDemoScreenshot("garden_find_win", 215, GardenPresses(kFindPresses));
+    // The last find shows the win picture, the same in a second run.
+    const DemoShot& win = shots[1];
     ASSERT_EQ(win.width, 1024);
     EXPECT_TRUE(Golden(win.At(420, 340))) << "the win picture";
     EXPECT_TRUE(Golden(win.At(620, 430)));
     const DemoShot winAgain = RunDemoScreenshot("garden_find_win_again", 215, GardenPresses(kFindPresses));
     EXPECT_TRUE(winAgain.rgb == win.rgb) << "two runs give the same picture";
-}
 
-TEST(DemoGardenFind, AfterTheWinTimeThePictureAndTheObjectsHaveGone) {
-    const DemoShot after = RunDemoScreenshot("garden_find_after", 340, GardenPresses(kFindPresses));
+    // After the win time the picture and the objects have gone.
+    const DemoShot& after = shots[2];
     ASSERT_EQ(after.width, 1024);
     EXPECT_TRUE(GardenGreen(after.At(420, 340))) << "the win picture has gone";
     for (const auto& [x, y] : {std::pair{784, 664}, std::pair{144, 544}, std::pair{904, 624}})
@@ -89,9 +89,10 @@ TEST(DemoGardenFind, AfterTheWinTimeThePictureAndTheObjectsHaveGone) {
 const std::vector<std::string> kActionPresses = {"190:click:802,510", "200:click:324,444", "220:click:204,624",
                                                  "235:click:664,584"};
 
-TEST(DemoGardenActions, TheLampShowsTheRingAndTheKeyIsTaken) {
+// One run: the lamp shows the ring and the key is taken, then the letter flies to the notepad button.
+TEST(DemoGardenActions, TheLampShowsTheRingTheKeyIsTakenAndTheLetterFliesToTheNotepadButton) {
     const std::vector<DemoShot> shots =
-        RunDemoScreenshots("garden_actions_lamp", {148, 250}, GardenPresses(kActionPresses));
+        RunDemoScreenshots("garden_actions", {148, 250, 380, 480}, GardenPresses(kActionPresses));
     const DemoShot& before = shots[0];
     ASSERT_EQ(before.width, 1024);
     EXPECT_TRUE(GardenGreen(before.At(364, 500))) << "the ring is hidden at first";
@@ -101,17 +102,13 @@ TEST(DemoGardenActions, TheLampShowsTheRingAndTheKeyIsTaken) {
     EXPECT_TRUE(Golden(pressed.At(364, 500))) << "the ring appeared";
     EXPECT_GT(pressed.At(324, 444)[2], 140) << "the lamp is lit";
     EXPECT_TRUE(GardenGreen(pressed.At(664, 584))) << "the key left the scene";
-}
 
-TEST(DemoGardenActions, TheLetterFliesToTheNotepadButton) {
-    // Its flight between its place and the button, then nothing once it arrived.
+    // The letter's flight between its place and the button, then nothing once it arrived.
     const int letterR = 240, letterG = 240, letterB = 230;
-    const std::vector<DemoShot> shots =
-        RunDemoScreenshots("garden_actions_letter", {380, 480}, GardenPresses(kActionPresses));
-    const DemoShot& flying = shots[0];
+    const DemoShot& flying = shots[2];
     ASSERT_EQ(flying.width, 1024);
     EXPECT_GT(CountNear(flying, 40, 90, 260, 580, letterR, letterG, letterB, 12), 200) << "the letter on its way";
-    const DemoShot& arrived = shots[1];
+    const DemoShot& arrived = shots[3];
     EXPECT_EQ(CountNear(arrived, 0, 80, 300, 660, letterR, letterG, letterB, 12), 0) << "no letter after arrival";
 }
 

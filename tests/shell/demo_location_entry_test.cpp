@@ -1,8 +1,10 @@
 // The real program on the demo data, headless: "Play" fades the menu out, the location scene loads
 // the garden while its loading thread draws the loading screen, and the garden shows: its green
 // picture, shaded from the top down, over the whole screen, with the objects of its scene file at their
-// places and the right menu's hint button; two runs give the same picture, and no GL call of the
-// run came from a thread without the drawing context.
+// places, the right menu's hint button and the find list's three entries (the localised names of the
+// coin, the shell and the feather, in the order of "finds") as light ink in the list box of the
+// toolbar panel; two runs give the same picture, and no GL call of the run came from a thread without
+// the drawing context.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,7 +18,42 @@ bool NearRgb(const unsigned char* p, int r, int g, int b, int tolerance) {
     return std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance && std::abs(p[2] - b) <= tolerance;
 }
 
-TEST(DemoLocationEntry, PlayLeadsThroughTheLoadingScreenIntoTheGarden) {
+// The right-most column of light ink in a row band of the list box; -1 without ink.
+int LastInkColumn(const DemoShot& shot, int top, int bottom, int left, int right, int* inkCount) {
+    int last = -1;
+    *inkCount = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+            const unsigned char* p = shot.At(x, y);
+            if (p[0] > 170 && p[1] > 170 && p[2] > 170) {
+                ++*inkCount;
+                if (x > last) last = x;
+            }
+        }
+    return last;
+}
+
+void ExpectTheFindListsThreeEntries(const DemoShot& garden) {
+    // The list box sits at (300, 694) with rows of 22 pixels; each entry's text starts 8 to the right.
+    struct Row {
+        const char* name;
+        int top;
+        int minRight, maxRight;  // where the name's last ink column may fall
+    };
+    const Row rows[] = {{"Coin", 696, 325, 345}, {"Shell", 718, 330, 350}, {"Feather", 740, 350, 372}};
+    for (const Row& row : rows) {
+        int ink = 0;
+        const int last = LastInkColumn(garden, row.top, row.top + 20, 300, 480, &ink);
+        EXPECT_GT(ink, 20) << row.name << ": the entry has ink";
+        EXPECT_GE(last, row.minRight) << row.name;
+        EXPECT_LE(last, row.maxRight) << row.name;
+    }
+    int stray = 0;
+    LastInkColumn(garden, 600, 690, 300, 480, &stray);
+    EXPECT_EQ(stray, 0) << "nothing light above the list";
+}
+
+TEST(DemoLocationEntry, PlayLeadsThroughTheLoadingScreenIntoTheGardenWithItsFindList) {
     const std::vector<std::string> play = {"--event", "70:click:512,322"};
     std::string errors;
     const DemoShot garden = RunDemoScreenshot("garden_entry", 200, play, &errors);
@@ -61,6 +98,7 @@ TEST(DemoLocationEntry, PlayLeadsThroughTheLoadingScreenIntoTheGarden) {
     EXPECT_GT(hint[2], hint[1]) << "hint button: " << int(hint[0]) << ", " << int(hint[1]) << ", " << int(hint[2]);
     const unsigned char* menuSky = garden.At(20, 10);
     EXPECT_FALSE(menuSky[2] > menuSky[0] + 40) << "not the main menu's blue sky again";
+    ExpectTheFindListsThreeEntries(garden);
     const DemoShot again = RunDemoScreenshot("garden_entry_again", 200, play, &errors);
     EXPECT_EQ(errors.find("OpenGL call refused"), std::string::npos)
         << "a GL call came from a thread without the context (second run)";

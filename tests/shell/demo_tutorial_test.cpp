@@ -38,14 +38,16 @@ int TutorialShotLight(const DemoShot& shot, int x0, int y0, int x1, int y1) {
 bool TutorialMenuInShot(const DemoShot& shot) { return TutorialShotNear(shot.At(380, 300), 52, 30, 60, 20); }
 
 TEST(DemoTutorial, TheSplashAsksForTheCoinAndBlocksTheMenuButton) {
-    const DemoShot shown = RunDemoScreenshot("tutorial_shown", 200, {"--event", kTutorialPlay});
+    // One run: the splash just before the press on "Menu", then after it.
+    const std::vector<DemoShot> shots =
+        RunDemoScreenshots("tutorial_shown", {199, 230}, {"--event", kTutorialPlay, "--event", "200:click:84,724"});
+    const DemoShot& shown = shots[0];
     ASSERT_EQ(shown.width, 1024);
     EXPECT_TRUE(TutorialSplashInShot(shown));
     EXPECT_GT(TutorialShotLight(shown, 612, 438, 712, 458), 40) << "\"Find the coin\" is written beside the coin";
     EXPECT_EQ(TutorialShotLight(shown, 720, 438, 850, 458), 0) << "and nothing further right";
 
-    const DemoShot blocked =
-        RunDemoScreenshot("tutorial_blocked", 230, {"--event", kTutorialPlay, "--event", "200:click:84,724"});
+    const DemoShot& blocked = shots[1];
     ASSERT_EQ(blocked.width, 1024);
     EXPECT_FALSE(TutorialMenuInShot(blocked)) << "\"Menu\" does not react while the step shows";
     EXPECT_TRUE(TutorialSplashInShot(blocked));

@@ -25,6 +25,9 @@ int main(int argc, char** argv) {
         {"XDG_DATA_HOME", home + "/data"},
         {"XDG_STATE_HOME", home + "/state"},
         {"XDG_RUNTIME_DIR", home + "/run"},
+        // Shared by every test process: the software renderer keeps the shaders it compiled there,
+        // so the many short runs of the game do not each compile them again.
+        {"XDG_CACHE_HOME", CORVANE_TEST_BINARY_DIR "/test-home/cache"},
         {"CORVANE_SOURCE_DIR", CORVANE_TEST_SOURCE_DIR},
         {"CORVANE_BINARY_DIR", CORVANE_TEST_BINARY_DIR},
         {"CORVANE_DEMO_DIR", CORVANE_TEST_BINARY_DIR "/demo/game"},

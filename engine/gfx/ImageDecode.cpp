@@ -195,3 +195,15 @@ std::vector<uint32_t> DxtToArgb(int format, int width, int height, const std::ve
     }
     return argb;
 }
+
+std::vector<uint8_t> ArgbToRgba(const std::vector<uint32_t>& argb, bool opaque) {
+    std::vector<uint8_t> out(argb.size() * 4);
+    for (size_t i = 0; i < argb.size(); ++i) {
+        const uint32_t p = argb[i];
+        out[i * 4 + 0] = uint8_t(p >> 16);
+        out[i * 4 + 1] = uint8_t(p >> 8);
+        out[i * 4 + 2] = uint8_t(p);
+        out[i * 4 + 3] = opaque ? 255 : uint8_t(p >> 24);
+    }
+    return out;
+}

@@ -36,3 +36,6 @@ size_t DxtLevelSize(int format, int width, int height);
 
 // ARGB pixels from DXT blocks (for uploads and hit-test masks).
 std::vector<uint32_t> DxtToArgb(int format, int width, int height, const std::vector<uint8_t>& blocks);
+// ARGB pixels to bytes red, green, blue, alpha (the order the image writers take). Opaque sets every
+// alpha to 255: the screen is opaque whatever its alpha channel holds.
+std::vector<uint8_t> ArgbToRgba(const std::vector<uint32_t>& argb, bool opaque = false);

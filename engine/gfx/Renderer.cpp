@@ -9,24 +9,6 @@
 
 #include "engine/gfx/ImageDecode.h"
 
-namespace {
-
-// ARGB words to bytes red, green, blue, alpha (the order the image writers take).
-// Opaque sets every alpha to 255: the screen is opaque whatever its alpha channel holds.
-std::vector<uint8_t> ToRgba(const std::vector<uint32_t>& argb, bool opaque = false) {
-    std::vector<uint8_t> out(argb.size() * 4);
-    for (size_t i = 0; i < argb.size(); ++i) {
-        uint32_t p = argb[i];
-        out[i * 4 + 0] = uint8_t(p >> 16);
-        out[i * 4 + 1] = uint8_t(p >> 8);
-        out[i * 4 + 2] = uint8_t(p);
-        out[i * 4 + 3] = opaque ? 255 : uint8_t(p >> 24);
-    }
-    return out;
-}
-
-}  // namespace
-
 Renderer::Renderer(GfxDevice& device, GfxHost& host)
     : device_(&device), host_(host), textures_(host), vertices_(kBatchVertices), batchVertices_(vertices_.data()) {}
 
@@ -392,12 +374,12 @@ void Renderer::TargetSaveToFile(HTARGET target, const char* filename) {
     bool ok = device_->ReadPixels(0, 0, target->width, target->height, argb.data());
     SelectSurface(target_);
     if (!ok) return;
-    std::vector<uint8_t> rgba = ToRgba(argb);
+    std::vector<uint8_t> rgba = ArgbToRgba(argb);
     stbi_write_tga(filename, target->width, target->height, 4, rgba.data());
 }
 
 bool Renderer::SaveLastFramePng(const char* path) const {
     if (!path || lastFrame_.empty()) return false;
-    std::vector<uint8_t> rgba = ToRgba(lastFrame_, true);
+    std::vector<uint8_t> rgba = ArgbToRgba(lastFrame_, true);
     return stbi_write_png(path, lastFrameWidth_, lastFrameHeight_, 4, rgba.data(), lastFrameWidth_ * 4) != 0;
 }

@@ -12,9 +12,12 @@ namespace {
 // never fault, so a node smaller than the span is fine.
 constexpr int kPrefetchedLines = 9;
 
-inline void PrefetchNode(const BaseObject* node) {
+// Forced inline and unrolled: the compiler takes a function or loop that only prefetches for one
+// without effect and drops it.
+[[gnu::always_inline]] inline void PrefetchNode(const BaseObject* node) {
     if (!node) return;
     const char* bytes = reinterpret_cast<const char*>(node);
+#pragma GCC unroll 16
     for (int i = 0; i < kPrefetchedLines; ++i) __builtin_prefetch(bytes + i * 64);
 }
 
@@ -180,6 +183,12 @@ bool BaseObject::RenderSelf(CRenderContext* out, const CRenderContext* parentCtx
 }
 
 void BaseObject::RenderWithMaterial(const CRenderContext* parentCtx) {
+    // A node without a material of its own is drawn in the context it is given: its copy would be
+    // the same context (the walk only reads it).
+    if (!material && parentCtx->material) {
+        parentCtx->material->RenderTree(this, parentCtx);
+        return;
+    }
     CRenderContext copy = *parentCtx;
     if (material) copy.material = material;
     if (copy.material) {

@@ -121,7 +121,6 @@ public:
     engVector size;
     engVector position;
     float rotation = 0;  // radians, clockwise on screen
-    uint8_t alpha = 255;
     engVector scale{1, 1};
     IntRect bounds;
     IntRect layoutBounds;
@@ -131,6 +130,8 @@ public:
     Matrix2x3 inverseWorldMatrix;
     BaseObject* parent = nullptr;  // not counted
     int16_t zOrder = 0;
+    // Beside the other fields every draw of the node reads.
+    uint8_t alpha = 255;
     IMaterial* material = nullptr;  // not owned
     engVector pivot;  // fractions of size, or pixels with FlagAbsolutePivot
     bool flipX = false;

@@ -1,8 +1,7 @@
 // Pixel hit tests of sprites: whether a point lands on a set pixel of a sprite's texture.
 #pragma once
+#include "engine/gfx/Sprite.h"
 #include "engine/util/engVector.h"
-
-class Sprite;
 
 // Whether the texture pixel at the point (texture pixels; callers subtract the sprite's placement)
 // is set: false for a null sprite or one without texture and outside the texture; with rectOnly
@@ -15,6 +14,18 @@ bool TestSpritePixelHit(Sprite* sprite, const engVector& point, float angle, flo
 // [texX, texX + width) x [texY, texY + height) of the texture (the point in texture pixels).
 bool TestSpritePixelHitInRect(Sprite* sprite, const engVector& point, float angle, float tolerance, bool rectOnly,
                               int flagA, int flagB);
+
+// True when the point (texture pixels) lies outside the sprite's texture region, so that
+// TestSpritePixelHitInRect answers false without asking the texture: a hit tester of many sprites
+// a frame lets most of them go inline. The region is read as that test reads it (each bound cut
+// to whole pixels); against whole-pixel bounds a point compares as its floor does, so no floor is
+// taken. Never true for a point that is not a number.
+inline bool SpriteTexelOutsideRegion(const Sprite& sprite, const engVector& point) {
+    const int left = static_cast<int>(sprite.texX), top = static_cast<int>(sprite.texY);
+    const int right = left + static_cast<int>(sprite.width), bottom = top + static_cast<int>(sprite.height);
+    return (point.x < static_cast<float>(left)) | (point.y < static_cast<float>(top)) |
+           (point.x >= static_cast<float>(right)) | (point.y >= static_cast<float>(bottom));
+}
 
 // Whether two sprites' textures, placed with their top-left pixels at (ax, ay) and (bx, by), have a
 // pixel in common whose alpha (0-1) exceeds the threshold in both. The full texture sizes count,

@@ -159,6 +159,7 @@ bool CSpriteWorldObject::ContainsPointOf(const engVector& p, const StateView& v)
     const float hotX = firstMask ? rt->maskHotX : tested->hotX, hotY = firstMask ? rt->maskHotY : tested->hotY;
     const engVector texel{local.x + hotX + tested->texX, local.y + hotY + tested->texY};
     if (tested != hit) return TestSpritePixelHit(tested, texel, 0.0f, kSpriteHitThreshold, false, 0, 0);
+    if (SpriteTexelOutsideRegion(*hit, texel)) return false;
     return TestSpritePixelHitInRect(hit, texel, 0.0f, kSpriteHitThreshold, false, 0, 0);
 }
 
@@ -221,23 +222,15 @@ void CSpriteWorldObject::Update(float dt) {
     // The sprite kind's per-frame fields lie past the base object's: asked for now, they arrive
     // while the base update runs.
     PrefetchFrameFields();
-    CWorldObject::Update(dt);
     // One look-up serves the rest of the frame: nothing below moves the state on.
-    const StateView view = LookUpState();
+    const StateView view = UpdateAndLookUp(dt);
     UpdateEffects(dt, view);
     if (ownedEffect) ownedEffect->Update(dt);
     UpdateSwap(dt, view);
     UpdateVisibilityFade(dt);
 }
 
-void CSpriteWorldObject::UpdateEffects(float dt, const StateView& view) {
-    // An object without an effect, an emitter of its own, a flip, a click sound, a mesh or a mouse
-    // particle has nothing to do here (one test in place of the walk below).
-    const TStateHidingObjDesc* st = view.st;
-    const bool quiet = (effectMode == 0) & (ownEmitter == -1) & (requestedSide == shownSide) &
-                       (flipAnimation == -1) & (mouseEmitter == -1) &
-                       (!st || (st->click_sprite_sound.empty() & !st->discord & st->particle_on_mouse.empty()));
-    if (quiet) return;
+void CSpriteWorldObject::AdvanceEffects(float dt, const StateView& view) {
     switch (effectMode) {
         case 1:
             if (ownedEffect) ownedEffect->Update(dt);
@@ -350,16 +343,9 @@ void CSpriteWorldObject::UpdateFlip(float dt) {
     }
 }
 
-void CSpriteWorldObject::UpdateSwap(float dt, const StateView& view) {
-    swapDelay -= dt;
-    if (swapDelay > 0.0f) return;
+void CSpriteWorldObject::AdvanceSwap(float dt, const StateView& view) {
     const TStateHidingObjDesc* st = view.st;
-    const engVector target = (m_bGeneralState || !st) ? engVector() : st->swap_sprite_pos_offset;
-    // A quiet object (no crossfade, movie or group check pending, the fade done and the slide at
-    // its place) has nothing to advance: every step below would leave it as it is.
-    if (!swapFrom && !swapTo && !swapMovie && !handedOverMovie && !swapGroupCheckPending && swapAlpha == 0.0f &&
-        swapOffset.x == target.x && swapOffset.y == target.y)
-        return;
+    const engVector target = SwapOffsetTarget(view);
     const float offsetSpeed = st ? st->swap_sprite_pos_offset_speed : 300.0f;
     // A speed of 0 or less would never arrive: the slide completes at once.
     if (offsetSpeed <= 0.0f) swapOffset = target;
@@ -395,8 +381,7 @@ void CSpriteWorldObject::UpdateSwap(float dt, const StateView& view) {
     }
 }
 
-void CSpriteWorldObject::UpdateVisibilityFade(float dt) {
-    if (visibilityFade == 0) return;
+void CSpriteWorldObject::AdvanceVisibilityFade(float dt) {
     float a = GetAlpha();
     const float target = visibilityFade == 1 ? 0.0f : 255.0f;
     ApproachValueLinear(a, target, 300.0f, dt);

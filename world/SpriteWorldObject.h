@@ -76,7 +76,9 @@ public:
 private:
     // Asks for the cache lines of the fields below and of the current state's run-time record (as
     // last looked up) that every frame reads. A hint: it never faults, also for a stale record.
-    void PrefetchFrameFields() const {
+    // Forced inline: the compiler takes a function that only prefetches for one without effect and
+    // drops its calls.
+    [[gnu::always_inline]] void PrefetchFrameFields() const {
         __builtin_prefetch(&hoverLevel);
         __builtin_prefetch(&swapFrom);
         const char* rt = reinterpret_cast<const char*>(lookUpView.rt);
@@ -87,7 +89,16 @@ private:
         __builtin_prefetch(rt + 167);
     }
     bool ContainsPointOf(const engVector& p, const StateView& view);
-    void UpdateEffects(float dt, const StateView& view);
+    // An object without an effect, an emitter of its own, a flip, a click sound, a mesh or a mouse
+    // particle has nothing to do here (one test in place of the walk of AdvanceEffects).
+    void UpdateEffects(float dt, const StateView& view) {
+        const TStateHidingObjDesc* st = view.st;
+        const bool quiet = (effectMode == 0) & (ownEmitter == -1) & (requestedSide == shownSide) &
+                           (flipAnimation == -1) & (mouseEmitter == -1) &
+                           (!st || (st->click_sprite_sound.empty() & !st->discord & st->particle_on_mouse.empty()));
+        if (!quiet) AdvanceEffects(dt, view);
+    }
+    void AdvanceEffects(float dt, const StateView& view);
     void UpdateFlip(float dt);
     void UpdateMouseParticle(float dt, const StateView& view);
     void UpdateMesh(float dt, const StateView& view);
@@ -96,8 +107,26 @@ private:
     void DrawStaticTexts(const StateView& view, const CRenderContext* ctx, const engVector& base);
     engVector StaticTextBase(float scale);
     uint8_t DrawAlpha();
-    void UpdateSwap(float dt, const StateView& view);
-    void UpdateVisibilityFade(float dt);
+    // Where the swap slide ends: the state's offset while the second sprite state shows.
+    engVector SwapOffsetTarget(const StateView& view) const {
+        return (m_bGeneralState || !view.st) ? engVector() : view.st->swap_sprite_pos_offset;
+    }
+    // After the swap delay: a quiet object (no crossfade, movie or group check pending, the fade
+    // done and the slide at its place) has nothing to advance; every step of AdvanceSwap would
+    // leave it as it is.
+    void UpdateSwap(float dt, const StateView& view) {
+        swapDelay -= dt;
+        if (swapDelay > 0.0f) return;
+        const engVector target = SwapOffsetTarget(view);
+        const bool quiet = !swapFrom & !swapTo & !swapMovie & !handedOverMovie & !swapGroupCheckPending &
+                           (swapAlpha == 0.0f) & (swapOffset.x == target.x) & (swapOffset.y == target.y);
+        if (!quiet) AdvanceSwap(dt, view);
+    }
+    void AdvanceSwap(float dt, const StateView& view);
+    void UpdateVisibilityFade(float dt) {
+        if (visibilityFade != 0) AdvanceVisibilityFade(dt);
+    }
+    void AdvanceVisibilityFade(float dt);
     // The hover test of both draws; through the tree a movie that blocks the screen also takes the
     // pointer.
     bool HoverTest(const StateView& view, bool throughTree);

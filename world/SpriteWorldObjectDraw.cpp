@@ -32,6 +32,14 @@ uint8_t SpriteDrawByte(float value) {
     return value >= 255.0f ? 255 : static_cast<uint8_t>(value + 0.5f);
 }
 
+// A level (0-255) times an alpha over 255 as SpriteDrawByte rounds it. At full alpha the product
+// and quotient give a value that rounds to the level's own byte (so for every float), and the
+// division is left out.
+uint8_t SpriteDrawByteTimes(float level, float alpha) {
+    if (alpha == 255.0f) return SpriteDrawByte(level);
+    return SpriteDrawByte(level * alpha / 255.0f);
+}
+
 void SpriteDrawWith(const CRenderContext* ctx, Sprite* sprite, uint8_t alpha) {
     if (!ctx || !sprite || !ctx->material) return;
     CRenderContext local = *ctx;
@@ -131,8 +139,8 @@ void CSpriteWorldObject::UpdateHoverLevel(bool hovered, bool dragZero, const Sta
         ++overSoundsPlayed;
     }
     const float target = ((hovered || forcedHover) && active) ? 255.0f : 0.0f;
-    const float speed = st ? st->over_sprite_change_speed : 400.0f;
-    ApproachValueFrame(hoverLevel, target, speed);
+    // A level at its target stays there: the step would only set it again.
+    if (hoverLevel != target) ApproachValueFrame(hoverLevel, target, st ? st->over_sprite_change_speed : 400.0f);
     if (dragZero && beingDragged) hoverLevel = 0.0f;
 }
 
@@ -179,11 +187,11 @@ void CSpriteWorldObject::RenderSwap(const CRenderContext* ctx) {
         return;
     }
     const uint8_t ctxAlpha = ctx ? ctx->alpha : 255;
-    if (swapFrom) SpriteDrawWith(ctx, swapFrom, SpriteDrawByte(swapAlpha * ctxAlpha / 255.0f));
+    if (swapFrom) SpriteDrawWith(ctx, swapFrom, SpriteDrawByteTimes(swapAlpha, ctxAlpha));
     if (swapTo) {
         const uint8_t in = SpriteDrawByte(255.0f - swapAlpha);
         swapTo->SetColor(0x00FFFFFFu | (static_cast<uint32_t>(in) << 24));
-        SpriteDrawWith(ctx, swapTo, SpriteDrawByte((255.0f - swapAlpha) * ctxAlpha / 255.0f));
+        SpriteDrawWith(ctx, swapTo, SpriteDrawByteTimes(255.0f - swapAlpha, ctxAlpha));
     }
 }
 
@@ -221,17 +229,17 @@ void CSpriteWorldObject::DrawSelf(const CRenderContext* ctx) {
             }
             if (mesh && view.st->discord) {
                 CRenderContext local = *ctx;
-                local.alpha = SpriteDrawByte((255.0f - hoverLevel) * ctx->alpha / 255.0f);
+                local.alpha = SpriteDrawByteTimes(255.0f - hoverLevel, ctx->alpha);
                 const float hx = plain ? plain->hotX : 0.0f, hy = plain ? plain->hotY : 0.0f;
                 mesh->Render(&local, nullptr, 0.0f, 0.0f, hx, hy);
             } else {
-                SpriteDrawWith(ctx, plain, SpriteDrawByte((255.0f - hoverLevel) * a / 255.0f));
+                SpriteDrawWith(ctx, plain, SpriteDrawByteTimes(255.0f - hoverLevel, a));
             }
             if (hoverLevel > previousHoverLevel && !hoverTweensOn) {
                 PlayOverTweens(view.st, false);
                 hoverTweensOn = true;
             }
-            if (hoverLevel > 0.0f) SpriteDrawWith(ctx, over, SpriteDrawByte(hoverLevel * ctx->alpha / 255.0f));
+            if (hoverLevel > 0.0f) SpriteDrawWith(ctx, over, SpriteDrawByteTimes(hoverLevel, ctx->alpha));
             if (handedOverMovie) handedOverMovie->RenderWithContext(ctx);
             if (ownedEffect) ownedEffect->Render(GetX(), GetY(), GetRotation(), nullptr, 1.0f, 255, true);
         }

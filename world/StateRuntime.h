@@ -52,9 +52,9 @@ struct TStateRuntime {
     IMoviePlayer* modeParamMovie = nullptr;  // "mode_param" ("MoviePlay")
     IMoviePlayer* clickAnim = nullptr;       // "click_anim"
     IMoviePlayer* crossAnim = nullptr;       // "cross_anim"
+    std::vector<TStaticTextRuntime> staticTexts;  // "static_text" and "static_text_list"
     std::shared_ptr<CAVIObject> video;       // "mode_param" ("AviPlay")
     std::vector<TParticleRuntime> particles;  // one per "particles_array" entry
-    std::vector<TStaticTextRuntime> staticTexts;  // "static_text" and "static_text_list"
     float maskHotX = 0.0f, maskHotY = 0.0f;   // hot spot of the first mask sprite
     Sprite* effectSprite = nullptr;
     Sprite* dragSprite = nullptr;

@@ -190,7 +190,7 @@ Sprite* CWorldObject::GetMaskOrMainSprite() {
 
 Sprite* CWorldObject::GetCurrentSprite(std::string* name) { return GetCurrentSpriteOf(LookUpState(), name); }
 
-Sprite* CWorldObject::GetCurrentSpriteOf(const StateView& v, std::string* name) {
+Sprite* CWorldObject::GetCurrentSpriteNamed(const StateView& v, std::string* name) {
     const TStateHidingObjDesc* st = v.st;
     const TStateRuntime* rt = v.rt;
     if (!st || !rt) {

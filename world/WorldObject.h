@@ -57,7 +57,8 @@ public:
     bool ContainsPoint(const engVector& p) override { return false; }
     void ReleaseResources() override;
     void Render() override {}
-    void Update(float dt) override;
+    // The frame update: a quiet object (IsQuietFrame) has nothing to do.
+    void Update(float dt) override { UpdateAndLookUp(dt); }
     void DrawSelf(const CRenderContext* ctx) override {}
 
     // The object's own operations, in slot order.
@@ -278,6 +279,35 @@ public:
     int iterateDepth = 0;
 
     // ---- frame update and state media drawing (WorldObjectUpdate.cpp, WorldObjectMedia.cpp) ----
+    // True when the frame update has nothing to do for the state looked up: every step of
+    // UpdateSteps is guarded by one of these (no tween, child, hiding control, click-animation
+    // fade, move, movie, player, video, emitter, movie reference or loop sound of the object or its
+    // state, no state that follows the mouse and no "Scaling" one). The state's parts are tested
+    // only with both halves of the state present.
+    bool IsQuietFrame(const StateView& view) const {
+        const TStateHidingObjDesc* st = view.st;
+        const TStateRuntime* rt = view.rt;
+        if (!st || !rt) return false;
+        const bool fading = clickAnimAlpha > 0.0f && clickAnimAlpha < 255.0f;
+        const bool objectQuiet = tweens.empty() & children.empty() & !hidingControl & !fading & !movie &
+                                 !specificDialogMovie & dyingEmitters.empty() & (translateEmitter == -1) &
+                                 movieRefs.empty() & !moving & loopingSounds.empty();
+        const bool stateQuiet = !st->auto_mouse & !rt->movie & !rt->modeParamMovie & !rt->clickAnim &
+                                !rt->crossAnim & !rt->video & st->particle.empty() & (rt->emitter == -1) &
+                                st->particles_array.empty() & st->particle_second_state.empty() &
+                                (rt->secondEmitter == -1) & (rt->actionType != ActionScaling);
+        return objectQuiet & stateQuiet;
+    }
+    // The steps of the frame update, from the state looked up at its start.
+    void UpdateSteps(float dt, StateView view);
+    // The frame update, answering the state looked up after it (the one the kinds' own updates
+    // go on with): the one before it while the object was quiet.
+    StateView UpdateAndLookUp(float dt) {
+        const StateView view = LookUpState();
+        if (IsQuietFrame(view)) return view;
+        UpdateSteps(dt, view);
+        return LookUpState();
+    }
     // True when the state's emitter must not be made or started now.
     bool IsStateParticleBlocked(const TStateHidingObjDesc& st, const TStateRuntime& rt);
     void DrawStateMedia(const CRenderContext* ctx);
@@ -312,7 +342,14 @@ public:
     StateView LookUpStateAfresh();
     // Gives the run-time companion one entry per state of the description (it gained or lost some).
     void PrepareRuntime();
-    Sprite* GetCurrentSpriteOf(const StateView& v, std::string* name);
+    // The sprite the state shows (its name in `name` when given): the second sprite state's while
+    // that shows, the drag sprite while dragged, the description's own without a state. The plain
+    // case, asked without a name, is answered inline.
+    Sprite* GetCurrentSpriteOf(const StateView& v, std::string* name) {
+        if (!name && v.st && v.rt && !beingDragged && (m_bGeneralState || !v.rt->secondSprite)) return v.rt->sprite;
+        return GetCurrentSpriteNamed(v, name);
+    }
+    Sprite* GetCurrentSpriteNamed(const StateView& v, std::string* name);
     Sprite* GetActiveSpriteStateOf(const StateView& v);
     Sprite* GetOverSpriteOf(const StateView& v) {
         if (!v.st || !v.rt) return nullptr;
@@ -323,7 +360,21 @@ public:
         if (!v.st) return {};
         return m_bGeneralState ? v.st->mask_pos : v.st->mask_second_state_pos;
     }
-    void DrawStateMediaOf(const CRenderContext* ctx, const StateView& v);
+    // Most objects show nothing beside their sprite: without a player, an emitter, a movie, a
+    // video or a movie reference every step of DrawStateMediaSteps draws and changes nothing. One
+    // test, without a branch per item, lets them go.
+    void DrawStateMediaOf(const CRenderContext* ctx, const StateView& v) {
+        const TStateHidingObjDesc* st = v.st;
+        const TStateRuntime* rt = v.rt;
+        if (!ctx || !st || !rt) return;
+        const bool none = !rt->crossAnim & !rt->clickAnim & !rt->modeParamMovie & !modeMovieDrawn &
+                          (rt->emitter == -1) & dyingEmitters.empty() & st->particles_array.empty() &
+                          (rt->secondEmitter == -1) & (translateEmitter == -1) & st->movie.empty() & !rt->movie &
+                          !specificDialogMovie & !movie & !rt->video & movieRefs.empty();
+        if (!none) DrawStateMediaSteps(ctx, v);
+    }
+    // The state media of a state with both halves present, drawn in context.
+    void DrawStateMediaSteps(const CRenderContext* ctx, const StateView& v);
     // Hidden by the control centre while the mini window of the game it opens is open
     // ("hide_in_open_frame"); shown again when that window's close is requested.
     bool hiddenWhileFrameOpen = false;

@@ -68,18 +68,9 @@ float MediaRandom(float min, float max) {
 
 void CWorldObject::DrawStateMedia(const CRenderContext* ctx) { DrawStateMediaOf(ctx, LookUpState()); }
 
-void CWorldObject::DrawStateMediaOf(const CRenderContext* ctx, const StateView& v) {
+void CWorldObject::DrawStateMediaSteps(const CRenderContext* ctx, const StateView& v) {
     TStateHidingObjDesc* st = v.st;
     TStateRuntime* rt = v.rt;
-    if (!ctx || !st || !rt) return;
-    // Most objects show nothing beside their sprite: without a player, an emitter, a movie, a
-    // video or a movie reference every step below draws and changes nothing. One test, without a
-    // branch per item, lets them go.
-    const bool none = !rt->crossAnim & !rt->clickAnim & !rt->modeParamMovie & !modeMovieDrawn & (rt->emitter == -1) &
-                      dyingEmitters.empty() & st->particles_array.empty() & (rt->secondEmitter == -1) &
-                      (translateEmitter == -1) & st->movie.empty() & !rt->movie & !specificDialogMovie & !movie &
-                      !rt->video & movieRefs.empty();
-    if (none) return;
     IParticleService* particles = GetMediaServices().particles;
 
     // 1-2: cross and click animations.

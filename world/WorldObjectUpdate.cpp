@@ -80,14 +80,13 @@ bool CWorldObject::IsStateParticleBlocked(const TStateHidingObjDesc& st, const T
     return !(particles && particles->IsParticleShown(st.particle));
 }
 
-void CWorldObject::Update(float dt) {
+void CWorldObject::UpdateSteps(float dt, StateView view) {
     IParticleService* particles = GetMediaServices().particles;
     ISoundService* sound = GetMediaServices().sound;
     CBaseGame* additional = WorldObjectLinks::AdditionalGame();
 
-    // 1-2: the mouse and a state that follows it. The mouse is read only by the steps that use it
-    // (a quiet object never does); it does not move during the frame update.
-    StateView view = LookUpState();
+    // 1-2: the mouse and a state that follows it. The mouse is read only by the steps that use it;
+    // it does not move during the frame update.
     if (const TStateHidingObjDesc* st = view.st; st && st->auto_mouse) {
         const engVector mouse = UpdateGameMouse();
         const engVector delta = description ? description->drag_delta : engVector();

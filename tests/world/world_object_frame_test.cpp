@@ -3,6 +3,7 @@
 // fades, over recording media fakes.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -192,6 +193,91 @@ TEST_F(WorldObjectFrameTest, ScalingChainMovesOneStatePerFrame) {
     for (int frame = 0; frame < 3; ++frame) self->Update(0.016f);
     EXPECT_EQ(self->stateIndex, 3);
     EXPECT_FALSE(self->inScalingUpdate);
+}
+
+// A child node that counts its frame updates.
+struct CountedChild : BaseObject {
+    void Update(float) override { ++updates; }
+    int updates = 0;
+};
+
+// The frame update lets an object with nothing to do go at one test. Each case sets one input of
+// that test on an otherwise quiet object: the step it guards still runs.
+TEST_F(WorldObjectFrameTest, EachInputOfAQuietObjectStillRunsItsStep) {
+    movies.known = {"clip"};
+    particles.known.insert("trail");
+    struct Case {
+        const char* name;
+        std::function<void(TStateHidingObjDesc&)> state;  // before the object is made
+        std::function<void(CWorldObject&)> set;
+        std::function<bool(CWorldObject&)> ran;
+    };
+    auto player = [this] { return movies.CreateMovie("clip"); };
+    auto updates = [](IMoviePlayer* p) { return p ? static_cast<FakeMoviePlayer*>(p)->updates : 0; };
+    auto none = [](TStateHidingObjDesc&) {};
+    auto nothing = [](CWorldObject&) {};
+    auto rt = [](CWorldObject& o) { return o.GetCurrentStateRuntime(); };
+    CountedChild* child = nullptr;
+    const Case cases[] = {
+        {"mouse-following state", [](TStateHidingObjDesc& st) { st.auto_mouse = true; }, nothing,
+         [](CWorldObject& o) { return *o.GetPosition() == engVector{300, 200}; }},
+        {"child", none, [&](CWorldObject& o) { o.AddChild(child = new CountedChild); },
+         [&](CWorldObject&) { return child->updates == 1; }},
+        {"click-animation fade", none,
+         [](CWorldObject& o) {
+             o.clickAnimAlpha = 100.0f;
+             o.clickAnimFadeMode = 0;
+         },
+         [](CWorldObject& o) { return o.clickAnimAlpha > 100.0f; }},
+        {"object movie", none, [&](CWorldObject& o) { o.movie = player(); },
+         [&](CWorldObject& o) { return updates(o.movie) == 1; }},
+        {"state movie", none, [&](CWorldObject& o) { rt(o)->movie = player(); },
+         [&](CWorldObject& o) { return updates(rt(o)->movie) == 1; }},
+        {"mode movie", none, [&](CWorldObject& o) { rt(o)->modeParamMovie = player(); },
+         [&](CWorldObject& o) { return updates(rt(o)->modeParamMovie) == 1; }},
+        {"click animation", none, [&](CWorldObject& o) { rt(o)->clickAnim = player(); },
+         [&](CWorldObject& o) { return updates(rt(o)->clickAnim) == 1; }},
+        {"cross animation", none, [&](CWorldObject& o) { rt(o)->crossAnim = player(); },
+         [&](CWorldObject& o) { return updates(rt(o)->crossAnim) == 1; }},
+        {"specific dialog movie", none, [&](CWorldObject& o) { o.specificDialogMovie = player(); },
+         [&](CWorldObject& o) { return updates(o.specificDialogMovie) == 1; }},
+        {"state particle", [](TStateHidingObjDesc& st) { st.particle = "spark"; }, nothing,
+         [&](CWorldObject& o) { return rt(o)->emitter != -1; }},
+        {"state emitter", none, [&](CWorldObject& o) { rt(o)->emitter = particles.CreateEmitter("spark"); },
+         [&](CWorldObject& o) { return particles.starts[rt(o)->emitter] == 1; }},
+        {"second-state particle", [](TStateHidingObjDesc& st) { st.particle_second_state = "dust"; }, nothing,
+         [&](CWorldObject& o) { return rt(o)->secondEmitter != -1; }},
+        {"particle array",
+         [](TStateHidingObjDesc& st) {
+             st.particles_array.resize(1);
+             st.particles_array[0].particle = "dust";
+         },
+         [&](CWorldObject& o) { rt(o)->particles[0].emitter = particles.CreateEmitter("dust"); },
+         [&](CWorldObject& o) { return particles.starts[rt(o)->particles[0].emitter] == 1; }},
+        {"dying emitter", none, [&](CWorldObject& o) { o.dyingEmitters.push_back({particles.CreateEmitter("trail")}); },
+         [](CWorldObject& o) { return o.dyingEmitters.empty(); }},
+        {"translate emitter", none, [&](CWorldObject& o) { o.translateEmitter = particles.CreateEmitter("trail"); },
+         [](CWorldObject& o) { return o.translateEmitter == -1; }},
+        {"Scaling state", [](TStateHidingObjDesc& st) { st.mode = "Scaling"; }, nothing,
+         [](CWorldObject& o) { return o.stateIndex == 1; }},
+        {"move", none,
+         [](CWorldObject& o) {
+             o.moving = true;
+             o.moveTarget = {100, 0};
+         },
+         [](CWorldObject& o) { return o.GetPosition()->x > 0.0f; }},
+    };
+    auto quiet = MakeObject({FrameState(), FrameState()});
+    EXPECT_TRUE(quiet->IsQuietFrame(quiet->LookUpState()));
+    for (const Case& c : cases) {
+        TStateHidingObjDesc st = FrameState();
+        c.state(st);
+        auto o = MakeObject({st, FrameState()});
+        c.set(*o);
+        EXPECT_FALSE(o->IsQuietFrame(o->LookUpState())) << c.name;
+        o->Update(0.1f);
+        EXPECT_TRUE(c.ran(*o)) << c.name;
+    }
 }
 
 // ---- the sprite object ----

@@ -93,9 +93,10 @@ private:
     // particle has nothing to do here (one test in place of the walk of AdvanceEffects).
     void UpdateEffects(float dt, const StateView& view) {
         const TStateHidingObjDesc* st = view.st;
+        const bool stateQuiet =
+            !st || (st->click_sprite_sound.empty() && !st->discord && st->particle_on_mouse.empty());
         const bool quiet = (effectMode == 0) & (ownEmitter == -1) & (requestedSide == shownSide) &
-                           (flipAnimation == -1) & (mouseEmitter == -1) &
-                           (!st || (st->click_sprite_sound.empty() & !st->discord & st->particle_on_mouse.empty()));
+                           (flipAnimation == -1) & (mouseEmitter == -1) & stateQuiet;
         if (!quiet) AdvanceEffects(dt, view);
     }
     void AdvanceEffects(float dt, const StateView& view);

@@ -289,13 +289,16 @@ public:
         const TStateRuntime* rt = view.rt;
         if (!st || !rt) return false;
         const bool fading = clickAnimAlpha > 0.0f && clickAnimAlpha < 255.0f;
-        const bool objectQuiet = tweens.empty() & children.empty() & !hidingControl & !fading & !movie &
-                                 !specificDialogMovie & dyingEmitters.empty() & (translateEmitter == -1) &
-                                 movieRefs.empty() & !moving & loopingSounds.empty();
-        const bool stateQuiet = !st->auto_mouse & !rt->movie & !rt->modeParamMovie & !rt->clickAnim &
-                                !rt->crossAnim & !rt->video & st->particle.empty() & (rt->emitter == -1) &
-                                st->particles_array.empty() & st->particle_second_state.empty() &
-                                (rt->secondEmitter == -1) & (rt->actionType != ActionScaling);
+        // The lists' tests first, so that the combined test below reads only values.
+        const bool noLists = tweens.empty() && children.empty() && dyingEmitters.empty() && movieRefs.empty() &&
+                             loopingSounds.empty();
+        const bool noStateLists =
+            st->particle.empty() && st->particles_array.empty() && st->particle_second_state.empty();
+        const bool objectQuiet = noLists & !hidingControl & !fading & !movie & !specificDialogMovie &
+                                 (translateEmitter == -1) & !moving;
+        const bool stateQuiet = noStateLists & !st->auto_mouse & !rt->movie & !rt->modeParamMovie & !rt->clickAnim &
+                                !rt->crossAnim & !rt->video & (rt->emitter == -1) & (rt->secondEmitter == -1) &
+                                (rt->actionType != ActionScaling);
         return objectQuiet & stateQuiet;
     }
     // The steps of the frame update, from the state looked up at its start.
@@ -367,10 +370,11 @@ public:
         const TStateHidingObjDesc* st = v.st;
         const TStateRuntime* rt = v.rt;
         if (!ctx || !st || !rt) return;
-        const bool none = !rt->crossAnim & !rt->clickAnim & !rt->modeParamMovie & !modeMovieDrawn &
-                          (rt->emitter == -1) & dyingEmitters.empty() & st->particles_array.empty() &
-                          (rt->secondEmitter == -1) & (translateEmitter == -1) & st->movie.empty() & !rt->movie &
-                          !specificDialogMovie & !movie & !rt->video & movieRefs.empty();
+        const bool noLists =
+            dyingEmitters.empty() && st->particles_array.empty() && st->movie.empty() && movieRefs.empty();
+        const bool none = noLists & !rt->crossAnim & !rt->clickAnim & !rt->modeParamMovie & !modeMovieDrawn &
+                          (rt->emitter == -1) & (rt->secondEmitter == -1) & (translateEmitter == -1) & !rt->movie &
+                          !specificDialogMovie & !movie & !rt->video;
         if (!none) DrawStateMediaSteps(ctx, v);
     }
     // The state media of a state with both halves present, drawn in context.

@@ -26,6 +26,7 @@ public:
     void SetHeightStep(float h, float step);
     // The fixed alpha, when set, replaces the given one.
     void SetAlpha(uint8_t a) override;
+    using CAnimObject::Render;  // the node's own draw stays callable beside the one in a context
     void Render(const CRenderContext* ctx);
 
     int GetTag() const { return tag_; }

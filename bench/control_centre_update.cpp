@@ -44,12 +44,12 @@ struct BenchLocationPlay {
     }
 };
 
-void BM_RegistryUpdateObjects(benchmark::State& state) {
+void BM_LocationRegistryUpdateObjects(benchmark::State& state) {
     BenchLocationPlay play;
     for (auto _ : state) GetWorldObjectRegistry().UpdateObjects(kBenchFrame);
     state.SetItemsProcessed(state.iterations() * kBenchObjects);
 }
-BENCHMARK(BM_RegistryUpdateObjects);
+BENCHMARK(BM_LocationRegistryUpdateObjects);
 
 void BM_ControlCentreUpdate(benchmark::State& state) {
     BenchLocationPlay play;

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kLocationObjects = 2000;
+constexpr int kLoadingObjects = 2000;
 
 std::string ObjectName(int i) { return "object_" + std::to_string(i); }
 
@@ -45,7 +45,7 @@ struct BenchLocation {
             "<Game><n>0</n></Game></Games></SubLocation></Location></Location_Desc>");
         Put(folder / "inventory_tweens.xml", "<tweens size='0'/>");
         std::string list = "<Objects>\n";
-        for (int i = 0; i < kLocationObjects; ++i) {
+        for (int i = 0; i < kLoadingObjects; ++i) {
             const std::string file = "data/Maps/bench/Objects/" + ObjectName(i) + ".xml";
             Put(root / file, DescriptionText(i));
             list += "\t<Object name=\"" + ObjectName(i) + "\" type=\"" + ObjectName(i) + "\">" + file + "</Object>\n";
@@ -94,7 +94,7 @@ void BM_LoadLocationAndFirstLookups(benchmark::State& state) {
     const std::filesystem::path old = std::filesystem::current_path();
     std::filesystem::current_path(location.root);
     std::vector<std::string> names;
-    for (int i = 0; i < kLocationObjects; ++i) names.push_back(ObjectName(i));
+    for (int i = 0; i < kLoadingObjects; ++i) names.push_back(ObjectName(i));
     for (auto _ : state) {
         GetWorldObjectRegistry().ReleaseLocationData();
         TLocation record;

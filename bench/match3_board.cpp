@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kPieces = 64;
 constexpr int kClipped = 16;
-constexpr float kFrameTime = 1.0f / 60.0f;
+constexpr float kBoardFrameTime = 1.0f / 60.0f;
 
 struct Match3Bench {
     Match3Bench() {
@@ -76,7 +76,7 @@ void BM_Match3Pieces(benchmark::State& state) {
         slide = slide >= 90 ? 0 : slide + 1;
         bench.engine->Gfx_BeginScene();
         for (int i = 0; i < kPieces; ++i) {
-            pieces[i]->Update(kFrameTime);
+            pieces[i]->Update(kBoardFrameTime);
             if (i < kClipped) pieces[i]->DrawClipped(slide, slide, {0, 1});
             else pieces[i]->Render();
         }
@@ -107,7 +107,7 @@ void BM_PlainPieceFrames(benchmark::State& state) {
         for (int i = 0; i < kPieces; ++i)
             for (int layer = 0; layer < 2; ++layer) {
                 Animation& a = frames[size_t(i * 2 + layer)];
-                a.Update(kFrameTime);
+                a.Update(kBoardFrameTime);
                 a.RenderEx(Match3Bench::X(i), Match3Bench::Y(i), 0, 1, 1);
             }
         bench.engine->Gfx_EndScene();

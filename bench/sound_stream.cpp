@@ -30,7 +30,7 @@ extern "C" {
 
 namespace {
 
-constexpr int kRate = 44100;
+constexpr int kStreamRate = 44100;
 constexpr uint32_t kVoice = 2;
 
 // A kilobyte figure of /proc/self/status ("VmRSS", "VmHWM").
@@ -63,11 +63,11 @@ std::vector<uint8_t> MakeOggTrack(int seconds) {
     avformat_alloc_output_context2(&fmt, nullptr, "ogg", nullptr);
     AVStream* st = avformat_new_stream(fmt, nullptr);
     AVCodecContext* enc = avcodec_alloc_context3(codec);
-    enc->sample_rate = kRate;
+    enc->sample_rate = kStreamRate;
     enc->sample_fmt = codec->sample_fmts[0];
     av_channel_layout_default(&enc->ch_layout, 2);
     enc->bit_rate = 128000;
-    enc->time_base = {1, kRate};
+    enc->time_base = {1, kStreamRate};
     if (fmt->oformat->flags & AVFMT_GLOBALHEADER) enc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     if (avcodec_open2(enc, codec, nullptr) < 0) return result;
     avcodec_parameters_from_context(st->codecpar, enc);
@@ -83,18 +83,18 @@ std::vector<uint8_t> MakeOggTrack(int seconds) {
             av_interleaved_write_frame(fmt, pkt);
         }
     };
-    const int total = seconds * kRate;
+    const int total = seconds * kStreamRate;
     for (int done = 0; done < total;) {
         int n = std::min(enc->frame_size > 0 ? enc->frame_size : 1024, total - done);
         frame->nb_samples = n;
         frame->format = enc->sample_fmt;
         av_channel_layout_copy(&frame->ch_layout, &enc->ch_layout);
-        frame->sample_rate = kRate;
+        frame->sample_rate = kStreamRate;
         av_frame_get_buffer(frame, 0);
         for (int c = 0; c < 2; ++c) {
             auto* data = reinterpret_cast<float*>(frame->data[c]);  // planar float
             for (int i = 0; i < n; ++i) {
-                double t = double(done + i) / kRate;
+                double t = double(done + i) / kStreamRate;
                 double root = (int(t) % 2 ? 220.0 : 196.0) * (c ? 1.5 : 1.0);
                 data[i] = static_cast<float>(0.2 * std::sin(2 * M_PI * root * t) + 0.1 * std::sin(2 * M_PI * root * 2.01 * t));
             }
@@ -161,7 +161,7 @@ double MsSince(std::chrono::steady_clock::time_point start) {
 void PullOneSecond(Mixer& mixer, benchmark::State& state) {
     std::vector<int16_t> out(1024 * 2);
     for (auto _ : state) {
-        for (int done = 0; done < kRate; done += 1024) mixer.Render(out.data(), 1024);
+        for (int done = 0; done < kStreamRate; done += 1024) mixer.Render(out.data(), 1024);
         benchmark::DoNotOptimize(out.data());
     }
 }
@@ -174,7 +174,7 @@ void PullStreamed(benchmark::State& state) {
     auto decoder = std::make_unique<AudioDecoder>();
     if (!decoder->Open(bytes->data(), bytes->size())) return state.SkipWithError("the track does not open");
     StreamFormat format{decoder->Rate(), decoder->Channels(), decoder->LengthFrames()};
-    Mixer mixer(kRate);
+    Mixer mixer(kStreamRate);
     mixer.AddStreamVoice(kVoice, VoiceKind::Music, std::make_shared<StreamSource>(bytes, format, std::move(decoder)));
     double loadMs = MsSince(start);
     mixer.SetLoop(kVoice, true);
@@ -190,7 +190,7 @@ void PullDecodedWhole(benchmark::State& state) {
     auto start = std::chrono::steady_clock::now();
     auto pcm = std::make_shared<PcmData>();
     if (!DecodeAudio(file.data(), file.size(), *pcm)) return state.SkipWithError("the track does not decode");
-    Mixer mixer(kRate);
+    Mixer mixer(kStreamRate);
     mixer.AddPcmVoice(kVoice, VoiceKind::Music, pcm);
     double loadMs = MsSince(start);
     mixer.SetLoop(kVoice, true);

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kEntries = 20;
+constexpr int kRegistryEntries = 20;
 constexpr int kObjectsPerEntry = 250;
 constexpr int kTriggers = 1000;
 
@@ -34,7 +34,7 @@ public:
 struct Registered {
     Registered() {
         CWorldObjectRegistry& registry = GetWorldObjectRegistry();
-        for (int e = 0; e < kEntries; ++e) {
+        for (int e = 0; e < kRegistryEntries; ++e) {
             GameEntry* entry = registry.RegisterGame(0, 0, 1024, 768, nullptr);
             for (int i = 0; i < kObjectsPerEntry; ++i) {
                 auto* object = new BenchObject;

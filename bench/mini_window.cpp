@@ -39,6 +39,7 @@ struct BenchMiniWindow {
     GlDevice device;
     Engine* engine = nullptr;
     Renderer* renderer = nullptr;
+    GfxDevice* enginesDevice = nullptr;  // the engine's own, given back at the end
     TGame mainRecord, miniRecord;
     std::unique_ptr<BenchIdleGame> game;
     std::unique_ptr<Sprite> back;
@@ -51,6 +52,7 @@ struct BenchMiniWindow {
         engine = CreateEngine(ENGINE_VERSION);
         renderer = static_cast<Engine_Impl*>(engine)->GfxRenderer();
         renderer->Done();
+        enginesDevice = &renderer->Device();
         renderer->SetDevice(device);
         if (!renderer->Init(kBenchScreenW, kBenchScreenH)) return false;
         SetCoreEngine(engine);
@@ -82,7 +84,10 @@ struct BenchMiniWindow {
         mainRecord.m_AddlyGames.clear();
         ResetFlowGlobals();
         renderer->Done();
+        // The engine outlives this benchmark when others hold it: it must not keep this device.
+        renderer->SetDevice(*enginesDevice);
         SetCoreEngine(nullptr);
+        engine->Release();
     }
     void Frame(float alpha) {
         // The delay holds every fade, so the window keeps the alpha the benchmark gave it.

@@ -343,9 +343,8 @@ void CSpriteWorldObject::UpdateFlip(float dt) {
     }
 }
 
-void CSpriteWorldObject::AdvanceSwap(float dt, const StateView& view) {
+void CSpriteWorldObject::AdvanceSwap(float dt, const StateView& view, const engVector& target) {
     const TStateHidingObjDesc* st = view.st;
-    const engVector target = SwapOffsetTarget(view);
     const float offsetSpeed = st ? st->swap_sprite_pos_offset_speed : 300.0f;
     // A speed of 0 or less would never arrive: the slide completes at once.
     if (offsetSpeed <= 0.0f) swapOffset = target;

@@ -121,9 +121,10 @@ private:
         const engVector target = SwapOffsetTarget(view);
         const bool quiet = !swapFrom & !swapTo & !swapMovie & !handedOverMovie & !swapGroupCheckPending &
                            (swapAlpha == 0.0f) & (swapOffset.x == target.x) & (swapOffset.y == target.y);
-        if (!quiet) AdvanceSwap(dt, view);
+        if (!quiet) AdvanceSwap(dt, view, target);
     }
-    void AdvanceSwap(float dt, const StateView& view);
+    // `target`: SwapOffsetTarget(view), as the quiet test worked it out.
+    void AdvanceSwap(float dt, const StateView& view, const engVector& target);
     void UpdateVisibilityFade(float dt) {
         if (visibilityFade != 0) AdvanceVisibilityFade(dt);
     }

@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
     run.screenshot = options.screenshot;
     run.events = options.events;
     run.frameScreenshots = options.frameScreenshots;
+    run.drawKeptFramesOnly = options.drawKeptFramesOnly;
 
     GameServices services;
     services.Install();

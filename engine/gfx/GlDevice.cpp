@@ -200,6 +200,7 @@ void GlDevice::ForgetState() {
     boundTexture_ = -1;
     boundSampler_ = -1;
     depthTest_ = -1;
+    rasterDiscard_ = -1;
     scissor_ = {-1, -1, -1, -1};
     for (Program& prog : programs_) prog.uniformsValid = false;
 }
@@ -247,6 +248,7 @@ bool GlDevice::SetRenderTarget(uint32_t texture, int width, int height) {
     if (!texture) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         onTexture_ = false;
+        ApplyRasterDiscard();
         surfaceWidth_ = screenWidth_, surfaceHeight_ = screenHeight_;
         glViewport(0, 0, surfaceWidth_, surfaceHeight_);
         return true;
@@ -265,6 +267,7 @@ bool GlDevice::SetRenderTarget(uint32_t texture, int width, int height) {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     onTexture_ = true;
+    ApplyRasterDiscard();
     surfaceWidth_ = width, surfaceHeight_ = height;
     glViewport(0, 0, width, height);
     return true;
@@ -406,6 +409,19 @@ bool GlDevice::ReadPixels(int x, int y, int width, int height, uint32_t* argb) {
         std::memcpy(b, row.data(), rowBytes);
     }
     return true;
+}
+
+void GlDevice::SetScreenRasterized(bool on) {
+    screenRasterized_ = on;
+    if (ready_ && GlCallAllowed()) ApplyRasterDiscard();
+}
+
+void GlDevice::ApplyRasterDiscard() {
+    const int discard = !onTexture_ && !screenRasterized_;
+    if (discard == rasterDiscard_) return;
+    // Clears are discarded with the primitives.
+    discard ? glEnable(GL_RASTERIZER_DISCARD) : glDisable(GL_RASTERIZER_DISCARD);
+    rasterDiscard_ = discard;
 }
 
 void GlDevice::Present() {

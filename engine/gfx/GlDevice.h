@@ -31,6 +31,7 @@ public:
     void Draw(const DrawCall& call, const Vertex* vertices) override;
     bool ReadPixels(int x, int y, int width, int height, uint32_t* argb) override;
     void Present() override;
+    void SetScreenRasterized(bool on) override;
     void Finish() override;
     uint32_t TakeError() override;
 
@@ -54,12 +55,15 @@ private:
     int StreamVertices(const Vertex* vertices, int count);
     // The GL state this device last set is unknown again (a new or a lost context).
     void ForgetState();
+    // Rasterising is discarded exactly while the screen is the surface and is not to be drawn.
+    void ApplyRasterDiscard();
 
     SDL_Window* window_ = nullptr;
     bool ready_ = false;
     int screenWidth_ = 0, screenHeight_ = 0;
     int surfaceWidth_ = 0, surfaceHeight_ = 0;
     bool onTexture_ = false;  // the current surface is a texture (rows top down in memory)
+    bool screenRasterized_ = true;
     Program programs_[kProgramVariants];
     uint32_t vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
     uint32_t samplerLinear_ = 0, samplerPoint_ = 0;
@@ -69,6 +73,7 @@ private:
     int currentProgram_ = -1;
     int64_t boundTexture_ = -1, boundSampler_ = -1;
     int depthTest_ = -1;
+    int rasterDiscard_ = -1;
     GfxRect scissor_{-1, -1, -1, -1};
     std::unordered_map<uint32_t, uint32_t> fbos_;  // texture -> framebuffer
 };

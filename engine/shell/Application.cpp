@@ -51,6 +51,25 @@ void SaveFrameScreenshots(uint32_t frame) {
     }
 }
 
+// With --draw-kept-frames-only: whether a picture of frame `frame` is asked for (a --screenshot-at
+// of it, or the --screenshot of a run that reaches its frame limit there).
+bool FrameKept(uint32_t frame) {
+    if (!g_runOptions.screenshot.empty() && frame == static_cast<uint32_t>(g_runOptions.frames)) return true;
+    for (const FrameScreenshot& shot : g_runOptions.frameScreenshots)
+        if (static_cast<uint32_t>(shot.frame) == frame) return true;
+    return false;
+}
+
+// With --draw-kept-frames-only, frame `frame` is drawn and read back only when its picture is kept;
+// every other frame runs in full, but what it draws on the screen leaves no pixels.
+void ChooseFrameDrawing(uint32_t frame) {
+    Engine_Impl* engine = Engine_Impl::Current();
+    if (!g_runOptions.drawKeptFramesOnly || !engine || !engine->GfxRenderer()) return;
+    const bool kept = FrameKept(frame);
+    engine->GfxRenderer()->KeepLastFrame(kept);
+    engine->GfxRenderer()->Device().SetScreenRasterized(kept);
+}
+
 // The platform options reach the engine object itself: a stepped clock and a frame limit for
 // repeatable runs, the desktop size, and keeping the last frame for the screenshot.
 void ApplyRunOptions() {
@@ -62,10 +81,11 @@ void ApplyRunOptions() {
     }
     if (g_runOptions.screenWidth > 0 && g_runOptions.screenHeight > 0)
         engine->SetDesktopSize(g_runOptions.screenWidth, g_runOptions.screenHeight);
-    if (!g_runOptions.events.empty() || !g_runOptions.frameScreenshots.empty())
+    if (!g_runOptions.events.empty() || !g_runOptions.frameScreenshots.empty() || g_runOptions.drawKeptFramesOnly)
         engine->SetFrameStartHook([](uint32_t frame) {
             SaveFrameScreenshots(frame - 1);
             QueueScriptedEvents(g_runOptions.events, frame);
+            ChooseFrameDrawing(frame);
         });
     InstallFlowErrorBox(g_runOptions.frames > 0);
 }
@@ -81,6 +101,13 @@ void SaveRequestedScreenshot() {
         g_exitStatus = 1;
     }
     if (g_runOptions.screenshot.empty()) return;
+    // Only the frame limit's frame was drawn for it.
+    if (g_runOptions.drawKeptFramesOnly && engine->FramesRun() != static_cast<uint32_t>(g_runOptions.frames)) {
+        std::fprintf(stderr, "corvane: the run ended at frame %u, before frame %d that \"%s\" keeps\n",
+                     engine->FramesRun(), g_runOptions.frames, g_runOptions.screenshot.c_str());
+        g_exitStatus = 1;
+        return;
+    }
     if (!engine->GfxRenderer()->SaveLastFramePng(g_runOptions.screenshot.c_str())) {
         std::fprintf(stderr, "corvane: cannot write the screenshot \"%s\"\n", g_runOptions.screenshot.c_str());
         g_exitStatus = 1;

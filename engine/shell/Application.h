@@ -14,6 +14,7 @@ struct RunOptions {
     std::string screenshot;                 // the last frame as a PNG; empty = none
     std::vector<ScriptedEvent> events;      // scripted input queued at the start of its frame
     std::vector<FrameScreenshot> frameScreenshots;  // pictures of given frames, saved as each ends
+    bool drawKeptFramesOnly = false;  // with frames: only the frames whose picture is kept are drawn
 };
 
 // Runs start-up, start and stop in order with the given command line; answers start-up's result

@@ -57,6 +57,8 @@ bool IsOption(const std::string& name) {
            name == "--screenshot-at" || name == "--event";
 }
 
+constexpr const char* kDrawKeptFramesOnly = "--draw-kept-frames-only";
+
 }  // namespace
 
 ProgramOptions ParseProgramOptions(const std::vector<std::string>& args) {
@@ -65,6 +67,11 @@ ProgramOptions ParseProgramOptions(const std::vector<std::string>& args) {
         const std::string& arg = args[i];
         size_t eq = arg.find('=');
         std::string name = arg.substr(0, eq);
+        if (name == kDrawKeptFramesOnly) {
+            options.drawKeptFramesOnly = true;
+            if (eq != std::string::npos && options.error.empty()) options.error = name + " takes no value";
+            continue;
+        }
         if (!IsOption(name)) {
             if (!options.commandLine.empty()) options.commandLine += ' ';
             options.commandLine += arg;
@@ -82,6 +89,8 @@ ProgramOptions ParseProgramOptions(const std::vector<std::string>& args) {
         if (!Apply(options, name, value) && options.error.empty())
             options.error = "bad value for " + name + ": \"" + value + "\"";
     }
+    if (options.drawKeptFramesOnly && !options.frames && options.error.empty())
+        options.error = std::string(kDrawKeptFramesOnly) + " needs --frames";
     return options;
 }
 

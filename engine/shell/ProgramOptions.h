@@ -7,7 +7,10 @@
 //   --screenshot-at FRAME:FILE  frame FRAME (1 = the first) as a PNG at window size, repeatable; the
 //                      picture a run of --frames FRAME would leave, so one run serves several
 //   --event EVENT       scripted input, repeatable: FRAME:move:X,Y, FRAME:click:X,Y, FRAME:key:CODE
-// Each also takes the form --name=value.
+//   --draw-kept-frames-only  with --frames: only the frames a screenshot option keeps are drawn; every
+//                      other frame runs in full, but what it draws on the screen leaves no pixels
+//                      (a faster headless run; the game's own reads of the screen see no picture then)
+// Each but the last also takes the form --name=value; the last takes no value.
 #pragma once
 #include <string>
 #include <vector>
@@ -27,6 +30,7 @@ struct ProgramOptions {
     std::string screenshot;
     std::vector<FrameScreenshot> frameScreenshots;
     std::vector<ScriptedEvent> events;
+    bool drawKeptFramesOnly = false;
     std::string commandLine;  // the remaining arguments joined by single spaces
     std::string error;        // empty when every option was well formed
 };

@@ -228,6 +228,37 @@ TEST_F(GlFixture, RenderTargetDrawnIntoThenDrawn) {
     renderer->TargetFree(target);
 }
 
+// A screen that is not rasterised keeps its pixels through clears and draws, while a target drawn
+// in the same scene still takes its own; rasterising again draws as before.
+TEST_F(GlFixture, AnUnrasterisedScreenKeepsItsPixelsWhileTargetsStillDraw) {
+    HTARGET target = renderer->TargetCreate(8, 8);
+    ASSERT_NE(target, nullptr);
+    ASSERT_TRUE(renderer->BeginScene());
+    renderer->Clear(0xFF204060);
+    renderer->EndScene();
+
+    device->SetScreenRasterized(false);
+    ASSERT_TRUE(renderer->BeginScene());
+    renderer->Clear(0xFFFFFFFF);
+    Quad red = Rect(nullptr, 0, 0, kW, kH, 0xFFFF0000);
+    renderer->RenderQuad(&red);
+    ASSERT_TRUE(renderer->BeginTarget(target));
+    renderer->Clear(0xFF0000FF);
+    renderer->EndTarget();
+    renderer->RenderQuad(&red);
+    for (uint32_t px : Screen()) ASSERT_EQ(px, 0xFF204060u);
+    renderer->EndScene();
+
+    device->SetScreenRasterized(true);
+    ASSERT_TRUE(renderer->BeginScene());
+    Quad q = Rect(renderer->TargetGetTexture(target), 4, 4, 8, 8);
+    renderer->RenderQuad(&q);
+    EXPECT_EQ(Pixel(5, 5), 0xFF0000FFu);
+    EXPECT_EQ(Pixel(20, 20), 0xFF204060u);
+    renderer->EndScene();
+    renderer->TargetFree(target);
+}
+
 // A 2x2 texture: red, green / blue, white. A sprite with its hot spot at (1, 1), drawn at (20, 20)
 // without and with flips, puts each texel on the expected pixel.
 TEST_F(GlFixture, SpriteFlipsAndHotSpotLandOnExpectedPixels) {

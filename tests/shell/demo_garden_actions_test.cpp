@@ -67,13 +67,14 @@ TEST(DemoGardenFind, EachFindPlaysItsEffectThenTheWinShowsAndEverythingLeaves) {
     EXPECT_LT(BrightestIn(coinFound, 308, 700, 345, 716) + 60, BrightestIn(coinFound, 308, 722, 345, 738))
         << "the coin's entry is greyed, the shell's is not";
 
-    // The last find shows the win picture, the same in a second run.
+    // The last find shows the win picture, the same in a second run that draws every frame on the way.
     const DemoShot& win = shots[1];
     ASSERT_EQ(win.width, 1024);
     EXPECT_TRUE(Golden(win.At(420, 340))) << "the win picture";
     EXPECT_TRUE(Golden(win.At(620, 430)));
-    const DemoShot winAgain = RunDemoScreenshot("garden_find_win_again", 215, GardenPresses(kFindPresses));
-    EXPECT_TRUE(winAgain.rgb == win.rgb) << "two runs give the same picture";
+    const DemoShot winAgain =
+        RunDemoScreenshotDrawingEveryFrame("garden_find_win_again", 215, GardenPresses(kFindPresses));
+    EXPECT_TRUE(winAgain.rgb == win.rgb) << "two runs give the same picture, drawn on the way or not";
 
     // After the win time the picture and the objects have gone.
     const DemoShot& after = shots[2];

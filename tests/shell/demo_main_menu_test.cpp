@@ -77,18 +77,24 @@ TEST(DemoMainMenu, EscapeAndTheExitDialogsButtonEndTheRun) {
     const std::string bin = binaryDir;
     const std::filesystem::path home = ::testing::TempDir() + "demo_menu_exit_" + std::to_string(getpid());
     const std::string program = bin + "/corvane";
-    // Escape at frame 70 opens the dialog; its "Leave" button sits at (512, 424).
+    // Escape at frame 70 opens the dialog; its "Leave" button sits at (512, 424). No frame is drawn:
+    // the screenshot asked of frame 3000 is never taken, and that fails the run.
+    const std::string shot = (home / "shot.png").string();
     const std::vector<std::string> args = {program, "--game-dir", bin + "/demo/game", "--frames", "3000",
+                                           "--draw-kept-frames-only", "--screenshot", shot,
                                            "--event", "70:key:27", "--event", "100:move:512,424", "--event",
                                            "110:click:512,424", "no_branding"};
     const ChildEnv env = {{"XDG_STATE_HOME", (home / "state").string()},
                           {"XDG_DATA_HOME", (home / "data").string()},
                           {"XDG_RUNTIME_DIR", (home / "run").string()}};
+    std::string said;
     const int status = RunChildProgram(args, env, (home / "stderr.txt").string(), [&] {
         std::filesystem::remove_all(home);
         std::filesystem::create_directories(home / "run");
-    });
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    }, &said);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
+    EXPECT_NE(said.find("before frame 3000 that \"" + shot + "\" keeps"), std::string::npos) << said;
+    EXPECT_FALSE(std::filesystem::exists(shot));
     const std::string log = ReadMenuTestFile(home / "state/corvane/engine.log");
     const size_t at = log.find("Run: ");
     ASSERT_NE(at, std::string::npos) << log;

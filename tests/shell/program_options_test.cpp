@@ -26,7 +26,7 @@ TEST(ProgramOptions, MalformedValuesAreReported) {
         {"--frames"}, {"--frames", "0"}, {"--frames", "-3"}, {"--frames", "12x"}, {"--frames", "99999999999"},
         {"--screen", "800"}, {"--screen", "0x600"}, {"--screen", "800x"}, {"--game-dir="}, {"--screenshot"},
         {"--screenshot-at", "shot.png"}, {"--screenshot-at", "0:shot.png"}, {"--screenshot-at", "12:"},
-        {"--screenshot-at", ":shot.png"},
+        {"--screenshot-at", ":shot.png"}, {"--draw-kept-frames-only"},
     };
     for (const auto& args : bad) {
         ProgramOptions o = ParseProgramOptions(args);
@@ -35,6 +35,14 @@ TEST(ProgramOptions, MalformedValuesAreReported) {
         EXPECT_EQ(o.screenWidth, 0);
         EXPECT_EQ(o.commandLine, "");
     }
+}
+
+TEST(ProgramOptions, DrawingOnlyKeptFramesIsAFlagOfFramesRuns) {
+    EXPECT_TRUE(ParseProgramOptions({"--draw-kept-frames-only", "--frames", "9", "log_adv"}).drawKeptFramesOnly);
+    EXPECT_EQ(ParseProgramOptions({"--draw-kept-frames-only", "--frames", "9"}).commandLine, "");
+    EXPECT_NE(ParseProgramOptions({"--frames", "9", "--draw-kept-frames-only=1"}).error, "");
+    EXPECT_NE(ParseProgramOptions({"--draw-kept-frames-only", "log_adv"}).error, "") << "needs --frames";
+    EXPECT_FALSE(ParseProgramOptions({"--frames", "9"}).drawKeptFramesOnly);
 }
 
 TEST(ProgramOptions, LookalikesStayForTheGame) {

@@ -23,10 +23,12 @@ DemoShot ReadDemoShot(const std::string& file) {
     return picture;
 }
 
-// Runs the program for the last of `frames` and reads back the picture of each of them.
-// With `stderrText`, the run's standard error is handed back there.
+// Runs the program for the last of `frames` and reads back the picture of each of them; only those
+// frames are drawn unless `drawEveryFrame`. With `stderrText`, the run's standard error is handed
+// back there.
 std::vector<DemoShot> RunDemoProgram(const std::string& tag, const std::vector<int>& frames,
-                                     const std::vector<std::string>& extraArgs, std::string* stderrText = nullptr) {
+                                     const std::vector<std::string>& extraArgs, std::string* stderrText = nullptr,
+                                     bool drawEveryFrame = false) {
     std::vector<DemoShot> pictures(frames.size());
     const char* binaryDir = std::getenv("CORVANE_BINARY_DIR");
     if (!binaryDir || frames.empty()) {
@@ -41,8 +43,9 @@ std::vector<DemoShot> RunDemoProgram(const std::string& tag, const std::vector<i
     const int last = *std::max_element(frames.begin(), frames.end());
     std::vector<std::string> args = {program,    "--game-dir", bin + "/demo/game", "--frames", std::to_string(last),
                                      "--screen", "1920x1080"};
-    // The last frame is the run's own screenshot (taken however the run ends), the others are
-    // taken as their frames end.
+    // The software renderer's drawing is most of a run's time, and a test looks only at its pictures.
+    if (!drawEveryFrame) args.push_back("--draw-kept-frames-only");
+    // The last frame is the run's own screenshot, the others are taken as their frames end.
     std::vector<std::string> files;
     const std::string lastFile = home + "/shot.png";
     args.insert(args.end(), {"--screenshot", lastFile});
@@ -74,6 +77,13 @@ DemoShot RunDemoScreenshot(const std::string& tag, int frames, const std::vector
     std::vector<std::string> args = extraArgs;
     args.push_back("no_branding");
     return RunDemoProgram(tag, {frames}, args, stderrText)[0];
+}
+
+DemoShot RunDemoScreenshotDrawingEveryFrame(const std::string& tag, int frames,
+                                           const std::vector<std::string>& extraArgs) {
+    std::vector<std::string> args = extraArgs;
+    args.push_back("no_branding");
+    return RunDemoProgram(tag, {frames}, args, nullptr, true)[0];
 }
 
 DemoShot RunDemoScreenshotWithLogos(const std::string& tag, int frames, const std::vector<std::string>& extraArgs) {

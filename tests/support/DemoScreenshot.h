@@ -12,10 +12,14 @@ struct DemoShot {
 
 // Runs the program for that many frames on a 1920x1080 desktop with the extra arguments; a run
 // that does not end with status 0 fails the test. An empty picture when no screenshot was saved.
+// Only the frames pictured are drawn (--draw-kept-frames-only); the others run in full.
 // The menu opens at once: the branding logos of a first start are switched off. With
 // `stderrText`, the program's standard error is handed back there.
 DemoShot RunDemoScreenshot(const std::string& tag, int frames, const std::vector<std::string>& extraArgs = {},
                            std::string* stderrText = nullptr);
+// The same with every frame drawn on the way.
+DemoShot RunDemoScreenshotDrawingEveryFrame(const std::string& tag, int frames,
+                                           const std::vector<std::string>& extraArgs = {});
 // The same with the branding logos shown first.
 DemoShot RunDemoScreenshotWithLogos(const std::string& tag, int frames, const std::vector<std::string>& extraArgs = {});
 // One run (without the logos) up to the last of `frames`, giving the picture of each of those

@@ -70,20 +70,22 @@ std::vector<DemoShot> RunDemoProgram(const std::string& tag, const std::vector<i
     return pictures;
 }
 
+// The arguments with the switch that leaves out the branding logos of a first start.
+std::vector<std::string> WithoutLogos(std::vector<std::string> args) {
+    args.push_back("no_branding");
+    return args;
+}
+
 }  // namespace
 
 DemoShot RunDemoScreenshot(const std::string& tag, int frames, const std::vector<std::string>& extraArgs,
                            std::string* stderrText) {
-    std::vector<std::string> args = extraArgs;
-    args.push_back("no_branding");
-    return RunDemoProgram(tag, {frames}, args, stderrText)[0];
+    return RunDemoProgram(tag, {frames}, WithoutLogos(extraArgs), stderrText)[0];
 }
 
 DemoShot RunDemoScreenshotDrawingEveryFrame(const std::string& tag, int frames,
                                            const std::vector<std::string>& extraArgs) {
-    std::vector<std::string> args = extraArgs;
-    args.push_back("no_branding");
-    return RunDemoProgram(tag, {frames}, args, nullptr, true)[0];
+    return RunDemoProgram(tag, {frames}, WithoutLogos(extraArgs), nullptr, true)[0];
 }
 
 DemoShot RunDemoScreenshotWithLogos(const std::string& tag, int frames, const std::vector<std::string>& extraArgs) {
@@ -92,7 +94,5 @@ DemoShot RunDemoScreenshotWithLogos(const std::string& tag, int frames, const st
 
 std::vector<DemoShot> RunDemoScreenshots(const std::string& tag, const std::vector<int>& frames,
                                          const std::vector<std::string>& extraArgs) {
-    std::vector<std::string> args = extraArgs;
-    args.push_back("no_branding");
-    return RunDemoProgram(tag, frames, args);
+    return RunDemoProgram(tag, frames, WithoutLogos(extraArgs));
 }

@@ -14,14 +14,17 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 # fuzz_one NAME: runs one target; its outcome goes to build-asan/fuzz-NAME.result.
 fuzz_one() {
-    local name="$1" bin="build-asan/fuzz/fuzz_$1" corpus
+    local name="$1" bin="build-asan/fuzz/fuzz_$1" corpus home
     if [ ! -x "$bin" ]; then
         echo "fuzz target missing: $name" > "build-asan/fuzz-$name.result"; return
     fi
     corpus="$(mktemp -d)"
     cp -r "fuzz/$name/seeds/." "$corpus/" 2>/dev/null || true
+    # The logs and player files a target writes go to folders of its own, never the user's.
+    home="$(mktemp -d)"
     echo "fuzzing $name for ${fuzz_seconds}s"
-    if SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+    if SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy HOME="$home" XDG_STATE_HOME="$home/state" \
+         XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" XDG_CACHE_HOME="$home/cache" \
          "$bin" -max_total_time="$fuzz_seconds" -rss_limit_mb=4096 -print_final_stats=0 \
          -artifact_prefix="build-asan/fuzz-$name-" "$corpus" > "build-asan/fuzz-$name.log" 2>&1; then
         : > "build-asan/fuzz-$name.result"
@@ -29,7 +32,7 @@ fuzz_one() {
         { echo "fuzz target $name found a crash:"; tail -n 60 "build-asan/fuzz-$name.log"; } \
             > "build-asan/fuzz-$name.result"
     fi
-    rm -rf "$corpus"
+    rm -rf "$corpus" "$home"
 }
 
 names=()

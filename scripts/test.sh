@@ -10,4 +10,4 @@ export LSAN_OPTIONS="suppressions=$top/tests/lsan.supp"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 bash scripts/setup.sh
 CC=clang-14 CXX=clang++-14 bash scripts/build.sh build-asan "${CORVANE_SANITIZE_BUILD[@]}"
-ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
+ctest --test-dir build-asan --output-on-failure -j "${CORVANE_JOBS:-$(nproc)}"

@@ -16,6 +16,8 @@ struct TMiniGameField {
     int segments = 0;
     engVector position;
     float length_between_segments = 0.0f;
+
+    bool operator==(const TMiniGameField&) const = default;
 };
 
 // The playing field of a puzzle-type game and its images; the member "Puzzle" of TWordsDesc, and on
@@ -32,12 +34,16 @@ struct TPuzzleDesc {
     engVector check_button_pos;
     std::string user_sound1;
     std::string user_sound2;
+
+    bool operator==(const TPuzzleDesc&) const = default;
 };
 
 // A pair of the memory game (items "object_pair" of "Memory_Desc").
 struct TMemoryDesc {
     std::string name;
     int cnt = 0;
+
+    bool operator==(const TMemoryDesc&) const = default;
 };
 
 // One game piece of a second-family mini-game (items "Sprite" of the list "Sprites_Desc_States").
@@ -118,8 +124,16 @@ struct TSpriteStates {
     int particleFxHighlightEmitter = -1;
     float drawAlpha2 = 255.0f;
     float runtimeScale = 1.0f;
+    // The sprite's position in its description's "Sprites_Desc_States" (-1 until the description
+    // is read).
     int runtimeIndex = -1;
+    // The sprite the position is relative to, as its position in the same list (-1 none): the first
+    // sprite whose "id" equals "parent", found when the description is read. An index rather than a
+    // pointer, so a copied list links within itself; a game may relink it.
+    int parentIndex = -1;
     uint32_t DrawColour() const { return (static_cast<uint32_t>(static_cast<int>(drawAlpha)) << 24) | 0x00FFFFFFu; }
+
+    bool operator==(const TSpriteStates&) const = default;
 };
 
 // Items "special_counter" of "special_counters_pos".
@@ -128,13 +142,19 @@ struct TSpecialCounter {
     int x = -1;
     int y = -1;
     bool random = false;
+
+    bool operator==(const TSpecialCounter&) const = default;
 };
 
 // Items "counter" of "find_counters_interface_pos".
 struct TCellCounterGui {
     engVector position;
+    // Run-time value with no XML name, the owning game's.
+    int runtimeValue = -1;
     std::string counter_type;
     int index = -1;
+
+    bool operator==(const TCellCounterGui&) const = default;
 };
 
 // Items "promt" of "bonuses_desc_array".
@@ -144,12 +164,16 @@ struct TBonusDesc {
     std::string animation;
     std::string object_name;
     std::string param1;
+
+    bool operator==(const TBonusDesc&) const = default;
 };
 
 // Items "object" of "special_objects_up".
 struct TSpecialObjectUp {
     std::string name;
     int index = -1;
+
+    bool operator==(const TSpecialObjectUp&) const = default;
 };
 
 // Items "object" of "bonus_special_array".
@@ -165,6 +189,8 @@ struct TBonusesSpecArray {
     std::string no_active_cell_spt;
     int no_active_cell_index = 0;
     bool no_active_collect = false;
+
+    bool operator==(const TBonusesSpecArray&) const = default;
 };
 
 // The description of a second-family mini-game.
@@ -280,6 +306,8 @@ struct TWordsDesc {
     std::vector<int> ints;
     bool debug_info = false;
     bool show_skip = false;
+
+    bool operator==(const TWordsDesc&) const = default;
 };
 
 // The description of the word-reading game; the record is a member of the game object.

@@ -34,6 +34,7 @@ struct TParam {
     std::vector<engVector> points2;
     // nested groups (TParam), items "param"
     std::vector<TParam> params;
+    bool operator==(const TParam&) const = default;
 };
 
 // A completion condition: an object name and the range of states that meets it.

@@ -35,4 +35,5 @@ struct engRect {
         return std::fabs((x1 + x2) - (o.x1 + o.x2)) < (x2 - x1) + (o.x2 - o.x1) &&
                std::fabs((y1 + y2) - (o.y1 + o.y2)) < (y2 - y1) + (o.y2 - o.y1);
     }
+    bool operator==(const engRect&) const = default;
 };

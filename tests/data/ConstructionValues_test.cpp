@@ -33,6 +33,7 @@ TEST(ConstructionValues, NumbersKeptWhenTheElementIsEmpty) {
     const TImage image = Read<TImage>("<image/>");
     const TGlobalMapSub map = Read<TGlobalMapSub>("<sub/>");
     const TSpriteStates sprite = Read<TSpriteStates>("<Sprite/>");
+    const TCellCounterGui counter = Read<TCellCounterGui>("<counter/>");
     const THintDesc hint{};
     const NumberCase cases[] = {
         {"TweenTransform duration", [&] { return tween.duration; }, 1.0},
@@ -80,6 +81,8 @@ TEST(ConstructionValues, NumbersKeptWhenTheElementIsEmpty) {
         {"TSpriteStates second alpha", [&] { return sprite.drawAlpha2; }, 255},
         {"TSpriteStates run-time scale", [&] { return sprite.runtimeScale; }, 1},
         {"TSpriteStates run-time index", [&] { return sprite.runtimeIndex; }, -1},
+        {"TSpriteStates parent index", [&] { return sprite.parentIndex; }, -1},
+        {"TCellCounterGui run-time value", [&] { return counter.runtimeValue; }, -1},
         {"THintDesc range_arrow_modulations", [&] { return hint.range_arrow_modulations; }, 10},
         {"THintDesc coeff_speed_arrow_modulations", [&] { return hint.coeff_speed_arrow_modulations; }, 0.1f},
     };

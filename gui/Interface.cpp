@@ -96,7 +96,9 @@ void CInterface::RenderControl(CBaseGui* control) {
     const engVector g = control->guiScale;
     const engVector k{control->scale.x * g.x, control->scale.y * g.y};
     const engVector saved = control->position;
-    control->position = {position.x + saved.x * k.x, position.y + saved.y * k.y};
+    // Only the scale the parents hand down moves the place; the control's own scale (a pulse, a
+    // hover) scales it about that place, where its hit test answers too.
+    control->position = {position.x + saved.x * g.x, position.y + saved.y * g.y};
     if (control->preDrawHook) control->preDrawHook(control);
     if (control->IsVisible()) {
         if (!owner || owner->ShouldRenderChild(control)) {

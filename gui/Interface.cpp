@@ -8,6 +8,7 @@
 #include "core/CoreEngine.h"
 #include "core/MediaServices.h"
 #include "core/Motion.h"
+#include "engine/resources/ResDesc.h"
 #include "engine/resources/ResourceManager.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiHost.h"
@@ -25,6 +26,10 @@ GuiResources::GuiResources(const char* script) : manager_(std::make_unique<Resou
 GuiResources::~GuiResources() = default;
 
 Sprite* GuiResources::GetSprite(const std::string& spriteName) { return manager_->GetSprite(spriteName.c_str()); }
+
+bool GuiResources::DeclaresSprite(const std::string& spriteName) {
+    return manager_->FindResource(RES_SPRITE, spriteName.c_str()) != nullptr;
+}
 
 engVector CInterface::GetOffset() const {
     engVector offset = position;

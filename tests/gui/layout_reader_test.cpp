@@ -17,6 +17,17 @@ struct ReaderTest : GuiFixture {
         for (std::string& line : lines) line.erase(0, line.find('\t') + 1);
         return lines;
     }
+    // The control "c" of a layout "l.xml" holding only it, with that "ctrl" body.
+    CBaseGui* ReadOne(const std::string& body) {
+        WriteLayout("l.xml", Ctrl("c", body));
+        if (!Load(1, "l.xml")) return nullptr;
+        return Top(1, "c");
+    }
+    // A fresh manager for the next case, with the test controls' maker.
+    void Forget() {
+        ResetGuiManagerForTest();
+        GetGuiManager().SetControlMaker({guitest::MakeTestByClass, guitest::MakeTestByType});
+    }
 };
 
 // One control read from one "ctrl" body; each case checks what the properties set.
@@ -126,13 +137,10 @@ TEST_F(ReaderTest, CommonPropertiesAndParameters) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
-        WriteLayout("l.xml", Ctrl("c", c.body));
-        ASSERT_TRUE(Load(1, "l.xml"));
-        CBaseGui* control = Top(1, "c");
+        CBaseGui* control = ReadOne(c.body);
         ASSERT_NE(control, nullptr);
         c.check(control);
-        ResetGuiManagerForTest();
-        GetGuiManager().SetControlMaker({guitest::MakeTestByClass, guitest::MakeTestByType});
+        Forget();
     }
 }
 
@@ -235,9 +243,7 @@ TEST_F(ReaderTest, RefusedNumbersKeepTheDefaultAndAreToldOnce) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
-        WriteLayout("l.xml", Ctrl("c", c.body));
-        ASSERT_TRUE(Load(1, "l.xml"));
-        CBaseGui* control = Top(1, "c");
+        CBaseGui* control = ReadOne(c.body);
         ASSERT_NE(control, nullptr);
         c.check(control);
         std::vector<std::string> told;
@@ -245,8 +251,7 @@ TEST_F(ReaderTest, RefusedNumbersKeepTheDefaultAndAreToldOnce) {
         EXPECT_EQ(Told(), told);
         ASSERT_TRUE(Load(1, "l.xml"));
         EXPECT_EQ(Told(), std::vector<std::string>{}) << "told once";
-        ResetGuiManagerForTest();
-        GetGuiManager().SetControlMaker({guitest::MakeTestByClass, guitest::MakeTestByType});
+        Forget();
     }
 }
 
@@ -308,8 +313,7 @@ TEST_F(ReaderTest, DamagedControlsAreToldOncePerFileAndName) {
                                  "</ctrls></gui>");
         for (int read = 0; read < 2; ++read) ASSERT_TRUE(Load(1, "damaged.xml"));
         EXPECT_EQ(Told(), std::vector<std::string>{std::string("Layout file damaged.xml, control \"c\": ") + c.told});
-        ResetGuiManagerForTest();
-        GetGuiManager().SetControlMaker({guitest::MakeTestByClass, guitest::MakeTestByType});
+        Forget();
     }
 }
 

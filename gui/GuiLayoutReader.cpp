@@ -220,18 +220,20 @@ void ReadLayoutPoint(CGuiManager& m, pugi::xml_node e, engVector* member) {
     if (LayoutPointTaken(m, LayoutCtrlName(e), e, true, &at)) *member = at;
 }
 
-// The looping tween queues: their first two values (positions, scales, angles, alphas) are limited
+// The looping tween queues: the two values of a scale, position, alpha or rotation step are limited
 // like positions; a list holding a refused value is not taken.
 void ReadLayoutLoopTweens(CGuiManager& m, pugi::xml_node e, std::vector<TweenTransformList>* member) {
     std::vector<TweenTransformList> lists;
     ReadXmlValue(e, lists);
     for (const TweenTransformList& steps : lists)
-        for (const TweenTransform& step : steps)
+        for (const TweenTransform& step : steps) {
+            if (step.type != "scale" && step.type != "position" && step.type != "alpha" && step.type != "rotation") continue;
             for (const std::string* value : {&step.param1, &step.param2}) {
                 const std::string what = std::string(e.name()) + " " + step.type + (value == &step.param1 ? " param1" : " param2");
                 if (!LayoutNumberTaken(m, LayoutCtrlName(e), what, value->c_str(), std::strtod(value->c_str(), nullptr), true))
                     return;
             }
+        }
     *member = std::move(lists);
 }
 
@@ -362,8 +364,8 @@ std::string LayoutPathKey(const char* path) {
     return key;
 }
 
-// The interface's position and parallax limits; the limits are neither negative nor beyond the
-// limit, since they clamp the parallax offset from both sides.
+// The interface's position and parallax limits; a parallax limit clamps the offset from both
+// sides, so it is never negative.
 void ReadLayoutRootNumbers(CGuiManager& m, pugi::xml_node root, CInterface* iface) {
     if (pugi::xml_node pos = root.child("pos")) LayoutPointTaken(m, "", pos, true, &iface->position);
     pugi::xml_node parallax = root.child("mouse_move_parallax");

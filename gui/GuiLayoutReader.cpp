@@ -2,8 +2,10 @@
 // controls with their common properties, string parameters, skins, layout states and child
 // layouts (ext_path).
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 #include "core/CoreEngine.h"
@@ -25,8 +27,77 @@ const char* LayoutText(pugi::xml_node element) { return element.text().get(); }
 
 bool LayoutTextFlag(pugi::xml_node element) { return std::atoi(LayoutText(element)) != 0; }
 
-engVector LayoutAttrPoint(pugi::xml_node element) {
-    return {element.attribute("x").as_float(), element.attribute("y").as_float()};
+// Positions, sizes and scales stay within plus or minus this (2^20); beyond it a value is a slip
+// of the pen that would throw the control or the whole layer off the screen.
+constexpr double kLayoutNumberLimit = 1048576;
+
+// Why a number is refused: not finite as the float it becomes, or beyond the limit when it is
+// limited; null when it is taken.
+const char* LayoutNumberFault(double value, bool limited) {
+    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) return "is not a finite number";
+    if (limited && std::fabs(value) > kLayoutNumberLimit) return "is outside -1048576 to 1048576";
+    return nullptr;
+}
+
+// The name of the "ctrl" holding an element, from its "name" element wherever that stands; empty
+// outside a "ctrl".
+std::string LayoutCtrlName(pugi::xml_node element) {
+    for (pugi::xml_node up = element.parent(); up; up = up.parent())
+        if (std::strcmp(up.name(), "ctrl") == 0) return LayoutText(up.child("name"));
+    return {};
+}
+
+// A number read for `member` of the control (empty for the file itself): true when it is taken,
+// else one log line and false, and the member keeps its default.
+bool LayoutNumberTaken(CGuiManager& m, const std::string& controlName, const std::string& member, const char* text,
+                       double value, bool limited) {
+    const char* fault = LayoutNumberFault(value, limited);
+    if (!fault) return true;
+    m.ReportLayoutProblem(controlName, member + " \"" + text + "\" " + fault + "; the default is kept");
+    return false;
+}
+
+// Two float attributes of an element as a point, when both are taken.
+bool LayoutPairTaken(CGuiManager& m, const std::string& controlName, pugi::xml_node element, const char* xName,
+                     const char* yName, bool limited, engVector* out) {
+    const std::string member = element.name();
+    pugi::xml_attribute x = element.attribute(xName), y = element.attribute(yName);
+    if (!LayoutNumberTaken(m, controlName, member + " " + xName, x.value(), x.as_double(), limited)) return false;
+    if (!LayoutNumberTaken(m, controlName, member + " " + yName, y.value(), y.as_double(), limited)) return false;
+    *out = {x.as_float(), y.as_float()};
+    return true;
+}
+
+// The x and y attributes of a property as a point, when both are taken.
+bool LayoutPointTaken(CGuiManager& m, const std::string& controlName, pugi::xml_node element, bool limited, engVector* out) {
+    return LayoutPairTaken(m, controlName, element, "x", "y", limited, out);
+}
+
+// A float text of a property (as atof reads it), when it is taken.
+bool LayoutTextFloatTaken(CGuiManager& m, pugi::xml_node element, bool limited, float* out) {
+    const char* text = LayoutText(element);
+    const double value = std::strtod(text, nullptr);
+    if (!LayoutNumberTaken(m, LayoutCtrlName(element), element.name(), text, value, limited)) return false;
+    *out = static_cast<float>(value);
+    return true;
+}
+
+// A size (a width or a height): neither negative nor beyond the limit.
+bool LayoutSizeTaken(CGuiManager& m, pugi::xml_node property, const std::string& member, const char* text, long long value) {
+    const char* fault = value < 0 ? "is negative" : value > kLayoutNumberLimit ? "is outside -1048576 to 1048576" : nullptr;
+    if (!fault) return true;
+    m.ReportLayoutProblem(LayoutCtrlName(property), member + " \"" + text + "\" " + fault + "; the default is kept");
+    return false;
+}
+
+// A decimal int text as atoi reads it (a leading number, 0 without one), clamped to the long long
+// range instead of overflowing.
+long long LayoutTextInt(const char* text) { return std::strtoll(text, nullptr, 10); }
+
+// A sprite name the layout's resource script does not declare draws nothing: the author hears of it.
+void CheckLayoutSprite(CGuiManager& m, CInterface* iface, const std::string& controlName, const std::string& spriteName) {
+    if (spriteName.empty() || !iface || !iface->resources || iface->resources->DeclaresSprite(spriteName)) return;
+    m.ReportLayoutProblem(controlName, "sprite \"" + spriteName + "\" is not declared in the layout's resources");
 }
 
 // Particle booleans: "0" is false, any other non-empty text true, empty or missing the default.
@@ -36,13 +107,25 @@ bool LayoutParticleFlag(pugi::xml_node element, const char* attribute, bool def)
     return std::strcmp(text, "0") != 0;
 }
 
-CParticleRef ReadLayoutParticle(pugi::xml_node instance) {
+// A float attribute of a particle instance, when it is taken.
+void ReadLayoutParticleFloat(CGuiManager& m, pugi::xml_node instance, const char* attribute, float* out) {
+    pugi::xml_attribute a = instance.attribute(attribute);
+    if (LayoutNumberTaken(m, LayoutCtrlName(instance), std::string("particle ") + attribute, a.value(), a.as_double(), false))
+        *out = a.as_float();
+}
+
+CParticleRef ReadLayoutParticle(CGuiManager& m, pugi::xml_node instance) {
     CParticleRef p;
     p.emitterName = instance.attribute("name").value();
-    p.position = ReadXmlVector(instance, "position", {0, 0});
+    const engVector at = ReadXmlVector(instance, "position", {0, 0});
+    const std::string controlName = LayoutCtrlName(instance);
+    const std::string x = std::to_string(at.x), y = std::to_string(at.y);
+    if (LayoutNumberTaken(m, controlName, "particle position x", x.c_str(), at.x, true) &&
+        LayoutNumberTaken(m, controlName, "particle position y", y.c_str(), at.y, true))
+        p.position = at;
     p.loopMode = LayoutParticleFlag(instance, "loop", true) ? 1 : 0;
-    p.periodMin = instance.attribute("period_time_min_limit").as_float();
-    p.periodMax = instance.attribute("period_time_max_limit").as_float();
+    ReadLayoutParticleFloat(m, instance, "period_time_min_limit", &p.periodMin);
+    ReadLayoutParticleFloat(m, instance, "period_time_max_limit", &p.periodMax);
     p.skipRenderInMini = LayoutParticleFlag(instance, "skip_render_in_xo_and_mini", true);
     p.autoPlayOnParentVisible = LayoutParticleFlag(instance, "auto_play_on_parent_ctrl_visible", false);
     if (pugi::xml_node sound = instance.child("sound")) {
@@ -57,7 +140,7 @@ void DestroyLayoutParticles(std::vector<CParticleRef>& list) {
     list.clear();
 }
 
-TSoundDesc ReadLayoutSound(pugi::xml_node sound) {
+TSoundDesc ReadLayoutSound(CGuiManager& m, pugi::xml_node sound) {
     TSoundDesc d;
     for (pugi::xml_node child : sound.children()) {
         const char* text = LayoutText(child);
@@ -65,8 +148,8 @@ TSoundDesc ReadLayoutSound(pugi::xml_node sound) {
         const std::string n = child.name();
         if (n == "name") d.name = text;
         else if (n == "loop") d.loop = std::atoi(text) != 0;
-        else if (n == "period_min") d.period_min = static_cast<float>(std::atof(text));
-        else if (n == "period_max") d.period_max = static_cast<float>(std::atof(text));
+        else if (n == "period_min") LayoutTextFloatTaken(m, child, false, &d.period_min);
+        else if (n == "period_max") LayoutTextFloatTaken(m, child, false, &d.period_max);
         else if (n == "catch_sound") d.catch_sound = std::atoi(text) != 0;
     }
     return d;
@@ -90,12 +173,13 @@ void ReadLayoutMovie(pugi::xml_node instance, CBaseGui* control) {
     if (*enabled) player->SetEnabled(enabled[0] != '0');
 }
 
-void ReadLayoutSprites(pugi::xml_node sprites, CBaseGui* control) {
+void ReadLayoutSprites(CGuiManager& m, pugi::xml_node sprites, CBaseGui* control, CInterface* iface) {
     control->ClearStates();
     control->stateIndex = control->frameIndex = -1;  // so that state 0 is selected afresh
     control->spriteNames.clear();
     for (pugi::xml_node spt : sprites.children("spt")) {
         const std::string spriteName = LayoutText(spt);
+        CheckLayoutSprite(m, iface, LayoutCtrlName(sprites), spriteName);
         // The sprite keeps its declared blend mode: forcing mode 1 (additive colour and blending)
         // would turn every layout picture into a white quad.
         control->AddStateFromSprites({spriteName}, -1, 0.5f);
@@ -104,8 +188,54 @@ void ReadLayoutSprites(pugi::xml_node sprites, CBaseGui* control) {
     }
 }
 
+void ReadLayoutMaskSprite(CGuiManager& m, pugi::xml_node e, CBaseGui* control, CInterface* iface) {
+    if (!*LayoutText(e)) return;
+    control->maskSpriteName = LayoutText(e);
+    CheckLayoutSprite(m, iface, LayoutCtrlName(e), control->maskSpriteName);
+    control->BindResources(control->maskSpriteName);
+}
+
 void SetLayoutWidth(CBaseGui* control, int w) { control->bounds.right = control->layoutBounds.right = w; }
 void SetLayoutHeight(CBaseGui* control, int h) { control->bounds.bottom = control->layoutBounds.bottom = h; }
+
+// "size": both attributes or neither.
+void ReadLayoutSize(CGuiManager& m, pugi::xml_node e, CBaseGui* c) {
+    pugi::xml_attribute x = e.attribute("x"), y = e.attribute("y");
+    if (!LayoutSizeTaken(m, e, "size x", x.value(), x.as_int()) || !LayoutSizeTaken(m, e, "size y", y.value(), y.as_int()))
+        return;
+    SetLayoutWidth(c, x.as_int());
+    SetLayoutHeight(c, y.as_int());
+}
+
+// "width" or "height" as a decimal text.
+void ReadLayoutExtent(CGuiManager& m, pugi::xml_node e, CBaseGui* c, void (*set)(CBaseGui*, int)) {
+    const char* text = LayoutText(e);
+    const long long value = LayoutTextInt(text);
+    if (LayoutSizeTaken(m, e, e.name(), text, value)) set(c, static_cast<int>(value));
+}
+
+// An attribute point of a property into the member, when both coordinates are taken.
+void ReadLayoutPoint(CGuiManager& m, pugi::xml_node e, engVector* member) {
+    engVector at;
+    if (LayoutPointTaken(m, LayoutCtrlName(e), e, true, &at)) *member = at;
+}
+
+// The looping tween queues: the two values of a scale, position, alpha or rotation step are limited
+// like positions; a list holding a refused value is not taken.
+void ReadLayoutLoopTweens(CGuiManager& m, pugi::xml_node e, std::vector<TweenTransformList>* member) {
+    std::vector<TweenTransformList> lists;
+    ReadXmlValue(e, lists);
+    for (const TweenTransformList& steps : lists)
+        for (const TweenTransform& step : steps) {
+            if (step.type != "scale" && step.type != "position" && step.type != "alpha" && step.type != "rotation") continue;
+            for (const std::string* value : {&step.param1, &step.param2}) {
+                const std::string what = std::string(e.name()) + " " + step.type + (value == &step.param1 ? " param1" : " param2");
+                if (!LayoutNumberTaken(m, LayoutCtrlName(e), what, value->c_str(), std::strtod(value->c_str(), nullptr), true))
+                    return;
+            }
+        }
+    *member = std::move(lists);
+}
 
 // The common properties, by element name.
 using LayoutPropertyFn = void (*)(CGuiManager&, pugi::xml_node, CBaseGui*, CInterface*);
@@ -119,24 +249,27 @@ const LayoutProperty kLayoutProperties[] = {
     {"name", [](CGuiManager&, pugi::xml_node e, CBaseGui* c, CInterface*) { c->name = LayoutText(e); }},
     {"id", [](CGuiManager&, pugi::xml_node e, CBaseGui* c, CInterface*) { c->id = std::atoi(LayoutText(e)); }},
     {"ext_path", [](CGuiManager& m, pugi::xml_node e, CBaseGui* c, CInterface* i) { m.LoadChildInterface(c, LayoutText(e), i); }},
-    {"type", [](CGuiManager&, pugi::xml_node e, CBaseGui* c, CInterface*) { c->guiType = GetGuiTypeIndex(LayoutText(e)); }},
-    {"pos", [](CGuiManager&, pugi::xml_node e, CBaseGui* c, CInterface*) { c->SetPositionV(LayoutAttrPoint(e)); }},
-    {"size", [](CGuiManager&, pugi::xml_node e, CBaseGui* c, CInterface*) {
-         SetLayoutWidth(c, e.attribute("x").as_int());
-         SetLayoutHeight(c, e.attribute("y").as_int());
+    {"type", [](CGuiManager& m, pugi::xml_node e, CBaseGui* c, CInterface*) {
+         c->guiType = GetGuiTypeIndex(LayoutText(e));
+         if (c->guiType < 0) m.ReportLayoutProblem(LayoutCtrlName(e), std::string("unknown type \"") + LayoutText(e) + "\"");
      }},
-    {"delta_second", [](CGuiManager&, pugi::xml_node e, CBaseGui* c, CInterface*) { c->secondOffset = LayoutAttrPoint(e); }},
-    {"lock_delta", [](CGuiManager&, pugi::xml_node e, CBaseGui* c, CInterface*) { c->lockOffset = LayoutAttrPoint(e); }},
-    {"render_clip_pos", [](CGuiManager&, pugi::xml_node e, CBaseGui* c, CInterface*) { c->clipPosition = LayoutAttrPoint(e); }},
-    {"render_clip_size", [](CGuiManager&, pugi::xml_node e, CBaseGui* c, CInterface*) { c->clipSize = LayoutAttrPoint(e); }},
-    {"coeff_int_second", [](CGuiManager&, pugi::xml_node e, CBaseGui* c, CInterface*) {
-         c->switchSpeed = static_cast<float>(std::atof(LayoutText(e)));
+    {"pos", [](CGuiManager& m, pugi::xml_node e, CBaseGui* c, CInterface*) {
+         engVector at;
+         if (LayoutPointTaken(m, LayoutCtrlName(e), e, true, &at)) c->SetPositionV(at);
      }},
-    {"mouse_move_parallax_factor", [](CGuiManager&, pugi::xml_node e, CBaseGui* c, CInterface*) {
-         c->parallaxFactor = static_cast<float>(std::atof(LayoutText(e)));
+    {"size", [](CGuiManager& m, pugi::xml_node e, CBaseGui* c, CInterface*) { ReadLayoutSize(m, e, c); }},
+    {"delta_second", [](CGuiManager& m, pugi::xml_node e, CBaseGui* c, CInterface*) { ReadLayoutPoint(m, e, &c->secondOffset); }},
+    {"lock_delta", [](CGuiManager& m, pugi::xml_node e, CBaseGui* c, CInterface*) { ReadLayoutPoint(m, e, &c->lockOffset); }},
+    {"render_clip_pos", [](CGuiManager& m, pugi::xml_node e, CBaseGui* c, CInterface*) { ReadLayoutPoint(m, e, &c->clipPosition); }},
+    {"render_clip_size", [](CGuiManager& m, pugi::xml_node e, CBaseGui* c, CInterface*) { ReadLayoutPoint(m, e, &c->clipSize); }},
+    {"coeff_int_second", [](CGuiManager& m, pugi::xml_node e, CBaseGui* c, CInterface*) {
+         LayoutTextFloatTaken(m, e, false, &c->switchSpeed);
      }},
-    {"width", [](CGuiManager&, pugi::xml_node e, CBaseGui* c, CInterface*) { SetLayoutWidth(c, std::atoi(LayoutText(e))); }},
-    {"height", [](CGuiManager&, pugi::xml_node e, CBaseGui* c, CInterface*) { SetLayoutHeight(c, std::atoi(LayoutText(e))); }},
+    {"mouse_move_parallax_factor", [](CGuiManager& m, pugi::xml_node e, CBaseGui* c, CInterface*) {
+         LayoutTextFloatTaken(m, e, true, &c->parallaxFactor);
+     }},
+    {"width", [](CGuiManager& m, pugi::xml_node e, CBaseGui* c, CInterface*) { ReadLayoutExtent(m, e, c, SetLayoutWidth); }},
+    {"height", [](CGuiManager& m, pugi::xml_node e, CBaseGui* c, CInterface*) { ReadLayoutExtent(m, e, c, SetLayoutHeight); }},
     {"enable", [](CGuiManager&, pugi::xml_node e, CBaseGui* c, CInterface*) { c->enabled = LayoutTextFlag(e); }},
     {"visible", [](CGuiManager&, pugi::xml_node e, CBaseGui* c, CInterface*) { c->BaseObject::SetVisible(LayoutTextFlag(e)); }},
     {"manual_render", [](CGuiManager&, pugi::xml_node e, CBaseGui* c, CInterface*) { c->manualRender = LayoutTextFlag(e); }},
@@ -144,9 +277,7 @@ const LayoutProperty kLayoutProperties[] = {
     {"manual_update", [](CGuiManager&, pugi::xml_node e, CBaseGui* c, CInterface*) { c->manualUpdate = LayoutTextFlag(e); }},
     {"tutorial_ignore", [](CGuiManager&, pugi::xml_node e, CBaseGui* c, CInterface*) { c->tutorialIgnore = LayoutTextFlag(e); }},
     {"timer_update_id", [](CGuiManager&, pugi::xml_node e, CBaseGui* c, CInterface*) { c->timerId = std::atoi(LayoutText(e)); }},
-    {"rotation", [](CGuiManager&, pugi::xml_node e, CBaseGui* c, CInterface*) {
-         c->guiRotation = static_cast<float>(std::atof(LayoutText(e)));
-     }},
+    {"rotation", [](CGuiManager& m, pugi::xml_node e, CBaseGui* c, CInterface*) { LayoutTextFloatTaken(m, e, false, &c->guiRotation); }},
     {"font", [](CGuiManager&, pugi::xml_node e, CBaseGui* c, CInterface*) {
          const char* text = LayoutText(e);
          if (!*text) return;
@@ -158,41 +289,33 @@ const LayoutProperty kLayoutProperties[] = {
          const char* token = LayoutText(e);
          c->SetText(*token ? GetLocalization().GetText(token) : std::wstring());
      }},
-    {"sprites", [](CGuiManager&, pugi::xml_node e, CBaseGui* c, CInterface*) { ReadLayoutSprites(e, c); }},
-    {"sprite_maska", [](CGuiManager&, pugi::xml_node e, CBaseGui* c, CInterface*) {
-         if (!*LayoutText(e)) return;
-         c->maskSpriteName = LayoutText(e);
-         c->BindResources(c->maskSpriteName);
-     }},
-    {"mask_sprite", [](CGuiManager&, pugi::xml_node e, CBaseGui* c, CInterface*) {
-         if (!*LayoutText(e)) return;
-         c->maskSpriteName = LayoutText(e);
-         c->BindResources(c->maskSpriteName);
-     }},
+    {"sprites", [](CGuiManager& m, pugi::xml_node e, CBaseGui* c, CInterface* i) { ReadLayoutSprites(m, e, c, i); }},
+    {"sprite_maska", [](CGuiManager& m, pugi::xml_node e, CBaseGui* c, CInterface* i) { ReadLayoutMaskSprite(m, e, c, i); }},
+    {"mask_sprite", [](CGuiManager& m, pugi::xml_node e, CBaseGui* c, CInterface* i) { ReadLayoutMaskSprite(m, e, c, i); }},
     {"tooltip", [](CGuiManager&, pugi::xml_node e, CBaseGui* c, CInterface*) { c->tooltip = LayoutText(e); }},
-    {"sounds", [](CGuiManager&, pugi::xml_node e, CBaseGui* c, CInterface*) {
+    {"sounds", [](CGuiManager& m, pugi::xml_node e, CBaseGui* c, CInterface*) {
          for (CSoundRef& channel : c->soundChannels) channel.Stop(0);
          c->soundChannels.clear();
          c->soundSet.sounds.clear();
-         for (pugi::xml_node sound : e.children("sound")) c->soundSet.sounds.push_back(ReadLayoutSound(sound));
+         for (pugi::xml_node sound : e.children("sound")) c->soundSet.sounds.push_back(ReadLayoutSound(m, sound));
      }},
-    {"particles", [](CGuiManager&, pugi::xml_node e, CBaseGui* c, CInterface*) {
+    {"particles", [](CGuiManager& m, pugi::xml_node e, CBaseGui* c, CInterface*) {
          DestroyLayoutParticles(c->particles);
          DestroyLayoutParticles(c->particlesManual);
          for (pugi::xml_node child : e.children()) {
              const std::string n = child.name();
              if (n == "instance") {
-                 c->particles.push_back(ReadLayoutParticle(child));
+                 c->particles.push_back(ReadLayoutParticle(m, child));
                  c->particles.back().Start();
              } else if (n == "instance_manual") {
-                 c->particlesManual.push_back(ReadLayoutParticle(child));
+                 c->particlesManual.push_back(ReadLayoutParticle(m, child));
              }
          }
      }},
-    {"particles_under", [](CGuiManager&, pugi::xml_node e, CBaseGui* c, CInterface*) {
+    {"particles_under", [](CGuiManager& m, pugi::xml_node e, CBaseGui* c, CInterface*) {
          DestroyLayoutParticles(c->particlesUnder);
          for (pugi::xml_node child : e.children("instance")) {
-             c->particlesUnder.push_back(ReadLayoutParticle(child));
+             c->particlesUnder.push_back(ReadLayoutParticle(m, child));
              c->particlesUnder.back().Start();
          }
      }},
@@ -211,8 +334,12 @@ const LayoutProperty kLayoutProperties[] = {
     {"additional_params", [](CGuiManager&, pugi::xml_node e, CBaseGui* c, CInterface*) {
          ReadXmlValue(e, c->additionalParams);
      }},
-    {"tweens_loop_norm", [](CGuiManager&, pugi::xml_node e, CBaseGui* c, CInterface*) { ReadXmlValue(e, c->loopTweensNormal); }},
-    {"tweens_loop_over", [](CGuiManager&, pugi::xml_node e, CBaseGui* c, CInterface*) { ReadXmlValue(e, c->loopTweensOver); }},
+    {"tweens_loop_norm", [](CGuiManager& m, pugi::xml_node e, CBaseGui* c, CInterface*) {
+         ReadLayoutLoopTweens(m, e, &c->loopTweensNormal);
+     }},
+    {"tweens_loop_over", [](CGuiManager& m, pugi::xml_node e, CBaseGui* c, CInterface*) {
+         ReadLayoutLoopTweens(m, e, &c->loopTweensOver);
+     }},
 };
 
 // The path as compared for ext_path cycles: '/' separators, no empty or "." components, ASCII lower
@@ -235,6 +362,22 @@ std::string LayoutPathKey(const char* path) {
     }
     flush();
     return key;
+}
+
+// The interface's position and parallax limits; a parallax limit clamps the offset from both
+// sides, so it is never negative.
+void ReadLayoutRootNumbers(CGuiManager& m, pugi::xml_node root, CInterface* iface) {
+    if (pugi::xml_node pos = root.child("pos")) LayoutPointTaken(m, "", pos, true, &iface->position);
+    pugi::xml_node parallax = root.child("mouse_move_parallax");
+    engVector limits;
+    if (!parallax || !LayoutPairTaken(m, "", parallax, "limit_x", "limit_y", true, &limits)) return;
+    if (limits.x < 0 || limits.y < 0) {
+        const char* axis = limits.x < 0 ? "limit_x" : "limit_y";
+        m.ReportLayoutProblem("", std::string("mouse_move_parallax ") + axis + " \"" + parallax.attribute(axis).value() +
+                                      "\" is negative; the default is kept");
+        return;
+    }
+    iface->parallaxLimit = limits;
 }
 
 }  // namespace
@@ -275,7 +418,10 @@ CBaseGui* CGuiManager::CreateControl(pugi::xml_node ctrl, CInterface* iface, Gui
     }
     if (cloneSource) *cloneSource = source;
     if (!control) control = MakeControl(ctrl);
-    if (!control) return nullptr;
+    if (!control) {
+        ReportUnknownClass(ctrl);
+        return nullptr;
+    }
 
     RegisterControl(control);
     control->resources = resources;
@@ -291,8 +437,30 @@ CBaseGui* CGuiManager::CreateControl(pugi::xml_node ctrl, CInterface* iface, Gui
     }
     if (source)
         if (auto skin0 = control->skins.find(0); skin0 != control->skins.end()) skin0->second.spriteNames = control->spriteNames;
-    if (pugi::xml_node skins = ctrl.child("skins")) ReadSkins(skins, control);
+    if (pugi::xml_node skins = ctrl.child("skins")) {
+        for (pugi::xml_node skin : skins.children("skin")) {
+            for (pugi::xml_node spt : skin.child("sprites").children("spt"))
+                CheckLayoutSprite(*this, iface, control->name, LayoutText(spt));
+            CheckLayoutSprite(*this, iface, control->name, LayoutText(skin.child("mask_sprite")));
+        }
+        ReadSkins(skins, control);
+    }
     return control;
+}
+
+void CGuiManager::ReportUnknownClass(pugi::xml_node ctrl) {
+    const char* member = ctrl.child("class_name") ? "class_name" : ctrl.child("type") ? "type" : nullptr;
+    if (!member) return;
+    ReportLayoutProblem(LayoutText(ctrl.child("name")),
+                        std::string("unknown ") + member + " \"" + LayoutText(ctrl.child(member)) + "\"; no control is made");
+}
+
+void CGuiManager::ReportLayoutProblem(const std::string& controlName, const std::string& what) {
+    std::string line = "Layout file " + (openLayoutFiles_.empty() ? std::string("?") : openLayoutFiles_.back().path);
+    if (!controlName.empty()) line += ", control \"" + controlName + "\"";
+    line += ": " + what;
+    if (!reportedLayoutLines.insert(line).second) return;
+    LogGame("%s", line.c_str());
 }
 
 bool CGuiManager::ReadSkins(pugi::xml_node skinsElement, CBaseGui* control) {
@@ -365,7 +533,7 @@ bool CGuiManager::ReadStates(pugi::xml_node statesElement, CInterface* iface, Gu
 
 CInterface* CGuiManager::ReadLayoutFile(const char* path, int layer, bool requirePos, CInterface* parent, CBaseGui* owner) {
     const std::string key = LayoutPathKey(path);
-    if (std::find(openLayoutFiles_.begin(), openLayoutFiles_.end(), key) != openLayoutFiles_.end()) {
+    if (std::any_of(openLayoutFiles_.begin(), openLayoutFiles_.end(), [&](const OpenLayoutFile& f) { return f.key == key; })) {
         LogGame("Layout file %s is already being read (ext_path names it again); not read", path);
         return nullptr;
     }
@@ -397,13 +565,11 @@ CInterface* CGuiManager::ReadLayoutFile(const char* path, int layer, bool requir
         return nullptr;
     }
 
-    openLayoutFiles_.push_back(key);
+    openLayoutFiles_.push_back({key, path});
     const int firstChildId = childInterfaceCounter;
     auto iface = std::make_unique<CInterface>(layer);
     iface->name = root.attribute("name").value();
-    pugi::xml_node parallax = root.child("mouse_move_parallax");
-    iface->parallaxLimit = {parallax.attribute("limit_x").as_float(), parallax.attribute("limit_y").as_float()};
-    iface->position = LayoutAttrPoint(pos);
+    ReadLayoutRootNumbers(*this, root, iface.get());
     iface->parent = parent;
     iface->owner = owner;
     iface->resources = new GuiResources(LayoutText(resourcesElement));

@@ -6,6 +6,7 @@
 #include <array>
 #include <list>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,10 @@ public:
     bool ReadStates(pugi::xml_node statesElement, CInterface* iface, GuiResources* resources);
     bool LoadChildInterface(CBaseGui* control, const char* path, CInterface* iface);
     bool ReadSkins(pugi::xml_node skinsElement, CBaseGui* control);
+    // A fault of the layout file being read (the innermost of an ext_path chain) that a data
+    // author needs to hear: one game-log line naming the file, the control (when `controlName` is
+    // not empty) and `what`; the same line is written once per run.
+    void ReportLayoutProblem(const std::string& controlName, const std::string& what);
 
     // The control maker the reader uses; tests install one making test controls.
     void SetControlMaker(const GuiControlMaker& maker) { maker_ = maker; }
@@ -117,6 +122,7 @@ public:
     int serialCounter = 0;
     int childInterfaceCounter = kFirstChildInterfaceId;
     bool layoutLoading = false;  // a read layer initialises: the sound manager plays nothing
+    std::set<std::string> reportedLayoutLines;  // the layout problems already written
     // Counts each load and reset of a layer, so that lookups keeping control pointers of a layer
     // know when to forget them.
     std::array<unsigned, kGuiLayerCount> layoutGenerations{};
@@ -128,11 +134,17 @@ private:
     bool PickOne(CBaseGui* control, bool allowDialogs, int hitArgument, CBaseGui** out);
     void SetLayoutLoading(bool on);
     CBaseGui* MakeControl(pugi::xml_node ctrl);
+    // The line for a "ctrl" that made no control: its class_name or type is unknown.
+    void ReportUnknownClass(pugi::xml_node ctrl);
     // Reads one layout file into a new interface; null (with a log line) when it is refused.
     CInterface* ReadLayoutFile(const char* path, int layer, bool requirePos, CInterface* parent, CBaseGui* owner);
 
     GuiControlMaker maker_;
-    std::vector<std::string> openLayoutFiles_;  // the ext_path chain being read
+    struct OpenLayoutFile {
+        std::string key;   // as compared for cycles
+        std::string path;  // as named, for the log
+    };
+    std::vector<OpenLayoutFile> openLayoutFiles_;  // the ext_path chain being read
     int layoutFilesRead_ = 0;                    // files read for the present top-level file
 };
 

@@ -8,6 +8,7 @@
 #include "core/CoreEngine.h"
 #include "core/MediaServices.h"
 #include "core/Motion.h"
+#include "engine/resources/ResDesc.h"
 #include "engine/resources/ResourceManager.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiHost.h"
@@ -25,6 +26,10 @@ GuiResources::GuiResources(const char* script) : manager_(std::make_unique<Resou
 GuiResources::~GuiResources() = default;
 
 Sprite* GuiResources::GetSprite(const std::string& spriteName) { return manager_->GetSprite(spriteName.c_str()); }
+
+bool GuiResources::DeclaresSprite(const std::string& spriteName) {
+    return manager_->FindResource(RES_SPRITE, spriteName.c_str()) != nullptr;
+}
 
 engVector CInterface::GetOffset() const {
     engVector offset = position;
@@ -96,7 +101,9 @@ void CInterface::RenderControl(CBaseGui* control) {
     const engVector g = control->guiScale;
     const engVector k{control->scale.x * g.x, control->scale.y * g.y};
     const engVector saved = control->position;
-    control->position = {position.x + saved.x * k.x, position.y + saved.y * k.y};
+    // Only the scale the parents hand down moves the place; the control's own scale (a pulse, a
+    // hover) scales it about that place, where its hit test answers too.
+    control->position = {position.x + saved.x * g.x, position.y + saved.y * g.y};
     if (control->preDrawHook) control->preDrawHook(control);
     if (control->IsVisible()) {
         if (!owner || owner->ShouldRenderChild(control)) {

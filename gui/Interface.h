@@ -19,6 +19,8 @@ public:
     explicit GuiResources(const char* script);
     ~GuiResources() override;
     Sprite* GetSprite(const std::string& name) override;
+    // The script declares a sprite of that name (it need not be loaded yet).
+    bool DeclaresSprite(const std::string& name);
     ResourceManager* Manager() { return manager_.get(); }
 
 private:

@@ -1,15 +1,10 @@
 #include "gui/ToolTip.h"
 
-#include "data/GameParamsGlobal.h"
 #include "engine/resources/BitmapFont.h"
 #include "engine/resources/Font.h"
+#include "gui/GuiHost.h"
 #include "gui/GuiManager.h"
 #include "gui/RichText.h"
-
-namespace {
-// A window size of 0 in the game parameters means the design size.
-float ToolTipWindowSize(int value, int fallback) { return static_cast<float>(value > 0 ? value : fallback); }
-}  // namespace
 
 float GuiTextHeight(CBaseGui* control) {
     if (auto* rich = dynamic_cast<CRichText*>(control)) {
@@ -47,15 +42,16 @@ void CToolTip::Close(int) {
     GetGuiManager().RemoveModalDialog(this);
 }
 
+// Kept inside the design area, the space tooltips are placed in: the window's pixel size is another
+// space once the window is fitted to the screen.
 void CToolTip::SetPositionClamped(float x, float y) {
-    const TGameParams& game = GameParams();
     const float width = static_cast<float>(layoutBounds.right), height = static_cast<float>(layoutBounds.bottom);
-    const float windowWidth = ToolTipWindowSize(game.default_window_width, 1024);
-    const float windowHeight = ToolTipWindowSize(game.default_window_height, 768);
+    float areaWidth = 0, areaHeight = 0;
+    GetGuiHost().GetDesignSize(&areaWidth, &areaHeight);
     if (x < 0) x = 0;
     if (y < 0) y = 0;
-    if (x + width > windowWidth) x = windowWidth - width;
-    if (y + height > windowHeight) y = windowHeight - height;
+    if (x + width > areaWidth) x = areaWidth - width;
+    if (y + height > areaHeight) y = areaHeight - height;
     CBaseGui::SetPosition(x, y);
 }
 

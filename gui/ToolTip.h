@@ -1,5 +1,5 @@
 // The tooltip: a dialog drawn as a vertical three-part frame ("up", "middle", "down") whose middle
-// stretches to the height of its text, kept inside the default window, with a title, a
+// stretches to the height of its text, kept inside the design area, with a title, a
 // description and an extra text; the description or the extra text sets the frame's height.
 #pragma once
 #include <string>
@@ -16,7 +16,7 @@ public:
     void Close(int result) override;
     bool IsModeless() override { return true; }
     bool ShouldRenderChild(CBaseGui* child) override;
-    // Every placement is clamped to the default window.
+    // Every placement is kept inside the design area.
     void SetPosition(float x, float y) override { SetPositionClamped(x, y); }
     void SetPositionClamped(float x, float y);
 

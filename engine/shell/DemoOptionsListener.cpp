@@ -13,6 +13,8 @@
 namespace {
 
 constexpr int kDemoMenuLayer = 1;
+// The menu's player-name field, where a double-clicked name goes.
+constexpr const char* kDemoNameField = "text_demo_name";
 
 CBaseGui* DemoMenuControl(const char* controlName) {
     CBaseGui* top = nullptr;
@@ -91,5 +93,5 @@ void DemoOptionsListener::OnNameChosen(CBaseGui* list) {
     auto* box = dynamic_cast<CBaseListBox*>(list);
     CListBoxBaseElement* item = box ? box->currentItem : nullptr;
     if (!item) return;
-    if (CBaseGui* edit = DemoMenuControl("Edit")) edit->SetText(item->text);
+    if (CBaseGui* field = DemoMenuControl(kDemoNameField)) field->SetText(item->text);
 }

@@ -1,7 +1,7 @@
 // The demo menu's form controls at work: the options dialog's "Music" check box pauses and resumes
 // the back music and its volume slider sets the music's volume; the list of player names shows a
-// tooltip for the hovered name and copies a double-clicked name into the "Edit" field (when the
-// menu has one); the "About" text gets its words. Made after the menu's layout is read.
+// tooltip for the hovered name and copies a double-clicked name into the player's name field
+// "text_demo_name" (when the menu has one); the "About" text gets its words. Made after the menu's layout is read.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -31,6 +31,7 @@
 #include "engine/shell/Application.h"
 #include "engine/shell/DeveloperMode.h"
 #include "engine/shell/ScreenLayout.h"
+#include "engine/shell/ScreenQuads.h"
 #include "engine/shell/DemoOptionsListener.h"
 #include "engine/system/Engine.h"
 #include "engine/text/Localization.h"
@@ -362,6 +363,8 @@ void GameServices::GrabScreen() {
 // ---------------------------------------------------------------- interface host
 
 void GameServices::GetMousePos(float* x, float* y) { GetGameMousePos(x, y); }
+
+void GameServices::GetDesignSize(float* width, float* height) { ::GetDesignSize(width, height); }
 
 bool GameServices::CheatMode() { return g_bCheatMode; }
 

@@ -73,6 +73,7 @@ public:
 
     // IGuiHost
     void GetMousePos(float* x, float* y) override;
+    void GetDesignSize(float* width, float* height) override;
     bool CheatMode() override;
     void ShowPopupAt(const std::string& popupName, CBaseGui* control) override;
     Font* GetResourceFont(const std::string& fontName) override;

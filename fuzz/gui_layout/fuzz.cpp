@@ -59,6 +59,8 @@ void ResetLayoutFuzzManager() {
     m.currentLayer = -1;
     m.modal.clear();
     m.focused = nullptr;
+    // Each input's problems are told afresh; the remembered lines must not pile up across inputs.
+    m.reportedLayoutLines.clear();
 }
 
 }  // namespace

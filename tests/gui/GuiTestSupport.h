@@ -187,6 +187,7 @@ inline void ResetGuiManagerForTest() {
     m.modal.clear();
     m.focused = nullptr;
     m.tweenPools.clear();
+    m.reportedLayoutLines.clear();
     m.ResetControlMaker();
 }
 

@@ -86,7 +86,9 @@ TEST_F(BaseGuiTest, CloneForALayoutStateGetsItsOwnChildrenAndMovies) {
     Write("s.xml", kCloneLayout);
     const int firstId = GetGuiManager().childInterfaceCounter;
     ASSERT_TRUE(Load(2, "s.xml"));
-    EXPECT_EQ(TakeGameLog().size(), 0u);
+    const auto gameLog = TakeGameLog();
+    ASSERT_EQ(gameLog.size(), 3u) << "the sprites a, b and c that gui.res does not declare";
+    for (const std::string& line : gameLog) EXPECT_NE(line.find("is not declared"), std::string::npos) << line;
     const auto engineLog = TakeLog();
     ASSERT_EQ(engineLog.size(), 1u);
     EXPECT_NE(engineLog[0].find("Can't load movie: unknown"), std::string::npos) << engineLog[0];

@@ -27,6 +27,42 @@ TEST_F(InterfaceTest, HooksRunForHiddenControlsAndPositionsComeBackExactly) {
     EXPECT_EQ(flat->guiScale.x, 1.0f) << "the control's own scale pair is put back";
 }
 
+TEST_F(InterfaceTest, AControlsOwnScaleLeavesItsPlaceWhileTheHandedDownScaleMovesItsChildren) {
+    // A parent at (10, 20) in an interface at (100, 50); its child interface (at 0, 0) holds a
+    // control at (4, 6).
+    WriteLayout("kids.xml", Ctrl("child", "<pos x=\"4\" y=\"6\"/>"));
+    Write("l.xml", "<gui><Resources>gui.res</Resources><pos x=\"100\" y=\"50\"/><ctrls>" +
+                       Ctrl("parent", "<pos x=\"10\" y=\"20\"/><ext_path>kids.xml</ext_path>") + "</ctrls></gui>");
+    ASSERT_TRUE(Load(1, "l.xml"));
+    CBaseGui* parent = Top(1, "parent");
+    CBaseGui* child = parent->FindChild("child", false);
+    ASSERT_NE(child, nullptr);
+    engVector parentAt, childAt;
+    parent->preDrawHook = [&](CBaseGui* c) { parentAt = c->position; };
+    child->preDrawHook = [&](CBaseGui* c) { childAt = c->position; };
+    const struct {
+        engVector own, handedDown;
+        engVector parentAt, childAt;
+    } cases[] = {
+        {{1, 1}, {1, 1}, {110, 70}, {114, 76}},
+        // Its own scale: the parent stays; its child's place scales with it.
+        {{2, 3}, {1, 1}, {110, 70}, {118, 88}},
+        // A scale handed down from further up still moves the parent.
+        {{2, 2}, {0.5f, 0.5f}, {105, 60}, {109, 66}},
+    };
+    for (const auto& c : cases) {
+        parent->scale = c.own;
+        parent->guiScale = c.handedDown;
+        // The children draw with the scale handed down in the frame before.
+        for (int frame = 0; frame < 2; ++frame) GetGuiManager().Render();
+        EXPECT_EQ(parentAt.x, c.parentAt.x) << c.own.x << " " << c.handedDown.x;
+        EXPECT_EQ(parentAt.y, c.parentAt.y) << c.own.x << " " << c.handedDown.x;
+        EXPECT_EQ(childAt.x, c.childAt.x) << c.own.x << " " << c.handedDown.x;
+        EXPECT_EQ(childAt.y, c.childAt.y) << c.own.x << " " << c.handedDown.x;
+        EXPECT_EQ(parent->position.x, 10.0f);
+    }
+}
+
 TEST_F(InterfaceTest, SwapControlsNeedsBothInTheList) {
     WriteLayout("l.xml", Ctrl("a", "<id>1</id>") + Ctrl("b", "<id>2</id>"));
     ASSERT_TRUE(Load(1, "l.xml"));

@@ -10,7 +10,25 @@ using guitest::TestControl;
 
 namespace {
 
-using ReaderTest = GuiFixture;
+struct ReaderTest : GuiFixture {
+    // The game log's lines since the last call, without their time stamps.
+    std::vector<std::string> Told() {
+        std::vector<std::string> lines = TakeGameLog();
+        for (std::string& line : lines) line.erase(0, line.find('\t') + 1);
+        return lines;
+    }
+    // The control "c" of a layout "l.xml" holding only it, with that "ctrl" body.
+    CBaseGui* ReadOne(const std::string& body) {
+        WriteLayout("l.xml", Ctrl("c", body));
+        if (!Load(1, "l.xml")) return nullptr;
+        return Top(1, "c");
+    }
+    // A fresh manager for the next case, with the test controls' maker.
+    void Forget() {
+        ResetGuiManagerForTest();
+        GetGuiManager().SetControlMaker({guitest::MakeTestByClass, guitest::MakeTestByType});
+    }
+};
 
 // One control read from one "ctrl" body; each case checks what the properties set.
 TEST_F(ReaderTest, CommonPropertiesAndParameters) {
@@ -119,13 +137,10 @@ TEST_F(ReaderTest, CommonPropertiesAndParameters) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
-        WriteLayout("l.xml", Ctrl("c", c.body));
-        ASSERT_TRUE(Load(1, "l.xml"));
-        CBaseGui* control = Top(1, "c");
+        CBaseGui* control = ReadOne(c.body);
         ASSERT_NE(control, nullptr);
         c.check(control);
-        ResetGuiManagerForTest();
-        GetGuiManager().SetControlMaker({guitest::MakeTestByClass, guitest::MakeTestByType});
+        Forget();
     }
 }
 
@@ -169,7 +184,137 @@ TEST_F(ReaderTest, ClassNameDecidesAloneAndUnknownControlsAreSkipped) {
     ASSERT_EQ(Layer(1)->controls.size(), 1u);
     EXPECT_EQ(Layer(1)->controls[0]->name, "c");
     EXPECT_EQ(Layer(1)->controls[0]->guiType, 1);
-    EXPECT_TRUE(TakeGameLog().empty()) << "unknown classes are skipped without a message";
+    // Each unknown name is told, not the "ctrl" that names no class at all.
+    EXPECT_EQ(Told(), (std::vector<std::string>{
+                                 "Layout file l.xml, control \"a\": unknown class_name \"NoSuchClass\"; no control is made",
+                                 "Layout file l.xml, control \"b\": unknown class_name \"nosuch\"; no control is made",
+                                 "Layout file l.xml, control \"e\": unknown type \"Nothing\"; no control is made"}));
+}
+
+// Numbers that would throw a control or the whole layer off the screen: each is refused with one
+// line naming the file, the control and the member, and the member keeps its default. The limit
+// itself (2^20) is taken.
+TEST_F(ReaderTest, RefusedNumbersKeepTheDefaultAndAreToldOnce) {
+    struct Case {
+        const char* body;  // of the "ctrl" named "c"
+        std::string told;  // after "Layout file l.xml, control "c": ", empty when nothing is told
+        std::function<void(CBaseGui*)> check;
+    };
+    const std::string notFinite = "\" is not a finite number; the default is kept";
+    const std::string outside = "\" is outside -1048576 to 1048576; the default is kept";
+    auto atOrigin = [](CBaseGui* c) {
+        EXPECT_EQ(c->position.x, 0.0f);
+        EXPECT_EQ(c->position.y, 0.0f);
+    };
+    const Case cases[] = {
+        {"<pos x=\"inf\" y=\"5\"/>", "pos x \"inf" + notFinite, atOrigin},
+        {"<pos x=\"5\" y=\"nan\"/>", "pos y \"nan" + notFinite, atOrigin},
+        {"<pos x=\"-1e308\" y=\"5\"/>", "pos x \"-1e308" + notFinite, atOrigin},
+        {"<pos x=\"1e30\" y=\"5\"/>", "pos x \"1e30" + outside, atOrigin},
+        {"<pos x=\"1048577\" y=\"5\"/>", "pos x \"1048577" + outside, atOrigin},
+        {"<pos x=\"-1048577\" y=\"5\"/>", "pos x \"-1048577" + outside, atOrigin},
+        {"<pos x=\"1048576\" y=\"-1048576\"/>", "", [](CBaseGui* c) {
+             EXPECT_EQ(c->position.x, 1048576.0f);
+             EXPECT_EQ(c->position.y, -1048576.0f);
+         }},
+        {"<size x=\"5000000\" y=\"5\"/>", "size x \"5000000" + outside, [](CBaseGui* c) { EXPECT_EQ(c->bounds.bottom, 0); }},
+        {"<size x=\"1048576\" y=\"0\"/>", "", [](CBaseGui* c) { EXPECT_EQ(c->bounds.right, 1048576); }},
+        {"<width>99999999999</width>", "width \"99999999999" + outside, [](CBaseGui* c) { EXPECT_EQ(c->bounds.right, 0); }},
+        {"<delta_second x=\"inf\" y=\"0\"/>", "delta_second x \"inf" + notFinite,
+         [](CBaseGui* c) { EXPECT_EQ(c->secondOffset.x, 0.0f); }},
+        {"<lock_delta x=\"0\" y=\"-inf\"/>", "lock_delta y \"-inf" + notFinite,
+         [](CBaseGui* c) { EXPECT_EQ(c->lockOffset.y, 0.0f); }},
+        {"<render_clip_pos x=\"nan\" y=\"0\"/>", "render_clip_pos x \"nan" + notFinite,
+         [](CBaseGui* c) { EXPECT_EQ(c->clipPosition.x, 9999.0f); }},
+        {"<render_clip_size x=\"2e6\" y=\"0\"/>", "render_clip_size x \"2e6" + outside,
+         [](CBaseGui* c) { EXPECT_EQ(c->clipSize.x, 9999.0f); }},
+        {"<coeff_int_second>inf</coeff_int_second>", "coeff_int_second \"inf" + notFinite,
+         [](CBaseGui* c) { EXPECT_EQ(c->switchSpeed, 10000.0f); }},
+        {"<mouse_move_parallax_factor>1e7</mouse_move_parallax_factor>", "mouse_move_parallax_factor \"1e7" + outside,
+         [](CBaseGui* c) { EXPECT_EQ(c->parallaxFactor, 0.0f); }},
+        {"<rotation>nan</rotation>", "rotation \"nan" + notFinite, [](CBaseGui* c) { EXPECT_EQ(c->guiRotation, 0.0f); }},
+        {"<sounds><sound><name>s</name><period_min>inf</period_min></sound></sounds>", "period_min \"inf" + notFinite,
+         [](CBaseGui* c) { EXPECT_EQ(c->soundSet.sounds.at(0).period_min, TSoundDesc().period_min); }},
+        {"<particles><instance name=\"p\" period_time_min_limit=\"nan\"/></particles>",
+         "particle period_time_min_limit \"nan" + notFinite, [](CBaseGui* c) { EXPECT_EQ(c->particles.at(0).periodMin, 0.0f); }},
+        {"<tweens_loop_norm><queue><transform><type>scale</type><param1>1e9</param1><param2>1</param2></transform>"
+         "</queue></tweens_loop_norm>",
+         "tweens_loop_norm scale param1 \"1e9" + outside, [](CBaseGui* c) { EXPECT_TRUE(c->loopTweensNormal.empty()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        CBaseGui* control = ReadOne(c.body);
+        ASSERT_NE(control, nullptr);
+        c.check(control);
+        std::vector<std::string> told;
+        if (!c.told.empty()) told.push_back("Layout file l.xml, control \"c\": " + c.told);
+        EXPECT_EQ(Told(), told);
+        ASSERT_TRUE(Load(1, "l.xml"));
+        EXPECT_EQ(Told(), std::vector<std::string>{}) << "told once";
+        Forget();
+    }
+}
+
+// The interface's own numbers: its position and its parallax limits.
+TEST_F(ReaderTest, RefusedInterfaceNumbersKeepTheDefault) {
+    const struct {
+        const char* root;
+        const char* told;
+    } cases[] = {
+        {"<pos x=\"nan\" y=\"0\"/>", "Layout file l.xml: pos x \"nan\" is not a finite number; the default is kept"},
+        {"<pos x=\"0\" y=\"-2e6\"/>",
+         "Layout file l.xml: pos y \"-2e6\" is outside -1048576 to 1048576; the default is kept"},
+        {"<pos/><mouse_move_parallax limit_x=\"inf\" limit_y=\"2\"/>",
+         "Layout file l.xml: mouse_move_parallax limit_x \"inf\" is not a finite number; the default is kept"},
+        {"<pos/><mouse_move_parallax limit_x=\"1\" limit_y=\"-3\"/>",
+         "Layout file l.xml: mouse_move_parallax limit_y \"-3\" is negative; the default is kept"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.root);
+        Write("l.xml", std::string("<gui><Resources>gui.res</Resources>") + c.root + "<ctrls>" + Ctrl("c") + "</ctrls></gui>");
+        ASSERT_TRUE(Load(1, "l.xml"));
+        EXPECT_EQ(Layer(1)->position.x, 0.0f);
+        EXPECT_EQ(Layer(1)->position.y, 0.0f);
+        EXPECT_EQ(Layer(1)->parallaxLimit.x, 0.0f);
+        EXPECT_EQ(Layer(1)->parallaxLimit.y, 0.0f);
+        EXPECT_EQ(Told(), std::vector<std::string>{c.told});
+    }
+}
+
+// What a data author needs to hear about a control: each fault leaves exactly one line naming the
+// file, once however often the file is read.
+TEST_F(ReaderTest, DamagedControlsAreToldOncePerFileAndName) {
+    Write("gui.res", "Texture t\n{\n  filename = \"t.png\"\n}\nSprite known\n{\n  texture = t\n  rect = 0, 0, 4, 4\n}\n");
+    const struct {
+        const char* ctrl;
+        const char* told;  // after "Layout file damaged.xml, control "c": "
+    } cases[] = {
+        {"<ctrl><class_name>CButon</class_name><name>c</name></ctrl>", "unknown class_name \"CButon\"; no control is made"},
+        {"<ctrl><type>Buton</type><name>c</name></ctrl>", "unknown type \"Buton\"; no control is made"},
+        {"<ctrl><class_name>TestControl</class_name><type>Buton</type><name>c</name></ctrl>", "unknown type \"Buton\""},
+        {"<ctrl><class_name>TestControl</class_name><name>c</name><sprites><spt>known</spt><spt>spt_lost</spt></sprites></ctrl>",
+         "sprite \"spt_lost\" is not declared in the layout's resources"},
+        {"<ctrl><class_name>TestControl</class_name><name>c</name><mask_sprite>mask_lost</mask_sprite></ctrl>",
+         "sprite \"mask_lost\" is not declared in the layout's resources"},
+        {"<ctrl><class_name>TestControl</class_name><name>c</name><skins><skin id=\"1\"><sprites><spt>skin_lost</spt>"
+         "</sprites></skin></skins></ctrl>",
+         "sprite \"skin_lost\" is not declared in the layout's resources"},
+        {"<ctrl><class_name>TestControl</class_name><name>c</name><size x=\"10\" y=\"-5\"/></ctrl>",
+         "size y \"-5\" is negative; the default is kept"},
+        {"<ctrl><class_name>TestControl</class_name><name>c</name><height>-1</height></ctrl>",
+         "height \"-1\" is negative; the default is kept"},
+    };
+    WriteLayout("good.xml", Ctrl("fine", "<sprites><spt>known</spt></sprites><size x=\"0\" y=\"0\"/>"));
+    ASSERT_TRUE(Load(1, "good.xml"));
+    EXPECT_EQ(Told(), std::vector<std::string>{}) << "a sound layout is read without a word";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ctrl);
+        Write("damaged.xml", std::string("<gui><Resources>gui.res</Resources><pos/><ctrls>") + c.ctrl + Ctrl("other") +
+                                 "</ctrls></gui>");
+        for (int read = 0; read < 2; ++read) ASSERT_TRUE(Load(1, "damaged.xml"));
+        EXPECT_EQ(Told(), std::vector<std::string>{std::string("Layout file damaged.xml, control \"c\": ") + c.told});
+        Forget();
+    }
 }
 
 TEST_F(ReaderTest, SkinsStartFromTheControlsOwnSprites) {

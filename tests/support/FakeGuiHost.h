@@ -16,6 +16,10 @@ struct FakeGuiHost : IGuiHost {
         *x = mouseX;
         *y = mouseY;
     }
+    void GetDesignSize(float* width, float* height) override {
+        *width = designWidth;
+        *height = designHeight;
+    }
     bool CheatMode() override { return cheat; }
     bool LeftButtonReleased() override { return released; }
     bool LeftButtonPressed() override { return pressed; }
@@ -50,6 +54,7 @@ struct FakeGuiHost : IGuiHost {
     bool ColourResetHolds(const std::string& name) override { return colourResets.count(name) > 0; }
 
     float mouseX = 0, mouseY = 0;
+    float designWidth = 1024, designHeight = 768;
     std::set<std::string> colourResets;  // the reset set of the active save location
     bool cheat = false;
     bool released = false;

@@ -57,14 +57,15 @@ void DrawLamp(ArtCanvas& c, LampLook look) {
     else if (look == LampLook::Over)
         c.Fill(glass, ArtRadial(24, 27, 15, ArtRgb(255, 172, 88), ArtRgb(226, 104, 38)));
     else
-        c.Fill(glass, ArtRadial(24, 25, 14, ArtRgb(255, 252, 225), ArtRgb(255, 196, 92)));
+        c.Fill(glass, ArtRadial(24, 25, 14, ArtRgb(255, 228, 150), ArtRgb(238, 148, 48)));
     // The candle, and its flame once lit.
     c.Fill(ArtBox(21.5f, 29, 26.5f, 37, 0.8f), look == LampLook::Dark ? ArtRgb(200, 190, 160) : ArtRgb(255, 240, 205));
     c.Fill(ArtCapsule(24, 29, 24, 27, 0.4f), ArtRgb(40, 30, 25));
     if (look == LampLook::Lit) {
         const ArtShape flame =
             ArtUnion(ArtCircle(24, 24.5f, 2.8f), ArtPolygon({{21.3f, 24}, {26.7f, 24}, {24, 16.5f}}));
-        c.Fill(flame, ArtRadial(24, 24, 6, ArtRgb(255, 255, 250), ArtRgb(255, 190, 60)));
+        c.Fill(flame, ArtRadial(24, 24.5f, 5, ArtRgb(255, 255, 245), ArtRgb(255, 214, 90)));
+        c.Outline(flame, 0.8f, ArtRgb(232, 120, 24, 0.8f));
     }
     Gleam(c, ArtCapsule(18.5f, 18, 18.5f, 31, 0.9f), look == LampLook::Dark ? 0.3f : 0.55f);
     for (float x : {15.0f, 31.0f})

@@ -2,31 +2,12 @@
 // with the garden scene, game 0, and a mini-game entry, game 1), its resources, the scene file
 // placing three objects, the objects list with one description per object, the inventory tweens,
 // the prompts, and the run's global objects and instruments.
-#include <stb_image_write.h>
-
-#include <cmath>
-#include <vector>
+#include <string>
 
 #include "DemoStep.h"
+#include "GardenPictures.h"
 
 namespace {
-
-bool WriteGardenPng(const std::filesystem::path& path, int w, int h, unsigned char r, unsigned char g,
-                    unsigned char b, bool round) {
-    std::vector<unsigned char> px(size_t(w) * h * 4);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            unsigned char* p = &px[(size_t(y) * w + x) * 4];
-            const float shade = 0.75f + 0.25f * float(h - y) / float(h);
-            p[0] = static_cast<unsigned char>(r * shade);
-            p[1] = static_cast<unsigned char>(g * shade);
-            p[2] = static_cast<unsigned char>(b * shade);
-            const float dx = x - w / 2.0f + 0.5f, dy = y - h / 2.0f + 0.5f;
-            p[3] = !round || dx * dx + dy * dy <= (w / 2.0f) * (w / 2.0f) ? 255 : 0;
-        }
-    std::filesystem::create_directories(path.parent_path());
-    return stbi_write_png(path.string().c_str(), w, h, 4, px.data(), w * 4) != 0;
-}
 
 std::string GardenSprite(const std::string& name, const std::string& file, int w, int h) {
     return "Texture tex_" + name + "\n{\n  filename = \"" + file + "\"\n}\n\nSprite " + name + "\n{\n  texture = tex_" +
@@ -87,17 +68,15 @@ DEMO_STEP(garden) {
     const std::filesystem::path garden = root / "data/Maps/garden";
     struct GardenObject {
         const char* name;
-        unsigned char r, g, b;
         int x, y, layer;
     };
-    const GardenObject objects[] = {
-        {"lamp", 250, 210, 90, 300, 420, 10}, {"key", 200, 200, 215, 640, 560, 11}, {"chest", 150, 95, 50, 900, 470, 12}};
+    const GardenObject objects[] = {{"lamp", 300, 420, 10}, {"key", 640, 560, 11}, {"chest", 900, 470, 12}};
 
-    if (!WriteGardenPng(garden / "Textures/garden_back.png", 1280, 800, 90, 160, 90, false)) return false;
+    if (!demo::WriteGardenBackground(garden / "Textures/garden_back.png", 1280, 800)) return false;
     std::string objectsRes, objectsList, scene;
     for (const GardenObject& o : objects) {
         const std::string file = std::string("data/Maps/garden/Textures/") + o.name + ".png";
-        if (!WriteGardenPng(root / file, 48, 48, o.r, o.g, o.b, true)) return false;
+        if (!demo::WriteGardenPicture(root / file, o.name)) return false;
         const std::string sprite = std::string("spt_") + o.name;
         objectsRes += GardenSprite(sprite, file, 48, 48);
         const std::string descFile = std::string("data/Maps/garden/Objects/") + o.name + ".xml";

@@ -1,31 +1,12 @@
 // The garden's drag pair (after the "garden_objects" step, whose files it extends): a crank that
 // can be dragged ("ActiveDrag", "mode_param" naming the winch) onto a winch, which turns to its
 // next look when the crank is dropped on it; the crank stays where it was dropped.
-#include <stb_image_write.h>
-
 #include <string>
-#include <vector>
 
 #include "DemoStep.h"
+#include "GardenPictures.h"
 
 namespace {
-
-bool WriteGardenDragPng(const std::filesystem::path& path, unsigned char r, unsigned char g, unsigned char b,
-                        bool striped) {
-    constexpr int kSide = 48;
-    std::vector<unsigned char> px(size_t(kSide) * kSide * 4);
-    for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x) {
-            unsigned char* p = &px[(size_t(y) * kSide + x) * 4];
-            const bool dark = striped && ((x + y) / 6) % 2 == 0;
-            p[0] = dark ? r / 2 : r;
-            p[1] = dark ? g / 2 : g;
-            p[2] = dark ? b / 2 : b;
-            p[3] = 255;
-        }
-    std::filesystem::create_directories(path.parent_path());
-    return stbi_write_png(path.string().c_str(), kSide, kSide, 4, px.data(), kSide * 4) != 0;
-}
 
 std::string GardenDragSprite(const std::string& name) {
     const std::string file = "data/Maps/garden/Textures/" + name + ".png";
@@ -55,9 +36,9 @@ DEMO_STEP(garden_objects_drag) {
     std::string res;
     if (!demo::ReadText(garden / "Objects.res", res)) return false;
     for (const char* name : {"crank", "winch", "winch_turned"}) res += GardenDragSprite(name);
-    return WriteGardenDragPng(garden / "Textures/crank.png", 90, 90, 100, false) &&
-           WriteGardenDragPng(garden / "Textures/winch.png", 140, 100, 60, false) &&
-           WriteGardenDragPng(garden / "Textures/winch_turned.png", 140, 100, 60, true) &&
+    return demo::WriteGardenPicture(garden / "Textures/crank.png", "crank") &&
+           demo::WriteGardenPicture(garden / "Textures/winch.png", "winch") &&
+           demo::WriteGardenPicture(garden / "Textures/winch_turned.png", "winch_turned") &&
            demo::WriteText(garden / "Objects.res", res) &&
            demo::WriteText(garden / "Objects/crank.xml", kGardenCrankDescription) &&
            demo::WriteText(garden / "Objects/winch.xml", kGardenWinchDescription) &&

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "DemoStep.h"
+#include "GardenPictures.h"
 
 namespace {
 
@@ -45,21 +46,6 @@ bool WriteTutorialArrowPicture(const std::filesystem::path& path, int w, int h) 
         }
     std::filesystem::create_directories(path.parent_path());
     return stbi_write_png(path.string().c_str(), w, h, 4, px.data(), w * 4) != 0;
-}
-
-// A golden disc: the coin's picture in the splash.
-bool WriteTutorialCoinPicture(const std::filesystem::path& path, int size) {
-    std::vector<unsigned char> px(static_cast<size_t>(size) * size * 4, 0);
-    const float r = size / 2.0f;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const float dx = x + 0.5f - r, dy = y + 0.5f - r;
-            if (dx * dx + dy * dy > r * r) continue;
-            unsigned char* p = &px[(static_cast<size_t>(y) * size + x) * 4];
-            p[0] = 240, p[1] = 200, p[2] = 60, p[3] = 255;
-        }
-    std::filesystem::create_directories(path.parent_path());
-    return stbi_write_png(path.string().c_str(), size, size, 4, px.data(), size * 4) != 0;
 }
 
 std::string TutorialSprite(const std::string& name, const std::string& file, int w, int h) {
@@ -231,7 +217,7 @@ DEMO_STEP(tutorial_garden) {
     const std::filesystem::path hiding = root / "Data/Gui/Hiding";
     const bool pictures = WriteTutorialSplashPicture(hints / "hint_back.png", 320, 110) &&
                           WriteTutorialArrowPicture(hints / "hint_arrow.png", 24, 40) &&
-                          WriteTutorialCoinPicture(hints / "hint_coin.png", 48);
+                          demo::WriteGardenPicture(hints / "hint_coin.png", "coin_alone", false);
     if (!pictures) return false;
     const std::string resources =
         "; The garden tutorial's pictures.\n" +

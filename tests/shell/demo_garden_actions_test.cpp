@@ -1,9 +1,11 @@
 // The real program on the demo data, headless, pressing the garden's objects: the three hidden
 // objects of the find list are found (each plays its found effect, greys its list entry and leaves
-// the scene, then the win picture with its particle shows for "time_win"); the lamp shows the
-// hidden ring, the letter flies to the notepad button and the key goes into the inventory.
+// the scene, then the win picture with its particle shows for "time_win"), while a press on the clear
+// corner of an object's square passes its picture's mask; the lamp shows the hidden ring, the letter
+// flies to the notepad button and the key goes into the inventory.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -49,6 +51,14 @@ bool GardenGreen(const unsigned char* p) { return p[1] > p[0] + 20 && p[1] > p[2
 
 bool Golden(const unsigned char* p) { return p[0] > 200 && p[1] > 170 && p[2] < 130; }
 
+// Golden pixels of a rectangle.
+int CountGolden(const DemoShot& shot, int x0, int y0, int x1, int y1) {
+    int count = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) count += Golden(shot.At(x, y));
+    return count;
+}
+
 // The coin at (760, 640), the shell at (120, 520) and the feather at (880, 600), each 48 x 48; the
 // list entries "Coin", "Shell" and "Feather" at (308, 700), (308, 722) and (308, 744).
 const std::vector<std::string> kFindPresses = {"150:click:784,664", "170:click:144,544", "190:click:904,624"};
@@ -84,8 +94,27 @@ TEST(DemoGardenFind, EachFindPlaysItsEffectThenTheWinShowsAndEverythingLeaves) {
         EXPECT_TRUE(GardenGreen(after.At(x, y))) << "object at " << x << ", " << y << " left the scene";
 }
 
+// Presses two pixels inside the upper left corners of the coin's, the shell's, the feather's and the
+// lamp's squares, where their pictures are clear: each picture's mask lets the press through.
+TEST(DemoGardenFind, APressOnTheClearCornerOfAnObjectsSquareFindsNothing) {
+    const DemoShot shot = RunDemoScreenshot(
+        "garden_corners", 240,
+        GardenPresses({"190:click:802,510", "200:click:762,642", "205:click:122,522", "210:click:882,602",
+                       "215:click:302,422"}));
+    ASSERT_EQ(shot.width, 1024);
+    // A found object's entry turns from white ink to grey at once (its picture lingers in its effect).
+    const struct {
+        const char* name;
+        int top;
+    } entries[] = {{"Coin", 700}, {"Shell", 722}, {"Feather", 744}};
+    for (const auto& entry : entries)
+        EXPECT_GT(BrightestIn(shot, 308, entry.top, 345, entry.top + 16), 700) << entry.name << " is not found";
+    EXPECT_LT(shot.At(324, 444)[2], 140) << "the lamp stays dark";
+    EXPECT_EQ(CountGolden(shot, 340, 470, 388, 518), 0) << "and the ring hidden";
+}
+
 // The lamp at (300, 420), the hidden ring at (340, 470), the letter at (180, 600), the key at
-// (640, 560); "NotepadBtn" at (40, 40).
+// (640, 560), each 48 x 48; "NotepadBtn" at (40, 40).
 // The tutorial's first step ("Find the coin") lets nothing else react, so its "Skip" comes first.
 const std::vector<std::string> kActionPresses = {"190:click:802,510", "200:click:324,444", "220:click:204,624",
                                                  "235:click:664,584"};
@@ -96,11 +125,12 @@ TEST(DemoGardenActions, TheLampShowsTheRingTheKeyIsTakenAndTheLetterFliesToTheNo
         RunDemoScreenshots("garden_actions", {148, 250, 380, 480}, GardenPresses(kActionPresses));
     const DemoShot& before = shots[0];
     ASSERT_EQ(before.width, 1024);
-    EXPECT_TRUE(GardenGreen(before.At(364, 500))) << "the ring is hidden at first";
+    EXPECT_EQ(CountGolden(before, 340, 470, 388, 518), 0) << "the ring is hidden at first";
+    EXPECT_LT(before.At(324, 444)[2], 140) << "the lamp is dark at first";
     EXPECT_FALSE(GardenGreen(before.At(664, 584))) << "the key lies in the garden";
 
     const DemoShot& pressed = shots[1];
-    EXPECT_TRUE(Golden(pressed.At(364, 500))) << "the ring appeared";
+    EXPECT_GT(CountGolden(pressed, 340, 470, 388, 518), 60) << "the ring appeared";
     EXPECT_GT(pressed.At(324, 444)[2], 140) << "the lamp is lit";
     EXPECT_TRUE(GardenGreen(pressed.At(664, 584))) << "the key left the scene";
 

@@ -3,7 +3,7 @@
 // (the coin); while it travels the sparkles are seen between the button and the coin, and later
 // the burst is seen at the coin. Each picture is compared with the same frame of a run without the
 // press. A press on the crank picks it up and a press over the winch drops it there: the winch turns
-// to its striped look.
+// to its next look, its rope wound up.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -60,28 +60,41 @@ TEST(DemoHint, HintParticleTravelsFromTheButtonToTheCoinAndBurstsThere) {
     EXPECT_GT(later.nearCoin, 20) << "the burst at the coin: " << later.nearCoin << " elsewhere " << later.between;
 }
 
-bool NearColour(const unsigned char* p, int r, int g, int b) {
-    return std::abs(p[0] - r) <= 10 && std::abs(p[1] - g) <= 10 && std::abs(p[2] - b) <= 10;
+// The crank's steel: a grey with a touch of blue, neither the lawn's green nor the winch's wood.
+bool Steel(const unsigned char* p) {
+    return std::abs(p[0] - p[1]) < 16 && p[2] >= p[0] && p[2] - p[0] < 30 && p[0] > 50 && p[0] < 200;
+}
+
+// Pixels that differ clearly between two pictures in a rectangle.
+int ChangedIn(const DemoShot& a, const DemoShot& b, int x0, int y0, int x1, int y1) {
+    int changed = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const unsigned char* p = a.At(x, y);
+            const unsigned char* q = b.At(x, y);
+            changed += std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 60;
+        }
+    return changed;
 }
 
 TEST(DemoHint, TheCrankDroppedOnTheWinchTurnsIt) {
-    // The crank (grey, 48 x 48 at (450, 300)) is pressed at its centre and dropped with the pointer
-    // at (744, 344), so it lands at (720, 320) and leaves the winch's upper left corner in sight.
+    // The crank (48 x 48 at (450, 300)) is pressed at its centre and dropped with the pointer at
+    // (744, 344), so it lands at (720, 320) over the winch (48 x 48 at (700, 300)), whose top and
+    // left strips stay in sight. One picture before the press, one after the drop.
     const std::vector<std::string> drag = {"--event", "70:click:512,322", "--event", "190:click:802,510",
                                            "--event", "210:click:474,324", "--event", "240:click:744,344"};
-    const DemoShot shot = RunDemoScreenshot("crank_winch", 300, drag);
-    ASSERT_EQ(shot.width, 1024);
-    const unsigned char* home = shot.At(474, 324);
+    const std::vector<DemoShot> shots = RunDemoScreenshots("crank_winch", {205, 300}, drag);
+    const DemoShot& before = shots[0];
+    const DemoShot& after = shots[1];
+    ASSERT_EQ(before.width, 1024);
+    ASSERT_EQ(after.width, 1024);
+    EXPECT_TRUE(Steel(before.At(474, 324))) << "the crank at its place";
+    const unsigned char* home = after.At(474, 324);
     EXPECT_TRUE(home[1] > home[0] + 20) << "the crank left its place";
-    EXPECT_TRUE(NearColour(shot.At(744, 344), 90, 90, 100)) << "the crank lies where it was dropped";
-    int dark = 0, light = 0;
-    for (int y = 300; y < 318; ++y)
-        for (int x = 700; x < 718; ++x) {
-            dark += NearColour(shot.At(x, y), 70, 50, 30);
-            light += NearColour(shot.At(x, y), 140, 100, 60);
-        }
-    EXPECT_GT(dark, 40) << "the winch shows its striped look";
-    EXPECT_GT(light, 40);
+    EXPECT_FALSE(Steel(before.At(744, 344)));
+    EXPECT_TRUE(Steel(after.At(744, 344))) << "the crank lies where it was dropped";
+    const int changed = ChangedIn(before, after, 700, 300, 748, 320) + ChangedIn(before, after, 700, 320, 720, 348);
+    EXPECT_GT(changed, 60) << "the winch shows its next look beside the crank";
 }
 
 }  // namespace

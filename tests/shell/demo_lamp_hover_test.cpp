@@ -9,28 +9,44 @@
 
 namespace {
 
-bool LampHoverNear(const unsigned char* p, int r, int g, int b, int tolerance) {
-    return std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance && std::abs(p[2] - b) <= tolerance;
+// Pixels of the lamp's square (48 x 48 at (300, 420)) in the orange of its over sprite's glass.
+int LampOrange(const DemoShot& shot) {
+    int count = 0;
+    for (int y = 420; y < 468; ++y)
+        for (int x = 300; x < 348; ++x) {
+            const unsigned char* p = shot.At(x, y);
+            count += p[0] > 200 && p[1] > 90 && p[1] < 190 && p[2] < 110;
+        }
+    return count;
 }
 
-TEST(DemoLampHover, ThePointerOnTheLampShowsItsOverSpriteAndItsSparkle) {
-    // "Play", the tutorial's "Skip", then the pointer rests on the lamp's centre.
-    const std::vector<std::string> events = {"--event", "70:click:512,322", "--event", "190:click:802,510",
-                                             "--event", "220:move:324,444"};
-    const DemoShot shot = RunDemoScreenshot("lamp_hover", 300, events);
-    ASSERT_EQ(shot.width, 1024);
-    const unsigned char* lamp = shot.At(324, 444);
-    EXPECT_TRUE(LampHoverNear(lamp, 255, 140, 60, 12))
-        << "the over sprite: " << int(lamp[0]) << ", " << int(lamp[1]) << ", " << int(lamp[2]);
-    // The sparkle starts at the lamp's corner (300, 420): bright specks over the garden's green.
+// Bright specks over the garden's green beside the lamp, where "particle_on_mouse" starts (the
+// lamp's corner at (300, 420)), outside the lamp itself.
+int SparkleSpecks(const DemoShot& shot) {
     int specks = 0;
     for (int y = 380; y < 440; ++y)
         for (int x = 250; x < 350; ++x) {
-            if (x >= 300 && y >= 420) continue;  // the lamp itself
+            if (x >= 300 && y >= 420) continue;
             const unsigned char* p = shot.At(x, y);
             specks += p[0] > 150 && p[1] > 180;
         }
-    EXPECT_GT(specks, 10) << "the sparkle of \"particle_on_mouse\" beside the lamp";
+    return specks;
+}
+
+TEST(DemoLampHover, ThePointerOnTheLampShowsItsOverSpriteAndItsSparkle) {
+    // "Play", the tutorial's "Skip", then the pointer rests on the lamp's centre: one picture while
+    // it still rests on "Skip", one after it came to the lamp.
+    const std::vector<std::string> events = {"--event", "70:click:512,322", "--event", "190:click:802,510",
+                                             "--event", "220:move:324,444"};
+    const std::vector<DemoShot> shots = RunDemoScreenshots("lamp_hover", {215, 300}, events);
+    const DemoShot& away = shots[0];
+    const DemoShot& over = shots[1];
+    ASSERT_EQ(away.width, 1024);
+    ASSERT_EQ(over.width, 1024);
+    EXPECT_LT(LampOrange(away), 10) << "the dark lamp";
+    EXPECT_GT(LampOrange(over), 100) << "the over sprite's orange glass";
+    EXPECT_LT(SparkleSpecks(away), 3);
+    EXPECT_GT(SparkleSpecks(over), 10) << "the sparkle of \"particle_on_mouse\" beside the lamp";
 }
 
 }  // namespace

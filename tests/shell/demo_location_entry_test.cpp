@@ -33,6 +33,12 @@ int LastInkColumn(const DemoShot& shot, int top, int bottom, int left, int right
     return last;
 }
 
+// The colours at the centres of three objects' pictures: the unlit lamp's glass, the coin's face
+// and the chest's lock plate.
+bool SmokyGlass(const unsigned char* p) { return p[0] < 140 && p[1] <= p[0] && p[2] <= p[0]; }
+bool Gold(const unsigned char* p) { return p[0] > 200 && p[1] > 150 && p[2] < 130; }
+bool Brass(const unsigned char* p) { return p[0] > p[1] + 15 && p[1] > p[2] + 15 && p[0] > 80; }
+
 void ExpectTheFindListsThreeEntries(const DemoShot& garden) {
     // The list box sits at (300, 694) with rows of 22 pixels; each entry's text starts 8 to the right.
     struct Row {
@@ -77,22 +83,30 @@ TEST(DemoLocationEntry, PlayLeadsThroughTheLoadingScreenIntoTheGardenWithItsFind
         EXPECT_TRUE(NearRgb(p, spot.r, spot.g, spot.b, 20))
             << spot.what << ": " << int(p[0]) << ", " << int(p[1]) << ", " << int(p[2]);
     }
-    // Objects stand where the scene file puts them (48 x 48 squares from their position).
-    const Spot objects[] = {
-        {"lamp", 324, 444, 250, 210, 90},
-        {"coin", 784, 664, 240, 200, 60},
-        {"chest", 924, 494, 150, 95, 50},
+    // Objects stand where the scene file puts them (48 x 48 pictures from their position): at each
+    // centre the colour of its picture there, and the lawn just left of each square.
+    struct ObjectSpot {
+        const char* what;
+        int x, y;
+        bool (*looks)(const unsigned char*);
     };
-    for (const Spot& spot : objects) {
+    const ObjectSpot objects[] = {
+        {"lamp's dark glass", 324, 444, SmokyGlass},
+        {"coin's gold", 784, 664, Gold},
+        {"chest's brass lock", 924, 494, Brass},
+    };
+    for (const ObjectSpot& spot : objects) {
         const unsigned char* p = garden.At(spot.x, spot.y);
-        EXPECT_TRUE(NearRgb(p, spot.r, spot.g, spot.b, 12))
-            << spot.what << ": " << int(p[0]) << ", " << int(p[1]) << ", " << int(p[2]);
+        EXPECT_TRUE(spot.looks(p)) << spot.what << ": " << int(p[0]) << ", " << int(p[1]) << ", " << int(p[2]);
+        const unsigned char* lawn = garden.At(spot.x - 27, spot.y);
+        EXPECT_TRUE(lawn[1] > lawn[0] + 20 && lawn[1] > lawn[2] + 20) << "the lawn left of the " << spot.what;
     }
     // The balloon bobs about its own place, not about the scene's corner.
+    const auto red = [](const unsigned char* p) { return p[0] > 140 && p[0] > p[1] + 80 && p[0] > p[2] + 80; };
     int balloonRows = 0;
-    for (int y = 120; y < 280; ++y) balloonRows += NearRgb(garden.At(544, y), 220, 60, 60, 12);
-    EXPECT_GT(balloonRows, 40) << "the balloon's red above its place";
-    EXPECT_FALSE(NearRgb(garden.At(20, 30), 220, 60, 60, 12)) << "nothing red in the corner";
+    for (int y = 120; y < 280; ++y) balloonRows += red(garden.At(544, y));
+    EXPECT_GT(balloonRows, 30) << "the balloon's red above its place";
+    EXPECT_FALSE(red(garden.At(20, 30))) << "nothing red in the corner";
     // The right menu has slid in: its hint button's slate face, not the garden's green.
     const unsigned char* hint = garden.At(925, 182);
     EXPECT_GT(hint[2], hint[1]) << "hint button: " << int(hint[0]) << ", " << int(hint[1]) << ", " << int(hint[2]);

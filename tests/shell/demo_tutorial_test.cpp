@@ -17,9 +17,12 @@ bool TutorialShotNear(const unsigned char* p, int r, int g, int b, int tolerance
     return std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance && std::abs(p[2] - b) <= tolerance;
 }
 
+// The coin's picture in the splash: gold at its middle.
+bool TutorialCoinGold(const unsigned char* p) { return p[0] > 200 && p[1] > 150 && p[2] < 130; }
+
 // The splash's dark brown note, the coin's gold in it and the red arrow below it.
 bool TutorialSplashInShot(const DemoShot& shot) {
-    return TutorialShotNear(shot.At(700, 500), 70, 45, 30, 12) && TutorialShotNear(shot.At(580, 475), 240, 200, 60, 12) &&
+    return TutorialShotNear(shot.At(700, 500), 70, 45, 30, 12) && TutorialCoinGold(shot.At(580, 475)) &&
            TutorialShotNear(shot.At(780, 550), 220, 40, 40, 12);
 }
 

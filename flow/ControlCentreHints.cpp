@@ -9,6 +9,7 @@
 #include "data/GameParams.h"
 #include "data/GameParamsGlobal.h"
 #include "data/LocationRecords.h"
+#include "engine/files/GameLog.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
 #include "flow/GameStateQueries.h"
@@ -168,19 +169,23 @@ void CGameControlCenter::SetPlayerButtons(int player) {
 }
 
 void CGameControlCenter::SwitchPlayer(int player) {
+    // Only the players 0 and 1 exist; another number would make the saved game unreadable.
+    if (player != 0 && player != 1) {
+        const std::string line =
+            "Player switch to " + std::to_string(player) + " refused: only the players 0 and 1 exist";
+        if (GetGameLog().FirstReport(line)) LogGame("%s", line.c_str());
+        return;
+    }
     SaveLocationOwner* profile = GetProfileQueries().CurrentProfile();
     if (!g_pMainGame || !profile) return;
     TSaveLocation& save = profile->GetActiveSaveLocation();
     if (save.m_nActivePart == player) return;
     save.m_nActivePart = player;
     save.m_nLastActivePart = player;
-    int target = -1;
-    if (player == 0 || player == 1) {
-        int& pending = player == 0 ? save.m_nSlot0NextGame : save.m_nSlot1NextGame;
-        const int location = player == 0 ? save.m_nSlot0Game : save.m_nSlot1Game;
-        target = pending != -1 ? pending : location;
-        pending = -1;
-    }
+    int& pending = player == 0 ? save.m_nSlot0NextGame : save.m_nSlot1NextGame;
+    const int location = player == 0 ? save.m_nSlot0Game : save.m_nSlot1Game;
+    const int target = pending != -1 ? pending : location;
+    pending = -1;
     if (CBaseGui* task = FindGuiObject("task_dialog")) task->SwitchPosition(false, true);
     GetMovieManager().StopAllMovies();
     if (auto* got = dynamic_cast<CXDialog*>(FindGuiObject("Get_Object")); got && got->IsEnabled()) got->Close(1);

@@ -69,7 +69,11 @@ bool Profile::Save() {
         return false;
     }
     if (!MakeProfileFolders(GetProfileManager().GetProfileFolder(m_wsName))) return false;
-    return WritePlayerFile(ProfileFilePath(), WriteProfileFileBytes({m_wsName, m_srRank, m_Options}));
+    return SaveAt(ProfileFilePath());
+}
+
+bool Profile::SaveAt(const std::string& path) const {
+    return WritePlayerFile(path, WriteProfileFileBytes({m_wsName, m_srRank, m_Options}));
 }
 
 bool Profile::Load(const std::string& path) {
@@ -137,9 +141,14 @@ bool Profile::WriteGameFile() {
         manager.m_nStatus = static_cast<int>(SaveFileStatus::kNoFile);
         return false;
     }
+    return WriteGameFileAt(SaveFilePath());
+}
+
+bool Profile::WriteGameFileAt(const std::string& path) {
+    ProfileManager& manager = GetProfileManager();
     m_nGlobalObjectPoints = 0;
     SaveFileStatus status = SaveFileStatus::kFailed;
-    bool ok = SaveLoadTSaveLocation(SaveFilePath(), GetActiveSaveLocation(), false, status);
+    bool ok = SaveLoadTSaveLocation(path, GetActiveSaveLocation(), false, status);
     manager.m_nStatus = static_cast<int>(status);
     if (!ok) return false;
     m_nGlobalObjectPoints = GetActiveSaveLocation().m_nGlobalObjectPoints;
@@ -179,11 +188,7 @@ bool Profile::RemoveFolder() const {
     ProfileManager& manager = GetProfileManager();
     std::string folder = manager.GetProfileFolder(m_wsName);
     folder.pop_back();  // the trailing "/"
-    struct stat info {};
-    if (::lstat(folder.c_str(), &info) != 0) return true;
-    if (DeleteFolderRecursive(folder, manager.ProfilesPath())) return true;
-    LogGame("Profile folder %s: could not be deleted", folder.c_str());
-    return false;
+    return manager.RemovePlayerFolder(folder);
 }
 
 bool Profile::WriteMovedCopy(const std::wstring& oldName, const std::wstring& newName, Profile& copy) {
@@ -191,22 +196,27 @@ bool Profile::WriteMovedCopy(const std::wstring& oldName, const std::wstring& ne
     copy = manager.m_mapProfiles.at(oldName);
     const bool loaded = copy.LoadGame();
     const std::string oldFolder = manager.GetProfileFolder(oldName);
-    const std::string newFolder = manager.GetProfileFolder(newName);
+    std::string newFolder = manager.GetProfileFolder(newName);
+    newFolder.pop_back();  // the trailing "/"
     const std::string oldFile = ToNarrow(oldName), newFile = ToNarrow(newName);
     copy.m_wsName = newName;
-    // The profile file comes last, since that file is what makes a folder a profile at start-up.
-    copy.RemoveFolder();  // what an interrupted earlier move may have left
-    bool ok = MakeProfileFolders(newFolder);
+    // The new folder is built in "Removing" and renamed into place whole, so no part of it is ever
+    // among the profiles; a kill leaves it where the next start deletes it.
+    bool ok = copy.RemoveFolder();  // a folder of that name that is no profile
+    const std::string built = ok ? manager.NewAsideFolder() : std::string();
+    const std::string in = built + "/";
+    ok = !built.empty();
     if (ok && loaded && !ReplayMode && SavingEnabled)
-        ok = copy.WriteGameFile();
+        ok = copy.WriteGameFileAt(in + newFile + ".save");
     else if (ok)
-        ok = CopyProfileFile(oldFolder + oldFile + ".save", newFolder + newFile + ".save");
-    ok = ok && CopyProfileFile(oldFolder + "screen", newFolder + "screen") &&
-         CopyProfileFile(oldFolder + "data.record", newFolder + "data.record") &&
-         CopyProfileFile(oldFolder + oldFile + ".actions", newFolder + newFile + ".actions") && copy.Save();
+        ok = CopyProfileFile(oldFolder + oldFile + ".save", in + newFile + ".save");
+    ok = ok && CopyProfileFile(oldFolder + "screen", in + "screen") &&
+         CopyProfileFile(oldFolder + "data.record", in + "data.record") &&
+         CopyProfileFile(oldFolder + oldFile + ".actions", in + newFile + ".actions") &&
+         copy.SaveAt(in + newFile + ".prf") && GetFileOperations().rename(built.c_str(), newFolder.c_str()) == 0;
     if (!ok) {
         LogGame("Profile %s: not moved to %s, the new folder could not be written", oldFile.c_str(), newFile.c_str());
-        copy.RemoveFolder();
+        if (!built.empty()) DeleteFolderRecursive(built, GetGamePath());
     }
     return ok;
 }
@@ -228,19 +238,24 @@ bool Profile::CopyToNewName(const std::wstring& oldName, const std::wstring& new
         copy.RemoveFolder();
         return false;
     }
+    // The old folder leaves in one step; while it cannot, the move is undone.
+    Profile old;
+    old.m_wsName = oldName;
+    if (!old.RemoveFolder()) {
+        copy.RemoveFolder();
+        if (withTwin) twinCopy.RemoveFolder();
+        return false;
+    }
     profiles.erase(oldName);
     profiles.insert_or_assign(newName, std::move(copy));
     manager.GetCurrentProfile();
     CheckCheatProfileName(newName);
-    Profile old;
-    old.m_wsName = oldName;
-    old.RemoveFolder();
     if (withTwin) {
-        profiles.erase(oldTwin);
+        // An old twin folder that stays is a twin without its main profile: kept in the map as on disk.
+        old.m_wsName = oldTwin;
+        if (old.RemoveFolder()) profiles.erase(oldTwin);
         profiles.insert_or_assign(newTwin, std::move(twinCopy));
         CheckCheatProfileName(newTwin);
-        old.m_wsName = oldTwin;
-        old.RemoveFolder();
     }
     return true;
 }

@@ -37,7 +37,7 @@ public:
     // Moves a profile of the manager (and its twin) to a new name: the new folder is written whole
     // before the old one goes; on any failure the old profile stays as it was.
     static bool CopyToNewName(const std::wstring& oldName, const std::wstring& newName);
-    // Deletes "{base}/Profiles/{name}" with its content (never anything outside "Profiles").
+    // Deletes "{base}/Profiles/{name}" with its content (ProfileManager::RemovePlayerFolder).
     bool RemoveFolder() const;
 
     void SetSaveValue(const std::string& name, int value);
@@ -59,6 +59,9 @@ private:
     friend class ProfileManager;
     // Writes the record in use as "{name}.save" and takes its points; no profile file.
     bool WriteGameFile();
+    // The same to another path (a folder being built), and the profile file likewise.
+    bool WriteGameFileAt(const std::string& path);
+    bool SaveAt(const std::string& path) const;
     // Writes the profile oldName under newName into copy and its new folder; false (and the new
     // folder gone) when a file could not be written.
     static bool WriteMovedCopy(const std::wstring& oldName, const std::wstring& newName, Profile& copy);

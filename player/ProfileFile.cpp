@@ -104,7 +104,6 @@ bool ReadOptionsFileBytes(std::string_view bytes, std::wstring& currentName) {
 }
 
 bool WritePlayerFile(const std::string& path, std::string_view bytes) {
-    std::string old;
-    if (ReadFileWhole(path, old, bytes.size()) && old == bytes) return true;
+    if (FileHoldsBytes(path, bytes)) return true;
     return WriteFileAtomic(path, bytes);
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "data/GameParamsGlobal.h"
+#include "engine/files/FolderDelete.h"
 #include "engine/files/GameLog.h"
 #include "engine/files/SafeFile.h"
 #include "engine/platform/UserDirs.h"
@@ -34,6 +35,7 @@ constexpr size_t kProfileNameMaxBytes = 241;
 constexpr size_t kOptionsFileMaxBytes = 64u << 10;
 constexpr const char* kProfilesFolderName = "Profiles";
 constexpr const char* kDamagedFolderName = "Damaged";
+constexpr const char* kRemovingFolderName = "Removing";
 // The folder that stands for the game when the game parameters name none.
 constexpr const char* kFallbackGameFolder = "corvane";
 
@@ -205,6 +207,58 @@ std::string ProfileManager::ProfilesPath() const { return GetGamePath() + "/" + 
 
 std::string ProfileManager::OptionsPath() const { return ProfilesPath() + "/options.cfg"; }
 
+std::string ProfileManager::RemovingPath() const { return GetGamePath() + "/" + kRemovingFolderName; }
+
+namespace {
+// A path in the "Removing" folder (made when missing) that does not exist yet; empty when none is free.
+std::string FreeAsidePath(const std::string& removing) {
+    FileOperations& ops = GetFileOperations();
+    if (ops.mkdir(removing.c_str(), 0755) != 0 && errno != EEXIST) {
+        LogGame("Folder %s: mkdir failed: %s", removing.c_str(), std::strerror(errno));
+        return {};
+    }
+    struct stat info {};
+    for (int n = 1; n <= 1000; ++n) {
+        std::string path = removing + "/" + std::to_string(n);
+        if (ops.lstat(path.c_str(), &info) != 0 && errno == ENOENT) return path;
+    }
+    LogGame("Folder %s: no free name left in it", removing.c_str());
+    return {};
+}
+}  // namespace
+
+bool ProfileManager::RemovePlayerFolder(const std::string& folder) {
+    struct stat info {};
+    if (GetFileOperations().lstat(folder.c_str(), &info) != 0 && errno == ENOENT) return true;
+    const std::string base = GetGamePath();
+    const std::string aside = FreeAsidePath(RemovingPath());
+    if (aside.empty()) return false;
+    if (!::MoveFolderAside(folder, aside, base)) {
+        LogGame("Folder %s: could not be moved to %s to be deleted: %s", folder.c_str(), aside.c_str(),
+                std::strerror(errno));
+        return false;
+    }
+    if (!DeleteFolderRecursive(aside, base))
+        LogGame("Folder %s: could not be deleted; the next start tries again", aside.c_str());
+    return true;
+}
+
+std::string ProfileManager::NewAsideFolder() {
+    std::string path = FreeAsidePath(RemovingPath());
+    if (path.empty()) return {};
+    if (GetFileOperations().mkdir(path.c_str(), 0755) == 0) return path;
+    LogGame("Folder %s: mkdir failed: %s", path.c_str(), std::strerror(errno));
+    return {};
+}
+
+void ProfileManager::FinishRemovals() {
+    const std::string removing = RemovingPath();
+    struct stat info {};
+    if (GetFileOperations().lstat(removing.c_str(), &info) != 0) return;
+    if (!DeleteFolderRecursive(removing, GetGamePath()))
+        LogGame("Folder %s: could not be deleted: what it holds stays", removing.c_str());
+}
+
 std::string ProfileManager::GetProfileFolder(const std::wstring& name) const {
     return ProfilesPath() + "/" + ToNarrow(name) + "/";
 }
@@ -274,7 +328,8 @@ Profile* ProfileManager::AddProfile(const std::wstring& name, const std::string&
         return nullptr;
     }
     Profile profile;
-    profile.Init(name, rank);
+    // A profile without its file would be gone at the next start; the failed write logged why.
+    if (!profile.Init(name, rank)) return nullptr;
     Profile& stored = m_mapProfiles.insert_or_assign(name, std::move(profile)).first->second;
     GetPlayerHost().loadAchievements();
     AddDefaultResources(stored);
@@ -379,7 +434,7 @@ void ProfileManager::CollectProfileFiles() {
     }
 }
 
-void ProfileManager::MoveFolderAside(const std::wstring& folder) {
+void ProfileManager::MoveDamagedFolderAside(const std::wstring& folder, const char* why) {
     const std::string from = ProfilesPath() + "/" + ToNarrow(folder);
     if (!ProfilePathExists(from)) return;
     const std::string damaged = GetGamePath() + "/" + kDamagedFolderName;
@@ -396,7 +451,7 @@ void ProfileManager::MoveFolderAside(const std::wstring& folder) {
         LogGame("Folder %s: could not be moved to %s: %s", from.c_str(), to.c_str(), std::strerror(errno));
         return;
     }
-    LogGame("Profile folder %s: damaged (status %d), moved to %s", from.c_str(), m_nStatus, to.c_str());
+    LogGame("Profile folder %s: moved to %s, %s", from.c_str(), to.c_str(), why);
 }
 
 bool ProfileManager::LoadProfileFiles() {
@@ -421,11 +476,12 @@ bool ProfileManager::LoadProfileFiles() {
             continue;
         }
         if (m_nStatus >= 1 && m_nStatus <= 5) m_mapDamagedProfiles[folder] = m_nStatus;
-        MoveFolderAside(folder);
+        // The line before this one names the file that failed and why.
+        MoveDamagedFolderAside(folder, "a file in it could not be read");
         // A damaged profile takes its twin along; a damaged twin goes alone (the game makes it again).
         if (!IsExtraProfileName(folder)) {
             const std::wstring twin = folder + L".extra";
-            MoveFolderAside(twin);
+            MoveDamagedFolderAside(twin, "along with its damaged main profile");
             movedAside.insert(twin);
         }
     }
@@ -436,6 +492,7 @@ void ProfileManager::LoadProfiles() {
     std::error_code ec;
     std::filesystem::create_directories(ProfilesPath(), ec);
     if (ec) LogGame("Folder %s: could not be made: %s", ProfilesPath().c_str(), ec.message().c_str());
+    FinishRemovals();
     const bool firstStart = !OptionsExist();
     CollectProfileFiles();
     if (!LoadProfileFiles()) {

@@ -33,7 +33,8 @@ public:
     int CountProfiles() const;
     void ValidateCurrentProfile();
     void SelectProfile(const std::wstring& name);
-    // Null (with a log line) when the name cannot be a folder name.
+    // Null (with a log line) when the name cannot be a folder name or the profile file could not
+    // be written; an existing profile of that name then stays as it was.
     Profile* AddProfile(const std::wstring& name, const std::string& rank);
     void RemoveProfile(const std::wstring& name);
     // Writes the profile's "{name}.save" and "{name}.prf" over the old ones, puts the record in
@@ -48,6 +49,18 @@ public:
     std::string GetProfileFolder(const std::wstring& name) const;
     std::string ProfilesPath() const;
     std::string OptionsPath() const;
+    // "{base}/Removing": folders on their way out, and folders being built that count as gone
+    // until they are renamed into place. The profile walk only looks into "Profiles", so nothing
+    // in here is ever taken for a profile; each start deletes what is left in it.
+    std::string RemovingPath() const;
+
+    // Deletes a folder below {base} so that it leaves its place in one step: it is renamed into
+    // "Removing" first and deleted there. A kill before the rename leaves the folder whole, a kill
+    // after it leaves only the aside folder, which the next start deletes. False (with a line) when
+    // the folder could not leave its place; true when it is gone or was never there.
+    bool RemovePlayerFolder(const std::string& folder);
+    // A new empty folder in "Removing" to build a profile folder in; empty (with a line) on failure.
+    std::string NewAsideFolder();
 
     bool OptionsExist() const;
     bool SaveOptions();
@@ -63,8 +76,10 @@ public:
 
 private:
     void CollectProfileFiles();
-    // Moves a profile folder to "{base}/Damaged/{folder}-{UTC time}".
-    void MoveFolderAside(const std::wstring& folder);
+    // Deletes what an interrupted removal left in "Removing".
+    void FinishRemovals();
+    // Moves a profile folder to "{base}/Damaged/{folder}-{UTC time}", with a line saying why.
+    void MoveDamagedFolderAside(const std::wstring& folder, const char* why);
     void AddDefaultResources(Profile& profile);
 };
 

@@ -1,7 +1,8 @@
 // The two directions of the saved game file's encoding: SaveWriter appends little-endian values
 // and counted strings to a buffer; SaveReader takes them from a byte range with bounds, failing
 // (and from then on giving zeros) at the first value that does not fit. Both offer the same
-// operations, so one walk over the fields serves writing and reading.
+// operations, so one walk over the fields serves writing and reading; a value the file cannot
+// hold is refused by that walk in both directions, with the first reason kept.
 #pragma once
 #include <cstdint>
 #include <cstring>
@@ -30,9 +31,15 @@ public:
     }
     // A count of entries follows the same rule as any u32.
     void Count(uint32_t& count, size_t /*smallestEntry*/) { U32(count); }
+    // Writing goes on to the end after a refusal, so the bytes keep their layout; the caller
+    // decides what a refused record's bytes are good for.
+    void Refuse(std::string why) {
+        if (refusal.empty()) refusal = std::move(why);
+    }
     bool Ok() const { return true; }
 
     std::string bytes;
+    std::string refusal;
 };
 
 class SaveReader {
@@ -41,7 +48,8 @@ public:
     // Strings are taken in pieces of this many bytes, each up to its first NUL byte.
     static constexpr size_t kStringPiece = 4096;
 
-    explicit SaveReader(std::string_view data) : data_(data) {}
+    // origin: where data begins in the file, for the byte positions that refusals name.
+    explicit SaveReader(std::string_view data, size_t origin = 0) : data_(data), origin_(origin) {}
 
     uint32_t U32() {
         if (!Need(4)) return 0;
@@ -79,20 +87,31 @@ public:
     // hold fails the read before anything is reserved for them.
     void Count(uint32_t& count, size_t smallestEntry) {
         count = U32();
-        if (ok_ && smallestEntry > 0 && count > (data_.size() - pos_) / smallestEntry) Fail();
+        if (ok_ && smallestEntry > 0 && count > (data_.size() - pos_) / smallestEntry)
+            Refuse("a count of " + std::to_string(count) + " entries at byte " + std::to_string(origin_ + pos_ - 4) +
+                   " is more than the bytes left hold");
         if (!ok_) count = 0;
     }
-    void Fail() { ok_ = false; }
+    // The read fails here; the first reason is kept.
+    void Refuse(std::string why) {
+        if (!ok_) return;
+        ok_ = false;
+        refusal_ = std::move(why);
+    }
     bool Ok() const { return ok_; }
+    const std::string& Refusal() const { return refusal_; }
     size_t Position() const { return pos_; }
 
 private:
     bool Need(size_t n) {
         if (ok_ && n <= data_.size() - pos_) return true;
-        ok_ = false;
+        Refuse("cut short: " + std::to_string(n) + " bytes wanted at byte " + std::to_string(origin_ + pos_) + ", " +
+               std::to_string(data_.size() - pos_) + " left");
         return false;
     }
     std::string_view data_;
+    size_t origin_ = 0;
     size_t pos_ = 0;
     bool ok_ = true;
+    std::string refusal_;
 };

@@ -1,5 +1,6 @@
 #include "player/SaveGameFile.h"
 
+#include "engine/files/GameLog.h"
 #include "engine/files/SafeFile.h"
 #include "engine/util/Checksum.h"
 #include "player/ActionsFile.h"
@@ -28,30 +29,55 @@ std::string SavedGameSiblingName(const std::string& fileName, std::string_view e
     return (hasExtension ? fileName.substr(0, dot) : fileName) + std::string(extension);
 }
 
-std::string WriteSavedGameBytes(TSaveLocation& record) {
+std::string WriteSavedGameBytes(TSaveLocation& record, std::string* refusal) {
     SaveWriter writer;
     writer.U32(static_cast<uint32_t>(kSavedGameVersion.size()));
     writer.bytes.append(kSavedGameVersion);
     writer.U32(0);
     save_walk::SaveLocationSections(writer, record);
     PutSavedGameU32(writer.bytes, 8, ComputeFileChecksum(writer.bytes, kSavedGameHeaderBytes));
+    if (refusal) *refusal = writer.refusal;
+    if (writer.refusal.empty())
+        for (auto& [number, state] : record.m_mapLocations)
+            for (Item& item : state.items) item.countAddOn = 0;
     return std::move(writer.bytes);
 }
 
-SaveFileStatus ReadSavedGameBytes(std::string_view bytes, TSaveLocation& record) {
+SaveFileStatus ReadSavedGameBytes(std::string_view bytes, TSaveLocation& record, std::string* reason) {
+    std::string ignored;
+    std::string& why = reason ? *reason : ignored;
+    why.clear();
     SaveReader header(bytes);
     std::string version;
     header.String(version);
-    if (!header.Ok()) return SaveFileStatus::kFailed;
-    if (version != kSavedGameVersion) return SaveFileStatus::kBadVersion;
+    if (!header.Ok()) {
+        why = header.Refusal();
+        return SaveFileStatus::kFailed;
+    }
+    if (version != kSavedGameVersion) {
+        std::string shown = version.substr(0, 16);
+        for (char& c : shown)
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+        why = "version \"" + shown + "\", not \"" + std::string(kSavedGameVersion) + "\"";
+        return SaveFileStatus::kBadVersion;
+    }
     uint32_t stored = header.U32();
-    if (!header.Ok()) return SaveFileStatus::kFailed;
-    if (stored != ComputeFileChecksum(bytes, kSavedGameHeaderBytes)) return SaveFileStatus::kBadChecksum;
+    if (!header.Ok()) {
+        why = header.Refusal();
+        return SaveFileStatus::kFailed;
+    }
+    if (stored != ComputeFileChecksum(bytes, kSavedGameHeaderBytes)) {
+        why = "checksum mismatch";
+        return SaveFileStatus::kBadChecksum;
+    }
     // Read into a copy, so a file that fails part-way leaves the record as it was.
     TSaveLocation copy(record);
-    SaveReader reader(bytes.substr(kSavedGameHeaderBytes));
+    SaveReader reader(bytes.substr(kSavedGameHeaderBytes), kSavedGameHeaderBytes);
     save_walk::SaveLocationSections(reader, copy);
-    if (!reader.Ok()) return SaveFileStatus::kFailed;
+    if (!reader.Ok()) {
+        why = reader.Refusal();
+        return SaveFileStatus::kFailed;
+    }
     record = std::move(copy);
     return SaveFileStatus::kDone;
 }
@@ -73,13 +99,25 @@ bool SaveLoadTSaveLocation(const std::string& fileName, TSaveLocation& record, b
             status = missing ? SaveFileStatus::kNoFile : SaveFileStatus::kFailed;
             return false;
         }
-        status = ReadSavedGameBytes(bytes, record);
-        if (status != SaveFileStatus::kDone) return false;
+        std::string reason;
+        status = ReadSavedGameBytes(bytes, record, &reason);
+        if (status != SaveFileStatus::kDone) {
+            LogGame("Saved game %s: %s", fileName.c_str(), reason.c_str());
+            return false;
+        }
         profiles.WriteSaveTrace("SaveLoadTSaveLocation load ended");
         return true;
     }
     profiles.WriteSaveTrace("SaveLoadTSaveLocation save");
-    if (!WriteFileAtomic(fileName, WriteSavedGameBytes(record), temp)) {
+    std::string refusal;
+    const std::string bytes = WriteSavedGameBytes(record, &refusal);
+    if (!refusal.empty()) {
+        // The next start would refuse such a file and put the profile aside: the last good save stays.
+        const std::string line = "Saved game " + fileName + ": not written, " + refusal + "; the file on disk is kept";
+        if (GetGameLog().FirstReport(line)) LogGame("%s", line.c_str());
+        return false;
+    }
+    if (!WriteFileAtomic(fileName, bytes, temp)) {
         status = SaveFileStatus::kNoFile;
         return false;
     }

@@ -121,14 +121,19 @@ void TruncatedFloat(Ar& ar, float& value) {
     if constexpr (Ar::kReading) value = static_cast<float>(whole);
 }
 
+// Only the two player characters exist: a map kept per character holds exactly the keys 0 and 1.
+inline bool HasBothCharacters(const auto& map) { return map.size() == 2 && map.count(0) && map.count(1); }
+
 // A per-character map: exactly two values (keys 0 and 1) with no keys in the file; a value of 999
 // read leaves the key's value as it is.
 template <class Ar>
-void PerCharacterMap(Ar& ar, std::map<int, int>& map) {
+void PerCharacterMap(Ar& ar, std::map<int, int>& map, const char* what) {
     uint32_t n = static_cast<uint32_t>(map.size());
+    if constexpr (!Ar::kReading)
+        if (!HasBothCharacters(map)) ar.Refuse(std::string(what) + " not kept under exactly the players 0 and 1");
     ar.Count(n, kIntBytes);
     if constexpr (Ar::kReading) {
-        if (n != 2) return ar.Fail();
+        if (n != 2) return ar.Refuse(std::string(what) + ": " + std::to_string(n) + " values, not one per player");
         for (int key = 0; key < 2 && ar.Ok(); ++key) {
             int value = 0;
             ar.I32(value);
@@ -152,8 +157,8 @@ void GameRecord(Ar& ar, GameStateRecord& r) {
     ar.Flag(r.m_bFlagA);
     ar.Flag(r.m_bFlagB);
     ar.I32(r.m_nGame);
-    PerCharacterMap(ar, r.m_mapPartGame);
-    PerCharacterMap(ar, r.m_mapPartValue);
+    PerCharacterMap(ar, r.m_mapPartGame, "the game record's games");
+    PerCharacterMap(ar, r.m_mapPartValue, "the game record's second values");
     ar.String(r.m_srText1);
     ar.String(r.m_srText2);
     ar.String(r.m_srText3);
@@ -236,8 +241,7 @@ void ItemRecord(Ar& ar, Item& item) {
     } else {
         int64_t sum = int64_t{item.count} + item.countAddOn;
         int written = sum > INT32_MAX ? INT32_MAX : sum < INT32_MIN ? INT32_MIN : static_cast<int>(sum);
-        ar.I32(written);
-        item.countAddOn = 0;
+        ar.I32(written);  // the writer's caller zeroes the add-on once the bytes are taken
     }
     ar.F32(item.fValueD);
     ar.I32(item.reserved);
@@ -310,9 +314,8 @@ void FixedBlock(Ar& ar, TSaveLocation& s) {
     ar.Flag(s.m_bIdListsFilled);
     ar.Flag(s.m_bPaletteOn);
     ar.Flag(s.m_bPaletteFlag2);
-    // Only the two player characters exist.
-    if constexpr (Ar::kReading)
-        if (s.m_nActivePart != 0 && s.m_nActivePart != 1) ar.Fail();
+    if (s.m_nActivePart != 0 && s.m_nActivePart != 1)
+        ar.Refuse("the active player " + std::to_string(s.m_nActivePart) + " is neither 0 nor 1");
 }
 
 // Sections 1 to 42 in file order.
@@ -336,6 +339,10 @@ void SaveLocationSections(Ar& ar, TSaveLocation& s) {
     // Profile sounds: the names only; every name comes back with no sound.
     WalkMap(ar, s.m_mapProfileSounds, kEmpty, kStringBytes, Str<Ar>, [](Ar&, SoundChannelHandle&) {});
     RenamedObjects(ar, s.m_mapRenamedObjects);
+    // No count and no keys: the lists the record holds, which a new record has for both players.
+    if constexpr (!Ar::kReading)
+        if (!HasBothCharacters(s.m_mapIdLists))
+            ar.Refuse("the id lists are not kept under exactly the players 0 and 1");
     for (auto& [part, ids] : s.m_mapIdLists) IntList(ar, ids);
     WalkMap(ar, s.m_mapNeedActivate, kEmpty, kPairBytes, Int<Ar>, StringSetValue<Ar>);
     WalkMap(ar, s.m_mapNeedIterate, kEmpty, kPairBytes, Int<Ar>, [](Ar& a, std::map<std::string, IterateRequest>& m) {

@@ -1,8 +1,10 @@
 #include "engine/files/SafeFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -18,6 +20,22 @@ FileOperations SystemFileOperations() {
     ops.close = [](int fd) { return ::close(fd); };
     ops.rename = [](const char* from, const char* to) { return ::rename(from, to); };
     ops.unlink = [](const char* path) { return ::unlink(path); };
+    ops.lstat = [](const char* path, struct stat* info) { return ::lstat(path, info); };
+    ops.mkdir = [](const char* path, mode_t mode) { return ::mkdir(path, mode); };
+    ops.chmod = [](const char* path, mode_t mode) { return ::chmod(path, mode); };
+    ops.rmdir = [](const char* path) { return ::rmdir(path); };
+    ops.listFolder = [](const char* path, std::vector<std::string>& names) {
+        names.clear();
+        DIR* dir = ::opendir(path);
+        if (!dir) return -1;
+        while (const dirent* entry = ::readdir(dir)) {
+            const std::string name = entry->d_name;
+            if (name != "." && name != "..") names.push_back(name);
+        }
+        ::closedir(dir);
+        std::sort(names.begin(), names.end());
+        return 0;
+    };
     return ops;
 }
 
@@ -116,7 +134,10 @@ bool ReadFileWhole(const std::string& path, std::string& bytes, size_t maxBytes,
     if (missing) *missing = false;
     int fd = ops.open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
     if (fd < 0) {
-        if (missing) *missing = errno == ENOENT;
+        if (missing && errno == ENOENT) {
+            *missing = true;
+            return false;
+        }
         return SafeFileFailed(path, "open", errno);
     }
     struct stat info {};
@@ -164,4 +185,24 @@ bool ReadFileWhole(const std::string& path, std::string& bytes, size_t maxBytes,
         return SafeFileFailed(path, step, error);
     }
     return true;
+}
+
+bool FileHoldsBytes(const std::string& path, std::string_view bytes) {
+    FileOperations& ops = GetFileOperations();
+    int fd = ops.open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
+    if (fd < 0) return false;
+    struct stat info {};
+    bool same = ops.fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+                static_cast<uint64_t>(info.st_size) == bytes.size();
+    std::string old(same ? bytes.size() + 1 : 0, '\0');
+    size_t done = 0;
+    // One byte more than the size is asked for, to see a file that grew.
+    while (same && done < old.size()) {
+        ssize_t n = ops.read(fd, old.data() + done, old.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+    ops.close(fd);
+    return same && done == bytes.size() && std::string_view(old.data(), done) == bytes;
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct FileOperations {
     std::function<int(const char* path, int flags, mode_t mode)> open;
@@ -20,6 +21,12 @@ struct FileOperations {
     std::function<int(int fd)> close;
     std::function<int(const char* from, const char* to)> rename;
     std::function<int(const char* path)> unlink;
+    std::function<int(const char* path, struct stat* info)> lstat;
+    std::function<int(const char* path, mode_t mode)> mkdir;
+    std::function<int(const char* path, mode_t mode)> chmod;
+    std::function<int(const char* path)> rmdir;
+    // The names in a folder, "." and ".." left out, sorted; -1 with errno when it does not open.
+    std::function<int(const char* path, std::vector<std::string>& names)> listFolder;
 };
 
 // The operating system's calls.
@@ -36,5 +43,9 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes, const std:
 // Appends the bytes to path (made when missing) and syncs it; false with a log line on failure.
 bool AppendFileSynced(const std::string& path, std::string_view bytes);
 // The whole file; false when it cannot be opened or read, is not a regular file, is larger than
-// maxBytes, reads short or changes size while it is read. A missing file sets *missing.
+// maxBytes, reads short or changes size while it is read, with a log line. A missing file sets
+// *missing and, when the caller passed missing (it expects files that are not there), logs nothing.
 bool ReadFileWhole(const std::string& path, std::string& bytes, size_t maxBytes, bool* missing = nullptr);
+// Whether path is a regular file holding exactly these bytes; never logs (a missing file, or one
+// of another size, is simply not the same).
+bool FileHoldsBytes(const std::string& path, std::string_view bytes);

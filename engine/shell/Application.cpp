@@ -19,7 +19,6 @@
 #include "engine/shell/ShellSteps.h"
 #include "engine/shell/StopHelpers.h"
 #include "data/GameParamsGlobal.h"
-#include "engine/files/FolderDelete.h"
 #include "engine/files/GameLog.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/platform/Clock.h"
@@ -397,7 +396,7 @@ void ShutdownApplication() {
     if (shell::DeleteProfileParam()) {
         std::string path = services.GamePath();
         if (path.empty()) path = shell::DefaultGamePath();
-        DeleteFolderRecursive(path, shell::UserDataRoot());
+        shell::DeletePlayerData(path);
     }
     Step("stage_material");
     shell::ReleaseStageAndMaterial();

@@ -9,6 +9,7 @@
 #include "core/EventManager.h"
 #include "core/Stage.h"
 #include "data/GameParamsGlobal.h"
+#include "engine/files/FolderDelete.h"
 #include "engine/files/Vfs.h"
 #include "engine/gfx/DistortionMesh.h"
 #include "engine/gfx/Sprite.h"
@@ -315,5 +316,11 @@ void ReleaseStageAndMaterial() {
 std::string UserDataRoot() { return platform::UserDataDir(); }
 
 std::string DefaultGamePath() { return GetGamePath(); }
+
+void DeletePlayerData(const std::string& gamePath) {
+    ProfileManager& profiles = GetProfileManager();
+    if (gamePath == GetGamePath() && !profiles.RemovePlayerFolder(profiles.ProfilesPath())) return;
+    DeleteFolderRecursive(gamePath, UserDataRoot());
+}
 
 }  // namespace shell

@@ -105,5 +105,9 @@ std::string UserDataRoot();
 // The per-user folder that holds "Profiles", from the game parameters' publisher, company and game
 // names (the profile manager's path: never the data root itself).
 std::string DefaultGamePath();
+// The stop step of "delete_profile": deletes the game path (below the data root only). The
+// profiles leave first in one step (into "Removing", which the next start clears), so a stop killed
+// half-way leaves no profile without its saved game.
+void DeletePlayerData(const std::string& gamePath);
 
 }  // namespace shell

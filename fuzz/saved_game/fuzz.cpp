@@ -1,5 +1,6 @@
 // Arbitrary bytes as a saved game file. The checksum at offset 8 is made right first, so the
-// fuzzer reaches the sections. A file that reads is written again and must read back.
+// fuzzer reaches the sections. A file that reads is written again, without a refusal, and must
+// read back.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -17,7 +18,9 @@ CORVANE_FUZZ_TARGET(saved_game) {
     }
     TSaveLocation record;
     if (ReadSavedGameBytes(bytes, record) != SaveFileStatus::kDone) return 0;
-    std::string again = WriteSavedGameBytes(record);
+    std::string refusal;
+    std::string again = WriteSavedGameBytes(record, &refusal);
+    if (!refusal.empty()) __builtin_trap();
     TSaveLocation back;
     if (ReadSavedGameBytes(again, back) != SaveFileStatus::kDone) __builtin_trap();
     return 0;

@@ -1,6 +1,8 @@
 #include "engine/files/SafeFile.h"
 
 #include <gtest/gtest.h>
+
+#include "engine/files/GameLog.h"
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -118,6 +120,40 @@ TEST_F(SafeFileTest, ReadFailsOnMissingLargeShortAndGrowingFiles) {
         return 1;
     };
     EXPECT_FALSE(ReadFileWhole(path, bytes, 100));  // more bytes than its size
+}
+
+// Comparing a file with the bytes it should hold says nothing in the log: a missing file, one of
+// another size or content, a folder or a file that grows are simply not the same. A missing file
+// is a log line only for a reader that does not expect it.
+TEST_F(SafeFileTest, ComparingAndExpectedMissingFilesLeaveNoLogLine) {
+    const std::string log = folder + ".log";
+    std::filesystem::remove(log);
+    GetGameLog().SetPath(log);
+    EXPECT_FALSE(FileHoldsBytes(path, "0123456789"));
+    ASSERT_TRUE(WriteFileAtomic(path, "0123456789", temp));
+    EXPECT_TRUE(FileHoldsBytes(path, "0123456789"));
+    for (const char* other : {"", "012345678", "0123456789A", "0123456788"})
+        EXPECT_FALSE(FileHoldsBytes(path, other)) << other;
+    EXPECT_FALSE(FileHoldsBytes(folder, ""));
+    FileOperations system = SystemFileOperations();
+    GetFileOperations().read = [&](int fd, void* b, size_t n) -> ssize_t {
+        const ssize_t got = system.read(fd, b, n);
+        if (got != 0) return got;
+        *static_cast<char*>(b) = 'x';  // a byte written behind the size while it is read
+        return 1;
+    };
+    EXPECT_FALSE(FileHoldsBytes(path, "0123456789"));
+    ResetFileOperations();
+    std::string bytes;
+    bool missing = false;
+    EXPECT_FALSE(ReadFileWhole(folder + "/gone", bytes, 100, &missing));
+    EXPECT_TRUE(missing);
+    EXPECT_EQ(Contents(log), "");
+
+    EXPECT_FALSE(ReadFileWhole(folder + "/gone", bytes, 100));
+    EXPECT_NE(Contents(log).find("gone: open failed"), std::string::npos) << Contents(log);
+    GetGameLog().SetPath({});
+    std::filesystem::remove(log);
 }
 
 }  // namespace

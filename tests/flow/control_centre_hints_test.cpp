@@ -2,8 +2,14 @@
 // switch back from a helper game, and the two player characters with their parallel games.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "core/EventManager.h"
+#include "data/CommonRecords.h"
 #include "data/LocationRecords.h"
+#include "engine/files/GameLog.h"
 #include "flow/GameStateQueries.h"
 #include "game/HintSearchResult.h"
 #include "tests/flow/ScreenHandlerFixture.h"
@@ -261,6 +267,36 @@ TEST_F(PlayerSwitchTest, TheActivePlayersButtonDoesNothingAndTheOtherSwitches) {
     Save().m_nSlot1Game = 6;
     centre.SwitchPlayer(1);
     EXPECT_EQ(centre.m_nNextGame, 6) << "no pending location: the player's own";
+}
+
+// Only the players 0 and 1 exist: another number, called directly or sent by a message ("GM_CHANGE_PLAYER"),
+// changes nothing and is named in the game log once.
+TEST_F(PlayerSwitchTest, ASwitchToAPlayerOtherThan0Or1IsRefused) {
+    const std::string logFile = ::testing::TempDir() + "player_switch_" + std::to_string(getpid()) + ".log";
+    std::filesystem::remove(logFile);
+    GetGameLog().SetPath(logFile);
+    Save().m_nActivePart = 0;
+    for (int player : {2, -1, 2}) centre.SwitchPlayer(player);
+    Msg change;
+    change.code = 76;
+    change.int1 = 5;
+    centre.ProcessMessage(change);
+    EXPECT_EQ(Save().m_nActivePart, 0);
+    EXPECT_EQ(Save().m_nLastActivePart, 0);
+    EXPECT_EQ(centre.m_nPlayState, 0);
+    EXPECT_FALSE(g_bPlayerSwitchPending);
+    std::vector<std::string> lines;
+    std::ifstream in(logFile);
+    for (std::string line; std::getline(in, line);) lines.push_back(line.substr(line.find('\t') + 1));
+    const std::vector<std::string> expected = {"Player switch to 2 refused: only the players 0 and 1 exist",
+                                               "Player switch to -1 refused: only the players 0 and 1 exist",
+                                               "Player switch to 5 refused: only the players 0 and 1 exist"};
+    EXPECT_EQ(lines, expected);
+    GetGameLog().SetPath({});
+    std::filesystem::remove(logFile);
+
+    centre.SwitchPlayer(1);
+    EXPECT_EQ(Save().m_nActivePart, 1);
 }
 
 TEST_F(PlayerSwitchTest, ACommonNotebookMergesBothListsBothWays) {

@@ -1,6 +1,6 @@
 // A profile manager over a temporary per-user data folder: game parameters naming
-// "Pub/Co/Game", the player host recording its "PROF:n" lines and cheat tests, and helpers that
-// read and damage the files on disk.
+// "Pub/Co/Game", the player host recording its "PROF:n" lines and cheat tests, a game log of its
+// own, and helpers that read and damage the files on disk.
 #pragma once
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -13,12 +13,39 @@
 #include <vector>
 
 #include "data/GameParamsGlobal.h"
+#include "engine/files/GameLog.h"
 #include "engine/files/SafeFile.h"
 #include "engine/util/Checksum.h"
 #include "player/PlayerHost.h"
 #include "player/ProfileManager.h"
 
 namespace fs = std::filesystem;
+
+// What a kill of the program does to the file table: the step-th call and everything after it
+// never happen. The test catches the throw, and the next start sees the disk as the kill left it.
+struct KilledAtFileStep {};
+inline void KillAtFileStep(int killAt, int& step) {
+    FileOperations& ops = GetFileOperations();
+    const FileOperations system = SystemFileOperations();
+    auto reach = [&step, killAt] {
+        if (++step == killAt) throw KilledAtFileStep{};
+    };
+    ops.open = [=](const char* p, int f, mode_t m) { return reach(), system.open(p, f, m); };
+    ops.write = [=](int fd, const void* b, size_t n) { return reach(), system.write(fd, b, n); };
+    ops.read = [=](int fd, void* b, size_t n) { return reach(), system.read(fd, b, n); };
+    ops.fstat = [=](int fd, struct stat* info) { return reach(), system.fstat(fd, info); };
+    ops.fsync = [=](int) { return reach(), 0; };
+    ops.close = [=](int fd) { return reach(), system.close(fd); };
+    ops.rename = [=](const char* a, const char* b) { return reach(), system.rename(a, b); };
+    ops.unlink = [=](const char* p) { return reach(), system.unlink(p); };
+    ops.lstat = [=](const char* p, struct stat* info) { return reach(), system.lstat(p, info); };
+    ops.mkdir = [=](const char* p, mode_t m) { return reach(), system.mkdir(p, m); };
+    ops.chmod = [=](const char* p, mode_t m) { return reach(), system.chmod(p, m); };
+    ops.rmdir = [=](const char* p) { return reach(), system.rmdir(p); };
+    ops.listFolder = [=](const char* p, std::vector<std::string>& names) {
+        return reach(), system.listFolder(p, names);
+    };
+}
 
 class ProfileFixture : public ::testing::Test {
 public:
@@ -48,9 +75,11 @@ public:
         GetPlayerHost().checkCheatProfileName = [this](const std::string& name) { cheatTests.push_back(name); };
         ResetFileOperations();
         GetFileOperations().fsync = [](int) { return 0; };  // syncing is not what these tests check
+        GetGameLog().SetPath((home_ / "LogGame.txt").string());
         GetProfileManager().Reset();
     }
     void TearDown() override {
+        GetGameLog().SetPath({});
         ResetFileOperations();
         GetProfileManager().Reset();
         ResetPlayerHost();
@@ -67,11 +96,30 @@ public:
     fs::path Prf(const std::string& name) const { return Folder(name) / (name + ".prf"); }
     fs::path Save(const std::string& name) const { return Folder(name) / (name + ".save"); }
 
-    // Forgets everything in memory and starts from the disk as the program does.
+    // Forgets everything in memory (the game log's lines too) and starts from the disk as the
+    // program does.
     void Restart() {
         GetProfileManager().Reset();
         log.clear();
+        ClearGameLog();
         GetProfileManager().LoadProfiles();
+    }
+    void ClearGameLog() {
+        std::error_code ec;
+        fs::remove(home_ / "LogGame.txt", ec);
+        GetGameLog().SetPath((home_ / "LogGame.txt").string());
+    }
+    // The game log's lines without their time stamps, with the base folder written as "{base}".
+    std::vector<std::string> GameLogLines() const {
+        std::vector<std::string> lines;
+        std::istringstream in(Read(home_ / "LogGame.txt"));
+        const std::string base = Base().string();
+        for (std::string line; std::getline(in, line);) {
+            line = line.substr(line.find('\t') + 1);
+            for (size_t at; (at = line.find(base)) != std::string::npos;) line.replace(at, base.size(), "{base}");
+            lines.push_back(line);
+        }
+        return lines;
     }
     // Profiles made and saved with their games, then forgotten.
     void MakeOnDisk(std::initializer_list<const wchar_t*> names, bool withGame = true) {

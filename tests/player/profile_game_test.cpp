@@ -4,7 +4,9 @@
 
 #include <errno.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <regex>
 
 #include "ProfileFixture.h"
@@ -200,6 +202,75 @@ TEST_F(ProfileGameTest, AFailureAtAnyStepOfAnyWriteLosesNoProfile) {
                         main->GetActiveSaveLocation().m_srLevel == "replaced");
             EXPECT_NE(M().FindPairedProfile(main), nullptr);
             if (!failed) break;
+        }
+    }
+}
+
+// A kill at any step of removing or moving a profile leaves every profile folder whole or gone:
+// the next start finds each profile with its own saved game or not at all, and clears what the
+// removal left aside.
+TEST_F(ProfileGameTest, AKillAtAnyStepOfARemovalOrMoveLeavesEveryProfileWholeOrGone) {
+    struct Operation {
+        const char* what;
+        std::function<void(ProfileFixture&)> run;
+        std::vector<std::string> gone;   // after a run that was not killed
+        std::vector<std::string> oneOf;  // at least one of them is there after any kill
+    };
+    const Operation operations[] = {
+        {"RemoveProfile", [](auto& t) { t.M().RemoveProfile(L"Anna"); }, {"Anna"}, {"Zoe"}},
+        {"RemoveProfile of the twin, then of its main profile",
+         [](auto& t) {
+             t.M().RemoveProfile(L"Anna.extra");
+             t.M().RemoveProfile(L"Anna");
+         },
+         {"Anna", "Anna.extra"},
+         {"Zoe"}},
+        {"CopyToNewName", [](auto&) { Profile::CopyToNewName(L"Anna", L"Bob"); }, {"Anna", "Anna.extra"},
+         {"Anna", "Bob"}},
+    };
+    const std::map<std::string, std::string> levels = {
+        {"Anna", "forest"}, {"Anna.extra", "bonus"}, {"Bob", "forest"}, {"Bob.extra", "bonus"}, {"Zoe", "zoe"}};
+    for (const Operation& op : operations) {
+        for (int killAt = 1;; ++killAt) {
+            SCOPED_TRACE(std::string(op.what) + " killed at step " + std::to_string(killAt));
+            TearDown();
+            SetUp();
+            for (const auto& name : {"Anna", "Anna.extra", "Zoe"}) {
+                Profile* p = M().AddProfile(ToWideName(name), "Recruit");
+                ASSERT_NE(p, nullptr);
+                p->GetActiveSaveLocation().m_srLevel = levels.at(name);
+                p->SaveGame();
+            }
+            Write(Folder("Anna") / "screen", "picture");
+            M().SelectProfile(L"Anna");
+
+            int step = 0;
+            bool killed = false;
+            KillAtFileStep(killAt, step);
+            try {
+                op.run(*this);
+            } catch (const KilledAtFileStep&) {
+                killed = true;
+            }
+            ResetFileOperations();
+            GetFileOperations().fsync = [](int) { return 0; };
+
+            Restart();
+            for (const auto& [name, level] : levels) {
+                auto found = M().m_mapProfiles.find(ToWideName(name));
+                const bool present = found != M().m_mapProfiles.end();
+                EXPECT_EQ(fs::exists(Folder(name)), present) << name << ": a folder that is no profile";
+                if (present) EXPECT_EQ(found->second.GetActiveSaveLocation().m_srLevel, level) << name;
+            }
+            EXPECT_TRUE(std::any_of(op.oneOf.begin(), op.oneOf.end(), [&](const std::string& name) {
+                return M().m_mapProfiles.count(ToWideName(name)) > 0;
+            }));
+            EXPECT_TRUE(M().m_mapDamagedProfiles.empty());
+            EXPECT_FALSE(fs::exists(Base() / "Removing"));
+            if (!killed) {
+                for (const std::string& name : op.gone) EXPECT_FALSE(fs::exists(Folder(name))) << name;
+                break;
+            }
         }
     }
 }

@@ -8,6 +8,7 @@
 
 #include "ProfileFixture.h"
 #include "player/ProfileFile.h"
+#include "player/SaveGameFile.h"
 
 namespace {
 
@@ -29,29 +30,33 @@ TEST_F(ProfileManagerTest, StartUpCases) {
         bool drop, replace;
         std::map<std::wstring, int> damaged;
         std::vector<std::string> prof;  // "PROF:n" lines
+        std::vector<std::string> logged;  // the game log's lines, each by its start
     };
+    const std::string moved = " moved to {base}/Damaged/";
     const std::vector<std::string> made = {"PROF:1", "PROF:4", "PROF:5", "PROF:6"};
     const std::vector<std::string> loaded = {"PROF:7", "PROF:8", "PROF:9", "PROF:10", "PROF:11"};
     const std::vector<Case> cases = {
-        {"first start", [](auto&) {}, {L"Player"}, L"Player", L"Player", true, false, {}, made},
+        // A first start's missing files are expected and say nothing.
+        {"first start", [](auto&) {}, {L"Player"}, L"Player", L"Player", true, false, {}, made, {}},
         {"first start of an advertiser build",
          [](auto&) { GameParams().advertiser_type = 1; }, {}, L"", L"-", true, false, {},
-         {"PROF:1", "PROF:2", "PROF:6"}},
+         {"PROF:1", "PROF:2", "PROF:6"}, {}},
         {"an options file but no profile",
          [](auto& t) { t.Write(t.Profiles() / "options.cfg", WriteOptionsFileBytes(L"Gone")); },
-         {L"Player"}, L"Player", L"Player", false, true, {}, made},
+         {L"Player"}, L"Player", L"Player", false, true, {}, made, {}},
+        // The old options file is longer than the new one: replaced without a word.
         {"options.cfg naming a deleted profile: the first name, a twin too",
          [](auto& t) {
              t.MakeOnDisk({L"Bob", L"Anna.extra"});
-             t.Write(t.Profiles() / "options.cfg", WriteOptionsFileBytes(L"Carl"));
+             t.Write(t.Profiles() / "options.cfg", WriteOptionsFileBytes(L"Carl, whose name was long"));
          },
-         {L"Anna.extra", L"Bob"}, L"Anna.extra", L"Anna.extra", false, false, {}, loaded},
+         {L"Anna.extra", L"Bob"}, L"Anna.extra", L"Anna.extra", false, false, {}, loaded, {}},
         {"options.cfg naming a profile",
          [](auto& t) {
              t.MakeOnDisk({L"Anna", L"Bob"});
              t.Write(t.Profiles() / "options.cfg", WriteOptionsFileBytes(L"Bob"));
          },
-         {L"Anna", L"Bob"}, L"Bob", L"Bob", false, false, {}, loaded},
+         {L"Anna", L"Bob"}, L"Bob", L"Bob", false, false, {}, loaded, {}},
         {"another version moves the profile and its twin aside",
          [](auto& t) {
              t.MakeOnDisk({L"Anna", L"Anna.extra", L"Bob"});
@@ -60,7 +65,10 @@ TEST_F(ProfileManagerTest, StartUpCases) {
              t.FixChecksum(bytes);
              t.Write(t.Prf("Anna"), bytes);
          },
-         {L"Bob"}, L"Bob", L"Bob", false, false, {{L"Anna", 2}}, loaded},
+         {L"Bob"}, L"Bob", L"Bob", false, false, {{L"Anna", 2}}, loaded,
+         {"Profile file {base}/Profiles/Anna/Anna.prf: another version",
+          "Profile folder {base}/Profiles/Anna:" + moved + "Anna-",
+          "Profile folder {base}/Profiles/Anna.extra:" + moved + "Anna.extra-"}},
         {"a damaged twin goes alone",
          [](auto& t) {
              t.MakeOnDisk({L"Anna", L"Anna.extra"});
@@ -68,7 +76,9 @@ TEST_F(ProfileManagerTest, StartUpCases) {
              bytes.back() ^= 1;
              t.Write(t.Prf("Anna.extra"), bytes);
          },
-         {L"Anna"}, L"Anna", L"Anna", false, false, {{L"Anna.extra", 3}}, loaded},
+         {L"Anna"}, L"Anna", L"Anna", false, false, {{L"Anna.extra", 3}}, loaded,
+         {"Profile file {base}/Profiles/Anna.extra/Anna.extra.prf: checksum mismatch",
+          "Profile folder {base}/Profiles/Anna.extra:" + moved + "Anna.extra-"}},
         {"a damaged saved game",
          [](auto& t) {
              t.MakeOnDisk({L"Anna", L"Bob"});
@@ -76,7 +86,19 @@ TEST_F(ProfileManagerTest, StartUpCases) {
              bytes.back() ^= 1;
              t.Write(t.Save("Bob"), bytes);
          },
-         {L"Anna"}, L"Anna", L"Anna", false, false, {{L"Bob", 5}}, loaded},
+         {L"Anna"}, L"Anna", L"Anna", false, false, {{L"Bob", 5}}, loaded,
+         {"Saved game {base}/Profiles/Bob/Bob.save: checksum mismatch",
+          "Profile folder {base}/Profiles/Bob:" + moved + "Bob-"}},
+        {"a saved game whose active player is 2",
+         [](auto& t) {
+             t.MakeOnDisk({L"Anna", L"Bob"});
+             TSaveLocation record;
+             record.m_nActivePart = 2;
+             t.Write(t.Save("Bob"), WriteSavedGameBytes(record));
+         },
+         {L"Anna"}, L"Anna", L"Anna", false, false, {{L"Bob", 1}}, loaded,
+         {"Saved game {base}/Profiles/Bob/Bob.save: the active player 2 is neither 0 nor 1",
+          "Profile folder {base}/Profiles/Bob:" + moved + "Bob-"}},
         {"only {folder}.prf counts: a backup beside it and a folder holding only a backup",
          [](auto& t) {
              t.MakeOnDisk({L"Anna", L"Zed"});
@@ -85,14 +107,16 @@ TEST_F(ProfileManagerTest, StartUpCases) {
              fs::copy_file(t.Prf("Anna"), t.Folder("x") / "x.prf.bak");
              fs::remove_all(t.Folder("Zed"));
          },
-         {L"Anna"}, L"Anna", L"Anna", false, false, {}, loaded},
+         {L"Anna"}, L"Anna", L"Anna", false, false, {}, loaded, {}},
         {"a file whose name is not its folder's",
          [](auto& t) {
              t.MakeOnDisk({L"Anna"});
              fs::create_directories(t.Folder("Bob"));
              fs::copy_file(t.Prf("Anna"), t.Prf("Bob"));
          },
-         {L"Anna"}, L"Anna", L"Anna", false, false, {{L"Bob", 1}}, loaded},
+         {L"Anna"}, L"Anna", L"Anna", false, false, {{L"Bob", 1}}, loaded,
+         {"Profile file {base}/Profiles/Bob/Bob.prf: names another profile",
+          "Profile folder {base}/Profiles/Bob:" + moved + "Bob-"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -115,6 +139,10 @@ TEST_F(ProfileManagerTest, StartUpCases) {
         EXPECT_EQ(M().m_mapDamagedProfiles, c.damaged);
         EXPECT_EQ(log, c.prof);
         for (const auto& [name, status] : c.damaged) EXPECT_FALSE(fs::exists(Folder(ToNarrowName(name))));
+        const std::vector<std::string> lines = GameLogLines();
+        EXPECT_EQ(lines.size(), c.logged.size()) << ::testing::PrintToString(lines);
+        for (size_t i = 0; i < std::min(lines.size(), c.logged.size()); ++i)
+            EXPECT_EQ(lines[i].substr(0, c.logged[i].size()), c.logged[i]);
     }
 }
 
@@ -205,6 +233,25 @@ TEST_F(ProfileManagerTest, NamesAndExtensions) {
     const std::pair<std::wstring, std::wstring> strip[] = {{L"Bob.extra", L"Bob"}, {L"a.b.extra", L"a.b"},
                                                            {L"Bob", L""}, {L"", L""}};
     for (const auto& [name, base] : strip) EXPECT_EQ(StripExtensionW(name), base) << ToNarrowName(name);
+}
+
+// A profile lives by its file: when the file cannot be written, no profile is made and one of that
+// name stays as it was. "options.cfg" is the options file's name, so it never gets a folder.
+TEST_F(ProfileManagerTest, AProfileWhoseFileCannotBeWrittenIsNotMade) {
+    Profile* anna = M().AddProfile(L"Anna", "Recruit");
+    ASSERT_NE(anna, nullptr);
+    anna->GetActiveSaveLocation().m_srLevel = "forest";
+    M().SelectProfile(L"Anna");
+    ASSERT_TRUE(fs::is_regular_file(Profiles() / "options.cfg"));
+    EXPECT_EQ(M().AddProfile(L"options.cfg", "Recruit"), nullptr);
+    EXPECT_EQ(M().m_mapProfiles.count(L"options.cfg"), 0u);
+
+    fs::remove(Prf("Anna"));
+    fs::create_directories(Prf("Anna") / "in the way");
+    EXPECT_EQ(M().AddProfile(L"Anna", "Master"), nullptr);
+    EXPECT_EQ(M().FindProfile(L"Anna")->GetActiveSaveLocation().m_srLevel, "forest");
+    EXPECT_EQ(M().FindProfile(L"Anna")->m_srRank, "Recruit");
+    EXPECT_FALSE(GameLogLines().empty());
 }
 
 TEST_F(ProfileManagerTest, AddingTakesSharedOptionsDefaultResourcesAndOverwrites) {

@@ -8,9 +8,11 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
+#include "engine/files/GameLog.h"
 #include "engine/files/SafeFile.h"
 #include "engine/util/Checksum.h"
 #include "player/ActionsFile.h"
@@ -411,10 +413,24 @@ struct SavedGameFileTest : ::testing::Test {
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         file = folder + "/Anna.save";
+        ClearLog();
     }
     ~SavedGameFileTest() override {
         ResetFileOperations();
+        GetGameLog().SetPath({});
         std::filesystem::remove_all(folder);
+        std::filesystem::remove(folder + ".log");
+    }
+    void ClearLog() {
+        std::filesystem::remove(folder + ".log");
+        GetGameLog().SetPath(folder + ".log");
+    }
+    // The game log's lines without their time stamps.
+    std::vector<std::string> LogLines() const {
+        std::vector<std::string> lines;
+        std::istringstream in(Contents(folder + ".log"));
+        for (std::string line; std::getline(in, line);) lines.push_back(line.substr(line.find('\t') + 1));
+        return lines;
     }
     std::vector<std::string> Files() const {
         std::vector<std::string> names;
@@ -458,6 +474,71 @@ TEST_F(SavedGameFileTest, SaveAndLoadWithStatusesAndTraceLines) {
     EXPECT_EQ(status, SaveFileStatus::kDone);
     EXPECT_EQ(Files(), std::vector<std::string>{"Anna.save"});
     EXPECT_TRUE(profiles.traces.empty());
+}
+
+// The writer refuses a record exactly when the reader would not give it back: the reader refuses
+// the bytes such a record has, or reads them as another record. A refused save writes nothing,
+// keeps the file on disk and the record as they were, and says why in one line.
+TEST_F(SavedGameFileTest, TheWriterRefusesWhatTheReaderWouldNotGiveBack) {
+    struct Case {
+        const char* what;
+        std::function<void(TSaveLocation&)> change;
+        bool refused;
+    };
+    auto record3 = [](TSaveLocation& s) -> GameStateRecord& { return s.m_mapGames.at(3); };
+    const Case cases[] = {
+        {"the filled record", [](TSaveLocation&) {}, false},
+        {"active player 0", [](TSaveLocation& s) { s.m_nActivePart = 0; }, false},
+        {"active player 2", [](TSaveLocation& s) { s.m_nActivePart = 2; }, true},
+        {"active player -1", [](TSaveLocation& s) { s.m_nActivePart = -1; }, true},
+        {"games of three players", [&](TSaveLocation& s) { record3(s).m_mapPartGame[2] = 5; }, true},
+        {"a game of player 1 only", [&](TSaveLocation& s) { record3(s).m_mapPartGame.erase(0); }, true},
+        {"no games per player", [&](TSaveLocation& s) { record3(s).m_mapPartGame.clear(); }, true},
+        {"games of the players 1 and 5",
+         [&](TSaveLocation& s) { record3(s).m_mapPartGame = {{1, 6}, {5, 4}}; }, true},
+        {"second values of the players 0 and 2",
+         [&](TSaveLocation& s) { record3(s).m_mapPartValue = {{0, 2}, {2, 3}}; }, true},
+        {"second values of three players", [&](TSaveLocation& s) { record3(s).m_mapPartValue[2] = 1; }, true},
+        {"id lists of three players", [](TSaveLocation& s) { s.m_mapIdLists[2] = {4}; }, true},
+        {"an id list of player 1 only", [](TSaveLocation& s) { s.m_mapIdLists.erase(0); }, true},
+        {"id lists of the players 0 and 7", [](TSaveLocation& s) { s.m_mapIdLists = {{0, {1}}, {7, {2}}}; }, true},
+    };
+    auto sound = intrusive_ptr<ref_counter>(new CountedSound);
+    TSaveLocation old;
+    old.m_srLevel = "the last good save";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TSaveLocation record = FilledSaveLocation(sound);
+        record.m_srTrace.clear();
+        record.m_mapLocations.at(0).items.at(0).countAddOn = 2;
+        c.change(record);
+
+        // The reader, on the bytes such a record has.
+        TSaveLocation bytesOf = record;
+        std::string refusal;
+        const std::string bytes = WriteSavedGameBytes(bytesOf, &refusal);
+        TSaveLocation back;
+        const bool givenBack = ReadSavedGameBytes(bytes, back) == SaveFileStatus::kDone && back == AsReadBack(record);
+        EXPECT_EQ(givenBack, !c.refused);
+        EXPECT_EQ(refusal.empty(), !c.refused) << refusal;
+
+        // The writer, over the last good save.
+        ASSERT_TRUE(SaveLoadTSaveLocation(file, old, false, status));
+        const std::string oldBytes = Contents(file);
+        ClearLog();
+        TSaveLocation saving = record;
+        EXPECT_EQ(SaveLoadTSaveLocation(file, saving, false, status), !c.refused);
+        if (!c.refused) {
+            EXPECT_TRUE(LogLines().empty());
+            continue;
+        }
+        EXPECT_EQ(status, SaveFileStatus::kFailed);
+        EXPECT_EQ(Contents(file), oldBytes);
+        EXPECT_EQ(Files(), std::vector<std::string>{"Anna.save"});
+        EXPECT_TRUE(saving == record);
+        ASSERT_EQ(LogLines().size(), 1u);
+        EXPECT_EQ(LogLines()[0], "Saved game " + file + ": not written, " + refusal + "; the file on disk is kept");
+    }
 }
 
 std::string Inflate(const std::string& chunk, size_t at, size_t* next) {

@@ -73,10 +73,53 @@ TEST_F(ProfileServicesTest, ProfileDeletionNeverReachesTheDataRoot) {
     const std::string root = shell::UserDataRoot();
     fs::create_directories(fs::path(root) / "keep");
     EXPECT_EQ(shell::DefaultGamePath(), (fs::path(root) / "corvane").string());
-    EXPECT_FALSE(DeleteFolderRecursive(root, root));
-    M().AddProfile(L"Anna", "Recruit");
-    EXPECT_TRUE(DeleteFolderRecursive(shell::DefaultGamePath(), root));
+    shell::DeletePlayerData(root);
     EXPECT_TRUE(fs::exists(fs::path(root) / "keep"));
+    M().AddProfile(L"Anna", "Recruit");
+    shell::DeletePlayerData(shell::DefaultGamePath());
+    EXPECT_FALSE(fs::exists(shell::DefaultGamePath()));
+    EXPECT_TRUE(fs::exists(fs::path(root) / "keep"));
+}
+
+// "delete_profile" at stop: a kill at any step leaves every profile with its saved game, or none
+// at all; the next start clears what was set aside.
+TEST_F(ProfileServicesTest, AKillWhileThePlayerDataIsDeletedLeavesAllProfilesOrNone) {
+    for (int killAt = 1;; ++killAt) {
+        SCOPED_TRACE("killed at step " + std::to_string(killAt));
+        TearDown();
+        SetUp();
+        for (const wchar_t* name : {L"Anna", L"Bob"}) {
+            Profile* p = M().AddProfile(name, "Recruit");
+            ASSERT_NE(p, nullptr);
+            p->GetActiveSaveLocation().m_srLevel = ToNarrowName(name) + "'s level";
+            p->SaveGame();
+        }
+        M().SelectProfile(L"Anna");
+
+        int step = 0;
+        bool killed = false;
+        KillAtFileStep(killAt, step);
+        try {
+            shell::DeletePlayerData(shell::DefaultGamePath());
+        } catch (const KilledAtFileStep&) {
+            killed = true;
+        }
+        ResetFileOperations();
+        GetFileOperations().fsync = [](int) { return 0; };
+        if (!killed) {
+            EXPECT_FALSE(fs::exists(Base()));
+            break;
+        }
+        Restart();
+        EXPECT_FALSE(fs::exists(Base() / "Removing"));
+        if (M().m_mapProfiles.count(L"Player")) {
+            EXPECT_EQ(M().m_mapProfiles.size(), 1u) << "a start without profiles makes the default one";
+            continue;
+        }
+        ASSERT_EQ(M().m_mapProfiles.size(), 2u);
+        for (auto& [name, profile] : M().m_mapProfiles)
+            EXPECT_EQ(profile.GetActiveSaveLocation().m_srLevel, ToNarrowName(name) + "'s level");
+    }
 }
 
 TEST_F(ProfileServicesTest, TheMusicKeyAndSettingsGoThroughTheCurrentProfile) {

@@ -99,10 +99,16 @@ std::string ReleaseTriggerName(const TGame& desc) { return desc.id.empty() ? std
 }  // namespace
 
 void CGameControlCenter::StopSavingIfInconsistent(bool keepSaving) {
-    if (!keepSaving && (m_pBlockingObject || GetPlayHost().IsAnyMoviePlaying())) g_bSavingEnabled = false;
-    if (GetPlayHost().SaveBlockingDialogClosing()) g_bSavingEnabled = false;
-    if (m_pPhaseCutScene) {
+    const auto stop = [this](std::string reason) {
+        if (g_bSavingEnabled && m_sSaveSkipReason.empty()) m_sSaveSkipReason = std::move(reason);
         g_bSavingEnabled = false;
+    };
+    std::string movie;
+    if (!keepSaving && m_pBlockingObject) stop("a world object's transition blocks the game");
+    if (!keepSaving && GetPlayHost().InterruptingMoviePlaying(&movie)) stop("the movie \"" + movie + "\" plays");
+    if (GetPlayHost().SaveBlockingDialogClosing()) stop("a listed dialog is closing");
+    if (m_pPhaseCutScene) {
+        stop("a cut-scene runs");
         m_pPhaseCutScene = nullptr;
     }
 }
@@ -249,6 +255,10 @@ void CGameControlCenter::Release() {
     StoreRunningGameTexts(-1);
     host.EndLocationFlow();
     // 14. The save, when nothing interrupted makes it inconsistent.
+    if (!g_bSavingEnabled)
+        CoreLog("Release: the game is not saved on leaving the location: %s",
+                m_sSaveSkipReason.empty() ? "saving was switched off before" : m_sSaveSkipReason.c_str());
+    m_sSaveSkipReason.clear();
     if (g_bSavingEnabled) {
         if (m_nPhase == kReleaseGlobalMapPhase) {
             if (auto* profile = dynamic_cast<Profile*>(GetProfileQueries().CurrentProfile()))

@@ -1,13 +1,15 @@
 // The real program on the demo data, headless: what the player did in the garden is still so when
 // the garden is left through the in-game menu and entered again, and after the program ends and
 // starts again on the same player data. The first run finds the coin, lights the lamp, takes the
-// key and skips the tutorial, leaves for the main menu, plays again and leaves again; the saved
-// game it leaves is read back; a second run on the same player data enters the garden, finds the
-// shell and ends there, which saves as well.
-// Objects are compared between pictures of these runs, not against colours of today's art.
+// key, turns the winch with the crank and skips the tutorial, leaves for the main menu, plays
+// again and leaves again; the saved game it leaves is read back; a second run on the same player
+// data enters the garden, finds the shell and ends there, which saves as well. Objects are
+// compared between pictures of these runs, not against colours of today's art.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,12 +27,13 @@ struct Rect {
     int x0, y0, x1, y1;
 };
 
-// The coin (760, 640) and the lamp (300, 420) are 48 x 48; the lamp's lower half keeps clear of
-// its sparkles. The tutorial's splash covers (540, 420)-(860, 530). The find list's entries are
-// rows 22 pixels apart from (308, 700).
+// The coin (760, 640), the lamp (300, 420), the key (640, 560) and the winch (700, 300) are 48 x 48;
+// the lamp's lower half keeps clear of its sparkles. The tutorial's splash covers (540, 420)-(860,
+// 530). The find list's entries are rows 22 pixels apart from (308, 700).
 constexpr Rect kCoin{760, 640, 808, 688};
 constexpr Rect kLampLowerHalf{304, 446, 344, 466};
 constexpr Rect kKey{640, 560, 688, 608};
+constexpr Rect kWinch{700, 300, 748, 348};
 constexpr Rect kSplash{540, 420, 860, 530};
 Rect FindListRow(int row) { return {300, 700 + 22 * row, 400, 718 + 22 * row}; }
 
@@ -80,13 +83,14 @@ std::map<std::string, int> SavedGardenObjects(const TSaveLocation& saved) {
 TEST(DemoGardenReturn, LeavingAndEnteringAgainAndARestartKeepWhatThePlayerDid) {
     DemoPlayerData player("garden_return");
     // 189: the garden as it starts, with the tutorial's splash; 190 "Skip", 200 the coin, 220 the
-    // lamp, 235 the key; 310: all settled; 320 "Menu", 360 "MainMenu"; 560 "Play"; 760: the second
-    // visit; 780 "Menu", 820 "MainMenu"; the run ends in the main menu.
+    // lamp, 235 the key, 240 and 250 the crank onto the winch, 290 the pointer off every object;
+    // 350: all settled; 355 "Menu", 395 "MainMenu"; 595 "Play"; 795: the second visit; 815 "Menu",
+    // 855 "MainMenu"; the run ends in the main menu.
     const std::vector<DemoShot> first = player.Run(
-        "first", {189, 310, 760, 900},
+        "first", {189, 350, 795, 935},
         Events({kPlay, "190:click:802,510", "200:click:784,664", "220:click:324,444", "235:click:664,584",
-                "320:click:84,724", "360:click:512,416", "560:click:512,322", "780:click:84,724",
-                "820:click:512,416"}));
+                "240:click:474,324", "250:click:744,344", "290:move:620,100", "355:click:84,724",
+                "395:click:512,416", "595:click:512,322", "815:click:84,724", "855:click:512,416"}));
     const DemoShot& start = first[0];
     const DemoShot& settled = first[1];
     const DemoShot& again = first[2];
@@ -95,12 +99,15 @@ TEST(DemoGardenReturn, LeavingAndEnteringAgainAndARestartKeepWhatThePlayerDid) {
     ASSERT_EQ(again.width, 1024);
     ASSERT_GT(Difference(start, settled, kCoin), kUnlike) << "the coin was found";
     ASSERT_GT(Difference(start, settled, kLampLowerHalf), kUnlike) << "the lamp was lit";
+    ASSERT_GT(Difference(start, settled, kWinch), kUnlike) << "the winch was turned";
     ASSERT_GT(Difference(start, settled, kSplash), kUnlike) << "the splash was skipped";
 
-    // The second visit draws the garden as it was left: no coin, the lamp lit, the key taken.
+    // The second visit draws the garden as it was left: no coin, the lamp lit, the key taken, the
+    // winch turned.
     EXPECT_LT(Difference(again, settled, kCoin), kAlike);
     EXPECT_LT(Difference(again, settled, kLampLowerHalf), kAlike);
     EXPECT_LT(Difference(again, settled, kKey), kAlike);
+    EXPECT_LT(Difference(again, settled, kWinch), kAlike);
     EXPECT_LT(Difference(again, settled, kSplash), kAlike) << "no tutorial splash";
     // The coin's name is greyed in one row, as it was in the first row on leaving.
     ASSERT_LT(Brightest(settled, FindListRow(0)) + 60, Brightest(settled, FindListRow(1))) << "greyed when found";
@@ -134,6 +141,7 @@ TEST(DemoGardenReturn, LeavingAndEnteringAgainAndARestartKeepWhatThePlayerDid) {
     EXPECT_LT(Difference(restarted, settled, kCoin), kAlike) << "the coin stays found";
     EXPECT_LT(Difference(restarted, settled, kLampLowerHalf), kAlike) << "the lamp stays lit";
     EXPECT_LT(Difference(restarted, settled, kKey), kAlike) << "the key stays taken";
+    EXPECT_LT(Difference(restarted, settled, kWinch), kAlike) << "the winch stays turned";
     EXPECT_LT(Difference(restarted, settled, kSplash), kAlike) << "the skipped tutorial does not come back";
     // Ending the program in the garden saves it too.
     ASSERT_TRUE(SaveLoadTSaveLocation(player.ProfileFolder() + "/Player.save", saved, true, status));

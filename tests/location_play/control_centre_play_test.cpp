@@ -43,6 +43,7 @@
 #include "flow/SceneManager.h"
 #include "flow/SceneScroll.h"
 #include "flow/ScoreCounter.h"
+#include "game/PickupDisplay.h"
 #include "gui/GuiManager.h"
 #include "gui/Interface.h"
 #include "player/ItemList.h"
@@ -758,6 +759,12 @@ TEST_P(ControlCentreReleaseTest, SavesOnlyAConsistentStateAndSettlesBoundedly) {
 TEST_F(ControlCentrePlayTest, ReleaseEndsTheLocationFlowAndForgetsTheCachedControls) {
     ASSERT_TRUE(InitWithScreen());
     ASSERT_NE(FindGuiObject("ButtonMenu"), nullptr);  // cached now
+    // What the scene and the location's pickup keep: the mini window's close button, and a global
+    // object waiting in the pickup display (a description of this location's data).
+    g_pCloseMiniWindowBtn = FindGuiObject("CloseMiniWindowBtn");
+    ASSERT_NE(g_pCloseMiniWindowBtn, nullptr);
+    THidingObjectDesc pending;
+    PendingGlobalObject() = &pending;
     host.calls.clear();
     bool releasingDuringRelease = false;
     owner.onSave = [&] { releasingDuringRelease = GetAnimationManager().IsLocationReleasing(); };
@@ -769,6 +776,8 @@ TEST_F(ControlCentrePlayTest, ReleaseEndsTheLocationFlowAndForgetsTheCachedContr
     EXPECT_EQ(seen, expected);
     EXPECT_TRUE(releasingDuringRelease);
     EXPECT_FALSE(GetAnimationManager().IsLocationReleasing());
+    EXPECT_EQ(g_pCloseMiniWindowBtn, nullptr);
+    EXPECT_EQ(PendingGlobalObject(), nullptr);
     // The layout goes with the scene: the next one has no menu button, and none is answered.
     WriteLayout("other.xml", "<ctrl><class_name>TestControl</class_name><name>right_menu</name></ctrl>");
     ASSERT_TRUE(Load(2, "other.xml"));

@@ -183,7 +183,10 @@ TEST_F(FindObjectTest, ASavedSceneTextRestoresItsObjectsAndAnEmptyOrBadOneIsNoRe
     struct CountingScene : ISceneObjects {
         CountingScene() { SetSceneObjects(this); }
         ~CountingScene() override { SetSceneObjects(nullptr); }
-        int RegisterGame(const TWorldField&, CBaseGame*) override { return ++registered, -1; }
+        int RegisterGame(const TWorldField&, CBaseGame*) override {
+            ++registered;
+            return -1;
+        }
         int registered = 0;
     } scene;
     std::vector<std::string> log;

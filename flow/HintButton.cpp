@@ -15,7 +15,7 @@
 
 namespace {
 constexpr int kHintButtonDisabledLook = CButton::Disabled;
-constexpr int kGameScreenLayout = 2;
+constexpr int kHintScreenLayout = 2;
 
 struct HintButtonGlobals {
     // The button belongs to the game screen's layout of that generation: a load or reset of the
@@ -30,7 +30,7 @@ struct HintButtonGlobals {
 HintButtonGlobals& HintGlobals() {
     static HintButtonGlobals globals;
     const CGuiManager* gui = GuiManagerIfAlive();
-    if (globals.button && (!gui || globals.generation != gui->LayoutGeneration(kGameScreenLayout)))
+    if (globals.button && (!gui || globals.generation != gui->LayoutGeneration(kHintScreenLayout)))
         globals.button = nullptr;
     return globals;
 }
@@ -56,7 +56,7 @@ void FindHintButton() {
     HintButtonGlobals& g = HintGlobals();
     g.button = g_pRightMenu ? g_pRightMenu->FindChild("ButtonHint", true) : nullptr;
     const CGuiManager* gui = GuiManagerIfAlive();
-    g.generation = gui ? gui->LayoutGeneration(kGameScreenLayout) : 0;
+    g.generation = gui ? gui->LayoutGeneration(kHintScreenLayout) : 0;
 }
 
 CBaseGui* GetHintButton() { return HintGlobals().button; }
@@ -177,7 +177,7 @@ void DestroyHintReadyEffect() {
 CBaseGui* OpenHintDialogByName(const std::string& name) {
     if (name.empty()) return nullptr;
     if (name.find(".xml") != std::string::npos) {
-        CBaseGui* dialog = GetGuiManager().GetDialog(kGameScreenLayout, "hint_obj_dialog");
+        CBaseGui* dialog = GetGuiManager().GetDialog(kHintScreenLayout, "hint_obj_dialog");
         auto* shown = dynamic_cast<CXDialog*>(dialog);
         if (!shown || !GetPlayHost().LoadHintObjectDialog(dialog, name)) return nullptr;
         shown->Show();
@@ -195,6 +195,6 @@ void ResetHintButton() {
 
 void CGameControlCenter::SetHintDialogsState(int result) {
     if (auto* text = dynamic_cast<CXDialog*>(GetGuiHost().FindGuiObject("BBTDialog"))) text->Close(result);
-    if (auto* hint = dynamic_cast<CXDialog*>(GetGuiManager().GetDialog(kGameScreenLayout, "hint_obj_dialog")))
+    if (auto* hint = dynamic_cast<CXDialog*>(GetGuiManager().GetDialog(kHintScreenLayout, "hint_obj_dialog")))
         hint->Close(result);
 }

@@ -23,23 +23,23 @@
 
 namespace {
 
-struct Rect {
+struct ReturnRect {
     int x0, y0, x1, y1;
 };
 
 // The coin (760, 640), the lamp (300, 420), the key (640, 560) and the winch (700, 300) are 48 x 48;
 // the lamp's lower half keeps clear of its sparkles. The tutorial's splash covers (540, 420)-(860,
 // 530). The find list's entries are rows 22 pixels apart from (308, 700).
-constexpr Rect kCoin{760, 640, 808, 688};
-constexpr Rect kLampLowerHalf{304, 446, 344, 466};
-constexpr Rect kKey{640, 560, 688, 608};
-constexpr Rect kWinch{700, 300, 748, 348};
-constexpr Rect kSplash{540, 420, 860, 530};
-Rect FindListRow(int row) { return {300, 700 + 22 * row, 400, 718 + 22 * row}; }
+constexpr ReturnRect kReturnCoin{760, 640, 808, 688};
+constexpr ReturnRect kReturnLamp{304, 446, 344, 466};
+constexpr ReturnRect kReturnKey{640, 560, 688, 608};
+constexpr ReturnRect kReturnWinch{700, 300, 748, 348};
+constexpr ReturnRect kReturnSplash{540, 420, 860, 530};
+ReturnRect ReturnFindListRow(int row) { return {300, 700 + 22 * row, 400, 718 + 22 * row}; }
 
 // The mean difference of the channels of two pictures over a rectangle of the first, the second's
 // rectangle moved by dy.
-double Difference(const DemoShot& a, const DemoShot& b, Rect r, int dy = 0) {
+double ReturnDifference(const DemoShot& a, const DemoShot& b, ReturnRect r, int dy = 0) {
     double sum = 0;
     for (int y = r.y0; y < r.y1; ++y)
         for (int x = r.x0; x < r.x1; ++x)
@@ -48,7 +48,7 @@ double Difference(const DemoShot& a, const DemoShot& b, Rect r, int dy = 0) {
 }
 
 // The brightest channel sum in a rectangle (the text of a list entry).
-int Brightest(const DemoShot& shot, Rect r) {
+int ReturnBrightest(const DemoShot& shot, ReturnRect r) {
     int best = 0;
     for (int y = r.y0; y < r.y1; ++y)
         for (int x = r.x0; x < r.x1; ++x) best = std::max(best, shot.At(x, y)[0] + shot.At(x, y)[1] + shot.At(x, y)[2]);
@@ -57,16 +57,16 @@ int Brightest(const DemoShot& shot, Rect r) {
 
 // Alike: what differs is the odd pixel of a sparkle or of the balloon's bob; not alike: an object
 // or a panel more or less.
-constexpr double kAlike = 3.0;
-constexpr double kUnlike = 12.0;
+constexpr double kReturnAlike = 3.0;
+constexpr double kReturnUnlike = 12.0;
 
-std::vector<std::string> Events(const std::vector<std::string>& presses) {
+std::vector<std::string> ReturnEvents(const std::vector<std::string>& presses) {
     std::vector<std::string> args;
     for (const std::string& press : presses) args.insert(args.end(), {"--event", press});
     return args;
 }
 
-const char* const kPlay = "70:click:512,322";
+const char* const kReturnPlay = "70:click:512,322";
 
 // The scene saved for the garden's location game: its objects by name with their states.
 std::map<std::string, int> SavedGardenObjects(const TSaveLocation& saved) {
@@ -88,7 +88,7 @@ TEST(DemoGardenReturn, LeavingAndEnteringAgainAndARestartKeepWhatThePlayerDid) {
     // 855 "MainMenu"; the run ends in the main menu.
     const std::vector<DemoShot> first = player.Run(
         "first", {189, 350, 795, 935},
-        Events({kPlay, "190:click:802,510", "200:click:784,664", "220:click:324,444", "235:click:664,584",
+        ReturnEvents({kReturnPlay, "190:click:802,510", "200:click:784,664", "220:click:324,444", "235:click:664,584",
                 "240:click:474,324", "250:click:744,344", "290:move:620,100", "355:click:84,724",
                 "395:click:512,416", "595:click:512,322", "815:click:84,724", "855:click:512,416"}));
     const DemoShot& start = first[0];
@@ -97,26 +97,26 @@ TEST(DemoGardenReturn, LeavingAndEnteringAgainAndARestartKeepWhatThePlayerDid) {
     ASSERT_EQ(start.width, 1024);
     ASSERT_EQ(settled.width, 1024);
     ASSERT_EQ(again.width, 1024);
-    ASSERT_GT(Difference(start, settled, kCoin), kUnlike) << "the coin was found";
-    ASSERT_GT(Difference(start, settled, kLampLowerHalf), kUnlike) << "the lamp was lit";
-    ASSERT_GT(Difference(start, settled, kWinch), kUnlike) << "the winch was turned";
-    ASSERT_GT(Difference(start, settled, kSplash), kUnlike) << "the splash was skipped";
+    ASSERT_GT(ReturnDifference(start, settled, kReturnCoin), kReturnUnlike) << "the coin was found";
+    ASSERT_GT(ReturnDifference(start, settled, kReturnLamp), kReturnUnlike) << "the lamp was lit";
+    ASSERT_GT(ReturnDifference(start, settled, kReturnWinch), kReturnUnlike) << "the winch was turned";
+    ASSERT_GT(ReturnDifference(start, settled, kReturnSplash), kReturnUnlike) << "the splash was skipped";
 
     // The second visit draws the garden as it was left: no coin, the lamp lit, the key taken, the
     // winch turned.
-    EXPECT_LT(Difference(again, settled, kCoin), kAlike);
-    EXPECT_LT(Difference(again, settled, kLampLowerHalf), kAlike);
-    EXPECT_LT(Difference(again, settled, kKey), kAlike);
-    EXPECT_LT(Difference(again, settled, kWinch), kAlike);
-    EXPECT_LT(Difference(again, settled, kSplash), kAlike) << "no tutorial splash";
+    EXPECT_LT(ReturnDifference(again, settled, kReturnCoin), kReturnAlike);
+    EXPECT_LT(ReturnDifference(again, settled, kReturnLamp), kReturnAlike);
+    EXPECT_LT(ReturnDifference(again, settled, kReturnKey), kReturnAlike);
+    EXPECT_LT(ReturnDifference(again, settled, kReturnWinch), kReturnAlike);
+    EXPECT_LT(ReturnDifference(again, settled, kReturnSplash), kReturnAlike) << "no tutorial splash";
     // The coin's name is greyed in one row, as it was in the first row on leaving.
-    ASSERT_LT(Brightest(settled, FindListRow(0)) + 60, Brightest(settled, FindListRow(1))) << "greyed when found";
+    ASSERT_LT(ReturnBrightest(settled, ReturnFindListRow(0)) + 60, ReturnBrightest(settled, ReturnFindListRow(1))) << "greyed when found";
     int greyed = 0;
     for (int row = 0; row < 3; ++row) {
-        if (Difference(again, settled, FindListRow(row), -22 * row) < kAlike) {
+        if (ReturnDifference(again, settled, ReturnFindListRow(row), -22 * row) < kReturnAlike) {
             ++greyed;
         } else {
-            EXPECT_GT(Brightest(again, FindListRow(row)), Brightest(settled, FindListRow(0)) + 60) << row;
+            EXPECT_GT(ReturnBrightest(again, ReturnFindListRow(row)), ReturnBrightest(settled, ReturnFindListRow(0)) + 60) << row;
         }
     }
     EXPECT_EQ(greyed, 1) << "the coin's greyed name, once";
@@ -135,14 +135,14 @@ TEST(DemoGardenReturn, LeavingAndEnteringAgainAndARestartKeepWhatThePlayerDid) {
 
     // A new start of the program on the same player data; it finds the shell (120, 520) and ends
     // while the garden runs.
-    const std::vector<DemoShot> second = player.Run("second", {189, 240}, Events({kPlay, "200:click:144,544"}));
+    const std::vector<DemoShot> second = player.Run("second", {189, 240}, ReturnEvents({kReturnPlay, "200:click:144,544"}));
     const DemoShot& restarted = second[0];
     ASSERT_EQ(restarted.width, 1024);
-    EXPECT_LT(Difference(restarted, settled, kCoin), kAlike) << "the coin stays found";
-    EXPECT_LT(Difference(restarted, settled, kLampLowerHalf), kAlike) << "the lamp stays lit";
-    EXPECT_LT(Difference(restarted, settled, kKey), kAlike) << "the key stays taken";
-    EXPECT_LT(Difference(restarted, settled, kWinch), kAlike) << "the winch stays turned";
-    EXPECT_LT(Difference(restarted, settled, kSplash), kAlike) << "the skipped tutorial does not come back";
+    EXPECT_LT(ReturnDifference(restarted, settled, kReturnCoin), kReturnAlike) << "the coin stays found";
+    EXPECT_LT(ReturnDifference(restarted, settled, kReturnLamp), kReturnAlike) << "the lamp stays lit";
+    EXPECT_LT(ReturnDifference(restarted, settled, kReturnKey), kReturnAlike) << "the key stays taken";
+    EXPECT_LT(ReturnDifference(restarted, settled, kReturnWinch), kReturnAlike) << "the winch stays turned";
+    EXPECT_LT(ReturnDifference(restarted, settled, kReturnSplash), kReturnAlike) << "the skipped tutorial does not come back";
     // Ending the program in the garden saves it too.
     ASSERT_TRUE(SaveLoadTSaveLocation(player.ProfileFolder() + "/Player.save", saved, true, status));
     const std::map<std::string, int> afterRestart = SavedGardenObjects(saved);

@@ -344,7 +344,9 @@ void CGameControlCenter::Play(int s, int n, bool restore, bool replay, bool keep
     g_pMainGameDesc = desc;
     GameStateRecord stored;
     const bool readable = !g_bReplayMode && !desc->free_play_game && ReadGameStateRecord(n, stored);
-    const bool restored = readable && game->ApplyDescriptionFields(stored, true);
+    // The main game comes back from its scene texts (the objects as they were at the last save):
+    // without the flag, the state text of an additional game's frame is not asked for.
+    const bool restored = readable && game->ApplyDescriptionFields(stored, false);
     if (!restored) {
         game->LoadSceneFile(desc);
         if (desc->free_play_game && subRecord && subRecord->m_mapTexts1.count(n)) {

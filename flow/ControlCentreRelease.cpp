@@ -19,6 +19,7 @@
 #include "flow/LocationLoading.h"
 #include "flow/PlayHost.h"
 #include "game/BaseGame.h"
+#include "game/PickupDisplay.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiManager.h"
 #include "gui/XDialog.h"
@@ -98,10 +99,16 @@ std::string ReleaseTriggerName(const TGame& desc) { return desc.id.empty() ? std
 }  // namespace
 
 void CGameControlCenter::StopSavingIfInconsistent(bool keepSaving) {
-    if (!keepSaving && (m_pBlockingObject || GetPlayHost().IsAnyMoviePlaying())) g_bSavingEnabled = false;
-    if (GetPlayHost().SaveBlockingDialogClosing()) g_bSavingEnabled = false;
-    if (m_pPhaseCutScene) {
+    const auto stop = [this](std::string reason) {
+        if (g_bSavingEnabled && m_sSaveSkipReason.empty()) m_sSaveSkipReason = std::move(reason);
         g_bSavingEnabled = false;
+    };
+    std::string movie;
+    if (!keepSaving && m_pBlockingObject) stop("a world object's transition blocks the game");
+    if (!keepSaving && GetPlayHost().InterruptingMoviePlaying(&movie)) stop("the movie \"" + movie + "\" plays");
+    if (GetPlayHost().SaveBlockingDialogClosing()) stop("a listed dialog is closing");
+    if (m_pPhaseCutScene) {
+        stop("a cut-scene runs");
         m_pPhaseCutScene = nullptr;
     }
 }
@@ -228,6 +235,7 @@ void CGameControlCenter::Release() {
     host.ClearNotepadText();
     ShowMiniWindowInterface(false);
     m_pBackMusicOverride = nullptr;
+    StopGameBackSounds();  // the cycle belongs to a game of this location
     DestroyReleaseEmitter(g_nScaleParticle);
     GetAnimationManager().SetLocationReleasing(true);
     // 11.
@@ -247,6 +255,10 @@ void CGameControlCenter::Release() {
     StoreRunningGameTexts(-1);
     host.EndLocationFlow();
     // 14. The save, when nothing interrupted makes it inconsistent.
+    if (!g_bSavingEnabled)
+        CoreLog("Release: the game is not saved on leaving the location: %s",
+                m_sSaveSkipReason.empty() ? "saving was switched off before" : m_sSaveSkipReason.c_str());
+    m_sSaveSkipReason.clear();
     if (g_bSavingEnabled) {
         if (m_nPhase == kReleaseGlobalMapPhase) {
             if (auto* profile = dynamic_cast<Profile*>(GetProfileQueries().CurrentProfile()))
@@ -261,6 +273,8 @@ void CGameControlCenter::Release() {
     if (g_pMainGame) g_pMainGame->RunPendingDeletions();
     if (GetLocationLoadHooks().clearLoadingBackground) GetLocationLoadHooks().clearLoadingBackground();
     ReleaseGames();
+    // A global object still waiting in the pickup display names a description of this location.
+    PendingGlobalObject() = nullptr;
     delete g_pLocationResources;
     g_pLocationResources = nullptr;
     // 16-17. What set-up made.
@@ -287,4 +301,5 @@ void CGameControlCenter::Release() {
     m_pStage = nullptr;
     // The cached controls belong to the location's interface, which goes with the scene.
     ClearGuiObjectCache();
+    g_pCloseMiniWindowBtn = nullptr;
 }

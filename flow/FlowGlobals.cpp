@@ -1,5 +1,7 @@
 #include "flow/FlowGlobals.h"
 
+#include "player/ProfileManager.h"
+
 CGameControlCenter* g_pGameControlCenter = nullptr;
 int m_nCurrentGame = -1;
 int m_nCurrentSubLocation = -1;
@@ -16,7 +18,7 @@ int g_nCurrentPlayer = 0;
 int g_nFadeAction = 0;
 bool g_bLocationLoaded = false;
 bool g_bReplayMode = false;
-bool g_bSavingEnabled = false;
+bool& g_bSavingEnabled = SavingEnabled;
 std::string g_sStartLevel;
 int g_nReplayStep = 0;
 bool g_bSwitchingToNextGame = false;
@@ -73,7 +75,7 @@ void ResetFlowGlobals() {
     g_nFadeAction = 0;
     g_bLocationLoaded = false;
     g_bReplayMode = false;
-    g_bSavingEnabled = false;
+    g_bSavingEnabled = true;
     g_sStartLevel.clear();
     g_nReplayStep = 0;
     g_bSwitchingToNextGame = false;

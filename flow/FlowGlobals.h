@@ -37,7 +37,9 @@ extern int g_nCurrentPlayer;                       // 0 or 1: the location's act
 extern int g_nFadeAction;
 extern bool g_bLocationLoaded;        // the location scene has finished loading
 extern bool g_bReplayMode;            // the location is replayed from the extras
-extern bool g_bSavingEnabled;         // saving the profile's game is allowed
+// Saving the profile's game is allowed: the player data's own switch (SavingEnabled), which every
+// save of a profile's game obeys. The release clears it; the next location set-up sets it again.
+extern bool& g_bSavingEnabled;
 extern std::string g_sStartLevel;     // level requested by the menus; set-up plays and clears it
 extern int g_nReplayStep;             // step of a replay (3 to 5 and 4 to 6 at a replayed game's end)
 extern bool g_bSwitchingToNextGame;   // a game switch plays the next game

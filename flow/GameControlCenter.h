@@ -483,6 +483,8 @@ public:
     void ReleaseGameSceneEffects(int game);
     // Set by game event 24 while the release settles its games.
     bool m_bSettleAgain = false;
+    // Why the release does not save (the first reason that switched saving off); logged once.
+    std::string m_sSaveSkipReason;
     // Set by "GM_STARTGAME" with "hack" for the running main game; for the mini window's code.
     static bool s_bStartGameHack;
     // The message groups of ProcessMessage.

@@ -2,6 +2,9 @@
 // movie player when the control centre goes.
 #include "flow/LocationLookupsMovies.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "data/MovieRecords.h"
 #include "flow/GameControlCenter.h"
 #include "flow/SceneManager.h"
@@ -9,11 +12,26 @@
 #include "scenes/HidingObjectsScene.h"
 #include "world/MovieManager.h"
 #include "world/MoviePlayer.h"
+#include "world/MovieWorldObject.h"
+#include "world/WorldObjectRegistry.h"
 
 namespace {
 bool MovieLive(const CMoviePlayer* player) { return player && !player->finished; }
 bool MoviePlays(const CMoviePlayer* player) { return MovieLive(player) && player->record && player->playing; }
 bool MovieShown(const CMoviePlayer* player) { return MovieLive(player) && player->playing && player->playerAlpha > 0; }
+
+// The players of the registered movie objects that repeat their movie.
+std::vector<const IMoviePlayer*> RepeatingObjectPlayers() {
+    std::vector<const IMoviePlayer*> players;
+    for (const auto& [number, entry] : GetWorldObjectRegistry().Entries()) {
+        if (!entry) continue;
+        entry->objects.for_each([&](const WorldObjectRef& object) {
+            const auto* movie = dynamic_cast<const CMovieWorldObject*>(object.get());
+            if (movie && movie->loop && movie->GetPlayer()) players.push_back(movie->GetPlayer());
+        });
+    }
+    return players;
+}
 
 CHidingObjectsScene* MovieZoomScene() {
     return dynamic_cast<CHidingObjectsScene*>(GetSceneManager().GetCurrentScene());
@@ -25,6 +43,20 @@ bool IsAnyMoviePlaying() {
         if (MoviePlays(player)) return true;
     return false;
 }
+
+CMoviePlayer* FindInterruptingMovie() {
+    const std::vector<CMoviePlayer*> live = GetMovieManager().LivePlayers();
+    if (live.empty()) return nullptr;
+    const std::vector<const IMoviePlayer*> repeating = RepeatingObjectPlayers();
+    for (CMoviePlayer* player : live) {
+        if (!MoviePlays(player)) continue;
+        if (std::find(repeating.begin(), repeating.end(), static_cast<const IMoviePlayer*>(player)) == repeating.end())
+            return player;
+    }
+    return nullptr;
+}
+
+bool IsInterruptingMoviePlaying() { return FindInterruptingMovie() != nullptr; }
 
 bool IsFlaggedMoviePlaying() {
     for (CMoviePlayer* player : GetMovieManager().LivePlayers())

@@ -1,7 +1,9 @@
 // What the location asks of the movie manager's live players: whether one plays, whether one of
-// the flagged (top) movies plays, and whether one is shown. A player is live while it has not
-// ended.
+// the flagged (top) movies plays, whether one is shown, and whether one interrupts the location.
+// A player is live while it has not ended.
 #pragma once
+
+class CMoviePlayer;
 
 // A live player with its movie loaded plays.
 bool IsAnyMoviePlaying();
@@ -9,3 +11,7 @@ bool IsAnyMoviePlaying();
 bool IsFlaggedMoviePlaying();
 // A live, active player is shown; with the developer overlay any live, active player counts.
 bool HasShownMoviePlayer(bool developerOverlay);
+// The first playing player that interrupts the location: any but the players of repeating movie
+// objects, which loop for as long as the location runs (decor, not an activity); null when none.
+CMoviePlayer* FindInterruptingMovie();
+bool IsInterruptingMoviePlaying();

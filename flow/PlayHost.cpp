@@ -6,6 +6,7 @@
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
 #include "flow/LocationLookupsMovies.h"
+#include "world/MoviePlayer.h"
 #include "player/ProfileQueries.h"
 #include "player/SaveLocation.h"
 #include "player/SaveLocationOwner.h"
@@ -36,7 +37,11 @@ void PlayHost::ShowErrorBox(const std::string& caption, const std::string& text)
     if (ErrorBoxShowerSlot()) ErrorBoxShowerSlot()(caption, text);
 }
 
-bool PlayHost::IsAnyMoviePlaying() { return ::IsAnyMoviePlaying(); }
+bool PlayHost::InterruptingMoviePlaying(std::string* name) {
+    const CMoviePlayer* player = FindInterruptingMovie();
+    if (player && name) *name = player->name;
+    return player != nullptr;
+}
 
 const CPropertyGuiControl* PlayHost::StoredInterfaceState(const std::string& control) {
     SaveLocationOwner* profile = GetProfileQueries().CurrentProfile();

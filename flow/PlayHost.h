@@ -261,8 +261,9 @@ public:
     virtual void SetSceneScroll(float x, float y) {}
     // One of the dialogs whose closing makes a saved state inconsistent is closing.
     virtual bool SaveBlockingDialogClosing() { return false; }
-    // A video object plays; the sounds of the location stop.
-    virtual bool IsAnyMoviePlaying();
+    // A movie plays that interrupts the location (not a repeating movie object's); its name.
+    virtual bool InterruptingMoviePlaying(std::string* name);
+    // The sounds of the location stop.
     virtual void StopLocationSounds() {}
     // The interface state the active save location stores for a control name; null when none.
     virtual const CPropertyGuiControl* StoredInterfaceState(const std::string& control);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "core/CoreLog.h"
 #include "core/EventManager.h"
 #include "core/MediaServices.h"
 #include "data/GameParamsGlobal.h"
@@ -299,9 +300,15 @@ bool CFindObject::ApplyDescriptionFields(GameStateRecord& record, bool flag) {
         text = &record.m_srText2;
     else if (flag && (!frameShown || record.m_bFlagA))
         text = &record.m_srText3;
-    if (text->empty()) return true;
+    // A text that is empty, unreadable or places nothing restores nothing: the caller reads the
+    // scene file instead.
+    if (text->empty()) return false;
     THOScene scene;
-    if (LoadHOSceneFromXmlString(scene, text->c_str(), "Scene")) RestoreSceneFields(scene.fields, this, false, nullptr);
+    if (!LoadHOSceneFromXmlString(scene, text->c_str(), "Scene") || scene.fields.empty()) {
+        CoreLog("The saved scene of game %d cannot be read; its scene file is used", GetGameNumber());
+        return false;
+    }
+    RestoreSceneFields(scene.fields, this, false, nullptr);
     return true;
 }
 

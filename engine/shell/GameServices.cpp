@@ -40,6 +40,7 @@
 #include "game/FindObject.h"
 #include "flow/GameCursor.h"
 #include "flow/LevelList.h"
+#include "flow/LocationLookupsMovies.h"
 #include "flow/PlayHost.h"
 #include "engine/shell/ShellPlayHost.h"
 #include "flow/SceneManager.h"
@@ -158,6 +159,9 @@ void GameServices::Install() {
     // A hint press that showed no arrow leaves the location's request standing: the hint
     // button's handler restarts the button's animation once for it.
     GetScreenHandlerHooks().hintAnimationFlag = [] { return std::exchange(HintButtonAnimationPending(), false); };
+    // A hint and a player switch wait while a movie plays; a location's looping movie objects
+    // never end, so they do not count.
+    GetScreenHandlerHooks().videoPlaying = [] { return IsInterruptingMoviePlaying(); };
 }
 
 void GameServices::Uninstall() {
@@ -175,6 +179,7 @@ void GameServices::Uninstall() {
     menuForms_.reset();
     SetParticleFactory({});  // sprite swarms
     GetScreenHandlerHooks().hintAnimationFlag = nullptr;
+    GetScreenHandlerHooks().videoPlaying = nullptr;
 }
 
 // ---------------------------------------------------------------- start routine

@@ -48,7 +48,9 @@ TEST_F(LocationMoviesTest, QueriesCountOnlyLivePlayingPlayers) {
     EXPECT_TRUE(HasShownMoviePlayer(true));
 
     PlayHost defaultHost;
-    EXPECT_TRUE(defaultHost.IsAnyMoviePlaying()) << "the play host answers from the live players";
+    std::string name;
+    EXPECT_TRUE(defaultHost.InterruptingMoviePlaying(&name)) << "the play host answers from the live players";
+    EXPECT_EQ(name, "plain");
     CMoviePlayer* top = GetMovieManager().Create("top");
     EXPECT_TRUE(IsFlaggedMoviePlaying());
     top->finished = true;  // an ended player is not live

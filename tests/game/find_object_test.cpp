@@ -1,10 +1,14 @@
 // The playable location with fake input: registration as game type 0, Init, a press on a hidden
-// object, the found step with its score and events, the win delay and the false click.
+// object, the found step with its score and events, the win delay, the false click and the restore
+// from a saved scene text.
 #include "tests/game/FindObjectFixture.h"
 
+#include "core/CoreLog.h"
 #include "flow/GameControlCenter.h"
 #include "flow/GameFactory.h"
 #include "gui/ListBoxItem.h"
+#include "player/SaveRecords.h"
+#include "player/SceneObjects.h"
 
 namespace {
 
@@ -170,6 +174,50 @@ TEST_F(FindObjectTest, DecorObjectInReplayCountsOnlyWhenForced) {
     game->Init();
     EXPECT_FALSE(game->ProcessFound(vase, false, false));
     EXPECT_TRUE(game->ProcessFound(vase, true, false));
+}
+
+// The saved scene of the location: which text is read, and that a text that restores nothing is
+// no restore (the caller then reads the scene file).
+TEST_F(FindObjectTest, ASavedSceneTextRestoresItsObjectsAndAnEmptyOrBadOneIsNoRestore) {
+    // Counts the game entries the restore registers.
+    struct CountingScene : ISceneObjects {
+        CountingScene() { SetSceneObjects(this); }
+        ~CountingScene() override { SetSceneObjects(nullptr); }
+        int RegisterGame(const TWorldField&, CBaseGame*) override {
+            ++registered;
+            return -1;
+        }
+        int registered = 0;
+    } scene;
+    std::vector<std::string> log;
+    SetCoreLogSink([&](const std::string& line) { log.push_back(line); });
+    const std::string good = "<Scene><fields><field><index>0</index></field></fields></Scene>";
+    struct Case {
+        std::string first, state;
+        bool flag;
+        bool restored;
+        bool logged;
+    };
+    const Case cases[] = {
+        {good, "", false, true, false},
+        {"", good, false, false, false},           // the first text is read without the flag
+        {good, "", true, false, false},            // with it, the state text (no frame is shown)
+        {"<Scene><fields>", "", false, false, true},
+        {"<Scene/>", "", false, false, true},      // read, but places nothing
+        {"not a scene", "", false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first + "|" + c.state + "|" + std::to_string(c.flag));
+        scene.registered = 0;
+        log.clear();
+        GameStateRecord record;
+        record.m_srText1 = record.m_srText2 = c.first;
+        record.m_srText3 = c.state;
+        EXPECT_EQ(game->ApplyDescriptionFields(record, c.flag), c.restored);
+        EXPECT_EQ(scene.registered, c.restored ? 1 : 0);
+        EXPECT_EQ(log.size(), c.logged ? 1u : 0u);
+    }
+    SetCoreLogSink(nullptr);
 }
 
 }  // namespace

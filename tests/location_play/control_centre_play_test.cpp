@@ -19,11 +19,13 @@
 
 #include "core/CoreLog.h"
 #include "core/EventManager.h"
+#include "core/MediaServices.h"
 #include "data/CommonRecords.h"
 #include "data/GameParamsGlobal.h"
 #include "data/GlobalMapRecords.h"
 #include "data/InterfaceRecords.h"
 #include "data/LocationRecords.h"
+#include "data/MovieRecords.h"
 #include "data/WorldObjectRecords.h"
 #include "engine/resources/ResourceManager.h"
 #include "flow/ControlCentreBindings.h"
@@ -41,12 +43,16 @@
 #include "flow/SceneManager.h"
 #include "flow/SceneScroll.h"
 #include "flow/ScoreCounter.h"
+#include "game/PickupDisplay.h"
 #include "gui/GuiManager.h"
 #include "gui/Interface.h"
 #include "player/ItemList.h"
 #include "player/PlayerHost.h"
+#include "player/ProfileManager.h"
 #include "world/AnimationManager.h"
 #include "world/CurveFly.h"
+#include "world/MovieManager.h"
+#include "world/MovieWorldObject.h"
 #include "world/WorldObject.h"
 #include "world/WorldObjectRegistry.h"
 
@@ -685,17 +691,41 @@ TEST_F(ControlCentrePlayTest, GameMessagesAsOneTable) {
 // ---- release ----
 
 // One release of a freshly entered location: whether it saves, how often the held object goes back,
-// and whether the settling loop had to be cut off with a log line.
+// and which log line it leaves (a skipped save names its reason; a cut-off settling loop says so).
+// A movie may play while the location is left: none, a looping movie object of the scene (decor,
+// which never ends) or a movie that is an activity of its own.
+enum class ReleaseMovie { None, LoopingObject, Blocking };
+
 struct ReleaseCase {
     bool cutScene;
     int event24s;
     bool endless;
+    ReleaseMovie movie;
     bool saved;
     int putAways;
-    bool logged;
+    const char* logged;  // a part of the one log line, or null for none
 };
 
-struct ControlCentreReleaseTest : ControlCentrePlayTest, ::testing::WithParamInterface<ReleaseCase> {};
+struct ControlCentreReleaseTest : ControlCentrePlayTest, ::testing::WithParamInterface<ReleaseCase> {
+    void SetUp() override {
+        ControlCentrePlayTest::SetUp();
+        GetMovieManager().DeclareMovie("clip", TTarvexMovie{});
+        GetMediaServices().movies = &GetMovieManager();
+    }
+    void TearDown() override {
+        ControlCentrePlayTest::TearDown();
+        GetMovieManager().DestroyAllMovies();
+        GetMediaServices().movies = nullptr;
+    }
+    // The scene's movie object, registered with the main game, playing the clip.
+    void AddMovieObject(bool repeating) {
+        GameEntry* entry = GetWorldObjectRegistry().RegisterGame(0, 0, 100, 100, g_pMainGame);
+        auto* object = new CMovieWorldObject(g_pMainGame);
+        object->loop = repeating;
+        entry->objects.push_back(WorldObjectRef(object));
+        ASSERT_TRUE(object->PlayMovie("clip"));
+    }
+};
 
 TEST_P(ControlCentreReleaseTest, SavesOnlyAConsistentStateAndSettlesBoundedly) {
     const ReleaseCase& c = GetParam();
@@ -707,13 +737,21 @@ TEST_P(ControlCentreReleaseTest, SavesOnlyAConsistentStateAndSettlesBoundedly) {
     game->event24s = c.event24s;
     game->endless = c.endless;
     if (c.cutScene) centre.m_pPhaseCutScene = reinterpret_cast<CCutSceneDialog*>(&host.token);
+    if (c.movie == ReleaseMovie::LoopingObject) AddMovieObject(true);
+    if (c.movie == ReleaseMovie::Blocking) AddMovieObject(false);
     const int savesBefore = owner.saves;
     log.clear();
     centre.Release();
     EXPECT_EQ(g_bSavingEnabled, c.saved);
+    EXPECT_EQ(SavingEnabled, c.saved) << "one switch: the player data's saves stop with the release's";
     EXPECT_EQ(owner.saves > savesBefore, c.saved);
     EXPECT_EQ(putAways, c.putAways);
-    EXPECT_EQ(!log.empty(), c.logged);
+    if (c.logged) {
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_NE(log[0].find(c.logged), std::string::npos) << log[0];
+    } else {
+        EXPECT_EQ(log, std::vector<std::string>{});
+    }
     EXPECT_EQ(g_pMainGame, nullptr);
     EXPECT_EQ(g_pGameControlCenter, nullptr);
 }
@@ -721,6 +759,12 @@ TEST_P(ControlCentreReleaseTest, SavesOnlyAConsistentStateAndSettlesBoundedly) {
 TEST_F(ControlCentrePlayTest, ReleaseEndsTheLocationFlowAndForgetsTheCachedControls) {
     ASSERT_TRUE(InitWithScreen());
     ASSERT_NE(FindGuiObject("ButtonMenu"), nullptr);  // cached now
+    // What the scene and the location's pickup keep: the mini window's close button, and a global
+    // object waiting in the pickup display (a description of this location's data).
+    g_pCloseMiniWindowBtn = FindGuiObject("CloseMiniWindowBtn");
+    ASSERT_NE(g_pCloseMiniWindowBtn, nullptr);
+    THidingObjectDesc pending;
+    PendingGlobalObject() = &pending;
     host.calls.clear();
     bool releasingDuringRelease = false;
     owner.onSave = [&] { releasingDuringRelease = GetAnimationManager().IsLocationReleasing(); };
@@ -732,6 +776,8 @@ TEST_F(ControlCentrePlayTest, ReleaseEndsTheLocationFlowAndForgetsTheCachedContr
     EXPECT_EQ(seen, expected);
     EXPECT_TRUE(releasingDuringRelease);
     EXPECT_FALSE(GetAnimationManager().IsLocationReleasing());
+    EXPECT_EQ(g_pCloseMiniWindowBtn, nullptr);
+    EXPECT_EQ(PendingGlobalObject(), nullptr);
     // The layout goes with the scene: the next one has no menu button, and none is answered.
     WriteLayout("other.xml", "<ctrl><class_name>TestControl</class_name><name>right_menu</name></ctrl>");
     ASSERT_TRUE(Load(2, "other.xml"));
@@ -841,11 +887,14 @@ TEST_F(ControlCentrePlayTest, ReleaseGivesBackWhatTheOpenAdditionalGameHid) {
     delete addly;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ControlCentreReleaseTest,
-                         ::testing::Values(ReleaseCase{false, 0, false, true, 1, false},
-                                           ReleaseCase{true, 0, false, false, 1, false},
-                                           ReleaseCase{false, 1, false, true, 2, false},
-                                           ReleaseCase{false, 0, true, true, 32, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ControlCentreReleaseTest,
+    ::testing::Values(ReleaseCase{false, 0, false, ReleaseMovie::None, true, 1, nullptr},
+                      ReleaseCase{true, 0, false, ReleaseMovie::None, false, 1, "not saved on leaving the location: a cut-scene"},
+                      ReleaseCase{false, 1, false, ReleaseMovie::None, true, 2, nullptr},
+                      ReleaseCase{false, 0, true, ReleaseMovie::None, true, 32, "did not settle"},
+                      ReleaseCase{false, 0, false, ReleaseMovie::LoopingObject, true, 1, nullptr},
+                      ReleaseCase{false, 0, false, ReleaseMovie::Blocking, false, 1, "the movie \"clip\" plays"}));
 
 TEST_F(ControlCentrePlayTest, ObjectsFlyingToTheInventoryArriveBeforeTheSave) {
     ASSERT_TRUE(InitWithScreen());

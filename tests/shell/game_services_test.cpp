@@ -17,6 +17,12 @@
 #include "flow/ScreenHandlerHooks.h"
 #include "game/HintTarget.h"
 #include "game/SceneScroller.h"
+#include "core/MediaServices.h"
+#include "data/MovieRecords.h"
+#include "world/MovieManager.h"
+#include "world/MoviePlayer.h"
+#include "world/MovieWorldObject.h"
+#include "world/WorldObjectRegistry.h"
 #include "gui/XDialog.h"
 #include "scenes/BaseScene.h"
 #include "scenes/PopupController.h"
@@ -188,6 +194,41 @@ TEST_F(GameServicesTest, AHintPressWithoutAnArrowRestartsTheHintButtonsAnimation
     g_pMainGame = nullptr;
     services.Uninstall();
     EXPECT_FALSE(GetScreenHandlerHooks().hintAnimationFlag);
+    GetSceneManager().SetCreator(1, nullptr);
+}
+
+TEST_F(GameServicesTest, AHintWaitsForAPlayingMovieButNotForTheScenesLoopingMovieObject) {
+    services.Install();
+    ASSERT_TRUE(GetScreenHandlerHooks().videoPlaying);
+    GetMovieManager().DeclareMovie("clip", TTarvexMovie{});
+    GetMediaServices().movies = &GetMovieManager();
+    CGameControlCenter centre;
+    GameEntry* entry = GetWorldObjectRegistry().RegisterGame(0, 0, 100, 100, nullptr);
+    auto* decor = new CMovieWorldObject;
+    decor->loop = true;
+    entry->objects.push_back(WorldObjectRef(decor));
+    ASSERT_TRUE(decor->PlayMovie("clip"));
+    // Each press: whether the hint was used (its charge timer starts again from 0).
+    const auto pressUsesHint = [&] {
+        g_fHintCharge = 5;
+        centre.OnHintButton(nullptr);
+        return g_fHintCharge == 0;
+    };
+    EXPECT_TRUE(pressUsesHint()) << "the looping clip plays for as long as the scene runs";
+    CMoviePlayer* other = GetMovieManager().Create("clip");
+    ASSERT_NE(other, nullptr);
+    EXPECT_FALSE(pressUsesHint()) << "another movie is an activity: the hint waits";
+    other->finished = true;
+    EXPECT_TRUE(pressUsesHint());
+    decor->loop = false;
+    EXPECT_FALSE(pressUsesHint()) << "a movie object that does not repeat ends by itself: it counts";
+
+    GetWorldObjectRegistry().ReleaseAll();
+    GetMovieManager().DestroyAllMovies();
+    GetMediaServices().movies = nullptr;
+    g_fHintCharge = 0;
+    services.Uninstall();
+    EXPECT_FALSE(GetScreenHandlerHooks().videoPlaying);
     GetSceneManager().SetCreator(1, nullptr);
 }
 

@@ -23,12 +23,19 @@ DemoShot ReadDemoShot(const std::string& file) {
     return picture;
 }
 
+// Under the build folder, not the system's temporary folder: the program's path lookups list each
+// folder on the way, and a shared /tmp may hold tens of thousands of entries.
+std::string DemoHomeFolder(const std::string& bin, const std::string& tag) {
+    return bin + "/test-home/demo_" + tag + "_" + std::to_string(getpid());
+}
+
 // Runs the program for the last of `frames` and reads back the picture of each of them; only those
 // frames are drawn unless `drawEveryFrame`. With `stderrText`, the run's standard error is handed
-// back there.
+// back there. With `keptHome`, the run's folders are there and stay for the next run; otherwise
+// they are made afresh and removed afterwards.
 std::vector<DemoShot> RunDemoProgram(const std::string& tag, const std::vector<int>& frames,
                                      const std::vector<std::string>& extraArgs, std::string* stderrText = nullptr,
-                                     bool drawEveryFrame = false) {
+                                     bool drawEveryFrame = false, const std::string* keptHome = nullptr) {
     std::vector<DemoShot> pictures(frames.size());
     const char* binaryDir = std::getenv("CORVANE_BINARY_DIR");
     if (!binaryDir || frames.empty()) {
@@ -36,9 +43,8 @@ std::vector<DemoShot> RunDemoProgram(const std::string& tag, const std::vector<i
         return pictures;
     }
     const std::string bin = binaryDir;
-    // Under the build folder, not the system's temporary folder: the program's path lookups list
-    // each folder on the way, and a shared /tmp may hold tens of thousands of entries.
-    const std::string home = bin + "/test-home/demo_" + tag + "_" + std::to_string(getpid());
+    const std::string home = keptHome ? *keptHome : DemoHomeFolder(bin, tag);
+    const std::string shotsFolder = keptHome ? home + "/shots_" + tag : home;
     const std::string program = bin + "/corvane";
     const int last = *std::max_element(frames.begin(), frames.end());
     std::vector<std::string> args = {program,    "--game-dir", bin + "/demo/game", "--frames", std::to_string(last),
@@ -47,10 +53,10 @@ std::vector<DemoShot> RunDemoProgram(const std::string& tag, const std::vector<i
     if (!drawEveryFrame) args.push_back("--draw-kept-frames-only");
     // The last frame is the run's own screenshot, the others are taken as their frames end.
     std::vector<std::string> files;
-    const std::string lastFile = home + "/shot.png";
+    const std::string lastFile = shotsFolder + "/shot.png";
     args.insert(args.end(), {"--screenshot", lastFile});
     for (size_t i = 0; i < frames.size(); ++i) {
-        files.push_back(frames[i] == last ? lastFile : home + "/shot" + std::to_string(i) + ".png");
+        files.push_back(frames[i] == last ? lastFile : shotsFolder + "/shot" + std::to_string(i) + ".png");
         if (frames[i] == last) continue;
         args.push_back("--screenshot-at");
         args.push_back(std::to_string(frames[i]) + ":" + files.back());
@@ -59,14 +65,18 @@ std::vector<DemoShot> RunDemoProgram(const std::string& tag, const std::vector<i
     const ChildEnv env = {{"XDG_STATE_HOME", home + "/state"},
                           {"XDG_DATA_HOME", home + "/data"},
                           {"XDG_RUNTIME_DIR", home + "/run"}};
-    const int status = RunChildProgram(args, env, home + "/stderr.txt", [&] {
-        std::filesystem::remove_all(home);
+    const int status = RunChildProgram(args, env, shotsFolder + "/stderr.txt", [&] {
+        if (keptHome)
+            std::filesystem::remove_all(shotsFolder);
+        else
+            std::filesystem::remove_all(home);
         std::filesystem::create_directories(home + "/run");
+        std::filesystem::create_directories(shotsFolder);
     }, stderrText);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 
     for (size_t i = 0; i < frames.size(); ++i) pictures[i] = ReadDemoShot(files[i]);
-    std::filesystem::remove_all(home);
+    std::filesystem::remove_all(keptHome ? shotsFolder : home);
     return pictures;
 }
 
@@ -95,4 +105,29 @@ DemoShot RunDemoScreenshotWithLogos(const std::string& tag, int frames, const st
 std::vector<DemoShot> RunDemoScreenshots(const std::string& tag, const std::vector<int>& frames,
                                          const std::vector<std::string>& extraArgs) {
     return RunDemoProgram(tag, frames, WithoutLogos(extraArgs));
+}
+
+DemoPlayerData::DemoPlayerData(const std::string& tag) {
+    const char* binaryDir = std::getenv("CORVANE_BINARY_DIR");
+    if (!binaryDir) return;
+    folder_ = DemoHomeFolder(binaryDir, tag);
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+}
+
+DemoPlayerData::~DemoPlayerData() {
+    if (!folder_.empty()) std::filesystem::remove_all(folder_);
+}
+
+std::string DemoPlayerData::ProfileFolder() const {
+    return folder_ + "/data/Corvane Demo/Demo Works/demo_game/Profiles/Player";
+}
+
+std::vector<DemoShot> DemoPlayerData::Run(const std::string& tag, const std::vector<int>& frames,
+                                          const std::vector<std::string>& extraArgs) {
+    if (folder_.empty()) {
+        ADD_FAILURE() << "CORVANE_BINARY_DIR is not set";
+        return std::vector<DemoShot>(frames.size());
+    }
+    return RunDemoProgram(tag, frames, WithoutLogos(extraArgs), nullptr, false, &folder_);
 }

@@ -28,3 +28,23 @@ DemoShot RunDemoScreenshotWithLogos(const std::string& tag, int frames, const st
 // the sanitizer build, so pictures of one input script share a run.
 std::vector<DemoShot> RunDemoScreenshots(const std::string& tag, const std::vector<int>& frames,
                                          const std::vector<std::string>& extraArgs = {});
+
+// Player data kept from one run of the program to the next, as a player's home keeps it: every run
+// made through one instance uses the same player, state and runtime folders, which go with the
+// instance. Runs leave out the logos, as RunDemoScreenshots does.
+class DemoPlayerData {
+public:
+    explicit DemoPlayerData(const std::string& tag);
+    ~DemoPlayerData();
+    DemoPlayerData(const DemoPlayerData&) = delete;
+    DemoPlayerData& operator=(const DemoPlayerData&) = delete;
+
+    // One run, as RunDemoScreenshots; the tag names the run's pictures.
+    std::vector<DemoShot> Run(const std::string& tag, const std::vector<int>& frames,
+                              const std::vector<std::string>& extraArgs = {});
+    // The folder of the demo's first profile ("Player"): its saved game is "Player.save".
+    std::string ProfileFolder() const;
+
+private:
+    std::string folder_;
+};

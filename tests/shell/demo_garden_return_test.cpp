@@ -47,6 +47,19 @@ double ReturnDifference(const DemoShot& a, const DemoShot& b, ReturnRect r, int 
     return sum / ((r.x1 - r.x0) * (r.y1 - r.y0) * 3);
 }
 
+// How many pixels of a rectangle differ clearly between two pictures (an object drawn anew over part
+// of its square, where the mean over the square stays small).
+int ReturnChangedPixels(const DemoShot& a, const DemoShot& b, ReturnRect r) {
+    int changed = 0;
+    for (int y = r.y0; y < r.y1; ++y)
+        for (int x = r.x0; x < r.x1; ++x) {
+            int most = 0;
+            for (int c = 0; c < 3; ++c) most = std::max(most, std::abs(a.At(x, y)[c] - b.At(x, y)[c]));
+            if (most > 48) ++changed;
+        }
+    return changed;
+}
+
 // The brightest channel sum in a rectangle (the text of a list entry).
 int ReturnBrightest(const DemoShot& shot, ReturnRect r) {
     int best = 0;
@@ -99,7 +112,8 @@ TEST(DemoGardenReturn, LeavingAndEnteringAgainAndARestartKeepWhatThePlayerDid) {
     ASSERT_EQ(again.width, 1024);
     ASSERT_GT(ReturnDifference(start, settled, kReturnCoin), kReturnUnlike) << "the coin was found";
     ASSERT_GT(ReturnDifference(start, settled, kReturnLamp), kReturnUnlike) << "the lamp was lit";
-    ASSERT_GT(ReturnDifference(start, settled, kReturnWinch), kReturnUnlike) << "the winch was turned";
+    // The turned winch changes its drum and bucket, a part of its square.
+    ASSERT_GT(ReturnChangedPixels(start, settled, kReturnWinch), 150) << "the winch was turned";
     ASSERT_GT(ReturnDifference(start, settled, kReturnSplash), kReturnUnlike) << "the splash was skipped";
 
     // The second visit draws the garden as it was left: no coin, the lamp lit, the key taken, the

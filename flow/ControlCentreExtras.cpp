@@ -76,7 +76,8 @@ void CGameControlCenter::LoadGlobalObjectFindList(const char* path) {
     if (!path) return;
     m_GlobalObjectFind.clear();
     pugi::xml_document doc;
-    if (!LoadXmlDocument(doc, path)) return;
+    // An optional list: a game without the file has no global objects to search.
+    if (!LoadOptionalXmlDocument(doc, path)) return;
     pugi::xml_node root = doc.child("Global_Objects");
     if (!root) {
         LogGame("%s: no \"Global_Objects\" root", path);

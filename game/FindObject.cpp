@@ -24,6 +24,7 @@
 #include "player/SaveRecords.h"
 #include "player/SceneSnapshots.h"
 #include "player/VariantSet.h"
+#include "world/SceneFileCheck.h"
 #include "world/WorldObject.h"
 #include "world/WorldObjectRegistry.h"
 #include "xml/XmlFiles.h"
@@ -316,7 +317,11 @@ bool CFindObject::LoadSceneFile(TGame* variantSet) {
     if (!variantSet) return false;
     const std::string path = TVariantSet(*variantSet).GetName();
     THOScene scene;
-    if (path.empty() || !LoadXmlRecord(scene, path.c_str(), "Scene")) return false;
+    pugi::xml_document document;
+    if (path.empty() || !LoadXmlDocument(document, path.c_str()) ||
+        !ReadXmlRootInto(document, scene, path.c_str(), "Scene"))
+        return false;
+    CheckSceneFile(path, document, scene);
     // A scene file places objects in file mode: its positions are the objects' base positions.
     RestoreSceneFields(scene.fields, this, true, nullptr);
     OnSceneFileLoaded();

@@ -7,6 +7,7 @@
 #include "core/MediaServices.h"
 #include "core/Motion.h"
 #include "core/RenderContext.h"
+#include "engine/files/GameLog.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/resources/BitmapFont.h"
 #include "engine/resources/Font.h"
@@ -73,16 +74,21 @@ void CText::CloneWithName(const char* cloneName, CBaseGui** clone) {
     CBaseGui::CloneWithName(cloneName, clone);
 }
 
+void CText::LookUpFont(const std::string& font, BitmapFont*& listFont, Font*& resourceFont) {
+    // The font list first, then the resource fonts: only a name neither knows is a failure (and
+    // nothing can be told before the start-up has made the list).
+    listFont = FindListedFont(font.c_str());
+    if (!listFont) resourceFont = GetGuiHost().GetResourceFont(font);
+    if (listFont || resourceFont || !FontList::Instance()) return;
+    LogGameOnce("Text control " + name + ": font " + font +
+                " is neither in the font list nor among the resource fonts");
+}
+
 bool CText::LoadParams() {
     CBaseGui::LoadParams();
-    if (std::string v = GetParamValue("font_name"); !v.empty()) {
-        primaryListFont = ::GetFont(v.c_str());
-        if (!primaryListFont) primaryResourceFont = GetGuiHost().GetResourceFont(v);
-    }
-    if (std::string v = GetParamValue("second_font_name"); !v.empty()) {
-        secondListFont = ::GetFont(v.c_str());
-        if (!secondListFont) secondResourceFont = GetGuiHost().GetResourceFont(v);
-    }
+    if (std::string v = GetParamValue("font_name"); !v.empty()) LookUpFont(v, primaryListFont, primaryResourceFont);
+    if (std::string v = GetParamValue("second_font_name"); !v.empty())
+        LookUpFont(v, secondListFont, secondResourceFont);
     if (std::string v = GetParamValue("default_text"); !v.empty()) SetText(GetLocalization().GetText(v.c_str()));
     if (std::string v = GetParamValue("align"); !v.empty()) align = std::atoi(v.c_str());
     if (std::string v = GetParamValue("align_y"); !v.empty()) alignY = std::atoi(v.c_str());

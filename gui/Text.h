@@ -97,6 +97,8 @@ protected:
     void CopyTextSettings(const CText& source);
 
 private:
+    // A "font_name" of the font list, else of the resource fonts; a name of neither is logged once.
+    void LookUpFont(const std::string& font, BitmapFont*& listFont, Font*& resourceFont);
     engVector Mapped(float x, float y) const;
     float MappedTurn() const;
     const CRenderContext* drawContext_ = nullptr;  // set only during RenderLineInContext

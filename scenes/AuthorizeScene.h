@@ -58,6 +58,8 @@ public:
     void WireDarkMoment();
 
     // The play logic behind the buttons.
+    // The current profile; without one a line says once that "Play" starts nothing.
+    Profile* PlayingProfile();
     void OnPlayButton();
     void CastPlay();
     void CastFreePlay();

@@ -65,7 +65,8 @@ bool CAuthorizeScene::LoadHistoryPages(const std::string& path) {
 void CAuthorizeScene::BuildControlGraph(const std::string& path) {
     ReleaseControlGraph();
     SceneGraphNode graph;
-    if (!LoadXmlRecord(graph, path.c_str(), "graph")) return;
+    // Both menu files are optional: without them the menu has no graph and no start animations.
+    if (!LoadOptionalXmlRecord(graph, path.c_str(), "graph")) return;
     if (graph.name.empty() && graph.nodes.empty()) return;
     graphRoot_ = new BaseObject();
     AttachGraphNode(graph, graphRoot_.get());
@@ -113,7 +114,7 @@ void CAuthorizeScene::ReleaseControlGraph() {
 void CAuthorizeScene::LoadStartAnimations(const std::string& path) {
     startAnimations_.clear();
     std::vector<GuiObjectTween> read;
-    if (!LoadXmlRecord(read, path.c_str(), "ctrls")) return;
+    if (!LoadOptionalXmlRecord(read, path.c_str(), "ctrls")) return;
     for (GuiObjectTween& item : read) {
         MenuStartAnimation entry;
         entry.control = GetGuiManager().FindControl(kAuthorizeDecorLayer, item.name.c_str());

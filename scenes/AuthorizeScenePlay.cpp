@@ -4,6 +4,7 @@
 
 #include "core/EventManager.h"
 #include "core/MediaServices.h"
+#include "engine/files/GameLog.h"
 #include "engine/media/SoundManager.h"
 #include "data/GameParamsGlobal.h"
 #include "flow/PlayHost.h"
@@ -106,9 +107,17 @@ void CAuthorizeScene::OnSkipToContinueButton() {
     if (DeveloperSkip() && movie_) movie_->StartNextTimedLayer();
 }
 
+// Without a profile "Play" does nothing; the log says so once, since the cause (say game parameters
+// that gave no default player) was reported at the start, far from the press.
+Profile* CAuthorizeScene::PlayingProfile() {
+    Profile* profile = GetProfileManager().GetCurrentProfile();
+    if (!profile) LogGameOnce("\"Play\" starts nothing: there is no current profile");
+    return profile;
+}
+
 void CAuthorizeScene::OnPlayButton() {
     s_freePlay_ = false;
-    Profile* profile = GetProfileManager().GetCurrentProfile();
+    Profile* profile = PlayingProfile();
     if (!profile) return;
     const char* confirmName = GetProfileManager().FindPairedProfile(profile) ? "play_game_confirm_dialog_extra"
                                                                              : "play_game_confirm_dialog";
@@ -128,7 +137,7 @@ void CAuthorizeScene::CastFreePlay() {
 void CAuthorizeScene::CastPlay() {
     WriteSaveTrace("CAuthorizeScene::CastPlay");
     ResetWorldGroupChoice();
-    Profile* profile = GetProfileManager().GetCurrentProfile();
+    Profile* profile = PlayingProfile();
     if (!profile) return;
     const bool saved = profile->LoadGame() && profile->GetActiveSaveLocation().m_bGameStarted;
     if (saved) {

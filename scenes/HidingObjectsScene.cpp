@@ -17,6 +17,7 @@
 #include "flow/GameStateQueries.h"
 #include "flow/GuiLookup.h"
 #include "flow/LocationLoading.h"
+#include "flow/PlayHost.h"
 #include "flow/SceneScroll.h"
 #include "flow/SceneManager.h"
 #include "game/BaseGame.h"
@@ -124,7 +125,9 @@ bool CHidingObjectsScene::Create(const char* script) {
     controlCentre_.Stop();                                    // 20
     if (!loaded) {
         // The menu's fallback takes over: the scene manager logs the failed scene and asks for it.
+        // The player sees a short message first (in a window; a headless run shows none).
         LogGame("The location could not be loaded (%s); back to the main menu", script_.c_str());
+        GetPlayHost().ShowErrorBox("Error", "The location could not be loaded. Back to the main menu.");
         return false;
     }
     host.LoadAdditionalInterface();

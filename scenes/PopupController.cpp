@@ -155,6 +155,14 @@ void PopupKind::Draw(const engVector& p, const std::wstring& t, float dt, const 
     }
 }
 
+std::unique_ptr<PopupFont> PopupController::MakeKindFont(const CPopupDialog& d) {
+    std::unique_ptr<PopupFont> font = resources_.font(d.font);
+    if (font || d.font.empty()) return font;
+    LogGameOnce(std::string("Popup dialogs ") + kFile + ": popup " + d.name + ": font " + d.font +
+                " is neither in the font list nor among the resource fonts");
+    return font;
+}
+
 bool PopupController::Load(std::string* failure) {
     std::string bytes;
     if (!resources_.readFile || !resources_.readFile(kFile, &bytes)) {
@@ -179,7 +187,7 @@ bool PopupController::Load(std::string* failure) {
         float width = 0, height = 0;
         const CPopupDialog& d = kind->Desc();
         if (resources_.frameSprite && resources_.frameSprite(d.sprite, &texture, &width, &height)) {
-            if (resources_.font) kind->SetFont(resources_.font(d.font));
+            if (resources_.font) kind->SetFont(MakeKindFont(d));
             if (width > 0 && height > 0) kind->BuildFrame(texture, width, height);
         }
         kinds_.push_back(std::move(kind));

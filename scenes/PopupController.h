@@ -98,6 +98,8 @@ public:
     const std::wstring& RequestText() const { return requestText_; }
 
 private:
+    // The kind's font; a name that gives none is logged once.
+    std::unique_ptr<PopupFont> MakeKindFont(const CPopupDialog& d);
     void RequestPopup(const std::string& request, const engVector& at);
     engVector Mouse() const;
 

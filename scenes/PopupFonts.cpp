@@ -41,7 +41,8 @@ private:
 
 std::unique_ptr<PopupFont> MakePopupFont(const std::string& name, ResourceManager* resources) {
     if (name.empty()) return nullptr;
-    if (BitmapFont* font = GetFont(name.c_str())) return std::make_unique<ListPopupFont>(font);
+    // The font list first, then the resources: the controller reports a name that neither knows.
+    if (BitmapFont* font = FindListedFont(name.c_str())) return std::make_unique<ListPopupFont>(font);
     if (Font* font = resources ? resources->GetFont(name.c_str()) : nullptr)
         return std::make_unique<ResourcePopupFont>(font);
     return nullptr;

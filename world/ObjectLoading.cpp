@@ -235,6 +235,11 @@ void RegisterWorldObjectKind(int kind, WorldObjectCreator creator) { TheObjectLo
 
 void ClearWorldObjectKinds() { TheObjectLoading().creators.clear(); }
 
+bool WorldObjectKindRegistered(int kind) {
+    auto creator = TheObjectLoading().creators.find(kind);
+    return creator != TheObjectLoading().creators.end() && creator->second;
+}
+
 // --- description values ---
 
 std::vector<TInventoryCastGroup> ParseInventoryCast(const std::string& text) {

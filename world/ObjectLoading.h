@@ -25,6 +25,8 @@ using WorldObjectCreator = CWorldObject* (*)(CBaseGame* owner);
 void RegisterWorldObjectKind(int kind, WorldObjectCreator creator);
 // Empties the table (tests).
 void ClearWorldObjectKinds();
+// Whether a creator is registered for the kind.
+bool WorldObjectKindRegistered(int kind);
 
 // --- what loading a description resolves, kept with it ---
 // One group of a state's "inventory_cast_obj": a target name and (object, count) pairs.

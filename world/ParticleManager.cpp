@@ -75,6 +75,7 @@ void CParticleManager::Shutdown() {
     nameCounts_.clear();
     releaseLists_.clear();
     masters_.clear();
+    broken_.clear();
     descriptions_.clear();
     library_ = std::make_unique<MP_Manager>();  // the atlases go before the device that made them
     device_.reset();
@@ -150,6 +151,8 @@ bool CParticleManager::HidesOnActiveHint(const std::string& name) const {
 }
 
 int CParticleManager::LoadParticleFile(const TParticleDesc& d) {
+    // A file that gave no emitter is not read again: its failure was logged when it was read.
+    if (broken_.count(d.path)) return -1;
     std::string bytes;
     if (!ReadFile(d.path, &bytes)) {
         if (unreadable_.insert(d.path).second) GetGameLog().Write("Can't read particle file %s", d.path.c_str());
@@ -157,6 +160,7 @@ int CParticleManager::LoadParticleFile(const TParticleDesc& d) {
     }
     ++fileLoads_;
     int master = library_->LoadEmittersFromMemory(d.path, bytes.data(), bytes.size());
+    if (master == -1) broken_.insert(d.path);
     if (MP_Emitter* e = library_->GetEmitter(master)) {
         e->SetState(MP_STOPPED);
         e->SetLoopMode(d.loop != 0);

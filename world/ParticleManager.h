@@ -129,6 +129,7 @@ private:
     std::map<std::string, int> nameCounts_;
     int fileLoads_ = 0;
     std::set<std::string> unreadable_;  // logged once each
+    std::set<std::string> broken_;      // read, but gave no emitter (logged when read)
 };
 
 // The program's one particle manager.

@@ -8,6 +8,7 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/resources/ResDesc.h"
 #include "engine/resources/ResourceManager.h"
+#include "engine/platform/PathResolver.h"
 #include "engine/system/Engine.h"
 #include "world/StateRuntime.h"
 #include "world/WorldObjectRegistry.h"
@@ -66,6 +67,17 @@ void SharedCacheSprite(const std::string& name, Sprite*& slot, bool clip, std::s
     CreateSpriteFromResource(name, &slot, 0, clip, fileOut);
 }
 
+// Whether a derived mask is there to load: a sprite of that name is declared, or its file exists.
+// A state without a mask file simply hit-tests its own sprite, so its absence is not reported.
+bool SharedDerivedMaskExists(const std::string& maskName) {
+    CWorldObjectRegistry& registry = GetWorldObjectRegistry();
+    ResourceManager* const* installed = SharedSpriteResourceSource();
+    for (ResourceManager* set : {registry.locationResources.get(), registry.instrumentsResources.get(),
+                                 installed ? *installed : nullptr})
+        if (set && set->FindResource(RES_SPRITE, maskName.c_str())) return true;
+    return platform::GetPathResolver().Exists(maskName);
+}
+
 // The mask of one sprite state: named, or derived from the main sprite's image file.
 void SharedCacheMask(std::string& maskName, Sprite*& slot, const std::string& mainFile, bool clip) {
     if (slot) return;
@@ -75,7 +87,7 @@ void SharedCacheMask(std::string& maskName, Sprite*& slot, const std::string& ma
     }
     if (mainFile.empty()) return;
     maskName = SharedMaskFileName(mainFile);
-    if (!CreateSpriteFromResource(maskName, &slot, 0, clip)) maskName.clear();
+    if (!SharedDerivedMaskExists(maskName) || !CreateSpriteFromResource(maskName, &slot, 0, clip)) maskName.clear();
 }
 
 }  // namespace

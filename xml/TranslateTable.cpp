@@ -4,7 +4,8 @@
 
 bool TranslateTable::Load(const char* path) {
     pugi::xml_document doc;
-    if (!path || !LoadXmlDocument(doc, path)) return false;
+    // The table is optional: without the file the title comes from the localisation.
+    if (!path || !LoadOptionalXmlDocument(doc, path)) return false;
     pugi::xml_node root = doc.child("Translates");
     if (!root) {
         LogGame("XML file %s has no root element Translates", path);

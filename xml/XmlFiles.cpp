@@ -78,16 +78,31 @@ XmlTextPosition XmlOffsetToPosition(std::string_view text, std::ptrdiff_t offset
     return at;
 }
 
-bool LoadXmlDocument(pugi::xml_document& doc, const char* path) {
+namespace {
+
+// With `reportMissing` off, a file that is not there at all answers false quietly; one that is
+// there but cannot be read or parsed is logged all the same.
+bool LoadXmlDocumentReporting(pugi::xml_document& doc, const char* path, bool reportMissing) {
     if (!path) return false;
     std::size_t size = 0;
     std::unique_ptr<char[]> data = ReadGameFile(path, size);
     if (!data) {
-        LogGame("XML file %s not found", path);
+        if (reportMissing)
+            LogGame("XML file %s not found", path);
+        else if (platform::GetPathResolver().Exists(path))
+            LogGame("XML file %s can't be read", path);
         return false;
     }
     std::string_view text(data.get(), size);
     return ReportParse(doc.load_buffer(data.get(), size), text, path);
+}
+
+}  // namespace
+
+bool LoadXmlDocument(pugi::xml_document& doc, const char* path) { return LoadXmlDocumentReporting(doc, path, true); }
+
+bool LoadOptionalXmlDocument(pugi::xml_document& doc, const char* path) {
+    return LoadXmlDocumentReporting(doc, path, false);
 }
 
 bool ParseXmlText(pugi::xml_document& doc, std::string_view text, const char* what) {

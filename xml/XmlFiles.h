@@ -36,6 +36,10 @@ XmlTextPosition XmlOffsetToPosition(std::string_view text, std::ptrdiff_t offset
 // False, with a line in the game log, when the file is missing or does not parse.
 bool LoadXmlDocument(pugi::xml_document& doc, const char* path);
 
+// The same for a file the game may leave out: a missing file answers false without a log line,
+// while one that is there but cannot be read or parsed is logged as above.
+bool LoadOptionalXmlDocument(pugi::xml_document& doc, const char* path);
+
 // Parses a text held in memory; `what` names it in the game log when it does not parse.
 bool ParseXmlText(pugi::xml_document& doc, std::string_view text, const char* what);
 
@@ -48,18 +52,32 @@ bool ReadXmlValue(pugi::xml_node element, T& value) {
     return pugi::BindingOf<T>().FromXml(element, &value);
 }
 
-// Reads the file's root element (named `root`, or the first one) into the record or list. A file
-// that is missing, does not parse or lacks the root answers false and leaves `value` untouched.
+// Reads the document's root element (named `root`, or the first one) of file `path` into the
+// record or list; a document without it is logged and answers false.
 template <class T>
-bool LoadXmlRecord(T& value, const char* path, const char* root = nullptr) {
-    pugi::xml_document doc;
-    if (!path || !LoadXmlDocument(doc, path)) return false;
+bool ReadXmlRootInto(const pugi::xml_document& doc, T& value, const char* path, const char* root) {
     pugi::xml_node element = FindXmlRoot(doc, root);
     if (!element) {
         LogGame("XML file %s has no root element %s", path, root ? root : "");
         return false;
     }
     return ReadXmlValue(element, value);
+}
+
+// Reads the file's root element (named `root`, or the first one) into the record or list. A file
+// that is missing, does not parse or lacks the root answers false and leaves `value` untouched.
+template <class T>
+bool LoadXmlRecord(T& value, const char* path, const char* root = nullptr) {
+    pugi::xml_document doc;
+    return path && LoadXmlDocument(doc, path) && ReadXmlRootInto(doc, value, path, root);
+}
+
+// The same for a file the game may leave out (see LoadOptionalXmlDocument): a missing file
+// answers false quietly.
+template <class T>
+bool LoadOptionalXmlRecord(T& value, const char* path, const char* root = nullptr) {
+    pugi::xml_document doc;
+    return path && LoadOptionalXmlDocument(doc, path) && ReadXmlRootInto(doc, value, path, root);
 }
 
 // Parses `text` (a copy of it: the caller's text is never changed) and reads its element named

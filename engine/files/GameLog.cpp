@@ -116,6 +116,10 @@ GameLog& GetGameLog() {
     return log;
 }
 
+void LogGameOnce(const std::string& message) {
+    if (GetGameLog().FirstReport(message)) GetGameLog().Write("%s", message.c_str());
+}
+
 void LogGame(const char* format, ...) {
     va_list args;
     va_start(args, format);

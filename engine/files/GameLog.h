@@ -62,3 +62,5 @@ GameLog& GetGameLog();
 
 // Appends one time-stamped line to the program's game log.
 void LogGame(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// The same for a message met again and again (each load, frame or press): only its first time.
+void LogGameOnce(const std::string& message);

@@ -38,9 +38,10 @@ void CDebugInfo::Load() {
     if (!engine) return;
     uint32_t size = 0;
     void* data = engine->Resource_Load("Data/Game_Param.xml", &size);
+    // A file that does not parse configures nothing; the start-up's reading of the game
+    // parameters has already reported it.
     if (data) {
-        if (!LoadFromText(std::string_view(static_cast<const char*>(data), size)))
-            engine->System_Log("CDebugInfo: can't parse Data/Game_Param.xml");
+        LoadFromText(std::string_view(static_cast<const char*>(data), size));
         engine->Resource_Free(data);
     }
     engine->Release();

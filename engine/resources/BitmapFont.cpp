@@ -218,23 +218,30 @@ bool FontList::Load(const char* file) {
     return true;
 }
 
-BitmapFont* FontList::Get(const char* name) {
+BitmapFont* FontList::Get(const char* name, bool reportMiss) {
     if (!name || !*name) return nullptr;
     for (auto& e : entries_) {
         if (e->name != name && e->path != name) continue;
         if (!e->font) e->font = std::make_unique<BitmapFont>(e->path.c_str());
         return e->font.get();
     }
-    // A name that failed before fails again quietly: it may be asked for on every frame.
-    if (failed_.count(name)) return nullptr;
+    // A name that failed before fails again without reading: it may be asked for on every frame.
+    // Each miss is reported once; both sets are bounded (past 4096 names, names may be read or
+    // reported again).
+    constexpr size_t kMaxRemembered = 4096;
+    const bool failedBefore = failed_.count(name) > 0;
+    if (failedBefore && (!reportMiss || reported_.count(name))) return nullptr;
     Engine* engine = CreateEngine(ENGINE_VERSION);
     std::string text;
-    bool readable = AdmitDataPath(name, "Font") && LoadText(engine, name, text);
-    if (!readable && engine && IsInsideGameFolder(name))
-        engine->System_Log("Font %s is neither in the font list nor a readable file.", name);
+    const bool readable = !failedBefore && AdmitDataPath(name, "Font") && LoadText(engine, name, text);
+    if (!readable && reportMiss && engine && IsInsideGameFolder(name)) {
+        if (reported_.size() >= kMaxRemembered) reported_.clear();
+        if (reported_.insert(name).second)
+            engine->System_Log("Font %s is neither in the font list nor a readable file.", name);
+    }
     if (engine) engine->Release();
     if (!readable) {
-        if (failed_.size() >= 4096) failed_.clear();  // bounded: past it, names may be reported again
+        if (failed_.size() >= kMaxRemembered) failed_.clear();
         failed_.insert(name);
         return nullptr;
     }
@@ -248,4 +255,9 @@ BitmapFont* FontList::Get(const char* name) {
 BitmapFont* GetFont(const char* name) {
     FontList* list = FontList::Instance();
     return list ? list->Get(name) : nullptr;
+}
+
+BitmapFont* FindListedFont(const char* name) {
+    FontList* list = FontList::Instance();
+    return list ? list->Get(name, false) : nullptr;
 }

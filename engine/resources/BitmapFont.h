@@ -100,15 +100,20 @@ public:
 
     bool Load();
     bool Load(const char* file);
-    // By name or path; an unlisted readable file is added under its path. Null otherwise.
-    BitmapFont* Get(const char* name);
+    // By name or path; an unlisted readable file is added under its path. Null otherwise, with a
+    // line in the engine log (once per name) when `reportMiss`: a caller that looks elsewhere next
+    // (the resource fonts) asks without it and reports a miss of both itself.
+    BitmapFont* Get(const char* name, bool reportMiss = true);
     const std::vector<std::unique_ptr<Entry>>& Entries() const { return entries_; }
 
 private:
     std::vector<std::unique_ptr<Entry>> entries_;
     std::string file_;
-    std::set<std::string> failed_;  // unlisted names that named no readable file
+    std::set<std::string> failed_;    // unlisted names that named no readable file
+    std::set<std::string> reported_;  // the misses already logged
 };
 
 // The font of the global list, null before the list exists.
 BitmapFont* GetFont(const char* name);
+// The same without a log line for a miss, for callers that try the resource fonts next.
+BitmapFont* FindListedFont(const char* name);

@@ -172,7 +172,7 @@ int InitApplication(const std::string& command_line) {
     Step("translate_table");
     shell::LoadTranslateTable();
     Step("game_params");
-    shell::LoadGameParams();
+    const bool paramsRead = shell::LoadGameParams();
     Step("localization");
     shell::LoadLocalization();
     Step("title");
@@ -190,8 +190,10 @@ int InitApplication(const std::string& command_line) {
     int& height = shell::WindowHeightParam();
     int screen_w = 0, screen_h = 0;
     shell::ScreenSize(&screen_w, &screen_h);
-    // A missing or broken window size falls back to the standard one; the log says which and why.
-    if (std::string problem = CheckWindowSize(&width, &height, screen_w, screen_h, kGameParamsFile); !problem.empty())
+    // A missing or broken window size falls back to the standard one; the log says which and why,
+    // unless the whole file could not be read: its own line has said so already.
+    if (std::string problem = CheckWindowSize(&width, &height, screen_w, screen_h, kGameParamsFile);
+        !problem.empty() && paramsRead)
         LogGame("%s", problem.c_str());
     g_fDesignWidth = static_cast<float>(width);
     g_fDesignHeight = static_cast<float>(height);

@@ -107,7 +107,7 @@ bool VfsEnabled() { return g_pVfs && g_pVfs->IsEnabled(); }
 void LoadTranslateTable() { GetTranslateTable().LoadDefault(); }
 bool TranslateTableLoaded() { return GetTranslateTable().IsLoaded(); }
 std::wstring TranslateWord(const char* word) { return GetTranslateTable().Translate(word); }
-void LoadGameParams() { ::LoadGameParams(); }
+bool LoadGameParams() { return ::LoadGameParams(); }
 void LoadLocalization() { GetLocalization().Load(Localization::kFileName, g_pVfs); }
 std::wstring LocalizedText(const char* token) { return GetLocalization().GetText(token); }
 bool RaiseRunningInstance(const std::wstring& title) {

@@ -25,7 +25,7 @@ bool VfsEnabled();
 void LoadTranslateTable();
 bool TranslateTableLoaded();
 std::wstring TranslateWord(const char* word);
-void LoadGameParams();
+bool LoadGameParams();  // false when "Data/Game_Param.xml" could not be read (logged)
 void LoadLocalization();
 std::wstring LocalizedText(const char* token);
 bool RaiseRunningInstance(const std::wstring& title);  // true: another copy runs and was raised

@@ -1,7 +1,7 @@
-// A scene text read through the THOScene binding and placed back over the world: world objects
-// made through the registry for every name but "ghost" (each with a few states: a loop sound,
-// looping tweens, a trigger), placed in file or restore mode, then written again; that text must
-// read back.
+// A scene text read through the THOScene binding, checked as a scene file is, and placed back over
+// the world: world objects made through the registry for every name but "ghost" (each with a few
+// states: a loop sound, looping tweens, a trigger), placed in file or restore mode, then written
+// again; that text must read back.
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -10,6 +10,8 @@
 #include "core/CoreLog.h"
 #include "fuzz/FuzzTarget.h"
 #include "player/SceneSnapshots.h"
+#include "world/ObjectLoading.h"
+#include "world/SceneFileCheck.h"
 #include "world/WorldObject.h"
 #include "world/WorldObjectRegistry.h"
 #include "world/WorldSceneObjects.h"
@@ -34,17 +36,23 @@ THidingObjectDesc SceneFuzzDescription(const std::string& name) {
     return desc;
 }
 
+// The kinds a scene file check knows (it never makes an object).
+CWorldObject* NoSceneFuzzObject(CBaseGame*) { return nullptr; }
+
 }  // namespace
 
 CORVANE_FUZZ_TARGET(scene_snapshot) {
     static bool quiet = [] {
         SetCoreLogSink([](const std::string&) {});
+        for (int kind : {0, 1, 3}) RegisterWorldObjectKind(kind, NoSceneFuzzObject);
         return true;
     }();
     (void)quiet;
     const std::string text(reinterpret_cast<const char*>(data), size);
     THOScene scene;
     if (!LoadObjectFromXmlString(scene, text.c_str(), "Scene")) return 0;
+    pugi::xml_document document;
+    if (document.load_buffer(text.data(), text.size())) CheckSceneFile("fuzz.xml", document, scene);
 
     std::map<std::string, THidingObjectDesc> descriptions;
     CWorldSceneObjects world([&](int kind, const std::string& name, GameEntry& entry, int, bool) -> CWorldObject* {

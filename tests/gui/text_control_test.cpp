@@ -197,6 +197,31 @@ TEST_F(TextControlFixture, ANameOfBothAListAndAResourceFontLoadsTheListFont) {
     FontList::Destroy();
 }
 
+// The list is asked first, so a resource font is no miss; a name of neither is reported once.
+TEST_F(TextControlFixture, OnlyAFontOfNeitherTheListNorTheResourcesIsReported) {
+    FontList::Create();
+    TakeLog();
+    TakeGameLog();
+    auto resourceText = Control();
+    EXPECT_EQ(resourceText->primaryResourceFont, font.get());
+    for (int made = 0; made < 2; ++made) {
+        CText lost;
+        lost.name = "title";
+        lost.params = {{"font_name", "fnt_gone"}};
+        lost.LoadParams();
+        EXPECT_EQ(lost.primaryListFont, nullptr);
+        EXPECT_EQ(lost.primaryResourceFont, nullptr);
+    }
+    EXPECT_EQ(TakeLog(), std::vector<std::string>{}) << "the list's own miss is not logged";
+    const std::vector<std::string> lines = TakeGameLog();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("\tText control title: font fnt_gone is neither in the font list nor among the resource "
+                            "fonts"),
+              std::string::npos)
+        << lines[0];
+    FontList::Destroy();
+}
+
 TEST_F(TextControlFixture, TheTextRectangleTakesTheShifts) {
     auto t = Control({{"shift_left", "5"}, {"shift_top", "-3"}, {"shift_right", "7"}, {"shift_bottom", "2"}});
     t->layoutBounds.left = 10;

@@ -283,6 +283,17 @@ TEST_F(Fonts, FontListFindsByNameOrPathAndAddsReadableFiles) {
     EXPECT_EQ(GetFont("fonts/none.xml"), nullptr);
     EXPECT_EQ(GetFont(""), nullptr);
     EXPECT_EQ(list->Entries().size(), 2u);
+
+    // A miss is logged once, and not at all when the caller looks among the resource fonts next;
+    // a quiet miss first does not swallow the line of a later plain request.
+    TakeLog();
+    EXPECT_EQ(FindListedFont("fnt_resource"), nullptr);
+    EXPECT_EQ(FindListedFont("fnt_resource"), nullptr);
+    EXPECT_EQ(FindListedFont("main"), main);
+    EXPECT_EQ(TakeLog(), std::vector<std::string>{});
+    EXPECT_EQ(GetFont("fnt_resource"), nullptr);
+    EXPECT_EQ(GetFont("fnt_resource"), nullptr);
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"Font fnt_resource is neither in the font list nor a readable file."}));
     FontList::Destroy();
     EXPECT_EQ(GetFont("main"), nullptr);
 }

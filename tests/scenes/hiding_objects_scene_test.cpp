@@ -17,6 +17,7 @@
 #include "engine/resources/ResourceManager.h"
 #include "engine/system/Threading.h"
 #include "flow/FlowGlobals.h"
+#include "flow/PlayHost.h"
 #include "flow/SceneScroll.h"
 #include "scenes/HidingObjectsScene.h"
 #include "scenes/LocationSceneHost.h"
@@ -290,10 +291,16 @@ TEST_F(HidingSceneTest, ADeclaredFinishingMoviePlaysToItsEndBeforeTheSceneStarts
     EXPECT_EQ(movies.destroyed.size(), 2u);
 }
 
-TEST_F(HidingSceneTest, AFailedLoadAnswersFalseWithALogLineAndStopsTheThread) {
+// The player hears of it too: a short message box before the main menu comes back.
+TEST_F(HidingSceneTest, AFailedLoadAnswersFalseWithALogLineAndAMessageAndStopsTheThread) {
     TestLocationScene scene(host, false);
     host.loaded = false;
+    std::vector<std::string> boxes;
+    SetErrorBoxShower(
+        [&](const std::string& caption, const std::string& text) { boxes.push_back(caption + ": " + text); });
     EXPECT_FALSE(scene.Create("scene.res"));
+    SetErrorBoxShower(nullptr);
+    EXPECT_EQ(boxes, (std::vector<std::string>{"Error: The location could not be loaded. Back to the main menu."}));
     EXPECT_FALSE(scene.LoadingLoopRunning());
     EXPECT_TRUE(host.loaded) << "the frame loop runs again for the main menu";
     EXPECT_FALSE(CHidingObjectsScene::LocationSceneReady());

@@ -181,3 +181,35 @@ TEST_F(PopupTest, AMissingFileIsTriedOnEveryCallAndLoggedOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// A kind whose font is neither a list font nor a resource font is reported once with the file,
+// the kind and the font; a kind without a font name is not.
+TEST_F(PopupTest, AKindsUnknownFontIsLoggedOnceWithTheFile) {
+    const std::string log = (std::filesystem::path(::testing::TempDir()) / "popup_font_log.txt").string();
+    std::filesystem::remove(log);
+    GetGameLog().SetPath(log);
+    files[PopupController::kFile] =
+        "<PopupDialogs><PopupDialog><name>tip</name><sprite>spt_frame</sprite><font>fnt_gone</font></PopupDialog>"
+        "<PopupDialog><name>plain</name><sprite>spt_frame</sprite></PopupDialog></PopupDialogs>";
+    resources.font = [](const std::string& name) -> std::unique_ptr<PopupFont> {
+        if (name == "fnt") return std::make_unique<EvenPopupFont>();
+        return nullptr;
+    };
+    for (int load = 0; load < 2; ++load) {
+        PopupController popups(resources);
+        std::string failure;
+        ASSERT_TRUE(popups.Load(&failure)) << failure;
+    }
+    GetGameLog().SetPath({});
+
+    std::ifstream in(log);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line.substr(line.find('\t') + 1));
+    EXPECT_EQ(lines, (std::vector<std::string>{"Popup dialogs Data/Gui/Dialogs/Popup_Dialog/PopupDialogs.xml: popup "
+                                               "tip: font fnt_gone is neither in the font list nor among the "
+                                               "resource fonts"}));
+}
+
+}  // namespace

@@ -187,6 +187,28 @@ TEST_F(ParticleManagerTest, GatingByTheProfile) {
     EXPECT_EQ(manager.GetNeedLevel("t0n0"), -1);
 }
 
+// An emitter file that does not parse is read and reported once, however often its particle (or
+// another of the same file) is asked for.
+TEST_F(ParticleManagerTest, AFileThatDoesNotParseIsReadAndLoggedOnce) {
+    const std::string log = ::testing::TempDir() + "particle_file_log_" + std::to_string(::getpid()) + ".txt";
+    std::filesystem::remove(log);
+    GetGameLog().SetPath(log);
+    Init(Particle("broken", "broken.xml") + Particle("twin", "broken.xml"));
+    files["broken.xml"] = "<emitters><emitter";
+    for (int frame = 0; frame < 5; ++frame) {
+        EXPECT_EQ(manager.CreateEmitter("broken"), -1);
+        EXPECT_EQ(manager.CreateEmitter("twin"), -1);
+    }
+    GetGameLog().SetPath({});
+    EXPECT_EQ(reads["broken.xml"], 1);
+    std::ifstream in(log);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    std::filesystem::remove(log);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("broken.xml"), std::string::npos) << lines[0];
+}
+
 TEST_F(ParticleManagerTest, OneLoadPerNameAndTwoForOnePathUnderTwoNames) {
     Init(Particle("a", "loop.xml") + Particle("b", "loop.xml") + Particle("missing", "none.xml") +
          Particle("broken", "broken.xml"));

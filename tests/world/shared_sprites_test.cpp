@@ -88,10 +88,14 @@ TEST_F(SharedSpritesTest, RequestsShareOneSpriteAndTheLastReleaseFreesIt) {
 TEST_F(SharedSpritesTest, DescriptionSpritesDeriveMasksAndTheObjectHitsThroughThem) {
     THidingObjectDesc desc;
     desc.name = "lamp";
-    desc.states.resize(2);
+    desc.states.resize(3);
     desc.states[0].sprite = "Textures/lamp.png";
     desc.states[0].over_sprite = "Textures/lamp.png";
     desc.states[1].sprite = "Textures/door.png";
+    // A mask file that is there but damaged is a failure the data author hears of.
+    WritePng("Textures/chest.png", 8, 8);
+    Write("Textures/chest-mask.png", "not a picture");
+    desc.states[2].sprite = "Textures/chest.png";
     CSpriteWorldObject object;
     ASSERT_TRUE(object.InitFromDescription(&desc));
     const TStateRuntime& lamp = object.GetDescRuntime()->states[0];
@@ -102,6 +106,11 @@ TEST_F(SharedSpritesTest, DescriptionSpritesDeriveMasksAndTheObjectHitsThroughTh
     EXPECT_NE(lamp.maskSprite, nullptr);
     EXPECT_EQ(desc.states[1].mask_sprite, "") << "a derived mask that does not load is forgotten";
     EXPECT_EQ(door.maskSprite, nullptr);
+    EXPECT_EQ(desc.states[2].mask_sprite, "");
+    const std::vector<std::string> lines = TakeLog();
+    ASSERT_EQ(lines.size(), 1u) << "a state without a mask file is no failure";
+    EXPECT_NE(lines[0].find("Textures/chest-mask.png"), std::string::npos) << lines[0];
+    EXPECT_EQ(TakeGameLog(), std::vector<std::string>{});
 
     // Placed at (100, 50): the mask answers for the lamp, the whole sprite for the door.
     object.SetPosition(100, 50);

@@ -90,6 +90,32 @@ TEST_F(XmlFilesTest, ReportsMissingAndMalformedFilesWithNameAndPosition) {
     EXPECT_NE(log.find("XML error in " + bad + " at 3:3"), std::string::npos) << log;
 }
 
+// A file the game may leave out: missing says nothing, but one that is there and broken, or a
+// folder in its place, is still reported with its name.
+TEST_F(XmlFilesTest, AnOptionalFileIsQuietOnlyWhenItIsNotThere) {
+    Condition c{"keep"};
+    const std::string missing = (dir_ / "nope.xml").string();
+    EXPECT_FALSE(LoadOptionalXmlRecord(c, missing.c_str(), "c"));
+    EXPECT_EQ(Log(), "");
+
+    const std::string bad = File("bad.xml", "<c>\n<object>");
+    const std::string rootless = File("rootless.xml", "<d/>");
+    const std::string folder = (dir_ / "folder.xml").string();
+    std::filesystem::create_directories(folder);
+    EXPECT_FALSE(LoadOptionalXmlRecord(c, bad.c_str(), "c"));
+    EXPECT_FALSE(LoadOptionalXmlRecord(c, rootless.c_str(), "c"));
+    EXPECT_FALSE(LoadOptionalXmlRecord(c, folder.c_str(), "c"));
+    EXPECT_EQ(c.object, "keep");
+    const std::string log = Log();
+    EXPECT_NE(log.find("XML error in " + bad), std::string::npos) << log;
+    EXPECT_NE(log.find("XML file " + rootless + " has no root element c"), std::string::npos) << log;
+    EXPECT_NE(log.find("XML file " + folder + " can't be read"), std::string::npos) << log;
+
+    const std::string good = File("good.xml", "<c><object>read</object></c>");
+    EXPECT_TRUE(LoadOptionalXmlRecord(c, good.c_str(), "c"));
+    EXPECT_EQ(c.object, "read");
+}
+
 TEST(XmlTextPosition, CountsLinesAndColumnsFromOne) {
     const struct {
         std::ptrdiff_t offset;

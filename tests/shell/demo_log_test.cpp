@@ -1,0 +1,243 @@
+// The logs of the real program on the demo data, headless. A clean run (the menu, "Start", the three
+// finds with the hint between them, "MainMenu", and leaving by the exit dialog) leaves no line that
+// reads as a failure, so a real failure stands out. Damaged copies of the demo folder leave exactly
+// one line naming each damaged file (and, in a scene file, each damaged object).
+#include <gtest/gtest.h>
+#include <stb_image.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/ChildProgram.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A line "reads as a failure" when it holds one of these, without regard to case. The list is
+// wide on purpose: a line that only informs says what is (or is not) there without these words,
+// and a line the list catches in a clean run is either a real failure or noise to be mended.
+const char* const kFailureWords[] = {
+    "fail",        "error",      "not found",     "missing",    "can't",      "cannot",       "could not",
+    "couldn't",    "unable",     "damaged",       "refused",    "unknown",    "invalid",      "neither",
+    "corrupt",     "broken",     "bad ",          "wrong",      "too large",  "too many",     "no such",
+    "denied",      "warning",    "not a ",        "not placed", "not written", "not read",    "does not",
+    "unreadable",  "ignored",    "lost",          "nothing",    "skipped",    "exceed",       "overflow",
+    "out of range", "outside",   "leaves the game folder"};
+
+bool ReadsAsFailure(const std::string& line) {
+    std::string lower = line;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return std::any_of(std::begin(kFailureWords), std::end(kFailureWords),
+                       [&](const char* word) { return lower.find(word) != std::string::npos; });
+}
+
+std::string ReadWhole(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgb;
+    const unsigned char* At(int x, int y) const { return &rgb[(static_cast<size_t>(y) * width + x) * 3]; }
+};
+
+// One run's outcome: its wait status, every line of every file in its logs folder (as
+// "file: line"), and the pictures it was asked for.
+struct DemoLogRun {
+    int status = -1;
+    std::vector<std::string> lines;
+    std::vector<Picture> pictures;
+
+    std::vector<std::string> Failures() const {
+        std::vector<std::string> out;
+        std::copy_if(lines.begin(), lines.end(), std::back_inserter(out), ReadsAsFailure);
+        return out;
+    }
+    // The lines holding every one of the texts.
+    std::vector<std::string> Naming(std::initializer_list<std::string> texts) const {
+        std::vector<std::string> out;
+        for (const std::string& line : lines)
+            if (std::all_of(texts.begin(), texts.end(),
+                            [&](const std::string& t) { return line.find(t) != std::string::npos; }))
+                out.push_back(line);
+        return out;
+    }
+    std::string All() const {
+        std::string text;
+        for (const std::string& line : lines) text += line + "\n";
+        return text;
+    }
+};
+
+// A run of the program on a first start, on the demo game or on a copy of it that `damage` changes,
+// for `frames` frames (without the branding logos), with the input events and a picture of each of
+// `shots` (only those frames are drawn).
+DemoLogRun RunForLogs(const std::string& tag, int frames, const std::vector<std::string>& events,
+                      const std::vector<int>& shots = {}, const std::function<void(const fs::path&)>& damage = {}) {
+    DemoLogRun run;
+    const char* binaryDir = std::getenv("CORVANE_BINARY_DIR");
+    if (!binaryDir) {
+        ADD_FAILURE() << "CORVANE_BINARY_DIR is not set";
+        return run;
+    }
+    const fs::path bin = binaryDir;
+    // Under the build folder, not the system's temporary folder (see the screenshot helpers).
+    const fs::path home = bin / "test-home" / ("demo_log_" + tag + "_" + std::to_string(getpid()));
+    fs::path game = bin / "demo/game";
+    std::vector<std::string> args = {(bin / "corvane").string(), "--frames", std::to_string(frames),
+                                     "--screen", "1920x1080", "--draw-kept-frames-only", "no_branding"};
+    for (size_t i = 0; i < shots.size(); ++i) {
+        args.push_back("--screenshot-at");
+        args.push_back(std::to_string(shots[i]) + ":" + (home / ("shot" + std::to_string(i) + ".png")).string());
+    }
+    for (const std::string& event : events) {
+        args.push_back("--event");
+        args.push_back(event);
+    }
+    if (damage) game = home / "game";
+    args.insert(args.begin() + 1, {"--game-dir", game.string()});
+    const ChildEnv env = {{"XDG_STATE_HOME", (home / "state").string()},
+                          {"XDG_DATA_HOME", (home / "data").string()},
+                          {"XDG_RUNTIME_DIR", (home / "run").string()}};
+    run.status = RunChildProgram(args, env, (home / "stderr.txt").string(), [&] {
+        fs::remove_all(home);
+        fs::create_directories(home / "run");
+        if (!damage) return;
+        fs::copy(bin / "demo/game", game, fs::copy_options::recursive);
+        damage(game);
+    });
+    std::vector<fs::path> logs;
+    for (const fs::directory_entry& entry : fs::directory_iterator(home / "state/corvane"))
+        if (entry.is_regular_file()) logs.push_back(entry.path());
+    std::sort(logs.begin(), logs.end());
+    for (const fs::path& log : logs) {
+        std::istringstream text(ReadWhole(log));
+        for (std::string line; std::getline(text, line);)
+            if (!line.empty()) run.lines.push_back(log.filename().string() + ": " + line);
+    }
+    for (size_t i = 0; i < shots.size(); ++i) {
+        Picture picture;
+        int channels = 0;
+        const std::string file = (home / ("shot" + std::to_string(i) + ".png")).string();
+        if (unsigned char* data = stbi_load(file.c_str(), &picture.width, &picture.height, &channels, 3)) {
+            picture.rgb.assign(data, data + static_cast<size_t>(picture.width) * picture.height * 3);
+            stbi_image_free(data);
+        }
+        run.pictures.push_back(std::move(picture));
+    }
+    fs::remove_all(home);
+    return run;
+}
+
+// Replaces the first `from` in the file by `to`.
+void ReplaceIn(const fs::path& file, const std::string& from, const std::string& to) {
+    std::string text = ReadWhole(file);
+    const size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from << " in " << file;
+    text.replace(at, from.size(), to);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
+void Overwrite(const fs::path& file, const std::string& text) {
+    ASSERT_TRUE(fs::exists(file)) << file;
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
+const char* const kStart = "70:click:512,322";
+const char* const kMenuButton = "84,724";
+const char* const kMainMenuButton = "512,416";
+
+TEST(DemoLog, ACleanRunLeavesNoLineThatReadsAsAFailure) {
+    // The coin first (the tutorial's first step asks for it), the hint when the second step asks
+    // for it, the shell and the feather; the win shows, then "Menu", "MainMenu", and Escape opens
+    // the exit dialog whose "Leave" ends the run before its frame limit.
+    const std::vector<std::string> events = {kStart,
+                                             "150:click:784,664",
+                                             "250:click:957,174",
+                                             "300:click:144,544",
+                                             "320:click:904,624",
+                                             std::string("500:click:") + kMenuButton,
+                                             std::string("540:click:") + kMainMenuButton,
+                                             "700:key:27",
+                                             "730:move:512,424",
+                                             "740:click:512,424"};
+    const DemoLogRun run = RunForLogs("clean", 900, events, {330, 690});
+    EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << "status " << run.status;
+
+    // The run went where the events lead: the win picture after the last find, the main menu's
+    // sky after "MainMenu", and an end by the exit dialog.
+    ASSERT_EQ(run.pictures.size(), 2u);
+    ASSERT_EQ(run.pictures[0].width, 1024);
+    const unsigned char* win = run.pictures[0].At(420, 340);
+    EXPECT_TRUE(win[0] > 200 && win[1] > 170 && win[2] < 130) << "the win picture";
+    ASSERT_EQ(run.pictures[1].width, 1024);
+    const unsigned char* sky = run.pictures[1].At(20, 10);
+    EXPECT_GT(sky[2], sky[0] + 20) << "the main menu's sky";
+    const std::vector<std::string> ran = run.Naming({"engine.log", "Run: "});
+    ASSERT_EQ(ran.size(), 1u) << run.All();
+    const int frames = std::atoi(ran[0].c_str() + ran[0].find("Run: ") + 5);
+    EXPECT_GT(frames, 740);
+    EXPECT_LT(frames, 900) << "the exit dialog ended the run";
+
+    const std::vector<std::string> failures = run.Failures();
+    std::string listed;
+    for (const std::string& line : failures) listed += "  " + line + "\n";
+    EXPECT_TRUE(failures.empty()) << "lines that read as failures:\n" << listed;
+}
+
+// Unreadable game parameters: their own line names the file once (the window size they lacked and
+// the debug overlay's second reading say nothing more), and "Start", which then has no profile to
+// play, says why it does nothing.
+TEST(DemoLog, UnreadableGameParametersAreNamedOnceAndStartSaysWhyItDoesNothing) {
+    const DemoLogRun run = RunForLogs("params", 160, {kStart, "120:click:512,322"}, {}, [](const fs::path& game) {
+        Overwrite(game / "Data/Game_Param.xml", "<Game_Params>\n<default_window_width>1024</default_window");
+    });
+    EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << "status " << run.status;
+    EXPECT_EQ(run.Naming({"Game_Param.xml"}).size(), 1u) << run.All();
+    EXPECT_EQ(run.Naming({"\"Play\" starts nothing"}).size(), 1u) << run.All();
+}
+
+// A damaged scene file (an object without a description, one of a kind nobody makes, a name given
+// twice, a position that is no number) and an emitter file that does not parse: one line each,
+// however often the emitter is made (the menu's decor, twice, and the lamp under the pointer).
+// The tutorial's first step is skipped so that the pointer and "Menu" are heard.
+TEST(DemoLog, DamagedSceneAndEmitterFilesAreNamedOnceEach) {
+    const std::string scene = "data/Maps/garden/Subs/sub0/game0.xml";
+    const DemoLogRun run = RunForLogs(
+        "scene", 400,
+        {kStart, "190:click:802,510", "210:move:324,444", "230:move:600,444", "250:move:324,444",
+         std::string("270:click:") + kMenuButton, std::string("310:click:") + kMainMenuButton},
+        {390}, [&](const fs::path& game) {
+            ReplaceIn(game / scene, "<name>shell</name><position><x>120</x><y>520</y>",
+                      "<name>shell</name><position><x>nan</x><y>inf</y>");
+            ReplaceIn(game / scene, "<object><name>crank</name>",
+                      "<object><name>ghost</name></object><object><name>statue</name><type>9</type></object>"
+                      "<object><name>coin</name><position><x>60</x><y>60</y></position></object>"
+                      "<object><name>crank</name>");
+            Overwrite(game / "Data/Particles/sparkle.xml", "<emitters><emitter name=\"sparkle\"");
+        });
+    EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << "status " << run.status;
+    EXPECT_EQ(run.Naming({"game0.xml"}).size(), 4u) << run.All();
+    for (const char* object : {"\"shell\"", "\"ghost\"", "\"statue\"", "\"coin\""})
+        EXPECT_EQ(run.Naming({"game0.xml", object}).size(), 1u) << object << "\n" << run.All();
+    EXPECT_EQ(run.Naming({"sparkle.xml"}).size(), 1u) << run.All();
+    ASSERT_EQ(run.pictures.size(), 1u);
+    ASSERT_EQ(run.pictures[0].width, 1024);
+    const unsigned char* sky = run.pictures[0].At(20, 10);
+    EXPECT_GT(sky[2], sky[0] + 20) << "back in the main menu, its decor made again";
+}
+
+}  // namespace

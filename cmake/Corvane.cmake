@@ -55,15 +55,19 @@ function(corvane_unity target)
     UNITY_BUILD ${CORVANE_UNITY} UNITY_BUILD_BATCH_SIZE ${CORVANE_UNITY_BATCH_SIZE})
 endfunction()
 
-# corvane_add_library(NAME DIRS dir... DEPS target...)
-# Every .cpp directly inside the folders belongs to the library; a folder with no sources yet
-# still gives a (header-only) target so the tier chain stays whole.
+# corvane_add_library(NAME DIRS dir... DEPS target... [EXCLUDE file...])
+# Every .cpp directly inside the folders belongs to the library, but the EXCLUDE files (paths from
+# the source folder); a folder with no sources yet still gives a (header-only) target so the tier
+# chain stays whole.
 function(corvane_add_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;DEPS;EXCLUDE" ${ARGN})
   set(sources)
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.c)
     list(APPEND sources ${found})
+  endforeach()
+  foreach(file IN LISTS ARG_EXCLUDE)
+    list(REMOVE_ITEM sources ${CMAKE_SOURCE_DIR}/${file})
   endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})

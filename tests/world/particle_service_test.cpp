@@ -2,9 +2,9 @@
 
 #include "core/MediaServices.h"
 #include "engine/particles/SnowSweep.h"
-#include "engine/shell/AppGlobals.h"
+#include "app/AppGlobals.h"
 #include "engine/video/AVIObject.h"
-#include "engine/shell/GameServices.h"
+#include "app/GameServices.h"
 #include "world/ParticleManager.h"
 #include "world/ParticleManagerService.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/shell/GameServices.h"
+#include "app/GameServices.h"
 #include "flow/FlowGlobals.h"
 #include "gui/GuiMessages.h"
 #include "player/PlayerHost.h"

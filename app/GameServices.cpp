@@ -1,0 +1,624 @@
+// The program's installed services; see GameServices.h.
+#include "app/GameServices.h"
+
+#include "scenes/LocationSceneHost.h"
+#include "core/TutorialEvents.h"
+#include "world/WorldSceneObjects.h"
+#include "world/SharedSprites.h"
+#include "world/SpriteWorldObject.h"
+#include "world/AnimWorldObject.h"
+#include "world/Match3WorldObject.h"
+#include "world/MovieWorldObject.h"
+#include "world/ParticleHint.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <utility>
+
+#include "core/EventManager.h"
+#include "data/Vocabulary.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/media/SoundManager.h"
+#include "engine/media/SoundManagerService.h"
+#include "engine/particles/SnowSweep.h"
+#include "engine/particles/SpriteSwarm.h"
+#include "engine/resources/ResDesc.h"
+#include "engine/video/AVIObject.h"
+#include "engine/resources/ResourceManager.h"
+#include "core/AnimObject.h"
+#include "app/AppGlobals.h"
+#include "app/Application.h"
+#include "app/DeveloperMode.h"
+#include "app/ScreenLayout.h"
+#include "app/ScreenQuads.h"
+#include "app/DemoOptionsListener.h"
+#include "engine/system/Engine.h"
+#include "engine/text/Localization.h"
+#include "engine/text/Utf8.h"
+#include "flow/EscapeHandling.h"
+#include "game/FindObject.h"
+#include "flow/GameCursor.h"
+#include "flow/LevelList.h"
+#include "flow/LocationLookupsMovies.h"
+#include "flow/PlayHost.h"
+#include "app/ShellPlayHost.h"
+#include "flow/SceneManager.h"
+#include "flow/ScreenHandlerHooks.h"
+#include "game/HintTarget.h"
+#include "gui/BaseGui.h"
+#include "gui/GuiManager.h"
+#include "gui/ParticleControllerStatusCheck.h"
+#include "gui/XDialog.h"
+#include "player/ItemList.h"
+#include "player/Profile.h"
+#include "player/ProfileManager.h"
+#include "player/SaveGameFile.h"
+#include "scenes/AuthorizeScene.h"
+#include "scenes/BaseScene.h"
+#include "scenes/PopupController.h"
+#include "scenes/PopupFonts.h"
+#include "scenes/SceneKinds.h"
+#include "scenes/ScreenBackground.h"
+#include "world/AnimationManager.h"
+#include "world/AnimationService.h"
+#include "world/MovieHost.h"
+#include "world/MovieManager.h"
+#include "world/ParticleManager.h"
+#include "world/ParticleManagerService.h"
+#include "world/ParticleSystemHolder.h"
+#include "world/SceneEffectManager.h"
+
+namespace {
+
+constexpr int kMenuReadyEvent = 31;
+
+// The popup kinds take their frames and fonts from the main resource set.
+PopupResources ProgramPopupResources() {
+    PopupResources resources;
+    resources.readFile = [](const char* path, std::string* bytes) {
+        uint32_t size = 0;
+        void* data = g_Engine ? g_Engine->Resource_Load(path, &size) : nullptr;
+        if (!data) return false;
+        bytes->assign(static_cast<const char*>(data), size);
+        g_Engine->Resource_Free(data);
+        return true;
+    };
+    resources.frameSprite = [](const std::string& name, HTEXTURE* texture, float* width, float* height) {
+        Sprite* sprite = g_pResourceManager ? g_pResourceManager->GetSprite(name.c_str()) : nullptr;
+        if (!sprite) return false;
+        *texture = sprite->GetTexture();
+        *width = *texture && g_Engine ? static_cast<float>(g_Engine->Texture_GetWidth(*texture, true)) : 0;
+        *height = *texture && g_Engine ? static_cast<float>(g_Engine->Texture_GetHeight(*texture, true)) : 0;
+        return true;
+    };
+    resources.font = [](const std::string& name) { return MakePopupFont(name, g_pResourceManager); };
+    resources.decorSprite = [](const std::string& name) {
+        return g_pResourceManager ? g_pResourceManager->GetSprite(name.c_str()) : nullptr;
+    };
+    resources.mousePos = [](float* x, float* y) { GetGameMousePos(x, y); };
+    resources.localize = [](const std::string& token) { return GetLocalization().GetText(token.c_str()); };
+    resources.designWidth = g_fDesignWidth;
+    resources.designHeight = g_fDesignHeight;
+    return resources;
+}
+
+// Ends the frame loop through the window's close request, so the stop routine runs in its order.
+void RequestProgramStop() {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+}
+
+bool GuiDialogVisible(int layer, const char* name) {
+    CGuiManager* gui = GuiManagerIfAlive();
+    CBaseGui* dialog = gui ? gui->GetDialog(layer, name) : nullptr;
+    return dialog && dialog->IsVisible();
+}
+
+SoundManagerService& ProgramSoundService() {
+    static SoundManagerService service(GetSoundManager());
+    return service;
+}
+
+}  // namespace
+
+void GameServices::Install() {
+    SetAppServices(this);
+    SetFrameLayers(this);
+    SetGuiHost(this);
+    InstallGameTutorialHost(this);
+    CSceneManager& scenes = GetSceneManager();
+    RegisterSceneKinds(scenes);
+    WatchMenuReady();
+    scenes.GetHooks().toggleDebugInfo = [] { g_bDebugInfo = !g_bDebugInfo; };
+    scenes.GetHooks().stopProgram = RequestProgramStop;
+    SetPopupResources(ProgramPopupResources());
+    GetMediaServices().animations = &GetAnimationService();
+    // Handle records play through the sound manager unless a test has put its own service in place.
+    if (!GetMediaServices().sound) GetMediaServices().sound = &ProgramSoundService();
+    // World objects: saved scenes and scene files are placed into the registry's objects.
+    static CWorldSceneObjects worldSceneObjects;
+    SetSceneObjects(&worldSceneObjects);
+    // World objects on screen: the sprite object is kind 0; shared sprites come from the main resources.
+    RegisterSpriteWorldObjectKind();
+    SetSharedSpriteResources(&g_pResourceManager);
+    // "Particle" resources are sprite swarms.
+    SetParticleFactory({MakeSpriteSwarm, DestroySpriteSwarm});
+    GetParticleSystemHolder().SetDestroy(DestroySpriteSwarm);
+    InstallLocationSceneHost();
+    InstallShellPlayHost();
+    // Games: type 0 of the game factory is the playable location.
+    RegisterFindObjectGame();
+    // The animated (1), match-3 (2) and movie (3) kinds, and the games' hint particles.
+    RegisterAnimWorldObjectKind();
+    RegisterMatch3WorldObjectKind();
+    RegisterMovieWorldObjectKind();
+    InstallParticleHintHooks();
+    InstallSceneScroll();
+    // A hint press that showed no arrow leaves the location's request standing: the hint
+    // button's handler restarts the button's animation once for it.
+    GetScreenHandlerHooks().hintAnimationFlag = [] { return std::exchange(HintButtonAnimationPending(), false); };
+    // A hint and a player switch wait while a movie plays; a location's looping movie objects
+    // never end, so they do not count.
+    GetScreenHandlerHooks().videoPlaying = [] { return IsInterruptingMoviePlaying(); };
+}
+
+void GameServices::Uninstall() {
+    if (&GetAppServices() == this) SetAppServices(nullptr);
+    if (GetFrameLayers() == this) SetFrameLayers(nullptr);
+    if (&GetGuiHost() == this) SetGuiHost(nullptr);
+    InstallGameTutorialHost(nullptr);
+    GetSceneManager().ReleaseScene();
+    DestroyPopupController();
+    if (GetMediaServices().animations == &GetAnimationService()) GetMediaServices().animations = nullptr;
+    if (GetMediaServices().sound == &ProgramSoundService()) GetMediaServices().sound = nullptr;
+    SetSceneObjects(nullptr);  // world objects
+    SetLocationSceneHost(nullptr);
+    GetEventManager().RemoveListenersOf(reinterpret_cast<uintptr_t>(this));
+    menuForms_.reset();
+    SetParticleFactory({});  // sprite swarms
+    GetScreenHandlerHooks().hintAnimationFlag = nullptr;
+    GetScreenHandlerHooks().videoPlaying = nullptr;
+}
+
+// ---------------------------------------------------------------- start routine
+
+bool GameServices::SetUpCursorHelper() {
+    auto sprites = [](const std::string& name) {
+        return g_pResourceManager ? g_pResourceManager->GetSprite(name.c_str()) : nullptr;
+    };
+    auto fonts = [](const std::string& name) {
+        return g_pResourceManager ? g_pResourceManager->GetFont(name.c_str()) : nullptr;
+    };
+    g_GameCursor.Init(sprites, fonts, true);
+    return true;
+}
+
+void GameServices::SetGameCursor(int kind) { ::SetGameCursor(kind); }
+
+int GameServices::GameCursorKind() { return g_GameCursor.CurrentKind(); }
+
+void GameServices::SetGameCursor(int index, float angle, bool withAngle) {
+    ::SetGameCursor(index);
+    if (withAngle) cursorAngle_ = angle;
+}
+
+void GameServices::RenderCursorSprite(float x, float y) {
+    // The game's own cursor sprites are drawn only when the hardware cursor is off.
+    if (!ProfileHardwareCursor()) g_GameCursor.Render();
+}
+
+void GameServices::LoadLevels() {
+    void* loose = g_Engine ? g_Engine->Resource_Load(LevelList::kLooseLevelsFile) : nullptr;
+    if (loose) g_Engine->Resource_Free(loose);
+    g_LevelList.Load(loose ? LevelList::kLooseLevelsFile : LevelList::kLevelsFile);
+}
+
+bool GameServices::RequestMainMenuScene() {
+    CAuthorizeScene::SetBrandingOff(g_bNoBranding);
+    CAuthorizeScene::SetDeveloperSkipSwitch(&g_bDebugSkipGame);
+    return GetSceneManager().RequestScene(kMainMenuSceneKind, true) != nullptr;
+}
+
+// ---------------------------------------------------------------- frame
+
+void GameServices::FocusTopmostDialog() { GetGuiManager().FocusTopmostDialog(); }
+
+void GameServices::UpdateBeforeStart(float dt) { GetSceneManager().UpdateBeforeStart(dt); }
+
+void GameServices::GuiOnChar(int character) { GetGuiManager().OnChar(character); }
+
+void GameServices::GuiOnKeyDown(int key) { GetGuiManager().OnKeyDown(key); }
+
+void GameServices::UpdateSceneBackground() {
+    // The scene scroll is 0 until the location's scroll exists.
+    ScreenBackground().FitTextureToScreen(0, 0, static_cast<float>(g_ScreenLayout.coverWidth),
+                                          static_cast<float>(g_ScreenLayout.coverHeight), g_ScreenLayout.scaleX);
+}
+
+void GameServices::UpdateGui(float dt) {
+    GetTutorialEvents().pressedButtons.clear();  // the presses of this frame only
+    GetGuiManager().Update(dt);
+    g_GameCursor.Update(dt);
+}
+
+void GameServices::UpdateScenes(float dt) { GetSceneManager().Update(dt); }
+
+bool GameServices::HandleEscape() { return HandleEscapeKey(); }
+
+// ---------------------------------------------------------------- render
+
+void GameServices::RenderBeforeStart() { GetSceneManager().RenderBeforeStart(); }
+
+bool GameServices::DimValue() {
+    CGuiManager* gui = GuiManagerIfAlive();
+    if (!gui || !gui->IsModalDialogOpen()) return GetSceneManager().IsHintReady();
+    const auto& modal = gui->ModalList();
+    if (modal.size() == 1) {
+        auto* dialog = dynamic_cast<CXDialog*>(modal.front());
+        if (dialog && dialog->dialogState == CXDialog::Closing) return false;
+    }
+    // A visible topmost dialog answers whether it fades to a black screen; until the dialogs
+    // have that answer every one does.
+    return true;
+}
+
+bool GameServices::HintReady() { return GetSceneManager().IsHintReady(); }
+
+// ---------------------------------------------------------------- developer mode
+
+bool GameServices::CheatKeysBlocked() {
+    CGuiManager* gui = GuiManagerIfAlive();
+    if (!gui) return false;
+    if (gui->currentLayer == 1 &&
+        (GuiDialogVisible(1, "new_profile_dialog") || GuiDialogVisible(1, "edit_profile_dialog")))
+        return true;
+    return GuiDialogVisible(gui->currentLayer, "rename_inventory_object_dialog");
+}
+
+void GameServices::CheatRestartProfileGame() {
+    ProfileManager& profiles = GetProfileManager();
+    Profile* profile = profiles.GetCurrentProfile();
+    if (!profile) return;
+    PlayHost& host = GetPlayHost();
+    host.ReleaseLocationController();
+    const std::wstring name = profile->m_wsName;
+    const ProfileOptions options = profile->m_Options;
+    const std::string level = profile->GetActiveSaveLocation().m_srLevel;
+    // The record file survives the restart: read before the profile goes, written back after.
+    const std::string folder = profiles.GetProfileFolder(name);
+    const std::string recordFile = folder + "data.record";
+    TSaveLocation record;
+    SaveFileStatus status;
+    const bool recordRead = SaveLoadTSaveLocation(recordFile, record, true, status);
+    profiles.RemoveProfile(name);
+    if (recordRead) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        SaveLoadTSaveLocation(recordFile, record, false, status);
+    }
+    Profile* fresh = profiles.AddProfile(name, "Recruit");
+    profiles.SelectProfile(name);
+    if (fresh) SetProfileOptions(fresh, options);
+    host.SetPendingNextLevel(level);
+    WriteSaveTrace("CAuthorizeScene::RestartAndCastPlay");
+}
+
+void GameServices::CheatReloadLocation() {
+    GetSceneManager().RequestScene(kSplashSceneKind, true);
+    GetPlayHost().SetLoadingProgress(0);
+}
+
+void GameServices::CheatSwitchParallelGame() {
+    if (HasLocationController() && HasProfile()) GetPlayHost().SwitchParallelGame();
+}
+
+bool GameServices::HasLocationController() { return GetSceneManager().GetGameControlCenter() != nullptr; }
+
+void GameServices::ShowMiniWindowInterface(bool on) { GetPlayHost().ShowMiniWindowInterface(on); }
+
+bool GameServices::HasParallelGames() { return GetSceneManager().HasParallelGames(); }
+
+// ---------------------------------------------------------------- device and stop
+
+void GameServices::OnDeviceLost() {
+    GetSceneManager().OnDeviceLost();
+    VideoObjects().OnDeviceLost();
+}
+
+void GameServices::OnDeviceRestored() {
+    GetSceneManager().OnDeviceRestored();
+    VideoObjects().OnDeviceRestored();
+}
+
+void GameServices::DeletePopupController() { DestroyPopupController(); }
+
+void GameServices::ReleaseScene() { GetSceneManager().ReleaseScene(); }
+
+void GameServices::DeleteCursorHelperGui() { g_GameCursor.Reset(); }
+
+// ---------------------------------------------------------------- frame layers
+
+void GameServices::RenderBackgroundLayer() { GetSceneManager().RenderBackgroundLayer(); }
+
+void GameServices::RenderSceneLayer() { GetSceneManager().RenderSceneLayer(); }
+
+void GameServices::RenderGameLayer() { GetSceneManager().RenderGameLayer(); }
+
+void GameServices::RenderGui() { GetGuiManager().Render(); }
+
+void GameServices::RenderFrontLayer() { GetSceneManager().RenderFrontLayer(); }
+
+void GameServices::RenderGuiLayerPass(int pass, int flag) { GetGuiManager().RenderDialogs(pass); }
+
+void GameServices::RenderOverlayLayer() { GetSceneManager().RenderOverlayLayer(); }
+
+void GameServices::RenderPopups() {
+    if (PopupController* popups = GetPopupController()) popups->Render();
+}
+
+void GameServices::RenderFadeLayer() { GetSceneManager().RenderFadeLayer(); }
+
+void GameServices::GrabScreen() {
+    const std::string path = ProfileCapturePath();
+    if (!path.empty() && g_Engine) g_Engine->System_GrabScreen(ToWide(path).c_str());
+}
+
+// ---------------------------------------------------------------- interface host
+
+void GameServices::GetMousePos(float* x, float* y) { GetGameMousePos(x, y); }
+
+void GameServices::GetDesignSize(float* width, float* height) { ::GetDesignSize(width, height); }
+
+bool GameServices::CheatMode() { return g_bCheatMode; }
+
+void GameServices::ShowPopupAt(const std::string& popupName, CBaseGui* control) {
+    if (PopupController* popups = GetPopupController()) popups->ShowAt(popupName);
+}
+
+Font* GameServices::GetResourceFont(const std::string& fontName) {
+    return g_pResourceManager && !fontName.empty() ? g_pResourceManager->GetFont(fontName.c_str()) : nullptr;
+}
+
+// ---------------------------------------------------------------- the current profile's records
+
+namespace {
+
+Profile* ServicesCurrentProfile() { return GetProfileManager().GetCurrentProfile(); }
+
+TSaveLocation* ServicesActiveSaveLocation() {
+    Profile* profile = ServicesCurrentProfile();
+    return profile ? &profile->GetActiveSaveLocation() : nullptr;
+}
+
+}  // namespace
+
+bool GameServices::ProfileHintChargeTime(float* seconds) {
+    Profile* profile = ServicesCurrentProfile();
+    if (!profile) return false;
+    *seconds = profile->m_Options.m_fHintRechargeTime;
+    return true;
+}
+
+bool GameServices::ProfileHintsAllowed() {
+    Profile* profile = ServicesCurrentProfile();
+    return profile && profile->m_Options.m_bHintEnabled;
+}
+
+bool GameServices::ProfileSkipAllowed() {
+    Profile* profile = ServicesCurrentProfile();
+    return profile && profile->m_Options.m_bSkipEnabled;
+}
+
+bool GameServices::ProfileCounter(const std::string& name, bool total, int* value) {
+    TSaveLocation* record = ServicesActiveSaveLocation();
+    if (!record) return false;
+    *value = total ? record->GetCounterTotal(name, true) : record->GetCounter(name, true);
+    return true;
+}
+
+int GameServices::SavedCounter(const std::string& name) {
+    TSaveLocation* record = ServicesActiveSaveLocation();
+    return record ? record->GetCounter(name, true) : 0;
+}
+
+void GameServices::AddSavedCounter(const std::string& name) {
+    if (TSaveLocation* record = ServicesActiveSaveLocation()) record->AddCounters(name, false);
+}
+
+bool GameServices::SavedInventoryHasItem(const std::string& item) {
+    // Looked up without making the player character's state: a question never adds a record.
+    const TSaveLocation* record = ServicesActiveSaveLocation();
+    if (!record) return false;
+    auto location = record->m_mapLocations.find(record->m_nActivePart);
+    return location != record->m_mapLocations.end() && FindItem(location->second.items, item) != nullptr;
+}
+
+bool GameServices::ColourResetHolds(const std::string& name) {
+    const TSaveLocation* record = ServicesActiveSaveLocation();
+    return record && record->m_setFlaggedTextKeys.count(name) != 0;
+}
+
+bool GameServices::GetPaletteState(PaletteState* state) {
+    const TSaveLocation* record = ServicesActiveSaveLocation();
+    if (!record) return false;
+    state->on = record->m_bPaletteOn;
+    state->seen = record->m_bPaletteFlag2;
+    state->brushes = record->m_vecPaletteIds;
+    state->paints = record->m_vecPaletteIds2;
+    return true;
+}
+
+void GameServices::SetPaletteSeen() {
+    if (TSaveLocation* record = ServicesActiveSaveLocation()) record->m_bPaletteFlag2 = true;
+}
+
+// ---------------------------------------------------------------- cursor, popups, scenes
+
+// The main game keeps no cursor of its own yet: only the global cursor changes.
+void GameServices::ShowGameCursor(int cursorIndex) { ::SetGameCursor(cursorIndex); }
+
+void GameServices::SetGameCursorByName(const std::string& cursorName) {
+    ::SetGameCursor(FindGameCursorIndex(cursorName));
+}
+
+void GameServices::ShowPopupText(const std::string& popupName, const std::wstring& text) {
+    if (PopupController* popups = GetPopupController()) popups->Show(popupName, text);
+}
+
+void GameServices::SetPopupText(const std::string& popupName, const std::string& token) {
+    if (PopupController* popups = GetPopupController()) popups->SetText(popupName, token);
+}
+
+void GameServices::RequestScene(int kind, bool deferred) { GetSceneManager().RequestScene(kind, !deferred); }
+
+// ---------------------------------------------------------------- particles
+
+namespace {
+
+ParticleManagerService& ProgramParticleService() {
+    static ParticleManagerService service(GetParticleManager());
+    return service;
+}
+
+}  // namespace
+
+void GameServices::CreateParticleResources() { GetParticleSystemHolder().Load(); }
+
+void GameServices::LoadParticles() {
+    CParticleManager& particles = GetParticleManager();
+    particles.GetHooks().windowFocused = [] { return g_bWindowFocused; };
+    particles.GetHooks().statusCheck = [](const std::string& control, int handle,
+                                          const std::vector<std::string>& params, bool attach) {
+        if (attach) CParticleControllerStatusCheck::AttachEmitter(handle, control, params);
+        else CParticleControllerStatusCheck::DetachEmitter(handle, control);
+    };
+    particles.Init(g_Engine, static_cast<int>(g_fDesignWidth), static_cast<int>(g_fDesignHeight));
+    GetMediaServices().particles = &ProgramParticleService();
+}
+
+int GameServices::CreateEmitter(const std::string& name) { return GetParticleManager().CreateEmitter(name, false); }
+
+void GameServices::UpdateEmitter(int emitter, float dt) { GetParticleManager().UpdateEmitter(dt, &emitter); }
+
+void GameServices::RegisterSweptParticles() {
+    // Game event 10: the next frame takes the mouse afresh, so a jump leaves no wind.
+    constexpr int kSweepResetEvent = 10;
+    GetEventManager().AddListener(1, kSweepResetEvent, kAnySender, 0,
+                                  [](EventSender, uintptr_t) { GetSnowSweep().ResetMouse(); });
+    GetSnowSweep().GetHooks().effectsRunning = [] { return g_bEffectsRunning; };
+    GetSnowSweep().GetHooks().mousePosition = [] {
+        SnowSweep::Point p;
+        GetGameMousePos(&p.x, &p.y);
+        return p;
+    };
+}
+
+void GameServices::UpdateSweptParticles(float dt) { GetSnowSweep().Update(dt); }
+
+void GameServices::UpdateParticles(float dt) { GetParticleManager().Update(dt); }
+
+void GameServices::DeleteParticleResources() {
+    if (GetMediaServices().particles == &ProgramParticleService()) GetMediaServices().particles = nullptr;
+    GetParticleManager().Shutdown();
+    GetParticleManager().GetHooks() = {};
+    GetParticleSystemHolder().Shutdown();
+}
+
+// ---------------------------------------------------------------- scene effects
+
+void GameServices::LoadSceneEffects() {
+    CSceneEffectManager& effects = GetSceneEffectManager();
+    effects.GetHooks().mousePosition = [] {
+        engVector p;
+        GetGameMousePos(&p.x, &p.y);
+        return p;
+    };
+    effects.Init();
+}
+
+void GameServices::UpdateSceneEffects(float dt) { GetSceneEffectManager().Update(dt); }
+
+void GameServices::RemoveSceneEffects() { GetSceneEffectManager().Clear(); }
+
+// ---------------------------------------------------------------- animations
+
+void GameServices::LoadAnimations() { GetAnimationManager().LoadAnimations(); }
+
+int GameServices::CreateAnimation(const std::string& name) { return GetAnimationManager().CreateAnimation(name.c_str()); }
+
+void GameServices::PlayAnimation(int id) { GetAnimationManager().PlayAnimation(id, true, false, false); }
+
+void GameServices::PlayAnimation(int id, bool fromStart) { GetAnimationManager().PlayAnimation(id, true, false, fromStart); }
+
+void GameServices::UpdateAnimation(int id, float dt) { GetAnimationManager().UpdateAnimation(id, dt); }
+
+void GameServices::RenderAnimation(int id, float x, float y, float angle, uint8_t alpha) {
+    const unsigned char a = alpha;
+    GetAnimationManager().RenderAnimation(id, x, y, angle, nullptr, &a);
+}
+
+void GameServices::ReleaseAnimation(int id) { GetAnimationManager().ReleaseAnimation(id, false); }
+
+void GameServices::ReleaseAnimation(int& id, bool forced) { GetAnimationManager().ReleaseAnimation(id, forced); }
+
+void GameServices::UpdateAnimations(float dt) { GetAnimationManager().UpdateAll(dt); }
+
+void GameServices::DeleteAnimationResources() { GetAnimationManager().UnloadAll(); }
+
+// ---------------------------------------------------------------- movies
+
+namespace {
+// The named sprites of movie buttons and answer icons come from the program's resources.
+class ProgramMovieSprites : public ISpriteSource {
+public:
+    Sprite* GetSprite(const std::string& name) override {
+        return g_pResourceManager ? g_pResourceManager->GetSprite(name.c_str()) : nullptr;
+    }
+};
+
+class ProgramMovieHost : public IMovieHost {
+public:
+    ISpriteSource* Sprites() override { return &sprites_; }
+
+private:
+    ProgramMovieSprites sprites_;
+};
+
+ProgramMovieHost& TheProgramMovieHost() {
+    static ProgramMovieHost host;
+    return host;
+}
+}  // namespace
+
+void GameServices::LoadDeclaredMovies() {
+    SetMovieHost(&TheProgramMovieHost());
+    GetMovieGlobals().clickConsumed = &g_bMovieClickTaken;
+    GetMovieManager().LoadDeclaredMovies();
+    GetMediaServices().movies = &GetMovieManager();
+}
+
+void GameServices::UpdateMovies(float dt) { GetMovieManager().Update(dt); }
+
+void GameServices::DestroyMovies() {
+    GetMovieManager().DestroyAllMovies();
+    if (GetMediaServices().movies == &GetMovieManager()) GetMediaServices().movies = nullptr;
+    if (GetMovieGlobals().clickConsumed == &g_bMovieClickTaken) GetMovieGlobals().clickConsumed = nullptr;
+    SetMovieHost(nullptr);
+}
+
+std::vector<std::string> GameServices::PlayingMovieNames() { return GetMovieManager().LiveNames(); }
+
+// ---------------------------------------------------------------- main menu
+
+void GameServices::WatchMenuReady() {
+    // Game event 31: the main menu shows its buttons; the demo's form controls go to work on the
+    // layout just read (the previous visit's listener lets go of its controls first).
+    GetEventManager().AddListener(1, kMenuReadyEvent, kAnySender, reinterpret_cast<uintptr_t>(this),
+                                  [](EventSender, uintptr_t data) {
+                                      auto* self = reinterpret_cast<GameServices*>(data);
+                                      self->menuForms_.reset();
+                                      self->menuForms_ = std::make_unique<DemoOptionsListener>();
+                                  });
+}

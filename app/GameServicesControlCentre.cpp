@@ -1,0 +1,46 @@
+// The interface host's answers that come from the location play's control centre.
+#include "app/GameServices.h"
+
+#include "app/AppGlobals.h"
+#include "flow/FlowGlobals.h"
+#include "flow/GameControlCenter.h"
+#include "flow/GameStateQueries.h"
+#include "flow/HintButton.h"
+#include "flow/SceneManager.h"
+
+bool GameServices::CurrentGameType(int* gameType) { return GetPlayedGameType(gameType); }
+
+void GameServices::OnFocusLost() {
+    if (g_bGameRunning && g_pGameControlCenter) g_pGameControlCenter->OpenMenuOnFocusLost();
+}
+
+namespace {
+constexpr int kPlayStateLeaving = 3;
+constexpr int kPlayStateSetUpDialog = 1;
+}  // namespace
+
+int GameServices::PlayState() {
+    CGameControlCenter* centre = GetSceneManager().GetGameControlCenter();
+    return centre ? centre->m_nPlayState : 0;
+}
+
+bool GameServices::SuppressLevelBlur() {
+    const int state = PlayState();
+    if (state == kPlayStateLeaving) return true;
+    return state == kPlayStateSetUpDialog && GetSceneManager().GetCurrentKind() == kHidingObjectsSceneKind;
+}
+
+void GameServices::ClearBlurHoldFlags() {
+    if (CGameControlCenter* centre = GetSceneManager().GetGameControlCenter()) centre->m_bLevelBlurHold = false;
+}
+
+void GameServices::OpenHintDialogByName(const std::string& text) { ::OpenHintDialogByName(text); }
+
+float GameServices::HintCharge() { return g_fHintCharge; }
+
+float GameServices::SkipCharge() { return g_fSkipChargePercent; }
+
+void GameServices::ProcessControlCentreMessage(const Msg& message) {
+    if (g_pGameControlCenter && GetSceneManager().GetCurrentKind() == kHidingObjectsSceneKind)
+        g_pGameControlCenter->ProcessMessage(message);
+}

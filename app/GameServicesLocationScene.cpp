@@ -1,0 +1,61 @@
+// The location scene's host in the program: the main resource set, the shell's loading flags,
+// the frame edges the loading thread draws and the screen's scale for the zoom; and the stop
+// routine's end of a loading thread still left.
+#include <SDL.h>
+
+#include "app/AppGlobals.h"
+#include "app/AppServices.h"
+#include "app/GameServices.h"
+#include "app/ScreenLayout.h"
+#include "app/ShellSteps.h"
+#include "engine/system/Engine.h"
+#include "game/TutorialManager.h"
+#include "scenes/HidingObjectsScene.h"
+#include "scenes/LocationSceneHost.h"
+
+namespace {
+
+class ShellLocationSceneHost final : public LocationSceneHost {
+public:
+    ResourceManager* GlobalResources() override { return g_pResourceManager; }
+    void SetLocationLoaded(bool loaded) override { g_bLoadFinished = loaded; }
+    // Read by the main thread's next frame only, after the loading thread was joined.
+    void SkipNextEscape() override { g_bSkipEscapeOnce = true; }
+
+    void DrawLoadingFrameEdges() override {
+        shell::RenderLetterBoxBars();
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);  // client pixels of the window with the pointer
+        float fx = static_cast<float>(x), fy = static_cast<float>(y);
+        if (g_Engine && !g_Engine->System_GetStateBool(StateWindowed) && GetAppServices().HasProfile()) {
+            if (g_ScreenLayout.scaleX != 0) fx /= g_ScreenLayout.scaleX;
+            if (g_ScreenLayout.scaleY != 0) fy /= g_ScreenLayout.scaleY;
+            fx += g_ScreenLayout.bar1.x2 - g_ScreenLayout.bar1.x1;
+        }
+        shell::RenderEngineGuiCursorAt(fx, fy);
+    }
+
+    LocationZoomFrame ZoomFrame() override {
+        LocationZoomFrame frame;
+        frame.windowed = !g_Engine || g_Engine->System_GetStateBool(StateWindowed);
+        frame.r = g_ScreenLayout.scaleX;
+        frame.kx = g_ScreenLayout.scaleX;
+        frame.ky = g_ScreenLayout.scaleY;
+        frame.ox = g_ScreenLayout.offsetX;
+        frame.oy = g_ScreenLayout.offsetY;
+        return frame;
+    }
+
+    // The tutorial: the splash buttons are wired when the scene is made, its hints let go with it.
+    void WireTutorialButtons() override { GetTutorialManager().WireSplashButtons(); }
+    void ReleaseTutorial() override { GetTutorialManager().Release(); }
+};
+
+}  // namespace
+
+void GameServices::InstallLocationSceneHost() {
+    static ShellLocationSceneHost host;
+    SetLocationSceneHost(&host);
+}
+
+void GameServices::DeleteLoadingScreen() { CHidingObjectsScene::DeleteLoadingThread(); }

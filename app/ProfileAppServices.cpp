@@ -1,0 +1,84 @@
+// The shell's profile services; see ProfileAppServices.h.
+#include "app/ProfileAppServices.h"
+
+#include "core/Stage.h"
+
+#include "data/GameParamsGlobal.h"
+#include "engine/files/Vfs.h"
+#include "app/AppGlobals.h"
+#include "app/DeveloperMode.h"
+#include "flow/ControlCentreProgress.h"
+#include "flow/GameControlCenter.h"
+#include "player/PlayerHost.h"
+#include "player/ProfileManager.h"
+#include "player/ProfileSeams.h"
+#include "player/SavePoint.h"
+#include "world/WorldObjectRegistry.h"
+
+void InstallShellPlayerHooks() {
+    PlayerHost& host = GetPlayerHost();
+    host.profileLog = [](const std::string& line) { WriteDebugAdvLog(line); };
+    host.checkCheatProfileName = [](const std::string& name) {
+        g_bCheatMode = CheatModeForProfile(name, g_bCheatMode, g_bCheatsOnSwitch, GameParams().zkp_cheater_enabled);
+    };
+    host.setGameCursor = [](int kind) { GetAppServices().SetGameCursor(kind); };
+    // Location play: the current player and sub-location.
+    InstallControlCentrePlayerHooks();
+    // World-object triggers: counter changes.
+    InstallRegistryPlayerHooks();
+    // Location play: what the progress writer reads of the running games.
+    InstallProgressPlayerHooks();
+}
+
+void ProfileAppServices::LoadProfiles() {
+    InstallShellPlayerHooks();
+    InstallProfileTextMacros();
+    GetProfileManager().LoadProfiles();
+}
+
+bool ProfileAppServices::HasProfile() { return GetProfileManager().GetCurrentProfile() != nullptr; }
+
+bool ProfileAppServices::ProfileFullScreen() {
+    Profile* profile = GetProfileManager().GetCurrentProfile();
+    return profile && profile->m_Options.m_bFullScreen;
+}
+
+void ProfileAppServices::SetProfileFullScreen(bool on) {
+    if (Profile* profile = GetProfileManager().GetCurrentProfile()) profile->m_Options.m_bFullScreen = on;
+}
+
+bool ProfileAppServices::ProfileWideScreen() {
+    Profile* profile = GetProfileManager().GetCurrentProfile();
+    return profile && profile->m_Options.m_bWideScreen;
+}
+
+bool ProfileAppServices::ProfileHardwareCursor() {
+    Profile* profile = GetProfileManager().GetCurrentProfile();
+    return !profile || profile->m_Options.m_bCustomCursor;
+}
+
+bool ProfileAppServices::ProfileReplayMode() { return ReplayMode; }
+
+void ProfileAppServices::SaveProfile() {
+    if (Profile* profile = GetProfileManager().GetCurrentProfile()) profile->Save();
+}
+
+void ProfileAppServices::ApplyProfileOptions() { ::ApplyProfileOptions(GetProfileManager().GetCurrentProfile()); }
+
+std::string ProfileAppServices::GamePath() { return GetGamePath(); }
+
+void ProfileAppServices::LoadSavePoints() {
+    SavePointList::SetVfs(g_pVfs);
+    SavePointList::LoadDefault();
+}
+
+void ProfileAppServices::RequestProfileCapture() {
+    if (!ProfileCapturePath().empty()) ScreenCaptureRequested() = true;
+}
+
+std::string ProfileAppServices::ProfileCapturePath() {
+    if (ReplayMode) return {};
+    ProfileManager& manager = GetProfileManager();
+    Profile* profile = manager.GetCurrentProfile();
+    return profile ? manager.GetProfileFolder(profile) + "screen" : std::string();
+}

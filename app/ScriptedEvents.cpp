@@ -1,0 +1,120 @@
+// Scripted input; see ScriptedEvents.h.
+#include "app/ScriptedEvents.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/platform/KeyMap.h"
+#include "app/Application.h"
+
+namespace {
+
+constexpr uint32_t kScriptedFrameLimit = 100000000;
+constexpr float kScriptedCoordLimit = 100000.0f;
+
+bool ParseScriptedNumber(const std::string& text, float* value) {
+    if (text.empty() || text.size() > 12) return false;
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || !std::isfinite(v) || std::fabs(v) > kScriptedCoordLimit) return false;
+    *value = static_cast<float>(v);
+    return true;
+}
+
+bool ParseScriptedFrame(const std::string& text, uint32_t* frame) {
+    if (text.empty() || text.size() > 9) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    const unsigned long v = std::strtoul(text.c_str(), nullptr, 10);
+    if (v < 1 || v > kScriptedFrameLimit) return false;
+    *frame = static_cast<uint32_t>(v);
+    return true;
+}
+
+SDL_Scancode ScancodeForKey(int key) {
+    for (int sc = 0; sc < SDL_NUM_SCANCODES; ++sc)
+        if (platform::VirtualKeyFromScancode(sc) == key) return static_cast<SDL_Scancode>(sc);
+    return SDL_SCANCODE_UNKNOWN;
+}
+
+// Design coordinates to the window's, through the current screen layout.
+void ScriptedWindowPoint(const ScriptedEvent& event, int* x, int* y) {
+    float wx = event.x, wy = event.y;
+    SetGameMousePos(&wx, &wy, true);
+    *x = static_cast<int>(std::lround(wx));
+    *y = static_cast<int>(std::lround(wy));
+}
+
+void PushScriptedButton(const ScriptedEvent& event, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    ScriptedWindowPoint(event, &e.button.x, &e.button.y);
+    SDL_PushEvent(&e);
+}
+
+void PushScriptedKey(const ScriptedEvent& event, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.scancode = ScancodeForKey(event.key);
+    e.key.keysym.sym = SDL_GetKeyFromScancode(e.key.keysym.scancode);
+    SDL_PushEvent(&e);
+}
+
+void PushScriptedMove(const ScriptedEvent& event) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    ScriptedWindowPoint(event, &e.motion.x, &e.motion.y);
+    SDL_PushEvent(&e);
+}
+
+}  // namespace
+
+bool ParseScriptedEvent(const std::string& text, ScriptedEvent* event) {
+    const size_t first = text.find(':');
+    const size_t second = first == std::string::npos ? first : text.find(':', first + 1);
+    if (second == std::string::npos) return false;
+    ScriptedEvent parsed;
+    if (!ParseScriptedFrame(text.substr(0, first), &parsed.frame)) return false;
+    const std::string kind = text.substr(first + 1, second - first - 1);
+    const std::string value = text.substr(second + 1);
+    if (kind == "key") {
+        float code = 0;
+        if (!ParseScriptedNumber(value, &code) || code < 1 || code > 255 || code != std::floor(code)) return false;
+        parsed.kind = ScriptedEvent::kKey;
+        parsed.key = static_cast<int>(code);
+    } else if (kind == "move" || kind == "click") {
+        const size_t comma = value.find(',');
+        if (comma == std::string::npos || !ParseScriptedNumber(value.substr(0, comma), &parsed.x) ||
+            !ParseScriptedNumber(value.substr(comma + 1), &parsed.y))
+            return false;
+        parsed.kind = kind == "move" ? ScriptedEvent::kMove : ScriptedEvent::kClick;
+    } else {
+        return false;
+    }
+    *event = parsed;
+    return true;
+}
+
+void QueueScriptedEvents(const std::vector<ScriptedEvent>& events, uint32_t frame) {
+    for (const ScriptedEvent& event : events) {
+        if (event.frame == frame) {
+            if (event.kind == ScriptedEvent::kMove) {
+                PushScriptedMove(event);
+            } else if (event.kind == ScriptedEvent::kClick) {
+                PushScriptedMove(event);
+                PushScriptedButton(event, true);
+            } else {
+                PushScriptedKey(event, true);
+            }
+        } else if (event.frame + 1 == frame) {
+            if (event.kind == ScriptedEvent::kClick) PushScriptedButton(event, false);
+            if (event.kind == ScriptedEvent::kKey) PushScriptedKey(event, false);
+        }
+    }
+}

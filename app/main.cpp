@@ -1,0 +1,40 @@
+// The game program's entry: takes the platform options off the command line, enters the game folder
+// and runs the application with the rest of the command line, where the game's own switches are found.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "app/AppServices.h"
+#include "app/Application.h"
+#include "app/ProgramOptions.h"
+#include "app/GameServices.h"
+
+int main(int argc, char** argv) {
+    const ProgramOptions options = ParseProgramOptions(argc, argv);
+    if (!options.error.empty()) {
+        std::fprintf(stderr, "corvane: %s\n", options.error.c_str());
+        return 2;
+    }
+    if (!options.gameDir.empty() && ::chdir(options.gameDir.c_str()) != 0) {
+        std::fprintf(stderr, "corvane: cannot enter the game folder \"%s\": %s\n", options.gameDir.c_str(),
+                     std::strerror(errno));
+        return 1;
+    }
+
+    RunOptions run;
+    run.frames = options.frames;
+    run.screenWidth = options.screenWidth;
+    run.screenHeight = options.screenHeight;
+    run.screenshot = options.screenshot;
+    run.events = options.events;
+    run.frameScreenshots = options.frameScreenshots;
+    run.drawKeptFramesOnly = options.drawKeptFramesOnly;
+
+    GameServices services;
+    services.Install();
+    const int result = RunApplication("corvane " + options.commandLine, run);
+    services.Uninstall();
+    return result == -1 ? 0 : ApplicationExitStatus();
+}

@@ -1,0 +1,233 @@
+// Developer mode: the debug keys act once per press, only in cheat mode, and the developer
+// profile rule turns cheat mode on and off.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include <string>
+#include <vector>
+
+#include "app/AppGlobals.h"
+#include "app/AppServices.h"
+#include "app/DeveloperMode.h"
+#include "engine/system/Engine.h"
+#include "engine/platform/SdlWindow.h"
+#include "engine/system/Engine_Impl.h"
+#include "engine/system/InputEvent.h"
+
+namespace {
+
+class DebugKeys : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine = CreateEngine(ENGINE_VERSION);
+        g_bCheatMode = true;
+        g_bWindowFocused = true;
+        g_bDebugKeyLatch = false;
+        g_bDebugSkipGame = false;
+        g_nDebugEditKind = 0;
+    }
+    void TearDown() override {
+        for (int key = 0; key < 256; ++key) engine->Input_SetKeyState(key, 0);
+        g_bCheatMode = false;
+        engine->Release();
+    }
+    void Hold(int key, bool held) { engine->Input_SetKeyState(key, held ? 1 : 0); }
+
+    Engine* engine = nullptr;
+};
+
+TEST_F(DebugKeys, HoldingF4SkipsOnceUntilEveryKeyIsReleased) {
+    const int kF4 = 0x73;
+    Hold(kF4, true);
+    int skips = 0;
+    for (int frame = 0; frame < 5; ++frame) {
+        HandleDebugKeys(engine);
+        skips += g_bDebugSkipGame;
+    }
+    EXPECT_EQ(skips, 1);
+    Hold(kF4, false);
+    HandleDebugKeys(engine);
+    EXPECT_FALSE(g_bDebugKeyLatch);
+    Hold(kF4, true);
+    HandleDebugKeys(engine);
+    EXPECT_TRUE(g_bDebugSkipGame) << "a new press skips again";
+}
+
+TEST_F(DebugKeys, TheLastHeldEditKeyWins) {
+    Hold('2', true);
+    Hold('6', true);
+    HandleDebugKeys(engine);
+    EXPECT_EQ(g_nDebugEditKind, 4096);
+    EXPECT_STREQ(DebugEditKindName(g_nDebugEditKind), "movie_pos");
+    EXPECT_STREQ(DebugEditKindName(16), "particle_ao");
+    EXPECT_STREQ(DebugEditKindName(2), "");
+}
+
+TEST_F(DebugKeys, NothingActsWithoutCheatModeOrFocus) {
+    Hold(0x73, true);
+    g_bCheatMode = false;
+    HandleDebugKeys(engine);
+    EXPECT_FALSE(g_bDebugSkipGame);
+    g_bCheatMode = true;
+    g_bWindowFocused = false;
+    HandleDebugKeys(engine);
+    EXPECT_FALSE(g_bDebugSkipGame);
+}
+
+// The calls the developer keys make into the higher subsystems.
+class DeveloperServices : public AppServices {
+public:
+    void WriteSaveTrace(const std::string& text) override { calls.push_back("trace " + text); }
+    bool CheatKeysBlocked() override { return blocked; }
+    void CheatRestartProfileGame() override { calls.push_back("restart"); }
+    void CheatReloadLocation() override { calls.push_back("reload"); }
+    void CheatSwitchParallelGame() override { calls.push_back("parallel"); }
+    void ClearProfileVolumesAndFullScreen() override { calls.push_back("silence"); }
+    void AchievementDeveloperAction() override { calls.push_back("achievements"); }
+    bool HasLocationController() override { return location; }
+    void ShowMiniWindowInterface(bool on) override { calls.push_back(on ? "mini on" : "mini off"); }
+    void SetFpsControl(const std::wstring& text, bool visible) override {
+        fps = text;
+        fpsVisible = visible;
+    }
+    std::vector<std::string> calls;
+    bool blocked = false, location = false, fpsVisible = false;
+    std::wstring fps;
+};
+
+class DeveloperKeys : public DebugKeys {
+protected:
+    void SetUp() override {
+        DebugKeys::SetUp();
+        SetAppServices(&services);
+        g_bMiniWindowInterface = false;
+        g_bShowFps = false;
+    }
+    void TearDown() override {
+        SetAppServices(nullptr);
+        DebugKeys::TearDown();
+    }
+    // Opens the window and gives it the focus, so the engine takes key events.
+    void Activate() {
+        engine->System_SetStateBool(StateSplash, false);
+        engine->System_SetStateBool(StateWindowed, true);
+        ASSERT_TRUE(engine->System_Initiate()) << engine->System_GetErrorMessage();
+        SDL_Event focus{};
+        focus.type = SDL_WINDOWEVENT;
+        focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+        focus.window.windowID = SDL_GetWindowID(static_cast<Engine_Impl*>(engine)->Window()->Handle());
+        SDL_PushEvent(&focus);
+        engine->System_PumpMessages();
+        ASSERT_TRUE(static_cast<Engine_Impl*>(engine)->IsActive());
+        engine->Input_ClearKeys();
+    }
+    // One frame's key event, as the engine's input would report it.
+    void Event(int type, int key) { static_cast<Engine_Impl*>(engine)->BuildInputEvent(type, key, 0, 0, 0); }
+    DeveloperServices services;
+};
+
+TEST_F(DeveloperKeys, BracketVAndF11ReachTheirSubsystems) {
+    Activate();
+    Event(INPUT_KEYUP, 0xDD);  // "]" released
+    HandleDebugKeys(engine);
+    EXPECT_EQ(services.calls, (std::vector<std::string>{"silence"}));
+    engine->Input_ClearKeys();  // the frame ends
+
+    services.calls.clear();
+    Hold('V', true);
+    HandleDebugKeys(engine);
+    HandleDebugKeys(engine);  // held: the latch keeps it to one action
+    EXPECT_EQ(services.calls, (std::vector<std::string>{"achievements"}));
+    Hold('V', false);
+    HandleDebugKeys(engine);
+
+    services.calls.clear();
+    Event(INPUT_KEYDOWN, 0x7A);  // F11 without a location controller: nothing
+    HandleDebugKeys(engine);
+    EXPECT_TRUE(services.calls.empty());
+    EXPECT_FALSE(g_bMiniWindowInterface);
+    Event(INPUT_KEYUP, 0x7A);
+    engine->Input_ClearKeys();
+    HandleDebugKeys(engine);  // released: the latch clears
+    services.location = true;  // a new press with a location controller
+    Event(INPUT_KEYDOWN, 0x7A);
+    HandleDebugKeys(engine);
+    EXPECT_TRUE(g_bMiniWindowInterface);
+    EXPECT_EQ(services.calls, (std::vector<std::string>{"mini on"}));
+}
+
+TEST_F(DeveloperKeys, TheFpsControlShowsTheRateWhenSwitchedOn) {
+    HandleDebugKeys(engine);
+    EXPECT_EQ(services.fps, L"FPS: 0");
+    EXPECT_FALSE(services.fpsVisible);
+    Hold(0x12, true);  // Alt+F
+    Hold('F', true);
+    HandleDebugKeys(engine);
+    HandleDebugKeys(engine);
+    EXPECT_TRUE(g_bShowFps);  // once per press
+    Hold(0x12, false);
+    Hold('F', false);
+    HandleDebugKeys(engine);
+    EXPECT_TRUE(services.fpsVisible);
+}
+
+TEST_F(DeveloperKeys, CheatKeysRestartReloadAndSwitchOncePerPress) {
+    Hold('I', true);
+    EXPECT_FALSE(HandleCheatKeys(engine));
+    EXPECT_EQ(services.calls, (std::vector<std::string>{"trace CHEAT button ENGK_I used", "restart", "reload"}));
+    HandleDebugKeys(engine);  // the latch is set while I is held
+    services.calls.clear();
+    HandleCheatKeys(engine);
+    EXPECT_TRUE(services.calls.empty());
+    Hold('I', false);
+    HandleDebugKeys(engine);
+
+    Hold('O', true);
+    services.blocked = true;  // a profile dialog is open: I and O do nothing
+    HandleCheatKeys(engine);
+    EXPECT_TRUE(services.calls.empty());
+    services.blocked = false;
+    HandleCheatKeys(engine);
+    EXPECT_EQ(services.calls, (std::vector<std::string>{"trace CHEAT button ENGK_O used", "reload"}));
+    Hold('O', false);
+
+    services.calls.clear();
+    Hold('W', true);
+    HandleCheatKeys(engine);
+    EXPECT_EQ(services.calls, (std::vector<std::string>{"parallel"}));
+    Hold('W', false);
+
+    services.calls.clear();
+    g_bCheatMode = false;
+    Hold('I', true);
+    HandleCheatKeys(engine);
+    EXPECT_TRUE(services.calls.empty());
+    Hold('I', false);
+}
+
+TEST(DeveloperProfile, TheNameIsASettingWithTheGamesDefault) {
+    unsetenv("CORVANE_DEVELOPER_PROFILE");
+    EXPECT_EQ(DeveloperProfileName(), "Vod7Ivurir");
+    struct Case {
+        const char* name;
+        bool current, on_switch, enabled, expected;
+    } cases[] = {
+        {"Vod7Ivurir", false, false, true, true},
+        {"Vod7Ivurir", false, false, false, false},  // the game parameter must allow it
+        {"vod7ivurir", false, false, true, false},   // exact name only
+        {"Player", true, false, true, false},        // another profile turns it off
+        {"Player", true, true, true, true},          // the command-line switch keeps it
+        {"Vod7Ivurir.extra", true, false, true, true},  // the bonus twin keeps the current mode
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CheatModeForProfile(c.name, c.current, c.on_switch, c.enabled), c.expected) << c.name;
+    setenv("CORVANE_DEVELOPER_PROFILE", "Tester", 1);
+    EXPECT_TRUE(CheatModeForProfile("Tester", false, false, true));
+    EXPECT_FALSE(CheatModeForProfile("Vod7Ivurir", false, false, true));
+    unsetenv("CORVANE_DEVELOPER_PROFILE");
+}
+
+}  // namespace

@@ -1,0 +1,256 @@
+// The installed services' own rules: the dim value from the modal dialogs and the scene, the
+// developer keys blocked by the profile and rename dialogs, and hooks that reach their owners
+// (the game cursor, the popup controller, the scene manager, the hint button's animation), and the
+// scene scroll held still while an earthquake shakes the scene.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/EventManager.h"
+#include "data/Vocabulary.h"
+#include "app/GameServices.h"
+#include "flow/FlowGlobals.h"
+#include "flow/GameControlCenter.h"
+#include "flow/GameCursor.h"
+#include "flow/SceneScroll.h"
+#include "flow/SceneManager.h"
+#include "flow/ScreenHandlerHooks.h"
+#include "game/HintTarget.h"
+#include "game/SceneScroller.h"
+#include "core/MediaServices.h"
+#include "data/MovieRecords.h"
+#include "world/MovieManager.h"
+#include "world/MoviePlayer.h"
+#include "world/MovieWorldObject.h"
+#include "world/WorldObjectRegistry.h"
+#include "gui/XDialog.h"
+#include "scenes/BaseScene.h"
+#include "scenes/PopupController.h"
+#include "tests/game/BaseGameFixture.h"
+#include "tests/gui/GuiTestSupport.h"
+#include "tests/support/FakeLocationHost.h"
+#include "tests/support/FakeMedia.h"
+
+namespace {
+
+struct HintScene : CBaseScene {
+    bool Create(const char*) override { return true; }
+    bool IsHintReady() override { return true; }
+};
+
+struct GameServicesTest : GuiFixture {
+    void TearDown() override {
+        GetSceneManager().ReleaseScene();
+        GetSceneManager().SetCreator(2, nullptr);
+        DestroyPopupController();
+        SetPopupResources(PopupResources());
+        GuiFixture::TearDown();
+    }
+    void LoadDialogs(int layer, std::initializer_list<const char*> names) {
+        std::string ctrls;
+        for (const char* name : names) ctrls += Ctrl(name, "<type>Dialog</type><visible>0</visible>", "TestDialog");
+        const std::string path = "services" + std::to_string(layer) + ".xml";
+        WriteLayout(path, ctrls);
+        ASSERT_TRUE(Load(layer, path));
+    }
+    CXDialog* Dialog(int layer, const char* name) { return dynamic_cast<CXDialog*>(Top(layer, name)); }
+    GameServices services;
+};
+
+TEST_F(GameServicesTest, DimValueFollowsTheModalDialogsElseTheScenesHint) {
+    LoadDialogs(1, {"a", "b"});
+    EXPECT_FALSE(services.DimValue()) << "no dialog and no scene";
+    Dialog(1, "a")->Show();
+    EXPECT_TRUE(services.DimValue()) << "an open dialog dims";
+    Dialog(1, "a")->dialogState = CXDialog::Closing;
+    EXPECT_FALSE(services.DimValue()) << "the only dialog is closing";
+    Dialog(1, "b")->Show();
+    EXPECT_TRUE(services.DimValue());
+    GetGuiManager().CloseModalDialogs(nullptr);
+
+    // The scene's answer (a scene's release resets the layout, so it comes last).
+    GetSceneManager().SetCreator(2, [] { return std::make_unique<HintScene>(); });
+    GetSceneManager().RequestScene(2, true);
+    EXPECT_TRUE(services.DimValue());
+    EXPECT_TRUE(services.HintReady());
+}
+
+TEST_F(GameServicesTest, ProfileAndRenameDialogsBlockTheDeveloperKeys) {
+    LoadDialogs(2, {"rename_inventory_object_dialog"});
+    LoadDialogs(1, {"new_profile_dialog", "rename_inventory_object_dialog"});
+    EXPECT_FALSE(services.CheatKeysBlocked());
+    Top(1, "new_profile_dialog")->SetVisible(true);
+    EXPECT_TRUE(services.CheatKeysBlocked());
+    Top(1, "new_profile_dialog")->SetVisible(false);
+    Top(2, "rename_inventory_object_dialog")->SetVisible(true);
+    EXPECT_FALSE(services.CheatKeysBlocked()) << "only the current layout's rename dialog counts";
+    GetGuiManager().currentLayer = 2;
+    EXPECT_TRUE(services.CheatKeysBlocked());
+    EXPECT_FALSE(services.HasLocationController());
+}
+
+TEST_F(GameServicesTest, CursorKindsReachTheGameCursor) {
+    services.SetGameCursor(7);
+    EXPECT_EQ(services.GameCursorKind(), 7);
+    services.SetGameCursor(0);
+    EXPECT_EQ(g_GameCursor.CurrentKind(), 1);
+}
+
+TEST_F(GameServicesTest, CursorHooksReachTheGameCursorByIndexAndByName) {
+    services.ShowGameCursor(5);
+    EXPECT_EQ(g_GameCursor.CurrentKind(), 5);
+    struct Case {
+        std::string name;
+        int kind;
+    };
+    for (const Case& c : {Case{CursorSpriteNames[3], 3}, Case{CursorSpriteNames[20], 20},
+                          Case{"spt_cursor_nowhere", -1}, Case{"", -1}}) {
+        services.SetGameCursor(2);
+        services.SetGameCursorByName(c.name);
+        EXPECT_EQ(g_GameCursor.CurrentKind(), c.kind) << c.name;
+    }
+    EXPECT_EQ(g_GameCursor.CurrentSprite(), nullptr) << "an unknown name clears the cursor";
+}
+
+TEST_F(GameServicesTest, PopupHooksRequestTheNamedBoxWithItsLocalizedText) {
+    PopupResources resources;
+    resources.readFile = [](const char* path, std::string* bytes) {
+        *bytes = "<PopupDialogs><PopupDialog><name>Dialog_2</name></PopupDialog>"
+                 "<PopupDialog><name>tip</name></PopupDialog></PopupDialogs>";
+        return true;
+    };
+    resources.mousePos = [](float* x, float* y) { *x = 40, *y = 50; };
+    resources.localize = [](const std::string& token) {
+        return token == "TOKEN_LOCKED" ? std::wstring(L"Locked") : std::wstring(token.begin(), token.end());
+    };
+    SetPopupResources(resources);
+    PopupController* popups = GetPopupController();
+    ASSERT_NE(popups, nullptr);
+
+    services.SetPopupText("tip", "TOKEN_LOCKED");
+    EXPECT_EQ(popups->RequestName(), "tip");
+    EXPECT_EQ(popups->RequestText(), L"Locked");
+    EXPECT_EQ(popups->RequestPosition().x, 40);
+    services.ShowPopupText("Dialog_2", L"3 left");
+    EXPECT_EQ(popups->RequestName(), "Dialog_2");
+    EXPECT_EQ(popups->RequestText(), L"3 left") << "a text that is no token shows as it is";
+    services.ShowPopupAt("tip|TOKEN_LOCKED", nullptr);
+    EXPECT_EQ(popups->RequestName(), "tip");
+    EXPECT_EQ(popups->RequestText(), L"Locked");
+
+    DestroyPopupController();
+    SetPopupResources(PopupResources());
+    services.ShowPopupText("Dialog_2", L"no controller");  // no controller to reach: nothing happens
+}
+
+TEST_F(GameServicesTest, ASceneRequestIsDeferredOrImmediateAsAsked) {
+    GetSceneManager().SetCreator(2, [] { return std::make_unique<HintScene>(); });
+    services.RequestScene(2, true);
+    EXPECT_EQ(GetSceneManager().GetCurrentScene(), nullptr) << "a deferred request waits for the updates";
+    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 2);
+    services.RequestScene(2, false);
+    ASSERT_NE(GetSceneManager().GetCurrentScene(), nullptr);
+    EXPECT_EQ(GetSceneManager().GetCurrentKind(), 2);
+}
+
+TEST_F(GameServicesTest, TheMenuReadyEventPutsTheDemoFormsToWork) {
+    WriteLayout("options.xml", "<ctrl><class_name>CText</class_name><name>music_label</name></ctrl>");
+    WriteLayout("menu.xml", "<ctrl><class_name>CXDialog</class_name><type>Dialog</type><name>options_dialog</name>"
+                            "<visible>0</visible><ext_path>options.xml</ext_path></ctrl>");
+    ASSERT_TRUE(Load(1, "menu.xml"));
+    CBaseGui* label = Top(1, "options_dialog")->FindChild("music_label", true);
+    ASSERT_NE(label, nullptr);
+    services.Install();
+    EXPECT_EQ(label->GetText(), L"") << "not before the menu is ready";
+    GetEventManager().SendMessage(1, 31, kAnySender);
+    EXPECT_EQ(label->GetText(), L"Music");
+    services.Uninstall();
+    GetSceneManager().SetCreator(1, nullptr);
+}
+
+TEST_F(GameServicesTest, AHintPressWithoutAnArrowRestartsTheHintButtonsAnimationOnce) {
+    // The location's press leaves the request standing unless it showed an arrow.
+    struct PressedLocation : TestGame {
+        void UpdateHint(HintSearchResult*) override { HintButtonAnimationPending() = !showsArrow; }
+        bool showsArrow = false;
+    };
+    services.Install();
+    ASSERT_TRUE(GetScreenHandlerHooks().hintAnimationFlag);
+    FakeAnimations animations;  // in the program's service's place
+    CGameControlCenter centre;
+    PressedLocation location;
+    g_pMainGame = &location;
+    g_nHintAnim = 5;
+    for (const bool arrow : {false, true}) {
+        animations.calls.clear();
+        location.showsArrow = arrow;
+        centre.OnHintButton(nullptr);
+        const auto restarts = std::count(animations.calls.begin(), animations.calls.end(), "restart 5");
+        EXPECT_EQ(restarts, arrow ? 0 : 1) << arrow;
+        EXPECT_FALSE(HintButtonAnimationPending()) << "answered once";
+        EXPECT_FALSE(GetScreenHandlerHooks().hintAnimationFlag()) << arrow;
+    }
+    g_nHintAnim = -1;
+    g_pMainGame = nullptr;
+    services.Uninstall();
+    EXPECT_FALSE(GetScreenHandlerHooks().hintAnimationFlag);
+    GetSceneManager().SetCreator(1, nullptr);
+}
+
+TEST_F(GameServicesTest, AHintWaitsForAPlayingMovieButNotForTheScenesLoopingMovieObject) {
+    services.Install();
+    ASSERT_TRUE(GetScreenHandlerHooks().videoPlaying);
+    GetMovieManager().DeclareMovie("clip", TTarvexMovie{});
+    GetMediaServices().movies = &GetMovieManager();
+    CGameControlCenter centre;
+    GameEntry* entry = GetWorldObjectRegistry().RegisterGame(0, 0, 100, 100, nullptr);
+    auto* decor = new CMovieWorldObject;
+    decor->loop = true;
+    entry->objects.push_back(WorldObjectRef(decor));
+    ASSERT_TRUE(decor->PlayMovie("clip"));
+    // Each press: whether the hint was used (its charge timer starts again from 0).
+    const auto pressUsesHint = [&] {
+        g_fHintCharge = 5;
+        centre.OnHintButton(nullptr);
+        return g_fHintCharge == 0;
+    };
+    EXPECT_TRUE(pressUsesHint()) << "the looping clip plays for as long as the scene runs";
+    CMoviePlayer* other = GetMovieManager().Create("clip");
+    ASSERT_NE(other, nullptr);
+    EXPECT_FALSE(pressUsesHint()) << "another movie is an activity: the hint waits";
+    other->finished = true;
+    EXPECT_TRUE(pressUsesHint());
+    decor->loop = false;
+    EXPECT_FALSE(pressUsesHint()) << "a movie object that does not repeat ends by itself: it counts";
+
+    GetWorldObjectRegistry().ReleaseAll();
+    GetMovieManager().DestroyAllMovies();
+    GetMediaServices().movies = nullptr;
+    g_fHintCharge = 0;
+    services.Uninstall();
+    EXPECT_FALSE(GetScreenHandlerHooks().videoPlaying);
+    GetSceneManager().SetCreator(1, nullptr);
+}
+
+TEST_F(GameServicesTest, TheSceneScrollHoldsStillWhileAnEarthquakeShakes) {
+    CGameControlCenter centre;
+    TestGame location;
+    g_pMainGame = &location;
+    FakeLocationHost host;
+    host.pointerX = 1023, host.pointerY = 300;  // at the right edge
+    ResetSceneScroll();
+    GetSceneScroller() = SceneScroller();
+    SceneSize() = {4096, 768};
+    centre.m_Earthquake.running = true;
+    for (int i = 0; i < 5; ++i) services.UpdateSceneScroll(0.02f);
+    EXPECT_EQ(GetSceneScroll().offset.x, 0.0f) << "the shake owns the offset";
+    centre.m_Earthquake.running = false;
+    for (int i = 0; i < 5; ++i) services.UpdateSceneScroll(0.02f);
+    EXPECT_GT(GetSceneScroll().offset.x, 0.0f);
+    g_pMainGame = nullptr;
+    ResetSceneScroll();
+    GetSceneScroller() = SceneScroller();
+    SceneSize() = {};
+}
+
+}  // namespace

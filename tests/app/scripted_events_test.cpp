@@ -1,0 +1,66 @@
+// Scripted input: the --event texts, and the window events queued at the start of their frames.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "app/ProgramOptions.h"
+#include "app/ScriptedEvents.h"
+
+TEST(ScriptedEvents, TextsAreParsedOrRefused) {
+    ScriptedEvent e;
+    ASSERT_TRUE(ParseScriptedEvent("60:move:950,720.5", &e));
+    EXPECT_EQ(e.frame, 60u);
+    EXPECT_EQ(e.kind, ScriptedEvent::kMove);
+    EXPECT_FLOAT_EQ(e.x, 950);
+    EXPECT_FLOAT_EQ(e.y, 720.5f);
+    ASSERT_TRUE(ParseScriptedEvent("1:click:0,-3", &e));
+    EXPECT_EQ(e.kind, ScriptedEvent::kClick);
+    ASSERT_TRUE(ParseScriptedEvent("7:key:27", &e));
+    EXPECT_EQ(e.kind, ScriptedEvent::kKey);
+    EXPECT_EQ(e.key, 27);
+    for (const char* bad : {"", "60", "60:move", "0:move:1,2", "x:move:1,2", "60:hover:1,2", "60:move:1",
+                            "60:move:1,", "60:move:a,2", "60:move:nan,2", "60:move:1e9,2", "60:key:0", "60:key:256",
+                            "60:key:2.5", "-1:key:27", "999999999999:key:27"})
+        EXPECT_FALSE(ParseScriptedEvent(bad, &e)) << bad;
+
+    ProgramOptions o = ParseProgramOptions({"--event", "3:key:27", "--event=5:click:10,20", "log_adv"});
+    EXPECT_EQ(o.error, "");
+    ASSERT_EQ(o.events.size(), 2u);
+    EXPECT_EQ(o.events[1].frame, 5u);
+    EXPECT_EQ(o.commandLine, "log_adv");
+    EXPECT_NE(ParseProgramOptions({"--event", "3:jump:1"}).error, "");
+}
+
+TEST(ScriptedEvents, ClicksAndKeysGoDownInTheirFrameAndUpInTheNext) {
+    ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    std::vector<ScriptedEvent> events(2);
+    ASSERT_TRUE(ParseScriptedEvent("5:click:10,20", &events[0]));
+    ASSERT_TRUE(ParseScriptedEvent("5:key:27", &events[1]));
+    auto drain = [] {
+        std::vector<SDL_Event> got;
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) got.push_back(e);
+        return got;
+    };
+    QueueScriptedEvents(events, 4);
+    EXPECT_TRUE(drain().empty());
+    QueueScriptedEvents(events, 5);
+    std::vector<SDL_Event> down = drain();
+    ASSERT_EQ(down.size(), 3u);
+    EXPECT_EQ(down[0].type, SDL_MOUSEMOTION);
+    EXPECT_EQ(down[0].motion.x, 10);
+    EXPECT_EQ(down[0].motion.y, 20);
+    EXPECT_EQ(down[1].type, SDL_MOUSEBUTTONDOWN);
+    EXPECT_EQ(down[1].button.button, SDL_BUTTON_LEFT);
+    EXPECT_EQ(down[2].type, SDL_KEYDOWN);
+    EXPECT_EQ(down[2].key.keysym.scancode, SDL_SCANCODE_ESCAPE);
+    QueueScriptedEvents(events, 6);
+    std::vector<SDL_Event> up = drain();
+    ASSERT_EQ(up.size(), 2u);
+    EXPECT_EQ(up[0].type, SDL_MOUSEBUTTONUP);
+    EXPECT_EQ(up[1].type, SDL_KEYUP);
+    QueueScriptedEvents(events, 7);
+    EXPECT_TRUE(drain().empty());
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}

@@ -43,6 +43,11 @@ public:
         *x = 0;
         *y = 0;
     }
+    // The design size, the space layouts are placed in (1024 x 768 without a host).
+    virtual void GetDesignSize(float* width, float* height) {
+        *width = 1024;
+        *height = 768;
+    }
     // The left mouse button went up in this frame (the engine's input by default).
     virtual bool LeftButtonReleased();
     // The left mouse button went down in this frame, and is held now (the engine's input by default).
@@ -50,6 +55,8 @@ public:
     virtual bool LeftButtonHeld();
     // The developer (cheat) mode flag.
     virtual bool CheatMode() { return false; }
+    // The current scene is the location scene (scene kind 3).
+    virtual bool LocationSceneCurrent() { return false; }
     // The interface control of that name across the running game's panels; the default searches
     // layer 2 only (CGuiManager::FindControl). An empty name gives null.
     virtual CBaseGui* FindGuiObject(const std::string& name);

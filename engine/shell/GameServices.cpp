@@ -31,6 +31,7 @@
 #include "engine/shell/Application.h"
 #include "engine/shell/DeveloperMode.h"
 #include "engine/shell/ScreenLayout.h"
+#include "engine/shell/ScreenQuads.h"
 #include "engine/shell/DemoOptionsListener.h"
 #include "engine/system/Engine.h"
 #include "engine/text/Localization.h"
@@ -253,9 +254,11 @@ bool GameServices::DimValue() {
         auto* dialog = dynamic_cast<CXDialog*>(modal.front());
         if (dialog && dialog->dialogState == CXDialog::Closing) return false;
     }
-    // A visible topmost dialog answers whether it fades to a black screen; until the dialogs
-    // have that answer every one does.
-    return true;
+    // The visible dialog on top answers; the task panel alone (no listed dialog) darkens.
+    if (modal.empty()) return true;
+    auto* top = dynamic_cast<CXDialog*>(modal.back());
+    if (!top) return true;
+    return top->IsVisible() && top->FadesToBlackScreen();
 }
 
 bool GameServices::HintReady() { return GetSceneManager().IsHintReady(); }
@@ -363,7 +366,11 @@ void GameServices::GrabScreen() {
 
 void GameServices::GetMousePos(float* x, float* y) { GetGameMousePos(x, y); }
 
+void GameServices::GetDesignSize(float* width, float* height) { ::GetDesignSize(width, height); }
+
 bool GameServices::CheatMode() { return g_bCheatMode; }
+
+bool GameServices::LocationSceneCurrent() { return GetSceneManager().GetCurrentKind() == kHidingObjectsSceneKind; }
 
 void GameServices::ShowPopupAt(const std::string& popupName, CBaseGui* control) {
     if (PopupController* popups = GetPopupController()) popups->ShowAt(popupName);

@@ -2,6 +2,7 @@
 #include "engine/shell/GameServices.h"
 
 #include "scenes/LocationSceneHost.h"
+#include "dialogs/DialogClasses.h"
 #include "core/TutorialEvents.h"
 #include "world/WorldSceneObjects.h"
 #include "world/SharedSprites.h"
@@ -147,6 +148,8 @@ void GameServices::Install() {
     GetParticleSystemHolder().SetDestroy(DestroySpriteSwarm);
     InstallLocationSceneHost();
     InstallShellPlayHost();
+    // The dialogs' classes join the control factory before any layout is read.
+    RegisterDialogClasses();
     // Games: type 0 of the game factory is the playable location.
     RegisterFindObjectGame();
     // The animated (1), match-3 (2) and movie (3) kinds, and the games' hint particles.

@@ -9,7 +9,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -26,9 +29,10 @@ DemoShot ReadDemoShot(const std::string& file) {
 // Runs the program for the last of `frames` and reads back the picture of each of them; only those
 // frames are drawn unless `drawEveryFrame`. With `stderrText`, the run's standard error is handed
 // back there.
+// With `mix`, the sound the run played is recorded (SDL's disk audio driver) and handed back.
 std::vector<DemoShot> RunDemoProgram(const std::string& tag, const std::vector<int>& frames,
                                      const std::vector<std::string>& extraArgs, std::string* stderrText = nullptr,
-                                     bool drawEveryFrame = false) {
+                                     bool drawEveryFrame = false, std::vector<int16_t>* mix = nullptr) {
     std::vector<DemoShot> pictures(frames.size());
     const char* binaryDir = std::getenv("CORVANE_BINARY_DIR");
     if (!binaryDir || frames.empty()) {
@@ -56,9 +60,15 @@ std::vector<DemoShot> RunDemoProgram(const std::string& tag, const std::vector<i
         args.push_back(std::to_string(frames[i]) + ":" + files.back());
     }
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
-    const ChildEnv env = {{"XDG_STATE_HOME", home + "/state"},
-                          {"XDG_DATA_HOME", home + "/data"},
-                          {"XDG_RUNTIME_DIR", home + "/run"}};
+    ChildEnv env = {{"XDG_STATE_HOME", home + "/state"},
+                    {"XDG_DATA_HOME", home + "/data"},
+                    {"XDG_RUNTIME_DIR", home + "/run"}};
+    const std::string mixFile = home + "/mix.raw";
+    if (mix)
+        env.insert(env.end(), {{"SDL_AUDIODRIVER", "disk"},
+                               {"SDL_DISKAUDIOFILE", mixFile},
+                               // about four times real time, not hundreds of megabytes
+                               {"SDL_DISKAUDIODELAY", "5"}});
     const int status = RunChildProgram(args, env, home + "/stderr.txt", [&] {
         std::filesystem::remove_all(home);
         std::filesystem::create_directories(home + "/run");
@@ -66,6 +76,12 @@ std::vector<DemoShot> RunDemoProgram(const std::string& tag, const std::vector<i
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 
     for (size_t i = 0; i < frames.size(); ++i) pictures[i] = ReadDemoShot(files[i]);
+    if (mix) {
+        std::ifstream in(mixFile, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        mix->resize(bytes.size() / 2);
+        std::memcpy(mix->data(), bytes.data(), mix->size() * 2);
+    }
     std::filesystem::remove_all(home);
     return pictures;
 }
@@ -95,4 +111,9 @@ DemoShot RunDemoScreenshotWithLogos(const std::string& tag, int frames, const st
 std::vector<DemoShot> RunDemoScreenshots(const std::string& tag, const std::vector<int>& frames,
                                          const std::vector<std::string>& extraArgs) {
     return RunDemoProgram(tag, frames, WithoutLogos(extraArgs));
+}
+
+std::vector<DemoShot> RunDemoScreenshotsHearing(const std::string& tag, const std::vector<int>& frames,
+                                                const std::vector<std::string>& extraArgs, std::vector<int16_t>* mix) {
+    return RunDemoProgram(tag, frames, WithoutLogos(extraArgs), nullptr, false, mix);
 }

@@ -2,6 +2,7 @@
 #include "app/GameServices.h"
 
 #include "scenes/LocationSceneHost.h"
+#include "dialogs/DialogClasses.h"
 #include "core/TutorialEvents.h"
 #include "world/WorldSceneObjects.h"
 #include "world/SharedSprites.h"
@@ -148,6 +149,8 @@ void GameServices::Install() {
     GetParticleSystemHolder().SetDestroy(DestroySpriteSwarm);
     InstallLocationSceneHost();
     InstallShellPlayHost();
+    // The dialogs' classes join the control factory before any layout is read.
+    RegisterDialogClasses();
     // Games: type 0 of the game factory is the playable location.
     RegisterFindObjectGame();
     // The animated (1), match-3 (2) and movie (3) kinds, and the games' hint particles.
@@ -259,9 +262,11 @@ bool GameServices::DimValue() {
         auto* dialog = dynamic_cast<CXDialog*>(modal.front());
         if (dialog && dialog->dialogState == CXDialog::Closing) return false;
     }
-    // A visible topmost dialog answers whether it fades to a black screen; until the dialogs
-    // have that answer every one does.
-    return true;
+    // The visible dialog on top answers; the task panel alone (no listed dialog) darkens.
+    if (modal.empty()) return true;
+    auto* top = dynamic_cast<CXDialog*>(modal.back());
+    if (!top) return true;
+    return top->IsVisible() && top->FadesToBlackScreen();
 }
 
 bool GameServices::HintReady() { return GetSceneManager().IsHintReady(); }
@@ -372,6 +377,8 @@ void GameServices::GetMousePos(float* x, float* y) { GetGameMousePos(x, y); }
 void GameServices::GetDesignSize(float* width, float* height) { ::GetDesignSize(width, height); }
 
 bool GameServices::CheatMode() { return g_bCheatMode; }
+
+bool GameServices::LocationSceneCurrent() { return GetSceneManager().GetCurrentKind() == kHidingObjectsSceneKind; }
 
 void GameServices::ShowPopupAt(const std::string& popupName, CBaseGui* control) {
     if (PopupController* popups = GetPopupController()) popups->ShowAt(popupName);

@@ -75,6 +75,7 @@ public:
     void GetMousePos(float* x, float* y) override;
     void GetDesignSize(float* width, float* height) override;
     bool CheatMode() override;
+    bool LocationSceneCurrent() override;
     void ShowPopupAt(const std::string& popupName, CBaseGui* control) override;
     Font* GetResourceFont(const std::string& fontName) override;
     // One answer for the shell and the interface: a current profile exists.

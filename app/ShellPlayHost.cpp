@@ -1,6 +1,8 @@
 // The program's answers to location play.
 #include "app/ShellPlayHost.h"
 
+#include "dialogs/GetObjectDialog.h"
+#include "dialogs/TitleGame.h"
 #include "engine/resources/ResourceManager.h"
 #include "app/AppGlobals.h"
 #include "app/ShellSteps.h"
@@ -57,6 +59,14 @@ void ShellPlayHost::SetSceneScroll(float x, float y) { GetSceneScroll().offset =
 bool ShellPlayHost::AppActive() { return g_bWindowFocused; }
 
 bool ShellPlayHost::FastHint() { return g_bFastHint; }
+
+void ShellPlayHost::AttachDialogEmitter(CBaseGui* dialog, int emitter, float scale) {
+    AttachGetObjectEmitter(dialog, emitter, scale);
+}
+
+bool ShellPlayHost::ShowTitleGameDialog(const std::string& title, const std::string& declaration) {
+    return ::ShowTitleGameDialog(title, declaration);
+}
 
 void InstallShellPlayHost() {
     static ShellPlayHost host;

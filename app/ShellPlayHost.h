@@ -24,6 +24,10 @@ public:
     bool AppActive() override;
     bool FastHint() override;
 
+    // The dialogs' hooks.
+    void AttachDialogEmitter(CBaseGui* dialog, int emitter, float scale) override;
+    bool ShowTitleGameDialog(const std::string& title, const std::string& declaration) override;
+
 private:
     // The running location scene, null when another scene is current.
     static CHidingObjectsScene* LocationScene();

@@ -31,6 +31,11 @@ public:
     virtual void StopName(const std::string& name) {}
     virtual void MuteGroup(int group) {}
     virtual void PlayBackMusic(const std::string& name) {}
+    // --- what dialogs ask: every playing channel of a name pauses or resumes; the name of the
+    // back music requested last ---
+    virtual void PauseName(const std::string& name) {}
+    virtual void ResumeName(const std::string& name) {}
+    virtual std::string BackMusicName() { return {}; }
 };
 
 class IParticleService {

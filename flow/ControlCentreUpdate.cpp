@@ -90,6 +90,12 @@ bool UpdEmitterWorking(int handle) {
     return particles && handle >= 0 && particles->IsWorking(handle);
 }
 
+engVector UpdMouse() {
+    engVector mouse;
+    GetGuiHost().GetMousePos(&mouse.x, &mouse.y);
+    return mouse;
+}
+
 CBaseGui* UpdCloseButton() { return g_pCloseMiniWindowBtn ? g_pCloseMiniWindowBtn : FindGuiObject("CloseMiniWindowBtn"); }
 
 void UpdSetText(CBaseGui* control, const std::wstring& text) {
@@ -268,11 +274,13 @@ void CGameControlCenter::Update(float dt) {
         }
     }
 
-    // 13. A click outside "Get_Object" or "Get_Object_After_Level" closes it.
+    // 13. A press outside the frame of "Get_Object" (fully shown, and allowing it) closes it after
+    // its pause; a press outside "Get_Object_After_Level" closes that one.
     if (leftPressed) {
         auto* getObject = dynamic_cast<CXDialog*>(FindGuiObject("Get_Object"));
-        if (g_pMainGame && getObject && getObject->dialogState == CXDialog::Shown &&
-            UpdCloseWhenClickedOutside("Get_Object")) {
+        if (g_pMainGame && getObject && getObject->IsVisible() && getObject->IsFullyShown() &&
+            getObject->AllowsOutsideClickClose() && !getObject->FrameContainsPoint(UpdMouse())) {
+            getObject->CloseAfterPause(true, true);
             g_pMainGame->PutAwayHeldObject();
             if (CBaseGui* image = getObject->FindChild("MainImage", true)) image->SetVisible(false);
         }

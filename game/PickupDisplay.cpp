@@ -72,7 +72,7 @@ void CloseGetObjectDialog() {
     CBaseGui* dialog = PickupDialog();
     if (!dialog || !dialog->IsVisible()) return;
     if (auto* xdialog = dynamic_cast<CXDialog*>(dialog))
-        xdialog->Close(CXDialog::kDialogClosedWithoutResult);
+        xdialog->Close(1);
     else
         dialog->SetVisible(false);
 }
@@ -162,8 +162,12 @@ void CFindObject::FinishPickupDisplay() {
 
 void CFindObject::OnGetObjectPicture() {
     CBaseGui* dialog = PickupDialog();
-    auto* xdialog = dynamic_cast<CXDialog*>(dialog);
-    if (!dialog || !dialog->IsVisible() || (xdialog && !xdialog->CanClose())) return;
+    if (!dialog || !dialog->IsVisible()) return;
+    // Ready to close: fully shown and closable; it closes after its pause.
+    if (auto* xdialog = dynamic_cast<CXDialog*>(dialog)) {
+        if (!xdialog->IsFullyShown() || !xdialog->AllowsOutsideClickClose()) return;
+        xdialog->CloseAfterPause(true, true);
+    }
     FinishPickupDisplay();
     if (CBaseGui* image = dialog->FindChild("MainImage", true)) image->BindWorldObject("");
 }

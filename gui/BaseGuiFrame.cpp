@@ -266,7 +266,12 @@ void CBaseGui::Render() {
         return;
     }
     RenderMovies(true);
+    // The control's picture takes the scale its parent hands down as well as its own, as its
+    // children, texts and movies do: a dialog that grows grows with every picture in it.
+    const engVector nodeScale = scale;
+    scale = {nodeScale.x * guiScale.x, nodeScale.y * guiScale.y};
     CAnimObject::Render();
+    scale = nodeScale;
     RenderIntersectMovie();
     if (CInterface* children = GetChildInterface()) {
         GuiChildOffset moved(children, position);

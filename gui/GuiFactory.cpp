@@ -3,6 +3,8 @@
 
 #include <cstring>
 #include <iterator>
+#include <map>
+#include <string>
 #include <tuple>
 
 #include "data/Vocabulary.h"
@@ -97,13 +99,26 @@ CBaseGui* (*const kGuiTypes[])() = {
 };
 static_assert(std::size(kGuiTypes) == std::tuple_size_v<decltype(GuiTypeNames)>);
 
+// The classes the higher libraries registered, by exact name.
+std::map<std::string, GuiClassMaker>& RegisteredGuiClasses() {
+    static std::map<std::string, GuiClassMaker> classes;
+    return classes;
+}
+
 }  // namespace
+
+void RegisterGuiClass(const char* className, GuiClassMaker make) {
+    if (!className || !make) return;
+    RegisteredGuiClasses()[className] = make;
+}
 
 CBaseGui* CreateGuiByClassName(const char* className) {
     if (!className) return nullptr;
     for (const GuiClassEntry& entry : kGuiClasses)
         if (std::strcmp(entry.className, className) == 0) return entry.make();
-    return nullptr;
+    const auto& registered = RegisteredGuiClasses();
+    auto it = registered.find(className);
+    return it == registered.end() ? nullptr : it->second();
 }
 
 CBaseGui* CreateGuiByType(const char* typeName) {

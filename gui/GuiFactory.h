@@ -6,7 +6,12 @@
 
 class CBaseGui;
 
-// A new control of the named class, or null for a name that is not a known class.
+// A new control of the named class, or null for a name that is not a known class. The factory's
+// own classes come first, then the classes registered by the libraries above the interface.
 CBaseGui* CreateGuiByClassName(const char* className);
+// Adds a class of a higher library (dialogs, the in-game interface, the meta-game) under its exact
+// class name; a second registration of the same name replaces the maker. Called at start-up.
+using GuiClassMaker = CBaseGui* (*)();
+void RegisterGuiClass(const char* className, GuiClassMaker make);
 // A new control of the type's class, or null for an unknown type or a class not built yet.
 CBaseGui* CreateGuiByType(const char* typeName);

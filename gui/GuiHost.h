@@ -55,6 +55,8 @@ public:
     virtual bool LeftButtonHeld();
     // The developer (cheat) mode flag.
     virtual bool CheatMode() { return false; }
+    // The current scene is the location scene (scene kind 3).
+    virtual bool LocationSceneCurrent() { return false; }
     // The interface control of that name across the running game's panels; the default searches
     // layer 2 only (CGuiManager::FindControl). An empty name gives null.
     virtual CBaseGui* FindGuiObject(const std::string& name);

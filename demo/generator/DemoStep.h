@@ -1,5 +1,6 @@
 // The demo generator's steps: each source file registers the files it writes with DEMO_STEP.
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -31,6 +32,8 @@ bool InsertBeforeLast(const std::filesystem::path& path, const std::string& mark
 bool ReplaceFirst(const std::filesystem::path& path, const std::string& from, const std::string& to);
 // Inserts `text` after the first `anchor` in the file; false when it has none.
 bool InsertAfterFirst(const std::filesystem::path& path, const std::string& anchor, const std::string& text);
+// A mono 16-bit PCM WAV file of the samples (-1 to 1, clamped) at that rate.
+std::vector<uint8_t> MonoWav(const std::vector<float>& samples, int rate);
 
 }  // namespace demo
 

@@ -11,22 +11,6 @@ namespace {
 constexpr int kMusicRate = 22050;
 constexpr double kMusicPi = 3.14159265358979323846;
 
-std::vector<uint8_t> MusicWav(const std::vector<float>& samples) {
-    const uint32_t data = static_cast<uint32_t>(samples.size() * 2);
-    std::vector<uint8_t> b;
-    b.reserve(44 + data);
-    auto put = [&](uint32_t v, int bytes) {
-        for (int i = 0; i < bytes; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
-    };
-    auto text = [&](const char* s) {
-        for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(s[i]));
-    };
-    text("RIFF"), put(36 + data, 4), text("WAVE"), text("fmt "), put(16, 4), put(1, 2), put(1, 2);
-    put(kMusicRate, 4), put(kMusicRate * 2, 4), put(2, 2), put(16, 2), text("data"), put(data, 4);
-    for (float s : samples) put(static_cast<uint16_t>(static_cast<int16_t>(std::lround(s * 32767.0f))), 2);
-    return b;
-}
-
 // Eight soft notes of a scale, each half a second with a swell, so the loop starts and ends silent.
 std::vector<float> MusicLoop(const int (&notes)[8]) {
     const int noteFrames = kMusicRate / 2;
@@ -48,8 +32,8 @@ std::vector<float> MusicLoop(const int (&notes)[8]) {
 DEMO_STEP(location_music) {
     const int day[8] = {60, 64, 67, 72, 67, 64, 62, 60};
     const int dusk[8] = {57, 60, 64, 69, 64, 60, 59, 57};
-    const auto dayWav = MusicWav(MusicLoop(day));
-    const auto duskWav = MusicWav(MusicLoop(dusk));
+    const auto dayWav = demo::MonoWav(MusicLoop(day), kMusicRate);
+    const auto duskWav = demo::MonoWav(MusicLoop(dusk), kMusicRate);
     return demo::WriteBytes(root / "Data" / "Sounds" / "garden_day.wav", dayWav.data(), dayWav.size()) &&
            demo::WriteBytes(root / "Data" / "Sounds" / "garden_dusk.wav", duskWav.data(), duskWav.size());
 }

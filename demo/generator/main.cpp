@@ -1,6 +1,7 @@
 // Writes the demo game's folder: every data file, picture, sound and font the demo needs is made here
 // by the steps the other sources register, in name order so the output never depends on link order.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 
@@ -60,6 +61,24 @@ bool InsertAfterFirst(const std::filesystem::path& path, const std::string& anch
     if (at == std::string::npos) return false;
     content.insert(at + anchor.size(), text);
     return WriteText(path, content);
+}
+
+std::vector<uint8_t> MonoWav(const std::vector<float>& samples, int rate) {
+    const uint32_t data = static_cast<uint32_t>(samples.size() * 2);
+    std::vector<uint8_t> b;
+    b.reserve(44 + data);
+    auto put = [&](uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    };
+    auto text = [&](const char* s) { b.insert(b.end(), s, s + 4); };
+    text("RIFF"), put(36 + data, 4), text("WAVE"), text("fmt "), put(16, 4), put(1, 2), put(1, 2);
+    put(static_cast<uint32_t>(rate), 4), put(static_cast<uint32_t>(rate) * 2, 4), put(2, 2), put(16, 2);
+    text("data"), put(data, 4);
+    for (float s : samples) {
+        const float c = s > 1.0f ? 1.0f : (s < -1.0f ? -1.0f : s);
+        put(static_cast<uint16_t>(static_cast<int16_t>(std::lround(c * 32767.0f))), 2);
+    }
+    return b;
 }
 
 }  // namespace demo

@@ -11,23 +11,6 @@ namespace {
 constexpr int kRate = 22050;
 constexpr double kPi = 3.14159265358979323846;
 
-// A mono 16-bit PCM WAV file around the samples (-1 to 1).
-std::vector<uint8_t> Wav(const std::vector<float>& samples) {
-    std::vector<uint8_t> b;
-    auto put = [&](uint32_t v, int bytes) {
-        for (int i = 0; i < bytes; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
-    };
-    auto text = [&](const char* s) { b.insert(b.end(), s, s + 4); };
-    uint32_t data = static_cast<uint32_t>(samples.size() * 2);
-    text("RIFF"), put(36 + data, 4), text("WAVE"), text("fmt "), put(16, 4), put(1, 2), put(1, 2);
-    put(kRate, 4), put(kRate * 2, 4), put(2, 2), put(16, 2), text("data"), put(data, 4);
-    for (float s : samples) {
-        float c = s > 1.0f ? 1.0f : (s < -1.0f ? -1.0f : s);
-        put(static_cast<uint16_t>(static_cast<int16_t>(std::lround(c * 32767.0f))), 2);
-    }
-    return b;
-}
-
 double NoteHz(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
 
 // Four bars (C, A minor, F, G), each chord two seconds of soft sines with a slow swell, and a
@@ -69,8 +52,8 @@ std::vector<float> Click() {
 }  // namespace
 
 DEMO_STEP(sounds) {
-    auto theme = Wav(ChordLoop());
-    auto click = Wav(Click());
+    auto theme = demo::MonoWav(ChordLoop(), kRate);
+    auto click = demo::MonoWav(Click(), kRate);
     return demo::WriteBytes(root / "Data" / "Sounds" / "theme.wav", theme.data(), theme.size()) &&
            demo::WriteBytes(root / "Data" / "Sounds" / "click.wav", click.data(), click.size()) &&
            demo::WriteText(root / "Data" / "Scripts" / "Sounds" / "SettingsSounds.xml", R"(<?xml version="1.0" encoding="utf-8"?>

@@ -55,3 +55,9 @@ void SoundManagerService::MuteGroup(int group) { manager_.MuteGroup(group); }
 void SoundManagerService::PlayBackMusic(const std::string& name) {
     manager_.PlayBackMusic(name, 0.0f, true, false, false);
 }
+
+void SoundManagerService::PauseName(const std::string& name) { manager_.PauseByName(name); }
+
+void SoundManagerService::ResumeName(const std::string& name) { manager_.ResumeByName(name); }
+
+std::string SoundManagerService::BackMusicName() { return manager_.BackMusicName(); }

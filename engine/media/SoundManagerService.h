@@ -24,6 +24,9 @@ public:
     void StopName(const std::string& name) override;
     void MuteGroup(int group) override;
     void PlayBackMusic(const std::string& name) override;
+    void PauseName(const std::string& name) override;
+    void ResumeName(const std::string& name) override;
+    std::string BackMusicName() override;
 
 private:
     SoundManager& manager_;

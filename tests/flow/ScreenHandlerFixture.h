@@ -85,9 +85,10 @@ struct ScreenHandlerFixture : GuiFixture {
         ClearGuiObjectCache();
     }
     CXDialog* DialogNamed(const char* dialogName) { return dynamic_cast<CXDialog*>(Top(2, dialogName)); }
+    // Shown: opening (its effect runs from the next frame on) or fully open.
     bool Shown(const char* dialogName) {
         CXDialog* dialog = DialogNamed(dialogName);
-        return dialog && dialog->dialogState == CXDialog::Shown;
+        return dialog && (dialog->dialogState == CXDialog::Opening || dialog->dialogState == CXDialog::Shown);
     }
     void Open(const char* dialogName) {
         DialogNamed(dialogName)->Show();

@@ -287,7 +287,7 @@ TEST_F(PhaseTest, HelpPageOncePerPlayerSubLocationAndGame) {
         centre.m_nPlayState = 0;
         centre.m_nPhase = 4;
         centre.RunPhase();
-        return help->dialogState == CXDialog::Shown;
+        return help->dialogState == CXDialog::Opening;
     };
     EXPECT_TRUE(runGamePhase());
     EXPECT_EQ(centre.m_nPlayState, 0) << "the phase ends when the page closes";

@@ -594,3 +594,47 @@ TEST_F(FrameTest, NextLocationWithoutNextLevelOrComicsReturnsToTheMenu) {
 }
 
 }  // namespace
+
+namespace {
+
+// "Get_Object" at (300, 200) with a 100 x 80 frame and a pause before closing; the location's press
+// closes it only outside its frame, only when it is fully shown, and after its pause.
+TEST_F(FrameTest, APressOutsideTheReceivedObjectsFrameClosesItAfterItsPause) {
+    WriteLayout("get.xml", FrameCtrl("frame", "<type>BackGround</type><size x=\"100\" y=\"80\"/>", "CBackGround"));
+    WriteLayout("screen.xml", FrameCtrl("Get_Object",
+                                        "<type>Dialog</type><pos x=\"300\" y=\"200\"/><visible>0</visible>"
+                                        "<effect_active>1</effect_active><pause_before_closing>0.5</pause_before_closing>"
+                                        "<ext_path>get.xml</ext_path>",
+                                        "CXDialog"));
+    ASSERT_TRUE(Load(2, "screen.xml"));
+    ClearGuiObjectCache();
+    StartMainGame();
+    auto* getObject = dynamic_cast<CXDialog*>(Top(2, "Get_Object"));
+    ASSERT_NE(getObject, nullptr);
+    auto pressAt = [&](float x, float y) {
+        host.mouseX = x, host.mouseY = y;
+        engine->Input_SetKeyState(KEY_LBUTTON, 1);
+        centre.Update(0.016f);
+        engine->Input_SetKeyState(KEY_LBUTTON, 0);
+        centre.Update(0.016f);
+    };
+    getObject->Show();
+    engine->Timer_SetDelta(0.1f, 1);
+    getObject->UpdateInput(0);
+    engine->Timer_SetDelta(0, 1);
+    pressAt(600, 500);
+    EXPECT_EQ(getObject->dialogState, CXDialog::Opening) << "not fully shown yet";
+    engine->Timer_SetDelta(1, 1);
+    getObject->UpdateInput(0);
+    engine->Timer_SetDelta(0, 1);
+    ASSERT_TRUE(getObject->IsFullyShown());
+    pressAt(400, 280);
+    EXPECT_EQ(getObject->dialogState, CXDialog::Shown) << "the frame's last point is inside";
+    pressAt(401, 280);
+    EXPECT_EQ(getObject->dialogState, CXDialog::WaitingToClose) << "one past it: the pause runs";
+    getObject->UpdateInput(0.5f);
+    EXPECT_EQ(getObject->dialogState, CXDialog::Closed);
+    EXPECT_TRUE(getObject->result);
+}
+
+}  // namespace

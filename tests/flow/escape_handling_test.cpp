@@ -42,7 +42,7 @@ struct EscapeTest : GuiFixture {
 TEST_F(EscapeTest, MainMenuShowsTheExitDialogAndTheNextEscapeClosesIt) {
     LoadDialogs(1, {"exit_dialog"});
     EXPECT_TRUE(HandleEscapeKey());
-    EXPECT_EQ(Dialog(1, "exit_dialog")->dialogState, CXDialog::Shown);
+    EXPECT_EQ(Dialog(1, "exit_dialog")->dialogState, CXDialog::Opening);
     EXPECT_EQ(Dialog(1, "exit_dialog")->GetOrder(), 100) << "shown above the others";
     Dialog(1, "exit_dialog")->SetEnable(true);
     EXPECT_TRUE(IsEscapeClosableDialogOpen());
@@ -57,7 +57,7 @@ TEST_F(EscapeTest, TheTaskDialogBlocksTheLayoutActionWithoutBeingClosed) {
     Dialog(1, "task_dialog")->Show();
     EXPECT_TRUE(HandleEscapeKey());
     EXPECT_EQ(Dialog(1, "exit_dialog")->dialogState, CXDialog::Closed) << "not shown";
-    EXPECT_EQ(Dialog(1, "task_dialog")->dialogState, CXDialog::Shown) << "not closed";
+    EXPECT_EQ(Dialog(1, "task_dialog")->dialogState, CXDialog::Opening) << "not closed";
 
     Top(1, "play_game_confirm_dialog")->SetEnable(true);
     Top(1, "play_game_confirm_dialog")->SetVisible(true);

@@ -170,8 +170,18 @@ struct FakeSounds : ISoundService {
     void FinishAll() {
         for (auto& c : channels) c->playing = false;
     }
+    // By name: pauses and resumes, and the back music, as "pause:a", "resume:a", "music:a".
+    void PauseName(const std::string& n) override { byName.push_back("pause:" + n); }
+    void ResumeName(const std::string& n) override { byName.push_back("resume:" + n); }
+    void PlayBackMusic(const std::string& n) override {
+        byName.push_back("music:" + n);
+        backMusic = n;
+    }
+    std::string BackMusicName() override { return backMusic; }
     std::vector<intrusive_ptr<Channel>> channels;
     std::vector<std::string> started;
+    std::vector<std::string> byName;
+    std::string backMusic;
 };
 
 }  // namespace guitest

@@ -246,9 +246,10 @@ TEST_F(BaseGuiTest, DialogsEnterAndLeaveTheModalList) {
     EXPECT_FALSE(closed->IsVisible());
     m.Update(0.1f);
     EXPECT_FALSE(closed->IsVisible()) << "a closed dialog stays closed";
-    closed->dialogState = CXDialog::CloseRefused;
-    closed->Close(2);
-    EXPECT_EQ(closed->result, 1);
+    closed->SetVisible(true);
+    closed->dialogState = CXDialog::WaitingToClose;
+    closed->Close(0);
+    EXPECT_EQ(closed->result, 1) << "waiting to close: the close is ignored";
 }
 
 TEST_F(BaseGuiTest, AClosedDialogTellsItsListenersHowItClosed) {

@@ -173,8 +173,8 @@ TEST_F(ButtonReach, PressAndClickReachTheGameInOrder) {
     Frame(*button, true, false, false, true);
     Order().Flush();
     EXPECT_EQ(Order().seen, (std::vector<std::string>{"sound:button_click", "look:1", "a:visible=1", "a:enable=0",
-                                                      "show:dlg_open", "close:dlg_close", "note1", "click-action",
-                                                      "trigger15:ok:clicked=1"}));
+                                                      "show:dlg_open", "close:dlg_close", "trigger14:dlg_close:clicked=0", "note1",
+                                                      "click-action", "trigger15:ok:clicked=1"}));
     EXPECT_TRUE(holder->GetControl("a")->IsVisible());
     EXPECT_FALSE(holder->GetControl("a")->IsEnabled());
     EXPECT_TRUE(holder->GetControl("b")->IsEnabled());

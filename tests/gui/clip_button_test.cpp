@@ -212,7 +212,7 @@ TEST_F(ClipFixture, DisabledClickSendsNotificationWhenFullElseTheChargingText) {
     Mouse(true, true);
     b.UpdateInput(0.01f);
     EXPECT_TRUE(ClipPosted().empty());
-    EXPECT_EQ(bbt.dialogState, CXDialog::Shown);
+    EXPECT_EQ(bbt.dialogState, CXDialog::Opening) << "shown, its opening under way";
     GetGuiManager().modal.clear();
 }
 

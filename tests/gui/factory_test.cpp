@@ -74,3 +74,27 @@ TEST(GuiFactory, NamesAndTypes) {
 }
 
 }  // namespace
+
+namespace {
+
+struct RegisteredDialog : CXDialog {};
+CBaseGui* MakeRegisteredDialog() { return new RegisteredDialog(); }
+CBaseGui* MakeImpostor() { return new CXDialog(); }
+
+// A higher library's class joins by name after the factory's own table; a name the factory knows
+// keeps its own class, and the name matches exactly.
+TEST(GuiFactory, RegisteredClassesComeAfterTheFactorysOwn) {
+    EXPECT_EQ(CreateGuiByClassName("TestRegisteredDialog"), nullptr);
+    RegisterGuiClass("TestRegisteredDialog", &MakeRegisteredDialog);
+    RegisterGuiClass("CButton", &MakeImpostor);
+    RegisterGuiClass(nullptr, &MakeImpostor);  // ignored
+    RegisterGuiClass("TestNoMaker", nullptr);  // ignored
+    const std::unique_ptr<CBaseGui> made(CreateGuiByClassName("TestRegisteredDialog"));
+    EXPECT_NE(dynamic_cast<RegisteredDialog*>(made.get()), nullptr);
+    const std::unique_ptr<CBaseGui> button(CreateGuiByClassName("CButton"));
+    EXPECT_EQ(typeid(*button), typeid(CButton));
+    EXPECT_EQ(CreateGuiByClassName("testregistereddialog"), nullptr);
+    EXPECT_EQ(CreateGuiByClassName("TestNoMaker"), nullptr);
+}
+
+}  // namespace

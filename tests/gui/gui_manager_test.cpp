@@ -75,7 +75,8 @@ TEST_F(ManagerTest, ModalListOrderAndFocus) {
     m.OnKeyDown(13);
     m.OnChar('x');
     EXPECT_EQ(Calls(), (std::vector<std::string>{"A:input", "Get_Object:input", "B:input", "menu_dialog:input",
-                                                 "C:input", "menu_dialog:update", "menu_dialog:key", "menu_dialog:char"}));
+                                                 "C:input", "menu_dialog:update", "menu_dialog:hit", "menu_dialog:key",
+                                                 "menu_dialog:char"}));
 
     // Listed again: moved to the top (menu_dialog still above), not listed twice.
     m.AddModalDialog(a);

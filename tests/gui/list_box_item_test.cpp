@@ -150,7 +150,7 @@ TEST_F(ItemFixture, ToolTipClampFramePartsAndHeight) {
                                  "<size x=\"40\" y=\"10\"/><font_name>engfont</font_name></ctrl>");
     WriteLayout("l.xml", "<ctrl><class_name>CToolTip</class_name><name>tip</name><size x=\"50\" y=\"100\"/>"
                          "<ext_path>tip.xml</ext_path></ctrl>"
-                         "<ctrl><class_name>CToolTip</class_name><name>bare</name><size x=\"50\" y=\"100\"/>"
+                         "<ctrl><class_name>CToolTip</class_name><name>bare</name><size x=\"50\" y=\"100\"/><blackout>0</blackout>"
                          "<ext_path>notip.xml</ext_path></ctrl>");
     ASSERT_TRUE(Load(1, "l.xml"));
     auto* tip = dynamic_cast<CToolTip*>(GetGuiManager().FindControl(1, "tip"));

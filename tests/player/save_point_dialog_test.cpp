@@ -29,7 +29,7 @@ TEST_F(SavePointDialogTest, TheChangedDialogShowsThePointsText) {
     EXPECT_EQ(dialog->dialogState, CXDialog::Closed);
 
     SavePointList::ShowChanged(0);
-    EXPECT_EQ(dialog->dialogState, CXDialog::Shown);
+    EXPECT_EQ(dialog->dialogState, CXDialog::Opening);
     ASSERT_EQ(GetGuiManager().modal.size(), 1u);
     EXPECT_EQ(GetGuiManager().modal.front(), dialog);
     CBaseGui* text = dialog->FindChild("text_ctrl", false);

@@ -9,7 +9,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -32,10 +35,12 @@ std::string DemoHomeFolder(const std::string& bin, const std::string& tag) {
 // Runs the program for the last of `frames` and reads back the picture of each of them; only those
 // frames are drawn unless `drawEveryFrame`. With `stderrText`, the run's standard error is handed
 // back there. With `keptHome`, the run's folders are there and stay for the next run; otherwise
-// they are made afresh and removed afterwards.
+// they are made afresh and removed afterwards. With `mix`, the sound the run played is recorded
+// (SDL's disk audio driver) and handed back.
 std::vector<DemoShot> RunDemoProgram(const std::string& tag, const std::vector<int>& frames,
                                      const std::vector<std::string>& extraArgs, std::string* stderrText = nullptr,
-                                     bool drawEveryFrame = false, const std::string* keptHome = nullptr) {
+                                     bool drawEveryFrame = false, const std::string* keptHome = nullptr,
+                                     std::vector<int16_t>* mix = nullptr) {
     std::vector<DemoShot> pictures(frames.size());
     const char* binaryDir = std::getenv("CORVANE_BINARY_DIR");
     if (!binaryDir || frames.empty()) {
@@ -62,9 +67,15 @@ std::vector<DemoShot> RunDemoProgram(const std::string& tag, const std::vector<i
         args.push_back(std::to_string(frames[i]) + ":" + files.back());
     }
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
-    const ChildEnv env = {{"XDG_STATE_HOME", home + "/state"},
-                          {"XDG_DATA_HOME", home + "/data"},
-                          {"XDG_RUNTIME_DIR", home + "/run"}};
+    ChildEnv env = {{"XDG_STATE_HOME", home + "/state"},
+                    {"XDG_DATA_HOME", home + "/data"},
+                    {"XDG_RUNTIME_DIR", home + "/run"}};
+    const std::string mixFile = shotsFolder + "/mix.raw";
+    if (mix)
+        env.insert(env.end(), {{"SDL_AUDIODRIVER", "disk"},
+                               {"SDL_DISKAUDIOFILE", mixFile},
+                               // about four times real time, not hundreds of megabytes
+                               {"SDL_DISKAUDIODELAY", "5"}});
     const int status = RunChildProgram(args, env, shotsFolder + "/stderr.txt", [&] {
         if (keptHome)
             std::filesystem::remove_all(shotsFolder);
@@ -76,6 +87,12 @@ std::vector<DemoShot> RunDemoProgram(const std::string& tag, const std::vector<i
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 
     for (size_t i = 0; i < frames.size(); ++i) pictures[i] = ReadDemoShot(files[i]);
+    if (mix) {
+        std::ifstream in(mixFile, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        mix->resize(bytes.size() / 2);
+        std::memcpy(mix->data(), bytes.data(), mix->size() * 2);
+    }
     std::filesystem::remove_all(keptHome ? shotsFolder : home);
     return pictures;
 }
@@ -130,4 +147,9 @@ std::vector<DemoShot> DemoPlayerData::Run(const std::string& tag, const std::vec
         return std::vector<DemoShot>(frames.size());
     }
     return RunDemoProgram(tag, frames, WithoutLogos(extraArgs), nullptr, false, &folder_);
+}
+
+std::vector<DemoShot> RunDemoScreenshotsHearing(const std::string& tag, const std::vector<int>& frames,
+                                                const std::vector<std::string>& extraArgs, std::vector<int16_t>* mix) {
+    return RunDemoProgram(tag, frames, WithoutLogos(extraArgs), nullptr, false, nullptr, mix);
 }

@@ -1,6 +1,7 @@
 // The real program on the generated demo game, run headless in a child process with its own
 // player, state and runtime folders, and the screenshot of its last frame read back as RGB.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,11 @@ DemoShot RunDemoScreenshotWithLogos(const std::string& tag, int frames, const st
 // the sanitizer build, so pictures of one input script share a run.
 std::vector<DemoShot> RunDemoScreenshots(const std::string& tag, const std::vector<int>& frames,
                                          const std::vector<std::string>& extraArgs = {});
+// The same, with the sound of the run recorded: its mix as 16-bit stereo samples at 44100 Hz, left
+// and right interleaved (SDL's disk audio driver, which runs the mix at about four times real
+// time, so its length does not follow the frames).
+std::vector<DemoShot> RunDemoScreenshotsHearing(const std::string& tag, const std::vector<int>& frames,
+                                                const std::vector<std::string>& extraArgs, std::vector<int16_t>* mix);
 
 // Player data kept from one run of the program to the next, as a player's home keeps it: every run
 // made through one instance uses the same player, state and runtime folders, which go with the

@@ -52,6 +52,13 @@ struct FakeGuiHost : IGuiHost {
     }
 
     bool ColourResetHolds(const std::string& name) override { return colourResets.count(name) > 0; }
+    bool LocationSceneCurrent() override { return locationScene; }
+    void FireWorldTrigger(int kind, const std::string& name, const std::string& text) override {
+        triggers.push_back(std::to_string(kind) + ":" + name + text);
+    }
+    void SetGameCursor(int index, float angle, bool withAngle) override {
+        cursors.push_back({static_cast<float>(index), withAngle ? angle : -1.0f});
+    }
 
     float mouseX = 0, mouseY = 0;
     float designWidth = 1024, designHeight = 768;
@@ -70,4 +77,7 @@ struct FakeGuiHost : IGuiHost {
     std::vector<std::string> hints, popups;
     std::vector<float> taskUpdates;
     std::vector<int> releasedAnimations;
+    bool locationScene = false;
+    std::vector<std::string> triggers;  // "kind:name"
+    std::vector<std::array<float, 2>> cursors;  // kind, angle (-1: none given)
 };

@@ -58,9 +58,13 @@ struct FakeParticles : IParticleService {
         ++starts[emitter];
     }
     void SetEmitterLoopMode(int emitter, int mode) override { loopMode[emitter] = mode; }
-    void StopEmitter(int emitter, bool) override { working[emitter] = false; }
+    void StopEmitter(int emitter, bool) override {
+        working[emitter] = false;
+        ++stops[emitter];
+    }
     void DestroyEmitter(int& emitter) override {
         working.erase(emitter);
+        destroyed.push_back(emitter);
         emitter = -1;
     }
     bool IsWorking(int emitter) override { return working.count(emitter) && working[emitter]; }
@@ -70,7 +74,8 @@ struct FakeParticles : IParticleService {
     void Finish(int emitter) { working[emitter] = false; }
     std::set<std::string> known;
     std::map<int, bool> working;  // live emitters
-    std::map<int, int> starts, loopMode;
+    std::map<int, int> starts, loopMode, stops;
+    std::vector<int> destroyed;  // every handle given back, in order
     std::map<int, engVector> positions;
     std::vector<int> rendered;
     int next = 1;

@@ -1,0 +1,34 @@
+// The dialog classes join the control factory under their names; a layout naming them gets them.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <typeinfo>
+
+#include "dialogs/BBTDialog.h"
+#include "dialogs/DialogClasses.h"
+#include "dialogs/DlgOpenPicture.h"
+#include "dialogs/GetObjectDialog.h"
+#include "dialogs/HelpDialog.h"
+#include "dialogs/TitleGame.h"
+#include "gui/GuiFactory.h"
+
+namespace {
+
+TEST(DialogClasses, EachClassIsMadeByItsName) {
+    RegisterDialogClasses();
+    const struct {
+        const char* name;
+        const std::type_info& type;
+    } rows[] = {{"GetObjectDialog", typeid(GetObjectDialog)}, {"CDlgOpenPicture", typeid(CDlgOpenPicture)},
+                {"CBBTDialog", typeid(CBBTDialog)},           {"CHelpDialog", typeid(CHelpDialog)},
+                {"CTitleGame", typeid(CTitleGame)}};
+    for (const auto& row : rows) {
+        CBaseGui* made = CreateGuiByClassName(row.name);
+        ASSERT_NE(made, nullptr) << row.name;
+        EXPECT_EQ(typeid(*made), row.type) << row.name;
+        EXPECT_EQ(made->guiType, 2) << "a dialog";
+        CBaseGui::DeleteControl(made);
+    }
+}
+
+}  // namespace

@@ -14,14 +14,16 @@
 namespace {
 
 // The box of the pixels in a region whose blue stands out more than in the picture before, once
-// that one is darkened by `dim`: where the dialog's navy panel and light rim are drawn.
+// that one is darkened by `dim`: where the dialog's navy panel and light rim are drawn. The region
+// ends above the menu's pulsing ornament (centred at 512, 500), whose size differs from frame to
+// frame.
 struct DialogBox {
     int left = 1 << 20, right = -1, top = 1 << 20, bottom = -1;
     int Width() const { return right - left + 1; }
 };
 DialogBox DialogBoxOver(const DemoShot& before, const DemoShot& shot, float dim) {
     DialogBox box;
-    for (int y = 260; y < 500; ++y)
+    for (int y = 260; y < 470; ++y)
         for (int x = 300; x < 720; ++x) {
             const unsigned char *p = shot.At(x, y), *q = before.At(x, y);
             if ((p[2] - p[0]) - (q[2] - q[0]) * dim <= 25) continue;

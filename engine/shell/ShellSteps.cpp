@@ -7,6 +7,7 @@
 
 #include "core/CoreEngine.h"
 #include "core/EventManager.h"
+#include "core/RotatedSpriteOverlap.h"
 #include "core/Stage.h"
 #include "data/GameParamsGlobal.h"
 #include "engine/files/Vfs.h"
@@ -29,6 +30,8 @@
 #include "engine/platform/UserDirs.h"
 #include "engine/shell/AppGlobals.h"
 #include "engine/shell/AppServices.h"
+#include "engine/shell/DeveloperMode.h"
+#include "game/LocationHost.h"
 #include "engine/shell/Application.h"
 #include "engine/shell/ScreenQuads.h"
 #include "engine/system/Engine.h"
@@ -212,6 +215,10 @@ void UpdateRootStage(float dt) {
     if (g_pRootStage) g_pRootStage->Update(dt);
 }
 void AgeDebugInfo(float dt) { GetDebugInfo().Age(dt); }
+void ApplyDeveloperDisplaySwitches() {
+    RotatedOverlapOutlines() = g_bCheatMode && g_bDebugInfo;
+    GetLocationHost().DeveloperSwitches().debugLines = g_bCheatMode && g_bShowFrameList;
+}
 void UpdateEngineGui(float dt) {
     if (g_engineGui) g_engineGui->Update(dt);
 }

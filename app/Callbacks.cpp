@@ -67,6 +67,7 @@ bool FrameFunc() {
     HandleCheatKeys(g_Engine);
     Step("debug_keys");
     HandleDebugKeys(g_Engine);
+    shell::ApplyDeveloperDisplaySwitches();
     const float dt = g_Engine->Timer_GetDelta(0);
     const float dt1 = g_Engine->Timer_GetDelta(1);
     Step("hardware_cursor");

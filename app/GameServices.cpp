@@ -39,6 +39,8 @@
 #include "engine/text/Utf8.h"
 #include "flow/EscapeHandling.h"
 #include "game/FindObject.h"
+#include "game/minigames/MiniGameFramework.h"
+#include "flow/FlowGlobals.h"
 #include "flow/GameCursor.h"
 #include "flow/LevelList.h"
 #include "flow/LocationLookupsMovies.h"
@@ -151,8 +153,9 @@ void GameServices::Install() {
     InstallShellPlayHost();
     // The dialogs' classes join the control factory before any layout is read.
     RegisterDialogClasses();
-    // Games: type 0 of the game factory is the playable location.
+    // Games: type 0 of the game factory is the playable location; the mini-game framework's bases.
     RegisterFindObjectGame();
+    RegisterMiniGameFramework();
     // The animated (1), match-3 (2) and movie (3) kinds, and the games' hint particles.
     RegisterAnimWorldObjectKind();
     RegisterMatch3WorldObjectKind();
@@ -324,6 +327,23 @@ bool GameServices::HasLocationController() { return GetSceneManager().GetGameCon
 void GameServices::ShowMiniWindowInterface(bool on) { GetPlayHost().ShowMiniWindowInterface(on); }
 
 bool GameServices::HasParallelGames() { return GetSceneManager().HasParallelGames(); }
+
+std::vector<std::wstring> GameServices::FrameListNames() {
+    CBaseGame* game = g_pAdditionalGame ? g_pAdditionalGame : g_pMainGame;
+    std::vector<std::string> lines;
+    if (game) game->GetObjectNameList(lines);
+    std::vector<std::wstring> names;
+    for (const std::string& line : lines) names.push_back(ToWide(line));
+    return names;
+}
+
+bool GameServices::FrameListTitlePos(float* x, float* y) {
+    CBaseGui* control = FindGuiObject("text_debug_gui_int_frame");
+    if (!control) return false;
+    *x = control->position.x;
+    *y = control->position.y;
+    return true;
+}
 
 // ---------------------------------------------------------------- device and stop
 

@@ -51,6 +51,9 @@ public:
     bool HasLocationController() override;
     void ShowMiniWindowInterface(bool on) override;
     bool HasParallelGames() override;
+    // The additional game's (else the main game's) list of objects short of their last state.
+    std::vector<std::wstring> FrameListNames() override;
+    bool FrameListTitlePos(float* x, float* y) override;
     // AppServices: device and stop
     void OnDeviceLost() override;
     void OnDeviceRestored() override;

@@ -7,6 +7,7 @@
 
 #include "core/CoreEngine.h"
 #include "core/EventManager.h"
+#include "core/RotatedSpriteOverlap.h"
 #include "core/Stage.h"
 #include "data/GameParamsGlobal.h"
 #include "engine/files/FolderDelete.h"
@@ -31,7 +32,9 @@
 #include "app/AppGlobals.h"
 #include "app/AppServices.h"
 #include "app/Application.h"
+#include "app/DeveloperMode.h"
 #include "app/ScreenQuads.h"
+#include "game/LocationHost.h"
 #include "engine/system/Engine.h"
 #include "engine/system/Engine_Impl.h"
 
@@ -213,6 +216,10 @@ void UpdateRootStage(float dt) {
     if (g_pRootStage) g_pRootStage->Update(dt);
 }
 void AgeDebugInfo(float dt) { GetDebugInfo().Age(dt); }
+void ApplyDeveloperDisplaySwitches() {
+    RotatedOverlapOutlines() = g_bCheatMode && g_bDebugInfo;
+    GetLocationHost().DeveloperSwitches().debugLines = g_bCheatMode && g_bShowFrameList;
+}
 void UpdateEngineGui(float dt) {
     if (g_engineGui) g_engineGui->Update(dt);
 }

@@ -62,6 +62,10 @@ void UpdateHardwareCursor(float dt1);
 void UpdateEventManager(float dt);
 void UpdateRootStage(float dt);
 void AgeDebugInfo(float dt);
+// The developer displays that lower tiers draw or fill themselves follow the cheat-mode switches:
+// the overlap outlines (developer information, F10) and the games' lists of unfinished objects
+// (the frame list, Scroll Lock).
+void ApplyDeveloperDisplaySwitches();
 void UpdateEngineGui(float dt);
 void UpdateSoundManager(float dt);
 bool RenderRootStage(bool dim, bool hint);  // false: a screen capture ended the frame

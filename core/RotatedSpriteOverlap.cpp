@@ -1,9 +1,13 @@
 #include "core/RotatedSpriteOverlap.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "core/CoreEngine.h"
+#include "core/DebugDraw.h"
+#include "core/PlaneGeometry.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/system/Engine.h"
 
@@ -11,55 +15,77 @@ namespace {
 
 bool RotatedOverlapUsable(float v) { return std::isfinite(v) && std::fabs(v) <= 1e7f; }
 
-uint8_t RotatedOverlapAlpha(const uint32_t* pixels, int stride, int x, int y) {
-    return reinterpret_cast<const uint8_t*>(pixels + static_cast<size_t>(y) * stride + x)[3];
+// One sprite of the test as placed.
+struct PlacedSprite {
+    Sprite* sprite = nullptr;
+    engVector position, corner, size;
+    float angle = 0.0f;
+    std::vector<engVector> outline;
+};
+
+PlacedSprite PlaceSprite(Sprite* sprite, const engVector& position, float angle, const engVector& offset) {
+    PlacedSprite placed;
+    placed.sprite = sprite;
+    placed.position = position;
+    placed.angle = angle;
+    placed.corner = position - engVector{sprite->hotX, sprite->hotY} - offset;
+    placed.size = {sprite->width, sprite->height};
+    BuildRotatedRect(placed.corner, placed.size, placed.outline, position.x, position.y, angle);
+    return placed;
+}
+
+// The texture's mask bit at a pixel counted from the texture's top left (the engine reads the
+// pixel's alpha for a texture without mask); clear outside the texture.
+bool MaskPixelSet(Engine& engine, HTEXTURE texture, int column, int row) {
+    return engine.Texture_IsPixelOpaque(texture, column, row, false);
 }
 
 }  // namespace
 
-bool TestRotatedSpritesOverlap(Sprite* a, const engVector& positionA, Sprite* b, const engVector& positionB,
-                               float alphaThreshold, float rotationA, float rotationB, const engVector& anchorA,
-                               const engVector& anchorB) {
+bool& RotatedOverlapOutlines() {
+    static bool on = false;
+    return on;
+}
+
+bool TestRotatedSpritesOverlap(Sprite* a, const engVector& positionA, Sprite* b, const engVector& positionB, uint8_t,
+                               bool boxOnly, float angleA, float angleB, const engVector& offsetA,
+                               const engVector& offsetB) {
     if (!a || !b || !a->GetTexture() || !b->GetTexture()) return false;
-    for (float v : {positionA.x, positionA.y, positionB.x, positionB.y, rotationA, rotationB, anchorA.x, anchorA.y,
-                    anchorB.x, anchorB.y})
+    for (float v : {positionA.x, positionA.y, positionB.x, positionB.y, angleA, angleB, offsetA.x, offsetA.y,
+                    offsetB.x, offsetB.y, a->width, a->height, b->width, b->height, a->hotX, a->hotY, b->hotX, b->hotY})
         if (!RotatedOverlapUsable(v)) return false;
     Engine* engine = GetCoreEngine();
     if (!engine) return false;
-    HTEXTURE ta = a->GetTexture(), tb = b->GetTexture();
-    const int wa = engine->Texture_GetWidth(ta), ha = engine->Texture_GetHeight(ta);
-    const int wb = engine->Texture_GetWidth(tb), hb = engine->Texture_GetHeight(tb);
-    if (wa <= 0 || ha <= 0 || wb <= 0 || hb <= 0) return false;
-    // Quick reject: the circles around both textures do not meet.
-    const float ra = std::hypot(std::fmax(anchorA.x, wa - anchorA.x), std::fmax(anchorA.y, ha - anchorA.y));
-    const float rb = std::hypot(std::fmax(anchorB.x, wb - anchorB.x), std::fmax(anchorB.y, hb - anchorB.y));
-    if (std::hypot(positionA.x - positionB.x, positionA.y - positionB.y) > ra + rb) return false;
-
-    const uint32_t* pa = engine->Texture_Lock(ta, true);
-    if (!pa) return false;
-    const uint32_t* pb = ta == tb ? pa : engine->Texture_Lock(tb, true);
-    if (!pb) {
-        engine->Texture_Unlock(ta);
-        return false;
+    PlacedSprite first = PlaceSprite(a, positionA, angleA, offsetA);
+    PlacedSprite second = PlaceSprite(b, positionB, angleB, offsetB);
+    if (RotatedOverlapOutlines()) {
+        RenderPolyline(first.outline, true, 0xFFFF0000);
+        RenderPolyline(second.outline, true, 0xFF00FF00);
     }
-    const float ca = std::cos(rotationA), sa = std::sin(rotationA);
-    const float cb = std::cos(rotationB), sb = std::sin(rotationB);
-    bool hit = false;
-    for (int j = 0; j < ha && !hit; ++j)
-        for (int i = 0; i < wa; ++i) {
-            if (RotatedOverlapAlpha(pa, wa, i, j) < alphaThreshold) continue;
-            // Pixel centre of a: into the design space, then into b's texture.
-            const float lx = i + 0.5f - anchorA.x, ly = j + 0.5f - anchorA.y;
-            const float wx = positionA.x + lx * ca - ly * sa - positionB.x;
-            const float wy = positionA.y + lx * sa + ly * ca - positionB.y;
-            const float u = wx * cb + wy * sb + anchorB.x, v = -wx * sb + wy * cb + anchorB.y;
-            if (u < 0 || v < 0 || u >= wb || v >= hb) continue;
-            if (RotatedOverlapAlpha(pb, wb, static_cast<int>(u), static_cast<int>(v)) >= alphaThreshold) {
-                hit = true;
-                break;
-            }
+    if (!PolygonsIntersect(first.outline, second.outline)) return false;
+    if (boxOnly) return true;
+    // The smaller sprite's pixels are walked.
+    if (std::hypot(first.size.x, first.size.y) > std::hypot(second.size.x, second.size.y)) std::swap(first, second);
+
+    HTEXTURE textureA = first.sprite->GetTexture(), textureB = second.sprite->GetTexture();
+    const int left = static_cast<int>(first.corner.x), top = static_cast<int>(first.corner.y);
+    // Pixels past the texture are clear, so the walk stops at the texture's edge whatever the region says.
+    const int columns = std::min(static_cast<int>(first.corner.x + first.size.x) - left,
+                                 engine->Texture_GetWidth(textureA, true));
+    const int rows = std::min(static_cast<int>(first.corner.y + first.size.y) - top,
+                              engine->Texture_GetHeight(textureA, true));
+    const int leftB = static_cast<int>(second.corner.x), topB = static_cast<int>(second.corner.y);
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column) {
+            if (!MaskPixelSet(*engine, textureA, column, row)) continue;
+            engVector onScreen;
+            RotateAboutCentre(onScreen, {static_cast<float>(left + column), static_cast<float>(top + row)},
+                              first.position, first.angle);
+            if (!PointInPolygon(onScreen, second.outline)) continue;
+            engVector inB;
+            RotateAboutCentre(inB, onScreen, second.position, -second.angle);
+            if (MaskPixelSet(*engine, textureB, static_cast<int>(inB.x) - leftB, static_cast<int>(inB.y) - topB))
+                return true;
         }
-    engine->Texture_Unlock(ta);
-    if (tb != ta) engine->Texture_Unlock(tb);
-    return hit;
+    return false;
 }

@@ -7,33 +7,71 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/system/Engine.h"
 
-bool TestSpritePixelHit(Sprite* sprite, const engVector& point, float, float, bool rectOnly, int, int) {
-    if (!sprite || !sprite->GetTexture()) return false;
+namespace {
+
+// The engine that answers for the sprite at the point: null for a missing sprite or texture, no
+// engine, or a point that is not a finite number of sensible size.
+Engine* PixelHitEngine(Sprite* sprite, const engVector& point) {
+    if (!sprite || !sprite->GetTexture()) return nullptr;
     Engine* engine = GetCoreEngine();
-    if (!engine || !std::isfinite(point.x) || !std::isfinite(point.y)) return false;
+    if (!engine || !std::isfinite(point.x) || !std::isfinite(point.y)) return nullptr;
     // Far outside any texture: no need to convert to int (and no overflow doing it).
-    if (std::fabs(point.x) > 1e7f || std::fabs(point.y) > 1e7f) return false;
+    if (std::fabs(point.x) > 1e7f || std::fabs(point.y) > 1e7f) return nullptr;
+    return engine;
+}
+
+// The sprite's texture region, each bound cut to whole pixels.
+TextureRect SpriteRegion(const Sprite& sprite) {
+    TextureRect region;
+    region.x = static_cast<int>(sprite.texX);
+    region.y = static_cast<int>(sprite.texY);
+    region.w = static_cast<int>(sprite.width);
+    region.h = static_cast<int>(sprite.height);
+    return region;
+}
+
+}  // namespace
+
+bool TestSpritePixelHit(Sprite* sprite, const engVector& point, float, float, bool rectOnly, int, int) {
+    Engine* engine = PixelHitEngine(sprite, point);
+    if (!engine) return false;
     return engine->Texture_IsPixelOpaque(sprite->GetTexture(), static_cast<int>(std::floor(point.x)),
                                          static_cast<int>(std::floor(point.y)), rectOnly);
 }
 
 bool TestSpritePixelHitInRect(Sprite* sprite, const engVector& point, float, float, bool rectOnly, int, int) {
-    if (!sprite || !sprite->GetTexture()) return false;
-    Engine* engine = GetCoreEngine();
-    if (!engine || !std::isfinite(point.x) || !std::isfinite(point.y)) return false;
-    if (std::fabs(point.x) > 1e7f || std::fabs(point.y) > 1e7f) return false;
-    TextureRect region;
-    region.x = static_cast<int>(sprite->texX);
-    region.y = static_cast<int>(sprite->texY);
-    region.w = static_cast<int>(sprite->width);
-    region.h = static_cast<int>(sprite->height);
+    Engine* engine = PixelHitEngine(sprite, point);
+    if (!engine) return false;
+    const TextureRect region = SpriteRegion(*sprite);
     const int px = static_cast<int>(std::floor(point.x)), py = static_cast<int>(std::floor(point.y));
     // Outside the region no texture needs asking. The four sides are tested together: one branch,
     // taken for nearly every object a pointer passes, predicts far better than four.
     const bool outside = (px < region.x) | (py < region.y) | (px >= region.x + region.w) | (py >= region.y + region.h);
     if (outside) return false;
-    return engine->Texture_IsPixelOpaqueInRect(sprite->GetTexture(), static_cast<int>(std::floor(point.x)),
-                                               static_cast<int>(std::floor(point.y)), rectOnly, &region);
+    return engine->Texture_IsPixelOpaqueInRect(sprite->GetTexture(), px, py, rectOnly, &region);
+}
+
+bool TestSpritePixelHitFlipped(Sprite* sprite, const engVector& point, float, float, bool rectOnly, int, int) {
+    Engine* engine = PixelHitEngine(sprite, point);
+    if (!engine) return false;
+    const TextureRect region = SpriteRegion(*sprite);
+    float x = point.x, y = point.y;
+    if (sprite->flipX) x = static_cast<float>(region.w) - x;
+    if (sprite->flipY) y = static_cast<float>(region.h) - y;
+    return engine->Texture_IsPixelOpaqueInRect(sprite->GetTexture(), static_cast<int>(std::floor(x)),
+                                               static_cast<int>(std::floor(y)), rectOnly, &region);
+}
+
+bool TestStateMaskPoint(const StateHitMask* mask, const engVector& point) {
+    if (!mask || mask->bytes.empty()) return false;
+    // Written so that a point that is not a number fails too.
+    if (!(point.x >= 0.0f && point.y >= 0.0f && point.x < mask->width && point.y < mask->height)) return false;
+    const double index = std::floor(static_cast<double>(mask->width)) * std::floor(static_cast<double>(point.y)) +
+                         std::floor(static_cast<double>(point.x));
+    const double byte = std::floor(index * 0.125);
+    if (byte >= static_cast<double>(mask->bytes.size())) return false;
+    const int bit = static_cast<int>(index - 8.0 * byte);
+    return (mask->bytes[static_cast<size_t>(byte)] >> bit & 1) != 0;
 }
 
 namespace {

@@ -1,5 +1,9 @@
-// Pixel hit tests of sprites: whether a point lands on a set pixel of a sprite's texture.
+// Pixel hit tests of sprites: whether a point lands on a set pixel of a sprite's texture or of a
+// world-object state's own one-bit mask.
 #pragma once
+#include <cstdint>
+#include <vector>
+
 #include "engine/gfx/Sprite.h"
 #include "engine/util/engVector.h"
 
@@ -14,6 +18,20 @@ bool TestSpritePixelHit(Sprite* sprite, const engVector& point, float angle, flo
 // [texX, texX + width) x [texY, texY + height) of the texture (the point in texture pixels).
 bool TestSpritePixelHitInRect(Sprite* sprite, const engVector& point, float angle, float tolerance, bool rectOnly,
                               int flagA, int flagB);
+
+// As TestSpritePixelHitInRect, with the sprite's flips: a horizontal flip reads x as the region's
+// width (cut to whole pixels) less x, a vertical flip y as its height less y, before the test.
+bool TestSpritePixelHitFlipped(Sprite* sprite, const engVector& point, float angle, float tolerance, bool rectOnly,
+                               int flagA, int flagB);
+
+// A world-object state's own hit mask: one bit per pixel, row by row, bit 0 of each byte first.
+struct StateHitMask {
+    std::vector<uint8_t> bytes;
+    float width = 0.0f, height = 0.0f;
+};
+// The mask's bit at the point: false without a mask or bytes, outside [0, width) x [0, height) and
+// for a bit beyond the bytes.
+bool TestStateMaskPoint(const StateHitMask* mask, const engVector& point);
 
 // True when the point (texture pixels) lies outside the sprite's texture region, so that
 // TestSpritePixelHitInRect answers false without asking the texture: a hit tester of many sprites

@@ -343,7 +343,7 @@ void CGameControlCenter::RestoreAddlyGame(CBaseGame* created, TGame& game, GameS
         if (const GameStateRecord* saved = AddlySubLocationRecord()) {
             auto it = saved->m_mapTexts2.find(game.n);
             const std::string text = it == saved->m_mapTexts2.end() ? std::string() : it->second;
-            second.m_srText0 = second.m_srText1 = second.m_srText2 = second.m_srText6 = text;
+            second.m_srText1 = second.m_srText2 = second.m_srText3 = second.m_srText7 = text;
         }
         second.m_srNameDescGlobal = TVariantSet(game).GetFirstText();
     }

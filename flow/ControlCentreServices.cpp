@@ -210,10 +210,12 @@ bool CGameControlCenter::ReadGameStateRecord(int game, GameStateRecord& record) 
             if (it != maps[i]->end()) texts[i] = it->second;
         }
     }
-    record.m_srText0 = record.m_srText1 = record.m_srText2 = record.m_srText6 = texts[0];
-    record.m_srText3 = texts[1];
-    record.m_srText4 = texts[2];
-    record.m_srText5 = texts[3];
+    // The record's eight texts are m_srText1 to m_srText8: the scene text goes to the first three
+    // and the seventh, the game's state, start snapshot and start state to the fourth to sixth.
+    record.m_srText1 = record.m_srText2 = record.m_srText3 = record.m_srText7 = texts[0];
+    record.m_srText4 = texts[1];
+    record.m_srText5 = texts[2];
+    record.m_srText6 = texts[3];
     if (TGame* desc = FindCurrentSubLocationGame(game)) record.m_srNameDescGlobal = desc->path;
     return true;
 }

@@ -10,11 +10,12 @@
 #include "player/SaveRecords.h"
 
 namespace {
-// Text 6, else text 0, else text 2 of a game's self-description.
+// The seventh, else the first, else the third of a game's self-description's eight texts (which
+// are m_srText1 to m_srText8).
 const std::string& SnapshotMainText(const GameStateRecord& r) {
-    if (!r.m_srText6.empty()) return r.m_srText6;
-    if (!r.m_srText0.empty()) return r.m_srText0;
-    return r.m_srText2;
+    if (!r.m_srText7.empty()) return r.m_srText7;
+    if (!r.m_srText1.empty()) return r.m_srText1;
+    return r.m_srText3;
 }
 
 // Five texts of one running game under its number; the first two empty for the blanked number.
@@ -28,9 +29,9 @@ void StoreGameTexts(CBaseGame& game, GameStateRecord& state, int blank) {
     const bool blanked = n == blank;
     state.m_mapTexts1[n] = blanked ? std::string() : SnapshotMainText(a);
     state.m_mapTexts2[n] = blanked ? std::string() : SnapshotMainText(b);
-    state.m_mapTexts3[n] = a.m_srText3;
-    state.m_mapTexts4[n] = a.m_srText4;
-    state.m_mapTexts5[n] = a.m_srText5;
+    state.m_mapTexts3[n] = a.m_srText4;
+    state.m_mapTexts4[n] = a.m_srText5;
+    state.m_mapTexts5[n] = a.m_srText6;
 }
 }  // namespace
 

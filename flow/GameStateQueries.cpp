@@ -27,6 +27,7 @@ GameFamilyTests MakeNoFamilyTests() {
     tests.puzzleProgressState = [](CBaseGame*) { return 0; };
     tests.puzzleSceneText = [](CBaseGame*) { return std::string(); };
     tests.storePuzzleSceneText = [](CBaseGame*) {};
+    tests.savedBehaviorMet = [](const TGame&) { return false; };
     return tests;
 }
 

@@ -35,6 +35,9 @@ struct GameFamilyTests {
     // below its range, 2 while one is above, else 1; the last condition decides). Unset until the
     // framework installs it; the test then reads the puzzle's progress state.
     std::function<int(CBaseGame*)> puzzleConditionPhase;
+    // A first-family game that is not running, judged by its saved scenes against the conditions
+    // of its behaviour file (false without a "path_behavior").
+    std::function<bool(const TGame&)> savedBehaviorMet;
 };
 GameFamilyTests& GetGameFamilyTests();
 void ResetGameFamilyTests();

@@ -2,7 +2,9 @@
 // name that starts with "fuzz." (other names are missing).
 #pragma once
 #include <cstdint>
+#include <cstddef>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "engine/system/Engine.h"
@@ -25,6 +27,17 @@ inline void* LoadInput(const char* name, uint32_t* size) {
 }
 
 inline void FreeInput(void* buffer) { delete[] static_cast<char*>(buffer); }
+
+// The same for the XML files' pack road (SetXmlPackReader): the input under every "fuzz." name.
+inline std::unique_ptr<char[]> ServeInputFile(const char* path, std::size_t* size) {
+    if (!path || std::strncmp(path, "fuzz.", 5) != 0) return nullptr;
+    const std::string& input = Input();
+    auto copy = std::make_unique<char[]>(input.size() + 1);
+    std::memcpy(copy.get(), input.data(), input.size());
+    copy[input.size()] = '\0';
+    *size = input.size();
+    return copy;
+}
 
 // The engine, made once, with the hooks installed.
 inline Engine* MemoryFileEngine() {

@@ -141,7 +141,10 @@ bool CFindObject::Init() {
     if (CBaseGui* place = GetGuiHost().FindGuiObject("place_desc")) place->SetVisible(false);
 
     CBaseGame* main = GetGameWorldQueries().MainGame();
-    if ((UsesFindList() || useFindList) && (!main || main == this || !main->IsHiddenObjectMode())) {
+    // A game opened over the main game takes the shared find list only with finds of its own: an
+    // empty list in its place would make the main game count itself complete.
+    const bool takesList = !main || main == this || (!main->IsHiddenObjectMode() && !findsText.empty());
+    if ((UsesFindList() || useFindList) && takesList) {
         ApplyListLayout();
         SetFindList(findsText);
     }

@@ -82,6 +82,8 @@ public:
     virtual int ValueHook() { return 0; }
     virtual int GetMaxAlpha() { return 255; }
     virtual void ProcessObjectAction(CWorldObject* object, int kind) {}
+    // The game stage draws the game's scene life; a mini-game that draws it itself answers false.
+    virtual bool IsSceneLifeDrawnByStage() { return true; }
 
     // ---- Steps of the frame update that the object-action dispatch, dragging, inventory use and
     // the exits fill in; until then they do nothing. True: the step consumed the press (the
@@ -252,6 +254,7 @@ private:
     void TimedObjects(float dt);
     void ScriptedObjects();
     void RunDispatch(bool press, bool pressCancelled);
+    bool OpenMiniWindowExit(bool press);
     void HoverCursor();
     void FoundStep(bool press);
     void EndOfFrame(float dt, bool held);

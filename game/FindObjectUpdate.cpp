@@ -198,6 +198,10 @@ void CFindObject::Update(float dt) {
     NoteStep(27);
     RunDispatch(press, pressCancelled);
     NoteStep(28);
+    if (OpenMiniWindowExit(press)) {
+        heldBeforeClick = heldBeforeFound = held;
+        return;
+    }
     if (ProcessExitPress()) {
         heldBeforeClick = heldBeforeFound = held;
         return;
@@ -219,6 +223,19 @@ void CFindObject::Update(float dt) {
     FoundStep(press);
     NoteStep(34);
     EndOfFrame(dt, held);
+}
+
+// Step 28 for the exits into the mini window: a press on an object that one of this game's
+// sub-games marked for the mini window names (its type and state) starts that game there.
+bool CFindObject::OpenMiniWindowExit(bool press) {
+    if (!press || pressCancelled || !hovered || GetProfileQueries().ReplayMode()) return false;
+    TSubGameDesc* record = nullptr;
+    const int n = GetSubGameOfObject(hovered, nullptr, &record);
+    if (n == -1 || !record || record->game != n || !record->mini_window || !g_pCurrentSubLocation ||
+        !g_pCurrentSubLocation->FindGame(n))
+        return false;
+    StartSubGame(record);
+    return true;
 }
 
 void CFindObject::NoteStep(int step) {

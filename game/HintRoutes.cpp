@@ -208,8 +208,7 @@ bool CFindObject::HasHintInOtherGame(int n) {
     // 7. A running game with a top view or a met behaviour.
     if (game && GetGameState(n) == 1) {
         if (!game->path_top.empty()) return true;
-        const auto& met = GetGameFamilyTests().puzzleConditionsMet;
-        if (!game->path_behavior.empty() && met && game->m_pGame && met(game->m_pGame)) return true;
+        if (!game->path_behavior.empty() && HintGameBehaviourMet(*game)) return true;
     }
     return false;
 }

@@ -153,6 +153,12 @@ std::vector<std::string> HintCollectGuiNames() {
     return names;
 }
 
+bool HintGameBehaviourMet(const TGame& game) {
+    const GameFamilyTests& families = GetGameFamilyTests();
+    if (game.m_pGame) return families.puzzleConditionsMet && families.puzzleConditionsMet(game.m_pGame);
+    return families.savedBehaviorMet && families.savedBehaviorMet(game);
+}
+
 bool HintStateListsItem(const TStateHidingObjDesc* state, const std::string& item) {
     if (!state || state->inventory_cast_obj.empty()) return false;
     for (const TInventoryCastGroup& group : ParseInventoryCast(state->inventory_cast_obj))
@@ -168,8 +174,7 @@ bool HintItemHeldEnough(const Item& item, const std::string& typeName) {
 
 bool HintGameOpenByPaths(const TGame& game, int state) {
     const bool topEmpty = game.path_top.empty();
-    const bool behaviourMet = GetGameFamilyTests().puzzleConditionsMet && game.m_pGame &&
-                              GetGameFamilyTests().puzzleConditionsMet(game.m_pGame);
+    const bool behaviourMet = HintGameBehaviourMet(game);
     if (game.game_type == 145 && topEmpty && (state == -1 || state == 1)) return true;
     if (state == -1) return (topEmpty && !game.path_inside.empty() && !game.path.empty()) || behaviourMet;
     if (state == 1 && game.game_type != 29 && game.game_type != 18)

@@ -36,5 +36,8 @@ bool HintStateListsItem(const TStateHidingObjDesc* state, const std::string& ite
 bool HintItemHeldEnough(const Item& item, const std::string& typeName);
 // The names of the live interface items of the location layout that objects may iterate.
 std::vector<std::string> HintCollectGuiNames();
+// Whether a first-family game's behaviour is met: a running game's conditions, else its saved scenes
+// against its behaviour file.
+bool HintGameBehaviourMet(const TGame& game);
 // Whether a mini-window game counts as open by its progress state and its paths.
 bool HintGameOpenByPaths(const TGame& game, int state);

@@ -152,6 +152,7 @@ struct GameStateRecord {
     bool m_bFlagD = false;
     bool m_bFlagE = false;
     std::map<int, int> m_mapVariantChoice;  // chosen phase index and other choices by game number
+    std::map<int, bool> m_mapGameRunning;   // not saved: a first-family game is stepping, by game number
 
     bool operator==(const GameStateRecord&) const = default;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/HandleRecords.h"
+#include "core/SpriteHitTest.h"
 
 class CAVIObject;
 class IMoviePlayer;
@@ -59,6 +60,7 @@ struct TStateRuntime {
     Sprite* effectSprite = nullptr;
     Sprite* dragSprite = nullptr;
     std::vector<std::string> eventNames;     // "event" cut at "|"
+    StateHitMask hitMask;                    // the state's own one-bit mask (TestStateMaskPoint); empty when none
 };
 
 // Run-time side of a description: its resolved sprites and one companion per state.

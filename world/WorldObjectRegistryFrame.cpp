@@ -124,8 +124,8 @@ bool CWorldObjectRegistry::ObjectsOverlap(CWorldObject* a, CWorldObject* b, cons
     engVector atB = (positionB.x != 0 || positionB.y != 0) ? positionB : *b->GetPosition();
     float turnA = rotationA != kNoRotation ? rotationA : a->GetRotation();
     float turnB = rotationB != kNoRotation ? rotationB : b->GetRotation();
-    return TestRotatedSpritesOverlap(a->GetMaskOrMainSprite(), atA, b->GetMaskOrMainSprite(), atB,
-                                     255.0f, turnA, turnB, stateA->anchor, stateB->anchor);
+    return TestRotatedSpritesOverlap(a->GetMaskOrMainSprite(), atA, b->GetMaskOrMainSprite(), atB, 255, false, turnA,
+                                     turnB, stateA->anchor, stateB->anchor);
 }
 
 // --- deletion and release ---

@@ -25,16 +25,6 @@ struct SceneFuzzFont : PopupFont {
     void Render(float, float, const std::wstring&, float) override {}
 };
 
-std::unique_ptr<char[]> ServeSceneFuzzFile(const char* path, std::size_t* size) {
-    if (!path || std::strncmp(path, "fuzz.", 5) != 0) return nullptr;
-    const std::string& input = fuzzing::Input();
-    auto copy = std::make_unique<char[]>(input.size() + 1);
-    std::memcpy(copy.get(), input.data(), input.size());
-    copy[input.size()] = '\0';
-    *size = input.size();
-    return copy;
-}
-
 void FuzzPopups() {
     PopupResources resources;
     resources.readFile = [](const char*, std::string* bytes) {
@@ -106,7 +96,7 @@ void FuzzMenuFiles() {
 CORVANE_FUZZ_TARGET(scene_files) {
     static bool ready = [] {
         SetCoreEngine(fuzzing::MemoryFileEngine());
-        SetXmlPackReader(ServeSceneFuzzFile);
+        SetXmlPackReader(fuzzing::ServeInputFile);
         return true;
     }();
     (void)ready;

@@ -177,7 +177,8 @@ TEST_F(ServicesTest, SavedRecordsOfTheFlow) {
     centre.StoreGlobalObjectFindCounts();
     EXPECT_EQ(owner.mainRecord.m_srControlCentreNumbers, "3|0|");
 
-    // The four stored texts go to the game record, the first one to places 0, 1, 2 and 6.
+    // The four stored texts go to the game record's texts (m_srText1 to m_srText8): the first one
+    // to the first three and the seventh, the others to the fourth, fifth and sixth.
     MakeSubLocations({{5}});
     location.Location[0].Games[0].path = "sub0/game5.xml";
     m_nCurrentSubLocation = 0;
@@ -189,11 +190,12 @@ TEST_F(ServicesTest, SavedRecordsOfTheFlow) {
     stored.m_mapTexts5[5] = "fourth";
     GameStateRecord record;
     ASSERT_TRUE(centre.ReadGameStateRecord(5, record));
-    for (const std::string* text : {&record.m_srText0, &record.m_srText1, &record.m_srText2, &record.m_srText6})
+    for (const std::string* text : {&record.m_srText1, &record.m_srText2, &record.m_srText3, &record.m_srText7})
         EXPECT_EQ(*text, "first");
-    EXPECT_EQ(record.m_srText3, "second");
-    EXPECT_EQ(record.m_srText4, "third");
-    EXPECT_EQ(record.m_srText5, "fourth");
+    EXPECT_EQ(record.m_srText4, "second");
+    EXPECT_EQ(record.m_srText5, "third");
+    EXPECT_EQ(record.m_srText6, "fourth");
+    EXPECT_EQ(record.m_srText0, "") << "not one of the eight";
     EXPECT_EQ(record.m_srNameDescGlobal, "sub0/game5.xml");
     EXPECT_FALSE(centre.ReadGameStateRecord(6, record)) << "no such game";
 

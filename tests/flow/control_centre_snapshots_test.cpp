@@ -13,24 +13,26 @@
 
 namespace {
 
-// A game describing itself with texts made from a prefix.
+// A game describing itself with texts made from a prefix and the text's number (the eight texts
+// are m_srText1 to m_srText8; m_srText0 is none of them).
 struct DescribedGame : FakeGame {
     explicit DescribedGame(TGame* desc, std::string p) : FakeGame(desc), prefix(std::move(p)) {}
     bool SetDescriptionFields(GameStateRecord& r) override {
-        r.m_srText2 = prefix + "2";
-        r.m_srText0 = withText0 ? prefix + "0" : "";
+        r.m_srText0 = prefix + "0";
+        r.m_srText1 = withText1 ? prefix + "1" : "";
         r.m_srText3 = prefix + "3";
         r.m_srText4 = prefix + "4";
         r.m_srText5 = prefix + "5";
+        r.m_srText6 = prefix + "6";
         return true;
     }
     bool SaveIfAllowed(GameStateRecord& r) override {
-        r.m_srText6 = prefix + "b6";
+        r.m_srText7 = prefix + "b7";
         return true;
     }
     CBaseGame* OwnAdditionalGame() override { return own; }
     std::string prefix;
-    bool withText0 = true;
+    bool withText1 = true;
     CBaseGame* own = nullptr;
 };
 
@@ -46,7 +48,7 @@ struct SnapshotTest : ::testing::Test {
         second.n = 7;
         first.m_pGame = &firstGame;
         second.m_pGame = &secondGame;
-        secondGame.withText0 = false;
+        secondGame.withText1 = false;
     }
     void TearDown() override { ResetFlowGlobals(); }
 
@@ -65,20 +67,20 @@ TEST_F(SnapshotTest, WithoutAStateNothingIsWritten) {
 TEST_F(SnapshotTest, RunningParallelGamesWriteFiveTextsAndTheBlankedOneKeepsThree) {
     GameStateRecord& state = owner.mainRecord.m_mapGames[2];
     centre.StoreRunningGameTexts(7);
-    EXPECT_EQ(state.m_mapTexts1.at(5), "f0");
-    EXPECT_EQ(state.m_mapTexts2.at(5), "fb6");
-    EXPECT_EQ(state.m_mapTexts3.at(5), "f3");
-    EXPECT_EQ(state.m_mapTexts4.at(5), "f4");
-    EXPECT_EQ(state.m_mapTexts5.at(5), "f5");
+    EXPECT_EQ(state.m_mapTexts1.at(5), "f1");
+    EXPECT_EQ(state.m_mapTexts2.at(5), "fb7");
+    EXPECT_EQ(state.m_mapTexts3.at(5), "f4");
+    EXPECT_EQ(state.m_mapTexts4.at(5), "f5");
+    EXPECT_EQ(state.m_mapTexts5.at(5), "f6");
     EXPECT_EQ(state.m_mapTexts1.at(7), "") << "blanked";
     EXPECT_EQ(state.m_mapTexts2.at(7), "");
-    EXPECT_EQ(state.m_mapTexts3.at(7), "s3");
-    EXPECT_EQ(state.m_mapTexts4.at(7), "s4");
-    EXPECT_EQ(state.m_mapTexts5.at(7), "s5");
+    EXPECT_EQ(state.m_mapTexts3.at(7), "s4");
+    EXPECT_EQ(state.m_mapTexts4.at(7), "s5");
+    EXPECT_EQ(state.m_mapTexts5.at(7), "s6");
     EXPECT_EQ(state.m_mapTexts1.count(6), 0u) << "a parallel record without a game is skipped";
 
     centre.StoreRunningGameTexts(-1);
-    EXPECT_EQ(state.m_mapTexts1.at(7), "s2") << "text 2 when text 0 and text 6 are empty";
+    EXPECT_EQ(state.m_mapTexts1.at(7), "s3") << "text 3 when text 1 and text 7 are empty";
 }
 
 TEST_F(SnapshotTest, ARunningGamesOwnAdditionalGameIsStoredUnderItsNumberToo) {
@@ -89,8 +91,8 @@ TEST_F(SnapshotTest, ARunningGamesOwnAdditionalGameIsStoredUnderItsNumberToo) {
     firstGame.own = &innerGame;
     centre.StoreRunningGameTexts(9);
     EXPECT_EQ(state.m_mapTexts1.at(9), "") << "blanked";
-    EXPECT_EQ(state.m_mapTexts3.at(9), "i3");
-    EXPECT_EQ(state.m_mapTexts1.at(5), "f0");
+    EXPECT_EQ(state.m_mapTexts3.at(9), "i4");
+    EXPECT_EQ(state.m_mapTexts1.at(5), "f1");
 }
 
 }  // namespace

@@ -19,9 +19,12 @@
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
 #include "flow/GameFactory.h"
+#include "game/minigames/MiniGameFramework.h"
+#include "game/minigames/PuzzleBase.h"
 #include "flow/GuiLookup.h"
 #include "flow/LocationLoading.h"
 #include "player/SaveRecords.h"
+#include "tests/flow/DemoGardenPlay.h"
 #include "tests/gui/GuiTestSupport.h"
 #include "tests/support/FakeGame.h"
 #include "tests/support/FakeProfiles.h"
@@ -34,7 +37,6 @@ constexpr int kGlW = 1024, kGlH = 768;
 std::string MiniCtrl(const std::string& name) {
     return "<ctrl><class_name>TestControl</class_name><name>" + name + "</name></ctrl>";
 }
-constexpr int kGardenMiniType = 17;
 
 struct DemoMiniWindowGlTest : GuiFixture {
     void SetUp() override {
@@ -49,29 +51,13 @@ struct DemoMiniWindowGlTest : GuiFixture {
         savedParams = GameParams();
         WriteLayout("screen.xml", MiniCtrl("CloseMiniWindowBtn") + MiniCtrl("SkipMiniWindowBtn"));
         ASSERT_TRUE(Load(2, "screen.xml"));
-        const char* binaryDir = std::getenv("CORVANE_BINARY_DIR");
-        ASSERT_NE(binaryDir, nullptr);
-        std::filesystem::current_path(std::filesystem::path(binaryDir) / "demo/game");
-        ResetFlowGlobals();
-        g_pGameControlCenter = &centre;
-        ClearGuiObjectCache();
-        GetWorldObjectRegistry().ReleaseAll();
-        RegisterGameClass(FindGameTypeRow(kGardenMiniType)->className,
-                          [] { return static_cast<CBaseGame*>(new FakeGame(nullptr, true)); });
+        play.Begin(centre);
     }
     void TearDown() override {
         if (onGl) {
-            if (g_pMainGameDesc && g_pLoadedLocation) centre.FinishAdditionalGame(nullptr);
-            UnregisterGameClass(FindGameTypeRow(kGardenMiniType)->className);
-            g_pMainGame = nullptr;
             if (centre.m_pMiniFrameTarget) targets.Remove(centre.m_pMiniFrameTarget);
             centre.m_pMiniFrameTarget = nullptr;
-            GetWorldObjectRegistry().ReleaseAll();
-            GetWorldObjectRegistry().ReleaseLocationData();
-            g_pLoadedLocation = nullptr;
-            ResetFlowGlobals();
-            ClearGuiObjectCache();
-            resources.reset();
+            play.End(centre);
             GameParams() = savedParams;
             renderer->Done();
             renderer->SetDevice(*recorder);
@@ -84,7 +70,7 @@ struct DemoMiniWindowGlTest : GuiFixture {
     std::vector<uint32_t> Frame(bool withWindow, const std::vector<engVector>& points) {
         EXPECT_TRUE(engine->Gfx_BeginScene());
         engine->Gfx_Clear(0xFF000000);
-        RenderSprite(resources->GetSprite("spt_garden_back"), 0, 0, 0, 1, 1, nullptr);
+        RenderSprite(play.resources->GetSprite("spt_garden_back"), 0, 0, 0, 1, 1, nullptr);
         if (withWindow) centre.RenderMiniWindows();
         std::vector<uint32_t> out;
         for (const engVector& p : points) {
@@ -102,29 +88,15 @@ struct DemoMiniWindowGlTest : GuiFixture {
     GfxDevice* recorder = nullptr;
     bool onGl = false;
     RenderTargetManager targets;
-    TLocation garden;
     CGameControlCenter centre;
-    FakeProfileQueries profiles;
-    FakeSaveLocationOwner owner;
-    std::unique_ptr<ResourceManager> resources;
+    DemoGardenPlay play;
     TGameParams savedParams;
 };
 
 int Channel(uint32_t argb, int shift) { return int(argb >> shift & 0xFF); }
 
 TEST_F(DemoMiniWindowGlTest, TheWindowBackStandsAtItsPlaceAndFadesInOverTheGarden) {
-    ASSERT_TRUE(LoadLocation(kLocationLoadPlay, "garden", "-1", 0, &garden));
-    resources = std::make_unique<ResourceManager>(garden.Resources.c_str());
-    g_pLocationResources = resources.get();
-    g_pLoadedLocation = &garden;
-    g_pCurrentSubLocation = &garden.Location[0];
-    m_nCurrentSubLocation = garden.Location[0].n;
-    profiles.current = &owner;
-    owner.mainRecord.m_mapGames[m_nCurrentSubLocation] = GameStateRecord();
-    TGame& mainDesc = *garden.Location[0].FindGame(0);
-    FakeGame mainGame(&mainDesc);
-    g_pMainGame = &mainGame;
-    g_pMainGameDesc = &mainDesc;
+    ASSERT_NO_FATAL_FAILURE(play.Enter());
     centre.m_pMiniFrameTarget = targets.GetOrCreateTarget("MiniFrameRT", kGlW, kGlH);
     ASSERT_NE(centre.m_pMiniFrameTarget, nullptr);
     GameParams().disable_frame_scale_from_point_effect = true;  // the window at scale 1 while it fades

@@ -1,27 +1,16 @@
-// The demo garden's mini-game entry opens over the location: game 0's sub-game list reaches game 1
-// in the mini window, whose buttons stand and look as its block says, and its close is announced
-// with the game's name.
+// The demo garden's mini-game entry opens over the location: game 0's sub-game list reaches game 1,
+// the chest's first-family game, in the mini window, whose buttons stand and look as its block
+// says, and its close is announced with the game's name.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-
-#include "data/LocationRecords.h"
-#include "engine/resources/ResourceManager.h"
-#include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
-#include "flow/GameFactory.h"
-#include "flow/GameStateQueries.h"
 #include "flow/GuiLookup.h"
-#include "flow/LocationLoading.h"
-#include "player/SaveRecords.h"
+#include "game/minigames/PuzzleBase.h"
+#include "tests/flow/DemoGardenPlay.h"
 #include "tests/gui/GuiTestSupport.h"
-#include "tests/support/FakeGame.h"
-#include "tests/support/FakeProfiles.h"
+#include "tests/support/FakeMedia.h"
 #include "tests/support/FakeWorldObject.h"
-#include "world/ObjectLoading.h"
-#include "world/WorldObjectRegistry.h"
+#include "tests/support/RecordingEvents.h"
 
 namespace {
 
@@ -31,49 +20,21 @@ struct DemoGardenMiniGameTest : GuiFixture {
         ResetFlowGlobals();
         WriteLayout("screen.xml", Ctrl("CloseMiniWindowBtn") + Ctrl("SkipMiniWindowBtn"));
         ASSERT_TRUE(Load(2, "screen.xml"));
-        const char* binaryDir = std::getenv("CORVANE_BINARY_DIR");
-        ASSERT_NE(binaryDir, nullptr);
-        std::filesystem::current_path(std::filesystem::path(binaryDir) / "demo/game");
-        ResetFlowGlobals();
-        g_pGameControlCenter = &centre;
-        ClearGuiObjectCache();
-        GetWorldObjectRegistry().ReleaseAll();
-        RegisterGameClass(FindGameTypeRow(17)->className, [] { return static_cast<CBaseGame*>(new FakeGame(nullptr, true)); });
+        play.Begin(centre);
     }
     void TearDown() override {
-        if (g_pMainGameDesc && g_pLoadedLocation) centre.FinishAdditionalGame(nullptr);
-        UnregisterGameClass(FindGameTypeRow(17)->className);
-        GetLocationLoadHooks() = {};
-        GetWorldObjectRegistry().ReleaseAll();
-        GetWorldObjectRegistry().ReleaseLocationData();
-        g_pLoadedLocation = nullptr;
-        ResetFlowGlobals();
-        ClearGuiObjectCache();
-        resources.reset();
+        play.End(centre);
         GuiFixture::TearDown();
     }
 
-    // The location outlives the test body: the tear-down still closes what the body opened in it.
-    TLocation garden;
     CGameControlCenter centre;
-    FakeProfileQueries profiles;
-    FakeSaveLocationOwner owner;
-    std::unique_ptr<ResourceManager> resources;
+    DemoGardenPlay play;
 };
 
 TEST_F(DemoGardenMiniGameTest, GameOneOpensInTheMiniWindowAndClosesWithItsName) {
-    ASSERT_TRUE(LoadLocation(kLocationLoadPlay, "garden", "-1", 0, &garden));
-    resources = std::make_unique<ResourceManager>(garden.Resources.c_str());
-    g_pLocationResources = resources.get();
-    g_pLoadedLocation = &garden;
-    g_pCurrentSubLocation = &garden.Location[0];
-    m_nCurrentSubLocation = garden.Location[0].n;
-    profiles.current = &owner;
-    owner.mainRecord.m_mapGames[m_nCurrentSubLocation] = GameStateRecord();
-    TGame& mainDesc = *garden.Location[0].FindGame(0);
-    FakeGame mainGame(&mainDesc);
-    g_pMainGame = &mainGame;
-    g_pMainGameDesc = &mainDesc;
+    ASSERT_NO_FATAL_FAILURE(play.Enter());
+    TGame& mainDesc = *g_pMainGameDesc;
+    ResourceManager* resources = play.resources.get();
 
     TSubGameDesc* entry = centre.ActivateSceneItem(1, 0);
     ASSERT_NE(entry, nullptr);
@@ -82,6 +43,17 @@ TEST_F(DemoGardenMiniGameTest, GameOneOpensInTheMiniWindowAndClosesWithItsName) 
     centre.PlayAddlyGame(1, entry, false, false);
     ASSERT_NE(g_pAdditionalGame, nullptr);
     EXPECT_EQ(g_pAdditionalGame->GetGameNumber(), 1);
+    // The chest's game is a first-family game of type 300: its lid, kept in its states 0 to 2, and
+    // three latches, laid out from its scene file.
+    auto* puzzle = dynamic_cast<PuzzleBase*>(g_pAdditionalGame);
+    ASSERT_NE(puzzle, nullptr);
+    ASSERT_EQ(puzzle->behavior.conditions.size(), 1u);
+    EXPECT_EQ(puzzle->behavior.conditions[0].max_state, 2);
+    ASSERT_NE(puzzle->FindObject("chest_lid"), nullptr);
+    EXPECT_EQ(puzzle->finalObject, puzzle->FindObject("chest_lid"));
+    for (const char* latch : {"latch_left", "latch_middle", "latch_right"})
+        EXPECT_NE(puzzle->FindObject(latch), nullptr) << latch;
+    EXPECT_TRUE(puzzle->AreConditionsMet());
     EXPECT_EQ(g_pAdditionalGame->windowBack, resources->GetSprite("spt_mini_back"));
 
     const TSubGameBlock& block = entry->sub_game_block;
@@ -108,6 +80,29 @@ TEST_F(DemoGardenMiniGameTest, GameOneOpensInTheMiniWindowAndClosesWithItsName) 
     EXPECT_EQ(g_pAdditionalGame, nullptr);
     EXPECT_TRUE(mainDesc.m_AddlyGames.empty());
     g_pMainGame = nullptr;
+}
+
+// The skip on the chest's game: the final object (the lid) moves on only from its state 3, which
+// the conditions never allow while the game runs, so a skip during play moves nothing. It plays
+// "finish_mini" once, sends no game event 18 and leaves the game running (the flow closes a
+// first-family game through its done flag, which the closed latches hold back).
+TEST_F(DemoGardenMiniGameTest, ASkipOfTheLatchGameEndsNothingAndSendsNoEndEvent) {
+    ASSERT_NO_FATAL_FAILURE(play.Enter());
+    centre.PlayAddlyGame(1, centre.ActivateSceneItem(1, 0), false, false);
+    auto* puzzle = dynamic_cast<PuzzleBase*>(g_pAdditionalGame);
+    ASSERT_NE(puzzle, nullptr);
+    puzzle->Update(0.1f);
+    FakeSoundService sounds;
+    RecordingEvents ended({18});
+    centre.OnSkipMiniGame(nullptr);
+    EXPECT_FALSE(puzzle->skipped) << "the puzzle took the skip itself";
+    for (int frame = 0; frame < 5; ++frame) puzzle->Update(0.1f);
+    EXPECT_EQ(sounds.Playing("finish_mini"), 1);
+    EXPECT_TRUE(ended.events.empty());
+    EXPECT_EQ(puzzle->FindObject("chest_lid")->GetStateIndex(), 0);
+    EXPECT_TRUE(puzzle->AreConditionsMet());
+    EXPECT_FALSE(puzzle->IsFinished());
+    EXPECT_EQ(g_pAdditionalGame, puzzle);
 }
 
 }  // namespace

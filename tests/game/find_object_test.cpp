@@ -30,6 +30,27 @@ TEST_F(FindObjectTest, LocationIsNeverCompleteNorFinished) {
     EXPECT_TRUE(game->IsFinished());
 }
 
+// A game opened over a location that is no hidden-object mode takes the shared find list only with
+// finds of its own: with none, the location keeps its list and does not count itself complete.
+TEST_F(FindObjectTest, AGameOverALocationTakesTheFindListOnlyWithFindsOfItsOwn) {
+    desc.Location = true;
+    Place("lamp", 100, 100);
+    Place("key", 200, 200);
+    game->SetParams({"find_count:10", "finds:lamp#1|key#1"});
+    ASSERT_TRUE(game->Init());
+    ASSERT_EQ(list.items.size(), 2u);
+
+    TGame miniDesc;
+    miniDesc.n = 1;
+    CFindObject mini;
+    mini.SetDescription(&miniDesc);
+    ASSERT_TRUE(mini.Init());
+    EXPECT_EQ(list.items.size(), 2u) << "without finds the location's list stays";
+    mini.SetParams({"find_count:10", "finds:coin#1"});
+    ASSERT_TRUE(mini.Init());
+    EXPECT_EQ(list.items.size(), 0u) << "with finds of its own it takes the list (no coin in it: nothing shows)";
+}
+
 TEST_F(FindObjectTest, PressOnHiddenObjectFindsItOnce) {
     RecordingEvents events({12, 14, 15, 39});
     FakeWorldObject* lamp = Place("lamp", 100, 100);

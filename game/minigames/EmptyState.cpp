@@ -1,0 +1,15 @@
+#include "game/minigames/EmptyState.h"
+
+#include "data/StateRecords.h"
+#include "xml/XmlFiles.h"
+
+namespace {
+const char* const kStateRoot = "Serialize";
+}  // namespace
+
+std::string SaveEmptyState() { return SaveObjectToXmlString(TSerializeEngVectorArray{}, kStateRoot); }
+
+bool LoadEmptyState(const std::string& text) {
+    TSerializeEngVectorArray discarded;
+    return LoadObjectFromXmlString(discarded, text.c_str(), kStateRoot);
+}

@@ -1,0 +1,8 @@
+// The saved state of mini-games that keep none of their own: an empty list of points written under
+// "Serialize", and a reader that only checks that such a text parses. Shared by the game sets.
+#pragma once
+#include <string>
+
+std::string SaveEmptyState();
+// True when the text parses as the empty state document; what it holds is discarded.
+bool LoadEmptyState(const std::string& text);

@@ -41,12 +41,6 @@ void RefreshPuzzleToolbar() {
 }
 
 void SendPuzzleEvent(int id) { GetEventManager().SendMessage(kPuzzleGameEvent, id, kAnySender); }
-
-// A record whose scene texts are all empty restores no scene: the game is laid out from its scene
-// file instead.
-bool HasSceneText(const GameStateRecord& record) {
-    return !record.m_srText1.empty() || !record.m_srText2.empty() || !record.m_srText3.empty();
-}
 }  // namespace
 
 bool PuzzleBase::Init() {
@@ -190,7 +184,7 @@ bool PuzzleBase::SetDescriptionFields(GameStateRecord& record) {
 }
 
 bool PuzzleBase::ApplyDescriptionFields(GameStateRecord& record, bool flag) {
-    if (!HasSceneText(record) || !CObjectActionGame::ApplyDescriptionFields(record, flag)) return false;
+    if (!CObjectActionGame::ApplyDescriptionFields(record, flag)) return false;
     startSnapshot = record.m_srText5;
     startStateText = record.m_srText6;
     savedStateText = record.m_srText4;

@@ -138,7 +138,9 @@ TEST_F(CheckYourStepTest, APickHoldsItsHighlightUntilAnotherIsPickedAndAResetLet
     ClickOn(game, b);
     EXPECT_TRUE(b->forcedHover) << "picking it again keeps it";
 
-    // The reset drops the game's objects: the hold is let go while the object still exists.
+    // The reset drops the game's objects: the hold is let go while the object still exists. It
+    // rebuilds the scene from the start snapshot (a scene with its one field).
+    game.startSnapshot = "<Scene><fields><field><index>0</index></field></fields></Scene>";
     game.Reset();
     EXPECT_FALSE(b->forcedHover);
     EXPECT_EQ(game.picked.get(), nullptr);

@@ -57,7 +57,8 @@ TEST_F(LidPuzzleTest, ARestoreWithItsSnapshotTakesNoNewOneAndSpawnsNothing) {
     ScriptedPuzzle& game = MakeLidGame();
     Place(game, "coin");
     GameStateRecord saved;
-    saved.m_srText1 = "<Scene/>";
+    // With the flag and no frame shown, the scene comes from the state text.
+    saved.m_srText3 = "<Scene><fields><field><index>0</index></field></fields></Scene>";
     saved.m_srText4 = "moves so far";
     saved.m_srText5 = "the first scene";
     saved.m_srText6 = "the first state";
@@ -245,6 +246,9 @@ TEST_F(LidPuzzleTest, TheGamesTextsGoIntoTheRecordAndComeBackFromIt) {
     game.SetDescriptionFields(none);
     EXPECT_EQ(none.m_srText4, "kept") << "a game without state leaves text 4 as it was";
 
+    // The flow stores the scene as the state text beside the game's own texts when it saves a
+    // mini-game; a restore with the flag reads it (this fixture's objects stand in no field).
+    record.m_srText3 = "<Scene><fields><field><index>0</index></field></fields></Scene>";
     ScriptedPuzzle& again = MakeLidGame();
     ASSERT_TRUE(again.ApplyDescriptionFields(record, true));
     EXPECT_EQ(again.startSnapshot, record.m_srText5);

@@ -46,6 +46,7 @@ CMatch3WorldObject::~CMatch3WorldObject() {
     if (IParticleService* particles = GetMediaServices().particles) {
         if (teleportEmitter != -1) particles->DestroyEmitter(teleportEmitter);
         if (selectionEmitter != -1) particles->DestroyEmitter(selectionEmitter);
+        if (specialBonusEmitter != -1) particles->DestroyEmitter(specialBonusEmitter);
     }
     modes.clear();
     CBaseGame* game = Match3CurrentGame();

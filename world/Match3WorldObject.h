@@ -74,6 +74,13 @@ public:
     bool drawnOnce = false;
     int selectionEmitter = -1;  // made by the board, owned by the piece
     engVector selectionOffset;
+    // The board's values on its piece.
+    int colour = -1;                     // its type's position in the description's "random_objects"; -1 none
+    int specialBonusEmitter = -1;        // its special-bonus particle, made by the board, owned by the piece
+    float specialBonusStartTimer = 0;    // seconds until that particle starts
+    bool collectionItem = false;         // its removal tries the collection award
+    bool held = false;                   // held in place for the fall planner (it links a wrapped copy)
+    bool outOfFindSweep = false;         // never reported found for standing on another piece
 
 private:
     // The animation of a layer for the mode by the mode table; `keep` when the mode leaves it as it is.

@@ -248,6 +248,10 @@ void CWorldObjectRegistry::OnObjectFound(CWorldObject* object, bool quiet) {
     if (GameEntry* entry = FindOwnEntryOf(object)) entry->objects.remove(object);
 }
 
+void CWorldObjectRegistry::AddToFoundList(CWorldObject* object) {
+    if (object) foundList.push_back_unique(WorldObjectRef(object));
+}
+
 void CWorldObjectRegistry::KillObject(CWorldObject* object) {
     if (!object) return;
     WorldObjectRef keep(object);

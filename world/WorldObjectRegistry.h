@@ -97,6 +97,8 @@ public:
 
     // --- found, kill and delete bookkeeping ---
     void OnObjectFound(CWorldObject* object, bool quiet);
+    // Puts the object on the found list once, leaving it where it is (a match-3 board uncovers it).
+    void AddToFoundList(CWorldObject* object);
     void KillObject(CWorldObject* object);
     void QueueObjectDeletion(CWorldObject* object);
     // Objects whose description name the saved location lists as killed go on the kill list.

@@ -1,0 +1,186 @@
+// A match-3 board from an arbitrary description: the input's first eight bytes choose the game
+// mode, the player's difficulty, the board's quarter turns and the seed of the player's input; the
+// rest is the description file (its layout matrices included). The board is filled with pieces and
+// played for 100 frames of random mouse moves and presses, with shots, bonus hits and the reports
+// of found objects in between. Nothing may crash, hang or leak, and no piece may stand in two cells.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "core/CoreEngine.h"
+#include "fuzz/FuzzTarget.h"
+#include "fuzz/MemoryFileEngine.h"
+#include "minigames/match3/Match3Board.h"
+#include "tests/support/BareMatch3Piece.h"
+#include "tests/support/FakeGame.h"
+#include "tests/support/FakeProfiles.h"
+#include "world/Match3WorldObject.h"
+#include "world/ObjectLoading.h"
+#include "world/WorldObjectRegistry.h"
+#include "xml/XmlFiles.h"
+
+namespace {
+
+constexpr const char* kMatch3FuzzPath = "fuzz.match3_board.xml";
+constexpr const char* kMatch3FuzzTypes[] = {"red", "green", "blue", "yellow", "stone", "faller", "relic", "twin"};
+constexpr int kMatch3FuzzFrames = 100;
+
+uint32_t& Match3FuzzSeed() {
+    static uint32_t seed = 1;
+    return seed;
+}
+uint32_t Match3FuzzNext() {
+    uint32_t& seed = Match3FuzzSeed();
+    seed = seed * 1664525u + 1013904223u;
+    return seed >> 8;
+}
+
+// The board with a refill of its own, so the play goes on after pieces are removed.
+struct Match3FuzzBoard : CMatch3Board {
+    using CMatch3Board::CMatch3Board;
+    void Refill() override {
+        if (Match3FuzzNext() % 4 != 0) return;
+        for (int i = 0; i < CellCount(); ++i) {
+            const int kind = GetCellKind(i);
+            if (kind > 0 && kind != kCellGap && !GetPieceAt(i)) PlacePiece(kMatch3FuzzTypes[Match3FuzzNext() % 8], i);
+        }
+    }
+    void UpdateCascade(float) override {
+        if (refillState == kBoardPlanning) refillState = kBoardIdle;
+    }
+};
+
+std::string& Match3FuzzText() {
+    static std::string text;
+    return text;
+}
+
+std::unique_ptr<char[]> ServeMatch3Fuzz(const char* path, std::size_t* size) {
+    if (!path || std::strcmp(path, kMatch3FuzzPath) != 0) return nullptr;
+    const std::string& text = Match3FuzzText();
+    auto copy = std::make_unique<char[]>(text.size() + 1);
+    std::memcpy(copy.get(), text.data(), text.size());
+    copy[text.size()] = '\0';
+    *size = text.size();
+    return copy;
+}
+
+void Match3FuzzRequire(bool holds) {
+    if (!holds) std::abort();
+}
+
+void DeclareMatch3FuzzTypes() {
+    CWorldObjectRegistry& registry = GetWorldObjectRegistry();
+    for (int k = 0; k < 8; ++k) {
+        auto entry = std::make_shared<WorldObjectDescEntry>();
+        entry->description = std::make_unique<THidingObjectDesc>();
+        THidingObjectDesc& desc = *entry->description;
+        desc.name = desc.type = kMatch3FuzzTypes[k];
+        desc.wall = k == 4;
+        desc.fallen_down = k == 5;
+        desc.artefact = k == 6;
+        desc.mutex = k == 7 ? 2 : 0;
+        desc.layer = k == 3 ? 2 : 1;
+        desc.animation_descs = {{"accepted", {"none"}, {}}};
+        registry.descriptionsByName.emplace(desc.name, entry);
+    }
+}
+
+void CheckMatch3FuzzBoard(const CMatch3Board& board) {
+    std::set<const CMatch3WorldObject*> seen;
+    for (int i = 0; i < board.CellCount(); ++i)
+        if (const CMatch3WorldObject* piece = board.GetPieceAt(i)) Match3FuzzRequire(seen.insert(piece).second);
+}
+
+}  // namespace
+
+CORVANE_FUZZ_TARGET(match3_board) {
+    static FakeProfileQueries profiles;
+    static FakeSaveLocationOwner player;
+    static const bool ready = [] {
+        SetCoreEngine(fuzzing::MemoryFileEngine());
+        SetXmlPackReader(ServeMatch3Fuzz);
+        profiles.current = &player;
+        BareMatch3Piece::RegisterKind();
+        return true;
+    }();
+    (void)ready;
+    if (size < 8) return 0;
+    player.difficulty = data[1] % 4;
+    Match3FuzzSeed() = static_cast<uint32_t>(data[3]) | data[4] << 8 | data[5] << 16 | static_cast<uint32_t>(data[6]) << 24;
+    Match3FuzzText().assign(reinterpret_cast<const char*>(data) + 8, size - 8);
+
+    FakeGame game;
+    CWorldObjectRegistry& registry = GetWorldObjectRegistry();
+    DeclareMatch3FuzzTypes();
+    registry.RegisterGame(0, 0, 1024, 768, &game);
+    {
+        Match3FuzzBoard board(&game);
+        board.mode = data[0] % 5;
+        board.clickLimit = data[7] % 3;
+        board.dividerAlpha = data[7] & 0x80 ? 255.0f : 0.0f;
+        board.InitFromDescription(kMatch3FuzzPath);
+        board.orientation = data[2] % 4;
+        board.angle = board.targetAngle = -1.5707964f * static_cast<float>(board.orientation);
+        for (int i = 0; i < board.CellCount(); ++i) {
+            const int kind = board.GetCellKind(i);
+            if (kind > 0 && kind != kCellGap) board.PlacePiece(kMatch3FuzzTypes[Match3FuzzNext() % 8], i);
+        }
+        // The mouse wanders over the board and a margin around it, the button held for a while.
+        const engVector span{board.Width() * static_cast<float>(board.cellWidth) + 80.0f,
+                             board.Height() * static_cast<float>(board.cellHeight) + 80.0f};
+        Match3Input input;
+        for (int frame = 0; frame < kMatch3FuzzFrames; ++frame) {
+            const uint32_t roll = Match3FuzzNext();
+            if (roll % 3 == 0) input.leftDown = !input.leftDown;
+            engVector step{static_cast<float>(Match3FuzzNext() % 81) - 40.0f, static_cast<float>(Match3FuzzNext() % 81) - 40.0f};
+            if (roll % 5 == 0) {
+                const engVector local{static_cast<float>(Match3FuzzNext() % 1000) / 1000.0f * span.x - 40.0f,
+                                      static_cast<float>(Match3FuzzNext() % 1000) / 1000.0f * span.y - 40.0f};
+                input.mouse = board.origin + local;
+            } else {
+                input.mouse += step;
+            }
+            board.RunFrame(1.0f / 60.0f, input);
+            const int cell = board.CellCount() > 0 ? static_cast<int>(Match3FuzzNext() % board.CellCount()) : -1;
+            switch (roll % 11) {
+                case 0:
+                    board.ResolveShot(cell);
+                    break;
+                case 1:
+                    board.RemoveCell(cell, roll & 0x100);
+                    break;
+                case 2: {
+                    std::map<int, CMatch3WorldObject*> pieces;
+                    std::set<int> layers;
+                    board.CollectPiecesAround(input.mouse, static_cast<int>(Match3FuzzNext() % 6) - 1, pieces, layers);
+                    break;
+                }
+                case 3:
+                    board.ReportUncoveredObjects();
+                    board.ReportPiecesOverObjects();
+                    break;
+                case 4: {
+                    engVector snap;
+                    board.GetScrollSnap(input.mouse, step, snap);
+                    board.SyncShadowPieces();
+                    break;
+                }
+                default:
+                    break;
+            }
+            CheckMatch3FuzzBoard(board);
+        }
+        Match3SavedBoard saved;
+        board.SetDescriptionFields(saved);
+        Match3FuzzBoard restored(&game);
+        restored.ApplyDescriptionFields(&saved, kMatch3FuzzPath);
+    }
+    registry.ReleaseAll();
+    registry.ReleaseLocationData();
+    return 0;
+}

@@ -80,11 +80,13 @@ void ApplyRunOptions() {
     }
     if (g_runOptions.screenWidth > 0 && g_runOptions.screenHeight > 0)
         engine->SetDesktopSize(g_runOptions.screenWidth, g_runOptions.screenHeight);
-    if (!g_runOptions.events.empty() || !g_runOptions.frameScreenshots.empty() || g_runOptions.drawKeptFramesOnly)
+    if (!g_runOptions.events.empty() || !g_runOptions.frameScreenshots.empty() || g_runOptions.drawKeptFramesOnly ||
+        g_runOptions.frameStartHook)
         engine->SetFrameStartHook([](uint32_t frame) {
             SaveFrameScreenshots(frame - 1);
             QueueScriptedEvents(g_runOptions.events, frame);
             ChooseFrameDrawing(frame);
+            if (g_runOptions.frameStartHook) g_runOptions.frameStartHook(frame);
         });
     InstallFlowErrorBox(g_runOptions.frames > 0);
 }

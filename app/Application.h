@@ -1,6 +1,8 @@
 // The program's run: start-up, the start routine that opens the window and runs the frame loop, and
 // the stop routine; plus the six engine callbacks registered at start-up.
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,9 @@ struct RunOptions {
     std::vector<ScriptedEvent> events;      // scripted input queued at the start of its frame
     std::vector<FrameScreenshot> frameScreenshots;  // pictures of given frames, saved as each ends
     bool drawKeptFramesOnly = false;  // with frames: only the frames whose picture is kept are drawn
+    // Called at the start of every frame (1 = the first) after the run's own scripted input, on the
+    // main thread (benchmarks that time whole frames of the real program).
+    std::function<void(uint32_t frame)> frameStartHook;
 };
 
 // Runs start-up, start and stop in order with the given command line; answers start-up's result

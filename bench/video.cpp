@@ -76,8 +76,10 @@ struct LibraryPlayback {
     }
     void Drain() {
         while (avcodec_receive_frame(codec, frame) == 0) {
-            sws = sws_getCachedContext(sws, frame->width, frame->height, AVPixelFormat(frame->format), w, h,
-                                       AV_PIX_FMT_BGRA, SWS_BICUBIC, nullptr, nullptr, nullptr);
+            // One converter for the clip, whose pictures keep one size and format.
+            if (!sws)
+                sws = sws_getContext(frame->width, frame->height, AVPixelFormat(frame->format), w, h, AV_PIX_FMT_BGRA,
+                                     SWS_BICUBIC, nullptr, nullptr, nullptr);
             sws_scale(sws, frame->data, frame->linesize, 0, frame->height, planes, lines);
             ++frames;
         }

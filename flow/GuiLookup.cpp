@@ -1,6 +1,7 @@
 #include "flow/GuiLookup.h"
 
-#include <map>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "flow/FlowGlobals.h"
 #include "flow/GameScreenLookups.h"
@@ -16,11 +17,30 @@ namespace {
 
 constexpr int kLookupLayout = 2;
 
+// What a search for a name depends on besides the name.
+struct GuiSearchScope {
+    unsigned generation = 0;  // of layout 2
+    unsigned controlsRevision = 0;
+    CBaseGui* rightMenu = nullptr;
+    bool inventoryDialogMode = false;
+    bool operator==(const GuiSearchScope&) const = default;
+};
+
+GuiSearchScope CurrentSearchScope() {
+    const CGuiManager& gui = GetGuiManager();
+    return {gui.LayoutGeneration(kLookupLayout), gui.controlsRevision, g_pRightMenu, InventoryDialogMode()};
+}
+
 // The cache of hits; pointers into layout 2 stay valid only while that layout is the one they
-// were found in, so a load or reset of it (a new generation) empties the cache.
+// were found in, so a load or reset of it (a new generation) empties the cache. Names the search
+// did not find are remembered while nothing it looks at has changed: the frame asks for the same
+// few dozen names every time, most of which a location's interface does not have.
 struct GuiObjectCache {
-    std::map<std::string, CBaseGui*> hits;
+    std::unordered_map<std::string, CBaseGui*> hits;
     unsigned generation = 0;
+    std::unordered_set<std::string> misses;
+    GuiSearchScope missScope;
+    uint64_t searches = 0;
 };
 
 GuiObjectCache& TheGuiObjectCache() {
@@ -47,18 +67,32 @@ const char* const kModeButtonNames[] = {"classic_btn", "group_btn", "gun_btn", "
 CBaseGui* FindGuiObject(const std::string& name) {
     if (name.empty()) return nullptr;
     GuiObjectCache& cache = TheGuiObjectCache();
-    const unsigned generation = GetGuiManager().LayoutGeneration(kLookupLayout);
-    if (generation != cache.generation) {
+    const GuiSearchScope scope = CurrentSearchScope();
+    if (scope.generation != cache.generation) {
         cache.hits.clear();
-        cache.generation = generation;
+        cache.generation = scope.generation;
     }
     if (auto hit = cache.hits.find(name); hit != cache.hits.end()) return hit->second;
+    if (!(scope == cache.missScope)) {
+        cache.misses.clear();
+        cache.missScope = scope;
+    }
+    if (cache.misses.count(name)) return nullptr;
+    ++cache.searches;
     CBaseGui* found = SearchGameScreen(name);
-    if (found) cache.hits.emplace(name, found);
+    if (found)
+        cache.hits.emplace(name, found);
+    else
+        cache.misses.insert(name);
     return found;
 }
 
-void ClearGuiObjectCache() { TheGuiObjectCache().hits.clear(); }
+void ClearGuiObjectCache() {
+    TheGuiObjectCache().hits.clear();
+    TheGuiObjectCache().misses.clear();
+}
+
+uint64_t GuiObjectSearches() { return TheGuiObjectCache().searches; }
 
 
 bool IsBlockingDialogShown(bool ignoreTaskDialog) {

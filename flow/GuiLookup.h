@@ -2,6 +2,7 @@
 // and named-control operations built on it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,14 @@ class CBaseGui;
 
 // The control named name, or null: the children of g_pRightMenu (recursively), then the inventory,
 // toolbar and description panels, then layout 2. Hits are cached until ClearGuiObjectCache, or
-// until layout 2 is loaded or reset; misses are searched again on the next call.
+// until layout 2 is loaded or reset; a miss is searched again only once the interface has changed
+// (a control made, destroyed or renamed, a child layout added or removed, layout 2 loaded or reset,
+// another right menu or inventory mode).
 CBaseGui* FindGuiObject(const std::string& name);
-// Forgets every cached control (the control centre's release).
+// Forgets every cached control and miss (the control centre's release).
 void ClearGuiObjectCache();
+// How many searches FindGuiObject has made (statistics for tests).
+uint64_t GuiObjectSearches();
 
 // "exit_dialog", "menu_dialog" or "setting_dialog" of the current layout active; else (unless
 // ignoreTaskDialog) "task_dialog" active, or visible and enabled; else the current layout's

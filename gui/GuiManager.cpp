@@ -165,9 +165,13 @@ void CGuiManager::RegisterControl(CBaseGui* control) {
     if (!control) return;
     control->serial = serialCounter++;
     registry[control->serial] = control;
+    ++controlsRevision;
 }
 
-void CGuiManager::UnregisterControl(int serial) { registry.erase(serial); }
+void CGuiManager::UnregisterControl(int serial) {
+    registry.erase(serial);
+    ++controlsRevision;
+}
 
 bool CGuiManager::IsRegistered(const CBaseGui* control) const {
     if (!control) return false;
@@ -176,6 +180,7 @@ bool CGuiManager::IsRegistered(const CBaseGui* control) const {
 }
 
 void CGuiManager::SwapSerials(CBaseGui* a, CBaseGui* b) {
+    ++controlsRevision;
     std::swap(a->serial, b->serial);
     for (CBaseGui* c : {a, b}) {
         auto it = registry.find(c->serial);
@@ -189,10 +194,12 @@ int CGuiManager::RegisterChildInterface(CInterface* child) {
     // Before any layer is current the interface still needs a home that a reset releases.
     if (!layer) layer = layers[0];
     layer->childInterfaces[childId] = child;
+    ++controlsRevision;
     return childId;
 }
 
 void CGuiManager::RemoveChildInterface(CInterface* child) {
+    ++controlsRevision;
     for (CInterface* layer : layers)
         if (layer) std::erase_if(layer->childInterfaces, [&](const auto& entry) { return entry.second == child; });
 }

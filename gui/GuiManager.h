@@ -127,6 +127,10 @@ public:
     // know when to forget them.
     std::array<unsigned, kGuiLayerCount> layoutGenerations{};
     unsigned LayoutGeneration(int layer) const { return LayerValid(layer) ? layoutGenerations[layer] : 0; }
+    // Counts every change of which controls exist and what they are called (a control registered or
+    // unregistered, two controls' identities swapped, a child layout added or removed), so that a
+    // lookup remembering that a name was absent knows when to search again.
+    unsigned controlsRevision = 0;
 
 private:
     bool LayerValid(int layer) const { return layer >= 0 && layer < kGuiLayerCount; }

@@ -27,6 +27,7 @@ struct DrawCall {
     HTEXTURE handle = nullptr;  // the engine's record, for the recorder
     int blend = BLEND_DEFAULT;
     bool filter = true;         // linear (else point) sampling
+    bool opaque = false;        // every fragment is opaque over an alpha blend: written without blending
     bool depthTest = false;
     GfxRect clip;               // scissor rectangle on the surface
     GfxAffine view;

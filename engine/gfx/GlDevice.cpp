@@ -165,6 +165,7 @@ bool GlDevice::Init(int width, int height) {
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
+    blending_ = 1;
     glEnable(GL_SCISSOR_TEST);
     glActiveTexture(GL_TEXTURE0);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
@@ -196,6 +197,7 @@ void GlDevice::Shutdown() {
 
 void GlDevice::ForgetState() {
     blend_ = -1;
+    blending_ = -1;
     currentProgram_ = -1;
     boundTexture_ = -1;
     boundSampler_ = -1;
@@ -343,6 +345,10 @@ void GlDevice::Draw(const DrawCall& call, const Vertex* vertices) {
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     ApplyBlend(call.blend);
+    if (blending_ != int(!call.opaque)) {
+        call.opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
+        blending_ = int(!call.opaque);
+    }
     if (depthTest_ != int(call.depthTest)) {
         if (call.depthTest) glEnable(GL_DEPTH_TEST), glDepthFunc(GL_LEQUAL);
         else glDisable(GL_DEPTH_TEST);

@@ -70,6 +70,7 @@ private:
     int streamUsed_ = 0;  // vertices written into the stream buffer's current storage
     // The GL state last set (-1: unknown).
     int blend_ = -1;  // blend bits of the destination factor and depth writes
+    int blending_ = -1;  // GL_BLEND on (off for opaque draws)
     int currentProgram_ = -1;
     int64_t boundTexture_ = -1, boundSampler_ = -1;
     int depthTest_ = -1;

@@ -44,6 +44,7 @@ bool RecordingDevice::SetRenderTarget(uint32_t texture, int width, int height) {
 }
 
 void RecordingDevice::Clear(uint32_t argb, bool depth) {
+    clears.push_back(draws.size());
     if (RecordedSurface* s = Surface(current_)) std::fill(s->pixels.begin(), s->pixels.end(), argb);
 }
 

@@ -41,6 +41,7 @@ public:
     size_t LiveTextures() const { return surfaces_.size() - 1; }
 
     std::vector<RecordedDraw> draws;
+    std::vector<size_t> clears;  // per clear, the draws recorded before it
     int presents = 0;
     int uploads = 0;
     uint32_t pendingError = 0;  // handed out by the next TakeError (tests of fatal errors)

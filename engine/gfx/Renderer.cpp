@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/gfx/BatchShape.h"
 #include "engine/gfx/ImageDecode.h"
 
 Renderer::Renderer(GfxDevice& device, GfxHost& host)
@@ -26,6 +27,7 @@ bool Renderer::Init(int screen_width, int screen_height) {
     textures_.Clear();
     DrainGpuReleases();
     open_ = false;
+    pendingClear_ = false;
     nprim_ = 0, prim_ = PRIM_QUADS, blend_ = BLEND_DEFAULT, tex_ = nullptr;
     target_ = nullptr, inTarget_ = false;
     view_ = {};
@@ -38,6 +40,7 @@ bool Renderer::Init(int screen_width, int screen_height) {
 void Renderer::Done() {
     if (!ready_) return;
     open_ = false;
+    pendingClear_ = false;
     nprim_ = 0;
     {
         std::lock_guard<std::recursive_mutex> lock(targetsMutex_);
@@ -64,6 +67,7 @@ bool Renderer::Restore(int screen_width, int screen_height) {
     device_->Resize(screen_width, screen_height);
     target_ = nullptr, inTarget_ = false;
     tex_ = nullptr, nprim_ = 0;
+    pendingClear_ = false;
     view_ = {};
     clip_ = SurfaceRect();
     device_->SetRenderTarget(0, screenWidth_, screenHeight_);
@@ -112,11 +116,16 @@ bool Renderer::PrepareGpu(HTEXTURE tex) {
         tex->gpuStale = !tex->isTarget;
     }
     if (tex->gpuStale && !tex->isTarget) {
+        auto opaque = [](const std::vector<uint32_t>& argb) {
+            return std::all_of(argb.begin(), argb.end(), [](uint32_t p) { return (p >> 24) == 0xFF; });
+        };
         if (tex->format == TEXFMT_ARGB) {
             device_->UploadTexture(tex->gpu, tex->surfaceWidth, tex->surfaceHeight, tex->pixels.data());
+            tex->opaque = opaque(tex->pixels);
         } else {
             std::vector<uint32_t> argb = DxtToArgb(tex->format, tex->surfaceWidth, tex->surfaceHeight, tex->blocks);
             device_->UploadTexture(tex->gpu, tex->surfaceWidth, tex->surfaceHeight, argb.data());
+            tex->opaque = opaque(argb);
         }
         tex->gpuStale = false;
     }
@@ -124,6 +133,7 @@ bool Renderer::PrepareGpu(HTEXTURE tex) {
 }
 
 bool Renderer::SelectSurface(HTARGET target) {
+    IssuePendingClear();
     if (!target) return device_->SetRenderTarget(0, screenWidth_, screenHeight_);
     if (!target->tex || !PrepareGpu(target->tex)) return false;
     return device_->SetRenderTarget(target->tex->gpu, target->width, target->height);
@@ -157,6 +167,7 @@ bool Renderer::BeginScene(HTARGET target) {
 void Renderer::EndScene() {
     if (!open_) return;
     Flush(true);
+    IssuePendingClear();
     CheckDeviceResult(device_->TakeError());
     if (target_) return;
     if (keepLastFrame_) {
@@ -170,7 +181,32 @@ void Renderer::EndScene() {
 
 void Renderer::Clear(uint32_t color) {
     if (!ready_) return;
-    device_->Clear(color, !target_ && depthBuffer_);
+    const bool depth = !target_ && depthBuffer_;
+    // In a scene, a colour clear waits for the first draw: one that covers the surface with opaque
+    // pixels makes it unnecessary.
+    if (open_ && !depth) {
+        pendingClear_ = true;
+        pendingClearColor_ = color;
+        return;
+    }
+    pendingClear_ = false;
+    device_->Clear(color, depth);
+}
+
+void Renderer::IssuePendingClear() {
+    if (!pendingClear_) return;
+    pendingClear_ = false;
+    device_->Clear(pendingClearColor_, false);
+}
+
+void Renderer::DescribeBatch(DrawCall* call) const {
+    const int vertices = nprim_ * prim_;
+    const bool quads = prim_ == PRIM_QUADS;
+    // A texel per pixel at whole pixels samples the same texels either way; point sampling is cheaper.
+    call->filter = filter_ && tex_ &&
+                   !(quads && QuadsPixelExact(batchVertices_, nprim_, view_, tex_->surfaceWidth, tex_->surfaceHeight));
+    // Opaque source over (1 - source alpha) leaves nothing of the destination: blending changes nothing.
+    call->opaque = (blend_ & BLEND_ALPHABLEND) && (!tex_ || tex_->opaque) && VerticesOpaque(batchVertices_, vertices);
 }
 
 void Renderer::Flush(bool ending) {
@@ -185,13 +221,17 @@ void Renderer::Flush(bool ending) {
             call.texture = tex_ ? tex_->gpu : 0;
             call.handle = tex_;
             call.blend = blend_;
-            call.filter = filter_;
+            DescribeBatch(&call);
             call.depthTest = depthBuffer_ && !target_;
             call.clip = clip_;
             call.view = view_;
             GfxRect surface = SurfaceRect();
             call.surfaceWidth = surface.w;
             call.surfaceHeight = surface.h;
+            if (pendingClear_ && call.opaque && !call.depthTest && call.prim == PRIM_QUADS && clip_ == surface &&
+                QuadsCoverRect(batchVertices_, nprim_, view_, surface))
+                pendingClear_ = false;
+            IssuePendingClear();
             device_->Draw(call, batchVertices_);
             ++drawCalls_;
         }
@@ -348,6 +388,7 @@ void Renderer::EndTarget() {
 bool Renderer::ReadScreen(int x, int y, int w, int h, std::vector<uint32_t>* argb) {
     if (!ready_ || w <= 0 || h <= 0) return false;
     Flush(false);
+    IssuePendingClear();
     if (target_) SelectSurface(nullptr);
     argb->assign(size_t(w) * h, 0);
     bool ok = device_->ReadPixels(x, y, w, h, argb->data());
@@ -358,6 +399,7 @@ bool Renderer::ReadScreen(int x, int y, int w, int h, std::vector<uint32_t>* arg
 bool Renderer::ReadCurrent(int x, int y, int w, int h, std::vector<uint32_t>* argb, int* surface_w, int* surface_h) {
     if (!ready_) return false;
     Flush(false);
+    IssuePendingClear();
     GfxRect s = SurfaceRect();
     if (surface_w) *surface_w = s.w;
     if (surface_h) *surface_h = s.h;

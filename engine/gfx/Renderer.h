@@ -35,6 +35,8 @@ public:
 
     bool BeginScene(HTARGET target = nullptr);
     void EndScene();
+    // In a scene a colour clear is made just before the first draw, or not at all when that draw
+    // covers the whole surface with opaque pixels.
     void Clear(uint32_t color);
     void RenderLine(float x1, float y1, float x2, float y2, uint32_t color = 0xFFFFFFFF, float z = 0.5f);
     void RenderTriple(const Triple* triple);
@@ -103,6 +105,10 @@ public:
 
 private:
     void Flush(bool ending);
+    // The sampling and blending the pending batch needs (DrawCall's filter and opaque).
+    void DescribeBatch(DrawCall* call) const;
+    // A clear the scene asked for and no covering draw has made unnecessary goes to the device now.
+    void IssuePendingClear();
     void SetState(int prim, HTEXTURE tex, int blend);
     // Flush, then the new state: the admission tests' slow path, kept out of line.
     void Restart(int prim, HTEXTURE tex, int blend);
@@ -131,6 +137,8 @@ private:
     int prim_ = PRIM_QUADS;
     int blend_ = BLEND_DEFAULT;
     bool open_ = false;
+    bool pendingClear_ = false;  // a colour clear of the current surface is owed (see Clear)
+    uint32_t pendingClearColor_ = 0;
 
     GfxRect clip_;
     GfxAffine view_;

@@ -18,6 +18,7 @@ struct TextureRecord {
     // The GPU copy, made and destroyed on the drawing thread only.
     uint32_t gpu = 0;
     bool gpuStale = true;                // pixels changed since the last upload
+    bool opaque = false;                 // every pixel of the last upload had alpha 255
     int imageWidth = 0, imageHeight = 0;
     int surfaceWidth = 0, surfaceHeight = 0;  // 0 = not yet known
     uint32_t flags = 0;

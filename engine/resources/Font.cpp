@@ -125,7 +125,6 @@ void Font::ReadGlyph(const std::wstring& line) {
         atlasCheck_.Check(atlas_, engine_->Texture_GetWidth(texture, true), engine_->Texture_GetHeight(texture, true),
                           code, float(x), float(y), float(w), float(h));
     auto sprite = std::make_unique<Sprite>(texture, float(x), float(y), float(w), float(h));
-    sprite->SetColor(color);
     glyphs[code] = std::move(sprite);
     preAdvance[code] = float(pre);
     postAdvance[code] = float(post);
@@ -183,10 +182,10 @@ void Font::Render(float x, float y, int align, std::wstring_view text, int highl
         } else if (auto it = glyphs.find(code); it != glyphs.end()) {
             Sprite& s = *it->second;
             pen += GetPreWidth(code) * stretch;
-            if (highlighted && highlightAlpha >= 0) s.SetColor((uint32_t(highlightAlpha & 0xFF) << 24) + 0xFFFFFF);
+            // The glyphs are shared by every user of the font: each draw sets its own colour.
+            s.SetColor(highlighted && highlightAlpha >= 0 ? (uint32_t(highlightAlpha & 0xFF) << 24) + 0xFFFFFF : color);
             float along = pen - x;
             s.RenderEx(x + std::cos(rotation) * along, y + std::sin(rotation) * along, rotation, stretch, scale);
-            s.SetColor(color);
             pen += (GetPostWidth(code) + s.GetWidth() + tracking) * stretch;
             if (highlighted) {
                 report();
@@ -199,10 +198,7 @@ void Font::Render(float x, float y, int align, std::wstring_view text, int highl
 
 void Font::Render(float x, float y, int align, std::string_view utf8) { Render(x, y, align, std::wstring_view(ToWide(utf8))); }
 
-void Font::SetColor(uint32_t c) {
-    color = c;
-    for (auto& [code, sprite] : glyphs) sprite->SetColor(c);
-}
+void Font::SetColor(uint32_t c) { color = c; }
 
 Sprite* Font::GetSprite(uint32_t code) const {
     auto it = glyphs.find(code);

@@ -209,9 +209,20 @@ VideoFrameView VideoStreamContext::Convert() {
     // The picture's own size and format are used, so a stream that changes them mid-way is scaled
     // to its first size rather than read past its planes.
     int w = static_cast<int>(width_), h = static_cast<int>(height_);
-    scaler_ = sws_getCachedContext(scaler_, frame_->width, frame_->height, static_cast<AVPixelFormat>(frame_->format), w,
-                                   h, AV_PIX_FMT_BGRA, SWS_BICUBIC, nullptr, nullptr, nullptr);
-    if (!scaler_) return {};
+    // The converter is kept while the pictures keep their size and format. (The library's own cache
+    // compares against the format the converter rewrote for itself, so a picture without alpha, such
+    // as "bgr0", would never match it and a converter would be made for every picture.)
+    if (!scaler_ || scalerSourceWidth_ != frame_->width || scalerSourceHeight_ != frame_->height ||
+        scalerSourceFormat_ != frame_->format) {
+        sws_freeContext(scaler_);
+        scaler_ = sws_getContext(frame_->width, frame_->height, static_cast<AVPixelFormat>(frame_->format), w, h,
+                                 AV_PIX_FMT_BGRA, SWS_BICUBIC, nullptr, nullptr, nullptr);
+        if (!scaler_) return {};
+        scalerSourceWidth_ = frame_->width;
+        scalerSourceHeight_ = frame_->height;
+        scalerSourceFormat_ = frame_->format;
+        ++convertersMade_;
+    }
     sws_scale(scaler_, frame_->data, frame_->linesize, 0, frame_->height, converted_->data, converted_->linesize);
     return {converted_->data[0], w, h, converted_->linesize[0]};
 }

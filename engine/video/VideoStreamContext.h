@@ -56,6 +56,9 @@ public:
     float FrameDuration() const { return frameDuration_; }
     // How often the decoder was flushed (after every seek).
     int Flushes() const { return flushes_; }
+    // How many picture converters were made since the context was created (one per source size and
+    // format met in a row).
+    int ConvertersMade() const { return convertersMade_; }
 
     // The frame rate of a stream: its real base rate (num/den), else its average rate, else 25;
     // a rate that is not positive, not finite or above 1000 frames per second counts as missing.
@@ -81,6 +84,8 @@ private:
     AVPacket* packet_ = nullptr;
     uint8_t* buffer_ = nullptr;
     SwsContext* scaler_ = nullptr;
+    int scalerSourceWidth_ = 0, scalerSourceHeight_ = 0, scalerSourceFormat_ = -1;  // what scaler_ converts
+    int convertersMade_ = 0;
     int videoStream_ = -1;
     double frameRate_ = 0;
     float frameDuration_ = 0;

@@ -111,6 +111,41 @@ TEST_F(GlFixture, BlendCombinations) {
     }
 }
 
+// A frame whose first draw covers the screen with an opaque picture: its clear is left out, the
+// picture is drawn with point sampling and without blending, and nothing of the frame before
+// shows; a half-transparent sprite over it still blends.
+TEST_F(GlFixture, AnOpaqueCoverStandsForTheClearAndTheFrameBefore) {
+    std::vector<uint32_t> px(size_t(kW) * kH);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            px[size_t(y) * kW + x] = 0xFF000000u | uint32_t(x * 4) << 16 | uint32_t(y * 5) << 8 | uint32_t(x ^ y);
+    HTEXTURE back = MakeTexture(kW, kH, px);
+    HTEXTURE glass = MakeTexture(1, 1, {0x80FF0000});
+    ASSERT_TRUE(renderer->BeginScene());
+    renderer->Clear(0xFF00FF00);
+    renderer->EndScene();
+
+    ASSERT_TRUE(renderer->BeginScene());
+    renderer->Clear(0xFF0000FF);
+    Quad cover = Rect(back, 0, 0, kW, kH), sprite = Rect(glass, 8, 8, 4, 4);
+    renderer->RenderQuad(&cover);
+    renderer->RenderQuad(&sprite);
+    std::vector<uint32_t> screen = Screen();
+    renderer->EndScene();
+    ASSERT_EQ(screen.size(), px.size());
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const uint32_t got = screen[size_t(y) * kW + x], texel = px[size_t(y) * kW + x];
+            if (x < 8 || x >= 12 || y < 8 || y >= 12) {
+                ASSERT_EQ(got, texel) << x << "," << y;
+                continue;
+            }
+            const int red = (0xFF * 0x80 + int(texel >> 16 & 0xFF) * 0x7F) / 0xFF;
+            EXPECT_NEAR(int(got >> 16 & 0xFF), red, 1) << x << "," << y;
+            EXPECT_NEAR(int(got >> 8 & 0xFF), int(texel >> 8 & 0xFF) * 0x7F / 0xFF, 1) << x << "," << y;
+        }
+}
+
 TEST_F(GlFixture, TransparentTexelsAreNeverWritten) {
     HTEXTURE tex = MakeTexture(2, 1, {0x00FFFFFF, 0xFFFFFFFF});
     renderer->SetTextureFilter(false);

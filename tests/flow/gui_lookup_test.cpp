@@ -1,6 +1,6 @@
-// The game screen's control lookup: its search order, its cache of hits (misses are searched again,
-// a first hit is kept, a reload of layout 2 forgets everything), the panel lookups, the blocking
-// dialog query and the named-control operations.
+// The game screen's control lookup: its search order, its cache (a miss is searched again only once
+// the interface changed, a first hit is kept, a reload of layout 2 forgets everything), the panel
+// lookups, the blocking dialog query and the named-control operations.
 #include <gtest/gtest.h>
 
 #include "flow/FlowGlobals.h"
@@ -89,20 +89,36 @@ TEST_F(GuiLookupTest, NoToolbarAnywhere) {
     EXPECT_EQ(GetInventoryPanel(), Top(2, "inventory"));
 }
 
-TEST_F(GuiLookupTest, MissesAreNotCachedAndTheFirstHitIsKept) {
+TEST_F(GuiLookupTest, AMissIsSearchedAgainOnlyOnceTheInterfaceChangedAndTheFirstHitIsKept) {
     WriteLayout("toolbar_children.xml", Ctrl("late"));
     LoadGameScreen(Ctrl("first") + Parent("toolbar_panel", "toolbar_children.xml"));
     EXPECT_EQ(FindGuiObject("late"), Top(2, "toolbar_panel")->GetControl("late"));
     CBaseGui* first = FindGuiObject("first");
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(FindGuiObject("absent"), nullptr);
 
-    // A right menu appearing later with a control of a cached name does not replace the hit; an
-    // uncached name is found there.
+    // A frame asks for the same names again and again: each is searched once.
+    const uint64_t searches = GuiObjectSearches();
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(FindGuiObject("absent"), nullptr);
+        EXPECT_EQ(FindGuiObject("first"), first);
+    }
+    EXPECT_EQ(GuiObjectSearches(), searches + 1);
+    // Another inventory mode or right menu may reach other controls: the miss is searched again.
+    SetInventoryDialogMode(true);
+    EXPECT_EQ(FindGuiObject("absent"), nullptr);
+    EXPECT_EQ(GuiObjectSearches(), searches + 2);
+    SetInventoryDialogMode(false);
+    g_pRightMenu = Top(2, "first");
+    EXPECT_EQ(FindGuiObject("absent"), nullptr);
+    EXPECT_EQ(GuiObjectSearches(), searches + 3);
+
+    // Controls read later with a cached name do not replace the hit; the missing name is found
+    // among them, without another right menu.
+    g_pRightMenu = Top(2, "toolbar_panel");
+    EXPECT_EQ(FindGuiObject("absent"), nullptr);
     WriteLayout("menu_children.xml", Ctrl("first") + Ctrl("absent"));
     CInterface* layer = Layer(2);
     ASSERT_TRUE(GetGuiManager().LoadChildInterface(Top(2, "toolbar_panel"), "menu_children.xml", layer));
-    g_pRightMenu = Top(2, "toolbar_panel");
     EXPECT_EQ(FindGuiObject("first"), first);
     EXPECT_NE(FindGuiObject("absent"), nullptr);
 }

@@ -239,7 +239,11 @@ TEST_F(Fonts, RenderAlignsEachLineAndStopsAtTheHighlight) {
     EXPECT_EQ(colours, (std::vector<uint32_t>{0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0x80FFFFFF}));
     EXPECT_EQ(ox, 29);
     EXPECT_EQ(oy, 5);
-    EXPECT_EQ(f.GetSprite('D')->GetColor(), 0xFFFFFFFFu);  // the colour is put back
+    // The highlight's colour stays with that draw; the font's colour reaches every later glyph.
+    f.SetColor(0xFF102030);
+    colours.clear();
+    Drawn([&] { f.Render(0, 0, 0, std::wstring_view(L"DAD")); }, &colours);
+    EXPECT_EQ(colours, (std::vector<uint32_t>{0xFF102030, 0xFF102030, 0xFF102030}));
 }
 
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <unistd.h>
 #include <string>
 #include <vector>
@@ -119,6 +120,32 @@ TEST_F(VideoFixture, TheCompanionsBlueBecomesTheAlphaOfTheMainPicture) {
     ASSERT_TRUE(noDot.Update(texture, 0));
     EXPECT_EQ(Texels(texture), Solid(0xFF336699));
     EXPECT_FALSE(noDot.Decoder()->companion.IsOpen());
+}
+
+// The clips are "bgr0" pictures of one size: each stream makes its converter once, however often
+// it loops or seeks; a reopened stream makes its own.
+TEST_F(VideoFixture, EachStreamMakesOnePictureConverterOverAPlayedClip) {
+    VideoClip alpha;
+    for (int i = 0; i < kClipFrames; ++i) alpha.AddSolid(0xFF0000FF);
+    ASSERT_TRUE(alpha.WriteTo("Data/Video/clip_alpha.mkv"));
+    VideoPlayer player;
+    ASSERT_TRUE(player.Open("Data/Video/clip.mkv"));
+    ASSERT_TRUE(player.Decoder()->companion.IsOpen());
+    player.SetLoop(true);
+    ASSERT_TRUE(player.Update(texture, 0));
+    for (int i = 0; i < 25; ++i) player.Update(texture, kFrame);
+    player.SeekTo(0.5f);
+    ASSERT_TRUE(player.Update(texture, 0));
+    EXPECT_EQ(Texel(texture), kClipColours[5]);
+    EXPECT_EQ(player.Decoder()->main.ConvertersMade(), 1);
+    EXPECT_EQ(player.Decoder()->companion.ConvertersMade(), 1);
+
+    player.Decoder()->main.Close();
+    const std::vector<uint8_t> bytes = TenColourClip().Encode();
+    ASSERT_TRUE(player.Decoder()->main.Open(std::make_unique<VideoMemorySource>(bytes.data(), bytes.size())));
+    ASSERT_EQ(player.Decoder()->main.DecodeNextFrame(), kVideoDecodeFrame);
+    EXPECT_NE(player.Decoder()->main.Convert().data, nullptr);
+    EXPECT_EQ(player.Decoder()->main.ConvertersMade(), 2);
 }
 
 TEST(VideoCompanionName, OnlyTheFileNamesOwnLastDotCounts) {

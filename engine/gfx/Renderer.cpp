@@ -5,13 +5,18 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "engine/gfx/BatchShape.h"
 #include "engine/gfx/ImageDecode.h"
 
 Renderer::Renderer(GfxDevice& device, GfxHost& host)
-    : device_(&device), host_(host), textures_(host), vertices_(kBatchVertices), batchVertices_(vertices_.data()) {}
+    : device_(&device), host_(host), textures_(host), vertices_(kBatchVertices), batchVertices_(vertices_.data()) {
+    const char* plain = std::getenv("CORVANE_PLAIN_DRAWING");
+    shortcuts_ = !plain || !*plain || std::string(plain) == "0";
+}
 
 Renderer::~Renderer() { Done(); }
 
@@ -184,7 +189,7 @@ void Renderer::Clear(uint32_t color) {
     const bool depth = !target_ && depthBuffer_;
     // In a scene, a colour clear waits for the first draw: one that covers the surface with opaque
     // pixels makes it unnecessary.
-    if (open_ && !depth) {
+    if (open_ && !depth && shortcuts_) {
         pendingClear_ = true;
         pendingClearColor_ = color;
         return;
@@ -204,9 +209,9 @@ void Renderer::DescribeBatch(DrawCall* call) const {
     const bool quads = prim_ == PRIM_QUADS;
     // A texel per pixel at whole pixels samples the same texels either way; point sampling is cheaper.
     call->filter = filter_ && tex_ &&
-                   !(quads && QuadsPixelExact(batchVertices_, nprim_, view_, tex_->surfaceWidth, tex_->surfaceHeight));
+                   !(shortcuts_ && quads && QuadsPixelExact(batchVertices_, nprim_, view_, tex_->surfaceWidth, tex_->surfaceHeight));
     // Opaque source over (1 - source alpha) leaves nothing of the destination: blending changes nothing.
-    call->opaque = (blend_ & BLEND_ALPHABLEND) && (!tex_ || tex_->opaque) && VerticesOpaque(batchVertices_, vertices);
+    call->opaque = shortcuts_ && (blend_ & BLEND_ALPHABLEND) && (!tex_ || tex_->opaque) && VerticesOpaque(batchVertices_, vertices);
 }
 
 void Renderer::Flush(bool ending) {

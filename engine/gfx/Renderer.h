@@ -127,6 +127,9 @@ private:
     bool ready_ = false;
     int screenWidth_ = 0, screenHeight_ = 0;
     bool filter_ = true;
+    // Point sampling of pixel-exact quads, unblended opaque batches and clears left out under an
+    // opaque cover: on, unless CORVANE_PLAIN_DRAWING is set (a check that they change no pixel).
+    bool shortcuts_ = true;
     bool depthBuffer_ = false;
 
     // The batch: open exactly while a scene is open. The primitive count sits apart from the

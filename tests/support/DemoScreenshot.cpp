@@ -40,7 +40,7 @@ std::string DemoHomeFolder(const std::string& bin, const std::string& tag) {
 std::vector<DemoShot> RunDemoProgram(const std::string& tag, const std::vector<int>& frames,
                                      const std::vector<std::string>& extraArgs, std::string* stderrText = nullptr,
                                      bool drawEveryFrame = false, const std::string* keptHome = nullptr,
-                                     std::vector<int16_t>* mix = nullptr) {
+                                     std::vector<int16_t>* mix = nullptr, const ChildEnv& extraEnv = {}) {
     std::vector<DemoShot> pictures(frames.size());
     const char* binaryDir = std::getenv("CORVANE_BINARY_DIR");
     if (!binaryDir || frames.empty()) {
@@ -70,6 +70,7 @@ std::vector<DemoShot> RunDemoProgram(const std::string& tag, const std::vector<i
     ChildEnv env = {{"XDG_STATE_HOME", home + "/state"},
                     {"XDG_DATA_HOME", home + "/data"},
                     {"XDG_RUNTIME_DIR", home + "/run"}};
+    env.insert(env.end(), extraEnv.begin(), extraEnv.end());
     const std::string mixFile = shotsFolder + "/mix.raw";
     if (mix)
         env.insert(env.end(), {{"SDL_AUDIODRIVER", "disk"},
@@ -147,6 +148,11 @@ std::vector<DemoShot> DemoPlayerData::Run(const std::string& tag, const std::vec
         return std::vector<DemoShot>(frames.size());
     }
     return RunDemoProgram(tag, frames, WithoutLogos(extraArgs), nullptr, false, &folder_);
+}
+
+std::vector<DemoShot> RunDemoScreenshotsWithEnv(const std::string& tag, const std::vector<int>& frames,
+                                                const std::vector<std::string>& extraArgs, const ChildEnv& extraEnv) {
+    return RunDemoProgram(tag, frames, WithoutLogos(extraArgs), nullptr, false, nullptr, nullptr, extraEnv);
 }
 
 std::vector<DemoShot> RunDemoScreenshotsHearing(const std::string& tag, const std::vector<int>& frames,

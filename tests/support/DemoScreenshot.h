@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct DemoShot {
@@ -32,6 +33,10 @@ std::vector<DemoShot> RunDemoScreenshots(const std::string& tag, const std::vect
 // The same, with the sound of the run recorded: its mix as 16-bit stereo samples at 44100 Hz, left
 // and right interleaved (SDL's disk audio driver, which runs the mix at about four times real
 // time, so its length does not follow the frames).
+// The same, with more variables in the program's environment.
+std::vector<DemoShot> RunDemoScreenshotsWithEnv(const std::string& tag, const std::vector<int>& frames,
+                                                const std::vector<std::string>& extraArgs,
+                                                const std::vector<std::pair<std::string, std::string>>& extraEnv);
 std::vector<DemoShot> RunDemoScreenshotsHearing(const std::string& tag, const std::vector<int>& frames,
                                                 const std::vector<std::string>& extraArgs, std::vector<int16_t>* mix);
 

@@ -54,6 +54,9 @@ public:
     virtual void SetEmitterPosition(int emitter, float x, float y, bool carryParticles) {
         SetEmitterPosition(emitter, x, y);
     }
+    // The plain placement: the emitter's own file decides whether its live particles go along
+    // (its position mode). Services without position modes place it as the plain form above.
+    virtual void PlaceEmitter(int emitter, float x, float y) { SetEmitterPosition(emitter, x, y); }
     virtual void RenderEmitter(int emitter) {}
     // Sets the factor of a diagram (1: the particle number) on every particle type of the emitter
     // that has the diagram enabled.

@@ -212,3 +212,60 @@ TEST_F(EmitterTest, DirectionModeTurnsTheLiveParticlesAroundTheEmitter) {
 }
 
 }  // namespace
+
+// The log lines about the cap on live particles (the file's own faults are reported apart).
+std::vector<std::string> CapLines(const std::vector<std::string>& log) {
+    std::vector<std::string> out;
+    for (const std::string& line : log)
+        if (line.find("live particles") != std::string::npos) out.push_back(line);
+    return out;
+}
+
+// A damaged file asking for a million particles a second cannot fill a frame: all emitters
+// together stop at the manager's cap, the other emitters keep what they have, one line names the
+// damaged file however many emitters and frames run into the cap, and room comes back as
+// particles go.
+TEST(ParticleBudget, AllEmittersTogetherStopAtTheCapAndTheHoggingFileIsNamedOnce) {
+    MP_Manager manager;
+    std::vector<std::string> log;
+    manager.SetLog([&](const std::string& line) { log.push_back(line); });
+    const int cap = MP_Manager::kMaxLiveParticles;
+    auto copyOf = [&](const std::string& fileName, const std::string& typeAttrs) {
+        const std::string file = OneTypeFile("loop=\"1\"", typeAttrs + " " + kStill);
+        const int h = manager.DuplicateEmitter(manager.LoadEmittersFromMemory(fileName, file.data(), file.size()));
+        manager.GetEmitter(h)->SetState(MP_STARTED);
+        return h;
+    };
+    const int normal = copyOf("sparkle.xml", "rate=\"60\" life=\"10\"");
+    manager.GetEmitter(normal)->Update(1000);
+    const int kept = manager.GetEmitter(normal)->ParticleCount();
+    ASSERT_GT(kept, 50);
+    const int damaged = copyOf("damaged.xml", "rate=\"1000000\" life=\"10\" max=\"1000000\"");
+    const int second = manager.DuplicateEmitter(damaged);
+    manager.GetEmitter(second)->SetState(MP_STARTED);
+    auto sum = [&] {
+        int n = 0;
+        for (int h : {normal, damaged, second})
+            if (MP_Emitter* e = manager.GetEmitter(h)) n += e->ParticleCount();
+        return n;
+    };
+    for (int frame = 0; frame < 30; ++frame) {
+        for (int h : {normal, damaged, second}) manager.GetEmitter(h)->Update(1000.0 / 60);
+        ASSERT_LE(manager.LiveParticles(), cap) << "frame " << frame;
+        ASSERT_EQ(manager.LiveParticles(), sum());
+    }
+    EXPECT_EQ(manager.LiveParticles(), cap) << "filled up to the cap exactly";
+    EXPECT_GE(manager.GetEmitter(normal)->ParticleCount(), kept) << "the others keep what they had";
+    const std::vector<std::string> capLines = CapLines(log);
+    ASSERT_EQ(capLines.size(), 1u);
+    EXPECT_NE(capLines[0].find("'damaged.xml'"), std::string::npos) << capLines[0];
+    EXPECT_NE(capLines[0].find(std::to_string(cap)), std::string::npos) << capLines[0];
+
+    manager.DeleteEmitter(second);
+    manager.GetEmitter(damaged)->SetState(MP_STOPPED);
+    EXPECT_EQ(manager.LiveParticles(), manager.GetEmitter(normal)->ParticleCount());
+    const int before = manager.GetEmitter(normal)->ParticleCount();
+    manager.GetEmitter(normal)->Update(1000);
+    EXPECT_GT(manager.GetEmitter(normal)->ParticleCount(), before) << "room again once the others went";
+    EXPECT_EQ(CapLines(log).size(), 1u);
+}

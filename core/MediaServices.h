@@ -118,13 +118,16 @@ public:
 
     // --- what world objects ask of a state's movie: dropping a finished part when a queued
     // follow-up part waits (true: the follow-up goes on); the skip and continue flags; preparing
-    // the layer sounds; the kind of the current layer; starting the next timed layer; the layers'
+    // the layer sounds; the kind of the current layer; whether its current part may be skipped;
+    // starting the next timed layer; the layers'
     // placement (rotation, position, scale) ---
     virtual bool DropFinishedPart() { return false; }
     virtual void SetSkipped(bool skipped) {}
     virtual void SetContinue(bool on) {}
     virtual void PrepareLayerSounds() {}
     virtual int CurrentLayerKind() { return 0; }
+    // The movie has run and its current part, a running layer that waits, may be skipped.
+    virtual bool CanSkipCurrentPart() { return false; }
     virtual void StartNextTimedLayer() {}
     struct LayerPlacement {
         float rotation = 0;

@@ -4,6 +4,7 @@
 #include "data/LocationRecords.h"
 #include "data/WorldObjectRecords.h"
 #include "flow/FlowGlobals.h"
+#include "flow/GameCursor.h"
 #include "flow/GameControlCenter.h"
 #include "flow/LocationLookups.h"
 #include "flow/PlayHost.h"
@@ -131,6 +132,8 @@ bool WorldObjectLinks::MovieHidesFrame(const std::string& movieName) {
 // ---- games ----
 
 CBaseGame* WorldObjectLinks::MainGame() { return g_pMainGame; }
+void WorldObjectLinks::ClearGameCursor() { SetGameCursor(-1); }
+
 CBaseGame* WorldObjectLinks::AdditionalGame() { return g_pAdditionalGame; }
 
 CBaseGame* WorldObjectLinks::RunningGame() {

@@ -48,6 +48,8 @@ struct WorldObjectLinks {
     static void RemoveFromStages(CWorldObject* object);
     static void CloseToolbarInventory();
     static bool MovieHidesFrame(const std::string& movieName);
+    // The game cursor shows no sprite (kind -1).
+    static void ClearGameCursor();
 
     // ---- games ----
     static CBaseGame* MainGame();

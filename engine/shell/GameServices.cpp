@@ -365,6 +365,8 @@ void GameServices::GetMousePos(float* x, float* y) { GetGameMousePos(x, y); }
 
 bool GameServices::CheatMode() { return g_bCheatMode; }
 
+bool GameServices::DebugEndObjectMovies() { return g_bCheatMode && g_bDebugKeyE; }
+
 void GameServices::ShowPopupAt(const std::string& popupName, CBaseGui* control) {
     if (PopupController* popups = GetPopupController()) popups->ShowAt(popupName);
 }

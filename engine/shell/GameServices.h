@@ -74,6 +74,8 @@ public:
     // IGuiHost
     void GetMousePos(float* x, float* y) override;
     bool CheatMode() override;
+    // The developer key E, held in cheat mode.
+    bool DebugEndObjectMovies() override;
     void ShowPopupAt(const std::string& popupName, CBaseGui* control) override;
     Font* GetResourceFont(const std::string& fontName) override;
     // One answer for the shell and the interface: a current profile exists.

@@ -17,6 +17,7 @@ struct FakeGuiHost : IGuiHost {
         *y = mouseY;
     }
     bool CheatMode() override { return cheat; }
+    bool DebugEndObjectMovies() override { return endObjectMovies; }
     bool LeftButtonReleased() override { return released; }
     bool LeftButtonPressed() override { return pressed; }
     bool LeftButtonHeld() override { return held; }
@@ -52,6 +53,7 @@ struct FakeGuiHost : IGuiHost {
     float mouseX = 0, mouseY = 0;
     std::set<std::string> colourResets;  // the reset set of the active save location
     bool cheat = false;
+    bool endObjectMovies = false;  // the developer key that ends object movies
     bool released = false;
     bool pressed = false;
     bool held = false;

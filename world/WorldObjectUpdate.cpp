@@ -161,11 +161,14 @@ void CWorldObject::UpdateSteps(float dt, StateView view) {
         if (rt->clickAnim && UpdatePlayer(rt->clickAnim, dt)) clickAnimAlpha = -1.0f;
         if (rt->crossAnim && UpdatePlayer(rt->crossAnim, dt)) UpdateDestroyPlayer(rt->crossAnim);
         if (rt->video) rt->video->Update(dt);
-        if (specificDialogMovie && UpdatePlayer(specificDialogMovie, dt)) {
-            const std::string after = specificDialog ? specificDialog->path_dlg_after_movie : std::string();
-            UpdateDestroyPlayer(specificDialogMovie);
-            specificDialog = nullptr;
-            if (!after.empty()) GetGuiHost().OpenHintDialogByName(after);
+        // Each specific-dialog entry's movie; an ended one releases its entry.
+        std::vector<SpecificDialog*> ended;
+        ForEachSpecificDialogMovie(*st, [&](SpecificDialog& entry, IMoviePlayer* player) {
+            if (UpdatePlayer(player, dt)) ended.push_back(&entry);
+        });
+        for (SpecificDialog* entry : ended) {
+            ReleaseSpecificDialog(*entry);
+            if (!entry->path_dlg_after_movie.empty()) GetGuiHost().OpenHintDialogByName(entry->path_dlg_after_movie);
         }
 
         // 9: making the state emitter.

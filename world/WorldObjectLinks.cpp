@@ -116,6 +116,7 @@ void WorldObjectLinks::StartNextLevelMove(int kind) {
 void WorldObjectLinks::ChangePlayer(int player) {
     if (g_pGameControlCenter) g_pGameControlCenter->SwitchPlayer(player);
 }
+bool WorldObjectLinks::PlayerSwitchPending() { return g_bPlayerSwitchPending; }
 void WorldObjectLinks::RemoveFromStages(CWorldObject* object) {
     if (g_pGameControlCenter) g_pGameControlCenter->RemoveObjectFromStages(object);
 }

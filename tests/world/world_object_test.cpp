@@ -18,6 +18,8 @@
 #include "flow/PlayHost.h"
 #include "gui/GuiHost.h"
 #include "gui/GuiMessages.h"
+#include "player/Profile.h"
+#include "player/ProfileQueries.h"
 #include "data/GameParams.h"
 #include "data/GameParamsGlobal.h"
 #include "data/Vocabulary.h"
@@ -689,6 +691,45 @@ TEST_F(WorldObjectTest, EverySpecificDialogPlaysItsOwnMovieAndItsEndBringsBackWh
     EXPECT_TRUE(crate->IsVisible());
     EXPECT_EQ(door->specificDialogMovies.size(), 1u);
     EXPECT_EQ(Count("dialog after_key.xml"), 1) << "no after-movie dialog for an entry without one";
+}
+
+// A state with "auto_change_player" hands play to that player through the control centre, with a
+// current profile, outside replay mode and while no switch to the other player is pending yet.
+TEST_F(WorldObjectTest, AnAutomaticPlayerChangeWaitsForAProfileAndNoReplayOrPendingSwitch) {
+    struct Queries : ProfileQueries {
+        SaveLocationOwner* CurrentProfile() override { return current; }
+        bool ReplayMode() override { return replay; }
+        Profile* current = nullptr;
+        bool replay = false;
+    } queries;
+    SetProfileQueries(&queries);
+    CGameControlCenter centre;
+    g_pGameControlCenter = &centre;
+    RegistryTestGame game;
+    g_pMainGame = &game;
+    struct Case {
+        const char* what;
+        bool profile, replay, pending, changes;
+    } cases[] = {
+        {"a profile, no replay, nothing pending", true, false, false, true},
+        {"without a profile", false, false, false, false},
+        {"in replay mode", true, true, false, false},
+        {"a switch already pending", true, false, true, false},
+    };
+    for (const Case& c : cases) {
+        Profile profile;
+        queries.current = c.profile ? &profile : nullptr;
+        queries.replay = c.replay;
+        g_bPlayerSwitchPending = c.pending;
+        TStateHidingObjDesc second = MakeState();
+        second.auto_change_player = 1;
+        Made lever = MakeObject("lever", {MakeState(), second});
+        lever->IterateState(-1, false);
+        ASSERT_EQ(lever->stateIndex, 1) << c.what;
+        EXPECT_EQ(profile.GetActiveSaveLocation().m_nActivePart, c.changes ? 1 : 0) << c.what;
+    }
+    ResetFlowGlobals();  // the switch moved the current player too
+    SetProfileQueries(nullptr);
 }
 
 TEST_F(WorldObjectTest, RefiredEventsMoveWaitersWhoseConditionIsAlreadyMet) {

@@ -186,17 +186,19 @@ void MP_Emitter::Emit(int type, float dt, float ex, float ey) {
     int n = int(needed);
     ts.residue = needed - n;
     const int own = std::min(td.maxParticles - int(ts.particles.size()), kMaxParticles - ParticleCount());
-    const int shared = budget_ ? budget_->Room() : own;
+    const int shared = budget_ ? budget_->RoomFor(double(rate) * td.lifeMax) : own;
     const int room = std::min(own, shared);
+    const bool refused = n > shared && shared < own;  // the shared budget, not the emitter, says no
     if (n > room) {
-        if (shared < n && shared < own && !budgetFullTold_) {
-            budgetFullTold_ = true;
-            if (budget_->onFull) budget_->onFull(*this);
-        }
         n = std::max(room, 0);
         ts.residue = std::min(ts.residue, 1.0);
     }
     for (int k = 0; k < n; ++k) Spawn(type, ex, ey);
+    // Told after what fits was made, so the budget sees who holds its particles.
+    if (refused && !budgetFullTold_) {
+        budgetFullTold_ = true;
+        if (budget_->onFull) budget_->onFull(*this);
+    }
 }
 
 void MP_Emitter::Spawn(int type, float ex, float ey) {

@@ -39,14 +39,21 @@ class MP_Emitter;
 
 // The live particles of every emitter of one particle layer together and the most they may be, so
 // that one damaged emitter file cannot fill a frame with particles. An emitter wanting more than
-// the room left makes what fits and waits until some die.
+// the room left makes what fits and waits until some die. A quarter of the room stays for the
+// particle types that keep less than a quarter alive each (rate times longest life), so that big
+// ones cannot starve the rest.
 struct MP_ParticleBudget {
     int limit = 0;  // 0: no limit
     int live = 0;
     // Told once per emitter, the first time the budget has no room for a particle it wants.
     std::function<void(const MP_Emitter&)> onFull;
 
-    int Room() const { return limit > 0 ? limit - live : std::numeric_limits<int>::max(); }
+    // The room for a particle type that keeps about `steady` particles alive.
+    int RoomFor(double steady) const {
+        if (limit <= 0) return std::numeric_limits<int>::max();
+        const int reserve = limit / 4;
+        return (steady > double(reserve) ? limit - reserve : limit) - live;
+    }
 };
 
 class MP_Emitter {

@@ -20,9 +20,10 @@ public:
     // Particles are turned into quads this many at a time before they are handed to an atlas (the
     // size of an engine batch, so a full run is one draw).
     static constexpr int kQuadRun = 1000;
-    // Live particles of all emitters together. A frame of the demo keeps a few hundred alive; at
-    // this many a frame takes at most about twice its usual time, whatever an emitter file asks.
-    static constexpr int kMaxLiveParticles = 6000;
+    // Live particles of all emitters together. A frame of the demo keeps a few hundred alive; the
+    // three quarters that big particle types may take, drawn by a software renderer, add less than
+    // a garden frame's own time, whatever an emitter file asks for.
+    static constexpr int kMaxLiveParticles = 2000;
 
     MP_Manager();
     ~MP_Manager();

@@ -400,6 +400,8 @@ bool GameServices::CheatMode() { return g_bCheatMode; }
 
 bool GameServices::LocationSceneCurrent() { return GetSceneManager().GetCurrentKind() == kHidingObjectsSceneKind; }
 
+bool GameServices::DebugEndObjectMovies() { return g_bCheatMode && g_bDebugKeyE; }
+
 void GameServices::ShowPopupAt(const std::string& popupName, CBaseGui* control) {
     if (PopupController* popups = GetPopupController()) popups->ShowAt(popupName);
 }

@@ -79,6 +79,8 @@ public:
     void GetDesignSize(float* width, float* height) override;
     bool CheatMode() override;
     bool LocationSceneCurrent() override;
+    // The developer key E, held in cheat mode.
+    bool DebugEndObjectMovies() override;
     void ShowPopupAt(const std::string& popupName, CBaseGui* control) override;
     Font* GetResourceFont(const std::string& fontName) override;
     // One answer for the shell and the interface: a current profile exists.

@@ -59,6 +59,9 @@ public:
     virtual void SetEmitterPosition(int emitter, float x, float y, bool carryParticles) {
         SetEmitterPosition(emitter, x, y);
     }
+    // The plain placement: the emitter's own file decides whether its live particles go along
+    // (its position mode). Services without position modes place it as the plain form above.
+    virtual void PlaceEmitter(int emitter, float x, float y) { SetEmitterPosition(emitter, x, y); }
     virtual void RenderEmitter(int emitter) {}
     // Sets the factor of a diagram (1: the particle number) on every particle type of the emitter
     // that has the diagram enabled.
@@ -120,13 +123,16 @@ public:
 
     // --- what world objects ask of a state's movie: dropping a finished part when a queued
     // follow-up part waits (true: the follow-up goes on); the skip and continue flags; preparing
-    // the layer sounds; the kind of the current layer; starting the next timed layer; the layers'
+    // the layer sounds; the kind of the current layer; whether its current part may be skipped;
+    // starting the next timed layer; the layers'
     // placement (rotation, position, scale) ---
     virtual bool DropFinishedPart() { return false; }
     virtual void SetSkipped(bool skipped) {}
     virtual void SetContinue(bool on) {}
     virtual void PrepareLayerSounds() {}
     virtual int CurrentLayerKind() { return 0; }
+    // The movie has run and its current part, a running layer that waits, may be skipped.
+    virtual bool CanSkipCurrentPart() { return false; }
     virtual void StartNextTimedLayer() {}
     struct LayerPlacement {
         float rotation = 0;

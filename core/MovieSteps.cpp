@@ -21,13 +21,20 @@ void EndLayer(MoviePlayerRoles& player, MovieLayerRoles& layer) {
     if (layer.counted) --player.countedLayers;
 }
 
-bool StartNextTimedLayer(MoviePlayerRoles& player, const char* textKey) {
-    MovieLayerRoles* found = nullptr;
+MovieLayerRoles* FindWaitingPart(MoviePlayerRoles& player) {
     for (MovieLayerRoles& l : player.layers)
-        if (l.timed && !l.ended && l.trigger) {
-            found = &l;
-            break;
-        }
+        if (l.timed && !l.ended && l.trigger) return &l;
+    return nullptr;
+}
+
+bool CanSkipCurrentPart(MoviePlayerRoles& player) {
+    if (!(player.playTime > 0)) return false;
+    const MovieLayerRoles* part = FindWaitingPart(player);
+    return part && part != player.currentLayer;
+}
+
+bool StartNextTimedLayer(MoviePlayerRoles& player, const char* textKey) {
+    MovieLayerRoles* found = FindWaitingPart(player);
     if (found && found == player.currentLayer) {
         player.skipping = false;
         return false;

@@ -44,6 +44,10 @@ public:
 };
 void SetMovieStepHooks(IMovieStepHooks* hooks);
 
+// The part a skip would end: the first layer that runs (timed, not ended) and waits for something.
+MovieLayerRoles* FindWaitingPart(MoviePlayerRoles& player);
+// The movie has run (a positive play time) and its waiting part is not the one a skip already ended.
+bool CanSkipCurrentPart(MoviePlayerRoles& player);
 bool StartNextTimedLayer(MoviePlayerRoles& player, const char* textKey);
 void EndLayer(MoviePlayerRoles& player, MovieLayerRoles& layer);
 uint32_t SetFlagBits(MoviePlayerRoles& player, uint32_t bits);

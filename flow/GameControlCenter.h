@@ -234,6 +234,10 @@ public:
     // --- Hint button ---
     void RenderHintButtonOverlay(CBaseGui* button);
     void MakeHintReady();
+    // The location scene's answers: a main game runs and the hint clock has reached the charge
+    // time; the main game has additional games running beside it.
+    bool IsHintReady();
+    bool HasParallelGames();
     void UseHint(HintSearchResult* result);
     void OnHintButton(CBaseGui* sender);
     void OnHintButtonDisabledHover(CBaseGui* sender);

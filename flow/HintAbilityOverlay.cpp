@@ -69,6 +69,10 @@ void CGameControlCenter::RenderHintButtonOverlay(CBaseGui* button) {
     m_HintAbility.Render(engVector{0, 0});
 }
 
+bool CGameControlCenter::IsHintReady() { return g_pMainGame && g_fHintCharge >= HintChargeTime(); }
+
+bool CGameControlCenter::HasParallelGames() { return g_pMainGameDesc && !g_pMainGameDesc->m_AddlyGames.empty(); }
+
 void CGameControlCenter::MakeHintReady() {
     const ProfileOptions* options = OverlayProfileOptions();
     if (!options) return;

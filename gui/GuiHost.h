@@ -82,6 +82,8 @@ public:
     virtual bool AdditionalGameRunning() { return false; }
     // The developer switch that drops a control's played movies (cheat mode, held key).
     virtual bool DebugClearMovies() { return false; }
+    // The developer switch that ends the movies world objects hold (cheat mode, held key).
+    virtual bool DebugEndObjectMovies() { return false; }
     // The active save location of the current profile holds the name in its colour reset set
     // (names added through the "color_id_reset" state key); false without a profile.
     virtual bool ColourResetHolds(const std::string& name) { return false; }

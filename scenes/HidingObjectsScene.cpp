@@ -238,11 +238,9 @@ void CHidingObjectsScene::RenderOverlayLayer() { controlCentre_.RenderGameFrames
 
 void CHidingObjectsScene::RenderFadeLayer() { controlCentre_.Render(); }
 
-bool CHidingObjectsScene::HasParallelGames() { return g_pMainGameDesc && !g_pMainGameDesc->m_AddlyGames.empty(); }
+bool CHidingObjectsScene::HasParallelGames() { return controlCentre_.HasParallelGames(); }
 
-// The hint-ready answer belongs to the control centre's hint button; until it gives one the
-// location is drawn without the hint highlight.
-bool CHidingObjectsScene::IsHintReady() { return false; }
+bool CHidingObjectsScene::IsHintReady() { return controlCentre_.IsHintReady(); }
 
 void CHidingObjectsScene::Release() {
     LocationSceneHost& host = GetLocationSceneHost();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "core/RenderContext.h"
 #include "flow/SceneScroll.h"
 #include "world/AnimationManager.h"
 #include "world/ObjectLoading.h"
@@ -95,19 +96,27 @@ void CAnimWorldObject::DrawLayer(int id, const AnimationCrop* cut, float x, floa
     }
 }
 
+void CAnimWorldObject::DrawAt(const engVector& at, uint8_t alpha) {
+    if (ownEmitter != -1)
+        if (IParticleService* particles = GetMediaServices().particles) {
+            particles->PlaceEmitter(ownEmitter, at.x, at.y);
+            particles->RenderEmitter(ownEmitter);
+        }
+    const float scale = GetDrawScale();
+    const float x = at.x + animationOffset.x, y = at.y + animationOffset.y;
+    if (firstAnimation != -1) DrawLayer(firstAnimation, crop, x, y, scale, alpha);
+    if (secondAnimation != -1) DrawLayer(secondAnimation, crop, x, y, scale, alpha);
+}
+
 void CAnimWorldObject::Render() {
     const engVector scroll = GetSceneScroll().offset;  // drawn at (x - sx, y + sy)
     const engVector& at = *GetPosition();
-    if (ownEmitter != -1)
-        if (IParticleService* particles = GetMediaServices().particles) {
-            particles->SetEmitterPosition(ownEmitter, at.x - scroll.x, at.y + scroll.y);
-            particles->RenderEmitter(ownEmitter);
-        }
-    const uint8_t alpha = GetAlpha();
-    const float scale = GetDrawScale();
-    const float x = at.x + animationOffset.x - scroll.x, y = at.y + animationOffset.y + scroll.y;
-    if (firstAnimation != -1) DrawLayer(firstAnimation, crop, x, y, scale, alpha);
-    if (secondAnimation != -1) DrawLayer(secondAnimation, crop, x, y, scale, alpha);
+    DrawAt({at.x - scroll.x, at.y + scroll.y}, GetAlpha());
+}
+
+void CAnimWorldObject::DrawSelf(const CRenderContext* ctx) {
+    if (!ctx) return;
+    DrawAt(ctx->m.TransformPoint({0, 0}), ctx->alpha);
 }
 
 namespace {

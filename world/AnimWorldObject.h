@@ -27,7 +27,12 @@ public:
     ~CAnimWorldObject() override;
 
     void ReleaseResources() override {}
+    // Drawn directly by games that draw their own objects: at the object's position less the
+    // scene scroll.
     void Render() override;
+    // Drawn as a node of the location's display tree, in its layer's order: where the tree places
+    // it, with the tree's alpha.
+    void DrawSelf(const CRenderContext* ctx) override;
     void Update(float dt) override;
     // False for a null description; stores it, builds the animations and answers whether a first
     // animation exists.
@@ -51,6 +56,8 @@ public:
 protected:
     // Draws one layer's current frame at the point, cut by the crop when one is given.
     void DrawLayer(int id, const AnimationCrop* cut, float x, float y, float scale, uint8_t alpha);
+    // The emitter placed at `at` and drawn, then both layers at `at` plus the animation offset.
+    void DrawAt(const engVector& at, uint8_t alpha);
 
     bool restarted = false;
     int phase = 0;  // 0 waiting for the start delay, 1 playing

@@ -32,6 +32,8 @@ public:
     ~CMatch3WorldObject() override;
 
     void Render() override;
+    // The board draws its pieces itself (Render), so the display tree leaves them alone.
+    void DrawSelf(const CRenderContext*) override {}
     void Update(float dt) override;
     bool InitFromDescription(THidingObjectDesc* desc) override;
     void StartParticle() override;

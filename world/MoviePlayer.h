@@ -53,6 +53,7 @@ public:
     void SetContinue(bool on) override { roles.skipping = on; }
     void PrepareLayerSounds() override;
     int CurrentLayerKind() override;
+    bool CanSkipCurrentPart() override { return ::CanSkipCurrentPart(roles); }
     void StartNextTimedLayer() override { StartNextTimedLayer(nullptr); }
     int LayerCount() override { return static_cast<int>(layers.size()); }
     bool GetLayerPlacement(int index, LayerPlacement& out) override;

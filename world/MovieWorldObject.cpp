@@ -1,5 +1,6 @@
 #include "world/MovieWorldObject.h"
 
+#include "core/RenderContext.h"
 #include "world/ObjectLoading.h"
 
 CMovieWorldObject::CMovieWorldObject(CBaseGame* owner) : CWorldObject(owner) {}
@@ -33,6 +34,10 @@ void CMovieWorldObject::Update(float dt) {
 
 void CMovieWorldObject::Render() {
     if (player) player->RenderAt(*GetPosition(), nullptr);
+}
+
+void CMovieWorldObject::DrawSelf(const CRenderContext* ctx) {
+    if (player && ctx) player->RenderAt(ctx->m.TransformPoint({0, 0}), nullptr);
 }
 
 namespace {

@@ -13,7 +13,10 @@ public:
     ~CMovieWorldObject() override;
 
     void ReleaseResources() override;
+    // Drawn directly (games that draw their own objects) at the object's position.
     void Render() override;
+    // Drawn as a node of the location's display tree, in its layer's order, where the tree places it.
+    void DrawSelf(const CRenderContext* ctx) override;
     void Update(float dt) override;
     // Stores the name and makes the player of that declared movie (false for a null name or a
     // movie that is not declared). A player already held is destroyed through the movie manager

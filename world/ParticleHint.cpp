@@ -115,7 +115,7 @@ void CParticleHint::Advance(int emitter, float dt) {
 void CParticleHint::Draw(int emitter, float x, float y, bool place) {
     IParticleService* particles = GetMediaServices().particles;
     if (!particles || emitter == -1) return;
-    if (place) particles->SetEmitterPosition(emitter, x, y, true);
+    if (place) particles->PlaceEmitter(emitter, x, y);
     const float a = fading ? alpha : 255.0f;
     particles->RenderEmitterCapped(emitter, static_cast<uint8_t>(std::clamp(a, 0.0f, 255.0f)));
 }
@@ -381,7 +381,7 @@ void CParticleHint::UpdateMove(float dt) {
             }
         } else if (particles && curve.size() == 5) {
             const engVector at = EvaluateBezier(curve, &progress);
-            particles->SetEmitterPosition(moveEmitter, at.x, at.y, true);
+            particles->PlaceEmitter(moveEmitter, at.x, at.y);
         }
         Advance(moveEmitter, dt);
         Advance(secondEmitter, dt);
@@ -416,7 +416,7 @@ void CParticleHint::UpdateAtTarget(float dt) {
     }
     for (int emitter : {mainEmitter, secondEmitter}) {
         if (emitter == -1) continue;
-        particles->SetEmitterPosition(emitter, targetPoint.x, targetPoint.y, true);
+        particles->PlaceEmitter(emitter, targetPoint.x, targetPoint.y);
         particles->SetEmitterScale(emitter, scale);
         Advance(emitter, dt);
     }

@@ -27,6 +27,8 @@ void ParticleManagerService::SetEmitterPosition(int emitter, float x, float y) {
     manager_.SetEmitterPosition(emitter, {x, y}, true);
 }
 
+void ParticleManagerService::PlaceEmitter(int emitter, float x, float y) { manager_.PlaceEmitter(emitter, {x, y}); }
+
 void ParticleManagerService::RenderEmitter(int emitter) { manager_.RenderEmitter(emitter, nullptr, true); }
 
 void ParticleManagerService::SetEmitterDiagramFactor(int emitter, int diagram, float factor) {

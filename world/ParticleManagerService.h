@@ -19,6 +19,8 @@ public:
     void UpdateEmitter(int emitter, float dt) override;
     // The controls and the decor draw at a place they compute each frame: the particles move along.
     void SetEmitterPosition(int emitter, float x, float y) override;
+    // The particle manager's plain position call, which honours the emitter file's position mode.
+    void PlaceEmitter(int emitter, float x, float y) override;
     // Drawn to the screen through the design-to-screen view.
     void RenderEmitter(int emitter) override;
     // A particle bar sets the factor of a numbered diagram on every type that has it.

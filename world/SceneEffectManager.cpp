@@ -6,16 +6,14 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/CoreEngine.h"
 #include "core/DebugDraw.h"
 #include "data/LocationRecords.h"
-#include "engine/files/FileOps.h"
 #include "engine/files/GameLog.h"
 #include "engine/resources/ResourceManager.h"
-#include "engine/system/Engine.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameCursor.h"
 #include "game/BaseGame.h"
+#include "game/FindObject.h"
 #include "gui/GuiManager.h"
 #include "world/ParticleManager.h"
 #include "xml/XmlFiles.h"
@@ -46,23 +44,6 @@ void SceneEffectShadeQuad(float x, float y, float w, float h, uint8_t alpha) {
     RenderQuadScreen(quad);
 }
 
-// The plain file first (the list is read before the engine's resolver is set up), then the engine.
-bool SceneEffectReadFile(const std::string& path, std::string* bytes) {
-    int32_t length = 0;
-    if (char* data = LoadWholeFile(path, &length)) {
-        bytes->assign(data, size_t(length));
-        delete[] data;
-        return true;
-    }
-    Engine* engine = GetCoreEngine();
-    uint32_t size = 0;
-    void* data = engine ? engine->Resource_Load(path.c_str(), &size) : nullptr;
-    if (!data) return false;
-    bytes->assign(static_cast<const char*>(data), size);
-    engine->Resource_Free(data);
-    return true;
-}
-
 }  // namespace
 
 CSceneEffectManager& GetSceneEffectManager() {
@@ -75,7 +56,12 @@ CSceneEffectManager::CSceneEffectManager() {
         CGuiManager* gui = GuiManagerIfAlive();
         return gui && gui->IsModalDialogOpen() != 0;
     };
-    hooks_.clearGameCursors = [] { SetGameCursor(-1); };
+    // The games' own cursor choices go too, or their next draw would bring the pointer back.
+    hooks_.clearGameCursors = [] {
+        for (CBaseGame* game : {g_pMainGame, g_pAdditionalGame})
+            if (auto* find = dynamic_cast<CFindObject*>(game)) find->cursor = -1;
+        SetGameCursor(-1);
+    };
     hooks_.additionalGameType = [] {
         const TGame* record = g_pAdditionalGame ? g_pAdditionalGame->GetDescription() : nullptr;
         return record ? record->game_type : 0;
@@ -85,7 +71,7 @@ CSceneEffectManager::CSceneEffectManager() {
     hooks_.setClip = SetClipRectXYWH;
     hooks_.resetClip = ResetClipping;
     hooks_.particles = &GetParticleManager();
-    readFile_ = SceneEffectReadFile;
+    readFile_ = [](const std::string& path, std::string* bytes) { return ReadGameFileText(path.c_str(), bytes); };
 }
 
 CSceneEffectManager::~CSceneEffectManager() { Clear(); }

@@ -532,9 +532,9 @@ void CWorldObject::ReleaseStateMedia() {
     }
     // The "translate_movie" player this object made is its own movie, ended by EndMovie; a player
     // looked up by the movie's name could be another object's, which would then hold a freed player.
-    if (specificDialogMovie && movies) movies->DestroyMovie(specificDialogMovie);
-    specificDialogMovie = nullptr;
-    specificDialog = nullptr;
+    for (SpecificDialogMovie& m : specificDialogMovies)
+        if (movies) movies->DestroyMovie(m.player);
+    specificDialogMovies.clear();
 }
 
 void CWorldObject::ReleaseSharedSprites() {

@@ -220,8 +220,12 @@ public:
     CBaseGui* hidingControl = nullptr;
     IMoviePlayer* movie = nullptr;
     IMoviePlayer* handedOverMovie = nullptr;
-    // The movie of a specific dialog's entry (the entry is specificDialog).
-    IMoviePlayer* specificDialogMovie = nullptr;
+    // The movies of specific-dialog entries while they play, one per entry.
+    struct SpecificDialogMovie {
+        SpecificDialog* entry = nullptr;
+        IMoviePlayer* player = nullptr;
+    };
+    std::vector<SpecificDialogMovie> specificDialogMovies;
     CScaleFadeEffect* ownedEffect = nullptr;
     std::vector<DyingEmitter> dyingEmitters;
     std::vector<SoundChannelHandle> loopingSounds;
@@ -273,8 +277,23 @@ public:
     engVector moveTarget;
     float moveSpeed = 1.0f;
 
-    // The entry of a specific dialog whose movie (specificDialogMovie) plays.
-    SpecificDialog* specificDialog = nullptr;
+    // The player of the entry's movie; null while none plays.
+    IMoviePlayer* SpecificDialogPlayer(const SpecificDialog* entry) const {
+        for (const SpecificDialogMovie& m : specificDialogMovies)
+            if (m.entry == entry) return m.player;
+        return nullptr;
+    }
+    // Calls fn(entry, player) for the state's "specific_dlg" and each "specific_dlg_list" entry
+    // whose movie plays, in that order.
+    template <class Fn>
+    void ForEachSpecificDialogMovie(TStateHidingObjDesc& st, Fn&& fn) {
+        if (specificDialogMovies.empty()) return;
+        if (IMoviePlayer* player = SpecificDialogPlayer(&st.specific_dlg)) fn(st.specific_dlg, player);
+        for (SpecificDialog& entry : st.specific_dlg_list)
+            if (IMoviePlayer* player = SpecificDialogPlayer(&entry)) fn(entry, player);
+    }
+    // The entry's movie has ended: its player goes, the objects it hid come back.
+    void ReleaseSpecificDialog(SpecificDialog& entry);
     // Nesting depth of IterateState on this object.
     int iterateDepth = 0;
 
@@ -294,7 +313,7 @@ public:
                              loopingSounds.empty();
         const bool noStateLists =
             st->particle.empty() && st->particles_array.empty() && st->particle_second_state.empty();
-        const bool objectQuiet = noLists & !hidingControl & !fading & !movie & !specificDialogMovie &
+        const bool objectQuiet = noLists & !hidingControl & !fading & !movie & specificDialogMovies.empty() &
                                  (translateEmitter == -1) & !moving;
         const bool stateQuiet = noStateLists & !st->auto_mouse & !rt->movie & !rt->modeParamMovie & !rt->clickAnim &
                                 !rt->crossAnim & !rt->video & (rt->emitter == -1) & (rt->secondEmitter == -1) &
@@ -374,7 +393,7 @@ public:
             dyingEmitters.empty() && st->particles_array.empty() && st->movie.empty() && movieRefs.empty();
         const bool none = noLists & !rt->crossAnim & !rt->clickAnim & !rt->modeParamMovie & !modeMovieDrawn &
                           (rt->emitter == -1) & (rt->secondEmitter == -1) & (translateEmitter == -1) & !rt->movie &
-                          !specificDialogMovie & !movie & !rt->video;
+                          specificDialogMovies.empty() & !movie & !rt->video;
         if (!none) DrawStateMediaSteps(ctx, v);
     }
     // The state media of a state with both halves present, drawn in context.

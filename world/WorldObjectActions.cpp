@@ -118,22 +118,22 @@ void CWorldObject::OpenWrongObjectDialog(const std::string& name) {
     std::string dialog;
     if (SpecificDialog* entry = FindSpecificDialog(name)) {
         dialog = entry->path_dlg;
-        if (!entry->movie.empty() && !specificDialogMovie) {
-            if (IMovieService* movies = GetMediaServices().movies) specificDialogMovie = movies->CreateMovie(entry->movie);
-            if (specificDialogMovie) {
-                specificDialog = entry;
-                specificDialogMovie->Reset(false);
-                specificDialogMovie->Update(0.0f);
-                if (entry->movie_hide_nameObject)
-                    if (CWorldObject* used = WorldObjectLinks::FindObjectInAnyGame(name)) used->SetVisible(false);
-                if (CWorldObject* other = entry->movie_hide_this.empty()
-                                              ? nullptr
-                                              : WorldObjectLinks::FindObjectInAnyGame(entry->movie_hide_this)) {
-                    if (entry->hide_only_sprite) other->SetEnabled(false);
-                    else other->SetVisible(false);
-                }
-                if (!entry->path_dlg_after_movie.empty()) WrongObjectFlag() = true;
+        IMovieService* movies = GetMediaServices().movies;
+        IMoviePlayer* player = nullptr;
+        if (!entry->movie.empty() && !SpecificDialogPlayer(entry) && movies) player = movies->CreateMovie(entry->movie);
+        if (player) {
+            specificDialogMovies.push_back({entry, player});
+            player->Reset(false);
+            player->Update(0.0f);
+            if (entry->movie_hide_nameObject)
+                if (CWorldObject* used = WorldObjectLinks::FindObjectInAnyGame(name)) used->SetVisible(false);
+            if (CWorldObject* other = entry->movie_hide_this.empty()
+                                          ? nullptr
+                                          : WorldObjectLinks::FindObjectInAnyGame(entry->movie_hide_this)) {
+                if (entry->hide_only_sprite) other->SetEnabled(false);
+                else other->SetVisible(false);
             }
+            if (!entry->path_dlg_after_movie.empty()) WrongObjectFlag() = true;
         }
     } else if (const TStateHidingObjDesc* st = GetCurrentState()) {
         dialog = st->false_inventory_click_dialog;
@@ -145,6 +145,22 @@ void CWorldObject::OpenWrongObjectDialog(const std::string& name) {
         if (!dialog.empty()) WrongObjectFlag() = true;
     }
     GetGuiHost().OpenHintDialogByName(dialog);
+}
+
+void CWorldObject::ReleaseSpecificDialog(SpecificDialog& entry) {
+    for (auto it = specificDialogMovies.begin(); it != specificDialogMovies.end(); ++it) {
+        if (it->entry != &entry) continue;
+        if (IMovieService* movies = GetMediaServices().movies) movies->DestroyMovie(it->player);
+        specificDialogMovies.erase(it);
+        break;
+    }
+    if (entry.movie_hide_nameObject)
+        if (CWorldObject* used = WorldObjectLinks::FindObjectInAnyGame(entry.name_object)) used->SetVisible(true);
+    if (CWorldObject* other =
+            entry.movie_hide_this.empty() ? nullptr : WorldObjectLinks::FindObjectInAnyGame(entry.movie_hide_this)) {
+        other->SetEnabled(true);
+        other->SetVisible(true);
+    }
 }
 
 bool CWorldObject::TestObjectOverObject(CWorldObject* p, CWorldObject* q, float dx, float dy) {

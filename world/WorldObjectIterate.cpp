@@ -303,6 +303,8 @@ void CWorldObject::RunEntryFollowUps(bool silent, bool) {
         if (main && WorldObjectLinks::IsHiddenObjectMode(main)) WorldObjectLinks::RefreshFindListBox(main);
     }
     if (st->auto_play && mode == ActionNextLocationStart && !silent) WorldObjectLinks::StartNextLevelMove(1);
-    if (st->auto_change_player != -1 && GetProfileQueries().CurrentProfile() && !GetProfileQueries().ReplayMode())
+    // A switch to the other player already pending is not overtaken by a second one.
+    if (st->auto_change_player != -1 && GetProfileQueries().CurrentProfile() && !GetProfileQueries().ReplayMode() &&
+        !WorldObjectLinks::PlayerSwitchPending())
         WorldObjectLinks::ChangePlayer(st->auto_change_player);
 }

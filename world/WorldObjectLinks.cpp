@@ -4,6 +4,7 @@
 #include "data/LocationRecords.h"
 #include "data/WorldObjectRecords.h"
 #include "flow/FlowGlobals.h"
+#include "flow/GameCursor.h"
 #include "flow/GameControlCenter.h"
 #include "flow/LocationLookups.h"
 #include "flow/PlayHost.h"
@@ -115,6 +116,7 @@ void WorldObjectLinks::StartNextLevelMove(int kind) {
 void WorldObjectLinks::ChangePlayer(int player) {
     if (g_pGameControlCenter) g_pGameControlCenter->SwitchPlayer(player);
 }
+bool WorldObjectLinks::PlayerSwitchPending() { return g_bPlayerSwitchPending; }
 void WorldObjectLinks::RemoveFromStages(CWorldObject* object) {
     if (g_pGameControlCenter) g_pGameControlCenter->RemoveObjectFromStages(object);
 }
@@ -131,6 +133,8 @@ bool WorldObjectLinks::MovieHidesFrame(const std::string& movieName) {
 // ---- games ----
 
 CBaseGame* WorldObjectLinks::MainGame() { return g_pMainGame; }
+void WorldObjectLinks::ClearGameCursor() { SetGameCursor(-1); }
+
 CBaseGame* WorldObjectLinks::AdditionalGame() { return g_pAdditionalGame; }
 
 CBaseGame* WorldObjectLinks::RunningGame() {

@@ -45,9 +45,14 @@ struct WorldObjectLinks {
     static void SaveGameNow();
     static void StartNextLevelMove(int kind);
     static void ChangePlayer(int player);
+    // A switch to the other player character is pending (set by the switch and by a set-up on the
+    // second player, cleared when the game starts).
+    static bool PlayerSwitchPending();
     static void RemoveFromStages(CWorldObject* object);
     static void CloseToolbarInventory();
     static bool MovieHidesFrame(const std::string& movieName);
+    // The game cursor shows no sprite (kind -1).
+    static void ClearGameCursor();
 
     // ---- games ----
     static CBaseGame* MainGame();

@@ -135,10 +135,14 @@ void CWorldObject::DrawStateMediaSteps(const CRenderContext* ctx, const StateVie
     if (!st->movie.empty() && !rt->movie)
         if (IMovieService* movies = GetMediaServices().movies)
             if ((rt->movie = movies->CreateMovie(st->movie))) rt->movie->Update(0.0f);
-    const bool blocked = specificDialogMovie && specificDialog &&
-                         (specificDialog == &st->specific_dlg || !specificDialog->hide_only_sprite);
+    bool blocked = false;
+    ForEachSpecificDialogMovie(*st, [&](const SpecificDialog& entry, IMoviePlayer*) {
+        blocked |= &entry == &st->specific_dlg || !entry.hide_only_sprite;
+    });
     if (rt->movie && !blocked) MediaDrawPlayer(rt->movie, *ctx, ctx->alpha);
-    if (specificDialogMovie) MediaDrawPlayer(specificDialogMovie, *ctx, ctx->alpha);
+    ForEachSpecificDialogMovie(*st, [&](const SpecificDialog&, IMoviePlayer* player) {
+        MediaDrawPlayer(player, *ctx, ctx->alpha);
+    });
     if (movie) MediaDrawPlayer(movie, *ctx, ctx->alpha);
 
     // 13-15.
@@ -222,10 +226,13 @@ void CWorldObject::DrawStateMediaAt(const engVector& designPosition, const uint8
     if (!st->movie.empty() && !rt->movie)
         if (IMovieService* movies = GetMediaServices().movies)
             if ((rt->movie = movies->CreateMovie(st->movie))) rt->movie->Update(0.0f);
-    const bool blocked = specificDialogMovie != nullptr;
+    bool blocked = false;
+    ForEachSpecificDialogMovie(*st, [&](const SpecificDialog&, IMoviePlayer*) { blocked = true; });
     const uint8_t movieAlpha = givenAlpha ? *givenAlpha : 255;
     if (rt->movie && !blocked) MediaDrawPlayer(rt->movie, ctx, movieAlpha);
-    if (specificDialogMovie) MediaDrawPlayer(specificDialogMovie, ctx, 255);
+    ForEachSpecificDialogMovie(*st, [&](const SpecificDialog&, IMoviePlayer* player) {
+        MediaDrawPlayer(player, ctx, 255);
+    });
     if (movie) MediaDrawPlayer(movie, ctx, 255);
 
     DrawStateMediaTail(ctx, *st, *rt, &designPosition);

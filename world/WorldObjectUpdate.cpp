@@ -11,6 +11,7 @@
 #include "core/Motion.h"
 #include "data/GameParams.h"
 #include "data/GameParamsGlobal.h"
+#include "data/LocationRecords.h"
 #include "engine/system/Engine.h"
 #include "engine/video/AVIObject.h"
 #include "game/BaseGame.h"
@@ -50,6 +51,16 @@ bool UpdateMovieHeldByDialog() {
     return top == "menu_dialog" || top == "notepad_dialog" || top == "setting_dialog";
 }
 
+// The point lies inside the game's "clip_params" rectangle (x, y, width, height; the left and top
+// edges inside, the right and bottom ones outside); false without a game.
+bool UpdateInsideClip(CBaseGame* game, const engVector& p) {
+    const TGame* record = game ? game->GetDescription() : nullptr;
+    if (!record) return false;
+    const TRECT& clip = record->clip_params;
+    return p.x >= float(clip.left) && p.x < float(clip.left + clip.right) && p.y >= float(clip.top) &&
+           p.y < float(clip.top + clip.bottom);
+}
+
 // Advances the player; true when it has finished.
 bool UpdatePlayer(IMoviePlayer* player, float dt) {
     if (!player) return false;
@@ -86,12 +97,17 @@ void CWorldObject::UpdateSteps(float dt, StateView view) {
     CBaseGame* additional = WorldObjectLinks::AdditionalGame();
 
     // 1-2: the mouse and a state that follows it. The mouse is read only by the steps that use it;
-    // it does not move during the frame update.
+    // it does not move during the frame update. Over the additional game's window the object
+    // stands in for the game cursor.
     if (const TStateHidingObjDesc* st = view.st; st && st->auto_mouse) {
         const engVector mouse = UpdateGameMouse();
         const engVector delta = description ? description->drag_delta : engVector();
         SetPosition(mouse.x - delta.x, mouse.y - delta.y);
+        if (UpdateInsideClip(additional, mouse)) WorldObjectLinks::ClearGameCursor();
     }
+
+    // 3: the developer switch that ends object movies.
+    if (movie && GetGuiHost().DebugEndObjectMovies()) EndMovie(false);
 
     // 4-5: own tweens; a hiding control that went away.
     BaseObject::Update(dt);
@@ -126,7 +142,7 @@ void CWorldObject::UpdateSteps(float dt, StateView view) {
 
     // 7: the object's movie.
     if (movie) {
-        if (UpdateLeftButtonDown() && movie->CurrentLayerKind() != 0 && continueButton &&
+        if (UpdateLeftButtonDown() && movie->CanSkipCurrentPart() && continueButton &&
             continueButton->IsVisibleInTree(true) && !continueButton->ContainsPoint(UpdateGameMouse()))
             movie->StartNextTimedLayer();
         if (!UpdateMovieHeldByDialog()) movie->Update(dt);
@@ -145,11 +161,14 @@ void CWorldObject::UpdateSteps(float dt, StateView view) {
         if (rt->clickAnim && UpdatePlayer(rt->clickAnim, dt)) clickAnimAlpha = -1.0f;
         if (rt->crossAnim && UpdatePlayer(rt->crossAnim, dt)) UpdateDestroyPlayer(rt->crossAnim);
         if (rt->video) rt->video->Update(dt);
-        if (specificDialogMovie && UpdatePlayer(specificDialogMovie, dt)) {
-            const std::string after = specificDialog ? specificDialog->path_dlg_after_movie : std::string();
-            UpdateDestroyPlayer(specificDialogMovie);
-            specificDialog = nullptr;
-            if (!after.empty()) GetGuiHost().OpenHintDialogByName(after);
+        // Each specific-dialog entry's movie; an ended one releases its entry.
+        std::vector<SpecificDialog*> ended;
+        ForEachSpecificDialogMovie(*st, [&](SpecificDialog& entry, IMoviePlayer* player) {
+            if (UpdatePlayer(player, dt)) ended.push_back(&entry);
+        });
+        for (SpecificDialog* entry : ended) {
+            ReleaseSpecificDialog(*entry);
+            if (!entry->path_dlg_after_movie.empty()) GetGuiHost().OpenHintDialogByName(entry->path_dlg_after_movie);
         }
 
         // 9: making the state emitter.

@@ -78,6 +78,15 @@ XmlTextPosition XmlOffsetToPosition(std::string_view text, std::ptrdiff_t offset
     return at;
 }
 
+bool ReadGameFileText(const char* path, std::string* bytes) {
+    if (!path || !bytes) return false;
+    std::size_t size = 0;
+    std::unique_ptr<char[]> data = ReadGameFile(path, size);
+    if (!data) return false;
+    bytes->assign(data.get(), size);
+    return true;
+}
+
 namespace {
 
 // With `reportMissing` off, a file that is not there at all answers false quietly; one that is

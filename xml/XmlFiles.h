@@ -32,6 +32,10 @@ struct XmlTextPosition {
 };
 XmlTextPosition XmlOffsetToPosition(std::string_view text, std::ptrdiff_t offset);
 
+// The bytes of a game file as every list is read: the plain file (through the case-folding
+// resolver) first, else through the pack road. False when neither has it.
+bool ReadGameFileText(const char* path, std::string* bytes);
+
 // Parses `path` (a plain file first, else through the pack road) with the default options.
 // False, with a line in the game log, when the file is missing or does not parse.
 bool LoadXmlDocument(pugi::xml_document& doc, const char* path);

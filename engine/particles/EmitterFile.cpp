@@ -170,6 +170,7 @@ struct EmitterFileReader {
     std::shared_ptr<const MP_EmitterDef> Emitter(const pugi::xml_node& n) const {
         auto e = std::make_shared<MP_EmitterDef>();
         e->name = n.attribute("name").value();
+        e->file = file;
         e->duration = Attr(n, "duration", 0, 0, 3600);
         e->loop = Attr(n, "loop", 0, -1e9f, 1e9f) != 0;
         e->positionMode = Attr(n, "position_mode", 0, -1e9f, 1e9f) != 0;

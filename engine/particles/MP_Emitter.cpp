@@ -62,6 +62,16 @@ MP_Emitter::MP_Emitter(const MP_Emitter& master, uint32_t seed) : def_(master.de
     positionMode_ = master.positionMode_;
     directionMode_ = master.directionMode_;
     loop_ = master.loop_;
+    budget_ = master.budget_;
+}
+
+MP_Emitter::~MP_Emitter() { CountInBudget(-ParticleCount()); }
+
+void MP_Emitter::SetBudget(MP_ParticleBudget* budget) {
+    const int count = ParticleCount();
+    CountInBudget(-count);
+    budget_ = budget;
+    CountInBudget(count);
 }
 
 void MP_Emitter::Restart() {
@@ -74,6 +84,7 @@ void MP_Emitter::Restart() {
 
 void MP_Emitter::SetState(int state) {
     if (state == MP_STOPPED) {
+        CountInBudget(-ParticleCount());
         for (auto& t : types_) t.particles.clear();
         Restart();
         state_ = MP_STOPPED;
@@ -134,6 +145,7 @@ void MP_Emitter::Step(float dt, float ex, float ey) {
         float turnFor = std::numeric_limits<float>::quiet_NaN(), turnC = 1, turnS = 0;
         bool turns = false;
         const float gravity = td.gravity;
+        const size_t before = parts.size();
         for (size_t i = 0; i < parts.size();) {
             MP_Particle& p = parts[i];
             p.age += dt;
@@ -156,6 +168,7 @@ void MP_Emitter::Step(float dt, float ex, float ey) {
             }
             ++i;
         }
+        CountInBudget(int(parts.size()) - int(before));
         if (state_ == MP_STARTED && !emissionDone_) Emit(ti, dt, ex, ey);
     }
     if (def_->duration > 0 && timeMs_ >= def_->duration * 1000.0) {
@@ -172,12 +185,20 @@ void MP_Emitter::Emit(int type, float dt, float ex, float ey) {
     double needed = std::min(double(rate) * dt + ts.residue, double(td.maxParticles) + 1.0);
     int n = int(needed);
     ts.residue = needed - n;
-    int room = std::min(td.maxParticles - int(ts.particles.size()), kMaxParticles - ParticleCount());
+    const int own = std::min(td.maxParticles - int(ts.particles.size()), kMaxParticles - ParticleCount());
+    const int shared = budget_ ? budget_->RoomFor(double(rate) * td.lifeMax) : own;
+    const int room = std::min(own, shared);
+    const bool refused = n > shared && shared < own;  // the shared budget, not the emitter, says no
     if (n > room) {
         n = std::max(room, 0);
         ts.residue = std::min(ts.residue, 1.0);
     }
     for (int k = 0; k < n; ++k) Spawn(type, ex, ey);
+    // Told after what fits was made, so the budget sees who holds its particles.
+    if (refused && !budgetFullTold_) {
+        budgetFullTold_ = true;
+        if (budget_->onFull) budget_->onFull(*this);
+    }
 }
 
 void MP_Emitter::Spawn(int type, float ex, float ey) {
@@ -215,6 +236,7 @@ void MP_Emitter::Spawn(int type, float ex, float ey) {
     p.spinK = Diagram(type, MP_DIAGRAM_SPIN);
     p.alphaK = Diagram(type, MP_DIAGRAM_VISIBILITY);
     types_[type].particles.push_back(p);
+    CountInBudget(1);
 }
 
 void MP_Emitter::ShiftParticles(float dx, float dy) {

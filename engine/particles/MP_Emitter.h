@@ -4,6 +4,8 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -33,6 +35,27 @@ struct MP_Mask {
     std::vector<uint32_t> points;  // y * width + x of every set pixel
 };
 
+class MP_Emitter;
+
+// The live particles of every emitter of one particle layer together and the most they may be, so
+// that one damaged emitter file cannot fill a frame with particles. An emitter wanting more than
+// the room left makes what fits and waits until some die. A quarter of the room stays for the
+// particle types that keep less than a quarter alive each (rate times longest life), so that big
+// ones cannot starve the rest.
+struct MP_ParticleBudget {
+    int limit = 0;  // 0: no limit
+    int live = 0;
+    // Told once per emitter, the first time the budget has no room for a particle it wants.
+    std::function<void(const MP_Emitter&)> onFull;
+
+    // The room for a particle type that keeps about `steady` particles alive.
+    int RoomFor(double steady) const {
+        if (limit <= 0) return std::numeric_limits<int>::max();
+        const int reserve = limit / 4;
+        return (steady > double(reserve) ? limit - reserve : limit) - live;
+    }
+};
+
 class MP_Emitter {
 public:
     static constexpr double kStepMs = 1000.0 / 60.0;
@@ -40,8 +63,17 @@ public:
     static constexpr int kMaxParticles = 20000;     // live particles of all types together
 
     MP_Emitter(std::shared_ptr<const MP_EmitterDef> def, uint32_t seed);
-    // A copy: the master's definition, settings, factors and mask; no particles, its own generator.
+    // A copy: the master's definition, settings, factors, mask and budget; no particles, its own
+    // generator.
     MP_Emitter(const MP_Emitter& master, uint32_t seed);
+    ~MP_Emitter();
+    MP_Emitter(const MP_Emitter&) = delete;
+    MP_Emitter& operator=(const MP_Emitter&) = delete;
+
+    // The budget this emitter's particles count in (not owned; null: none). Its live particles
+    // move over to the new budget.
+    void SetBudget(MP_ParticleBudget* budget);
+    MP_ParticleBudget* Budget() const { return budget_; }
 
     const MP_EmitterDef& Def() const { return *def_; }
 
@@ -118,6 +150,10 @@ private:
     void Spawn(int type, float ex, float ey);
     float Diagram(int type, int diagram) const;
     void ShiftParticles(float dx, float dy);
+    // Keeps the budget's count in step with this emitter's: `delta` particles came (or went).
+    void CountInBudget(int delta) {
+        if (budget_) budget_->live += delta;
+    }
 
     std::shared_ptr<const MP_EmitterDef> def_;
     std::vector<TypeState> types_;
@@ -131,4 +167,6 @@ private:
     bool emissionDone_ = false;
     int lockedType_ = -1;
     size_t walkIndex_ = 0;
+    MP_ParticleBudget* budget_ = nullptr;
+    bool budgetFullTold_ = false;
 };

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+MP_Manager::MP_Manager() {
+    budget_.limit = kMaxLiveParticles;
+    budget_.onFull = [this](const MP_Emitter&) { ReportBudgetFull(); };
+}
+
 MP_Manager::~MP_Manager() {
     emitters_.clear();
     for (auto& atlas : atlases_) atlas->Destroy();
@@ -16,6 +21,7 @@ int MP_Manager::LoadEmittersFromMemory(const std::string& fileName, const void* 
         PlaceFrames(*def);
         last = nextHandle_++;
         emitters_[last] = std::make_unique<MP_Emitter>(def, seeds_.Next());
+        emitters_[last]->SetBudget(&budget_);
         if (handles) handles->push_back(last);
     }
     return last;
@@ -30,6 +36,16 @@ int MP_Manager::DuplicateEmitter(int handle) {
 }
 
 void MP_Manager::DeleteEmitter(int handle) { emitters_.erase(handle); }
+
+void MP_Manager::ReportBudgetFull() {
+    const MP_Emitter* most = nullptr;
+    for (const auto& [handle, emitter] : emitters_)
+        if (!most || emitter->ParticleCount() > most->ParticleCount()) most = emitter.get();
+    if (!most || !reportedFiles_.insert(most->Def().file).second || !log_) return;
+    log_("Particle file '" + most->Def().file + "': emitter '" + most->Def().name + "' holds " +
+         std::to_string(most->ParticleCount()) + " of the " + std::to_string(budget_.limit) +
+         " live particles all emitters may have together; new particles wait until some die");
+}
 
 MP_Emitter* MP_Manager::GetEmitter(int handle) {
     auto it = emitters_.find(handle);

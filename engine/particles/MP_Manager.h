@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,12 @@ public:
     // Particles are turned into quads this many at a time before they are handed to an atlas (the
     // size of an engine batch, so a full run is one draw).
     static constexpr int kQuadRun = 1000;
+    // Live particles of all emitters together. A frame of the demo keeps a few hundred alive; the
+    // three quarters that big particle types may take, drawn by a software renderer, add less than
+    // a garden frame's own time, whatever an emitter file asks for.
+    static constexpr int kMaxLiveParticles = 2000;
 
-    MP_Manager() = default;
+    MP_Manager();
     ~MP_Manager();
     MP_Manager(const MP_Manager&) = delete;
     MP_Manager& operator=(const MP_Manager&) = delete;
@@ -41,6 +46,9 @@ public:
     void DeleteEmitter(int handle);
     MP_Emitter* GetEmitter(int handle);
     int EmitterCount() const { return int(emitters_.size()); }
+    // The live particles of every emitter together, and the most there may be (0: no limit).
+    int LiveParticles() const { return budget_.live; }
+    void SetParticleLimit(int limit) { budget_.limit = limit; }
 
     // Draws the live particles of an emitter, each type after telling the atlases its intense flag:
     // with an alpha cap (may be null) or through a render context. False when there is no emitter.
@@ -53,6 +61,8 @@ public:
 
 private:
     void PlaceFrames(const MP_EmitterDef& def);
+    // The budget ran full: the file of the emitter holding the most particles is named, once.
+    void ReportBudgetFull();
     bool NewAtlas();
     template <class Draw>
     bool Render(int handle, Draw& draw);
@@ -60,6 +70,9 @@ private:
     MP_Device* device_ = nullptr;
     MP_LogFunc log_;
     MP_Random seeds_;
+    // Declared before the emitters, which count out of it as they go.
+    MP_ParticleBudget budget_;
+    std::set<std::string> reportedFiles_;  // the files named for a full budget
     std::map<int, std::unique_ptr<MP_Emitter>> emitters_;
     int nextHandle_ = 0;
     std::vector<std::shared_ptr<const MP_EmitterDef>> loaded_;  // keeps the type pointers below valid

@@ -76,6 +76,7 @@ struct MP_TypeDef {
 
 struct MP_EmitterDef {
     std::string name;
+    std::string file;    // the emitter file it was read from (for log lines)
     float duration = 0;  // seconds; 0 never ends by itself
     bool loop = false;
     bool positionMode = false;   // a plain position change carries the live particles along

@@ -37,7 +37,9 @@ CORVANE_FUZZ_TARGET(particle_file) {
             while (MP_Particle* p = e->GetNextParticle()) e->MoveParticle(p, 1, 1);
             e->UnlockParticlesType();
         }
+        if (manager.LiveParticles() > MP_Manager::kMaxLiveParticles) __builtin_trap();  // the cap holds
         manager.DeleteEmitter(copy);
+        if (manager.LiveParticles() != 0) __builtin_trap();  // every particle counted out with its emitter
     }
     return 0;
 }

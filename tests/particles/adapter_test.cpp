@@ -153,7 +153,9 @@ TEST_F(AdapterTest, IntenseTypesDrawAdditiveAndOthersAlphaBlended) {
 }
 
 TEST_F(AdapterTest, ParticlesWrittenIntoTheBatchAreTheirQuadsCappedAndSplitByBatchSize) {
-    // 2,500 live particles with colour, spin, size and alpha over life: more than two batches.
+    // 2,500 live particles with colour, spin, size and alpha over life: more than two batches (the
+    // program's cap on live particles lifted for it).
+    manager->SetParticleLimit(0);
     const std::string file = OneTypeFile(
         "shape=\"rectangle\" width=\"300\" height=\"200\"",
         "rate=\"5000\" life=\"1\" max=\"2500\" speed=\"10 40\" spread=\"360\" frames=\"4\" image=\"none.png\"",

@@ -212,3 +212,62 @@ TEST_F(EmitterTest, DirectionModeTurnsTheLiveParticlesAroundTheEmitter) {
 }
 
 }  // namespace
+
+// The log lines about the cap on live particles (the file's own faults are reported apart).
+std::vector<std::string> CapLines(const std::vector<std::string>& log) {
+    std::vector<std::string> out;
+    for (const std::string& line : log)
+        if (line.find("live particles") != std::string::npos) out.push_back(line);
+    return out;
+}
+
+// A damaged file asking for a million particles a second cannot fill a frame: particle types that
+// keep more than a quarter of the cap alive (rate times longest life) stop together at three
+// quarters of it, the last quarter stays for the small ones, the total never passes the cap, one
+// line names the damaged file however many emitters and frames run into the cap, and room comes
+// back as particles go.
+TEST(ParticleBudget, BigTypesStopAtThreeQuartersOfTheCapSmallOnesKeepTheRestAndTheHogIsNamedOnce) {
+    MP_Manager manager;
+    std::vector<std::string> log;
+    manager.SetLog([&](const std::string& line) { log.push_back(line); });
+    const int cap = MP_Manager::kMaxLiveParticles;
+    const int bigShare = cap - cap / 4;
+    auto start = [&](const std::string& fileName, const std::string& typeAttrs) {
+        const std::string file = OneTypeFile("loop=\"1\"", typeAttrs + " " + kStill);
+        const int h = manager.DuplicateEmitter(manager.LoadEmittersFromMemory(fileName, file.data(), file.size()));
+        manager.GetEmitter(h)->SetState(MP_STARTED);
+        return h;
+    };
+    const int damaged = start("damaged.xml", "rate=\"1000000\" life=\"10\" max=\"1000000\"");
+    const int copy = manager.DuplicateEmitter(damaged);
+    manager.GetEmitter(copy)->SetState(MP_STARTED);
+    // Exactly a quarter of the cap kept alive is still small; a little more is big.
+    const std::string rate = "rate=\"" + std::to_string(cap / 5) + "\" max=\"" + std::to_string(cap) + "\"";
+    const int small = start("small.xml", rate + " life=\"1.25\"");
+    const int bigger = start("bigger.xml", rate + " life=\"1.26\"");
+    const std::vector<int> all = {damaged, copy, small, bigger};
+    auto count = [&](int h) { return manager.GetEmitter(h)->ParticleCount(); };
+    for (int frame = 0; frame < 240; ++frame) {
+        for (int h : all) manager.GetEmitter(h)->Update(1000.0 / 60);
+        int sum = 0;
+        for (int h : all) sum += count(h);
+        ASSERT_EQ(manager.LiveParticles(), sum);
+        ASSERT_LE(sum, cap) << "frame " << frame;
+        ASSERT_LE(count(damaged) + count(copy) + count(bigger), bigShare) << "frame " << frame;
+    }
+    EXPECT_EQ(count(damaged) + count(copy), bigShare) << "the damaged file fills its three quarters";
+    EXPECT_EQ(count(bigger), 0) << "a big type finds no room left";
+    EXPECT_GT(count(small), cap / 5) << "the small type lives on in the last quarter";
+    std::vector<std::string> capLines;
+    for (const std::string& line : log)
+        if (line.find("live particles") != std::string::npos) capLines.push_back(line);
+    ASSERT_EQ(capLines.size(), 1u);
+    EXPECT_NE(capLines[0].find("'damaged.xml'"), std::string::npos) << capLines[0];
+    EXPECT_NE(capLines[0].find(std::to_string(cap)), std::string::npos) << capLines[0];
+
+    manager.DeleteEmitter(copy);
+    manager.GetEmitter(damaged)->SetState(MP_STOPPED);
+    EXPECT_EQ(manager.LiveParticles(), count(small) + count(bigger));
+    for (int frame = 0; frame < 60; ++frame) manager.GetEmitter(bigger)->Update(1000.0 / 60);
+    EXPECT_GT(count(bigger), cap / 8) << "room again once the damaged ones went";
+}

@@ -22,6 +22,7 @@
 #include "scenes/HidingObjectsScene.h"
 #include "scenes/LocationSceneHost.h"
 #include "tests/media/res_test_fixture.h"
+#include "tests/support/FakeGame.h"
 #include "tests/support/FakeMedia.h"
 #include "world/LoadingProgress.h"
 
@@ -463,3 +464,29 @@ TEST_F(HidingSceneTest, TheZoomTransformKeepsItsCentreWhereTheScreenShowsIt) {
 }
 
 }  // namespace
+
+// The scene answers as its control centre: the hint is ready once a main game runs and the hint
+// clock has reached the charge time (without a profile "hint_charge_time" plus
+// "first_hint_charge_time"), and not a moment before.
+TEST_F(HidingSceneTest, TheHintIsReadyWhenTheControlCentresClockHasChargedIt) {
+    GameParams().hint_charge_time = 20;
+    GameParams().first_hint_charge_time = 5;
+    CHidingObjectsScene scene;
+    FakeGame main;
+    struct Case {
+        const char* what;
+        CBaseGame* game;
+        float charge;
+        bool ready;
+    } cases[] = {
+        {"charged", &main, 25, true},
+        {"a moment short", &main, 24.99f, false},
+        {"charged, without a main game", nullptr, 25, false},
+    };
+    for (const Case& c : cases) {
+        g_pMainGame = c.game;
+        g_fHintCharge = c.charge;
+        EXPECT_EQ(scene.IsHintReady(), c.ready) << c.what;
+    }
+    ResetFlowGlobals();
+}

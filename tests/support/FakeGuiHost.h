@@ -21,6 +21,7 @@ struct FakeGuiHost : IGuiHost {
         *height = designHeight;
     }
     bool CheatMode() override { return cheat; }
+    bool DebugEndObjectMovies() override { return endObjectMovies; }
     bool LeftButtonReleased() override { return released; }
     bool LeftButtonPressed() override { return pressed; }
     bool LeftButtonHeld() override { return held; }
@@ -64,6 +65,7 @@ struct FakeGuiHost : IGuiHost {
     float designWidth = 1024, designHeight = 768;
     std::set<std::string> colourResets;  // the reset set of the active save location
     bool cheat = false;
+    bool endObjectMovies = false;  // the developer key that ends object movies
     bool released = false;
     bool pressed = false;
     bool held = false;

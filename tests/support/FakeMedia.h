@@ -90,7 +90,15 @@ struct FakeParticles : IParticleService {
     void SetEmitterPosition(int emitter, float x, float y, bool carryParticles) override {
         positions[emitter] = {x, y};
         carried[emitter] = carryParticles;
+        placedPlainly.erase(emitter);
     }
+    // The plain placement: the last placement of the emitter was this one.
+    void PlaceEmitter(int emitter, float x, float y) override {
+        positions[emitter] = {x, y};
+        carried.erase(emitter);
+        placedPlainly.insert(emitter);
+    }
+    std::set<int> placedPlainly;
     void RenderEmitterCapped(int emitter, uint8_t alphaCap) override {
         rendered.push_back(emitter);
         caps[emitter] = alphaCap;

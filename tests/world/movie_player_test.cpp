@@ -297,6 +297,7 @@ TEST_F(ClickMovie, TheSharedSkipStepRunsOnTheRealPlayer) {
 TEST_F(ClickMovie, TheRunningPartsKindAndTheSkipStepsReachThePlayerThroughTheInterface) {
     IMoviePlayer& movie = *p;
     EXPECT_EQ(movie.CurrentLayerKind(), 2);  // the click layer lives
+    EXPECT_TRUE(movie.CanSkipCurrentPart()) << "a running part waits for the click";
     movie.SetSkipped(true);
     EXPECT_TRUE(p->roles.skipping);
     movie.SetSkipped(false);
@@ -307,11 +308,35 @@ TEST_F(ClickMovie, TheRunningPartsKindAndTheSkipStepsReachThePlayerThroughTheInt
     EXPECT_FALSE(p->roles.skipping);
     EXPECT_TRUE(p->LayerRoles(0).ended);
     EXPECT_FLOAT_EQ(p->ElapsedTime(), 4);
+    EXPECT_FALSE(movie.CanSkipCurrentPart()) << "the skipped part has ended";
     Steps(p, 1, 0.5f);
     ASSERT_TRUE(p->LayerRoles(1).timed);
     EXPECT_EQ(movie.CurrentLayerKind(), 1);  // only layers on their own times
+    EXPECT_FALSE(movie.CanSkipCurrentPart()) << "nothing waits: nothing to skip";
     movie.Reset(false);
     EXPECT_EQ(movie.CurrentLayerKind(), 0);  // nothing has run yet
+    EXPECT_FALSE(movie.CanSkipCurrentPart());
+}
+
+// The waiting part may be skipped only once the movie has run; a part a skip made current and
+// ended is no longer one.
+TEST(MovieSkipSteps, APartMayBeSkippedWhileItRunsAndWaitsAfterTheMovieHasRun) {
+    int trigger = 0;
+    MoviePlayerRoles player;
+    player.layers.resize(2);
+    player.layers[0].timed = true;
+    player.layers[0].trigger = &trigger;
+    player.layers[0].duration = 3;
+    player.layers[1].trigger = &trigger;  // waits, but has not begun
+    EXPECT_FALSE(CanSkipCurrentPart(player)) << "the movie has not run yet";
+    player.playTime = 0.01f;
+    EXPECT_TRUE(CanSkipCurrentPart(player));
+    EXPECT_TRUE(StartNextTimedLayer(player, nullptr));
+    EXPECT_FALSE(CanSkipCurrentPart(player)) << "the part is ended";
+    player.layers[1].timed = true;
+    EXPECT_TRUE(CanSkipCurrentPart(player)) << "the next waiting part";
+    player.layers[1].trigger = nullptr;
+    EXPECT_FALSE(CanSkipCurrentPart(player)) << "a part on its own time does not wait";
 }
 
 TEST_F(ClickMovie, EndingAnAnswerMovieEarlyKeepsTheOuterMovie) {

@@ -17,6 +17,8 @@
 #include "tests/support/FakeGame.h"
 #include "tests/support/FakeMedia.h"
 #include "world/ParticleHint.h"
+#include "world/ParticleManager.h"
+#include "world/ParticleManagerService.h"
 #include "world/WorldObject.h"
 
 namespace {
@@ -149,6 +151,45 @@ TEST_F(ParticleHintTest, TheCurveRunsThroughTheFirstTargetAndIsTheSameEveryTimeW
     hint->SetPoints({1, 2}, nullptr);
     EXPECT_EQ(hint->CurvePoints().front(), (engVector{15, 707}));
     ResetSceneScroll();
+}
+
+// The travelling emitter is placed along the curve with the plain placement, so its own file
+// decides: without "position_mode" the particles stay where they were born and draw a trail; with
+// it they travel with the emitter. Real particle manager, still particles.
+TEST_F(ParticleHintTest, AlongTheCurveTheEmitterFileDecidesWhetherTheParticlesGoAlong) {
+    CParticleManager manager;
+    manager.GetHooks().loadFile = [](const std::string& path, std::string* bytes) {
+        const std::string mode = path == "carry.xml" ? "1" : "0";
+        *bytes = "<emitters><emitter name=\"e\" loop=\"1\" position_mode=\"" + mode +
+                 "\"><type name=\"t\" rate=\"120\" life=\"10\" speed=\"0\"/></emitter></emitters>";
+        return true;
+    };
+    ASSERT_TRUE(manager.LoadDescriptionsFromText(
+        "<magic_particles><array><particle><name>trail</name><dir>trail.xml</dir></particle>"
+        "<particle><name>carry</name><dir>carry.xml</dir></particle></array></magic_particles>"));
+    ParticleManagerService service(manager);
+    GetMediaServices().particles = &service;
+    // The farthest a live particle of the travelling emitter lies from the emitter.
+    auto spread = [&](const std::string& name) {
+        FlyingButton("0.5");
+        button.SetParamValue("move_particle_name", name.c_str());
+        auto hint = MakeHint(&game);
+        const engVector start{10, 700};
+        hint->SetPoints({400, 300}, &start);
+        hint->SetPhase(CParticleHint::PhaseDelay);
+        for (int i = 0; i < 10; ++i) hint->Update(0.1f);
+        const MP_Emitter* emitter = manager.Library().GetEmitter(hint->MoveEmitter());
+        float at[3], farthest = 0;
+        emitter->GetPosition(at[0], at[1], at[2]);
+        EXPECT_GT(emitter->ParticleCount(), 50);
+        for (const MP_Particle& p : emitter->Particles(0))
+            farthest = std::max(farthest, std::hypot(p.x - at[0], p.y - at[1]));
+        hint->Release();
+        return farthest;
+    };
+    EXPECT_GT(spread("trail"), 100.0f) << "a trail along the way";
+    EXPECT_LT(spread("carry"), 1.0f) << "every particle with the emitter";
+    GetMediaServices().particles = &particles;
 }
 
 TEST_F(ParticleHintTest, AZeroSecondFadeEndsTheHintsLightWithinOneFrameAndFadesWaitForARunningHint) {

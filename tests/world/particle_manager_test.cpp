@@ -75,6 +75,33 @@ struct ParticleManagerTest : ::testing::Test, RecordingEngine {
     std::vector<std::tuple<std::string, int, std::vector<std::string>, bool>> links;
 };
 
+// A damaged emitter file asking for a million particles a second, used by three objects beside a
+// sound one: all of them together stay within the cap, the sound one keeps its particles, and the
+// game log names the damaged file once in a minute of frames.
+TEST_F(ParticleManagerTest, AnEmitterFileWithAnAbsurdRateIsHeldAtTheCapAndNamedOnce) {
+    const std::string log = ::testing::TempDir() + "particle_cap_log_" + std::to_string(::getpid()) + ".txt";
+    std::filesystem::remove(log);
+    GetGameLog().SetPath(log);
+    files["damaged.xml"] = EmitterFile("duration=\"1\" loop=\"1\"", "rate=\"1000000\" life=\"2\" max=\"20000\"");
+    Init(Particle("a", "loop.xml") + Particle("damaged", "damaged.xml"));
+    std::vector<int> emitters = {Started("a"), Started("damaged"), Started("damaged"), Started("damaged")};
+    for (int frame = 0; frame < 3600; ++frame) {
+        for (int& h : emitters) manager.UpdateEmitter(1 / 60.0f, &h);
+        ASSERT_LE(manager.Library().LiveParticles(), MP_Manager::kMaxLiveParticles) << frame;
+    }
+    GetGameLog().SetPath({});
+    const int damaged = Particles(emitters[1]) + Particles(emitters[2]) + Particles(emitters[3]);
+    EXPECT_LE(damaged, MP_Manager::kMaxLiveParticles * 3 / 4) << "no more than the big types' share";
+    EXPECT_GT(damaged, MP_Manager::kMaxLiveParticles / 2) << "and close to it";
+    EXPECT_GT(Particles(emitters[0]), 10) << "the sound emitter keeps its particles";
+    std::ifstream in(log);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    std::filesystem::remove(log);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("damaged.xml"), std::string::npos) << lines[0];
+}
+
 TEST_F(ParticleManagerTest, TheLooseListWinsAndAListWithAnotherRootGivesNoDescriptions) {
     files[CParticleManager::kLooseListPath] =
         "<magic_particles><array>" + Particle("loose", "loop.xml") + "</array></magic_particles>";

@@ -10,8 +10,11 @@
 #include "engine/files/GameLog.h"
 #include "engine/gfx/Sprite.h"
 #include "flow/FlowGlobals.h"
+#include "flow/GameCursor.h"
+#include "game/FindObject.h"
 #include "tests/support/FakeGame.h"
 #include "world/SceneEffectManager.h"
+#include "xml/XmlFiles.h"
 
 namespace {
 
@@ -167,6 +170,55 @@ TEST(SceneEffectListTest, ADamagedListIsReportedAndKeepsWhatCameBeforeTheDamage)
     std::ifstream in(logPath);
     const std::string log((std::istreambuf_iterator<char>(in)), {});
     EXPECT_NE(log.find("XML error in Data/Scripts/Game/SceneEffects.xml at 1:"), std::string::npos) << log;
+}
+
+// A cursor effect stands in for the pointer: its frame step takes back the cursor choice of the
+// main and the additional game (else their next draw brings the pointer back) and clears the game
+// cursor.
+TEST(SceneEffectHooksTest, ACursorEffectClearsTheGamesCursorChoicesAndTheGameCursor) {
+    CSceneEffectManager effects;
+    effects.GetHooks().particles = nullptr;
+    ASSERT_TRUE(effects.LoadFromText("<SceneEffects><scene_effect><name>lamp</name><type>FLASHLIGHT</type>"
+                                     "<render_layer>RENDER_BEFORE_SCENE_OBJECTS</render_layer>"
+                                     "<cursor_active>1</cursor_active></scene_effect></SceneEffects>"));
+    CFindObject main, additional;
+    main.cursor = 4;
+    additional.cursor = 7;
+    g_pMainGame = &main;
+    g_pAdditionalGame = &additional;
+    g_GameCursor.SetGameCursor(3);
+    effects.Update(0.1f);
+    EXPECT_EQ(main.cursor, 4) << "no active effect, nothing cleared";
+    EXPECT_EQ(g_GameCursor.CurrentKind(), 3);
+    effects.ActivateEffect("lamp");
+    effects.Update(0.1f);
+    EXPECT_EQ(main.cursor, -1);
+    EXPECT_EQ(additional.cursor, -1);
+    EXPECT_EQ(g_GameCursor.CurrentKind(), -1);
+    FakeGame other;  // a game without a cursor choice of its own
+    g_pMainGame = &other;
+    g_pAdditionalGame = nullptr;
+    effects.Update(0.1f);
+    EXPECT_EQ(g_GameCursor.CurrentKind(), -1);
+    g_pMainGame = nullptr;
+    g_GameCursor.SetGameCursor(0);
+}
+
+// The list is read as every game list is: a list that is only in the packs is found there.
+TEST(SceneEffectListTest, TheListIsReadFromThePacksLikeEveryOtherList) {
+    SetXmlPackReader([](const char* path, std::size_t* size) -> std::unique_ptr<char[]> {
+        if (std::string(path) != CSceneEffectManager::kListPath) return nullptr;
+        const std::string text = "<SceneEffects><scene_effect><name>packed</name><type>FLASHLIGHT</type>"
+                                 "<render_layer>RENDER_AFTER_SCENE_OBJECTS</render_layer></scene_effect></SceneEffects>";
+        auto copy = std::make_unique<char[]>(text.size() + 1);
+        std::copy(text.begin(), text.end(), copy.get());
+        *size = text.size();
+        return copy;
+    });
+    CSceneEffectManager effects;
+    EXPECT_TRUE(effects.Init());
+    SetXmlPackReader(nullptr);
+    EXPECT_NE(effects.FindEffect("packed"), nullptr);
 }
 
 }  // namespace

@@ -9,7 +9,13 @@
 #include <vector>
 
 #include "core/Action.h"
+#include "core/CoreEngine.h"
+#include "data/LocationRecords.h"
+#include "engine/system/Engine_Impl.h"
+#include "flow/FlowGlobals.h"
+#include "flow/GameCursor.h"
 #include "engine/gfx/Sprite.h"
+#include "tests/support/FakeGuiHost.h"
 #include "tests/support/FakeMedia.h"
 #include "tests/world/registry_test_support.h"
 #include "world/SpriteWorldObject.h"
@@ -239,8 +245,9 @@ TEST_F(WorldObjectFrameTest, EachInputOfAQuietObjectStillRunsItsStep) {
          [&](CWorldObject& o) { return updates(rt(o)->clickAnim) == 1; }},
         {"cross animation", none, [&](CWorldObject& o) { rt(o)->crossAnim = player(); },
          [&](CWorldObject& o) { return updates(rt(o)->crossAnim) == 1; }},
-        {"specific dialog movie", none, [&](CWorldObject& o) { o.specificDialogMovie = player(); },
-         [&](CWorldObject& o) { return updates(o.specificDialogMovie) == 1; }},
+        {"specific dialog movie", none,
+         [&](CWorldObject& o) { o.specificDialogMovies.push_back({&o.GetCurrentState()->specific_dlg, player()}); },
+         [&](CWorldObject& o) { return updates(o.specificDialogMovies.front().player) == 1; }},
         {"state particle", [](TStateHidingObjDesc& st) { st.particle = "spark"; }, nothing,
          [&](CWorldObject& o) { return rt(o)->emitter != -1; }},
         {"state emitter", none, [&](CWorldObject& o) { rt(o)->emitter = particles.CreateEmitter("spark"); },
@@ -482,7 +489,8 @@ TEST_F(WorldObjectFrameTest, FoundEffectAdvancesTwicePerFrameAndTheScaleEffectEn
 
 namespace {
 
-// A movie player that counts its advances and the starts of its next timed layer.
+// A movie player that counts its advances and the starts of its next timed layer. Its layers
+// run (kind 1) whether or not its current part may be skipped.
 struct FrameTestMovie : IMoviePlayer {
     void Reset(bool) override {}
     void Update(float) override { ++updates; }
@@ -490,8 +498,10 @@ struct FrameTestMovie : IMoviePlayer {
     bool IsFinished() override { return false; }
     void SetInUse(bool) override {}
     int CurrentLayerKind() override { return 1; }
+    bool CanSkipCurrentPart() override { return skippable; }
     void StartNextTimedLayer() override { ++skips; }
     int updates = 0, skips = 0;
+    bool skippable = true;
 };
 
 TEST_F(WorldObjectFrameTest, MenuDialogOnTopHoldsTheObjectMovie) {
@@ -509,6 +519,93 @@ TEST_F(WorldObjectFrameTest, MenuDialogOnTopHoldsTheObjectMovie) {
     EXPECT_EQ(player.updates, 1);
     EXPECT_EQ(player.skips, 0) << "no button held, no skip";
     o->movie = nullptr;
+}
+
+// While the left button is held, a click beside the shown continue button moves the object's movie
+// on, but only when the movie says its current part may be skipped.
+TEST_F(WorldObjectFrameTest, AHeldButtonSkipsOnlyAPartTheMovieSaysMayBeSkipped) {
+    Engine* engine = CreateEngine(ENGINE_VERSION);
+    SetCoreEngine(engine);
+    engine->Input_SetKeyState(KEY_LBUTTON, 1);
+    CBaseGui button;
+    button.SetPosition(500, 500);
+    button.bounds = {0, 0, 40, 20};
+    struct Case {
+        const char* what;
+        bool skippable, shown;
+        engVector mouse;
+        int skips;
+    } cases[] = {
+        {"a part that may be skipped, the click beside the button", true, true, {300, 200}, 1},
+        {"the part may not be skipped", false, true, {300, 200}, 0},
+        {"the click on the continue button itself", true, true, {510, 510}, 0},
+        {"the continue button hidden", true, false, {300, 200}, 0},
+    };
+    for (const Case& c : cases) {
+        auto o = MakeObject({FrameState()});
+        FrameTestMovie player;
+        player.skippable = c.skippable;
+        button.SetVisible(c.shown);
+        o->movie = &player;
+        o->continueButton = &button;
+        mouse.mouse = c.mouse;
+        o->Update(0.1f);
+        EXPECT_EQ(player.skips, c.skips) << c.what;
+        EXPECT_EQ(player.updates, 1) << c.what;
+        o->movie = nullptr;
+        o->continueButton = nullptr;
+    }
+    SetCoreEngine(nullptr);
+    engine->Release();
+}
+
+// An object following the mouse over the additional game's window takes the game cursor's place:
+// the cursor is cleared while the mouse is inside the game's clip rectangle (left and top edges
+// inside, right and bottom ones outside), and only then.
+TEST_F(WorldObjectFrameTest, AMouseFollowingObjectClearsTheCursorInsideTheAdditionalGamesClip) {
+    TGame record;
+    record.clip_params = {100, 50, 200, 100};  // x, y, width, height
+    RegistryTestGame additional;
+    additional.SetDescription(&record);
+    struct Case {
+        const char* what;
+        engVector mouse;
+        bool autoMouse, withGame, cleared;
+    } cases[] = {
+        {"the top-left corner", {100, 50}, true, true, true},
+        {"just inside the far corner", {299.5f, 149.5f}, true, true, true},
+        {"on the right edge", {300, 100}, true, true, false},
+        {"on the bottom edge", {200, 150}, true, true, false},
+        {"left of the rectangle", {99.5f, 100}, true, true, false},
+        {"without an additional game", {150, 100}, true, false, false},
+        {"a state that does not follow the mouse", {150, 100}, false, true, false},
+    };
+    for (const Case& c : cases) {
+        TStateHidingObjDesc st = FrameState();
+        st.auto_mouse = c.autoMouse;
+        auto o = MakeObject({st});
+        g_pAdditionalGame = c.withGame ? &additional : nullptr;
+        g_GameCursor.SetGameCursor(3);
+        mouse.mouse = c.mouse;
+        o->Update(0.016f);
+        EXPECT_EQ(g_GameCursor.CurrentKind(), c.cleared ? -1 : 3) << c.what;
+    }
+    g_pAdditionalGame = nullptr;
+    g_GameCursor.SetGameCursor(0);
+}
+
+// The developer key that ends object movies ends the movie an object holds, in the frame it is
+// held, and nothing while it is not.
+TEST_F(WorldObjectFrameTest, TheDeveloperSwitchEndsTheObjectsMovie) {
+    FakeGuiHost gui;
+    auto o = MakeObject({FrameState()});
+    FrameTestMovie player;
+    o->movie = &player;
+    o->Update(0.1f);
+    EXPECT_EQ(o->movie, &player) << "the switch is off";
+    gui.endObjectMovies = true;
+    o->Update(0.1f);
+    EXPECT_EQ(o->movie, nullptr) << "ended and handed back to the movie manager";
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include "flow/PlayHost.h"
 #include "gui/GuiHost.h"
 #include "gui/GuiMessages.h"
+#include "player/Profile.h"
+#include "player/ProfileQueries.h"
 #include "data/GameParams.h"
 #include "data/GameParamsGlobal.h"
 #include "data/Vocabulary.h"
@@ -632,6 +634,102 @@ TEST_F(WorldObjectTest, WrongItemDialogsAndLookAhead) {
     EXPECT_TRUE(CWorldObject::HasCollectibleAhead(states, 2));
     EXPECT_FALSE(CWorldObject::TestObjectOverObject(made.object.get(), made.object.get(), 0, 0))
         << "no mask and no sprite";
+}
+
+// Each specific-dialog entry of the state runs a movie of its own: the "specific_dlg" and every
+// "specific_dlg_list" entry, side by side. When one ends, what it hid comes back and its
+// after-movie dialog opens; the others play on.
+TEST_F(WorldObjectTest, EverySpecificDialogPlaysItsOwnMovieAndItsEndBringsBackWhatItHid) {
+    movies.known = {"key_movie", "stick_movie", "rope_movie"};
+    RegistryTestGame game;
+    GameEntry* entry = Register(&game);
+    Made key = MakeObject("key", {MakeState()}, entry);
+    Made crate = MakeObject("crate", {MakeState()}, entry);
+    TStateHidingObjDesc st = MakeState();
+    SpecificDialog byKey;
+    byKey.name_object = "key";
+    byKey.movie = "key_movie";
+    byKey.movie_hide_nameObject = true;
+    byKey.path_dlg_after_movie = "after_key.xml";
+    SpecificDialog byStick;
+    byStick.name_object = "stick";
+    byStick.movie = "stick_movie";
+    byStick.movie_hide_this = "crate";
+    byStick.hide_only_sprite = true;
+    st.specific_dlg_list = {byKey, byStick};
+    st.specific_dlg.name_object = "rope";
+    st.specific_dlg.movie = "rope_movie";
+    Made door = MakeObject("door", {st}, entry);
+    TStateHidingObjDesc& state = door.desc->states[0];
+    auto playerOf = [&](const SpecificDialog& dialog) {
+        return static_cast<FakeMoviePlayer*>(door->SpecificDialogPlayer(&dialog));
+    };
+
+    for (const char* used : {"key", "stick", "rope", "stick"}) door->OpenWrongObjectDialog(used);
+    EXPECT_EQ(Count("movie stick_movie"), 1) << "an entry whose movie plays starts no second one";
+    ASSERT_EQ(door->specificDialogMovies.size(), 3u);
+    EXPECT_FALSE(key->IsVisible());
+    EXPECT_FALSE(crate->IsEnabled());
+    door->Update(0.1f);
+    for (const SpecificDialog* dialog : {&state.specific_dlg_list[0], &state.specific_dlg_list[1], &state.specific_dlg})
+        EXPECT_EQ(playerOf(*dialog)->updates, 2) << dialog->name_object << ": set up, then one frame";
+
+    FakeMoviePlayer* keyPlayer = playerOf(state.specific_dlg_list[0]);
+    keyPlayer->finished = true;
+    log.clear();
+    door->Update(0.1f);
+    EXPECT_EQ(door->SpecificDialogPlayer(&state.specific_dlg_list[0]), nullptr);
+    EXPECT_EQ(movies.live.count(keyPlayer), 0u) << "the ended movie is destroyed";
+    EXPECT_TRUE(key->IsVisible()) << "the used object comes back";
+    EXPECT_EQ(Count("dialog after_key.xml"), 1);
+    EXPECT_EQ(playerOf(state.specific_dlg_list[1])->updates, 3) << "the others play on";
+    EXPECT_FALSE(crate->IsEnabled());
+
+    playerOf(state.specific_dlg_list[1])->finished = true;
+    door->Update(0.1f);
+    EXPECT_TRUE(crate->IsEnabled()) << "the disabled object is enabled again";
+    EXPECT_TRUE(crate->IsVisible());
+    EXPECT_EQ(door->specificDialogMovies.size(), 1u);
+    EXPECT_EQ(Count("dialog after_key.xml"), 1) << "no after-movie dialog for an entry without one";
+}
+
+// A state with "auto_change_player" hands play to that player through the control centre, with a
+// current profile, outside replay mode and while no switch to the other player is pending yet.
+TEST_F(WorldObjectTest, AnAutomaticPlayerChangeWaitsForAProfileAndNoReplayOrPendingSwitch) {
+    struct Queries : ProfileQueries {
+        SaveLocationOwner* CurrentProfile() override { return current; }
+        bool ReplayMode() override { return replay; }
+        Profile* current = nullptr;
+        bool replay = false;
+    } queries;
+    SetProfileQueries(&queries);
+    CGameControlCenter centre;
+    g_pGameControlCenter = &centre;
+    RegistryTestGame game;
+    g_pMainGame = &game;
+    struct Case {
+        const char* what;
+        bool profile, replay, pending, changes;
+    } cases[] = {
+        {"a profile, no replay, nothing pending", true, false, false, true},
+        {"without a profile", false, false, false, false},
+        {"in replay mode", true, true, false, false},
+        {"a switch already pending", true, false, true, false},
+    };
+    for (const Case& c : cases) {
+        Profile profile;
+        queries.current = c.profile ? &profile : nullptr;
+        queries.replay = c.replay;
+        g_bPlayerSwitchPending = c.pending;
+        TStateHidingObjDesc second = MakeState();
+        second.auto_change_player = 1;
+        Made lever = MakeObject("lever", {MakeState(), second});
+        lever->IterateState(-1, false);
+        ASSERT_EQ(lever->stateIndex, 1) << c.what;
+        EXPECT_EQ(profile.GetActiveSaveLocation().m_nActivePart, c.changes ? 1 : 0) << c.what;
+    }
+    ResetFlowGlobals();  // the switch moved the current player too
+    SetProfileQueries(nullptr);
 }
 
 TEST_F(WorldObjectTest, RefiredEventsMoveWaitersWhoseConditionIsAlreadyMet) {

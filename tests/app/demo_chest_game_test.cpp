@@ -48,9 +48,10 @@ TEST(DemoChestGame, TheChestOpensItsLatchGameAndTheThirdLatchEndsItAndClosesTheW
     for (int x : {342, 480, 618}) EXPECT_GT(ended.At(x, 440)[0], 150) << "every latch open at " << x;
     EXPECT_LT(ended.At(560, 330)[0], 70) << "the final object, the lid, opens onto the chest's dark inside";
 
-    // The window's corners and the lid's and middle latch's places show the garden again.
+    // The window's corners (its upper right below the looping clip) and the lid's and middle latch's
+    // places show the garden again.
     const DemoShot& after = shots[4];
-    for (auto [x, y] : {std::pair{300, 200}, std::pair{700, 200}, std::pair{300, 580}, std::pair{720, 560},
+    for (auto [x, y] : {std::pair{300, 200}, std::pair{700, 260}, std::pair{300, 580}, std::pair{720, 560},
                         std::pair{560, 250}, std::pair{480, 440}}) {
         EXPECT_FALSE(ChestGardenGreen(open.At(x, y))) << "inside the open window at " << x << ", " << y;
         EXPECT_TRUE(ChestGardenGreen(after.At(x, y))) << "the window has closed at " << x << ", " << y;

@@ -251,6 +251,7 @@ void CGuiManager::ForgetControl(CBaseGui* control) {
     if (!control) return;
     if (focused == control) focused = nullptr;
     modal.remove(control);
+    std::erase(aboveControls_, control);
 }
 
 void CGuiManager::FocusTopmostDialog() {
@@ -274,8 +275,25 @@ void CGuiManager::Update(float dt) {
     layer->Update(dt);
 }
 
+template <class Draw>
+void CGuiManager::RunDrawingPass(Draw draw) {
+    ++drawingPasses_;
+    draw();
+    if (--drawingPasses_ > 0) return;
+    const std::vector<CBaseGui*> kept = std::move(aboveControls_);
+    aboveControls_.clear();
+    for (CBaseGui* control : kept) control->Render();
+}
+
+bool CGuiManager::DrawAboveControls(CBaseGui* control) {
+    if (!control || drawingPasses_ == 0) return false;
+    if (std::find(aboveControls_.begin(), aboveControls_.end(), control) == aboveControls_.end())
+        aboveControls_.push_back(control);
+    return true;
+}
+
 void CGuiManager::Render() {
-    if (CInterface* layer = GetCurrentInterface()) layer->Render();
+    if (CInterface* layer = GetCurrentInterface()) RunDrawingPass([layer] { layer->Render(); });
 }
 
 void CGuiManager::RenderDialogs(int pass) {
@@ -300,11 +318,13 @@ void CGuiManager::RenderDialogs(int pass) {
         order = plain;
         order.insert(order.end(), prioritised.begin(), prioritised.end());
     }
-    for (CBaseGui* dialog : order) {
-        dialog->position += layer->position;
-        dialog->Render();
-        dialog->position = dialog->position - layer->position;
-    }
+    RunDrawingPass([&] {
+        for (CBaseGui* dialog : order) {
+            dialog->position += layer->position;
+            dialog->Render();
+            dialog->position = dialog->position - layer->position;
+        }
+    });
 }
 
 void CGuiManager::OnChar(int character) {

@@ -275,10 +275,7 @@ void CGuiManager::Update(float dt) {
     layer->Update(dt);
 }
 
-template <class Draw>
-void CGuiManager::RunDrawingPass(Draw draw) {
-    ++drawingPasses_;
-    draw();
+void CGuiManager::EndDrawingPass() {
     if (--drawingPasses_ > 0) return;
     const std::vector<CBaseGui*> kept = std::move(aboveControls_);
     aboveControls_.clear();
@@ -293,7 +290,11 @@ bool CGuiManager::DrawAboveControls(CBaseGui* control) {
 }
 
 void CGuiManager::Render() {
-    if (CInterface* layer = GetCurrentInterface()) RunDrawingPass([layer] { layer->Render(); });
+    CInterface* layer = GetCurrentInterface();
+    if (!layer) return;
+    BeginDrawingPass();
+    layer->Render();
+    EndDrawingPass();
 }
 
 void CGuiManager::RenderDialogs(int pass) {
@@ -318,13 +319,13 @@ void CGuiManager::RenderDialogs(int pass) {
         order = plain;
         order.insert(order.end(), prioritised.begin(), prioritised.end());
     }
-    RunDrawingPass([&] {
-        for (CBaseGui* dialog : order) {
-            dialog->position += layer->position;
-            dialog->Render();
-            dialog->position = dialog->position - layer->position;
-        }
-    });
+    BeginDrawingPass();
+    for (CBaseGui* dialog : order) {
+        dialog->position += layer->position;
+        dialog->Render();
+        dialog->position = dialog->position - layer->position;
+    }
+    EndDrawingPass();
 }
 
 void CGuiManager::OnChar(int character) {

@@ -143,9 +143,9 @@ private:
     // Reads one layout file into a new interface; null (with a log line) when it is refused.
     CInterface* ReadLayoutFile(const char* path, int layer, bool requirePos, CInterface* parent, CBaseGui* owner);
 
-    // Runs `draw` as a pass, then draws the controls it kept above the others.
-    template <class Draw>
-    void RunDrawingPass(Draw draw);
+    // A drawing pass; its end draws the controls kept above the others.
+    void BeginDrawingPass() { ++drawingPasses_; }
+    void EndDrawingPass();
 
     GuiControlMaker maker_;
     int drawingPasses_ = 0;              // the passes under way (a pass may start inside another)

@@ -14,7 +14,6 @@
 #include "engine/media/SoundManager.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/resources/RenderTargetManager.h"
-#include "engine/util/EngineState.h"
 #include "flow/ControlCentreBindings.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
@@ -259,8 +258,7 @@ bool CGameControlCenter::Init() {
     // 24.
     if (TSaveLocation* save = StartupSave(); save && save->m_bCrucibleActive) host.CreateCrucible();
     // 26.
-    m_pMiniFrameTarget = host.CreateRenderTarget("MiniFrameRT", GetEngineStateInt(StateScreenWidth),
-                                                 GetEngineStateInt(StateScreenHeight));
+    MakeMiniFrameTarget();
     // 27-30.
     if (g_pRightMenu) RestoreSavedInterfaceStates();
     m_GameGuiPaths.clear();
@@ -270,6 +268,16 @@ bool CGameControlCenter::Init() {
     m_HintAbility.Setup(m_pHintButton);
     m_pStage = new Stage();
     return true;
+}
+
+void CGameControlCenter::MakeMiniFrameTarget() {
+    // A target is drawn into without the screen transform, in design coordinates, and drawn back
+    // through it: it has the design's size. The window's size would cut off what lies beyond it in
+    // a window fitted smaller than the design, and shrink the rest a second time on the way back.
+    float width = 1024, height = 768;
+    GetGuiHost().GetDesignSize(&width, &height);
+    m_pMiniFrameTarget =
+        GetPlayHost().CreateRenderTarget("MiniFrameRT", static_cast<int>(width), static_cast<int>(height));
 }
 
 void CGameControlCenter::StartWithoutGlobalMap() {

@@ -182,6 +182,8 @@ public:
     // --- Additional games and the mini window ---
     void PlayAddlyGame(int game, TSubGameDesc* desc, bool noCloseByClick, bool asPartner);
     void RenderMiniWindows();
+    // Makes "MiniFrameRT", through which a fading or scaling window is drawn (at set-up).
+    void MakeMiniFrameTarget();
     // Closes the top additional game; keepParent keeps a parent mini-game open, forceFinish hands
     // the result to the main game even when the game does not report completion.
     void CloseMiniWindow(bool keepParent, bool forceFinish);

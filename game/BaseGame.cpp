@@ -114,8 +114,11 @@ void CBaseGame::CreateHints() {
     if (IParticleService* particles = GetMediaServices().particles) {
         for (int& emitter : hintEmitters) emitter = particles->CreateEmitter("Get_Hint");
     }
-    blackoutSprite = new Sprite(nullptr, 0, 0, static_cast<float>(params.default_window_width),
-                                static_cast<float>(params.default_window_height));
+    // Over the design area, as the layers it darkens are laid out (the game parameters' window
+    // size is the fitted window's, in window pixels).
+    float designW = 1024, designH = 768;
+    GetGuiHost().GetDesignSize(&designW, &designH);
+    blackoutSprite = new Sprite(nullptr, 0, 0, designW, designH);
     blackoutSprite->SetColor(0);
 }
 

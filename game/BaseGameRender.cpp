@@ -95,9 +95,9 @@ void CBaseGame::Render() {
     const uint32_t colour = BaseGameColour(backAlphaOverride != -1.0f ? backAlphaOverride : EffectiveAlpha());
     DrawBaseGameSprite(backSprite, x, y, scale, colour);
     RenderFrame(false);
-    const TGameParams& params = GameParams();
-    const float w = params.default_window_width > 0 ? static_cast<float>(params.default_window_width) : 1024.0f;
-    const float h = params.default_window_height > 0 ? static_cast<float>(params.default_window_height) : 768.0f;
+    // About the centre of the design area (the game parameters' window size is in window pixels).
+    float w = 1024, h = 768;
+    GetGuiHost().GetDesignSize(&w, &h);
     const float s = scale;
     for (Sprite* sprite : layerSprites)
         DrawBaseGameSprite(sprite, x * s - (s * w / 2 - w / 2), y * s - (s * h / 2 - h / 2), s, colour);

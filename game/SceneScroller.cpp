@@ -10,8 +10,17 @@
 #include "flow/SceneScroll.h"
 #include "game/FindObject.h"
 #include "game/GameWorldQueries.h"
+#include "gui/GuiHost.h"
 
 namespace {
+
+// The part of the scene in view, in the design coordinates of the pointer and the offset (the game
+// parameters' window size is the fitted window's, in window pixels).
+engVector ScrollerViewSize() {
+    engVector size{1024, 768};
+    GetGuiHost().GetDesignSize(&size.x, &size.y);
+    return size;
+}
 
 constexpr float kInertiaSpeed = 10.0f;
 constexpr float kDirectionDecay = 10.0f / 1000.0f;
@@ -53,8 +62,9 @@ engVector SceneScroller::ComputeScrollStep(const SceneScrollInput& input) {
     const TGameParams& params = GameParams();
     const TEdgeFieldMask& mask = params.edge_field_mask;
     const engVector p = input.pointer;
-    const float screenW = static_cast<float>(params.default_window_width);
-    const float screenH = static_cast<float>(params.default_window_height);
+    const engVector view = ScrollerViewSize();
+    const float screenW = view.x;
+    const float screenH = view.y;
     const float coeff = mask.camera_coeff;
     engVector result;
     bool direct = false;
@@ -139,11 +149,11 @@ void SceneScroller::Update(const SceneScrollInput& input) {
         if (direction.x == 0 && direction.y == 0) inertiaSpeed = 0;
     }
     // The offset always stays inside the scene, with or without a profile: a scene no larger than
-    // the window never moves.
+    // the view never moves.
     {
-        const TGameParams& params = GameParams();
-        const float maxX = std::max(0.0f, SceneSize().x - static_cast<float>(params.default_window_width));
-        const float maxY = std::max(0.0f, SceneSize().y - static_cast<float>(params.default_window_height));
+        const engVector view = ScrollerViewSize();
+        const float maxX = std::max(0.0f, SceneSize().x - view.x);
+        const float maxY = std::max(0.0f, SceneSize().y - view.y);
         scroll.offset.x = std::clamp(scroll.offset.x, 0.0f, maxX);
         scroll.offset.y = std::clamp(scroll.offset.y, -maxY, 0.0f);
     }

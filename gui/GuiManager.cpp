@@ -258,6 +258,7 @@ void CGuiManager::ForgetControl(CBaseGui* control) {
     if (!control) return;
     if (focused == control) focused = nullptr;
     modal.remove(control);
+    std::erase(aboveControls_, control);
 }
 
 void CGuiManager::FocusTopmostDialog() {
@@ -281,8 +282,26 @@ void CGuiManager::Update(float dt) {
     layer->Update(dt);
 }
 
+void CGuiManager::EndDrawingPass() {
+    if (--drawingPasses_ > 0) return;
+    const std::vector<CBaseGui*> kept = std::move(aboveControls_);
+    aboveControls_.clear();
+    for (CBaseGui* control : kept) control->Render();
+}
+
+bool CGuiManager::DrawAboveControls(CBaseGui* control) {
+    if (!control || drawingPasses_ == 0) return false;
+    if (std::find(aboveControls_.begin(), aboveControls_.end(), control) == aboveControls_.end())
+        aboveControls_.push_back(control);
+    return true;
+}
+
 void CGuiManager::Render() {
-    if (CInterface* layer = GetCurrentInterface()) layer->Render();
+    CInterface* layer = GetCurrentInterface();
+    if (!layer) return;
+    BeginDrawingPass();
+    layer->Render();
+    EndDrawingPass();
 }
 
 void CGuiManager::RenderDialogs(int pass) {
@@ -307,11 +326,13 @@ void CGuiManager::RenderDialogs(int pass) {
         order = plain;
         order.insert(order.end(), prioritised.begin(), prioritised.end());
     }
+    BeginDrawingPass();
     for (CBaseGui* dialog : order) {
         dialog->position += layer->position;
         dialog->Render();
         dialog->position = dialog->position - layer->position;
     }
+    EndDrawingPass();
 }
 
 void CGuiManager::OnChar(int character) {

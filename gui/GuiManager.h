@@ -88,6 +88,10 @@ public:
     void Update(float dt);
     void Render();
     void RenderDialogs(int pass);
+    // A control that is drawn above every other control (a list's tooltip): during one of the two
+    // passes above it is kept and drawn when the pass has drawn its controls, and the answer is
+    // true; outside them the answer is false and the caller draws it at once.
+    bool DrawAboveControls(CBaseGui* control);
     void OnChar(int character);
     void OnKeyDown(int key);
     bool PickControl(float x, float y, int layer, CBaseGui** out, int hitArgument);
@@ -143,7 +147,13 @@ private:
     // Reads one layout file into a new interface; null (with a log line) when it is refused.
     CInterface* ReadLayoutFile(const char* path, int layer, bool requirePos, CInterface* parent, CBaseGui* owner);
 
+    // A drawing pass; its end draws the controls kept above the others.
+    void BeginDrawingPass() { ++drawingPasses_; }
+    void EndDrawingPass();
+
     GuiControlMaker maker_;
+    int drawingPasses_ = 0;              // the passes under way (a pass may start inside another)
+    std::vector<CBaseGui*> aboveControls_;  // kept by DrawAboveControls for the outermost pass
     struct OpenLayoutFile {
         std::string key;   // as compared for cycles
         std::string path;  // as named, for the log

@@ -166,5 +166,6 @@ void CBaseListBox::Render() {
     engVector mouse;
     GetGuiHost().GetMousePos(&mouse.x, &mouse.y);
     toolTip->SetPosition(mouse.x + kListToolTipDx, mouse.y + kListToolTipDy);
-    toolTip->Render();
+    // Above every other control, the box's later neighbours too.
+    if (!GetGuiManager().DrawAboveControls(toolTip)) toolTip->Render();
 }

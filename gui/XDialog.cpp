@@ -60,11 +60,13 @@ bool DialogApproach(float& value, float target, float speed, float dt) {
 
 float DialogEffectSpeed() { return GameParams().coeff_speed_dialog_open; }
 
-// The design size the blackout covers (0 in the game parameters stands for 1024 x 768).
+// The blackout covers the design area, which the screen transform stretches over the window. The
+// game parameters' window size is the fitted window's after start-up, in window pixels: a sprite of
+// that size would go through the transform's scale a second time.
 engVector DialogBlackoutSize() {
-    const TGameParams& params = GameParams();
-    return {static_cast<float>(params.default_window_width > 0 ? params.default_window_width : 1024),
-            static_cast<float>(params.default_window_height > 0 ? params.default_window_height : 768)};
+    engVector size{1024, 768};
+    GetGuiHost().GetDesignSize(&size.x, &size.y);
+    return size;
 }
 
 std::vector<std::string> DialogSoundNames(const std::string& list) {

@@ -67,8 +67,10 @@ struct DemoMiniWindowGlTest : GuiFixture {
     }
 
     // One frame: the garden's picture, then the mini window; the pixel at (x, y) of each point.
+    // Drawing goes through the screen transform of a window `windowScale` times the design's size.
     std::vector<uint32_t> Frame(bool withWindow, const std::vector<engVector>& points) {
         EXPECT_TRUE(engine->Gfx_BeginScene());
+        engine->Gfx_SetTransform(0, 0, 0, 0, 0, windowScale, windowScale);
         engine->Gfx_Clear(0xFF000000);
         RenderSprite(play.resources->GetSprite("spt_garden_back"), 0, 0, 0, 1, 1, nullptr);
         if (withWindow) centre.RenderMiniWindows();
@@ -82,6 +84,22 @@ struct DemoMiniWindowGlTest : GuiFixture {
         return out;
     }
 
+    // The garden as the played location, and its game 1 started in the mini window; `at` is the
+    // window back's top left corner.
+    CBaseGame* OpenTheGardensMiniWindow(engVector* at) {
+        play.Enter();
+        if (testing::Test::HasFatalFailure()) return nullptr;
+        GameParams().disable_frame_scale_from_point_effect = true;  // the window at scale 1 while it fades
+        GameParams().black_alpha_frames = 0;  // no blackout: the garden keeps its colours around the window
+        TSubGameDesc* entry = centre.ActivateSceneItem(1, 0);
+        if (!entry) return nullptr;
+        entry->sub_game_block.expanding_sprite.clear();  // the back alone, without its frame over it
+        centre.PlayAddlyGame(1, entry, false, false);
+        const TSubGameBlock& block = entry->sub_game_block;
+        *at = {block.window_pos.x + block.window_offset.x, block.window_pos.y + block.window_offset.y};
+        return g_pAdditionalGame;
+    }
+
     OffscreenGl gl;
     GlDevice device;
     Renderer* renderer = nullptr;
@@ -91,24 +109,17 @@ struct DemoMiniWindowGlTest : GuiFixture {
     CGameControlCenter centre;
     DemoGardenPlay play;
     TGameParams savedParams;
+    float windowScale = 1;
 };
 
 int Channel(uint32_t argb, int shift) { return int(argb >> shift & 0xFF); }
 
 TEST_F(DemoMiniWindowGlTest, TheWindowBackStandsAtItsPlaceAndFadesInOverTheGarden) {
-    ASSERT_NO_FATAL_FAILURE(play.Enter());
     centre.m_pMiniFrameTarget = targets.GetOrCreateTarget("MiniFrameRT", kGlW, kGlH);
     ASSERT_NE(centre.m_pMiniFrameTarget, nullptr);
-    GameParams().disable_frame_scale_from_point_effect = true;  // the window at scale 1 while it fades
-
-    TSubGameDesc* entry = centre.ActivateSceneItem(1, 0);
-    ASSERT_NE(entry, nullptr);
-    entry->sub_game_block.expanding_sprite.clear();  // the back alone, without its frame over it
-    centre.PlayAddlyGame(1, entry, false, false);
-    CBaseGame* game = g_pAdditionalGame;
+    engVector at;
+    CBaseGame* game = OpenTheGardensMiniWindow(&at);
     ASSERT_NE(game, nullptr);
-    const TSubGameBlock& block = entry->sub_game_block;
-    const engVector at{block.window_pos.x + block.window_offset.x, block.window_pos.y + block.window_offset.y};
     const std::vector<engVector> points = {at + engVector{1, 1}, at + engVector{240, 240}, at + engVector{-2, 240}};
 
     const std::vector<uint32_t> garden = Frame(false, points);
@@ -134,4 +145,51 @@ TEST_F(DemoMiniWindowGlTest, TheWindowBackStandsAtItsPlaceAndFadesInOverTheGarde
     g_pMainGame = nullptr;
 }
 
+// Render targets of the fixture's list, as the shell's host makes them.
+struct TargetsPlayHost : PlayHost {
+    explicit TargetsPlayHost(RenderTargetManager& list) : list(list) { SetPlayHost(this); }
+    ~TargetsPlayHost() override { SetPlayHost(nullptr); }
+    RenderTargetEntry* CreateRenderTarget(const std::string& name, int width, int height) override {
+        return list.GetOrCreateTarget(name.c_str(), width, height);
+    }
+    RenderTargetManager& list;
+};
+
+TEST_F(DemoMiniWindowGlTest, InAWindowHalfTheDesignsSizeTheFadingWindowStandsWhereTheWholeOneDoes) {
+    // The window is fitted to half the design's size: the engine's screen is that size and the
+    // screen transform halves what is drawn. The window back (500 x 500 at 262, 144) reaches
+    // beyond the window's size in design coordinates.
+    windowScale = 0.5f;
+    engine->System_SetStateInt(StateScreenWidth, kGlW / 2);
+    engine->System_SetStateInt(StateScreenHeight, kGlH / 2);
+    {
+        TargetsPlayHost host(targets);
+        centre.MakeMiniFrameTarget();
+    }
+    ASSERT_NE(centre.m_pMiniFrameTarget, nullptr);
+    engVector at;
+    CBaseGame* game = OpenTheGardensMiniWindow(&at);
+    ASSERT_NE(game, nullptr);
+    // Near the back's top left corner and near its bottom right one, as window pixels.
+    const std::vector<engVector> points = {(at + engVector{100, 100}) * windowScale,
+                                           (at + engVector{440, 440}) * windowScale};
+
+    const std::vector<uint32_t> garden = Frame(false, points);
+    g_fMiniWindowDelay = 1;  // the alpha stays as set during the frame
+    game->SetGameAlpha(255);
+    const std::vector<uint32_t> whole = Frame(true, points);
+    game->SetGameAlpha(128);
+    const std::vector<uint32_t> half = Frame(true, points);
+    for (size_t i = 0; i < points.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "point " << i);
+        EXPECT_NE(whole[i], garden[i]) << "the back is drawn there";
+        for (int shift : {16, 8, 0}) {
+            const int expected = (Channel(whole[i], shift) * 128 + Channel(garden[i], shift) * 127) / 255;
+            EXPECT_NEAR(Channel(half[i], shift), expected, 3) << shift;
+        }
+    }
+    g_pMainGame = nullptr;
+}
+
 }  // namespace
+

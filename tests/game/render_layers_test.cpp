@@ -1,5 +1,5 @@
 // The render passes through the recording device: the window frame and when it is drawn, layer
-// sprites scaled about the screen centre, the blackout, scene life, the exit effect's life and
+// sprites scaled about the design centre, the blackout, scene life, the exit effect's life and
 // the scale pulse.
 #include "tests/game/BaseGameFixture.h"
 
@@ -15,8 +15,10 @@ struct RenderLayersTest : BaseGameTest, RecordingEngine {
         ASSERT_TRUE(Open(1024, 768));
         SetCoreEngine(engine);
         texture = engine->Texture_Create(32, 32);
-        GameParams().default_window_width = 1024;
-        GameParams().default_window_height = 768;
+        // A window fitted to a small desktop, as the start-up leaves it in the game parameters:
+        // drawing stays in the 1024 x 768 design area, which the screen transform scales.
+        GameParams().default_window_width = 906;
+        GameParams().default_window_height = 680;
         game.SetDescription(&desc);
     }
     void TearDown() override {
@@ -90,7 +92,7 @@ TEST_F(RenderLayersTest, FrameModeChoosesTheFrame) {
     EXPECT_EQ(game.GetFrameSprite().get(), game.frames[1].get());
 }
 
-TEST_F(RenderLayersTest, LayerSpritesScaleAboutTheScreenCentre) {
+TEST_F(RenderLayersTest, LayerSpritesScaleAboutTheDesignCentre) {
     Sprite layer(texture, 0, 0, 16, 16);
     game.layerSprites = {&layer};
     game.scale = 2;
@@ -130,6 +132,11 @@ TEST_F(RenderLayersTest, BlackoutTakesTheDescriptionAlphaScaledByTheGame) {
     dark.alpha = 255;
     draws = Drawn([&] { dark.RenderBlackout(); });
     EXPECT_EQ(draws[0].vertices[3].col, 128u << 24);
+    // Over the whole design area, not the window's size in window pixels.
+    EXPECT_EQ(draws[0].vertices[0].x, 0.0f);
+    EXPECT_EQ(draws[0].vertices[0].y, 0.0f);
+    EXPECT_EQ(draws[0].vertices[2].x, 1024.0f);
+    EXPECT_EQ(draws[0].vertices[2].y, 768.0f);
 }
 
 TEST_F(RenderLayersTest, SceneLifeKindsAreExact) {

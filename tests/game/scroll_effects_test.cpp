@@ -11,8 +11,10 @@ struct ScrollTest : HintTest {
         HintTest::SetUp();
         ResetSceneScroll();
         scroller = SceneScroller();
-        GameParams().default_window_width = 1024;
-        GameParams().default_window_height = 768;
+        // A window fitted to a small desktop, as the start-up leaves it in the game parameters:
+        // the pointer and the scroll stay in the 1024 x 768 design's coordinates.
+        GameParams().default_window_width = 906;
+        GameParams().default_window_height = 680;
     }
     void TearDown() override {
         ResetSceneScroll();
@@ -30,7 +32,7 @@ struct ScrollTest : HintTest {
     SceneScroller scroller;
 };
 
-TEST_F(ScrollTest, SceneAsLargeAsTheWindowNeverScrolls) {
+TEST_F(ScrollTest, SceneAsLargeAsTheDesignNeverScrolls) {
     SceneSize() = {1024, 768};
     for (int i = 0; i < 20; ++i) scroller.Update(At(0, 0));
     for (int i = 0; i < 20; ++i) scroller.Update(At(1023, 767));
@@ -39,8 +41,13 @@ TEST_F(ScrollTest, SceneAsLargeAsTheWindowNeverScrolls) {
     EXPECT_FALSE(scroller.CanScrollRight(true, false));
     EXPECT_FALSE(scroller.CanScrollLeft());
     SceneSize() = {2048, 768};
+    scroller = SceneScroller();  // without the glide of the presses above
+    for (int i = 0; i < 5; ++i) scroller.Update(At(900, 300));
+    EXPECT_EQ(Offset().x, 0.0f) << "short of the design's right edge";
     for (int i = 0; i < 5; ++i) scroller.Update(At(1023, 300));
     EXPECT_GT(Offset().x, 0.0f);
+    for (int i = 0; i < 2000; ++i) scroller.Update(At(1023, 300));
+    EXPECT_EQ(Offset().x, 1024.0f) << "up to the scene's right edge at the design's";
 }
 
 TEST_F(ScrollTest, RightButtonDragGlidesOnAndStops) {

@@ -16,6 +16,9 @@
 
 namespace {
 
+// A desktop larger than the design: the window is the design's own size, at scale 1.
+const std::string kDesktop = "1920x1080";
+
 DemoShot ReadDemoShot(const std::string& file) {
     DemoShot picture;
     int channels = 0;
@@ -36,11 +39,13 @@ std::string DemoHomeFolder(const std::string& bin, const std::string& tag) {
 // frames are drawn unless `drawEveryFrame`. With `stderrText`, the run's standard error is handed
 // back there. With `keptHome`, the run's folders are there and stay for the next run; otherwise
 // they are made afresh and removed afterwards. With `mix`, the sound the run played is recorded
-// (SDL's disk audio driver) and handed back.
+// (SDL's disk audio driver) and handed back. `screen` is the desktop size the window is fitted to;
+// empty leaves the offscreen driver's own.
 std::vector<DemoShot> RunDemoProgram(const std::string& tag, const std::vector<int>& frames,
                                      const std::vector<std::string>& extraArgs, std::string* stderrText = nullptr,
                                      bool drawEveryFrame = false, const std::string* keptHome = nullptr,
-                                     std::vector<int16_t>* mix = nullptr, const ChildEnv& extraEnv = {}) {
+                                     std::vector<int16_t>* mix = nullptr, const ChildEnv& extraEnv = {},
+                                     const std::string& screen = kDesktop) {
     std::vector<DemoShot> pictures(frames.size());
     const char* binaryDir = std::getenv("CORVANE_BINARY_DIR");
     if (!binaryDir || frames.empty()) {
@@ -52,8 +57,8 @@ std::vector<DemoShot> RunDemoProgram(const std::string& tag, const std::vector<i
     const std::string shotsFolder = keptHome ? home + "/shots_" + tag : home;
     const std::string program = bin + "/corvane";
     const int last = *std::max_element(frames.begin(), frames.end());
-    std::vector<std::string> args = {program,    "--game-dir", bin + "/demo/game", "--frames", std::to_string(last),
-                                     "--screen", "1920x1080"};
+    std::vector<std::string> args = {program, "--game-dir", bin + "/demo/game", "--frames", std::to_string(last)};
+    if (!screen.empty()) args.insert(args.end(), {"--screen", screen});
     // The software renderer's drawing is most of a run's time, and a test looks only at its pictures.
     if (!drawEveryFrame) args.push_back("--draw-kept-frames-only");
     // The last frame is the run's own screenshot, the others are taken as their frames end.
@@ -123,6 +128,12 @@ DemoShot RunDemoScreenshotWithLogos(const std::string& tag, int frames, const st
 std::vector<DemoShot> RunDemoScreenshots(const std::string& tag, const std::vector<int>& frames,
                                          const std::vector<std::string>& extraArgs) {
     return RunDemoProgram(tag, frames, WithoutLogos(extraArgs));
+}
+
+std::vector<DemoShot> RunDemoScreenshotsOnScreen(const std::string& tag, const std::string& screen,
+                                                 const std::vector<int>& frames,
+                                                 const std::vector<std::string>& extraArgs) {
+    return RunDemoProgram(tag, frames, WithoutLogos(extraArgs), nullptr, false, nullptr, nullptr, screen);
 }
 
 DemoPlayerData::DemoPlayerData(const std::string& tag) {

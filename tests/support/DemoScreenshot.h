@@ -30,6 +30,12 @@ DemoShot RunDemoScreenshotWithLogos(const std::string& tag, int frames, const st
 // the sanitizer build, so pictures of one input script share a run.
 std::vector<DemoShot> RunDemoScreenshots(const std::string& tag, const std::vector<int>& frames,
                                          const std::vector<std::string>& extraArgs = {});
+// The same on a desktop of `screen` ("800x600"; empty: the offscreen driver's own, as the README's
+// run command has it), to which the window is fitted: smaller than the design, the window is
+// drawn at a scale below 1, while the events stay in design coordinates.
+std::vector<DemoShot> RunDemoScreenshotsOnScreen(const std::string& tag, const std::string& screen,
+                                                 const std::vector<int>& frames,
+                                                 const std::vector<std::string>& extraArgs = {});
 // The same, with the sound of the run recorded: its mix as 16-bit stereo samples at 44100 Hz, left
 // and right interleaved (SDL's disk audio driver, which runs the mix at about four times real
 // time, so its length does not follow the frames).

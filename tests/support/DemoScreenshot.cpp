@@ -133,7 +133,7 @@ std::vector<DemoShot> RunDemoScreenshots(const std::string& tag, const std::vect
 std::vector<DemoShot> RunDemoScreenshotsOnScreen(const std::string& tag, const std::string& screen,
                                                  const std::vector<int>& frames,
                                                  const std::vector<std::string>& extraArgs) {
-    return RunDemoProgram(tag, frames, WithoutLogos(extraArgs), nullptr, false, nullptr, nullptr, screen);
+    return RunDemoProgram(tag, frames, WithoutLogos(extraArgs), nullptr, false, nullptr, nullptr, {}, screen);
 }
 
 DemoPlayerData::DemoPlayerData(const std::string& tag) {

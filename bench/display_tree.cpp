@@ -1,13 +1,18 @@
-// Updating and drawing a display tree of 10,000 nodes, each with a running tween, through the
+// Updating and drawing a display tree of 10,001 nodes, each with a running tween, through the
 // recording device, against a flat loop doing the same per-node work on an array in draw order.
 //
 // Both sides, per node and per frame: advance the node's tween (eased yoyo, tween bookkeeping, the
 // position set through the node's accessor), rebuild the local matrix and compose it with the
-// parent's (PrepareRender, alpha included), and draw the node's sprite through the material (UVs
-// from the texture size, colour with the alpha, the quad submitted to the renderer).
+// parent's (PrepareRender, alpha included) into a context, and draw the node's sprite through the
+// material (UVs from the texture size, colour with the alpha, the quad submitted to the renderer).
+// Both keep one context per level of the tree (three), written once per node: the tree's walk on
+// its stack, the flat loop in a three-slot array indexed by the node's depth. Both ask for the
+// next node's leading cache lines while a node runs (the walk its next sibling, the loop the next
+// node of the array).
 // The tree side reaches the nodes by the display tree's own walks (Update and RenderWithMaterial:
-// recursion, child links, z-order tests); the flat side by an array of nodes with their parent's
-// index, so the difference is the cost of the walk.
+// recursion, child links, z-order tests, the virtual calls of the walk); the flat side by an array
+// of nodes with their depths, so the difference is the cost of the walk. The set-up checks once
+// that both sides record the same first frame, draw call for draw call and vertex for vertex.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -66,7 +71,6 @@ struct Scene {
         ctx.material = &material;
         root->RenderWithMaterial(&ctx);
         engine->Gfx_EndScene();
-        device->draws.clear();
     }
 
     Engine* engine = nullptr;
@@ -78,40 +82,73 @@ struct Scene {
     std::vector<SpriteNode*> flat;
 };
 
+// The nodes in draw order (a parent before its children), each with its depth below the root.
+struct FlatOrder {
+    explicit FlatOrder(Scene& scene) {
+        Add(scene.root.get(), 0);
+        top.material = &scene.material;
+    }
+    void Add(BaseObject* node, int depth) {
+        nodes.push_back(static_cast<SpriteNode*>(node));
+        depths.push_back(depth);
+        for (intrusive_ptr<BaseObject> c = node->GetFirstChild(); c; c = c->next) Add(c.get(), depth + 1);
+    }
+    void Frame(Scene& scene) {
+        const size_t count = nodes.size();
+        for (size_t i = 0; i < count; ++i) {
+            PrefetchNextNode(i + 1 < count ? nodes[i + 1] : nullptr);
+            nodes[i]->UpdateTweens(1.0f / 60.0f);
+        }
+        scene.engine->Gfx_BeginScene();
+        // contexts[d + 1] is the context of the node last reached at depth d; contexts[0] the top.
+        CRenderContext contexts[kDepths + 1];
+        contexts[0] = top;
+        for (size_t i = 0; i < count; ++i) {
+            PrefetchNextNode(i + 1 < count ? nodes[i + 1] : nullptr);
+            const int d = depths[i];
+            if (nodes[i]->PrepareRender(&contexts[d + 1], &contexts[d])) nodes[i]->DrawSelf(&contexts[d + 1]);
+        }
+        scene.engine->Gfx_EndScene();
+    }
+
+    static constexpr int kDepths = 3;  // root, groups, leaves
+    std::vector<SpriteNode*> nodes;
+    std::vector<int> depths;
+    CRenderContext top;
+};
+
+// The first frame of each side, each on a scene of its own, as the recording device saw it.
+bool BothSidesDrawTheSame() {
+    std::vector<RecordedDraw> tree;
+    {
+        Scene scene;
+        scene.Frame();
+        tree = std::move(scene.device->draws);
+    }
+    Scene scene;
+    FlatOrder order(scene);
+    order.Frame(scene);
+    return !tree.empty() && SameRecordedFrames(tree, scene.device->draws);
+}
+
 void BM_TreeUpdateAndDraw(benchmark::State& state) {
     Scene scene;
-    for (auto _ : state) scene.Frame();
+    for (auto _ : state) {
+        scene.Frame();
+        scene.device->draws.clear();
+    }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(scene.flat.size()));
 }
 BENCHMARK(BM_TreeUpdateAndDraw)->Unit(benchmark::kMicrosecond);
 
-// The same per-node work without the tree walk: the nodes in draw order (a parent before its
-// children), each with the index of its parent's context.
 void BM_FlatSameWork(benchmark::State& state) {
+    static const bool same = BothSidesDrawTheSame();
+    if (!same) return state.SkipWithError("the flat loop draws another frame than the tree");
     Scene scene;
-    std::vector<SpriteNode*> nodes{scene.root.get()};
-    std::vector<size_t> parentOf{0};
-    for (intrusive_ptr<BaseObject> g = scene.root->GetFirstChild(); g; g = g->next) {
-        const size_t groupIndex = nodes.size();
-        nodes.push_back(static_cast<SpriteNode*>(g.get()));
-        parentOf.push_back(0);
-        for (intrusive_ptr<BaseObject> l = g->GetFirstChild(); l; l = l->next) {
-            nodes.push_back(static_cast<SpriteNode*>(l.get()));
-            parentOf.push_back(groupIndex);
-        }
-    }
-    std::vector<CRenderContext> contexts(nodes.size());
-    CRenderContext top;
-    top.material = &scene.material;
-    const float dt = 1.0f / 60.0f;
+    FlatOrder order(scene);
+    if (order.nodes.size() != scene.flat.size() + 1) return state.SkipWithError("the flat order misses nodes");
     for (auto _ : state) {
-        for (SpriteNode* n : nodes) n->UpdateTweens(dt);
-        scene.engine->Gfx_BeginScene();
-        for (size_t i = 0; i < nodes.size(); ++i) {
-            const CRenderContext* parent = i == 0 ? &top : &contexts[parentOf[i]];
-            if (nodes[i]->PrepareRender(&contexts[i], parent)) nodes[i]->DrawSelf(&contexts[i]);
-        }
-        scene.engine->Gfx_EndScene();
+        order.Frame(scene);
         scene.device->draws.clear();
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(scene.flat.size()));

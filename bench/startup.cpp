@@ -17,8 +17,12 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -93,6 +97,14 @@ BENCHMARK(BM_GameFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->It
 
 }  // namespace
 
+// A new folder of this run's own under the temporary directory, empty when none could be made.
+std::string MakeRunFolder() {
+    std::error_code error;
+    std::string pattern = (std::filesystem::temp_directory_path(error) / "corvane-bench-XXXXXX").string();
+    if (error || !mkdtemp(pattern.data())) return {};
+    return pattern;
+}
+
 int main(int argc, char** argv) {
     char path[4096];
     const ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
@@ -100,11 +112,22 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--floor") == 0) return RunFloor();
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    // The game's logs and player data stay out of the user's folders.
-    setenv("XDG_STATE_HOME", "/tmp/corvane-bench/state", 1);
-    setenv("XDG_DATA_HOME", "/tmp/corvane-bench/data", 1);
+    // The game's logs, player data and single-instance lock stay out of the user's folders, in a
+    // folder of this run's own: runs side by side (or a game playing meanwhile) neither share
+    // files nor take each other for a second copy, which would end at once. It goes with the run.
+    const std::string folder = MakeRunFolder();
+    if (folder.empty()) {
+        std::fprintf(stderr, "bench_startup: no folder for the run in the temporary directory\n");
+        return 1;
+    }
+    std::filesystem::create_directory(folder + "/run");
+    setenv("XDG_STATE_HOME", (folder + "/state").c_str(), 1);
+    setenv("XDG_DATA_HOME", (folder + "/data").c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", (folder + "/run").c_str(), 1);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
     return 0;
 }

@@ -1,10 +1,15 @@
 // Reading a large record file through the XML binding, against parsing the same text with
-// pugixml alone. Both sides parse the same 5000-record text from memory with pugixml's default
-// options into a fresh document; the binding side then also reads every record into a fresh
-// std::vector. The ratio of the two times is the binding's cost.
+// pugixml alone. Both sides parse the same 5000-record text from memory, handed over with its
+// length, with pugixml's default options into a fresh document; the binding side then also reads
+// every record into a fresh std::vector. The ratio of the two times is the binding's cost.
+// The allocator gives the freed document back to the system after each pass, so on both sides
+// the document (over 20 MB with its nodes) comes on fresh pages every pass, and the system's
+// price for them is most of the parse's time (BM_BindParsedDocument shows the binding's share
+// alone, on a document parsed once).
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "xml/XmlFiles.h"
@@ -111,7 +116,7 @@ void BM_ParseAndBindRecords(benchmark::State& state) {
     const std::string& text = FileText();
     for (auto _ : state) {
         std::vector<Entry> entries;
-        bool ok = LoadObjectFromXmlString(entries, text.c_str(), "Objects");
+        bool ok = LoadObjectFromXmlString(entries, std::string_view(text), "Objects");
         if (!ok || entries.size() != kItems) state.SkipWithError("read failed");
         benchmark::DoNotOptimize(entries.data());
     }

@@ -1,6 +1,7 @@
 #include "xml/Binding.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace pugi {
 
@@ -21,7 +22,7 @@ XmlMemberHolder* StoreXmlMember(XmlMemberTable& table, XmlMemberIndex& index, co
     holder->SetName(name);
     table[name].reset(holder);
     index.clear();
-    for (const auto& [key, stored] : table) index.push_back({key, stored.get()});
+    for (const auto& [key, stored] : table) index.push_back({key, stored.get(), stored->IsAttribute()});
     return holder;
 }
 
@@ -31,16 +32,23 @@ bool IsDeclaredXmlName(std::string_view declared, const char* name) {
     return *name == '\0';
 }
 
-// The holder declared under `name`, or null. `next` is the index after the previous find and is
-// tried first: records are mostly read in the order they were written, which is the index's.
-XmlMemberHolder* FindXmlMember(const XmlMemberIndex& index, const char* name, std::size_t& next) {
-    if (next < index.size() && IsDeclaredXmlName(index[next].name, name)) return index[next++].holder;
+// FindXmlMember past its first guess: the binary search.
+const XmlMemberIndexEntry* SearchXmlMember(const XmlMemberIndex& index, const char* name, std::size_t& next) {
     const std::string_view key(name);
     auto it = std::lower_bound(index.begin(), index.end(), key,
                                [](const XmlMemberIndexEntry& entry, std::string_view k) { return entry.name < k; });
     if (it == index.end() || it->name != key) return nullptr;
     next = static_cast<std::size_t>(it - index.begin()) + 1;
-    return it->holder;
+    return &*it;
+}
+
+// The entry declared under `name`, or null. `next` is the index after the previous find and is
+// tried first: records are mostly read in the order they were written, which is the index's. The
+// guess is compiled into the walks; the search is not.
+[[gnu::always_inline]] inline const XmlMemberIndexEntry* FindXmlMember(const XmlMemberIndex& index, const char* name,
+                                                                        std::size_t& next) {
+    if (next < index.size() && IsDeclaredXmlName(index[next].name, name)) return &index[next++];
+    return SearchXmlMember(index, name, next);
 }
 }  // namespace
 
@@ -57,25 +65,40 @@ XmlMemberHolder* RecordMembers::AddAttribute(const char* name, XmlMemberHolder* 
 
 std::size_t RecordMembers::Count() const { return elements_.size() + attributes_.size(); }
 
+// A declared attribute that the element repeats is read from its first occurrence, each time: the
+// first 64 entries of the index are marked read and skipped after that, the rest looked up again.
 void RecordMembers::ReadAttributes(xml_node node, void* record, TXmlExtraValues* extra) const {
     if (attributes_.empty() && !extra) return;
     std::size_t next = 0;
-    for (xml_attribute attribute : node.attributes()) {
-        if (XmlMemberHolder* holder = FindXmlMember(attributeIndex_, attribute.name(), next)) {
-            if (holder->IsAttribute()) holder->FromXml(node, record);
-        } else if (extra) {
-            extra->attributes[attribute.name()] = attribute.value();
+    std::uint64_t read = 0;
+    for (xml_attribute attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
+        const char* name = attribute.name();
+        const XmlMemberIndexEntry* entry = FindXmlMember(attributeIndex_, name, next);
+        if (!entry) {
+            if (extra) extra->attributes[name] = attribute.value();
+            continue;
         }
+        if (!entry->isAttribute) continue;
+        const auto position = static_cast<std::size_t>(entry - attributeIndex_.data());
+        if (position >= 64) {
+            entry->holder->FromXml(node, record);
+            continue;
+        }
+        const std::uint64_t bit = std::uint64_t{1} << position;
+        if (read & bit) continue;
+        read |= bit;
+        entry->holder->FromMatchedAttribute(node, attribute, record);
     }
 }
 
 void RecordMembers::ReadElements(xml_node node, void* record, TXmlExtraValues* extra) const {
     std::size_t next = 0;
-    for (xml_node child : node.children()) {
-        if (XmlMemberHolder* holder = FindXmlMember(elementIndex_, child.name(), next)) {
-            if (!holder->IsAttribute()) holder->FromMatchedXml(child, record);
+    for (xml_node child = node.first_child(); child; child = child.next_sibling()) {
+        const char* name = child.name();
+        if (const XmlMemberIndexEntry* entry = FindXmlMember(elementIndex_, name, next)) {
+            if (!entry->isAttribute) entry->holder->FromMatchedXml(child, record);
         } else if (extra) {
-            extra->elements[child.name()] = child.text().get();
+            extra->elements[name] = child.text().get();
         }
     }
 }

@@ -91,6 +91,18 @@ inline constexpr bool kIsVector = false;
 template <class X, class A>
 inline constexpr bool kIsVector<std::vector<X, A>> = true;
 
+// The text a scalar is read from: the element's first child's own text when that child is text or
+// CDATA, else that child's first text (empty without one); null when the element has no child.
+inline const char* XmlFirstChildText(xml_node element) {
+    xml_node first = element.first_child();
+    switch (first.type()) {
+        case node_null: return nullptr;
+        case node_pcdata:
+        case node_cdata: return first.value();
+        default: return first.text().get();
+    }
+}
+
 // Binding of the six scalar types: the value is the text of the element's first child.
 template <class V>
 class GenericPuXmlBinding final : public PuXmlBinding<V> {
@@ -99,9 +111,9 @@ class GenericPuXmlBinding final : public PuXmlBinding<V> {
 public:
     // An element with no child at all (<a/>, <a></a>) is refused and `value` is not touched.
     bool FromXml(xml_node node, V* value, const void* = nullptr) override {
-        xml_node first = node.first_child();
-        if (!first) return false;
-        ValueFromText(first.text().get(), *value);
+        const char* text = XmlFirstChildText(node);
+        if (!text) return false;
+        ValueFromText(text, *value);
         return true;
     }
     bool FromXmlSelf(xml_node node, V* value, const void* = nullptr) override {
@@ -204,6 +216,11 @@ public:
     // FromXml for a child element whose name the record's walk already found equal to this
     // holder's; a holder may skip its own check of the name.
     virtual bool FromMatchedXml(xml_node node, void* record) { return FromXml(node, record); }
+    // FromXml of an attribute holder for the element's attribute `attribute`, which the record's
+    // walk already found to carry this holder's name.
+    virtual bool FromMatchedAttribute(xml_node node, xml_attribute /*attribute*/, void* record) {
+        return FromXml(node, record);
+    }
     virtual bool ToXml(xml_node node, const void* record) = 0;
     virtual bool IsAttribute() const = 0;
 
@@ -228,10 +245,14 @@ public:
     explicit XmlAttributeHolder(M T::*member) : XmlMemberHolder(XmlMemberPlace(member)) {}
     bool FromXml(xml_node node, void* record) override {
         xml_attribute attribute = node.attribute(name_);
-        if (!attribute || attribute.value()[0] == '\0') return false;
-        M value{};
-        ValueFromText(attribute.value(), value);
-        place_.In<M>(record) = std::move(value);
+        return attribute && FromMatchedAttribute(node, attribute, record);
+    }
+    // An empty attribute is refused. The scalar readers overwrite the member whole from any text,
+    // so it is read in place.
+    bool FromMatchedAttribute(xml_node, xml_attribute attribute, void* record) override {
+        const char* text = attribute.value();
+        if (*text == '\0') return false;
+        ValueFromText(text, place_.In<M>(record));
         return true;
     }
     bool ToXml(xml_node node, const void* record) override {
@@ -243,13 +264,20 @@ public:
 
 bool XmlNamesEqualNoCase(const char* a, const char* b);
 
-// Member stored as a child element named by the member's XML name. The value is built in a
-// fresh default temporary and assigned only when its binding accepts the element.
+// Member stored as a child element named by the member's XML name. A list or record is built in
+// a fresh default temporary and assigned only when its binding accepts the element; a scalar is
+// read as its binding reads it (refused without a child), in place, since the scalar readers
+// overwrite the member whole.
 template <class M>
 class XmlChildHolder final : public XmlMemberHolder {
 public:
     using Getter = PuXmlBinding<M>& (*)();
     template <class T>
+        requires kIsXmlValue<M>
+    explicit XmlChildHolder(M T::*member) : XmlMemberHolder(XmlMemberPlace(member)) {}
+    // `binding`: the list's or record's binding (a nameless list's, for one).
+    template <class T>
+        requires(!kIsXmlValue<M>)
     explicit XmlChildHolder(M T::*member, Getter binding = &BindingOf<M>)
         : XmlMemberHolder(XmlMemberPlace(member)), binding_(binding) {}
     bool FromXml(xml_node child, void* record) override {
@@ -257,21 +285,33 @@ public:
         return FromMatchedXml(child, record);
     }
     bool FromMatchedXml(xml_node child, void* record) override {
-        M value{};
-        if (!binding_().FromXml(child, &value, name_)) return false;
-        place_.In<M>(record) = std::move(value);
-        return true;
+        if constexpr (kIsXmlValue<M>) {
+            const char* text = XmlFirstChildText(child);
+            if (!text) return false;
+            ValueFromText(text, place_.In<M>(record));
+            return true;
+        } else {
+            M value{};
+            if (!binding_().FromXml(child, &value, name_)) return false;
+            place_.In<M>(record) = std::move(value);
+            return true;
+        }
     }
     bool ToXml(xml_node node, const void* record) override {
         xml_node child = node.append_child(name_);
-        if (binding_().ToXml(child, &place_.In<M>(record), name_)) return true;
+        if (Binding().ToXml(child, &place_.In<M>(record), name_)) return true;
         node.remove_child(child);
         return false;
     }
     bool IsAttribute() const override { return false; }
 
 private:
-    Getter binding_;
+    PuXmlBinding<M>& Binding() const {
+        if constexpr (kIsXmlValue<M>) return GetGenericBinding<M>();
+        else return binding_();
+    }
+
+    Getter binding_ = nullptr;
 };
 
 // Member stored as the text of the record's own element.
@@ -310,6 +350,7 @@ using XmlMemberTable = std::map<std::string, std::unique_ptr<XmlMemberHolder>, s
 struct XmlMemberIndexEntry {
     std::string_view name;
     XmlMemberHolder* holder = nullptr;
+    bool isAttribute = false;  // the holder's IsAttribute(), asked once
 };
 using XmlMemberIndex = std::vector<XmlMemberIndexEntry>;
 

@@ -34,6 +34,22 @@ bool ReadDecimal(const char* text, std::uint64_t limit, bool& negative, std::uin
     return true;
 }
 
+// A plain decimal text of at most seven digits with or without a point ("0.75", "384.5", "12"),
+// with no exponent, read without from_chars: the digits as an integer and the power of ten are
+// both exact floats, so their one division gives the correctly rounded float, the same one
+// from_chars gives. False, with `out` untouched, for every other text.
+bool ReadShortDecimal(const char* p, float& out) {
+    static constexpr float kPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
+    std::uint32_t digits = 0;
+    int count = 0, scale = 0;
+    for (; IsDigit(*p); ++p, ++count) digits = digits * 10 + static_cast<std::uint32_t>(*p - '0');
+    if (*p == '.')
+        for (++p; IsDigit(*p); ++p, ++count, ++scale) digits = digits * 10 + static_cast<std::uint32_t>(*p - '0');
+    if (count > 7 || *p == 'e' || *p == 'E') return false;
+    out = static_cast<float>(digits) / kPowersOfTen[scale];
+    return true;
+}
+
 std::string FloatText(float value, int precision) {
     char buffer[64];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, precision);
@@ -76,9 +92,13 @@ void ValueFromText(const char* text, float& out) {
         out = 0;
         return;
     }
+    float value = 0;
+    if (ReadShortDecimal(p, value)) {
+        out = negative ? -value : value;
+        return;
+    }
     const char* end = p;
     while (*end) ++end;
-    float value = 0;
     auto result = std::from_chars(p, end, value, std::chars_format::general);
     if (result.ec == std::errc::result_out_of_range) {
         // Too small for a normal float is not an error: take the nearest (denormal or zero).

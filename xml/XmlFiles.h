@@ -86,14 +86,19 @@ bool LoadOptionalXmlRecord(T& value, const char* path, const char* root = nullpt
 
 // Parses `text` (a copy of it: the caller's text is never changed) and reads its element named
 // `name` (or its first element for a null name) into the record or list. False with `value`
-// untouched for a null text, a parse failure or a missing element.
+// untouched for a parse failure or a missing element.
 template <class T>
-bool LoadObjectFromXmlString(T& value, const char* text, const char* name = nullptr) {
-    if (!text) return false;
+bool LoadObjectFromXmlString(T& value, std::string_view text, const char* name = nullptr) {
     pugi::xml_document doc;
     if (!ParseXmlText(doc, text, name ? name : "XML text")) return false;
     pugi::xml_node element = FindXmlRoot(doc, name);
     return element && ReadXmlValue(element, value);
+}
+
+// The same for a text ending at its zero byte; a null text answers false.
+template <class T>
+bool LoadObjectFromXmlString(T& value, const char* text, const char* name = nullptr) {
+    return text && LoadObjectFromXmlString(value, std::string_view(text), name);
 }
 
 // The document's text as the game saves it: an XML declaration, one tab of indent per level.

@@ -40,6 +40,8 @@ TEST(XmlRecordBinding, VectorFromAttributesOrElementsWithElementsWinning) {
         {"<p x='1' y='2'><x>5</x></p>", 5, 2},
         {"<p><X>4</X><y>2</y></p>", 0, 2},  // names match with case
         {"<p x='' y='abc'/>", 0, 0},        // empty keeps, junk is 0
+        {"<p x='1' y='2' x='4'/>", 1, 2},   // a repeated attribute is read from its first
+        {"<p x='' x='4'/>", 0, 0},
     };
     for (const auto& c : cases) {
         engVector v = Read<engVector>(c.xml);

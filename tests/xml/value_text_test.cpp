@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <charconv>
 #include <cstdint>
+#include <string>
 #include <limits>
 #include <random>
 
@@ -60,6 +62,39 @@ TEST(XmlValueText, ReadsFloatsWithPointAndExponent) {
         float value = 123;
         ValueFromText(c.text, value);
         EXPECT_EQ(value, c.expected) << '"' << c.text << '"';
+    }
+}
+
+// Decimal texts of every length around seven digits, with the point anywhere or nowhere, with and
+// without a sign, an exponent or trailing junk, read to the float std::from_chars rounds them to.
+TEST(XmlValueText, DecimalsReadAsTheStandardReaderRoundsThem) {
+    auto standard = [](std::string text) {
+        const bool negative = !text.empty() && text[0] == '-';
+        const char* begin = text.data() + (negative || (!text.empty() && text[0] == '+'));
+        float value = 0;
+        std::from_chars(begin, text.data() + text.size(), value);
+        return negative ? -value : value;
+    };
+    const char* cases[] = {"9999999", "99999999", "16777217", "1677721.7", "0.3", "0.1234567", "0.12345678",
+                           "000000001", "1234.567", "5.", ".5", "-0.75", "+384.5", "0", "-0", "1.5e2", "1.5E-1",
+                           "7654321x", "0.0000001"};
+    for (const char* text : cases) {
+        float value = 123;
+        ValueFromText(text, value);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(value), std::bit_cast<std::uint32_t>(standard(text))) << text;
+    }
+    std::mt19937 random(11);
+    for (int i = 0; i < 200000; ++i) {
+        const int length = 1 + static_cast<int>(random() % 9);
+        std::string text = random() % 2 ? "-" : "";
+        const int point = static_cast<int>(random() % (length + 2));
+        for (int k = 0; k < length; ++k) {
+            if (k == point) text += '.';
+            text += static_cast<char>('0' + random() % 10);
+        }
+        float value = 123;
+        ValueFromText(text.c_str(), value);
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(value), std::bit_cast<std::uint32_t>(standard(text))) << text;
     }
 }
 

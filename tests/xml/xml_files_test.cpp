@@ -217,6 +217,13 @@ TEST_F(XmlFilesTest, StateTextRoundTripLeavesTheCallersTextAlone) {
     EXPECT_FALSE(LoadObjectFromXmlString(untouched, "<save><n>1</n>", "save"));
     EXPECT_FALSE(LoadObjectFromXmlString(untouched, "<other><n>1</n></other>", "save"));
     EXPECT_EQ(untouched.n, 5);
+
+    // A text with its length is read up to there and no further.
+    const std::string longer = "<save><n>7</n></save><save><n>8</n></save>";
+    EXPECT_TRUE(LoadObjectFromXmlString(back, std::string_view(longer).substr(0, 21), "save"));
+    EXPECT_EQ(back.n, 7);
+    EXPECT_FALSE(LoadObjectFromXmlString(untouched, std::string_view(longer).substr(0, 18), "save"));
+    EXPECT_EQ(untouched.n, 5);
 }
 
 TEST(XmlSaveBuffer, TextWithTabIndentAndATrailingZero) {

@@ -269,7 +269,7 @@ std::string DescribeLayer() {
     return d;
 }
 
-const char* FloorFault() {
+const char* LayoutFloorFault() {
     InBenchFolder in;
     std::set<std::string>& reported = Manager().reportedLayoutLines;
     const std::set<std::string> before = reported;
@@ -302,7 +302,7 @@ void BM_ReadLayoutIntoLayer(benchmark::State& state) {
 BENCHMARK(BM_ReadLayoutIntoLayer)->Unit(benchmark::kMillisecond);
 
 void BM_LayoutFloorSameLayer(benchmark::State& state) {
-    static const char* fault = FloorFault();
+    static const char* fault = LayoutFloorFault();
     if (fault) return state.SkipWithError(fault);
     InBenchFolder in;
     CGuiManager& m = Manager();

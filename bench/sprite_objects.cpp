@@ -200,7 +200,7 @@ struct SpriteObjectScene {
 
 // Every object quiet after the settling, and the same frame drawn by both sides, each on a
 // scene of its own.
-const char* FloorFault() {
+const char* SpriteFloorFault() {
     std::vector<RecordedDraw> tree;
     {
         SpriteObjectScene scene;
@@ -225,7 +225,7 @@ void BM_SpriteObjectsThroughTree(benchmark::State& state) {
 BENCHMARK(BM_SpriteObjectsThroughTree)->Unit(benchmark::kMicrosecond);
 
 void BM_SpriteObjectsFloorSameSteps(benchmark::State& state) {
-    static const char* fault = FloorFault();
+    static const char* fault = SpriteFloorFault();
     if (fault) return state.SkipWithError(fault);
     SpriteObjectScene scene;
     for (auto _ : state) {

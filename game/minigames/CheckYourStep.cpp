@@ -12,9 +12,9 @@
 
 namespace {
 constexpr int kGuiEventType = 0;
-constexpr int kDialogClosedWithResult = 9;
+constexpr int kStepMapDialogClosed = 9;
 constexpr int kGameScreenLayout = 2;
-constexpr int kLeftButton = 1;
+constexpr int kStepLeftButton = 1;
 
 // A sprite object with the hold set keeps its hover highlight fully faded in.
 void SetHighlightHold(CWorldObject* object, bool on) {
@@ -39,7 +39,7 @@ void CCheckYourStep::InitGame() {
     CGuiManager* gui = GuiManagerIfAlive();
     mapDialog = gui && !mapGroup.value7.empty() ? gui->GetDialog(kGameScreenLayout, mapGroup.value7) : nullptr;
     if (mapDialog)
-        GetEventManager().AddListener(kGuiEventType, kDialogClosedWithResult, reinterpret_cast<EventSender>(mapDialog),
+        GetEventManager().AddListener(kGuiEventType, kStepMapDialogClosed, reinterpret_cast<EventSender>(mapDialog),
                                       reinterpret_cast<uintptr_t>(this), OnMapDialogClosed, true);
 
     CollectObjectsNamed(mapGroup.value2, stepObjects, true);
@@ -64,7 +64,7 @@ void CCheckYourStep::UpdateGame(float) {
     GameWorldQueries& world = GetGameWorldQueries();
     if (world.ModalDialogOpen()) return;
     LocationHost& host = GetLocationHost();
-    const bool released = host.KeyWentUp(kLeftButton);
+    const bool released = host.KeyWentUp(kStepLeftButton);
     float x = 0.0f, y = 0.0f;
     host.PointerPosition(&x, &y);
     CWorldObject* object = world.ObjectAtPoint(x, y, this, 0);

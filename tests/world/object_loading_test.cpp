@@ -316,4 +316,43 @@ TEST_F(ObjectLoadingTest, CreationByKindIntoEntriesAndStages) {
     g_pMainGameDesc = nullptr;
 }
 
+// A game started under the loading screen moves its progress line by one for each object it makes,
+// up to the limit the screen set; objects made in play (no limit) move nothing.
+TEST_F(ObjectLoadingTest, ObjectsMadeUnderTheLoadingScreenMoveTheLineByOneEach) {
+    Write("low.xml", Description("low", "low_t"));
+    WriteObjects("Objects.xml", Item("low", "low_t", "low.xml"));
+    LoadLocationObjects("Objects.xml", "");
+    TGame desc;
+    FakeGame game(&desc);
+    CGameControlCenter centre;
+    g_pMainGameDesc = &desc;
+    centre.m_pGameStage = new GameStage(&game);
+    centre.m_pGameStageAfterGui = new GameStageAfterGui(&game);
+    CWorldObjectRegistry& registry = GetWorldObjectRegistry();
+    GameEntry* entry = registry.RegisterGame(0, 0, 100, 100, &game);
+    ASSERT_NE(entry, nullptr);
+
+    SetLoadingProgress(75);
+    SetObjectProgressLimit(78);
+    ASSERT_NE(CreateObject("low", 0, entry, 0, false), nullptr);
+    EXPECT_EQ(GetLoadingProgress(), 76.0f);
+    EXPECT_EQ(CreateObject("unknown", 0, entry, 0, false), nullptr);
+    EXPECT_EQ(GetLoadingProgress(), 76.0f) << "an object not made moves nothing";
+    ASSERT_NE(CreateObjectAt("low", {1, 2}, &game), nullptr);
+    EXPECT_EQ(GetLoadingProgress(), 77.0f);
+    ASSERT_NE(CreateObject("low", 0, entry, 0, false), nullptr);
+    EXPECT_EQ(GetLoadingProgress(), 78.0f);
+    ASSERT_NE(CreateObject("low", 0, entry, 0, false), nullptr);
+    EXPECT_EQ(GetLoadingProgress(), 78.0f) << "the limit holds";
+    SetObjectProgressLimit(0);
+    SetLoadingProgress(30);
+    ASSERT_NE(CreateObject("low", 0, entry, 0, false), nullptr);
+    EXPECT_EQ(GetLoadingProgress(), 30.0f) << "in play the line does not move";
+
+    registry.ReleaseAll();
+    centre.m_pGameStage->RemoveAllChildren();
+    centre.m_pGameStageAfterGui->RemoveAllChildren();
+    g_pMainGameDesc = nullptr;
+}
+
 }  // namespace

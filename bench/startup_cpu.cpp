@@ -9,7 +9,8 @@
 //   data, profiles, the window and context, the device's shader, the sound list, the first scenes),
 //   its first frame drawn and presented, and its stop in the normal order.
 // Both figures include the program's stop after its frame, so the ratio is an upper bound of the
-// start to the first frame. Every run gets fresh folders of its own for HOME and the XDG data,
+// start to the first frame. Besides the ratio of the medians, the median of the rounds' own ratios
+// is given: a round's two runs meet the same load of the machine. Every run gets fresh folders of its own for HOME and the XDG data,
 // state and configuration folders: no player files or logs carry over from one run to the next.
 // The graphics driver's shader cache (XDG_CACHE_HOME) is one folder of the measurement, filled by
 // an untimed run of each program first, as on a machine where the game has run before; with
@@ -163,6 +164,9 @@ int main(int argc, char** argv) {
     std::printf("%-28s %8s %8s %8s %8s %9s\n", "", "cpu ms", "user ms", "sys ms", "wall ms", "peak MiB");
     PrintRow("minimal SDL + OpenGL window", floorMedian);
     PrintRow(gameName.c_str(), gameMedian);
-    std::printf("game / minimal window (cpu): %.2f\n", gameMedian.cpuMs / floorMedian.cpuMs);
+    std::vector<double> roundRatios;
+    for (size_t i = 0; i < gameRuns.size(); ++i) roundRatios.push_back(gameRuns[i].cpuMs / floorRuns[i].cpuMs);
+    std::printf("game / minimal window (cpu): %.2f (ratio of the medians), %.2f (median of the rounds' ratios)\n",
+                gameMedian.cpuMs / floorMedian.cpuMs, Median(roundRatios));
     return 0;
 }

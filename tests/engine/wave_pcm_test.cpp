@@ -3,24 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "engine/sound/AudioDecoder.h"
 #include "engine/sound/WavePcm.h"
+#include "tests/support/SoundFixtures.h"
 
 namespace {
 
-void Put16(std::vector<uint8_t>& b, uint32_t v) {
-    b.push_back(static_cast<uint8_t>(v));
-    b.push_back(static_cast<uint8_t>(v >> 8));
-}
-void Put32(std::vector<uint8_t>& b, uint32_t v) {
-    Put16(b, v & 0xFFFF);
-    Put16(b, v >> 16);
-}
-void PutText(std::vector<uint8_t>& b, const char* s) { b.insert(b.end(), s, s + std::strlen(s)); }
+using testfix::Put16;
+using testfix::Put32;
+using testfix::PutText;
 
 struct WaveSpec {
     int rate = 22050, channels = 1, bits = 16, frames = 300;

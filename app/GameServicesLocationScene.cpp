@@ -1,6 +1,6 @@
 // The location scene's host in the program: the main resource set, the shell's loading flags,
-// the frame edges the loading thread draws and the screen's scale for the zoom; and the stop
-// routine's end of a loading thread still left.
+// the frame edges the loading thread draws, the display's rate and the screen's scale for the
+// zoom; and the stop routine's end of a loading thread still left.
 #include <SDL.h>
 
 #include "app/AppGlobals.h"
@@ -33,6 +33,14 @@ public:
             fx += g_ScreenLayout.bar1.x2 - g_ScreenLayout.bar1.x1;
         }
         shell::RenderEngineGuiCursorAt(fx, fy);
+    }
+
+    // The refresh rate of the display the window is on; 0 when the system does not say.
+    int DisplayRate() override {
+        auto* window = g_Engine ? static_cast<SDL_Window*>(g_Engine->System_GetStateHwnd(StateWindow)) : nullptr;
+        SDL_DisplayMode mode{};
+        if (!window || SDL_GetWindowDisplayMode(window, &mode) != 0) return 0;
+        return mode.refresh_rate;
     }
 
     LocationZoomFrame ZoomFrame() override {

@@ -18,6 +18,7 @@
 #include "data/LocationRecords.h"
 #include "engine/resources/ResourceManager.h"
 #include "engine/system/Threading.h"
+#include "engine/util/DecoderLibraries.h"
 #include "flow/LocationLoading.h"
 #include "scenes/HidingObjectsScene.h"
 #include "scenes/LocationSceneHost.h"
@@ -123,6 +124,9 @@ struct ThreadBenchWorld {
     RecordingDevice* device = nullptr;
     Engine* engine = StartBenchEngine(&renderer, &device, true);
     ResourceManager resources{"main.res"};
+    // The scene opens the video decoders at its first load, once per program: done before any
+    // timing, so that no single measured load pays for it.
+    bool decoders = FfmpegAvailable();
 };
 
 ThreadBenchWorld& TheThreadBenchWorld() {

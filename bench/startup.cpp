@@ -3,15 +3,14 @@
 // - BM_GameFirstFrame: the game with its shared libraries, its start-up (game data, profiles, the
 //   1024x768 window with its OpenGL 3.3 core context, the device's shader, the sound list, the
 //   main menu scene), one frame drawn and presented, and its stop in the normal order;
-// - BM_FloorSdlGlPresent: SDL's video, the same window and context kind, one clear, one present,
-//   and its stop.
+// - BM_FloorSdlGlPresent: the minimal SDL and OpenGL program bench_startup_floor (startup_floor.c,
+//   linking SDL alone): SDL's video, the same window and context kind, one clear, one present, and
+//   its stop.
 // The peak resident memory of each run is reported as a counter.
 //
 // Run from the build folder: bench/bench_startup (the game and its demo are found beside it).
 #include <benchmark/benchmark.h>
 
-#include <SDL.h>
-#include <epoxy/gl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,26 +27,6 @@
 namespace {
 
 std::string g_self;
-
-// The floor: the same 1024x768 OpenGL 3.3 window, one clear and one present.
-int RunFloor() {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_Window* window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1024, 768,
-                                          SDL_WINDOW_OPENGL);
-    if (!window) return 1;
-    SDL_GLContext context = SDL_GL_CreateContext(window);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    SDL_GL_SwapWindow(window);
-    glFinish();
-    SDL_GL_DeleteContext(context);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
-    return 0;
-}
 
 std::string BinaryDir() {
     return g_self.substr(0, g_self.rfind('/')) + "/..";
@@ -90,7 +69,7 @@ void BM_GameFirstFrame(benchmark::State& state) {
     Measure(state, {dir + "/corvane", "--game-dir", dir + "/demo/game", "--frames", "1"});
 }
 
-void BM_FloorSdlGlPresent(benchmark::State& state) { Measure(state, {g_self, "--floor"}); }
+void BM_FloorSdlGlPresent(benchmark::State& state) { Measure(state, {BinaryDir() + "/bench/bench_startup_floor"}); }
 
 BENCHMARK(BM_FloorSdlGlPresent)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_GameFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
@@ -109,7 +88,6 @@ int main(int argc, char** argv) {
     char path[4096];
     const ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
     g_self.assign(path, n > 0 ? static_cast<size_t>(n) : 0);
-    if (argc > 1 && std::strcmp(argv[1], "--floor") == 0) return RunFloor();
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     // The game's logs, player data and single-instance lock stay out of the user's folders, in a

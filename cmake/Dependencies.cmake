@@ -19,6 +19,13 @@ add_library(corvane_thirdparty STATIC ${CMAKE_SOURCE_DIR}/cmake/thirdparty_impl.
 # Optimised in every build type: image decoding at -O0 under the sanitizers dominated the headless runs.
 target_compile_options(corvane_thirdparty PRIVATE -O2)
 target_include_directories(corvane_thirdparty SYSTEM PUBLIC ${STB_INCLUDE_DIR} ${SQUISH_INCLUDE_DIR})
+# FFmpeg and libopenmpt are not linked: the program opens them at their first use
+# (engine/util/DecoderLibraries.h); their headers are enough here. Programs that call them on their
+# own (the tests' and the demo's video encoding, the fuzz and benchmark programs) link
+# corvane_decoder_link.
+target_include_directories(corvane_thirdparty SYSTEM PUBLIC ${FFMPEG_INCLUDE_DIRS} ${OPENMPT_INCLUDE_DIRS})
+target_compile_options(corvane_thirdparty PUBLIC ${FFMPEG_CFLAGS_OTHER} ${OPENMPT_CFLAGS_OTHER})
 target_link_libraries(corvane_thirdparty PUBLIC
-  pugixml::pugixml ZLIB::ZLIB PkgConfig::MINIZIP PkgConfig::FFMPEG PkgConfig::OPENMPT
-  ${SQUISH_LIBRARY} m)
+  pugixml::pugixml ZLIB::ZLIB PkgConfig::MINIZIP ${SQUISH_LIBRARY} m)
+add_library(corvane_decoder_link INTERFACE)
+target_link_libraries(corvane_decoder_link INTERFACE PkgConfig::FFMPEG PkgConfig::OPENMPT)

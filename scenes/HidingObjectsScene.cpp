@@ -13,6 +13,7 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/resources/ResourceManager.h"
 #include "engine/system/Engine.h"
+#include "engine/util/DecoderLibraries.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameStateQueries.h"
 #include "flow/GuiLookup.h"
@@ -33,6 +34,7 @@ constexpr int kHidingLocationLayer = 2;
 constexpr int kHidingDialogClosedWith = 9;
 constexpr int kHidingEventLocationReady = 21;
 constexpr float kHidingFadeSpeed = 300.0f;  // alpha per second
+constexpr float kHidingLoadedProgress = 100.0f;
 }  // namespace
 
 CHidingObjectsScene::CHidingObjectsScene() = default;
@@ -61,6 +63,10 @@ bool CHidingObjectsScene::LoadLocation() {
     g_pLoadedLocation = &location_;
     return controlCentre_.Init();
 }
+
+// A location whose global map could not open (no map dialog) starts its game now; with a main game
+// already running this does nothing.
+void CHidingObjectsScene::StartLocationGame() { controlCentre_.StartWithoutGlobalMap(); }
 
 // The sub-location's load hands this scene the game's background pictures: the first becomes the
 // screen background, drawn under the location.
@@ -116,6 +122,7 @@ bool CHidingObjectsScene::Create(const char* script) {
     const bool loaded = baseMade && LoadLocation();           // 14
     host.InitEditorOverlay();                                 // 15
     host.SetLocationLoaded(true);                             // 16
+    if (loaded) StartUnderLoadingScreen();                    // 20-21 and the first game
     WaitForMinimumTime();                                     // 17
     if (movieFinished_)                                       // 18
         finishing_.store(true);
@@ -130,17 +137,31 @@ bool CHidingObjectsScene::Create(const char* script) {
         GetPlayHost().ShowErrorBox("Error", "The location could not be loaded. Back to the main menu.");
         return false;
     }
-    host.LoadAdditionalInterface();
-    LocationSceneReady() = true;                              // 21
-    g_pCloseMiniWindowBtn = FindGuiObject("CloseMiniWindowBtn");
-    // Play runs only once the scene is ready: a location whose global map could not open (no map
-    // dialog) starts its game now; with a main game already running this does nothing.
-    controlCentre_.StartWithoutGlobalMap();
     GetSceneManager().AdoptCreatingScene(this, kHidingObjectsSceneKind);  // 22
     GetEventManager().SendMessage(1, kHidingEventLocationReady, kAnySender);
     if (CBaseGui* map = GetGuiManager().GetDialog(kHidingLocationLayer, "global_map_dialog_locations"))  // 23
         map->Update(0);
     return true;                                              // 24
+}
+
+// The rest of the location's set-up, done while the loading screen still shows instead of after it:
+// the extra interface file (step 20), the ready flag and the close button (21), then the first
+// game (Play runs only once the scene is ready), whose objects move the progress line on by one
+// each from where the object lists left it. The pictures the game loaded are decoded and the video
+// decoders opened here too, so that the location's first frame pays for neither. The line is full
+// when the load is done.
+void CHidingObjectsScene::StartUnderLoadingScreen() {
+    GetLocationSceneHost().LoadAdditionalInterface();
+    LocationSceneReady() = true;
+    g_pCloseMiniWindowBtn = FindGuiObject("CloseMiniWindowBtn");
+    Engine* engine = GetCoreEngine();
+    const uint64_t textures = engine ? engine->Texture_LoadMark() : 0;
+    SetObjectProgressLimit(kHidingLoadedProgress);
+    StartLocationGame();
+    SetObjectProgressLimit(0);
+    if (engine) engine->Texture_RealizeLoadedSince(textures);
+    FfmpegAvailable();
+    SetLoadingProgress(kHidingLoadedProgress);
 }
 
 void CHidingObjectsScene::SetUpLoadingBackground() {

@@ -1,7 +1,8 @@
 // The scene of a playable location (scene kind 3). While the main thread loads the location inside
-// Create, a loading thread draws the loading screen without pause (background, canvas, a progress
-// line with a sliding cursor, an animation and up to three movies); the OpenGL context is handed
-// to that thread and taken back before Create returns. Once loaded, every frame goes to the control
+// Create, a loading thread draws the loading screen at the display's rate (background, canvas, a
+// progress line with a sliding cursor, an animation and up to three movies); the OpenGL context is
+// handed to that thread and taken back before Create returns. The location's first game is made
+// while the loading screen still shows, its objects moving the progress line. Once loaded, every frame goes to the control
 // centre, the location is drawn in the scene's layers, and the scene can zoom in and out.
 #pragma once
 #include <atomic>
@@ -78,6 +79,9 @@ public:
 protected:
     // Step 14 of Create: the control centre picks and loads the location; true on success.
     virtual bool LoadLocation();
+    // After a successful load, under the loading screen: a location that does not start through its
+    // global map starts its first game (tests give a game start of their own).
+    virtual void StartLocationGame();
     // The loading-thread object (the thread factory's); tests give one that cannot start.
     virtual Thread* MakeLoadingThread();
 
@@ -89,6 +93,7 @@ private:
     void LookUpLoadingSprites();
     void CreateLoadingMedia();
     void StartLoadingThread();
+    void StartUnderLoadingScreen();
     void WaitForMinimumTime();
     void StopLoadingThread();
     void DrawLoadingElement(int id, float percent, float* filledWidth);
@@ -125,4 +130,5 @@ private:
     bool ownsLoadingBackground_ = false;
     bool threadStarted_ = false;
     uint32_t loadStartMs_ = 0;  // the main thread's clock when the loading thread was asked for
+    int displayRate_ = 60;      // frames per second of the loading screen, from the host
 };

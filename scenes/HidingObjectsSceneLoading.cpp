@@ -1,6 +1,7 @@
 // The location scene's loading screen: the loading thread that draws it while the main thread
 // loads, its update and drawing, and the hand-over of the drawing context; see HidingObjectsScene.h.
 #include <algorithm>
+#include <cmath>
 
 #include "core/CoreEngine.h"
 #include "core/MediaServices.h"
@@ -18,6 +19,7 @@
 namespace {
 
 constexpr uint32_t kHidingMinTimeStepMs = 10;
+constexpr int kHidingFallbackRate = 60;  // frames per second when the display does not say
 
 // The loading-thread object (null when no loading thread exists) and the scene it draws.
 struct HidingLoadingThread {
@@ -29,12 +31,31 @@ HidingLoadingThread& TheHidingLoadingThread() {
     return loading;
 }
 
+// Paces the loading thread: no more frames than the display shows. `due` is when the next frame
+// may start, in ms from `start`; a frame that came late does not make the next ones hurry.
+struct LoadingFramePace {
+    uint32_t start = 0;
+    double due = 0;
+    double interval = 0;
+
+    void AwaitFrame(LocationSceneHost& host) {
+        const double now = static_cast<double>(static_cast<uint32_t>(host.Milliseconds() - start));
+        if (due > now)
+            host.Sleep(static_cast<uint32_t>(std::ceil(due - now)));
+        else if (now - due > interval)
+            due = now;
+        due += interval;
+    }
+};
+
 }  // namespace
 
 void CHidingObjectsScene::StartLoadingThread() {
     LocationSceneHost& host = GetLocationSceneHost();
     elapsedLoading_.store(0);
     loadStartMs_ = host.Milliseconds();
+    const int rate = host.DisplayRate();
+    displayRate_ = rate > 0 ? rate : kHidingFallbackRate;
     HidingLoadingThread& loading = TheHidingLoadingThread();
     loading.thread = MakeLoadingThread();
     loading.scene = this;
@@ -101,7 +122,10 @@ void CHidingObjectsScene::RunLoadingLoop() {
     const bool drawing = engine && engine->Gfx_AcquireContext();
     if (engine && !drawing) LogGame("The loading screen could not take the drawing context");
     uint32_t previous = host.Milliseconds();
+    LoadingFramePace pace{previous, 0, 1000.0 / displayRate_};
     while (loopRunning_.load()) {
+        pace.AwaitFrame(host);
+        if (!loopRunning_.load()) break;
         host.SkipNextEscape();
         const uint32_t now = host.Milliseconds();
         const float dt = static_cast<float>(now - previous) / 1000.0f;

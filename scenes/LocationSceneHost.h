@@ -33,6 +33,8 @@ public:
     // The millisecond clock of the loading screen and its 10 ms waits.
     virtual uint32_t Milliseconds();
     virtual void Sleep(uint32_t milliseconds);
+    // Frames per second the display shows: the loading screen draws no more often.
+    virtual int DisplayRate() { return 60; }
     virtual LocationZoomFrame ZoomFrame() { return {}; }
     // The tutorial manager's "hint_splash" buttons and its release.
     virtual void WireTutorialButtons() {}

@@ -7,6 +7,7 @@ namespace {
 struct LoadingProgressValue {
     CMutex* lock = nullptr;
     float value = 0.0f;
+    float objectLimit = 0.0f;  // 0: objects made move nothing
 };
 
 LoadingProgressValue& TheLoadingProgress() {
@@ -34,6 +35,18 @@ void RaiseLoadingProgress(float limit) {
     LoadingProgressValue& p = TheLoadingProgress();
     CMutexLock guard(p.lock);
     if (p.value < limit) p.value += 1.0f;
+}
+
+void SetObjectProgressLimit(float limit) {
+    LoadingProgressValue& p = TheLoadingProgress();
+    CMutexLock guard(p.lock);
+    p.objectLimit = limit;
+}
+
+void RaiseObjectProgress() {
+    LoadingProgressValue& p = TheLoadingProgress();
+    CMutexLock guard(p.lock);
+    if (p.value < p.objectLimit) p.value += 1.0f;
 }
 
 LoadingMediaGuard::LoadingMediaGuard() : lock_(TheLoadingProgress().lock) {}

@@ -394,6 +394,7 @@ CWorldObject* CreateObject(const std::string& name, int kind, GameEntry* entry, 
     if (kind != kMovieKind) object->secondLayer = placedLayer;
     SetNodeName(object.get());
     PlaceInGame(object.get(), entry->game, desc && kind != kMovieKind ? desc->layer : placedLayer);
+    RaiseObjectProgress();
     return object.get();
 }
 
@@ -416,5 +417,6 @@ CWorldObject* CreateObjectAt(const std::string& name, const engVector& position,
     SetNodeName(object.get());
     PlaceInGame(object.get(), entry->game, desc->layer);
     object->SetPositionV(position);
+    RaiseObjectProgress();
     return object.get();
 }

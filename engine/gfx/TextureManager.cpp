@@ -58,6 +58,7 @@ HTEXTURE TextureManager::NewRecord(int width, int height, const char* name, uint
     rec->imageHeight = rec->surfaceHeight = height;
     rec->flags = flags;
     if (name) rec->name = name;
+    rec->serial = nextSerial_++;
     records_.push_back(std::move(rec));
     return records_.back().get();
 }
@@ -223,6 +224,23 @@ int TextureManager::GetHeight(HTEXTURE tex, bool image_size) {
 bool TextureManager::Realize(HTEXTURE tex) {
     Guard guard(mutex_);
     return tex && CreateNow(tex);
+}
+
+uint64_t TextureManager::LoadMark() const {
+    Guard guard(mutex_);
+    return nextSerial_;
+}
+
+int TextureManager::RealizeLoadedSince(uint64_t mark) {
+    Guard guard(mutex_);
+    int decoded = 0;
+    for (auto& rec : records_) {
+        if (rec->serial < mark || !(rec->flags & TEXFLAG_LAZY) || rec->Realized() || rec->loadFailed) continue;
+        if (!CreateNow(rec.get())) continue;
+        rec->lastUsed = pass_;
+        ++decoded;
+    }
+    return decoded;
 }
 
 uint32_t* TextureManager::Lock(HTEXTURE tex, bool read_only, int left, int top, int width, int height) {

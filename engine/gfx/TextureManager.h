@@ -39,6 +39,11 @@ public:
     void Unlock(HTEXTURE tex);
     // Decodes a lazy texture now (CreateTextureNow); true when it has its pixels.
     bool Realize(HTEXTURE tex);
+    // A mark of the records made so far, and the decoding of every texture loaded from a file
+    // after it that has no pixels yet, as a draw in this pass would (the textures a loading screen
+    // read, so that the first frame after it does not decode them); answers how many it decoded.
+    uint64_t LoadMark() const;
+    int RealizeLoadedSince(uint64_t mark);
     int FillFromDib(const void* dib, HTEXTURE tex, bool discard, const void* alpha_dib);
     bool IsPixelOpaque(HTEXTURE tex, int x, int y, bool bounds_only = false);
     bool IsPixelOpaqueInRect(HTEXTURE tex, int x, int y, bool bounds_only, const TextureRect* rect);
@@ -83,5 +88,6 @@ private:
     std::map<HTEXTURE, std::vector<uint8_t>> lockCopies_;  // decoded copies of locked DXT textures
     std::vector<uint32_t> gpuReleases_;
     std::set<std::string> failedNames_;  // names whose load failure was reported
+    uint64_t nextSerial_ = 1;
     uint32_t pass_ = 0;
 };

@@ -28,6 +28,7 @@ struct TextureRecord {
     int lockCount = 0;
     bool loadFailed = false;             // a failed realisation was reported once
     bool lockWrite = false;
+    uint64_t serial = 0;                 // creation order, for TextureManager::RealizeLoadedSince
 
     bool Realized() const { return format != TEXFMT_UNKNOWN || isTarget; }
 };

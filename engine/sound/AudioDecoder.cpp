@@ -1,6 +1,7 @@
 // Decoding through libavformat/libavcodec from a memory buffer, converted with libswresample to
 // interleaved 16-bit PCM at the source rate, mono kept mono and everything else mixed to stereo.
-// Frames are decoded one at a time into a small pending buffer that Read hands out.
+// Frames are decoded one at a time into a small pending buffer that Read hands out. Plain PCM WAV
+// is read directly (WavePcm.h), the same samples without the libraries.
 #include "engine/sound/AudioDecoder.h"
 
 #include <algorithm>
@@ -14,6 +15,8 @@ extern "C" {
 #include <libavutil/opt.h>
 #include <libswresample/swresample.h>
 }
+
+#include "engine/util/DecoderLibraries.h"
 
 namespace {
 
@@ -244,6 +247,16 @@ bool AudioDecoder::Open(const void* data, size_t size, std::string* error) {
     if (!data || size == 0) return DecoderFail(error, "no data");
     data_ = data;
     size_ = size;
+    wave_.reset();
+    if (WavePcmLayout wave; ReadWavePcmLayout(data, size, &wave)) {
+        if (wave.frames == 0) return DecoderFail(error, "the file holds no sound");
+        wave_ = wave;
+        rate_ = wave.rate;
+        channels_ = wave.channels;
+        lengthFrames_ = wave.frames;
+        return true;
+    }
+    if (!FfmpegAvailable()) return DecoderFail(error, "the sound decoding libraries could not be loaded");
     auto session = std::make_unique<DecodeSession>();
     if (!session->Open(data, size, error)) return false;
     session_ = std::move(session);
@@ -280,6 +293,13 @@ bool AudioDecoder::DecodeMore() {
 }
 
 size_t AudioDecoder::Read(int16_t* out, size_t frames) {
+    if (wave_) {
+        const size_t n = static_cast<size_t>(std::clamp<int64_t>(wave_->frames - position_, 0, static_cast<int64_t>(frames)));
+        if (n == 0) return 0;
+        ConvertWavePcm(data_, *wave_, position_, n, out);
+        position_ += static_cast<int64_t>(n);
+        return n;
+    }
     if (!session_ || channels_ == 0) return 0;
     DecodeSession& s = *session_;
     size_t done = 0;
@@ -309,6 +329,10 @@ bool AudioDecoder::Reopen() {
 }
 
 bool AudioDecoder::Seek(int64_t frame) {
+    if (wave_) {
+        position_ = std::max<int64_t>(frame, 0);
+        return true;
+    }
     if (!session_) return false;
     if (frame <= 0) return Reopen();
     DecodeSession& s = *session_;

@@ -9,9 +9,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/sound/PcmData.h"
+#include "engine/sound/WavePcm.h"
 
 // Longest sample decoded whole, in seconds: longer input is cut there (and the caller told), so
 // that a hostile or broken file cannot take much memory or time (5 minutes of stereo 48 kHz is
@@ -53,6 +55,7 @@ private:
     const void* data_ = nullptr;
     size_t size_ = 0;
     std::unique_ptr<DecodeSession> session_;
+    std::optional<WavePcmLayout> wave_;  // plain PCM WAV, read without a session
     int rate_ = 0;
     int channels_ = 0;
     int64_t lengthFrames_ = -1;

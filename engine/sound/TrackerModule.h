@@ -1,6 +1,7 @@
-// Tracker music (MOD, XM, S3M, IT ...) rendered live through libopenmpt, so that orders, rows and
-// per-channel volumes can be read and changed while it plays. Thread-safe: the mixer renders on
-// the audio thread while the engine's operations run on the main thread.
+// Tracker music (MOD, XM, S3M, IT ...) rendered live through libopenmpt (its C interface, the
+// library opened at the first module, DecoderLibraries.h), so that orders, rows and per-channel
+// volumes can be read and changed while it plays. Thread-safe: the mixer renders on the audio
+// thread while the engine's operations run on the main thread.
 #pragma once
 #include <cstddef>
 #include <map>
@@ -8,11 +9,12 @@
 #include <mutex>
 #include <vector>
 
-namespace openmpt { class module_ext; }
+struct openmpt_module_ext;
+struct openmpt_module;
 
 class TrackerModule {
 public:
-    // Null when the data is not a module libopenmpt reads.
+    // Null when the data is not a module libopenmpt reads (or the library cannot be loaded).
     static std::unique_ptr<TrackerModule> Load(const void* data, size_t size);
     ~TrackerModule();
 
@@ -42,7 +44,8 @@ private:
     int InstrumentCount();
 
     std::mutex mutex_;
-    std::unique_ptr<openmpt::module_ext> module_;
+    openmpt_module_ext* ext_ = nullptr;
+    openmpt_module* module_ = nullptr;  // ext_'s module
     int amplification_ = 50;
     std::vector<int> instrumentVolumes_;
     std::map<int, int> channelVolumes_;  // volumes set by the caller, 0-100 (libopenmpt rounds them)

@@ -216,6 +216,10 @@ public:
     virtual uint32_t* Texture_Lock(HTEXTURE tex, bool read_only = true, int left = 0, int top = 0, int width = 0, int height = 0) = 0;
     virtual void Texture_Unlock(HTEXTURE tex) = 0;
     virtual bool Texture_Realize(HTEXTURE tex) = 0;
+    // A mark of the textures made so far; then every texture loaded from a file after the mark and
+    // not decoded yet is decoded now, as a draw in this pass would (answers how many).
+    virtual uint64_t Texture_LoadMark() = 0;
+    virtual int Texture_RealizeLoadedSince(uint64_t mark) = 0;
     // A device-independent bitmap (header, then 24-bit rows); the result is 0 or a failure code.
     virtual int Texture_FillFromDib(const void* dib, HTEXTURE tex, bool discard, const void* alpha_dib) = 0;
     virtual bool Texture_IsPixelOpaque(HTEXTURE tex, int x, int y, bool bounds_only = false) = 0;

@@ -214,6 +214,10 @@ uint32_t* Engine_Impl::Texture_Lock(HTEXTURE tex, bool read_only, int left, int 
 }
 void Engine_Impl::Texture_Unlock(HTEXTURE tex) { gfx_->renderer.Textures().Unlock(tex); }
 bool Engine_Impl::Texture_Realize(HTEXTURE tex) { return gfx_->renderer.Textures().Realize(tex); }
+uint64_t Engine_Impl::Texture_LoadMark() { return gfx_->renderer.Textures().LoadMark(); }
+int Engine_Impl::Texture_RealizeLoadedSince(uint64_t mark) {
+    return gfx_->renderer.Textures().RealizeLoadedSince(mark);
+}
 int Engine_Impl::Texture_FillFromDib(const void* dib, HTEXTURE tex, bool discard, const void* alpha_dib) {
     return gfx_->renderer.Textures().FillFromDib(dib, tex, discard, alpha_dib);
 }

@@ -245,6 +245,8 @@ public:
     uint32_t* Texture_Lock(HTEXTURE tex, bool read_only = true, int left = 0, int top = 0, int width = 0, int height = 0) override;
     void Texture_Unlock(HTEXTURE tex) override;
     bool Texture_Realize(HTEXTURE tex) override;
+    uint64_t Texture_LoadMark() override;
+    int Texture_RealizeLoadedSince(uint64_t mark) override;
     int Texture_FillFromDib(const void* dib, HTEXTURE tex, bool discard, const void* alpha_dib) override;
     bool Texture_IsPixelOpaque(HTEXTURE tex, int x, int y, bool bounds_only = false) override;
     bool Texture_IsPixelOpaqueInRect(HTEXTURE tex, int x, int y, bool bounds_only, const TextureRect* rect) override;

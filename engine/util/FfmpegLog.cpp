@@ -21,7 +21,7 @@ FfmpegLogRoute& FfmpegRoute() {
     return route;
 }
 
-void FfmpegLogCallback(void* component, int level, const char* format, va_list args) {
+void RouteFfmpegMessage(void* component, int level, const char* format, va_list args) {
     if (level > AV_LOG_WARNING) return;
     char line[1024];
     static thread_local int printPrefix = 1;
@@ -40,8 +40,9 @@ void RouteFfmpegLog(std::function<void(const std::string& line)> sink) {
         FfmpegRoute().sink = std::move(sink);
         FfmpegRoute().pending.clear();
     }
-    av_log_set_callback(FfmpegLogCallback);
 }
+
+FfmpegLogFunction FfmpegLogCallback() { return RouteFfmpegMessage; }
 
 void FfmpegLogMessage(int level, const std::string& text) {
     if (level > AV_LOG_WARNING) return;

@@ -9,11 +9,13 @@ extern "C" {
 #include <string>
 #include <vector>
 
+#include "engine/util/DecoderLibraries.h"
 #include "engine/util/FfmpegLog.h"
 
 namespace {
 
 TEST(FfmpegLog, WarningsAndErrorsReachTheSinkWholeLines) {
+    ASSERT_TRUE(FfmpegAvailable());  // the route is the library's callback from its loading on
     std::vector<std::string> lines;
     RouteFfmpegLog([&lines](const std::string& line) { lines.push_back(line); });
     ::testing::internal::CaptureStderr();

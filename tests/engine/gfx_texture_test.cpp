@@ -138,6 +138,34 @@ TEST_F(TextureFixture, UnusedLazyTextureIsReleasedAfter180PassesAndComesBack) {
     EXPECT_EQ(host.loads, 2);
 }
 
+// What a loading screen read is decoded before the first frame: the lazy textures loaded after the
+// mark, as a draw in the current pass would (so aging counts from now), and nothing older, made in
+// memory, already decoded or failing.
+TEST_F(TextureFixture, TexturesLoadedSinceAMarkAreDecodedAsIfDrawnNow) {
+    HTEXTURE before = tm.Load(WritePng("before.png", 4, 4, Opaque).c_str());
+    const uint64_t mark = tm.LoadMark();
+    HTEXTURE loaded = tm.Load(WritePng("loaded.png", 4, 4, HalfOpaque).c_str());
+    HTEXTURE drawn = tm.Load(WritePng("drawn.png", 4, 4, Opaque).c_str());
+    HTEXTURE made = tm.Create(4, 4);
+    HTEXTURE broken = tm.Load(WriteBytes("broken.png", {0x89, 'P', 'N', 'G', 1, 2, 3}).c_str());
+    DrawAt(drawn, 90);
+    const int loadsBefore = host.loads;
+    tm.SetPass(100);
+    EXPECT_EQ(tm.RealizeLoadedSince(mark), 1);
+    EXPECT_TRUE(loaded->Realized());
+    EXPECT_EQ(loaded->lastUsed, 100u);
+    EXPECT_FALSE(before->Realized()) << "loaded before the mark";
+    EXPECT_EQ(drawn->lastUsed, 90u) << "already decoded: left as it was";
+    EXPECT_EQ(host.loads, loadsBefore + 1 + (broken ? 1 : 0));
+    EXPECT_EQ(tm.RealizeLoadedSince(mark), 0) << "nothing is decoded twice";
+    tm.Age(280);
+    EXPECT_TRUE(loaded->Realized());
+    tm.Age(281);
+    EXPECT_FALSE(loaded->Realized());
+    EXPECT_EQ(tm.RealizeLoadedSince(tm.LoadMark()), 0);
+    tm.Free(made);
+}
+
 TEST_F(TextureFixture, SizeLimitIs2048) {
     std::string ok = WritePng("ok.png", 2048, 1, Opaque);
     std::string big = WritePng("big.png", 2049, 16, Opaque);

@@ -1,12 +1,15 @@
 // The location scene: Create around a location load that waits for the loading thread, the
-// minimum loading time, the finishing movie, a thread that cannot start, a failed load; the
-// loading screen's drawing order, progress line and cursor; the zoom and its engine transforms.
+// minimum loading time, the finishing movie, a thread that cannot start, a failed load, the first
+// game started under the loading screen; the loading screen's frame rate, drawing order, progress
+// line and cursor; the zoom and its engine transforms.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #include "core/CoreEngine.h"
@@ -14,6 +17,7 @@
 #include "data/GameParamsGlobal.h"
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/gfx/Sprite.h"
+#include "engine/gfx/TextureRecord.h"
 #include "engine/resources/ResourceManager.h"
 #include "engine/system/Threading.h"
 #include "flow/FlowGlobals.h"
@@ -40,6 +44,8 @@ constexpr LoadingSpriteFile kLoadingSprites[] = {
     {"spt_loading_cursor", "t_cursor", 16, 16, 3, 4},  {"spt_loading_back", "t_screen", 64, 48, 0, 0},
 };
 
+// With `fakeClock` the loading screen's clock is a counter that only its waits move on: a frame
+// drawn takes no time, a wait of n ms takes n ms.
 struct TestLocationHost : LocationSceneHost {
     ResourceManager* GlobalResources() override { return resources; }
     void SetLocationLoaded(bool value) override { loaded = value; }
@@ -48,14 +54,33 @@ struct TestLocationHost : LocationSceneHost {
         // The scroll the first loading frame was drawn with (the main thread does not move it while
         // the test's load waits for the frames).
         if (frames.load() == 0) firstFrameScroll = GetSceneScroll().offset;
+        lastShownProgress.store(GetLoadingProgress());
         frames.fetch_add(1);
     }
     LocationZoomFrame ZoomFrame() override { return zoom; }
+    uint32_t Milliseconds() override { return fakeClock ? fakeNow.load() : LocationSceneHost::Milliseconds(); }
+    void Sleep(uint32_t milliseconds) override {
+        if (!fakeClock) return LocationSceneHost::Sleep(milliseconds);
+        fakeNow.fetch_add(milliseconds);
+        std::this_thread::yield();
+    }
+    int DisplayRate() override { return rate; }
+    // Waits (never longer than five seconds) until the loading thread has drawn `count` frames.
+    bool WaitForFrames(int count) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (frames.load() < count && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return frames.load() >= count;
+    }
     ResourceManager* resources = nullptr;
     bool loaded = true;
     std::atomic<int> escapeSkips{0}, frames{0};
+    std::atomic<float> lastShownProgress{-1};  // the progress value of the last loading frame
     engVector firstFrameScroll{-1, -1};
     LocationZoomFrame zoom;
+    bool fakeClock = false;
+    std::atomic<uint32_t> fakeNow{0};
+    int rate = 60;
 };
 
 // A movie that draws a quad of its own texture (so it shows in the recorded order) and ends after
@@ -117,23 +142,37 @@ struct UnstartableThread : Thread {
 };
 
 // The location load of the tests: waits until the loading thread has drawn a few frames (never
-// longer than two seconds), raises the progress, and answers the given result.
+// longer than two seconds) or, with `loadUntilMs`, until the host's clock says so (never longer than
+// five seconds), raises the progress, and answers the given result. The first game's start is the
+// test's own.
 class TestLocationScene : public CHidingObjectsScene {
 public:
     TestLocationScene(TestLocationHost& host, bool result) : host_(host), result_(result) {}
     int framesAtLoad = -1;
     int waitFrames = 3;
+    uint32_t loadUntilMs = 0;
     bool unstartable = false;
     float progressAfterLoad = 75;
+    std::function<void()> onLoad, onGameStart;
+    int gameStarts = 0;
 
 protected:
     bool LoadLocation() override {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-        while (!unstartable && host_.frames.load() < waitFrames && std::chrono::steady_clock::now() < until)
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(loadUntilMs ? 5 : 2);
+        auto waiting = [&] {
+            if (loadUntilMs) return host_.Milliseconds() < loadUntilMs;
+            return !unstartable && host_.frames.load() < waitFrames;
+        };
+        while (waiting() && std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         framesAtLoad = host_.frames.load();
         SetLoadingProgress(progressAfterLoad);
+        if (onLoad) onLoad();
         return result_;
+    }
+    void StartLocationGame() override {
+        ++gameStarts;
+        if (onGameStart) onGameStart();
     }
     Thread* MakeLoadingThread() override {
         return unstartable ? new UnstartableThread() : CHidingObjectsScene::MakeLoadingThread();
@@ -305,11 +344,77 @@ TEST_F(HidingSceneTest, AFailedLoadAnswersFalseWithALogLineAndAMessageAndStopsTh
     EXPECT_FALSE(scene.LoadingLoopRunning());
     EXPECT_TRUE(host.loaded) << "the frame loop runs again for the main menu";
     EXPECT_FALSE(CHidingObjectsScene::LocationSceneReady());
+    EXPECT_EQ(scene.gameStarts, 0) << "no game starts in a location that did not load";
     const std::vector<std::string> log = TakeGameLog();
     EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& l) {
         return l.find("could not be loaded") != std::string::npos && l.find("scene.res") != std::string::npos;
     }));
     scene.Release();
+}
+
+// The first game is made while the loading screen still draws: each object it makes moves the line
+// on by one and the screen shows every step; the pictures the game loaded are decoded before the
+// screen goes, those loaded earlier are left for their first draw, and the line ends full.
+TEST_F(HidingSceneTest, TheFirstGameStartsUnderTheLoadingScreenItsObjectsMovingTheLine) {
+    WritePng("t_early.png", 8, 8);
+    WritePng("t_game.png", 8, 8);
+    TestLocationScene scene(host, true);
+    HTEXTURE early = nullptr, loaded = nullptr;
+    bool drawingMeanwhile = false, readyMeanwhile = false;
+    std::vector<float> shown;  // what the loading screen showed after each object
+    scene.onLoad = [&] { early = engine->Texture_Load("t_early.png"); };
+    scene.onGameStart = [&] {
+        drawingMeanwhile = scene.LoadingLoopRunning();
+        readyMeanwhile = CHidingObjectsScene::LocationSceneReady();
+        loaded = engine->Texture_Load("t_game.png");
+        for (int i = 0; i < 10; ++i) {
+            RaiseObjectProgress();
+            // Two more frames: the second began after the object was made.
+            ASSERT_TRUE(host.WaitForFrames(host.frames.load() + 2));
+            shown.push_back(host.lastShownProgress.load());
+        }
+    };
+    ASSERT_TRUE(scene.Create("scene.res"));
+    EXPECT_EQ(scene.gameStarts, 1);
+    EXPECT_TRUE(drawingMeanwhile) << "the game started while the loading thread drew";
+    EXPECT_TRUE(readyMeanwhile) << "Play needs the scene to be ready";
+    EXPECT_EQ(shown, (std::vector<float>{76, 77, 78, 79, 80, 81, 82, 83, 84, 85}));
+    EXPECT_EQ(GetLoadingProgress(), 100.0f);
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_NE(early, nullptr);
+    EXPECT_TRUE(loaded->Realized()) << "decoded under the loading screen";
+    EXPECT_FALSE(early->Realized()) << "loaded before the game: left for its first draw";
+    // Objects made in play no longer move the line.
+    SetLoadingProgress(40);
+    RaiseObjectProgress();
+    EXPECT_EQ(GetLoadingProgress(), 40.0f);
+    engine->Texture_Free(early);
+    engine->Texture_Free(loaded);
+    scene.Release();
+}
+
+// The loading thread draws no more frames than the display shows: over a load of a second by the
+// loading screen's clock, one frame per display interval (a display that does not say counts as
+// 60 frames per second).
+TEST_F(HidingSceneTest, TheLoadingScreenDrawsNoMoreFramesThanTheDisplayShows) {
+    struct Case {
+        int rate;
+        double interval;  // ms
+    };
+    for (const Case& c : {Case{50, 20.0}, Case{0, 1000.0 / 60}}) {
+        SCOPED_TRACE(c.rate);
+        host.fakeClock = true;
+        host.fakeNow.store(0);
+        host.frames.store(0);
+        host.rate = c.rate;
+        TestLocationScene scene(host, true);
+        scene.loadUntilMs = 1000;
+        ASSERT_TRUE(scene.Create("scene.res"));
+        const double elapsed = host.fakeNow.load();
+        ASSERT_GE(elapsed, 1000.0) << "the loading thread waited between its frames";
+        EXPECT_NEAR(host.frames.load(), elapsed / c.interval, 1.5);
+        scene.Release();
+    }
 }
 
 TEST_F(HidingSceneTest, TheLoadingScreenDrawsItsSequenceInOrder) {

@@ -5,6 +5,11 @@
 
 namespace testfix {
 
+// Little-endian words and plain text appended to a file being built.
+void Put16(std::vector<uint8_t>& bytes, uint32_t value);
+void Put32(std::vector<uint8_t>& bytes, uint32_t value);
+void PutText(std::vector<uint8_t>& bytes, const char* text);
+
 // A PCM WAV of frames frames. 8-bit data is unsigned, 16-bit signed; every sample of every
 // channel holds level (-1 to 1), so mixing levels are easy to predict.
 std::vector<uint8_t> MakeWav(int rate, int channels, int bits, int frames, float level = 0.5f);

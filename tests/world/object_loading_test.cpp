@@ -71,6 +71,26 @@ struct ObjectLoadingTest : GuiFixture {
     }
 };
 
+// A main game with its two display nodes and a registry entry that objects are made into.
+struct GameWithEntry {
+    TGame desc;
+    FakeGame game{&desc};
+    CGameControlCenter centre;
+    GameEntry* entry = nullptr;
+    GameWithEntry() {
+        g_pMainGameDesc = &desc;
+        centre.m_pGameStage = new GameStage(&game);
+        centre.m_pGameStageAfterGui = new GameStageAfterGui(&game);
+        entry = GetWorldObjectRegistry().RegisterGame(0, 0, 100, 100, &game);
+    }
+    ~GameWithEntry() {
+        GetWorldObjectRegistry().ReleaseAll();
+        centre.m_pGameStage->RemoveAllChildren();
+        centre.m_pGameStageAfterGui->RemoveAllChildren();
+        g_pMainGameDesc = nullptr;
+    }
+};
+
 TEST_F(ObjectLoadingTest, TableFromAnObjectsFileWithLazyDescriptions) {
     Write("lamp.xml", Description("lamp", "light", "<layer>5</layer>"));
     Write("lamp2.xml", Description("lamp", "light2"));
@@ -260,14 +280,10 @@ TEST_F(ObjectLoadingTest, CreationByKindIntoEntriesAndStages) {
     WriteObjects("Objects.xml", Item("low", "low_t", "low.xml") + Item("high", "high_t", "high.xml"));
     LoadLocationObjects("Objects.xml", "");
 
-    TGame desc;
-    FakeGame game(&desc);
-    CGameControlCenter centre;
-    g_pMainGameDesc = &desc;
-    centre.m_pGameStage = new GameStage(&game);
-    centre.m_pGameStageAfterGui = new GameStageAfterGui(&game);
-    CWorldObjectRegistry& registry = GetWorldObjectRegistry();
-    GameEntry* entry = registry.RegisterGame(0, 0, 100, 100, &game);
+    GameWithEntry made;
+    FakeGame& game = made.game;
+    CGameControlCenter& centre = made.centre;
+    GameEntry* entry = made.entry;
     ASSERT_NE(entry, nullptr);
 
     CWorldObject* low = CreateObject("low", 0, entry, 3, false);
@@ -309,11 +325,34 @@ TEST_F(ObjectLoadingTest, CreationByKindIntoEntriesAndStages) {
     EXPECT_EQ(placed->objectType, 0);
     EXPECT_TRUE(entry->objects.contains(placed));
     EXPECT_EQ(CreateObjectAt("unknown", {0, 0}, &game), nullptr);
+}
 
-    registry.ReleaseAll();
-    centre.m_pGameStage->RemoveAllChildren();
-    centre.m_pGameStageAfterGui->RemoveAllChildren();
-    g_pMainGameDesc = nullptr;
+// A game started under the loading screen moves its progress line by one for each object it makes,
+// up to the limit the screen set; objects made in play (no limit) move nothing.
+TEST_F(ObjectLoadingTest, ObjectsMadeUnderTheLoadingScreenMoveTheLineByOneEach) {
+    Write("low.xml", Description("low", "low_t"));
+    WriteObjects("Objects.xml", Item("low", "low_t", "low.xml"));
+    LoadLocationObjects("Objects.xml", "");
+    GameWithEntry made;
+    GameEntry* entry = made.entry;
+    ASSERT_NE(entry, nullptr);
+
+    SetLoadingProgress(75);
+    SetObjectProgressLimit(78);
+    ASSERT_NE(CreateObject("low", 0, entry, 0, false), nullptr);
+    EXPECT_EQ(GetLoadingProgress(), 76.0f);
+    EXPECT_EQ(CreateObject("unknown", 0, entry, 0, false), nullptr);
+    EXPECT_EQ(GetLoadingProgress(), 76.0f) << "an object not made moves nothing";
+    ASSERT_NE(CreateObjectAt("low", {1, 2}, &made.game), nullptr);
+    EXPECT_EQ(GetLoadingProgress(), 77.0f);
+    ASSERT_NE(CreateObject("low", 0, entry, 0, false), nullptr);
+    EXPECT_EQ(GetLoadingProgress(), 78.0f);
+    ASSERT_NE(CreateObject("low", 0, entry, 0, false), nullptr);
+    EXPECT_EQ(GetLoadingProgress(), 78.0f) << "the limit holds";
+    SetObjectProgressLimit(0);
+    SetLoadingProgress(30);
+    ASSERT_NE(CreateObject("low", 0, entry, 0, false), nullptr);
+    EXPECT_EQ(GetLoadingProgress(), 30.0f) << "in play the line does not move";
 }
 
 }  // namespace

@@ -384,16 +384,16 @@ public:
     }
     // Most objects show nothing beside their sprite: without a player, an emitter, a movie, a
     // video or a movie reference every step of DrawStateMediaSteps draws and changes nothing. One
-    // test, without a branch per item, lets them go.
+    // test lets them go.
     void DrawStateMediaOf(const CRenderContext* ctx, const StateView& v) {
         const TStateHidingObjDesc* st = v.st;
         const TStateRuntime* rt = v.rt;
         if (!ctx || !st || !rt) return;
         const bool noLists =
             dyingEmitters.empty() && st->particles_array.empty() && st->movie.empty() && movieRefs.empty();
-        const bool none = noLists & !rt->crossAnim & !rt->clickAnim & !rt->modeParamMovie & !modeMovieDrawn &
-                          (rt->emitter == -1) & (rt->secondEmitter == -1) & (translateEmitter == -1) & !rt->movie &
-                          specificDialogMovies.empty() & !movie & !rt->video;
+        const bool none = noLists && !rt->crossAnim && !rt->clickAnim && !rt->modeParamMovie && !modeMovieDrawn &&
+                          rt->emitter == -1 && rt->secondEmitter == -1 && translateEmitter == -1 && !rt->movie &&
+                          specificDialogMovies.empty() && !movie && !rt->video;
         if (!none) DrawStateMediaSteps(ctx, v);
     }
     // The state media of a state with both halves present, drawn in context.

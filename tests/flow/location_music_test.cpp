@@ -226,8 +226,8 @@ TEST(LocationBackMusicTest, TheFirstChannelBecomesTheBackMusicUnlessAnOverrideIs
     CGameControlCenter centre;
     centre.StartLocationBackMusic();  // no channels: nothing
 
-    centre.m_BackMusic.push_back({"garden_theme"});
-    centre.m_BackMusic.push_back({"other_theme"});
+    centre.m_BackMusic.push_back({"garden_theme", {}});
+    centre.m_BackMusic.push_back({"other_theme", {}});
     centre.m_pBackMusicOverride = manager.CreateChannel("other_theme", true, 0, true, "");
     centre.StartLocationBackMusic();
     EXPECT_EQ(centre.m_BackMusic.front().handle, nullptr);

@@ -60,6 +60,14 @@ TEST_F(FallsTest, OnePassPlansEachPieceOneCellDownAndSlidesOnlyPastABlockedSide)
     // A stone's own piece never falls.
     Build({"151", "111", "111"}, {".S.", "...", "..."}, {"010", "000", "000"});
     EXPECT_FALSE(board->PlanFalls());
+    // An empty covering layer takes a piece, which arrives in the layer's look.
+    Build({"1", "2"}, {"R", "."}, {"0", "1"});
+    CMatch3WorldObject* piece = At(0, 0);
+    ASSERT_TRUE(board->PlanFalls());
+    board->CommitFalls();
+    EXPECT_EQ(At(0, 1), piece);
+    EXPECT_EQ(piece->CurrentMode(), CMatch3WorldObject::ModeBaseBlock);
+    EXPECT_TRUE(board->moving.empty());
 }
 
 TEST_F(FallsTest, FallingPiecesMoveAtTheGameSpeedAndFasterAlongADiagonal) {

@@ -28,6 +28,7 @@ struct ViewTest : Match3BoardFixture {
         board->desc.prompt_life_time = life;
         board->hintWait = 0;
     }
+    void ClearCellOf(int cell) { board->ClearCell(cell); }
     static std::string SplashEntry(const std::string& name, const std::string& cls = "CountingDialog") {
         return Ctrl(name, "<type>Dialog</type><visible>0</visible>", cls);
     }
@@ -397,6 +398,43 @@ TEST_F(ViewTest, TheRightButtonHoldsTheBoardAndShowsTheDescriptionsCursor) {
     g_GameCursor.SetGameCursor(1);
     EXPECT_TRUE(board->IsInputHeld());
     EXPECT_EQ(g_GameCursor.CurrentKind(), 1);
+}
+
+// ---------------------------------------------------------------- replacing a board
+
+TEST_F(ViewTest, PiecesFlyOffFadeAcrossAndFlyInUntilTheyAreNearEnough) {
+    Build({"11", "11"}, {"RG", "BY"});
+    // The current board flies toward (512, 1000) at twice the settle speed, fading at 400 a second.
+    const float start = (engVector{512, 1000} - Centre(0, 0)).Length();
+    int frames = 0;
+    while (!board->FlyPiecesOff(500, false, true) && frames < 600) ++frames;
+    EXPECT_NEAR(frames, (start - 500) / (2 * 333.0f / 60), 1.5f);
+    EXPECT_EQ(At(0, 0)->GetAlpha(), 0);
+    // Only the old board's pieces move when it is asked for; without fading they keep their alpha.
+    Build({"11", "11"}, {"RG", "BY"});
+    board->oldBoard = {{0, At(0, 0)}, {1, At(1, 0)}};
+    const engVector still{At(0, 1)->GetX(), At(0, 1)->GetY()};
+    board->FlyPiecesOff(0, true, false);
+    EXPECT_EQ((engVector{At(0, 1)->GetX(), At(0, 1)->GetY()}), still);
+    EXPECT_NE((engVector{At(0, 0)->GetX(), At(0, 0)->GetY()}), Centre(0, 0));
+    EXPECT_EQ(At(0, 0)->GetAlpha(), 255);
+    // The old board fades out while the new one fades in, at 500 a second.
+    for (int i = 0; i < 4; ++i) board->GetPieceAt(i)->SetAlpha(i < 2 ? 255 : 0);
+    board->oldBoard = {{0, At(0, 0)}};
+    ClearCellOf(0);
+    for (frames = 0; frames < 600 && !board->FadeBoards(); ++frames) {}
+    EXPECT_NEAR(frames, 255 / (500 * kFrame), 1.5f);
+    EXPECT_EQ(board->oldBoard[0]->GetAlpha(), 0);
+    EXPECT_EQ(At(0, 1)->GetAlpha(), 255);
+    // New pieces fly in from outside the board, shown only over a cell.
+    Build({"11", "11"}, {"RG", "BY"});
+    At(1, 1)->SetPositionV({600, 600});
+    EXPECT_FALSE(board->FlyPiecesIn());
+    EXPECT_FALSE(At(1, 1)->IsVisible());
+    EXPECT_TRUE(At(0, 0)->IsVisible());
+    for (frames = 1; frames < 600 && !board->FlyPiecesIn(); ++frames) {}
+    EXPECT_TRUE(At(1, 1)->IsVisible());
+    EXPECT_LE((engVector{At(1, 1)->GetX(), At(1, 1)->GetY()} - Centre(1, 1)).Length(), 10);
 }
 
 }  // namespace

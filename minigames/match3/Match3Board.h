@@ -131,6 +131,8 @@ public:
     bool FindLandingOffset(const engVector& point, engVector& out, const engVector& motion, int dc, int dr);
     void WrapPosition(engVector& out, const engVector& position, const engVector& delta);
     bool IsPairOnScreen(int c1, int r1, int c2, int r2) const;
+    // Whether the point hits an opaque pixel (threshold 0.5) of the sprite drawn at the position.
+    static bool IsPointOverSprite(Sprite* sprite, const engVector& position, const engVector& point);
     bool IsPointOverBorder(const engVector& point) const;
     bool IsMouseOverBorder() const { return IsPointOverBorder(mouse); }
     bool GetScrollSnap(const engVector& offset, const engVector& speed, engVector& out) const;

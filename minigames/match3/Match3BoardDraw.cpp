@@ -8,7 +8,6 @@
 #include "core/DebugDraw.h"
 #include "core/MediaServices.h"
 #include "core/Motion.h"
-#include "core/SpriteHitTest.h"
 #include "data/Vocabulary.h"
 #include "engine/gfx/Sprite.h"
 #include "flow/GameCursor.h"
@@ -26,13 +25,6 @@ constexpr float kFlyOffFade = 400.0f;
 constexpr float kBoardFade = 500.0f;
 constexpr float kFlyInSpeed = 2.0f;
 constexpr float kFlyInDistance = 10.0f;
-
-bool Match3SpriteHit(Sprite* sprite, const engVector& position, const engVector& point) {
-    if (!sprite) return false;
-    const engVector local = point - position;
-    const engVector texel{local.x + sprite->hotX + sprite->texX, local.y + sprite->hotY + sprite->texY};
-    return TestSpritePixelHitInRect(sprite, texel, 0, 0.5f, false, 0, 0);
-}
 
 void Match3RenderEmitter(int emitter) {
     if (IParticleService* particles = GetMediaServices().particles; particles && emitter != -1)
@@ -175,7 +167,7 @@ void CMatch3Board::RenderScrollArrows() {
         const ScrollArrow& arrow = scrollArrows[side];
         if (!arrow.normal) continue;
         const bool can = CanScrollToward(side);
-        const bool pressed = buttonDown && Match3SpriteHit(arrow.normal, arrow.position, mouse);
+        const bool pressed = buttonDown && IsPointOverSprite(arrow.normal, arrow.position, mouse);
         Sprite* sprite = pressed && can && arrow.hovered ? arrow.hovered : arrow.normal;
         const uint32_t colour = can ? 0xFFFFFFFF : kBlockedArrowColour;
         RenderSprite(sprite, arrow.position.x, arrow.position.y, 0, 1, 1, &colour);
@@ -184,7 +176,7 @@ void CMatch3Board::RenderScrollArrows() {
 
 bool CMatch3Board::IsMouseOverScrollArrow() const {
     for (const ScrollArrow& arrow : scrollArrows)
-        if (Match3SpriteHit(arrow.normal, arrow.position, mouse)) return true;
+        if (IsPointOverSprite(arrow.normal, arrow.position, mouse)) return true;
     return false;
 }
 

@@ -1,7 +1,8 @@
 // A small world for match-3 board tests: a fresh folder with one strip of piece pictures and its
 // animations, real match-3 pieces (world-object kind 2) made in a fake game's registry entry, a
 // current player whose difficulty the test sets, and a board built from rows of kind digits and
-// rows of piece letters. The board records what it asks of the hooks the later board code fills.
+// rows of piece letters, with its new pieces recorded, its random numbers scripted and layer 2 of the
+// interface loadable for the splashes and controls it looks for.
 #pragma once
 #include <algorithm>
 #include <array>

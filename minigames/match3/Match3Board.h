@@ -215,7 +215,8 @@ public:
     // Plans every fall of one pass into the moving map; true when one is planned.
     bool PlanFalls();
     void PlanCellFall(int c, int r);
-    bool TryMovePiece(int from, int to);
+    // Claims the target for the piece of `from` when a piece may move there in this pass.
+    virtual bool TryMovePiece(int from, int to);
     // Moves the planned pieces toward their targets; true while one still moves.
     virtual bool MoveFallingPieces(float dt);
     // Registers the arrived pieces at their targets, in the look of their new cells.

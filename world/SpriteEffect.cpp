@@ -60,11 +60,19 @@ void CScaleEffect::Render(float x, float y, float rotation, SpriteEffectDraw* ou
     if (out) out->rotation = rotation, out->x = px, out->y = py;
 }
 
-void CWinkingEffect::Update(float dt) {
+void CWinkingEffect::Update(float) {
     if (!sprite) return;
+    // A bound counts as reached on the call after the value has met it: each half swing lasts its
+    // span over the speed plus one frame.
     const float goal = direction == 0 ? lowAlpha : highAlpha;
-    if (!SpriteEffectStep(currentAlpha, goal, speed, dt)) direction = direction == 0 ? 1 : 0;
-    sprite->SetColor(SpriteEffectWithAlpha(sprite->GetColor(), currentAlpha));
+    if (std::fabs(currentAlpha - goal) < 0.01f) {
+        currentAlpha = goal;
+        direction = direction == 0 ? 1 : 0;
+    } else {
+        ApproachValue(currentAlpha, goal, speed);
+    }
+    const auto alpha = static_cast<uint32_t>(std::clamp(currentAlpha, 0.0f, 255.0f));  // truncated
+    sprite->SetColor((sprite->GetColor() & 0xFFFFFFu) | alpha << 24);
 }
 
 CScaleFadeEffect::CScaleFadeEffect(Sprite* s, float scaleFactor, float speedValue, float fourth,

@@ -53,7 +53,8 @@ public:
     float firstValue = 0, percent = 0, secondValue = 0, extra = 0;
 };
 
-// The sprite's alpha swings between a low and a high value for ever.
+// The sprite's alpha swings between a low and a high value for ever. Each update is one step of the
+// engine's frame time (the argument is not used).
 class CWinkingEffect : public CSpriteEffect {
 public:
     void Update(float dt) override;

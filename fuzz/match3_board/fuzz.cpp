@@ -1,8 +1,11 @@
 // A match-3 board from an arbitrary description: the input's first eight bytes choose the game
-// mode, the player's difficulty, the board's quarter turns and the seed of the player's input; the
-// rest is the description file (its layout matrices included). The board is filled with pieces and
-// played for 100 frames of random mouse moves and presses, with shots, bonus hits and the reports
-// of found objects in between. Nothing may crash, hang or leak, and no piece may stand in two cells.
+// mode, the player's difficulty, the board's quarter turns, the seed of the player's input and of
+// the board's random numbers, the move limit, the divider, the no-spawn switch and the goal; the rest
+// is the description file (its layout matrices included). The board is filled with pieces and played
+// for 100 frames of random mouse moves and presses with the real falls, refills, cascades, turns and
+// gun, with shots, bonus hits, board changes, drawing and the reports of found objects in between.
+// Nothing may crash, hang or leak; no piece may stand in two cells, nor in a cell while it falls out
+// of the board or flies as the gun's shot; every planned fall goes between two cells of the board.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -39,18 +42,16 @@ uint32_t Match3FuzzNext() {
     return seed >> 8;
 }
 
-// The board with a refill of its own, so the play goes on after pieces are removed.
+// The board with its random numbers drawn from the input's seed, so a run repeats.
 struct Match3FuzzBoard : CMatch3Board {
     using CMatch3Board::CMatch3Board;
-    void Refill() override {
-        if (Match3FuzzNext() % 4 != 0) return;
-        for (int i = 0; i < CellCount(); ++i) {
-            const int kind = GetCellKind(i);
-            if (kind > 0 && kind != kCellGap && !GetPieceAt(i)) PlacePiece(kMatch3FuzzTypes[Match3FuzzNext() % 8], i);
-        }
+    int RandomInt(int low, int high) const override {
+        if (high <= low) return low;
+        const uint32_t span = static_cast<uint32_t>(static_cast<int64_t>(high) - low + 1);
+        return static_cast<int>(low + static_cast<int64_t>(Match3FuzzNext() % span));
     }
-    void UpdateCascade(float) override {
-        if (refillState == kBoardPlanning) refillState = kBoardIdle;
+    float RandomFloat(float low, float high) const override {
+        return low + (high - low) * static_cast<float>(Match3FuzzNext() % 1001) / 1000.0f;
     }
 };
 
@@ -94,6 +95,9 @@ void CheckMatch3FuzzBoard(const CMatch3Board& board) {
     std::set<const CMatch3WorldObject*> seen;
     for (int i = 0; i < board.CellCount(); ++i)
         if (const CMatch3WorldObject* piece = board.GetPieceAt(i)) Match3FuzzRequire(seen.insert(piece).second);
+    for (const Match3PieceRef& piece : board.leaving) Match3FuzzRequire(!seen.count(piece.get()));
+    if (board.shotFlying) Match3FuzzRequire(board.shot && !seen.count(board.shot.get()));
+    for (const auto& [from, to] : board.moving) Match3FuzzRequire(board.IsValidIndex(from) && board.IsValidIndex(to));
 }
 
 }  // namespace
@@ -123,7 +127,10 @@ CORVANE_FUZZ_TARGET(match3_board) {
         board.mode = data[0] % 5;
         board.clickLimit = data[7] % 3;
         board.dividerAlpha = data[7] & 0x80 ? 255.0f : 0.0f;
+        board.noSpawn = data[7] & 0x40;
+        board.goal = static_cast<int>(data[7] >> 2 & 0x0F) % 10 - 1;
         board.InitFromDescription(kMatch3FuzzPath);
+        board.refillPasses = board.desc.gun_default_strings - 1;
         board.orientation = data[2] % 4;
         board.angle = board.targetAngle = -1.5707964f * static_cast<float>(board.orientation);
         for (int i = 0; i < board.CellCount(); ++i) {
@@ -145,9 +152,13 @@ CORVANE_FUZZ_TARGET(match3_board) {
             } else {
                 input.mouse += step;
             }
-            board.RunFrame(1.0f / 60.0f, input);
+            input.rightDown = roll & 0x200;
+            input.ctrlDown = roll & 0x400;
+            // Mostly steady frames, now and then a long one.
+            const float dt = roll % 7 == 0 ? 0.25f : roll % 5 == 1 ? 0.05f : 1.0f / 60.0f;
+            board.RunFrame(dt, input);
             const int cell = board.CellCount() > 0 ? static_cast<int>(Match3FuzzNext() % board.CellCount()) : -1;
-            switch (roll % 11) {
+            switch (roll % 17) {
                 case 0:
                     board.ResolveShot(cell);
                     break;
@@ -170,6 +181,28 @@ CORVANE_FUZZ_TARGET(match3_board) {
                     board.SyncShadowPieces();
                     break;
                 }
+                case 5:
+                    if (board.mode != kModeGun) board.RotateField(roll & 0x800);
+                    break;
+                case 6:
+                    board.Render();
+                    board.RenderInterface();
+                    break;
+                case 7:
+                    board.IsInputHeld();
+                    board.ShowTutorialSplash();
+                    break;
+                case 8:
+                    board.FlyPiecesOff(200, false, roll & 0x1000);
+                    board.FadeBoards();
+                    break;
+                case 9:
+                    board.FlyPiecesIn();
+                    break;
+                case 10:
+                    board.FindHint();
+                    board.CheckGoal();
+                    break;
                 default:
                     break;
             }

@@ -34,8 +34,11 @@ CMatch3Board::CMatch3Board(CBaseGame* owner) : game(owner) {}
 
 CMatch3Board::~CMatch3Board() {
     ReleaseBoardAnimations();
-    if (IParticleService* particles = GetMediaServices().particles)
+    if (IParticleService* particles = GetMediaServices().particles) {
         for (int& emitter : runningEmitters) particles->DestroyEmitter(emitter);
+        for (int* emitter : {&backFx, &backFxUp})
+            if (*emitter != -1) particles->DestroyEmitter(*emitter);
+    }
 }
 
 void CMatch3Board::ReleaseBoardAnimations() {
@@ -100,7 +103,8 @@ void CMatch3Board::InitFromWords(const TWordsDesc& words, const char* source) {
     trapAnimation = Match3LoopedAnimation(desc.trap_anim);
 
     dividerWait = RandomFloat(desc.divide_min_lim, desc.divide_max_lim);
-    hintWait = RandomFloat(desc.prompt_time_min_limit, desc.prompt_time_max_limit);
+    dividerOn = false;
+    ResetHint();
 
     RebuildBonusSlots();
     cellWidthF = static_cast<float>(desc.width_segment);
@@ -198,6 +202,11 @@ int CMatch3Board::MinRun() const {
 float CMatch3Board::RandomFloat(float low, float high) const {
     Engine* engine = GetCoreEngine();
     return engine ? engine->Random_Float(low, high) : low;
+}
+
+int CMatch3Board::RandomInt(int low, int high) const {
+    Engine* engine = GetCoreEngine();
+    return engine ? engine->Random_Int(low, high) : low;
 }
 
 void CMatch3Board::AddScore(int points) {

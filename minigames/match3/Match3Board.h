@@ -1,9 +1,10 @@
 // A match-3 board: the grid read from a game's description (cells, layers that hold their piece or
 // wear away, collector cells, hidden bonuses, geometry and quarter turns), the pieces on it, the
 // hits its cells take and the looks of its pieces, and the player's moves (swap, group, chain,
-// dragged line, the gun's shot) with the match test and its resolution. Both match-3 game classes
-// hold one; falls, refills, goals, hints and the drawing of the board come in through the hooks at
-// the end of the class.
+// dragged line, the gun's shot) with the match test and its resolution; the falls, refills and
+// cascades that follow, the gun under the board, the turns, the goal test, the move hint with its
+// splashes, and the drawing of the board. Both match-3 game classes hold one; their frame calls the
+// board's steps (RunFrame runs them all in the game's order).
 #pragma once
 #include <map>
 #include <set>
@@ -21,6 +22,7 @@ class CBaseGame;
 class CWorldObject;
 class CMatch3WorldObject;
 class Sprite;
+class CXDialog;
 
 using Match3PieceRef = intrusive_ptr<CMatch3WorldObject>;
 
@@ -42,7 +44,17 @@ struct Match3MatchEntry {
 struct Match3Input {
     engVector mouse;
     bool leftDown = false;
+    bool rightDown = false;
+    bool ctrlDown = false;
 };
+
+// The goals of a level (the game's "game_accept"), by value; -1 is no goal, never met.
+enum Match3Goal {
+    kGoalNone = -1, kGoalScores = 0, kGoalClearCells = 1, kGoalClearCellsCasual = 2, kGoalFindObjects = 3,
+    kGoalAcceptedCells = 4, kGoalFallenCells = 5, kGoalPairCells = 6, kGoalFindBonus = 7, kGoalSolveAll = 8,
+};
+// The goal of a "game_accept" name; -1 for a name not in the list.
+int Match3GoalFromName(const std::string& name);
 
 // What a saved state gives back to a board rebuilt from its description, in cell index order.
 struct Match3SavedBoard {
@@ -119,6 +131,8 @@ public:
     bool FindLandingOffset(const engVector& point, engVector& out, const engVector& motion, int dc, int dr);
     void WrapPosition(engVector& out, const engVector& position, const engVector& delta);
     bool IsPairOnScreen(int c1, int r1, int c2, int r2) const;
+    // Whether the point hits an opaque pixel (threshold 0.5) of the sprite drawn at the position.
+    static bool IsPointOverSprite(Sprite* sprite, const engVector& position, const engVector& point);
     bool IsPointOverBorder(const engVector& point) const;
     bool IsMouseOverBorder() const { return IsPointOverBorder(mouse); }
     bool GetScrollSnap(const engVector& offset, const engVector& speed, engVector& out) const;
@@ -176,9 +190,6 @@ public:
     // The shortest run that matches: 3 + the current profile's difficulty.
     int MinRun() const;
     void SetInput(const Match3Input& input);
-    // The board's share of the game's frame: the continuous match test, the state machine, then the
-    // button is remembered for the next frame.
-    void RunFrame(float dt, const Match3Input& input);
     void RunContinuousMatchTest();
     void StepBoardState(float dt);
     void RememberButton() { buttonWasDown = buttonDown; }
@@ -200,6 +211,108 @@ public:
     void SyncShadowPieces();
     void ReRegisterPieces(const std::vector<CMatch3WorldObject*>& set);
 
+    // ---- Falls, refills and spawns ----
+    // Plans every fall of one pass into the moving map; true when one is planned.
+    bool PlanFalls();
+    void PlanCellFall(int c, int r);
+    // Claims the target for the piece of `from` when a piece may move there in this pass.
+    virtual bool TryMovePiece(int from, int to);
+    // Moves the planned pieces toward their targets; true while one still moves.
+    virtual bool MoveFallingPieces(float dt);
+    // Registers the arrived pieces at their targets, in the look of their new cells.
+    void CommitFalls();
+    // The refill state's step (planning, falling, the commit and refill after each pass).
+    virtual void UpdateCascade(float dt);
+    // Fills the first usable cell of each line against gravity when it is empty.
+    void Refill();
+    // A new piece in the cell, of the type or of a random candidate when the type is empty; null
+    // when none was made.
+    virtual CMatch3WorldObject* SpawnPiece(int cell, const std::string& type);
+    // The "random_objects" types a new piece is drawn from, in list order.
+    virtual std::vector<std::string> SpawnCandidates() const;
+    // Whether fewer than two of the cells one and two steps above and below, and fewer than two of
+    // those left and right, hold the value in `values` (by cell index).
+    bool HasNoStartRun(const std::vector<int>& values, int index, int value) const;
+    // The "max" of the "bonus_special_array" item the piece's type names (0 with "no_active_collect",
+    // 10000 with a "no_active_cell_spt"); false when no item names it.
+    virtual bool GetSpecialBonusLimit(CMatch3WorldObject* piece, int& limit) const;
+    // Moves every piece toward its cell's centre; true while one still moves.
+    virtual bool SettlePieces();
+    // The timed spawns: every "time_spawn_period" seconds one refill pass more.
+    void UpdateTimedSpawns(float dt);
+    // Pieces that fell out of the board move down off the screen and are reported found.
+    void UpdateLeavingPieces(float dt);
+    // Mode 4: each piece under an empty plain cell moves up one cell.
+    void RaisePieces();
+    // Cell entries whose piece is no longer a registered world object are cleared.
+    void DropDeadPieces();
+
+    // ---- The gun (mode 4) ----
+    void UpdateGun(float dt);
+    void LoadShot();
+    void UpdateShot(float dt);
+    // Whether the bottom-row cell under the shot is free (or no cell lies there).
+    bool IsBottomCellFree() const;
+    // Places the gun under the bottom row by the mouse, and a loaded shot on it.
+    void PlaceGun();
+    // Whether a visible interface control lies under the mouse; the gun does not fire over one.
+    virtual bool IsMouseOverInterface() const;
+
+    // ---- Turns, goals and hints ----
+    // One quarter turn: counter-clockwise with the flag, clockwise without.
+    void RotateField(bool counterClockwise);
+    void UpdateTurn(float dt);
+    // Sets or clears `complete` by the goal.
+    void CheckGoal();
+    bool IsGoalMet(int goalType) const;
+    // The hint's countdown, search and showing time.
+    void UpdateHint(float dt);
+    virtual void FindHint();
+    virtual void FindGroupHint();
+    // Hides the hint, forgets its cells and draws a new wait.
+    void ResetHint();
+    void UpdateRestartSplash();
+    virtual void ShowTutorialSplash();
+    void UpdateDivider(float dt);
+    // The board's looping animations (bonuses, trap, divider, hint) advance.
+    void AdvanceBoardAnimations(float dt);
+    void UpdatePointAnimations(float dt);
+    // The "back_fx" and "back_fx_up" emitters, placed at their positions.
+    void CreateBackEffects();
+    void UpdateBackEffects(float dt);
+
+    // ---- The frame ----
+    // The board's share of a frame of play, in the game's order: back effects and bonus-use
+    // effects, the no-move splash, dead pieces dropped, the rising step of mode 4, timed spawns,
+    // pieces leaving the board, the turn, the gun, the hint's blink and timing, the board's
+    // animations and the divider, the continuous match test, the pieces' scale, then the state
+    // machine with its cascade and the report of pieces standing on objects.
+    void RunFrame(float dt, const Match3Input& input);
+
+    // ---- Drawing ----
+    // Everything of the board in its order: "back_fx", cell backs, pieces, frame, "back_fx_up".
+    virtual void Render();
+    void RenderCellBacks();
+    void RenderBoard();
+    virtual void RenderBoardFrame();
+    // The interface pass: the find counters and the running bonus-use emitters.
+    virtual void RenderInterface();
+    void RenderFindCounters();
+    void RenderScrollArrows();
+    virtual bool IsMouseOverScrollArrow() const;
+    // Whether the player holds the board still: the left button over a scroll arrow or the right
+    // button anywhere (which shows the "cursor").
+    virtual bool IsInputHeld();
+    // Whether the scene can scroll toward the side (0 left, 1 up, 2 right, 3 down).
+    virtual bool CanScrollToward(int side) const;
+
+    // ---- Board change animations ----
+    // The pieces of the current board (or the old one) fly toward (512, 1000), optionally fading;
+    // true once every one is within the distance.
+    virtual bool FlyPiecesOff(float distance, bool old, bool fade);
+    bool FadeBoards();
+    bool FlyPiecesIn();
+
     // ---- Read from the description ----
     TWordsDesc desc;
     std::string sourcePath;
@@ -214,6 +327,24 @@ public:
     float cellWidthF = 0;
     // Set by the game: the border sprite's opaque pixels take no input.
     Sprite* borderSprite = nullptr;
+    Sprite* dynamicBorderSprite = nullptr;
+    // Set by the game: the scene scroll's four arrows (left, up, right, down).
+    struct ScrollArrow {
+        Sprite* normal = nullptr;
+        Sprite* hovered = nullptr;
+        engVector position;
+    };
+    ScrollArrow scrollArrows[4];
+    // Set by the game: the back and fill sprites of each "find_counters_interface_pos" item.
+    struct FindCounterView {
+        Sprite* back = nullptr;
+        Sprite* fill = nullptr;
+    };
+    std::vector<FindCounterView> findCounterViews;
+    // Set by the game: its "no_spawn", goal ("game_accept") and goal threshold.
+    bool noSpawn = false;
+    int goal = kGoalNone;
+    int goalParam = 0;
 
     // ---- Geometry ----
     int width = 0, height = 0;
@@ -245,18 +376,43 @@ public:
     std::vector<PointAnimation> pointAnimations;  // the bonus-use effects
     std::vector<int> runningEmitters;
 
-    // ---- Falls and the cascade (planned by the board in motion) ----
+    // ---- Falls and the cascade ----
     std::map<int, int> moving;  // the moving map: cell -> target cell
     std::set<int> claimedTargets;
+    std::vector<Match3PieceRef> leaving;  // pieces falling out of the board
     int refillState = kBoardIdle;
     int refillPasses = 0;
     float spawnCountdown = 1000.0f;
     bool settling = false;  // the last settle still moved a piece
+    bool rising = false;    // mode 4: the rising step moved a piece this frame
+    float settleSpeed = 1.0f;
+    bool fastSettle = false;  // settles at the settle speed, not twice it
+    bool snapSettle = false;  // the next settle puts every piece on its centre at once
 
-    // ---- Timers drawn at set-up (hints and the divider run them) ----
+    // ---- The gun (mode 4) ----
+    Match3PieceRef shot;  // the loaded piece, not in the cell map until it sticks
+    bool shotFlying = false, gunReady = false, loadTrigger = false;
+    float reloadClock = 0;
+    engVector gunPosition;
+
+    // ---- Goal, hint, splashes, divider, back effects ----
+    bool complete = false;
+    int hintPair[2] = {-1, -1};  // cells of the hint pair (mode 0)
+    std::vector<int> hintList;   // cells of the hint group (modes 1 and 2)
+    bool hintShowing = false;
+    float hintLife = 0;
+    bool noMove = false;            // the last search found no move
+    float restartCountdown = 0;     // "restart_splash" shows again once it is at or below 0
     float dividerWait = 0, hintWait = 0;
-    float dividerAlpha = 0;  // the divider's alpha (0-255) as the view sets it
+    bool dividerOn = false;
+    float dividerLife = 0;
+    float dividerAlpha = 0;  // the divider's alpha (0-255); gaps may be swapped across while it shows
     float pieceAlpha = 255;  // the board's piece alpha; a dragged line dims the rest to 128
+    int backFx = -1, backFxUp = -1;
+    float backFxClock = 0, backFxUpClock = 0;
+
+    // ---- Board change animations ----
+    std::map<int, Match3PieceRef> oldBoard;  // the replaced board's pieces by cell
 
     // ---- Moves ----
     int mode = kModeClassic;
@@ -264,6 +420,7 @@ public:
     float frameTime = 0;
     engVector mouse;
     bool buttonDown = false, buttonWasDown = false;
+    bool rightDown = false, ctrlDown = false;
     Match3PieceRef hovered, selected;
     std::vector<Match3PieceRef> group;  // mode 1, and the runs of a dragged line in mode 3
     std::vector<Match3PieceRef> chain;  // mode 2, in order of selection
@@ -299,21 +456,11 @@ public:
     CBaseGame* game = nullptr;
 
 protected:
-    // ---- Hooks the board in motion fills (falls, refills, goals, hints); here they do nothing. ----
-    // Moves every piece toward its cell's centre; true while one still moves.
-    virtual bool SettlePieces() { return false; }
-    // Fills the first usable empty cell of each line against gravity.
-    virtual void Refill() {}
-    // Plans every fall into the moving map; true when one is planned.
-    virtual bool PlanFalls() { return false; }
-    // The refill state's cascade step (fall planning, falling, commits and refills).
-    virtual void UpdateCascade(float dt) {}
-    // Sets or clears the game's completion flag by its goal.
-    virtual void CheckGoal() {}
-    // Hides the hint and draws a new wait.
-    virtual void ResetHint() {}
-    // A new piece in the cell, of the type or of a random one when the type is empty.
-    virtual CMatch3WorldObject* SpawnPiece(int cell, const std::string& type) { return nullptr; }
+    // The engine's random numbers (tests give their own).
+    virtual float RandomFloat(float low, float high) const;
+    virtual int RandomInt(int low, int high) const;
+    // Shows "tutorial_splash" on the page of the mode.
+    virtual void ShowTutorialPage(CXDialog& dialog, int modeNumber);
 
     // ---- What the board asks of its game ----
     // A hidden bonus of type 1 flies into the inventory from the point.
@@ -327,7 +474,6 @@ private:
     void RebuildBonusSlots();
     void AddScore(int points);
     bool HasPlayer() const;
-    float RandomFloat(float low, float high) const;
     int HitLookOfKind(int kind) const;
     bool IsPieceHeld(CMatch3WorldObject* piece) const;
     void TryCollectionAward(CMatch3WorldObject* piece);
@@ -343,6 +489,11 @@ private:
     bool HandleSwapArrival();
     void AppendScanEntry(std::vector<Match3MatchEntry>& line, int i) const;
     bool KeepLongestRun(std::vector<Match3MatchEntry>& line, int minRun) const;
+    // Whether `length` of the cells form a path, each a swap neighbour of the one before.
+    bool HasChainPath(const std::vector<int>& cells, int length) const;
+    // Draws one piece at its alpha under the board's piece alpha; a piece of a dragged line that
+    // crosses the board's edge is drawn on both sides, each part cut at the edge.
+    void DrawPiece(CMatch3WorldObject* piece, int cell);
 
     bool hasBoard = false;
 };

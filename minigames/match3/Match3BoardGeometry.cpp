@@ -127,11 +127,15 @@ void CMatch3Board::WrapPosition(engVector& out, const engVector& position, const
     out = position;
 }
 
+bool CMatch3Board::IsPointOverSprite(Sprite* sprite, const engVector& position, const engVector& point) {
+    if (!sprite) return false;
+    const engVector local = point - position;
+    const engVector texel{local.x + sprite->hotX + sprite->texX, local.y + sprite->hotY + sprite->texY};
+    return TestSpritePixelHitInRect(sprite, texel, 0, 0.5f, false, 0, 0);
+}
+
 bool CMatch3Board::IsPointOverBorder(const engVector& point) const {
-    if (!borderSprite) return false;
-    const engVector local = point - desc.border_local_position;
-    const engVector texel{local.x + borderSprite->hotX + borderSprite->texX, local.y + borderSprite->hotY + borderSprite->texY};
-    return TestSpritePixelHitInRect(borderSprite, texel, 0, 0.5f, false, 0, 0);
+    return IsPointOverSprite(borderSprite, desc.border_local_position, point);
 }
 
 bool CMatch3Board::IsPairOnScreen(int c1, int r1, int c2, int r2) const {

@@ -26,13 +26,31 @@ engVector Match3PieceAt(CMatch3WorldObject* piece) { return {piece->GetX(), piec
 void CMatch3Board::SetInput(const Match3Input& input) {
     mouse = input.mouse;
     buttonDown = input.leftDown;
+    rightDown = input.rightDown;
+    ctrlDown = input.ctrlDown;
 }
 
 void CMatch3Board::RunFrame(float dt, const Match3Input& input) {
     frameTime = dt;
     SetInput(input);
+    UpdateBackEffects(dt);
+    UpdatePointAnimations(dt);
+    UpdateRestartSplash();
+    DropDeadPieces();
+    if (mode == kModeGun) RaisePieces();
+    UpdateTimedSpawns(dt);
+    UpdateLeavingPieces(dt);
+    UpdateTurn(dt);
+    if (mode == kModeGun) UpdateGun(dt);
+    hintWink.Update(dt);
+    UpdateHint(dt);
+    AdvanceBoardAnimations(dt);
+    UpdateDivider(dt);
     RunContinuousMatchTest();
+    for (const Match3PieceRef& piece : cells)
+        if (piece) piece->SetUniformScale(boardScale);
     StepBoardState(dt);
+    if (scoring) ReportPiecesOverObjects();
     RememberButton();
 }
 
@@ -94,7 +112,9 @@ void CMatch3Board::UpdateBoardInput(bool settle) {
             break;  // the gun is the player's input in mode 4
     }
     Refill();
-    if (settle && state == kBoardIdle && !settling) {
+    // In the gun's mode the pieces fall only while refill passes are left; else they rise.
+    const bool falls = mode != kModeGun || refillPasses > 0;
+    if (settle && state == kBoardIdle && !settling && falls) {
         if (PlanFalls()) refillState = kBoardFalling;
         else if (playerActed) scoring = true;
     }

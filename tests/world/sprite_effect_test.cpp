@@ -103,7 +103,7 @@ TEST(ScaleFadeEffect, EmitterRunsWithTheEffectAndLingersAfterItsEnd) {
     effect.Stop();
 }
 
-TEST(SpriteEffects, ScaleEffectEndsAtItsFirstUpdateAndWinkingNeverEnds) {
+TEST(SpriteEffects, ScaleEffectEndsAtItsFirstUpdate) {
     Sprite sprite(nullptr, 0, 0, 40, 20);
     CScaleEffect scale(&sprite, 1, 2);
     EXPECT_FALSE(scale.IsFinished());
@@ -113,18 +113,6 @@ TEST(SpriteEffects, ScaleEffectEndsAtItsFirstUpdateAndWinkingNeverEnds) {
     EXPECT_FLOAT_EQ(out.y, 60);
     scale.Update(0.01f);
     EXPECT_TRUE(scale.IsFinished());
-
-    CWinkingEffect wink;
-    wink.sprite = &sprite;
-    wink.lowAlpha = 55, wink.highAlpha = 255, wink.currentAlpha = 255, wink.speed = 400;
-    std::set<uint32_t> alphas;
-    for (int i = 0; i < 200; ++i) {
-        wink.Update(0.01f);
-        alphas.insert(sprite.GetColor() >> 24);
-    }
-    EXPECT_TRUE(alphas.count(55));
-    EXPECT_TRUE(alphas.count(255));
-    EXPECT_TRUE(wink.IsFinished());  // the base answer: owners never wait for it
 }
 
 // An engine whose frame lasts `dt`: the flights move by the frame time.
@@ -145,6 +133,77 @@ struct SpriteEffectFrames {
     RecordingEngine rec;
     CScreenTransform view;
 };
+
+// The hint cell's blink as the match-3 games set it up: 0 to 255 at 300 a second, from 0 toward 0.
+CWinkingEffect HintWink(Sprite* sprite) {
+    CWinkingEffect wink;
+    wink.sprite = sprite;
+    wink.lowAlpha = 0, wink.highAlpha = 255, wink.currentAlpha = 0, wink.speed = 300, wink.direction = 0;
+    return wink;
+}
+
+TEST(WinkingEffect, SwingsWithTheEngineFrameTimeAndTurnsOnTheCallAfterABound) {
+    SpriteEffectFrames frames(1.0f / 60.0f);
+    Sprite sprite(nullptr, 0, 0, 40, 20);
+    sprite.SetColor(0xFF336699);
+    sprite.SetColor(0x80112233, 2);  // only the first corner's colour counts
+    CWinkingEffect wink = HintWink(&sprite);
+    // The first call finds the low bound met and turns; the value has not moved.
+    wink.Update(99.0f);  // the argument is not used
+    EXPECT_EQ(wink.direction, 1);
+    EXPECT_EQ(sprite.GetColor(), 0x00336699u);
+    for (int corner = 0; corner < 4; ++corner) EXPECT_EQ(sprite.GetColor(corner), 0x00336699u) << corner;
+    // A full blink 0 -> 255 -> 0 runs until the next turn toward the high bound: 255 / 300 s and a
+    // frame each way.
+    int calls = 0;
+    std::set<uint32_t> alphas;
+    const auto until = [&](int direction) {
+        while (wink.direction != direction && calls < 1000) {
+            wink.Update(0);
+            alphas.insert(sprite.GetColor() >> 24);
+            ++calls;
+        }
+    };
+    until(0);
+    EXPECT_EQ(calls, 52);  // 51 steps of 5 up to 255, then the turn
+    until(1);
+    EXPECT_EQ(calls, 104);
+    EXPECT_NEAR(calls / 60.0f, 1.73f, 0.01f);
+    EXPECT_TRUE(alphas.count(0) && alphas.count(255));
+    EXPECT_TRUE(wink.IsFinished());  // the base answer: owners never wait for it
+}
+
+TEST(WinkingEffect, AnOvershootSnapsToTheBoundAndTurnsOnlyOnTheNextCall) {
+    SpriteEffectFrames frames(2.0f);
+    Sprite sprite(nullptr, 0, 0, 40, 20);
+    CWinkingEffect wink = HintWink(&sprite);
+    wink.direction = 1;
+    wink.Update(0);
+    EXPECT_FLOAT_EQ(wink.currentAlpha, 255);
+    EXPECT_EQ(wink.direction, 1);
+    EXPECT_EQ(sprite.GetColor() >> 24, 255u);
+    wink.Update(0);
+    EXPECT_EQ(wink.direction, 0);
+    EXPECT_FLOAT_EQ(wink.currentAlpha, 255);
+}
+
+TEST(WinkingEffect, WritesTheTruncatedValueAndDoesNothingWithoutASprite) {
+    SpriteEffectFrames frames(0.0f);
+    Sprite sprite(nullptr, 0, 0, 40, 20);
+    sprite.SetColor(0xFFABCDEF);
+    CWinkingEffect wink = HintWink(&sprite);
+    wink.currentAlpha = 254.9f;
+    wink.Update(0);
+    EXPECT_EQ(sprite.GetColor(), 0xFEABCDEFu);
+
+    CWinkingEffect bare = HintWink(nullptr);
+    bare.currentAlpha = 100;
+    SpriteEffectFrames moving(0.5f);
+    bare.Update(0);
+    bare.Update(0);
+    EXPECT_FLOAT_EQ(bare.currentAlpha, 100);
+    EXPECT_EQ(bare.direction, 0);
+}
 
 TEST(ScaleFadeEffect, AFlightFadesOutToAlphaZeroExactlyAtItsTarget) {
     SpriteEffectFrames frames(0.01f);

@@ -1,8 +1,10 @@
 // A small world for match-3 board tests: a fresh folder with one strip of piece pictures and its
 // animations, real match-3 pieces (world-object kind 2) made in a fake game's registry entry, a
 // current player whose difficulty the test sets, and a board built from rows of kind digits and
-// rows of piece letters. The board records what it asks of the hooks the later board code fills.
+// rows of piece letters, with its new pieces recorded, its random numbers scripted and layer 2 of the
+// interface loadable for the splashes and controls it looks for.
 #pragma once
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -12,6 +14,10 @@
 #include "core/CoreEngine.h"
 #include "engine/gfx/RecordingDevice.h"
 #include "minigames/match3/Match3Board.h"
+#include "flow/GuiLookup.h"
+#include "gui/GuiManager.h"
+#include "gui/XDialog.h"
+#include "tests/gui/GuiTestSupport.h"
 #include "tests/media/res_test_fixture.h"
 #include "tests/support/FakeGame.h"
 #include "tests/support/FakeMedia.h"
@@ -21,7 +27,9 @@
 #include "world/ObjectLoading.h"
 #include "world/WorldObjectRegistry.h"
 
-// The board with its hooks recorded.
+// The board with the new pieces it makes recorded, its random numbers scripted (each draw takes
+// the next scripted value, clamped into its range; the engine's once the script runs out) and
+// what it gives its game recorded.
 class RecordingBoard : public CMatch3Board {
 public:
     using CMatch3Board::CMatch3Board;
@@ -29,16 +37,7 @@ public:
 
     CMatch3WorldObject* SpawnPiece(int cell, const std::string& type) override {
         spawns.emplace_back(cell, type);
-        return nullptr;
-    }
-    void ResetHint() override { ++hintResets; }
-    // No falls in these tests: a cascade that begins ends at once.
-    void UpdateCascade(float) override {
-        if (refillState == kBoardPlanning) refillState = kBoardIdle;
-    }
-    bool PlanFalls() override {
-        ++fallPlans;
-        return plannedFall;
+        return CMatch3Board::SpawnPiece(cell, type);
     }
     void GiveInventoryObject(const std::string& name, const engVector& from) override {
         given.emplace_back(name, from);
@@ -47,14 +46,43 @@ public:
         awards.push_back(piece->GetDescription()->type);
         return true;
     }
+    int RandomInt(int low, int high) const override {
+        if (scriptedInts.empty()) return CMatch3Board::RandomInt(low, high);
+        const int value = scriptedInts.front();
+        scriptedInts.erase(scriptedInts.begin());
+        return std::clamp(value, low, high);
+    }
+    float RandomFloat(float low, float high) const override {
+        if (scriptedFloats.empty()) return CMatch3Board::RandomFloat(low, high);
+        const float value = scriptedFloats.front();
+        scriptedFloats.erase(scriptedFloats.begin());
+        return std::clamp(value, std::min(low, high), std::max(low, high));
+    }
+    void ShowTutorialPage(CXDialog& dialog, int modeNumber) override {
+        tutorialPages.push_back(modeNumber);
+        CMatch3Board::ShowTutorialPage(dialog, modeNumber);
+    }
 
     std::vector<std::pair<int, std::string>> spawns;
     std::vector<std::pair<std::string, engVector>> given;
     std::vector<std::string> awards;
-    int hintResets = 0;
-    int fallPlans = 0;
-    bool plannedFall = false;
+    std::vector<int> tutorialPages;
+    mutable std::vector<int> scriptedInts;
+    mutable std::vector<float> scriptedFloats;
 };
+
+// A dialog that counts how often it was asked to show.
+struct CountingDialog : CXDialog {
+    void Show() override {
+        ++shows;
+        CXDialog::Show();
+    }
+    int shows = 0;
+};
+inline CBaseGui* Match3TestControlByClass(const char* className) {
+    if (className && std::string(className) == "CountingDialog") return new CountingDialog();
+    return guitest::MakeTestByClass(className);
+}
 
 struct Match3BoardFixture : ResFixture {
     static constexpr float kFrame = 1.0f / 60.0f;
@@ -93,6 +121,7 @@ struct Match3BoardFixture : ResFixture {
         board = std::make_unique<RecordingBoard>(&game);
     }
     void TearDown() override {
+        if (screenLoaded) ResetGuiManagerForTest();
         board.reset();
         registry.ReleaseAll();
         registry.ReleaseLocationData();
@@ -101,6 +130,23 @@ struct Match3BoardFixture : ResFixture {
         ClearWorldObjectKinds();
         SetCoreEngine(nullptr);
         ResFixture::TearDown();
+    }
+
+    // Layer 2 of the interface (the location's) with the "ctrl" entries (tests/gui/GuiTestSupport.h
+    // makes "TestControl" and "TestDialog"; "CountingDialog" counts its showings).
+    void LoadScreen(const std::string& ctrls) {
+        GetGuiManager().SetControlMaker({Match3TestControlByClass, guitest::MakeTestByType});
+        Write("gui.res", "");
+        Write("screen.xml", "<gui name=\"t\"><Resources>gui.res</Resources><pos x=\"0\" y=\"0\"/><ctrls>" + ctrls +
+                                "</ctrls></gui>");
+        GetGuiManager().currentLayer = 2;
+        ASSERT_TRUE(GetGuiManager().LoadInterfaceFile(2, "screen.xml"));
+        ClearGuiObjectCache();
+        screenLoaded = true;
+    }
+    template <class T>
+    T* Control(const char* name) {
+        return dynamic_cast<T*>(GetGuiManager().FindControl(2, name));
     }
 
     // A piece type known to the registry, with a look per mode the board uses.
@@ -128,6 +174,10 @@ struct Match3BoardFixture : ResFixture {
         words.words = Spaced(kinds);
         words.iterations_matrix = Spaced(hits);
         words.min_time_limit = words.max_time_limit = 1000;  // no idle looks while a test runs
+        // No divider, hint, timed spawn or reload unless a test asks for one.
+        words.divide_min_lim = words.divide_max_lim = 1000;
+        words.prompt_time_min_limit = words.prompt_time_max_limit = 1000;
+        words.time_spawn_period = 1000;
         words.random_objects = {"red", "green", "blue", "yellow", "purple", "stone", "faller", "relic", "twin"};
         return words;
     }
@@ -225,4 +275,5 @@ struct Match3BoardFixture : ResFixture {
     FakeProfileQueries profiles;
     FakeSaveLocationOwner player;
     std::unique_ptr<RecordingBoard> board;
+    bool screenLoaded = false;
 };

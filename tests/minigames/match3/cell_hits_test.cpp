@@ -39,7 +39,13 @@ TEST_F(CellHitsTest, APieceHeldByATwoHitLayerStaysAndScoresThenGoesWithTheLastHi
     EXPECT_EQ(board->score, 200);
     EXPECT_EQ(board->GetCellKind(1), 1);
     EXPECT_TRUE(board->spawns.empty());
-    EXPECT_EQ(board->hintResets, 2);
+    // Every removal, even of an empty cell, hides the hint and forgets its cells.
+    board->hintShowing = true;
+    board->hintPair[0] = 0, board->hintPair[1] = 2;
+    board->RemoveCell(1, false);
+    EXPECT_FALSE(board->hintShowing);
+    EXPECT_EQ(board->hintPair[0], -1);
+    EXPECT_EQ(board->hintPair[1], -1);
     // Without scoring the layer still takes the hit, but nothing is scored.
     Build({"5"}, {"S"}, {"2"});
     board->scoring = false;

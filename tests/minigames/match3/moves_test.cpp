@@ -37,6 +37,7 @@ const Rows kSwapBoard = {"RGB", "RBG", "GRY", "BYP"};
 
 TEST_F(MovesTest, OnEasyASwapThatLinesUpThreeMatchesAndScores) {
     Build({"111", "111", "111", "111"}, kSwapBoard);
+    board->noSpawn = true;  // the emptied cells stay empty
     ClickSwap(0, 2, 1, 2);
     EXPECT_EQ(Pieces(), (Rows{".GB", ".BG", ".GY", "BYP"}));
     EXPECT_EQ(board->moves, 1);
@@ -114,6 +115,7 @@ TEST_F(MovesTest, PiecesSeparatedByAGapSwapOnlyWhileTheDividerShows) {
 
 TEST_F(MovesTest, ASelectedPieceMovesIntoAnEmptyNeighbourAndTheNextFrameTestsForMatches) {
     Build({"111", "111"}, {"R.G", "GBY"});
+    board->noSpawn = true;
     Click(0, 0);
     Frame(Centre(1, 0), true);
     Frame(Centre(1, 0), true);
@@ -257,6 +259,7 @@ TEST_F(MovesTest, AMatchedPieceHeldByALayerStaysAndItsLayerTakesTheHit) {
 
 TEST_F(MovesTest, TheStartingBoardResolvesWithoutScoreOrHitsUntilThePlayerHasActed) {
     Build({"4441", "1111"}, {"RRRG", "GBYP"}, {"1110", "0000"});
+    board->noSpawn = true;
     Frame({900, 700}, false);
     EXPECT_EQ(Pieces(), (Rows{"...G", "GBYP"}));
     EXPECT_EQ(board->score, 0);
@@ -290,6 +293,7 @@ TEST_F(MovesTest, ATurnHoldsTheBoardIdleAndAbandonsARunningSwap) {
 TEST_F(MovesTest, AHoveredGroupOfTheShortestRunIsHighlightedAndAClickResolvesIt) {
     Build({"111", "111"}, {"RRG", "RBY"});
     board->mode = kModeGroup;
+    board->noSpawn = true;
     Frame(Centre(1, 0), false);
     EXPECT_EQ(board->group.size(), 3u);
     EXPECT_FLOAT_EQ(DrawnFrameX(At(0, 1)), 32);
@@ -315,6 +319,7 @@ TEST_F(MovesTest, AHoveredGroupOfTheShortestRunIsHighlightedAndAClickResolvesIt)
 TEST_F(MovesTest, AChainDrawnOverNeighboursOfOneColourIsResolvedOneFrameAfterTheRelease) {
     Build({"1111", "1111"}, {"RRRG", "BGBY"});
     board->mode = kModeSpend;
+    board->noSpawn = true;
     Drag(0, 0, {Centre(1, 0) - Centre(0, 0), Centre(2, 0) - Centre(0, 0)});
     EXPECT_EQ(board->chain.size(), 3u);
     EXPECT_FLOAT_EQ(DrawnFrameX(At(1, 0)), 32);
@@ -371,6 +376,7 @@ TEST_F(MovesTest, ALineStartsOnlyBeyondEightPixelsRowsFirstAndNotOverBlockedOrEm
     for (const Case& c : cases) {
         Build(c.kinds, c.pieces, {"1111", "1111", "1111"});
         board->mode = kModeStretch;
+        board->noSpawn = true;
         Drag(0, 0, {c.move});
         EXPECT_EQ(board->lineState, c.state) << c.move.x << "," << c.move.y << " " << c.kinds[0];
         if (c.state == 1) EXPECT_EQ(board->lineAxis, c.axis) << c.move.x << "," << c.move.y;
@@ -380,6 +386,7 @@ TEST_F(MovesTest, ALineStartsOnlyBeyondEightPixelsRowsFirstAndNotOverBlockedOrEm
 TEST_F(MovesTest, ALineThatFormsARunIsResolvedAfterTheRelease) {
     Build({"1111", "1111", "1111"}, kStretchRuns);
     board->mode = kModeStretch;
+    board->noSpawn = true;
     Drag(0, 0, {{9, 0}, {49, 0}});
     EXPECT_EQ(Pieces(), (Rows{"YRGB", "YBGR", "YGRB"}));
     EXPECT_EQ(board->group.size(), 3u);

@@ -1,6 +1,6 @@
 // The contract suite's fixture of every game type, by type number: the smallest data that plays the
 // type. Each set of game classes adds the fixtures of its types in a function of its own
-// (tests/minigames/fixtures/), listed once in ContractFixtures.cpp.
+// (tests/minigames/harness/fixtures/), listed once in ContractFixtures.cpp.
 #pragma once
 #include <map>
 

@@ -1,7 +1,8 @@
 // What a mini-game needs to be played by the harness: its description record (type, "path",
 // "path_inside", "path_top", "path_behavior", "game_params", "level_time"), the sub-game block of
-// its mini window, the files of its data (scene, behaviour, descriptions), the sprites its data
-// names (each a generated picture), how the flow plays it, its family, and clicks that change it.
+// its mini window, the files of its data (scene, behaviour, descriptions, resource script), the
+// sprites its data names (each a generated picture), how the flow plays it, its family, and clicks
+// that change it.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -36,6 +37,8 @@ struct MiniGameFixture {
     std::map<std::string, std::string> objects;
     // Sprite names and their pictures, declared in the location's resources.
     std::map<std::string, Picture> sprites;
+    // Further declarations of the location's resource script (fonts, animations), as its text.
+    std::string resources;
     // Clicks that change the game's saved state, in design coordinates (one is enough).
     std::vector<engVector> clicks;
 

@@ -293,7 +293,7 @@ void MiniGameHarness::WriteGameFolder() {
         WritePicture(gameFolder_ / kMapFolder / "Textures" / (name + ".png"), picture);
     const std::string script = SpriteScript(fixture_.sprites);
     WriteText(gameFolder_ / kMapFolder / "Objects.res", script);
-    WriteText(gameFolder_ / kMapFolder / "main.res", script);
+    WriteText(gameFolder_ / kMapFolder / "main.res", script + fixture_.resources);
     WriteInterface();
 }
 

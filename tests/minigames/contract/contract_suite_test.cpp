@@ -46,7 +46,7 @@ TEST_P(ContractTest, Holds) {
     const ContractParam& p = GetParam();
     const MiniGameFixture* fixture = FindContractFixture(p.type);
     if (!fixture) {
-        FAIL() << Described(p) << " has no contract fixture; add one in tests/minigames/fixtures/";
+        FAIL() << Described(p) << " has no contract fixture; add one in tests/minigames/harness/fixtures/";
     }
     for (const std::string& failure : RunContractCase(p.which, p.type, *fixture))
         ADD_FAILURE() << Described(p) << ", " << ContractCaseName(p.which) << ": " << failure;

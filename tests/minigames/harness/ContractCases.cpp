@@ -166,27 +166,23 @@ void CheckSaveRestoreSave(int type, const MiniGameFixture& fixture, Failures& ou
     CompareTexts(saved, harness.save(), "save, restore, save", out);
 }
 
-// What a saved text is replaced with: an empty "Serialize" (well-formed, empty), and one of three
-// texts that do not parse (a word, a text cut off in the middle of its XML, random bytes), taken in
-// turn by text and type so that every text meets each of them over the registered types.
+// What a saved text is replaced with: a word, an empty "Serialize" (well-formed, empty), the longest
+// saved text cut off in the middle of its XML, and random bytes (the same for a type and text).
 struct Garbage {
     std::string what, text;
 };
-Garbage UnreadableText(const MiniGameTexts& saved, size_t slot, int type) {
+std::vector<Garbage> GarbageFor(const MiniGameTexts& saved, size_t slot, int type) {
     std::string longest;
     for (const std::string& text : saved.texts)
         if (text.size() > longest.size()) longest = text;
     if (longest.empty()) longest = "<Scene><fields><field><index>0</index></field></fields></Scene>";
-    switch ((slot + static_cast<size_t>(type)) % 3) {
-    case 0: return {"\"garbage\"", "garbage"};
-    case 1: return {"cut-off XML", longest.substr(0, longest.size() / 2)};
-    default: {
-        std::mt19937 random(static_cast<uint32_t>(type * 8 + slot));
-        std::string bytes(64, '\0');
-        for (char& c : bytes) c = static_cast<char>(random() & 0xFF);
-        return {"random bytes", bytes};
-    }
-    }
+    std::mt19937 random(static_cast<uint32_t>(type * 8 + static_cast<int>(slot)));
+    std::string bytes(64, '\0');
+    for (char& c : bytes) c = static_cast<char>(random() & 0xFF);
+    return {{"\"garbage\"", "garbage"},
+            {"an empty Serialize", "<Serialize></Serialize>"},
+            {"cut-off XML", longest.substr(0, longest.size() / 2)},
+            {"random bytes", bytes}};
 }
 
 // One text at a time, the others as saved.
@@ -196,8 +192,7 @@ void CheckGarbageTexts(int type, const MiniGameFixture& fixture, Failures& out) 
     harness.frames(2);
     const MiniGameTexts saved = harness.save();
     for (size_t slot = 0; slot < saved.texts.size(); ++slot) {
-        for (const Garbage& garbage : {Garbage{"an empty Serialize", "<Serialize></Serialize>"},
-                                       UnreadableText(saved, slot, type)}) {
+        for (const Garbage& garbage : GarbageFor(saved, slot, type)) {
             const std::string place = garbage.what + " in " + TextName(slot);
             MiniGameTexts texts = saved;
             texts.texts[slot] = garbage.text;

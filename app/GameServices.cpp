@@ -34,12 +34,11 @@
 #include "app/ScreenLayout.h"
 #include "app/ScreenQuads.h"
 #include "app/DemoOptionsListener.h"
+#include "app/GameClassSets.h"
 #include "engine/system/Engine.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Utf8.h"
 #include "flow/EscapeHandling.h"
-#include "game/FindObject.h"
-#include "game/minigames/MiniGameFramework.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameCursor.h"
 #include "flow/LevelList.h"
@@ -153,9 +152,9 @@ void GameServices::Install() {
     InstallShellPlayHost();
     // The dialogs' classes join the control factory before any layout is read.
     RegisterDialogClasses();
-    // Games: type 0 of the game factory is the playable location; the mini-game framework's bases.
-    RegisterFindObjectGame();
-    RegisterMiniGameFramework();
+    // Games: type 0 of the game factory is the playable location, then the mini-game framework's
+    // bases and every set of mini-games.
+    RegisterGameClassSets();
     // The animated (1), match-3 (2) and movie (3) kinds, and the games' hint particles.
     RegisterAnimWorldObjectKind();
     RegisterMatch3WorldObjectKind();

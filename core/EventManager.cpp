@@ -37,6 +37,7 @@ void CEventManager::Deliver(int type, const Key& key, EventSender sender) {
 }
 
 void CEventManager::SendMessage(int type, int id, EventSender sender) {
+    if (sendObserver) sendObserver(type, id, sender);
     // The collected parameters belong to this send whether or not anyone listens.
     paramStack.push_back(std::move(pendingParams));
     pendingParams.clear();
@@ -63,6 +64,21 @@ bool CEventManager::HasListener(int type, int id, EventSender sender) const {
     if (it == typeIt->second.end()) return false;
     for (const Entry& e : it->second)
         if (e.callback && !PendingRemoval(type, id, sender, e.data, e.callback)) return true;
+    return false;
+}
+
+bool CEventManager::HasListenersOf(uintptr_t value) const {
+    auto queued = [this](int type, const Key& key, const Entry& e) {
+        for (const Removal& r : pendingRemovals)
+            if (r.type == type && r.id == key.first && (r.sender == 0 || r.sender == key.second) && r.data == e.data &&
+                (!r.callback || r.callback == e.callback))
+                return true;
+        return false;
+    };
+    for (const auto& [type, byKey] : registrations)
+        for (const auto& [key, entries] : byKey)
+            for (const Entry& e : entries)
+                if (e.callback && (e.data == value || key.second == value) && !queued(type, key, e)) return true;
     return false;
 }
 

@@ -3,6 +3,7 @@
 // for the next Update; scene-scoped registrations go at every scene switch.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -21,6 +22,9 @@ public:
     // The index-th parameter of the message being delivered; null outside a delivery.
     const char* GetMessageParam(size_t index) const;
     bool HasListener(int type, int id, EventSender sender) const;
+    // A registration not queued for removal names the value as its data or its sender (whether
+    // an object that is gone left a registration behind).
+    bool HasListenersOf(uintptr_t value) const;
     // Queued; sender 0 means every sender, a null callback every callback.
     void RemoveListener(int type, int id, EventSender sender, uintptr_t data, HubCallback callback);
     void RemoveListeners(int type, int id, uintptr_t data) { RemoveListener(type, id, 0, data, nullptr); }
@@ -29,6 +33,9 @@ public:
     void PurgeSceneListeners();
     // Drops everything (tests and the program's stop).
     void Clear();
+    // Told of every message sent, before its listeners (tests record the traffic); empty: none.
+    using SendObserver = std::function<void(int type, int id, EventSender sender)>;
+    void SetSendObserver(SendObserver observer) { sendObserver = std::move(observer); }
 
 private:
     struct Entry {
@@ -52,6 +59,7 @@ private:
     std::vector<Removal> pendingRemovals;
     std::vector<std::string> pendingParams;
     std::vector<std::vector<std::string>> paramStack;
+    SendObserver sendObserver;
 };
 
 CEventManager& GetEventManager();

@@ -163,10 +163,12 @@ void CGameControlCenter::FinishAdditionalGameForRelease() {
         registry.FireTrigger(8, ReleaseTriggerName(*gameDesc), "");
         registry.FireTrigger(9, ReleaseTriggerName(*gameDesc), "");
     }
+    // The finish deletes the game: what the main game is told is read before.
+    const TGame* partner = addly->linkedGame ? addly->linkedGame->GetDescription() : nullptr;
+    const int finished = partner && addly->partnerFlag ? partner->n : desc->n;
     ShowGameRewardDialog(desc, true);
     FinishAdditionalGame();
-    const TGame* partner = addly->linkedGame ? addly->linkedGame->GetDescription() : nullptr;
-    if (g_pMainGame) g_pMainGame->OnSubGameFinished(partner && addly->partnerFlag ? partner->n : desc->n);
+    if (g_pMainGame) g_pMainGame->OnSubGameFinished(finished);
     StoreRunningGameTexts(desc->n);
 }
 

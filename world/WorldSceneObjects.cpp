@@ -129,7 +129,11 @@ void CWorldSceneObjects::CaptureObject(BaseObject& object, THOObject& s) {
     s.current_state = w->stateIndex;
     // An object switched off ("GBM_DISABLE") is written as such, so that it comes back off.
     s.disable = !w->active;
-    s.current_event_params = w->eventParamsOverride;
+    // Pending conditions that are the state's own are written as none, as entering the state leaves
+    // them: an object placed back from a save (which keeps the whole text pending) saves the same.
+    const TStateHidingObjDesc* state = w->GetCurrentState();
+    const bool ownText = state && w->eventParamsOverride == state->event_parameters;
+    s.current_event_params = ownText ? std::string() : w->eventParamsOverride;
     s.first_position = w->basePosition;
 }
 

@@ -1,13 +1,17 @@
 // The first-family base's run: the frame with its end test, the first step with the start
 // snapshot, the skip, the reset to the start snapshot, the texts exchanged with the saved game
 // record, and the help buttons of the mini window.
+#include <pugixml.hpp>
+
 #include <string>
 
+#include "core/CoreLog.h"
 #include "core/EventManager.h"
 #include "core/MediaServices.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
 #include "flow/HintButton.h"
+#include "flow/TextUtils.h"
 #include "game/GameWorldQueries.h"
 #include "game/minigames/PuzzleBase.h"
 #include "gui/BaseGui.h"
@@ -41,6 +45,21 @@ void RefreshPuzzleToolbar() {
 }
 
 void SendPuzzleEvent(int id) { GetEventManager().SendMessage(kPuzzleGameEvent, id, kAnySender); }
+
+// A saved scene that places something.
+bool IsPlacingScene(const std::string& text) {
+    THOScene scene;
+    return LoadHOSceneFromXmlString(scene, text.c_str(), "Scene") && !scene.fields.empty();
+}
+
+// A saved state text as the game is given it: one that does not parse is none, with a log line.
+std::string ParsedStateText(const std::string& text, const char* what, int game) {
+    if (text.empty()) return text;
+    pugi::xml_document document;
+    if (document.load_string(text.c_str())) return text;
+    CoreLog("PuzzleBase: the saved %s of game %d does not parse; the game goes on without it", what, game);
+    return {};
+}
 }  // namespace
 
 bool PuzzleBase::Init() {
@@ -185,10 +204,20 @@ bool PuzzleBase::SetDescriptionFields(GameStateRecord& record) {
 
 bool PuzzleBase::ApplyDescriptionFields(GameStateRecord& record, bool flag) {
     if (!CObjectActionGame::ApplyDescriptionFields(record, flag)) return false;
+    const int game = GetGameNumber();
     startSnapshot = record.m_srText5;
-    startStateText = record.m_srText6;
-    savedStateText = record.m_srText4;
-    LoadState(record.m_srText4);
+    // A start snapshot that cannot be placed again is replaced by the scene as it was restored: a
+    // reset then returns to it, and the first step does not lay the game out a second time.
+    if (!startSnapshot.empty() && !IsPlacingScene(startSnapshot)) {
+        CoreLog("PuzzleBase: the saved start snapshot of game %d cannot be read; the restored scene takes its place",
+                game);
+        GameStateRecord restored;
+        startSnapshot.clear();
+        if (CObjectActionGame::SetDescriptionFields(restored)) TakeSnapshotTexts(restored);
+    }
+    startStateText = ParsedStateText(record.m_srText6, "start state", game);
+    savedStateText = ParsedStateText(record.m_srText4, "state", game);
+    LoadState(savedStateText);
     finishedFlag = IsFinished();
     return true;
 }

@@ -114,4 +114,35 @@ TEST_F(Hub, RemoveListenersOfActsAtOnce) {
     EXPECT_TRUE(log.empty());
 }
 
+// What names an object as data or sender, until a removal takes it (a queued one counts at once,
+// a wide one too); other values are never named.
+TEST_F(Hub, ListenersOfAValueAreItsDataOrItsSenderUntilRemoved) {
+    const uintptr_t gone = 0x3000;
+    EXPECT_FALSE(hub.HasListenersOf(gone));
+    hub.AddListener(1, 4, kAnySender, gone, Record);
+    hub.AddListener(0, 9, gone, 5, Record);
+    EXPECT_TRUE(hub.HasListenersOf(gone));
+    EXPECT_FALSE(hub.HasListenersOf(A));
+    hub.RemoveListener(1, 4, 0, gone, nullptr);  // every sender, every callback
+    EXPECT_TRUE(hub.HasListenersOf(gone)) << "still the sender of a registration";
+    hub.RemoveListener(0, 9, gone, 5, Record);
+    EXPECT_FALSE(hub.HasListenersOf(gone)) << "queued removals count at once";
+    hub.Update(0);
+    EXPECT_FALSE(hub.HasListenersOf(gone));
+}
+
+// The observer hears every send, listened to or not, before the listeners; an empty one is none.
+TEST_F(Hub, TheSendObserverHearsEverySendBeforeItsListeners) {
+    hub.SetSendObserver([this](int type, int id, EventSender sender) {
+        log.push_back("sent " + std::to_string(type) + ":" + std::to_string(id) + "@" + std::to_string(sender));
+    });
+    hub.AddListener(1, 2, kAnySender, 1, Record);
+    hub.SendMessage(1, 2, A);
+    hub.SendMessage(7, 7, B);
+    EXPECT_EQ(log, (std::vector<std::string>{"sent 1:2@4096", "1@4096", "sent 7:7@8192"}));
+    hub.SetSendObserver(nullptr);
+    hub.SendMessage(1, 2, A);
+    EXPECT_EQ(log.size(), 4u);
+}
+
 }  // namespace

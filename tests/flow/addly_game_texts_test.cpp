@@ -21,7 +21,8 @@ namespace {
 
 // A first-family game whose state is the number of its frames so far.
 struct CountingPuzzle : PuzzleBase {
-    std::optional<std::string> SaveState() override { return "frames:" + std::to_string(frames); }
+    static std::string State(int frames) { return "<Serialize>" + std::to_string(frames) + "</Serialize>"; }
+    std::optional<std::string> SaveState() override { return State(frames); }
     void UpdateGame(float) override { ++frames; }
     int frames = 0;
 };
@@ -90,13 +91,13 @@ TEST_F(AddlyGameTextsTest, AFirstFamilyGameGetsItsStateSnapshotAndStartStateBack
     for (int i = 0; i < 3; ++i) first->Update(0.1f);
     const std::string snapshot = first->startSnapshot;
     ASSERT_FALSE(snapshot.empty());
-    EXPECT_EQ(first->startStateText, "frames:0");
+    EXPECT_EQ(first->startStateText, CountingPuzzle::State(0));
 
     auto* again = dynamic_cast<CountingPuzzle*>(StoreCloseAndReopen());
     ASSERT_NE(again, nullptr);
-    EXPECT_EQ(again->savedStateText, "frames:3") << "text 4, the game's state";
+    EXPECT_EQ(again->savedStateText, CountingPuzzle::State(3)) << "text 4, the game's state";
     EXPECT_EQ(again->startSnapshot, snapshot) << "text 5, the start snapshot";
-    EXPECT_EQ(again->startStateText, "frames:0") << "text 6, the start state";
+    EXPECT_EQ(again->startStateText, CountingPuzzle::State(0)) << "text 6, the start state";
     again->Update(0.1f);
     EXPECT_EQ(again->startSnapshot, snapshot) << "no new snapshot is taken";
 }

@@ -2,10 +2,12 @@
 // registered creators, unbuilt classes logged once per type.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "tests/support/FakeGame.h"
@@ -126,6 +128,35 @@ TEST_F(GameFactoryFixture, UnbuiltClassGivesNullAndOneLogLinePerType) {
     RegisterFake("CGameSprings");
     std::unique_ptr<CBaseGame> game(CreateGameByType(77));
     EXPECT_NE(game, nullptr);
+}
+
+// The registered types are the table's numbers whose class has a creator, in table order (the
+// helper puzzle with both its numbers); the class type is known only through RegisterGameClassOf
+// and goes with a plain registration or the creator's removal.
+TEST_F(GameFactoryFixture, RegisteredTypesFollowTheCreatorsAndTheClassTypeTheTemplateRegistration) {
+    const std::vector<int> before = RegisteredGameTypes();
+    for (int type : {64, 641}) EXPECT_EQ(std::count(before.begin(), before.end(), type), 0) << type;
+    registered.push_back("CHelperPuzzle");
+    RegisterGameClassOf<FakeGame>("CHelperPuzzle");
+    std::vector<int> now = RegisteredGameTypes();
+    EXPECT_TRUE(std::is_sorted(now.begin(), now.end()));
+    EXPECT_EQ(now.size(), before.size() + 2);
+    for (int type : {64, 641}) EXPECT_EQ(std::count(now.begin(), now.end(), type), 1) << type;
+    ASSERT_NE(RegisteredGameClassType("CHelperPuzzle"), nullptr);
+    EXPECT_EQ(*RegisteredGameClassType("CHelperPuzzle"), typeid(FakeGame));
+    std::unique_ptr<CBaseGame> made(CreateGameByType(64));
+    ASSERT_NE(made, nullptr);
+    const CBaseGame& game = *made;
+    EXPECT_EQ(typeid(game), *RegisteredGameClassType("CHelperPuzzle"));
+
+    RegisterFake("CHelperPuzzle");
+    EXPECT_EQ(RegisteredGameClassType("CHelperPuzzle"), nullptr) << "a plain creator says nothing of its class";
+    RecordGameClassType("CMemoryGame", typeid(FakeGame));
+    EXPECT_EQ(RegisteredGameClassType("CMemoryGame"), nullptr) << "no type without a creator";
+    RegisterGameClassOf<FakeGame>("CHelperPuzzle");
+    UnregisterGameClass("CHelperPuzzle");
+    EXPECT_EQ(RegisteredGameClassType("CHelperPuzzle"), nullptr);
+    EXPECT_EQ(RegisteredGameTypes(), before);
 }
 
 }  // namespace

@@ -128,6 +128,32 @@ TEST_F(WorldSceneObjectsTest, FileRecordsPlaceObjectsWithTheAnchorAndSkipUnknown
     EXPECT_EQ(box->GetParent(), placed) << "a child record is attached to its parent";
 }
 
+// An object waiting on its state's own conditions saves no pending text, whether the state was
+// entered by play or placed back from a save: the save after a restore is the save before.
+TEST_F(WorldSceneObjectsTest, AWaitingStateSavesTheSameTextBeforeAndAfterARestore) {
+    PlaceFromFile({Record("door", {10, 10})});
+    CWorldObject* door = Find("door");
+    ASSERT_NE(door, nullptr);
+    door->IterateState(0, false);  // entered as play enters it
+    std::string before;
+    ASSERT_TRUE(SaveSceneObjects(&game, before));
+    EXPECT_NE(before.find("<current_event_params></current_event_params>"), std::string::npos);
+    Empty();
+
+    THOScene scene;
+    ASSERT_TRUE(LoadObjectFromXmlString(scene, before.c_str(), "Scene"));
+    RestoreSceneFields(scene.fields, &game, false, nullptr);
+    door = Find("door");
+    ASSERT_NE(door, nullptr);
+    std::string after;
+    ASSERT_TRUE(SaveSceneObjects(&game, after));
+    EXPECT_EQ(after, before);
+    // Still armed with the state's own parameters: the lamp and the key move it on.
+    registry.FireTriggerInt(TriggerIterateObject, "lamp", 1);
+    registry.FireTriggerInt(TriggerIterateObject, "key", 1);
+    EXPECT_EQ(door->stateIndex, 1);
+}
+
 TEST_F(WorldSceneObjectsTest, AWriteThenARestoreGivesTheSameObjectsWithoutReplayingEntryEffects) {
     PlaceFromFile({Record("lamp", {100, 50}), Record("door", {10, 10}), Record("box", {400, 300})});
     CWorldObject* lamp = Find("lamp");

@@ -2,7 +2,8 @@
 // the end frame (once) and the frames after it, the skip (also when its move ends the game), the
 // replay's forced pass, the modal dialog that stops only the game's own rules, the help buttons,
 // the reset (its order, the references it drops at once, a second initialisation), the texts
-// exchanged with the saved record, and the location state the game needs to run.
+// exchanged with the saved record (those that cannot serve dropped), and the location state the
+// game needs to run.
 #include "tests/game/minigames/PuzzleFixture.h"
 
 #include "player/SaveRecords.h"
@@ -59,15 +60,15 @@ TEST_F(LidPuzzleTest, ARestoreWithItsSnapshotTakesNoNewOneAndSpawnsNothing) {
     GameStateRecord saved;
     // With the flag and no frame shown, the scene comes from the state text.
     saved.m_srText3 = "<Scene><fields><field><index>0</index></field></fields></Scene>";
-    saved.m_srText4 = "moves so far";
-    saved.m_srText5 = "the first scene";
-    saved.m_srText6 = "the first state";
+    saved.m_srText4 = "<Serialize>moves so far</Serialize>";
+    saved.m_srText5 = "<Scene><fields><field><index>7</index></field></fields></Scene>";
+    saved.m_srText6 = "<Serialize>the first state</Serialize>";
     ASSERT_TRUE(game.ApplyDescriptionFields(saved, true));
     Frame(game);
-    EXPECT_EQ(game.startSnapshot, "the first scene");
+    EXPECT_EQ(game.startSnapshot, saved.m_srText5);
     EXPECT_EQ(CountNamed(game, "coin"), 1) << "nothing spawned again";
     EXPECT_EQ(game.Count("OnStartSnapshot"), 0);
-    EXPECT_EQ(game.Count("RestoreState:moves so far"), 1);
+    EXPECT_EQ(game.Count("RestoreState:<Serialize>moves so far</Serialize>"), 1);
 
     // Without the snapshot the first step takes one and spawns.
     ScriptedPuzzle& fresh = MakeLidGame();
@@ -230,16 +231,17 @@ TEST_F(LidPuzzleTest, AResetGoesBackToTheSceneFileDropsItsReferencesAtOnceAndIni
 }
 
 TEST_F(LidPuzzleTest, TheGamesTextsGoIntoTheRecordAndComeBackFromIt) {
+    const std::string state = "<Serialize>state</Serialize>";
     ScriptedPuzzle& game = MakeLidGame();
-    game.stateText = "state";
+    game.stateText = state;
     Frame(game);
     GameStateRecord record;
     record.m_srText4 = "kept";
     ASSERT_TRUE(game.SetDescriptionFields(record));
     EXPECT_FALSE(record.m_srText1.empty()) << "the scene";
-    EXPECT_EQ(record.m_srText4, "state");
+    EXPECT_EQ(record.m_srText4, state);
     EXPECT_EQ(record.m_srText5, game.startSnapshot);
-    EXPECT_EQ(record.m_srText6, "state");
+    EXPECT_EQ(record.m_srText6, state);
     game.stateText.reset();
     GameStateRecord none;
     none.m_srText4 = "kept";
@@ -252,12 +254,39 @@ TEST_F(LidPuzzleTest, TheGamesTextsGoIntoTheRecordAndComeBackFromIt) {
     ScriptedPuzzle& again = MakeLidGame();
     ASSERT_TRUE(again.ApplyDescriptionFields(record, true));
     EXPECT_EQ(again.startSnapshot, record.m_srText5);
-    EXPECT_EQ(again.startStateText, "state");
-    EXPECT_EQ(again.savedStateText, "state");
-    EXPECT_EQ(again.Count("LoadState:state"), 1);
+    EXPECT_EQ(again.startStateText, state);
+    EXPECT_EQ(again.savedStateText, state);
+    EXPECT_EQ(again.Count("LoadState:" + state), 1);
 
     GameStateRecord empty;
     EXPECT_FALSE(again.ApplyDescriptionFields(empty, true)) << "no scene text is no restore";
+}
+
+// Saved texts that cannot serve are not kept: a start snapshot that places nothing gives way to the
+// scene as restored (the first step then lays nothing out again), state texts that do not parse
+// reach neither the game nor the next save; each leaves a log line.
+TEST_F(LidPuzzleTest, UnreadableSavedTextsAreDroppedWithALogLineAndTheRestoredSceneIsTheSnapshot) {
+    ScriptedPuzzle& game = MakeLidGame();
+    GameStateRecord saved;
+    saved.m_srText3 = "<Scene><fields><field><index>0</index></field></fields></Scene>";
+    saved.m_srText4 = "<Serialize>cut off";
+    saved.m_srText5 = "garbage";
+    saved.m_srText6 = std::string("\x01\xff<", 3);
+    ASSERT_TRUE(game.ApplyDescriptionFields(saved, true));
+    EXPECT_EQ(game.savedStateText, "");
+    EXPECT_EQ(game.startStateText, "");
+    EXPECT_EQ(game.Count("LoadState:"), 1) << "the game is given no state";
+    GameStateRecord restored;
+    ASSERT_TRUE(game.CObjectActionGame::SetDescriptionFields(restored));
+    EXPECT_EQ(game.startSnapshot, restored.m_srText1) << "the scene as it was restored";
+    EXPECT_EQ(Logged("cannot be read"), 1);
+    EXPECT_EQ(Logged("does not parse"), 2);
+    Frame(game);
+    EXPECT_EQ(game.Count("OnStartSnapshot"), 0) << "no second lay-out";
+    GameStateRecord next;
+    ASSERT_TRUE(game.SetDescriptionFields(next));
+    EXPECT_EQ(next.m_srText5, game.startSnapshot);
+    EXPECT_EQ(next.m_srText6, "");
 }
 
 }  // namespace

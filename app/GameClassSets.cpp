@@ -1,0 +1,9 @@
+#include "app/GameClassSets.h"
+
+#include "game/FindObject.h"
+#include "game/minigames/MiniGameFramework.h"
+
+void RegisterGameClassSets() {
+    RegisterFindObjectGame();
+    RegisterMiniGameFramework();
+}

@@ -1,0 +1,71 @@
+// The contract suite: every game type whose class the program registers, played through the
+// harness with its fixture, case by case; each test is named by type, class and case.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/GameClassSets.h"
+#include "flow/GameFactory.h"
+#include "tests/minigames/harness/ContractCases.h"
+#include "tests/minigames/harness/ContractFixtures.h"
+
+namespace {
+
+struct ContractParam {
+    int type = 0;
+    std::string className;
+    ContractCase which = ContractCase::Factory;
+};
+
+// The program's registrations decide the list: the suite checks exactly what the program can make.
+std::vector<ContractParam> RegisteredContractParams() {
+    RegisterGameClassSets();
+    std::vector<ContractParam> params;
+    for (int type : RegisteredGameTypes()) {
+        const MiniGameFixture* fixture = FindContractFixture(type);
+        for (ContractCase which : kContractCases)
+            if (!fixture || ContractCaseApplies(which, *fixture))
+                params.push_back({type, FindGameTypeRow(type)->className, which});
+    }
+    return params;
+}
+
+// gtest names the parameter this way in its messages.
+void PrintTo(const ContractParam& p, std::ostream* out) {
+    *out << "type " << p.type << " (" << p.className << "), " << ContractCaseName(p.which);
+}
+
+std::string Described(const ContractParam& p) { return "type " + std::to_string(p.type) + " (" + p.className + ")"; }
+
+class ContractTest : public ::testing::TestWithParam<ContractParam> {};
+
+TEST_P(ContractTest, Holds) {
+    const ContractParam& p = GetParam();
+    const MiniGameFixture* fixture = FindContractFixture(p.type);
+    if (!fixture) {
+        FAIL() << Described(p) << " has no contract fixture; add one in tests/minigames/harness/fixtures/";
+    }
+    for (const std::string& failure : RunContractCase(p.which, p.type, *fixture))
+        ADD_FAILURE() << Described(p) << ", " << ContractCaseName(p.which) << ": " << failure;
+}
+
+INSTANTIATE_TEST_SUITE_P(Registered, ContractTest, ::testing::ValuesIn(RegisteredContractParams()),
+                         [](const ::testing::TestParamInfo<ContractParam>& info) {
+                             return "Type" + std::to_string(info.param.type) + "_" + info.param.className + "_" +
+                                    ContractCaseName(info.param.which);
+                         });
+
+// A fixture whose type the program does not register is never played: it names a game that is
+// gone or a number given by mistake.
+TEST(ContractFixtures, BelongToRegisteredTypes) {
+    RegisterGameClassSets();
+    const std::vector<int> registered = RegisteredGameTypes();
+    for (const auto& [type, fixture] : ContractFixtures())
+        EXPECT_NE(std::find(registered.begin(), registered.end(), type), registered.end())
+            << "the contract fixture of type " << type << " has no registered class";
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+#include "tests/minigames/harness/MiniGameFixture.h"
+
+MiniGameFixture MiniGameFixture::WithoutSprites() const {
+    MiniGameFixture copy = *this;
+    copy.sprites.clear();
+    return copy;
+}
+
+MiniGameFixture& MiniGameFixture::File(const std::string& path, const std::string& text) {
+    files[path] = text;
+    return *this;
+}
+
+MiniGameFixture& MiniGameFixture::Object(const std::string& name, const std::string& states, int layer,
+                                         const std::string& extra) {
+    objects[name] = "<Object><name>" + name + "</name><type>" + name + "</type><layer>" + std::to_string(layer) +
+                    "</layer>" + extra + "<states>" + states + "</states></Object>";
+    return *this;
+}
+
+MiniGameFixture& MiniGameFixture::Sprite(const std::string& name, int width, int height, uint32_t rgba) {
+    sprites[name] = Picture{width, height, rgba};
+    return *this;
+}
+
+std::string MiniGameFixture::State(const std::string& sprite, const std::string& mode, const std::string& extra) {
+    std::string state = "<states><sprite>" + sprite + "</sprite>";
+    if (!mode.empty()) state += "<mode>" + mode + "</mode>";
+    return state + extra + "</states>";
+}
+
+std::string MiniGameFixture::Scene(const std::vector<Placed>& objects) {
+    std::string text = "<Scene><fields size=\"1\"><field><index>0</index><objects size=\"" +
+                       std::to_string(objects.size()) + "\">";
+    for (const Placed& object : objects)
+        text += "<object><name>" + object.name + "</name><position><x>" + std::to_string(object.x) + "</x><y>" +
+                std::to_string(object.y) + "</y></position></object>";
+    return text + "</objects></field></fields></Scene>";
+}

@@ -1,0 +1,64 @@
+// What a mini-game needs to be played by the harness: its description record (type, "path",
+// "path_inside", "path_top", "path_behavior", "game_params", "level_time"), the sub-game block of
+// its mini window, the files of its data (scene, behaviour, descriptions, resource script), the
+// sprites its data names (each a generated picture), how the flow plays it, its family, and clicks
+// that change it.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "data/LocationRecords.h"
+#include "engine/util/engVector.h"
+
+struct MiniGameFixture {
+    // In the mini window over a plain location (reached through a sub-game entry of game 0), or as
+    // the location's main game (the hidden-object modes, the editor, the location itself).
+    enum class Play { MiniWindow, MainGame };
+    // The first family (PuzzleBase), the second (the field games), or neither.
+    enum class Family { First, Second, Other };
+    // A generated one-colour picture (RGBA bytes in memory order R, G, B, A).
+    struct Picture {
+        int width = 16, height = 16;
+        uint32_t rgba = 0xFFFFFFFF;
+    };
+
+    // The description; its number is the harness's choice (game 1 in the mini window, game 0 as
+    // the main game) and its type the one being played.
+    TGame game;
+    Play play = Play::MiniWindow;
+    Family family = Family::Other;
+    // The block of the sub-game entry that opens the game (mini-window games).
+    TSubGameBlock window;
+    // Game-folder paths and their texts.
+    std::map<std::string, std::string> files;
+    // The location's object descriptions: name -> the description file's text.
+    std::map<std::string, std::string> objects;
+    // Sprite names and their pictures, declared in the location's resources.
+    std::map<std::string, Picture> sprites;
+    // Further declarations of the location's resource script (fonts, animations), as its text.
+    std::string resources;
+    // Clicks that change the game's saved state, in design coordinates (one is enough).
+    std::vector<engVector> clicks;
+
+    // The same fixture whose sprite names resolve to nothing (no picture, no declaration).
+    MiniGameFixture WithoutSprites() const;
+
+    // ---- builders of the usual pieces ----
+    // A file of the game folder.
+    MiniGameFixture& File(const std::string& path, const std::string& text);
+    // A description named `name` (its type too) on `layer` with the given "states" items and further
+    // elements.
+    MiniGameFixture& Object(const std::string& name, const std::string& states, int layer = 1100,
+                            const std::string& extra = "");
+    MiniGameFixture& Sprite(const std::string& name, int width, int height, uint32_t rgba = 0xFFFFFFFF);
+    // One "states" item of a description: its sprite, its mode and extra elements.
+    static std::string State(const std::string& sprite, const std::string& mode = "", const std::string& extra = "");
+    // A scene file of one field placing the objects (name at x, y).
+    struct Placed {
+        std::string name;
+        float x = 0, y = 0;
+    };
+    static std::string Scene(const std::vector<Placed>& objects);
+};

@@ -1,0 +1,140 @@
+// The mini-game harness: one game of a type played in-process the way the flow plays it. It writes
+// the fixture's data into a scratch game folder, builds in memory a location of one sub-location
+// whose game 0 is a plain location, and starts the game as an additional game through the control
+// centre (reached through game 0's sub-game entry) or as the main game. Frames run the control
+// centre's update and draw the location into the recording device; input, time and random numbers
+// are the harness's; saves go through the control centre's progress save into a real profile in a
+// scratch user-data folder, and restores come back through a fresh location.
+//
+// While it lives it installs: the recording drawing device with a fake clock in the engine (the
+// games' millisecond clock, one frame's dt), the engine's random generator seeded with the seed it
+// was given, the location's pointer, buttons and keys, a recording sound service, recording
+// particles, animations and movies, a recorder of game events and of the interface's messages to
+// the control centre, a recording play host, a profile with an active saved state, the game screen's
+// layout (layout 2, with the controls the flow looks up and a dialog "harness_modal") and a capture
+// of the log. Its game parameters name the profile's folders and open the mini window at once (a
+// test may change others after the harness is made). When it ends, what it installed is taken
+// down: the game parameters, the user-data folder and the hosts go back as they were, the GUI's
+// layers, the world-object kinds, the profiles and the flow's globals are emptied. Only one lives
+// at a time.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/gfx/RecordingDevice.h"
+#include "engine/util/engVector.h"
+#include "tests/minigames/harness/MiniGameFixture.h"
+
+class CBaseGame;
+class CGameControlCenter;
+struct GameTypeRow;
+class HarnessInput;
+struct HarnessWorld;
+
+// The five texts the flow stores for one game in its sub-location's record (text maps 1 to 5 under
+// the game's number): the scene, the scene as the game saves it for itself, the game's state, its
+// start snapshot and its start state.
+struct MiniGameTexts {
+    std::array<std::string, 5> texts;
+    bool operator==(const MiniGameTexts&) const = default;
+};
+
+class MiniGameHarness {
+public:
+    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr int kSkipFrameCap = 600;
+    // The number the game under test gets: 1 in the mini window, 0 as the main game.
+    static constexpr int kMiniWindowGame = 1;
+
+    explicit MiniGameHarness(uint32_t seed = 1);
+    ~MiniGameHarness();
+    MiniGameHarness(const MiniGameHarness&) = delete;
+    MiniGameHarness& operator=(const MiniGameHarness&) = delete;
+
+    // ---- playing ----
+    // Writes the fixture's files and starts the game of that type as the flow does; the game, or
+    // null when the flow made none. A location already running is released first.
+    CBaseGame* make(int type, const MiniGameFixture& fixture);
+    // The game under test while the flow keeps it; null once it was closed or never made.
+    CBaseGame* game() const;
+    // One frame: the clock moves by dt (whole milliseconds, the rest carried to the next frame), the
+    // control centre's update runs, the location is drawn, and the input's edges advance.
+    void frame(float dt = kFrame);
+    void frames(int n, float dt = kFrame);
+    // Input in design coordinates, each taking its frames: a move one, a click two (down in the
+    // first, up in the second), a drag steps + 2 (down at from, steps moves, up at to), a key two.
+    void move(float x, float y);
+    void click(float x, float y);
+    void drag(engVector from, engVector to, int steps);
+    void key(int code);
+
+    // ---- saving ----
+    // The control centre's progress save; the texts it stored for the game.
+    MiniGameTexts save();
+    // A fresh location and game: the texts go back into the active saved state (and its file) and
+    // the game is started again, so that the flow restores it. restoreRaw is the same for any texts.
+    CBaseGame* restore(const MiniGameTexts& saved) { return restoreRaw(saved); }
+    CBaseGame* restoreRaw(const MiniGameTexts& texts);
+
+    // ---- skip ----
+    // What the skip button does, then frames until the skip is answered (the flow has taken it as a
+    // finish or a solved state, the game has cleared its skip flag, or the game has closed), at most
+    // kSkipFrameCap; the frames taken, or -1 when the cap was reached.
+    int skip();
+
+    // ---- the modal dialog of the game screen ----
+    void showModal();
+    void closeModal();
+
+    // The location lets go of its games and data as the flow does when the player leaves it.
+    void release();
+
+    // ---- readers ----
+    std::vector<std::string> sounds() const;
+    // The ids of the game events (message hub type 1) sent so far, and each with its sender.
+    std::vector<int> gameEvents() const;
+    struct HubEvent {
+        int id = 0;
+        uintptr_t sender = 0;
+    };
+    const std::vector<HubEvent>& gameEventRecords() const;
+    const std::vector<std::string>& guiMessages() const;
+    // Every draw since the last make or restore, and those of the last frame.
+    const std::vector<RecordedDraw>& draws() const { return draws_; }
+    const std::vector<RecordedDraw>& lastFrameDraws() const { return lastFrame_; }
+    const std::vector<std::string>& playHostCalls() const;
+    // The log lines (the program's log and the game log) since the harness began.
+    std::vector<std::string> log() const;
+    // The names of the emitters, animations and movies asked for.
+    std::vector<std::string> mediaAsked() const;
+    // The engine clock's reading (the games' milliseconds).
+    uint32_t milliseconds() const;
+    HarnessInput& input();
+    CGameControlCenter* centre();
+    int gameNumber() const { return gameNumber_; }
+    const std::filesystem::path& gameFolder() const { return gameFolder_; }
+
+private:
+    void WriteGameFolder();
+    void WriteInterface();
+    CBaseGame* StartLocation();
+    void DrawFrame();
+    void RunFrameWith(bool leftHeld, float x, float y);
+
+    std::unique_ptr<HarnessWorld> world_;
+    std::filesystem::path root_, gameFolder_, oldFolder_;
+    MiniGameFixture fixture_;
+    int type_ = -1;
+    int gameNumber_ = -1;
+    bool made_ = false;
+    double clockCarry_ = 0;
+    std::vector<RecordedDraw> draws_, lastFrame_;
+};
+
+// The first row of the type table whose class has no creator: a test registers a class of its own
+// under that name to play it through the flow. Null when every class is registered.
+const GameTypeRow* SpareGameTypeRow();

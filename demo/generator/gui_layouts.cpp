@@ -250,10 +250,12 @@ DEMO_STEP(gui_layouts) {
         "      <size x=\"240\" y=\"365\"/>\n"
         "      <ext_path>Data/Gui/Authorize/Forms/SideForms.xml</ext_path>\n"
         "    </ctrl>\n"
+        // The options dialog carries the settings dialog's name, which the menu's "Settings" and
+        // Escape know: Escape closes it instead of opening the leave question over it.
         "    <ctrl>\n"
         "      <class_name>CXDialog</class_name>\n"
         "      <type>Dialog</type>\n"
-        "      <name>options_dialog</name>\n"
+        "      <name>setting_dialog</name>\n"
         "      <pos x=\"384\" y=\"300\"/>\n"
         "      <size x=\"256\" y=\"160\"/>\n"
         "      <visible>0</visible>\n"
@@ -275,7 +277,7 @@ DEMO_STEP(gui_layouts) {
         "</gui>\n";
 
     const std::string child =
-        "<gui name=\"options_dialog\">\n"
+        "<gui name=\"setting_dialog\">\n"
         "  <Resources>Data/Gui/Authorize/Authorize.res</Resources>\n"
         "  <ctrls>\n"
         "    <ctrl>\n"

@@ -31,7 +31,7 @@ struct DemoFormsFixture : GuiFixture {
     }
     void LoadMenu(bool withEdit) {
         WriteLayout("menu.xml", "<ctrl><type>BackGround</type><name>side_forms</name><ext_path>side.xml</ext_path></ctrl>"
-                                "<ctrl><class_name>CXDialog</class_name><name>options_dialog</name><ext_path>options.xml</ext_path></ctrl>" +
+                                "<ctrl><class_name>CXDialog</class_name><name>setting_dialog</name><ext_path>options.xml</ext_path></ctrl>" +
                                     std::string(withEdit ? "<ctrl><class_name>CEditField</class_name><name>Edit</name></ctrl>" : ""));
         ASSERT_TRUE(Load(1, "menu.xml"));
         list = dynamic_cast<CBaseListBox*>(GetGuiManager().GetLayer(1)->controls[0]->FindChild("player_names", true));
@@ -45,7 +45,7 @@ TEST_F(DemoFormsFixture, NamesTooltipAndDoubleClickIntoTheEditField) {
     DemoOptionsListener listener;
     ASSERT_EQ(list->GetItemCount(), 8);
     EXPECT_EQ(list->GetItem(0)->text, L"Ada");
-    EXPECT_EQ(GetGuiManager().FindControl(1, "options_dialog")->FindChild("music_label", true)->GetText(), L"Music");
+    EXPECT_EQ(GetGuiManager().FindControl(1, "setting_dialog")->FindChild("music_label", true)->GetText(), L"Music");
     EXPECT_FALSE(GetGuiManager().GetLayer(1)->controls[0]->FindChild("about_text", true)->GetText().empty());
 
     list->currentUserData = list->GetItem(2)->userData;  // as the box posts it for a hovered item

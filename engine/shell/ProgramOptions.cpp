@@ -99,3 +99,14 @@ ProgramOptions ParseProgramOptions(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i] ? argv[i] : "");
     return ParseProgramOptions(args);
 }
+
+bool ResolvePicturePaths(ProgramOptions& options, const std::filesystem::path& startFolder) {
+    std::vector<std::string*> paths;
+    if (!options.screenshot.empty()) paths.push_back(&options.screenshot);
+    for (FrameScreenshot& shot : options.frameScreenshots) paths.push_back(&shot.file);
+    for (const std::string* path : paths)
+        if (std::filesystem::path(*path).is_relative() && startFolder.empty()) return false;
+    for (std::string* path : paths)
+        if (std::filesystem::path(*path).is_relative()) *path = (startFolder / *path).string();
+    return true;
+}

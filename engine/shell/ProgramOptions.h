@@ -10,8 +10,10 @@
 //   --draw-kept-frames-only  with --frames: only the frames a screenshot option keeps are drawn; every
 //                      other frame runs in full, but what it draws on the screen leaves no pixels
 //                      (a faster headless run; the game's own reads of the screen see no picture then)
+// A relative screenshot FILE is taken from the folder the program was started in.
 // Each but the last also takes the form --name=value; the last takes no value.
 #pragma once
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -38,3 +40,8 @@ struct ProgramOptions {
 // Splits argv (without argv[0]); a malformed or incomplete option sets `error` and is dropped.
 ProgramOptions ParseProgramOptions(const std::vector<std::string>& args);
 ProgramOptions ParseProgramOptions(int argc, char** argv);
+
+// Makes the relative picture paths absolute against `startFolder`, the folder the program was
+// started in: the program changes into the game folder before it writes any picture. False (and
+// nothing changed) when a path is relative and `startFolder` is empty (the start folder is unknown).
+bool ResolvePicturePaths(ProgramOptions& options, const std::filesystem::path& startFolder);

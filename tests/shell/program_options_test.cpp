@@ -52,3 +52,20 @@ TEST(ProgramOptions, LookalikesStayForTheGame) {
     EXPECT_EQ(o.frames, 0);
     EXPECT_EQ(o.commandLine, "--framesx 5 game-dir");
 }
+
+TEST(ProgramOptions, RelativePicturePathsAreTakenFromTheStartFolder) {
+    ProgramOptions o = ParseProgramOptions(
+        {"--screenshot", "shots/last.png", "--screenshot-at", "4:/abs/early.png", "--screenshot-at", "9:mid.png"});
+    ASSERT_TRUE(ResolvePicturePaths(o, "/start/here"));
+    EXPECT_EQ(o.screenshot, "/start/here/shots/last.png");
+    EXPECT_EQ(o.frameScreenshots[0].file, "/abs/early.png") << "an absolute path stays";
+    EXPECT_EQ(o.frameScreenshots[1].file, "/start/here/mid.png");
+
+    // Without a known start folder a relative path is refused and nothing changes; absolute ones pass.
+    ProgramOptions relative = ParseProgramOptions({"--screenshot-at", "4:/abs/a.png", "--screenshot", "b.png"});
+    EXPECT_FALSE(ResolvePicturePaths(relative, ""));
+    EXPECT_EQ(relative.screenshot, "b.png");
+    ProgramOptions absolute = ParseProgramOptions({"--screenshot", "/abs/b.png"});
+    EXPECT_TRUE(ResolvePicturePaths(absolute, ""));
+    EXPECT_EQ(absolute.screenshot, "/abs/b.png");
+}

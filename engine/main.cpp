@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
     run.events = options.events;
     run.frameScreenshots = options.frameScreenshots;
     run.drawKeptFramesOnly = options.drawKeptFramesOnly;
+    run.killAtFrame = options.killAtFrame;
 
     GameServices services;
     services.Install();

@@ -15,6 +15,7 @@ struct RunOptions {
     std::vector<ScriptedEvent> events;      // scripted input queued at the start of its frame
     std::vector<FrameScreenshot> frameScreenshots;  // pictures of given frames, saved as each ends
     bool drawKeptFramesOnly = false;  // with frames: only the frames whose picture is kept are drawn
+    int killAtFrame = 0;  // the process kills itself (SIGKILL) as this frame starts; 0 = never
 };
 
 // Runs start-up, start and stop in order with the given command line; answers start-up's result

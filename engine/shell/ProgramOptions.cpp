@@ -31,6 +31,7 @@ bool Apply(ProgramOptions& options, const std::string& name, const std::string& 
         return !value.empty();
     }
     if (name == "--frames") return (options.frames = PositiveNumber(value, 100000000)) != 0;
+    if (name == "--kill-at") return (options.killAtFrame = PositiveNumber(value, 100000000)) != 0;
     if (name == "--screen") return ParseSize(value, &options.screenWidth, &options.screenHeight);
     if (name == "--event") {
         ScriptedEvent event;
@@ -54,7 +55,7 @@ bool Apply(ProgramOptions& options, const std::string& name, const std::string& 
 
 bool IsOption(const std::string& name) {
     return name == "--game-dir" || name == "--frames" || name == "--screen" || name == "--screenshot" ||
-           name == "--screenshot-at" || name == "--event";
+           name == "--screenshot-at" || name == "--event" || name == "--kill-at";
 }
 
 constexpr const char* kDrawKeptFramesOnly = "--draw-kept-frames-only";

@@ -188,6 +188,18 @@ TEST(ProgramRun, RelativeScreenshotPathsAreWrittenWhereTheProgramStarted) {
     EXPECT_EQ(status, 0) << ReadFile(box.Log());
 }
 
+TEST(ProgramRun, KillAtEndsTheRunAsAKillWould) {
+    ProgramSandbox box("kill_at");
+    pid_t pid = box.Start({"--frames", "60", "--kill-at", "20", "--game-dir", DemoDir(), "no_branding"});
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+    const std::string log = ReadFile(box.Log());
+    EXPECT_NE(log.find("Init done."), std::string::npos) << log;
+    EXPECT_EQ(log.find("Run: "), std::string::npos) << "no frame count, no normal end: " << log;
+    EXPECT_EQ(log.find("The End."), std::string::npos);
+}
+
 TEST(ProgramRun, WithoutOpenGl33StartUpFailsAndSaysWhy) {
     ProgramSandbox box("nogl");
     const std::string said = box.root + "/nogl.out";

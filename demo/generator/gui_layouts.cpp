@@ -251,7 +251,8 @@ DEMO_STEP(gui_layouts) {
         "      <ext_path>Data/Gui/Authorize/Forms/SideForms.xml</ext_path>\n"
         "    </ctrl>\n"
         // The options dialog carries the settings dialog's name, which the menu's "Settings" and
-        // Escape know: Escape closes it instead of opening the leave question over it.
+        // Escape know: Escape closes it instead of opening the leave question over it. Closed, it
+        // is disabled too, since Escape takes an enabled settings dialog for an open one.
         "    <ctrl>\n"
         "      <class_name>CXDialog</class_name>\n"
         "      <type>Dialog</type>\n"
@@ -259,6 +260,7 @@ DEMO_STEP(gui_layouts) {
         "      <pos x=\"384\" y=\"300\"/>\n"
         "      <size x=\"256\" y=\"160\"/>\n"
         "      <visible>0</visible>\n"
+        "      <enable>0</enable>\n"
         "      <sprites><spt>spt_menu_panel</spt></sprites>\n"
         "      <render_priority>2</render_priority>\n"
         "      <ext_path>Data/Gui/Authorize/OptionsDialog.xml</ext_path>\n"

@@ -19,6 +19,7 @@
 #include "flow/LocationLoading.h"
 #include "flow/PlayHost.h"
 #include "game/BaseGame.h"
+#include "game/PickupDisplay.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiManager.h"
 #include "gui/XDialog.h"
@@ -228,6 +229,7 @@ void CGameControlCenter::Release() {
     host.ClearNotepadText();
     ShowMiniWindowInterface(false);
     m_pBackMusicOverride = nullptr;
+    StopGameBackSounds();  // the cycle belongs to a game of this location
     DestroyReleaseEmitter(g_nScaleParticle);
     GetAnimationManager().SetLocationReleasing(true);
     // 11.
@@ -261,6 +263,8 @@ void CGameControlCenter::Release() {
     if (g_pMainGame) g_pMainGame->RunPendingDeletions();
     if (GetLocationLoadHooks().clearLoadingBackground) GetLocationLoadHooks().clearLoadingBackground();
     ReleaseGames();
+    // A global object still waiting in the pickup display names a description of this location.
+    PendingGlobalObject() = nullptr;
     delete g_pLocationResources;
     g_pLocationResources = nullptr;
     // 16-17. What set-up made.
@@ -287,4 +291,5 @@ void CGameControlCenter::Release() {
     m_pStage = nullptr;
     // The cached controls belong to the location's interface, which goes with the scene.
     ClearGuiObjectCache();
+    g_pCloseMiniWindowBtn = nullptr;
 }

@@ -20,6 +20,7 @@
 #include "flow/GameControlCenter.h"
 #include "flow/GameStateQueries.h"
 #include "flow/GuiLookup.h"
+#include "flow/HintButton.h"
 #include "flow/LevelList.h"
 #include "flow/PlayHost.h"
 #include "flow/SceneManager.h"
@@ -170,6 +171,8 @@ bool CGameControlCenter::Init() {
     // 2-4.
     if (GetGuiHost().CheatMode()) m_pDebugFont = GetGuiHost().GetResourceFont("fnt_system");
     m_NotepadIndicator.BindButton();
+    // The hint button of this set-up's game panel; one found in an earlier layout is gone.
+    FindHintButton();
     m_pHintButton = FindGuiObject("ButtonHint");
     m_HintRecord.flag = true;
     g_nScaleParticle = CreateStartupEmitter(GameParams().scale_particle);

@@ -15,10 +15,13 @@
 
 namespace {
 constexpr int kHintButtonDisabledLook = CButton::Disabled;
-constexpr int kHintDialogLayout = 2;
+constexpr int kGameScreenLayout = 2;
 
 struct HintButtonGlobals {
+    // The button belongs to the game screen's layout of that generation: a load or reset of the
+    // layout frees it, and a later generation never sees it again.
     CBaseGui* button = nullptr;
+    unsigned generation = 0;
     int override = kHintOverrideNone;
     int readyEmitter = -1;
     bool lock = false;
@@ -26,6 +29,9 @@ struct HintButtonGlobals {
 
 HintButtonGlobals& HintGlobals() {
     static HintButtonGlobals globals;
+    const CGuiManager* gui = GuiManagerIfAlive();
+    if (globals.button && (!gui || globals.generation != gui->LayoutGeneration(kGameScreenLayout)))
+        globals.button = nullptr;
     return globals;
 }
 
@@ -47,7 +53,10 @@ IParticleService* HintParticles() { return GetMediaServices().particles; }
 }  // namespace
 
 void FindHintButton() {
-    HintGlobals().button = g_pRightMenu ? g_pRightMenu->FindChild("ButtonHint", true) : nullptr;
+    HintButtonGlobals& g = HintGlobals();
+    g.button = g_pRightMenu ? g_pRightMenu->FindChild("ButtonHint", true) : nullptr;
+    const CGuiManager* gui = GuiManagerIfAlive();
+    g.generation = gui ? gui->LayoutGeneration(kGameScreenLayout) : 0;
 }
 
 CBaseGui* GetHintButton() { return HintGlobals().button; }
@@ -168,7 +177,7 @@ void DestroyHintReadyEffect() {
 CBaseGui* OpenHintDialogByName(const std::string& name) {
     if (name.empty()) return nullptr;
     if (name.find(".xml") != std::string::npos) {
-        CBaseGui* dialog = GetGuiManager().GetDialog(kHintDialogLayout, "hint_obj_dialog");
+        CBaseGui* dialog = GetGuiManager().GetDialog(kGameScreenLayout, "hint_obj_dialog");
         auto* shown = dynamic_cast<CXDialog*>(dialog);
         if (!shown || !GetPlayHost().LoadHintObjectDialog(dialog, name)) return nullptr;
         shown->Show();
@@ -186,6 +195,6 @@ void ResetHintButton() {
 
 void CGameControlCenter::SetHintDialogsState(int result) {
     if (auto* text = dynamic_cast<CXDialog*>(GetGuiHost().FindGuiObject("BBTDialog"))) text->Close(result);
-    if (auto* hint = dynamic_cast<CXDialog*>(GetGuiManager().GetDialog(kHintDialogLayout, "hint_obj_dialog")))
+    if (auto* hint = dynamic_cast<CXDialog*>(GetGuiManager().GetDialog(kGameScreenLayout, "hint_obj_dialog")))
         hint->Close(result);
 }

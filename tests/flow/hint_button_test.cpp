@@ -14,6 +14,7 @@
 #include "flow/PlayHost.h"
 #include "flow/ScoreCounter.h"
 #include "gui/Button.h"
+#include "gui/GuiManager.h"
 #include "player/Profile.h"
 #include "player/ProfileManager.h"
 #include "tests/gui/GuiTestSupport.h"
@@ -111,6 +112,30 @@ TEST_F(HintButtonTest, ScoreCounterAddsOnlyWhileTheMainGameHasTime) {
     EXPECT_EQ(score.Total(), 0);
     EXPECT_EQ(score.GetBase(), 7) << "the base survives a reset";
     g_pMainGame = nullptr;
+}
+
+TEST_F(HintButtonTest, TheButtonOfAFreedLayoutIsNeverHandedOutAndTheNextSetUpFindsTheNewOne) {
+    // The scene's release resets the game screen's layout, and the next visit loads it again.
+    for (const bool reset : {true, false}) {
+        SCOPED_TRACE(reset);
+        if (reset)
+            GetGuiManager().ResetLayout();
+        else
+            ASSERT_TRUE(Load(2, "screen.xml"));
+        EXPECT_EQ(GetHintButton(), nullptr);
+        SetHintButtonVisible(false);  // nothing is touched: the old button is freed
+        SetHintButtonOverride(kHintOverrideLockedHidden);
+        EXPECT_EQ(GetHintButtonState(), CButton::Disabled) << "as without a button";
+        EXPECT_FALSE(IsHintButtonVisible());
+        SetHintButtonOverride(kHintOverrideNone);
+
+        ASSERT_TRUE(Load(2, "screen.xml"));
+        g_pRightMenu = Top(2, "right_menu");
+        FindHintButton();
+        ASSERT_NE(GetHintButton(), nullptr);
+        EXPECT_EQ(GetHintButton(), g_pRightMenu->FindChild("ButtonHint", true));
+        EXPECT_TRUE(IsHintButtonVisible());
+    }
 }
 
 TEST_F(HintButtonTest, OverrideKindsLockTheButton) {

@@ -57,24 +57,24 @@ struct MonkeySpot {
 };
 
 const MonkeySpot kMonkeySpots[] = {
-    // Main menu: "Start" often (the way into the garden), the others, the options and exit dialogs,
-    // the names list, the name field and the popup button.
+    // Main menu: "Start" often (the way into the garden), the others, the options dialog, the names
+    // list, the name field and the popup button. The exit dialog's "Leave" is under "MainMenu".
     {512, 322, 16}, {512, 364, 2}, {512, 406, 3}, {512, 448, 1}, {648, 522, 2}, {584, 438, 2}, {435, 347, 2},
-    {500, 411, 2}, {512, 424, 1}, {800, 272, 1}, {800, 360, 1}, {150, 661, 1}, {950, 724, 1},
+    {500, 411, 2}, {800, 272, 1}, {800, 360, 1}, {150, 661, 1}, {950, 724, 1},
     // Garden objects: lamp, key, chest, balloon, door, letter, ring, coin, shell, feather, crank, winch.
     {324, 444, 4}, {664, 584, 3}, {924, 494, 3}, {544, 204, 2}, {1010, 324, 1}, {204, 624, 3}, {364, 494, 2},
     {784, 664, 4}, {144, 544, 3}, {904, 624, 3}, {474, 324, 4}, {724, 324, 4},
     // Garden buttons: "Hint", "Notes", "Menu", the find list's names, the splash's "Skip".
     {957, 174, 4}, {88, 54, 2}, {84, 724, 7}, {330, 706, 1}, {330, 728, 1}, {330, 750, 1}, {802, 510, 5},
     // The in-game menu's "Resume" and "MainMenu".
-    {512, 346, 5}, {512, 416, 7},
+    {512, 346, 5}, {512, 416, 6},
 };
 
 // Keys: Escape and Enter most, then Space, Backspace, Tab, the arrows, Delete, letters and digits.
 int MonkeyKey(MonkeyRandom& random) {
     const int roll = random.Below(100);
-    if (roll < 50) return 27;
-    if (roll < 75) return 13;
+    if (roll < 40) return 27;
+    if (roll < 65) return 13;
     const int others[] = {32, 8, 9, 37, 38, 39, 40, 46, 65, 90, 77, 83, 48, 57};
     return others[random.Below(static_cast<int>(std::size(others)))];
 }
@@ -127,9 +127,11 @@ struct MonkeyStart {
     int killAt = 0;
 };
 
+constexpr int kMonkeyFrames = 1500;           // a start of a chain
+constexpr int kMonkeyFramesAfterKill = 800;  // the start on the data a killed one left
 constexpr int kMonkeyPictureEvery = 120;
 constexpr int kMonkeyRestartLead = 60;  // frames of a new start before the rest of its script
-constexpr int kMonkeyMaxRestarts = 8;
+constexpr int kMonkeyMaxRestarts = 16;
 constexpr int kMonkeySecondsLimit = 600;
 
 std::string ReadMonkeyFile(const std::filesystem::path& path) {
@@ -189,8 +191,8 @@ std::string MonkeyCrashReports(const std::string& logs) {
 
 struct MonkeyChainResult {
     std::string fault;                // empty: none
-    std::vector<bool> gardenPictures;  // every picture of the chain, in order
-    std::vector<size_t> startBegins;   // where each start of the chain begins in it
+    std::vector<bool> gardenPictures;   // every picture of the chain, in order
+    std::vector<size_t> programBegins;  // where the pictures of each program start begin in it
     int programStarts = 0, kills = 0;
 };
 
@@ -207,10 +209,8 @@ public:
         bin_ = binaryDir;
         home_ = bin_ + "/test-home/monkey_" + name_ + "_" + std::to_string(getpid());
         std::filesystem::remove_all(home_);
-        for (const MonkeyStart& start : starts_) {
-            result_.startBegins.push_back(result_.gardenPictures.size());
+        for (const MonkeyStart& start : starts_)
             if (!RunStart(start)) break;
-        }
         if (result_.fault.empty()) std::filesystem::remove_all(home_);
         return result_;
     }
@@ -275,6 +275,7 @@ private:
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
 
         ++result_.programStarts;
+        result_.programBegins.push_back(result_.gardenPictures.size());
         const std::string log = ReadMonkeyFile(state + "/corvane/engine.log");
         const size_t runLine = log.find("Run: ");
         *framesRun = runLine == std::string::npos ? 0 : std::atoi(log.c_str() + runLine + 5);
@@ -316,32 +317,39 @@ int GardenVisits(const std::vector<bool>& pictures, size_t from = 0) {
 
 // The chains run here, each chosen among the seeds run by hand so that it leaves the garden and
 // comes back: a start that plays all its frames; one whose player leaves through the exit dialog
-// part way, so that the rest of its script runs in a second start; and one killed in the garden,
-// followed by a start on the data it left.
+// after a visit, so that the rest of its script runs in a second start; and one killed in the
+// garden, followed by a start on the data it left.
 TEST(DemoMonkey, RandomPlayThroughTheMenuAndTheGardenFindsNothing) {
-    const MonkeyChainResult result = MonkeyChain("long", {{19, 2600, 0}}).Run();
+    const MonkeyChainResult result = MonkeyChain("long", {{4, kMonkeyFrames, 0}}).Run();
     ASSERT_EQ(result.fault, "");
-    EXPECT_GE(GardenVisits(result.gardenPictures), 2) << "the script no longer returns to the garden";
+    EXPECT_GE(GardenVisits(result.gardenPictures), 3) << "the script no longer returns to the garden";
 }
 
 TEST(DemoMonkey, RandomPlayGoingOnInANewStartAfterThePlayerLeftFindsNothing) {
-    const MonkeyChainResult result = MonkeyChain("left", {{17, 2600, 0}}).Run();
+    const MonkeyChainResult result = MonkeyChain("left", {{50, kMonkeyFrames, 0}}).Run();
     ASSERT_EQ(result.fault, "");
-    EXPECT_EQ(result.programStarts, 2) << "the player left once";
-    EXPECT_GE(GardenVisits(result.gardenPictures), 2) << "the script no longer returns to the garden";
+    ASSERT_EQ(result.programStarts, 2) << "the player left once";
+    const std::vector<bool> beforeLeaving(result.gardenPictures.begin(),
+                                          result.gardenPictures.begin() + result.programBegins[1]);
+    EXPECT_GE(GardenVisits(beforeLeaving), 1) << "the player no longer leaves after a visit";
+    EXPECT_GE(GardenVisits(result.gardenPictures, result.programBegins[1]), 2)
+        << "the second start no longer goes to the garden and back";
 }
 
 TEST(DemoMonkey, RandomPlayOnWhatAKilledRunLeftFindsNothing) {
-    const MonkeyChainResult result = MonkeyChain("killed", {{9, 2600, 986}, {100009, 1500, 0}}).Run();
+    const MonkeyChainResult result =
+        MonkeyChain("killed", {{48, kMonkeyFrames, 887}, {100048, kMonkeyFramesAfterKill, 0}}).Run();
     ASSERT_EQ(result.fault, "");
-    ASSERT_EQ(result.startBegins.size(), 2u);
     EXPECT_EQ(result.kills, 1);
-    EXPECT_GE(GardenVisits(result.gardenPictures), 2) << "the script no longer returns to the garden";
-    EXPECT_GE(GardenVisits(result.gardenPictures, result.startBegins[1]), 1) << "nor reaches it after the kill";
+    ASSERT_GE(result.programStarts, 2);
+    const size_t afterKill = result.programBegins[1];
+    ASSERT_GT(afterKill, 0u);
+    EXPECT_TRUE(result.gardenPictures[afterKill - 1]) << "the last picture before the kill no longer shows the garden";
+    EXPECT_GE(GardenVisits(result.gardenPictures, afterKill), 1) << "the start after the kill no longer reaches it";
 }
 
-// Long runs by hand: every seed of CORVANE_MONKEY_SEEDS (FIRST-LAST) makes a chain of a start of
-// 2600 frames; every third is killed at a frame of its own and followed by a start of 1500 frames.
+// Long runs by hand: every seed of CORVANE_MONKEY_SEEDS (FIRST-LAST) makes a chain of one start;
+// every third is killed at a frame of its own and followed by a start on the data it left.
 TEST(DemoMonkey, SeedsFromTheEnvironment) {
     const char* range = std::getenv("CORVANE_MONKEY_SEEDS");
     if (!range) GTEST_SKIP() << "CORVANE_MONKEY_SEEDS=FIRST-LAST is not set";
@@ -350,10 +358,10 @@ TEST(DemoMonkey, SeedsFromTheEnvironment) {
     std::vector<std::string> faults;
     int visits = 0, chains = 0;
     for (uint64_t seed = first; seed <= last; ++seed) {
-        std::vector<MonkeyStart> starts = {{seed, 2600, 0}};
+        std::vector<MonkeyStart> starts = {{seed, kMonkeyFrames, 0}};
         if (seed % 3 == 0) {
-            starts[0].killAt = MonkeyRandom(seed).Between(400, 2400);
-            starts.push_back({seed + 100000, 1500, 0});
+            starts[0].killAt = MonkeyRandom(seed).Between(300, kMonkeyFrames - 100);
+            starts.push_back({seed + 100000, kMonkeyFramesAfterKill, 0});
         }
         const MonkeyChainResult result = MonkeyChain("seed" + std::to_string(seed), starts).Run();
         ++chains;

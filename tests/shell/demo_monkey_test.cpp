@@ -286,8 +286,9 @@ private:
             seen += result_.gardenPictures.back() ? 'G' : '.';
         }
         std::cerr << "monkey " << name_ << " " << tag << ": " << script.size() << " events, "
-                  << (*framesRun ? std::to_string(*framesRun) + " of " + std::to_string(frames) + " frames"
-                                 : "killed at frame " + std::to_string(killAt))
+                  << (*framesRun    ? std::to_string(*framesRun) + " of " + std::to_string(frames) + " frames"
+                      : killAt > 0 ? "killed at frame " + std::to_string(killAt)
+                                   : std::string("no normal end"))
                   << " in " << static_cast<int>(seconds) << " s, pictures " << seen << "\n";
 
         if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL && killAt > 0) ++result_.kills;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -81,9 +82,12 @@ void ApplyRunOptions() {
     if (g_runOptions.screenWidth > 0 && g_runOptions.screenHeight > 0)
         engine->SetDesktopSize(g_runOptions.screenWidth, g_runOptions.screenHeight);
     if (!g_runOptions.events.empty() || !g_runOptions.frameScreenshots.empty() || g_runOptions.drawKeptFramesOnly ||
-        g_runOptions.frameStartHook)
+        g_runOptions.frameStartHook || g_runOptions.killAtFrame > 0)
         engine->SetFrameStartHook([](uint32_t frame) {
             SaveFrameScreenshots(frame - 1);
+            // As a kill from outside would: nothing more is written, closed or saved.
+            if (g_runOptions.killAtFrame > 0 && frame == static_cast<uint32_t>(g_runOptions.killAtFrame))
+                ::raise(SIGKILL);
             QueueScriptedEvents(g_runOptions.events, frame);
             ChooseFrameDrawing(frame);
             if (g_runOptions.frameStartHook) g_runOptions.frameStartHook(frame);

@@ -20,6 +20,7 @@ struct RunOptions {
     // Called at the start of every frame (1 = the first) after the run's own scripted input, on the
     // main thread (benchmarks that time whole frames of the real program).
     std::function<void(uint32_t frame)> frameStartHook;
+    int killAtFrame = 0;  // the process kills itself (SIGKILL) as this frame starts; 0 = never
 };
 
 // Runs start-up, start and stop in order with the given command line; answers start-up's result

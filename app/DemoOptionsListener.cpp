@@ -22,7 +22,7 @@ CBaseGui* DemoMenuControl(const char* controlName) {
     if (!menu) return nullptr;
     if ((top = GetGuiManager().FindControl(kDemoMenuLayer, controlName))) return top;
     // The form controls sit one layout deeper, inside the containers that hold them.
-    for (const char* holder : {"side_forms", "options_dialog"})
+    for (const char* holder : {"side_forms", "setting_dialog"})
         if (CBaseGui* container = GetGuiManager().FindControl(kDemoMenuLayer, holder))
             if (CBaseGui* found = container->FindChild(controlName, true)) return found;
     return nullptr;

@@ -31,6 +31,7 @@ bool Apply(ProgramOptions& options, const std::string& name, const std::string& 
         return !value.empty();
     }
     if (name == "--frames") return (options.frames = PositiveNumber(value, 100000000)) != 0;
+    if (name == "--kill-at") return (options.killAtFrame = PositiveNumber(value, 100000000)) != 0;
     if (name == "--screen") return ParseSize(value, &options.screenWidth, &options.screenHeight);
     if (name == "--event") {
         ScriptedEvent event;
@@ -54,7 +55,7 @@ bool Apply(ProgramOptions& options, const std::string& name, const std::string& 
 
 bool IsOption(const std::string& name) {
     return name == "--game-dir" || name == "--frames" || name == "--screen" || name == "--screenshot" ||
-           name == "--screenshot-at" || name == "--event";
+           name == "--screenshot-at" || name == "--event" || name == "--kill-at";
 }
 
 constexpr const char* kDrawKeptFramesOnly = "--draw-kept-frames-only";
@@ -98,4 +99,15 @@ ProgramOptions ParseProgramOptions(int argc, char** argv) {
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i] ? argv[i] : "");
     return ParseProgramOptions(args);
+}
+
+bool ResolvePicturePaths(ProgramOptions& options, const std::filesystem::path& startFolder) {
+    std::vector<std::string*> paths;
+    if (!options.screenshot.empty()) paths.push_back(&options.screenshot);
+    for (FrameScreenshot& shot : options.frameScreenshots) paths.push_back(&shot.file);
+    for (const std::string* path : paths)
+        if (std::filesystem::path(*path).is_relative() && startFolder.empty()) return false;
+    for (std::string* path : paths)
+        if (std::filesystem::path(*path).is_relative()) *path = (startFolder / *path).string();
+    return true;
 }

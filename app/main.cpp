@@ -1,10 +1,13 @@
-// The game program's entry: takes the platform options off the command line, enters the game folder
-// and runs the application with the rest of the command line, where the game's own switches are found.
+// The game program's entry: takes the platform options off the command line, makes their picture
+// paths absolute, enters the game folder and runs the application with the rest of the command
+// line, where the game's own switches are found.
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "app/AppServices.h"
 #include "app/Application.h"
@@ -12,9 +15,17 @@
 #include "app/GameServices.h"
 
 int main(int argc, char** argv) {
-    const ProgramOptions options = ParseProgramOptions(argc, argv);
+    ProgramOptions options = ParseProgramOptions(argc, argv);
     if (!options.error.empty()) {
         std::fprintf(stderr, "corvane: %s\n", options.error.c_str());
+        return 2;
+    }
+    // Pictures go where the command line says, seen from the folder the program was started in.
+    std::error_code noStartFolder;
+    const std::filesystem::path startFolder = std::filesystem::current_path(noStartFolder);
+    if (!ResolvePicturePaths(options, startFolder)) {
+        std::fprintf(stderr, "corvane: cannot tell the folder it was started in, which a relative screenshot path "
+                             "needs: %s\n", noStartFolder.message().c_str());
         return 2;
     }
     if (!options.gameDir.empty() && ::chdir(options.gameDir.c_str()) != 0) {
@@ -31,6 +42,7 @@ int main(int argc, char** argv) {
     run.events = options.events;
     run.frameScreenshots = options.frameScreenshots;
     run.drawKeptFramesOnly = options.drawKeptFramesOnly;
+    run.killAtFrame = options.killAtFrame;
 
     GameServices services;
     services.Install();

@@ -159,7 +159,7 @@ DEMO_STEP(buttons) {
         DemoButtonCtrl("start", 1, 432, 304, kW, kH, "Start", "", "Play") +
         DemoButtonCtrl("about", 2, 432, 346, kW, kH, "About", "      <visible_enable>about_panel:1:1</visible_enable>\n") +
         DemoButtonCtrl("options", 3, 432, 388, kW, kH, "Options",
-                       "      <open_dialog_by_click>options_dialog</open_dialog_by_click>\n", "Settings") +
+                       "      <open_dialog_by_click>setting_dialog</open_dialog_by_click>\n", "Settings") +
         DemoButtonCtrl("continue", 4, 432, 430, kW, kH, "Continue", "      <state>4</state>\n      <enable>0</enable>\n") +
         DemoButtonCtrl("exit", 6, 600, 508, kCloseW, kCloseH, "Exit", "", "Exit") +
         "    <ctrl>\n"
@@ -194,6 +194,6 @@ std::string ExitConfirmButtonCtrl(int ctrlId, int x, int y) {
 
 std::string OptionsCloseButtonCtrl(int ctrlId, int x, int y) {
     return DemoButtonCtrl("close", ctrlId, x, y, 96, 28, "Close",
-                          "      <close_dialog_by_click>options_dialog</close_dialog_by_click>\n");
+                          "      <close_dialog_by_click>setting_dialog</close_dialog_by_click>\n");
 }
 }  // namespace demo

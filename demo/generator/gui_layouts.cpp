@@ -250,13 +250,17 @@ DEMO_STEP(gui_layouts) {
         "      <size x=\"240\" y=\"365\"/>\n"
         "      <ext_path>Data/Gui/Authorize/Forms/SideForms.xml</ext_path>\n"
         "    </ctrl>\n"
+        // The options dialog carries the settings dialog's name, which the menu's "Settings" and
+        // Escape know: Escape closes it instead of opening the leave question over it. Closed, it
+        // is disabled too, since Escape takes an enabled settings dialog for an open one.
         "    <ctrl>\n"
         "      <class_name>CXDialog</class_name>\n"
         "      <type>Dialog</type>\n"
-        "      <name>options_dialog</name>\n"
+        "      <name>setting_dialog</name>\n"
         "      <pos x=\"384\" y=\"300\"/>\n"
         "      <size x=\"256\" y=\"160\"/>\n"
         "      <visible>0</visible>\n"
+        "      <enable>0</enable>\n"
         "      <sprites><spt>spt_menu_panel</spt></sprites>\n"
         "      <render_priority>2</render_priority>\n"
         "      <ext_path>Data/Gui/Authorize/OptionsDialog.xml</ext_path>\n"
@@ -275,7 +279,7 @@ DEMO_STEP(gui_layouts) {
         "</gui>\n";
 
     const std::string child =
-        "<gui name=\"options_dialog\">\n"
+        "<gui name=\"setting_dialog\">\n"
         "  <Resources>Data/Gui/Authorize/Authorize.res</Resources>\n"
         "  <ctrls>\n"
         "    <ctrl>\n"

@@ -2,6 +2,8 @@
 // dialog "menu_dialog" with "button_resume" and "button_menu" in the game screen's layout
 // (interface layout 2), with their pictures in the layout's resource script. Runs after
 // scenes_loading, which writes that layout; without it there is no game screen to add to.
+// The three buttons are "tutorial_ignore": a shown tutorial step never blocks the way into the
+// menu, and Escape opens it whatever the step, so the menu it opens must answer.
 #include <stb_image_write.h>
 
 #include <algorithm>
@@ -36,7 +38,8 @@ std::string MenuSprite(const std::string& name, const std::string& file, int w, 
            name + "\n  rect = 0, 0, " + std::to_string(w) + ", " + std::to_string(h) + "\n}\n";
 }
 
-// A button with one picture per look (normal, hover, pressed, pressed with hover, disabled).
+// A button with one picture per look (normal, hover, pressed, pressed with hover, disabled), which
+// no tutorial step blocks.
 std::string MenuButtonCtrl(const std::string& name, int id, int x, int y, int w, int h, const std::string& sprite,
                            const std::string& token) {
     std::string ctrl = "    <ctrl>\n      <class_name>CButton</class_name>\n      <type>Button</type>\n      <name>" + name +
@@ -44,7 +47,7 @@ std::string MenuButtonCtrl(const std::string& name, int id, int x, int y, int w,
                        "\" y=\"" + std::to_string(y) + "\"/>\n      <size x=\"" + std::to_string(w) + "\" y=\"" +
                        std::to_string(h) + "\"/>\n      <sprites>";
     for (const char* look : {"", "_over", "_press", "_over", ""}) ctrl += "<spt>spt_" + sprite + look + "</spt>";
-    ctrl += "</sprites>\n";
+    ctrl += "</sprites>\n      <tutorial_ignore>1</tutorial_ignore>\n";
     if (!token.empty())
         ctrl += "      <btn_text token=\"" + token +
                 "\">\n        <font type=\"normal\" color=\"FFF2EAD2\">system</font>\n"

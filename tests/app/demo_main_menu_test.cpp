@@ -1,6 +1,7 @@
 // The real program on the demo data, headless: the branding logos of a first start, skipped by
 // clicks, then the main menu with the profile's name; "Play" fades the menu to black; Escape opens the exit dialog and its
-// confirming button ends the run in the normal order long before the frame limit.
+// confirming button ends the run in the normal order long before the frame limit; with the options
+// dialog open, Escape closes it first.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -103,6 +104,31 @@ TEST(DemoMainMenu, EscapeAndTheExitDialogsButtonEndTheRun) {
     EXPECT_LT(frames, 200) << "the run ended by the dialog, not by the frame limit";
     EXPECT_NE(log.find("The End."), std::string::npos) << "the run ends in the normal order";
     std::filesystem::remove_all(home);
+}
+
+// The frame of the options and exit dialogs (both stand at the same place), the options dialog's
+// golden "Music" box, the exit dialog's light "Leave" button.
+bool MenuDialogFrameAt(const DemoShot& shot) {
+    const unsigned char* p = shot.At(400, 330);
+    return std::abs(p[0] - 38) <= 12 && std::abs(p[1] - 45) <= 12 && std::abs(p[2] - 74) <= 12;
+}
+bool OptionsMusicBoxAt(const DemoShot& shot) {
+    const unsigned char* p = shot.At(435, 347);
+    return p[0] > 200 && p[1] > 160 && p[2] < 130;
+}
+bool LeaveButtonAt(const DemoShot& shot) { return shot.At(512, 424)[0] > 170; }
+
+TEST(DemoMainMenu, EscapeClosesTheOptionsDialogBeforeAskingToLeave) {
+    // "Options" at frame 60, Escape at 100 and again at 140.
+    const std::vector<DemoShot> shots = RunDemoScreenshots(
+        "menu_options_escape", {90, 130, 170},
+        {"--event", "60:click:512,406", "--event", "100:key:27", "--event", "140:key:27"});
+    for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
+    EXPECT_TRUE(MenuDialogFrameAt(shots[0]) && OptionsMusicBoxAt(shots[0])) << "the options dialog is open";
+    EXPECT_FALSE(MenuDialogFrameAt(shots[1])) << "the first Escape closed it and opened nothing";
+    EXPECT_FALSE(LeaveButtonAt(shots[1]));
+    EXPECT_TRUE(MenuDialogFrameAt(shots[2]) && LeaveButtonAt(shots[2])) << "the second asks to leave";
+    EXPECT_FALSE(OptionsMusicBoxAt(shots[2])) << "alone";
 }
 
 }  // namespace

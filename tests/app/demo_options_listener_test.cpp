@@ -43,7 +43,7 @@ TEST_F(DemoFormsFixture, NamesTooltipAndDoubleClickIntoTheNameField) {
     DemoOptionsListener listener;
     ASSERT_EQ(list->GetItemCount(), 8);
     EXPECT_EQ(list->GetItem(0)->text, L"Ada");
-    EXPECT_EQ(GetGuiManager().FindControl(1, "options_dialog")->FindChild("music_label", true)->GetText(), L"Music");
+    EXPECT_EQ(GetGuiManager().FindControl(1, "setting_dialog")->FindChild("music_label", true)->GetText(), L"Music");
     EXPECT_FALSE(GetGuiManager().GetDialog(1, "side_forms")->FindChild("about_text", true)->GetText().empty());
 
     list->currentUserData = list->GetItem(2)->userData;  // as the box posts it for a hovered item

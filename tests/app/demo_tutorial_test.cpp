@@ -1,8 +1,9 @@
 // The real program on the demo data, headless, in the garden: half a second in, the tutorial's
-// splash shows "Find the coin" with the coin's picture and an arrow; while it shows, the "Menu"
-// button does not react, and the splash's own "Skip" closes it. A press on the coin closes it
-// instead; 1.5 s later the splash asks for the hint button, "Menu" still does not react, and a
-// press on "Hint" closes it.
+// splash shows "Find the coin" with the coin's picture and an arrow; while it shows, the "Hint"
+// button does not react (not even to the pointer over it), and the splash's own "Skip" closes it.
+// A press on the coin closes it instead; 1.5 s later the splash asks for the hint button, "Menu"
+// opens the in-game menu over it (the menu's buttons are outside every step's reach), and a press
+// on "Hint" closes it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -40,10 +41,16 @@ int TutorialShotLight(const DemoShot& shot, int x0, int y0, int x1, int y1) {
 // The in-game menu's plum panel.
 bool TutorialMenuInShot(const DemoShot& shot) { return TutorialShotNear(shot.At(380, 300), 52, 30, 60, 20); }
 
-TEST(DemoTutorial, TheSplashAsksForTheCoinAndBlocksTheMenuButton) {
-    // One run: the splash just before the press on "Menu", then after it.
+// The "Hint" button's fill: plain, or lighter under the pointer once it may react.
+bool HintButtonPlain(const DemoShot& shot) { return TutorialShotNear(shot.At(930, 180), 60, 61, 90, 8); }
+bool HintButtonLit(const DemoShot& shot) { return TutorialShotNear(shot.At(930, 180), 87, 87, 129, 8); }
+
+const char* const kPointerOverHint = "200:move:940,174";
+
+TEST(DemoTutorial, TheSplashAsksForTheCoinAndBlocksWhatItDoesNotName) {
+    // One run: the splash just before the pointer goes over "Hint", then with it there.
     const std::vector<DemoShot> shots =
-        RunDemoScreenshots("tutorial_shown", {199, 230}, {"--event", kTutorialPlay, "--event", "200:click:84,724"});
+        RunDemoScreenshots("tutorial_shown", {199, 230}, {"--event", kTutorialPlay, "--event", kPointerOverHint});
     const DemoShot& shown = shots[0];
     ASSERT_EQ(shown.width, 1024);
     EXPECT_TRUE(TutorialSplashInShot(shown));
@@ -52,14 +59,14 @@ TEST(DemoTutorial, TheSplashAsksForTheCoinAndBlocksTheMenuButton) {
 
     const DemoShot& blocked = shots[1];
     ASSERT_EQ(blocked.width, 1024);
-    EXPECT_FALSE(TutorialMenuInShot(blocked)) << "\"Menu\" does not react while the step shows";
+    EXPECT_TRUE(HintButtonPlain(blocked)) << "\"Hint\" does not light under the pointer while the step shows";
     EXPECT_TRUE(TutorialSplashInShot(blocked));
 
     const DemoShot skipped = RunDemoScreenshot(
-        "tutorial_skipped", 230, {"--event", kTutorialPlay, "--event", "190:click:802,510", "--event", "200:click:84,724"});
+        "tutorial_skipped", 230, {"--event", kTutorialPlay, "--event", "190:click:802,510", "--event", kPointerOverHint});
     ASSERT_EQ(skipped.width, 1024);
     EXPECT_FALSE(TutorialSplashInShot(skipped));
-    EXPECT_TRUE(TutorialMenuInShot(skipped)) << "after \"Skip\" the menu opens";
+    EXPECT_TRUE(HintButtonLit(skipped)) << "after \"Skip\" it lights under the pointer";
 }
 
 // The splash's note without the coin and the arrow, the next step's longer text in it.
@@ -70,10 +77,10 @@ bool TutorialHintStepInShot(const DemoShot& shot) {
 
 TEST(DemoTutorial, AfterTheCoinTheSplashAsksForTheHintButton) {
     const std::vector<std::string> coin = {"--event", kTutorialPlay, "--event", "200:click:784,664"};
-    // The menu press comes after frame 270: one run shows the wait and then the next step.
+    // The menu press comes after frame 299: one run shows the wait, the next step, then the menu.
     std::vector<std::string> menu = coin;
     menu.insert(menu.end(), {"--event", "300:click:84,724"});
-    const std::vector<DemoShot> shots = RunDemoScreenshots("tutorial_waiting", {270, 330}, menu);
+    const std::vector<DemoShot> shots = RunDemoScreenshots("tutorial_waiting", {270, 299, 330}, menu);
     const DemoShot& waiting = shots[0];
     ASSERT_EQ(waiting.width, 1024);
     EXPECT_TRUE(TutorialShotNear(waiting.At(700, 500), 75, 135, 75, 20)) << "closed by the coin, nothing shown yet";
@@ -82,7 +89,10 @@ TEST(DemoTutorial, AfterTheCoinTheSplashAsksForTheHintButton) {
     const DemoShot& asking = shots[1];
     ASSERT_EQ(asking.width, 1024);
     EXPECT_TRUE(TutorialHintStepInShot(asking)) << "\"Now press the hint button\" 1.5 s after the coin";
-    EXPECT_FALSE(TutorialMenuInShot(asking)) << "\"Menu\" does not react while it shows";
+    const DemoShot& menuOpen = shots[2];
+    ASSERT_EQ(menuOpen.width, 1024);
+    EXPECT_TRUE(TutorialMenuInShot(menuOpen)) << "\"Menu\" opens the in-game menu over the step";
+    EXPECT_TRUE(TutorialShotNear(menuOpen.At(840, 470), 70, 45, 30, 12)) << "the step's note still shows beside it";
 
     std::vector<std::string> hint = coin;
     hint.insert(hint.end(), {"--event", "300:click:957,174"});

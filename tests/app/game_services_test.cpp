@@ -164,10 +164,10 @@ TEST_F(GameServicesTest, ASceneRequestIsDeferredOrImmediateAsAsked) {
 
 TEST_F(GameServicesTest, TheMenuReadyEventPutsTheDemoFormsToWork) {
     WriteLayout("options.xml", "<ctrl><class_name>CText</class_name><name>music_label</name></ctrl>");
-    WriteLayout("menu.xml", "<ctrl><class_name>CXDialog</class_name><type>Dialog</type><name>options_dialog</name>"
+    WriteLayout("menu.xml", "<ctrl><class_name>CXDialog</class_name><type>Dialog</type><name>setting_dialog</name>"
                             "<visible>0</visible><ext_path>options.xml</ext_path></ctrl>");
     ASSERT_TRUE(Load(1, "menu.xml"));
-    CBaseGui* label = Top(1, "options_dialog")->FindChild("music_label", true);
+    CBaseGui* label = Top(1, "setting_dialog")->FindChild("music_label", true);
     ASSERT_NE(label, nullptr);
     services.Install();
     EXPECT_EQ(label->GetText(), L"") << "not before the menu is ready";

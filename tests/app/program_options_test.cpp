@@ -19,6 +19,8 @@ TEST(ProgramOptions, OptionsAreTakenOutOfTheCommandLine) {
     EXPECT_EQ(o.frameScreenshots[1].frame, 90);
     EXPECT_EQ(o.frameScreenshots[1].file, "dir/late:1.png");
     EXPECT_EQ(o.commandLine, "log_adv cheats_on novfs");
+    EXPECT_EQ(o.killAtFrame, 0);
+    EXPECT_EQ(ParseProgramOptions({"--kill-at", "250", "novfs"}).killAtFrame, 250);
 }
 
 TEST(ProgramOptions, MalformedValuesAreReported) {
@@ -26,7 +28,7 @@ TEST(ProgramOptions, MalformedValuesAreReported) {
         {"--frames"}, {"--frames", "0"}, {"--frames", "-3"}, {"--frames", "12x"}, {"--frames", "99999999999"},
         {"--screen", "800"}, {"--screen", "0x600"}, {"--screen", "800x"}, {"--game-dir="}, {"--screenshot"},
         {"--screenshot-at", "shot.png"}, {"--screenshot-at", "0:shot.png"}, {"--screenshot-at", "12:"},
-        {"--screenshot-at", ":shot.png"}, {"--draw-kept-frames-only"},
+        {"--screenshot-at", ":shot.png"}, {"--draw-kept-frames-only"}, {"--kill-at", "0"}, {"--kill-at"},
     };
     for (const auto& args : bad) {
         ProgramOptions o = ParseProgramOptions(args);
@@ -51,4 +53,21 @@ TEST(ProgramOptions, LookalikesStayForTheGame) {
     EXPECT_EQ(o.error, "");
     EXPECT_EQ(o.frames, 0);
     EXPECT_EQ(o.commandLine, "--framesx 5 game-dir");
+}
+
+TEST(ProgramOptions, RelativePicturePathsAreTakenFromTheStartFolder) {
+    ProgramOptions o = ParseProgramOptions(
+        {"--screenshot", "shots/last.png", "--screenshot-at", "4:/abs/early.png", "--screenshot-at", "9:mid.png"});
+    ASSERT_TRUE(ResolvePicturePaths(o, "/start/here"));
+    EXPECT_EQ(o.screenshot, "/start/here/shots/last.png");
+    EXPECT_EQ(o.frameScreenshots[0].file, "/abs/early.png") << "an absolute path stays";
+    EXPECT_EQ(o.frameScreenshots[1].file, "/start/here/mid.png");
+
+    // Without a known start folder a relative path is refused and nothing changes; absolute ones pass.
+    ProgramOptions relative = ParseProgramOptions({"--screenshot-at", "4:/abs/a.png", "--screenshot", "b.png"});
+    EXPECT_FALSE(ResolvePicturePaths(relative, ""));
+    EXPECT_EQ(relative.screenshot, "b.png");
+    ProgramOptions absolute = ParseProgramOptions({"--screenshot", "/abs/b.png"});
+    EXPECT_TRUE(ResolvePicturePaths(absolute, ""));
+    EXPECT_EQ(absolute.screenshot, "/abs/b.png");
 }

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -70,6 +71,7 @@ struct ProgramSandbox {
         env.insert(env.end(), extra_env.begin(), extra_env.end());
         pid_t pid = fork();
         if (pid != 0) return pid;
+        if (!startFolder.empty() && chdir(startFolder.c_str()) != 0) _exit(126);
         if (!out.empty()) {
             if (FILE* file = std::fopen(out.c_str(), "w")) {
                 dup2(fileno(file), 1);
@@ -113,6 +115,7 @@ struct ProgramSandbox {
     }
 
     std::string root;
+    std::string startFolder;  // the folder the program starts in; empty: the test's own
 };
 
 std::string DemoDir() {
@@ -167,6 +170,34 @@ TEST(ProgramRun, StartAfterTheFirstWasKilledRunsNormally) {
     pid_t next = box.Start({"--frames", "10", "--game-dir", DemoDir()});
     ASSERT_EQ(ProgramSandbox::Wait(next), 0);
     EXPECT_NE(box.RunLine().find("Run: 10 frames"), std::string::npos) << ReadFile(box.Log());
+}
+
+TEST(ProgramRun, RelativeScreenshotPathsAreWrittenWhereTheProgramStarted) {
+    ProgramSandbox box("relative_shots");
+    box.startFolder = box.root;
+    const std::string game = DemoDir();
+    const std::vector<std::string> names = {"last_of_run.png", "second_frame.png"};
+    pid_t pid = box.Start({"--frames", "3", "--game-dir", game, "--screenshot", names[0], "--screenshot-at",
+                           "2:" + names[1], "no_branding"});
+    const int status = ProgramSandbox::Wait(pid);
+    for (const std::string& name : names) {
+        EXPECT_TRUE(std::filesystem::exists(box.root + "/" + name)) << name << " in the start folder";
+        EXPECT_FALSE(std::filesystem::exists(game + "/" + name)) << name << " not in the game folder";
+        std::filesystem::remove(game + "/" + name);
+    }
+    EXPECT_EQ(status, 0) << ReadFile(box.Log());
+}
+
+TEST(ProgramRun, KillAtEndsTheRunAsAKillWould) {
+    ProgramSandbox box("kill_at");
+    pid_t pid = box.Start({"--frames", "60", "--kill-at", "20", "--game-dir", DemoDir(), "no_branding"});
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+    const std::string log = ReadFile(box.Log());
+    EXPECT_NE(log.find("Init done."), std::string::npos) << log;
+    EXPECT_EQ(log.find("Run: "), std::string::npos) << "no frame count, no normal end: " << log;
+    EXPECT_EQ(log.find("The End."), std::string::npos);
 }
 
 TEST(ProgramRun, WithoutOpenGl33StartUpFailsAndSaysWhy) {

@@ -30,7 +30,7 @@ struct ButtonDemo : GuiFixture {
             ASSERT_NE(buttons.back(), nullptr) << name;
         }
         panel = holder->GetControl("about_panel");
-        options = dynamic_cast<CXDialog*>(m.GetDialog(1, "options_dialog"));
+        options = dynamic_cast<CXDialog*>(m.GetDialog(1, "setting_dialog"));
         ASSERT_TRUE(panel && options);
     }
     // One frame of the interface with the mouse at the centre of a button (or far off).
@@ -107,7 +107,7 @@ TEST_F(ButtonDemo, AboutShowsThePanelAndOptionsOpensAndClosesTheDialog) {
     EXPECT_NE(options->dialogState, CXDialog::Closed);
     auto* close = dynamic_cast<CButton*>(options->GetControl("btn_close"));
     ASSERT_NE(close, nullptr);
-    EXPECT_EQ(close->closeDialogName, "options_dialog");
+    EXPECT_EQ(close->closeDialogName, "setting_dialog");
     close->OnClick();
     EXPECT_TRUE(options->dialogState == CXDialog::Closing || options->dialogState == CXDialog::Closed);
 }

@@ -24,7 +24,7 @@ TEST_F(DemoLayout, TweensAndTheMainMenuLayerReadCleanly) {
     ASSERT_NE(m.FindTweensPool("menu_bob"), nullptr);
     EXPECT_EQ(m.FindTweensPool("menu_bob")->queue_array.at(0).size(), 2u);
     EXPECT_EQ(m.currentLayer, 1);
-    CBaseGui* options = m.GetDialog(1, "options_dialog");
+    CBaseGui* options = m.GetDialog(1, "setting_dialog");
     ASSERT_NE(options, nullptr);
     EXPECT_NE(dynamic_cast<CXDialog*>(options), nullptr);
     EXPECT_EQ(options->GetRenderPriority(), 2);

@@ -1,18 +1,47 @@
 #include "tests/support/ChildProgram.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <thread>
 
 namespace {
 
-int RunChildOnce(const std::vector<std::string>& args, const ChildEnv& env, const std::string& stderrPath) {
+// The child's wait status; past the time limit it is asked to abort, then killed.
+int WaitForChild(pid_t pid, int secondsLimit) {
+    int status = 0;
+    if (secondsLimit <= 0) {
+        waitpid(pid, &status, 0);
+        return status;
+    }
+    const auto step = std::chrono::milliseconds(50);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(secondsLimit);
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(step);
+            continue;
+        }
+        kill(pid, SIGABRT);
+        for (int i = 0; i < 400 && waitpid(pid, &status, WNOHANG) == 0; ++i) std::this_thread::sleep_for(step);
+        if (waitpid(pid, &status, WNOHANG) == 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+        }
+        break;
+    }
+    return status;
+}
+
+int RunChildOnce(const std::vector<std::string>& args, const ChildEnv& env, const std::string& stderrPath,
+                 int secondsLimit) {
     std::vector<std::string> owned = args;
     std::vector<char*> argv;
     for (std::string& a : owned) argv.push_back(a.data());
@@ -29,9 +58,7 @@ int RunChildOnce(const std::vector<std::string>& args, const ChildEnv& env, cons
         _exit(127);
     }
     if (pid < 0) return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return status;
+    return WaitForChild(pid, secondsLimit);
 }
 
 std::string ReadChildStderr(const std::string& path) {
@@ -55,11 +82,11 @@ bool IsLeakCheckerToolCrash(const std::string& stderrText) {
 }
 
 int RunChildProgram(const std::vector<std::string>& args, const ChildEnv& env, const std::string& stderrPath,
-                    const std::function<void()>& prepare, std::string* stderrText) {
+                    const std::function<void()>& prepare, std::string* stderrText, int secondsLimit) {
     int status = -1;
     for (int attempt = 0; attempt < kLeakToolAttempts; ++attempt) {
         if (prepare) prepare();
-        status = RunChildOnce(args, env, stderrPath);
+        status = RunChildOnce(args, env, stderrPath, secondsLimit);
         const std::string text = ReadChildStderr(stderrPath);
         std::cerr << text;
         std::remove(stderrPath.c_str());

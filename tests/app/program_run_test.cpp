@@ -27,7 +27,7 @@ std::string Env(const char* name) {
     return value ? value : "";
 }
 
-// The build folder: from the environment, else two levels above this test program (tests/test_shell).
+// The build folder: from the environment, else two levels above this test program (tests/test_app).
 std::string BinaryDir() {
     if (std::string dir = Env("CORVANE_BINARY_DIR"); !dir.empty()) return dir;
     char path[4096];

@@ -306,3 +306,34 @@ TEST_F(PanelTakeTest, LoudAppliesAndReturnsNotify) {
 }
 
 }  // namespace
+
+namespace {
+
+// Releasing the panel mid-flight or while a kill effect plays gives every emitter back once and
+// leaves nothing behind (the sanitizer build watches the rest).
+TEST_F(PanelTakeTest, APanelReleasedMidFlightOrWhileAnElementDiesLeavesNothing) {
+    particles.known = {"trail", "puff", "sparkle"};
+    GetDescriptionByName("lamp")->particle_inventory_kill.name = "puff";
+    GetDescriptionByName("key")->particle_to_inventory = "sparkle";
+    panel->Clear();
+    for (const char* item : {"key", "coin", "lamp"}) panel->AddInventoryObject(item, 0, -1, 0, true, -1, item);
+    panel->m_hReturnFx = particles.CreateEmitter("trail");
+    Take(1);
+    panel->ReturnTaken(true);
+    panel->m_bReturnWanted = true;
+    panel->m_vReturnPos = {700, 300};
+    Frame(false);
+    ASSERT_EQ(panel->GetTakeState(), CMultiElement::Returning);
+    panel->RemoveElement("lamp");
+    ASSERT_TRUE(panel->GetElement(2)->m_bRemoving);
+    const int killFx = panel->GetElement(2)->m_KillFx.emitter;
+    ResetGuiManagerForTest();
+    panel = nullptr;
+    std::map<int, int> destroyed;
+    for (int handle : particles.destroyed) ++destroyed[handle];
+    for (auto& [handle, times] : destroyed) EXPECT_EQ(times, 1) << handle;
+    EXPECT_EQ(particles.working.count(killFx), 0u) << "the kill effect went with its element";
+    EXPECT_TRUE(particles.working.empty()) << "every emitter was given back";
+}
+
+}  // namespace

@@ -216,19 +216,23 @@ void CMultiElement::Clear() {
     m_vElements.clear();
 }
 
-void CMultiElement::ApplyTaken(bool quiet) {
+// What ApplyTaken and ReturnTaken begin with: the return effect stops at once, and a loud call
+// tells the panel's listeners.
+void CMultiElement::EndCarry(bool quiet) {
     if (IParticleService* particles = PanelParticles(); particles && m_hReturnFx != -1)
         particles->StopEmitter(m_hReturnFx, true);
     if (!quiet) SendGuiMessage(kTakeNotification);
+}
+
+void CMultiElement::ApplyTaken(bool quiet) {
+    EndCarry(quiet);
     m_bApplyPending = true;
     m_nTakeState = Applied;
     m_bReturnWanted = false;
 }
 
 void CMultiElement::ReturnTaken(bool quiet) {
-    if (IParticleService* particles = PanelParticles(); particles && m_hReturnFx != -1)
-        particles->StopEmitter(m_hReturnFx, true);
-    if (!quiet) SendGuiMessage(kTakeNotification);
+    EndCarry(quiet);
     m_bReturnWanted = false;
     m_nTakeState = PutBack;
 }

@@ -196,6 +196,7 @@ private:
     };
     void MakeEmitters();
     void DestroyEmitters();
+    void EndCarry(bool quiet);
     void ReadParams();
     void ReadLinkedControls();
     void Listen();

@@ -23,6 +23,7 @@
 #include "hud/inventory/MultiElement.h"
 #include "player/ItemList.h"
 #include "tests/gui/GuiTestSupport.h"
+#include "tests/support/FakeGame.h"
 #include "tests/support/FakeGameWorld.h"
 #include "tests/support/FakeLocationHost.h"
 #include "tests/support/FakeMedia.h"
@@ -31,13 +32,7 @@
 #include "world/WorldObjectRegistry.h"
 
 // A game whose inventory kind follows its description's game type (14: the match-3 board's).
-struct HudGame : CBaseGame {
-    bool IsComplete() override { return false; }
-    bool IsFinished() override { return false; }
-    bool GetBoardFlag() override { return false; }
-    bool LoadSceneFile(TGame*) override { return false; }
-    bool SetDescriptionFields(GameStateRecord&) override { return true; }
-    bool ApplyDescriptionFields(GameStateRecord&, bool) override { return true; }
+struct HudGame : FakeGame {
     bool IsMatch3Board() override { return match3; }
     bool IsInputCaptured() override { return captured; }
     bool match3 = false;

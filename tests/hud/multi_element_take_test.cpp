@@ -4,6 +4,7 @@
 // cancel from every state, and game event 5 at every return to the idle state.
 #include <gtest/gtest.h>
 
+#include "gui/ButtonFrameFlags.h"
 #include "gui/GuiManager.h"
 #include "tests/hud/HudFixture.h"
 #include "tests/support/FakeWorldObject.h"
@@ -334,6 +335,45 @@ TEST_F(PanelTakeTest, APanelReleasedMidFlightOrWhileAnElementDiesLeavesNothing) 
     for (auto& [handle, times] : destroyed) EXPECT_EQ(times, 1) << handle;
     EXPECT_EQ(particles.working.count(killFx), 0u) << "the kill effect went with its element";
     EXPECT_TRUE(particles.working.empty()) << "every emitter was given back";
+}
+
+}  // namespace
+
+namespace {
+
+// The glow of the taken item's partner moves at 400 per second; the carried element hides the
+// cursor with "drug_no_cursor"; a morph element starts its game instead of being taken; a game
+// that holds the mouse for itself lets no release through.
+TEST_F(PanelTakeTest, GlowCursorMorphAndCapturedInput) {
+    GetDescriptionByName("key")->inventory_combi = "lamp";
+    Take(0);
+    Frame(false, 0.25f);
+    EXPECT_FLOAT_EQ(panel->GetElement(2)->m_vIcons.front().glowAlpha, 120.0f) << "400 per second, from the taking frame on";
+    Frame(false, 1.0f);
+    EXPECT_FLOAT_EQ(panel->GetElement(2)->m_vIcons.front().glowAlpha, 255.0f);
+    EXPECT_FLOAT_EQ(panel->GetElement(1)->m_vIcons.front().glowAlpha, 0.0f);
+
+    GameParams().drug_no_cursor = true;
+    FrameCursorShown() = true;
+    Frame(false);
+    EXPECT_FALSE(FrameCursorShown()) << "hidden while carried";
+    panel->ReturnTaken(true);
+    Frame(false);
+    FrameCursorShown() = true;
+    Frame(false);
+    EXPECT_TRUE(FrameCursorShown());
+
+    panel->GetElement(1)->m_nStartGame = 7;
+    ClickSlot(1);
+    EXPECT_EQ(panel->GetTakeState(), CMultiElement::Idle) << "a morph element is not carried";
+
+    MakeCurrentGame(0);
+    game.captured = true;
+    ClickSlot(2);
+    EXPECT_EQ(panel->GetTakeState(), CMultiElement::Idle) << "the press was the game's";
+    game.captured = false;
+    ClickSlot(2);
+    EXPECT_EQ(panel->GetTakeState(), CMultiElement::Taken);
 }
 
 }  // namespace

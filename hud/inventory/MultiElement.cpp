@@ -207,6 +207,11 @@ CBaseGui* CMultiElement::Clone() {
     return copy;
 }
 
+void CMultiElement::CloneWithName(const char* cloneName, CBaseGui** clone) {
+    CBaseGui::CloneWithName(cloneName, clone);
+    if (auto* copy = clone ? dynamic_cast<CMultiElement*>(*clone) : nullptr) copy->ReadLinkedControls();
+}
+
 // ---- the panel's own operations ----
 
 void CMultiElement::Clear() {

@@ -31,6 +31,8 @@ public:
     void Update(float dt) override;
     bool LoadParams() override;
     CBaseGui* Clone() override;
+    // The copy with its own children; its scroll buttons and count text control are found among them.
+    void CloneWithName(const char* cloneName, CBaseGui** clone) override;
     void UpdateInput(float dt) override;
 
     // --- the panel's own operations, in slot order ---

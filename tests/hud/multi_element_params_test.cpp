@@ -161,4 +161,20 @@ TEST_F(PanelParamsTest, ACloneOwnsItsEmittersAndSharesItsElements) {
     EXPECT_EQ(destroyed.size(), 8u);
 }
 
+// A copy made with its children finds its scroll buttons among its own children.
+TEST_F(PanelParamsTest, ACopyWithItsChildrenScrollsWithItsOwnButtons) {
+    ASSERT_NE(LoadPanel(), nullptr);
+    CBaseGui* made = nullptr;
+    panel->CloneWithName("inventory_copy", &made);
+    auto* copy = dynamic_cast<CMultiElement*>(made);
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy->m_pLeftButton, nullptr);
+    EXPECT_NE(copy->m_pLeftButton, panel->m_pLeftButton);
+    EXPECT_EQ(copy->m_pLeftButton->name, "left");
+    EXPECT_NE(copy->m_pRightButton, nullptr);
+    EXPECT_NE(copy->m_pTemplateText, nullptr);
+    copy->Release();
+    delete copy;
+}
+
 }  // namespace

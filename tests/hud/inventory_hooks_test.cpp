@@ -175,3 +175,28 @@ TEST_F(InventoryHooksTest, TheTutorialsStepNamesTheElementsItAllows) {
 }
 
 }  // namespace
+
+namespace {
+
+// With the fixed inventory the panel is the game screen's own "inventory": a flight aims at the
+// item's element position, and an element is taken wherever the panel clips.
+TEST_F(InventoryHooksTest, TheFixedInventoryAimsAtTheElementAndTakesWithoutAClip) {
+    SetInventoryDialogMode(true);
+    WriteLayout("panel_items.xml", Ctrl("left", "<id>1</id>") + Ctrl("right", "<id>2</id>"));
+    const std::string params = PanelParams();
+    const std::string unclipped = params.substr(0, params.find("<render_target>"));
+    WriteLayout("screen.xml", Ctrl("inventory", "<ext_path>panel_items.xml</ext_path>" + unclipped, "CMultiElement"));
+    ASSERT_TRUE(Load(2, "screen.xml"));
+    panel = hud::InventoryPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->m_vClipSize, engVector{});
+    for (const char* item : {"a", "b"}) AddOwned(item);
+    float x = 0, y = 0;
+    ASSERT_TRUE(hud::InventorySlotTarget(7, "b", &x, &y));
+    EXPECT_EQ((engVector{x, y}), panel->GetElementPosition("b", false)) << "the index plays no part";
+    ClickSlot(1);
+    EXPECT_EQ(panel->GetTakeState(), CMultiElement::Taken);
+    SetInventoryDialogMode(false);
+}
+
+}  // namespace

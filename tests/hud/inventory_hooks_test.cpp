@@ -7,6 +7,7 @@
 #include "game/TutorialManager.h"
 #include "hud/inventory/InventoryHooks.h"
 #include "tests/hud/HudFixture.h"
+#include "tests/support/FakeWorldObject.h"
 
 namespace {
 
@@ -197,6 +198,40 @@ TEST_F(InventoryHooksTest, TheFixedInventoryAimsAtTheElementAndTakesWithoutAClip
     ClickSlot(1);
     EXPECT_EQ(panel->GetTakeState(), CMultiElement::Taken);
     SetInventoryDialogMode(false);
+}
+
+}  // namespace
+
+namespace {
+
+// A tutorial step of kind 12 names an object: the element is allowed when that object's current
+// state takes an item ("inventory_cast_obj") and lists the element among its events.
+TEST_F(InventoryHooksTest, ATutorialStepOnAnObjectAllowsWhatItsStateTakes) {
+    ASSERT_NE(LoadPanel(), nullptr);
+    for (const char* item : {"coin", "lamp", "key"}) AddOwned(item);
+    MakeCurrentGame(0);
+    GameEntry* entry = registry.RegisterGame(0, 0, 1024, 768, &game);
+    auto* door = new FakeWorldObject("door", "door", &game);
+    door->AddState("coin|lamp");
+    door->AddState("coin");
+    door->desc.states[0].inventory_cast_obj = "coin:door;1";
+    door->EnterState(0);
+    entry->objects.push_back(WorldObjectRef(door));
+    THintBehavior& behaviour = GetTutorialManager().Behaviour(false);
+    behaviour.Blocks.emplace_back();
+    behaviour.Blocks.back().steps.emplace_back();
+    TStepHint& step = behaviour.Blocks.back().steps.back();
+    step.active = true;
+    step.closeKind = 12;
+    step.param2 = "door";
+    EXPECT_TRUE(panel->IsElementAllowed(0));
+    EXPECT_TRUE(panel->IsElementAllowed(1));
+    EXPECT_FALSE(panel->IsElementAllowed(2)) << "not among the state's events";
+    door->EnterState(1);
+    EXPECT_FALSE(panel->IsElementAllowed(0)) << "a state that takes no item";
+    step.param2 = "gate";
+    EXPECT_FALSE(panel->IsElementAllowed(0)) << "no such object";
+    behaviour.Blocks.clear();
 }
 
 }  // namespace

@@ -39,8 +39,8 @@ bool& g_bButtonPressTaken = ButtonPressTaken();
 bool g_bMovieClickTaken = false;
 bool g_bObjectHoverFree = true;
 bool& g_bButtonHovered = ButtonHovered();
-int g_nFrameCursorKind = 0;
-bool g_bShowCursor = true;
+int& g_nFrameCursorKind = FrameCursorKind();
+bool& g_bShowCursor = FrameCursorShown();
 std::vector<std::string>& g_ClickedButtonNames = ClickedButtonNames();
 
 bool g_bScreenshotRequested = false;

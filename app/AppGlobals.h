@@ -54,8 +54,8 @@ extern bool& g_bButtonPressTaken;  // the buttons' flags live in gui/ButtonFrame
 extern bool g_bMovieClickTaken;
 extern bool g_bObjectHoverFree;
 extern bool& g_bButtonHovered;
-extern int g_nFrameCursorKind;
-extern bool g_bShowCursor;
+extern int& g_nFrameCursorKind;  // the interface's frame flags (gui/ButtonFrameFlags.h)
+extern bool& g_bShowCursor;
 extern std::vector<std::string>& g_ClickedButtonNames;
 
 // Render requests

@@ -152,6 +152,8 @@ void GameServices::Install() {
     InstallShellPlayHost();
     // The dialogs' classes join the control factory before any layout is read.
     RegisterDialogClasses();
+    // The in-game interface's classes, likewise, and the inventory panel's hooks.
+    InstallInventoryPanel();
     // Games: type 0 of the game factory is the playable location, then the mini-game framework's
     // bases and every set of mini-games.
     RegisterGameClassSets();
@@ -174,6 +176,7 @@ void GameServices::Uninstall() {
     if (GetFrameLayers() == this) SetFrameLayers(nullptr);
     if (&GetGuiHost() == this) SetGuiHost(nullptr);
     InstallGameTutorialHost(nullptr);
+    UninstallInventoryPanel();
     GetSceneManager().ReleaseScene();
     DestroyPopupController();
     if (GetMediaServices().animations == &GetAnimationService()) GetMediaServices().animations = nullptr;

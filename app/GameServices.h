@@ -204,6 +204,13 @@ public:
     void UpdateSceneScroll(float dt) override;
     void InstallSceneScroll();
 
+    // The inventory's element panel: the in-game interface's classes, the case button's questions
+    // and the location host that answers the panel's take state (GameServicesInventory.cpp).
+    void InstallInventoryPanel();
+    void UninstallInventoryPanel();
+    bool InventoryHasContainer(const std::string& objectName) override;
+    bool MarkInventoryObject(const std::string& objectName, int emitter) override;
+
 private:
     float cursorAngle_ = 0;
 

@@ -8,6 +8,7 @@
 #include "app/ShellSteps.h"
 #include "flow/SceneManager.h"
 #include "flow/SceneScroll.h"
+#include "hud/inventory/InventoryHooks.h"
 #include "scenes/HidingObjectsScene.h"
 
 Sprite* ShellPlayHost::CommonSprite(const std::string& name) {
@@ -67,6 +68,37 @@ void ShellPlayHost::AttachDialogEmitter(CBaseGui* dialog, int emitter, float sca
 bool ShellPlayHost::ShowTitleGameDialog(const std::string& title, const std::string& declaration) {
     return ::ShowTitleGameDialog(title, declaration);
 }
+
+// ---- the inventory's element panel ----
+
+bool ShellPlayHost::InventoryPanelExists() { return hud::InventoryPanelExists(); }
+void ShellPlayHost::SetInventoryDragBlocked(bool blocked) { hud::SetInventoryDragBlocked(blocked); }
+bool ShellPlayHost::InventoryPanelOffset(float* x, float* y) { return hud::InventoryPanelOffset(x, y); }
+int ShellPlayHost::InventoryElementIndex(const std::string& item) { return hud::InventoryElementIndex(item); }
+int ShellPlayHost::InventoryElementCount() { return hud::InventoryElementCount(); }
+void ShellPlayHost::InventoryVisibleRange(int* first, int* visible) { hud::InventoryVisibleRange(first, visible); }
+void ShellPlayHost::ScrollInventory(int steps) { hud::ScrollInventory(steps); }
+bool ShellPlayHost::InventorySlotTarget(int index, const std::string& item, float* x, float* y) {
+    return hud::InventorySlotTarget(index, item, x, y);
+}
+void ShellPlayHost::AddInventoryElement(const std::string& item, int game, int slot, int index,
+                                        const std::string& object) {
+    hud::AddInventoryElement(item, game, slot, index, object);
+}
+int ShellPlayHost::InventoryPanelMode() { return hud::InventoryPanelMode(); }
+void ShellPlayHost::ClearInventoryPending() { hud::ClearInventoryPending(); }
+void ShellPlayHost::CloseInventoryPanel() { hud::CloseInventoryPanel(); }
+void ShellPlayHost::CloseInventoryPanelInMode(int mode) { hud::CloseInventoryPanelInMode(mode); }
+void ShellPlayHost::CloseInventoryForAddlyGame() { hud::CloseInventoryForAddlyGame(); }
+bool ShellPlayHost::InventoryDraggedIcon(float* x, float* y, float* width, float* height) {
+    return hud::InventoryDraggedIcon(x, y, width, height);
+}
+void ShellPlayHost::CloseTakenInventoryElement() { hud::CloseTakenInventoryElement(); }
+void ShellPlayHost::MarkInventoryElementUsed(const std::string& item, const std::string& target) {
+    hud::MarkInventoryElementUsed(item, target);
+}
+void ShellPlayHost::MarkInventoryElementForRemoval(const std::string& item) { hud::MarkInventoryElementForRemoval(item); }
+bool ShellPlayHost::InventoryPanelHolds(const std::string& name) { return hud::InventoryPanelHolds(name); }
 
 void InstallShellPlayHost() {
     static ShellPlayHost host;

@@ -28,6 +28,27 @@ public:
     void AttachDialogEmitter(CBaseGui* dialog, int emitter, float scale) override;
     bool ShowTitleGameDialog(const std::string& title, const std::string& declaration) override;
 
+    // The inventory's element panel (hud/inventory/InventoryHooks.h).
+    bool InventoryPanelExists() override;
+    void SetInventoryDragBlocked(bool blocked) override;
+    bool InventoryPanelOffset(float* x, float* y) override;
+    int InventoryElementIndex(const std::string& item) override;
+    int InventoryElementCount() override;
+    void InventoryVisibleRange(int* first, int* visible) override;
+    void ScrollInventory(int steps) override;
+    bool InventorySlotTarget(int index, const std::string& item, float* x, float* y) override;
+    void AddInventoryElement(const std::string& item, int game, int slot, int index, const std::string& object) override;
+    int InventoryPanelMode() override;
+    void ClearInventoryPending() override;
+    void CloseInventoryPanel() override;
+    void CloseInventoryPanelInMode(int mode) override;
+    void CloseInventoryForAddlyGame() override;
+    bool InventoryDraggedIcon(float* x, float* y, float* width, float* height) override;
+    void CloseTakenInventoryElement() override;
+    void MarkInventoryElementUsed(const std::string& item, const std::string& target) override;
+    void MarkInventoryElementForRemoval(const std::string& item) override;
+    bool InventoryPanelHolds(const std::string& name) override;
+
 private:
     // The running location scene, null when another scene is current.
     static CHidingObjectsScene* LocationScene();

@@ -92,6 +92,9 @@ public:
     virtual void Update(float dt) = 0;
     virtual void RenderWithContext(const CRenderContext* ctx) = 0;
     virtual bool IsFinished() = 0;
+    // Marks the movie ended (or not) where it stands: the inventory stops the movies of the element
+    // the player carries so.
+    virtual void SetFinished(bool finished) {}
     virtual void SetInUse(bool inUse) = 0;
     // What interface controls read and set on their players: the declared movie's name, the
     // enabled flag (a disabled player is neither advanced nor drawn), the play type ("type_play")

@@ -446,10 +446,11 @@ public:
     // The crucible's dropped image lies over an object of the game whose state has
     // "iterate_tiegel"; null when none.
     virtual CWorldObject* CrucibleDropTarget(CBaseGame* game) { return nullptr; }
-    // The panel's taken element: closed, refreshed, marked used, or marked for removal by item.
+    // The panel's taken element: closed, refreshed, marked used (on the world object of that
+    // description name), or marked for removal by item.
     virtual void CloseTakenInventoryElement() {}
     virtual void RefreshTakenInventoryElement() {}
-    virtual void MarkInventoryElementUsed(const std::string& item) {}
+    virtual void MarkInventoryElementUsed(const std::string& item, const std::string& target) {}
     virtual void MarkInventoryElementForRemoval(const std::string& item) {}
     // The element under the pointer (empty when none); the taken and that element are replaced by
     // the result at the second's place.

@@ -191,6 +191,9 @@ public:
     virtual void OnSwappedOut() {}
     // False for a location; the mini-game families answer for themselves.
     virtual bool IsPuzzleActive() { return false; }
+    // True while the game holds the mouse for itself (the inventory then forgets the button state);
+    // false for the base and the location.
+    virtual bool IsInputCaptured() { return false; }
 
     // What the location play's frame asks of its main and additional games.
     // The game shows results before it ends ("game_results" plays, play state 7).

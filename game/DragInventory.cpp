@@ -178,7 +178,7 @@ bool CFindObject::InventoryUseOn(CWorldObject* object, const std::string& item, 
     } else {
         if (uses == 0) play.CloseTakenInventoryElement();
         else if (uses != useLimit) play.RefreshTakenInventoryElement();
-        play.MarkInventoryElementUsed(item);
+        play.MarkInventoryElementUsed(item, desc ? desc->name : std::string());
     }
     TestIterateObjects();
     return true;

@@ -221,6 +221,9 @@ public:
     void PutObjToInventory();
     void ApplyStateLists(const THidingObjectDesc* desc, int stateIndex);
     void StartSubGame(TSubGameDesc* subGame) override;
+    // Starts the current sub-location's game of that number as an additional game (an inventory
+    // element that starts a game); nothing outside location play.
+    void PlayGameByNumber(int gameNumber);
     bool ApplyObjectKey(int gameNumber) override;
     bool CheckSceneItems() override;
     void PlayToEnd();

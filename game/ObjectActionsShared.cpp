@@ -401,6 +401,15 @@ void CFindObject::StartSubGame(TSubGameDesc* subGame) {
     g_pGameControlCenter->Play(m_nCurrentSubLocation, n, false, false, false, false);
 }
 
+void CFindObject::PlayGameByNumber(int n) {
+    if (!g_pGameControlCenter || !g_pCurrentSubLocation || !g_pCurrentSubLocation->FindGame(n)) return;
+    TSubGameDesc* record = nullptr;
+    if (description)
+        for (TSubGameDesc& own : description->subgames)
+            if (own.game == n) record = &own;
+    g_pGameControlCenter->PlayAddlyGame(n, record, false, false);
+}
+
 bool CFindObject::ApplyObjectKey(int n) {
     if (g_pGameControlCenter && g_pGameControlCenter->m_nNextGame != -1) return true;
     TGame* game = g_pCurrentSubLocation ? g_pCurrentSubLocation->FindGame(n) : nullptr;

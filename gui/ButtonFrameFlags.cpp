@@ -14,3 +14,13 @@ std::vector<std::string>& ClickedButtonNames() {
     static std::vector<std::string> names;
     return names;
 }
+
+int& FrameCursorKind() {
+    static int kind = 0;
+    return kind;
+}
+
+bool& FrameCursorShown() {
+    static bool shown = true;
+    return shown;
+}

@@ -1,6 +1,7 @@
-// The buttons' per-frame flags: the hover taken by the first button under the mouse, a button
-// hovered in this frame, and the names of the buttons clicked in this frame. The frame callback
-// clears them at the start of every frame.
+// The interface's per-frame flags: the hover taken by the first button under the mouse, a button
+// hovered in this frame, the names of the buttons clicked in this frame, and the cursor of the
+// frame (its kind, 0 the normal one, and whether it is drawn at all). The frame callback resets
+// them at the start of every frame.
 #pragma once
 #include <string>
 #include <vector>
@@ -8,3 +9,5 @@
 bool& ButtonPressTaken();
 bool& ButtonHovered();
 std::vector<std::string>& ClickedButtonNames();
+int& FrameCursorKind();
+bool& FrameCursorShown();

@@ -84,7 +84,7 @@ CBaseGui* (*const kGuiTypes[])() = {
     &MakeGuiControl<CBaseListBox>,  // 6 "ListBox": CBaseListBox
     &MakeGuiControl<CEditField>,  // 7 "Edit": CEditField
     &MakeGuiControl<CRichText>,  // 8 "RichText": CRichText
-    nullptr,                    // 9 "MultiElement": CMultiElement
+    nullptr,                    // 9 "MultiElement": CMultiElement, registered by the in-game interface
     &MakeGuiControl<CXPalette>,  // 10 "Palette": CXPalette
     &MakeGuiControl<CIterateGuiObject>,  // 11 "IterateGuiObject": CIterateGuiObject
     &MakeGuiControl<IterateGuiObjectContainerCtr>,  // 12 "IterateGuiObjectContainer": IterateGuiObjectContainerCtr
@@ -105,6 +105,12 @@ std::map<std::string, GuiClassMaker>& RegisteredGuiClasses() {
     return classes;
 }
 
+// The type slots the higher libraries filled, by GuiTypeNames index.
+std::map<int, GuiClassMaker>& RegisteredGuiTypes() {
+    static std::map<int, GuiClassMaker> types;
+    return types;
+}
+
 }  // namespace
 
 void RegisterGuiClass(const char* className, GuiClassMaker make) {
@@ -121,8 +127,16 @@ CBaseGui* CreateGuiByClassName(const char* className) {
     return it == registered.end() ? nullptr : it->second();
 }
 
+void RegisterGuiType(int typeIndex, GuiClassMaker make) {
+    if (typeIndex < 0 || typeIndex >= static_cast<int>(std::size(kGuiTypes)) || !make) return;
+    RegisteredGuiTypes()[typeIndex] = make;
+}
+
 CBaseGui* CreateGuiByType(const char* typeName) {
     const int index = GetGuiTypeIndex(typeName);
-    if (index < 0 || !kGuiTypes[index]) return nullptr;
-    return kGuiTypes[index]();
+    if (index < 0) return nullptr;
+    if (kGuiTypes[index]) return kGuiTypes[index]();
+    const auto& registered = RegisteredGuiTypes();
+    auto it = registered.find(index);
+    return it == registered.end() ? nullptr : it->second();
 }

@@ -13,5 +13,9 @@ CBaseGui* CreateGuiByClassName(const char* className);
 // class name; a second registration of the same name replaces the maker. Called at start-up.
 using GuiClassMaker = CBaseGui* (*)();
 void RegisterGuiClass(const char* className, GuiClassMaker make);
+// Fills the factory's slot of a GUI type (GuiTypeNames index) whose class a higher library builds
+// (type 9 "MultiElement", the in-game interface's element panel); a second registration replaces
+// the maker, an index outside the table is ignored. Called at start-up.
+void RegisterGuiType(int typeIndex, GuiClassMaker make);
 // A new control of the type's class, or null for an unknown type or a class not built yet.
 CBaseGui* CreateGuiByType(const char* typeName);

@@ -30,6 +30,7 @@ public:
     void Update(float dt) override;
     void RenderWithContext(const CRenderContext* ctx) override;
     bool IsFinished() override { return finished; }
+    void SetFinished(bool ended) override { finished = ended; }
     void SetInUse(bool inUse) override {}
     const std::string& GetMovieName() override { return name; }
     bool IsEnabled() override { return playing; }

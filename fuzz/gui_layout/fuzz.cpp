@@ -15,6 +15,7 @@
 #include "gui/BaseGui.h"
 #include "gui/GuiManager.h"
 #include "gui/Interface.h"
+#include "hud/HudClasses.h"
 #include "xml/XmlFiles.h"
 
 namespace {
@@ -69,6 +70,7 @@ CORVANE_FUZZ_TARGET(gui_layout) {
     static bool ready = [] {
         SetCoreEngine(fuzzing::MemoryFileEngine());
         SetXmlPackReader(ServeLayoutFuzzFile);
+        RegisterHudClasses();
         return true;
     }();
     (void)ready;

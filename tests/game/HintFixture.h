@@ -55,7 +55,9 @@ struct HintPlayHost : PlayHost {
     int InventoryPanelMode() override { return panelMode; }
     void CloseTakenInventoryElement() override { log.push_back("close taken"); }
     void RefreshTakenInventoryElement() override { log.push_back("refresh taken"); }
-    void MarkInventoryElementUsed(const std::string& item) override { log.push_back("used " + item); }
+    void MarkInventoryElementUsed(const std::string& item, const std::string& target) override {
+        log.push_back("used " + item + " on " + target);
+    }
     void MarkInventoryElementForRemoval(const std::string& item) override { log.push_back("remove " + item); }
     std::string InventoryElementUnderPointer() override { return under; }
     void CombineInventoryElements(const std::string& a, const std::string& b, const std::string& r) override {

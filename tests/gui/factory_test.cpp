@@ -97,4 +97,21 @@ TEST(GuiFactory, RegisteredClassesComeAfterTheFactorysOwn) {
     EXPECT_EQ(CreateGuiByClassName("TestNoMaker"), nullptr);
 }
 
+// A higher library fills a type slot the factory leaves empty; the factory's own slots keep their
+// classes, and indices outside the type table are ignored.
+TEST(GuiFactory, RegisteredTypesFillOnlyTheEmptySlots) {
+    EXPECT_EQ(CreateGuiByType("MultiElement"), nullptr) << "type 9 waits for its library";
+    RegisterGuiType(GetGuiTypeIndex("MultiElement"), &MakeRegisteredDialog);
+    RegisterGuiType(GetGuiTypeIndex("Button"), &MakeImpostor);
+    RegisterGuiType(-1, &MakeImpostor);   // ignored
+    RegisterGuiType(999, &MakeImpostor);  // ignored
+    RegisterGuiType(GetGuiTypeIndex("Edit"), nullptr);  // ignored
+    const std::unique_ptr<CBaseGui> made(CreateGuiByType("multielement"));
+    EXPECT_NE(dynamic_cast<RegisteredDialog*>(made.get()), nullptr);
+    const std::unique_ptr<CBaseGui> button(CreateGuiByType("Button"));
+    EXPECT_EQ(typeid(*button), typeid(CButton));
+    const std::unique_ptr<CBaseGui> edit(CreateGuiByType("Edit"));
+    EXPECT_NE(edit, nullptr) << "the factory's own edit field";
+}
+
 }  // namespace

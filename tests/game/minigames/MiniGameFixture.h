@@ -17,8 +17,10 @@
 #include "flow/HintButton.h"
 #include "game/GameWorldQueries.h"
 #include "gui/BaseGui.h"
+#include "gui/GuiManager.h"
 #include "gui/GuiMessages.h"
 #include "gui/ListBox.h"
+#include "player/ProfileManager.h"
 #include "tests/game/BaseGameFixture.h"
 #include "tests/support/FakeLocationHost.h"
 #include "tests/support/FakeMedia.h"
@@ -70,6 +72,10 @@ struct MiniGameTest : ::testing::Test {
         ResetFlowGlobals();
         EmptyRegistry();
         m_nCurrentSubLocation = kSubLocation;
+        // The profile manager installs its own answers when it is first made (the hint button asks
+        // it): made now, so that the test's profile answers stay installed whatever ran before.
+        GetProfileManager();
+        SetProfileQueries(&profiles);
         profiles.current = &profile;
         profile.mainRecord.m_mapGames[kSubLocation] = GameStateRecord();
         list.name = "list_game";
@@ -79,6 +85,7 @@ struct MiniGameTest : ::testing::Test {
         hint.name = "ButtonHint";
         gui.controls = {{"toolbar_panel", &toolbar}, {"SkipMiniWindowBtn", &skip}, {"right_menu", &menu}};
         g_pRightMenu = &menu;
+        GetGuiManager();  // the hint button is kept only while the interface lives
         FindHintButton();
         desc.n = 1;
         desc.game_type = 300;

@@ -1,0 +1,39 @@
+// The program's answers about the inventory's element panel, each forwarded to the in-game
+// interface: what the case button asks, and what the location asks of the panel's take state.
+#include "app/GameServices.h"
+#include "game/LocationHost.h"
+#include "hud/HudClasses.h"
+#include "hud/inventory/InventoryHooks.h"
+
+namespace {
+
+// The location's host with the panel's answers; every other answer is the default one.
+class InventoryLocationHost : public LocationHost {
+public:
+    int InventoryPanelState() override { return hud::InventoryPanelMode(); }
+    bool InventoryHasActiveElement() override { return hud::InventoryHasActiveElement(); }
+};
+
+InventoryLocationHost& ProgramLocationHost() {
+    static InventoryLocationHost host;
+    return host;
+}
+
+}  // namespace
+
+void GameServices::InstallInventoryPanel() {
+    RegisterHudClasses();
+    SetLocationHost(&ProgramLocationHost());
+}
+
+void GameServices::UninstallInventoryPanel() {
+    if (&GetLocationHost() == &ProgramLocationHost()) SetLocationHost(nullptr);
+}
+
+bool GameServices::InventoryHasContainer(const std::string& objectName) {
+    return hud::InventoryHasContainer(objectName);
+}
+
+bool GameServices::MarkInventoryObject(const std::string& objectName, int emitter) {
+    return hud::MarkInventoryObject(objectName, emitter);
+}

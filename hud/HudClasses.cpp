@@ -1,0 +1,17 @@
+#include "hud/HudClasses.h"
+
+#include "data/Vocabulary.h"
+#include "gui/GuiFactory.h"
+#include "hud/inventory/MultiElement.h"
+
+namespace {
+template <class T>
+CBaseGui* MakeHudControl() {
+    return new T();
+}
+}  // namespace
+
+void RegisterHudClasses() {
+    RegisterGuiClass("CMultiElement", &MakeHudControl<CMultiElement>);
+    RegisterGuiType(GetGuiTypeIndex("MultiElement"), &MakeHudControl<CMultiElement>);
+}

@@ -1,0 +1,209 @@
+// Adding to the element panel: parts of a whole object, part counts and owned counts, the icon
+// chosen by count, elements of another game's inventory, the hover picture beside the icon's file,
+// the icons of a multi-picture item and a completed set.
+#include <gtest/gtest.h>
+
+#include "tests/hud/HudFixture.h"
+
+namespace {
+
+struct PanelAddTest : HudFixture {
+    void SetUp() override {
+        HudFixture::SetUp();
+        ASSERT_NE(LoadPanel(), nullptr);
+    }
+    TOleContainers* Element(const std::string& name) { return panel->FindContainer(name); }
+    std::wstring CountText(const std::string& name) {
+        TOleContainers* element = Element(name);
+        return element && !element->m_vIcons.empty() ? element->m_vIcons.front().countText : L"?";
+    }
+    Sprite* IconSprite(const std::string& name) {
+        return registry.locationResources->GetSprite(name.c_str());
+    }
+};
+
+// Parts of a whole object gather in one element of the whole's group until the last part comes;
+// the whole object then replaces that element and joins the item list.
+TEST_F(PanelAddTest, PartsGatherInOneGroupElementUntilTheWholeObjectReplacesIt) {
+    THidingObjectDesc& vase = Describe("vase");
+    vase.parts_names = {"shard_a", "shard_b", "shard_c"};
+    vase.inventory_add_cnt = 1;
+    for (const char* part : {"shard_a", "shard_b", "shard_c"}) Describe(part).general_object_name = "vase";
+
+    AddOwned("shard_a");
+    AddOwned("shard_b");
+    ASSERT_EQ(panel->GetElementCount(), 1) << "one element for the parts";
+    TOleContainers* group = panel->GetElement(0);
+    EXPECT_EQ(group->m_strName, "shard_a") << "named after the first part added";
+    EXPECT_EQ(group->m_strGroup, "vase");
+    EXPECT_EQ(group->m_vIcons.size(), 2u);
+
+    AddOwned("shard_c");
+    ASSERT_EQ(panel->GetElementCount(), 1);
+    EXPECT_EQ(panel->GetElementName(0), "vase");
+    EXPECT_TRUE(panel->GetElement(0)->m_strGroup.empty());
+    EXPECT_NE(FindItem(Items(), "vase"), nullptr) << "the whole object joins the item list";
+
+    // Once the whole is owned, another part adds nothing.
+    panel->AddInventoryObject("shard_a", 0, -1, 0, false, -1, "shard_a");
+    EXPECT_EQ(panel->GetElementCount(), 1);
+}
+
+TEST_F(PanelAddTest, CountTextsAndTheRuleOfTakingAPartialItem) {
+    struct Case {
+        int maxParts;
+        int owned;
+        const wchar_t* text;
+        bool takeable;
+    };
+    const Case cases[] = {
+        {3, 2, L"2/3", false}, {3, 3, L"3/3", true}, {3, 4, L"", true},  // past its parts: no text
+        {0, 4, L"x4", true},   {0, 2, L"x2", true},  {0, 1, L"", true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string name = "item" + std::to_string(n++);
+        Describe(name).inventory_max_parts = c.maxParts;
+        AddOwned(name, c.owned);
+        ASSERT_NE(Element(name), nullptr) << name;
+        EXPECT_EQ(CountText(name), c.text) << "max " << c.maxParts << ", owned " << c.owned;
+        EXPECT_EQ(Element(name)->m_bTakeable, c.takeable) << "max " << c.maxParts << ", owned " << c.owned;
+    }
+}
+
+TEST_F(PanelAddTest, TheIconListIsChosenByTheCount) {
+    for (const char* sprite : {"one", "two", "three"}) DeclareSprite(sprite);
+    struct Case {
+        int owned;
+        const char* icon;
+    };
+    const Case cases[] = {{5, "three"}, {2, "two"}, {1, "one"}, {0, "one"}};
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string name = "gem" + std::to_string(n++);
+        Describe(name).inventory_obj_sprite_icons = {"one", "two", "three"};
+        if (c.owned > 0) Own(name, c.owned);
+        panel->AddInventoryObject(name, 0, -1, 0, false, -1, name);
+        ASSERT_NE(Element(name), nullptr) << c.owned;
+        EXPECT_EQ(Element(name)->m_vIcons.front().sprite, IconSprite(c.icon)) << "count " << c.owned;
+    }
+}
+
+TEST_F(PanelAddTest, AnElementNobodyTookAnswersMinusOne) {
+    AddOwned("key");
+    InventoryIcon icon;
+    icon.sprite = IconSprite("key_icon");
+    // An index that names no element.
+    EXPECT_EQ(panel->AddElement(icon, "coin", 7, "", "", 0, true, false, 0, -1), -1);
+    EXPECT_EQ(panel->AddElement(icon, "coin", -2, "", "", 0, true, false, 0, -1), -1);
+    // Without a sprite.
+    InventoryIcon bare;
+    EXPECT_EQ(panel->AddElement(bare, "coin", -1, "", "", 0, true, false, 0, -1), -1);
+    EXPECT_EQ(panel->GetElementCount(), 1);
+    EXPECT_EQ(panel->GetElement(0)->m_vIcons.size(), 1u) << "the key's element got nothing";
+    // The save trace has every try.
+    ASSERT_FALSE(profiles.traces.empty());
+    EXPECT_EQ(profiles.traces.back(), "CMultiElement::AddElement: name:coin, c:0, t:0, b:-1 ");
+}
+
+// While the match-3 board is the current game, an element of the location's inventory is made and
+// dropped: it answers -1 (not the last element's index), and the multi-picture icons of step 11
+// do not land in an unrelated element.
+TEST_F(PanelAddTest, AnElementOfAnotherInventoryIsDropped) {
+    AddOwned("key");
+    MakeCurrentGame(14);
+    InventoryIcon icon;
+    icon.sprite = IconSprite("key_icon");
+    EXPECT_EQ(panel->AddElement(icon, "coin", -1, "", "", 0, true, false, 0, -1), -1);
+    EXPECT_EQ(panel->AddElement(icon, "coin", -1, "", "", 0, true, false, 1, -1), 1) << "its own kind joins";
+
+    THidingObjectDesc& set = Describe("cards");
+    set.inventory_obj_multisprite_icons = true;
+    Describe("card_b");
+    AddItem(Items(), "cards", -1, 1, 0, -1, 1, "card_a");
+    AddItem(Items(), "cards", -1, 1, 0, -1, 1, "card_b");
+    panel->AddInventoryObject("cards", 0, -1, 0, false, -1, "cards");
+    EXPECT_EQ(panel->GetElementCount(), 2);
+    EXPECT_EQ(panel->FindElementIndex("cards"), -1);
+    EXPECT_EQ(panel->GetElement(1)->m_vIcons.size(), 1u) << "the last element got no stray icon";
+}
+
+TEST_F(PanelAddTest, AMultiPictureItemShowsEveryMembersIcon) {
+    THidingObjectDesc& set = Describe("cards", "cards_icon");
+    set.inventory_obj_multisprite_icons = true;
+    Describe("card_b").name_desc = "b_desc";
+    Describe("card_c");
+    for (const char* card : {"card_a", "card_b", "card_c"}) AddItem(Items(), "cards", -1, 1, 0, -1, 1, card);
+    panel->AddInventoryObject("cards", 0, -1, 0, false, -1, "cards");
+    TOleContainers* element = Element("cards");
+    ASSERT_NE(element, nullptr);
+    ASSERT_EQ(element->m_vIcons.size(), 3u);
+    EXPECT_EQ(element->m_vIcons[0].sprite, IconSprite("cards_icon"));
+    EXPECT_EQ(element->m_vIcons[1].sprite, IconSprite("card_b_icon"));
+    EXPECT_EQ(element->m_vIcons[2].sprite, IconSprite("card_c_icon"));
+}
+
+TEST_F(PanelAddTest, WithoutAnIconNothingIsAdded) {
+    THidingObjectDesc& ghost = Describe("ghost");
+    ghost.sprite_icon = "undeclared";
+    AddOwned("ghost");
+    EXPECT_EQ(panel->GetElementCount(), 0);
+    panel->AddInventoryObject("not_described", 0, -1, 0, false, -1, "");
+    EXPECT_EQ(panel->GetElementCount(), 0);
+}
+
+// The hover picture is the icon's file with "-hover" before the file name's extension; a dot in a
+// folder name is no extension.
+TEST_F(PanelAddTest, TheHoverPictureLiesBesideTheIconsFile) {
+    struct Case {
+        const char* file;
+        const char* hoverFile;  // written when not null
+        bool hover;
+    };
+    const Case cases[] = {
+        {"gfx/key.png", "gfx/key-hover.png", true},
+        {"gfx/lamp.png", nullptr, false},
+        {"gfx/set.v2/ring", "gfx/set.v2/ring-hover", true},
+        {"gfx/set.v2/coin", "gfx/set-hover.v2/coin", false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string name = "thing" + std::to_string(n++);
+        auto texture = std::make_unique<RTexture>();
+        texture->name = name + "_tex";
+        texture->filename = c.file;
+        registry.locationResources->Add(RES_TEXTURE, std::move(texture));
+        auto sprite = std::make_unique<RSprite>();
+        sprite->name = name + "_icon";
+        sprite->textureName = name + "_tex";
+        sprite->rect[2] = sprite->rect[3] = kIcon;
+        registry.locationResources->Add(RES_SPRITE, std::move(sprite));
+        if (c.hoverFile) WritePng(c.hoverFile, 12, 6);
+        AddOwned(name);
+        TOleContainers* element = Element(name);
+        ASSERT_NE(element, nullptr) << c.file;
+        Sprite* hover = element->m_vIcons.front().hoverSprite;
+        EXPECT_EQ(hover != nullptr, c.hover) << c.file;
+        if (hover) EXPECT_EQ(hover->GetWidth(), 12) << "over the whole hover texture";
+    }
+}
+
+// A set that reached its parts becomes its complete object, and the next input pass asks for the
+// inventory's rebuild once.
+TEST_F(PanelAddTest, ACompleteSetBecomesItsCompleteObject) {
+    THidingObjectDesc& beads = Describe("beads");
+    beads.inventory_max_parts = 3;
+    beads.complete_inv_obj = "necklace";
+    AddOwned("beads", 2);
+    EXPECT_EQ(panel->m_nFlags & CMultiElement::kRefreshRequested, 0) << "two of three";
+    AddItem(Items(), "beads", -1, 1, 0, -1, 1, "");
+    panel->AddInventoryObject("beads", 0, -1, 0, false, -1, "beads");
+    EXPECT_EQ(FindItem(Items(), "beads"), nullptr);
+    EXPECT_NE(FindItem(Items(), "necklace"), nullptr);
+    EXPECT_NE(panel->m_nFlags & CMultiElement::kRefreshRequested, 0);
+    panel->UpdateInput(0.01f);
+    panel->UpdateInput(0.01f);
+    EXPECT_EQ(play.refreshes, 1);
+}
+
+}  // namespace

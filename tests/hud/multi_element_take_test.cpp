@@ -1,0 +1,379 @@
+// Taking, applying and returning an element with fake input and clock: the click is the release,
+// what may not be taken, the modal dialog, the developer keys, the scene's judgement of an applied
+// element with and without a translate movie, the put back with and without the flight home, the
+// cancel from every state, and game event 5 at every return to the idle state.
+#include <gtest/gtest.h>
+
+#include "gui/ButtonFrameFlags.h"
+#include "gui/GuiManager.h"
+#include "tests/hud/HudFixture.h"
+#include "tests/support/FakeWorldObject.h"
+#include "tests/support/RecordingEvents.h"
+#include "world/MovieManager.h"
+
+namespace {
+
+constexpr int kPageUp = 0x21;
+
+struct PanelTakeTest : HudFixture {
+    void SetUp() override {
+        HudFixture::SetUp();
+        ASSERT_NE(LoadPanel(), nullptr);
+        for (const char* item : {"key", "coin", "lamp"}) AddOwned(item);
+    }
+    void TearDown() override {
+        GetGuiManager().modal.clear();
+        HudFixture::TearDown();
+    }
+    // Takes the element at visible slot n.
+    void Take(int n) {
+        ClickSlot(n);
+        ASSERT_EQ(panel->GetTakeState(), CMultiElement::Taken);
+    }
+    // A world object of the current game whose description is named so, in state `state`.
+    FakeWorldObject* PlaceTarget(const std::string& descName, int state = 0) {
+        if (!entry) entry = registry.RegisterGame(0, 0, 1024, 768, &game);
+        auto* object = new FakeWorldObject(descName, descName, &game);
+        object->AddState();
+        object->AddState();
+        object->EnterState(state);
+        entry->objects.push_back(WorldObjectRef(object));
+        return object;
+    }
+    // The location uses the taken element on that object.
+    void Apply(const std::string& target) {
+        panel->m_strApplyTarget = target;
+        panel->ApplyTaken(true);
+    }
+
+    RecordingEvents done{{CMultiElement::kTakenElementDone}};
+    GameEntry* entry = nullptr;
+};
+
+TEST_F(PanelTakeTest, TheReleaseTakesTheElementUnderTheCursor) {
+    guitest::FakeSounds sounds;
+    panel->m_strTakeSound = "pick";
+    GetDescriptionByName("coin")->inventory_combi = "purse";
+    PointAtSlot(0);
+    Frame(true);  // pressed over the key
+    PointAtSlot(1);
+    Frame(true);
+    EXPECT_EQ(panel->GetTakeState(), CMultiElement::Idle) << "a press takes nothing";
+    Frame(false);  // released over the coin
+    EXPECT_EQ(panel->GetTakeState(), CMultiElement::Taken);
+    EXPECT_EQ(panel->GetTakenIndex(), 1);
+    EXPECT_EQ(GetTutorialEvents().givenInventoryItem, "coin");
+    EXPECT_EQ(panel->m_strHighlight, "purse");
+    EXPECT_EQ(sounds.started, std::vector<std::string>{"pick"});
+    // The grab offset is from the slot's centre.
+    EXPECT_EQ(panel->m_vGrabOffset, (engVector{kIcon / 2 - kSegment / 2, kIcon / 2 - 25}));
+    // Drawn at the cursor, less half its drag picture.
+    EXPECT_EQ(panel->GetTakenElementPosition(), (engVector{host.mouseX - kIcon / 2, host.mouseY - kIcon / 2}));
+    EXPECT_NE(panel->GetTakenSprite(), nullptr);
+    // Outside the slots nothing is taken.
+    panel->CancelTake();
+    Frame(false);
+    host.mouseX = 20;
+    Frame(true);
+    Frame(false);
+    EXPECT_EQ(panel->GetTakeState(), CMultiElement::Idle);
+}
+
+// A group element, an incomplete one, a blocked panel and a tutorial-free refusal take nothing;
+// the tooltip still shows.
+TEST_F(PanelTakeTest, WhatMayNotBeTakenStillShowsItsTooltip) {
+    WriteLayout("screen.xml", Ctrl("toolbar_panel", "<id>9</id><ext_path>toolbar.xml</ext_path>") +
+                                  Ctrl("BBTDialog", "<visible>0</visible>"));
+    ASSERT_TRUE(Load(2, "screen.xml"));
+    panel = dynamic_cast<CMultiElement*>(GetInventoryPanel());
+    ASSERT_NE(panel, nullptr);
+    for (const char* item : {"key", "coin", "lamp"}) {
+        GetDescriptionByName(item)->text_inv_bbt = std::string("tip_") + item;
+        panel->AddInventoryObject(item, 0, -1, 0, false, -1, item);
+    }
+    panel->GetElement(0)->m_strGroup = "vase";
+    panel->GetElement(1)->m_bTakeable = false;
+    panel->GetElement(2)->m_bDraggable = false;
+    for (int slot : {0, 1, 2}) {
+        host.hints.clear();
+        ClickSlot(slot);
+        EXPECT_EQ(panel->GetTakeState(), CMultiElement::Idle) << slot;
+        EXPECT_FALSE(host.hints.empty()) << slot;
+    }
+    EXPECT_EQ(host.hints.back(), "tip_lamp");
+    // "block_drag": a plain element waits until the block is lifted.
+    panel->GetElement(2)->m_bDraggable = true;
+    panel->SetTakeBlocked(true);
+    ClickSlot(2);
+    EXPECT_EQ(panel->GetTakeState(), CMultiElement::Idle);
+    panel->SetTakeBlocked(false);
+    ClickSlot(2);
+    EXPECT_EQ(panel->GetTakeState(), CMultiElement::Taken);
+}
+
+TEST_F(PanelTakeTest, AModalDialogSkipsTheWholeUpdate) {
+    CBaseGui modal;
+    GetGuiManager().modal.push_back(&modal);
+    panel->m_strHighlight = "key";
+    panel->Scroll(1);
+    ClickSlot(0);
+    EXPECT_EQ(panel->GetTakeState(), CMultiElement::Idle);
+    EXPECT_EQ(panel->m_vScroll, (engVector{kSegment, 0})) << "no slide";
+    EXPECT_EQ(panel->GetElement(0)->m_vIcons.front().glowAlpha, 0) << "no glow";
+    GetGuiManager().modal.clear();
+    Frame(false, 0.1f);
+    EXPECT_LT(panel->m_vScroll.x, kSegment);
+}
+
+TEST_F(PanelTakeTest, TheDevelopersRemovalKeyWorksOnlyInCheatMode) {
+    PointAtSlot(0);
+    keys.Hold(kPageUp, true);
+    Frame(false);
+    EXPECT_EQ(panel->GetElementCount(), 3) << "no cheat mode";
+    keys.NextFrame();
+    keys.Hold(kPageUp, false);
+    Frame(false);
+    host.cheat = true;
+    keys.NextFrame();
+    keys.Hold(kPageUp, true);
+    Frame(false);
+    EXPECT_EQ(panel->FindElementIndex("key"), -1);
+    EXPECT_EQ(FindItem(Items(), "key"), nullptr);
+    EXPECT_NE(FindItem(Items(), "coin"), nullptr);
+}
+
+// Used up: the element is gone, the panel puts it back (state 3) and then idles; game event 5
+// comes at both steps.
+TEST_F(PanelTakeTest, AnElementUsedUpEndsThroughThePutBack) {
+    MakeCurrentGame(0);
+    PlaceTarget("door");
+    Take(1);
+    Apply("door");
+    panel->RemoveElement("coin");
+    EXPECT_EQ(panel->GetTakenIndex(), -1);
+    Frame(false);
+    EXPECT_EQ(panel->GetTakeState(), CMultiElement::PutBack);
+    EXPECT_EQ(done.Ids().size(), 1u);
+    Frame(false);
+    EXPECT_EQ(panel->GetTakeState(), CMultiElement::Idle);
+    EXPECT_EQ(done.Ids().size(), 2u);
+    EXPECT_EQ(panel->GetElementName(1), "lamp") << "the next element was not popped back";
+    EXPECT_TRUE(panel->m_strApplyTarget.empty());
+}
+
+// Used up on an object with "inv_onmouse_aftercast" still ends through the put back.
+TEST_F(PanelTakeTest, AnElementUsedUpOnAnAftercastObjectIsPutBackToo) {
+    MakeCurrentGame(0);
+    PlaceTarget("door")->desc.inv_onmouse_aftercast = true;
+    Take(1);
+    Apply("door");
+    panel->RemoveElement("coin");
+    Frame(false);
+    EXPECT_EQ(panel->GetTakeState(), CMultiElement::PutBack);
+    Frame(false);
+    EXPECT_EQ(panel->GetTakeState(), CMultiElement::Idle);
+    EXPECT_EQ(done.Ids().size(), 2u);
+}
+
+// Still there: the element pops back and the panel idles; on an aftercast object it stays taken.
+TEST_F(PanelTakeTest, AnElementThatStaysPopsBackOrStaysOnTheCursor) {
+    MakeCurrentGame(0);
+    PlaceTarget("door");
+    PlaceTarget("well")->desc.inv_onmouse_aftercast = true;
+    Take(1);
+    Apply("door");
+    Frame(false);
+    EXPECT_EQ(panel->GetTakeState(), CMultiElement::Idle);
+    EXPECT_EQ(panel->GetTakenIndex(), -1);
+    EXPECT_EQ(done.Ids().size(), 1u);
+
+    Take(1);
+    Apply("well");
+    Frame(false);
+    EXPECT_EQ(panel->GetTakeState(), CMultiElement::Taken);
+    EXPECT_EQ(panel->GetTakenIndex(), 1);
+    EXPECT_EQ(done.Ids().size(), 1u) << "no return to idle";
+}
+
+// The judgement waits for the translate movie of the state the object left; without a known
+// movie it judges at once.
+TEST_F(PanelTakeTest, TheJudgementWaitsForTheTranslateMovie) {
+    MakeCurrentGame(0);
+    TTarvexMovie record;
+    record.life_time = 0.5f;
+    GetMovieManager().DeclareMovie("hud_test_open_door", record);
+    FakeWorldObject* door = PlaceTarget("door", 1);
+    door->desc.states[0].translate_movie = "hud_test_open_door";
+    door->SetDescription(&door->desc);
+    Take(1);
+    Apply("door");
+    Frame(false, 0.1f);
+    EXPECT_NEAR(panel->m_fApplyWait, 0.4f, 1e-5) << "looked up in the first frame, which counts";
+    EXPECT_FALSE(panel->m_bApplyPending);
+    for (int i = 0; i < 3; ++i) Frame(false, 0.1f);
+    EXPECT_EQ(panel->GetTakeState(), CMultiElement::Applied) << "0.4 s of 0.5";
+    for (int i = 0; i < 3; ++i) Frame(false, 0.1f);
+    EXPECT_EQ(panel->GetTakeState(), CMultiElement::Idle) << "judged once the wait is over";
+
+    // A state without a movie, and a target no game has.
+    FakeWorldObject* gate = PlaceTarget("gate", 1);
+    (void)gate;
+    for (const char* target : {"gate", "nowhere"}) {
+        Take(1);
+        Apply(target);
+        Frame(false);
+        EXPECT_EQ(panel->GetTakeState(), CMultiElement::Idle) << target;
+    }
+}
+
+TEST_F(PanelTakeTest, APutBackElementJumpsOrFliesHome) {
+    // Without a flight: idle at the next frame.
+    Take(2);
+    panel->ReturnTaken(true);
+    EXPECT_EQ(panel->GetTakeState(), CMultiElement::PutBack);
+    Frame(false);
+    EXPECT_EQ(panel->GetTakeState(), CMultiElement::Idle);
+    EXPECT_EQ(done.Ids().size(), 1u);
+
+    // With it: the element flies from where it was drawn to its slot, then idles.
+    particles.known = {"trail"};
+    Take(2);
+    panel->m_hReturnFx = particles.CreateEmitter("trail");
+    panel->ReturnTaken(true);
+    panel->m_bReturnWanted = true;
+    panel->m_vReturnPos = {700, 300};
+    Frame(false);
+    EXPECT_EQ(panel->GetTakeState(), CMultiElement::Returning);
+    EXPECT_TRUE(particles.IsWorking(panel->m_hReturnFx));
+    const engVector slot = panel->GetSlotPosition(2, true);
+    for (int i = 0; i < 200 && panel->GetTakeState() == CMultiElement::Returning; ++i) Frame(false, 0.02f);
+    EXPECT_EQ(panel->GetTakeState(), CMultiElement::Idle);
+    EXPECT_EQ(panel->m_vReturnPos, slot) << "the flight ends on its slot";
+    EXPECT_EQ(panel->GetTakenIndex(), -1);
+    EXPECT_FALSE(particles.IsWorking(panel->m_hReturnFx));
+    EXPECT_EQ(done.Ids().size(), 2u);
+
+    // A flight asked to end at once ends at the next frame.
+    Take(2);
+    panel->ReturnTaken(true);
+    panel->m_bReturnWanted = true;
+    panel->m_vReturnPos = {700, 300};
+    Frame(false);
+    panel->m_bReturnAtOnce = true;
+    Frame(false);
+    EXPECT_EQ(panel->GetTakeState(), CMultiElement::Idle);
+    EXPECT_FALSE(panel->m_bReturnAtOnce);
+}
+
+TEST_F(PanelTakeTest, CancelFromEveryState) {
+    struct Case {
+        int state;
+        int after;
+    };
+    const Case cases[] = {{0, 0}, {1, 3}, {2, 3}, {3, 3}, {4, 4}};
+    for (const Case& c : cases) {
+        panel->m_nTakeState = c.state;
+        panel->m_fApplyWait = 2;
+        EXPECT_EQ(panel->CancelTake(), c.state);
+        EXPECT_EQ(panel->GetTakeState(), c.after) << c.state;
+        EXPECT_EQ(panel->m_fApplyWait, 0);
+    }
+}
+
+// A loud apply or return tells the panel's listeners (GUI notification 24); a quiet one does not.
+TEST_F(PanelTakeTest, LoudAppliesAndReturnsNotify) {
+    int notified = 0;
+    GetEventManager().AddListener(0, CMultiElement::kTakeNotification, reinterpret_cast<EventSender>(panel),
+                                  reinterpret_cast<uintptr_t>(&notified),
+                                  [](EventSender, uintptr_t count) { ++*reinterpret_cast<int*>(count); });
+    Take(0);
+    EXPECT_EQ(notified, 0);
+    panel->ApplyTaken(true);
+    panel->ReturnTaken(true);
+    EXPECT_EQ(notified, 0);
+    panel->ApplyTaken(false);
+    panel->ReturnTaken(false);
+    EXPECT_EQ(notified, 2);
+    Frame(false);
+    // A release while taken notifies; on the match-3 board it also puts the element back.
+    Take(0);
+    MakeCurrentGame(14);
+    game.match3 = true;
+    Frame(true);
+    Frame(false);
+    EXPECT_EQ(notified, 3 + 1);
+    EXPECT_EQ(panel->GetTakeState(), CMultiElement::PutBack);
+    GetEventManager().RemoveListenersOf(reinterpret_cast<uintptr_t>(&notified));
+}
+
+}  // namespace
+
+namespace {
+
+// Releasing the panel mid-flight or while a kill effect plays gives every emitter back once and
+// leaves nothing behind (the sanitizer build watches the rest).
+TEST_F(PanelTakeTest, APanelReleasedMidFlightOrWhileAnElementDiesLeavesNothing) {
+    particles.known = {"trail", "puff", "sparkle"};
+    GetDescriptionByName("lamp")->particle_inventory_kill.name = "puff";
+    GetDescriptionByName("key")->particle_to_inventory = "sparkle";
+    panel->Clear();
+    for (const char* item : {"key", "coin", "lamp"}) panel->AddInventoryObject(item, 0, -1, 0, true, -1, item);
+    panel->m_hReturnFx = particles.CreateEmitter("trail");
+    Take(1);
+    panel->ReturnTaken(true);
+    panel->m_bReturnWanted = true;
+    panel->m_vReturnPos = {700, 300};
+    Frame(false);
+    ASSERT_EQ(panel->GetTakeState(), CMultiElement::Returning);
+    panel->RemoveElement("lamp");
+    ASSERT_TRUE(panel->GetElement(2)->m_bRemoving);
+    const int killFx = panel->GetElement(2)->m_KillFx.emitter;
+    ResetGuiManagerForTest();
+    panel = nullptr;
+    std::map<int, int> destroyed;
+    for (int handle : particles.destroyed) ++destroyed[handle];
+    for (auto& [handle, times] : destroyed) EXPECT_EQ(times, 1) << handle;
+    EXPECT_EQ(particles.working.count(killFx), 0u) << "the kill effect went with its element";
+    EXPECT_TRUE(particles.working.empty()) << "every emitter was given back";
+}
+
+}  // namespace
+
+namespace {
+
+// The glow of the taken item's partner moves at 400 per second; the carried element hides the
+// cursor with "drug_no_cursor"; a morph element starts its game instead of being taken; a game
+// that holds the mouse for itself lets no release through.
+TEST_F(PanelTakeTest, GlowCursorMorphAndCapturedInput) {
+    GetDescriptionByName("key")->inventory_combi = "lamp";
+    Take(0);
+    Frame(false, 0.25f);
+    EXPECT_FLOAT_EQ(panel->GetElement(2)->m_vIcons.front().glowAlpha, 120.0f) << "400 per second, from the taking frame on";
+    Frame(false, 1.0f);
+    EXPECT_FLOAT_EQ(panel->GetElement(2)->m_vIcons.front().glowAlpha, 255.0f);
+    EXPECT_FLOAT_EQ(panel->GetElement(1)->m_vIcons.front().glowAlpha, 0.0f);
+
+    GameParams().drug_no_cursor = true;
+    FrameCursorShown() = true;
+    Frame(false);
+    EXPECT_FALSE(FrameCursorShown()) << "hidden while carried";
+    panel->ReturnTaken(true);
+    Frame(false);
+    FrameCursorShown() = true;
+    Frame(false);
+    EXPECT_TRUE(FrameCursorShown());
+
+    panel->GetElement(1)->m_nStartGame = 7;
+    ClickSlot(1);
+    EXPECT_EQ(panel->GetTakeState(), CMultiElement::Idle) << "a morph element is not carried";
+
+    MakeCurrentGame(0);
+    game.captured = true;
+    ClickSlot(2);
+    EXPECT_EQ(panel->GetTakeState(), CMultiElement::Idle) << "the press was the game's";
+    game.captured = false;
+    ClickSlot(2);
+    EXPECT_EQ(panel->GetTakeState(), CMultiElement::Taken);
+}
+
+}  // namespace

@@ -28,6 +28,16 @@ public:
     void AttachDialogEmitter(CBaseGui* dialog, int emitter, float scale) override;
     bool ShowTitleGameDialog(const std::string& title, const std::string& declaration) override;
 
+    // The achievements' hooks (ShellPlayHostAchievements.cpp): awards, the tracker's resource
+    // count and the popup queue.
+    bool AwardStateAchievement(const std::string& name, int* id) override;
+    void AwardAchievement(const std::string& name, int number) override;
+    void CountAchievementResource(const std::string& text) override;
+    bool AchievementPopupUnderMouse() override;
+    void HideAchievementPopups() override;
+    void ClearAchievementPopups() override;
+    void RefreshAchievementPopups() override;
+
 private:
     // The running location scene, null when another scene is current.
     static CHidingObjectsScene* LocationScene();

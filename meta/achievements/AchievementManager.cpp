@@ -19,7 +19,6 @@
 #include "game/BaseGame.h"
 #include "gui/BaseGui.h"
 #include "meta/achievements/AwardAchievement.h"
-#include "player/ProfileManager.h"
 #include "player/ProfileQueries.h"
 #include "player/SaveLocation.h"
 #include "player/SaveLocationOwner.h"
@@ -212,8 +211,7 @@ SceneStats* CAchievementManager::GetSceneStats(int n) {
 }
 
 bool CAchievementManager::FindGroupId(int n, int* id) const {
-    Profile* profile = GetProfileManager().GetCurrentProfile();
-    const bool twin = profile && IsExtraProfileName(profile->m_wsName);
+    const bool twin = GetProfileQueries().CurrentIsBonusChapterTwin();
     for (const MiniGameGroup& group : groups) {
         if (group.location != twin) continue;
         if (std::find(group.members.begin(), group.members.end(), n) == group.members.end()) continue;
@@ -242,8 +240,7 @@ MiniGameStats* CAchievementManager::GetMiniGameStats(int n) {
 }
 
 bool CAchievementManager::GroupComplete(int groupId, const std::vector<int>& played) const {
-    Profile* profile = GetProfileManager().GetCurrentProfile();
-    const bool twin = profile && IsExtraProfileName(profile->m_wsName);
+    const bool twin = GetProfileQueries().CurrentIsBonusChapterTwin();
     for (const MiniGameGroup& group : groups) {
         if (group.group_id != groupId || group.location != twin) continue;
         return std::all_of(group.members.begin(), group.members.end(), [&played](int member) {

@@ -51,6 +51,9 @@ CXDialog* CopyAchievementTemplate(CBaseGui* source, const std::string& copyName)
     return popup;
 }
 
+// A popup's height in its slot: its bounding rectangle's.
+float PopupHeight(const CBaseGui* popup) { return static_cast<float>(popup->bounds.bottom - popup->bounds.top); }
+
 }  // namespace
 
 AchievementPopupManager::AchievementPopupManager() {
@@ -106,7 +109,7 @@ CXDialog* AchievementPopupManager::MakePopup(const char* templateName, int stack
         const TGameParams& params = GameParams();
         const engVector slot = stackKey == kResourceStack ? source->position : params.achiev_dlg_pos;
         const float k = static_cast<float>(stack.shown.size());
-        popup->SetPosition(slot.x, slot.y + k * (popup->size.y + static_cast<float>(params.achiev_dlg_y_offset)));
+        popup->SetPosition(slot.x, slot.y + k * (PopupHeight(popup) + static_cast<float>(params.achiev_dlg_y_offset)));
     }
     fill(popup);
     popup->Show();
@@ -241,7 +244,7 @@ void AchievementPopupManager::ArrangeStack(PopupStack& stack, float dt) {
             if (ApproachValue(top, y, slideSpeed, &dt)) moving = true;
             popup->SetPosition(popup->position.x, top);
         }
-        y += popup->size.y + static_cast<float>(params.achiev_dlg_y_offset);
+        y += PopupHeight(popup) + static_cast<float>(params.achiev_dlg_y_offset);
     }
     stack.sliding = moving;
 }

@@ -54,6 +54,13 @@ CXDialog* CopyAchievementTemplate(CBaseGui* source, const std::string& copyName)
 // A popup's height in its slot: its bounding rectangle's.
 float PopupHeight(const CBaseGui* popup) { return static_cast<float>(popup->bounds.bottom - popup->bounds.top); }
 
+// A popup without a second position is placed for good: the interface's own slides (the whole
+// screen's controls going home at a game's end) take it back to its slot, not to the template's.
+void PlacePopup(CBaseGui* popup, float x, float y) {
+    popup->SetPosition(x, y);
+    popup->basePosition = popup->position;
+}
+
 }  // namespace
 
 AchievementPopupManager::AchievementPopupManager() {
@@ -109,7 +116,7 @@ CXDialog* AchievementPopupManager::MakePopup(const char* templateName, int stack
         const TGameParams& params = GameParams();
         const engVector slot = stackKey == kResourceStack ? source->position : params.achiev_dlg_pos;
         const float k = static_cast<float>(stack.shown.size());
-        popup->SetPosition(slot.x, slot.y + k * (PopupHeight(popup) + static_cast<float>(params.achiev_dlg_y_offset)));
+        PlacePopup(popup, slot.x, slot.y + k * (PopupHeight(popup) + static_cast<float>(params.achiev_dlg_y_offset)));
     }
     fill(popup);
     popup->Show();
@@ -242,7 +249,7 @@ void AchievementPopupManager::ArrangeStack(PopupStack& stack, float dt) {
         // Popups only ever move up into a freed slot.
         if (y < top) {
             if (ApproachValue(top, y, slideSpeed, &dt)) moving = true;
-            popup->SetPosition(popup->position.x, top);
+            PlacePopup(popup, popup->position.x, top);
         }
         y += PopupHeight(popup) + static_cast<float>(params.achiev_dlg_y_offset);
     }

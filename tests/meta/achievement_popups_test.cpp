@@ -138,6 +138,20 @@ TEST_F(PopupQueueTest, AFreedSlotIsTakenByTheNextPopupSlidingUpAndTheQueueRetrie
     EXPECT_FLOAT_EQ(Shown()[1]->position.y, 75);
 }
 
+// The end of a game sends every control of the screen home: a placed popup's home is its slot.
+TEST_F(PopupQueueTest, APlacedPopupStaysInItsSlotWhenTheScreenSendsItsControlsHome) {
+    LoadPopupLayer();
+    Queue().PostAchievement(&Entry("a"));
+    Queue().PostAchievement(&Entry("b"));
+    CXDialog* second = Shown()[1];
+    second->SwitchPosition(false, true);
+    EXPECT_FLOAT_EQ(second->position.y, 75);
+    Queue().ClosePopup(Shown()[0]);
+    for (int i = 0; i < 20; ++i) Queue().Update(0.01f);
+    second->SwitchPosition(false, true);
+    EXPECT_FLOAT_EQ(second->position.y, 20) << "its new slot once it slid up";
+}
+
 TEST_F(PopupQueueTest, ADelayedAchievementWaitsTwoSecondsOfFrameTimeOnAFreeScreen) {
     LoadPopupLayer();
     Entry("a").panel_show_delay = 2;

@@ -32,7 +32,7 @@ PixelBox BoxOf(const DemoShot& shot, int x0, int y0, int x1, int y1, Test test) 
 }
 
 // The ornament's gold (240, 200, 80); the menu frame's darker rim is not it.
-bool Gold(const unsigned char* p) { return p[0] > 225 && p[1] > 180 && p[1] < 220 && p[2] < 110; }
+bool ScaledDiamondGold(const unsigned char* p) { return p[0] > 225 && p[1] > 180 && p[1] < 220 && p[2] < 110; }
 
 // The "Start" button's hover look, a light teal.
 bool HoverTeal(const unsigned char* p) { return p[0] < 95 && p[1] > 120 && p[2] > 135; }
@@ -45,7 +45,7 @@ TEST(DemoScaledControls, ThePulsingOrnamentKeepsItsCentre) {
     int widest = 0;
     for (size_t i = 0; i < shots.size(); ++i) {
         ASSERT_EQ(shots[i].width, 1024);
-        const PixelBox box = BoxOf(shots[i], 300, 380, 720, 560, Gold);
+        const PixelBox box = BoxOf(shots[i], 300, 380, 720, 560, ScaledDiamondGold);
         ASSERT_GT(box.count, 100) << "the ornament near its place at frame " << frames[i];
         EXPECT_NEAR((box.left + box.right) / 2.0, 512, 2.5) << "frame " << frames[i];
         EXPECT_NEAR((box.top + box.bottom) / 2.0, 500, 2.5) << "frame " << frames[i];

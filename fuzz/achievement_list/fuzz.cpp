@@ -22,33 +22,17 @@ namespace {
 // Section 0: "fuzz.list"; 1: every other "fuzz." name (the resource script).
 std::string_view ListFuzzSection(const char* name) {
     if (!name || std::strncmp(name, "fuzz.", 5) != 0) return {};
-    std::string_view input = fuzzing::Input();
-    if (std::strcmp(name, "fuzz.list") != 0) {
-        const size_t split = input.find("\n--\n");
-        if (split == std::string_view::npos) return {};
-        input.remove_prefix(split + 4);
-    }
-    return input.substr(0, input.find("\n--\n"));
+    return fuzzing::InputSection(std::strcmp(name, "fuzz.list") == 0 ? 0 : 1);
 }
 
 std::unique_ptr<char[]> ServeListFuzzXml(const char* path, std::size_t* size) {
     if (!path || std::strncmp(path, "fuzz.", 5) != 0) return nullptr;
-    const std::string_view section = ListFuzzSection(path);
-    auto copy = std::make_unique<char[]>(section.size() + 1);
-    if (!section.empty()) std::memcpy(copy.get(), section.data(), section.size());
-    copy[section.size()] = '\0';
-    *size = section.size();
-    return copy;
+    return fuzzing::ServeSectionFile(ListFuzzSection(path), size);
 }
 
 void* LoadListFuzzScript(const char* name, uint32_t* size) {
     if (!name || std::strncmp(name, "fuzz.", 5) != 0) return nullptr;
-    const std::string_view section = ListFuzzSection(name);
-    char* copy = new char[section.size() + 1];
-    if (!section.empty()) std::memcpy(copy, section.data(), section.size());
-    copy[section.size()] = '\0';
-    if (size) *size = static_cast<uint32_t>(section.size());
-    return copy;
+    return fuzzing::LoadSectionFile(ListFuzzSection(name), size);
 }
 
 void FreeListFuzzScript(void* buffer) { delete[] static_cast<char*>(buffer); }

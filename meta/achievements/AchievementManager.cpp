@@ -403,7 +403,9 @@ void CAchievementManager::OnMiniGameClosed() {
         helperActive = false;
         return;
     }
-    const int n = TrackerNumber(GetEventManager().GetMessageParam(0));
+    // The closing game's number comes with the message when its sender knows it; else the open one.
+    const char* closed = GetEventManager().GetMessageParam(0);
+    const int n = closed ? TrackerNumber(closed) : (g_pAdditionalGame ? g_pAdditionalGame->GetGameNumber() : -1);
     TGame* desc = FindCurrentSubLocationGame(n);
     if (!desc || !desc->show_reset_info || TrackerReplay()) return;
     CBaseGame* game = desc->m_pGame ? desc->m_pGame : g_pAdditionalGame;

@@ -334,4 +334,18 @@ TEST_F(PopupQueueTest, AListLoadedAgainWhileAPopupWaitsLeavesNothingDangling) {
     EXPECT_TRUE(QueuedNames().empty()) << "b is no longer in the list";
 }
 
+// Before a new profile loads the list again, popups on screen (whose icons are the old list's
+// pictures) go at once; the queue, kept by name, stays.
+TEST_F(PopupQueueTest, ShownPopupsGoAtOnceBeforeTheListIsLoadedAgain) {
+    LoadPopupLayer();
+    Queue().stacks[0].maxVisible = 1;
+    Queue().PostAchievement(&Entry("a"));
+    Queue().PostAchievement(&Entry("b"));
+    Queue().CloseShownPopups();
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_TRUE(Queue().pendingDeletion.empty());
+    EXPECT_EQ(Layer(2)->FindControl("achiev_dialog_0"), nullptr);
+    EXPECT_EQ(QueuedNames(), std::vector<std::string>{"b"});
+}
+
 }  // namespace

@@ -163,6 +163,8 @@ void GameServices::Install() {
     RegisterMovieWorldObjectKind();
     InstallParticleHintHooks();
     InstallSceneScroll();
+    // The achievements: the meta-game's dialog classes and the player data's list reload.
+    InstallAchievements();
     // A hint press that showed no arrow leaves the location's request standing: the hint
     // button's handler restarts the button's animation once for it.
     GetScreenHandlerHooks().hintAnimationFlag = [] { return std::exchange(HintButtonAnimationPending(), false); };

@@ -211,6 +211,17 @@ public:
     bool InventoryHasContainer(const std::string& objectName) override;
     bool MarkInventoryObject(const std::string& objectName, int emitter) override;
 
+    // Achievements: the list, the popup queue and the tracker at start-up, each frame, under the
+    // developer's V and at the stop; the meta-game's dialog classes and the player data's reload
+    // of the list (GameServicesAchievements.cpp).
+    void InstallAchievements();
+    void LoadAchievements() override;
+    void UpdateAchievementPopups(float dt) override;
+    void UpdateAchievementClock(float dt) override;
+    void AchievementDeveloperAction() override;
+    void RemoveAchievementListeners() override;
+    void DeleteAchievementResources() override;
+
 private:
     float cursorAngle_ = 0;
 

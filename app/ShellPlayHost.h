@@ -49,6 +49,16 @@ public:
     void MarkInventoryElementForRemoval(const std::string& item) override;
     bool InventoryPanelHolds(const std::string& name) override;
 
+    // The achievements' hooks (ShellPlayHostAchievements.cpp): awards, the tracker's resource
+    // count and the popup queue.
+    bool AwardStateAchievement(const std::string& name, int* id) override;
+    void AwardAchievement(const std::string& name, int number) override;
+    void CountAchievementResource(const std::string& text) override;
+    bool AchievementPopupUnderMouse() override;
+    void HideAchievementPopups() override;
+    void ClearAchievementPopups() override;
+    void RefreshAchievementPopups() override;
+
 private:
     // The running location scene, null when another scene is current.
     static CHidingObjectsScene* LocationScene();

@@ -132,7 +132,7 @@ void CGameControlCenter::ApplyDifficulty(int level) {
         break;
     default: break;
     }
-    ++profile->GetActiveSaveLocation().m_anHintStats[level];
+    profile->GetActiveSaveLocation().AddDifficultyStart(level);
 }
 
 void CGameControlCenter::OnDifficultyPreset(CBaseGui* sender, int level) {

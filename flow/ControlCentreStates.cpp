@@ -59,6 +59,8 @@ enum PlayStateNumber {
 constexpr int kFinishedEvent = 12;
 constexpr int kGameOverEvent = 13;
 constexpr int kStoryFinishedEvent = 28;
+// Sent right after the story's end: the achievement tracker's "main game finished" checks.
+constexpr int kMainGameFinishedEvent = 30;
 constexpr int kFinishedTrigger = 18;
 constexpr int kForcedCompletionBonus = 300000;
 constexpr int kSwitchFadeAction = 5;
@@ -422,6 +424,7 @@ void CGameControlCenter::UpdateNextLocationState(float dt) {
     }
     if (save) save->m_bGameFinished = true;
     GetEventManager().SendMessage(1, kStoryFinishedEvent, kAnySender);
+    GetEventManager().SendMessage(1, kMainGameFinishedEvent, kAnySender);
     if (g_bSavingEnabled)
         if (Profile* profile = GetProfileManager().GetCurrentProfile()) profile->SaveOrLoadGame(false);
     g_nFadeAction = kMainMenuFadeAction;

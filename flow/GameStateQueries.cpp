@@ -55,6 +55,25 @@ GameFamilyTests& GetGameFamilyTests() {
 }
 void ResetGameFamilyTests() { GetGameFamilyTests() = MakeNoFamilyTests(); }
 
+bool IsHiddenObjectGameDesc(const TGame* game) {
+    if (!game || game->Location) return false;
+    switch (game->game_type) {
+    case 0: case 3: case 4: case 6: case 8: case 43: case 157: case 2000:
+        return true;
+    default:
+        return game->sub_game;
+    }
+}
+
+bool IsSolvedPuzzle(CBaseGame* game) {
+    if (!game || IsHiddenObjectGameDesc(game->GetDescription())) return false;
+    GameFamilyTests& families = GetGameFamilyTests();
+    if (families.isTemplateMiniGame && families.isTemplateMiniGame(game)) return true;
+    if (families.isFirstFamilyPuzzle && families.isFirstFamilyPuzzle(game))
+        return !families.puzzleConditionsMet || families.puzzleConditionsMet(game);
+    return false;
+}
+
 TGame* FindCurrentSubLocationGame(int n) {
     if (!g_pLoadedLocation) return nullptr;
     TSubLocation* sub = g_pLoadedLocation->FindSubLocation(m_nCurrentSubLocation == -1 ? 0 : m_nCurrentSubLocation);

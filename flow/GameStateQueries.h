@@ -49,6 +49,12 @@ constexpr int kMatch3GameType = 14;
 
 // The game with number n in the current sub-location (-1 read as 0); null when absent.
 TGame* FindCurrentSubLocationGame(int n);
+// A hidden-object game's description: not a "Location" game, and of "game_type" 0, 3, 4, 6, 8, 43,
+// 157 or 2000, or flagged "sub_game". False for null.
+bool IsHiddenObjectGameDesc(const TGame* game);
+// Whether a game counts as a solved puzzle: never a hidden-object game; always a template
+// mini-game; a first-family puzzle when its end conditions hold; no other game.
+bool IsSolvedPuzzle(CBaseGame* game);
 // The "subgames" of game n in the current sub-location; null when the game is absent.
 std::vector<TSubGameDesc>* GetCurrentSubGames(int n);
 int GetGameState(int n);

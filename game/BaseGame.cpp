@@ -14,6 +14,7 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/media/SoundManager.h"
 #include "flow/FlowGlobals.h"
+#include "flow/GameStateQueries.h"
 #include "flow/PlayHost.h"
 #include "game/GameWorldQueries.h"
 #include "game/ParticleHintHooks.h"
@@ -33,15 +34,7 @@ ParticleHintHooks& GetParticleHintHooks() {
     return hooks;
 }
 
-bool IsHiddenObjectGame(const TGame* description) {
-    if (!description || description->Location) return false;
-    switch (description->game_type) {
-    case 0: case 3: case 4: case 6: case 8: case 43: case 157: case 2000:
-        return true;
-    default:
-        return description->sub_game;
-    }
-}
+bool IsHiddenObjectGame(const TGame* description) { return IsHiddenObjectGameDesc(description); }
 
 namespace {
 

@@ -97,6 +97,10 @@ public:
         return partner ? &partner->GetActiveSaveLocation() : nullptr;
     }
     bool ReplayMode() override { return ::ReplayMode; }
+    bool CurrentIsBonusChapterTwin() override {
+        Profile* profile = GetProfileManager().GetCurrentProfile();
+        return profile && IsExtraProfileName(profile->m_wsName);
+    }
     void WriteSaveTrace(const std::string& text) override { ::WriteSaveTrace(text); }
 
 private:

@@ -22,6 +22,8 @@ public:
     // twin belongs to); null when the record has no owner or the owner no partner.
     virtual TSaveLocation* PairedRecordOf(const TSaveLocation& record) { return nullptr; }
     virtual bool ReplayMode() { return false; }
+    // Whether the current profile is a bonus-chapter twin (its name ends in ".extra").
+    virtual bool CurrentIsBonusChapterTwin() { return false; }
     // Appends one entry to the current profile's save trace.
     virtual void WriteSaveTrace(const std::string& text) {}
 };

@@ -62,6 +62,13 @@ public:
     // Texts "name" or "name:amount", separated by "|"; blanks anywhere are ignored.
     void AddCounters(const std::string& text, bool flag);
 
+    // The chapter map's scene-change count and the location starts per difficulty (0 easy,
+    // 1 normal, 2 hard, 3 custom), which share m_anHintStats; a difficulty outside 0-3 has no
+    // count (0, and nothing is added).
+    int& MapSceneChanges() { return m_anHintStats[0]; }
+    int DifficultyStarts(int difficulty) const;
+    void AddDifficultyStart(int difficulty);
+
     // The notepad id list of the active player character.
     std::vector<int>& GetCurrentIdList();
     void AddCurrentId(int id);
@@ -125,6 +132,7 @@ public:
     std::vector<std::string> m_vecExtras;
     std::map<std::string, Counter> m_mapCounters;
     std::set<std::string> m_setFinalStateObjects;
+    // The chapter map's scene changes (index 0), then the location starts per difficulty.
     std::array<int, 5> m_anHintStats{};
     std::vector<StatRecordA> m_vecStatRecordsA;
     std::vector<StatRecordB> m_vecStatRecordsB;

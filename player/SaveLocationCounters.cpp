@@ -145,6 +145,15 @@ void TSaveLocation::SendCounterSpent(const std::string& name) const {
     events.SendMessage(1, kCounterSpentEvent, kAnySender);
 }
 
+int TSaveLocation::DifficultyStarts(int difficulty) const {
+    if (difficulty < 0 || difficulty > 3) return 0;
+    return m_anHintStats[static_cast<size_t>(difficulty) + 1];
+}
+
+void TSaveLocation::AddDifficultyStart(int difficulty) {
+    if (difficulty >= 0 && difficulty <= 3) ++m_anHintStats[static_cast<size_t>(difficulty) + 1];
+}
+
 std::vector<int>& TSaveLocation::GetCurrentIdList() {
     // Only the keys 0 and 1 exist; any other active part reads the first character's list.
     return m_mapIdLists[m_nActivePart == 1 ? 1 : 0];

@@ -83,15 +83,28 @@ struct NamedPoint {
     bool operator==(const NamedPoint&) const = default;
 };
 
+// The achievement tracker's statistics of one hidden-object scene (SceneStats), as saved.
 struct StatRecordA {
     int id = -1;
     bool flag = false;
     float value = 0.0f;
     std::array<int, 4> numbers{};
 
+    // The game number, completed flag, seconds played, the sticky hint flag (0 or 1), miss-clicks,
+    // objects found by the player and objects found while the helper game ran.
+    int& n() { return id; }
+    bool& completed() { return flag; }
+    float& time() { return value; }
+    int& hintUsed() { return numbers[0]; }
+    int& missClicks() { return numbers[1]; }
+    int& found() { return numbers[2]; }
+    int& foundByHelper() { return numbers[3]; }
+
     bool operator==(const StatRecordA&) const = default;
 };
+using SceneStats = StatRecordA;
 
+// The achievement tracker's statistics of one mini-game or mini-game group (MiniGameStats).
 struct StatRecordB {
     int id = 0;
     bool flagA = false;
@@ -102,8 +115,21 @@ struct StatRecordB {
     int valueC = 0;
     std::vector<int> numbers;
 
+    // The game (or group) number, completed flag, whether it counts for a group, the difficulty
+    // mode (-1 none, 1 it names an easy twin, 0 a hard one), skips, seconds played, clicks on the
+    // game's information button, and the group members played (in the group's record).
+    int& n() { return id; }
+    bool& completed() { return flagA; }
+    bool& inGroup() { return flagB; }
+    int& diffMode() { return valueA; }
+    int& skips() { return valueB; }
+    float& time() { return fValue; }
+    int& infoUses() { return valueC; }
+    std::vector<int>& groupPlayed() { return numbers; }
+
     bool operator==(const StatRecordB&) const = default;
 };
+using MiniGameStats = StatRecordB;
 
 // The saved state of one sub-location, kept per sub-location id in TSaveLocation::m_mapGames.
 // m_mapPartGame and m_mapPartValue hold exactly the keys 0 and 1 (one per player character).

@@ -192,6 +192,12 @@ std::string ExitConfirmButtonCtrl(int ctrlId, int x, int y) {
                           "      <close_dialog_by_click>exit_dialog</close_dialog_by_click>\n", "button_ok");
 }
 
+// A button of the close look (96 x 28) with its own name, caption token and extra keys.
+std::string MenuCloseLookButtonCtrl(int ctrlId, int x, int y, const std::string& token, const std::string& extra,
+                                    const std::string& name) {
+    return DemoButtonCtrl("close", ctrlId, x, y, 96, 28, token, extra, name);
+}
+
 std::string OptionsCloseButtonCtrl(int ctrlId, int x, int y) {
     return DemoButtonCtrl("close", ctrlId, x, y, 96, 28, "Close",
                           "      <close_dialog_by_click>setting_dialog</close_dialog_by_click>\n");

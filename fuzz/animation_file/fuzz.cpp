@@ -25,33 +25,17 @@ std::string_view AnimFuzzSection(const char* name) {
     int index = 0;
     if (std::strncmp(name, "fuzz.anim", 9) == 0) index = 1;
     if (std::strncmp(name, "fuzz.res", 8) == 0) index = 2;
-    std::string_view input = fuzzing::Input();
-    for (int i = 0; i < index; ++i) {
-        const size_t split = input.find("\n--\n");
-        if (split == std::string_view::npos) return {};
-        input.remove_prefix(split + 4);
-    }
-    return input.substr(0, input.find("\n--\n"));
+    return fuzzing::InputSection(index);
 }
 
 std::unique_ptr<char[]> ServeAnimFuzzXml(const char* path, std::size_t* size) {
     if (!path || std::strncmp(path, "fuzz.", 5) != 0) return nullptr;
-    const std::string_view section = AnimFuzzSection(path);
-    auto copy = std::make_unique<char[]>(section.size() + 1);
-    if (!section.empty()) std::memcpy(copy.get(), section.data(), section.size());
-    copy[section.size()] = '\0';
-    *size = section.size();
-    return copy;
+    return fuzzing::ServeSectionFile(AnimFuzzSection(path), size);
 }
 
 void* LoadAnimFuzzScript(const char* name, uint32_t* size) {
     if (!name || std::strncmp(name, "fuzz.", 5) != 0) return nullptr;
-    const std::string_view section = AnimFuzzSection(name);
-    char* copy = new char[section.size() + 1];
-    if (!section.empty()) std::memcpy(copy, section.data(), section.size());
-    copy[section.size()] = '\0';
-    if (size) *size = static_cast<uint32_t>(section.size());
-    return copy;
+    return fuzzing::LoadSectionFile(AnimFuzzSection(name), size);
 }
 
 void FreeAnimFuzzScript(void* buffer) { delete[] static_cast<char*>(buffer); }

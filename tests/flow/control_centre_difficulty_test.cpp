@@ -83,8 +83,9 @@ TEST_F(DifficultyChoiceTest, ToggleButtonsApplyOnlyAtOk) {
     centre.OnDifficultyOk(nullptr);
     EXPECT_EQ(options.m_nDifficulty, 0);
     EXPECT_TRUE(options.m_bHintEnabled);
-    EXPECT_EQ(profile.GetActiveSaveLocation().m_anHintStats[2], 0);
-    EXPECT_EQ(profile.GetActiveSaveLocation().m_anHintStats[0], 1);
+    EXPECT_EQ(profile.GetActiveSaveLocation().DifficultyStarts(2), 0);
+    EXPECT_EQ(profile.GetActiveSaveLocation().DifficultyStarts(0), 1);
+    EXPECT_EQ(profile.GetActiveSaveLocation().MapSceneChanges(), 0) << "an easy start is no map change";
     EXPECT_EQ(DialogNamed("offer_dialog")->dialogState, CXDialog::Closed);
     EXPECT_EQ(DialogNamed("offer_dialog")->result, 0);
     EXPECT_EQ(host.refreshed, std::vector<std::string>{"setting_dialog"});
@@ -140,8 +141,12 @@ TEST_F(DifficultyChoiceTest, LevelsSetTheHintAnimationAndRechargeAndKeepAReadyHi
     centre.ApplyDifficulty(3);
     EXPECT_EQ(g_nHintAnim, normal) << "custom keeps the animation";
     EXPECT_EQ(options.m_nDifficulty, 3);
-    const auto& counts = profile.GetActiveSaveLocation().m_anHintStats;
-    EXPECT_EQ((std::vector<int>{counts[0], counts[1], counts[2], counts[3]}), (std::vector<int>{1, 3, 1, 1}));
+    TSaveLocation& counts = profile.GetActiveSaveLocation();
+    EXPECT_EQ((std::vector<int>{counts.DifficultyStarts(0), counts.DifficultyStarts(1), counts.DifficultyStarts(2),
+                                counts.DifficultyStarts(3)}),
+              (std::vector<int>{1, 3, 1, 1}));
+    EXPECT_EQ(counts.MapSceneChanges(), 0);
+    EXPECT_EQ(counts.m_anHintStats[4], 1) << "custom is the last of the five";
 }
 
 TEST_F(DifficultyChoiceTest, TheCustomRecordSetsBothTaskSwitchesAndLeavesTheThird) {

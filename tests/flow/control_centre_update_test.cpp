@@ -71,7 +71,12 @@ struct FramePlayHost : PlayHost {
 };
 
 int g_frameStoryEvents = 0;
-void CountFrameStoryEvent(EventSender, uintptr_t) { ++g_frameStoryEvents; }
+std::vector<int> g_frameEndEvents;  // 28 and 30 in the order they came
+void CountFrameStoryEvent(EventSender, uintptr_t) {
+    ++g_frameStoryEvents;
+    g_frameEndEvents.push_back(28);
+}
+void RecordMainGameFinished(EventSender, uintptr_t) { g_frameEndEvents.push_back(30); }
 
 struct FrameTest : GuiFixture {
     void SetUp() override {
@@ -573,7 +578,9 @@ TEST_F(FrameTest, NextLocationWithoutNextLevelOrComicsReturnsToTheMenu) {
     g_LevelList.ReadLevels(maps);
     owner.mainRecord.m_srLevel = "garden";
     GetEventManager().AddListener(1, 28, kAnySender, 0, &CountFrameStoryEvent);
+    GetEventManager().AddListener(1, 30, kAnySender, 0, &RecordMainGameFinished);
     g_frameStoryEvents = 0;
+    g_frameEndEvents.clear();
 
     g_pRightMenu = Top(2, "right_menu");
     play.finalComics = true;
@@ -582,11 +589,13 @@ TEST_F(FrameTest, NextLocationWithoutNextLevelOrComicsReturnsToTheMenu) {
     EXPECT_EQ(centre.m_nPlayState, 16) << "a final comics follows";
     EXPECT_EQ(play.comicsPages, std::vector<std::string>{"page1"});
     EXPECT_EQ(g_frameStoryEvents, 0);
+    EXPECT_TRUE(g_frameEndEvents.empty());
 
     play.finalComics = false;
     centre.m_nPlayState = 14;
     centre.Update(0.016f);
     EXPECT_EQ(g_frameStoryEvents, 1);
+    EXPECT_EQ(g_frameEndEvents, (std::vector<int>{28, 30})) << "the main game's end follows the story's";
     EXPECT_TRUE(owner.mainRecord.m_bGameFinished);
     EXPECT_EQ(g_nFadeAction, 3);
     EXPECT_EQ(GetSceneManager().GetRequestedKind(), 1);

@@ -4,6 +4,7 @@
 
 #include "engine/gfx/Sprite.h"
 #include "gui/BackGround.h"
+#include "gui/GuiFactory.h"
 #include "tests/gui/GuiTestSupport.h"
 
 namespace {
@@ -19,6 +20,10 @@ TEST_F(DemoLayout, TweensAndTheMainMenuLayerReadCleanly) {
     TakeGameLog();
     CGuiManager& m = GetGuiManager();
     m.ResetControlMaker();
+    // The achievement popup's template and the achievements screen belong to the meta-game library
+    // above this one; plain dialogs stand in for them here.
+    for (const char* metaClass : {"CAchievementDialog", "CAchievementsDialog"})
+        RegisterGuiClass(metaClass, [] { return static_cast<CBaseGui*>(new CXDialog()); });
     ASSERT_TRUE(m.LoadTweens(kGuiTweensFile));
     m.LoadInterface(1);
     ASSERT_NE(m.FindTweensPool("menu_bob"), nullptr);

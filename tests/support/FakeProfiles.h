@@ -58,10 +58,12 @@ public:
         return it == partners.end() ? nullptr : &it->second->GetActiveSaveLocation();
     }
     bool ReplayMode() override { return replay; }
+    bool CurrentIsBonusChapterTwin() override { return bonusChapterTwin; }
     void WriteSaveTrace(const std::string& text) override { traces.push_back(text); }
 
     FakeSaveLocationOwner* current = nullptr;
     bool replay = false;
+    bool bonusChapterTwin = false;
     std::vector<FakeSaveLocationOwner*> owners;
     std::map<FakeSaveLocationOwner*, FakeSaveLocationOwner*> partners;
     std::vector<std::string> traces;

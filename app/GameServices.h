@@ -204,6 +204,9 @@ public:
     void UpdateSceneScroll(float dt) override;
     void InstallSceneScroll();
 
+    // The settings dialog follows an Alt+Enter toggle (GameServicesPlayerDialogs.cpp).
+    void ShowFullScreenInSettings(bool fullScreen) override;
+
 private:
     float cursorAngle_ = 0;
 

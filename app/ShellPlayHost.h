@@ -28,6 +28,15 @@ public:
     void AttachDialogEmitter(CBaseGui* dialog, int emitter, float scale) override;
     bool ShowTitleGameDialog(const std::string& title, const std::string& declaration) override;
 
+    // The main menu's player dialogs (ShellPlayHostPlayerDialogs.cpp).
+    void UpdatePlayModeText(CBaseGui* settingDialog) override;
+    void GiveCustomDifficulty(CBaseGui* dialog, const CustomDifficulty& settings) override;
+    bool TakeCustomDifficulty(CBaseGui* dialog, CustomDifficulty* settings) override;
+    void ResetNewProfileName(CBaseGui* newProfileDialog) override;
+    void SetNewProfileInputActive(CBaseGui* newProfileDialog, bool active) override;
+    void DesktopSize(int* width, int* height) override;
+    void KeepPointerAtGamePosition() override;
+
 private:
     // The running location scene, null when another scene is current.
     static CHidingObjectsScene* LocationScene();

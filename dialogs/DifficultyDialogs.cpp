@@ -71,7 +71,7 @@ CBaseGui* CCustomDifficultyDialog::Clone() {
 }
 
 CCheckBox* CCustomDifficultyDialog::Box(int index) {
-    return dynamic_cast<CCheckBox*>(GetControl(kCustomSwitchBoxes[index].name));
+    return dynamic_cast<CCheckBox*>(FindChild(kCustomSwitchBoxes[index].name, true));
 }
 
 bool CCustomDifficultyDialog::LoadParams() {
@@ -79,7 +79,7 @@ bool CCustomDifficultyDialog::LoadParams() {
     for (int i = 0; i < static_cast<int>(std::size(kCustomSwitchBoxes)); ++i)
         ListenToControl(Box(i), kCustomBoxClicked, this, kCustomSwitchNotes[i]);
     for (int i = 0; i < static_cast<int>(std::size(kCustomRechargeSliders)); ++i)
-        ListenToControl(dynamic_cast<CStatusCheck*>(GetControl(kCustomRechargeSliders[i].slider)), kStatusNoteValueChanged, this,
+        ListenToControl(dynamic_cast<CStatusCheck*>(FindChild(kCustomRechargeSliders[i].slider, true)), kStatusNoteValueChanged, this,
                         kCustomRechargeNotes[i]);
     return true;
 }
@@ -89,7 +89,7 @@ void CCustomDifficultyDialog::Show() {
     for (int i = 0; i < static_cast<int>(std::size(kCustomSwitchBoxes)); ++i)
         if (CCheckBox* box = Box(i)) box->SetCheck(switches.*kCustomSwitchBoxes[i].value != 0);
     for (int i = 0; i < static_cast<int>(std::size(kCustomRechargeSliders)); ++i)
-        if (auto* slider = dynamic_cast<CStatusCheck*>(GetControl(kCustomRechargeSliders[i].slider))) {
+        if (auto* slider = dynamic_cast<CStatusCheck*>(FindChild(kCustomRechargeSliders[i].slider, true))) {
             slider->SetValue(SliderOfRechargeSeconds(switches.*kCustomRechargeSliders[i].seconds));
             OnRechargeChanged(i);
         }
@@ -109,8 +109,8 @@ void CCustomDifficultyDialog::OnSwitchClicked(int index) {
 
 void CCustomDifficultyDialog::OnRechargeChanged(int which) {
     const CustomRechargeSlider& entry = kCustomRechargeSliders[which];
-    auto* slider = dynamic_cast<CStatusCheck*>(GetControl(entry.slider));
-    CBaseGui* text = GetControl(entry.text);
+    auto* slider = dynamic_cast<CStatusCheck*>(FindChild(entry.slider, true));
+    CBaseGui* text = FindChild(entry.text, true);
     if (!slider || !text) return;
     const int seconds = RechargeSecondsOfSlider(slider->GetValue());
     switches.*entry.seconds = seconds;

@@ -43,7 +43,7 @@ CBaseGui* CRecordsDialog::Clone() { return CloneDialogAs(this); }
 
 bool CRecordsDialog::LoadParams() {
     CXDialog::LoadParams();
-    for (int i = 0; i < kRecordsTemplateCount; ++i) templates[i] = GetControl(kRecordsTemplateNames[i]);
+    for (int i = 0; i < kRecordsTemplateCount; ++i) templates[i] = FindChild(kRecordsTemplateNames[i], true);
     return true;
 }
 

@@ -150,7 +150,7 @@ DEMO_STEP(buttons) {
     }
 
     // The buttons live in a child layout, so that "About" reaches its sibling panel; "Options" opens
-    // the options dialog of the menu's layer; "Continue" has nothing to continue yet.
+    // the settings dialog of the menu's layer; "Continue" has nothing to continue yet.
     const std::string layout =
         "<gui name=\"menu_buttons\">\n"
         "  <Resources>Data/Gui/Authorize/Authorize.res</Resources>\n"
@@ -159,7 +159,7 @@ DEMO_STEP(buttons) {
         DemoButtonCtrl("start", 1, 432, 304, kW, kH, "Start", "", "Play") +
         DemoButtonCtrl("about", 2, 432, 346, kW, kH, "About", "      <visible_enable>about_panel:1:1</visible_enable>\n") +
         DemoButtonCtrl("options", 3, 432, 388, kW, kH, "Options",
-                       "      <open_dialog_by_click>options_dialog</open_dialog_by_click>\n", "Settings") +
+                       "      <open_dialog_by_click>setting_dialog</open_dialog_by_click>\n", "Settings") +
         DemoButtonCtrl("continue", 4, 432, 430, kW, kH, "Continue", "      <state>4</state>\n      <enable>0</enable>\n") +
         DemoButtonCtrl("exit", 6, 600, 508, kCloseW, kCloseH, "Exit", "", "Exit") +
         "    <ctrl>\n"
@@ -184,16 +184,17 @@ DEMO_STEP(buttons) {
     return ok;
 }
 
-// The options dialog's close button, for the dialog's child layout; the exit dialog's confirming
-// button, which closes it with a result.
+// The exit dialog's confirming button, which closes it with a result; a button in one of the menu
+// buttons' looks, for the player dialogs.
 namespace demo {
 std::string ExitConfirmButtonCtrl(int ctrlId, int x, int y) {
     return DemoButtonCtrl("close", ctrlId, x, y, 96, 28, "Leave",
                           "      <close_dialog_by_click>exit_dialog</close_dialog_by_click>\n", "button_ok");
 }
 
-std::string OptionsCloseButtonCtrl(int ctrlId, int x, int y) {
-    return DemoButtonCtrl("close", ctrlId, x, y, 96, 28, "Close",
-                          "      <close_dialog_by_click>options_dialog</close_dialog_by_click>\n");
+std::string MenuLookButtonCtrl(const std::string& look, int ctrlId, int x, int y, int w, int h, const std::string& token,
+                               const std::string& name, const std::string& extra) {
+    return DemoButtonCtrl(look, ctrlId, x, y, w, h, token, extra, name);
 }
+
 }  // namespace demo

@@ -217,6 +217,19 @@ TEST_F(ProfileDialogsTest, ADeleteAsksFirstAndTakesExactlyTheProfileAndItsTwin) 
     Click("button_delete", profiles);
     Menu("delete_profile_confirm_dialog")->Close(0);
     EXPECT_TRUE(fs::exists(Profiles() / "Bobby"));
+
+    // A folder that cannot be moved away keeps its profile, listed as the next start finds it.
+    GetFileOperations().rename = [](const char*, const char*) {
+        errno = EACCES;
+        return -1;
+    };
+    Select(L"Bobby");
+    Click("button_delete", profiles);
+    Menu("delete_profile_confirm_dialog")->Close(1);
+    ResetFileOperations();
+    EXPECT_TRUE(fs::exists(Profiles() / "Bobby" / "Bobby.prf"));
+    EXPECT_EQ(Listed(), (std::vector<std::wstring>{L"Anna", L"Bobby"}));
+    EXPECT_NE(GetProfileManager().FindProfile(L"Bobby"), nullptr);
 }
 
 TEST_F(ProfileDialogsTest, TheLastProfileGoesOnlyWhenTheMenuAllowsIt) {

@@ -9,6 +9,8 @@
 
 #include "dialogs/SettingDialog.h"
 #include "engine/media/SoundManager.h"
+#include "scenes/BaseScene.h"
+#include "flow/SceneManager.h"
 #include "gui/CheckBox.h"
 #include "gui/StatusCheck.h"
 #include "player/Profile.h"
@@ -137,6 +139,32 @@ TEST_F(SettingDialogTest, AHeldSliderPausesTheSoundsUntilReleasedOrTheDialogClos
     dialog->Close(0);
     EXPECT_NE(sound.GlobalFadeState(), 2) << "closed while held: the sounds play on";
     EXPECT_FALSE(dialog->pausedByDialog);
+}
+
+TEST_F(SettingDialogTest, TheMusicSliderInTheMainMenuPausesNothingAndPlaysNoTestSound) {
+    struct SettingMenuScene : CBaseScene {
+        bool Create(const char*) override { return true; }
+    };
+    GetSceneManager().SetCreator(kMainMenuSceneKind, [] { return std::make_unique<SettingMenuScene>(); });
+    ASSERT_NE(GetSceneManager().RequestScene(kMainMenuSceneKind, true), nullptr);
+    // The switch dropped the dialog's listeners, as it drops a layout's: the menu's layout anew.
+    LoadMenu(PlayerDialogCtrl("setting_dialog", "CSettingDialog", "settings.xml"));
+    dialog = Menu<CSettingDialog>("setting_dialog");
+    ASSERT_NE(dialog, nullptr);
+    SoundManager& sound = GetSoundManager();
+    sound.ResumeAll(false);
+    dialog->Show();
+    Slider("music_status_check")->SendGuiMessage(kStatusNoteDragBegin);
+    EXPECT_NE(sound.GlobalFadeState(), 2);
+    EXPECT_FALSE(dialog->pausedByDialog);
+    dialog->Update(0);
+    EXPECT_EQ(dialog->testSounds[CSettingDialog::kMusicSlot].channel, nullptr) << "the menu's own music is the test";
+    Move("music_status_check", 40);
+    EXPECT_EQ(anna->m_Options.m_nMusicVolume, 40);
+    Slider("music_status_check")->SendGuiMessage(kStatusNoteDragEnd);
+    dialog->Close(1);
+    GetSceneManager().ReleaseScene();
+    GetSceneManager().SetCreator(kMainMenuSceneKind, nullptr);
 }
 
 TEST_F(SettingDialogTest, AnAltEnterToggleWhileOpenStaysAfterCancel) {

@@ -15,26 +15,18 @@
 #include "gui/XDialog.h"
 #include "player/ProfileManager.h"
 #include "tests/dialogs/DialogsFixture.h"
+#include "tests/support/ScratchPlayerData.h"
 
 struct PlayerDialogsFixture : DialogsFixture {
     void SetUp() override {
         DialogsFixture::SetUp();
         home = root / "home";
-        const char* old = std::getenv("XDG_DATA_HOME");
-        oldXdg = old ? old : "";
-        setenv("XDG_DATA_HOME", home.c_str(), 1);
-        GameParams().publisher = "Pub";
-        GameParams().company = "Co";
-        GameParams().game_tech_name = "Game";
+        playerData.Enter(home);
         GameParams().default_player_name = "Player";
-        GetProfileManager().Reset();
-        GetEventManager().Clear();
     }
     void TearDown() override {
         ResetFileOperations();
-        GetEventManager().Clear();
-        GetProfileManager().Reset();
-        setenv("XDG_DATA_HOME", oldXdg.c_str(), 1);
+        playerData.Leave();
         DialogsFixture::TearDown();
     }
     // The menu's layer (1) with these controls.
@@ -70,7 +62,7 @@ struct PlayerDialogsFixture : DialogsFixture {
     }
 
     std::filesystem::path home;
-    std::string oldXdg;
+    ScratchPlayerData playerData;
 };
 
 // A dialog of the menu's layout, hidden until shown, with its children in their own layout.

@@ -23,6 +23,7 @@
 #include "world/MoviePlayer.h"
 #include "world/MovieWorldObject.h"
 #include "world/WorldObjectRegistry.h"
+#include "gui/CheckBox.h"
 #include "gui/XDialog.h"
 #include "scenes/BaseScene.h"
 #include "scenes/PopupController.h"
@@ -175,6 +176,25 @@ TEST_F(GameServicesTest, TheMenuReadyEventPutsTheDemoFormsToWork) {
     EXPECT_NE(about->GetText(), L"");
     services.Uninstall();
     GetSceneManager().SetCreator(1, nullptr);
+}
+
+TEST_F(GameServicesTest, AnAltEnterToggleTicksTheFullScreenBoxOfAnOpenSettingsDialogOnly) {
+    services.Install();  // the dialog classes join the control factory
+    WriteLayout("settings.xml", "<ctrl><class_name>CCheckBox</class_name><name>ch_fullscreen</name>"
+                                "<size x=\"20\" y=\"20\"/><standart>1</standart></ctrl>");
+    WriteLayout("menu.xml", "<ctrl><class_name>CSettingDialog</class_name><type>Dialog</type><name>setting_dialog</name>"
+                            "<visible>0</visible><ext_path>settings.xml</ext_path></ctrl>");
+    ASSERT_TRUE(Load(1, "menu.xml"));
+    auto* box = dynamic_cast<CCheckBox*>(Top(1, "setting_dialog")->FindChild("ch_fullscreen", true));
+    ASSERT_NE(box, nullptr);
+    services.ShowFullScreenInSettings(true);
+    EXPECT_FALSE(box->GetCheck()) << "a hidden dialog is left alone";
+    dynamic_cast<CXDialog*>(Top(1, "setting_dialog"))->Show();
+    services.ShowFullScreenInSettings(true);
+    EXPECT_TRUE(box->GetCheck());
+    services.ShowFullScreenInSettings(false);
+    EXPECT_FALSE(box->GetCheck());
+    services.Uninstall();
 }
 
 TEST_F(GameServicesTest, AHintPressWithoutAnArrowRestartsTheHintButtonsAnimationOnce) {

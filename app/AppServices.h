@@ -24,6 +24,8 @@ public:
     virtual bool HasProfile() { return false; }
     virtual bool ProfileFullScreen() { return false; }
     virtual void SetProfileFullScreen(bool) {}
+    // Alt+Enter changed the profile's screen mode: an open "setting_dialog" shows the new mode.
+    virtual void ShowFullScreenInSettings(bool) {}
     virtual bool ProfileWideScreen() { return false; }
     virtual bool ProfileHardwareCursor() { return true; }
     virtual bool ProfileReplayMode() { return false; }

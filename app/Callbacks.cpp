@@ -36,6 +36,7 @@ void ToggleFullScreen(AppServices& services) {
     if (!services.HasProfile() || !g_Engine->Input_KeyDown(kKeyEnter) || !g_Engine->Input_GetKeyState(kKeyAlt))
         return;
     services.SetProfileFullScreen(!services.ProfileFullScreen());
+    services.ShowFullScreenInSettings(services.ProfileFullScreen());
     services.SaveProfile();
 }
 

@@ -2,12 +2,9 @@
 #include "app/DemoOptionsListener.h"
 
 #include "core/EventManager.h"
-#include "engine/media/SoundManager.h"
-#include "gui/CheckBox.h"
 #include "gui/GuiManager.h"
 #include "gui/ListBox.h"
 #include "gui/RichText.h"
-#include "gui/StatusCheck.h"
 #include "gui/ToolTip.h"
 
 namespace {
@@ -22,7 +19,7 @@ CBaseGui* DemoMenuControl(const char* controlName) {
     if (!menu) return nullptr;
     if ((top = GetGuiManager().FindControl(kDemoMenuLayer, controlName))) return top;
     // The form controls sit one layout deeper, inside the containers that hold them.
-    for (const char* holder : {"side_forms", "setting_dialog"})
+    for (const char* holder : {"side_forms"})
         if (CBaseGui* container = GetGuiManager().FindControl(kDemoMenuLayer, holder))
             if (CBaseGui* found = container->FindChild(controlName, true)) return found;
     return nullptr;
@@ -39,16 +36,11 @@ const wchar_t* const kDemoPlayerNames[] = {L"Ada",   L"Bertram", L"Clementine", 
 const wchar_t* const kDemoAboutText =
     L"This menu is drawn by the Corvane demo. \u2665Everything you see is data: layouts, pictures, fonts and "
     L"sounds made by the demo generator. \u2665Turn the mouse wheel over this box to read on. The list above "
-    L"holds player names: point at one for its tooltip, double-click it to take it. \u2665The options dialog "
-    L"switches the music and sets its volume.";
+    L"holds player names: point at one for its tooltip, double-click it to take it.";
 
 }  // namespace
 
 DemoOptionsListener::DemoOptionsListener() {
-    if (CBaseGui* label = DemoMenuControl("music_label")) label->SetText(L"Music");
-    if (CBaseGui* label = DemoMenuControl("volume_label")) label->SetText(L"Volume");
-    Listen(DemoMenuControl("music_check"), 1, &DemoFormsEvent<&DemoOptionsListener::OnMusicChecked>);
-    Listen(DemoMenuControl("music_volume"), kStatusNoteValueChanged, &DemoFormsEvent<&DemoOptionsListener::OnVolumeChanged>);
     if (auto* list = dynamic_cast<CBaseListBox*>(DemoMenuControl("player_names"))) {
         names_.assign(std::begin(kDemoPlayerNames), std::end(kDemoPlayerNames));
         for (std::wstring& playerName : names_) list->AddItem(playerName, &playerName);
@@ -65,22 +57,6 @@ void DemoOptionsListener::Listen(CBaseGui* control, int code, void (*callback)(u
     if (!control) return;
     GetEventManager().AddListener(0, code, reinterpret_cast<EventSender>(control), reinterpret_cast<uintptr_t>(this),
                                   callback);
-}
-
-void DemoOptionsListener::OnMusicChecked(CBaseGui* box) {
-    auto* check = dynamic_cast<CCheckBox*>(box);
-    SoundManager& sound = GetSoundManager();
-    SoundChannelPtr music = sound.GetBackMusic();
-    if (!check || !music) return;
-    if (check->GetCheck()) sound.ResumeChannel(music);
-    else sound.PauseChannel(music);
-}
-
-void DemoOptionsListener::OnVolumeChanged(CBaseGui* bar) {
-    auto* volume = dynamic_cast<CStatusCheck*>(bar);
-    SoundManager& sound = GetSoundManager();
-    if (SoundChannelPtr music = sound.GetBackMusic(); volume && music)
-        sound.SetChannelVolume(music, static_cast<int>(volume->GetValue() + 0.5f));
 }
 
 void DemoOptionsListener::OnNameHovered(CBaseGui* list) {

@@ -1,7 +1,6 @@
-// The demo menu's form controls at work: the options dialog's "Music" check box pauses and resumes
-// the back music and its volume slider sets the music's volume; the list of player names shows a
-// tooltip for the hovered name and copies a double-clicked name into the player's name field
-// "text_demo_name" (when the menu has one); the "About" text gets its words. Made after the menu's layout is read.
+// The demo menu's form controls at work: the list of player names shows a tooltip for the hovered
+// name and copies a double-clicked name into the player's name field "text_demo_name" (when the
+// menu has one); the "About" text gets its words. Made after the menu's layout is read.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -16,8 +15,6 @@ public:
     DemoOptionsListener(const DemoOptionsListener&) = delete;
     DemoOptionsListener& operator=(const DemoOptionsListener&) = delete;
 
-    void OnMusicChecked(CBaseGui* box);
-    void OnVolumeChanged(CBaseGui* bar);
     void OnNameHovered(CBaseGui* list);
     void OnNameChosen(CBaseGui* list);
 

@@ -222,6 +222,9 @@ public:
     void RemoveAchievementListeners() override;
     void DeleteAchievementResources() override;
 
+    // The settings dialog follows an Alt+Enter toggle (GameServicesPlayerDialogs.cpp).
+    void ShowFullScreenInSettings(bool fullScreen) override;
+
 private:
     float cursorAngle_ = 0;
 

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/platform/KeyMap.h"
@@ -66,6 +67,35 @@ void PushScriptedKey(const ScriptedEvent& event, bool down) {
     SDL_PushEvent(&e);
 }
 
+// A typed character: the key down, then the text it gives, which the engine joins to that key.
+void PushScriptedText(const ScriptedEvent& event) {
+    PushScriptedKey(event, true);
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    std::snprintf(e.text.text, sizeof e.text.text, "%s", event.text.c_str());
+    SDL_PushEvent(&e);
+}
+
+// The length of the one UTF-8 character the text must be, 0 when it is anything else.
+size_t ScriptedCharacterLength(const std::string& text) {
+    if (text.empty()) return 0;
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const size_t length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+    if (length == 0 || text.size() != length || (length == 1 && lead < 0x20)) return 0;
+    for (size_t i = 1; i < length; ++i)
+        if ((static_cast<unsigned char>(text[i]) >> 6) != 2) return 0;
+    return length;
+}
+
+// The Windows key number of a letter or digit (a letter's key is its capital); 0 for another character.
+int ScriptedKeyOfCharacter(const std::string& text) {
+    if (text.size() != 1) return 0;
+    const char c = text[0];
+    if (c >= 'a' && c <= 'z') return c - 'a' + 'A';
+    if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return c;
+    return 0;
+}
+
 void PushScriptedMove(const ScriptedEvent& event) {
     SDL_Event e{};
     e.type = SDL_MOUSEMOTION;
@@ -88,6 +118,11 @@ bool ParseScriptedEvent(const std::string& text, ScriptedEvent* event) {
         if (!ParseScriptedNumber(value, &code) || code < 1 || code > 255 || code != std::floor(code)) return false;
         parsed.kind = ScriptedEvent::kKey;
         parsed.key = static_cast<int>(code);
+    } else if (kind == "text") {
+        if (ScriptedCharacterLength(value) == 0) return false;
+        parsed.kind = ScriptedEvent::kText;
+        parsed.text = value;
+        parsed.key = ScriptedKeyOfCharacter(value);
     } else if (kind == "move" || kind == "click") {
         const size_t comma = value.find(',');
         if (comma == std::string::npos || !ParseScriptedNumber(value.substr(0, comma), &parsed.x) ||
@@ -109,12 +144,14 @@ void QueueScriptedEvents(const std::vector<ScriptedEvent>& events, uint32_t fram
             } else if (event.kind == ScriptedEvent::kClick) {
                 PushScriptedMove(event);
                 PushScriptedButton(event, true);
+            } else if (event.kind == ScriptedEvent::kText) {
+                PushScriptedText(event);
             } else {
                 PushScriptedKey(event, true);
             }
         } else if (event.frame + 1 == frame) {
             if (event.kind == ScriptedEvent::kClick) PushScriptedButton(event, false);
-            if (event.kind == ScriptedEvent::kKey) PushScriptedKey(event, false);
+            if (event.kind == ScriptedEvent::kKey || event.kind == ScriptedEvent::kText) PushScriptedKey(event, false);
         }
     }
 }

@@ -59,6 +59,15 @@ public:
     void ClearAchievementPopups() override;
     void RefreshAchievementPopups() override;
 
+    // The main menu's player dialogs (ShellPlayHostPlayerDialogs.cpp).
+    void UpdatePlayModeText(CBaseGui* settingDialog) override;
+    void GiveCustomDifficulty(CBaseGui* dialog, const CustomDifficulty& settings) override;
+    bool TakeCustomDifficulty(CBaseGui* dialog, CustomDifficulty* settings) override;
+    void ResetNewProfileName(CBaseGui* newProfileDialog) override;
+    void SetNewProfileInputActive(CBaseGui* newProfileDialog, bool active) override;
+    void DesktopSize(int* width, int* height) override;
+    void KeepPointerAtGamePosition() override;
+
 private:
     // The running location scene, null when another scene is current.
     static CHidingObjectsScene* LocationScene();

@@ -1,9 +1,15 @@
 #include "dialogs/DialogClasses.h"
 
 #include "dialogs/BBTDialog.h"
+#include "dialogs/DifficultyDialogs.h"
 #include "dialogs/DlgOpenPicture.h"
 #include "dialogs/GetObjectDialog.h"
 #include "dialogs/HelpDialog.h"
+#include "dialogs/PlayGameConfirmDialogs.h"
+#include "dialogs/ProfileDialog.h"
+#include "dialogs/ProfileNameDialogs.h"
+#include "dialogs/RecordsDialog.h"
+#include "dialogs/SettingDialog.h"
 #include "dialogs/TitleGame.h"
 #include "gui/GuiFactory.h"
 
@@ -20,4 +26,14 @@ void RegisterDialogClasses() {
     RegisterGuiClass("CBBTDialog", &MakeDialog<CBBTDialog>);
     RegisterGuiClass("CHelpDialog", &MakeDialog<CHelpDialog>);
     RegisterGuiClass("CTitleGame", &MakeDialog<CTitleGame>);
+    // The main menu's player dialogs.
+    RegisterGuiClass("CProfileDialog", &MakeDialog<CProfileDialog>);
+    RegisterGuiClass("CNewProfileDialog", &MakeDialog<CNewProfileDialog>);
+    RegisterGuiClass("CEditProfileDialog", &MakeDialog<CEditProfileDialog>);
+    RegisterGuiClass("CPlayGameConfirmDialog", &MakeDialog<CPlayGameConfirmDialog>);
+    RegisterGuiClass("CPlayGameConfirmDialogExtra", &MakeDialog<CPlayGameConfirmDialogExtra>);
+    RegisterGuiClass("CSettingDialog", &MakeDialog<CSettingDialog>);
+    RegisterGuiClass("CCustomDifficultyDialog", &MakeDialog<CCustomDifficultyDialog>);
+    RegisterGuiClass("CChangeDifficultyDialog", &MakeDialog<CChangeDifficultyDialog>);
+    RegisterGuiClass("CRecordsDialog", &MakeDialog<CRecordsDialog>);
 }

@@ -176,6 +176,15 @@ public:
     virtual bool TakeCustomDifficulty(CBaseGui* dialog, CustomDifficulty* settings) { return false; }
     // "setting_dialog" shows the current profile's difficulty.
     virtual void UpdatePlayModeText(CBaseGui* settingDialog) {}
+    // --- the main menu's player dialogs ---
+    // "new_profile_dialog": the name field shows the default player name and edits; its first
+    // keystroke replaces that name (active) or is ordinary typing.
+    virtual void ResetNewProfileName(CBaseGui* newProfileDialog) {}
+    virtual void SetNewProfileInputActive(CBaseGui* newProfileDialog, bool active) {}
+    // The desktop's size in pixels (0 x 0 when unknown).
+    virtual void DesktopSize(int* width, int* height) { *width = *height = 0; }
+    // The pointer keeps its game position across a change of the display mode.
+    virtual void KeepPointerAtGamePosition() {}
     // Every achievement popup goes away.
     virtual void HideAchievementPopups() {}
     // The chapter map closes its open level frames (its caller closes the dialog).

@@ -32,6 +32,14 @@ bool MakeProfileFolders(const std::string& folder) {
     LogGame("Folder %s: could not be made: %s", folder.c_str(), ec.message().c_str());
     return false;
 }
+// Two folder paths that name one folder (a folder system that folds letter case); false when
+// either is missing.
+bool SameProfileFolder(const std::string& a, const std::string& b) {
+    struct stat first {}, second {};
+    FileOperations& ops = GetFileOperations();
+    if (ops.lstat(a.c_str(), &first) != 0 || ops.lstat(b.c_str(), &second) != 0) return false;
+    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
 // Copies a player file safely; a missing source is passed over.
 bool CopyProfileFile(const std::string& from, const std::string& to) {
     std::string bytes;
@@ -228,7 +236,18 @@ bool Profile::CopyToNewName(const std::wstring& oldName, const std::wstring& new
         return false;
     }
     auto& profiles = manager.m_mapProfiles;
-    if (profiles.count(newName) || !profiles.count(oldName)) return false;
+    if (profiles.count(newName) || !profiles.count(oldName)) {
+        LogGame("Profile \"%s\": not renamed to \"%s\": %s", ToNarrow(oldName).c_str(), ToNarrow(newName).c_str(),
+                profiles.count(newName) ? "that name is taken" : "there is no such profile");
+        return false;
+    }
+    // Where the folder system folds letter case, a name differing only in case is the same folder:
+    // writing the new one would delete the only copy.
+    if (SameProfileFolder(manager.GetProfileFolder(oldName), manager.GetProfileFolder(newName))) {
+        LogGame("Profile \"%s\": not renamed to \"%s\": the folder system does not tell the two names apart",
+                ToNarrow(oldName).c_str(), ToNarrow(newName).c_str());
+        return false;
+    }
     // The twin moves along; both new folders are written whole before either old one goes.
     const std::wstring oldTwin = oldName + L".extra", newTwin = newName + L".extra";
     const bool withTwin = !IsExtraProfileName(oldName) && profiles.count(oldTwin) && !profiles.count(newTwin);

@@ -22,6 +22,7 @@
 #include "engine/text/Utf8.h"
 #include "player/PlayerHost.h"
 #include "player/ProfileFile.h"
+#include "player/ProfileNames.h"
 #include "player/ProfileQueries.h"
 #include "player/SaveGameFile.h"
 
@@ -49,12 +50,6 @@ bool IsSafePlayerFolderName(std::string_view name, size_t maxBytes = kProfileNam
     for (unsigned char c : name)
         if (c == '/' || c == '\\' || c < 0x20 || c == 0x7F) return false;
     return true;
-}
-
-std::wstring ProfileKeyLower(const std::wstring& text) {
-    std::wstring lower = text;
-    for (wchar_t& c : lower) c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
-    return lower;
 }
 
 void ProfileTraceLine(const char* line) { GetPlayerHost().profileLog(line); }
@@ -287,9 +282,8 @@ Profile* ProfileManager::FindProfile(const std::wstring& name) {
     // a name that differs only in letter case is found after it.
     auto exact = m_mapProfiles.find(name);
     if (exact != m_mapProfiles.end()) return &exact->second;
-    const std::wstring lower = ProfileKeyLower(name);
     for (auto& [key, profile] : m_mapProfiles)
-        if (ProfileKeyLower(key) == lower) return &profile;
+        if (ProfileNamesEqualIgnoringCase(key, name)) return &profile;
     return nullptr;
 }
 
@@ -340,11 +334,13 @@ Profile* ProfileManager::AddProfile(const std::wstring& name, const std::string&
     return &stored;
 }
 
-void ProfileManager::RemoveProfile(const std::wstring& name) {
+bool ProfileManager::RemoveProfile(const std::wstring& name) {
     auto it = m_mapProfiles.find(name);
-    if (it == m_mapProfiles.end()) return;
-    it->second.RemoveFolder();
+    if (it == m_mapProfiles.end()) return true;
+    // A folder that could not leave keeps its profile, so the list shows what the next start finds.
+    if (!it->second.RemoveFolder()) return false;
     m_mapProfiles.erase(it);
+    return true;
 }
 
 bool ProfileManager::ReplaceProfile(const Profile& profile) {

@@ -36,7 +36,9 @@ public:
     // Null (with a log line) when the name cannot be a folder name or the profile file could not
     // be written; an existing profile of that name then stays as it was.
     Profile* AddProfile(const std::wstring& name, const std::string& rank);
-    void RemoveProfile(const std::wstring& name);
+    // Deletes the profile's folder and forgets the profile; a folder that could not be deleted
+    // keeps its profile (false, with a log line). True also when no profile has that exact name.
+    bool RemoveProfile(const std::wstring& name);
     // Writes the profile's "{name}.save" and "{name}.prf" over the old ones, puts the record in
     // place of the profile of that name, then removes the old "screen"; false when a write failed.
     bool ReplaceProfile(const Profile& profile);

@@ -1,6 +1,5 @@
 // The main menu's dialogs: the closing messages it listens to, the profile hooks behind them, the
 // dialogs it opens after the opening and the custom difficulty exchange; see AuthorizeScene.h.
-#include <cstdlib>
 #include <string>
 
 #include "core/EventManager.h"
@@ -9,8 +8,6 @@
 #include "flow/PlayHost.h"
 #include "flow/SceneManager.h"
 #include "gui/BaseGui.h"
-#include "gui/CheckBox.h"
-#include "gui/EditField.h"
 #include "gui/GuiManager.h"
 #include "gui/XDialog.h"
 #include "player/Profile.h"
@@ -36,33 +33,6 @@ void AuthorizeOnClose(const char* dialogName, int code, CAuthorizeScene* scene, 
     GetEventManager().AddListener(0, code, reinterpret_cast<EventSender>(dialog), reinterpret_cast<uintptr_t>(scene),
                                   callback, true);
 }
-
-// The custom difficulty dialog's switches, in the record's order (the two times stand apart).
-struct AuthorizeCustomSwitch {
-    const char* control;
-    uint8_t CustomDifficulty::*value;
-};
-constexpr AuthorizeCustomSwitch kAuthorizeCustomSwitches[] = {
-    {"button_tutorial", &CustomDifficulty::tutorial},
-    {"button_tutorial_only_special", &CustomDifficulty::tutorialOnlySpecial},
-    {"button_active_task_indication", &CustomDifficulty::activeTaskIndication},
-    {"button_sparkles_on_active_areas", &CustomDifficulty::sparklesOnActiveAreas},
-    {"button_sparkles_on_hidden_objects", &CustomDifficulty::sparklesOnHiddenObjects},
-    {"button_hint", &CustomDifficulty::hint},
-    {"button_skip_puzzle", &CustomDifficulty::skipPuzzle},
-    {"button_active_morph_indication", &CustomDifficulty::activeMorphIndication},
-    {"button_change_cursor_on_active_zone", &CustomDifficulty::changeCursorOnActiveZone},
-    {"button_show_help_bbt_on_active_zone", &CustomDifficulty::showHelpOnActiveZone},
-};
-struct AuthorizeCustomTime {
-    const char* control;
-    int CustomDifficulty::*value;
-};
-constexpr AuthorizeCustomTime kAuthorizeCustomTimes[] = {
-    {"hint_recharge_value_text", &CustomDifficulty::hintRechargeTime},
-    {"skip_puzzle_recharge_value_text", &CustomDifficulty::skipRechargeTime},
-};
-constexpr int kAuthorizeMaxRechargeSeconds = 24 * 3600;
 
 bool AuthorizeStoryFinished(Profile* profile) {
     if (!profile) return false;
@@ -146,17 +116,17 @@ void CAuthorizeScene::OnNewProfileOk() {
     RefreshWelcome();
 }
 
-bool CAuthorizeScene::NewProfileNeeded() { return GetProfileManager().GetCurrentProfile() == nullptr; }
+// The start-up made a profile by itself (or none, for a game without a default player): the
+// player names one.
+bool CAuthorizeScene::NewProfileNeeded() { return DropDefaultProfileOnCreate || ReplaceDefaultProfileOnCreate; }
 
 void CAuthorizeScene::OpenNewProfileDialog() {
     CXDialog* dialog = AuthorizeMenuDialog("new_profile_dialog");
     if (!dialog) return;
     GetGuiManager().Update(0);
-    if (auto* field = dynamic_cast<CEditField*>(dialog->FindChild("edit_profile", true))) {
-        field->SetText(L"");
-        field->BeginEdit();
-    }
     dialog->Show();
+    GetPlayHost().ResetNewProfileName(dialog);
+    GetPlayHost().SetNewProfileInputActive(dialog, true);
 }
 
 void CAuthorizeScene::OpenStartupDialog() {
@@ -183,30 +153,13 @@ void CAuthorizeScene::RefreshFreePlay(Profile* profile) {
 void CAuthorizeScene::ShowCustomDifficulty() {
     CXDialog* dialog = AuthorizeMenuDialog("CustomDifficlutyDialog");
     if (!dialog) return;
-    for (const AuthorizeCustomSwitch& s : kAuthorizeCustomSwitches)
-        if (auto* box = dynamic_cast<CCheckBox*>(dialog->FindChild(s.control, true)))
-            box->SetCheck(customDifficulty_.*s.value != 0);
-    for (const AuthorizeCustomTime& t : kAuthorizeCustomTimes)
-        if (CBaseGui* text = dialog->FindChild(t.control, true))
-            text->SetText(std::to_wstring(customDifficulty_.*t.value));
+    GetPlayHost().GiveCustomDifficulty(dialog, customDifficulty_);
     dialog->Show();
 }
 
 void CAuthorizeScene::OnCustomDifficultyClosed() {
-    if (CXDialog* dialog = AuthorizeMenuDialog("CustomDifficlutyDialog")) {
-        for (const AuthorizeCustomSwitch& s : kAuthorizeCustomSwitches)
-            if (auto* box = dynamic_cast<CCheckBox*>(dialog->FindChild(s.control, true)))
-                customDifficulty_.*s.value = box->GetCheck() ? 1 : 0;
-        for (const AuthorizeCustomTime& t : kAuthorizeCustomTimes)
-            if (CBaseGui* text = dialog->FindChild(t.control, true)) {
-                // A time that is not a number, or out of range, keeps the record's value.
-                const std::wstring shown = text->GetText();
-                wchar_t* end = nullptr;
-                const long seconds = std::wcstol(shown.c_str(), &end, 10);
-                if (end != shown.c_str() && *end == L'\0' && seconds >= 0 && seconds <= kAuthorizeMaxRechargeSeconds)
-                    customDifficulty_.*t.value = static_cast<int>(seconds);
-            }
-    }
+    if (CXDialog* dialog = AuthorizeMenuDialog("CustomDifficlutyDialog"))
+        GetPlayHost().TakeCustomDifficulty(dialog, &customDifficulty_);
     chosenDifficulty_ = 3;
     ApplyDifficulty(3);
     RefreshSettingPlayMode();

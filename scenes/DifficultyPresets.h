@@ -24,6 +24,9 @@ struct CustomDifficulty {
     static CustomDifficulty FromOptions(const ProfileOptions& options);
 };
 
+// The custom difficulty dialog's name for the same record.
+using DifficultySwitches = CustomDifficulty;
+
 // Writes the settings of the kind's column; hintChargeTime is the game's "hint_charge_time".
 // Kinds outside 0-3 change nothing and answer false.
 bool ApplyDifficultyPreset(ProfileOptions& options, int kind, float hintChargeTime, const CustomDifficulty& custom);

@@ -150,7 +150,7 @@ DEMO_STEP(buttons) {
     }
 
     // The buttons live in a child layout, so that "About" reaches its sibling panel; "Options" opens
-    // the options dialog of the menu's layer; "Continue" has nothing to continue yet.
+    // the settings dialog of the menu's layer; "Continue" has nothing to continue yet.
     const std::string layout =
         "<gui name=\"menu_buttons\">\n"
         "  <Resources>Data/Gui/Authorize/Authorize.res</Resources>\n"
@@ -184,8 +184,8 @@ DEMO_STEP(buttons) {
     return ok;
 }
 
-// The options dialog's close button, for the dialog's child layout; the exit dialog's confirming
-// button, which closes it with a result.
+// The exit dialog's confirming button, which closes it with a result; a button in one of the menu
+// buttons' looks, for the player dialogs.
 namespace demo {
 std::string ExitConfirmButtonCtrl(int ctrlId, int x, int y) {
     return DemoButtonCtrl("close", ctrlId, x, y, 96, 28, "Leave",
@@ -198,8 +198,9 @@ std::string MenuCloseLookButtonCtrl(int ctrlId, int x, int y, const std::string&
     return DemoButtonCtrl("close", ctrlId, x, y, 96, 28, token, extra, name);
 }
 
-std::string OptionsCloseButtonCtrl(int ctrlId, int x, int y) {
-    return DemoButtonCtrl("close", ctrlId, x, y, 96, 28, "Close",
-                          "      <close_dialog_by_click>setting_dialog</close_dialog_by_click>\n");
+std::string MenuLookButtonCtrl(const std::string& look, int ctrlId, int x, int y, int w, int h, const std::string& token,
+                               const std::string& name, const std::string& extra) {
+    return DemoButtonCtrl(look, ctrlId, x, y, w, h, token, extra, name);
 }
+
 }  // namespace demo

@@ -1,7 +1,6 @@
 // How the demo's dialogs open and close (after the steps that write their layouts, each step named
 // after the one it extends): the menu's leave question grows from its centre while it fades in,
-// darkens the menu behind it and chimes; the options dialog flies out of the pointer and back
-// into it. The tooltip, the tutorial's splash and the in-game menu darken nothing themselves.
+// darkens the menu behind it and chimes. The tooltip, the tutorial's splash and the in-game menu darken nothing themselves.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -44,11 +43,8 @@ DEMO_STEP(gui_layouts_dialog_looks) {
                                           {"effect_deactive_only_alpha", "1"},
                                           {"blackout", "128"},
                                           {"sound_open", "dialog_open"}});
-    const std::string options = DialogKeys({{"effect_active", "2"}, {"effect_deactive", "2"}});
     return demo::InsertAfterFirst(authorize / "AuthorizeInterface.xml",
                                   "<ext_path>Data/Gui/Authorize/ExitDialog.xml</ext_path>\n", leave) &&
-           demo::InsertAfterFirst(authorize / "AuthorizeInterface.xml",
-                                  "<ext_path>Data/Gui/Authorize/OptionsDialog.xml</ext_path>\n", options) &&
            demo::InsertAfterFirst(authorize / "Forms/PlayerList.xml", "<name>player_tip</name>", kNoBlackout);
 }
 

@@ -1,5 +1,5 @@
-// The demo's form controls: the pictures and resource script of the options dialog's "Music"
-// check box and volume slider, and of the main menu's list of player names with its tooltip and
+// The demo's form controls: the pictures and resource script of the check box and volume slider
+// that the settings dialog uses, and of the main menu's list of player names with its tooltip and
 // the "About" text beside it; and the child layouts that the menu's layouts name by ext_path.
 #include <stb_image_write.h>
 
@@ -55,7 +55,7 @@ std::string FormsSprite(const std::string& name, const std::string& file, int w,
 
 // The resource script of every form picture.
 std::string FormsResources() {
-    std::string res = "; The form controls of the main menu and its options dialog.\n";
+    std::string res = "; The form controls of the main menu and its settings dialog.\n";
     const char* looks[] = {"check_off", "check_off_over", "check_on", "check_on_over", "check_disabled"};
     for (const char* look : looks) res += FormsSprite(look, std::string(look) + ".png", 24, 24);
     res += FormsSprite("volume_back", "volume_back.png", 160, 12);
@@ -73,21 +73,6 @@ const char* const kFormsLayoutHead = "<gui>\n  <Resources>Data/Gui/Authorize/For
 const char* const kFormsLayoutTail = "  </ctrls>\n</gui>\n";
 
 std::string FormsLayout(const std::string& ctrls) { return kFormsLayoutHead + ctrls + kFormsLayoutTail; }
-
-// The options dialog's part: the "Music" check box with its label, the volume slider with its.
-std::string OptionsFormsLayout() {
-    return FormsLayout(
-        "    <ctrl><class_name>CCheckBox</class_name><name>music_check</name><pos x=\"0\" y=\"0\"/><size x=\"24\" y=\"24\"/>"
-        "<sprites><spt>spt_check_off</spt><spt>spt_check_off_over</spt><spt>spt_check_on</spt><spt>spt_check_on_over</spt>"
-        "<spt>spt_check_disabled</spt></sprites><standart>1</standart><state>2</state></ctrl>\n"
-        "    <ctrl><class_name>CText</class_name><name>music_label</name><pos x=\"34\" y=\"3\"/><size x=\"160\" y=\"20\"/>"
-        "<font_name>fnt_system</font_name></ctrl>\n"
-        "    <ctrl><class_name>CText</class_name><name>volume_label</name><pos x=\"0\" y=\"40\"/><size x=\"160\" y=\"20\"/>"
-        "<font_name>fnt_system</font_name></ctrl>\n"
-        "    <ctrl><class_name>CStatusCheck</class_name><name>music_volume</name><pos x=\"0\" y=\"70\"/><size x=\"160\" y=\"12\"/>"
-        "<sprites><spt>spt_volume_fill</spt></sprites><back_spt>spt_volume_back</back_spt><act_but_id>1</act_but_id>"
-        "<cur_pos_per>80</cur_pos_per><ext_path>Data/Gui/Authorize/Forms/VolumeKnob.xml</ext_path></ctrl>\n");
-}
 
 std::string VolumeKnobLayout() {
     return FormsLayout(
@@ -164,7 +149,6 @@ bool WriteFormsPictures(const std::filesystem::path& dir) {
 DEMO_STEP(forms_demo) {
     const std::filesystem::path dir = root / "Data/Gui/Authorize/Forms";
     return WriteFormsPictures(dir) && demo::WriteText(root / "Data/Gui/Authorize/Forms.res", FormsResources()) &&
-           demo::WriteText(dir / "OptionsForms.xml", OptionsFormsLayout()) &&
            demo::WriteText(dir / "VolumeKnob.xml", VolumeKnobLayout()) &&
            demo::WriteText(dir / "SideForms.xml", SideFormsLayout()) &&
            demo::WriteText(dir / "PlayerList.xml", PlayerListLayout()) &&

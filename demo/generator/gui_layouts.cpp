@@ -1,5 +1,5 @@
 // The demo's interface data: the tween pools, the main menu's layout (layer 1) with its resource
-// script and panel picture, and the options dialog's child layout that the menu names by ext_path.
+// script and panel picture.
 #include <stb_image_write.h>
 
 #include <algorithm>
@@ -10,7 +10,6 @@
 #include "DemoStep.h"
 
 namespace demo {
-std::string OptionsCloseButtonCtrl(int ctrlId, int x, int y);  // buttons.cpp
 std::string MainMenuCtrls();                                   // main_menu.cpp
 }  // namespace demo
 
@@ -153,8 +152,8 @@ DEMO_STEP(gui_layouts) {
         "  hotspot = 20, 20\n"
         "}\n";
 
-    // Layer 1: the menu's frame, the title plate, an ornament bobbing in a loop, and the options
-    // dialog, hidden, whose contents come from its own file; then the main menu's own controls.
+    // Layer 1: the menu's frame, the title plate, an ornament bobbing in a loop; then the main
+    // menu's own controls.
     const std::string layout = std::string() +
         "<gui name=\"authorize\">\n"
         "  <mouse_move_parallax limit_x=\"6\" limit_y=\"4\"/>\n"
@@ -250,22 +249,7 @@ DEMO_STEP(gui_layouts) {
         "      <size x=\"240\" y=\"365\"/>\n"
         "      <ext_path>Data/Gui/Authorize/Forms/SideForms.xml</ext_path>\n"
         "    </ctrl>\n"
-        // The options dialog carries the settings dialog's name, which the menu's "Settings" and
-        // Escape know: Escape closes it instead of opening the leave question over it. Closed, it
-        // is disabled too, since Escape takes an enabled settings dialog for an open one.
-        "    <ctrl>\n"
-        "      <class_name>CXDialog</class_name>\n"
-        "      <type>Dialog</type>\n"
-        "      <name>setting_dialog</name>\n"
-        "      <pos x=\"384\" y=\"300\"/>\n"
-        "      <size x=\"256\" y=\"160\"/>\n"
-        "      <visible>0</visible>\n"
-        "      <enable>0</enable>\n"
-        "      <sprites><spt>spt_menu_panel</spt></sprites>\n"
-        "      <render_priority>2</render_priority>\n"
-        "      <ext_path>Data/Gui/Authorize/OptionsDialog.xml</ext_path>\n"
-        "    </ctrl>\n"
-        // The popup demo button (its picture comes from the scenes step).
+            // The popup demo button (its picture comes from the scenes step).
         "    <ctrl>\n"
         "      <type>Button</type>\n"
         "      <name>btn_popup_demo</name>\n"
@@ -278,29 +262,6 @@ DEMO_STEP(gui_layouts) {
         "  </ctrls>\n"
         "</gui>\n";
 
-    const std::string child =
-        "<gui name=\"setting_dialog\">\n"
-        "  <Resources>Data/Gui/Authorize/Authorize.res</Resources>\n"
-        "  <ctrls>\n"
-        "    <ctrl>\n"
-        "      <type>Dialog</type>\n"
-        "      <name>options_frame</name>\n"
-        "      <id>1</id>\n"
-        "      <pos x=\"8\" y=\"8\"/>\n"
-        "      <size x=\"240\" y=\"144\"/>\n"
-        "      <visible>0</visible>\n"
-        "    </ctrl>\n" +
-        demo::OptionsCloseButtonCtrl(2, 152, 124) +
-        "    <ctrl>\n"
-        "      <type>BackGround</type>\n"
-        "      <name>options_forms</name>\n"
-        "      <pos x=\"40\" y=\"36\"/>\n"
-        "      <size x=\"180\" y=\"90\"/>\n"
-        "      <ext_path>Data/Gui/Authorize/Forms/OptionsForms.xml</ext_path>\n"
-        "    </ctrl>\n"
-        "  </ctrls>\n"
-        "</gui>\n";
-
     const unsigned char frameFill[4] = {20, 30, 60, 170}, frameEdge[4] = {200, 160, 70, 255};
     const unsigned char plateFill[4] = {90, 40, 30, 235}, plateEdge[4] = {220, 180, 90, 255};
     return WriteDemoPanel(root / "Data/Gui/Authorize/panel.png") &&
@@ -309,6 +270,5 @@ DEMO_STEP(gui_layouts) {
            WriteDemoOrnament(root / "Data/Gui/Authorize/ornament.png") &&
            demo::WriteText(root / "data/scripts/system/gui_tweens.xml", tweens) &&
            demo::WriteText(root / "Data/Gui/Authorize/Authorize.res", resources) &&
-           demo::WriteText(root / "Data/Gui/Authorize/AuthorizeInterface.xml", layout) &&
-           demo::WriteText(root / "Data/Gui/Authorize/OptionsDialog.xml", child);
+           demo::WriteText(root / "Data/Gui/Authorize/AuthorizeInterface.xml", layout);
 }

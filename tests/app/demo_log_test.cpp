@@ -98,7 +98,8 @@ DemoLogRun RunForLogs(const std::string& tag, int frames, const std::vector<std:
     const fs::path home = bin / "test-home" / ("demo_log_" + tag + "_" + std::to_string(getpid()));
     fs::path game = bin / "demo/game";
     std::vector<std::string> args = {(bin / "corvane").string(), "--frames", std::to_string(frames),
-                                     "--screen", "1920x1080", "--draw-kept-frames-only", "no_branding"};
+                                     "--screen", "1920x1080", "--draw-kept-frames-only", "no_branding",
+                                     "--event", "5:key:13"};  // keeps the offered player name
     for (size_t i = 0; i < shots.size(); ++i) {
         args.push_back("--screenshot-at");
         args.push_back(std::to_string(shots[i]) + ":" + (home / ("shot" + std::to_string(i) + ".png")).string());
@@ -199,15 +200,15 @@ TEST(DemoLog, ACleanRunLeavesNoLineThatReadsAsAFailure) {
 }
 
 // Unreadable game parameters: their own line names the file once (the window size they lacked and
-// the debug overlay's second reading say nothing more), and "Start", which then has no profile to
-// play, says why it does nothing.
-TEST(DemoLog, UnreadableGameParametersAreNamedOnceAndStartSaysWhyItDoesNothing) {
+// the debug overlay's second reading say nothing more). Without a default player name nothing is
+// offered: the menu's name question holds the menu (Enter keeps it open), so "Start" is not reached.
+TEST(DemoLog, UnreadableGameParametersAreNamedOnceAndTheMenuWaitsForAName) {
     const DemoLogRun run = RunForLogs("params", 160, {kStart, "120:click:512,322"}, {}, [](const fs::path& game) {
         Overwrite(game / "Data/Game_Param.xml", "<Game_Params>\n<default_window_width>1024</default_window");
     });
     EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << "status " << run.status;
     EXPECT_EQ(run.Naming({"Game_Param.xml"}).size(), 1u) << run.All();
-    EXPECT_EQ(run.Naming({"\"Play\" starts nothing"}).size(), 1u) << run.All();
+    EXPECT_EQ(run.Naming({"\"Play\" starts nothing"}).size(), 0u) << run.All();
 }
 
 // A damaged scene file (an object without a description, one of a kind nobody makes, a name given

@@ -44,9 +44,10 @@ TEST(DemoMainMenu, TheFirstLogoShowsBeforeTheMenuWithTheProfilesName) {
     EXPECT_LT(ring[2], 100);
     EXPECT_EQ(CountPixels(logo, 24, 20, 244, 60, NearWhite), 0) << "no menu yet";
 
-    // Two logos of about four seconds each; a click fades each out at once, and the menu follows.
-    const DemoShot menu =
-        RunDemoScreenshotWithLogos("menu", 200, {"--event", "40:click:500,500", "--event", "110:click:500,500"});
+    // Two logos of about four seconds each; a click fades each out at once, and the menu follows,
+    // asking for the player's name: Enter keeps the offered one.
+    const DemoShot menu = RunDemoScreenshotWithLogos(
+        "menu", 200, {"--event", "40:click:500,500", "--event", "110:click:500,500", "--event", "170:key:13"});
     ASSERT_EQ(menu.width, 1024);
     const unsigned char* sky = menu.At(20, 10);
     EXPECT_GT(sky[2], sky[0]) << "the menu's background: the blue sky";
@@ -78,12 +79,12 @@ TEST(DemoMainMenu, EscapeAndTheExitDialogsButtonEndTheRun) {
     const std::string bin = binaryDir;
     const std::filesystem::path home = ::testing::TempDir() + "demo_menu_exit_" + std::to_string(getpid());
     const std::string program = bin + "/corvane";
-    // Escape at frame 70 opens the dialog; its "Leave" button sits at (512, 424). No frame is drawn:
+    // Enter at frame 5 keeps the offered player name; Escape at frame 70 opens the dialog; its "Leave" button sits at (512, 424). No frame is drawn:
     // the screenshot asked of frame 3000 is never taken, and that fails the run.
     const std::string shot = (home / "shot.png").string();
     const std::vector<std::string> args = {program, "--game-dir", bin + "/demo/game", "--frames", "3000",
                                            "--draw-kept-frames-only", "--screenshot", shot,
-                                           "--event", "70:key:27", "--event", "100:move:512,424", "--event",
+                                           "--event", "5:key:13", "--event", "70:key:27", "--event", "100:move:512,424", "--event",
                                            "110:click:512,424", "no_branding"};
     const ChildEnv env = {{"XDG_STATE_HOME", (home / "state").string()},
                           {"XDG_DATA_HOME", (home / "data").string()},

@@ -1,5 +1,5 @@
-// The demo menu's form listener on the demo's own menu layout, read by the real reader: the labels
-// and the names are filled, the hovered name titles the tooltip, a double click copies the name
+// The demo menu's form listener on the demo's own menu layout, read by the real reader: the names
+// and the "About" text are filled, the hovered name titles the tooltip, a double click copies the name
 // into the player's name field and does nothing without one.
 #include <gtest/gtest.h>
 
@@ -43,7 +43,6 @@ TEST_F(DemoFormsFixture, NamesTooltipAndDoubleClickIntoTheNameField) {
     DemoOptionsListener listener;
     ASSERT_EQ(list->GetItemCount(), 8);
     EXPECT_EQ(list->GetItem(0)->text, L"Ada");
-    EXPECT_EQ(GetGuiManager().FindControl(1, "setting_dialog")->FindChild("music_label", true)->GetText(), L"Music");
     EXPECT_FALSE(GetGuiManager().GetDialog(1, "side_forms")->FindChild("about_text", true)->GetText().empty());
 
     list->currentUserData = list->GetItem(2)->userData;  // as the box posts it for a hovered item

@@ -23,6 +23,7 @@
 #include "world/MoviePlayer.h"
 #include "world/MovieWorldObject.h"
 #include "world/WorldObjectRegistry.h"
+#include "gui/CheckBox.h"
 #include "gui/XDialog.h"
 #include "scenes/BaseScene.h"
 #include "scenes/PopupController.h"
@@ -163,18 +164,37 @@ TEST_F(GameServicesTest, ASceneRequestIsDeferredOrImmediateAsAsked) {
 }
 
 TEST_F(GameServicesTest, TheMenuReadyEventPutsTheDemoFormsToWork) {
-    WriteLayout("options.xml", "<ctrl><class_name>CText</class_name><name>music_label</name></ctrl>");
-    WriteLayout("menu.xml", "<ctrl><class_name>CXDialog</class_name><type>Dialog</type><name>setting_dialog</name>"
-                            "<visible>0</visible><ext_path>options.xml</ext_path></ctrl>");
+    WriteLayout("side.xml", "<ctrl><class_name>CText</class_name><name>about_text</name></ctrl>");
+    WriteLayout("menu.xml", "<ctrl><class_name>CXDialog</class_name><type>Dialog</type><name>side_forms</name>"
+                            "<visible>0</visible><ext_path>side.xml</ext_path></ctrl>");
     ASSERT_TRUE(Load(1, "menu.xml"));
-    CBaseGui* label = Top(1, "setting_dialog")->FindChild("music_label", true);
-    ASSERT_NE(label, nullptr);
+    CBaseGui* about = Top(1, "side_forms")->FindChild("about_text", true);
+    ASSERT_NE(about, nullptr);
     services.Install();
-    EXPECT_EQ(label->GetText(), L"") << "not before the menu is ready";
+    EXPECT_EQ(about->GetText(), L"") << "not before the menu is ready";
     GetEventManager().SendMessage(1, 31, kAnySender);
-    EXPECT_EQ(label->GetText(), L"Music");
+    EXPECT_NE(about->GetText(), L"");
     services.Uninstall();
     GetSceneManager().SetCreator(1, nullptr);
+}
+
+TEST_F(GameServicesTest, AnAltEnterToggleTicksTheFullScreenBoxOfAnOpenSettingsDialogOnly) {
+    services.Install();  // the dialog classes join the control factory
+    WriteLayout("settings.xml", "<ctrl><class_name>CCheckBox</class_name><name>ch_fullscreen</name>"
+                                "<size x=\"20\" y=\"20\"/><standart>1</standart></ctrl>");
+    WriteLayout("menu.xml", "<ctrl><class_name>CSettingDialog</class_name><type>Dialog</type><name>setting_dialog</name>"
+                            "<visible>0</visible><ext_path>settings.xml</ext_path></ctrl>");
+    ASSERT_TRUE(Load(1, "menu.xml"));
+    auto* box = dynamic_cast<CCheckBox*>(Top(1, "setting_dialog")->FindChild("ch_fullscreen", true));
+    ASSERT_NE(box, nullptr);
+    services.ShowFullScreenInSettings(true);
+    EXPECT_FALSE(box->GetCheck()) << "a hidden dialog is left alone";
+    dynamic_cast<CXDialog*>(Top(1, "setting_dialog"))->Show();
+    services.ShowFullScreenInSettings(true);
+    EXPECT_TRUE(box->GetCheck());
+    services.ShowFullScreenInSettings(false);
+    EXPECT_FALSE(box->GetCheck());
+    services.Uninstall();
 }
 
 TEST_F(GameServicesTest, AHintPressWithoutAnArrowRestartsTheHintButtonsAnimationOnce) {

@@ -6,6 +6,16 @@
 #include "app/ProgramOptions.h"
 #include "app/ScriptedEvents.h"
 
+namespace {
+// Every event waiting in SDL's queue, taken out.
+std::vector<SDL_Event> DrainScriptedQueue() {
+    std::vector<SDL_Event> got;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) got.push_back(e);
+    return got;
+}
+}  // namespace
+
 TEST(ScriptedEvents, TextsAreParsedOrRefused) {
     ScriptedEvent e;
     ASSERT_TRUE(ParseScriptedEvent("60:move:950,720.5", &e));
@@ -18,7 +28,14 @@ TEST(ScriptedEvents, TextsAreParsedOrRefused) {
     ASSERT_TRUE(ParseScriptedEvent("7:key:27", &e));
     EXPECT_EQ(e.kind, ScriptedEvent::kKey);
     EXPECT_EQ(e.key, 27);
-    for (const char* bad : {"", "60", "60:move", "0:move:1,2", "x:move:1,2", "60:hover:1,2", "60:move:1",
+    ASSERT_TRUE(ParseScriptedEvent("8:text:n", &e));
+    EXPECT_EQ(e.kind, ScriptedEvent::kText);
+    EXPECT_EQ(e.text, "n");
+    EXPECT_EQ(e.key, 'N');
+    ASSERT_TRUE(ParseScriptedEvent("8:text:\xC3\xA9", &e));
+    EXPECT_EQ(e.key, 0) << "no key of its own";
+    for (const char* bad : {"", "60", "60:move", "0:move:1,2", "8:text:", "8:text:ab", "8:text:\t", "8:text:\xC3",
+                            "8:text:\xA9", "x:move:1,2", "60:hover:1,2", "60:move:1",
                             "60:move:1,", "60:move:a,2", "60:move:nan,2", "60:move:1e9,2", "60:key:0", "60:key:256",
                             "60:key:2.5", "-1:key:27", "999999999999:key:27"})
         EXPECT_FALSE(ParseScriptedEvent(bad, &e)) << bad;
@@ -37,16 +54,10 @@ TEST(ScriptedEvents, ClicksAndKeysGoDownInTheirFrameAndUpInTheNext) {
     std::vector<ScriptedEvent> events(2);
     ASSERT_TRUE(ParseScriptedEvent("5:click:10,20", &events[0]));
     ASSERT_TRUE(ParseScriptedEvent("5:key:27", &events[1]));
-    auto drain = [] {
-        std::vector<SDL_Event> got;
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) got.push_back(e);
-        return got;
-    };
     QueueScriptedEvents(events, 4);
-    EXPECT_TRUE(drain().empty());
+    EXPECT_TRUE(DrainScriptedQueue().empty());
     QueueScriptedEvents(events, 5);
-    std::vector<SDL_Event> down = drain();
+    std::vector<SDL_Event> down = DrainScriptedQueue();
     ASSERT_EQ(down.size(), 3u);
     EXPECT_EQ(down[0].type, SDL_MOUSEMOTION);
     EXPECT_EQ(down[0].motion.x, 10);
@@ -56,11 +67,30 @@ TEST(ScriptedEvents, ClicksAndKeysGoDownInTheirFrameAndUpInTheNext) {
     EXPECT_EQ(down[2].type, SDL_KEYDOWN);
     EXPECT_EQ(down[2].key.keysym.scancode, SDL_SCANCODE_ESCAPE);
     QueueScriptedEvents(events, 6);
-    std::vector<SDL_Event> up = drain();
+    std::vector<SDL_Event> up = DrainScriptedQueue();
     ASSERT_EQ(up.size(), 2u);
     EXPECT_EQ(up[0].type, SDL_MOUSEBUTTONUP);
     EXPECT_EQ(up[1].type, SDL_KEYUP);
     QueueScriptedEvents(events, 7);
-    EXPECT_TRUE(drain().empty());
+    EXPECT_TRUE(DrainScriptedQueue().empty());
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
+TEST(ScriptedEvents, ATypedCharacterIsItsKeyDownCarryingTheTextThenTheKeyUp) {
+    ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    std::vector<ScriptedEvent> events(1);
+    ASSERT_TRUE(ParseScriptedEvent("3:text:A", &events[0]));
+    QueueScriptedEvents(events, 3);
+    const std::vector<SDL_Event> down = DrainScriptedQueue();
+    ASSERT_EQ(down.size(), 2u);
+    EXPECT_EQ(down[0].type, SDL_KEYDOWN);
+    EXPECT_EQ(down[0].key.keysym.scancode, SDL_SCANCODE_A);
+    EXPECT_EQ(down[1].type, SDL_TEXTINPUT);
+    EXPECT_STREQ(down[1].text.text, "A");
+    QueueScriptedEvents(events, 4);
+    const std::vector<SDL_Event> up = DrainScriptedQueue();
+    ASSERT_EQ(up.size(), 1u);
+    EXPECT_EQ(up[0].type, SDL_KEYUP);
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }

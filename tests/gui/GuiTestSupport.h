@@ -249,3 +249,11 @@ struct GuiFixture : ResFixture {
 inline std::string Ctrl(const std::string& name, const std::string& body = "", const std::string& cls = "TestControl") {
     return "<ctrl><class_name>" + cls + "</class_name><name>" + name + "</name>" + body + "</ctrl>";
 }
+
+// The demo menu's layout names dialog classes that the dialog and meta-game libraries register at
+// start-up; the interface's own tests read that layout with plain dialogs standing in for them.
+inline void StandInForMenuDialogClasses() {
+    for (const char* cls : {"CProfileDialog", "CNewProfileDialog", "CEditProfileDialog", "CSettingDialog",
+                            "CAchievementDialog", "CAchievementsDialog"})
+        RegisterGuiClass(cls, []() -> CBaseGui* { return new CXDialog(); });
+}

@@ -1,6 +1,6 @@
 // The demo menu's buttons as the program reads them: four buttons with five looks and a label each,
-// the hover look drawn once the mouse rests on one, the panel that "About" shows and the options
-// dialog that "Options" opens and its "Close" button closes.
+// the hover look drawn once the mouse rests on one, the panel that "About" shows and the settings
+// dialog that "Options" opens and its "Cancel" button closes.
 #include <cstdlib>
 #include <filesystem>
 
@@ -21,6 +21,7 @@ struct ButtonDemo : GuiFixture {
         std::filesystem::current_path(demo);
         CGuiManager& m = GetGuiManager();
         m.ResetControlMaker();
+        StandInForMenuDialogClasses();
         ASSERT_TRUE(m.LoadTweens(kGuiTweensFile));
         m.LoadInterface(1);
         CBaseGui* holder = m.GetDialog(1, "menu_buttons");
@@ -105,10 +106,9 @@ TEST_F(ButtonDemo, AboutShowsThePanelAndOptionsOpensAndClosesTheDialog) {
     EXPECT_EQ(options->dialogState, CXDialog::Closed);
     Click(buttons[2]);
     EXPECT_NE(options->dialogState, CXDialog::Closed);
-    auto* close = dynamic_cast<CButton*>(options->GetControl("btn_close"));
-    ASSERT_NE(close, nullptr);
-    EXPECT_EQ(close->closeDialogName, "setting_dialog");
-    close->OnClick();
+    auto* cancel = dynamic_cast<CButton*>(options->FindChild("button_cancel", true));
+    ASSERT_NE(cancel, nullptr);
+    cancel->OnClick();
     EXPECT_TRUE(options->dialogState == CXDialog::Closing || options->dialogState == CXDialog::Closed);
 }
 

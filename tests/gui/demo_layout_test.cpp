@@ -20,23 +20,23 @@ TEST_F(DemoLayout, TweensAndTheMainMenuLayerReadCleanly) {
     TakeGameLog();
     CGuiManager& m = GetGuiManager();
     m.ResetControlMaker();
-    // The achievement popup's template and the achievements screen belong to the meta-game library
-    // above this one; plain dialogs stand in for them here.
-    for (const char* metaClass : {"CAchievementDialog", "CAchievementsDialog"})
-        RegisterGuiClass(metaClass, [] { return static_cast<CBaseGui*>(new CXDialog()); });
+    StandInForMenuDialogClasses();
     ASSERT_TRUE(m.LoadTweens(kGuiTweensFile));
     m.LoadInterface(1);
     ASSERT_NE(m.FindTweensPool("menu_bob"), nullptr);
     EXPECT_EQ(m.FindTweensPool("menu_bob")->queue_array.at(0).size(), 2u);
     EXPECT_EQ(m.currentLayer, 1);
-    CBaseGui* options = m.GetDialog(1, "setting_dialog");
-    ASSERT_NE(options, nullptr);
-    EXPECT_NE(dynamic_cast<CXDialog*>(options), nullptr);
-    EXPECT_EQ(options->GetRenderPriority(), 2);
-    EXPECT_FALSE(options->IsVisible());
-    EXPECT_NE(options->GetCurrentFrameSprite(), nullptr) << "the panel sprite of the layout's resources";
-    ASSERT_NE(options->GetChildInterface(), nullptr);
-    EXPECT_NE(options->GetControl("options_frame"), nullptr);
+    CBaseGui* settings = m.GetDialog(1, "setting_dialog");
+    ASSERT_NE(settings, nullptr);
+    EXPECT_NE(dynamic_cast<CXDialog*>(settings), nullptr);
+    EXPECT_EQ(settings->GetRenderPriority(), 4);
+    EXPECT_FALSE(settings->IsVisible());
+    EXPECT_NE(settings->GetCurrentFrameSprite(), nullptr) << "the frame sprite of the layout's resources";
+    ASSERT_NE(settings->GetChildInterface(), nullptr);
+    EXPECT_NE(settings->FindChild("music_status_check", true), nullptr);
+    for (const char* dialog : {"profile_dialog", "new_profile_dialog", "edit_profile_dialog", "delete_profile_confirm_dialog",
+                               "profile_already_exist_dialog", "max_profile_dialog"})
+        EXPECT_NE(m.GetDialog(1, dialog), nullptr) << dialog;
     EXPECT_EQ(Layer(1)->parallaxLimit.x, 6.0f);
     for (const char* panel : {"menu_frame", "title_plate", "ornament"}) {
         CBaseGui* c = m.GetDialog(1, panel);

@@ -10,29 +10,21 @@
 #include "player/ProfileManager.h"
 #include "scenes/AuthorizeScene.h"
 #include "tests/gui/GuiTestSupport.h"
+#include "tests/support/ScratchPlayerData.h"
 
 struct AuthorizeMenuFixture : GuiFixture {
     void SetUp() override {
         GuiFixture::SetUp();
         home = root / "home";
-        const char* old = std::getenv("XDG_DATA_HOME");
-        oldXdg = old ? old : "";
-        setenv("XDG_DATA_HOME", home.c_str(), 1);
-        GameParams().publisher = "Pub";
-        GameParams().company = "Co";
-        GameParams().game_tech_name = "Game";
-        GetProfileManager().Reset();
-        GetEventManager().Clear();
+        playerData.Enter(home);
         CAuthorizeScene::ResetRun();
     }
     void TearDown() override {
-        GetEventManager().Clear();
-        GetProfileManager().Reset();
+        playerData.Leave();
         GameParams() = TGameParams{};
-        setenv("XDG_DATA_HOME", oldXdg.c_str(), 1);
         GuiFixture::TearDown();
     }
 
     std::filesystem::path home;
-    std::string oldXdg;
+    ScratchPlayerData playerData;
 };

@@ -6,13 +6,13 @@
 
 #include "core/EventManager.h"
 #include "data/GameParamsGlobal.h"
+#include "flow/PlayHost.h"
 #include "flow/SceneManager.h"
-#include "gui/CheckBox.h"
-#include "gui/EditField.h"
 #include "gui/XDialog.h"
 #include "player/Profile.h"
 #include "player/ProfileManager.h"
 #include "scenes/AuthorizeScene.h"
+#include "scenes/DifficultyPresets.h"
 #include "tests/scenes/AuthorizeMenuFixture.h"
 #include "tests/gui/GuiTestSupport.h"
 
@@ -22,10 +22,6 @@ std::string MenuDialog(const std::string& name, const std::string& kids = "") {
     return "<ctrl><class_name>CXDialog</class_name><type>Dialog</type><name>" + name +
            "</name><visible>0</visible><enable>0</enable>" + (kids.empty() ? "" : "<ext_path>" + kids + "</ext_path>") +
            "</ctrl>";
-}
-std::string MenuBox(const std::string& name) {
-    return "<ctrl><class_name>CCheckBox</class_name><name>" + name +
-           "</name><size x=\"20\" y=\"20\"/><standart>1</standart></ctrl>";
 }
 std::string MenuText(const std::string& name) {
     return "<ctrl><class_name>CText</class_name><type>Text</type><name>" + name + "</name></ctrl>";
@@ -60,6 +56,24 @@ struct AuthorizeDialogsTest : AuthorizeMenuFixture {
     CAuthorizeScene menu;
 };
 int AuthorizeDialogsTest::stops = 0;
+
+// Records what the menu asks of the player dialogs' hooks; the custom difficulty record it
+// hands back is the one the test set.
+struct AuthorizeNameHost : PlayHost {
+    void ResetNewProfileName(CBaseGui*) override { calls.push_back("reset"); }
+    void SetNewProfileInputActive(CBaseGui*, bool active) override { calls.push_back(active ? "active" : "inactive"); }
+    void GiveCustomDifficulty(CBaseGui* dialog, const CustomDifficulty& settings) override {
+        given = dialog;
+        record = settings;
+    }
+    bool TakeCustomDifficulty(CBaseGui*, CustomDifficulty* settings) override {
+        *settings = record;
+        return true;
+    }
+    std::vector<std::string> calls;
+    CBaseGui* given = nullptr;
+    CustomDifficulty record;
+};
 
 TEST_F(AuthorizeDialogsTest, TheExitDialogEndsTheProgramOnlyWhenClosedWithAResult) {
     LoadMenu(MenuDialog("exit_dialog"));
@@ -98,32 +112,31 @@ TEST_F(AuthorizeDialogsTest, AFullScreenDialogClosingFadesTheMenuIn) {
 }
 
 TEST_F(AuthorizeDialogsTest, AfterTheOpeningOneDialogOpensInItsOrderOfPrecedence) {
-    WriteLayout("new.xml", "<ctrl><class_name>CEditField</class_name><name>edit_profile</name>"
-                           "<size x=\"100\" y=\"20\"/></ctrl>");
-    LoadMenu(MenuDialog("corrupted_profile_dialog") + MenuDialog("new_profile_dialog", "new.xml") +
-             MenuDialog("dlg_no_soundcard"));
+    LoadMenu(MenuDialog("corrupted_profile_dialog") + MenuDialog("new_profile_dialog") + MenuDialog("dlg_no_soundcard"));
     menu.WireSceneDialogs();
-    auto* field = dynamic_cast<CEditField*>(Dialog("new_profile_dialog")->FindChild("edit_profile", true));
-    ASSERT_NE(field, nullptr);
-    field->SetText(L"old");
+    AuthorizeNameHost host;
+    SetPlayHost(&host);
 
     GetProfileManager().m_mapDamagedProfiles[L"Broken"] = 1;
+    DropDefaultProfileOnCreate = true;
     menu.OpenStartupDialog();
     EXPECT_TRUE(Dialog("corrupted_profile_dialog")->IsVisible()) << "damaged profiles come first";
     EXPECT_FALSE(Dialog("new_profile_dialog")->IsVisible());
     EXPECT_TRUE(GetProfileManager().m_mapDamagedProfiles.empty());
 
-    // Acknowledged, and no profile is left: a new one is asked for, its name field empty and active.
+    // Acknowledged on a first start: a name is asked for, the offered one reset and its first
+    // keystroke active.
     Dialog("corrupted_profile_dialog")->Close(1);
     EXPECT_TRUE(Dialog("new_profile_dialog")->IsVisible());
-    EXPECT_EQ(field->GetText(), L"");
-    EXPECT_TRUE(field->IsEditing());
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"reset", "active"}));
     Dialog("new_profile_dialog")->Close(0);
 
-    MakePlayer();
+    // A start that loaded its profiles asks for no name, even without a current one.
+    DropDefaultProfileOnCreate = false;
     menu.OpenStartupDialog();
     EXPECT_FALSE(Dialog("new_profile_dialog")->IsVisible());
     EXPECT_TRUE(Dialog("dlg_no_soundcard")->IsVisible()) << "the tests run without a sound device";
+    SetPlayHost(nullptr);
 }
 
 TEST_F(AuthorizeDialogsTest, MissingDialogsAreSkipped) {
@@ -157,35 +170,34 @@ TEST_F(AuthorizeDialogsTest, SingleProfileModeMakesTheNamedProfile) {
 }
 
 TEST_F(AuthorizeDialogsTest, TheCustomDifficultyGoesToTheDialogAndComesBackApplied) {
-    WriteLayout("custom.xml", MenuBox("button_tutorial") + MenuBox("button_tutorial_only_special") + MenuBox("button_hint") +
-                                  MenuText("hint_recharge_value_text") + MenuText("skip_puzzle_recharge_value_text"));
-    LoadMenu(MenuDialog("CustomDifficlutyDialog", "custom.xml") + MenuDialog("offer_dialog"));
+    LoadMenu(MenuDialog("CustomDifficlutyDialog") + MenuDialog("offer_dialog"));
     menu.WireSceneDialogs();
     Profile* p = MakePlayer();
     CXDialog* custom = Dialog("CustomDifficlutyDialog");
-    auto box = [&](const char* name) { return dynamic_cast<CCheckBox*>(custom->FindChild(name, true)); };
+    AuthorizeNameHost host;
+    SetPlayHost(&host);
     menu.Custom().tutorialOnlySpecial = 0;
     menu.Custom().hintRechargeTime = 45;
     menu.ShowCustomDifficulty();
     ASSERT_TRUE(custom->IsVisible());
-    EXPECT_TRUE(box("button_tutorial")->GetCheck());
-    EXPECT_FALSE(box("button_tutorial_only_special")->GetCheck());
-    EXPECT_EQ(custom->FindChild("hint_recharge_value_text", true)->GetText(), L"45");
+    EXPECT_EQ(host.given, custom);
+    EXPECT_EQ(host.record.tutorialOnlySpecial, 0);
+    EXPECT_EQ(host.record.hintRechargeTime, 45);
 
-    box("button_hint")->SetCheck(false);
-    custom->FindChild("hint_recharge_value_text", true)->SetText(L"120");
-    custom->FindChild("skip_puzzle_recharge_value_text", true)->SetText(L"soon");
+    // The dialog's record comes back and is applied as the custom difficulty.
+    host.record.hint = 0;
+    host.record.hintRechargeTime = 120;
     Dialog("offer_dialog")->Show();
     custom->Close(1);
     EXPECT_EQ(menu.ChosenDifficulty(), 3);
     EXPECT_EQ(menu.Custom().hint, 0);
     EXPECT_EQ(menu.Custom().hintRechargeTime, 120);
-    EXPECT_EQ(menu.Custom().skipRechargeTime, 90) << "a time that is not a number keeps the record's";
     EXPECT_EQ(p->m_Options.m_nDifficulty, 3);
     EXPECT_FALSE(p->m_Options.m_bHintEnabled);
     EXPECT_FLOAT_EQ(p->m_Options.m_fHintRechargeTime, 120);
     EXPECT_FALSE(Dialog("offer_dialog")->IsVisible()) << "the difficulty dialog closes";
     EXPECT_EQ(Dialog("offer_dialog")->result, 0);
+    SetPlayHost(nullptr);
 }
 
 TEST_F(AuthorizeDialogsTest, APlayFromTheExtrasReopensItsDialogsInOrder) {

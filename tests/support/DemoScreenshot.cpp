@@ -103,8 +103,11 @@ std::vector<DemoShot> RunDemoProgram(const std::string& tag, const std::vector<i
     return pictures;
 }
 
-// The arguments with the switch that leaves out the branding logos of a first start.
+// The arguments with the switch that leaves out the branding logos of a first start, and Enter
+// pressed at frame 5, which keeps the offered name in the menu's first-start name question (a
+// later run of the same player data has no question, and the menu lets the key pass).
 std::vector<std::string> WithoutLogos(std::vector<std::string> args) {
+    args.insert(args.begin(), {"--event", "5:key:13"});
     args.push_back("no_branding");
     return args;
 }

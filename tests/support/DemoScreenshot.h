@@ -15,7 +15,8 @@ struct DemoShot {
 // Runs the program for that many frames on a 1920x1080 desktop with the extra arguments; a run
 // that does not end with status 0 fails the test. An empty picture when no screenshot was saved.
 // Only the frames pictured are drawn (--draw-kept-frames-only); the others run in full.
-// The menu opens at once: the branding logos of a first start are switched off. With
+// The menu opens at once: the branding logos of a first start are switched off, and Enter at
+// frame 5 answers the menu's first-start name question with the offered "Player". With
 // `stderrText`, the program's standard error is handed back there.
 DemoShot RunDemoScreenshot(const std::string& tag, int frames, const std::vector<std::string>& extraArgs = {},
                            std::string* stderrText = nullptr);

@@ -107,17 +107,20 @@ TEST(DemoMainMenu, EscapeAndTheExitDialogsButtonEndTheRun) {
     std::filesystem::remove_all(home);
 }
 
-// The frame of the options and exit dialogs (both stand at the same place), the options dialog's
-// golden "Music" box, the exit dialog's light "Leave" button.
+// The exit dialog's frame, the settings dialog's golden music slider, the exit dialog's light
+// "Leave" button.
 bool MenuDialogFrameAt(const DemoShot& shot) {
     const unsigned char* p = shot.At(400, 330);
     return std::abs(p[0] - 38) <= 12 && std::abs(p[1] - 45) <= 12 && std::abs(p[2] - 74) <= 12;
 }
-bool OptionsMusicBoxAt(const DemoShot& shot) {
-    const unsigned char* p = shot.At(435, 347);
-    return p[0] > 200 && p[1] > 160 && p[2] < 130;
+bool SettingsMusicSliderAt(const DemoShot& shot) {
+    const unsigned char* p = shot.At(540, 305);
+    return p[0] > 200 && p[1] > 160 && p[2] < 100;
 }
-bool LeaveButtonAt(const DemoShot& shot) { return shot.At(512, 424)[0] > 170; }
+bool LeaveButtonAt(const DemoShot& shot) {
+    const unsigned char* p = shot.At(512, 424);
+    return p[0] > 170 && p[2] > 150;  // light grey; the hovered "Options" swelling below it is golden
+}
 
 TEST(DemoMainMenu, EscapeClosesTheOptionsDialogBeforeAskingToLeave) {
     // "Options" at frame 60, Escape at 100 and again at 140.
@@ -125,11 +128,12 @@ TEST(DemoMainMenu, EscapeClosesTheOptionsDialogBeforeAskingToLeave) {
         "menu_options_escape", {90, 130, 170},
         {"--event", "60:click:512,406", "--event", "100:key:27", "--event", "140:key:27"});
     for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
-    EXPECT_TRUE(MenuDialogFrameAt(shots[0]) && OptionsMusicBoxAt(shots[0])) << "the options dialog is open";
-    EXPECT_FALSE(MenuDialogFrameAt(shots[1])) << "the first Escape closed it and opened nothing";
+    EXPECT_TRUE(SettingsMusicSliderAt(shots[0])) << "the settings dialog is open";
+    EXPECT_FALSE(SettingsMusicSliderAt(shots[1])) << "the first Escape closed it and opened nothing";
+    EXPECT_FALSE(MenuDialogFrameAt(shots[1]));
     EXPECT_FALSE(LeaveButtonAt(shots[1]));
     EXPECT_TRUE(MenuDialogFrameAt(shots[2]) && LeaveButtonAt(shots[2])) << "the second asks to leave";
-    EXPECT_FALSE(OptionsMusicBoxAt(shots[2])) << "alone";
+    EXPECT_FALSE(SettingsMusicSliderAt(shots[2])) << "alone";
 }
 
 }  // namespace

@@ -227,7 +227,7 @@ public:
     HOOK(CWorldObject*, CrucibleDropTarget, (CBaseGame* game), (game))
     HOOK(void, CloseTakenInventoryElement, (), ())
     HOOK(void, RefreshTakenInventoryElement, (), ())
-    HOOK(void, MarkInventoryElementUsed, (const std::string& item), (item))
+    HOOK(void, MarkInventoryElementUsed, (const std::string& item, const std::string& target), (item, target))
     HOOK(void, MarkInventoryElementForRemoval, (const std::string& item), (item))
     HOOK(std::string, InventoryElementUnderPointer, (), ())
     HOOK(void, CombineInventoryElements,

@@ -12,7 +12,7 @@
 #include "bench/BenchEngine.h"
 #include "bench/BenchGames.h"
 #include "minigames/match3/Match3Board.h"
-#include "tests/support/BareMatch3Piece.h"
+#include "tests/support/BareMatch3Object.h"
 #include "tests/support/FakeProfiles.h"
 #include "world/Match3WorldObject.h"
 #include "world/ObjectLoading.h"
@@ -30,7 +30,7 @@ struct MatchBench {
     MatchBench() {
         engine = StartBenchEngine(nullptr, nullptr);
         profiles.current = &player;
-        BareMatch3Piece::RegisterKind();
+        BareMatch3Object::RegisterKind();
         CWorldObjectRegistry& registry = GetWorldObjectRegistry();
         for (const char* type : kMatchTypes) {
             auto entry = std::make_shared<WorldObjectDescEntry>();

@@ -14,7 +14,7 @@ std::string GardenObjectSprite(const std::string& name, const std::string& file,
            name + "\n  rect = 0, 0, " + std::to_string(w) + ", " + std::to_string(h) + "\n}\n\n";
 }
 
-struct GardenObjectSpec {
+struct GardenObjectPlan {
     const char* name;
     int x, y, layer;
     bool visible;
@@ -54,7 +54,7 @@ DEMO_STEP(garden_objects) {
     const std::string letter = GardenPlainStates("letter", "Click"), key = GardenPlainStates("key", "ToInventory"),
                       ring = GardenPlainStates("ring", "ToInventory"), coin = GardenPlainStates("coin", "Click"),
                       shell = GardenPlainStates("shell", "Click"), feather = GardenPlainStates("feather", "Click");
-    const GardenObjectSpec objects[] = {
+    const GardenObjectPlan objects[] = {
         {"lamp", 300, 420, 10, true, lamp.c_str()},
         {"key", 640, 560, 11, true, key.c_str()},
         {"chest", 900, 470, 12, true, chest.c_str()},
@@ -75,7 +75,7 @@ DEMO_STEP(garden_objects) {
     const ExtraLook looks[] = {{"lamp_on", true}, {"lamp_over", false}, {"chest_open", true}};
 
     std::string objectsRes, objectsList, scene;
-    for (const GardenObjectSpec& o : objects) {
+    for (const GardenObjectPlan& o : objects) {
         const std::string file = std::string("data/Maps/garden/Textures/") + o.name + ".png";
         int w = 0, h = 0;
         if (!demo::GardenPictureSize(o.name, w, h) || !demo::WriteGardenPicture(root / file, o.name)) return false;

@@ -4,7 +4,7 @@
 
 SdlWindow::~SdlWindow() { Destroy(); }
 
-bool SdlWindow::Create(const WindowSpec& desc) {
+bool SdlWindow::Create(const WindowRequest& desc) {
     Destroy();
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {

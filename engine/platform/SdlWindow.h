@@ -7,7 +7,7 @@
 
 struct SDL_Window;
 
-struct WindowSpec {
+struct WindowRequest {
     std::string title;   // UTF-8
     int width = 800;     // client size in pixels
     int height = 600;
@@ -25,7 +25,7 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     // Starts SDL video when needed and opens the window; false with SDL's message in Error().
-    bool Create(const WindowSpec& desc);
+    bool Create(const WindowRequest& desc);
     void Destroy();
 
     SDL_Window* Handle() const { return window_; }

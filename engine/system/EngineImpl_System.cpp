@@ -396,7 +396,7 @@ bool Engine_Impl::System_Initiate() {
     }
     if (config_.parentWindow) config_.windowed = true;  // a child window is always windowed
 
-    WindowSpec desc;
+    WindowRequest desc;
     desc.title = config_.wideTitle.empty() ? config_.title : ToNarrow(config_.wideTitle);
     desc.width = config_.screenWidth;
     desc.height = config_.screenHeight;

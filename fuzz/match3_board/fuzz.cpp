@@ -18,7 +18,7 @@
 #include "fuzz/FuzzTarget.h"
 #include "fuzz/MemoryFileEngine.h"
 #include "minigames/match3/Match3Board.h"
-#include "tests/support/BareMatch3Piece.h"
+#include "tests/support/BareMatch3Object.h"
 #include "tests/support/FakeGame.h"
 #include "tests/support/FakeProfiles.h"
 #include "world/Match3WorldObject.h"
@@ -109,7 +109,7 @@ CORVANE_FUZZ_TARGET(match3_board) {
         SetCoreEngine(fuzzing::MemoryFileEngine());
         SetXmlPackReader(ServeMatch3Fuzz);
         profiles.current = &player;
-        BareMatch3Piece::RegisterKind();
+        BareMatch3Object::RegisterKind();
         return true;
     }();
     (void)ready;

@@ -32,9 +32,9 @@ std::wstring FormatAchievementCount(const std::wstring& format, int number) {
             out += format[i];
             continue;
         }
-        std::wstring spec = format.substr(i, end - i) + L'd';
+        std::wstring conversion = format.substr(i, end - i) + L'd';
         wchar_t buffer[128];
-        if (std::swprintf(buffer, sizeof buffer / sizeof buffer[0], spec.c_str(), number) > 0) out += buffer;
+        if (std::swprintf(buffer, sizeof buffer / sizeof buffer[0], conversion.c_str(), number) > 0) out += buffer;
         used = true;
         i = end;
     }

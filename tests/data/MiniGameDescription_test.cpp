@@ -189,18 +189,18 @@ TEST_F(DescriptionFile, ALoopOfParentsInTheFileIsCutAndLogged) {
     EXPECT_NE(log.find("loop.xml: 2 sprite(s) on a loop of parents"), std::string::npos) << log;
 }
 
-struct SpriteSpec {
+struct SpriteLink {
     int id;
     int parent;
     engVector position;
 };
 
-std::vector<TSpriteStates> MakeSprites(const std::vector<SpriteSpec>& specs) {
-    std::vector<TSpriteStates> sprites(specs.size());
-    for (std::size_t i = 0; i < specs.size(); ++i) {
-        sprites[i].id = specs[i].id;
-        sprites[i].parent = specs[i].parent;
-        sprites[i].position = specs[i].position;
+std::vector<TSpriteStates> MakeSprites(const std::vector<SpriteLink>& links) {
+    std::vector<TSpriteStates> sprites(links.size());
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        sprites[i].id = links[i].id;
+        sprites[i].parent = links[i].parent;
+        sprites[i].position = links[i].position;
     }
     return sprites;
 }
@@ -209,7 +209,7 @@ TEST(SpriteParents, ResolvedByIdAndPlacedThroughTheirChain) {
     constexpr int kNone = kNoSpriteParent;
     struct Case {
         const char* what;
-        std::vector<SpriteSpec> sprites;
+        std::vector<SpriteLink> sprites;
         std::vector<int> parents;
         std::vector<engVector> absolute;
         int cut;

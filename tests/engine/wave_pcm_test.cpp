@@ -16,7 +16,7 @@ using testfix::Put16;
 using testfix::Put32;
 using testfix::PutText;
 
-struct WaveSpec {
+struct WaveShape {
     int rate = 22050, channels = 1, bits = 16, frames = 300;
     int tag = 1;                     // 1 PCM, 3 float, 0xFFFE extensible (PCM inside)
     int blockAlign = 0;              // 0: channels x bytes per sample
@@ -28,25 +28,25 @@ struct WaveSpec {
 // A varying signal, so that an offset or a swapped byte shows.
 uint8_t WaveByte(size_t i) { return static_cast<uint8_t>(i * 37 + (i >> 3) * 11 + 5); }
 
-std::vector<uint8_t> MakeWave(const WaveSpec& spec) {
-    const uint32_t bytes = static_cast<uint32_t>(spec.bits / 8);
-    const uint32_t align = spec.blockAlign ? static_cast<uint32_t>(spec.blockAlign) : spec.channels * bytes;
+std::vector<uint8_t> MakeWave(const WaveShape& shape) {
+    const uint32_t bytes = static_cast<uint32_t>(shape.bits / 8);
+    const uint32_t align = shape.blockAlign ? static_cast<uint32_t>(shape.blockAlign) : shape.channels * bytes;
     std::vector<uint8_t> format;
-    Put16(format, static_cast<uint32_t>(spec.tag));
-    Put16(format, static_cast<uint32_t>(spec.channels));
-    Put32(format, static_cast<uint32_t>(spec.rate));
-    Put32(format, static_cast<uint32_t>(spec.rate) * align);
+    Put16(format, static_cast<uint32_t>(shape.tag));
+    Put16(format, static_cast<uint32_t>(shape.channels));
+    Put32(format, static_cast<uint32_t>(shape.rate));
+    Put32(format, static_cast<uint32_t>(shape.rate) * align);
     Put16(format, align);
-    Put16(format, static_cast<uint32_t>(spec.bits));
-    if (spec.tag == 0xFFFE) {
+    Put16(format, static_cast<uint32_t>(shape.bits));
+    if (shape.tag == 0xFFFE) {
         Put16(format, 22);
-        Put16(format, static_cast<uint32_t>(spec.bits));
-        Put32(format, spec.channels == 1 ? 0x4 : 0x3);  // front centre; front left and right
+        Put16(format, static_cast<uint32_t>(shape.bits));
+        Put32(format, shape.channels == 1 ? 0x4 : 0x3);  // front centre; front left and right
         // KSDATAFORMAT_SUBTYPE_PCM
         const uint8_t pcm[16] = {1, 0, 0, 0, 0, 0, 0x10, 0, 0x80, 0, 0, 0xAA, 0, 0x38, 0x9B, 0x71};
         format.insert(format.end(), pcm, pcm + 16);
     }
-    std::vector<uint8_t> samples(static_cast<size_t>(spec.frames) * align);
+    std::vector<uint8_t> samples(static_cast<size_t>(shape.frames) * align);
     for (size_t i = 0; i < samples.size(); ++i) samples[i] = WaveByte(i);
 
     std::vector<uint8_t> body;
@@ -56,10 +56,10 @@ std::vector<uint8_t> MakeWave(const WaveSpec& spec) {
         body.insert(body.end(), payload.begin(), payload.end());
         if (payload.size() & 1) body.push_back(0);
     };
-    if (spec.listChunkFirst) chunk("LIST", std::vector<uint8_t>(5, 'x'), -1);
-    if (spec.dataFirst) chunk("data", samples, spec.declaredData);
+    if (shape.listChunkFirst) chunk("LIST", std::vector<uint8_t>(5, 'x'), -1);
+    if (shape.dataFirst) chunk("data", samples, shape.declaredData);
     chunk("fmt ", format, -1);
-    if (!spec.dataFirst) chunk("data", samples, spec.declaredData);
+    if (!shape.dataFirst) chunk("data", samples, shape.declaredData);
     std::vector<uint8_t> file;
     PutText(file, "RIFF");
     Put32(file, static_cast<uint32_t>(4 + body.size()));
@@ -71,7 +71,7 @@ std::vector<uint8_t> MakeWave(const WaveSpec& spec) {
 TEST(WavePcm, TakesPlainPcmAndLeavesEverythingElseToTheLibraries) {
     struct Case {
         const char* what;
-        WaveSpec spec;
+        WaveShape shape;
         bool direct;
     };
     const Case cases[] = {
@@ -94,13 +94,13 @@ TEST(WavePcm, TakesPlainPcmAndLeavesEverythingElseToTheLibraries) {
         {"data of length 0 (to the end, as streams write it)", {.declaredData = 0}, false},
     };
     for (const Case& c : cases) {
-        const std::vector<uint8_t> file = MakeWave(c.spec);
+        const std::vector<uint8_t> file = MakeWave(c.shape);
         WavePcmLayout layout;
         ASSERT_EQ(ReadWavePcmLayout(file.data(), file.size(), &layout), c.direct) << c.what;
         if (!c.direct) continue;
-        EXPECT_EQ(layout.rate, c.spec.rate) << c.what;
-        EXPECT_EQ(layout.channels, c.spec.channels) << c.what;
-        EXPECT_EQ(layout.frames, c.spec.frames) << c.what;
+        EXPECT_EQ(layout.rate, c.shape.rate) << c.what;
+        EXPECT_EQ(layout.channels, c.shape.channels) << c.what;
+        EXPECT_EQ(layout.frames, c.shape.frames) << c.what;
     }
     const std::vector<uint8_t> good = MakeWave({});
     WavePcmLayout layout;
@@ -122,10 +122,10 @@ TEST(WavePcm, GivesTheSamplesLengthAndSeeksTheLibrariesGive) {
     // libraries decode it): everything the decoder answers must match.
     for (int channels : {1, 2}) {
         for (int bits : {8, 16}) {
-            WaveSpec spec{.rate = 11025, .channels = channels, .bits = bits, .frames = 1001};
-            const std::vector<uint8_t> plain = MakeWave(spec);
-            spec.tag = 0xFFFE;
-            const std::vector<uint8_t> extensible = MakeWave(spec);
+            WaveShape shape{.rate = 11025, .channels = channels, .bits = bits, .frames = 1001};
+            const std::vector<uint8_t> plain = MakeWave(shape);
+            shape.tag = 0xFFFE;
+            const std::vector<uint8_t> extensible = MakeWave(shape);
             WavePcmLayout layout;
             ASSERT_TRUE(ReadWavePcmLayout(plain.data(), plain.size(), &layout));
             ASSERT_FALSE(ReadWavePcmLayout(extensible.data(), extensible.size(), &layout));

@@ -22,7 +22,7 @@
 namespace {
 
 // One list entry of the screen's tests: a name, its group and degree, and where it stands.
-struct ScreenEntrySpec {
+struct ScreenEntryRow {
     const char* name;
     int group;
     int degree;
@@ -47,9 +47,9 @@ struct ScreenTest : GuiFixture {
         GetSceneManager().AdoptCreatingScene(nullptr, 0);
         GuiFixture::TearDown();
     }
-    void WriteList(const std::vector<ScreenEntrySpec>& specs) {
+    void WriteList(const std::vector<ScreenEntryRow>& rows) {
         std::string body;
-        for (const ScreenEntrySpec& s : specs)
+        for (const ScreenEntryRow& s : rows)
             body += std::string("<achievement><name>") + s.name + "</name><sprite>spt_big</sprite>"
                     "<sprite_not_recieved>spt_small</sprite_not_recieved><group>" + std::to_string(s.group) +
                     "</group><degree>" + std::to_string(s.degree) + "</degree><position><x>" + std::to_string(s.x) +

@@ -4,14 +4,14 @@
 #include "world/Match3WorldObject.h"
 #include "world/ObjectLoading.h"
 
-class BareMatch3Piece : public CMatch3WorldObject {
+class BareMatch3Object : public CMatch3WorldObject {
 public:
-    explicit BareMatch3Piece(CBaseGame* owner) : CMatch3WorldObject(owner) {}
+    explicit BareMatch3Object(CBaseGame* owner) : CMatch3WorldObject(owner) {}
     bool InitFromDescription(THidingObjectDesc* desc) override {
         CMatch3WorldObject::InitFromDescription(desc);
         return desc != nullptr;
     }
-    static CWorldObject* Make(CBaseGame* owner) { return new BareMatch3Piece(owner); }
+    static CWorldObject* Make(CBaseGame* owner) { return new BareMatch3Object(owner); }
     // Makes world-object kind 2 this class.
     static void RegisterKind() { RegisterWorldObjectKind(2, Make); }
 };

@@ -33,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ChildProcess.h"
 #include "app/Application.h"
 #include "app/GameServices.h"
 #include "app/ProgramOptions.h"
@@ -328,9 +329,7 @@ BENCHMARK(BM_GardenFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Itera
 }  // namespace
 
 int main(int argc, char** argv) {
-    char path[4096];
-    const ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
-    g_self.assign(path, n > 0 ? static_cast<size_t>(n) : 0);
+    g_self = SelfExecutablePath();
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     benchmark::Initialize(&argc, argv);

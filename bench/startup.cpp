@@ -24,6 +24,8 @@
 #include <system_error>
 #include <vector>
 
+#include "bench/ChildProcess.h"
+
 namespace {
 
 std::string g_self;
@@ -34,21 +36,10 @@ std::string BinaryDir() {
 
 // Starts the program, waits for it, and answers its wall time in seconds and peak memory in KiB.
 bool RunProcess(const std::vector<std::string>& args, double* seconds, long* max_rss_kib) {
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        std::vector<char*> argv;
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    struct rusage usage {};
-    if (wait4(pid, &status, 0, &usage) != pid) return false;
-    *seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    *max_rss_kib = usage.ru_maxrss;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const ChildProcessRun run = RunChildProcess(args);
+    *seconds = run.wallSeconds;
+    *max_rss_kib = run.usage.ru_maxrss;
+    return run.succeeded;
 }
 
 void Measure(benchmark::State& state, const std::vector<std::string>& args) {
@@ -85,9 +76,7 @@ std::string MakeRunFolder() {
 }
 
 int main(int argc, char** argv) {
-    char path[4096];
-    const ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
-    g_self.assign(path, n > 0 ? static_cast<size_t>(n) : 0);
+    g_self = SelfExecutablePath();
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     // The game's logs, player data and single-instance lock stay out of the user's folders, in a

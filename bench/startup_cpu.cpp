@@ -34,6 +34,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/ChildProcess.h"
+
 namespace {
 
 struct StartupRun {
@@ -54,9 +56,7 @@ bool RunOnce(const std::vector<std::string>& args, const std::filesystem::path& 
              const std::filesystem::path& cache, StartupRun* run) {
     const std::filesystem::path folder = MakeTemporaryFolder(session);
     if (folder.empty()) return false;
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
+    const ChildProcessRun child = RunChildProcess(args, [&folder, &cache] {
         const char* names[] = {"HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"};
         for (const char* name : names) {
             const bool shared = std::strcmp(name, "XDG_CACHE_HOME") == 0 && !cache.empty();
@@ -66,23 +66,15 @@ bool RunOnce(const std::vector<std::string>& args, const std::filesystem::path& 
         }
         const int quiet = open("/dev/null", O_WRONLY);
         if (quiet >= 0) dup2(quiet, 1), dup2(quiet, 2);
-        std::vector<char*> argv;
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    struct rusage usage {};
-    const bool waited = pid > 0 && wait4(pid, &status, 0, &usage) == pid;
-    run->wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    });
+    run->wallMs = child.wallSeconds * 1000.0;
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
-    run->userMs = Milliseconds(usage.ru_utime);
-    run->systemMs = Milliseconds(usage.ru_stime);
+    run->userMs = Milliseconds(child.usage.ru_utime);
+    run->systemMs = Milliseconds(child.usage.ru_stime);
     run->cpuMs = run->userMs + run->systemMs;
-    run->peakMiB = usage.ru_maxrss / 1024.0;
-    return waited && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    run->peakMiB = child.usage.ru_maxrss / 1024.0;
+    return child.succeeded;
 }
 
 double Median(std::vector<double> values) {
@@ -108,10 +100,8 @@ void PrintRow(const char* name, const StartupRun& m) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    char self[4096];
-    const ssize_t n = readlink("/proc/self/exe", self, sizeof(self) - 1);
-    if (n <= 0) return 1;
-    self[n] = '\0';
+    const std::string self = SelfExecutablePath();
+    if (self.empty()) return 1;
     const std::filesystem::path benchDir = std::filesystem::path(self).parent_path();
     const std::filesystem::path buildDir = benchDir.parent_path();
 

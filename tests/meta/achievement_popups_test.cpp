@@ -10,12 +10,14 @@
 #include "data/GameParamsGlobal.h"
 #include "flow/AchievementList.h"
 #include "flow/GuiLookup.h"
+#include "flow/SceneManager.h"
 #include "gui/Button.h"
 #include "gui/Text.h"
 #include "meta/MetaClasses.h"
 #include "meta/achievements/AchievementDialog.h"
 #include "meta/achievements/AchievementPopupManager.h"
 #include "meta/achievements/AwardAchievement.h"
+#include "scenes/BaseScene.h"
 #include "tests/gui/GuiTestSupport.h"
 #include "tests/support/FakeProfiles.h"
 
@@ -53,6 +55,7 @@ struct PopupQueueTest : GuiFixture {
         m.movieActive = false;
         m.holdThisFrame = false;
         m.universalShown.clear();
+        m.taskEntriesPending = nullptr;
     }
     static AchievementPopupManager& Queue() { return GetAchievementPopupManager(); }
     // The popup template (with a second position when `slide`), the screen it opens and the resource
@@ -346,6 +349,33 @@ TEST_F(PopupQueueTest, ShownPopupsGoAtOnceBeforeTheListIsLoadedAgain) {
     EXPECT_TRUE(Queue().pendingDeletion.empty());
     EXPECT_EQ(Layer(2)->FindControl("achiev_dialog_0"), nullptr);
     EXPECT_EQ(QueuedNames(), std::vector<std::string>{"b"});
+}
+
+TEST_F(PopupQueueTest, InTheMainMenuAModalDialogHoldsThePopup) {
+    LoadPopupLayer();
+    CBaseScene menu;
+    GetGuiManager().modal.push_back(Top(2, "achievements_dialog"));
+    EXPECT_NE(Queue().ShowAchievement(Entry("a")), nullptr) << "a modal dialog outside the main menu";
+    GetSceneManager().AdoptCreatingScene(&menu, kMainMenuSceneKind);
+    EXPECT_EQ(Queue().ShowAchievement(Entry("b")), nullptr);
+    GetGuiManager().modal.clear();
+    EXPECT_NE(Queue().ShowAchievement(Entry("b")), nullptr);
+    GetSceneManager().AdoptCreatingScene(nullptr, 0);
+}
+
+bool g_taskEntriesPending = false;
+
+TEST_F(PopupQueueTest, PendingTaskEntriesHoldAPostedAchievementUntilTheyAreRead) {
+    LoadPopupLayer(Ctrl("task_dialog", "<type>Dialog</type><visible>0</visible>", "TestDialog"));
+    g_taskEntriesPending = true;
+    Queue().taskEntriesPending = [](CBaseGui*) { return g_taskEntriesPending; };
+    Queue().PostAchievement(&Entry("a"));
+    EXPECT_TRUE(Shown().empty());
+    for (int i = 0; i < 3; ++i) Queue().Update(1);
+    EXPECT_TRUE(Shown().empty()) << "the journal holds the queue";
+    g_taskEntriesPending = false;
+    Queue().Update(0.1f);
+    EXPECT_EQ(ShownNames(), std::vector<std::string>{"achiev_dialog_0"});
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST(AchievementText, OnlyTheFirstCountPlaceholderIsFilledAndAnythingElseStaysAs
 }
 
 TEST(AchievementText, AnEntryWithoutAFormatHasNoProgressLine) {
-    AchievementEntry entry{"a"};
+    AchievementEntry entry;
     entry.count = 4;
     EXPECT_EQ(AchievementProgressText(entry), L"");
     entry.text_parts = L"%d found";

@@ -60,8 +60,8 @@ struct PopupQueueTest : GuiFixture {
     static AchievementPopupManager& Queue() { return GetAchievementPopupManager(); }
     // The popup template (with a second position when `slide`), the screen it opens and the resource
     // popup's template; then the queue's limits.
-    void LoadPopupLayer(const std::string& extra = "", bool slide = false) {
-        WriteLayout("popup.xml",
+    void LoadPopupLayer(const std::string& extra = "", bool slide = false, const std::string& popupExtra = "") {
+        WriteLayout("popup.xml", popupExtra +
                     Ctrl("rich_text_name", "<type>Text</type><id>1</id>", "CText") +
                         Ctrl("rich_text_desc", "<type>Text</type><id>2</id>", "CText") +
                         Ctrl("rich_text_extra", "<type>Text</type><id>3</id><default_text>keep</default_text>", "CText") +
@@ -376,6 +376,30 @@ TEST_F(PopupQueueTest, PendingTaskEntriesHoldAPostedAchievementUntilTheyAreRead)
     g_taskEntriesPending = false;
     Queue().Update(0.1f);
     EXPECT_EQ(ShownNames(), std::vector<std::string>{"achiev_dialog_0"});
+}
+
+// The popup's own resources may hold a picture named like the achievement; it wins over the
+// entry's icon, which serves the others.
+TEST_F(PopupQueueTest, ThePopupsIconIsItsOwnPictureOfTheAchievementElseTheEntrysIcon) {
+    WritePng("pic.png", 32, 32);
+    Write("gui.res", "Texture tex_pic\n{\n  filename = \"pic.png\"\n}\n\nSprite a\n{\n  texture = tex_pic\n"
+                     "  rect = 0, 0, 12, 9\n}\n\nSprite spt_other\n{\n  texture = tex_pic\n  rect = 0, 0, 6, 4\n}\n");
+    LoadPopupLayer("", false, Ctrl("icon", "<type>Image</type><id>8</id>"));
+    auto* resources = Top(2, "achiev_dialog")->GetChildInterface()->resources;
+    ASSERT_NE(resources, nullptr);
+    Entry("a").sprite_icon = resources->GetSprite("spt_other");
+    Entry("b").sprite_icon = resources->GetSprite("spt_other");
+    Queue().PostAchievement(&Entry("a"));
+    Queue().PostAchievement(&Entry("b"));
+    const struct {
+        int width, height;
+    } expected[] = {{12, 9}, {6, 4}};
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const CBaseGui* icon = Popup(i)->GetControl("icon");
+        EXPECT_EQ(icon->bounds.right - icon->bounds.left, expected[i].width);
+        EXPECT_EQ(icon->bounds.bottom - icon->bounds.top, expected[i].height);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/EventManager.h"
@@ -70,8 +71,8 @@ struct ScreenTest : GuiFixture {
         ASSERT_TRUE(GetAchievementList().LoadFile("list.xml"));
     }
     // The screen in layer 1, with the scroll buttons and a list area when `scroll`.
-    void LoadScreen(bool scroll) {
-        std::string children = Ctrl("btn_arrow_prev_achievement", "<type>Button</type><id>1</id>", "CButton") +
+    void LoadScreen(bool scroll, const std::string& extraChildren = "") {
+        std::string children = extraChildren + Ctrl("btn_arrow_prev_achievement", "<type>Button</type><id>1</id>", "CButton") +
                                Ctrl("btn_arrow_next_achievement", "<type>Button</type><id>2</id>", "CButton") +
                                Ctrl("tool_tip", "<type>ToolTip</type><id>3</id><visible>0</visible>", "CToolTip");
         std::string params;
@@ -349,6 +350,32 @@ TEST_F(ScreenTest, TheListDrawsEachItemInTheLookOfItsState) {
         EXPECT_FLOAT_EQ(quads[i].y, expected[i].y);
         EXPECT_FLOAT_EQ(quads[i].h, expected[i].h);
         EXPECT_EQ(quads[i].col, expected[i].col);
+    }
+}
+
+// The list's title and description controls take the entry's font for its state for each item's
+// drawing, and go back to their place.
+TEST_F(ScreenTest, EachItemsTextsTakeTheFontsOfItsState) {
+    const std::string fonts = "<desc_name_text_locked_font>title_off</desc_name_text_locked_font>"
+                              "<desc_name_text_unlocked_font>title_on</desc_name_text_unlocked_font>"
+                              "<desc_text_locked_font>desc_off</desc_text_locked_font>"
+                              "<desc_text_unlocked_font>desc_on</desc_text_unlocked_font>";
+    Write("list.xml", "<Achievements><Resources>ach.res</Resources><achievement><name>a</name><sprite>spt_big</sprite>"
+                      "<desc_name>T_a</desc_name>" + fonts + "</achievement></Achievements>");
+    ASSERT_TRUE(GetAchievementList().LoadFile("list.xml"));
+    LoadScreen(true, Ctrl("desc_name_text", "<type>Text</type><id>6</id><pos x=\"5\" y=\"3\"/>") +
+                         Ctrl("desc_text", "<type>Text</type><id>7</id>"));
+    for (const auto& [earnedNow, title, desc] : {std::tuple{false, "title_off", "desc_off"}, std::tuple{true, "title_on", "desc_on"}}) {
+        SCOPED_TRACE(title);
+        if (earnedNow) Earn("a");
+        screen->Show();
+        DrawnQuads();
+        CBaseGui* titleText = screen->GetControl("desc_name_text");
+        EXPECT_EQ(titleText->GetFont(), title);
+        EXPECT_EQ(screen->GetControl("desc_text")->GetFont(), desc);
+        EXPECT_EQ(titleText->GetText(), L"T_a");
+        EXPECT_FLOAT_EQ(titleText->position.y, 3) << "moved back";
+        screen->CXDialog::Close(1);
     }
 }
 

@@ -402,4 +402,44 @@ TEST_F(PopupQueueTest, ThePopupsIconIsItsOwnPictureOfTheAchievementElseTheEntrys
     }
 }
 
+TEST_F(PopupQueueTest, AnAchievementAlreadyWonAndNotRepeatableIsNotAwardedAgain) {
+    LoadPopupLayer();
+    EXPECT_TRUE(AwardAchievement("a"));
+    EXPECT_FALSE(AwardAchievement("a"));
+    EXPECT_EQ(player.mainRecord.m_mapAchievements.at("a"), 1);
+    EXPECT_EQ(Shown().size(), 1u) << "no second popup";
+    EXPECT_TRUE(QueuedNames().empty());
+}
+
+// The slots are arranged again after a change (the first slot moved down here): a popup only ever
+// moves up, never down.
+TEST_F(PopupQueueTest, ArrangingTheStackNeverMovesAPopupDown) {
+    LoadPopupLayer();
+    Queue().PostAchievement(&Entry("a"));
+    Queue().PostAchievement(&Entry("b"));
+    GameParams().achiev_dlg_pos = {10, 50};
+    Queue().RefreshAll();
+    for (int i = 0; i < 10; ++i) Queue().Update(0.01f);
+    EXPECT_FLOAT_EQ(Shown()[0]->position.y, 20);
+    EXPECT_FLOAT_EQ(Shown()[1]->position.y, 75);
+}
+
+// The task journal's state panel holds the queue while it is shown and enabled.
+TEST_F(PopupQueueTest, TheTaskJournalsShownStatePanelHoldsTheQueue) {
+    LoadPopupLayer(Ctrl("task_dialog", "<type>Dialog</type><visible>0</visible><task_state_panel_name>state_panel</task_state_panel_name>",
+                        "TestDialog") +
+                   Ctrl("state_panel", "<type>Dialog</type>", "TestDialog"));
+    CBaseGui* panel = Top(2, "state_panel");
+    ASSERT_TRUE(panel->IsVisible());
+    Entry("a").panel_show_delay = 1;
+    Queue().PostAchievement(&Entry("a"));
+    for (int i = 0; i < 4; ++i) Queue().Update(1);
+    EXPECT_TRUE(Shown().empty()) << "held";
+    EXPECT_FLOAT_EQ(Queue().queue[0].delay, 1) << "not even the delay runs";
+    panel->SetEnable(false);
+    Queue().Update(1);
+    Queue().Update(0.1f);
+    EXPECT_EQ(ShownNames(), std::vector<std::string>{"achiev_dialog_0"}) << "a disabled panel holds nothing";
+}
+
 }  // namespace

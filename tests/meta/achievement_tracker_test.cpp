@@ -550,4 +550,32 @@ TEST_F(TrackerTest, AHintUsedOnAnEarlierVisitKeepsTheSceneFromTheNoHintCount) {
     EXPECT_FALSE(Awarded());
 }
 
+TEST_F(TrackerTest, ASceneGathersItsTimeOverEveryVisit) {
+    g_pMainGame = &scene;
+    Scene(1, false);
+    tracker.Subscribe();
+    Event(11);
+    tracker.AdvanceClock(3);
+    Event(13);
+    Event(11);
+    tracker.AdvanceClock(2);
+    Event(12);
+    EXPECT_FLOAT_EQ(Save().m_vecStatRecordsA[0].time(), 5);
+}
+
+// The helper game counts as the scene's helper only inside a timed scene; elsewhere it is a
+// mini-game like any other, with its own clock.
+TEST_F(TrackerTest, TheHelperGameOutsideATimedSceneIsAPlainMiniGame) {
+    TGame helperDesc;
+    helperDesc.n = 9;
+    helperDesc.game_type = CAchievementManager::kHelperGameType;
+    FakeGame helper(&helperDesc, true);
+    tracker.Subscribe();
+    tracker.AdvanceClock(7);
+    g_pAdditionalGame = &helper;
+    Event(17);
+    EXPECT_FALSE(tracker.helperActive);
+    EXPECT_FLOAT_EQ(tracker.clock, 0);
+}
+
 }  // namespace

@@ -250,6 +250,8 @@ TEST_F(ScreenTest, TheTooltipFollowsThePointerOverAnEntry) {
     EXPECT_FLOAT_EQ(screen->toolTip->position.x, 150);
     EXPECT_FLOAT_EQ(screen->toolTip->position.y, 160);
     EXPECT_EQ(screen->EntryAt({305, 105}), &GetAchievementList().Entries()[1]);
+    GetAchievementList().Entries()[1].position = {100, 100};
+    EXPECT_EQ(screen->EntryAt({105, 105}), &GetAchievementList().Entries()[1]) << "the page's entry before the group's";
     host.mouseX = 50;
     screen->Update(0.01f);
     EXPECT_FALSE(screen->toolTip->IsVisible());

@@ -15,7 +15,8 @@ TEST(AchievementText, OnlyTheFirstCountPlaceholderIsFilledAndAnythingElseStaysAs
         const wchar_t* shown;
     } cases[] = {
         {L"%d of 3", L"7 of 3"},
-        {L"%i/%u", L"7/%u"},          // a second placeholder never reads a missing argument
+        {L"%i/%u", L"7/%u"},
+        {L"%u left", L"7 left"},          // a second placeholder never reads a missing argument
         {L"%d%%", L"7%"},
         {L"%-3d|", L"7  |"},
         {L"%03d", L"007"},

@@ -442,4 +442,10 @@ TEST_F(PopupQueueTest, TheTaskJournalsShownStatePanelHoldsTheQueue) {
     EXPECT_EQ(ShownNames(), std::vector<std::string>{"achiev_dialog_0"}) << "a disabled panel holds nothing";
 }
 
+TEST_F(PopupQueueTest, AResourceNoticeWithoutItsDialogInTheLayerIsDropped) {
+    LoadPopupLayer();
+    Queue().PostResourceObtained("garden_star", 1);
+    EXPECT_TRUE(Queue().resourceQueue.empty());
+}
+
 }  // namespace

@@ -10,12 +10,14 @@
 #include "data/GameParamsGlobal.h"
 #include "flow/AchievementList.h"
 #include "flow/GuiLookup.h"
+#include "flow/SceneManager.h"
 #include "gui/Button.h"
 #include "gui/Text.h"
 #include "meta/MetaClasses.h"
 #include "meta/achievements/AchievementDialog.h"
 #include "meta/achievements/AchievementPopupManager.h"
 #include "meta/achievements/AwardAchievement.h"
+#include "scenes/BaseScene.h"
 #include "tests/gui/GuiTestSupport.h"
 #include "tests/support/FakeProfiles.h"
 
@@ -53,12 +55,13 @@ struct PopupQueueTest : GuiFixture {
         m.movieActive = false;
         m.holdThisFrame = false;
         m.universalShown.clear();
+        m.taskEntriesPending = nullptr;
     }
     static AchievementPopupManager& Queue() { return GetAchievementPopupManager(); }
     // The popup template (with a second position when `slide`), the screen it opens and the resource
     // popup's template; then the queue's limits.
-    void LoadPopupLayer(const std::string& extra = "", bool slide = false) {
-        WriteLayout("popup.xml",
+    void LoadPopupLayer(const std::string& extra = "", bool slide = false, const std::string& popupExtra = "") {
+        WriteLayout("popup.xml", popupExtra +
                     Ctrl("rich_text_name", "<type>Text</type><id>1</id>", "CText") +
                         Ctrl("rich_text_desc", "<type>Text</type><id>2</id>", "CText") +
                         Ctrl("rich_text_extra", "<type>Text</type><id>3</id><default_text>keep</default_text>", "CText") +
@@ -346,6 +349,103 @@ TEST_F(PopupQueueTest, ShownPopupsGoAtOnceBeforeTheListIsLoadedAgain) {
     EXPECT_TRUE(Queue().pendingDeletion.empty());
     EXPECT_EQ(Layer(2)->FindControl("achiev_dialog_0"), nullptr);
     EXPECT_EQ(QueuedNames(), std::vector<std::string>{"b"});
+}
+
+TEST_F(PopupQueueTest, InTheMainMenuAModalDialogHoldsThePopup) {
+    LoadPopupLayer();
+    CBaseScene menu;
+    GetGuiManager().modal.push_back(Top(2, "achievements_dialog"));
+    EXPECT_NE(Queue().ShowAchievement(Entry("a")), nullptr) << "a modal dialog outside the main menu";
+    GetSceneManager().AdoptCreatingScene(&menu, kMainMenuSceneKind);
+    EXPECT_EQ(Queue().ShowAchievement(Entry("b")), nullptr);
+    GetGuiManager().modal.clear();
+    EXPECT_NE(Queue().ShowAchievement(Entry("b")), nullptr);
+    GetSceneManager().AdoptCreatingScene(nullptr, 0);
+}
+
+bool g_taskEntriesPending = false;
+
+TEST_F(PopupQueueTest, PendingTaskEntriesHoldAPostedAchievementUntilTheyAreRead) {
+    LoadPopupLayer(Ctrl("task_dialog", "<type>Dialog</type><visible>0</visible>", "TestDialog"));
+    g_taskEntriesPending = true;
+    Queue().taskEntriesPending = [](CBaseGui*) { return g_taskEntriesPending; };
+    Queue().PostAchievement(&Entry("a"));
+    EXPECT_TRUE(Shown().empty());
+    for (int i = 0; i < 3; ++i) Queue().Update(1);
+    EXPECT_TRUE(Shown().empty()) << "the journal holds the queue";
+    g_taskEntriesPending = false;
+    Queue().Update(0.1f);
+    EXPECT_EQ(ShownNames(), std::vector<std::string>{"achiev_dialog_0"});
+}
+
+// The popup's own resources may hold a picture named like the achievement; it wins over the
+// entry's icon, which serves the others.
+TEST_F(PopupQueueTest, ThePopupsIconIsItsOwnPictureOfTheAchievementElseTheEntrysIcon) {
+    WritePng("pic.png", 32, 32);
+    Write("gui.res", "Texture tex_pic\n{\n  filename = \"pic.png\"\n}\n\nSprite a\n{\n  texture = tex_pic\n"
+                     "  rect = 0, 0, 12, 9\n}\n\nSprite spt_other\n{\n  texture = tex_pic\n  rect = 0, 0, 6, 4\n}\n");
+    LoadPopupLayer("", false, Ctrl("icon", "<type>Image</type><id>8</id>"));
+    auto* resources = Top(2, "achiev_dialog")->GetChildInterface()->resources;
+    ASSERT_NE(resources, nullptr);
+    Entry("a").sprite_icon = resources->GetSprite("spt_other");
+    Entry("b").sprite_icon = resources->GetSprite("spt_other");
+    Queue().PostAchievement(&Entry("a"));
+    Queue().PostAchievement(&Entry("b"));
+    const struct {
+        int width, height;
+    } expected[] = {{12, 9}, {6, 4}};
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const CBaseGui* icon = Popup(i)->GetControl("icon");
+        EXPECT_EQ(icon->bounds.right - icon->bounds.left, expected[i].width);
+        EXPECT_EQ(icon->bounds.bottom - icon->bounds.top, expected[i].height);
+    }
+}
+
+TEST_F(PopupQueueTest, AnAchievementAlreadyWonAndNotRepeatableIsNotAwardedAgain) {
+    LoadPopupLayer();
+    EXPECT_TRUE(AwardAchievement("a"));
+    EXPECT_FALSE(AwardAchievement("a"));
+    EXPECT_EQ(player.mainRecord.m_mapAchievements.at("a"), 1);
+    EXPECT_EQ(Shown().size(), 1u) << "no second popup";
+    EXPECT_TRUE(QueuedNames().empty());
+}
+
+// The slots are arranged again after a change (the first slot moved down here): a popup only ever
+// moves up, never down.
+TEST_F(PopupQueueTest, ArrangingTheStackNeverMovesAPopupDown) {
+    LoadPopupLayer();
+    Queue().PostAchievement(&Entry("a"));
+    Queue().PostAchievement(&Entry("b"));
+    GameParams().achiev_dlg_pos = {10, 50};
+    Queue().RefreshAll();
+    for (int i = 0; i < 10; ++i) Queue().Update(0.01f);
+    EXPECT_FLOAT_EQ(Shown()[0]->position.y, 20);
+    EXPECT_FLOAT_EQ(Shown()[1]->position.y, 75);
+}
+
+// The task journal's state panel holds the queue while it is shown and enabled.
+TEST_F(PopupQueueTest, TheTaskJournalsShownStatePanelHoldsTheQueue) {
+    LoadPopupLayer(Ctrl("task_dialog", "<type>Dialog</type><visible>0</visible><task_state_panel_name>state_panel</task_state_panel_name>",
+                        "TestDialog") +
+                   Ctrl("state_panel", "<type>Dialog</type>", "TestDialog"));
+    CBaseGui* panel = Top(2, "state_panel");
+    ASSERT_TRUE(panel->IsVisible());
+    Entry("a").panel_show_delay = 1;
+    Queue().PostAchievement(&Entry("a"));
+    for (int i = 0; i < 4; ++i) Queue().Update(1);
+    EXPECT_TRUE(Shown().empty()) << "held";
+    EXPECT_FLOAT_EQ(Queue().queue[0].delay, 1) << "not even the delay runs";
+    panel->SetEnable(false);
+    Queue().Update(1);
+    Queue().Update(0.1f);
+    EXPECT_EQ(ShownNames(), std::vector<std::string>{"achiev_dialog_0"}) << "a disabled panel holds nothing";
+}
+
+TEST_F(PopupQueueTest, AResourceNoticeWithoutItsDialogInTheLayerIsDropped) {
+    LoadPopupLayer();
+    Queue().PostResourceObtained("garden_star", 1);
+    EXPECT_TRUE(Queue().resourceQueue.empty());
 }
 
 }  // namespace

@@ -443,4 +443,139 @@ TEST_F(TrackerTest, AGroupIsCompletedOnceEveryMemberWasSolved) {
     EXPECT_TRUE(Save().m_vecStatRecordsB[0].completed());
 }
 
+// Records that meet one condition kind and not its neighbour: a run breaks where a count goes on,
+// a skip or an unfinished game spoils a timed one, nothing spent is no spending, and a hard-mode
+// finish wants no start in any other mode.
+TEST_F(TrackerTest, NeighbouringKindsTellTheirRecordsApart) {
+    const KindCase cases[] = {
+        {"MULTI_HIDDEN_FINISHED_WITH_TIME", {"2", "10"},
+         [](TrackerTest& t, bool) {
+             t.Scene(1, true, 10);
+             t.Scene(2, true, 11);
+             t.Scene(3, true, 10);
+         }},
+        {"MINIGAME_FINISHED_WITH_TIME", {"9"},
+         [](TrackerTest& t, bool) {
+             g_pAdditionalGame = &t.mini;
+             t.Mini(5, true, 1, 9);
+         }},
+        {"MINIGAME_FINISHED_WITH_TIME", {"9"},
+         [](TrackerTest& t, bool) {
+             g_pAdditionalGame = &t.mini;
+             t.Mini(5, false, 0, 9);
+         }},
+        {"SPEND_RESOURCE", {"coin", "0"}, [](TrackerTest& t, bool) { t.Save().AddCounters("coin:5", false); }},
+    };
+    for (const KindCase& c : cases) {
+        SCOPED_TRACE(c.word);
+        player = FakeSaveLocationOwner();
+        tracker.descriptions.clear();
+        g_pAdditionalGame = nullptr;
+        Describe(c.word, c.params);
+        c.fill(*this, false);
+        tracker.CheckKind(tracker.descriptions[0].kind);
+        EXPECT_FALSE(Awarded());
+    }
+    // The count of quick scenes goes on past the slow one.
+    player = FakeSaveLocationOwner();
+    tracker.descriptions.clear();
+    Describe("MULTI_HIDDEN_FINISHED_WITH_TIME_EACH", {"2", "10"});
+    cases[0].fill(*this, false);
+    tracker.CheckKind(tracker.descriptions[0].kind);
+    EXPECT_TRUE(Awarded());
+}
+
+TEST_F(TrackerTest, AHardModeFinishCountsOnlyWithoutAStartInAnyOtherMode) {
+    Describe("SE_GAME_FINISHED_IN_HARD_MODE", {});
+    for (int other : {0, 1, 3}) {
+        SCOPED_TRACE(other);
+        player = FakeSaveLocationOwner();
+        Save().AddDifficultyStart(2);
+        Save().AddDifficultyStart(other);
+        tracker.CheckKind(21);
+        EXPECT_FALSE(Awarded());
+    }
+}
+
+TEST_F(TrackerTest, OnlyTheFirstAllAchievementsDescriptionIsChecked) {
+    GetAchievementList().Entries() = {{"goal"}, {"all1"}, {"all2"}};
+    Describe("GET_ALL_ACHIEVEMENTS", {}, "all1");
+    Describe("GET_ALL_ACHIEVEMENTS", {}, "all2");
+    Save().m_mapAchievements = {{"goal", 1}, {"all1", 1}};
+    tracker.CheckKind(11);
+    EXPECT_FALSE(Awarded("all2")) << "its condition holds, but it is the second";
+}
+
+// An award of an all-achievements entry that can be won again checks the kind once more; the
+// check already running says no, so it is awarded once.
+TEST_F(TrackerTest, ARepeatableAllAchievementsEntryIsAwardedOncePerCheck) {
+    GetAchievementList().Entries() = {{"goal"}, {"other"}, {"all"}};
+    GetAchievementList().Entries()[2].text_parts = L"%d";
+    CAchievementManager& global = GetAchievementManager();
+    const std::vector<CAchievementManager::AchievementDesc> saved = global.descriptions;
+    global.descriptions = {{"all", 11, {}}};
+    Save().m_mapAchievements = {{"goal", 1}, {"other", 1}};
+    global.CheckKind(11);
+    global.descriptions = saved;
+    EXPECT_EQ(Save().m_mapAchievements.at("all"), 1);
+}
+
+TEST_F(TrackerTest, ALinkedMiniGameRecordsItsDifficultyFromItsTwinNumbers) {
+    tracker.Subscribe();
+    g_pAdditionalGame = &mini;
+    mini.linkedGame = new FakeGame();
+    const struct {
+        int easy, hard, mode;
+    } cases[] = {{3, -1, 1}, {-1, 4, 0}, {3, 4, 1}, {-1, -1, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        Save().m_vecStatRecordsB.clear();
+        Mini(5, false);
+        miniDesc.easy_game = c.easy;
+        miniDesc.hard_game = c.hard;
+        Event(18);
+        EXPECT_EQ(Save().m_vecStatRecordsB[0].diffMode(), c.mode);
+    }
+}
+
+// A hint once used in a scene stays on its record when the scene is finished later without one.
+TEST_F(TrackerTest, AHintUsedOnAnEarlierVisitKeepsTheSceneFromTheNoHintCount) {
+    g_pMainGame = &scene;
+    Scene(1, false).hintUsed() = 1;
+    Describe("MILTI_HIDDEN_FINISHED_WITHOUT_HINTS", {"1"});
+    tracker.Subscribe();
+    Event(11);
+    Event(12);
+    EXPECT_EQ(Save().m_vecStatRecordsA[0].hintUsed(), 1);
+    EXPECT_FALSE(Awarded());
+}
+
+TEST_F(TrackerTest, ASceneGathersItsTimeOverEveryVisit) {
+    g_pMainGame = &scene;
+    Scene(1, false);
+    tracker.Subscribe();
+    Event(11);
+    tracker.AdvanceClock(3);
+    Event(13);
+    Event(11);
+    tracker.AdvanceClock(2);
+    Event(12);
+    EXPECT_FLOAT_EQ(Save().m_vecStatRecordsA[0].time(), 5);
+}
+
+// The helper game counts as the scene's helper only inside a timed scene; elsewhere it is a
+// mini-game like any other, with its own clock.
+TEST_F(TrackerTest, TheHelperGameOutsideATimedSceneIsAPlainMiniGame) {
+    TGame helperDesc;
+    helperDesc.n = 9;
+    helperDesc.game_type = CAchievementManager::kHelperGameType;
+    FakeGame helper(&helperDesc, true);
+    tracker.Subscribe();
+    tracker.AdvanceClock(7);
+    g_pAdditionalGame = &helper;
+    Event(17);
+    EXPECT_FALSE(tracker.helperActive);
+    EXPECT_FLOAT_EQ(tracker.clock, 0);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/EventManager.h"
@@ -57,9 +58,21 @@ struct ScreenTest : GuiFixture {
         Write("list.xml", "<Achievements><Resources>ach.res</Resources>" + body + "</Achievements>");
         ASSERT_TRUE(GetAchievementList().LoadFile("list.xml"));
     }
+    // `count` missing entries of the list's 10-high picture; the last one set `lastOffsetY` below
+    // its place.
+    void WriteColumn(int count, int lastOffsetY) {
+        std::string body;
+        for (int i = 0; i < count; ++i)
+            body += "<achievement><name>e" + std::to_string(i) + "</name><sprite>spt_big</sprite>"
+                    "<sprite_not_recieved>spt_small</sprite_not_recieved>" +
+                    (i == count - 1 ? "<position_offset><x>0</x><y>" + std::to_string(lastOffsetY) + "</y></position_offset>" : "") +
+                    "</achievement>";
+        Write("list.xml", "<Achievements><Resources>ach.res</Resources>" + body + "</Achievements>");
+        ASSERT_TRUE(GetAchievementList().LoadFile("list.xml"));
+    }
     // The screen in layer 1, with the scroll buttons and a list area when `scroll`.
-    void LoadScreen(bool scroll) {
-        std::string children = Ctrl("btn_arrow_prev_achievement", "<type>Button</type><id>1</id>", "CButton") +
+    void LoadScreen(bool scroll, const std::string& extraChildren = "") {
+        std::string children = extraChildren + Ctrl("btn_arrow_prev_achievement", "<type>Button</type><id>1</id>", "CButton") +
                                Ctrl("btn_arrow_next_achievement", "<type>Button</type><id>2</id>", "CButton") +
                                Ctrl("tool_tip", "<type>ToolTip</type><id>3</id><visible>0</visible>", "CToolTip");
         std::string params;
@@ -92,6 +105,7 @@ struct ScreenTest : GuiFixture {
     // screen-wide shade.
     struct Quad {
         float x, y, h;
+        uint32_t col;
     };
     std::vector<Quad> DrawnQuads() {
         auto* device = dynamic_cast<RecordingDevice*>(&static_cast<Engine_Impl*>(engine)->GfxRenderer()->Device());
@@ -104,7 +118,7 @@ struct ScreenTest : GuiFixture {
         for (const RecordedDraw& d : device->draws)
             for (size_t q = 0; q + 3 < d.vertices.size(); q += 4)
                 if (const float h = d.vertices[q + 2].y - d.vertices[q].y; h < kScreenShadeHeight)
-                    quads.push_back({d.vertices[q].x, d.vertices[q].y, h});
+                    quads.push_back({d.vertices[q].x, d.vertices[q].y, h, d.vertices[q].col});
         return quads;
     }
 
@@ -136,6 +150,16 @@ TEST_F(ScreenTest, AGroupShowsItsHighestEarnedDegreeElseItsLowestAsMissing) {
     EXPECT_FLOAT_EQ(quads[0].x, 100);
     EXPECT_FLOAT_EQ(quads[0].h, 30) << "the earned picture";
     EXPECT_FLOAT_EQ(quads[1].h, 30);
+}
+
+// Degrees earned in rising list order: the higher one stands for the group.
+TEST_F(ScreenTest, AGroupEarnedInRisingOrderShowsItsHigherDegree) {
+    WriteList({{"g1", 5, 1, 100, 10}, {"g2", 5, 2, 200, 10}, {"g3", 5, 3, 300, 10}});
+    Earn("g1");
+    Earn("g2");
+    LoadScreen(false);
+    screen->Show();
+    EXPECT_EQ(screen->groupShown, (std::map<int, bool>{{Index("g2"), true}}));
 }
 
 TEST_F(ScreenTest, PagesTurnWithinTheirRangeAndDoNothingWithoutUngroupedEntries) {
@@ -226,6 +250,8 @@ TEST_F(ScreenTest, TheTooltipFollowsThePointerOverAnEntry) {
     EXPECT_FLOAT_EQ(screen->toolTip->position.x, 150);
     EXPECT_FLOAT_EQ(screen->toolTip->position.y, 160);
     EXPECT_EQ(screen->EntryAt({305, 105}), &GetAchievementList().Entries()[1]);
+    GetAchievementList().Entries()[1].position = {100, 100};
+    EXPECT_EQ(screen->EntryAt({105, 105}), &GetAchievementList().Entries()[1]) << "the page's entry before the group's";
     host.mouseX = 50;
     screen->Update(0.01f);
     EXPECT_FALSE(screen->toolTip->IsVisible());
@@ -266,6 +292,93 @@ TEST_F(ScreenTest, AListLoadedAgainDropsTheScreensEntriesUntilItsNextShow) {
     screen->CXDialog::Close(1);
     screen->Show();
     EXPECT_EQ(screen->pages, (std::map<int, bool>{{0, false}}));
+}
+
+// The area ends at 200: a last bottom there scrolls, one row short of it does not.
+TEST_F(ScreenTest, TheListScrollsOnceItsLastBottomReachesTheAreasEnd) {
+    LoadScreen(true);
+    for (const auto& [count, scrolls] : {std::pair{9, false}, std::pair{10, true}}) {
+        SCOPED_TRACE(count);
+        WriteColumn(count, 0);
+        screen->Show();
+        screen->ScrollTowardEnd();
+        EXPECT_EQ(screen->scrolling, scrolls);
+        screen->CXDialog::Close(1);
+    }
+}
+
+// After one row the last bottom is 200 plus the last entry's offset; the up arrow stays enabled
+// from 202 on.
+TEST_F(ScreenTest, AfterAScrollTheUpArrowStaysEnabledFromTwoUnitsBeyondTheArea) {
+    LoadScreen(true);
+    for (const auto& [offset, enabled] : {std::pair{1, false}, std::pair{2, true}}) {
+        SCOPED_TRACE(offset);
+        WriteColumn(11, offset);
+        screen->Show();
+        screen->ScrollTowardEnd();
+        for (int i = 0; i < 10 && screen->scrolling; ++i) screen->Update(0.004f);
+        ASSERT_FALSE(screen->scrolling);
+        EXPECT_EQ(Enabled("btn_arrow_up"), enabled);
+        screen->CXDialog::Close(1);
+    }
+}
+
+// Earned: the picture and icon; missing: the not-received picture and icon, or without one the
+// picture at half alpha.
+TEST_F(ScreenTest, TheListDrawsEachItemInTheLookOfItsState) {
+    Write("ach.res", "Texture tex_pic\n{\n  filename = \"pic.png\"\n}\n\nSprite spt_big\n{\n  texture = tex_pic\n"
+                     "  rect = 0, 0, 20, 30\n}\n\nSprite spt_small\n{\n  texture = tex_pic\n  rect = 0, 0, 20, 10\n}\n\n"
+                     "Sprite spt_icon\n{\n  texture = tex_pic\n  rect = 0, 0, 5, 5\n}\n\n"
+                     "Sprite spt_icon_off\n{\n  texture = tex_pic\n  rect = 0, 0, 7, 7\n}\n");
+    const std::string icons = "<sprite_icon>spt_icon</sprite_icon><sprite_icon_not_recieved>spt_icon_off</sprite_icon_not_recieved>";
+    Write("list.xml", "<Achievements><Resources>ach.res</Resources>"
+                      "<achievement><name>lost</name><sprite>spt_big</sprite><sprite_not_recieved>spt_small</sprite_not_recieved>" +
+                          icons + "</achievement>"
+                      "<achievement><name>bare</name><sprite>spt_big</sprite></achievement>"
+                      "<achievement><name>won</name><sprite>spt_big</sprite><sprite_not_recieved>spt_small</sprite_not_recieved>" +
+                          icons + "</achievement></Achievements>");
+    ASSERT_TRUE(GetAchievementList().LoadFile("list.xml"));
+    Earn("won");
+    LoadScreen(true);
+    screen->Show();
+    const std::vector<Quad> quads = DrawnQuads();
+    ASSERT_EQ(quads.size(), 5u);
+    const struct {
+        float y, h;
+        uint32_t col;
+    } expected[] = {{100, 30, 0xFFFFFFFF}, {100, 5, 0xFFFFFFFF}, {130, 10, 0xFFFFFFFF}, {130, 7, 0xFFFFFFFF}, {140, 30, 0x80FFFFFF}};
+    for (size_t i = 0; i < quads.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FLOAT_EQ(quads[i].y, expected[i].y);
+        EXPECT_FLOAT_EQ(quads[i].h, expected[i].h);
+        EXPECT_EQ(quads[i].col, expected[i].col);
+    }
+}
+
+// The list's title and description controls take the entry's font for its state for each item's
+// drawing, and go back to their place.
+TEST_F(ScreenTest, EachItemsTextsTakeTheFontsOfItsState) {
+    const std::string fonts = "<desc_name_text_locked_font>title_off</desc_name_text_locked_font>"
+                              "<desc_name_text_unlocked_font>title_on</desc_name_text_unlocked_font>"
+                              "<desc_text_locked_font>desc_off</desc_text_locked_font>"
+                              "<desc_text_unlocked_font>desc_on</desc_text_unlocked_font>";
+    Write("list.xml", "<Achievements><Resources>ach.res</Resources><achievement><name>a</name><sprite>spt_big</sprite>"
+                      "<desc_name>T_a</desc_name>" + fonts + "</achievement></Achievements>");
+    ASSERT_TRUE(GetAchievementList().LoadFile("list.xml"));
+    LoadScreen(true, Ctrl("desc_name_text", "<type>Text</type><id>6</id><pos x=\"5\" y=\"3\"/>") +
+                         Ctrl("desc_text", "<type>Text</type><id>7</id>"));
+    for (const auto& [earnedNow, title, desc] : {std::tuple{false, "title_off", "desc_off"}, std::tuple{true, "title_on", "desc_on"}}) {
+        SCOPED_TRACE(title);
+        if (earnedNow) Earn("a");
+        screen->Show();
+        DrawnQuads();
+        CBaseGui* titleText = screen->GetControl("desc_name_text");
+        EXPECT_EQ(titleText->GetFont(), title);
+        EXPECT_EQ(screen->GetControl("desc_text")->GetFont(), desc);
+        EXPECT_EQ(titleText->GetText(), L"T_a");
+        EXPECT_FLOAT_EQ(titleText->position.y, 3) << "moved back";
+        screen->CXDialog::Close(1);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // cancel from every state, and game event 5 at every return to the idle state.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "gui/ButtonFrameFlags.h"
 #include "gui/GuiManager.h"
 #include "tests/hud/HudFixture.h"
@@ -374,6 +376,90 @@ TEST_F(PanelTakeTest, GlowCursorMorphAndCapturedInput) {
     game.captured = false;
     ClickSlot(2);
     EXPECT_EQ(panel->GetTakeState(), CMultiElement::Taken);
+}
+
+}  // namespace
+
+namespace {
+
+// Each guard of the take refuses on its own: a release over an element that every other rule lets
+// through takes nothing while the guard holds, and takes it once the guard is lifted.
+TEST_F(PanelTakeTest, EachGuardOfTheTakeRefusesOnItsOwn) {
+    WriteLayout("screen.xml", Ctrl("toolbar_panel", "<id>9</id><ext_path>toolbar.xml</ext_path>") +
+                                  Ctrl("task_dialog", "<visible>0</visible>"));
+    ASSERT_TRUE(Load(2, "screen.xml"));
+    panel = dynamic_cast<CMultiElement*>(GetInventoryPanel());
+    ASSERT_NE(panel, nullptr);
+    for (const char* item : {"key", "coin", "lamp"}) panel->AddInventoryObject(item, 0, -1, 0, false, -1, item);
+    CBaseGui* task = GetGuiHost().FindGuiObject("task_dialog");
+    ASSERT_NE(task, nullptr);
+    struct Case {
+        const char* guard;
+        std::function<void(bool)> hold;
+    };
+    const Case cases[] = {
+        {"the panel is not draggable", [&](bool on) { panel->m_bDraggable = !on; }},
+        {"the panel is hidden", [&](bool on) { panel->SetVisible(!on); }},
+        // The clip ends after the first slot; slot 1 lies past it.
+        {"the cursor is outside the clip", [&](bool on) { panel->m_vClipSize = {on ? kSegment : 320.0f, 64}; }},
+        {"the task dialog is open", [&](bool on) { task->SetVisible(on); }},
+    };
+    for (const Case& c : cases) {
+        c.hold(true);
+        ClickSlot(1);
+        EXPECT_EQ(panel->GetTakeState(), CMultiElement::Idle) << c.guard;
+        c.hold(false);
+        ClickSlot(1);
+        EXPECT_EQ(panel->GetTakeState(), CMultiElement::Taken) << c.guard << " lifted";
+        panel->ReturnTaken(true);
+        Frame(false);
+        ASSERT_EQ(panel->GetTakeState(), CMultiElement::Idle);
+    }
+    // A task dialog that shows but is disabled lets the element through.
+    task->SetVisible(true);
+    task->SetEnable(false);
+    EXPECT_TRUE(panel->IsElementAllowed(1));
+    task->SetEnable(true);
+    EXPECT_FALSE(panel->IsElementAllowed(1));
+}
+
+// Only the visible slots answer the cursor: the element before the first visible one and the one
+// after the last stay out of reach, though both lie where the row would draw them.
+TEST_F(PanelTakeTest, OnlyTheVisibleSlotsAnswerTheCursor) {
+    for (const char* item : {"a", "b", "c"}) AddOwned(item);  // six elements, four visible
+    panel->SelectElement(1);
+    struct Case {
+        int slot;  // visible slot under the cursor, -1 the one before the first
+        int element;
+    };
+    const Case cases[] = {{-1, -1}, {0, 1}, {3, 4}, {4, -1}};
+    for (const Case& c : cases) {
+        PointAtSlot(c.slot);
+        EXPECT_EQ(panel->GetElementUnderCursor(), c.element) << "slot " << c.slot;
+    }
+    PointAtSlot(0);
+    panel->SetVisible(false);
+    EXPECT_EQ(panel->GetElementUnderCursor(), -1) << "a hidden panel has nothing under the cursor";
+}
+
+// With "selectable" a press selects the element under the cursor; a held button or a release does
+// not, and without "selectable" nothing is ever selected.
+TEST_F(PanelTakeTest, APressSelectsOnlyOnASelectablePanel) {
+    panel->m_bDraggable = false;  // the release would take the element otherwise
+    PointAtSlot(1);
+    Frame(true);
+    Frame(false);
+    EXPECT_EQ(panel->m_nSelected, -1) << "not selectable";
+    panel->m_bSelectable = true;
+    Frame(true);
+    EXPECT_EQ(panel->m_nSelected, 1) << "the press";
+    PointAtSlot(2);
+    Frame(true);
+    EXPECT_EQ(panel->m_nSelected, 1) << "still held: no new press";
+    Frame(false);
+    EXPECT_EQ(panel->m_nSelected, 1) << "the release";
+    Frame(true);
+    EXPECT_EQ(panel->m_nSelected, 2);
 }
 
 }  // namespace

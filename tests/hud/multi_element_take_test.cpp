@@ -463,3 +463,75 @@ TEST_F(PanelTakeTest, APressSelectsOnlyOnASelectablePanel) {
 }
 
 }  // namespace
+
+namespace {
+
+struct PanelCarryTest : PanelTakeTest {
+    // A sprite of the location's objects of its own size, over the icon texture.
+    Sprite* DeclareSized(const std::string& name, float width, float height) {
+        auto sprite = std::make_unique<RSprite>();
+        sprite->name = name;
+        sprite->textureName = "icons";
+        sprite->rect[2] = width;
+        sprite->rect[3] = height;
+        registry.locationResources->Add(RES_SPRITE, std::move(sprite));
+        return registry.locationResources->GetSprite(name.c_str());
+    }
+    void PutBack() {
+        panel->ReturnTaken(true);
+        Frame(false);
+        ASSERT_EQ(panel->GetTakeState(), CMultiElement::Idle);
+    }
+};
+
+// The carried element shows its drag picture, not its icon, centred on the cursor while it is
+// taken and at its return position once applied; an element without a drag picture has no place.
+TEST_F(PanelCarryTest, TheCarriedPictureIsTheDragSpriteWhereTheStateSays) {
+    Sprite* drag = DeclareSized("gem_drag", 20, 10);
+    Describe("gem").drag_spt = "gem_drag";
+    AddOwned("gem");
+    Take(3);
+    EXPECT_EQ(panel->GetTakenSprite(), drag);
+    EXPECT_NE(panel->GetElement(3)->m_vIcons.front().sprite, drag);
+    EXPECT_EQ(panel->GetTakenElementPosition(), (engVector{host.mouseX - 10, host.mouseY - 5}));
+    panel->m_vReturnPos = {700, 300};
+    panel->ApplyTaken(true);
+    EXPECT_EQ(panel->GetTakenElementPosition(), (engVector{700, 300})) << "applied: no longer at the cursor";
+    Frame(false);
+    ASSERT_EQ(panel->GetTakeState(), CMultiElement::Idle);
+
+    panel->GetElement(0)->m_pDragSprite = nullptr;
+    Take(0);
+    EXPECT_EQ(panel->GetTakenSprite(), panel->GetElement(0)->m_vIcons.front().sprite) << "the icon stands in";
+    EXPECT_EQ(panel->GetTakenElementPosition(), engVector{}) << "no drag picture, no place";
+}
+
+// With "smooth_increase_invobject" the drag picture starts at the icon's size, but never larger
+// than itself on either axis; the put back restores the full size.
+TEST_F(PanelCarryTest, TheDragScaleStartsAtTheIconsSizeAndNeverGrows) {
+    GameParams().smooth_increase_invobject = true;
+    struct Case {
+        float width, height;  // of the drag picture; the icon is 40 x 40
+        engVector scale;
+    };
+    const Case cases[] = {
+        {80, 80, {0.5f, 0.5f}},
+        {40, 40, {1, 1}},
+        {80, 20, {1, 1}},  // one axis would grow: none is scaled
+        {20, 80, {1, 1}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string name = "gem" + std::to_string(n++);
+        DeclareSized(name + "_drag", c.width, c.height);
+        Describe(name).drag_spt = name + "_drag";
+        panel->Clear();
+        AddOwned(name);
+        Take(0);
+        EXPECT_EQ(panel->m_vDragScale, c.scale) << c.width << " x " << c.height;
+        PutBack();
+        EXPECT_EQ(panel->m_vDragScale, (engVector{1, 1}));
+    }
+}
+
+}  // namespace

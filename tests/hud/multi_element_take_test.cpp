@@ -535,3 +535,38 @@ TEST_F(PanelCarryTest, TheDragScaleStartsAtTheIconsSizeAndNeverGrows) {
 }
 
 }  // namespace
+
+namespace {
+
+// The translate movie is looked up for every state up to the last one, and a movie of no length
+// lets the scene judge in the same frame.
+TEST_F(PanelTakeTest, TheLastStatesMovieIsWaitedForAndAZeroWaitJudgesAtOnce) {
+    MakeCurrentGame(0);
+    TTarvexMovie slow, instant;
+    slow.life_time = 0.5f;
+    instant.life_time = 0;
+    GetMovieManager().DeclareMovie("hud_test_slow", slow);
+    GetMovieManager().DeclareMovie("hud_test_instant", instant);
+    // Past the second of its two states: the movie of the last state it left.
+    FakeWorldObject* door = PlaceTarget("door", 2);
+    door->desc.states[1].translate_movie = "hud_test_slow";
+    door->SetDescription(&door->desc);
+    FakeWorldObject* gate = PlaceTarget("gate", 1);
+    gate->desc.states[0].translate_movie = "hud_test_instant";
+    gate->SetDescription(&gate->desc);
+
+    Take(1);
+    Apply("door");
+    Frame(false, 0.1f);
+    EXPECT_EQ(panel->GetTakeState(), CMultiElement::Applied) << "the last state's movie runs";
+    EXPECT_NEAR(panel->m_fApplyWait, 0.4f, 1e-5);
+    for (int i = 0; i < 6; ++i) Frame(false, 0.1f);
+    ASSERT_EQ(panel->GetTakeState(), CMultiElement::Idle);
+
+    Take(1);
+    Apply("gate");
+    Frame(false);
+    EXPECT_EQ(panel->GetTakeState(), CMultiElement::Idle) << "a wait of 0 is over";
+}
+
+}  // namespace

@@ -204,3 +204,21 @@ TEST_F(PanelLookupTest, TheScrollButtonsClicksScrollAndPlayTheirSound) {
 }
 
 }  // namespace
+
+namespace {
+
+// While items fly to the inventory the row keeps its first index: a flight aims at a slot counted
+// from it. Once the flights have landed the pull-back comes back.
+TEST_F(PanelLookupTest, NoPullBackWhileItemsFlyIn) {
+    AddRow({"a", "b", "c"});
+    MakeCurrentGame(0);
+    game.inventoryFlights.push_back(std::make_unique<CSpriteEffect>());
+    panel->SelectElement(1);
+    Frame(false);
+    EXPECT_EQ(panel->GetFirstVisible(), 1) << "a flight is on its way";
+    game.inventoryFlights.clear();
+    Frame(false);
+    EXPECT_EQ(panel->GetFirstVisible(), 0);
+}
+
+}  // namespace

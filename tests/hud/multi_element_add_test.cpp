@@ -272,3 +272,23 @@ TEST_F(PanelAddTest, TheCountAnIconCarriesAndTheTextItPicks) {
 }
 
 }  // namespace
+
+namespace {
+
+// An icon that joins an element (by index or by group) gives the element its own takeable flag.
+TEST_F(PanelAddTest, AnIconJoiningAnElementSetsWhetherItIsTaken) {
+    DeclareSprite("key_icon");
+    InventoryIcon icon;
+    icon.sprite = IconSprite("key_icon");
+    ASSERT_EQ(panel->AddElement(icon, "key", -1, "", "", 0, true, false, 0, -1), 0);
+    ASSERT_EQ(panel->AddElement(icon, "shard", -1, "vase", "", 0, true, false, 0, -1), 1);
+    EXPECT_EQ(panel->AddElement(icon, "other", 0, "", "", 0, false, false, 0, -1), 0);
+    EXPECT_FALSE(panel->GetElement(0)->m_bTakeable);
+    EXPECT_EQ(panel->AddElement(icon, "shard2", -1, "vase", "", 0, false, false, 0, -1), 1);
+    EXPECT_FALSE(panel->GetElement(1)->m_bTakeable);
+    EXPECT_EQ(panel->AddElement(icon, "shard3", -1, "vase", "", 0, true, false, 0, -1), 1);
+    EXPECT_TRUE(panel->GetElement(1)->m_bTakeable);
+    EXPECT_EQ(panel->GetElement(1)->m_vIcons.size(), 3u);
+}
+
+}  // namespace

@@ -562,11 +562,54 @@ TEST_F(PanelTakeTest, TheLastStatesMovieIsWaitedForAndAZeroWaitJudgesAtOnce) {
     EXPECT_NEAR(panel->m_fApplyWait, 0.4f, 1e-5);
     for (int i = 0; i < 6; ++i) Frame(false, 0.1f);
     ASSERT_EQ(panel->GetTakeState(), CMultiElement::Idle);
+    // A second use looks the movie up again.
+    Take(1);
+    Apply("door");
+    Frame(false, 0.1f);
+    EXPECT_EQ(panel->GetTakeState(), CMultiElement::Applied) << "the second use waits too";
+    for (int i = 0; i < 6; ++i) Frame(false, 0.1f);
+    ASSERT_EQ(panel->GetTakeState(), CMultiElement::Idle);
 
     Take(1);
     Apply("gate");
     Frame(false);
     EXPECT_EQ(panel->GetTakeState(), CMultiElement::Idle) << "a wait of 0 is over";
+}
+
+}  // namespace
+
+namespace {
+
+// A taken element that disappears (its index became -1) is put back loudly at the next frame,
+// even while the button is held.
+TEST_F(PanelTakeTest, ATakenElementThatVanishesIsPutBack) {
+    int notified = 0;
+    GetEventManager().AddListener(0, CMultiElement::kTakeNotification, reinterpret_cast<EventSender>(panel),
+                                  reinterpret_cast<uintptr_t>(&notified),
+                                  [](EventSender, uintptr_t count) { ++*reinterpret_cast<int*>(count); });
+    Take(1);
+    panel->RemoveElement("coin");
+    ASSERT_EQ(panel->GetTakenIndex(), -1);
+    Frame(true);
+    EXPECT_EQ(panel->GetTakeState(), CMultiElement::PutBack);
+    EXPECT_EQ(notified, 1);
+    Frame(true);
+    EXPECT_EQ(panel->GetTakeState(), CMultiElement::Idle);
+    GetEventManager().RemoveListenersOf(reinterpret_cast<uintptr_t>(&notified));
+}
+
+// Back in the idle state the partner's glow fades out again.
+TEST_F(PanelTakeTest, ThePartnersGlowFadesOnceTheElementIsBack) {
+    GetDescriptionByName("key")->inventory_combi = "lamp";
+    Take(0);
+    Frame(false, 1.0f);
+    ASSERT_FLOAT_EQ(panel->GetElement(2)->m_vIcons.front().glowAlpha, 255.0f);
+    panel->ReturnTaken(true);
+    Frame(false);
+    ASSERT_EQ(panel->GetTakeState(), CMultiElement::Idle);
+    Frame(false, 0.25f);
+    EXPECT_TRUE(panel->m_strHighlight.empty());
+    EXPECT_LT(panel->GetElement(2)->m_vIcons.front().glowAlpha, 255.0f);
 }
 
 }  // namespace

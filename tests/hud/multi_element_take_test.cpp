@@ -613,3 +613,41 @@ TEST_F(PanelTakeTest, ThePartnersGlowFadesOnceTheElementIsBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// A visible inventory button of the game screen over an element takes the click for itself, except
+// in the inventory kind without such buttons (0).
+TEST_F(PanelTakeTest, AnInventoryButtonOverAnElementTakesTheClick) {
+    const std::string button = "<pos x=\"180\" y=\"600\"/><standart>1</standart><subtype>box</subtype><client_width>80</client_width>"
+                               "<client_height>50</client_height>";
+    WriteLayout("screen.xml", Ctrl("toolbar_panel", "<id>9</id><ext_path>toolbar.xml</ext_path>") +
+                                  Ctrl("SearchListBtn", button, "CButton"));
+    ASSERT_TRUE(Load(2, "screen.xml"));
+    panel = dynamic_cast<CMultiElement*>(GetInventoryPanel());
+    ASSERT_NE(panel, nullptr);
+    for (const char* item : {"key", "coin", "lamp"}) panel->AddInventoryObject(item, 0, -1, 0, false, -1, item);
+    CBaseGui* over = GetGuiManager().FindControl(2, "SearchListBtn");
+    ASSERT_NE(over, nullptr);
+    struct Case {
+        int inventoryType;
+        bool buttonShown;
+        int slot;
+        bool taken;
+    };
+    const Case cases[] = {
+        {1, true, 1, false}, {1, true, 0, true},  // beside the button
+        {1, false, 1, true}, {0, true, 1, true},
+    };
+    for (const Case& c : cases) {
+        GameParams().inventory_type = c.inventoryType;
+        over->SetVisible(c.buttonShown);
+        ClickSlot(c.slot);
+        EXPECT_EQ(panel->GetTakeState() == CMultiElement::Taken, c.taken)
+            << "kind " << c.inventoryType << ", shown " << c.buttonShown << ", slot " << c.slot;
+        panel->ReturnTaken(true);
+        Frame(false);
+    }
+}
+
+}  // namespace

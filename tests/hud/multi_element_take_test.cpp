@@ -241,11 +241,13 @@ TEST_F(PanelTakeTest, APutBackElementJumpsOrFliesHome) {
     particles.known = {"trail"};
     Take(2);
     panel->m_hReturnFx = particles.CreateEmitter("trail");
+    panel->m_vDragScale = {0.5f, 0.5f};
     panel->ReturnTaken(true);
     panel->m_bReturnWanted = true;
     panel->m_vReturnPos = {700, 300};
     Frame(false);
     EXPECT_EQ(panel->GetTakeState(), CMultiElement::Returning);
+    EXPECT_EQ(panel->m_vDragScale, (engVector{1, 1})) << "it flies home at full size";
     EXPECT_TRUE(particles.IsWorking(panel->m_hReturnFx));
     const engVector slot = panel->GetSlotPosition(2, true);
     for (int i = 0; i < 200 && panel->GetTakeState() == CMultiElement::Returning; ++i) Frame(false, 0.02f);

@@ -653,3 +653,39 @@ TEST_F(PanelTakeTest, AnInventoryButtonOverAnElementTakesTheClick) {
 }
 
 }  // namespace
+
+namespace {
+
+// An idle movie that can be stopped and restarts from its beginning.
+struct IdleMovie : FakeMoviePlayer {
+    IdleMovie() : FakeMoviePlayer("idle") {}
+    void SetFinished(bool on) override { finished = on; }
+    void Reset(bool) override {
+        finished = false;
+        ++resets;
+    }
+    int resets = 0;
+};
+
+// While an element is carried only its own idle movie stops; the others play on. Back in the
+// idle state the stopped movie starts again.
+TEST_F(PanelTakeTest, OnlyTheCarriedElementsIdleMovieStops) {
+    IdleMovie carried, other;
+    panel->GetElement(0)->m_vIcons.front().idleMovie = &carried;
+    panel->GetElement(1)->m_vIcons.front().idleMovie = &other;
+    Take(0);
+    Frame(false);
+    EXPECT_TRUE(carried.finished);
+    EXPECT_FALSE(other.finished) << "not carried";
+    EXPECT_GT(other.updates, 0);
+    panel->ReturnTaken(true);
+    Frame(false);
+    Frame(false);
+    EXPECT_FALSE(carried.finished) << "restarted";
+    EXPECT_GE(carried.resets, 1);
+    EXPECT_EQ(other.resets, 0);
+    panel->GetElement(0)->m_vIcons.front().idleMovie = nullptr;
+    panel->GetElement(1)->m_vIcons.front().idleMovie = nullptr;
+}
+
+}  // namespace

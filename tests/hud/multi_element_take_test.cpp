@@ -24,6 +24,7 @@ struct PanelTakeTest : HudFixture {
         for (const char* item : {"key", "coin", "lamp"}) AddOwned(item);
     }
     void TearDown() override {
+        GetEventManager().RemoveListenersOf(reinterpret_cast<uintptr_t>(&notified));
         GetGuiManager().modal.clear();
         HudFixture::TearDown();
     }
@@ -42,6 +43,33 @@ struct PanelTakeTest : HudFixture {
         entry->objects.push_back(WorldObjectRef(object));
         return object;
     }
+    // A target in state `state` whose state `left` (the one it left) has a translate movie of that
+    // length.
+    FakeWorldObject* PlaceTargetWithMovie(const std::string& descName, int state, int left, const std::string& movie,
+                                          float lifeTime) {
+        TTarvexMovie record;
+        record.life_time = lifeTime;
+        GetMovieManager().DeclareMovie(movie, record);
+        FakeWorldObject* object = PlaceTarget(descName, state);
+        object->desc.states[static_cast<size_t>(left)].translate_movie = movie;
+        object->SetDescription(&object->desc);
+        return object;
+    }
+    // The screen read again with one more control beside the toolbar; its new panel holds the
+    // three items.
+    void ReloadWith(const std::string& control) {
+        WriteLayout("screen.xml", Ctrl("toolbar_panel", "<id>9</id><ext_path>toolbar.xml</ext_path>") + control);
+        ASSERT_TRUE(Load(2, "screen.xml"));
+        panel = dynamic_cast<CMultiElement*>(GetInventoryPanel());
+        ASSERT_NE(panel, nullptr);
+        for (const char* item : {"key", "coin", "lamp"}) panel->AddInventoryObject(item, 0, -1, 0, false, -1, item);
+    }
+    // The panel's take notifications (GUI notification 24) count in `notified`.
+    void CountNotifications() {
+        GetEventManager().AddListener(0, CMultiElement::kTakeNotification, reinterpret_cast<EventSender>(panel),
+                                      reinterpret_cast<uintptr_t>(&notified),
+                                      [](EventSender, uintptr_t count) { ++*reinterpret_cast<int*>(count); });
+    }
     // The location uses the taken element on that object.
     void Apply(const std::string& target) {
         panel->m_strApplyTarget = target;
@@ -50,6 +78,7 @@ struct PanelTakeTest : HudFixture {
 
     RecordingEvents done{{CMultiElement::kTakenElementDone}};
     GameEntry* entry = nullptr;
+    int notified = 0;
 };
 
 TEST_F(PanelTakeTest, TheReleaseTakesTheElementUnderTheCursor) {
@@ -84,15 +113,8 @@ TEST_F(PanelTakeTest, TheReleaseTakesTheElementUnderTheCursor) {
 // A group element, an incomplete one, a blocked panel and a tutorial-free refusal take nothing;
 // the tooltip still shows.
 TEST_F(PanelTakeTest, WhatMayNotBeTakenStillShowsItsTooltip) {
-    WriteLayout("screen.xml", Ctrl("toolbar_panel", "<id>9</id><ext_path>toolbar.xml</ext_path>") +
-                                  Ctrl("BBTDialog", "<visible>0</visible>"));
-    ASSERT_TRUE(Load(2, "screen.xml"));
-    panel = dynamic_cast<CMultiElement*>(GetInventoryPanel());
-    ASSERT_NE(panel, nullptr);
-    for (const char* item : {"key", "coin", "lamp"}) {
-        GetDescriptionByName(item)->text_inv_bbt = std::string("tip_") + item;
-        panel->AddInventoryObject(item, 0, -1, 0, false, -1, item);
-    }
+    for (const char* item : {"key", "coin", "lamp"}) GetDescriptionByName(item)->text_inv_bbt = std::string("tip_") + item;
+    ASSERT_NO_FATAL_FAILURE(ReloadWith(Ctrl("BBTDialog", "<visible>0</visible>")));
     panel->GetElement(0)->m_strGroup = "vase";
     panel->GetElement(1)->m_bTakeable = false;
     panel->GetElement(2)->m_bDraggable = false;
@@ -201,12 +223,7 @@ TEST_F(PanelTakeTest, AnElementThatStaysPopsBackOrStaysOnTheCursor) {
 // movie it judges at once.
 TEST_F(PanelTakeTest, TheJudgementWaitsForTheTranslateMovie) {
     MakeCurrentGame(0);
-    TTarvexMovie record;
-    record.life_time = 0.5f;
-    GetMovieManager().DeclareMovie("hud_test_open_door", record);
-    FakeWorldObject* door = PlaceTarget("door", 1);
-    door->desc.states[0].translate_movie = "hud_test_open_door";
-    door->SetDescription(&door->desc);
+    PlaceTargetWithMovie("door", 1, 0, "hud_test_open_door", 0.5f);
     Take(1);
     Apply("door");
     Frame(false, 0.1f);
@@ -286,10 +303,7 @@ TEST_F(PanelTakeTest, CancelFromEveryState) {
 
 // A loud apply or return tells the panel's listeners (GUI notification 24); a quiet one does not.
 TEST_F(PanelTakeTest, LoudAppliesAndReturnsNotify) {
-    int notified = 0;
-    GetEventManager().AddListener(0, CMultiElement::kTakeNotification, reinterpret_cast<EventSender>(panel),
-                                  reinterpret_cast<uintptr_t>(&notified),
-                                  [](EventSender, uintptr_t count) { ++*reinterpret_cast<int*>(count); });
+    CountNotifications();
     Take(0);
     EXPECT_EQ(notified, 0);
     panel->ApplyTaken(true);
@@ -307,7 +321,6 @@ TEST_F(PanelTakeTest, LoudAppliesAndReturnsNotify) {
     Frame(false);
     EXPECT_EQ(notified, 3 + 1);
     EXPECT_EQ(panel->GetTakeState(), CMultiElement::PutBack);
-    GetEventManager().RemoveListenersOf(reinterpret_cast<uintptr_t>(&notified));
 }
 
 }  // namespace
@@ -387,12 +400,7 @@ namespace {
 // Each guard of the take refuses on its own: a release over an element that every other rule lets
 // through takes nothing while the guard holds, and takes it once the guard is lifted.
 TEST_F(PanelTakeTest, EachGuardOfTheTakeRefusesOnItsOwn) {
-    WriteLayout("screen.xml", Ctrl("toolbar_panel", "<id>9</id><ext_path>toolbar.xml</ext_path>") +
-                                  Ctrl("task_dialog", "<visible>0</visible>"));
-    ASSERT_TRUE(Load(2, "screen.xml"));
-    panel = dynamic_cast<CMultiElement*>(GetInventoryPanel());
-    ASSERT_NE(panel, nullptr);
-    for (const char* item : {"key", "coin", "lamp"}) panel->AddInventoryObject(item, 0, -1, 0, false, -1, item);
+    ASSERT_NO_FATAL_FAILURE(ReloadWith(Ctrl("task_dialog", "<visible>0</visible>")));
     CBaseGui* task = GetGuiHost().FindGuiObject("task_dialog");
     ASSERT_NE(task, nullptr);
     struct Case {
@@ -469,14 +477,8 @@ TEST_F(PanelTakeTest, APressSelectsOnlyOnASelectablePanel) {
 namespace {
 
 struct PanelCarryTest : PanelTakeTest {
-    // A sprite of the location's objects of its own size, over the icon texture.
     Sprite* DeclareSized(const std::string& name, float width, float height) {
-        auto sprite = std::make_unique<RSprite>();
-        sprite->name = name;
-        sprite->textureName = "icons";
-        sprite->rect[2] = width;
-        sprite->rect[3] = height;
-        registry.locationResources->Add(RES_SPRITE, std::move(sprite));
+        DeclareSprite(name, width, height);
         return registry.locationResources->GetSprite(name.c_str());
     }
     void PutBack() {
@@ -544,18 +546,9 @@ namespace {
 // lets the scene judge in the same frame.
 TEST_F(PanelTakeTest, TheLastStatesMovieIsWaitedForAndAZeroWaitJudgesAtOnce) {
     MakeCurrentGame(0);
-    TTarvexMovie slow, instant;
-    slow.life_time = 0.5f;
-    instant.life_time = 0;
-    GetMovieManager().DeclareMovie("hud_test_slow", slow);
-    GetMovieManager().DeclareMovie("hud_test_instant", instant);
     // Past the second of its two states: the movie of the last state it left.
-    FakeWorldObject* door = PlaceTarget("door", 2);
-    door->desc.states[1].translate_movie = "hud_test_slow";
-    door->SetDescription(&door->desc);
-    FakeWorldObject* gate = PlaceTarget("gate", 1);
-    gate->desc.states[0].translate_movie = "hud_test_instant";
-    gate->SetDescription(&gate->desc);
+    PlaceTargetWithMovie("door", 2, 1, "hud_test_slow", 0.5f);
+    PlaceTargetWithMovie("gate", 1, 0, "hud_test_instant", 0);
 
     Take(1);
     Apply("door");
@@ -585,10 +578,7 @@ namespace {
 // A taken element that disappears (its index became -1) is put back loudly at the next frame,
 // even while the button is held.
 TEST_F(PanelTakeTest, ATakenElementThatVanishesIsPutBack) {
-    int notified = 0;
-    GetEventManager().AddListener(0, CMultiElement::kTakeNotification, reinterpret_cast<EventSender>(panel),
-                                  reinterpret_cast<uintptr_t>(&notified),
-                                  [](EventSender, uintptr_t count) { ++*reinterpret_cast<int*>(count); });
+    CountNotifications();
     Take(1);
     panel->RemoveElement("coin");
     ASSERT_EQ(panel->GetTakenIndex(), -1);
@@ -597,7 +587,6 @@ TEST_F(PanelTakeTest, ATakenElementThatVanishesIsPutBack) {
     EXPECT_EQ(notified, 1);
     Frame(true);
     EXPECT_EQ(panel->GetTakeState(), CMultiElement::Idle);
-    GetEventManager().RemoveListenersOf(reinterpret_cast<uintptr_t>(&notified));
 }
 
 // Back in the idle state the partner's glow fades out again.
@@ -623,12 +612,7 @@ namespace {
 TEST_F(PanelTakeTest, AnInventoryButtonOverAnElementTakesTheClick) {
     const std::string button = "<pos x=\"180\" y=\"600\"/><standart>1</standart><subtype>box</subtype><client_width>80</client_width>"
                                "<client_height>50</client_height>";
-    WriteLayout("screen.xml", Ctrl("toolbar_panel", "<id>9</id><ext_path>toolbar.xml</ext_path>") +
-                                  Ctrl("SearchListBtn", button, "CButton"));
-    ASSERT_TRUE(Load(2, "screen.xml"));
-    panel = dynamic_cast<CMultiElement*>(GetInventoryPanel());
-    ASSERT_NE(panel, nullptr);
-    for (const char* item : {"key", "coin", "lamp"}) panel->AddInventoryObject(item, 0, -1, 0, false, -1, item);
+    ASSERT_NO_FATAL_FAILURE(ReloadWith(Ctrl("SearchListBtn", button, "CButton")));
     CBaseGui* over = GetGuiManager().FindControl(2, "SearchListBtn");
     ASSERT_NE(over, nullptr);
     struct Case {

@@ -111,14 +111,14 @@ struct HudFixture : GuiFixture {
         return panel;
     }
 
-    // A sprite of the location's objects over the whole icon texture.
-    void DeclareSprite(const std::string& name) {
+    // A sprite of the location's objects over the icon texture, the whole icon unless sized.
+    void DeclareSprite(const std::string& name, float width = kIcon, float height = kIcon) {
         if (name.empty() || registry.locationResources->FindResource(RES_SPRITE, name.c_str())) return;
         auto sprite = std::make_unique<RSprite>();
         sprite->name = name;
         sprite->textureName = "icons";
-        sprite->rect[2] = kIcon;
-        sprite->rect[3] = kIcon;
+        sprite->rect[2] = width;
+        sprite->rect[3] = height;
         registry.locationResources->Add(RES_SPRITE, std::move(sprite));
     }
     // An item's description, found by its name and its type, with its icon sprite declared.

@@ -235,3 +235,37 @@ TEST_F(InventoryHooksTest, ATutorialStepOnAnObjectAllowsWhatItsStateTakes) {
 }
 
 }  // namespace
+
+namespace {
+
+// An element counts as held only for a taken index that names an element: not -1, not one past
+// the last (an index the removal of its element left behind).
+TEST_F(InventoryHooksTest, OnlyATakenIndexThatNamesAnElementIsHeld) {
+    ASSERT_NE(LoadPanel(), nullptr);
+    for (const char* item : {"a", "b", "c"}) AddOwned(item);
+    struct Case {
+        int taken;
+        bool held;
+    };
+    const Case cases[] = {{-1, false}, {0, true}, {2, true}, {3, false}};
+    for (const Case& c : cases) {
+        panel->SetTakenIndex(c.taken);
+        EXPECT_EQ(hud::InventoryHasActiveElement(), c.held) << c.taken;
+    }
+}
+
+// Marking an element with the emitter it already has keeps that emitter alive.
+TEST_F(InventoryHooksTest, MarkingWithTheIconsOwnEmitterKeepsIt) {
+    particles.known = {"glow"};
+    ASSERT_NE(LoadPanel(), nullptr);
+    Describe("key").particle_to_inventory = "glow";
+    Own("key");
+    panel->AddInventoryObject("key", 0, -1, 0, true, -1, "key");
+    const int own = panel->GetElement(0)->m_vIcons.front().idleParticle;
+    ASSERT_NE(own, -1);
+    EXPECT_TRUE(hud::MarkInventoryObject("key", own));
+    EXPECT_EQ(panel->GetElement(0)->m_vIcons.front().idleParticle, own);
+    EXPECT_EQ(particles.working.count(own), 1u) << "not destroyed";
+}
+
+}  // namespace

@@ -207,3 +207,88 @@ TEST_F(PanelAddTest, ACompleteSetBecomesItsCompleteObject) {
 }
 
 }  // namespace
+
+namespace {
+
+// The reverse hidden-object game's inventory (kind 2) takes only the elements of its own game
+// number; the other kinds never join it.
+TEST_F(PanelAddTest, TheReverseGamesInventoryTakesOnlyItsOwnGamesElements) {
+    MakeCurrentGame(43, 5);
+    struct Case {
+        int kind, gameNumber;
+        bool added;
+    };
+    const Case cases[] = {{2, 5, true}, {2, 6, false}, {2, -1, false}, {0, 5, false}, {1, 5, false}};
+    for (const Case& c : cases) {
+        DeclareSprite("key_icon");
+        InventoryIcon icon;
+        icon.sprite = IconSprite("key_icon");
+        const int before = panel->GetElementCount();
+        const int index = panel->AddElement(icon, "coin", -1, "", "", 0, true, false, c.kind, c.gameNumber);
+        EXPECT_EQ(index != -1, c.added) << "kind " << c.kind << ", game " << c.gameNumber;
+        EXPECT_EQ(panel->GetElementCount(), before + (c.added ? 1 : 0));
+    }
+}
+
+// The count an icon carries: what the player owns, less what is subtracted; the sum of the slot in
+// the fixed inventory of slots; 0 for an owned morph object. The count also picks the description
+// text of a multi-object item, up to its last text.
+TEST_F(PanelAddTest, TheCountAnIconCarriesAndTheTextItPicks) {
+    AddOwned("first");
+    AddOwned("second");  // elements 0 and 1: the slots of the fixed inventory
+    struct Case {
+        const char* name;
+        int owned, slot, subtract;
+        int inventoryType;
+        bool morph;
+        int count;
+        const char* text;  // of the description, from {"one", "two", "three"}
+    };
+    const Case cases[] = {
+        {"plain3", 3, -1, 0, 0, false, 3, "three"},
+        {"plain4", 4, -1, 0, 0, false, 4, ""},  // past the last text: none
+        {"less", 3, -1, 1, 0, false, 2, "two"},
+        {"none", 0, -1, 0, 0, false, 0, ""},
+        {"morph", 3, -1, 0, 0, true, 0, ""},
+        // Slot 1 holds "second" and this item, each counted with this item's units (2).
+        {"slotted", 1, 1, 0, 2, false, 4, ""},
+        {"slotless", 1, 1, 0, 0, false, 1, "one"},
+    };
+    for (const Case& c : cases) {
+        GameParams().inventory_type = c.inventoryType;
+        THidingObjectDesc& desc = Describe(c.name);
+        desc.inventory_multiobj_desc = {"one", "two", "three"};
+        desc.spec_morpho = c.morph;
+        desc.inventory_slot = c.slot;
+        desc.inventory_add_cnt = 2;
+        GetDescriptionByName("second")->inventory_slot = c.slot;
+        if (c.owned > 0) Own(c.name, c.owned);
+        panel->AddInventoryObject(c.name, 0, c.slot, c.subtract, false, -1, c.name);
+        TOleContainers* element = c.slot == -1 ? Element(c.name) : panel->GetElement(c.slot);
+        ASSERT_NE(element, nullptr) << c.name;
+        EXPECT_EQ(element->m_vIcons.back().count, c.count) << c.name;
+        EXPECT_EQ(desc.text_inv_desc, c.text) << c.name;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// An icon that joins an element (by index or by group) gives the element its own takeable flag.
+TEST_F(PanelAddTest, AnIconJoiningAnElementSetsWhetherItIsTaken) {
+    DeclareSprite("key_icon");
+    InventoryIcon icon;
+    icon.sprite = IconSprite("key_icon");
+    ASSERT_EQ(panel->AddElement(icon, "key", -1, "", "", 0, true, false, 0, -1), 0);
+    ASSERT_EQ(panel->AddElement(icon, "shard", -1, "vase", "", 0, true, false, 0, -1), 1);
+    EXPECT_EQ(panel->AddElement(icon, "other", 0, "", "", 0, false, false, 0, -1), 0);
+    EXPECT_FALSE(panel->GetElement(0)->m_bTakeable);
+    EXPECT_EQ(panel->AddElement(icon, "shard2", -1, "vase", "", 0, false, false, 0, -1), 1);
+    EXPECT_FALSE(panel->GetElement(1)->m_bTakeable);
+    EXPECT_EQ(panel->AddElement(icon, "shard3", -1, "vase", "", 0, true, false, 0, -1), 1);
+    EXPECT_TRUE(panel->GetElement(1)->m_bTakeable);
+    EXPECT_EQ(panel->GetElement(1)->m_vIcons.size(), 3u);
+}
+
+}  // namespace

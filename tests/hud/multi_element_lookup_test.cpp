@@ -204,3 +204,57 @@ TEST_F(PanelLookupTest, TheScrollButtonsClicksScrollAndPlayTheirSound) {
 }
 
 }  // namespace
+
+namespace {
+
+// While items fly to the inventory the row keeps its first index: a flight aims at a slot counted
+// from it. Once the flights have landed the pull-back comes back.
+TEST_F(PanelLookupTest, NoPullBackWhileItemsFlyIn) {
+    AddRow({"a", "b", "c"});
+    MakeCurrentGame(0);
+    game.inventoryFlights.push_back(std::make_unique<CSpriteEffect>());
+    panel->SelectElement(1);
+    Frame(false);
+    EXPECT_EQ(panel->GetFirstVisible(), 1) << "a flight is on its way";
+    game.inventoryFlights.clear();
+    Frame(false);
+    EXPECT_EQ(panel->GetFirstVisible(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// With a list of slot shifts the sliding inventory ("inventory") places every slot at the first
+// slot's hot spot (its own offsets move them), scroll or not; a panel of another name keeps the row.
+TEST_F(PanelLookupTest, ShiftedSlotsOfTheInventoryIgnoreTheRow) {
+    AddRow({"a", "b", "c", "d", "e"});
+    GameParams().inventory_elements_shift = {{5, 5}};
+    panel->Scroll(1);
+    for (int n : {0, 1, 3}) {
+        EXPECT_EQ(panel->GetSlotPosition(n, true), (engVector{kPanelX, kPanelY})) << n;
+        EXPECT_EQ(panel->GetSlotRestPosition(n), (engVector{kPanelX, kPanelY})) << n;
+    }
+    panel->name = "inventory_copy";
+    EXPECT_EQ(panel->GetSlotRestPosition(3), (engVector{kPanelX + 2 * kSegment, kPanelY}));
+    panel->name = "inventory";
+}
+
+// The hint ends once its time is used up, to the frame.
+TEST_F(PanelLookupTest, TheHintEndsWhenItsTimeIsUsedUp) {
+    struct Case {
+        float time, dt;
+        bool ended;
+    };
+    const Case cases[] = {{0.5f, 0.25f, false}, {0.5f, 0.5f, true}, {0.5f, 0.75f, true}};
+    for (const Case& c : cases) {
+        panel->m_fHintTime = c.time;
+        panel->m_nHint1 = 1;
+        panel->m_nHint2 = 2;
+        panel->Update(c.dt);
+        EXPECT_EQ(panel->m_nHint1, c.ended ? -1 : 1) << c.dt;
+        EXPECT_EQ(panel->m_nHint2, c.ended ? -1 : 2) << c.dt;
+    }
+}
+
+}  // namespace

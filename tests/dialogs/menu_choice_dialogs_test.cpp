@@ -220,7 +220,7 @@ struct RecordsProbeText : CText {
     }
 };
 
-TEST_F(MenuChoiceTest, TheRecordsRowsAreDrawnOneLineAndDeltaApartEachTemplateWithItsText) {
+TEST_F(MenuChoiceTest, TheRecordsRowsAreDrawnOneLineAndDeltaApartAboutTheDialogsCentre) {
     WriteEvenFont({"fonts/even.fnt"});  // 20 pixels a line
     Write("Data/Scripts/fonts/fonts.xml", "<fonts><font name=\"even\" path=\"fonts/even.fnt\"/></fonts>");
     FontList::Create();
@@ -268,6 +268,12 @@ TEST_F(MenuChoiceTest, TheRecordsRowsAreDrawnOneLineAndDeltaApartEachTemplateWit
     EXPECT_EQ(std::get<2>(drawn("rank")[0]), L"Recruit");
     EXPECT_EQ(std::get<2>(drawn("left_time")[0]), L"00:00:00");
     EXPECT_EQ(dialog->FindChild("name", true)->position, (engVector{20, 10})) << "the templates go back to their places";
+
+    // At half size the table shrinks about the dialog's centre (200 x 100 at 100, 100).
+    dialog->scalePercent = 50;
+    RecordsProbeText::Log().clear();
+    dialog->Render();
+    EXPECT_EQ(drawn("name"), (Seen{{160, 130, L"Ben"}, {160, 142.5f, L"Cid"}, {160, 155, L"Ann"}}));
 
     // Without one of the five templates no row is drawn, the others only as plain children.
     auto* partial = Menu<CRecordsDialog>("records_short");

@@ -456,6 +456,16 @@ TEST_F(ProfileDialogsTest, AFirstStartKeepsTheOfferedProfileOrReplacesItOnlyOnce
     EXPECT_EQ(GetProfileManager().m_mapProfiles.size(), 1u);
     EXPECT_FALSE(fs::exists(Profiles() / "pLAYER"));
     EXPECT_FALSE(DropDefaultProfileOnCreate);
+    // So it is after a start that found the options file but no profile.
+    firstStart();
+    DropDefaultProfileOnCreate = false;
+    ReplaceDefaultProfileOnCreate = true;
+    Type(named, L"pLAYER");
+    Enter(named);
+    EXPECT_FALSE(named->IsVisible());
+    EXPECT_EQ(Current(), L"Player");
+    EXPECT_FALSE(fs::exists(Profiles() / "pLAYER"));
+    EXPECT_FALSE(ReplaceDefaultProfileOnCreate);
 
     // A new name whose file cannot be written keeps the offered profile.
     firstStart();

@@ -9,6 +9,7 @@
 #include "dialogs/DifficultyDialogs.h"
 #include "dialogs/PlayGameConfirmDialogs.h"
 #include "dialogs/RecordsDialog.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/resources/BitmapFont.h"
 #include "gui/CheckBox.h"
 #include "gui/GuiFactory.h"
@@ -353,6 +354,11 @@ TEST_F(PlayConfirmTest, TheScenePictureIsReadWholeWithinItsBoundAndReleasedAtEve
         main->Show();
         EXPECT_EQ(main->picture.texture != nullptr, c.shown);
         EXPECT_EQ(main->picture.sprite != nullptr, c.shown);
+        if (main->picture.sprite) {
+            // The 8 x 4 picture fills the 80 x 20 control.
+            EXPECT_FLOAT_EQ(main->picture.sprite->scaleX, 10);
+            EXPECT_FLOAT_EQ(main->picture.sprite->scaleY, 5);
+        }
         if (c.bytes == 0) EXPECT_TRUE(TakeGameLog().empty()) << "an empty picture is no fault";
         main->Close(0);
         EXPECT_EQ(main->picture.texture, nullptr) << "released at the close";

@@ -89,8 +89,9 @@ void CRecordsDialog::Render() {
     const engVector dialogAt = position;
     engVector templateAt[kRecordsTemplateCount];
     for (int i = 0; i < kRecordsTemplateCount; ++i) templateAt[i] = templates[i]->position;
-    // The table shrinks and grows about the dialog's centre with the dialog's effects.
-    const engVector scales{scale.x, scale.y};
+    // The table shrinks and grows about the dialog's centre with the dialog's effects (which scale
+    // the dialog through the scale handed to its children).
+    const engVector scales{guiScale.x * scale.x, guiScale.y * scale.y};
     const float width = static_cast<float>(layoutBounds.right - layoutBounds.left);
     const float height = static_cast<float>(layoutBounds.bottom - layoutBounds.top);
     position.x += (1 - scales.x) * width / 2;

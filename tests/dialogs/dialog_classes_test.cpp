@@ -6,9 +6,15 @@
 
 #include "dialogs/BBTDialog.h"
 #include "dialogs/DialogClasses.h"
+#include "dialogs/DifficultyDialogs.h"
 #include "dialogs/DlgOpenPicture.h"
 #include "dialogs/GetObjectDialog.h"
 #include "dialogs/HelpDialog.h"
+#include "dialogs/PlayGameConfirmDialogs.h"
+#include "dialogs/ProfileDialog.h"
+#include "dialogs/ProfileNameDialogs.h"
+#include "dialogs/RecordsDialog.h"
+#include "dialogs/SettingDialog.h"
 #include "dialogs/TitleGame.h"
 #include "gui/GuiFactory.h"
 
@@ -21,7 +27,16 @@ TEST(DialogClasses, EachClassIsMadeByItsName) {
         const std::type_info& type;
     } rows[] = {{"GetObjectDialog", typeid(GetObjectDialog)}, {"CDlgOpenPicture", typeid(CDlgOpenPicture)},
                 {"CBBTDialog", typeid(CBBTDialog)},           {"CHelpDialog", typeid(CHelpDialog)},
-                {"CTitleGame", typeid(CTitleGame)}};
+                {"CTitleGame", typeid(CTitleGame)},
+                {"CProfileDialog", typeid(CProfileDialog)},
+                {"CNewProfileDialog", typeid(CNewProfileDialog)},
+                {"CEditProfileDialog", typeid(CEditProfileDialog)},
+                {"CPlayGameConfirmDialog", typeid(CPlayGameConfirmDialog)},
+                {"CPlayGameConfirmDialogExtra", typeid(CPlayGameConfirmDialogExtra)},
+                {"CSettingDialog", typeid(CSettingDialog)},
+                {"CCustomDifficultyDialog", typeid(CCustomDifficultyDialog)},
+                {"CChangeDifficultyDialog", typeid(CChangeDifficultyDialog)},
+                {"CRecordsDialog", typeid(CRecordsDialog)}};
     for (const auto& row : rows) {
         CBaseGui* made = CreateGuiByClassName(row.name);
         ASSERT_NE(made, nullptr) << row.name;

@@ -9,7 +9,11 @@
 #include "dialogs/DifficultyDialogs.h"
 #include "dialogs/PlayGameConfirmDialogs.h"
 #include "dialogs/RecordsDialog.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/resources/BitmapFont.h"
 #include "gui/CheckBox.h"
+#include "gui/GuiFactory.h"
+#include "gui/Text.h"
 #include "gui/StatusCheck.h"
 #include "player/Profile.h"
 #include "tests/dialogs/PlayerDialogsFixture.h"
@@ -75,6 +79,75 @@ TEST_F(MenuChoiceTest, TheCustomDifficultyMapsSlidersToSecondsAndTheTutorialBoxe
     EXPECT_TRUE(box("button_tutorial")->GetCheck());
 }
 
+TEST_F(MenuChoiceTest, EachCustomBoxAndSliderStandsForItsOwnFieldAndTimesRoundTrip) {
+    // Every time of the range comes back from the slider it is shown at; the slider is not rounded.
+    for (int seconds = 15; seconds <= 90; ++seconds)
+        EXPECT_EQ(RechargeSecondsOfSlider(SliderOfRechargeSeconds(seconds)), seconds) << seconds;
+    EXPECT_NEAR(SliderOfRechargeSeconds(53), 50.6667f, 1e-3f);
+    EXPECT_EQ(RechargeSecondsOfSlider(2), 17) << "16.5 goes up";
+    EXPECT_EQ(RechargeSecondsOfSlider(1.9f), 16);
+
+    const struct {
+        const char* name;
+        uint8_t DifficultySwitches::*field;
+    } boxes[] = {
+        {"button_tutorial", &DifficultySwitches::tutorial},
+        {"button_tutorial_only_special", &DifficultySwitches::tutorialOnlySpecial},
+        {"button_active_task_indication", &DifficultySwitches::activeTaskIndication},
+        {"button_sparkles_on_active_areas", &DifficultySwitches::sparklesOnActiveAreas},
+        {"button_sparkles_on_hidden_objects", &DifficultySwitches::sparklesOnHiddenObjects},
+        {"button_hint", &DifficultySwitches::hint},
+        {"button_skip_puzzle", &DifficultySwitches::skipPuzzle},
+        {"button_active_morph_indication", &DifficultySwitches::activeMorphIndication},
+        {"button_change_cursor_on_active_zone", &DifficultySwitches::changeCursorOnActiveZone},
+        {"button_show_help_bbt_on_active_zone", &DifficultySwitches::showHelpOnActiveZone},
+    };
+    std::string kids;
+    for (const auto& b : boxes) kids += ChoiceBox(b.name);
+    for (const char* slider : {"hint_recharge_status_check", "skip_recharge_status_check"})
+        kids += std::string("<ctrl><class_name>CStatusCheck</class_name><name>") + slider + "</name><size x=\"100\" y=\"10\"/></ctrl>";
+    kids += ChoiceText("hint_recharge_value_text") + ChoiceText("skip_puzzle_recharge_value_text");
+    WriteLayout("custom_all.xml", kids);
+    LoadMenu(PlayerDialogCtrl("CustomDifficlutyDialog", "CCustomDifficultyDialog", "custom_all.xml"));
+    auto* dialog = Menu<CCustomDifficultyDialog>("CustomDifficlutyDialog");
+    ASSERT_NE(dialog, nullptr);
+    auto box = [&](const char* name) { return dynamic_cast<CCheckBox*>(dialog->FindChild(name, true)); };
+    for (const auto& only : boxes) {
+        SCOPED_TRACE(only.name);
+        DifficultySwitches record;
+        for (const auto& b : boxes) record.*b.field = 0;
+        record.*only.field = 1;
+        dialog->SetSwitches(record);
+        dialog->Show();
+        for (const auto& b : boxes) EXPECT_EQ(box(b.name)->GetCheck(), &b == &only) << b.name;
+        // Unticked and ticked again by the player: only its own field follows, and a box outside
+        // the tutorial pair leaves the tutorial alone.
+        dialog->SetSwitches([&] { DifficultySwitches r = record; r.tutorial = 1; r.*only.field = 0; return r; }());
+        dialog->Show();
+        box(only.name)->SetCheck(true);
+        box(only.name)->SendGuiMessage(1);
+        for (const auto& b : boxes)
+            if (&b != &only && &b != &boxes[0]) EXPECT_EQ(dialog->Switches().*b.field, 0) << b.name;
+        EXPECT_EQ(dialog->Switches().*only.field, 1);
+        EXPECT_EQ(dialog->Switches().tutorial, &only == &boxes[1] ? 0 : 1);
+        dialog->Close(1);
+    }
+
+    DifficultySwitches record;
+    record.hintRechargeTime = 30;
+    record.skipRechargeTime = 60;
+    dialog->SetSwitches(record);
+    dialog->Show();
+    auto* skip = dynamic_cast<CStatusCheck*>(dialog->FindChild("skip_recharge_status_check", true));
+    EXPECT_FLOAT_EQ(skip->GetValue(), 60);
+    EXPECT_EQ(dialog->FindChild("hint_recharge_value_text", true)->GetText(), L"30");
+    EXPECT_EQ(dialog->FindChild("skip_puzzle_recharge_value_text", true)->GetText(), L"60");
+    skip->SetValue(100);
+    skip->SendGuiMessage(kStatusNoteValueChanged);
+    EXPECT_EQ(dialog->Switches().skipRechargeTime, 90);
+    EXPECT_EQ(dialog->Switches().hintRechargeTime, 30);
+}
+
 TEST_F(MenuChoiceTest, TheRecordsSortByTotalsAloneAndNumberAndFormatTheirTexts) {
     WriteLayout("records.xml", ChoiceText("num") + ChoiceText("name") + ChoiceText("rank") + ChoiceText("score") +
                                    ChoiceText("left_time"));
@@ -123,6 +196,94 @@ TEST_F(MenuChoiceTest, TheRecordsSortByTotalsAloneAndNumberAndFormatTheirTexts) 
     EXPECT_EQ(dialog->FindChild("left_time", true)->GetText(), L"01:02:05");
     EXPECT_EQ(dialog->FindChild("num", true)->GetText(), L"01");
     EXPECT_EQ(dialog->FindChild("rank", true)->GetText(), L"Recruit");
+}
+
+// A records template that notes where it is drawn and with which text.
+struct RecordsProbeText : CText {
+    struct Drawn {
+        std::string name;
+        float x, y;
+        std::wstring text;
+    };
+    static std::vector<Drawn>& Log() {
+        static std::vector<Drawn> log;
+        return log;
+    }
+    CBaseGui* Clone() override {
+        auto* copy = new RecordsProbeText();
+        copy->CopyFrom(*this);
+        copy->CopyTextSettings(*this);
+        return copy;
+    }
+    void Render() override {
+        Log().push_back({name, position.x, position.y, GetText()});
+        CText::Render();
+    }
+};
+
+TEST_F(MenuChoiceTest, TheRecordsRowsAreDrawnOneLineAndDeltaApartAboutTheDialogsCentre) {
+    WriteEvenFont({"fonts/even.fnt"});  // 20 pixels a line
+    Write("Data/Scripts/fonts/fonts.xml", "<fonts><font name=\"even\" path=\"fonts/even.fnt\"/></fonts>");
+    FontList::Create();
+    RegisterGuiClass("RecordsProbeText", [] { return static_cast<CBaseGui*>(new RecordsProbeText()); });
+    auto probe = [](const std::string& name, int x, int y) {
+        return "<ctrl><class_name>RecordsProbeText</class_name><name>" + name + "</name><pos x=\"" + std::to_string(x) +
+               "\" y=\"" + std::to_string(y) + "\"/><size x=\"80\" y=\"20\"/><font_name>even</font_name><delta_h>5</delta_h></ctrl>";
+    };
+    WriteLayout("records.xml", probe("num", 0, 10) + probe("name", 20, 10) + probe("rank", 40, 10) + probe("score", 60, 10) +
+                                   probe("left_time", 80, 10));
+    WriteLayout("records_short.xml", probe("num", 0, 10) + probe("name", 20, 10) + probe("rank", 40, 10) + probe("score", 60, 10));
+    LoadMenu("<ctrl><class_name>CRecordsDialog</class_name><type>Dialog</type><name>records</name><pos x=\"100\" y=\"100\"/>"
+             "<size x=\"200\" y=\"100\"/><visible>0</visible><ext_path>records.xml</ext_path></ctrl>" +
+             PlayerDialogCtrl("records_short", "CRecordsDialog", "records_short.xml"));
+    auto* dialog = Menu<CRecordsDialog>("records");
+    ASSERT_NE(dialog, nullptr);
+    const struct {
+        const wchar_t* name;
+        int total;
+    } players[] = {{L"Ann", 10}, {L"Ben", 30}, {L"Cid", 20}};
+    for (const auto& p : players) {
+        Profile* profile = GetProfileManager().AddProfile(p.name, "Recruit");
+        profile->GetActiveSaveLocation().m_nGlobalObjectPoints = p.total;
+        profile->SaveGame();
+    }
+    GetProfileManager().SelectProfile(L"Ann");
+    dialog->Show();
+    EXPECT_EQ(GetProfileManager().FindProfile(L"Ann")->m_nGlobalObjectPoints, 10) << "the current profile keeps its own total";
+    EXPECT_EQ(GetProfileManager().FindProfile(L"Cid")->m_nGlobalObjectPoints, 20);
+
+    // Drawn at full size: each row 20 + 5 below the one before, every template with its own text.
+    dialog->scalePercent = 100;
+    RecordsProbeText::Log().clear();
+    dialog->Render();
+    auto drawn = [&](const std::string& name) {
+        std::vector<std::tuple<float, float, std::wstring>> seen;
+        for (const auto& d : RecordsProbeText::Log())
+            if (d.name == name) seen.emplace_back(d.x, d.y, d.text);
+        return seen;
+    };
+    using Seen = std::vector<std::tuple<float, float, std::wstring>>;
+    EXPECT_EQ(drawn("name"), (Seen{{120, 110, L"Ben"}, {120, 135, L"Cid"}, {120, 160, L"Ann"}}));
+    EXPECT_EQ(drawn("num"), (Seen{{100, 110, L"01"}, {100, 135, L"02"}, {100, 160, L"03"}}));
+    EXPECT_EQ(drawn("score"), (Seen{{160, 110, L"30"}, {160, 135, L"20"}, {160, 160, L"10"}}));
+    EXPECT_EQ(std::get<2>(drawn("rank")[0]), L"Recruit");
+    EXPECT_EQ(std::get<2>(drawn("left_time")[0]), L"00:00:00");
+    EXPECT_EQ(dialog->FindChild("name", true)->position, (engVector{20, 10})) << "the templates go back to their places";
+
+    // At half size the table shrinks about the dialog's centre (200 x 100 at 100, 100).
+    dialog->scalePercent = 50;
+    RecordsProbeText::Log().clear();
+    dialog->Render();
+    EXPECT_EQ(drawn("name"), (Seen{{160, 130, L"Ben"}, {160, 142.5f, L"Cid"}, {160, 155, L"Ann"}}));
+
+    // Without one of the five templates no row is drawn, the others only as plain children.
+    auto* partial = Menu<CRecordsDialog>("records_short");
+    partial->Show();
+    ASSERT_EQ(partial->rows.size(), 3u);
+    RecordsProbeText::Log().clear();
+    partial->Render();
+    EXPECT_LE(drawn("name").size(), 1u);
+    FontList::Destroy();
 }
 
 struct PlayConfirmTest : PlayerDialogsFixture {
@@ -193,6 +354,11 @@ TEST_F(PlayConfirmTest, TheScenePictureIsReadWholeWithinItsBoundAndReleasedAtEve
         main->Show();
         EXPECT_EQ(main->picture.texture != nullptr, c.shown);
         EXPECT_EQ(main->picture.sprite != nullptr, c.shown);
+        if (main->picture.sprite) {
+            // The 8 x 4 picture fills the 80 x 20 control.
+            EXPECT_FLOAT_EQ(main->picture.sprite->scaleX, 10);
+            EXPECT_FLOAT_EQ(main->picture.sprite->scaleY, 5);
+        }
         if (c.bytes == 0) EXPECT_TRUE(TakeGameLog().empty()) << "an empty picture is no fault";
         main->Close(0);
         EXPECT_EQ(main->picture.texture, nullptr) << "released at the close";

@@ -184,6 +184,23 @@ TEST_F(ProfileDialogsTest, TheLimitCountsNoTwinsAndCancelNeedsACurrentProfile) {
     EXPECT_TRUE(Visible("max_profile_dialog"));
     EXPECT_FALSE(named->IsVisible());
 
+    // A limit of the game's own counts as well.
+    Menu("max_profile_dialog")->Close(1);
+    GameParams().max_list_profiles = 6;
+    Click("button_new", profiles);
+    EXPECT_FALSE(Visible("max_profile_dialog")) << "five of six";
+    EXPECT_TRUE(named->IsVisible());
+    named->Close(0);
+
+    // Cancel shows only while nothing forces a name: either start-up flag hides it.
+    for (bool* flag : {static_cast<bool*>(nullptr), &DropDefaultProfileOnCreate, &ReplaceDefaultProfileOnCreate}) {
+        if (flag) *flag = true;
+        named->Show();
+        EXPECT_EQ(named->FindChild("button_cancel", true)->IsVisible(), flag == nullptr);
+        if (flag) *flag = false;
+        named->Close(0);
+    }
+
     // Without a current profile the name dialog cannot be cancelled.
     GetProfileManager().m_wsCurrentName.clear();
     GetProfileManager().m_mapProfiles.clear();
@@ -195,7 +212,7 @@ TEST_F(ProfileDialogsTest, TheLimitCountsNoTwinsAndCancelNeedsACurrentProfile) {
 
 TEST_F(ProfileDialogsTest, ADeleteAsksFirstAndTakesExactlyTheProfileAndItsTwin) {
     LoadDialogs();
-    for (const wchar_t* name : {L"Anna", L"Bob", L"Bob.extra", L"Bobby"}) Add(name);
+    for (const wchar_t* name : {L"Anna", L"Bob", L"Bob.extra", L"Bobby", L"Bobby.extra"}) Add(name);
     GetProfileManager().SelectProfile(L"Anna");
     std::ofstream(Profiles() / "stray.txt") << "kept";
     profiles->Show();
@@ -209,7 +226,7 @@ TEST_F(ProfileDialogsTest, ADeleteAsksFirstAndTakesExactlyTheProfileAndItsTwin) 
     Menu("delete_profile_confirm_dialog")->Close(1);
     EXPECT_FALSE(fs::exists(Profiles() / "Bob"));
     EXPECT_FALSE(fs::exists(Profiles() / "Bob.extra"));
-    for (const char* kept : {"Bobby", "Anna", "stray.txt"}) EXPECT_TRUE(fs::exists(Profiles() / kept)) << kept;
+    for (const char* kept : {"Bobby", "Bobby.extra", "Anna", "stray.txt"}) EXPECT_TRUE(fs::exists(Profiles() / kept)) << kept;
     EXPECT_EQ(Listed(), (std::vector<std::wstring>{L"Anna", L"Bobby"}));
 
     // A "no" deletes nothing.
@@ -218,8 +235,11 @@ TEST_F(ProfileDialogsTest, ADeleteAsksFirstAndTakesExactlyTheProfileAndItsTwin) 
     Menu("delete_profile_confirm_dialog")->Close(0);
     EXPECT_TRUE(fs::exists(Profiles() / "Bobby"));
 
-    // A folder that cannot be moved away keeps its profile, listed as the next start finds it.
-    GetFileOperations().rename = [](const char*, const char*) {
+    // A folder that cannot be moved away keeps its profile, listed as the next start finds it, and
+    // its twin, which could have gone.
+    const FileOperations system = SystemFileOperations();
+    GetFileOperations().rename = [system](const char* from, const char* to) {
+        if (!std::string(from).ends_with("/Bobby")) return system.rename(from, to);
         errno = EACCES;
         return -1;
     };
@@ -228,6 +248,7 @@ TEST_F(ProfileDialogsTest, ADeleteAsksFirstAndTakesExactlyTheProfileAndItsTwin) 
     Menu("delete_profile_confirm_dialog")->Close(1);
     ResetFileOperations();
     EXPECT_TRUE(fs::exists(Profiles() / "Bobby" / "Bobby.prf"));
+    EXPECT_TRUE(fs::exists(Profiles() / "Bobby.extra" / "Bobby.extra.prf"));
     EXPECT_EQ(Listed(), (std::vector<std::wstring>{L"Anna", L"Bobby"}));
     EXPECT_NE(GetProfileManager().FindProfile(L"Bobby"), nullptr);
 }
@@ -241,8 +262,13 @@ TEST_F(ProfileDialogsTest, TheLastProfileGoesOnlyWhenTheMenuAllowsIt) {
         GameParams().authorize_menu_behavior = behaviour;
         Add(L"Solo");
         Add(L"Solo.extra");
+        Add(L"Duo");
         GetProfileManager().SelectProfile(L"Solo");
         profiles->Show();
+        Select(L"Duo");
+        Click("button_delete", profiles);
+        EXPECT_FALSE(fs::exists(Profiles() / "Duo")) << "one of two goes whatever the menu allows";
+        EXPECT_FALSE(named->IsVisible());
         Select(L"Solo");
         Click("button_delete", profiles);
         EXPECT_EQ(fs::exists(Profiles() / "Solo"), behaviour == 0);
@@ -316,6 +342,71 @@ TEST_F(ProfileDialogsTest, ARenameWithAnyWriteFailedKeepsTheOldProfileWholeOrMov
     }
 }
 
+TEST_F(ProfileDialogsTest, KeepingItsNameClosesTheRenameAndAnOkAfterTheCloseMakesNothing) {
+    LoadDialogs();
+    Add(L"Anna");
+    Add(L"Bob");
+    GetProfileManager().SelectProfile(L"Anna");
+    rename->SetProfile(GetProfileManager().FindProfile(L"Bob"));
+    rename->Show();
+    Enter(rename);
+    EXPECT_FALSE(rename->IsVisible()) << "its own name is not taken";
+    EXPECT_FALSE(Visible("profile_already_exist_dialog"));
+    EXPECT_EQ(Current(), L"Bob");
+
+    // A second OK reaching a name dialog that has closed (the button and Enter in one frame).
+    named->Show();
+    Type(named, L"Carl");
+    Enter(named);
+    ASSERT_FALSE(named->IsVisible());
+    rename->SetProfile(GetProfileManager().FindProfile(L"Carl"));
+    rename->Show();
+    Type(rename, L"Dora");
+    Enter(rename);
+    ASSERT_FALSE(rename->IsVisible());
+    const auto before = Snapshot();
+    for (CProfileNameDialog* dialog : {static_cast<CProfileNameDialog*>(named), static_cast<CProfileNameDialog*>(rename)}) {
+        dialog->Close(1);
+        EXPECT_FALSE(dialog->IsVisible());
+        EXPECT_FALSE(Visible("profile_already_exist_dialog")) << "the name it made is not taken from itself";
+    }
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(Current(), L"Dora");
+}
+
+TEST_F(ProfileDialogsTest, TheListTakesNoClickUnderAnotherDialogAndOkWaitsForANameTypedInIt) {
+    LoadDialogs();
+    Add(L"Anna");
+    GetProfileManager().SelectProfile(L"Anna");
+    profiles->Show();
+    for (int i = 0; i < 10; ++i) Frame(profiles, 0.1f);
+    ASSERT_TRUE(profiles->IsFullyShown());
+    EXPECT_TRUE(profiles->list->clicksEnabled);
+    for (const char* over : {"delete_profile_confirm_dialog", "new_profile_dialog", "edit_profile_dialog"}) {
+        SCOPED_TRACE(over);
+        Menu(over)->Show();
+        profiles->Update(0);
+        EXPECT_FALSE(profiles->list->clicksEnabled);
+        Menu(over)->Close(0);
+        ASSERT_FALSE(Visible(over));
+        profiles->Update(0);
+        EXPECT_TRUE(profiles->list->clicksEnabled);
+    }
+
+    profiles->list->AddItemForRename();
+    CEditField* edit = profiles->list->GetEditField();
+    ASSERT_NE(edit, nullptr);
+    const struct {
+        const wchar_t* typed;
+        bool ok;
+    } typedCases[] = {{L"", false}, {L"   ", false}, {L".hidden", false}, {L"Bob.extra", false}, {L"Bob", true}};
+    for (const auto& c : typedCases) {
+        edit->SetText(c.typed);
+        profiles->Update(0);
+        EXPECT_EQ(profiles->FindChild("button_ok", true)->IsEnabled(), c.ok) << ToNarrow(c.typed);
+    }
+}
+
 TEST_F(ProfileDialogsTest, ACaseOnlyRenameOnACaseFoldingFolderSystemKeepsTheOnlyCopy) {
     LoadDialogs();
     Add(L"Bob");
@@ -343,7 +434,7 @@ TEST_F(ProfileDialogsTest, AFirstStartKeepsTheOfferedProfileOrReplacesItOnlyOnce
     auto firstStart = [&] {
         GetProfileManager().Reset();
         fs::remove_all(home);
-        Add(L"Player");
+        Add(L"Player")->m_Options.m_bFullScreen = true;
         GetProfileManager().SelectProfile(L"Player");
         DropDefaultProfileOnCreate = true;
         named->Show();
@@ -355,6 +446,26 @@ TEST_F(ProfileDialogsTest, AFirstStartKeepsTheOfferedProfileOrReplacesItOnlyOnce
     EXPECT_EQ(Current(), L"Player");
     EXPECT_EQ(GetProfileManager().m_mapProfiles.size(), 1u);
     EXPECT_FALSE(DropDefaultProfileOnCreate);
+
+    // The offered name in other letters is the offered name.
+    firstStart();
+    Type(named, L"pLAYER");
+    Enter(named);
+    EXPECT_FALSE(named->IsVisible());
+    EXPECT_EQ(Current(), L"Player");
+    EXPECT_EQ(GetProfileManager().m_mapProfiles.size(), 1u);
+    EXPECT_FALSE(fs::exists(Profiles() / "pLAYER"));
+    EXPECT_FALSE(DropDefaultProfileOnCreate);
+    // So it is after a start that found the options file but no profile.
+    firstStart();
+    DropDefaultProfileOnCreate = false;
+    ReplaceDefaultProfileOnCreate = true;
+    Type(named, L"pLAYER");
+    Enter(named);
+    EXPECT_FALSE(named->IsVisible());
+    EXPECT_EQ(Current(), L"Player");
+    EXPECT_FALSE(fs::exists(Profiles() / "pLAYER"));
+    EXPECT_FALSE(ReplaceDefaultProfileOnCreate);
 
     // A new name whose file cannot be written keeps the offered profile.
     firstStart();
@@ -375,6 +486,10 @@ TEST_F(ProfileDialogsTest, AFirstStartKeepsTheOfferedProfileOrReplacesItOnlyOnce
     EXPECT_FALSE(fs::exists(Profiles() / "Player"));
     EXPECT_TRUE(fs::exists(Profiles() / "Anna" / "Anna.prf"));
     EXPECT_FALSE(DropDefaultProfileOnCreate);
+    GetProfileManager().Reset();
+    GetProfileManager().LoadProfiles();
+    ASSERT_NE(GetProfileManager().FindProfile(L"Anna"), nullptr);
+    EXPECT_TRUE(GetProfileManager().FindProfile(L"Anna")->m_Options.m_bFullScreen) << "the offered profile's screen mode, written";
 }
 
 TEST_F(ProfileDialogsTest, OkChoosesTheSelectedProfileAndARenameInTheListMovesIt) {
@@ -387,6 +502,11 @@ TEST_F(ProfileDialogsTest, OkChoosesTheSelectedProfileAndARenameInTheListMovesIt
     Select(L"Bob");
     Click("button_rename", profiles);
     EXPECT_TRUE(profiles->inPlaceRename);
+    profiles->OnEntryEdited();  // its own name kept: not taken
+    EXPECT_FALSE(Visible("profile_already_exist_dialog"));
+    EXPECT_FALSE(profiles->inPlaceRename);
+    EXPECT_TRUE(fs::exists(Profiles() / "Bob" / "Bob.prf"));
+    Click("button_rename", profiles);
     profiles->list->GetSelectedItem()->text = L"Anna";  // taken
     profiles->OnEntryEdited();
     EXPECT_TRUE(Visible("profile_already_exist_dialog"));

@@ -9,6 +9,7 @@
 
 #include "dialogs/SettingDialog.h"
 #include "engine/media/SoundManager.h"
+#include "engine/text/Localization.h"
 #include "scenes/BaseScene.h"
 #include "flow/SceneManager.h"
 #include "gui/CheckBox.h"
@@ -33,10 +34,14 @@ struct SettingDialogTest : PlayerDialogsFixture {
     void SetUp() override {
         PlayerDialogsFixture::SetUp();
         std::string kids = "<ctrl><class_name>CText</class_name><name>music_perc</name></ctrl>"
-                           "<ctrl><class_name>CText</class_name><name>sound_perc</name></ctrl>";
+                           "<ctrl><class_name>CText</class_name><name>sound_perc</name></ctrl>"
+                           "<ctrl><class_name>CText</class_name><name>text_play_mode</name></ctrl>"
+                           "<ctrl><class_name>CText</class_name><name>effects_value</name></ctrl>";
         for (const char* slider : kSettingSliders)
             kids += std::string("<ctrl><class_name>CStatusCheck</class_name><name>") + slider +
-                    "</name><size x=\"100\" y=\"10\"/><on_change_sound>tick</on_change_sound></ctrl>";
+                    "</name><size x=\"100\" y=\"10\"/><on_change_sound>tick</on_change_sound>" +
+                    (std::string(slider) == "sound_effects_status_check" ? "<percentage_text>effects_value</percentage_text>" : "") +
+                    "</ctrl>";
         for (const char* box : kSettingBoxes)
             kids += std::string("<ctrl><class_name>CCheckBox</class_name><name>") + box +
                     "</name><size x=\"20\" y=\"20\"/><standart>1</standart></ctrl>";
@@ -98,6 +103,7 @@ TEST_F(SettingDialogTest, CancelPutsBackEverySliderAndBoxAndWritesNothing) {
         EXPECT_EQ(anna->m_Options.m_nEffectsVolume, 77) << "a volume follows its slider at once";
         EXPECT_NE(SettingFields(anna->m_Options), before);
         dialog->Close(0);
+        dialog->Close(1);  // an OK reaching the closed dialog takes nothing from its controls
         EXPECT_EQ(SettingFields(anna->m_Options), before);
         EXPECT_EQ(*writes, 0);
         EXPECT_EQ(PrfBytes(), bytes);
@@ -111,6 +117,8 @@ TEST_F(SettingDialogTest, OkWritesOnceWithTruncatedVolumesAndTheHighestTickedMod
     Move("music_status_check", 49.9f);
     Box("ch_mode2")->SetCheck(true);
     Box("ch_mode3")->SetCheck(true);
+    Box("ch_fullscreen")->SetCheck(false);
+    Box("ch_fullscreen")->SetEnable(false);  // a display that offers no window
     dialog->Render();
     EXPECT_EQ(dialog->FindChild("music_perc", true)->GetText(), L"49%");
     EXPECT_EQ(dialog->FindChild("sound_perc", true)->GetText(), L"20%");
@@ -118,9 +126,70 @@ TEST_F(SettingDialogTest, OkWritesOnceWithTruncatedVolumesAndTheHighestTickedMod
     EXPECT_EQ(*writes, 1);
     EXPECT_EQ(anna->m_Options.m_nMusicVolume, 49);
     EXPECT_EQ(anna->m_Options.m_nMatch3Mode, 2);
+    EXPECT_TRUE(anna->m_Options.m_bFullScreen) << "a disabled full-screen box forces the full screen";
     GetProfileManager().Reset();
     GetProfileManager().LoadProfiles();
     EXPECT_EQ(GetProfileManager().FindProfile(L"Anna")->m_Options.m_nMusicVolume, 49) << "written";
+}
+
+TEST_F(SettingDialogTest, EachBoxShowsItsOwnOptionAndOkTakesTheHighestTickedMode) {
+    const struct {
+        const char* box;
+        bool ProfileOptions::*option;
+    } boxes[] = {{"ch_fullscreen", &ProfileOptions::m_bFullScreen},     {"ch_custom_cur", &ProfileOptions::m_bCustomCursor},
+                 {"ch_special_effects", &ProfileOptions::m_bSpecialEffects}, {"ch_relax_mode", &ProfileOptions::m_bRelaxMode},
+                 {"ch_play_back", &ProfileOptions::m_bPlayBack}};
+    for (const auto& only : boxes) {
+        SCOPED_TRACE(only.box);
+        for (const auto& b : boxes) anna->m_Options.*b.option = (&b == &only);
+        dialog->Show();
+        for (const auto& b : boxes) EXPECT_EQ(Box(b.box)->GetCheck(), &b == &only) << b.box;
+        dialog->Close(0);
+    }
+    // Shown from the stored mode; on OK the highest ticked box wins, none ticked keeps the mode.
+    const struct {
+        bool one, two, three;
+        int mode;
+    } modes[] = {{true, false, false, 0}, {false, true, false, 1}, {false, false, true, 2}, {true, true, false, 1},
+                 {false, false, false, 1}};
+    for (const auto& m : modes) {
+        SCOPED_TRACE(m.mode);
+        anna->m_Options.m_nMatch3Mode = 1;
+        dialog->Show();
+        EXPECT_TRUE(Box("ch_mode2")->GetCheck());
+        EXPECT_FALSE(Box("ch_mode1")->GetCheck() || Box("ch_mode3")->GetCheck());
+        Box("ch_mode1")->SetCheck(m.one), Box("ch_mode2")->SetCheck(m.two), Box("ch_mode3")->SetCheck(m.three);
+        dialog->Close(1);
+        EXPECT_EQ(anna->m_Options.m_nMatch3Mode, m.mode);
+    }
+}
+
+TEST_F(SettingDialogTest, ASlidersOwnValueTextRoundsWhileTheVolumeIsTruncated) {
+    dialog->Show();
+    Move("sound_effects_status_check", 49.6f);
+    EXPECT_EQ(dialog->FindChild("effects_value", true)->GetText(), L"50");
+    EXPECT_EQ(anna->m_Options.m_nEffectsVolume, 49);
+    Move("sound_effects_status_check", 100);
+    EXPECT_EQ(dialog->FindChild("effects_value", true)->GetText(), L"100");
+}
+
+TEST_F(SettingDialogTest, ThePlayModeTextNamesTheDifficultyAndNothingOutsideTheFour) {
+    const std::string texts = "<Localization><Element><Token>DifficultyEasy</Token><Text>Easy</Text></Element>"
+                              "<Element><Token>DifficultyNormal</Token><Text>Normal</Text></Element>"
+                              "<Element><Token>DifficultyHard</Token><Text>Hard</Text></Element>"
+                              "<Element><Token>DifficultyCustom</Token><Text>Custom</Text></Element></Localization>";
+    GetLocalization().LoadFromMemory(texts.data(), texts.size(), "texts.xml");
+    const struct {
+        int difficulty;
+        const wchar_t* shown;
+    } cases[] = {{-1, L""}, {0, L"Easy"}, {1, L"Normal"}, {2, L"Hard"}, {3, L"Custom"}, {4, L""}};
+    for (const auto& c : cases) {
+        anna->m_Options.m_nDifficulty = c.difficulty;
+        dialog->FindChild("text_play_mode", true)->SetText(L"old");
+        dialog->UpdatePlayModeText();
+        EXPECT_EQ(dialog->FindChild("text_play_mode", true)->GetText(), c.shown) << c.difficulty;
+    }
+    GetLocalization().LoadFromMemory("", 0, "none");
 }
 
 TEST_F(SettingDialogTest, AHeldSliderPausesTheSoundsUntilReleasedOrTheDialogCloses) {
@@ -139,6 +208,15 @@ TEST_F(SettingDialogTest, AHeldSliderPausesTheSoundsUntilReleasedOrTheDialogClos
     dialog->Close(0);
     EXPECT_NE(sound.GlobalFadeState(), 2) << "closed while held: the sounds play on";
     EXPECT_FALSE(dialog->pausedByDialog);
+
+    // Sounds the game had paused already stay paused after the slider is let go.
+    sound.PauseAll();
+    dialog->Show();
+    effects->SendGuiMessage(kStatusNoteDragBegin);
+    EXPECT_FALSE(dialog->pausedByDialog);
+    effects->SendGuiMessage(kStatusNoteDragEnd);
+    dialog->Close(0);
+    EXPECT_EQ(sound.GlobalFadeState(), 2);
 }
 
 TEST_F(SettingDialogTest, TheMusicSliderInTheMainMenuPausesNothingAndPlaysNoTestSound) {

@@ -36,7 +36,11 @@ TEST(ProfileNames, TheTypedNameTestAcceptsSafeNamesUpToTheLongestAndRefusesTheRe
         {std::wstring(L"a\0b", 3), false},
         {L"a\tb", false},
         {L"a\x7F" L"b", false},
+        {L"a\x80" L"b", false},  // the C1 controls, both ends, and the first character past them
         {L"a\x85" L"b", false},
+        {L"a\x9F" L"b", false},
+        {L"a\xA0" L"b", true},
+        {L"a~b", true},
         {L"Bob.extra", false},
         {L"BOB.EXTRA", false},
         {L"Bob.eXtra  ", false},

@@ -130,6 +130,12 @@ TEST_F(CellHitsTest, ACoveringLayerWearsAwayOnceEveryNeighbourWasHitMoreOftenEve
     EXPECT_EQ(At(1, 1), covered);  // the piece it covered is freed, not removed
     EXPECT_EQ(covered->CurrentMode(), CMatch3WorldObject::ModeBlockedFree);
     EXPECT_EQ(board->score, 0);
+    // A stone that still holds its piece never keeps a neighbouring layer from wearing away.
+    Build({"111", "125", "111"}, {"RGB", "GYS", "BRY"}, {"000", "012", "000"});
+    for (int i = 0; i < board->CellCount(); ++i)
+        if (i != middle && i != board->IndexOf(2, 1)) board->HitCell(i);
+    Frame({900, 700}, false);
+    EXPECT_EQ(board->GetCellKind(middle), 1);
     // A layer at the board's edge has the outside as a neighbour that is never hit.
     Build({"21", "11"}, {"RG", "BY"}, {"10", "00"});
     for (int i = 1; i < 4; ++i) board->HitCell(i);

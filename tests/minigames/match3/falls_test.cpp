@@ -286,6 +286,17 @@ TEST_F(FallsTest, InTheGunsModePiecesRiseOneCellAFrameUnderEmptyPlainCells) {
             EXPECT_EQ(row, c.rows[f]) << c.kinds[1] << c.pieces[0] << " frame " << f;
         }
     }
+    // A timed spawn waits while pieces still rise, then comes.
+    Build({"11", "11", "11"}, {"..", "..", "R."});
+    board->mode = kModeGun;
+    board->refillPasses = 0;
+    board->spawnCountdown = 0.001f;
+    Frames(2, {900, 700}, false);
+    EXPECT_TRUE(board->spawns.empty());
+    EXPECT_EQ(Pieces(), (Rows{"R.", "..", ".."}));
+    board->scriptedInts = {2, 3};
+    Frames(3, {900, 700}, false);
+    EXPECT_FALSE(board->spawns.empty());
     // While no refill pass is left nothing falls; a timed spawn's pass brings the stack down a row
     // and a new row in at the top.
     Build({"11", "11", "11"}, {"RG", "..", ".."});
@@ -311,6 +322,13 @@ TEST_F(FallsTest, APieceThatFallsOutLeavesTheBoardDownwardAndIsReportedFound) {
     Build({"1", "1", "1", "0", "1"}, {"R", "F", ".", ".", "."});
     board->PlanFalls();
     EXPECT_TRUE(board->leaving.empty());
+    // Nor while the column's last cell, past the holes under it, is a cell.
+    Build({"1", "1", "0", "1"}, {"R", "F", ".", "."});
+    board->PlanFalls();
+    EXPECT_TRUE(board->leaving.empty());
+    Build({"1", "1", "0", "0"}, {"R", "F", ".", "."});
+    board->PlanFalls();
+    EXPECT_EQ(board->leaving.size(), 1u);
 
     Build({"1", "1"}, {"R", "F"});
     board->noSpawn = true;

@@ -183,6 +183,15 @@ TEST_F(LidPuzzleTest, WithoutItsLocationStateTheGameStaysStillButItsEndIsStillFo
     lid->stateIndex = 3;
     Frame(game);
     EXPECT_EQ(lid->GetStateIndex(), 4) << "the final object still moves on";
+
+    // Played again from the extras it runs without one.
+    g_bReplayMode = true;
+    ScriptedPuzzle& replayed = MakeLidGame();
+    profile.mainRecord.m_mapGames.clear();
+    Frame(replayed);
+    EXPECT_TRUE(replayed.stepped);
+    EXPECT_EQ(replayed.Count("InitGame"), 1);
+    g_bReplayMode = false;
 }
 
 TEST_F(LidPuzzleTest, TheSkipButtonServesWhileTheGameRunsTheHintButtonAfter) {

@@ -74,6 +74,16 @@ TEST_F(CellHitsTest, PiecesThatNeverMatchSurviveABonusButNotAForcedRemoval) {
     EXPECT_EQ(board->HitsTaken(3), 1);
 }
 
+TEST_F(CellHitsTest, AMatchOverACollectorCellLeavesItsHitsAsTheyWere) {
+    Build({"181"}, {"RRR"}, {"020"});
+    board->scoring = true;
+    ASSERT_TRUE(board->FindMatches());
+    board->ResolveMatches();
+    EXPECT_EQ(Pieces(), (std::vector<std::string>{"..."}));
+    EXPECT_EQ(board->HitsTaken(1), 0);
+    EXPECT_EQ(board->HitsTaken(0), 1);
+}
+
 TEST_F(CellHitsTest, ACollectorCellTakesAnArtefactOffButNotOtherPiecesOrArtefactsElsewhere) {
     Build({"1881"}, {"ARAA"}, {"0210"});
     board->scoring = true;
@@ -192,6 +202,9 @@ TEST_F(CellHitsTest, TheAreaAroundAPointHoldsItsPiecesAndItsEmptyLayeredCellsIns
     Build({"41"}, {".R"}, {"10"});
     EXPECT_TRUE(board->CollectPiecesAround(Centre(0, 0), 1, pieces, layers));
     EXPECT_TRUE(layers.empty());
+    Build({"144"}, {"R.."}, {"011"});
+    EXPECT_TRUE(board->CollectPiecesAround(Centre(1, 0), 1, pieces, layers));
+    EXPECT_EQ(layers, std::set<int>{1});
 }
 
 TEST_F(CellHitsTest, ABonusUsePlaysItsAcceptedAnimationAndFirstParticleAtThePoint) {

@@ -201,8 +201,10 @@ TEST_F(FallsTest, ANewPieceCarriesItsTimersItsSpecialBonusEffectAndTheAcceptPart
     EXPECT_EQ(particles.positions[piece->specialBonusEmitter], (Centre(0, 0) + engVector{5, -5}));
     EXPECT_FLOAT_EQ(piece->specialBonusStartTimer, 3.5f);
     EXPECT_NE(piece->ownEmitter, -1);
-    board->scriptedFloats = {31.0f};
-    EXPECT_FLOAT_EQ(board->SpawnPiece(1, "blue")->specialBonusStartTimer, 0);
+    for (float draw : {30.0f, 31.0f}) {  // the percent itself is outside
+        board->scriptedFloats = {draw};
+        EXPECT_FLOAT_EQ(board->SpawnPiece(1, "blue")->specialBonusStartTimer, 0) << draw;
+    }
     EXPECT_EQ(board->SpawnPiece(1, "red")->specialBonusEmitter, -1);
 
     // The special-bonus limit: the item's "max", 0 without collection, 10000 with an inactive sprite.

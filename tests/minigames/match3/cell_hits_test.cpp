@@ -276,6 +276,26 @@ TEST_F(CellHitsTest, ObjectsAboveTheBoardOnUncoveredCellsAreFoundOnceAndStayInPl
     EXPECT_FALSE(Found(outside));
 }
 
+TEST_F(CellHitsTest, AnUncoveredPieceIsFoundUnlessItShowsNoImageAFreedLayerOrItsRemoval) {
+    struct Case {
+        int look;
+        bool found;
+    };
+    const Case cases[] = {{CMatch3WorldObject::ModeBaseDefault, true},
+                          {CMatch3WorldObject::ModeBaseBlockNoImage, false},
+                          {CMatch3WorldObject::ModeBlockedFree, false},
+                          {CMatch3WorldObject::ModeAccepted, false},
+                          {CMatch3WorldObject::ModeBlockedNoImageFree, true}};
+    for (const Case& c : cases) {
+        Build({"1"}, {"R"});
+        CMatch3WorldObject* piece = At(0, 0);
+        piece->layer = 2;  // above the board
+        piece->SetMode(c.look);
+        board->ReportUncoveredObjects();
+        EXPECT_EQ(Found(piece), c.found) << c.look;
+    }
+}
+
 TEST_F(CellHitsTest, ACollectionPieceAwardsItsTypeOnceAPieceOfNoCollectionNever) {
     Build({"1111"}, {"RRRG"});
     board->scoring = true;

@@ -315,6 +315,24 @@ TEST_F(MovesTest, ATurnHoldsTheBoardIdleAndAbandonsARunningSwap) {
     EXPECT_EQ(board->swapA.get(), nullptr);
 }
 
+TEST_F(MovesTest, ASwapThatHasArrivedWaitsForRunningFallsBeforeItCounts) {
+    Build({"111", "111"}, {"RGB", "GBR"});
+    CMatch3WorldObject* a = At(0, 0);
+    CMatch3WorldObject* b = At(1, 0);
+    board->StartSwap(a, b);
+    a->SetPositionV(board->swapTargetA);
+    b->SetPositionV(board->swapTargetB);
+    board->refillState = kBoardFalling;
+    board->UpdateSwap(kFrame);
+    EXPECT_EQ(board->state, kBoardSwapping);
+    EXPECT_EQ(board->moves, 0);
+    EXPECT_EQ(At(0, 0), a);
+    board->refillState = kBoardIdle;
+    board->UpdateSwap(kFrame);
+    EXPECT_EQ(board->moves, 1);
+    EXPECT_EQ(board->state, kBoardSwappingBack);  // no run: the pieces go back
+}
+
 // ---------------------------------------------------------------- mode 1: groups
 
 TEST_F(MovesTest, AHoveredGroupOfTheShortestRunIsHighlightedAndAClickResolvesIt) {

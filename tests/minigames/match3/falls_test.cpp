@@ -358,6 +358,15 @@ TEST_F(FallsTest, SettlingMovesPiecesHomeOnlyWhileTheBoardIsStillAndSnapsOnReque
     EXPECT_FALSE(board->SettlePieces());
     EXPECT_FLOAT_EQ(At(0, 0)->GetY(), y);
     board->refillState = kBoardIdle;
+    // Nor while a dragged line is held or slides back; once it settles (state 2) they move.
+    for (int line : {1, 3}) {
+        board->lineState = line;
+        EXPECT_FALSE(board->SettlePieces()) << line;
+        EXPECT_FLOAT_EQ(At(0, 0)->GetY(), y) << line;
+    }
+    board->lineState = 2;
+    EXPECT_TRUE(board->SettlePieces());
+    board->lineState = 0;
     board->snapSettle = true;
     EXPECT_FALSE(board->SettlePieces());
     EXPECT_EQ((engVector{At(0, 0)->GetX(), At(0, 0)->GetY()}), Centre(0, 0));

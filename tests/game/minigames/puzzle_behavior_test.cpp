@@ -136,8 +136,14 @@ TEST_F(PuzzleTest, SpawnEntriesMakeTheirCountOfCopiesAtTheTemplateUpToTheCap) {
     game.behavior.spawn_objects = {{"seed", 3}, {"stone", 0}, {"ghost", 5}, {"stone", 1001}};
     game.SpawnObjects();
     EXPECT_EQ(CountNamed(game, "seed"), 4) << "the template and three copies";
-    for (CWorldObject* object : world.ObjectsOfGame(&game))
-        if (object->GetName() == "seed") EXPECT_EQ(*object->GetPosition(), (engVector{40, 50}));
+    for (CWorldObject* object : world.ObjectsOfGame(&game)) {
+        if (object->GetName() != "seed") continue;
+        EXPECT_EQ(*object->GetPosition(), (engVector{40, 50}));
+        // A copy in its first state keeps it: no state of it is entered again.
+        auto* fake = dynamic_cast<FakeWorldObject*>(object);
+        ASSERT_NE(fake, nullptr);
+        EXPECT_TRUE(fake->iterations.empty());
+    }
     EXPECT_EQ(CountNamed(game, "stone"), 1 + PuzzleBase::kMaxSpawnCount) << "count 0 makes none, 1001 the cap";
     EXPECT_EQ(logLines, (std::vector<std::string>{"PuzzleBase: the spawn entry stone asks for 1001 copies; 1000 are made"}));
 
@@ -173,6 +179,13 @@ TEST_F(PuzzleTest, AGameNotRunningIsJudgedByItsSavedScenes) {
     location.Location[0].Games[0].path_behavior.clear();
     host.firstText = scene(object("lid", 1));
     EXPECT_FALSE(AreSavedBehaviorConditionsMet(&game)) << "without a behaviour file";
+    // Below its range as above it: the lower bound holds, and one state under it does not.
+    location.Location[0].Games[0].path_behavior = desc.path_behavior;
+    WriteBehavior("<conditions>" + ConditionXml("lid", 1, 2) + "</conditions>");
+    host.firstText = scene(object("lid", 1));
+    EXPECT_TRUE(AreSavedBehaviorConditionsMet(&game));
+    host.firstText = scene(object("lid", 0));
+    EXPECT_FALSE(AreSavedBehaviorConditionsMet(&game));
     g_pLoadedLocation = nullptr;
 }
 

@@ -151,6 +151,16 @@ TEST_F(LidPuzzleTest, InReplayAGameEndedBeforeItsFirstStepPassesOnce) {
     lid->stateIndex = 3;
     other.Update(0.1f);
     EXPECT_FALSE(other.forcedPass) << "outside replay there is no pass";
+
+    // A game that ended after its first step gets no pass in replay: its end ran as usual.
+    g_bReplayMode = true;
+    ScriptedPuzzle& played = MakeLidGame();
+    played.Update(0.1f);
+    ASSERT_TRUE(played.started);
+    lid->stateIndex = 3;
+    played.Update(0.1f);
+    EXPECT_FALSE(played.forcedPass);
+    g_bReplayMode = false;
 }
 
 TEST_F(LidPuzzleTest, AModalDialogStopsTheRulesButNotTheEndTest) {
@@ -173,6 +183,15 @@ TEST_F(LidPuzzleTest, WithoutItsLocationStateTheGameStaysStillButItsEndIsStillFo
     lid->stateIndex = 3;
     Frame(game);
     EXPECT_EQ(lid->GetStateIndex(), 4) << "the final object still moves on";
+
+    // Played again from the extras it runs without one.
+    g_bReplayMode = true;
+    ScriptedPuzzle& replayed = MakeLidGame();
+    profile.mainRecord.m_mapGames.clear();
+    Frame(replayed);
+    EXPECT_TRUE(replayed.stepped);
+    EXPECT_EQ(replayed.Count("InitGame"), 1);
+    g_bReplayMode = false;
 }
 
 TEST_F(LidPuzzleTest, TheSkipButtonServesWhileTheGameRunsTheHintButtonAfter) {

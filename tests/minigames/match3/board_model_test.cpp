@@ -295,6 +295,11 @@ TEST_F(BoardModelTest, APairIsOnScreenOnlyWithBothCentresInsideIt) {
     board->scroll = {40, 0};
     EXPECT_TRUE(board->IsPairOnScreen(1, 0, 2, 0));
     EXPECT_FALSE(board->IsPairOnScreen(0, 0, 3, 0));
+    // A centre on the screen's right edge is inside, one pixel past it is not.
+    board->scroll = {26, 0};  // (2, 0)'s centre at x 1024
+    EXPECT_TRUE(board->IsPairOnScreen(1, 0, 2, 0));
+    board->scroll = {25, 0};
+    EXPECT_FALSE(board->IsPairOnScreen(1, 0, 2, 0));
 }
 
 // ---------------------------------------------------------------- set-up

@@ -74,6 +74,16 @@ TEST_F(CellHitsTest, PiecesThatNeverMatchSurviveABonusButNotAForcedRemoval) {
     EXPECT_EQ(board->HitsTaken(3), 1);
 }
 
+TEST_F(CellHitsTest, AMatchOverACollectorCellLeavesItsHitsAsTheyWere) {
+    Build({"181"}, {"RRR"}, {"020"});
+    board->scoring = true;
+    ASSERT_TRUE(board->FindMatches());
+    board->ResolveMatches();
+    EXPECT_EQ(Pieces(), (std::vector<std::string>{"..."}));
+    EXPECT_EQ(board->HitsTaken(1), 0);
+    EXPECT_EQ(board->HitsTaken(0), 1);
+}
+
 TEST_F(CellHitsTest, ACollectorCellTakesAnArtefactOffButNotOtherPiecesOrArtefactsElsewhere) {
     Build({"1881"}, {"ARAA"}, {"0210"});
     board->scoring = true;
@@ -130,6 +140,12 @@ TEST_F(CellHitsTest, ACoveringLayerWearsAwayOnceEveryNeighbourWasHitMoreOftenEve
     EXPECT_EQ(At(1, 1), covered);  // the piece it covered is freed, not removed
     EXPECT_EQ(covered->CurrentMode(), CMatch3WorldObject::ModeBlockedFree);
     EXPECT_EQ(board->score, 0);
+    // A stone that still holds its piece never keeps a neighbouring layer from wearing away.
+    Build({"111", "125", "111"}, {"RGB", "GYS", "BRY"}, {"000", "012", "000"});
+    for (int i = 0; i < board->CellCount(); ++i)
+        if (i != middle && i != board->IndexOf(2, 1)) board->HitCell(i);
+    Frame({900, 700}, false);
+    EXPECT_EQ(board->GetCellKind(middle), 1);
     // A layer at the board's edge has the outside as a neighbour that is never hit.
     Build({"21", "11"}, {"RG", "BY"}, {"10", "00"});
     for (int i = 1; i < 4; ++i) board->HitCell(i);
@@ -186,6 +202,9 @@ TEST_F(CellHitsTest, TheAreaAroundAPointHoldsItsPiecesAndItsEmptyLayeredCellsIns
     Build({"41"}, {".R"}, {"10"});
     EXPECT_TRUE(board->CollectPiecesAround(Centre(0, 0), 1, pieces, layers));
     EXPECT_TRUE(layers.empty());
+    Build({"144"}, {"R.."}, {"011"});
+    EXPECT_TRUE(board->CollectPiecesAround(Centre(1, 0), 1, pieces, layers));
+    EXPECT_EQ(layers, std::set<int>{1});
 }
 
 TEST_F(CellHitsTest, ABonusUsePlaysItsAcceptedAnimationAndFirstParticleAtThePoint) {
@@ -255,6 +274,26 @@ TEST_F(CellHitsTest, ObjectsAboveTheBoardOnUncoveredCellsAreFoundOnceAndStayInPl
     EXPECT_FALSE(Found(covered));
     EXPECT_FALSE(Found(low));
     EXPECT_FALSE(Found(outside));
+}
+
+TEST_F(CellHitsTest, AnUncoveredPieceIsFoundUnlessItShowsNoImageAFreedLayerOrItsRemoval) {
+    struct Case {
+        int look;
+        bool found;
+    };
+    const Case cases[] = {{CMatch3WorldObject::ModeBaseDefault, true},
+                          {CMatch3WorldObject::ModeBaseBlockNoImage, false},
+                          {CMatch3WorldObject::ModeBlockedFree, false},
+                          {CMatch3WorldObject::ModeAccepted, false},
+                          {CMatch3WorldObject::ModeBlockedNoImageFree, true}};
+    for (const Case& c : cases) {
+        Build({"1"}, {"R"});
+        CMatch3WorldObject* piece = At(0, 0);
+        piece->layer = 2;  // above the board
+        piece->SetMode(c.look);
+        board->ReportUncoveredObjects();
+        EXPECT_EQ(Found(piece), c.found) << c.look;
+    }
 }
 
 TEST_F(CellHitsTest, ACollectionPieceAwardsItsTypeOnceAPieceOfNoCollectionNever) {

@@ -17,7 +17,7 @@ using Rows = std::vector<std::string>;
 
 // Every picture of these tests has its own texture width, which names it in the recorded draws.
 enum DrawnWidth {
-    kBack = 8, kCheck1 = 10, kBorder = 14, kDynamicBorder = 16, kArrow = 18, kArrowPressed = 20, kFill = 22,
+    kBack = 8, kCheck1 = 10, kCheck5 = 12, kBorder = 14, kDynamicBorder = 16, kArrow = 18, kArrowPressed = 20, kFill = 22,
     kCounterBack = 24, kFxUnder = 26, kFxOver = 28, kHint = 30, kLayer = 32, kGun = 34, kDivider = 36,
     kPiece = 64,
 };
@@ -43,7 +43,7 @@ struct DrawingTest : Match3BoardFixture {
     void SetUp() override {
         Match3BoardFixture::SetUp();
         const std::pair<const char*, int> pictures[] = {
-            {"back", kBack},       {"check1", kCheck1}, {"border", kBorder},   {"dynamic", kDynamicBorder},
+            {"back", kBack},       {"check1", kCheck1}, {"check5", kCheck5}, {"border", kBorder},   {"dynamic", kDynamicBorder},
             {"arrow", kArrow},     {"pressed", kArrowPressed}, {"fill", kFill}, {"counter", kCounterBack},
             {"under", kFxUnder},   {"over", kFxOver}};
         for (const auto& [name, width] : pictures) {
@@ -175,6 +175,23 @@ TEST_F(DrawingTest, OneFrameDrawsBacksLayersAndHintBeforeThePiecesWithTheEffects
     // Each hint picture stands on its cell's corner.
     EXPECT_FLOAT_EQ(quads[hints[0]].left, kLeft);
     EXPECT_FLOAT_EQ(quads[hints[1]].left, kLeft + 2 * kCell);
+}
+
+TEST_F(DrawingTest, ALayerUnderAFreePieceShowsItsHitsUpToFiveTurnedWithTheBoardAndItsPlainBackUnturnedOnceSpent) {
+    // Hits left: 5, 6, 0 and 1, on a board a quarter turn round.
+    BuildDrawn({"4444"}, {"RGBY"}, {"5601"});
+    board->checkSprites[4] = sprites["check5"].get();
+    board->angle = board->targetAngle = 1.5707964f;
+    const auto quads = Draw();
+    const auto backs = Where(quads, kBack), fives = Where(quads, kCheck5), ones = Where(quads, kCheck1);
+    ASSERT_EQ(fives.size(), 1u);
+    ASSERT_EQ(ones.size(), 1u);
+    ASSERT_EQ(backs.size(), 1u);  // six hits left show no back at all
+    // Every picture is 20 high: turned it lies 20 wide; the back, 8 wide, stands unturned.
+    EXPECT_NEAR(quads[fives[0]].right - quads[fives[0]].left, 20, 0.01f);
+    EXPECT_NEAR(quads[ones[0]].right - quads[ones[0]].left, 20, 0.01f);
+    EXPECT_NEAR(quads[backs[0]].right - quads[backs[0]].left, 8, 0.01f);
+    EXPECT_NEAR(quads[backs[0]].bottom - quads[backs[0]].top, 20, 0.01f);
 }
 
 TEST_F(DrawingTest, AnArrowShowsPressedOnlyWhileHeldOverItAndItsSideCanScroll) {

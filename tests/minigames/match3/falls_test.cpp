@@ -201,8 +201,10 @@ TEST_F(FallsTest, ANewPieceCarriesItsTimersItsSpecialBonusEffectAndTheAcceptPart
     EXPECT_EQ(particles.positions[piece->specialBonusEmitter], (Centre(0, 0) + engVector{5, -5}));
     EXPECT_FLOAT_EQ(piece->specialBonusStartTimer, 3.5f);
     EXPECT_NE(piece->ownEmitter, -1);
-    board->scriptedFloats = {31.0f};
-    EXPECT_FLOAT_EQ(board->SpawnPiece(1, "blue")->specialBonusStartTimer, 0);
+    for (float draw : {30.0f, 31.0f}) {  // the percent itself is outside
+        board->scriptedFloats = {draw};
+        EXPECT_FLOAT_EQ(board->SpawnPiece(1, "blue")->specialBonusStartTimer, 0) << draw;
+    }
     EXPECT_EQ(board->SpawnPiece(1, "red")->specialBonusEmitter, -1);
 
     // The special-bonus limit: the item's "max", 0 without collection, 10000 with an inactive sprite.
@@ -286,6 +288,17 @@ TEST_F(FallsTest, InTheGunsModePiecesRiseOneCellAFrameUnderEmptyPlainCells) {
             EXPECT_EQ(row, c.rows[f]) << c.kinds[1] << c.pieces[0] << " frame " << f;
         }
     }
+    // A timed spawn waits while pieces still rise, then comes.
+    Build({"11", "11", "11"}, {"..", "..", "R."});
+    board->mode = kModeGun;
+    board->refillPasses = 0;
+    board->spawnCountdown = 0.001f;
+    Frames(2, {900, 700}, false);
+    EXPECT_TRUE(board->spawns.empty());
+    EXPECT_EQ(Pieces(), (Rows{"R.", "..", ".."}));
+    board->scriptedInts = {2, 3};
+    Frames(3, {900, 700}, false);
+    EXPECT_FALSE(board->spawns.empty());
     // While no refill pass is left nothing falls; a timed spawn's pass brings the stack down a row
     // and a new row in at the top.
     Build({"11", "11", "11"}, {"RG", "..", ".."});
@@ -311,6 +324,13 @@ TEST_F(FallsTest, APieceThatFallsOutLeavesTheBoardDownwardAndIsReportedFound) {
     Build({"1", "1", "1", "0", "1"}, {"R", "F", ".", ".", "."});
     board->PlanFalls();
     EXPECT_TRUE(board->leaving.empty());
+    // Nor while the column's last cell, past the holes under it, is a cell.
+    Build({"1", "1", "0", "1"}, {"R", "F", ".", "."});
+    board->PlanFalls();
+    EXPECT_TRUE(board->leaving.empty());
+    Build({"1", "1", "0", "0"}, {"R", "F", ".", "."});
+    board->PlanFalls();
+    EXPECT_EQ(board->leaving.size(), 1u);
 
     Build({"1", "1"}, {"R", "F"});
     board->noSpawn = true;
@@ -338,6 +358,15 @@ TEST_F(FallsTest, SettlingMovesPiecesHomeOnlyWhileTheBoardIsStillAndSnapsOnReque
     EXPECT_FALSE(board->SettlePieces());
     EXPECT_FLOAT_EQ(At(0, 0)->GetY(), y);
     board->refillState = kBoardIdle;
+    // Nor while a dragged line is held or slides back; once it settles (state 2) they move.
+    for (int line : {1, 3}) {
+        board->lineState = line;
+        EXPECT_FALSE(board->SettlePieces()) << line;
+        EXPECT_FLOAT_EQ(At(0, 0)->GetY(), y) << line;
+    }
+    board->lineState = 2;
+    EXPECT_TRUE(board->SettlePieces());
+    board->lineState = 0;
     board->snapSettle = true;
     EXPECT_FALSE(board->SettlePieces());
     EXPECT_EQ((engVector{At(0, 0)->GetX(), At(0, 0)->GetY()}), Centre(0, 0));

@@ -86,6 +86,31 @@ TEST_F(MovesTest, ASelectedPieceShowsItsSelectedLookAndAPressOnItClearsTheSelect
     EXPECT_EQ(board->moves, 0);
 }
 
+TEST_F(MovesTest, APieceUnderACoveringLayerOnAStoneOrOnAnAlphaCellIsNeverSelected) {
+    struct Case {
+        const char* what;
+        Rows kinds, hits;
+        const char* alpha;
+    };
+    const Case cases[] = {
+        {"a covering layer", {"21", "11"}, {"10", "00"}, ""},
+        {"a stone", {"51", "11"}, {"10", "00"}, ""},
+        {"an alpha cell", {"11", "11"}, {}, "1 0 0 0"},
+    };
+    for (const Case& c : cases) {
+        TWordsDesc words = Words(c.kinds, c.hits);
+        words.alpha_matrix = c.alpha;
+        board = std::make_unique<RecordingBoard>(&game);
+        board->InitFromWords(words);
+        Fill({"RG", "BY"});
+        Click(0, 0);
+        EXPECT_EQ(board->selected.get(), nullptr) << c.what;
+        EXPECT_FALSE(board->playerActed) << c.what;
+        Click(1, 0);  // the free piece beside it is
+        EXPECT_EQ(board->selected.get(), At(1, 0)) << c.what;
+    }
+}
+
 TEST_F(MovesTest, PiecesSeparatedByAGapSwapOnlyWhileTheDividerShows) {
     Build({"161", "111"}, {"R.G", "GBY"});
     EXPECT_FALSE(board->CanSwapCells(0, 2, 0, 0));
@@ -144,6 +169,8 @@ TEST_F(MovesTest, EachLineKeepsItsLongestRunAndTheFirstOfEqualOnes) {
         {{"1151"}, {"RRSR"}, 0, {}},    // a stone
         {{"1211"}, {"RRRR"}, 0, {{0, 1, 2, 3}}},  // a covering layer's piece still matches
         {{"111", "111", "111"}, {"RRR", "GRB", "BRG"}, 0, {{1, 4, 7}, {0, 1, 2}}},
+        {{"111111"}, {"RRRRRR"}, 4, {{0, 1, 2, 3, 4, 5}}},  // a difficulty past 3 counts as 3
+        {{"111"}, {"RRG"}, -1, {}},                         // one below 0 as 0
     };
     for (const Case& c : cases) {
         player.difficulty = c.difficulty;
@@ -288,6 +315,24 @@ TEST_F(MovesTest, ATurnHoldsTheBoardIdleAndAbandonsARunningSwap) {
     EXPECT_EQ(board->swapA.get(), nullptr);
 }
 
+TEST_F(MovesTest, ASwapThatHasArrivedWaitsForRunningFallsBeforeItCounts) {
+    Build({"111", "111"}, {"RGB", "GBR"});
+    CMatch3WorldObject* a = At(0, 0);
+    CMatch3WorldObject* b = At(1, 0);
+    board->StartSwap(a, b);
+    a->SetPositionV(board->swapTargetA);
+    b->SetPositionV(board->swapTargetB);
+    board->refillState = kBoardFalling;
+    board->UpdateSwap(kFrame);
+    EXPECT_EQ(board->state, kBoardSwapping);
+    EXPECT_EQ(board->moves, 0);
+    EXPECT_EQ(At(0, 0), a);
+    board->refillState = kBoardIdle;
+    board->UpdateSwap(kFrame);
+    EXPECT_EQ(board->moves, 1);
+    EXPECT_EQ(board->state, kBoardSwappingBack);  // no run: the pieces go back
+}
+
 // ---------------------------------------------------------------- mode 1: groups
 
 TEST_F(MovesTest, AHoveredGroupOfTheShortestRunIsHighlightedAndAClickResolvesIt) {
@@ -312,6 +357,19 @@ TEST_F(MovesTest, AHoveredGroupOfTheShortestRunIsHighlightedAndAClickResolvesIt)
     Click(0, 0);
     EXPECT_EQ(board->moves, 0);
     EXPECT_FLOAT_EQ(DrawnFrameX(At(0, 1)), 0);
+}
+
+TEST_F(MovesTest, AGroupReachesOverALayerUnderAFreePieceButNotOverAStone) {
+    struct Case {
+        Rows kinds;
+        size_t size;
+    };
+    for (const Case& c : {Case{{"141"}, 3u}, Case{{"151"}, 1u}, Case{{"161"}, 1u}}) {
+        Build(c.kinds, {"RRR"}, {"010"});
+        board->mode = kModeGroup;
+        Frame(Centre(0, 0), false);
+        EXPECT_EQ(board->group.size(), c.size) << c.kinds[0];
+    }
 }
 
 // ---------------------------------------------------------------- mode 2: chains
@@ -350,6 +408,23 @@ TEST_F(MovesTest, AChainShrinksWhenTracedBackAndEndsAtAWrongPiece) {
     EXPECT_EQ(board->moves, 0);
 }
 
+TEST_F(MovesTest, AChainGrowsOnlyOntoASideNeighbourNotADiagonalOrOneFurtherOff) {
+    struct Case {
+        const char* what;
+        int c, r;
+        size_t size;
+    };
+    const Case cases[] = {{"the side neighbour", 1, 0, 2u}, {"a diagonal", 1, 1, 1u}, {"two cells off", 2, 0, 1u}};
+    for (const Case& c : cases) {
+        Build({"111", "111"}, {"RBR", "GRY"});
+        board->mode = kModeSpend;
+        if (c.size == 2u) At(1, 0)->colour = 0;  // the side neighbour made red
+        Drag(0, 0, {Centre(c.c, c.r) - Centre(0, 0)});
+        EXPECT_EQ(board->chain.size(), c.size) << c.what;
+        EXPECT_EQ(board->chainClosed, c.size == 1u) << c.what;
+    }
+}
+
 // ---------------------------------------------------------------- mode 3: dragged lines
 
 const Rows kStretchRuns = {"RGBY", "YBGR", "YGRB"};    // row 0 one cell right lines up three Y
@@ -368,6 +443,7 @@ TEST_F(MovesTest, ALineStartsOnlyBeyondEightPixelsRowsFirstAndNotOverBlockedOrEm
         {plain, kStretchNone, {0, -9}, 1, 0},
         {plain, kStretchNone, {9, 9}, 1, 1},
         {{"1211", "1111", "1111"}, kStretchNone, {9, 9}, 1, 0},  // the row holds a covering layer
+        {{"1311", "1111", "1111"}, kStretchNone, {9, 9}, 1, 0},  // or a spawning one
         {{"1511", "1111", "1111"}, kStretchNone, {9, 0}, 0, -1},
         {plain, {"RGB.", "GBYR", "BYRG"}, {9, 9}, 1, 0},          // an empty cell in the row
         {{"1111", "2111", "1111"}, kStretchNone, {0, 9}, 0, -1},  // the column holds one

@@ -259,6 +259,34 @@ TEST_F(ViewTest, TheGroupHintShowsAGroupOfTheShortestRunAndInTheSpendModeOnlyOne
     }
 }
 
+TEST_F(ViewTest, AGroupHintNeedsTwoOfItsPiecesOnTheScreen) {
+    struct Case {
+        float left;  // the board's left edge; its centres lie 20, 60 and 100 pixels right of it
+        size_t shown;
+    };
+    // 964 puts the second centre on the screen's right edge (1024), 965 just past it.
+    for (const Case& c : {Case{964, 3u}, Case{965, 0u}}) {
+        TWordsDesc words = Words({"111", "111"});
+        words.Puzzle.field_data.position = {c.left, 100};
+        board = std::make_unique<RecordingBoard>(&game);
+        board->InitFromWords(words);
+        board->mode = kModeGroup;
+        Fill({"RRR", "GBY"});
+        board->FindHint();
+        EXPECT_EQ(board->hintList.size(), c.shown) << c.left;
+        EXPECT_EQ(board->noMove, c.shown == 0u) << c.left;
+    }
+}
+
+TEST_F(ViewTest, AHintWindowSkipsACellOfKindTen) {
+    player.difficulty = 1;
+    Build({"1111", "1111"}, {"BYRP", "RRGR"});
+    board->layout.kinds[4] = kCellSkipped;  // the first cell of the one window with a move
+    board->FindHint();
+    EXPECT_EQ(board->hintPair[0], -1);
+    EXPECT_TRUE(board->noMove);
+}
+
 TEST_F(ViewTest, TheHintShowsAfterItsWaitForItsLifeAndWaitsAgainWheneverTheBoardMoves) {
     Build({"1111", "1111"}, {"BYRP", "RRGR"});
     board->desc.prompt_life_time = 1;
@@ -302,12 +330,14 @@ TEST_F(ViewTest, ABoardWithoutAMoveShowsTheRestartSplashAtOnceThenNotForFifteenS
     EXPECT_EQ(splash->shows, 1);
     Seconds(4);
     EXPECT_EQ(splash->shows, 2);
-    // Not while moves are limited; without the dialog the flags behave the same.
-    Build({"11", "11"}, {"RG", "BY"});
-    board->clickLimit = 10;
-    HintNow(0);
-    Seconds(2);
-    EXPECT_EQ(splash->shows, 2);
+    // Not while moves are limited, even to one; without the dialog the flags behave the same.
+    for (int limit : {10, 1}) {
+        Build({"11", "11"}, {"RG", "BY"});
+        board->clickLimit = limit;
+        HintNow(0);
+        Seconds(2);
+        EXPECT_EQ(splash->shows, 2) << limit;
+    }
     ResetGuiManagerForTest();
     screenLoaded = false;
     Build({"11", "11"}, {"RG", "BY"});

@@ -1,5 +1,10 @@
 // Which endings of a child run count as the leak checker's own crash, to be run again.
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
 #include <sys/wait.h>
 
 #include "tests/support/ChildProgram.h"
@@ -35,6 +40,19 @@ TEST(ChildProgram, ARunKeepsItsStatusAndPreparesOnce) {
     RunChildProgram({"/bin/sh", "-c", "echo '==9==LeakSanitizer has encountered a fatal error.' >&2; exit 1"}, {}, err,
                     [&] { ++prepared; });
     EXPECT_EQ(prepared, 3) << "the tracer's crash is run again from a fresh start, twice at most";
+
+    // Each attempt writes the leak-check option it was given; only the last one goes without it.
+    const std::string seen = ::testing::TempDir() + "child_program_options.txt";
+    std::remove(seen.c_str());
+    std::string lastError;
+    RunChildProgram({"/bin/sh", "-c",
+                     "echo \"$ASAN_OPTIONS\" >> '" + seen +
+                         "'; echo '==9==LeakSanitizer has encountered a fatal error.' >&2; exit 1"},
+                    {{"ASAN_OPTIONS", "halt_on_error=1"}}, err, {}, &lastError);
+    std::ifstream in(seen);
+    std::vector<std::string> options;
+    for (std::string line; std::getline(in, line);) options.push_back(line);
+    EXPECT_EQ(options, (std::vector<std::string>{"halt_on_error=1", "halt_on_error=1", "halt_on_error=1:detect_leaks=0"}));
 }
 
 }  // namespace

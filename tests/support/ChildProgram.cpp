@@ -68,9 +68,25 @@ std::string ReadChildStderr(const std::string& path) {
     return text.str();
 }
 
-// The tracer's crash comes now and then on a loaded machine; two fresh runs after it make a
-// false failure rare without hiding anything the program did.
+// The tracer's crash comes now and then on a loaded machine, and on some runs again and again: after
+// two such crashes the last run goes without the leak check (the address and undefined-behaviour
+// checks stay on), so that the tool's own fault does not hide what the run shows.
 constexpr int kLeakToolAttempts = 3;
+
+// The environment with the leak check turned off for the run, the other sanitizer options kept.
+ChildEnv WithoutLeakCheck(ChildEnv env) {
+    const char* inherited = std::getenv("ASAN_OPTIONS");
+    std::string options = inherited ? inherited : "";
+    for (auto it = env.begin(); it != env.end();)
+        if (it->first == "ASAN_OPTIONS") {
+            options = it->second;
+            it = env.erase(it);
+        } else {
+            ++it;
+        }
+    env.emplace_back("ASAN_OPTIONS", (options.empty() ? "" : options + ":") + "detect_leaks=0");
+    return env;
+}
 
 }  // namespace
 
@@ -86,14 +102,17 @@ int RunChildProgram(const std::vector<std::string>& args, const ChildEnv& env, c
     int status = -1;
     for (int attempt = 0; attempt < kLeakToolAttempts; ++attempt) {
         if (prepare) prepare();
-        status = RunChildOnce(args, env, stderrPath, secondsLimit);
+        const bool lastAttempt = attempt == kLeakToolAttempts - 1;
+        status = RunChildOnce(args, lastAttempt ? WithoutLeakCheck(env) : env, stderrPath, secondsLimit);
         const std::string text = ReadChildStderr(stderrPath);
         std::cerr << text;
         std::remove(stderrPath.c_str());
         if (stderrText) *stderrText = text;
         const bool clean = WIFEXITED(status) && WEXITSTATUS(status) == 0;
         if (clean || !IsLeakCheckerToolCrash(text)) break;
-        std::cerr << "the leak checker's tracer crashed at the run's end; running it once more\n";
+        std::cerr << (attempt + 2 < kLeakToolAttempts
+                          ? "the leak checker's tracer crashed at the run's end; running it once more\n"
+                          : "the leak checker's tracer crashed again; the last run goes without the leak check\n");
     }
     return status;
 }

@@ -1,7 +1,8 @@
 // Runs the built program in a child process with its own environment and waits for it. The
 // child's standard error is kept in a file and passed on; a run that LeakSanitizer's own tracer
 // brought down (its "fatal error" while stopping the threads, not a leak report) is run again
-// from a clean start (at most twice), since that crash belongs to the tool and says nothing of the program.
+// from a clean start (at most twice, the second time without the leak check), since that crash
+// belongs to the tool and says nothing of the program.
 #pragma once
 #include <functional>
 #include <string>

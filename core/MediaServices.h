@@ -175,6 +175,9 @@ public:
     // Advances the instance; true when its animation ended in this update.
     virtual bool UpdateAnimation(int id, float dt) { return false; }
     virtual void RestartAnimation(int id) {}
+    // Stops the instance where it is; it is finished once a non-looping sequence played through.
+    virtual void StopAnimation(int id) {}
+    virtual bool IsAnimationFinished(int id) { return false; }
     virtual void RenderAnimation(int id, float x, float y, float angle, float scale, uint8_t alpha) {}
     // Drops the instance (forced: at once) and sets the id to -1.
     virtual void ReleaseAnimation(int& id, bool forced) { id = -1; }

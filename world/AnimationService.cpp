@@ -14,6 +14,10 @@ bool AnimationService::UpdateAnimation(int id, float dt) {
 
 void AnimationService::RestartAnimation(int id) { manager_.RestartAnimation(id); }
 
+void AnimationService::StopAnimation(int id) { manager_.StopAnimation(id); }
+
+bool AnimationService::IsAnimationFinished(int id) { return manager_.IsAnimationFinished(id); }
+
 void AnimationService::RenderAnimation(int id, float x, float y, float angle, float scale, uint8_t alpha) {
     const unsigned char a = alpha;
     manager_.RenderAnimation(id, x, y, angle, &scale, &a);

@@ -13,6 +13,8 @@ public:
     // True when the update finished the sequence (or wrapped a looping one).
     bool UpdateAnimation(int id, float dt) override;
     void RestartAnimation(int id) override;
+    void StopAnimation(int id) override;
+    bool IsAnimationFinished(int id) override;
     void RenderAnimation(int id, float x, float y, float angle, float scale, uint8_t alpha) override;
     void ReleaseAnimation(int& id, bool forced) override;
 

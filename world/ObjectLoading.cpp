@@ -25,6 +25,7 @@
 #include "player/Profile.h"
 #include "player/ProfileManager.h"
 #include "world/LoadingProgress.h"
+#include "world/StaticTextLayout.h"
 #include "world/WorldObject.h"
 #include "world/WorldObjectRegistry.h"
 #include "xml/XmlFiles.h"
@@ -79,61 +80,6 @@ void ReplaceUserNameIn(std::string& text, const std::string& userName) {
         text.replace(at, kToken.size(), userName);
 }
 
-// A font of the location's resources as the text blocks draw with it.
-class LocationTextFont : public ITextFont {
-public:
-    explicit LocationTextFont(Font* font) : font_(font) {}
-    void Render(float x, float y, const std::wstring& text) override { font_->Render(x, y, 0, std::wstring_view(text)); }
-    uint32_t GetColor() override { return font_->GetColor(); }
-    void SetColor(uint32_t colour) override { font_->SetColor(colour); }
-    float GetScale() override { return font_->GetScale(); }
-    void SetScale(float scale) override { font_->SetScale(scale); }
-    float GetRotation() override { return rotation_; }
-    void SetRotation(float rotation) override {
-        rotation_ = rotation;
-        font_->SetRotation(rotation);
-    }
-
-private:
-    Font* font_;
-    float rotation_ = 0;
-};
-
-// The location resources' fonts by name, each wrapped once and kept with the description.
-class LocationFontSource : public ITextFontSource {
-public:
-    LocationFontSource(ResourceManager& resources, TDescLoadedParts& parts) : resources_(resources), parts_(parts) {}
-    ITextFont* GetTextFont(const std::string& name) override {
-        if (auto it = parts_.fonts.find(name); it != parts_.fonts.end()) return it->second.get();
-        Font* font = name.empty() ? nullptr : resources_.GetFont(name.c_str());
-        if (!font) return nullptr;
-        auto wrapped = std::make_shared<LocationTextFont>(font);
-        parts_.fonts[name] = wrapped;
-        return wrapped.get();
-    }
-
-private:
-    ResourceManager& resources_;
-    TDescLoadedParts& parts_;
-};
-
-std::shared_ptr<CTextBlock> LayOutStaticText(const StaticText& text, ITextFontSource& fonts) {
-    auto block = std::make_shared<CTextBlock>();
-    block->key = text.text;
-    block->fontName = text.font;
-    block->offset = text.pos;
-    block->width = text.size.x;
-    block->height = text.size.y;
-    block->rotation = text.angle;
-    block->scale = text.scale;
-    block->alignText = text.align;
-    block->colourText = text.color;
-    block->layoutInt = text.text_effect;
-    block->layoutFloat = text.time_effect;
-    ReplaceUserName(*block, &fonts);
-    return block;
-}
-
 // Steps 2 to 5 of loading a description: slot, sprites, cast groups, static texts.
 std::shared_ptr<TDescLoadedParts> ResolveDescription(THidingObjectDesc& desc) {
     desc.inventory_slot = -1;
@@ -154,9 +100,9 @@ std::shared_ptr<TDescLoadedParts> ResolveDescription(THidingObjectDesc& desc) {
         if (!state.inventory_cast_obj.empty()) loaded.castGroups = ParseInventoryCast(state.inventory_cast_obj);
         ReplaceUserNameIn(state.static_text.text, userName);
         for (StaticText& text : state.static_text_list) ReplaceUserNameIn(text.text, userName);
-        LocationFontSource fonts(*resources, *parts);
-        if (!state.static_text.text.empty()) loaded.staticTexts.push_back(LayOutStaticText(state.static_text, fonts));
-        for (const StaticText& text : state.static_text_list) loaded.staticTexts.push_back(LayOutStaticText(text, fonts));
+        ResourceFontSource fonts(resources, parts->fonts);
+        if (!state.static_text.text.empty()) loaded.staticTexts.push_back(LayOutStaticText(state.static_text, &fonts));
+        for (const StaticText& text : state.static_text_list) loaded.staticTexts.push_back(LayOutStaticText(text, &fonts));
     }
     return parts;
 }

@@ -22,9 +22,16 @@ struct FakeAnimations : IAnimationService {
     void PlayAnimation(int id, bool fromStart) override { calls.push_back("play " + std::to_string(id)); }
     bool UpdateAnimation(int id, float dt) override {
         calls.push_back("update " + std::to_string(id));
-        return endNext.erase(id) > 0;
+        if (!endNext.erase(id)) return false;
+        finished.insert(id);
+        return true;
     }
-    void RestartAnimation(int id) override { calls.push_back("restart " + std::to_string(id)); }
+    void RestartAnimation(int id) override {
+        calls.push_back("restart " + std::to_string(id));
+        finished.erase(id);
+    }
+    void StopAnimation(int id) override { calls.push_back("stop " + std::to_string(id)); }
+    bool IsAnimationFinished(int id) override { return finished.count(id) > 0; }
     void RenderAnimation(int id, float x, float y, float angle, float scale, uint8_t alpha) override {
         calls.push_back("render " + std::to_string(id));
     }
@@ -39,6 +46,7 @@ struct FakeAnimations : IAnimationService {
     }
     std::set<std::string> known;
     std::set<int> endNext;  // instances whose next update reports the end
+    std::set<int> finished;  // instances that report themselves finished (until restarted)
     std::set<int> live;
     std::map<int, std::string> names;
     std::vector<std::string> calls;

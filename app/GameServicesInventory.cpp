@@ -1,6 +1,7 @@
 // The program's answers about the inventory's element panel, each forwarded to the in-game
 // interface: what the case button asks, and what the location asks of the panel's take state.
 #include "app/GameServices.h"
+#include "dialogs/NotepadHooks.h"
 #include "game/LocationHost.h"
 #include "hud/HudClasses.h"
 #include "hud/inventory/InventoryHooks.h"
@@ -12,6 +13,8 @@ class InventoryLocationHost : public LocationHost {
 public:
     int InventoryPanelState() override { return hud::InventoryPanelMode(); }
     bool InventoryHasActiveElement() override { return hud::InventoryHasActiveElement(); }
+    // The notepad's sub-object of a pressed world object.
+    void NotepadRecordObject(const std::string& name) override { notepad::RecordObject(name); }
 };
 
 InventoryLocationHost& ProgramLocationHost() {

@@ -7,6 +7,7 @@
 #include "engine/files/Vfs.h"
 #include "app/AppGlobals.h"
 #include "app/DeveloperMode.h"
+#include "dialogs/NotepadHooks.h"
 #include "flow/ControlCentreProgress.h"
 #include "flow/GameControlCenter.h"
 #include "player/PlayerHost.h"
@@ -28,6 +29,8 @@ void InstallShellPlayerHooks() {
     InstallRegistryPlayerHooks();
     // Location play: what the progress writer reads of the running games.
     InstallProgressPlayerHooks();
+    // A notes page added to the saved game: the notepad opens its notes section.
+    host.openNotepadNotes = [] { notepad::OpenNotes(); };
 }
 
 void ProfileAppServices::LoadProfiles() {

@@ -28,6 +28,14 @@ public:
     void AttachDialogEmitter(CBaseGui* dialog, int emitter, float scale) override;
     bool ShowTitleGameDialog(const std::string& title, const std::string& declaration) override;
 
+    // The notepad (dialogs/NotepadHooks.h).
+    void OpenNotepadNotes(CBaseGui* dialog) override;
+    void OpenNotepadHelpSection(int section) override;
+    bool NotepadSecondButtonByte(CBaseGui* dialog) override;
+    void SetNotepadButtonFlag(CBaseGui* dialog) override;
+    void GiveNotepadPages() override;
+    std::vector<int> NotepadPageIds() override;
+
     // The inventory's element panel (hud/inventory/InventoryHooks.h).
     bool InventoryPanelExists() override;
     void SetInventoryDragBlocked(bool blocked) override;

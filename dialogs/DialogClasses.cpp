@@ -3,7 +3,9 @@
 #include "dialogs/BBTDialog.h"
 #include "dialogs/DifficultyDialogs.h"
 #include "dialogs/DlgOpenPicture.h"
+#include "dialogs/DossierDialog.h"
 #include "dialogs/GetObjectDialog.h"
+#include "dialogs/GlobalHelpDialog.h"
 #include "dialogs/HelpDialog.h"
 #include "dialogs/PlayGameConfirmDialogs.h"
 #include "dialogs/ProfileDialog.h"
@@ -36,4 +38,7 @@ void RegisterDialogClasses() {
     RegisterGuiClass("CCustomDifficultyDialog", &MakeDialog<CCustomDifficultyDialog>);
     RegisterGuiClass("CChangeDifficultyDialog", &MakeDialog<CChangeDifficultyDialog>);
     RegisterGuiClass("CRecordsDialog", &MakeDialog<CRecordsDialog>);
+    // The notepad and the dossier pop-up.
+    RegisterGuiClass("CGlobalHelpDialog", &MakeDialog<CGlobalHelpDialog>);
+    RegisterGuiClass("CDossierDialog", &MakeDialog<CDossierDialog>);
 }

@@ -8,7 +8,9 @@
 #include "dialogs/DialogClasses.h"
 #include "dialogs/DifficultyDialogs.h"
 #include "dialogs/DlgOpenPicture.h"
+#include "dialogs/DossierDialog.h"
 #include "dialogs/GetObjectDialog.h"
+#include "dialogs/GlobalHelpDialog.h"
 #include "dialogs/HelpDialog.h"
 #include "dialogs/PlayGameConfirmDialogs.h"
 #include "dialogs/ProfileDialog.h"
@@ -36,7 +38,9 @@ TEST(DialogClasses, EachClassIsMadeByItsName) {
                 {"CSettingDialog", typeid(CSettingDialog)},
                 {"CCustomDifficultyDialog", typeid(CCustomDifficultyDialog)},
                 {"CChangeDifficultyDialog", typeid(CChangeDifficultyDialog)},
-                {"CRecordsDialog", typeid(CRecordsDialog)}};
+                {"CRecordsDialog", typeid(CRecordsDialog)},
+                {"CGlobalHelpDialog", typeid(CGlobalHelpDialog)},
+                {"CDossierDialog", typeid(CDossierDialog)}};
     for (const auto& row : rows) {
         CBaseGui* made = CreateGuiByClassName(row.name);
         ASSERT_NE(made, nullptr) << row.name;

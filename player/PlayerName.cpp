@@ -93,6 +93,9 @@ void ReplaceUserName(CTextBlock& block, ITextFontSource* fonts) {
     box->effectTime = block.layoutFloat;
     box->SetStyleFlags(block.alignText);
     box->SetSize(std::trunc(block.width), std::trunc(block.height));
+    // The box lays its lines out in its layout rectangle: without one nothing would be drawn.
+    box->bounds.right = box->layoutBounds.right = static_cast<int32_t>(block.width);
+    box->bounds.bottom = box->layoutBounds.bottom = static_cast<int32_t>(block.height);
     box->SetUniformScale(block.scale);
     box->LoadParams();
     box->SetText(block.text);

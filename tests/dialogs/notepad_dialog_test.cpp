@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "core/TutorialEvents.h"
 #include "data/GameParamsGlobal.h"
 #include "dialogs/CounterFormat.h"
+#include "engine/gfx/RecordingDevice.h"
+#include "engine/resources/BitmapFont.h"
 #include "gui/Button.h"
 #include "gui/CheckBox.h"
 #include "tests/dialogs/NotepadFixture.h"
@@ -209,6 +212,35 @@ TEST_F(NotepadDialog, ACloseFromElsewhereLeavesTheNotepadOpen) {
     Step(notepad, 0.1f);
     EXPECT_TRUE(notepad->IsVisible());
     EXPECT_NE(notepad->dialogState, CXDialog::Closed);
+}
+
+// The page's static text with the player's name, laid out in a text box of the list font and drawn
+// over the picture at the dialog's place.
+TEST_F(NotepadDialog, APagesStaticTextIsDrawnOverItsPictureWithThePlayersName) {
+    WriteEvenFont({"fonts/even.xml"}, true);
+    FontList::Create();
+    Write("Data/Scripts/Notepad/pages.xml",
+          "<pages><resources>note/note.res</resources><page><name>page_a</name><static_text><text>Hi USERNAME</text>"
+          "<font>fonts/even.xml</font><pos><x>5</x><y>6</y></pos><size><x>200</x><y>20</y></size></static_text>"
+          "</page></pages>");
+    Ids() = {0};
+    CGlobalHelpDialog* notepad = LoadNotepad();
+    notepad->Show();
+    auto* device = dynamic_cast<RecordingDevice*>(&engine->GfxRenderer()->Device());
+    ASSERT_TRUE(engine->Gfx_BeginScene());
+    device->draws.clear();
+    notepad->Render();
+    engine->Gfx_EndScene();
+    std::vector<float> glyphLefts;
+    for (const RecordedDraw& d : device->draws)
+        for (size_t q = 0; q + 3 < d.vertices.size(); q += 4) {
+            const float w = d.vertices[q + 1].x - d.vertices[q].x, h = d.vertices[q + 2].y - d.vertices[q].y;
+            if (std::abs(w - 8) < 0.01f && std::abs(h - 10) < 0.01f) glyphLefts.push_back(d.vertices[q].x);
+        }
+    FontList::Destroy();
+    ASSERT_EQ(glyphLefts.size(), 6u) << "H, i, A, n, n, a";
+    EXPECT_GE(glyphLefts[0], 105.0f) << "from the dialog's place moved by the text's";
+    EXPECT_LT(glyphLefts[0], 115.0f);
 }
 
 TEST(NotepadCounter, OnlyTheFirstTwoIntegerConversionsTakeTheNumbers) {

@@ -89,33 +89,30 @@ bool CGlobalHelpDialog::LoadPages(const std::string& path) {
     return true;
 }
 
-bool CGlobalHelpDialog::LoadDossiers(const std::string& path) {
+// The dossier and mechanism lists read alike: a file that cannot be used leaves the list and its set
+// as they were; otherwise both are replaced (a second read never doubles the mechanisms either).
+bool CGlobalHelpDialog::LoadEntryList(const std::string& path, NotepadEntryKind kind, std::vector<NotepadEntry>& list,
+                                      std::unique_ptr<ResourceManager>& resources, std::string& buttonName) {
+    const char* what = kind == NotepadEntryKind::Dossier ? "Notepad dossier file" : "Notepad mechanism file";
     NotepadEntriesFile file;
-    if (!ReadNotepadData(path, "Notepad dossier file", [&](const std::string& bytes, std::string* reason) {
-            return ParseNotepadEntries(bytes, NotepadEntryKind::Dossier, file, reason);
+    if (!ReadNotepadData(path, what, [&](const std::string& bytes, std::string* reason) {
+            return ParseNotepadEntries(bytes, kind, file, reason);
         }))
         return false;
-    dossiers.clear();
-    dossierResources.reset();
-    if (file.resources) dossierResources = NotepadResources(*file.resources);
-    if (file.buttonMark) dossierButtonName = *file.buttonMark;
-    FillEntries(file, dossierResources.get(), dossiers);
+    list.clear();
+    resources.reset();
+    if (file.resources) resources = NotepadResources(*file.resources);
+    if (file.buttonMark) buttonName = *file.buttonMark;
+    FillEntries(file, resources.get(), list);
     return true;
 }
 
+bool CGlobalHelpDialog::LoadDossiers(const std::string& path) {
+    return LoadEntryList(path, NotepadEntryKind::Dossier, dossiers, dossierResources, dossierButtonName);
+}
+
 bool CGlobalHelpDialog::LoadMechanisms(const std::string& path) {
-    NotepadEntriesFile file;
-    if (!ReadNotepadData(path, "Notepad mechanism file", [&](const std::string& bytes, std::string* reason) {
-            return ParseNotepadEntries(bytes, NotepadEntryKind::Mechanism, file, reason);
-        }))
-        return false;
-    // Emptied like the other lists, so a second read never doubles the entries.
-    mechanisms.clear();
-    mechanismResources.reset();
-    if (file.resources) mechanismResources = NotepadResources(*file.resources);
-    if (file.buttonMark) mechanismButtonName = *file.buttonMark;
-    FillEntries(file, mechanismResources.get(), mechanisms);
-    return true;
+    return LoadEntryList(path, NotepadEntryKind::Mechanism, mechanisms, mechanismResources, mechanismButtonName);
 }
 
 bool CGlobalHelpDialog::LoadObjects(const std::string& path) {

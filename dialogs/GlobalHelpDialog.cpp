@@ -491,24 +491,17 @@ void CGlobalHelpDialog::TurnEntry(const std::vector<NotepadEntry>& entries, int&
         }
 }
 
-void CGlobalHelpDialog::OnNextClicked(uintptr_t, uintptr_t dialog) {
-    auto* self = ListenerOf<CGlobalHelpDialog>(dialog);
-    if (self->section == NotepadObjects) {
-        if (self->currentObject < static_cast<int>(self->objects.size()) - 1) ++self->currentObject;
+void CGlobalHelpDialog::Browse(bool forward) {
+    if (section == NotepadObjects) {
+        if (forward && currentObject < static_cast<int>(objects.size()) - 1) ++currentObject;
+        if (!forward && currentObject > 0) --currentObject;
     } else {
-        self->TurnPage(true);
+        TurnPage(forward);
     }
-    self->UpdateTexts();
+    UpdateTexts();
     if (ISoundService* sound = GetMediaServices().sound) sound->Play("notebook_pages", false, "notebook_pages");
 }
 
-void CGlobalHelpDialog::OnPrevClicked(uintptr_t, uintptr_t dialog) {
-    auto* self = ListenerOf<CGlobalHelpDialog>(dialog);
-    if (self->section == NotepadObjects) {
-        if (self->currentObject > 0) --self->currentObject;
-    } else {
-        self->TurnPage(false);
-    }
-    self->UpdateTexts();
-    if (ISoundService* sound = GetMediaServices().sound) sound->Play("notebook_pages", false, "notebook_pages");
-}
+void CGlobalHelpDialog::OnNextClicked(uintptr_t, uintptr_t dialog) { ListenerOf<CGlobalHelpDialog>(dialog)->Browse(true); }
+
+void CGlobalHelpDialog::OnPrevClicked(uintptr_t, uintptr_t dialog) { ListenerOf<CGlobalHelpDialog>(dialog)->Browse(false); }

@@ -10,6 +10,7 @@
 
 #include "core/BlackBlender.h"
 #include "core/HandleRecords.h"
+#include "dialogs/NotepadFiles.h"
 #include "gui/XDialog.h"
 
 class ITextFont;
@@ -144,6 +145,10 @@ public:
     bool hasNotepadButton = false;
 
 private:
+    bool LoadEntryList(const std::string& path, NotepadEntryKind kind, std::vector<NotepadEntry>& list,
+                       std::unique_ptr<ResourceManager>& resources, std::string& buttonName);
+    // Next or previous: the next object, or a page turn; then the texts and the page sound.
+    void Browse(bool forward);
     void RegisterListeners();
     void DrawBackground(const char* controlName);
     void DrawObjectParts();

@@ -1,5 +1,5 @@
-// The garden's notepad: the letter, flying to "Notes", adds notes page 0 (a picture of the letter,
-// a title and a text); "Notes" opens "notepad_dialog" of the game
+// The garden's notepad: the letter, flying to "Notes", adds notes page 0 (a picture of the letter
+// with "Dear <player>," over it, a title and a text); "Notes" opens "notepad_dialog" of the game
 // screen with a book opening, shows the found pages with "Prev", "Next", a "1 / 1" counter and
 // "OK", and has a dossiers section of two entries: the gardener, found through the demo's default
 // resources, and the owl, still blocked. Each step extends the file of the step its name follows.
@@ -106,6 +106,8 @@ const char* const kPagesFile =
     "<pages>\n  <resources>Data/Scripts/Notepad/notepad.res</resources>\n"
     "  <name_button_mark>button_notes</name_button_mark>\n"
     "  <page>\n    <name>spt_page_letter</name>\n"
+    "    <static_text><text>#FF503020*Dear USERNAME,*</text><font>system</font><pos><x>40</x><y>92</y></pos>"
+    "<size><x>220</x><y>20</y></size></static_text>\n"
     "    <title>NotepadLetterTitle</title>\n    <text>NotepadLetterText</text>\n  </page>\n</pages>\n";
 
 const char* const kDossierFile =

@@ -20,7 +20,7 @@ std::vector<std::string> NotepadEvents(const std::vector<std::string>& presses) 
 
 // The notepad stands at (212, 134), 600 x 460; the letter's picture at (236, 214) has its red seal
 // around (446, 374); the page's title and text stand on the right page from (528, 224), its
-// counter at (462, 544); the book animation is drawn around (512, 364).
+// counter at (462, 544), and "Dear Player," on the letter from (252, 226); the book animation is drawn around (512, 364).
 bool SealRed(const DemoShot& shot) {
     const unsigned char* p = shot.At(446, 374);
     return p[0] > 170 && p[1] < 70 && p[2] < 80;
@@ -68,6 +68,7 @@ TEST(DemoNotepad, TheLettersPageIsInTheNotepadWhenOpenedAgainAndAfterARestart) {
     const DemoShot& page = first[2];
     EXPECT_TRUE(Cover(page)) << "the notepad once the book has opened";
     EXPECT_TRUE(SealRed(page)) << "the letter's picture";
+    EXPECT_GT(InkIn(page, 252, 226, 452, 246), 40) << "\"Dear Player,\" on the letter";
     EXPECT_GT(InkIn(page, 528, 224, 788, 248), 40) << "its title";
     EXPECT_GT(InkIn(page, 528, 260, 788, 284), 40) << "its text";
     EXPECT_GT(InkIn(page, 462, 544, 562, 568), 10) << "the counter 1 / 1";

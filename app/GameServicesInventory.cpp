@@ -1,5 +1,6 @@
 // The program's answers about the inventory's element panel, each forwarded to the in-game
-// interface: what the case button asks, and what the location asks of the panel's take state.
+// interface: what the case button asks, and what the location asks of the panel's take state; the
+// location's record of a pressed object goes to the notepad.
 #include "app/GameServices.h"
 #include "dialogs/NotepadHooks.h"
 #include "game/LocationHost.h"

@@ -12,7 +12,6 @@
 #include "dialogs/NotepadFiles.h"
 #include "engine/resources/ResourceManager.h"
 #include "engine/text/Localization.h"
-#include "engine/text/Utf8.h"
 #include "flow/GameControlCenter.h"
 #include "flow/GuiLookup.h"
 #include "flow/SceneManager.h"
@@ -135,6 +134,7 @@ bool CGlobalHelpDialog::LoadParams() {
         LoadPages(save->m_nActivePart == 1 ? kNotepadSecondPagesFile : kNotepadPagesFile);
         if (!save->m_srNotepadObjectFlags.empty()) RestoreObjectFlags();
     }
+    // Made at the first load; a layout loaded again keeps its instances rather than leaking them.
     if (IAnimationService* animations = NotepadAnimations()) {
         if (openingAnimation == -1) openingAnimation = animations->CreateAnimation(GameParams().animation_open_notepad);
         if (closingAnimation == -1) closingAnimation = animations->CreateAnimation(GameParams().animation_close_notepad);

@@ -194,27 +194,22 @@ void CGlobalHelpDialog::Show() {
     TakeOutFirstPages(*save);
     const int n = static_cast<int>(save->GetCurrentIdList().size());
     if (n != pagesSeen) currentPage = n - 1;
+    if (!PlayFromStart(openingAnimation, OpeningAnimation)) Refresh();
+}
+
+bool CGlobalHelpDialog::PlayFromStart(int animation, int state) {
     IAnimationService* animations = NotepadAnimations();
-    if (openingAnimation != -1 && animations) {
-        animationState = OpeningAnimation;
-        animations->RestartAnimation(openingAnimation);
-        animations->PlayAnimation(openingAnimation, true);
-        return;
-    }
-    Refresh();
+    if (animation == -1 || !animations) return false;
+    animationState = state;
+    animations->RestartAnimation(animation);
+    animations->PlayAnimation(animation, true);
+    return true;
 }
 
 void CGlobalHelpDialog::OnCloseClicked(uintptr_t, uintptr_t dialog) { ListenerOf<CGlobalHelpDialog>(dialog)->CloseClicked(); }
 
 void CGlobalHelpDialog::CloseClicked() {
-    IAnimationService* animations = NotepadAnimations();
-    if (closingAnimation != -1 && animations) {
-        animationState = ClosingAnimation;
-        animations->RestartAnimation(closingAnimation);
-        animations->PlayAnimation(closingAnimation, true);
-        return;
-    }
-    closeNow = true;
+    if (!PlayFromStart(closingAnimation, ClosingAnimation)) closeNow = true;
 }
 
 void CGlobalHelpDialog::Update(float dt) {

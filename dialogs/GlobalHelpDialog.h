@@ -149,6 +149,8 @@ private:
                        std::unique_ptr<ResourceManager>& resources, std::string& buttonName);
     // Next or previous: the next object, or a page turn; then the texts and the page sound.
     void Browse(bool forward);
+    // Plays the animation from its start in that animation state; false without the animation.
+    bool PlayFromStart(int animation, int state);
     void RegisterListeners();
     void DrawBackground(const char* controlName);
     void DrawObjectParts();

@@ -24,13 +24,13 @@ int ReadCounterField(std::string_view text, size_t& at) {
 
 // One integer with the conversion's flags, width and precision.
 std::string FormatCounterNumber(std::string_view flags, int width, int precision, int value) {
-    std::string spec = "%";
-    spec.append(flags);
-    if (width > 0) spec += std::to_string(width);
-    if (precision >= 0) spec += "." + std::to_string(precision);
-    spec += 'd';
+    std::string conversion = "%";
+    conversion.append(flags);
+    if (width > 0) conversion += std::to_string(width);
+    if (precision >= 0) conversion += "." + std::to_string(precision);
+    conversion += 'd';
     char buffer[kCounterTextLimit + 64];
-    const int written = std::snprintf(buffer, sizeof buffer, spec.c_str(), value);
+    const int written = std::snprintf(buffer, sizeof buffer, conversion.c_str(), value);
     if (written < 0) return {};
     return std::string(buffer, std::min(static_cast<size_t>(written), sizeof buffer - 1));
 }

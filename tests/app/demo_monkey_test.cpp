@@ -271,11 +271,25 @@ private:
                               {"UBSAN_OPTIONS", "print_stacktrace=1:halt_on_error=1"}};
         std::string said;
         const auto began = std::chrono::steady_clock::now();
+        // An attempt the leak checker's tracer brought down has already changed the player data:
+        // the next one starts again from a copy taken before the first.
+        const std::string data = home_ + "/data", before = home_ + "/data.before";
+        bool firstAttempt = true;
         const int status = RunChildProgram(args, env, home_ + "/stderr.txt", [&] {
             std::filesystem::create_directories(home_ + "/run");
             std::filesystem::create_directories(shots);
             std::filesystem::remove_all(state);
+            std::filesystem::create_directories(data);
+            if (firstAttempt) {
+                std::filesystem::remove_all(before);
+                std::filesystem::copy(data, before, std::filesystem::copy_options::recursive);
+            } else {
+                std::filesystem::remove_all(data);
+                std::filesystem::copy(before, data, std::filesystem::copy_options::recursive);
+            }
+            firstAttempt = false;
         }, &said, kMonkeySecondsLimit);
+        std::filesystem::remove_all(before);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
 
         ++result_.programStarts;

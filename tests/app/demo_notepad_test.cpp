@@ -44,7 +44,7 @@ int InkIn(const DemoShot& shot, int x0, int y0, int x1, int y1) {
     return ink;
 }
 
-bool GardenGreen(const unsigned char* p) { return p[1] > p[0] + 20 && p[1] > p[2] + 20; }
+bool NotepadGardenGreen(const unsigned char* p) { return p[1] > p[0] + 20 && p[1] > p[2] + 20; }
 
 // Play, the tutorial's Skip, the letter; "Notes" once the letter has arrived; OK; "Notes" again.
 const std::vector<std::string> kFirstRun = {"70:click:512,322", "190:click:802,510", "220:click:204,624",
@@ -76,7 +76,7 @@ TEST(DemoNotepad, TheLettersPageIsInTheNotepadWhenOpenedAgainAndAfterARestart) {
     const DemoShot& closed = first[3];
     EXPECT_FALSE(Cover(closed)) << "OK closed the notepad";
     EXPECT_FALSE(SealRed(closed));
-    EXPECT_TRUE(GardenGreen(closed.At(446, 374))) << "the garden behind it";
+    EXPECT_TRUE(NotepadGardenGreen(closed.At(446, 374))) << "the garden behind it";
 
     const DemoShot& again = first[4];
     EXPECT_TRUE(Cover(again)) << "opened a second time";

@@ -82,14 +82,28 @@ std::vector<DemoShot> RunDemoProgram(const std::string& tag, const std::vector<i
                                {"SDL_DISKAUDIOFILE", mixFile},
                                // about four times real time, not hundreds of megabytes
                                {"SDL_DISKAUDIODELAY", "5"}});
+    // A run on kept player data that the leak checker's tracer brought down has already changed
+    // that data: the next attempt starts again from a copy taken before the first.
+    const std::string before = home + ".before";
+    bool firstAttempt = true;
     const int status = RunChildProgram(args, env, shotsFolder + "/stderr.txt", [&] {
-        if (keptHome)
+        if (keptHome) {
             std::filesystem::remove_all(shotsFolder);
-        else
+            if (firstAttempt) {
+                std::filesystem::remove_all(before);
+                std::filesystem::copy(home, before, std::filesystem::copy_options::recursive);
+            } else {
+                std::filesystem::remove_all(home);
+                std::filesystem::copy(before, home, std::filesystem::copy_options::recursive);
+            }
+        } else {
             std::filesystem::remove_all(home);
+        }
+        firstAttempt = false;
         std::filesystem::create_directories(home + "/run");
         std::filesystem::create_directories(shotsFolder);
     }, stderrText);
+    if (keptHome) std::filesystem::remove_all(before);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 
     for (size_t i = 0; i < frames.size(); ++i) pictures[i] = ReadDemoShot(files[i]);

@@ -16,3 +16,5 @@ const MiniGameFixture* FindContractFixture(int type);
 // ---- the sets ----
 // The location (type 0) and the mini-game framework's own types (18, 300, 536).
 void AddFrameworkFixtures(ContractFixtureTable& table);
+// The field games: picture and sliding-tile puzzles, word search, letter swap (5, 10, 11, 12).
+void AddFieldGameFixtures(ContractFixtureTable& table);

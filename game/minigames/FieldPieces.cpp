@@ -182,8 +182,9 @@ void CFieldMiniGame::StepFlights(float dt) {
 
 void CFieldMiniGame::RenderEffects() {
     const uint32_t colour = (static_cast<uint32_t>(GetGameAlpha()) << 24) | 0x00FFFFFFu;
-    // 2.55 as single precision is a little below it, so a whole flight gives 254.
-    const int particleAlpha = static_cast<int>(flightProgress * 2.55f);
+    // 2.55 as single precision is a little below it, and the product is taken in double, so a
+    // whole flight gives 254.
+    const int particleAlpha = static_cast<int>(static_cast<double>(flightProgress) * static_cast<double>(2.55f));
     const uint8_t cap = static_cast<uint8_t>(particleAlpha < 0 ? 0 : particleAlpha > 255 ? 255 : particleAlpha);
     IParticleService* particles = Particles();
     for (TFieldEffect& flight : effects) {

@@ -295,8 +295,9 @@ bool CPuzzleGame::SetDescriptionFields(GameStateRecord& record) {
 
 bool CPuzzleGame::ApplyDescriptionFields(GameStateRecord& record, bool flag) {
     // The record's scene texts hold this game's own state (SetDescriptionFields writes no scene),
-    // so the location's scene restore has nothing to read here.
-    if (!InitFromDescription(record.m_srNameDescGlobal)) return false;
+    // so the location's scene restore has nothing to read here. Without a state there is nothing
+    // to restore: the scene file's deal follows.
+    if (record.m_srText3.empty() || !InitFromDescription(record.m_srNameDescGlobal)) return false;
     savedCells.clear();
     bool loaded = LoadState(record.m_srText3.c_str());
     if (loaded && !IsFullDeal(savedCells, FieldGrid(puzzle.field_data).side)) {

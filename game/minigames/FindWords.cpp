@@ -99,6 +99,7 @@ bool CFindWords::InitFromDescription(const std::string& fileName) {
         y = origin.y;
     }
     puzzle = words.Puzzle;
+    if (!AdmitsPieceCount(fileName)) return false;
     fieldMask = GetWorldObjectRegistry().GetLocationSprite(words.mask_spt);
     if (!words.Resource.empty() && AdmitDataPath(words.Resource, "Word game resources"))
         ownResources = std::make_unique<ResourceManager>(words.Resource.c_str());

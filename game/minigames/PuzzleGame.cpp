@@ -81,6 +81,7 @@ bool CPuzzleGame::InitFromDescription(const std::string& fileName) {
     descriptionFile = fileName;
     puzzle = read;
     fieldObject = PieceSource(puzzle.over_back_image);
+    if (!AdmitsPieceCount(fileName)) return false;
     const TMiniGameField& field = puzzle.field_data;
     if (!AcceptsField(FieldGrid(field), field.segments)) {
         LogGame("Picture puzzle %s: %d segments on a field of %d x %d cannot all be put home; the puzzle has no pieces",
@@ -89,6 +90,14 @@ bool CPuzzleGame::InitFromDescription(const std::string& fileName) {
         return false;
     }
     return true;
+}
+
+bool CPuzzleGame::AdmitsPieceCount(const std::string& fileName) {
+    if (puzzle.field_data.segments <= kMaxSegments) return true;
+    LogGame("Game description %s: %d segments are more than the %d pieces a field is cut into; the field has no pieces",
+            fileName.c_str(), puzzle.field_data.segments, kMaxSegments);
+    puzzle.field_data.segments = 0;
+    return false;
 }
 
 std::map<FieldCell, int> CPuzzleGame::BuildArrangement(const TMiniGameField& field) {

@@ -11,6 +11,9 @@
 
 class CPuzzleGame : public CFieldMiniGame {
 public:
+    // The most pieces a field is cut into (64 x 64): a description asking for more is refused.
+    static constexpr int kMaxSegments = 4096;
+
     CPuzzleGame();
     ~CPuzzleGame() override;
 
@@ -77,6 +80,9 @@ protected:
     // The statistics achievements of a finish (kinds end and speed).
     void CheckFinishAchievements();
     bool IsFlightTag(int pieceId) const;
+    // False, with a log line naming the file, for a field of more than kMaxSegments pieces, whose
+    // segments then become 0 (no pieces).
+    bool AdmitsPieceCount(const std::string& fileName);
     std::string descriptionFile;
 };
 

@@ -189,15 +189,18 @@ TEST(PictureDescription, APuzzleThatCouldNeverBeWonIsRefusedWithOneLogLine) {
         {5, 240, 240, 9, false},  {5, 240, 240, 8, true},   // 8 is no square
         {5, 240, 120, 4, true},                              // swap grid 2 x 1, cut grid 2 x 2
         {10, 240, 240, 16, false}, {10, 240, 240, 9, true},  // sliding tiles need the gap, piece 15
+        {5, 4096, 4096, 4096, false}, {5, 4160, 4160, 4225, true},  // 64 x 64 pieces at most
     };
     for (const Case& c : cases) {
         MiniGameFixture fixture = Picture(c.segments == 16 ? 16 : 9);
+        fixture.clicks.clear();
         std::string& file = fixture.files["data/Maps/harness/Subs/puzzle.xml"];
         const std::string field = "<field_data><width>" + std::to_string(c.width) + "</width><height>" +
                                   std::to_string(c.height) + "</height><segments>" + std::to_string(c.segments) +
                                   "</segments><position><x>382</x><y>254</y></position></field_data>";
         file = "<Puzzle>" + field + file.substr(file.find("</field_data>") + 13);
         MiniGameHarness harness;
+        RegisterGameClassSets();
         const size_t logged = harness.log().size();
         CBaseGame* made = harness.make(c.type, fixture);
         ASSERT_NE(made, nullptr);
@@ -211,6 +214,21 @@ TEST(PictureDescription, APuzzleThatCouldNeverBeWonIsRefusedWithOneLogLine) {
         EXPECT_EQ(game->pieces.empty(), c.refused) << what;
         if (c.refused) EXPECT_TRUE(game->IsComplete()) << what << ": the player would be stuck";
     }
+}
+
+TEST(PictureDescription, AFileOutsideTheGameFolderIsNotRead) {
+    MiniGameFixture fixture = Picture(9);
+    fixture.game.path = "../outside/puzzle.xml";
+    MiniGameHarness harness;
+    RegisterGameClassSets();
+    const size_t logged = harness.log().size();
+    auto* game = dynamic_cast<CPuzzleGame*>(harness.make(5, fixture));
+    ASSERT_NE(game, nullptr);
+    EXPECT_TRUE(game->pieces.empty());
+    bool named = false;
+    for (size_t i = logged; i < harness.log().size(); ++i)
+        named = named || harness.log()[i].find("../outside/puzzle.xml") != std::string::npos;
+    EXPECT_TRUE(named) << "no log line names the refused path";
 }
 
 // ---- the sliding tiles ----

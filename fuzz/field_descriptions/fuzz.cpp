@@ -6,6 +6,7 @@
 // location's resources name the fixture's sprites. Nothing may crash, hang or leak.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -24,14 +25,21 @@ namespace {
 const char* const kFirstFile = "data/Maps/harness/Subs/fuzz_a.xml";
 const char* const kSecondFile = "data/Maps/harness/Subs/fuzz_b.xml";
 
+MiniGameHarness* g_fieldHarness = nullptr;
+
+// Made on first use; taken down at the program's end before the records its set-up first used (a
+// handler registered after the set-up runs before their destructors).
 MiniGameHarness& FieldHarness() {
-    static MiniGameHarness* harness = [] {
+    if (!g_fieldHarness) {
         RegisterGameClassSets();
-        auto* made = new MiniGameHarness;
-        made->make(12, field_fixture::LetterSwap({"ab"}, {"find_count:1"}));
-        return made;
-    }();
-    return *harness;
+        g_fieldHarness = new MiniGameHarness;
+        g_fieldHarness->make(12, field_fixture::LetterSwap({"ab"}, {"find_count:1"}));
+        std::atexit([] {
+            delete g_fieldHarness;
+            g_fieldHarness = nullptr;
+        });
+    }
+    return *g_fieldHarness;
 }
 
 std::vector<std::string> FilesOf(const std::string& rest) {

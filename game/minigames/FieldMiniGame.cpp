@@ -262,6 +262,11 @@ bool CFieldMiniGame::LoadIfAllowed(GameStateRecord& record, bool flag) {
     return applied;
 }
 
+bool CFieldMiniGame::WriteStateIntoRecord(GameStateRecord& record) {
+    if (std::optional<std::string> state = SaveState()) record.m_srText3 = std::move(*state);
+    return false;
+}
+
 void CFieldMiniGame::ApplyPreObjectLists() {
     if (!description) return;
     const int game = GetGameNumber();

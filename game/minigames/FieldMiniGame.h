@@ -144,6 +144,9 @@ protected:
     CBaseGui* InterfaceControl(const char* name) const;
     void ShowPlaceText();
     static void PlaySoundNamed(const std::string& name);
+    // The body of the family's SetDescriptionFields: the game's saved state becomes the record's
+    // state text (its third); false, so that the control centre adds no scene of its own.
+    bool WriteStateIntoRecord(GameStateRecord& record);
     // The game's localised description ("game_desc_local").
     std::wstring LocalDescription() const;
 

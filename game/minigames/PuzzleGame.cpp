@@ -297,10 +297,7 @@ void CPuzzleGame::Render() {
 
 // ---- the saved game record ----
 
-bool CPuzzleGame::SetDescriptionFields(GameStateRecord& record) {
-    if (std::optional<std::string> state = SaveState()) record.m_srText3 = std::move(*state);
-    return false;
-}
+bool CPuzzleGame::SetDescriptionFields(GameStateRecord& record) { return WriteStateIntoRecord(record); }
 
 bool CPuzzleGame::ApplyDescriptionFields(GameStateRecord& record, bool flag) {
     // The record's scene texts hold this game's own state (SetDescriptionFields writes no scene),

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 #include "core/CoreEngine.h"
 #include "core/DebugDraw.h"
@@ -335,50 +336,43 @@ const Sprite* CReadWords::ShownSprite(int row, int column) const {
     return lit ? tile->highlighted : tile->normal;
 }
 
-void CReadWords::Render() {
-    CFieldMiniGame::Render();
-    const int gameAlpha = GetGameAlpha();
+void CReadWords::ForEachShownTile(const std::function<void(int row, Sprite* sprite, const engVector& at)>& visit) const {
     for (int row = 0; IsRowShown(row); ++row) {
-        const int alpha = row == fadingRow ? std::min(gameAlpha, static_cast<int>(fadeAlpha)) : gameAlpha;
-        const uint32_t colour = (static_cast<uint32_t>(alpha) << 24) | 0x00FFFFFFu;
         const int count = static_cast<int>(rows[static_cast<size_t>(row)].tiles.size());
         for (int column = 0; column < count; ++column) {
             if (IsFlightTile(row, column)) continue;
-            auto* sprite = const_cast<Sprite*>(ShownSprite(row, column));
-            if (!sprite) continue;
-            const engVector at = m_Description.position + GetCellOffset(row, column, count);
-            RenderSprite(sprite, at.x, at.y, 0.0f, 1.0f, 1.0f, &colour);
+            if (auto* sprite = const_cast<Sprite*>(ShownSprite(row, column)))
+                visit(row, sprite, m_Description.position + GetCellOffset(row, column, count));
         }
     }
+}
+
+void CReadWords::Render() {
+    CFieldMiniGame::Render();
+    const int gameAlpha = GetGameAlpha();
+    ForEachShownTile([&](int row, Sprite* sprite, const engVector& at) {
+        const int alpha = row == fadingRow ? std::min(gameAlpha, static_cast<int>(fadeAlpha)) : gameAlpha;
+        const uint32_t colour = (static_cast<uint32_t>(alpha) << 24) | 0x00FFFFFFu;
+        RenderSprite(sprite, at.x, at.y, 0.0f, 1.0f, 1.0f, &colour);
+    });
     RenderEffects();
 }
 
 void CReadWords::UpdateHoverCursor(float x, float y) {
     if (m_Description.cursor.empty()) return;
-    for (int row = 0; IsRowShown(row); ++row) {
-        const int count = static_cast<int>(rows[static_cast<size_t>(row)].tiles.size());
-        for (int column = 0; column < count; ++column) {
-            if (IsFlightTile(row, column)) continue;
-            auto* sprite = const_cast<Sprite*>(ShownSprite(row, column));
-            if (!sprite) continue;
-            const engVector at = m_Description.position + GetCellOffset(row, column, count);
-            const engVector inside{x - at.x + sprite->texX, y - at.y + sprite->texY};
-            if (!TestSpritePixelHitInRect(sprite, inside, 0.0f, 0.1f, false, 0, 0)) continue;
-            const int kind = GetLocationHost().CursorIndex(m_Description.cursor);
-            cursor = kind;
-            if (CBaseGame* main = GetGameWorldQueries().MainGame())
-                if (auto* location = dynamic_cast<CFindObject*>(main)) location->cursor = kind;
-            SetGameCursor(kind);
-        }
-    }
+    ForEachShownTile([&](int, Sprite* sprite, const engVector& at) {
+        const engVector inside{x - at.x + sprite->texX, y - at.y + sprite->texY};
+        if (!TestSpritePixelHitInRect(sprite, inside, 0.0f, 0.1f, false, 0, 0)) return;
+        const int kind = GetLocationHost().CursorIndex(m_Description.cursor);
+        cursor = kind;
+        if (auto* location = dynamic_cast<CFindObject*>(GetGameWorldQueries().MainGame())) location->cursor = kind;
+        SetGameCursor(kind);
+    });
 }
 
 // ---- the saved game record ----
 
-bool CReadWords::SetDescriptionFields(GameStateRecord& record) {
-    if (std::optional<std::string> state = SaveState()) record.m_srText3 = std::move(*state);
-    return false;
-}
+bool CReadWords::SetDescriptionFields(GameStateRecord& record) { return WriteStateIntoRecord(record); }
 
 bool CReadWords::ApplyDescriptionFields(GameStateRecord& record, bool flag) {
     if (record.m_srNameDescGlobal.empty() || !ReadDescription(record.m_srNameDescGlobal)) return false;

@@ -4,6 +4,7 @@
 // words still to rebuild are listed in the find-list box, and the game is complete when the list
 // is empty. The solved words survive a save and restore. Texts are UTF-8 throughout.
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -94,4 +95,7 @@ private:
     bool IsRowShown(int row) const { return row >= 0 && row < findCount && row < static_cast<int>(rows.size()); }
     bool IsFlightTile(int row, int column) const;
     const Sprite* ShownSprite(int row, int column) const;
+    // Each tile drawn this frame (its row below the find count, not in flight, with a sprite), with
+    // the place it is drawn at.
+    void ForEachShownTile(const std::function<void(int row, Sprite* sprite, const engVector& at)>& visit) const;
 };

@@ -255,3 +255,39 @@ TEST(LetterSwapLetters, ShortEntriesGiveTheirMissingTilesAsNoneAndNoTileSizeHits
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LetterSwapPlay, ASolveScriptCompletesAndAWrongSwapDoesNot) {
+    MiniGameHarness harness;
+    auto* game = MakeField<CReadWords>(harness, 12, LetterSwap({"cat", "ox"}, {"find_count:2"}));
+    ASSERT_NE(game, nullptr);
+    // Two tiles of "cat" that leave it unsolved: the two that are not its first letter's.
+    const std::wstring dealt = game->GetRowArrangement(0);
+    int a = -1, b = -1;
+    for (int i = 0; i < 3 && a < 0; ++i)
+        for (int j = i + 1; j < 3; ++j) {
+            std::wstring swapped = dealt;
+            std::swap(swapped[i], swapped[j]);
+            if (swapped != L"cat") {
+                a = i, b = j;
+                break;
+            }
+        }
+    ASSERT_GE(a, 0);
+    ClickTile(harness, 0, a, 3);
+    ClickTile(harness, 0, b, 3);
+    harness.frames(30);
+    EXPECT_TRUE(game->solvedWords.empty());
+    EXPECT_EQ(game->rows.size(), 2u);
+    EXPECT_FALSE(game->IsFinished());
+
+    SolveFirstRow(harness, *game);
+    ASSERT_EQ(harness.game(), game);
+    ASSERT_EQ(game->rows.size(), 1u);
+    SolveFirstRow(harness, *game);
+    for (int frames = 0; harness.game() && frames < 600; ++frames) harness.frame();
+    EXPECT_EQ(harness.game(), nullptr) << "the solved game's window stays open";
+}
+
+}  // namespace

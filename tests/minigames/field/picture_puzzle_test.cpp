@@ -300,4 +300,24 @@ TEST(SlidingPlay, OnlyATileBesideTheGapSlides) {
     }
 }
 
+TEST(SlidingPlay, TheLastSlideHomeCompletesThePuzzle) {
+    MiniGameHarness harness;
+    auto* game = MakeField<CTag>(harness, 10, Picture(16, {"effect_coeff:100"}));
+    ASSERT_NE(game, nullptr);
+    // Every tile home but the gap and tile 14, which traded cells.
+    std::vector<int> deal(16);
+    std::iota(deal.begin(), deal.end(), 0);
+    std::swap(deal[14], deal[15]);
+    LayDeal(*game, deal, 4);
+    ClickCell(harness, 0, 3, 4);  // two cells from the gap
+    harness.frame();
+    EXPECT_FALSE(game->IsFinished());
+    ClickCell(harness, 3, 3, 4);
+    harness.frame();
+    ASSERT_EQ(harness.game(), game);
+    EXPECT_TRUE(game->IsFinished());
+    for (int frames = 0; harness.game() && frames < 600; ++frames) harness.frame();
+    EXPECT_EQ(harness.game(), nullptr) << "the solved tiles' window stays open";
+}
+
 }  // namespace

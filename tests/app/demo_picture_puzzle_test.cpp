@@ -2,7 +2,8 @@
 // puzzle in the mini window, nine quilt patches dealt with none at home. A first run reads the deal
 // off the screen; a second plays the same start, swaps two patches (the two cells' pictures trade
 // places), closes the window, opens it again on the same deal, and swaps the rest home: the last
-// swap completes the puzzle and the window closes over the garden.
+// swap completes the puzzle and the window closes over the garden. A swap also survives leaving the
+// garden and a restart of the program on the same player data.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -139,6 +140,33 @@ TEST(DemoPicturePuzzle, ThePaintingOpensADealtPuzzleThatKeepsItsSwapsAcrossAVisi
         const int x = kQuiltLeft + (cell % 3) * kQuiltCell + 60, y = kQuiltTop + (cell / 3) * kQuiltCell + 70;
         EXPECT_TRUE(GardenGreen(shots[5].At(x, y))) << "the solved puzzle's window is still open at cell " << cell;
     }
+}
+
+TEST(DemoPicturePuzzle, ASwapSurvivesLeavingTheGardenAndARestartOnTheSamePlayerData) {
+    DemoPlayerData player("picture_puzzle_return");
+    // The first run swaps the patches of cells 0 and 3 (none is dealt home), closes the window,
+    // leaves through "Menu" and "MainMenu" and comes back with "Play"; it ends in the garden.
+    std::vector<std::string> events = kOpenPainting;
+    for (const std::string& event : {CellClick(320, 0), CellClick(330, 3), std::string("380:move:212,600"),
+                                     std::string("400:click:740,166"), std::string("440:click:84,724"),
+                                     std::string("480:click:512,416"), std::string("680:click:512,322"),
+                                     std::string("820:click:212,120"), std::string("940:move:212,600")})
+        events.insert(events.end(), {"--event", event});
+    const std::vector<DemoShot> first = player.Run("first", {310, 390, 960}, events);
+    ASSERT_EQ(first.size(), 3u);
+    for (const DemoShot& shot : first) ASSERT_EQ(shot.width, 1024);
+    const std::array<int, 9> dealt = DealOf(first[0]), swapped = DealOf(first[1]);
+    EXPECT_EQ(swapped[0], dealt[3]);
+    EXPECT_EQ(swapped[3], dealt[0]);
+    EXPECT_EQ(DealOf(first[2]), swapped) << "entering the garden again lost the swap";
+
+    // A new start of the program: "Play", the painting, the same patches.
+    const std::vector<DemoShot> second =
+        player.Run("second", {330}, {"--event", "70:click:512,322", "--event", "200:click:212,120", "--event",
+                                     "310:move:212,600"});
+    ASSERT_EQ(second.size(), 1u);
+    ASSERT_EQ(second[0].width, 1024);
+    EXPECT_EQ(DealOf(second[0]), swapped) << "the restarted program lost the swap";
 }
 
 }  // namespace

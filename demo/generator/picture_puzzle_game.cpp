@@ -144,7 +144,8 @@ DEMO_STEP(picture_puzzle_game) {
     res += PuzzleSprite("spt_painting", textures + "painting.png", kPaintingW, kPaintingH);
 
     std::string objectsRes, mainXml;
-    if (!demo::ReadText(garden / "Objects.res", objectsRes) || !demo::ReadText(garden / "main.xml", mainXml)) return false;
+    if (!demo::ReadText(garden / "Objects.res", objectsRes) || !demo::ReadText(garden / "main.xml", mainXml))
+        return false;
     if (!AddPaintingEntry(mainXml) || !CountOneMore(mainXml, "Games")) return false;
     const size_t gamesEnd = mainXml.find("\t\t\t</Games>");
     if (gamesEnd == std::string::npos) return false;

@@ -280,9 +280,9 @@ void CFindWords::Render() {
         if (IsFlightTag(piece.id)) continue;
         auto sprite = piece.layers.find(lit.count(piece.id) ? 0 : 1);
         if (sprite == piece.layers.end() || !sprite->second) continue;
-        RenderSprite(sprite->second.get(), static_cast<float>(cell.first * grid.cellWidth) + puzzle.field_data.position.x,
-                     static_cast<float>(cell.second * grid.cellHeight) + puzzle.field_data.position.y, 0.0f, 1.0f, 1.0f,
-                     &white);
+        const float left = static_cast<float>(cell.first * grid.cellWidth) + puzzle.field_data.position.x;
+        const float top = static_cast<float>(cell.second * grid.cellHeight) + puzzle.field_data.position.y;
+        RenderSprite(sprite->second.get(), left, top, 0.0f, 1.0f, 1.0f, &white);
     }
     if (selectionState == 1 && wordLine && selectionEnd.x != kOffGrid.x) {
         float px = 0.0f, py = 0.0f;
@@ -324,7 +324,10 @@ bool CFindWords::LoadState(const char* text) {
     for (const TMiniGameFieldSerialize& cell : state.fields) savedCells[{cell.x, cell.y}] = cell.i;
     for (size_t j = 0; j < state.findings.size(); ++j) {
         std::set<int> letters;
-        if (j < state.indicies.size()) letters.insert(state.indicies[j].indicies.begin(), state.indicies[j].indicies.end());
+        if (j < state.indicies.size()) {
+            const std::vector<int>& ids = state.indicies[j].indicies;
+            letters.insert(ids.begin(), ids.end());
+        }
         foundWords[state.findings[j]] = std::move(letters);
     }
     return true;

@@ -150,8 +150,8 @@ bool CReadWords::LoadSceneFile(TGame* record) {
 // ---- layout and hits ----
 
 engVector CReadWords::GetCellOffset(int row, int column, int tiles) const {
-    return {(m_Description.width - static_cast<float>(tiles) * cellWidth) * 0.5f + static_cast<float>(column) * cellWidth,
-            static_cast<float>(row) * cellHeight};
+    const float rowLeft = (m_Description.width - static_cast<float>(tiles) * cellWidth) * 0.5f;
+    return {rowLeft + static_cast<float>(column) * cellWidth, static_cast<float>(row) * cellHeight};
 }
 
 int CReadWords::RowAtY(float y) const {
@@ -336,7 +336,8 @@ const Sprite* CReadWords::ShownSprite(int row, int column) const {
     return lit ? tile->highlighted : tile->normal;
 }
 
-void CReadWords::ForEachShownTile(const std::function<void(int row, Sprite* sprite, const engVector& at)>& visit) const {
+void CReadWords::ForEachShownTile(
+    const std::function<void(int row, Sprite* sprite, const engVector& at)>& visit) const {
     for (int row = 0; IsRowShown(row); ++row) {
         const int count = static_cast<int>(rows[static_cast<size_t>(row)].tiles.size());
         for (int column = 0; column < count; ++column) {

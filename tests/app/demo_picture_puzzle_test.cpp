@@ -40,7 +40,8 @@ int PatchDistance(const unsigned char* p, const int rgb[3], int percent) {
 // The patch shown in a cell: the nearest of the eighteen colours (a patch at home or away), the
 // sample taken below the patch's stitch line.
 Patch PatchAt(const DemoShot& shot, int cell) {
-    const unsigned char* p = shot.At(kQuiltLeft + (cell % 3) * kQuiltCell + 60, kQuiltTop + (cell / 3) * kQuiltCell + 70);
+    const int x = kQuiltLeft + (cell % 3) * kQuiltCell + 60, y = kQuiltTop + (cell / 3) * kQuiltCell + 70;
+    const unsigned char* p = shot.At(x, y);
     Patch best;
     int bestDistance = 1 << 20;
     for (int id = 0; id < 9; ++id)

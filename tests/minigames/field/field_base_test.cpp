@@ -182,7 +182,8 @@ TEST(FieldSkipButton, IsOfferedBeforeTheLastPhaseOnly) {
         const char* pathInside;
         bool shown;
     };
-    const Case cases[] = {{1, "", true}, {2, "", true}, {2, "data/Maps/harness/Subs/inside.xml", false}, {3, "", false}};
+    const Case cases[] = {
+        {1, "", true}, {2, "", true}, {2, "data/Maps/harness/Subs/inside.xml", false}, {3, "", false}};
     for (const Case& c : cases) {
         MiniGameHarness harness;
         auto* game = MakeField<CPuzzleGame>(harness, 5, Picture(9));

@@ -22,8 +22,8 @@ using field_fixture::LetterSwap;
 
 // The centre of tile `column` of row `row` holding `tiles` tiles.
 engVector TileCentre(int row, int column, int tiles) {
-    return {kRowsLeft + (kRowsWidth - static_cast<float>(tiles) * kTile) / 2 + (static_cast<float>(column) + 0.5f) * kTile,
-            kRowsTop + (static_cast<float>(row) + 0.5f) * kTile};
+    const float rowLeft = kRowsLeft + (kRowsWidth - static_cast<float>(tiles) * kTile) / 2;
+    return {rowLeft + (static_cast<float>(column) + 0.5f) * kTile, kRowsTop + (static_cast<float>(row) + 0.5f) * kTile};
 }
 
 void ClickTile(MiniGameHarness& harness, int row, int column, int tiles) {

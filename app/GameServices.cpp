@@ -48,6 +48,7 @@
 #include "flow/SceneManager.h"
 #include "flow/ScreenHandlerHooks.h"
 #include "game/HintTarget.h"
+#include "game/minigames/FieldMiniGame.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiManager.h"
 #include "gui/ParticleControllerStatusCheck.h"
@@ -157,6 +158,8 @@ void GameServices::Install() {
     // Games: type 0 of the game factory is the playable location, then the mini-game framework's
     // bases and every set of mini-games.
     RegisterGameClassSets();
+    // The developer's F4 solves the objects of a field mini-game shown inside the location.
+    CFieldMiniGame::SetDeveloperSolveSwitch(&g_bDebugSkipGame);
     // The animated (1), match-3 (2) and movie (3) kinds, and the games' hint particles.
     RegisterAnimWorldObjectKind();
     RegisterMatch3WorldObjectKind();

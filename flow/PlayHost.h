@@ -389,6 +389,10 @@ public:
     virtual int InventoryElementIndex(const std::string& item) { return -1; }
     virtual int InventoryElementCount() { return 0; }
     virtual void QueueInventoryElement(const std::string& item) {}
+    // A field mini-game's frame in the mini window: when the inventory panel exists and an element
+    // is taken (the taken-object name is set), the panel's return request is raised so that the
+    // element flies back to its slot; the taken-object name is emptied in any case.
+    virtual void ReturnTakenInventoryItem() {}
     // The first visible element index and the number of visible elements; a scroll by n elements.
     virtual void InventoryVisibleRange(int* first, int* visible) {}
     virtual void ScrollInventory(int steps) {}

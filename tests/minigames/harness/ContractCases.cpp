@@ -263,11 +263,12 @@ void CheckModalDialog(int type, const MiniGameFixture& fixture, Failures& out) {
     if (fixture.clicks.empty()) return;
     const MiniGameTexts closed = harness.save();
     const size_t soundsClosed = harness.sounds().size(), eventsClosed = harness.gameEvents().size();
-    harness.click(fixture.clicks.front().x, fixture.clicks.front().y);
+    // The fixture's clicks, all of them: a game may need a pick before a move.
+    for (const engVector& at : fixture.clicks) harness.click(at.x, at.y);
     harness.frames(2);
     if (harness.save() == closed && harness.sounds().size() == soundsClosed &&
         harness.gameEvents().size() == eventsClosed)
-        out.Add("after the modal dialog closed the fixture's click changed nothing");
+        out.Add("after the modal dialog closed the fixture's clicks changed nothing");
 }
 
 void CheckSkip(int type, const MiniGameFixture& fixture, Failures& out) {

@@ -20,7 +20,7 @@ enum class ContractCase {
     // Garbage in each saved text: the set-up fails cleanly or the game plays on, not complete, and
     // its next save parses.
     GarbageTexts,
-    // Under the modal dialog clicks and drags change nothing; after its close a click does.
+    // Under the modal dialog clicks and drags change nothing; after its close the fixture's clicks do.
     ModalDialog,
     // The skip ends within the frame cap, once: "finish_mini" once and no game event 18 for the
     // first family, finished for the second (mini-window games only).

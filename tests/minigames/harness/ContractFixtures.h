@@ -13,6 +13,12 @@ const ContractFixtureTable& ContractFixtures();
 // The fixture of a type; null when it has none.
 const MiniGameFixture* FindContractFixture(int type);
 
+// The mini window the fixtures open their games in: its back "spt_window" (480 x 480) at (262, 134)
+// and where its close and skip buttons stand.
+TSubGameBlock HarnessMiniWindow();
+
 // ---- the sets ----
 // The location (type 0) and the mini-game framework's own types (18, 300, 536).
 void AddFrameworkFixtures(ContractFixtureTable& table);
+// The field games: picture and sliding-tile puzzles, word search, letter swap (5, 10, 11, 12).
+void AddFieldGameFixtures(ContractFixtureTable& table);

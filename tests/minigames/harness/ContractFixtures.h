@@ -16,3 +16,5 @@ const MiniGameFixture* FindContractFixture(int type);
 // ---- the sets ----
 // The location (type 0) and the mini-game framework's own types (18, 300, 536).
 void AddFrameworkFixtures(ContractFixtureTable& table);
+// The scene editor (555).
+void AddEditorFixtures(ContractFixtureTable& table);

@@ -32,6 +32,17 @@ void ShowAndEnable(CBaseGui* control, bool on) {
     control->SetVisible(on);
 }
 
+// The object under the point among every game's objects, the game registered last (drawn on top)
+// first.
+CWorldObject* ObjectUnderPoint(const engVector& point) {
+    CWorldObjectRegistry& registry = GetWorldObjectRegistry();
+    const auto& entries = registry.Entries();
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry)
+        if (CWorldObject* object = registry.GetObjectAtPoint(point.x, point.y, entry->second->game, false))
+            return object;
+    return nullptr;
+}
+
 LocationEditOverlay* OverlayOf(uintptr_t data) { return reinterpret_cast<LocationEditOverlay*>(data); }
 
 std::string ChildText(CBaseGui* dialog, const char* name) {
@@ -99,7 +110,7 @@ void LocationEditOverlay::SetListDragFlag(CBaseGui* control, bool on) {
 void LocationEditOverlay::Update() {
     engVector mouse;
     GetLocationHost().PointerPosition(&mouse.x, &mouse.y);
-    CWorldObject* object = GetWorldObjectRegistry().GetObjectAtPoint(mouse.x, mouse.y, nullptr, false);
+    CWorldObject* object = ObjectUnderPoint(mouse);
     auto* line = dynamic_cast<CText*>(information);
     if (!line) return;
     if (!object) {

@@ -16,6 +16,7 @@ constexpr uint32_t kCtlBoxColour = 0xF0303840, kCtlFieldColour = 0xFF101418, kCt
 constexpr uint32_t kCtlHoverColour = 0xFF506070, kCtlFocusColour = 0xFFF0C040, kCtlSelectedColour = 0xFF305080;
 constexpr int kCtlBackspace = 8;
 constexpr float kCtlPad = 3;
+constexpr float kCtlTextHeight = 17;
 
 void AppendCodePoint(std::string& text, int code) {
     std::wstring one(1, static_cast<wchar_t>(code));
@@ -64,10 +65,15 @@ void FrameEditorRect(float x1, float y1, float x2, float y2, uint32_t colour) {
 void DrawEditorText(const std::string& text, float x, float y, uint32_t colour) {
     BitmapFont* font = EditorFont();
     if (!font || text.empty()) return;
-    const uint32_t before = font->GetDrawColor();
+    // Whatever the font's own size, a line fills one row of the panel.
+    const uint32_t colourBefore = font->GetDrawColor();
+    const engVector scaleBefore = font->GetScale();
+    const float scale = font->lineHeight > 0 ? kCtlTextHeight / font->lineHeight : 1.0f;
     font->SetDrawColor(colour);
+    font->SetScale(scale, scale);
     font->RenderText(ToWide(text), x, y);
-    font->SetDrawColor(before);
+    font->SetScale(scaleBefore.x, scaleBefore.y);
+    font->SetDrawColor(colourBefore);
 }
 
 // ---- input ----

@@ -89,6 +89,7 @@ std::vector<std::string> GameFolderPictures() {
 EditorMenu::EditorMenu(EditorPanel& owner, const engVector& at)
     : EditorDialog(owner, 102, "Editor", MenuCorner(at).x, MenuCorner(at).y, kDlgMenuWidth,
                    kDlgMenuRow * static_cast<float>(std::size(kDlgMenuItems)) + 24) {
+    CloseOnPressOutside();
     float y = 24;
     for (const MenuItem& item : kDlgMenuItems) {
         AddButton(item.command, 4, y, kDlgMenuWidth - 8, item.caption);

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kPanelEscape = 27;
+constexpr int kPanelLeftButton = 1;
 constexpr uint32_t kPanelDialogColour = 0xF0283038, kPanelTitleColour = 0xFF405868, kDialogEdge = 0xFF8090A0;
 constexpr uint32_t kPanelMessageColour = 0xFFFFD060;
 constexpr float kPanelTitleHeight = 20, kPanelMessageHeight = 20;
@@ -24,25 +24,42 @@ EditorPanelInput& SharedPanelInput() {
 EditorDialog::EditorDialog(EditorPanel& owner, int templateId, const std::string& title, float x, float y, float w,
                            float h)
     : templateNumber(templateId), gui(&SharedPanelInput()), panel(owner), title_(title), x1_(x), y1_(y),
-      x2_(x + w), y2_(y + h) {}
+      x2_(x + w), y2_(y + h) {
+    gui.AddControl(new EditorButton(kCloseBox, x2_ - 20, y1_, 20, "x"));
+}
+
+void EditorDialog::CloseOnPressOutside() {
+    closesOnPressOutside_ = true;
+    gui.RemoveControl(kCloseBox);
+}
 
 EditorDialog::~EditorDialog() = default;
 
 void EditorDialog::Update(float dt) {
-    if (GetLocationHost().KeyWentDown(kPanelEscape)) {
+    LocationHost& host = GetLocationHost();
+    engVector mouse;
+    host.PointerPosition(&mouse.x, &mouse.y);
+    if (closesOnPressOutside_ && host.KeyWentDown(kPanelLeftButton) && !Contains(mouse.x, mouse.y)) {
         OnClose();
         return;
     }
-    if (const int id = gui.Update(dt); id > 0) OnAction(id);
+    if (const int id = gui.Update(dt); id == kCloseBox) OnClose();
+    else if (id > 0) OnAction(id);
+    // A character typed without a key of its own ('.', '/', ...) reaches the field in focus here:
+    // the container hands over only characters that come with a key.
+    EditorPanelInput& input = SharedPanelInput();
+    if (input.GetKey() == 0)
+        if (const int character = input.GetChar(); character != 0)
+            if (GuiControl* focused = gui.FindControl(gui.GetFocusedId())) focused->OnKey(0, character);
 }
 
-void EditorDialog::Render() {
+void EditorDialog::Render(bool top) {
     FillEditorRect(x1_, y1_, x2_, y2_ + kPanelMessageHeight, kPanelDialogColour);
     FillEditorRect(x1_, y1_, x2_, y1_ + kPanelTitleHeight, kPanelTitleColour);
     FrameEditorRect(x1_, y1_, x2_, y2_ + kPanelMessageHeight, kDialogEdge);
     DrawEditorText(title_, x1_ + 4, y1_ + 1);
     gui.Render();
-    DrawEditorText(EditorMessageLine(), x1_ + 4, y2_ + 1, kPanelMessageColour);
+    if (top) DrawEditorText(EditorMessageLine(), x1_ + 4, y2_ + 1, kPanelMessageColour);
 }
 
 std::string EditorDialog::Text(int id) const {
@@ -148,5 +165,5 @@ void EditorPanel::PopEnded() {
 }
 
 void EditorPanel::Render() {
-    for (const auto& dialog : stack_) dialog->Render();
+    for (const auto& dialog : stack_) dialog->Render(dialog.get() == Top());
 }

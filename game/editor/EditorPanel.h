@@ -20,8 +20,8 @@ class EditorDialog {
 public:
     // A combo box's own text (the name typed or chosen) is the field of its number plus this.
     static constexpr int kComboText = 10000;
-    // The question's answers.
-    static constexpr int kYes = 6, kNo = 7;
+    // The question's answers and the close box of the title bar.
+    static constexpr int kYes = 6, kNo = 7, kCloseBox = 2;
 
     EditorDialog(EditorPanel& owner, int templateId, const std::string& title, float x, float y, float w, float h);
     virtual ~EditorDialog();
@@ -33,11 +33,13 @@ public:
     virtual void OnAction(int id) {}
     // The dialog this one opened has ended.
     virtual void OnChildEnded() {}
-    // The window is closed (Escape): ends the dialog unless the dialog says otherwise.
+    // The window is closed (its close box; the menu, a press outside it): ends the dialog unless
+    // the dialog says otherwise.
     virtual void OnClose() { End(0); }
 
     void Update(float dt);
-    void Render();
+    // The top dialog also shows the message line under its fields.
+    void Render(bool top);
 
     // ---- fields by control number ----
     // A text field's or a text's text; a list's selected item.
@@ -64,6 +66,8 @@ protected:
     void AddButton(int id, float x, float y, float w, const std::string& caption);
     EditorList* AddList(int id, float x, float y, float w, int rows);
     void ShowControl(int id, bool shown);
+    // A press outside closes the dialog (the menu), in place of a close box.
+    void CloseOnPressOutside();
 
 private:
     GuiControl* Find(int id) const { return gui.FindControl(id); }
@@ -71,6 +75,7 @@ private:
     float x1_, y1_, x2_, y2_;
     bool ended_ = false;
     int result_ = 0;
+    bool closesOnPressOutside_ = false;
 };
 
 class EditorPanel {

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kLeft = 1, kRight = 2, kShift = 16, kPageUp = 33, kPageDown = 34;
 constexpr int kArrowLeft = 37, kArrowUp = 38, kArrowRight = 39, kArrowDown = 40, kDelete = 46, kKeyN = 78;
-constexpr int kKeyS = 83, kEscape = 27;
+constexpr int kKeyS = 83;
 
 using EditorFrameTest = EditorFixture;
 
@@ -173,13 +173,13 @@ TEST_F(EditorFrameTest, AnObjectThatGoesAwayLeavesNoSelectionNorCreatedEntry) {
     EXPECT_EQ(CEditor::Current(), nullptr);
 }
 
-TEST_F(EditorFrameTest, ARightClickOpensTheMenuWhichHoldsTheFrameAndRunsItsCommandAtThePoint) {
+TEST_F(EditorFrameTest, ARightClickOpensTheMenuWhichHoldsTheFrameRunsItsCommandAtThePointAndClosesOnAPressOutside) {
     FrameHolding({kRight}, {300, 200});
     harness.frame();  // released
     ASSERT_TRUE(editor->panel->IsOpen());
     EXPECT_EQ(editor->panel->Top()->templateNumber, 102);
-    // While the menu is open a click on the crate picks nothing.
-    harness.click(kCrateInside.x, kCrateInside.y);
+    // While the menu is open the frame step waits: keys move nothing.
+    harness.key(kKeyS);
     EXPECT_EQ(CEditor::SelectedObject(), nullptr);
     ASSERT_TRUE(editor->panel->IsOpen());
     // The menu stands at the pointer; "New object" is its seventh item.
@@ -188,13 +188,19 @@ TEST_F(EditorFrameTest, ARightClickOpensTheMenuWhichHoldsTheFrameAndRunsItsComma
     EXPECT_FALSE(editor->panel->IsOpen());
     ASSERT_EQ(editor->createdObjects.size(), 1u);
     EXPECT_EQ(At(editor->createdObjects[0]), (engVector{300, 200}));
-    // Escape closes the menu without a command.
+    // A press outside the menu closes it without a command, and picks nothing.
     FrameHolding({kRight}, {300, 200});
     harness.frame();
     ASSERT_TRUE(editor->panel->IsOpen());
-    harness.key(kEscape);
+    harness.click(kCrateInside.x, kCrateInside.y);
     EXPECT_FALSE(editor->panel->IsOpen());
+    EXPECT_EQ(CEditor::SelectedObject(), nullptr);
     EXPECT_EQ(editor->createdObjects.size(), 1u);
+    // A dialog closes with the close box of its title bar: the chooser at (362, 180), 300 wide.
+    editor->RunCommand(CEditor::kChooseObject, {});
+    ASSERT_TRUE(editor->panel->IsOpen());
+    harness.click(652, 190);
+    EXPECT_FALSE(editor->panel->IsOpen());
 }
 
 }  // namespace

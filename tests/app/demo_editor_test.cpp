@@ -2,7 +2,8 @@
 // of type 555), headless: a right click opens the editor's panel, a press outside closes it and a second
 // right click opens it again; "New object" puts an object with the placeholder picture where the
 // panel was opened, a click picks it and draws the red selection frame; the export lands in the
-// player data folder; a texture path typed to leave the game folder is refused.
+// player data folder; a texture path typed to leave the game folder is refused; the sprite and
+// texture dialogs open a second time and the object chooser opens and closes.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -59,7 +60,15 @@ std::vector<std::string> EditorEvents(const std::string& gameFolder) {
     }
     events.insert(events.end(), {"--event", "410:click:600,492",    // OK: refused
                                  "--event", "430:click:700,492",    // the texture dialog's "Cancel"
-                                 "--event", "440:click:700,442"});  // the sprite dialog's "Cancel"
+                                 "--event", "440:click:700,442",    // the sprite dialog's "Cancel"
+                                 "--event", "450:rclick:600,300",   // the two dialogs once more
+                                 "--event", "460:click:630,334",
+                                 "--event", "470:click:620,188",
+                                 "--event", "490:click:700,492",
+                                 "--event", "500:click:700,442",
+                                 "--event", "520:rclick:600,300",
+                                 "--event", "530:click:630,488",    // "Choose object", the last item
+                                 "--event", "550:click:652,190"});  // its close box
     return events;
 }
 
@@ -79,11 +88,12 @@ TEST(DemoEditor, TheRightClickPanelMakesAPlaceholderObjectAtThePointAndTheExport
     ASSERT_FALSE(game.empty());
     DemoPlayerData player("editor");
     const std::vector<DemoShot> shots =
-        player.Run("editor", {225, 240, 260, 280, 310, 330, 420, 450}, EditorEvents(game));
-    ASSERT_EQ(shots.size(), 8u);
+        player.Run("editor", {225, 240, 260, 280, 310, 330, 420, 450, 480, 510, 540, 560}, EditorEvents(game));
+    ASSERT_EQ(shots.size(), 12u);
     for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
     const DemoShot &before = shots[0], &menu = shots[1], &closed = shots[2], &again = shots[3];
     const DemoShot &made = shots[4], &picked = shots[5], &refused = shots[6], &end = shots[7];
+    const DemoShot &textureAgain = shots[8], &closedAgain = shots[9], &chooser = shots[10], &last = shots[11];
 
     // The panel's title bar (420, 205) and its first item's dark field (440, 238), then gone.
     for (const DemoShot* open : {&menu, &again}) {
@@ -115,6 +125,12 @@ TEST(DemoEditor, TheRightClickPanelMakesAPlaceholderObjectAtThePointAndTheExport
     // The new-texture dialog (262, 180)-(762, 530) was open over the garden while the path was refused.
     EXPECT_TRUE(EditorNear(refused.At(300, 190), 0x40, 0x58, 0x68)) << "the new-texture dialog's title bar";
     EXPECT_FALSE(EditorNear(end.At(300, 190), 0x40, 0x58, 0x68)) << "both dialogs closed";
+    EXPECT_TRUE(EditorNear(textureAgain.At(300, 190), 0x40, 0x58, 0x68)) << "the new-texture dialog again";
+    EXPECT_FALSE(EditorNear(closedAgain.At(300, 190), 0x40, 0x58, 0x68)) << "and closed again";
+    // The object chooser (362, 180)-(662, 480): its title bar, then closed by its "x".
+    EXPECT_TRUE(EditorNear(chooser.At(400, 185), 0x40, 0x58, 0x68)) << "the object chooser";
+    EXPECT_FALSE(EditorNear(last.At(400, 185), 0x40, 0x58, 0x68)) << "the chooser closed";
+    EXPECT_TRUE(EditorNear(last.At(304, 204), 0xE0, 0x30, 0xC0)) << "the new object stays";
 
     // The export is in the player data folder, its script empty; nothing was written into the game.
     const fs::path exported = fs::path(player.ProfileFolder()).parent_path().parent_path() / "ExportEditor";

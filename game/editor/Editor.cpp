@@ -89,10 +89,15 @@ void CEditor::ForgetObject(CWorldObject* object) {
     if (CEditor* editor = Current()) std::erase(editor->createdObjects, object);
 }
 
-CEditor::CEditor() : panel(std::make_unique<EditorPanel>(*this)) { Current() = this; }
+CEditor::CEditor() : panel(std::make_unique<EditorPanel>(*this)) {
+    if (!Current()) Current() = this;
+}
 
 CEditor::~CEditor() {
     panel.reset();
+    // The process-wide state belongs to the editor in use; another one made and dropped meanwhile
+    // (the factory's trial of a type) leaves it alone.
+    if (Current() != this) return;
     EditorSpriteTable::Destroy();
     EditorTextureTable::Destroy();
     // Objects made here that outlive the editor stop showing the placeholder before it goes.
@@ -101,7 +106,7 @@ CEditor::~CEditor() {
             for (TStateRuntime& state : runtime->states)
                 if (state.sprite == PlaceholderSprite()) state.sprite = nullptr;
     ReleasePlaceholder();
-    if (Current() == this) Current() = nullptr;
+    Current() = nullptr;
     SelectedObject() = nullptr;
     createdObjects.clear();
 }
@@ -114,6 +119,7 @@ void CEditor::ReleasePlaceholder() {
 }
 
 bool CEditor::Init() {
+    Current() = this;  // the editor in use is the one set up last
     CFindObject::Init();
     ShowSystemCursor();
     CWorldObjectRegistry& registry = GetWorldObjectRegistry();

@@ -7,6 +7,8 @@
 
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/gfx/Sprite.h"
+#include "flow/GameFactory.h"
+#include "game/editor/EditorTables.h"
 #include "gui/BaseGui.h"
 
 namespace {
@@ -201,6 +203,25 @@ TEST_F(EditorFrameTest, ARightClickOpensTheMenuWhichHoldsTheFrameRunsItsCommandA
     ASSERT_TRUE(editor->panel->IsOpen());
     harness.click(652, 190);
     EXPECT_FALSE(editor->panel->IsOpen());
+}
+
+}  // namespace
+
+namespace {
+
+// The factory makes and drops games of a type (its trial of a number): an editor made that way
+// beside the running one leaves the running one's tables, placeholder and selection alone.
+TEST_F(EditorFrameTest, AnEditorMadeAndDroppedBesideTheRunningOneLeavesItsStateAlone) {
+    ASSERT_TRUE(EditorTextureTable::Get().Add("tex_a", "a.png", nullptr));
+    Sprite* placeholder = CEditor::PlaceholderSprite();
+    ASSERT_NE(placeholder, nullptr);
+    harness.click(kCrateInside.x, kCrateInside.y);
+    ASSERT_NE(CEditor::SelectedObject(), nullptr);
+    { std::unique_ptr<CBaseGame> trial(CreateGameByType(555)); }
+    EXPECT_EQ(CEditor::Current(), editor);
+    EXPECT_EQ(CEditor::PlaceholderSprite(), placeholder);
+    EXPECT_NE(EditorTextureTable::Get().Find("tex_a"), nullptr);
+    EXPECT_EQ(CEditor::SelectedObject(), Object("crate"));
 }
 
 }  // namespace

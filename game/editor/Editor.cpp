@@ -28,7 +28,8 @@
 namespace {
 
 constexpr int kEditorLeftButton = 1, kEditorRightButton = 2;
-constexpr int kEditorShift = 16, kEditorPageUp = 33, kEditorPageDown = 34, kEditorLeft = 37, kEditorUp = 38, kEditorRight = 39, kEditorDown = 40;
+constexpr int kEditorShift = 16, kEditorPageUp = 33, kEditorPageDown = 34;
+constexpr int kEditorLeft = 37, kEditorUp = 38, kEditorRight = 39, kEditorDown = 40;
 constexpr int kEditorDelete = 46, kEditorKeyN = 78, kEditorKeyS = 83;
 constexpr int kEditorInterfaceLayer = 2;
 

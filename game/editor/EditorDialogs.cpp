@@ -56,7 +56,8 @@ float NumberOf(const std::string& text) { return static_cast<float>(std::atof(te
 
 engVector MenuCorner(const engVector& at) {
     const float height = kDlgMenuRow * static_cast<float>(std::size(kDlgMenuItems)) + 24;
-    return {std::clamp(at.x, 0.0f, kDlgScreenWidth - kDlgMenuWidth), std::clamp(at.y, 0.0f, kDlgScreenHeight - height - 20)};
+    return {std::clamp(at.x, 0.0f, kDlgScreenWidth - kDlgMenuWidth),
+            std::clamp(at.y, 0.0f, kDlgScreenHeight - height - 20)};
 }
 
 bool IsPictureFile(const std::filesystem::path& path) {
@@ -168,8 +169,12 @@ void SpriteDialogBase::AddSpriteFields(bool nameIsList) {
         int id;
         const char* label;
         float x, y;
-    } numbers[] = {{kDlgRectX, "x", 8, top},          {kDlgRectY, "y", 168, top},       {kDlgWidth, "width", 8, top + 26},
-                   {kDlgHeight, "height", 168, top + 26}, {kDlgHotX, "hot x", 8, top + 52}, {kDlgHotY, "hot y", 168, top + 52}};
+    } numbers[] = {{kDlgRectX, "x", 8, top},
+                   {kDlgRectY, "y", 168, top},
+                   {kDlgWidth, "width", 8, top + 26},
+                   {kDlgHeight, "height", 168, top + 26},
+                   {kDlgHotX, "hot x", 8, top + 52},
+                   {kDlgHotY, "hot y", 168, top + 52}};
     for (const auto& number : numbers) {
         AddText(kDlgLabel, number.x, number.y, 60, number.label);
         AddField(number.id, number.x + 62, number.y, 80, "");
@@ -255,7 +260,8 @@ void NewSpriteDialog::Create() {
     }
     EditorTexture* texture = EditorTextureTable::Get().Find(textureName);
     auto sprite = std::make_unique<Sprite>(texture ? texture->texture : nullptr, NumberOf(Text(kDlgRectX)),
-                                           NumberOf(Text(kDlgRectY)), NumberOf(Text(kDlgWidth)), NumberOf(Text(kDlgHeight)));
+                                           NumberOf(Text(kDlgRectY)), NumberOf(Text(kDlgWidth)),
+                                           NumberOf(Text(kDlgHeight)));
     sprite->SetHotSpot(NumberOf(Text(kDlgHotX)), NumberOf(Text(kDlgHotY)));
     sprites.Add(name, textureName, std::move(sprite));
     End(kDlgCreate);

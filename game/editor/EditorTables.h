@@ -74,7 +74,8 @@ std::string& EditorMessageLine();
 // The messages of the tables and their panels (UTF-8).
 namespace editor_text {
 inline constexpr const char* kTextureNameExists = "Такое имя текстуры уже существует!";
-inline constexpr const char* kTexturePathLoaded = "Текстура по такому пути уже загружена!";
+inline constexpr const char* kTexturePathLoaded =
+    "Текстура по такому пути уже загружена!";
 inline constexpr const char* kEnterName = "Введите имя!";
 inline constexpr const char* kTextureNotLoaded = "Не удалось загузить текстуру!";
 inline constexpr const char* kEnterSpriteName = "Введите имя спрайта!";

@@ -57,15 +57,17 @@ void LocationEditOverlay::Attach() {
     if (!rightMenu) return;
     SetEditingMode(false);
     information = TopControl("intersect_obj");
-    TopControl("list_comp");
     saveDialog = TopControl("save_scene_dialog");
     const auto self = reinterpret_cast<uintptr_t>(this);
     CEventManager& hub = GetEventManager();
     const auto dialog = reinterpret_cast<EventSender>(saveDialog);
     if (saveDialog) {
-        hub.AddListener(kOverlayGuiEvents, kOverlayClosedWithResult, dialog, self, [](EventSender sender, uintptr_t data) {
-            OverlayOf(data)->OnSaveSceneConfirmed(reinterpret_cast<CBaseGui*>(sender));
-        }, true);
+        hub.AddListener(
+            kOverlayGuiEvents, kOverlayClosedWithResult, dialog, self,
+            [](EventSender sender, uintptr_t data) {
+                OverlayOf(data)->OnSaveSceneConfirmed(reinterpret_cast<CBaseGui*>(sender));
+            },
+            true);
         hub.AddListener(kOverlayGuiEvents, kOverlayClosedWithout, dialog, self,
                         [](EventSender, uintptr_t data) { OverlayOf(data)->OnSaveSceneCancelled(); }, true);
     }

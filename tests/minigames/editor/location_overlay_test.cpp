@@ -48,8 +48,9 @@ protected:
                            "<pos x=\"300\" y=\"300\"/><size x=\"300\" y=\"120\"/><visible>0</visible>"
                            "<ext_path>Data/Gui/Overlay/save.xml</ext_path>");
         if (withRightMenu)
-            controls += OverlayControl("BackGround", "right_menu", "<pos x=\"900\" y=\"120\"/><size x=\"110\" y=\"160\"/>"
-                                                                  "<sprites><spt>spt_menu</spt></sprites>");
+            controls += OverlayControl("BackGround", "right_menu",
+                                       "<pos x=\"900\" y=\"120\"/><size x=\"110\" y=\"160\"/>"
+                                       "<sprites><spt>spt_menu</spt></sprites>");
         std::ofstream(folder / "main.xml") << OverlayLayout(controls);
         ClearGuiObjectCache();
         ASSERT_TRUE(GetGuiManager().LoadInterfaceFile(2, "Data/Gui/Overlay/main.xml"));

@@ -10,6 +10,7 @@
 #include "app/ShellSteps.h"
 #include "engine/system/Engine.h"
 #include "game/TutorialManager.h"
+#include "game/editor/LocationEditOverlay.h"
 #include "scenes/HidingObjectsScene.h"
 #include "scenes/LocationSceneHost.h"
 
@@ -57,6 +58,17 @@ public:
     // The tutorial: the splash buttons are wired when the scene is made, its hints let go with it.
     void WireTutorialButtons() override { GetTutorialManager().WireSplashButtons(); }
     void ReleaseTutorial() override { GetTutorialManager().Release(); }
+
+    // The editing overlay: a fresh one with each location scene.
+    void InitEditorOverlay() override {
+        overlay_ = LocationEditOverlay();
+        overlay_.Attach();
+    }
+    void UpdateEditorOverlay(float) override { overlay_.Update(); }
+    void ReleaseEditorOverlay() override { overlay_.Release(); }
+
+private:
+    LocationEditOverlay overlay_;
 };
 
 }  // namespace

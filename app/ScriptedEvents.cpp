@@ -51,7 +51,7 @@ void ScriptedWindowPoint(const ScriptedEvent& event, int* x, int* y) {
 void PushScriptedButton(const ScriptedEvent& event, bool down) {
     SDL_Event e{};
     e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    e.button.button = SDL_BUTTON_LEFT;
+    e.button.button = event.kind == ScriptedEvent::kRightClick ? SDL_BUTTON_RIGHT : SDL_BUTTON_LEFT;
     e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
     e.button.clicks = 1;
     ScriptedWindowPoint(event, &e.button.x, &e.button.y);
@@ -123,12 +123,14 @@ bool ParseScriptedEvent(const std::string& text, ScriptedEvent* event) {
         parsed.kind = ScriptedEvent::kText;
         parsed.text = value;
         parsed.key = ScriptedKeyOfCharacter(value);
-    } else if (kind == "move" || kind == "click") {
+    } else if (kind == "move" || kind == "click" || kind == "rclick") {
         const size_t comma = value.find(',');
         if (comma == std::string::npos || !ParseScriptedNumber(value.substr(0, comma), &parsed.x) ||
             !ParseScriptedNumber(value.substr(comma + 1), &parsed.y))
             return false;
-        parsed.kind = kind == "move" ? ScriptedEvent::kMove : ScriptedEvent::kClick;
+        parsed.kind = kind == "move"    ? ScriptedEvent::kMove
+                      : kind == "click" ? ScriptedEvent::kClick
+                                        : ScriptedEvent::kRightClick;
     } else {
         return false;
     }
@@ -141,7 +143,7 @@ void QueueScriptedEvents(const std::vector<ScriptedEvent>& events, uint32_t fram
         if (event.frame == frame) {
             if (event.kind == ScriptedEvent::kMove) {
                 PushScriptedMove(event);
-            } else if (event.kind == ScriptedEvent::kClick) {
+            } else if (event.kind == ScriptedEvent::kClick || event.kind == ScriptedEvent::kRightClick) {
                 PushScriptedMove(event);
                 PushScriptedButton(event, true);
             } else if (event.kind == ScriptedEvent::kText) {
@@ -150,7 +152,8 @@ void QueueScriptedEvents(const std::vector<ScriptedEvent>& events, uint32_t fram
                 PushScriptedKey(event, true);
             }
         } else if (event.frame + 1 == frame) {
-            if (event.kind == ScriptedEvent::kClick) PushScriptedButton(event, false);
+            if (event.kind == ScriptedEvent::kClick || event.kind == ScriptedEvent::kRightClick)
+                PushScriptedButton(event, false);
             if (event.kind == ScriptedEvent::kKey || event.kind == ScriptedEvent::kText) PushScriptedKey(event, false);
         }
     }

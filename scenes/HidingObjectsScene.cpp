@@ -283,6 +283,7 @@ void CHidingObjectsScene::Release() {
     }
     CBaseGameInitializatorScene::Release();
     host.ReleaseEditorOverlay();
+    ReleaseSubLocationResources();
     if (IAnimationService* animations = GetMediaServices().animations)
         animations->ReleaseAnimation(loadingAnim_, true);
     loadingAnim_ = -1;

@@ -344,6 +344,12 @@ CWorldObject* CreateObject(const std::string& name, int kind, GameEntry* entry, 
     return object.get();
 }
 
+void PlaceObjectInGame(CWorldObject* object, CBaseGame* game, int layer) {
+    if (!object) return;
+    SetNodeName(object);
+    PlaceInGame(object, game, layer);
+}
+
 CWorldObject* CreateObjectAt(const std::string& name, const engVector& position, CBaseGame* game) {
     if (name.empty()) return nullptr;
     CWorldObjectRegistry& registry = GetWorldObjectRegistry();

@@ -114,3 +114,5 @@ bool DescriptionTypeIs(const THidingObjectDesc* desc, const std::string& type);
 CWorldObject* CreateObject(const std::string& name, int kind, GameEntry* entry, int layer, bool movieLoop);
 // A sprite object (kind 0) at the position in the game's entry (the first entry for a null game).
 CWorldObject* CreateObjectAt(const std::string& name, const engVector& position, CBaseGame* game);
+// An object made outside the loaders joins its game's drawing at the layer, as loaded ones do.
+void PlaceObjectInGame(CWorldObject* object, CBaseGame* game, int layer);

@@ -10,6 +10,7 @@
 #include "flow/PlayHost.h"
 #include "game/BaseGame.h"
 #include "game/FindObject.h"
+#include "game/editor/Editor.h"
 #include "game/GameWorldQueries.h"
 #include "gui/GuiHost.h"
 #include "player/ProfileQueries.h"
@@ -196,6 +197,7 @@ void WorldObjectLinks::ClearLocationReferences(CWorldObject* object) {
     for (CWorldObject** held : {&CFindObject::HoveredObject(), &CFindObject::PreviousHoveredObject(),
                                 &GameWorldQueries::HeldObjectValue()})
         if (*held == object) *held = nullptr;
+    CEditor::ForgetObject(object);
 }
 
 // ---- above play ----

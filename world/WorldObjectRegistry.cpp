@@ -262,6 +262,13 @@ void CWorldObjectRegistry::KillObject(CWorldObject* object) {
     }
 }
 
+void CWorldObjectRegistry::DetachObjectFromInactiveGames(CWorldObject* object, CBaseGame* running) {
+    if (!object) return;
+    WorldObjectRef keep(object);  // the last list may hold it
+    for (const auto& [number, entry] : entries)
+        if (entry->game != running) entry->objects.remove(object);
+}
+
 void CWorldObjectRegistry::QueueObjectDeletion(CWorldObject* object) {
     if (object) deleteList.push_back_unique(WorldObjectRef(object));
 }

@@ -100,6 +100,8 @@ public:
     // Puts the object on the found list once, leaving it where it is (a match-3 board uncovers it).
     void AddToFoundList(CWorldObject* object);
     void KillObject(CWorldObject* object);
+    // Takes the object out of the lists of every game but the running one.
+    void DetachObjectFromInactiveGames(CWorldObject* object, CBaseGame* running);
     void QueueObjectDeletion(CWorldObject* object);
     // Objects whose description name the saved location lists as killed go on the kill list.
     void QueueKilledObjects(const std::vector<std::vector<std::string>>& savedSets);

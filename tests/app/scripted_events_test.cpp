@@ -25,6 +25,9 @@ TEST(ScriptedEvents, TextsAreParsedOrRefused) {
     EXPECT_FLOAT_EQ(e.y, 720.5f);
     ASSERT_TRUE(ParseScriptedEvent("1:click:0,-3", &e));
     EXPECT_EQ(e.kind, ScriptedEvent::kClick);
+    ASSERT_TRUE(ParseScriptedEvent("2:rclick:300,200", &e));
+    EXPECT_EQ(e.kind, ScriptedEvent::kRightClick);
+    EXPECT_FLOAT_EQ(e.y, 200);
     ASSERT_TRUE(ParseScriptedEvent("7:key:27", &e));
     EXPECT_EQ(e.kind, ScriptedEvent::kKey);
     EXPECT_EQ(e.key, 27);
@@ -36,7 +39,7 @@ TEST(ScriptedEvents, TextsAreParsedOrRefused) {
     EXPECT_EQ(e.key, 0) << "no key of its own";
     for (const char* bad : {"", "60", "60:move", "0:move:1,2", "8:text:", "8:text:ab", "8:text:\t", "8:text:\xC3",
                             "8:text:\xA9", "x:move:1,2", "60:hover:1,2", "60:move:1",
-                            "60:move:1,", "60:move:a,2", "60:move:nan,2", "60:move:1e9,2", "60:key:0", "60:key:256",
+                            "60:move:1,", "60:move:a,2", "60:move:nan,2", "60:move:1e9,2", "60:rclick:1", "60:key:0", "60:key:256",
                             "60:key:2.5", "-1:key:27", "999999999999:key:27"})
         EXPECT_FALSE(ParseScriptedEvent(bad, &e)) << bad;
 
@@ -51,9 +54,10 @@ TEST(ScriptedEvents, TextsAreParsedOrRefused) {
 TEST(ScriptedEvents, ClicksAndKeysGoDownInTheirFrameAndUpInTheNext) {
     ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0);
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    std::vector<ScriptedEvent> events(2);
+    std::vector<ScriptedEvent> events(3);
     ASSERT_TRUE(ParseScriptedEvent("5:click:10,20", &events[0]));
     ASSERT_TRUE(ParseScriptedEvent("5:key:27", &events[1]));
+    ASSERT_TRUE(ParseScriptedEvent("6:rclick:30,40", &events[2]));
     QueueScriptedEvents(events, 4);
     EXPECT_TRUE(DrainScriptedQueue().empty());
     QueueScriptedEvents(events, 5);
@@ -68,10 +72,19 @@ TEST(ScriptedEvents, ClicksAndKeysGoDownInTheirFrameAndUpInTheNext) {
     EXPECT_EQ(down[2].key.keysym.scancode, SDL_SCANCODE_ESCAPE);
     QueueScriptedEvents(events, 6);
     std::vector<SDL_Event> up = DrainScriptedQueue();
-    ASSERT_EQ(up.size(), 2u);
+    ASSERT_EQ(up.size(), 4u);
     EXPECT_EQ(up[0].type, SDL_MOUSEBUTTONUP);
+    EXPECT_EQ(up[0].button.button, SDL_BUTTON_LEFT);
     EXPECT_EQ(up[1].type, SDL_KEYUP);
+    EXPECT_EQ(up[2].type, SDL_MOUSEMOTION);  // the right click's own frame
+    EXPECT_EQ(up[3].type, SDL_MOUSEBUTTONDOWN);
+    EXPECT_EQ(up[3].button.button, SDL_BUTTON_RIGHT);
     QueueScriptedEvents(events, 7);
+    std::vector<SDL_Event> rightUp = DrainScriptedQueue();
+    ASSERT_EQ(rightUp.size(), 1u);
+    EXPECT_EQ(rightUp[0].type, SDL_MOUSEBUTTONUP);
+    EXPECT_EQ(rightUp[0].button.button, SDL_BUTTON_RIGHT);
+    QueueScriptedEvents(events, 8);
     EXPECT_TRUE(DrainScriptedQueue().empty());
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }

@@ -20,7 +20,9 @@
 #include "engine/gfx/TextureRecord.h"
 #include "engine/resources/ResourceManager.h"
 #include "engine/system/Threading.h"
+#include "data/LocationRecords.h"
 #include "flow/FlowGlobals.h"
+#include "flow/LocationLoading.h"
 #include "flow/PlayHost.h"
 #include "flow/SceneScroll.h"
 #include "scenes/HidingObjectsScene.h"
@@ -594,4 +596,22 @@ TEST_F(HidingSceneTest, TheHintIsReadyWhenTheControlCentresClockHasChargedIt) {
         EXPECT_EQ(scene.IsHintReady(), c.ready) << c.what;
     }
     ResetFlowGlobals();
+}
+
+// The resources of the sub-location the location loaded go with the scene's release.
+TEST_F(HidingSceneTest, ReleaseLetsTheSubLocationsResourcesGo) {
+    Write("data/Maps/garden/main.xml",
+          "<Location_Desc><TechName>garden</TechName><Resources>data/Maps/garden/main.res</Resources><Location size='1'><SubLocation><n>0</n><Games size='1'>"
+          "<Game><n>2</n><path>Subs/sub0/game2.xml</path></Game></Games></SubLocation></Location></Location_Desc>");
+    Write("data/Maps/garden/main.res", "");
+    TestLocationScene scene(host, true);
+    bool loaded = false;
+    scene.onLoad = [&loaded] {
+        TLocation location;
+        loaded = ::LoadLocation(kLocationLoadPlay, "garden", "0", 2, &location) && SubLocationResources();
+    };
+    ASSERT_TRUE(scene.Create("scene.res"));
+    ASSERT_TRUE(loaded);
+    scene.Release();
+    EXPECT_EQ(SubLocationResources(), nullptr);
 }

@@ -5,6 +5,7 @@ const ContractFixtureTable& ContractFixtures() {
         ContractFixtureTable fixtures;
         AddFrameworkFixtures(fixtures);
         AddFieldGameFixtures(fixtures);
+        AddEditorFixtures(fixtures);
         return fixtures;
     }();
     return table;

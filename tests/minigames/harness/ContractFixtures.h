@@ -22,3 +22,5 @@ TSubGameBlock HarnessMiniWindow();
 void AddFrameworkFixtures(ContractFixtureTable& table);
 // The field games: picture and sliding-tile puzzles, word search, letter swap (5, 10, 11, 12).
 void AddFieldGameFixtures(ContractFixtureTable& table);
+// The scene editor (555).
+void AddEditorFixtures(ContractFixtureTable& table);

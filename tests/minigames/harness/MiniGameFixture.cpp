@@ -3,7 +3,13 @@
 MiniGameFixture MiniGameFixture::WithoutSprites() const {
     MiniGameFixture copy = *this;
     copy.sprites.clear();
+    copy.pictures.clear();
     return copy;
+}
+
+MiniGameFixture& MiniGameFixture::PictureFile(const std::string& path, int width, int height, uint32_t rgba) {
+    pictures[path] = Picture{width, height, rgba};
+    return *this;
 }
 
 MiniGameFixture& MiniGameFixture::File(const std::string& path, const std::string& text) {

@@ -37,6 +37,8 @@ struct MiniGameFixture {
     std::map<std::string, std::string> objects;
     // Sprite names and their pictures, declared in the location's resources.
     std::map<std::string, Picture> sprites;
+    // Further picture files by their path in the game folder (no sprite declared for them).
+    std::map<std::string, Picture> pictures;
     // Further declarations of the location's resource script (fonts, animations), as its text.
     std::string resources;
     // Clicks that change the game's saved state, in design coordinates (one is enough).
@@ -53,6 +55,7 @@ struct MiniGameFixture {
     MiniGameFixture& Object(const std::string& name, const std::string& states, int layer = 1100,
                             const std::string& extra = "");
     MiniGameFixture& Sprite(const std::string& name, int width, int height, uint32_t rgba = 0xFFFFFFFF);
+    MiniGameFixture& PictureFile(const std::string& path, int width, int height, uint32_t rgba = 0xFFFFFFFF);
     // One "states" item of a description: its sprite, its mode and extra elements.
     static std::string State(const std::string& sprite, const std::string& mode = "", const std::string& extra = "");
     // A scene file of one field placing the objects (name at x, y).

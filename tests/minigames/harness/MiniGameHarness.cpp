@@ -291,6 +291,7 @@ void MiniGameHarness::WriteGameFolder() {
     WriteText(gameFolder_ / kMapFolder / "Objects.xml", list + "</Objects>");
     for (const auto& [name, picture] : fixture_.sprites)
         WritePicture(gameFolder_ / kMapFolder / "Textures" / (name + ".png"), picture);
+    for (const auto& [path, picture] : fixture_.pictures) WritePicture(gameFolder_ / path, picture);
     const std::string script = SpriteScript(fixture_.sprites);
     WriteText(gameFolder_ / kMapFolder / "Objects.res", script);
     WriteText(gameFolder_ / kMapFolder / "main.res", script + fixture_.resources);

@@ -2,8 +2,12 @@
 
 #include "game/FindObject.h"
 #include "game/minigames/MiniGameFramework.h"
+#include "minigames/set_a/MiniGamesSetA.h"
+#include "minigames/set_b/MiniGamesSetB.h"
 
 void RegisterGameClassSets() {
     RegisterFindObjectGame();
     RegisterMiniGameFramework();
+    RegisterMiniGamesSetA();
+    RegisterMiniGamesSetB();
 }

@@ -4,6 +4,8 @@ const ContractFixtureTable& ContractFixtures() {
     static const ContractFixtureTable table = [] {
         ContractFixtureTable fixtures;
         AddFrameworkFixtures(fixtures);
+        AddSetAFixtures(fixtures);
+        AddSetBFixtures(fixtures);
         return fixtures;
     }();
     return table;

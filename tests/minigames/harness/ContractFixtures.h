@@ -16,3 +16,7 @@ const MiniGameFixture* FindContractFixture(int type);
 // ---- the sets ----
 // The location (type 0) and the mini-game framework's own types (18, 300, 536).
 void AddFrameworkFixtures(ContractFixtureTable& table);
+// Mini-game set A (minigames/set_a/).
+void AddSetAFixtures(ContractFixtureTable& table);
+// Mini-game set B (minigames/set_b/).
+void AddSetBFixtures(ContractFixtureTable& table);

@@ -1,0 +1,8 @@
+#include "minigames/set_a/MiniGamesSetA.h"
+
+#include "flow/GameFactory.h"
+#include "minigames/set_a/GravityLabyrinth.h"
+
+void RegisterMiniGamesSetA() {
+    RegisterGameClassOf<CGravityLabirynth>("CGravityLabirynth");
+}

@@ -263,7 +263,10 @@ bool CPauseMovieMG_2::Skip() {
     InitGame();
     phase = kSkipping;
     // Without a forward movie nothing could end the skip: it finishes at once.
-    if (forward.empty()) Finish();
+    if (forward.empty()) {
+        NoteMissingData("no forward movie");
+        Finish();
+    }
     return false;
 }
 

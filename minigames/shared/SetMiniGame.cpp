@@ -43,9 +43,13 @@ void SetMiniGame::Solve() {
     if (finalObject) finalObject->IterateState(-1, false);
 }
 
-void SetMiniGame::SolveForMissingData(const char* reason) {
+void SetMiniGame::NoteMissingData(const char* reason) const {
     const TGame* game = GetDescription();
-    CoreLog("Mini-game %s: %s; the skip ends it solved", game ? game->path.c_str() : "?", reason);
+    CoreLog("Mini-game %s: %s; the skip ends it at once", game ? game->path.c_str() : "?", reason);
+}
+
+void SetMiniGame::SolveForMissingData(const char* reason) {
+    NoteMissingData(reason);
     Solve();
 }
 

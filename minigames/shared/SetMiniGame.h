@@ -48,7 +48,9 @@ public:
     bool InputGateOpen() const;
     // Rule (c): the solved flag, and the final object moved to its next state once per set-up.
     void Solve();
-    // Rule (d): one log line naming the game and the reason, then Solve.
+    // Rule (d): one log line naming the game and the reason why its skip cannot wait for what the
+    // data does not give; SolveForMissingData then solves the game.
+    void NoteMissingData(const char* reason) const;
     void SolveForMissingData(const char* reason);
     // Rule (b).
     static const std::string& TextAt(const std::vector<std::string>& list, long index);

@@ -3,6 +3,7 @@
 // end, the skip, and the gauge and progress bar drawn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -210,6 +211,11 @@ TEST_F(CrankMovieTest, SkipPlaysTheForwardMovieOrFinishesAtOnceWithoutOne) {
         EXPECT_GE(frames, c.atLeast) << c.forward << " / " << c.reverse;
         EXPECT_LE(frames, c.atMost) << c.forward << " / " << c.reverse;
         EXPECT_GE(FramesUntilClosed(harness), 0);
+        const std::vector<std::string> log = harness.log();
+        const long noted = std::count_if(log.begin(), log.end(), [](const std::string& line) {
+            return line.find("no forward movie") != std::string::npos;
+        });
+        EXPECT_EQ(noted, c.forward < 0 ? 1 : 0) << "one log line names what the skip could not wait for";
     }
 }
 

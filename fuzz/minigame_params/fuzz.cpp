@@ -41,15 +41,6 @@ const std::vector<int>& SetTypes() {
     return types;
 }
 
-int ChosenSetType(const std::string& line) {
-    const std::vector<int>& types = SetTypes();
-    const long number = std::strtol(line.c_str(), nullptr, 10);
-    for (int type : types)
-        if (type == number) return type;
-    const long count = static_cast<long>(types.size());
-    return types[static_cast<size_t>(((number % count) + count) % count)];
-}
-
 engVector PointOf(const std::string& text) {
     std::vector<std::string> pieces;
     SplitString(pieces, text, ",");
@@ -104,7 +95,7 @@ CORVANE_FUZZ_TARGET(minigame_params) {
     const std::string input(reinterpret_cast<const char*>(data), size);
     std::vector<std::string> lines;
     SplitString(lines, input, "\n");
-    const int type = ChosenSetType(lines.empty() ? std::string() : lines[0]);
+    const int type = PickFixtureType(SetTypes(), lines.empty() ? std::string() : lines[0]);
     MiniGameFixture fixture = *FindContractFixture(type);
     const auto behaviorFile = fixture.files.find(fixture.game.path_behavior);
     if (behaviorFile == fixture.files.end()) return 0;

@@ -96,6 +96,7 @@ void CPauseMovieMG_2::InitGame() {
     if (!failDialog && !addParams.value3.empty()) {
         CGuiManager* gui = GuiManagerIfAlive();
         failDialog = gui ? gui->GetDialog(kGameScreenLayout, addParams.value3) : nullptr;
+        loseDialog = dynamic_cast<CXDialog*>(failDialog);
         ListenToDialogClose(failDialog, RestartAfterLoseDialog);
     }
     auto keep = [](Sprite*& kept, Sprite* found) {
@@ -243,12 +244,7 @@ void CPauseMovieMG_2::LetGo(float dt) {
     DrainGauges(dt);
 }
 
-void CPauseMovieMG_2::Fail() {
-    if (auto* dialog = dynamic_cast<CXDialog*>(failDialog))
-        dialog->Show();
-    else
-        InitGameAgain();
-}
+void CPauseMovieMG_2::Fail() { ShowResultDialogOrReinit(*this); }
 
 void CPauseMovieMG_2::Finish() {
     if (finalObject && !finalMoved) {

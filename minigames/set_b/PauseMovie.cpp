@@ -85,7 +85,10 @@ void CPauseMovieMG::InitGame() {
 }
 
 int CPauseMovieMG::LegMs() const {
-    return addParams.value2.empty() ? kDefaultLegMs : static_cast<int>(NumberOf(addParams.value2));
+    if (addParams.value2.empty()) return kDefaultLegMs;
+    // Truncated toward zero; a text beyond an hour (or no number at all) is held to the range.
+    const float ms = NumberOf(addParams.value2);
+    return ms >= kLongestLegMs ? kLongestLegMs : ms > 0.0f ? static_cast<int>(ms) : 0;
 }
 
 void CPauseMovieMG::UpdateGame(float dt) {

@@ -21,6 +21,7 @@ public:
     static constexpr int kHalted = 0, kPlaying = 6, kIndicatorMoving = 9, kIndicatorArrived = 5, kSkipping = 11,
                          kSolved = 10;
     static constexpr int kDefaultLegMs = 1000;
+    static constexpr int kLongestLegMs = 3600 * 1000;
     static constexpr int kIndicatorEasing = 20;
 
     ~CPauseMovieMG() override;

@@ -1,5 +1,7 @@
 #include "minigames/shared/SetMiniGame.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "core/CoreEngine.h"
@@ -62,7 +64,11 @@ engVector SetMiniGame::PointAt(const std::vector<engVector>& list, long index) {
     return index >= 0 && static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)] : engVector{};
 }
 
-float SetMiniGame::NumberOf(const std::string& text) { return static_cast<float>(std::atof(text.c_str())); }
+float SetMiniGame::NumberOf(const std::string& text) {
+    const double value = std::atof(text.c_str());
+    if (!std::isfinite(value)) return 0.0f;
+    return static_cast<float>(std::clamp(value, -kLargestNumber, kLargestNumber));
+}
 
 PointerFrame SetMiniGame::ReadPointer() {
     PointerFrame frame;

@@ -55,7 +55,11 @@ public:
     // Rule (b).
     static const std::string& TextAt(const std::vector<std::string>& list, long index);
     static engVector PointAt(const std::vector<engVector>& list, long index);
+    // A number of the data as C atof reads it (an empty text is 0); what is no finite number reads as
+    // 0, and a value beyond ten million as that bound, so no place or time leaves the range the
+    // engine computes in.
     static float NumberOf(const std::string& text);
+    static constexpr double kLargestNumber = 1.0e7;
 
     // The pointer of this frame, the button and the object under it (this game's objects only).
     PointerFrame ReadPointer();

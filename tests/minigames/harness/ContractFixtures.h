@@ -3,6 +3,8 @@
 // (tests/minigames/harness/fixtures/), listed once in ContractFixtures.cpp.
 #pragma once
 #include <map>
+#include <string>
+#include <vector>
 
 #include "tests/minigames/harness/MiniGameFixture.h"
 
@@ -12,6 +14,10 @@ using ContractFixtureTable = std::map<int, MiniGameFixture>;
 const ContractFixtureTable& ContractFixtures();
 // The fixture of a type; null when it has none.
 const MiniGameFixture* FindContractFixture(int type);
+
+// The type a fuzz input's first line names: the number itself when it is one of `types`, else the
+// type at its remainder by the list's length. `types` must not be empty.
+int PickFixtureType(const std::vector<int>& types, const std::string& line);
 
 // ---- the sets ----
 // The location (type 0) and the mini-game framework's own types (18, 300, 536).

@@ -236,6 +236,22 @@ TEST_F(CrankMovieTest, WithoutAReverseMovieProgressIsTheForwardShare) {
     EXPECT_GT(game->progress, 0.2f);
 }
 
+TEST_F(CrankMovieTest, StateTextIsEmptyAndARestoreStartsOver) {
+    MiniGameHarness harness;
+    ASSERT_NE(harness.make(kCrankType, Crank(5.0f, 5.0f)), nullptr);
+    harness.frames(kCrankPastGate);
+    CrankHold(harness, kButton, 20);
+    CrankRelease(harness);
+    ASSERT_GT(CrankForward(*CrankGame(harness)), 0.0f);
+    const MiniGameTexts saved = harness.save();
+    EXPECT_EQ(saved.texts[2], SaveEmptyState());
+    ASSERT_NE(harness.restore(saved), nullptr);
+    harness.frames(2);
+    EXPECT_EQ(harness.save().texts[2], SaveEmptyState());
+    ASSERT_NE(CrankGame(harness), nullptr);
+    EXPECT_EQ(CrankForward(*CrankGame(harness)), 0.0f);
+}
+
 TEST_F(CrankMovieTest, TheGaugeAndTheProgressBarAreDrawn) {
     MiniGameHarness harness;
     ASSERT_NE(harness.make(kCrankType, Crank(2.0f, 2.0f)), nullptr);

@@ -227,3 +227,19 @@ TEST_F(GravityLabyrinthTest, StateTextIsEmptyAndAResetPutsTheBallBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GravityLabyrinthTest, TheBallIsDrawnWhereItFalls) {
+    MiniGameHarness harness;
+    ASSERT_NE(harness.make(kLabyrinthType, Labyrinth({500, 200}, {100, 300}, {450, 640})), nullptr);
+    harness.frames(kPastGate + 10);
+    CGravityLabirynth* game = Game(harness);
+    ASSERT_NE(game, nullptr);
+    const engVector ball = Ball(*game);
+    EXPECT_GT(ball.y, 200.0f);
+    EXPECT_TRUE(DrawnQuadAt(harness.lastFrameDraws(), ball.x, ball.y, ball.x + 20, ball.y + 20));
+    EXPECT_EQ(game->readout, L"NoCollision");
+}
+
+}  // namespace

@@ -79,6 +79,7 @@ TEST(SetHelperGrid, CellOfIndexInsideTheGridOnly) {
         {0, 3, 2, {0, 0}}, {4, 3, 2, {1, 1}}, {5, 3, 2, {2, 1}},
         {6, 3, 2, {0, 0}},   // one past the last cell
         {-1, 3, 2, {0, 0}},  // below 0
+        {-1, 0, 2, {0, 0}},  // below 0 and no columns: no division by 0
         {2, 0, 2, {0, 0}},   // no columns
         {2, -3, 2, {0, 0}},
         {4, 3.9f, 2.9f, {1, 1}},  // the sizes are truncated

@@ -22,14 +22,15 @@ void PaintReel(int x, int y, unsigned char* p) {
     else Set(p, 40, 40, 50);
 }
 
-// The movie: a light bar moving across a dark screen over the window.
+// The movie: a light bar crossing a dark screen over the window in three seconds, so that each halt
+// shows it a third further on.
 const char* const kAtticReelScene =
     "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Scene><life_time>3.2</life_time><Layers>"
     "<Layer><resource>data/Maps/attic/Textures/reel_screen.png</resource>"
     "<create_position x=\"302\" y=\"190\"/><enable_time>0</enable_time><life_time>3.2</life_time></Layer>"
     "<Layer><resource>data/Maps/attic/Textures/reel_bar.png</resource>"
     "<create_position x=\"310\" y=\"200\"/><enable_time>0</enable_time><life_time>3.2</life_time>"
-    "<affine_behavior><action><type>move</type><coeff>0.33</coeff><on_time>0</on_time>"
+    "<affine_behavior><action><type>move</type><coeff>3</coeff><on_time>0</on_time>"
     "<move_position x=\"690\" y=\"200\"/></action></affine_behavior></Layer>"
     "</Layers></Scene>\n";
 

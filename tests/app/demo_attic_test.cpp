@@ -42,7 +42,7 @@ void ExpectAtticRoom(const DemoShot& shot, const char* when) {
 TEST(DemoAttic, TheLadderLeadsToTheAtticWhoseTokensOpenTheirGamesAndASecondStartComesBack) {
     DemoPlayerData player("attic");
     const std::vector<DemoShot> shots =
-        player.Run("attic_play", {205, 290, 425, 470, 560, 700, 760, 880, 1000}, kAtticPlay);
+        player.Run("attic_play", {205, 290, 425, 470, 560, 700, 790, 880, 1000}, kAtticPlay);
     ASSERT_EQ(shots.size(), 9u);
     for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
 
@@ -61,11 +61,15 @@ TEST(DemoAttic, TheLadderLeadsToTheAtticWhoseTokensOpenTheirGamesAndASecondStart
     ExpectAtticRoom(shots[4], "after the droids");
     EXPECT_FALSE(AtticNear(shots[4].At(470, 322), 170, 180, 195)) << "the droids' window has closed";
 
-    // The movie stops: the reel movie's dark screen over the window, three reels, the light bar.
+    // The movie stops: the reel movie's dark screen over the window, three reels, and the light bar
+    // halted a third of the way across after the first reel, two thirds after the second.
     const DemoShot& stops = shots[5];
     EXPECT_TRUE(AtticNear(stops.At(400, 300), 20, 20, 30)) << "the movie's screen";
     for (int x : {338, 484, 630}) EXPECT_TRUE(AtticNear(stops.At(x, 464), 40, 40, 50)) << "a reel at " << x;
+    EXPECT_TRUE(AtticNear(stops.At(448, 300), 230, 230, 210)) << "the bar at the first halt";
+    EXPECT_TRUE(AtticNear(stops.At(574, 300), 20, 20, 30));
     EXPECT_TRUE(AtticNear(stops.At(710, 570), 70, 70, 60)) << "not solved before the last halt";
+    EXPECT_TRUE(AtticNear(shots[6].At(574, 300), 230, 230, 210)) << "the bar at the second halt";
     EXPECT_TRUE(AtticNear(shots[6].At(710, 570), 70, 70, 60)) << "two reels clicked: still playing";
     EXPECT_TRUE(AtticLampLit(shots[7].At(710, 570))) << "the last halt lit the lamp";
     ExpectAtticRoom(shots[8], "after the movie stops");

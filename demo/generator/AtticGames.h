@@ -1,6 +1,6 @@
 // The attic's mini-games: each registers one entry (ATTIC_GAME in a file of its own); the attic's
 // step gives entry n its token n on the shelf, its game n (the mini window's sub-game), its scene,
-// behaviour, object descriptions and pictures. Helpers below write the usual pieces.
+// behaviour, object descriptions and pictures. Helpers below write the usual parts.
 #pragma once
 #include <filesystem>
 #include <functional>
@@ -43,7 +43,7 @@ struct GameRegistrar {
     explicit GameRegistrar(Game (*make)()) { Games().push_back(make()); }
 };
 
-// ---- pieces ----
+// ---- the usual parts ----
 bool WritePng(const std::filesystem::path& path, int width, int height, const Painter& paint);
 void Set(unsigned char* rgba, int r, int g, int b, int a = 255);
 Picture Flat(const std::string& sprite, int width, int height, int r, int g, int b);

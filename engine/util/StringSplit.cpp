@@ -25,7 +25,7 @@ void SplitAndTrimString(std::vector<std::string>& out, const std::string& text,
 }
 
 void SplitToInts(std::vector<int>& out, const std::string& text, const std::string& delimiters) {
-    std::vector<std::string> pieces;
-    SplitString(pieces, text, delimiters);
-    for (const std::string& piece : pieces) out.push_back(std::atoi(piece.c_str()));
+    std::vector<std::string> parts;
+    SplitString(parts, text, delimiters);
+    for (const std::string& part : parts) out.push_back(std::atoi(part.c_str()));
 }

@@ -42,12 +42,12 @@ const std::vector<int>& SetTypes() {
 }
 
 engVector PointOf(const std::string& text) {
-    std::vector<std::string> pieces;
-    SplitString(pieces, text, ",");
+    std::vector<std::string> parts;
+    SplitString(parts, text, ",");
     engVector at;
-    if (pieces.size() >= 2) {
-        at.x = static_cast<float>(std::atof(pieces[0].c_str()));
-        at.y = static_cast<float>(std::atof(pieces[1].c_str()));
+    if (parts.size() >= 2) {
+        at.x = static_cast<float>(std::atof(parts[0].c_str()));
+        at.y = static_cast<float>(std::atof(parts[1].c_str()));
     }
     return at;
 }

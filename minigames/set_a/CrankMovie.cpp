@@ -107,7 +107,7 @@ void CPauseMovieMG_2::InitGame() {
     keep(gaugeOverlay, LocationSprite(gaugeParams.value4));
     keep(progressFill, LocationSprite(progressParams.value));
     keep(progressBack, LocationSprite(progressParams.value2));
-    if (CWorldObject* piece = FindObjectByName(progressParams.value3)) endPiece = piece;
+    if (CWorldObject* found = FindObjectByName(progressParams.value3)) barEnd = found;
 }
 
 bool CPauseMovieMG_2::AdvanceMovies(float s) {
@@ -301,9 +301,9 @@ void CPauseMovieMG_2::RenderProgress(uint32_t colour) {
     SetClipRect(at, {width, progressParams.vec_val3.y});
     RenderSprite(progressFill, at.x, at.y, 0.0f, 1.0f, 1.0f, &colour);
     ResetClipping();
-    if (!endPiece) return;
-    endPiece->SetPosition(at.x + width, at.y);
-    endPiece->SetVisible(true);
-    endPiece->Render();
-    endPiece->SetVisible(false);
+    if (!barEnd) return;
+    barEnd->SetPosition(at.x + width, at.y);
+    barEnd->SetVisible(true);
+    barEnd->Render();
+    barEnd->SetVisible(false);
 }

@@ -54,7 +54,7 @@ public:
     Sprite* gaugeOverlay = nullptr;
     Sprite* progressFill = nullptr;
     Sprite* progressBack = nullptr;
-    CWorldObject* endPiece = nullptr;
+    CWorldObject* barEnd = nullptr;
 
 private:
     void WorkControl(const PointerFrame& pointer, CWorldObject* control, float dt);

@@ -66,12 +66,12 @@ std::pair<float, float> CellOfIndex(int index, float columns, float rows) {
 void ParseVector2List(const std::vector<std::string>& texts, std::vector<engVector>& out,
                       const std::string& delimiters) {
     for (const std::string& text : texts) {
-        std::vector<std::string> pieces;
-        SplitString(pieces, text, delimiters);
+        std::vector<std::string> parts;
+        SplitString(parts, text, delimiters);
         engVector point;
-        if (pieces.size() >= 2) {
-            point.x = static_cast<float>(std::atof(pieces[0].c_str()));
-            point.y = static_cast<float>(std::atof(pieces[1].c_str()));
+        if (parts.size() >= 2) {
+            point.x = static_cast<float>(std::atof(parts[0].c_str()));
+            point.y = static_cast<float>(std::atof(parts[1].c_str()));
         }
         out.push_back(point);
     }

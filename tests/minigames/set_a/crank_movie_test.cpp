@@ -259,7 +259,7 @@ TEST_F(CrankMovieTest, TheGaugeAndTheProgressBarAreDrawn) {
     CPauseMovieMG_2* game = CrankGame(harness);
     ASSERT_NE(game, nullptr);
     CrankHold(harness, kButton, 60);
-    // The gauge frame at (640, 160), the bar's back at (300, 560), the end piece at the fill's end.
+    // The gauge frame at (640, 160), the bar's back at (300, 560), the bar's end at the fill's end.
     EXPECT_TRUE(DrawnQuadAt(harness.lastFrameDraws(), 640, 160, 680, 320));
     EXPECT_TRUE(DrawnQuadAt(harness.lastFrameDraws(), 300, 560, 500, 572));
     const float end = 300 + game->progress * 200;

@@ -4,10 +4,14 @@
 #include "game/minigames/FieldMiniGame.h"
 #include "game/editor/Editor.h"
 #include "game/minigames/MiniGameFramework.h"
+#include "minigames/set_a/MiniGamesSetA.h"
+#include "minigames/set_b/MiniGamesSetB.h"
 
 void RegisterGameClassSets() {
     RegisterFindObjectGame();
     RegisterMiniGameFramework();
     RegisterFieldMiniGames();
     RegisterEditorGame();
+    RegisterMiniGamesSetA();
+    RegisterMiniGamesSetB();
 }

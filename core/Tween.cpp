@@ -110,6 +110,12 @@ Tween* TweenerObject::AddTween(Tween* tween) {
     return tween;
 }
 
+intrusive_ptr<Tween> TweenerObject::GetCurrentTween() const {
+    intrusive_ptr<Tween> last = tweens.tail;
+    if (last && last->state == Tween::Done) return {};
+    return last;
+}
+
 void TweenerObject::RemoveTween(Tween* tween) {
     if (!tween || tween->owner != &tweens) return;
     intrusive_ptr<Tween> keep(tween);

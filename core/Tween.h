@@ -93,6 +93,8 @@ public:
     Tween* AddTweenRef(intrusive_ptr<Tween> tween) { return AddTween(tween.get()); }
     void RemoveTween(Tween* tween);
     intrusive_ptr<Tween> GetFirstTween() const { return tweens.head; }
+    // The tween started last that still runs (the list's last entry); empty when none runs.
+    intrusive_ptr<Tween> GetCurrentTween() const;
     intrusive_ptr<Tween> FindTween(const std::string& name) const;
     void UpdateTweens(float dt);
     // advance: give every tween Update(0) and keep it; otherwise detach and drop them all.

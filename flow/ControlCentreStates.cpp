@@ -409,6 +409,8 @@ void CGameControlCenter::UpdateNextLocationState(float dt) {
     m_bImmediateFade = false;
     if (!next.empty()) {
         g_nFadeAction = 0;
+        // The splash empties the saved location: the set-up after it plays the level asked here.
+        g_sStartLevel = next;
         GetSceneManager().RequestScene(kSplashSceneKind, false);
         return;
     }

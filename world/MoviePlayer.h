@@ -84,6 +84,13 @@ public:
     MovieLayerRoles& LayerRoles(size_t i) { return roles.layers[i]; }
     const MovieLayerRoles& LayerRoles(size_t i) const { return roles.layers[i]; }
     float ElapsedTime() const { return roles.playTime; }
+    // The movie's length on its clock (its "life_time"), and whether it has run to it.
+    float Length() const { return roles.endTime; }
+    bool HasEnded() const { return finished; }
+    // Moves the movie to `seconds` on its clock: the player and every layer take that time (layers
+    // not started yet count their wait from it), so that the next update goes on from there. The
+    // effects of the skipped stretch are not played; a seek before the end takes back the ended flag.
+    void SeekTo(float seconds);
     bool IsRepeating() const { return roles.flagWord & 1u; }
     CButton* ClickToContinueButton() const { return clickButton; }
     CMoviePlayer* NestedFront() const { return nested.empty() ? nullptr : nested.front(); }

@@ -537,3 +537,12 @@ void CMoviePlayer::RestoreMusicAtStop() {
     if (restore && !Manager().OtherCutScenePlaying(this))
         sounds.SetMusicReduce(1, nullptr, r.volume_back_music_reduce.restore_speed);
 }
+
+void CMoviePlayer::SeekTo(float seconds) {
+    roles.playTime = seconds;
+    for (MovieLayerRoles& role : roles.layers) {
+        role.elapsed = seconds;
+        if (role.timed) role.offsetTime = seconds - role.startTime;
+    }
+    finished = seconds >= roles.endTime;
+}

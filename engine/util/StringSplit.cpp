@@ -1,5 +1,7 @@
 #include "engine/util/StringSplit.h"
 
+#include <cstdlib>
+
 void SplitString(std::vector<std::string>& out, const std::string& text, const std::string& delimiters) {
     size_t scan = 0;
     for (;;) {
@@ -20,4 +22,10 @@ std::string TrimWhiteSpace(const std::string& text, const char* blanks) {
 void SplitAndTrimString(std::vector<std::string>& out, const std::string& text,
                         const std::string& delimiters, bool trim) {
     SplitString(out, trim ? TrimWhiteSpace(text) : text, delimiters);
+}
+
+void SplitToInts(std::vector<int>& out, const std::string& text, const std::string& delimiters) {
+    std::vector<std::string> parts;
+    SplitString(parts, text, delimiters);
+    for (const std::string& part : parts) out.push_back(std::atoi(part.c_str()));
 }

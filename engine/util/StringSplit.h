@@ -16,3 +16,7 @@ std::string TrimWhiteSpace(const std::string& text, const char* blanks = " \t\r\
 // first; the pieces themselves are not trimmed.
 void SplitAndTrimString(std::vector<std::string>& out, const std::string& text,
                         const std::string& delimiters, bool trim);
+
+// The integers of the text cut at any character of delimiters (the parts SplitString gives, each
+// read as C atoi reads it: a part that is no number gives 0), appended to out.
+void SplitToInts(std::vector<int>& out, const std::string& text, const std::string& delimiters);

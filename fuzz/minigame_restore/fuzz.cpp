@@ -28,15 +28,6 @@ const std::vector<int>& RestorableTypes() {
     return types;
 }
 
-int ChosenType(const std::string& line) {
-    const std::vector<int>& types = RestorableTypes();
-    const long number = std::strtol(line.c_str(), nullptr, 10);
-    for (int type : types)
-        if (type == number) return type;
-    const long count = static_cast<long>(types.size());
-    return types[static_cast<size_t>(((number % count) + count) % count)];
-}
-
 MiniGameTexts TextsOf(const std::string& rest) {
     const std::string separator = "----\n";
     MiniGameTexts texts;
@@ -56,7 +47,7 @@ CORVANE_FUZZ_TARGET(minigame_restore) {
     if (RestorableTypes().empty()) return 0;
     const std::string input(reinterpret_cast<const char*>(data), size);
     const size_t lineEnd = input.find('\n');
-    const int type = ChosenType(input.substr(0, lineEnd));
+    const int type = PickFixtureType(RestorableTypes(), input.substr(0, lineEnd));
     const std::string rest = lineEnd == std::string::npos ? std::string() : input.substr(lineEnd + 1);
     MiniGameHarness harness;
     if (!harness.make(type, *FindContractFixture(type))) return 0;

@@ -94,7 +94,9 @@ void PuzzleBase::Update(float dt) {
     // The game has ended; the end runs once, the rest on every such frame.
     if (!g_bReplayMode && state) state->m_mapGameRunning[GetGameNumber()] = false;
     if (started) {
-        SendPuzzleEvent(kPuzzleEndedEvent);
+        // A game whose own later steps finish a skip ends without the end's game event, as the
+        // base's skip does.
+        if (!skipped) SendPuzzleEvent(kPuzzleEndedEvent);
         UpdateHelpButtons();
         AdvanceConditionStates(true, false);
         PlayPuzzleSound(kFinishSound);

@@ -571,6 +571,29 @@ TEST_F(FrameTest, MapCheckAndZoomTransitions) {
     EXPECT_GT(frames, 1);
 }
 
+TEST_F(FrameTest, NextLocationAsksTheSplashToStartTheNextLevel) {
+    const std::string maps = (root / "maps.xml").string();
+    std::ofstream(maps) << "<Levels><Level><name>garden</name></Level><Level><name>attic</name></Level></Levels>";
+    LevelList saved = g_LevelList;
+    g_LevelList.ReadLevels(maps);
+    owner.mainRecord.m_srLevel = "garden";
+    g_sStartLevel.clear();
+    centre.StartNextLevelMove(false);
+    EXPECT_EQ(centre.m_nPlayState, 14);
+    int frames = 0;
+    while (GetSceneManager().GetRequestedKind() != kSplashSceneKind && frames < 100) {
+        centre.Update(0.05f);
+        ++frames;
+    }
+    EXPECT_EQ(GetSceneManager().GetRequestedKind(), kSplashSceneKind);
+    EXPECT_GT(frames, 1) << "the location fades out first";
+    // The splash empties the saved location: the start level is what takes the player on.
+    EXPECT_EQ(g_sStartLevel, "attic");
+    EXPECT_FALSE(owner.mainRecord.m_bGameFinished);
+    g_sStartLevel.clear();
+    g_LevelList = saved;
+}
+
 TEST_F(FrameTest, NextLocationWithoutNextLevelOrComicsReturnsToTheMenu) {
     const std::string maps = (root / "maps.xml").string();
     std::ofstream(maps) << "<Levels><Level><name>garden</name></Level></Levels>";

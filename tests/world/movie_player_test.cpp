@@ -215,6 +215,26 @@ TEST_F(MoviePlayerTest, TheMovieEndsAtItsLifeTimeAndARepeatingOneStartsAgain) {
     EXPECT_EQ(events.Ids(), (std::vector<int>{24, 25, 26, 24}));
 }
 
+TEST_F(MoviePlayerTest, SeekToMovesThePlayerAndItsLayersAndTakesBackTheEnd) {
+    Declare("m", "<life_time>2</life_time>" + Layers(Layer("<enable_time>1</enable_time><life_time>0.5</life_time>")));
+    CMoviePlayer* p = manager.Create("m");
+    EXPECT_FLOAT_EQ(p->Length(), 2);
+    p->SeekTo(0.9f);
+    EXPECT_FLOAT_EQ(p->ElapsedTime(), 0.9f);
+    EXPECT_FALSE(p->HasEnded());
+    Steps(p, 1, 0.2f);  // the layer's wait counts from the sought time: it begins
+    EXPECT_TRUE(p->LayerRoles(0).timed);
+    EXPECT_FLOAT_EQ(p->ElapsedTime(), 1.1f);
+    p->SeekTo(2.0f);
+    EXPECT_TRUE(p->HasEnded());
+    // Sought back from its end, the movie plays on from there.
+    p->SeekTo(0.5f);
+    EXPECT_FALSE(p->HasEnded());
+    Steps(p, 2, 0.25f);
+    EXPECT_FLOAT_EQ(p->ElapsedTime(), 1.0f);
+    EXPECT_FALSE(p->HasEnded());
+}
+
 TEST_F(MoviePlayerTest, ASkipButtonOfAction2ShowsOnlyAfterTheSkipDelay) {
     Write("gui.res", "");
     Write("skip.xml", "<gui name=\"t\"><Resources>gui.res</Resources><pos x=\"0\" y=\"0\"/><ctrls><ctrl>"

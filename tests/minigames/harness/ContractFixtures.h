@@ -3,6 +3,8 @@
 // (tests/minigames/harness/fixtures/), listed once in ContractFixtures.cpp.
 #pragma once
 #include <map>
+#include <string>
+#include <vector>
 
 #include "tests/minigames/harness/MiniGameFixture.h"
 
@@ -16,6 +18,9 @@ const MiniGameFixture* FindContractFixture(int type);
 // The mini window the fixtures open their games in: its back "spt_window" (480 x 480) at (262, 134)
 // and where its close and skip buttons stand.
 TSubGameBlock HarnessMiniWindow();
+// The type a fuzz input's first line names: the number itself when it is one of `types`, else the
+// type at its remainder by the list's length. `types` must not be empty.
+int PickFixtureType(const std::vector<int>& types, const std::string& line);
 
 // ---- the sets ----
 // The location (type 0) and the mini-game framework's own types (18, 300, 536).
@@ -24,3 +29,7 @@ void AddFrameworkFixtures(ContractFixtureTable& table);
 void AddFieldGameFixtures(ContractFixtureTable& table);
 // The scene editor (555).
 void AddEditorFixtures(ContractFixtureTable& table);
+// Mini-game set A (minigames/set_a/).
+void AddSetAFixtures(ContractFixtureTable& table);
+// Mini-game set B (minigames/set_b/).
+void AddSetBFixtures(ContractFixtureTable& table);

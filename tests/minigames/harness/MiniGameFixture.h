@@ -43,6 +43,9 @@ struct MiniGameFixture {
     std::string resources;
     // Clicks that change the game's saved state, in design coordinates (one is enough).
     std::vector<engVector> clicks;
+    // Movies the game's data names, declared to the movie manager with their length in seconds
+    // (a movie of no layers that runs that long).
+    std::map<std::string, float> movies;
 
     // The same fixture whose sprite names resolve to nothing (no picture, no declaration).
     MiniGameFixture WithoutSprites() const;

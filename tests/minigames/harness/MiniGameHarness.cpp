@@ -44,6 +44,8 @@
 #include "tests/support/FakeClock.h"
 #include "world/AnimWorldObject.h"
 #include "world/Match3WorldObject.h"
+#include "data/MovieRecords.h"
+#include "world/MovieManager.h"
 #include "world/MovieWorldObject.h"
 #include "world/ObjectLoading.h"
 #include "world/SpriteWorldObject.h"
@@ -282,6 +284,11 @@ void MiniGameHarness::WriteGameFolder() {
     fs::remove_all(gameFolder_ / "data");
     fs::remove_all(gameFolder_ / "Data");
     for (const auto& [path, text] : fixture_.files) WriteText(gameFolder_ / path, text);
+    for (const auto& [name, seconds] : fixture_.movies) {
+        TTarvexMovie movie;
+        movie.life_time = seconds;
+        GetMovieManager().DeclareMovie(name, movie);
+    }
     std::string list = "<Objects>";
     for (const auto& [name, text] : fixture_.objects) {
         const std::string file = std::string(kMapFolder) + "Objects/" + name + ".xml";

@@ -1,0 +1,89 @@
+#include "AtticGames.h"
+
+#include <stb_image_write.h>
+
+namespace demo::attic {
+
+std::vector<Game>& Games() {
+    static std::vector<Game> games;
+    return games;
+}
+
+bool WritePng(const std::filesystem::path& path, int width, int height, const Painter& paint) {
+    std::vector<unsigned char> px(static_cast<size_t>(width) * height * 4, 0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) paint(x, y, &px[(static_cast<size_t>(y) * width + x) * 4]);
+    std::filesystem::create_directories(path.parent_path());
+    return stbi_write_png(path.string().c_str(), width, height, 4, px.data(), width * 4) != 0;
+}
+
+void Set(unsigned char* p, int r, int g, int b, int a) {
+    p[0] = static_cast<unsigned char>(r), p[1] = static_cast<unsigned char>(g);
+    p[2] = static_cast<unsigned char>(b), p[3] = static_cast<unsigned char>(a);
+}
+
+Picture Flat(const std::string& sprite, int width, int height, int r, int g, int b) {
+    return {sprite, width, height, [r, g, b](int, int, unsigned char* p) { Set(p, r, g, b); }};
+}
+
+std::string State(const std::string& sprite, const char* mode, const std::string& extra) {
+    return "\t\t<states><sprite>" + sprite + "</sprite><mode>" + mode + "</mode>" + extra + "</states>\n";
+}
+
+std::string Point(const char* name, float x, float y) {
+    auto number = [](float v) {
+        std::string text = std::to_string(v);
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.') text.pop_back();
+        return text;
+    };
+    return std::string("<") + name + "><x>" + number(x) + "</x><y>" + number(y) + "</y></" + name + ">";
+}
+
+std::string Scene(const std::vector<std::tuple<std::string, int, int>>& placed) {
+    std::string objects;
+    for (const auto& [name, x, y] : placed)
+        objects += "\t\t\t\t<object><name>" + name + "</name><position><x>" + std::to_string(x) + "</x><y>" +
+                   std::to_string(y) + "</y></position><visible>1</visible></object>\n";
+    return "<Scene>\n\t<fields size=\"1\">\n\t\t<field>\n\t\t\t<index>0</index>\n\t\t\t<objects size=\"" +
+           std::to_string(placed.size()) + "\">\n" + objects + "\t\t\t</objects>\n\t\t</field>\n\t</fields>\n</Scene>\n";
+}
+
+std::string Group::Xml() const {
+    std::string xml = "<param><name>" + name + "</name>";
+    for (const auto& [member, text] : texts) xml += "<" + member + ">" + text + "</" + member + ">";
+    xml += pointMembers;
+    auto list = [&xml](const char* element, const std::vector<std::pair<float, float>>& at) {
+        if (at.empty()) return;
+        xml += std::string("<") + element + " size=\"" + std::to_string(at.size()) + "\">";
+        for (const auto& [x, y] : at) xml += Point("point", x, y);
+        xml += std::string("</") + element + ">";
+    };
+    list("points", points);
+    list("points2", points2);
+    if (!actions.empty()) {
+        xml += "<actions size=\"" + std::to_string(actions.size()) + "\">";
+        for (const std::string& action : actions) xml += "<action>" + action + "</action>";
+        xml += "</actions>";
+    }
+    return xml + "</param>";
+}
+
+std::string LampBehavior(const std::string& lamp, const std::vector<std::string>& objects,
+                         const std::vector<Group>& groups) {
+    std::string xml = "<Behavior>\n\t<conditions size=\"1\"><condition><object>" + lamp +
+                      "</object><min_state>0</min_state><max_state>0</max_state></condition></conditions>\n"
+                      "\t<final_object><object>" +
+                      lamp + "</object><state>0</state></final_object>\n\t<puzzle_objects size=\"" +
+                      std::to_string(objects.size() + 1) + "\">";
+    for (const std::string& name : objects) xml += "<name>" + name + "</name>";
+    xml += "<name>" + lamp + "</name></puzzle_objects>\n\t<params size=\"" + std::to_string(groups.size()) + "\">";
+    for (const Group& group : groups) xml += group.Xml();
+    return xml + "</params>\n</Behavior>\n";
+}
+
+Object Lamp(const std::string& name) { return {name, State("spt_lamp_off", "Wait") + State("spt_lamp_on", "Wait")}; }
+
+std::vector<Picture> LampPictures() { return {Flat("lamp_off", 20, 20, 70, 70, 60), Flat("lamp_on", 20, 20, 120, 250, 120)}; }
+
+}  // namespace demo::attic

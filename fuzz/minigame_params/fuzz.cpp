@@ -1,0 +1,117 @@
+// Plays a registered game type of the mini-game sets A and B (subsystems 17 and 18) with its
+// contract fixture whose parameter groups the input rewrites, then runs ten frames and saves. The
+// input is a first line naming the type (a number that is not such a type picks one of them by its
+// remainder), then one line per change: "group|member|text", where group is an index into the
+// fixture's groups (one past the last adds a group), member one of "name", "value" to "value7",
+// "vec_val1" to "vec_val5" (text "x,y"), "actions", "actions2", "actions3" (texts split at ";"),
+// "points", "points2" ("x,y;x,y"). Nothing may crash, hang or leak.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/GameClassSets.h"
+#include "data/ParamRecords.h"
+#include "engine/util/StringSplit.h"
+#include "flow/GameFactory.h"
+#include "fuzz/FuzzTarget.h"
+#include "tests/minigames/harness/ContractFixtures.h"
+#include "tests/minigames/harness/MiniGameHarness.h"
+#include "xml/XmlFiles.h"
+
+namespace {
+
+constexpr int kSetA = 17, kSetB = 18;
+constexpr size_t kMostGroups = 64;
+constexpr size_t kMostListItems = 256;
+constexpr int kFrames = 10;
+
+const std::vector<int>& SetTypes() {
+    static const std::vector<int> types = [] {
+        RegisterGameClassSets();
+        std::vector<int> out;
+        for (int type : RegisteredGameTypes()) {
+            const GameTypeRow* row = FindGameTypeRow(type);
+            if (row && (row->subsystem == kSetA || row->subsystem == kSetB) && FindContractFixture(type))
+                out.push_back(type);
+        }
+        return out;
+    }();
+    return types;
+}
+
+engVector PointOf(const std::string& text) {
+    std::vector<std::string> parts;
+    SplitString(parts, text, ",");
+    engVector at;
+    if (parts.size() >= 2) {
+        at.x = static_cast<float>(std::atof(parts[0].c_str()));
+        at.y = static_cast<float>(std::atof(parts[1].c_str()));
+    }
+    return at;
+}
+
+std::vector<std::string> ItemsOf(const std::string& text) {
+    std::vector<std::string> items;
+    SplitString(items, text, ";");
+    if (items.size() > kMostListItems) items.resize(kMostListItems);
+    return items;
+}
+
+void Apply(TParam& group, const std::string& member, const std::string& text) {
+    std::string* texts[] = {&group.name,   &group.value,  &group.value2, &group.value3, &group.value4,
+                            &group.value5, &group.value6, &group.value7};
+    const char* textNames[] = {"name", "value", "value2", "value3", "value4", "value5", "value6", "value7"};
+    for (size_t i = 0; i < std::size(texts); ++i)
+        if (member == textNames[i]) *texts[i] = text;
+    engVector* vectors[] = {&group.vec_val1, &group.vec_val2, &group.vec_val3, &group.vec_val4, &group.vec_val5};
+    for (size_t i = 0; i < std::size(vectors); ++i)
+        if (member == "vec_val" + std::to_string(i + 1)) *vectors[i] = PointOf(text);
+    if (member == "actions") group.actions = ItemsOf(text);
+    if (member == "actions2") group.actions2 = ItemsOf(text);
+    if (member == "actions3") group.actions3 = ItemsOf(text);
+    if (member == "points" || member == "points2") {
+        std::vector<engVector> points;
+        for (const std::string& item : ItemsOf(text)) points.push_back(PointOf(item));
+        (member == "points" ? group.points : group.points2) = points;
+    }
+}
+
+void ApplyLine(std::vector<TParam>& groups, const std::string& line) {
+    std::vector<std::string> parts;
+    SplitString(parts, line, "|");
+    if (parts.size() < 2) return;
+    const long index = std::strtol(parts[0].c_str(), nullptr, 10);
+    if (index < 0 || static_cast<size_t>(index) > groups.size() || groups.size() >= kMostGroups) return;
+    if (static_cast<size_t>(index) == groups.size()) groups.emplace_back();
+    Apply(groups[static_cast<size_t>(index)], parts[1], parts.size() > 2 ? parts[2] : std::string());
+}
+
+}  // namespace
+
+CORVANE_FUZZ_TARGET(minigame_params) {
+    if (SetTypes().empty()) return 0;
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    std::vector<std::string> lines;
+    SplitString(lines, input, "\n");
+    const int type = PickFixtureType(SetTypes(), lines.empty() ? std::string() : lines[0]);
+    MiniGameFixture fixture = *FindContractFixture(type);
+    const auto behaviorFile = fixture.files.find(fixture.game.path_behavior);
+    if (behaviorFile == fixture.files.end()) return 0;
+    GameDefBehavior behavior;
+    if (!LoadObjectFromXmlString(behavior, behaviorFile->second.c_str())) return 0;
+    for (size_t i = 1; i < lines.size(); ++i) ApplyLine(behavior.params, lines[i]);
+    fixture.File(fixture.game.path_behavior, SaveObjectToXmlString(behavior, "Behavior"));
+    MiniGameHarness harness;
+    if (!harness.make(type, fixture)) return 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        // Half the frames click the fixture's first point, so that the games' input paths run.
+        if (frame % 2 == 0 && !fixture.clicks.empty())
+            harness.click(fixture.clicks.front().x, fixture.clicks.front().y);
+        else
+            harness.frame();
+    }
+    harness.save();
+    return 0;
+}

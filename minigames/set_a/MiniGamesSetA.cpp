@@ -1,0 +1,10 @@
+#include "minigames/set_a/MiniGamesSetA.h"
+
+#include "flow/GameFactory.h"
+#include "minigames/set_a/CrankMovie.h"
+#include "minigames/set_a/GravityLabyrinth.h"
+
+void RegisterMiniGamesSetA() {
+    RegisterGameClassOf<CGravityLabirynth>("CGravityLabirynth");
+    RegisterGameClassOf<CPauseMovieMG_2>("CPauseMovieMG_2");
+}

@@ -1,0 +1,10 @@
+#include "minigames/set_b/MiniGamesSetB.h"
+
+#include "flow/GameFactory.h"
+#include "minigames/set_b/KillDroids.h"
+#include "minigames/set_b/PauseMovie.h"
+
+void RegisterMiniGamesSetB() {
+    RegisterGameClassOf<CKillDroids_2>("CKillDroids_2");
+    RegisterGameClassOf<CPauseMovieMG>("CPauseMovieMG");
+}

@@ -1,0 +1,88 @@
+#include "minigames/shared/SetMiniGame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "core/CoreEngine.h"
+#include "core/CoreLog.h"
+#include "core/EventManager.h"
+#include "game/GameWorldQueries.h"
+#include "game/LocationHost.h"
+#include "minigames/shared/SharedBodies.h"
+#include "world/WorldObject.h"
+
+namespace {
+constexpr int kLeftButton = 1;
+constexpr int kGuiEventType = 0;
+constexpr int kDialogClosedPositive = 9;
+}  // namespace
+
+SetMiniGame::SetMiniGame() : alive(std::make_shared<SetMiniGame*>(this)) {}
+
+SetMiniGame::~SetMiniGame() {
+    alive.reset();
+    GetEventManager().RemoveListenersOf(reinterpret_cast<uintptr_t>(this));
+}
+
+bool SetMiniGame::IsComplete() { return IsSolvedAndComplete(*this, solved); }
+bool SetMiniGame::IsFinished() { return ForwardIsFinished(*this); }
+std::optional<std::string> SetMiniGame::SaveState() { return SaveEmptyState(); }
+bool SetMiniGame::LoadState(const std::string& text) { return LoadEmptyState(text); }
+void SetMiniGame::InitGameAgain() { CallInitGame(*this); }
+
+void SetMiniGame::BeginSetUp() {
+    startTime = CoreMilliseconds();
+    finalMoved = false;
+}
+
+bool SetMiniGame::InputGateOpen() const { return CoreMilliseconds() - startTime >= kInputGateMs; }
+
+void SetMiniGame::Solve() {
+    solved = true;
+    if (finalMoved) return;
+    finalMoved = true;
+    if (finalObject) finalObject->IterateState(-1, false);
+}
+
+void SetMiniGame::NoteMissingData(const char* reason) const {
+    const TGame* game = GetDescription();
+    CoreLog("Mini-game %s: %s; the skip ends it at once", game ? game->path.c_str() : "?", reason);
+}
+
+void SetMiniGame::SolveForMissingData(const char* reason) {
+    NoteMissingData(reason);
+    Solve();
+}
+
+const std::string& SetMiniGame::TextAt(const std::vector<std::string>& list, long index) {
+    static const std::string kNone;
+    return index >= 0 && static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)] : kNone;
+}
+
+engVector SetMiniGame::PointAt(const std::vector<engVector>& list, long index) {
+    return index >= 0 && static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)] : engVector{};
+}
+
+float SetMiniGame::NumberOf(const std::string& text) {
+    const double value = std::atof(text.c_str());
+    if (!std::isfinite(value)) return 0.0f;
+    return static_cast<float>(std::clamp(value, -kLargestNumber, kLargestNumber));
+}
+
+PointerFrame SetMiniGame::ReadPointer() {
+    PointerFrame frame;
+    LocationHost& host = GetLocationHost();
+    host.PointerPosition(&frame.at.x, &frame.at.y);
+    frame.pressed = host.KeyWentDown(kLeftButton);
+    frame.held = host.KeyHeld(kLeftButton);
+    frame.overInterface = IsCursorOverInterface(false);
+    frame.under = GetGameWorldQueries().ObjectAtPoint(frame.at.x, frame.at.y, this, 0);
+    return frame;
+}
+
+void SetMiniGame::ListenToDialogClose(CBaseGui* dialog, void (*callback)(uintptr_t, uintptr_t)) {
+    if (!dialog) return;
+    GetEventManager().AddListener(kGuiEventType, kDialogClosedPositive, reinterpret_cast<EventSender>(dialog),
+                                  reinterpret_cast<uintptr_t>(this), callback, true);
+}

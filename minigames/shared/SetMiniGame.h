@@ -1,0 +1,79 @@
+// The common ground of the first-family games of the two sets: a phase, a solved flag, the input
+// gate of 700 ms, the pointer of the frame, and the rules every game of the sets keeps:
+// (a) the gate's start time is taken at set-up (BeginSetUp) from the engine clock;
+// (b) a list entry, point or object the data does not give at an index reads as empty text,
+//     (0, 0) or none (TextAt, PointAt);
+// (c) a solve moves the final object on once (Solve), however often a game calls it;
+// (d) a skip that waits for what the data cannot give ends solved with one log line
+//     (SolveForMissingData).
+// Its slots answer with the shared bodies most games use: the solved flag and the object actions
+// complete the game, no state of its own is saved, a re-initialisation runs InitGame.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/util/engVector.h"
+#include "game/minigames/PuzzleBase.h"
+
+class CBaseGui;
+
+// What the game's step reads of the pointer in one frame.
+struct PointerFrame {
+    engVector at;                      // game coordinates
+    bool pressed = false;              // the left button went down this frame
+    bool held = false;                 // the left button is down
+    bool overInterface = false;        // the pointer is over the interface: no press of the game's
+    CWorldObject* under = nullptr;     // the game's world object under the pointer
+};
+
+class SetMiniGame : public PuzzleBase {
+public:
+    SetMiniGame();
+    ~SetMiniGame() override;
+
+    bool IsComplete() override;
+    bool IsFinished() override;
+    std::optional<std::string> SaveState() override;
+    bool LoadState(const std::string& text) override;
+    void InitGameAgain() override;
+
+    // ---- the rules of the sets ----
+    static constexpr uint32_t kInputGateMs = 700;
+    // Rule (a) and the once-per-solve flag of rule (c): called first by InitGame.
+    void BeginSetUp();
+    // True once 700 ms have passed since BeginSetUp (at once when it never ran).
+    bool InputGateOpen() const;
+    // Rule (c): the solved flag, and the final object moved to its next state once per set-up.
+    void Solve();
+    // Rule (d): one log line naming the game and the reason why its skip cannot wait for what the
+    // data does not give; SolveForMissingData then solves the game.
+    void NoteMissingData(const char* reason) const;
+    void SolveForMissingData(const char* reason);
+    // Rule (b).
+    static const std::string& TextAt(const std::vector<std::string>& list, long index);
+    static engVector PointAt(const std::vector<engVector>& list, long index);
+    // A number of the data as C atof reads it (an empty text is 0); what is no finite number reads as
+    // 0, and a value beyond ten million as that bound, so no place or time leaves the range the
+    // engine computes in.
+    static float NumberOf(const std::string& text);
+    static constexpr double kLargestNumber = 1.0e7;
+
+    // The pointer of this frame, the button and the object under it (this game's objects only).
+    PointerFrame ReadPointer();
+    // Registers `callback` (data: this game) for GUI message 9 of the dialog, scene-scoped; the
+    // game's listeners go when it does.
+    void ListenToDialogClose(CBaseGui* dialog, void (*callback)(uintptr_t sender, uintptr_t data));
+    // A token tween end listeners hold: empty once the game is gone.
+    std::weak_ptr<SetMiniGame*> AliveToken() const { return alive; }
+
+    int phase = 0;
+    bool solved = false;
+    uint32_t startTime = 0;   // the engine clock at the last BeginSetUp; 0 before
+    bool finalMoved = false;  // the final object went on since the last set-up
+
+private:
+    std::shared_ptr<SetMiniGame*> alive;
+};

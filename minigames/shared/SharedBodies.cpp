@@ -1,0 +1,40 @@
+#include "minigames/shared/SharedBodies.h"
+
+#include "data/StateRecords.h"
+#include "minigames/shared/SetMiniGame.h"
+#include "xml/XmlFiles.h"
+
+namespace {
+const char* const kStateRoot = "Serialize";
+}  // namespace
+
+bool IsSolvedAndComplete(CObjectActionGame& game, bool solved) { return solved && game.CObjectActionGame::IsComplete(); }
+
+bool ForwardIsFinished(CObjectActionGame& game) { return game.CObjectActionGame::IsFinished(); }
+
+void ForwardResolveObjects(PuzzleBase& game) { game.PuzzleBase::ResolveObjects(); }
+
+void CallInitGame(PuzzleBase& game) { game.InitGame(); }
+
+std::string SaveEmptyIntState() { return SaveObjectToXmlString(TSerializeIntArray{}, kStateRoot); }
+
+bool LoadEmptyIntState(const std::string& text) {
+    TSerializeIntArray discarded;
+    return LoadObjectFromXmlString(discarded, text.c_str());
+}
+
+void RestartAfterLoseDialog(uintptr_t, uintptr_t game) {
+    auto* self = reinterpret_cast<SetMiniGame*>(game);
+    self->InitGameAgain();
+    self->phase = 0;
+}
+
+void ResetAndIdle(uintptr_t, uintptr_t game) {
+    auto* self = reinterpret_cast<SetMiniGame*>(game);
+    self->Reset();
+    self->phase = 0;
+}
+
+void ResetOnDialogEvent(uintptr_t, uintptr_t game) { reinterpret_cast<PuzzleBase*>(game)->Reset(); }
+
+void ShowResultDialogOrReinit(PuzzleBase& game) { game.ShowLoseDialogOrRestart(); }

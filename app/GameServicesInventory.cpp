@@ -12,6 +12,7 @@ class InventoryLocationHost : public LocationHost {
 public:
     int InventoryPanelState() override { return hud::InventoryPanelMode(); }
     bool InventoryHasActiveElement() override { return hud::InventoryHasActiveElement(); }
+    bool InventoryItemHeld() override { return hud::InventoryItemHeld(); }
 };
 
 InventoryLocationHost& ProgramLocationHost() {
@@ -37,3 +38,5 @@ bool GameServices::InventoryHasContainer(const std::string& objectName) {
 bool GameServices::MarkInventoryObject(const std::string& objectName, int emitter) {
     return hud::MarkInventoryObject(objectName, emitter);
 }
+
+void GameServices::RemoveInventoryObject(const std::string& objectName) { hud::RemoveInventoryObject(objectName); }

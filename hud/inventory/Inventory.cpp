@@ -307,7 +307,7 @@ void CInventory::AutoCentre() {
         if (CBaseGame* game = GetGameWorldQueries().MainGame(); game && game->HasFlightsToInventory())
             n = static_cast<int>(game->inventoryFlights.size());
     n = std::max(std::min(n, m_nMaxVisible), 1);
-    m_vHotSpot.x = ParamNumber(*this, "auto_center_hotspot_x") + back->GetWidth() / 2 -
+    m_vHotSpot.x = ParamNumber(*this, "auto_center_hotspot_x") + static_cast<float>(back->layoutBounds.right) / 2 -
                    static_cast<float>(n) * m_fWidthSegment / 2;
     m_vHotSpot.y = m_vKeptHotSpot.y + ParamNumber(*this, "auto_center_hotspot_y");
 }

@@ -86,7 +86,11 @@ void CInventory::RefreshState(const std::string* filter) {
 // the panel owns the elements that own the tweens, so a panel that goes takes them with it.
 void CInventory::ReplaceElementAnimated(const std::string& oldName, const std::string& newName) {
     TOleContainers* old = FindElementByName(oldName);
-    if (!old) return;
+    if (!old) {
+        // The list has changed: without an element to animate it shows at once.
+        RefreshState(nullptr);
+        return;
+    }
     old->m_vPivot = {0.5f, 0.5f};
     intrusive_ptr<Tween> shrink = SwapTween({0.0f, 0.0f}, 250, 0);
     intrusive_ptr<Tween> grow = SwapTween({1.1f, 1.1f}, 250, 0);

@@ -56,7 +56,7 @@ bool WriteLid(const std::filesystem::path& file) {
     return canvas.WritePicture(file);
 }
 
-std::string SpriteScript(const std::string& name, const std::string& file, int w, int h) {
+std::string StripSpriteScript(const std::string& name, const std::string& file, int w, int h) {
     return "Texture tex_" + name + "\n{\n  filename = \"" + file + "\"\n}\n\nSprite " + name + "\n{\n  texture = tex_" +
            name + "\n  rect = 0, 0, " + std::to_string(w) + ", " + std::to_string(h) + "\n}\n\n";
 }
@@ -88,7 +88,7 @@ std::string InventoryChildren() {
 
 // The strip itself, right of the find list's column in "toolbar_panel" (screen 590, 694).
 const char* const kInventoryStrip =
-    "    <ctrl><class_name>CInventory</class_name><name>inventory</name><pos x=\"290\" y=\"0\"/>"
+    "    <ctrl><class_name>CInventory</class_name><name>inventory</name><id>7</id><pos x=\"290\" y=\"0\"/>"
     "<size x=\"310\" y=\"66\"/><ext_path>Data/Gui/Hiding/Inventory.xml</ext_path>"
     "<width_segment>64</width_segment><height_segment>64</height_segment><horizontal>1</horizontal>"
     "<max_visible>4</max_visible><drugable>1</drugable><hos_spot_x>36</hos_spot_x><hos_spot_y>4</hos_spot_y>"
@@ -105,11 +105,11 @@ DEMO_STEP(win_garden_inventory) {
     const std::string textures = "Data/Textures/Inventory/";
     std::string resources;
     if (!demo::ReadText(hiding / "FindList.res", resources)) return false;
-    resources += SpriteScript("spt_inv_back", textures + "plate.png", kPlateW, kPlateH) +
-                 SpriteScript("spt_inv_left", textures + "left.png", kArrowW, kArrowH) +
-                 SpriteScript("spt_inv_right", textures + "right.png", kArrowW, kArrowH) +
-                 SpriteScript("spt_inv_slot", textures + "slot.png", kSlotLight, kSlotLight) +
-                 SpriteScript("spt_inv_closed", textures + "lid.png", kLidW, kLidH);
+    resources += StripSpriteScript("spt_inv_back", textures + "plate.png", kPlateW, kPlateH) +
+                 StripSpriteScript("spt_inv_left", textures + "left.png", kArrowW, kArrowH) +
+                 StripSpriteScript("spt_inv_right", textures + "right.png", kArrowW, kArrowH) +
+                 StripSpriteScript("spt_inv_slot", textures + "slot.png", kSlotLight, kSlotLight) +
+                 StripSpriteScript("spt_inv_closed", textures + "lid.png", kLidW, kLidH);
     const std::filesystem::path garden = root / "data/Maps/garden";
     return WritePlate(root / (textures + "plate.png")) && WriteArrow(root / (textures + "left.png"), true) &&
            WriteArrow(root / (textures + "right.png"), false) && WriteSlotLight(root / (textures + "slot.png")) &&

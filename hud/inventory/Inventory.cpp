@@ -114,6 +114,7 @@ bool CInventory::LoadParams() {
 // ---- the frame ----
 
 void CInventory::Update(float dt) {
+    PassScope pass(*this);
     CMultiElement::Update(dt);
     if (IParticleService* particles = InventoryParticles(); particles && m_hFx != -1) particles->UpdateEmitter(m_hFx, dt);
     if (CBaseGui* inventory = GetInventoryPanel())
@@ -171,6 +172,7 @@ void CInventory::UpdateAnimState(float dt) {
 }
 
 void CInventory::UpdateInput(float dt) {
+    PassScope pass(*this);
     CMultiElement::UpdateInput(dt);
     TrackCursor();
     if (IParticleService* particles = InventoryParticles(); particles && m_hMoveFx != -1)
@@ -230,15 +232,12 @@ void CInventory::StopMoveSound() {
 
 void CInventory::Render() {
     if (g_pGameControlCenter && g_pGameControlCenter->HasMiniWindow()) return;
+    PassScope pass(*this);
     CMultiElement::Render();
     if (CBaseGui* inventory = GetInventoryPanel())
-        if (CBaseGui* text = inventory->FindChild("template_desc_text", false); text && m_nTaken == -1) {
-            m_bInRender = true;
+        if (CBaseGui* text = inventory->FindChild("template_desc_text", false); text && m_nTaken == -1)
             if (GetElementUnderCursor() == -1) text->SetText(L"");
-            m_bInRender = false;
-        }
-    // The layout has moved the control to its place on the screen for this draw.
-    const engVector at = position + m_vAnimDelta;
+    const engVector at = ScreenPosition() + m_vAnimDelta;
     const uint8_t alpha = GetAlpha();
     IAnimationService* animations = InventoryAnimations();
     switch (m_nAnimState) {

@@ -13,6 +13,19 @@ namespace hud {
 
 CMultiElement* InventoryPanel() { return dynamic_cast<CMultiElement*>(GetInventoryPanel()); }
 
+namespace {
+
+// One update of the panel from outside the layout's own pass: the panel stands where that pass
+// would put it (at its place on the screen) while it runs.
+void UpdateOutsideLayout(CMultiElement& panel, float dt) {
+    const engVector offset = panel.GetParentOffset();
+    panel.position += offset;
+    panel.Update(dt);
+    panel.position = panel.position - offset;
+}
+
+}  // namespace
+
 bool InventoryPanelExists() { return InventoryPanel() != nullptr; }
 
 void SetInventoryDragBlocked(bool blocked) {
@@ -90,7 +103,7 @@ void CloseInventoryForAddlyGame() {
     CMultiElement* panel = InventoryPanel();
     if (!panel) return;
     panel->CancelTake();
-    panel->Update(0.01f);
+    UpdateOutsideLayout(*panel, 0.01f);
     panel->UpdateTakenObject();
 }
 
@@ -241,7 +254,7 @@ bool HintRunningGameElement(int game) {
 }
 
 void UpdateInventoryPanel(float dt) {
-    if (CMultiElement* panel = InventoryPanel()) panel->Update(dt);
+    if (CMultiElement* panel = InventoryPanel()) UpdateOutsideLayout(*panel, dt);
 }
 
 void RenderHeldInventoryItem() {

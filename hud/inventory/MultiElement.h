@@ -233,8 +233,21 @@ public:
     static constexpr int kRefreshRequested = 1;
 
 protected:
-    // While the draw pass runs: the place the layout gave the panel on the screen for this draw.
-    engVector ScreenPosition() { return m_bInRender ? m_vRenderOrigin : GetScreenPosition(true); }
+    // The panel's place on the screen. While the layout runs one of its passes over the panel
+    // (input, update, draw) it has moved the control there itself; outside them the parents'
+    // offsets are added.
+    engVector ScreenPosition() { return m_bInPass ? position : GetScreenPosition(true); }
+    // Marks one of the layout's passes over the panel.
+    struct PassScope {
+        explicit PassScope(CMultiElement& panel) : panel_(panel), was_(panel.m_bInPass) { panel.m_bInPass = true; }
+        ~PassScope() { panel_.m_bInPass = was_; }
+        PassScope(const PassScope&) = delete;
+        PassScope& operator=(const PassScope&) = delete;
+
+    private:
+        CMultiElement& panel_;
+        bool was_;
+    };
     bool ValidIndex(int index) const { return index >= 0 && index < GetElementCount(); }
     float Segment() const { return m_bHorizontal ? m_fWidthSegment : m_fHeightSegment; }
     engVector Along(float distance) const {
@@ -296,6 +309,5 @@ private:
     bool m_bListening = false;  // the four registrations are made
 
 protected:
-    bool m_bInRender = false;
-    engVector m_vRenderOrigin;
+    bool m_bInPass = false;
 };

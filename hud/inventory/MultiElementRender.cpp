@@ -68,9 +68,7 @@ int CurrentGameType() {
 
 void CMultiElement::Render() {
     if (!ValidIndex(m_nTaken)) m_nTaken = -1;
-    // The layout has moved the control to its place on the screen for this draw.
-    m_vRenderOrigin = position;
-    m_bInRender = true;
+    PassScope pass(*this);
     CBaseGui::Render();
     int hovered = m_nSelected != -1 ? m_nSelected : GetElementUnderCursor();
     if (!IsElementAllowed(hovered) || TimerPaused()) hovered = -1;
@@ -87,7 +85,6 @@ void CMultiElement::Render() {
     ResetClipping();
     for (const DrawnParticle& particle : queued) DrawEmitter(particle.emitter, particle.alpha);
     RenderHints();
-    m_bInRender = false;
 }
 
 void CMultiElement::SetPanelClip() {

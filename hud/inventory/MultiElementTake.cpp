@@ -111,6 +111,7 @@ bool ParallelGameHasNumber(int number) {
 // ---- the input pass ----
 
 void CMultiElement::UpdateInput(float dt) {
+    PassScope pass(*this);
     CBaseGui::UpdateInput(dt);
     if (m_nFlags & kRefreshRequested) {
         OnContentChanged();
@@ -173,6 +174,7 @@ void CMultiElement::SendElementDone() {
 
 void CMultiElement::Update(float dt) {
     if (GetGuiManager().IsModalDialogOpen()) return;
+    PassScope pass(*this);
     m_fHintTime -= dt;
     if (m_fHintTime <= 0) {
         m_nHint1 = m_nHint2 = -1;

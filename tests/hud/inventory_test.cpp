@@ -224,6 +224,35 @@ TEST_F(InventoryTest, TheHoveredItemsPopupShowsItsGivenNameOrItsDescription) {
     SetGuiHost(&host);
 }
 
+// The strip inside a toolbar that stands elsewhere on the screen: the layout's passes and the
+// location's questions from outside them see the same slots.
+TEST_F(InventoryTest, InAToolbarAwayFromTheCornerTheSlotsAreWhereTheyAreDrawn) {
+    WriteLayout("screen.xml", Ctrl("toolbar_panel", "<id>9</id><pos x=\"40\" y=\"-500\"/><ext_path>toolbar.xml</ext_path>"));
+    ASSERT_TRUE(Load(2, "screen.xml"));
+    inventory = dynamic_cast<CInventory*>(GetInventoryPanel());
+    panel = inventory;
+    ASSERT_NE(inventory, nullptr);
+    AddOwned("a");
+    AddOwned("b");
+    const engVector slotB{kPanelX + 40 + kSegment, kPanelY - 500};
+    float x = 0, y = 0;
+    ASSERT_TRUE(hud::InventoryItemPosition("b", &x, &y));
+    const engVector centre = slotB + engVector{kSegment / 2, 25};
+    EXPECT_EQ((engVector{x, y}), centre);
+    // A click through the layout takes b.
+    host.mouseX = slotB.x + 20;
+    host.mouseY = slotB.y + 20;
+    host.held = true;
+    GetGuiManager().Update(0.05f);
+    host.held = false;
+    GetGuiManager().Update(0.05f);
+    EXPECT_EQ(hud::HeldInventoryItem(), "b");
+    EXPECT_EQ(hud::InventoryElementUnderPointer(), "b") << "asked from outside the layout's pass";
+    // Drawn there too.
+    GetGuiManager().Render();
+    EXPECT_EQ(inventory->GetElement(1)->m_vDrawnAt, slotB);
+}
+
 // ---- the rebuild from the item list ----
 
 TEST_F(InventoryTest, AnItemInFlightShowsOnceItArrivesOrAtOnceByName) {

@@ -138,9 +138,12 @@ void MarkInventoryElementForRemoval(const std::string& item) {
 
 bool InventoryPanelHolds(const std::string& name) { return InventoryElementIndex(name) != -1; }
 
+// The scene's presses wait while the taken element is dealt with (applied, put back, flying
+// home); while it is carried they are what uses it or puts it back.
 bool InventoryHasActiveElement() {
     CMultiElement* panel = InventoryPanel();
-    return panel && panel->GetTakenIndex() >= 0 && panel->GetTakenIndex() < panel->GetElementCount();
+    return panel && panel->GetTakenIndex() >= 0 && panel->GetTakenIndex() < panel->GetElementCount() &&
+           panel->GetTakeState() != CMultiElement::Taken;
 }
 
 bool InventoryHasContainer(const std::string& objectName) {

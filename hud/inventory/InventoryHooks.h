@@ -42,7 +42,7 @@ void CloseTakenInventoryElement();
 void MarkInventoryElementUsed(const std::string& item, const std::string& target);
 void MarkInventoryElementForRemoval(const std::string& item);
 bool InventoryPanelHolds(const std::string& name);
-// An element is taken.
+// A taken element is being dealt with (not carried).
 bool InventoryHasActiveElement();
 bool InventoryHasContainer(const std::string& objectName);
 // The first icon of the object's element takes the emitter as its idle particle, at full alpha.

@@ -12,10 +12,10 @@
 #include <fstream>
 #include <string>
 
+#include "bench/BenchEngine.h"
 #include "core/CoreEngine.h"
 #include "core/DebugDraw.h"
 #include "core/MediaServices.h"
-#include "engine/files/Vfs.h"
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/Sprite.h"
@@ -44,21 +44,6 @@ struct CountingParticles : IParticleService {
     long placed = 0, drawn = 0;
 };
 
-CVfs& InventoryBenchVfs() {
-    static CVfs vfs;
-    return vfs;
-}
-void* LoadInventoryBenchFile(const char* name, uint32_t* size) {
-    int32_t loaded = 0;
-    char* data = InventoryBenchVfs().LoadFile(name, &loaded);
-    if (size) *size = data ? static_cast<uint32_t>(loaded) : 0;
-    return data;
-}
-void FreeInventoryBenchFile(void* data) {
-    char* bytes = static_cast<char*>(data);
-    InventoryBenchVfs().FreeFile(&bytes);
-}
-
 struct InventoryBenchWorld {
     InventoryBenchWorld() {
         folder = std::filesystem::temp_directory_path() / ("corvane_bench_inventory_" + std::to_string(::getpid()));
@@ -83,13 +68,7 @@ struct InventoryBenchWorld {
                                     << "<ctrl><type>BackGround</type><name>toolbar_panel</name><id>9</id>"
                                        "<pos x=\"0\" y=\"690\"/><ext_path>toolbar.xml</ext_path></ctrl></ctrls></gui>";
 
-        engine = CreateEngine(ENGINE_VERSION);
-        engine->System_SetStateLoadFunc(LoadInventoryBenchFile);
-        engine->System_SetStateFreeFunc(FreeInventoryBenchFile);
-        Renderer* renderer = static_cast<Engine_Impl*>(engine)->GfxRenderer();
-        renderer->Init(1024, 768);
-        device = dynamic_cast<RecordingDevice*>(&renderer->Device());
-        SetCoreEngine(engine);
+        engine = StartBenchEngine(nullptr, &device, true);
         GetMediaServices().particles = &particles;
         RegisterHudClasses();
         GetGuiManager().currentLayer = 2;

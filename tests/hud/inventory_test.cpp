@@ -136,6 +136,44 @@ TEST_F(InventoryTest, TheCarriedItemGrowsSmoothlyFromItsIconsSize) {
     EXPECT_EQ(inventory->m_vGrabOffset, (engVector{0, 0}));
 }
 
+// While a location runs, its frames draw the carried item (over the scene's layers) and the panel's
+// own pass only moves it: one picture a frame, still grown by two steps a frame.
+TEST_F(InventoryTest, WhileALocationRunsTheCarriedItemIsDrawnOnceAFrameAtTheSamePace) {
+    GameParams().smooth_increase_invobject = true;
+    engine->Timer_SetDelta(0.05f, 0);
+    Describe("a").drag_spt = "a_drag";
+    DeclareSprite("a_drag", 80, 80);
+    AddOwned("a");
+    ClickSlot(0);
+    host.mouseX = 400;
+    host.mouseY = 300;
+    auto* device = dynamic_cast<RecordingDevice*>(&engine->GfxRenderer()->Device());
+    auto carriedPictures = [&] {
+        int n = 0;
+        for (const RecordedDraw& d : device->draws)
+            for (size_t i = 0; i + 3 < d.vertices.size(); i += 4) n += d.vertices[i].x > 300;  // near the pointer, away from the strip
+        return n;
+    };
+    auto frame = [&](bool location) {
+        ASSERT_TRUE(engine->Gfx_BeginScene());
+        device->draws.clear();
+        GetGuiManager().Render();
+        if (location) hud::RenderHeldInventoryItem();
+        engine->Gfx_EndScene();
+    };
+    frame(false);
+    EXPECT_EQ(carriedPictures(), 1) << "no location: the panel's pass draws it";
+    const float oneStep = inventory->m_vDragScale.x - 0.5f;
+    ASSERT_GT(oneStep, 0.0f);
+    inventory->m_vDragScale = {0.5f, 0.5f};
+    {
+        CGameControlCenter centre;
+        frame(true);
+        EXPECT_EQ(carriedPictures(), 1) << "once, by the location's frames";
+        EXPECT_FLOAT_EQ(inventory->m_vDragScale.x, 0.5f + 2 * oneStep) << "two steps a frame";
+    }
+}
+
 TEST_F(InventoryTest, TheMoveParticleAndSoundRunOverAnAcceptingObjectAndTheSoundLingers) {
     particles.known.insert("sparks");
     THidingObjectDesc& desc = Describe("a");

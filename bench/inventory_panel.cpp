@@ -142,6 +142,7 @@ void BM_InventoryPanelRender(benchmark::State& state) {
         state.SkipWithError("no inventory");
         return;
     }
+    w.particles.drawn = 0;
     for (auto _ : state) {
         w.engine->Gfx_BeginScene();
         GetGuiManager().Render();

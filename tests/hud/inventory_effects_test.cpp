@@ -10,6 +10,7 @@
 #include "hud/inventory/InventoryHooks.h"
 #include "player/Profile.h"
 #include "tests/hud/HudFixture.h"
+#include "tests/support/FakeWorldObject.h"
 
 namespace {
 
@@ -257,6 +258,45 @@ TEST_F(InventoryEffectsTest, TheCarriedMorphElementIsNeitherTestedNorSigned) {
     // The tutorial's question asks for a new test first.
     EXPECT_TRUE(hud::InventoryMorphReady("wand"));
     EXPECT_TRUE(wand.m_bMorphCheck);
+}
+
+// Readiness: a visible object of the game of the element's kind, with a state still to go to,
+// makes the element ready (when it is a morph element); the test clears its request either way.
+TEST_F(InventoryEffectsTest, AMorphElementIsReadyWhileAVisibleObjectOfItsKindHasAStateToGoTo) {
+    THidingObjectDesc& desc = Describe("wand");
+    desc.start_game = 7;
+    AddOwned("wand");
+    TOleContainers& wand = *inventory->GetElement(0);
+    MakeCurrentGame(0);
+    FakeWorldObject stump("stump", "wand_desc", &game);
+    stump.AddState();
+    stump.AddState();
+    stump.EnterState(1);
+    world.objects[&game] = {&stump};
+    struct Case {
+        bool visible, hasMorph;
+        int state;
+        bool ready;
+    };
+    const Case cases[] = {{true, true, 1, true}, {false, true, 1, false}, {true, false, 1, false}, {true, true, 2, false}};
+    for (const Case& c : cases) {
+        stump.SetVisible(c.visible);
+        stump.stateIndex = c.state;
+        wand.m_bHasMorph = c.hasMorph;
+        wand.m_bMorphCheck = true;
+        inventory->RefreshMorphReadiness(wand);
+        EXPECT_EQ(wand.m_bMorphReady, c.ready) << c.visible << c.hasMorph << c.state;
+        EXPECT_EQ(wand.m_pMorphIcon->IsActive(), c.ready);
+        EXPECT_FALSE(wand.m_bMorphCheck);
+    }
+    // Without a game nothing is tested, but the request is cleared.
+    world.mainGame = nullptr;
+    wand.m_bMorphReady = true;
+    wand.m_bMorphCheck = true;
+    inventory->RefreshMorphReadiness(wand);
+    EXPECT_TRUE(wand.m_bMorphReady);
+    EXPECT_FALSE(wand.m_bMorphCheck);
+    world.objects.clear();
 }
 
 }  // namespace

@@ -210,6 +210,7 @@ public:
     void UninstallInventoryPanel();
     bool InventoryHasContainer(const std::string& objectName) override;
     bool MarkInventoryObject(const std::string& objectName, int emitter) override;
+    void RemoveInventoryObject(const std::string& objectName) override;
 
     // Achievements: the list, the popup queue and the tracker at start-up, each frame, under the
     // developer's V and at the stop; the meta-game's dialog classes and the player data's reload

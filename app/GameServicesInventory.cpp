@@ -16,6 +16,7 @@ public:
     bool InventoryHasActiveElement() override { return hud::InventoryHasActiveElement(); }
     // The notepad's sub-object of a pressed world object.
     void NotepadRecordObject(const std::string& name) override { notepad::RecordObject(name); }
+    bool InventoryItemHeld() override { return hud::InventoryItemHeld(); }
 };
 
 InventoryLocationHost& ProgramLocationHost() {
@@ -41,3 +42,5 @@ bool GameServices::InventoryHasContainer(const std::string& objectName) {
 bool GameServices::MarkInventoryObject(const std::string& objectName, int emitter) {
     return hud::MarkInventoryObject(objectName, emitter);
 }
+
+void GameServices::RemoveInventoryObject(const std::string& objectName) { hud::RemoveInventoryObject(objectName); }

@@ -25,6 +25,7 @@
 #include "game/TutorialManager.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiManager.h"
+#include "hud/inventory/InventoryHooks.h"
 #include "player/Profile.h"
 #include "player/ProfileManager.h"
 #include "player/SaveLocation.h"
@@ -108,6 +109,10 @@ public:
     void PlaySound(const std::string& name) override {
         if (ISoundService* sound = GetMediaServices().sound) sound->Play(name, false, name.c_str());
     }
+    bool InventoryItemPosition(const std::string& item, float* x, float* y) override {
+        return hud::InventoryItemPosition(item, x, y);
+    }
+    bool MorphCast(const std::string& item) override { return hud::InventoryMorphReady(item); }
 
     // --- location controller ---
     bool InsideControlCentreUpdate() override { return g_pGameControlCenter && g_pGameControlCenter->IsInsideUpdate(); }

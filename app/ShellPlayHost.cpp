@@ -100,6 +100,31 @@ void ShellPlayHost::MarkInventoryElementUsed(const std::string& item, const std:
 void ShellPlayHost::MarkInventoryElementForRemoval(const std::string& item) { hud::MarkInventoryElementForRemoval(item); }
 bool ShellPlayHost::InventoryPanelHolds(const std::string& name) { return hud::InventoryPanelHolds(name); }
 
+// ---- the sliding inventory ----
+
+void ShellPlayHost::RefreshInventory() { hud::RefreshInventory(); }
+void ShellPlayHost::ReplaceInventoryElement(const std::string& oldName, const std::string& newName) {
+    hud::ReplaceInventoryElement(oldName, newName);
+}
+std::string ShellPlayHost::HeldInventoryItem() { return hud::HeldInventoryItem(); }
+bool ShellPlayHost::InventoryItemPosition(const std::string& item, float* x, float* y) {
+    return hud::InventoryItemPosition(item, x, y);
+}
+void ShellPlayHost::RefreshTakenInventoryElement() { hud::RefreshTakenInventoryElement(); }
+void ShellPlayHost::SetInventoryCasting(bool on) { hud::SetInventoryCasting(on); }
+void ShellPlayHost::SetInventoryCursorObject(bool on) { hud::SetInventoryCursorObject(on); }
+void ShellPlayHost::SetInventoryPanelState(int state) { hud::SetInventoryPanelState(state); }
+std::string ShellPlayHost::InventoryElementUnderPointer() { return hud::InventoryElementUnderPointer(); }
+void ShellPlayHost::CombineInventoryElements(const std::string& taken, const std::string& under,
+                                             const std::string& result) {
+    hud::CombineInventoryElements(taken, under, result);
+}
+bool ShellPlayHost::StartInventoryCombinationHint(float seconds) { return hud::StartInventoryCombinationHint(seconds); }
+bool ShellPlayHost::HintRunningGameElement(int game) { return hud::HintRunningGameElement(game); }
+void ShellPlayHost::UpdateInventoryPanel(float dt) { hud::UpdateInventoryPanel(dt); }
+void ShellPlayHost::RenderHeldInventoryItem() { hud::RenderHeldInventoryItem(); }
+void ShellPlayHost::RefreshPanelsAfterMiniWindowClose() { hud::RefreshInventoryAfterMiniWindowClose(); }
+
 void InstallShellPlayHost() {
     static ShellPlayHost host;
     SetPlayHost(&host);

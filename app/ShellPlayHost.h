@@ -57,6 +57,25 @@ public:
     void MarkInventoryElementForRemoval(const std::string& item) override;
     bool InventoryPanelHolds(const std::string& name) override;
 
+    // The sliding inventory (hud/inventory/InventoryHooks.h).
+    void RefreshInventory() override;
+    void ReplaceInventoryElement(const std::string& oldName, const std::string& newName) override;
+    std::string HeldInventoryItem() override;
+    bool InventoryItemPosition(const std::string& item, float* x, float* y) override;
+    void RefreshTakenInventoryElement() override;
+    void SetInventoryCasting(bool on) override;
+    void SetInventoryCursorObject(bool on) override;
+    void SetInventoryPanelState(int state) override;
+    std::string InventoryElementUnderPointer() override;
+    void CombineInventoryElements(const std::string& taken, const std::string& under,
+                                  const std::string& result) override;
+    bool StartInventoryCombinationHint(float seconds) override;
+    bool HintRunningGameElement(int game) override;
+    void UpdateInventoryPanel(float dt) override;
+    void RenderHeldInventoryItem() override;
+    // Its inventory half; the toolbar's half joins it.
+    void RefreshPanelsAfterMiniWindowClose() override;
+
     // The achievements' hooks (ShellPlayHostAchievements.cpp): awards, the tracker's resource
     // count and the popup queue.
     bool AwardStateAchievement(const std::string& name, int* id) override;

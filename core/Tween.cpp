@@ -219,3 +219,13 @@ Tween* TweenQueue::FadeTo(uint8_t to, int d, int r, bool y, int delay, int e) {
 Tween* TweenQueue::RotateTo(float to, int d, int r, bool y, int delay, int e) {
     return AppendStep<RotationTween>(*this, to, d, r, y, delay, e);
 }
+
+Tween* StartPropertyTween(TweenerObject* object, intrusive_ptr<Tween>* out, const engVector& target, int durationMs,
+                          int repeat, bool yoyo, int delayMs, int easing) {
+    if (!object) return nullptr;
+    intrusive_ptr<Tween> tween(new ScaleTween(target));
+    tween->Setup(durationMs, repeat, yoyo, delayMs, easing);
+    object->AddTweenRef(tween);
+    if (out) *out = tween;
+    return tween.get();
+}

@@ -194,3 +194,8 @@ private:
     void StartCurrent(TweenerObject* t);
     void SendQueueEvent(uint32_t type);
 };
+
+// A scale tween of the object toward (x, y), set up with the other values and started on it;
+// out, when given, holds it too. Null for a null object.
+Tween* StartPropertyTween(TweenerObject* object, intrusive_ptr<Tween>* out, const engVector& target, int durationMs,
+                          int repeat, bool yoyo, int delayMs, int easing);

@@ -6,14 +6,15 @@
 #include "core/Easing.h"
 #include "core/Tween.h"
 
-intrusive_ptr<TweenQueue> BuildTweenQueue(TweenerObject* object, const TweenTransformList& steps, int repeat) {
+intrusive_ptr<TweenQueue> BuildTweenQueue(TweenerObject* object, const TweenTransformList& steps, int repeat,
+                                          int fixedEasing, bool start) {
     intrusive_ptr<TweenQueue> queue(new TweenQueue);
     for (const TweenTransform& s : steps) {
-        int easing = EaseFromName(s.type_int.c_str());
+        int easing = fixedEasing > 0 ? fixedEasing : EaseFromName(s.type_int.c_str());
         float first = static_cast<float>(std::atof(s.param1.c_str()));
         float second = static_cast<float>(std::atof(s.param2.c_str()));
         bool relative = std::atoi(s.param3.c_str()) != 0;
-        int stepRepeat = std::atoi(s.param4.c_str()) != 0 ? -1 : 1;
+        int stepRepeat = fixedEasing <= 0 && std::atoi(s.param4.c_str()) != 0 ? -1 : 1;
         int duration = static_cast<int>(s.duration);
         int delay = static_cast<int>(s.delay);
         if (s.type == "scale") {
@@ -35,7 +36,7 @@ intrusive_ptr<TweenQueue> BuildTweenQueue(TweenerObject* object, const TweenTran
         }
     }
     queue->repeat = repeat;
-    if (object) object->AddTweenRef(queue);
+    if (object && start) object->AddTweenRef(queue);
     return queue;
 }
 

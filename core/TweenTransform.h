@@ -24,8 +24,11 @@ struct TweenTransform {
 using TweenTransformList = std::vector<TweenTransform>;
 
 // Builds one queue from `steps` for `object` (relative values read now), sets its repeat
-// (1 plays once, -1 loops) and adds it to the object, which starts it.
-intrusive_ptr<TweenQueue> BuildTweenQueue(TweenerObject* object, const TweenTransformList& steps, int repeat);
+// (1 plays once, -1 loops) and adds it to the object, which starts it. A fixed easing (above 0)
+// replaces every step's own and plays every step once, whatever its loop flag (the inventory's
+// tween templates); start false leaves the queue unstarted, for listeners to be attached first.
+intrusive_ptr<TweenQueue> BuildTweenQueue(TweenerObject* object, const TweenTransformList& steps, int repeat,
+                                          int fixedEasing = 0, bool start = true);
 
 // A layer's lists of steps become one queue each when the layer starts (played once).
 void BuildTweenQueues(TweenerObject* object, const std::vector<TweenTransformList>& lists);

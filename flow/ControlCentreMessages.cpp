@@ -9,6 +9,7 @@
 #include "data/CommonRecords.h"
 #include "data/GlobalMapRecords.h"
 #include "data/LocationRecords.h"
+#include "data/WorldObjectRecords.h"
 #include "engine/media/ExpandingSprite.h"
 #include "engine/media/SoundManager.h"
 #include "flow/FlowGlobals.h"
@@ -20,6 +21,7 @@
 #include "player/ProfileQueries.h"
 #include "player/SaveLocation.h"
 #include "player/SaveLocationOwner.h"
+#include "world/ObjectLoading.h"
 #include "world/SceneEffectManager.h"
 #include "world/WorldObjectRegistry.h"
 
@@ -235,8 +237,11 @@ bool CGameControlCenter::OnInventoryMessage(const Msg& msg) {
     if (!g_pMainGame || g_pMainGame->GetParam("no_to_inventory_obj_sound").empty())
         GetSoundManager().Play("to_inventory_obj", false, std::string());
     const auto [kind, game] = InventoryItemOrigin(msg.int1);
-    AddItem(items, msg.str1, -1, -1, kind, game, 1, std::string());
-    host.RefreshInventory();
+    // The object comes with as many units as its description gives.
+    const THidingObjectDesc* desc = GetDescriptionByName(msg.str1);
+    if (!desc) desc = GetDescriptionByType(msg.str1);
+    AddItem(items, msg.str1, -1, -1, kind, game, desc ? desc->inventory_add_cnt : 1, std::string());
+    if (host.InventoryPanelExists()) host.RefreshInventory();
     return true;
 }
 

@@ -48,8 +48,6 @@ void SendFlightEvent(int id, const void* sender, std::initializer_list<std::stri
     events.SendMessage(kFlightEventType, id, reinterpret_cast<EventSender>(sender));
 }
 
-int GetLocationInventoryState() { return GetLocationHost().InventoryPanelState(); }
-
 TSaveLocation* FlightSaveLocation() {
     SaveLocationOwner* profile = GetProfileQueries().CurrentProfile();
     return profile ? &profile->GetActiveSaveLocation() : nullptr;
@@ -193,7 +191,8 @@ int CBaseGame::AddToInventory(const std::string& name, CBaseGame* game, const en
     const ItemDescriptions found = FindItemDescriptions(name);
     if (!found.desc) return 0;
     PlayHost& host = GetPlayHost();
-    if (GetLocationInventoryState() == 4) host.SetInventoryPanelState(1);
+    // A closed inventory opens for the arriving object (without its opening sound).
+    host.SetInventoryPanelState(1);
     const int newItemGame = FlightGameNumber(GetGameWorldQueries().MainGame());
     const bool newItem = CreditItem(found, game, sprite != nullptr, toSecondCount, add, newItemGame);
     CreditOtherPlayer(found, game);
@@ -309,7 +308,7 @@ CSpriteEffect* CBaseGame::FlyToPalette(const std::string& name, CBaseGame* game,
     if (name.empty()) return nullptr;
     const ItemDescriptions found = FindItemDescriptions(name);
     if (!found.desc) return nullptr;
-    if (GetLocationInventoryState() == 4) GetPlayHost().SetInventoryPanelState(1);
+    GetPlayHost().SetInventoryPanelState(1);
     const bool newItem = CreditItem(found, game, sprite != nullptr, toSecondCount, add, -1);
     if (newItem && sprite && toSecondCount && add) {
         ItemList* items = FlightItems(GetGameWorldQueries().CurrentPlayer());

@@ -166,7 +166,8 @@ public:
     // Gives the first element of the object's container the emitter and full alpha; false when
     // there is no such container or it is empty.
     virtual bool MarkInventoryObject(const std::string& objectName, int emitter) { return false; }
-    // Takes the object from the current player's item list and refreshes the inventory panel.
+    // The inventory panel's element of the object goes (its kill effect first); the item list is
+    // the caller's.
     virtual void RemoveInventoryObject(const std::string& objectName) {}
     // A counter of the active save location with the paired record's value added (total: the
     // counter total); false without a profile.

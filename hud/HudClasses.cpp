@@ -2,6 +2,7 @@
 
 #include "data/Vocabulary.h"
 #include "gui/GuiFactory.h"
+#include "hud/inventory/Inventory.h"
 #include "hud/inventory/MultiElement.h"
 
 namespace {
@@ -13,5 +14,6 @@ CBaseGui* MakeHudControl() {
 
 void RegisterHudClasses() {
     RegisterGuiClass("CMultiElement", &MakeHudControl<CMultiElement>);
+    RegisterGuiClass("CInventory", &MakeHudControl<CInventory>);
     RegisterGuiType(GetGuiTypeIndex("MultiElement"), &MakeHudControl<CMultiElement>);
 }

@@ -11,6 +11,8 @@ bool GardenPictureSize(const std::string& look, int& width, int& height);
 // Writes the look to `file` and, with `withMask`, its hit mask beside it (the file's name with
 // "-mask.png"), which the world objects find by that name; false for an unknown look or a failed write.
 bool WriteGardenPicture(const std::filesystem::path& file, const std::string& look, bool withMask = true);
+// The key's 40 x 40 inventory icon; glowing: its hover look.
+bool WriteGardenKeyIcon(const std::filesystem::path& file, bool glowing);
 // The lawn the objects lie on: grass, a stepping-stone path, flower beds and bushes.
 bool WriteGardenBackground(const std::filesystem::path& file, int width, int height);
 

@@ -5,14 +5,17 @@
 
 #include "demo/generator/DemoStep.h"
 #include "demo/generator/GardenArt.h"
+#include "demo/generator/GardenPictures.h"
 
 namespace {
 
 constexpr int kKeyIconSize = 40;
 
-// The key lying across its icon square, drawn a little larger than the garden's key.
-bool WriteKeyIcon(const std::filesystem::path& file) {
-    using namespace demo;
+}  // namespace
+
+// The key lying across its icon square, drawn a little larger than the garden's key; the glowing
+// look (the inventory's hover picture) lies on a warm light.
+bool demo::WriteGardenKeyIcon(const std::filesystem::path& file, bool glowing) {
     constexpr float kTurn = -40;
     const auto turned = [&](const ArtShape& s) { return ArtTurn(s, 20, 20, kTurn); };
     const ArtShape bow = turned(ArtCut(ArtCircle(9, 20, 7), ArtCircle(9, 20, 3.6f)));
@@ -20,11 +23,17 @@ bool WriteKeyIcon(const std::filesystem::path& file) {
     const ArtShape bit = turned(ArtCut(ArtBox(28, 20, 35.5f, 28, 0.7f), ArtBox(30.5f, 24, 32.5f, 29)));
     const ArtShape key = ArtUnion(ArtUnion(bow, shaft), bit);
     ArtCanvas canvas(kKeyIconSize, kKeyIconSize);
-    canvas.Fill(ArtBox(1, 1, 39, 39, 6), ArtRgb(60, 48, 36, 0.35f), false);
+    if (glowing)
+        canvas.Fill(ArtBox(1, 1, 39, 39, 6), ArtRadial(20, 20, 22, ArtRgb(255, 236, 150, 0.9f), ArtRgb(240, 180, 60, 0.4f)),
+                    false);
+    else
+        canvas.Fill(ArtBox(1, 1, 39, 39, 6), ArtRgb(60, 48, 36, 0.35f), false);
     canvas.Fill(key, ArtTurnPaint(ArtLinear(0, 13, ArtRgb(236, 214, 150), 0, 29, ArtRgb(150, 112, 52)), 20, 20, kTurn));
     canvas.Outline(key, 1.0f, ArtRgb(70, 52, 26));
     return canvas.WritePicture(file);
 }
+
+namespace {
 
 const char* const kKeyIconSprite =
     "Texture tex_spt_key_icon\n{\n  filename = \"data/Maps/garden/Textures/key_icon.png\"\n}\n\n"
@@ -46,7 +55,7 @@ DEMO_STEP(garden_objects_key_icon) {
     const std::filesystem::path garden = root / "data/Maps/garden";
     std::string objectsRes;
     if (!demo::ReadText(garden / "Objects.res", objectsRes)) return false;
-    return WriteKeyIcon(garden / "Textures/key_icon.png") &&
+    return demo::WriteGardenKeyIcon(garden / "Textures/key_icon.png", false) &&
            demo::WriteText(garden / "Objects.res", objectsRes + kKeyIconSprite) &&
            demo::InsertAfterFirst(garden / "Objects/key.xml", "<type>key</type>\n", kKeyInventoryFields) &&
            demo::InsertAfterFirst(garden / "inventory_tweens.xml", "<name>to_inventory</name>\n", kHoverQueue);

@@ -1,13 +1,30 @@
 #include "hud/inventory/InventoryHooks.h"
 
 #include "core/MediaServices.h"
+#include "data/WorldObjectRecords.h"
 #include "engine/gfx/Sprite.h"
 #include "flow/GameScreenLookups.h"
+#include "hud/inventory/Inventory.h"
+#include "hud/inventory/InventoryDescriptions.h"
 #include "hud/inventory/MultiElement.h"
+#include "player/ProfileQueries.h"
 
 namespace hud {
 
 CMultiElement* InventoryPanel() { return dynamic_cast<CMultiElement*>(GetInventoryPanel()); }
+
+namespace {
+
+// One update of the panel from outside the layout's own pass: the panel stands where that pass
+// would put it (at its place on the screen) while it runs.
+void UpdateOutsideLayout(CMultiElement& panel, float dt) {
+    const engVector offset = panel.GetParentOffset();
+    panel.position += offset;
+    panel.Update(dt);
+    panel.position = panel.position - offset;
+}
+
+}  // namespace
 
 bool InventoryPanelExists() { return InventoryPanel() != nullptr; }
 
@@ -86,7 +103,7 @@ void CloseInventoryForAddlyGame() {
     CMultiElement* panel = InventoryPanel();
     if (!panel) return;
     panel->CancelTake();
-    panel->Update(0.01f);
+    UpdateOutsideLayout(*panel, 0.01f);
     panel->UpdateTakenObject();
 }
 
@@ -121,9 +138,12 @@ void MarkInventoryElementForRemoval(const std::string& item) {
 
 bool InventoryPanelHolds(const std::string& name) { return InventoryElementIndex(name) != -1; }
 
+// The scene's presses wait while the taken element is dealt with (applied, put back, flying
+// home); while it is carried they are what uses it or puts it back.
 bool InventoryHasActiveElement() {
     CMultiElement* panel = InventoryPanel();
-    return panel && panel->GetTakenIndex() >= 0 && panel->GetTakenIndex() < panel->GetElementCount();
+    return panel && panel->GetTakenIndex() >= 0 && panel->GetTakenIndex() < panel->GetElementCount() &&
+           panel->GetTakeState() != CMultiElement::Taken;
 }
 
 bool InventoryHasContainer(const std::string& objectName) {
@@ -143,6 +163,122 @@ bool MarkInventoryObject(const std::string& objectName, int emitter) {
     icon.idleParticle = emitter;
     icon.particleAlpha = 255;
     return true;
+}
+
+// ---- the sliding inventory ----
+
+CInventory* SlidingInventory() { return dynamic_cast<CInventory*>(GetInventoryPanel()); }
+
+void RefreshInventory() {
+    if (CMultiElement* panel = InventoryPanel()) panel->RefreshState(nullptr);
+}
+
+void ReplaceInventoryElement(const std::string& oldName, const std::string& newName) {
+    if (CInventory* inventory = SlidingInventory()) inventory->ReplaceElementAnimated(oldName, newName);
+}
+
+std::string HeldInventoryItem() {
+    CInventory* inventory = SlidingInventory();
+    return inventory ? inventory->GetActiveObjectName() : std::string();
+}
+
+bool InventoryItemHeld() { return !HeldInventoryItem().empty(); }
+
+bool InventoryItemPosition(const std::string& item, float* x, float* y) {
+    CInventory* inventory = SlidingInventory();
+    const engVector at = inventory ? inventory->GetItemPosition(item, true) : engVector{-1000.0f, -1000.0f};
+    *x = at.x;
+    *y = at.y;
+    return inventory && inventory->FindElementIndex(item) != -1;
+}
+
+void RefreshTakenInventoryElement() {
+    CInventory* inventory = SlidingInventory();
+    if (!inventory) return;
+    const std::string held = inventory->GetActiveObjectName();
+    inventory->RefreshState(&held);
+}
+
+void SetInventoryCasting(bool on) {
+    if (CInventory* inventory = SlidingInventory()) inventory->m_bOverTarget = on;
+}
+
+void SetInventoryCursorObject(bool on) {
+    if (CInventory* inventory = SlidingInventory()) inventory->m_bDrawTaken = on;
+}
+
+void SetInventoryPanelState(int state) {
+    CInventory* inventory = SlidingInventory();
+    if (!inventory) return;
+    if (state == CInventory::OpeningForItem && inventory->m_nAnimState != CInventory::Closed) return;
+    inventory->m_nAnimState = state;
+}
+
+std::string InventoryElementUnderPointer() {
+    CMultiElement* panel = InventoryPanel();
+    return panel ? panel->GetElementName(panel->GetElementUnderCursor()) : std::string();
+}
+
+void CombineInventoryElements(const std::string& taken, const std::string& under, const std::string& result) {
+    CMultiElement* panel = InventoryPanel();
+    if (!panel) return;
+    const int source = panel->FindElementIndex(under);
+    panel->StartFadeOut(panel->FindElementIndex(taken));
+    panel->StartFadeOut(source);
+    panel->SetCombineResult(result, source);
+}
+
+bool StartInventoryCombinationHint(float seconds) {
+    CMultiElement* panel = InventoryPanel();
+    if (!panel || !GetProfileQueries().CurrentProfile()) return false;
+    const int count = panel->GetElementCount();
+    for (int i = 0; i < count; ++i)
+        for (int j = 0; j < count; ++j) {
+            if (i == j) continue;
+            const std::string first = panel->GetElementName(i), second = panel->GetElementName(j);
+            const THidingObjectDesc* a = InventoryGlobalObject(first);
+            const THidingObjectDesc* b = InventoryGlobalObject(second);
+            if (!a || !b || (a->inventory_combi != second && b->inventory_combi != first)) continue;
+            panel->m_nHint1 = i;
+            panel->m_nHint2 = j;
+            panel->m_fHintTime = seconds;
+            panel->StartCombinationHint();
+            return true;
+        }
+    return false;
+}
+
+bool HintRunningGameElement(int game) {
+    CMultiElement* panel = InventoryPanel();
+    if (!panel) return false;
+    for (const intrusive_ptr<TOleContainers>& element : panel->m_vElements)
+        if (element->m_nStartGame == game && element->m_bMorphReady) return true;
+    return false;
+}
+
+void UpdateInventoryPanel(float dt) {
+    if (CMultiElement* panel = InventoryPanel()) UpdateOutsideLayout(*panel, dt);
+}
+
+void RenderHeldInventoryItem() {
+    if (CInventory* inventory = SlidingInventory()) inventory->DrawHeldItem();
+}
+
+void RefreshInventoryAfterMiniWindowClose() {
+    CMultiElement* panel = InventoryPanel();
+    if (!panel) return;
+    panel->RequestMorphRefresh();
+    panel->RefreshState(nullptr);
+    panel->CancelTake();
+}
+
+void RemoveInventoryObject(const std::string& objectName) {
+    if (CMultiElement* panel = InventoryPanel()) panel->RemoveElement(objectName);
+}
+
+bool InventoryMorphReady(const std::string& item) {
+    CMultiElement* panel = InventoryPanel();
+    return panel && panel->IsMorphReady(item);
 }
 
 }  // namespace hud

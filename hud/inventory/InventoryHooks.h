@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 
+class CInventory;
 class CMultiElement;
 
 namespace hud {
@@ -41,10 +42,44 @@ void CloseTakenInventoryElement();
 void MarkInventoryElementUsed(const std::string& item, const std::string& target);
 void MarkInventoryElementForRemoval(const std::string& item);
 bool InventoryPanelHolds(const std::string& name);
-// An element is taken.
+// A taken element is being dealt with (not carried).
 bool InventoryHasActiveElement();
 bool InventoryHasContainer(const std::string& objectName);
 // The first icon of the object's element takes the emitter as its idle particle, at full alpha.
 bool MarkInventoryObject(const std::string& objectName, int emitter);
+
+// --- the sliding inventory (the inventory panel as a CInventory; each answers "none" without) ---
+CInventory* SlidingInventory();
+// The panel rebuilds itself from the item list.
+void RefreshInventory();
+// The element of the old description key shrinks away and the new one grows in.
+void ReplaceInventoryElement(const std::string& oldName, const std::string& newName);
+// The carried item's name; empty when none.
+std::string HeldInventoryItem();
+bool InventoryItemHeld();
+// The centre of the item's slot (scrolled into view); false, with (-1000, -1000), when not shown.
+bool InventoryItemPosition(const std::string& item, float* x, float* y);
+// The panel rebuilds itself keeping the carried item shown.
+void RefreshTakenInventoryElement();
+void SetInventoryCasting(bool on);
+void SetInventoryCursorObject(bool on);
+// The opening animation's state; an arriving object's opening (1) only starts a closed panel.
+void SetInventoryPanelState(int state);
+std::string InventoryElementUnderPointer();
+// The carried and the pointed element fade out, the result showing in the pointed one's slot.
+void CombineInventoryElements(const std::string& taken, const std::string& under, const std::string& result);
+// Two elements that combine get the combination hint for the seconds; false when no pair does.
+bool StartInventoryCombinationHint(float seconds);
+// An element starts that game and may do so now.
+bool HintRunningGameElement(int game);
+void UpdateInventoryPanel(float dt);
+// The carried item drawn over the location's frames.
+void RenderHeldInventoryItem();
+// After a mini window closed: readiness tested again, the panel rebuilt and any take ended.
+void RefreshInventoryAfterMiniWindowClose();
+// The object's element leaves the panel (its kill effect first).
+void RemoveInventoryObject(const std::string& objectName);
+// The tutorial asks whether the element of that item may start its game now.
+bool InventoryMorphReady(const std::string& item);
 
 }  // namespace hud

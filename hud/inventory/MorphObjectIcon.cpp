@@ -1,7 +1,16 @@
 #include "hud/inventory/MorphObjectIcon.h"
 
+#include "core/RenderContext.h"
+#include "core/TweenTransform.h"
 #include "data/InterfaceRecords.h"
 #include "hud/inventory/MultiElement.h"
+#include "player/Profile.h"
+#include "player/ProfileQueries.h"
+
+namespace {
+
+
+}  // namespace
 
 CMorphObjectIcon::CMorphObjectIcon(CMultiElement* panel, TweensPool* tween) : m_pPanel(panel), m_pTween(tween) {
     if (tween) m_vPivot = tween->anchor;
@@ -16,5 +25,41 @@ void CMorphObjectIcon::SetActive(bool active) {
     if (active && !GetFirstTween()) PlayMorphTween();
 }
 
-// The sign's tween loop belongs to the sliding inventory's drawing of it.
-void CMorphObjectIcon::PlayMorphTween() {}
+// One pass runs every queue of the template side by side; the pass starts again (while the sign is
+// active) once its last queue has completed, so that the queues never multiply. The listeners hold
+// the sign uncounted: a sign that goes takes its queues, and their listeners, with it.
+void CMorphObjectIcon::PlayMorphTween() {
+    if (!m_pTween || m_pTween->queue_array.empty()) return;
+    const int pass = ++m_nPass;
+    m_nRunning = static_cast<int>(m_pTween->queue_array.size());
+    std::vector<intrusive_ptr<TweenQueue>> queues;
+    for (const TweenTransformList& steps : m_pTween->queue_array) {
+        intrusive_ptr<TweenQueue> queue = BuildTweenQueue(this, steps, 1, CMultiElement::kEaseInOutQuad, false);
+        queue->AddCompleteListener([this, pass](Event*) { OnQueueComplete(pass); });
+        queues.push_back(queue);
+    }
+    for (const intrusive_ptr<TweenQueue>& queue : queues) AddTweenRef(queue);
+}
+
+void CMorphObjectIcon::OnQueueComplete(int pass) {
+    if (pass != m_nPass || --m_nRunning > 0) return;
+    if (m_bActive) PlayMorphTween();
+}
+
+Sprite* CMorphObjectIcon::ShownSprite() {
+    Sprite* sprite = m_bActive ? m_pSpriteOn : m_pSpriteOff;
+    if (m_pSpritePlain)
+        if (auto* profile = dynamic_cast<Profile*>(GetProfileQueries().CurrentProfile());
+            profile && !profile->m_Options.m_bActiveMorphIndication)
+            sprite = m_pSpritePlain;
+    return sprite;
+}
+
+void CMorphObjectIcon::DrawSelf(const CRenderContext* ctx) {
+    Sprite* sprite = ShownSprite();
+    if (!sprite || !ctx) return;
+    RefreshWorldTransform();
+    CRenderContext own = *ctx;
+    own.alpha = 255;
+    DrawSpriteWithContext(&own, sprite);
+}

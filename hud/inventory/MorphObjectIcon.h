@@ -18,6 +18,10 @@ public:
     bool IsActive() const { return m_bActive; }
     // Builds and starts the sign's tween queues from the template.
     void PlayMorphTween();
+    // The sign's picture: on or off by readiness, or the plain one for a profile that switched the
+    // sign off; null without one.
+    Sprite* ShownSprite();
+    void DrawSelf(const CRenderContext* ctx) override;
 
     engVector m_vPivot;                 // the template's pivot fractions
     CMultiElement* m_pPanel = nullptr;  // not owned
@@ -26,4 +30,9 @@ public:
     Sprite* m_pSpriteOn = nullptr;      // "icon_morph_enable"
     Sprite* m_pSpritePlain = nullptr;   // "icon_morph"
     bool m_bActive = false;
+
+private:
+    void OnQueueComplete(int pass);
+    int m_nPass = 0;     // the pass the running queues belong to
+    int m_nRunning = 0;  // queues of that pass not yet completed
 };

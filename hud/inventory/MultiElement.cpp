@@ -96,6 +96,8 @@ void CMultiElement::ReadLinkedControls() {
     m_pLeftButton = byId("left_button_id");
     m_pRightButton = byId("right_button_id");
     m_pTemplateText = GetControl(GetParamValue("template_text_id").c_str());
+    // The count text is drawn for each element by the panel, never on its own.
+    if (m_pTemplateText) m_pTemplateText->manualRender = true;
 }
 
 void CMultiElement::MakeEmitters() {

@@ -28,6 +28,9 @@ public:
     ~CMultiElement() override;
 
     // --- overrides of the control, in slot order ---
+    // The panel, one slot beyond each visible end, every element's look, effects, count and
+    // morph sign, clipped to the panel's clip rectangle; then the hint pass.
+    void Render() override;
     void Update(float dt) override;
     bool LoadParams() override;
     CBaseGui* Clone() override;
@@ -65,6 +68,9 @@ public:
     virtual void ShowDescription(int index, const engVector& slot) {}
     virtual void RenderTakenEffect(const engVector& at) {}
     virtual void RenderOverlay() {}
+    // The panel rebuilt from the player's item list (the sliding inventory's; the plain panel
+    // holds no list). filter: an item shown even while it flies in or is taken.
+    virtual void RefreshState(const std::string* filter) {}
 
     // --- elements: adding ---
     // Puts the icon into the element `index`, the first element of the group, or a new element
@@ -124,15 +130,43 @@ public:
     // The visible element under the cursor (its icons' pictures), -1 none.
     int GetElementUnderCursor();
 
-    // --- effects and the morph sign (drawn by the sliding inventory) ---
-    void RequestMorphRefresh();
-    static void OnMorphStatesChanged(EventSender sender, uintptr_t panel);
+    // The hint pass: the hovered or taken element's description and carried effect, the overlay,
+    // the two combination-hint emitters and the return effect.
+    void RenderHints();
+
+    // --- effects ---
+    // Element `index` starts to fade out from the panel's alpha; false for an invalid index.
+    bool StartFadeOut(int index);
+    // A combination's result shows in element `index`'s slot while the fades run (nothing
+    // without a global description of the result).
+    void SetCombineResult(const std::string& result, int index);
+    // The fades move toward 0 at 300 per second; once the last has ended the panel is rebuilt
+    // from the item list (which the location changed already) and the result's particle plays.
+    void UpdateFades(float dt);
+    void StartCombineParticle(const std::string& name);
+    // After m_nHint1, m_nHint2 and m_fHintTime are set: both hint emitters start again and the
+    // hint sprite winks.
+    void StartCombinationHint();
+    bool IsHintPlaying();
     static void OnObjectFlyEnd(EventSender sender, uintptr_t panel);
+    // The add effect of the element of that description key follows it until it ends.
+    void PlayAddEffect(const std::string& key);
+    void UpdateAttachedFx(float dt);
+    void PlaceAttachedFx();
+    // The element's hover template: one queue per template queue, side by side.
+    void PlayOverTween(TOleContainers& element);
+    // The hover's end: the element's tweens stop and its scale and rotation ease back in 400 ms.
+    void EndOverTween(TOleContainers& element);
     // An element that stays after its use jumps back into its slot.
     void PlayPopTween(int index);
-    // The combination fades and the attached add effects advance.
-    void AdvanceFades(float dt);
-    void AdvanceAttachedFx(float dt);
+
+    // --- the morph sign ---
+    void RequestMorphRefresh();
+    static void OnMorphStatesChanged(EventSender sender, uintptr_t panel);
+    // After a refresh request: whether the first element of that name may start its game now.
+    bool IsMorphReady(const std::string& name);
+    // The element's readiness from the running game, when a check is asked for.
+    void RefreshMorphReadiness(TOleContainers& element);
 
     // --- read from the layout ---
     std::vector<intrusive_ptr<TOleContainers>> m_vElements;  // in slot order
@@ -184,12 +218,45 @@ public:
     CWinkingEffect m_HintWink;
     engVector m_vDragScale{1.0f, 1.0f};
     bool m_bTakeBlocked = false;
+    // The fade of element names in m_mapFade, per second.
+    static constexpr float kFadeSpeed = 300.0f;
+    // The easings of the element tweens ("ease_inOutQuad", "ease_inOutSin") and the blend mode of
+    // icon pictures.
+    static constexpr int kEaseInOutQuad = 4;
+    static constexpr int kEaseInOutSin = 20;
+    static constexpr int kBlendIcon = 6;
     float m_fHintTime = 0;
     int m_nHint1 = -1, m_nHint2 = -1;
     int m_nFlags = 0;              // bit 0: an inventory refresh is requested
 
     // Bit 0 of m_nFlags.
     static constexpr int kRefreshRequested = 1;
+
+protected:
+    // The panel's place on the screen. While the layout runs one of its passes over the panel
+    // (input, update, draw) it has moved the control there itself; outside them the parents'
+    // offsets are added.
+    engVector ScreenPosition() { return m_bInPass ? position : GetScreenPosition(true); }
+    // Marks one of the layout's passes over the panel.
+    struct PassScope {
+        explicit PassScope(CMultiElement& panel) : panel_(panel), was_(panel.m_bInPass) { panel.m_bInPass = true; }
+        ~PassScope() { panel_.m_bInPass = was_; }
+        PassScope(const PassScope&) = delete;
+        PassScope& operator=(const PassScope&) = delete;
+
+    private:
+        CMultiElement& panel_;
+        bool was_;
+    };
+    bool ValidIndex(int index) const { return index >= 0 && index < GetElementCount(); }
+    float Segment() const { return m_bHorizontal ? m_fWidthSegment : m_fHeightSegment; }
+    engVector Along(float distance) const {
+        return m_bHorizontal ? engVector{distance, 0.0f} : engVector{0.0f, distance};
+    }
+    // Whether slots are placed by the "inventory_elements_shift" offsets alone.
+    bool SlotsByShiftList() const;
+    // The sound of a running effect goes on.
+    static void ServeEffectSound(CSoundRef& sound);
 
 private:
     // The emitters' particle names: a clone makes emitters of its own from them.
@@ -207,12 +274,6 @@ private:
     void EraseElement(size_t index);
     void ClampFirstVisible();
     engVector SlotPosition(int n, bool absolute, bool withScroll);
-    float Segment() const { return m_bHorizontal ? m_fWidthSegment : m_fHeightSegment; }
-    engVector Along(float distance) const {
-        return m_bHorizontal ? engVector{distance, 0.0f} : engVector{0.0f, distance};
-    }
-    bool ValidIndex(int index) const { return index >= 0 && index < GetElementCount(); }
-    engVector ScreenPosition() { return GetScreenPosition(true); }
     bool ServeTakeState(float dt, bool leftDown, const engVector& cursor);
     bool ServeIdle(bool leftDown, const engVector& cursor);
     void TakeElement(int index, const engVector& cursor);
@@ -228,6 +289,25 @@ private:
     void SendElementDone();
     Sprite* ReturnSprite(const TOleContainers& element) const;
 
+    // The draw pass of one element in slot k (start: the first visible index drawn).
+    struct DrawnParticle {
+        int emitter;
+        uint8_t alpha;
+    };
+    void RenderElement(int k, int start, int hovered, std::vector<DrawnParticle>& queued);
+    void RenderIcon(TOleContainers& element, InventoryIcon& icon, int k, int start, bool hovered,
+                    const engVector& slot, uint32_t colour, uint8_t alpha, std::vector<DrawnParticle>& queued);
+    void ServeIconMovies(TOleContainers& element, InventoryIcon& icon, bool hovered);
+    bool RenderIconMovie(InventoryIcon& icon, const engVector& slot);
+    void PlaceIconParticles(TOleContainers& element, InventoryIcon& icon, int k, bool hovered, const engVector& slot);
+    void RenderIconSprite(TOleContainers& element, Sprite* sprite, int k, const engVector& slot, uint32_t colour);
+    void RenderMorph(TOleContainers& element, const engVector& slot);
+    void SetPanelClip();
+    uint8_t ElementAlpha(const TOleContainers& element);
+
     EmitterNames m_EmitterNames;
     bool m_bListening = false;  // the four registrations are made
+
+protected:
+    bool m_bInPass = false;
 };

@@ -129,13 +129,17 @@ void CMultiElement::ScrollForwardClicked(EventSender, uintptr_t panel) {
 
 // ---- slots ----
 
+// The sliding inventory with a list of slot shifts places its slots by their offsets alone.
+bool CMultiElement::SlotsByShiftList() const {
+    return !GameParams().inventory_elements_shift.empty() && name == "inventory";
+}
+
 engVector CMultiElement::SlotPosition(int n, bool absolute, bool withScroll) {
     engVector extra;
     GetSlotOffset(n, extra);
     engVector base = absolute ? ScreenPosition() : basePosition + GetParentOffset();
     base += m_vHotSpot;
-    // The sliding inventory with a list of slot shifts places its slots by their offsets alone.
-    if (GameParams().inventory_elements_shift.empty() || name != "inventory") {
+    if (!SlotsByShiftList()) {
         const engVector scroll = m_bHorizontal ? engVector{m_vScroll.x, 0.0f} : engVector{0.0f, m_vScroll.y};
         base += Along(static_cast<float>(n - m_nFirst) * Segment());
         if (withScroll) base += scroll;

@@ -72,11 +72,6 @@ void DestroyTakeMovie(IMoviePlayer*& movie) {
     movie = nullptr;
 }
 
-// A one-shot sound of a running effect starts once; a looping one was started with its emitter.
-void ServeEffectSound(CSoundRef& sound) {
-    if (!sound.soundName.empty() && !sound.channel) sound.PlayOnce(sound.loop);
-}
-
 // The first live movie that has started and not finished holds the interface when it blocks the
 // scene or the exit.
 bool MovieHoldsInventory() {
@@ -116,6 +111,7 @@ bool ParallelGameHasNumber(int number) {
 // ---- the input pass ----
 
 void CMultiElement::UpdateInput(float dt) {
+    PassScope pass(*this);
     CBaseGui::UpdateInput(dt);
     if (m_nFlags & kRefreshRequested) {
         OnContentChanged();
@@ -123,7 +119,7 @@ void CMultiElement::UpdateInput(float dt) {
         m_nFlags &= ~kRefreshRequested;
     }
     AdvanceEmitter(m_hReturnFx, dt);
-    AdvanceAttachedFx(dt);
+    UpdateAttachedFx(dt);
     if (m_nTakeState == Returning) ServeReturnFlight(dt);
 }
 
@@ -165,6 +161,11 @@ void CMultiElement::ServeReturnFlight(float dt) {
     }
 }
 
+// A one-shot sound of a running effect starts once; a looping one was started with its emitter.
+void CMultiElement::ServeEffectSound(CSoundRef& sound) {
+    if (!sound.soundName.empty() && !sound.channel) sound.PlayOnce(sound.loop);
+}
+
 void CMultiElement::SendElementDone() {
     GetEventManager().SendMessage(kTakeGameEvents, kTakenElementDone, reinterpret_cast<EventSender>(this));
 }
@@ -173,6 +174,7 @@ void CMultiElement::SendElementDone() {
 
 void CMultiElement::Update(float dt) {
     if (GetGuiManager().IsModalDialogOpen()) return;
+    PassScope pass(*this);
     m_fHintTime -= dt;
     if (m_fHintTime <= 0) {
         m_nHint1 = m_nHint2 = -1;
@@ -194,7 +196,7 @@ void CMultiElement::Update(float dt) {
     m_pRightButton->SetEnable(m_nFirst + m_nMaxVisible < GetElementCount());
     for (const intrusive_ptr<TOleContainers>& element : std::vector<intrusive_ptr<TOleContainers>>(m_vElements))
         element->UpdateTweens(dt);
-    AdvanceFades(dt);
+    UpdateFades(dt);
     if (ServeTakeState(dt, leftDown, cursor)) return;
     AdvanceElements(dt);
     RemoveFinishedElements();

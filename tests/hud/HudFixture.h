@@ -98,13 +98,14 @@ struct HudFixture : GuiFixture {
                "<left_button_id>1</left_button_id><right_button_id>2</right_button_id>"
                "<template_text_id>count</template_text_id><render_target>inv_rt</render_target>";
     }
-    CMultiElement* LoadPanel(const std::string& params = PanelParams(), bool withChildren = true) {
+    CMultiElement* LoadPanel(const std::string& params = PanelParams(), bool withChildren = true,
+                             const std::string& cls = "CMultiElement") {
         WriteLayout("panel_items.xml", Ctrl("left", "<id>1</id>") + Ctrl("right", "<id>2</id>") +
                                            Ctrl("count", "<id>3</id>"));
         WriteLayout("toolbar.xml", Ctrl("inventory",
                                         "<id>5</id>" + std::string(withChildren ? "<ext_path>panel_items.xml</ext_path>" : "") +
                                             params,
-                                        "CMultiElement"));
+                                        cls));
         WriteLayout("screen.xml", Ctrl("toolbar_panel", "<id>9</id><ext_path>toolbar.xml</ext_path>"));
         if (!Load(2, "screen.xml")) return nullptr;
         panel = dynamic_cast<CMultiElement*>(GetInventoryPanel());

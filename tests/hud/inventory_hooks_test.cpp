@@ -86,7 +86,7 @@ TEST_F(InventoryHooksTest, TakenElementsAreCarriedCutShortAndPutBack) {
     for (int i = 0; i < 40; ++i) Frame(false, 0.02f);
     ClickSlot(0);
     ASSERT_EQ(hud::InventoryPanelMode(), CMultiElement::Taken);
-    EXPECT_TRUE(hud::InventoryHasActiveElement());
+    EXPECT_FALSE(hud::InventoryHasActiveElement()) << "carried: the scene's presses use it";
 
     float x = 0, y = 0, w = 0, h = 0;
     host.mouseX = 500, host.mouseY = 300;
@@ -252,6 +252,12 @@ TEST_F(InventoryHooksTest, OnlyATakenIndexThatNamesAnElementIsHeld) {
         panel->SetTakenIndex(c.taken);
         EXPECT_EQ(hud::InventoryHasActiveElement(), c.held) << c.taken;
     }
+    // While it is carried the scene's presses are what use it; once applied they wait.
+    panel->SetTakenIndex(1);
+    panel->m_nTakeState = CMultiElement::Taken;
+    EXPECT_FALSE(hud::InventoryHasActiveElement());
+    panel->m_nTakeState = CMultiElement::Applied;
+    EXPECT_TRUE(hud::InventoryHasActiveElement());
 }
 
 // Marking an element with the emitter it already has keeps that emitter alive.

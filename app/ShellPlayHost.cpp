@@ -94,6 +94,7 @@ bool ShellPlayHost::InventoryDraggedIcon(float* x, float* y, float* width, float
     return hud::InventoryDraggedIcon(x, y, width, height);
 }
 void ShellPlayHost::CloseTakenInventoryElement() { hud::CloseTakenInventoryElement(); }
+void ShellPlayHost::ReturnTakenInventoryItem() { hud::ReturnTakenInventoryItem(); }
 void ShellPlayHost::MarkInventoryElementUsed(const std::string& item, const std::string& target) {
     hud::MarkInventoryElementUsed(item, target);
 }

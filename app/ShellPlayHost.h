@@ -53,6 +53,7 @@ public:
     void CloseInventoryForAddlyGame() override;
     bool InventoryDraggedIcon(float* x, float* y, float* width, float* height) override;
     void CloseTakenInventoryElement() override;
+    void ReturnTakenInventoryItem() override;
     void MarkInventoryElementUsed(const std::string& item, const std::string& target) override;
     void MarkInventoryElementForRemoval(const std::string& item) override;
     bool InventoryPanelHolds(const std::string& name) override;

@@ -125,6 +125,13 @@ void CloseTakenInventoryElement() {
     if (CMultiElement* panel = InventoryPanel()) panel->ReturnTaken(true);
 }
 
+void ReturnTakenInventoryItem() {
+    CMultiElement* panel = InventoryPanel();
+    if (!panel || panel->GetTakeState() != CMultiElement::Taken) return;
+    panel->ReturnTaken(true);
+    panel->m_bReturnWanted = true;
+}
+
 void MarkInventoryElementUsed(const std::string&, const std::string& target) {
     CMultiElement* panel = InventoryPanel();
     if (!panel) return;

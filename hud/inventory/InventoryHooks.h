@@ -38,6 +38,8 @@ void CloseInventoryForAddlyGame();
 // Where the taken element is drawn and the size of its picture; false without one.
 bool InventoryDraggedIcon(float* x, float* y, float* width, float* height);
 void CloseTakenInventoryElement();
+// A field mini-game in the mini window sends a taken element flying back to its slot.
+void ReturnTakenInventoryItem();
 // The taken element was used on the world object of that description name.
 void MarkInventoryElementUsed(const std::string& item, const std::string& target);
 void MarkInventoryElementForRemoval(const std::string& item);

@@ -64,7 +64,7 @@ std::string CellClick(int frame, int cell) {
            std::to_string(kQuiltTop + (cell / 3) * kQuiltCell + 60);
 }
 
-bool GardenGreen(const unsigned char* p) { return p[1] > p[0] + 20 && p[1] > p[2] + 20; }
+bool PuzzleGardenGreen(const unsigned char* p) { return p[1] > p[0] + 20 && p[1] > p[2] + 20; }
 
 TEST(DemoPicturePuzzle, ThePaintingOpensADealtPuzzleThatKeepsItsSwapsAcrossAVisitAndClosesOnceSolved) {
     const std::vector<DemoShot> dealt = RunDemoScreenshots("picture_puzzle_deal", {kDealtFrame}, kOpenPainting);
@@ -128,7 +128,7 @@ TEST(DemoPicturePuzzle, ThePaintingOpensADealtPuzzleThatKeepsItsSwapsAcrossAVisi
     // Closed: the garden shows where the quilt was; opened again: the same patches in the same cells.
     for (int cell : {0, 4, 8}) {
         const int x = kQuiltLeft + (cell % 3) * kQuiltCell + 60, y = kQuiltTop + (cell / 3) * kQuiltCell + 70;
-        EXPECT_TRUE(GardenGreen(shots[2].At(x, y))) << "the window is still open at cell " << cell;
+        EXPECT_TRUE(PuzzleGardenGreen(shots[2].At(x, y))) << "the window is still open at cell " << cell;
     }
     EXPECT_EQ(DealOf(shots[3]), DealOf(shots[1])) << "the reopened puzzle lost its swap";
 
@@ -139,7 +139,7 @@ TEST(DemoPicturePuzzle, ThePaintingOpensADealtPuzzleThatKeepsItsSwapsAcrossAVisi
     }
     for (int cell = 0; cell < 9; ++cell) {
         const int x = kQuiltLeft + (cell % 3) * kQuiltCell + 60, y = kQuiltTop + (cell / 3) * kQuiltCell + 70;
-        EXPECT_TRUE(GardenGreen(shots[5].At(x, y))) << "the solved puzzle's window is still open at cell " << cell;
+        EXPECT_TRUE(PuzzleGardenGreen(shots[5].At(x, y))) << "the solved puzzle's window is still open at cell " << cell;
     }
 }
 

@@ -100,10 +100,15 @@ TEST_F(InventoryHooksTest, TakenElementsAreCarriedCutShortAndPutBack) {
     EXPECT_FALSE(hud::InventoryHasActiveElement());
 
     // A flight home is cut short only in the mode asked for.
+    // (A field mini-game's frame asks the flight home; with nothing taken it asks nothing.)
+    hud::ReturnTakenInventoryItem();
+    EXPECT_EQ(hud::InventoryPanelMode(), CMultiElement::Idle);
     PointAtSlot(0);
     ClickSlot(0);
-    panel->ReturnTaken(true);
-    panel->m_bReturnWanted = true;
+    ASSERT_EQ(hud::InventoryPanelMode(), CMultiElement::Taken);
+    hud::ReturnTakenInventoryItem();
+    EXPECT_EQ(hud::InventoryPanelMode(), CMultiElement::PutBack);
+    EXPECT_TRUE(panel->m_bReturnWanted);
     panel->m_vReturnPos = {700, 300};
     Frame(false);
     ASSERT_EQ(hud::InventoryPanelMode(), CMultiElement::Returning);

@@ -1,6 +1,10 @@
 #include "dialogs/DialogClasses.h"
 
 #include "dialogs/BBTDialog.h"
+#include "dialogs/CinemaDialog.h"
+#include "dialogs/ComicsDialog.h"
+#include "dialogs/Credits.h"
+#include "dialogs/DialogsDialog.h"
 #include "dialogs/DifficultyDialogs.h"
 #include "dialogs/DlgOpenPicture.h"
 #include "dialogs/GetObjectDialog.h"
@@ -36,4 +40,9 @@ void RegisterDialogClasses() {
     RegisterGuiClass("CCustomDifficultyDialog", &MakeDialog<CCustomDifficultyDialog>);
     RegisterGuiClass("CChangeDifficultyDialog", &MakeDialog<CChangeDifficultyDialog>);
     RegisterGuiClass("CRecordsDialog", &MakeDialog<CRecordsDialog>);
+    // Conversations, comics, credits and the tape dialog.
+    RegisterGuiClass("CDialogsDialog", &MakeDialog<CDialogsDialog>);
+    RegisterGuiClass("CComicsDialog", &MakeDialog<CComicsDialog>);
+    RegisterGuiClass("CCredits", &MakeDialog<CCredits>);
+    RegisterGuiClass("CinemaDialog", &MakeDialog<CinemaDialog>);
 }

@@ -4,6 +4,7 @@
 // frames that advance the game clock and timer 1 together.
 #pragma once
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -41,6 +42,12 @@ struct TimedMovies : IMovieService {
     std::set<std::string> known;
     std::vector<std::unique_ptr<TimedMoviePlayer>> players;
     std::set<IMoviePlayer*> live;
+};
+
+// Emitters that also count the steps each one was given.
+struct StepCountingParticles : FakeParticles {
+    void UpdateEmitter(int emitter, float) override { ++steps[emitter]; }
+    std::map<int, int> steps;
 };
 
 struct ConversationFixture : PlayerDialogsFixture {
@@ -139,12 +146,12 @@ struct ConversationFixture : PlayerDialogsFixture {
         talk->RenderMedia();
         engine->Gfx_EndScene();
         std::vector<int> alphas;
-        for (const RecordedDraw& d : device->draws)
-            for (size_t q = 0; q + 3 < d.vertices.size(); q += 4) alphas.push_back(static_cast<int>(d.vertices[q].col >> 24));
+        for (uint32_t colour : guitest::QuadColours(*device)) alphas.push_back(static_cast<int>(colour >> 24));
         return alphas;
     }
 
     PlayHost play;
+    StepCountingParticles particles;  // in place of the dialog fixture's
     FakeAnimations animations;
     TimedMovies timedMovies;
 };

@@ -328,6 +328,9 @@ TEST_F(ConversationTest, StaticEmittersStartWithTheConversationAndRunUntilItEnds
     const int emitter = talk->staticParticles[0].emitter;
     EXPECT_EQ(particles.starts[emitter], 1);
     EXPECT_TRUE(particles.IsWorking(emitter));
+    const int before = particles.steps[emitter];
+    Steps(talk, 0.1f, 3);
+    EXPECT_EQ(particles.steps[emitter], before + 3) << "advanced in every update";
     talk->Close(1);
     Steps(talk, 0.5f, 3);
     EXPECT_EQ(particles.destroyed, std::vector<int>{emitter}) << "given back when the conversation ends";

@@ -168,6 +168,7 @@ void CDialogsDialog::StartConversation(bool immediate) {
     for (CBaseGame* game : {g_pMainGame, g_pAdditionalGame})
         if (game) game->FadeOutHintParticles(0);
     conversation = TPersDialogs{};
+    if (conversationName.empty()) LogGame("Conversation dialog %s was started without a conversation", name.c_str());
     const bool loaded = LoadPersDialogs(conversation, conversationName, nullptr);
     lastSkipsBlender = LastDialogSkipsBlender(conversation.Dialogs);
     if (!loaded || conversation.Dialogs.empty() || conversation.Dialogs.front().Conversations.empty()) {

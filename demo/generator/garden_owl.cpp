@@ -116,7 +116,7 @@ std::string Line(const std::string& speech, int type, int time, const std::strin
 }
 
 // The portrait fades in half a second after each line's media are set up; the sparkle glitters by
-// the owl's ear.
+// the owl's ear. A scene's media are those of all its lines, so the first line of each carries them.
 const char* const kPortrait =
     "<image><sprite>spt_owl_portrait</sprite><pos x=\"40\" y=\"480\"/><draw_layer>1</draw_layer>"
     "<start_time>0.5</start_time><coeff_int>500</coeff_int></image>"
@@ -129,10 +129,10 @@ std::string Conversation() {
            "<Static_Sound size=\"1\"><action>owl_rustle</action></Static_Sound>\n"
            "<Dialogs size=\"2\">\n"
            "<Dialog><Conversations size=\"2\">" +
-           Line("OwlLine1", 0, 6, "owl_voice_1", kPortrait) + Line("OwlLine2", 0, 6, "owl_voice_2", kPortrait) +
+           Line("OwlLine1", 0, 6, "owl_voice_1", kPortrait) + Line("OwlLine2", 0, 6, "owl_voice_2", "") +
            "</Conversations></Dialog>\n"
            "<Dialog><no_black_blender>1</no_black_blender><Conversations size=\"2\">" +
-           Line("OwlLine3", 1, 6, "owl_voice_3", kPortrait) + Line("OwlLine4", 0, 6, "owl_voice_4", kPortrait) +
+           Line("OwlLine3", 1, 6, "owl_voice_3", kPortrait) + Line("OwlLine4", 0, 6, "owl_voice_4", "") +
            "</Conversations></Dialog>\n</Dialogs>\n</PersDialogs>\n";
 }
 

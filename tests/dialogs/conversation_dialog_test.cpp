@@ -273,14 +273,15 @@ TEST_F(ConversationTest, AConversationWithNothingToSayFinishesAtOnceWithTheFullB
     struct Case {
         const char* what;
         std::string file;
-    } cases[] = {{"missing", ""},
+    } cases[] = {{"no name", ""},
+                 {"missing", ""},
                  {"not XML", "<PersDialogs><Dialogs"},
                  {"no scene", Conversation({})},
                  {"a first scene without lines", Conversation({Scene({}), Scene({Line()})})}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CDialogsDialog* talk = LoadTalk(c.file);
-        if (c.file.empty()) talk->SetConversationName("talk/none.xml");
+        if (c.file.empty()) talk->SetConversationName(std::string(c.what) == "no name" ? "" : "talk/none.xml");
         LevelBlur() = 0;
         TakeGameLog();
         talk->StartConversation(false);

@@ -70,6 +70,25 @@ TEST_F(ConversationTest, WithTheSkipButtonAClickElsewhereFadesToTheNextLineAndAC
     EXPECT_EQ(talk->state, CDialogsDialog::LineShown);
 }
 
+TEST_F(ConversationTest, APressCountsEverywhereButInsideTheSkipButtonsRectangle) {
+    // The skip button at (880, 646), 96 x 28: its left and top edges are inside, right and bottom out.
+    const struct {
+        float x, y;
+        bool counts;
+    } presses[] = {{879, 660, true},  {880, 660, false}, {975, 660, false}, {976, 660, true},
+                   {900, 645, true},  {900, 646, false}, {900, 673, false}, {900, 674, true}};
+    for (const auto& press : presses) {
+        SCOPED_TRACE(testing::Message() << press.x << ", " << press.y);
+        CDialogsDialog* talk = LoadTalk(
+            Conversation({Scene({Line(0, 9), Line(0, 9)}), Scene({Line()})}, "<Show_button_dialog>2</Show_button_dialog>"));
+        talk->StartConversation(true);
+        Steps(talk, 0.5f, 3);
+        PressAt(press.x, press.y);
+        Step(talk, 0.01f);
+        EXPECT_EQ(talk->state, press.counts ? CDialogsDialog::LineFading : CDialogsDialog::LineShown);
+    }
+}
+
 TEST_F(ConversationTest, WithOnlyTheOkButtonClicksElsewhereDoNothingAndLinesEndByTheirTime) {
     CDialogsDialog* talk = LoadTalk(Conversation({Scene({Line(0, 2), Line(0, 2)}), Scene({Line()})},
                                                  "<Show_button_dialog>1</Show_button_dialog>"));
@@ -224,6 +243,17 @@ TEST_F(ConversationTest, AStaticMovieTakesClicksForItsTimedLayersAndOnceFinished
     EXPECT_EQ(reel->nextLayers, 1);
     Steps(talk, 0.25f, 6);
     EXPECT_EQ(talk->dialogIndex, -1) << "the finished movie does not hold the close back";
+
+    // With a second static movie a finished one passes no line.
+    talk = LoadTalk(Conversation({Scene({Line(0, 9), Line(0, 9)})},
+                                 "<Static_Movies size=\"2\"><image><sprite>reel</sprite></image><image><sprite>reel</sprite>"
+                                 "</image></Static_Movies>"));
+    talk->StartConversation(true);
+    ASSERT_EQ(talk->staticMovies.size(), 2u);
+    timedMovies.players[timedMovies.players.size() - 2]->finished = true;
+    Steps(talk, 0.01f, 3);
+    EXPECT_EQ(talk->lineIndex, 0);
+    EXPECT_EQ(talk->state, CDialogsDialog::LineShown);
 }
 
 TEST_F(ConversationTest, APictureWithoutStartTimeShowsWithTheTextsAlphaAndOneWithIsDrawnLaterFadingIn) {

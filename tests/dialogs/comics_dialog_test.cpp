@@ -7,6 +7,8 @@
 
 #include "core/EventManager.h"
 #include "dialogs/ComicsDialog.h"
+#include "dialogs/ConversationHooks.h"
+#include "flow/GuiLookup.h"
 #include "engine/resources/ResourceManager.h"
 #include "tests/dialogs/DialogsFixture.h"
 
@@ -116,6 +118,19 @@ TEST_F(ComicsTest, WithoutAResourceManagerThePagesEmptyAndTheStateStays) {
     comics->SetPages({"p1"}, nullptr);
     EXPECT_TRUE(comics->pages.empty());
     EXPECT_EQ(comics->pageIndex, 1);
+    EXPECT_EQ(comics->comicsState, CComicsDialog::Paging);
+}
+
+TEST_F(ComicsTest, ThePhaseComicsTakeTheirPagesAndShowWhenTheLocationHasTheDialog) {
+    LoadScreen(Ctrl("other", "<id>1</id>"));
+    ClearGuiObjectCache();
+    EXPECT_FALSE(ShowPhaseComics({"p1"}, resources.get())) << "no comics dialog: the phase ends at once";
+    CComicsDialog* comics = LoadComics(false);
+    ClearGuiObjectCache();
+    ASSERT_TRUE(ShowPhaseComics({"p2", "p1"}, resources.get()));
+    EXPECT_TRUE(comics->IsVisible());
+    ASSERT_EQ(comics->pages.size(), 2u);
+    EXPECT_EQ(comics->pages[0], resources->GetSprite("p2"));
     EXPECT_EQ(comics->comicsState, CComicsDialog::Paging);
 }
 

@@ -178,8 +178,8 @@ void CDialogsDialog::StartConversation(bool immediate) {
     }
     const bool startNow = immediate || conversation.Dialogs.front().no_black_start;
     if (ConversationHasPlayer())
-        for (const std::string& name : conversation.Static_Sound)
-            if (SoundChannelHandle channel = PlayConversationSound(name)) staticSoundChannel = channel;
+        for (const std::string& sound : conversation.Static_Sound)
+            if (SoundChannelHandle channel = PlayConversationSound(sound)) staticSoundChannel = channel;
     if (startNow) {
         BeginDialogs();
         Update(0);
@@ -245,10 +245,6 @@ void CDialogsDialog::StartOpeningBlend() {
 }
 
 // ---- scenes and lines ----
-
-const TPersDialog* CDialogsDialog::LastScene() const {
-    return conversation.Dialogs.empty() ? nullptr : &conversation.Dialogs.back();
-}
 
 void CDialogsDialog::SetUpDialogMedia() {
     noLineFade = false;

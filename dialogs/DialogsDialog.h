@@ -100,7 +100,6 @@ public:
     bool lastSkipsBlender = false;
 
 private:
-    const TPersDialog* LastScene() const;
     bool ClickCounts();
     void StepState(float dt, bool clicked);
     void StepMedia(float dt);

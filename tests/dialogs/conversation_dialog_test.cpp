@@ -58,6 +58,15 @@ TEST_F(ConversationTest, WithTheSkipButtonAClickElsewhereFadesToTheNextLineAndAC
     Step(talk, 0.5f);
     EXPECT_EQ(talk->lineFadeAlpha, 150) << "300 per second";
     EXPECT_EQ(talk->lineIndex, 0);
+    auto* device = dynamic_cast<RecordingDevice*>(&engine->GfxRenderer()->Device());
+    FrameBlackout() = 0;
+    ASSERT_TRUE(engine->Gfx_BeginScene());
+    device->draws.clear();
+    talk->Render();
+    engine->Gfx_EndScene();
+    const std::vector<uint32_t> colours = guitest::QuadColours(*device);
+    EXPECT_NE(std::find(colours.begin(), colours.end(), 0x96000000u), colours.end()) << "the black overlay at 150";
+    EXPECT_EQ(FrameBlackout(), 150);
     Step(talk, 0.5f);  // black: the next line is due, and the overlay starts to clear
     EXPECT_EQ(talk->state, CDialogsDialog::NextLineDue);
     Step(talk, 0.1f);
@@ -271,6 +280,20 @@ TEST_F(ConversationTest, APictureWithoutStartTimeShowsWithTheTextsAlphaAndOneWit
     EXPECT_EQ(DrawnAlphas(talk), (std::vector<int>{200, 0})) << "in view after one second, still clear";
     Step(talk, 0.5f);
     EXPECT_EQ(DrawnAlphas(talk), (std::vector<int>{200, 50})) << "100 per second";
+}
+
+TEST_F(ConversationTest, NothingIsDrawnWhileAGameIsBeingStarted) {
+    CDialogsDialog* talk = LoadTalk(Conversation({Scene({Line(0, 9, "", "<image><sprite>face</sprite></image>")})}));
+    talk->StartConversation(true);
+    auto* device = dynamic_cast<RecordingDevice*>(&engine->GfxRenderer()->Device());
+    for (bool hold : {true, false}) {
+        GameStartHold() = hold;
+        ASSERT_TRUE(engine->Gfx_BeginScene());
+        device->draws.clear();
+        talk->Render();
+        engine->Gfx_EndScene();
+        EXPECT_EQ(device->draws.empty(), hold);
+    }
 }
 
 TEST_F(ConversationTest, MediaAreDrawnByAscendingLayerAtTheirPlaces) {

@@ -490,6 +490,8 @@ void CDialogsDialog::FinishConversation(bool closeResult) {
         BeginDialogs();
         return;
     }
+    // The game flow asks whether it was played while it hears of the close.
+    if (begun) playedToEnd = true;
     CXDialog::Close(closeResult ? 1 : 0);
     dialogIndex = -1;
     state = Idle;
@@ -498,7 +500,6 @@ void CDialogsDialog::FinishConversation(bool closeResult) {
     resources.reset();
     StopKeptChannels();
     if (g_pGameControlCenter) g_pGameControlCenter->m_bLevelBlurHold = true;
-    if (begun) playedToEnd = true;
 }
 
 void CDialogsDialog::StopKeptChannels() {

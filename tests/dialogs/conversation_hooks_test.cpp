@@ -4,6 +4,7 @@
 // last scene has no darkening, the pointer over its buttons and the save-blocking closing test.
 #include <gtest/gtest.h>
 
+#include "core/EventManager.h"
 #include "dialogs/ConversationHooks.h"
 #include "flow/GuiLookup.h"
 #include "gui/Button.h"
@@ -23,9 +24,17 @@ TEST_F(ConversationHooksTest, APhaseConversationStartsByItsKindAndCountsAsPlayed
     ASSERT_TRUE(StartPhaseConversation("talk/conv.xml", true));
     EXPECT_EQ(talk->state, CDialogsDialog::LineShown) << "before a game: at once";
     EXPECT_FALSE(PhaseConversationFinished());
+    // The flow asks while it hears of the close (the dialog's closed notifications 9 and 10).
+    static bool finishedWhenClosed;
+    finishedWhenClosed = false;
+    for (int code : {CXDialog::kDialogClosedWithResult, CXDialog::kDialogClosedWithoutResult})
+        GetEventManager().AddListener(0, code, reinterpret_cast<EventSender>(talk), reinterpret_cast<uintptr_t>(&finishedWhenClosed),
+                                      [](EventSender, uintptr_t) { finishedWhenClosed = PhaseConversationFinished(); });
     Step(talk, 1.01f);
     Step(talk, 0.01f);
+    EXPECT_TRUE(finishedWhenClosed);
     EXPECT_TRUE(PhaseConversationFinished());
+    GetEventManager().RemoveListenersOf(reinterpret_cast<uintptr_t>(&finishedWhenClosed));
     EXPECT_TRUE(ConversationContinuesDirectly(talk)) << "kept past the end, when the scenes are gone";
 
     EXPECT_TRUE(StartPhaseConversation("talk/none.xml", true));

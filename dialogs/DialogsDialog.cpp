@@ -155,6 +155,7 @@ bool CDialogsDialog::LoadParams() {
 // ---- starting ----
 
 void CDialogsDialog::StartConversation(bool immediate) {
+    ++starts;
     CXDialog::Show();
     ClearMedia(true);
     GetPlayHost().HideAchievementPopups();
@@ -470,10 +471,12 @@ void CDialogsDialog::StepMedia(float dt) {
 
 void CDialogsDialog::Close(int result) {
     if (state == Closing) return;
+    const int startsBefore = starts;
     if (LastDialogSkipsBlender(conversation.Dialogs))
         FinishConversation(result != 0);
     else
         blender.Start(false, false, false);
+    if (starts != startsBefore) return;  // the next conversation began inside the finish
     state = Closing;
     ShowConversationControl(buttonOk, false);
     ShowConversationControl(buttonSkip, false);
@@ -490,9 +493,12 @@ void CDialogsDialog::FinishConversation(bool closeResult) {
         BeginDialogs();
         return;
     }
-    // The game flow asks whether it was played while it hears of the close.
+    // The game flow asks whether it was played while it hears of the close, and may start the
+    // next conversation there: that one is left as it begins.
     if (begun) playedToEnd = true;
+    const int startsBefore = starts;
     CXDialog::Close(closeResult ? 1 : 0);
+    if (starts != startsBefore) return;
     dialogIndex = -1;
     state = Idle;
     LevelBlur() = LastDialogSkipsBlender(conversation.Dialogs) ? 0.0f : 255.0f;

@@ -98,6 +98,7 @@ public:
     bool begun = false;
     bool playedToEnd = false;
     bool lastSkipsBlender = false;
+    int starts = 0;  // conversations started, so that a finish sees one started inside its close
 
 private:
     bool ClickCounts();

@@ -42,6 +42,28 @@ TEST_F(ConversationHooksTest, APhaseConversationStartsByItsKindAndCountsAsPlayed
     EXPECT_FALSE(ConversationContinuesDirectly(talk));
 }
 
+TEST_F(ConversationHooksTest, AConversationStartedWhileThePreviousOneClosesPlays) {
+    CDialogsDialog* talk = LoadTalk(Conversation({Scene({Line(0, 1)}, "<no_black_blender>1</no_black_blender>")}));
+    Write("talk/next.xml", Conversation({Scene({Line(1, 7)})}));
+    ClearGuiObjectCache();
+    static CDialogsDialog* next;
+    next = talk;
+    GetEventManager().AddListener(0, CXDialog::kDialogClosedWithResult, reinterpret_cast<EventSender>(talk),
+                                  reinterpret_cast<uintptr_t>(&next), [](EventSender, uintptr_t) {
+                                      if (next) StartPhaseConversation("talk/next.xml", true);
+                                      next = nullptr;
+                                  });
+    talk->StartConversation(true);
+    Step(talk, 1.01f);
+    Step(talk, 0.01f);  // the end: the listener starts the next one inside the close
+    EXPECT_EQ(talk->conversationName, "talk/next.xml");
+    EXPECT_EQ(talk->state, CDialogsDialog::LineShown);
+    EXPECT_EQ(talk->dialogIndex, 0);
+    ASSERT_EQ(talk->conversation.Dialogs.size(), 1u) << "not cleared by the finish of the one before";
+    EXPECT_TRUE(talk->IsVisible());
+    GetEventManager().RemoveListenersOf(reinterpret_cast<uintptr_t>(&next));
+}
+
 TEST_F(ConversationHooksTest, AnObjectConversationDarkensFirstTakesANewNameAndCanSkipTheFadeFromBlack) {
     CDialogsDialog* talk = LoadTalk(Conversation({Scene({Line()})}));
     Write("talk/other.xml", Conversation({Scene({Line(1, 7)})}));

@@ -96,6 +96,16 @@ public:
     void DesktopSize(int* width, int* height) override;
     void KeepPointerAtGamePosition() override;
 
+    // Conversations and comics (ShellPlayHostConversations.cpp).
+    bool StartPhaseConversation(const std::string& conversation, bool before) override;
+    bool PhaseConversationFinished() override;
+    void StartConversation(CBaseGui* dialog, const std::string& name, bool restartFade) override;
+    bool ConversationContinuesDirectly(CBaseGui* dialog) override;
+    bool ConversationDialogActive() override;
+    bool SaveBlockingDialogClosing() override;
+    bool ShowPhaseComics(const std::vector<std::string>& pages, ResourceManager* resources) override;
+    void SetComicsPages(const std::vector<std::string>& pages) override;
+
 private:
     // The running location scene, null when another scene is current.
     static CHidingObjectsScene* LocationScene();

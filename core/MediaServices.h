@@ -137,6 +137,10 @@ public:
     // The movie has run and its current part, a running layer that waits, may be skipped.
     virtual bool CanSkipCurrentPart() { return false; }
     virtual void StartNextTimedLayer() {}
+    // Seconds from the current time to the movie's end (0 when unknown); whether the movie's own
+    // skip button is shown under the mouse (a button state above normal).
+    virtual float TimeLeft() { return 0; }
+    virtual bool IsSkipButtonHovered() { return false; }
     struct LayerPlacement {
         float rotation = 0;
         engVector position;

@@ -24,6 +24,11 @@ bool& GameRunning() {
     return running;
 }
 
+bool& GameStartHold() {
+    static bool hold = false;
+    return hold;
+}
+
 bool& ScreenCaptureRequested() {
     static bool requested = false;
     return requested;

@@ -33,6 +33,8 @@ IFrameLayers* GetFrameLayers();
 float& LevelBlur();
 // The application flag that is clear while a location loads.
 bool& GameRunning();
+// Set while a game is being started: the conversation dialog draws nothing meanwhile.
+bool& GameStartHold();
 // The request for a picture of the current screen (set by game code and the render callback),
 // cleared by the frame render that takes it.
 bool& ScreenCaptureRequested();

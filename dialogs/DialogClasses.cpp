@@ -1,6 +1,10 @@
 #include "dialogs/DialogClasses.h"
 
 #include "dialogs/BBTDialog.h"
+#include "dialogs/CinemaDialog.h"
+#include "dialogs/ComicsDialog.h"
+#include "dialogs/Credits.h"
+#include "dialogs/DialogsDialog.h"
 #include "dialogs/DifficultyDialogs.h"
 #include "dialogs/DlgOpenPicture.h"
 #include "dialogs/DossierDialog.h"
@@ -41,4 +45,9 @@ void RegisterDialogClasses() {
     // The notepad and the dossier pop-up.
     RegisterGuiClass("CGlobalHelpDialog", &MakeDialog<CGlobalHelpDialog>);
     RegisterGuiClass("CDossierDialog", &MakeDialog<CDossierDialog>);
+    // Conversations, comics, credits and the tape dialog.
+    RegisterGuiClass("CDialogsDialog", &MakeDialog<CDialogsDialog>);
+    RegisterGuiClass("CComicsDialog", &MakeDialog<CComicsDialog>);
+    RegisterGuiClass("CCredits", &MakeDialog<CCredits>);
+    RegisterGuiClass("CinemaDialog", &MakeDialog<CinemaDialog>);
 }

@@ -214,6 +214,12 @@ void CGameControlCenter::Play(int s, int n, bool restore, bool replay, bool keep
         int& depth;
         ~DepthGuard() { --depth; }
     } depthGuard{m_nPlayDepth};
+    // Nothing that draws a conversation shows a half-started game.
+    struct StartHold {
+        bool before = GameStartHold();
+        StartHold() { GameStartHold() = true; }
+        ~StartHold() { GameStartHold() = before; }
+    } startHold;
 
     PlayHost& host = GetPlayHost();
     CWorldObjectRegistry& registry = GetWorldObjectRegistry();

@@ -56,6 +56,8 @@ public:
     int CurrentLayerKind() override;
     bool CanSkipCurrentPart() override { return ::CanSkipCurrentPart(roles); }
     void StartNextTimedLayer() override { StartNextTimedLayer(nullptr); }
+    float TimeLeft() override { return roles.endTime - roles.playTime; }
+    bool IsSkipButtonHovered() override;
     int LayerCount() override { return static_cast<int>(layers.size()); }
     bool GetLayerPlacement(int index, LayerPlacement& out) override;
     void SetLayerPlacement(int index, const LayerPlacement& placement) override;

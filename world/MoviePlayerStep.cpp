@@ -69,6 +69,11 @@ bool MovieLeftButtonReleased() { return GetMovieHost().LeftButtonReleased(); }
 
 }  // namespace
 
+bool CMoviePlayer::IsSkipButtonHovered() {
+    auto* skip = dynamic_cast<CButton*>(MovieSkipButton());
+    return skip && skip->IsVisible() && skip->GetButtonState() > CButton::Normal;
+}
+
 bool CMoviePlayer::StartNextTimedLayer(const char* textKey) {
     StepBridgeFor(this);
     return ::StartNextTimedLayer(roles, textKey);

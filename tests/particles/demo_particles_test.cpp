@@ -47,7 +47,7 @@ TEST_F(DemoParticlesTest, EveryListedParticleLoadsWithItsNameAndTextures) {
             EXPECT_TRUE(std::filesystem::exists(demo / kParticleTextureFolder / type->image)) << type->image;
         names.insert(name);
     }
-    EXPECT_EQ(names, (std::set<std::string>{"sparkle", "001-snow", "find_object", "get_object", "Get_Hint"}));
+    EXPECT_EQ(names, (std::set<std::string>{"sparkle", "001-snow", "find_object", "get_object", "Get_Hint", "owl_sparkle"}));
     EXPECT_TRUE(log.empty());
     EXPECT_TRUE(std::filesystem::exists(demo / "Data/Scripts/Particles/main.res"));
 }

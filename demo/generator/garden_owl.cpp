@@ -18,12 +18,12 @@ constexpr int kPortraitSize = 192;
 constexpr int kPanelWidth = 620, kPanelHeight = 90;
 constexpr int kVoiceRate = 22050;
 
-struct Rgba {
+struct OwlColour {
     unsigned char r, g, b, a;
 };
 
 // An owl filling a w x h box: brown body, a pale belly, ear tufts, two big eyes and an orange beak.
-Rgba OwlPixel(int x, int y, int w, int h) {
+OwlColour OwlPixel(int x, int y, int w, int h) {
     const float u = (x + 0.5f) / w, v = (y + 0.5f) / h;
     auto inEllipse = [&](float cx, float cy, float rx, float ry) {
         const float dx = (u - cx) / rx, dy = (v - cy) / ry;
@@ -41,16 +41,16 @@ Rgba OwlPixel(int x, int y, int w, int h) {
     if (v > 0.42f && v < 0.54f && std::fabs(u - 0.5f) < 0.06f * (0.54f - v) / 0.12f) return {240, 130, 30, 255};
     if (inEllipse(0.5f, 0.72f, 0.24f, 0.24f)) {
         const bool speckle = (static_cast<int>(v * 40) % 3 == 0) && (static_cast<int>(u * 30) % 2 == 0);
-        return speckle ? Rgba{150, 115, 75, 255} : Rgba{215, 185, 140, 255};
+        return speckle ? OwlColour{150, 115, 75, 255} : OwlColour{215, 185, 140, 255};
     }
     return {120, 80, 45, 255};
 }
 
-bool WritePicture(const std::filesystem::path& path, int w, int h, Rgba (*pixel)(int, int, int, int)) {
+bool WritePicture(const std::filesystem::path& path, int w, int h, OwlColour (*pixel)(int, int, int, int)) {
     std::vector<unsigned char> px(static_cast<size_t>(w) * h * 4);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const Rgba c = pixel(x, y, w, h);
+            const OwlColour c = pixel(x, y, w, h);
             unsigned char* p = &px[(static_cast<size_t>(y) * w + x) * 4];
             p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
         }
@@ -59,23 +59,23 @@ bool WritePicture(const std::filesystem::path& path, int w, int h, Rgba (*pixel)
 }
 
 // The portrait: the owl on a round plum medallion with a cream rim.
-Rgba PortraitPixel(int x, int y, int w, int h) {
+OwlColour PortraitPixel(int x, int y, int w, int h) {
     const float dx = x + 0.5f - w / 2.0f, dy = y + 0.5f - h / 2.0f;
     const float r = std::sqrt(dx * dx + dy * dy), radius = w / 2.0f;
     if (r > radius) return {0, 0, 0, 0};
     if (r > radius - 5) return {240, 225, 170, 255};
     const int inset = w / 8;
     if (x >= inset && x < w - inset && y >= inset && y < h - inset / 2) {
-        const Rgba owl = OwlPixel(x - inset, y - inset, w - 2 * inset, h - inset - inset / 2);
+        const OwlColour owl = OwlPixel(x - inset, y - inset, w - 2 * inset, h - inset - inset / 2);
         if (owl.a) return owl;
     }
     return {90, 40, 80, 255};
 }
 
 // The speech panel: deep plum with a cream rim.
-Rgba PanelPixel(int x, int y, int w, int h) {
+OwlColour PanelPixel(int x, int y, int w, int h) {
     const bool rim = x < 3 || y < 3 || x >= w - 3 || y >= h - 3;
-    return rim ? Rgba{240, 225, 170, 255} : Rgba{60, 25, 55, 235};
+    return rim ? OwlColour{240, 225, 170, 255} : OwlColour{60, 25, 55, 235};
 }
 
 // A hoot: two falling notes of a soft tone, the pitch chosen per line.

@@ -4,6 +4,7 @@ const ContractFixtureTable& ContractFixtures() {
     static const ContractFixtureTable table = [] {
         ContractFixtureTable fixtures;
         AddFrameworkFixtures(fixtures);
+        AddHiddenObjectFixtures(fixtures);
         return fixtures;
     }();
     return table;

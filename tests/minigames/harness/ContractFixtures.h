@@ -16,3 +16,5 @@ const MiniGameFixture* FindContractFixture(int type);
 // ---- the sets ----
 // The location (type 0) and the mini-game framework's own types (18, 300, 536).
 void AddFrameworkFixtures(ContractFixtureTable& table);
+// The staged, slider and pair searches (2000, 2010, 7).
+void AddHiddenObjectFixtures(ContractFixtureTable& table);

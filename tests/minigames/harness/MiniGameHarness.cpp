@@ -332,7 +332,8 @@ void MiniGameHarness::WriteInterface() {
                      Control("Button", "minigame_help_button", place + "<visible>0</visible>") +
                      Control("Dialog", kModalDialog,
                              "<pos x=\"0\" y=\"0\"/><size x=\"1024\" y=\"768\"/><visible>0</visible>"
-                             "<blackout>0</blackout>")));
+                             "<blackout>0</blackout>") +
+                     fixture_.screenControls));
 }
 
 CBaseGame* MiniGameHarness::StartLocation() {

@@ -215,9 +215,13 @@ void CHiddenObject::RenderGuiLayerRange(int from, int to) {
         CFindObject::RenderGuiLayerRange(from, to);
         return;
     }
-    if (!m_pToolbarPanel || !m_pToolbarPanel->IsVisible()) return;
-    if (m_nToolbarLayer <= from || m_nToolbarLayer > to) return;
-    m_pToolbarPanel->Render();
+    if (DrawsToolbarIn(from, to)) m_pToolbarPanel->Render();
+}
+
+bool CHiddenObject::DrawsToolbarIn(int from, int to) const {
+    if (from != kToolbarLayerBound && to != kToolbarLayerBound) return false;
+    if (!m_pToolbarPanel || !m_pToolbarPanel->IsVisible()) return false;
+    return m_nToolbarLayer > from && m_nToolbarLayer <= to;
 }
 
 CHiddenObject::~CHiddenObject() {

@@ -302,6 +302,11 @@ void MiniGameHarness::WriteGameFolder() {
 // mini window's buttons and its help button), and the modal dialog.
 void MiniGameHarness::WriteInterface() {
     const std::string folder = kGuiFolder;
+    // A layout file the fixture gives itself stays as the fixture wrote it.
+    const auto WriteText = [this](const fs::path& path, const std::string& text) {
+        const std::string relative = fs::relative(path, gameFolder_).generic_string();
+        if (!fixture_.files.count(relative)) ::WriteText(path, text);
+    };
     WriteText(gameFolder_ / folder / "screen.res", "");
     WriteText(gameFolder_ / folder / "right_menu.xml",
               Layout(Control("Button", "ButtonHint", "<pos x=\"0\" y=\"40\"/><size x=\"96\" y=\"28\"/>") +

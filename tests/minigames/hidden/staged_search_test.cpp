@@ -301,7 +301,9 @@ TEST(StagedSearch, RevertStageEndsOnAnEmptyInventoryAndRecordsUsedItems) {
     const std::map<std::string, std::string>* texts = hidden::SavedTexts(game, false);
     ASSERT_NE(texts, nullptr);
     EXPECT_EQ(texts->count("xo_finds1"), 1u);
+    game->m_nStage = 0;  // the first stage handed out again, as a restored game sets it up
     game->GiveStageItems();
+    game->m_nStage = 1;
     SaveLocationOwner* profile = GetProfileQueries().CurrentProfile();
     ASSERT_NE(profile, nullptr);
     const ItemList& items = profile->GetActiveSaveLocation().GetLocationState(0).items;

@@ -68,6 +68,10 @@ bool CFindCrossObject::Init() {
     }
     m_fLastX = SliderShare(m_pSliderX);
     m_fLastY = SliderShare(m_pSliderY);
+    // Moved positions are not kept: a restored scene's objects start again from their layout places.
+    for (CWorldObject* object : GetGameWorldQueries().ObjectsOfGame(this))
+        if (object && !hidden::StateParam(object->GetCurrentState(), "gametype_2010_moveable").empty())
+            object->SetPosition(object->basePosition.x, object->basePosition.y);
     MoveObjects(m_fLastX, m_fLastY);
     return true;
 }

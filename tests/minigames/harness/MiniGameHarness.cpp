@@ -384,6 +384,8 @@ CBaseGame* MiniGameHarness::StartLocation() {
     g_pLocationResources = new ResourceManager(location->Resources.c_str());
     g_pLoadedLocation = location.get();
     g_bLocationLoaded = true;
+    // The saved state names the level being played, as the level's entry sets it.
+    if (Profile* profile = GetProfileManager().GetCurrentProfile()) profile->GetActiveSaveLocation().m_srLevel = kLevel;
 
     // The control centre, set up as the location's start-up does for the game screen.
     auto& centre = world_->centre;

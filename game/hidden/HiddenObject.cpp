@@ -225,7 +225,7 @@ bool CHiddenObject::DrawsToolbarIn(int from, int to) const {
 }
 
 CHiddenObject::~CHiddenObject() {
-    ReapplyVoiceGroup();
+    ReapplyVoiceGroup(false);
     GetSceneEffectManager().StopAll();
     if (CBaseGui* inventory = GetInventoryPanel()) inventory->SetSubState(m_nSavedInventorySkin, true);
     if (m_nFindMode == kRevertMode) {

@@ -108,7 +108,8 @@ private:
     void StopListening(int event, HubCallback callback);
     // Play pieces (HiddenObjectPlay.cpp).
     void UpdateCounter();
-    void ReapplyVoiceGroup();
+    // Sound group 3 (voices) takes its volumes again, and is muted again when asked.
+    void ReapplyVoiceGroup(bool mute);
     void RebuildStageDebugLines();
     bool DetectFound();
     void ShowNextDescription(bool removedThisFrame);

@@ -59,11 +59,11 @@ void CHiddenObject::Update(float dt) {
     CFindObject::Update(dt);
     const int dropped = shownBefore - ShownPictureCount();
     if (dropped > 0) SendGameEvent(kPlayObjectFoundEvent, this, dropped);
-    if (m_bVoiceMuted) ReapplyVoiceGroup();
+    if (m_bVoiceMuted) ReapplyVoiceGroup(true);
     if (m_nSearchState == kSearchPlaying)
         SetEndFlags(false);
     else if (m_nSearchState == kSearchDone)
-        ReapplyVoiceGroup();
+        ReapplyVoiceGroup(true);
 }
 
 void CHiddenObject::UpdateEffects(float dt) {
@@ -108,10 +108,10 @@ void CHiddenObject::UpdateCounter() {
     m_pCountCtrl->SetText(shown ? std::to_wstring(m_vStageNames.size()) : std::wstring());
 }
 
-void CHiddenObject::ReapplyVoiceGroup() {
+void CHiddenObject::ReapplyVoiceGroup(bool mute) {
     if (ISoundService* sounds = GetMediaServices().sound) {
         sounds->ReapplyGroupVolume(kPlayVoiceGroup);
-        sounds->MuteGroup(kPlayVoiceGroup);
+        if (mute) sounds->MuteGroup(kPlayVoiceGroup);
     }
 }
 
@@ -325,7 +325,7 @@ std::string CHiddenObject::GetFirstObjectToFind() {
 
 bool CHiddenObject::FinishAllFinds() {
     m_bVoiceMuted = true;
-    ReapplyVoiceGroup();
+    ReapplyVoiceGroup(true);
     if (GetProfileQueries().ReplayMode()) {
         m_nSearchState = kSearchDone;
         return true;

@@ -8,6 +8,9 @@
 #include "game/hidden/FindPairObject.h"
 #include "game/hidden/HiddenShared.h"
 #include "gui/StatusCheck.h"
+#include "player/Profile.h"
+#include "player/ProfileManager.h"
+#include "player/SaveLocation.h"
 #include "tests/minigames/harness/ContractFixtures.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "world/WorldObject.h"
@@ -101,6 +104,22 @@ TEST(SliderSearch, SavedSliderValuePutsTheLayerBackAndTheStartIsStoredOnce) {
     ASSERT_NE(layer, nullptr);
     EXPECT_FLOAT_EQ(layer->GetPosition()->x, 100 + 0.5f * 0.5f * 500);
     EXPECT_EQ(hidden::SavedTexts(again, false)->at("gametype_2010_slider_pos_x"), "50");
+}
+
+// Loading a save point replaces the saved state's records: the slider's value goes into the records
+// in place at the time of the move.
+TEST(SliderSearch, SliderValueGoesToTheRecordsInPlaceAfterAReload) {
+    MiniGameHarness harness;
+    CFindCrossObject* game = MakeSlider(harness, SliderWith("20"));
+    ASSERT_NE(game, nullptr);
+    Profile* profile = GetProfileManager().GetCurrentProfile();
+    ASSERT_NE(profile, nullptr);
+    TSaveLocation& save = profile->GetActiveSaveLocation();
+    save.m_mapGameValues = {};  // the records the game started with are gone
+    save.m_mapGameValues["other"][3]["kept"] = "1";
+    Slide(game, 60);
+    EXPECT_EQ(hidden::SavedTexts(game, false)->at("gametype_2010_slider_pos_x"), "60");
+    EXPECT_EQ(save.m_mapGameValues["other"][3]["kept"], "1");
 }
 
 // ---- the pair search ----

@@ -251,9 +251,7 @@ CHiddenObject::~CHiddenObject() {
 }
 
 void CHiddenObject::OnGameFinishedEvent(EventSender, uintptr_t self) {
-    auto* game = reinterpret_cast<CHiddenObject*>(self);
-    game->m_nSearchState = kSearchDone;
-    game->m_dwFinishTime = CoreMilliseconds();
+    reinterpret_cast<CHiddenObject*>(self)->EndSearch();
 }
 
 void CHiddenObject::OnObjectIteratedEvent(EventSender, uintptr_t self) {

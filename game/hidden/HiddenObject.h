@@ -115,6 +115,8 @@ private:
     void ShowNextDescription(bool removedThisFrame);
     bool IsStageDone();
     void SetEndFlags(bool on);
+    // The search is over (state 10): the location's steps read that in findListKind.
+    void EndSearch();
     int RemainingFinds() const;
     int ShownPictureCount() const;
     CBaseListBox* ObjectListControl(const std::string& controlName);

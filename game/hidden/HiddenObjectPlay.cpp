@@ -83,10 +83,13 @@ void CHiddenObject::UpdateEffects(float dt) {
     const bool removed = DetectFound();
     ShowNextDescription(removed);
     if (!IsStageDone()) return;
-    if (!StartNextStage()) {
-        m_nSearchState = kSearchDone;
-        m_dwFinishTime = CoreMilliseconds();
-    }
+    if (!StartNextStage()) EndSearch();
+}
+
+void CHiddenObject::EndSearch() {
+    m_nSearchState = kSearchDone;
+    m_dwFinishTime = CoreMilliseconds();
+    findListKind = kSearchDone;
 }
 
 bool CHiddenObject::IsFinished() {
@@ -328,6 +331,7 @@ bool CHiddenObject::FinishAllFinds() {
     ReapplyVoiceGroup(true);
     if (GetProfileQueries().ReplayMode()) {
         m_nSearchState = kSearchDone;
+        findListKind = kSearchDone;
         return true;
     }
     CWorldObjectRegistry& registry = GetWorldObjectRegistry();

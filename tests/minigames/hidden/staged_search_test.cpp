@@ -72,6 +72,8 @@ TEST(StagedSearch, TwoStagesFoundObjectByObjectEndWithTheLastFind) {
     EXPECT_EQ(game->m_vStageNames, (std::vector<std::string>{"cup", "lamp"}));
     ASSERT_NE(game->m_pImageBox, nullptr);
     EXPECT_EQ(game->m_pImageBox->CountObjects(), 2);
+    harness.frames(5);
+    EXPECT_EQ(game->winPhase, 0) << "no win while the search runs, though its find list is empty";
 
     harness.click(kCup.x, kCup.y);
     PlayFrames(harness, game, 3);
@@ -96,6 +98,7 @@ TEST(StagedSearch, TwoStagesFoundObjectByObjectEndWithTheLastFind) {
     PlayFrames(harness, game, 3);
     EXPECT_EQ(game->foundCounts["pen"], 1);
     EXPECT_EQ(game->m_nSearchState, CHiddenObject::kSearchDone);
+    EXPECT_EQ(game->findListKind, CHiddenObject::kSearchDone) << "the location's false-click step reads the end there";
     EXPECT_EQ(game->CountDoneFinds(), 3);
     EXPECT_EQ(game->GetFindListSize(), 3);
 }
@@ -177,6 +180,27 @@ TEST(StagedSearch, AnObjectInItsLastStateGetsNoPictureAndLeavesQuietly) {
     EXPECT_EQ(game->m_vStageNames, std::vector<std::string>{"cup"});
     EXPECT_EQ(CountEvent(harness.gameEvents(), 14), 0);
     EXPECT_EQ(CountEvent(harness.gameEvents(), 15), 0);
+}
+
+// A picture item that counts two (its caption "2") announces two finds; a plain one, one.
+TEST(StagedSearch, APictureOfTwoIsAnnouncedTwice) {
+    MiniGameHarness harness;
+    Fixture f = StagedWith({"imagebox:xo_box", "finds:cup|lamp"});
+    f.Object("cup",
+             Fixture::State("spt_cup", "Click",
+                            "<sprite_inventory>spt_cup_icon</sprite_inventory><sprite_inventory_text>2</sprite_inventory_text>") +
+                 Fixture::State("", "Wait"),
+             11);
+    CHiddenObject* game = MakeStaged(harness, f);
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->m_pImageBox->CountObjects(), 3);
+    harness.click(kCup.x, kCup.y);
+    PlayFrames(harness, game, 3);
+    EXPECT_EQ(CountEvent(harness.gameEvents(), 14), 2);
+    harness.click(kLamp.x, kLamp.y);
+    PlayFrames(harness, game, 3);
+    EXPECT_EQ(CountEvent(harness.gameEvents(), 14), 3);
+    EXPECT_EQ(game->m_nSearchState, CHiddenObject::kSearchDone) << "a one-stage search ends with its last picture";
 }
 
 // Found sounds: event 15 once per object; none with "play_find_sound" 1; the part-found sound for

@@ -95,8 +95,8 @@ bool CHiddenObject::Init() {
     m_pImageBox = dynamic_cast<CImageBox*>(FindGuiObject(GetParam("imagebox")));
     m_pCountCtrl = FindGuiObject(GetParam("countctrl"));
     m_vCounterStages.clear();
-    for (const std::string& piece : hidden::Pieces(GetParam("counter_active_on_levels"), "|"))
-        m_vCounterStages.push_back(std::atoi(piece.c_str()));
+    for (const std::string& item : hidden::ListItems(GetParam("counter_active_on_levels"), "|"))
+        m_vCounterStages.push_back(std::atoi(item.c_str()));
     if (m_pCountCtrl) {
         ShowControl(m_pCountCtrl, true);
         m_pCountCtrl->SetText(std::to_wstring(RemainingFinds()));
@@ -134,7 +134,7 @@ bool CHiddenObject::Init() {
 void CHiddenObject::SetupStage(const std::string& key) {
     const std::string text = GetParam(key);
     m_vStageNames.clear();
-    for (const std::string& name : hidden::Pieces(text, "|"))
+    for (const std::string& name : hidden::ListItems(text, "|"))
         if (name.find('#') == std::string::npos) m_vStageNames.push_back(name);
     if (!m_pImageBox) m_pImageBox = dynamic_cast<CImageBox*>(FindGuiObject(GetParam("imagebox")));
     if (m_nFindMode == kRevertMode) {

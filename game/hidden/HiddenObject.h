@@ -106,7 +106,7 @@ private:
     static void OnItemLeftInventoryEvent(EventSender sender, uintptr_t self);
     void Listen(int event, HubCallback callback);
     void StopListening(int event, HubCallback callback);
-    // Play pieces (HiddenObjectPlay.cpp).
+    // Play items (HiddenObjectPlay.cpp).
     void UpdateCounter();
     // Sound group 3 (voices) takes its volumes again, and is muted again when asked.
     void ReapplyVoiceGroup(bool mute);

@@ -46,7 +46,7 @@ void SendGameEvent(int event, CHiddenObject* game, int times = 1) {
 
 std::wstring ToWide(const std::string& text) { return std::wstring(text.begin(), text.end()); }
 
-int CountPieces(const std::string& text) { return static_cast<int>(hidden::Pieces(text, "|").size()); }
+int CountItems(const std::string& text) { return static_cast<int>(hidden::ListItems(text, "|").size()); }
 
 }  // namespace
 
@@ -194,7 +194,7 @@ void CHiddenObject::ShowNextDescription(bool removedThisFrame) {
             }
         }
         if (textBox) {
-            const std::vector<std::string> levels = hidden::Pieces(GetParam("typewriter_level"), "|");
+            const std::vector<std::string> levels = hidden::ListItems(GetParam("typewriter_level"), "|");
             const bool typed = !GetParam("typewriter").empty() &&
                                std::find(levels.begin(), levels.end(), std::to_string(m_nStage)) != levels.end();
             if (typed) {
@@ -268,11 +268,11 @@ bool CHiddenObject::IsPartOfRemaining(CWorldObject* object) {
 // ---- counting ----
 
 int CHiddenObject::GetFindListSize() {
-    int total = CountPieces(GetParam("finds"));
+    int total = CountItems(GetParam("finds"));
     for (int stage = 2, count = StageCount(); stage <= count; ++stage) {
-        for (const std::string& piece : hidden::Pieces(GetParam(StageKey(stage)), "|")) {
-            const size_t hash = piece.find('#');
-            total += hash == std::string::npos ? 1 : std::atoi(piece.c_str() + hash + 1);
+        for (const std::string& item : hidden::ListItems(GetParam(StageKey(stage)), "|")) {
+            const size_t hash = item.find('#');
+            total += hash == std::string::npos ? 1 : std::atoi(item.c_str() + hash + 1);
         }
     }
     return total;
@@ -284,7 +284,7 @@ int CHiddenObject::CountDoneFinds() {
         if (GetParam(StageKey(stage) + "_type") == "revert_xo")
             done += CountRevertFound(stage);
         else
-            done += CountPieces(GetParam(StageKey(stage)));
+            done += CountItems(GetParam(StageKey(stage)));
     }
     if (m_nStage < 1) return done;
     const std::string key = StageKey(m_nStage);
@@ -293,13 +293,13 @@ int CHiddenObject::CountDoneFinds() {
     if (type == "revert_xo") return done + CountRevertFound(m_nStage);
     if (type.empty()) {
         int withCount = 0;
-        for (const std::string& piece : hidden::Pieces(text, "|")) withCount += piece.find('#') != std::string::npos;
+        for (const std::string& item : hidden::ListItems(text, "|")) withCount += item.find('#') != std::string::npos;
         int listedDone = 0;
         for (CBaseListBox* box : m_setObjectListCtrls)
             for (const auto& item : box->items) listedDone += !item->active;
-        return done + CountPieces(text) - withCount - static_cast<int>(m_vStageNames.size()) + listedDone;
+        return done + CountItems(text) - withCount - static_cast<int>(m_vStageNames.size()) + listedDone;
     }
-    return done + CountPieces(text) - RemainingFinds();
+    return done + CountItems(text) - RemainingFinds();
 }
 
 int CHiddenObject::CountRevertFound(int stage) {
@@ -308,7 +308,7 @@ int CHiddenObject::CountRevertFound(int stage) {
     char key[48];
     std::snprintf(key, sizeof key, "revert_xo%d_foundObjects", stage);
     auto it = texts->find(key);
-    return it == texts->end() ? 0 : CountPieces(it->second);
+    return it == texts->end() ? 0 : CountItems(it->second);
 }
 
 // ---- the hint's object and the forced end ----
@@ -321,8 +321,8 @@ std::string CHiddenObject::GetFirstObjectToFind() {
     if (!name.empty()) return name;
     const int count = StageCount();
     for (int stage = m_nStage + 1; stage <= count; ++stage)
-        for (const std::string& piece : hidden::Pieces(GetParam(StageKey(stage)), "|"))
-            if (IsStillToFind(registry.FindObjectInGame(piece, this))) return piece;
+        for (const std::string& item : hidden::ListItems(GetParam(StageKey(stage)), "|"))
+            if (IsStillToFind(registry.FindObjectInGame(item, this))) return item;
     return {};
 }
 

@@ -27,18 +27,18 @@ std::map<std::string, std::string>* SavedTexts(CBaseGame* game, bool create) {
     return &save.m_mapGameValues[save.m_srLevel][desc->n];
 }
 
-std::vector<std::string> Pieces(const std::string& text, const char* separators) {
+std::vector<std::string> ListItems(const std::string& text, const char* separators) {
     std::vector<std::string> out;
-    std::string piece;
+    std::string item;
     for (char c : text) {
         if (std::string_view(separators).find(c) != std::string_view::npos) {
-            if (!piece.empty()) out.push_back(piece);
-            piece.clear();
+            if (!item.empty()) out.push_back(item);
+            item.clear();
         } else {
-            piece += c;
+            item += c;
         }
     }
-    if (!piece.empty()) out.push_back(piece);
+    if (!item.empty()) out.push_back(item);
     return out;
 }
 
@@ -49,7 +49,7 @@ std::string WithoutSpaces(const std::string& text) {
 }
 
 bool ListHolds(const std::string& list, const char* separators, const std::string& name) {
-    const std::vector<std::string> names = Pieces(list, separators);
+    const std::vector<std::string> names = ListItems(list, separators);
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 

@@ -162,7 +162,7 @@ TEST(StagedSearch, NamesWithACountReachOnlyTheFindList) {
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->m_vStageNames, (std::vector<std::string>{"cup", "lamp"}));
     EXPECT_EQ(game->m_pImageBox->CountObjects(), 2);
-    EXPECT_EQ(game->GetFindListSize(), 3) << "the pieces of the first stage count one each";
+    EXPECT_EQ(game->GetFindListSize(), 3) << "the items of the first stage count one each";
 }
 
 TEST(StagedSearch, AnObjectInItsLastStateGetsNoPictureAndLeavesQuietly) {

@@ -63,13 +63,10 @@ int CHiddenObject::StageCount() {
     if (asked <= 1) return asked;
     int present = 1;
     while (present < asked && present < kSetupStageScanLimit && !GetParam(StageKey(present + 1)).empty()) ++present;
-    if (present < asked) {
-        static const CBaseGame* logged = nullptr;
-        if (logged != this) {
-            CoreLog("Hidden-object game %d: \"finds_stage_count\" %d, but its stages end at %d; played as %d",
-                    GetGameNumber(), asked, present, present);
-            logged = this;
-        }
+    if (present < asked && !m_bStageCountLogged) {
+        CoreLog("Hidden-object game %d: \"finds_stage_count\" %d, but its stages end at %d; played as %d",
+                GetGameNumber(), asked, present, present);
+        m_bStageCountLogged = true;
     }
     return present;
 }

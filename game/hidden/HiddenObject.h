@@ -99,6 +99,8 @@ public:
     std::set<CBaseListBox*> m_setObjectListCtrls;
     std::map<std::string, std::string> m_mapObjectListCtrl;
     std::vector<std::string> m_vDebugLines;
+    // The cut stage count was logged (once per game).
+    bool m_bStageCountLogged = false;
 
 private:
     static void OnGameFinishedEvent(EventSender sender, uintptr_t self);

@@ -207,17 +207,15 @@ bool CHiddenObject::HasObjectListControls() {
     return false;
 }
 
+// 18000 as a bound asks for no layer of the game itself; the toolbar panel the game draws goes with
+// the range that holds its layer either way.
 void CHiddenObject::RenderGuiLayerRange(int from, int to) {
-    if (from != kToolbarLayerBound && to != kToolbarLayerBound) {
-        CFindObject::RenderGuiLayerRange(from, to);
-        return;
-    }
+    if (from != kToolbarLayerBound && to != kToolbarLayerBound) CFindObject::RenderGuiLayerRange(from, to);
     if (DrawsToolbarIn(from, to)) m_pToolbarPanel->Render();
 }
 
 bool CHiddenObject::DrawsToolbarIn(int from, int to) const {
-    if (from != kToolbarLayerBound && to != kToolbarLayerBound) return false;
-    if (!m_pToolbarPanel || !m_pToolbarPanel->IsVisible()) return false;
+    if (!m_pToolbarPanel || !m_pToolbarPanel->IsVisible() || m_nToolbarLayer == -1) return false;
     return m_nToolbarLayer > from && m_nToolbarLayer <= to;
 }
 

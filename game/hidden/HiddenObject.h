@@ -55,8 +55,8 @@ public:
     void SetupStage(const std::string& key);
     bool StartNextStage();
     bool HasObjectListControls();
-    // The game draws the toolbar panel for a layer range only with 18000 as a bound and its layer
-    // in (from, to].
+    // The game draws the toolbar panel (when it took its drawing) for a layer range that holds its
+    // layer: from < layer <= to.
     bool DrawsToolbarIn(int from, int to) const;
     bool FinishAllFinds();
     // Revert mode: the stage's items go to the inventory once per stage and save.

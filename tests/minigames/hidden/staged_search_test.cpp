@@ -362,8 +362,8 @@ TEST(StagedSearch, ReplayFinishOnlyEndsTheSearch) {
     EXPECT_EQ(game->m_vStageNames.size(), 2u);
 }
 
-// The toolbar panel drawn by the game: only with 18000 as a bound, and only for its layer in
-// (from, to]; any other range draws the base layers.
+// The toolbar panel drawn by the game: for its layer in (from, to], whatever the bounds (18000 as
+// a bound leaves out only the game's own layers).
 TEST(StagedSearch, ToolbarLayerIsDrawnOnlyInItsRange) {
     MiniGameHarness harness;
     CHiddenObject* game = MakeStaged(harness, StagedWith({"imagebox:xo_box", "finds:cup", "finds_toolbar_panel_layer:18000"}));
@@ -374,8 +374,8 @@ TEST(StagedSearch, ToolbarLayerIsDrawnOnlyInItsRange) {
     struct Case {
         int layer, from, to;
         bool drawn;
-    } cases[] = {{5, 4, 5, false}, {18000, 17999, 18000, true}, {18000, 18000, 18001, false},
-                 {18001, 18000, 18001, true}, {18002, 18000, 18001, false}};
+    } cases[] = {{5, 4, 5, true},          {5, 5, 6, false},          {18000, 17999, 18000, true},
+                 {18000, 18000, 18001, false}, {18001, 18000, 18001, true}, {18002, 18000, 18001, false}};
     for (const Case& c : cases) {
         game->m_nToolbarLayer = c.layer;
         EXPECT_EQ(game->DrawsToolbarIn(c.from, c.to), c.drawn) << c.layer << " in (" << c.from << ", " << c.to << "]";
@@ -388,6 +388,7 @@ TEST(StagedSearch, ToolbarLayerIsDrawnOnlyInItsRange) {
     game->StartNextStage();
     EXPECT_EQ(game->m_nToolbarLayer, -1);
     EXPECT_FALSE(game->m_pToolbarPanel->manualRender);
+    EXPECT_FALSE(game->DrawsToolbarIn(-1000, 20000));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "game/FindObject.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "game/editor/Editor.h"
+#include "game/hidden/HiddenObject.h"
 #include "game/minigames/MiniGameFramework.h"
 #include "minigames/set_a/MiniGamesSetA.h"
 #include "minigames/set_b/MiniGamesSetB.h"
@@ -14,4 +15,5 @@ void RegisterGameClassSets() {
     RegisterEditorGame();
     RegisterMiniGamesSetA();
     RegisterMiniGamesSetB();
+    RegisterHiddenObjectGames();
 }

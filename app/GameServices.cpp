@@ -151,6 +151,7 @@ void GameServices::Install() {
     GetParticleSystemHolder().SetDestroy(DestroySpriteSwarm);
     InstallLocationSceneHost();
     InstallShellPlayHost();
+    InstallShellWorldQueries(true);
     // The dialogs' classes join the control factory before any layout is read.
     RegisterDialogClasses();
     // The in-game interface's classes, likewise, and the inventory panel's hooks.
@@ -181,6 +182,7 @@ void GameServices::Uninstall() {
     if (GetFrameLayers() == this) SetFrameLayers(nullptr);
     if (&GetGuiHost() == this) SetGuiHost(nullptr);
     InstallGameTutorialHost(nullptr);
+    InstallShellWorldQueries(false);
     UninstallInventoryPanel();
     GetSceneManager().ReleaseScene();
     DestroyPopupController();

@@ -146,6 +146,9 @@ public:
     ~GameServices() override;
     void FireWorldTrigger(int kind, const std::string& name, const std::string& text) override;
     void FireObjectTrigger(int kind, const std::string& text1, const std::string& text2) override;
+    // The game's flying object restarts from an inventory flight's position (GameServicesFlights.cpp).
+    bool RestartFlyingObject(CBaseGame* game, const std::string& objectName, const GuiInventoryFlight& from,
+                             float speed) override;
     std::vector<IGuiMessageWorldObject*> FindWorldObjectsByName(const std::string& name) override;
     CWorldObject* FindObjectInAnyGame(const std::string& name) override;
     std::vector<CWorldObject*> GameObjects(CBaseGame* game) override;

@@ -105,6 +105,16 @@ public:
     bool SaveBlockingDialogClosing() override;
     bool ShowPhaseComics(const std::vector<std::string>& pages, ResourceManager* resources) override;
     void SetComicsPages(const std::vector<std::string>& pages) override;
+    // The flying objects and the level score of the mini-game framework (GameServicesFlights.cpp).
+    bool CreateFlyingObject(CBaseGame* game, int kind, const std::string& object, const std::string& target, int value,
+                            float timingA, float timingB) override;
+    CFlyingObject* MakeFlyingObject(int kind, const std::string& object, const std::string& target, int value) override;
+    bool FlyingObjectNotifies(CFlyingObject* object) override;
+    void SetFlyingObjectSpeed(CFlyingObject* object, float speed) override;
+    bool StepFlyingObject(CFlyingObject* object, float dt) override;
+    void ArriveFlyingObject(CFlyingObject* object) override;
+    int LevelScoreBonus() override;
+    void ResetLevelScore() override;
 
 private:
     // The running location scene, null when another scene is current.
@@ -113,3 +123,5 @@ private:
 
 // Installs the program's host (once, at start-up).
 void InstallShellPlayHost();
+// The flying objects' answers to the game's world queries (installed with the host).
+void InstallShellWorldQueries(bool on);

@@ -30,6 +30,9 @@ public:
     virtual bool IsPlayingName(const std::string& name) { return false; }
     virtual void StopName(const std::string& name) {}
     virtual void MuteGroup(int group) {}
+    // Every paused channel resumes (rewound when asked); a group's volumes are applied again.
+    virtual void ResumeAll(bool rewind) {}
+    virtual void ReapplyGroupVolume(int group) {}
     virtual void PlayBackMusic(const std::string& name) {}
     // --- what dialogs ask: every playing channel of a name pauses or resumes; the name of the
     // back music requested last ---

@@ -188,6 +188,11 @@ void CGameControlCenter::OnSubGameClick(bool instant) {
     SwPlaySound("subgame_click");
 }
 
+void CGameControlCenter::RequestGameSwitch(int game) {
+    m_nNextGame = game;
+    m_nPlayState = kSwitchStateSubGameClick;
+}
+
 void CGameControlCenter::BeginGameSwitch(bool immediate) {
     const bool alphaTranslate = GameParams().alpha_translate;
     if (!immediate) {

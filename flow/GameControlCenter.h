@@ -174,6 +174,9 @@ public:
     void OnGlobalMapButton(CBaseGui* sender);
     void OnGlobalMapLocationChosen(CBaseGui* sender);
     void OnSubGameClick(bool flag);
+    // The main game switches to another game of the sub-location at the next update, through the
+    // flow's fade: a game that asks for it from inside its own update is not deleted under it.
+    void RequestGameSwitch(int game);
     void OpenExitSplash();
     void StartReturnGame();
     void ReplayGame();

@@ -415,6 +415,16 @@ public:
     virtual void SetFlyingObjectSpeed(CFlyingObject* object, float speed) {}
     virtual bool StepFlyingObject(CFlyingObject* object, float dt) { return true; }
     virtual void ArriveFlyingObject(CFlyingObject* object) {}
+    // The staged search and the flights ask of the inventory panel and the toolbar what only the
+    // in-game interface can do: the panel's auto-centring, emptying its element list, an element's
+    // first icon (its sprite set, or read), an element taken out, and the toolbar's pin kept while
+    // the panel opens once more (kind 0, not at once, with the game's parameters).
+    virtual void SetInventoryAutoCenter(bool on) {}
+    virtual void ClearInventoryElements() {}
+    virtual void SetInventoryElementIcon(const std::string& element, Sprite* sprite) {}
+    virtual Sprite* InventoryElementIcon(const std::string& element) { return nullptr; }
+    virtual void RemoveInventoryElement(const std::string& element) {}
+    virtual void ReopenPinnedToolbar() {}
     // The case button of the toolbar: its open flag, the object it holds, its animation state.
     virtual bool IsCaseButton(CBaseGui* control) { return false; }
     virtual bool CaseButtonOpen(CBaseGui* control) { return false; }

@@ -36,6 +36,9 @@ constexpr int kKeyHome = 0x24;
 constexpr int kActClick = 1;
 constexpr int kActPersDialog = 5;
 constexpr int kActAutoPlayGame = 7;
+// The staged search's type and the end state it keeps in findListKind.
+constexpr int kStagedSearchType = 2000;
+constexpr int kStagedSearchDone = 10;
 constexpr int kActSwapSpriteStatesAuto = 11;
 constexpr int kActWaitTime = 13;
 constexpr int kActWaitTimeWithHint = 14;
@@ -249,6 +252,9 @@ bool CFindObject::UpdateWinDelay(float dt) {
     const bool finishedBefore = finishedFlag;
     complete = IsAllFound(true);
     finishedFlag = complete && !host.DeferredEntryPending();
+    // A staged search (type 2000) is finished only once its own end state (10) is reached.
+    if (description && description->game_type == kStagedSearchType && findListKind != kStagedSearchDone)
+        finishedFlag = false;
     if (GetProfileQueries().ReplayMode() && finishedBefore) finishedFlag = true;
     std::vector<CWorldObject*>* noList = nullptr;
     const bool isLocation = description && description->Location;
@@ -589,7 +595,7 @@ void CFindObject::FoundStep(bool press) {
         return;
     const int type = description ? description->game_type : -1;
     if (type == 0 && findCountThisGame == 0) return;
-    if (type == 2000 && findListKind == 10) return;
+    if (type == kStagedSearchType && findListKind == kStagedSearchDone) return;
     GetEventManager().SendMessage(kFindGameEventType, kFalseClickEvent, reinterpret_cast<EventSender>(this));
 }
 

@@ -90,6 +90,7 @@ public:
     virtual std::string FlyingObjectName(CFlyingObject* object) { return {}; }
     virtual void UpdateFlyingObject(CFlyingObject* object, float dt) {}
     virtual void DeleteFlyingObject(CFlyingObject* object) {}
+    virtual void RenderFlyingObject(CFlyingObject* object) {}
 
     // The program-wide held object (null when none): the object the player has picked up, which a
     // game's object lookup answers while it is held; a destroyed object clears it.

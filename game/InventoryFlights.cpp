@@ -466,6 +466,7 @@ void CBaseGame::RenderAfterGui(int) {
         const engVector at = flight->GetPosition();
         flight->Render(at.x, at.y, 0.0f, nullptr, 1.0f, 255, false);
     }
+    for (CFlyingObject* flying : flyingObjects) GetGameWorldQueries().RenderFlyingObject(flying);
 }
 
 // ---- Flying objects ----

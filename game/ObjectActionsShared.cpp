@@ -398,7 +398,8 @@ void CFindObject::StartSubGame(TSubGameDesc* subGame) {
         FadeOutHintParticles(0.0f);
         return;
     }
-    g_pGameControlCenter->Play(m_nCurrentSubLocation, n, false, false, false, false);
+    // This game may be the main game being updated: the switch waits for the control centre.
+    g_pGameControlCenter->RequestGameSwitch(n);
 }
 
 void CFindObject::PlayGameByNumber(int n) {

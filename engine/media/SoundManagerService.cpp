@@ -52,6 +52,13 @@ void SoundManagerService::StopName(const std::string& name) { manager_.StopByNam
 
 void SoundManagerService::MuteGroup(int group) { manager_.MuteGroup(group); }
 
+void SoundManagerService::ResumeAll(bool rewind) { manager_.ResumeAll(rewind); }
+
+// The group's channels take the group's volume of the settings again.
+void SoundManagerService::ReapplyGroupVolume(int group) {
+    manager_.SetGroupVolume(group, static_cast<float>(manager_.GetGroupVolume(group)));
+}
+
 void SoundManagerService::PlayBackMusic(const std::string& name) {
     manager_.PlayBackMusic(name, 0.0f, true, false, false);
 }

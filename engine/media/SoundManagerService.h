@@ -23,6 +23,8 @@ public:
     bool IsPlayingName(const std::string& name) override;
     void StopName(const std::string& name) override;
     void MuteGroup(int group) override;
+    void ResumeAll(bool rewind) override;
+    void ReapplyGroupVolume(int group) override;
     void PlayBackMusic(const std::string& name) override;
     void PauseName(const std::string& name) override;
     void ResumeName(const std::string& name) override;

@@ -2,6 +2,7 @@
 // lists in document order, refused and missing files), loading and resolving it, the condition
 // range and progress, raising the condition objects, the spawned copies and their cap, and the
 // judgement of a game that is not running by its saved scenes.
+#include "flow/GameStateQueries.h"
 #include "tests/game/minigames/PuzzleFixture.h"
 
 namespace {

@@ -10,6 +10,7 @@ const ContractFixtureTable& ContractFixtures() {
         AddEditorFixtures(fixtures);
         AddSetAFixtures(fixtures);
         AddSetBFixtures(fixtures);
+        AddHiddenObjectFixtures(fixtures);
         return fixtures;
     }();
     return table;

@@ -33,3 +33,5 @@ void AddEditorFixtures(ContractFixtureTable& table);
 void AddSetAFixtures(ContractFixtureTable& table);
 // Mini-game set B (minigames/set_b/).
 void AddSetBFixtures(ContractFixtureTable& table);
+// The staged, slider and pair searches (2000, 2010, 7).
+void AddHiddenObjectFixtures(ContractFixtureTable& table);

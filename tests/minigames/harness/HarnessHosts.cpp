@@ -5,6 +5,7 @@
 #include "flow/GameControlCenter.h"
 #include "flow/GameStateQueries.h"
 #include "flow/GuiLookup.h"
+#include "world/WorldObject.h"
 #include "world/WorldObjectRegistry.h"
 
 HarnessInput::HarnessInput() { SetLocationHost(this); }
@@ -37,6 +38,20 @@ CBaseGui* HarnessGuiHost::FindGuiObject(const std::string& name) { return ::Find
 bool HarnessGuiHost::HasControlCentre() { return g_pGameControlCenter != nullptr; }
 
 bool HarnessGuiHost::CurrentGameType(int* gameType) { return GetPlayedGameType(gameType); }
+
+CWorldObject* HarnessGuiHost::FindObjectInAnyGame(const std::string& name) {
+    return GetWorldObjectRegistry().FindObjectInGame(name, nullptr);
+}
+
+std::string HarnessGuiHost::WorldObjectName(CWorldObject* object) { return object ? object->GetName() : std::string(); }
+
+const TStateHidingObjDesc* HarnessGuiHost::WorldObjectCurrentState(CWorldObject* object) {
+    return object ? object->GetCurrentState() : nullptr;
+}
+
+int HarnessGuiHost::WorldObjectStateIndex(CWorldObject* object) {
+    return object && object->GetCurrentState() ? object->GetStateIndex() : -1;
+}
 
 void HarnessGuiHost::FireWorldTrigger(int kind, const std::string& name, const std::string& text) {
     GetWorldObjectRegistry().FireTrigger(kind, name, text);

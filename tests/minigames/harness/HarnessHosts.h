@@ -70,6 +70,11 @@ public:
     void FireWorldTrigger(int kind, const std::string& name, const std::string& text) override;
     void FireObjectTrigger(int kind, const std::string& text1, const std::string& text2) override;
     void ProcessControlCentreMessage(const Msg& message) override;
+    // World objects as the image box asks for them: by name in any game, their name, state and index.
+    CWorldObject* FindObjectInAnyGame(const std::string& name) override;
+    std::string WorldObjectName(CWorldObject* object) override;
+    const TStateHidingObjDesc* WorldObjectCurrentState(CWorldObject* object) override;
+    int WorldObjectStateIndex(CWorldObject* object) override;
 
     // "code:str1:str2" of each message addressed to the control centre, in order.
     std::vector<std::string> messages;

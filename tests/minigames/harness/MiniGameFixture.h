@@ -41,6 +41,9 @@ struct MiniGameFixture {
     std::map<std::string, Picture> pictures;
     // Further declarations of the location's resource script (fonts, animations), as its text.
     std::string resources;
+    // Further controls of the game screen's layout (layout 2), as "ctrl" elements: the image box, the
+    // sliders or the list controls a game finds by name.
+    std::string screenControls;
     // Clicks that change the game's saved state, in design coordinates (one is enough).
     std::vector<engVector> clicks;
     // Movies the game's data names, declared to the movie manager with their length in seconds

@@ -310,6 +310,11 @@ void MiniGameHarness::WriteGameFolder() {
 // mini window's buttons and its help button), and the modal dialog.
 void MiniGameHarness::WriteInterface() {
     const std::string folder = kGuiFolder;
+    // A layout file the fixture gives itself stays as the fixture wrote it.
+    const auto WriteText = [this](const fs::path& path, const std::string& text) {
+        const std::string relative = fs::relative(path, gameFolder_).generic_string();
+        if (!fixture_.files.count(relative)) ::WriteText(path, text);
+    };
     WriteText(gameFolder_ / folder / "screen.res", "");
     WriteText(gameFolder_ / folder / "right_menu.xml",
               Layout(Control("Button", "ButtonHint", "<pos x=\"0\" y=\"40\"/><size x=\"96\" y=\"28\"/>") +
@@ -340,7 +345,8 @@ void MiniGameHarness::WriteInterface() {
                      Control("Button", "minigame_help_button", place + "<visible>0</visible>") +
                      Control("Dialog", kModalDialog,
                              "<pos x=\"0\" y=\"0\"/><size x=\"1024\" y=\"768\"/><visible>0</visible>"
-                             "<blackout>0</blackout>")));
+                             "<blackout>0</blackout>") +
+                     fixture_.screenControls));
 }
 
 CBaseGame* MiniGameHarness::StartLocation() {
@@ -386,6 +392,8 @@ CBaseGame* MiniGameHarness::StartLocation() {
     g_pLocationResources = new ResourceManager(location->Resources.c_str());
     g_pLoadedLocation = location.get();
     g_bLocationLoaded = true;
+    // The saved state names the level being played, as the level's entry sets it.
+    if (Profile* profile = GetProfileManager().GetCurrentProfile()) profile->GetActiveSaveLocation().m_srLevel = kLevel;
 
     // The control centre, set up as the location's start-up does for the game screen.
     auto& centre = world_->centre;

@@ -1,0 +1,85 @@
+// The program's answers about the mini-game framework's flying objects and level score: the play
+// host makes, steps and lands flights, the game's world queries name, update, draw and delete them,
+// and the GUI host restarts one from an inventory flight.
+#include "app/GameServices.h"
+#include "app/ShellPlayHost.h"
+#include "core/MediaServices.h"
+#include "game/BaseGame.h"
+#include "game/GameWorldQueries.h"
+#include "game/hidden/FlyingObject.h"
+#include "game/hidden/LevelScore.h"
+
+namespace {
+
+class ShellWorldQueries final : public GameWorldQueries {
+public:
+    std::string FlyingObjectName(CFlyingObject* object) override { return object ? object->GetName() : std::string(); }
+    void UpdateFlyingObject(CFlyingObject* object, float dt) override {
+        if (object) object->Update(dt);
+    }
+    void DeleteFlyingObject(CFlyingObject* object) override { delete object; }
+    void RenderFlyingObject(CFlyingObject* object) override {
+        if (object) object->Render();
+    }
+};
+
+ShellWorldQueries& ProgramWorldQueries() {
+    static ShellWorldQueries queries;
+    return queries;
+}
+
+}  // namespace
+
+void InstallShellWorldQueries(bool on) {
+    if (on)
+        SetGameWorldQueries(&ProgramWorldQueries());
+    else if (&GetGameWorldQueries() == &ProgramWorldQueries())
+        SetGameWorldQueries(nullptr);
+}
+
+bool ShellPlayHost::CreateFlyingObject(CBaseGame* game, int kind, const std::string& object, const std::string& target,
+                                       int value, float timingA, float timingB) {
+    if (!game) return false;
+    auto* flying = new CFlyingObject(kind, object, target, value);
+    if (timingA > 0) flying->SetSpeed(timingA);
+    if (timingB > 0) flying->SetEndScale(timingB);
+    game->AddFlyingObject(flying);
+    return true;
+}
+
+CFlyingObject* ShellPlayHost::MakeFlyingObject(int kind, const std::string& object, const std::string& target,
+                                               int value) {
+    return new CFlyingObject(kind, object, target, value);
+}
+
+// A flight announces its start only through the game's flight events of the inventory; a flying
+// object announces its arrival (game event 37) and nothing at its start.
+bool ShellPlayHost::FlyingObjectNotifies(CFlyingObject*) { return false; }
+
+void ShellPlayHost::SetFlyingObjectSpeed(CFlyingObject* object, float speed) {
+    if (object) object->SetSpeed(speed);
+}
+
+bool ShellPlayHost::StepFlyingObject(CFlyingObject* object, float) { return !object || object->IsArrived(); }
+
+void ShellPlayHost::ArriveFlyingObject(CFlyingObject* object) {
+    if (object) object->Arrive();
+}
+
+int ShellPlayHost::LevelScoreBonus() { return GetLevelScore().bonus; }
+
+void ShellPlayHost::ResetLevelScore() { GetLevelScore().Reset(); }
+
+bool GameServices::RestartFlyingObject(CBaseGame* game, const std::string& objectName, const GuiInventoryFlight& from,
+                                       float speed) {
+    CFlyingObject* flying = game ? game->FindFlyingObject(objectName) : nullptr;
+    if (!flying) return false;
+    flying->SetStart(from.position);
+    flying->SetSpeed(speed);
+    if (from.trail != -1) {
+        if (IParticleService* particles = GetMediaServices().particles; particles && flying->emitter != -1)
+            particles->DestroyEmitter(flying->emitter);
+        flying->emitter = from.trail;
+    }
+    return true;
+}

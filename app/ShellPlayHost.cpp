@@ -95,6 +95,13 @@ bool ShellPlayHost::InventoryDraggedIcon(float* x, float* y, float* width, float
 }
 void ShellPlayHost::CloseTakenInventoryElement() { hud::CloseTakenInventoryElement(); }
 void ShellPlayHost::ReturnTakenInventoryItem() { hud::ReturnTakenInventoryItem(); }
+void ShellPlayHost::SetInventoryAutoCenter(bool on) { hud::SetInventoryAutoCenter(on); }
+void ShellPlayHost::ClearInventoryElements() { hud::ClearInventoryElements(); }
+void ShellPlayHost::SetInventoryElementIcon(const std::string& element, Sprite* sprite) {
+    hud::SetInventoryElementIcon(element, sprite);
+}
+Sprite* ShellPlayHost::InventoryElementIcon(const std::string& element) { return hud::InventoryElementIcon(element); }
+void ShellPlayHost::RemoveInventoryElement(const std::string& element) { hud::RemoveInventoryElement(element); }
 void ShellPlayHost::MarkInventoryElementUsed(const std::string& item, const std::string& target) {
     hud::MarkInventoryElementUsed(item, target);
 }

@@ -54,6 +54,11 @@ public:
     bool InventoryDraggedIcon(float* x, float* y, float* width, float* height) override;
     void CloseTakenInventoryElement() override;
     void ReturnTakenInventoryItem() override;
+    void SetInventoryAutoCenter(bool on) override;
+    void ClearInventoryElements() override;
+    void SetInventoryElementIcon(const std::string& element, Sprite* sprite) override;
+    Sprite* InventoryElementIcon(const std::string& element) override;
+    void RemoveInventoryElement(const std::string& element) override;
     void MarkInventoryElementUsed(const std::string& item, const std::string& target) override;
     void MarkInventoryElementForRemoval(const std::string& item) override;
     bool InventoryPanelHolds(const std::string& name) override;

@@ -14,16 +14,16 @@
 
 namespace {
 
-struct Rgba {
+struct SearchColour {
     unsigned char r, g, b, a;
 };
 
 // A picture of `size` pixels drawn by a shape function giving each pixel's colour (clear outside).
-bool WriteShape(const std::filesystem::path& path, int size, Rgba (*shape)(float x, float y)) {
+bool WriteShape(const std::filesystem::path& path, int size, SearchColour (*shape)(float x, float y)) {
     std::vector<unsigned char> px(size_t(size) * size * 4);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
-            const Rgba c = shape((x + 0.5f) / size, (y + 0.5f) / size);
+            const SearchColour c = shape((x + 0.5f) / size, (y + 0.5f) / size);
             unsigned char* p = &px[(size_t(y) * size + x) * 4];
             p[0] = c.r;
             p[1] = c.g;
@@ -34,7 +34,7 @@ bool WriteShape(const std::filesystem::path& path, int size, Rgba (*shape)(float
     return stbi_write_png(path.string().c_str(), size, size, 4, px.data(), size * 4) != 0;
 }
 
-constexpr Rgba kClear{0, 0, 0, 0};
+constexpr SearchColour kClear{0, 0, 0, 0};
 
 bool InEllipse(float x, float y, float cx, float cy, float rx, float ry) {
     const float dx = (x - cx) / rx, dy = (y - cy) / ry;
@@ -42,7 +42,7 @@ bool InEllipse(float x, float y, float cx, float cy, float rx, float ry) {
 }
 
 // A brown nut under a darker cap with a stalk.
-Rgba Acorn(float x, float y) {
+SearchColour Acorn(float x, float y) {
     if (InEllipse(x, y, 0.5f, 0.36f, 0.36f, 0.16f) || (std::fabs(x - 0.5f) < 0.05f && y > 0.08f && y < 0.24f))
         return {96, 64, 32, 255};
     if (InEllipse(x, y, 0.5f, 0.6f, 0.28f, 0.32f)) return {196, 128, 52, 255};
@@ -50,25 +50,25 @@ Rgba Acorn(float x, float y) {
 }
 
 // A tall cone of scales in two browns.
-Rgba PineCone(float x, float y) {
+SearchColour PineCone(float x, float y) {
     const float half = 0.38f * (1.0f - std::fabs(y - 0.5f) * 1.9f);
     if (std::fabs(x - 0.5f) > half || y < 0.06f || y > 0.94f) return kClear;
     const bool scale = (int((y * 8) + (x * 4)) % 2) == 0;
-    return scale ? Rgba{140, 88, 40, 255} : Rgba{104, 62, 28, 255};
+    return scale ? SearchColour{140, 88, 40, 255} : SearchColour{104, 62, 28, 255};
 }
 
 // A green-grey body under a round striped shell.
-Rgba Snail(float x, float y) {
+SearchColour Snail(float x, float y) {
     if (InEllipse(x, y, 0.46f, 0.44f, 0.3f, 0.3f)) {
         const float r = std::hypot(x - 0.46f, y - 0.44f);
-        return (int(r * 22) % 2) == 0 ? Rgba{214, 150, 90, 255} : Rgba{170, 100, 60, 255};
+        return (int(r * 22) % 2) == 0 ? SearchColour{214, 150, 90, 255} : SearchColour{170, 100, 60, 255};
     }
     if (InEllipse(x, y, 0.5f, 0.8f, 0.44f, 0.1f)) return {150, 170, 130, 255};
     return kClear;
 }
 
 // A golden bell with its clapper.
-Rgba Bell(float x, float y) {
+SearchColour Bell(float x, float y) {
     if (InEllipse(x, y, 0.5f, 0.88f, 0.08f, 0.08f)) return {120, 90, 20, 255};
     const float half = 0.12f + 0.28f * y;
     if (y > 0.12f && y < 0.84f && std::fabs(x - 0.5f) < half) return {232, 196, 60, 255};
@@ -76,7 +76,7 @@ Rgba Bell(float x, float y) {
 }
 
 // A blue mug with a handle.
-Rgba Mug(float x, float y) {
+SearchColour Mug(float x, float y) {
     if (x > 0.18f && x < 0.66f && y > 0.22f && y < 0.86f) return {60, 110, 200, 255};
     if (InEllipse(x, y, 0.72f, 0.52f, 0.14f, 0.18f) && !InEllipse(x, y, 0.72f, 0.52f, 0.07f, 0.1f)) return {60, 110, 200, 255};
     return kClear;
@@ -84,7 +84,7 @@ Rgba Mug(float x, float y) {
 
 struct SearchObject {
     const char* name;
-    Rgba (*shape)(float, float);
+    SearchColour (*shape)(float, float);
     int x, y;
     bool picture;        // stage 1: a picture in the image box
     const char* listName;  // stage 2: the name in the find list
@@ -180,5 +180,5 @@ DEMO_STEP(garden_search) {
                                   "\t\t\t\t<object><name>search_gate</name><position><x>0</x><y>0</y></position>"
                                   "<visible>0</visible></object>\n") &&
            demo::InsertBeforeLast(garden / "main.xml", "\t\t\t</Games>", kSearchGame) &&
-           demo::InsertBeforeLast(hiding / "main.xml", "  </ctrls>", kSearchImageBox);
+           demo::InsertBeforeLast(hiding / "main.xml", "</ctrls>", kSearchImageBox);
 }

@@ -132,6 +132,38 @@ void ReturnTakenInventoryItem() {
     panel->m_bReturnWanted = true;
 }
 
+void SetInventoryAutoCenter(bool on) {
+    if (auto* inventory = dynamic_cast<CInventory*>(GetInventoryPanel())) inventory->SetAutoCenter(on);
+}
+
+void ClearInventoryElements() {
+    if (CMultiElement* panel = InventoryPanel()) panel->Clear();
+}
+
+namespace {
+
+InventoryIcon* FirstIconOf(const std::string& element) {
+    CMultiElement* panel = InventoryPanel();
+    TOleContainers* container = nullptr;
+    if (panel) panel->FindElement(element, &container);
+    return container && !container->m_vIcons.empty() ? &container->m_vIcons.front() : nullptr;
+}
+
+}  // namespace
+
+void SetInventoryElementIcon(const std::string& element, Sprite* sprite) {
+    if (InventoryIcon* icon = FirstIconOf(element)) icon->sprite = sprite;
+}
+
+Sprite* InventoryElementIcon(const std::string& element) {
+    const InventoryIcon* icon = FirstIconOf(element);
+    return icon ? icon->sprite : nullptr;
+}
+
+void RemoveInventoryElement(const std::string& element) {
+    if (CMultiElement* panel = InventoryPanel()) panel->RemoveElement(element);
+}
+
 void MarkInventoryElementUsed(const std::string&, const std::string& target) {
     CMultiElement* panel = InventoryPanel();
     if (!panel) return;

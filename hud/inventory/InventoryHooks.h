@@ -6,6 +6,7 @@
 
 class CInventory;
 class CMultiElement;
+class Sprite;
 
 namespace hud {
 
@@ -40,6 +41,13 @@ bool InventoryDraggedIcon(float* x, float* y, float* width, float* height);
 void CloseTakenInventoryElement();
 // A field mini-game in the mini window sends a taken element flying back to its slot.
 void ReturnTakenInventoryItem();
+// What the staged hidden-object search asks of the panel: the sliding inventory's auto-centring,
+// emptying the element list, an element's first icon (set or read), an element taken out.
+void SetInventoryAutoCenter(bool on);
+void ClearInventoryElements();
+void SetInventoryElementIcon(const std::string& element, Sprite* sprite);
+Sprite* InventoryElementIcon(const std::string& element);
+void RemoveInventoryElement(const std::string& element);
 // The taken element was used on the world object of that description name.
 void MarkInventoryElementUsed(const std::string& item, const std::string& target);
 void MarkInventoryElementForRemoval(const std::string& item);

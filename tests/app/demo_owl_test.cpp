@@ -30,23 +30,23 @@ std::vector<std::string> OwlPresses() {
 bool Near(const unsigned char* p, int r, int g, int b) {
     return std::abs(p[0] - r) <= 6 && std::abs(p[1] - g) <= 6 && std::abs(p[2] - b) <= 6;
 }
-bool GardenGreen(const unsigned char* p) { return p[1] > p[0] + 20 && p[1] > p[2] + 20; }
+bool OwlGardenGreen(const unsigned char* p) { return p[1] > p[0] + 20 && p[1] > p[2] + 20; }
 // The speech panel's plum, the portrait's pale belly and cream rim, the skip button's navy.
 bool PanelPlum(const unsigned char* p) { return Near(p, 61, 33, 57); }
 bool PortraitBelly(const unsigned char* p) { return Near(p, 215, 185, 140); }
 bool PortraitRim(const unsigned char* p) { return Near(p, 240, 225, 170); }
 bool SkipNavy(const unsigned char* p) { return p[2] > p[1] + 20 && p[2] > p[0] + 20; }
 
-int CountIn(const DemoShot& shot, int x0, int y0, int x1, int y1, bool (*test)(const unsigned char*)) {
+int OwlCountIn(const DemoShot& shot, int x0, int y0, int x1, int y1, bool (*test)(const unsigned char*)) {
     int n = 0;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) n += test(shot.At(x, y));
     return n;
 }
-bool Light(const unsigned char* p) { return p[0] > 200 && p[1] > 200 && p[2] > 200; }
+bool OwlLight(const unsigned char* p) { return p[0] > 200 && p[1] > 200 && p[2] > 200; }
 
 // The brightest channel sum of the pixels of a rectangle (the text of a list entry).
-int BrightestIn(const DemoShot& shot, int x0, int y0, int x1, int y1) {
+int OwlBrightestIn(const DemoShot& shot, int x0, int y0, int x1, int y1) {
     int best = 0;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) best = std::max(best, shot.At(x, y)[0] + shot.At(x, y)[1] + shot.At(x, y)[2]);
@@ -65,11 +65,11 @@ bool SameIn(const DemoShot& a, const DemoShot& b, int x0, int y0, int x1, int y1
 // The panel (250, 600)-(870, 690), its text from (270, 628); the portrait (40, 480), 192 across;
 // the skip button (880, 646), 96 x 28.
 void ExpectFirstLine(const DemoShot& shot, bool skipShown) {
-    EXPECT_GT(CountIn(shot, 260, 610, 860, 680, PanelPlum), 30000) << "the speech panel";
-    EXPECT_GT(CountIn(shot, 270, 630, 520, 648, Light), 150) << "the owl's first line";
-    EXPECT_GT(CountIn(shot, 100, 600, 180, 660, PortraitBelly), 1000) << "the portrait";
+    EXPECT_GT(OwlCountIn(shot, 260, 610, 860, 680, PanelPlum), 30000) << "the speech panel";
+    EXPECT_GT(OwlCountIn(shot, 270, 630, 520, 648, OwlLight), 150) << "the owl's first line";
+    EXPECT_GT(OwlCountIn(shot, 100, 600, 180, 660, PortraitBelly), 1000) << "the portrait";
     EXPECT_TRUE(PortraitRim(shot.At(60, 520)));
-    EXPECT_EQ(CountIn(shot, 884, 650, 972, 670, SkipNavy) > 500, skipShown) << "the skip button";
+    EXPECT_EQ(OwlCountIn(shot, 884, 650, 972, 670, SkipNavy) > 500, skipShown) << "the skip button";
 }
 
 TEST(DemoOwl, TheOwlTalksTwiceThroughItsScenesAndTheGardenPlaysOn) {
@@ -82,9 +82,9 @@ TEST(DemoOwl, TheOwlTalksTwiceThroughItsScenesAndTheGardenPlaysOn) {
                    &found = shots[8];
 
     // Before the press: the garden, the owl on its perch.
-    EXPECT_EQ(CountIn(before, 260, 610, 860, 680, PanelPlum), 0);
-    EXPECT_TRUE(GardenGreen(before.At(136, 640)));
-    EXPECT_GT(CountIn(before, 380, 150, 436, 222, [](const unsigned char* p) { return Near(p, 250, 205, 60); }), 20)
+    EXPECT_EQ(OwlCountIn(before, 260, 610, 860, 680, PanelPlum), 0);
+    EXPECT_TRUE(OwlGardenGreen(before.At(136, 640)));
+    EXPECT_GT(OwlCountIn(before, 380, 150, 436, 222, [](const unsigned char* p) { return Near(p, 250, 205, 60); }), 20)
         << "the owl's yellow eyes";
 
     // The first line with the portrait; the skip button only after the delay.
@@ -92,13 +92,13 @@ TEST(DemoOwl, TheOwlTalksTwiceThroughItsScenesAndTheGardenPlaysOn) {
     ExpectFirstLine(skipShown, true);
 
     // Three presses later: the second scene's narration, its portrait not yet faded in.
-    EXPECT_GT(CountIn(narration, 260, 610, 860, 680, PanelPlum), 30000);
-    EXPECT_GT(CountIn(narration, 270, 630, 560, 648, Light), 150) << "the narration";
-    EXPECT_TRUE(GardenGreen(narration.At(136, 640))) << "the portrait waits for its start time";
+    EXPECT_GT(OwlCountIn(narration, 260, 610, 860, 680, PanelPlum), 30000);
+    EXPECT_GT(OwlCountIn(narration, 270, 630, 560, 648, OwlLight), 150) << "the narration";
+    EXPECT_TRUE(OwlGardenGreen(narration.At(136, 640))) << "the portrait waits for its start time";
 
     // The fourth press ends it without darkening: the garden at full brightness.
-    EXPECT_EQ(CountIn(after, 260, 610, 860, 680, PanelPlum), 0);
-    EXPECT_TRUE(GardenGreen(after.At(136, 640)));
+    EXPECT_EQ(OwlCountIn(after, 260, 610, 860, 680, PanelPlum), 0);
+    EXPECT_TRUE(OwlGardenGreen(after.At(136, 640)));
     EXPECT_TRUE(SameIn(before, after, 0, 300, 240, 470)) << "nothing dims the garden";
 
     // Asked again, the owl starts from its first line and draws it the same.
@@ -106,10 +106,10 @@ TEST(DemoOwl, TheOwlTalksTwiceThroughItsScenesAndTheGardenPlaysOn) {
     ExpectFirstLine(againSkip, true);
     EXPECT_TRUE(SameIn(firstLine, againLine, 250, 600, 870, 690)) << "the panel and its text";
     EXPECT_TRUE(SameIn(firstLine, againLine, 40, 530, 232, 672)) << "the portrait";
-    EXPECT_EQ(CountIn(againAfter, 260, 610, 860, 680, PanelPlum), 0);
+    EXPECT_EQ(OwlCountIn(againAfter, 260, 610, 860, 680, PanelPlum), 0);
 
     // The garden plays on: the shell's find greys its list entry.
-    EXPECT_LT(BrightestIn(found, 308, 722, 345, 738) + 60, BrightestIn(found, 308, 744, 360, 760))
+    EXPECT_LT(OwlBrightestIn(found, 308, 722, 345, 738) + 60, OwlBrightestIn(found, 308, 744, 360, 760))
         << "the shell's entry is greyed, the feather's is not";
 
     // A second run gives the same pictures.

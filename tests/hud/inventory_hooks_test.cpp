@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/TutorialManager.h"
+#include "engine/gfx/Sprite.h"
 #include "hud/inventory/InventoryHooks.h"
 #include "tests/hud/HudFixture.h"
 #include "tests/support/FakeWorldObject.h"
@@ -29,6 +30,7 @@ TEST_F(InventoryHooksTest, WithoutAPanelEveryHookAnswersNone) {
     EXPECT_FALSE(hud::MarkInventoryObject("key", 3));
     hud::InventoryVisibleRange(&first, &visible);
     EXPECT_EQ(first, 7);
+    EXPECT_EQ(hud::InventoryElementIcon("key"), nullptr);
     // The rest do nothing.
     hud::SetInventoryDragBlocked(true);
     hud::ScrollInventory(1);
@@ -40,6 +42,11 @@ TEST_F(InventoryHooksTest, WithoutAPanelEveryHookAnswersNone) {
     hud::CloseTakenInventoryElement();
     hud::MarkInventoryElementUsed("key", "door");
     hud::MarkInventoryElementForRemoval("key");
+    hud::ReturnTakenInventoryItem();
+    hud::SetInventoryAutoCenter(true);
+    hud::ClearInventoryElements();
+    hud::SetInventoryElementIcon("key", nullptr);
+    hud::RemoveInventoryElement("key");
     EXPECT_EQ(x, 7);
 }
 
@@ -136,6 +143,27 @@ TEST_F(InventoryHooksTest, AMarkedObjectsElementTakesTheEmitter) {
     EXPECT_EQ(icon.particleAlpha, 255);
     EXPECT_EQ(particles.working.count(own), 0u) << "the icon's own emitter was given back";
     EXPECT_FALSE(hud::MarkInventoryObject("lamp", marker));
+}
+
+// The staged search's questions: an element's first icon set and read, one element taken out, the
+// whole row emptied; a name the panel does not hold answers none.
+TEST_F(InventoryHooksTest, TheSearchSetsAndReadsAnIconAndEmptiesTheRow) {
+    ASSERT_NE(LoadPanel(), nullptr);
+    for (const char* item : {"coin", "lamp", "key"}) AddOwned(item);
+    Sprite other(0, 0, 0, 8, 8);
+    Sprite* own = hud::InventoryElementIcon("lamp");
+    ASSERT_NE(own, nullptr);
+    hud::SetInventoryElementIcon("lamp", &other);
+    EXPECT_EQ(hud::InventoryElementIcon("lamp"), &other);
+    EXPECT_NE(hud::InventoryElementIcon("coin"), &other);
+    hud::SetInventoryElementIcon("bell", &other);
+    EXPECT_EQ(hud::InventoryElementIcon("bell"), nullptr);
+    hud::SetInventoryElementIcon("lamp", own);
+    hud::RemoveInventoryElement("coin");
+    EXPECT_EQ(hud::InventoryElementCount(), 2);
+    EXPECT_EQ(hud::InventoryElementIndex("coin"), -1);
+    hud::ClearInventoryElements();
+    EXPECT_EQ(hud::InventoryElementCount(), 0);
 }
 
 // Which element the tutorial's current step lets the player use.

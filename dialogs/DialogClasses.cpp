@@ -10,6 +10,7 @@
 #include "dialogs/ProfileNameDialogs.h"
 #include "dialogs/RecordsDialog.h"
 #include "dialogs/SettingDialog.h"
+#include "dialogs/TaskDialog.h"
 #include "dialogs/TitleGame.h"
 #include "gui/GuiFactory.h"
 
@@ -36,4 +37,6 @@ void RegisterDialogClasses() {
     RegisterGuiClass("CCustomDifficultyDialog", &MakeDialog<CCustomDifficultyDialog>);
     RegisterGuiClass("CChangeDifficultyDialog", &MakeDialog<CChangeDifficultyDialog>);
     RegisterGuiClass("CRecordsDialog", &MakeDialog<CRecordsDialog>);
+    // The task journal.
+    RegisterGuiClass("CTaskDialog", &MakeDialog<CTaskDialog>);
 }

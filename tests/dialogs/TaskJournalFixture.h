@@ -50,9 +50,10 @@ struct TaskJournalFixture : PlayerDialogsFixture {
         for (const std::string& body : taskBodies) text += "<task>" + body + "</task>";
         Write("tj/tasks.xml", text + "</Tasks>");
     }
-    static std::string Task(const std::string& name, const std::string& more = "") {
+    static std::string Task(const std::string& name, const std::string& more = "", int player = 0, int location = 0) {
         return "<resource_name>" + name + "</resource_name><name_token>" + name + "_name</name_token><description_token>" +
-               name + "_text</description_token><player>0</player><location>0</location>" + more;
+               name + "_text</description_token><player>" + std::to_string(player) + "</player><location>" +
+               std::to_string(location) + "</location>" + more;
     }
 
     // Every control of a child layout gets its own id (children are found by id).
@@ -94,8 +95,10 @@ struct TaskJournalFixture : PlayerDialogsFixture {
     // One frame of the location: the journal's input pass, then its update while it is open.
     void Step(CTaskDialog* journal, float seconds) {
         Timer1(seconds);
+        engine->Timer_SetDelta(seconds, 0);
         journal->UpdateInput(seconds);
         if (IsVisibleAndEnabled(journal)) journal->Update(seconds);
+        engine->Timer_SetDelta(0, 0);
         Timer1(0);
     }
 

@@ -1,0 +1,145 @@
+// The task journal opening and closing: the task button, the hold time before the page (drawn and
+// filled), the blackout, the close button and a press outside the main picture, the open movie
+// that keeps it open, the group kept on a reopening, and the tutorial's records.
+#include <gtest/gtest.h>
+
+#include "core/EventManager.h"
+#include "core/TutorialEvents.h"
+#include "engine/gfx/RecordingDevice.h"
+#include "tests/dialogs/TaskJournalFixture.h"
+
+namespace {
+
+struct TaskDialogTest : TaskJournalFixture {
+    void SetUp() override {
+        TaskJournalFixture::SetUp();
+        WriteTasks("<Open_movie_0>journal_open</Open_movie_0>", {Task("a")});
+        SetCounter("a", 1);
+        GetTutorialEvents() = TutorialEvents();
+    }
+    void Click(CBaseGui* control) { GetEventManager().SendMessage(0, 0, reinterpret_cast<EventSender>(control)); }
+    CBaseGui* TaskButton() { return Top(2, "TaskBtn"); }
+    // Frames until the slide ends (the position switch notifies on arrival).
+    void Settle(CTaskDialog* journal) {
+        for (int i = 0; i < 5; ++i) Step(journal, 0.02f);
+    }
+    // The quads the journal draws in one render.
+    size_t DrawnQuads(CTaskDialog* journal) {
+        auto* device = dynamic_cast<RecordingDevice*>(&engine->GfxRenderer()->Device());
+        EXPECT_TRUE(engine->Gfx_BeginScene());
+        device->draws.clear();
+        journal->Render();
+        engine->Gfx_EndScene();
+        size_t quads = 0;
+        for (const RecordedDraw& d : device->draws) quads += d.vertices.size() / 4;
+        return quads;
+    }
+};
+
+TEST_F(TaskDialogTest, HoldTimeZeroFillsThePageOnTheNextFrame) {
+    CTaskDialog* journal = LoadJournal("<hold_timer>0</hold_timer>");
+    Click(TaskButton());
+    EXPECT_TRUE(IsVisibleAndEnabled(journal));
+    EXPECT_FALSE(TaskButton()->IsVisible());
+    EXPECT_EQ(SlotText(journal, 1), L"");
+    Step(journal, 0.016f);
+    EXPECT_EQ(SlotText(journal, 1), L"a_name");
+    EXPECT_TRUE(GetTutorialEvents().shownDialogs.count("task_dialog"));
+}
+
+TEST_F(TaskDialogTest, HoldTimeKeepsThePageEmptyAndUndrawnBehindTheBlackout) {
+    movies.known = {"journal_open"};
+    CTaskDialog* journal = LoadJournal("<hold_timer>2.5</hold_timer><black_blender>1</black_blender>"
+                                       "<render_black_coeff>125</render_black_coeff><render_black_speed>1000</render_black_speed>");
+    Click(TaskButton());
+    ASSERT_NE(journal->openMovie, nullptr);
+    Settle(journal);
+    EXPECT_TRUE(Top(2, "task_dialog")->GetControl("CloseBtn")->IsVisible()) << "arrived: the close button shows";
+    EXPECT_FLOAT_EQ(journal->CBlackBlender::alpha, 100) << "1000 a second for 0.1 s";
+    Step(journal, 0.1f);
+    EXPECT_FLOAT_EQ(journal->CBlackBlender::alpha, 125);
+    EXPECT_EQ(DrawnQuads(journal), 1u) << "only the blackout while the hold time runs";
+    for (int i = 0; i < 22; ++i) Step(journal, 0.1f);
+    EXPECT_EQ(SlotText(journal, 1), L"") << "2.4 s of 2.5";
+    EXPECT_TRUE(journal->showPending);
+    Step(journal, 0.2f);
+    EXPECT_EQ(SlotText(journal, 1), L"a_name");
+    EXPECT_GT(DrawnQuads(journal), 1u) << "the journal is drawn once the hold time is over";
+}
+
+TEST_F(TaskDialogTest, CloseButtonSlidesItBackAndTheTaskButtonReturns) {
+    CTaskDialog* journal = LoadJournal();
+    Click(TaskButton());
+    Settle(journal);
+    Click(journal->GetControl("CloseBtn"));
+    Settle(journal);
+    EXPECT_FALSE(journal->IsVisible());
+    EXPECT_FALSE(journal->IsEnabled());
+    EXPECT_TRUE(TaskButton()->IsVisible());
+    EXPECT_FALSE(journal->GetControl("CloseBtn")->IsVisible());
+    EXPECT_TRUE(GetTutorialEvents().closedDialogs.count("task_dialog"));
+    EXPECT_FLOAT_EQ(journal->CBlackBlender::alpha, 0);
+    Click(TaskButton());
+    EXPECT_TRUE(IsVisibleAndEnabled(journal)) << "and it opens again";
+}
+
+TEST_F(TaskDialogTest, APressOutsideClosesOnlyOnceTheOpenMovieIsGone) {
+    movies.known = {"journal_open"};
+    CTaskDialog* journal = LoadJournal("<sound_close>close_snd</sound_close>");
+    Click(TaskButton());
+    Settle(journal);
+    host.mouseX = 900, host.mouseY = 700;
+    host.pressed = true;
+    Step(journal, 0.02f);
+    Settle(journal);
+    EXPECT_TRUE(IsVisibleAndEnabled(journal)) << "the open movie plays";
+    EXPECT_FALSE(journal->arrowCursor);
+    host.mouseX = 120, host.mouseY = 170;  // on the main picture, slid to 100, 150
+    movies.players.back()->finished = true;
+    Step(journal, 0.02f);
+    EXPECT_EQ(journal->openMovie, nullptr);
+    EXPECT_TRUE(IsVisibleAndEnabled(journal)) << "a press on the picture keeps it";
+    host.mouseX = 900, host.mouseY = 700;
+    Step(journal, 0.02f);
+    host.pressed = false;
+    Settle(journal);
+    EXPECT_FALSE(journal->IsVisible());
+    ASSERT_FALSE(sounds.channels.empty());
+    EXPECT_EQ(sounds.channels.back()->name, "close_snd");
+}
+
+TEST_F(TaskDialogTest, ReopenedByTheButtonItKeepsTheStatusGroupWithAnEmptyDefaultGroup) {
+    CTaskDialog* journal = LoadJournal("<hold_timer>0</hold_timer>");
+    Click(TaskButton());
+    Step(journal, 0.02f);
+    Click(journal->GetControl("StatusBtnSwitch"));
+    EXPECT_EQ(journal->group, CTaskDialog::kGroupStatus);
+    Click(journal->GetControl("CloseBtn"));
+    Settle(journal);
+    Click(TaskButton());
+    Step(journal, 0.02f);
+    EXPECT_EQ(journal->group, CTaskDialog::kGroupStatus);
+    EXPECT_EQ(SlotText(journal, 1), L"") << "the status group shows nothing new";
+
+    journal->SetParamValue("default_group", "EG_NOTES");
+    journal->OpenInGroup(CTaskDialog::kGroupByLayout);
+    EXPECT_EQ(journal->group, CTaskDialog::kGroupNotes);
+    journal->SetParamValue("default_group", "EG_TASKS");
+    journal->OpenInGroup(CTaskDialog::kGroupByLayout);
+    EXPECT_EQ(journal->group, CTaskDialog::kGroupTasks);
+}
+
+TEST_F(TaskDialogTest, TheArrowsTurnTheTaskPages) {
+    WriteTasks("<task_count_in_one_page>1</task_count_in_one_page>", {Task("a"), Task("b")});
+    SetCounter("b", 2);
+    CTaskDialog* journal = LoadJournal("<hold_timer>0</hold_timer>");
+    Click(TaskButton());
+    Step(journal, 0.02f);
+    EXPECT_EQ(SlotText(journal, 1), L"b_name") << "the last page first";
+    Click(journal->GetControl("LeftTaskBtn"));
+    EXPECT_EQ(SlotText(journal, 1), L"a_name");
+    Click(journal->GetControl("RightTaskBtn"));
+    EXPECT_EQ(SlotText(journal, 1), L"b_name");
+}
+
+}  // namespace

@@ -151,6 +151,9 @@ bool IsVisibleAndEnabled(const CBaseGui* control);
 void RequestIterations(const std::vector<std::string>& requests);
 void RequestIteration(const std::string& request);
 
+// Whether the control is a journal with announcements waiting for its task panel.
+bool TaskJournalHasPendingEntries(CBaseGui* journal);
+
 // The saved state the journal reads: the current profile's active one, null without a profile.
 TSaveLocation* TaskJournalSaveLocation();
 

@@ -174,6 +174,11 @@ void CTaskDialog::HandOverIterations(const std::string& name, int state) {
         RequestIterations(objects->second);
 }
 
+bool TaskJournalHasPendingEntries(CBaseGui* control) {
+    auto* journal = dynamic_cast<CTaskDialog*>(control);
+    return journal && !journal->panelQueue.empty();
+}
+
 void RequestIterations(const std::vector<std::string>& requests) {
     for (const std::string& request : requests) RequestIteration(request);
 }

@@ -159,6 +159,21 @@ TEST_F(TaskDataTest, ATasksFileReadAgainReplacesTheTasksWhileTheCollectionsAreRe
     EXPECT_NE(log[0].find("tj/tasks.xml"), std::string::npos);
 }
 
+TEST_F(TaskDataTest, TheThreeFilesAreFoundWhateverTheCaseOfTheirNames) {
+    WriteTasks("", {Task("a")});
+    Write("tj/status.xml", "<data><states_pages><page><resource_name>p</resource_name></page></states_pages></data>");
+    Write("data/gui/dialogs/task_dialog/COLLECTIONS.xml", "<Collections><Collection name=\"c\"/></Collections>");
+    CTaskDialog* journal = LoadJournal("<state_pages_data_file>TJ/Status.XML</state_pages_data_file>");
+    journal->SetParamValue("data_file", "Tj/TASKS.xml");
+    journal->tasks.clear();
+    journal->collections.clear();
+    journal->statusPages.clear();
+    journal->LoadParams();
+    EXPECT_EQ(journal->tasks.size(), 1u);
+    EXPECT_EQ(journal->statusPages.size(), 1u);
+    EXPECT_EQ(journal->collections.size(), 1u);
+}
+
 // Status pages: "near" for both chapters, "far" for the bonus chapter, "main" for the main game.
 const char* const kStatusPages =
     "<data><states_pages>"

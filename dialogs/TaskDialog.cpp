@@ -203,14 +203,16 @@ bool CTaskDialog::LoadParams() {
     LoadTasks(GetParamValue("data_file"));
     LoadTaskStatePages(statusPages, GetParamValue("state_pages_data_file").c_str(), "data");
     LoadCollections(kCollectionsPath);
-    RegisterListeners();
+    // The parameters may be read again; the clicks must not be heard twice.
+    const bool listening = GetEventManager().HasListenersOf(reinterpret_cast<uintptr_t>(this));
+    if (!listening) RegisterListeners();
     if (arrowAnimation == -1) {
         arrowAnimation = GetGuiHost().CreateAnimation("translate_arrow");
         GetGuiHost().PlayAnimation(arrowAnimation, true);
     }
     panelName = GetParamValue("task_state_panel_name");
     taskPanel = panelName.empty() ? nullptr : dynamic_cast<CXDialog*>(GetGuiHost().FindGuiObject(panelName));
-    if (taskPanel) Listen(0, kNoteDialogClosed, SenderOf(taskPanel), this, &OnPanelClosed);
+    if (taskPanel && !listening) Listen(0, kNoteDialogClosed, SenderOf(taskPanel), this, &OnPanelClosed);
     return true;
 }
 

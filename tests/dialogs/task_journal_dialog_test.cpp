@@ -6,6 +6,8 @@
 #include "core/EventManager.h"
 #include "core/TutorialEvents.h"
 #include "engine/gfx/RecordingDevice.h"
+#include "world/MovieManager.h"
+#include "world/MoviePlayer.h"
 #include "tests/dialogs/TaskJournalFixture.h"
 
 namespace {
@@ -133,6 +135,7 @@ TEST_F(TaskDialogTest, TheArrowsTurnTheTaskPages) {
     WriteTasks("<task_count_in_one_page>1</task_count_in_one_page>", {Task("a"), Task("b")});
     SetCounter("b", 2);
     CTaskDialog* journal = LoadJournal("<hold_timer>0</hold_timer>");
+    journal->LoadParams();  // read again: each click still turns one page
     Click(TaskButton());
     Step(journal, 0.02f);
     EXPECT_EQ(SlotText(journal, 1), L"b_name") << "the last page first";
@@ -140,6 +143,32 @@ TEST_F(TaskDialogTest, TheArrowsTurnTheTaskPages) {
     EXPECT_EQ(SlotText(journal, 1), L"a_name");
     Click(journal->GetControl("RightTaskBtn"));
     EXPECT_EQ(SlotText(journal, 1), L"b_name");
+}
+
+TEST_F(TaskDialogTest, TheEndOfALiveCutSceneMovieSlidesItBackAtOnce) {
+    TTarvexMovie cut, plain;
+    cut.cut_scene = true;
+    GetMovieManager().DeclareMovie("cut", cut);
+    GetMovieManager().DeclareMovie("plain", plain);
+    CMoviePlayer* cutPlayer = GetMovieManager().Create("cut");
+    CMoviePlayer* plainPlayer = GetMovieManager().Create("plain");
+    ASSERT_NE(cutPlayer, nullptr);
+    CTaskDialog* journal = LoadJournal();
+    Click(TaskButton());
+    Settle(journal);
+    auto movieEnded = [](const char* name) {
+        GetEventManager().PushMessageParam(name);
+        GetEventManager().SendMessage(1, 24, kAnySender);
+    };
+    for (const char* other : {"plain", "nothing_live"}) {
+        movieEnded(other);
+        EXPECT_TRUE(IsVisibleAndEnabled(journal)) << other;
+    }
+    movieEnded("cut");
+    EXPECT_FALSE(journal->IsVisible());
+    EXPECT_TRUE(TaskButton()->IsVisible());
+    GetMovieManager().Destroy(cutPlayer);
+    GetMovieManager().Destroy(plainPlayer);
 }
 
 }  // namespace

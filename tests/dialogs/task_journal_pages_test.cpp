@@ -69,7 +69,9 @@ TEST_F(TaskPagesTest, WithoutPagingTheSlotsStartAtOneAndEndAtNine) {
 }
 
 TEST_F(TaskPagesTest, PageSizesAboveTheSlotsCountAsNine) {
-    for (const char* header : {"<task_count_in_one_page>12</task_count_in_one_page>", ""}) {
+    for (const char* header : {"<task_count_in_one_page>9</task_count_in_one_page>",
+                               "<task_count_in_one_page>10</task_count_in_one_page>",
+                               "<task_count_in_one_page>12</task_count_in_one_page>", ""}) {
         CTaskDialog* journal = LoadReceived(*this, 12, header);
         journal->ShowTasks(0);
         std::vector<std::wstring> shown = Slots(journal);

@@ -247,6 +247,10 @@ TEST_F(TaskDataTest, CollectionsOpenByCounterAndChapterAndTheLastOpenedShowsFirs
                             Ctrl("title", "<type>TextBox</type><size x=\"10\" y=\"10\"/>", "CTextBox"));
     ASSERT_EQ(journal->collections.size(), 3u);
     EXPECT_EQ(journal->collections[0].images[1].control, nullptr) << "a text box is no picture control";
+    EXPECT_EQ(journal->ClassifyResourceName("shells"), CTaskDialog::kResourceCollection);
+    EXPECT_EQ(journal->ClassifyResourceName("Shells"), 0) << "names compare exactly";
+    AnnounceToTaskJournal("shells", 1);
+    EXPECT_FALSE(journal->IsVisible()) << "a collection is not acted on";
     Save().AddCounters("leaves|shells|stones", false);
     journal->ShowCollections();
     EXPECT_EQ(Kid(journal, "title")->GetText(), L"tn");

@@ -1,7 +1,8 @@
 // The real program on the demo data, headless: "Tasks" slides the task journal in over the
 // darkened garden with the lamp task received (an empty box, the description plain); "Close" slides
 // it back; the lamp lit, the journal opened again shows the task struck out with its ticked box. The
-// counter is in the saved game, and a new start on the same player data shows the task completed.
+// counter is in the saved game: a new start on the same player data shows the task completed, and
+// so does the journal of the garden left for the main menu and entered again.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -97,11 +98,16 @@ TEST(DemoTaskJournal, TheLampTaskIsReceivedThenStruckOutAndStaysSoAfterARestart)
     EXPECT_EQ(saved.GetCounter("task_light_lamp", false), 2) << "received with the profile, raised by the lamp";
     EXPECT_EQ(saved.GetCounter("task_light_lamp_anim", false), 1) << "its received animation was started once";
 
-    // A new start on the same player data: the journal shows the task completed at once.
+    // A new start on the same player data: the journal shows the task completed at once; "Close",
+    // then 355 "Menu", 395 "MainMenu", 595 "Play" again, and the journal of the garden entered
+    // anew opens as well.
     const std::vector<DemoShot> second =
-        player.Run("second", {300}, Events({kPlay, kSkipTutorial, "220:click:88,90"}));
-    ASSERT_EQ(second.size(), 1u);
+        player.Run("second", {280, 860},
+                   Events({kPlay, kSkipTutorial, "196:click:88,90", "286:click:602,114", "355:click:84,724",
+                           "395:click:512,416", "595:click:512,322", "780:click:88,90"}));
+    ASSERT_EQ(second.size(), 2u);
     ExpectOpenWithTask(second[0], true, "after a restart");
+    ExpectOpenWithTask(second[1], true, "in the garden entered again");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/EventManager.h"
 #include "core/TutorialEvents.h"
 #include "engine/gfx/RecordingDevice.h"
+#include "flow/FlowGlobals.h"
 #include "world/MovieManager.h"
 #include "world/MoviePlayer.h"
 #include "tests/dialogs/TaskJournalFixture.h"
@@ -143,6 +144,47 @@ TEST_F(TaskDialogTest, TheArrowsTurnTheTaskPages) {
     EXPECT_EQ(SlotText(journal, 1), L"a_name");
     Click(journal->GetControl("RightTaskBtn"));
     EXPECT_EQ(SlotText(journal, 1), L"b_name");
+}
+
+TEST_F(TaskDialogTest, TheSkipKeyOfCheatModeCutsTheOpeningShort) {
+    movies.known = {"journal_open"};
+    CTaskDialog* journal = LoadJournal("<hold_timer>30</hold_timer>");
+    Click(TaskButton());
+    ASSERT_NE(journal->openMovie, nullptr);
+    Step(journal, 0.02f);
+    EXPECT_EQ(SlotText(journal, 1), L"");
+    host.endObjectMovies = true;  // cheat mode with the key held
+    Step(journal, 0.02f);
+    EXPECT_EQ(journal->openMovie, nullptr);
+    EXPECT_FLOAT_EQ(journal->holdTimer, 0) << "held: the time left stays 0";
+    host.endObjectMovies = false;
+    Step(journal, 0.02f);
+    EXPECT_EQ(SlotText(journal, 1), L"a_name") << "the next frame after the key";
+}
+
+TEST_F(TaskDialogTest, ThePlayersTextAndTheNotesPicture) {
+    Write("Data/Gui/Dialogs/Task_Dialog/collections.xml",
+          "<Collections><TextControls player1=\"p1_text\" player2=\"p2_text\"/></Collections>");
+    CTaskDialog* journal = LoadJournal("<hold_timer>0</hold_timer>",
+                                       Ctrl("p1_text", "<type>TextBox</type><size x=\"9\" y=\"9\"/>", "CTextBox") +
+                                           Ctrl("p2_text", "<type>TextBox</type><size x=\"9\" y=\"9\"/>", "CTextBox"));
+    auto* main = dynamic_cast<CBackGround*>(journal->GetControl("MainTaskBackGround"));
+    main->AddStateByName("spt_check");  // a second look for the notes group
+    Click(TaskButton());
+    for (int player : {0, 1}) {
+        g_nCurrentPlayer = player;
+        Step(journal, 0.02f);
+        EXPECT_EQ(journal->GetControl("p1_text")->IsVisible(), player == 0);
+        EXPECT_EQ(journal->GetControl("p2_text")->IsVisible(), player == 1);
+    }
+    g_nCurrentPlayer = 0;
+    EXPECT_EQ(main->stateIndex, 0);
+    Click(journal->GetControl("NotesBtnSwitch"));
+    Step(journal, 0.02f);
+    EXPECT_EQ(main->stateIndex, 1);
+    Click(journal->GetControl("TaskBtnSwitch"));
+    Step(journal, 0.02f);
+    EXPECT_EQ(main->stateIndex, 0);
 }
 
 TEST_F(TaskDialogTest, TheEndOfALiveCutSceneMovieSlidesItBackAtOnce) {

@@ -145,7 +145,7 @@ private:
 // The journal's test of itself that the rest of the game applies to "task_dialog".
 bool IsVisibleAndEnabled(const CBaseGui* control);
 
-// Hands each "object:spec;game|skip" text to the running location game (the additional game when
+// Hands each "object:step;game|skip" text to the running location game (the additional game when
 // one runs, else the main game) as a deferred iteration; nothing without a game control centre or
 // a running game. A text without the separators is skipped with a log line.
 void RequestIterations(const std::vector<std::string>& requests);

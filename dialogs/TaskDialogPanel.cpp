@@ -62,18 +62,18 @@ void CTaskDialog::OnStateResource(const std::string& name, float delay) {
 }
 
 void CTaskDialog::StartOverrideAnimation() {
-    std::vector<std::string> pieces;
-    SplitAndTrimString(pieces, lastChangeKey, "|", true);
-    if (pieces.size() != 2) return;
-    const TTaskDialogTask* task = FindTask(pieces[0]);
+    std::vector<std::string> parts;
+    SplitAndTrimString(parts, lastChangeKey, "|", true);
+    if (parts.size() != 2) return;
+    const TTaskDialogTask* task = FindTask(parts[0]);
     if (!task) return;
-    const auto entry = task->overrideAnimations.find(std::atoi(pieces[1].c_str()));
+    const auto entry = task->overrideAnimations.find(std::atoi(parts[1].c_str()));
     if (entry == task->overrideAnimations.end() || entry->second.empty()) return;
-    if (std::find(overrideShown.begin(), overrideShown.end(), pieces[0]) != overrideShown.end()) return;
+    if (std::find(overrideShown.begin(), overrideShown.end(), parts[0]) != overrideShown.end()) return;
     IMovieService* movies = GetMediaServices().movies;
     if (!overrideMovie && movies) overrideMovie = movies->CreateMovie(entry->second);
     if (overrideMovie) overrideMovie->Reset(false);
-    overrideShown.push_back(pieces[0]);
+    overrideShown.push_back(parts[0]);
 }
 
 void CTaskDialog::PumpTaskPanel() {
@@ -191,7 +191,7 @@ void RequestIteration(const std::string& text) {
     }
     if (!g_pGameControlCenter) return;
     if (!(g_pAdditionalGame ? g_pAdditionalGame : g_pMainGame)) return;
-    CBaseGame::AddToNeedIterate(request.game, request.object, request.spec, request.skip, true);
+    CBaseGame::AddToNeedIterate(request.game, request.object, request.step, request.skip, true);
 }
 
 void CTaskDialog::StartNextReceivedAnimation() {

@@ -212,7 +212,7 @@ bool ParseIterationRequest(const std::string& text, TaskIterationRequest& out) {
     const size_t bar = semicolon == std::string::npos ? semicolon : text.find('|', semicolon + 1);
     if (bar == std::string::npos) return false;
     out.object = text.substr(0, colon);
-    out.spec = std::atoi(text.substr(colon + 1, semicolon - colon - 1).c_str());
+    out.step = std::atoi(text.substr(colon + 1, semicolon - colon - 1).c_str());
     out.game = std::atoi(text.substr(semicolon + 1, bar - semicolon - 1).c_str());
     out.skip = std::atoi(text.substr(bar + 1).c_str()) != 0;
     return true;

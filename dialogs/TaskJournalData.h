@@ -123,10 +123,10 @@ struct TaskCollectionsFile {
 // False, with the reason, for a text that is not XML or has no "Collections" root.
 bool ParseTaskCollections(std::string_view text, TaskCollectionsFile& out, std::string* reason);
 
-// --- iteration requests: "object:spec;game|skip" ---
+// --- iteration requests: "object:step;game|skip" ---
 struct TaskIterationRequest {
     std::string object;
-    int spec = 0;
+    int step = 0;  // the way the object iterates, handed on as it stands
     int game = 0;
     bool skip = false;
 };

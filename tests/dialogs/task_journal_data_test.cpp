@@ -82,12 +82,12 @@ TEST(TaskIterationRequest, TheThreeSeparatorsSplitTheTextAndAMissingOneRefusesIt
     TaskIterationRequest r;
     ASSERT_TRUE(ParseIterationRequest("obj:2;15|0", r));
     EXPECT_EQ(r.object, "obj");
-    EXPECT_EQ(r.spec, 2);
+    EXPECT_EQ(r.step, 2);
     EXPECT_EQ(r.game, 15);
     EXPECT_FALSE(r.skip);
     ASSERT_TRUE(ParseIterationRequest("a:b:1;3;4|1|2", r));
     EXPECT_EQ(r.object, "a");
-    EXPECT_EQ(r.game, 3) << "the first \";\" after the colon ends the spec";
+    EXPECT_EQ(r.game, 3) << "the first \";\" after the colon ends the step";
     EXPECT_TRUE(r.skip);
     for (const char* bad : {"obj;15|0", "obj:2|0", "obj:2;15", "", "|;:", "obj|0:2;15"})
         EXPECT_FALSE(ParseIterationRequest(bad, r)) << bad;

@@ -3,6 +3,8 @@
 
 #include "scenes/LocationSceneHost.h"
 #include "dialogs/DialogClasses.h"
+#include "dialogs/TaskDialog.h"
+#include "meta/achievements/AchievementPopupManager.h"
 #include "core/TutorialEvents.h"
 #include "world/WorldSceneObjects.h"
 #include "world/SharedSprites.h"
@@ -154,6 +156,8 @@ void GameServices::Install() {
     InstallShellWorldQueries(true);
     // The dialogs' classes join the control factory before any layout is read.
     RegisterDialogClasses();
+    // The achievement popups wait while the task journal has announcements queued.
+    GetAchievementPopupManager().taskEntriesPending = &TaskJournalHasPendingEntries;
     // The in-game interface's classes, likewise, and the inventory panel's hooks.
     InstallInventoryPanel();
     // Games: type 0 of the game factory is the playable location, then the mini-game framework's

@@ -2,6 +2,7 @@
 #include "app/ShellPlayHost.h"
 
 #include "dialogs/GetObjectDialog.h"
+#include "dialogs/TaskDialog.h"
 #include "dialogs/TitleGame.h"
 #include "engine/resources/ResourceManager.h"
 #include "app/AppGlobals.h"
@@ -67,6 +68,10 @@ void ShellPlayHost::AttachDialogEmitter(CBaseGui* dialog, int emitter, float sca
 
 bool ShellPlayHost::ShowTitleGameDialog(const std::string& title, const std::string& declaration) {
     return ::ShowTitleGameDialog(title, declaration);
+}
+
+void ShellPlayHost::AnnounceResource(const std::string& name, int count) {
+    AnnounceToTaskJournal(name, static_cast<float>(count));
 }
 
 // ---- the inventory's element panel ----

@@ -27,6 +27,8 @@ public:
     // The dialogs' hooks.
     void AttachDialogEmitter(CBaseGui* dialog, int emitter, float scale) override;
     bool ShowTitleGameDialog(const std::string& title, const std::string& declaration) override;
+    // The announce walk: the task journal's step (the walk's other steps are not built yet).
+    void AnnounceResource(const std::string& name, int count) override;
 
     // The notepad (dialogs/NotepadHooks.h).
     void OpenNotepadNotes(CBaseGui* dialog) override;

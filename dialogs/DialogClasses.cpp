@@ -16,6 +16,7 @@
 #include "dialogs/ProfileNameDialogs.h"
 #include "dialogs/RecordsDialog.h"
 #include "dialogs/SettingDialog.h"
+#include "dialogs/TaskDialog.h"
 #include "dialogs/TitleGame.h"
 #include "gui/GuiFactory.h"
 
@@ -50,4 +51,6 @@ void RegisterDialogClasses() {
     RegisterGuiClass("CComicsDialog", &MakeDialog<CComicsDialog>);
     RegisterGuiClass("CCredits", &MakeDialog<CCredits>);
     RegisterGuiClass("CinemaDialog", &MakeDialog<CinemaDialog>);
+    // The task journal.
+    RegisterGuiClass("CTaskDialog", &MakeDialog<CTaskDialog>);
 }

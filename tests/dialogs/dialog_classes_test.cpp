@@ -17,6 +17,7 @@
 #include "dialogs/ProfileNameDialogs.h"
 #include "dialogs/RecordsDialog.h"
 #include "dialogs/SettingDialog.h"
+#include "dialogs/TaskDialog.h"
 #include "dialogs/TitleGame.h"
 #include "gui/GuiFactory.h"
 
@@ -48,6 +49,11 @@ TEST(DialogClasses, EachClassIsMadeByItsName) {
         EXPECT_EQ(made->guiType, 2) << "a dialog";
         CBaseGui::DeleteControl(made);
     }
+    // The task journal is a sliding panel, not a dialog.
+    CBaseGui* journal = CreateGuiByClassName("CTaskDialog");
+    ASSERT_NE(journal, nullptr);
+    EXPECT_EQ(typeid(*journal), typeid(CTaskDialog));
+    CBaseGui::DeleteControl(journal);
 }
 
 }  // namespace

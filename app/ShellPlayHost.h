@@ -62,6 +62,12 @@ public:
     bool AwardStateAchievement(const std::string& name, int* id) override;
     void AwardAchievement(const std::string& name, int number) override;
     void CountAchievementResource(const std::string& text) override;
+    // Obtained resources and collection items (ShellPlayHostResources.cpp).
+    void AnnounceResource(const std::string& name, int count) override;
+    bool CollectionListsName(const std::string& name) override;
+    void ShowCollectedPopup(const std::string& text, int kind) override;
+    void PostUniversalPopup(const std::string& text) override;
+    void DeveloperGiveResources() override;
     bool AchievementPopupUnderMouse() override;
     void HideAchievementPopups() override;
     void ClearAchievementPopups() override;

@@ -3,6 +3,9 @@
 #include "gui/GuiFactory.h"
 #include "meta/achievements/AchievementDialog.h"
 #include "meta/achievements/AchievementsDialog.h"
+#include "meta/shop/CollectionDialog.h"
+#include "meta/shop/MechanismDialog.h"
+#include "meta/shop/ResourceObtainDialog.h"
 
 namespace {
 template <class T>
@@ -14,4 +17,7 @@ CBaseGui* MakeMetaDialog() {
 void RegisterMetaClasses() {
     RegisterGuiClass("CAchievementDialog", &MakeMetaDialog<CAchievementDialog>);
     RegisterGuiClass("CAchievementsDialog", &MakeMetaDialog<CAchievementsDialog>);
+    RegisterGuiClass("CResourceObtainDialog", &MakeMetaDialog<CResourceObtainDialog>);
+    RegisterGuiClass("CMechanismDialog", &MakeMetaDialog<CMechanismDialog>);
+    RegisterGuiClass("CCollectionDialog", &MakeMetaDialog<CCollectionDialog>);
 }

@@ -40,10 +40,18 @@ TCollectionText ReadText(pugi::xml_node node) {
     return item;
 }
 
+// A vector as every record reads one: attributes "x" and "y", or children of those names.
+engVector VectorOf(pugi::xml_node node) {
+    engVector v = XYAttributes(node);
+    if (pugi::xml_node x = node.child("x")) v.x = x.text().as_float(v.x);
+    if (pugi::xml_node y = node.child("y")) v.y = y.text().as_float(v.y);
+    return v;
+}
+
 TCollectionImage ReadImage(pugi::xml_node node) {
     TCollectionImage item;
     item.ctrl = node.attribute("ctrl").value();
-    if (pugi::xml_node pos = node.child("pos")) item.pos = XYAttributes(pos);
+    if (pugi::xml_node pos = node.child("pos")) item.pos = VectorOf(pos);
     item.disabled = node.attribute("disabled").as_bool(false);
     item.sprite_name = node.attribute("sprite_name").value();
     return item;

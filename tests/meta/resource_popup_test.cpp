@@ -14,6 +14,7 @@
 #include "flow/GuiLookup.h"
 #include "meta/MetaClasses.h"
 #include "meta/achievements/AchievementPopupManager.h"
+#include "meta/shop/ResourceAnnounce.h"
 #include "meta/shop/ResourceObtainDialog.h"
 #include "tests/gui/GuiTestSupport.h"
 #include "tests/support/FakeProfiles.h"
@@ -237,6 +238,25 @@ TEST_F(ResourcePopupTest, WithoutDescriptionsNoPopupOpensAndNothingIsHeldUp) {
     Top(2, "ResourceObtainDialog")->LoadParams();
     Queue().PostResourceObtained("star", 1);
     EXPECT_NE(Popup(), nullptr) << "the file is tried again and the next notice shows";
+}
+
+TEST_F(ResourcePopupTest, TheDeveloperKeyGivesAHundredOfEveryListedResourceAndAnnouncesEach) {
+    GameParams().resource_count = {{"star", 10}, {"coin", 5}};
+    WriteDescs(kStarDesc);
+    LoadPopupLayer();
+    GiveDeveloperResources();
+    EXPECT_EQ(player.mainRecord.GetCounter("star", false), 100);
+    EXPECT_EQ(player.mainRecord.GetCounter("coin", false), 100);
+    ASSERT_EQ(Queue().resourceQueue.size(), 1u) << "the star's popup made way for the coin's";
+    EXPECT_EQ(Queue().resourceQueue[0].name, "coin");
+    Queue().Update(0.1f);
+    Queue().Update(0.1f);
+    ASSERT_NE(Popup(), nullptr);
+    EXPECT_EQ(Popup()->resourceName, "coin");
+    EXPECT_EQ(Popup()->count, 100);
+    profiles.current = nullptr;
+    GiveDeveloperResources();
+    EXPECT_EQ(player.mainRecord.GetCounter("star", false), 100) << "no profile, nothing given";
 }
 
 }  // namespace

@@ -182,6 +182,17 @@ void CResourceObtainDialog::OnOpenDialogButton(uintptr_t, uintptr_t data) {
         target->Show();
 }
 
+// Buttons act when released: a press on the shown one is its click, which retires the popup itself.
+bool CResourceObtainDialog::PressOnButton(const engVector& mouse) {
+    engVector local = mouse - position;
+    if (CInterface* children = GetChildInterface()) local = local - children->position;
+    for (const char* name : kResourcePopupButtons) {
+        CBaseGui* button = GetControl(name);
+        if (button && button->IsVisible() && (button->IsHoverLook() || button->BaseObject::ContainsPoint(local))) return true;
+    }
+    return false;
+}
+
 void CResourceObtainDialog::UpdateTransition(float dt) {
     if (isTemplate) return;
     CXDialog::UpdateTransition(dt);
@@ -190,7 +201,7 @@ void CResourceObtainDialog::UpdateTransition(float dt) {
     if (host.LeftButtonPressed()) {
         engVector mouse;
         host.GetMousePos(&mouse.x, &mouse.y);
-        if (!BaseObject::ContainsPoint(mouse)) return;
+        if (!BaseObject::ContainsPoint(mouse) || PressOnButton(mouse)) return;
     } else {
         elapsed += dt;
         if (elapsed < lifeTime) return;

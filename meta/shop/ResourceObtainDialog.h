@@ -66,4 +66,5 @@ private:
     // The text with the four counts put in, in their fixed order.
     std::wstring FillCounts(std::wstring text) const;
     void ShowButtons(const std::string& buttonName);
+    bool PressOnButton(const engVector& mouse);
 };

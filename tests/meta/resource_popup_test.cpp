@@ -171,6 +171,9 @@ TEST_F(ResourcePopupTest, APressOutsideNeitherClosesNorAgesItAndOneInsideClosesA
     Frame(1);
     EXPECT_FLOAT_EQ(popup->elapsed, 1) << "a press outside does not age it";
     EXPECT_FALSE(popup->finished);
+    host.mouseX = 660, host.mouseY = 20;
+    popup->UpdateTransition(1);
+    EXPECT_FALSE(popup->finished) << "a press on its shown button is the button's";
     host.mouseX = 510, host.mouseY = 20;
     popup->UpdateTransition(0.1f);
     EXPECT_TRUE(popup->finished);

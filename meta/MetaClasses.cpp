@@ -6,6 +6,7 @@
 #include "meta/shop/CollectionDialog.h"
 #include "meta/shop/MechanismDialog.h"
 #include "meta/shop/ResourceObtainDialog.h"
+#include "meta/shop/UniversalAchievementDialog.h"
 
 namespace {
 template <class T>
@@ -20,4 +21,5 @@ void RegisterMetaClasses() {
     RegisterGuiClass("CResourceObtainDialog", &MakeMetaDialog<CResourceObtainDialog>);
     RegisterGuiClass("CMechanismDialog", &MakeMetaDialog<CMechanismDialog>);
     RegisterGuiClass("CCollectionDialog", &MakeMetaDialog<CCollectionDialog>);
+    RegisterGuiClass("CUniversalAchievementDialog", &MakeMetaDialog<CUniversalAchievementDialog>);
 }

@@ -19,6 +19,7 @@
 #include "meta/achievements/AchievementDialog.h"
 #include "meta/achievements/AchievementManager.h"
 #include "meta/shop/ResourceObtainDialog.h"
+#include "meta/shop/UniversalAchievementDialog.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ constexpr int kPopupBackHomeNote = 25;  // a control arrived back at its base po
 constexpr int kPopupMainMenuKind = 1;
 const char* const kAchievementTemplate = "achiev_dialog";
 const char* const kResourceTemplate = "ResourceObtainDialog";
+const char* const kUniversalTemplate = "UniversalAchievementDialog";
 
 AchievementPopupManager* g_livePopupManager = nullptr;
 
@@ -56,6 +58,7 @@ CXDialog* CopyPopupAs(Popup* source, const std::string& copyName) {
 CXDialog* CopyPopupTemplate(CBaseGui* source, const std::string& copyName) {
     if (auto* dialog = dynamic_cast<CAchievementDialog*>(source)) return CopyPopupAs(dialog, copyName);
     if (auto* dialog = dynamic_cast<CResourceObtainDialog*>(source)) return CopyPopupAs(dialog, copyName);
+    if (auto* dialog = dynamic_cast<CUniversalAchievementDialog*>(source)) return CopyPopupAs(dialog, copyName);
     return nullptr;
 }
 
@@ -158,7 +161,18 @@ bool AchievementPopupManager::ShowResource(const std::string& name, int count) {
     if (popup && popup->dialogState == CXDialog::Closed) ClosePopup(popup);
     return popup != nullptr;
 }
-bool AchievementPopupManager::ShowUniversalAchievement(const std::string&, int) { return false; }
+bool AchievementPopupManager::ShowUniversalAchievement(const std::string& name, int kind) {
+    PopupStack& stack = stacks[kAchievementStack];
+    if (static_cast<int>(stack.shown.size()) >= stack.maxVisible || movieActive || kind < 1 || kind > 9) return false;
+    CXDialog* popup = MakePopup(kUniversalTemplate, kAchievementStack, [&](CXDialog* copy) {
+        static_cast<CUniversalAchievementDialog*>(copy)->SetItem(name, kind);
+    });
+    if (!popup) return false;
+    // A copy that did not open (no item descriptions) would hold a slot for good.
+    if (popup->dialogState == CXDialog::Closed) ClosePopup(popup);
+    else universalShown.push_back(name);
+    return true;
+}
 
 // ---- posting ----
 

@@ -10,6 +10,7 @@
 #include "meta/achievements/AchievementPopupManager.h"
 #include "meta/shop/CollectionDialog.h"
 #include "meta/shop/MechanismDialog.h"
+#include "meta/shop/UniversalAchievementDialog.h"
 #include "player/ProfileQueries.h"
 #include "player/SaveLocation.h"
 #include "player/SaveLocationOwner.h"
@@ -57,6 +58,8 @@ void ResourceAnnounceTargets::PostPetObtained(const std::string& name) { GetAchi
 void ResourceAnnounceTargets::PostResourceObtained(const std::string& name, int count) {
     GetAchievementPopupManager().PostResourceObtained(name, count);
 }
+
+bool ResourceAnnounceTargets::IsUniversalItem(const std::string& name) { return ::IsUniversalItem(name); }
 
 void ResourceAnnounceTargets::PostUniversalAchievement(const std::string& name, int kind) {
     GetAchievementPopupManager().PostUniversalAchievement(name, kind);

@@ -13,9 +13,8 @@ public:
     virtual bool PetsDialogHasPet(const std::string& name) { return false; }
     virtual void PostPetObtained(const std::string& name);
     virtual void PostResourceObtained(const std::string& name, int count);
-    // The universal popup's item list holds the name as a universal item (no universal popup
-    // class yet: never).
-    virtual bool IsUniversalItem(const std::string& name) { return false; }
+    // The universal popup's item list holds the name as a universal item.
+    virtual bool IsUniversalItem(const std::string& name);
     virtual void PostUniversalAchievement(const std::string& name, int kind);
     // "task_dialog" classifies the name as 2 and records the count (no journal class yet: never).
     virtual bool TaskDialogRecords(const std::string& name, int count) { return false; }

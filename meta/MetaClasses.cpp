@@ -4,6 +4,7 @@
 #include "meta/achievements/AchievementDialog.h"
 #include "meta/achievements/AchievementsDialog.h"
 #include "meta/shop/CollectionDialog.h"
+#include "meta/shop/GameShopDialog.h"
 #include "meta/shop/MechanismDialog.h"
 #include "meta/shop/ResourceObtainDialog.h"
 #include "meta/shop/UniversalAchievementDialog.h"
@@ -22,4 +23,5 @@ void RegisterMetaClasses() {
     RegisterGuiClass("CMechanismDialog", &MakeMetaDialog<CMechanismDialog>);
     RegisterGuiClass("CCollectionDialog", &MakeMetaDialog<CCollectionDialog>);
     RegisterGuiClass("CUniversalAchievementDialog", &MakeMetaDialog<CUniversalAchievementDialog>);
+    RegisterGuiClass("CGameShopDialog", &MakeMetaDialog<CGameShopDialog>);
 }

@@ -3,13 +3,17 @@
 // skins and openables applied, and the mini window hiding and showing openables.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "core/EventManager.h"
+#include "engine/system/Engine_Impl.h"
+#include "engine/gfx/RecordingDevice.h"
 #include "flow/GuiLookup.h"
 #include "meta/MetaClasses.h"
 #include "meta/shop/GameShopDialog.h"
+#include "tests/gui/FormsTestSupport.h"
 #include "tests/gui/GuiTestSupport.h"
 #include "tests/support/FakeProfiles.h"
 
@@ -42,13 +46,15 @@ struct GameShopTest : GuiFixture {
         Write("Data/shop.xml", kCatalogue);
         WriteLayout("shop_kids.xml",
                     Ctrl("MoneyCount", "<type>Text</type><id>1</id>") +
-                        Ctrl("item1", "<type>Button</type><id>2</id><shop_item_unique_id>1</shop_item_unique_id>") +
+                        Ctrl("item1", "<type>Button</type><id>2</id><pos x=\"100\" y=\"50\"/><shop_item_unique_id>1"
+                                      "</shop_item_unique_id><price_pos_x>10</price_pos_x><price_pos_y>5</price_pos_y>") +
                         Ctrl("item2", "<type>Button</type><id>3</id><shop_item_unique_id>2</shop_item_unique_id>") +
                         Ctrl("item3", "<type>Button</type><id>4</id><shop_item_unique_id>3</shop_item_unique_id>") +
                         Ctrl("item4", "<type>Button</type><id>5</id><shop_item_unique_id>4</shop_item_unique_id>"));
         WriteLayout("buy_kids.xml", Ctrl("IconImage", "<type>BackGround</type><id>1</id>"));
         WriteLayout("screen.xml",
                     Ctrl("shop", "<type>Dialog</type><visible>0</visible><shop_xml>Data/shop.xml</shop_xml>"
+                                 "<font_name>engfont</font_name><v_sign_spt>red</v_sign_spt>"
                                  "<ext_path>shop_kids.xml</ext_path>",
                          "CGameShopDialog") +
                         Ctrl("GameShopBuyDialog", "<type>Dialog</type><visible>0</visible><ext_path>buy_kids.xml</ext_path>",
@@ -86,6 +92,22 @@ struct GameShopTest : GuiFixture {
     Sprite* BagLook() { return Top(2, "bag_ctrl")->GetCurrentFrameSprite(); }
     Sprite* Named(const char* sprite) { return Layer(2)->resources->GetSprite(sprite); }
 
+    // The top left corner and height of every quad the shop draws, leaving out the screen-wide shade.
+    std::vector<std::array<float, 3>> DrawnQuads() {
+        auto* device = dynamic_cast<RecordingDevice*>(&static_cast<Engine_Impl*>(engine)->GfxRenderer()->Device());
+        if (!device) return {};
+        device->draws.clear();
+        engine->Gfx_BeginScene();
+        shop->Render();
+        engine->Gfx_EndScene();
+        std::vector<std::array<float, 3>> quads;
+        for (const RecordedDraw& d : device->draws)
+            for (size_t q = 0; q + 3 < d.vertices.size(); q += 4)
+                if (const float h = d.vertices[q + 2].y - d.vertices[q].y; h < 700) quads.push_back({d.vertices[q].x, d.vertices[q].y, h});
+        return quads;
+    }
+
+    FormsFontHost fontHost;
     guitest::FakeSounds sounds;
     FakeProfileQueries profiles;
     FakeSaveLocationOwner player;
@@ -172,6 +194,28 @@ TEST_F(GameShopTest, AnActiveOpenableShowsItsControlsAndTheMiniWindowHidesThemMe
     Bought() = {{4, false}};
     GetEventManager().SendMessage(1, 21, 0);
     EXPECT_FALSE(extra->IsVisible()) << "a location scene applies the purchases";
+}
+
+TEST_F(GameShopTest, AnItemShowsItsPriceUntilBoughtThenTheSignWhileActiveAndNothingWhileInactive) {
+    shop->Show();
+    // The first item's button stands at (100, 50), its price point 10 and 5 further; the others at 0.
+    auto atFirstItem = [this] {
+        std::vector<std::array<float, 3>> quads;
+        for (const auto& quad : DrawnQuads())
+            if (quad[0] > 50) quads.push_back(quad);
+        return quads;
+    };
+    std::vector<std::array<float, 3>> quads = atFirstItem();
+    ASSERT_EQ(quads.size(), 1u) << "the price \"1\"";
+    EXPECT_FLOAT_EQ(quads[0][2], 10) << "a glyph";
+    Bought() = {{1, true}};
+    quads = atFirstItem();
+    ASSERT_EQ(quads.size(), 1u) << "the bought sign alone";
+    EXPECT_FLOAT_EQ(quads[0][0], 110);
+    EXPECT_FLOAT_EQ(quads[0][1], 55);
+    EXPECT_FLOAT_EQ(quads[0][2], 8);
+    Bought() = {{1, false}};
+    EXPECT_TRUE(atFirstItem().empty());
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "gui/XDialog.h"
 #include "meta/achievements/AchievementDialog.h"
 #include "meta/achievements/AchievementManager.h"
+#include "meta/shop/NoticePopup.h"
 #include "meta/shop/ResourceObtainDialog.h"
 #include "meta/shop/UniversalAchievementDialog.h"
 
@@ -57,8 +58,7 @@ CXDialog* CopyPopupAs(Popup* source, const std::string& copyName) {
 
 CXDialog* CopyPopupTemplate(CBaseGui* source, const std::string& copyName) {
     if (auto* dialog = dynamic_cast<CAchievementDialog*>(source)) return CopyPopupAs(dialog, copyName);
-    if (auto* dialog = dynamic_cast<CResourceObtainDialog*>(source)) return CopyPopupAs(dialog, copyName);
-    if (auto* dialog = dynamic_cast<CUniversalAchievementDialog*>(source)) return CopyPopupAs(dialog, copyName);
+    if (auto* dialog = dynamic_cast<CNoticePopup*>(source)) return CopyPopupAs(dialog, copyName);
     return nullptr;
 }
 

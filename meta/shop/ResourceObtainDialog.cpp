@@ -11,7 +11,6 @@
 #include "engine/text/Localization.h"
 #include "engine/text/TextMacros.h"
 #include "engine/text/Utf8.h"
-#include "gui/GuiHost.h"
 #include "gui/GuiManager.h"
 #include "gui/Interface.h"
 #include "meta/achievements/AchievementPopupManager.h"
@@ -67,13 +66,6 @@ std::map<std::string, TResourceObtainDesc> ReadResourceObtainDescs(const pugi::x
     return table;
 }
 
-CResourceObtainDialog::CResourceObtainDialog() : lifeTime(GameParams().achiev_dlg_life_time) {}
-
-CResourceObtainDialog::~CResourceObtainDialog() {
-    GetEventManager().RemoveListenersOf(reinterpret_cast<uintptr_t>(this));
-    if (AchievementPopupManager* popups = AchievementPopupManagerIfAlive()) popups->RemovePopup(this);
-}
-
 std::map<std::string, TResourceObtainDesc>& CResourceObtainDialog::DescTable() {
     static std::map<std::string, TResourceObtainDesc> table;
     return table;
@@ -82,11 +74,6 @@ std::map<std::string, TResourceObtainDesc>& CResourceObtainDialog::DescTable() {
 std::map<std::string, int>& CResourceObtainDialog::TotalTable() {
     static std::map<std::string, int> table;
     return table;
-}
-
-void CResourceObtainDialog::Render() {
-    if (isTemplate) return;
-    CXDialog::Render();
 }
 
 bool CResourceObtainDialog::LoadParams() {
@@ -159,11 +146,13 @@ void CResourceObtainDialog::Show() {
 }
 
 void CResourceObtainDialog::ShowButtons(const std::string& buttonName) {
+    shownButton = nullptr;
     for (const char* name : kResourcePopupButtons) {
         CBaseGui* button = GetControl(name);
         if (!button) continue;
         const bool shown = button->name == buttonName;
         button->SetVisible(shown);
+        if (shown) shownButton = button;
         if (shown)
             GetEventManager().AddListener(0, kResourcePopupClickNote, reinterpret_cast<EventSender>(button),
                                           reinterpret_cast<uintptr_t>(this), &OnOpenDialogButton, true);
@@ -182,53 +171,19 @@ void CResourceObtainDialog::OnOpenDialogButton(uintptr_t, uintptr_t data) {
         target->Show();
 }
 
-// Buttons act when released: a press on the shown one is its click, which retires the popup itself.
-bool CResourceObtainDialog::PressOnButton(const engVector& mouse) {
-    engVector local = mouse - position;
-    if (CInterface* children = GetChildInterface()) local = local - children->position;
-    for (const char* name : kResourcePopupButtons) {
-        CBaseGui* button = GetControl(name);
-        if (button && button->IsVisible() && (button->IsHoverLook() || button->BaseObject::ContainsPoint(local))) return true;
-    }
-    return false;
-}
-
 void CResourceObtainDialog::UpdateTransition(float dt) {
     if (isTemplate) return;
     CXDialog::UpdateTransition(dt);
-    if (!IsVisible() || finished) return;
-    IGuiHost& host = GetGuiHost();
-    if (host.LeftButtonPressed()) {
-        engVector mouse;
-        host.GetMousePos(&mouse.x, &mouse.y);
-        if (!BaseObject::ContainsPoint(mouse) || PressOnButton(mouse)) return;
-    } else {
-        elapsed += dt;
-        if (elapsed < lifeTime) return;
-    }
-    finished = true;
-    if (AchievementPopupManager* popups = AchievementPopupManagerIfAlive()) popups->DismissPopup(this);
+    if (IsVisible() && !finished) StepLife(dt, shownButton, false);
 }
 
 CBaseGui* CResourceObtainDialog::Clone() {
     auto* copy = new CResourceObtainDialog();
     copy->CopyFrom(*this);
     copy->CopyDialogParams(*this);
-    copy->elapsed = elapsed;
-    copy->lifeTime = lifeTime;
+    CopyNoticeState(*copy);
     copy->resourceName = resourceName;
     copy->count = count;
-    copy->isTemplate = isTemplate;
-    copy->finished = finished;
     CopyChildrenTo(copy);
     return copy;
-}
-
-void CResourceObtainDialog::CloneAs(const char* copyName, CBaseGui** copy) {
-    if (!copy) return;
-    if (!*copy) {
-        *copy = Clone();
-        (*copy)->name = copyName ? copyName : "";
-    }
-    CXDialog::CloneWithName(copyName, copy);
 }

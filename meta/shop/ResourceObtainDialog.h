@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/util/engVector.h"
-#include "gui/XDialog.h"
+#include "meta/shop/NoticePopup.h"
 
 namespace pugi {
 class xml_document;
@@ -32,20 +32,14 @@ void ReadPopupTextPos(const std::string& text, engVector& pos);
 std::map<std::string, TResourceObtainDesc> ReadResourceObtainDescs(const pugi::xml_document& doc,
                                                                     const engVector& defaultPos);
 
-class CResourceObtainDialog : public CXDialog {
+class CResourceObtainDialog : public CNoticePopup {
 public:
     static constexpr const char* kDescFile = "Data/Gui/Dialogs/Resource_Obtain_Dialog/dialog_params.xml";
 
-    CResourceObtainDialog();
-    ~CResourceObtainDialog() override;
-
-    void Render() override;
     bool LoadParams() override;
     void UpdateTransition(float dt) override;
     void Show() override;
-    bool IsModeless() override { return true; }
     CBaseGui* Clone() override;
-    virtual void CloneAs(const char* copyName, CBaseGui** copy);
 
     void SetResource(const std::string& resourceName, int resourceCount);
     static void OnOpenDialogButton(uintptr_t sender, uintptr_t dialog);
@@ -54,17 +48,13 @@ public:
     static std::map<std::string, TResourceObtainDesc>& DescTable();
     static std::map<std::string, int>& TotalTable();
 
-    float elapsed = 0;
-    float lifeTime = 0;
     std::string resourceName;
     int count = 0;
-    bool isTemplate = true;  // "inactive": cleared on the queue's copies
-    bool finished = false;
+    CBaseGui* shownButton = nullptr;
 
 private:
     void ReadDescFile();
     // The text with the four counts put in, in their fixed order.
     std::wstring FillCounts(std::wstring text) const;
     void ShowButtons(const std::string& buttonName);
-    bool PressOnButton(const engVector& mouse);
 };

@@ -8,13 +8,11 @@
 
 #include "core/EventManager.h"
 #include "core/MediaServices.h"
-#include "data/GameParamsGlobal.h"
 #include "engine/files/DataPath.h"
 #include "engine/files/GameLog.h"
 #include "engine/text/Localization.h"
 #include "engine/text/TextMacros.h"
 #include "flow/GuiLookup.h"
-#include "gui/GuiHost.h"
 #include "gui/Interface.h"
 #include "meta/achievements/AchievementPopupManager.h"
 #include "meta/shop/ResourceObtainDialog.h"
@@ -78,21 +76,9 @@ bool IsUniversalItem(const std::string& name) {
     return found != table.end() && found->second.universal;
 }
 
-CUniversalAchievementDialog::CUniversalAchievementDialog() : lifeTime(GameParams().achiev_dlg_life_time) {}
-
-CUniversalAchievementDialog::~CUniversalAchievementDialog() {
-    GetEventManager().RemoveListenersOf(reinterpret_cast<uintptr_t>(this));
-    if (AchievementPopupManager* popups = AchievementPopupManagerIfAlive()) popups->RemovePopup(this);
-}
-
 std::map<std::string, TUniversalItemDesc>& CUniversalAchievementDialog::ItemDescTable() {
     static std::map<std::string, TUniversalItemDesc> table;
     return table;
-}
-
-void CUniversalAchievementDialog::Render() {
-    if (isTemplate) return;
-    CXDialog::Render();
 }
 
 bool CUniversalAchievementDialog::LoadParams() {
@@ -217,30 +203,12 @@ void CUniversalAchievementDialog::OnButtonClicked(uintptr_t sender, uintptr_t da
     // "BtnLetters" asks the task journal for its notes group; the journal's class is not made yet.
 }
 
-bool CUniversalAchievementDialog::PressOnButton(const engVector& mouse) {
-    if (!currentButton || !currentButton->IsVisible()) return false;
-    if (currentButton->IsHoverLook()) return true;
-    engVector local = mouse - position;
-    if (CInterface* children = GetChildInterface()) local = local - children->position;
-    return currentButton->BaseObject::ContainsPoint(local);
-}
-
 void CUniversalAchievementDialog::UpdateTransition(float dt) {
     if (isTemplate) return;
     CXDialog::UpdateTransition(dt);
     if (!IsVisible() || finished) return;
-    IGuiHost& host = GetGuiHost();
     AchievementPopupManager* popups = AchievementPopupManagerIfAlive();
-    if (host.LeftButtonPressed()) {
-        engVector mouse;
-        host.GetMousePos(&mouse.x, &mouse.y);
-        if (!BaseObject::ContainsPoint(mouse) || PressOnButton(mouse)) return;
-    } else {
-        elapsed += dt;
-        if (elapsed < lifeTime && !(popups && popups->movieActive)) return;
-    }
-    finished = true;
-    if (popups) popups->DismissPopup(this);
+    StepLife(dt, currentButton, popups && popups->movieActive);
 }
 
 void CUniversalAchievementDialog::DropButton() {
@@ -269,23 +237,11 @@ CBaseGui* CUniversalAchievementDialog::Clone() {
     auto* copy = new CUniversalAchievementDialog();
     copy->CopyFrom(*this);
     copy->CopyDialogParams(*this);
-    copy->elapsed = elapsed;
-    copy->lifeTime = lifeTime;
+    CopyNoticeState(*copy);
     copy->itemName = itemName;
     copy->type = type;
-    copy->isTemplate = isTemplate;
-    copy->finished = finished;
     CopyChildrenTo(copy);
     // The current button is a child: the copy takes its own child of that name.
     if (currentButton) copy->currentButton = copy->GetControl(currentButton->name.c_str());
     return copy;
-}
-
-void CUniversalAchievementDialog::CloneAs(const char* copyName, CBaseGui** copy) {
-    if (!copy) return;
-    if (!*copy) {
-        *copy = Clone();
-        (*copy)->name = copyName ? copyName : "";
-    }
-    CXDialog::CloneWithName(copyName, copy);
 }

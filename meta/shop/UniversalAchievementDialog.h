@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/util/engVector.h"
-#include "gui/XDialog.h"
+#include "meta/shop/NoticePopup.h"
 
 namespace pugi {
 class xml_document;
@@ -38,22 +38,16 @@ std::map<std::string, TUniversalItemDesc> ReadUniversalItemDescs(const pugi::xml
 // The descriptions hold the item as a universal one (world objects post it with type 9).
 bool IsUniversalItem(const std::string& name);
 
-class CUniversalAchievementDialog : public CXDialog {
+class CUniversalAchievementDialog : public CNoticePopup {
 public:
     static constexpr int kItemButtonType = 9;
 
-    CUniversalAchievementDialog();
-    ~CUniversalAchievementDialog() override;
-
     void Release() override;
-    void Render() override;
     bool LoadParams() override;
     void UpdateTransition(float dt) override;
     void Close(int result) override;
     void Show() override;
-    bool IsModeless() override { return true; }
     CBaseGui* Clone() override;
-    virtual void CloneAs(const char* copyName, CBaseGui** copy);
 
     void SetItem(const std::string& name, int popupType);
     // The dialog the popup's type names, shown (nothing for types without one).
@@ -65,18 +59,13 @@ public:
 
     static std::map<std::string, TUniversalItemDesc>& ItemDescTable();
 
-    float elapsed = 0;
-    float lifeTime = 0;
     std::string itemName;
     int type = 0;
-    bool isTemplate = true;  // "inactive": cleared on the queue's copies
-    bool finished = false;
     CBaseGui* currentButton = nullptr;
 
 private:
     void ReadItemFile();
     CBaseGui* ChooseButton(const TUniversalItemDesc* desc);
     void FillTexts(const TUniversalItemDesc& desc);
-    bool PressOnButton(const engVector& mouse);
     void DropButton();
 };

@@ -218,4 +218,14 @@ TEST_F(GameShopTest, AnItemShowsItsPriceUntilBoughtThenTheSignWhileActiveAndNoth
     EXPECT_TRUE(atFirstItem().empty());
 }
 
+TEST_F(GameShopTest, ACatalogueOutsideTheGameFolderIsRefusedWithALogLine) {
+    TakeGameLog();
+    shop->LoadShopFile("../shop.xml");
+    EXPECT_TRUE(shop->catalogue.groups.empty());
+    EXPECT_TRUE(shop->currency.empty());
+    bool logged = false;
+    for (const std::string& line : TakeGameLog()) logged |= line.find("../shop.xml") != std::string::npos;
+    EXPECT_TRUE(logged);
+}
+
 }  // namespace

@@ -17,6 +17,7 @@
 #include "meta/shop/ResourceAnnounce.h"
 #include "meta/shop/ResourceObtainDialog.h"
 #include "tests/gui/GuiTestSupport.h"
+#include "tests/meta/PopupQueueSupport.h"
 #include "tests/support/FakeProfiles.h"
 
 namespace {
@@ -50,15 +51,7 @@ struct ResourcePopupTest : GuiFixture {
         GameParams() = savedParams;
         GuiFixture::TearDown();
     }
-    static void ResetQueue() {
-        AchievementPopupManager& m = Queue();
-        m.ClearAll();
-        m.stacks.clear();
-        m.stacks[AchievementPopupManager::kAchievementStack];
-        m.stacks[AchievementPopupManager::kResourceStack];
-        m.movieActive = false;
-        m.holdThisFrame = false;
-    }
+    static void ResetQueue() { ResetPopupQueue(); }
     static AchievementPopupManager& Queue() { return GetAchievementPopupManager(); }
     void WriteDescs(const std::string& resources) {
         Write(CResourceObtainDialog::kDescFile, "<Dialog_params><resources>" + resources + "</resources></Dialog_params>");

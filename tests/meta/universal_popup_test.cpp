@@ -14,6 +14,7 @@
 #include "meta/achievements/AchievementPopupManager.h"
 #include "meta/shop/UniversalAchievementDialog.h"
 #include "tests/gui/GuiTestSupport.h"
+#include "tests/meta/PopupQueueSupport.h"
 #include "tests/support/FakeProfiles.h"
 
 namespace {
@@ -51,16 +52,7 @@ struct UniversalPopupTest : GuiFixture {
         GameParams() = savedParams;
         GuiFixture::TearDown();
     }
-    static void ResetQueue() {
-        AchievementPopupManager& m = Queue();
-        m.ClearAll();
-        m.stacks.clear();
-        m.stacks[AchievementPopupManager::kAchievementStack];
-        m.stacks[AchievementPopupManager::kResourceStack];
-        m.movieActive = false;
-        m.holdThisFrame = false;
-        m.universalShown.clear();
-    }
+    static void ResetQueue() { ResetPopupQueue(); }
     static AchievementPopupManager& Queue() { return GetAchievementPopupManager(); }
     void LoadPopupLayer(const std::string& kids = "", const std::string& extra = "") {
         WriteLayout("popup.xml",
@@ -202,6 +194,20 @@ TEST_F(UniversalPopupTest, KindsOutsideOneToNineAndAFullStackWait) {
     EXPECT_TRUE(Queue().ShowUniversalAchievement("shell", 9));
     EXPECT_TRUE(Queue().ShowUniversalAchievement("letter", 9));
     EXPECT_FALSE(Queue().ShowUniversalAchievement("extra_statuette_owl", 9)) << "two popups fill the stack";
+}
+
+TEST_F(UniversalPopupTest, AnItemFileOutsideTheGameFolderIsRefusedWithALogLine) {
+    LoadPopupLayer();
+    ASSERT_FALSE(CUniversalAchievementDialog::ItemDescTable().empty());
+    CUniversalAchievementDialog::ItemDescTable().clear();
+    auto* dialog = dynamic_cast<CUniversalAchievementDialog*>(Top(2, "UniversalAchievementDialog"));
+    dialog->SetParamValue("data_file", "../items.xml");
+    TakeGameLog();
+    dialog->LoadParams();
+    EXPECT_TRUE(CUniversalAchievementDialog::ItemDescTable().empty());
+    bool logged = false;
+    for (const std::string& line : TakeGameLog()) logged |= line.find("../items.xml") != std::string::npos;
+    EXPECT_TRUE(logged);
 }
 
 }  // namespace

@@ -70,10 +70,6 @@ bool ShellPlayHost::ShowTitleGameDialog(const std::string& title, const std::str
     return ::ShowTitleGameDialog(title, declaration);
 }
 
-void ShellPlayHost::AnnounceResource(const std::string& name, int count) {
-    AnnounceToTaskJournal(name, static_cast<float>(count));
-}
-
 // ---- the inventory's element panel ----
 
 bool ShellPlayHost::InventoryPanelExists() { return hud::InventoryPanelExists(); }

@@ -27,8 +27,6 @@ public:
     // The dialogs' hooks.
     void AttachDialogEmitter(CBaseGui* dialog, int emitter, float scale) override;
     bool ShowTitleGameDialog(const std::string& title, const std::string& declaration) override;
-    // The announce walk: the task journal's step (the walk's other steps are not built yet).
-    void AnnounceResource(const std::string& name, int count) override;
 
     // The notepad (dialogs/NotepadHooks.h).
     void OpenNotepadNotes(CBaseGui* dialog) override;
@@ -89,6 +87,12 @@ public:
     bool AwardStateAchievement(const std::string& name, int* id) override;
     void AwardAchievement(const std::string& name, int number) override;
     void CountAchievementResource(const std::string& text) override;
+    // Obtained resources and collection items (ShellPlayHostResources.cpp).
+    void AnnounceResource(const std::string& name, int count) override;
+    bool CollectionListsName(const std::string& name) override;
+    void ShowCollectedPopup(const std::string& text, int kind) override;
+    void PostUniversalPopup(const std::string& text) override;
+    void DeveloperGiveResources() override;
     bool AchievementPopupUnderMouse() override;
     void HideAchievementPopups() override;
     void ClearAchievementPopups() override;

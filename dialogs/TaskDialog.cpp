@@ -411,7 +411,9 @@ void CTaskDialog::OnChildRendered(CBaseGui* child) {
 
 // ---- the announce walk's step ----
 
-void AnnounceToTaskJournal(const std::string& name, float number) {
+bool AnnounceToTaskJournal(const std::string& name, float number) {
     auto* journal = dynamic_cast<CTaskDialog*>(GetGuiHost().FindGuiObject("task_dialog"));
-    if (journal && journal->ClassifyResourceName(name) == CTaskDialog::kResourceTask) journal->OnStateResource(name, number);
+    if (!journal || journal->ClassifyResourceName(name) != CTaskDialog::kResourceTask) return false;
+    journal->OnStateResource(name, number);
+    return true;
 }

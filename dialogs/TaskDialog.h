@@ -159,4 +159,4 @@ TSaveLocation* TaskJournalSaveLocation();
 
 // The announce walk's task step: "task_dialog" (when it is a journal and knows the name as a task
 // or the delayed show) takes the announcement with the number.
-void AnnounceToTaskJournal(const std::string& name, float number);
+bool AnnounceToTaskJournal(const std::string& name, float number);

@@ -3,6 +3,11 @@
 #include "gui/GuiFactory.h"
 #include "meta/achievements/AchievementDialog.h"
 #include "meta/achievements/AchievementsDialog.h"
+#include "meta/shop/CollectionDialog.h"
+#include "meta/shop/GameShopDialog.h"
+#include "meta/shop/MechanismDialog.h"
+#include "meta/shop/ResourceObtainDialog.h"
+#include "meta/shop/UniversalAchievementDialog.h"
 
 namespace {
 template <class T>
@@ -14,4 +19,9 @@ CBaseGui* MakeMetaDialog() {
 void RegisterMetaClasses() {
     RegisterGuiClass("CAchievementDialog", &MakeMetaDialog<CAchievementDialog>);
     RegisterGuiClass("CAchievementsDialog", &MakeMetaDialog<CAchievementsDialog>);
+    RegisterGuiClass("CResourceObtainDialog", &MakeMetaDialog<CResourceObtainDialog>);
+    RegisterGuiClass("CMechanismDialog", &MakeMetaDialog<CMechanismDialog>);
+    RegisterGuiClass("CCollectionDialog", &MakeMetaDialog<CCollectionDialog>);
+    RegisterGuiClass("CUniversalAchievementDialog", &MakeMetaDialog<CUniversalAchievementDialog>);
+    RegisterGuiClass("CGameShopDialog", &MakeMetaDialog<CGameShopDialog>);
 }

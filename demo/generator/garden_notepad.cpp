@@ -19,13 +19,13 @@ constexpr int kBookWidth = 240, kBookHeight = 180, kBookFrames = 6;
 
 using Pixels = std::vector<unsigned char>;
 
-void Put(Pixels& px, int width, int x, int y, int r, int g, int b) {
+void NotepadPut(Pixels& px, int width, int x, int y, int r, int g, int b) {
     unsigned char* p = &px[(static_cast<size_t>(y) * width + x) * 4];
     p[0] = static_cast<unsigned char>(r), p[1] = static_cast<unsigned char>(g), p[2] = static_cast<unsigned char>(b);
     p[3] = 255;
 }
 
-bool WritePng(const std::filesystem::path& path, int width, int height, const Pixels& px) {
+bool WriteNotepadPng(const std::filesystem::path& path, int width, int height, const Pixels& px) {
     std::filesystem::create_directories(path.parent_path());
     return stbi_write_png(path.string().c_str(), width, height, 4, px.data(), width * 4) != 0;
 }
@@ -37,11 +37,11 @@ bool WriteNotepadBack(const std::filesystem::path& path) {
         for (int x = 0; x < kNotepadWidth; ++x) {
             const bool cover = x < 12 || y < 12 || x >= kNotepadWidth - 12 || y >= kNotepadHeight - 12;
             const bool spine = x >= kNotepadWidth / 2 - 3 && x < kNotepadWidth / 2 + 3;
-            if (cover) Put(px, kNotepadWidth, x, y, 110, 60, 30);
-            else if (spine) Put(px, kNotepadWidth, x, y, 180, 160, 120);
-            else Put(px, kNotepadWidth, x, y, 236, 226, 196);
+            if (cover) NotepadPut(px, kNotepadWidth, x, y, 110, 60, 30);
+            else if (spine) NotepadPut(px, kNotepadWidth, x, y, 180, 160, 120);
+            else NotepadPut(px, kNotepadWidth, x, y, 236, 226, 196);
         }
-    return WritePng(path, kNotepadWidth, kNotepadHeight, px);
+    return WriteNotepadPng(path, kNotepadWidth, kNotepadHeight, px);
 }
 
 // The letter: white paper with blue rules and a red seal in its lower right.
@@ -50,11 +50,11 @@ bool WriteLetterPage(const std::filesystem::path& path) {
     for (int y = 0; y < kPictureHeight; ++y)
         for (int x = 0; x < kPictureWidth; ++x) {
             const int dx = x - 210, dy = y - 160;
-            if (dx * dx + dy * dy < 22 * 22) Put(px, kPictureWidth, x, y, 200, 30, 40);
-            else if (y > 40 && y % 22 == 0 && x > 16 && x < kPictureWidth - 16) Put(px, kPictureWidth, x, y, 120, 150, 220);
-            else Put(px, kPictureWidth, x, y, 250, 250, 242);
+            if (dx * dx + dy * dy < 22 * 22) NotepadPut(px, kPictureWidth, x, y, 200, 30, 40);
+            else if (y > 40 && y % 22 == 0 && x > 16 && x < kPictureWidth - 16) NotepadPut(px, kPictureWidth, x, y, 120, 150, 220);
+            else NotepadPut(px, kPictureWidth, x, y, 250, 250, 242);
         }
-    return WritePng(path, kPictureWidth, kPictureHeight, px);
+    return WriteNotepadPng(path, kPictureWidth, kPictureHeight, px);
 }
 
 // A portrait: a head and shoulders in `r, g, b` on a pale ground; blocked, all in dark grey.
@@ -65,10 +65,10 @@ bool WritePortrait(const std::filesystem::path& path, int r, int g, int b) {
             const int hx = x - 130, hy = y - 70, bx = x - 130, by = y - 200;
             const bool head = hx * hx + hy * hy < 40 * 40;
             const bool body = bx * bx / 4 + by * by < 80 * 80;
-            if (head || body) Put(px, kPictureWidth, x, y, r, g, b);
-            else Put(px, kPictureWidth, x, y, 228, 222, 206);
+            if (head || body) NotepadPut(px, kPictureWidth, x, y, r, g, b);
+            else NotepadPut(px, kPictureWidth, x, y, 228, 222, 206);
         }
-    return WritePng(path, kPictureWidth, kPictureHeight, px);
+    return WriteNotepadPng(path, kPictureWidth, kPictureHeight, px);
 }
 
 // The book opening: its page widens from the spine in six frames.
@@ -82,11 +82,11 @@ bool WriteBookFrames(const std::filesystem::path& path) {
                 const int fromSpine = x - kBookWidth / 2;
                 const bool page = fromSpine > -open && fromSpine < open && y > 8 && y < kBookHeight - 8;
                 const bool cover = std::abs(fromSpine) < open + 8;
-                if (page) Put(px, width, frame * kBookWidth + x, y, 236, 226, 196);
-                else if (cover) Put(px, width, frame * kBookWidth + x, y, 110, 60, 30);
+                if (page) NotepadPut(px, width, frame * kBookWidth + x, y, 236, 226, 196);
+                else if (cover) NotepadPut(px, width, frame * kBookWidth + x, y, 110, 60, 30);
             }
     }
-    return WritePng(path, width, kBookHeight, px);
+    return WriteNotepadPng(path, width, kBookHeight, px);
 }
 
 std::string NotepadSprite(const std::string& name, const std::string& file, int w, int h) {

@@ -20,7 +20,7 @@ constexpr int kIconSize = 44;
 
 using Pixels = std::vector<unsigned char>;
 
-void Put(Pixels& px, int width, int x, int y, unsigned char r, unsigned char g, unsigned char b) {
+void JournalPut(Pixels& px, int width, int x, int y, unsigned char r, unsigned char g, unsigned char b) {
     unsigned char* p = &px[(static_cast<size_t>(y) * width + x) * 4];
     p[0] = r, p[1] = g, p[2] = b, p[3] = 255;
 }
@@ -37,9 +37,9 @@ bool WriteJournalPicture(const std::filesystem::path& path) {
         for (int x = 0; x < kJournalWidth; ++x) {
             const bool rim = x < 6 || y < 6 || x >= kJournalWidth - 6 || y >= kJournalHeight - 6;
             const bool ruled = y > 40 && y < 220 && y % 50 == 47;
-            if (rim) Put(px, kJournalWidth, x, y, 110, 70, 35);
-            else if (ruled) Put(px, kJournalWidth, x, y, 215, 195, 160);
-            else Put(px, kJournalWidth, x, y, 244, 232, 200);
+            if (rim) JournalPut(px, kJournalWidth, x, y, 110, 70, 35);
+            else if (ruled) JournalPut(px, kJournalWidth, x, y, 215, 195, 160);
+            else JournalPut(px, kJournalWidth, x, y, 244, 232, 200);
         }
     return SavePng(path, kJournalWidth, kJournalHeight, px);
 }
@@ -50,11 +50,11 @@ bool WriteCheckPicture(const std::filesystem::path& path, bool ticked) {
     for (int y = 0; y < kCheckSize; ++y)
         for (int x = 0; x < kCheckSize; ++x) {
             const bool edge = x < 2 || y < 2 || x >= kCheckSize - 2 || y >= kCheckSize - 2;
-            if (edge) Put(px, kCheckSize, x, y, 90, 60, 30);
+            if (edge) JournalPut(px, kCheckSize, x, y, 90, 60, 30);
             // Two strokes: down to (9, 18), then up to (20, 5).
             const bool shortStroke = x >= 4 && x <= 9 && std::abs(y - (x + 9)) <= 1;
             const bool longStroke = x >= 9 && x <= 20 && std::abs(y - (18 - (x - 9) * 13 / 11)) <= 1;
-            if (ticked && (shortStroke || longStroke)) Put(px, kCheckSize, x, y, 30, 150, 40);
+            if (ticked && (shortStroke || longStroke)) JournalPut(px, kCheckSize, x, y, 30, 150, 40);
         }
     return SavePng(path, kCheckSize, kCheckSize, px);
 }
@@ -67,18 +67,18 @@ bool WriteLampIcon(const std::filesystem::path& path) {
             const bool cage = x < 15 || x >= kIconSize - 15 || y < 8 || y >= kIconSize - 8;
             const int dx = x - kIconSize / 2, dy = y - kIconSize / 2;
             const bool flame = dx * dx * 3 + dy * dy < 60;
-            if (cage) Put(px, kIconSize, x, y, 60, 60, 70);
-            else if (flame) Put(px, kIconSize, x, y, 250, 200, 60);
+            if (cage) JournalPut(px, kIconSize, x, y, 60, 60, 70);
+            else if (flame) JournalPut(px, kIconSize, x, y, 250, 200, 60);
         }
     return SavePng(path, kIconSize, kIconSize, px);
 }
 
-std::string Sprite(const std::string& name, const std::string& file, int w, int h) {
+std::string JournalSprite(const std::string& name, const std::string& file, int w, int h) {
     return "Texture tex_" + name + "\n{\n  filename = \"" + file + "\"\n}\n\nSprite " + name + "\n{\n  texture = tex_" +
            name + "\n  rect = 0, 0, " + std::to_string(w) + ", " + std::to_string(h) + "\n}\n\n";
 }
 
-std::string Button(const std::string& name, int x, int y, const char* caption) {
+std::string JournalButton(const std::string& name, int x, int y, const char* caption) {
     return "    <ctrl>\n      <class_name>CButton</class_name>\n      <type>Button</type>\n      <name>" + name +
            "</name>\n      <pos x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) +
            "\"/>\n      <size x=\"96\" y=\"28\"/>\n      <sprites><spt>spt_btn_close_0</spt><spt>spt_btn_close_1</spt>"
@@ -90,14 +90,14 @@ std::string Button(const std::string& name, int x, int y, const char* caption) {
            "        <align>TS_ALIGNHCENTER|TS_ALIGNVCENTER</align>\n      </btn_text>\n    </ctrl>\n";
 }
 
-std::string TextBox(const std::string& name, int x, int y, int w) {
+std::string JournalTextBox(const std::string& name, int x, int y, int w) {
     return "    <ctrl>\n      <class_name>CTextBox</class_name>\n      <type>TextBox</type>\n      <name>" + name +
            "</name>\n      <pos x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\"/>\n      <size x=\"" +
            std::to_string(w) + "\" y=\"22\"/>\n      <style>TS_ALIGNLEFT TS_ALIGNTOP</style>\n      <font>system</font>\n"
            "      <color>FF3A2A14</color>\n      <text_strike_out_color>FFB02020</text_strike_out_color>\n    </ctrl>\n";
 }
 
-std::string Picture(const std::string& name, int x, int y, int w, int h, const char* sprite = nullptr) {
+std::string JournalPicture(const std::string& name, int x, int y, int w, int h, const char* sprite = nullptr) {
     std::string ctrl = "    <ctrl>\n      <type>BackGround</type>\n      <name>" + name + "</name>\n      <pos x=\"" +
                        std::to_string(x) + "\" y=\"" + std::to_string(y) + "\"/>\n      <size x=\"" +
                        std::to_string(w) + "\" y=\"" + std::to_string(h) + "\"/>\n";
@@ -107,17 +107,17 @@ std::string Picture(const std::string& name, int x, int y, int w, int h, const c
 
 // The journal's own layout: its page, the title, two task slots, the arrows, tabs and close button.
 std::string JournalLayout() {
-    std::string ctrls = Picture("MainTaskBackGround", 0, 0, kJournalWidth, kJournalHeight, "spt_task_journal") + TextBox("task_title", 24, 16, 260);
+    std::string ctrls = JournalPicture("MainTaskBackGround", 0, 0, kJournalWidth, kJournalHeight, "spt_task_journal") + JournalTextBox("task_title", 24, 16, 260);
     for (int slot = 1; slot <= 2; ++slot) {
         const int y = 56 + (slot - 1) * 100;
         const std::string n = std::to_string(slot);
-        ctrls += Picture("task_state_image_" + n, 20, y + 4, kCheckSize, kCheckSize) + TextBox("task_name_" + n, 56, y, 280) +
-                 TextBox("task_description_" + n, 56, y + 26, 290) + Picture("task_image_" + n, 356, y, kIconSize, kIconSize);
+        ctrls += JournalPicture("task_state_image_" + n, 20, y + 4, kCheckSize, kCheckSize) + JournalTextBox("task_name_" + n, 56, y, 280) +
+                 JournalTextBox("task_description_" + n, 56, y + 26, 290) + JournalPicture("task_image_" + n, 356, y, kIconSize, kIconSize);
     }
-    ctrls += Button("LeftTaskBtn", 20, 236, "TaskJournalPrev") + Button("RightTaskBtn", 304, 236, "TaskJournalNext") +
-             Button("TaskBtnSwitch", 20, 276, "TaskJournalTasksTab") +
-             Button("NotesBtnSwitch", 120, 276, "TaskJournalNotesTab") +
-             Button("StatusBtnSwitch", 220, 276, "TaskJournalStatusTab") + Button("CloseBtn", 304, 10, "TaskJournalClose");
+    ctrls += JournalButton("LeftTaskBtn", 20, 236, "TaskJournalPrev") + JournalButton("RightTaskBtn", 304, 236, "TaskJournalNext") +
+             JournalButton("TaskBtnSwitch", 20, 276, "TaskJournalTasksTab") +
+             JournalButton("NotesBtnSwitch", 120, 276, "TaskJournalNotesTab") +
+             JournalButton("StatusBtnSwitch", 220, 276, "TaskJournalStatusTab") + JournalButton("CloseBtn", 304, 10, "TaskJournalClose");
     // Numbered in order: a journal finds its children by id.
     int id = 1;
     for (size_t at = ctrls.find("<name>"); at != std::string::npos; at = ctrls.find("<name>", at + 1)) {
@@ -170,10 +170,10 @@ DEMO_STEP(garden_tasks) {
     const std::filesystem::path tasks = root / "Data/Gui/Dialogs/Task_Dialog";
     std::string guiRes;
     if (!demo::ReadText(hiding / "main.res", guiRes)) return false;
-    guiRes += "\n" + Sprite("spt_task_journal", "Data/Gui/Hiding/task_journal.png", kJournalWidth, kJournalHeight) +
-              Sprite("spt_task_check", "Data/Gui/Hiding/task_check.png", kCheckSize, kCheckSize) +
-              Sprite("spt_task_check_on", "Data/Gui/Hiding/task_check_on.png", kCheckSize, kCheckSize) +
-              Sprite("spt_task_lamp", "Data/Gui/Hiding/task_lamp.png", kIconSize, kIconSize);
+    guiRes += "\n" + JournalSprite("spt_task_journal", "Data/Gui/Hiding/task_journal.png", kJournalWidth, kJournalHeight) +
+              JournalSprite("spt_task_check", "Data/Gui/Hiding/task_check.png", kCheckSize, kCheckSize) +
+              JournalSprite("spt_task_check_on", "Data/Gui/Hiding/task_check_on.png", kCheckSize, kCheckSize) +
+              JournalSprite("spt_task_lamp", "Data/Gui/Hiding/task_lamp.png", kIconSize, kIconSize);
     return WriteJournalPicture(hiding / "task_journal.png") && WriteCheckPicture(hiding / "task_check.png", false) &&
            WriteCheckPicture(hiding / "task_check_on.png", true) && WriteLampIcon(hiding / "task_lamp.png") &&
            demo::WriteText(hiding / "main.res", guiRes) && demo::WriteText(hiding / "TaskDialog.xml", JournalLayout()) &&

@@ -18,6 +18,9 @@
 #include "gui/XDialog.h"
 #include "meta/achievements/AchievementDialog.h"
 #include "meta/achievements/AchievementManager.h"
+#include "meta/shop/NoticePopup.h"
+#include "meta/shop/ResourceObtainDialog.h"
+#include "meta/shop/UniversalAchievementDialog.h"
 
 namespace {
 
@@ -28,18 +31,20 @@ constexpr int kPopupMovieStoppedEvent = 25;
 constexpr int kPopupBackHomeNote = 25;  // a control arrived back at its base position
 constexpr int kPopupMainMenuKind = 1;
 const char* const kAchievementTemplate = "achiev_dialog";
+const char* const kResourceTemplate = "ResourceObtainDialog";
+const char* const kUniversalTemplate = "UniversalAchievementDialog";
 
 AchievementPopupManager* g_livePopupManager = nullptr;
 
 uintptr_t PopupData(const void* p) { return reinterpret_cast<uintptr_t>(p); }
 
-// The copy of an "achiev_dialog" template, or null when the template is of another class.
-CXDialog* CopyAchievementTemplate(CBaseGui* source, const std::string& copyName) {
-    auto* dialog = dynamic_cast<CAchievementDialog*>(source);
-    if (!dialog) return nullptr;
+// A copy of a popup template named copyName, its template flag cleared; null when the template is
+// not of a popup class.
+template <class Popup>
+CXDialog* CopyPopupAs(Popup* source, const std::string& copyName) {
     CBaseGui* copy = nullptr;
-    dialog->CloneAs(copyName.c_str(), &copy);
-    auto* popup = dynamic_cast<CAchievementDialog*>(copy);
+    source->CloneAs(copyName.c_str(), &copy);
+    auto* popup = dynamic_cast<Popup*>(copy);
     if (!popup) {
         if (copy) {
             copy->Release();
@@ -49,6 +54,12 @@ CXDialog* CopyAchievementTemplate(CBaseGui* source, const std::string& copyName)
     }
     popup->isTemplate = false;
     return popup;
+}
+
+CXDialog* CopyPopupTemplate(CBaseGui* source, const std::string& copyName) {
+    if (auto* dialog = dynamic_cast<CAchievementDialog*>(source)) return CopyPopupAs(dialog, copyName);
+    if (auto* dialog = dynamic_cast<CNoticePopup*>(source)) return CopyPopupAs(dialog, copyName);
+    return nullptr;
 }
 
 // A popup's height in its slot: its bounding rectangle's.
@@ -105,7 +116,7 @@ CXDialog* AchievementPopupManager::MakePopup(const char* templateName, int stack
     PopupStack& stack = stacks[stackKey];
     const std::string copyName = std::string(templateName) + "_" + std::to_string(stack.counter);
     ++stack.counter;
-    CXDialog* popup = CopyAchievementTemplate(source, copyName);
+    CXDialog* popup = CopyPopupTemplate(source, copyName);
     if (!popup) return nullptr;
     gui.RegisterControl(popup);
     layer->controls.push_back(popup);
@@ -139,8 +150,29 @@ CXDialog* AchievementPopupManager::ShowAchievement(const AchievementEntry& entry
 // The pet, resource and collection popups' dialogs come with their own classes; until those
 // exist there is nothing to copy, and every attempt is refused (the notices wait in their queues).
 bool AchievementPopupManager::ShowPetObtained(const std::string&) { return false; }
-bool AchievementPopupManager::ShowResource(const std::string&, int) { return false; }
-bool AchievementPopupManager::ShowUniversalAchievement(const std::string&, int) { return false; }
+bool AchievementPopupManager::ShowResource(const std::string& name, int count) {
+    if (movieActive) return false;
+    for (auto& [key, stack] : stacks)
+        if (!stack.shown.empty()) return false;
+    CXDialog* popup = MakePopup(kResourceTemplate, kResourceStack, [&](CXDialog* copy) {
+        static_cast<CResourceObtainDialog*>(copy)->SetResource(name, count);
+    });
+    // A copy that did not open (no descriptions at all) would hold the stacks for good.
+    if (popup && popup->dialogState == CXDialog::Closed) ClosePopup(popup);
+    return popup != nullptr;
+}
+bool AchievementPopupManager::ShowUniversalAchievement(const std::string& name, int kind) {
+    PopupStack& stack = stacks[kAchievementStack];
+    if (static_cast<int>(stack.shown.size()) >= stack.maxVisible || movieActive || kind < 1 || kind > 9) return false;
+    CXDialog* popup = MakePopup(kUniversalTemplate, kAchievementStack, [&](CXDialog* copy) {
+        static_cast<CUniversalAchievementDialog*>(copy)->SetItem(name, kind);
+    });
+    if (!popup) return false;
+    // A copy that did not open (no item descriptions) would hold a slot for good.
+    if (popup->dialogState == CXDialog::Closed) ClosePopup(popup);
+    else universalShown.push_back(name);
+    return true;
+}
 
 // ---- posting ----
 

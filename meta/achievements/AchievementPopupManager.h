@@ -56,11 +56,14 @@ public:
 
     // A shown popup, or null when it may not show now or the layer has no template.
     CXDialog* ShowAchievement(const AchievementEntry& entry);
-    // The pet, resource and collection popups' dialog classes are not made yet: each refuses.
-    // (Their conditions: no popup in any stack for pets and resources, a free stack 0 and a kind
-    // 1-9 for collection items, never during a scripted movie.)
+    // The pet popup's dialog class is not made yet: it refuses. (Its condition: no popup in any
+    // stack, never during a scripted movie.)
     bool ShowPetObtained(const std::string& name);
+    // Refused while any stack shows a popup or a scripted movie plays; a copy that does not open
+    // (no popup descriptions) is closed at once and the notice counts as shown.
     bool ShowResource(const std::string& name, int count);
+    // Refused while stack 0 is full, a scripted movie plays or the kind is not 1-9; a shown item's
+    // name joins universalShown, a copy that does not open is closed at once.
     bool ShowUniversalAchievement(const std::string& name, int kind);
 
     // Every popup goes (sliding ones slide out first) and the queues are emptied.

@@ -19,6 +19,7 @@
 #include "meta/achievements/AwardAchievement.h"
 #include "scenes/BaseScene.h"
 #include "tests/gui/GuiTestSupport.h"
+#include "tests/meta/PopupQueueSupport.h"
 #include "tests/support/FakeProfiles.h"
 
 namespace {
@@ -46,17 +47,7 @@ struct PopupQueueTest : GuiFixture {
         GameParams() = savedParams;
         GuiFixture::TearDown();
     }
-    static void ResetQueue() {
-        AchievementPopupManager& m = Queue();
-        m.ClearAll();
-        m.stacks.clear();
-        m.stacks[AchievementPopupManager::kAchievementStack];
-        m.stacks[AchievementPopupManager::kResourceStack];
-        m.movieActive = false;
-        m.holdThisFrame = false;
-        m.universalShown.clear();
-        m.taskEntriesPending = nullptr;
-    }
+    static void ResetQueue() { ResetPopupQueue(); }
     static AchievementPopupManager& Queue() { return GetAchievementPopupManager(); }
     // The popup template (with a second position when `slide`), the screen it opens and the resource
     // popup's template; then the queue's limits.

@@ -1,0 +1,28 @@
+// The program's answers to location play about obtained resources and collection items: they
+// reach the meta-game's announce walk and popup queue.
+#include "app/ShellPlayHost.h"
+#include "meta/achievements/AchievementPopupManager.h"
+#include "meta/shop/ResourceAnnounce.h"
+
+namespace {
+// The notebook page a world object adds shows as the universal popup's notes look.
+constexpr int kNotebookPagePopup = 1;
+}  // namespace
+
+void ShellPlayHost::AnnounceResource(const std::string& name, int count) {
+    AnnounceObtainedResource(name, count, DefaultAnnounceTargets());
+}
+
+bool ShellPlayHost::CollectionListsName(const std::string& name) {
+    return CollectionDialogsListName(name, DefaultAnnounceTargets());
+}
+
+void ShellPlayHost::ShowCollectedPopup(const std::string& text, int kind) {
+    GetAchievementPopupManager().PostUniversalAchievement(text, kind);
+}
+
+void ShellPlayHost::PostUniversalPopup(const std::string& text) {
+    GetAchievementPopupManager().PostUniversalAchievement(text, kNotebookPagePopup);
+}
+
+void ShellPlayHost::DeveloperGiveResources() { GiveDeveloperResources(); }

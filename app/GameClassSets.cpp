@@ -4,6 +4,7 @@
 #include "game/minigames/FieldMiniGame.h"
 #include "game/editor/Editor.h"
 #include "game/minigames/MiniGameFramework.h"
+#include "game/minigames/TemplateMiniGame.h"
 #include "minigames/set_a/MiniGamesSetA.h"
 #include "minigames/set_b/MiniGamesSetB.h"
 
@@ -11,6 +12,7 @@ void RegisterGameClassSets() {
     RegisterFindObjectGame();
     RegisterMiniGameFramework();
     RegisterFieldMiniGames();
+    RegisterTemplateMiniGames();
     RegisterEditorGame();
     RegisterMiniGamesSetA();
     RegisterMiniGamesSetB();

@@ -3,11 +3,13 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "app/GameClassSets.h"
 #include "core/CoreEngine.h"
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/gfx/Sprite.h"
@@ -110,5 +112,39 @@ inline std::vector<int> DrawOrder(const std::vector<RecordedDraw>& draws, const 
                 for (size_t v = 0; v + 3 < draw.vertices.size(); v += 4) order.push_back(static_cast<int>(i));
     return order;
 }
+
+// The harness with the object game running (its location holds the squares), and a test game
+// read from the description.
+struct TemplateBed {
+    explicit TemplateBed(const std::string& description) {
+        RegisterGameClassSets();
+        harness.make(3000, WithDescription(description));
+        harness.frames(2);
+        game = std::make_unique<TestTemplateGame>();
+        read = game->InitFromDescription(kDescriptionPath);
+    }
+    TSpriteStates& Sprite(int i) { return game->words.Sprites_Desc_States[static_cast<size_t>(i)]; }
+    // The pointer at the middle of sprite i (32 x 32 at the origin plus its place), button as given.
+    void PointAt(int i, bool down) {
+        harness.input().NextFrame();
+        const engVector at = game->m_vFieldOrigin + Sprite(i).position;
+        harness.input().MoveTo(at.x + 16, at.y + 16);
+        harness.input().Hold(1, down);
+    }
+    void PointAway(bool down) {
+        harness.input().NextFrame();
+        harness.input().MoveTo(5, 5);
+        harness.input().Hold(1, down);
+    }
+    ::Sprite* Picture(const char* name) { return game->GetResourceSprite(name); }
+    // What the game's render draws on its own.
+    std::vector<RecordedDraw> Draw() {
+        return harness.drawn([this] { game->Render(); });
+    }
+    MiniGameHarness harness;
+    std::unique_ptr<TestTemplateGame> game;
+    bool read = false;
+};
+
 
 }  // namespace template_testing

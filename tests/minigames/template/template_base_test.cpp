@@ -2,9 +2,7 @@
 // driven by the pointer, the hit tests, the drawing on the recording device and the emitters it
 // makes and frees.
 #include <cmath>
-#include <memory>
 
-#include "app/GameClassSets.h"
 #include "player/SaveRecords.h"
 #include "tests/minigames/template/TemplateTesting.h"
 #include "tests/support/FakeMedia.h"
@@ -12,34 +10,6 @@
 namespace {
 
 using namespace template_testing;
-
-// The harness with the object game running (its location holds the squares), and a test game
-// read from the description.
-struct TemplateBed {
-    explicit TemplateBed(const std::string& description) {
-        RegisterGameClassSets();
-        harness.make(3000, WithDescription(description));
-        harness.frames(2);
-        game = std::make_unique<TestTemplateGame>();
-        read = game->InitFromDescription(kDescriptionPath);
-    }
-    TSpriteStates& Sprite(int i) { return game->words.Sprites_Desc_States[static_cast<size_t>(i)]; }
-    // The pointer at the middle of sprite i (32 x 32 at the origin plus its place), button as given.
-    void PointAt(int i, bool down) {
-        harness.input().NextFrame();
-        const engVector at = game->m_vFieldOrigin + Sprite(i).position;
-        harness.input().MoveTo(at.x + 16, at.y + 16);
-        harness.input().Hold(1, down);
-    }
-    void PointAway(bool down) {
-        harness.input().NextFrame();
-        harness.input().MoveTo(5, 5);
-        harness.input().Hold(1, down);
-    }
-    MiniGameHarness harness;
-    std::unique_ptr<TestTemplateGame> game;
-    bool read = false;
-};
 
 FakeParticles& TemplateParticles() { return *dynamic_cast<FakeParticles*>(GetMediaServices().particles); }
 

@@ -1,31 +1,10 @@
 // The template base's drawing on the recording device: which sprites each pass draws and in what
 // order, the cross-fade's two alphas, the game's alpha as a cap, and the fall-back of a short look.
-#include <memory>
-
-#include "app/GameClassSets.h"
 #include "tests/minigames/template/TemplateTesting.h"
 
 namespace {
 
 using namespace template_testing;
-
-struct RenderBed {
-    explicit RenderBed(const std::string& description) {
-        RegisterGameClassSets();
-        harness.make(3000, WithDescription(description));
-        harness.frames(2);
-        game = std::make_unique<TestTemplateGame>();
-        read = game->InitFromDescription(kDescriptionPath);
-    }
-    ::Sprite* Picture(const char* name) { return game->GetResourceSprite(name); }
-    std::vector<RecordedDraw> Draw() {
-        return harness.drawn([this] { game->Render(); });
-    }
-    TSpriteStates& Sprite(int i) { return game->words.Sprites_Desc_States[static_cast<size_t>(i)]; }
-    MiniGameHarness harness;
-    std::unique_ptr<TestTemplateGame> game;
-    bool read = false;
-};
 
 SpriteLine Square(int id, const char* picture, float minLength, bool visible, float needX = 0) {
     SpriteLine line;
@@ -39,7 +18,7 @@ SpriteLine Square(int id, const char* picture, float minLength, bool visible, fl
 }
 
 TEST(TemplateRender, AtMinLengthZeroEverySpriteIsFarAndHiddenOnesAreNotDrawn) {
-    RenderBed bed(Description({Square(0, "spt_sq_a", 0, true), Square(1, "spt_sq_b", 0, false),
+    TemplateBed bed(Description({Square(0, "spt_sq_a", 0, true), Square(1, "spt_sq_b", 0, false),
                                Square(2, "spt_sq_c", 0, true)}));
     ASSERT_TRUE(bed.read);
     const std::vector<RecordedDraw> draws = bed.Draw();
@@ -50,7 +29,7 @@ TEST(TemplateRender, AtMinLengthZeroEverySpriteIsFarAndHiddenOnesAreNotDrawn) {
 
 TEST(TemplateRender, ASpriteRestingOnItsPlaceIsDrawnFirstEvenWhenHidden) {
     // Sprite 0 stands away from its place (far pass); sprite 1 rests on it (near pass, hidden).
-    RenderBed bed(Description({Square(0, "spt_sq_a", 5, true, 300), Square(1, "spt_sq_b", 5, false)}));
+    TemplateBed bed(Description({Square(0, "spt_sq_a", 5, true, 300), Square(1, "spt_sq_b", 5, false)}));
     const std::vector<RecordedDraw> draws = bed.Draw();
     EXPECT_EQ(DrawOrder(draws, {bed.Picture("spt_sq_a"), bed.Picture("spt_sq_b")}), (std::vector<int>{1, 0}));
 }
@@ -64,7 +43,7 @@ TEST(TemplateRender, HalfwayThroughAFadeBothLooksDrawAt127AndTheGameAlphaCapsThe
     for (const Case& c : cases) {
         SpriteLine line = Square(0, "spt_sq_a", 0, true);
         line.over = {"spt_sq_b"};
-        RenderBed bed(Description({line}));
+        TemplateBed bed(Description({line}));
         bed.game->alpha = c.gameAlpha;
         TSpriteStates& sprite = bed.Sprite(0);
         sprite.m_nLook = CTemplateMiniGame::kLookOver;
@@ -80,7 +59,7 @@ TEST(TemplateRender, AShortOverListFallsBackToTheStatesImage) {
     SpriteLine line = Square(0, "spt_sq_a", 0, true);
     line.states = {"spt_sq_a", "spt_sq_c"};
     line.over = {"spt_sq_b"};
-    RenderBed bed(Description({line}));
+    TemplateBed bed(Description({line}));
     TSpriteStates& sprite = bed.Sprite(0);
     sprite.m_nLook = sprite.m_nFromLook = CTemplateMiniGame::kLookOver;
     sprite.m_nStateIndex = 1;

@@ -1,9 +1,12 @@
 // The object game's frame, its win, time-out and reset clicks, its skip and its saved record.
 #include "game/minigames/ObjectGame.h"
 
+#include <pugixml.hpp>
+
 #include "core/EventManager.h"
 #include "core/MediaServices.h"
 #include "data/WorldObjectRecords.h"
+#include "engine/files/DataPath.h"
 #include "flow/GameStateQueries.h"
 #include "flow/HintButton.h"
 #include "game/GameWorldQueries.h"
@@ -15,12 +18,14 @@
 #include "player/SaveRecords.h"
 #include "world/WorldObject.h"
 #include "world/WorldObjectRegistry.h"
+#include "xml/XmlFiles.h"
 
 namespace {
 constexpr int kObjectGameGuiEvents = 0;
 constexpr int kObjectGameDialogClosed = 9;
 constexpr int kObjectGameSoundGroup = 3;
 const char* const kObjectGameOnClick = "on_click";
+const char* const kObjectGameTemplateRoot = "TWordsDesc";
 
 ISoundService* ObjectGameSounds() { return GetMediaServices().sound; }
 
@@ -214,5 +219,14 @@ std::optional<std::string> CObjectGame::SaveState() { return SaveEmptyState(); }
 bool CObjectGame::LoadState(const char* text) { return LoadEmptyVectorState(text ? text : ""); }
 
 bool CObjectGame::InitFromDescription(const std::string& fileName) {
+    // The object game's "path" is its scene: a file that holds no template description is no
+    // fault here and is passed over without a line in the log.
+    std::string text;
+    pugi::xml_document doc;
+    if (!fileName.empty() && AdmitDataPath(fileName, "Game description") && ReadGameFileText(fileName.c_str(), &text) &&
+        doc.load_buffer(text.data(), text.size()) && std::string(doc.document_element().name()) != kObjectGameTemplateRoot) {
+        BuildSprites(words.Sprites_Desc_States);
+        return false;
+    }
     return CTemplateMiniGame::InitFromDescription(fileName);
 }

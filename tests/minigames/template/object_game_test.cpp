@@ -47,6 +47,7 @@ TEST(ObjectGame, ClickingEveryBudWinsAndTheWindowCloses) {
     CObjectGame* game = MakeObjectGame(harness, ObjectGame(""));
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(BudStates(game), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(CountLinesWith(harness.log(), kScenePath, "TWordsDesc"), 0) << "the scene read as a description";
     for (int i = 0; i < 2; ++i) {
         harness.click(BudCentre(i).x, BudCentre(i).y);
         harness.frames(2);

@@ -5,6 +5,7 @@
 #include "game/editor/Editor.h"
 #include "game/hidden/HiddenObject.h"
 #include "game/minigames/MiniGameFramework.h"
+#include "game/minigames/TemplateMiniGame.h"
 #include "minigames/set_a/MiniGamesSetA.h"
 #include "minigames/set_b/MiniGamesSetB.h"
 
@@ -12,6 +13,7 @@ void RegisterGameClassSets() {
     RegisterFindObjectGame();
     RegisterMiniGameFramework();
     RegisterFieldMiniGames();
+    RegisterTemplateMiniGames();
     RegisterEditorGame();
     RegisterMiniGamesSetA();
     RegisterMiniGamesSetB();

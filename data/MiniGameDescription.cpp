@@ -78,7 +78,7 @@ int ResolveSpriteParents(std::vector<TSpriteStates>& sprites) {
     for (std::size_t i = 0; i < sprites.size(); ++i) firstWithId.emplace(sprites[i].id, static_cast<int>(i));
     for (std::size_t i = 0; i < sprites.size(); ++i) {
         TSpriteStates& sprite = sprites[i];
-        sprite.runtimeIndex = static_cast<int>(i);
+        sprite.m_nRunningNumber = static_cast<int>(i);
         auto parent = sprite.parent == kNoSpriteParent ? firstWithId.end() : firstWithId.find(sprite.parent);
         sprite.parentIndex = parent == firstWithId.end() ? -1 : parent->second;
     }

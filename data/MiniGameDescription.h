@@ -14,7 +14,7 @@ inline constexpr int kNoSpriteParent = 2147483647;
 // missing or malformed file, or a file without that element.
 bool ReadWordsDesc(TWordsDesc& desc, const char* path);
 
-// Sets each sprite's runtimeIndex to its position in the list and its parentIndex to the position
+// Sets each sprite's m_nRunningNumber to its position in the list and its parentIndex to the position
 // of the first sprite whose "id" equals its "parent" (-1 when none does, or for kNoSpriteParent).
 // A chain of parents that comes back to a sprite already on it is cut there: that sprite keeps no
 // parent. Answers the number of links cut.

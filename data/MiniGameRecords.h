@@ -9,6 +9,8 @@
 #include "data/PointRecords.h"
 #include "xml/Binding.h"
 
+class Sprite;
+
 // The grid of a field game (member "field_data" of TPuzzleDesc).
 struct TMiniGameField {
     int width = 0;
@@ -123,14 +125,36 @@ struct TSpriteStates {
     int particleFxEmitter = -1;
     int particleFxHighlightEmitter = -1;
     float drawAlpha2 = 255.0f;
-    float runtimeScale = 1.0f;
+    float m_fScale = 1.0f;
     // The sprite's position in its description's "Sprites_Desc_States" (-1 until the description
     // is read).
-    int runtimeIndex = -1;
+    int m_nRunningNumber = -1;
     // The sprite the position is relative to, as its position in the same list (-1 none): the first
     // sprite whose "id" equals "parent", found when the description is read. An index rather than a
     // pointer, so a copied list links within itself; a game may relink it.
     int parentIndex = -1;
+    // The template games' state machine (run time): the resolved pictures of the five look lists
+    // (kLookImages order, names that resolve to nothing left out), the image index into them, the
+    // look and the look fading out (0 normal, 1 over, 2 pressed, 3 finished, 5 waiting, 6 error),
+    // the fade (255: the look alone), the seconds a press waits, the angle, the home and display
+    // places, the resolved mask, second mask, icon and drop pictures, and the image last chosen.
+    enum LookList { kStatesList, kOverList, kPressList, kFinishedList, kErrorList, kLookLists };
+    std::vector<Sprite*> m_vImages[kLookLists];
+    int m_nStateIndex = 0;
+    int m_nLook = 0;
+    int m_nFromLook = 0;
+    float m_fBlend = 255.0f;
+    float m_fPressTime = 0.0f;
+    float m_fAngle = 0.0f;
+    float m_fTargetAngle = 0.0f;
+    engVector m_vStartPosition;
+    engVector m_vTargetPosition;
+    Sprite* m_pMaskSprite = nullptr;
+    Sprite* m_pMask2Sprite = nullptr;
+    Sprite* m_pIconSprite = nullptr;
+    Sprite* m_pDropSprite = nullptr;
+    int m_nImage = 0;
+
     uint32_t DrawColour() const { return (static_cast<uint32_t>(static_cast<int>(drawAlpha)) << 24) | 0x00FFFFFFu; }
 
     bool operator==(const TSpriteStates&) const = default;

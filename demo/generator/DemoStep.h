@@ -32,6 +32,12 @@ bool InsertBeforeLast(const std::filesystem::path& path, const std::string& mark
 bool ReplaceFirst(const std::filesystem::path& path, const std::string& from, const std::string& to);
 // Inserts `text` after the first `anchor` in the file; false when it has none.
 bool InsertAfterFirst(const std::filesystem::path& path, const std::string& anchor, const std::string& text);
+// Adds one to the count of the first `<tag size="N">` of the text; false when it has none.
+bool CountOneMore(std::string& text, const std::string& tag);
+// Game 0's sub-game entry in the garden's "main.xml" text: `object` opens game `game` in the mini
+// window of the first entry's block, without that block's filled frame (it would hang over what
+// the game draws below its objects); the list's count goes up by one.
+bool AddMiniWindowEntry(std::string& mainXml, const std::string& object, int game);
 // A mono 16-bit PCM WAV file of the samples (-1 to 1, clamped) at that rate.
 std::vector<uint8_t> MonoWav(const std::vector<float>& samples, int rate);
 

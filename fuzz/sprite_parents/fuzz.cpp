@@ -49,7 +49,7 @@ void CheckLinks(const std::vector<TSpriteStates>& sprites, int cut) {
     int unlinked = 0;
     for (int i = 0; i < count; ++i) {
         const TSpriteStates& sprite = sprites[i];
-        Require(sprite.runtimeIndex == i);
+        Require(sprite.m_nRunningNumber == i);
         const int named = sprite.parent == kNoSpriteParent ? -1 : FirstWithId(sprites, sprite.parent);
         Require(sprite.parentIndex == -1 || sprite.parentIndex == named);
         unlinked += named >= 0 && sprite.parentIndex == -1;

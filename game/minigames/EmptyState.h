@@ -6,3 +6,5 @@
 std::string SaveEmptyState();
 // True when the text parses as the empty state document; what it holds is discarded.
 bool LoadEmptyState(const std::string& text);
+// The reader of the empty state under the second name some games give it: the same body.
+inline bool LoadEmptyVectorState(const std::string& text) { return LoadEmptyState(text); }

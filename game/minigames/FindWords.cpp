@@ -83,7 +83,8 @@ void CFindWords::OnHelpButton(uintptr_t, uintptr_t) {
 
 Sprite* CFindWords::GetResourceSprite(const std::string& name) {
     if (name.empty()) return nullptr;
-    if (ownResources) return ownResources->GetSprite(name.c_str());
+    if (ownResources)
+        if (Sprite* own = ownResources->GetSprite(name.c_str())) return own;
     return GetWorldObjectRegistry().GetLocationSprite(name);
 }
 

@@ -1,6 +1,7 @@
 #include "minigames/shared/SharedBodies.h"
 
 #include "data/StateRecords.h"
+#include "game/minigames/TemplateMiniGame.h"
 #include "minigames/shared/SetMiniGame.h"
 #include "xml/XmlFiles.h"
 
@@ -15,6 +16,17 @@ bool ForwardIsFinished(CObjectActionGame& game) { return game.CObjectActionGame:
 void ForwardResolveObjects(PuzzleBase& game) { game.PuzzleBase::ResolveObjects(); }
 
 void CallInitGame(PuzzleBase& game) { game.InitGame(); }
+
+bool TemplateGameInit(CTemplateMiniGame& game) {
+    game.CFindWords::Init();
+    return true;
+}
+
+bool GetIsComplete(CTemplateMiniGame& game) { return game.GetIsComplete(); }
+
+bool ForwardApplyDescriptionFields(CTemplateMiniGame& game, GameStateRecord& record, bool flag) {
+    return game.CTemplateMiniGame::ApplyDescriptionFields(record, flag);
+}
 
 std::string SaveEmptyIntState() { return SaveObjectToXmlString(TSerializeIntArray{}, kStateRoot); }
 

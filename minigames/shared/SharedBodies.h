@@ -8,7 +8,9 @@
 #include "game/minigames/EmptyState.h"
 
 class CObjectActionGame;
+class CTemplateMiniGame;
 class PuzzleBase;
+struct GameStateRecord;
 
 // The game's own solved flag and the object actions' completion test.
 bool IsSolvedAndComplete(CObjectActionGame& game, bool solved);
@@ -23,6 +25,12 @@ void CallInitGame(PuzzleBase& game);
 // A state text of an empty integer list, and its reader that keeps nothing (true when it parses).
 std::string SaveEmptyIntState();
 bool LoadEmptyIntState(const std::string& text);
+
+// The template games' Init (the word game's set-up; true), their solved test (the completion
+// flag) and their restore (the base's: the description again, the state text, the flag).
+bool TemplateGameInit(CTemplateMiniGame& game);
+bool GetIsComplete(CTemplateMiniGame& game);
+bool ForwardApplyDescriptionFields(CTemplateMiniGame& game, GameStateRecord& record, bool flag);
 
 // Result-dialog listeners (GUI message 9 of the game's dialog; data: the game). The first two take
 // a SetMiniGame and put it back to phase 0 after InitGameAgain or Reset; the last runs Reset of

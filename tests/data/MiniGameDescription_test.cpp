@@ -86,7 +86,7 @@ TEST_F(DescriptionFile, ReadsTheSpritesPresentAndSkipsWhatNamesNoMember) {
         EXPECT_EQ(desc.max_count, c.maxCount) << c.what;
         for (std::size_t i = 0; i < c.sprites; ++i) {
             const TSpriteStates& sprite = desc.Sprites_Desc_States[i];
-            EXPECT_EQ(sprite.runtimeIndex, static_cast<int>(i)) << c.what;
+            EXPECT_EQ(sprite.m_nRunningNumber, static_cast<int>(i)) << c.what;
             EXPECT_EQ(sprite.parentIndex, -1) << c.what;
         }
     }
@@ -234,7 +234,7 @@ TEST(SpriteParents, ResolvedByIdAndPlacedThroughTheirChain) {
         std::vector<TSpriteStates> sprites = MakeSprites(c.sprites);
         EXPECT_EQ(ResolveSpriteParents(sprites), c.cut) << c.what;
         for (std::size_t i = 0; i < sprites.size(); ++i) {
-            EXPECT_EQ(sprites[i].runtimeIndex, static_cast<int>(i)) << c.what;
+            EXPECT_EQ(sprites[i].m_nRunningNumber, static_cast<int>(i)) << c.what;
             EXPECT_EQ(sprites[i].parentIndex, c.parents[i]) << c.what << ", sprite " << i;
             EXPECT_EQ(AbsolutePosition(sprites, sprites[i]), c.absolute[i]) << c.what << ", sprite " << i;
         }

@@ -7,6 +7,7 @@ const ContractFixtureTable& ContractFixtures() {
         ContractFixtureTable fixtures;
         AddFrameworkFixtures(fixtures);
         AddFieldGameFixtures(fixtures);
+        AddTemplateGameFixtures(fixtures);
         AddEditorFixtures(fixtures);
         AddSetAFixtures(fixtures);
         AddSetBFixtures(fixtures);

@@ -27,6 +27,8 @@ int PickFixtureType(const std::vector<int>& types, const std::string& line);
 void AddFrameworkFixtures(ContractFixtureTable& table);
 // The field games: picture and sliding-tile puzzles, word search, letter swap (5, 10, 11, 12).
 void AddFieldGameFixtures(ContractFixtureTable& table);
+// The template family: the object game (3000).
+void AddTemplateGameFixtures(ContractFixtureTable& table);
 // The scene editor (555).
 void AddEditorFixtures(ContractFixtureTable& table);
 // Mini-game set A (minigames/set_a/).

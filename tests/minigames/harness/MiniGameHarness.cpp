@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -480,6 +481,17 @@ void MiniGameHarness::DrawFrame() {
     }
     lastFrame_ = device->draws;
     draws_.insert(draws_.end(), lastFrame_.begin(), lastFrame_.end());
+}
+
+std::vector<RecordedDraw> MiniGameHarness::drawn(const std::function<void()>& draw) {
+    RecordingDevice* device = world_->device;
+    if (!device) return {};
+    device->draws.clear();
+    if (world_->engine->Gfx_BeginScene()) {
+        draw();
+        world_->engine->Gfx_EndScene();
+    }
+    return std::exchange(device->draws, {});
 }
 
 void MiniGameHarness::RunFrameWith(bool leftHeld, float x, float y) {

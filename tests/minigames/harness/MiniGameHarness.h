@@ -19,6 +19,7 @@
 // at a time.
 #pragma once
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -106,6 +107,9 @@ public:
     // Every draw since the last make or restore, and those of the last frame.
     const std::vector<RecordedDraw>& draws() const { return draws_; }
     const std::vector<RecordedDraw>& lastFrameDraws() const { return lastFrame_; }
+    // What `draw` draws on the recording device inside a scene of its own (a game's render run
+    // on its own, not through the flow).
+    std::vector<RecordedDraw> drawn(const std::function<void()>& draw);
     const std::vector<std::string>& playHostCalls() const;
     // The log lines (the program's log and the game log) since the harness began.
     std::vector<std::string> log() const;

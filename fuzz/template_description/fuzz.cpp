@@ -1,0 +1,25 @@
+// Reads an arbitrary template description into a small game on the template base (inside the
+// harness's location, whose squares its sprites may name), runs its input step and draws it once
+// on the recording device. Nothing may crash, hang or leak.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "app/GameClassSets.h"
+#include "fuzz/FuzzTarget.h"
+#include "tests/minigames/template/TemplateTesting.h"
+
+CORVANE_FUZZ_TARGET(template_description) {
+    static const bool registered = (RegisterGameClassSets(), true);
+    (void)registered;
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    MiniGameHarness harness;
+    if (!harness.make(3000, template_testing::WithDescription(text))) return 0;
+    auto game = std::make_unique<template_testing::TestTemplateGame>();
+    game->InitFromDescription(template_testing::kDescriptionPath);
+    game->HandleInput(MiniGameHarness::kFrame);
+    harness.drawn([&game] { game->Render(); });
+    (void)game->HitTestSprite({120, 70}, nullptr, nullptr);
+    return 0;
+}

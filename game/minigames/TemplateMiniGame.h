@@ -1,0 +1,124 @@
+// The base of the template mini-games: a game described by one sprite list whose sprites are
+// resolved by name and indexed by id, each moved by the pointer through a small state machine of
+// cross-faded looks (normal, over, pressed, finished), hit-tested, drawn in two passes and saved in
+// the game's record. Game classes add their rules through the sprite hooks below.
+#pragma once
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/MediaServices.h"
+#include "game/minigames/FindWords.h"
+
+class CTemplateMiniGame : public CFindWords {
+public:
+    // The looks of a sprite (its m_nLook and m_nFromLook).
+    static constexpr int kLookNormal = 0;
+    static constexpr int kLookOver = 1;
+    static constexpr int kLookPressed = 2;
+    static constexpr int kLookFinished = 3;
+    static constexpr int kLookWaiting = 5;
+    static constexpr int kLookError = 6;
+    static constexpr float kOpaque = 255.0f;
+    // Alpha per second of a fade when the description gives 0.
+    static constexpr float kDefaultFadeSpeed = 1000.0f;
+
+    CTemplateMiniGame();
+    ~CTemplateMiniGame() override;
+
+    void ReleaseEffects() override;
+    void Update(float dt) override;
+    void Render() override;
+    bool GetFieldSprite(Sprite*& sprite, engVector& position) override;
+    bool SetDescriptionFields(GameStateRecord& record) override;
+    bool ApplyDescriptionFields(GameStateRecord& record, bool flag) override;
+    // The description's "CheckButtonNeed": the game class alone then sets the complete flag.
+    bool GetGameFlag() override { return words.CheckButtonNeed; }
+    bool InitFromDescription(const std::string& fileName) override;
+
+    // ---- the family's operations ----
+    virtual bool IsSolved() = 0;
+    virtual void RefreshComplete();
+    virtual TSpriteStates* HitTestSprite(const engVector& point, TSpriteStates* sprite, TSpriteStates* skip);
+    virtual void HandleInput(float dt);
+    virtual void SetCursorFromSprite(TSpriteStates* sprite);
+    virtual void OnSpritePressed(int index) {}
+    virtual bool IsSpriteUsable(TSpriteStates* sprite) { return true; }
+    virtual bool IsInputActive() { return true; }
+    virtual bool IsSpriteHittable(TSpriteStates* sprite) { return true; }
+    virtual bool CanHighlightSprite(TSpriteStates* sprite) { return true; }
+    virtual bool UsesDisplayPosition() { return false; }
+    virtual bool IsSpriteAccepted(int index) { return false; }
+    virtual bool HasSingleActiveSprite() { return false; }
+    virtual bool IsSpriteDrawn(TSpriteStates* sprite) { return true; }
+    virtual bool IsSpriteIndexDrawn(int index) { return true; }
+    virtual TSpriteStates* SetSpriteImage(TSpriteStates* sprite, int index);
+
+    // Resolves every record's pictures, indexes the records by id and makes the description's two
+    // user-particle emitters (freeing the pair made before).
+    void BuildSprites(std::vector<TSpriteStates>& sprites);
+    TSpriteStates* GetSpriteById(int id);
+    std::vector<TSpriteStates*> CollectSpritesByMutex(int mutex);
+    // The first record of that "mutex" (null when none).
+    TSpriteStates* FindSpriteByMutex(int mutex);
+    TSpriteStates* FindSpriteByIdLinear(int id);
+    Sprite* GetSpriteImage(TSpriteStates* sprite) const;
+    void OpenSpriteDialog(TSpriteStates* sprite);
+    bool PlaceSpriteParticle(const engVector& point, TSpriteStates* sprite);
+    bool PlaceSpriteHighlightParticle(const engVector& point, TSpriteStates* sprite);
+    static engVector RotatePoint(const engVector& centre, const engVector& point, float angle);
+    // atan2 of the vector in [0, 2 pi).
+    static float AngleOfVector(const engVector& v);
+    void DrawSpriteLine(Sprite* sprite, const engVector& from, const engVector& to, uint32_t colour,
+                        const engVector& offset);
+    static void SplitIds(const std::string& text, std::vector<int>& ids);
+
+    // Index of the last sprite in list order whose picture is under the pointer (-1 none); it
+    // also moves each fade on at the default speed.
+    int FindSpriteIndexUnderPointer(float dt);
+    bool HitTestRotatedSprite(const engVector& point, TSpriteStates* sprite);
+
+    // The picture of a look at the sprite's image index ("States" when the look's own list is
+    // short); null for a look without a list. An index beyond "States" is set back to 0 first.
+    static Sprite* LookImage(TSpriteStates& sprite, int look);
+    // The "States" picture at the image index; null when the index lies outside the list.
+    static Sprite* StateImage(const TSpriteStates& sprite);
+
+    std::map<int, TSpriteStates*> m_mSprites;
+    // (emitter, seconds left) of the sprite particles started by PlaceSpriteParticle.
+    std::vector<std::pair<int, float>> m_vTimedEmitters;
+    float m_fParticleTime = 0.0f;
+    float m_fMaskAlpha = 0.0f;
+    engVector m_vLastHit;
+    engVector m_vFieldOrigin;
+    // The description's own emitters ("particle_effect", "user_particle1", "user_particle2") and
+    // its "mask_boiler" picture.
+    int m_nEffectEmitter = -1;
+    int m_nUserEmitter1 = -1;
+    int m_nUserEmitter2 = -1;
+    Sprite* m_pMaskBoiler = nullptr;
+    // Members the games of the family keep and the base never reads.
+    int m_nState = 0;
+    bool m_bGateOpened = false;
+    TSpriteStates* m_pNeedSpt = nullptr;
+    SoundChannelHandle m_LoopSound;
+    bool m_bInputEnabled = true;
+    int m_nCursorKind = 0;
+
+protected:
+    // The pixel test of a picture placed at `at` (its hot spot there) against the point.
+    static bool PictureHit(Sprite* picture, const engVector& at, const engVector& point);
+    IParticleService* SpriteParticles() const;
+
+private:
+    void DestroyDescriptionEmitters();
+    bool StartSpriteParticle(int& handle, const std::string& name, const engVector& at);
+    void StepSprite(TSpriteStates& sprite, int index, bool down, bool click, const engVector& pointer, float dt);
+    void RenderSpriteLook(TSpriteStates& sprite, bool farPass, int gameAlpha);
+};
+
+// The template family's test of the flow's queries (the game stage draws such a game's field only
+// while it is shown), and the object game of type 3000.
+void RegisterTemplateMiniGames();

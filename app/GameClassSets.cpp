@@ -4,6 +4,7 @@
 #include "game/minigames/FieldMiniGame.h"
 #include "game/editor/Editor.h"
 #include "game/minigames/MiniGameFramework.h"
+#include "minigames/match3/Match3Game.h"
 #include "minigames/set_a/MiniGamesSetA.h"
 #include "minigames/set_b/MiniGamesSetB.h"
 
@@ -12,6 +13,7 @@ void RegisterGameClassSets() {
     RegisterMiniGameFramework();
     RegisterFieldMiniGames();
     RegisterEditorGame();
+    RegisterMatch3Games();
     RegisterMiniGamesSetA();
     RegisterMiniGamesSetB();
 }

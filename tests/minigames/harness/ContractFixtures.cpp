@@ -8,6 +8,7 @@ const ContractFixtureTable& ContractFixtures() {
         AddFrameworkFixtures(fixtures);
         AddFieldGameFixtures(fixtures);
         AddEditorFixtures(fixtures);
+        AddMatch3Fixtures(fixtures);
         AddSetAFixtures(fixtures);
         AddSetBFixtures(fixtures);
         return fixtures;

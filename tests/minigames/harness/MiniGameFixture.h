@@ -43,6 +43,11 @@ struct MiniGameFixture {
     std::string resources;
     // Clicks that change the game's saved state, in design coordinates (one is enough).
     std::vector<engVector> clicks;
+    // An animation list of the game folder the harness loads before the location starts (empty:
+    // none); its animations are unloaded with the harness.
+    std::string animationList;
+    // Further controls of the game screen's layout ("<ctrl>" elements), as their text.
+    std::string controls;
     // Movies the game's data names, declared to the movie manager with their length in seconds
     // (a movie of no layers that runs that long).
     std::map<std::string, float> movies;

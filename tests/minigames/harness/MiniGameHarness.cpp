@@ -42,6 +42,7 @@
 #include "tests/minigames/harness/HarnessHosts.h"
 #include "tests/minigames/harness/RecordingPlayHost.h"
 #include "tests/support/FakeClock.h"
+#include "world/AnimationManager.h"
 #include "world/AnimWorldObject.h"
 #include "world/Match3WorldObject.h"
 #include "data/MovieRecords.h"
@@ -264,6 +265,7 @@ MiniGameHarness::MiniGameHarness(uint32_t seed) {
 
 MiniGameHarness::~MiniGameHarness() {
     release();
+    if (!fixture_.animationList.empty()) GetAnimationManager().UnloadAll();
     world_.reset();
     fs::current_path(oldFolder_);
     std::error_code ec;
@@ -303,6 +305,10 @@ void MiniGameHarness::WriteGameFolder() {
     WriteText(gameFolder_ / kMapFolder / "Objects.res", script);
     WriteText(gameFolder_ / kMapFolder / "main.res", script + fixture_.resources);
     WriteInterface();
+    if (!fixture_.animationList.empty()) {
+        GetAnimationManager().UnloadAll();
+        GetAnimationManager().LoadAnimationList(fixture_.animationList.c_str());
+    }
 }
 
 // Layout 2: the controls the flow and the games look up ("right_menu" with the hint button and the
@@ -340,7 +346,8 @@ void MiniGameHarness::WriteInterface() {
                      Control("Button", "minigame_help_button", place + "<visible>0</visible>") +
                      Control("Dialog", kModalDialog,
                              "<pos x=\"0\" y=\"0\"/><size x=\"1024\" y=\"768\"/><visible>0</visible>"
-                             "<blackout>0</blackout>")));
+                             "<blackout>0</blackout>") +
+                     fixture_.controls));
 }
 
 CBaseGame* MiniGameHarness::StartLocation() {

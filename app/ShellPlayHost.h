@@ -94,6 +94,8 @@ public:
     void SetNewProfileInputActive(CBaseGui* newProfileDialog, bool active) override;
     void DesktopSize(int* width, int* height) override;
     void KeepPointerAtGamePosition() override;
+    bool Match3BoardDeletesPieces(CBaseGame* board) override;
+    void Match3PieceDestroyed(CBaseGame* board, CWorldObject* piece) override;
 
 private:
     // The running location scene, null when another scene is current.

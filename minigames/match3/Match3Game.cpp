@@ -298,3 +298,15 @@ bool CMatch3::GetScrollSnap(engVector& point) { return false; }
 // ---------------------------------------------------------------- registration
 
 void RegisterMatch3Games() { RegisterGameClassOf<CMatch3>("CMatch3"); }
+
+bool Match3GameDeletesPieces(CBaseGame* game) {
+    auto* match3 = dynamic_cast<CMatch3*>(game);
+    return !match3 || match3->deletesPieces;
+}
+
+void Match3GameForgetPiece(CBaseGame* game, CWorldObject* piece) {
+    // The board holds its pieces (cells, old board, leaving pieces, shot, selection) by counted
+    // references, so a piece being destroyed is on none of its lists and nothing is left to forget.
+    (void)game;
+    (void)piece;
+}

@@ -98,6 +98,7 @@ public:
     std::vector<Sprite*> noActiveCellSprites;  // by "bonus_special_array" item
     engVector boardOffset;                    // ("start_origin" x, -y): the bonus preview's offset
     bool replayRequested = false;
+    bool deletesPieces = true;  // the board's deletion flag
     bool typeOffered[5] = {true, true, true, true, true};  // not named by "skip_types"
     // Cells an inventory bonus removes (with the name of the piece it saw there) and layered cells
     // it hits; the next frame works them off.
@@ -138,3 +139,9 @@ private:
 
 // Types 14 of the game factory.
 void RegisterMatch3Games();
+// The board's deletion flag of a match-3 game (true for any other game): while it is off, the
+// board deletes its accepted pieces itself.
+bool Match3GameDeletesPieces(CBaseGame* game);
+// A piece of a match-3 game's board is being destroyed (the board's counted references mean it
+// holds none of it by then).
+void Match3GameForgetPiece(CBaseGame* game, CWorldObject* piece);

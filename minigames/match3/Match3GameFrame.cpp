@@ -118,7 +118,8 @@ void CMatch3::Update(float dt) {
     if (!b.IsTurning() && b.scoring) b.ReportPiecesOverObjects();
     b.RememberButton();
     b.CheckGoal();
-    completeFlag = IsComplete() && !GetGameWorldQueries().ModalDialogOpen();
+    // In the level-end phase the game stays complete (step 9 sets it every frame).
+    completeFlag = (IsComplete() || levelEnd) && !GetGameWorldQueries().ModalDialogOpen();
 }
 
 void CMatch3::UpdateInterface(float dt) {

@@ -480,3 +480,4 @@ TEST_F(Match3GamePlay, HintMovesReachTheGoalAndCloseTheWindow) {
     EXPECT_TRUE(closedA);
     EXPECT_EQ(first, second);
 }
+

@@ -32,6 +32,11 @@ bool InsertBeforeLast(const std::filesystem::path& path, const std::string& mark
 bool ReplaceFirst(const std::filesystem::path& path, const std::string& from, const std::string& to);
 // Inserts `text` after the first `anchor` in the file; false when it has none.
 bool InsertAfterFirst(const std::filesystem::path& path, const std::string& anchor, const std::string& text);
+// Adds one to the count of the first `<tag size="N">` in the text; false when it has none.
+bool CountOneMore(std::string& text, const std::string& tag);
+// Adds to the garden's main.xml text a sub-game entry: a click on the object opens the game in the
+// mini window of the first entry's window, without its frame (which would cover the game).
+bool AddMiniWindowEntry(std::string& mainXml, const std::string& clickObject, int game);
 // A mono 16-bit PCM WAV file of the samples (-1 to 1, clamped) at that rate.
 std::vector<uint8_t> MonoWav(const std::vector<float>& samples, int rate);
 

@@ -102,32 +102,6 @@ const char* const kPuzzleGame =
     "\t\t\t\t\t<game_behavior size=\"1\"><action>game</action></game_behavior>\n"
     "\t\t\t\t</Game>\n";
 
-// Adds one to the count of the first `<tag size="N">`.
-bool CountOneMore(std::string& text, const std::string& tag) {
-    const std::string open = "<" + tag + " size=\"";
-    const size_t at = text.find(open);
-    if (at == std::string::npos) return false;
-    const size_t digits = at + open.size(), end = text.find('"', digits);
-    if (end == std::string::npos) return false;
-    text.replace(digits, end - digits, std::to_string(std::stoi(text.substr(digits, end - digits)) + 1));
-    return true;
-}
-
-// Game 0's sub-game entry of the painting, with the mini window of the chest's entry but its frame.
-bool AddPaintingEntry(std::string& mainXml) {
-    const size_t block = mainXml.find("<sub_game_block>"), blockEnd = mainXml.find("</sub_game_block>");
-    const size_t listEnd = mainXml.find("</subgames>");
-    if (block == std::string::npos || blockEnd == std::string::npos || listEnd == std::string::npos) return false;
-    std::string window = mainXml.substr(block, blockEnd + 17 - block);
-    // The chest's frame is filled: it hangs over whatever a game draws below its objects, so the
-    // puzzle's window goes without it and shows its back.
-    const std::string frame = "<expanding_sprite>spt_mini_frame</expanding_sprite>";
-    if (const size_t at = window.find(frame); at != std::string::npos) window.erase(at, frame.size());
-    mainXml.insert(listEnd, "<subgame><clk_object>painting</clk_object><game>21</game><mini_window>1</mini_window>" +
-                                window + "</subgame>");
-    return CountOneMore(mainXml, "subgames");
-}
-
 }  // namespace
 
 DEMO_STEP(picture_puzzle_game) {
@@ -146,7 +120,7 @@ DEMO_STEP(picture_puzzle_game) {
     std::string objectsRes, mainXml;
     if (!demo::ReadText(garden / "Objects.res", objectsRes) || !demo::ReadText(garden / "main.xml", mainXml))
         return false;
-    if (!AddPaintingEntry(mainXml) || !CountOneMore(mainXml, "Games")) return false;
+    if (!demo::AddMiniWindowEntry(mainXml, "painting", 21) || !demo::CountOneMore(mainXml, "Games")) return false;
     const size_t gamesEnd = mainXml.find("\t\t\t</Games>");
     if (gamesEnd == std::string::npos) return false;
     mainXml.insert(gamesEnd, kPuzzleGame);

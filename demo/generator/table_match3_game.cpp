@@ -118,31 +118,6 @@ const char* const kTableMatch3Game =
     "\t\t\t\t\t<game_behavior size=\"1\"><action>game</action></game_behavior>\n"
     "\t\t\t\t</Game>\n";
 
-// Adds one to the count of the first `<tag size="N">`.
-bool TableMatch3CountOneMore(std::string& text, const std::string& tag) {
-    const std::string open = "<" + tag + " size=\"";
-    const size_t at = text.find(open);
-    if (at == std::string::npos) return false;
-    const size_t digits = at + open.size(), end = text.find('"', digits);
-    if (end == std::string::npos) return false;
-    text.replace(digits, end - digits, std::to_string(std::stoi(text.substr(digits, end - digits)) + 1));
-    return true;
-}
-
-// Game 0's sub-game entry of the table: the chest's mini window without its frame, which would
-// cover the board.
-bool TableMatch3AddEntry(std::string& mainXml) {
-    const size_t block = mainXml.find("<sub_game_block>"), blockEnd = mainXml.find("</sub_game_block>");
-    const size_t listEnd = mainXml.find("</subgames>");
-    if (block == std::string::npos || blockEnd == std::string::npos || listEnd == std::string::npos) return false;
-    std::string window = mainXml.substr(block, blockEnd + 17 - block);
-    const std::string frame = "<expanding_sprite>spt_mini_frame</expanding_sprite>";
-    if (const size_t at = window.find(frame); at != std::string::npos) window.erase(at, frame.size());
-    mainXml.insert(listEnd, "<subgame><clk_object>table</clk_object><game>2</game><mini_window>1</mini_window>" +
-                                window + "</subgame>");
-    return TableMatch3CountOneMore(mainXml, "subgames");
-}
-
 }  // namespace
 
 DEMO_STEP(table_match3_game) {
@@ -180,7 +155,7 @@ DEMO_STEP(table_match3_game) {
     std::string objectsRes, mainXml;
     if (!demo::ReadText(garden / "Objects.res", objectsRes) || !demo::ReadText(garden / "main.xml", mainXml))
         return false;
-    if (!TableMatch3AddEntry(mainXml) || !TableMatch3CountOneMore(mainXml, "Games")) return false;
+    if (!demo::AddMiniWindowEntry(mainXml, "table", 2) || !demo::CountOneMore(mainXml, "Games")) return false;
     const size_t gamesEnd = mainXml.find("\t\t\t</Games>");
     if (gamesEnd == std::string::npos) return false;
     mainXml.insert(gamesEnd, kTableMatch3Game);

@@ -38,7 +38,8 @@ TEST_F(DemoGardenTest, LoadsWithItsObjectsAndSceneWithoutALogLine) {
     TLocation garden;
     ASSERT_TRUE(LoadLocation(kLocationLoadPlay, "garden", "-1", 0, &garden));
     ASSERT_EQ(garden.Location.size(), 1u);
-    ASSERT_EQ(garden.Location[0].Games.size(), 3u);  // the location, the chest's game and the painting's puzzle
+    // the location, the chest's game, the painting's puzzle and the table's match-3 board
+    ASSERT_EQ(garden.Location[0].Games.size(), 4u);
     EXPECT_EQ(garden.FindPlayerBlock(0)->m_Promts.size(), 1u);
     EXPECT_NE(GetWorldObjectRegistry().FindTweensPool(0), nullptr);
     for (const char* name : {"lamp", "key", "chest"}) {

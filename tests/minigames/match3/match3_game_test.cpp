@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/EventManager.h"
+#include "core/TutorialEvents.h"
 #include "data/GameParamsGlobal.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GuiLookup.h"
@@ -481,3 +482,31 @@ TEST_F(Match3GamePlay, HintMovesReachTheGoalAndCloseTheWindow) {
     EXPECT_EQ(first, second);
 }
 
+
+// The goals "pair_cells" and "fallen_cells" raise their tutorial once per saved game.
+TEST_F(Match3GameTypes, GoalTutorialsRaiseOncePerSavedGame) {
+    struct Case {
+        const char* goal;
+        bool pair, fallen;
+    };
+    const Case cases[] = {{"pair_cells", true, false}, {"fallen_cells", false, true}, {"scores", false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.goal);
+        MiniGameHarness harness;
+        const auto save = [] { return &GetProfileManager().GetCurrentProfile()->GetActiveSaveLocation(); };
+        save()->m_bMatch3Event6Seen = save()->m_bMatch3Event5Seen = false;
+        for (int visit = 0; visit < 2; ++visit) {
+            TutorialEvents& events = GetTutorialEvents();
+            events.firstPairGame = events.firstFallenGame = false;
+            events.acceptLevel = true;
+            MiniGameFixture f = Match3With({});
+            f.game.game_params = {std::string("game_accept:") + c.goal};
+            ASSERT_NE(Match3Make(harness, f), nullptr);
+            EXPECT_FALSE(events.acceptLevel);
+            EXPECT_EQ(events.firstPairGame, c.pair && visit == 0) << "visit " << visit;
+            EXPECT_EQ(events.firstFallenGame, c.fallen && visit == 0) << "visit " << visit;
+            EXPECT_EQ(save()->m_bMatch3Event6Seen, c.pair);
+            EXPECT_EQ(save()->m_bMatch3Event5Seen, c.fallen);
+        }
+    }
+}

@@ -510,3 +510,24 @@ TEST_F(Match3GameTypes, GoalTutorialsRaiseOncePerSavedGame) {
         }
     }
 }
+
+// While "hint_splash" shows, the pieces only settle: a click picks nothing.
+TEST_F(Match3GameFrame, AShownHintSplashLeavesOnlyTheSettling) {
+    for (bool splash : {false, true}) {
+        SCOPED_TRACE(splash ? "splash shown" : "no splash");
+        MiniGameHarness harness;
+        MiniGameFixture f = Match3With({});
+        f.controls += "<ctrl><type>Button</type><name>hint_splash</name><pos x=\"20\" y=\"600\"/>"
+                      "<size x=\"40\" y=\"40\"/></ctrl>";
+        CMatch3* game = Match3Make(harness, f);
+        ASSERT_NE(game, nullptr);
+        harness.frames(kMatch3SettleFrames);
+        CBaseGui* shown = FindGuiObject("hint_splash");
+        ASSERT_NE(shown, nullptr);
+        shown->SetVisible(splash);
+        const engVector at = match3_fixture::Match3CellCentre(1, 1);
+        harness.click(at.x, at.y);
+        harness.frames(2);
+        EXPECT_EQ(game->board->selected != nullptr, !splash);
+    }
+}

@@ -6,6 +6,7 @@
 #include "game/hidden/HiddenObject.h"
 #include "game/minigames/MiniGameFramework.h"
 #include "game/minigames/TemplateMiniGame.h"
+#include "minigames/match3/Match3Game.h"
 #include "minigames/set_a/MiniGamesSetA.h"
 #include "minigames/set_b/MiniGamesSetB.h"
 
@@ -15,6 +16,7 @@ void RegisterGameClassSets() {
     RegisterFieldMiniGames();
     RegisterTemplateMiniGames();
     RegisterEditorGame();
+    RegisterMatch3Games();
     RegisterMiniGamesSetA();
     RegisterMiniGamesSetB();
     RegisterHiddenObjectGames();

@@ -10,6 +10,7 @@
 #include "flow/SceneManager.h"
 #include "flow/SceneScroll.h"
 #include "hud/inventory/InventoryHooks.h"
+#include "minigames/match3/Match3Game.h"
 #include "scenes/HidingObjectsScene.h"
 
 Sprite* ShellPlayHost::CommonSprite(const std::string& name) {
@@ -133,6 +134,10 @@ bool ShellPlayHost::HintRunningGameElement(int game) { return hud::HintRunningGa
 void ShellPlayHost::UpdateInventoryPanel(float dt) { hud::UpdateInventoryPanel(dt); }
 void ShellPlayHost::RenderHeldInventoryItem() { hud::RenderHeldInventoryItem(); }
 void ShellPlayHost::RefreshPanelsAfterMiniWindowClose() { hud::RefreshInventoryAfterMiniWindowClose(); }
+
+bool ShellPlayHost::Match3BoardDeletesPieces(CBaseGame* board) { return Match3GameDeletesPieces(board); }
+
+void ShellPlayHost::Match3PieceDestroyed(CBaseGame* board, CWorldObject* piece) { Match3GameForgetPiece(board, piece); }
 
 void InstallShellPlayHost() {
     static ShellPlayHost host;

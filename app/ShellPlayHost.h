@@ -106,6 +106,8 @@ public:
     void SetNewProfileInputActive(CBaseGui* newProfileDialog, bool active) override;
     void DesktopSize(int* width, int* height) override;
     void KeepPointerAtGamePosition() override;
+    bool Match3BoardDeletesPieces(CBaseGame* board) override;
+    void Match3PieceDestroyed(CBaseGame* board, CWorldObject* piece) override;
 
     // Conversations and comics (ShellPlayHostConversations.cpp).
     bool StartPhaseConversation(const std::string& conversation, bool before) override;

@@ -36,6 +36,28 @@ bool ReadText(const std::filesystem::path& path, std::string& text) {
     return true;
 }
 
+bool CountOneMore(std::string& text, const std::string& tag) {
+    const std::string open = "<" + tag + " size=\"";
+    const size_t at = text.find(open);
+    if (at == std::string::npos) return false;
+    const size_t digits = at + open.size(), end = text.find('"', digits);
+    if (end == std::string::npos) return false;
+    text.replace(digits, end - digits, std::to_string(std::stoi(text.substr(digits, end - digits)) + 1));
+    return true;
+}
+
+bool AddMiniWindowEntry(std::string& mainXml, const std::string& clickObject, int game) {
+    const size_t block = mainXml.find("<sub_game_block>"), blockEnd = mainXml.find("</sub_game_block>");
+    const size_t listEnd = mainXml.find("</subgames>");
+    if (block == std::string::npos || blockEnd == std::string::npos || listEnd == std::string::npos) return false;
+    std::string window = mainXml.substr(block, blockEnd + 17 - block);
+    const std::string frame = "<expanding_sprite>spt_mini_frame</expanding_sprite>";
+    if (const size_t at = window.find(frame); at != std::string::npos) window.erase(at, frame.size());
+    mainXml.insert(listEnd, "<subgame><clk_object>" + clickObject + "</clk_object><game>" + std::to_string(game) +
+                                "</game><mini_window>1</mini_window>" + window + "</subgame>");
+    return CountOneMore(mainXml, "subgames");
+}
+
 bool InsertBeforeLast(const std::filesystem::path& path, const std::string& marker, const std::string& text) {
     std::string content;
     if (!ReadText(path, content)) return false;
@@ -61,28 +83,6 @@ bool InsertAfterFirst(const std::filesystem::path& path, const std::string& anch
     if (at == std::string::npos) return false;
     content.insert(at + anchor.size(), text);
     return WriteText(path, content);
-}
-
-bool CountOneMore(std::string& text, const std::string& tag) {
-    const std::string open = "<" + tag + " size=\"";
-    const size_t at = text.find(open);
-    if (at == std::string::npos) return false;
-    const size_t digits = at + open.size(), end = text.find('"', digits);
-    if (end == std::string::npos) return false;
-    text.replace(digits, end - digits, std::to_string(std::stoi(text.substr(digits, end - digits)) + 1));
-    return true;
-}
-
-bool AddMiniWindowEntry(std::string& mainXml, const std::string& object, int game) {
-    const size_t block = mainXml.find("<sub_game_block>"), blockEnd = mainXml.find("</sub_game_block>");
-    const size_t listEnd = mainXml.find("</subgames>");
-    if (block == std::string::npos || blockEnd == std::string::npos || listEnd == std::string::npos) return false;
-    std::string window = mainXml.substr(block, blockEnd + 17 - block);
-    const std::string frame = "<expanding_sprite>spt_mini_frame</expanding_sprite>";
-    if (const size_t at = window.find(frame); at != std::string::npos) window.erase(at, frame.size());
-    mainXml.insert(listEnd, "<subgame><clk_object>" + object + "</clk_object><game>" + std::to_string(game) +
-                                "</game><mini_window>1</mini_window>" + window + "</subgame>");
-    return CountOneMore(mainXml, "subgames");
 }
 
 std::vector<uint8_t> MonoWav(const std::vector<float>& samples, int rate) {

@@ -9,6 +9,7 @@ const ContractFixtureTable& ContractFixtures() {
         AddFieldGameFixtures(fixtures);
         AddTemplateGameFixtures(fixtures);
         AddEditorFixtures(fixtures);
+        AddMatch3Fixtures(fixtures);
         AddSetAFixtures(fixtures);
         AddSetBFixtures(fixtures);
         AddHiddenObjectFixtures(fixtures);

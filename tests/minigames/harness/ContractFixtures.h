@@ -31,6 +31,15 @@ void AddFieldGameFixtures(ContractFixtureTable& table);
 void AddTemplateGameFixtures(ContractFixtureTable& table);
 // The scene editor (555).
 void AddEditorFixtures(ContractFixtureTable& table);
+// The match-3 game (14).
+void AddMatch3Fixtures(ContractFixtureTable& table);
+// The match-3 fixture's parts: its board description of side x side plain cells, a cell's
+// centre on screen, and the fixture with those game parameters.
+namespace match3_fixture {
+std::string Match3Description(int side);
+engVector Match3CellCentre(int column, int row);
+MiniGameFixture Match3Board(const std::vector<std::string>& params);
+}  // namespace match3_fixture
 // Mini-game set A (minigames/set_a/).
 void AddSetAFixtures(ContractFixtureTable& table);
 // Mini-game set B (minigames/set_b/).

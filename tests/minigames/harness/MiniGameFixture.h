@@ -46,6 +46,9 @@ struct MiniGameFixture {
     std::string screenControls;
     // Clicks that change the game's saved state, in design coordinates (one is enough).
     std::vector<engVector> clicks;
+    // An animation list of the game folder the harness loads before the location starts (empty:
+    // none); its animations are unloaded with the harness.
+    std::string animationList;
     // Movies the game's data names, declared to the movie manager with their length in seconds
     // (a movie of no layers that runs that long).
     std::map<std::string, float> movies;

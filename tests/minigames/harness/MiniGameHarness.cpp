@@ -43,6 +43,7 @@
 #include "tests/minigames/harness/HarnessHosts.h"
 #include "tests/minigames/harness/RecordingPlayHost.h"
 #include "tests/support/FakeClock.h"
+#include "world/AnimationManager.h"
 #include "world/AnimWorldObject.h"
 #include "world/Match3WorldObject.h"
 #include "data/MovieRecords.h"
@@ -265,6 +266,7 @@ MiniGameHarness::MiniGameHarness(uint32_t seed) {
 
 MiniGameHarness::~MiniGameHarness() {
     release();
+    if (!fixture_.animationList.empty()) GetAnimationManager().UnloadAll();
     world_.reset();
     fs::current_path(oldFolder_);
     std::error_code ec;
@@ -304,6 +306,10 @@ void MiniGameHarness::WriteGameFolder() {
     WriteText(gameFolder_ / kMapFolder / "Objects.res", script);
     WriteText(gameFolder_ / kMapFolder / "main.res", script + fixture_.resources);
     WriteInterface();
+    if (!fixture_.animationList.empty()) {
+        GetAnimationManager().UnloadAll();
+        GetAnimationManager().LoadAnimationList(fixture_.animationList.c_str());
+    }
 }
 
 // Layout 2: the controls the flow and the games look up ("right_menu" with the hint button and the

@@ -1,0 +1,312 @@
+// The match-3 game's set-up: its parameters, the game types with their buttons and the remembered
+// type, the reset and the change of type, and what it releases when it closes.
+#include "minigames/match3/Match3Game.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "core/CoreEngine.h"
+#include "core/EventManager.h"
+#include "core/MediaServices.h"
+#include "core/TutorialEvents.h"
+#include "engine/system/Engine.h"
+#include "flow/FlowGlobals.h"
+#include "flow/GameControlCenter.h"
+#include "flow/GameFactory.h"
+#include "flow/GuiLookup.h"
+#include "flow/ScoreCounter.h"
+#include "gui/BaseGui.h"
+#include "gui/CheckBox.h"
+#include "player/ProfileQueries.h"
+#include "player/SaveLocation.h"
+#include "player/SaveLocationOwner.h"
+#include "world/AnimationManager.h"
+#include "world/Match3WorldObject.h"
+#include "world/WorldObjectRegistry.h"
+
+namespace {
+
+constexpr int kMatch3GuiEvents = 0;
+constexpr int kMatch3Click = 1;
+constexpr float kIntroRadius = 512.0f;
+constexpr float kScreenCentreX = 512.0f, kScreenCentreY = 384.0f;
+constexpr float kFullTurn = 6.2831855f;
+constexpr int kWrappedCopyBase = 10000;
+
+const char* const kMatch3TypeButtonNames[5] = {"classic_btn", "group_btn", "spend_btn", "stretch_btn", "gun_btn"};
+const char* const kMatch3SkipWords[4] = {"classic", "group", "spend", "stretch"};
+
+// A number parameter's value, or the default when it is 0.
+int Match3NonZero(int value, int fallback) { return value != 0 ? value : fallback; }
+
+}  // namespace
+
+CMatch3::CMatch3() : board(std::make_unique<CMatch3Board>(this)) {}
+
+CMatch3::~CMatch3() {
+    if (CBaseGui* hint = FindGuiObject("ButtonHint")) {
+        hint->SetVisible(true);
+        hint->SetEnable(true);
+    }
+    if (arrowSpend != -1) GetAnimationManager().ReleaseAnimation(arrowSpend, false);
+    GetEventManager().RemoveListenersOf(reinterpret_cast<uintptr_t>(this));
+    // The board releases its animations and emitters; its pieces leave with the game's objects.
+    board.reset();
+    CWorldObjectRegistry& registry = GetWorldObjectRegistry();
+    registry.RemoveGame(this);
+    registry.ForgetGameObjects(this);
+}
+
+// ---------------------------------------------------------------- the player's data
+
+SaveLocationOwner* CMatch3::Player() { return GetProfileQueries().CurrentProfile(); }
+
+LocationState* CMatch3::CurrentLocationState() const {
+    SaveLocationOwner* player = Player();
+    return player ? &player->GetActiveSaveLocation().GetLocationState(g_nCurrentPlayer) : nullptr;
+}
+
+void CMatch3::StoreGameType() {
+    if (LocationState* state = CurrentLocationState()) state->nMatch3GameType = gameType;
+}
+
+int CMatch3::RandomInt(int low, int high) const {
+    Engine* engine = GetCoreEngine();
+    return engine ? engine->Random_Int(low, high) : low;
+}
+
+float CMatch3::RandomFloat(float low, float high) const {
+    Engine* engine = GetCoreEngine();
+    return engine ? engine->Random_Float(low, high) : low;
+}
+
+bool CMatch3::LevelEndPhase() const {
+    constexpr int kLevelEndState = 4;
+    return g_pGameControlCenter && g_pGameControlCenter->m_nPlayState == kLevelEndState;
+}
+
+int CMatch3::TypeOfButton(const std::string& name) {
+    for (int type = 0; type < 5; ++type)
+        if (name == kMatch3TypeButtonNames[type]) return type;
+    return -1;
+}
+
+// ---------------------------------------------------------------- set-up
+
+void CMatch3::ReadParameters() {
+    board->goal = Match3GoalFromName(GetParam("game_accept"));
+    goalParam = ParamNumber(GetParam("game_accept_param"));
+    board->goalParam = goalParam;
+    gameType = ParamNumber(GetParam("game_type"));
+}
+
+bool CMatch3::Init() {
+    CPuzzleGame::Init();  // 1
+    GetTutorialEvents().acceptLevel = false;
+    board->speedMultiplier = 1.0f;
+    ReadParameters();  // 2
+    if (LocationState* state = CurrentLocationState()) {  // 3
+        if (state->nMatch3GameType == -1)
+            state->nMatch3GameType = gameType;
+        else
+            gameType = state->nMatch3GameType;
+    }
+    // 5
+    noSpawn = ParamNumber(GetParam("no_spawn")) != 0;
+    board->noSpawn = noSpawn;
+    clickLimit = ParamNumber(GetParam("click_limit"));
+    board->clickLimit = clickLimit;
+    bonusArtefact = GetParam("bonus_artefact");
+    board->bonusScoreCoeff = Match3NonZero(ParamNumber(GetParam("bonus_score_coeff")), board->bonusScoreCoeff);
+    board->onePieceScore = Match3NonZero(ParamNumber(GetParam("one_counter_score")), board->onePieceScore);
+    retryScoreCoeff = Match3NonZero(ParamNumber(GetParam("retry_score_coeff")), retryScoreCoeff);
+    disableRotate = ParamNumber(GetParam("disable_rotate")) != 0;
+    if (CBaseGui* splash = FindGuiObject("exit_splash"))  // 6
+        if (CBaseGui* ok = splash->GetControl("button_ok")) ok->SetEnable(!(description && description->no_active_continue));
+    CAnimationManager& animations = GetAnimationManager();  // 7
+    arrowSpend = animations.CreateAnimation("arrow_spend");
+    if (arrowSpend != -1) animations.PlayAnimation(arrowSpend, true, false, true);
+    for (const char* name : {"left_rotate_btn", "right_rotate_btn"})  // 8
+        if (CBaseGui* rotate = FindGuiObject(name)) {
+            rotate->SetVisible(gameType != kModeGun);
+            rotate->SetEnable(false);
+        }
+    board->mode = gameType;
+    PopulateBoard();  // 9
+    startPositions.clear();  // 10
+    for (const Match3PieceRef& piece : board->cells) {
+        if (!piece) continue;
+        startPositions.push_back({piece->GetX(), piece->GetY()});
+        const float a = RandomFloat(0.0f, kFullTurn);
+        piece->SetPositionV({kScreenCentreX + kIntroRadius * std::cos(a), kScreenCentreY + kIntroRadius * std::sin(a)});
+    }
+    board->refillPasses = board->desc.gun_default_strings - 1;  // 11
+    SetUpTypeButtons();  // 12, 13, 14
+    if (board->findCounters.empty()) {  // 15
+        SetFindList(GetParam("finds"));
+        RefreshFindList();
+    }
+    board->findCounterViews.clear();  // 16
+    for (const TCellCounterGui& item : board->desc.find_counters_interface_pos)
+        board->findCounterViews.push_back(
+            {board->backCounterSprite, GetWorldObjectRegistry().GetLocationSprite(item.counter_type)});
+    ApplySkipTypes();     // 17
+    ApplyAvailability();  // 18, 19
+    CWorldObjectRegistry& registry = GetWorldObjectRegistry();  // 20
+    board->borderSprite =
+        board->desc.border_spt.empty() ? nullptr : registry.GetLocationSprite(board->desc.border_spt);
+    board->dynamicBorderSprite =
+        board->desc.dynamic_border_spt.empty() ? nullptr : registry.GetLocationSprite(board->desc.dynamic_border_spt);
+    if (SaveLocationOwner* player = Player()) player->SaveGame();  // 21
+    PlaySoundNamed("level_start");                                 // 22
+    RaiseGoalTutorials();                                           // 23
+    noActiveCellSprites.clear();                                    // 24
+    for (const TBonusesSpecArray& item : board->desc.bonus_special_array)
+        noActiveCellSprites.push_back(item.no_active_cell_spt.empty()
+                                          ? nullptr
+                                          : registry.GetLocationSprite(item.no_active_cell_spt));
+    boardOffset = {board->desc.start_origin.x, -board->desc.start_origin.y};  // 25
+    board->CreateBackEffects();                                                 // 26
+    return true;
+}
+
+void CMatch3::SetUpTypeButtons() {
+    const auto self = reinterpret_cast<uintptr_t>(this);
+    CEventManager& events = GetEventManager();
+    events.RemoveListenersOf(self);
+    for (int type = 0; type < 5; ++type) {
+        typeButtons[type] = FindGuiObject(kMatch3TypeButtonNames[type]);
+        if (typeButtons[type])
+            events.AddListener(kMatch3GuiEvents, kMatch3Click, reinterpret_cast<EventSender>(typeButtons[type]), self,
+                               &CMatch3::OnTypeButtonClicked);
+    }
+    if (CBaseGui* splash = FindGuiObject("restart_splash"))
+        if (CBaseGui* replay = splash->GetControl("button_replay"))
+            events.AddListener(kMatch3GuiEvents, kMatch3Click, reinterpret_cast<EventSender>(replay), self,
+                               &CMatch3::OnReplayClicked);
+    ShowModeButtons(true);
+}
+
+void CMatch3::ApplySkipTypes() {
+    const std::string skip = GetParam("skip_types");
+    for (int type = 0; type < 4; ++type) {
+        typeOffered[static_cast<size_t>(type)] = skip.find(kMatch3SkipWords[type]) == std::string::npos;
+        if (typeButtons[type]) typeButtons[type]->SetEnable(typeOffered[static_cast<size_t>(type)]);
+    }
+}
+
+void CMatch3::ApplyAvailability() {
+    // The gun is never offered, yet a remembered gun stays.
+    if (gameType == kModeGun) return;
+    std::vector<int> offered;
+    for (int type = 0; type < 4; ++type)
+        if (typeButtons[type] && typeButtons[type]->IsEnabled()) offered.push_back(type);
+    if (!offered.empty() && std::find(offered.begin(), offered.end(), gameType) == offered.end()) {
+        const int last = static_cast<int>(offered.size()) - 1;
+        gameType = offered[static_cast<size_t>(std::clamp(RandomInt(0, last), 0, last))];
+        StoreGameType();
+        board->mode = gameType;
+    }
+    if (gameType >= 0 && gameType < 4 && typeButtons[gameType])
+        if (auto* box = dynamic_cast<CCheckBox*>(typeButtons[gameType])) box->SetCheck(true);
+}
+
+void CMatch3::RaiseGoalTutorials() {
+    SaveLocationOwner* player = Player();
+    if (!player) return;
+    TSaveLocation& save = player->GetActiveSaveLocation();
+    TutorialEvents& events = GetTutorialEvents();
+    if (board->goal == kGoalPairCells && !save.m_bMatch3Event6Seen) {
+        save.m_bMatch3Event6Seen = true;
+        events.firstPairGame = true;
+    } else if (board->goal == kGoalFallenCells && !save.m_bMatch3Event5Seen) {
+        save.m_bMatch3Event5Seen = true;
+        events.firstFallenGame = true;
+    }
+}
+
+// ---------------------------------------------------------------- types, reset
+
+void CMatch3::OnTypeButtonClicked(uintptr_t sender, uintptr_t data) {
+    reinterpret_cast<CMatch3*>(data)->ChangeGameType(reinterpret_cast<CBaseGui*>(sender));
+}
+
+void CMatch3::OnReplayClicked(uintptr_t, uintptr_t data) {
+    // The no-move splash's replay starts the board again in its type.
+    auto* game = reinterpret_cast<CMatch3*>(data);
+    game->replayRequested = true;
+    game->Reset();
+}
+
+void CMatch3::ChangeGameType(CBaseGui* sender) {
+    int type = gameType;
+    for (int k = 0; k < 5 && sender; ++k)
+        if (sender == typeButtons[k] || sender->name == kMatch3TypeButtonNames[k]) type = k;
+    if (type == gameType) return;
+    gameType = type;
+    StoreGameType();
+    if (SaveLocationOwner* player = Player()) player->SaveGame();
+    RebuildBoard();
+    PlaySoundNamed("change_game_type");
+}
+
+void CMatch3::Reset() {
+    if (SaveLocationOwner* player = Player()) player->SaveGame();
+    RebuildBoard();
+}
+
+void CMatch3::RebuildBoard() {
+    CMatch3Board& b = *board;
+    b.restoreFlag = false;
+    b.noMove = false;
+    b.moves = 0;
+    b.selected = nullptr;
+    if (b.shot) {
+        GetWorldObjectRegistry().DetachObjectFromInactiveGames(b.shot.get(), this);
+        b.shot = nullptr;
+    }
+    b.scoring = true;
+    std::fill(b.savedColours.begin(), b.savedColours.end(), -1);
+    // The current pieces become the old board; the wrapped copies of mode 3 keep apart from 10000 on.
+    b.oldBoard.clear();
+    for (int i = 0; i < b.CellCount(); ++i)
+        if (CMatch3WorldObject* piece = b.GetPieceAt(i)) b.oldBoard[i] = piece;
+    int copy = kWrappedCopyBase;
+    for (const auto& [cell, piece] : b.shadowPieces)
+        if (piece) b.oldBoard[copy++] = piece;
+    b.shadowPieces.clear();
+    b.mode = gameType;
+    b.hintList.clear();
+    b.hintPair[0] = b.hintPair[1] = -1;
+    std::fill(b.layout.hitsTaken.begin(), b.layout.hitsTaken.end(), 0);
+    shellStage = kShellFlyOff;
+    for (TCellCounterGui& item : b.desc.find_counters_interface_pos) item.runtimeValue = 0;
+    for (auto& [name, counter] : b.findCounters) counter.found = 0;
+    GetScoreCounter().Reset();
+    PopulateBoard();
+}
+
+std::string CMatch3::GetProgressText() {
+    char text[64];
+    std::snprintf(text, sizeof text, "(%d)", board->removedPieces);
+    return text;
+}
+
+bool CMatch3::GetScrollSnap(engVector& point) { return false; }
+
+// ---------------------------------------------------------------- registration
+
+void RegisterMatch3Games() { RegisterGameClassOf<CMatch3>("CMatch3"); }
+
+bool Match3GameDeletesPieces(CBaseGame* game) {
+    auto* match3 = dynamic_cast<CMatch3*>(game);
+    return !match3 || match3->deletesPieces;
+}
+
+void Match3GameForgetPiece(CBaseGame* game, CWorldObject* piece) {
+    // The board holds its pieces (cells, old board, leaving pieces, shot, selection) by counted
+    // references, so a piece being destroyed is on none of its lists and nothing is left to forget.
+    (void)game;
+    (void)piece;
+}

@@ -1,0 +1,147 @@
+// The match-3 game (game type 14): the shell around a match-3 board, played in the mini window or as
+// a location's main game. It reads the game's parameters, offers the five game types through their
+// check boxes and remembers the chosen one in the player's location entry, populates the board,
+// keeps the board's state text, and runs the frame: the intro, the change of board, the level's end
+// with its artefact, the interface and then the board's own steps.
+#pragma once
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/StateRecords.h"
+#include "game/minigames/PuzzleGame.h"
+#include "minigames/match3/Match3Board.h"
+
+class CBaseGui;
+class SaveLocationOwner;
+struct LocationState;
+
+// What a shell stage of the game does (ShellStage).
+enum Match3ShellStage { kShellPlay = 0, kShellFlyOff = 1, kShellCrossFade = 2, kShellSettle = 3, kShellIntro = 4 };
+
+class CMatch3 : public CPuzzleGame {
+public:
+    CMatch3();
+    ~CMatch3() override;
+
+    // ---- the game's slots ----
+    bool Init() override;
+    void Update(float dt) override;
+    void Render() override;
+    bool IsComplete() override { return board->complete; }
+    bool IsFinished() override { return board->complete; }
+    bool IsMatch3Board() override { return true; }
+    std::string GetProgressText() override;
+    void Reset() override;
+    void NewPuzzle() override {}
+    bool InitFromDescription(const std::string& fileName) override;
+    bool ApplyDescriptionFields(GameStateRecord& record, bool flag) override;
+    std::optional<std::string> SaveState() override;
+    bool LoadState(const char* text) override;
+    void RefreshFindList() override;
+    bool GetScrollSnap(engVector& point) override;
+    // The rotation buttons' quarter turn: 1 counter-clockwise, 0 clockwise.
+    void RotateField(int direction) override { board->RotateField(direction != 0); }
+
+    // ---- game types ----
+    // Switches to the type of the sending button; no sender, or the current type, changes nothing.
+    void ChangeGameType(CBaseGui* sender);
+    static void OnTypeButtonClicked(uintptr_t sender, uintptr_t data);
+    static void OnReplayClicked(uintptr_t sender, uintptr_t data);
+    void RefreshGameType() { ChangeGameType(nullptr); }
+    bool IsOutOfMoves() const { return outOfMoves; }
+    // The type of a type button's name; -1 for any other name.
+    static int TypeOfButton(const std::string& name);
+
+    // ---- population ----
+    void PopulateBoard();
+    void PlanCellTypes(std::vector<int>& colours, std::vector<int>& kinds, bool firstPass);
+    bool CollectKindCandidates(std::vector<std::string>& names, int kind) const;
+
+    // ---- the frame ----
+    bool UpdateIntroZoom(float dt);
+    void ShowObjectTutorialHint();
+    void RemoveMutexPairs();
+
+    std::unique_ptr<CMatch3Board> board;
+    TMatch3Serialize saved;
+
+    // The parameters.
+    int gameType = kModeClassic;
+    int goalParam = 0;
+    int clickLimit = -1;
+    bool noSpawn = false;
+    bool disableRotate = false;
+    std::string bonusArtefact;
+    bool artefactGiven = false;
+    int retryScoreCoeff = 15;
+
+    bool outOfMoves = false;
+    int shellStage = kShellIntro;
+    float startDelay = 1.8f;
+    float artefactCountdown = 1.5f;
+    float endWait = 1.2f;
+    float zoomWait = 0.5f;
+    bool introZoom = true;
+    float introDelay = 0.0f;
+    int introPhase = 0;
+    float introScale = 0.0f;  // the opening zoom's scale, in thousandths
+    float boardAlpha = 0.0f;
+    float ctrlAlpha = 255.0f;
+    bool levelEndBefore = false;
+    bool closingZoom = false;  // the level's end zooms the board away
+    std::vector<engVector> startPositions;
+    CBaseGui* typeButtons[5] = {};
+    int arrowSpend = -1;                      // the "arrow_spend" animation
+    std::vector<Sprite*> noActiveCellSprites;  // by "bonus_special_array" item
+    engVector boardOffset;                    // ("start_origin" x, -y): the bonus preview's offset
+    bool replayRequested = false;
+    bool deletesPieces = true;  // the board's deletion flag
+    bool typeOffered[5] = {true, true, true, true, true};  // not named by "skip_types"
+    // Cells an inventory bonus removes (with the name of the piece it saw there) and layered cells
+    // it hits; the next frame works them off.
+    std::vector<std::pair<int, std::string>> removalQueue;
+    std::vector<int> layerHitQueue;             // "restart_splash"'s "button_replay" was clicked
+
+protected:
+    // The control centre's level-end phase (tests set it through their own game class).
+    virtual bool LevelEndPhase() const;
+    // The engine's random numbers.
+    virtual int RandomInt(int low, int high) const;
+    virtual float RandomFloat(float low, float high) const;
+    // The location entry of the current player in the active saved game; null without a profile.
+    LocationState* CurrentLocationState() const;
+    // The active saved game's owner; null without a profile.
+    static SaveLocationOwner* Player();
+
+private:
+    void ReadParameters();
+    void SetUpTypeButtons();
+    void ApplySkipTypes();
+    void ApplyAvailability();
+    void StoreGameType();
+    void RebuildBoard();
+    void RaiseGoalTutorials();
+    void UpdateInterface(float dt);
+    void GiveEndArtefact(float dt);
+    // The shell stage's step; true when the frame ends there.
+    bool UpdateShellStage(float dt);
+    // The closing zoom of the level's end; true when the frame ends there.
+    bool UpdateEndAnimation(float dt, bool levelEnd);
+    void UpdateCtrlAlpha(float dt);
+    void RunRemovalQueues();
+    Match3Input ReadInput() const;
+    // The name of the inventory's selected element; empty until the inventory can tell it.
+    virtual std::string SelectedInventoryName() const;
+};
+
+// Types 14 of the game factory.
+void RegisterMatch3Games();
+// The board's deletion flag of a match-3 game (true for any other game): while it is off, the
+// board deletes its accepted pieces itself.
+bool Match3GameDeletesPieces(CBaseGame* game);
+// A piece of a match-3 game's board is being destroyed (the board's counted references mean it
+// holds none of it by then).
+void Match3GameForgetPiece(CBaseGame* game, CWorldObject* piece);

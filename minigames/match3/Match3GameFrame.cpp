@@ -1,0 +1,327 @@
+// The match-3 game's frame: the interface it keeps (move counter, type and rotation buttons, the
+// hint button hidden), the opening zoom, the artefact and closing zoom of the level's end, the
+// shell stages of the intro and of a change of board, the Ctrl fade, and then the board's steps.
+#include <algorithm>
+#include <cstdio>
+#include <set>
+
+#include "core/Motion.h"
+#include "engine/text/Utf8.h"
+#include "data/GameParamsGlobal.h"
+#include "flow/GuiLookup.h"
+#include "flow/HintButton.h"
+#include "flow/ScoreCounter.h"
+#include "game/GameWorldQueries.h"
+#include "game/LocationHost.h"
+#include "gui/BaseGui.h"
+#include "gui/XDialog.h"
+#include "minigames/match3/Match3Game.h"
+#include "player/SaveLocation.h"
+#include "player/SaveLocationOwner.h"
+#include "world/AnimationManager.h"
+#include "world/Match3WorldObject.h"
+#include "world/WorldObjectRegistry.h"
+
+namespace {
+
+constexpr int kMatch3LeftButton = 1;
+constexpr int kMatch3CtrlKey = 17;
+constexpr float kMatch3FullAlpha = 255.0f;
+
+// The opening zoom's phases: the scale (thousandths) each approaches and its speed per second.
+struct Match3ZoomPhase {
+    float target;
+    float speed;
+};
+constexpr Match3ZoomPhase kMatch3ZoomPhases[4] = {{800, 1400}, {1100, 1200}, {950, 1100}, {1000, 1100}};
+
+bool Match3Visible(CBaseGui* control) { return control && control->IsVisible(); }
+
+}  // namespace
+
+Match3Input CMatch3::ReadInput() const {
+    Match3Input input;
+    LocationHost& host = GetLocationHost();
+    host.PointerPosition(&input.mouse.x, &input.mouse.y);
+    input.leftDown = host.KeyHeld(kMatch3LeftButton);
+    input.ctrlDown = host.KeyHeld(kMatch3CtrlKey);
+    return input;
+}
+
+void CMatch3::Update(float dt) {
+    CMatch3Board& b = *board;
+    const bool levelEnd = LevelEndPhase();
+    // 1
+    CFieldMiniGame::Update(dt);
+    b.UpdateBackEffects(dt);
+    b.UpdatePointAnimations(dt);
+    if (!levelEnd && shellStage == kShellPlay) b.ReportUncoveredObjects();
+    SetHintButtonEnabledVisible(false, false);  // 2
+    const Match3Input input = ReadInput();       // 3
+    b.SetInput(input);
+    if (b.pointAnimations.empty()) RunRemovalQueues();  // 4
+    UpdateInterface(dt);                                // 5, 6, 7
+    if (UpdateIntroZoom(dt)) return;                    // 8
+    GiveEndArtefact(dt);                                // 9
+    if (UpdateShellStage(dt)) return;                   // 10
+    b.UpdateRestartSplash();                            // 11
+    if (UpdateEndAnimation(dt, levelEnd)) return;       // 12
+    if (clickLimit >= 1 && b.moves >= clickLimit) outOfMoves = true;  // 13
+    // 14: the game's own animations are the board's (advanced in l).
+    // 15
+    UpdateCtrlAlpha(dt);  // a
+    const bool held = false;  // b: an inventory bonus answers "nothing held" until bonuses act
+    if (((held && b.IsBoardIdle()) || b.movedIntoEmpty) && !b.FindMatches()) {
+        if (!b.SettlePieces()) {
+            b.movedIntoEmpty = false;
+            if (b.refillState == kBoardIdle) b.refillState = kBoardPlanning;
+            b.UpdateCascade(dt);
+            b.RememberButton();
+            return;
+        }
+    }
+    b.DropDeadPieces();  // c
+    if (Match3Visible(FindGuiObject("hint_splash"))) {  // d
+        b.SettlePieces();
+        return;
+    }
+    CBaseGui* rotate[2] = {FindGuiObject("left_rotate_btn"), FindGuiObject("right_rotate_btn")};  // e
+    for (CBaseGui* button : rotate)
+        if (button) {
+            button->SetVisible(gameType != kModeGun && !noSpawn);
+            button->SetEnable(gameType != kModeGun && !noSpawn && !disableRotate);
+        }
+    if (gameType != kModeGun)  // f
+        RemoveMutexPairs();
+    else
+        b.RaisePieces();
+    b.UpdateTimedSpawns(dt);    // g
+    b.UpdateLeavingPieces(dt);  // h
+    b.UpdateTurn(dt);           // i
+    if (gameType == kModeGun) {
+        b.UpdateGun(dt);
+    } else {
+        for (CBaseGui* button : rotate)
+            if (button && button->IsVisible())
+                button->SetEnable(std::abs(b.targetAngle - b.angle) < 0.1f && !disableRotate && b.IsBoardIdle());
+    }
+    b.hintWink.Update(dt);  // j
+    b.UpdateHint(dt);       // k
+    b.AdvanceBoardAnimations(dt);  // l
+    b.UpdateDivider(dt);
+    b.RunContinuousMatchTest();  // m
+    for (const Match3PieceRef& piece : b.cells)  // n
+        if (piece) piece->SetUniformScale(b.boardScale);
+    UpdateCtrlAlpha(0.0f);  // the pieces made in this frame take the alpha; it moves once a frame
+    levelEndBefore = levelEnd;  // o
+    b.StepBoardState(dt);       // p: the state machine with its cascade (only settling while turning)
+    if (!b.IsTurning() && b.scoring) b.ReportPiecesOverObjects();
+    b.RememberButton();
+    b.CheckGoal();
+    // In the level-end phase the game stays complete (step 9 sets it every frame).
+    completeFlag = (IsComplete() || levelEnd) && !GetGameWorldQueries().ModalDialogOpen();
+}
+
+void CMatch3::UpdateInterface(float dt) {
+    for (int type = 0; type < 5; ++type)
+        if (typeButtons[type]) typeButtons[type]->SetEnable(shellStage == kShellPlay && typeOffered[type]);
+    if (arrowSpend != -1) GetAnimationManager().UpdateAnimation(arrowSpend, dt);
+    const bool limited = clickLimit >= 1;
+    if (CBaseGui* clicks = FindGuiObject("clicks_text")) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%d", std::max(0, clickLimit - board->moves));
+        clicks->SetText(ToWide(text));
+        clicks->SetVisible(limited);
+        clicks->SetEnable(limited);
+    }
+    if (CBaseGui* second = FindGuiObject("clicks_text2")) {
+        second->SetVisible(limited);
+        second->SetEnable(limited);
+    }
+}
+
+bool CMatch3::UpdateIntroZoom(float dt) {
+    if (!introZoom) return false;
+    CMatch3Board& b = *board;
+    introDelay -= dt;
+    if (introDelay > 0) {
+        b.boardScale = 0;
+        return true;
+    }
+    const Match3ZoomPhase& phase = kMatch3ZoomPhases[std::clamp(introPhase, 0, 3)];
+    if (!ApproachValue(introScale, phase.target, phase.speed, &dt)) {
+        if (++introPhase > 3) introZoom = false;
+    }
+    ApproachValue(boardAlpha, kMatch3FullAlpha, 400.0f, &dt);
+    b.boardScale = introScale / 1000.0f;
+    b.pieceAlpha = boardAlpha;
+    return introZoom;
+}
+
+void CMatch3::GiveEndArtefact(float dt) {
+    if (!LevelEndPhase()) {
+        artefactCountdown = 1.5f;
+        return;
+    }
+    artefactCountdown -= dt;
+    completeFlag = true;
+    if (artefactCountdown >= 0 || artefactGiven) return;
+    if (!bonusArtefact.empty()) PlaySoundNamed("end_level_artefact");
+    const engVector from{board->origin.x - board->cellWidth / 2.0f, board->origin.y - board->cellHeight / 2.0f};
+    AddToInventory(bonusArtefact, this, &from, 0, false, nullptr, 0, false, true, 1);
+    artefactGiven = true;
+}
+
+bool CMatch3::UpdateShellStage(float dt) {
+    CMatch3Board& b = *board;
+    switch (shellStage) {
+        case kShellPlay:
+            b.speedMultiplier = 1.0f;
+            startDelay -= dt;
+            if (startDelay <= 0) {
+                b.ShowTutorialSplash();
+                ShowObjectTutorialHint();
+            }
+            return false;
+        case kShellFlyOff:
+            if (b.FlyPiecesOff(500, true, false) || b.speedMultiplier == 0) {
+                // The new pieces wait unseen where the old ones stand, then fade in over them.
+                for (const Match3PieceRef& piece : b.cells)
+                    if (piece) piece->SetAlpha(0);
+                shellStage = kShellCrossFade;
+            }
+            return true;
+        case kShellCrossFade:
+            b.FlyPiecesOff(0, true, false);
+            for (const auto& [cell, old] : b.oldBoard)
+                if (CMatch3WorldObject* piece = b.GetPieceAt(cell); piece && old) piece->SetPositionV({old->GetX(), old->GetY()});
+            if (b.FadeBoards()) {
+                CWorldObjectRegistry& registry = GetWorldObjectRegistry();
+                for (auto& [cell, old] : b.oldBoard)
+                    if (old && registry.ContainsObject(old.get())) registry.OnObjectFound(old.get(), true);
+                b.oldBoard.clear();
+                b.speedMultiplier = 2.0f;
+                shellStage = kShellSettle;
+            }
+            return true;
+        case kShellSettle:
+            if (!b.SettlePieces()) shellStage = kShellPlay;
+            return true;
+        case kShellIntro:
+        default:
+            if (b.FlyPiecesIn()) {
+                shellStage = kShellPlay;
+                startPositions.clear();
+            }
+            return true;
+    }
+}
+
+bool CMatch3::UpdateEndAnimation(float dt, bool levelEnd) {
+    if (!levelEnd) {
+        levelEndBefore = false;
+        return false;
+    }
+    CMatch3Board& b = *board;
+    if (levelEndBefore)
+        endWait -= dt;
+    else
+        endWait = 1.2f;
+    levelEndBefore = true;
+    if (endWait > 0) return false;
+    if (b.FlyPiecesOff(200, false, true)) {
+        zoomWait -= dt;
+        if (zoomWait < 0) {
+            float scale = b.boardScale * 1000.0f;
+            ApproachValue(scale, 0.0f, 2600.0f, &dt);
+            b.boardScale = scale / 1000.0f;
+            ApproachValue(boardAlpha, 0.0f, 800.0f, &dt);
+            b.pieceAlpha = boardAlpha;
+            closingZoom = true;
+        }
+    } else {
+        zoomWait = 0.5f;
+    }
+    b.SyncShadowPieces();
+    return true;
+}
+
+void CMatch3::UpdateCtrlAlpha(float dt) {
+    CMatch3Board& b = *board;
+    if (!GameParams().skip_ctrl_match3 && b.ctrlDown) {
+        ApproachValue(ctrlAlpha, 0.0f, 200.0f, &dt);
+        for (const Match3PieceRef& piece : b.cells)
+            if (piece) piece->SetAlpha(static_cast<uint8_t>(std::clamp(ctrlAlpha, 0.0f, 255.0f)));
+        return;
+    }
+    if (b.lineState == 1 || ctrlAlpha >= kMatch3FullAlpha) return;
+    ApproachValue(ctrlAlpha, kMatch3FullAlpha, 100.0f, &dt);
+    for (const Match3PieceRef& piece : b.cells) {
+        if (!piece) continue;
+        float alpha = piece->GetAlpha();
+        ApproachValue(alpha, kMatch3FullAlpha, 480.0f, &dt);
+        piece->SetAlpha(static_cast<uint8_t>(std::clamp(alpha, 0.0f, 255.0f)));
+    }
+}
+
+void CMatch3::RunRemovalQueues() {
+    CMatch3Board& b = *board;
+    CWorldObjectRegistry& registry = GetWorldObjectRegistry();
+    for (const auto& [cell, name] : removalQueue) {
+        CWorldObject* named = name.empty() ? nullptr : registry.FindObjectByDescriptionName(name, this);
+        if (!name.empty() && !named) continue;
+        b.RemoveCell(cell, true);
+        if (b.scoring) {
+            GetScoreCounter().Add(b.onePieceScore, false);
+            b.score += b.onePieceScore;
+        }
+    }
+    for (int cell : layerHitQueue)
+        if (b.HasRemainingLayer(cell)) {
+            b.PlayLayerAnimation(cell);
+            b.HitCell(cell);
+        }
+    removalQueue.clear();
+    layerHitQueue.clear();
+}
+
+void CMatch3::ShowObjectTutorialHint() {
+    CBaseGui* inventory = FindGuiObject("inventory");
+    if (!inventory) return;
+    CBaseGui* hint = FindGuiObject("hint_splash");
+    CBaseGui* laboratory = FindGuiObject("laboratory_dialog");
+    if ((hint && hint->IsEnabled()) || (laboratory && laboratory->IsEnabled())) return;
+    const std::string name = SelectedInventoryName();
+    SaveLocationOwner* player = Player();
+    if (name.empty() || !player) return;
+    std::vector<std::string>& shown = player->GetActiveSaveLocation().m_vecTutorialHints;
+    if (std::find(shown.begin(), shown.end(), name) != shown.end()) return;
+    shown.push_back(name);
+    auto* dialog = dynamic_cast<CXDialog*>(FindGuiObject("tutorial_hint_splash"));
+    if (dialog && dialog->GetControl(name.c_str())) dialog->Show();
+}
+
+std::string CMatch3::SelectedInventoryName() const { return {}; }
+
+void CMatch3::RemoveMutexPairs() {
+    CMatch3Board& b = *board;
+    std::set<int> pairs;
+    for (int i = 0; i < b.CellCount(); ++i) {
+        CMatch3WorldObject* piece = b.GetPieceAt(i);
+        const THidingObjectDesc* d = piece && b.IsPieceLive(piece) ? piece->GetDescription() : nullptr;
+        if (!d || d->mutex == 0) continue;
+        const int c = i % b.Width(), r = i / b.Width();
+        for (const int n : {b.IndexOf(c + 1, r), b.IndexOf(c - 1, r), b.IndexOf(c, r + 1), b.IndexOf(c, r - 1)}) {
+            CMatch3WorldObject* other = b.GetPieceAt(n);
+            const THidingObjectDesc* od = other ? other->GetDescription() : nullptr;
+            if (od && od->mutex == d->mutex) pairs.insert(i);
+        }
+    }
+    for (int cell : pairs) b.RemoveCell(cell, true);
+}
+
+void CMatch3::Render() {
+    CFieldMiniGame::Render();
+    board->Render();
+    board->RenderInterface();
+}

@@ -40,6 +40,10 @@ bool SetMiniGame::InputGateOpen() const { return CoreMilliseconds() - startTime 
 
 void SetMiniGame::Solve() {
     solved = true;
+    MoveFinalObjectOnce();
+}
+
+void SetMiniGame::MoveFinalObjectOnce() {
     if (finalMoved) return;
     finalMoved = true;
     if (finalObject) finalObject->IterateState(-1, false);

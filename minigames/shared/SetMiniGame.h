@@ -48,6 +48,9 @@ public:
     bool InputGateOpen() const;
     // Rule (c): the solved flag, and the final object moved to its next state once per set-up.
     void Solve();
+    // The once-per-set-up move of the final object alone, for games that end by the finished flag
+    // and never set their solved flag.
+    void MoveFinalObjectOnce();
     // Rule (d): one log line naming the game and the reason why its skip cannot wait for what the
     // data does not give; SolveForMissingData then solves the game.
     void NoteMissingData(const char* reason) const;

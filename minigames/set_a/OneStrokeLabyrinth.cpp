@@ -15,6 +15,7 @@
 #include "engine/resources/ResourceManager.h"
 #include "engine/util/Format.h"
 #include "engine/util/StringSplit.h"
+#include "flow/FlowGlobals.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiManager.h"
 #include "gui/XDialog.h"
@@ -336,6 +337,10 @@ void COneLaby::OnReplayStep() {
 
 void COneLaby::Render() {
     PuzzleBase::Render();
+    RenderTrail();
+}
+
+void COneLaby::RenderTrail() {
     if (!AreConditionsMet()) return;
     const uint32_t colour = (static_cast<uint32_t>(GetGameAlpha()) << 24) | 0x00FFFFFFu;
     auto draw = [&colour](const TrailPiece& piece, float width) {
@@ -349,6 +354,9 @@ void COneLaby::Render() {
 
 void COneLaby::RenderInterface() {
     CFindObject::RenderInterface();
+    // In the mini window the flow draws the game's stage and its interface, not its Render: the
+    // trail goes with the interface there.
+    if (this == g_pAdditionalGame) RenderTrail();
     if (!AreConditionsMet() || addParams.value6.empty()) return;
     ResourceManager* resources = GetWorldObjectRegistry().locationResources.get();
     if (Font* font = resources ? resources->GetFont("fnt_system") : nullptr)

@@ -69,6 +69,8 @@ private:
     void StepMoving();
     void StepReplay();
     void Win();
+    // The current trail piece, then the finished ones, while the conditions hold.
+    void RenderTrail();
     void StartPiece(const engVector& from, const engVector& toward);
     void FinishPiece(float length);
     Sprite* TrailSprite() const;

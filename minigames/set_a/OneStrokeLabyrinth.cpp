@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr int kOneLabyGameScreenLayout = 2;
 constexpr int kOneLabyMoveEasing = 20;  // "ease_inOutSin"
 constexpr int kOneLabyReplayEasing = 1;
 constexpr int kOneLabyDefaultMoveMs = 1000;
@@ -81,12 +80,7 @@ void COneLaby::InitGame() {
     FindParamGroup(behavior.params, "Sounds", soundParams);
     FindParamGroup(behavior.params, "Player", playerParams);
     FindParamGroup(behavior.params, "Path", pathParams);
-    if (!dialog && !addParams.value.empty()) {
-        CGuiManager* gui = GuiManagerIfAlive();
-        dialog = gui ? gui->GetDialog(kOneLabyGameScreenLayout, addParams.value) : nullptr;
-        loseDialog = dynamic_cast<CXDialog*>(dialog);
-        ListenToDialogClose(dialog, RestartAfterLoseDialog);
-    }
+    KeepLoseDialog(dialog, addParams.value, RestartAfterLoseDialog);
     CWorldObjectRegistry& registry = GetWorldObjectRegistry();
     player = registry.FindObjectInGame(playerParams.value, this);
     if (player) {

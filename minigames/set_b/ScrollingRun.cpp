@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr int kMadLabyGameScreenLayout = 2;
 constexpr float kMadLabySkipScrollFactor = 4.0f;
 constexpr float kMadLabyScreenBottom = 1000.0f;
 constexpr float kMadLabySoundRight = 1280.0f, kMadLabySoundBottom = 800.0f;
@@ -60,12 +59,7 @@ void CMadLaby::InitGame() {
     FindParamGroup(behavior.params, "Sounds", soundParams);
     FindParamGroup(behavior.params, "Objects", objects);
     FindParamGroup(behavior.params, "Indicator", indicatorParams);
-    if (!dialog && !addParams.value5.empty()) {
-        CGuiManager* gui = GuiManagerIfAlive();
-        dialog = gui ? gui->GetDialog(kMadLabyGameScreenLayout, addParams.value5) : nullptr;
-        loseDialog = dynamic_cast<CXDialog*>(dialog);
-        ListenToDialogClose(dialog, ResetAndIdle);
-    }
+    KeepLoseDialog(dialog, addParams.value5, ResetAndIdle);
     arranging = !addParams.value4.empty();
     for (size_t i = 0; i < objects.actions.size(); ++i) {
         CWorldObject* obstacle = FindObject(objects.actions[i]);

@@ -69,6 +69,10 @@ public:
     // Registers `callback` (data: this game) for GUI message 9 of the dialog, scene-scoped; the
     // game's listeners go when it does.
     void ListenToDialogClose(CBaseGui* dialog, void (*callback)(uintptr_t sender, uintptr_t data));
+    // The game's lose dialog of the game screen's layout, looked up once: while `held` is empty and
+    // the name is given, the dialog is looked up, kept in `held` and as the game's lose dialog, and
+    // its close (GUI message 9) calls `callback`.
+    void KeepLoseDialog(CBaseGui*& held, const std::string& name, void (*callback)(uintptr_t sender, uintptr_t data));
     // A token tween end listeners hold: empty once the game is gone.
     std::weak_ptr<SetMiniGame*> AliveToken() const { return alive; }
 

@@ -54,8 +54,8 @@ void OneLabySetWidth(Sprite* sprite, float width) {
 COneLaby::~COneLaby() { Clear(); }
 
 void COneLaby::Clear() {
-    finishedPieces.clear();
-    currentPiece.reset();
+    finishedSegments.clear();
+    currentSegment.reset();
     player = pathObject = walls = nullptr;
     nodes.clear();
     targets.clear();
@@ -166,15 +166,15 @@ bool COneLaby::TestOverlap(CWorldObject* a, CWorldObject* b, const engVector& at
 
 bool COneLaby::HitsTrail(const engVector& at) const {
     Sprite* picture = OneLabyPicture(player, true);
-    if (!picture || finishedPieces.size() < 2) return false;
-    // The newest piece meets the player at the corner it just turned: it is not tested.
-    for (size_t i = 0; i + 1 < finishedPieces.size(); ++i) {
-        const TrailPiece& piece = finishedPieces[i];
-        if (!piece.sprite) continue;
-        OneLabySetWidth(piece.sprite, piece.length);
-        float angle = piece.angle;
+    if (!picture || finishedSegments.size() < 2) return false;
+    // The newest segment meets the player at the corner it just turned: it is not tested.
+    for (size_t i = 0; i + 1 < finishedSegments.size(); ++i) {
+        const TrailSegment& segment = finishedSegments[i];
+        if (!segment.sprite) continue;
+        OneLabySetWidth(segment.sprite, segment.length);
+        float angle = segment.angle;
         WrapAngle(angle);
-        if (TestRotatedSpritesOverlap(picture, at - player->pivot, piece.sprite, piece.start, 255, false, 0.0f, angle,
+        if (TestRotatedSpritesOverlap(picture, at - player->pivot, segment.sprite, segment.start, 255, false, 0.0f, angle,
                                       {}, {}))
             return true;
     }
@@ -194,17 +194,17 @@ bool COneLaby::CollectTargets(const engVector& at) {
 
 void COneLaby::Lose() { ShowResultDialogOrReinit(*this); }
 
-void COneLaby::StartPiece(const engVector& from, const engVector& toward) {
+void COneLaby::StartSegment(const engVector& from, const engVector& toward) {
     Sprite* sprite = TrailSprite();
     if (!sprite) return;
-    currentPiece = TrailPiece{sprite, from, DirectedAngle(from - toward, {1.0f, 0.0f}) + kOneLabyPi, 1.0f};
+    currentSegment = TrailSegment{sprite, from, DirectedAngle(from - toward, {1.0f, 0.0f}) + kOneLabyPi, 1.0f};
 }
 
-void COneLaby::FinishPiece(float length) {
-    if (!currentPiece) return;
-    currentPiece->length = length;
-    finishedPieces.push_back(*currentPiece);
-    currentPiece.reset();
+void COneLaby::FinishSegment(float length) {
+    if (!currentSegment) return;
+    currentSegment->length = length;
+    finishedSegments.push_back(*currentSegment);
+    currentSegment.reset();
 }
 
 void COneLaby::Win() {
@@ -233,12 +233,12 @@ void COneLaby::ClickArrow(const PointerFrame& pointer) {
         if (CWorldObject* each = registry.FindObjectInGame(name, this))
             StartMoveTween(each, from.x - dest.x, from.y - dest.y, MoveMs(), 1, false, 0, kOneLabyMoveEasing);
     phase = kMoving;
-    StartPiece(from, dest);
+    StartSegment(from, dest);
 }
 
 void COneLaby::StepMoving() {
     const engVector at = *player->GetPosition();
-    if (currentPiece) currentPiece->length = (player->startPosition - at).Length();
+    if (currentSegment) currentSegment->length = (player->startPosition - at).Length();
     if (TestOverlap(walls, player, *(walls ? walls->GetPosition() : &at), at) || HitsTrail(at) ||
         CollectTargets(at)) {
         Lose();
@@ -250,7 +250,7 @@ void COneLaby::StepMoving() {
     for (size_t i = 0; i < addParams.actions.size() && i < addParams.points.size(); ++i)
         if (PeekNode(addParams.points[i]) != kOneLabyNoNode) {
             phase = kWaiting;
-            FinishPiece(currentPiece ? currentPiece->length - addParams.vec_val4.x : 0.0f);
+            FinishSegment(currentSegment ? currentSegment->length - addParams.vec_val4.x : 0.0f);
             return;
         }
     Lose();
@@ -258,7 +258,7 @@ void COneLaby::StepMoving() {
 
 void COneLaby::StepReplay() {
     const engVector at = *player->GetPosition();
-    if (currentPiece) currentPiece->length = (player->startPosition - at).Length();
+    if (currentSegment) currentSegment->length = (player->startPosition - at).Length();
     CollectTargets(at);
     if (!player->GetCurrentTween()) Win();
 }
@@ -304,7 +304,7 @@ bool COneLaby::Skip() {
     }
     phase = kReplay;
     player->SetStartPosition(start);
-    if (!route.empty()) StartPiece(start, route.front());
+    if (!route.empty()) StartSegment(start, route.front());
     return false;
 }
 
@@ -312,17 +312,17 @@ void COneLaby::OnReplayStep() {
     if (!player) return;
     const std::vector<engVector>& route = playerParams.points2;
     const size_t index = static_cast<size_t>(std::max(replayIndex, 0));
-    if (currentPiece) {
-        const float length = index < route.size() ? (route[index] - currentPiece->start).Length() - addParams.vec_val4.x
-                                                  : currentPiece->length;
-        FinishPiece(length);
+    if (currentSegment) {
+        const float length = index < route.size() ? (route[index] - currentSegment->start).Length() - addParams.vec_val4.x
+                                                  : currentSegment->length;
+        FinishSegment(length);
     }
-    // The next segment's move, when one runs: a new piece from this route point toward its target.
+    // The next segment's move, when one runs: a new segment from this route point toward its target.
     if (index + 1 < route.size() && TrailSprite()) {
         const engVector from = index < route.size() ? route[index] : *player->GetPosition();
         const engVector toward = route[index + 1];
         Sprite* sprite = TrailSprite();
-        currentPiece = TrailPiece{sprite, from, DirectedAngle(*player->GetPosition() - toward, {1.0f, 0.0f}) + kOneLabyPi,
+        currentSegment = TrailSegment{sprite, from, DirectedAngle(*player->GetPosition() - toward, {1.0f, 0.0f}) + kOneLabyPi,
                                   1.0f};
         ++replayIndex;
     }
@@ -337,13 +337,13 @@ void COneLaby::Render() {
 void COneLaby::RenderTrail() {
     if (!AreConditionsMet()) return;
     const uint32_t colour = (static_cast<uint32_t>(GetGameAlpha()) << 24) | 0x00FFFFFFu;
-    auto draw = [&colour](const TrailPiece& piece, float width) {
-        if (!piece.sprite) return;
-        OneLabySetWidth(piece.sprite, width);
-        RenderSprite(piece.sprite, piece.start.x, piece.start.y, piece.angle, 1.0f, 1.0f, &colour);
+    auto draw = [&colour](const TrailSegment& segment, float width) {
+        if (!segment.sprite) return;
+        OneLabySetWidth(segment.sprite, width);
+        RenderSprite(segment.sprite, segment.start.x, segment.start.y, segment.angle, 1.0f, 1.0f, &colour);
     };
-    if (currentPiece) draw(*currentPiece, currentPiece->length);
-    for (const TrailPiece& piece : finishedPieces) draw(piece, piece.length + addParams.vec_val5.y);
+    if (currentSegment) draw(*currentSegment, currentSegment->length);
+    for (const TrailSegment& segment : finishedSegments) draw(segment, segment.length + addParams.vec_val5.y);
 }
 
 void COneLaby::RenderInterface() {

@@ -1,5 +1,5 @@
-// One-stroke labyrinth (type 539): arrows send the player piece along rows and columns from node
-// to node; behind it a trail is stretched. A node is used once, the piece never turns straight
+// One-stroke labyrinth (type 539): arrows send the player along rows and columns from node
+// to node; behind it a trail is stretched. A node is used once, the player never turns straight
 // back, never touches the walls or its own trail, and takes the targets in a fixed order (from the
 // end of "Path" "actions"). The last target wins; a broken rule or a node with no way on loses.
 // Skip starts again and replays "Player" "points2".
@@ -19,7 +19,7 @@ public:
     // Phases: 0 waiting for an arrow, 5 moving, 9 the skip's replay, 10 won.
     static constexpr int kWaiting = 0, kMoving = 5, kReplay = 9, kWon = 10;
 
-    struct TrailPiece {
+    struct TrailSegment {
         Sprite* sprite = nullptr;  // the trail sprite, not owned
         engVector start;
         float angle = 0.0f;
@@ -40,7 +40,7 @@ public:
     engVector PeekNode(const engVector& direction) const;
     // Whether the two objects' pictures touch at the points (the player's second-state picture).
     bool TestOverlap(CWorldObject* a, CWorldObject* b, const engVector& atA, const engVector& atB) const;
-    // Whether the player at the point touches a finished trail piece other than the newest.
+    // Whether the player at the point touches a finished trail segment other than the newest.
     bool HitsTrail(const engVector& at) const;
     // Takes the first target touching the player at the point when it is the one due; true when
     // the touched target is out of order (nothing changes then).
@@ -54,8 +54,8 @@ public:
     CWorldObject* pathObject = nullptr;
     CWorldObject* walls = nullptr;
     std::vector<CWorldObject*> targets;
-    std::vector<TrailPiece> finishedPieces;
-    std::optional<TrailPiece> currentPiece;
+    std::vector<TrailSegment> finishedSegments;
+    std::optional<TrailSegment> currentSegment;
     std::vector<engVector> nodes;
     int replayIndex = 0;
     engVector lastDirection;
@@ -69,10 +69,10 @@ private:
     void StepMoving();
     void StepReplay();
     void Win();
-    // The current trail piece, then the finished ones, while the conditions hold.
+    // The current trail segment, then the finished ones, while the conditions hold.
     void RenderTrail();
-    void StartPiece(const engVector& from, const engVector& toward);
-    void FinishPiece(float length);
+    void StartSegment(const engVector& from, const engVector& toward);
+    void FinishSegment(float length);
     Sprite* TrailSprite() const;
     int MoveMs() const;
 };

@@ -70,11 +70,11 @@ void CMadLaby::InitGame() {
         *obstacle->GetBasePosition() = at + addParams.vec_val2;
         obstacles.push_back(obstacle);
     }
-    piece = FindObject(objects.value);
-    if (piece) {
-        piece->SetState(1, false);
-        piece->SetPosition(objects.vec_val1.x, objects.vec_val1.y);
-        piece->StopAllTweens(false);
+    runner = FindObject(objects.value);
+    if (runner) {
+        runner->SetState(1, false);
+        runner->SetPosition(objects.vec_val1.x, objects.vec_val1.y);
+        runner->StopAllTweens(false);
     }
     goal = FindObject(objects.value2);
     if (goal) {
@@ -159,25 +159,25 @@ void CMadLaby::Win() {
 }
 
 void CMadLaby::StepRun(const PointerFrame& pointer, float distance, float dt) {
-    engVector& stored = *piece->GetBasePosition();
-    stored = *piece->GetPosition();
+    engVector& stored = *runner->GetBasePosition();
+    stored = *runner->GetPosition();
     const bool steering = InputGateOpen() && pointer.held && !pointer.overInterface;
-    if (steering && (pointer.at - *piece->GetPosition()).Length() > NumberOf(addParams.value6)) {
-        const float a = DirectedAngle({0.0f, 1.0f}, *piece->GetPosition() - pointer.at);
-        stored = *piece->GetPosition() - engVector{addParams.vec_val1.x * dt * std::sin(a),
+    if (steering && (pointer.at - *runner->GetPosition()).Length() > NumberOf(addParams.value6)) {
+        const float a = DirectedAngle({0.0f, 1.0f}, *runner->GetPosition() - pointer.at);
+        stored = *runner->GetPosition() - engVector{addParams.vec_val1.x * dt * std::sin(a),
                                                    addParams.vec_val1.y * dt * std::cos(a)};
-        if (goal && TestObjectsOverlap(piece, goal, stored, *goal->GetPosition())) {
+        if (goal && TestObjectsOverlap(runner, goal, stored, *goal->GetPosition())) {
             Win();
             return;
         }
     }
     for (CWorldObject* obstacle : obstacles) {
-        if (obstacle == goal || !IsOnScreen(obstacle) || !QuickOverlap(piece, obstacle) ||
-            !TestObjectsOverlap(piece, obstacle, stored, *obstacle->GetPosition()))
+        if (obstacle == goal || !IsOnScreen(obstacle) || !QuickOverlap(runner, obstacle) ||
+            !TestObjectsOverlap(runner, obstacle, stored, *obstacle->GetPosition()))
             continue;
         if (obstacle->GetTypeName() == kMadLabyMountain) {
-            const engVector at = *piece->GetPosition();
-            piece->SetPosition(at.x, at.y + distance);
+            const engVector at = *runner->GetPosition();
+            runner->SetPosition(at.x, at.y + distance);
             return;
         }
         hit = true;
@@ -185,7 +185,7 @@ void CMadLaby::StepRun(const PointerFrame& pointer, float distance, float dt) {
         phase = kHit;
         return;
     }
-    piece->SetPosition(stored.x, stored.y);
+    runner->SetPosition(stored.x, stored.y);
 }
 
 void CMadLaby::StepArrangement() {
@@ -202,7 +202,7 @@ void CMadLaby::StepArrangement() {
 
 void CMadLaby::UpdateGame(float dt) {
     const PointerFrame pointer = ReadPointer();
-    if (!piece) return;
+    if (!runner) return;
     const float distance = NumberOf(addParams.value) * dt;
     if (!hit && !arranging && !Scroll(distance) && skipping) {
         Win();
@@ -210,7 +210,7 @@ void CMadLaby::UpdateGame(float dt) {
     }
     if (arranging) phase = kArrangement;
     // While Skip plays its route is not held to the line: a skip never loses.
-    if (!skipping && piece->GetPosition()->y > kBottomLine) {
+    if (!skipping && runner->GetPosition()->y > kBottomLine) {
         Lose();
         return;
     }
@@ -228,12 +228,12 @@ void CMadLaby::UpdateGame(float dt) {
 
 bool CMadLaby::Skip() {
     InitGame();
-    if (piece) {
+    if (runner) {
         int delay = 0;
         for (size_t i = 0; i < addParams.points.size(); ++i) {
             // A point without a duration lasts 0 ms (the tween's shortest, 1 ms).
             const int duration = std::max(0, std::atoi(TextAt(addParams.actions, static_cast<long>(i)).c_str()));
-            StartMoveToTween(piece, addParams.points[i].x, addParams.points[i].y, duration, 1, false, delay, 1);
+            StartMoveToTween(runner, addParams.points[i].x, addParams.points[i].y, duration, 1, false, delay, 1);
             delay += duration;
         }
     }

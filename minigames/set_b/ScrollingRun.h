@@ -1,8 +1,8 @@
 // Scrolling obstacle run (type 517): a field of obstacles scrolls down, each until it has travelled
-// a set distance, while the player steers a piece toward the held pointer. A "mountain" only pushes
-// the piece down; any other obstacle destroys the run; the goal wins; below the 820 line the run is
+// a set distance, while the player steers a runner toward the held pointer. A "mountain" only pushes
+// the runner down; any other obstacle destroys the run; the goal wins; below the 820 line the run is
 // lost. Named obstacles in view start their sounds, an indicator bar fills over time. Skip starts
-// again and moves the piece along a stored route while the field scrolls four times as fast.
+// again and moves the runner along a stored route while the field scrolls four times as fast.
 #pragma once
 #include <string>
 #include <vector>
@@ -31,14 +31,14 @@ public:
     // point; whether any moved.
     bool Scroll(float distance);
     static bool IsOnScreen(CWorldObject* obstacle);
-    static bool QuickOverlap(CWorldObject* piece, CWorldObject* obstacle);
+    static bool QuickOverlap(CWorldObject* runner, CWorldObject* obstacle);
     void PlayProximitySounds();
     void Lose();
     void Win();
 
     TParam addParams, soundParams, indicatorParams;
     std::vector<CWorldObject*> obstacles;
-    CWorldObject* piece = nullptr;
+    CWorldObject* runner = nullptr;
     CWorldObject* goal = nullptr;
     bool hit = false;
     bool skipping = false;

@@ -204,7 +204,7 @@ TEST_F(OneStrokeLabyrinthTest, BrokenRulesShowTheLoseDialogAndItsCloseStartsAgai
         EXPECT_EQ(game->phase, COneLaby::kWaiting) << c.what;
         EXPECT_EQ(PlayerAt(*game), (engVector{400, 300})) << c.what;
         EXPECT_EQ(game->nodes.size(), c.data.nodes.empty() ? 9u : c.data.nodes.size()) << c.what;
-        EXPECT_TRUE(game->finishedPieces.empty()) << c.what;
+        EXPECT_TRUE(game->finishedSegments.empty()) << c.what;
     }
 }
 
@@ -279,14 +279,14 @@ TEST_F(OneStrokeLabyrinthTest, TheTrailIsDrawnShortenedAndWidened) {
     COneLaby* game = Start(harness);
     ASSERT_NE(game, nullptr);
     Press(harness, ArrowRight({400, 300}));
-    ASSERT_EQ(game->finishedPieces.size(), 1u);
-    EXPECT_FLOAT_EQ(game->finishedPieces[0].length, 96.0f) << "100 less vec_val4 x";
+    ASSERT_EQ(game->finishedSegments.size(), 1u);
+    EXPECT_FLOAT_EQ(game->finishedSegments[0].length, 96.0f) << "100 less vec_val4 x";
     harness.frame();
     // Drawn 96 + 2 (vec_val5 y) wide and 6 high from the start node.
     EXPECT_TRUE(DrawnQuadAt(harness.lastFrameDraws(), 400, 300, 498, 306));
     Press(harness, ArrowDown({500, 300}));
     harness.frame();
-    // Going down: the piece turned by a quarter about its start point.
+    // Going down: the player turned by a quarter about its start point.
     EXPECT_TRUE(DrawnQuadAt(harness.lastFrameDraws(), 494, 300, 500, 398, 0.6f));
 }
 
@@ -300,19 +300,19 @@ TEST_F(OneStrokeLabyrinthTest, SkipReplaysTheRouteAndEnds) {
     EXPECT_LT(frames, 120);
 }
 
-TEST_F(OneStrokeLabyrinthTest, TheReplayLaysOnePiecePerRouteSegment) {
+TEST_F(OneStrokeLabyrinthTest, TheReplayLaysOneSegmentPerRouteSegment) {
     MiniGameHarness harness;
     COneLaby* game = Start(harness);
     ASSERT_NE(game, nullptr);
     game->Skip();
     EXPECT_EQ(game->phase, COneLaby::kReplay);
-    ASSERT_TRUE(game->currentPiece.has_value());
+    ASSERT_TRUE(game->currentSegment.has_value());
     for (int i = 0; i < 20 && game->phase == COneLaby::kReplay; ++i) harness.frame();
     EXPECT_EQ(game->phase, COneLaby::kWon);
     // Touching the last target won before the last segment's end.
-    ASSERT_GE(game->finishedPieces.size(), 3u);
-    EXPECT_FLOAT_EQ(game->finishedPieces[0].length, 96.0f);
-    EXPECT_EQ(game->finishedPieces[2].start, (engVector{600, 300}));
+    ASSERT_GE(game->finishedSegments.size(), 3u);
+    EXPECT_FLOAT_EQ(game->finishedSegments[0].length, 96.0f);
+    EXPECT_EQ(game->finishedSegments[2].start, (engVector{600, 300}));
     EXPECT_TRUE(game->targets.empty()) << "the replay took both targets on its way";
 }
 

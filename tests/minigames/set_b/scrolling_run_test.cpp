@@ -100,7 +100,7 @@ TEST_F(ScrollingRunTest, ObstaclesScrollAndStopShortOfTheirStopPoint) {
     EXPECT_EQ(game->Scroll(0.0f), true) << "a step of 0 still counts as a move outside a skip";
 }
 
-TEST_F(ScrollingRunTest, ThePieceFollowsTheHeldPointerOutsideTheDeadZoneAndTheGoalWins) {
+TEST_F(ScrollingRunTest, TheRunnerFollowsTheHeldPointerOutsideTheDeadZoneAndTheGoalWins) {
     struct Case {
         const char* what;
         engVector pointer;
@@ -118,7 +118,7 @@ TEST_F(ScrollingRunTest, ThePieceFollowsTheHeldPointerOutsideTheDeadZoneAndTheGo
         CMadLaby* game = Start(harness, data);
         ASSERT_NE(game, nullptr);
         HoldPointer(harness, c.pointer, 1);
-        EXPECT_EQ(RunAt(game->piece) != (engVector{500, 500}), c.moves) << c.what;
+        EXPECT_EQ(RunAt(game->runner) != (engVector{500, 500}), c.moves) << c.what;
     }
     MiniGameHarness harness;
     CMadLaby* game = Start(harness);
@@ -161,7 +161,7 @@ TEST_F(ScrollingRunTest, ARockDestroysTheRunAndTheDialogsCloseStartsAgain) {
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->phase, CMadLaby::kRun);
     EXPECT_FALSE(game->hit);
-    EXPECT_EQ(RunAt(game->piece), (engVector{500, 500}));
+    EXPECT_EQ(RunAt(game->runner), (engVector{500, 500}));
 }
 
 TEST_F(ScrollingRunTest, AMountainOnlyPushesAndCanPushBelowTheLine) {
@@ -169,22 +169,22 @@ TEST_F(ScrollingRunTest, AMountainOnlyPushesAndCanPushBelowTheLine) {
     RunData data;
     data.dialog = "";
     data.runner = {660, 700};
-    data.mountain = {650, 710};  // under the piece, scrolling on down
+    data.mountain = {650, 710};  // under the runner, scrolling on down
     data.distance = {0, 200};
     CMadLaby* game = Start(harness, data);
     ASSERT_NE(game, nullptr);
-    const float before = RunAt(game->piece).y;
+    const float before = RunAt(game->runner).y;
     ASSERT_LT(before, 800.0f);
     HoldPointer(harness, {670, 600}, 1);
     EXPECT_FALSE(game->hit) << "a mountain never destroys";
-    EXPECT_GT(RunAt(game->piece).y, before) << "pushed down, not steered up";
+    EXPECT_GT(RunAt(game->runner).y, before) << "pushed down, not steered up";
     for (int i = 0; i < 200 && CountSound(harness, "run_lost") == 0; ++i) HoldPointer(harness, {670, 600}, 1);
     EXPECT_EQ(CountSound(harness, "run_lost"), 1) << "pushed below 820: lost";
     harness.frame();
     game = ScrollingRunGame(harness);
     ASSERT_NE(game, nullptr);
-    EXPECT_EQ(RunAt(game->piece).x, 660.0f);
-    EXPECT_NEAR(RunAt(game->piece).y, 700.0f, 2.0f) << "without a dialog the run starts again";
+    EXPECT_EQ(RunAt(game->runner).x, 660.0f);
+    EXPECT_NEAR(RunAt(game->runner).y, 700.0f, 2.0f) << "without a dialog the run starts again";
 }
 
 TEST_F(ScrollingRunTest, OnlyObstaclesWithAnEdgeStrictlyOnScreenAreTested) {
@@ -203,14 +203,14 @@ TEST_F(ScrollingRunTest, OnlyObstaclesWithAnEdgeStrictlyOnScreenAreTested) {
         rock->SetPosition(300, c.y);
         EXPECT_EQ(CMadLaby::IsOnScreen(rock), c.onScreen) << c.y;
     }
-    // The quick test: an edge of the piece strictly inside the rock's span on either axis.
-    game->piece->SetPosition(320, 500);
+    // The quick test: an edge of the runner strictly inside the rock's span on either axis.
+    game->runner->SetPosition(320, 500);
     rock->SetPosition(300, 100);
-    EXPECT_TRUE(CMadLaby::QuickOverlap(game->piece, rock)) << "x inside";
-    game->piece->SetPosition(280, 500);
-    EXPECT_FALSE(CMadLaby::QuickOverlap(game->piece, rock)) << "right edge on the rock's left edge";
-    game->piece->SetPosition(100, 110);
-    EXPECT_TRUE(CMadLaby::QuickOverlap(game->piece, rock)) << "y inside";
+    EXPECT_TRUE(CMadLaby::QuickOverlap(game->runner, rock)) << "x inside";
+    game->runner->SetPosition(280, 500);
+    EXPECT_FALSE(CMadLaby::QuickOverlap(game->runner, rock)) << "right edge on the rock's left edge";
+    game->runner->SetPosition(100, 110);
+    EXPECT_TRUE(CMadLaby::QuickOverlap(game->runner, rock)) << "y inside";
 }
 
 TEST_F(ScrollingRunTest, ProximitySoundsStartOnceInViewAndAgainWhenDone) {
@@ -265,7 +265,7 @@ TEST_F(ScrollingRunTest, ASkipRouteBelowTheLineDoesNotLose) {
     ASSERT_NE(game, nullptr);
     game->Skip();
     harness.frames(3);
-    EXPECT_EQ(RunAt(game->piece), (engVector{500, 900}));
+    EXPECT_EQ(RunAt(game->runner), (engVector{500, 900}));
     EXPECT_TRUE(game->skipping);
     EXPECT_GE(FramesUntilClosed(harness), 0);
     EXPECT_EQ(CountSound(harness, "run_lost"), 0);

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kGameScreenLayout = 2;
 
 // The control's highlight: a sprite object keeps its hover look fully shown while it is set.
 void SetHighlight(CWorldObject* object, bool on) {
@@ -93,12 +92,7 @@ void CPauseMovieMG_2::InitGame() {
             player->SetEnabled(false);
             reverse.push_back(player);
         }
-    if (!failDialog && !addParams.value3.empty()) {
-        CGuiManager* gui = GuiManagerIfAlive();
-        failDialog = gui ? gui->GetDialog(kGameScreenLayout, addParams.value3) : nullptr;
-        loseDialog = dynamic_cast<CXDialog*>(failDialog);
-        ListenToDialogClose(failDialog, RestartAfterLoseDialog);
-    }
+    KeepLoseDialog(failDialog, addParams.value3, RestartAfterLoseDialog);
     auto keep = [](Sprite*& kept, Sprite* found) {
         if (found) kept = found;
     };

@@ -3,8 +3,10 @@
 #include "flow/GameFactory.h"
 #include "minigames/set_b/KillDroids.h"
 #include "minigames/set_b/PauseMovie.h"
+#include "minigames/set_b/ScrollingRun.h"
 
 void RegisterMiniGamesSetB() {
     RegisterGameClassOf<CKillDroids_2>("CKillDroids_2");
     RegisterGameClassOf<CPauseMovieMG>("CPauseMovieMG");
+    RegisterGameClassOf<CMadLaby>("CMadLaby");
 }

@@ -9,6 +9,8 @@
 #include "core/EventManager.h"
 #include "game/GameWorldQueries.h"
 #include "game/LocationHost.h"
+#include "gui/GuiManager.h"
+#include "gui/XDialog.h"
 #include "minigames/shared/SharedBodies.h"
 #include "world/WorldObject.h"
 
@@ -16,6 +18,7 @@ namespace {
 constexpr int kLeftButton = 1;
 constexpr int kGuiEventType = 0;
 constexpr int kDialogClosedPositive = 9;
+constexpr int kGameScreenLayout = 2;
 }  // namespace
 
 SetMiniGame::SetMiniGame() : alive(std::make_shared<SetMiniGame*>(this)) {}
@@ -40,6 +43,10 @@ bool SetMiniGame::InputGateOpen() const { return CoreMilliseconds() - startTime 
 
 void SetMiniGame::Solve() {
     solved = true;
+    MoveFinalObjectOnce();
+}
+
+void SetMiniGame::MoveFinalObjectOnce() {
     if (finalMoved) return;
     finalMoved = true;
     if (finalObject) finalObject->IterateState(-1, false);
@@ -79,6 +86,14 @@ PointerFrame SetMiniGame::ReadPointer() {
     frame.overInterface = IsCursorOverInterface(false);
     frame.under = GetGameWorldQueries().ObjectAtPoint(frame.at.x, frame.at.y, this, 0);
     return frame;
+}
+
+void SetMiniGame::KeepLoseDialog(CBaseGui*& held, const std::string& name, void (*callback)(uintptr_t, uintptr_t)) {
+    if (held || name.empty()) return;
+    CGuiManager* gui = GuiManagerIfAlive();
+    held = gui ? gui->GetDialog(kGameScreenLayout, name) : nullptr;
+    loseDialog = dynamic_cast<CXDialog*>(held);
+    ListenToDialogClose(held, callback);
 }
 
 void SetMiniGame::ListenToDialogClose(CBaseGui* dialog, void (*callback)(uintptr_t, uintptr_t)) {

@@ -48,6 +48,9 @@ public:
     bool InputGateOpen() const;
     // Rule (c): the solved flag, and the final object moved to its next state once per set-up.
     void Solve();
+    // The once-per-set-up move of the final object alone, for games that end by the finished flag
+    // and never set their solved flag.
+    void MoveFinalObjectOnce();
     // Rule (d): one log line naming the game and the reason why its skip cannot wait for what the
     // data does not give; SolveForMissingData then solves the game.
     void NoteMissingData(const char* reason) const;
@@ -66,6 +69,10 @@ public:
     // Registers `callback` (data: this game) for GUI message 9 of the dialog, scene-scoped; the
     // game's listeners go when it does.
     void ListenToDialogClose(CBaseGui* dialog, void (*callback)(uintptr_t sender, uintptr_t data));
+    // The game's lose dialog of the game screen's layout, looked up once: while `held` is empty and
+    // the name is given, the dialog is looked up, kept in `held` and as the game's lose dialog, and
+    // its close (GUI message 9) calls `callback`.
+    void KeepLoseDialog(CBaseGui*& held, const std::string& name, void (*callback)(uintptr_t sender, uintptr_t data));
     // A token tween end listeners hold: empty once the game is gone.
     std::weak_ptr<SetMiniGame*> AliveToken() const { return alive; }
 

@@ -1,0 +1,78 @@
+// One-stroke labyrinth (type 539): arrows send the player along rows and columns from node
+// to node; behind it a trail is stretched. A node is used once, the player never turns straight
+// back, never touches the walls or its own trail, and takes the targets in a fixed order (from the
+// end of "Path" "actions"). The last target wins; a broken rule or a node with no way on loses.
+// Skip starts again and replays "Player" "points2".
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/ParamRecords.h"
+#include "minigames/shared/SetMiniGame.h"
+
+class CBaseGui;
+class Sprite;
+
+class COneLaby : public SetMiniGame {
+public:
+    // Phases: 0 waiting for an arrow, 5 moving, 9 the skip's replay, 10 won.
+    static constexpr int kWaiting = 0, kMoving = 5, kReplay = 9, kWon = 10;
+
+    struct TrailSegment {
+        Sprite* sprite = nullptr;  // the trail sprite, not owned
+        engVector start;
+        float angle = 0.0f;
+        float length = 1.0f;
+    };
+
+    ~COneLaby() override;
+
+    void InitGame() override;
+    void UpdateGame(float dt) override;
+    void Render() override;
+    void RenderInterface() override;
+    bool Skip() override;
+
+    // The node a move in the direction reaches from the player's position; (0, 0) for none.
+    // NextNode commits (the node is used up, the direction kept), PeekNode only looks.
+    engVector NextNode(const engVector& direction);
+    engVector PeekNode(const engVector& direction) const;
+    // Whether the two objects' pictures touch at the points (the player's second-state picture).
+    bool TestOverlap(CWorldObject* a, CWorldObject* b, const engVector& atA, const engVector& atB) const;
+    // Whether the player at the point touches a finished trail segment other than the newest.
+    bool HitsTrail(const engVector& at) const;
+    // Takes the first target touching the player at the point when it is the one due; true when
+    // the touched target is out of order (nothing changes then).
+    bool CollectTargets(const engVector& at);
+    void Lose();
+    // The end of one segment of the skip's replay.
+    void OnReplayStep();
+
+    TParam addParams, soundParams, playerParams, pathParams;
+    CWorldObject* player = nullptr;
+    CWorldObject* pathObject = nullptr;
+    CWorldObject* walls = nullptr;
+    std::vector<CWorldObject*> targets;
+    std::vector<TrailSegment> finishedSegments;
+    std::optional<TrailSegment> currentSegment;
+    std::vector<engVector> nodes;
+    int replayIndex = 0;
+    engVector lastDirection;
+    CBaseGui* dialog = nullptr;  // found once, kept across restarts
+
+private:
+    void Clear();
+    // The node search of NextNode and PeekNode: the node and the unit move toward it, or none.
+    std::optional<engVector> FindNode(const engVector& direction, engVector* unit) const;
+    void ClickArrow(const PointerFrame& pointer);
+    void StepMoving();
+    void StepReplay();
+    void Win();
+    // The current trail segment, then the finished ones, while the conditions hold.
+    void RenderTrail();
+    void StartSegment(const engVector& from, const engVector& toward);
+    void FinishSegment(float length);
+    Sprite* TrailSprite() const;
+    int MoveMs() const;
+};

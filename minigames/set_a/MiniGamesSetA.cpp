@@ -3,8 +3,10 @@
 #include "flow/GameFactory.h"
 #include "minigames/set_a/CrankMovie.h"
 #include "minigames/set_a/GravityLabyrinth.h"
+#include "minigames/set_a/TrainsMove.h"
 
 void RegisterMiniGamesSetA() {
     RegisterGameClassOf<CGravityLabirynth>("CGravityLabirynth");
     RegisterGameClassOf<CPauseMovieMG_2>("CPauseMovieMG_2");
+    RegisterGameClassOf<CTrainsMove_2>("CTrainsMove_2");
 }

@@ -368,6 +368,12 @@ bool CTrainsMove_2::Skip() {
 
 void CTrainsMove_2::Render() {
     PuzzleBase::Render();
+    if (!railsInWindowPass) RenderRails();
+}
+
+void CTrainsMove_2::RenderMiniWindowHook() { railsInWindowPass = true; }
+
+void CTrainsMove_2::RenderRails() {
     if (!AreConditionsMet()) return;
     const uint32_t colour = TrainsWhite(GetGameAlpha());
     for (auto& route : routes) {
@@ -418,6 +424,7 @@ void CTrainsMove_2::RenderNodeLabels() {
 void CTrainsMove_2::RenderInterface() {
     CFindObject::RenderInterface();
     if (!AreConditionsMet()) return;
+    if (railsInWindowPass) RenderRails();
     RenderCountdown();
     if (!addParams.value6.empty()) RenderNodeLabels();
 }

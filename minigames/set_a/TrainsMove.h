@@ -84,7 +84,10 @@ public:
 
     void InitGame() override;
     void UpdateGame(float dt) override;
+    // The rails: Render draws them, but in the mini window the window's stage covers what Render
+    // draws, so there the interface pass draws them (the window's hook tells that it is one).
     void Render() override;
+    void RenderMiniWindowHook() override;
     void RenderInterface() override;
     bool Skip() override;
 
@@ -108,8 +111,10 @@ public:
     SoundChannelHandle runningSound;
     TParam addParams;
     TParam soundParams;
+    bool railsInWindowPass = false;  // the game is drawn in the mini window
 
 private:
+    void RenderRails();
     void BuildRoute(const TParam& group);
     void SetUpStartObject(const TParam& group);
     void DepartAll();

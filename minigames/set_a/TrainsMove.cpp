@@ -26,11 +26,6 @@ constexpr size_t kCountdownWidth = 4;
 
 ResourceManager* TrainsResources() { return GetWorldObjectRegistry().locationResources.get(); }
 
-Sprite* TrainsSprite(const std::string& name) {
-    ResourceManager* resources = TrainsResources();
-    return resources && !name.empty() ? resources->GetSprite(name.c_str()) : nullptr;
-}
-
 // The ids of a text cut at "|"; an empty text names none (not node 0).
 std::vector<int> TrainsIds(const std::string& text) {
     std::vector<int> ids;
@@ -191,8 +186,8 @@ void CTrainsMove_2::BuildRoute(const TParam& group) {
         if (name == "start") route->startNode = &node;
         else if (name == "final") route->finalNode = &node;
     }
-    route->rail = TrainsSprite(group.value);
-    route->failRail = TrainsSprite(group.value7);
+    route->rail = group.value.empty() ? nullptr : GetWorldObjectRegistry().GetLocationSprite(group.value);
+    route->failRail = group.value7.empty() ? nullptr : GetWorldObjectRegistry().GetLocationSprite(group.value7);
     route->speed = NumberOf(group.value3);
     route->extraLength = NumberOf(addParams.value7);
     route->expected = TrainsIds(group.value6);
@@ -235,6 +230,8 @@ void CTrainsMove_2::DepartAll() {
 }
 
 void CTrainsMove_2::SolveRun() {
+    // The running sound ends with every solve, also one found by the comparison of the ids.
+    StopRunningSound();
     Solve();
     phase = kSolved;
 }
@@ -310,10 +307,7 @@ void CTrainsMove_2::RunStep(float dt) {
         phase = kFailurePause;
         return;
     }
-    if (!anyRunning) {
-        StopRunningSound();
-        SolveRun();
-    }
+    if (!anyRunning) SolveRun();
 }
 
 void CTrainsMove_2::UpdateGame(float dt) {

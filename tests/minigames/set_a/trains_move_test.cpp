@@ -186,6 +186,8 @@ TEST_F(TrainsMoveTest, TheLeverTurnedTheRightWayLaysTheRailToTheFinalNodeAndSolv
     EXPECT_TRUE(run.solved);
     EXPECT_EQ(run.travelled, std::vector<int>{1});
     EXPECT_EQ(run.routeState, TrainRoute::kAtFinal);
+    ASSERT_EQ(Trains(harness), game);
+    EXPECT_FALSE(game->runningSound) << "the solve by the ids stops the running sound";
     EXPECT_GE(FramesUntilClosed(harness), 0);
 }
 

@@ -22,7 +22,7 @@ namespace {
 constexpr float kTrainsPi = 3.14159265358979f;
 constexpr int kTrainsDialogLayout = 2;
 constexpr int kTrainsTurnEasing = 20;  // ease_inOutSin
-constexpr size_t kCountdownWidth = 4;
+constexpr size_t kTrainsCountdownWidth = 4;
 
 ResourceManager* TrainsResources() { return GetWorldObjectRegistry().locationResources.get(); }
 
@@ -386,7 +386,7 @@ std::string CTrainsMove_2::CountdownText() const {
     char text[64];
     std::snprintf(text, sizeof text, "%f", static_cast<double>(NumberOf(addParams.value) - timer));
     std::string out = text;
-    out.resize(kCountdownWidth, ' ');
+    out.resize(kTrainsCountdownWidth, ' ');
     return out;
 }
 

@@ -26,7 +26,7 @@ namespace {
 using set_fixtures::ParamGroup;
 constexpr int kTrainsType = 522;
 constexpr int kTrainsPastGate = 45;
-const engVector kLever{460, 300}, kPlay{384, 544};
+const engVector kTrainsLever{460, 300}, kTrainsPlay{384, 544};
 
 // One "Path" group: node names, exits, positions, expected ids, speed.
 struct TrainsPath {
@@ -145,28 +145,28 @@ TEST_F(TrainsMoveTest, TheLeverTurnedTheRightWayLaysTheRailToTheFinalNodeAndSolv
     ASSERT_NE(game, nullptr);
     TrackNode& lever = game->routes[0]->nodes[1];
     // Before the gate opens a click does nothing.
-    harness.click(kLever.x, kLever.y);
+    harness.click(kTrainsLever.x, kTrainsLever.y);
     EXPECT_EQ(lever.exitIndex, 0);
     harness.frames(kTrainsPastGate);
     // Set the wrong way: toward the siding, clockwise from straight up.
     EXPECT_NEAR(lever.switchObject->GetRotation(), 2.1588f, 1e-3f);
-    harness.click(kLever.x, kLever.y);
+    harness.click(kTrainsLever.x, kTrainsLever.y);
     EXPECT_EQ(game->phase, CTrainsMove_2::kTurning);
     EXPECT_EQ(lever.exitIndex, 1);
     EXPECT_EQ(CountSound(harness, "rail_switch"), 1);
     // Clicks during the turn do nothing: neither the lever again nor "Play".
-    harness.click(kLever.x, kLever.y);
-    harness.click(kPlay.x, kPlay.y);
+    harness.click(kTrainsLever.x, kTrainsLever.y);
+    harness.click(kTrainsPlay.x, kTrainsPlay.y);
     EXPECT_EQ(lever.exitIndex, 1);
     EXPECT_EQ(CountSound(harness, "rail_run"), 0);
     harness.frames(6);
     EXPECT_EQ(game->phase, CTrainsMove_2::kWaiting);
     EXPECT_NEAR(lever.switchObject->GetRotation(), 0.9828f, 1e-3f);
-    harness.click(kPlay.x, kPlay.y);
+    harness.click(kTrainsPlay.x, kTrainsPlay.y);
     EXPECT_EQ(game->phase, CTrainsMove_2::kRunning);
     EXPECT_EQ(CountSound(harness, "rail_run"), 1);
     // A click while the train runs turns nothing.
-    harness.click(kLever.x, kLever.y);
+    harness.click(kTrainsLever.x, kTrainsLever.y);
     EXPECT_EQ(lever.exitIndex, 1);
     EXPECT_EQ(CountSound(harness, "rail_switch"), 1);
     // The laid rail is drawn as the rail sprite stretched to each segment's length: the first
@@ -224,7 +224,7 @@ TEST_F(TrainsMoveTest, RunsOfOneRouteEndAsTheirNodesAndExpectedIdsSay) {
         MiniGameHarness harness;
         ASSERT_NE(harness.make(kTrainsType, TrainsFixture({c.path})), nullptr);
         harness.frames(kTrainsPastGate);
-        harness.click(kPlay.x, kPlay.y);
+        harness.click(kTrainsPlay.x, kTrainsPlay.y);
         const TrainsRun run = RunTrains(harness);
         EXPECT_EQ(run.solved, c.solved);
         EXPECT_EQ(run.restarted, !c.solved);
@@ -248,7 +248,7 @@ TEST_F(TrainsMoveTest, AWrongWayShowsTheRestartDialogWhoseCloseResetsTheRoutes) 
     ASSERT_NE(game, nullptr);
     auto* dialog = dynamic_cast<CXDialog*>(game->restartDialog);
     ASSERT_NE(dialog, nullptr);
-    harness.click(kPlay.x, kPlay.y);
+    harness.click(kTrainsPlay.x, kTrainsPlay.y);
     for (int i = 0; i < 120 && !dialog->IsVisible(); ++i) harness.frame();
     ASSERT_TRUE(dialog->IsVisible()) << "the siding's ids 1, 3 differ from the expected 1";
     EXPECT_EQ(game->routes[0]->travelled, (std::vector<int>{1, 3}));
@@ -274,7 +274,7 @@ TEST_F(TrainsMoveTest, AfterTheFirstStopARouteWithIdsIsComparedWhileItsTrainStil
         MiniGameHarness harness;
         ASSERT_NE(harness.make(kTrainsType, TrainsFixture({runner, stopper}, "5")), nullptr);
         harness.frames(kTrainsPastGate);
-        harness.click(kPlay.x, kPlay.y);
+        harness.click(kTrainsPlay.x, kTrainsPlay.y);
         const TrainsRun run = RunTrains(harness);
         EXPECT_EQ(run.solved, solved);
         EXPECT_EQ(run.restarted, !solved);
@@ -296,7 +296,7 @@ TEST_F(TrainsMoveTest, WithNoTimeLimitASecondRunningTrainFailsAndIsDrawnWithTheF
         harness.frames(kTrainsPastGate);
         CTrainsMove_2* game = Trains(harness);
         ASSERT_NE(game, nullptr);
-        harness.click(kPlay.x, kPlay.y);
+        harness.click(kTrainsPlay.x, kTrainsPlay.y);
         int frames = 0;
         while (game->phase == CTrainsMove_2::kRunning && frames++ < 120) harness.frame();
         ASSERT_EQ(game->phase, CTrainsMove_2::kFailurePause);
@@ -341,7 +341,7 @@ TEST_F(TrainsMoveTest, ASwitchWithoutExitsDoesNotTurnAndTheStateTextIsEmpty) {
     TrainRoute& route = *game->routes[0];
     route.nodes[1].exits.clear();
     EXPECT_FALSE(game->TurnSwitch(route, route.nodes[1]));
-    harness.click(kLever.x, kLever.y);
+    harness.click(kTrainsLever.x, kTrainsLever.y);
     EXPECT_EQ(game->phase, CTrainsMove_2::kWaiting);
     EXPECT_EQ(CountSound(harness, "rail_switch"), 0);
     EXPECT_EQ(game->SaveState(), SaveEmptyState());

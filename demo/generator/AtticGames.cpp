@@ -61,11 +61,14 @@ std::string Group::Xml() const {
     };
     list("points", points);
     list("points2", points2);
-    if (!actions.empty()) {
-        xml += "<actions size=\"" + std::to_string(actions.size()) + "\">";
-        for (const std::string& action : actions) xml += "<action>" + action + "</action>";
-        xml += "</actions>";
-    }
+    auto texts = [&xml](const char* element, const std::vector<std::string>& items) {
+        if (items.empty()) return;
+        xml += std::string("<") + element + " size=\"" + std::to_string(items.size()) + "\">";
+        for (const std::string& item : items) xml += "<action>" + item + "</action>";
+        xml += std::string("</") + element + ">";
+    };
+    texts("actions", actions);
+    texts("actions2", actions2);
     return xml + "</param>";
 }
 

@@ -4,9 +4,11 @@
 #include "minigames/set_a/CrankMovie.h"
 #include "minigames/set_a/GravityLabyrinth.h"
 #include "minigames/set_a/OneStrokeLabyrinth.h"
+#include "minigames/set_a/TrainsMove.h"
 
 void RegisterMiniGamesSetA() {
     RegisterGameClassOf<CGravityLabirynth>("CGravityLabirynth");
     RegisterGameClassOf<CPauseMovieMG_2>("CPauseMovieMG_2");
     RegisterGameClassOf<COneLaby>("COneLaby");
+    RegisterGameClassOf<CTrainsMove_2>("CTrainsMove_2");
 }

@@ -1,0 +1,127 @@
+// Railway switches with several trains (type 522). Each "Path" group is a route of track nodes;
+// some nodes carry a switch object the player turns to its next exit. "Play" sends a train along
+// every route: it lays rail from the start node, node by node, following the current exits. The
+// trains must stop as the data expects ("Path" "value6": the ids of the nodes passed, start and
+// final left out); a wrong run restarts the puzzle (through a restart dialog when the data names
+// one). No state text: the game always starts fresh.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/MediaServices.h"
+#include "data/ParamRecords.h"
+#include "minigames/shared/SetMiniGame.h"
+
+class CBaseGui;
+class Sprite;
+
+struct TrackNode {
+    float x = 0.0f, y = 0.0f;
+    int id = 0;         // the node's index in its route
+    int exitIndex = 0;  // the current exit
+    std::vector<int> exits;
+    CWorldObject* switchObject = nullptr;
+    bool unvisited = true;
+    float angle = 0.0f;  // toward the current exit, clockwise from straight up, [0, 2 pi)
+};
+
+struct RailSegment {
+    float x = 0.0f, y = 0.0f;
+    float rotation = 0.0f;
+    float length = 0.0f;
+};
+
+struct TrainRoute {
+    // 0 idle, 1 at a node, 2 laying a segment, 3 finished at the final node, 4 finished on its own
+    // track (or at a dead end).
+    static constexpr int kIdle = 0, kAtNode = 1, kLaying = 2, kAtFinal = 3, kOwnTrack = 4;
+
+    std::vector<TrackNode> nodes;
+    std::vector<RailSegment> segments;
+    TrackNode* startNode = nullptr;
+    TrackNode* finalNode = nullptr;
+    TrackNode* current = nullptr;
+    TrackNode* next = nullptr;
+    TrackNode* previous = nullptr;
+    int state = kIdle;
+    Sprite* rail = nullptr;
+    Sprite* failRail = nullptr;
+    bool failed = false;
+    float speed = 0.0f;       // rail laid per second
+    float extraLength = 0.0f; // added to every segment beyond the distance of its nodes
+    std::vector<int> travelled;
+    std::vector<int> expected;
+
+    // The node of that id; null when the route has none.
+    TrackNode* NodeById(int id);
+    // The node the node's current exit names (null for none).
+    TrackNode* ExitNode(const TrackNode& node);
+    // Points the node toward its current exit.
+    void OrientNode(TrackNode& node);
+    // Sets the train at its start node (state 1).
+    void Depart();
+    // Forgets the run: positions, failed flag, travelled ids, segments; every node unvisited.
+    void Forget();
+    // One frame of the run at the speed factor; true once the route has finished.
+    bool Step(float factor, float dt);
+
+private:
+    bool StepAtNode();
+    bool StepLaying(float factor, float dt);
+};
+
+class CTrainsMove_2 : public SetMiniGame {
+public:
+    // Game states.
+    static constexpr int kWaiting = 0, kTurning = 2, kSkipRun = 3, kFailurePause = 4, kRunning = 5, kSolved = 10;
+    static constexpr float kSkipFactor = 3.0f;
+    static constexpr float kFailurePauseSeconds = 0.5f;
+    static constexpr int kDefaultTurnMs = 1000;
+
+    CTrainsMove_2();
+    ~CTrainsMove_2() override;
+
+    void InitGame() override;
+    void UpdateGame(float dt) override;
+    // The rails: Render draws them, but in the mini window the window's stage covers what Render
+    // draws, so there the interface pass draws them (the window's hook tells that it is one).
+    void Render() override;
+    void RenderMiniWindowHook() override;
+    void RenderInterface() override;
+    bool Skip() override;
+
+    void ClearRoutes();
+    void OrientSwitches();
+    // Turns the node's switch to its next exit; false (nothing turns) for a node without exits or
+    // without a switch object.
+    bool TurnSwitch(TrainRoute& route, TrackNode& node);
+    void Restart();
+    void ResetRoutes();
+    static void OnRestartMessage(uintptr_t sender, uintptr_t game);
+    // The countdown as drawn: the time left printed with "%f", cut or padded to 4 characters.
+    std::string CountdownText() const;
+
+    std::vector<std::unique_ptr<TrainRoute>> routes;
+    CWorldObject* startObject = nullptr;
+    bool timerStarted = false;
+    float timer = 0.0f;
+    bool skipPending = false;
+    CBaseGui* restartDialog = nullptr;
+    SoundChannelHandle runningSound;
+    TParam addParams;
+    TParam soundParams;
+    bool railsInWindowPass = false;  // the game is drawn in the mini window
+
+private:
+    void RenderRails();
+    void BuildRoute(const TParam& group);
+    void SetUpStartObject(const TParam& group);
+    void DepartAll();
+    void StopRunningSound();
+    void SolveRun();
+    void HandleClick(CWorldObject* under);
+    void RunStep(float dt);
+    void RenderCountdown();
+    void RenderNodeLabels();
+};

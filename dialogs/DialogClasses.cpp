@@ -22,6 +22,7 @@
 #include "dialogs/TaskInfoDialog.h"
 #include "dialogs/TitleGame.h"
 #include "dialogs/Viewer.h"
+#include "dialogs/WidgetNotepad.h"
 #include "gui/GuiFactory.h"
 
 namespace {
@@ -59,6 +60,7 @@ void RegisterDialogClasses() {
     RegisterGuiClass("CTaskDialog", &MakeDialog<CTaskDialog>);
     // The picture viewer, the expanding dialog, the rate-the-game dialog and the task card.
     RegisterGuiClass("Viewer", &MakeDialog<Viewer>);
+    RegisterGuiClass("Notepad", &MakeDialog<Notepad>);
     RegisterGuiClass("CExpandingDialog", &MakeDialog<CExpandingDialog>);
     RegisterGuiClass("CRateGameDialog", &MakeDialog<CRateGameDialog>);
     RegisterGuiClass("CTaskInfoDialog", &MakeDialog<CTaskInfoDialog>);

@@ -1,5 +1,5 @@
 // What the tests of the viewer, the expanding, rate and task card dialogs and the widget notepad
-// share: the dialog fixture with a resource script of small pictures of known sizes, a dialog read
+// share: the player dialogs' fixture (a player-data folder) with a resource script of small pictures of known sizes, a dialog read
 // with its children, and the quads one draw call records.
 #pragma once
 #include <memory>
@@ -9,7 +9,7 @@
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/resources/ResourceManager.h"
 #include "gui/Interface.h"
-#include "tests/dialogs/DialogsFixture.h"
+#include "tests/dialogs/PlayerDialogsFixture.h"
 
 struct WidgetQuad {
     float x, y;      // the first corner
@@ -17,9 +17,9 @@ struct WidgetQuad {
     uint32_t colour;
 };
 
-struct WidgetDialogsFixture : DialogsFixture {
+struct WidgetDialogsFixture : PlayerDialogsFixture {
     void SetUp() override {
-        DialogsFixture::SetUp();
+        PlayerDialogsFixture::SetUp();
         WritePng("pics/sheet.png", 64, 64);
         std::string script = "Texture tex_sheet { filename = \"pics/sheet.png\" }\n";
         for (const auto& [spriteName, w, h] : std::vector<std::tuple<std::string, int, int>>{
@@ -32,7 +32,7 @@ struct WidgetDialogsFixture : DialogsFixture {
     }
     void TearDown() override {
         sheet.reset();
-        DialogsFixture::TearDown();
+        PlayerDialogsFixture::TearDown();
     }
     Sprite* Pic(const char* spriteName) { return sheet->GetSprite(spriteName); }
 

@@ -170,7 +170,10 @@ void CExpandingDialog::RestoreLayout() {
 bool CExpandingDialog::ShouldRenderChild(CBaseGui* child) {
     if (child != backControl || !backControl) return true;
     if (frameSprite) {
-        frameSprite->SetPosition(backControl->position.x, backControl->position.y);
+        // Where the child layout draws the background: its place in the layout of the dialog.
+        CInterface* layout = GetChildInterface();
+        const engVector at = backControl->position + (layout ? layout->GetOffset() : engVector{});
+        frameSprite->SetPosition(at.x, at.y);
         frameSprite->SetScale(backControl->scale.x, backControl->scale.y);
         CRenderContext plain;
         frameSprite->Render(&plain);

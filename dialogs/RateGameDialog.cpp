@@ -26,6 +26,8 @@ Sprite* RateSprite(ISpriteSource* sprites, const std::string& spriteName) {
 bool ZoomableImage::Load(const pugi::xml_node& element) {
     if (pugi::xml_node n = element.child("images_switch_time")) switchTime = n.text().as_int(1);
     if (pugi::xml_node n = element.child("zoom_speed")) zoomSpeed = static_cast<float>(n.text().as_int(100));
+    // A zoom that never arrives would hold the dialog for good (its own clicks wait for the zoom).
+    if (zoomSpeed <= 0) zoomSpeed = 100;
     if (pugi::xml_node n = element.child("parent_gui_ctrl_name")) {
         pictureControl = nullptr;
         const std::string controlName = n.text().as_string();

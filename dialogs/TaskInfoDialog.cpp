@@ -49,20 +49,25 @@ bool CTaskInfoDialog::ShowByCommand(const std::string& taskName) {
     }
     taskResources = MakeDialogResources(script, "Task info resources script");  // the previous set goes
     task = std::make_unique<TaskRecord>();
-    for (pugi::xml_node entry : root.children("task")) {
-        task->name = entry.child("name").text().as_string();
-        if (task->name != taskName) continue;
-        const pugi::xml_node sprite = entry.child("sprite");
-        task->x = sprite.attribute("x").as_float();
-        task->y = sprite.attribute("y").as_float();
-        const std::string spriteName = sprite.text().as_string();
-        if (taskResources && !spriteName.empty()) task->sprite = taskResources->GetSprite(spriteName.c_str());
-        task->description = TaskInfoText(entry.child("desc").text().as_string());
-        task->title = TaskInfoText(entry.child("desc_name").text().as_string());
-        task->font = entry.child("desc_name_text_font").text().as_string();
-        task->colour = entry.child("desc_name_text_font_color").text().as_string();
-    }
+    FillTaskRecord(root, taskName, taskResources.get(), *task);
     return true;
+}
+
+void CTaskInfoDialog::FillTaskRecord(const pugi::xml_node& tasks, const std::string& taskName, ResourceManager* sprites,
+                                     TaskRecord& record) {
+    for (pugi::xml_node entry : tasks.children("task")) {
+        record.name = entry.child("name").text().as_string();
+        if (record.name != taskName) continue;
+        const pugi::xml_node sprite = entry.child("sprite");
+        record.x = sprite.attribute("x").as_float();
+        record.y = sprite.attribute("y").as_float();
+        const std::string spriteName = sprite.text().as_string();
+        if (sprites && !spriteName.empty()) record.sprite = sprites->GetSprite(spriteName.c_str());
+        record.description = TaskInfoText(entry.child("desc").text().as_string());
+        record.title = TaskInfoText(entry.child("desc_name").text().as_string());
+        record.font = entry.child("desc_name_text_font").text().as_string();
+        record.colour = entry.child("desc_name_text_font_color").text().as_string();
+    }
 }
 
 void CTaskInfoDialog::Render() {
@@ -87,22 +92,9 @@ void CTaskInfoDialog::RenderTaskText(const char* controlName, const std::wstring
 }
 
 void CTaskInfoDialog::Update(float dt) {
-    IGuiHost& host = GetGuiHost();
-    if (host.LeftButtonReleased()) {
-        engVector mouse;
-        host.GetMousePos(&mouse.x, &mouse.y);
-        if (BaseObject::ContainsPoint(mouse)) {
-            GetGuiManager().SetFocusControl(this);
-        } else if (closeOnClick) {
-            const bool over = HitTest(false);
-            if (!over && cursorArrow) host.UpdateAnimation(cursorAnimation, dt);
-            if (IsFullyShown() && !over) Close(1);
-        }
-        if (closeOnAnyClick) {
-            Close(1);
-            if (Engine* engine = GetCoreEngine()) engine->Input_ClearKeys();
-        }
-    }
+    // The base's click rules on the release; a close on any click takes the click from everything else.
+    if (GetGuiHost().LeftButtonReleased() && ApplyClickRules(dt))
+        if (Engine* engine = GetCoreEngine()) engine->Input_ClearKeys();
     CBaseGui::Update(dt);
 }
 

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include <pugixml.hpp>
+
 #include "gui/XDialog.h"
 
 class ResourceManager;
@@ -29,6 +31,10 @@ public:
     bool LoadParams() override;
     void Close(int result) override;
     bool ShowByCommand(const std::string& taskName) override;
+    // Reads every "task" of the "Tasks" element; the one named `taskName` fills the record (whose
+    // name ends as the last name read).
+    static void FillTaskRecord(const pugi::xml_node& tasks, const std::string& taskName, ResourceManager* sprites,
+                               TaskRecord& record);
 
     std::unique_ptr<TaskRecord> task;
     std::unique_ptr<ResourceManager> taskResources;  // made anew at each opening by command

@@ -30,6 +30,8 @@ public:
     virtual bool IsPlayingName(const std::string& name) { return false; }
     virtual void StopName(const std::string& name) {}
     virtual void MuteGroup(int group) {}
+    // Every playing channel pauses (a movie over the game).
+    virtual void PauseAll() {}
     // Every paused channel resumes (rewound when asked); a group's volumes are applied again.
     virtual void ResumeAll(bool rewind) {}
     virtual void ReapplyGroupVolume(int group) {}

@@ -8,16 +8,21 @@
 #include "dialogs/DifficultyDialogs.h"
 #include "dialogs/DlgOpenPicture.h"
 #include "dialogs/DossierDialog.h"
+#include "dialogs/ExpandingDialog.h"
 #include "dialogs/GetObjectDialog.h"
 #include "dialogs/GlobalHelpDialog.h"
 #include "dialogs/HelpDialog.h"
 #include "dialogs/PlayGameConfirmDialogs.h"
 #include "dialogs/ProfileDialog.h"
 #include "dialogs/ProfileNameDialogs.h"
+#include "dialogs/RateGameDialog.h"
 #include "dialogs/RecordsDialog.h"
 #include "dialogs/SettingDialog.h"
 #include "dialogs/TaskDialog.h"
+#include "dialogs/TaskInfoDialog.h"
 #include "dialogs/TitleGame.h"
+#include "dialogs/Viewer.h"
+#include "dialogs/WidgetNotepad.h"
 #include "gui/GuiFactory.h"
 
 namespace {
@@ -53,4 +58,10 @@ void RegisterDialogClasses() {
     RegisterGuiClass("CinemaDialog", &MakeDialog<CinemaDialog>);
     // The task journal.
     RegisterGuiClass("CTaskDialog", &MakeDialog<CTaskDialog>);
+    // The picture viewer, the expanding dialog, the rate-the-game dialog and the task card.
+    RegisterGuiClass("Viewer", &MakeDialog<Viewer>);
+    RegisterGuiClass("Notepad", &MakeDialog<Notepad>);
+    RegisterGuiClass("CExpandingDialog", &MakeDialog<CExpandingDialog>);
+    RegisterGuiClass("CRateGameDialog", &MakeDialog<CRateGameDialog>);
+    RegisterGuiClass("CTaskInfoDialog", &MakeDialog<CTaskInfoDialog>);
 }

@@ -368,22 +368,26 @@ void CXDialog::StepClosing(float dt) {
 }
 
 void CXDialog::Update(float dt) {
-    IGuiHost& host = GetGuiHost();
-    if (host.LeftButtonPressed()) {
-        const engVector mouse = DialogMouse();
-        if (BaseObject::ContainsPoint(mouse)) {
-            GetGuiManager().SetFocusControl(this);
-        } else if (closeOnClick) {
-            const bool over = HitTest(false);
-            if (!over && cursorArrow) host.UpdateAnimation(cursorAnimation, dt);
-            if (IsFullyShown() && !over) Close(1);
-        }
-        if (closeOnAnyClick) Close(1);
-    }
+    if (GetGuiHost().LeftButtonPressed()) ApplyClickRules(dt);
     CBaseGui::Update(dt);
     hovered = HitTest(false);
     StepParticles(dt);
     lastPosition = position;
+}
+
+bool CXDialog::ApplyClickRules(float dt) {
+    IGuiHost& host = GetGuiHost();
+    const engVector mouse = DialogMouse();
+    if (BaseObject::ContainsPoint(mouse)) {
+        GetGuiManager().SetFocusControl(this);
+    } else if (closeOnClick) {
+        const bool over = HitTest(false);
+        if (!over && cursorArrow) host.UpdateAnimation(cursorAnimation, dt);
+        if (IsFullyShown() && !over) Close(1);
+    }
+    if (!closeOnAnyClick) return false;
+    Close(1);
+    return true;
 }
 
 void CXDialog::StepParticles(float dt) {

@@ -63,6 +63,9 @@ public:
     // The frame step of the transition (the layout's input pass runs it for every dialog).
     virtual void UpdateTransition(float dt);
 
+    // The click rules of a frame with a click: focus inside, close on a click outside and on any
+    // click; true when the close on any click was asked.
+    bool ApplyClickRules(float dt);
     // Visible, alpha exactly 255 and scale exactly 100 percent.
     bool IsFullyShown();
     void RenderBlackout();

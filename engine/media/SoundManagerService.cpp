@@ -52,6 +52,8 @@ void SoundManagerService::StopName(const std::string& name) { manager_.StopByNam
 
 void SoundManagerService::MuteGroup(int group) { manager_.MuteGroup(group); }
 
+void SoundManagerService::PauseAll() { manager_.PauseAll(); }
+
 void SoundManagerService::ResumeAll(bool rewind) { manager_.ResumeAll(rewind); }
 
 // The group's channels take the group's volume of the settings again.

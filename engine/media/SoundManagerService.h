@@ -23,6 +23,7 @@ public:
     bool IsPlayingName(const std::string& name) override;
     void StopName(const std::string& name) override;
     void MuteGroup(int group) override;
+    void PauseAll() override;
     void ResumeAll(bool rewind) override;
     void ReapplyGroupVolume(int group) override;
     void PlayBackMusic(const std::string& name) override;

@@ -171,6 +171,8 @@ struct FakeSounds : ISoundService {
         for (auto& c : channels) c->playing = false;
     }
     // By name: pauses and resumes, and the back music, as "pause:a", "resume:a", "music:a".
+    void PauseAll() override { ++pausedAll; }
+    void ResumeAll(bool) override { ++resumedAll; }
     void PauseName(const std::string& n) override { byName.push_back("pause:" + n); }
     void ResumeName(const std::string& n) override { byName.push_back("resume:" + n); }
     void PlayBackMusic(const std::string& n) override {
@@ -181,6 +183,7 @@ struct FakeSounds : ISoundService {
     std::vector<intrusive_ptr<Channel>> channels;
     std::vector<std::string> started;
     std::vector<std::string> byName;
+    int pausedAll = 0, resumedAll = 0;
     std::string backMusic;
 };
 

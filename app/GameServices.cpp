@@ -423,6 +423,10 @@ Font* GameServices::GetResourceFont(const std::string& fontName) {
     return g_pResourceManager && !fontName.empty() ? g_pResourceManager->GetFont(fontName.c_str()) : nullptr;
 }
 
+Sprite* GameServices::GetResourceSprite(const std::string& spriteName) {
+    return g_pResourceManager && !spriteName.empty() ? g_pResourceManager->GetSprite(spriteName.c_str()) : nullptr;
+}
+
 // ---------------------------------------------------------------- the current profile's records
 
 namespace {

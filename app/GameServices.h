@@ -83,6 +83,7 @@ public:
     bool DebugEndObjectMovies() override;
     void ShowPopupAt(const std::string& popupName, CBaseGui* control) override;
     Font* GetResourceFont(const std::string& fontName) override;
+    Sprite* GetResourceSprite(const std::string& spriteName) override;
     // One answer for the shell and the interface: a current profile exists.
     bool HasProfile() override { return ProfileAppServices::HasProfile(); }
     // The cursor a hovered control asks for, with its angle when it names one; the frame resets

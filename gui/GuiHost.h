@@ -100,6 +100,8 @@ public:
     virtual CPropertyGuiControl* GuiStateEntry(const std::string& controlName) { return nullptr; }
     // The "[ENGFONT]" resource font of that name; null when there is none.
     virtual Font* GetResourceFont(const std::string& fontName) { return nullptr; }
+    // A sprite of the main resource set; null when it is not declared.
+    virtual Sprite* GetResourceSprite(const std::string& spriteName) { return nullptr; }
 
     // --- what the button (CButton) reaches: the tutorial, the location's mini window and movies,
     // the game cursor, web pages and the hit-mask switch (the registry's trigger 15 goes through

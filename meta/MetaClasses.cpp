@@ -5,6 +5,7 @@
 #include "meta/achievements/AchievementsDialog.h"
 #include "meta/shop/CollectionDialog.h"
 #include "meta/shop/GameShopDialog.h"
+#include "meta/shop/LaboratoryDialog.h"
 #include "meta/shop/MechanismDialog.h"
 #include "meta/shop/ResourceObtainDialog.h"
 #include "meta/shop/UniversalAchievementDialog.h"
@@ -24,4 +25,5 @@ void RegisterMetaClasses() {
     RegisterGuiClass("CCollectionDialog", &MakeMetaDialog<CCollectionDialog>);
     RegisterGuiClass("CUniversalAchievementDialog", &MakeMetaDialog<CUniversalAchievementDialog>);
     RegisterGuiClass("CGameShopDialog", &MakeMetaDialog<CGameShopDialog>);
+    RegisterGuiClass("CLaboratoryDialog", &MakeMetaDialog<CLaboratoryDialog>);
 }

@@ -4,6 +4,7 @@
 #include "gui/GuiFactory.h"
 #include "hud/inventory/Inventory.h"
 #include "hud/inventory/MultiElement.h"
+#include "hud/toolbar/ToolbarPanel.h"
 
 namespace {
 template <class T>
@@ -15,5 +16,6 @@ CBaseGui* MakeHudControl() {
 void RegisterHudClasses() {
     RegisterGuiClass("CMultiElement", &MakeHudControl<CMultiElement>);
     RegisterGuiClass("CInventory", &MakeHudControl<CInventory>);
+    RegisterGuiClass("CToolbarPanel", &MakeHudControl<CToolbarPanel>);
     RegisterGuiType(GetGuiTypeIndex("MultiElement"), &MakeHudControl<CMultiElement>);
 }

@@ -4,6 +4,7 @@
 #include "gui/GuiFactory.h"
 #include "hud/inventory/Inventory.h"
 #include "hud/inventory/MultiElement.h"
+#include "hud/inventory/StaticInventory.h"
 #include "hud/toolbar/ToolbarPanel.h"
 
 namespace {
@@ -17,5 +18,6 @@ void RegisterHudClasses() {
     RegisterGuiClass("CMultiElement", &MakeHudControl<CMultiElement>);
     RegisterGuiClass("CInventory", &MakeHudControl<CInventory>);
     RegisterGuiClass("CToolbarPanel", &MakeHudControl<CToolbarPanel>);
+    RegisterGuiClass("CStaticInventory", &MakeHudControl<CStaticInventory>);
     RegisterGuiType(GetGuiTypeIndex("MultiElement"), &MakeHudControl<CMultiElement>);
 }

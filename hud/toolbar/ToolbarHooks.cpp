@@ -3,6 +3,7 @@
 #include "flow/FlowGlobals.h"
 #include "flow/GameScreenLookups.h"
 #include "gui/CheckBox.h"
+#include "hud/inventory/StaticInventory.h"
 #include "hud/toolbar/ToolbarPanel.h"
 
 namespace hud {
@@ -66,9 +67,12 @@ void ToolbarItemAdded() {
 }
 
 bool InventoryOwnDialog(Sprite** picture, float* x, float* y) {
-    // The fixed inventory dialog is not built yet: no own dialog to answer with.
-    (void)picture, (void)x, (void)y;
-    return false;
+    auto* fixed = InventoryDialogMode() ? dynamic_cast<CStaticInventory*>(GetInventoryPanel()) : nullptr;
+    if (!fixed) return false;
+    if (picture) *picture = fixed->GetHitSprite();
+    if (x) *x = fixed->position.x;
+    if (y) *y = fixed->position.y;
+    return true;
 }
 
 void RefreshToolbar() {

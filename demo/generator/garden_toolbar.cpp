@@ -1,8 +1,8 @@
 // The garden's bottom strip becomes the location toolbar ("CToolbarPanel"): its find list, its
 // inventory and a description panel each slide below the screen when closed; right of the strip
 // stand the check boxes "InventoryBtn" (the inventory in place of the list) and "SearchListBtn"
-// (the list back), and under them the lock "LockBtn" that pins the inventory open. The toolbar's
-// two press sounds come with it.
+// (the list back), one set of which only one is ticked, and under them the lock "LockBtn" that
+// pins the inventory open. The toolbar's press, close and search-start sounds come with it.
 #include <string>
 
 #include "demo/generator/DemoStep.h"
@@ -97,8 +97,8 @@ DEMO_STEP(win_garden_toolbar) {
             resources += ToolbarSpriteScript(name, file);
         }
     }
-    const std::string buttons = ToolbarBox("InventoryBtn", 10, 606, 4, "bag", "<subsubtype>pressed</subsubtype>") +
-                                ToolbarBox("SearchListBtn", 11, 664, 4, "list", "<subsubtype>pressed</subsubtype>") +
+    const std::string buttons = ToolbarBox("InventoryBtn", 10, 606, 4, "bag", "<subsubtype>pressed</subsubtype><mutex>1</mutex>") +
+                                ToolbarBox("SearchListBtn", 11, 664, 4, "list", "<subsubtype>pressed</subsubtype><mutex>1</mutex>") +
                                 ToolbarBox("LockBtn", 12, 606, 36, "lock", "<state>2</state>");
     return demo::WriteText(hiding / "FindList.res", resources) &&
            demo::ReplaceFirst(hiding / "main.xml", "<type>BackGround</type>\n      <name>toolbar_panel</name>",
@@ -116,5 +116,8 @@ DEMO_STEP(win_garden_toolbar) {
            demo::InsertAfterFirst(root / "Data/Scripts/Sounds/SettingsSounds.xml", "<Settings>\n",
                                   "  <Item>\n    <Name>press_list_inv</Name>\n    <Value>Data/Sounds/click.wav</Value>\n"
                                   "  </Item>\n  <Item>\n    <Name>press_inventory</Name>\n"
+                                  "    <Value>Data/Sounds/click.wav</Value>\n  </Item>\n  <Item>\n"
+                                  "    <Name>close_inventory</Name>\n    <Value>Data/Sounds/click.wav</Value>\n"
+                                  "  </Item>\n  <Item>\n    <Name>hidden_play</Name>\n"
                                   "    <Value>Data/Sounds/click.wav</Value>\n  </Item>\n");
 }

@@ -22,7 +22,7 @@ struct ToolbarRect {
 
 // The toolbar stands at (300, 694): the list's words on its left, the inventory's plate right of
 // them, the two check boxes right of the strip and the lock under "InventoryBtn".
-constexpr ToolbarRect kToolbarList{300, 694, 480, 760};
+constexpr ToolbarRect kToolbarList{304, 696, 372, 758};
 constexpr ToolbarRect kToolbarInventory{590, 694, 900, 760};
 constexpr ToolbarRect kToolbarBoxes{906, 698, 1020, 724};
 constexpr ToolbarRect kToolbarLock{906, 730, 962, 756};

@@ -6,6 +6,7 @@
 #include "game/LocationHost.h"
 #include "hud/HudClasses.h"
 #include "hud/inventory/InventoryHooks.h"
+#include "hud/toolbar/ToolbarHooks.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ public:
     // The notepad's sub-object of a pressed world object.
     void NotepadRecordObject(const std::string& name) override { notepad::RecordObject(name); }
     bool InventoryItemHeld() override { return hud::InventoryItemHeld(); }
+    void RefreshToolbar() override { hud::RefreshToolbar(); }
 };
 
 InventoryLocationHost& ProgramLocationHost() {

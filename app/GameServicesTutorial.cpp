@@ -26,6 +26,7 @@
 #include "gui/BaseGui.h"
 #include "gui/GuiManager.h"
 #include "hud/inventory/InventoryHooks.h"
+#include "hud/toolbar/ToolbarHooks.h"
 #include "player/Profile.h"
 #include "player/ProfileManager.h"
 #include "player/SaveLocation.h"
@@ -113,6 +114,8 @@ public:
         return hud::InventoryItemPosition(item, x, y);
     }
     bool MorphCast(const std::string& item) override { return hud::InventoryMorphReady(item); }
+    void OpenToolbarForStep() override { hud::OpenToolbarForStep(); }
+    void ReleaseToolbarForStep() override { hud::ReleaseToolbarForStep(); }
 
     // --- location controller ---
     bool InsideControlCentreUpdate() override { return g_pGameControlCenter && g_pGameControlCenter->IsInsideUpdate(); }

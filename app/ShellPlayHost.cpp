@@ -11,6 +11,7 @@
 #include "flow/SceneScroll.h"
 #include "hud/inventory/InventoryHooks.h"
 #include "minigames/match3/Match3Game.h"
+#include "hud/toolbar/ToolbarHooks.h"
 #include "scenes/HidingObjectsScene.h"
 
 Sprite* ShellPlayHost::CommonSprite(const std::string& name) {
@@ -133,7 +134,22 @@ bool ShellPlayHost::StartInventoryCombinationHint(float seconds) { return hud::S
 bool ShellPlayHost::HintRunningGameElement(int game) { return hud::HintRunningGameElement(game); }
 void ShellPlayHost::UpdateInventoryPanel(float dt) { hud::UpdateInventoryPanel(dt); }
 void ShellPlayHost::RenderHeldInventoryItem() { hud::RenderHeldInventoryItem(); }
-void ShellPlayHost::RefreshPanelsAfterMiniWindowClose() { hud::RefreshInventoryAfterMiniWindowClose(); }
+void ShellPlayHost::RefreshPanelsAfterMiniWindowClose(const TGame* closed) {
+    hud::RefreshInventoryAfterMiniWindowClose();
+    hud::ToolbarMiniGameClosed(closed);
+}
+
+bool ShellPlayHost::PointOverToolbar(float x, float y) { return hud::PointOverToolbar(x, y); }
+void ShellPlayHost::AttachToolbarPanel(CBaseGui* toolbar) { hud::AttachToolbarPanel(toolbar); }
+void ShellPlayHost::ToolbarNewGame(CBaseGame* game) { hud::ToolbarNewGame(game); }
+void ShellPlayHost::ToolbarAdditionalGame(CBaseGame* game) { hud::ToolbarGameStateChanged(game); }
+void ShellPlayHost::RefreshToolbarForGame(CBaseGame* game) { hud::ToolbarGameStateChanged(game); }
+void ShellPlayHost::CloseToolbarPanels() { hud::CloseToolbarPanels(); }
+void ShellPlayHost::SlideToolbarInventory(bool in) { hud::SlideToolbarInventory(in); }
+void ShellPlayHost::OpenToolbarInventory(bool showOverList) { hud::OpenToolbarInventory(showOverList); }
+void ShellPlayHost::ToolbarItemAdded() { hud::ToolbarItemAdded(); }
+void ShellPlayHost::AnnounceItemsAfterGame() { hud::ToolbarItemAdded(); }
+bool ShellPlayHost::InventoryOwnDialog(Sprite** picture, float* x, float* y) { return hud::InventoryOwnDialog(picture, x, y); }
 
 bool ShellPlayHost::Match3BoardDeletesPieces(CBaseGame* board) { return Match3GameDeletesPieces(board); }
 

@@ -80,7 +80,20 @@ public:
     void UpdateInventoryPanel(float dt) override;
     void RenderHeldInventoryItem() override;
     // Its inventory half; the toolbar's half joins it.
-    void RefreshPanelsAfterMiniWindowClose() override;
+    void RefreshPanelsAfterMiniWindowClose(const TGame* closed) override;
+
+    // --- the location toolbar ---
+    bool PointOverToolbar(float x, float y) override;
+    void AttachToolbarPanel(CBaseGui* toolbar) override;
+    void ToolbarNewGame(CBaseGame* game) override;
+    void ToolbarAdditionalGame(CBaseGame* game) override;
+    void RefreshToolbarForGame(CBaseGame* game) override;
+    void CloseToolbarPanels() override;
+    void SlideToolbarInventory(bool in) override;
+    void OpenToolbarInventory(bool showOverList) override;
+    void ToolbarItemAdded() override;
+    void AnnounceItemsAfterGame() override;
+    bool InventoryOwnDialog(Sprite** picture, float* x, float* y) override;
 
     // The achievements' hooks (ShellPlayHostAchievements.cpp): awards, the tracker's resource
     // count and the popup queue.

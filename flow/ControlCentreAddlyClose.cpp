@@ -90,7 +90,7 @@ void CGameControlCenter::CloseMiniWindow(bool keepParent, bool forceFinish) {
             g_pMainGame->RefreshSceneItems();
             g_pMainGame->RefreshFindListBox();
         }
-        if (m_pToolbarPanel) host.RefreshPanelsAfterMiniWindowClose();
+        if (m_pToolbarPanel) host.RefreshPanelsAfterMiniWindowClose(top);
     }
     // 2.5
     m_bMiniWindowSkipping = false;

@@ -299,8 +299,9 @@ public:
     // taken object.
     virtual void CloseInventoryForAddlyGame() {}
     // After a mini window closed: the panel flags its linked elements for refresh, rebuilds itself
-    // and leaves its open state; then the toolbar panel refreshes.
-    virtual void RefreshPanelsAfterMiniWindowClose() {}
+    // and leaves its open state; then the toolbar panel returns to its list for the closed game's
+    // description (null when none).
+    virtual void RefreshPanelsAfterMiniWindowClose(const TGame* closed) {}
     // The toolbar panel refreshes for a game (the current additional game).
     virtual void RefreshToolbarForGame(CBaseGame* game) {}
     // The tutorial is told the number of a mini-game that starts and runs one update of 0 s.

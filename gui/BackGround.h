@@ -18,6 +18,8 @@ public:
     virtual bool HitTestPixel(float x, float y, int flagA, int flagB, bool withParentOffset);
     virtual bool HitTestPoint(float x, float y) { return HitTestPixel(x, y, 0, 0, true); }
     virtual bool HitTestMouse();
+    // The point test of the location toolbar: the picture hit with the coordinate flag on.
+    bool HitTestAt(float x, float y) { return HitTestPixel(x, y, 0, 0, true); }
 
     // The panel clicked last among those with "selected" (compared only, never used).
     static const CBackGround* SelectedPanel();

@@ -106,7 +106,7 @@ void CCheckBox::Update(float dt) {
         case Hover:
         case PressedHover:
             if (!over) SetButtonState(buttonState == Hover ? Normal : Pressed);
-            else if (up) Toggle(buttonState == Hover);
+            else if (up && !(disableCheckOff && buttonState == PressedHover)) Toggle(buttonState == Hover);
             break;
         default:
             break;

@@ -46,6 +46,8 @@ public:
     virtual void ClearItems() { ClearSelection(); }
     // The point test with the control moved by the hit offset.
     virtual bool HitTestShifted(float x, float y);
+    // The point test with the list's display offset added to its position.
+    bool HitTestPoint(float x, float y) { return HitTestShifted(x, y); }
 
     // Items. The returned pointers stay valid until the item is removed or the list cleared.
     CListBoxBaseElement* AddItem(const std::wstring& itemText, void* userData, Font* fontOverride = nullptr,

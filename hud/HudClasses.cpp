@@ -4,6 +4,8 @@
 #include "gui/GuiFactory.h"
 #include "hud/inventory/Inventory.h"
 #include "hud/inventory/MultiElement.h"
+#include "hud/inventory/StaticInventory.h"
+#include "hud/toolbar/ToolbarPanel.h"
 
 namespace {
 template <class T>
@@ -15,5 +17,7 @@ CBaseGui* MakeHudControl() {
 void RegisterHudClasses() {
     RegisterGuiClass("CMultiElement", &MakeHudControl<CMultiElement>);
     RegisterGuiClass("CInventory", &MakeHudControl<CInventory>);
+    RegisterGuiClass("CToolbarPanel", &MakeHudControl<CToolbarPanel>);
+    RegisterGuiClass("CStaticInventory", &MakeHudControl<CStaticInventory>);
     RegisterGuiType(GetGuiTypeIndex("MultiElement"), &MakeHudControl<CMultiElement>);
 }

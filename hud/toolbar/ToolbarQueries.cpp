@@ -1,4 +1,8 @@
 #include "hud/toolbar/ToolbarQueries.h"
 
-// The toolbar panel's own class answers once it is built; until then no panel is ever closed.
-bool IsToolbarPanelClosed(int) { return false; }
+#include "hud/toolbar/ToolbarPanel.h"
+
+bool IsToolbarPanelClosed(int kind) {
+    CToolbarPanel* toolbar = CurrentToolbarPanel();
+    return toolbar && toolbar->IsPanelClosed(kind);
+}

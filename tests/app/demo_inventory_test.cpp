@@ -70,16 +70,18 @@ constexpr double kInvUnlike = 10.0;
 
 TEST(DemoInventory, TheKeyArrivesInItsSlotIsCarriedAndPutBackAndStaysThroughAReturnAndARestart) {
     DemoPlayerData player("inventory");
-    // 70 "Play"; 189 the garden with the empty strip; 190 "Skip"; 235 the key; 300 it has flown in;
+    // 70 "Play"; 189 the garden with its find list (the toolbar hides the inventory); 190 "Skip";
+    // 235 the key, which shows the inventory in place of the list; 300 it has flown in;
     // 305 the pointer on its slot, 330 hovered; 340 the pointer away; 350 a press on the slot takes
     // it, 360 the pointer on the grass, 380 carried; 390 a press on the grass puts it back, 395 the
-    // pointer away, 420 back in its slot; 430 "Menu", 470 "MainMenu", 670 "Play", 870 the second
-    // visit.
+    // pointer away, 420 back in its slot; 430 "Menu", 470 "MainMenu", 670 "Play", 850 the toolbar's
+    // "InventoryBtn" (the list leads each visit), 870 the second visit.
     const std::vector<DemoShot> first = player.Run(
         "first", {189, 300, 330, 380, 420, 870},
         InvEvents({"70:click:512,322", "190:click:802,510", "235:click:664,584", "305:move:646,718",
                    "340:move:620,100", "350:click:646,718", "360:move:600,470", "390:click:600,470",
-                   "395:move:620,100", "430:click:84,724", "470:click:512,416", "670:click:512,322"}));
+                   "395:move:620,100", "430:click:84,724", "470:click:512,416", "670:click:512,322",
+                   "850:click:934,711"}));
     ASSERT_EQ(first.size(), 6u);
     for (const DemoShot& shot : first) ASSERT_EQ(shot.width, 1024);
     const DemoShot& empty = first[0];
@@ -117,7 +119,8 @@ TEST(DemoInventory, TheKeyArrivesInItsSlotIsCarriedAndPutBackAndStaysThroughARet
     EXPECT_EQ(key->count, 1);
 
     // The program started again on the same player data: the same strip, the key in its slot.
-    const std::vector<DemoShot> second = player.Run("second", {240}, InvEvents({"70:click:512,322"}));
+    const std::vector<DemoShot> second =
+        player.Run("second", {240}, InvEvents({"70:click:512,322", "220:click:934,711"}));
     ASSERT_EQ(second[0].width, 1024);
     EXPECT_LT(InvDifference(arrived, second[0], kInvSlot), kInvAlike);
     EXPECT_LT(InvDifference(arrived, second[0], kInvNameLine), kInvAlike);

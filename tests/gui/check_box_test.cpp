@@ -121,8 +121,12 @@ TEST_F(CheckBoxFixture, ExclusiveSetTable) {
         {"a layout state 3 starts checked; a later box's state 2 unchecks it at load",
          BoxCtrl("a", 100, "<mutex>1</mutex><state>3</state>") + BoxCtrl("b", 200, "<mutex>1</mutex><state>2</state>"), nullptr,
          {{"a", false}, {"b", true}}},
-        {"disable_check_off is inert",
-         BoxCtrl("a", 100, "<disable_check_off>1</disable_check_off><state>2</state>"), "a", {{"a", false}}},
+        {"disable_check_off: a click on the ticked box leaves it ticked",
+         BoxCtrl("a", 100, "<disable_check_off>1</disable_check_off><state>2</state>"), "a", {{"a", true}}},
+        {"disable_check_off still lets an unticked box be ticked",
+         BoxCtrl("a", 100, "<disable_check_off>1</disable_check_off>"), "a", {{"a", true}}},
+        {"disable_check_off 0 lets the ticked box be unticked",
+         BoxCtrl("a", 100, "<disable_check_off>0</disable_check_off><state>2</state>"), "a", {{"a", false}}},
     };
     for (const Case& c : cases) {
         ResetGuiManagerForTest();

@@ -147,7 +147,7 @@ public:
     HOOK(void, ClearInventoryPending, (), ())
     HOOK(void, CloseInventoryPanel, (), ())
     HOOK(void, CloseInventoryForAddlyGame, (), ())
-    HOOK(void, RefreshPanelsAfterMiniWindowClose, (), ())
+    HOOK(void, RefreshPanelsAfterMiniWindowClose, (const TGame* closed), (closed))
     HOOK(void, RefreshToolbarForGame, (CBaseGame* game), (game))
     HOOK(void, TutorialStartMiniGame, (int game), (game))
     HOOK(void, TutorialMiniGameClosed, (int game), (game))

@@ -1,0 +1,34 @@
+// What the program's hosts forward to the location toolbar (the game screen's "toolbar_panel" as a
+// CToolbarPanel): one function per hook, each doing nothing (or answering false) without it.
+#pragma once
+
+class CBaseGame;
+class CBaseGui;
+class Sprite;
+struct TGame;
+
+namespace hud {
+
+bool PointOverToolbar(float x, float y);
+// The control centre becomes the toolbar's owner; the inventory closes at once.
+void AttachToolbarPanel(CBaseGui* toolbar);
+void ToolbarNewGame(CBaseGame* game);
+void ToolbarGameStateChanged(CBaseGame* game);
+// A mini window closed: the toolbar returns to its list for the closed game's description.
+void ToolbarMiniGameClosed(const TGame* desc);
+void CloseToolbarPanels();
+void SlideToolbarInventory(bool in);
+// The inventory opens; with showOverList it takes the list's place and "InventoryBtn" is ticked.
+void OpenToolbarInventory(bool showOverList);
+void ToolbarItemAdded();
+// The fixed inventory dialog's picture and position; false when the inventory is not one.
+bool InventoryOwnDialog(Sprite** picture, float* x, float* y);
+void RefreshToolbar();
+// A tutorial step that opens the toolbar pins its inventory open and stops hover mode; the release
+// gives both back (pinned again only when the lock box is unticked).
+void OpenToolbarForStep();
+void ReleaseToolbarForStep();
+// Whether the toolbar's inventory is pinned open (false without the toolbar).
+bool ToolbarPinned();
+
+}  // namespace hud

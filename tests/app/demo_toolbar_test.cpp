@@ -1,0 +1,101 @@
+// The real program on the demo data, headless: the garden's bottom strip is the location toolbar.
+// It opens with the find list and the check boxes; once "Skip" ends the tutorial, a press on the key
+// shows the inventory while the key flies, "SearchListBtn" brings the list back and "InventoryBtn"
+// the inventory. The lock box is unticked, the garden left for the main menu and entered again, and
+// the program started again on the same player data: the list leads each visit and the lock stays
+// unticked, saved with the game. Regions are compared between pictures of these runs.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "player/SaveGameFile.h"
+#include "player/SaveLocation.h"
+#include "tests/support/DemoScreenshot.h"
+
+namespace {
+
+struct ToolbarRect {
+    int x0, y0, x1, y1;
+};
+
+// The toolbar stands at (300, 694): the list's words on its left, the inventory's plate right of
+// them, the two check boxes right of the strip and the lock under "InventoryBtn".
+constexpr ToolbarRect kToolbarList{304, 696, 372, 758};
+constexpr ToolbarRect kToolbarInventory{590, 694, 900, 760};
+constexpr ToolbarRect kToolbarBoxes{906, 698, 1020, 724};
+constexpr ToolbarRect kToolbarLock{906, 730, 962, 756};
+constexpr double kToolbarAlike = 3.0;
+constexpr double kToolbarUnlike = 10.0;
+
+double ToolbarDifference(const DemoShot& a, const DemoShot& b, ToolbarRect r) {
+    double sum = 0;
+    for (int y = r.y0; y < r.y1; ++y)
+        for (int x = r.x0; x < r.x1; ++x)
+            for (int c = 0; c < 3; ++c) sum += std::abs(a.At(x, y)[c] - b.At(x, y)[c]);
+    return sum / ((r.x1 - r.x0) * (r.y1 - r.y0) * 3);
+}
+
+std::vector<std::string> ToolbarEvents(const std::vector<std::string>& presses) {
+    std::vector<std::string> args;
+    for (const std::string& press : presses) args.insert(args.end(), {"--event", press});
+    return args;
+}
+
+TEST(DemoToolbar, TheListTheInventoryAndTheLockSwitchByButtonAndLastThroughAReturnAndARestart) {
+    DemoPlayerData player("toolbar");
+    // 70 "Play"; 185 the garden (list and boxes); 190 "Skip"; 235 the key; 245 in flight; 300 landed;
+    // 320 "SearchListBtn", 340 the list; 350 "InventoryBtn", 375 the inventory; 380 the pointer
+    // away; 400 "LockBtn" unticked, 420 pinned; 430 "Menu", 470 "MainMenu", 670 "Play", 870 the
+    // second visit.
+    const std::vector<DemoShot> first = player.Run(
+        "first", {185, 245, 300, 340, 375, 420, 870},
+        ToolbarEvents({"70:click:512,322", "190:click:802,510", "235:click:664,584", "320:click:992,711",
+                       "350:click:934,711", "380:move:620,100", "400:click:934,743", "430:click:84,724",
+                       "470:click:512,416", "670:click:512,322"}));
+    ASSERT_EQ(first.size(), 7u);
+    for (const DemoShot& shot : first) ASSERT_EQ(shot.width, 1024);
+    const DemoShot& start = first[0];
+    const DemoShot& flying = first[1];
+    const DemoShot& landed = first[2];
+    const DemoShot& listBack = first[3];
+    const DemoShot& inventoryBack = first[4];
+    const DemoShot& locked = first[5];
+    const DemoShot& again = first[6];
+
+    // The start: the list, no inventory; the boxes drawn right of the strip.
+    EXPECT_GT(ToolbarDifference(start, flying, kToolbarInventory), kToolbarUnlike) << "the inventory hidden at the start";
+    // The key flying: the inventory in place of the list, "InventoryBtn" ticked.
+    EXPECT_GT(ToolbarDifference(start, flying, kToolbarList), kToolbarUnlike) << "the list gave way";
+    EXPECT_GT(ToolbarDifference(start, flying, kToolbarBoxes), kToolbarUnlike) << "the boxes changed looks";
+    EXPECT_LT(ToolbarDifference(flying, landed, kToolbarList), kToolbarAlike);
+
+    // "SearchListBtn": the list as at the start; "InventoryBtn": the inventory as it landed.
+    EXPECT_LT(ToolbarDifference(start, listBack, kToolbarList), kToolbarAlike) << "the list is back";
+    EXPECT_LT(ToolbarDifference(start, listBack, kToolbarInventory), kToolbarAlike) << "the inventory is gone";
+    EXPECT_LT(ToolbarDifference(landed, inventoryBack, kToolbarInventory), kToolbarAlike) << "the inventory is back";
+    EXPECT_LT(ToolbarDifference(landed, inventoryBack, kToolbarList), kToolbarAlike) << "the list is gone";
+    EXPECT_GT(ToolbarDifference(listBack, inventoryBack, kToolbarBoxes), kToolbarUnlike) << "the ticks moved";
+
+    // The lock unticked: its look changes; the inventory stays.
+    EXPECT_GT(ToolbarDifference(inventoryBack, locked, kToolbarLock), kToolbarUnlike) << "the lock box unticked";
+    EXPECT_LT(ToolbarDifference(inventoryBack, locked, kToolbarInventory), kToolbarAlike);
+
+    // The second visit: the list leads again; the lock stays unticked.
+    EXPECT_LT(ToolbarDifference(start, again, kToolbarList), kToolbarAlike) << "the list leads the second visit";
+    EXPECT_LT(ToolbarDifference(locked, again, kToolbarLock), kToolbarAlike) << "the lock is as it was left";
+
+    TSaveLocation saved;
+    SaveFileStatus status = SaveFileStatus::kFailed;
+    ASSERT_TRUE(SaveLoadTSaveLocation(player.ProfileFolder() + "/Player.save", saved, true, status));
+    EXPECT_FALSE(saved.m_bFindListShown) << "the unticked lock is saved with the game";
+
+    // The program started again on the same player data: the list leads, the lock is unticked.
+    const std::vector<DemoShot> second = player.Run("second", {240}, ToolbarEvents({"70:click:512,322"}));
+    ASSERT_EQ(second[0].width, 1024);
+    EXPECT_LT(ToolbarDifference(start, second[0], kToolbarList), kToolbarAlike);
+    EXPECT_LT(ToolbarDifference(locked, second[0], kToolbarLock), kToolbarAlike);
+}
+
+}  // namespace

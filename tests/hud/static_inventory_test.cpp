@@ -1,0 +1,132 @@
+// The fixed inventory: reserved slots with their backgrounds, parts assembled into the complete
+// object (and never with no part count), fill levels, and a refresh that keeps the slots.
+#include <gtest/gtest.h>
+
+#include "hud/inventory/OleContainers.h"
+#include "hud/inventory/StaticInventory.h"
+#include "hud/toolbar/ToolbarHooks.h"
+#include "tests/hud/HudFixture.h"
+
+namespace {
+
+struct StaticInventoryTest : HudFixture {
+    void SetUp() override {
+        HudFixture::SetUp();
+        SetInventoryDialogMode(true);
+        MakeCurrentGame(0);
+        g_pMainGame = &game;
+        // Six slots, each with the background of its part object.
+        for (int slot = 0; slot < 6; ++slot) {
+            const std::string name = "part" + std::to_string(slot);
+            THidingObjectDesc& desc = Describe(name);
+            desc.inventory_slot = slot;
+            desc.sprite_icon_back = "back" + std::to_string(slot);
+            DeclareSprite(desc.sprite_icon_back);
+        }
+        WriteLayout("screen.xml", Ctrl("inventory",
+                                       "<id>5</id>" + PanelParams() + "<reserve_elements>6</reserve_elements>",
+                                       "CStaticInventory"));
+        ASSERT_TRUE(Load(2, "screen.xml"));
+        fixed = dynamic_cast<CStaticInventory*>(GetInventoryPanel());
+        ASSERT_NE(fixed, nullptr);
+        panel = fixed;
+    }
+    void TearDown() override {
+        g_pMainGame = nullptr;
+        SetInventoryDialogMode(false);
+        HudFixture::TearDown();
+    }
+    // Three items that share slot 1, whose object becomes "whole" from `maxParts` parts.
+    void ThreePartsOfSlotOne(int maxParts, const std::string& complete = "whole") {
+        for (const char* name : {"shard_a", "shard_b", "shard_c"}) {
+            THidingObjectDesc* found = GetDescriptionByName(name);
+            THidingObjectDesc& desc = found ? *found : Describe(name);
+            desc.inventory_slot = 1;
+            desc.inventory_max_parts = maxParts;
+            desc.complete_inv_obj = complete;
+            Own(name);
+        }
+        if (!GetDescriptionByName("whole")) Describe("whole").inventory_slot = 1;
+    }
+    int CountOf(const std::string& name) {
+        const Item* item = FindItem(Items(), name);
+        return item ? item->count : 0;
+    }
+
+    CStaticInventory* fixed = nullptr;
+};
+
+TEST_F(StaticInventoryTest, ReservedSlotsShowTheirBackgroundsAndSurviveARefresh) {
+    ASSERT_EQ(fixed->GetElementCount(), 6);
+    for (int slot = 0; slot < 6; ++slot) EXPECT_NE(fixed->m_vElements[slot]->m_pBackSprite, nullptr) << slot;
+
+    Own("part2", 2);
+    fixed->RefreshState(nullptr);
+    ASSERT_EQ(fixed->GetElementCount(), 6) << "the refresh keeps the reserved slots";
+    EXPECT_EQ(fixed->m_vElements[2]->m_strName, "part2") << "the item in its own slot";
+    EXPECT_NE(fixed->m_vElements[5]->m_pBackSprite, nullptr);
+}
+
+TEST_F(StaticInventoryTest, AFullSetOfPartsBecomesTheCompleteObjectOnceNoPartEffectRuns) {
+    ThreePartsOfSlotOne(3);
+    particles.known.insert("glow");
+    fixed->OnContentChanged();
+    ASSERT_EQ(CountOf("whole"), 1) << "three of three parts";
+    EXPECT_EQ(CountOf("shard_a"), 0);
+
+    // With a part's particle running the assembly waits for a later rebuild.
+    Items().clear();
+    ThreePartsOfSlotOne(3);
+    fixed->OnContentChanged();
+    Items().clear();
+    ThreePartsOfSlotOne(3);
+    InventoryIcon& icon = fixed->m_vElements[1]->m_vIcons.front();
+    icon.idleParticle = particles.CreateEmitter("glow");
+    particles.StartEmitter(icon.idleParticle);
+    const int running = icon.idleParticle;
+    fixed->OnContentChanged();
+    EXPECT_EQ(CountOf("whole"), 0) << "the part's effect still runs";
+    EXPECT_EQ(CountOf("shard_b"), 1);
+    EXPECT_EQ(fixed->m_vElements[1]->m_vIcons.front().idleParticle, running) << "the running effect goes on";
+}
+
+TEST_F(StaticInventoryTest, NoPartCountOrNoCompleteObjectAssemblesNothing) {
+    struct Case {
+        int maxParts;
+        const char* complete;
+        int wholes;
+    } cases[] = {{0, "whole", 0}, {3, "", 0}, {4, "whole", 0}, {2, "whole", 1}};
+    for (const Case& c : cases) {
+        Items().clear();
+        ThreePartsOfSlotOne(c.maxParts, c.complete);
+        fixed->RebuildSlots();
+        EXPECT_EQ(CountOf("whole"), c.wholes) << c.maxParts << " '" << c.complete << "'";
+        EXPECT_EQ(CountOf("shard_a"), c.wholes ? 0 : 1) << c.maxParts;
+        for (const Item& item : Items()) EXPECT_FALSE(item.name.empty()) << "no item of an empty name";
+    }
+}
+
+TEST_F(StaticInventoryTest, TheFillFollowsCountOverNeedAndNeedZeroIsFull) {
+    struct Case {
+        int count, need;
+        float fill;
+    } cases[] = {{2, 4, 50}, {4, 4, 100}, {1, 0, 100}, {6, 4, 150}};
+    for (const Case& c : cases) {
+        Items().clear();
+        GetDescriptionByName("part0")->inventory_need_cnt = c.need;
+        Own("part0", c.count);
+        fixed->OnContentChanged();
+        EXPECT_FLOAT_EQ(fixed->GetFillPercent(0), c.fill) << c.count << "/" << c.need;
+    }
+    EXPECT_FLOAT_EQ(fixed->GetFillPercent(7), 0) << "no such slot";
+}
+
+TEST_F(StaticInventoryTest, TheOwnDialogAnswersOnlyForTheFixedInventory) {
+    float x = 0, y = 0;
+    EXPECT_TRUE(hud::InventoryOwnDialog(nullptr, &x, &y));
+    EXPECT_EQ(x, 100.0f);
+    SetInventoryDialogMode(false);
+    EXPECT_FALSE(hud::InventoryOwnDialog(nullptr, &x, &y));
+}
+
+}  // namespace

@@ -1,0 +1,451 @@
+// The location toolbar: opening and closing its panels (the pin, the additional game's refusal,
+// the close sound), the lock's place and saved state, hover mode, the point test, the three
+// messages, and the layout for a game (empty list, first-inventory step, description texts, the
+// tutorial's inventory-first step, an arriving and a used-up item).
+#include <gtest/gtest.h>
+
+#include "core/EventManager.h"
+#include "core/Stage.h"
+#include "data/HintRecords.h"
+#include "engine/text/Localization.h"
+#include "flow/TutorialPlayHooks.h"
+#include "game/TutorialManager.h"
+#include "gui/BackGround.h"
+#include "gui/CheckBox.h"
+#include "gui/ListBox.h"
+#include "gui/TextBox.h"
+#include "hud/toolbar/ToolbarHooks.h"
+#include "hud/toolbar/ToolbarPanel.h"
+#include "hud/toolbar/ToolbarQueries.h"
+#include "player/SaveLocation.h"
+#include "tests/hud/HudFixture.h"
+
+namespace {
+
+// The toolbar stands at the screen's origin, so its children's own places are screen places.
+constexpr float kToolbarX = 0, kToolbarY = 0;
+
+// The location's sprites as a control's sprite source.
+struct ToolbarLocationSprites : ISpriteSource {
+    Sprite* GetSprite(const std::string& name) override {
+        return GetWorldObjectRegistry().locationResources->GetSprite(name.c_str());
+    }
+};
+
+struct ToolbarTest : HudFixture {
+    void SetUp() override {
+        HudFixture::SetUp();
+        GetLocalization().LoadFromMemory(kToolbarStrings, std::strlen(kToolbarStrings), "strings.xml");
+        savedRunning = GameRunning();
+        GameRunning() = true;
+        ASSERT_TRUE(LoadToolbar());
+    }
+    void TearDown() override {
+        GameRunning() = savedRunning;
+        g_pAdditionalGame = nullptr;
+        g_pMainGame = nullptr;
+        GetLocalization().LoadFromMemory("", 0, "none");
+        GetEventManager().Clear();
+        HudFixture::TearDown();
+    }
+    static constexpr const char* kToolbarStrings =
+        "<Localization><Element><Token>a</Token><Text>First</Text></Element>"
+        "<Element><Token>b</Token><Text>Second</Text></Element>"
+        "<Element><Token>inside</Token><Text>Inside</Text></Element></Localization>";
+
+    // Each panel slides 100 down when closed; the lock sits at each panel plus (500, 10).
+    bool LoadToolbar() {
+        // Fades end within one pass (speed 0).
+        const std::string slide =
+            "<delta_second x=\"0\" y=\"100\"/><lock_delta x=\"500\" y=\"10\"/><coeff_visible_speed>0</coeff_visible_speed>";
+        WriteLayout("inv_items.xml", Ctrl("back_inv", "<id>1</id><size x=\"200\" y=\"50\"/>"));
+        WriteLayout("desc_items.xml", Ctrl("place_desc", "<id>1</id><size x=\"200\" y=\"50\"/>", "CTextBox"));
+        WriteLayout("toolbar.xml",
+                    Ctrl("inventory", "<id>1</id><pos x=\"0\" y=\"0\"/><size x=\"200\" y=\"50\"/>" + slide +
+                                          "<ext_path>inv_items.xml</ext_path><width_segment>50</width_segment>"
+                                          "<height_segment>50</height_segment><horizontal>1</horizontal>"
+                                          "<max_visible>4</max_visible><drugable>1</drugable>",
+                         "CInventory") +
+                        Ctrl("list_game", "<id>2</id><pos x=\"0\" y=\"0\"/><size x=\"200\" y=\"50\"/>" + slide,
+                             "CBaseListBox") +
+                        Ctrl("desc_panel", "<id>3</id><pos x=\"0\" y=\"0\"/><size x=\"200\" y=\"50\"/><visible>0</visible>" +
+                                               slide + "<ext_path>desc_items.xml</ext_path>",
+                             "CBackGround") +
+                        Ctrl("InventoryBtn2", "<id>4</id><pos x=\"210\" y=\"0\"/><size x=\"20\" y=\"20\"/>", "CButton") +
+                        Ctrl("InventoryBtn", "<id>5</id><pos x=\"240\" y=\"0\"/><size x=\"20\" y=\"20\"/>"
+                                             "<subsubtype>pressed</subsubtype>",
+                             "CCheckBox") +
+                        Ctrl("SearchListBtn", "<id>6</id><pos x=\"270\" y=\"0\"/><size x=\"20\" y=\"20\"/>"
+                                              "<subsubtype>pressed</subsubtype>",
+                             "CCheckBox") +
+                        Ctrl("LockBtn", "<id>7</id><pos x=\"300\" y=\"0\"/><size x=\"20\" y=\"20\"/>", "CCheckBox"));
+        WriteLayout("screen.xml", Ctrl("toolbar_panel", "<id>9</id><pos x=\"0\" y=\"0\"/><ext_path>toolbar.xml</ext_path>",
+                                       "CToolbarPanel"));
+        if (!Load(2, "screen.xml")) return false;
+        toolbar = CurrentToolbarPanel();
+        if (!toolbar) return false;
+        panel = dynamic_cast<CMultiElement*>(toolbar->GetPanel(CToolbarPanel::kInventory));
+        list = dynamic_cast<CBaseListBox*>(toolbar->GetPanel(CToolbarPanel::kFindList));
+        desc = toolbar->GetPanel(CToolbarPanel::kDescription);
+        return panel && list && desc;
+    }
+    CBaseGui* Inventory() { return toolbar->GetPanel(CToolbarPanel::kInventory); }
+    // Every panel open (at its base), visible or not as given.
+    void Open(bool inventoryShown, bool listShown, bool descShown) {
+        for (CBaseGui* p : {Inventory(), static_cast<CBaseGui*>(list), desc}) p->SwitchPosition(false, true);
+        Inventory()->SetVisible(inventoryShown);
+        list->SetVisible(listShown);
+        desc->SetVisible(descShown);
+    }
+    void ToolbarFrames(int n, float dt = 0.05f) {
+        for (int i = 0; i < n; ++i) {
+            toolbar->UpdateInput(dt);
+            toolbar->Update(dt);
+        }
+    }
+    int Plays(const std::string& name) {
+        int n = 0;
+        for (const auto& c : sound.channels) n += c->name == name;
+        return n;
+    }
+    void FillList() { list->AddItem(L"coin", nullptr); }
+
+    FakeSoundService sound;
+    ToolbarLocationSprites locationSprites;
+    CToolbarPanel* toolbar = nullptr;
+    CBaseListBox* list = nullptr;
+    CBaseGui* desc = nullptr;
+    bool savedRunning = false;
+};
+
+// ---- opening and closing ----
+
+TEST_F(ToolbarTest, PinnedKeepsTheInventoryAndMovesTheOtherPanelsAtOnce) {
+    Open(true, true, false);
+    toolbar->m_bPinned = true;
+    toolbar->m_bHoldOpen = true;
+    toolbar->ClosePanel(CToolbarPanel::kInventory, false);
+    EXPECT_EQ(Inventory()->switchState, 0);
+    EXPECT_TRUE(toolbar->m_bHoldOpen) << "a close refused by the pin changes nothing";
+
+    Inventory()->SwitchPosition(true, true);
+    toolbar->OpenPanel(CToolbarPanel::kInventory, false, false);
+    EXPECT_TRUE(toolbar->IsPanelClosed(CToolbarPanel::kInventory)) << "the pinned inventory does not open";
+
+    list->SwitchPosition(true, true);
+    toolbar->OpenPanel(CToolbarPanel::kFindList, false, false);
+    EXPECT_FALSE(toolbar->IsPanelClosed(CToolbarPanel::kFindList)) << "the list moves back at once";
+    EXPECT_EQ(list->switchState, 0);
+
+    toolbar->m_bPinned = false;
+    toolbar->OpenPanel(CToolbarPanel::kInventory, false, false);
+    EXPECT_EQ(Inventory()->switchState, 2) << "unpinned, it slides";
+    ToolbarFrames(20);
+    EXPECT_FALSE(IsToolbarPanelClosed(CToolbarPanel::kInventory));
+    EXPECT_EQ(Inventory()->position.y, 0.0f) << "back at its base in its parent's coordinates";
+}
+
+TEST_F(ToolbarTest, TheAdditionalGamesInventoryParametersRefuseExactlyUpperCaseFalse) {
+    struct Case {
+        const char* param;
+        bool opens;
+    } cases[] = {{"inventory_visible:FALSE", false}, {"inventory_up_move:FALSE", false},
+                 {"inventory_visible:false", true}, {"inventory_visible:TRUE", true}};
+    FakeGame addly;
+    for (const Case& c : cases) {
+        Inventory()->SwitchPosition(true, true);
+        addly.parameters = {c.param};
+        g_pAdditionalGame = &addly;
+        toolbar->OpenPanel(CToolbarPanel::kInventory, true, false);
+        EXPECT_EQ(!toolbar->IsPanelClosed(CToolbarPanel::kInventory), c.opens) << c.param;
+        Inventory()->SwitchPosition(true, true);
+        toolbar->OpenPanel(CToolbarPanel::kInventory, true, true);
+        EXPECT_FALSE(toolbar->IsPanelClosed(CToolbarPanel::kInventory)) << c.param << ": ignored when asked";
+    }
+}
+
+TEST_F(ToolbarTest, AnAnimatedCloseOfAVisiblePanelSoundsOnce) {
+    Open(true, true, false);
+    toolbar->ClosePanel(CToolbarPanel::kInventory, false);
+    toolbar->ClosePanel(CToolbarPanel::kFindList, false);
+    EXPECT_EQ(Plays("close_inventory"), 1) << "not again while it plays";
+
+    sound.StopName("close_inventory");
+    Open(true, true, false);
+    toolbar->ClosePanel(CToolbarPanel::kInventory, true);
+    EXPECT_EQ(Plays("close_inventory"), 1) << "a close at once is silent";
+    EXPECT_TRUE(toolbar->IsPanelClosed(CToolbarPanel::kInventory));
+
+    Open(false, true, false);
+    toolbar->ClosePanel(CToolbarPanel::kInventory, false);
+    EXPECT_EQ(Plays("close_inventory"), 1) << "a hidden panel slides silently";
+    GameRunning() = false;
+    toolbar->ClosePanel(CToolbarPanel::kFindList, false);
+    EXPECT_EQ(Plays("close_inventory"), 1) << "silent while the game does not run";
+}
+
+TEST_F(ToolbarTest, TheLockFollowsTheLastVisiblePanel) {
+    Open(false, false, false);
+    toolbar->UpdateInput(0);
+    EXPECT_EQ(toolbar->m_pLockBtn->position, (engVector{-100, -100}));
+    Open(true, false, false);
+    Inventory()->SetPosition(0, 5);
+    toolbar->UpdateInput(0);
+    EXPECT_EQ(toolbar->m_pLockBtn->position, (engVector{500, 15}));
+    Open(true, false, true);
+    toolbar->UpdateInput(0);
+    EXPECT_EQ(toolbar->m_pLockBtn->position, (engVector{500, 10})) << "the description panel comes last";
+}
+
+TEST_F(ToolbarTest, UntickingTheLockPinsOnceTheInventoryIsOpenAndIsSavedForTheNextLoad) {
+    EXPECT_TRUE(toolbar->m_pLockBtn->GetCheck()) << "a new saved game starts unpinned";
+    Inventory()->SwitchPosition(true, true);
+    toolbar->m_pLockBtn->SetCheck(false);
+    toolbar->ApplyLock();
+    EXPECT_FALSE(toolbar->m_bPinned);
+    EXPECT_TRUE(toolbar->m_bPinPending);
+    EXPECT_FALSE(profile.mainRecord.m_bFindListShown);
+    EXPECT_EQ(Plays("press_list_inv"), 2) << "once at the layout's load, once for the click";
+    ToolbarFrames(20);
+    EXPECT_TRUE(toolbar->m_bPinned) << "pinned once the inventory left its closed place";
+
+    // The layout read again with that saved state: the box comes back unticked and pins.
+    ResetGuiManagerForTest();
+    ASSERT_TRUE(LoadToolbar());
+    EXPECT_FALSE(toolbar->m_pLockBtn->GetCheck());
+    ToolbarFrames(1);
+    EXPECT_TRUE(toolbar->m_bPinned);
+
+    toolbar->m_pLockBtn->SetCheck(true);
+    toolbar->ApplyLock();
+    EXPECT_FALSE(toolbar->m_bPinned);
+    EXPECT_TRUE(profile.mainRecord.m_bFindListShown);
+}
+
+// ---- hover mode ----
+
+TEST_F(ToolbarTest, HoverOpensAndClosesTheInventoryUnlessAnItemIsTakenOrAHintRuns) {
+    toolbar->m_pInventoryBtn->SetVisible(false);
+    toolbar->m_pInventoryBtn2->SetVisible(true);
+    Open(true, false, false);
+    Inventory()->SwitchPosition(true, true);
+    host.mouseX = kToolbarX + 50, host.mouseY = kToolbarY + 120;  // over the closed inventory
+    ToolbarFrames(1);
+    EXPECT_EQ(Inventory()->switchState, 2) << "the mouse over it opens it";
+    EXPECT_EQ(Plays("press_inventory"), 1);
+    ToolbarFrames(20);
+    host.mouseX = kToolbarX + 50, host.mouseY = kToolbarY - 200;
+    ToolbarFrames(20);
+    EXPECT_TRUE(toolbar->IsPanelClosed(CToolbarPanel::kInventory)) << "the mouse away closes it";
+
+    // A visible "InventoryBtn" means clicks, not hover.
+    Inventory()->SwitchPosition(false, true);
+    toolbar->m_pInventoryBtn->SetVisible(true);
+    ToolbarFrames(5);
+    EXPECT_FALSE(toolbar->IsPanelClosed(CToolbarPanel::kInventory));
+    toolbar->m_pInventoryBtn->SetVisible(false);
+
+    // Held open: by the flag, and by a taken item.
+    toolbar->m_bHoldOpen = true;
+    ToolbarFrames(5);
+    EXPECT_FALSE(toolbar->IsPanelClosed(CToolbarPanel::kInventory));
+    toolbar->m_bHoldOpen = false;
+    panel->m_nTakeState = CMultiElement::Taken;
+    host.mouseX = kToolbarX + 50, host.mouseY = kToolbarY - 200;
+    ToolbarFrames(5);
+    EXPECT_FALSE(toolbar->IsPanelClosed(CToolbarPanel::kInventory)) << "nothing while an item is taken";
+}
+
+TEST_F(ToolbarTest, ARunningCombinationHintKeepsTheInventoryOpen) {
+    toolbar->m_pInventoryBtn->SetVisible(false);
+    Open(true, false, false);
+    host.mouseX = kToolbarX + 50, host.mouseY = kToolbarY - 200;
+    panel->m_fHintTime = 5;
+    particles.known.insert("hint");
+    panel->m_hHintFx1 = particles.CreateEmitter("hint");
+    particles.StartEmitter(panel->m_hHintFx1);
+    ToolbarFrames(3);
+    EXPECT_FALSE(toolbar->IsPanelClosed(CToolbarPanel::kInventory)) << "the hint's emitter runs";
+    particles.Finish(panel->m_hHintFx1);
+    ToolbarFrames(20);
+    EXPECT_TRUE(toolbar->IsPanelClosed(CToolbarPanel::kInventory)) << "the hint ended";
+}
+
+TEST_F(ToolbarTest, ThePointTestCoversVisiblePanelsAndButtonsOnly) {
+    Open(false, true, false);
+    EXPECT_TRUE(toolbar->IsPointOverToolbar(kToolbarX + 20, kToolbarY + 20)) << "the list";
+    list->SetVisible(false);
+    EXPECT_FALSE(toolbar->IsPointOverToolbar(kToolbarX + 20, kToolbarY + 20)) << "a hidden list";
+    EXPECT_FALSE(hud::PointOverToolbar(kToolbarX - 10, kToolbarY + 20));
+}
+
+// ---- the check boxes and messages ----
+
+TEST_F(ToolbarTest, TheCheckBoxesSwapTheListAndTheInventory) {
+    Open(false, true, false);
+    toolbar->ShowInventoryPanel();
+    ToolbarFrames(40);
+    EXPECT_TRUE(Inventory()->IsVisible());
+    EXPECT_FALSE(list->IsVisible());
+    toolbar->ShowFindPanel();
+    ToolbarFrames(40);
+    EXPECT_FALSE(Inventory()->IsVisible());
+    EXPECT_TRUE(list->IsVisible());
+    EXPECT_EQ(Plays("press_list_inv"), 3) << "the load's lock, then each box";
+}
+
+TEST_F(ToolbarTest, TheThreeMessagesShowOnePanelEach) {
+    Open(true, true, true);
+    Msg showList = Msg::InitWithInts(60, 1, 0);
+    toolbar->OnMessage(showList);
+    EXPECT_TRUE(list->IsVisible());
+    EXPECT_FALSE(Inventory()->IsVisible());
+    EXPECT_FALSE(desc->IsVisible());
+    EXPECT_TRUE(toolbar->IsPanelClosed(CToolbarPanel::kInventory)) << "int1: at once";
+
+    toolbar->OnMessage(Msg::InitWithInts(59, 1, 0));
+    EXPECT_TRUE(Inventory()->IsVisible());
+    EXPECT_FALSE(list->IsVisible());
+    EXPECT_FALSE(toolbar->IsPanelClosed(CToolbarPanel::kInventory));
+    EXPECT_TRUE(toolbar->IsPanelClosed(CToolbarPanel::kFindList));
+
+    Msg showDesc = Msg::InitWithStrings(61, "b", "");
+    showDesc.int1 = 0;
+    toolbar->OnMessage(showDesc);
+    EXPECT_TRUE(desc->IsVisible());
+    EXPECT_FALSE(Inventory()->IsVisible());
+    EXPECT_EQ(desc->GetControl("place_desc")->GetText(), L"Second") << "str1's text";
+    EXPECT_EQ(Inventory()->switchState, 1) << "without int1 the inventory slides";
+}
+
+// ---- the layout for a game ----
+
+TEST_F(ToolbarTest, AnEmptyListShowsTheInventoryWithItsOwnButton) {
+    MakeCurrentGame(0);
+    toolbar->SetGame(&game);
+    EXPECT_FALSE(list->IsVisible());
+    EXPECT_TRUE(Inventory()->IsVisible());
+    EXPECT_TRUE(toolbar->m_pInventoryBtn2->IsVisible());
+    EXPECT_FALSE(toolbar->m_pInventoryBtn->IsVisible());
+    EXPECT_FALSE(toolbar->m_pSearchListBtn->IsVisible());
+
+    // With the first-inventory step still to run: nothing of the inventory shows.
+    GameParams().first_inventory_kill = true;
+    ResetGuiManagerForTest();
+    ASSERT_TRUE(LoadToolbar());
+    toolbar->SetGame(&game);
+    EXPECT_FALSE(Inventory()->IsVisible());
+    EXPECT_FALSE(toolbar->m_pInventoryBtn2->IsVisible());
+    EXPECT_FALSE(toolbar->m_pLockBtn->IsVisible());
+}
+
+TEST_F(ToolbarTest, AFilledListShowsFirstUnlessTheTutorialGivesAnItem) {
+    FillList();
+    MakeCurrentGame(0);
+    toolbar->SetGame(&game);
+    EXPECT_TRUE(list->IsVisible());
+    EXPECT_FALSE(Inventory()->IsVisible());
+    EXPECT_TRUE(toolbar->m_pSearchListBtn->GetCheck());
+    EXPECT_FALSE(toolbar->m_pInventoryBtn->GetCheck());
+    EXPECT_FALSE(toolbar->m_pInventoryBtn2->IsVisible());
+}
+
+TEST_F(ToolbarTest, AnArrivingItemShowsTheInventoryAndAUsedUpOneReturnsToTheList) {
+    FillList();
+    gameDesc.sub_game = true;
+    MakeCurrentGame(0);
+    toolbar->SetGame(&game);
+    toolbar->OnObjectAddedToInventory();
+    ToolbarFrames(40);
+    EXPECT_TRUE(Inventory()->IsVisible());
+    EXPECT_FALSE(list->IsVisible());
+    EXPECT_TRUE(toolbar->m_pInventoryBtn->GetCheck());
+    EXPECT_FALSE(toolbar->m_pSearchListBtn->GetCheck());
+
+    GetEventManager().SendMessage(1, 6, kAnySender);
+    ToolbarFrames(40);
+    EXPECT_TRUE(list->IsVisible()) << "event 6: the list returns";
+    EXPECT_FALSE(Inventory()->IsVisible());
+    EXPECT_TRUE(toolbar->m_pSearchListBtn->GetCheck());
+
+    // The flight's end with the list hidden lays the game out again (the list first).
+    toolbar->ShowInventoryPanel();
+    ToolbarFrames(40);
+    host.mouseX = 500, host.mouseY = -300;
+    GetEventManager().SendMessage(1, 4, kAnySender);
+    EXPECT_TRUE(list->IsVisible());
+    EXPECT_FALSE(Inventory()->IsVisible());
+}
+
+TEST_F(ToolbarTest, TheDescriptionPanelShowsTheSecondTokenOrThePicture) {
+    struct Case {
+        const char* text;
+        std::wstring shown;
+        bool picture;
+    } cases[] = {{"a|b", L"Second", false}, {"a", L"First", false}, {"apple_icon", L"", true}};
+    DeclareSprite("apple_icon");
+    for (const Case& c : cases) {
+        gameDesc.game_desc_local = c.text;
+        MakeCurrentGame(3);
+        auto* place = dynamic_cast<CTextBox*>(desc->GetControl("place_desc"));
+        ASSERT_NE(place, nullptr);
+        place->resources = &locationSprites;
+        place->SetText(L"");
+        EXPECT_TRUE(toolbar->ApplyGameDescription(&game, 1)) << c.text;
+        EXPECT_TRUE(desc->IsVisible()) << c.text;
+        if (!c.picture) EXPECT_EQ(place->GetText(), c.shown) << c.text;
+        else EXPECT_TRUE(place->GetText().empty()) << "the picture, not a text";
+    }
+    // States 0 and 2: the top text (none here: refused), the inside text.
+    gameDesc.game_desc_local_top.clear();
+    EXPECT_FALSE(toolbar->ApplyGameDescription(&game, 0));
+    gameDesc.game_desc_local_inside = "inside";
+    EXPECT_TRUE(toolbar->ApplyGameDescription(&game, 2));
+    EXPECT_EQ(desc->GetControl("place_desc")->GetText(), L"Inside");
+    EXPECT_FALSE(Inventory()->IsVisible());
+    gameDesc.game_desc_local_inside.clear();
+    EXPECT_TRUE(toolbar->ApplyGameDescription(&game, 2));
+    EXPECT_TRUE(Inventory()->IsVisible());
+    EXPECT_FALSE(desc->IsVisible());
+    EXPECT_FALSE(toolbar->ApplyGameDescription(&game, 3)) << "no state 3";
+
+    // A description game enters description mode at SetGame: the buttons go.
+    gameDesc.game_desc_local = "a";
+    toolbar->SetGame(&game);
+    EXPECT_TRUE(toolbar->m_bDescMode);
+    EXPECT_FALSE(toolbar->m_pSearchListBtn->IsVisible());
+    EXPECT_FALSE(toolbar->m_pInventoryBtn->IsVisible());
+}
+
+TEST_F(ToolbarTest, AClosedMiniGameOfTheExemptTypesLeavesThePanels) {
+    Open(true, false, true);
+    for (int type : {64, 65, 2000}) {
+        TGame closed;
+        closed.game_type = type;
+        toolbar->OnMiniGameClosed(&closed);
+        EXPECT_TRUE(desc->IsVisible()) << type;
+        EXPECT_FALSE(list->IsVisible()) << type;
+    }
+    TGame closed;
+    closed.game_type = 20;
+    toolbar->OnMiniGameClosed(&closed);
+    ToolbarFrames(40);
+    EXPECT_FALSE(desc->IsVisible());
+    EXPECT_TRUE(toolbar->IsPanelClosed(CToolbarPanel::kDescription));
+    EXPECT_TRUE(toolbar->m_bHoverToggle);
+}
+
+TEST_F(ToolbarTest, TheTutorialsEndEnablesAndTicksTheBoxes) {
+    FillList();
+    MakeCurrentGame(0);
+    toolbar->SetGame(&game);
+    toolbar->m_pInventoryBtn->SetEnable(false);
+    toolbar->m_pSearchListBtn->SetEnable(false);
+    GetEventManager().SendMessage(1, 8, kAnySender);
+    EXPECT_TRUE(toolbar->m_pInventoryBtn->IsEnabled());
+    EXPECT_TRUE(toolbar->m_pSearchListBtn->IsEnabled());
+    EXPECT_TRUE(toolbar->m_pSearchListBtn->GetCheck()) << "its list shows";
+    EXPECT_EQ(toolbar->m_pInventoryBtn->GetButtonState(), CButton::Normal);
+}
+
+}  // namespace

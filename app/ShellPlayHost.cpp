@@ -148,6 +148,7 @@ void ShellPlayHost::CloseToolbarPanels() { hud::CloseToolbarPanels(); }
 void ShellPlayHost::SlideToolbarInventory(bool in) { hud::SlideToolbarInventory(in); }
 void ShellPlayHost::OpenToolbarInventory(bool showOverList) { hud::OpenToolbarInventory(showOverList); }
 void ShellPlayHost::ToolbarItemAdded() { hud::ToolbarItemAdded(); }
+void ShellPlayHost::ReopenPinnedToolbar() { hud::ReopenPinnedToolbar(); }
 void ShellPlayHost::AnnounceItemsAfterGame() { hud::ToolbarItemAdded(); }
 bool ShellPlayHost::InventoryOwnDialog(Sprite** picture, float* x, float* y) { return hud::InventoryOwnDialog(picture, x, y); }
 

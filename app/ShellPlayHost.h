@@ -92,6 +92,7 @@ public:
     void SlideToolbarInventory(bool in) override;
     void OpenToolbarInventory(bool showOverList) override;
     void ToolbarItemAdded() override;
+    void ReopenPinnedToolbar() override;
     void AnnounceItemsAfterGame() override;
     bool InventoryOwnDialog(Sprite** picture, float* x, float* y) override;
 

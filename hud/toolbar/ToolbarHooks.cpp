@@ -94,6 +94,14 @@ void ReleaseToolbarForStep() {
     if (toolbar->m_pLockBtn && toolbar->m_pLockBtn->GetCheck()) toolbar->m_bPinned = false;
 }
 
+void ReopenPinnedToolbar() {
+    CToolbarPanel* toolbar = CurrentToolbarPanel();
+    if (!toolbar || !toolbar->m_bPinned) return;
+    toolbar->m_bPinned = false;
+    toolbar->OpenPanel(CToolbarPanel::kInventory, false, false);
+    toolbar->m_bPinned = true;
+}
+
 bool ToolbarPinned() {
     CToolbarPanel* toolbar = CurrentToolbarPanel();
     return toolbar && toolbar->m_bPinned;

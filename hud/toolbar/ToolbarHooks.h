@@ -30,5 +30,8 @@ void OpenToolbarForStep();
 void ReleaseToolbarForStep();
 // Whether the toolbar's inventory is pinned open (false without the toolbar).
 bool ToolbarPinned();
+// A search game ending: a pinned inventory opens once more (not at once, heeding the game's
+// parameters) with its pin kept.
+void ReopenPinnedToolbar();
 
 }  // namespace hud

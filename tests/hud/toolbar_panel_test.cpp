@@ -137,9 +137,15 @@ TEST_F(ToolbarTest, PinnedKeepsTheInventoryAndMovesTheOtherPanelsAtOnce) {
     EXPECT_FALSE(toolbar->IsPanelClosed(CToolbarPanel::kFindList)) << "the list moves back at once";
     EXPECT_EQ(list->switchState, 0);
 
+    // A search game's end opens the pinned inventory once more and keeps the pin; unpinned, the
+    // same call does nothing.
     toolbar->m_bPinned = false;
-    toolbar->OpenPanel(CToolbarPanel::kInventory, false, false);
-    EXPECT_EQ(Inventory()->switchState, 2) << "unpinned, it slides";
+    hud::ReopenPinnedToolbar();
+    EXPECT_TRUE(toolbar->IsPanelClosed(CToolbarPanel::kInventory));
+    toolbar->m_bPinned = true;
+    hud::ReopenPinnedToolbar();
+    EXPECT_TRUE(toolbar->m_bPinned);
+    EXPECT_EQ(Inventory()->switchState, 2) << "the pinned inventory slides open";
     ToolbarFrames(20);
     EXPECT_FALSE(IsToolbarPanelClosed(CToolbarPanel::kInventory));
     EXPECT_EQ(Inventory()->position.y, 0.0f) << "back at its base in its parent's coordinates";

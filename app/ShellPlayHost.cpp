@@ -9,6 +9,8 @@
 #include "app/ShellSteps.h"
 #include "flow/SceneManager.h"
 #include "flow/SceneScroll.h"
+#include "game/minigames/CutSceneDialog.h"
+#include "app/DeveloperMode.h"
 #include "hud/inventory/InventoryHooks.h"
 #include "scenes/HidingObjectsScene.h"
 
@@ -137,6 +139,21 @@ bool ShellPlayHost::HintRunningGameElement(int game) { return hud::HintRunningGa
 void ShellPlayHost::UpdateInventoryPanel(float dt) { hud::UpdateInventoryPanel(dt); }
 void ShellPlayHost::RenderHeldInventoryItem() { hud::RenderHeldInventoryItem(); }
 void ShellPlayHost::RefreshPanelsAfterMiniWindowClose() { hud::RefreshInventoryAfterMiniWindowClose(); }
+
+bool ShellPlayHost::HasPhaseMovie(const std::string& name) { return CCutSceneDialog::IsMovieDeclared(name); }
+
+CCutSceneDialog* ShellPlayHost::ShowPhaseCutScene(const std::string& movie, const std::string& endEffect,
+                                                  std::function<void()> onClosed) {
+    return ShowPhaseCutSceneDialog(movie, endEffect, std::move(onClosed));
+}
+
+void ShellPlayHost::DropPhaseCutScene(CCutSceneDialog* dialog) { DropPhaseCutSceneDialog(dialog); }
+
+CCutSceneDialog* ShellPlayHost::ShowCutScene(const std::string& movie) { return ShowCutSceneOfMessage(movie); }
+
+bool ShellPlayHost::CurrentCutSceneFollowUp(std::string* name) { return CurrentCutSceneEndEffect(name); }
+
+bool ShellPlayHost::DebugSkipKey() { return g_bDebugKeyE; }
 
 void InstallShellPlayHost() {
     static ShellPlayHost host;

@@ -505,6 +505,8 @@ void GameServices::SetPaletteSeen() {
 // The main game keeps no cursor of its own yet: only the global cursor changes.
 void GameServices::ShowGameCursor(int cursorIndex) { ::SetGameCursor(cursorIndex); }
 
+int GameServices::MainGameKind() { return g_pMainGame ? g_pMainGame->findListKind : -1; }
+
 void GameServices::SetGameCursorByName(const std::string& cursorName) {
     ::SetGameCursor(FindGameCursorIndex(cursorName));
 }

@@ -105,6 +105,8 @@ public:
     // The game cursor by index or by cursor sprite name (an unknown name clears the cursor).
     void ShowGameCursor(int cursorIndex) override;
     void SetGameCursorByName(const std::string& cursorName) override;
+    // The running main game's display kind (-1 without one): the find list hides its lines in kind 4.
+    int MainGameKind() override;
     // The popup controller's boxes with a text.
     void ShowPopupText(const std::string& popupName, const std::wstring& text) override;
     void SetPopupText(const std::string& popupName, const std::string& token) override;

@@ -9,6 +9,8 @@
 #include "app/ShellSteps.h"
 #include "flow/SceneManager.h"
 #include "flow/SceneScroll.h"
+#include "game/minigames/CutSceneDialog.h"
+#include "app/DeveloperMode.h"
 #include "hud/inventory/InventoryHooks.h"
 #include "minigames/match3/Match3Game.h"
 #include "hud/toolbar/ToolbarHooks.h"
@@ -155,6 +157,21 @@ bool ShellPlayHost::InventoryOwnDialog(Sprite** picture, float* x, float* y) { r
 bool ShellPlayHost::Match3BoardDeletesPieces(CBaseGame* board) { return Match3GameDeletesPieces(board); }
 
 void ShellPlayHost::Match3PieceDestroyed(CBaseGame* board, CWorldObject* piece) { Match3GameForgetPiece(board, piece); }
+
+bool ShellPlayHost::HasPhaseMovie(const std::string& name) { return CCutSceneDialog::IsMovieDeclared(name); }
+
+CCutSceneDialog* ShellPlayHost::ShowPhaseCutScene(const std::string& movie, const std::string& endEffect,
+                                                  std::function<void()> onClosed) {
+    return ShowPhaseCutSceneDialog(movie, endEffect, std::move(onClosed));
+}
+
+void ShellPlayHost::DropPhaseCutScene(CCutSceneDialog* dialog) { DropPhaseCutSceneDialog(dialog); }
+
+CCutSceneDialog* ShellPlayHost::ShowCutScene(const std::string& movie) { return ShowCutSceneOfMessage(movie); }
+
+bool ShellPlayHost::CurrentCutSceneFollowUp(std::string* name) { return CurrentCutSceneEndEffect(name); }
+
+bool ShellPlayHost::DebugSkipKey() { return g_bDebugKeyE; }
 
 void InstallShellPlayHost() {
     static ShellPlayHost host;

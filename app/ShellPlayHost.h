@@ -143,6 +143,15 @@ public:
     int LevelScoreBonus() override;
     void ResetLevelScore() override;
 
+    // The cut-scene dialog (game/minigames/CutSceneDialog.h).
+    bool HasPhaseMovie(const std::string& name) override;
+    CCutSceneDialog* ShowPhaseCutScene(const std::string& movie, const std::string& endEffect,
+                                       std::function<void()> onClosed) override;
+    void DropPhaseCutScene(CCutSceneDialog* dialog) override;
+    CCutSceneDialog* ShowCutScene(const std::string& movie) override;
+    bool CurrentCutSceneFollowUp(std::string* name) override;
+    bool DebugSkipKey() override;
+
 private:
     // The running location scene, null when another scene is current.
     static CHidingObjectsScene* LocationScene();

@@ -196,6 +196,8 @@ public:
     virtual bool ConversationContinuesDirectly(CBaseGui* dialog) { return false; }
     // The follow-up name of the current cut-scene dialog; false when no cut scene is current.
     virtual bool CurrentCutSceneFollowUp(std::string* name) { return false; }
+    // The developer's skip key went down this frame (cheat mode).
+    virtual bool DebugSkipKey() { return false; }
     // "notepad_dialog": switches to its notes section; its second notepad-button byte; sets its
     // notepad-button flag (its child "button_notepad" follows the flag).
     virtual void OpenNotepadNotes(CBaseGui* dialog) {}

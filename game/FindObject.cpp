@@ -304,11 +304,15 @@ bool CFindObject::ApplyDescriptionFields(GameStateRecord& record, bool flag) {
         text = &record.m_srText2;
     else if (flag && (!frameShown || record.m_bFlagA))
         text = &record.m_srText3;
+    return RestoreSceneFromText(*text);
+}
+
+bool CFindObject::RestoreSceneFromText(const std::string& text) {
     // A text that is empty, unreadable or places nothing restores nothing: the caller reads the
     // scene file instead.
-    if (text->empty()) return false;
+    if (text.empty()) return false;
     THOScene scene;
-    if (!LoadHOSceneFromXmlString(scene, text->c_str(), "Scene") || scene.fields.empty()) {
+    if (!LoadHOSceneFromXmlString(scene, text.c_str(), "Scene") || scene.fields.empty()) {
         CoreLog("The saved scene of game %d cannot be read; its scene file is used", GetGameNumber());
         return false;
     }

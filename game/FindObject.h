@@ -84,6 +84,11 @@ public:
     virtual void ProcessObjectAction(CWorldObject* object, int kind) {}
     // The game stage draws the game's scene life; a mini-game that draws it itself answers false.
     virtual bool IsSceneLifeDrawnByStage() { return true; }
+    // The hint points at the object (a search that shows hints its own way keeps it); the standard
+    // hint markers are drawn when true; the alpha of the hint's look.
+    virtual void SetHintObject(CWorldObject* object) {}
+    virtual bool ShowsStandardHint() { return true; }
+    virtual int GetHintAlpha() { return 255; }
 
     // ---- Steps of the frame update that the object-action dispatch, dragging, inventory use and
     // the exits fill in; until then they do nothing. True: the step consumed the press (the
@@ -117,6 +122,9 @@ public:
     CWorldObject* FindObjectByName(const std::string& name);
     bool HasPendingSwaps();
     void RestoreSceneText(const TGame* game, GameStateRecord* record);
+    // The scene's objects as the saved scene text places them; false for an empty, unreadable or
+    // empty scene (logged), when the scene file is read instead.
+    bool RestoreSceneFromText(const std::string& text);
 
     // ---- Hint markers and availability tests. ----
     HintMarker& AddHintMarker(float x, float y, bool arrow, bool clearOthers, float offsetX = 0.0f,

@@ -29,6 +29,10 @@ void SetLocationHost(LocationHost* host) { g_locationHost = host ? host : &g_def
 
 void LocationHost::PointerPosition(float* x, float* y) { GetGuiHost().GetMousePos(x, y); }
 
+void LocationHost::MovePointer(float x, float y, bool window) {
+    if (Engine* engine = GetCoreEngine()) engine->Input_SetMousePos(x, y, false);
+}
+
 bool LocationHost::KeyHeld(int key) {
     Engine* engine = GetCoreEngine();
     return engine && engine->Input_GetKeyState(key);

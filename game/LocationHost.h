@@ -43,6 +43,10 @@ public:
 
     // --- input (virtual keys: 1 left button, 2 right button, 0x24 Home, 0x21 Page Up, 0x22 Page Down) ---
     virtual void PointerPosition(float* x, float* y);
+    // Puts the pointer at a point of the game's space (window coordinates when `window`), and the
+    // screen's scale factors; the difference search keeps the pointer on its own picture.
+    virtual void MovePointer(float x, float y, bool window);
+    virtual void PointerScale(float* sx, float* sy) { *sx = 1.0f, *sy = 1.0f; }
     virtual bool KeyHeld(int key);
     virtual bool KeyWentDown(int key);
     virtual bool KeyWentUp(int key);

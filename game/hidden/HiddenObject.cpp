@@ -1,6 +1,9 @@
 // The staged search's set-up, its stages and its tear-down.
 #include "game/hidden/HiddenObject.h"
 
+#include "game/hidden/DistinctionSearches.h"
+#include "game/hidden/LensSearches.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -263,4 +266,10 @@ void RegisterHiddenObjectGames() {
     RegisterGameClassOf<CHiddenObject>("CHiddenObject");
     RegisterGameClassOf<CFindCrossObject>("CFindCrossObject");
     RegisterGameClassOf<CFindPairObject>("CFindPairObject");
+    RegisterGameClassOf<CFindSilhouette>("CFindSilhouette");
+    RegisterGameClassOf<CCoincidenceObjects>("CCoincidenceObjects");
+    RegisterGameClassOf<CFindDistinction>("CFindDistinction");
+    RegisterGameClassOf<CFindObjectLantern>("CFindObjectLantern");
+    RegisterGameClassOf<CLupaFinding>("CLupaFinding");
+    RegisterGameClassOf<CGlassFinding>("CGlassFinding");
 }

@@ -38,6 +38,12 @@ public:
     void SetLogsFolder(std::string folder) { logs_ = std::move(folder); }
 
     void PointerPosition(float* x, float* y) override;
+    // A game that puts the pointer somewhere moves the harness's pointer (window points as they are).
+    void MovePointer(float x, float y, bool window) override {
+        MoveTo(x, y);
+        ++pointerMoves;
+    }
+    int pointerMoves = 0;
     bool KeyHeld(int key) override { return Held(key); }
     bool KeyWentDown(int key) override { return WentDown(key); }
     bool KeyWentUp(int key) override { return WentUp(key); }

@@ -23,9 +23,7 @@
 
 namespace {
 
-struct ReturnRect {
-    int x0, y0, x1, y1;
-};
+using ReturnRect = DemoRect;
 
 // The coin (760, 640), the lamp (300, 420), the key (640, 560) and the winch (700, 300) are 48 x 48;
 // the lamp's lower half keeps clear of its sparkles. The tutorial's splash covers (540, 420)-(860,
@@ -36,16 +34,6 @@ constexpr ReturnRect kReturnKey{640, 560, 688, 608};
 constexpr ReturnRect kReturnWinch{700, 300, 748, 348};
 constexpr ReturnRect kReturnSplash{540, 420, 860, 530};
 ReturnRect ReturnFindListRow(int row) { return {300, 700 + 22 * row, 400, 718 + 22 * row}; }
-
-// The mean difference of the channels of two pictures over a rectangle of the first, the second's
-// rectangle moved by dy.
-double ReturnDifference(const DemoShot& a, const DemoShot& b, ReturnRect r, int dy = 0) {
-    double sum = 0;
-    for (int y = r.y0; y < r.y1; ++y)
-        for (int x = r.x0; x < r.x1; ++x)
-            for (int c = 0; c < 3; ++c) sum += std::abs(a.At(x, y)[c] - b.At(x, y + dy)[c]);
-    return sum / ((r.x1 - r.x0) * (r.y1 - r.y0) * 3);
-}
 
 // How many pixels of a rectangle differ clearly between two pictures (an object drawn anew over part
 // of its square, where the mean over the square stays small).
@@ -111,24 +99,24 @@ TEST(DemoGardenReturn, LeavingAndEnteringAgainAndARestartKeepWhatThePlayerDid) {
     ASSERT_EQ(start.width, 1024);
     ASSERT_EQ(settled.width, 1024);
     ASSERT_EQ(again.width, 1024);
-    ASSERT_GT(ReturnDifference(start, settled, kReturnCoin), kReturnUnlike) << "the coin was found";
-    ASSERT_GT(ReturnDifference(start, settled, kReturnLamp), kReturnUnlike) << "the lamp was lit";
+    ASSERT_GT(MeanDifference(start, settled, kReturnCoin), kReturnUnlike) << "the coin was found";
+    ASSERT_GT(MeanDifference(start, settled, kReturnLamp), kReturnUnlike) << "the lamp was lit";
     // The turned winch changes its drum and bucket, a part of its square.
     ASSERT_GT(ReturnChangedPixels(start, settled, kReturnWinch), 150) << "the winch was turned";
-    ASSERT_GT(ReturnDifference(start, settled, kReturnSplash), kReturnUnlike) << "the splash was skipped";
+    ASSERT_GT(MeanDifference(start, settled, kReturnSplash), kReturnUnlike) << "the splash was skipped";
 
     // The second visit draws the garden as it was left: no coin, the lamp lit, the key taken, the
     // winch turned.
-    EXPECT_LT(ReturnDifference(again, settled, kReturnCoin), kReturnAlike);
-    EXPECT_LT(ReturnDifference(again, settled, kReturnLamp), kReturnAlike);
-    EXPECT_LT(ReturnDifference(again, settled, kReturnKey), kReturnAlike);
-    EXPECT_LT(ReturnDifference(again, settled, kReturnWinch), kReturnAlike);
-    EXPECT_LT(ReturnDifference(again, settled, kReturnSplash), kReturnAlike) << "no tutorial splash";
+    EXPECT_LT(MeanDifference(again, settled, kReturnCoin), kReturnAlike);
+    EXPECT_LT(MeanDifference(again, settled, kReturnLamp), kReturnAlike);
+    EXPECT_LT(MeanDifference(again, settled, kReturnKey), kReturnAlike);
+    EXPECT_LT(MeanDifference(again, settled, kReturnWinch), kReturnAlike);
+    EXPECT_LT(MeanDifference(again, settled, kReturnSplash), kReturnAlike) << "no tutorial splash";
     // The coin's name is greyed in one row, as it was in the first row on leaving.
     ASSERT_LT(ReturnBrightest(settled, ReturnFindListRow(0)) + 60, ReturnBrightest(settled, ReturnFindListRow(1))) << "greyed when found";
     int greyed = 0;
     for (int row = 0; row < 3; ++row) {
-        if (ReturnDifference(again, settled, ReturnFindListRow(row), -22 * row) < kReturnAlike) {
+        if (MeanDifference(again, settled, ReturnFindListRow(row), -22 * row) < kReturnAlike) {
             ++greyed;
         } else {
             EXPECT_GT(ReturnBrightest(again, ReturnFindListRow(row)), ReturnBrightest(settled, ReturnFindListRow(0)) + 60) << row;
@@ -153,11 +141,11 @@ TEST(DemoGardenReturn, LeavingAndEnteringAgainAndARestartKeepWhatThePlayerDid) {
     const std::vector<DemoShot> second = player.Run("second", {189, 240}, ReturnEvents({kReturnPlay, "200:click:144,544"}));
     const DemoShot& restarted = second[0];
     ASSERT_EQ(restarted.width, 1024);
-    EXPECT_LT(ReturnDifference(restarted, settled, kReturnCoin), kReturnAlike) << "the coin stays found";
-    EXPECT_LT(ReturnDifference(restarted, settled, kReturnLamp), kReturnAlike) << "the lamp stays lit";
-    EXPECT_LT(ReturnDifference(restarted, settled, kReturnKey), kReturnAlike) << "the key stays taken";
-    EXPECT_LT(ReturnDifference(restarted, settled, kReturnWinch), kReturnAlike) << "the winch stays turned";
-    EXPECT_LT(ReturnDifference(restarted, settled, kReturnSplash), kReturnAlike) << "the skipped tutorial does not come back";
+    EXPECT_LT(MeanDifference(restarted, settled, kReturnCoin), kReturnAlike) << "the coin stays found";
+    EXPECT_LT(MeanDifference(restarted, settled, kReturnLamp), kReturnAlike) << "the lamp stays lit";
+    EXPECT_LT(MeanDifference(restarted, settled, kReturnKey), kReturnAlike) << "the key stays taken";
+    EXPECT_LT(MeanDifference(restarted, settled, kReturnWinch), kReturnAlike) << "the winch stays turned";
+    EXPECT_LT(MeanDifference(restarted, settled, kReturnSplash), kReturnAlike) << "the skipped tutorial does not come back";
     // Ending the program in the garden saves it too.
     ASSERT_TRUE(SaveLoadTSaveLocation(player.ProfileFolder() + "/Player.save", saved, true, status));
     const std::map<std::string, int> afterRestart = SavedGardenObjects(saved);

@@ -19,9 +19,7 @@
 
 namespace {
 
-struct InvRect {
-    int x0, y0, x1, y1;
-};
+using InvRect = DemoRect;
 
 // The strip stands at (590, 694); its first slot's icon at (626, 698) 40 x 40, the name line below
 // the slots, the key's place in the garden at (640, 560), the popup above the strip, and the bare
@@ -31,14 +29,6 @@ constexpr InvRect kInvNameLine{616, 742, 874, 760};
 constexpr InvRect kInvCarried{580, 450, 620, 490};
 constexpr InvRect kInvPopup{540, 620, 1024, 694};
 constexpr InvRect kInvGardenKey{640, 560, 688, 608};
-
-double InvDifference(const DemoShot& a, const DemoShot& b, InvRect r) {
-    double sum = 0;
-    for (int y = r.y0; y < r.y1; ++y)
-        for (int x = r.x0; x < r.x1; ++x)
-            for (int c = 0; c < 3; ++c) sum += std::abs(a.At(x, y)[c] - b.At(x, y)[c]);
-    return sum / ((r.x1 - r.x0) * (r.y1 - r.y0) * 3);
-}
 
 // Pixels of the popup's cream paper.
 int InvCreamPixels(const DemoShot& shot, InvRect r) {
@@ -92,24 +82,24 @@ TEST(DemoInventory, TheKeyArrivesInItsSlotIsCarriedAndPutBackAndStaysThroughARet
     const DemoShot& again = first[5];
 
     // The key left the garden for the first slot, and the name line changed from the empty text.
-    EXPECT_GT(InvDifference(empty, arrived, kInvGardenKey), kInvUnlike) << "the key was taken";
-    EXPECT_GT(InvDifference(empty, arrived, kInvSlot), kInvUnlike) << "its icon stands in the first slot";
-    EXPECT_GT(InvDifference(empty, arrived, kInvNameLine), 1.0) << "the name line reads its name";
+    EXPECT_GT(MeanDifference(empty, arrived, kInvGardenKey), kInvUnlike) << "the key was taken";
+    EXPECT_GT(MeanDifference(empty, arrived, kInvSlot), kInvUnlike) << "its icon stands in the first slot";
+    EXPECT_GT(MeanDifference(empty, arrived, kInvNameLine), 1.0) << "the name line reads its name";
     EXPECT_LT(InvCreamPixels(arrived, kInvPopup), 50) << "no popup without a hover";
 
     // Hovered: its hover look in the slot and the description popup above the strip.
-    EXPECT_GT(InvDifference(arrived, hovered, kInvSlot), kInvAlike) << "the hover look";
+    EXPECT_GT(MeanDifference(arrived, hovered, kInvSlot), kInvAlike) << "the hover look";
     EXPECT_GT(InvCreamPixels(hovered, kInvPopup), 2000) << "the description popup";
 
     // Carried: drawn at the pointer, its slot shows it faded; put back: as it arrived.
-    EXPECT_GT(InvDifference(arrived, carried, kInvCarried), kInvUnlike) << "the key at the pointer";
+    EXPECT_GT(MeanDifference(arrived, carried, kInvCarried), kInvUnlike) << "the key at the pointer";
     EXPECT_LT(InvBrightness(carried, kInvSlot), InvBrightness(arrived, kInvSlot)) << "its slot faded";
-    EXPECT_LT(InvDifference(arrived, putBack, kInvCarried), kInvAlike) << "nothing left on the grass";
-    EXPECT_LT(InvDifference(arrived, putBack, kInvSlot), kInvAlike) << "back in its slot";
+    EXPECT_LT(MeanDifference(arrived, putBack, kInvCarried), kInvAlike) << "nothing left on the grass";
+    EXPECT_LT(MeanDifference(arrived, putBack, kInvSlot), kInvAlike) << "back in its slot";
 
     // The second visit shows the strip as it was left.
-    EXPECT_LT(InvDifference(arrived, again, kInvSlot), kInvAlike);
-    EXPECT_LT(InvDifference(arrived, again, kInvNameLine), kInvAlike);
+    EXPECT_LT(MeanDifference(arrived, again, kInvSlot), kInvAlike);
+    EXPECT_LT(MeanDifference(arrived, again, kInvNameLine), kInvAlike);
 
     TSaveLocation saved;
     SaveFileStatus status = SaveFileStatus::kFailed;
@@ -122,8 +112,8 @@ TEST(DemoInventory, TheKeyArrivesInItsSlotIsCarriedAndPutBackAndStaysThroughARet
     const std::vector<DemoShot> second =
         player.Run("second", {240}, InvEvents({"70:click:512,322", "220:click:934,711"}));
     ASSERT_EQ(second[0].width, 1024);
-    EXPECT_LT(InvDifference(arrived, second[0], kInvSlot), kInvAlike);
-    EXPECT_LT(InvDifference(arrived, second[0], kInvNameLine), kInvAlike);
+    EXPECT_LT(MeanDifference(arrived, second[0], kInvSlot), kInvAlike);
+    EXPECT_LT(MeanDifference(arrived, second[0], kInvNameLine), kInvAlike);
 }
 
 }  // namespace

@@ -16,9 +16,7 @@
 
 namespace {
 
-struct ToolbarRect {
-    int x0, y0, x1, y1;
-};
+using ToolbarRect = DemoRect;
 
 // The toolbar stands at (300, 694): the list's words on its left, the inventory's plate right of
 // them, the two check boxes right of the strip and the lock under "InventoryBtn".
@@ -28,14 +26,6 @@ constexpr ToolbarRect kToolbarBoxes{906, 698, 1020, 724};
 constexpr ToolbarRect kToolbarLock{906, 730, 962, 756};
 constexpr double kToolbarAlike = 3.0;
 constexpr double kToolbarUnlike = 10.0;
-
-double ToolbarDifference(const DemoShot& a, const DemoShot& b, ToolbarRect r) {
-    double sum = 0;
-    for (int y = r.y0; y < r.y1; ++y)
-        for (int x = r.x0; x < r.x1; ++x)
-            for (int c = 0; c < 3; ++c) sum += std::abs(a.At(x, y)[c] - b.At(x, y)[c]);
-    return sum / ((r.x1 - r.x0) * (r.y1 - r.y0) * 3);
-}
 
 std::vector<std::string> ToolbarEvents(const std::vector<std::string>& presses) {
     std::vector<std::string> args;
@@ -65,26 +55,26 @@ TEST(DemoToolbar, TheListTheInventoryAndTheLockSwitchByButtonAndLastThroughARetu
     const DemoShot& again = first[6];
 
     // The start: the list, no inventory; the boxes drawn right of the strip.
-    EXPECT_GT(ToolbarDifference(start, flying, kToolbarInventory), kToolbarUnlike) << "the inventory hidden at the start";
+    EXPECT_GT(MeanDifference(start, flying, kToolbarInventory), kToolbarUnlike) << "the inventory hidden at the start";
     // The key flying: the inventory in place of the list, "InventoryBtn" ticked.
-    EXPECT_GT(ToolbarDifference(start, flying, kToolbarList), kToolbarUnlike) << "the list gave way";
-    EXPECT_GT(ToolbarDifference(start, flying, kToolbarBoxes), kToolbarUnlike) << "the boxes changed looks";
-    EXPECT_LT(ToolbarDifference(flying, landed, kToolbarList), kToolbarAlike);
+    EXPECT_GT(MeanDifference(start, flying, kToolbarList), kToolbarUnlike) << "the list gave way";
+    EXPECT_GT(MeanDifference(start, flying, kToolbarBoxes), kToolbarUnlike) << "the boxes changed looks";
+    EXPECT_LT(MeanDifference(flying, landed, kToolbarList), kToolbarAlike);
 
     // "SearchListBtn": the list as at the start; "InventoryBtn": the inventory as it landed.
-    EXPECT_LT(ToolbarDifference(start, listBack, kToolbarList), kToolbarAlike) << "the list is back";
-    EXPECT_LT(ToolbarDifference(start, listBack, kToolbarInventory), kToolbarAlike) << "the inventory is gone";
-    EXPECT_LT(ToolbarDifference(landed, inventoryBack, kToolbarInventory), kToolbarAlike) << "the inventory is back";
-    EXPECT_LT(ToolbarDifference(landed, inventoryBack, kToolbarList), kToolbarAlike) << "the list is gone";
-    EXPECT_GT(ToolbarDifference(listBack, inventoryBack, kToolbarBoxes), kToolbarUnlike) << "the ticks moved";
+    EXPECT_LT(MeanDifference(start, listBack, kToolbarList), kToolbarAlike) << "the list is back";
+    EXPECT_LT(MeanDifference(start, listBack, kToolbarInventory), kToolbarAlike) << "the inventory is gone";
+    EXPECT_LT(MeanDifference(landed, inventoryBack, kToolbarInventory), kToolbarAlike) << "the inventory is back";
+    EXPECT_LT(MeanDifference(landed, inventoryBack, kToolbarList), kToolbarAlike) << "the list is gone";
+    EXPECT_GT(MeanDifference(listBack, inventoryBack, kToolbarBoxes), kToolbarUnlike) << "the ticks moved";
 
     // The lock unticked: its look changes; the inventory stays.
-    EXPECT_GT(ToolbarDifference(inventoryBack, locked, kToolbarLock), kToolbarUnlike) << "the lock box unticked";
-    EXPECT_LT(ToolbarDifference(inventoryBack, locked, kToolbarInventory), kToolbarAlike);
+    EXPECT_GT(MeanDifference(inventoryBack, locked, kToolbarLock), kToolbarUnlike) << "the lock box unticked";
+    EXPECT_LT(MeanDifference(inventoryBack, locked, kToolbarInventory), kToolbarAlike);
 
     // The second visit: the list leads again; the lock stays unticked.
-    EXPECT_LT(ToolbarDifference(start, again, kToolbarList), kToolbarAlike) << "the list leads the second visit";
-    EXPECT_LT(ToolbarDifference(locked, again, kToolbarLock), kToolbarAlike) << "the lock is as it was left";
+    EXPECT_LT(MeanDifference(start, again, kToolbarList), kToolbarAlike) << "the list leads the second visit";
+    EXPECT_LT(MeanDifference(locked, again, kToolbarLock), kToolbarAlike) << "the lock is as it was left";
 
     TSaveLocation saved;
     SaveFileStatus status = SaveFileStatus::kFailed;
@@ -94,8 +84,8 @@ TEST(DemoToolbar, TheListTheInventoryAndTheLockSwitchByButtonAndLastThroughARetu
     // The program started again on the same player data: the list leads, the lock is unticked.
     const std::vector<DemoShot> second = player.Run("second", {240}, ToolbarEvents({"70:click:512,322"}));
     ASSERT_EQ(second[0].width, 1024);
-    EXPECT_LT(ToolbarDifference(start, second[0], kToolbarList), kToolbarAlike);
-    EXPECT_LT(ToolbarDifference(locked, second[0], kToolbarLock), kToolbarAlike);
+    EXPECT_LT(MeanDifference(start, second[0], kToolbarList), kToolbarAlike);
+    EXPECT_LT(MeanDifference(locked, second[0], kToolbarLock), kToolbarAlike);
 }
 
 }  // namespace

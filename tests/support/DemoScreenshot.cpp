@@ -187,3 +187,11 @@ std::vector<DemoShot> RunDemoScreenshotsHearing(const std::string& tag, const st
                                                 const std::vector<std::string>& extraArgs, std::vector<int16_t>* mix) {
     return RunDemoProgram(tag, frames, WithoutLogos(extraArgs), nullptr, false, nullptr, mix);
 }
+
+double MeanDifference(const DemoShot& a, const DemoShot& b, DemoRect r, int dy) {
+    double sum = 0;
+    for (int y = r.y0; y < r.y1; ++y)
+        for (int x = r.x0; x < r.x1; ++x)
+            for (int c = 0; c < 3; ++c) sum += std::abs(a.At(x, y)[c] - b.At(x, y + dy)[c]);
+    return sum / ((r.x1 - r.x0) * (r.y1 - r.y0) * 3);
+}

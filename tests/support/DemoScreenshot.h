@@ -12,6 +12,15 @@ struct DemoShot {
     const unsigned char* At(int x, int y) const { return &rgb[(static_cast<size_t>(y) * width + x) * 3]; }
 };
 
+// A rectangle of a picture, corners (x0, y0) included and (x1, y1) left out.
+struct DemoRect {
+    int x0, y0, x1, y1;
+};
+
+// The mean difference of the colour channels of two pictures over a rectangle of the first, the
+// second's rectangle moved down by dy.
+double MeanDifference(const DemoShot& a, const DemoShot& b, DemoRect r, int dy = 0);
+
 // Runs the program for that many frames on a 1920x1080 desktop with the extra arguments; a run
 // that does not end with status 0 fails the test. An empty picture when no screenshot was saved.
 // Only the frames pictured are drawn (--draw-kept-frames-only); the others run in full.

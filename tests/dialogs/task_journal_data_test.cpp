@@ -249,7 +249,7 @@ TEST_F(TaskDataTest, CollectionsOpenByCounterAndChapterAndTheLastOpenedShowsFirs
     EXPECT_EQ(journal->collections[0].images[1].control, nullptr) << "a text box is no picture control";
     EXPECT_EQ(journal->ClassifyResourceName("shells"), CTaskDialog::kResourceCollection);
     EXPECT_EQ(journal->ClassifyResourceName("Shells"), 0) << "names compare exactly";
-    AnnounceToTaskJournal("shells", 1);
+    EXPECT_FALSE(AnnounceToTaskJournal("shells", 1)) << "the announce walk goes on past the journal";
     EXPECT_FALSE(journal->IsVisible()) << "a collection is not acted on";
     Save().AddCounters("leaves|shells|stones", false);
     journal->ShowCollections();

@@ -107,7 +107,7 @@ TEST_F(TaskPanelTest, TheDelayedShowStandsOpenAtOnceAndFillsThePageAfterTheDelay
     CTaskDialog* journal = LoadJournal("<hold_timer>9</hold_timer>");
     SetCounter("t", 1);
     EXPECT_EQ(journal->ClassifyResourceName("show_task_dialog_with_delay"), CTaskDialog::kResourceTask);
-    AnnounceToTaskJournal("show_task_dialog_with_delay", 1.5f);
+    EXPECT_TRUE(AnnounceToTaskJournal("show_task_dialog_with_delay", 1.5f)) << "the journal takes a task";
     EXPECT_TRUE(IsVisibleAndEnabled(journal));
     EXPECT_TRUE(journal->IsAtSecondPosition());
     EXPECT_EQ(journal->openMovie, nullptr);

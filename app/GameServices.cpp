@@ -173,6 +173,7 @@ void GameServices::Install() {
     InstallSceneScroll();
     // The achievements: the meta-game's dialog classes and the player data's list reload.
     InstallAchievements();
+    InstallExtras();
     // A hint press that showed no arrow leaves the location's request standing: the hint
     // button's handler restarts the button's animation once for it.
     GetScreenHandlerHooks().hintAnimationFlag = [] { return std::exchange(HintButtonAnimationPending(), false); };

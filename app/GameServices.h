@@ -229,6 +229,12 @@ public:
     void RemoveAchievementListeners() override;
     void DeleteAchievementResources() override;
 
+    // Extras: the data read at start-up, the frame step and the profile's extras state
+    // (GameServicesExtras.cpp).
+    void InstallExtras();
+    void LoadExtras() override;
+    void UpdateExtras(float dt) override;
+
     // The settings dialog follows an Alt+Enter toggle (GameServicesPlayerDialogs.cpp).
     void ShowFullScreenInSettings(bool fullScreen) override;
 

@@ -111,6 +111,13 @@ public:
     void HideAchievementPopups() override;
     void ClearAchievementPopups() override;
     void RefreshAchievementPopups() override;
+    // Extras (ShellPlayHostExtras.cpp): items opened by world objects and the location logic, the
+    // counts of a category, and the developer's U.
+    void OpenExtraContent(const std::string& name, int id) override;
+    void UnlockExtra(int category, int id) override;
+    int UnlockedExtraCount(int category) override;
+    int ExtraCount(int category) override;
+    void DeveloperOpenExtras() override;
 
     // The main menu's player dialogs (ShellPlayHostPlayerDialogs.cpp).
     void UpdatePlayModeText(CBaseGui* settingDialog) override;

@@ -3,6 +3,8 @@
 #include "gui/GuiFactory.h"
 #include "meta/achievements/AchievementDialog.h"
 #include "meta/achievements/AchievementsDialog.h"
+#include "meta/extras/ExtraContentOpenedDialog.h"
+#include "meta/extras/ExtraDialog.h"
 #include "meta/shop/CollectionDialog.h"
 #include "meta/shop/GameShopDialog.h"
 #include "meta/shop/LaboratoryDialog.h"
@@ -26,4 +28,6 @@ void RegisterMetaClasses() {
     RegisterGuiClass("CUniversalAchievementDialog", &MakeMetaDialog<CUniversalAchievementDialog>);
     RegisterGuiClass("CGameShopDialog", &MakeMetaDialog<CGameShopDialog>);
     RegisterGuiClass("CLaboratoryDialog", &MakeMetaDialog<CLaboratoryDialog>);
+    RegisterGuiClass("CExtraContentOpenedDialog", &MakeMetaDialog<CExtraContentOpenedDialog>);
+    RegisterGuiClass("CExtraDialog", &MakeMetaDialog<CExtraDialog>);
 }

@@ -1,0 +1,45 @@
+// Reads arbitrary text as the extras list, as every group file it names (each "fuzz." path serves
+// the same text) and as a saved group text; the groups read are written in their saved form and
+// read back into a profile's groups, then sorted and opened. Nothing may crash, hang or leak.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include <pugixml.hpp>
+
+#include "core/CoreEngine.h"
+#include "fuzz/FuzzTarget.h"
+#include "fuzz/MemoryFileEngine.h"
+#include "meta/extras/ExtrasManager.h"
+#include "player/Profile.h"
+#include "xml/XmlFiles.h"
+
+CORVANE_FUZZ_TARGET(extras_groups) {
+    static bool ready = [] {
+        SetCoreEngine(fuzzing::MemoryFileEngine());
+        SetXmlPackReader(fuzzing::ServeInputFile);
+        return true;
+    }();
+    (void)ready;
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    fuzzing::Input() = text;
+    ExtrasManager extras;
+    extras.sceneKind = [] { return 3; };
+    extras.loaded = extras.LoadMainFile("fuzz.main");
+    pugi::xml_document doc;
+    ExtraGroup saved;
+    if (ParseXmlText(doc, text, "fuzz") && extras.ReadGroup(doc, saved)) extras.dataGroups[saved.type] = saved;
+    extras.loaded = true;
+    Profile profile;
+    extras.InitProfile(profile);
+    profile.GetActiveSaveLocation().m_vecExtras.push_back(text);
+    extras.LoadFromProfile(profile);
+    size_t seen = 0;
+    for (auto& [type, group] : extras.currentGroups) {
+        extras.PutEnabledFirst(type);
+        seen += static_cast<size_t>(group.EnabledCount());
+        for (const ExtraElement& element : group.elements) extras.GetElementParam(type, element.id, "location");
+    }
+    extras.UnlockAll();
+    return seen == 12345 ? 0 : 0;
+}

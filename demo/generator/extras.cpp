@@ -218,7 +218,7 @@ const char* const kExtrasNoticeLayout =
 // The notice, for a layer's top-level controls: at the top middle, closed by any click.
 const char* const kExtrasNoticeTemplate =
     "    <ctrl>\n      <class_name>CExtraContentOpenedDialog</class_name>\n      <type>Dialog</type>\n"
-    "      <name>ExtraContentOpenedDialog</name>\n      <pos x=\"362\" y=\"120\"/>\n      <size x=\"300\" y=\"120\"/>\n"
+    "      <name>ExtraContentOpenedDialog</name>\n      <pos x=\"362\" y=\"96\"/>\n      <size x=\"300\" y=\"120\"/>\n"
     "      <visible>0</visible>\n      <blackout>0</blackout>\n      <render_priority>7</render_priority>\n"
     "      <close_on_any_click>1</close_on_any_click>\n"
     "      <ext_path>Data/Gui/Extras/Notice.xml</ext_path>\n    </ctrl>\n";

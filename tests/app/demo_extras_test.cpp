@@ -19,11 +19,11 @@ constexpr int kSkyX = 300, kSkyY = 200;
 bool ExtrasBlueSky(const unsigned char* p) { return p[2] > 200 && p[0] < 160 && p[1] > 140; }
 bool ExtrasLocked(const unsigned char* p) { return p[0] < 70 && p[1] < 70 && p[2] < 80 && p[2] >= p[0]; }
 bool ExtrasOrangeSky(const unsigned char* p) { return p[0] > 200 && p[1] > 110 && p[1] < 220 && p[2] < 100; }
-// The counter's text between the arrows.
-constexpr DemoRect kCounter{420, 474, 604, 502};
-// The notice's plate (300 x 120 from (362, 120)): its golden edge and its small dusk picture.
+// The first digit of the counter's text between the arrows ("1 / 2" centred on x 512).
+constexpr DemoRect kCounter{494, 474, 506, 492};
+// The notice's plate (300 x 120 from (362, 96)): its golden edge and its small dusk picture.
 bool ExtrasGolden(const unsigned char* p) { return p[0] > 180 && p[1] > 140 && p[2] < 120; }
-bool ExtrasNoticeShown(const DemoShot& shot) { return ExtrasGolden(shot.At(364, 180)) && ExtrasOrangeSky(shot.At(380, 154)); }
+bool ExtrasNoticeShown(const DemoShot& shot) { return ExtrasGolden(shot.At(364, 150)) && ExtrasOrangeSky(shot.At(380, 130)); }
 
 // "Extra" at (512, 486); the right arrow at (724, 488); "Close" at (512, 628).
 const std::vector<std::string> kExtrasBrowse = {"--event", "60:click:512,486",  "--event", "170:click:724,488",
@@ -44,11 +44,12 @@ TEST(DemoExtras, TheMenuOpensTheWallpapersAndTheDoorOpensTheSecondWithANotice) {
     const DemoShot &first = shots[0], &locked = shots[1], &closed = shots[2], &again = shots[3];
     EXPECT_TRUE(ExtrasBlueSky(first.At(kSkyX, kSkyY))) << "the first wallpaper is open";
     EXPECT_TRUE(ExtrasLocked(locked.At(kSkyX, kSkyY))) << "the second one is locked";
-    EXPECT_GT(MeanDifference(first, locked, kCounter), 2.0) << "\"1 / 2\" became \"2 / 2\"";
+    EXPECT_GT(MeanDifference(first, locked, kCounter), 8.0) << "\"1 / 2\" became \"2 / 2\"";
     EXPECT_FALSE(ExtrasBlueSky(closed.At(kSkyX, kSkyY))) << "closed";
     EXPECT_FALSE(ExtrasLocked(closed.At(kSkyX, kSkyY)));
     EXPECT_TRUE(ExtrasBlueSky(again.At(kSkyX, kSkyY))) << "opened again on the first wallpaper";
-    EXPECT_LT(MeanDifference(first, again, kCounter), 1.0) << "\"1 / 2\" again";
+    EXPECT_GT(MeanDifference(again, locked, kCounter), 8.0) << "\"1 / 2\" again, not \"2 / 2\"";
+    EXPECT_LT(MeanDifference(again, first, kCounter), 4.0);
     EXPECT_FALSE(ExtrasNoticeShown(first)) << "nothing was opened yet";
 
     const std::vector<DemoShot> door = player.Run("extras_door", {500, 540, 680, 730}, kExtrasDoor);

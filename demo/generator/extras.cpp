@@ -251,10 +251,10 @@ DEMO_STEP(extras) {
            demo::WriteText(gui / "Notice.xml", kExtrasNoticeLayout);
 }
 
-// The main menu's "Extra", below "Continue".
+// The main menu's "Extra", above "Exit".
 DEMO_STEP(buttons_extras) {
     return demo::InsertBeforeLast(root / "Data/Gui/Authorize/MenuButtons.xml", "  </ctrls>",
-                                  demo::MenuCloseLookButtonCtrl(11, 464, 472, "ExtraMenuBtn", "", "Extra"));
+                                  demo::MenuCloseLookButtonCtrl(11, 600, 468, "ExtraMenuBtn", "", "Extra"));
 }
 
 DEMO_STEP(game_screen_extras) {

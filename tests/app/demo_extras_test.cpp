@@ -25,16 +25,16 @@ constexpr DemoRect kCounter{494, 474, 506, 492};
 bool ExtrasGolden(const unsigned char* p) { return p[0] > 180 && p[1] > 140 && p[2] < 120; }
 bool ExtrasNoticeShown(const DemoShot& shot) { return ExtrasGolden(shot.At(364, 150)) && ExtrasOrangeSky(shot.At(380, 130)); }
 
-// "Extra" at (512, 486); the right arrow at (724, 488); "Close" at (512, 628).
-const std::vector<std::string> kExtrasBrowse = {"--event", "60:click:512,486",  "--event", "170:click:724,488",
-                                                "--event", "210:click:512,628", "--event", "260:click:512,486"};
+// "Extra" at (648, 482); the right arrow at (724, 488); "Close" at (512, 628).
+const std::vector<std::string> kExtrasBrowse = {"--event", "60:click:648,482",  "--event", "170:click:724,488",
+                                                "--event", "210:click:512,628", "--event", "260:click:648,482"};
 
 // "Play", the tutorial's "Skip", the lamp; "Menu" and "MainMenu"; the notice closed by a click;
 // "Extra" and the right arrow.
 const std::vector<std::string> kExtrasDoor = {
     "--event", "70:click:512,322",  "--event", "190:click:802,510", "--event", "220:click:324,444",
     "--event", "300:click:84,724",  "--event", "340:click:512,416", "--event", "520:click:512,180",
-    "--event", "560:click:512,486", "--event", "690:click:724,488"};
+    "--event", "560:click:648,482", "--event", "690:click:724,488"};
 
 TEST(DemoExtras, TheMenuOpensTheWallpapersAndTheDoorOpensTheSecondWithANotice) {
     DemoPlayerData player("extras");

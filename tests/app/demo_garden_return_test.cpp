@@ -86,13 +86,14 @@ TEST(DemoGardenReturn, LeavingAndEnteringAgainAndARestartKeepWhatThePlayerDid) {
     // 189: the garden as it starts, with the tutorial's splash; 190 "Skip", 200 the coin, 220 the
     // lamp, 235 the key, 240 and 250 the crank onto the winch, 290 the pointer off every object, 300
     // the toolbar's "SearchListBtn" (the key's flight showed the inventory in place of the list);
-    // 350: all settled; 355 "Menu", 395 "MainMenu"; 595 "Play"; 795: the second visit; 815 "Menu",
+    // 350: all settled; 355 "Menu", 395 "MainMenu"; 560 the menu's notice of the wallpaper the
+    // door opened, closed; 595 "Play"; 795: the second visit; 815 "Menu",
     // 855 "MainMenu"; the run ends in the main menu.
     const std::vector<DemoShot> first = player.Run(
         "first", {189, 350, 795, 935},
         ReturnEvents({kReturnPlay, "190:click:802,510", "200:click:784,664", "220:click:324,444", "235:click:664,584",
                 "240:click:474,324", "250:click:744,344", "290:move:620,100", "300:click:992,711", "355:click:84,724",
-                "395:click:512,416", "595:click:512,322", "815:click:84,724", "855:click:512,416"}));
+                "395:click:512,416", "560:click:512,150", "595:click:512,322", "815:click:84,724", "855:click:512,416"}));
     const DemoShot& start = first[0];
     const DemoShot& settled = first[1];
     const DemoShot& again = first[2];

@@ -98,12 +98,13 @@ TEST(DemoTaskJournal, TheLampTaskIsReceivedThenStruckOutAndStaysSoAfterARestart)
     EXPECT_EQ(saved.GetCounter("task_light_lamp", false), 2) << "received with the profile, raised by the lamp";
     EXPECT_EQ(saved.GetCounter("task_light_lamp_anim", false), 1) << "its received animation was started once";
 
-    // A new start on the same player data: the journal shows the task completed at once; "Close",
+    // A new start on the same player data: at 40 the menu's notice of the wallpaper that the lit
+    // lamp's door opened is closed; the journal shows the task completed at once; "Close",
     // then 355 "Menu", 395 "MainMenu", 595 "Play" again, and the journal of the garden entered
     // anew opens as well.
     const std::vector<DemoShot> second =
         player.Run("second", {280, 860},
-                   Events({kPlay, kSkipTutorial, "196:click:88,90", "286:click:602,114", "355:click:84,724",
+                   Events({"40:click:512,150", kPlay, kSkipTutorial, "196:click:88,90", "286:click:602,114", "355:click:84,724",
                            "395:click:512,416", "595:click:512,322", "780:click:88,90"}));
     ASSERT_EQ(second.size(), 2u);
     ExpectOpenWithTask(second[0], true, "after a restart");

@@ -2,7 +2,7 @@
 #include "app/ShellPlayHost.h"
 #include "meta/extras/ExtrasManager.h"
 
-// A world object's "extra_content_open" piece: a category name and an item id (1 when it names none).
+// One entry of a world object's "extra_content_open": a category name and an item id (1 when it names none).
 void ShellPlayHost::OpenExtraContent(const std::string& name, int id) { GetExtrasManager().UnlockElementByTypeName(name, id); }
 
 void ShellPlayHost::UnlockExtra(int category, int id) { GetExtrasManager().UnlockElement(category, id); }

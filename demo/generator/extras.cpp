@@ -1,5 +1,5 @@
 // The demo's extras: "Data/Scripts/Extra/main.xml" with six groups (two wallpapers, the first open
-// and the second opened when the garden's door turns, announced in the main menu; one piece of
+// and the second opened when the garden's door turns, announced in the main menu; one picture of
 // concept art; the garden's two tracks; the garden as a free-search scene, opened when it is won;
 // the garden's board as a puzzle and the bonus chapter, both closed), their generated pictures, the
 // main menu's "Extra" button and its "extra_dialog", and the notice "ExtraContentOpenedDialog" in

@@ -1,5 +1,5 @@
 // The program's extras seams: the profile hooks fill a new profile with the data's groups and
-// rebuild them when a profile is selected; a world object's "extra_content_open" piece, the
+// rebuild them when a profile is selected; an entry of a world object's "extra_content_open", the
 // location logic's unlock and counts reach the manager; the developer's U opens every chapter
 // item and then makes the chapter's twin.
 #include <gtest/gtest.h>

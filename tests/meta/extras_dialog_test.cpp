@@ -145,7 +145,7 @@ TEST_F(ExtrasDialogTest, TheArrowsFollowTheGroupsAndTheirEnds) {
     EXPECT_EQ(Text("minigame_text_count"), L"1 / 3");
 }
 
-TEST_F(ExtrasDialogTest, TheMosaicCountsItsPiecesUntilAllButOneAreThere) {
+TEST_F(ExtrasDialogTest, TheMosaicCountsItsOpenItemsUntilAllButOneAreThere) {
     Open("MOSAIC_IMAGE");
     EXPECT_TRUE(Kid("mosaica_text_count")->IsVisible());
     EXPECT_EQ(Text("mosaica_text_count"), L"7 / 10");

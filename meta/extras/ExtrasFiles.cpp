@@ -69,9 +69,11 @@ bool LoadXmlFromVfs(const std::string& path, pugi::xml_document& doc) {
     return AdmitDataPath(path, "Extras file") && LoadXmlDocument(doc, path.c_str());
 }
 
+// Never destroyed: the data's text boxes are interface controls, which must not be released after
+// the interface has gone at the program's end.
 ExtrasManager& GetExtrasManager() {
-    static ExtrasManager manager;
-    return manager;
+    static ExtrasManager* manager = new ExtrasManager();
+    return *manager;
 }
 
 ExtrasManager::ExtrasManager() {

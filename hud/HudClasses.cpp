@@ -5,6 +5,8 @@
 #include "hud/inventory/Inventory.h"
 #include "hud/inventory/MultiElement.h"
 #include "hud/inventory/StaticInventory.h"
+#include "hud/maps/GlobalMapDialog.h"
+#include "hud/maps/MapLevels.h"
 #include "hud/toolbar/ToolbarPanel.h"
 
 namespace {
@@ -19,5 +21,7 @@ void RegisterHudClasses() {
     RegisterGuiClass("CInventory", &MakeHudControl<CInventory>);
     RegisterGuiClass("CToolbarPanel", &MakeHudControl<CToolbarPanel>);
     RegisterGuiClass("CStaticInventory", &MakeHudControl<CStaticInventory>);
+    RegisterGuiClass("CMapLevels", &MakeHudControl<CMapLevels>);
+    RegisterGuiClass("CGlobalMapDialog", &MakeHudControl<CGlobalMapDialog>);
     RegisterGuiType(GetGuiTypeIndex("MultiElement"), &MakeHudControl<CMultiElement>);
 }

@@ -1,0 +1,20 @@
+// What the program's hosts forward to the chapter map ("map_levels_dialog" of layout 2): one
+// function per hook, each answering its neutral value without the dialog.
+#pragma once
+#include <string>
+
+namespace hud {
+
+bool MapDialogExists();
+// The game is reached (IsGameReached), dialog or not.
+bool MapGameOpen(int game);
+// The hint points at the game: it becomes the focused game, then the map shows.
+void ShowMapDialogAtGame(int game);
+// Closes the open frames and the map.
+void CloseMapLevelFrames();
+// The map's half of the collection question: the name is one of the extras the map shows.
+bool MapShowsExtra(const std::string& name);
+// The page the map shows (0 without it).
+int ChapterMapPage();
+
+}  // namespace hud

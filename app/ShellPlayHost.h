@@ -102,6 +102,10 @@ public:
     void ShowMapDialogAtGame(int game) override;
     void CloseMapLevelFrames(CBaseGui* mapDialog) override;
     void OpenWorldMapGroup(int group, bool flag) override;
+    bool ShowPhaseGlobalMap(bool replay, bool stopFade) override;
+    bool GlobalMapChoice(GlobalMapResult* result) override;
+    bool GlobalMapScrollBlend(float* blend) override;
+    bool MapLevelCompleted(int level) override;
 
     // The achievements' hooks (ShellPlayHostAchievements.cpp): awards, the tracker's resource
     // count and the popup queue.

@@ -1,4 +1,5 @@
-// The program's answers to location play about the chapter map.
+// The program's answers to location play about the chapter map, the level progress map and the
+// global map of locations.
 #include "app/ShellPlayHost.h"
 #include "hud/maps/GlobalMapDialog.h"
 #include "hud/maps/MapHooks.h"
@@ -12,3 +13,13 @@ void ShellPlayHost::ShowMapDialogAtGame(int game) { hud::ShowMapDialogAtGame(gam
 void ShellPlayHost::CloseMapLevelFrames(CBaseGui*) { hud::CloseMapLevelFrames(); }
 
 void ShellPlayHost::OpenWorldMapGroup(int group, bool animate) { ::OpenWorldMapGroup(group, animate); }
+
+bool ShellPlayHost::ShowPhaseGlobalMap(bool replay, bool stopFade) { return hud::ShowPhaseGlobalMap(replay, stopFade); }
+
+bool ShellPlayHost::GlobalMapChoice(GlobalMapResult* result) {
+    return hud::GlobalMapChoice(&result->location, &result->subLocation, &result->game);
+}
+
+bool ShellPlayHost::GlobalMapScrollBlend(float* blend) { return hud::GlobalMapScrollBlend(blend); }
+
+bool ShellPlayHost::MapLevelCompleted(int level) { return hud::MapLevelCompleted(level); }

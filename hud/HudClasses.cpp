@@ -6,6 +6,7 @@
 #include "hud/inventory/MultiElement.h"
 #include "hud/inventory/StaticInventory.h"
 #include "hud/maps/GlobalMapDialog.h"
+#include "hud/maps/GlobalMapLocations.h"
 #include "hud/maps/MapLevels.h"
 #include "hud/toolbar/ToolbarPanel.h"
 
@@ -23,5 +24,7 @@ void RegisterHudClasses() {
     RegisterGuiClass("CStaticInventory", &MakeHudControl<CStaticInventory>);
     RegisterGuiClass("CMapLevels", &MakeHudControl<CMapLevels>);
     RegisterGuiClass("CGlobalMapDialog", &MakeHudControl<CGlobalMapDialog>);
+    RegisterGuiClass("CGlobalMapHidingDialog", &MakeHudControl<CGlobalMapHidingDialog>);
+    RegisterGuiClass("CGlobalMapLocations", &MakeHudControl<CGlobalMapLocations>);
     RegisterGuiType(GetGuiTypeIndex("MultiElement"), &MakeHudControl<CMultiElement>);
 }

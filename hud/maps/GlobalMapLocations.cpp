@@ -253,7 +253,7 @@ void CGlobalMapHidingDialog::OnFadeDone() {
     g_sStartLevel = next;
     if (next.empty()) {
         if (save) save->m_bGameFinished = true;
-        if (Profile* profile = WorldMapProfile()) profile->SaveOrLoadGame(false);
+        if (SaveLocationOwner* owner = GetProfileQueries().CurrentProfile()) owner->SaveGame();
         if (g_pGameControlCenter) g_pGameControlCenter->m_nPlayState = kPlayStateMainMenu;
         GetSceneManager().RequestScene(kMainMenuSceneKind, false);
         return;

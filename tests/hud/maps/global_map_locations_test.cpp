@@ -208,19 +208,25 @@ TEST_F(GlobalMapTest, AnInactivePlaceIgnoresTheClickAndAnActiveOneIsPicked) {
 TEST_F(GlobalMapTest, AfterTheFadeTheNextLevelOrAfterTheLastTheMainMenuWithTheGameFinished) {
     Levels("<Level><name>garden</name></Level><Level><name>attic</name></Level>");
     CGameControlCenter centre;
-    Save().m_srLevel = "garden";
+    worldProfiles.current = &profile;
+    profile.mainRecord.m_srLevel = "garden";
     dialog->nextLevelPending = true;
     dialog->OnFadeDone();
     EXPECT_EQ(g_sStartLevel, "attic");
     EXPECT_EQ(centre.m_nPlayState, 0);
-    EXPECT_FALSE(Save().m_bGameFinished);
+    EXPECT_FALSE(profile.mainRecord.m_bGameFinished);
     EXPECT_FALSE(dialog->nextLevelPending);
 
-    Save().m_srLevel = "attic";
+    EXPECT_EQ(profile.saves, 0);
+
+    // After the last level: the game-finished switch, saved, and the main menu.
+    worldProfiles.current = &profile;
+    profile.mainRecord.m_srLevel = "attic";
     dialog->nextLevelPending = true;
     dialog->OnFadeDone();
     EXPECT_EQ(g_sStartLevel, "");
-    EXPECT_TRUE(Save().m_bGameFinished);
+    ASSERT_EQ(profile.saves, 1);
+    EXPECT_TRUE(profile.savedRecords[0].m_bGameFinished) << "saved with the switch set";
     EXPECT_EQ(centre.m_nPlayState, CGlobalMapHidingDialog::kPlayStateMainMenu);
     g_pGameControlCenter = nullptr;
 }

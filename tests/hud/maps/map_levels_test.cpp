@@ -200,15 +200,24 @@ TEST_F(MapLevelsTest, TheHoverLastsOneFrameAndOpenFramesTakeTheInput) {
     EXPECT_EQ(PageControl(0, 1)->state, CControl::kOpen) << "back to open the next frame";
 
     // The pointer over a closed frame opens it; the page beneath then neither answers nor updates.
+    TweenTransform drift;
+    drift.type = "position";
+    drift.param1 = "10";
+    drift.param2 = "0";
+    drift.param3 = "1";
+    drift.duration = 20;
+    PageControl(0, 1)->loopTweens = {{drift}};
     Step(520, 120);
     ASSERT_EQ(map->openFrames.size(), 1u);
     EXPECT_EQ(Frame()->frameState, CFrameControl::kOpening);
     Step(320, 120, true);
     EXPECT_EQ(map->hovered, nullptr) << "the page beneath does not answer";
+    const engVector still = PageControl(0, 1)->pos;
     EXPECT_EQ(game.nextGame, -1);
     for (int i = 0; i < 20; ++i) Step(540, 320);
     EXPECT_EQ(Frame()->frameState, CFrameControl::kFrameOpen);
     EXPECT_EQ(map->hovered, Frame()->children[0]);
+    EXPECT_EQ(PageControl(0, 1)->pos, still) << "nor does it update";
 
     // Its close button closes it; the page answers again.
     Step(620, 320, true);

@@ -44,7 +44,7 @@ const MapPicture kMapPictures[] = {
     {"spt_map_arrow_1", kMapArrowWidth, kMapArrowHeight, 60, 90, 200, 20, 40, 120},
     {"spt_map_arrow_2", kMapArrowWidth, kMapArrowHeight, 90, 130, 250, 250, 240, 120},
     {"spt_map_compass", 120, 120, 200, 60, 60, 120, 30, 30},
-    {"spt_map_frame_top", kMapFrameWidth, 20, 70, 50, 110, 40, 25, 70},
+    {"spt_map_frame_top", kMapFrameWidth, 30, 70, 50, 110, 40, 25, 70},
     {"spt_map_frame_center", kMapFrameWidth, 10, 250, 246, 230, 70, 50, 110},
     {"spt_map_frame_bottom", kMapFrameWidth, 20, 70, 50, 110, 40, 25, 70},
 };
@@ -109,7 +109,7 @@ std::string MapText(const char* name, int id, int x, int y, int w, const char* c
 std::string MapLayout() {
     return "<gui name=\"map_levels_dialog\">\n  <Resources>Data/Gui/Hiding/main.res</Resources>\n  <pos x=\"0\" y=\"0\"/>\n"
            "  <ctrls>\n" +
-           MapText("map_caption", 1, 14, 8, 190, "FFFFF0C0") + MapText("text_task", 2, 14, 34, 190, "FF302010") +
+           MapText("map_caption", 1, 14, 8, 190, "FFFFF0C0") + MapText("text_task", 2, 14, 40, 190, "FF302010") +
            "    <ctrl>\n      <class_name>CButton</class_name>\n      <type>Button</type>\n      <name>button_ok</name>\n      <id>3</id>\n"
            "      <pos x=\"352\" y=\"540\"/>\n      <size x=\"96\" y=\"28\"/>\n"
            "      <sprites><spt>spt_btn_close_0</spt><spt>spt_btn_close_1</spt><spt>spt_btn_close_2</spt>"

@@ -18,7 +18,7 @@ const char* const kMapDemoSkipTutorial = "190:click:802,510";
 
 // Screen places: the map at (112, 84); the garden's game 232,244-392,364, the chest's 572,244-732,364,
 // the arrows 812,564-876,612 and 152,564-216,612, the compass 452,284-572,404; the frame's top bar
-// stands 34 pixels (plus a task line) above the garden's game.
+// stands 40 pixels (plus a task line) above the garden's game.
 struct MapDemoPoint {
     int x, y;
 };

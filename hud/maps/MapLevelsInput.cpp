@@ -231,6 +231,7 @@ void CMapLevels::HandleInput(float dt) {
 void CMapLevels::ClickGame(CControl& control, float dt) {
     if (CMultiElement* inventory = hud::InventoryPanel()) {
         inventory->RefreshState(nullptr);
+        inventory->OnContentChanged();  // the fixed inventory lays its slots out again
         inventory->Update(dt);
     }
     if (control.gameNumber == currentGame) {

@@ -201,7 +201,8 @@ void CMapLevels::ApplyCheckBoxes() {
     }
 }
 
-void CMapLevels::Close(int closeResult) {
+// The map always closes with a result, whatever it is asked.
+void CMapLevels::Close(int) {
     CXDialog::Close(1);
     focusGame = -1;
     DestroyHintEmitter();
@@ -217,7 +218,6 @@ void CMapLevels::Close(int closeResult) {
     if (auto* hint = CheckBox("CB_HideHint"); hint && hint->pressedSubtype) profile->m_Options.m_bMapHints = hint->GetCheck();
     if (auto* extra = CheckBox("CB_HideExtra"); extra && extra->pressedSubtype)
         profile->m_Options.m_bMapExtras = extra->GetCheck();
-    (void)closeResult;
 }
 
 void CMapLevels::CloseFrame(CFrameControl* frame) {

@@ -5,7 +5,7 @@
 // reached), and an arrow to the second page; the second a compass rose and an arrow back. A game
 // is reached once its sub-location's saved record lists it, so the garden's game and the arrows
 // open from the second entry into the garden on. Hovering the garden's game then grows a
-// three-piece task frame above it with the game's caption; once the lamp is lit its state's
+// three-sprite task frame above it with the game's caption; once the lamp is lit its state's
 // "add_game_task" "0|1" opens the garden's task 1, whose text the frame lists. A click on the
 // garden's game closes the map.
 #include <string>

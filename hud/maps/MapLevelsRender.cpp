@@ -26,7 +26,7 @@ namespace {
 // The caption background's margin around the text.
 constexpr float kMapCaptionMarginX = 30.0f, kMapCaptionMarginY = 10.0f;
 
-// Draws the frame's pieces scaled by `s` about the pivot.
+// Draws the frame's sprites scaled by `s` about the pivot.
 struct MapFramePen {
     engVector pivot;
     float s;

@@ -15,7 +15,7 @@ struct ProgressMapTest : MapFixture {
         savedLevels = WorldLevels();
         savedChoice = WorldChoice();
         std::string points = "<MainMapLevels>";
-        // Part 1: eight dots; part 2: two.
+        // File part number 1 holds eight dots, number 2 two.
         for (int i = 0; i < 10; ++i)
             points += "<level><part>" + std::to_string(i < 8 ? 1 : 2) + "</part><num>" + std::to_string(i) +
                       "</num><coords><x>" + std::to_string(10 * i) + "</x><y>5</y></coords></level>";

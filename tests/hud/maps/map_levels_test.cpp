@@ -336,7 +336,7 @@ TEST_F(MapLevelsTest, TheTaskFrameGrowsListsTheActiveTasksAndKeepsInsideTheScree
         std::vector<MapDrawnQuad> quads = Drawn([&] { map->Render(); });
         std::vector<MapDrawnQuad> frame;
         for (const MapDrawnQuad& q : quads)
-            if (q.w > 0 && q.h > 0 && q.h < 40) frame.push_back(q);  // the frame's pieces are the flat ones
+            if (q.w > 0 && q.h > 0 && q.h < 40) frame.push_back(q);  // the frame's sprites are the flat ones
         return frame;
     };
     Step(120, 320);
@@ -372,7 +372,7 @@ TEST_F(MapLevelsTest, TheTaskFrameGrowsListsTheActiveTasksAndKeepsInsideTheScree
     EXPECT_FLOAT_EQ(quads[1].x + quads[1].w, 800);
 }
 
-TEST_F(MapLevelsTest, AFlatCentrePieceIsDrawnUnstretched) {
+TEST_F(MapLevelsTest, AFlatCentreSpriteIsDrawnUnstretched) {
     ASSERT_NE(LoadMap(DefaultPages(), "<frame_top>top</frame_top><frame_center>flat</frame_center><frame_bottom>bot</frame_bottom>"),
               nullptr);
     Reach(0);
@@ -383,7 +383,7 @@ TEST_F(MapLevelsTest, AFlatCentrePieceIsDrawnUnstretched) {
     }
     const std::vector<MapDrawnQuad> quads = Drawn([&] { map->Render(); });
     for (const MapDrawnQuad& q : quads) {
-        EXPECT_TRUE(std::isfinite(q.y) && std::isfinite(q.h)) << "no division by the flat piece's height";
+        EXPECT_TRUE(std::isfinite(q.y) && std::isfinite(q.h)) << "no division by the flat sprite's height";
     }
 }
 

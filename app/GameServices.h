@@ -169,6 +169,8 @@ public:
     // Location play: the game being played, from the control centre's values
     // (GameServicesControlCentre.cpp).
     bool CurrentGameType(int* gameType) override;
+    // The chapter map's page (GameServicesMaps.cpp).
+    int ChapterMapLevel() override;
     // Focus lost during location play opens the in-game menu where the rules allow it.
     void OnFocusLost() override;
     // The location play state, the level blur it suppresses and the blur hold the frame clears;

@@ -96,6 +96,17 @@ public:
     void AnnounceItemsAfterGame() override;
     bool InventoryOwnDialog(Sprite** picture, float* x, float* y) override;
 
+    // The chapter map (ShellPlayHostMaps.cpp).
+    bool MapDialogExists() override;
+    bool MapGameOpen(int game) override;
+    void ShowMapDialogAtGame(int game) override;
+    void CloseMapLevelFrames(CBaseGui* mapDialog) override;
+    void OpenWorldMapGroup(int group, bool flag) override;
+    bool ShowPhaseGlobalMap(bool replay, bool stopFade) override;
+    bool GlobalMapChoice(GlobalMapResult* result) override;
+    bool GlobalMapScrollBlend(float* blend) override;
+    bool MapLevelCompleted(int level) override;
+
     // The achievements' hooks (ShellPlayHostAchievements.cpp): awards, the tracker's resource
     // count and the popup queue.
     bool AwardStateAchievement(const std::string& name, int* id) override;

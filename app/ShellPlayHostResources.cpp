@@ -1,6 +1,7 @@
 // The program's answers to location play about obtained resources and collection items: they
 // reach the meta-game's announce walk and popup queue.
 #include "app/ShellPlayHost.h"
+#include "hud/maps/MapHooks.h"
 #include "meta/achievements/AchievementPopupManager.h"
 #include "meta/shop/ResourceAnnounce.h"
 
@@ -13,8 +14,9 @@ void ShellPlayHost::AnnounceResource(const std::string& name, int count) {
     AnnounceObtainedResource(name, count, DefaultAnnounceTargets());
 }
 
+// The collection views' answer and the chapter map's extras join in one answer.
 bool ShellPlayHost::CollectionListsName(const std::string& name) {
-    return CollectionDialogsListName(name, DefaultAnnounceTargets());
+    return CollectionDialogsListName(name, DefaultAnnounceTargets()) || hud::MapShowsExtra(name);
 }
 
 void ShellPlayHost::ShowCollectedPopup(const std::string& text, int kind) {

@@ -1,5 +1,6 @@
 #include "flow/FlowGlobals.h"
 
+#include "flow/ExtrasPlayRequest.h"
 #include "player/ProfileManager.h"
 
 CGameControlCenter* g_pGameControlCenter = nullptr;
@@ -20,7 +21,7 @@ bool g_bLocationLoaded = false;
 bool g_bReplayMode = false;
 bool& g_bSavingEnabled = SavingEnabled;
 std::string g_sStartLevel;
-int g_nReplayStep = 0;
+int& g_nReplayStep = GetExtrasPlayRequest().state;
 bool g_bSwitchingToNextGame = false;
 bool g_bReturningToStoredGame = false;
 int g_nScaleParticle = -1;

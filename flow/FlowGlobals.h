@@ -41,7 +41,7 @@ extern bool g_bReplayMode;            // the location is replayed from the extra
 // save of a profile's game obeys. The release clears it; the next location set-up sets it again.
 extern bool& g_bSavingEnabled;
 extern std::string g_sStartLevel;     // level requested by the menus; set-up plays and clears it
-extern int g_nReplayStep;             // step of a replay (3 to 5 and 4 to 6 at a replayed game's end)
+extern int& g_nReplayStep;            // ExtrasPlayRequest's state (3 to 5 and 4 to 6 at a replayed game's end)
 extern bool g_bSwitchingToNextGame;   // a game switch plays the next game
 extern bool g_bReturningToStoredGame; // a game switch returns to the sub-location's stored game
 extern int g_nScaleParticle;          // emitter of "scale_particle"

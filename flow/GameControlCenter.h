@@ -596,6 +596,8 @@ public:
     bool m_bRestartOnPlay = false;     // read by Play after a level end
     bool m_bSwitchAfterMap = false;    // the global map closing switches the game at once
     bool m_bSwitchFromDark = false;    // the next game switch starts its fade from dark
+    bool m_bHintHighlight = false;     // the chapter map's "CB_HideHint" box: games with hints lit
+    std::vector<std::wstring> m_vecDebugMessages;  // developer texts (cheat mode)
     float m_fFrameBlend = 0;           // the frame-blend pair: value and delay
     float m_fFrameBlendDelay = 0;
     float m_fAddlyDim = 0;             // the additional-game dim value, 0-128

@@ -5,6 +5,9 @@
 #include "hud/inventory/Inventory.h"
 #include "hud/inventory/MultiElement.h"
 #include "hud/inventory/StaticInventory.h"
+#include "hud/maps/GlobalMapDialog.h"
+#include "hud/maps/GlobalMapLocations.h"
+#include "hud/maps/MapLevels.h"
 #include "hud/toolbar/ToolbarPanel.h"
 
 namespace {
@@ -19,5 +22,9 @@ void RegisterHudClasses() {
     RegisterGuiClass("CInventory", &MakeHudControl<CInventory>);
     RegisterGuiClass("CToolbarPanel", &MakeHudControl<CToolbarPanel>);
     RegisterGuiClass("CStaticInventory", &MakeHudControl<CStaticInventory>);
+    RegisterGuiClass("CMapLevels", &MakeHudControl<CMapLevels>);
+    RegisterGuiClass("CGlobalMapDialog", &MakeHudControl<CGlobalMapDialog>);
+    RegisterGuiClass("CGlobalMapHidingDialog", &MakeHudControl<CGlobalMapHidingDialog>);
+    RegisterGuiClass("CGlobalMapLocations", &MakeHudControl<CGlobalMapLocations>);
     RegisterGuiType(GetGuiTypeIndex("MultiElement"), &MakeHudControl<CMultiElement>);
 }

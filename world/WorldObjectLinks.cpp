@@ -13,6 +13,7 @@
 #include "game/editor/Editor.h"
 #include "game/GameWorldQueries.h"
 #include "gui/GuiHost.h"
+#include "player/ActiveMapTasks.h"
 #include "player/ProfileQueries.h"
 #include "player/SaveLocation.h"
 #include "player/SaveLocationOwner.h"
@@ -202,10 +203,16 @@ void WorldObjectLinks::ClearLocationReferences(CWorldObject* object) {
 
 // ---- above play ----
 
-// The saved-resource list and the task table of the saved game belong to the in-game interface's
-// records, which the saved game does not hold yet.
+// The saved-resource list belongs to the in-game interface's records, which the saved game does
+// not hold yet.
 void WorldObjectLinks::AddSavedResource(const std::string& name) {}
-void WorldObjectLinks::ChangeGameTask(const std::string& text, bool add) {}
+
+void WorldObjectLinks::ChangeGameTask(const std::string& text, bool add) {
+    if (add)
+        AddActiveTask(text);
+    else
+        RemoveActiveTask(text);
+}
 
 void WorldObjectLinks::AwardStateAchievement(const std::string& name) {
     SaveLocationOwner* profile = GetProfileQueries().CurrentProfile();

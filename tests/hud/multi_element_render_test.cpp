@@ -5,7 +5,7 @@
 
 #include "core/DebugDraw.h"
 #include "engine/gfx/RecordingDevice.h"
-#include "tests/hud/HudFixture.h"
+#include "tests/hud/HudRecordingFixture.h"
 
 namespace {
 
@@ -15,29 +15,15 @@ struct FillPanel : CMultiElement {
     static inline float fill = 100;
 };
 
-// One quad as the device got it: its top-left corner, its size and its colour's alpha.
-struct DrawnQuad {
-    float x, y, w, h;
-    uint32_t alpha;
-    GfxRect clip;
-};
+using DrawnQuad = HudDrawnQuad;
 
-struct PanelRenderTest : HudFixture {
+struct PanelRenderTest : HudRecordingFixture {
     static constexpr float kY = 300;  // on the recording surface (800 x 600)
 
     void SetUp() override {
-        HudFixture::SetUp();
-        device = dynamic_cast<RecordingDevice*>(&engine->GfxRenderer()->Device());
-        ASSERT_NE(device, nullptr);
-        GetClipSettings().hasProfile = true;
-        GetClipSettings().designWidth = 800;
-        GetClipSettings().designHeight = 600;
+        HudRecordingFixture::SetUp();
         RegisterGuiClass("FillPanel", [] () -> CBaseGui* { return new FillPanel(); });
         FillPanel::fill = 100;
-    }
-    void TearDown() override {
-        GetClipSettings() = ClipSettings{};
-        HudFixture::TearDown();
     }
     static std::string Params(int visible, bool clipped = true) {
         return "<pos x=\"100\" y=\"300\"/><width_segment>80</width_segment><height_segment>50</height_segment>"
@@ -48,25 +34,8 @@ struct PanelRenderTest : HudFixture {
     }
     // Every quad of one frame drawn through the layout.
     std::vector<DrawnQuad> Draw() {
-        EXPECT_TRUE(engine->Gfx_BeginScene());
-        device->draws.clear();
-        GetGuiManager().Render();
-        engine->Gfx_EndScene();
-        std::vector<DrawnQuad> quads;
-        for (const RecordedDraw& d : device->draws)
-            for (size_t i = 0; i + 3 < d.vertices.size(); i += 4) {
-                const Vertex& a = d.vertices[i];
-                const Vertex& c = d.vertices[i + 2];
-                quads.push_back({a.x, a.y, c.x - a.x, c.y - a.y, a.col >> 24, d.call.clip});
-            }
-        return quads;
+        return Drawn([] { GetGuiManager().Render(); });
     }
-    void PointAt(float x, float y) {
-        host.mouseX = x;
-        host.mouseY = y;
-    }
-
-    RecordingDevice* device = nullptr;
 };
 
 TEST_F(PanelRenderTest, ThreeVisibleSlotsDrawOneMoreOnEachSideAllClipped) {

@@ -23,7 +23,7 @@ struct MapDemoPoint {
     int x, y;
 };
 constexpr MapDemoPoint kGardenGame{312, 320};
-constexpr MapDemoPoint kChestGame{652, 320};
+constexpr MapDemoPoint kMapChestGame{652, 320};
 constexpr MapDemoPoint kCompass{512, 344};
 constexpr MapDemoPoint kFrameTopWithoutTask{400, 214};
 constexpr MapDemoPoint kFrameTopWithTask{400, 194};
@@ -62,13 +62,13 @@ TEST(DemoMapLevels, TheChapterMapShowsBothGamesItsTaskFrameTurnsItsPageAndCloses
     const DemoShot& closed = shots[8];
     ASSERT_EQ(garden.width, 1024);
 
-    EXPECT_FALSE(MapDemoNear(garden.At(kChestGame.x, kChestGame.y), 128, 128, 128, 6)) << "no map before the button";
+    EXPECT_FALSE(MapDemoNear(garden.At(kMapChestGame.x, kMapChestGame.y), 128, 128, 128, 6)) << "no map before the button";
     EXPECT_TRUE(MapDemoNear(firstOpen.At(kGardenGame.x, kGardenGame.y), 120, 120, 120)) << "nothing reached yet: grey";
-    EXPECT_TRUE(MapDemoNear(firstOpen.At(kChestGame.x, kChestGame.y), 128, 128, 128)) << "the chest's game";
-    EXPECT_FALSE(MapDemoNear(firstClosed.At(kChestGame.x, kChestGame.y), 128, 128, 128, 6)) << "closed by OK";
+    EXPECT_TRUE(MapDemoNear(firstOpen.At(kMapChestGame.x, kMapChestGame.y), 128, 128, 128)) << "the chest's game";
+    EXPECT_FALSE(MapDemoNear(firstClosed.At(kMapChestGame.x, kMapChestGame.y), 128, 128, 128, 6)) << "closed by OK";
 
     EXPECT_TRUE(MapDemoNear(open.At(kGardenGame.x, kGardenGame.y), 40, 170, 60)) << "the garden's game, being played";
-    EXPECT_TRUE(MapDemoNear(open.At(kChestGame.x, kChestGame.y), 128, 128, 128)) << "the chest's game, not reached";
+    EXPECT_TRUE(MapDemoNear(open.At(kMapChestGame.x, kMapChestGame.y), 128, 128, 128)) << "the chest's game, not reached";
     EXPECT_FALSE(MapDemoFramePurple(open.At(kFrameTopWithoutTask.x, kFrameTopWithoutTask.y))) << "no frame unhovered";
 
     EXPECT_TRUE(MapDemoNear(hovered.At(kGardenGame.x, kGardenGame.y + 30), 70, 220, 90)) << "the hovered look";
@@ -91,7 +91,7 @@ TEST(DemoMapLevels, TheChapterMapShowsBothGamesItsTaskFrameTurnsItsPageAndCloses
     EXPECT_TRUE(MapDemoNear(firstAgain.At(kGardenGame.x, kGardenGame.y + 30), 40, 170, 60, 40)) << "back on the first page";
     EXPECT_FALSE(MapDemoNear(firstAgain.At(kCompass.x, kCompass.y), 200, 60, 60)) << "the compass gone";
 
-    EXPECT_FALSE(MapDemoNear(closed.At(kChestGame.x, kChestGame.y), 128, 128, 128, 6)) << "the map closed";
+    EXPECT_FALSE(MapDemoNear(closed.At(kMapChestGame.x, kMapChestGame.y), 128, 128, 128, 6)) << "the map closed";
     EXPECT_FALSE(MapDemoNear(closed.At(kCompass.x, kCompass.y), 232, 214, 170, 6)) << "no parchment left";
 }
 

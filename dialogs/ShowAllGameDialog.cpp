@@ -217,12 +217,13 @@ void CShowAllGameDialog::Render() {
         backdrop->Render();
         backdrop->position = at;
     }
+    CXDialog::Render();
+    // The lines go over the dialog's children, whose pass draws the backdrop too.
     if (font) {
         const std::pair<int, int> hovered = HitCell();
         RenderLines(leftLines, 0, leftMargin, hovered);
         RenderLines(rightLines, 1, static_cast<float>(listArea.right) / 2 + leftMargin, hovered);
     }
-    CXDialog::Render();
     blender.Render();
 }
 

@@ -182,22 +182,29 @@ bool WriteGuideCover(const std::filesystem::path& path) {
 DEMO_STEP(garden_guide) {
     const std::filesystem::path hiding = root / "Data/Gui/Hiding";
     const std::filesystem::path guide = root / "Data/Scripts/Guide";
-    std::string guiRes, mainRes;
-    if (!demo::ReadText(hiding / "main.res", guiRes) || !demo::ReadText(root / "Data/main.res", mainRes)) return false;
+    std::string guiRes;
+    if (!demo::ReadText(hiding / "main.res", guiRes)) return false;
     guiRes += "\n; The strategy guide and the game selector.\n" +
               GuideSprite("spt_guide_back", "Data/Gui/Hiding/guide_back.png", kGuideWidth, kGuideHeight) +
               GuideSprite("spt_guide_cover", "Data/Gui/Hiding/guide_cover.png", 176, 136) +
               GuideSprite("spt_selector_back", "Data/Gui/Hiding/selector_back.png", kSelectorWidth, kSelectorHeight);
-    mainRes += "\nFont fnt_zm_objectslist-active : fnt_main\n{\n  filename = \"Data/Fonts/main.fnt\"\n  color = FFFFE070\n}\n";
     return WriteGuideBack(hiding / "guide_back.png") && WriteGuideCover(hiding / "guide_cover.png") &&
            WriteSelectorBack(hiding / "selector_back.png") && WriteGuideMap(guide / "map.png") &&
            demo::WriteText(guide / "guide.res", "; The guide's pictures.\n" +
                                                     GuideSprite("spt_guide_map", "Data/Scripts/Guide/map.png", kMapWidth, kMapHeight)) &&
            demo::WriteText(guide / "guide.xml", kGuideFile) && demo::WriteText(hiding / "main.res", guiRes) &&
-           demo::WriteText(root / "Data/main.res", mainRes) && demo::WriteText(hiding / "StrategyGuide.xml", GuideLayout()) &&
+           demo::WriteText(hiding / "StrategyGuide.xml", GuideLayout()) &&
            demo::WriteText(hiding / "GuidePicture.xml", PictureLayout()) &&
            demo::WriteText(hiding / "ShowAllGame.xml", SelectorLayout()) &&
            demo::InsertBeforeLast(hiding / "main.xml", "</ctrls>", kGuideControls);
+}
+
+// The selector's list font, in the main resources (written by the step this one's name follows).
+DEMO_STEP(main_res_selector_font) {
+    std::string mainRes;
+    if (!demo::ReadText(root / "Data/main.res", mainRes)) return false;
+    mainRes += "\nFont fnt_zm_objectslist-active : fnt_main\n{\n  filename = \"Data/Fonts/main.fnt\"\n  color = FFFFE070\n}\n";
+    return demo::WriteText(root / "Data/main.res", mainRes);
 }
 
 DEMO_STEP(localization_garden_guide) {

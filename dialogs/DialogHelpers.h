@@ -42,6 +42,17 @@ inline bool ChildHoldsPoint(const CBaseGui& child, const engVector& point) {
            point.y >= child.position.y && point.y <= child.position.y + static_cast<float>(r.bottom);
 }
 
+// Draws the dialog's child "BgBackGround" at the dialog's place, where it stands still while the
+// dialog's effect runs; nothing without one.
+inline void RenderBackdropAtDialog(CBaseGui& dialog) {
+    CBaseGui* backdrop = dialog.GetControl("BgBackGround");
+    if (!backdrop) return;
+    const engVector at = backdrop->position;
+    backdrop->position = at + dialog.position;
+    backdrop->Render();
+    backdrop->position = at;
+}
+
 // The listener a handler of a dialog receives back as its data.
 template <class T>
 T* ListenerOf(uintptr_t data) {

@@ -211,12 +211,7 @@ void CShowAllGameDialog::RenderLines(const std::map<int, std::pair<int, std::wst
 }
 
 void CShowAllGameDialog::Render() {
-    if (CBaseGui* backdrop = GetControl("BgBackGround")) {
-        const engVector at = backdrop->position;
-        backdrop->position = at + position;
-        backdrop->Render();
-        backdrop->position = at;
-    }
+    RenderBackdropAtDialog(*this);
     CXDialog::Render();
     // The lines go over the dialog's children, whose pass draws the backdrop too.
     if (font) {

@@ -13,31 +13,27 @@
 
 namespace {
 
-struct GuideRect {
-    int x0, y0, x1, y1;
-};
-
 // The guide stands at (262, 164)-(762, 604): its cloth cover's left edge, the contents' first line
 // from (292, 234), its map slot from (542, 254) drawn at half size; the picture dialog shows the map
 // at (452, 320)-(572, 410); the selector's slate is (212, 184)-(812, 584).
-constexpr GuideRect kGuideCover{264, 300, 274, 400};
-constexpr GuideRect kFirstLine{292, 234, 512, 252};
-constexpr GuideRect kMapSlot{530, 240, 620, 320};
-constexpr GuideRect kPicture{460, 328, 564, 402};
-constexpr GuideRect kSelectorSlate{230, 500, 500, 540};
-constexpr GuideRect kQuestLines{232, 192, 500, 240};
+constexpr DemoRect kGuideCover{264, 300, 274, 400};
+constexpr DemoRect kFirstLine{292, 234, 512, 252};
+constexpr DemoRect kMapSlot{530, 240, 620, 320};
+constexpr DemoRect kPicture{460, 328, 564, 402};
+constexpr DemoRect kSelectorSlate{230, 500, 500, 540};
+constexpr DemoRect kQuestLines{232, 192, 500, 240};
 
 const char* const kGuidePlay = "70:click:512,322";
 const char* const kGuideSkipTutorial = "190:click:802,510";
 
-int GuideCount(const DemoShot& shot, GuideRect r, bool (*test)(const unsigned char* px)) {
+int GuideCount(const DemoShot& shot, DemoRect r, bool (*test)(const unsigned char* px)) {
     int count = 0;
     for (int y = r.y0; y < r.y1; ++y)
         for (int x = r.x0; x < r.x1; ++x) count += test(shot.At(x, y)) ? 1 : 0;
     return count;
 }
 
-int GuideArea(GuideRect r) { return (r.x1 - r.x0) * (r.y1 - r.y0); }
+int GuideArea(DemoRect r) { return (r.x1 - r.x0) * (r.y1 - r.y0); }
 
 bool GuideClothGreen(const unsigned char* p) { return p[0] < 70 && p[1] > 70 && p[1] < 120 && p[2] > 40 && p[2] < 90; }
 bool GuideWhite(const unsigned char* p) { return p[0] > 220 && p[1] > 220 && p[2] > 220; }

@@ -219,6 +219,11 @@ public:
     bool InventoryHasContainer(const std::string& objectName) override;
     bool MarkInventoryObject(const std::string& objectName, int emitter) override;
     void RemoveInventoryObject(const std::string& objectName) override;
+    // The case button's timed removal: the item leaves the saved list and the panel; the main game
+    // is asked to move the paired object to its next state.
+    void TakeCaseObjectFromInventory(const std::string& objectName) override;
+    bool MainGameRunning() override;
+    void MainGameIterate(const std::string& objectName) override;
 
     // Achievements: the list, the popup queue and the tracker at start-up, each frame, under the
     // developer's V and at the stop; the meta-game's dialog classes and the player data's reload

@@ -3,6 +3,8 @@
 // location's record of a pressed object goes to the notepad.
 #include "app/GameServices.h"
 #include "dialogs/NotepadHooks.h"
+#include "flow/FlowGlobals.h"
+#include "game/BaseGame.h"
 #include "game/LocationHost.h"
 #include "hud/HudClasses.h"
 #include "hud/inventory/InventoryHooks.h"
@@ -46,3 +48,14 @@ bool GameServices::MarkInventoryObject(const std::string& objectName, int emitte
 }
 
 void GameServices::RemoveInventoryObject(const std::string& objectName) { hud::RemoveInventoryObject(objectName); }
+
+void GameServices::TakeCaseObjectFromInventory(const std::string& objectName) {
+    hud::TakeCaseObjectFromInventory(objectName);
+}
+
+bool GameServices::MainGameRunning() { return g_pMainGame != nullptr; }
+
+void GameServices::MainGameIterate(const std::string& objectName) {
+    // The case button asks under no particular game (-1), to be processed at once.
+    if (g_pMainGame) CBaseGame::AddToNeedIterate(-1, objectName, 0, false, true);
+}

@@ -118,6 +118,8 @@ public:
     void ShowCollectedPopup(const std::string& text, int kind) override;
     void PostUniversalPopup(const std::string& text) override;
     void DeveloperGiveResources() override;
+    // The developer game selector lists the current sub-location's quests (ShellPlayHostSelector.cpp).
+    void FillGameSelector(CBaseGui* dialog) override;
     bool AchievementPopupUnderMouse() override;
     void HideAchievementPopups() override;
     void ClearAchievementPopups() override;

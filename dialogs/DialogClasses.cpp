@@ -2,6 +2,7 @@
 
 #include "dialogs/BBTDialog.h"
 #include "dialogs/CinemaDialog.h"
+#include "dialogs/CollectionInfoDialog.h"
 #include "dialogs/ComicsDialog.h"
 #include "dialogs/Credits.h"
 #include "dialogs/DialogsDialog.h"
@@ -15,9 +16,12 @@
 #include "dialogs/PlayGameConfirmDialogs.h"
 #include "dialogs/ProfileDialog.h"
 #include "dialogs/ProfileNameDialogs.h"
+#include "dialogs/Quiz.h"
 #include "dialogs/RateGameDialog.h"
 #include "dialogs/RecordsDialog.h"
 #include "dialogs/SettingDialog.h"
+#include "dialogs/ShowAllGameDialog.h"
+#include "dialogs/StrategyGuide.h"
 #include "dialogs/TaskDialog.h"
 #include "dialogs/TaskInfoDialog.h"
 #include "dialogs/TitleGame.h"
@@ -64,4 +68,9 @@ void RegisterDialogClasses() {
     RegisterGuiClass("CExpandingDialog", &MakeDialog<CExpandingDialog>);
     RegisterGuiClass("CRateGameDialog", &MakeDialog<CRateGameDialog>);
     RegisterGuiClass("CTaskInfoDialog", &MakeDialog<CTaskInfoDialog>);
+    // The strategy guide, the quiz, the collection views and the game selector.
+    RegisterGuiClass("CStrategyGuide", &MakeDialog<CStrategyGuide>);
+    RegisterGuiClass("CShowAllGameDialog", &MakeDialog<CShowAllGameDialog>);
+    RegisterGuiClass("CCollectionInfoDialog", &MakeDialog<CCollectionInfoDialog>);
+    RegisterGuiClass("Quiz", &MakeDialog<Quiz>);
 }

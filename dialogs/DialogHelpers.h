@@ -33,6 +33,26 @@ inline void ShowMenuDialogNamed(const char* name) {
     if (CXDialog* dialog = MenuDialog(name)) dialog->Show();
 }
 
+// The point, in the space of the child's parent, lies on the child's rectangle: its bounds, or the
+// rectangle it was laid out in while it shows no picture.
+inline bool ChildHoldsPoint(const CBaseGui& child, const engVector& point) {
+    const bool pictured = child.bounds.right > 0 || child.bounds.bottom > 0;
+    const IntRect& r = pictured ? child.bounds : child.layoutBounds;
+    return point.x >= child.position.x && point.x <= child.position.x + static_cast<float>(r.right) &&
+           point.y >= child.position.y && point.y <= child.position.y + static_cast<float>(r.bottom);
+}
+
+// Draws the dialog's child "BgBackGround" at the dialog's place, where it stands still while the
+// dialog's effect runs; nothing without one.
+inline void RenderBackdropAtDialog(CBaseGui& dialog) {
+    CBaseGui* backdrop = dialog.GetControl("BgBackGround");
+    if (!backdrop) return;
+    const engVector at = backdrop->position;
+    backdrop->position = at + dialog.position;
+    backdrop->Render();
+    backdrop->position = at;
+}
+
 // The listener a handler of a dialog receives back as its data.
 template <class T>
 T* ListenerOf(uintptr_t data) {

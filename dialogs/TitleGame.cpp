@@ -1,6 +1,7 @@
 #include "dialogs/TitleGame.h"
 
 #include "core/EventManager.h"
+#include "dialogs/DialogHelpers.h"
 #include "engine/text/Localization.h"
 #include "flow/GuiLookup.h"
 #include "gui/GuiManager.h"
@@ -55,13 +56,7 @@ void CTitleGame::Update(float dt) {
 
 void CTitleGame::Render() {
     if (GetGuiManager().IsModalDialogOpen() > 1 || !title || !text) return;
-    if (CBaseGui* backdrop = GetControl("BgBackGround")) {
-        // The backdrop stands still at the dialog's place while the dialog's effect runs.
-        const engVector at = backdrop->position;
-        backdrop->position = at + position;
-        backdrop->Render();
-        backdrop->position = at;
-    }
+    RenderBackdropAtDialog(*this);
     CXDialog::Render();
     blender.Render();
 }

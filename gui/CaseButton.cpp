@@ -153,7 +153,7 @@ void CCaseButton::AdvanceTags(float dt) {
             ++i;
             continue;
         }
-        if (host.InventoryHasContainer(tag.inventoryObject)) host.RemoveInventoryObject(tag.inventoryObject);
+        if (host.InventoryHasContainer(tag.inventoryObject)) host.TakeCaseObjectFromInventory(tag.inventoryObject);
         if (host.MainGameRunning()) host.MainGameIterate(tag.iteratedObject);
         tags.erase(tags.begin() + static_cast<std::ptrdiff_t>(i));
     }

@@ -171,6 +171,10 @@ public:
     // The inventory panel's element of the object goes (its kill effect first); the item list is
     // the caller's.
     virtual void RemoveInventoryObject(const std::string& objectName) {}
+    // A tagged case object leaves the inventory: when the panel holds its container, the current
+    // player's saved item list loses it (a reserved unit is used up instead) and the panel is
+    // rebuilt from that list.
+    virtual void TakeCaseObjectFromInventory(const std::string& objectName) {}
     // A counter of the active save location with the paired record's value added (total: the
     // counter total); false without a profile.
     virtual bool ProfileCounter(const std::string& name, bool total, int* value) { return false; }

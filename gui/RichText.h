@@ -50,6 +50,9 @@ public:
     void ScrollLines(int d);
     size_t CacheSize() const { return cache.size(); }
 
+    // The height of one laid-out line: the list font's, else the resource font's height times its
+    // scale; 0 without a font.
+    float LineHeight() const;
     std::vector<std::string> narrowLines;  // filled by nothing; GetTextHeight counts it
     std::vector<TextLine> lines;
     int firstVisible = 0;
@@ -62,7 +65,6 @@ private:
     int TextRectWidth() const { return layoutBounds.right + shiftRight - shiftLeft; }
     int TextRectHeight() const { return layoutBounds.bottom + shiftBottom - shiftTop; }
     int VisibleFor(float lineHeight) const;
-    float LineHeight() const;
     void BreakIntoLines(const std::vector<std::wstring>& words);
     void SpreadRanges();
     void RenderLines(const CRenderContext* ctx);

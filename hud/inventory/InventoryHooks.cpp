@@ -3,11 +3,15 @@
 #include "core/MediaServices.h"
 #include "data/WorldObjectRecords.h"
 #include "engine/gfx/Sprite.h"
+#include "flow/FlowGlobals.h"
 #include "flow/GameScreenLookups.h"
 #include "hud/inventory/Inventory.h"
 #include "hud/inventory/InventoryDescriptions.h"
 #include "hud/inventory/MultiElement.h"
+#include "player/ItemList.h"
 #include "player/ProfileQueries.h"
+#include "player/SaveLocation.h"
+#include "player/SaveLocationOwner.h"
 
 namespace hud {
 
@@ -313,6 +317,14 @@ void RefreshInventoryAfterMiniWindowClose() {
 
 void RemoveInventoryObject(const std::string& objectName) {
     if (CMultiElement* panel = InventoryPanel()) panel->RemoveElement(objectName);
+}
+
+void TakeCaseObjectFromInventory(const std::string& objectName) {
+    CMultiElement* panel = InventoryPanel();
+    if (!panel || !panel->FindContainer(objectName)) return;
+    if (SaveLocationOwner* profile = GetProfileQueries().CurrentProfile())
+        RemoveItemUnitExact(profile->GetActiveSaveLocation().GetLocationState(g_nCurrentPlayer).items, objectName);
+    panel->RefreshState(nullptr);
 }
 
 bool InventoryMorphReady(const std::string& item) {

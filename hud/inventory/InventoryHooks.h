@@ -89,6 +89,9 @@ void RenderHeldInventoryItem();
 void RefreshInventoryAfterMiniWindowClose();
 // The object's element leaves the panel (its kill effect first).
 void RemoveInventoryObject(const std::string& objectName);
+// When the panel holds the object's container: the current player's saved item list loses the
+// object (RemoveItemUnitExact) and the panel is rebuilt from the list.
+void TakeCaseObjectFromInventory(const std::string& objectName);
 // The tutorial asks whether the element of that item may start its game now.
 bool InventoryMorphReady(const std::string& item);
 

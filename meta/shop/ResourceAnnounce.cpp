@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/GameParamsGlobal.h"
+#include "dialogs/CollectionInfoDialog.h"
 #include "dialogs/DossierDialog.h"
 #include "dialogs/GlobalHelpDialog.h"
 #include "dialogs/TaskDialog.h"
@@ -127,6 +128,11 @@ bool ResourceAnnounceTargets::MechanismDialogHas(const std::string& name) {
 
 void ResourceAnnounceTargets::MechanismDialogShow(const std::string& name) {
     if (CMechanismDialog* dialog = LocationDialog<CMechanismDialog>("MechanismDialog")) dialog->ShowMechanism(name);
+}
+
+bool ResourceAnnounceTargets::CollectionInfoHas(int view, const std::string& name) {
+    auto* page = LocationDialog<CCollectionInfoDialog>(view == 1 ? "CollectionInfo_dialog" : "CollectionInfo_dialog2");
+    return page && page->HasItem(name);
 }
 
 ResourceAnnounceTargets& DefaultAnnounceTargets() {

@@ -33,9 +33,8 @@ public:
     virtual void CollectionDialogSelect(const std::string& name);
     virtual bool MechanismDialogHas(const std::string& name);
     virtual void MechanismDialogShow(const std::string& name);
-    // "CollectionInfo_dialog" (view 1) or "CollectionInfo_dialog2" (view 2) lists the name (no
-    // collection info class yet: never).
-    virtual bool CollectionInfoHas(int view, const std::string& name) { return false; }
+    // "CollectionInfo_dialog" (view 1) or "CollectionInfo_dialog2" (view 2) lists the name.
+    virtual bool CollectionInfoHas(int view, const std::string& name);
 };
 
 // The targets of the location layer's real dialogs.

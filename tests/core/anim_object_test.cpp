@@ -2,6 +2,7 @@
 
 #include "core/AnimObject.h"
 #include "core/HandleRecords.h"
+#include "core/LayoutRect.h"
 #include "engine/gfx/Sprite.h"
 
 namespace {
@@ -52,6 +53,18 @@ struct DrawLog : IMaterial {
     uint32_t colours[4] = {};
     float width = 0, height = 0;
 };
+
+TEST(AnimObject, TheLayoutRectStaysTheLayoutsWhenASpriteOfAnotherSizeReplacesTheFrames) {
+    Sprite picture(nullptr, 0, 0, 90, 70);
+    intrusive_ptr<CAnimObject> node(new CAnimObject(nullptr));
+    node->bounds = node->layoutBounds = {0, 0, 40, 30};
+    node->SetSprite(&picture);
+    EXPECT_EQ(node->bounds.right, 90) << "the bounds follow the sprite";
+    IntRect out{7, 7, 7, 7};
+    IntRect& answer = GetLayoutRect(*node, out);
+    EXPECT_EQ(&answer, &out);
+    EXPECT_EQ(std::vector<int>({out.left, out.top, out.right, out.bottom}), std::vector<int>({0, 0, 40, 30}));
+}
 
 TEST(AnimObject, FrameDrawingHelpersTakeTheContextAlpha) {
     Sprite frame(nullptr, 0, 0, 64, 64);

@@ -6,6 +6,8 @@
 #include "dialogs/Viewer.h"
 #include "dialogs/WidgetNotepad.h"
 #include "engine/files/GameLog.h"
+#include "engine/gfx/Sprite.h"
+#include "gui/TextBox.h"
 #include "player/Profile.h"
 #include "player/ProfileManager.h"
 #include "tests/dialogs/WidgetDialogsFixture.h"

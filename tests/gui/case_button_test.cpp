@@ -143,11 +143,43 @@ TEST_F(CaseFixture, TagsExpireIntoTheInventoryAndTheNextState) {
     Click(b);
     EXPECT_EQ(b.tags.size(), 2u);  // the empty container still gets its tag
     b.UpdateInput(0.5f);
-    EXPECT_TRUE(screen.removed.empty());
+    EXPECT_TRUE(screen.taken.empty());
     b.UpdateInput(0.6f);
     EXPECT_TRUE(b.tags.empty());
-    EXPECT_EQ(screen.removed, (std::vector<std::string>{"key", "empty"}));
+    EXPECT_EQ(screen.taken, (std::vector<std::string>{"key", "empty"})) << "out of the saved list, not only the panel";
+    EXPECT_TRUE(screen.removed.empty());
     EXPECT_EQ(screen.iterated, (std::vector<std::string>{"door", "shelf"}));
+}
+
+TEST_F(CaseFixture, ATagWaitsUpToItsTimeExactlyThenTakesTheItemAndAsksForTheIteration) {
+    struct Case {
+        const char* what;
+        bool mainGame;
+        bool itemStillThere;
+        std::vector<std::string> taken, iterated;
+    };
+    for (const Case& c : {Case{"both steps", true, true, {"key"}, {"door"}}, Case{"no main game", false, true, {"key"}, {}},
+                          Case{"the item already used", true, false, {}, {"door"}}}) {
+        screen.inventory = {{"key", 1}};
+        screen.taken.clear();
+        screen.iterated.clear();
+        screen.mainGame = c.mainGame;
+        CCaseButton b;
+        Make(b, {{"inventory_case_objects", "key"}, {"iterated_case_objects", "door"}});
+        Click(b);
+        ASSERT_EQ(b.tags.size(), 1u) << c.what;
+        if (!c.itemStillThere) screen.inventory.clear();
+        b.AdvanceTags(1);
+        b.AdvanceTags(1);
+        EXPECT_EQ(b.tags.size(), 1u) << c.what << ": elapsed exactly 2 of the default 2 still waits";
+        EXPECT_TRUE(screen.taken.empty()) << c.what;
+        b.AdvanceTags(1);
+        EXPECT_TRUE(b.tags.empty()) << c.what << ": done once";
+        EXPECT_EQ(screen.taken, c.taken) << c.what;
+        EXPECT_EQ(screen.iterated, c.iterated) << c.what;
+        b.AdvanceTags(1);
+        EXPECT_EQ(screen.taken, c.taken) << c.what << ": the work is done exactly once";
+    }
 }
 
 TEST_F(CaseFixture, GameEventsAndThePendingTrigger) {

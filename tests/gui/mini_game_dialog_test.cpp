@@ -89,3 +89,29 @@ TEST_F(MiniGameFixture, RecordEntriesAndAClickOnOne) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MiniGameFixture, OnlyTheSixExactNamesChooseAGroupAndAGroupWithoutEntryKeepsTheDialogOpen) {
+    screen.editorRecord = true;
+    screen.editorFields = {{L"Forest", 4, 4, true}, {L"Cave", 1, 1, true}};
+    dialog.Show();
+    CButton other;
+    for (const char* name : {"g1", "G7", "G10", "G1x", "G", "G2"}) {
+        other.name = name;
+        dialog.OnEntryClicked(&other);
+        EXPECT_TRUE(screen.scenes.empty()) << name;
+        EXPECT_TRUE(dialog.dialogState == CXDialog::Opening || dialog.dialogState == CXDialog::Shown) << name;
+    }
+    dialog.OnEntryClicked(nullptr);
+    EXPECT_TRUE(screen.scenes.empty());
+
+    buttons[4].SendGuiMessage(1);
+    EXPECT_EQ(screen.scenes, (std::vector<std::pair<int, bool>>{{2, true}})) << "the scene asked for later";
+    EXPECT_EQ(CMiniGameDialog::SelectedEntryNumber(), 4);
+    EXPECT_EQ(CMiniGameDialog::SelectedEntry().name, L"Forest");
+    EXPECT_TRUE(dialog.dialogState == CXDialog::Closing || dialog.dialogState == CXDialog::Closed);
+    EXPECT_EQ(dialog.result, 1);
+}
+
+}  // namespace

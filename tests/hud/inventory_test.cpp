@@ -427,3 +427,23 @@ TEST_F(InventoryMessagesTest, AddDeleteAndReplaceReachTheRealPanel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InventoryTest, ACaseObjectLeavesTheSavedListAndThePanelOrUsesUpItsReservedUnit) {
+    AddOwned("a");
+    AddOwned("b");
+    Items()[1].reserved = 1;  // "b" holds a reserved unit
+    Own("c");                 // held, but the panel has no container of it
+    hud::TakeCaseObjectFromInventory("a");
+    EXPECT_EQ(FindItem(Items(), "a"), nullptr) << "out of the saved list";
+    EXPECT_EQ(panel->FindElementIndex("a"), -1) << "and out of the rebuilt panel";
+    hud::TakeCaseObjectFromInventory("b");
+    ASSERT_NE(FindItem(Items(), "b"), nullptr) << "the reserved unit goes instead";
+    EXPECT_EQ(FindItem(Items(), "b")->reserved, 0);
+    EXPECT_NE(panel->FindElementIndex("b"), -1);
+    hud::TakeCaseObjectFromInventory("c");
+    EXPECT_NE(FindItem(Items(), "c"), nullptr) << "without its container the list stays";
+}
+
+}  // namespace

@@ -73,6 +73,10 @@ struct FakeGameScreenHost : FakeGuiHost {
         removed.push_back(object);
         inventory.erase(object);
     }
+    void TakeCaseObjectFromInventory(const std::string& object) override {
+        taken.push_back(object);
+        inventory.erase(object);
+    }
     bool ProfileCounter(const std::string& name, bool total, int* value) override {
         if (!profile) return false;
         const auto& table = total ? counterTotals : counters;
@@ -120,6 +124,7 @@ struct FakeGameScreenHost : FakeGuiHost {
     std::map<std::string, int> inventory;  // container -> element count
     std::vector<std::pair<std::string, int>> marked;
     std::vector<std::string> removed;
+    std::vector<std::string> taken;  // case objects taken from the saved list and the panel
     std::map<std::string, int> counters, counterTotals;
     PaletteState palette;
     bool paletteOn = false;

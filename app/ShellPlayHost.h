@@ -107,6 +107,7 @@ public:
     void ShowCollectedPopup(const std::string& text, int kind) override;
     void PostUniversalPopup(const std::string& text) override;
     void DeveloperGiveResources() override;
+    void DeveloperGivePets() override;
     bool AchievementPopupUnderMouse() override;
     void HideAchievementPopups() override;
     void ClearAchievementPopups() override;

@@ -2,6 +2,7 @@
 // reach the meta-game's announce walk and popup queue.
 #include "app/ShellPlayHost.h"
 #include "meta/achievements/AchievementPopupManager.h"
+#include "meta/pets/PetsDialog.h"
 #include "meta/shop/ResourceAnnounce.h"
 
 namespace {
@@ -26,3 +27,6 @@ void ShellPlayHost::PostUniversalPopup(const std::string& text) {
 }
 
 void ShellPlayHost::DeveloperGiveResources() { GiveDeveloperResources(); }
+
+// The bonus chapter's record (refreshed after the pets in the key's action) waits for its issue.
+void ShellPlayHost::DeveloperGivePets() { GiveDeveloperPets(); }

@@ -3,6 +3,10 @@
 #include "gui/GuiFactory.h"
 #include "meta/achievements/AchievementDialog.h"
 #include "meta/achievements/AchievementsDialog.h"
+#include "meta/pets/BuyPetsDialog.h"
+#include "meta/pets/BuyPetsDialogEx.h"
+#include "meta/pets/PetObtainDialog.h"
+#include "meta/pets/PetsDialog.h"
 #include "meta/shop/CollectionDialog.h"
 #include "meta/shop/GameShopDialog.h"
 #include "meta/shop/LaboratoryDialog.h"
@@ -26,4 +30,9 @@ void RegisterMetaClasses() {
     RegisterGuiClass("CUniversalAchievementDialog", &MakeMetaDialog<CUniversalAchievementDialog>);
     RegisterGuiClass("CGameShopDialog", &MakeMetaDialog<CGameShopDialog>);
     RegisterGuiClass("CLaboratoryDialog", &MakeMetaDialog<CLaboratoryDialog>);
+    RegisterGuiClass("CPetsDialog", &MakeMetaDialog<CPetsDialog>);
+    RegisterGuiClass("CBuyPetsDialog", &MakeMetaDialog<CBuyPetsDialog>);
+    RegisterGuiClass("CBuyPetsDialogEx", &MakeMetaDialog<CBuyPetsDialogEx>);
+    RegisterGuiClass("CBuyPetsDialogExItemPanel", &MakeMetaDialog<CBuyPetsDialogExItemPanel>);
+    RegisterGuiClass("CPetObtainDialog", &MakeMetaDialog<CPetObtainDialog>);
 }

@@ -132,9 +132,12 @@ TEST_F(PetPopupTest, ItsButtonHidesEveryPopupAndOpensThePetsScreen) {
     ASSERT_NE(popup, nullptr);
     Frame(0.1f, popup->position.x + 155, popup->position.y + 5, true);
     EXPECT_FALSE(popup->finished) << "a press on the button is the button's";
+    Queue().PostPetObtained("ladybird");
+    ASSERT_EQ(Queue().queue.size(), 1u) << "a second find waits";
     GetEventManager().SendMessage(0, 1, reinterpret_cast<EventSender>(popup->GetControl("BtnShowDialogPets")));
     EXPECT_TRUE(Top(2, "PetsDialog")->IsVisible());
-    EXPECT_TRUE(Queue().holdThisFrame) << "HideAll ran";
+    EXPECT_EQ(Popup(), nullptr) << "every popup is taken away";
+    EXPECT_TRUE(Queue().queue.empty()) << "and the waiting ones with them";
 }
 
 TEST_F(PetPopupTest, APetIsAnnouncedBeforeAnyResourcePopupAndWaitsForAFreeStack) {

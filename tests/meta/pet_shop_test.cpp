@@ -4,6 +4,10 @@
 // and its file read inside the game folder only.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -205,7 +209,12 @@ TEST_F(PetShopTest, TheShopFileIsReadInsideTheGameFolderOnly) {
     ASSERT_EQ(shop->config.items.size(), 1u);
     EXPECT_EQ(shop->config.items[0].sub_items.size(), 3u);
     EXPECT_EQ(shop->config.items[0].sub_items[0].set_intersect_state[0].new_state, 1);
-    EXPECT_FALSE(shop->LoadConfig("../shop.xml"));
+    // A readable file beside the game folder is still refused.
+    const std::string outside = "pet_shop_outside_" + std::to_string(::getpid()) + ".xml";
+    std::ofstream(root.parent_path() / outside) << "<config><money_resource_name>coins</money_resource_name></config>";
+    EXPECT_FALSE(shop->LoadConfig("../" + outside));
+    std::filesystem::remove(root.parent_path() / outside);
+    EXPECT_EQ(shop->config.money_resource_name, "star");
     EXPECT_FALSE(shop->LoadConfig("/etc/passwd"));
     EXPECT_FALSE(shop->LoadConfig("Data/none.xml"));
     EXPECT_EQ(shop->config.items.size(), 1u) << "a refused file changes nothing";

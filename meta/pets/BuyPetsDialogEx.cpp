@@ -9,7 +9,6 @@
 #include "core/EventManager.h"
 #include "core/SpriteHitTest.h"
 #include "data/Vocabulary.h"
-#include "engine/files/DataPath.h"
 #include "engine/files/GameLog.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/resources/ResourceManager.h"
@@ -140,12 +139,8 @@ CBaseGui* CBuyPetsDialogEx::Clone() {
 }
 
 bool CBuyPetsDialogEx::LoadConfig(const std::string& path) {
-    if (path.empty() || !AdmitDataPath(path, kShopPageWhat)) return false;
     std::string bytes;
-    if (!ReadGameFileText(path.c_str(), &bytes)) {
-        LogGame("%s %s is missing", kShopPageWhat, path.c_str());
-        return false;
-    }
+    if (!ReadPetsDataText(path, kShopPageWhat, &bytes)) return false;
     std::string reason;
     if (!ParsePetShopConfig(bytes, config, &reason)) {
         LogGame("%s %s is not used: %s", kShopPageWhat, path.c_str(), reason.c_str());

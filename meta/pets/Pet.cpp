@@ -10,6 +10,8 @@
 #include "core/MediaServices.h"
 #include "core/Motion.h"
 #include "core/SpriteHitTest.h"
+#include "engine/files/DataPath.h"
+#include "engine/files/GameLog.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/resources/ResourceManager.h"
 #include "engine/system/Engine.h"
@@ -19,6 +21,7 @@
 #include "meta/pets/PetsDialog.h"
 #include "player/ProfileQueries.h"
 #include "player/SaveLocation.h"
+#include "xml/XmlFiles.h"
 
 namespace {
 constexpr int kPetFound = 1;
@@ -27,16 +30,6 @@ constexpr int kPetResting = 3;
 constexpr int kPetReacting = 4;
 constexpr int kPetOutsideReaction = 5;
 constexpr int kPetInfoPriority = 60;
-
-float PetRandomFloat(float low, float high) {
-    Engine* engine = GetCoreEngine();
-    return engine ? engine->Random_Float(low, high) : low;
-}
-
-void PetPlaySound(const std::string& sound) {
-    if (sound.empty()) return;
-    if (ISoundService* sounds = GetMediaServices().sound) sounds->Play(sound, false, "pets");
-}
 
 Sprite* PetSprite(ResourceManager* resources, const std::string& spriteName) {
     return spriteName.empty() ? nullptr : resources->GetSprite(spriteName.c_str());
@@ -82,6 +75,29 @@ int PairedCounter(const TSaveLocation& save, const std::string& counterName) {
     return paired ? paired->GetCounter(counterName, false) : 0;
 }
 }  // namespace
+
+SoundChannelHandle PlayPetSound(const std::string& sound) {
+    if (sound.empty()) return {};
+    ISoundService* sounds = GetMediaServices().sound;
+    return sounds ? sounds->Play(sound, false, "pets") : SoundChannelHandle{};
+}
+
+float PetRandomFloat(float low, float high) {
+    Engine* engine = GetCoreEngine();
+    return engine ? engine->Random_Float(low, high) : low;
+}
+
+int PetRandomInt(int low, int high) {
+    Engine* engine = GetCoreEngine();
+    return engine ? engine->Random_Int(low, high) : low;
+}
+
+bool ReadPetsDataText(const std::string& path, const char* what, std::string* bytes) {
+    if (path.empty() || !AdmitDataPath(path, what)) return false;
+    if (ReadGameFileText(path.c_str(), bytes)) return true;
+    LogGame("%s %s is missing", what, path.c_str());
+    return false;
+}
 
 bool& PetClickGate() {
     static bool open = true;
@@ -293,7 +309,7 @@ void CPet::Advance() {
         if (IParticleService* particles = GetMediaServices().particles) {
             particles->SetEmitterPosition(buyEmitter, buyParticlePos.x, buyParticlePos.y, true);
             particles->StartEmitter(buyEmitter);
-            PetPlaySound(m_srSoundBuy);
+            PlayPetSound(m_srSoundBuy);
         }
     if (index + 1 < states.size()) {
         ++index;
@@ -353,7 +369,7 @@ void CPet::Update(float dt) {
 void CPet::OnClick(CPetsDialog* dialog) {
     CPetState* state = GetCurrentState();
     if (!state) return;
-    PetPlaySound(state->m_srSoundClick);
+    PlayPetSound(state->m_srSoundClick);
     if (index == kPetFound || index == kPetReviving) {
         OpenBuyDialog(dialog);
     } else if (index == kPetResting && PetClickGate()) {

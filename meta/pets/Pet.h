@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/MediaServices.h"
 #include "engine/util/engVector.h"
 
 class CBaseGui;
@@ -24,6 +25,14 @@ bool& PetClickGate();
 
 // The speed (alpha units per second) of a state's fades.
 constexpr float kPetFadeSpeed = 400;
+
+// What the pets, their screen and its shop page share: a sound played once (no channel for an
+// empty name or without sound), the engine's random numbers (the low end without an engine), and
+// a data file's text read inside the game folder (refused, missing: logged, false).
+SoundChannelHandle PlayPetSound(const std::string& sound);
+float PetRandomFloat(float low, float high);
+int PetRandomInt(int low, int high);
+bool ReadPetsDataText(const std::string& path, const char* what, std::string* bytes);
 
 class CPetState {
 public:

@@ -5,7 +5,6 @@
 
 #include <pugixml.hpp>
 
-#include "core/CoreEngine.h"
 #include "core/DebugDraw.h"
 #include "core/EventManager.h"
 #include "core/Motion.h"
@@ -14,7 +13,6 @@
 #include "engine/files/GameLog.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/resources/ResourceManager.h"
-#include "engine/system/Engine.h"
 #include "flow/GameCursor.h"
 #include "gui/Button.h"
 #include "gui/GuiHost.h"
@@ -40,22 +38,6 @@ const char* const kPetsWhat = "Pets file";
 uintptr_t PetsData(const void* p) { return reinterpret_cast<uintptr_t>(p); }
 
 SaveLocationOwner* PetsProfile() { return GetProfileQueries().CurrentProfile(); }
-
-float PetsRandomFloat(float low, float high) {
-    Engine* engine = GetCoreEngine();
-    return engine ? engine->Random_Float(low, high) : low;
-}
-
-int PetsRandomInt(int low, int high) {
-    Engine* engine = GetCoreEngine();
-    return engine ? engine->Random_Int(low, high) : low;
-}
-
-SoundChannelHandle PetsPlaySound(const std::string& sound) {
-    if (sound.empty()) return {};
-    ISoundService* sounds = GetMediaServices().sound;
-    return sounds ? sounds->Play(sound, false, "pets") : SoundChannelHandle{};
-}
 
 void PetsListen(CBaseGui* sender, CPetsDialog* dialog, void (*handler)(uintptr_t, uintptr_t)) {
     if (sender) GetEventManager().AddListener(0, kPetsClickNote, PetsData(sender), PetsData(dialog), handler, true);
@@ -97,12 +79,8 @@ void CPetsDialog::Release() {
 }
 
 bool CPetsDialog::LoadPetsFile(const std::string& path) {
-    if (path.empty() || !AdmitDataPath(path, kPetsWhat)) return false;
     std::string bytes;
-    if (!ReadGameFileText(path.c_str(), &bytes)) {
-        LogGame("%s %s is missing", kPetsWhat, path.c_str());
-        return false;
-    }
+    if (!ReadPetsDataText(path, kPetsWhat, &bytes)) return false;
     pugi::xml_document doc;
     if (!ParseXmlText(doc, bytes, path.c_str())) return false;
     ReleasePets();
@@ -136,7 +114,7 @@ bool CPetsDialog::LoadParams() {
     return true;
 }
 
-void CPetsDialog::DrawSoundWait() { soundWait = PetsRandomFloat(settings.soundWaitMin, settings.soundWaitMax); }
+void CPetsDialog::DrawSoundWait() { soundWait = PetRandomFloat(settings.soundWaitMin, settings.soundWaitMax); }
 
 CXDialog* CPetsDialog::LayerDialog(const std::string& dialogName) {
     if (dialogName.empty()) return nullptr;
@@ -221,7 +199,7 @@ CPet* CPetsDialog::PetAtPoint() {
 void CPetsDialog::StepHover(CPet* hovered) {
     if (hovered) {
         CPetState* state = hovered->GetCurrentState();
-        if (hovered != lastHovered && state) PetsPlaySound(state->m_srSoundOver);
+        if (hovered != lastHovered && state) PlayPetSound(state->m_srSoundOver);
         if (!hovered->popupDialog.empty())
             if (PopupController* popups = GetPopupController()) popups->Show(hovered->popupDialog, hovered->GetPopupText());
         if (const std::string cursorName = hovered->GetCursorName(); !cursorName.empty())
@@ -262,8 +240,8 @@ void CPetsDialog::StepRandomSound(float dt) {
         if (CPetState* state = pet->GetCurrentState(); pet->index == kPetsResting && state && !state->m_srRandomSound.empty())
             candidates.push_back(pet.get());
     if (candidates.empty()) return;
-    const int pick = std::clamp(PetsRandomInt(0, static_cast<int>(candidates.size()) - 1), 0, static_cast<int>(candidates.size()) - 1);
-    randomChannel = PetsPlaySound(candidates[static_cast<size_t>(pick)]->GetCurrentState()->m_srRandomSound);
+    const int pick = std::clamp(PetRandomInt(0, static_cast<int>(candidates.size()) - 1), 0, static_cast<int>(candidates.size()) - 1);
+    randomChannel = PlayPetSound(candidates[static_cast<size_t>(pick)]->GetCurrentState()->m_srRandomSound);
 }
 
 void CPetsDialog::Update(float dt) {
@@ -357,14 +335,14 @@ bool CPetsDialog::BuyPet(CPet* pet) {
     SaveLocationOwner* profile = PetsProfile();
     if (!pet || !profile) return false;
     if (!profile->GetActiveSaveLocation().SpendCounter(pet->buyResource, pet->price, true)) {
-        PetsPlaySound(settings.m_srSoundNoMoney);
+        PlayPetSound(settings.m_srSoundNoMoney);
         if (CXDialog* noMoney = LayerDialog(GetParamValue("dlg_no_resource"))) {
             noMoney->SetRenderPriority(GetRenderPriority());
             noMoney->Show();
         }
         return false;
     }
-    PetsPlaySound(settings.m_srSoundBuy);
+    PlayPetSound(settings.m_srSoundBuy);
     pet->Advance();
     CPetState* state = pet->GetCurrentState();
     IParticleService* particles = GetMediaServices().particles;

@@ -29,9 +29,10 @@ constexpr int kShopPageClosedWithResult = 9;
 constexpr int kShopPageHandCursor = 8;
 const char* const kShopPageWhat = "Pet shop file";
 
+// Kept for the whole run: pages deleted by other singletons at exit still leave it.
 std::set<CBuyPetsDialogEx*>& LiveShopPages() {
-    static std::set<CBuyPetsDialogEx*> pages;
-    return pages;
+    static auto* pages = new std::set<CBuyPetsDialogEx*>;
+    return *pages;
 }
 
 uintptr_t ShopPageData(const void* p) { return reinterpret_cast<uintptr_t>(p); }

@@ -209,6 +209,18 @@ TEST_F(PetsDialogTest, ClickingAFoundPetOpensTheConfirmationWithThePriceAndItsBu
     EXPECT_TRUE(pets->GetControl("BtnShowAnimation")->IsEnabled());
 }
 
+TEST_F(PetsDialogTest, TheDeveloperKeyGivesEveryPetOnce) {
+    LoadPets("", PetsDialogPet("a", "", PetsDialogStates()) + PetsDialogPet("b", "", PetsDialogStates()));
+    player.mainRecord.AddCounters("b:3", false);
+    GiveDeveloperPets();
+    EXPECT_EQ(player.mainRecord.GetCounter("a", false), 1) << "a missing pet is found";
+    EXPECT_EQ(player.mainRecord.GetCounter("b", false), 3) << "a pet held keeps its count";
+    EXPECT_TRUE(player.mainRecord.m_mapCounters["b"].flag) << "and is marked owned";
+    profiles.current = nullptr;
+    GiveDeveloperPets();
+    EXPECT_EQ(player.mainRecord.GetCounter("a", false), 1) << "without a profile nothing is given";
+}
+
 TEST_F(PetsDialogTest, TheBlackLayerLevelComesFromBlackout) {
     const std::pair<const char*, float> cases[] = {{"", 125}, {"0", 125}, {"300", 255}, {"-5", 0}, {"80", 80}};
     for (const auto& [text, level] : cases) EXPECT_EQ(PetBlackoutLevel(text), level) << '"' << text << '"';

@@ -120,6 +120,7 @@ public:
     void DeveloperGiveResources() override;
     // The developer game selector lists the current sub-location's quests (ShellPlayHostSelector.cpp).
     void FillGameSelector(CBaseGui* dialog) override;
+    void DeveloperGivePets() override;
     bool AchievementPopupUnderMouse() override;
     void HideAchievementPopups() override;
     void ClearAchievementPopups() override;

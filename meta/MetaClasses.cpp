@@ -5,6 +5,10 @@
 #include "meta/achievements/AchievementsDialog.h"
 #include "meta/extras/ExtraContentOpenedDialog.h"
 #include "meta/extras/ExtraDialog.h"
+#include "meta/pets/BuyPetsDialog.h"
+#include "meta/pets/BuyPetsDialogEx.h"
+#include "meta/pets/PetObtainDialog.h"
+#include "meta/pets/PetsDialog.h"
 #include "meta/shop/CollectionDialog.h"
 #include "meta/shop/GameShopDialog.h"
 #include "meta/shop/LaboratoryDialog.h"
@@ -30,4 +34,9 @@ void RegisterMetaClasses() {
     RegisterGuiClass("CLaboratoryDialog", &MakeMetaDialog<CLaboratoryDialog>);
     RegisterGuiClass("CExtraContentOpenedDialog", &MakeMetaDialog<CExtraContentOpenedDialog>);
     RegisterGuiClass("CExtraDialog", &MakeMetaDialog<CExtraDialog>);
+    RegisterGuiClass("CPetsDialog", &MakeMetaDialog<CPetsDialog>);
+    RegisterGuiClass("CBuyPetsDialog", &MakeMetaDialog<CBuyPetsDialog>);
+    RegisterGuiClass("CBuyPetsDialogEx", &MakeMetaDialog<CBuyPetsDialogEx>);
+    RegisterGuiClass("CBuyPetsDialogExItemPanel", &MakeMetaDialog<CBuyPetsDialogExItemPanel>);
+    RegisterGuiClass("CPetObtainDialog", &MakeMetaDialog<CPetObtainDialog>);
 }

@@ -18,6 +18,7 @@
 #include "gui/XDialog.h"
 #include "meta/achievements/AchievementDialog.h"
 #include "meta/achievements/AchievementManager.h"
+#include "meta/pets/PetObtainDialog.h"
 #include "meta/shop/NoticePopup.h"
 #include "meta/shop/ResourceObtainDialog.h"
 #include "meta/shop/UniversalAchievementDialog.h"
@@ -33,6 +34,7 @@ constexpr int kPopupMainMenuKind = 1;
 const char* const kAchievementTemplate = "achiev_dialog";
 const char* const kResourceTemplate = "ResourceObtainDialog";
 const char* const kUniversalTemplate = "UniversalAchievementDialog";
+const char* const kPetTemplate = "PetObtainDialog";
 
 AchievementPopupManager* g_livePopupManager = nullptr;
 
@@ -147,9 +149,17 @@ CXDialog* AchievementPopupManager::ShowAchievement(const AchievementEntry& entry
                      [&entry](CXDialog* popup) { static_cast<CAchievementDialog*>(popup)->SetContent(entry); });
 }
 
-// The pet, resource and collection popups' dialogs come with their own classes; until those
-// exist there is nothing to copy, and every attempt is refused (the notices wait in their queues).
-bool AchievementPopupManager::ShowPetObtained(const std::string&) { return false; }
+bool AchievementPopupManager::ShowPetObtained(const std::string& name) {
+    if (movieActive) return false;
+    for (auto& [key, stack] : stacks)
+        if (!stack.shown.empty()) return false;
+    CXDialog* popup = MakePopup(kPetTemplate, kAchievementStack, [&name](CXDialog* copy) {
+        if (auto* pet = dynamic_cast<CPetObtainDialog*>(copy)) pet->SetPetName(name);
+    });
+    // A copy that did not open (no pet table, or a template of another class) would hold the stacks.
+    if (popup && popup->dialogState == CXDialog::Closed) ClosePopup(popup);
+    return popup != nullptr;
+}
 bool AchievementPopupManager::ShowResource(const std::string& name, int count) {
     if (movieActive) return false;
     for (auto& [key, stack] : stacks)

@@ -56,8 +56,8 @@ public:
 
     // A shown popup, or null when it may not show now or the layer has no template.
     CXDialog* ShowAchievement(const AchievementEntry& entry);
-    // The pet popup's dialog class is not made yet: it refuses. (Its condition: no popup in any
-    // stack, never during a scripted movie.)
+    // Refused while any stack shows a popup or a scripted movie plays; a copy that does not open
+    // (no pet table) is closed at once and the notice counts as shown.
     bool ShowPetObtained(const std::string& name);
     // Refused while any stack shows a popup or a scripted movie plays; a copy that does not open
     // (no popup descriptions) is closed at once and the notice counts as shown.

@@ -10,6 +10,7 @@
 #include "flow/GuiLookup.h"
 #include "gui/GuiManager.h"
 #include "meta/achievements/AchievementPopupManager.h"
+#include "meta/pets/PetsDialog.h"
 #include "meta/shop/CollectionDialog.h"
 #include "meta/shop/MechanismDialog.h"
 #include "meta/shop/UniversalAchievementDialog.h"
@@ -54,6 +55,8 @@ bool AnnounceNotepadEntry(const std::string& name, ResourceAnnounceTargets& targ
     return false;
 }
 }  // namespace
+
+bool ResourceAnnounceTargets::PetsDialogHasPet(const std::string& name) { return LocationPetsDialogHasPet(name); }
 
 void ResourceAnnounceTargets::PostPetObtained(const std::string& name) { GetAchievementPopupManager().PostPetObtained(name); }
 

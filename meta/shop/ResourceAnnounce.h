@@ -9,8 +9,8 @@
 class ResourceAnnounceTargets {
 public:
     virtual ~ResourceAnnounceTargets() = default;
-    // "PetsDialog" lists the name (no pets dialog class yet: never).
-    virtual bool PetsDialogHasPet(const std::string& name) { return false; }
+    // "PetsDialog" of the location layer lists the name.
+    virtual bool PetsDialogHasPet(const std::string& name);
     virtual void PostPetObtained(const std::string& name);
     virtual void PostResourceObtained(const std::string& name, int count);
     // The universal popup's item list holds the name as a universal item.

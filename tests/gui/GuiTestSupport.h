@@ -257,6 +257,7 @@ inline std::string Ctrl(const std::string& name, const std::string& body = "", c
 // start-up; the interface's own tests read that layout with plain dialogs standing in for them.
 inline void StandInForMenuDialogClasses() {
     for (const char* cls : {"CProfileDialog", "CNewProfileDialog", "CEditProfileDialog", "CSettingDialog",
-                            "CAchievementDialog", "CAchievementsDialog", "CExtraDialog", "CExtraContentOpenedDialog"})
+                            "CAchievementDialog", "CAchievementsDialog", "CExtraDialog", "CExtraContentOpenedDialog",
+                            "CPetsDialog", "CBuyPetsDialog"})
         RegisterGuiClass(cls, []() -> CBaseGui* { return new CXDialog(); });
 }

@@ -137,6 +137,11 @@ struct FakeMoviePlayer : IMoviePlayer {
     void SetLoop(bool on) override { loop = on; }
     void SetPosition(const engVector& p) override { position = p; }
     void Render() override { ++renders; }
+    void RenderAt(const engVector& p, const float*) override {
+        ++rendersAt;
+        renderedAt = p;
+    }
+    void SetAlpha(uint8_t a) override { alpha = a; }
     void ReleaseLayers() override { layersReleased = true; }
     void StartNextTimedLayer() override { ++nextLayers; }
     std::string name;
@@ -144,6 +149,9 @@ struct FakeMoviePlayer : IMoviePlayer {
     bool finished = false;  // what IsFinished answers
     engVector position;
     int updates = 0, renders = 0;
+    int rendersAt = 0;   // drawn at a position (the last one)
+    engVector renderedAt;
+    uint8_t alpha = 255;  // the alpha drawn with
     int nextLayers = 0;  // skips to the next timed layer
 };
 

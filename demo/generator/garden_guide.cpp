@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int kGuideWidth = 500, kGuideHeight = 440;
-constexpr int kMapWidth = 120, kMapHeight = 90;
+constexpr int kGuideMapWidth = 120, kGuideMapHeight = 90;
 constexpr int kSelectorWidth = 600, kSelectorHeight = 400;
 
 using GuidePixels = std::vector<unsigned char>;
@@ -42,15 +42,15 @@ bool WriteGuideBack(const std::filesystem::path& path) {
 
 // The garden's map: grass with a grey path and the yellow lamp.
 bool WriteGuideMap(const std::filesystem::path& path) {
-    GuidePixels px(static_cast<size_t>(kMapWidth) * kMapHeight * 4);
-    for (int y = 0; y < kMapHeight; ++y)
-        for (int x = 0; x < kMapWidth; ++x) {
+    GuidePixels px(static_cast<size_t>(kGuideMapWidth) * kGuideMapHeight * 4);
+    for (int y = 0; y < kGuideMapHeight; ++y)
+        for (int x = 0; x < kGuideMapWidth; ++x) {
             const int lx = x - 90, ly = y - 25;
-            if (lx * lx + ly * ly < 10 * 10) GuidePut(px, kMapWidth, x, y, 250, 210, 40);
-            else if (y > 50 && y < 62) GuidePut(px, kMapWidth, x, y, 150, 150, 150);
-            else GuidePut(px, kMapWidth, x, y, 70, 150, 70);
+            if (lx * lx + ly * ly < 10 * 10) GuidePut(px, kGuideMapWidth, x, y, 250, 210, 40);
+            else if (y > 50 && y < 62) GuidePut(px, kGuideMapWidth, x, y, 150, 150, 150);
+            else GuidePut(px, kGuideMapWidth, x, y, 70, 150, 70);
         }
-    return WriteGuidePng(path, kMapWidth, kMapHeight, px);
+    return WriteGuidePng(path, kGuideMapWidth, kGuideMapHeight, px);
 }
 
 // The selector's dark slate with a lighter line between its two columns.
@@ -117,7 +117,7 @@ std::string GuideLayout() {
                                   "      <sprites><spt>spt_guide_cover</spt></sprites>\n");
     for (int slot = 0; slot < 5; ++slot)
         ctrls += GuideCtrl("CButton", "Button", "guide_img" + std::to_string(slot), 10 + slot, 280 + 20 * slot, 90 + 30 * slot,
-                           kMapWidth, kMapHeight);
+                           kGuideMapWidth, kGuideMapHeight);
     ctrls += GuideButton("guide_prev", 6, 30, 392, "GuidePrev") + GuideButton("guide_begin", 7, 140, 392, "GuideBegin") +
              GuideButton("guide_next", 8, 250, 392, "GuideNext") + GuideButton("button_close", 9, 374, 392, "GuideClose");
     return "<gui name=\"strategy_guide\">\n  <Resources>Data/Gui/Hiding/main.res</Resources>\n  <pos x=\"0\" y=\"0\"/>\n"
@@ -128,7 +128,7 @@ std::string GuideLayout() {
 std::string PictureLayout() {
     return "<gui name=\"guide_picture\">\n  <Resources>Data/Gui/Hiding/main.res</Resources>\n  <pos x=\"0\" y=\"0\"/>\n"
            "  <ctrls>\n" +
-           GuideCtrl("CBackGround", "BackGround", "MainBackGround", 1, 0, 0, kMapWidth, kMapHeight) + "  </ctrls>\n</gui>\n";
+           GuideCtrl("CBackGround", "BackGround", "MainBackGround", 1, 0, 0, kGuideMapWidth, kGuideMapHeight) + "  </ctrls>\n</gui>\n";
 }
 
 std::string SelectorLayout() {
@@ -191,7 +191,7 @@ DEMO_STEP(garden_guide) {
     return WriteGuideBack(hiding / "guide_back.png") && WriteGuideCover(hiding / "guide_cover.png") &&
            WriteSelectorBack(hiding / "selector_back.png") && WriteGuideMap(guide / "map.png") &&
            demo::WriteText(guide / "guide.res", "; The guide's pictures.\n" +
-                                                    GuideSprite("spt_guide_map", "Data/Scripts/Guide/map.png", kMapWidth, kMapHeight)) &&
+                                                    GuideSprite("spt_guide_map", "Data/Scripts/Guide/map.png", kGuideMapWidth, kGuideMapHeight)) &&
            demo::WriteText(guide / "guide.xml", kGuideFile) && demo::WriteText(hiding / "main.res", guiRes) &&
            demo::WriteText(hiding / "StrategyGuide.xml", GuideLayout()) &&
            demo::WriteText(hiding / "GuidePicture.xml", PictureLayout()) &&

@@ -31,13 +31,13 @@ void Put(Pixels& px, int width, int x, int y, int r, int g, int b, int a = 255) 
     p[3] = static_cast<unsigned char>(a);
 }
 
-bool WritePng(const std::filesystem::path& path, int width, int height, const Pixels& px) {
+bool PetWritePng(const std::filesystem::path& path, int width, int height, const Pixels& px) {
     std::filesystem::create_directories(path.parent_path());
     return stbi_write_png(path.string().c_str(), width, height, 4, px.data(), width * 4) != 0;
 }
 
 // A plate of one colour inside an edge `edge` pixels wide.
-bool WritePlate(const std::filesystem::path& path, int w, int h, int edge, const int inside[3], const int rim[3]) {
+bool PetWritePlate(const std::filesystem::path& path, int w, int h, int edge, const int inside[3], const int rim[3]) {
     Pixels px(static_cast<size_t>(w) * h * 4);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
@@ -45,7 +45,7 @@ bool WritePlate(const std::filesystem::path& path, int w, int h, int edge, const
             const int* c = border ? rim : inside;
             Put(px, w, x, y, c[0], c[1], c[2]);
         }
-    return WritePng(path, w, h, px);
+    return PetWritePng(path, w, h, px);
 }
 
 // The ladybird seen from above on nothing: a red shell with black spots and a black head.
@@ -67,7 +67,7 @@ bool WriteLadybird(const std::filesystem::path& path, int size) {
             if (spot) Put(px, size, x, y, 20, 16, 16);
             else Put(px, size, x, y, 220, 30, 30);
         }
-    return WritePng(path, size, size, px);
+    return PetWritePng(path, size, size, px);
 }
 
 std::string SpriteScript(const std::string& name, const std::string& file, int w, int h) {
@@ -78,7 +78,7 @@ std::string SpriteScript(const std::string& name, const std::string& file, int w
 std::string Pos(int x, int y) { return "<pos x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\"/>"; }
 std::string Size(int w, int h) { return "<size x=\"" + std::to_string(w) + "\" y=\"" + std::to_string(h) + "\"/>"; }
 
-std::string Background(const char* name, int id, int x, int y, int w, int h, const char* sprite, const std::string& extra = "") {
+std::string PetBackground(const char* name, int id, int x, int y, int w, int h, const char* sprite, const std::string& extra = "") {
     return std::string("    <ctrl><class_name>CBackGround</class_name><type>BackGround</type><name>") + name + "</name><id>" +
            std::to_string(id) + "</id>" + Pos(x, y) + Size(w, h) +
            (sprite ? std::string("<sprites><spt>") + sprite + "</spt></sprites>" : std::string()) + extra + "</ctrl>\n";
@@ -90,7 +90,7 @@ std::string Text(const char* name, int id, int x, int y, int w, const std::strin
            "</ctrl>\n";
 }
 
-std::string Button(const char* name, int id, int x, int y, const char* token, const std::string& extra = "") {
+std::string PetButton(const char* name, int id, int x, int y, const char* token, const std::string& extra = "") {
     return std::string("    <ctrl><class_name>CButton</class_name><type>Button</type><name>") + name + "</name><id>" +
            std::to_string(id) + "</id>" + Pos(x, y) + Size(kButtonW, kButtonH) +
            "<sprites><spt>spt_pet_btn</spt><spt>spt_pet_btn</spt><spt>spt_pet_btn</spt><spt>spt_pet_btn</spt>"
@@ -108,32 +108,32 @@ std::string Layout(const char* name, const std::string& ctrls) {
 // The pets screen at (112, 100): the meadow, the star count, "Close", and the strip along its
 // bottom whose first pet sits at (162, 536).
 std::string PetsLayout() {
-    return Layout("pets_dialog", Background("MainBackGround", 1, 0, 0, kDialogW, kDialogH, "spt_pets_meadow") +
-                                     Background("Inventory", 2, 40, 420, kStripW, kStripH, "spt_pets_strip") +
+    return Layout("pets_dialog", PetBackground("MainBackGround", 1, 0, 0, kDialogW, kDialogH, "spt_pets_meadow") +
+                                     PetBackground("Inventory", 2, 40, 420, kStripW, kStripH, "spt_pets_strip") +
                                      Text("TextResource", 3, 40, 16, 200, "<type_resource>garden_star</type_resource>") +
-                                     Button("Button_Close", 4, 680, 16, "PetsClose"));
+                                     PetButton("Button_Close", 4, 680, 16, "PetsClose"));
 }
 
 // The confirmation at (352, 284), bark brown: the price, "Buy" at (464, 424).
 std::string BuyLayout() {
-    return Layout("buy_pet", Background("MainBackGround", 1, 0, 0, kBuyW, kBuyH, "spt_pets_buy") +
+    return Layout("buy_pet", PetBackground("MainBackGround", 1, 0, 0, kBuyW, kBuyH, "spt_pets_buy") +
                                  Text("buy_label", 2, 30, 50, 200, "<default_text>PetBuyText</default_text>") + Text("buy_cost", 3, 240, 50, 40) +
-                                 Background("InfoImage", 4, 0, 0, 1, 1, nullptr) + Button("Button_Buy", 5, 112, 140, "PetBuy"));
+                                 PetBackground("InfoImage", 4, 0, 0, 1, 1, nullptr) + PetButton("Button_Buy", 5, 112, 140, "PetBuy"));
 }
 
 // The information dialog at (352, 254): the title, the text, the pet's picture, "OK".
 std::string InfoLayout() {
-    return Layout("pet_info", Background("info_plate", 1, 0, 0, kInfoW, kInfoH, "spt_pets_info") +
+    return Layout("pet_info", PetBackground("info_plate", 1, 0, 0, kInfoW, kInfoH, "spt_pets_info") +
                                   Text("info_dialog", 2, 20, 16, 280) + Text("info_dialog_desc", 3, 20, 44, 280) +
-                                  Background("InfoImage", 4, 112, 76, kBig, kBig, nullptr) +
-                                  Button("PetInfoOk", 5, 112, 180, "PetOk",
+                                  PetBackground("InfoImage", 4, 112, 76, kBig, kBig, nullptr) +
+                                  PetButton("PetInfoOk", 5, 112, 180, "PetOk",
                                          "<close_dialog_by_click>PetInfoDialog</close_dialog_by_click>"));
 }
 
 // The popup at (362, 12): the plate, the ladybird's icon, the text and "Pets" at (554, 34).
 std::string PopupLayout() {
     return "<gui name=\"pet_popup\">\n  <Resources>Data/Gui/Hiding/main.res</Resources>\n  <ctrls>\n" +
-           Background("popup_plate", 1, 0, 0, kPlateW, kPlateH, "spt_pet_plate") + Background("icon", 2, 12, 12, kIcon, kIcon, nullptr) +
+           PetBackground("popup_plate", 1, 0, 0, kPlateW, kPlateH, "spt_pet_plate") + PetBackground("icon", 2, 12, 12, kIcon, kIcon, nullptr) +
            Text("text_desc", 3, 72, 10, 120) +
            "    <ctrl><class_name>CButton</class_name><type>Button</type><name>BtnShowDialogPets</name><id>4</id>" + Pos(192, 22) +
            Size(kButtonW, kButtonH) +
@@ -211,11 +211,11 @@ DEMO_STEP(pets_dialog_files) {
                                   pd::SpriteScript("spt_pet_btn", pictures + "button.png", pd::kButtonW, pd::kButtonH);
     const std::string petsRes = pd::SpriteScript("spt_pet_ladybird", pictures + "ladybird.png", pd::kBig, pd::kBig) +
                                 pd::SpriteScript("spt_pet_ladybird_icon", pictures + "ladybird_icon.png", pd::kIcon, pd::kIcon);
-    return pd::WritePlate(root / pictures / "meadow.png", pd::kDialogW, pd::kDialogH, 12, meadow, wood) &&
-           pd::WritePlate(root / pictures / "strip.png", pd::kStripW, pd::kStripH, 4, strip, wood) &&
-           pd::WritePlate(root / pictures / "buy.png", pd::kBuyW, pd::kBuyH, 6, bark, gold) &&
-           pd::WritePlate(root / pictures / "info.png", pd::kInfoW, pd::kInfoH, 6, cream, wood) &&
-           pd::WritePlate(root / pictures / "button.png", pd::kButtonW, pd::kButtonH, 2, button, gold) &&
+    return pd::PetWritePlate(root / pictures / "meadow.png", pd::kDialogW, pd::kDialogH, 12, meadow, wood) &&
+           pd::PetWritePlate(root / pictures / "strip.png", pd::kStripW, pd::kStripH, 4, strip, wood) &&
+           pd::PetWritePlate(root / pictures / "buy.png", pd::kBuyW, pd::kBuyH, 6, bark, gold) &&
+           pd::PetWritePlate(root / pictures / "info.png", pd::kInfoW, pd::kInfoH, 6, cream, wood) &&
+           pd::PetWritePlate(root / pictures / "button.png", pd::kButtonW, pd::kButtonH, 2, button, gold) &&
            pd::WriteLadybird(root / pictures / "ladybird.png", pd::kBig) &&
            pd::WriteLadybird(root / pictures / "ladybird_icon.png", pd::kIcon) && demo::WriteText(folder / "dialog.res", dialogRes) &&
            demo::WriteText(folder / "pets.res", petsRes) && demo::WriteText(folder / "pets.xml", pd::kPetsFile) &&
@@ -232,7 +232,7 @@ DEMO_STEP(pets_game_screen) {
     const int purple[3] = {96, 36, 110}, gold[3] = {220, 180, 80};
     guiRes += "\n; The pet popup.\n" + pd::SpriteScript("spt_pet_plate", pictures + "plate.png", pd::kPlateW, pd::kPlateH) +
               pd::SpriteScript("spt_pet_ladybird_icon", std::string(pd::kFolder) + "Pictures/ladybird_icon.png", pd::kIcon, pd::kIcon);
-    return pd::WritePlate(root / pictures / "plate.png", pd::kPlateW, pd::kPlateH, 3, purple, gold) &&
+    return pd::PetWritePlate(root / pictures / "plate.png", pd::kPlateW, pd::kPlateH, 3, purple, gold) &&
            demo::WriteText(hiding / "main.res", guiRes) &&
            demo::WriteText(root / pd::kPopupFolder / "Popup.xml", pd::PopupLayout()) &&
            demo::WriteText(root / pd::kPopupFolder / "dialog_params.xml", pd::kPopupTable) &&

@@ -80,7 +80,7 @@ void CLevelEndDialog::Render() {
                      1, 1, nullptr);
 }
 
-// ---- the found piece ----
+// ---- the found part ----
 
 bool CGlobalObjectFindDialog::LoadParams() {
     CXDialog::LoadParams();

@@ -1,6 +1,6 @@
 // The end-of-level summary "exit_splash" (points, bonus, running total, rank title, time and a row
 // of circles for the progress within the current fifth of the level sequence) and the dialog of a
-// found global-object piece, which draws its picture once more over itself.
+// found global-object part, which draws its picture once more over itself.
 #pragma once
 #include "gui/XDialog.h"
 

@@ -4,10 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "core/CoreEngine.h"
 #include "fuzz/FuzzTarget.h"
@@ -17,20 +15,12 @@
 
 namespace {
 
-// The input's parts by name: "fuzz.a" before the first line "--", "fuzz.b" after it.
-std::map<std::string, std::string>& HintMessageFuzzFiles() {
-    static std::map<std::string, std::string> files;
-    return files;
-}
-
-std::unique_ptr<char[]> ServeHintMessageFuzzFile(const char* path, std::size_t* size) {
-    auto it = path ? HintMessageFuzzFiles().find(path) : HintMessageFuzzFiles().end();
-    if (it == HintMessageFuzzFiles().end()) return nullptr;
-    auto copy = std::make_unique<char[]>(it->second.size() + 1);
-    std::memcpy(copy.get(), it->second.data(), it->second.size());
-    copy[it->second.size()] = '\0';
-    *size = it->second.size();
-    return copy;
+// "fuzz.message" is the input's first section, "fuzz.places" its second.
+std::unique_ptr<char[]> ServeHintMessageSection(const char* path, std::size_t* size) {
+    if (!path) return nullptr;
+    if (std::strcmp(path, "fuzz.message") == 0) return fuzzing::ServeSectionFile(fuzzing::InputSection(0), size);
+    if (std::strcmp(path, "fuzz.places") == 0) return fuzzing::ServeSectionFile(fuzzing::InputSection(1), size);
+    return nullptr;
 }
 
 }  // namespace
@@ -38,17 +28,14 @@ std::unique_ptr<char[]> ServeHintMessageFuzzFile(const char* path, std::size_t* 
 CORVANE_FUZZ_TARGET(hint_message_file) {
     static bool ready = [] {
         SetCoreEngine(fuzzing::MemoryFileEngine());
-        SetXmlPackReader(ServeHintMessageFuzzFile);
+        SetXmlPackReader(ServeHintMessageSection);
         return true;
     }();
     (void)ready;
-    const std::string input(reinterpret_cast<const char*>(data), size);
-    const size_t cut = input.find("\n--\n");
-    HintMessageFuzzFiles()["fuzz.a"] = input.substr(0, cut);
-    HintMessageFuzzFiles()["fuzz.b"] = cut == std::string::npos ? std::string() : input.substr(cut + 4);
+    fuzzing::Input().assign(reinterpret_cast<const char*>(data), size);
     CHintObjectDialog message;
-    message.ReadCustomTextPositions("fuzz.b");
-    if (message.LoadFromFile("fuzz.a"))
+    message.ReadCustomTextPositions("fuzz.places");
+    if (message.LoadFromFile("fuzz.message"))
         for (int frame = 0; frame < 4; ++frame) message.UpdateTransition(0.5f);
     message.Release();
     return 0;

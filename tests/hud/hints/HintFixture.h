@@ -19,6 +19,12 @@ struct HintQuad {
     uint32_t alpha;
 };
 
+// A play host that counts the achievement popups' hiding it is asked for.
+struct HintPopupsPlayHost : HudPlayHost {
+    void HideAchievementPopups() override { ++popupsHidden; }
+    int popupsHidden = 0;
+};
+
 struct HintFixture : HudFixture {
     static constexpr int kBackWidth = 40, kBackHeight = 20;
 
@@ -86,11 +92,12 @@ struct HintFixture : HudFixture {
     }
     Sprite* SpriteOf(const char* name) { return registry.locationResources->GetSprite(name); }
     CBaseGui* Child(const char* name) { return dialog->GetControl(name); }
-    // Every quad of one drawing of the dialog.
-    std::vector<HintQuad> Draw() {
+    // Every quad of one drawing of the message dialog, or of another control.
+    std::vector<HintQuad> Draw() { return DrawQuads(dialog); }
+    std::vector<HintQuad> DrawQuads(CBaseGui* control) {
         EXPECT_TRUE(engine->Gfx_BeginScene());
         device->draws.clear();
-        dialog->Render();
+        control->Render();
         engine->Gfx_EndScene();
         std::vector<HintQuad> quads;
         for (const RecordedDraw& d : device->draws)

@@ -9,15 +9,9 @@
 #include "engine/text/Localization.h"
 #include "hud/hints/HintHooks.h"
 #include "hud/hints/HintObjectDialog.h"
-#include "tests/hud/HudFixture.h"
+#include "tests/hud/hints/HintFixture.h"
 
 namespace {
-
-// Counts the popups' hiding the message asks for.
-struct HintMessagePlayHost : HudPlayHost {
-    void HideAchievementPopups() override { ++popupsHidden; }
-    int popupsHidden = 0;
-};
 
 struct HintObjectDialogTest : HudFixture {
     void SetUp() override {
@@ -69,7 +63,7 @@ struct HintObjectDialogTest : HudFixture {
     }
     CBaseGui* Child(const char* name) { return dialog->GetControl(name); }
 
-    HintMessagePlayHost messageHost;
+    HintPopupsPlayHost messageHost;
     CHintObjectDialog* dialog = nullptr;
 };
 

@@ -56,14 +56,9 @@ struct LevelEndDialogTest : HintFixture {
     std::wstring Text(const char* name) { return end->GetControl(name)->GetText(); }
     // The circles drawn: quads of the circle's size on the row below the dialog's top.
     int DrawnCircles() {
-        EXPECT_TRUE(engine->Gfx_BeginScene());
-        device->draws.clear();
-        end->Render();
-        engine->Gfx_EndScene();
         int circles = 0;
-        for (const RecordedDraw& d : device->draws)
-            for (size_t i = 0; i + 3 < d.vertices.size(); i += 4)
-                if (d.vertices[i].y == 200 + 125 && d.vertices[i].x == 100 + 148 + 30 * circles) ++circles;
+        for (const HintQuad& quad : DrawQuads(end))
+            if (quad.y == 200 + 125 && quad.x == 100 + 148 + 30 * circles) ++circles;
         return circles;
     }
 
@@ -149,13 +144,8 @@ TEST_F(LevelEndDialogTest, TheFoundPiecesPictureIsDrawnOnceMoreOverTheDialog) {
     picture->SetVisible(true);
     found->Show();
     found->UpdateTransition(0);
-    EXPECT_TRUE(engine->Gfx_BeginScene());
-    device->draws.clear();
-    found->Render();
-    engine->Gfx_EndScene();
     int drawn = 0;
-    for (const RecordedDraw& d : device->draws)
-        for (size_t i = 0; i + 3 < d.vertices.size(); i += 4) drawn += d.vertices[i].x == 307 && d.vertices[i].y == 48;
+    for (const HintQuad& quad : DrawQuads(found)) drawn += quad.x == 307 && quad.y == 48;
     EXPECT_EQ(drawn, 2) << "by the children's pass, then once more over the dialog";
     EXPECT_EQ(picture->position, (engVector{7, 8})) << "its own place is unchanged";
 }

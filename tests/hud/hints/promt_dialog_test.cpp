@@ -15,11 +15,6 @@
 
 namespace {
 
-struct PromtPlayHost : HudPlayHost {
-    void HideAchievementPopups() override { ++popupsHidden; }
-    int popupsHidden = 0;
-};
-
 struct PromtDialogTest : HintFixture {
     void SetUp() override {
         HintFixture::SetUp();
@@ -54,19 +49,14 @@ struct PromtDialogTest : HintFixture {
         SetPlayHost(&play);
         HintFixture::TearDown();
     }
-    // The left edges of the pictures drawn with the sprite's size.
+    // The left edges of every quad drawn.
     std::vector<float> DrawnPictures() {
-        EXPECT_TRUE(engine->Gfx_BeginScene());
-        device->draws.clear();
-        global->Render();
-        engine->Gfx_EndScene();
         std::vector<float> xs;
-        for (const RecordedDraw& d : device->draws)
-            for (size_t i = 0; i + 3 < d.vertices.size(); i += 4) xs.push_back(d.vertices[i].x);
+        for (const HintQuad& quad : DrawQuads(global)) xs.push_back(quad.x);
         return xs;
     }
 
-    PromtPlayHost promtHost;
+    HintPopupsPlayHost promtHost;
     ScratchPlayerData playerData;
     Profile* player = nullptr;
     CPromtDialog* promt = nullptr;

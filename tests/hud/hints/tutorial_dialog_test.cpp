@@ -81,14 +81,9 @@ TEST_F(TutorialDialogTest, ThePagesAnimationIsDrawnWithTheDialogAndABookReadAgai
     pages->Show();
     pages->UpdateTransition(0);
     auto glowAt = [&](float x, float y) {
-        EXPECT_TRUE(engine->Gfx_BeginScene());
-        device->draws.clear();
-        pages->Render();
-        engine->Gfx_EndScene();
-        for (const RecordedDraw& d : device->draws)
-            for (size_t i = 0; i + 3 < d.vertices.size(); i += 4)
-                if (d.vertices[i].x == x && d.vertices[i].y == y && d.vertices[i + 2].x - x == 16) return true;
-        return false;
+        const std::vector<HintQuad> quads = DrawQuads(pages);
+        return std::any_of(quads.begin(), quads.end(),
+                           [&](const HintQuad& q) { return q.x == x && q.y == y && q.w == 16; });
     };
     EXPECT_TRUE(glowAt(50, 60));
     ASSERT_TRUE(pages->ShowByInventoryObject("lamp"));

@@ -107,6 +107,14 @@ public:
     bool GlobalMapScrollBlend(float* blend) override;
     bool MapLevelCompleted(int level) override;
 
+    // The tutorial's message dialog and the small dialogs of the in-game interface
+    // (ShellPlayHostHints.cpp).
+    ITutorialSplash* TutorialSplash() override;
+    bool LoadHintObjectDialog(CBaseGui* dialog, const std::string& file) override;
+    bool GivePromptRecord(CBaseGui* dialog, const TPromt& prompt) override;
+    void SetExitSplashResults(int timeBonus, int totalScore, int levelTime) override;
+    void SetExitSplashScores(CBaseGui* dialog, int points, int second) override;
+
     // The achievements' hooks (ShellPlayHostAchievements.cpp): awards, the tracker's resource
     // count and the popup queue.
     bool AwardStateAchievement(const std::string& name, int* id) override;

@@ -363,7 +363,11 @@ void CGlobalHelpDialog::Refresh() {
     ShowNotepadControl(GetControl("button_notepad"), notepadButtonShown);
 }
 
-void CGlobalHelpDialog::ShowNotepadButton() { ShowNotepadControl(GetControl("button_notepad"), notepadButtonShown); }
+CBaseGui* CGlobalHelpDialog::ApplyNotepadButtonVisibility() {
+    CBaseGui* button = GetControl("button_notepad");
+    if (button) button->SetVisible(notepadButtonShown);
+    return button;
+}
 
 void CGlobalHelpDialog::UpdatePicture() {
     CBaseGui* picture = GetControl("MainBackGround");

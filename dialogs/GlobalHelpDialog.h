@@ -75,8 +75,9 @@ public:
     void UpdatePicture();
     void UpdateTexts();
     void TurnPage(bool forward);
-    // The game flow turns the "button_notepad" control on (when the layout has one).
-    void ShowNotepadButton();
+    // After the game flow set the notepad button flag: "button_notepad" shows or hides by the flag
+    // (its enabled state stays); answers the button, null when the layout has none.
+    CBaseGui* ApplyNotepadButtonVisibility();
     static void OnNextClicked(uintptr_t sender, uintptr_t dialog);
     static void OnPrevClicked(uintptr_t sender, uintptr_t dialog);
     static void OnCloseClicked(uintptr_t sender, uintptr_t dialog);

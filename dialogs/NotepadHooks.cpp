@@ -26,7 +26,7 @@ void SetNotepadButtonFlag(CBaseGui* dialog) {
     auto* notepad = dynamic_cast<CGlobalHelpDialog*>(dialog);
     if (!notepad) return;
     notepad->notepadButtonShown = true;
-    notepad->ShowNotepadButton();
+    notepad->ApplyNotepadButtonVisibility();
 }
 
 void GivePages() {

@@ -8,7 +8,6 @@
 #include "flow/FlowGlobals.h"
 #include "flow/GameStateQueries.h"
 #include "flow/PlayHost.h"
-#include "flow/TutorialSplashStandIn.h"
 #include "game/TutorialManager.h"
 #include "player/ProfileQueries.h"
 #include "player/SaveLocation.h"
@@ -122,6 +121,6 @@ void PlayHost::SetTutorialGame(int game) { GetTutorialEvents().playedGame = game
 
 void PlayHost::UpdateTutorial(float dt) { GetTutorialManager().Update(dt); }
 
-ITutorialSplash* PlayHost::TutorialSplash() { return LocationTutorialSplash(); }
+ITutorialSplash* PlayHost::TutorialSplash() { return nullptr; }
 
 void PlayHost::TutorialSplashAnswer(int answer) { GetTutorialManager().OnSplashButton(answer); }

@@ -1,6 +1,5 @@
 // The tutorial's view of its splash dialog "hint_splash": what the tutorial manager shows, hides
-// and asks of it. The in-game interface fills it with its hint dialog; a small stand-in of the
-// location layout serves until then.
+// and asks of it. The in-game interface fills it with its message dialog.
 #pragma once
 #include <functional>
 #include <string>

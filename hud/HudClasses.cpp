@@ -2,6 +2,12 @@
 
 #include "data/Vocabulary.h"
 #include "gui/GuiFactory.h"
+#include "hud/hints/HintDialog.h"
+#include "hud/hints/HintObjectDialog.h"
+#include "hud/hints/LevelEndDialog.h"
+#include "hud/hints/PromtDialog.h"
+#include "hud/hints/RenameInventoryObjectDialog.h"
+#include "hud/hints/TutorialDialog.h"
 #include "hud/inventory/Inventory.h"
 #include "hud/inventory/MultiElement.h"
 #include "hud/inventory/StaticInventory.h"
@@ -27,4 +33,13 @@ void RegisterHudClasses() {
     RegisterGuiClass("CGlobalMapHidingDialog", &MakeHudControl<CGlobalMapHidingDialog>);
     RegisterGuiClass("CGlobalMapLocations", &MakeHudControl<CGlobalMapLocations>);
     RegisterGuiType(GetGuiTypeIndex("MultiElement"), &MakeHudControl<CMultiElement>);
+    RegisterGuiClass("CHintDialog", &MakeHudControl<CHintDialog>);
+    RegisterGuiClass("CHintObjectDialog", &MakeHudControl<CHintObjectDialog>);
+    RegisterGuiClass("CTutorialDialog", &MakeHudControl<CTutorialDialog>);
+    RegisterGuiClass("CFinalDialog", &MakeHudControl<CFinalDialog>);
+    RegisterGuiClass("CLevelEndDialog", &MakeHudControl<CLevelEndDialog>);
+    RegisterGuiClass("CGlobalObjectFindDialog", &MakeHudControl<CGlobalObjectFindDialog>);
+    RegisterGuiClass("CPromtDialog", &MakeHudControl<CPromtDialog>);
+    RegisterGuiClass("CGlobalObjectDialog", &MakeHudControl<CGlobalObjectDialog>);
+    RegisterGuiClass("CRenameInventoryObjectDialog", &MakeHudControl<CRenameInventoryObjectDialog>);
 }

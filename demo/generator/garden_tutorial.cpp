@@ -1,9 +1,10 @@
 // The garden's tutorial: the location game names its hint behaviour and the hint pictures; the
 // behaviour's block first asks, half a second into the garden, to find the coin (closed by
-// finding it), then, 1.5 s later, to press the hint button (closed by that button alone); a common
-// step explains the menu while "menu_dialog" is open. The game screen gets the splash
-// "hint_splash" (background, text, image, arrow and the six answer buttons) and the texts go into
-// "Localization.xml". The step extends the files of "garden", "game_screen", "scenes_menu",
+// finding it; the coin's picture in the message and a red pointer swinging up and down toward
+// it), then, 1.5 s later, to press the hint button (closed by that button alone); a common step
+// explains the menu while "menu_dialog" is open. The game screen gets the message dialog
+// "hint_splash" (grows open; its text, the box that switches the tutorial off and the six answer
+// buttons; the pictures are the step's) and the texts go into "Localization.xml". The step extends the files of "garden", "game_screen", "scenes_menu",
 // "localization" and "sounds", so its name sorts after theirs (the steps run in name order).
 #include <stb_image_write.h>
 
@@ -30,16 +31,17 @@ bool WriteTutorialSplashPicture(const std::filesystem::path& path, int w, int h)
     return stbi_write_png(path.string().c_str(), w, h, 4, px.data(), w * 4) != 0;
 }
 
-// A red arrow pointing down (`w` wide, `h` high): a shaft over a triangle.
+// A red arrow pointing right (`w` long, `h` high): a shaft before a triangle. The step turns it a
+// quarter, so that it points down and swings up and down.
 bool WriteTutorialArrowPicture(const std::filesystem::path& path, int w, int h) {
     std::vector<unsigned char> px(static_cast<size_t>(w) * h * 4, 0);
-    const int head = h / 2;
+    const int head = w / 2;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const int centre = w / 2;
-            const bool shaft = y < h - head && std::abs(x - centre) <= w / 6;
-            const int half = (h - y) * centre / head;
-            const bool tip = y >= h - head && std::abs(x - centre) <= half;
+            const int centre = h / 2;
+            const bool shaft = x < w - head && std::abs(y - centre) <= h / 6;
+            const int half = (w - x) * centre / head;
+            const bool tip = x >= w - head && std::abs(y - centre) <= half;
             if (!shaft && !tip) continue;
             unsigned char* p = &px[(static_cast<size_t>(y) * w + x) * 4];
             p[0] = 220, p[1] = 40, p[2] = 40, p[3] = 255;
@@ -55,7 +57,7 @@ std::string TutorialSprite(const std::string& name, const std::string& file, int
 
 // The block's two steps and the menu's common step. The splash stands at the right of the garden,
 // above the coin; the menu's step above the menu panel. Each block step offers "Skip", which the
-// step lets through the control filter by naming it.
+// step lets through the control filter by naming it, and the box that switches the tutorial off.
 const char* const kGardenHints = R"(<hint_behavior>
 	<Blocks size="1">
 		<Block>
@@ -71,12 +73,16 @@ const char* const kGardenHints = R"(<hint_behavior>
 						<back_positions x="540" y="420"/>
 						<image_spt>spt_hint_coin</image_spt>
 						<image_local_pos x="16" y="31"/>
+						<check_positions x="20" y="80"/>
 						<text>HintFindCoin</text>
 						<skip_button>1</skip_button>
 						<skip_button_pos x="214" y="76"/>
 						<allow_disabled size="1"><item>button_skip</item></allow_disabled>
 						<array_spt>spt_hint_arrow</array_spt>
-						<array_pos x="228" y="112"/>
+						<array_pos x="252" y="112"/>
+						<array_rotate>90</array_rotate>
+						<range_arrow_modulations>8</range_arrow_modulations>
+						<coeff_speed_arrow_modulations>0.05</coeff_speed_arrow_modulations>
 					</hint_desc>
 				</step>
 				<step>
@@ -88,6 +94,7 @@ const char* const kGardenHints = R"(<hint_behavior>
 					<hint_desc>
 						<back_spt>spt_hint_back</back_spt>
 						<back_positions x="540" y="420"/>
+						<check_positions x="20" y="80"/>
 						<text>HintPressHint</text>
 						<text_local_pos x="16" y="20"/>
 						<skip_button>1</skip_button>
@@ -110,6 +117,7 @@ const char* const kGardenHints = R"(<hint_behavior>
 				<hint_desc>
 					<back_spt>spt_hint_back</back_spt>
 					<back_positions x="352" y="150"/>
+					<check_positions x="20" y="80"/>
 					<text>HintMenu</text>
 					<text_local_pos x="16" y="20"/>
 					<upper_gui>1</upper_gui>
@@ -139,19 +147,17 @@ std::string SplashButton(const char* name, int id, int x, int y, const char* tok
            "        <align>TS_ALIGNHCENTER|TS_ALIGNVCENTER</align>\n      </btn_text>\n    </ctrl>\n";
 }
 
-std::string SplashPicture(const char* name, int id, int x, int y, int w, int h) {
-    return std::string("    <ctrl>\n      <type>BackGround</type>\n      <name>") + name + "</name>\n      <id>" +
-           std::to_string(id) + "</id>\n      <pos x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) +
-           "\"/>\n      <size x=\"" + std::to_string(w) + "\" y=\"" + std::to_string(h) + "\"/>\n    </ctrl>\n";
-}
-
-// The splash's children, in drawing order: background, image, text, arrow, the six buttons.
+// The splash's children (the dialog draws the step's pictures under them): the text, the box that
+// switches the tutorial off (it reacts while any step shows) and the six buttons.
 std::string SplashLayout() {
-    std::string ctrls = SplashPicture("hint_back", 1, 0, 0, 320, 110) + SplashPicture("hint_image", 2, 16, 31, 48, 48) +
-                        "    <ctrl>\n      <class_name>CText</class_name>\n      <type>Text</type>\n"
-                        "      <name>hint_text</name>\n      <id>3</id>\n      <pos x=\"76\" y=\"20\"/>\n"
-                        "      <size x=\"230\" y=\"24\"/>\n      <font_name>fnt_system</font_name>\n    </ctrl>\n" +
-                        SplashPicture("hint_arrow", 4, 228, 112, 24, 40);
+    std::string ctrls = "    <ctrl>\n      <class_name>CTextBox</class_name>\n      <type>Text</type>\n"
+                        "      <name>text_desc</name>\n      <id>3</id>\n      <pos x=\"76\" y=\"20\"/>\n"
+                        "      <size x=\"230\" y=\"24\"/>\n      <font>system</font>\n    </ctrl>\n"
+                        "    <ctrl>\n      <class_name>CCheckBox</class_name>\n      <type>CheckBox</type>\n"
+                        "      <name>ch_kill_tutorial</name>\n      <id>4</id>\n      <pos x=\"20\" y=\"80\"/>\n"
+                        "      <size x=\"24\" y=\"24\"/>\n      <tutorial_ignore>1</tutorial_ignore>\n"
+                        "      <sprites><spt>spt_task_check</spt><spt>spt_task_check</spt><spt>spt_task_check_on</spt>"
+                        "<spt>spt_task_check_on</spt><spt>spt_task_check</spt></sprites>\n    </ctrl>\n";
     const struct {
         const char* name;
         const char* token;
@@ -166,9 +172,10 @@ std::string SplashLayout() {
 }
 
 const char* const kGardenSplashDialog =
-    "    <ctrl>\n      <class_name>CXDialog</class_name>\n      <type>Dialog</type>\n"
+    "    <ctrl>\n      <class_name>CHintDialog</class_name>\n      <type>Dialog</type>\n"
     "      <name>hint_splash</name>\n      <pos x=\"540\" y=\"420\"/>\n      <size x=\"320\" y=\"110\"/>\n"
-    "      <visible>0</visible>\n      <enable>0</enable>\n"
+    "      <visible>0</visible>\n      <enable>0</enable>\n      <effect_active>1</effect_active>\n"
+    "      <blackout>0</blackout>\n"
     "      <ext_path>Data/Gui/Hiding/HintSplash.xml</ext_path>\n    </ctrl>\n";
 
 const char* const kGardenHintTexts = R"(	<Element>
@@ -216,13 +223,13 @@ DEMO_STEP(tutorial_garden) {
     const std::filesystem::path hints = root / "data/Maps/garden/Hints";
     const std::filesystem::path hiding = root / "Data/Gui/Hiding";
     const bool pictures = WriteTutorialSplashPicture(hints / "hint_back.png", 320, 110) &&
-                          WriteTutorialArrowPicture(hints / "hint_arrow.png", 24, 40) &&
+                          WriteTutorialArrowPicture(hints / "hint_arrow.png", 40, 24) &&
                           demo::WriteGardenPicture(hints / "hint_coin.png", "coin_alone", false);
     if (!pictures) return false;
     const std::string resources =
         "; The garden tutorial's pictures.\n" +
         TutorialSprite("spt_hint_back", "data/Maps/garden/Hints/hint_back.png", 320, 110) +
-        TutorialSprite("spt_hint_arrow", "data/Maps/garden/Hints/hint_arrow.png", 24, 40) +
+        TutorialSprite("spt_hint_arrow", "data/Maps/garden/Hints/hint_arrow.png", 40, 24) +
         TutorialSprite("spt_hint_coin", "data/Maps/garden/Hints/hint_coin.png", 48, 48);
     return demo::WriteText(hints / "hints.xml", kGardenHints) && demo::WriteText(hints / "hints.res", resources) &&
            demo::InsertAfterFirst(root / "data/Maps/garden/main.xml", "<game_type>0</game_type>", kGardenHintPaths) &&

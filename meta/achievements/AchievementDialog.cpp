@@ -10,6 +10,7 @@
 #include "gui/GuiManager.h"
 #include "gui/Interface.h"
 #include "gui/Text.h"
+#include "hud/hints/HintHooks.h"
 #include "meta/achievements/AchievementPopupManager.h"
 #include "meta/achievements/AchievementText.h"
 
@@ -120,8 +121,4 @@ void CAchievementDialog::SetContent(const AchievementEntry& entry) {
     }
 }
 
-void CAchievementDialog::OnShowAchievementsButton(uintptr_t, uintptr_t) {
-    AchievementPopupManager& popups = GetAchievementPopupManager();
-    popups.HideAll();
-    popups.ShowAchievementsDialog();
-}
+void CAchievementDialog::OnShowAchievementsButton(uintptr_t, uintptr_t) { OnShowAchievementsDialogClicked(); }

@@ -380,11 +380,6 @@ bool AchievementPopupManager::IsMouseOverPopup() {
     return false;
 }
 
-void AchievementPopupManager::ShowAchievementsDialog() {
-    CGuiManager& gui = GetGuiManager();
-    if (auto* dialog = dynamic_cast<CXDialog*>(gui.GetDialog(gui.currentLayer, "achievements_dialog"))) dialog->Show();
-}
-
 // ---- listeners ----
 
 void AchievementPopupManager::OnSceneCreated(uintptr_t, uintptr_t data) {

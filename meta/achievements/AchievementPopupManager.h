@@ -81,8 +81,6 @@ public:
     // A popup is being deleted: no stack or deletion list keeps it.
     void RemovePopup(CXDialog* popup);
     bool IsMouseOverPopup();
-    // Shows the current layer's "achievements_dialog".
-    void ShowAchievementsDialog();
     void ArrangeStack(PopupStack& stack, float dt);
 
     static void OnSceneCreated(uintptr_t sender, uintptr_t manager);

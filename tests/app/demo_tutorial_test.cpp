@@ -77,10 +77,11 @@ bool TutorialHintStepInShot(const DemoShot& shot) {
 
 TEST(DemoTutorial, AfterTheCoinTheSplashAsksForTheHintButton) {
     const std::vector<std::string> coin = {"--event", kTutorialPlay, "--event", "200:click:784,664"};
-    // The menu press comes after frame 299: one run shows the wait, the next step, then the menu.
+    // The next step's message grows open from frame 290; the menu press comes after it has grown:
+    // one run shows the wait, the next step, then the menu.
     std::vector<std::string> menu = coin;
-    menu.insert(menu.end(), {"--event", "300:click:84,724"});
-    const std::vector<DemoShot> shots = RunDemoScreenshots("tutorial_waiting", {270, 299, 330}, menu);
+    menu.insert(menu.end(), {"--event", "321:click:84,724"});
+    const std::vector<DemoShot> shots = RunDemoScreenshots("tutorial_waiting", {270, 320, 350}, menu);
     const DemoShot& waiting = shots[0];
     ASSERT_EQ(waiting.width, 1024);
     EXPECT_TRUE(TutorialShotNear(waiting.At(700, 500), 75, 135, 75, 20)) << "closed by the coin, nothing shown yet";

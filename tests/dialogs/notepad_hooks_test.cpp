@@ -13,6 +13,24 @@ namespace {
 
 using NotepadHooks = NotepadFixture;
 
+TEST_F(NotepadHooks, TheButtonsVisibilityFollowsTheFlagAndItsEnabledStateStays) {
+    WritePages(1);
+    CGlobalHelpDialog* notepad =
+        LoadNotepad("", Ctrl("button_notepad", "<type>Button</type><id>30</id>", "CButton"));
+    CBaseGui* button = notepad->GetControl("button_notepad");
+    ASSERT_TRUE(button->IsVisible() && button->IsEnabled());
+    notepad->notepadButtonShown = false;
+    EXPECT_EQ(notepad->ApplyNotepadButtonVisibility(), button);
+    EXPECT_FALSE(button->IsVisible());
+    EXPECT_TRUE(button->IsEnabled()) << "the enabled state is left as it was";
+    button->SetEnable(false);
+    notepad->notepadButtonShown = true;
+    notepad->ApplyNotepadButtonVisibility();
+    EXPECT_TRUE(button->IsVisible());
+    EXPECT_FALSE(button->IsEnabled());
+    EXPECT_EQ(LoadNotepad("", "")->ApplyNotepadButtonVisibility(), nullptr);
+}
+
 TEST_F(NotepadHooks, EachHookReachesTheLocationsNotepad) {
     WritePages(3);
     Write("Data/Scripts/Notepad2/pages.xml", "<pages><page/></pages>");

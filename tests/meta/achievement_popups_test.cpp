@@ -10,6 +10,7 @@
 #include "data/GameParamsGlobal.h"
 #include "flow/AchievementList.h"
 #include "flow/GuiLookup.h"
+#include "flow/PlayHost.h"
 #include "flow/SceneManager.h"
 #include "gui/Button.h"
 #include "gui/Text.h"
@@ -24,9 +25,15 @@
 
 namespace {
 
+// The program's play host hands the popups' hiding to the popup manager, as the shell does.
+struct PopupQueuePlayHost : PlayHost {
+    void HideAchievementPopups() override { GetAchievementPopupManager().HideAll(); }
+};
+
 struct PopupQueueTest : GuiFixture {
     void SetUp() override {
         GuiFixture::SetUp();
+        SetPlayHost(&playHost);
         RegisterMetaClasses();
         savedParams = GameParams();
         GameParams().achiev_dlg_pos = {10, 20};
@@ -45,6 +52,7 @@ struct PopupQueueTest : GuiFixture {
         GetAchievementList().Release();
         ClearGuiObjectCache();
         GameParams() = savedParams;
+        SetPlayHost(nullptr);
         GuiFixture::TearDown();
     }
     static void ResetQueue() { ResetPopupQueue(); }
@@ -82,6 +90,7 @@ struct PopupQueueTest : GuiFixture {
     CAchievementDialog* Popup(size_t i) { return dynamic_cast<CAchievementDialog*>(Shown()[i]); }
 
     TGameParams savedParams;
+    PopupQueuePlayHost playHost;
     FakeProfileQueries profiles;
     FakeSaveLocationOwner player;
 };

@@ -2,6 +2,7 @@
 // record of the task-panel updates; FindGuiObject keeps the default search of layer 2.
 #pragma once
 #include <array>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -53,6 +54,10 @@ struct FakeGuiHost : IGuiHost {
     }
 
     bool ColourResetHolds(const std::string& name) override { return colourResets.count(name) > 0; }
+    Sprite* GetResourceSprite(const std::string& spriteName) override {
+        auto it = resourceSprites.find(spriteName);
+        return it == resourceSprites.end() ? nullptr : it->second;
+    }
     bool LocationSceneCurrent() override { return locationScene; }
     void FireWorldTrigger(int kind, const std::string& name, const std::string& text) override {
         triggers.push_back(std::to_string(kind) + ":" + name + text);
@@ -61,6 +66,7 @@ struct FakeGuiHost : IGuiHost {
         cursors.push_back({static_cast<float>(index), withAngle ? angle : -1.0f});
     }
 
+    std::map<std::string, Sprite*> resourceSprites;  // the main resources' sprites by name
     float mouseX = 0, mouseY = 0;
     float designWidth = 1024, designHeight = 768;
     std::set<std::string> colourResets;  // the reset set of the active save location

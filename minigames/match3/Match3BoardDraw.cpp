@@ -37,11 +37,11 @@ void Match3RenderEmitter(int emitter) {
 
 void CMatch3Board::Render() {
     if (!hasBoard) return;
-    Match3RenderEmitter(backFx);
+    if (!lean) Match3RenderEmitter(backFx);
     RenderCellBacks();
     RenderBoard();
     RenderBoardFrame();
-    Match3RenderEmitter(backFxUp);
+    if (!lean) Match3RenderEmitter(backFxUp);
 }
 
 void CMatch3Board::RenderCellBacks() {
@@ -136,13 +136,14 @@ void CMatch3Board::RenderBoardFrame() {
         RenderSprite(dynamicBorderSprite, at.x, at.y, angle, boardScale, boardScale, nullptr);
     }
     CAnimationManager& animations = GetAnimationManager();
-    for (const PointAnimation& point : pointAnimations)
-        animations.RenderAnimation(point.animation, point.position.x, point.position.y, 0, nullptr, nullptr);
+    if (!lean)
+        for (const PointAnimation& point : pointAnimations)
+            animations.RenderAnimation(point.animation, point.position.x, point.position.y, 0, nullptr, nullptr);
     if (borderSprite) {
         const engVector& at = desc.border_local_position;
         RenderSprite(borderSprite, at.x, at.y, angle, boardScale, boardScale, nullptr);
     }
-    RenderScrollArrows();
+    if (!lean) RenderScrollArrows();
 }
 
 // ---------------------------------------------------------------- the scroll arrows
@@ -181,6 +182,7 @@ bool CMatch3Board::IsMouseOverScrollArrow() const {
 }
 
 bool CMatch3Board::IsInputHeld() {
+    if (lean) return false;
     if (buttonDown && IsMouseOverScrollArrow()) return true;
     if (!rightDown) return false;
     if (const int cursor = desc.cursor.empty() ? -1 : FindGameCursorIndex(desc.cursor); cursor != -1)
@@ -192,7 +194,7 @@ bool CMatch3Board::IsInputHeld() {
 
 void CMatch3Board::RenderInterface() {
     RenderFindCounters();
-    if (IParticleService* particles = GetMediaServices().particles)
+    if (IParticleService* particles = GetMediaServices().particles; particles && !lean)
         for (int emitter : runningEmitters) particles->RenderEmitter(emitter);
 }
 

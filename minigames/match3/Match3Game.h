@@ -35,6 +35,8 @@ public:
     bool IsComplete() override { return board->complete; }
     bool IsFinished() override { return board->complete; }
     bool IsMatch3Board() override { return true; }
+    // A carried inventory object stays at the pointer: it may be a bonus for the board.
+    bool ReturnsCarriedObject() const override { return false; }
     std::string GetProgressText() override;
     void Reset() override;
     void NewPuzzle() override {}

@@ -65,6 +65,12 @@ bool CMatch3::ApplyInventoryBonus() {
     CMatch3Board& b = *board;
     auto* inventory = dynamic_cast<CMultiElement*>(BonusInventory());  // 1
     if (!inventory) return false;
+    if (inventory->GetTakeState() == CMultiElement::Taken && b.buttonDown && !b.buttonWasDown && m_pTakenObjectDesc) {
+        // A press lets the carried object go: the panel takes it back, and the release drops the
+        // bonus. Nothing else answers the press while the board plays in the mini window.
+        inventory->ReturnTaken(true);
+        inventory->m_bReturnWanted = true;
+    }
     if (inventory->GetTakeState() == CMultiElement::Taken) {  // 2
         if (!m_pTakenObjectDesc) {  // a
             auto* sliding = dynamic_cast<CInventory*>(inventory);

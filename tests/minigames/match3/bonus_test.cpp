@@ -262,6 +262,22 @@ TEST_F(BonusTest, DestroyerKeepsThreeTenthsAndTheShuffleSwapsPairs) {
             EXPECT_LT((engVector{piece->GetX(), piece->GetY()} - b.CellCentre(i)).Length(), 1.0f) << i;
 }
 
+// In the mini window nothing else answers a press over the board: the press lets the carried
+// object go back to the panel, and the release drops the bonus.
+TEST_F(BonusTest, APressLetsTheCarriedObjectGoAndItsReleaseDropsTheBonus) {
+    for (int type : {14, 51}) {
+        SCOPED_TRACE(type);
+        ASSERT_NE(Start(type), nullptr);
+        const engVector at = match3_fixture::Match3CellCentre(1, 1);
+        Carry("bomb", at);
+        EXPECT_EQ(game->bonusPreview.size(), 9u);
+        harness().click(at.x, at.y);
+        EXPECT_NE(panel->GetTakeState(), CMultiElement::Taken);
+        EXPECT_EQ(Sounds("bomb_explode"), 1);
+        EXPECT_EQ(game->m_pTakenObjectDesc, nullptr);
+    }
+}
+
 // ---------------------------------------------------------------- the bomb's cells
 
 TEST_F(BonusTest, ArtefactOrFallenDownTest) {

@@ -278,6 +278,25 @@ TEST_F(BonusTest, APressLetsTheCarriedObjectGoAndItsReleaseDropsTheBonus) {
     }
 }
 
+// The leaner game hits the bomb's cells in the frame of the drop, each with its points, and plays
+// no use effect.
+TEST_F(BonusTest, TheLeanerGameBlastsInTheFrameOfTheDrop) {
+    ASSERT_NE(Start(51), nullptr);
+    CMatch3Board& b = *game->board;
+    b.scoring = true;
+    const int score = b.score;
+    const engVector at = match3_fixture::Match3CellCentre(1, 1);
+    Carry("bomb", at);
+    std::vector<CMatch3WorldObject*> taken;
+    for (const auto& [cell, piece] : game->bonusPreview) taken.push_back(piece.get());
+    ASSERT_EQ(taken.size(), 9u);
+    Drop(at);
+    EXPECT_TRUE(game->removalQueue.empty());
+    for (CMatch3WorldObject* piece : taken) EXPECT_EQ(b.GetCellOfPiece(piece), -1);
+    EXPECT_EQ(b.score, score + 9 * b.onePieceScore);
+    EXPECT_TRUE(b.pointAnimations.empty());
+}
+
 // ---------------------------------------------------------------- the bomb's cells
 
 TEST_F(BonusTest, ArtefactOrFallenDownTest) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -140,6 +142,26 @@ TEST_F(MiniBoardTest, FallsRunInTheBoardStateAndNeverEnterAHoldingCell) {
     // The first idle step with nothing to plan sets the speed back.
     for (int k = 0; k < 300 && mini->speedMultiplier != 1.0f; ++k) mini->StepBoardState(kFrame);
     EXPECT_FLOAT_EQ(mini->speedMultiplier, 1.0f);
+}
+
+// A bomb over a layered cell with no piece: the match-3 game hits the layer, the leaner one leaves it.
+TEST_F(MiniBoardTest, TheLeanerBombTakesOnlyPieces) {
+    BuildMini({"111", "141", "111"}, {"RGB", "G.R", "BRG"}, {"000", "010", "000"});
+    for (bool leanBonus : {false, true}) {
+        std::map<int, Match3PieceRef> pieces;
+        std::set<int> layers;
+        mini->CollectBonusCells(kBonusBomb, 1, mini->CellCentre(4), leanBonus, pieces, layers);
+        EXPECT_EQ(pieces.size(), 8u);
+        EXPECT_EQ(layers, leanBonus ? std::set<int>{} : std::set<int>{4});
+    }
+    // "tri" on the leaner board: plain cells and layers under a piece only, no stone in its stead.
+    BuildMini({"55", "11"}, {"RG", "GB"}, {"11", "00"});
+    std::map<int, Match3PieceRef> pieces;
+    std::set<int> layers;
+    mini->CollectBonusCells(kBonusTri, 0, mini->CellCentre(0), true, pieces, layers);
+    EXPECT_TRUE(pieces.empty());
+    mini->CollectBonusCells(kBonusTri, 0, mini->CellCentre(0), false, pieces, layers);
+    EXPECT_EQ(pieces.size(), 1u);
 }
 
 // ---------------------------------------------------------------- the game

@@ -248,6 +248,9 @@ public:
     void CommitFalls();
     // The refill state's step (planning, falling, the commit and refill after each pass).
     virtual void UpdateCascade(float dt);
+    // One step of a falling pass: the idle step without settling (not while a line is dragged),
+    // the falls moved, and once nothing moves their commit, a refill and one pass less; true then.
+    bool StepFallingPass(float dt);
     // Fills the first usable cell of each line against gravity when it is empty.
     void Refill();
     // A new piece in the cell, of the type or of a random candidate when the type is empty; null
@@ -335,6 +338,8 @@ public:
     // The pieces of the current board (or the old one) fly toward (512, 1000), optionally fading;
     // true once every one is within the distance.
     virtual bool FlyPiecesOff(float distance, bool old, bool fade);
+    // Where a piece standing at the point flies off to.
+    virtual engVector FlyOffTarget(const engVector& at) const;
     bool FadeBoards();
     bool FlyPiecesIn();
 

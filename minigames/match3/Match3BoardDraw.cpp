@@ -232,10 +232,10 @@ bool CMatch3Board::FlyPiecesOff(float distance, bool old, bool fade) {
         for (const Match3PieceRef& piece : cells)
             if (piece) pieces.push_back(piece.get());
     }
-    const engVector target = engVector{kFlyOffTargetX, kFlyOffTargetY} + scroll;
     bool allNear = true;
     for (CMatch3WorldObject* piece : pieces) {
         engVector at{piece->GetX(), piece->GetY()};
+        const engVector target = FlyOffTarget(at);
         MoveTowards(at, target, settleSpeed * 2.0f);
         piece->SetPositionV(at);
         if (fade) {
@@ -247,6 +247,8 @@ bool CMatch3Board::FlyPiecesOff(float distance, bool old, bool fade) {
     }
     return allNear;
 }
+
+engVector CMatch3Board::FlyOffTarget(const engVector&) const { return engVector{kFlyOffTargetX, kFlyOffTargetY} + scroll; }
 
 bool CMatch3Board::FadeBoards() {
     bool fading = false;

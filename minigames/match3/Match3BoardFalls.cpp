@@ -138,12 +138,16 @@ void CMatch3Board::UpdateCascade(float dt) {
         return;
     }
     if (refillState != kBoardFalling) return;
+    if (StepFallingPass(dt)) refillState = refillPasses > 0 || mode != kModeGun ? kBoardPlanning : kBoardIdle;
+}
+
+bool CMatch3Board::StepFallingPass(float dt) {
     if (!(mode == kModeStretch && lineState == 1)) UpdateBoardInput(false);
-    if (MoveFallingPieces(dt)) return;
+    if (MoveFallingPieces(dt)) return false;
     CommitFalls();
     Refill();
     --refillPasses;
-    refillState = refillPasses > 0 || mode != kModeGun ? kBoardPlanning : kBoardIdle;
+    return true;
 }
 
 // ---------------------------------------------------------------- settling and leaving

@@ -16,6 +16,7 @@
 #include "minigames/match3/Match3Board.h"
 
 class CBaseGui;
+class CMultiElement;
 struct THidingObjectDesc;
 class SaveLocationOwner;
 struct LocationState;
@@ -139,6 +140,8 @@ protected:
     virtual bool UseBonus(Match3Bonus kind, const engVector& mouse);
     // After a use: the inventory rebuilt, its selection kept inside the list, the unit taken.
     virtual void TakeUsedBonus();
+    // The panel rebuilt from the item list, its selected element held inside the list.
+    static void RefreshKeepingSelection(CMultiElement* panel);
     // The leaner game's bonuses: no layers hit, "tri" on plain cells and layers under a piece only,
     // the shuffle also while pieces settle or fall.
     bool leanBonuses = false;

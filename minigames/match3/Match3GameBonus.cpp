@@ -120,12 +120,15 @@ bool CMatch3::UseBonus(Match3Bonus kind, const engVector& mouse) {
     return true;
 }
 
+void CMatch3::RefreshKeepingSelection(CMultiElement* panel) {
+    if (!panel) return;
+    const int selected = panel->m_nSelected;
+    panel->RefreshState(nullptr);
+    if (selected >= panel->GetElementCount()) panel->m_nSelected = panel->GetElementCount() - 1;
+}
+
 void CMatch3::TakeUsedBonus() {
-    if (auto* inventory = dynamic_cast<CMultiElement*>(BonusInventory())) {
-        const int selected = inventory->m_nSelected;
-        inventory->RefreshState(nullptr);
-        if (selected >= inventory->GetElementCount()) inventory->m_nSelected = inventory->GetElementCount() - 1;
-    }
+    RefreshKeepingSelection(dynamic_cast<CMultiElement*>(BonusInventory()));
     ConsumeHeldBonus();
 }
 

@@ -70,11 +70,7 @@ void CMatch3Mini::TakeUsedBonus() {
         RemoveItemUnit(state->items, item, false);
         if (panel && !FindItem(state->items, item)) panel->RemoveElement(item);
     }
-    if (panel) {
-        const int selected = panel->m_nSelected;
-        panel->RefreshState(nullptr);
-        if (selected >= panel->GetElementCount()) panel->m_nSelected = panel->GetElementCount() - 1;
-    }
+    RefreshKeepingSelection(panel);
     ConsumeHeldBonus();
 }
 

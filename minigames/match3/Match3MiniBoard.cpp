@@ -1,10 +1,9 @@
-// The leaner match-3 board: falls in the board state, the corner start and fly-off, the row and
-// column hint passes, the group hint without screen tests and the tutorial splash by its enabled flag.
+// The leaner match-3 board: falls in the board state, the corner start and fly-off targets, the row
+// and column hint passes and the tutorial splash by its enabled flag.
 #include "minigames/match3/Match3MiniBoard.h"
 
 #include <algorithm>
 
-#include "core/Motion.h"
 #include "flow/GuiLookup.h"
 #include "gui/BaseGui.h"
 #include "gui/XDialog.h"
@@ -40,12 +39,7 @@ void CMatch3MiniBoard::StepBoardState(float dt) {
         if (state == kBoardPlanning) state = PlanFalls() ? kBoardFalling : kBoardIdle;
         return;
     }
-    if (!(mode == kModeStretch && lineState == 1)) UpdateBoardInput(false);
-    if (MoveFallingPieces(dt)) return;
-    CommitFalls();
-    Refill();
-    --refillPasses;
-    state = refillPasses > 0 || mode != kModeGun ? kBoardPlanning : kBoardIdle;
+    if (StepFallingPass(dt)) state = refillPasses > 0 || mode != kModeGun ? kBoardPlanning : kBoardIdle;
 }
 
 // ---------------------------------------------------------------- start and change of board
@@ -61,31 +55,10 @@ void CMatch3MiniBoard::PlaceInCorners() {
     }
 }
 
-bool CMatch3MiniBoard::FlyPiecesOff(float distance, bool old, bool fade) {
-    std::vector<CMatch3WorldObject*> pieces;
-    if (old) {
-        for (const auto& [cell, piece] : oldBoard)
-            if (piece) pieces.push_back(piece.get());
-    } else {
-        for (const Match3PieceRef& piece : cells)
-            if (piece) pieces.push_back(piece.get());
-    }
+engVector CMatch3MiniBoard::FlyOffTarget(const engVector& at) const {
     const float middleX = origin.x + static_cast<float>(width * cellWidth) / 2.0f;
     const float middleY = origin.y + static_cast<float>(height * cellHeight) / 2.0f;
-    bool allNear = true;
-    for (CMatch3WorldObject* piece : pieces) {
-        engVector at{piece->GetX(), piece->GetY()};
-        const engVector target{at.x <= middleX ? kMiniFlyNear : kMiniFlyFarX, at.y <= middleY ? kMiniFlyNear : kMiniFlyFarY};
-        MoveTowards(at, target, settleSpeed * 2.0f);
-        piece->SetPositionV(at);
-        if (fade) {
-            float alpha = piece->GetAlpha();
-            ApproachValue(alpha, 0.0f, 400.0f);
-            piece->SetAlpha(static_cast<uint8_t>(std::clamp(alpha, 0.0f, 255.0f)));
-        }
-        if ((target - at).Length() > distance) allNear = false;
-    }
-    return allNear;
+    return {at.x <= middleX ? kMiniFlyNear : kMiniFlyFarX, at.y <= middleY ? kMiniFlyNear : kMiniFlyFarY};
 }
 
 // ---------------------------------------------------------------- hints
@@ -174,35 +147,6 @@ void CMatch3MiniBoard::FindHint() {
     const auto& chosen = candidates[static_cast<size_t>(std::clamp(RandomInt(0, last), 0, last))];
     hintPair[0] = chosen.first;
     hintPair[1] = chosen.second;
-}
-
-void CMatch3MiniBoard::FindGroupHint() {
-    const int run = MinRun();
-    std::vector<int> candidates;
-    for (int i = 0; i < CellCount(); ++i) {
-        const int kind = GetCellKind(i);
-        if (GetPieceAt(i) && (kind == kCellPlain || kind == kCellCoverSpawn || kind == kCellUnder))
-            candidates.push_back(i);
-    }
-    std::vector<int> cells;
-    while (!candidates.empty()) {
-        const int last = static_cast<int>(candidates.size()) - 1;
-        const int picked = candidates[static_cast<size_t>(std::clamp(RandomInt(0, last), 0, last))];
-        std::vector<CMatch3WorldObject*> found;
-        CollectColourGroup(GetPieceAt(picked), found, true);
-        cells.clear();
-        for (CMatch3WorldObject* piece : found)
-            if (const int cell = GetCellOfPiece(piece); cell != -1 && MiniRunKind(GetCellKind(cell)))
-                cells.push_back(cell);
-        if (static_cast<int>(cells.size()) >= run) {
-            hintList = cells;
-            break;
-        }
-        std::erase_if(candidates, [&](int cell) {
-            return cell == picked || std::find(cells.begin(), cells.end(), cell) != cells.end();
-        });
-    }
-    if (hintList.size() < 2) noMove = true;
 }
 
 // ---------------------------------------------------------------- the tutorial splash

@@ -16,10 +16,9 @@ public:
     // No refill state.
     void UpdateCascade(float dt) override {}
     void FindHint() override;
-    void FindGroupHint() override;
     void ShowTutorialSplash() override;
     // Each piece flies to the corner of its side of the board.
-    bool FlyPiecesOff(float distance, bool old, bool fade) override;
+    engVector FlyOffTarget(const engVector& at) const override;
     // Every piece waits just outside its quarter's corner, transparent.
     void PlaceInCorners();
 

@@ -28,11 +28,6 @@ bool WriteMiniBomb(const std::filesystem::path& file) {
     return canvas.WritePicture(file);
 }
 
-std::string MiniBombSprite(const std::string& name, const std::string& file, int w, int h) {
-    return "\nTexture tex_" + name + "\n{\n  filename = \"" + file + "\"\n}\n\nSprite " + name + "\n{\n  texture = tex_" +
-           name + "\n  rect = 0, 0, " + std::to_string(w) + ", " + std::to_string(h) + "\n}\n";
-}
-
 const char* const kMiniBombObject =
     "<Object>\n\t<name>bomb</name>\n\t<type>bomb</type>\n\t<sprite_icon>spt_bomb</sprite_icon>\n"
     "\t<name_desc>GardenBombName</name_desc>\n\t<text_inv_bbt>GardenBombTip</text_inv_bbt>\n"
@@ -76,8 +71,8 @@ DEMO_STEP(table_match3_mini_bomb) {
     const size_t gamesEnd = mainXml.find("\t\t\t</Games>");
     if (gamesEnd == std::string::npos) return false;
     mainXml.insert(gamesEnd, MiniBoardGame());
-    return demo::WriteText(garden / "Objects.res", objectsRes + MiniBombSprite("spt_bomb", bombFile, kMiniBombSize,
-                                                                               kMiniBombSize)) &&
+    return demo::WriteText(garden / "Objects.res", objectsRes + "\n" + demo::SpriteScript("spt_bomb", bombFile, kMiniBombSize,
+                                                                                     kMiniBombSize)) &&
            demo::WriteText(garden / "Objects/bomb.xml", kMiniBombObject) &&
            demo::WriteText(garden / "Objects/board_stand.xml", kMiniStandObject) &&
            demo::InsertBeforeLast(garden / "Objects.xml", "</Objects>",

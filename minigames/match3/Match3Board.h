@@ -296,6 +296,8 @@ public:
     // The hint's countdown, search and showing time.
     void UpdateHint(float dt);
     virtual void FindHint();
+    // Mode 0's search for a swap that makes a run.
+    virtual void FindPairHint();
     virtual void FindGroupHint();
     // Hides the hint, forgets its cells and draws a new wait.
     void ResetHint();

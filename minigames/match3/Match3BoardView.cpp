@@ -166,10 +166,13 @@ void CMatch3Board::FindHint() {
     hintPair[0] = hintPair[1] = -1;
     hintList.clear();
     noMove = false;
-    if (mode == kModeGroup || mode == kModeSpend) {
+    if (mode == kModeGroup || mode == kModeSpend)
         FindGroupHint();
-        return;
-    }
+    else
+        FindPairHint();
+}
+
+void CMatch3Board::FindPairHint() {
     const int run = MinRun();
     const auto plain = [](CMatch3WorldObject* piece) { return piece && !IsSpecialPiece(piece); };
     std::vector<std::pair<int, int>> candidates;

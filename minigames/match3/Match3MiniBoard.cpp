@@ -127,15 +127,8 @@ void CMatch3MiniBoard::ScanHintLines(bool rows, std::vector<std::pair<int, int>>
     }
 }
 
-void CMatch3MiniBoard::FindHint() {
-    hintPair[0] = hintPair[1] = -1;
-    hintList.clear();
-    noMove = false;
-    if (mode == kModeGroup || mode == kModeSpend) {
-        FindGroupHint();
-        return;
-    }
-    if (mode != kModeClassic || MinRun() != kMiniEasiestRun) return;
+void CMatch3MiniBoard::FindPairHint() {
+    if (MinRun() != kMiniEasiestRun) return;
     std::vector<std::pair<int, int>> candidates;
     ScanHintLines(true, candidates);
     ScanHintLines(false, candidates);

@@ -15,7 +15,8 @@ public:
     void StepBoardState(float dt) override;
     // No refill state.
     void UpdateCascade(float dt) override {}
-    void FindHint() override;
+    // The row and column passes, on the easiest difficulty only.
+    void FindPairHint() override;
     void ShowTutorialSplash() override;
     // Each piece flies to the corner of its side of the board.
     engVector FlyOffTarget(const engVector& at) const override;

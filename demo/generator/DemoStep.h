@@ -38,6 +38,9 @@ bool CountOneMore(std::string& text, const std::string& tag);
 // window of the first entry's block, without that block's filled frame (it would hang over what
 // the game draws below its objects); the list's count goes up by one.
 bool AddMiniWindowEntry(std::string& mainXml, const std::string& object, int game);
+// A resource script's texture "tex_<name>" of the picture file and its sprite `name` of the whole
+// w x h picture, followed by a blank line.
+std::string SpriteScript(const std::string& name, const std::string& file, int w, int h);
 // A mono 16-bit PCM WAV file of the samples (-1 to 1, clamped) at that rate.
 std::vector<uint8_t> MonoWav(const std::vector<float>& samples, int rate);
 

@@ -94,11 +94,6 @@ std::vector<float> Hoot(float pitch) {
     return samples;
 }
 
-std::string SpriteEntry(const std::string& name, const std::string& file, int w, int h) {
-    return "Texture tex_" + name + "\n{\n  filename = \"" + file + "\"\n}\n\nSprite " + name + "\n{\n  texture = tex_" +
-           name + "\n  rect = 0, 0, " + std::to_string(w) + ", " + std::to_string(h) + "\n}\n\n";
-}
-
 const char* const kOwlDescription =
     "<Object>\n\t<name>owl</name>\n\t<type>owl</type>\n\t<layer>11</layer>\n\t<states>\n"
     "\t\t<states><sprite>spt_owl</sprite><mode>PersDialog</mode>"
@@ -183,10 +178,10 @@ DEMO_STEP(garden_owl) {
     const std::filesystem::path hiding = root / "Data/Gui/Hiding";
     std::string objectsRes, guiRes;
     if (!demo::ReadText(garden / "Objects.res", objectsRes) || !demo::ReadText(hiding / "main.res", guiRes)) return false;
-    objectsRes += SpriteEntry("spt_owl", "data/Maps/garden/Textures/owl.png", kOwlWidth, kOwlHeight);
-    guiRes += "\n" + SpriteEntry("spt_talk_panel", "Data/Gui/Hiding/talk_panel.png", kPanelWidth, kPanelHeight);
+    objectsRes += demo::SpriteScript("spt_owl", "data/Maps/garden/Textures/owl.png", kOwlWidth, kOwlHeight);
+    guiRes += "\n" + demo::SpriteScript("spt_talk_panel", "Data/Gui/Hiding/talk_panel.png", kPanelWidth, kPanelHeight);
     const std::string owlRes =
-        SpriteEntry("spt_owl_portrait", "data/Maps/garden/Textures/owl_portrait.png", kPortraitSize, kPortraitSize);
+        demo::SpriteScript("spt_owl_portrait", "data/Maps/garden/Textures/owl_portrait.png", kPortraitSize, kPortraitSize);
     return WritePicture(garden / "Textures/owl.png", kOwlWidth, kOwlHeight, &OwlPixel) &&
            WritePicture(garden / "Textures/owl_portrait.png", kPortraitSize, kPortraitSize, &PortraitPixel) &&
            WritePicture(hiding / "talk_panel.png", kPanelWidth, kPanelHeight, &PanelPixel) &&

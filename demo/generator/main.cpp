@@ -23,6 +23,11 @@ bool WriteBytes(const std::filesystem::path& path, const void* data, size_t size
     return static_cast<bool>(out);
 }
 
+std::string SpriteScript(const std::string& name, const std::string& file, int w, int h) {
+    return "Texture tex_" + name + "\n{\n  filename = \"" + file + "\"\n}\n\nSprite " + name + "\n{\n  texture = tex_" +
+           name + "\n  rect = 0, 0, " + std::to_string(w) + ", " + std::to_string(h) + "\n}\n\n";
+}
+
 bool WriteText(const std::filesystem::path& path, const std::string& text) {
     return WriteBytes(path, text.data(), text.size());
 }

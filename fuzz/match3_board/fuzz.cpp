@@ -1,15 +1,17 @@
 // A match-3 board from an arbitrary description: the input's first eight bytes choose the game
-// mode, the player's difficulty, the board's quarter turns, the seed of the player's input and of
-// the board's random numbers, the move limit, the divider, the no-spawn switch and the goal; the rest
-// is the description file (its layout matrices included). The board is filled with pieces and played
-// for 100 frames of random mouse moves and presses with the real falls, refills, cascades, turns and
-// gun, with shots, bonus hits, board changes, drawing and the reports of found objects in between.
+// mode, the player's difficulty, the board's quarter turns and whether it is the leaner game's
+// board, the seed of the player's input and of the board's random numbers, the move limit, the
+// divider, the no-spawn switch and the goal; the rest is the description file (its layout matrices
+// included). The board is filled with pieces and played for 100 frames of random mouse moves and
+// presses with the real falls, refills, cascades, turns and gun, with shots, bonus hits, inventory
+// bonuses dropped at the mouse, board changes, drawing and the reports of found objects in between.
 // Nothing may crash, hang or leak; no piece may stand in two cells, nor in a cell while it falls out
 // of the board or flies as the gun's shot; every planned fall goes between two cells of the board.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -18,6 +20,7 @@
 #include "fuzz/FuzzTarget.h"
 #include "fuzz/MemoryFileEngine.h"
 #include "minigames/match3/Match3Board.h"
+#include "minigames/match3/Match3MiniBoard.h"
 #include "tests/support/BareMatch3Object.h"
 #include "tests/support/FakeGame.h"
 #include "tests/support/FakeProfiles.h"
@@ -43,8 +46,9 @@ uint32_t Match3FuzzNext() {
 }
 
 // The board with its random numbers drawn from the input's seed, so a run repeats.
-struct Match3FuzzBoard : CMatch3Board {
-    using CMatch3Board::CMatch3Board;
+template <class Board>
+struct Match3FuzzBoard : Board {
+    using Board::Board;
     int RandomInt(int low, int high) const override {
         if (high <= low) return low;
         const uint32_t span = static_cast<uint32_t>(static_cast<int64_t>(high) - low + 1);
@@ -91,6 +95,23 @@ void DeclareMatch3FuzzTypes() {
     }
 }
 
+// An inventory bonus of a random kind and radius dropped at the point: its pieces are removed (the
+// destroyer's random remainder) or shuffled, and the layers it names take a hit.
+void DropMatch3FuzzBonus(CMatch3Board& board, const engVector& point) {
+    const auto kind = static_cast<Match3Bonus>(Match3FuzzNext() % 6);
+    std::map<int, Match3PieceRef> pieces;
+    std::set<int> layers;
+    board.CollectBonusCells(kind, static_cast<int>(Match3FuzzNext() % 5) - 1, point, board.lean, pieces, layers);
+    if (kind == kBonusShuffle) {
+        board.ShuffleCells(pieces);
+    } else {
+        if (kind == kBonusDestroyer) board.KeepRandomPart(pieces);
+        for (const auto& [cell, piece] : pieces) board.RemoveCell(cell, true);
+    }
+    for (int cell : layers)
+        if (board.HasRemainingLayer(cell)) board.HitCell(cell);
+}
+
 void CheckMatch3FuzzBoard(const CMatch3Board& board) {
     std::set<const CMatch3WorldObject*> seen;
     for (int i = 0; i < board.CellCount(); ++i)
@@ -123,7 +144,12 @@ CORVANE_FUZZ_TARGET(match3_board) {
     DeclareMatch3FuzzTypes();
     registry.RegisterGame(0, 0, 1024, 768, &game);
     {
-        Match3FuzzBoard board(&game);
+        std::unique_ptr<CMatch3Board> owned;
+        if (data[2] & 0x80)
+            owned = std::make_unique<Match3FuzzBoard<CMatch3MiniBoard>>(&game);
+        else
+            owned = std::make_unique<Match3FuzzBoard<CMatch3Board>>(&game);
+        CMatch3Board& board = *owned;
         board.mode = data[0] % 5;
         board.clickLimit = data[7] % 3;
         board.dividerAlpha = data[7] & 0x80 ? 255.0f : 0.0f;
@@ -203,6 +229,10 @@ CORVANE_FUZZ_TARGET(match3_board) {
                     board.FindHint();
                     board.CheckGoal();
                     break;
+                case 11:
+                case 12:
+                    DropMatch3FuzzBonus(board, input.mouse);
+                    break;
                 default:
                     break;
             }
@@ -210,7 +240,7 @@ CORVANE_FUZZ_TARGET(match3_board) {
         }
         Match3SavedBoard saved;
         board.SetDescriptionFields(saved);
-        Match3FuzzBoard restored(&game);
+        Match3FuzzBoard<CMatch3Board> restored(&game);
         restored.ApplyDescriptionFields(&saved, kMatch3FuzzPath);
     }
     registry.ReleaseAll();

@@ -115,7 +115,7 @@ void CFieldMiniGame::Update(float dt) {
     }
     OfferSkip(skipButton);
     StepFlights(dt);
-    GetPlayHost().ReturnTakenInventoryItem();
+    if (ReturnsCarriedObject()) GetPlayHost().ReturnTakenInventoryItem();
 }
 
 void CFieldMiniGame::ObjectPhase(float dt, CBaseGui* closeButton, CBaseGui* skipButton) {

@@ -92,6 +92,9 @@ public:
     virtual std::string GetExtraText() { return {}; }
     virtual void OnEffectsArrived() {}
     virtual bool MayRestore() { return true; }
+    // Whether an object carried from the inventory goes back to its slot each frame of play (a game
+    // that uses carried objects on its field keeps it).
+    virtual bool ReturnsCarriedObject() const { return true; }
     // The sprite drawn over the field and where (the picture puzzles' "back_image").
     virtual bool GetFieldSprite(Sprite*& sprite, engVector& position) { return false; }
 

@@ -23,6 +23,7 @@ class CWorldObject;
 class CMatch3WorldObject;
 class Sprite;
 class CXDialog;
+struct THidingObjectDesc;
 
 using Match3PieceRef = intrusive_ptr<CMatch3WorldObject>;
 
@@ -32,6 +33,9 @@ enum Match3Mode { kModeClassic = 0, kModeGroup = 1, kModeSpend = 2, kModeStretch
 // The board state (BoardState): 3 and 4 are the refill state's fall planning and falling.
 enum BoardState { kBoardIdle = 0, kBoardSwapping = 1, kBoardSwappingBack = 2, kBoardPlanning = 3, kBoardFalling = 4,
                   kBoardWaitRelease = 5 };
+
+// The bonuses an inventory object's description names.
+enum Match3Bonus { kBonusNone, kBonusBomb, kBonusRocket, kBonusTri, kBonusDestroyer, kBonusShuffle };
 
 // One entry of a match line: a piece's colour and its cell; colour -1 separates runs.
 struct Match3MatchEntry {
@@ -185,13 +189,34 @@ public:
     void ReportUncoveredObjects();
     void ReportPiecesOverObjects();
     void PlayBonusUseEffects(CWorldObject* object, const engVector& screenPoint);
+    // The same for a description, at a point in design coordinates.
+    void PlayBonusUseEffectsAt(const THidingObjectDesc* desc, const engVector& at);
+
+    // ---- Inventory bonuses ----
+    // Whether the description is an artefact or falls out of the board; false for none.
+    static bool IsArtefactOrFallenDown(const THidingObjectDesc* desc);
+    // Whether a piece counts for a blast: described, no artefact or fallen piece, no "mutex".
+    static bool CountsForBlast(CMatch3WorldObject* piece);
+    // The bonus of a description's "type" (any other type with a radius is a bomb).
+    static Match3Bonus BonusOf(const THidingObjectDesc& desc);
+    // The pieces the bonus takes at the point (board coordinates) and the empty cells whose layer
+    // it hits, the joining pieces lit up. The leaner game's bonuses hit no layer, take "tri" on
+    // plain cells and layers under a piece only, and shuffle also while pieces settle or fall.
+    void CollectBonusCells(Match3Bonus kind, int radius, const engVector& point, bool leanBonus,
+                           std::map<int, Match3PieceRef>& pieces, std::set<int>& layers);
+    // The destroyer: floor(0.7 n) of the n cells leave the set, each drawn at random; every piece
+    // of the board takes the look of its cell again.
+    void KeepRandomPart(std::map<int, Match3PieceRef>& cells);
+    // The pieces of the cells exchange cells in random pairs (one of an odd count stays); true when
+    // a piece moved.
+    bool ShuffleCells(const std::map<int, Match3PieceRef>& cells);
 
     // ---- Moves and matches ----
     // The shortest run that matches: 3 + the current profile's difficulty.
     int MinRun() const;
     void SetInput(const Match3Input& input);
     void RunContinuousMatchTest();
-    void StepBoardState(float dt);
+    virtual void StepBoardState(float dt);
     void RememberButton() { buttonWasDown = buttonDown; }
     void UpdateBoardInput(bool settle);
     bool CanSwapCells(int c1, int c2, int r1, int r2) const;
@@ -223,6 +248,9 @@ public:
     void CommitFalls();
     // The refill state's step (planning, falling, the commit and refill after each pass).
     virtual void UpdateCascade(float dt);
+    // One step of a falling pass: the idle step without settling (not while a line is dragged),
+    // the falls moved, and once nothing moves their commit, a refill and one pass less; true then.
+    bool StepFallingPass(float dt);
     // Fills the first usable cell of each line against gravity when it is empty.
     void Refill();
     // A new piece in the cell, of the type or of a random candidate when the type is empty; null
@@ -268,6 +296,8 @@ public:
     // The hint's countdown, search and showing time.
     void UpdateHint(float dt);
     virtual void FindHint();
+    // Mode 0's search for a swap that makes a run.
+    virtual void FindPairHint();
     virtual void FindGroupHint();
     // Hides the hint, forgets its cells and draws a new wait.
     void ResetHint();
@@ -310,6 +340,8 @@ public:
     // The pieces of the current board (or the old one) fly toward (512, 1000), optionally fading;
     // true once every one is within the distance.
     virtual bool FlyPiecesOff(float distance, bool old, bool fade);
+    // Where a piece standing at the point flies off to.
+    virtual engVector FlyOffTarget(const engVector& at) const;
     bool FadeBoards();
     bool FlyPiecesIn();
 
@@ -454,6 +486,11 @@ public:
     std::set<std::string> awardedCollections;
 
     CBaseGame* game = nullptr;
+    // The leaner game's switches: falls run in the board state (3 plans, 4 moves), the idle step
+    // tests no border pixels, drags any line and swaps with a moving piece, the resolution's extra
+    // points start above three pieces, a collection piece tries its award every time, and the
+    // speed multiplier goes back to 1 at the first idle step that plans no fall.
+    bool lean = false;
 
 protected:
     // The engine's random numbers (tests give their own).

@@ -37,11 +37,11 @@ void Match3RenderEmitter(int emitter) {
 
 void CMatch3Board::Render() {
     if (!hasBoard) return;
-    Match3RenderEmitter(backFx);
+    if (!lean) Match3RenderEmitter(backFx);
     RenderCellBacks();
     RenderBoard();
     RenderBoardFrame();
-    Match3RenderEmitter(backFxUp);
+    if (!lean) Match3RenderEmitter(backFxUp);
 }
 
 void CMatch3Board::RenderCellBacks() {
@@ -136,13 +136,14 @@ void CMatch3Board::RenderBoardFrame() {
         RenderSprite(dynamicBorderSprite, at.x, at.y, angle, boardScale, boardScale, nullptr);
     }
     CAnimationManager& animations = GetAnimationManager();
-    for (const PointAnimation& point : pointAnimations)
-        animations.RenderAnimation(point.animation, point.position.x, point.position.y, 0, nullptr, nullptr);
+    if (!lean)
+        for (const PointAnimation& point : pointAnimations)
+            animations.RenderAnimation(point.animation, point.position.x, point.position.y, 0, nullptr, nullptr);
     if (borderSprite) {
         const engVector& at = desc.border_local_position;
         RenderSprite(borderSprite, at.x, at.y, angle, boardScale, boardScale, nullptr);
     }
-    RenderScrollArrows();
+    if (!lean) RenderScrollArrows();
 }
 
 // ---------------------------------------------------------------- the scroll arrows
@@ -181,6 +182,7 @@ bool CMatch3Board::IsMouseOverScrollArrow() const {
 }
 
 bool CMatch3Board::IsInputHeld() {
+    if (lean) return false;
     if (buttonDown && IsMouseOverScrollArrow()) return true;
     if (!rightDown) return false;
     if (const int cursor = desc.cursor.empty() ? -1 : FindGameCursorIndex(desc.cursor); cursor != -1)
@@ -192,7 +194,7 @@ bool CMatch3Board::IsInputHeld() {
 
 void CMatch3Board::RenderInterface() {
     RenderFindCounters();
-    if (IParticleService* particles = GetMediaServices().particles)
+    if (IParticleService* particles = GetMediaServices().particles; particles && !lean)
         for (int emitter : runningEmitters) particles->RenderEmitter(emitter);
 }
 
@@ -230,10 +232,10 @@ bool CMatch3Board::FlyPiecesOff(float distance, bool old, bool fade) {
         for (const Match3PieceRef& piece : cells)
             if (piece) pieces.push_back(piece.get());
     }
-    const engVector target = engVector{kFlyOffTargetX, kFlyOffTargetY} + scroll;
     bool allNear = true;
     for (CMatch3WorldObject* piece : pieces) {
         engVector at{piece->GetX(), piece->GetY()};
+        const engVector target = FlyOffTarget(at);
         MoveTowards(at, target, settleSpeed * 2.0f);
         piece->SetPositionV(at);
         if (fade) {
@@ -245,6 +247,8 @@ bool CMatch3Board::FlyPiecesOff(float distance, bool old, bool fade) {
     }
     return allNear;
 }
+
+engVector CMatch3Board::FlyOffTarget(const engVector&) const { return engVector{kFlyOffTargetX, kFlyOffTargetY} + scroll; }
 
 bool CMatch3Board::FadeBoards() {
     bool fading = false;

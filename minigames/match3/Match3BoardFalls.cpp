@@ -93,7 +93,7 @@ bool CMatch3Board::TryMovePiece(int from, int to) {
     const int kind = GetCellKind(to);
     if (kind <= 0 || kind == kCellGap || IsBonusShown(to)) return false;
     CMatch3WorldObject* occupant = GetPieceAt(to);
-    if ((IsCellKind5(to) || IsCoveringLayer(to)) && occupant) return false;
+    if ((IsCellKind5(to) || IsCoveringLayer(to)) && (occupant || lean)) return false;
     if (occupant && !moving.count(to)) return false;
     if (!claimedTargets.insert(to).second) return false;
     moving[from] = to;
@@ -103,7 +103,7 @@ bool CMatch3Board::TryMovePiece(int from, int to) {
 // ---------------------------------------------------------------- movement and commit
 
 bool CMatch3Board::MoveFallingPieces(float dt) {
-    const float base = kFallSpeed * GameParams().fallen_counters_coeff * speedMultiplier;
+    const float base = kFallSpeed * (lean ? 1.0f : GameParams().fallen_counters_coeff) * speedMultiplier;
     bool anyMoves = false;
     for (const auto& [from, to] : moving) {
         CMatch3WorldObject* piece = GetPieceAt(from);
@@ -111,7 +111,7 @@ bool CMatch3Board::MoveFallingPieces(float dt) {
         const engVector target = CellCentre(to);
         engVector at = Match3PiecePosition(piece);
         // Straight falls are vertical on screen in every orientation; a slide covers a diagonal.
-        const float speed = std::fabs(at.x - target.x) > 0.0001f ? base * kDiagonalFactor : base;
+        const float speed = !lean && std::fabs(at.x - target.x) > 0.0001f ? base * kDiagonalFactor : base;
         if (MoveTowards(at, target, speed, &dt)) anyMoves = true;
         piece->SetPositionV(at);
     }
@@ -138,12 +138,16 @@ void CMatch3Board::UpdateCascade(float dt) {
         return;
     }
     if (refillState != kBoardFalling) return;
+    if (StepFallingPass(dt)) refillState = refillPasses > 0 || mode != kModeGun ? kBoardPlanning : kBoardIdle;
+}
+
+bool CMatch3Board::StepFallingPass(float dt) {
     if (!(mode == kModeStretch && lineState == 1)) UpdateBoardInput(false);
-    if (MoveFallingPieces(dt)) return;
+    if (MoveFallingPieces(dt)) return false;
     CommitFalls();
     Refill();
     --refillPasses;
-    refillState = refillPasses > 0 || mode != kModeGun ? kBoardPlanning : kBoardIdle;
+    return true;
 }
 
 // ---------------------------------------------------------------- settling and leaving
@@ -151,7 +155,7 @@ void CMatch3Board::UpdateCascade(float dt) {
 bool CMatch3Board::SettlePieces() {
     if (refillState != kBoardIdle || lineState == 1 || lineState == 3) return false;
     const float speed = fastSettle ? settleSpeed : settleSpeed * 2.0f;
-    const bool snap = snapSettle;
+    const bool snap = snapSettle && !lean;
     snapSettle = false;
     bool anyMoves = false;
     for (int i = 0; i < CellCount(); ++i) {

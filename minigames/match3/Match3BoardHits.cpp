@@ -129,7 +129,7 @@ void CMatch3Board::HitHeldPiece(int i, CMatch3WorldObject* piece) {
 void CMatch3Board::TryCollectionAward(CMatch3WorldObject* piece) {
     const THidingObjectDesc* d = piece ? piece->GetDescription() : nullptr;
     if (!d || !piece->collectionItem || awardedCollections.count(d->type)) return;
-    if (AwardCollectionItem(piece)) awardedCollections.insert(d->type);
+    if (AwardCollectionItem(piece) && !lean) awardedCollections.insert(d->type);
 }
 
 void CMatch3Board::CountFoundPiece(const std::string& type) {
@@ -204,9 +204,11 @@ bool CMatch3Board::CollectPiecesAround(const engVector& point, int radius, std::
 }
 
 void CMatch3Board::PlayBonusUseEffects(CWorldObject* object, const engVector& screenPoint) {
-    const THidingObjectDesc* d = object ? object->GetDescription() : nullptr;
+    PlayBonusUseEffectsAt(object ? object->GetDescription() : nullptr, GetScreenTransform().ScreenToDesign(screenPoint));
+}
+
+void CMatch3Board::PlayBonusUseEffectsAt(const THidingObjectDesc* d, const engVector& at) {
     if (!d) return;
-    const engVector at = GetScreenTransform().ScreenToDesign(screenPoint);
     for (const TWorldAnimBind& bind : d->animation_descs) {
         if (bind.name != "accepted" || bind.states.empty()) continue;
         CAnimationManager& animations = GetAnimationManager();

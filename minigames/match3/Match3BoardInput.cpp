@@ -115,8 +115,12 @@ void CMatch3Board::UpdateBoardInput(bool settle) {
     // In the gun's mode the pieces fall only while refill passes are left; else they rise.
     const bool falls = mode != kModeGun || refillPasses > 0;
     if (settle && state == kBoardIdle && !settling && falls) {
-        if (PlanFalls()) refillState = kBoardFalling;
-        else if (playerActed) scoring = true;
+        if (PlanFalls()) {
+            (lean ? state : refillState) = kBoardFalling;
+        } else {
+            if (playerActed) scoring = true;
+            if (lean) speedMultiplier = 1.0f;
+        }
     }
     ErodeLayers();
     CheckGoal();
@@ -128,7 +132,7 @@ void CMatch3Board::UpdateHovered() {
     const engVector at = mouse + scroll;
     if (PointToCell(at.x, at.y, c, r)) {
         const int i = IndexOf(c, r);
-        if (!moving.count(i) && !IsMouseOverBorder() && CellAlpha(i) == 0) now = GetPieceAt(i);
+        if (!moving.count(i) && (lean || !IsMouseOverBorder()) && CellAlpha(i) == 0) now = GetPieceAt(i);
     }
     Match3PieceRef previous = hovered;
     hovered = now;
@@ -183,7 +187,7 @@ void CMatch3Board::UpdateClassicInput() {
                     ResetPieceLook(from, selected.get());
                     selected = hovered;
                     SetPieceLook(cell, selected.get(), kInputLookSelected, GetHitsLeftAfterHit(cell));
-                } else if (!IsPieceMoving(hovered.get())) {
+                } else if (lean || !IsPieceMoving(hovered.get())) {
                     StartSwap(selected.get(), hovered.get());
                 }
             }

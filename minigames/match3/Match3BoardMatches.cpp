@@ -111,7 +111,7 @@ void CMatch3Board::ResolveMatches() {
         }
     }
     if (counted > 0) {
-        const int minRun = MinRun();
+        const int minRun = lean ? 3 : MinRun();
         AddScore(onePieceScore * counted + (counted > minRun ? bonusScoreCoeff * (counted - minRun) : 0));
     }
     for (const auto& [i, piece] : leaving)
@@ -129,7 +129,8 @@ void CMatch3Board::ResolveMatches() {
     moving.clear();
     claimedTargets.clear();
     state = kBoardIdle;
-    refillState = mode == kModeGun && refillPasses < 1 ? kBoardIdle : kBoardPlanning;
+    if (lean) state = kBoardPlanning;
+    else refillState = mode == kModeGun && refillPasses < 1 ? kBoardIdle : kBoardPlanning;
 }
 
 void CMatch3Board::CollectColourGroup(CMatch3WorldObject* piece, std::vector<CMatch3WorldObject*>& out,

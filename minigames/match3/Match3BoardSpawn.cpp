@@ -43,7 +43,7 @@ void CMatch3Board::Refill() {
 std::vector<std::string> CMatch3Board::SpawnCandidates() const {
     ProfileQueries& profiles = GetProfileQueries();
     SaveLocationOwner* profile = profiles.CurrentProfile();
-    const int first = std::max(profile ? profiles.Difficulty(*profile) : 0, 0);
+    const int first = lean ? 0 : std::max(profile ? profiles.Difficulty(*profile) : 0, 0);
     std::vector<std::string> candidates;
     for (size_t k = static_cast<size_t>(first); k < desc.random_objects.size(); ++k) {
         const std::string& name = desc.random_objects[k];
@@ -104,6 +104,7 @@ bool CMatch3Board::GetSpecialBonusLimit(CMatch3WorldObject* piece, int& limit) c
     for (const TBonusesSpecArray& bonus : desc.bonus_special_array) {
         if (bonus.type_bonus != d->type) continue;
         limit = bonus.max;
+        if (lean) return true;
         if (bonus.no_active_collect) limit = 0;
         if (!bonus.no_active_cell_spt.empty()) limit = kSpecialBonusLimitWithSprite;
         return true;

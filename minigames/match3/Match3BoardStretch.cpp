@@ -58,8 +58,8 @@ void CMatch3Board::UpdateStretchInput() {
         d.Rotate(angle);
         d = engVector{std::fabs(d.x), std::fabs(d.y)};
         int axis = -1;
-        if (d.x > kStretchStartPixels && CanDragLine(1, c, r)) axis = 1;
-        else if (d.y > kStretchStartPixels && CanDragLine(0, c, r)) axis = 0;
+        if (d.x > kStretchStartPixels && (lean || CanDragLine(1, c, r))) axis = 1;
+        else if (d.y > kStretchStartPixels && (lean || CanDragLine(0, c, r))) axis = 0;
         if (axis == -1) return;
         lineState = 1;
         lineAxis = axis;

@@ -166,10 +166,13 @@ void CMatch3Board::FindHint() {
     hintPair[0] = hintPair[1] = -1;
     hintList.clear();
     noMove = false;
-    if (mode == kModeGroup || mode == kModeSpend) {
+    if (mode == kModeGroup || mode == kModeSpend)
         FindGroupHint();
-        return;
-    }
+    else
+        FindPairHint();
+}
+
+void CMatch3Board::FindPairHint() {
     const int run = MinRun();
     const auto plain = [](CMatch3WorldObject* piece) { return piece && !IsSpecialPiece(piece); };
     std::vector<std::pair<int, int>> candidates;
@@ -240,13 +243,17 @@ void CMatch3Board::FindGroupHint() {
         std::vector<CMatch3WorldObject*> found;
         CollectColourGroup(GetPieceAt(picked), found, true);
         std::vector<int> cells;
+        // The leaner board keeps members on kind-3 cells and tests neither the screen nor the path.
+        const auto kept = [this](int cell) {
+            const int kind = GetCellKind(cell);
+            return cell != -1 && (!Match3HintSkips(kind) || (lean && kind == kCellCoverSpawn));
+        };
         for (CMatch3WorldObject* piece : found)
-            if (const int cell = GetCellOfPiece(piece); cell != -1 && !Match3HintSkips(GetCellKind(cell)))
-                cells.push_back(cell);
+            if (const int cell = GetCellOfPiece(piece); kept(cell)) cells.push_back(cell);
         const bool longEnough = static_cast<int>(cells.size()) >= run;
         int shown = 0;
-        for (int cell : cells) shown += onScreen(GetPieceAt(cell));
-        if (longEnough && shown > 1 && (mode != kModeSpend || HasChainPath(cells, run))) {
+        for (int cell : cells) shown += lean || onScreen(GetPieceAt(cell));
+        if (longEnough && shown > 1 && (lean || mode != kModeSpend || HasChainPath(cells, run))) {
             hintList = cells;
             return;
         }

@@ -1,6 +1,7 @@
 // The match-3 game's set-up: its parameters, the game types with their buttons and the remembered
 // type, the reset and the change of type, and what it releases when it closes.
 #include "minigames/match3/Match3Game.h"
+#include "minigames/match3/Match3Mini.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,6 +34,8 @@ constexpr float kIntroRadius = 512.0f;
 constexpr float kScreenCentreX = 512.0f, kScreenCentreY = 384.0f;
 constexpr float kFullTurn = 6.2831855f;
 constexpr int kWrappedCopyBase = 10000;
+// The leaner game's pieces still falling into the first board arrive at once.
+constexpr float kMatch3LeanSpeed = 1000.0f;
 
 const char* const kMatch3TypeButtonNames[5] = {"classic_btn", "group_btn", "spend_btn", "stretch_btn", "gun_btn"};
 const char* const kMatch3SkipWords[4] = {"classic", "group", "spend", "stretch"};
@@ -45,7 +48,7 @@ int Match3NonZero(int value, int fallback) { return value != 0 ? value : fallbac
 CMatch3::CMatch3() : board(std::make_unique<CMatch3Board>(this)) {}
 
 CMatch3::~CMatch3() {
-    if (CBaseGui* hint = FindGuiObject("ButtonHint")) {
+    if (CBaseGui* hint = restoresHintButton ? FindGuiObject("ButtonHint") : nullptr) {
         hint->SetVisible(true);
         hint->SetEnable(true);
     }
@@ -86,6 +89,8 @@ bool CMatch3::LevelEndPhase() const {
     return g_pGameControlCenter && g_pGameControlCenter->m_nPlayState == kLevelEndState;
 }
 
+const char* CMatch3::TypeButtonName(int type) { return type >= 0 && type < 5 ? kMatch3TypeButtonNames[type] : ""; }
+
 int CMatch3::TypeOfButton(const std::string& name) {
     for (int type = 0; type < 5; ++type)
         if (name == kMatch3TypeButtonNames[type]) return type;
@@ -104,7 +109,7 @@ void CMatch3::ReadParameters() {
 bool CMatch3::Init() {
     CPuzzleGame::Init();  // 1
     GetTutorialEvents().acceptLevel = false;
-    board->speedMultiplier = 1.0f;
+    board->speedMultiplier = board->lean ? kMatch3LeanSpeed : 1.0f;
     ReadParameters();  // 2
     if (LocationState* state = CurrentLocationState()) {  // 3
         if (state->nMatch3GameType == -1)
@@ -134,13 +139,7 @@ bool CMatch3::Init() {
         }
     board->mode = gameType;
     PopulateBoard();  // 9
-    startPositions.clear();  // 10
-    for (const Match3PieceRef& piece : board->cells) {
-        if (!piece) continue;
-        startPositions.push_back({piece->GetX(), piece->GetY()});
-        const float a = RandomFloat(0.0f, kFullTurn);
-        piece->SetPositionV({kScreenCentreX + kIntroRadius * std::cos(a), kScreenCentreY + kIntroRadius * std::sin(a)});
-    }
+    PlaceStartPieces();  // 10
     board->refillPasses = board->desc.gun_default_strings - 1;  // 11
     SetUpTypeButtons();  // 12, 13, 14
     if (board->findCounters.empty()) {  // 15
@@ -167,8 +166,18 @@ bool CMatch3::Init() {
                                           ? nullptr
                                           : registry.GetLocationSprite(item.no_active_cell_spt));
     boardOffset = {board->desc.start_origin.x, -board->desc.start_origin.y};  // 25
-    board->CreateBackEffects();                                                 // 26
+    if (!board->lean) board->CreateBackEffects();                               // 26
     return true;
+}
+
+void CMatch3::PlaceStartPieces() {
+    startPositions.clear();
+    for (const Match3PieceRef& piece : board->cells) {
+        if (!piece) continue;
+        startPositions.push_back({piece->GetX(), piece->GetY()});
+        const float a = RandomFloat(0.0f, kFullTurn);
+        piece->SetPositionV({kScreenCentreX + kIntroRadius * std::cos(a), kScreenCentreY + kIntroRadius * std::sin(a)});
+    }
 }
 
 void CMatch3::SetUpTypeButtons() {
@@ -181,7 +190,7 @@ void CMatch3::SetUpTypeButtons() {
             events.AddListener(kMatch3GuiEvents, kMatch3Click, reinterpret_cast<EventSender>(typeButtons[type]), self,
                                &CMatch3::OnTypeButtonClicked);
     }
-    if (CBaseGui* splash = FindGuiObject("restart_splash"))
+    if (CBaseGui* splash = board->lean ? nullptr : FindGuiObject("restart_splash"))
         if (CBaseGui* replay = splash->GetControl("button_replay"))
             events.AddListener(kMatch3GuiEvents, kMatch3Click, reinterpret_cast<EventSender>(replay), self,
                                &CMatch3::OnReplayClicked);
@@ -244,6 +253,10 @@ void CMatch3::ChangeGameType(CBaseGui* sender) {
     for (int k = 0; k < 5 && sender; ++k)
         if (sender == typeButtons[k] || sender->name == kMatch3TypeButtonNames[k]) type = k;
     if (type == gameType) return;
+    RebuildForType(type);
+}
+
+void CMatch3::RebuildForType(int type) {
     gameType = type;
     StoreGameType();
     if (SaveLocationOwner* player = Player()) player->SaveGame();
@@ -297,7 +310,10 @@ bool CMatch3::GetScrollSnap(engVector& point) { return false; }
 
 // ---------------------------------------------------------------- registration
 
-void RegisterMatch3Games() { RegisterGameClassOf<CMatch3>("CMatch3"); }
+void RegisterMatch3Games() {
+    RegisterGameClassOf<CMatch3>("CMatch3");
+    RegisterGameClassOf<CMatch3Mini>("CMatch3Mini");
+}
 
 bool Match3GameDeletesPieces(CBaseGame* game) {
     auto* match3 = dynamic_cast<CMatch3*>(game);

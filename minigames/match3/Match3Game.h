@@ -4,6 +4,7 @@
 // keeps the board's state text, and runs the frame: the intro, the change of board, the level's end
 // with its artefact, the interface and then the board's own steps.
 #pragma once
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -15,6 +16,8 @@
 #include "minigames/match3/Match3Board.h"
 
 class CBaseGui;
+class CMultiElement;
+struct THidingObjectDesc;
 class SaveLocationOwner;
 struct LocationState;
 
@@ -33,6 +36,8 @@ public:
     bool IsComplete() override { return board->complete; }
     bool IsFinished() override { return board->complete; }
     bool IsMatch3Board() override { return true; }
+    // A carried inventory object stays at the pointer: it may be a bonus for the board.
+    bool ReturnsCarriedObject() const override { return false; }
     std::string GetProgressText() override;
     void Reset() override;
     void NewPuzzle() override {}
@@ -47,13 +52,14 @@ public:
 
     // ---- game types ----
     // Switches to the type of the sending button; no sender, or the current type, changes nothing.
-    void ChangeGameType(CBaseGui* sender);
+    virtual void ChangeGameType(CBaseGui* sender);
     static void OnTypeButtonClicked(uintptr_t sender, uintptr_t data);
     static void OnReplayClicked(uintptr_t sender, uintptr_t data);
     void RefreshGameType() { ChangeGameType(nullptr); }
     bool IsOutOfMoves() const { return outOfMoves; }
     // The type of a type button's name; -1 for any other name.
     static int TypeOfButton(const std::string& name);
+    static const char* TypeButtonName(int type);
 
     // ---- population ----
     void PopulateBoard();
@@ -61,7 +67,9 @@ public:
     bool CollectKindCandidates(std::vector<std::string>& names, int kind) const;
 
     // ---- the frame ----
-    bool UpdateIntroZoom(float dt);
+    // One step of the field's appearing animation (the scale bounces 1.0, 0.8, 1.1, 0.95, 1.0 while
+    // the alpha fades in); true while it runs, and the rest of the frame then waits.
+    bool UpdateFieldIntro(float dt);
     void ShowObjectTutorialHint();
     void RemoveMutexPairs();
 
@@ -84,11 +92,13 @@ public:
     float artefactCountdown = 1.5f;
     float endWait = 1.2f;
     float zoomWait = 0.5f;
-    bool introZoom = true;
-    float introDelay = 0.0f;
-    int introPhase = 0;
-    float introScale = 0.0f;  // the opening zoom's scale, in thousandths
-    float boardAlpha = 0.0f;
+    // The field's appearing animation, and the scale and alpha the field is drawn at while it or
+    // the closing shrink-and-fade runs.
+    bool m_bFieldIntro = true;
+    int m_nFieldIntroPhase = 0;
+    float m_fFieldIntroDelay = 0.0f;  // seconds; never raised, so the animation starts at once
+    float m_fFieldScale = 1.0f;
+    float m_fFieldAlpha = 0.0f;
     float ctrlAlpha = 255.0f;
     bool levelEndBefore = false;
     bool closingZoom = false;  // the level's end zooms the board away
@@ -103,9 +113,38 @@ public:
     // Cells an inventory bonus removes (with the name of the piece it saw there) and layered cells
     // it hits; the next frame works them off.
     std::vector<std::pair<int, std::string>> removalQueue;
-    std::vector<int> layerHitQueue;             // "restart_splash"'s "button_replay" was clicked
+    std::vector<int> layerHitQueue;
+
+    // ---- inventory bonuses ----
+    // One frame of the object carried over the board: its preview while it is carried, its use
+    // when it is dropped; true while an object is carried (matching then waits).
+    bool ApplyInventoryBonus();
+    // Whether the description is an artefact or falls out of the board; false for none.
+    static bool IsArtefactOrFallenDown(const THidingObjectDesc* desc);
+    // One unit of the carried object's "type" leaves the current location's item list (a reserved
+    // unit first; the entry only with its last unit) and the inventory is rebuilt; nothing without
+    // a carried object or an inventory.
+    virtual void RemoveTakenObjectFromInventory();
+    void ConsumeHeldBonus() { RemoveTakenObjectFromInventory(); }
+
+    const THidingObjectDesc* m_pTakenObjectDesc = nullptr;  // the carried object's, not owned
+    std::map<int, Match3PieceRef> bonusPreview;  // cell -> the piece the bonus would take
+    std::set<int> bonusLayers;                   // empty cells whose layer it would hit
+    bool shuffling = false;                      // "color_destroy"'s pieces move to their new cells
+    bool shuffleStarted = false;                 // ... since this frame
 
 protected:
+    // The inventory the bonuses are taken from: the dialog "inventory" of the game screen.
+    virtual CBaseGui* BonusInventory() const;
+    // The dropped bonus takes its cells; true when it took any.
+    virtual bool UseBonus(Match3Bonus kind, const engVector& mouse);
+    // After a use: the inventory rebuilt, its selection kept inside the list, the unit taken.
+    virtual void TakeUsedBonus();
+    // The panel rebuilt from the item list, its selected element held inside the list.
+    static void RefreshKeepingSelection(CMultiElement* panel);
+    // The leaner game's bonuses: no layers hit, "tri" on plain cells and layers under a piece only,
+    // the shuffle also while pieces settle or fall.
+    bool leanBonuses = false;
     // The control centre's level-end phase (tests set it through their own game class).
     virtual bool LevelEndPhase() const;
     // The engine's random numbers.
@@ -116,7 +155,22 @@ protected:
     // The active saved game's owner; null without a profile.
     static SaveLocationOwner* Player();
 
-private:
+protected:
+    // The frame's first steps beside the base update: back effects, bonus-use effects, objects on
+    // uncovered cells, the hint button hidden.
+    virtual void UpdateBoardEffects(bool levelEnd, float dt);
+    // A bonus held over the idle board (or a piece moved into an empty cell) found no run: the
+    // falls start.
+    virtual void StartFallsAfterBonus(float dt);
+    // The end of a frame that reached the board's state machine.
+    virtual void AfterBoardSteps() {}
+    // The board of a change of game type is rebuilt (as a type button's click asks).
+    void RebuildForType(int type);
+    // Where the first board's pieces start: a random point of the circle about the screen's centre.
+    virtual void PlaceStartPieces();
+    // Whether the destructor shows "ButtonHint" again.
+    bool restoresHintButton = true;
+
     void ReadParameters();
     void SetUpTypeButtons();
     void ApplySkipTypes();
@@ -132,12 +186,17 @@ private:
     bool UpdateEndAnimation(float dt, bool levelEnd);
     void UpdateCtrlAlpha(float dt);
     void RunRemovalQueues();
+    // The piece looks of the previous preview that the new one leaves go back to their cell's.
+    void ReplaceBonusPreview(std::map<int, Match3PieceRef>& pieces, std::set<int>& layers);
+    // Nothing carried and the button up: the preview is emptied and the description forgotten (a
+    // press on the board keeps them for the drop at the release).
+    void ForgetBonusUnlessHeld(bool held);
     Match3Input ReadInput() const;
-    // The name of the inventory's selected element; empty until the inventory can tell it.
+    // The name of the inventory's selected element; empty without one.
     virtual std::string SelectedInventoryName() const;
 };
 
-// Types 14 of the game factory.
+// Types 14 and 51 of the game factory.
 void RegisterMatch3Games();
 // The board's deletion flag of a match-3 game (true for any other game): while it is off, the
 // board deletes its accepted pieces itself.

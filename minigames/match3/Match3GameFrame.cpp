@@ -51,36 +51,42 @@ Match3Input CMatch3::ReadInput() const {
 void CMatch3::Update(float dt) {
     CMatch3Board& b = *board;
     const bool levelEnd = LevelEndPhase();
-    // 1
-    CFieldMiniGame::Update(dt);
-    b.UpdateBackEffects(dt);
-    b.UpdatePointAnimations(dt);
-    if (!levelEnd && shellStage == kShellPlay) b.ReportUncoveredObjects();
-    SetHintButtonEnabledVisible(false, false);  // 2
-    const Match3Input input = ReadInput();       // 3
+    CFieldMiniGame::Update(dt);  // 1
+    UpdateBoardEffects(levelEnd, dt);      // 1, 2
+    const Match3Input input = ReadInput();  // 3
     b.SetInput(input);
     if (b.pointAnimations.empty()) RunRemovalQueues();  // 4
     UpdateInterface(dt);                                // 5, 6, 7
-    if (UpdateIntroZoom(dt)) return;                    // 8
+    if (UpdateFieldIntro(dt)) return;                   // 8
     GiveEndArtefact(dt);                                // 9
     if (UpdateShellStage(dt)) return;                   // 10
     b.UpdateRestartSplash();                            // 11
     if (UpdateEndAnimation(dt, levelEnd)) return;       // 12
     if (clickLimit >= 1 && b.moves >= clickLimit) outOfMoves = true;  // 13
     // 14: the game's own animations are the board's (advanced in l).
+    if (shuffling) {  // 16
+        if (!b.SettlePieces()) {
+            for (const Match3PieceRef& piece : b.cells)
+                if (piece) piece->StopParticle();
+            shuffling = false;
+        }
+        return;
+    }
     // 15
     UpdateCtrlAlpha(dt);  // a
-    const bool held = false;  // b: an inventory bonus answers "nothing held" until bonuses act
+    shuffleStarted = false;
+    const bool held = ApplyInventoryBonus();  // b
     if (((held && b.IsBoardIdle()) || b.movedIntoEmpty) && !b.FindMatches()) {
         if (!b.SettlePieces()) {
             b.movedIntoEmpty = false;
-            if (b.refillState == kBoardIdle) b.refillState = kBoardPlanning;
-            b.UpdateCascade(dt);
+            StartFallsAfterBonus(dt);
             b.RememberButton();
             return;
         }
     }
-    b.DropDeadPieces();  // c
+    if (shuffleStarted) return;  // c
+    ForgetBonusUnlessHeld(held);
+    b.DropDeadPieces();
     if (Match3Visible(FindGuiObject("hint_splash"))) {  // d
         b.SettlePieces();
         return;
@@ -118,8 +124,23 @@ void CMatch3::Update(float dt) {
     if (!b.IsTurning() && b.scoring) b.ReportPiecesOverObjects();
     b.RememberButton();
     b.CheckGoal();
+    AfterBoardSteps();
     // In the level-end phase the game stays complete (step 9 sets it every frame).
     completeFlag = (IsComplete() || levelEnd) && !GetGameWorldQueries().ModalDialogOpen();
+}
+
+void CMatch3::UpdateBoardEffects(bool levelEnd, float dt) {
+    CMatch3Board& b = *board;
+    b.UpdateBackEffects(dt);
+    b.UpdatePointAnimations(dt);
+    if (!levelEnd && shellStage == kShellPlay) b.ReportUncoveredObjects();
+    SetHintButtonEnabledVisible(false, false);
+}
+
+void CMatch3::StartFallsAfterBonus(float dt) {
+    CMatch3Board& b = *board;
+    if (b.refillState == kBoardIdle) b.refillState = kBoardPlanning;
+    b.UpdateCascade(dt);
 }
 
 void CMatch3::UpdateInterface(float dt) {
@@ -140,22 +161,27 @@ void CMatch3::UpdateInterface(float dt) {
     }
 }
 
-bool CMatch3::UpdateIntroZoom(float dt) {
-    if (!introZoom) return false;
+bool CMatch3::UpdateFieldIntro(float dt) {
+    if (!m_bFieldIntro) return false;
     CMatch3Board& b = *board;
-    introDelay -= dt;
-    if (introDelay > 0) {
+    m_fFieldIntroDelay -= dt;
+    if (m_fFieldIntroDelay > 0) {
+        m_fFieldScale = 0;
         b.boardScale = 0;
         return true;
     }
-    const Match3ZoomPhase& phase = kMatch3ZoomPhases[std::clamp(introPhase, 0, 3)];
-    if (!ApproachValue(introScale, phase.target, phase.speed, &dt)) {
-        if (++introPhase > 3) introZoom = false;
+    // In thousandths, so that ApproachValue's snap of one unit is a thousandth of scale.
+    float scale = m_fFieldScale * 1000.0f;
+    const Match3ZoomPhase& phase = kMatch3ZoomPhases[std::clamp(m_nFieldIntroPhase, 0, 3)];
+    if (!ApproachValue(scale, phase.target, phase.speed, &dt)) {
+        if (++m_nFieldIntroPhase > 3) m_bFieldIntro = false;
     }
-    ApproachValue(boardAlpha, kMatch3FullAlpha, 400.0f, &dt);
-    b.boardScale = introScale / 1000.0f;
-    b.pieceAlpha = boardAlpha;
-    return introZoom;
+    m_fFieldScale = scale / 1000.0f;
+    ApproachValue(m_fFieldAlpha, kMatch3FullAlpha, 400.0f, &dt);
+    b.boardScale = m_fFieldScale;
+    // Once the animation is over the field is drawn whole again; its alpha waits for the closing fade.
+    b.pieceAlpha = m_bFieldIntro ? m_fFieldAlpha : kMatch3FullAlpha;
+    return m_bFieldIntro;
 }
 
 void CMatch3::GiveEndArtefact(float dt) {
@@ -176,7 +202,7 @@ bool CMatch3::UpdateShellStage(float dt) {
     CMatch3Board& b = *board;
     switch (shellStage) {
         case kShellPlay:
-            b.speedMultiplier = 1.0f;
+            if (!b.lean) b.speedMultiplier = 1.0f;
             startDelay -= dt;
             if (startDelay <= 0) {
                 b.ShowTutorialSplash();
@@ -234,9 +260,9 @@ bool CMatch3::UpdateEndAnimation(float dt, bool levelEnd) {
         if (zoomWait < 0) {
             float scale = b.boardScale * 1000.0f;
             ApproachValue(scale, 0.0f, 2600.0f, &dt);
-            b.boardScale = scale / 1000.0f;
-            ApproachValue(boardAlpha, 0.0f, 800.0f, &dt);
-            b.pieceAlpha = boardAlpha;
+            m_fFieldScale = b.boardScale = scale / 1000.0f;
+            ApproachValue(m_fFieldAlpha, 0.0f, 800.0f, &dt);
+            b.pieceAlpha = m_fFieldAlpha;
             closingZoom = true;
         }
     } else {
@@ -301,7 +327,6 @@ void CMatch3::ShowObjectTutorialHint() {
     if (dialog && dialog->GetControl(name.c_str())) dialog->Show();
 }
 
-std::string CMatch3::SelectedInventoryName() const { return {}; }
 
 void CMatch3::RemoveMutexPairs() {
     CMatch3Board& b = *board;

@@ -39,10 +39,12 @@ TEST_F(DemoGardenTest, LoadsWithItsObjectsAndSceneWithoutALogLine) {
     ASSERT_TRUE(LoadLocation(kLocationLoadPlay, "garden", "-1", 0, &garden));
     ASSERT_EQ(garden.Location.size(), 1u);
     // The garden (0), the chest's game (1), the table's match-3 board (2), the staged search (20),
-    // the painting's puzzle (21) and the flower bed's object game (22).
-    ASSERT_EQ(garden.Location[0].Games.size(), 6u);
-    for (int game : {2, 20, 21, 22}) ASSERT_NE(garden.Location[0].FindGame(game), nullptr) << game;
+    // the painting's puzzle (21), the flower bed's object game (22) and the stand's leaner match-3
+    // board (23).
+    ASSERT_EQ(garden.Location[0].Games.size(), 7u);
+    for (int game : {2, 20, 21, 22, 23}) ASSERT_NE(garden.Location[0].FindGame(game), nullptr) << game;
     EXPECT_EQ(garden.Location[0].FindGame(2)->game_type, 14);
+    EXPECT_EQ(garden.Location[0].FindGame(23)->game_type, 51);
     EXPECT_EQ(garden.Location[0].FindGame(20)->game_type, 2000);
     EXPECT_EQ(garden.FindPlayerBlock(0)->m_Promts.size(), 1u);
     EXPECT_NE(GetWorldObjectRegistry().FindTweensPool(0), nullptr);

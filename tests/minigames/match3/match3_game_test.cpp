@@ -60,9 +60,10 @@ LocationState* Match3PlayerState() {
 
 // The game made from the fixture, with the type the player's location entry remembers (-1 none:
 // the harness's player may carry the entry over from an earlier test).
-CMatch3* Match3Make(MiniGameHarness& harness, const MiniGameFixture& fixture, int remembered = -1) {
+CMatch3* Match3Make(MiniGameHarness& harness, const MiniGameFixture& fixture, int remembered = -1,
+                    int type = kMatch3Type) {
     if (LocationState* state = Match3PlayerState()) state->nMatch3GameType = remembered;
-    return dynamic_cast<CMatch3*>(harness.make(kMatch3Type, fixture));
+    return dynamic_cast<CMatch3*>(harness.make(type, fixture));
 }
 
 // A piece's colour per cell, -1 for none.
@@ -277,14 +278,16 @@ TEST_F(Match3GameFrame, IntroZoomsInThenPlays) {
     // The pieces start on the circle of radius 512 about the screen's centre.
     for (const Match3PieceRef& piece : game->board->cells)
         if (piece) EXPECT_NEAR((engVector{piece->GetX(), piece->GetY()} - engVector{512, 384}).Length(), 512, 1);
-    harness.frames(30);
-    EXPECT_TRUE(game->introZoom);
-    EXPECT_GT(game->board->boardScale, 0.3f);
-    EXPECT_LT(game->board->boardScale, 0.81f);
+    // The field shrinks first (from its natural size, never from nothing), then bounces.
+    harness.frames(5);
+    EXPECT_TRUE(game->m_bFieldIntro);
+    EXPECT_GT(game->board->boardScale, 0.8f);
+    EXPECT_LT(game->board->boardScale, 0.95f);
     harness.frames(kMatch3SettleFrames);
-    EXPECT_FALSE(game->introZoom);
+    EXPECT_FALSE(game->m_bFieldIntro);
     EXPECT_FLOAT_EQ(game->board->boardScale, 1.0f);
-    EXPECT_FLOAT_EQ(game->boardAlpha, 255.0f);
+    EXPECT_NEAR(game->m_fFieldAlpha, 240.0f, 0.5f);  // where the appearing animation left it
+    EXPECT_FLOAT_EQ(game->board->pieceAlpha, 255.0f);  // which the drawing no longer uses
     EXPECT_EQ(game->shellStage, kShellPlay);
     for (int i = 0; i < game->board->CellCount(); ++i)
         if (CMatch3WorldObject* piece = game->board->GetPieceAt(i))
@@ -448,13 +451,13 @@ TEST_F(Match3GamePopulation, WallCellsWithoutAWallTypeStayEmpty) {
 // ---------------------------------------------------------------- a whole game
 
 // The board's own hint move, played until the goal is met: the game completes and its window
-// closes, and the same seed plays the same moves.
-std::vector<std::pair<int, int>> Match3PlayByHints(uint32_t seed, bool& closed) {
+// closes, and the same seed plays the same moves; the leaner game (51) plays the same description.
+std::vector<std::pair<int, int>> Match3PlayByHints(uint32_t seed, bool& closed, int type) {
     std::vector<std::pair<int, int>> moves;
     MiniGameHarness harness(seed);
     MiniGameFixture f = Match3With({"game_accept:accepted_cells_cnt", "game_accept_param:12"}, false);
     f.files["data/Maps/harness/Subs/match3.xml"] = match3_fixture::Match3Description(6);
-    CMatch3* game = Match3Make(harness, f);
+    CMatch3* game = Match3Make(harness, f, -1, type);
     EXPECT_NE(game, nullptr);
     if (!game) return moves;
     harness.frames(kMatch3SettleFrames);
@@ -474,12 +477,15 @@ std::vector<std::pair<int, int>> Match3PlayByHints(uint32_t seed, bool& closed) 
 }
 
 TEST_F(Match3GamePlay, HintMovesReachTheGoalAndCloseTheWindow) {
-    bool closedA = false, closedB = false;
-    const auto first = Match3PlayByHints(5, closedA);
-    const auto second = Match3PlayByHints(5, closedB);
-    EXPECT_FALSE(first.empty());
-    EXPECT_TRUE(closedA);
-    EXPECT_EQ(first, second);
+    for (int type : {kMatch3Type, 51}) {
+        SCOPED_TRACE(type);
+        bool closedA = false, closedB = false;
+        const auto first = Match3PlayByHints(5, closedA, type);
+        const auto second = Match3PlayByHints(5, closedB, type);
+        EXPECT_FALSE(first.empty());
+        EXPECT_TRUE(closedA);
+        EXPECT_EQ(first, second);
+    }
 }
 
 

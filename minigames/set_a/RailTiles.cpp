@@ -43,8 +43,6 @@ CTrainsMove_4::CTrainsMove_4() = default;
 CTrainsMove_4::~CTrainsMove_4() = default;
 
 void CTrainsMove_4::ClearBoard() {
-    // A tile held or settling when the board is built again goes back to its own layer.
-    if (selected && (phase == kDragging || phase == kSettling)) RailTilesRaiseZ(selected->tile, -kHeldZRaise);
     nodes.clear();
     segments.clear();
     travelled.clear();
@@ -268,6 +266,8 @@ void CTrainsMove_4::UpdateGame(float dt) {
 }
 
 bool CTrainsMove_4::Skip() {
+    // A tile held or settling when the skip comes goes back to its own layer.
+    if (selected && (phase == kDragging || phase == kSettling)) RailTilesRaiseZ(selected->tile, -kHeldZRaise);
     InitGame();
     phase = kSkipWait;
     skipping = true;

@@ -121,6 +121,13 @@ TEST_F(FireChainsTest, TheFireThroughTheFirstConnectionEntersWheelOneAndNoLonger
     EXPECT_EQ(ChainsWheelStates(*game), (std::vector<int>{1, 1}));
     EXPECT_EQ(game->firesThrough, 0);
     EXPECT_EQ(game->phase, CChains::kWaiting);
+    // A reset brings the channel back to its start, and the fire through.
+    game->Reset();
+    harness.frames(2);
+    ASSERT_EQ(Chains(harness), game);
+    EXPECT_EQ(game->wheels[0]->channels[0].position, 0);
+    EXPECT_EQ(game->firesThrough, 1);
+    EXPECT_EQ(ChainsWheelStates(*game), (std::vector<int>{2, 2}));
 }
 
 TEST_F(FireChainsTest, TracesEndAtTheirFiresOwnEndAndLightEveryWheelTheyCameFrom) {

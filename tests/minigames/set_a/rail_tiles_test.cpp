@@ -207,6 +207,31 @@ TEST_F(RailTilesTest, AWrongRunStartsAgainAtOnceOrThroughTheRestartDialog) {
     }
 }
 
+TEST_F(RailTilesTest, AResetPutsTheTilesBackAndASkipDuringADragLowersTheHeldTile) {
+    MiniGameHarness harness;
+    ASSERT_NE(harness.make(kTilesType, *FindContractFixture(kTilesType)), nullptr);
+    harness.frames(kTilesPastGate);
+    CTrainsMove_4* game = Tiles(harness);
+    ASSERT_NE(game, nullptr);
+    TilesDrop(harness, {320, 300}, {440, 460});
+    ASSERT_NE(game->nodes[1].tile, nullptr);
+    game->Reset();
+    harness.frames(2);
+    ASSERT_EQ(Tiles(harness), game);
+    EXPECT_EQ(game->nodes[1].tile, nullptr);
+    ASSERT_NE(game->nodes[2].tile, nullptr);
+    EXPECT_EQ(*game->nodes[2].tile->GetPosition(), (engVector{320, 300}));
+    harness.frames(kTilesPastGate);
+    CWorldObject* tile = game->nodes[2].tile;
+    const int z = tile->GetZOrder();
+    harness.input().Hold(1, true);
+    harness.move(320, 300);
+    ASSERT_EQ(tile->GetZOrder(), z + 100);
+    game->Skip();
+    EXPECT_EQ(tile->GetZOrder(), z);
+    harness.input().Hold(1, false);
+}
+
 TEST_F(RailTilesTest, TheNextNodeIsTheNearestHoldingATileElseTheFarthestWithinFivePixelsOfTheRay) {
     TilesBoard board;
     board.names = {"start", "a", "tile_a", "tile_b", "b", "c", "d"};

@@ -272,6 +272,15 @@ TEST_F(StationTrainsTest, TheStateTextIsAnEmptyIntegerListAndReinitBuildsTheBoar
     game->InitGameAgain();
     EXPECT_EQ(game->points.size(), 3u);
     EXPECT_EQ(game->trains.size(), 1u);
+    // A reset sets the switch back as the data has it.
+    harness.click(kStationLever.x, kStationLever.y);
+    ASSERT_EQ(game->points[1]->setEdge, 1);
+    game->Reset();
+    harness.frames(2);
+    ASSERT_EQ(Stations(harness), game);
+    EXPECT_EQ(game->points[1]->setEdge, 0);
+    EXPECT_EQ(game->points[1]->switchObject->GetStateIndex(), 1);
+    EXPECT_EQ(game->trains.size(), 1u);
 }
 
 }  // namespace

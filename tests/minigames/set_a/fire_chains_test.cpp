@@ -182,15 +182,30 @@ TEST_F(FireChainsTest, TheSoundPlaysOnlyWhenMoreFiresAreThrough) {
 }
 
 TEST_F(FireChainsTest, ChannelsLeadingBackAndForthEndTheTrace) {
-    // From wheel 1 the fire runs round wheels 1, 2 and 3 for ever, never back to wheel 0.
-    ChainsBoard board{{"ring", "ring:ring", "ring", "ring"}, {"777x1", "0x2:3x2", "1x3", "2x1"}, {{0, 0}}};
-    MiniGameHarness harness;
-    CChains* game = MakeChains(harness, board, 2);
-    ASSERT_NE(game, nullptr);
-    std::vector<int> visited;
-    EXPECT_FALSE(game->TraceFire(CChains::kTraceStart, 0, 0, visited));
-    EXPECT_LE(visited.size(), 12u);
-    EXPECT_FALSE(game->CheckFires());
+    struct Case {
+        const char* what;
+        ChainsBoard board;
+        bool through;
+    };
+    const std::vector<Case> cases = {
+        // Wheel 1's first channel and wheel 2's lead into each other; once that branch fails the
+        // fire finds its way back through wheel 1's second channel.
+        {"two wheels back and forth", {{"ring", "ring:ring", "ring"}, {"777x1", "2x2:0x2", "1x1"}, {{0, 0}}}, true},
+        // From wheel 1 the fire runs round wheels 1, 2 and 3, never back to wheel 0.
+        {"three wheels in a ring",
+         {{"ring", "ring:ring", "ring", "ring"}, {"777x1", "0x2:3x2", "1x3", "2x1"}, {{0, 0}}},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MiniGameHarness harness;
+        CChains* game = MakeChains(harness, c.board, 2);
+        ASSERT_NE(game, nullptr);
+        std::vector<int> visited;
+        EXPECT_EQ(game->TraceFire(CChains::kTraceStart, 0, 0, visited), c.through);
+        EXPECT_LE(visited.size(), 16u);
+        EXPECT_EQ(game->CheckFires(), c.through);
+    }
 }
 
 TEST_F(FireChainsTest, StartPositionsCountRoundTheConnectionsAndAChannelWithoutAnyStaysPut) {

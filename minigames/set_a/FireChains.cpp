@@ -45,10 +45,10 @@ std::string ChainsWithoutWhiteSpace(std::string text) {
     return text;
 }
 
-std::vector<std::string> ChainsParts(const std::string& text, const char* delimiters) {
-    std::vector<std::string> parts;
-    SplitString(parts, ChainsWithoutWhiteSpace(text), delimiters);
-    return parts;
+std::vector<std::string> ChainsCut(const std::string& text, const char* delimiters) {
+    std::vector<std::string> out;
+    SplitString(out, ChainsWithoutWhiteSpace(text), delimiters);
+    return out;
 }
 
 Sprite* ChainsSprite(const std::string& name) {
@@ -99,8 +99,8 @@ void CChains::BuildWheel(size_t index, CWorldObject* object) {
     if (placed) object->SetPosition(pointParams.points[index].x, pointParams.points[index].y);
     object->SetRotationWrapped(turned ? start.y * kChainsRadiansPerDegree : 0.0f);
     const int startPosition = turned ? ChainsNode(start.x) : 0;
-    const std::vector<std::string> names = ChainsParts(TextAt(pointParams.actions, at), ":");
-    const std::vector<std::string> parts = ChainsParts(TextAt(pointParams.actions2, at), ":");
+    const std::vector<std::string> names = ChainsCut(TextAt(pointParams.actions, at), ":");
+    const std::vector<std::string> channelTexts = ChainsCut(TextAt(pointParams.actions2, at), ":");
     for (size_t c = 0; c < names.size(); ++c) {
         TParam group;
         if (!::FindParamGroup(behavior.params, names[c], group)) continue;
@@ -108,9 +108,9 @@ void CChains::BuildWheel(size_t index, CWorldObject* object) {
         if (!highlight) continue;
         wheel->highlight = highlight;
         ChainLink link;
-        const std::string part = c < parts.size() ? parts[c] : std::string();
+        const std::string connections = c < channelTexts.size() ? channelTexts[c] : std::string();
         // A channel without connections connects nothing.
-        if (!part.empty()) ParseVector2List(ChainsParts(part, "|"), link.connections, "x");
+        if (!connections.empty()) ParseVector2List(ChainsCut(connections, "|"), link.connections, "x");
         const int size = static_cast<int>(link.connections.size());
         // A start at or beyond the connections counts round them.
         link.position = size > 0 ? ((std::max(startPosition, 0) % size) + size) % size : 0;

@@ -379,7 +379,7 @@ TEST_F(RailTilesTest, TheSkipLaysTheTilesAndEndsTheRunSolvedWhateverItReaches) {
         std::vector<engVector> skipPoints;
         std::string direction;
         std::vector<int> travelled;
-        const char* logged;  // part of the log line, or null
+        const char* logged;  // words of the log line, or null
     };
     const Case cases[] = {
         {"the data's solution", {{440, 460}}, "90", {0, 1, 3}, nullptr},

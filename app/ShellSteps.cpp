@@ -35,6 +35,7 @@
 #include "app/DeveloperMode.h"
 #include "app/ScreenQuads.h"
 #include "game/LocationHost.h"
+#include "minigames/shared/DeveloperDisplay.h"
 #include "engine/system/Engine.h"
 #include "engine/system/Engine_Impl.h"
 
@@ -219,6 +220,7 @@ void AgeDebugInfo(float dt) { GetDebugInfo().Age(dt); }
 void ApplyDeveloperDisplaySwitches() {
     RotatedOverlapOutlines() = g_bCheatMode && g_bDebugInfo;
     GetLocationHost().DeveloperSwitches().debugLines = g_bCheatMode && g_bShowFrameList;
+    MiniGameDeveloperDisplay() = g_bCheatMode && g_bDebugInfo;
 }
 void UpdateEngineGui(float dt) {
     if (g_engineGui) g_engineGui->Update(dt);

@@ -4,7 +4,8 @@
 // remainder), then one line per change: "group|member|text", where group is an index into the
 // fixture's groups (one past the last adds a group), member one of "name", "value" to "value7",
 // "vec_val1" to "vec_val5" (text "x,y"), "actions", "actions2", "actions3" (texts split at ";"),
-// "points", "points2" ("x,y;x,y"). Nothing may crash, hang or leak.
+// "points", "points2" ("x,y;x,y"), and the text runs to the line's end, "|" included. Nothing may
+// crash, hang or leak.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -78,14 +79,19 @@ void Apply(TParam& group, const std::string& member, const std::string& text) {
     }
 }
 
+// The text is the rest of the line after the member, "|" included, so that the games' own lists
+// ("1|3", "777x1|1x2") can be written.
 void ApplyLine(std::vector<TParam>& groups, const std::string& line) {
-    std::vector<std::string> parts;
-    SplitString(parts, line, "|");
-    if (parts.size() < 2) return;
-    const long index = std::strtol(parts[0].c_str(), nullptr, 10);
+    const size_t first = line.find('|');
+    if (first == std::string::npos) return;
+    const size_t second = line.find('|', first + 1);
+    const std::string member =
+        line.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+    const std::string text = second == std::string::npos ? std::string() : line.substr(second + 1);
+    const long index = std::strtol(line.substr(0, first).c_str(), nullptr, 10);
     if (index < 0 || static_cast<size_t>(index) > groups.size() || groups.size() >= kMostGroups) return;
     if (static_cast<size_t>(index) == groups.size()) groups.emplace_back();
-    Apply(groups[static_cast<size_t>(index)], parts[1], parts.size() > 2 ? parts[2] : std::string());
+    Apply(groups[static_cast<size_t>(index)], member, text);
 }
 
 }  // namespace

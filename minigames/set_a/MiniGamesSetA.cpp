@@ -2,8 +2,11 @@
 
 #include "flow/GameFactory.h"
 #include "minigames/set_a/CrankMovie.h"
+#include "minigames/set_a/FireChains.h"
 #include "minigames/set_a/GravityLabyrinth.h"
 #include "minigames/set_a/OneStrokeLabyrinth.h"
+#include "minigames/set_a/RailTiles.h"
+#include "minigames/set_a/StationTrains.h"
 #include "minigames/set_a/TrainsMove.h"
 
 void RegisterMiniGamesSetA() {
@@ -11,4 +14,7 @@ void RegisterMiniGamesSetA() {
     RegisterGameClassOf<CPauseMovieMG_2>("CPauseMovieMG_2");
     RegisterGameClassOf<COneLaby>("COneLaby");
     RegisterGameClassOf<CTrainsMove_2>("CTrainsMove_2");
+    RegisterGameClassOf<CTrainsMove_4>("CTrainsMove_4");
+    RegisterGameClassOf<CTrainsMove_3>("CTrainsMove_3");
+    RegisterGameClassOf<CChains>("CChains");
 }

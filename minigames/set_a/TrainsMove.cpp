@@ -26,16 +26,44 @@ constexpr size_t kTrainsCountdownWidth = 4;
 
 ResourceManager* TrainsResources() { return GetWorldObjectRegistry().locationResources.get(); }
 
-// The ids of a text cut at "|"; an empty text names none (not node 0).
-std::vector<int> TrainsIds(const std::string& text) {
+uint32_t TrainsWhite(int alpha) { return (static_cast<uint32_t>(alpha & 0xFF) << 24) | 0x00FFFFFFu; }
+
+}  // namespace
+
+// ---- the railway games' common ground ----
+
+// An empty text names none (not node 0).
+std::vector<int> RailGame::RailIds(const std::string& text) {
     std::vector<int> ids;
     if (!text.empty()) SplitToInts(ids, text, "|");
     return ids;
 }
 
-uint32_t TrainsWhite(int alpha) { return (static_cast<uint32_t>(alpha & 0xFF) << 24) | 0x00FFFFFFu; }
+float RailGame::RailAngle(float fromX, float fromY, float toX, float toY) {
+    return DirectedAngle({0.0f, 1.0f}, {toX - fromX, -(toY - fromY)});
+}
 
-}  // namespace
+void RailGame::DrawRailSegments(Sprite* sprite, const std::vector<RailSegment>& segments, int alpha) {
+    if (!sprite) return;
+    const uint32_t colour = TrainsWhite(alpha);
+    const float x = sprite->texX, y = sprite->texY, w = sprite->width, h = sprite->height;
+    for (const RailSegment& segment : segments) {
+        sprite->SetTextureRect(x, y, w, segment.length);
+        RenderSprite(sprite, segment.x, segment.y, segment.rotation, 1.0f, 1.0f, &colour);
+    }
+    sprite->SetTextureRect(x, y, w, h);
+}
+
+void RailGame::Render() {
+    PuzzleBase::Render();
+    if (!railsInWindowPass) RenderRails();
+}
+
+void RailGame::RenderMiniWindowHook() { railsInWindowPass = true; }
+
+void RailGame::RenderRailsOfInterface() {
+    if (railsInWindowPass) RenderRails();
+}
 
 // ---- a route ----
 
@@ -51,7 +79,7 @@ TrackNode* TrainRoute::ExitNode(const TrackNode& node) {
 void TrainRoute::OrientNode(TrackNode& node) {
     const TrackNode* target = ExitNode(node);
     if (!target) return;
-    node.angle = DirectedAngle({0.0f, 1.0f}, {target->x - node.x, -(target->y - node.y)});
+    node.angle = RailGame::RailAngle(node.x, node.y, target->x, target->y);
 }
 
 void TrainRoute::Depart() {
@@ -182,7 +210,7 @@ void CTrainsMove_2::BuildRoute(const TParam& group) {
         node.switchObject = FindObject(name);
         if (node.switchObject && nextReplacement < replacements.size())
             node.switchObject = replacements[nextReplacement++];
-        node.exits = TrainsIds(TextAt(group.actions2, static_cast<long>(i)));
+        node.exits = RailIds(TextAt(group.actions2, static_cast<long>(i)));
         if (name == "start") route->startNode = &node;
         else if (name == "final") route->finalNode = &node;
     }
@@ -190,7 +218,7 @@ void CTrainsMove_2::BuildRoute(const TParam& group) {
     route->failRail = group.value7.empty() ? nullptr : GetWorldObjectRegistry().GetLocationSprite(group.value7);
     route->speed = NumberOf(group.value3);
     route->extraLength = NumberOf(addParams.value7);
-    route->expected = TrainsIds(group.value6);
+    route->expected = RailIds(group.value6);
     routes.push_back(std::move(route));
 }
 
@@ -360,26 +388,11 @@ bool CTrainsMove_2::Skip() {
     return false;
 }
 
-void CTrainsMove_2::Render() {
-    PuzzleBase::Render();
-    if (!railsInWindowPass) RenderRails();
-}
-
-void CTrainsMove_2::RenderMiniWindowHook() { railsInWindowPass = true; }
-
 void CTrainsMove_2::RenderRails() {
     if (!AreConditionsMet()) return;
-    const uint32_t colour = TrainsWhite(GetGameAlpha());
-    for (auto& route : routes) {
-        Sprite* sprite = route->failed && route->failRail ? route->failRail : route->rail;
-        if (!sprite) continue;
-        const float x = sprite->texX, y = sprite->texY, w = sprite->width, h = sprite->height;
-        for (const RailSegment& segment : route->segments) {
-            sprite->SetTextureRect(x, y, w, segment.length);
-            RenderSprite(sprite, segment.x, segment.y, segment.rotation, 1.0f, 1.0f, &colour);
-        }
-        sprite->SetTextureRect(x, y, w, h);
-    }
+    for (auto& route : routes)
+        DrawRailSegments(route->failed && route->failRail ? route->failRail : route->rail, route->segments,
+                         GetGameAlpha());
 }
 
 std::string CTrainsMove_2::CountdownText() const {
@@ -418,7 +431,7 @@ void CTrainsMove_2::RenderNodeLabels() {
 void CTrainsMove_2::RenderInterface() {
     CFindObject::RenderInterface();
     if (!AreConditionsMet()) return;
-    if (railsInWindowPass) RenderRails();
+    RenderRailsOfInterface();
     RenderCountdown();
     if (!addParams.value6.empty()) RenderNodeLabels();
 }

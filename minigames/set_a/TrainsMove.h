@@ -30,6 +30,29 @@ struct RailSegment {
     float x = 0.0f, y = 0.0f;
     float rotation = 0.0f;
     float length = 0.0f;
+    float fullLength = 0.0f;  // the length it grows to, where the game keeps it with the segment
+};
+
+// The railway games' common ground: the ids of a text cut at "|", the angle from one node toward
+// another (clockwise from straight up, [0, 2 pi)), and the laid rail drawn as its sprite stretched
+// to each segment's length. Render draws the rails, but in the mini window the window's stage
+// covers what Render draws, so there the interface pass draws them (the window's hook tells that
+// it is one); a game's RenderInterface calls RenderRailsOfInterface.
+class RailGame : public SetMiniGame {
+public:
+    static std::vector<int> RailIds(const std::string& text);
+    static float RailAngle(float fromX, float fromY, float toX, float toY);
+    // The segments, each drawn at its start with its rotation, tinted white with the alpha.
+    static void DrawRailSegments(Sprite* sprite, const std::vector<RailSegment>& segments, int alpha);
+
+    void Render() override;
+    void RenderMiniWindowHook() override;
+
+    bool railsInWindowPass = false;  // the game is drawn in the mini window
+
+protected:
+    void RenderRailsOfInterface();
+    virtual void RenderRails() = 0;
 };
 
 struct TrainRoute {
@@ -71,7 +94,7 @@ private:
     bool StepLaying(float factor, float dt);
 };
 
-class CTrainsMove_2 : public SetMiniGame {
+class CTrainsMove_2 : public RailGame {
 public:
     // Game states.
     static constexpr int kWaiting = 0, kTurning = 2, kSkipRun = 3, kFailurePause = 4, kRunning = 5, kSolved = 10;
@@ -84,10 +107,6 @@ public:
 
     void InitGame() override;
     void UpdateGame(float dt) override;
-    // The rails: Render draws them, but in the mini window the window's stage covers what Render
-    // draws, so there the interface pass draws them (the window's hook tells that it is one).
-    void Render() override;
-    void RenderMiniWindowHook() override;
     void RenderInterface() override;
     bool Skip() override;
 
@@ -111,10 +130,11 @@ public:
     SoundChannelHandle runningSound;
     TParam addParams;
     TParam soundParams;
-    bool railsInWindowPass = false;  // the game is drawn in the mini window
+
+protected:
+    void RenderRails() override;
 
 private:
-    void RenderRails();
     void BuildRoute(const TParam& group);
     void SetUpStartObject(const TParam& group);
     void DepartAll();

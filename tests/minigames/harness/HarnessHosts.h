@@ -81,9 +81,12 @@ public:
     std::string WorldObjectName(CWorldObject* object) override;
     const TStateHidingObjDesc* WorldObjectCurrentState(CWorldObject* object) override;
     int WorldObjectStateIndex(CWorldObject* object) override;
+    bool CheatMode() override { return cheat; }
 
     // "code:str1:str2" of each message addressed to the control centre, in order.
     std::vector<std::string> messages;
+    // Cheat mode as a test sets it (off at start).
+    bool cheat = false;
 
 private:
     static constexpr int kLeftButton = 1;

@@ -22,6 +22,7 @@ struct MiniGameFixture {
     struct Picture {
         int width = 16, height = 16;
         uint32_t rgba = 0xFFFFFFFF;
+        bool centred = false;  // a sprite of it has its hot spot at its centre
     };
 
     // The description; its number is the harness's choice (game 1 in the mini window, game 0 as

@@ -102,7 +102,11 @@ std::string SpriteScript(const std::map<std::string, MiniGameFixture::Picture>& 
     for (const auto& [name, picture] : sprites)
         script += "Texture tex_" + name + " { filename = \"" + kMapFolder + "Textures/" + name + ".png\" }\n" +
                   "Sprite " + name + " { texture = tex_" + name + " rect = 0, 0, " + std::to_string(picture.width) +
-                  ", " + std::to_string(picture.height) + " }\n";
+                  ", " + std::to_string(picture.height) +
+                  (picture.centred ? " hotspot = " + std::to_string(picture.width / 2) + ", " +
+                                         std::to_string(picture.height / 2)
+                                   : std::string()) +
+                  " }\n";
     return script;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/gfx/RecordingDevice.h"
+#include "engine/gfx/Sprite.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 
 inline bool DrawnQuadAt(const std::vector<RecordedDraw>& draws, float left, float top, float right, float bottom,
@@ -23,6 +24,26 @@ inline bool DrawnQuadAt(const std::vector<RecordedDraw>& draws, float left, floa
             if (topLeft && bottomRight) return true;
         }
     return false;
+}
+
+// Quads drawn with the sprite's texture in the last frame whose texture rectangle begins at the
+// sprite's left (sprites of one texture are told apart so), each as its extent (width, height).
+inline std::vector<engVector> SpriteQuadExtents(MiniGameHarness& harness, Sprite* sprite) {
+    std::vector<engVector> quads;
+    for (const RecordedDraw& draw : harness.lastFrameDraws()) {
+        if (!sprite || draw.call.handle != sprite->GetTexture()) continue;
+        for (size_t q = 0; q + 4 <= draw.vertices.size(); q += 4) {
+            float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f, u0 = 1e9f;
+            for (size_t i = q; i < q + 4; ++i) u0 = std::min(u0, draw.vertices[i].tx);
+            if (std::fabs(u0 - sprite->texX / sprite->texWidth) > 1e-4f) continue;
+            for (size_t i = q; i < q + 4; ++i) {
+                x0 = std::min(x0, draw.vertices[i].x), x1 = std::max(x1, draw.vertices[i].x);
+                y0 = std::min(y0, draw.vertices[i].y), y1 = std::max(y1, draw.vertices[i].y);
+            }
+            quads.push_back({x1 - x0, y1 - y0});
+        }
+    }
+    return quads;
 }
 
 inline int CountSound(const MiniGameHarness& harness, const std::string& name) {

@@ -108,26 +108,6 @@ TrainsRun RunTrains(MiniGameHarness& harness, int cap = 200) {
     return run;
 }
 
-// Quads drawn with the sprite's texture in the last frame, each as its extent (width, height).
-std::vector<engVector> TrainsQuadsOf(MiniGameHarness& harness, Sprite* sprite) {
-    std::vector<engVector> quads;
-    for (const RecordedDraw& draw : harness.lastFrameDraws()) {
-        if (!sprite || draw.call.handle != sprite->GetTexture()) continue;
-        for (size_t q = 0; q + 4 <= draw.vertices.size(); q += 4) {
-            float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f, u0 = 1e9f;
-            for (size_t i = q; i < q + 4; ++i) u0 = std::min(u0, draw.vertices[i].tx);
-            // Sprites of one texture: the rail's quads begin at its texture rectangle's left.
-            if (std::fabs(u0 - sprite->texX / sprite->texWidth) > 1e-4f) continue;
-            for (size_t i = q; i < q + 4; ++i) {
-                x0 = std::min(x0, draw.vertices[i].x), x1 = std::max(x1, draw.vertices[i].x);
-                y0 = std::min(y0, draw.vertices[i].y), y1 = std::max(y1, draw.vertices[i].y);
-            }
-            quads.push_back({x1 - x0, y1 - y0});
-        }
-    }
-    return quads;
-}
-
 class TrainsMoveTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -173,7 +153,7 @@ TEST_F(TrainsMoveTest, TheLeverTurnedTheRightWayLaysTheRailToTheFinalNodeAndSolv
     // segment whole (start to lever, 120 px across), the second growing.
     Sprite* rail = game->routes[0]->rail;
     harness.frames(15);
-    const std::vector<engVector> quads = TrainsQuadsOf(harness, rail);
+    const std::vector<engVector> quads = SpriteQuadExtents(harness, rail);
     auto drawnAs = [&quads](float w, float h) {
         return std::any_of(quads.begin(), quads.end(), [&](const engVector& q) {
             return std::fabs(q.x - w) < 1.0f && std::fabs(q.y - h) < 1.0f;
@@ -306,8 +286,8 @@ TEST_F(TrainsMoveTest, WithNoTimeLimitASecondRunningTrainFailsAndIsDrawnWithTheF
         EXPECT_TRUE(game->routes[1]->failed);
         EXPECT_FALSE(game->runningSound);
         harness.frame();
-        EXPECT_FALSE(TrainsQuadsOf(harness, game->routes[1]->failRail).empty());
-        EXPECT_FALSE(TrainsQuadsOf(harness, game->routes[0]->rail).empty());
+        EXPECT_FALSE(SpriteQuadExtents(harness, game->routes[1]->failRail).empty());
+        EXPECT_FALSE(SpriteQuadExtents(harness, game->routes[0]->rail).empty());
         // Half a second later the puzzle starts again.
         harness.frames(28);
         EXPECT_EQ(game->phase, CTrainsMove_2::kFailurePause);

@@ -1,0 +1,86 @@
+// Rail tiles with one train (type 549). Track nodes lie at fixed points; the movable ones carry
+// rail tiles (world objects) the player drags from node to node. Each tile's rotation is the
+// direction in which the train leaves its node. "Play" sends the train from the start node in the
+// data's direction, then from node to node along the tiles it reaches, laying rail, until it can
+// go no further; the puzzle is solved when the nodes it reached are the expected ones ("Path"
+// "value6", start and final included). The game ends through the finished flag; no state text.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "data/ParamRecords.h"
+#include "minigames/set_a/TrainsMove.h"
+
+class CBaseGui;
+class Sprite;
+
+// One node of the tile board.
+struct TileNode {
+    float x = 0.0f, y = 0.0f;
+    int id = 0;  // its index, from 0
+    CWorldObject* tile = nullptr;
+    bool movable = true;  // false for "start", "final" and every node the train has passed
+};
+
+class CTrainsMove_4 : public RailGame {
+public:
+    // Game states.
+    static constexpr int kWaiting = 0, kDragging = 1, kRunning = 5, kSettling = 6, kSolved = 10, kSkipWait = 12;
+    static constexpr float kRayLength = 700.0f;
+    static constexpr float kRayWidth = 5.0f;
+    static constexpr int kHeldZRaise = 100;
+    static constexpr int kDefaultTweenMs = 1000;
+    // The rail grows by "Path" "value3" per this many seconds' worth of frames: the speed the game
+    // has at 60 frames a second, at every rate.
+    static constexpr float kSpeedFrames = 60.0f;
+
+    CTrainsMove_4();
+    ~CTrainsMove_4() override;
+
+    void InitGame() override;
+    void UpdateGame(float dt) override;
+    void RenderInterface() override;
+    bool Skip() override;
+
+    // The node the train reaches from `from` leaving at the angle (radians, clockwise from straight
+    // up): of the other nodes within 5 px of the 700 px ray, the nearest holding a tile, else the
+    // farthest; null when the ray meets none.
+    TileNode* FindNextNode(const TileNode& from, float angle);
+    // A segment from one node toward the other, length 0, full length their distance.
+    void AddSegment(const TileNode& from, const TileNode& to);
+    // The movable node, empty or holding the tile, nearest to the tile's position; null when none.
+    TileNode* FindNearestFreeNode(CWorldObject* tile);
+    TileNode* NodeOfTile(const CWorldObject* tile);
+
+    std::vector<TileNode> nodes;
+    std::vector<RailSegment> segments;
+    TileNode* selected = nullptr;
+    engVector lastMouse;
+    TileNode* startNode = nullptr;
+    TileNode* target = nullptr;
+    CWorldObject* startObject = nullptr;
+    Sprite* rail = nullptr;
+    std::vector<int> travelled;
+    std::vector<int> expected;
+    CBaseGui* restartDialog = nullptr;
+    CWorldObject* underCursor = nullptr;
+    bool skipping = false;  // the run was started by the skip: its end solves the game
+    TParam addParams, soundParams, pathParams, playParams;
+
+protected:
+    void RenderRails() override;
+
+private:
+    void ClearBoard();
+    void BuildNodes();
+    // Starts the train from the start node; false when no node lies on its way.
+    bool StartTrain();
+    void HandlePress(const PointerFrame& pointer);
+    void DragStep(const PointerFrame& pointer);
+    void SettleStep();
+    void RunStep(float dt);
+    void EndRun();
+    void SolveRun();
+    void SkipWaitStep();
+    void RenderDeveloperOverlay();
+};

@@ -1,0 +1,6 @@
+#include "minigames/shared/DeveloperDisplay.h"
+
+bool& MiniGameDeveloperDisplay() {
+    static bool shown = false;
+    return shown;
+}

@@ -3,6 +3,7 @@
 #include "app/ShellPlayHost.h"
 #include "hud/maps/MapHooks.h"
 #include "meta/achievements/AchievementPopupManager.h"
+#include "meta/extras/ExtrasManager.h"
 #include "meta/pets/PetsDialog.h"
 #include "meta/shop/ResourceAnnounce.h"
 
@@ -31,4 +32,7 @@ void ShellPlayHost::PostUniversalPopup(const std::string& text) {
 void ShellPlayHost::DeveloperGiveResources() { GiveDeveloperResources(); }
 
 // The bonus chapter's record (refreshed after the pets in the key's action) waits for its issue.
-void ShellPlayHost::DeveloperGivePets() { GiveDeveloperPets(); }
+// The developer's pets key refreshes the bonus chapter's record once the pets are given.
+void ShellPlayHost::DeveloperGivePets() {
+    if (GiveDeveloperPets()) RecordMainGameEnd();
+}

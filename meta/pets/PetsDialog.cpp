@@ -397,12 +397,12 @@ bool LocationPetsDialogHasPet(const std::string& petName) {
     return dialog && dialog->HasPet(petName);
 }
 
-void GiveDeveloperPets() {
+bool GiveDeveloperPets() {
     SaveLocationOwner* profile = PetsProfile();
     CGuiManager& gui = GetGuiManager();
     auto* dialog = dynamic_cast<CPetsDialog*>(gui.GetDialog(gui.currentLayer, "PetsDialog"));
     if (!dialog) dialog = dynamic_cast<CPetsDialog*>(gui.GetDialog(kPetsLocationLayer, "PetsDialog"));
-    if (!profile || !dialog) return;
+    if (!profile || !dialog) return false;
     TSaveLocation& save = profile->GetActiveSaveLocation();
     for (auto& pet : dialog->pets) {
         if (pet->name.empty()) continue;
@@ -412,4 +412,5 @@ void GiveDeveloperPets() {
         else
             it->second.flag = true;
     }
+    return true;
 }

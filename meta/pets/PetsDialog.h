@@ -113,5 +113,6 @@ void OpenPetsDialog(uintptr_t sender, uintptr_t data);
 void OpenGameShopDialog(uintptr_t sender, uintptr_t data);
 // "PetsDialog" of interface layout 2 lists the name.
 bool LocationPetsDialogHasPet(const std::string& petName);
-// Developer help: every pet of the location layer's "PetsDialog" given to the current profile.
-void GiveDeveloperPets();
+// Developer help: every pet of the location layer's "PetsDialog" given to the current profile;
+// false when there is no profile or no pets screen.
+bool GiveDeveloperPets();

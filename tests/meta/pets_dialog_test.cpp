@@ -212,12 +212,12 @@ TEST_F(PetsDialogTest, ClickingAFoundPetOpensTheConfirmationWithThePriceAndItsBu
 TEST_F(PetsDialogTest, TheDeveloperKeyGivesEveryPetOnce) {
     LoadPets("", PetsDialogPet("a", "", PetsDialogStates()) + PetsDialogPet("b", "", PetsDialogStates()));
     player.mainRecord.AddCounters("b:3", false);
-    GiveDeveloperPets();
+    EXPECT_TRUE(GiveDeveloperPets()) << "the bonus chapter's record is refreshed after a gift";
     EXPECT_EQ(player.mainRecord.GetCounter("a", false), 1) << "a missing pet is found";
     EXPECT_EQ(player.mainRecord.GetCounter("b", false), 3) << "a pet held keeps its count";
     EXPECT_TRUE(player.mainRecord.m_mapCounters["b"].flag) << "and is marked owned";
     profiles.current = nullptr;
-    GiveDeveloperPets();
+    EXPECT_FALSE(GiveDeveloperPets()) << "no gift, no refresh";
     EXPECT_EQ(player.mainRecord.GetCounter("a", false), 1) << "without a profile nothing is given";
 }
 

@@ -79,7 +79,7 @@ bool ChapterMapFile::LoadMapText(const std::string& bytes, const std::string& pa
     ReleasePages();
     frameSets.clear();
     const pugi::xml_node root = doc.child("MapLevels");
-    if (!root) {
+    if (!parsed || !root) {
         LogGame("chapter map file %s is not used: %s", path.c_str(),
                 parsed ? "its root is not MapLevels" : "it is not well-formed XML");
         return false;

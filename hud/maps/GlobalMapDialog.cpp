@@ -90,10 +90,11 @@ void CGlobalMapDialog::LoadPoints(const std::string& path) {
 
 void CGlobalMapDialog::LoadPointsText(const std::string& bytes, const std::string& path) {
     pugi::xml_document doc;
-    doc.load_buffer(bytes.data(), bytes.size());
+    const bool parsed = static_cast<bool>(doc.load_buffer(bytes.data(), bytes.size()));
     const pugi::xml_node root = doc.child("MainMapLevels");
-    if (!root) {
-        LogGame("level progress map %s is not used: its root is not MainMapLevels", path.c_str());
+    if (!parsed || !root) {
+        LogGame("level progress map %s is not used: %s", path.c_str(),
+                parsed ? "its root is not MainMapLevels" : "it is not well-formed XML");
         return;
     }
     for (const pugi::xml_node level : root.children("level")) {

@@ -170,4 +170,15 @@ TEST_F(ChapterMapFileTest, RefusedUnreadableAndForeignFilesReadNothing) {
     EXPECT_TRUE(refused);
 }
 
+TEST_F(ChapterMapFileTest, ACutFileIsRefusedWithALineNamingIt) {
+    Write("map/cut.xml", "<MapLevels><resources>map/map.res</resources><Location name=\"a\">" + Level(Game(1)) +
+                             "</Location><Location name=\"b\"><Le");
+    EXPECT_FALSE(file.LoadMapFile("map/cut.xml"));
+    EXPECT_EQ(file.FindPages("a"), nullptr) << "no half of a cut file is used";
+    bool named = false;
+    for (const std::string& line : TakeGameLog())
+        named = named || (line.find("map/cut.xml") != std::string::npos && line.find("well-formed") != std::string::npos);
+    EXPECT_TRUE(named);
+}
+
 }  // namespace

@@ -113,7 +113,9 @@ TEST_F(ProgressMapTest, AFileOutsideTheGameFolderOrWithAnotherRootAddsNoDots) {
     Write("other.xml", "<Levels><level><part>1</part></level></Levels>");
     other.LoadPoints("other.xml");
     other.LoadPoints("missing.xml");
-    EXPECT_TRUE(other.points.empty());
+    Write("cut.xml", "<MainMapLevels><level><part>1</part><num>1</num></level><lev");
+    other.LoadPoints("cut.xml");
+    EXPECT_TRUE(other.points.empty()) << "no half of a cut file is used";
 }
 
 }  // namespace

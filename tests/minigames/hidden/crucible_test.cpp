@@ -167,6 +167,10 @@ TEST(Crucible, CreateTiegelMakesItOnlyWithItsButtonAndItsFile) {
             EXPECT_EQ(tiegel->GetBasePosition(), (engVector{900 + kCrucibleButtonX, 120 + kCrucibleButtonY}));
             ASSERT_NE(tiegel->GetBackSprite(), nullptr);
             EXPECT_EQ(tiegel->GetFrontSprite(), GetWorldObjectRegistry().GetLocationSprite("spt_t_front"));
+            // The pictures keep to the button when "right_menu" moves.
+            FindGuiObject("right_menu")->position.x -= 250;
+            harness.frame();
+            EXPECT_EQ(tiegel->GetBasePosition(), (engVector{650 + kCrucibleButtonX, 120 + kCrucibleButtonY}));
         } else if (c.button) {
             const auto lines = harness.log();
             EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {

@@ -13,26 +13,10 @@
 #include "game/minigames/Tiegel.h"
 #include "gui/BaseGui.h"
 #include "tests/minigames/harness/ContractFixtures.h"
+#include "tests/minigames/harness/CruciblePlayHost.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
-#include "tests/minigames/harness/RecordingPlayHost.h"
-#include "world/WorldObjectRegistry.h"
 
 namespace {
-
-// The harness's host with the crucible's hooks and the location's sprites as common ones.
-class TiegelFuzzHost : public RecordingPlayHost {
-public:
-    Sprite* CommonSprite(const std::string& name) override { return GetWorldObjectRegistry().GetLocationSprite(name); }
-    bool CreateCrucible() override { return CreateShownCrucible(); }
-    bool CrucibleExists() override { return CrucibleIsMade(); }
-    void DestroyCrucible() override { DestroyTheCrucible(); }
-    bool FindCrucible(CrucibleView* view) override { return ViewCrucible(view); }
-    void SetCrucibleState(int state) override { SetCrucibleStateOf(state); }
-    void UpdateCrucible(float dt) override { UpdateTheCrucible(dt); }
-    void RenderCrucible() override { RenderTheCrucible(); }
-    void RenderCrucibleOverlay() override { RenderCrucibleDrag(); }
-    CWorldObject* CrucibleDropTarget(CBaseGame* game) override { return DropCrucibleOn(game); }
-};
 
 std::string TiegelFuzzMenu(const std::string& iterate) {
     std::string escaped;
@@ -62,10 +46,10 @@ CORVANE_FUZZ_TARGET(tiegel_file) {
     fixture.Sprite("spt_a", 40, 40).Sprite("spt_b", 16, 24).Sprite("spt_c", 1, 1);
     fixture.File("Data/Gui/Harness/right_menu.xml", TiegelFuzzMenu(iterate));
     fixture.File(CTiegel::kFile, file);
-    TiegelFuzzHost host;
+    CruciblePlayHost host;
     MiniGameHarness harness;
     if (!harness.make(0, fixture)) return 0;
-    SetPlayHost(&host);
+    host.Install();
     if (CreateShownCrucible()) {
         CTiegel* tiegel = CTiegel::Instance();
         for (int skin = 0; skin <= 4; ++skin) tiegel->SetSkin(skin);

@@ -20,9 +20,9 @@
 #include "player/ProfileManager.h"
 #include "player/SaveLocation.h"
 #include "tests/minigames/harness/ContractFixtures.h"
+#include "tests/minigames/harness/CruciblePlayHost.h"
 #include "tests/minigames/harness/HarnessHosts.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
-#include "tests/minigames/harness/RecordingPlayHost.h"
 #include "tests/support/FakeMedia.h"
 #include "world/WorldObject.h"
 #include "world/WorldObjectRegistry.h"
@@ -30,25 +30,6 @@
 namespace {
 
 using Fixture = MiniGameFixture;
-
-// The harness's play host with the crucible's hooks answered by the program's crucible and the
-// common sprites taken from the location's. Made before the harness, installed once it is made.
-class CrucibleHost : public RecordingPlayHost {
-public:
-    void Install() { SetPlayHost(this); }
-    Sprite* CommonSprite(const std::string& name) override { return GetWorldObjectRegistry().GetLocationSprite(name); }
-    bool CreateCrucible() override { return CreateShownCrucible(); }
-    bool CrucibleExists() override { return CrucibleIsMade(); }
-    void SetCrucibleSkin(int skin) override { SetCrucibleSkinOf(skin); }
-    void DestroyCrucible() override { DestroyTheCrucible(); }
-    bool FindCrucible(CrucibleView* view) override { return ViewCrucible(view); }
-    void SetCrucibleState(int state) override { SetCrucibleStateOf(state); }
-    void UpdateCrucible(float dt) override { UpdateTheCrucible(dt); }
-    void RenderCrucible() override { RenderTheCrucible(); }
-    void RenderCrucibleOverlay() override { RenderCrucibleDrag(); }
-    void ShowCrucible(bool on) override { ShowTheCrucible(on); }
-    CWorldObject* CrucibleDropTarget(CBaseGame* game) override { return DropCrucibleOn(game); }
-};
 
 // Ends the crucible a test made while the harness's services still live.
 struct CrucibleCleanup {
@@ -148,7 +129,7 @@ TEST(Crucible, CreateTiegelMakesItOnlyWithItsButtonAndItsFile) {
                          Case{"another root", true, "<Crucible><sprite_back>spt_t_back</sprite_back></Crucible>", false},
                          Case{"no file", true, nullptr, false}}) {
         SCOPED_TRACE(c.what);
-        CrucibleHost host;
+        CruciblePlayHost host;
         MiniGameHarness harness;
         ASSERT_NE(harness.make(0, CrucibleFixture("<iterate_objects>pot,0</iterate_objects>", c.file, c.button)),
                   nullptr);
@@ -181,7 +162,7 @@ TEST(Crucible, CreateTiegelMakesItOnlyWithItsButtonAndItsFile) {
 }
 
 TEST(Crucible, DropOnTheWaitingObjectMovesItOnAndTheCrucibleSleepsThenFadesIn) {
-    CrucibleHost host;
+    CruciblePlayHost host;
     MiniGameHarness harness;
     ASSERT_NE(harness.make(0, CrucibleFixture()), nullptr);
     host.Install();
@@ -218,7 +199,7 @@ TEST(Crucible, DropOnTheWaitingObjectMovesItOnAndTheCrucibleSleepsThenFadesIn) {
 }
 
 TEST(Crucible, DropElsewhereFliesBackAtTheObjectToInventorySpeed) {
-    CrucibleHost host;
+    CruciblePlayHost host;
     MiniGameHarness harness;
     ASSERT_NE(harness.make(0, CrucibleFixture()), nullptr);
     host.Install();
@@ -249,7 +230,7 @@ TEST(Crucible, DropElsewhereFliesBackAtTheObjectToInventorySpeed) {
 }
 
 TEST(Crucible, ListOfObjectsAndTheActivationEmitterTestedTenTimesASecondWhileTheButtonShows) {
-    CrucibleHost host;
+    CruciblePlayHost host;
     MiniGameHarness harness;
     ASSERT_NE(harness.make(0, CrucibleFixture("<iterate_objects>pot,1 lid</iterate_objects>"
                                               "<activation_emitter>fx_ready</activation_emitter>"
@@ -293,8 +274,38 @@ TEST(Crucible, ListOfObjectsAndTheActivationEmitterTestedTenTimesASecondWhileThe
     EXPECT_FALSE(particles->IsWorking(emitter));
 }
 
+TEST(Crucible, HoverMoviePlaysOnceWhenTheMouseEntersTheButtonOfTheCrucibleInPlace) {
+    CruciblePlayHost host;
+    MiniGameHarness harness;
+    Fixture f = CrucibleFixture();
+    f.File(CTiegel::kFile, "<Tiegel><sprite_back>spt_t_back</sprite_back><hover_anim>tiegel_glow</hover_anim></Tiegel>");
+    f.movies["tiegel_glow"] = 0.5f;
+    ASSERT_NE(harness.make(0, f), nullptr);
+    host.Install();
+    CrucibleCleanup cleanup;
+    CrucibleMake(harness);
+    CTiegel* tiegel = CTiegel::Instance();
+    ASSERT_NE(tiegel, nullptr);
+    IMoviePlayer* movie = tiegel->GetHoverMovie();
+    ASSERT_NE(movie, nullptr);
+    EXPECT_TRUE(movie->IsFinished()) << "it waits for the mouse";
+    const auto enter = [] { GetEventManager().SendMessage(0, 5, reinterpret_cast<EventSender>(FindGuiObject("TiegelButton"))); };
+    enter();
+    EXPECT_FALSE(movie->IsFinished());
+    harness.frames(45);
+    EXPECT_TRUE(movie->IsFinished()) << "played once";
+    // Not while it is faded out, nor while it is carried.
+    tiegel->SetActive(false);
+    enter();
+    EXPECT_TRUE(movie->IsFinished());
+    tiegel->SetActive(true);
+    CrucibleButtonClick();
+    enter();
+    EXPECT_TRUE(movie->IsFinished());
+}
+
 TEST(Crucible, SkinsReplaceTheFrontAndDragPicturesAndTheEmitter) {
-    CrucibleHost host;
+    CruciblePlayHost host;
     MiniGameHarness harness;
     ASSERT_NE(harness.make(0, CrucibleFixture("<activation_emitter>fx_plain</activation_emitter>"
                                               "<activation_emitter_1>fx_one</activation_emitter_1>")),

@@ -55,9 +55,9 @@ const char* const kProjectorDescription =
     "<jump_to_state>0</jump_to_state></states>\n"
     "\t</states>\n</Object>\n";
 
-// Right of the balloon and below the garden's upper decorations.
+// Below the looping clip, above the winch, outside the mini window.
 const char* const kProjectorScene =
-    "\t\t\t\t<object><name>projector</name><position><x>596</x><y>236</y></position><visible>1</visible></object>\n";
+    "\t\t\t\t<object><name>projector</name><position><x>704</x><y>236</y></position><visible>1</visible></object>\n";
 
 // The skip button of the game screen, hidden until a movie shows it.
 const char* const kProjectorSkipButton =

@@ -12,7 +12,7 @@
 
 namespace {
 
-// The projector (596, 236), the toolbox (230, 516), the lamp (300, 420); "Skip" of the game screen
+// The projector (704, 236), the toolbox (230, 516), the lamp (300, 420); "Skip" of the game screen
 // at (40, 112), 96 x 28; the crucible's button at (918, 120) in the right menu, its pot left of it,
 // its carried picture (44 x 44) centred on the mouse; the open door at (950, 300), 48 x 48.
 constexpr DemoRect kCutSceneSkip{40, 112, 136, 140};
@@ -48,8 +48,8 @@ TEST(DemoCutScene, TheProjectorPlaysTheIntroOverTheGardenAndSkipEndsItEachTime) 
     // 390 "Skip".
     const std::vector<DemoShot> shots = RunDemoScreenshots(
         "cut_scene", {199, 260, 300, 380, 420},
-        CutSceneEvents({"70:click:512,322", "190:click:802,510", "200:click:620,258", "270:click:88,126",
-                        "320:click:620,258", "390:click:88,126"}));
+        CutSceneEvents({"70:click:512,322", "190:click:802,510", "200:click:728,258", "270:click:88,126",
+                        "320:click:728,258", "390:click:88,126"}));
     ASSERT_EQ(shots.size(), 5u);
     for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
     const DemoShot& garden = shots[0];

@@ -23,6 +23,7 @@
 #include "engine/system/InputEvent.h"
 #include "game/TutorialHost.h"
 #include "game/TutorialManager.h"
+#include "game/minigames/Tiegel.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiManager.h"
 #include "hud/inventory/InventoryHooks.h"
@@ -38,8 +39,7 @@ constexpr int kTutorialGameEventChannel = 1;
 
 // The program's answers to the tutorial: the profile's switches, the interface's dialogs and
 // controls, the input and the frame time, the saved progress, the location controller and the
-// world objects. The toolbar, the inventory panel and the crucible keep the default answers until
-// the in-game interface fills them.
+// world objects, the toolbar, the inventory panel and the crucible.
 class GameTutorialHost : public ITutorialHost {
 public:
     explicit GameTutorialHost(GameServices& services) : services_(services) {}
@@ -65,6 +65,7 @@ public:
     void AddFinishedStep(int game, int index) override { AddTutorialFinishedStep(game, index); }
     bool HasSavedGameState(int game) override { return GetGameState(game) != -1; }
     bool CrucibleCreated() override { return Current() && Current()->GetActiveSaveLocation().m_bCrucibleActive; }
+    bool CrucibleDragging() override { return CrucibleBeingDragged(); }
     bool IsInInventory(const std::string& item) override { return InventoryItem(item) != nullptr; }
     int InventoryCount(const std::string& item) override {
         const Item* held = InventoryItem(item);

@@ -10,6 +10,7 @@
 #include "flow/SceneManager.h"
 #include "flow/SceneScroll.h"
 #include "game/minigames/CutSceneDialog.h"
+#include "game/minigames/Tiegel.h"
 #include "app/DeveloperMode.h"
 #include "hud/inventory/InventoryHooks.h"
 #include "minigames/match3/Match3Game.h"
@@ -170,6 +171,18 @@ void ShellPlayHost::DropPhaseCutScene(CCutSceneDialog* dialog) { DropPhaseCutSce
 CCutSceneDialog* ShellPlayHost::ShowCutScene(const std::string& movie) { return ShowCutSceneOfMessage(movie); }
 
 bool ShellPlayHost::CurrentCutSceneFollowUp(std::string* name) { return CurrentCutSceneEndEffect(name); }
+
+bool ShellPlayHost::CreateCrucible() { return CreateShownCrucible(); }
+bool ShellPlayHost::CrucibleExists() { return CrucibleIsMade(); }
+void ShellPlayHost::SetCrucibleSkin(int skin) { SetCrucibleSkinOf(skin); }
+void ShellPlayHost::DestroyCrucible() { DestroyTheCrucible(); }
+bool ShellPlayHost::FindCrucible(CrucibleView* view) { return ViewCrucible(view); }
+void ShellPlayHost::SetCrucibleState(int state) { SetCrucibleStateOf(state); }
+void ShellPlayHost::UpdateCrucible(float dt) { UpdateTheCrucible(dt); }
+void ShellPlayHost::RenderCrucible() { RenderTheCrucible(); }
+void ShellPlayHost::RenderCrucibleOverlay() { RenderCrucibleDrag(); }
+void ShellPlayHost::ShowCrucible(bool on) { ShowTheCrucible(on); }
+CWorldObject* ShellPlayHost::CrucibleDropTarget(CBaseGame* game) { return DropCrucibleOn(game); }
 
 bool ShellPlayHost::DebugSkipKey() { return g_bDebugKeyE; }
 

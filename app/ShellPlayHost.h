@@ -181,6 +181,19 @@ public:
     bool CurrentCutSceneFollowUp(std::string* name) override;
     bool DebugSkipKey() override;
 
+    // The crucible (game/minigames/Tiegel.h).
+    bool CreateCrucible() override;
+    bool CrucibleExists() override;
+    void SetCrucibleSkin(int skin) override;
+    void DestroyCrucible() override;
+    bool FindCrucible(CrucibleView* view) override;
+    void SetCrucibleState(int state) override;
+    void UpdateCrucible(float dt) override;
+    void RenderCrucible() override;
+    void RenderCrucibleOverlay() override;
+    void ShowCrucible(bool on) override;
+    CWorldObject* CrucibleDropTarget(CBaseGame* game) override;
+
 private:
     // The running location scene, null when another scene is current.
     static CHidingObjectsScene* LocationScene();

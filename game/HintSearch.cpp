@@ -36,6 +36,12 @@ constexpr int kGuiClickIterateObject = 13;
 
 bool HintProfilePresent() { return GetProfileQueries().CurrentProfile() != nullptr; }
 
+// The crucible counts for the hints while the player's saved state says it is active.
+bool HintCrucibleActive() {
+    SaveLocationOwner* profile = GetProfileQueries().CurrentProfile();
+    return profile && profile->GetActiveSaveLocation().m_bCrucibleActive;
+}
+
 const TStateHidingObjDesc* HintStateOf(CWorldObject* object) { return object ? object->GetCurrentState() : nullptr; }
 
 // The numbers of a "|" list.
@@ -306,7 +312,7 @@ HintTarget CFindObject::FindHintTarget(bool wantSecond, int gameNumber) {
     CWorldObject* fallback = nullptr;
     CWorldObjectRegistry& registry = GetWorldObjectRegistry();
     const int gameType = description ? description->game_type : 0;
-    const bool crucibleActive = GetPlayHost().CrucibleExists();
+    const bool crucibleActive = HintCrucibleActive();
 
     // 1. The find list.
     if (CWorldObject* found = SearchFindList(out, wantSecond, fallback)) return answer(found);
@@ -574,7 +580,7 @@ bool CFindObject::SceneObjectsHaveHint(int gameNumber, const std::vector<std::st
             if (atOnce) *atOnce = true;
         }
         if (s.no_hint || desc->no_check) continue;
-        if (s.iterate_tiegel && GetPlayHost().CrucibleExists()) found = true;
+        if (s.iterate_tiegel && HintCrucibleActive()) found = true;
         if (items)
             for (const Item& item : *items)
                 if (HintItemHeldEnough(item, desc->type) && HintStateListsItem(&s, item.name)) found = true;

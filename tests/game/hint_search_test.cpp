@@ -49,6 +49,20 @@ TEST_F(HintTest, RanksDecideAndEqualRanksKeepRegistryOrder) {
     }
 }
 
+TEST_F(HintTest, CrucibleStatesRankWhileTheSavedStateHasTheCrucible) {
+    FakeWorldObject* flagged = Obj("vase", "Nothing");
+    flagged->desc.states[0].hint = true;  // rank 9
+    FakeWorldObject* pot = Obj("pot", "WaitTime");
+    pot->desc.states[0].iterate_tiegel = true;  // rank 8 with the crucible
+    HintTarget found = game->FindHintTarget(true, -1);
+    EXPECT_EQ(found.object, flagged);
+    EXPECT_FALSE(game->hintAtTiegel);
+    profile.mainRecord.m_bCrucibleActive = true;
+    found = game->FindHintTarget(true, -1);
+    EXPECT_EQ(found.object, pot);
+    EXPECT_TRUE(game->hintAtTiegel);
+}
+
 TEST_F(HintTest, InvisibleCandidatesGiveTheRevealerWithoutSecondTarget) {
     FakeWorldObject* hidden = Obj("ring", "Click", false);
     FakeWorldObject* lamp = Obj("lamp", "SetSpriteVisibility");

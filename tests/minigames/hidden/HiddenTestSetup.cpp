@@ -1,13 +1,18 @@
-// The program's game classes are made by type in every test of this program.
+// The program's game classes are made by type in every test of this program: the location's own
+// (the crucible's tests play on it) and the searches.
 #include <gtest/gtest.h>
 
+#include "game/FindObject.h"
 #include "game/hidden/HiddenObject.h"
 
 namespace {
 
 class HiddenGamesEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override { RegisterHiddenObjectGames(); }
+    void SetUp() override {
+        RegisterFindObjectGame();
+        RegisterHiddenObjectGames();
+    }
 };
 
 const ::testing::Environment* const kHiddenGames = ::testing::AddGlobalTestEnvironment(new HiddenGamesEnvironment);

@@ -59,10 +59,10 @@ const char* const kProjectorDescription =
 const char* const kProjectorScene =
     "\t\t\t\t<object><name>projector</name><position><x>704</x><y>236</y></position><visible>1</visible></object>\n";
 
-// The skip button of the game screen, hidden until a movie shows it.
+// The skip button of the game screen, in the top right corner, hidden until a movie shows it.
 const char* const kProjectorSkipButton =
     "    <ctrl>\n      <class_name>CButton</class_name>\n      <type>Button</type>\n      <name>ButtonSkip</name>\n"
-    "      <id>31</id>\n      <pos x=\"40\" y=\"112\"/>\n      <size x=\"96\" y=\"28\"/>\n"
+    "      <id>31</id>\n      <pos x=\"900\" y=\"16\"/>\n      <size x=\"96\" y=\"28\"/>\n"
     "      <sprites><spt>spt_btn_close_0</spt><spt>spt_btn_close_1</spt><spt>spt_btn_close_2</spt>"
     "<spt>spt_btn_close_3</spt><spt>spt_btn_close_4</spt></sprites>\n"
     "      <visible>0</visible>\n      <enable>0</enable>\n"

@@ -13,9 +13,9 @@
 namespace {
 
 // The projector (704, 236), the toolbox (230, 516), the lamp (300, 420); "Skip" of the game screen
-// at (40, 112), 96 x 28; the crucible's button at (918, 120) in the right menu, its pot left of it,
+// at (900, 16), 96 x 28; the crucible's button at (918, 120) in the right menu, its pot left of it,
 // its carried picture (44 x 44) centred on the mouse; the open door at (950, 300), 48 x 48.
-constexpr DemoRect kCutSceneSkip{40, 112, 136, 140};
+constexpr DemoRect kCutSceneSkip{900, 16, 996, 44};
 constexpr DemoRect kCutSceneStarBand{0, 500, 1024, 620};
 constexpr DemoRect kCrucibleButton{918, 120, 1014, 148};
 constexpr DemoRect kCruciblePot{884, 120, 912, 148};
@@ -48,8 +48,8 @@ TEST(DemoCutScene, TheProjectorPlaysTheIntroOverTheGardenAndSkipEndsItEachTime) 
     // 390 "Skip".
     const std::vector<DemoShot> shots = RunDemoScreenshots(
         "cut_scene", {199, 260, 300, 380, 420},
-        CutSceneEvents({"70:click:512,322", "190:click:802,510", "200:click:728,258", "270:click:88,126",
-                        "320:click:728,258", "390:click:88,126"}));
+        CutSceneEvents({"70:click:512,322", "190:click:802,510", "200:click:728,258", "270:click:948,30",
+                        "320:click:728,258", "390:click:948,30"}));
     ASSERT_EQ(shots.size(), 5u);
     for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
     const DemoShot& garden = shots[0];
@@ -70,12 +70,13 @@ TEST(DemoCutScene, TheProjectorPlaysTheIntroOverTheGardenAndSkipEndsItEachTime) 
 TEST(DemoCrucible, TheToolboxBringsTheCrucibleWhichTurnsTheOpenDoorGoldenAndStaysForTheNextVisit) {
     // 70 "Play", 190 the tutorial's "Skip", 200 the lamp (the door opens), 240 the toolbox, 300 the
     // crucible's button, 320 the mouse over the door, 330 the press there; 480 "Menu", 520
-    // "MainMenu", 720 "Play".
+    // "MainMenu", 700 a click that closes the menu's notice of the wallpaper the door opened, 720
+    // "Play".
     const std::vector<DemoShot> shots = RunDemoScreenshots(
         "crucible", {235, 290, 325, 360, 470, 910},
         CutSceneEvents({"70:click:512,322", "190:click:802,510", "200:click:324,444", "240:click:256,536",
                         "300:click:966,134", "320:move:974,324", "330:click:974,324", "480:click:84,724",
-                        "520:click:512,416", "720:click:512,322"}));
+                        "520:click:512,416", "700:click:512,160", "720:click:512,322"}));
     ASSERT_EQ(shots.size(), 6u);
     for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
     const DemoShot &before = shots[0], &made = shots[1], &carried = shots[2], &dropped = shots[3],

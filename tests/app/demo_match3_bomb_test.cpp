@@ -57,7 +57,8 @@ const std::vector<std::string> kBombCarry = {
     "--event", "70:click:512,322", "--event", "190:click:802,510", "--event", "210:click:210,400",
     "--event", "300:click:232,464", "--event", "520:click:646,718", "--event", "530:move:470,340",
     "--event", "540:move:484,356"};
-constexpr int kBombOpenFrame = 510, kBombCarryFrame = 555, kBombAfterFrame = 620;
+// The blast's falls and any cascade they start have settled by the last frame.
+constexpr int kBombOpenFrame = 510, kBombCarryFrame = 555, kBombAfterFrame = 740;
 
 }  // namespace
 

@@ -216,8 +216,11 @@ TEST_F(SpriteFixture, AnimationPlayModes) {
         {0, {0, 0, 1, 2, 3, 3, 3}, false},
         {4, {0, 0, 1, 2, 3, 0, 1}, true},
         {6, {0, 0, 1, 2, 3, 2, 1, 0, 1}, true},
+        {2, {0, 0, 1, 2, 3, 2, 1, 0, 0, 0}, false},  // turns at the end, stops back at the start
         {1, {3, 3, 2, 1, 0, 0}, false},
         {5, {3, 3, 2, 1, 0, 3}, true},
+        {3, {3, 3, 2, 1, 0, 1, 2, 3, 3, 3}, false},  // turns at the start, stops back at the end
+        {7, {3, 3, 2, 1, 0, 1, 2, 3, 2, 1}, true},
     };
     for (auto& c : cases) {
         Animation a(tex, 4, 10, 0, 0, 64, 32);

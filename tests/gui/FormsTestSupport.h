@@ -21,6 +21,9 @@ inline std::unique_ptr<Font> FormsEvenFont() {
 
 struct FormsFontHost : FakeFormsHost {
     FormsFontHost() : font(FormsEvenFont()) {}
-    Font* GetResourceFont(const std::string& n) override { return n == "engfont" ? font.get() : nullptr; }
+    Font* GetResourceFont(const std::string& n) override {
+        return n == "engfont" ? font.get() : n == "widefont" ? second : nullptr;
+    }
     std::unique_ptr<Font> font;
+    Font* second = nullptr;  // "widefont", when a test gives one
 };

@@ -80,16 +80,17 @@ TEST_F(ButtonDemo, TheMouseOverAButtonDrawsItsHoverLook) {
     Sprite* normal = start->states[CButton::Normal].frames[0];
     Sprite* hover = start->states[CButton::Hover].frames[0];
     ASSERT_NE(normal->GetTexture(), hover->GetTexture()) << "a picture per look";
-    // The looks of the button drawn in one frame: 0 normal, 1 hover.
-    auto looksDrawn = [&] {
+    // The looks of a button drawn in one frame: 0 normal, 1 hover, 2 pressed, 4 disabled.
+    auto looksDrawn = [&](CButton* b = nullptr) {
+        b = b ? b : start;
         std::vector<int> looks;
         EXPECT_TRUE(engine->Gfx_BeginScene());
         device->draws.clear();
         GetGuiManager().Render();
         engine->Gfx_EndScene();
         for (const RecordedDraw& d : device->draws)
-            for (int look : {0, 1})
-                if (d.call.handle == start->states[look].frames[0]->GetTexture()) looks.push_back(look);
+            for (int look : {0, 1, 2, 4})
+                if (d.call.handle == b->states[look].frames[0]->GetTexture()) looks.push_back(look);
         return looks;
     };
     Frame(nullptr, false, false);
@@ -97,6 +98,14 @@ TEST_F(ButtonDemo, TheMouseOverAButtonDrawsItsHoverLook) {
     Frame(start, false, false);
     EXPECT_EQ(start->GetButtonState(), CButton::Hover);
     EXPECT_EQ(looksDrawn(), std::vector<int>{1});
+    Frame(start, true, false);
+    EXPECT_EQ(looksDrawn(), std::vector<int>{2});
+    Frame(nullptr, false, false);
+    CButton* later = buttons[3];  // nothing to continue yet
+    ASSERT_NE(later->states[CButton::Disabled].frames[0]->GetTexture(), later->states[CButton::Normal].frames[0]->GetTexture());
+    EXPECT_EQ(looksDrawn(later), std::vector<int>{4});
+    Frame(later, false, false);  // no hover look while disabled
+    EXPECT_EQ(looksDrawn(later), std::vector<int>{4});
 }
 
 TEST_F(ButtonDemo, AboutShowsThePanelAndOptionsOpensAndClosesTheDialog) {

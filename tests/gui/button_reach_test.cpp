@@ -244,6 +244,10 @@ TEST_F(ButtonReach, TheTutorialCanWithholdAButton) {
 TEST_F(ButtonReach, WebAddressesOpenOnThePressOnlyWhenSafe) {
     Write("links/good.txt", "  https://example.org/demo \r\n");
     Write("links/bad.txt", "file:///etc/passwd");
+    // The file is read up to 4095 bytes; one of 4096 is refused whole.
+    const std::string longest = "https://example.org/" + std::string(4095 - 20, 'a');
+    Write("links/longest.txt", longest);
+    Write("links/too_long.txt", longest + "a");
     const struct {
         const char* key;
         const char* value;
@@ -253,6 +257,8 @@ TEST_F(ButtonReach, WebAddressesOpenOnThePressOnlyWhenSafe) {
         {"open_url_link_by_click", "https://example.org/a", {"https://example.org/a"}, 0},
         {"url_file", "links/good.txt", {"https://example.org/demo"}, 0},
         {"url_file", "links/bad.txt", {}, 1},
+        {"url_file", "links/longest.txt", {longest}, 0},
+        {"url_file", "links/too_long.txt", {}, 1},
         {"url_file", "links/none.txt", {}, 1},
         {"url_file", "../../outside.txt", {}, 0},  // refused by the game-folder check (game log)
     };

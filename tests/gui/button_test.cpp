@@ -125,6 +125,7 @@ TEST_F(ButtonFixture, HoverPressClickTable) {
         {true, true, true, false, 2, {0}, {}},               // goes down
         {true, false, true, false, 2, {}, {}},               // held
         {true, false, false, true, 1, {1}, {"u_ok"}},        // up over it: the click
+        {true, false, false, true, 1, {}, {}},               // up again without a press: nothing
         {false, false, false, false, 0, {}, {}},             // leaves
         {true, true, true, false, 2, {5, 0}, {}},            // enters and goes down in one frame
         {false, false, true, false, 0, {}, {}},              // leaves while held

@@ -15,6 +15,7 @@ TEST(ColorTags, Table) {
     const Case cases[] = {
         {L"#FFFF0000*hello* world", L"hello world", {{0xFFFF0000, 0, 4}}},
         {L"plain #FF00FF00", L"plain ", {}},  // a tag with nothing after it: dropped
+        {L"plain #FF00FF00a", L"plain a", {}},  // one character after the tag: read
         {L"a*b", L"a*b", {}},                 // no colour yet: an ordinary star
         {L"#FF0000FF*open end", L"open end", {{0xFF0000FF, 0, 7}}},
         {L"ab\u2665#FFFF0000*cd*", L"ab\u2665cd", {{0xFFFF0000, 2, 3}}},

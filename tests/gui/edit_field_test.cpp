@@ -196,6 +196,22 @@ TEST_F(EditFixture, CaretBlinkLeavesTheSharedGlyphAsItWas) {
         for (size_t q = 0; q + 3 < d.vertices.size(); q += 4) alphas.push_back(d.vertices[q].col >> 24);
     EXPECT_EQ(alphas, (std::vector<uint32_t>{255, 0}));
     EXPECT_EQ(font->GetGlyph('|')->alpha, 255);
+
+    // One cycle is 81 draws: the first 40 hide the caret, the next 41 show it, then it starts over.
+    std::vector<int> shownAt;
+    for (int draw = 1; draw <= 82; ++draw) {
+        device->draws.clear();
+        ASSERT_TRUE(engine->Gfx_BeginScene());
+        field.Render();
+        engine->Gfx_EndScene();
+        ASSERT_EQ(device->draws.size(), 1u);
+        ASSERT_EQ(device->draws[0].vertices.size(), 8u);
+        if (device->draws[0].vertices[4].col >> 24) shownAt.push_back(draw);
+    }
+    ASSERT_FALSE(shownAt.empty());
+    EXPECT_EQ(shownAt.front(), 40);  // the draw before was the 40th of the cycle
+    EXPECT_EQ(shownAt.back(), 80);
+    EXPECT_EQ(shownAt.size(), 41u);
 }
 
 }  // namespace

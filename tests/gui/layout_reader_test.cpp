@@ -456,6 +456,28 @@ TEST_F(ReaderTest, ChildLayoutsNestAtMostSixteenDeep) {
     EXPECT_NE(lines[0].find("deeper than 16"), std::string::npos) << lines[0];
 }
 
+// One read takes the file and up to 1023 child layouts; the rest are refused with one line.
+TEST_F(ReaderTest, OneReadTakesAtMost1024LayoutFiles) {
+    WriteLayout("leaf.xml", Ctrl("leaf"));
+    std::string ctrls;
+    for (int i = 0; i < kMaxLayoutFilesPerRead + 1; ++i)
+        ctrls += Ctrl("c" + std::to_string(i), "<ext_path>leaf.xml</ext_path>");
+    WriteLayout("many.xml", ctrls);
+    ASSERT_TRUE(Load(1, "many.xml"));
+    const int lastRead = kMaxLayoutFilesPerRead - 2;
+    for (int i : {0, lastRead, lastRead + 1, lastRead + 2}) {
+        CBaseGui* c = Top(1, ("c" + std::to_string(i)).c_str());
+        ASSERT_NE(c, nullptr) << i;
+        EXPECT_EQ(c->GetChildInterface() != nullptr, i <= lastRead) << i;
+    }
+    const auto lines = TakeGameLog();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("one child layout too many (more than 1024 in one file)"), std::string::npos) << lines[0];
+    WriteLayout("few.xml", Ctrl("again", "<ext_path>leaf.xml</ext_path>"));
+    ASSERT_TRUE(Load(2, "few.xml"));  // the next read counts afresh
+    EXPECT_NE(Top(2, "again")->GetChildInterface(), nullptr);
+}
+
 TEST_F(ReaderTest, ParallaxFollowsTheMouseWithinItsLimits) {
     WriteLayout("p.xml", Ctrl("f", "<pos x=\"100\" y=\"100\"/><mouse_move_parallax_factor>1</mouse_move_parallax_factor>") +
                              Ctrl("still", "<pos x=\"7\" y=\"7\"/>"),

@@ -262,6 +262,26 @@ TEST_F(ListBoxFixture, OneEvent6PerDoubleClick) {
     EXPECT_TRUE(ListPostedBesidesHover().empty());
 }
 
+// The second press counts as a double click only under 4 px from the first.
+TEST_F(ListBoxFixture, ADoubleClickNeedsTheSecondPressUnderFourPixelsAway) {
+    ASSERT_NE(LoadList(), nullptr);
+    AddLetters(3);
+    const struct {
+        float dx;
+        bool doubleClick;
+    } cases[] = {{3, true}, {4, false}};
+    for (const auto& c : cases) {
+        Frame(150, 115, false, false, 1);  // far apart in time from the case before
+        ListPosted().clear();
+        Frame(105, 115, true);
+        Frame(105, 115, false, true);
+        Frame(105 + c.dx, 115, true, false, 0.05f);
+        Frame(105 + c.dx, 115, false, true, 0.05f);
+        Frame(105 + c.dx, 115, false, false, 0.05f);  // the press made it "pressed": idle again here
+        EXPECT_EQ(ListPostedBesidesHover().size(), c.doubleClick ? 1u : 0u) << c.dx << " px";
+    }
+}
+
 TEST_F(ListBoxFixture, ClicksPickTheItemDrawnThereInColumnsAndUnderYScale) {
     ASSERT_NE(LoadList("<max_in_column>3</max_in_column>"), nullptr);
     AddLetters(6);  // column 0: a b c; column 1: d e f
@@ -294,6 +314,13 @@ TEST_F(ListBoxFixture, QuickDragOf5PxDropsWithEvent21) {
     EXPECT_EQ(ListPostedBesidesHover(), (std::vector<ListPost>{{21, L"a", &owner}}));
     EXPECT_EQ(box->state, CBaseListBox::Idle);
 
+    Frame(105, 105, true);  // 4 px while held is not yet a drag
+    Frame(109, 105, true);
+    EXPECT_EQ(box->state, CBaseListBox::Pressed);
+    Frame(109, 105, false, true);
+    EXPECT_EQ(box->state, CBaseListBox::Idle);
+    ListPosted().clear();
+
     Frame(105, 105, true);  // a short press returns to idle
     Frame(106, 105);
     EXPECT_EQ(box->state, CBaseListBox::Idle);
@@ -320,6 +347,35 @@ TEST_F(ListBoxFixture, ToolTipFollowsTheHoveredItem) {
     Frame(500, 500);
     EXPECT_FALSE(box->toolTip->IsVisible());
     EXPECT_EQ(box->lastToolTipItem, -1);
+}
+
+// The selected item is drawn in the template's second font; the others in its first.
+TEST_F(ListBoxFixture, TheSelectedItemIsDrawnInTheSecondFont) {
+    std::unique_ptr<Font> wide = FormsEvenFont();
+    for (auto& [c, glyph] : wide->glyphs) glyph = std::make_unique<Sprite>(nullptr, 0, 0, 20, 10);
+    forms.second = wide.get();
+    WriteLayout("children.xml", "<ctrl><class_name>CText</class_name><name>tmpl</name><id>1</id><pos x=\"0\" y=\"0\"/>"
+                                "<size x=\"90\" y=\"10\"/><font_name>engfont</font_name>"
+                                "<second_font_name>widefont</second_font_name></ctrl>");
+    WriteLayout("l.xml", "<ctrl><class_name>CBaseListBox</class_name><name>list</name><pos x=\"100\" y=\"100\"/>"
+                         "<size x=\"200\" y=\"100\"/><text_id>1</text_id><height_step>10</height_step>"
+                         "<ext_path>children.xml</ext_path></ctrl>");
+    ASSERT_TRUE(Load(1, "l.xml"));
+    box = dynamic_cast<CBaseListBox*>(GetGuiManager().FindControl(1, "list"));
+    ASSERT_NE(box, nullptr);
+    AddLetters(3);
+    auto glyphWidths = [&] {
+        std::vector<float> widths;
+        for (const RecordedDraw& d : device->draws)
+            for (size_t q = 0; q + 3 < d.vertices.size(); q += 4) widths.push_back(d.vertices[q + 1].x - d.vertices[q].x);
+        return widths;
+    };
+    Frame(500, 500);
+    EXPECT_EQ(glyphWidths(), (std::vector<float>{10, 10, 10}));
+    Frame(105, 115, false, true);  // selects "b"
+    Frame(500, 500);
+    EXPECT_EQ(box->selected, 1);
+    EXPECT_EQ(glyphWidths(), (std::vector<float>{10, 20, 10}));
 }
 
 TEST_F(ListBoxFixture, FindDifferencesGameDrawsNoItems) {

@@ -65,8 +65,15 @@ TEST_F(MiniGameFixture, RecordEntriesAndAClickOnOne) {
         {L"Lake", 1, 3, false},    // not flagged
         {L"River", 0, 5, true},
         {L"Far", 3, 8, true},      // no such entry
+        {L"Zero", 3, 0, true},     // nor these, just outside 1 to 6
+        {L"Seventh", 3, 7, true},
+        {L"First", 3, 1, true},    // the first and last entries
+        {L"Sixth", 2, 6, true},
     };
     dialog.Show();
+    EXPECT_EQ(texts[1].GetText(), L"First (3/1)");
+    EXPECT_EQ(texts[6].GetText(), L"Sixth (2/1)");
+    EXPECT_TRUE(buttons[6].IsEnabled());
     EXPECT_TRUE(buttons[2].IsEnabled());
     EXPECT_EQ(buttons[2].stateIndex, 0);
     EXPECT_EQ(texts[2].GetText(), L"Forest (4/2)");

@@ -83,6 +83,17 @@ TEST_F(Manager, EveryKindIsMadeFromItsDeclaration) {
     EXPECT_EQ(big.GetDistortionMesh("huge"), nullptr);
     EXPECT_EQ(big.GetTarget("wide"), nullptr);
     EXPECT_EQ(TakeLog().front(), "Distortion huge: a mesh of 100000 x 100000 nodes is too large.");
+    Write("edge.res", "Distortion most { mesh = 1024, 1024 }\nDistortion wider { mesh = 1025, 2 }\n"
+                      "Distortion taller { mesh = 2, 1025 }");
+    ResourceManager edge("edge.res");
+    TakeLog();
+    DistortionMesh* most = edge.GetDistortionMesh("most");
+    ASSERT_NE(most, nullptr);
+    EXPECT_EQ(most->GetCols(), 1024);
+    EXPECT_EQ(edge.GetDistortionMesh("wider"), nullptr);
+    EXPECT_EQ(edge.GetDistortionMesh("taller"), nullptr);
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"Distortion wider: a mesh of 1025 x 2 nodes is too large.",
+                                                   "Distortion taller: a mesh of 2 x 1025 nodes is too large."}));
     EXPECT_NE(rm.GetResource("raw"), nullptr);
     EXPECT_EQ(rm.GetParticleSystem("sparks"), nullptr);  // no particle layer registered
     Sprite* lost = rm.GetSprite("lost");  // a missing texture file still gives a sprite

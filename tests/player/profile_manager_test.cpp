@@ -7,6 +7,7 @@
 #include <map>
 
 #include "ProfileFixture.h"
+#include "engine/text/Utf8.h"
 #include "player/ProfileFile.h"
 #include "player/SaveGameFile.h"
 
@@ -158,6 +159,20 @@ TEST_F(ProfileManagerTest, DamagedFoldersAreMovedAsideNotDeleted) {
     EXPECT_TRUE(fs::exists(Base() / "Damaged" / aside[1] / "Anna.extra.save"));
     // No profile was loaded, so a default one is made; the next start finds it.
     EXPECT_EQ(Names(M()), std::vector<std::wstring>{L"Player"});
+}
+
+// The moved folder's name keeps up to 200 bytes of the profile's, cut between characters.
+TEST_F(ProfileManagerTest, ADamagedFoldersNameIsCutPast200BytesAtACharacterBoundary) {
+    const std::wstring whole(200, L'n');
+    const std::wstring over = std::wstring(199, L'm') + L"\u00e9";  // 201 bytes: the last character goes
+    MakeOnDisk({whole.c_str(), over.c_str()});
+    Write(Prf(ToNarrowName(whole)), "broken");
+    Write(Prf(ToNarrow(over)), "broken");
+    Restart();
+    const std::vector<std::string> aside = DamagedFolders();
+    ASSERT_EQ(aside.size(), 2u);
+    EXPECT_EQ(aside[0].substr(0, 200), std::string(199, 'm') + "-");
+    EXPECT_EQ(aside[1].substr(0, 201), std::string(200, 'n') + "-");
 }
 
 TEST_F(ProfileManagerTest, NamesThatCannotBeFoldersAreRefused) {

@@ -571,8 +571,14 @@ TEST_F(SavedGameFileTest, EverySaveWithATraceAppendsOneChunkAndEmptiesTheTrace) 
 }
 
 TEST_F(SavedGameFileTest, AFullActionsFileIsMovedAsideAndAFailedAppendStillSaves) {
-    std::ofstream(folder + "/Anna.actions", std::ios::binary) << std::string(kActionsFileLimit + 1, 'x');
+    std::ofstream(folder + "/Anna.actions", std::ios::binary) << std::string(kActionsFileLimit, 'x');
     TSaveLocation r;
+    r.m_srTrace = "at the limit#";  // a file exactly at the limit still takes one more chunk
+    ASSERT_TRUE(SaveLoadTSaveLocation(file, r, false, status));
+    EXPECT_FALSE(std::filesystem::exists(folder + "/Anna.actions.1"));
+    EXPECT_GT(std::filesystem::file_size(folder + "/Anna.actions"), kActionsFileLimit);
+    std::filesystem::resize_file(folder + "/Anna.actions", kActionsFileLimit + 1);
+
     r.m_srTrace = "after the limit#";
     ASSERT_TRUE(SaveLoadTSaveLocation(file, r, false, status));
     EXPECT_EQ(std::filesystem::file_size(folder + "/Anna.actions.1"), kActionsFileLimit + 1);

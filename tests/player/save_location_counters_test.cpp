@@ -132,6 +132,19 @@ TEST_F(CountersTest, EnsureCounterSetsCountAndFlagAndKeepsTotalAndOrder) {
     EXPECT_EQ(events.events.size(), 2u);  // from AddCounters only
 }
 
+// Starts are counted for the difficulties 0 to 3 only, each in its own place beside (never
+// over) the map's scene-change count.
+TEST_F(CountersTest, DifficultyStartsCountZeroToThreeAndRefuseTheRest) {
+    TSaveLocation s;
+    s.MapSceneChanges() = 7;
+    for (int difficulty : {-1, 0, 1, 1, 2, 2, 2, 3, 3, 3, 3, 4})
+        s.AddDifficultyStart(difficulty);
+    EXPECT_EQ((std::vector<int>{s.DifficultyStarts(-1), s.DifficultyStarts(0), s.DifficultyStarts(1),
+                                s.DifficultyStarts(2), s.DifficultyStarts(3), s.DifficultyStarts(4)}),
+              (std::vector<int>{0, 1, 2, 3, 4, 0}));
+    EXPECT_EQ(s.MapSceneChanges(), 7);
+}
+
 TEST_F(CountersTest, AddCurrentIdAddsOnceToTheActiveCharactersList) {
     TSaveLocation s;
     s.AddCurrentId(4);

@@ -669,4 +669,23 @@ TEST_F(AddlyGameTest, AClickOutsideClosesUnlessTheGameForbidsIt) {
     }
 }
 
+// Without a window picture the whole screen closes; the screen's own edges count as on it, a pixel
+// past them does not.
+TEST_F(AddlyGameTest, TheCloseByClickAreaEndsAtTheScreenEdges) {
+    FakeGame game;
+    struct Case {
+        float x, y;
+        bool inArea;
+    } cases[] = {
+        {0, 0, true},       {1024, 768, true},  {512, 384, true},  {-1, 384, false},
+        {512, -1, false},   {1025, 384, false}, {512, 769, false},
+    };
+    for (const Case& c : cases) {
+        host.mouseX = c.x;
+        host.mouseY = c.y;
+        EXPECT_EQ(centre.IsInCloseByClickArea(&game), c.inArea) << c.x << "," << c.y;
+    }
+    EXPECT_FALSE(centre.IsInCloseByClickArea(nullptr));
+}
+
 }  // namespace

@@ -128,7 +128,9 @@ TEST_F(DifficultyChoiceTest, LevelsSetTheHintAnimationAndRechargeAndKeepAReadyHi
     struct Case {
         float recharge, clock, clockAfter;
     };
-    for (const Case& c : {Case{30, 40, 1000}, Case{30, 34, 34}, Case{70, 80, 1000}}) {
+    // The clock exactly at the old recharge plus the first charge counts as charged; a hair below does not.
+    for (const Case& c : {Case{30, 40, 1000}, Case{30, 34, 34}, Case{70, 80, 1000}, Case{30, 35, 1000},
+                          Case{30, 34.9f, 34.9f}}) {
         options.m_fHintRechargeTime = c.recharge;
         g_fHintCharge = c.clock;
         centre.ApplyDifficulty(1);
@@ -144,9 +146,20 @@ TEST_F(DifficultyChoiceTest, LevelsSetTheHintAnimationAndRechargeAndKeepAReadyHi
     TSaveLocation& counts = profile.GetActiveSaveLocation();
     EXPECT_EQ((std::vector<int>{counts.DifficultyStarts(0), counts.DifficultyStarts(1), counts.DifficultyStarts(2),
                                 counts.DifficultyStarts(3)}),
-              (std::vector<int>{1, 3, 1, 1}));
+              (std::vector<int>{1, 5, 1, 1}));
     EXPECT_EQ(counts.MapSceneChanges(), 0);
     EXPECT_EQ(counts.m_anHintStats[4], 1) << "custom is the last of the five";
+
+    // A level outside easy..custom is refused: nothing set, nothing counted.
+    for (int level : {-1, 4}) {
+        g_fHintCharge = 500;
+        centre.ApplyDifficulty(level);
+        EXPECT_EQ(options.m_nDifficulty, 3) << level;
+        EXPECT_FLOAT_EQ(g_fHintCharge, 500) << level;
+    }
+    EXPECT_EQ((std::vector<int>{counts.DifficultyStarts(0), counts.DifficultyStarts(1), counts.DifficultyStarts(2),
+                                counts.DifficultyStarts(3)}),
+              (std::vector<int>{1, 5, 1, 1}));
 }
 
 TEST_F(DifficultyChoiceTest, TheCustomRecordSetsBothTaskSwitchesAndLeavesTheThird) {

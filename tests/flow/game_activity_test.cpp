@@ -69,6 +69,7 @@ TEST_F(GameActivityTest, ExpectedStatesFromTheGamesRecordThenTheAnyGameRecord) {
     const Case cases[] = {
         {1, 5, -1, 0, 6},   // an explicit state replaces the sum: 1 + 5, not 2 + 1 + 5
         {1, 0, -1, 0, 3},   // no explicit state: 2 + 1
+        {1, 1, -1, 0, 2},   // the lowest explicit state, 1, already replaces: 1 + 1
         {-1, 0, -1, 0, 2},  // no records: the state itself
         {1, 0, 2, 0, 5},    // -1 applies on top: 2 + 1, then + 2
         {1, 5, 1, 3, 4},    // on top with its own explicit state: 1 + 3

@@ -229,6 +229,10 @@ TEST_F(HintAbilityTest, TheFrameScansWhileTheHintSearchesAndEndsWhileItCharges) 
         {3, 0, false, HintAbilityState::kScanning},
         {0, 100, false, HintAbilityState::kIntro},    // ready: the ability starts
         {0, 0, false, HintAbilityState::kEnding},     // charging: it ends
+        {0, 10, false, HintAbilityState::kIntro},     // exactly the recharge time: charged
+        {0, 9.9f, false, HintAbilityState::kEnding},  // a hair below: still charging
+        {1, 100, false, HintAbilityState::kIntro},    // the phases next to searching do not scan
+        {4, 100, false, HintAbilityState::kIntro},
         {0, 100, true, HintAbilityState::kEnding},    // a skip button over it: it ends
     };
     MakeProfile(true, 10);

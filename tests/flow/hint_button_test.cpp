@@ -105,9 +105,15 @@ TEST_F(HintButtonTest, ScoreCounterAddsOnlyWhileTheMainGameHasTime) {
     game.timeLimit = 60;
     score.Add(5, false);
     EXPECT_EQ(score.score, 15) << "time left";
+    game.elapsed = 59;
+    score.Add(1, false);
+    EXPECT_EQ(score.score, 16) << "one second left";
+    game.elapsed = 60;
+    score.Add(1, false);
+    EXPECT_EQ(score.score, 16) << "the limit reached";
     score.AddSecond(3);
     score.SetBase(7);
-    EXPECT_EQ(score.Total(), 18);
+    EXPECT_EQ(score.Total(), 19);
     score.Reset();
     EXPECT_EQ(score.Total(), 0);
     EXPECT_EQ(score.GetBase(), 7) << "the base survives a reset";
@@ -194,6 +200,33 @@ TEST_F(HintButtonTest, StateZeroFollowsTheProfile) {
     EXPECT_EQ(GetHintButtonState(), CButton::Normal);
     ResetHintButton();
     EXPECT_EQ(GetHintButtonState(), CButton::Disabled) << "4 without a button";
+}
+
+// The recharge starts the ready effect in the frame the charge reaches its time (2 here), exactly
+// or past it, and not in a frame that began charged or ends short of it.
+TEST_F(HintButtonTest, TheReadyEffectStartsInTheFrameTheChargeReachesItsTime) {
+    FakeParticles particles;
+    particles.known.insert("fx_ready");
+    GameParams().fx_hint_loading_end = "fx_ready";
+    GameParams().hint_charge_time = 1.5f;
+    GameParams().first_hint_charge_time = 0.5f;
+    CGameControlCenter centre;
+    struct Case {
+        float before, dt;
+        bool starts;
+        float after;
+    } cases[] = {{1.5f, 0.25f, false, 1.75f}, {1.75f, 0.25f, true, 2}, {1.75f, 0.5f, true, 2}, {2, 0.25f, false, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.before << " + " << c.dt);
+        DestroyHintReadyEffect();
+        particles.starts.clear();
+        g_fHintCharge = c.before;
+        centre.RechargeHint(c.dt);
+        const int handle = HintReadyEffectHandle();
+        EXPECT_EQ(handle >= 0 && particles.starts[handle] == 1, c.starts);
+        EXPECT_FLOAT_EQ(g_fHintCharge, c.after) << "the charge stops at its time";
+    }
+    DestroyHintReadyEffect();
 }
 
 TEST_F(HintButtonTest, ReadyEffectSitsAtTheButtonInThePanel) {

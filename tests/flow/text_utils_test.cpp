@@ -16,6 +16,8 @@ TEST(TextUtils, ComparisonsJoinsAndNumbers) {
     EXPECT_TRUE(StringsDiffer("abc", "abd"));
     EXPECT_TRUE(StringStartsWith("abc", ""));
     EXPECT_TRUE(StringStartsWith("abc", "ab"));
+    EXPECT_TRUE(StringStartsWith("abc", "abc"));
+    EXPECT_FALSE(StringStartsWith("abc", "abd"));
     EXPECT_FALSE(StringStartsWith("ab", "abc"));
     EXPECT_EQ(JoinStrings({"one"}, ", "), "one");
     EXPECT_EQ(JoinStrings({}, ", "), "");

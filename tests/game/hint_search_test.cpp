@@ -36,6 +36,14 @@ TEST_F(HintTest, RanksDecideAndEqualRanksKeepRegistryOrder) {
         {{"Action", "AddToNotepad"}, 1},
         {{"StartGame", "SwapSpriteStates"}, -1},  // no game to start, and a swap without partner
         {{"Unknown"}, -1},
+        // Every pair of neighbouring ranks, the worse one placed first so registry order cannot decide.
+        {{"ToInventory", "PersDialog"}, 1},
+        {{"Click", "ToInventory"}, 1},
+        {{"FlyToObject", "Click"}, 1},
+        {{"AddToNotepad", "FlyToObject"}, 1},
+        {{"FlyToInventory", "AddToNotepad"}, 1},
+        {{"WaitTimeWithHint", "FlyToInventory"}, 1},
+        {{"Action", "WaitTimeWithHint"}, 1},
     };
     for (const Case& c : cases) {
         EmptyRegistry();
@@ -115,6 +123,10 @@ TEST_F(HintTest, InventoryItemUsableOnAVisibleObjectNamesTheItem) {
     key.inventory_need_cnt = 2;
     game->hintItemName.clear();
     EXPECT_FALSE(game->FindHintTarget(true, -1).Found());
+    // Held exactly the needed count, it is one again.
+    profile.mainRecord.GetLocationState(0).items.back().count = 2;
+    EXPECT_EQ(game->FindHintTarget(true, -1).object, chest);
+    EXPECT_EQ(game->hintItemName, "key");
 }
 
 TEST_F(HintTest, DragPairNamesTheTargetInAcceptedStates) {

@@ -50,6 +50,23 @@ TEST_F(ScrollTest, SceneAsLargeAsTheDesignNeverScrolls) {
     EXPECT_EQ(Offset().x, 1024.0f) << "up to the scene's right edge at the design's";
 }
 
+// The edge zones without a mask: within 10 pixels of a design edge, the edge pixel included.
+TEST_F(ScrollTest, EachEdgeZoneStartsAtItsMarginAndEndsOnePixelInside) {
+    struct Case {
+        float x, y;
+        engVector step;
+    } cases[] = {
+        {10, 300, {-10, 0}}, {11, 300, {0, 0}},   {1014, 300, {10, 0}}, {1013, 300, {0, 0}},
+        {500, 10, {0, 10}},  {500, 11, {0, 0}},   {500, 758, {0, -10}}, {500, 757, {0, 0}},
+        {0, 0, {-10, 10}},   {1023, 767, {10, -10}},
+    };
+    for (const Case& c : cases) {
+        scroller = SceneScroller();
+        const engVector step = scroller.ComputeScrollStep(At(c.x, c.y));
+        EXPECT_EQ(step, c.step) << c.x << "," << c.y;
+    }
+}
+
 TEST_F(ScrollTest, RightButtonDragGlidesOnAndStops) {
     SceneSize() = {4096, 768};
     GameParams().edge_field_mask.use_right_button = true;

@@ -301,8 +301,11 @@ TEST(DifficultyPresets, EachKindWritesItsColumn) {
         EXPECT_FALSE(r.kind != 0 && o.m_bMapExtras) << "the second further switch only on easy";
     }
     ProfileOptions o = before;
-    EXPECT_FALSE(ApplyDifficultyPreset(o, 4, H, custom));
-    EXPECT_EQ(o.m_fHintRechargeTime, 45) << "an unknown kind changes nothing";
+    for (int kind : {-1, 4}) {
+        EXPECT_FALSE(ApplyDifficultyPreset(o, kind, H, custom)) << kind;
+        EXPECT_EQ(o.m_fHintRechargeTime, 45) << "an unknown kind changes nothing: " << kind;
+        EXPECT_EQ(o.m_bHintEnabled, before.m_bHintEnabled) << kind;
+    }
 }
 
 TEST(DifficultyPresets, TheCustomRecordTakesAProfilesSettingsInWholeSeconds) {

@@ -112,6 +112,26 @@ TEST_F(PopupTest, CrLfCountsTwiceAndTheRightEdgeClamps) {
     EXPECT_FLOAT_EQ(tip.FramePosition().x + w2, 1024) << "the right edge touches the screen's";
 }
 
+// A one-letter box (50 by 32, raised 40) at each screen edge: at the limit the anchor stays, one
+// pixel past it the box is pushed back inside.
+TEST_F(PopupTest, EachScreenEdgePushesTheBoxOnlyPastItsLimit) {
+    struct Case {
+        engVector at, anchor;
+    } cases[] = {
+        {{974, 300}, {974, 300}}, {{975, 300}, {999, 300}},  // right: x + 50 > 1024
+        {{50, 300}, {50, 300}},   {{49, 300}, {25, 300}},    // left: x - 50 < 0
+        {{500, 776}, {500, 776}}, {{500, 777}, {500, 736}},  // bottom: y + 32 - 40 > 768
+        {{500, 72}, {500, 72}},   {{500, 71}, {500, 56}},    // top: y - 32 - 40 < 0
+    };
+    bool odd = false;
+    for (const Case& c : cases) {
+        odd = !odd;  // a new text each time, so the box takes the new anchor
+        controller->ShowAtPosition(odd ? "tip|x" : "tip|y", c.at.x, c.at.y);
+        controller->Render(1);
+        EXPECT_EQ(Kind("tip").Anchor(), c.anchor) << c.at.x << "," << c.at.y;
+    }
+}
+
 TEST_F(PopupTest, AKindShownAgainIsFullyGrownAtItsOldAnchor) {
     controller->ShowAtPosition("tip|same", 300, 300);
     controller->Render(1);

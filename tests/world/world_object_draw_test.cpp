@@ -392,6 +392,28 @@ TEST_F(SpriteObjectRenderTest, OwnerGameAlphaAndTheOneFrameAlternateLook) {
     EXPECT_FLOAT_EQ(width(), plainWidth);
 }
 
+// Through the tree a pressed object draws its state's press sprite in place of the plain one;
+// pressed without a press sprite, or released, it draws the plain sprite.
+TEST_F(WorldObjectDrawTest, PressedObjectDrawsThePressSprite) {
+    TStateHidingObjDesc click;
+    click.mode = "Click";
+    auto o = MakeObject({click});
+    Sprite press{nullptr, 0, 0, 8, 8};
+    auto drawn = [&] {
+        material.drawn.clear();
+        o->DrawSelf(&ctx);
+        return material.drawn.empty() ? nullptr : material.drawn[0].first;
+    };
+    EXPECT_EQ(drawn(), &plain);
+    o->pressed = true;
+    EXPECT_EQ(drawn(), &plain) << "pressed without a press sprite";
+    o->GetDescRuntime()->states[0].pressSprite = &press;
+    EXPECT_EQ(drawn(), &press) << "pressed";
+    o->pressed = false;
+    EXPECT_EQ(drawn(), &plain) << "released";
+    o->GetDescRuntime()->states[0].pressSprite = nullptr;
+}
+
 }  // namespace
 
 #include <cstdlib>

@@ -460,6 +460,25 @@ TEST_F(WorldObjectTest, LeavingAStateEndsItsEmitterAndSoundsAsTheStateSays) {
     EXPECT_EQ(Count("sound hum"), 0) << "a looping sound_fx is not played again on leaving";
 }
 
+// "kill_sound_state": leaving that state or any later one silences the one-shot sounds; leaving an
+// earlier one, or with -1, does not.
+TEST_F(WorldObjectTest, OneShotSoundsStopFromTheKillStateOn) {
+    struct Case {
+        int killState, leaving;
+        bool silenced;
+    } cases[] = {{1, 0, false}, {1, 1, true}, {1, 2, true}, {0, 0, true}, {-1, 2, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kill " << c.killState << " leaving " << c.leaving);
+        Made made = MakeObject("bell", {MakeState("Wait"), MakeState("Wait"), MakeState("Wait"), MakeState("Wait")});
+        made.desc->kill_sound_state = c.killState;
+        made->stateIndex = c.leaving;
+        sound.mutedGroups.clear();
+        made->IterateState(-1, true);
+        EXPECT_EQ(made->stateIndex, c.leaving + 1);
+        EXPECT_EQ(std::count(sound.mutedGroups.begin(), sound.mutedGroups.end(), 3), c.silenced ? 1 : 0);
+    }
+}
+
 TEST_F(WorldObjectTest, AClickStateWithModeParam3ReportsTheFindThroughTheRegistry) {
     TStateHidingObjDesc click = MakeState("Click");
     click.mode_param3 = "1";

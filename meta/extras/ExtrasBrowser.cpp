@@ -213,52 +213,43 @@ int& CExtraHiddenObjectsCtrl::RememberedIndex() const {
     return remembered;
 }
 
-void CExtraMinigamesCtrl::PlayMinigame() {
-    ExtraGroup* group = Group();
-    if (!group || static_cast<unsigned>(currentIndex) >= group->elements.size()) return;
+bool ExtrasGameBrowser::AskForReplay(const ExtraElement& element, int state) {
     CAuthorizeScene* menu = BrowserMainMenu();
-    if (!menu) return;
-    const ExtraElement& element = group->elements[static_cast<size_t>(currentIndex)];
+    if (!menu) return false;
     const std::optional<std::string> location = element.GetParam("location");
     int subLocation = 0, game = 0, parent = 0;
     if (!location || !BrowserReadInt(element, "sublocation", subLocation) || !BrowserReadInt(element, "game_n", game))
-        return;
+        return false;
     ExtrasPlayRequest& request = GetExtrasPlayRequest();
-    if (BrowserReadInt(element, "parent_game", parent)) {
-        request.parentGame = parent;
-    } else if (request.parentGame != -1 && request.location != *location) {
-        // The kept parent game belongs to the earlier request's location and may not exist here.
-        CoreLog("extras: mini-game %d has no parent_game; %d of location %s is kept", element.id,
-                request.parentGame, request.location.c_str());
+    if (state == ExtrasPlayRequest::kMiniGameRequested) {
+        if (BrowserReadInt(element, "parent_game", parent)) {
+            request.parentGame = parent;
+        } else if (request.parentGame != -1 && request.location != *location) {
+            // The kept parent game belongs to the earlier request's location and may not exist here.
+            CoreLog("extras: mini-game %d has no parent_game; %d of location %s is kept", element.id,
+                    request.parentGame, request.location.c_str());
+        }
     }
     request.location = *location;
     request.subLocation = subLocation;
     request.game = game;
-    request.state = ExtrasPlayRequest::kMiniGameRequested;
+    request.state = state;
     request.SetReturnDialogs(GetParamValue("return_to_dialogs"));
     RememberedIndex() = currentIndex;
     menu->StartReplayFromMainMenu();
+    return true;
+}
+
+void CExtraMinigamesCtrl::PlayMinigame() {
+    ExtraGroup* group = Group();
+    if (!group || static_cast<unsigned>(currentIndex) >= group->elements.size()) return;
+    AskForReplay(group->elements[static_cast<size_t>(currentIndex)], ExtrasPlayRequest::kMiniGameRequested);
 }
 
 void CExtraHiddenObjectsCtrl::PlayScene() {
     ExtraGroup* group = Group();
-    if (!group) return;
-    const ExtraElement* element = group->FindElement(currentIndex);
-    if (!element) return;
-    CAuthorizeScene* menu = BrowserMainMenu();
-    if (!menu) return;
-    const std::optional<std::string> location = element->GetParam("location");
-    int subLocation = 0, game = 0;
-    if (!location || !BrowserReadInt(*element, "sublocation", subLocation) || !BrowserReadInt(*element, "game_n", game))
-        return;
-    ExtrasPlayRequest& request = GetExtrasPlayRequest();
-    request.location = *location;
-    request.subLocation = subLocation;
-    request.game = game;
-    request.state = ExtrasPlayRequest::kSceneRequested;
-    request.SetReturnDialogs(GetParamValue("return_to_dialogs"));
-    RememberedIndex() = currentIndex;
-    menu->StartReplayFromMainMenu();
+    const ExtraElement* element = group ? group->FindElement(currentIndex) : nullptr;
+    if (element) AskForReplay(*element, ExtrasPlayRequest::kSceneRequested);
 }
 
 // ---- copies for the control factory ----

@@ -111,6 +111,12 @@ public:
     // Fills the replay request from the shown item and leaves the menu for it; only in the menu.
     virtual void Play() = 0;
     virtual int& RememberedIndex() const = 0;
+
+protected:
+    // In the main menu, an element with "location", "sublocation" and "game_n" fills the replay
+    // request (a mini-game's "parent_game" too, when it has one), remembers the index and leaves
+    // the menu; false otherwise.
+    bool AskForReplay(const ExtraElement& element, int state);
 };
 
 // "ET_PUZZLES" by position: a mini-game and the game that hosts it.

@@ -8,6 +8,7 @@
 #include "flow/ExtrasPlayRequest.h"
 #include "flow/FlowGlobals.h"
 #include "flow/SceneManager.h"
+#include "gui/TextBox.h"
 #include "meta/extras/ExtraGameplayButton.h"
 #include "meta/extras/ExtrasBrowser.h"
 #include "scenes/AuthorizeScene.h"
@@ -179,6 +180,35 @@ TEST_F(ExtrasBrowserTest, AMissingOrFlatSpriteEmptiesThePictureButTheCounterFoll
     EXPECT_NE(games->mainImage->GetCurrentFrameSprite(), nullptr);
 }
 
+// A text box of an item that counts its drawings and keeps the alpha it was drawn with.
+struct BrowserCountingBox : CTextBox {
+    void Render() override {
+        ++drawn;
+        drawnAlpha = GetAlpha();
+    }
+    int drawn = 0;
+    int drawnAlpha = -1;
+};
+
+TEST_F(ExtrasBrowserTest, TheShownItemsTextBoxesAreDrawnWithTheBrowsersAlphaWhileTheGroupIsOpen) {
+    gallery->Show();
+    auto* movies = Browser<CExtraCutscenesCtrl>("movies");
+    ExtraGroup* group = GetExtrasManager().GetGroup(8, false);
+    auto box = std::make_shared<BrowserCountingBox>();
+    group->FindElement(0)->text_boxes.push_back(box);
+    movies->SetAlpha(0x80);
+    movies->Render();
+    EXPECT_EQ(box->drawn, 1);
+    EXPECT_EQ(box->drawnAlpha, 0x80);
+    movies->ShowElement(2);
+    movies->Render();
+    EXPECT_EQ(box->drawn, 1) << "another item is shown";
+    movies->ShowElement(0);
+    group->enabled = false;
+    movies->Render();
+    EXPECT_EQ(box->drawn, 1) << "a closed group draws no text boxes";
+}
+
 TEST_F(ExtrasBrowserTest, PlayingAskForTheGameOnlyFromTheMainMenuAndReopensOnIt) {
     gallery->Show();
     auto* games = Browser<CExtraMinigamesCtrl>("games");
@@ -198,11 +228,18 @@ TEST_F(ExtrasBrowserTest, PlayingAskForTheGameOnlyFromTheMainMenuAndReopensOnIt)
     EXPECT_TRUE(g_bReplayMode);
     EXPECT_TRUE(request.returnDialogs.empty()) << "no return_to_dialogs keeps the list";
 
+    TakeGameLog();
     games->ShowElement(0);  // id 1 has no parent_game: the earlier 5 stays
     games->Play();
     EXPECT_EQ(request.game, 11);
     EXPECT_EQ(request.subLocation, 2);
     EXPECT_EQ(request.parentGame, 5);
+    EXPECT_TRUE(TakeGameLog().empty()) << "the kept parent game is of the same location";
+    request.location = "attic";
+    games->Play();
+    const std::vector<std::string> lines = TakeGameLog();
+    ASSERT_EQ(lines.size(), 1u) << "a kept parent game of another location is told once";
+    EXPECT_NE(lines[0].find("mini-game 1 has no parent_game"), std::string::npos) << lines[0];
     games->ShowElement(1);
     games->Play();
     EXPECT_EQ(games->RememberedIndex(), 1);

@@ -19,9 +19,9 @@ void ExtrasPlayRequest::SetReturnDialogs(const std::string& text) {
     std::string bare;
     for (char c : text)
         if (!std::isspace(static_cast<unsigned char>(c))) bare.push_back(c);
-    std::vector<std::string> pieces;
-    SplitString(pieces, bare, "|");
+    std::vector<std::string> names;
+    SplitString(names, bare, "|");
     returnDialogs.clear();
-    for (std::string& piece : pieces)
-        if (!piece.empty()) returnDialogs.push_back(std::move(piece));
+    for (std::string& name : names)
+        if (!name.empty()) returnDialogs.push_back(std::move(name));
 }

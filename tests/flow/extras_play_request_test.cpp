@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(ExtrasPlayRequestTest, ReturnDialogsDropWhiteSpaceAndEmptyPieces) {
+TEST(ExtrasPlayRequestTest, ReturnDialogsDropWhiteSpaceAndEmptyNames) {
     const std::vector<std::string> before = {"old_dialog"};
     const struct {
         const char* text;

@@ -11,6 +11,7 @@
 #include "core/Stage.h"
 #include "data/GameParamsGlobal.h"
 #include "data/LocationRecords.h"
+#include "flow/ExtrasPlayRequest.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
 #include "flow/GameStage.h"
@@ -89,6 +90,9 @@ const TSubGameDesc* SwSubGameEntry(int game) {
     return nullptr;
 }
 
+// A replayed game that ends was solved unless the player skipped it.
+bool SwReplayedGameSolved(const CBaseGame* game) { return game && !game->skipped; }
+
 bool SwOpensWithoutSwitch(const TGame* phaseGame, int game) {
     if (!phaseGame) return false;
     for (const TBlockFindOpen& entry : phaseGame->find_open_objects)
@@ -101,8 +105,11 @@ void CGameControlCenter::FinishGame() {
     CWorldObjectRegistry& registry = GetWorldObjectRegistry();
     if (g_bReplayMode) {
         if (g_nReplayStep == kSwitchReplayStepA) {
+            LastGameFinishedFlag() = SwReplayedGameSolved(g_pMainGame);
             g_nReplayStep = 5;
         } else if (g_nReplayStep == kSwitchReplayStepB) {
+            CBaseGame* replayed = m_pMiniWindowGame ? m_pMiniWindowGame : g_pAdditionalGame;
+            LastGameFinishedFlag() = SwReplayedGameSolved(replayed ? replayed : g_pMainGame);
             g_nReplayStep = 6;
         } else {
             ResetMainGame();

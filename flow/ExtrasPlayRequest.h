@@ -21,6 +21,10 @@ struct ExtrasPlayRequest {
     int parentGame = -1;  // the game that hosts a requested mini-game
     int state = kNone;
     std::vector<std::string> returnDialogs;  // main-menu dialogs to open again on return
+
+    // A layout's "return_to_dialogs" ("a | b"): every white-space character dropped, then cut at
+    // "|" into its non-empty names, which replace the list. An empty text keeps the list.
+    void SetReturnDialogs(const std::string& text);
 };
 
 ExtrasPlayRequest& GetExtrasPlayRequest();

@@ -5,6 +5,8 @@
 #include "meta/achievements/AchievementsDialog.h"
 #include "meta/extras/ExtraContentOpenedDialog.h"
 #include "meta/extras/ExtraDialog.h"
+#include "meta/extras/ExtraGameplayButton.h"
+#include "meta/extras/ExtrasBrowser.h"
 #include "meta/pets/BuyPetsDialog.h"
 #include "meta/pets/BuyPetsDialogEx.h"
 #include "meta/pets/PetObtainDialog.h"
@@ -34,6 +36,12 @@ void RegisterMetaClasses() {
     RegisterGuiClass("CLaboratoryDialog", &MakeMetaDialog<CLaboratoryDialog>);
     RegisterGuiClass("CExtraContentOpenedDialog", &MakeMetaDialog<CExtraContentOpenedDialog>);
     RegisterGuiClass("CExtraDialog", &MakeMetaDialog<CExtraDialog>);
+    RegisterGuiClass("CExtraCutscenesCtrl", &MakeMetaDialog<CExtraCutscenesCtrl>);
+    RegisterGuiClass("CExtraConceptArtCtrl", &MakeMetaDialog<CExtraConceptArtCtrl>);
+    RegisterGuiClass("CExtraWallpapersCtrl", &MakeMetaDialog<CExtraWallpapersCtrl>);
+    RegisterGuiClass("CExtraMinigamesCtrl", &MakeMetaDialog<CExtraMinigamesCtrl>);
+    RegisterGuiClass("CExtraHiddenObjectsCtrl", &MakeMetaDialog<CExtraHiddenObjectsCtrl>);
+    RegisterGuiClass("CExtraGameplayButton", &MakeMetaDialog<CExtraGameplayButton>);
     RegisterGuiClass("CPetsDialog", &MakeMetaDialog<CPetsDialog>);
     RegisterGuiClass("CBuyPetsDialog", &MakeMetaDialog<CBuyPetsDialog>);
     RegisterGuiClass("CBuyPetsDialogEx", &MakeMetaDialog<CBuyPetsDialogEx>);

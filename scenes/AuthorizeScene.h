@@ -63,6 +63,9 @@ public:
     void OnPlayButton();
     void CastPlay();
     void CastFreePlay();
+    // A replay asked for through the extras' play request: the replay flags (the player's and the
+    // flow's) are set, then play starts as free play.
+    void StartReplayFromMainMenu();
     void StartNewGame(int keepFlag);
     void OpenDifficultyDialog();
     // A difficulty button of "offer_dialog" (3 custom): a check box is ticked and remembered, a
@@ -116,10 +119,6 @@ public:
     // sound settings loaded: the back music then resumes.
     static bool ResumePending() { return s_resumePending_; }
     static void ClearResumePending() { s_resumePending_ = false; }
-    // A play started from the extras (origin 5 or 6) comes back to the menu with these dialogs
-    // shown again, in order.
-    static int& PlayOrigin();
-    static std::vector<std::string>& ReopenDialogs();
     static int& PlayMode();
 
     // Dialogs of the menu: the scene-scoped listeners of the dialogs' closing messages.

@@ -5,6 +5,7 @@
 #include "core/EventManager.h"
 #include "data/GameParamsGlobal.h"
 #include "engine/media/SoundManager.h"
+#include "flow/ExtrasPlayRequest.h"
 #include "flow/PlayHost.h"
 #include "flow/SceneManager.h"
 #include "gui/BaseGui.h"
@@ -45,19 +46,9 @@ bool AuthorizeStoryFinished(Profile* profile) {
 bool CAuthorizeScene::s_singleProfile_ = false;
 bool CAuthorizeScene::s_resumePending_ = false;
 
-int& CAuthorizeScene::PlayOrigin() {
-    static int origin = 0;
-    return origin;
-}
-
 int& CAuthorizeScene::PlayMode() {
     static int mode = 0;
     return mode;
-}
-
-std::vector<std::string>& CAuthorizeScene::ReopenDialogs() {
-    static std::vector<std::string> names;
-    return names;
 }
 
 void CAuthorizeScene::WireSceneDialogs() {
@@ -171,10 +162,12 @@ void CAuthorizeScene::RefreshSettingPlayMode() {
 }
 
 void CAuthorizeScene::ReopenExtrasDialogs() {
-    int& origin = PlayOrigin();
-    if (origin != 5 && origin != 6) return;
-    origin = 0;
-    for (const std::string& name : ReopenDialogs())
+    // A replay from the extras comes back here finished (5 or 6) with the dialogs to show again.
+    ExtrasPlayRequest& request = GetExtrasPlayRequest();
+    if (request.state != ExtrasPlayRequest::kSceneFinished && request.state != ExtrasPlayRequest::kMiniGameFinished)
+        return;
+    request.state = ExtrasPlayRequest::kNone;
+    for (const std::string& name : request.returnDialogs)
         if (CXDialog* dialog = AuthorizeMenuDialog(name.c_str())) dialog->Show();
-    ReopenDialogs().clear();
+    request.returnDialogs.clear();
 }

@@ -7,6 +7,7 @@
 #include "engine/files/GameLog.h"
 #include "engine/media/SoundManager.h"
 #include "data/GameParamsGlobal.h"
+#include "flow/FlowGlobals.h"
 #include "flow/PlayHost.h"
 #include "flow/SceneManager.h"
 #include "gui/BaseGui.h"
@@ -132,6 +133,12 @@ void CAuthorizeScene::OnPlayButton() {
 void CAuthorizeScene::CastFreePlay() {
     s_freePlay_ = true;
     CastPlay();
+}
+
+void CAuthorizeScene::StartReplayFromMainMenu() {
+    ReplayMode = true;
+    g_bReplayMode = true;
+    CastFreePlay();
 }
 
 void CAuthorizeScene::CastPlay() {

@@ -12,6 +12,7 @@
 #include "engine/resources/ResourceManager.h"
 #include "data/GameParamsGlobal.h"
 #include "data/LocationRecords.h"
+#include "flow/ExtrasPlayRequest.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
 #include "flow/GameStage.h"
@@ -115,16 +116,23 @@ struct SwitchTest : GuiFixture {
 TEST_F(SwitchTest, FinishGameInReplay) {
     const struct {
         int step, stepAfter;
-        bool reset;
-    } cases[] = {{3, 5, false}, {4, 6, false}, {1, 1, true}};
+        bool reset, skipped, flagBefore, flagAfter;
+    } cases[] = {{3, 5, false, false, false, true},
+                 {3, 5, false, true, true, false},
+                 {4, 6, false, false, false, true},
+                 {4, 6, false, true, true, false},
+                 {1, 1, true, false, true, true}};
     for (const auto& c : cases) {
         g_bReplayMode = true;
         g_nReplayStep = c.step;
+        LastGameFinishedFlag() = c.flagBefore;
         Start(main);
+        g_pMainGame->skipped = c.skipped;
         centre.m_pGameStage = new GameStage(g_pMainGame);
         g_nFadeAction = 0;
         centre.FinishGame();
         EXPECT_EQ(g_nReplayStep, c.stepAfter);
+        EXPECT_EQ(LastGameFinishedFlag(), c.flagAfter) << "solved unless skipped; untouched when no replay ran";
         EXPECT_EQ(g_pMainGame, nullptr) << "the main game is gone either way";
         if (c.reset) continue;
         EXPECT_EQ(g_nFadeAction, 1) << "back to the main menu";

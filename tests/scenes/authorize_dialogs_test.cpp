@@ -6,6 +6,7 @@
 
 #include "core/EventManager.h"
 #include "data/GameParamsGlobal.h"
+#include "flow/ExtrasPlayRequest.h"
 #include "flow/PlayHost.h"
 #include "flow/SceneManager.h"
 #include "gui/XDialog.h"
@@ -204,8 +205,8 @@ TEST_F(AuthorizeDialogsTest, APlayFromTheExtrasReopensItsDialogsInOrder) {
     // The menu reads its own layout when made.
     WriteLayout("Data/Gui/Authorize/AuthorizeInterface.xml", MenuDialog("extra_dialog") + MenuDialog("achievements_dialog"));
     CAuthorizeScene::SetBrandingOff(true);
-    CAuthorizeScene::ReopenDialogs() = {"achievements_dialog", "missing", "extra_dialog"};
-    CAuthorizeScene::PlayOrigin() = 2;
+    GetExtrasPlayRequest().SetReturnDialogs(" achievements_dialog |missing| extra_dialog\n");
+    GetExtrasPlayRequest().state = ExtrasPlayRequest::kMiniGameRequested;
     Write("menu.res", "\n");
     ASSERT_TRUE(menu.Create("menu.res"));
     ASSERT_NE(Dialog("extra_dialog"), nullptr);
@@ -213,15 +214,15 @@ TEST_F(AuthorizeDialogsTest, APlayFromTheExtrasReopensItsDialogsInOrder) {
     menu.Release();
     GetEventManager().Clear();
 
-    CAuthorizeScene::PlayOrigin() = 5;
+    GetExtrasPlayRequest().state = ExtrasPlayRequest::kSceneFinished;
     CAuthorizeScene menu2;
     ASSERT_TRUE(menu2.Create("menu.res"));
     ASSERT_NE(Dialog("extra_dialog"), nullptr);
     EXPECT_TRUE(Dialog("extra_dialog")->IsVisible());
     EXPECT_TRUE(Dialog("achievements_dialog")->IsVisible());
     EXPECT_EQ(GetGuiManager().ModalList().back(), Dialog("extra_dialog")) << "shown in the list's order";
-    EXPECT_TRUE(CAuthorizeScene::ReopenDialogs().empty());
-    EXPECT_EQ(CAuthorizeScene::PlayOrigin(), 0);
+    EXPECT_TRUE(GetExtrasPlayRequest().returnDialogs.empty());
+    EXPECT_EQ(GetExtrasPlayRequest().state, ExtrasPlayRequest::kNone);
     menu2.Release();
     CAuthorizeScene::SetBrandingOff(false);
 }

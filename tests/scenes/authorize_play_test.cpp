@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "core/EventManager.h"
+#include "flow/FlowGlobals.h"
 #include "flow/SceneManager.h"
+#include "player/ProfileManager.h"
 #include "player/Profile.h"
 #include "scenes/AuthorizeScene.h"
 #include "tests/player/ProfileFixture.h"
@@ -96,6 +98,23 @@ TEST_F(AuthorizePlayTest, FreePlayStartsOnAFreshRecord) {
     menu.RunPendingAction();
     EXPECT_EQ(p->GetActiveSaveLocation().m_srLevel, "");
     EXPECT_EQ(GetSceneManager().GetRequestedKind(), 3);
+}
+
+TEST_F(AuthorizePlayTest, AReplayPlaysOnTheSecondRecordAndLeavesTheStoryAlone) {
+    Profile* p = MakePlayer(true);
+    p->m_SaveLocation.m_srLevel = "story";
+    p->m_ReplaySaveLocation.m_srLevel = "old replay";
+    menu.StartReplayFromMainMenu();
+    EXPECT_TRUE(ReplayMode);
+    EXPECT_TRUE(g_bReplayMode);
+    EXPECT_TRUE(CAuthorizeScene::FreePlay());
+    EXPECT_FALSE(menu.NewGameRequested()) << "a started story does not make a replay a new game";
+    menu.RunPendingAction();
+    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 3);
+    EXPECT_EQ(p->m_ReplaySaveLocation.m_srLevel, "");
+    EXPECT_EQ(p->m_SaveLocation.m_srLevel, "story");
+    ReplayMode = false;
+    g_bReplayMode = false;
 }
 
 TEST_F(AuthorizePlayTest, TheDifficultyChoiceComesBeforeANewGame) {

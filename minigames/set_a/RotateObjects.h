@@ -5,6 +5,8 @@
 // rebuilds the game and plays a script of button and start presses. No state text.
 #pragma once
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "data/ParamRecords.h"
@@ -47,6 +49,9 @@ public:
     void UpdateGame(float dt) override;
     bool Skip() override;
     void OnSkip() override;
+    // No state text: a restored game starts from its data.
+    std::optional<std::string> SaveState() override { return std::nullopt; }
+    bool LoadState(const std::string&) override { return false; }
     // A reset builds the game through InitGame alone.
     void InitGameAgain() override {}
 

@@ -232,6 +232,25 @@ TEST_F(RotateObjectsTest, TheSkipPlaysItsScriptAndEndsSolved) {
     EXPECT_NEAR(game->records[0].piece->GetPosition()->x, 420.0f, 0.5f);
 }
 
+TEST_F(RotateObjectsTest, NoStateTextIsSavedAndARestoredGameRebuildsItsRecordsOverTheSavedScene) {
+    MiniGameHarness harness;
+    CRotateObjects_02* game = MakeRotate(harness, RotateFixture());
+    ASSERT_NE(game, nullptr);
+    RotateClick(harness, kRotateButtonB);
+    harness.frames(4);
+    EXPECT_FALSE(game->SaveState().has_value());
+    const MiniGameTexts saved = harness.save();
+    auto* restored = dynamic_cast<CRotateObjects_02*>(harness.restore(saved));
+    ASSERT_NE(restored, nullptr);
+    harness.frames(kRotatePastGate);
+    ASSERT_EQ(restored->records.size(), 2u);
+    EXPECT_EQ(restored->phase, CRotateObjects_02::kWaiting);
+    EXPECT_NEAR(RotateDegreesOf(restored->records[1]), 180.0f, 0.01f) << "the saved scene keeps the turn";
+    EXPECT_FALSE(restored->SaveState().has_value());
+    RotatePressThenStart(harness, kRotateButtonA);
+    EXPECT_EQ(restored->phase, CRotateObjects_02::kWrong) << "b faces 270 degrees against its 90";
+}
+
 TEST_F(RotateObjectsTest, AnOnSkipThatNeverEndsStopsAfter600PassesSolvedWithOneLogLine) {
     MiniGameHarness harness;
     CRotateObjects_02* game = MakeRotate(harness, RotateFixture());

@@ -1,0 +1,82 @@
+// Turn the pieces, then run their paths (type 537). Each piece has a button that turns it by a
+// step (and the pieces linked to that button by their own angles); the start button sends every
+// piece along its path of moves and turns. When every tween has ended, all pieces facing their
+// targets (within 0.261 rad) solve the game; otherwise it rebuilds itself 1.5 s later. The skip
+// rebuilds the game and plays a script of button and start presses. No state text.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/ParamRecords.h"
+#include "minigames/shared/SetMiniGame.h"
+
+struct RotatePathStep {
+    engVector point;
+    float angle = 0.0f;  // radians
+};
+
+struct RotateLink {
+    CWorldObject* piece = nullptr;
+    float angle = 0.0f;  // radians
+};
+
+struct RotateObjectRecord {
+    CWorldObject* piece = nullptr;
+    CWorldObject* button = nullptr;
+    float step = 0.0f;      // radians
+    float duration = 0.0f;  // ms
+    float target = 0.0f;    // radians
+    std::vector<RotatePathStep> path;
+    std::vector<RotateLink> links;
+};
+
+class CRotateObjects_02 : public SetMiniGame {
+public:
+    static constexpr int kWaiting = 0, kSkipStep = 6, kRunning = 8, kTurning = 9, kFinished = 10, kWrong = 11;
+    static constexpr float kTargetTolerance = 0.261f;
+    static constexpr float kWrongWait = 1.5f;  // s
+    static constexpr float kSkipDt = 0.1f;     // s
+    // OnSkip's passes: 60 s of game time.
+    static constexpr int kMostSkipPasses = 600;
+    static constexpr int kEasing = 20;  // ease_inOutSin
+
+    CRotateObjects_02();
+    ~CRotateObjects_02() override;
+
+    void InitGame() override;
+    void UpdateGame(float dt) override;
+    bool Skip() override;
+    void OnSkip() override;
+    // No state text: a restored game starts from its data.
+    std::optional<std::string> SaveState() override { return std::nullopt; }
+    bool LoadState(const std::string&) override { return false; }
+    // A reset builds the game through InitGame alone.
+    void InitGameAgain() override {}
+
+    void RotateByButton(RotateObjectRecord& record);
+    void PlayPath(RotateObjectRecord& record);
+    void PlayAllPaths();
+    bool AreAllAtTarget() const;
+    void OnTweenComplete();
+    RotateObjectRecord* FindRecordByObject(const CWorldObject* piece);
+    RotateObjectRecord* FindRecordByButton(const CWorldObject* button);
+
+    std::vector<RotateObjectRecord> records;
+    CWorldObject* startButton = nullptr;
+    int pending = 0;
+    float resetTimer = 0.0f;
+    TParam skipParams;
+    bool skipping = false;
+    int skipStep = 0;
+
+private:
+    RotateObjectRecord ReadRecord(const TParam& group);
+    EventListener CompletionListener();
+    void Started();
+    // A press that started no tween ends at once, as its last tween would.
+    void EndPressWithoutTweens(int before);
+    void PlaySkipStep();
+    uint32_t generation = 0;  // tweens of an earlier build report to nobody
+};

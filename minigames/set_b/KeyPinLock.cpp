@@ -68,6 +68,7 @@ void CUnlockWithKey::InitGame() {
         pin.driver->SetVisible(false);
         pins.push_back(pin);
     }
+    storedPending = false;
     if (storedStates.size() == pins.size())
         for (size_t i = 0; i < pins.size(); ++i) pins[i].pin->SetState(storedStates[i], false);
     key = FindObject(addParams.value2);
@@ -88,11 +89,16 @@ void CUnlockWithKey::InitGame() {
 
 void CUnlockWithKey::InitGameAgain() {
     storedStates.clear();
+    storedPending = false;
     InitGame();
 }
 
 std::optional<std::string> CUnlockWithKey::SaveState() {
     TSerializeIntArray states;
+    if (storedPending) {
+        states.int_array = storedStates;
+        return SaveObjectToXmlString(states, kKeyLockStateRoot);
+    }
     for (const KeyLockPin& pin : pins) states.int_array.push_back(pin.pin->GetStateIndex());
     return SaveObjectToXmlString(states, kKeyLockStateRoot);
 }
@@ -101,6 +107,7 @@ bool CUnlockWithKey::LoadState(const std::string& text) {
     TSerializeIntArray states;
     if (!LoadObjectFromXmlString(states, text.c_str())) return false;
     storedStates = std::move(states.int_array);
+    storedPending = true;
     return true;
 }
 

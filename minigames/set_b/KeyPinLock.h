@@ -52,6 +52,8 @@ public:
     CWorldObject* hovered = nullptr;
     float resultClock = 0.0f;
     std::vector<int> storedStates;
+    // Read from a state text and not yet applied by a set-up: a save before it keeps them.
+    bool storedPending = false;
     int step = kSlideIn;
 
 private:

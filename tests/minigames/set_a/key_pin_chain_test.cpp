@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "flow/FlowGlobals.h"
+#include "flow/GameControlCenter.h"
 #include "game/FindObject.h"
 #include "game/minigames/EmptyState.h"
 #include "game/minigames/MiniGameFramework.h"
@@ -129,6 +131,22 @@ TEST_F(KeyPinChainTest, TheStruckPinAtItsTargetOpensTheLockInTheMiniWindowByTheF
     ASSERT_NE(game->finalObject, nullptr);
     EXPECT_EQ(game->finalObject->GetStateIndex(), 1);
     EXPECT_GE(FramesUntilClosed(harness), 0);
+}
+
+TEST_F(KeyPinChainTest, OnlyTheMiniWindowOfAnotherGameHoldsTheLockBack) {
+    for (const bool own : {true, false}) {
+        SCOPED_TRACE(own ? "its own window" : "another game's window");
+        MiniGameHarness harness;
+        CUnlockWithKey_2* game = MakeKeyChain(harness, *FindContractFixture(kKeyChainType));
+        ASSERT_NE(game, nullptr);
+        CBaseGame* const running = g_pAdditionalGame;
+        if (!own) g_pAdditionalGame = nullptr;
+        // The window's blocking object, as the flow sets it while a window is open.
+        harness.centre()->SetMiniWindowObject(game->FindObjectByName("gate"), true);
+        harness.click(kKeyChainUp.x, kKeyChainUp.y);
+        EXPECT_EQ(game->phase, own ? CUnlockWithKey_2::kKeyRising : CUnlockWithKey_2::kWaiting);
+        g_pAdditionalGame = running;
+    }
 }
 
 TEST_F(KeyPinChainTest, OnlyExactEqualityOfEverySlidingPinOpensAndRotatingPinsNeverCount) {

@@ -4,6 +4,7 @@
 #include "minigames/set_a/CrankMovie.h"
 #include "minigames/set_a/FireChains.h"
 #include "minigames/set_a/GravityLabyrinth.h"
+#include "minigames/set_a/KeyPinChain.h"
 #include "minigames/set_a/OneStrokeLabyrinth.h"
 #include "minigames/set_a/RailTiles.h"
 #include "minigames/set_a/RotateObjects.h"
@@ -19,4 +20,5 @@ void RegisterMiniGamesSetA() {
     RegisterGameClassOf<CTrainsMove_3>("CTrainsMove_3");
     RegisterGameClassOf<CChains>("CChains");
     RegisterGameClassOf<CRotateObjects_02>("CRotateObjects_02");
+    RegisterGameClassOf<CUnlockWithKey_2>("CUnlockWithKey_2");
 }

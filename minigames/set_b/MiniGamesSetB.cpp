@@ -1,6 +1,7 @@
 #include "minigames/set_b/MiniGamesSetB.h"
 
 #include "flow/GameFactory.h"
+#include "minigames/set_b/KeyPinLock.h"
 #include "minigames/set_b/KillDroids.h"
 #include "minigames/set_b/PauseMovie.h"
 #include "minigames/set_b/ScrollingRun.h"
@@ -9,4 +10,5 @@ void RegisterMiniGamesSetB() {
     RegisterGameClassOf<CKillDroids_2>("CKillDroids_2");
     RegisterGameClassOf<CPauseMovieMG>("CPauseMovieMG");
     RegisterGameClassOf<CMadLaby>("CMadLaby");
+    RegisterGameClassOf<CUnlockWithKey>("CUnlockWithKey");
 }

@@ -6,6 +6,7 @@
 #include "minigames/set_a/GravityLabyrinth.h"
 #include "minigames/set_a/OneStrokeLabyrinth.h"
 #include "minigames/set_a/RailTiles.h"
+#include "minigames/set_a/StackRotate.h"
 #include "minigames/set_a/StationTrains.h"
 #include "minigames/set_a/TrainsMove.h"
 
@@ -17,4 +18,5 @@ void RegisterMiniGamesSetA() {
     RegisterGameClassOf<CTrainsMove_4>("CTrainsMove_4");
     RegisterGameClassOf<CTrainsMove_3>("CTrainsMove_3");
     RegisterGameClassOf<CChains>("CChains");
+    RegisterGameClassOf<CStackRotate>("CStackRotate");
 }

@@ -5,7 +5,7 @@
 #include "core/MediaServices.h"
 #include "data/ParamLookup.h"
 #include "engine/util/StringSplit.h"
-#include "flow/GameCursor.h"
+#include "minigames/shared/CarriedObject.h"
 #include "minigames/shared/MiniGameLists.h"
 #include "minigames/shared/MiniGameTweens.h"
 #include "world/WorldObject.h"
@@ -192,12 +192,7 @@ void CStackRotate::DropPiece() {
 }
 
 void CStackRotate::Carry(const PointerFrame& pointer) {
-    SetGameCursor(-1);
-    if (pointer.held) {
-        carried->object->SetPositionV(pointer.at + carryOffset);
-        return;
-    }
-    DropPiece();
+    if (!CarryWhileHeld(carried->object, pointer, carryOffset)) DropPiece();
 }
 
 void CStackRotate::UpdateGame(float) {

@@ -5,7 +5,7 @@
 #include "data/ParamLookup.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/util/StringSplit.h"
-#include "flow/GameCursor.h"
+#include "minigames/shared/CarriedObject.h"
 #include "minigames/shared/MiniGameTweens.h"
 #include "world/WorldObject.h"
 
@@ -111,12 +111,7 @@ void CStackPile::TakeTop(const PointerFrame& pointer) {
 }
 
 void CStackPile::Carry(const PointerFrame& pointer) {
-    SetGameCursor(-1);
-    if (pointer.held) {
-        carried->object->SetPositionV(pointer.at + carryOffset);
-        return;
-    }
-    Drop();
+    if (!CarryWhileHeld(carried->object, pointer, carryOffset)) Drop();
 }
 
 void CStackPile::SwapWith(PileRecord& pile) {

@@ -8,6 +8,7 @@
 #include "minigames/set_a/OneStrokeLabyrinth.h"
 #include "minigames/set_a/RailTiles.h"
 #include "minigames/set_a/RotateObjects.h"
+#include "minigames/set_a/StackRotate.h"
 #include "minigames/set_a/StationTrains.h"
 #include "minigames/set_a/TrainsMove.h"
 
@@ -21,4 +22,5 @@ void RegisterMiniGamesSetA() {
     RegisterGameClassOf<CChains>("CChains");
     RegisterGameClassOf<CRotateObjects_02>("CRotateObjects_02");
     RegisterGameClassOf<CUnlockWithKey_2>("CUnlockWithKey_2");
+    RegisterGameClassOf<CStackRotate>("CStackRotate");
 }

@@ -1,0 +1,69 @@
+// Pile sorting (type 509): objects lie stacked on piles and only a pile's top object can be taken.
+// The player drags a top object onto another pile (in swap mode it trades places with that pile's
+// top); the game is won when every pile holds objects and each is the one that belongs there.
+// Groups "Pile" ("value" the pile object, "value2" the name of the object that belongs on it),
+// "StackObject" ("value" the object, "value2" its start pile, "value3" "rest|carried|finished"
+// states), "Sounds" (press, accepted, refused) and "AdditionalParam" ("value" not empty: swap mode).
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/ParamRecords.h"
+#include "engine/util/engVector.h"
+#include "minigames/shared/SetMiniGame.h"
+
+struct PileObject {
+    CWorldObject* object = nullptr;
+    int restState = 0;
+    int carriedState = 0;
+    int finishedState = 0;
+};
+
+struct PileRecord {
+    CWorldObject* object = nullptr;
+    std::string target;
+    std::vector<PileObject*> stack;  // the last is the top
+
+    // The object goes to the pile's place, above the current top (z + 10), and becomes the top.
+    void Push(PileObject* entry);
+    PileObject* Top() const { return stack.empty() ? nullptr : stack.back(); }
+};
+
+class CStackPile : public SetMiniGame {
+public:
+    // Phases: idle, carrying, the flight's start, the flight, solved, the skip's glide.
+    static constexpr int kIdle = 0, kCarrying = 1, kFlightStart = 6, kFlying = 9, kSolved = 10, kSkipGlide = 11;
+    static constexpr int kCarriedZ = 1000;
+    static constexpr int kFlightMs = 250;
+    static constexpr float kSkipSpeed = 2.0f;
+
+    void InitGame() override;
+    void UpdateGame(float dt) override;
+    bool Skip() override;
+
+    // Piles that are empty or hold an object not named by their target; every other pile's top
+    // object takes its finished state.
+    int CountUnfinishedPiles();
+    // The first pile under the carried object (by the drop test point); with `loadedOnly` only
+    // piles holding an object count. Null when none.
+    PileRecord* PileUnderCarried(bool loadedOnly);
+
+    TParam soundParams;
+    bool swapMode = false;
+    std::vector<PileRecord> piles;
+    std::vector<std::unique_ptr<PileObject>> objects;
+    PileObject* carried = nullptr;
+    PileRecord* destination = nullptr;
+    engVector carryOffset{9999, 9999};
+    engVector returnPoint;
+
+private:
+    void PlayPileSound(const std::string& name) const;
+    void TakeTop(const PointerFrame& pointer);
+    void Carry(const PointerFrame& pointer);
+    void Drop();
+    void SwapWith(PileRecord& pile);
+    void Land();
+    void GlideTargets(float dt);
+};

@@ -33,8 +33,10 @@ void CMatch3Board::AppendScanEntry(std::vector<Match3MatchEntry>& line, int i) c
     const bool busy = moving.count(i) != 0 || (above >= 0 && moving.count(above) != 0);
     CMatch3WorldObject* piece = GetPieceAt(i);
     const int kind = GetCellKind(i);
+    // While the leaner game settles its start board at full speed, its covering cells split lines too.
+    const bool settlingCover = lean && speedMultiplier > 1.0f && kind == kCellCover;
     if (busy || !piece || CellAlpha(i) != 0 || IsSpecialPiece(piece) || IsBonusShown(i) || kind == kCellGap ||
-        kind < 1 || IsCellKind5(i)) {
+        kind < 1 || IsCellKind5(i) || settlingCover) {
         line.push_back({-1, i});
         return;
     }

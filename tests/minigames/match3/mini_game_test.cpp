@@ -94,6 +94,20 @@ TEST_F(MiniBoardTest, OnHardARunOfFiveScoresTheExtraAboveThreeAndEveryTypeSpawns
     EXPECT_EQ(types[1], "green");
 }
 
+// While the start board settles at full speed a covering cell splits a run; from speed 1 on it
+// matches like any other cell.
+TEST_F(MiniBoardTest, ACoveringCellSplitsRunsOnlyWhileTheStartBoardSettles) {
+    const std::pair<float, bool> cases[] = {{1000.0f, false}, {1.01f, false}, {1.0f, true}};
+    for (const auto& [multiplier, matches] : cases) {
+        BuildMini({"121"}, {"RRR"}, {"010"});
+        mini->speedMultiplier = multiplier;
+        EXPECT_EQ(mini->FindMatches(), matches) << multiplier;
+    }
+    BuildMini({"111"}, {"RRR"});
+    mini->speedMultiplier = 1000.0f;
+    EXPECT_TRUE(mini->FindMatches()) << "plain cells match at any speed";
+}
+
 TEST_F(MiniBoardTest, HintPassesFindRunsAndGapsAndReadNothingBeyondTheBoard) {
     struct Case {
         std::vector<std::string> pieces;

@@ -37,18 +37,12 @@ bool CrucibleMolten(const unsigned char* p) { return p[0] > 230 && p[1] > 150 &&
 // The golden door (230, 185, 60) and its plank lines.
 bool CrucibleGold(const unsigned char* p) { return p[0] > 160 && p[1] > 120 && p[2] < 90 && p[0] > p[2] + 100; }
 
-std::vector<std::string> CutSceneEvents(const std::vector<std::string>& presses) {
-    std::vector<std::string> args;
-    for (const std::string& press : presses) args.insert(args.end(), {"--event", press});
-    return args;
-}
-
 TEST(DemoCutScene, TheProjectorPlaysTheIntroOverTheGardenAndSkipEndsItEachTime) {
     // 70 "Play", 190 the tutorial's "Skip"; 200 the projector, 270 "Skip"; 320 the projector again,
     // 390 "Skip".
     const std::vector<DemoShot> shots = RunDemoScreenshots(
         "cut_scene", {199, 260, 300, 380, 420},
-        CutSceneEvents({"70:click:512,322", "190:click:802,510", "200:click:728,258", "270:click:948,30",
+        DemoEvents({"70:click:512,322", "190:click:802,510", "200:click:728,258", "270:click:948,30",
                         "320:click:728,258", "390:click:948,30"}));
     ASSERT_EQ(shots.size(), 5u);
     for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
@@ -74,7 +68,7 @@ TEST(DemoCrucible, TheToolboxBringsTheCrucibleWhichTurnsTheOpenDoorGoldenAndStay
     // "Play".
     const std::vector<DemoShot> shots = RunDemoScreenshots(
         "crucible", {235, 290, 325, 360, 470, 910},
-        CutSceneEvents({"70:click:512,322", "190:click:802,510", "200:click:324,444", "240:click:256,536",
+        DemoEvents({"70:click:512,322", "190:click:802,510", "200:click:324,444", "240:click:256,536",
                         "300:click:966,134", "320:move:974,324", "330:click:974,324", "480:click:84,724",
                         "520:click:512,416", "700:click:512,160", "720:click:512,322"}));
     ASSERT_EQ(shots.size(), 6u);

@@ -61,12 +61,6 @@ int ReturnBrightest(const DemoShot& shot, ReturnRect r) {
 constexpr double kReturnAlike = 3.0;
 constexpr double kReturnUnlike = 12.0;
 
-std::vector<std::string> ReturnEvents(const std::vector<std::string>& presses) {
-    std::vector<std::string> args;
-    for (const std::string& press : presses) args.insert(args.end(), {"--event", press});
-    return args;
-}
-
 const char* const kReturnPlay = "70:click:512,322";
 
 // The scene saved for the garden's location game: its objects by name with their states.
@@ -91,7 +85,7 @@ TEST(DemoGardenReturn, LeavingAndEnteringAgainAndARestartKeepWhatThePlayerDid) {
     // 855 "MainMenu"; the run ends in the main menu.
     const std::vector<DemoShot> first = player.Run(
         "first", {189, 350, 795, 935},
-        ReturnEvents({kReturnPlay, "190:click:802,510", "200:click:784,664", "220:click:324,444", "235:click:664,584",
+        DemoEvents({kReturnPlay, "190:click:802,510", "200:click:784,664", "220:click:324,444", "235:click:664,584",
                 "240:click:474,324", "250:click:744,344", "290:move:620,100", "300:click:992,711", "355:click:84,724",
                 "395:click:512,416", "560:click:512,150", "595:click:512,322", "815:click:84,724", "855:click:512,416"}));
     const DemoShot& start = first[0];
@@ -139,7 +133,7 @@ TEST(DemoGardenReturn, LeavingAndEnteringAgainAndARestartKeepWhatThePlayerDid) {
 
     // A new start of the program on the same player data; it finds the shell (120, 520) and ends
     // while the garden runs.
-    const std::vector<DemoShot> second = player.Run("second", {189, 240}, ReturnEvents({kReturnPlay, "200:click:144,544"}));
+    const std::vector<DemoShot> second = player.Run("second", {189, 240}, DemoEvents({kReturnPlay, "200:click:144,544"}));
     const DemoShot& restarted = second[0];
     ASSERT_EQ(restarted.width, 1024);
     EXPECT_LT(MeanDifference(restarted, settled, kReturnCoin), kReturnAlike) << "the coin stays found";

@@ -59,12 +59,6 @@ int LampPixels(const DemoShot& shot) {
     return n;
 }
 
-std::vector<std::string> SearchEvents(const std::vector<std::string>& presses) {
-    std::vector<std::string> args;
-    for (const std::string& press : presses) args.insert(args.end(), {"--event", press});
-    return args;
-}
-
 // Centres of the objects, as the player clicks them.
 const char* const kPlay = "70:click:512,322";
 
@@ -76,7 +70,7 @@ TEST(DemoGardenSearch, TheSearchAfterTheWinShowsPicturesThenNamesAndSurvivesLeav
     // "Play"; 1140 the search again.
     const std::vector<DemoShot> first = player.Run(
         "first", {189, 600, 700, 1140},
-        SearchEvents({kPlay, "190:click:802,510", "200:click:784,664", "220:click:144,544", "240:click:904,624",
+        DemoEvents({kPlay, "190:click:802,510", "200:click:784,664", "220:click:144,544", "240:click:904,624",
                       "620:click:204,304", "640:click:494,224", "720:click:84,724", "760:click:512,416",
                       "960:click:512,322"}));
     const DemoShot& garden = first[0];
@@ -118,7 +112,7 @@ TEST(DemoGardenSearch, TheSearchAfterTheWinShowsPicturesThenNamesAndSurvivesLeav
     // the mug end the search, and the garden is back.
     const std::vector<DemoShot> second =
         player.Run("second", {189, 300, 480},
-                   SearchEvents({kPlay, "200:click:824,384", "320:click:364,494", "340:click:664,544"}));
+                   DemoEvents({kPlay, "200:click:824,384", "320:click:364,494", "340:click:664,544"}));
     const DemoShot& restarted = second[0];
     const DemoShot& names = second[1];
     const DemoShot& back = second[2];

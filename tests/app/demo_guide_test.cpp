@@ -43,8 +43,7 @@ bool GuideSlate(const unsigned char* p) { return p[0] < 45 && p[1] < 45 && p[2] 
 bool GuideYellowText(const unsigned char* p) { return p[0] > 180 && p[1] > 150 && p[2] < 140; }
 
 std::vector<std::string> GuideEvents(const std::vector<std::string>& presses, bool cheats = false) {
-    std::vector<std::string> args;
-    for (const std::string& press : presses) args.insert(args.end(), {"--event", press});
+    std::vector<std::string> args = DemoEvents(presses);
     if (cheats) args.push_back("cheats_on");
     return args;
 }

@@ -49,12 +49,6 @@ double InvBrightness(const DemoShot& shot, InvRect r) {
     return sum / ((r.x1 - r.x0) * (r.y1 - r.y0));
 }
 
-std::vector<std::string> InvEvents(const std::vector<std::string>& presses) {
-    std::vector<std::string> args;
-    for (const std::string& press : presses) args.insert(args.end(), {"--event", press});
-    return args;
-}
-
 constexpr double kInvAlike = 3.0;
 constexpr double kInvUnlike = 10.0;
 
@@ -68,7 +62,7 @@ TEST(DemoInventory, TheKeyArrivesInItsSlotIsCarriedAndPutBackAndStaysThroughARet
     // "InventoryBtn" (the list leads each visit), 870 the second visit.
     const std::vector<DemoShot> first = player.Run(
         "first", {189, 300, 330, 380, 420, 870},
-        InvEvents({"70:click:512,322", "190:click:802,510", "235:click:664,584", "305:move:646,718",
+        DemoEvents({"70:click:512,322", "190:click:802,510", "235:click:664,584", "305:move:646,718",
                    "340:move:620,100", "350:click:646,718", "360:move:600,470", "390:click:600,470",
                    "395:move:620,100", "430:click:84,724", "470:click:512,416", "670:click:512,322",
                    "850:click:934,711"}));
@@ -110,7 +104,7 @@ TEST(DemoInventory, TheKeyArrivesInItsSlotIsCarriedAndPutBackAndStaysThroughARet
 
     // The program started again on the same player data: the same strip, the key in its slot.
     const std::vector<DemoShot> second =
-        player.Run("second", {240}, InvEvents({"70:click:512,322", "220:click:934,711"}));
+        player.Run("second", {240}, DemoEvents({"70:click:512,322", "220:click:934,711"}));
     ASSERT_EQ(second[0].width, 1024);
     EXPECT_LT(MeanDifference(arrived, second[0], kInvSlot), kInvAlike);
     EXPECT_LT(MeanDifference(arrived, second[0], kInvNameLine), kInvAlike);

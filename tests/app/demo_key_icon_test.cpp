@@ -89,12 +89,6 @@ double KeyIconSquareDifference(const DemoShot& a, const DemoShot& b) {
     return sum / (48 * 48 * 3);
 }
 
-std::vector<std::string> KeyIconEvents(const std::vector<std::string>& presses) {
-    std::vector<std::string> args;
-    for (const std::string& press : presses) args.insert(args.end(), {"--event", press});
-    return args;
-}
-
 TEST(DemoKeyIcon, TheTakenKeyStaysTakenWhenTheGardenIsEnteredAgain) {
     DemoPlayerData player("key_icon");
     // 70 "Play"; 189: the garden as it starts; 190 "Skip"; 235 the key; 290 the pointer off every
@@ -102,7 +96,7 @@ TEST(DemoKeyIcon, TheTakenKeyStaysTakenWhenTheGardenIsEnteredAgain) {
     // "Menu", 855 "MainMenu".
     const std::vector<DemoShot> shots = player.Run(
         "visits", {189, 350, 795},
-        KeyIconEvents({"70:click:512,322", "190:click:802,510", "235:click:664,584", "290:move:620,100",
+        DemoEvents({"70:click:512,322", "190:click:802,510", "235:click:664,584", "290:move:620,100",
                        "355:click:84,724", "395:click:512,416", "595:click:512,322", "815:click:84,724",
                        "855:click:512,416"}));
     ASSERT_EQ(shots.size(), 3u);

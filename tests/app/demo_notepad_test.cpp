@@ -12,12 +12,6 @@
 
 namespace {
 
-std::vector<std::string> NotepadEvents(const std::vector<std::string>& presses) {
-    std::vector<std::string> args;
-    for (const std::string& press : presses) args.insert(args.end(), {"--event", press});
-    return args;
-}
-
 // The notepad stands at (212, 134), 600 x 460; the letter's picture at (236, 214) has its red seal
 // around (446, 374); the page's title and text stand on the right page from (528, 224), its
 // counter at (462, 544), and "Dear Player," on the letter from (252, 226); the book animation is drawn around (512, 364).
@@ -52,7 +46,7 @@ const std::vector<std::string> kFirstRun = {"70:click:512,322", "190:click:802,5
 
 TEST(DemoNotepad, TheLettersPageIsInTheNotepadWhenOpenedAgainAndAfterARestart) {
     DemoPlayerData player("notepad");
-    const std::vector<DemoShot> first = player.Run("first", {470, 500, 610, 720, 850}, NotepadEvents(kFirstRun));
+    const std::vector<DemoShot> first = player.Run("first", {470, 500, 610, 720, 850}, DemoEvents(kFirstRun));
     ASSERT_EQ(first.size(), 5u);
     ASSERT_EQ(first[0].width, 1024);
 
@@ -85,7 +79,7 @@ TEST(DemoNotepad, TheLettersPageIsInTheNotepadWhenOpenedAgainAndAfterARestart) {
 
     // The program starts again on the same player data: Play and "Notes" in the garden.
     const std::vector<DemoShot> second =
-        player.Run("second", {330}, NotepadEvents({"70:click:512,322", "200:click:88,54"}));
+        player.Run("second", {330}, DemoEvents({"70:click:512,322", "200:click:88,54"}));
     ASSERT_EQ(second.size(), 1u);
     EXPECT_TRUE(Cover(second[0])) << "the notepad after a restart";
     EXPECT_TRUE(SealRed(second[0])) << "with the page the saved game keeps";

@@ -48,12 +48,6 @@ double Brightness(const DemoShot& shot, JournalRect r) {
     return sum / ((r.x1 - r.x0) * (r.y1 - r.y0));
 }
 
-std::vector<std::string> Events(const std::vector<std::string>& presses) {
-    std::vector<std::string> args;
-    for (const std::string& press : presses) args.insert(args.end(), {"--event", press});
-    return args;
-}
-
 void ExpectOpenWithTask(const DemoShot& shot, bool completed, const char* when) {
     const int page = (kJournalPage.x1 - kJournalPage.x0) * (kJournalPage.y1 - kJournalPage.y0);
     EXPECT_GT(CountPixels(shot, kJournalPage, &IsPage), page * 9 / 10) << when << ": the journal's page";
@@ -74,7 +68,7 @@ TEST(DemoTaskJournal, TheLampTaskIsReceivedThenStruckOutAndStaysSoAfterARestart)
     // (the strike has grown in); 450 "Close"; the run ends in the garden, which saves.
     const std::vector<DemoShot> first =
         player.Run("first", {215, 270, 330, 440},
-                   Events({kPlay, kSkipTutorial, "220:click:88,90", "280:click:602,114", "340:click:324,444",
+                   DemoEvents({kPlay, kSkipTutorial, "220:click:88,90", "280:click:602,114", "340:click:324,444",
                            "360:click:88,90", "450:click:602,114"}));
     ASSERT_EQ(first.size(), 4u);
     const DemoShot& before = first[0];
@@ -104,7 +98,7 @@ TEST(DemoTaskJournal, TheLampTaskIsReceivedThenStruckOutAndStaysSoAfterARestart)
     // anew opens as well.
     const std::vector<DemoShot> second =
         player.Run("second", {280, 860},
-                   Events({"40:click:512,150", kPlay, kSkipTutorial, "196:click:88,90", "286:click:602,114", "355:click:84,724",
+                   DemoEvents({"40:click:512,150", kPlay, kSkipTutorial, "196:click:88,90", "286:click:602,114", "355:click:84,724",
                            "395:click:512,416", "595:click:512,322", "780:click:88,90"}));
     ASSERT_EQ(second.size(), 2u);
     ExpectOpenWithTask(second[0], true, "after a restart");

@@ -27,12 +27,6 @@ constexpr ToolbarRect kToolbarLock{906, 730, 962, 756};
 constexpr double kToolbarAlike = 3.0;
 constexpr double kToolbarUnlike = 10.0;
 
-std::vector<std::string> ToolbarEvents(const std::vector<std::string>& presses) {
-    std::vector<std::string> args;
-    for (const std::string& press : presses) args.insert(args.end(), {"--event", press});
-    return args;
-}
-
 TEST(DemoToolbar, TheListTheInventoryAndTheLockSwitchByButtonAndLastThroughAReturnAndARestart) {
     DemoPlayerData player("toolbar");
     // 70 "Play"; 185 the garden (list and boxes); 190 "Skip"; 235 the key; 245 in flight; 300 landed;
@@ -41,7 +35,7 @@ TEST(DemoToolbar, TheListTheInventoryAndTheLockSwitchByButtonAndLastThroughARetu
     // second visit.
     const std::vector<DemoShot> first = player.Run(
         "first", {185, 245, 300, 340, 375, 420, 870},
-        ToolbarEvents({"70:click:512,322", "190:click:802,510", "235:click:664,584", "320:click:992,711",
+        DemoEvents({"70:click:512,322", "190:click:802,510", "235:click:664,584", "320:click:992,711",
                        "350:click:934,711", "380:move:620,100", "400:click:934,743", "430:click:84,724",
                        "470:click:512,416", "670:click:512,322"}));
     ASSERT_EQ(first.size(), 7u);
@@ -82,7 +76,7 @@ TEST(DemoToolbar, TheListTheInventoryAndTheLockSwitchByButtonAndLastThroughARetu
     EXPECT_FALSE(saved.m_bFindListShown) << "the unticked lock is saved with the game";
 
     // The program started again on the same player data: the list leads, the lock is unticked.
-    const std::vector<DemoShot> second = player.Run("second", {240}, ToolbarEvents({"70:click:512,322"}));
+    const std::vector<DemoShot> second = player.Run("second", {240}, DemoEvents({"70:click:512,322"}));
     ASSERT_EQ(second[0].width, 1024);
     EXPECT_LT(MeanDifference(start, second[0], kToolbarList), kToolbarAlike);
     EXPECT_LT(MeanDifference(locked, second[0], kToolbarLock), kToolbarAlike);

@@ -128,6 +128,12 @@ std::vector<std::string> WithoutLogos(std::vector<std::string> args) {
 
 }  // namespace
 
+std::vector<std::string> DemoEvents(const std::vector<std::string>& presses) {
+    std::vector<std::string> args;
+    for (const std::string& press : presses) args.insert(args.end(), {"--event", press});
+    return args;
+}
+
 DemoShot RunDemoScreenshot(const std::string& tag, int frames, const std::vector<std::string>& extraArgs,
                            std::string* stderrText) {
     return RunDemoProgram(tag, {frames}, WithoutLogos(extraArgs), stderrText)[0];

@@ -56,6 +56,9 @@ std::vector<DemoShot> RunDemoScreenshotsWithEnv(const std::string& tag, const st
 std::vector<DemoShot> RunDemoScreenshotsHearing(const std::string& tag, const std::vector<int>& frames,
                                                 const std::vector<std::string>& extraArgs, std::vector<int16_t>* mix);
 
+// The program's "--event" arguments for these presses ("frame:kind:args"), in order.
+std::vector<std::string> DemoEvents(const std::vector<std::string>& presses);
+
 // Player data kept from one run of the program to the next, as a player's home keeps it: every run
 // made through one instance uses the same player, state and runtime folders, which go with the
 // instance. Runs leave out the logos, as RunDemoScreenshots does.

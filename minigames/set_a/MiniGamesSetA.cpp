@@ -1,6 +1,7 @@
 #include "minigames/set_a/MiniGamesSetA.h"
 
 #include "flow/GameFactory.h"
+#include "minigames/set_a/CandyMaze.h"
 #include "minigames/set_a/CrankMovie.h"
 #include "minigames/set_a/FireChains.h"
 #include "minigames/set_a/GravityLabyrinth.h"
@@ -23,4 +24,5 @@ void RegisterMiniGamesSetA() {
     RegisterGameClassOf<CRotateObjects_02>("CRotateObjects_02");
     RegisterGameClassOf<CUnlockWithKey_2>("CUnlockWithKey_2");
     RegisterGameClassOf<CStackRotate>("CStackRotate");
+    RegisterGameClassOf<CPacMan>("CPacMan");
 }

@@ -223,7 +223,7 @@ void CPacMan::InitGame() {
 
 int CPacMan::PushDirection(const engVector& click, const engVector& figureAt) {
     // The angle of (figure - click) less 90 degrees chooses: [45, 135] right, (135, 225] down,
-    // (225, 315] left, the rest up. The ranges' ends are found by comparing the two parts of the
+    // (225, 315] left, the rest up. The ranges' ends are found by comparing the two components of the
     // vector, so that a click on an exact diagonal is never turned the other way by rounding.
     const float vx = figureAt.x - click.x, vy = figureAt.y - click.y;
     if (vx == 0.0f && vy == 0.0f) return kCandyMazeLeft;  // atan2 of nothing is 0: 270 degrees

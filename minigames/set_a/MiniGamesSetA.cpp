@@ -5,6 +5,7 @@
 #include "minigames/set_a/CrankMovie.h"
 #include "minigames/set_a/FireChains.h"
 #include "minigames/set_a/GravityLabyrinth.h"
+#include "minigames/set_a/GridChase.h"
 #include "minigames/set_a/KeyPinChain.h"
 #include "minigames/set_a/OneStrokeLabyrinth.h"
 #include "minigames/set_a/RailTiles.h"
@@ -25,4 +26,5 @@ void RegisterMiniGamesSetA() {
     RegisterGameClassOf<CUnlockWithKey_2>("CUnlockWithKey_2");
     RegisterGameClassOf<CStackRotate>("CStackRotate");
     RegisterGameClassOf<CPacMan>("CPacMan");
+    RegisterGameClassOf<CMatrLaby>("CMatrLaby");
 }

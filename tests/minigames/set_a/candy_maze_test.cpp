@@ -9,6 +9,7 @@
 #include "flow/GuiLookup.h"
 #include "game/FindObject.h"
 #include "game/GameWorldQueries.h"
+#include "game/minigames/EmptyState.h"
 #include "game/minigames/MiniGameFramework.h"
 #include "gui/XDialog.h"
 #include "minigames/set_a/CandyMaze.h"
@@ -329,6 +330,24 @@ TEST_F(CandyMazeTest, CheatModeDrawsTheWaypoints) {
     EXPECT_TRUE(redNear(420, 480));
     EXPECT_TRUE(redNear(600, 480));
     gui.cheat = false;
+}
+
+TEST_F(CandyMazeTest, ARestoreInMidRunStartsOverAndSavesTheEmptyState) {
+    MiniGameHarness harness;
+    CPacMan* game = Start(harness);
+    ASSERT_NE(game, nullptr);
+    harness.click(360, 310);
+    harness.frames(3);
+    ASSERT_NE(FigureAt(*game), (engVector{300, 300}));
+    const MiniGameTexts saved = harness.save();
+    EXPECT_EQ(saved.texts[2], SaveEmptyState());
+    ASSERT_NE(harness.restore(saved), nullptr);
+    harness.frames(2);
+    CPacMan* restored = Maze(harness);
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(FigureAt(*restored), (engVector{300, 300}));
+    EXPECT_EQ(restored->candies.size(), 2u);
+    EXPECT_EQ(harness.save().texts[2], SaveEmptyState());
 }
 
 }  // namespace

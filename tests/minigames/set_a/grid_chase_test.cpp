@@ -394,4 +394,24 @@ TEST_F(GridChaseTest, ARestoreStartsTheGameOverAndSavesTheEmptyState) {
     EXPECT_EQ(harness.save().texts[2], SaveEmptyState());
 }
 
+TEST_F(GridChaseTest, AChaserMovedInAPassIsNotMovedAgainInIt) {
+    MiniGameHarness harness;
+    CMatrLaby* game = Start(harness);
+    ASSERT_NE(game, nullptr);
+    CWorldObject* chaser = game->FindObject("chaser");
+    for (const auto& row : game->rows)
+        for (const auto& cell : row) cell->occupant = nullptr;
+    game->walls.clear();
+    game->playerCell = game->CellAt(5);
+    game->playerCell->occupant = game->player;
+    game->CellAt(3)->occupant = chaser;
+    game->passesLeft = 1;
+    game->phase = CMatrLaby::kAfterMove;
+    harness.frame();
+    EXPECT_EQ(game->phase, CMatrLaby::kChasersMoving);
+    ASSERT_EQ(game->moved.size(), 1u);
+    EXPECT_EQ(game->moved.front()->index, 4) << "visited again on cell 4 while its step runs, it waits";
+    EXPECT_EQ(CellOf(*game, chaser), 4);
+}
+
 }  // namespace

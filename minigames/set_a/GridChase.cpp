@@ -32,6 +32,14 @@ int GridChaseMs(const std::string& text) {
     return text.empty() ? kGridChaseDefaultMs : static_cast<int>(SetMiniGame::NumberOf(text));
 }
 
+// A whole number from a point's coordinate, truncated; what is no finite number reads as 0 and the
+// rest is held to the range the sets compute in.
+int GridChaseWhole(float value) {
+    if (!std::isfinite(value)) return 0;
+    const float bound = static_cast<float>(SetMiniGame::kLargestNumber);
+    return static_cast<int>(std::clamp(value, -bound, bound));
+}
+
 int GridChaseStep(int from, int to) { return to > from ? 1 : -1; }
 
 // The end of the player's move: the exit test and the chasers' passes follow.
@@ -120,11 +128,7 @@ void CMatrLaby::PlaceStageObjects() {
     }
 }
 
-int CMatrLaby::RowLength() const {
-    const float width = fieldParams.vec_val1.y;
-    if (!std::isfinite(width)) return 0;
-    return static_cast<int>(std::clamp(width, -static_cast<float>(kLargestNumber), static_cast<float>(kLargestNumber)));
-}
+int CMatrLaby::RowLength() const { return GridChaseWhole(fieldParams.vec_val1.y); }
 
 engVector CMatrLaby::CellPosition(int index, int row, int column) const {
     if (index >= 0 && static_cast<size_t>(index) < fieldParams.points.size())
@@ -179,7 +183,7 @@ void CMatrLaby::PlaceChasers() {
         chaser->StopAllTweens(false);
         chaser->SetState(1, false);
         chaser->SetVisible(true);
-        Cell* cell = CellAt(static_cast<int>(entry.vec_val1.x));
+        Cell* cell = CellAt(GridChaseWhole(entry.vec_val1.x));
         // Two chasers never share a cell: one whose start cell is taken stays off the board.
         if (!cell || cell->occupant) continue;
         cell->occupant = chaser;
@@ -196,7 +200,7 @@ void CMatrLaby::PlacePlayer() {
     player->StopAllTweens(false);
     player->SetVisible(true);
     player->SetState(1, false);
-    Cell* cell = CellAt(static_cast<int>(playerParams.vec_val1.x));
+    Cell* cell = CellAt(GridChaseWhole(playerParams.vec_val1.x));
     if (!cell) return;
     playerCell = cell;
     cell->occupant = player;

@@ -353,9 +353,9 @@ bool CPacMan::Skip() {
     skipIndex = 0;
     skipStillTime = 0.0f;
     if (!figure || !walls) {
-        // Nothing would ever move: the skip ends here.
-        NoteMissingData("no figure or no walls object");
-        Finish();
+        // Nothing would ever move: the skip ends here, solved.
+        SolveForMissingData("no figure or no walls object");
+        phase = kFinished;
         return false;
     }
     if (!addParams.points2.empty()) {

@@ -4,6 +4,7 @@
 // the developer overlay.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "flow/GuiLookup.h"
@@ -33,19 +34,23 @@ struct CandyMazeData {
     std::vector<engVector> skipRoute = {{560, 300}};
     std::string skipSpeed = "3";
     std::string dialog = "harness_modal";
+    std::string wallsName = "maze_walls";
     engVector walls{640, 220};
 };
 
 // The contract fixture with its candies, skip route, dialog and walls given anew.
 MiniGameFixture CandyMazeFixtureWith(const CandyMazeData& data) {
     MiniGameFixture f = *FindContractFixture(kCandyMazeType);
+    // Walls the data does not name hold no game back from its end.
+    if (data.wallsName != "maze_walls")
+        f.Object("maze_walls", MiniGameFixture::State("spt_maze_walls", "Wait"), 1100, "<decorate>1</decorate>");
     std::vector<MiniGameFixture::Placed> placed = {{"maze_figure", 300, 300}, {"maze_walls", data.walls.x, data.walls.y},
                                                    {"candy_a", 400, 305},     {"candy_b", 400, 309},
                                                    {"maze_enemy", 600, 560}};
     set_fixtures::AddGate(f, placed);
     f.File(set_fixtures::kScenePath, MiniGameFixture::Scene(placed));
     ParamGroup main{"MainParam"}, add{"AddParams"}, sounds{"Sounds"}, candies{"Candies"}, enemy{"OldEvil"};
-    main.Text("value", "maze_figure").Text("value2", "maze_walls").Vector("vec_val1", {300, 300});
+    main.Text("value", "maze_figure").Text("value2", data.wallsName).Vector("vec_val1", {300, 300});
     add.Text("value", "3").Text("value2", data.skipSpeed).Text("value3", data.dialog).Text("value7", "0.2");
     add.points = {{420, 480}, {600, 480}};
     add.points2 = data.skipRoute;
@@ -348,6 +353,24 @@ TEST_F(CandyMazeTest, ARestoreInMidRunStartsOverAndSavesTheEmptyState) {
     EXPECT_EQ(FigureAt(*restored), (engVector{300, 300}));
     EXPECT_EQ(restored->candies.size(), 2u);
     EXPECT_EQ(harness.save().texts[2], SaveEmptyState());
+}
+
+TEST_F(CandyMazeTest, WithoutWallsNothingRunsAndTheSkipEndsAtOnceWithALogLine) {
+    MiniGameHarness harness;
+    CandyMazeData data;
+    data.wallsName = "no_such_walls";
+    CPacMan* game = Start(harness, data);
+    ASSERT_NE(game, nullptr);
+    harness.click(360, 310);
+    harness.frames(5);
+    EXPECT_EQ(FigureAt(*game), (engVector{300, 300}));
+    const int frames = harness.skip();
+    EXPECT_GE(frames, 0);
+    EXPECT_LT(frames, 60);
+    const std::vector<std::string> log = harness.log();
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& line) { return line.find("no figure or no walls") != std::string::npos; }),
+              1);
 }
 
 }  // namespace

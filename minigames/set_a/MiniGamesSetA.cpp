@@ -1,9 +1,11 @@
 #include "minigames/set_a/MiniGamesSetA.h"
 
 #include "flow/GameFactory.h"
+#include "minigames/set_a/CandyMaze.h"
 #include "minigames/set_a/CrankMovie.h"
 #include "minigames/set_a/FireChains.h"
 #include "minigames/set_a/GravityLabyrinth.h"
+#include "minigames/set_a/GridChase.h"
 #include "minigames/set_a/KeyPinChain.h"
 #include "minigames/set_a/OneStrokeLabyrinth.h"
 #include "minigames/set_a/RailTiles.h"
@@ -23,4 +25,6 @@ void RegisterMiniGamesSetA() {
     RegisterGameClassOf<CRotateObjects_02>("CRotateObjects_02");
     RegisterGameClassOf<CUnlockWithKey_2>("CUnlockWithKey_2");
     RegisterGameClassOf<CStackRotate>("CStackRotate");
+    RegisterGameClassOf<CPacMan>("CPacMan");
+    RegisterGameClassOf<CMatrLaby>("CMatrLaby");
 }

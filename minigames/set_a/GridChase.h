@@ -1,0 +1,96 @@
+// Grid chase (type 529): the player steps one cell a turn onto a free neighbouring cell; walls
+// between cells, blocked cells and chasers stop him. After each step every chaser steps toward him
+// for a set number of passes; a chaser on his cell catches him (a lose movie, then the lose dialog
+// or a restart). The exit cell ends the stage; up to four stages, each its own "Behavior", are
+// played in turn. Skip restarts the stage and plays its stored moves, stage after stage.
+#pragma once
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/ParamRecords.h"
+#include "minigames/shared/SetMiniGame.h"
+
+class CBaseGui;
+class CMoviePlayer;
+
+class CMatrLaby : public SetMiniGame {
+public:
+    // Phases: 0 the player's turn, 4 the exit test and the chasers' passes, 5 chasers moving,
+    // 7 the next stage's set-up, 8 the lose movie, 9 a move or the stage slide running, 10 won.
+    static constexpr int kTurn = 0, kAfterMove = 4, kChasersMoving = 5, kNextStage = 7, kLoseMovie = 8,
+                         kSliding = 9, kWon = 10;
+    // Cell states: 0 plain, 1 offered to the player. The figures take a state by their last step's direction.
+    static constexpr int kCellPlain = 0, kCellOffered = 1;
+    static constexpr int kFacingLeft = 1, kFacingUp = 2, kFacingRight = 3, kFacingDown = 4;
+    static constexpr int kMostStages = 4;
+
+    struct Cell {
+        CWorldObject* object = nullptr;    // not owned
+        CWorldObject* occupant = nullptr;  // the player or a chaser standing on it
+        int row = 0, column = 0;
+        int index = 0;  // row x W + column
+        bool slow = false;
+        int waiting = 0;  // passes a chaser on a slow cell still waits
+        bool blocked = false;
+    };
+
+    ~CMatrLaby() override;
+
+    void InitGame() override;
+    void InitGameAgain() override;
+    void UpdateGame(float dt) override;
+    void RenderInterface() override;
+    bool Skip() override;
+
+    // The cell of the index; null outside the rows (or without rows).
+    Cell* CellAt(int index) const;
+    // Whether a figure may step from a to b: no wall joins them, b is not blocked, and b holds no
+    // figure but the player.
+    bool CanMove(const Cell& a, const Cell& b) const;
+    bool WallBetween(const Cell& a, const Cell& b) const;
+    // Offers the free neighbours of the player's cell (on), or puts every cell back to plain (off).
+    void Highlight(bool on);
+    // One chaser's step from its cell toward the player; the cell it moved into, or null.
+    Cell* StepChaser(Cell& from);
+    int MoveMs() const;
+
+    TParam addParams, skipParams, soundParams, fieldParams;
+    CWorldObject* player = nullptr;
+    Cell* playerCell = nullptr;
+    std::vector<std::vector<std::unique_ptr<Cell>>> rows;
+    std::vector<std::pair<int, int>> walls;
+    std::vector<Cell*> moved;  // cells chasers moved into in this pass
+    CBaseGui* dialog = nullptr;     // found once, kept across restarts
+    CMoviePlayer* loseMovie = nullptr;
+    int passesLeft = 0;
+    int stage = 0;
+    int stageCount = 1;
+    int skipIndex = -1;  // -1 while Skip does not play
+
+private:
+    void Clear();
+    void ReadStage();
+    void ReadGroups();
+    void PlaceStageObjects();
+    void LayOutCells();
+    void ReadCellKinds();
+    void PlaceChasers();
+    void PlacePlayer();
+    int RowLength() const;
+    engVector CellPosition(int index, int row, int column) const;
+    Cell* CellOfObject(const CWorldObject* object) const;
+    Cell* Neighbour(const Cell& cell, int rowStep, int columnStep) const;
+    void MoveFigure(Cell& from, Cell& to, bool isPlayer);
+    void StepTurn(const PointerFrame& pointer);
+    void StepAfterMove();
+    void StepChasersMoving();
+    void StepLoseMovie(float dt);
+    // The player reached the exit (or the skip's moves ran out): the next stage or the win.
+    void ReachExit();
+    void Lose();
+    void DestroyLoseMovie();
+    CMoviePlayer* LiveLoseMovie() const;
+    void Play(const std::string& name, const char* label) const;
+};

@@ -2,6 +2,7 @@
 // scroll-to movement, the pending iterations and saved finds, the developer's control switch, the
 // crucible's press, the hint arrows and particles, the overlay fade, the two-player switch hint, and
 // the held object dropped when the in-game menu opens. Also the drawing of the hint arrows.
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/MediaServices.h"
@@ -104,6 +105,8 @@ void CFindObject::UpdateEffects(float dt) {
         if (IParticleService* particles = GetMediaServices().particles; particles && hintArrowEmitter != -1)
             particles->UpdateEmitter(hintArrowEmitter, dt);
     }
+    // The hint markers' time runs out; an expired marker stays until the markers are cleared.
+    for (HintMarker& marker : hintMarkers) marker.timeLeft = std::max(0.0f, marker.timeLeft - dt);
     // 7. The overlay fade.
     EffectsApproach(overlayFade, overlayFadeOn ? 255.0f : 0.0f, kOverlayFadeSpeed, dt);
     // 8. The hint particles.

@@ -152,9 +152,11 @@ TEST_F(CompletionTest, TheSkipButtonTurnsOnWhenChargedWithItsReadyEffectOnce) {
     CBaseGui* skip = Control("SkipMiniWindowBtn");
     skip->SetVisible(true);
     skip->SetEnable(false);
-    g_fSkipChargePercent = 60;
-    centre.UpdateAdditionalGameCompletion(0.1f);
-    EXPECT_FALSE(skip->IsEnabled());
+    for (const float charge : {60.0f, 99.9f}) {
+        g_fSkipChargePercent = charge;
+        centre.UpdateAdditionalGameCompletion(0.1f);
+        EXPECT_FALSE(skip->IsEnabled()) << charge;
+    }
     g_fSkipChargePercent = 100;
     centre.UpdateAdditionalGameCompletion(0.1f);
     centre.UpdateAdditionalGameCompletion(0.1f);

@@ -81,6 +81,27 @@ TEST_F(FindObjectTest, ExpiredMarkerIsNotDrawnButKept) {
     EXPECT_EQ(game->hintMarkers.size(), 2u);
 }
 
+TEST_F(FindObjectTest, AMarkerIsDrawnUntilItsLifeRunsOutAndThenKept) {
+    FakeAnimations animations;
+    animations.known = {"hint_arrow"};
+    GameParams().life_time_hint_arrow = 4.0f;
+    game->Init();
+    game->AddHintMarker(10, 10, true, false);
+    const struct {
+        float dt;
+        bool drawn;
+    } frames[] = {{3.5f, true}, {0.25f, true}, {0.25f, false}, {1.0f, false}};
+    for (const auto& frame : frames) {
+        game->UpdateEffects(frame.dt);
+        animations.calls.clear();
+        game->RenderInterface();
+        EXPECT_EQ(animations.calls.size(), frame.drawn ? 1u : 0u) << game->hintMarkers[0].timeLeft;
+    }
+    EXPECT_FLOAT_EQ(game->hintMarkers[0].timeLeft, 0.0f);
+    EXPECT_EQ(game->hintMarkers.size(), 1u);
+    GameParams().life_time_hint_arrow = 0.0f;
+}
+
 TEST_F(FindObjectTest, WinPictureIsDrawnWhileTheWinDelayRuns) {
     Sprite win(nullptr, 0, 0, 64, 32);
     host.sprites["spt_win"] = &win;

@@ -129,6 +129,38 @@ TEST_F(FindObjectTest, ComboScoresGrowWithinTheComboWindow) {
     EXPECT_EQ(game->findCountThisGame, 4);
 }
 
+TEST_F(FindObjectTest, TheComboWindowEndsExactlyAtItsLength) {
+    for (int i = 0; i < 4; ++i) Place("coin", 100.0f * i, 0);
+    game->SetParams({"find_count:10", "finds:coin#4", "click_score:10", "time_per_click:2"});
+    game->Init();
+    // Just inside the window the multiplier grows; a find exactly its length later starts over.
+    const struct {
+        float x;
+        float wait;
+    } presses[] = {{5, 0}, {105, 1.99f}, {205, 2}, {305, 0}};
+    for (const auto& press : presses) {
+        Frame(press.x, 5, false, press.wait);
+        Frame(press.x, 5, true, 0.0f);
+    }
+    EXPECT_EQ(host.scores, (std::vector<int>{10, 20, 10, 20}));
+}
+
+TEST_F(FindObjectTest, AFindCountsAsQuickUpToTwentySecondsAfterThePrevious) {
+    for (int i = 0; i < 3; ++i) Place("coin", 100.0f * i, 0);
+    game->SetParams({"find_count:10", "finds:coin#3", "click_score:10"});
+    game->Init();
+    const struct {
+        float x, wait;
+        int quick;
+    } presses[] = {{5, 20, 1}, {105, 20.5f, 1}, {205, 19, 2}};
+    for (const auto& press : presses) {
+        Frame(press.x, 5, false, press.wait);
+        Frame(press.x, 5, true, 0.0f);
+        EXPECT_EQ(game->quickFinds, press.quick) << press.wait;
+    }
+    EXPECT_EQ(game->hintFinds, 0);
+}
+
 TEST_F(FindObjectTest, ScoreNeedsTimeOrTheAlwaysScoreOption) {
     Place("coin", 0, 0);
     game->SetParams({"find_count:10", "finds:coin#1", "click_score:10"});

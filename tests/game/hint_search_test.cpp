@@ -71,6 +71,64 @@ TEST_F(HintTest, CrucibleStatesRankWhileTheSavedStateHasTheCrucible) {
     EXPECT_TRUE(game->hintAtTiegel);
 }
 
+// The ranks around the crucible (7 below it, 9 above it) and the crucible flag raised by ranks 5
+// and 8 alone.
+TEST_F(HintTest, CrucibleRankMeetsItsNeighbours) {
+    profile.mainRecord.m_bCrucibleActive = true;
+    const struct {
+        const char* firstMode;  // placed first, beside the crucible state placed second
+        bool firstWins, flag;
+    } cases[] = {
+        {"FlyToInventory", true, false},    // 7 before 8
+        {"WaitTimeWithHint", false, true},  // 9 after 8
+        {"AddToNotepad", true, true},       // 5 raises the flag as well
+    };
+    for (const auto& c : cases) {
+        EmptyRegistry();
+        entry = registry.RegisterGame(0, 0, 1024, 768, game.get());
+        game->hintAtTiegel = false;
+        FakeWorldObject* first = Obj("first", c.firstMode);
+        first->desc.states[0].mode_param = "";
+        FakeWorldObject* pot = Obj("pot", "WaitTime");
+        pot->desc.states[0].iterate_tiegel = true;
+        const HintTarget found = game->FindHintTarget(true, -1);
+        EXPECT_EQ(found.object, c.firstWins ? first : pot) << c.firstMode;
+        EXPECT_EQ(game->hintAtTiegel, c.flag) << c.firstMode;
+    }
+}
+
+// Without a player the drag-pair step is skipped; an object game's drag still ranks 7 (before a
+// hint state's 9) while its partner is in the named state, and names the partner as second target.
+TEST_F(HintTest, AnObjectGamesDragRanksSevenOnlyWithItsPartnerInState) {
+    const struct {
+        const char* what;
+        int gameType;
+        const char* partnerState;
+        bool dragWins;
+    } cases[] = {
+        {"partner in any state", 1000, "", true},
+        {"partner in the named state", 1000, "0", true},
+        {"partner in another state", 1000, "1", false},
+        {"outside an object game", 999, "", false},
+    };
+    for (const auto& c : cases) {
+        EmptyRegistry();
+        entry = registry.RegisterGame(0, 0, 1024, 768, game.get());
+        profiles.current = nullptr;
+        desc.game_type = c.gameType;
+        FakeWorldObject* drag = Obj("crank", "ActiveDrag");
+        drag->desc.states[0].mode_param = "winch";
+        drag->desc.states[0].mode_param2 = c.partnerState;
+        FakeWorldObject* flagged = Obj("vase", "WaitTimeWithHint");
+        FakeWorldObject* winch = Obj("winch", "Wait");
+        const HintTarget found = game->FindHintTarget(true, -1);
+        EXPECT_EQ(found.object, c.dragWins ? drag : flagged) << c.what;
+        EXPECT_EQ(found.second, c.dragWins ? winch : nullptr) << c.what;
+    }
+    profiles.current = &profile;
+    desc.game_type = 0;
+}
+
 TEST_F(HintTest, InvisibleCandidatesGiveTheRevealerWithoutSecondTarget) {
     FakeWorldObject* hidden = Obj("ring", "Click", false);
     FakeWorldObject* lamp = Obj("lamp", "SetSpriteVisibility");

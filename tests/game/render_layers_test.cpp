@@ -246,4 +246,25 @@ TEST_F(RenderLayersTest, PulseRisesAndFalls) {
     EXPECT_FLOAT_EQ(game.pulseValue, 1.0f);
 }
 
+// Each phase turns exactly when its value reaches the bound and not a step before.
+TEST_F(RenderLayersTest, PulsePhasesTurnExactlyAtTheirBounds) {
+    desc.special_scale_effect = {1.5f, 0.5f, 1.0f, 2.0f};
+    const struct {
+        int phase;
+        float value, dt, expectedValue;
+        int expectedPhase;
+    } cases[] = {
+        {1, 1.0f, 0.5f, 1.5f, 2},  {1, 1.0f, 0.49f, 1.49f, 1}, {2, 1.5f, 0.5f, 1.0f, 0},
+        {2, 1.5f, 0.49f, 1.01f, 2}, {3, 0.0f, 0.25f, 0.5f, 4},  {3, 0.0f, 0.2f, 0.4f, 3},
+        {4, 0.5f, 0.25f, 0.0f, 0},  {4, 0.5f, 0.2f, 0.1f, 4},
+    };
+    for (const auto& c : cases) {
+        game.pulsePhase = c.phase;
+        game.pulseValue = c.value;
+        game.UpdatePulse(c.dt);
+        EXPECT_FLOAT_EQ(game.pulseValue, c.expectedValue) << "phase " << c.phase << " dt " << c.dt;
+        EXPECT_EQ(game.pulsePhase, c.expectedPhase) << "phase " << c.phase << " dt " << c.dt;
+    }
+}
+
 }  // namespace

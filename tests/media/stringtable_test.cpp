@@ -72,4 +72,22 @@ TEST_F(StringTables, FormatErrorsKeepWhatWasRead) {
     EXPECT_EQ(missing.Size(), 0u);
 }
 
+// A value keeps 8191 bytes: one of exactly that length is whole, a longer one is cut there and the
+// rest of its text, escapes included, is skipped up to its closing quote.
+TEST_F(StringTables, AValueIsCutAtItsLimitAndTheNextEntryStillReads) {
+    const std::string whole(8191, 'a');
+    const std::string longer = std::string(8191, 'b') + "c\\\"d";
+    Write("t.txt", "[ENGSTRINGTABLE]\nwhole = \"" + whole + "\"\nlonger = \"" + longer + "\"\nafter = \"yes\"\n");
+    TakeLog();
+    StringTable t("t.txt");
+    EXPECT_EQ(TakeLog(), std::vector<std::string>{});
+    ASSERT_NE(t.GetString("whole"), nullptr);
+    EXPECT_EQ(std::string(t.GetString("whole")), whole);
+    ASSERT_NE(t.GetString("longer"), nullptr);
+    EXPECT_EQ(std::string(t.GetString("longer")), std::string(8191, 'b'));
+    ASSERT_NE(t.GetString("after"), nullptr);
+    EXPECT_STREQ(t.GetString("after"), "yes");
+    EXPECT_EQ(t.Size(), 3u);
+}
+
 }  // namespace

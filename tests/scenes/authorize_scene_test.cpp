@@ -229,6 +229,21 @@ TEST_F(AuthorizeSceneTest, TheMenuMusicStartsAtItsDelayIntoTheMovieOrAtItsEnd) {
     }
 }
 
+TEST_F(AuthorizeSceneTest, TheMenuMusicStartsInTheFrameThatReachesItsDelayExactlyAndOnlyThen) {
+    movies.known = {"opening"};
+    GameParams().movie_name_first = "opening";
+    CAuthorizeScene::ResetRun();
+    GameParams().mainmenu_backmusic_start_delay = 0.5f;
+    TestMenu scene;
+    ASSERT_TRUE(scene.Create("menu.res"));
+    const int expected[] = {0, 1, 1, 1};  // at 0.25, 0.5 (the delay itself), 0.75 and 1 s
+    for (int starts : expected) {
+        scene.Update(0.25f);
+        EXPECT_EQ(scene.MenuMusicStarts(), starts);
+    }
+    scene.Release();
+}
+
 TEST_F(AuthorizeSceneTest, TheSkipButtonsShowOnceTheOpeningMovieHasRunItsDelay) {
     movies.known = {"opening"};
     GameParams().movie_name_first = "opening";

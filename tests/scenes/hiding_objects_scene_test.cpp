@@ -528,6 +528,12 @@ TEST_F(HidingSceneTest, ZoomReachesTheMaximumAtItsSpeedAndKeepsItForAZoomTarget)
     scene.SetZoomMode(CHidingObjectsScene::kZoomedIn);
     scene.SetZoomMode(CHidingObjectsScene::kZoomNone);
     EXPECT_FLOAT_EQ(scene.ZoomScale(), 1.0f) << "without a target mode 0 jumps back";
+    // The target holds only a reached zoom: a zoom still on its way may be turned back.
+    scene.GameControlCenter()->m_nZoomObject = 4;
+    scene.SetZoomMode(CHidingObjectsScene::kZoomingIn);
+    scene.SetZoomMode(CHidingObjectsScene::kZoomingOut);
+    EXPECT_EQ(scene.ZoomModeValue(), CHidingObjectsScene::kZoomingOut);
+    scene.GameControlCenter()->m_nZoomObject = -1;
 }
 
 TEST_F(HidingSceneTest, TheZoomTransformKeepsItsCentreWhereTheScreenShowsIt) {

@@ -245,6 +245,32 @@ TEST_F(SpriteObjectRenderTest, ClickFlashDrawsTheSpriteAgainAdditively) {
     EXPECT_EQ(RenderQuads(*dragged).size(), 2u);
 }
 
+// Which actions flash (the four the player clicks: to the inventory, a click, the two dialogs) and
+// the level's bound: at 0 nothing flashes, at 1 the flash is drawn.
+TEST_F(SpriteObjectRenderTest, ClickFlashFollowsTheActionTableAndStopsAtLevelZero) {
+    const struct {
+        const char* mode;
+        bool flashes;
+    } modes[] = {{"ToInventory", true}, {"Click", true},     {"ActiveAny", false}, {"ActiveDrag", false},
+                 {"DialogActive", true}, {"PersDialog", true}, {"GroupObj", false}};
+    for (const auto& m : modes) {
+        TStateHidingObjDesc state;
+        state.mode = m.mode;
+        auto o = MakeObject({state});
+        o->clickAnimAlpha = 128;
+        EXPECT_EQ(RenderQuads(*o).size(), m.flashes ? 2u : 1u) << m.mode;
+    }
+    TStateHidingObjDesc click;
+    click.mode = "Click";
+    auto o = MakeObject({click});
+    o->clickAnimAlpha = 0;
+    EXPECT_EQ(RenderQuads(*o).size(), 1u) << "level 0";
+    o->clickAnimAlpha = 1;
+    const auto quads = RenderQuads(*o);
+    ASSERT_EQ(quads.size(), 2u) << "level 1";
+    EXPECT_EQ(quads[1], (std::pair<int, int>{0, 1}));
+}
+
 // The developer highlight draws an object the player can act on three times more, additively, and
 // only while the switch is on and a game runs.
 TEST_F(SpriteObjectRenderTest, DeveloperHighlightAddsThreeAdditiveDraws) {

@@ -208,6 +208,23 @@ TEST_F(WorldObjectTest, PositionAngleAndLayerApplyOnlyWhenSet) {
     }
 }
 
+// Sixteen nested state changes are allowed; the seventeenth is refused with one log line and the
+// object stays where the sixteenth left it.
+TEST_F(WorldObjectTest, AChainOfSixteenNestedChangesEndsAndOneMoreStopsAtTheCap) {
+    for (const int changes : {CWorldObject::kMaxIterateDepth, CWorldObject::kMaxIterateDepth + 1}) {
+        coreLog.clear();
+        // Every shake state moves on to the next at once: `changes` nested changes to the plain end.
+        std::vector<TStateHidingObjDesc> states(static_cast<size_t>(changes), MakeState("Earthquake"));
+        states.push_back(MakeState());
+        Made chain = MakeObject("chain" + std::to_string(changes), states);
+        chain->SetState(0, false);
+        const bool capped = changes > CWorldObject::kMaxIterateDepth;
+        EXPECT_EQ(chain->stateIndex, capped ? CWorldObject::kMaxIterateDepth : changes) << changes;
+        EXPECT_EQ(coreLog.size(), capped ? 1u : 0u) << changes;
+        EXPECT_EQ(chain->iterateDepth, 0);
+    }
+}
+
 TEST_F(WorldObjectTest, EarthquakeMovesOnAtOnceAndAChainStopsAtTheCapWithOneLogLine) {
     Made quake = MakeObject("quake", {MakeState(), MakeState("Earthquake"), MakeState()});
     quake->SetState(1, false);

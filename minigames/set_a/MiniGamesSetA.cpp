@@ -7,6 +7,7 @@
 #include "minigames/set_a/KeyPinChain.h"
 #include "minigames/set_a/OneStrokeLabyrinth.h"
 #include "minigames/set_a/RailTiles.h"
+#include "minigames/set_a/RotateDisk.h"
 #include "minigames/set_a/RotateObjects.h"
 #include "minigames/set_a/StackRotate.h"
 #include "minigames/set_a/StationTrains.h"
@@ -23,4 +24,5 @@ void RegisterMiniGamesSetA() {
     RegisterGameClassOf<CRotateObjects_02>("CRotateObjects_02");
     RegisterGameClassOf<CUnlockWithKey_2>("CUnlockWithKey_2");
     RegisterGameClassOf<CStackRotate>("CStackRotate");
+    RegisterGameClassOf<CRotateDisk_02>("CRotateDisk_02");
 }

@@ -9,6 +9,7 @@
 #include "minigames/set_a/RailTiles.h"
 #include "minigames/set_a/RotateDisk.h"
 #include "minigames/set_a/RotateObjects.h"
+#include "minigames/set_a/RotateSwapAround.h"
 #include "minigames/set_a/StackRotate.h"
 #include "minigames/set_a/StationTrains.h"
 #include "minigames/set_a/TrainsMove.h"
@@ -25,4 +26,5 @@ void RegisterMiniGamesSetA() {
     RegisterGameClassOf<CUnlockWithKey_2>("CUnlockWithKey_2");
     RegisterGameClassOf<CStackRotate>("CStackRotate");
     RegisterGameClassOf<CRotateDisk_02>("CRotateDisk_02");
+    RegisterGameClassOf<CRotateSwapAround>("CRotateSwapAround");
 }

@@ -2,10 +2,10 @@
 // contract fixture whose parameter groups the input rewrites, then runs ten frames and saves. The
 // input is a first line naming the type (a number that is not such a type picks one of them by its
 // remainder), then one line per change: "group|member|text", where group is an index into the
-// fixture's groups (one past the last adds a group), member one of "name", "value" to "value7",
-// "vec_val1" to "vec_val5" (text "x,y"), "actions", "actions2", "actions3" (texts split at ";"),
-// "points", "points2" ("x,y;x,y"), and the text runs to the line's end, "|" included. Nothing may
-// crash, hang or leak.
+// fixture's groups (one past the last adds a group; "i.j" is the nested group j of group i), member
+// one of "name", "value" to "value7", "vec_val1" to "vec_val5" (text "x,y"), "actions", "actions2",
+// "actions3" (texts split at ";"), "points", "points2" ("x,y;x,y"), and the text runs to the line's
+// end, "|" included. Nothing may crash, hang or leak.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -79,6 +79,16 @@ void Apply(TParam& group, const std::string& member, const std::string& text) {
     }
 }
 
+// The group at the index of the list; one past the last adds one. Null for any other index.
+TParam* GroupAt(std::vector<TParam>& groups, long index) {
+    if (index < 0 || static_cast<size_t>(index) > groups.size()) return nullptr;
+    if (static_cast<size_t>(index) == groups.size()) {
+        if (groups.size() >= kMostGroups) return nullptr;
+        groups.emplace_back();
+    }
+    return &groups[static_cast<size_t>(index)];
+}
+
 // The text is the rest of the line after the member, "|" included, so that the games' own lists
 // ("1|3", "777x1|1x2") can be written.
 void ApplyLine(std::vector<TParam>& groups, const std::string& line) {
@@ -88,10 +98,14 @@ void ApplyLine(std::vector<TParam>& groups, const std::string& line) {
     const std::string member =
         line.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
     const std::string text = second == std::string::npos ? std::string() : line.substr(second + 1);
-    const long index = std::strtol(line.substr(0, first).c_str(), nullptr, 10);
-    if (index < 0 || static_cast<size_t>(index) > groups.size() || groups.size() >= kMostGroups) return;
-    if (static_cast<size_t>(index) == groups.size()) groups.emplace_back();
-    Apply(groups[static_cast<size_t>(index)], member, text);
+    const std::string where = line.substr(0, first);
+    char* rest = nullptr;
+    const long index = std::strtol(where.c_str(), &rest, 10);
+    TParam* group = GroupAt(groups, index);
+    if (!group) return;
+    // "i.j": the nested group j of group i.
+    if (*rest == '.') group = GroupAt(group->params, std::strtol(rest + 1, nullptr, 10));
+    if (group) Apply(*group, member, text);
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include "minigames/set_a/KeyPinChain.h"
 #include "minigames/set_a/OneStrokeLabyrinth.h"
 #include "minigames/set_a/RailTiles.h"
+#include "minigames/set_a/RotateDisk.h"
 #include "minigames/set_a/RotateObjects.h"
+#include "minigames/set_a/RotateSwapAround.h"
 #include "minigames/set_a/StackRotate.h"
 #include "minigames/set_a/StationTrains.h"
 #include "minigames/set_a/TrainsMove.h"
@@ -27,4 +29,6 @@ void RegisterMiniGamesSetA() {
     RegisterGameClassOf<CStackRotate>("CStackRotate");
     RegisterGameClassOf<CPacMan>("CPacMan");
     RegisterGameClassOf<CMatrLaby>("CMatrLaby");
+    RegisterGameClassOf<CRotateDisk_02>("CRotateDisk_02");
+    RegisterGameClassOf<CRotateSwapAround>("CRotateSwapAround");
 }

@@ -15,6 +15,7 @@
 #include "minigames/set_a/StackRotate.h"
 #include "minigames/set_a/StationTrains.h"
 #include "minigames/set_a/TrainsMove.h"
+#include "minigames/set_a/UnlockRotate.h"
 
 void RegisterMiniGamesSetA() {
     RegisterGameClassOf<CGravityLabirynth>("CGravityLabirynth");
@@ -31,4 +32,5 @@ void RegisterMiniGamesSetA() {
     RegisterGameClassOf<CMatrLaby>("CMatrLaby");
     RegisterGameClassOf<CRotateDisk_02>("CRotateDisk_02");
     RegisterGameClassOf<CRotateSwapAround>("CRotateSwapAround");
+    RegisterGameClassOf<CUnlockRotate_4>("CUnlockRotate_4");
 }

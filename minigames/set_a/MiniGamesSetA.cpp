@@ -2,6 +2,7 @@
 
 #include "flow/GameFactory.h"
 #include "minigames/set_a/CrankMovie.h"
+#include "minigames/set_a/EasierWeight.h"
 #include "minigames/set_a/FireChains.h"
 #include "minigames/set_a/GravityLabyrinth.h"
 #include "minigames/set_a/KeyPinChain.h"
@@ -25,4 +26,5 @@ void RegisterMiniGamesSetA() {
     RegisterGameClassOf<CUnlockWithKey_2>("CUnlockWithKey_2");
     RegisterGameClassOf<CStackRotate>("CStackRotate");
     RegisterGameClassOf<CWeightController>("CWeightController");
+    RegisterGameClassOf<CEasierWeight>("CEasierWeight");
 }

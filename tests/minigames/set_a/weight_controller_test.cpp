@@ -9,6 +9,9 @@
 
 #include "data/StateRecords.h"
 #include "engine/sound/Mixer.h"
+#include "flow/GuiLookup.h"
+#include "game/GameWorldQueries.h"
+#include "gui/XDialog.h"
 #include "game/FindObject.h"
 #include "game/minigames/MiniGameFramework.h"
 #include "minigames/set_a/MiniGamesSetA.h"
@@ -38,7 +41,7 @@ struct WeighData {
     std::vector<std::string> fixed = {"0", "1"}, weights = {"2", "1"};
     std::vector<std::string> vat = {"sand:2"};
     std::vector<std::string> levels = {};
-    std::string vatName = "vat", scoopName = "scoop", style;
+    std::string vatName = "vat", scoopName = "scoop", style, failDialog;
 };
 
 MiniGameFixture WeighFixture(const WeighData& d) {
@@ -55,7 +58,7 @@ MiniGameFixture WeighFixture(const WeighData& d) {
     bobs.actions3 = d.weights;
     grabber.Text("value", d.scoopName);
     grabber.actions = {"sand:3:1"};
-    chan.Text("value", d.vatName);
+    chan.Text("value", d.vatName).Text("value2", d.failDialog);
     chan.actions = d.vat;
     extra.Text("value", "spt_gauge_back|spt_gauge_fill").Vector("vec_val1", {700, 150});
     if (!d.style.empty()) extra.Text("value7", d.style);
@@ -240,7 +243,7 @@ TEST_F(WeightControllerTest, ScoopingTheTargetsIntoTheVatWins) {
     EXPECT_GE(FramesUntilClosed(harness), 0);
 }
 
-TEST_F(WeightControllerTest, OneUnitTooManyRestartsWithoutAFailDialog) {
+TEST_F(WeightControllerTest, ExactlyTheTargetWinsAndOneUnitTooManyFails) {
     WeighData d;
     {
         MiniGameHarness harness;
@@ -251,17 +254,29 @@ TEST_F(WeightControllerTest, OneUnitTooManyRestartsWithoutAFailDialog) {
         harness.frames(2);
         ASSERT_TRUE(game->solved) << "exactly the target";
     }
-    MiniGameHarness again;
+    // Too much: the fail dialog, whose close starts again; without one the game starts again at once.
     d.vat = {"sand:1", "flour:1"};
-    CWeightController* game = MakeWeigh(again, WeighFixture(d));
-    ASSERT_NE(game, nullptr);
-    for (engVector at : {kScoopAt, kSandAt, kVatAt, kSandAt, kVatAt}) again.click(at.x, at.y);
-    again.frames(3);
-    game = Weigh(again);
-    ASSERT_NE(game, nullptr);
-    ASSERT_NE(game->chan, nullptr);
-    EXPECT_EQ(game->chan->current[0].second, 0) << "the game started again";
-    EXPECT_FALSE(game->solved);
+    for (const std::string dialog : {"harness_modal", ""}) {
+        SCOPED_TRACE(dialog.empty() ? "without a fail dialog" : "with the fail dialog");
+        d.failDialog = dialog;
+        MiniGameHarness harness;
+        CWeightController* game = MakeWeigh(harness, WeighFixture(d));
+        ASSERT_NE(game, nullptr);
+        for (engVector at : {kScoopAt, kSandAt, kVatAt, kSandAt, kVatAt}) harness.click(at.x, at.y);
+        harness.frames(2);
+        if (!dialog.empty()) {
+            ASSERT_TRUE(GetGameWorldQueries().ModalDialogOpen());
+            EXPECT_EQ(game->chan->current[0].second, 2) << "the vat waits for the dialog";
+            auto* shown = dynamic_cast<CXDialog*>(FindGuiObject(dialog));
+            ASSERT_NE(shown, nullptr);
+            shown->Close(1);
+        }
+        harness.frames(3);
+        ASSERT_EQ(Weigh(harness), game);
+        ASSERT_NE(game->chan, nullptr);
+        EXPECT_EQ(game->chan->current[0].second, 0) << "the game started again";
+        EXPECT_FALSE(game->solved);
+    }
 }
 
 TEST_F(WeightControllerTest, AVatWithoutEntriesIsSolvedAtTheFirstStep) {

@@ -3,6 +3,7 @@
 #include "flow/GameFactory.h"
 #include "minigames/set_a/CandyMaze.h"
 #include "minigames/set_a/CrankMovie.h"
+#include "minigames/set_a/EasierWeight.h"
 #include "minigames/set_a/FireChains.h"
 #include "minigames/set_a/GravityLabyrinth.h"
 #include "minigames/set_a/GridChase.h"
@@ -16,6 +17,7 @@
 #include "minigames/set_a/StationTrains.h"
 #include "minigames/set_a/TrainsMove.h"
 #include "minigames/set_a/UnlockRotate.h"
+#include "minigames/set_a/WeightController.h"
 
 void RegisterMiniGamesSetA() {
     RegisterGameClassOf<CGravityLabirynth>("CGravityLabirynth");
@@ -33,4 +35,6 @@ void RegisterMiniGamesSetA() {
     RegisterGameClassOf<CRotateDisk_02>("CRotateDisk_02");
     RegisterGameClassOf<CRotateSwapAround>("CRotateSwapAround");
     RegisterGameClassOf<CUnlockRotate_4>("CUnlockRotate_4");
+    RegisterGameClassOf<CWeightController>("CWeightController");
+    RegisterGameClassOf<CEasierWeight>("CEasierWeight");
 }

@@ -1,6 +1,7 @@
 #include "minigames/set_b/MiniGamesSetB.h"
 
 #include "flow/GameFactory.h"
+#include "minigames/set_b/DialSliderLock.h"
 #include "minigames/set_b/KeyPinLock.h"
 #include "minigames/set_b/KillDroids.h"
 #include "minigames/set_b/PauseMovie.h"
@@ -17,4 +18,5 @@ void RegisterMiniGamesSetB() {
     RegisterGameClassOf<CStackPile>("CStackPile");
     RegisterGameClassOf<CStackPot>("CStackPot");
     RegisterGameClassOf<CCircleLockpick_2>("CCircleLockpick_2");
+    RegisterGameClassOf<CUnlockRotate_3>("CUnlockRotate_3");
 }

@@ -25,6 +25,9 @@ struct Object {
     std::string name;
     std::string states;
     int layer = 1100;  // over the mini window
+    // Further elements of the description ("<decorate>1</decorate>" keeps an object the game sets
+    // through its own states out of the completion test).
+    std::string extra;
 };
 
 struct Game {

@@ -293,15 +293,16 @@ TEST_F(DialSliderLockTest, StagesCheckTheirOwnSlidersInTurn) {
     EXPECT_EQ(game->phase, CUnlockRotate_3::kWaiting);
     DialLockClick(harness, *game, "slider_b");
     EXPECT_EQ(game->phase, CUnlockRotate_3::kSolved);
+}
 
-    // Without stages the first passed test opens the lock.
+TEST_F(DialSliderLockTest, WithoutStagesTheFirstPassedTestOpensTheLock) {
     DialLockData single;
     single.sliders = {DialLockSliderOf("slider_a", {{300, 400}, {340, 400}}, 0, 1)};
-    MiniGameHarness singleHarness;
-    CUnlockRotate_3* plain = MakeDialLock(singleHarness, single);
-    ASSERT_NE(plain, nullptr);
-    DialLockClick(singleHarness, *plain, "slider_a");
-    EXPECT_EQ(plain->phase, CUnlockRotate_3::kSolved);
+    MiniGameHarness harness;
+    CUnlockRotate_3* game = MakeDialLock(harness, single);
+    ASSERT_NE(game, nullptr);
+    DialLockClick(harness, *game, "slider_a");
+    EXPECT_EQ(game->phase, CUnlockRotate_3::kSolved);
 }
 
 TEST_F(DialSliderLockTest, AFirstIndexOutsideThePointsStartsAtPointZero) {

@@ -69,4 +69,6 @@ private:
     void DrawDragPicture(CWorldObject* object, const uint32_t& colour);
     void DrawSecondPicture(CWorldObject* object, const uint32_t& colour);
     void ClipToLock();
+    // The back plates, drivers, pins and inserted key, clipped to the lock's rectangle.
+    void DrawLock();
 };

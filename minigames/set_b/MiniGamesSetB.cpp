@@ -2,9 +2,11 @@
 
 #include "flow/GameFactory.h"
 #include "minigames/set_b/CircleLockpick.h"
+#include "minigames/set_b/DialSliderLock.h"
 #include "minigames/set_b/KeyPinLock.h"
 #include "minigames/set_b/KillDroids.h"
 #include "minigames/set_b/PauseMovie.h"
+#include "minigames/set_b/SafeRings.h"
 #include "minigames/set_b/ScrollingRun.h"
 #include "minigames/set_b/StackPile.h"
 #include "minigames/set_b/StackPot.h"
@@ -17,4 +19,6 @@ void RegisterMiniGamesSetB() {
     RegisterGameClassOf<CStackPile>("CStackPile");
     RegisterGameClassOf<CStackPot>("CStackPot");
     RegisterGameClassOf<CCircleLockpick>("CCircleLockpick");
+    RegisterGameClassOf<CCircleLockpick_2>("CCircleLockpick_2");
+    RegisterGameClassOf<CUnlockRotate_3>("CUnlockRotate_3");
 }

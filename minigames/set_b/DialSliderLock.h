@@ -1,0 +1,92 @@
+// The dial lock with stepping sliders (type 513). Each "Button" entry is a slider on its own list of
+// points: a click steps it one point on, bouncing at the ends, and steps its linked sliders with it.
+// With a dial ("Rotator", turned by dragging), a slider answers only while the dial's angle lies
+// strictly inside its window. Moving sliders may be stopped by collisions of their masks and backed
+// off. The lock opens when every slider stands at its right point, or, in the needed-position mode,
+// within 10 px of its needed position; a lock of several stages checks each stage's sliders in
+// turn. There is no way to lose; a restored game starts afresh.
+#pragma once
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/ParamRecords.h"
+#include "minigames/shared/SetMiniGame.h"
+
+struct RotateSlider {
+    CWorldObject* object = nullptr;
+    float windowLow = 0.0f, windowHigh = 0.0f;  // radians, both excluded
+    std::vector<engVector> points;
+    int right = 0;
+    int index = 0;
+    int direction = 1;
+    std::vector<std::string> linked;  // the names of the sliders stepped with it
+    CWorldObject* indicator = nullptr;
+    engVector needed;  // the needed-position mode's target
+    int stage = 0;
+};
+
+class CUnlockRotate_3 : public SetMiniGame {
+public:
+    static constexpr int kWaiting = 0, kDragging = 1, kChecking = 3, kReplay = 8, kMoving = 9, kSolved = 10;
+    static constexpr float kNearDistance = 10.0f;
+    static constexpr float kDefaultSpeedFactor = 2.0f;  // milliseconds per unit of distance
+    static constexpr int kStillMs = 1000;                // the slide of a slider already there
+    static constexpr int kLongestSlideMs = 60000;
+    // OnSkip's passes of 0.1 s: 60 s of game time.
+    static constexpr int kMostSkipPasses = 600;
+    static constexpr float kSkipPassDt = 0.1f;
+
+    void InitGame() override;
+    void UpdateGame(float dt) override;
+    void RenderInterface() override;
+    bool Skip() override;
+    void OnSkip() override;
+
+    // Steps the slider one point along its bounce; the point reached becomes its stored position.
+    static void StepSlider(RotateSlider& slider);
+    // The slide's milliseconds from the slider's position to the target at the speed factor.
+    static int SlideDuration(RotateSlider& slider, const engVector& target, float factor);
+    // Whether the two sliders' masks share a pixel with both alphas above 0.5.
+    static bool SlidersCollide(const RotateSlider& a, const RotateSlider& b);
+    RotateSlider* FindSlider(const std::string& name) const;
+    bool DialAllows(const RotateSlider& slider) const;
+    bool PlainWinTest();
+    bool NeededWinTest();
+    void ChangeStage();
+
+    TParam addParams;
+    TParam soundParams;
+    TParam skipParams;
+    TParam objectStates;
+    TParam debugParams;
+    std::vector<std::unique_ptr<RotateSlider>> sliders;
+    CWorldObject* dial = nullptr;
+    bool collisions = false;
+    bool neededMode = false;
+
+    CWorldObject* hovered = nullptr;
+    engVector lastPointer;
+    // The sliders whose move is watched, each with its last place clear of the others.
+    std::vector<std::pair<RotateSlider*, engVector>> moving;
+    int stage = 1;
+    int stages = 0;
+    bool skipping = false;
+
+private:
+    void Clear();
+    void ReadSlider(const TParam& group);
+    void ReadDial(const TParam& group);
+    float SpeedFactor() const;
+    int StateNumber(const std::string& text, int empty) const;
+    void PlaySound(const std::string& name, bool unlessPlaying, const char* label);
+    // The clicked slider's easing by its name; linear for an unknown or empty name.
+    int SlideEasing() const;
+    static void ArrivedSound(SetMiniGame& game);
+    void ClickSlider(RotateSlider& slider);
+    void DragStep(const PointerFrame& pointer);
+    void CollisionStep();
+    void BackOff(RotateSlider& mover, const RotateSlider& other, const engVector& last);
+    void CheckStep();
+};

@@ -15,6 +15,8 @@
 #include "gui/GuiManager.h"
 #include "gui/Interface.h"
 #include "gui/TextBox.h"
+#include "gui/XDialog.h"
+#include "meta/extras/ExtrasExport.h"
 #include "meta/extras/ExtrasManager.h"
 #include "scenes/AuthorizeScene.h"
 
@@ -102,20 +104,24 @@ ExtraElement* ExtrasBrowser::FindIndexed(ExtraGroup& group, int index) const {
     return &group.elements[static_cast<size_t>(index)];
 }
 
-void ExtrasBrowser::SetMainImage(const std::string& spriteName) {
-    if (!mainImage || !resources) return;
+void StretchExtrasImage(CBaseGui* image, GuiResources* resources, const std::string& spriteName, const engVector& at) {
+    if (!image || !resources) return;
     Sprite* sprite = resources->GetSprite(spriteName);
     if (!sprite || sprite->GetWidth() <= 0 || sprite->GetHeight() <= 0) {
-        mainImage->ClearStates();
+        image->ClearStates();
         return;
     }
-    const float w = static_cast<float>(mainImage->layoutBounds.right);
-    const float h = static_cast<float>(mainImage->layoutBounds.bottom);
+    const float w = static_cast<float>(image->layoutBounds.right);
+    const float h = static_cast<float>(image->layoutBounds.bottom);
     sprite->scaleX = w / sprite->GetWidth();
     sprite->scaleY = h / sprite->GetHeight();
-    mainImage->SetPosition(imagePosition.x, imagePosition.y);
-    mainImage->SetSprite(sprite);
-    mainImage->frameIndex = 0;
+    image->SetPosition(at.x, at.y);
+    image->SetSprite(sprite);
+    image->frameIndex = 0;
+}
+
+void ExtrasBrowser::SetMainImage(const std::string& spriteName) {
+    StretchExtrasImage(mainImage, resources, spriteName, imagePosition);
 }
 
 void ExtrasBrowser::ShowElement(int index) {
@@ -199,6 +205,22 @@ void ExtrasBrowser::RenderOverlay() {
             box->Render();
         }
     }
+}
+
+// ---- saved pictures ----
+
+void ExtrasPictureBrowser::OnAction() {
+    if (auto* dialog = dynamic_cast<CXDialog*>(confirmDialog)) {
+        dialog->Show();
+        return;
+    }
+    SavePicture();
+}
+
+bool ExtrasPictureBrowser::SavePicture() {
+    ExtraGroup* group = Group();
+    if (!group || static_cast<unsigned>(currentIndex) >= group->elements.size()) return false;
+    return ExportExtraPicture(resources, group->elements[static_cast<size_t>(currentIndex)]);
 }
 
 // ---- replay ----

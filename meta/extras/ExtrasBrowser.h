@@ -11,6 +11,10 @@ class GuiResources;
 struct ExtraElement;
 struct ExtraGroup;
 
+// The named sprite stretched over the image's layout rectangle and placed at `at`; an unknown name
+// or a sprite without size leaves the image empty. Nothing without an image or resources.
+void StretchExtrasImage(CBaseGui* image, GuiResources* resources, const std::string& spriteName, const engVector& at);
+
 class ExtrasBrowser : public CBaseGui {
 public:
     bool LoadParams() override;
@@ -68,16 +72,21 @@ protected:
     void LoadExtraParams() override;
 };
 
-// The two picture browsers keep their confirmation dialog ("…_confirm_dialog_name").
+// The two picture browsers keep their confirmation dialog ("…_confirm_dialog_name"): the action
+// shows it when there is one and saves the shown picture when it closes with a positive result;
+// without one the action saves at once.
 class ExtrasPictureBrowser : public ExtrasBrowser {
 public:
+    void OnAction() override;
+    // The confirmation dialog closed with a positive result.
+    void OnConfirmed() { SavePicture(); }
+    // The shown item's picture copied into the player's "Exports/"; false when nothing was written.
+    bool SavePicture();
     CBaseGui* confirmDialog = nullptr;
 
 protected:
     void LoadExtraParams() override;
     virtual const char* ConfirmKey() const = 0;
-    // The confirmation dialog closed with a positive result.
-    virtual void OnConfirmed() {}
 };
 
 class CExtraConceptArtCtrl : public ExtrasPictureBrowser {
@@ -86,6 +95,7 @@ public:
     int GroupType() const override { return 2; }
     bool IndexIsId() const override { return false; }
     const char* ActionKey() const override { return "btn_save_concept_name"; }
+    void SaveConceptArt() { SavePicture(); }
 
 protected:
     const char* ConfirmKey() const override { return "save_concept_confirm_dialog_name"; }
@@ -97,6 +107,8 @@ public:
     int GroupType() const override { return 1; }
     bool IndexIsId() const override { return false; }
     const char* ActionKey() const override { return "btn_set_wallpaper_name"; }
+    // The picture is saved for the player; the desktop is left as it is.
+    void SetWallpaper() { SavePicture(); }
 
 protected:
     const char* ConfirmKey() const override { return "set_wallpaper_confirm_dialog_name"; }

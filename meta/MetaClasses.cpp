@@ -8,6 +8,7 @@
 #include "meta/extras/ExtraGameplayButton.h"
 #include "meta/extras/ExtrasBrowser.h"
 #include "meta/extras/ExtraMusicCtrl.h"
+#include "meta/extras/ExtraMosaicCtrl.h"
 #include "meta/pets/BuyPetsDialog.h"
 #include "meta/pets/BuyPetsDialogEx.h"
 #include "meta/pets/PetObtainDialog.h"
@@ -44,6 +45,7 @@ void RegisterMetaClasses() {
     RegisterGuiClass("CExtraHiddenObjectsCtrl", &MakeMetaDialog<CExtraHiddenObjectsCtrl>);
     RegisterGuiClass("CExtraGameplayButton", &MakeMetaDialog<CExtraGameplayButton>);
     RegisterGuiClass("CExtraMusicCtrl", &MakeMetaDialog<CExtraMusicCtrl>);
+    RegisterGuiClass("CExtraMosaicCtrl", &MakeMetaDialog<CExtraMosaicCtrl>);
     RegisterGuiClass("CPetsDialog", &MakeMetaDialog<CPetsDialog>);
     RegisterGuiClass("CBuyPetsDialog", &MakeMetaDialog<CBuyPetsDialog>);
     RegisterGuiClass("CBuyPetsDialogEx", &MakeMetaDialog<CBuyPetsDialogEx>);

@@ -1,8 +1,9 @@
 // The demo's extras gallery: "extras_gallery", a dialog of the main menu's layer opened by the
 // extras dialog's "Gallery" button, with a wallpaper browser whose "Set" saves the shown wallpaper
 // into "Exports/" of the player's data folder, a music page with a panel for each of the garden's
-// two tracks, and a browser of the puzzles that lists the garden's board. The steps extend the
-// files of "extras", "gui_layouts" and "localization", each named after it.
+// two tracks, a browser of the puzzles that lists the garden's board, and a cut-scene browser whose
+// "Play" shows the menu's intro movie "demo_intro" over the gallery with a "Skip" button. The steps
+// extend the files of "extras", "gui_layouts" and "localization", each named after it.
 #include <stb_image_write.h>
 
 #include <string>
@@ -35,6 +36,25 @@ bool WriteGalleryPlate(const std::filesystem::path& path) {
         }
     std::filesystem::create_directories(path.parent_path());
     return stbi_write_png(path.string().c_str(), kGalleryW, kGalleryH, 4, px.data(), kGalleryW * 4) != 0;
+}
+
+// A cut-scene's picture: a dark film strip with perforated edges and a pale frame in the middle.
+bool WriteGalleryFilm(const std::filesystem::path& path) {
+    constexpr int w = 360, h = 200;
+    std::vector<unsigned char> px(static_cast<size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            unsigned char* p = &px[(static_cast<size_t>(y) * w + x) * 4];
+            const bool hole = (y < 24 || y >= h - 24) && (y % 24) > 6 && (y % 24) < 18 && (x % 30) > 8 && (x % 30) < 22;
+            const bool frame = x > 90 && x < 270 && y > 40 && y < 160;
+            const int shade = hole ? 230 : frame ? 200 : 28;
+            p[0] = static_cast<unsigned char>(shade);
+            p[1] = static_cast<unsigned char>(frame ? 170 : shade);
+            p[2] = static_cast<unsigned char>(frame ? 120 : shade);
+            p[3] = 255;
+        }
+    std::filesystem::create_directories(path.parent_path());
+    return stbi_write_png(path.string().c_str(), w, h, 4, px.data(), w * 4) != 0;
 }
 
 std::string GalleryCtrl(const std::string& cls, const std::string& type, const std::string& name, int id, int x, int y, int w,
@@ -92,8 +112,9 @@ std::string GalleryMusicLayout() {
                                                           "      <ext_path>Data/Gui/Extras/GalleryTrack.xml</ext_path>\n"));
 }
 
-// The dialog's children: the plate, its title, the wallpapers (top left), the music (top right),
-// the puzzles (bottom left) and "Close".
+// The dialog's children: the plate, its title, "Close" in the top left corner, the wallpapers, the
+// music, the puzzles and the cut-scenes in the four quarters; last the control that draws a playing
+// cut-scene over the others, and its "Skip" in the top right corner above it.
 std::string GalleryDialogLayout() {
     return GalleryLayout(
         "extras_gallery",
@@ -106,9 +127,15 @@ std::string GalleryDialogLayout() {
                         "      <ext_path>Data/Gui/Extras/GalleryMusic.xml</ext_path>\n") +
             GalleryCtrl("CExtraMinigamesCtrl", "BackGround", "gallery_games", 5, 20, 330, 360, 270,
                         GalleryBrowserKeys("games", "btn_play_name", "GalleryGames.xml")) +
-            demo::MenuCloseLookButtonCtrl(6, 600, 560, "ExtraClose",
+            GalleryCtrl("CExtraCutscenesCtrl", "BackGround", "gallery_movies", 6, 420, 330, 360, 270,
+                        GalleryBrowserKeys("movies", "btn_play_cutscene_name", "GalleryMovies.xml") +
+                            "      <video_render_ctrl_name>gallery_video</video_render_ctrl_name>\n"
+                            "      <video_skip_ctrl_name>gallery_skip</video_skip_ctrl_name>\n") +
+            demo::MenuCloseLookButtonCtrl(7, 16, 10, "ExtraClose",
                                           "      <close_dialog_by_click>extras_gallery</close_dialog_by_click>\n",
-                                          "gallery_close"));
+                                          "gallery_close") +
+            GalleryCtrl("", "BackGround", "gallery_video", 8, 0, 0, 1, 1, "") +
+            demo::MenuCloseLookButtonCtrl(9, 690, 10, "ExtraSkip", "      <visible>0</visible>\n", "gallery_skip"));
 }
 
 const char* const kGalleryDialogTemplate =
@@ -138,8 +165,16 @@ DEMO_STEP(extras_gallery) {
     std::string res = "; The extras gallery: the extras' pictures with the form controls.\n"
                       "Include \"Data/Gui/Extras/Extras.res\"\nInclude \"Data/Gui/Authorize/Forms.res\"\n";
     res += demo::SpriteScript("spt_extra_gallery_plate", "Data/Gui/Extras/extra_gallery_plate.png", kGalleryW, kGalleryH);
+    res += demo::SpriteScript("spt_extra_film", "Data/Gui/Extras/extra_film.png", 360, 200);
     const std::filesystem::path music = root / "Data/Scripts/Extra/music.xml";
-    return WriteGalleryPlate(gui / "extra_gallery_plate.png") && demo::WriteText(gui / "Gallery.res", res) &&
+    const std::filesystem::path scripts = root / "Data/Scripts/Extra";
+    return WriteGalleryPlate(gui / "extra_gallery_plate.png") && WriteGalleryFilm(gui / "extra_film.png") &&
+           demo::WriteText(gui / "Gallery.res", res) &&
+           demo::WriteText(gui / "GalleryMovies.xml", GalleryLayout("gallery_movies", GalleryBrowserKids("movies", "ExtraPlay"))) &&
+           demo::WriteText(scripts / "cutscenes.xml",
+                           "<Group type=\"ET_CUTSCENES\" enabled=\"1\">\n  <element id=\"0\" enabled=\"1\" "
+                           "spt_name=\"spt_extra_film\" movie_name=\"demo_intro\"/>\n</Group>\n") &&
+           demo::InsertBeforeLast(scripts / "main.xml", "</ExtraGroups>", "  <Group path=\"Data/Scripts/Extra/cutscenes.xml\"/>\n") &&
            demo::WriteText(gui / "Gallery.xml", GalleryDialogLayout()) &&
            demo::WriteText(gui / "GalleryWalls.xml", GalleryLayout("gallery_walls", GalleryBrowserKids("walls", "ExtraSet"))) &&
            demo::WriteText(gui / "GalleryGames.xml", GalleryLayout("gallery_games", GalleryBrowserKids("games", "ExtraPlay"))) &&
@@ -158,7 +193,7 @@ DEMO_STEP(gui_layouts_extras_gallery) {
 
 DEMO_STEP(localization_extras_gallery) {
     const char* texts[][2] = {{"ExtraGallery", "Gallery"}, {"ExtraGalleryBtn", "Gallery"}, {"ExtraSet", "Set"},
-                              {"ExtraPlay", "Play"},       {"ExtraStop", "Stop"}};
+                              {"ExtraPlay", "Play"},       {"ExtraStop", "Stop"},       {"ExtraSkip", "Skip"}};
     std::string elements;
     for (const auto& text : texts)
         elements += std::string("\t<Element>\n\t\t<Token>") + text[0] + "</Token>\n\t\t<Text>" + text[1] + "</Text>\n\t</Element>\n";

@@ -79,11 +79,6 @@ void ExtrasBrowser::CopyBrowserTo(ExtrasBrowser& copy) const {
     const_cast<ExtrasBrowser*>(this)->CopyChildrenTo(&copy);
 }
 
-void CExtraCutscenesCtrl::LoadExtraParams() {
-    const std::string name = GetParamValue("video_render_ctrl_name");
-    if (!name.empty() && parentControl) videoRender = parentControl->GetControl(name.c_str());
-}
-
 void ExtrasPictureBrowser::LoadExtraParams() {
     const std::string name = GetParamValue(ConfirmKey());
     if (name.empty()) return;
@@ -176,11 +171,6 @@ void ExtrasBrowser::OnDialogShown(CBaseGui*) {
     if (!ShowOpeningElement(group)) return;
     BrowserSetEnable(btnLeft, false);
     BrowserSetEnable(btnRight, group->elements.size() >= 2 && group->enabled);
-}
-
-void CExtraCutscenesCtrl::OnDialogShown(CBaseGui* dialog) {
-    CBaseGui::OnDialogShown(dialog);
-    ExtrasBrowser::OnDialogShown(dialog);
 }
 
 void ExtrasGameBrowser::OnDialogShown(CBaseGui*) {

@@ -5,6 +5,7 @@
 #pragma once
 #include <string>
 
+#include "core/MediaServices.h"
 #include "gui/BaseGui.h"
 
 class GuiResources;
@@ -57,19 +58,45 @@ protected:
     void CopyBrowserTo(ExtrasBrowser& copy) const;
 };
 
-// "ET_CUTSCENES", by id, overlay drawn; "video_render_ctrl_name" in the parent dialog.
+// "ET_CUTSCENES", by id, overlay drawn. The action plays the shown item's "movie_name" over the
+// parent dialog, drawn by the dialog's "video_render_ctrl_name" control; meanwhile the dialog's
+// other controls are disabled and its "video_skip_ctrl_name" control, shown, ends the movie. At most
+// one cut-scene plays in the program.
 class CExtraCutscenesCtrl : public ExtrasBrowser {
 public:
     CBaseGui* Clone() override;
     void Render() override { RenderOverlay(); }
+    void UpdateInput(float dt) override;
     void OnDialogShown(CBaseGui* dialog) override;
+    void OnDialogClosed(CBaseGui* dialog) override;
+    // Ends a movie this control plays and forgets the skip control of its dialog.
+    void Release() override;
     int GroupType() const override { return 8; }
     bool IndexIsId() const override { return true; }
     const char* ActionKey() const override { return "btn_play_cutscene_name"; }
+    void OnAction() override { PlayCutscene(); }
+
+    void PlayCutscene();
+    void StopCutscene();
+    // The video render control's drawing callback.
+    void RenderCutscene();
+
+    // The program's playing cut-scene (null when none) and the skip control of the dialog that
+    // plays it.
+    static IMoviePlayer*& CurrentMovie();
+    static CBaseGui*& SkipControl();
+
     CBaseGui* videoRender = nullptr;
+    // The skip control this control's dialog registered; the movie this control started last.
+    CBaseGui* skipControl = nullptr;
+    IMoviePlayer* startedMovie = nullptr;
 
 protected:
     void LoadExtraParams() override;
+
+private:
+    // The parent dialog's controls: the skip control shown and the others disabled, or the reverse.
+    void LockDialogForMovie(bool playing);
 };
 
 // The two picture browsers keep their confirmation dialog ("…_confirm_dialog_name"): the action

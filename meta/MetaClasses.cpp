@@ -7,6 +7,8 @@
 #include "meta/extras/ExtraDialog.h"
 #include "meta/extras/ExtraGameplayButton.h"
 #include "meta/extras/ExtrasBrowser.h"
+#include "meta/extras/ExtraMusicCtrl.h"
+#include "meta/extras/ExtraMosaicCtrl.h"
 #include "meta/pets/BuyPetsDialog.h"
 #include "meta/pets/BuyPetsDialogEx.h"
 #include "meta/pets/PetObtainDialog.h"
@@ -42,6 +44,8 @@ void RegisterMetaClasses() {
     RegisterGuiClass("CExtraMinigamesCtrl", &MakeMetaDialog<CExtraMinigamesCtrl>);
     RegisterGuiClass("CExtraHiddenObjectsCtrl", &MakeMetaDialog<CExtraHiddenObjectsCtrl>);
     RegisterGuiClass("CExtraGameplayButton", &MakeMetaDialog<CExtraGameplayButton>);
+    RegisterGuiClass("CExtraMusicCtrl", &MakeMetaDialog<CExtraMusicCtrl>);
+    RegisterGuiClass("CExtraMosaicCtrl", &MakeMetaDialog<CExtraMosaicCtrl>);
     RegisterGuiClass("CPetsDialog", &MakeMetaDialog<CPetsDialog>);
     RegisterGuiClass("CBuyPetsDialog", &MakeMetaDialog<CBuyPetsDialog>);
     RegisterGuiClass("CBuyPetsDialogEx", &MakeMetaDialog<CBuyPetsDialogEx>);

@@ -181,6 +181,11 @@ const std::string* SoundManager::GetSoundFile(const std::string& name) {
     return it == files_.end() ? nullptr : &it->second;
 }
 
+std::string SoundManager::GetSoundFileName(const std::string& name) {
+    const std::string* file = GetSoundFile(name);
+    return file ? *file : std::string();
+}
+
 int SoundManager::GetSoundGroup(const std::string& name) {
     Lock lock(lock_);
     auto it = groups_.find(name);

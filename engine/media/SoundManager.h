@@ -57,6 +57,8 @@ public:
     // Whether the sound list has been read (its table of sounds is not empty).
     bool HasSoundTable();
     const std::string* GetSoundFile(const std::string& name);
+    // The file a declared sound is read from; empty when the name is not declared.
+    std::string GetSoundFileName(const std::string& name);
     int GetSoundGroup(const std::string& name);
     int GetGroupVolume(int group);
 

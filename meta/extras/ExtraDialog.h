@@ -47,11 +47,11 @@ public:
     // What the action buttons ask for; the extras actions answer them.
     virtual void PlayGame(CBaseGui* button) {}
     virtual void PlayBonusChapter() {}
-    virtual void SetWallpaper() {}
-    virtual void SaveConceptArt() {}
+    virtual void SetWallpaper();
+    virtual void SaveConceptArt();
     virtual void OpenNeighbour(const std::string& buttonName) {}
     virtual void OnConfirmation(const std::string& dialogName) {}
-    virtual void UpdateTrack() {}
+    virtual void UpdateTrack();
 
     GuiResources* resources = nullptr;
     int currentCategory = -1;

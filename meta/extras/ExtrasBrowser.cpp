@@ -15,6 +15,8 @@
 #include "gui/GuiManager.h"
 #include "gui/Interface.h"
 #include "gui/TextBox.h"
+#include "gui/XDialog.h"
+#include "meta/extras/ExtrasExport.h"
 #include "meta/extras/ExtrasManager.h"
 #include "scenes/AuthorizeScene.h"
 
@@ -77,11 +79,6 @@ void ExtrasBrowser::CopyBrowserTo(ExtrasBrowser& copy) const {
     const_cast<ExtrasBrowser*>(this)->CopyChildrenTo(&copy);
 }
 
-void CExtraCutscenesCtrl::LoadExtraParams() {
-    const std::string name = GetParamValue("video_render_ctrl_name");
-    if (!name.empty() && parentControl) videoRender = parentControl->GetControl(name.c_str());
-}
-
 void ExtrasPictureBrowser::LoadExtraParams() {
     const std::string name = GetParamValue(ConfirmKey());
     if (name.empty()) return;
@@ -102,20 +99,24 @@ ExtraElement* ExtrasBrowser::FindIndexed(ExtraGroup& group, int index) const {
     return &group.elements[static_cast<size_t>(index)];
 }
 
-void ExtrasBrowser::SetMainImage(const std::string& spriteName) {
-    if (!mainImage || !resources) return;
+void StretchExtrasImage(CBaseGui* image, GuiResources* resources, const std::string& spriteName, const engVector& at) {
+    if (!image || !resources) return;
     Sprite* sprite = resources->GetSprite(spriteName);
     if (!sprite || sprite->GetWidth() <= 0 || sprite->GetHeight() <= 0) {
-        mainImage->ClearStates();
+        image->ClearStates();
         return;
     }
-    const float w = static_cast<float>(mainImage->layoutBounds.right);
-    const float h = static_cast<float>(mainImage->layoutBounds.bottom);
+    const float w = static_cast<float>(image->layoutBounds.right);
+    const float h = static_cast<float>(image->layoutBounds.bottom);
     sprite->scaleX = w / sprite->GetWidth();
     sprite->scaleY = h / sprite->GetHeight();
-    mainImage->SetPosition(imagePosition.x, imagePosition.y);
-    mainImage->SetSprite(sprite);
-    mainImage->frameIndex = 0;
+    image->SetPosition(at.x, at.y);
+    image->SetSprite(sprite);
+    image->frameIndex = 0;
+}
+
+void ExtrasBrowser::SetMainImage(const std::string& spriteName) {
+    StretchExtrasImage(mainImage, resources, spriteName, imagePosition);
 }
 
 void ExtrasBrowser::ShowElement(int index) {
@@ -172,11 +173,6 @@ void ExtrasBrowser::OnDialogShown(CBaseGui*) {
     BrowserSetEnable(btnRight, group->elements.size() >= 2 && group->enabled);
 }
 
-void CExtraCutscenesCtrl::OnDialogShown(CBaseGui* dialog) {
-    CBaseGui::OnDialogShown(dialog);
-    ExtrasBrowser::OnDialogShown(dialog);
-}
-
 void ExtrasGameBrowser::OnDialogShown(CBaseGui*) {
     ExtraGroup* group = nullptr;
     if (!ShowOpeningElement(group)) return;
@@ -199,6 +195,22 @@ void ExtrasBrowser::RenderOverlay() {
             box->Render();
         }
     }
+}
+
+// ---- saved pictures ----
+
+void ExtrasPictureBrowser::OnAction() {
+    if (auto* dialog = dynamic_cast<CXDialog*>(confirmDialog)) {
+        dialog->Show();
+        return;
+    }
+    SavePicture();
+}
+
+bool ExtrasPictureBrowser::SavePicture() {
+    ExtraGroup* group = Group();
+    if (!group || static_cast<unsigned>(currentIndex) >= group->elements.size()) return false;
+    return ExportExtraPicture(resources, group->elements[static_cast<size_t>(currentIndex)]);
 }
 
 // ---- replay ----

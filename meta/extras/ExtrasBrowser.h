@@ -5,11 +5,16 @@
 #pragma once
 #include <string>
 
+#include "core/MediaServices.h"
 #include "gui/BaseGui.h"
 
 class GuiResources;
 struct ExtraElement;
 struct ExtraGroup;
+
+// The named sprite stretched over the image's layout rectangle and placed at `at`; an unknown name
+// or a sprite without size leaves the image empty. Nothing without an image or resources.
+void StretchExtrasImage(CBaseGui* image, GuiResources* resources, const std::string& spriteName, const engVector& at);
 
 class ExtrasBrowser : public CBaseGui {
 public:
@@ -53,31 +58,62 @@ protected:
     void CopyBrowserTo(ExtrasBrowser& copy) const;
 };
 
-// "ET_CUTSCENES", by id, overlay drawn; "video_render_ctrl_name" in the parent dialog.
+// "ET_CUTSCENES", by id, overlay drawn. The action plays the shown item's "movie_name" over the
+// parent dialog, drawn by the dialog's "video_render_ctrl_name" control; meanwhile the dialog's
+// other controls are disabled and its "video_skip_ctrl_name" control, shown, ends the movie. At most
+// one cut-scene plays in the program.
 class CExtraCutscenesCtrl : public ExtrasBrowser {
 public:
     CBaseGui* Clone() override;
     void Render() override { RenderOverlay(); }
+    void UpdateInput(float dt) override;
     void OnDialogShown(CBaseGui* dialog) override;
+    void OnDialogClosed(CBaseGui* dialog) override;
+    // Ends a movie this control plays and forgets the skip control of its dialog.
+    void Release() override;
     int GroupType() const override { return 8; }
     bool IndexIsId() const override { return true; }
     const char* ActionKey() const override { return "btn_play_cutscene_name"; }
+    void OnAction() override { PlayCutscene(); }
+
+    void PlayCutscene();
+    void StopCutscene();
+    // The video render control's drawing callback.
+    void RenderCutscene();
+
+    // The program's playing cut-scene (null when none) and the skip control of the dialog that
+    // plays it.
+    static IMoviePlayer*& CurrentMovie();
+    static CBaseGui*& SkipControl();
+
     CBaseGui* videoRender = nullptr;
+    // The skip control this control's dialog registered; the movie this control started last.
+    CBaseGui* skipControl = nullptr;
+    IMoviePlayer* startedMovie = nullptr;
 
 protected:
     void LoadExtraParams() override;
+
+private:
+    // The parent dialog's controls: the skip control shown and the others disabled, or the reverse.
+    void LockDialogForMovie(bool playing);
 };
 
-// The two picture browsers keep their confirmation dialog ("…_confirm_dialog_name").
+// The two picture browsers keep their confirmation dialog ("…_confirm_dialog_name"): the action
+// shows it when there is one and saves the shown picture when it closes with a positive result;
+// without one the action saves at once.
 class ExtrasPictureBrowser : public ExtrasBrowser {
 public:
+    void OnAction() override;
+    // The confirmation dialog closed with a positive result.
+    void OnConfirmed() { SavePicture(); }
+    // The shown item's picture copied into the player's "Exports/"; false when nothing was written.
+    bool SavePicture();
     CBaseGui* confirmDialog = nullptr;
 
 protected:
     void LoadExtraParams() override;
     virtual const char* ConfirmKey() const = 0;
-    // The confirmation dialog closed with a positive result.
-    virtual void OnConfirmed() {}
 };
 
 class CExtraConceptArtCtrl : public ExtrasPictureBrowser {
@@ -86,6 +122,7 @@ public:
     int GroupType() const override { return 2; }
     bool IndexIsId() const override { return false; }
     const char* ActionKey() const override { return "btn_save_concept_name"; }
+    void SaveConceptArt() { SavePicture(); }
 
 protected:
     const char* ConfirmKey() const override { return "save_concept_confirm_dialog_name"; }
@@ -97,6 +134,8 @@ public:
     int GroupType() const override { return 1; }
     bool IndexIsId() const override { return false; }
     const char* ActionKey() const override { return "btn_set_wallpaper_name"; }
+    // The picture is saved for the player; the desktop is left as it is.
+    void SetWallpaper() { SavePicture(); }
 
 protected:
     const char* ConfirmKey() const override { return "set_wallpaper_confirm_dialog_name"; }

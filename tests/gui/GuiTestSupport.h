@@ -260,4 +260,7 @@ inline void StandInForMenuDialogClasses() {
                             "CAchievementDialog", "CAchievementsDialog", "CExtraDialog", "CExtraContentOpenedDialog",
                             "CPetsDialog", "CBuyPetsDialog"})
         RegisterGuiClass(cls, []() -> CBaseGui* { return new CXDialog(); });
+    // The extras gallery's controls.
+    for (const char* cls : {"CExtraWallpapersCtrl", "CExtraMusicCtrl", "CExtraMinigamesCtrl", "CExtraCutscenesCtrl"})
+        RegisterGuiClass(cls, []() -> CBaseGui* { return new guitest::TestControl(); });
 }

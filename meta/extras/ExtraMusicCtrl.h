@@ -1,0 +1,77 @@
+// The extras' music page: one panel per track of the music group, copied from the layout's
+// "music_element_panel" as "music_element_panel_<id>" whenever its dialog opens, each with a
+// title, play, stop and save buttons and a progress bar; one track plays at a time over the paused
+// back music, and a track is saved into the player's "Exports/". The panel helpers below serve the
+// extras dialog's own music panels too.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/media/SoundChannel.h"
+#include "gui/BaseGui.h"
+
+class GuiResources;
+struct ExtraElement;
+
+// The panel of an item's id: the first whose name ends with "_" and the id.
+CBaseGui* FindTrackPanel(const std::vector<CBaseGui*>& panels, int id);
+// A panel at rest: "ButtonPlay" shown, "ButtonStop" hidden, the progress bar at 0.
+void RestTrackPanel(CBaseGui* panel);
+// The progress bar of the playing id's panel follows the channel (per cent of its length); true
+// when the track has reached its end, the panel then at rest. A panel without a progress bar never
+// notices the end.
+bool FollowTrackProgress(const std::vector<CBaseGui*>& panels, int playingId, ref_counter* channel);
+// The ".mp3" twin of a sound file: the name up to its last "." (in the file name) and ".mp3".
+std::string TrackTwinFile(const std::string& soundFile);
+
+class CExtraMusicCtrl : public CBaseGui {
+public:
+    static constexpr const char* kPanelTemplate = "music_element_panel";
+    static constexpr const char* kConfirmDialog = "save_music_confirm_dialog";
+
+    CExtraMusicCtrl() = default;
+    ~CExtraMusicCtrl() override;
+    CBaseGui* Clone() override;
+    void Update(float dt) override;
+    bool LoadParams() override;
+    void Release() override;
+    void OnDialogShown(CBaseGui* dialog) override { BuildPanels(); }
+    void OnDialogClosed(CBaseGui* dialog) override { RemovePanels(); }
+
+    void BuildPanels();
+    // Stops the track (the back music made current again when one was held, or when a track that
+    // ended by itself had paused it), then deletes the panels.
+    void RemovePanels();
+    // The item a panel button stands for: the music group's item whose id the button's
+    // "extra_element_id_param" holds.
+    ExtraElement* FindElement(CBaseGui* button) const;
+    CBaseGui* FindPanel(int id) const { return FindTrackPanel(panels, id); }
+    // Null: only the playing track stops.
+    void PlayMusic(CBaseGui* button);
+    void StopMusic(CBaseGui* button);
+    void UpdateProgress();
+    void AskSaveMusic(CBaseGui* button);
+    // The track's ".mp3" twin copied into "Exports/" under its "save_filename".
+    bool SaveMusic(CBaseGui* button);
+
+    GuiResources* resources = nullptr;
+    CBaseGui* mainImage = nullptr;
+    int playingId = -1;
+    std::vector<CBaseGui*> panels;  // owned; also listed as children
+    SoundChannelPtr channel;
+    CBaseGui* pendingSaveButton = nullptr;
+    // A track of this page paused the back music and nothing has resumed it yet.
+    bool pausedBackMusic = false;
+
+    // The panel buttons' listener, apart from the control's own registrations so that they go at
+    // once with their panels.
+    struct PanelButtons {
+        CExtraMusicCtrl* owner;
+    };
+
+private:
+    void DeletePanels();
+    // The held track stopped and dropped, its panel at rest.
+    void StopHeldTrack();
+    PanelButtons buttons_{this};
+};

@@ -1,0 +1,277 @@
+// The extras' music page over the program's sound manager with a recording sound device: panels
+// copied per track, one track at a time over the paused back music, a track ending by itself, the
+// back music back when the page closes (also after a track ended by itself), stop, and the track's
+// ".mp3" twin saved into the player's "Exports/" after the confirmation that shows its path.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+
+#include "core/EventManager.h"
+#include "engine/media/SoundManager.h"
+#include "engine/sound/SoundDevice.h"
+#include "engine/text/Utf8.h"
+#include "gui/StatusCheck.h"
+#include "meta/extras/ExtraDialog.h"
+#include "meta/extras/ExtraMusicCtrl.h"
+#include "meta/extras/ExtrasExport.h"
+#include "tests/meta/ExtrasFixture.h"
+
+namespace {
+
+// Channels that play until stopped or moved to their end; every sample loads.
+class MusicRecordingDevice final : public SoundDevice {
+public:
+    struct Channel {
+        int volume = 0;
+        bool paused = false;
+        bool stopped = false;
+        float position = 0;
+        float length = 10;
+    };
+    HEFFECT Effect_LoadMulti(const char*, uint32_t) override { return 1; }
+    void Effect_FreeMulti(HEFFECT) override {}
+    HCHANNEL Effect_PlayMulti(HEFFECT, bool, int volume, bool) override {
+        channels[++last].volume = volume;
+        return last;
+    }
+    void Channel_SetVolume(HCHANNEL c, int v) override { channels[c].volume = v; }
+    int Channel_GetVolume(HCHANNEL c) override { return channels[c].volume; }
+    void Channel_Pause(HCHANNEL c) override { channels[c].paused = true; }
+    void Channel_Resume(HCHANNEL c) override { channels[c].paused = false; }
+    void Channel_Stop(HCHANNEL c) override { channels[c].stopped = true; }
+    bool Channel_IsPlaying(HCHANNEL c) override { return !channels[c].stopped && !channels[c].paused; }
+    bool Channel_IsPaused(HCHANNEL c) override { return channels[c].paused; }
+    float Channel_GetLength(HCHANNEL c) override { return channels[c].length; }
+    float Channel_GetPos(HCHANNEL c) override { return channels[c].position; }
+    void Channel_SetPos(HCHANNEL c, float s) override { channels[c].position = s; }
+
+    std::map<HCHANNEL, Channel> channels;
+    HCHANNEL last = 0;
+};
+
+const char* const kMusicSounds =
+    "<Settings><Item><Name>day_mus</Name><Value>Sounds/day.ogg</Value></Item>"
+    "<Item><Name>night_mus</Name><Value>Sounds/night.ogg</Value></Item>"
+    "<Item><Name>theme_mus</Name><Value>Sounds/theme.ogg</Value></Item></Settings>";
+
+std::string MusicFileText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+struct ExtrasMusicTest : ExtrasFixture {
+    void SetUp() override {
+        ExtrasFixture::SetUp();
+        SoundManager& sound = GetSoundManager();
+        SoundHost soundHost;
+        soundHost.loadFile = [](const std::string&, std::string& bytes) {
+            bytes = kMusicSounds;
+            return true;
+        };
+        sound.SetHost(soundHost);
+        sound.SetDevice(&device);
+        ASSERT_TRUE(sound.ReadSettings("sounds.xml"));
+        back = sound.CreateChannel("theme_mus", true, 50, true, "");
+        sound.SwitchBackMusic(back);
+        ASSERT_EQ(sound.GetBackMusic(), back);
+
+        Write("Sounds/day.mp3", "ID3 the day track");
+        // Ids are not positions: the locked track 1 stands first.
+        WriteGroups({"<Group type=\"ET_MUSIC\" enabled=\"1\">"
+                     "<element id=\"1\" enabled=\"0\" music_name=\"day_mus\" pos_x=\"300\"/>"
+                     "<element id=\"0\" enabled=\"1\" music_name=\"day_mus\" title=\"wall2\" pos_x=\"100\" pos_y=\"40\" "
+                     "save_filename=\"day.mp3\"/>"
+                     "<element id=\"5\" enabled=\"1\" music_name=\"night_mus\" save_filename=\"night.mp3\"/>"
+                     "</Group>"});
+        WriteLayout("panel_kids.xml", Ctrl("Title", "<type>Text</type><id>1</id>") +
+                                          Ctrl("ButtonPlay", "<type>Button</type><id>2</id>") +
+                                          Ctrl("ButtonStop", "<type>Button</type><id>3</id>") +
+                                          Ctrl("ButtonSave", "<type>Button</type><id>4</id>") +
+                                          Ctrl("music_progress_status_check", "<type>StatusCheck</type><id>5</id>", "CStatusCheck"));
+        WriteLayout("music_kids.xml", Ctrl(CExtraMusicCtrl::kPanelTemplate,
+                                           "<type>BackGround</type><id>1</id><pos x=\"7\" y=\"9\"/><visible>0</visible>"
+                                           "<ext_path>panel_kids.xml</ext_path>"));
+        WriteLayout("page_kids.xml",
+                    Ctrl("tracks", "<type>BackGround</type><id>1</id><ext_path>music_kids.xml</ext_path>", "CExtraMusicCtrl"));
+        WriteLayout("confirm_kids.xml", Ctrl("save_music_to_path", "<type>Text</type><id>1</id>"));
+        StartExtras(Ctrl("page", "<type>Dialog</type><visible>0</visible><ext_path>page_kids.xml</ext_path>", "TestDialog") +
+                    Ctrl(CExtraMusicCtrl::kConfirmDialog,
+                         "<type>Dialog</type><visible>0</visible><ext_path>confirm_kids.xml</ext_path>", "TestDialog"));
+        Player(L"Anna")->m_Options.m_nMusicVolume = 70;
+        page = dynamic_cast<CXDialog*>(Top(2, "page"));
+        ASSERT_NE(page, nullptr);
+        GetGuiManager().currentLayer = 2;
+        tracks = dynamic_cast<CExtraMusicCtrl*>(page->GetControl("tracks"));
+        ASSERT_NE(tracks, nullptr);
+        tracks->LoadParams();
+    }
+    void TearDown() override {
+        page = nullptr;
+        ResetGuiManagerForTest();
+        SoundManager& sound = GetSoundManager();
+        sound.Shutdown();
+        sound.SetDevice(nullptr);
+        sound.SetHost(SoundHost{});
+        ExtrasFixture::TearDown();
+    }
+    CBaseGui* Button(int id, const char* name) {
+        CBaseGui* panel = tracks->FindPanel(id);
+        return panel ? panel->GetControl(name) : nullptr;
+    }
+    static void Click(CBaseGui* button) { GetEventManager().SendMessage(0, 1, reinterpret_cast<EventSender>(button)); }
+    MusicRecordingDevice::Channel& Engine(const SoundChannelPtr& channel) { return device.channels[channel->engineChannel]; }
+    bool BackPaused() { return Engine(back).paused; }
+    float Progress(int id) {
+        return dynamic_cast<CStatusCheck*>(tracks->FindPanel(id)->GetControl("music_progress_status_check"))->GetValue();
+    }
+
+    MusicRecordingDevice device;
+    SoundChannelPtr back;
+    CXDialog* page = nullptr;
+    CExtraMusicCtrl* tracks = nullptr;
+};
+
+TEST_F(ExtrasMusicTest, APanelPerTrackNamedByIdPlacedByBothCoordinatesAndLockedOnesDisabled) {
+    page->Show();
+    ASSERT_EQ(tracks->panels.size(), 3u);
+    EXPECT_EQ(tracks->panels[0]->name, "music_element_panel_1");
+    EXPECT_EQ(tracks->panels[1]->name, "music_element_panel_0");
+    EXPECT_TRUE(tracks->panels[1]->IsVisible());
+    EXPECT_EQ(tracks->panels[1]->GetControl("Title")->GetText(), L"A new wallpaper");
+    EXPECT_FLOAT_EQ(tracks->panels[1]->position.x, 100);
+    EXPECT_FLOAT_EQ(tracks->panels[1]->position.y, 40);
+    EXPECT_FLOAT_EQ(tracks->panels[0]->position.x, 7) << "pos_x without pos_y leaves the template's place";
+    EXPECT_FLOAT_EQ(tracks->panels[0]->position.y, 9);
+    for (const char* name : {"ButtonPlay", "ButtonStop", "ButtonSave"}) {
+        EXPECT_FALSE(Button(1, name)->IsEnabled()) << name;
+        EXPECT_TRUE(Button(0, name)->IsEnabled()) << name;
+        EXPECT_EQ(Button(5, name)->GetParamValue("extra_element_id_param"), "5");
+    }
+    EXPECT_TRUE(Button(0, "ButtonPlay")->IsVisible());
+    EXPECT_FALSE(Button(0, "ButtonStop")->IsVisible());
+    EXPECT_FALSE(tracks->GetControl(CExtraMusicCtrl::kPanelTemplate)->IsVisible()) << "the template stays as it was";
+
+    page->Close(1);
+    EXPECT_TRUE(tracks->panels.empty());
+    EXPECT_EQ(tracks->GetChildInterface()->controls.size(), 1u) << "only the template is left";
+    GetEventManager().Update(0);
+    page->Show();
+    EXPECT_EQ(tracks->panels.size(), 3u) << "made again on every opening";
+}
+
+TEST_F(ExtrasMusicTest, ASecondTrackStopsTheFirstAndTheBackMusicStaysPausedUntilStop) {
+    page->Show();
+    Click(Button(0, "ButtonPlay"));
+    ASSERT_NE(tracks->channel, nullptr);
+    const SoundChannelPtr first = tracks->channel;
+    EXPECT_EQ(tracks->playingId, 0);
+    EXPECT_EQ(Engine(first).volume, 70) << "the profile's music volume";
+    EXPECT_TRUE(BackPaused());
+    EXPECT_FALSE(Button(0, "ButtonPlay")->IsVisible());
+    EXPECT_TRUE(Button(0, "ButtonStop")->IsVisible());
+
+    Engine(first).position = 5;
+    tracks->Update(0);
+    EXPECT_FLOAT_EQ(Progress(0), 50);
+
+    Click(Button(5, "ButtonPlay"));  // id 5 is the third item: found by its id, not by position
+    EXPECT_TRUE(Engine(first).stopped);
+    EXPECT_EQ(tracks->playingId, 5);
+    EXPECT_FLOAT_EQ(Progress(0), 0);
+    EXPECT_TRUE(Button(0, "ButtonPlay")->IsVisible());
+    EXPECT_FALSE(Button(0, "ButtonStop")->IsVisible());
+    EXPECT_TRUE(BackPaused()) << "paused throughout";
+
+    Click(Button(5, "ButtonStop"));
+    EXPECT_EQ(tracks->channel, nullptr);
+    EXPECT_EQ(tracks->playingId, -1);
+    EXPECT_FALSE(BackPaused());
+    EXPECT_TRUE(Button(5, "ButtonPlay")->IsVisible());
+    EXPECT_FALSE(Button(5, "ButtonStop")->IsVisible());
+}
+
+TEST_F(ExtrasMusicTest, ClosingResumesTheBackMusicWhetherTheTrackPlaysOrEndedByItself) {
+    page->Show();
+    Click(Button(0, "ButtonPlay"));
+    const SoundChannelPtr playing = tracks->channel;
+    page->Close(1);
+    EXPECT_TRUE(Engine(playing).stopped);
+    EXPECT_FALSE(BackPaused());
+
+    GetEventManager().Update(0);
+    page->Show();
+    Click(Button(0, "ButtonPlay"));
+    const SoundChannelPtr ending = tracks->channel;
+    Engine(ending).position = 10;
+    tracks->Update(0);
+    EXPECT_EQ(tracks->channel, nullptr) << "the track ended by itself";
+    EXPECT_EQ(tracks->playingId, -1);
+    EXPECT_TRUE(Button(0, "ButtonPlay")->IsVisible());
+    EXPECT_FLOAT_EQ(Progress(0), 0);
+    EXPECT_TRUE(BackPaused()) << "an ended track does not resume the back music";
+    page->Close(1);
+    EXPECT_FALSE(BackPaused()) << "the page that paused it gives it back";
+}
+
+TEST_F(ExtrasMusicTest, SavingShowsTheExportPathAndCopiesTheMp3TwinOnlyAfterConfirmation) {
+    page->Show();
+    auto* confirm = dynamic_cast<CXDialog*>(Top(2, CExtraMusicCtrl::kConfirmDialog));
+    const std::filesystem::path exports = ExtrasExportFolder();
+    Click(Button(0, "ButtonSave"));
+    EXPECT_TRUE(confirm->IsVisible());
+    EXPECT_EQ(confirm->GetControl("save_music_to_path")->GetText(), ToWide((exports / "day.mp3").string()));
+    EXPECT_FALSE(std::filesystem::exists(exports / "day.mp3"));
+    confirm->Close(0);
+    EXPECT_FALSE(std::filesystem::exists(exports / "day.mp3")) << "cancelled";
+    Click(Button(0, "ButtonSave"));
+    confirm->Close(1);
+    EXPECT_EQ(MusicFileText(exports / "day.mp3"), "ID3 the day track");
+
+    EXPECT_FALSE(tracks->SaveMusic(Button(5, "ButtonSave"))) << "no twin of the night track";
+    EXPECT_FALSE(std::filesystem::exists(exports / "night.mp3"));
+    EXPECT_EQ(TrackTwinFile("Sounds/day.ogg"), "Sounds/day.mp3");
+    EXPECT_EQ(TrackTwinFile("Sounds.v2/day"), "Sounds.v2/day.mp3");
+    EXPECT_EQ(GetSoundManager().GetSoundFileName("night_mus"), "Sounds/night.ogg");
+    EXPECT_EQ(GetSoundManager().GetSoundFileName("nothing"), "");
+}
+
+// The extras menu's own panels follow its playing track the same way; at the end the idle
+// animation of the music data group comes back.
+TEST_F(ExtrasMusicTest, TheExtrasMenusTrackEndsWithItsPanelAtRestAndTheIdleAnimation) {
+    guitest::FakeMovies movies;
+    movies.known["idle_anim"] = 1;
+    GetExtrasManager().GetGroup(ET_MUSIC, true)->params["anim_name"] = "idle_anim";
+    GetExtrasManager().GetGroup(ET_MUSIC, true)->params["anim_pos_x"] = "12";
+    GetExtrasManager().GetGroup(ET_MUSIC, true)->params["anim_pos_y"] = "34";
+    page->Show();
+    CExtraDialog dialog;
+    CBaseGui* panel = tracks->panels[1];
+    dialog.musicPanels.push_back(panel);
+    SoundChannelPtr channel = GetSoundManager().CreateChannel("day_mus", false, 70, true, "");
+    dialog.playingChannel = channel;
+    dialog.currentPosition = 0;
+    Button(0, "ButtonPlay")->SetVisible(false);
+    Button(0, "ButtonStop")->SetVisible(true);
+    Engine(channel).position = 2.5f;
+    dialog.UpdateTrack();
+    EXPECT_FLOAT_EQ(Progress(0), 25);
+    EXPECT_EQ(dialog.animation, nullptr);
+    Engine(channel).position = 10;
+    dialog.UpdateTrack();
+    EXPECT_EQ(dialog.playingChannel, nullptr);
+    EXPECT_EQ(dialog.currentPosition, -1);
+    EXPECT_TRUE(Button(0, "ButtonPlay")->IsVisible());
+    EXPECT_FALSE(Button(0, "ButtonStop")->IsVisible());
+    ASSERT_NE(dialog.animation, nullptr);
+    EXPECT_FLOAT_EQ(dialog.animationPosition.x, 12);
+    EXPECT_FLOAT_EQ(dialog.animationPosition.y, 34);
+    dialog.musicPanels.clear();  // the page owns the panel
+    movies.DestroyMovie(dialog.animation);
+    dialog.animation = nullptr;
+}
+
+}  // namespace

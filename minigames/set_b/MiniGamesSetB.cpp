@@ -4,6 +4,7 @@
 #include "minigames/set_b/KeyPinLock.h"
 #include "minigames/set_b/KillDroids.h"
 #include "minigames/set_b/PauseMovie.h"
+#include "minigames/set_b/PutMechanism.h"
 #include "minigames/set_b/ScrollingRun.h"
 #include "minigames/set_b/StackPile.h"
 #include "minigames/set_b/StackPot.h"
@@ -15,4 +16,5 @@ void RegisterMiniGamesSetB() {
     RegisterGameClassOf<CUnlockWithKey>("CUnlockWithKey");
     RegisterGameClassOf<CStackPile>("CStackPile");
     RegisterGameClassOf<CStackPot>("CStackPot");
+    RegisterGameClassOf<CPutMechanism>("CPutMechanism");
 }

@@ -3,6 +3,7 @@
 #include "flow/GameFactory.h"
 #include "minigames/set_a/CrankMovie.h"
 #include "minigames/set_a/FireChains.h"
+#include "minigames/set_a/GearTrain.h"
 #include "minigames/set_a/GravityLabyrinth.h"
 #include "minigames/set_a/KeyPinChain.h"
 #include "minigames/set_a/OneStrokeLabyrinth.h"
@@ -25,4 +26,5 @@ void RegisterMiniGamesSetA() {
     RegisterGameClassOf<CUnlockWithKey_2>("CUnlockWithKey_2");
     RegisterGameClassOf<CStackRotate>("CStackRotate");
     RegisterGameClassOf<CTypingMechanism>("CTypingMechanism");
+    RegisterGameClassOf<CSpriteOnTheWay_4>("CSpriteOnTheWay_4");
 }

@@ -122,6 +122,8 @@ public:
     void UpdateGame(float dt) override;
     void RenderInterface() override;
     bool Skip() override;
+    // The skip button is left as it stands.
+    void UpdateSkipButton() override {}
     std::optional<std::string> SaveState() override;
 
     CMechanism* FindMechanismByObject(const CWorldObject* object) const;

@@ -109,8 +109,13 @@ void CWorldObject::UpdateSteps(float dt, StateView view) {
     // 3: the developer switch that ends object movies.
     if (movie && GetGuiHost().DebugEndObjectMovies()) EndMovie(false);
 
-    // 4-5: own tweens; a hiding control that went away.
-    BaseObject::Update(dt);
+    // 4-5: own tweens and the children that are no world objects (a world object hung under
+    // another is updated by the registry like every other: a second update here would run its
+    // tweens twice as fast); a hiding control that went away.
+    if (!tweens.empty()) UpdateTweens(dt);
+    children.for_each_safe([&](const intrusive_ptr<BaseObject>& child) {
+        if (child->parent == this && !dynamic_cast<CWorldObject*>(child.get())) child->Update(dt);
+    });
     if (hidingControl && !hidingControl->IsVisibleInTree(true)) {
         SetVisible(true);
         hidingControl = nullptr;

@@ -5,6 +5,7 @@
 #include "minigames/set_a/CrankMovie.h"
 #include "minigames/set_a/EasierWeight.h"
 #include "minigames/set_a/FireChains.h"
+#include "minigames/set_a/GearTrain.h"
 #include "minigames/set_a/GravityLabyrinth.h"
 #include "minigames/set_a/GridChase.h"
 #include "minigames/set_a/KeyPinChain.h"
@@ -18,6 +19,7 @@
 #include "minigames/set_a/TrainsMove.h"
 #include "minigames/set_a/UnlockRotate.h"
 #include "minigames/set_a/WeightController.h"
+#include "minigames/set_a/TypingMechanism.h"
 
 void RegisterMiniGamesSetA() {
     RegisterGameClassOf<CGravityLabirynth>("CGravityLabirynth");
@@ -37,4 +39,6 @@ void RegisterMiniGamesSetA() {
     RegisterGameClassOf<CUnlockRotate_4>("CUnlockRotate_4");
     RegisterGameClassOf<CWeightController>("CWeightController");
     RegisterGameClassOf<CEasierWeight>("CEasierWeight");
+    RegisterGameClassOf<CTypingMechanism>("CTypingMechanism");
+    RegisterGameClassOf<CSpriteOnTheWay_4>("CSpriteOnTheWay_4");
 }

@@ -7,6 +7,7 @@
 #include "minigames/set_b/KillDroids.h"
 #include "minigames/set_b/PauseMovie.h"
 #include "minigames/set_b/SafeRings.h"
+#include "minigames/set_b/PutMechanism.h"
 #include "minigames/set_b/ScrollingRun.h"
 #include "minigames/set_b/StackPile.h"
 #include "minigames/set_b/StackPot.h"
@@ -21,4 +22,5 @@ void RegisterMiniGamesSetB() {
     RegisterGameClassOf<CCircleLockpick>("CCircleLockpick");
     RegisterGameClassOf<CCircleLockpick_2>("CCircleLockpick_2");
     RegisterGameClassOf<CUnlockRotate_3>("CUnlockRotate_3");
+    RegisterGameClassOf<CPutMechanism>("CPutMechanism");
 }

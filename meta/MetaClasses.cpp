@@ -7,6 +7,7 @@
 #include "meta/extras/ExtraDialog.h"
 #include "meta/extras/ExtraGameplayButton.h"
 #include "meta/extras/ExtrasBrowser.h"
+#include "meta/extras/ExtraUnlockableMinigameCtrl.h"
 #include "meta/pets/BuyPetsDialog.h"
 #include "meta/pets/BuyPetsDialogEx.h"
 #include "meta/pets/PetObtainDialog.h"
@@ -47,4 +48,5 @@ void RegisterMetaClasses() {
     RegisterGuiClass("CBuyPetsDialogEx", &MakeMetaDialog<CBuyPetsDialogEx>);
     RegisterGuiClass("CBuyPetsDialogExItemPanel", &MakeMetaDialog<CBuyPetsDialogExItemPanel>);
     RegisterGuiClass("CPetObtainDialog", &MakeMetaDialog<CPetObtainDialog>);
+    RegisterGuiClass("CExtraUnlockableMinigameCtrl", &MakeMetaDialog<CExtraUnlockableMinigameCtrl>);
 }

@@ -8,6 +8,7 @@
 #include "meta/extras/ExtraGameplayButton.h"
 #include "meta/extras/ExtrasBrowser.h"
 #include "meta/extras/ExtraUnlockableMinigameCtrl.h"
+#include "meta/extras/MoreGamesDialog.h"
 #include "meta/pets/BuyPetsDialog.h"
 #include "meta/pets/BuyPetsDialogEx.h"
 #include "meta/pets/PetObtainDialog.h"
@@ -49,4 +50,6 @@ void RegisterMetaClasses() {
     RegisterGuiClass("CBuyPetsDialogExItemPanel", &MakeMetaDialog<CBuyPetsDialogExItemPanel>);
     RegisterGuiClass("CPetObtainDialog", &MakeMetaDialog<CPetObtainDialog>);
     RegisterGuiClass("CExtraUnlockableMinigameCtrl", &MakeMetaDialog<CExtraUnlockableMinigameCtrl>);
+    RegisterGuiClass("CMoreGamesDialog", &MakeMetaDialog<CMoreGamesDialog>);
+    RegisterGuiClass("MoreGamesDetailInfoDialog", &MakeMetaDialog<MoreGamesDetailInfoDialog>);
 }

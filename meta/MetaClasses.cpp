@@ -3,6 +3,7 @@
 #include "gui/GuiFactory.h"
 #include "meta/achievements/AchievementDialog.h"
 #include "meta/achievements/AchievementsDialog.h"
+#include "meta/achievements/AchievementsDialogMega.h"
 #include "meta/extras/ExtraContentOpenedDialog.h"
 #include "meta/extras/ExtraDialog.h"
 #include "meta/extras/ExtraGameplayButton.h"
@@ -52,4 +53,5 @@ void RegisterMetaClasses() {
     RegisterGuiClass("CExtraUnlockableMinigameCtrl", &MakeMetaDialog<CExtraUnlockableMinigameCtrl>);
     RegisterGuiClass("CMoreGamesDialog", &MakeMetaDialog<CMoreGamesDialog>);
     RegisterGuiClass("MoreGamesDetailInfoDialog", &MakeMetaDialog<MoreGamesDetailInfoDialog>);
+    RegisterGuiClass("CAchievementsDialogMega", &MakeMetaDialog<CAchievementsDialogMega>);
 }

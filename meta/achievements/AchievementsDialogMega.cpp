@@ -28,16 +28,16 @@ void MegaLampClicked(EventSender sender, uintptr_t data) { MegaOf(data)->SwitchS
 void MegaReplayClicked(EventSender sender, uintptr_t data) { MegaOf(data)->StartReplay(reinterpret_cast<CBaseGui*>(sender)); }
 void MegaQuizClicked(EventSender, uintptr_t data) { MegaOf(data)->OpenQuiz(); }
 
-// The value without white space, cut at "|" into its non-empty pieces.
-std::vector<std::string> MegaPieces(const std::string& value) {
+// The value without white space, cut at "|" into its non-empty fields.
+std::vector<std::string> MegaFields(const std::string& value) {
     std::string bare;
     for (char c : value)
         if (!std::isspace(static_cast<unsigned char>(c))) bare.push_back(c);
-    std::vector<std::string> cut, pieces;
+    std::vector<std::string> cut, fields;
     SplitString(cut, bare, "|");
-    for (std::string& piece : cut)
-        if (!piece.empty()) pieces.push_back(std::move(piece));
-    return pieces;
+    for (std::string& field : cut)
+        if (!field.empty()) fields.push_back(std::move(field));
+    return fields;
 }
 
 CXDialog* MegaDialogNamed(const std::string& name) {
@@ -94,7 +94,7 @@ void CAchievementsDialogMega::SwitchSkins(CBaseGui* lamp) {
     if (!lamp) return;
     auto* box = dynamic_cast<CCheckBox*>(lamp);
     const int checked = box && box->GetCheck() ? 1 : 0;
-    for (const std::string& name : MegaPieces(lamp->GetParamValue("switch_skin"))) {
+    for (const std::string& name : MegaFields(lamp->GetParamValue("switch_skin"))) {
         if (CBaseGui* child = GetControl(name.c_str())) child->SetSubState(checked, false);
         else skinStates[name] = checked;
     }
@@ -104,22 +104,22 @@ void CAchievementsDialogMega::ApplyCounterGates() {
     Profile* profile = GetProfileManager().GetCurrentProfile();
     if (!profile) return;
     for (CBaseGui* child : MegaChildren(*this)) {
-        const std::vector<std::string> pieces = MegaPieces(child->GetParamValue("enable_when_got_resource_count"));
-        if (pieces.size() < 2) continue;
-        const int needed = std::atoi(pieces[1].c_str());
-        child->SetEnable(profile->GetActiveSaveLocation().GetCounter(pieces[0], true) >= needed);
+        const std::vector<std::string> fields = MegaFields(child->GetParamValue("enable_when_got_resource_count"));
+        if (fields.size() < 2) continue;
+        const int needed = std::atoi(fields[1].c_str());
+        child->SetEnable(profile->GetActiveSaveLocation().GetCounter(fields[0], true) >= needed);
     }
 }
 
 void CAchievementsDialogMega::StartReplay(CBaseGui* control) {
     if (!control) return;
-    const std::vector<std::string> pieces = MegaPieces(control->GetParamValue("start_minigame"));
-    if (pieces.size() < 4) return;
+    const std::vector<std::string> fields = MegaFields(control->GetParamValue("start_minigame"));
+    if (fields.size() < 4) return;
     ExtrasPlayRequest& request = GetExtrasPlayRequest();
-    request.location = pieces[0];
-    request.subLocation = std::atoi(pieces[1].c_str());
-    request.parentGame = std::atoi(pieces[2].c_str());
-    request.game = std::atoi(pieces[3].c_str());
+    request.location = fields[0];
+    request.subLocation = std::atoi(fields[1].c_str());
+    request.parentGame = std::atoi(fields[2].c_str());
+    request.game = std::atoi(fields[3].c_str());
     CSceneManager& scenes = GetSceneManager();
     auto* menu = scenes.GetCurrentKind() == kMainMenuSceneKind ? dynamic_cast<CAuthorizeScene*>(scenes.GetCurrentScene())
                                                                : nullptr;

@@ -96,7 +96,7 @@ TEST_F(MegaScreenTest, ALampSwitchesItsControlsSkinAndShowsANamedAchievementDark
     EXPECT_EQ(Kid("skinned")->currentSkin, 1);
     EXPECT_EQ(screen->skinStates["ach_b"], 1);
     EXPECT_EQ(DrawnHeights(), std::vector<float>{20}) << "checked: the dark picture";
-    EXPECT_EQ(screen->skinStates.size(), 1u) << "empty pieces are skipped";
+    EXPECT_EQ(screen->skinStates.size(), 1u) << "empty names are skipped";
     lamp->SetCheck(false);
     screen->Close(0);
     screen->Show();
@@ -109,7 +109,7 @@ TEST_F(MegaScreenTest, AReplayButtonAsksForItsGameFromTheMenuAndOpensItsDialogEl
     GetSceneManager().AdoptCreatingScene(&menu, kMainMenuSceneKind);
     screen->Show();
     Click("replay_short");
-    EXPECT_EQ(request.location, "") << "three pieces: nothing";
+    EXPECT_EQ(request.location, "") << "three fields: nothing";
     Click("replay");
     EXPECT_EQ(request.location, "garden");
     EXPECT_EQ(request.subLocation, 0);
@@ -127,7 +127,7 @@ TEST_F(MegaScreenTest, AReplayButtonAsksForItsGameFromTheMenuAndOpensItsDialogEl
     EXPECT_EQ(request.game, 2) << "the request is filled in every scene";
 }
 
-TEST_F(MegaScreenTest, CounterGatesEnableAtTheirNumberAndAOnePieceGateIsLeftAlone) {
+TEST_F(MegaScreenTest, CounterGatesEnableAtTheirNumberAndAOneFieldGateIsLeftAlone) {
     Profile* anna = Player(L"Anna");
     Kid("gate_short")->SetEnable(false);
     const std::pair<int, bool> cases[] = {{1, false}, {2, true}};

@@ -10,6 +10,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "core/DebugDraw.h"
 #include "core/ScreenTransform.h"
 #include "app/AppGlobals.h"
 #include "app/AppServices.h"
@@ -465,7 +466,14 @@ void ApplyDisplayMode() {
 }
 
 void ComputeScreenLayout() {
-    ComputeLayout(g_ScreenLayout, CurrentLayoutInput());
+    const LayoutInput input = CurrentLayoutInput();
+    ComputeLayout(g_ScreenLayout, input);
+    // What the controls' clip rectangles are mapped with.
+    ClipSettings& clip = GetClipSettings();
+    clip.hasProfile = GetAppServices().HasProfile();
+    clip.wideScreen = input.wideScreen;
+    clip.designWidth = g_fDesignWidth;
+    clip.designHeight = g_fDesignHeight;
     // Full-screen layers (the black blender, world objects) cover the record's width and height.
     GetScreenTransform().Init(g_ScreenLayout.coverWidth, g_ScreenLayout.coverHeight);
     if (g_Engine)

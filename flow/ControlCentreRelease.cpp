@@ -154,6 +154,8 @@ void CGameControlCenter::FinishAdditionalGameForRelease() {
     if (state != 0) {
         if (addly->IsMiniGame() && desc->id.empty())
             GetEventManager().SendMessage(kReleaseGameEventChannel, addly->HasParentMiniGame() ? 19 : 18, kAnySender);
+        // The closed game's number goes with the event (the unlockable mini-game waits for its own).
+        GetEventManager().PushMessageParam(std::to_string(desc->n));
         GetEventManager().SendMessage(kReleaseGameEventChannel, 20, kAnySender);
     }
     CWorldObjectRegistry& registry = GetWorldObjectRegistry();

@@ -3,12 +3,15 @@
 #include "gui/GuiFactory.h"
 #include "meta/achievements/AchievementDialog.h"
 #include "meta/achievements/AchievementsDialog.h"
+#include "meta/achievements/AchievementsDialogMega.h"
 #include "meta/extras/ExtraContentOpenedDialog.h"
 #include "meta/extras/ExtraDialog.h"
 #include "meta/extras/ExtraGameplayButton.h"
 #include "meta/extras/ExtrasBrowser.h"
 #include "meta/extras/ExtraMusicCtrl.h"
 #include "meta/extras/ExtraMosaicCtrl.h"
+#include "meta/extras/ExtraUnlockableMinigameCtrl.h"
+#include "meta/extras/MoreGamesDialog.h"
 #include "meta/pets/BuyPetsDialog.h"
 #include "meta/pets/BuyPetsDialogEx.h"
 #include "meta/pets/PetObtainDialog.h"
@@ -51,4 +54,8 @@ void RegisterMetaClasses() {
     RegisterGuiClass("CBuyPetsDialogEx", &MakeMetaDialog<CBuyPetsDialogEx>);
     RegisterGuiClass("CBuyPetsDialogExItemPanel", &MakeMetaDialog<CBuyPetsDialogExItemPanel>);
     RegisterGuiClass("CPetObtainDialog", &MakeMetaDialog<CPetObtainDialog>);
+    RegisterGuiClass("CExtraUnlockableMinigameCtrl", &MakeMetaDialog<CExtraUnlockableMinigameCtrl>);
+    RegisterGuiClass("CMoreGamesDialog", &MakeMetaDialog<CMoreGamesDialog>);
+    RegisterGuiClass("MoreGamesDetailInfoDialog", &MakeMetaDialog<MoreGamesDetailInfoDialog>);
+    RegisterGuiClass("CAchievementsDialogMega", &MakeMetaDialog<CAchievementsDialogMega>);
 }

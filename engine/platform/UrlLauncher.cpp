@@ -21,18 +21,27 @@ bool IsWebAddress(const std::string& address) {
     return true;
 }
 
-bool OpenWebAddress(const std::string& address) {
-    if (!IsWebAddress(address)) return false;
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return false;
-    char program[] = "xdg-open";
-    std::string arg = address;
-    char* argv[] = {program, arg.data(), nullptr};
+namespace {
+bool SpawnAndWait(const std::vector<std::string>& args) {
+    std::vector<std::string> owned = args;
+    std::vector<char*> argv;
+    for (std::string& arg : owned) argv.push_back(arg.data());
+    argv.push_back(nullptr);
     pid_t pid = 0;
-    if (posix_spawnp(&pid, program, nullptr, nullptr, argv, environ) != 0) return false;
+    if (argv.size() < 2 || posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
     // xdg-open hands the address to the browser and returns quickly; reap it so no zombie is left.
     int status = 0;
     waitpid(pid, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
+}  // namespace
+
+bool OpenWebAddress(const std::string& address, const ProgramStarter& start) {
+    if (!IsWebAddress(address)) return false;
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return false;
+    return start && start({"xdg-open", address});
+}
+
+bool OpenWebAddress(const std::string& address) { return OpenWebAddress(address, &SpawnAndWait); }
 
 }  // namespace platform

@@ -340,13 +340,17 @@ void CAchievementsDialog::Render() {
 }
 
 void CAchievementsDialog::RenderPageView() {
-    auto draw = [this](int index, bool earnedFlag) {
+    auto draw = [this](int index, bool earnedFlag, bool representative) {
         const AchievementEntry* e = Entry(index);
-        Sprite* picture = e ? AchievementPicture(*e, earnedFlag) : nullptr;
+        Sprite* picture = e ? PagePicture(*e, earnedFlag, representative) : nullptr;
         if (picture) RenderSprite(picture, e->position.x, e->position.y, 0, 1, 1, nullptr);
     };
-    for (const auto& [index, earnedFlag] : groupShown) draw(index, earnedFlag);
-    if (const int index = PageEntry(); index != -1) draw(index, pages[index]);
+    for (const auto& [index, earnedFlag] : groupShown) draw(index, earnedFlag, true);
+    if (const int index = PageEntry(); index != -1) draw(index, pages[index], false);
+}
+
+Sprite* CAchievementsDialog::PagePicture(const AchievementEntry& entry, bool earnedFlag, bool) {
+    return AchievementPicture(entry, earnedFlag);
 }
 
 void CAchievementsDialog::RenderList() {

@@ -13,6 +13,7 @@
 
 struct AchievementEntry;
 class CToolTip;
+class Sprite;
 
 class CAchievementsDialog : public CXDialog, public CBlackBlender {
 public:
@@ -41,6 +42,8 @@ public:
     AchievementEntry* EntryAt(const engVector& point);
 
     static void OnDark(uintptr_t sender, uintptr_t dialog);
+    // The picture the page view draws for an entry (a group's representative or the page's own).
+    virtual Sprite* PagePicture(const AchievementEntry& entry, bool earned, bool representative);
 
     // Entries are kept as indices of the achievement list, good while its generation stays.
     struct ListItem {

@@ -45,12 +45,12 @@ public:
     static int CategoryOfMarker(const std::string& marker);
 
     // What the action buttons ask for; the extras actions answer them.
-    virtual void PlayGame(CBaseGui* button) {}
-    virtual void PlayBonusChapter() {}
+    virtual void PlayGame(CBaseGui* button);
+    virtual void PlayBonusChapter();
     virtual void SetWallpaper();
     virtual void SaveConceptArt();
-    virtual void OpenNeighbour(const std::string& buttonName) {}
-    virtual void OnConfirmation(const std::string& dialogName) {}
+    virtual void OpenNeighbour(const std::string& buttonName);
+    virtual void OnConfirmation(const std::string& dialogName);
     virtual void UpdateTrack();
 
     GuiResources* resources = nullptr;

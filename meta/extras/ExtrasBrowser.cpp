@@ -225,7 +225,7 @@ int& CExtraHiddenObjectsCtrl::RememberedIndex() const {
     return remembered;
 }
 
-bool ExtrasGameBrowser::AskForReplay(const ExtraElement& element, int state) {
+bool RequestExtraReplay(const ExtraElement& element, int state, bool withParentGame, const std::string& returnDialogs) {
     CAuthorizeScene* menu = BrowserMainMenu();
     if (!menu) return false;
     const std::optional<std::string> location = element.GetParam("location");
@@ -233,7 +233,7 @@ bool ExtrasGameBrowser::AskForReplay(const ExtraElement& element, int state) {
     if (!location || !BrowserReadInt(element, "sublocation", subLocation) || !BrowserReadInt(element, "game_n", game))
         return false;
     ExtrasPlayRequest& request = GetExtrasPlayRequest();
-    if (state == ExtrasPlayRequest::kMiniGameRequested) {
+    if (withParentGame) {
         if (BrowserReadInt(element, "parent_game", parent)) {
             request.parentGame = parent;
         } else if (request.parentGame != -1 && request.location != *location) {
@@ -246,10 +246,20 @@ bool ExtrasGameBrowser::AskForReplay(const ExtraElement& element, int state) {
     request.subLocation = subLocation;
     request.game = game;
     request.state = state;
-    request.SetReturnDialogs(GetParamValue("return_to_dialogs"));
-    RememberedIndex() = currentIndex;
+    request.SetReturnDialogs(returnDialogs);
     menu->StartReplayFromMainMenu();
     return true;
+}
+
+bool ExtrasGameBrowser::AskForReplay(const ExtraElement& element, int state) {
+    if (!BrowserMainMenu()) return false;
+    const int remembered = RememberedIndex();
+    RememberedIndex() = currentIndex;
+    if (RequestExtraReplay(element, state, state == ExtrasPlayRequest::kMiniGameRequested,
+                           GetParamValue("return_to_dialogs")))
+        return true;
+    RememberedIndex() = remembered;
+    return false;
 }
 
 void CExtraMinigamesCtrl::PlayMinigame() {

@@ -181,3 +181,9 @@ public:
     void PlayScene();
     int& RememberedIndex() const override;
 };
+
+// The replay of an extras item from the main menu: an element with "location", "sublocation" and
+// "game_n" fills the replay request with the state (its "parent_game" too when asked and present;
+// without one the request keeps its earlier parent game), takes the return dialogs ("a | b"; empty
+// keeps the list) and leaves the menu. False outside the main menu or without the three values.
+bool RequestExtraReplay(const ExtraElement& element, int state, bool withParentGame, const std::string& returnDialogs);

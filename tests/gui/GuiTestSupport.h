@@ -13,6 +13,7 @@
 #include "core/CoreEngine.h"
 #include "core/MediaServices.h"
 #include "engine/files/GameLog.h"
+#include "gui/BackGround.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiFactory.h"
 #include "gui/GuiManager.h"
@@ -258,9 +259,10 @@ inline std::string Ctrl(const std::string& name, const std::string& body = "", c
 inline void StandInForMenuDialogClasses() {
     for (const char* cls : {"CProfileDialog", "CNewProfileDialog", "CEditProfileDialog", "CSettingDialog",
                             "CAchievementDialog", "CAchievementsDialog", "CExtraDialog", "CExtraContentOpenedDialog",
-                            "CPetsDialog", "CBuyPetsDialog"})
+                            "CPetsDialog", "CBuyPetsDialog", "CMoreGamesDialog", "MoreGamesDetailInfoDialog"})
         RegisterGuiClass(cls, []() -> CBaseGui* { return new CXDialog(); });
     // The extras gallery's controls.
     for (const char* cls : {"CExtraWallpapersCtrl", "CExtraMusicCtrl", "CExtraMinigamesCtrl", "CExtraCutscenesCtrl"})
         RegisterGuiClass(cls, []() -> CBaseGui* { return new guitest::TestControl(); });
+    RegisterGuiClass("CExtraUnlockableMinigameCtrl", []() -> CBaseGui* { return new CBackGround(); });
 }

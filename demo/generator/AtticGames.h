@@ -25,6 +25,9 @@ struct Object {
     std::string name;
     std::string states;
     int layer = 1100;  // over the mini window
+    // Further elements of the description ("<decorate>1</decorate>" keeps an object out of the
+    // states the game's end waits for).
+    std::string extra = "";
 };
 
 struct Game {
@@ -72,6 +75,9 @@ std::string LampBehavior(const std::string& lamp, const std::vector<std::string>
 // enough for every game; duplicates are written once).
 Object Lamp(const std::string& name);
 std::vector<Picture> LampPictures();
+// LampBehavior with a "params2" list of further entries (one per token of a board and the like).
+std::string LampBehavior(const std::string& lamp, const std::vector<std::string>& objects,
+                         const std::vector<Group>& groups, const std::vector<Group>& params2);
 
 }  // namespace demo::attic
 

@@ -3,6 +3,7 @@
 #include "flow/GameFactory.h"
 #include "minigames/set_b/KeyPinLock.h"
 #include "minigames/set_b/KillDroids.h"
+#include "minigames/set_b/OneKing.h"
 #include "minigames/set_b/PauseMovie.h"
 #include "minigames/set_b/ScrollingRun.h"
 #include "minigames/set_b/StackPile.h"
@@ -15,4 +16,5 @@ void RegisterMiniGamesSetB() {
     RegisterGameClassOf<CUnlockWithKey>("CUnlockWithKey");
     RegisterGameClassOf<CStackPile>("CStackPile");
     RegisterGameClassOf<CStackPot>("CStackPot");
+    RegisterGameClassOf<COneKing>("COneKing");
 }

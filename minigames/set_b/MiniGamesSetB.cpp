@@ -1,6 +1,7 @@
 #include "minigames/set_b/MiniGamesSetB.h"
 
 #include "flow/GameFactory.h"
+#include "minigames/set_b/Chess.h"
 #include "minigames/set_b/KeyPinLock.h"
 #include "minigames/set_b/KillDroids.h"
 #include "minigames/set_b/OneKing.h"
@@ -17,4 +18,5 @@ void RegisterMiniGamesSetB() {
     RegisterGameClassOf<CStackPile>("CStackPile");
     RegisterGameClassOf<CStackPot>("CStackPot");
     RegisterGameClassOf<COneKing>("COneKing");
+    RegisterGameClassOf<CChess>("CChess");
 }

@@ -6,6 +6,7 @@
 #include "minigames/set_a/GravityLabyrinth.h"
 #include "minigames/set_a/KeyPinChain.h"
 #include "minigames/set_a/OneStrokeLabyrinth.h"
+#include "minigames/set_a/PaintPath.h"
 #include "minigames/set_a/RailTiles.h"
 #include "minigames/set_a/RotateObjects.h"
 #include "minigames/set_a/StackRotate.h"
@@ -23,4 +24,5 @@ void RegisterMiniGamesSetA() {
     RegisterGameClassOf<CRotateObjects_02>("CRotateObjects_02");
     RegisterGameClassOf<CUnlockWithKey_2>("CUnlockWithKey_2");
     RegisterGameClassOf<CStackRotate>("CStackRotate");
+    RegisterGameClassOf<CPaintPath>("CPaintPath");
 }

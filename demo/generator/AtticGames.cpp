@@ -90,4 +90,14 @@ Object Lamp(const std::string& name) { return {name, State("spt_lamp_off", "Wait
 
 std::vector<Picture> LampPictures() { return {Flat("lamp_off", 20, 20, 70, 70, 60), Flat("lamp_on", 20, 20, 120, 250, 120)}; }
 
+std::string LampBehavior(const std::string& lamp, const std::vector<std::string>& objects,
+                         const std::vector<Group>& groups, const std::vector<Group>& params2) {
+    std::string xml = LampBehavior(lamp, objects, groups);
+    const std::string close = "</Behavior>\n";
+    xml.resize(xml.size() - close.size());
+    xml += "\t<params2 size=\"" + std::to_string(params2.size()) + "\">";
+    for (const Group& entry : params2) xml += entry.Xml();
+    return xml + "</params2>\n" + close;
+}
+
 }  // namespace demo::attic

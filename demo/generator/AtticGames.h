@@ -75,6 +75,9 @@ std::string LampBehavior(const std::string& lamp, const std::vector<std::string>
 // enough for every game; duplicates are written once).
 Object Lamp(const std::string& name);
 std::vector<Picture> LampPictures();
+// LampBehavior with a "params2" list of further entries (one per token of a board and the like).
+std::string LampBehavior(const std::string& lamp, const std::vector<std::string>& objects,
+                         const std::vector<Group>& groups, const std::vector<Group>& params2);
 
 }  // namespace demo::attic
 

@@ -5,7 +5,8 @@
 // fixture's groups (one past the last adds a group; "i.j" is the nested group j of group i), member
 // one of "name", "value" to "value7", "vec_val1" to "vec_val5" (text "x,y"), "actions", "actions2",
 // "actions3" (texts split at ";"), "points", "points2" ("x,y;x,y"), and the text runs to the line's
-// end, "|" included. Nothing may crash, hang or leak.
+// end, "|" included. A line that begins with "*" changes the entries of "params2" (the board games'
+// tokens) the same way. Nothing may crash, hang or leak.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -121,7 +122,10 @@ CORVANE_FUZZ_TARGET(minigame_params) {
     if (behaviorFile == fixture.files.end()) return 0;
     GameDefBehavior behavior;
     if (!LoadObjectFromXmlString(behavior, behaviorFile->second.c_str())) return 0;
-    for (size_t i = 1; i < lines.size(); ++i) ApplyLine(behavior.params, lines[i]);
+    for (size_t i = 1; i < lines.size(); ++i) {
+        if (!lines[i].empty() && lines[i][0] == '*') ApplyLine(behavior.params2, lines[i].substr(1));
+        else ApplyLine(behavior.params, lines[i]);
+    }
     fixture.File(fixture.game.path_behavior, SaveObjectToXmlString(behavior, "Behavior"));
     MiniGameHarness harness;
     if (!harness.make(type, fixture)) return 0;

@@ -10,6 +10,7 @@
 #include "minigames/set_a/GridChase.h"
 #include "minigames/set_a/KeyPinChain.h"
 #include "minigames/set_a/OneStrokeLabyrinth.h"
+#include "minigames/set_a/PaintPath.h"
 #include "minigames/set_a/RailTiles.h"
 #include "minigames/set_a/RotateDisk.h"
 #include "minigames/set_a/RotateObjects.h"
@@ -41,4 +42,5 @@ void RegisterMiniGamesSetA() {
     RegisterGameClassOf<CEasierWeight>("CEasierWeight");
     RegisterGameClassOf<CTypingMechanism>("CTypingMechanism");
     RegisterGameClassOf<CSpriteOnTheWay_4>("CSpriteOnTheWay_4");
+    RegisterGameClassOf<CPaintPath>("CPaintPath");
 }

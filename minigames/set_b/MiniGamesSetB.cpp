@@ -3,8 +3,10 @@
 #include "flow/GameFactory.h"
 #include "minigames/set_b/CircleLockpick.h"
 #include "minigames/set_b/DialSliderLock.h"
+#include "minigames/set_b/Chess.h"
 #include "minigames/set_b/KeyPinLock.h"
 #include "minigames/set_b/KillDroids.h"
+#include "minigames/set_b/OneKing.h"
 #include "minigames/set_b/PauseMovie.h"
 #include "minigames/set_b/SafeRings.h"
 #include "minigames/set_b/PutMechanism.h"
@@ -23,4 +25,6 @@ void RegisterMiniGamesSetB() {
     RegisterGameClassOf<CCircleLockpick_2>("CCircleLockpick_2");
     RegisterGameClassOf<CUnlockRotate_3>("CUnlockRotate_3");
     RegisterGameClassOf<CPutMechanism>("CPutMechanism");
+    RegisterGameClassOf<COneKing>("COneKing");
+    RegisterGameClassOf<CChess>("CChess");
 }

@@ -1,0 +1,46 @@
+// Coloured pawns on changing cells (type 538): each cell shows a colour (its state). A selected
+// pawn steps onto a cell of its own colour within its reach, and the cell it leaves turns to the
+// next colour; a pawn that steps onto a goal of its colour leaves the game. Once every pawn has
+// reached a goal the game is finished. Skip starts again and sends every pawn to its goal.
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/ParamRecords.h"
+#include "minigames/shared/SetMiniGame.h"
+
+class CPaintPath : public SetMiniGame {
+public:
+    // Phases: waiting, a pawn moving, finished, the skip's run.
+    static constexpr int kWaiting = 0, kMoving = 5, kFinished = 10, kSkipRun = 11;
+    static constexpr float kDefaultReach = 100.0f;
+    static constexpr int kDefaultMs = 1000;
+
+    void InitGame() override;
+    void UpdateGame(float dt) override;
+    bool Skip() override;
+
+    // Every cell standing exactly on the point turns to its next colour: states 1 to n - 2 in turn
+    // (n the states of its description).
+    void AdvanceCellAt(const engVector& point);
+    // Whether the object is a goal of the selected pawn's colour within its reach.
+    bool IsGoalFor(CWorldObject* object);
+    bool WithinReach(CWorldObject* object) const;
+    // A pawn's step is over: finished without pawns, else waiting.
+    void PaintPathMoveEnded();
+
+    TParam cellParams, playerParams, winParams, addParams, soundParams;
+    std::vector<CWorldObject*> cells;
+    std::vector<std::pair<CWorldObject*, int>> pawns;  // object, colour id
+    CWorldObject* selected = nullptr;
+    int selectedColour = 0;
+    float reach = kDefaultReach;
+
+private:
+    void Clear();
+    void RefreshCellHitTests();
+    void Press(CWorldObject* object);
+    void Finish();
+    int MsOf(const std::string& text) const;
+};

@@ -16,6 +16,7 @@
 #include "minigames/shared/MiniGameMath.h"
 #include "minigames/shared/SetMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
+#include "player/ProfileQueries.h"
 #include "world/MovieManager.h"
 #include "world/MoviePlayer.h"
 
@@ -331,6 +332,11 @@ void CSwapTiles::Render() {
         if (sprite.mutex != kTileMutex && !sprite.render_up) DrawSprite(sprite, {}, colour);
     if (CMoviePlayer* movie = LiveMovie()) movie->Render();
     const engVector corner = m_vVectors[kFieldCorner], size = m_vVectors[kFieldSize];
+    // The clip needs the screen layout's profile flag, which nothing else keeps up to date while a
+    // game runs: it is taken from the current profile for this drawing and put back after.
+    ClipSettings& clip = GetClipSettings();
+    const bool hadProfile = clip.hasProfile;
+    clip.hasProfile = hadProfile || GetProfileQueries().CurrentProfile() != nullptr;
     SetClipRect(m_vFieldOrigin + corner, size);
     for (TSpriteStates& tile : sprites) {
         if (tile.mutex != kTileMutex) continue;
@@ -345,6 +351,7 @@ void CSwapTiles::Render() {
             DrawSprite(tile, copy, colour);
     }
     ResetClipping();
+    clip.hasProfile = hadProfile;
 }
 
 void CSwapTiles::RenderInterface() {

@@ -89,11 +89,20 @@ std::string GameRecord(const Game& game) {
            "\t\t\t\t\t<game_behavior size=\"1\"><action>game</action></game_behavior>\n\t\t\t\t</Game>\n";
 }
 
+// The window block without its expanding frame.
+std::string AtticWithoutFrame(std::string block) {
+    const size_t from = block.find("<expanding_sprite>");
+    const size_t to = block.find("</expanding_sprite>");
+    if (from != std::string::npos && to != std::string::npos && to > from)
+        block.erase(from, to + std::string("</expanding_sprite>").size() - from);
+    return block;
+}
+
 std::string AtticMain(const std::vector<Game>& games, const std::string& windowBlock) {
     std::string tokens = "<subgames size=\"" + std::to_string(games.size()) + "\">";
     std::string records;
     for (const Game& game : games) {
-        tokens += TokenEntry(game.token, windowBlock);
+        tokens += TokenEntry(game.token, game.plainWindow ? AtticWithoutFrame(windowBlock) : windowBlock);
         records += GameRecord(game);
     }
     return "<Location_Desc>\n"

@@ -1,12 +1,13 @@
-// Plays a registered game type of the mini-game sets A and B (subsystems 17 and 18) with its
-// contract fixture whose parameter groups the input rewrites, then runs ten frames and saves. The
+// Plays a registered game type of the mini-game sets A and B with its contract fixture
+// whose parameter groups the input rewrites, then runs ten frames and saves. The
 // input is a first line naming the type (a number that is not such a type picks one of them by its
 // remainder), then one line per change: "group|member|text", where group is an index into the
-// fixture's groups (one past the last adds a group; "i.j" is the nested group j of group i), member
-// one of "name", "value" to "value7", "vec_val1" to "vec_val5" (text "x,y"), "actions", "actions2",
-// "actions3" (texts split at ";"), "points", "points2" ("x,y;x,y"), and the text runs to the line's
-// end, "|" included. A line that begins with "*" changes the entries of "params2" (the board games'
-// tokens) the same way. Nothing may crash, hang or leak.
+// fixture's groups (one past the last adds a group; "i.j" is the nested group j of group i; the
+// description's groups for a game of the template family), member one of "name", "value" to
+// "value7", "vec_val1" to "vec_val5" (text "x,y"), "actions", "actions2", "actions3" (texts split at
+// ";"), "points", "points2" ("x,y;x,y"), and the text runs to the line's end, "|" included. A line
+// that begins with "*" changes the entries of "params2" (the board games' tokens) the same way.
+// Nothing may crash, hang or leak.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "app/GameClassSets.h"
+#include "data/MiniGameRecords.h"
 #include "data/ParamRecords.h"
 #include "engine/util/StringSplit.h"
 #include "flow/GameFactory.h"
@@ -109,6 +111,18 @@ void ApplyLine(std::vector<TParam>& groups, const std::string& line) {
     if (group) Apply(*group, member, text);
 }
 
+// A game of the template family keeps its groups in its description (the record's "path"): the
+// lines rewrite those.
+bool RewriteDescriptionParams(MiniGameFixture& fixture, const std::vector<std::string>& lines) {
+    const auto descriptionFile = fixture.files.find(fixture.game.path);
+    if (fixture.family != MiniGameFixture::Family::Second || descriptionFile == fixture.files.end()) return false;
+    TWordsDesc description;
+    if (!LoadObjectFromXmlString(description, descriptionFile->second.c_str())) return false;
+    for (size_t i = 1; i < lines.size(); ++i) ApplyLine(description.params, lines[i]);
+    fixture.File(fixture.game.path, SaveObjectToXmlString(description, "TWordsDesc"));
+    return true;
+}
+
 }  // namespace
 
 CORVANE_FUZZ_TARGET(minigame_params) {
@@ -119,14 +133,17 @@ CORVANE_FUZZ_TARGET(minigame_params) {
     const int type = PickFixtureType(SetTypes(), lines.empty() ? std::string() : lines[0]);
     MiniGameFixture fixture = *FindContractFixture(type);
     const auto behaviorFile = fixture.files.find(fixture.game.path_behavior);
-    if (behaviorFile == fixture.files.end()) return 0;
-    GameDefBehavior behavior;
-    if (!LoadObjectFromXmlString(behavior, behaviorFile->second.c_str())) return 0;
-    for (size_t i = 1; i < lines.size(); ++i) {
-        if (!lines[i].empty() && lines[i][0] == '*') ApplyLine(behavior.params2, lines[i].substr(1));
-        else ApplyLine(behavior.params, lines[i]);
+    if (behaviorFile != fixture.files.end()) {
+        GameDefBehavior behavior;
+        if (!LoadObjectFromXmlString(behavior, behaviorFile->second.c_str())) return 0;
+        for (size_t i = 1; i < lines.size(); ++i) {
+            if (!lines[i].empty() && lines[i][0] == '*') ApplyLine(behavior.params2, lines[i].substr(1));
+            else ApplyLine(behavior.params, lines[i]);
+        }
+        fixture.File(fixture.game.path_behavior, SaveObjectToXmlString(behavior, "Behavior"));
+    } else if (!RewriteDescriptionParams(fixture, lines)) {
+        return 0;
     }
-    fixture.File(fixture.game.path_behavior, SaveObjectToXmlString(behavior, "Behavior"));
     MiniGameHarness harness;
     if (!harness.make(type, fixture)) return 0;
     for (int frame = 0; frame < kFrames; ++frame) {

@@ -13,6 +13,7 @@
 #include "minigames/set_b/ScrollingRun.h"
 #include "minigames/set_b/StackPile.h"
 #include "minigames/set_b/StackPot.h"
+#include "minigames/set_b/SwapTiles.h"
 
 void RegisterMiniGamesSetB() {
     RegisterGameClassOf<CKillDroids_2>("CKillDroids_2");
@@ -27,4 +28,5 @@ void RegisterMiniGamesSetB() {
     RegisterGameClassOf<CPutMechanism>("CPutMechanism");
     RegisterGameClassOf<COneKing>("COneKing");
     RegisterGameClassOf<CChess>("CChess");
+    RegisterGameClassOf<CSwapTiles>("CSwapTiles");
 }

@@ -1,0 +1,81 @@
+// The shifting tile field (type 365): two-sided tiles on a field that wraps at its edges, and a
+// cursor on one cell. A click on a tile within "step" of the cursor moves the cursor there, turns
+// the tile over and slides the other rows (a horizontal step) or columns (a vertical one) one cell
+// the opposite way. Solved when exactly the target tiles show their second side; Skip replays the
+// "ints" script of tile ids.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "data/ParamRecords.h"
+#include "engine/util/engVector.h"
+#include "game/minigames/TemplateMiniGame.h"
+
+class CMoviePlayer;
+
+class CSwapTiles : public CTemplateMiniGame {
+public:
+    static constexpr int kPlaying = 0, kSliding = 5, kSolved = 10;
+    static constexpr int kTileMutex = 100, kCursorMutex = 200;
+    // Tile images: first side normal and hovered, then the second side just turned, normal, hovered.
+    static constexpr int kFrontNormal = 1, kFrontHover = 2, kBackTurned = 3, kBackNormal = 4, kBackHover = 5;
+    static constexpr int kNoParent = 2147483647;
+    static constexpr float kSlideSpeed = 3.0f;
+    static constexpr uint32_t kInputGateMs = 700;
+    // The "Main" "value" vectors.
+    enum Vector { kGridOrigin, kCellSize, kGridSize, kCursorCell, kFieldCorner, kFieldSize, kVectorCount };
+
+    CSwapTiles();
+    ~CSwapTiles() override;
+
+    bool Init() override;
+    void Update(float dt) override;
+    void Render() override;
+    void RenderInterface() override;
+    bool Skip() override;
+    bool ApplyDescriptionFields(GameStateRecord& record, bool flag) override;
+    void Reset() override;
+    std::optional<std::string> SaveState() override;
+    bool LoadState(const char* text) override;
+    bool InitFromDescription(const std::string& fileName) override;
+    bool IsSolved() override;
+    // Shows image `index` of the sprite and of every sprite up its "parent" chain, each sprite once.
+    TSpriteStates* SetSpriteImage(TSpriteStates* sprite, int index) override;
+
+    void Setup();
+    // Every tile off the cursor's row (d.y of 0) or column (d.x of 0) takes d onto its target; a
+    // diagonal d slides nothing.
+    void Slide(const engVector& cursor, const engVector& d);
+    bool IsWinning();
+    static bool IsSecondSide(const TSpriteStates& sprite) { return sprite.m_nStateIndex > 2; }
+    const engVector& VectorAt(Vector which) const { return m_vVectors[which]; }
+
+    int m_nPhase = kPlaying;
+    TSpriteStates* m_pLastHover = nullptr;
+    TSpriteStates* m_pCursor = nullptr;
+    uint32_t m_nStartTime = 0;
+    std::vector<engVector> m_vVectors;
+    std::set<int> m_sTargets;
+    float m_fWinTimer = 0.0f;
+    TParam m_Main;
+    CMoviePlayer* m_pMovie = nullptr;
+    bool m_bSkipping = false;
+    int m_nSkipCount = 0;
+
+private:
+    void RewindMovie();
+    CMoviePlayer* LiveMovie() const;
+    TSpriteStates* FindTileUnderPointer(const engVector& pointer);
+    // The scripted tile of the skip; null (and the entry counted as made) when the entry cannot move.
+    TSpriteStates* ScriptedTile();
+    void UpdateHover(TSpriteStates* tile);
+    void Move(TSpriteStates* tile);
+    void StepSlide(float dt);
+    void WrapInField(TSpriteStates& sprite) const;
+    bool WithinReach(const TSpriteStates& tile) const;
+    void DrawSprite(TSpriteStates& sprite, const engVector& offset, uint32_t colour);
+    uint32_t GameColour();
+};

@@ -7,6 +7,7 @@
 #include "minigames/set_b/ScrollingRun.h"
 #include "minigames/set_b/StackPile.h"
 #include "minigames/set_b/StackPot.h"
+#include "minigames/set_b/GoodGuy.h"
 
 void RegisterMiniGamesSetB() {
     RegisterGameClassOf<CKillDroids_2>("CKillDroids_2");
@@ -15,4 +16,5 @@ void RegisterMiniGamesSetB() {
     RegisterGameClassOf<CUnlockWithKey>("CUnlockWithKey");
     RegisterGameClassOf<CStackPile>("CStackPile");
     RegisterGameClassOf<CStackPot>("CStackPot");
+    RegisterGameClassOf<CGoodGuy>("CGoodGuy");
 }

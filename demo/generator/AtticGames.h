@@ -25,6 +25,8 @@ struct Object {
     std::string name;
     std::string states;
     int layer = 1100;  // over the mini window
+    // Further elements of the description (after its states), such as "<decorate>1</decorate>".
+    std::string extra;
 };
 
 struct Game {

@@ -22,7 +22,8 @@ std::string AtticSprite(const std::string& name, const std::string& file, int w,
 
 std::string AtticDescription(const Object& object) {
     return "<Object>\n\t<name>" + object.name + "</name>\n\t<type>" + object.name + "</type>\n\t<layer>" +
-           std::to_string(object.layer) + "</layer>\n\t<states>\n" + object.states + "\t</states>\n</Object>\n";
+           std::to_string(object.layer) + "</layer>\n\t<states>\n" + object.states + "\t</states>\n" + object.extra +
+           "</Object>\n";
 }
 
 // ---- the garden's ladder: two rails and rungs, clear between them ----

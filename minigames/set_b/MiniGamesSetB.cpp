@@ -8,6 +8,7 @@
 #include "minigames/set_b/StackPile.h"
 #include "minigames/set_b/StackPot.h"
 #include "minigames/set_b/GoodGuy.h"
+#include "minigames/set_b/FrogHop.h"
 
 void RegisterMiniGamesSetB() {
     RegisterGameClassOf<CKillDroids_2>("CKillDroids_2");
@@ -17,4 +18,5 @@ void RegisterMiniGamesSetB() {
     RegisterGameClassOf<CStackPile>("CStackPile");
     RegisterGameClassOf<CStackPot>("CStackPot");
     RegisterGameClassOf<CGoodGuy>("CGoodGuy");
+    RegisterGameClassOf<CFroggerHop>("CFroggerHop");
 }

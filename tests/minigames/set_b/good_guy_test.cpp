@@ -273,14 +273,16 @@ TEST_F(GoodGuyTest, ASkipThatCannotFinishEndsSolvedWithOneLogLine) {
         MiniGameHarness harness;
         CGoodGuy* game = MakeGuy(harness, GuyFixture(net));
         ASSERT_NE(game, nullptr);
-        const size_t logged = harness.log().size();
+        auto skipLines = [&harness] {
+            int lines = 0;
+            for (const std::string& line : harness.log()) lines += line.find("the skip ends it") != std::string::npos;
+            return lines;
+        };
+        const int before = skipLines();
         EXPECT_GE(harness.skip(), 0);
         game = Guy(harness);
         if (game) EXPECT_TRUE(game->solved);
-        const std::vector<std::string> log = harness.log();
-        int lines = 0;
-        for (size_t i = logged; i < log.size(); ++i) lines += log[i].find("the skip ends it") != std::string::npos;
-        EXPECT_EQ(lines, 1);
+        EXPECT_EQ(skipLines() - before, 1);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "minigames/set_b/StackPot.h"
 #include "minigames/set_b/GoodGuy.h"
 #include "minigames/set_b/FrogHop.h"
+#include "minigames/set_b/FireFlies.h"
 
 void RegisterMiniGamesSetB() {
     RegisterGameClassOf<CKillDroids_2>("CKillDroids_2");
@@ -19,4 +20,5 @@ void RegisterMiniGamesSetB() {
     RegisterGameClassOf<CStackPot>("CStackPot");
     RegisterGameClassOf<CGoodGuy>("CGoodGuy");
     RegisterGameClassOf<CFroggerHop>("CFroggerHop");
+    RegisterGameClassOf<CFireFlies>("CFireFlies");
 }

@@ -63,7 +63,8 @@ ATTIC_GAME(good_guy) {
         game.objects.push_back({name, point, 1100, decorate});
         placed.emplace_back(name, 240 + 100 * i, 300);
         puzzle.push_back(name);
-        Group group{"Point", {{"value", name}, {"value2", i == 3 ? "2" : "1"}}, {}, {}, {}, Point("vec_val1", 240.0f + 100 * i, 300)};
+        Group group{"Point", {{"value", name}, {"value2", i == 3 ? "2" : "1"}}, {}, {}, {},
+                    Point("vec_val1", 240.0f + 100 * i, 300)};
         if (i > 1) group.actions.push_back("guy_point_" + std::to_string(i - 1));
         if (i < 4) group.actions.push_back("guy_point_" + std::to_string(i + 1));
         groups.push_back(group);

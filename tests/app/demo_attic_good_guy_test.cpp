@@ -25,8 +25,12 @@ int GoodGuyPointX(int n) { return 264 + 100 * n; }
 bool GoodGuyNear(const unsigned char* p, int r, int g, int b, int tolerance = 20) {
     return std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance && std::abs(p[2] - b) <= tolerance;
 }
-bool GoodGuyClean(const DemoShot& shot, int n) { return GoodGuyNear(shot.At(GoodGuyPointX(n), kGoodGuyPointY), 90, 160, 220); }
-bool GoodGuyBad(const DemoShot& shot, int n) { return GoodGuyNear(shot.At(GoodGuyPointX(n), kGoodGuyPointY), 150, 40, 150); }
+bool GoodGuyClean(const DemoShot& shot, int n) {
+    return GoodGuyNear(shot.At(GoodGuyPointX(n), kGoodGuyPointY), 90, 160, 220);
+}
+bool GoodGuyBad(const DemoShot& shot, int n) {
+    return GoodGuyNear(shot.At(GoodGuyPointX(n), kGoodGuyPointY), 150, 40, 150);
+}
 bool GoodGuyOffered(const DemoShot& shot, int n) {
     return GoodGuyNear(shot.At(GoodGuyPointX(n), kGoodGuyPointY), 120, 220, 120);
 }

@@ -39,7 +39,8 @@ MiniGameFixture FrogFixture(const FrogBoard& board) {
     set_fixtures::AddCentredSprite(f, "spt_frog_pad", 40, 40, 0xFF306030);
     set_fixtures::AddCentredSprite(f, "spt_frog", 30, 30, 0xFF40F040);
     const std::string decorate = "<decorate>1</decorate>";
-    const std::string two = MiniGameFixture::State("spt_frog_pad", "Wait") + MiniGameFixture::State("spt_frog_pad", "Wait");
+    const std::string two =
+        MiniGameFixture::State("spt_frog_pad", "Wait") + MiniGameFixture::State("spt_frog_pad", "Wait");
     const std::string frog = MiniGameFixture::State("spt_frog", "Wait") + MiniGameFixture::State("spt_frog", "Wait");
     f.Object("frog_pad", two, 1100, decorate).Object("frog_one", frog, 1200, decorate);
     f.Object("frog_two", frog, 1200, decorate);

@@ -14,6 +14,9 @@
 #include "minigames/set_b/StackPile.h"
 #include "minigames/set_b/StackPot.h"
 #include "minigames/set_b/SwapTiles.h"
+#include "minigames/set_b/GoodGuy.h"
+#include "minigames/set_b/FrogHop.h"
+#include "minigames/set_b/FireFlies.h"
 
 void RegisterMiniGamesSetB() {
     RegisterGameClassOf<CKillDroids_2>("CKillDroids_2");
@@ -29,4 +32,7 @@ void RegisterMiniGamesSetB() {
     RegisterGameClassOf<COneKing>("COneKing");
     RegisterGameClassOf<CChess>("CChess");
     RegisterGameClassOf<CSwapTiles>("CSwapTiles");
+    RegisterGameClassOf<CGoodGuy>("CGoodGuy");
+    RegisterGameClassOf<CFroggerHop>("CFroggerHop");
+    RegisterGameClassOf<CFireFlies>("CFireFlies");
 }

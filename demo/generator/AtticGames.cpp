@@ -69,6 +69,7 @@ std::string Group::Xml() const {
     };
     texts("actions", actions);
     texts("actions2", actions2);
+    texts("actions3", actions3);
     return xml + "</param>";
 }
 

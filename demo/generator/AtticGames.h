@@ -62,6 +62,7 @@ struct Group {
     std::vector<std::string> actions;
     std::string pointMembers;  // "vec_val1" and the like, as Point writes them
     std::vector<std::string> actions2;
+    std::vector<std::string> actions3;
     std::string Xml() const;
 };
 // The behaviour of a game that ends when its lamp (the final object, two states) lights: the

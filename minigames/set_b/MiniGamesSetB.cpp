@@ -1,6 +1,7 @@
 #include "minigames/set_b/MiniGamesSetB.h"
 
 #include "flow/GameFactory.h"
+#include "minigames/set_b/Calculator.h"
 #include "minigames/set_b/KeyPinLock.h"
 #include "minigames/set_b/KillDroids.h"
 #include "minigames/set_b/PauseMovie.h"
@@ -15,4 +16,5 @@ void RegisterMiniGamesSetB() {
     RegisterGameClassOf<CUnlockWithKey>("CUnlockWithKey");
     RegisterGameClassOf<CStackPile>("CStackPile");
     RegisterGameClassOf<CStackPot>("CStackPot");
+    RegisterGameClassOf<CCalculator>("CCalculator");
 }

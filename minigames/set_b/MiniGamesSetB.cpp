@@ -2,6 +2,7 @@
 
 #include "flow/GameFactory.h"
 #include "minigames/set_b/Calculator.h"
+#include "minigames/set_b/CheckInOrder.h"
 #include "minigames/set_b/KeyPinLock.h"
 #include "minigames/set_b/KillDroids.h"
 #include "minigames/set_b/PauseMovie.h"
@@ -17,4 +18,5 @@ void RegisterMiniGamesSetB() {
     RegisterGameClassOf<CStackPile>("CStackPile");
     RegisterGameClassOf<CStackPot>("CStackPot");
     RegisterGameClassOf<CCalculator>("CCalculator");
+    RegisterGameClassOf<CCheckInOrder>("CCheckInOrder");
 }

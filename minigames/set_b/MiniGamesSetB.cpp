@@ -6,6 +6,7 @@
 #include "minigames/set_b/KeyPinLock.h"
 #include "minigames/set_b/KillDroids.h"
 #include "minigames/set_b/PauseMovie.h"
+#include "minigames/set_b/RepeatPath.h"
 #include "minigames/set_b/ScrollingRun.h"
 #include "minigames/set_b/StackPile.h"
 #include "minigames/set_b/StackPot.h"
@@ -19,4 +20,5 @@ void RegisterMiniGamesSetB() {
     RegisterGameClassOf<CStackPot>("CStackPot");
     RegisterGameClassOf<CCalculator>("CCalculator");
     RegisterGameClassOf<CCheckInOrder>("CCheckInOrder");
+    RegisterGameClassOf<CRepeatPath>("CRepeatPath");
 }

@@ -11,6 +11,7 @@
 #include "minigames/set_a/StackRotate.h"
 #include "minigames/set_a/StationTrains.h"
 #include "minigames/set_a/TrainsMove.h"
+#include "minigames/set_a/Riddles.h"
 
 void RegisterMiniGamesSetA() {
     RegisterGameClassOf<CGravityLabirynth>("CGravityLabirynth");
@@ -23,4 +24,5 @@ void RegisterMiniGamesSetA() {
     RegisterGameClassOf<CRotateObjects_02>("CRotateObjects_02");
     RegisterGameClassOf<CUnlockWithKey_2>("CUnlockWithKey_2");
     RegisterGameClassOf<CStackRotate>("CStackRotate");
+    RegisterGameClassOf<CRiddles>("CRiddles");
 }

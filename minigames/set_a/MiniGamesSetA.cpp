@@ -21,6 +21,7 @@
 #include "minigames/set_a/UnlockRotate.h"
 #include "minigames/set_a/WeightController.h"
 #include "minigames/set_a/TypingMechanism.h"
+#include "minigames/set_a/Riddles.h"
 
 void RegisterMiniGamesSetA() {
     RegisterGameClassOf<CGravityLabirynth>("CGravityLabirynth");
@@ -43,4 +44,5 @@ void RegisterMiniGamesSetA() {
     RegisterGameClassOf<CTypingMechanism>("CTypingMechanism");
     RegisterGameClassOf<CSpriteOnTheWay_4>("CSpriteOnTheWay_4");
     RegisterGameClassOf<CPaintPath>("CPaintPath");
+    RegisterGameClassOf<CRiddles>("CRiddles");
 }

@@ -4,12 +4,15 @@
 #include "minigames/set_b/CircleLockpick.h"
 #include "minigames/set_b/DialSliderLock.h"
 #include "minigames/set_b/Chess.h"
+#include "minigames/set_b/Calculator.h"
+#include "minigames/set_b/CheckInOrder.h"
 #include "minigames/set_b/KeyPinLock.h"
 #include "minigames/set_b/KillDroids.h"
 #include "minigames/set_b/OneKing.h"
 #include "minigames/set_b/PauseMovie.h"
 #include "minigames/set_b/SafeRings.h"
 #include "minigames/set_b/PutMechanism.h"
+#include "minigames/set_b/RepeatPath.h"
 #include "minigames/set_b/ScrollingRun.h"
 #include "minigames/set_b/StackPile.h"
 #include "minigames/set_b/StackPot.h"
@@ -35,4 +38,7 @@ void RegisterMiniGamesSetB() {
     RegisterGameClassOf<CGoodGuy>("CGoodGuy");
     RegisterGameClassOf<CFroggerHop>("CFroggerHop");
     RegisterGameClassOf<CFireFlies>("CFireFlies");
+    RegisterGameClassOf<CCalculator>("CCalculator");
+    RegisterGameClassOf<CCheckInOrder>("CCheckInOrder");
+    RegisterGameClassOf<CRepeatPath>("CRepeatPath");
 }

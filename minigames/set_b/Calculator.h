@@ -1,0 +1,57 @@
+// The calculator path (type 510). Buttons carry "+", "-" or "*" with an operand, or "Enter" or
+// "Reset"; a running value starts at 0. The first press takes any available button, each later
+// press must lie within reach of the last one and applies its operation; "Enter" at the target
+// solves (or the press reaching it, with "WinCheckEveryStep"). A wrong "Enter", or a value leaving
+// [-1000, 1000], fails: the fail dialog opens and its close starts again. The skip presses the
+// scripted points one after another. No state text of its own.
+#pragma once
+#include <string>
+
+#include "data/ParamRecords.h"
+#include "minigames/shared/SetMiniGame.h"
+
+class CBaseGui;
+class Font;
+
+class CCalculator : public SetMiniGame {
+public:
+    static constexpr int kWaiting = 0, kSolved = 7, kSkipPause = 9;
+    static constexpr int kAvailable = 1, kCurrent = 2, kOutOfReach = 3;
+    static constexpr int kLargestValue = 1000;
+
+    void InitGame() override;
+    void UpdateGame(float dt) override;
+    void RenderInterface() override;
+    bool Skip() override;
+
+    // The value as the display writes it.
+    std::string DisplayText() const;
+
+    TParam winCheckParams;
+    TParam addParams;
+    TParam soundParams;
+    TParam buttonParams;
+    TParam displayParams;
+    Font* displayFont = nullptr;
+    CBaseGui* failDialog = nullptr;
+
+    CWorldObject* current = nullptr;  // the last accepted press
+    int value = 0;
+    bool skipping = false;
+    int skipStep = 0;  // the scripted point pressed next
+    float skipTimer = 0.0f;
+
+private:
+    void ReadGroups();
+    float Reach() const;
+    bool WithinReach(CWorldObject* from, CWorldObject* to) const;
+    void UpdateReach();
+    void Apply(size_t button);
+    // Opens the fail dialog; true when the game started again at once instead (no dialog, or the
+    // skip's own script failed).
+    bool Fail();
+    void Win();
+    // Walks the buttons for a press on `pressed`; false when the step must end (reset or solved).
+    bool Press(CWorldObject* pressed);
+    void SkipStep(float dt);
+};

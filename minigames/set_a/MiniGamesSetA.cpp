@@ -22,6 +22,7 @@
 #include "minigames/set_a/WeightController.h"
 #include "minigames/set_a/TypingMechanism.h"
 #include "minigames/set_a/Riddles.h"
+#include "minigames/set_a/BearHop.h"
 
 void RegisterMiniGamesSetA() {
     RegisterGameClassOf<CGravityLabirynth>("CGravityLabirynth");
@@ -45,4 +46,5 @@ void RegisterMiniGamesSetA() {
     RegisterGameClassOf<CSpriteOnTheWay_4>("CSpriteOnTheWay_4");
     RegisterGameClassOf<CPaintPath>("CPaintPath");
     RegisterGameClassOf<CRiddles>("CRiddles");
+    RegisterGameClassOf<AngryBears>("AngryBears");
 }

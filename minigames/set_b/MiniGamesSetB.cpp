@@ -20,6 +20,8 @@
 #include "minigames/set_b/GoodGuy.h"
 #include "minigames/set_b/FrogHop.h"
 #include "minigames/set_b/FireFlies.h"
+#include "minigames/set_b/SporeMerge.h"
+#include "minigames/set_b/DraggedSnakes.h"
 
 void RegisterMiniGamesSetB() {
     RegisterGameClassOf<CKillDroids_2>("CKillDroids_2");
@@ -41,4 +43,6 @@ void RegisterMiniGamesSetB() {
     RegisterGameClassOf<CCalculator>("CCalculator");
     RegisterGameClassOf<CCheckInOrder>("CCheckInOrder");
     RegisterGameClassOf<CRepeatPath>("CRepeatPath");
+    RegisterGameClassOf<CSpore>("CSpore");
+    RegisterGameClassOf<CSnakes>("CSnakes");
 }

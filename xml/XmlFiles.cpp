@@ -125,6 +125,16 @@ pugi::xml_node FindXmlRoot(const pugi::xml_document& doc, const char* root) {
     return {};
 }
 
+pugi::xml_node ParseFirstXmlElement(pugi::xml_document& doc, std::string_view text, std::string* reason) {
+    if (!doc.load_buffer(text.data(), text.size())) {
+        if (reason) *reason = "it is not XML";
+        return {};
+    }
+    pugi::xml_node root = FindXmlRoot(doc, nullptr);
+    if (!root && reason) *reason = "it has no element";
+    return root;
+}
+
 std::string SaveXmlToString(const pugi::xml_document& doc) {
     XmlStringWriter writer;
     doc.save(writer, "\t", pugi::format_indent, pugi::encoding_auto);

@@ -50,6 +50,10 @@ bool ParseXmlText(pugi::xml_document& doc, std::string_view text, const char* wh
 // The document's element named `root`, or its first element for a null root.
 pugi::xml_node FindXmlRoot(const pugi::xml_document& doc, const char* root);
 
+// Parses `text` into `doc` and answers its first element; a null node, with `reason` (when given)
+// set to "it is not XML" or "it has no element", when there is none.
+pugi::xml_node ParseFirstXmlElement(pugi::xml_document& doc, std::string_view text, std::string* reason);
+
 // Reads the element into `value`, a bound record or a std::vector of one.
 template <class T>
 bool ReadXmlValue(pugi::xml_node element, T& value) {

@@ -57,16 +57,8 @@ CORVANE_XML_RECORD_BINDING(TExtraUnlockableMinigameParams);
 
 bool ParseUnlockableMinigameParams(std::string_view text, TExtraUnlockableMinigameParams& params, std::string* reason) {
     pugi::xml_document doc;
-    if (!doc.load_buffer(text.data(), text.size())) {
-        if (reason) *reason = "it is not XML";
-        return false;
-    }
-    pugi::xml_node root = doc.first_child();
-    while (root && root.type() != pugi::node_element) root = root.next_sibling();
-    if (!root) {
-        if (reason) *reason = "it has no element";
-        return false;
-    }
+    const pugi::xml_node root = ParseFirstXmlElement(doc, text, reason);
+    if (!root) return false;
     TExtraUnlockableMinigameParams read;
     if (!ReadXmlValue(root, read)) {
         if (reason) *reason = "its members cannot be read";

@@ -235,16 +235,8 @@ bool CMoreGamesDialog::ShouldRenderChild(CBaseGui* child) {
 bool ParseMoreGamesDetails(std::string_view text, std::vector<TMoreGamesDetailInfo>& details, std::string* reason) {
     details.clear();
     pugi::xml_document doc;
-    if (!doc.load_buffer(text.data(), text.size())) {
-        if (reason) *reason = "it is not XML";
-        return false;
-    }
-    pugi::xml_node root = doc.first_child();
-    while (root && root.type() != pugi::node_element) root = root.next_sibling();
-    if (!root) {
-        if (reason) *reason = "it has no element";
-        return false;
-    }
+    const pugi::xml_node root = ParseFirstXmlElement(doc, text, reason);
+    if (!root) return false;
     for (pugi::xml_node item : root.children()) {
         if (item.type() != pugi::node_element) continue;
         details.emplace_back();

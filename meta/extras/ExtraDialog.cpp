@@ -69,8 +69,8 @@ void ExtraPlayClicked(EventSender sender, uintptr_t data) {
     ExtraDialogOf(data)->PlayGame(reinterpret_cast<CBaseGui*>(sender));
 }
 void ExtraPlayChapterClicked(EventSender, uintptr_t data) { ExtraDialogOf(data)->PlayBonusChapter(); }
-void ExtraSetClicked(EventSender, uintptr_t data) { ExtraDialogOf(data)->SetWallpaper(); }
-void ExtraSaveClicked(EventSender, uintptr_t data) { ExtraDialogOf(data)->SaveConceptArt(); }
+void ExtraSetClicked(EventSender, uintptr_t data) { ExtraDialogOf(data)->OnSetClicked(); }
+void ExtraSaveClicked(EventSender, uintptr_t data) { ExtraDialogOf(data)->OnSaveClicked(); }
 void ExtraNeighbourClicked(EventSender sender, uintptr_t data) {
     ExtraDialogOf(data)->OpenNeighbour(reinterpret_cast<CBaseGui*>(sender)->name);
 }

@@ -47,6 +47,9 @@ public:
     // What the action buttons ask for; the extras actions answer them.
     virtual void PlayGame(CBaseGui* button);
     virtual void PlayBonusChapter();
+    // "btn_set" / "btn_save": the confirmation dialog of the layout when it has one, else the save.
+    void OnSetClicked();
+    void OnSaveClicked();
     virtual void SetWallpaper();
     virtual void SaveConceptArt();
     virtual void OpenNeighbour(const std::string& buttonName);

@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "core/MediaServices.h"
+#include "gui/GuiManager.h"
+#include "gui/XDialog.h"
 #include "meta/extras/ExtraDialog.h"
 #include "meta/extras/ExtraMusicCtrl.h"
 #include "meta/extras/ExtrasExport.h"
@@ -37,6 +39,28 @@ void MediaStartIdleAnimation(CExtraDialog& dialog) {
     dialog.animation->Update(0);
 }
 }  // namespace
+
+namespace {
+// "btn_set" and "btn_save": only in their category; the layout's confirmation dialog when it has
+// one (its confirmation saves), else the picture at once.
+void MediaSaveOrConfirm(CExtraDialog& dialog, int category, const char* confirmation, void (CExtraDialog::*save)()) {
+    if (dialog.currentCategory != category) return;
+    CGuiManager& gui = GetGuiManager();
+    if (auto* confirm = dynamic_cast<CXDialog*>(gui.GetDialog(gui.currentLayer, confirmation))) {
+        confirm->Show();
+        return;
+    }
+    (dialog.*save)();
+}
+}  // namespace
+
+void CExtraDialog::OnSetClicked() {
+    MediaSaveOrConfirm(*this, ET_WALLPAPERS, "set_wallpaper_confirm_dialog", &CExtraDialog::SetWallpaper);
+}
+
+void CExtraDialog::OnSaveClicked() {
+    MediaSaveOrConfirm(*this, ET_CONCEPT_ART, "save_concept_confirm_dialog", &CExtraDialog::SaveConceptArt);
+}
 
 void CExtraDialog::SetWallpaper() {
     // The picture is saved for the player; the desktop is left as it is.

@@ -189,6 +189,13 @@ TEST_F(ExtrasExportTest, TheExtrasMenuSavesTheItemAtItsPositionOfTheShownCategor
     dialog.SetWallpaper();
     EXPECT_EQ(ExportFilesBelow(exports).size(), 2u);
     EXPECT_EQ(ExportFileText(exports / "meadow.png"), texture);
+    // The menu's own buttons: each acts only in its category and, with no confirmation dialog in
+    // the layout, saves at once.
+    fs::remove(exports / "meadow.png");
+    dialog.OnSaveClicked();  // the concept art is not shown
+    EXPECT_FALSE(fs::exists(exports / "meadow.png"));
+    dialog.OnSetClicked();
+    EXPECT_EQ(ExportFileText(exports / "meadow.png"), texture);
 }
 
 }  // namespace

@@ -112,37 +112,33 @@ TEST_F(FindObjectTest, LastFindFiresTheHiddenFinishedTriggerOnce) {
     EXPECT_EQ(watcher->iterations.size(), 1u);
 }
 
-TEST_F(FindObjectTest, ComboScoresGrowWithinTheComboWindow) {
-    for (int i = 0; i < 4; ++i) Place("coin", 100.0f * i, 0);
-    game->SetParams({"find_count:10", "finds:coin#4", "click_score:10", "time_per_click:2"});
-    game->Init();
-    // Three finds 1 s apart, then one 3 s after the third.
+// Finds within "time_per_click" of the previous one raise the multiplier; a find exactly its
+// length later (or more) starts over.
+TEST_F(FindObjectTest, ComboScoresGrowWithinTheComboWindowAndItEndsExactlyAtItsLength) {
+    struct Press {
+        float x, wait;
+    };
     const struct {
-        float x;
-        float wait;
-    } presses[] = {{5, 0}, {105, 1}, {205, 1}, {305, 3}};
-    for (const auto& press : presses) {
-        Frame(press.x, 5, false, press.wait);
-        Frame(press.x, 5, true, 0.0f);
+        std::vector<Press> presses;
+        std::vector<int> scores;
+    } cases[] = {
+        {{{5, 0}, {105, 1}, {205, 1}, {305, 3}}, {10, 20, 30, 10}},     // 1 s apart, then 3 s later
+        {{{5, 0}, {105, 1.99f}, {205, 2}, {305, 0}}, {10, 20, 10, 20}},  // just inside, exactly at the end
+    };
+    for (const auto& c : cases) {
+        TearDown();
+        SetUp();
+        host.scores.clear();
+        for (int i = 0; i < 4; ++i) Place("coin", 100.0f * i, 0);
+        game->SetParams({"find_count:10", "finds:coin#4", "click_score:10", "time_per_click:2"});
+        game->Init();
+        for (const Press& press : c.presses) {
+            Frame(press.x, 5, false, press.wait);
+            Frame(press.x, 5, true, 0.0f);
+        }
+        EXPECT_EQ(host.scores, c.scores);
+        EXPECT_EQ(game->findCountThisGame, 4);
     }
-    EXPECT_EQ(host.scores, (std::vector<int>{10, 20, 30, 10}));
-    EXPECT_EQ(game->findCountThisGame, 4);
-}
-
-TEST_F(FindObjectTest, TheComboWindowEndsExactlyAtItsLength) {
-    for (int i = 0; i < 4; ++i) Place("coin", 100.0f * i, 0);
-    game->SetParams({"find_count:10", "finds:coin#4", "click_score:10", "time_per_click:2"});
-    game->Init();
-    // Just inside the window the multiplier grows; a find exactly its length later starts over.
-    const struct {
-        float x;
-        float wait;
-    } presses[] = {{5, 0}, {105, 1.99f}, {205, 2}, {305, 0}};
-    for (const auto& press : presses) {
-        Frame(press.x, 5, false, press.wait);
-        Frame(press.x, 5, true, 0.0f);
-    }
-    EXPECT_EQ(host.scores, (std::vector<int>{10, 20, 10, 20}));
 }
 
 TEST_F(FindObjectTest, AFindCountsAsQuickUpToTwentySecondsAfterThePrevious) {

@@ -47,6 +47,16 @@ void SpriteDrawWith(const CRenderContext* ctx, Sprite* sprite, uint8_t alpha) {
     ctx->material->DrawSprite(sprite, &local);
 }
 
+// As SpriteDrawWith, mirrored by the node's flips on top of the sprite's own; the sprite is shared
+// by every object showing it, so its flips are put back after the draw.
+void SpriteDrawFlipped(const CRenderContext* ctx, Sprite* sprite, uint8_t alpha, bool flipX, bool flipY) {
+    if (!sprite || (!flipX && !flipY)) return SpriteDrawWith(ctx, sprite, alpha);
+    const bool ownX = sprite->flipX, ownY = sprite->flipY, ownHot = sprite->flipHotSpot;
+    sprite->SetFlip(ownX != flipX, ownY != flipY, ownHot);
+    SpriteDrawWith(ctx, sprite, alpha);
+    sprite->SetFlip(ownX, ownY, ownHot);
+}
+
 engVector SpriteDrawMouse() {
     float x = 0, y = 0;
     if (Engine* engine = GetCoreEngine()) engine->Input_GetMousePos(&x, &y);
@@ -220,7 +230,7 @@ void CSpriteWorldObject::DrawSelf(const CRenderContext* ctx) {
             if (rt && rt->maskSprite && DeveloperHighlight()) {
                 CRenderContext masked = *ctx;
                 masked.m.TranslateLocal(GetMaskPosOf(view));
-                SpriteDrawWith(&masked, rt->maskSprite, ctx->alpha);
+                SpriteDrawFlipped(&masked, rt->maskSprite, ctx->alpha, flipX, flipY);
             }
             const float a = beingDragged ? 255.0f : ctx->alpha;
             if (hoverLevel < previousHoverLevel && hoverTweensOn) {
@@ -233,13 +243,13 @@ void CSpriteWorldObject::DrawSelf(const CRenderContext* ctx) {
                 const float hx = plain ? plain->hotX : 0.0f, hy = plain ? plain->hotY : 0.0f;
                 mesh->Render(&local, nullptr, 0.0f, 0.0f, hx, hy);
             } else {
-                SpriteDrawWith(ctx, plain, SpriteDrawByteTimes(255.0f - hoverLevel, a));
+                SpriteDrawFlipped(ctx, plain, SpriteDrawByteTimes(255.0f - hoverLevel, a), flipX, flipY);
             }
             if (hoverLevel > previousHoverLevel && !hoverTweensOn) {
                 PlayOverTweens(view.st, false);
                 hoverTweensOn = true;
             }
-            if (hoverLevel > 0.0f) SpriteDrawWith(ctx, over, SpriteDrawByteTimes(hoverLevel, ctx->alpha));
+            if (hoverLevel > 0.0f) SpriteDrawFlipped(ctx, over, SpriteDrawByteTimes(hoverLevel, ctx->alpha), flipX, flipY);
             if (handedOverMovie) handedOverMovie->RenderWithContext(ctx);
             if (ownedEffect) ownedEffect->Render(GetX(), GetY(), GetRotation(), nullptr, 1.0f, 255, true);
         }

@@ -50,11 +50,15 @@ struct DrawTestMovies : IMovieService {
 
 // Records each sprite drawn with its alpha.
 struct DrawTestMaterial : IMaterial {
-    void DrawSprite(Sprite* sprite, const CRenderContext* ctx) override { drawn.push_back({sprite, ctx->alpha}); }
+    void DrawSprite(Sprite* sprite, const CRenderContext* ctx) override {
+        drawn.push_back({sprite, ctx->alpha});
+        flips.push_back({sprite->flipX, sprite->flipY});
+    }
     void DrawMesh(DistortionMesh*, const CRenderContext* ctx, const float*, float, float, float, float) override {
         meshAlphas.push_back(ctx->alpha);
     }
     std::vector<std::pair<Sprite*, int>> drawn;
+    std::vector<std::pair<bool, bool>> flips;
     std::vector<int> meshAlphas;
 };
 
@@ -438,6 +442,32 @@ TEST_F(WorldObjectDrawTest, PressedObjectDrawsThePressSprite) {
     o->pressed = false;
     EXPECT_EQ(drawn(), &plain) << "released";
     o->GetDescRuntime()->states[0].pressSprite = nullptr;
+}
+
+// The node's flips mirror the sprite on top of its own, only for the draw: the sprite is shared.
+TEST_F(WorldObjectDrawTest, NodeFlipsMirrorTheSpriteForTheDrawOnly) {
+    struct Case {
+        bool nodeX, nodeY, ownX;
+        std::pair<bool, bool> drawnFlips;
+    };
+    const Case cases[] = {{false, false, false, {false, false}},
+                          {true, false, false, {true, false}},
+                          {false, true, false, {false, true}},
+                          {true, false, true, {false, false}},
+                          {false, false, true, {true, false}}};
+    auto o = MakeObject({TStateHidingObjDesc{}});
+    for (const Case& c : cases) {
+        plain.SetFlip(c.ownX, false, false);
+        const Sprite before = plain;
+        o->flipX = c.nodeX, o->flipY = c.nodeY;
+        material.drawn.clear(), material.flips.clear();
+        o->DrawSelf(&ctx);
+        ASSERT_EQ(material.flips.size(), 1u);
+        EXPECT_EQ(material.flips[0], c.drawnFlips) << c.nodeX << c.nodeY << c.ownX;
+        EXPECT_EQ(plain.flipX, before.flipX);
+        EXPECT_EQ(plain.quad.v[0].tx, before.quad.v[0].tx) << "texture corners put back";
+    }
+    plain.SetFlip(false, false, false);
 }
 
 }  // namespace

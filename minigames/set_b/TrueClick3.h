@@ -88,7 +88,7 @@ private:
     void FindLevelSprites(int level);
     void ReadSequence(int level);
     void FillRandomTiles();
-    // Reset's own part: the looks, the board and the level back to their start (no lay).
+    // What Reset clears before it lays level 1: the board, the trail and the level back to their start.
     void ClearToFirstLevel();
     void UpdateHover(TrailPlace* found);
     void AdvanceLevel();

@@ -23,6 +23,7 @@
 #include "minigames/set_b/SporeMerge.h"
 #include "minigames/set_b/DraggedSnakes.h"
 #include "minigames/set_b/SwapWithFlip.h"
+#include "minigames/set_b/TrueClick3.h"
 
 void RegisterMiniGamesSetB() {
     RegisterGameClassOf<CKillDroids_2>("CKillDroids_2");
@@ -47,4 +48,5 @@ void RegisterMiniGamesSetB() {
     RegisterGameClassOf<CSpore>("CSpore");
     RegisterGameClassOf<CSnakes>("CSnakes");
     RegisterGameClassOf<CSwapWithFlip>("CSwapWithFlip");
+    RegisterGameClassOf<CTrueClick3>("CTrueClick3");
 }

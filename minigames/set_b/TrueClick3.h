@@ -1,0 +1,105 @@
+// The hidden trail of symbols (type 364): level after level a board of places is filled with
+// symbol tiles, the level's sequence of symbols laid along a random trail of places each closer
+// than "step" to the one before, and random tiles everywhere else. The player clicks the trail in
+// order, each click within "step" of the last right one; a wrong click shows the error look on
+// every place (and the hint dialog) and after "pause_time" the game starts again at level 1. The
+// state text is the level.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/util/engVector.h"
+#include "game/minigames/TemplateMiniGame.h"
+#include "minigames/shared/MiniGameMath.h"
+
+class CBaseGui;
+
+class CTrueClick3 : public CTemplateMiniGame {
+public:
+    static constexpr int kPlaying = 0, kSolved = 10, kErrorShown = 11;
+    static constexpr int kTileMutex = 100, kBannerMutex = 777, kCounterMutex = 778;
+    // The images of a place.
+    static constexpr int kImageNormal = 1, kImageHover = 2, kImageRight = 3, kImageError = 4;
+    static constexpr uint32_t kInputGateMs = 700;
+    // Failed lays of a trail before the level is laid without one.
+    static constexpr int kMostLayAttempts = 100;
+    // Places of a grid; a larger count from the data is cut to this.
+    static constexpr long kMostPlaces = 1024;
+    // The "spec_obj_matrix" word that refills the board with random tiles after the last level.
+    static constexpr const char* kFinalRefillWord = "final_refill";
+
+    // What a place shows: the tile sprite there (null when its id names none) and the image index.
+    struct TrailPlace {
+        TSpriteStates* sprite = nullptr;
+        int image = kImageNormal;
+    };
+    using PlaceMap = std::map<engVector, TrailPlace, PointOrder>;
+
+    CTrueClick3();
+    ~CTrueClick3() override;
+
+    bool Init() override;
+    void Update(float dt) override;
+    void Render() override;
+    bool Skip() override;
+    bool ApplyDescriptionFields(GameStateRecord& record, bool flag) override;
+    void Reset() override;
+    std::optional<std::string> SaveState() override;
+    bool LoadState(const char* text) override;
+    bool InitFromDescription(const std::string& fileName) override;
+    bool IsSolved() override;
+
+    // Builds the board, finds the banner and counter of the level, reads its sequence and lays it.
+    void SetupLevel(int level);
+    // Lays the sequence along a random trail; false when some symbol finds no free place near the
+    // one before.
+    bool LayTrail();
+    // The place whose tile is under the point (its point kept as the click point); null when none.
+    TrailPlace* FindPlaceAt(const engVector& point);
+    // The state (kPlaying, kSolved, kErrorShown) is the base's m_nState.
+    engVector m_vLastRightClick;
+    engVector m_vClickPoint;
+    PlaceMap m_mPlaces;
+    std::map<engVector, TSpriteStates*, PointOrder> m_mTrailPlaces;
+    std::vector<int> m_vSequence;
+    std::vector<engVector> m_vTrail;
+    uint32_t m_nStartTime = 0;
+    float m_fPauseTimer = 10.0f;
+    float m_fSkipTimer = 1.0f;
+    engVector m_vHovered;
+    bool m_bHovered = false;
+    TSpriteStates* m_pBanner = nullptr;
+    TSpriteStates* m_pCounter = nullptr;
+    CBaseGui* m_pHintDialog = nullptr;
+    int m_nLevel = 1;
+    int m_nClicked = 0;
+    int m_nLevels = 2;
+    bool m_bPointsBoard = false;
+    bool m_bSkipping = false;
+
+private:
+    static void OnHintDialogClosed(uintptr_t sender, uintptr_t game);
+    // The hint dialog's close (GUI message 9) resets the game; registered once however often asked.
+    void ListenToHintDialog();
+    void BuildBoard();
+    void FindLevelSprites(int level);
+    void ReadSequence(int level);
+    void FillRandomTiles();
+    // What Reset clears before it lays level 1: the board, the trail and the level back to their start.
+    void ClearToFirstLevel();
+    void UpdateHover(TrailPlace* found);
+    void AdvanceLevel();
+    void Click(TrailPlace& place);
+    void ShowError();
+    // The place a skip clicks: the trail's next place moved by "steam_position" when that place
+    // takes the click as right, else the trail's own place; null when not even that one can (its
+    // symbol names no tile), the symbol then counted as clicked.
+    TrailPlace* SkipPlace();
+    bool IsRightClick(const TrailPlace& place, const engVector& point) const;
+    uint32_t GameColour();
+
+    std::vector<TSpriteStates*> m_vTiles;
+};

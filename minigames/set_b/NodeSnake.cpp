@@ -285,6 +285,7 @@ void CSnake::StepSnake() {
     const float bodyBefore = BodyLength();
     const engVector headAt = NodeSnakeAt(s.head);
     StepEnd(s.head, s.requested);
+    // The body starts out along its row, the head to the right: a first step any other way bends it.
     if ((s.current != kNone && s.current != s.requested) || (s.bends.empty() && s.requested != kRight))
         s.bends.push_back(headAt);
     s.current = s.requested;

@@ -24,6 +24,7 @@
 #include "minigames/set_b/DraggedSnakes.h"
 #include "minigames/set_b/SwapWithFlip.h"
 #include "minigames/set_b/TrueClick3.h"
+#include "minigames/set_b/NodeSnake.h"
 
 void RegisterMiniGamesSetB() {
     RegisterGameClassOf<CKillDroids_2>("CKillDroids_2");
@@ -49,4 +50,5 @@ void RegisterMiniGamesSetB() {
     RegisterGameClassOf<CSnakes>("CSnakes");
     RegisterGameClassOf<CSwapWithFlip>("CSwapWithFlip");
     RegisterGameClassOf<CTrueClick3>("CTrueClick3");
+    RegisterGameClassOf<CSnake>("CSnake");
 }

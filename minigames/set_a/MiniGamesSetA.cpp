@@ -23,6 +23,7 @@
 #include "minigames/set_a/TypingMechanism.h"
 #include "minigames/set_a/Riddles.h"
 #include "minigames/set_a/BearHop.h"
+#include "minigames/set_a/GuardedCrossing.h"
 
 void RegisterMiniGamesSetA() {
     RegisterGameClassOf<CGravityLabirynth>("CGravityLabirynth");
@@ -47,4 +48,5 @@ void RegisterMiniGamesSetA() {
     RegisterGameClassOf<CPaintPath>("CPaintPath");
     RegisterGameClassOf<CRiddles>("CRiddles");
     RegisterGameClassOf<AngryBears>("AngryBears");
+    RegisterGameClassOf<CMoveHexagon_3>("CMoveHexagon_3");
 }

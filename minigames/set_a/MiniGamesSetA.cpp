@@ -24,6 +24,7 @@
 #include "minigames/set_a/Riddles.h"
 #include "minigames/set_a/BearHop.h"
 #include "minigames/set_a/Mahjong.h"
+#include "minigames/set_a/GuardedCrossing.h"
 
 void RegisterMiniGamesSetA() {
     RegisterGameClassOf<CGravityLabirynth>("CGravityLabirynth");
@@ -49,4 +50,5 @@ void RegisterMiniGamesSetA() {
     RegisterGameClassOf<CRiddles>("CRiddles");
     RegisterGameClassOf<AngryBears>("AngryBears");
     RegisterGameClassOf<CMahjong>("CMahjong");
+    RegisterGameClassOf<CMoveHexagon_3>("CMoveHexagon_3");
 }

@@ -108,9 +108,12 @@ bool CStackDeque::TryRemoveAround(CWorldObject* object, bool remove, bool highli
     auto entry = row.end();
     for (auto it = row.begin(); it != row.end(); ++it)
         if (it->second.object == object) entry = it;
-    if (entry == row.end()) return false;
-    const auto left = row.find(entry->first - 1);
-    const auto right = row.upper_bound(entry->first);
+    return entry != row.end() && TryRemoveAroundKey(entry->first, remove, highlight);
+}
+
+bool CStackDeque::TryRemoveAroundKey(int key, bool remove, bool highlight) {
+    const auto left = row.find(key - 1);
+    const auto right = row.upper_bound(key);
     if (left == row.end() || right == row.end() || left->second.number != right->second.number) return false;
     if (highlight) {
         DequeSetHoverLook(left->second.object, true);
@@ -126,10 +129,11 @@ bool CStackDeque::TryRemoveAround(CWorldObject* object, bool remove, bool highli
     return true;
 }
 
+// Asked every frame: each entry is tested by its key, so a long row costs no more than a walk.
 bool CStackDeque::Stuck() {
     if (row.size() <= 1) return false;
     for (const auto& [key, entry] : row)
-        if (TryRemoveAround(entry.object, false, false)) return false;
+        if (TryRemoveAroundKey(key, false, false)) return false;
     return true;
 }
 

@@ -38,6 +38,8 @@ public:
     // key) of equal numbers: with `remove` both are hidden, the close-up starts and both leave the
     // row; with `highlight` both take the hover look. True then; false otherwise.
     bool TryRemoveAround(CWorldObject* object, bool remove, bool highlight);
+    // The same for the entry of that key.
+    bool TryRemoveAroundKey(int key, bool remove, bool highlight);
     // Keys 0, 1, 2, ... in row order.
     void Renumber();
     // Plays every running move of the row to its end (0.1 s steps), then renumbers the row.

@@ -25,6 +25,7 @@
 #include "minigames/set_b/SwapWithFlip.h"
 #include "minigames/set_b/TrueClick3.h"
 #include "minigames/set_b/NodeSnake.h"
+#include "minigames/set_b/StackDeque.h"
 
 void RegisterMiniGamesSetB() {
     RegisterGameClassOf<CKillDroids_2>("CKillDroids_2");
@@ -51,4 +52,5 @@ void RegisterMiniGamesSetB() {
     RegisterGameClassOf<CSwapWithFlip>("CSwapWithFlip");
     RegisterGameClassOf<CTrueClick3>("CTrueClick3");
     RegisterGameClassOf<CSnake>("CSnake");
+    RegisterGameClassOf<CStackDeque>("CStackDeque");
 }

@@ -22,6 +22,7 @@
 #include "minigames/set_b/FireFlies.h"
 #include "minigames/set_b/SporeMerge.h"
 #include "minigames/set_b/DraggedSnakes.h"
+#include "minigames/set_b/MaskConnect.h"
 
 void RegisterMiniGamesSetB() {
     RegisterGameClassOf<CKillDroids_2>("CKillDroids_2");
@@ -45,4 +46,5 @@ void RegisterMiniGamesSetB() {
     RegisterGameClassOf<CRepeatPath>("CRepeatPath");
     RegisterGameClassOf<CSpore>("CSpore");
     RegisterGameClassOf<CSnakes>("CSnakes");
+    RegisterGameClassOf<CMaskConnect>("CMaskConnect");
 }

@@ -26,6 +26,7 @@
 #include "minigames/set_b/TrueClick3.h"
 #include "minigames/set_b/NodeSnake.h"
 #include "minigames/set_b/StackDeque.h"
+#include "minigames/set_b/MaskConnect.h"
 
 void RegisterMiniGamesSetB() {
     RegisterGameClassOf<CKillDroids_2>("CKillDroids_2");
@@ -53,4 +54,5 @@ void RegisterMiniGamesSetB() {
     RegisterGameClassOf<CTrueClick3>("CTrueClick3");
     RegisterGameClassOf<CSnake>("CSnake");
     RegisterGameClassOf<CStackDeque>("CStackDeque");
+    RegisterGameClassOf<CMaskConnect>("CMaskConnect");
 }

@@ -1,6 +1,9 @@
 // The engine with its drawing going to the recording device, for tests that check what is drawn.
 #pragma once
+#include <vector>
+
 #include "engine/gfx/RecordingDevice.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/system/Engine_Impl.h"
 
@@ -19,3 +22,11 @@ struct RecordingEngine {
     Renderer* renderer = nullptr;
     RecordingDevice* device = nullptr;
 };
+
+// The quads recorded with a sprite's texture (none without a sprite).
+inline int QuadsDrawnWith(const std::vector<RecordedDraw>& draws, Sprite* picture) {
+    int quads = 0;
+    for (const RecordedDraw& draw : draws)
+        if (picture && draw.call.handle == picture->GetTexture()) quads += static_cast<int>(draw.vertices.size() / 4);
+    return quads;
+}

@@ -12,6 +12,7 @@
 
 #include "core/DebugDraw.h"
 #include "engine/gfx/RecordingDevice.h"
+#include "tests/support/RecordingEngine.h"
 #include "engine/gfx/Sprite.h"
 #include "game/FindObject.h"
 #include "game/minigames/EmptyState.h"
@@ -309,14 +310,6 @@ TEST_F(SwapTilesTest, ResetLaysTheStartBoardAndForgetsTheWin) {
     EXPECT_TRUE(CSwapTiles::IsSecondSide(*TilesSprite(game, 5)));
 }
 
-// Quads drawn with the picture's texture.
-int TilesQuadCount(const std::vector<RecordedDraw>& draws, Sprite* picture) {
-    int quads = 0;
-    for (const RecordedDraw& draw : draws)
-        if (picture && draw.call.handle == picture->GetTexture()) quads += static_cast<int>(draw.vertices.size() / 4);
-    return quads;
-}
-
 TEST_F(SwapTilesTest, DrawsTheFieldClippedWithWrappedCopiesAndRaisedDecorations) {
     Layout layout;
     layout.debugInfo = true;
@@ -336,7 +329,7 @@ TEST_F(SwapTilesTest, DrawsTheFieldClippedWithWrappedCopiesAndRaisedDecorations)
         if (draw.call.handle == turned->GetTexture())
             // The field (320, 220) to (440, 340) on the harness's 800 x 600 surface.
             EXPECT_EQ(draw.call.clip, (GfxRect{250, 172, 93, 93})) << "tiles are clipped to the field";
-    EXPECT_EQ(TilesQuadCount(draws, turned), 5);
+    EXPECT_EQ(QuadsDrawnWith(draws, turned), 5);
     for (const engVector& at : {engVector{380, 280}, engVector{500, 280}, engVector{260, 280}, engVector{380, 400},
                                 engVector{380, 160}})
         EXPECT_TRUE(DrawnQuadAt(draws, at.x - 18, at.y - 18, at.x + 18, at.y + 18)) << at.x << "," << at.y;
@@ -347,8 +340,8 @@ TEST_F(SwapTilesTest, DrawsTheFieldClippedWithWrappedCopiesAndRaisedDecorations)
     EXPECT_GE(dots, 1);
     // The plain decoration in the field's pass, the raised one only in the interface pass.
     EXPECT_TRUE(DrawnQuadAt(draws, 490, 190, 510, 210));
-    EXPECT_EQ(TilesQuadCount(draws, deco), 1);
-    EXPECT_EQ(TilesQuadCount(harness.drawn([game] { game->RenderInterface(); }), deco), 1);
+    EXPECT_EQ(QuadsDrawnWith(draws, deco), 1);
+    EXPECT_EQ(QuadsDrawnWith(harness.drawn([game] { game->RenderInterface(); }), deco), 1);
 }
 
 TEST_F(SwapTilesTest, DataWithoutAFieldOrCursorPlaysWithoutFault) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/gfx/RecordingDevice.h"
+#include "tests/support/RecordingEngine.h"
 #include "engine/gfx/Sprite.h"
 #include "game/FindObject.h"
 #include "game/minigames/MiniGameFramework.h"
@@ -395,14 +396,6 @@ TEST_F(TrueClick3Test, ResetStartsLevelOneOnANewTrail) {
     for (int image : TrailImages(*game)) EXPECT_EQ(image, CTrueClick3::kImageNormal);
 }
 
-// Quads drawn with the picture's texture.
-int TrailQuadCount(const std::vector<RecordedDraw>& draws, Sprite* picture) {
-    int quads = 0;
-    for (const RecordedDraw& draw : draws)
-        if (picture && draw.call.handle == picture->GetTexture()) quads += static_cast<int>(draw.vertices.size() / 4);
-    return quads;
-}
-
 TEST_F(TrueClick3Test, DrawsTheBannerThePlacesTheCounterAndTheTrailDots) {
     TrailLayout layout;
     layout.debugInfo = true;
@@ -422,14 +415,14 @@ TEST_F(TrueClick3Test, DrawsTheBannerThePlacesTheCounterAndTheTrailDots) {
     Sprite* normal = game->GetResourceSprite("spt_trail_normal");
     Sprite* right = game->GetResourceSprite("spt_trail_right");
     ASSERT_NE(right, nullptr);
-    EXPECT_EQ(TrailQuadCount(draws, right), 1);
-    EXPECT_EQ(TrailQuadCount(draws, normal), 15 - hiddenPlaces);
+    EXPECT_EQ(QuadsDrawnWith(draws, right), 1);
+    EXPECT_EQ(QuadsDrawnWith(draws, normal), 15 - hiddenPlaces);
     const engVector at = ScreenPoint(first);
     EXPECT_TRUE(DrawnQuadAt(draws, at.x - 18, at.y - 18, at.x + 18, at.y + 18));
     // The banner of level 1 and the counter at their own places.
     EXPECT_TRUE(DrawnQuadAt(draws, 100 - 30, 50 - 10, 100 + 30, 50 + 10));
     EXPECT_FALSE(DrawnQuadAt(draws, 200 - 30, 50 - 10, 200 + 30, 50 + 10));
-    EXPECT_EQ(TrailQuadCount(draws, game->GetResourceSprite("spt_trail_count")), 1);
+    EXPECT_EQ(QuadsDrawnWith(draws, game->GetResourceSprite("spt_trail_count")), 1);
     // The trail's dots: ten triangles each, one dot per place of the trail.
     size_t dotCorners = 0;
     for (const RecordedDraw& draw : draws)

@@ -59,4 +59,17 @@ TEST(DemoExtrasActions, TheDoorsOpenThePetsScreenAndTheStarUnlocksTheBoard) {
     EXPECT_FALSE(ActionsGolden(left.At(kActionsEdgeX, kActionsEdgeY))) << "\"Board\" left the menu";
 }
 
+// The album's dark red leather cover (500 x 420 from (262, 150)), over the extras' green plate.
+bool ActionsLeather(const unsigned char* p) { return p[0] > 90 && p[1] < 50 && p[2] < 60; }
+
+TEST(DemoExtrasActions, AlbumOpensTheCollectionAlbumOverTheExtras) {
+    DemoPlayerData player("extras_album");
+    // "Extra"; "Album".
+    const std::vector<DemoShot> shots = player.Run("extras_album", {140, 260}, DemoEvents({"60:click:648,482", "170:click:660,628"}));
+    ASSERT_EQ(shots.size(), 2u);
+    ASSERT_EQ(shots[1].width, 1024);
+    EXPECT_FALSE(ActionsLeather(shots[0].At(268, 300)));
+    EXPECT_TRUE(ActionsLeather(shots[1].At(268, 300))) << "the album is drawn over the extras";
+}
+
 }  // namespace

@@ -1,7 +1,7 @@
 // The extras dialog's own music view: its category "Music" lists the garden's two tracks on panels
 // copied from the dialog's "music_element_panel" (title, "Play" turning into "Stop", "Save" writing
 // the track's sound file into "Exports/" of the player's data folder, and a progress bar), with the
-// looping "demo_loop" movie as the view's idle animation in the frame's lower right part. The
+// looping "demo_loop" movie as the view's idle animation in the frame's lower right area. The
 // dialog and the gallery draw in a fixed order (the extras over the menu, the gallery over the
 // extras) so that a screen the extras open with a higher priority, such as the achievements, comes
 // on top. Runs after the extras' and the gallery's steps (its name sorts after them) and extends
@@ -42,7 +42,7 @@ const char* const kExtrasTrackTemplate =
     "      <ext_path>Data/Gui/Extras/ExtrasTrack.xml</ext_path>\n    </ctrl>\n";
 
 // The tracks keep the garden's sound files under their own names; the group's idle movie sits in
-// the frame's lower right part (screen coordinates).
+// the frame's lower right area (screen coordinates).
 bool ExtrasMusicData(const std::filesystem::path& file) {
     return demo::ReplaceFirst(file, "<Group type=\"ET_MUSIC\" enabled=\"1\">",
                               "<Group type=\"ET_MUSIC\" enabled=\"1\" anim_name=\"demo_loop\" anim_pos_x=\"520\" "

@@ -23,7 +23,7 @@ std::string MusicViewFileBytes(const std::filesystem::path& path) {
 
 // The extras dialog (600 x 560 from (212, 104)): the first track's panel at (232, 164) with "Play"
 // / "Stop" (96 x 28 from (452, 164)) and "Save" (96 x 28 from (556, 164)); the idle movie in the
-// frame's lower right part from (520, 330).
+// frame's lower right area from (520, 330).
 constexpr DemoRect kMusicViewPlay{456, 166, 544, 190};
 constexpr DemoRect kMusicViewIdle{520, 330, 648, 426};
 // The plate's golden left edge.

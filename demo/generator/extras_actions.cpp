@@ -1,8 +1,9 @@
 // The extras dialog's doors and its unlockable board: four buttons along the plate's foot open the
 // pets screen, the shop, the album and the achievements of the main menu (each when the menu has
-// it), and a control right of the action button offers the garden's match-3 board (game 2) once a
-// "garden_star" is held, showing how many are. Runs after the extras' own step (its name sorts
-// after it) and adds to its layout and to "localization".
+// it; the menu gets the game screen's album), and a control right of the action button offers the
+// garden's match-3 board (game 2) once a "garden_star" is held, showing how many are. Runs after
+// the extras' own step (its name sorts after it) and adds to its layout, to "gui_layouts" and to
+// "localization".
 #include <string>
 
 #include "DemoStep.h"
@@ -53,6 +54,19 @@ DEMO_STEP(extras_actions) {
     ctrls += UnlockCtrl(94);
     return demo::WriteText(root / kUnlockDataPath, kUnlockData) && demo::WriteText(root / kUnlockLayoutPath, UnlockLayout()) &&
            demo::InsertBeforeLast(root / "Data/Gui/Extras/Extras.xml", "  </ctrls>", ctrls);
+}
+
+// The game screen's collection album in the menu's layer too, drawn over the extras, so that
+// "Album" opens it there.
+DEMO_STEP(gui_layouts_extras_actions) {
+    return demo::InsertBeforeLast(
+        root / "Data/Gui/Authorize/AuthorizeInterface.xml", "  </ctrls>",
+        "    <ctrl>\n      <class_name>CCollectionDialog</class_name>\n      <type>Dialog</type>\n"
+        "      <name>CollectionDialog</name>\n      <pos x=\"262\" y=\"150\"/>\n      <size x=\"500\" y=\"420\"/>\n"
+        "      <visible>0</visible>\n      <enable>0</enable>\n      <blackout>96</blackout>\n"
+        "      <render_priority>20</render_priority>\n"
+        "      <data_file>Data/Gui/Dialogs/Collection_Dialog/collections.xml</data_file>\n"
+        "      <ext_path>Data/Gui/Dialogs/Collection_Dialog/Album.xml</ext_path>\n    </ctrl>\n");
 }
 
 DEMO_STEP(localization_extras_actions) {

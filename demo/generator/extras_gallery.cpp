@@ -1,5 +1,5 @@
 // The demo's extras gallery: "extras_gallery", a dialog of the main menu's layer opened by the
-// extras dialog's "Gallery" button, with a wallpaper browser whose "Set" saves the shown wallpaper
+// extras dialog's "Gallery" button (left of the action button, clear of the doors at the foot), with a wallpaper browser whose "Set" saves the shown wallpaper
 // into "Exports/" of the player's data folder, a music page with a panel for each of the garden's
 // two tracks, a browser of the puzzles that lists the garden's board, and a cut-scene browser whose
 // "Play" shows the menu's intro movie "demo_intro" over the gallery with a "Skip" button. The steps
@@ -182,7 +182,7 @@ DEMO_STEP(extras_gallery) {
            demo::WriteText(gui / "GalleryTrack.xml", GalleryTrackLayout()) &&
            PlaceGalleryTrack(music, "garden_day_mus", 60) && PlaceGalleryTrack(music, "garden_dusk_mus", 130) &&
            demo::InsertBeforeLast(gui / "Extras.xml", "  </ctrls>",
-                                  demo::MenuCloseLookButtonCtrl(90, 460, 510, "ExtraGalleryBtn",
+                                  demo::MenuCloseLookButtonCtrl(90, 104, 410, "ExtraGalleryBtn",
                                                                 "      <open_dialog_by_click>extras_gallery</open_dialog_by_click>\n",
                                                                 "btn_gallery"));
 }

@@ -1,12 +1,14 @@
 // The extras menu's structure, categories, browsing and drawing; see ExtraDialog.h.
 #include "meta/extras/ExtraDialog.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/DebugDraw.h"
 #include "core/EventManager.h"
 #include "dialogs/DialogHelpers.h"
 #include "engine/gfx/Sprite.h"
+#include "engine/media/SoundManager.h"
 #include "flow/SceneManager.h"
 #include "gui/CheckBox.h"
 #include "gui/GuiManager.h"
@@ -87,8 +89,7 @@ const HubCallback kExtraCategoryCallbacks[CExtraDialog::kCategoryCount] = {
 CExtraDialog::~CExtraDialog() {
     GetEventManager().RemoveListenersOf(reinterpret_cast<uintptr_t>(this));
     playingChannel = nullptr;
-    for (CBaseGui* panel : musicPanels) CBaseGui::DeleteControl(panel);
-    musicPanels.clear();
+    DeleteMusicPanels();
 }
 
 CBaseGui* CExtraDialog::Clone() { return CloneDialogAs(this); }
@@ -167,12 +168,27 @@ void CExtraDialog::Close(int) {
     animation = nullptr;
 }
 
+template <typename Step>
+void CExtraDialog::ForEachShownPanel(Step step) {
+    CInterface* children = GetChildInterface();
+    const engVector origin = position + (children ? children->position : engVector{});
+    // A click may delete the panels (a track that stops the view); walk a copy and skip the gone.
+    const std::vector<CBaseGui*> panels = musicPanels;
+    for (CBaseGui* panel : panels) {
+        if (std::find(musicPanels.begin(), musicPanels.end(), panel) == musicPanels.end()) continue;
+        if (!panel->IsVisible() || !panel->IsEnabled()) continue;
+        const engVector home = panel->position;
+        panel->position = home + origin;
+        step(panel);
+        panel->position = home;
+    }
+}
+
 void CExtraDialog::Update(float dt) {
     if (animation) animation->Update(dt);
     CXDialog::Update(dt);
     CBlackBlender::Update(dt);
-    for (CBaseGui* panel : musicPanels)
-        if (panel->IsVisible() && panel->IsEnabled()) panel->Update(dt);
+    ForEachShownPanel([dt](CBaseGui* panel) { panel->Update(dt); });
     UpdateTrack();
 }
 
@@ -181,11 +197,10 @@ void CExtraDialog::Release() {
     for (auto& [type, group] : GetExtrasManager().currentGroups)
         for (ExtraElement& element : group.elements)
             for (ExtraSprite& sprite : element.sprites) sprite.cached_enabled = sprite.cached_disabled = nullptr;
-    for (CBaseGui* panel : musicPanels) {
-        panel->Release();
-        CBaseGui::DeleteControl(panel);
-    }
-    musicPanels.clear();
+    if (playingChannel) GetSoundManager().Stop(playingChannel);
+    playingChannel = nullptr;
+    pausedBackMusic = false;
+    DeleteMusicPanels();
 }
 
 // ---- categories ----
@@ -236,9 +251,7 @@ void CExtraDialog::ShowView(int category, bool shown) {
     case 1:
     case 2:
     case 7: ShowListView(category, shown); break;
-    case 3:
-        for (CBaseGui* counter : counters) ExtraSetVisible(counter, false);
-        break;
+    case 3: ShowMusicView(shown); break;
     case 4:
     case 5: ShowGameView(category, shown); break;
     case 6: ShowMosaicView(shown); break;
@@ -396,8 +409,11 @@ void CExtraDialog::OnChildRendered(CBaseGui* child) {
 void CExtraDialog::Render() {
     CXDialog::Render();
     RenderOverlays();
-    for (CBaseGui* panel : musicPanels)
-        if (panel->IsVisible() && panel->IsEnabled()) panel->Render();
+    const uint8_t panelAlpha = static_cast<uint8_t>(CBaseGui::alpha);
+    ForEachShownPanel([panelAlpha](CBaseGui* panel) {
+        panel->SetAlpha(panelAlpha);
+        panel->Render();
+    });
     if (animation) animation->RenderAt(animationPosition, nullptr);
     CBlackBlender::Render();
 }

@@ -2,7 +2,9 @@
 // ("image"), arrows to browse a category's items, "%d / %d" counters and each category's action
 // button, all filled from the extras manager's current groups; the items' overlays (sprites, text
 // boxes, named controls) are drawn over its own controls. The action buttons and the music panels
-// of category 3 do their work in the extras actions; here they are found and listened to.
+// of category 3 do their work in the extras actions; here they are found and listened to. The music
+// panels are copies of the child "music_element_panel" that the dialog keeps, updates and draws
+// itself, over its own controls.
 #pragma once
 #include <array>
 #include <string>
@@ -10,6 +12,7 @@
 
 #include "core/BlackBlender.h"
 #include "core/MediaServices.h"
+#include "engine/media/SoundChannel.h"
 #include "gui/XDialog.h"
 
 class GuiResources;
@@ -55,6 +58,17 @@ public:
     virtual void OpenNeighbour(const std::string& buttonName);
     virtual void OnConfirmation(const std::string& dialogName);
     virtual void UpdateTrack();
+    // The music panels' buttons: one track at a time over the paused back music, with the item's
+    // animation while it plays and the music group's idle animation otherwise.
+    void PlayTrack(CBaseGui* button);
+    void StopTrack(CBaseGui* button);
+    // The layout's "save_music_confirm_dialog" showing the export path when it has one (its
+    // confirmation saves), else the save at once.
+    void OnSaveTrackClicked(CBaseGui* button);
+    // The track's own sound file copied into "Exports/" under its "save_filename".
+    bool SaveTrack(CBaseGui* button);
+    // The music data group's "anim_name" movie as the dialog's animation; the earlier one goes first.
+    void StartIdleAnimation();
 
     GuiResources* resources = nullptr;
     int currentCategory = -1;
@@ -73,15 +87,30 @@ public:
     // "mosaica_text_count", "objects_text_count".
     std::array<CBaseGui*, kCounterCount> counters{};
     std::vector<CBaseGui*> musicPanels;  // owned
-    SoundChannelHandle playingChannel;
+    // While a track plays, currentPosition holds the playing item's id.
+    SoundChannelPtr playingChannel;
     CBaseGui* pendingSaveButton = nullptr;
+    // A track of the music view paused the back music and nothing has resumed it yet.
+    bool pausedBackMusic = false;
     IMoviePlayer* animation = nullptr;
     engVector animationPosition;
     // The picture frame as the layout placed it (relative to the dialog).
     engVector framePosition;
     engVector frameSize;
 
+    // The panel buttons' listener, apart from the dialog's own registrations so that they go at
+    // once with their panels.
+    struct TrackButtons {
+        CExtraDialog* owner;
+    };
+
 private:
+    void ShowMusicView(bool shown);
+    void DeleteMusicPanels();
+    void DestroyAnimation();
+    // The music panels moved by the dialog's child origin while the call runs.
+    template <typename Step>
+    void ForEachShownPanel(Step step);
     void ShowView(int category, bool shown);
     void ShowListView(int category, bool shown);
     void ShowGameView(int category, bool shown);
@@ -96,4 +125,6 @@ private:
     void RenderOverlays();
     void RenderOverlayControl(CBaseGui* control, const engVector& origin);
     void RegisterListeners();
+
+    TrackButtons trackButtons_{this};
 };

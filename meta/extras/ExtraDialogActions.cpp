@@ -113,6 +113,10 @@ void CExtraDialog::OnConfirmation(const std::string& dialogName) {
         SetWallpaper();
     } else if (dialogName == "save_concept_confirm_dialog") {
         SaveConceptArt();
+    } else if (dialogName == "save_music_confirm_dialog") {
+        CBaseGui* button = pendingSaveButton;
+        pendingSaveButton = nullptr;
+        SaveTrack(button);
     } else if (dialogName == kActionsRestartDialog) {
         ProfileManager& profiles = GetProfileManager();
         Profile* profile = profiles.GetCurrentProfile();

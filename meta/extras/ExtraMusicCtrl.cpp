@@ -6,6 +6,7 @@
 
 #include "core/EventManager.h"
 #include "dialogs/DialogHelpers.h"
+#include "engine/files/GameLog.h"
 #include "engine/media/SoundManager.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Utf8.h"
@@ -89,6 +90,73 @@ bool FollowTrackProgress(const std::vector<CBaseGui*>& panels, int playingId, re
     return ended;
 }
 
+CBaseGui* MakeTrackPanel(CBaseGui* model, const ExtraElement& element, uintptr_t listener, const TrackPanelCallbacks& callbacks) {
+    const std::string id = std::to_string(element.id);
+    const std::string name = model->name + "_" + id;
+    CBaseGui* panel = nullptr;
+    model->CloneWithName(name.c_str(), &panel);
+    if (!panel) return nullptr;
+    panel->name = name;
+    int x = 0, y = 0;
+    if (TrackReadInt(element, "pos_x", x) && TrackReadInt(element, "pos_y", y))
+        panel->SetPosition(static_cast<float>(x), static_cast<float>(y));
+    const std::optional<std::string> title = element.GetParam("title");
+    if (CBaseGui* text = panel->GetControl("Title"); title && text) text->SetText(GetLocalization().GetText(title->c_str()));
+    const std::pair<const char*, HubCallback> kinds[] = {
+        {"ButtonPlay", callbacks.play}, {"ButtonStop", callbacks.stop}, {"ButtonSave", callbacks.save}};
+    CEventManager& hub = GetEventManager();
+    for (const auto& [kind, callback] : kinds) {
+        CBaseGui* button = panel->GetControl(kind);
+        if (!button) continue;
+        button->SetVisible(std::string(kind) != "ButtonStop");
+        button->SetEnable(element.enabled);
+        button->SetParamValue(kTrackIdParam, id.c_str());
+        hub.AddListener(0, kTrackClickNote, reinterpret_cast<EventSender>(button), listener, callback, true);
+    }
+    TrackProgressTo(panel, 0);
+    panel->SetVisible(true);
+    return panel;
+}
+
+void DeleteTrackPanels(std::vector<CBaseGui*>& panels, CInterface* children, uintptr_t listener) {
+    if (panels.empty()) return;
+    GetEventManager().RemoveListenersOf(listener);
+    for (auto it = panels.rbegin(); it != panels.rend(); ++it) {
+        CBaseGui* panel = *it;
+        if (children) children->ForgetControl(panel);
+        panel->DestroyChildren();
+        panel->Release();
+        CBaseGui::DeleteControl(panel);
+    }
+    panels.clear();
+}
+
+ExtraElement* FindTrackElement(CBaseGui* button) {
+    ExtraGroup* group = button ? GetExtrasManager().GetGroup(ET_MUSIC, false) : nullptr;
+    if (!group) return nullptr;
+    const std::string text = button->GetParamValue(kTrackIdParam);
+    if (text.empty()) return nullptr;
+    return group->FindElement(std::atoi(text.c_str()));
+}
+
+void ShowTrackSavePath(CBaseGui* confirmation, const ExtraElement* element) {
+    CBaseGui* path = confirmation ? confirmation->GetControl("save_music_to_path") : nullptr;
+    if (path && element && element->GetParam("music_name")) path->SetText(ToWide(ExtrasExportFolder() + element->save_filename));
+}
+
+bool SaveTrackFile(const ExtraElement* element, bool mp3Twin) {
+    const std::optional<std::string> music = element ? element->GetParam("music_name") : std::nullopt;
+    if (!music) return false;
+    const std::string file = GetSoundManager().GetSoundFileName(*music);
+    if (file.empty()) {
+        LogGame("Extras track: the sound \"%s\" of item %d names no file; nothing is saved", music->c_str(), element->id);
+        return false;
+    }
+    std::string bytes;
+    if (!ReadExtrasGameFile(mp3Twin ? TrackTwinFile(file) : file, bytes, "Extras track")) return false;
+    return WriteExportFile(ExtrasExportFolder(), element->save_filename, bytes);
+}
+
 std::string TrackTwinFile(const std::string& soundFile) {
     const size_t slash = soundFile.find_last_of('/');
     const size_t dot = soundFile.rfind('.');
@@ -143,31 +211,10 @@ void CExtraMusicCtrl::BuildPanels() {
     CInterface* children = GetChildInterface();
     if (!model || !children) return;
     DeletePanels();
-    CEventManager& hub = GetEventManager();
-    const uintptr_t listener = reinterpret_cast<uintptr_t>(&buttons_);
+    const TrackPanelCallbacks callbacks{&TrackPlayClicked, &TrackStopClicked, &TrackSaveClicked};
     for (const ExtraElement& element : group->elements) {
-        const std::string id = std::to_string(element.id);
-        CBaseGui* panel = nullptr;
-        model->CloneWithName((model->name + "_" + id).c_str(), &panel);
+        CBaseGui* panel = MakeTrackPanel(model, element, reinterpret_cast<uintptr_t>(&buttons_), callbacks);
         if (!panel) continue;
-        panel->name = model->name + "_" + id;
-        int x = 0, y = 0;
-        if (TrackReadInt(element, "pos_x", x) && TrackReadInt(element, "pos_y", y))
-            panel->SetPosition(static_cast<float>(x), static_cast<float>(y));
-        const std::optional<std::string> title = element.GetParam("title");
-        if (CBaseGui* text = panel->GetControl("Title"); title && text) text->SetText(GetLocalization().GetText(title->c_str()));
-        const std::pair<const char*, HubCallback> kinds[] = {
-            {"ButtonPlay", &TrackPlayClicked}, {"ButtonStop", &TrackStopClicked}, {"ButtonSave", &TrackSaveClicked}};
-        for (const auto& [name, callback] : kinds) {
-            CBaseGui* button = panel->GetControl(name);
-            if (!button) continue;
-            button->SetVisible(std::string(name) != "ButtonStop");
-            button->SetEnable(element.enabled);
-            button->SetParamValue(kTrackIdParam, id.c_str());
-            hub.AddListener(0, kTrackClickNote, reinterpret_cast<EventSender>(button), listener, callback, true);
-        }
-        TrackProgressTo(panel, 0);
-        panel->SetVisible(true);
         panels.push_back(panel);
         children->controls.push_back(panel);
     }
@@ -192,25 +239,7 @@ void CExtraMusicCtrl::RemovePanels() {
 
 void CExtraMusicCtrl::DeletePanels() {
     pendingSaveButton = nullptr;
-    if (panels.empty()) return;
-    GetEventManager().RemoveListenersOf(reinterpret_cast<uintptr_t>(&buttons_));
-    CInterface* children = GetChildInterface();
-    for (auto it = panels.rbegin(); it != panels.rend(); ++it) {
-        CBaseGui* panel = *it;
-        if (children) children->ForgetControl(panel);
-        panel->DestroyChildren();
-        panel->Release();
-        CBaseGui::DeleteControl(panel);
-    }
-    panels.clear();
-}
-
-ExtraElement* CExtraMusicCtrl::FindElement(CBaseGui* button) const {
-    ExtraGroup* group = button ? GetExtrasManager().GetGroup(ET_MUSIC, false) : nullptr;
-    if (!group) return nullptr;
-    const std::string text = button->GetParamValue(kTrackIdParam);
-    if (text.empty()) return nullptr;
-    return group->FindElement(std::atoi(text.c_str()));
+    DeleteTrackPanels(panels, GetChildInterface(), reinterpret_cast<uintptr_t>(&buttons_));
 }
 
 void CExtraMusicCtrl::PlayMusic(CBaseGui* button) {
@@ -264,19 +293,8 @@ void CExtraMusicCtrl::AskSaveMusic(CBaseGui* button) {
         SaveMusic(button);
         return;
     }
-    const ExtraElement* element = FindElement(button);
-    if (CBaseGui* path = dialog->GetControl("save_music_to_path"); path && element && element->GetParam("music_name"))
-        path->SetText(ToWide(ExtrasExportFolder() + element->save_filename));
+    ShowTrackSavePath(dialog, FindElement(button));
     dialog->Show();
 }
 
-bool CExtraMusicCtrl::SaveMusic(CBaseGui* button) {
-    const ExtraElement* element = FindElement(button);
-    const std::optional<std::string> music = element ? element->GetParam("music_name") : std::nullopt;
-    if (!music) return false;
-    const std::string file = GetSoundManager().GetSoundFileName(*music);
-    if (file.empty()) return false;
-    std::string bytes;
-    if (!ReadExtrasGameFile(TrackTwinFile(file), bytes, "Extras track")) return false;
-    return WriteExportFile(ExtrasExportFolder(), element->save_filename, bytes);
-}
+bool CExtraMusicCtrl::SaveMusic(CBaseGui* button) { return SaveTrackFile(FindElement(button), true); }

@@ -7,11 +7,38 @@
 #include <string>
 #include <vector>
 
+#include "core/EventManager.h"
 #include "engine/media/SoundChannel.h"
 #include "gui/BaseGui.h"
 
+class CInterface;
 class GuiResources;
 struct ExtraElement;
+
+// What a track panel's "ButtonPlay", "ButtonStop" and "ButtonSave" call on a click, with the
+// listener given to MakeTrackPanel.
+struct TrackPanelCallbacks {
+    HubCallback play;
+    HubCallback stop;
+    HubCallback save;
+};
+// A visible copy of the panel template for an item, named "<template>_<id>" and placed at
+// ("pos_x", "pos_y") when both are given; its "Title" gets the item's localised "title", its three
+// buttons the item's id in "extra_element_id_param", enabled when the item is, "ButtonStop"
+// hidden, each listened to; the progress bar at 0. Null when the template cannot be copied.
+CBaseGui* MakeTrackPanel(CBaseGui* model, const ExtraElement& element, uintptr_t listener, const TrackPanelCallbacks& callbacks);
+// Deletes the panels from last to first, with their button registrations under the listener; each
+// leaves the interface's control list first when one is given.
+void DeleteTrackPanels(std::vector<CBaseGui*>& panels, CInterface* children, uintptr_t listener);
+// The music item a panel button stands for: the music group's item whose id the button's
+// "extra_element_id_param" holds; null without one.
+ExtraElement* FindTrackElement(CBaseGui* button);
+// The export path a track is saved under, shown in the save confirmation's "save_music_to_path"
+// when the item has a "music_name".
+void ShowTrackSavePath(CBaseGui* confirmation, const ExtraElement* element);
+// The bytes of the item's sound file (of its ".mp3" twin when asked) copied into "Exports/" under
+// its "save_filename"; false (logged) when any of them is missing or refused.
+bool SaveTrackFile(const ExtraElement* element, bool mp3Twin);
 
 // The panel of an item's id: the first whose name ends with "_" and the id.
 CBaseGui* FindTrackPanel(const std::vector<CBaseGui*>& panels, int id);
@@ -42,9 +69,7 @@ public:
     // Stops the track (the back music made current again when one was held, or when a track that
     // ended by itself had paused it), then deletes the panels.
     void RemovePanels();
-    // The item a panel button stands for: the music group's item whose id the button's
-    // "extra_element_id_param" holds.
-    ExtraElement* FindElement(CBaseGui* button) const;
+    ExtraElement* FindElement(CBaseGui* button) const { return FindTrackElement(button); }
     CBaseGui* FindPanel(int id) const { return FindTrackPanel(panels, id); }
     // Null: only the playing track stops.
     void PlayMusic(CBaseGui* button);

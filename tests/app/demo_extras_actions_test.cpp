@@ -59,4 +59,27 @@ TEST(DemoExtrasActions, TheDoorsOpenThePetsScreenAndTheStarUnlocksTheBoard) {
     EXPECT_FALSE(ActionsGolden(left.At(kActionsEdgeX, kActionsEdgeY))) << "\"Board\" left the menu";
 }
 
+// The album's dark red leather cover (500 x 420 from (262, 150)), over the extras' green plate.
+bool ActionsLeather(const unsigned char* p) { return p[0] > 90 && p[1] < 50 && p[2] < 60; }
+
+// The shop's purple plate (400 x 260 from (312, 200)) with the lantern's price "1" right of it.
+bool ActionsPurple(const unsigned char* p) { return p[0] > 50 && p[0] < 90 && p[1] < 45 && p[2] > 80; }
+constexpr DemoRect kActionsShopPrice{500, 312, 526, 336};
+
+// "Extra" and "Album", the album's "Close"; "Shop".
+TEST(DemoExtrasActions, AlbumAndShopOpenOverTheExtras) {
+    DemoPlayerData player("extras_album");
+    const std::vector<DemoShot> shots = player.Run(
+        "extras_album", {140, 260, 380}, DemoEvents({"60:click:648,482", "170:click:660,628", "270:click:690,184", "300:click:364,628"}));
+    ASSERT_EQ(shots.size(), 3u);
+    for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
+    const DemoShot &extras = shots[0], &album = shots[1], &shop = shots[2];
+    EXPECT_FALSE(ActionsLeather(extras.At(268, 300)));
+    EXPECT_TRUE(ActionsLeather(album.At(268, 300))) << "the album is drawn over the extras";
+    EXPECT_FALSE(ActionsLeather(shop.At(268, 300))) << "the album closed";
+    EXPECT_FALSE(ActionsPurple(extras.At(330, 400)));
+    EXPECT_TRUE(ActionsPurple(shop.At(330, 400))) << "the shop is drawn over the extras";
+    EXPECT_GT(MeanDifference(shop, extras, kActionsShopPrice), 8.0) << "with the lantern's price";
+}
+
 }  // namespace

@@ -35,8 +35,8 @@ constexpr DemoRect kGallerySkipButton{806, 96, 896, 120};
 
 // "Extra"; "Gallery"; "Set" of the wallpapers; "Close"; "Gallery" again; "Play" of the first track;
 // "Play" of the cut-scenes; "Skip".
-const std::vector<std::string> kGalleryPresses = {"60:click:648,482",  "170:click:720,628", "260:click:312,388",
-                                                  "300:click:176,108", "360:click:720,628", "450:click:820,208",
+const std::vector<std::string> kGalleryPresses = {"60:click:648,482",  "170:click:364,528", "260:click:312,388",
+                                                  "300:click:176,108", "360:click:364,528", "450:click:820,208",
                                                   "520:click:712,668", "600:click:850,108"};
 
 TEST(DemoExtrasGallery, SetSavesTheWallpaperIntoExportsAndPlayTurnsIntoStop) {

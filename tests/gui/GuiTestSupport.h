@@ -259,7 +259,8 @@ inline std::string Ctrl(const std::string& name, const std::string& body = "", c
 inline void StandInForMenuDialogClasses() {
     for (const char* cls : {"CProfileDialog", "CNewProfileDialog", "CEditProfileDialog", "CSettingDialog",
                             "CAchievementDialog", "CAchievementsDialog", "CExtraDialog", "CExtraContentOpenedDialog",
-                            "CPetsDialog", "CBuyPetsDialog", "CMoreGamesDialog", "MoreGamesDetailInfoDialog"})
+                            "CPetsDialog", "CBuyPetsDialog", "CMoreGamesDialog", "MoreGamesDetailInfoDialog",
+                            "CCollectionDialog", "CGameShopDialog"})
         RegisterGuiClass(cls, []() -> CBaseGui* { return new CXDialog(); });
     // The extras gallery's controls.
     for (const char* cls : {"CExtraWallpapersCtrl", "CExtraMusicCtrl", "CExtraMinigamesCtrl", "CExtraCutscenesCtrl"})

@@ -4,6 +4,7 @@
 // ".mp3" twin saved into the player's "Exports/" after the confirmation that shows its path.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,6 +15,7 @@
 #include "engine/media/SoundManager.h"
 #include "engine/sound/SoundDevice.h"
 #include "engine/text/Utf8.h"
+#include "gui/CheckBox.h"
 #include "gui/StatusCheck.h"
 #include "meta/extras/ExtraDialog.h"
 #include "meta/extras/ExtraMusicCtrl.h"
@@ -80,12 +82,14 @@ struct ExtrasMusicTest : ExtrasFixture {
         ASSERT_EQ(sound.GetBackMusic(), back);
 
         Write("Sounds/day.mp3", "ID3 the day track");
+        Write("Sounds/day.ogg", "OggS the day track");
         // Ids are not positions: the locked track 1 stands first.
         WriteGroups({"<Group type=\"ET_MUSIC\" enabled=\"1\">"
                      "<element id=\"1\" enabled=\"0\" music_name=\"day_mus\" pos_x=\"300\"/>"
                      "<element id=\"0\" enabled=\"1\" music_name=\"day_mus\" title=\"wall2\" pos_x=\"100\" pos_y=\"40\" "
-                     "save_filename=\"day.mp3\"/>"
-                     "<element id=\"5\" enabled=\"1\" music_name=\"night_mus\" save_filename=\"night.mp3\"/>"
+                     "save_filename=\"day.mp3\" anim_name=\"day_anim\" anim_pos_x=\"5\" anim_pos_y=\"6\"/>"
+                     "<element id=\"5\" enabled=\"1\" music_name=\"night_mus\" save_filename=\"night.mp3\" "
+                     "anim_name=\"night_anim\" anim_pos_x=\"9\"/>"
                      "</Group>"});
         WriteLayout("panel_kids.xml", Ctrl("Title", "<type>Text</type><id>1</id>") +
                                           Ctrl("ButtonPlay", "<type>Button</type><id>2</id>") +
@@ -98,7 +102,18 @@ struct ExtrasMusicTest : ExtrasFixture {
         WriteLayout("page_kids.xml",
                     Ctrl("tracks", "<type>BackGround</type><id>1</id><ext_path>music_kids.xml</ext_path>", "CExtraMusicCtrl"));
         WriteLayout("confirm_kids.xml", Ctrl("save_music_to_path", "<type>Text</type><id>1</id>"));
-        StartExtras(Ctrl("page", "<type>Dialog</type><visible>0</visible><ext_path>page_kids.xml</ext_path>", "TestDialog") +
+        // The extras menu with its own copy of the panel template.
+        WriteLayout("extra_kids.xml",
+                    Ctrl(CExtraMusicCtrl::kPanelTemplate, "<type>BackGround</type><id>1</id><pos x=\"7\" y=\"9\"/><visible>0</visible>"
+                                                          "<ext_path>panel_kids.xml</ext_path>") +
+                        Ctrl("btn_music", "<type>CheckBox</type><id>2</id>", "CCheckBox") +
+                        Ctrl("btn_wallpapers", "<type>CheckBox</type><id>3</id>", "CCheckBox") +
+                        Ctrl("title_music", "<type>Text</type><id>4</id><visible>0</visible>") +
+                        Ctrl("hidden_text_count", "<type>Text</type><id>5</id>") +
+                        Ctrl("minigame_text_count", "<type>Text</type><id>6</id>"));
+        StartExtras(Ctrl("extra_dialog", "<type>Dialog</type><visible>0</visible><ext_path>extra_kids.xml</ext_path>",
+                         "CExtraDialog") +
+                    Ctrl("page", "<type>Dialog</type><visible>0</visible><ext_path>page_kids.xml</ext_path>", "TestDialog") +
                     Ctrl(CExtraMusicCtrl::kConfirmDialog,
                          "<type>Dialog</type><visible>0</visible><ext_path>confirm_kids.xml</ext_path>", "TestDialog"));
         Player(L"Anna")->m_Options.m_nMusicVolume = 70;
@@ -272,6 +287,151 @@ TEST_F(ExtrasMusicTest, TheExtrasMenusTrackEndsWithItsPanelAtRestAndTheIdleAnima
     dialog.musicPanels.clear();  // the page owns the panel
     movies.DestroyMovie(dialog.animation);
     dialog.animation = nullptr;
+}
+
+// The extras menu's own music view, over the same sounds and panel template.
+struct ExtrasDialogMusicTest : ExtrasMusicTest {
+    void SetUp() override {
+        ExtrasMusicTest::SetUp();
+        movies.known = {{"idle_anim", 1}, {"day_anim", 1}, {"night_anim", 1}};
+        ExtraGroup* data = GetExtrasManager().GetGroup(ET_MUSIC, true);
+        data->params["anim_name"] = "idle_anim";
+        data->params["anim_pos_x"] = "12";
+        data->params["anim_pos_y"] = "34";
+        dialog = dynamic_cast<CExtraDialog*>(Top(2, "extra_dialog"));
+        ASSERT_NE(dialog, nullptr);
+        dialog->LoadParams();
+        dialog->SetParamValue("marker", "MUSIC");
+        dialog->Show();
+    }
+    void TearDown() override {
+        if (dialog) dialog->Close(1);
+        dialog = nullptr;
+        ExtrasMusicTest::TearDown();
+    }
+    CBaseGui* Panel(int id) { return FindTrackPanel(dialog->musicPanels, id); }
+    CBaseGui* Key(int id, const char* name) { return Panel(id) ? Panel(id)->GetControl(name) : nullptr; }
+    std::string Animation() { return dialog->animation ? dialog->animation->GetMovieName() : std::string(); }
+    bool Ticked(const char* name) { return dynamic_cast<CCheckBox*>(dialog->GetControl(name))->GetCheck(); }
+
+    guitest::FakeMovies movies;
+    CExtraDialog* dialog = nullptr;
+};
+
+TEST_F(ExtrasDialogMusicTest, TheViewKeepsItsOwnPanelsWithTheIdleAnimationAndGivesThemUpWhenLeft) {
+    ASSERT_EQ(dialog->musicPanels.size(), 3u);
+    EXPECT_EQ(dialog->musicPanels[1]->name, "music_element_panel_0");
+    EXPECT_FLOAT_EQ(Panel(0)->position.x, 100);
+    EXPECT_EQ(Key(0, "Title")->GetText(), L"A new wallpaper");
+    EXPECT_FALSE(Key(1, "ButtonPlay")->IsEnabled()) << "a locked track";
+    for (CBaseGui* panel : dialog->musicPanels)
+        EXPECT_EQ(std::count(dialog->GetChildInterface()->controls.begin(), dialog->GetChildInterface()->controls.end(), panel), 0)
+            << "the panels are not among the dialog's controls";
+    EXPECT_TRUE(dialog->GetControl("title_music")->IsVisible());
+    EXPECT_FALSE(dialog->GetControl("hidden_text_count")->IsVisible());
+    EXPECT_FALSE(dialog->GetControl("minigame_text_count")->IsVisible());
+    EXPECT_TRUE(Ticked("btn_music"));
+    EXPECT_EQ(dialog->currentPosition, -1);
+    EXPECT_EQ(Animation(), "idle_anim");
+    EXPECT_FLOAT_EQ(dialog->animationPosition.x, 12);
+    EXPECT_FLOAT_EQ(dialog->animationPosition.y, 34);
+    EXPECT_EQ(movies.live, 1);
+
+    dialog->SelectCategory(ET_WALLPAPERS);
+    EXPECT_TRUE(dialog->musicPanels.empty());
+    EXPECT_EQ(dialog->animation, nullptr);
+    EXPECT_EQ(movies.live, 0);
+    EXPECT_FALSE(dialog->GetControl("title_music")->IsVisible());
+    EXPECT_FALSE(Ticked("btn_music"));
+
+    GetExtrasManager().GetGroup(ET_MUSIC, false)->enabled = false;
+    dialog->SelectCategory(ET_MUSIC);
+    EXPECT_TRUE(dialog->musicPanels.empty()) << "a closed group shows its closed picture and no panel";
+    EXPECT_EQ(Animation(), "idle_anim");
+}
+
+TEST_F(ExtrasDialogMusicTest, ASecondTrackStopsTheFirstAndLeavingTheViewGivesTheBackMusicBack) {
+    Click(Key(0, "ButtonPlay"));
+    ASSERT_NE(dialog->playingChannel, nullptr);
+    const SoundChannelPtr first = dialog->playingChannel;
+    EXPECT_EQ(dialog->currentPosition, 0);
+    EXPECT_EQ(Engine(first).volume, 70);
+    EXPECT_TRUE(BackPaused());
+    EXPECT_FALSE(Key(0, "ButtonPlay")->IsVisible());
+    EXPECT_TRUE(Key(0, "ButtonStop")->IsVisible());
+    EXPECT_EQ(Animation(), "day_anim");
+    EXPECT_FLOAT_EQ(dialog->animationPosition.x, 5);
+    EXPECT_FLOAT_EQ(dialog->animationPosition.y, 6);
+    EXPECT_EQ(movies.live, 1) << "the idle animation went first";
+
+    Engine(first).position = 5;
+    dialog->Update(0);
+    EXPECT_FLOAT_EQ(dynamic_cast<CStatusCheck*>(Key(0, "music_progress_status_check"))->GetValue(), 50) << "updated every frame";
+
+    Click(Key(5, "ButtonPlay"));
+    EXPECT_TRUE(Engine(first).stopped);
+    EXPECT_EQ(dialog->currentPosition, 5);
+    EXPECT_TRUE(Key(0, "ButtonPlay")->IsVisible());
+    EXPECT_FALSE(Key(0, "ButtonStop")->IsVisible());
+    EXPECT_FLOAT_EQ(dynamic_cast<CStatusCheck*>(Key(0, "music_progress_status_check"))->GetValue(), 0);
+    EXPECT_TRUE(BackPaused()) << "paused throughout";
+    EXPECT_EQ(Animation(), "night_anim");
+    EXPECT_FLOAT_EQ(dialog->animationPosition.x, 0) << "one coordinate alone places it at the corner";
+    EXPECT_EQ(movies.live, 1);
+
+    Click(Key(5, "ButtonStop"));
+    EXPECT_EQ(dialog->playingChannel, nullptr);
+    EXPECT_EQ(dialog->currentPosition, -1);
+    EXPECT_FALSE(BackPaused());
+    EXPECT_TRUE(Key(5, "ButtonPlay")->IsVisible());
+    EXPECT_FALSE(Key(5, "ButtonStop")->IsVisible());
+    EXPECT_EQ(Animation(), "idle_anim");
+
+    Click(Key(0, "ButtonPlay"));
+    const SoundChannelPtr playing = dialog->playingChannel;
+    ASSERT_NE(playing, nullptr);
+    dialog->Close(1);
+    EXPECT_TRUE(Engine(playing).stopped) << "leaving the view stops the track";
+    EXPECT_FALSE(BackPaused());
+    EXPECT_EQ(GetSoundManager().GetBackMusic(), back) << "and the back music is current again";
+    EXPECT_TRUE(dialog->musicPanels.empty());
+    EXPECT_EQ(movies.live, 0);
+}
+
+TEST_F(ExtrasDialogMusicTest, AnEndedTrackShowsItsPlayButtonAndTheIdleAnimationWhileTheBackMusicWaits) {
+    Click(Key(0, "ButtonPlay"));
+    const SoundChannelPtr ending = dialog->playingChannel;
+    Engine(ending).position = 10;
+    dialog->Update(0);
+    EXPECT_EQ(dialog->playingChannel, nullptr);
+    EXPECT_EQ(dialog->currentPosition, -1);
+    EXPECT_TRUE(Key(0, "ButtonPlay")->IsVisible());
+    EXPECT_FALSE(Key(0, "ButtonStop")->IsVisible());
+    EXPECT_EQ(Animation(), "idle_anim");
+    EXPECT_EQ(movies.live, 1);
+    EXPECT_TRUE(BackPaused()) << "an ended track does not resume the back music";
+    dialog->SelectCategory(ET_WALLPAPERS);
+    EXPECT_FALSE(BackPaused()) << "the view that paused it gives it back";
+}
+
+TEST_F(ExtrasDialogMusicTest, SavingCopiesTheSoundFileItselfOnlyAfterConfirmation) {
+    auto* confirm = dynamic_cast<CXDialog*>(Top(2, CExtraMusicCtrl::kConfirmDialog));
+    const std::filesystem::path exports = ExtrasExportFolder();
+    Click(Key(0, "ButtonSave"));
+    EXPECT_TRUE(confirm->IsVisible());
+    EXPECT_EQ(confirm->GetControl("save_music_to_path")->GetText(), ToWide((exports / "day.mp3").string()));
+    confirm->Close(0);
+    EXPECT_FALSE(std::filesystem::exists(exports / "day.mp3")) << "cancelled";
+    Click(Key(0, "ButtonSave"));
+    confirm->Close(1);
+    EXPECT_EQ(MusicFileText(exports / "day.mp3"), "OggS the day track") << "the played file, not an .mp3 twin";
+    EXPECT_EQ(dialog->pendingSaveButton, nullptr);
+
+    EXPECT_FALSE(dialog->SaveTrack(Key(5, "ButtonSave"))) << "the night track's file is missing";
+    EXPECT_FALSE(std::filesystem::exists(exports / "night.mp3"));
+    CBaseGui* gone = Key(0, "ButtonSave");
+    dialog->SelectCategory(ET_WALLPAPERS);
+    EXPECT_FALSE(dialog->SaveTrack(gone)) << "a button whose panel went saves nothing";
 }
 
 }  // namespace

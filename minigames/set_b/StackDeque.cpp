@@ -105,10 +105,10 @@ void CStackDeque::CloseUp(int left, int right) {
 
 bool CStackDeque::TryRemoveAround(CWorldObject* object, bool remove, bool highlight) {
     if (!object) return false;
-    auto entry = row.end();
-    for (auto it = row.begin(); it != row.end(); ++it)
-        if (it->second.object == object) entry = it;
-    return entry != row.end() && TryRemoveAroundKey(entry->first, remove, highlight);
+    // An object the data names twice answers by its first entry in the row.
+    for (const auto& [key, entry] : row)
+        if (entry.object == object) return TryRemoveAroundKey(key, remove, highlight);
+    return false;
 }
 
 bool CStackDeque::TryRemoveAroundKey(int key, bool remove, bool highlight) {

@@ -42,6 +42,7 @@ struct DequeBoard {
     bool dialog = true;
     std::vector<std::string> states;
     std::vector<std::string> skip = {"deque_c", "deque_c"};
+    std::vector<std::string> names;  // the objects of the "Point" groups; empty: "deque_a" onward
 };
 
 MiniGameFixture DequeFixture(const DequeBoard& board) {
@@ -49,7 +50,7 @@ MiniGameFixture DequeFixture(const DequeBoard& board) {
     std::vector<ParamGroup> groups;
     for (size_t i = 0; i < board.numbers.size(); ++i) {
         ParamGroup point{"Point"};
-        point.Text("value", kDequeNames[i]).Text("value2", board.numbers[i]);
+        point.Text("value", i < board.names.size() ? board.names[i] : kDequeNames[i]).Text("value2", board.numbers[i]);
         if (i < board.states.size()) point.Text("value3", board.states[i]);
         groups.push_back(point);
     }
@@ -249,6 +250,23 @@ TEST_F(StackDequeTest, StartStatesApplyAndHiddenObjectsStayOutOfTheRow) {
     harness.click(DequePress(2).x, DequePress(2).y);
     EXPECT_EQ(CountSound(harness, "deque_removed"), 1);
     EXPECT_EQ(DequeRowNames(*game), (std::vector<std::string>{"deque_a", "deque_c"}));
+}
+
+// "deque_a" is named twice: at key 2 between two 4s, at key 5 at the row's end. A click on it
+// answers by its first entry.
+TEST_F(StackDequeTest, AnObjectNamedTwiceAnswersByItsFirstEntry) {
+    DequeBoard board;
+    board.numbers = {"4", "0", "4", "1", "0"};
+    board.names = {"deque_b", "deque_a", "deque_c", "deque_d", "deque_a"};
+    MiniGameHarness harness;
+    CStackDeque* game = MakeDeque(harness, board);
+    ASSERT_NE(game, nullptr);
+    harness.click(DequePress(0).x, DequePress(0).y);
+    EXPECT_EQ(CountSound(harness, "deque_removed"), 1);
+    EXPECT_EQ(CountSound(harness, "deque_refused"), 0);
+    EXPECT_FALSE(game->FindObject("deque_b")->IsVisible());
+    EXPECT_FALSE(game->FindObject("deque_c")->IsVisible());
+    EXPECT_EQ(DequeRowNames(*game), (std::vector<std::string>{"deque_a", "deque_d", "deque_a"}));
 }
 
 // The skip starts the row again and plays its script; a row the script leaves stuck does not

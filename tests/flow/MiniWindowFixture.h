@@ -28,6 +28,7 @@
 #include "flow/SceneScroll.h"
 #include "flow/ScreenHandlerHooks.h"
 #include "game/BaseGame.h"
+#include "player/ProfileManager.h"
 #include "player/SaveRecords.h"
 #include "tests/gui/GuiTestSupport.h"
 #include "tests/support/FakeGame.h"
@@ -106,6 +107,10 @@ struct Fixture : GuiFixture {
             created.push_back(game);
             return game;
         });
+        // The profile manager installs its own answers when it is first made; made here, before the
+        // fake's are installed again, it cannot take them over in the middle of a test.
+        GetProfileManager();
+        SetProfileQueries(&profiles);
         profiles.current = &owner;
         owner.mainRecord.m_mapGames[0] = GameStateRecord();
         TSubLocation sub;

@@ -41,8 +41,9 @@ float TrueClickCoordinate(float value) {
 
 engVector TrueClickPoint(const engVector& v) { return {TrueClickCoordinate(v.x), TrueClickCoordinate(v.y)}; }
 
-// A count of places along one side: whole, 0 for what is below 1 or no number.
-double TrueClickCount(float value) { return value >= 1.0f ? std::floor(static_cast<double>(value)) : 0.0; }
+// A count of places along one side: the whole numbers from 0 that lie below it (2.5 gives 3), 0 for
+// what is not above 0 or no number.
+double TrueClickCount(float value) { return value > 0.0f ? std::ceil(static_cast<double>(value)) : 0.0; }
 
 // A random index below `count` (count above 0).
 size_t TrueClickPick(size_t count) {

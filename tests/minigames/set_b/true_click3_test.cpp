@@ -78,7 +78,7 @@ TEST_F(TrueClick3Test, BoardsComeFromTheFirstGroupWithTheirDefaults) {
         size_t places;
         engVector first, last;  // in map order: by x, then y
     };
-    TrailLayout noVectors, partial, points, huge, none;
+    TrailLayout noVectors, partial, points, huge, none, fractional;
     noVectors.vectors = "";
     // White space anywhere is dropped; a missing count is the default 10 x 10.
     partial.vectors = " 0 x 0 | 5x 7 ";
@@ -90,12 +90,16 @@ TEST_F(TrueClick3Test, BoardsComeFromTheFirstGroupWithTheirDefaults) {
     huge.levels = {{1, "1"}};
     none.vectors = "0x0|1x1|0x3";
     none.pauseTime = 100;
+    // A row or column starts at every whole number below the count.
+    fractional.vectors = "0x0|10x10|2.5x0.5";
+    fractional.levels = {{1, "1"}};
     const std::vector<BoardCase> cases = {
         {"no vectors", noVectors, 100, {100, 100}, {190, 190}},
         {"origin and distance", partial, 100, {0, 0}, {45, 63}},
         {"points", points, 3, {10, 20}, {50, 60}},
         {"cut to the largest board", huge, static_cast<size_t>(CTrueClick3::kMostPlaces), {0, 0}, {1023, 0}},
         {"no places", none, 0, {}, {}},
+        {"fractional counts", fractional, 3, {0, 0}, {20, 0}},
     };
     for (const BoardCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -52,6 +52,12 @@ size_t TrueClickPick(size_t count) {
     return static_cast<size_t>(std::clamp(engine ? engine->Random_Int(0, last) : 0, 0, last));
 }
 
+// Plays the sound once under the label the sound log shows; an empty name plays nothing.
+void TrueClickPlay(const std::string& name, const char* label) {
+    if (name.empty()) return;
+    if (ISoundService* sounds = GetMediaServices().sound) sounds->Play(name, false, label);
+}
+
 std::string TrueClickWithoutSpaces(std::string text) {
     text.erase(std::remove_if(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; }),
                text.end());
@@ -291,7 +297,8 @@ void CTrueClick3::UpdateHover(TrailPlace* found) {
         auto last = m_mPlaces.find(m_vHovered);
         if (last != m_mPlaces.end() && last->second.image < kImageRight) last->second.image = kImageNormal;
     }
-    if (found && (!m_bHovered || m_vHovered != at) && found->sprite) PlaySoundNamed(found->sprite->user_sound3);
+    if (found && (!m_bHovered || m_vHovered != at) && found->sprite)
+        TrueClickPlay(found->sprite->user_sound3, "pSpriteTest->pSpt->m_srUserSound3.c_str()");
     m_bHovered = found != nullptr;
     if (found) m_vHovered = at;
 }
@@ -319,7 +326,7 @@ void CTrueClick3::ShowError() {
 }
 
 void CTrueClick3::Click(TrailPlace& place) {
-    if (place.sprite) PlaySoundNamed(place.sprite->press_sound);
+    if (place.sprite) TrueClickPlay(place.sprite->press_sound, "pSpriteTest->pSpt->m_srPressSound.c_str()");
     if (!IsRightClick(place, m_vClickPoint)) {
         ShowError();
         return;
@@ -378,7 +385,7 @@ void CTrueClick3::Update(float dt) {
             if (!completeFlag) {
                 // The win sounds once, however long the window stays open after it.
                 completeFlag = true;
-                PlaySoundNamed(words.sound_win);
+                TrueClickPlay(words.sound_win, "m_Description.m_srSoundWin.c_str()");
             }
             break;
         case kErrorShown:

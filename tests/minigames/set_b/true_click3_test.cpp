@@ -263,6 +263,16 @@ TEST_F(TrueClick3Test, TheLevelsLeadToTheWinAfterThePause) {
         EXPECT_FALSE(game->IsComplete());
         EXPECT_GE(FramesUntilClosed(harness), 0);
         EXPECT_EQ(CountSound(harness, "trail_win"), 1);
+        // Each sound goes to the sound log under the label of what it belongs to.
+        const std::vector<std::string> sounds = harness.sounds(), labels = harness.soundLabels();
+        ASSERT_EQ(labels.size(), sounds.size());
+        for (size_t i = 0; i < sounds.size(); ++i) {
+            SCOPED_TRACE(sounds[i]);
+            if (sounds[i] == "trail_hover") EXPECT_EQ(labels[i], "pSpriteTest->pSpt->m_srUserSound3.c_str()");
+            if (sounds[i] == "trail_press") EXPECT_EQ(labels[i], "pSpriteTest->pSpt->m_srPressSound.c_str()");
+            if (sounds[i] == "trail_win") EXPECT_EQ(labels[i], "m_Description.m_srSoundWin.c_str()");
+        }
+        EXPECT_GT(CountSound(harness, "trail_press"), 0);
     }
 }
 

@@ -236,7 +236,10 @@ void CTrueClick3::FillRandomTiles() {
 
 void CTrueClick3::SetupLevel(int level) {
     // A trail that cannot be laid sends the game back to level 1, laid again; the attempts are
-    // bounded, and a skip does not wait for a trail the board cannot hold.
+    // bounded, and a skip does not wait for a trail the board cannot hold. Once they are spent the
+    // level asked for is laid without a trail, so the game moves on past it rather than coming
+    // back to it (and to the same failure) in every frame.
+    const int asked = level;
     for (int attempt = 1;; ++attempt) {
         BuildBoard();
         FindLevelSprites(level);
@@ -244,7 +247,13 @@ void CTrueClick3::SetupLevel(int level) {
         if (LayTrail()) break;
         if (m_bSkipping || attempt >= kMostLayAttempts) {
             CoreLog("Mini-game %s: no trail of level %d can be laid (%d attempts); the level is laid without one",
-                    descriptionFile.c_str(), level, attempt);
+                    descriptionFile.c_str(), asked, attempt);
+            if (level != asked) {
+                m_nLevel = asked;
+                BuildBoard();
+                FindLevelSprites(asked);
+                ReadSequence(asked);
+            }
             m_vSequence.clear();
             m_vTrail.clear();
             m_mTrailPlaces.clear();

@@ -355,6 +355,21 @@ TEST_F(TrueClick3Test, BoardsNoTrailFitsOnAreLaidWithoutOneAndReturn) {
     }
 }
 
+TEST_F(TrueClick3Test, AGameNoLevelOfWhichCanBeLaidSaysSoOncePerLevelAndEnds) {
+    TrailLayout layout;
+    layout.step = 40.0f;
+    layout.levels = {{1, "1|2"}, {2, "3|4"}};
+    MiniGameHarness harness;
+    ASSERT_TRUE(harness.make(kTrailType, true_click3_fixture::Fixture(layout)));
+    const int firstSetUps = TrailLogged(harness, "no trail of level 1");
+    EXPECT_GE(firstSetUps, 1);
+    // Level 2 falls back to level 1, which cannot be laid either: level 2 is passed without a
+    // trail rather than the game going round level 1 and 2 in every frame.
+    EXPECT_GE(FramesUntilClosed(harness), 0);
+    EXPECT_EQ(TrailLogged(harness, "no trail of level 1"), firstSetUps);
+    EXPECT_EQ(TrailLogged(harness, "no trail of level 2"), 1);
+}
+
 TEST_F(TrueClick3Test, TheLevelIsTheStateTextAndARestoreLaysItAgain) {
     MiniGameHarness harness;
     CTrueClick3* game = MakeTrail(harness);

@@ -41,14 +41,21 @@ float TrueClickCoordinate(float value) {
 
 engVector TrueClickPoint(const engVector& v) { return {TrueClickCoordinate(v.x), TrueClickCoordinate(v.y)}; }
 
-// A count of places along one side: whole, 0 for what is below 1 or no number.
-double TrueClickCount(float value) { return value >= 1.0f ? std::floor(static_cast<double>(value)) : 0.0; }
+// A count of places along one side: the whole numbers from 0 that lie below it (2.5 gives 3), 0 for
+// what is not above 0 or no number.
+double TrueClickCount(float value) { return value > 0.0f ? std::ceil(static_cast<double>(value)) : 0.0; }
 
 // A random index below `count` (count above 0).
 size_t TrueClickPick(size_t count) {
     Engine* engine = GetCoreEngine();
     const int last = static_cast<int>(count) - 1;
     return static_cast<size_t>(std::clamp(engine ? engine->Random_Int(0, last) : 0, 0, last));
+}
+
+// Plays the sound once under the label the sound log shows; an empty name plays nothing.
+void TrueClickPlay(const std::string& name, const char* label) {
+    if (name.empty()) return;
+    if (ISoundService* sounds = GetMediaServices().sound) sounds->Play(name, false, label);
 }
 
 std::string TrueClickWithoutSpaces(std::string text) {
@@ -229,7 +236,10 @@ void CTrueClick3::FillRandomTiles() {
 
 void CTrueClick3::SetupLevel(int level) {
     // A trail that cannot be laid sends the game back to level 1, laid again; the attempts are
-    // bounded, and a skip does not wait for a trail the board cannot hold.
+    // bounded, and a skip does not wait for a trail the board cannot hold. Once they are spent the
+    // level asked for is laid without a trail, so the game moves on past it rather than coming
+    // back to it (and to the same failure) in every frame.
+    const int asked = level;
     for (int attempt = 1;; ++attempt) {
         BuildBoard();
         FindLevelSprites(level);
@@ -237,7 +247,13 @@ void CTrueClick3::SetupLevel(int level) {
         if (LayTrail()) break;
         if (m_bSkipping || attempt >= kMostLayAttempts) {
             CoreLog("Mini-game %s: no trail of level %d can be laid (%d attempts); the level is laid without one",
-                    descriptionFile.c_str(), level, attempt);
+                    descriptionFile.c_str(), asked, attempt);
+            if (level != asked) {
+                m_nLevel = asked;
+                BuildBoard();
+                FindLevelSprites(asked);
+                ReadSequence(asked);
+            }
             m_vSequence.clear();
             m_vTrail.clear();
             m_mTrailPlaces.clear();
@@ -290,7 +306,8 @@ void CTrueClick3::UpdateHover(TrailPlace* found) {
         auto last = m_mPlaces.find(m_vHovered);
         if (last != m_mPlaces.end() && last->second.image < kImageRight) last->second.image = kImageNormal;
     }
-    if (found && (!m_bHovered || m_vHovered != at) && found->sprite) PlaySoundNamed(found->sprite->user_sound3);
+    if (found && (!m_bHovered || m_vHovered != at) && found->sprite)
+        TrueClickPlay(found->sprite->user_sound3, "pSpriteTest->pSpt->m_srUserSound3.c_str()");
     m_bHovered = found != nullptr;
     if (found) m_vHovered = at;
 }
@@ -318,7 +335,7 @@ void CTrueClick3::ShowError() {
 }
 
 void CTrueClick3::Click(TrailPlace& place) {
-    if (place.sprite) PlaySoundNamed(place.sprite->press_sound);
+    if (place.sprite) TrueClickPlay(place.sprite->press_sound, "pSpriteTest->pSpt->m_srPressSound.c_str()");
     if (!IsRightClick(place, m_vClickPoint)) {
         ShowError();
         return;
@@ -377,7 +394,7 @@ void CTrueClick3::Update(float dt) {
             if (!completeFlag) {
                 // The win sounds once, however long the window stays open after it.
                 completeFlag = true;
-                PlaySoundNamed(words.sound_win);
+                TrueClickPlay(words.sound_win, "m_Description.m_srSoundWin.c_str()");
             }
             break;
         case kErrorShown:

@@ -98,6 +98,12 @@ private:
 struct RecordingSounds : FakeSoundService {
     // The names of the sounds played, in order.
     std::vector<std::string> Names() const;
+    SoundChannelHandle Play(const std::string& name, bool loop, const char* label) override {
+        labels.push_back(label ? label : "");
+        return FakeSoundService::Play(name, loop, label);
+    }
+    // The label each sound was played with, in the same order.
+    std::vector<std::string> labels;
 };
 struct RecordingParticles : FakeParticles {
     int CreateEmitter(const std::string& name) override {

@@ -594,6 +594,8 @@ void MiniGameHarness::closeModal() {
 
 std::vector<std::string> MiniGameHarness::sounds() const { return world_->sounds.Names(); }
 
+std::vector<std::string> MiniGameHarness::soundLabels() const { return world_->sounds.labels; }
+
 std::vector<int> MiniGameHarness::gameEvents() const {
     std::vector<int> ids;
     for (const HubEvent& event : world_->events) ids.push_back(event.id);

@@ -96,6 +96,8 @@ public:
 
     // ---- readers ----
     std::vector<std::string> sounds() const;
+    // The label of each sound played, in the order of sounds().
+    std::vector<std::string> soundLabels() const;
     // The ids of the game events (message hub type 1) sent so far, and each with its sender.
     std::vector<int> gameEvents() const;
     struct HubEvent {

@@ -78,7 +78,7 @@ TEST_F(TrueClick3Test, BoardsComeFromTheFirstGroupWithTheirDefaults) {
         size_t places;
         engVector first, last;  // in map order: by x, then y
     };
-    TrailLayout noVectors, partial, points, huge, none;
+    TrailLayout noVectors, partial, points, huge, none, fractional;
     noVectors.vectors = "";
     // White space anywhere is dropped; a missing count is the default 10 x 10.
     partial.vectors = " 0 x 0 | 5x 7 ";
@@ -90,12 +90,16 @@ TEST_F(TrueClick3Test, BoardsComeFromTheFirstGroupWithTheirDefaults) {
     huge.levels = {{1, "1"}};
     none.vectors = "0x0|1x1|0x3";
     none.pauseTime = 100;
+    // A row or column starts at every whole number below the count.
+    fractional.vectors = "0x0|10x10|2.5x0.5";
+    fractional.levels = {{1, "1"}};
     const std::vector<BoardCase> cases = {
         {"no vectors", noVectors, 100, {100, 100}, {190, 190}},
         {"origin and distance", partial, 100, {0, 0}, {45, 63}},
         {"points", points, 3, {10, 20}, {50, 60}},
         {"cut to the largest board", huge, static_cast<size_t>(CTrueClick3::kMostPlaces), {0, 0}, {1023, 0}},
         {"no places", none, 0, {}, {}},
+        {"fractional counts", fractional, 3, {0, 0}, {20, 0}},
     };
     for (const BoardCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -259,6 +263,16 @@ TEST_F(TrueClick3Test, TheLevelsLeadToTheWinAfterThePause) {
         EXPECT_FALSE(game->IsComplete());
         EXPECT_GE(FramesUntilClosed(harness), 0);
         EXPECT_EQ(CountSound(harness, "trail_win"), 1);
+        // Each sound goes to the sound log under the label of what it belongs to.
+        const std::vector<std::string> sounds = harness.sounds(), labels = harness.soundLabels();
+        ASSERT_EQ(labels.size(), sounds.size());
+        for (size_t i = 0; i < sounds.size(); ++i) {
+            SCOPED_TRACE(sounds[i]);
+            if (sounds[i] == "trail_hover") EXPECT_EQ(labels[i], "pSpriteTest->pSpt->m_srUserSound3.c_str()");
+            if (sounds[i] == "trail_press") EXPECT_EQ(labels[i], "pSpriteTest->pSpt->m_srPressSound.c_str()");
+            if (sounds[i] == "trail_win") EXPECT_EQ(labels[i], "m_Description.m_srSoundWin.c_str()");
+        }
+        EXPECT_GT(CountSound(harness, "trail_press"), 0);
     }
 }
 
@@ -339,6 +353,21 @@ TEST_F(TrueClick3Test, BoardsNoTrailFitsOnAreLaidWithoutOneAndReturn) {
             EXPECT_EQ(logged, 0);
         EXPECT_EQ(TrailLogged(harness, "(100 attempts)"), logged);
     }
+}
+
+TEST_F(TrueClick3Test, AGameNoLevelOfWhichCanBeLaidSaysSoOncePerLevelAndEnds) {
+    TrailLayout layout;
+    layout.step = 40.0f;
+    layout.levels = {{1, "1|2"}, {2, "3|4"}};
+    MiniGameHarness harness;
+    ASSERT_TRUE(harness.make(kTrailType, true_click3_fixture::Fixture(layout)));
+    const int firstSetUps = TrailLogged(harness, "no trail of level 1");
+    EXPECT_GE(firstSetUps, 1);
+    // Level 2 falls back to level 1, which cannot be laid either: level 2 is passed without a
+    // trail rather than the game going round level 1 and 2 in every frame.
+    EXPECT_GE(FramesUntilClosed(harness), 0);
+    EXPECT_EQ(TrailLogged(harness, "no trail of level 1"), firstSetUps);
+    EXPECT_EQ(TrailLogged(harness, "no trail of level 2"), 1);
 }
 
 TEST_F(TrueClick3Test, TheLevelIsTheStateTextAndARestoreLaysItAgain) {

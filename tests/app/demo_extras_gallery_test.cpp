@@ -6,20 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "tests/support/DemoScreenshot.h"
 
 namespace {
-
-std::string GalleryFileBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // The gallery's plate (800 x 600 from (112, 84)) is deep blue; its first wallpaper (360 x 200
 // from (132, 134)) shows the meadow's blue sky at (300, 150).
@@ -57,16 +49,7 @@ TEST(DemoExtrasGallery, SetSavesTheWallpaperIntoExportsAndPlayTurnsIntoStop) {
     EXPECT_TRUE(GalleryPlateShown(skipped)) << "skipped: the gallery is back";
     EXPECT_LT(MeanDifference(playing, skipped, kGallerySkipButton), 4.0) << "and \"Skip\" is hidden again";
 
-    const char* binaryDir = std::getenv("CORVANE_BINARY_DIR");
-    ASSERT_NE(binaryDir, nullptr);
-    const std::filesystem::path exports = std::filesystem::path(player.ProfileFolder()).parent_path().parent_path() / "Exports";
-    std::vector<std::string> written;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(exports))
-        written.push_back(std::filesystem::relative(entry.path(), exports).string());
-    EXPECT_EQ(written, std::vector<std::string>{"meadow.png"});
-    const std::string picture = GalleryFileBytes(std::string(binaryDir) + "/demo/game/Data/Gui/Extras/extra_meadow.png");
-    ASSERT_FALSE(picture.empty());
-    EXPECT_EQ(GalleryFileBytes(exports / "meadow.png"), picture);
+    player.ExpectOnlyExport("meadow.png", "Data/Gui/Extras/extra_meadow.png");
 }
 
 }  // namespace

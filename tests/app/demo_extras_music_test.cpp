@@ -6,20 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "tests/support/DemoScreenshot.h"
 
 namespace {
-
-std::string MusicViewFileBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // The extras dialog (600 x 560 from (212, 104)): the first track's panel at (232, 164) with "Play"
 // / "Stop" (96 x 28 from (452, 164)) and "Save" (96 x 28 from (556, 164)); the idle movie in the
@@ -47,16 +39,7 @@ TEST(DemoExtrasMusic, TheMusicViewPlaysAndSavesATrackOnItsOwnPanels) {
     EXPECT_LT(MeanDifference(walls, left, kMusicViewPlay), 4.0) << "\"Walls\" takes the panels away";
     EXPECT_LT(MeanDifference(music, again, kMusicViewPlay), 4.0) << "\"Music\" again: the panels at rest";
 
-    const char* binaryDir = std::getenv("CORVANE_BINARY_DIR");
-    ASSERT_NE(binaryDir, nullptr);
-    const std::filesystem::path exports = std::filesystem::path(player.ProfileFolder()).parent_path().parent_path() / "Exports";
-    std::vector<std::string> written;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(exports))
-        written.push_back(std::filesystem::relative(entry.path(), exports).string());
-    EXPECT_EQ(written, std::vector<std::string>{"garden_day.wav"});
-    const std::string track = MusicViewFileBytes(std::string(binaryDir) + "/demo/game/Data/Sounds/garden_day.wav");
-    ASSERT_FALSE(track.empty());
-    EXPECT_EQ(MusicViewFileBytes(exports / "garden_day.wav"), track);
+    player.ExpectOnlyExport("garden_day.wav", "Data/Sounds/garden_day.wav");
 }
 
 // The achievements screen's medallions (48 x 48 at y 290, centres at x 432, 512 and 592) are grey

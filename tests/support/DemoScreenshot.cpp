@@ -175,6 +175,26 @@ std::string DemoPlayerData::ProfileFolder() const {
     return folder_ + "/data/Corvane Demo/Demo Works/demo_game/Profiles/Player";
 }
 
+namespace {
+std::string DemoFileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+}  // namespace
+
+void DemoPlayerData::ExpectOnlyExport(const std::string& name, const std::string& source) const {
+    const char* binaryDir = std::getenv("CORVANE_BINARY_DIR");
+    ASSERT_NE(binaryDir, nullptr);
+    const std::filesystem::path exports = std::filesystem::path(ProfileFolder()).parent_path().parent_path() / "Exports";
+    std::vector<std::string> written;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(exports))
+        written.push_back(std::filesystem::relative(entry.path(), exports).string());
+    EXPECT_EQ(written, std::vector<std::string>{name});
+    const std::string original = DemoFileBytes(std::filesystem::path(binaryDir) / "demo/game" / source);
+    ASSERT_FALSE(original.empty()) << source;
+    EXPECT_EQ(DemoFileBytes(exports / name), original);
+}
+
 std::vector<DemoShot> DemoPlayerData::Run(const std::string& tag, const std::vector<int>& frames,
                                           const std::vector<std::string>& extraArgs) {
     if (folder_.empty()) {

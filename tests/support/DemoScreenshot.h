@@ -74,6 +74,9 @@ public:
                               const std::vector<std::string>& extraArgs = {});
     // The folder of the demo's first profile ("Player"): its saved game is "Player.save".
     std::string ProfileFolder() const;
+    // Checks that the player's "Exports" folder holds `name` and nothing else, with the bytes of
+    // `source`, a file of the demo's game folder.
+    void ExpectOnlyExport(const std::string& name, const std::string& source) const;
 
 private:
     std::string folder_;

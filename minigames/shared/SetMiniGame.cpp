@@ -92,6 +92,11 @@ void SetMiniGame::KeepLoseDialog(CBaseGui*& held, const std::string& name, void 
     if (held || name.empty()) return;
     CGuiManager* gui = GuiManagerIfAlive();
     held = gui ? gui->GetDialog(kGameScreenLayout, name) : nullptr;
+    if (gui && !held) {
+        const TGame* game = GetDescription();
+        CoreLog("Mini-game %s: the game screen has no dialog \"%s\"; a loss starts the game again",
+                game ? game->path.c_str() : "?", name.c_str());
+    }
     loseDialog = dynamic_cast<CXDialog*>(held);
     ListenToDialogClose(held, callback);
 }

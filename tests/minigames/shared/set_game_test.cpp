@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CoreLog.h"
 #include "flow/GameFactory.h"
 #include "flow/GuiLookup.h"
 #include "game/FindObject.h"
@@ -173,6 +174,29 @@ TEST_F(SetGameTest, ResultDialogRestartsRunTheirBodyAndIdle) {
     // Without a lose dialog the shared body re-initialises at once.
     ShowResultDialogOrReinit(*game);
     EXPECT_EQ(game->inits, 8);
+}
+
+// A lose dialog the data names but the game screen lacks says so once per look-up, naming the
+// game's file and the dialog; a found one, or none named, says nothing.
+TEST_F(SetGameTest, AMissingLoseDialogLeavesOneLine) {
+    MiniGameHarness harness;
+    ASSERT_NE(harness.make(kProbeType, *FindContractFixture(kProbeType)), nullptr);
+    ProbeGame* game = Probe(harness);
+    ASSERT_NE(game, nullptr);
+    std::vector<std::string> lines;
+    SetCoreLogSink([&](const std::string& line) { lines.push_back(line); });
+    CBaseGui* held = nullptr;
+    game->KeepLoseDialog(held, "", RestartAfterLoseDialog);
+    game->KeepLoseDialog(held, "harness_modal", RestartAfterLoseDialog);
+    EXPECT_NE(held, nullptr);
+    EXPECT_TRUE(lines.empty());
+    CBaseGui* missing = nullptr;
+    game->KeepLoseDialog(missing, "no_such_dialog", RestartAfterLoseDialog);
+    SetCoreLogSink({});
+    EXPECT_EQ(missing, nullptr);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("\"no_such_dialog\""), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(game->GetDescription()->path), std::string::npos) << lines[0];
 }
 
 }  // namespace

@@ -131,7 +131,7 @@ const char* const kMapDialog =
 // In the right menu, beneath "Hint" (910, 248 once the menu has slid in).
 const char* const kMapButton =
     "    <ctrl>\n      <class_name>CButton</class_name>\n      <type>Button</type>\n      <name>MapLevelsBtn</name>\n"
-    "      <pos x=\"0\" y=\"128\"/>\n      <size x=\"96\" y=\"28\"/>\n"
+    "      <pos x=\"0\" y=\"160\"/>\n      <size x=\"96\" y=\"28\"/>\n"
     "      <sprites><spt>spt_btn_close_0</spt><spt>spt_btn_close_1</spt><spt>spt_btn_close_2</spt>"
     "<spt>spt_btn_close_3</spt><spt>spt_btn_close_4</spt></sprites>\n"
     "      <btn_text token=\"MapLevelsButton\">\n        <font type=\"normal\" color=\"FFF2EAD2\">system</font>\n"

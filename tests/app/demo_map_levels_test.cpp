@@ -40,9 +40,9 @@ TEST(DemoMapLevels, TheChapterMapShowsBothGamesItsTaskFrameTurnsItsPageAndCloses
     // again, 1050 the arrow, 1100 the arrow back, 1150 the garden's game.
     const std::vector<DemoShot> shots = player.Run(
         "map", {220, 285, 340, 850, 900, 1040, 1090, 1140, 1190},
-        DemoEvents({kMapDemoPlay, kMapDemoSkipTutorial, "230:click:958,262", "290:click:512,637", "360:click:84,724", "400:click:512,416",
-                "600:click:512,322", "800:click:958,262", "860:move:312,320", "910:click:512,637", "950:click:324,444",
-                "980:click:958,262", "1000:move:300,330", "1002:move:312,320", "1050:click:844,588",
+        DemoEvents({kMapDemoPlay, kMapDemoSkipTutorial, "230:click:958,294", "290:click:512,637", "360:click:84,724", "400:click:512,416",
+                "600:click:512,322", "800:click:958,294", "860:move:312,320", "910:click:512,637", "950:click:324,444",
+                "980:click:958,294", "1000:move:300,330", "1002:move:312,320", "1050:click:844,588",
                 "1100:click:184,588", "1150:click:312,320"}));
     ASSERT_EQ(shots.size(), 9u);
     const DemoShot& garden = shots[0];

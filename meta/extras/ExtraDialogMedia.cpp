@@ -13,8 +13,6 @@
 #include "meta/extras/ExtraMusicCtrl.h"
 #include "meta/extras/ExtrasExport.h"
 #include "meta/extras/ExtrasManager.h"
-#include "player/Profile.h"
-#include "player/ProfileManager.h"
 
 namespace {
 // The item at the dialog's position when the category is shown; null otherwise.
@@ -107,15 +105,7 @@ void CExtraDialog::ShowMusicView(bool shown) {
     DeleteMusicPanels();
     if (!shown) {
         DestroyAnimation();
-        // The view's end gives the back music back, also after a track that ended by itself.
-        const bool held = playingChannel != nullptr;
-        if (held) GetSoundManager().Stop(playingChannel);
-        playingChannel = nullptr;
-        if (held || pausedBackMusic) {
-            SoundManager& sound = GetSoundManager();
-            if (SoundChannelPtr back = sound.GetBackMusic()) sound.SwitchBackMusic(back);
-        }
-        pausedBackMusic = false;
+        EndTrackView(playingChannel, pausedBackMusic);
         return;
     }
     currentPosition = -1;
@@ -144,30 +134,17 @@ void CExtraDialog::PlayTrack(CBaseGui* button) {
         currentPosition = -1;
     }
     const ExtraElement* element = FindTrackElement(button);
-    const std::optional<std::string> music = element ? element->GetParam("music_name") : std::nullopt;
-    Profile* profile = GetProfileManager().GetCurrentProfile();
-    if (!music || !profile) return;
-    playingChannel = sound.CreateChannel(*music, false, profile->m_Options.m_nMusicVolume, true, "");
+    playingChannel = StartTrackChannel(element, pausedBackMusic);
     if (!playingChannel) return;
-    if (SoundChannelPtr back = sound.GetBackMusic()) {
-        sound.PauseChannel(back);
-        pausedBackMusic = true;
-    }
-    CBaseGui* panel = FindTrackPanel(musicPanels, element->id);
-    MediaShow(button, false);
-    MediaShow(panel ? panel->GetControl("ButtonStop") : nullptr, true);
+    ShowTrackPlaying(button, FindTrackPanel(musicPanels, element->id));
     currentPosition = element->id;
     MediaStartAnimation(*this, *element);
 }
 
 void CExtraDialog::StopTrack(CBaseGui* button) {
     if (!playingChannel) return;
-    SoundManager& sound = GetSoundManager();
-    sound.Stop(playingChannel);
-    playingChannel = nullptr;
+    StopTrackChannel(playingChannel, pausedBackMusic);
     currentPosition = -1;
-    if (SoundChannelPtr back = sound.GetBackMusic()) sound.ResumeChannel(back);
-    pausedBackMusic = false;
     StartIdleAnimation();
     const ExtraElement* element = FindTrackElement(button);
     CBaseGui* panel = element ? FindTrackPanel(musicPanels, element->id) : nullptr;

@@ -60,6 +60,42 @@ void TrackResumeBackMusic() {
 
 // ---- the panel helpers ----
 
+SoundChannelPtr StartTrackChannel(const ExtraElement* element, bool& pausedBackMusic) {
+    const std::optional<std::string> music = element ? element->GetParam("music_name") : std::nullopt;
+    Profile* profile = GetProfileManager().GetCurrentProfile();
+    if (!music || !profile) return nullptr;
+    SoundManager& sound = GetSoundManager();
+    SoundChannelPtr channel = sound.CreateChannel(*music, false, profile->m_Options.m_nMusicVolume, true, "");
+    if (!channel) return nullptr;
+    if (SoundChannelPtr back = sound.GetBackMusic()) {
+        sound.PauseChannel(back);
+        pausedBackMusic = true;
+    }
+    return channel;
+}
+
+void ShowTrackPlaying(CBaseGui* playButton, CBaseGui* panel) {
+    TrackShow(playButton, false);
+    TrackShow(panel ? panel->GetControl("ButtonStop") : nullptr, true);
+}
+
+void StopTrackChannel(SoundChannelPtr& channel, bool& pausedBackMusic) {
+    SoundManager& sound = GetSoundManager();
+    sound.Stop(channel);
+    channel = nullptr;
+    if (SoundChannelPtr back = sound.GetBackMusic()) sound.ResumeChannel(back);
+    pausedBackMusic = false;
+}
+
+void EndTrackView(SoundChannelPtr& channel, bool& pausedBackMusic) {
+    const bool held = channel != nullptr;
+    if (held) GetSoundManager().Stop(channel);
+    channel = nullptr;
+    // A track that ended by itself left the back music paused; it comes back with the view's end.
+    if (held || pausedBackMusic) TrackResumeBackMusic();
+    pausedBackMusic = false;
+}
+
 CBaseGui* FindTrackPanel(const std::vector<CBaseGui*>& panels, int id) {
     const std::string ending = "_" + std::to_string(id);
     for (CBaseGui* panel : panels)
@@ -229,11 +265,11 @@ void CExtraMusicCtrl::StopHeldTrack() {
 }
 
 void CExtraMusicCtrl::RemovePanels() {
-    const bool held = channel != nullptr;
-    StopHeldTrack();
-    // A track that ended by itself left the back music paused; it comes back with the page's end.
-    if (held || pausedBackMusic) TrackResumeBackMusic();
-    pausedBackMusic = false;
+    if (channel) {
+        RestTrackPanel(FindPanel(playingId));
+        playingId = -1;
+    }
+    EndTrackView(channel, pausedBackMusic);
     DeletePanels();
 }
 
@@ -245,30 +281,16 @@ void CExtraMusicCtrl::DeletePanels() {
 void CExtraMusicCtrl::PlayMusic(CBaseGui* button) {
     if (playingId != -1) StopHeldTrack();
     ExtraElement* element = FindElement(button);
-    const std::optional<std::string> music = element ? element->GetParam("music_name") : std::nullopt;
-    Profile* profile = GetProfileManager().GetCurrentProfile();
-    if (!music || !profile) return;
-    SoundManager& sound = GetSoundManager();
-    channel = sound.CreateChannel(*music, false, profile->m_Options.m_nMusicVolume, true, "");
+    channel = StartTrackChannel(element, pausedBackMusic);
     if (!channel) return;
-    if (SoundChannelPtr back = sound.GetBackMusic()) {
-        sound.PauseChannel(back);
-        pausedBackMusic = true;
-    }
-    CBaseGui* panel = FindPanel(element->id);
-    TrackShow(button, false);
-    TrackShow(panel ? panel->GetControl("ButtonStop") : nullptr, true);
+    ShowTrackPlaying(button, FindPanel(element->id));
     playingId = element->id;
 }
 
 void CExtraMusicCtrl::StopMusic(CBaseGui* button) {
     if (!channel) return;
-    GetSoundManager().Stop(channel);
-    channel = nullptr;
+    StopTrackChannel(channel, pausedBackMusic);
     playingId = -1;
-    SoundManager& sound = GetSoundManager();
-    if (SoundChannelPtr back = sound.GetBackMusic()) sound.ResumeChannel(back);
-    pausedBackMusic = false;
     const ExtraElement* element = FindElement(button);
     CBaseGui* panel = element ? FindPanel(element->id) : nullptr;
     if (!panel) return;

@@ -48,6 +48,16 @@ void RestTrackPanel(CBaseGui* panel);
 // when the track has reached its end, the panel then at rest. A panel without a progress bar never
 // notices the end.
 bool FollowTrackProgress(const std::vector<CBaseGui*>& panels, int playingId, ref_counter* channel);
+// The item's "music_name" started at the player's music volume, the back music paused (the flag
+// set when there is one); null without a name, a profile or a channel.
+SoundChannelPtr StartTrackChannel(const ExtraElement* element, bool& pausedBackMusic);
+// The playing look of a track: the pressed "ButtonPlay" hidden, the panel's "ButtonStop" shown.
+void ShowTrackPlaying(CBaseGui* playButton, CBaseGui* panel);
+// A stopped track: its channel stopped and dropped, the back music resumed, the flag cleared.
+void StopTrackChannel(SoundChannelPtr& channel, bool& pausedBackMusic);
+// The end of a music view: a held channel stopped and dropped; the back music made current again
+// when a track was held or one that ended by itself had paused it; the flag cleared.
+void EndTrackView(SoundChannelPtr& channel, bool& pausedBackMusic);
 // The ".mp3" twin of a sound file: the name up to its last "." (in the file name) and ".mp3".
 std::string TrackTwinFile(const std::string& soundFile);
 

@@ -112,6 +112,16 @@ TEST_F(MaskConnectTest, ClicksLinkOnlyAllowedNeighboursAndEmptySpaceRestarts) {
         EXPECT_EQ(CountSound(harness, "mask_start"), c.starts);
         EXPECT_FALSE(game->IsComplete());
     }
+    // A chain opened again while the start sound still plays does not play it over itself.
+    MiniGameHarness harness;
+    CMaskConnect* game = MakeMask(harness);
+    ASSERT_NE(game, nullptr);
+    MaskClick(harness, one);
+    MaskClick(harness, kMaskEmpty);
+    harness.frames(kMaskPastGate);
+    MaskClick(harness, two);
+    EXPECT_EQ(MaskChain(game), (std::vector<int>{2}));
+    EXPECT_EQ(CountSound(harness, "mask_start"), 1);
 }
 
 TEST_F(MaskConnectTest, LinkingEveryPieceWinsWithTheWinSound) {
@@ -331,6 +341,30 @@ TEST_F(MaskConnectTest, DrawsPiecesLinksTheRubberBandAndTheHintsOfAHoveredPiece)
     EXPECT_TRUE(MaskQuads(harness, game, "spt_mask_pointer").empty());
     EXPECT_EQ(MaskQuads(harness, game, "spt_mask_linked").size(), 2u);
     EXPECT_EQ(MaskQuads(harness, game, "spt_mask_piece").size(), 1u);
+    // A piece hidden from view is not drawn.
+    game->GetSpriteById(3)->visible = false;
+    const engVector three = mask_connect_fixture::OnScreen(MaskPieceAt(3));
+    EXPECT_FALSE(DrawnQuadAt(harness.drawn([game] { game->Render(); }), three.x - 18, three.y - 18, three.x + 18,
+                             three.y + 18));
+    EXPECT_TRUE(MaskQuads(harness, game, "spt_mask_piece").empty());
+}
+
+TEST_F(MaskConnectTest, TheHintsOfTheHoveredPieceReachExactlyFiftyFromItsCentre) {
+    struct ReachCase {
+        float off;  // the pointer's distance right of piece 2's centre
+        size_t hints;
+    };
+    for (const ReachCase& c : {ReachCase{50.0f, 2}, ReachCase{50.5f, 0}}) {
+        SCOPED_TRACE(c.off);
+        MiniGameHarness harness;
+        CMaskConnect* game = MakeMask(harness);
+        ASSERT_NE(game, nullptr);
+        MaskMove(harness, MaskPieceAt(2));
+        ASSERT_EQ(game->m_pHover, game->GetSpriteById(2));
+        // The pointer as the frame read it; the hovered piece is the one of that frame.
+        game->m_vPointer = mask_connect_fixture::OnScreen(MaskPieceAt(2) + engVector{c.off, 0});
+        EXPECT_EQ(MaskQuads(harness, game, "spt_mask_line").size(), c.hints);
+    }
 }
 
 TEST_F(MaskConnectTest, TabInCheatModeDrawsEverySpriteWithItsDeveloperLook) {

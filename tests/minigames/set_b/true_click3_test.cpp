@@ -78,7 +78,7 @@ TEST_F(TrueClick3Test, BoardsComeFromTheFirstGroupWithTheirDefaults) {
         size_t places;
         engVector first, last;  // in map order: by x, then y
     };
-    TrailLayout noVectors, partial, points, huge, none, fractional;
+    TrailLayout noVectors, partial, points, huge, none, fractional, manyPoints;
     noVectors.vectors = "";
     // White space anywhere is dropped; a missing count is the default 10 x 10.
     partial.vectors = " 0 x 0 | 5x 7 ";
@@ -93,6 +93,10 @@ TEST_F(TrueClick3Test, BoardsComeFromTheFirstGroupWithTheirDefaults) {
     // A row or column starts at every whole number below the count.
     fractional.vectors = "0x0|10x10|2.5x0.5";
     fractional.levels = {{1, "1"}};
+    // One point more than the largest board: the last is left out.
+    manyPoints.checkButtonNeed = true;
+    for (int x = 0; x <= CTrueClick3::kMostPlaces; ++x) manyPoints.points.push_back({static_cast<float>(x), 0});
+    manyPoints.levels = {{1, "1"}};
     const std::vector<BoardCase> cases = {
         {"no vectors", noVectors, 100, {100, 100}, {190, 190}},
         {"origin and distance", partial, 100, {0, 0}, {45, 63}},
@@ -100,6 +104,8 @@ TEST_F(TrueClick3Test, BoardsComeFromTheFirstGroupWithTheirDefaults) {
         {"cut to the largest board", huge, static_cast<size_t>(CTrueClick3::kMostPlaces), {0, 0}, {1023, 0}},
         {"no places", none, 0, {}, {}},
         {"fractional counts", fractional, 3, {0, 0}, {20, 0}},
+        {"points past the largest board", manyPoints, static_cast<size_t>(CTrueClick3::kMostPlaces), {0, 0},
+         {1023, 0}},
     };
     for (const BoardCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -155,6 +161,31 @@ TEST_F(TrueClick3Test, TheFirstClickIsFreeAndLaterOnesMustBeNearTheLastRightOne)
     EXPECT_EQ(game->m_nState, CTrueClick3::kErrorShown);
     for (int image : TrailImages(*game)) EXPECT_EQ(image, CTrueClick3::kImageError);
     EXPECT_EQ(CountSound(harness, "trail_press"), 2);
+}
+
+TEST_F(TrueClick3Test, TheNextRightSymbolMustLieCloserThanTheStepToTheLastRightClick) {
+    struct ReachCase {
+        const char* name;
+        float step;  // the trail's two places lie 40 apart
+        int level;  // after the second click: level 1 is won by it
+        int state;
+    };
+    const std::vector<ReachCase> cases = {
+        {"exactly the step away", 40.0f, 1, CTrueClick3::kErrorShown},
+        {"just within the step", 40.01f, 2, CTrueClick3::kPlaying},
+    };
+    for (const ReachCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        MiniGameHarness harness;
+        CTrueClick3* game = MakeTrail(harness);
+        ASSERT_NE(game, nullptr);
+        ASSERT_EQ(game->m_vTrail.size(), 2u);
+        game->words.step = c.step;
+        TrailClick(harness, game->m_vTrail[0]);
+        TrailClick(harness, game->m_vTrail[1]);
+        EXPECT_EQ(game->m_nLevel, c.level);
+        EXPECT_EQ(game->m_nState, c.state);
+    }
 }
 
 TEST_F(TrueClick3Test, AWrongSymbolShowsTheErrorForThePauseThenStartsAgain) {
@@ -327,6 +358,7 @@ TEST_F(TrueClick3Test, BoardsNoTrailFitsOnAreLaidWithoutOneAndReturn) {
         // Neighbours lie exactly a step apart: not closer, so no second symbol has a place.
         {"neighbours at exactly the step", 40.0f, {{1, "1|2"}}, 0, true},
         {"neighbours just within the step", 40.01f, {{1, "1|2"}}, 2, false},
+        {"as many symbols as places", 1000.0f, {{1, "1|2|3|4|1|2|3|4|1|2|3|4|1|2|3|4"}}, 16, false},
         {"more symbols than places", 1000.0f, {{1, "1|2|3|4|1|2|3|4|1|2|3|4|1|2|3|4|1"}}, 0, true},
         {"one symbol needs no neighbour", 0.0f, {{1, "2"}}, 1, false},
         {"a level without an entry", 41.0f, {{2, "1"}}, 0, false},
@@ -457,6 +489,18 @@ TEST_F(TrueClick3Test, DrawsTheBannerThePlacesTheCounterAndTheTrailDots) {
     for (const RecordedDraw& draw : draws)
         if (draw.call.texture == 0 && draw.call.prim == PRIM_TRIPLES) dotCorners += draw.vertices.size();
     EXPECT_EQ(dotCorners, 2u * 10u * 3u);
+    // The counter shows its image of the level played (1), and nothing once the level is past its images.
+    Sprite* error = game->GetResourceSprite("spt_trail_error");
+    Sprite* count = game->GetResourceSprite("spt_trail_count");
+    ASSERT_NE(error, nullptr);
+    std::vector<Sprite*>& counterImages = game->m_pCounter->m_vImages[TSpriteStates::kStatesList];
+    counterImages = {error, count, error};
+    const std::vector<RecordedDraw> counted = harness.drawn([game] { game->Render(); });
+    EXPECT_EQ(QuadsDrawnWith(counted, count), 1);
+    EXPECT_EQ(QuadsDrawnWith(counted, error), 0);
+    EXPECT_TRUE(DrawnQuadAt(counted, 700 - 10, 50 - 10, 700 + 10, 50 + 10));
+    counterImages = {count};
+    EXPECT_EQ(QuadsDrawnWith(harness.drawn([game] { game->Render(); }), count), 0);
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ const engVector kDirLeft{320, 520}, kDirUp{380, 520}, kDirDown{440, 520}, kDirRi
 // The field: `columns` x 3 nodes from (320, 240), 40 px apart.
 struct NodeSnakeLayout {
     int columns = 5;
+    int rows = 3;
     std::string kinds;                      // "Field" "actions"
     engVector head{2, 1}, tail{0, 1};
     std::string length = "80";
@@ -56,7 +57,7 @@ engVector NodeSnakeNode(int column, int row) { return {320.0f + 40.0f * column, 
 MiniGameFixture NodeSnakeFixture(const NodeSnakeLayout& layout) {
     MiniGameFixture f = *FindContractFixture(kNodeSnakeType);
     ParamGroup field{"Field"}, snake{"Snake"}, food{"Food"}, debug{"Debug"};
-    field.Vector("vec_val1", {static_cast<float>(layout.columns), 3}).Vector("vec_val2", {320, 240});
+    field.Vector("vec_val1", {static_cast<float>(layout.columns), static_cast<float>(layout.rows)}).Vector("vec_val2", {320, 240});
     field.Vector("vec_val3", {40, 40});
     if (!layout.kinds.empty()) field.actions = {layout.kinds};
     snake.Text("value", "snake_head").Text("value2", layout.body).Text("value3", "snake_tail");
@@ -413,15 +414,26 @@ TEST_F(NodeSnakeTest, FoodListsByKind) {
         EXPECT_EQ(NodeSnakeLogLines(harness, "the food \"600:600:1\" stands on no node"), 1);
     }
     {
-        // "random": on nodes of the field, growth 0 to 250; the count is bounded.
+        // "random": on nodes of the field, growth 0 to 250; the count is bounded, and a field
+        // without nodes gets none.
         struct Case {
-            const char* count;
+            std::string count;
             size_t made;
             int logLines;
+            int columns = 5;
+            int noFieldLines = 0;
         };
-        const Case cases[] = {{"6", 6, 0}, {"-3", 0, 0}, {"100000", CSnake::kMostRandomFoods, 1}};
+        const Case cases[] = {{"6", 6, 0},
+                              {"-3", 0, 0},
+                              {std::to_string(CSnake::kMostRandomFoods), CSnake::kMostRandomFoods, 0},
+                              {std::to_string(CSnake::kMostRandomFoods + 1), CSnake::kMostRandomFoods, 1},
+                              {"100000", CSnake::kMostRandomFoods, 1},
+                              {"6", 0, 0, 0, 1},
+                              {"0", 0, 0, 0, 0}};
         for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message() << c.count << " on " << c.columns << " columns");
             NodeSnakeLayout layout;
+            layout.columns = c.columns;
             layout.foodKind = "random";
             layout.randomCount = c.count;
             MiniGameHarness harness;
@@ -429,12 +441,39 @@ TEST_F(NodeSnakeTest, FoodListsByKind) {
             ASSERT_NE(game, nullptr);
             EXPECT_EQ(game->foods.size(), c.made) << c.count;
             EXPECT_EQ(NodeSnakeLogLines(harness, "random foods are more than"), c.logLines) << c.count;
+            EXPECT_EQ(NodeSnakeLogLines(harness, "random foods need a field of nodes"), c.noFieldLines);
             for (const CSnake::Food& food : game->foods) {
                 ASSERT_NE(game->NodeAt({food.x, food.y}), nullptr) << c.count;
                 ASSERT_GE(food.growth, 0);
                 ASSERT_LE(food.growth, 250);
             }
         }
+    }
+}
+
+// A field of at least one node each way and at most 65536 nodes is laid out; else none is.
+TEST_F(NodeSnakeTest, TheFieldSizeHasBoundsOnBothSides) {
+    struct Case {
+        int columns;
+        int rows;
+        size_t nodes;
+        int logLines;
+    };
+    const Case cases[] = {{1, 1, 1, 0}, {1, 3, 3, 0}, {0, 3, 0, 0}, {5, 0, 0, 0}, {16384, 4, 65536, 0},
+                          {16385, 4, 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.columns << " x " << c.rows);
+        NodeSnakeLayout layout;
+        layout.columns = c.columns;
+        layout.rows = c.rows;
+        MiniGameHarness harness;
+        ASSERT_NE(harness.make(kNodeSnakeType, NodeSnakeFixture(layout)), nullptr);
+        harness.frame();
+        CSnake* game = NodeSnakeGame(harness);
+        ASSERT_NE(game, nullptr);
+        EXPECT_EQ(game->nodes.size(), c.nodes);
+        EXPECT_EQ(game->columns * game->rows, static_cast<int>(c.nodes));
+        EXPECT_EQ(NodeSnakeLogLines(harness, "nodes is more than 65536"), c.logLines);
     }
 }
 

@@ -142,19 +142,24 @@ TEST_F(StackDequeTest, MatchingNeighboursLeaveTheRowWhichClosesUpToTheRightUntil
     EXPECT_GE(FramesUntilClosed(harness), 0);
 }
 
+// A click off the row is no move at all: it is not refused either.
 TEST_F(StackDequeTest, ClicksWithoutAMatchingPairAreRefused) {
     struct Case {
         const char* what;
-        int place;
+        engVector at;
+        int refused;
     };
-    const Case cases[] = {{"the first object", 0}, {"the last object", 4}, {"neighbours 1 and 9", 1}};
+    const Case cases[] = {{"the first object", DequePress(0), 1},
+                          {"the last object", DequePress(4), 1},
+                          {"neighbours 1 and 9", DequePress(1), 1},
+                          {"empty space", {450, 250}, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         MiniGameHarness harness;
         CStackDeque* game = MakeDeque(harness, {});
         ASSERT_NE(game, nullptr);
-        harness.click(DequePress(c.place).x, DequePress(c.place).y);
-        EXPECT_EQ(CountSound(harness, "deque_refused"), 1);
+        harness.click(c.at.x, c.at.y);
+        EXPECT_EQ(CountSound(harness, "deque_refused"), c.refused);
         EXPECT_EQ(CountSound(harness, "deque_removed"), 0);
         EXPECT_EQ(game->row.size(), 5u);
         for (const char* name : kDequeNames) EXPECT_TRUE(game->FindObject(name)->IsVisible()) << name;
@@ -186,6 +191,11 @@ TEST_F(StackDequeTest, HoveringLightsThePairAClickWouldRemoveAndSoundsOncePerObj
     harness.move(450, 250);
     harness.move(DequePress(1).x, DequePress(1).y);
     EXPECT_EQ(CountSound(harness, "deque_over"), 3) << "back onto the same object after leaving it";
+    // Off the row no sound plays, even with none playing.
+    GetMediaServices().sound->StopName("deque_over");
+    harness.move(450, 250);
+    harness.move(450, 260);
+    EXPECT_EQ(CountSound(harness, "deque_over"), 3) << "hovering no object of the row";
 }
 
 // 1 2 9 2 3: the first removal leaves 1 9 3, where nothing matches.
@@ -223,6 +233,7 @@ TEST_F(StackDequeTest, ARowOfOneSolvesOnceTheGateOpensAndAnEmptyRowNeverEnds) {
         one.frames(5);
         ASSERT_NE(Deque(one), nullptr);
         EXPECT_TRUE(Deque(one)->solved);
+        EXPECT_FALSE(DequeModalOpen()) << "a row of one is not stuck";
     }
     MiniGameHarness none;
     CStackDeque* game = MakeDeque(none, {{}, true, {}, {}});

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/MediaServices.h"
 #include "game/FindObject.h"
+#include "game/GameWorldQueries.h"
 #include "game/minigames/MiniGameFramework.h"
 #include "minigames/set_b/MiniGamesSetB.h"
 #include "minigames/set_b/SwapWithFlip.h"
@@ -179,6 +181,12 @@ TEST_F(SwapWithFlipTest, ThePlayersExchangeAcrossGroupsSolvesWithOneSound) {
     EXPECT_TRUE(game->solved);
     EXPECT_EQ(game->phase, CSwapWithFlip::kSolved);
     for (const char* name : {"flip_a", "flip_b", "flip_c", "flip_d"}) EXPECT_EQ(FlipTile(game, name)->GetStateIndex(), 2) << name;
+    // A solved game takes no more clicks.
+    FlipClick(harness, kFlipA);
+    if (CSwapWithFlip* still = Flip(harness)) {
+        EXPECT_EQ(still->selected, nullptr);
+        EXPECT_EQ(FlipTile(still, "flip_c")->GetStateIndex(), 2);
+    }
     EXPECT_GE(FramesUntilClosed(harness), 0);
 }
 
@@ -214,6 +222,57 @@ TEST_F(SwapWithFlipTest, ASecondClickOnTheSelectionOrOutsideTheGroupsOnlyDropsIt
         FlipClick(harness, kFlipC);
         EXPECT_EQ(game->selected, FlipTile(game, "flip_c"));
     }
+}
+
+// A first click outside the groups (on empty space or on the gate, which is in none) selects
+// nothing: the next tile clicked is the selection.
+TEST_F(SwapWithFlipTest, AFirstClickOutsideTheGroupsSelectsNothing) {
+    for (const bool onGate : {true, false}) {
+        SCOPED_TRACE(onGate ? "the gate" : "empty space");
+        MiniGameHarness harness;
+        CSwapWithFlip* game = MakeFlip(harness);
+        ASSERT_NE(game, nullptr);
+        CWorldObject* gate = FlipTile(game, "gate");
+        ASSERT_NE(gate, nullptr);
+        const engVector first = onGate ? *gate->GetPosition() + engVector{2, 2} : kFlipNowhere;
+        ASSERT_EQ(GetGameWorldQueries().ObjectAtPoint(first.x, first.y, game, 0) == gate, onGate);
+        FlipClick(harness, first);
+        EXPECT_EQ(game->selected, nullptr);
+        FlipClick(harness, kFlipA);
+        EXPECT_EQ(game->selected, FlipTile(game, "flip_a"));
+        EXPECT_EQ(*FlipTile(game, "flip_a")->GetPosition(), kFlipA);
+        EXPECT_EQ(CountSound(harness, "flip_swap"), 0);
+    }
+}
+
+// The exchange sound is not started again while it plays.
+TEST_F(SwapWithFlipTest, TheSwapSoundIsNotRestartedWhilePlaying) {
+    MiniGameHarness harness;
+    CSwapWithFlip* game = MakeFlip(harness);
+    ASSERT_NE(game, nullptr);
+    FlipClick(harness, kFlipA);
+    FlipClick(harness, kFlipB);
+    FlipClick(harness, kFlipA);
+    FlipClick(harness, kFlipB);
+    EXPECT_EQ(*FlipTile(game, "flip_a")->GetPosition(), kFlipA) << "exchanged twice";
+    EXPECT_EQ(CountSound(harness, "flip_swap"), 1);
+    GetMediaServices().sound->StopName("flip_swap");
+    FlipClick(harness, kFlipA);
+    FlipClick(harness, kFlipB);
+    EXPECT_EQ(CountSound(harness, "flip_swap"), 2);
+}
+
+// Only a tile's first dependency runs: a second one naming the same tile is passed over.
+TEST_F(SwapWithFlipTest, OnlyTheFirstDependencyOfATileRuns) {
+    MiniGameHarness harness;
+    FlipData data;
+    data.dependencies = {{"flip_a", "flip_b", "flip_d"}, {"flip_a", "flip_b", "flip_d"}};
+    CSwapWithFlip* game = MakeFlip(harness, data);
+    ASSERT_NE(game, nullptr);
+    FlipClick(harness, kFlipA);
+    FlipClick(harness, kFlipC);
+    EXPECT_EQ(*FlipTile(game, "flip_b")->GetPosition(), kFlipD);
+    EXPECT_EQ(*FlipTile(game, "flip_d")->GetPosition(), kFlipB);
 }
 
 TEST_F(SwapWithFlipTest, ADependencyFollowsThePlayersExchangeButNotAnotherDependency) {

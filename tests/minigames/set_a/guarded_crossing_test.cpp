@@ -1,8 +1,9 @@
 // The guarded board crossing (355) on the harness: a win after the guard turns away, a guard that
 // turns onto the moved token (with and without the lose dialog), a catch of a token that did not
 // move, a move onto another token's cell, the lines of the selection, the guards' turns across the
-// 0 / 2 pi seam both ways, boards without guards or rows, short heading and step lists, the skip,
-// the empty state and the board as drawn.
+// 0 / 2 pi seam both ways, boards without guards or rows, places beyond the scene's objects, first
+// headings outside the list, short heading and step lists, the skip, the empty state and the board
+// as drawn (the guarded look included).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -46,6 +47,7 @@ struct CrossingData {
     std::vector<std::string> steps = {"1"};
     std::string dialog = "harness_modal";
     engVector routeStart{0, 0};
+    std::vector<engVector> routePoints = {{0, 1}, {0, 2}};
 };
 
 MiniGameFixture CrossingFixture(const CrossingData& data) {
@@ -70,7 +72,7 @@ MiniGameFixture CrossingFixture(const CrossingData& data) {
         help.actions = data.steps;
     }
     route.Vector("vec_val1", data.routeStart);
-    route.points = {{0, 1}, {0, 2}};
+    route.points = data.routePoints;
     f.File(set_fixtures::kBehaviorPath,
            set_fixtures::GateBehavior({"gc_token", "gc_guard"}, {add, sounds, field, players, killers, help}, {route}));
     return f;
@@ -236,6 +238,10 @@ TEST_F(GuardedCrossingTest, TheLinesStopAtEmptyPlacesAndGuardedCellsAndTheSelect
     CMoveHexagon_3* game = MakeCrossing(harness, data);
     ASSERT_NE(game, nullptr);
     ASSERT_EQ(game->rows.size(), 3u);
+    // A cell clicked while no token is selected takes no move.
+    CrossingClickCell(harness, 0, 1);
+    EXPECT_EQ(game->phase, CMoveHexagon_3::kTurn);
+    EXPECT_EQ(game->PlaceAt(0, 0)->token, game->tokens[0]);
     CrossingClickToken(harness, 1, 2);
     ASSERT_EQ(game->selected, game->tokens[1]);
     EXPECT_EQ(CrossingCellState(*game, 1, 0), 1) << "the line left ends at the empty place";
@@ -244,7 +250,8 @@ TEST_F(GuardedCrossingTest, TheLinesStopAtEmptyPlacesAndGuardedCellsAndTheSelect
     CrossingClickToken(harness, 0, 0);
     EXPECT_EQ(game->selected, game->tokens[0]);
     EXPECT_EQ(CrossingCellState(*game, 1, 3), 1);
-    EXPECT_EQ(CrossingCellState(*game, 0, 2), 2);
+    EXPECT_EQ(CrossingCellState(*game, 0, 2), 2) << "two cells away: still in reach";
+    EXPECT_EQ(CrossingCellState(*game, 0, 3), 1) << "three cells away: out of reach";
     // The selected token once more: no selection, every cell plain.
     CrossingClickToken(harness, 0, 0);
     EXPECT_EQ(game->selected, nullptr);
@@ -332,6 +339,59 @@ TEST_F(GuardedCrossingTest, ARowLengthBelowOneOrNotWholeLaysOutNoBoard) {
     }
 }
 
+// The plan asks for one more cell, token or guard than the scene holds: that place stays bare.
+TEST_F(GuardedCrossingTest, APlaceBeyondTheObjectsOfItsKindStaysBare) {
+    struct Case {
+        const char* what;
+        std::string plan;
+        int cells;
+        int tokens;
+        std::vector<std::string> firstHeadings;
+        int row, column;
+        bool cell, token, guard;
+    };
+    const Case cases[] = {
+        {"seven cells for eight", "4|1|3|1|2|1|1|1|1", 7, 1, {"2"}, 2, 2, false, false, false},
+        {"one token for two", "4|1|3|4|2|1|1|1|1", 8, 1, {"2"}, 1, 0, true, false, false},
+        {"one guard for two", "4|1|3|1|2|2|1|1|1", 8, 1, {"2", "2"}, 1, 2, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MiniGameHarness harness;
+        CrossingData data;
+        data.plan = c.plan;
+        data.cells = c.cells;
+        data.tokens = c.tokens;
+        data.firstHeadings = c.firstHeadings;
+        CMoveHexagon_3* game = MakeCrossing(harness, data);
+        ASSERT_NE(game, nullptr);
+        ASSERT_EQ(game->rows.size(), 3u);
+        const CMoveHexagon_3::Place* place = game->PlaceAt(c.row, c.column);
+        ASSERT_NE(place, nullptr);
+        EXPECT_EQ(place->cell != nullptr, c.cell);
+        EXPECT_EQ(place->token != nullptr, c.token);
+        EXPECT_EQ(place->guard != nullptr, c.guard);
+        EXPECT_NE(game->PlaceAt(1, 1)->guard, nullptr) << "the first guard place has the guard";
+        EXPECT_NE(game->PlaceAt(0, 0)->token, nullptr);
+    }
+}
+
+// A first heading outside the heading list neither aims the guard nor guards a cell.
+TEST_F(GuardedCrossingTest, AFirstHeadingOutsideTheListAimsNothing) {
+    for (const char* heading : {"-1", "4"}) {
+        SCOPED_TRACE(heading);
+        MiniGameHarness harness;
+        CrossingData data;
+        data.firstHeadings = {heading};
+        CMoveHexagon_3* game = MakeCrossing(harness, data);
+        ASSERT_NE(game, nullptr);
+        ASSERT_EQ(game->rows.size(), 3u);
+        EXPECT_EQ(CrossingGuard(*game)->GetRotation(), 0.0f);
+        for (const auto& row : game->rows)
+            for (const auto& place : row) EXPECT_FALSE(place->guarded);
+    }
+}
+
 // A heading entry of one number gives no offset, so the offsets after it move up by one; the angle
 // list is one short and there is no turn step.
 TEST_F(GuardedCrossingTest, ShortHeadingListsAndAMissingStepKeepTheGuardTurning) {
@@ -360,11 +420,19 @@ TEST_F(GuardedCrossingTest, ShortHeadingListsAndAMissingStepKeepTheGuardTurning)
 }
 
 TEST_F(GuardedCrossingTest, TheSkipWalksTheRouteSpinsTheGuardAndWins) {
-    for (engVector start : {engVector{0, 0}, engVector{2, 2}}) {
-        SCOPED_TRACE(start.x);
+    struct Case {
+        engVector start;
+        std::vector<engVector> points;
+    };
+    // The third route also names the guard's place (no cell) and a place off the board: both are passed over.
+    for (const Case& route : {Case{{0, 0}, {{0, 1}, {0, 2}}}, Case{{2, 2}, {{0, 1}, {0, 2}}},
+                              Case{{0, 0}, {{0, 1}, {1, 1}, {9, 9}, {0, 2}}}}) {
+        const engVector start = route.start;
+        SCOPED_TRACE(std::to_string(start.x) + " " + std::to_string(route.points.size()));
         MiniGameHarness harness;
         CrossingData data;
         data.routeStart = start;
+        data.routePoints = route.points;
         CMoveHexagon_3* game = MakeCrossing(harness, data);
         ASSERT_NE(game, nullptr);
         CrossingMove(harness, 0, 0, 1, 0);
@@ -418,6 +486,24 @@ TEST_F(GuardedCrossingTest, TheSelectionsLinesAreDrawnInTheirState) {
     EXPECT_EQ(SpriteQuadExtents(harness, resources->GetSprite("spt_gc_reach")).size(), 4u);
     EXPECT_EQ(SpriteQuadExtents(harness, resources->GetSprite("spt_gc_cell")).size(), 4u);
     EXPECT_TRUE(DrawnQuadAt(harness.lastFrameDraws(), 400, 350, 440, 390)) << "cell (1, 2)";
+}
+
+// The guard faces left at the start, onto (1, 0): the line down ends there in the guarded look.
+TEST_F(GuardedCrossingTest, AGuardedCellInTheLinesIsDrawnInTheGuardedLook) {
+    MiniGameHarness harness;
+    CrossingData data;
+    data.firstHeadings = {"3"};
+    CMoveHexagon_3* game = MakeCrossing(harness, data);
+    ASSERT_NE(game, nullptr);
+    CrossingClickToken(harness, 0, 0);
+    harness.frame();
+    ResourceManager* resources = GetWorldObjectRegistry().locationResources.get();
+    ASSERT_NE(resources, nullptr);
+    const auto guarded = SpriteQuadExtents(harness, resources->GetSprite("spt_gc_guarded"));
+    ASSERT_EQ(guarded.size(), 1u);
+    EXPECT_TRUE(DrawnQuadAt(harness.lastFrameDraws(), 300, 350, 340, 390)) << "cell (1, 0)";
+    EXPECT_EQ(SpriteQuadExtents(harness, resources->GetSprite("spt_gc_reach")).size(), 2u) << "(0, 1) and (0, 2)";
+    EXPECT_EQ(CrossingCellState(*game, 2, 0), 1) << "the line ends at the guarded cell";
 }
 
 }  // namespace

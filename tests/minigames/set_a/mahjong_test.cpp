@@ -247,6 +247,7 @@ TEST_F(MahjongTest, ARowEndUnderATileOfAHigherLevelIsNotFreeUntilThatTileGoes) {
         {"exactly the distance: covered", "10", 10.0f, true},
         {"just beyond it: free", "10", 10.01f, false},
         {"no distance given: nothing covers", "", 0.0f, false},
+        {"a distance of 0: nothing covers, not even a tile right above", "0", 0.0f, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

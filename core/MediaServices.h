@@ -2,6 +2,7 @@
 // movies and fonts; the media subsystems implement them and register them at start-up.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/RefCounter.h"
@@ -88,6 +89,13 @@ public:
     virtual bool IsParticleShown(const std::string& name) { return true; }
     virtual int GetNeedLevel(const std::string& name) { return 2; }
     virtual bool HidesOnActiveHint(const std::string& name) { return false; }
+
+    // Games that follow an emitter's particles: how many are alive (every type together; 0 for no
+    // such emitter), and a walk over the live particles of one type in which each particle's place
+    // is handed over and the particle moves to where the visitor leaves it. Services without
+    // particles of their own answer 0 and walk nothing.
+    virtual int LiveParticleCount(int emitter) { return 0; }
+    virtual void ForEachLiveParticle(int emitter, int type, const std::function<void(engVector&)>& visit) {}
 };
 
 class IMoviePlayer {

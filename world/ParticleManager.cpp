@@ -213,6 +213,22 @@ bool CParticleManager::IsEmitterWorking(int h) {
     return e && (e->GetState() == MP_STARTED || e->GetState() == MP_INTERRUPTED);
 }
 
+int CParticleManager::LiveParticleCount(int h) {
+    MP_Emitter* e = h == -1 ? nullptr : library_->GetEmitter(h);
+    return e ? e->ParticleCount() : 0;
+}
+
+void CParticleManager::ForEachLiveParticle(int h, int type, const std::function<void(engVector&)>& visit) {
+    MP_Emitter* e = h == -1 ? nullptr : library_->GetEmitter(h);
+    if (!e || !visit || !e->LockParticlesType(type)) return;
+    while (MP_Particle* particle = e->GetNextParticle()) {
+        engVector at{particle->x, particle->y};
+        visit(at);
+        e->MoveParticle(particle, at.x - particle->x, at.y - particle->y);
+    }
+    e->UnlockParticlesType();
+}
+
 void CParticleManager::AdvanceEmitter(int h, float dt) {
     MP_Emitter* e = library_->GetEmitter(h);
     if (!e) return;

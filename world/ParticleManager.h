@@ -86,6 +86,12 @@ public:
     void StartEmitter(int h);
     void StopEmitter(int h, bool immediately);
     bool IsEmitterWorking(int h);
+    // The emitter's live particles, every type together; 0 for no such emitter.
+    int LiveParticleCount(int h);
+    // Each live particle of one type of the emitter, in order: its place is handed to `visit`, which
+    // may change it, and the particle moves there. Nothing for no such emitter or type. `visit` must
+    // not make, advance or destroy emitters.
+    void ForEachLiveParticle(int h, int type, const std::function<void(engVector&)>& visit);
     void UpdateEmitter(float dt, int* h);
     void Update(float dt);
     void DestroyEmitter(int* h);

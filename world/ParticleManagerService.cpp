@@ -56,3 +56,10 @@ bool ParticleManagerService::IsParticleShown(const std::string& name) { return m
 int ParticleManagerService::GetNeedLevel(const std::string& name) { return manager_.GetNeedLevel(name); }
 
 bool ParticleManagerService::HidesOnActiveHint(const std::string& name) { return manager_.HidesOnActiveHint(name); }
+
+int ParticleManagerService::LiveParticleCount(int emitter) { return manager_.LiveParticleCount(emitter); }
+
+void ParticleManagerService::ForEachLiveParticle(int emitter, int type,
+                                                 const std::function<void(engVector&)>& visit) {
+    manager_.ForEachLiveParticle(emitter, type, visit);
+}

@@ -34,6 +34,8 @@ public:
     bool IsParticleShown(const std::string& name) override;
     int GetNeedLevel(const std::string& name) override;
     bool HidesOnActiveHint(const std::string& name) override;
+    int LiveParticleCount(int emitter) override;
+    void ForEachLiveParticle(int emitter, int type, const std::function<void(engVector&)>& visit) override;
 
 private:
     CParticleManager& manager_;

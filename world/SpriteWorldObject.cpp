@@ -143,8 +143,10 @@ bool& CSpriteWorldObject::DeveloperHighlight() {
 
 bool CSpriteWorldObject::ContainsPoint(const engVector& p) { return ContainsPointOf(p, LookUpState()); }
 
+bool g_SuspendObjectHitTest = false;
+
 bool CSpriteWorldObject::ContainsPointOf(const engVector& p, const StateView& v) {
-    if (!IsVisible() || !hitTest) return false;
+    if (g_SuspendObjectHitTest || !IsVisible() || !hitTest) return false;
     Sprite* hit = GetActiveSpriteStateOf(v);
     if (!hit) return false;
     engVector local = ScreenToLocal(p);

@@ -9,6 +9,11 @@
 #include "engine/media/Mesh.h"
 #include "world/WorldObject.h"
 
+// While set, no sprite object is hit by any point (ContainsPoint, the hover and click tests), so
+// nothing reacts to the pointer. Mini-games set it while a press or a turn of theirs runs and clear
+// it when it ends, at reset and when they go.
+extern bool g_SuspendObjectHitTest;
+
 // No kind derives from it: calls on the object itself bind without the virtual table.
 class CSpriteWorldObject final : public CWorldObject {
 public:

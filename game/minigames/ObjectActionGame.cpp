@@ -6,6 +6,8 @@
 
 #include "data/LocationRecords.h"
 #include "data/ParamRecords.h"
+#include "data/Vocabulary.h"
+#include "flow/GameCursor.h"
 #include "game/GameWorldQueries.h"
 #include "game/LocationHost.h"
 #include "gui/BaseGui.h"
@@ -76,6 +78,14 @@ std::string CObjectActionGame::FindParamValue(const std::vector<TParam>& groups,
     for (const TParam& group : groups)
         if (group.name == name) return group.value;
     return {};
+}
+
+void CObjectActionGame::SetCursorByName(const std::string& name) {
+    if (name.empty()) return;
+    const int kind = FindGameCursorIndex(name);
+    if (auto* location = dynamic_cast<CFindObject*>(GetGameWorldQueries().MainGame())) location->cursor = kind;
+    cursor = kind;
+    SetGameCursor(kind);
 }
 
 void CObjectActionGame::Update(float dt) {

@@ -32,6 +32,10 @@ public:
     bool StepFirstPendingObject();
     // The "value" of the first group named exactly `name`; empty when none.
     static std::string FindParamValue(const std::vector<TParam>& groups, const std::string& name);
+    // The named cursor sprite's kind (-1 when the cursor table has no such name, which hides the
+    // software cursor) becomes the cursor kind of the location's main game, when there is one, and of
+    // this game, and is shown. An empty name changes nothing.
+    void SetCursorByName(const std::string& name);
 
     // Set by Update: the object actions are done and everything is found; read by IsFinished.
     bool doneFlag = false;

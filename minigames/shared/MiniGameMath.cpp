@@ -1,8 +1,11 @@
 #include "minigames/shared/MiniGameMath.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
+#include "core/PlaneGeometry.h"
+#include "data/MiniGameRecords.h"
 #include "engine/util/StringSplit.h"
 
 namespace {
@@ -20,7 +23,91 @@ float SweptBetween(float current, float previous) {
 
 float ReducedAngle(float a) { return a - kTwoPi * std::trunc(a / kTwoPi); }
 
+constexpr float kMiniGameMathLengthFloor = 1e-6f;
+
 }  // namespace
+
+bool IsPointWithinDistance(const engVector& a, const engVector& b, float r) { return r > PointDistance(a, b); }
+
+bool IsWithinDistance(const engVector& a, const engVector& b, float r) { return PointDistance(a, b) <= r; }
+
+bool IsNearPerAxis(const engVector& a, const engVector& b, float tolerance) {
+    return std::fabs(a.x - b.x) < tolerance && std::fabs(a.y - b.y) < tolerance;
+}
+
+float AngleBetween(const engVector& a, const engVector& b) {
+    const float ratio = a.Dot(b) / std::max(a.Length() * b.Length(), kMiniGameMathLengthFloor);
+    if (std::isnan(ratio)) return 0.0f;
+    return std::acos(std::clamp(ratio, -1.0f, 1.0f));
+}
+
+engVector ReflectVector(const engVector& v, const engVector& n) {
+    const float dot = v.Dot(n);
+    return v - n * (2.0f * dot);
+}
+
+void NormalizeAngleRounded(float& angle) {
+    if (!std::isfinite(angle)) {
+        angle = 0.0f;
+        return;
+    }
+    const float reduced = ReducedAngle(angle);
+    float cut = static_cast<float>(static_cast<int>(reduced * 100.0f)) / 100.0f;
+    if (cut < 0.0f) cut += kTwoPi;
+    angle = cut;
+}
+
+float GetDragAngleDelta(const engVector& fieldOrigin, const TSpriteStates* sprite, const engVector& current,
+                        const engVector& previous) {
+    if (!sprite) return 0.0f;
+    return PointerTurnAngle(fieldOrigin + sprite->position, current, previous);
+}
+
+float SnapAngleToStep(float angle, int steps) {
+    if (!std::isfinite(angle)) return 0.0f;
+    if (steps == 0) return angle;
+    const float step = kTwoPi / static_cast<float>(steps);
+    float q = angle / step;
+    const float firstDecimal = std::trunc(std::fabs(10.0f * (q - std::trunc(q))));
+    if (firstDecimal >= 5.0f) q += q >= 0.0f ? 1.0f : -1.0f;
+    return step * std::trunc(q);
+}
+
+float SnapAngleToStep(const TSpriteStates& sprite) { return SnapAngleToStep(sprite.m_fAngle, sprite.angles); }
+
+bool StepTowards(float& value, float target, float step, float* applied) {
+    if (!std::isfinite(value) || !std::isfinite(target) || !std::isfinite(step) || step <= 0.0f) return false;
+    if (value == target || step / std::fabs(target - value) >= 1.0f) return false;
+    const float signedStep = target > value ? step : -step;
+    value += signedStep;
+    if (applied) *applied = signedStep;
+    if ((signedStep > 0.0f && value >= target) || (signedStep < 0.0f && value <= target)) {
+        value = target;
+        return false;
+    }
+    return true;
+}
+
+bool RotateGroupAroundCentre(const engVector& centre, std::vector<TSpriteStates*>& ring, size_t expected,
+                             bool ascending) {
+    if (ring.size() != expected) return false;
+    std::map<float, TSpriteStates*> byAngle;
+    for (TSpriteStates* piece : ring) {
+        if (!piece) continue;
+        const engVector offset = piece->position - centre;
+        float angle = std::atan2(offset.y, offset.x) - std::atan2(0.0f, 20.0f);
+        if (angle < 0.0f) angle += kTwoPi;
+        if (std::isnan(angle)) angle = 0.0f;  // a place that is no number must not unorder the map
+        piece->rotate = angle;
+        piece->min_length = offset.Length();
+        byAngle[angle] = piece;
+    }
+    ring.clear();
+    for (const auto& [angle, piece] : byAngle) ring.push_back(piece);
+    if (!ascending) std::reverse(ring.begin(), ring.end());
+    for (size_t i = 0; i < ring.size(); ++i) ring[i]->m_vTargetPosition = ring[(i + 1) % ring.size()]->position;
+    return true;
+}
 
 bool IsWithinTolerance(float a, float b, float tolerance) { return std::fabs(a - b) < tolerance; }
 

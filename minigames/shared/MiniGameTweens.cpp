@@ -67,3 +67,4 @@ EventListener MakePhaseListener(SetMiniGame& game, int phase, void (*after)(SetM
 EventListener MakeStateZeroListener(SetMiniGame& game) { return MakePhaseListener(game, 0); }
 EventListener MakeStageSlideListener(SetMiniGame& game) { return MakePhaseListener(game, 7); }
 EventListener MakePhase3Listener(SetMiniGame& game) { return MakePhaseListener(game, 3); }
+EventListener MakeSetStateFourCallback(SetMiniGame& game) { return MakePhaseListener(game, 4); }

@@ -26,10 +26,11 @@ void StartRotationTween(TweenerObject* object, float angle, int durationMs, int 
 void AddScaleTweenQueue(TweenerObject* object, float scaleX, float scaleY, int durationMs, int repeat, bool yoyo,
                         int delayMs, int easing, EventListener onEnd = nullptr);
 
-// End listeners bound to a game: each sets the game's phase (0, 7 or 3) when the tween ends, and
+// End listeners bound to a game: each sets the game's phase (0, 7, 3 or 4) when the tween ends, and
 // does nothing once the game is gone.
 EventListener MakeStateZeroListener(SetMiniGame& game);
 EventListener MakeStageSlideListener(SetMiniGame& game);
 EventListener MakePhase3Listener(SetMiniGame& game);
+EventListener MakeSetStateFourCallback(SetMiniGame& game);
 // The same for any phase, with a step of the game's own after it.
 EventListener MakePhaseListener(SetMiniGame& game, int phase, void (*after)(SetMiniGame&) = nullptr);

@@ -1,6 +1,8 @@
 #include "minigames/shared/SharedBodies.h"
 
 #include "data/StateRecords.h"
+#include "game/minigames/FieldMiniGame.h"
+#include "game/minigames/PuzzleBase.h"
 #include "game/minigames/TemplateMiniGame.h"
 #include "minigames/shared/SetMiniGame.h"
 #include "xml/XmlFiles.h"
@@ -17,6 +19,10 @@ void ForwardResolveObjects(PuzzleBase& game) { game.PuzzleBase::ResolveObjects()
 
 void CallInitGame(PuzzleBase& game) { game.InitGame(); }
 
+void CallResolveObjects(PuzzleBase& game) { game.ResolveObjects(); }
+
+void SkipToConditionStates(PuzzleBase& game) { game.AdvanceConditionStates(true, true); }
+
 bool TemplateGameInit(CTemplateMiniGame& game) {
     game.CFindWords::Init();
     return true;
@@ -26,6 +32,11 @@ bool GetIsComplete(CTemplateMiniGame& game) { return game.GetIsComplete(); }
 
 bool ForwardApplyDescriptionFields(CTemplateMiniGame& game, GameStateRecord& record, bool flag) {
     return game.CTemplateMiniGame::ApplyDescriptionFields(record, flag);
+}
+
+bool ReinitFieldGame(CFieldMiniGame& game) {
+    game.CFieldMiniGame::Init();
+    return true;
 }
 
 std::string SaveEmptyIntState() { return SaveObjectToXmlString(TSerializeIntArray{}, kStateRoot); }
@@ -46,6 +57,8 @@ void ResetAndIdle(uintptr_t, uintptr_t game) {
     self->Reset();
     self->phase = 0;
 }
+
+void AfterResetOnLoseDialog(uintptr_t, uintptr_t game) { reinterpret_cast<SetMiniGame*>(game)->InitGameAgain(); }
 
 void ResetOnDialogEvent(uintptr_t, uintptr_t game) { reinterpret_cast<PuzzleBase*>(game)->Reset(); }
 

@@ -2,6 +2,7 @@
 // animations that end when told, emitters that work until finished, movie players and sound
 // channels, each keeping a log of the calls it got. Each installs itself while it lives.
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -66,12 +67,14 @@ struct FakeParticles : IParticleService {
         ++starts[emitter];
     }
     void SetEmitterLoopMode(int emitter, int mode) override { loopMode[emitter] = mode; }
-    void StopEmitter(int emitter, bool) override {
+    void StopEmitter(int emitter, bool immediately) override {
         working[emitter] = false;
         ++stops[emitter];
+        if (immediately) particles.erase(emitter);
     }
     void DestroyEmitter(int& emitter) override {
         working.erase(emitter);
+        particles.erase(emitter);
         destroyed.push_back(emitter);
         emitter = -1;
     }
@@ -124,6 +127,21 @@ struct FakeParticles : IParticleService {
     bool HidesOnActiveHint(const std::string& name) override { return hintHidden.count(name) > 0; }
     std::map<std::string, int> counts, needLevels;
     std::set<std::string> hiddenNames, hintHidden;
+
+    // Live particles: the places a test gives an emitter's particle types; the walk moves them where
+    // the visitor leaves them, a stop at once or the emitter's end takes them away.
+    int LiveParticleCount(int emitter) override {
+        int count = 0;
+        if (auto found = particles.find(emitter); found != particles.end())
+            for (const auto& [type, places] : found->second) count += static_cast<int>(places.size());
+        return count;
+    }
+    void ForEachLiveParticle(int emitter, int type, const std::function<void(engVector&)>& visit) override {
+        auto found = particles.find(emitter);
+        if (found == particles.end() || !found->second.count(type)) return;
+        for (engVector& place : found->second[type]) visit(place);
+    }
+    std::map<int, std::map<int, std::vector<engVector>>> particles;
 };
 
 struct FakeMoviePlayer : IMoviePlayer {

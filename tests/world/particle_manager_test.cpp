@@ -17,6 +17,7 @@
 #include "tests/support/FakeMedia.h"
 #include "tests/support/RecordingEngine.h"
 #include "world/ParticleManager.h"
+#include "world/ParticleManagerService.h"
 
 namespace {
 
@@ -446,6 +447,41 @@ TEST_F(ParticleManagerTest, DiagramFactorsGoOnlyToEnabledDiagramsAndMasksFollowA
             const bool topLeft = p.x < 100 && p.y < 100, bottomRight = p.x >= 100 && p.y >= 100;
             EXPECT_TRUE(topLeft || bottomRight) << p.x << "," << p.y;
         }
+}
+
+// Through the particle service: the live particles of an emitter counted, and one type's walked in
+// order with each particle moved to where the visitor leaves it; an unknown emitter or type walks
+// nothing, a destroyed emitter counts none.
+TEST_F(ParticleManagerTest, LiveParticlesAreCountedAndWalkedThroughTheService) {
+    Init(Particle("a", "loop.xml"));
+    ParticleManagerService service(manager);
+    int h = Started("a");
+    for (int frame = 0; frame < 6; ++frame) manager.UpdateEmitter(1 / 60.0f, &h);
+    const int live = Particles(h);
+    ASSERT_GT(live, 0);
+    EXPECT_EQ(service.LiveParticleCount(h), live);
+    std::vector<engVector> seen;
+    service.ForEachLiveParticle(h, 0, [&](engVector& at) {
+        seen.push_back(at);
+        at.x += 1000;
+    });
+    ASSERT_EQ(static_cast<int>(seen.size()), live);
+    size_t index = 0;
+    service.ForEachLiveParticle(h, 0, [&](engVector& at) {
+        EXPECT_FLOAT_EQ(at.x, seen[index].x + 1000) << index;
+        EXPECT_FLOAT_EQ(at.y, seen[index].y) << index;
+        ++index;
+    });
+    EXPECT_EQ(index, seen.size());
+    int visits = 0;
+    service.ForEachLiveParticle(h, 1, [&](engVector&) { ++visits; });
+    service.ForEachLiveParticle(h + 1000, 0, [&](engVector&) { ++visits; });
+    service.ForEachLiveParticle(-1, 0, [&](engVector&) { ++visits; });
+    EXPECT_EQ(visits, 0);
+    EXPECT_EQ(service.LiveParticleCount(-1), 0);
+    const int destroyed = h;
+    service.DestroyEmitter(h);
+    EXPECT_EQ(service.LiveParticleCount(destroyed), 0);
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 // Writes the rooms (RoomWriter.h): each room's files, then their levels and places on the global map.
-// Runs after the garden's steps and the movie list, whose files it reads or a game's files extend.
 #include "RoomWriter.h"
 
 #include <algorithm>
@@ -261,7 +260,9 @@ bool WriteRoomMapPages(const std::filesystem::path& root, const std::vector<Room
 
 }  // namespace demo::rooms
 
-DEMO_STEP(rooms) {
+// Named to run before the steps that add to one room's files ("room_attic_..."), after the garden's
+// and the movie list's.
+DEMO_STEP(room_all) {
     demo::rooms::RoomWindow window;
     if (!demo::rooms::ReadRoomWindow(root, window)) return false;
     const std::vector<demo::rooms::RoomLook> looks = demo::rooms::RoomsInOrder();

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/platform/KeyMap.h"
 #include "app/Application.h"
@@ -103,6 +104,59 @@ void PushScriptedMove(const ScriptedEvent& event) {
     SDL_PushEvent(&e);
 }
 
+// "X,Y" or more numbers separated by commas; false unless there are `least` to `most` of them.
+bool ParseScriptedNumbers(const std::string& text, size_t least, size_t most, std::vector<float>* numbers) {
+    numbers->clear();
+    size_t start = 0;
+    for (;;) {
+        if (numbers->size() == most) return false;
+        const size_t comma = text.find(',', start);
+        float value = 0;
+        if (!ParseScriptedNumber(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start), &value))
+            return false;
+        numbers->push_back(value);
+        if (comma == std::string::npos) return numbers->size() >= least;
+        start = comma + 1;
+    }
+}
+
+bool ParseScriptedDrag(const std::string& value, ScriptedEvent* parsed) {
+    std::vector<float> n;
+    if (!ParseScriptedNumbers(value, 4, 5, &n)) return false;
+    uint32_t steps = kScriptedDragFrames;
+    if (n.size() == 5) {
+        if (n[4] < 1 || n[4] > static_cast<float>(kScriptedDragFramesLimit) || n[4] != std::floor(n[4])) return false;
+        steps = static_cast<uint32_t>(n[4]);
+    }
+    parsed->kind = ScriptedEvent::kDrag;
+    parsed->x = n[0], parsed->y = n[1], parsed->toX = n[2], parsed->toY = n[3];
+    parsed->steps = steps;
+    return true;
+}
+
+// The drag's pointer after `step` of its steps (0: where it is pressed).
+ScriptedEvent ScriptedDragPoint(const ScriptedEvent& drag, uint32_t step) {
+    ScriptedEvent at = drag;
+    const float t = static_cast<float>(step) / static_cast<float>(drag.steps);
+    at.x = step >= drag.steps ? drag.toX : drag.x + (drag.toX - drag.x) * t;
+    at.y = step >= drag.steps ? drag.toY : drag.y + (drag.toY - drag.y) * t;
+    return at;
+}
+
+// A drag's events of that frame: the press, one move, or the release.
+void QueueScriptedDrag(const ScriptedEvent& drag, uint32_t frame) {
+    if (frame < drag.frame || frame - drag.frame > drag.steps + 1) return;
+    const uint32_t step = frame - drag.frame;
+    if (step == 0) {
+        PushScriptedMove(drag);
+        PushScriptedButton(drag, true);
+    } else if (step <= drag.steps) {
+        PushScriptedMove(ScriptedDragPoint(drag, step));
+    } else {
+        PushScriptedButton(ScriptedDragPoint(drag, drag.steps), false);
+    }
+}
+
 }  // namespace
 
 bool ParseScriptedEvent(const std::string& text, ScriptedEvent* event) {
@@ -123,11 +177,12 @@ bool ParseScriptedEvent(const std::string& text, ScriptedEvent* event) {
         parsed.kind = ScriptedEvent::kText;
         parsed.text = value;
         parsed.key = ScriptedKeyOfCharacter(value);
+    } else if (kind == "drag") {
+        if (!ParseScriptedDrag(value, &parsed)) return false;
     } else if (kind == "move" || kind == "click" || kind == "rclick") {
-        const size_t comma = value.find(',');
-        if (comma == std::string::npos || !ParseScriptedNumber(value.substr(0, comma), &parsed.x) ||
-            !ParseScriptedNumber(value.substr(comma + 1), &parsed.y))
-            return false;
+        std::vector<float> point;
+        if (!ParseScriptedNumbers(value, 2, 2, &point)) return false;
+        parsed.x = point[0], parsed.y = point[1];
         parsed.kind = kind == "move"    ? ScriptedEvent::kMove
                       : kind == "click" ? ScriptedEvent::kClick
                                         : ScriptedEvent::kRightClick;
@@ -140,7 +195,9 @@ bool ParseScriptedEvent(const std::string& text, ScriptedEvent* event) {
 
 void QueueScriptedEvents(const std::vector<ScriptedEvent>& events, uint32_t frame) {
     for (const ScriptedEvent& event : events) {
-        if (event.frame == frame) {
+        if (event.kind == ScriptedEvent::kDrag) {
+            QueueScriptedDrag(event, frame);
+        } else if (event.frame == frame) {
             if (event.kind == ScriptedEvent::kMove) {
                 PushScriptedMove(event);
             } else if (event.kind == ScriptedEvent::kClick || event.kind == ScriptedEvent::kRightClick) {

@@ -5,7 +5,9 @@
 // so its window is 1024x768 and the design is drawn at scale 1, then the scene's frames, each
 // followed by one frame of the floor in the same process:
 // - BM_MainMenuFrame: the main menu from frame 60 on;
-// - BM_GardenFrame: "Play" clicked at frame 70, the garden from frame 220 on.
+// - BM_GardenFrame: "Play" clicked at frame 70, the garden from frame 220 on;
+// - BM_WorkshopFrame: the garden's ladder to the attic and the attic's door to the workshop, a room
+//   of the mini-game sets (its back, its shelf, the star and the interface), from frame 480 on.
 // A game frame is everything from one frame start to the next (input, update, drawing, present);
 // it is timed from after the floor frame before it to the next frame's start, after a glFinish so
 // the rasteriser's threads have done its drawing.
@@ -322,9 +324,13 @@ void MeasureScene(benchmark::State& state, uint32_t firstTimed, const std::vecto
 
 void BM_MainMenuFrame(benchmark::State& state) { MeasureScene(state, 60, {}); }
 void BM_GardenFrame(benchmark::State& state) { MeasureScene(state, 220, {"70:click:512,322"}); }
+void BM_WorkshopFrame(benchmark::State& state) {
+    MeasureScene(state, 480, {"70:click:512,322", "190:click:802,510", "210:click:68,425", "330:click:200,285"});
+}
 
 BENCHMARK(BM_MainMenuFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kSamples);
 BENCHMARK(BM_GardenFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kSamples);
+BENCHMARK(BM_WorkshopFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kSamples);
 
 }  // namespace
 

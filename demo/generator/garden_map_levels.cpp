@@ -10,7 +10,7 @@
 // garden's game closes the map.
 #include <string>
 
-#include "AtticGames.h"
+#include "RoomGames.h"
 #include "DemoStep.h"
 
 namespace {
@@ -50,13 +50,13 @@ const MapPicture kMapPictures[] = {
 };
 
 bool MapWritePicture(const std::filesystem::path& dir, const MapPicture& p) {
-    return demo::attic::WritePng(dir / (std::string(p.sprite) + ".png"), p.width, p.height,
+    return demo::rooms::WritePng(dir / (std::string(p.sprite) + ".png"), p.width, p.height,
                                  [&p](int x, int y, unsigned char* rgba) {
                                      const bool rim = x < 4 || y < 4 || x >= p.width - 4 || y >= p.height - 4;
                                      // The frame's centre has its rim only at the sides.
                                      const bool sideOnly = std::string(p.sprite) == "spt_map_frame_center";
                                      const bool edge = sideOnly ? (x < 4 || x >= p.width - 4) : rim;
-                                     demo::attic::Set(rgba, edge ? p.rr : p.r, edge ? p.rg : p.g, edge ? p.rb : p.b);
+                                     demo::rooms::Set(rgba, edge ? p.rr : p.r, edge ? p.rg : p.g, edge ? p.rb : p.b);
                                  });
 }
 

@@ -3,10 +3,12 @@
 // (the coin); while it travels the sparkles are seen between the button and the coin, and later
 // the burst is seen at the coin. Each picture is compared with the same frame of a run without the
 // press. A press on the crank picks it up and a press over the winch drops it there: the winch turns
-// to its next look, its rope wound up.
+// to its next look, its rope wound up; dragged there with the pointer held, it waits for that press.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "tests/support/DemoScreenshot.h"
 
@@ -93,6 +95,38 @@ TEST(DemoHint, TheCrankDroppedOnTheWinchTurnsIt) {
     EXPECT_TRUE(home[1] > home[0] + 20) << "the crank left its place";
     EXPECT_FALSE(Steel(before.At(744, 344)));
     EXPECT_TRUE(Steel(after.At(744, 344))) << "the crank lies where it was dropped";
+    const int changed = ChangedIn(before, after, 700, 300, 748, 320) + ChangedIn(before, after, 700, 320, 720, 348);
+    EXPECT_GT(changed, 60) << "the winch shows its next look beside the crank";
+}
+
+// The same with the scripted drag ("--event N:drag:X1,Y1,X2,Y2,FRAMES"), as a player drags it:
+// pressed on the crank, it follows the pointer one step a frame; the location carries a picked
+// object until the next press, so after the release it still hangs at the pointer over the winch,
+// and a press there drops it and turns the winch.
+TEST(DemoHint, TheCrankDraggedOverTheWinchFollowsThePointerAndAPressThereTurnsIt) {
+    // "Play", the tutorial's "Skip", then the crank (48 x 48 at (450, 300)) pressed at its centre at
+    // frame 210 and moved in ten steps of (27, 2) to (744, 344) over the winch (48 x 48 at (700, 300)),
+    // released at frame 221, then pressed there at frame 240. At frame 215 the pointer has made five
+    // steps: (609, 334).
+    const std::vector<DemoShot> shots = RunDemoScreenshots(
+        "scripted_drag", {205, 215, 230, 300},
+        DemoEvents({"70:click:512,322", "190:click:802,510", "210:drag:474,324,744,344,10", "240:click:744,344"}));
+    ASSERT_EQ(shots.size(), 4u);
+    const DemoShot &before = shots[0], &halfway = shots[1], &released = shots[2], &after = shots[3];
+    for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
+    EXPECT_TRUE(Steel(before.At(474, 324))) << "the crank at its place";
+    EXPECT_FALSE(Steel(before.At(609, 334)));
+
+    EXPECT_TRUE(Steel(halfway.At(609, 334))) << "the crank half way, under the pointer";
+    EXPECT_FALSE(Steel(halfway.At(474, 324))) << "no longer at its place";
+    EXPECT_FALSE(Steel(halfway.At(744, 344))) << "not yet over the winch";
+    EXPECT_LT(ChangedIn(before, halfway, 700, 300, 748, 320), 20) << "the winch not yet turned";
+
+    EXPECT_TRUE(Steel(released.At(744, 344))) << "released, the crank hangs at the pointer over the winch";
+    EXPECT_LT(ChangedIn(before, released, 700, 300, 748, 320), 20) << "the release alone drops nothing";
+
+    EXPECT_TRUE(Steel(after.At(744, 344))) << "the crank lies where it was dropped";
+    EXPECT_FALSE(Steel(after.At(609, 334)));
     const int changed = ChangedIn(before, after, 700, 300, 748, 320) + ChangedIn(before, after, 700, 320, 720, 348);
     EXPECT_GT(changed, 60) << "the winch shows its next look beside the crank";
 }

@@ -107,3 +107,63 @@ TEST(ScriptedEvents, ATypedCharacterIsItsKeyDownCarryingTheTextThenTheKeyUp) {
     EXPECT_EQ(up[0].type, SDL_KEYUP);
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
+
+TEST(ScriptedEvents, DragTextsGiveBothEndsAndTheirFramesOrAreRefused) {
+    ScriptedEvent e;
+    ASSERT_TRUE(ParseScriptedEvent("40:drag:474,324,744,344", &e));
+    EXPECT_EQ(e.frame, 40u);
+    EXPECT_EQ(e.kind, ScriptedEvent::kDrag);
+    EXPECT_FLOAT_EQ(e.x, 474);
+    EXPECT_FLOAT_EQ(e.y, 324);
+    EXPECT_FLOAT_EQ(e.toX, 744);
+    EXPECT_FLOAT_EQ(e.toY, 344);
+    EXPECT_EQ(e.steps, kScriptedDragFrames) << "the frames left out";
+    ASSERT_TRUE(ParseScriptedEvent("1:drag:0,0,-5.5,3,1", &e));
+    EXPECT_EQ(e.steps, 1u);
+    EXPECT_FLOAT_EQ(e.toX, -5.5f);
+    ASSERT_TRUE(ParseScriptedEvent("1:drag:0,0,5,3,600", &e));
+    EXPECT_EQ(e.steps, kScriptedDragFramesLimit);
+    for (const char* bad : {"1:drag:", "1:drag:1,2", "1:drag:1,2,3", "1:drag:1,2,3,", "1:drag:1,2,3,4,", "1:drag:1,2,3,4,0",
+                            "1:drag:1,2,3,4,601", "1:drag:1,2,3,4,2.5", "1:drag:1,2,3,4,-1", "1:drag:1,2,3,4,5,6",
+                            "1:drag:1,2,nan,4", "1:drag:1,2,3,1e9", "0:drag:1,2,3,4", "1:drag:a,2,3,4", "1:click:1,2,3"})
+        EXPECT_FALSE(ParseScriptedEvent(bad, &e)) << bad;
+    EXPECT_EQ(ParseProgramOptions({"--event", "3:drag:1,2,3,4,5"}).error, "");
+    EXPECT_NE(ParseProgramOptions({"--event", "3:drag:1,2"}).error, "");
+}
+
+TEST(ScriptedEvents, ADragPressesAtItsStartMovesAStepAFrameAndReleasesAtItsEndTheFrameAfter) {
+    ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    std::vector<ScriptedEvent> events(1);
+    ASSERT_TRUE(ParseScriptedEvent("5:drag:100,200,140,100,4", &events[0]));
+    QueueScriptedEvents(events, 4);
+    EXPECT_TRUE(DrainScriptedQueue().empty()) << "nothing before its frame";
+    QueueScriptedEvents(events, 5);
+    const std::vector<SDL_Event> down = DrainScriptedQueue();
+    ASSERT_EQ(down.size(), 2u);
+    EXPECT_EQ(down[0].type, SDL_MOUSEMOTION);
+    EXPECT_EQ(down[0].motion.x, 100);
+    EXPECT_EQ(down[0].motion.y, 200);
+    EXPECT_EQ(down[1].type, SDL_MOUSEBUTTONDOWN);
+    EXPECT_EQ(down[1].button.button, SDL_BUTTON_LEFT);
+    // Four steps of (10, -25): one move a frame, the button held.
+    const int expected[4][2] = {{110, 175}, {120, 150}, {130, 125}, {140, 100}};
+    for (uint32_t step = 1; step <= 4; ++step) {
+        QueueScriptedEvents(events, 5 + step);
+        const std::vector<SDL_Event> moved = DrainScriptedQueue();
+        ASSERT_EQ(moved.size(), 1u) << "step " << step;
+        EXPECT_EQ(moved[0].type, SDL_MOUSEMOTION);
+        EXPECT_EQ(moved[0].motion.x, expected[step - 1][0]) << "step " << step;
+        EXPECT_EQ(moved[0].motion.y, expected[step - 1][1]) << "step " << step;
+    }
+    QueueScriptedEvents(events, 10);
+    const std::vector<SDL_Event> up = DrainScriptedQueue();
+    ASSERT_EQ(up.size(), 1u);
+    EXPECT_EQ(up[0].type, SDL_MOUSEBUTTONUP);
+    EXPECT_EQ(up[0].button.button, SDL_BUTTON_LEFT);
+    EXPECT_EQ(up[0].button.x, 140);
+    EXPECT_EQ(up[0].button.y, 100);
+    QueueScriptedEvents(events, 11);
+    EXPECT_TRUE(DrainScriptedQueue().empty()) << "nothing after the release";
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}

@@ -19,16 +19,6 @@ namespace {
 // A desktop larger than the design: the window is the design's own size, at scale 1.
 const std::string kDesktop = "1920x1080";
 
-DemoShot ReadDemoShot(const std::string& file) {
-    DemoShot picture;
-    int channels = 0;
-    if (unsigned char* data = stbi_load(file.c_str(), &picture.width, &picture.height, &channels, 3)) {
-        picture.rgb.assign(data, data + static_cast<size_t>(picture.width) * picture.height * 3);
-        stbi_image_free(data);
-    }
-    return picture;
-}
-
 // Under the build folder, not the system's temporary folder: the program's path lookups list each
 // folder on the way, and a shared /tmp may hold tens of thousands of entries.
 std::string DemoHomeFolder(const std::string& bin, const std::string& tag) {
@@ -106,7 +96,7 @@ std::vector<DemoShot> RunDemoProgram(const std::string& tag, const std::vector<i
     if (keptHome) std::filesystem::remove_all(before);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 
-    for (size_t i = 0; i < frames.size(); ++i) pictures[i] = ReadDemoShot(files[i]);
+    for (size_t i = 0; i < frames.size(); ++i) pictures[i] = ReadDemoPicture(files[i]);
     if (mix) {
         std::ifstream in(mixFile, std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -127,6 +117,16 @@ std::vector<std::string> WithoutLogos(std::vector<std::string> args) {
 }
 
 }  // namespace
+
+DemoShot ReadDemoPicture(const std::string& file) {
+    DemoShot picture;
+    int channels = 0;
+    if (unsigned char* data = stbi_load(file.c_str(), &picture.width, &picture.height, &channels, 3)) {
+        picture.rgb.assign(data, data + static_cast<size_t>(picture.width) * picture.height * 3);
+        stbi_image_free(data);
+    }
+    return picture;
+}
 
 std::vector<std::string> DemoEvents(const std::vector<std::string>& presses) {
     std::vector<std::string> args;

@@ -56,6 +56,9 @@ std::vector<DemoShot> RunDemoScreenshotsWithEnv(const std::string& tag, const st
 std::vector<DemoShot> RunDemoScreenshotsHearing(const std::string& tag, const std::vector<int>& frames,
                                                 const std::vector<std::string>& extraArgs, std::vector<int16_t>* mix);
 
+// A PNG picture as RGB; empty when it cannot be read.
+DemoShot ReadDemoPicture(const std::string& file);
+
 // The program's "--event" arguments for these presses ("frame:kind:args"), in order.
 std::vector<std::string> DemoEvents(const std::vector<std::string>& presses);
 

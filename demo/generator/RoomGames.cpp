@@ -1,12 +1,28 @@
-#include "AtticGames.h"
+#include "RoomGames.h"
 
 #include <stb_image_write.h>
 
-namespace demo::attic {
+#include <algorithm>
+
+namespace demo::rooms {
 
 std::vector<Game>& Games() {
     static std::vector<Game> games;
     return games;
+}
+
+std::vector<Game> GamesOf(const std::string& room) {
+    std::vector<Game> games;
+    for (const Game& game : Games())
+        if (game.room == room) games.push_back(game);
+    std::sort(games.begin(), games.end(), [](const Game& a, const Game& b) { return a.token < b.token; });
+    return games;
+}
+
+GameRegistrar::GameRegistrar(const char* room, Game (*make)()) {
+    Game game = make();
+    game.room = room;
+    Games().push_back(std::move(game));
 }
 
 bool WritePng(const std::filesystem::path& path, int width, int height, const Painter& paint) {
@@ -24,6 +40,12 @@ void Set(unsigned char* p, int r, int g, int b, int a) {
 
 Picture Flat(const std::string& sprite, int width, int height, int r, int g, int b) {
     return {sprite, width, height, [r, g, b](int, int, unsigned char* p) { Set(p, r, g, b); }};
+}
+
+std::string ObjectDescription(const Object& object) {
+    return "<Object>\n\t<name>" + object.name + "</name>\n\t<type>" + object.name + "</type>\n\t<layer>" +
+           std::to_string(object.layer) + "</layer>\n\t<states>\n" + object.states + "\t</states>\n" + object.extra +
+           "</Object>\n";
 }
 
 std::string State(const std::string& sprite, const char* mode, const std::string& extra) {
@@ -100,4 +122,4 @@ std::string LampBehavior(const std::string& lamp, const std::vector<std::string>
     return xml + "</params2>\n" + close;
 }
 
-}  // namespace demo::attic
+}  // namespace demo::rooms

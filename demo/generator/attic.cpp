@@ -1,7 +1,8 @@
 // The attic of mini-games: a ladder in the garden (state mode "NextLocationStart") takes the
 // player to the next level, "attic", a room with a hidden star to find and a shelf holding one
 // token per registered attic game (AtticGames.h): token n at (20 + 80 n, 560) opens the room's
-// game n in the mini window, with the garden's window look. Runs after the garden's steps and the
+// game n in the mini window, with the garden's window look, until the game is done (solved,
+// finished or skipped): then the token turns green and opens nothing more. Runs after the garden's steps and the
 // movie list, whose files it extends or reads.
 #include <algorithm>
 #include <cmath>
@@ -63,15 +64,20 @@ void PaintStar(int x, int y, unsigned char* p) {
     if (dx + dy <= 10 && (dx <= 2 || dy <= 2 || dx + dy <= 6)) Set(p, 250, 230, 90);
 }
 
-// Token n: a plate of its own colour with n light dots in rows of four.
-Picture Token(int n) {
+// Token n: a plate of its own colour with n light dots in rows of four; once its game is done, a
+// green rim and green dots on the same plate.
+Picture Token(int n, bool done = false) {
     const int r = 60 + (n * 53) % 180, g = 60 + (n * 97) % 180, b = 60 + (n * 31) % 180;
-    return {"token_" + std::to_string(n), kTokenW, kTokenH, [n, r, g, b](int x, int y, unsigned char* p) {
+    const std::string name = "token_" + std::to_string(n) + (done ? "_done" : "");
+    return {name, kTokenW, kTokenH, [n, r, g, b, done](int x, int y, unsigned char* p) {
                 const bool rim = x < 3 || y < 3 || x >= kTokenW - 3 || y >= kTokenH - 3;
-                Set(p, rim ? 240 : r, rim ? 220 : g, rim ? 170 : b);
+                if (rim && done) Set(p, 70, 230, 90);
+                else Set(p, rim ? 240 : r, rim ? 220 : g, rim ? 170 : b);
                 for (int dot = 0; dot < n; ++dot) {
                     const int cx = 8 + (dot % 4) * 8, cy = 10 + (dot / 4) * 12;
-                    if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= 6) Set(p, 250, 250, 250);
+                    if ((x - cx) * (x - cx) + (y - cy) * (y - cy) > 6) continue;
+                    if (done) Set(p, 120, 250, 140);
+                    else Set(p, 250, 250, 250);
                 }
             }};
 }
@@ -81,28 +87,24 @@ std::string TokenEntry(int n, const std::string& windowBlock) {
            "</game><mini_window>1</mini_window>" + windowBlock + "</subgame>";
 }
 
+// Game n; its end, however it comes (solved, finished or skipped), moves token n of the room to its
+// done state, which opens nothing (the token's sub-game entry takes state 0 only).
 std::string GameRecord(const Game& game) {
-    const std::string sub = "data/Maps/attic/Subs/sub0/game" + std::to_string(game.token);
-    return "\t\t\t\t<Game>\n\t\t\t\t\t<n>" + std::to_string(game.token) + "</n>\n\t\t\t\t\t<game_type>" +
-           std::to_string(game.type) + "</game_type>\n\t\t\t\t\t<path>" + sub + ".xml</path>\n\t\t\t\t\t<path_behavior>" +
-           sub + "_behavior.xml</path_behavior>\n\t\t\t\t\t<sub_game>1</sub_game>\n"
-           "\t\t\t\t\t<game_behavior size=\"1\"><action>game</action></game_behavior>\n\t\t\t\t</Game>\n";
-}
-
-// The window block without its expanding frame.
-std::string AtticWithoutFrame(std::string block) {
-    const size_t from = block.find("<expanding_sprite>");
-    const size_t to = block.find("</expanding_sprite>");
-    if (from != std::string::npos && to != std::string::npos && to > from)
-        block.erase(from, to + std::string("</expanding_sprite>").size() - from);
-    return block;
+    const std::string n = std::to_string(game.token);
+    const std::string sub = "data/Maps/attic/Subs/sub0/game" + n;
+    return "\t\t\t\t<Game>\n\t\t\t\t\t<n>" + n + "</n>\n\t\t\t\t\t<game_type>" + std::to_string(game.type) +
+           "</game_type>\n\t\t\t\t\t<path>" + sub + ".xml</path>\n\t\t\t\t\t<path_behavior>" + sub +
+           "_behavior.xml</path_behavior>\n\t\t\t\t\t<sub_game>1</sub_game>\n"
+           "\t\t\t\t\t<game_behavior size=\"1\"><action>game</action></game_behavior>\n"
+           "\t\t\t\t\t<iterated_objects size=\"1\"><object><type>token_" + n +
+           "</type><game_n>0</game_n></object></iterated_objects>\n\t\t\t\t</Game>\n";
 }
 
 std::string AtticMain(const std::vector<Game>& games, const std::string& windowBlock) {
     std::string tokens = "<subgames size=\"" + std::to_string(games.size()) + "\">";
     std::string records;
     for (const Game& game : games) {
-        tokens += TokenEntry(game.token, game.plainWindow ? AtticWithoutFrame(windowBlock) : windowBlock);
+        tokens += TokenEntry(game.token, windowBlock);
         records += GameRecord(game);
     }
     return "<Location_Desc>\n"
@@ -177,7 +179,8 @@ DEMO_STEP(room_attic) {
     for (const Game& game : games) {
         const std::string token = "token_" + std::to_string(game.token);
         pictures.push_back(Token(game.token));
-        objects.push_back({token, State("spt_" + token, "Wait"), 11});
+        pictures.push_back(Token(game.token, true));
+        objects.push_back({token, State("spt_" + token, "Wait") + State("spt_" + token + "_done", "Wait"), 11});
         room.emplace_back(token, TokenX(game.token), kTokenY);
         pictures.insert(pictures.end(), game.pictures.begin(), game.pictures.end());
         objects.insert(objects.end(), game.objects.begin(), game.objects.end());

@@ -204,6 +204,43 @@ std::vector<DemoShot> DemoPlayerData::Run(const std::string& tag, const std::vec
     return RunDemoProgram(tag, frames, WithoutLogos(extraArgs), nullptr, false, &folder_);
 }
 
+int DemoPlayerData::RunUntilItEnds(const std::string& tag, int frameCap, const std::vector<std::string>& extraArgs) {
+    const char* binaryDir = std::getenv("CORVANE_BINARY_DIR");
+    if (folder_.empty() || !binaryDir) {
+        ADD_FAILURE() << "CORVANE_BINARY_DIR is not set";
+        return 0;
+    }
+    const std::string bin = binaryDir;
+    std::vector<std::string> args = {bin + "/corvane", "--game-dir", bin + "/demo/game", "--frames",
+                                     std::to_string(frameCap), "--draw-kept-frames-only"};
+    const std::vector<std::string> rest = WithoutLogos(extraArgs);
+    args.insert(args.end(), rest.begin(), rest.end());
+    const ChildEnv env = {{"XDG_STATE_HOME", folder_ + "/state"},
+                          {"XDG_DATA_HOME", folder_ + "/data"},
+                          {"XDG_RUNTIME_DIR", folder_ + "/run"}};
+    const std::string log = folder_ + "/state/corvane/engine.log";
+    // A later attempt starts again from the player data as it was before the first.
+    const std::string before = folder_ + ".before";
+    bool firstAttempt = true;
+    const int status = RunChildProgram(args, env, folder_ + "/stderr_" + tag + ".txt", [&] {
+        if (firstAttempt) {
+            std::filesystem::remove_all(before);
+            std::filesystem::copy(folder_, before, std::filesystem::copy_options::recursive);
+        } else {
+            std::filesystem::remove_all(folder_);
+            std::filesystem::copy(before, folder_, std::filesystem::copy_options::recursive);
+        }
+        firstAttempt = false;
+        std::filesystem::remove(log);
+        std::filesystem::create_directories(folder_ + "/run");
+    });
+    std::filesystem::remove_all(before);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    const std::string text = DemoFileBytes(log);
+    const size_t at = text.rfind("Run: ");
+    return at == std::string::npos ? 0 : std::atoi(text.c_str() + at + 5);
+}
+
 std::vector<DemoShot> RunDemoScreenshotsWithEnv(const std::string& tag, const std::vector<int>& frames,
                                                 const std::vector<std::string>& extraArgs, const ChildEnv& extraEnv) {
     return RunDemoProgram(tag, frames, WithoutLogos(extraArgs), nullptr, false, nullptr, nullptr, extraEnv);

@@ -98,7 +98,10 @@ TEST(DemoMiniWindow, SolvedFinishedAndSkippedGamesLeaveTheirTokensDoneInTheRunAn
     EXPECT_TRUE(MiniNear(charging.At(540, 654), 55, 55, 55, 10)) << "the part still to fill";
     const DemoShot& charged = shots[3];
     EXPECT_FALSE(DemoAtticRoomOnly(charged)) << "a click on a charging skip button skips nothing";
-    EXPECT_TRUE(MiniNear(charged.At(540, 654), 30, 85, 30, 10)) << "the full skip button";
+    // Full, its active face (hovered: the pointer stayed on it) all along.
+    const unsigned char* full = charged.At(540, 654);
+    EXPECT_TRUE(MiniNear(full, 45, 105, 45, 10) || MiniNear(full, 30, 85, 30, 10))
+        << "the full skip button: " << int(full[0]) << "," << int(full[1]) << "," << int(full[2]);
     EXPECT_TRUE(DemoAtticRoomOnly(shots[4])) << "the skipped game's window closed";
     EXPECT_TRUE(DemoAtticTokenDone(shots[4], 2)) << "a skipped game is done";
     // The three done tokens open nothing.

@@ -29,6 +29,18 @@ DemoShot ReadDemoShot(const std::string& file) {
     return picture;
 }
 
+// Kept player data before an attempt of a run: the first attempt copies it aside, a later one (after
+// the leak checker's tracer brought the first down) starts again from that copy.
+void KeepOrRestorePlayerData(const std::string& home, const std::string& before, bool firstAttempt) {
+    if (firstAttempt) {
+        std::filesystem::remove_all(before);
+        std::filesystem::copy(home, before, std::filesystem::copy_options::recursive);
+    } else {
+        std::filesystem::remove_all(home);
+        std::filesystem::copy(before, home, std::filesystem::copy_options::recursive);
+    }
+}
+
 // Under the build folder, not the system's temporary folder: the program's path lookups list each
 // folder on the way, and a shared /tmp may hold tens of thousands of entries.
 std::string DemoHomeFolder(const std::string& bin, const std::string& tag) {
@@ -89,13 +101,7 @@ std::vector<DemoShot> RunDemoProgram(const std::string& tag, const std::vector<i
     const int status = RunChildProgram(args, env, shotsFolder + "/stderr.txt", [&] {
         if (keptHome) {
             std::filesystem::remove_all(shotsFolder);
-            if (firstAttempt) {
-                std::filesystem::remove_all(before);
-                std::filesystem::copy(home, before, std::filesystem::copy_options::recursive);
-            } else {
-                std::filesystem::remove_all(home);
-                std::filesystem::copy(before, home, std::filesystem::copy_options::recursive);
-            }
+            KeepOrRestorePlayerData(home, before, firstAttempt);
         } else {
             std::filesystem::remove_all(home);
         }
@@ -223,13 +229,7 @@ int DemoPlayerData::RunUntilItEnds(const std::string& tag, int frameCap, const s
     const std::string before = folder_ + ".before";
     bool firstAttempt = true;
     const int status = RunChildProgram(args, env, folder_ + "/stderr_" + tag + ".txt", [&] {
-        if (firstAttempt) {
-            std::filesystem::remove_all(before);
-            std::filesystem::copy(folder_, before, std::filesystem::copy_options::recursive);
-        } else {
-            std::filesystem::remove_all(folder_);
-            std::filesystem::copy(before, folder_, std::filesystem::copy_options::recursive);
-        }
+        KeepOrRestorePlayerData(folder_, before, firstAttempt);
         firstAttempt = false;
         std::filesystem::remove(log);
         std::filesystem::create_directories(folder_ + "/run");

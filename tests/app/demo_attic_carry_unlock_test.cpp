@@ -29,10 +29,11 @@ const std::vector<std::string> kCarryPlay =
 bool CarryNear(const unsigned char* p, int r, int g, int b, int tolerance = 16) {
     return std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance && std::abs(p[2] - b) <= tolerance;
 }
-// The jar outline on a shelf (its left rim), by colour: held, wrong, right.
+// The jar outline on a shelf (its left rim), by colour: held, wrong, right (the last two still
+// finishing their fade over the window's blue back when pictured).
 bool CarryShelfHeld(const DemoShot& shot, int shelfX) { return CarryNear(shot.At(shelfX + 31, 460), 170, 170, 170); }
-bool CarryShelfWrong(const DemoShot& shot, int shelfX) { return CarryNear(shot.At(shelfX + 31, 460), 230, 40, 40); }
-bool CarryShelfRight(const DemoShot& shot, int shelfX) { return CarryNear(shot.At(shelfX + 31, 460), 60, 220, 80); }
+bool CarryShelfWrong(const DemoShot& shot, int shelfX) { return CarryNear(shot.At(shelfX + 31, 460), 230, 40, 40, 28); }
+bool CarryShelfRight(const DemoShot& shot, int shelfX) { return CarryNear(shot.At(shelfX + 31, 460), 60, 220, 80, 28); }
 bool CarryShelfFilled(const DemoShot& shot, int shelfX) {
     return CarryShelfHeld(shot, shelfX) || CarryShelfWrong(shot, shelfX) || CarryShelfRight(shot, shelfX);
 }

@@ -156,11 +156,8 @@ bool CGameControlCenter::CompleteAdditionalGame(TGame& entry, bool isTop, float 
     }
     // 2. The finished test.
     const int state = GetGameState(entry.n);
-    TVariantSet variant(entry);
-    const bool insideEmpty = variant.GetFirstText().empty();
-    const bool topEmpty = variant.GetSecondText().empty();
-    const bool finished = state >= 3 || (state == 2 && m_bFinishMiniGame) || (!game->IsOpen() && game->IsFinished()) ||
-                          (m_bFinishMiniGame && insideEmpty && topEmpty);
+    const bool insideEmpty = TVariantSet(entry).GetFirstText().empty();
+    const bool finished = AddlyGameCountsAsFinished(entry, game);
     const bool alreadyDone = state == 2 && m_bFinishMiniGame;
     // 3. Free play.
     if (finished && (g_bReplayMode || entry.free_play_game)) {
@@ -197,6 +194,14 @@ bool CGameControlCenter::CompleteAdditionalGame(TGame& entry, bool isTop, float 
     if (!proceed && !g_bAutoSkip) return false;
     if (!StepAddlyGameWin(entry, game, dt)) return false;
     return FinishCompletedAddlyGame(entry, game, alreadyDone, dt);
+}
+
+bool CGameControlCenter::AddlyGameCountsAsFinished(TGame& entry, CBaseGame* game) {
+    const int state = GetGameState(entry.n);
+    TVariantSet variant(entry);
+    const bool pathsEmpty = variant.GetFirstText().empty() && variant.GetSecondText().empty();
+    return state >= 3 || (state == 2 && m_bFinishMiniGame) || (!game->IsOpen() && game->IsFinished()) ||
+           (m_bFinishMiniGame && pathsEmpty);
 }
 
 bool CGameControlCenter::StepAddlyGameWin(TGame& entry, CBaseGame* game, float dt) {

@@ -19,6 +19,7 @@
 #include "flow/LocationLoading.h"
 #include "flow/PlayHost.h"
 #include "game/BaseGame.h"
+#include "game/GameWorldQueries.h"
 #include "game/PickupDisplay.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiManager.h"
@@ -142,6 +143,41 @@ void CGameControlCenter::SettleGamesForRelease(bool keepSaving) {
     }
 }
 
+void CGameControlCenter::CompleteEndedGamesForRelease() {
+    constexpr int kEndedState = 5;
+    // The player's last move shows at once: the cross-fades of the top game's objects end, and one
+    // settling update lets the game see its end.
+    if (CBaseGame* top = ReleaseTopAdditionalGame()) {
+        for (CWorldObject* object : GetGameWorldQueries().ObjectsOfGame(top))
+            if (object) object->ClearPendingSwap();
+        Update(0);
+    }
+    // Each pass announces or closes one game; a game below may have ended too.
+    for (int pass = 0; pass < kReleaseMaxSettlePasses && g_pMainGameDesc; ++pass) {
+        if (m_nPlayState == kEndedState) {
+            // The announced game's window closes now: no wait, no fade; nothing queued starts.
+            CBaseGame* ended = m_pMiniWindowGame;
+            g_fMiniWindowDelay = 0;
+            m_fGameEndWait = 0;
+            m_bQueuedStart = false;
+            if (ended) {
+                ended->alpha = 0;
+                ended->alphaOverride = -1.0f;
+            }
+            UpdateAddlyGameEndedState(0);
+            if (m_nPlayState == kEndedState) return;  // a conversation holds it
+            continue;
+        }
+        if (m_nPlayState != kReleasePlaying && m_nPlayState != kReleaseSwitchAfterMap) return;
+        TGame* top = g_pMainGameDesc->m_AddlyGames.empty() ? nullptr : g_pMainGameDesc->m_AddlyGames.back();
+        CBaseGame* game = top ? top->m_pGame : nullptr;
+        if (!game || !AddlyGameCountsAsFinished(*top, game)) return;
+        // The win has been shown long enough.
+        if (game->winTime < top->time_win) game->winTime = top->time_win;
+        if (!CompleteAdditionalGame(*top, true, 0)) return;
+    }
+}
+
 void CGameControlCenter::FinishAdditionalGameForRelease() {
     CBaseGame* addly = ReleaseTopAdditionalGame();
     if (!addly || g_bReplayMode || (m_nPlayState != kReleasePlaying && m_nPlayState != kReleaseSwitchAfterMap)) return;
@@ -228,7 +264,8 @@ void CGameControlCenter::Release() {
                                   true);
     CloseOpenDialogsAtOnce();
     SettleGamesForRelease(keepSaving);
-    // 8-10.
+    // 8-10. What the player finished is recorded as its own close records it.
+    if (!g_bReplayMode) CompleteEndedGamesForRelease();
     FinishAdditionalGameForRelease();
     FinishPendingFlights();
     constexpr int kMorphType = 1000;

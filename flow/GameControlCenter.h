@@ -506,6 +506,10 @@ public:
     // end, and the undo of its hidden buttons.
     void StopSavingIfInconsistent(bool keepSaving);
     void SettleGamesForRelease(bool keepSaving);
+    // A game the player has finished (solved, ended or skipped) whose window is still open, showing
+    // its win or fading, is announced and closed at once, as the frames to come would have done, so
+    // that what it records goes into the save that follows.
+    void CompleteEndedGamesForRelease();
     void FinishAdditionalGameForRelease();
     void ShowButtonsHiddenByAdditionalGame();
 
@@ -672,6 +676,9 @@ public:
     void AdvanceMiniWindowFades(bool anyShown);
     // Steps of the completion of the additional games.
     bool CompleteAdditionalGame(TGame& entry, bool isTop, float dt);
+    // The finished test of the completion (a skip's finish, a state of 3 or more, the game's own
+    // end outside its window, a skipped game without phase pictures).
+    bool AddlyGameCountsAsFinished(TGame& entry, CBaseGame* game);
     bool StepAddlyGameWin(TGame& entry, CBaseGame* game, float dt);
     bool FinishCompletedAddlyGame(TGame& entry, CBaseGame* game, bool alreadyDone, float dt);
     void RechargeHint(float dt);

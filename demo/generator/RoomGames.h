@@ -40,9 +40,6 @@ struct Game {
     std::string behavior;  // its "Behavior" file
     // Further files of the game (declared movies and the like); may be empty.
     std::function<bool(const std::filesystem::path& root)> extraFiles;
-    // The mini window without its expanding frame, which would be drawn over a game that draws its
-    // field itself (the template games) rather than through objects above the frame.
-    bool plainWindow = false;
 };
 
 // Every registered game of every room.

@@ -49,15 +49,25 @@ void PaintRoomStar(int x, int y, unsigned char* p) {
 
 void PaintRoomMask(int, int, unsigned char* p) { Set(p, 255, 255, 255); }
 
-// Token n: a plate of its own colour with n light dots in rows of four.
-void PaintRoomToken(int n, int x, int y, unsigned char* p) {
+// Token n: a plate of its own colour with n light dots in rows of four; once its game is done, a
+// green rim and green dots on the same plate.
+void PaintRoomToken(int n, bool done, int x, int y, unsigned char* p) {
     const int r = 60 + (n * 53) % 180, g = 60 + (n * 97) % 180, b = 60 + (n * 31) % 180;
     const bool rim = x < 3 || y < 3 || x >= kRoomTokenW - 3 || y >= kRoomTokenH - 3;
-    Set(p, rim ? 240 : r, rim ? 220 : g, rim ? 170 : b);
+    if (rim && done) Set(p, 70, 230, 90);
+    else Set(p, rim ? 240 : r, rim ? 220 : g, rim ? 170 : b);
     for (int dot = 0; dot < n; ++dot) {
         const int cx = 8 + (dot % 4) * 8, cy = 10 + (dot / 4) * 12;
-        if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= 6) Set(p, 250, 250, 250);
+        if ((x - cx) * (x - cx) + (y - cy) * (y - cy) > 6) continue;
+        if (done) Set(p, 120, 250, 140);
+        else Set(p, 250, 250, 250);
     }
+}
+
+// The done look of token n, drawn over its place on the shelf by the token's second state.
+Picture RoomDoneToken(int n) {
+    return {"token_" + std::to_string(n) + "_done", kRoomTokenW, kRoomTokenH,
+            [n](int x, int y, unsigned char* p) { PaintRoomToken(n, true, x, y, p); }};
 }
 
 // The shelf as one picture from (kRoomShelfX, kRoomTokenY): the tokens of the room's games above
@@ -77,7 +87,7 @@ Picture RoomShelf(const std::vector<Game>& games) {
                 const int n = (x + kRoomShelfX - 20) / 80;
                 const int left = RoomTokenX(n) - kRoomShelfX;
                 if (n >= 1 && n <= kRoomTokens && taken[static_cast<size_t>(n)] && x >= left && x < left + kRoomTokenW)
-                    PaintRoomToken(n, x - left, y, p);
+                    PaintRoomToken(n, false, x - left, y, p);
             }};
 }
 
@@ -86,28 +96,24 @@ std::string RoomTokenEntry(int n, const std::string& windowBlock) {
            "</game><mini_window>1</mini_window>" + windowBlock + "</subgame>";
 }
 
+// Game n; its end, however it comes (solved, finished or skipped), moves token n of the room to its
+// done state, which opens nothing (the token's sub-game entry takes state 0 only).
 std::string RoomGameRecord(const std::string& room, const Game& game) {
-    const std::string sub = "data/Maps/" + room + "/Subs/sub0/game" + std::to_string(game.token);
-    return "\t\t\t\t<Game>\n\t\t\t\t\t<n>" + std::to_string(game.token) + "</n>\n\t\t\t\t\t<game_type>" +
-           std::to_string(game.type) + "</game_type>\n\t\t\t\t\t<path>" + sub + ".xml</path>\n\t\t\t\t\t<path_behavior>" +
-           sub + "_behavior.xml</path_behavior>\n\t\t\t\t\t<sub_game>1</sub_game>\n"
-           "\t\t\t\t\t<game_behavior size=\"1\"><action>game</action></game_behavior>\n\t\t\t\t</Game>\n";
-}
-
-// The window block without its expanding frame.
-std::string RoomWindowWithoutFrame(std::string block) {
-    const size_t from = block.find("<expanding_sprite>");
-    const size_t to = block.find("</expanding_sprite>");
-    if (from != std::string::npos && to != std::string::npos && to > from)
-        block.erase(from, to + std::string("</expanding_sprite>").size() - from);
-    return block;
+    const std::string n = std::to_string(game.token);
+    const std::string sub = "data/Maps/" + room + "/Subs/sub0/game" + n;
+    return "\t\t\t\t<Game>\n\t\t\t\t\t<n>" + n + "</n>\n\t\t\t\t\t<game_type>" + std::to_string(game.type) +
+           "</game_type>\n\t\t\t\t\t<path>" + sub + ".xml</path>\n\t\t\t\t\t<path_behavior>" + sub +
+           "_behavior.xml</path_behavior>\n\t\t\t\t\t<sub_game>1</sub_game>\n"
+           "\t\t\t\t\t<game_behavior size=\"1\"><action>game</action></game_behavior>\n"
+           "\t\t\t\t\t<iterated_objects size=\"1\"><object><type>token_" + n +
+           "</type><game_n>0</game_n></object></iterated_objects>\n\t\t\t\t</Game>\n";
 }
 
 std::string RoomMain(const std::string& room, const std::vector<Game>& games, const std::string& windowBlock) {
     std::string tokens = "<subgames size=\"" + std::to_string(games.size()) + "\">";
     std::string records;
     for (const Game& game : games) {
-        tokens += RoomTokenEntry(game.token, game.plainWindow ? RoomWindowWithoutFrame(windowBlock) : windowBlock);
+        tokens += RoomTokenEntry(game.token, windowBlock);
         records += RoomGameRecord(room, game);
     }
     const std::string folder = "data/Maps/" + room;
@@ -176,7 +182,9 @@ RoomParts RoomOwnParts(const std::vector<Game>& games, bool door) {
     }
     for (const Game& game : games) {
         const std::string token = "token_" + std::to_string(game.token);
-        parts.objects.push_back({token, RoomMaskState("spt_token_mask", "Wait"), 11});
+        parts.pictures.push_back(RoomDoneToken(game.token));
+        parts.objects.push_back(
+            {token, RoomMaskState("spt_token_mask", "Wait") + State("spt_" + token + "_done", "Wait"), 11});
         parts.placed.emplace_back(token, RoomTokenX(game.token), kRoomTokenY);
         parts.pictures.insert(parts.pictures.end(), game.pictures.begin(), game.pictures.end());
         parts.objects.insert(parts.objects.end(), game.objects.begin(), game.objects.end());

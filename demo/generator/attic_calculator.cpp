@@ -70,9 +70,11 @@ ATTIC_GAME(calculator) {
         game.pictures.push_back(CalcButtonPicture(name, key.symbol, 50, 90, 170));
         game.pictures.push_back(CalcButtonPicture(name + "_current", key.symbol, 40, 160, 70));
         game.pictures.push_back(CalcButtonPicture(name + "_far", key.symbol, 90, 90, 95));
-        game.objects.push_back({name, State("spt_" + name, "Wait") + State("spt_" + name, "Wait") +
-                                          State("spt_" + name + "_current", "Wait") +
-                                          State("spt_" + name + "_far", "Wait")});
+        // The buttons are no step toward the end: decoration, so the solved calculator closes.
+        game.objects.push_back({name,
+                                State("spt_" + name, "Wait") + State("spt_" + name, "Wait") +
+                                    State("spt_" + name + "_current", "Wait") + State("spt_" + name + "_far", "Wait"),
+                                1100, "<decorate>1</decorate>\n"});
         const int x = kCalcFirstX + kCalcSpacing * static_cast<int>(i);
         placed.emplace_back(name, x, kCalcRowY);
         script.emplace_back(x + kCalcButton / 2, kCalcRowY + kCalcButton / 2);
@@ -80,7 +82,8 @@ ATTIC_GAME(calculator) {
         operations.push_back(key.operation);
         operands.push_back(key.operand);
     }
-    game.objects.push_back({"calc_display", State("spt_calc_display", "Wait") + State("spt_calc_display", "Wait")});
+    game.objects.push_back({"calc_display", State("spt_calc_display", "Wait") + State("spt_calc_display", "Wait"), 1100,
+                            "<decorate>1</decorate>\n"});
     game.objects.push_back(Lamp("lamp_calculator"));
     placed.emplace_back("calc_display", 420, 236);
     placed.emplace_back("lamp_calculator", 700, 560);

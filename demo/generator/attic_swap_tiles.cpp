@@ -120,7 +120,6 @@ ATTIC_GAME(swap_tiles) {
     game.scene = SwapTilesDescription();
     game.behavior = "<Behavior>\n</Behavior>\n";
     game.extraFiles = WriteSwapResources;
-    game.plainWindow = true;
     return game;
 }
 

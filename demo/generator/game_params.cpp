@@ -1,5 +1,5 @@
-// The demo's game parameters: window size, the per-user folder names and the defaults new
-// profiles start with.
+// The demo's game parameters: window size, the per-user folder names, the seconds the mini window's
+// skip takes to charge, and the defaults new profiles start with.
 #include "DemoStep.h"
 
 DEMO_STEP(game_params) {
@@ -17,6 +17,7 @@ DEMO_STEP(game_params) {
   <tarvex_movie_resource_text_font>main</tarvex_movie_resource_text_font>
   <particle_hint_scene>Get_Hint</particle_hint_scene>
   <particle_hint_inventory>get_object</particle_hint_inventory>
+  <procent_line_int>4</procent_line_int>
   <default_resources size="1">
    <action>demo_coins:5</action>
   </default_resources>

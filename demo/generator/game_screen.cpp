@@ -1,6 +1,7 @@
 // The demo's game screen (interface layout 2): the right menu with the hint button (it waits beyond the
 // right edge and slides in by its second-position delta when the location starts), the
-// score and time texts, and the mini window's close and skip buttons (hidden until a mini window opens). It has no global-map dialog,
+// score and time texts, and the mini window's close and skip buttons (hidden until a mini window opens; the
+// skip's face fills as its charge grows). It has no global-map dialog,
 // so the location starts its stored or default game directly.
 #include "DemoStep.h"
 
@@ -21,6 +22,21 @@ std::string GameScreenButton(const char* name, int id, int x, int y, const char*
                 "        <font type=\"hover\" color=\"FFFFE070\">system</font>\n"
                 "        <align>TS_ALIGNHCENTER|TS_ALIGNVCENTER</align>\n      </btn_text>\n";
     return ctrl + "    </ctrl>\n";
+}
+
+// The mini window's skip button: a clip button of the skip's charge, its active face filling its
+// disabled one from the left as the charge grows (the fill is clipped to the button's place in the
+// layout, where it stays: below the window's frame) and taking the player's click once full; its
+// caption is drawn over the window's blackout. The window's sub-game block gives its four looks.
+std::string GameScreenSkipButton() {
+    return "    <ctrl>\n      <class_name>CClipButton</class_name>\n      <type>Button</type>\n"
+           "      <name>SkipMiniWindowBtn</name>\n      <id>3</id>\n      <pos x=\"454\" y=\"638\"/>\n"
+           "      <size x=\"96\" y=\"32\"/>\n      <control>skip</control>\n"
+           "      <ClipRectangle>454|638|96|32</ClipRectangle>\n"
+           "      <RenderTextOverAll>1</RenderTextOverAll>\n      <visible>0</visible>\n"
+           "      <btn_text token=\"Skip\">\n        <font type=\"normal\" color=\"FFF2EAD2\">system</font>\n"
+           "        <font type=\"hover\" color=\"FFFFE070\">system</font>\n"
+           "        <align>TS_ALIGNHCENTER|TS_ALIGNVCENTER</align>\n      </btn_text>\n    </ctrl>\n";
 }
 
 std::string GameScreenText(const char* name, int id, int x, int y) {
@@ -46,7 +62,7 @@ DEMO_STEP(game_screen) {
                              "      <delta_second x=\"-250\" y=\"0\"/>\n"
                              "      <ext_path>Data/Gui/Hiding/RightMenu.xml</ext_path>\n    </ctrl>\n" +
                              GameScreenButton("CloseMiniWindowBtn", 2, 1000, 20, nullptr, true) +
-                             GameScreenButton("SkipMiniWindowBtn", 3, 1000, 60, nullptr, true) + kGameScreenTail;
+                             GameScreenSkipButton() + kGameScreenTail;
     const std::filesystem::path dir = root / "Data/Gui/Hiding";
     return demo::WriteText(dir / "main.res",
                            "; The game screen's interface resources.\nInclude \"Data/Gui/Authorize/Buttons.res\"\n") &&

@@ -4,6 +4,7 @@
 // after the garden step and adds to the files it wrote.
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -29,6 +30,25 @@ bool WriteMiniGamePng(const std::filesystem::path& path, int w, int h, unsigned 
     return stbi_write_png(path.string().c_str(), w, h, 4, px.data(), w * 4) != 0;
 }
 
+// The window's frame: a light rim round a brown band, clear inside, so that the game's field drawn
+// under it shows through.
+bool WriteMiniFramePng(const std::filesystem::path& path, int size, int band) {
+    std::vector<unsigned char> px(size_t(size) * size * 4, 0);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const int depth = std::min(std::min(x, y), std::min(size - 1 - x, size - 1 - y));
+            if (depth >= band) continue;
+            unsigned char* p = &px[(size_t(y) * size + x) * 4];
+            const bool rim = depth < band / 3;
+            p[0] = rim ? 240 : 120;
+            p[1] = rim ? 220 : 90;
+            p[2] = rim ? 160 : 60;
+            p[3] = 255;
+        }
+    std::filesystem::create_directories(path.parent_path());
+    return stbi_write_png(path.string().c_str(), size, size, 4, px.data(), size * 4) != 0;
+}
+
 std::string MiniGameSprite(const std::string& name, const std::string& file, int w, int h) {
     return "Texture tex_" + name + "\n{\n  filename = \"" + file + "\"\n}\n\nSprite " + name + "\n{\n  texture = tex_" +
            name + "\n  rect = 0, 0, " + std::to_string(w) + ", " + std::to_string(h) + "\n}\n\n";
@@ -50,7 +70,6 @@ bool ReplaceOnce(std::string& text, const std::string& from, const std::string& 
 constexpr int kMiniWindowX = 262, kMiniWindowY = 134;
 constexpr int kMiniOffsetX = 0, kMiniOffsetY = 10;
 constexpr int kMiniCloseDeltaX = 462, kMiniCloseDeltaY = 8;
-constexpr int kMiniSkipDeltaX = 202, kMiniSkipDeltaY = 452;
 
 std::string MiniGameEntry() {
     const std::string block =
@@ -65,7 +84,6 @@ std::string MiniGameEntry() {
         MiniGamePoint("window_pos", kMiniWindowX, kMiniWindowY) +
         MiniGamePoint("window_offset", kMiniOffsetX, kMiniOffsetY) +
         MiniGamePoint("button_delta", kMiniCloseDeltaX, kMiniCloseDeltaY) +
-        MiniGamePoint("button_skip_delta", kMiniSkipDeltaX, kMiniSkipDeltaY) +
         "<expanding_sprite>spt_mini_frame</expanding_sprite><frame_width>500</frame_width>"
         "<frame_height>500</frame_height>" +
         MiniGamePoint("delta_expanding_sprite", -10, -10) + "</sub_game_block>";
@@ -81,7 +99,7 @@ DEMO_STEP(garden_minigame) {
     const std::string textures = "data/Maps/garden/Textures/";
     std::string res = "\n; The mini window of game 1.\n";
     if (!WriteMiniGamePng(root / (textures + "mini_back.png"), 480, 480, 60, 70, 110, 6)) return false;
-    if (!WriteMiniGamePng(root / (textures + "mini_frame.png"), 64, 64, 120, 90, 60, 12)) return false;
+    if (!WriteMiniFramePng(root / (textures + "mini_frame.png"), 64, 12)) return false;
     res += MiniGameSprite("spt_mini_back", textures + "mini_back.png", 480, 480);
     res += MiniGameSprite("spt_mini_frame", textures + "mini_frame.png", 64, 64);
     const unsigned char looks[4][3] = {{170, 60, 60}, {210, 90, 90}, {120, 40, 40}, {110, 110, 110}};

@@ -112,6 +112,9 @@ public:
     bool started = false;        // InitGame and RestoreState ran since the game was made or ended
     int resetRequest = 0;        // bit 0: RequestReset
     bool stepped = false;        // StepGame ran at least once
+    // A skip answered true: once the game has ended, its end passes whatever state its objects
+    // stand in (a skip moves only the final object on), so the flow closes it.
+    bool skipAnswered = false;
     CXDialog* loseDialog = nullptr;  // the game's lose dialog, when its class keeps one
 
 private:

@@ -85,6 +85,9 @@ void PuzzleBase::Update(float dt) {
         resetRequest &= ~1;
         Reset();
     }
+    // A game ended by its skip (the base's or a game's own, which may end it frames later) is done:
+    // objects the skip left short of their last state do not hold it open.
+    if ((skipAnswered || skipped) && !AreConditionsMet()) forcedPass = true;
     CObjectActionGame::Update(dt);
     GameStateRecord* state = PuzzleLocationState();
     if (AreConditionsMet()) {
@@ -167,10 +170,12 @@ bool PuzzleBase::Skip() {
     // without a second "finish_mini" and without the end's game event: a skipped game sends none.
     if (!AreConditionsMet()) started = false;
     skipped = false;
+    skipAnswered = true;
     return true;
 }
 
 void PuzzleBase::Reset() {
+    skipAnswered = false;
     OnBeforeReset();
     if (!description) return;
     GetWorldObjectRegistry().RemoveGame(this);

@@ -15,7 +15,6 @@
 #include "engine/resources/ResourceManager.h"
 #include "engine/util/Format.h"
 #include "engine/util/StringSplit.h"
-#include "flow/FlowGlobals.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiManager.h"
 #include "gui/XDialog.h"
@@ -348,9 +347,6 @@ void COneLaby::RenderTrail() {
 
 void COneLaby::RenderInterface() {
     CFindObject::RenderInterface();
-    // In the mini window the flow draws the game's stage and its interface, not its Render: the
-    // trail goes with the interface there.
-    if (this == g_pAdditionalGame) RenderTrail();
     if (!AreConditionsMet() || addParams.value6.empty()) return;
     ResourceManager* resources = GetWorldObjectRegistry().locationResources.get();
     if (Font* font = resources ? resources->GetFont("fnt_system") : nullptr)

@@ -302,6 +302,5 @@ void CTrainsMove_4::RenderDeveloperOverlay() {
 
 void CTrainsMove_4::RenderInterface() {
     CFindObject::RenderInterface();
-    RenderRailsOfInterface();
     if (GetGuiHost().CheatMode() && AreConditionsMet()) RenderDeveloperOverlay();
 }

@@ -56,13 +56,7 @@ void RailGame::DrawRailSegments(Sprite* sprite, const std::vector<RailSegment>& 
 
 void RailGame::Render() {
     PuzzleBase::Render();
-    if (!railsInWindowPass) RenderRails();
-}
-
-void RailGame::RenderMiniWindowHook() { railsInWindowPass = true; }
-
-void RailGame::RenderRailsOfInterface() {
-    if (railsInWindowPass) RenderRails();
+    RenderRails();
 }
 
 // ---- a route ----
@@ -431,7 +425,6 @@ void CTrainsMove_2::RenderNodeLabels() {
 void CTrainsMove_2::RenderInterface() {
     CFindObject::RenderInterface();
     if (!AreConditionsMet()) return;
-    RenderRailsOfInterface();
     RenderCountdown();
     if (!addParams.value6.empty()) RenderNodeLabels();
 }

@@ -35,9 +35,7 @@ struct RailSegment {
 
 // The railway games' common ground: the ids of a text cut at "|", the angle from one node toward
 // another (clockwise from straight up, [0, 2 pi)), and the laid rail drawn as its sprite stretched
-// to each segment's length. Render draws the rails, but in the mini window the window's stage
-// covers what Render draws, so there the interface pass draws them (the window's hook tells that
-// it is one); a game's RenderInterface calls RenderRailsOfInterface.
+// to each segment's length, which Render draws over the game's field.
 class RailGame : public SetMiniGame {
 public:
     static std::vector<int> RailIds(const std::string& text);
@@ -46,12 +44,8 @@ public:
     static void DrawRailSegments(Sprite* sprite, const std::vector<RailSegment>& segments, int alpha);
 
     void Render() override;
-    void RenderMiniWindowHook() override;
-
-    bool railsInWindowPass = false;  // the game is drawn in the mini window
 
 protected:
-    void RenderRailsOfInterface();
     virtual void RenderRails() = 0;
 };
 

@@ -8,7 +8,6 @@
 #include "data/ParamLookup.h"
 #include "data/StateRecords.h"
 #include "engine/gfx/Sprite.h"
-#include "flow/FlowGlobals.h"
 #include "world/StateRuntime.h"
 #include "world/WorldObject.h"
 #include "world/WorldObjectLinks.h"
@@ -340,9 +339,6 @@ void CUnlockWithKey::DrawLock() {
 
 void CUnlockWithKey::RenderInterface() {
     SetMiniGame::RenderInterface();
-    // In the mini window the flow draws the window's back over what Render drew: the lock goes with
-    // the interface there, under the inserted key's second picture.
-    if (this == g_pAdditionalGame) DrawLock();
     if (!AreConditionsMet()) return;
     const uint32_t colour = (static_cast<uint32_t>(GetGameAlpha()) << 24) | 0x00FFFFFFu;
     DrawSecondPicture(insertedKey, colour);

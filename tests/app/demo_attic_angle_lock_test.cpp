@@ -2,14 +2,15 @@
 // mini window. "Play" pressed first sends the three arrows down into their slots and, as two of them
 // face each other's right angles, back home; the first two arrows clicked exchange their angles and
 // all three show right; "Play" then presses them into their slots, the lamp lights and the window
-// closes. A second start on the same player data comes back into the attic, where token 6 opens the
-// lock afresh.
+// closes. A second start on the same player data comes back into the attic, where token 6, done,
+// opens nothing.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "tests/support/DemoAttic.h"
 #include "tests/support/DemoScreenshot.h"
 
 namespace {
@@ -74,18 +75,13 @@ TEST(DemoAtticAngleLock, ExchangedAnglesPressedIntoTheirSlotsOpenTheLockAndTheWi
     EXPECT_FALSE(AngleLockArrowIn(shots[6], 380, 280, 424)) << "the lock's window has closed";
     EXPECT_FALSE(AngleLockLampLit(shots[6].At(710, 570)));
 
-    // Started again on the same player data, "Play" goes straight back into the attic, and token 6
-    // opens the lock once more, fresh: the game keeps no state of its own.
+    // Started again on the same player data, "Play" goes straight back into the attic, where token 6
+    // shows its game done and opens nothing.
     const std::vector<DemoShot> again =
         player.Run("angle_lock_again", {190, 290}, DemoEvents({"70:click:512,322", "200:click:520,584"}));
     ASSERT_EQ(again.size(), 2u);
-    const unsigned char* token = again[0].At(520, 600);
-    EXPECT_FALSE(AngleLockWrong(token)) << "token 6 on the shelf, no lock over it";
-    for (int x : {380, 500, 620}) {
-        SCOPED_TRACE(x);
-        EXPECT_TRUE(AngleLockWrong(again[1].At(x, 292))) << "the arrow at home and wrong again";
-        EXPECT_FALSE(AngleLockArrowIn(again[1], x, 400, 424));
-    }
+    EXPECT_TRUE(DemoAtticTokenDone(again[0], 6));
+    EXPECT_TRUE(DemoAtticRoomOnly(again[1])) << "no lock over the room";
 }
 
 }  // namespace

@@ -2,13 +2,14 @@
 // the mini window. The jars carried onto the wrong shelves and the gold lever pulled show red
 // shelves, and the puzzle starts again; red on the left and blue on the right turn both shelves
 // green, the lamp lights and the window closes. A second start on the same player data comes back
-// into the attic, where token 7 opens the puzzle afresh.
+// into the attic, where token 7, done, opens nothing.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "tests/support/DemoAttic.h"
 #include "tests/support/DemoScreenshot.h"
 
 namespace {
@@ -28,10 +29,11 @@ const std::vector<std::string> kCarryPlay =
 bool CarryNear(const unsigned char* p, int r, int g, int b, int tolerance = 16) {
     return std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance && std::abs(p[2] - b) <= tolerance;
 }
-// The jar outline on a shelf (its left rim), by colour: held, wrong, right.
+// The jar outline on a shelf (its left rim), by colour: held, wrong, right (the last two still
+// finishing their fade over the window's blue back when pictured).
 bool CarryShelfHeld(const DemoShot& shot, int shelfX) { return CarryNear(shot.At(shelfX + 31, 460), 170, 170, 170); }
-bool CarryShelfWrong(const DemoShot& shot, int shelfX) { return CarryNear(shot.At(shelfX + 31, 460), 230, 40, 40); }
-bool CarryShelfRight(const DemoShot& shot, int shelfX) { return CarryNear(shot.At(shelfX + 31, 460), 60, 220, 80); }
+bool CarryShelfWrong(const DemoShot& shot, int shelfX) { return CarryNear(shot.At(shelfX + 31, 460), 230, 40, 40, 28); }
+bool CarryShelfRight(const DemoShot& shot, int shelfX) { return CarryNear(shot.At(shelfX + 31, 460), 60, 220, 80, 28); }
 bool CarryShelfFilled(const DemoShot& shot, int shelfX) {
     return CarryShelfHeld(shot, shelfX) || CarryShelfWrong(shot, shelfX) || CarryShelfRight(shot, shelfX);
 }
@@ -89,15 +91,14 @@ TEST(DemoAtticCarryUnlock, TheRightJarsOnTheShelvesAndTheLeverWinAfterAWrongPair
     EXPECT_FALSE(CarryLeverGold(shots[8]));
     EXPECT_FALSE(CarryLampLit(shots[8].At(710, 570)));
 
-    // Started again on the same player data, "Play" goes straight back into the attic, and token 7
-    // opens the puzzle once more, fresh: it keeps no state of its own.
+    // Started again on the same player data, "Play" goes straight back into the attic, where token 7
+    // shows its game done and opens nothing.
     const std::vector<DemoShot> later =
         player.Run("carry_again", {190, 290}, DemoEvents({"70:click:512,322", "200:click:600,584"}));
     ASSERT_EQ(later.size(), 2u);
-    EXPECT_TRUE(CarryRedJarHome(later[1]));
-    EXPECT_TRUE(CarryBlueJarHome(later[1]));
-    EXPECT_FALSE(CarryShelfFilled(later[1], kCarryLeft));
-    EXPECT_TRUE(CarryLeverGrey(later[1]));
+    EXPECT_TRUE(DemoAtticTokenDone(later[0], 7));
+    EXPECT_TRUE(DemoAtticRoomOnly(later[1])) << "no puzzle over the room";
+    EXPECT_FALSE(CarryRedJarHome(later[1]));
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
 // The real program on the demo data, headless: in the attic, token 8 opens the small crane. "grab"
 // takes the crate below the hook, "right" twice carries it along the beam (the crate hangs on the
 // hook), "grab" sets it down on the yellow mark, the lamp lights and the window closes. A second
-// start on the same player data comes back into the attic, where token 8 is clicked again.
+// start on the same player data comes back into the attic, where token 8, done, opens nothing.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "tests/support/DemoAttic.h"
 #include "tests/support/DemoScreenshot.h"
 
 namespace {
@@ -56,18 +57,14 @@ TEST(DemoAtticCrane, GrabRightRightGrabSetsTheCrateOnItsMarkAndTheWindowCloses) 
     EXPECT_FALSE(CranePlank(shots[3].At(590, 425))) << "the crane's window has closed";
     EXPECT_FALSE(CraneLampLit(shots[3].At(710, 570)));
 
-    // Started again on the same player data, "Play" goes straight back into the attic, and token 8
-    // opens the crane once more, from its start: the carriage at the left, the crate below the hook.
+    // Started again on the same player data, "Play" goes straight back into the attic, where token 8
+    // shows its game done and opens nothing.
     const std::vector<DemoShot> again =
         player.Run("crane_again", {190, 290}, DemoEvents({"70:click:512,322", "200:click:680,584"}));
     ASSERT_EQ(again.size(), 2u);
-    const unsigned char* token = again[0].At(665, 600);
-    EXPECT_TRUE(CraneNear(token, 124, 116, 128, 24))
-        << "token 8 on the shelf: " << int(token[0]) << "," << int(token[1]) << "," << int(token[2]);
-    EXPECT_TRUE(CraneCarriage(again[1].At(380, 205)));
-    EXPECT_TRUE(CranePlank(again[1].At(390, 425)));
-    EXPECT_FALSE(CranePlank(again[1].At(590, 425)));
-    EXPECT_TRUE(CraneNear(again[1].At(710, 570), 70, 70, 60)) << "the lamp dark";
+    EXPECT_TRUE(DemoAtticTokenDone(again[0], 8));
+    EXPECT_TRUE(DemoAtticRoomOnly(again[1])) << "no crane over the room";
+    EXPECT_FALSE(CraneCarriage(again[1].At(380, 205)));
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
 // The real program on the demo data, headless: attic token 11 opens the good guy's row of four
 // points in the mini window, the guy on the first, the third bad. A click on the second walks him
 // there, the bad third point next to his arrival turns clean, the lamp lights and the window
-// closes; token 11 opens the row afresh, in the same run and on a later start.
+// closes; token 11, done, opens nothing more, in the same run and on a later start.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "tests/support/DemoAttic.h"
 #include "tests/support/DemoScreenshot.h"
 
 namespace {
@@ -77,15 +78,17 @@ TEST(DemoAtticGoodGuy, AClickOnTheSecondPointCleansTheBadThirdAndTheWindowCloses
         SCOPED_TRACE(n);
         EXPECT_FALSE(GoodGuyClean(shots[3], n) || GoodGuyOffered(shots[3], n) || GoodGuyBad(shots[3], n));
     }
-    // Token 11 once more: the game keeps no state of its own and starts from its data.
-    ExpectGoodGuyFreshRow(shots[4]);
+    // Token 11 once more: done, it opens nothing.
+    EXPECT_TRUE(DemoAtticTokenDone(shots[4], 11));
+    EXPECT_TRUE(DemoAtticRoomOnly(shots[4])) << "no row over the room";
 
     // Started again on the same player data, "Play" goes straight back into the attic, where
-    // token 11 opens the row afresh.
+    // token 11 still opens nothing.
     const std::vector<DemoShot> again =
         player.Run("good_guy_again", {290}, DemoEvents({"70:click:512,322", "200:click:920,584"}));
     ASSERT_EQ(again.size(), 1u);
-    ExpectGoodGuyFreshRow(again[0]);
+    EXPECT_TRUE(DemoAtticTokenDone(again[0], 11));
+    EXPECT_TRUE(DemoAtticRoomOnly(again[0]));
 }
 
 }  // namespace

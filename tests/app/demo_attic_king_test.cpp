@@ -1,13 +1,14 @@
 // The real program on the demo data, headless: in the attic, token 9 opens the wandering king's
 // board. A click on the far token lights its free neighbours; a click on the middle cell sends it
 // there, the king in the corner has no free neighbour left, and 1.5 s later the lamp lights and
-// the window closes. On a later start token 9 opens the board afresh.
+// the window closes. On a later start token 9, done, opens nothing.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "tests/support/DemoAttic.h"
 #include "tests/support/DemoScreenshot.h"
 
 namespace {
@@ -68,14 +69,14 @@ TEST(DemoAtticKing, TheFarTokenMovedBesideTheKingTrapsItAndTheWindowCloses) {
     EXPECT_FALSE(KingCrown(shots[5].At(432, 284))) << "the window has closed";
     EXPECT_FALSE(KingLampLit(shots[5].At(710, 570)));
 
-    // Started again on the same player data, "Play" goes straight back into the attic, and token 9
-    // opens the board once more from its start: the game keeps no state of its own.
+    // Started again on the same player data, "Play" goes straight back into the attic, where token 9
+    // shows its game done and opens nothing.
     const std::vector<DemoShot> again =
         player.Run("attic_king_again", {290}, DemoEvents({"70:click:512,322", "200:click:760,584"}));
     ASSERT_EQ(again.size(), 1u);
-    EXPECT_TRUE(KingCrown(again[0].At(432, 284)));
-    EXPECT_TRUE(KingToken(again[0].At(592, 432))) << "the far token back on the far cell";
-    EXPECT_TRUE(KingCellPlain(KingCellSpot(again[0], 1, 1)));
+    EXPECT_TRUE(DemoAtticTokenDone(again[0], 9));
+    EXPECT_TRUE(DemoAtticRoomOnly(again[0])) << "no board over the room";
+    EXPECT_FALSE(KingCrown(again[0].At(432, 284)));
 }
 
 }  // namespace

@@ -1,14 +1,15 @@
 // The real program on the demo data, headless: in the attic, token 4 opens the one-stroke
 // labyrinth. A first move down runs into the wall and shows the lose dialog; its OK starts the
 // labyrinth again; right, right, down, down takes both targets, the lamp lights and the window
-// closes; token 4 clicked again opens the labyrinth afresh (the game ends by its finished flag, so
-// the shelf keeps it playable).
+// closes; token 4, done like every game that ends (here by its finished flag), opens nothing when
+// clicked again.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "tests/support/DemoAttic.h"
 #include "tests/support/DemoScreenshot.h"
 
 namespace {
@@ -65,11 +66,11 @@ TEST(DemoAtticLabyrinth, TokenFourOpensTheLabyrinthWhoseWallLosesAndWhoseRouteWi
     // The window has closed: the attic's wall where the window stood.
     EXPECT_TRUE(OneStrokePlank(shots[5].At(500, 200))) << "the attic's wall";
     EXPECT_FALSE(OneStrokeSegment(shots[5].At(412, 252))) << "no labyrinth";
-    // Entered again: a fresh labyrinth, the player on its start node, both targets back, no trail.
+    // Token 4 clicked again: done, it opens nothing.
     const DemoShot& reopened = shots[6];
-    EXPECT_TRUE(OneStrokeSegment(reopened.At(412, 252))) << "the player at the start";
-    EXPECT_TRUE(OneStrokeNear(reopened.At(612, 252), 250, 200, 40)) << "the top target back";
-    EXPECT_FALSE(OneStrokeTrail(reopened.At(450, 242))) << "no trail";
+    EXPECT_TRUE(DemoAtticTokenDone(reopened, 4));
+    EXPECT_TRUE(DemoAtticRoomOnly(reopened)) << "no labyrinth over the room";
+    EXPECT_FALSE(OneStrokeSegment(reopened.At(412, 252)));
 }
 
 }  // namespace

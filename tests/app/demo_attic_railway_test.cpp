@@ -2,13 +2,14 @@
 // "Play" with the switch set the wrong way lays the rail into the siding and the puzzle starts
 // again; the switch turned toward the final node and "Play" once more lay the rail there, the lamp
 // lights and the window closes. A second start on the same player data comes back into the attic,
-// where token 3 opens the railway afresh.
+// where token 3, done, opens nothing.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "tests/support/DemoAttic.h"
 #include "tests/support/DemoScreenshot.h"
 
 namespace {
@@ -73,18 +74,14 @@ TEST(DemoAtticRailway, TheSwitchTurnedAndPlayLayTheRailToTheFinalNodeAndTheWindo
     EXPECT_FALSE(RailwayKnobNear(shots[6], 514, 300)) << "the railway's window has closed";
     EXPECT_FALSE(RailwayLampLit(shots[6].At(710, 570)));
 
-    // Started again on the same player data, "Play" goes straight back into the attic, and token 3
-    // opens the railway once more, fresh: the game keeps no state of its own, so the switch stands
-    // the wrong way again and no rail is laid.
+    // Started again on the same player data, "Play" goes straight back into the attic, where token 3
+    // shows its game done and opens nothing.
     const std::vector<DemoShot> again =
         player.Run("railway_again", {190, 290}, {"--event", "70:click:512,322", "--event", "200:click:280,584"});
     ASSERT_EQ(again.size(), 2u);
-    const unsigned char* token = again[0].At(280, 590);
-    EXPECT_TRUE(RailwayNear(token, 220, 175, 155, 24))
-        << "token 3 on the shelf: " << int(token[0]) << "," << int(token[1]) << "," << int(token[2]);
-    EXPECT_TRUE(RailwayKnobNear(again[1], 505, 321)) << "the switch toward the siding again";
-    EXPECT_FALSE(RailwayRailAt(again[1], 400, 280, 302));
-    EXPECT_TRUE(RailwayNear(again[1].At(350, 450), 60, 150, 70)) << "the Play button";
+    EXPECT_TRUE(DemoAtticTokenDone(again[0], 3));
+    EXPECT_TRUE(DemoAtticRoomOnly(again[1])) << "no railway over the room";
+    EXPECT_FALSE(RailwayKnobNear(again[1], 505, 321));
 }
 
 }  // namespace

@@ -1,14 +1,15 @@
 // The real program on the demo data, headless: attic token 10 opens the shifting tile field in the
 // mini window. A click on the tile right of the cursor turns it, slides the top and bottom rows one
 // cell left (their left tiles wrap to the right end), wins, and after the 1.5 s pause the window
-// closes. A second start on the same player data comes back into the attic, where token 10 opens
-// the field afresh.
+// closes. A second start on the same player data comes back into the attic, where token 10, done,
+// opens nothing.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "tests/support/DemoAttic.h"
 #include "tests/support/DemoScreenshot.h"
 
 namespace {
@@ -75,14 +76,14 @@ TEST(DemoAtticSwapTiles, ATurnOfTheRightTileSlidesTheOtherRowsWinsAndTheWindowCl
                 << "the field's window has closed, cell " << column << "," << row;
         }
 
-    // Started again on the same player data, "Play" goes straight back into the attic, and token
-    // 10 opens the field afresh: the game keeps no state of its own.
+    // Started again on the same player data, "Play" goes straight back into the attic, where token
+    // 10 shows its game done and opens nothing.
     const std::vector<DemoShot> again =
         player.Run("swap_tiles_again", {290}, DemoEvents({"70:click:512,322", "200:click:840,584"}));
     ASSERT_EQ(again.size(), 1u);
-    EXPECT_TRUE(SwapTilesRed(SwapTilesCell(again[0], 0, 0)));
-    EXPECT_TRUE(SwapTilesTeal(SwapTilesCell(again[0], 2, 1)));
-    EXPECT_TRUE(SwapTilesTurned(SwapTilesCell(again[0], 1, 1)));
+    EXPECT_TRUE(DemoAtticTokenDone(again[0], 10));
+    EXPECT_TRUE(DemoAtticRoomOnly(again[0])) << "no field over the room";
+    EXPECT_FALSE(SwapTilesRed(SwapTilesCell(again[0], 0, 0)));
 }
 
 }  // namespace

@@ -40,6 +40,8 @@ TEST_F(DemoGardenMiniGameTest, GameOneOpensInTheMiniWindowAndClosesWithItsName) 
     ASSERT_NE(entry, nullptr);
     EXPECT_TRUE(entry->mini_window);
     EXPECT_EQ(entry->clk_object, "chest");
+    ASSERT_NE(FindGuiObject("SkipMiniWindowBtn"), nullptr);
+    const engVector skipInLayout = FindGuiObject("SkipMiniWindowBtn")->position;
     centre.PlayAddlyGame(1, entry, false, false);
     ASSERT_NE(g_pAdditionalGame, nullptr);
     EXPECT_EQ(g_pAdditionalGame->GetGameNumber(), 1);
@@ -62,8 +64,12 @@ TEST_F(DemoGardenMiniGameTest, GameOneOpensInTheMiniWindowAndClosesWithItsName) 
     ASSERT_TRUE(close && skip);
     EXPECT_FLOAT_EQ(close->position.x, block.window_pos.x + block.button_delta.x + block.window_offset.x);
     EXPECT_FLOAT_EQ(close->position.y, block.window_pos.y + block.button_delta.y + block.window_offset.y);
-    EXPECT_FLOAT_EQ(skip->position.x, block.window_pos.x + block.button_skip_delta.x + block.window_offset.x);
-    EXPECT_FLOAT_EQ(skip->position.y, block.window_pos.y + block.button_skip_delta.y + block.window_offset.y);
+    // The demo's skip button keeps its layout's place (below the window), where its charge's fill is
+    // clipped.
+    EXPECT_EQ(block.button_skip_delta.x, 0.0f);
+    EXPECT_EQ(block.button_skip_delta.y, 0.0f);
+    EXPECT_FLOAT_EQ(skip->position.x, skipInLayout.x);
+    EXPECT_FLOAT_EQ(skip->position.y, skipInLayout.y);
     EXPECT_NE(block.window_offset.y, 0.0f) << "the demo's block moves the window";
     ASSERT_EQ(close->states.size(), 5u);
     EXPECT_EQ(close->states[0].frames.at(0), resources->GetSprite("spt_mini_close_0"));

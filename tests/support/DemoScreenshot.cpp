@@ -19,6 +19,18 @@ namespace {
 // A desktop larger than the design: the window is the design's own size, at scale 1.
 const std::string kDesktop = "1920x1080";
 
+// Kept player data before an attempt of a run: the first attempt copies it aside, a later one (after
+// the leak checker's tracer brought the first down) starts again from that copy.
+void KeepOrRestorePlayerData(const std::string& home, const std::string& before, bool firstAttempt) {
+    if (firstAttempt) {
+        std::filesystem::remove_all(before);
+        std::filesystem::copy(home, before, std::filesystem::copy_options::recursive);
+    } else {
+        std::filesystem::remove_all(home);
+        std::filesystem::copy(before, home, std::filesystem::copy_options::recursive);
+    }
+}
+
 // Under the build folder, not the system's temporary folder: the program's path lookups list each
 // folder on the way, and a shared /tmp may hold tens of thousands of entries.
 std::string DemoHomeFolder(const std::string& bin, const std::string& tag) {
@@ -79,13 +91,7 @@ std::vector<DemoShot> RunDemoProgram(const std::string& tag, const std::vector<i
     const int status = RunChildProgram(args, env, shotsFolder + "/stderr.txt", [&] {
         if (keptHome) {
             std::filesystem::remove_all(shotsFolder);
-            if (firstAttempt) {
-                std::filesystem::remove_all(before);
-                std::filesystem::copy(home, before, std::filesystem::copy_options::recursive);
-            } else {
-                std::filesystem::remove_all(home);
-                std::filesystem::copy(before, home, std::filesystem::copy_options::recursive);
-            }
+            KeepOrRestorePlayerData(home, before, firstAttempt);
         } else {
             std::filesystem::remove_all(home);
         }
@@ -202,6 +208,37 @@ std::vector<DemoShot> DemoPlayerData::Run(const std::string& tag, const std::vec
         return std::vector<DemoShot>(frames.size());
     }
     return RunDemoProgram(tag, frames, WithoutLogos(extraArgs), nullptr, false, &folder_);
+}
+
+int DemoPlayerData::RunUntilItEnds(const std::string& tag, int frameCap, const std::vector<std::string>& extraArgs) {
+    const char* binaryDir = std::getenv("CORVANE_BINARY_DIR");
+    if (folder_.empty() || !binaryDir) {
+        ADD_FAILURE() << "CORVANE_BINARY_DIR is not set";
+        return 0;
+    }
+    const std::string bin = binaryDir;
+    std::vector<std::string> args = {bin + "/corvane", "--game-dir", bin + "/demo/game", "--frames",
+                                     std::to_string(frameCap), "--draw-kept-frames-only"};
+    const std::vector<std::string> rest = WithoutLogos(extraArgs);
+    args.insert(args.end(), rest.begin(), rest.end());
+    const ChildEnv env = {{"XDG_STATE_HOME", folder_ + "/state"},
+                          {"XDG_DATA_HOME", folder_ + "/data"},
+                          {"XDG_RUNTIME_DIR", folder_ + "/run"}};
+    const std::string log = folder_ + "/state/corvane/engine.log";
+    // A later attempt starts again from the player data as it was before the first.
+    const std::string before = folder_ + ".before";
+    bool firstAttempt = true;
+    const int status = RunChildProgram(args, env, folder_ + "/stderr_" + tag + ".txt", [&] {
+        KeepOrRestorePlayerData(folder_, before, firstAttempt);
+        firstAttempt = false;
+        std::filesystem::remove(log);
+        std::filesystem::create_directories(folder_ + "/run");
+    });
+    std::filesystem::remove_all(before);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    const std::string text = DemoFileBytes(log);
+    const size_t at = text.rfind("Run: ");
+    return at == std::string::npos ? 0 : std::atoi(text.c_str() + at + 5);
 }
 
 std::vector<DemoShot> RunDemoScreenshotsWithEnv(const std::string& tag, const std::vector<int>& frames,

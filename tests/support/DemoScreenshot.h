@@ -75,6 +75,10 @@ public:
     // One run, as RunDemoScreenshots; the tag names the run's pictures.
     std::vector<DemoShot> Run(const std::string& tag, const std::vector<int>& frames,
                               const std::vector<std::string>& extraArgs = {});
+    // One run that the player ends (the exit dialog's button and the like) before `frameCap`
+    // frames, drawing no picture; a run that does not end with status 0 fails the test. The frames
+    // it ran, as its engine log says (0 when the log says nothing).
+    int RunUntilItEnds(const std::string& tag, int frameCap, const std::vector<std::string>& extraArgs);
     // The folder of the demo's first profile ("Player"): its saved game is "Player.save".
     std::string ProfileFolder() const;
     // Checks that the player's "Exports" folder holds `name` and nothing else, with the bytes of

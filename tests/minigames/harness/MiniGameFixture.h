@@ -23,6 +23,8 @@ struct MiniGameFixture {
         int width = 16, height = 16;
         uint32_t rgba = 0xFFFFFFFF;
         bool centred = false;  // a sprite of it has its hot spot at its centre
+        // A frame's picture: clear where a pixel lies this far or farther from every edge (0: none).
+        int clearInside = 0;
     };
 
     // The description; its number is the harness's choice (game 1 in the mini window, game 0 as

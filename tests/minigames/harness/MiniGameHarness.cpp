@@ -93,6 +93,11 @@ void WritePicture(const fs::path& path, const MiniGameFixture::Picture& picture)
     fs::create_directories(path.parent_path());
     const int w = std::max(picture.width, 1), h = std::max(picture.height, 1);
     std::vector<uint32_t> pixels(static_cast<size_t>(w) * h, picture.rgba);
+    if (picture.clearInside > 0)
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (std::min(std::min(x, y), std::min(w - 1 - x, h - 1 - y)) >= picture.clearInside)
+                    pixels[static_cast<size_t>(y) * w + x] = 0;
     stbi_write_png(path.string().c_str(), w, h, 4, pixels.data(), w * 4);
 }
 

@@ -211,11 +211,11 @@ TEST_F(KeyPinLockTest, TheGameDrawsItsHiddenPlatesDriversPinsAndInsertedKeyItsel
     const size_t base = quads(harness.drawn([&] { game->SetMiniGame::Render(); }));
     // Two back plates, two drivers, two pins and the inserted key, all hidden on the scene.
     EXPECT_EQ(quads(harness.drawn([&] { game->Render(); })), base + 7);
-    // In the mini window the flow draws the window's back over what Render drew: the lock is drawn
-    // again with the interface.
+    // The interface pass draws none of the lock: in the mini window the field shows through the
+    // window's frame.
     ASSERT_EQ(g_pAdditionalGame, game);
     const size_t interfaceBase = quads(harness.drawn([&] { game->SetMiniGame::RenderInterface(); }));
-    EXPECT_EQ(quads(harness.drawn([&] { game->RenderInterface(); })), interfaceBase + 7);
+    EXPECT_EQ(quads(harness.drawn([&] { game->RenderInterface(); })), interfaceBase);
 }
 
 }  // namespace

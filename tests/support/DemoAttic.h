@@ -1,0 +1,28 @@
+// What the attic's demo tests read of a picture of the room: a shelf token's look (its rim light
+// while its game waits, green once the game is done) and whether a mini window stands over the room.
+#pragma once
+#include <cstdlib>
+
+#include "tests/support/DemoScreenshot.h"
+
+inline bool DemoAtticNear(const unsigned char* p, int r, int g, int b, int tolerance = 16) {
+    return std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance && std::abs(p[2] - b) <= tolerance;
+}
+
+// Token n stands at (20 + 80 n, 560); its rim is 3 pixels wide.
+inline const unsigned char* DemoAtticTokenRim(const DemoShot& shot, int token) { return shot.At(21 + 80 * token, 562); }
+inline bool DemoAtticTokenDone(const DemoShot& shot, int token) {
+    return DemoAtticNear(DemoAtticTokenRim(shot, token), 70, 230, 90);
+}
+inline bool DemoAtticTokenWaiting(const DemoShot& shot, int token) {
+    return DemoAtticNear(DemoAtticTokenRim(shot, token), 240, 220, 170);
+}
+
+// The attic's brown planks (red above green above blue).
+inline bool DemoAtticPlank(const unsigned char* p) {
+    return p[0] > p[1] + 20 && p[1] > p[2] + 15 && p[0] > 90 && p[0] < 140;
+}
+// No mini window over the room: the planks where a window's back and its middle stand.
+inline bool DemoAtticRoomOnly(const DemoShot& shot) {
+    return DemoAtticPlank(shot.At(300, 400)) && DemoAtticPlank(shot.At(600, 200)) && DemoAtticPlank(shot.At(500, 330));
+}

@@ -9,6 +9,7 @@
 #include "minigames/match3/Match3Game.h"
 #include "minigames/set_a/MiniGamesSetA.h"
 #include "minigames/set_b/MiniGamesSetB.h"
+#include "minigames/set_c/MiniGamesSetC.h"
 
 void RegisterGameClassSets() {
     RegisterFindObjectGame();
@@ -19,5 +20,6 @@ void RegisterGameClassSets() {
     RegisterMatch3Games();
     RegisterMiniGamesSetA();
     RegisterMiniGamesSetB();
+    RegisterMiniGamesSetC();
     RegisterHiddenObjectGames();
 }

@@ -1,4 +1,4 @@
-// Plays a registered game type of the mini-game sets A and B with its contract fixture
+// Plays a registered game type of the mini-game sets A, B and C with its contract fixture
 // whose parameter groups the input rewrites, then runs ten frames and saves. The
 // input is a first line naming the type (a number that is not such a type picks one of them by its
 // remainder), then one line per change: "group|member|text", where group is an index into the
@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr int kSetA = 17, kSetB = 18;
+constexpr int kSetA = 17, kSetB = 18, kSetC = 19;
 constexpr size_t kMostGroups = 64;
 constexpr size_t kMostListItems = 256;
 constexpr int kFrames = 10;
@@ -37,7 +37,7 @@ const std::vector<int>& SetTypes() {
         std::vector<int> out;
         for (int type : RegisteredGameTypes()) {
             const GameTypeRow* row = FindGameTypeRow(type);
-            if (row && (row->subsystem == kSetA || row->subsystem == kSetB) && FindContractFixture(type))
+            if (row && (row->subsystem == kSetA || row->subsystem == kSetB || row->subsystem == kSetC) && FindContractFixture(type))
                 out.push_back(type);
         }
         return out;

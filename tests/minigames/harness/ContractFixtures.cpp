@@ -12,6 +12,7 @@ const ContractFixtureTable& ContractFixtures() {
         AddMatch3Fixtures(fixtures);
         AddSetAFixtures(fixtures);
         AddSetBFixtures(fixtures);
+        AddSetCFixtures(fixtures);
         AddHiddenObjectFixtures(fixtures);
         return fixtures;
     }();

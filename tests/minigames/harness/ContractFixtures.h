@@ -44,5 +44,7 @@ MiniGameFixture Match3Board(const std::vector<std::string>& params);
 void AddSetAFixtures(ContractFixtureTable& table);
 // Mini-game set B (minigames/set_b/).
 void AddSetBFixtures(ContractFixtureTable& table);
+// Mini-game set C (minigames/set_c/).
+void AddSetCFixtures(ContractFixtureTable& table);
 // The staged, slider and pair searches (2000, 2010, 7).
 void AddHiddenObjectFixtures(ContractFixtureTable& table);

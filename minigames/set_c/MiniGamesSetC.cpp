@@ -1,0 +1,14 @@
+#include "minigames/set_c/MiniGamesSetC.h"
+
+#include "flow/GameFactory.h"
+#include "minigames/set_c/ClickAndMoveLinked.h"
+#include "minigames/set_c/RingAroundClick.h"
+#include "minigames/set_c/SymbolsOnPath.h"
+#include "minigames/set_c/TickTackToe.h"
+
+void RegisterMiniGamesSetC() {
+    RegisterGameClassOf<CSymbolsOnPath>("CSymbolsOnPath");
+    RegisterGameClassOf<CTickTackToe>("CTickTackToe");
+    RegisterGameClassOf<CClickAndMove_2>("CClickAndMove_2");
+    RegisterGameClassOf<CClickAndMove>("CClickAndMove");
+}

@@ -1,0 +1,49 @@
+// Noughts and crosses against the computer (type 344). The player claims an empty cell, then the
+// computer claims one, completing its own line first, blocking the player's next. A player's line
+// solves the game after a wait; a computer's line, or a board the computer finds full, starts the
+// board again (or shows the restart dialog, whose close starts it again). No state text of its own.
+#pragma once
+#include <vector>
+
+#include "data/ParamRecords.h"
+#include "minigames/shared/SetMiniGame.h"
+
+class CBaseGui;
+
+class CTickTackToe : public SetMiniGame {
+public:
+    static constexpr int kStart = 0, kPlayerTurn = 3, kComputerTurn = 4, kWaiting = 9, kDone = 7;
+    static constexpr int kEmpty = 1, kPlayer = 2, kComputer = 3;
+    static constexpr int kWinLine = 100, kBlockLine = 50, kFullLine = -1000;
+
+    struct GridCell {
+        CWorldObject* object = nullptr;
+        int owner = kEmpty;
+    };
+    enum class EndReport { None, PlayerWon };
+
+    ~CTickTackToe() override;
+    void InitGame() override;
+    void UpdateGame(float dt) override;
+
+    void ClearGrid();
+    void BuildLines();
+    EndReport CheckEnd();
+    void ComputerMove();
+    void RestartOrDialog();
+    // The score of one line for the computer's choice.
+    int ScoreLine(const std::vector<GridCell*>& line);
+
+    TParam addParams;
+    TParam soundsParam;
+    TParam fieldParams;
+    std::vector<std::vector<GridCell>> rows;
+    std::vector<std::vector<GridCell*>> lines;
+    CBaseGui* restartDialog = nullptr;
+    float waitTimer = 0.0f;
+
+private:
+    bool BuildBoard();
+    void Claim(GridCell& cell, int owner);
+    void PlayerClick(const PointerFrame& pointer);
+};

@@ -1,0 +1,144 @@
+// Pieces stepped with their linked pieces (341) on the harness: a click steps the piece and its
+// links, two positions toggle, three run on and shuttle at the end, a self link steps twice, a
+// one-position track keeps its piece, the 500 ms gate, the skip, the state text of positions.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/FindObject.h"
+#include "game/minigames/MiniGameFramework.h"
+#include "minigames/set_c/ClickAndMoveLinked.h"
+#include "minigames/set_c/MiniGamesSetC.h"
+#include "tests/minigames/harness/ContractFixtures.h"
+#include "tests/minigames/harness/MiniGameHarness.h"
+#include "world/WorldObject.h"
+
+namespace {
+
+constexpr int kLinkedType = 341;
+constexpr int kLinkedPastGate = 32;  // a little over 500 ms
+constexpr int kLinkedSettle = 10;   // a 100 ms move and the frame after
+constexpr float kStepAX = 320, kStepAY = 320;
+
+MiniGameFixture LinkedWith(const std::vector<std::pair<std::string, std::string>>& changes) {
+    MiniGameFixture f = *FindContractFixture(kLinkedType);
+    std::string& behavior = f.files[f.game.path_behavior];
+    for (const auto& [from, to] : changes) {
+        const size_t at = behavior.find(from);
+        if (at != std::string::npos) behavior.replace(at, from.size(), to);
+    }
+    return f;
+}
+
+class ClickAndMoveLinkedTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterFindObjectGame();
+        RegisterMiniGameFramework();
+        RegisterMiniGamesSetC();
+    }
+    CClickAndMove_2* Make(const MiniGameFixture& fixture, int frames = kLinkedPastGate) {
+        if (!harness.make(kLinkedType, fixture)) return nullptr;
+        harness.frames(frames);
+        return dynamic_cast<CClickAndMove_2*>(harness.game());
+    }
+    void ClickAt(float x, float y) {
+        harness.click(x, y);
+        harness.frames(kLinkedSettle);
+    }
+    MiniGameHarness harness;
+};
+
+TEST_F(ClickAndMoveLinkedTest, ClickStepsThePieceAndItsLinkOntoTheirTargets) {
+    CClickAndMove_2* game = Make(*FindContractFixture(kLinkedType));
+    ASSERT_NE(game, nullptr);
+    ASSERT_EQ(game->movers.size(), 2u);
+    EXPECT_EQ(game->movers[0].piece->GetStateIndex(), CClickAndMove_2::kOffTarget);
+    ClickAt(kStepAX, kStepAY);
+    EXPECT_EQ(game->movers[0].index, 1);
+    EXPECT_EQ(game->movers[1].index, 1);
+    EXPECT_EQ(*game->movers[1].piece->GetPosition(), (engVector{380, 400})) << "a step ends on its point exactly";
+    EXPECT_EQ(game->movers[0].piece->GetStateIndex(), CClickAndMove_2::kOnTarget);
+    EXPECT_TRUE(game->solved);
+    EXPECT_EQ(game->phase, CClickAndMove_2::kWon);
+    EXPECT_EQ(game->finalObject->GetStateIndex(), 1);
+    const MiniGameTexts saved = harness.save();
+    EXPECT_EQ(saved.texts[2],
+              "<?xml version=\"1.0\"?>\n<Serialize>\n\t<eng_vec_array size=\"2\">\n"
+              "\t\t<eng_vector x=\"380\" y=\"300\">\n\t\t\t<x>380</x>\n\t\t\t<y>300</y>\n\t\t</eng_vector>\n"
+              "\t\t<eng_vector x=\"380\" y=\"400\">\n\t\t\t<x>380</x>\n\t\t\t<y>400</y>\n\t\t</eng_vector>\n"
+              "\t</eng_vec_array>\n</Serialize>\n");
+}
+
+TEST_F(ClickAndMoveLinkedTest, TwoPositionsToggleAndAWrongPieceDoesNotWin) {
+    CClickAndMove_2* game = Make(*FindContractFixture(kLinkedType));
+    ASSERT_NE(game, nullptr);
+    // "step_b" links nothing: it toggles alone, and leaves "step_a" off its target.
+    ClickAt(320, 420);
+    EXPECT_EQ(game->movers[1].index, 1);
+    EXPECT_EQ(game->movers[0].index, 0);
+    EXPECT_FALSE(game->solved);
+    EXPECT_EQ(game->phase, CClickAndMove_2::kWaiting);
+    ClickAt(400, 420);
+    EXPECT_EQ(game->movers[1].index, 0) << "back from the last position";
+    EXPECT_EQ(*game->movers[1].piece->GetPosition(), (engVector{300, 400}));
+    EXPECT_FALSE(game->solved);
+}
+
+TEST_F(ClickAndMoveLinkedTest, SelfLinkStepsTwiceAndThreePositionsShuttleAtTheEnd) {
+    // "step_a" links itself instead of "step_b"; "step_b" runs over three positions.
+    CClickAndMove_2* game = Make(LinkedWith({{"<action>step_b</action></actions>", "<action>step_a</action></actions>"},
+                                             {"<points size=\"2\"><point><x>300</x><y>400</y>",
+                                              "<points size=\"3\"><point><x>300</x><y>400</y>"},
+                                             {"<x>380</x><y>400</y></point>",
+                                              "<x>380</x><y>400</y></point><point><x>460</x><y>400</y></point>"}}));
+    ASSERT_NE(game, nullptr);
+    ASSERT_EQ(game->movers[1].track.size(), 3u);
+    ClickAt(kStepAX, kStepAY);
+    EXPECT_EQ(game->movers[0].index, 0) << "stepped twice on two positions: back where it was";
+    EXPECT_EQ(*game->movers[0].piece->GetPosition(), (engVector{300, 300}));
+    EXPECT_EQ(game->movers[1].index, 0) << "no longer linked";
+    const struct {
+        float x;
+        int index;
+    } kShuttle[] = {{320, 1}, {400, 2}, {480, 1}, {400, 2}, {480, 1}};
+    for (const auto& step : kShuttle) {
+        ClickAt(step.x, 420);
+        EXPECT_EQ(game->movers[1].index, step.index) << "a click at x " << step.x;
+    }
+}
+
+TEST_F(ClickAndMoveLinkedTest, OnePositionTrackKeepsItsPieceAndTheGateHoldsClicks) {
+    CClickAndMove_2* game = Make(LinkedWith({{"<point><x>380</x><y>300</y></point>", ""},
+                                             {"<points size=\"2\">", "<points size=\"1\">"}}),
+                                 5);
+    ASSERT_NE(game, nullptr);
+    ASSERT_EQ(game->movers[0].track.size(), 1u);
+    // Within 500 ms of construction a click is ignored.
+    harness.click(320, 420);
+    harness.frames(2);
+    EXPECT_EQ(game->movers[1].index, 0);
+    EXPECT_EQ(game->phase, CClickAndMove_2::kWaiting);
+    harness.frames(kLinkedPastGate);
+    ClickAt(kStepAX, kStepAY);
+    EXPECT_EQ(game->movers[0].index, 0) << "the index stays on its only position";
+    EXPECT_EQ(*game->movers[0].piece->GetPosition(), (engVector{300, 300}));
+    EXPECT_EQ(game->movers[1].index, 1) << "its link stepped";
+    EXPECT_EQ(game->phase, CClickAndMove_2::kWaiting);
+}
+
+TEST_F(ClickAndMoveLinkedTest, SkipSlidesEveryPieceToItsTargetAndEnds) {
+    CClickAndMove_2* game = Make(*FindContractFixture(kLinkedType));
+    ASSERT_NE(game, nullptr);
+    ClickAt(320, 420);
+    EXPECT_FALSE(game->Skip()) << "the game ends by itself once the pieces arrive";
+    EXPECT_EQ(game->phase, CClickAndMove_2::kSkipping);
+    harness.frames(kLinkedSettle);
+    EXPECT_EQ(*game->movers[0].piece->GetPosition(), (engVector{380, 300}));
+    EXPECT_EQ(*game->movers[1].piece->GetPosition(), (engVector{380, 400}));
+    EXPECT_TRUE(game->solved);
+    EXPECT_EQ(game->phase, CClickAndMove_2::kWon);
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+// Symbols pushed onto a path (328) on the harness: pushes shift the path on, undo takes the last
+// step back, the solve moves the final object once, the state text is an empty integer list.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/FindObject.h"
+#include "game/minigames/MiniGameFramework.h"
+#include "minigames/set_c/MiniGamesSetC.h"
+#include "minigames/set_c/SymbolsOnPath.h"
+#include "tests/minigames/harness/ContractFixtures.h"
+#include "tests/minigames/harness/MiniGameHarness.h"
+#include "tests/minigames/harness/SetTestSupport.h"
+#include "world/WorldObject.h"
+
+namespace {
+
+constexpr int kSymbolsType = 328;
+// Holders, symbols and the undo button of the contract fixture (objects' corners at their places).
+constexpr float kHolderAX = 324, kHolderBX = 424, kHolderY = 324, kUndoX = 500, kUndoY = 462;
+constexpr int kSymbolsSettle = 12;  // frames after a click until a 100 ms move has ended
+
+class SymbolsOnPathTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterFindObjectGame();
+        RegisterMiniGameFramework();
+        RegisterMiniGamesSetC();
+    }
+    CSymbolsOnPath* Make(const MiniGameFixture& fixture) {
+        if (!harness.make(kSymbolsType, fixture)) return nullptr;
+        harness.frames(2);
+        return dynamic_cast<CSymbolsOnPath*>(harness.game());
+    }
+    void ClickAndSettle(float x, float y) {
+        harness.click(x, y);
+        harness.frames(kSymbolsSettle);
+    }
+    MiniGameHarness harness;
+};
+
+CWorldObject* SymbolOf(const CSymbolsOnPath& game, size_t slot) {
+    return slot < game.path.size() ? game.path[slot].symbol : nullptr;
+}
+
+TEST_F(SymbolsOnPathTest, PushesInOrderSolveAndMoveTheFinalObjectOnce) {
+    CSymbolsOnPath* game = Make(*FindContractFixture(kSymbolsType));
+    ASSERT_NE(game, nullptr);
+    ASSERT_EQ(game->path.size(), 2u);
+    ClickAndSettle(kHolderAX, kHolderY);
+    ASSERT_NE(SymbolOf(*game, 0), nullptr);
+    EXPECT_EQ(SymbolOf(*game, 0)->GetName(), "sym_a");
+    EXPECT_EQ(game->phase, CSymbolsOnPath::kWaiting);
+    EXPECT_FALSE(game->solved);
+    ClickAndSettle(kHolderBX, kHolderY);
+    ASSERT_NE(SymbolOf(*game, 1), nullptr);
+    EXPECT_EQ(SymbolOf(*game, 0)->GetName(), "sym_b");
+    EXPECT_EQ(SymbolOf(*game, 1)->GetName(), "sym_a") << "the earlier symbol moved one slot on";
+    EXPECT_TRUE(game->solved);
+    EXPECT_EQ(game->finalObject->GetStateIndex(), 1);
+    EXPECT_EQ(*SymbolOf(*game, 1)->GetPosition(), (engVector{640, 300})) << "a move ends on its slot exactly";
+    // The symbols drawn on their slots (32 x 32 from the slot's corner).
+    EXPECT_TRUE(DrawnQuadAt(harness.lastFrameDraws(), 560, 300, 592, 332));
+    EXPECT_TRUE(DrawnQuadAt(harness.lastFrameDraws(), 640, 300, 672, 332));
+    EXPECT_GT(CountSound(harness, "path_push"), 0);
+    harness.frames(20);
+    EXPECT_EQ(game->finalObject->GetStateIndex(), 1) << "the solved game moves its final object once";
+}
+
+TEST_F(SymbolsOnPathTest, WrongOrderStaysOpenAndFullPathOrMovedSymbolIgnoresHolders) {
+    CSymbolsOnPath* game = Make(*FindContractFixture(kSymbolsType));
+    ASSERT_NE(game, nullptr);
+    ClickAndSettle(kHolderBX, kHolderY);
+    // Holder b's symbol is out: a second click on it does nothing.
+    ClickAndSettle(kHolderBX, kHolderY);
+    EXPECT_EQ(SymbolOf(*game, 1), nullptr);
+    EXPECT_EQ(game->phase, CSymbolsOnPath::kWaiting);
+    ClickAndSettle(kHolderAX, kHolderY);
+    EXPECT_FALSE(game->solved);
+    EXPECT_EQ(game->finalObject->GetStateIndex(), 0);
+    EXPECT_EQ(game->phase, CSymbolsOnPath::kWaiting);
+    EXPECT_EQ(SymbolOf(*game, 0)->GetName(), "sym_a");
+    EXPECT_EQ(SymbolOf(*game, 1)->GetName(), "sym_b");
+}
+
+TEST_F(SymbolsOnPathTest, UndoSendsTheFirstSymbolHomeAndShiftsTheRestBack) {
+    CSymbolsOnPath* game = Make(*FindContractFixture(kSymbolsType));
+    ASSERT_NE(game, nullptr);
+    ClickAndSettle(kHolderBX, kHolderY);
+    ClickAndSettle(kHolderAX, kHolderY);
+    CWorldObject* holderA = game->FindObject("holder_a");
+    ASSERT_NE(holderA, nullptr);
+    EXPECT_EQ(holderA->GetStateIndex(), 2);
+    ClickAndSettle(kUndoX, kUndoY);
+    EXPECT_EQ(holderA->GetStateIndex(), 1) << "the holder has its symbol back";
+    ASSERT_NE(SymbolOf(*game, 0), nullptr);
+    EXPECT_EQ(SymbolOf(*game, 0)->GetName(), "sym_b");
+    EXPECT_EQ(SymbolOf(*game, 1), nullptr);
+    EXPECT_EQ(*game->FindObject("sym_a")->GetPosition(), (engVector{300, 220}));
+    EXPECT_GT(CountSound(harness, "path_undo"), 0);
+    // The symbol is home again: it can be pushed once more.
+    ClickAndSettle(kHolderAX, kHolderY);
+    EXPECT_EQ(SymbolOf(*game, 1)->GetName(), "sym_b");
+    EXPECT_FALSE(game->solved);
+    ClickAndSettle(kUndoX, kUndoY);
+    ClickAndSettle(kUndoX, kUndoY);
+    EXPECT_EQ(SymbolOf(*game, 0), nullptr);
+    // An undo on an empty path enters the move phase and leaves it the next frame.
+    harness.click(kUndoX, kUndoY);
+    harness.frames(1);
+    EXPECT_EQ(game->phase, CSymbolsOnPath::kWaiting);
+    ClickAndSettle(kHolderAX, kHolderY);
+    ClickAndSettle(kHolderBX, kHolderY);
+    EXPECT_TRUE(game->solved);
+}
+
+TEST_F(SymbolsOnPathTest, EmptyParameterListNeverReacts) {
+    MiniGameFixture f = *FindContractFixture(kSymbolsType);
+    std::string& behavior = f.files[f.game.path_behavior];
+    const size_t from = behavior.find("<params "), to = behavior.rfind("</params>");
+    ASSERT_NE(from, std::string::npos);
+    ASSERT_NE(to, std::string::npos);
+    behavior.erase(from, to + 9 - from);
+    CSymbolsOnPath* game = Make(f);
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->phase, CSymbolsOnPath::kNoParameters);
+    ClickAndSettle(kHolderAX, kHolderY);
+    EXPECT_EQ(game->phase, CSymbolsOnPath::kNoParameters);
+    EXPECT_TRUE(game->path.empty());
+}
+
+TEST_F(SymbolsOnPathTest, StateTextIsAnEmptyIntegerListAndSurvivesARestore) {
+    CSymbolsOnPath* game = Make(*FindContractFixture(kSymbolsType));
+    ASSERT_NE(game, nullptr);
+    ClickAndSettle(kHolderAX, kHolderY);
+    const MiniGameTexts saved = harness.save();
+    EXPECT_EQ(saved.texts[2], "<?xml version=\"1.0\"?>\n<Serialize>\n\t<int_array size=\"0\" />\n</Serialize>\n");
+    ASSERT_NE(harness.restore(saved), nullptr);
+    EXPECT_EQ(harness.save(), saved);
+}
+
+}  // namespace

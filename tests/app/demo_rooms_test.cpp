@@ -91,7 +91,7 @@ TEST(DemoRooms, TheAtticsDoorLeadsToTheWorkshopWhereTheMapOpensAndASecondStartCo
     ExpectRoom(shots[0], "attic", "from the saved game");
     EXPECT_TRUE(RoomsNear(shots[0].At(110, 590), 113, 157, 91)) << "the attic's token 1 on its shelf";
     ExpectRoom(shots[1], "workshop", "through the attic's door");
-    EXPECT_FALSE(RoomsNear(shots[1].At(110, 590), 113, 157, 91)) << "the workshop's shelf is empty";
+    EXPECT_TRUE(RoomsNear(shots[1].At(110, 590), 113, 157, 91)) << "the workshop's token 1 on its shelf";
     // The chapter map at (112, 84): its parchment, and the workshop's search on its page.
     EXPECT_TRUE(RoomsNear(shots[2].At(300, 150), 232, 214, 170)) << "the map's parchment over the workshop";
     EXPECT_FALSE(RoomsNear(shots[2].At(512, 364), 232, 214, 170)) << "the room's game on the map's page";

@@ -21,7 +21,7 @@ namespace {
 constexpr int kRingType = 325;
 constexpr int kRingPastGate = 45;
 constexpr int kRingSettle = 10;
-constexpr float kHubX = 470, kHubY = 320, kLeftX = 370, kRightX = 570;
+constexpr float kHubX = 470, kHubY = 320, kLeftX = 370;
 
 MiniGameFixture RingWith(const std::vector<std::pair<std::string, std::string>>& changes) {
     MiniGameFixture f = *FindContractFixture(kRingType);

@@ -77,7 +77,7 @@ void ShowPlayControl(const char* name, bool show) {
     }
 }
 
-// Step 7: the notebook's first pages go to both players once per saved game.
+// The notebook's first pages go to both players once per saved game.
 void AddFirstNotebookPages(TSaveLocation& save) {
     if (save.m_bIdListsFilled) return;
     for (int player = 0; player <= 1; ++player)
@@ -85,7 +85,7 @@ void AddFirstNotebookPages(TSaveLocation& save) {
     save.m_bIdListsFilled = true;
 }
 
-// Step 9: "start_game_if_mg_skipped" of game n ("g|k"): g when the skipped mini-game k is done.
+// "start_game_if_mg_skipped" of game n ("g|k"): g when the skipped mini-game k is done.
 int GameAfterSkippedMiniGame(TSubLocation& sub, int n) {
     const TGame* game = sub.FindGame(n);
     if (!game) return n;
@@ -98,7 +98,7 @@ int GameAfterSkippedMiniGame(TSubLocation& sub, int n) {
     return GetGameState(skipped) >= kDoneState ? target : n;
 }
 
-// Step 10: the stored game of the sub-location (-1 none); asks for play state 3 through
+// The stored game of the sub-location (-1 none); asks for play state 3 through
 // `startInMapState`.
 int StoredGameOf(int s, bool& startInMapState) {
     TSaveLocation* save = PlaySave();
@@ -119,7 +119,7 @@ int StoredGameOf(int s, bool& startInMapState) {
     return game;
 }
 
-// Step 15: the helper-game switches of a hidden-object game.
+// The helper-game switches of a hidden-object game.
 void ShowHelperGameSwitch(TSubLocation& sub, const TGame& desc, CBaseGame& game) {
     ShowPlayControl("ButtonSwitchToHelperGame", false);
     ShowPlayControl("ButtonSwitchToHelperMatch3", false);
@@ -131,7 +131,7 @@ void ShowHelperGameSwitch(TSubLocation& sub, const TGame& desc, CBaseGame& game)
     if (helper->game_type == kPlayHelperMatch3Type) ShowPlayControl("ButtonSwitchToHelperMatch3", true);
 }
 
-// Step 16: the game screen's controls for the new game.
+// The game screen's controls for the new game.
 void ApplyGameScreenControls(const TGame& desc, CBaseGame& game, int hintAnimation, bool hintStopped) {
     GetPlayHost().ApplyGameScreenControlList(desc);
     SetInventoryDialogMode(game.UsesInventoryDialog() || GameParams().only_match3_dlg);
@@ -148,7 +148,7 @@ void ApplyGameScreenControls(const TGame& desc, CBaseGame& game, int hintAnimati
         if (CBaseGui* notepad = FindGuiObject("NotepadBtn")) notepad->SetEnable(false);
 }
 
-// Step 17: the active scene effects a hidden-object game stored; they join the active list so the
+// The active scene effects a hidden-object game stored; they join the active list so the
 // release and a game switch deactivate them.
 void RestoreStoredSceneEffects(CGameControlCenter& centre, int game) {
     TSaveLocation* save = PlaySave();
@@ -168,7 +168,7 @@ void RestoreStoredSceneEffects(CGameControlCenter& centre, int game) {
     }
 }
 
-// Step 25: the location's first-visit and fresh-start inventory.
+// The location's first-visit and fresh-start inventory.
 void GiveLocationInventory(CGameControlCenter& centre, TGame& desc, bool firstVisit, bool fresh) {
     TSaveLocation* save = PlaySave();
     if (!save) return;

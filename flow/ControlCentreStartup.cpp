@@ -83,7 +83,7 @@ int CreateStartupAnimation(const std::string& name) {
     return animations && !name.empty() ? animations->CreateAnimation(name) : -1;
 }
 
-// Step 8: the level to play; null when none.
+// The level to play; null when none.
 const LevelEntry* ChooseStartLevel(bool& savedGameLoaded) {
     savedGameLoaded = false;
     TSaveLocation* save = StartupSave();
@@ -103,7 +103,7 @@ const LevelEntry* ChooseStartLevel(bool& savedGameLoaded) {
     return g_LevelList.First();
 }
 
-// Step 11: a new start of the location in the saved game.
+// A new start of the location in the saved game.
 void RecordNewStart() {
     TSaveLocation* save = StartupSave();
     if (!save || !g_pLoadedLocation) return;
@@ -119,7 +119,7 @@ void RecordNewStart() {
     StartupOwner()->SaveGame();
 }
 
-// Step 27: the interface states stored in the saved game for the listed controls.
+// The interface states stored in the saved game for the listed controls.
 void RestoreSavedInterfaceStates() {
     PlayHost& host = GetPlayHost();
     for (const std::string& name : GameParams().save_gui_objects) {
@@ -142,7 +142,7 @@ void RestoreSavedInterfaceStates() {
     }
 }
 
-// Step 28: the interface states of the games, read from the file named by "right_menu"'s
+// The interface states of the games, read from the file named by "right_menu"'s
 // "path_game_gui" parameter (its first element holds the "game" records).
 void ReadGameInterfaceStates(std::vector<CVisibleGameGui>& records) {
     records.clear();

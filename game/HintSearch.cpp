@@ -263,7 +263,7 @@ CWorldObject* CFindObject::RevealerOf(CWorldObject* object) {
     return FindVisibilityRevealer(object);
 }
 
-// Step 1: the objects of the find list.
+// The objects of the find list.
 CWorldObject* CFindObject::SearchFindList(HintTarget& out, bool wantSecond, CWorldObject*& fallback) {
     if (!findListBox) return nullptr;
     std::vector<std::string> types;
@@ -508,7 +508,7 @@ HintTarget CFindObject::FindHintTarget(bool wantSecond, int gameNumber) {
     return out;
 }
 
-// Step 11 of the search: games of the mini window opened by an object here (or a game button).
+// The search's games of the mini window opened by an object here (or a game button).
 CWorldObject* CFindObject::SearchMiniWindowGames(HintTarget& out, std::vector<CWorldObject*>& objects,
                                                  std::vector<TSubGameDesc>& subGames,
                                                  std::map<int, CWorldObject*>& proxyOfGame, CWorldObject*& fallback) {

@@ -165,7 +165,7 @@ bool CFindObject::IsHintAvailable() {
     return FindInventoryHintItem(item);
 }
 
-// Step 4 and 5.1 of the press, which end it early; true when the press ended.
+// What ends a hint press early (the task dialog's close button, an item for another game); true when the press ended.
 bool CFindObject::HintPressEarlyEnds(int secondPhase) {
     CBaseGui* task = HintControl("task_dialog");
     CBaseGui* close = task ? task->FindChild("CloseBtn", true) : nullptr;

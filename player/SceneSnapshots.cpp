@@ -31,7 +31,7 @@ bool IsSnapshotParentOrAbove(const BaseObject* object, const BaseObject* parent)
 
 bool IsZeroVector(const engVector& v) { return v.x == 0.0f && v.y == 0.0f; }
 
-// Steps 3 to 7 for one made object.
+// One made object of a snapshot: its pivot, position, turn, flips, visibility and state as saved.
 void PlaceSnapshotObject(ISceneObjects& world, BaseObject& object, const THOObject& s, bool relative,
                          const engVector* offset) {
     const THidingObjectDesc* description = world.Description(object);

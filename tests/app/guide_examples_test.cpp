@@ -1,13 +1,15 @@
 // The data author's guide quotes the generated demo: every example in docs/making-a-game.md that is
 // not a shell command sits under a line naming the demo file it comes from, and that file, as the
 // generator writes it, holds the quote (whitespace between elements and indentation aside; a line
-// "..." stands for lines left out, so the pieces around it must appear in that order).
+// "..." stands for lines left out, so the pieces around it must appear in that order). The demo's
+// tour names the tests that show what it says, and its pictures: each of them is there.
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -130,6 +132,29 @@ TEST(GuideExamples, EveryExampleIsWhatTheDemoGeneratorWrites) {
         ++checked;
     }
     EXPECT_GT(checked, 0) << "no example found: the guide's marker lines changed?";
+}
+
+TEST(GuideExamples, TheToursTestsAndPicturesExist) {
+    const fs::path source = std::getenv("CORVANE_SOURCE_DIR");
+    const std::string tour = GuideFileText(source / "docs/demo.md");
+    int named = 0;
+    const std::regex test("`(demo_[a-z0-9_*]+_test\\.cpp)`"), picture("\\]\\((images/[a-z0-9_]+\\.png)\\)");
+    for (std::sregex_iterator it(tour.begin(), tour.end(), test), end; it != end; ++it, ++named) {
+        const std::string name = (*it)[1];
+        const std::string prefix = name.substr(0, name.find('*'));
+        bool found = false;
+        for (const fs::directory_entry& entry : fs::directory_iterator(source / "tests/app")) {
+            const std::string file = entry.path().filename().string();
+            if (name.find('*') == std::string::npos ? file == name
+                                                    : file.rfind(prefix, 0) == 0 && file.size() > prefix.size() + 9 &&
+                                                          file.compare(file.size() - 9, 9, "_test.cpp") == 0)
+                found = true;
+        }
+        EXPECT_TRUE(found) << "docs/demo.md names " << name << ", which tests/app does not hold";
+    }
+    EXPECT_GT(named, 10);
+    for (std::sregex_iterator it(tour.begin(), tour.end(), picture), end; it != end; ++it)
+        EXPECT_TRUE(fs::is_regular_file(source / "docs" / std::string((*it)[1]))) << (*it)[1];
 }
 
 }  // namespace

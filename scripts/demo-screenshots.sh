@@ -12,6 +12,8 @@ if [ ! -f "$dir/CMakeCache.txt" ]; then
 fi
 cmake --build "$dir" -j "${CORVANE_JOBS:-$(nproc)}" --target corvane corvane_demo
 dir="$(cd "$dir" && pwd)"
+# A sanitizer build's runs leave the system libraries' known leaks aside, as the tests do.
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$top/tests/lsan.supp}"
 out="$top/docs/images"
 mkdir -p "$out"
 scratch="$(mktemp -d)"

@@ -13,6 +13,7 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/system/Engine.h"
 #include "engine/util/StringSplit.h"
+#include "flow/FlowGlobals.h"
 #include "flow/GameCursor.h"
 #include "flow/GameFactory.h"
 #include "flow/GameStateQueries.h"
@@ -168,8 +169,11 @@ void CTemplateMiniGame::RefreshComplete() {
 
 void CTemplateMiniGame::SetCursorFromSprite(TSpriteStates* sprite) {
     if (!sprite || sprite->cursor.empty()) return;
-    m_nCursorKind = FindGameCursorIndex(sprite->cursor);
-    SetGameCursor(m_nCursorKind);
+    const int kind = FindGameCursorIndex(sprite->cursor);
+    // The location's running game shows the same cursor when it is one of the family.
+    if (auto* main = dynamic_cast<CTemplateMiniGame*>(g_pMainGame)) main->m_nCursorKind = kind;
+    m_nCursorKind = kind;
+    SetGameCursor(kind);
 }
 
 void CTemplateMiniGame::OpenSpriteDialog(TSpriteStates* sprite) {

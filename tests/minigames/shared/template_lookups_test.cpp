@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "flow/FlowGlobals.h"
+#include "flow/GameCursor.h"
 #include "tests/minigames/shared/TemplateProbe.h"
 
 namespace {
@@ -195,6 +197,43 @@ TEST_F(TemplateLookupsTest, ChildrenTakeTheirParentsAngleAndAPointTurnedAboutIt)
     c->m_fTargetAngle = 0.5f;
     game->UpdateChildSprites(&TSpriteStates::m_fTargetAngle);
     EXPECT_NEAR(c->m_fAngle, 0.78f + 0.28f * 3.1415927f / 180.0f, 1e-5);
+}
+
+TEST_F(TemplateLookupsTest, TheCursorOfASpriteGoesToTheGameTheMainGameOfTheFamilyAndTheScreen) {
+    MiniGameHarness harness;
+    TSpriteStates none = SpriteOf(1, 1, {0, 0});
+    none.cursor = "no_cursor_of_that_name";
+    TemplateProbeGame* game = Make(harness, DescriptionOf({none, SpriteOf(2, 1, {40, 0})}));
+    ASSERT_NE(game, nullptr);
+    // A main game of the family takes the kind too.
+    TemplateProbeGame main;
+    CBaseGame* const location = g_pMainGame;
+    g_pMainGame = &main;
+    game->m_nCursorKind = main.m_nCursorKind = 3;
+    g_GameCursor.SetGameCursor(2);
+    game->SetCursorFromSprite(game->GetSpriteById(1));
+    g_pMainGame = location;
+    EXPECT_EQ(game->m_nCursorKind, -1);
+    EXPECT_EQ(main.m_nCursorKind, -1);
+    EXPECT_EQ(g_GameCursor.CurrentKind(), -1);
+    // No sprite or no cursor name: nothing changes.
+    game->m_nCursorKind = 3;
+    game->SetCursorFromSprite(nullptr);
+    game->SetCursorFromSprite(game->GetSpriteById(2));
+    EXPECT_EQ(game->m_nCursorKind, 3);
+}
+
+TEST_F(TemplateLookupsTest, TheParticleServiceMakesEmittersOfTheFixturesDeclaredNamesAlone) {
+    TWordsDesc description = DescriptionOf({SpriteOf(1, 1, {0, 0})});
+    description.user_particle1 = "fx_declared";
+    description.user_particle2 = "fx_unknown";
+    MiniGameFixture fixture = template_fixture::Describe(description);
+    fixture.emitters = {"fx_declared"};
+    MiniGameHarness harness;
+    TemplateProbeGame* game = Make(harness, fixture);
+    ASSERT_NE(game, nullptr);
+    EXPECT_GE(game->m_nUserEmitter1, 0);
+    EXPECT_EQ(game->m_nUserEmitter2, -1);
 }
 
 }  // namespace

@@ -13,11 +13,11 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/system/Engine.h"
 #include "engine/util/StringSplit.h"
-#include "flow/FlowGlobals.h"
 #include "flow/GameCursor.h"
 #include "flow/GameFactory.h"
 #include "flow/GameStateQueries.h"
 #include "flow/HintButton.h"
+#include "game/GameWorldQueries.h"
 #include "player/SaveRecords.h"
 
 namespace {
@@ -170,8 +170,8 @@ void CTemplateMiniGame::RefreshComplete() {
 void CTemplateMiniGame::SetCursorFromSprite(TSpriteStates* sprite) {
     if (!sprite || sprite->cursor.empty()) return;
     const int kind = FindGameCursorIndex(sprite->cursor);
-    // The location's running game shows the same cursor when it is one of the family.
-    if (auto* main = dynamic_cast<CTemplateMiniGame*>(g_pMainGame)) main->m_nCursorKind = kind;
+    // The location's running game keeps the same cursor kind.
+    if (auto* main = dynamic_cast<CFindObject*>(GetGameWorldQueries().MainGame())) main->cursor = kind;
     m_nCursorKind = kind;
     SetGameCursor(kind);
 }

@@ -199,22 +199,22 @@ TEST_F(TemplateLookupsTest, ChildrenTakeTheirParentsAngleAndAPointTurnedAboutIt)
     EXPECT_NEAR(c->m_fAngle, 0.78f + 0.28f * 3.1415927f / 180.0f, 1e-5);
 }
 
-TEST_F(TemplateLookupsTest, TheCursorOfASpriteGoesToTheGameTheMainGameOfTheFamilyAndTheScreen) {
+TEST_F(TemplateLookupsTest, TheCursorOfASpriteGoesToTheGameTheLocationsGameAndTheScreen) {
     MiniGameHarness harness;
     TSpriteStates none = SpriteOf(1, 1, {0, 0});
     none.cursor = "no_cursor_of_that_name";
     TemplateProbeGame* game = Make(harness, DescriptionOf({none, SpriteOf(2, 1, {40, 0})}));
     ASSERT_NE(game, nullptr);
-    // A main game of the family takes the kind too.
+    // The location's running game takes the kind too.
     TemplateProbeGame main;
     CBaseGame* const location = g_pMainGame;
     g_pMainGame = &main;
-    game->m_nCursorKind = main.m_nCursorKind = 3;
+    game->m_nCursorKind = main.cursor = 3;
     g_GameCursor.SetGameCursor(2);
     game->SetCursorFromSprite(game->GetSpriteById(1));
     g_pMainGame = location;
     EXPECT_EQ(game->m_nCursorKind, -1);
-    EXPECT_EQ(main.m_nCursorKind, -1);
+    EXPECT_EQ(main.cursor, -1);
     EXPECT_EQ(g_GameCursor.CurrentKind(), -1);
     // No sprite or no cursor name: nothing changes.
     game->m_nCursorKind = 3;

@@ -8,7 +8,6 @@
 
 #include "tests/minigames/harness/DescriptionLines.h"
 #include "tests/minigames/shared/TemplateProbe.h"
-#include "xml/XmlFiles.h"
 
 namespace {
 

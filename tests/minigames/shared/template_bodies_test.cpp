@@ -3,6 +3,10 @@
 // the skips that play a solution out, the resetting dialog listener and the pointer's place tests.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/gfx/Sprite.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameCursor.h"
 #include "tests/minigames/shared/TemplateProbe.h"

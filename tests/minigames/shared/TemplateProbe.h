@@ -33,6 +33,13 @@ public:
     }
     void Render() override { RenderSpriteImages(*this); }
     void Reset() override { ++resets; }
+    // A test may fix the answers of the solved test and the restore (-1: the base's).
+    bool IsSolved() override { return solvedAnswer < 0 ? SetTemplateGame::IsSolved() : solvedAnswer == 1; }
+    bool LoadState(const char* text) override {
+        return loadAnswer < 0 ? SetTemplateGame::LoadState(text) : loadAnswer == 1;
+    }
+    int solvedAnswer = -1;
+    int loadAnswer = -1;
     uint32_t gateMs = kInputGateMs;
     int steps = 0;
     int resets = 0;

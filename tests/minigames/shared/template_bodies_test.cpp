@@ -126,17 +126,25 @@ TEST_F(TemplateBodiesTest, SetUpsResetOrStampAndTheRestoreRefreshesTheCompletion
     EXPECT_TRUE(ForwardInitFromDescription(*game, path));
     EXPECT_EQ(game->GetSpriteById(4), &game->words.Sprites_Desc_States[3]);
 
-    // The restore: no record, a description that cannot be read, then the state's answer with the
-    // completion flag from the solved test (the probe's: the flag itself, so it stays).
+    // The restore: no record, or a description that cannot be read, answers false and leaves the
+    // flag; else the state's answer, with the completion flag from the game's solved test.
+    game->solvedAnswer = 1;
     EXPECT_FALSE(ApplyDescriptionFieldsAndComplete(*game, nullptr));
     GameStateRecord record;
     record.m_srNameDescGlobal = "data/none.xml";
     EXPECT_FALSE(ApplyDescriptionFieldsAndComplete(*game, &record));
+    EXPECT_FALSE(game->GetIsComplete());
     record.m_srNameDescGlobal = path;
     record.m_srText3 = SaveEmptyState();
-    game->SetComplete(true);
-    EXPECT_FALSE(ApplyDescriptionFieldsAndComplete(*game, &record));  // the probe refuses every state
-    EXPECT_TRUE(game->GetIsComplete());
+    for (const int load : {0, 1}) {
+        game->loadAnswer = load;
+        game->SetComplete(false);
+        EXPECT_EQ(ApplyDescriptionFieldsAndComplete(*game, &record), load == 1);
+        EXPECT_TRUE(game->GetIsComplete());
+    }
+    game->solvedAnswer = 0;
+    EXPECT_TRUE(ApplyDescriptionFieldsAndComplete(*game, &record));
+    EXPECT_FALSE(game->GetIsComplete());
 }
 
 TEST_F(TemplateBodiesTest, SkipsPlayTheSolutionOutOnlyWithShowSkip) {

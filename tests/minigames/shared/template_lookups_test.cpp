@@ -82,6 +82,22 @@ TEST_F(TemplateLookupsTest, EachLookUpFindsTheTopmostSpriteOfItsKindAtAFieldOrig
         }
 }
 
+TEST_F(TemplateLookupsTest, TheLowMutexLookUpTakesOneToNinetyNineOnly) {
+    MiniGameHarness harness;
+    TemplateProbeGame* game = Make(harness, LookupScene(), {{"spt_bar", {80, 10, 0xFF8080FF}}});
+    ASSERT_NE(game, nullptr);
+    TSpriteStates* a = game->GetSpriteById(1);
+    const struct {
+        int mutex;
+        bool found;
+    } cases[] = {{-1, false}, {0, false}, {1, true}, {99, true}, {100, false}};
+    for (const auto& c : cases) {
+        a->mutex = c.mutex;
+        EXPECT_EQ(game->FindRotatedLowMutexSpriteAt(game->m_vFieldOrigin + engVector{10, 10}), c.found ? a : nullptr)
+            << c.mutex;
+    }
+}
+
 TEST_F(TemplateLookupsTest, AnEmptyListFindsNothing) {
     MiniGameHarness harness;
     TemplateProbeGame* game = Make(harness, DescriptionOf({}));

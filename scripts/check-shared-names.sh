@@ -18,7 +18,8 @@ once=(
     SetSpriteImageIndexId1 SetRowImage SetCursorFromSprite StampGate StepHintButton NoteBadData
     SettleForSave FindDialogOnce
     # the shared bodies
-    RenderSpriteImages RenderAllSpriteImages RenderSpriteImagesScaled RenderVisibleSprites DrawDarkRect
+    RenderSpriteImages RenderAllSpriteImages RenderSpriteImagesScaled RenderVisibleSprites RenderSpritesAndMovies
+    DrawDarkRect
     InitFromDescriptionAndReset InitFromDescriptionAndStamp ForwardInitFromDescription
     ApplyDescriptionFieldsAndComplete CallListenerReset SkipWithSolution ResetAndStartSkip
     ReinitFieldGame ForwardRenderToFindObject HasUnsolvedSpriteOfMutex IsPointerInBlockRect IsInPlayArea

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/DebugDraw.h"
+#include "core/MediaServices.h"
 #include "data/MiniGameDescription.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/system/EngineTypes.h"
@@ -65,6 +66,17 @@ void RenderVisibleSprites(CTemplateMiniGame& game) {
         if (sprite.visible)
             TemplateDrawAt(TemplateShownImage(sprite), game.m_vFieldOrigin + AbsolutePosition(sprites, sprite), sprite,
                            sprite.m_fScale, colour);
+}
+
+void RenderSpritesAndMovies(CTemplateMiniGame& game,
+                            const std::function<IMoviePlayer*(const TSpriteStates&)>& movieOf) {
+    const uint32_t colour = TemplateBodyColour(game);
+    const std::vector<TSpriteStates>& sprites = game.words.Sprites_Desc_States;
+    for (const TSpriteStates& sprite : sprites) {
+        const engVector at = game.m_vFieldOrigin + AbsolutePosition(sprites, sprite);
+        if (sprite.visible) TemplateDrawAt(TemplateShownImage(sprite), at, sprite, sprite.m_fScale, colour);
+        if (IMoviePlayer* movie = movieOf ? movieOf(sprite) : nullptr) movie->RenderAt(at, nullptr);
+    }
 }
 
 void DrawDarkRect(float left, float top, float width, float height, float alpha) {

@@ -4,11 +4,13 @@
 // resets, and the small tests of the pointer's place and a group's progress.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/util/engVector.h"
 
 class CFindObject;
+class IMoviePlayer;
 class CTemplateMiniGame;
 class SetTemplateGame;
 struct GameStateRecord;
@@ -26,6 +28,10 @@ void RenderSpriteImagesScaled(CTemplateMiniGame& game, const TSpriteStates* top)
 // Every visible record with images at the field origin plus its absolute position (its parents'
 // positions added), turned by its angle, at its scale.
 void RenderVisibleSprites(CTemplateMiniGame& game);
+// The same draw, each record in list order followed by the movie `movieOf` gives for it (none:
+// nothing), whatever "visible" says, at the record's place, unscaled (the player keeps its alpha).
+void RenderSpritesAndMovies(CTemplateMiniGame& game,
+                            const std::function<IMoviePlayer*(const TSpriteStates&)>& movieOf);
 // One black untextured quad (left, top) to (left + width, top + height) with the alpha (0 to 255,
 // a fraction cut) in the top byte, alpha-blended.
 void DrawDarkRect(float left, float top, float width, float height, float alpha);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/MediaServices.h"
 #include "engine/gfx/RecordingDevice.h"
 #include "flow/GameStateQueries.h"
 #include "game/minigames/EmptyState.h"
@@ -94,6 +95,43 @@ TEST_F(TemplateBodiesTest, TheSpriteDrawsTakeTheirSpritesPlacesAndScales) {
     // No sprites, no draws.
     game->words.Sprites_Desc_States.clear();
     EXPECT_TRUE(QuadsOf(harness.drawn([&] { RenderAllSpriteImages(*game); })).empty());
+}
+
+// A movie that notes where it was drawn, and with which scale.
+class TemplateNotedMovie : public IMoviePlayer {
+public:
+    void Reset(bool) override {}
+    void Update(float) override {}
+    void RenderWithContext(const CRenderContext*) override {}
+    bool IsFinished() override { return false; }
+    void SetInUse(bool) override {}
+    void RenderAt(const engVector& position, const float* scale) override {
+        places.push_back(position);
+        scaled = scaled || scale != nullptr;
+    }
+    std::vector<engVector> places;
+    bool scaled = false;
+};
+
+TEST_F(TemplateBodiesTest, SpritesAndMoviesDrawEachSpriteThenItsMovieAtItsAbsolutePlace) {
+    MiniGameHarness harness;
+    TemplateProbeGame* game = Make(harness, DrawScene());
+    ASSERT_NE(game, nullptr);
+    game->GetSpriteById(4)->m_fScale = 2.0f;
+    TemplateNotedMovie childMovie, hiddenMovie;
+    const std::vector<DrawnQuad> quads = QuadsOf(harness.drawn([&] {
+        RenderSpritesAndMovies(*game, [&](const TSpriteStates& s) -> IMoviePlayer* {
+            return s.id == 2 ? &childMovie : s.id == 3 ? &hiddenMovie : nullptr;
+        });
+    }));
+    EXPECT_EQ(QuadsAt(quads, 340, 250, 372, 282), 1);  // the child at its absolute place
+    EXPECT_EQ(QuadsAt(quads, 400, 200, 432, 232), 0);  // the hidden sprite is not drawn ...
+    EXPECT_EQ(QuadsAt(quads, 500, 200, 564, 264), 1);
+    EXPECT_EQ(childMovie.places, (std::vector<engVector>{{340, 250}}));
+    EXPECT_EQ(hiddenMovie.places, (std::vector<engVector>{{400, 200}}));  // ... but its movie is
+    EXPECT_FALSE(childMovie.scaled || hiddenMovie.scaled);
+    // Without movies: the sprites alone.
+    EXPECT_EQ(QuadsOf(harness.drawn([&] { RenderSpritesAndMovies(*game, nullptr); })).size(), 3u);
 }
 
 TEST_F(TemplateBodiesTest, TheDarkRectangleIsBlackWithItsAlphaCut) {

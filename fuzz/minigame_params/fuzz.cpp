@@ -147,6 +147,7 @@ CORVANE_FUZZ_TARGET(minigame_params) {
         GameDefBehavior behavior;
         if (!LoadObjectFromXmlString(behavior, behaviorFile->second.c_str())) return 0;
         for (size_t i = 1; i < lines.size(); ++i) {
+            if (IsDescriptionLine(lines[i])) continue;  // a first-family game has no such description
             if (!lines[i].empty() && lines[i][0] == '*') ApplyLine(behavior.params2, lines[i].substr(1));
             else ApplyLine(behavior.params, lines[i]);
         }

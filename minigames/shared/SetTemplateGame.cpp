@@ -12,7 +12,9 @@
 #include "flow/HintButton.h"
 #include "game/GameWorldQueries.h"
 #include "game/minigames/EmptyState.h"
+#include "gui/BaseGui.h"
 #include "gui/GuiManager.h"
+#include "gui/XDialog.h"
 
 namespace {
 constexpr int kSetTemplateGuiEventType = 0;
@@ -160,6 +162,15 @@ CBaseGui* SetTemplateGame::FindDialogOnce(CBaseGui*& held, const std::string& na
     }
     if (callback) ListenToDialogClose(held, callback);
     return held;
+}
+
+void SetTemplateGame::ShowFoundDialogOrReset(CBaseGui* dialog) {
+    if (auto* shown = dynamic_cast<CXDialog*>(dialog))
+        shown->Show();
+    else if (dialog)
+        dialog->SetVisible(true);
+    else
+        Reset();
 }
 
 void SetTemplateGame::ListenToDialogClose(CBaseGui* dialog, void (*callback)(uintptr_t, uintptr_t)) {

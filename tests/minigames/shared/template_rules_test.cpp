@@ -218,11 +218,17 @@ TEST_F(TemplateRulesTest, ADialogIsFoundOnceByNameAndItsCloseReachesTheGame) {
     EXPECT_EQ(modal, FindGuiObject("harness_modal"));
     // Held: no second look-up, no second listener.
     EXPECT_EQ(game->FindDialogOnce(held, "harness_modal", TemplateProbeDialogClosed), modal);
-    harness.showModal();
+    // Shown where it was found; without a dialog the game resets instead.
+    const int resets = game->resets;
+    game->ShowFoundDialogOrReset(modal);
     harness.frames(2);
+    EXPECT_TRUE(modal->IsVisible());
+    EXPECT_EQ(game->resets, resets);
     dynamic_cast<CXDialog*>(modal)->Close(1);
     harness.frames(20);
-    EXPECT_EQ(game->resets, 1);
+    EXPECT_EQ(game->resets, resets + 1);  // the close's listener
+    game->ShowFoundDialogOrReset(nullptr);
+    EXPECT_EQ(game->resets, resets + 2);
 }
 
 }  // namespace

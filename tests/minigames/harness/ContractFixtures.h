@@ -44,5 +44,7 @@ MiniGameFixture Match3Board(const std::vector<std::string>& params);
 void AddSetAFixtures(ContractFixtureTable& table);
 // Mini-game set B (minigames/set_b/).
 void AddSetBFixtures(ContractFixtureTable& table);
+// The game classes other sets' games derive from (minigames/bases/).
+void AddBaseFixtures(ContractFixtureTable& table);
 // The staged, slider and pair searches (2000, 2010, 7).
 void AddHiddenObjectFixtures(ContractFixtureTable& table);

@@ -141,3 +141,31 @@ TEST_F(RevertXOTest, CompletingTheFindsAtOnceEmptiesThePanel) {
 }
 
 }  // namespace
+
+namespace {
+
+// The subclass of type 157 keeps this class's find test, which then also asks that an object named in
+// "finds_last_state" stand two states before its end.
+TEST_F(RevertXOTest, TypeOneFiftySevenAsksListedObjectsToStandTwoStatesBeforeTheirEnd) {
+    CRevertXO* game = Make({"finds:pebble#1|shell#1", "finds_last_state:shell"});
+    ASSERT_TRUE(game && game->description);
+    CWorldObject* shell = GetWorldObjectRegistry().FindObjectInGame("shell", game);
+    CWorldObject* pebble = GetWorldObjectRegistry().FindObjectInGame("pebble", game);
+    ASSERT_TRUE(shell && shell->GetDescription() && pebble && pebble->GetDescription());
+    ASSERT_EQ(shell->GetStateIndex(), 0);
+    struct Case {
+        int gameType;
+        size_t states;  // of the shell; it stands in state 0
+        bool shellFound;
+    };
+    for (const Case& c : {Case{43, 3, true}, Case{157, 3, false}, Case{157, 2, true}, Case{157, 1, false}}) {
+        game->description->game_type = c.gameType;
+        shell->GetDescription()->states.resize(c.states);
+        EXPECT_EQ(game->IsOnFindList(shell->GetDescription()), c.shellFound) << c.gameType << " " << c.states;
+        EXPECT_TRUE(game->IsOnFindList(pebble->GetDescription())) << "not listed: an item is enough";
+    }
+    game->description->game_type = 43;
+    shell->GetDescription()->states.resize(1);
+}
+
+}  // namespace

@@ -346,3 +346,39 @@ TEST_F(StrangePuzzleTest, TheCarriedPieceIsDrawnInItsCarriedLookOnTop) {
 }
 
 }  // namespace
+
+namespace {
+
+// A game built on the puzzle that runs the template input step, as the derived games do: the step
+// asks the in-place test for a click, the render filter leaves the carried piece out, and the
+// piece picking and the saved state are the base's.
+class StrangeDerivedGame : public CStrangePuzzleGame {
+public:
+    void Update(float dt) override { CTemplateMiniGame::Update(dt); }
+};
+
+TEST_F(StrangePuzzleTest, ADerivedGameReachesThePickingStateAndHooks) {
+    ASSERT_TRUE(Make());
+    StrangeDerivedGame derived;
+    ASSERT_TRUE(derived.InitFromDescription(strange_puzzle_fixture::kDescriptionPath));
+    std::vector<TSpriteStates>& sprites = derived.words.Sprites_Desc_States;
+    ASSERT_EQ(sprites.size(), 3u);
+    EXPECT_FALSE(derived.IsSpriteAccepted(0)) << "four units off with a tolerance of two";
+    EXPECT_TRUE(derived.IsSpriteAccepted(2)) << "at home, unturned";
+    sprites[2].m_fAngle = 0.02f;
+    EXPECT_FALSE(derived.IsSpriteAccepted(2)) << "turned past the bound";
+    EXPECT_FALSE(derived.IsSpriteAccepted(7));
+    EXPECT_EQ(derived.PickPieceAt(OnScreen({40, 140})), &sprites[1]);
+    derived.m_pNeedSpt = &sprites[1];
+    derived.m_nDragState = CStrangePuzzleGame::kCarrying;
+    derived.m_vPickPos = sprites[1].position;
+    sprites[1].position = {70, 150};
+    EXPECT_FALSE(derived.IsSpriteDrawn(&sprites[1]));
+    EXPECT_TRUE(derived.IsSpriteDrawn(&sprites[0]));
+    ASSERT_TRUE(derived.SaveState());
+    EXPECT_EQ(sprites[1].position, (engVector{40, 140})) << "the carried piece is saved at its pick-up point";
+    derived.Reset();
+    EXPECT_EQ(derived.m_pNeedSpt, nullptr);
+}
+
+}  // namespace

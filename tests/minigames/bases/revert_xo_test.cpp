@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "minigames/bases/MiniGameBases.h"
 #include "minigames/bases/RevertXO.h"
 #include "player/ItemList.h"
+#include "player/ProfileQueries.h"
 #include "tests/minigames/harness/ContractFixtures.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "world/WorldObject.h"
@@ -167,5 +169,41 @@ TEST_F(RevertXOTest, TypeOneFiftySevenAsksListedObjectsToStandTwoStatesBeforeThe
     game->description->game_type = 43;
     shell->GetDescription()->states.resize(1);
 }
+
+}  // namespace
+
+namespace {
+
+// Replay mode over the harness's answers: the same profile.
+class RevertReplayQueries : public ProfileQueries {
+public:
+    RevertReplayQueries() : before_(&GetProfileQueries()) { SetProfileQueries(this); }
+    ~RevertReplayQueries() override { SetProfileQueries(before_); }
+    SaveLocationOwner* CurrentProfile() override { return before_->CurrentProfile(); }
+    bool ReplayMode() override { return true; }
+
+private:
+    ProfileQueries* before_;
+};
+
+// A stray item is in the list when the game goes, in replay mode or in play.
+void ExpectItemsLeftByTheGoingGame(MiniGameHarness& harness, bool replay) {
+    ASSERT_TRUE(harness.make(kRevertType, RevertXOFixture()));
+    harness.frames(2);
+    ItemList* items = CRevertXO::LocationItems();
+    ASSERT_TRUE(items);
+    AddItem(*items, "coin", -1, 1, 0, -1, 1, "");
+    std::optional<RevertReplayQueries> queries;
+    if (replay) queries.emplace();
+    harness.release();
+    ItemList* after = CRevertXO::LocationItems();
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->empty(), replay);
+    EXPECT_EQ(FindItem(*after, "coin") != nullptr, !replay);
+}
+
+TEST_F(RevertXOTest, LeavingAReplayEmptiesTheItemList) { ExpectItemsLeftByTheGoingGame(harness, true); }
+
+TEST_F(RevertXOTest, LeavingAPlayKeepsTheItemList) { ExpectItemsLeftByTheGoingGame(harness, false); }
 
 }  // namespace

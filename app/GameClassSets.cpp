@@ -6,6 +6,7 @@
 #include "game/hidden/HiddenObject.h"
 #include "game/minigames/MiniGameFramework.h"
 #include "game/minigames/TemplateMiniGame.h"
+#include "minigames/bases/MiniGameBases.h"
 #include "minigames/match3/Match3Game.h"
 #include "minigames/set_a/MiniGamesSetA.h"
 #include "minigames/set_b/MiniGamesSetB.h"
@@ -19,5 +20,6 @@ void RegisterGameClassSets() {
     RegisterMatch3Games();
     RegisterMiniGamesSetA();
     RegisterMiniGamesSetB();
+    RegisterMiniGameBases();
     RegisterHiddenObjectGames();
 }

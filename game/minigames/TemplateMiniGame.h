@@ -68,6 +68,11 @@ public:
     void OpenSpriteDialog(TSpriteStates* sprite);
     bool PlaceSpriteParticle(const engVector& point, TSpriteStates* sprite);
     bool PlaceSpriteHighlightParticle(const engVector& point, TSpriteStates* sprite);
+    // The timed sprite particles, as the input step moves them on: each advances by dt and a finished
+    // one leaves the list; then each counts its seconds down and is stopped (its particles living
+    // out) once no more than a frame is left.
+    void AdvanceTimedEmitters(float dt);
+    void CountDownTimedEmitters(float dt);
     static engVector RotatePoint(const engVector& centre, const engVector& point, float angle);
     // atan2 of the vector in [0, 2 pi).
     static float AngleOfVector(const engVector& v);
@@ -133,6 +138,10 @@ public:
     static Sprite* LookImage(TSpriteStates& sprite, int look);
     // The "States" picture at the image index; null when the index lies outside the list.
     static Sprite* StateImage(const TSpriteStates& sprite);
+    // The picture the hit tests use for a sprite: its hit picture when a game set one, else `own`.
+    static Sprite* HitPicture(const TSpriteStates& sprite, Sprite* own) {
+        return sprite.m_pHitPicture ? sprite.m_pHitPicture : own;
+    }
 
     std::map<int, TSpriteStates*> m_mSprites;
     // (emitter, seconds left) of the sprite particles started by PlaceSpriteParticle.

@@ -12,6 +12,7 @@ const ContractFixtureTable& ContractFixtures() {
         AddMatch3Fixtures(fixtures);
         AddSetAFixtures(fixtures);
         AddSetBFixtures(fixtures);
+        AddBaseFixtures(fixtures);
         AddHiddenObjectFixtures(fixtures);
         return fixtures;
     }();

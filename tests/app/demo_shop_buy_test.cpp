@@ -27,7 +27,7 @@ int ShopBuyGreen(const DemoShot& shot, DemoRect r) {
 
 // The lantern's price (right of the lantern's button), the number of stars, the buy dialog's icon.
 constexpr DemoRect kShopBuyPrice{496, 300, 536, 340};
-constexpr DemoRect kShopBuyStars{472, 256, 532, 284};
+constexpr DemoRect kShopBuyStars{490, 254, 516, 276};
 constexpr int kShopBuyIconX = 396, kShopBuyIconY = 294;
 
 // "Play", the tutorial's "Skip", the crank dropped on the winch, the star's "Album" and its "Close";

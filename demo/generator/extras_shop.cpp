@@ -2,7 +2,8 @@
 // purple plate with its title, the player's stars ("MoneyCount"), one item ("Lantern", priced one
 // "garden_star", the price drawn beside it) and "Close". With a star, the lantern opens the buy
 // dialog over the shop (its question, the lantern's icon, "Buy" and "Cancel"); bought, the lantern
-// shows a green tick for its price. Extends the files of "gui_layouts" and "localization".
+// shows a green tick for its price (the quiz adds its button to the plate, extras_shop_quiz.cpp).
+// Extends the files of "gui_layouts" and "localization".
 #include <stb_image_write.h>
 
 #include <cstdlib>

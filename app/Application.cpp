@@ -204,6 +204,9 @@ int InitApplication(const std::string& command_line) {
         LogGame("%s", problem.c_str());
     g_fDesignWidth = static_cast<float>(width);
     g_fDesignHeight = static_cast<float>(height);
+    // The layout's design size, for the code that reads it from the game parameters.
+    GameParams().window_width_f = g_fDesignWidth;
+    GameParams().window_height_f = g_fDesignHeight;
     FitWindowToScreen(&width, &height, g_fDesignWidth, g_fDesignHeight, screen_w, screen_h);
     Step("advertiser_type");
     g_nAdvertiserType = shell::AdvertiserTypeParam();

@@ -6,6 +6,7 @@
 #include "game/hidden/HiddenObject.h"
 #include "game/minigames/MiniGameFramework.h"
 #include "game/minigames/TemplateMiniGame.h"
+#include "minigames/bases/MiniGameBases.h"
 #include "minigames/match3/Match3Game.h"
 #include "minigames/set_a/MiniGamesSetA.h"
 #include "minigames/set_b/MiniGamesSetB.h"
@@ -21,5 +22,6 @@ void RegisterGameClassSets() {
     RegisterMiniGamesSetA();
     RegisterMiniGamesSetB();
     RegisterMiniGamesSetC();
+    RegisterMiniGameBases();
     RegisterHiddenObjectGames();
 }

@@ -9,8 +9,11 @@
 #include "player/PlayerHost.h"
 
 namespace {
-// A new profile reloads the list: popups on screen show pictures of the old one and go first.
+// A new profile reloads the list: popups on screen show pictures of the old one and go first. A
+// profile made before the start-up has read the list (the first start's default player) leaves
+// it to the start-up, so a broken list is named once.
 void ReloadAchievementList() {
+    if (GetAchievementList().Generation() == 0) return;
     if (AchievementPopupManager* popups = AchievementPopupManagerIfAlive()) popups->CloseShownPopups();
     GetAchievementList().Load();
 }

@@ -1,6 +1,9 @@
 // The program's answers about the mini-game framework's flying objects and level score: the play
 // host makes, steps and lands flights, the game's world queries name, update, draw and delete them,
 // and the GUI host restarts one from an inventory flight.
+#include <algorithm>
+#include <cstdint>
+
 #include "app/GameServices.h"
 #include "app/ShellPlayHost.h"
 #include "core/MediaServices.h"
@@ -8,6 +11,8 @@
 #include "game/GameWorldQueries.h"
 #include "game/hidden/FlyingObject.h"
 #include "game/hidden/LevelScore.h"
+#include "player/Profile.h"
+#include "player/ProfileManager.h"
 
 namespace {
 
@@ -69,6 +74,19 @@ void ShellPlayHost::ArriveFlyingObject(CFlyingObject* object) {
 int ShellPlayHost::LevelScoreBonus() { return GetLevelScore().bonus; }
 
 void ShellPlayHost::ResetLevelScore() { GetLevelScore().Reset(); }
+
+int ShellPlayHost::ProfileTotalScore() {
+    const Profile* profile = GetProfileManager().GetCurrentProfile();
+    return profile ? profile->m_nGlobalObjectPoints : 0;
+}
+
+void ShellPlayHost::AddProfileTotalScore(int points) {
+    Profile* profile = GetProfileManager().GetCurrentProfile();
+    if (!profile) return;
+    int& kept = profile->GetActiveSaveLocation().m_nGlobalObjectPoints;
+    kept = static_cast<int>(std::clamp<int64_t>(int64_t{kept} + points, INT32_MIN, INT32_MAX));
+    profile->m_nGlobalObjectPoints = profile->GetActiveSaveLocation().m_nGlobalObjectPoints;
+}
 
 bool GameServices::RestartFlyingObject(CBaseGame* game, const std::string& objectName, const GuiInventoryFlight& from,
                                        float speed) {

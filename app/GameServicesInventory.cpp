@@ -1,6 +1,7 @@
 // The program's answers about the inventory's element panel, each forwarded to the in-game
 // interface: what the case button asks, and what the location asks of the panel's take state; the
-// location's record of a pressed object goes to the notepad.
+// location's record of a pressed object goes to the notepad; the pointer's scale is the screen layout's.
+#include "app/AppGlobals.h"
 #include "app/GameServices.h"
 #include "dialogs/NotepadHooks.h"
 #include "flow/FlowGlobals.h"
@@ -21,6 +22,11 @@ public:
     void NotepadRecordObject(const std::string& name) override { notepad::RecordObject(name); }
     bool InventoryItemHeld() override { return hud::InventoryItemHeld(); }
     void RefreshToolbar() override { hud::RefreshToolbar(); }
+    // The screen's scale factors: design units to window pixels of the present layout.
+    void PointerScale(float* sx, float* sy) override {
+        *sx = g_ScreenLayout.scaleX;
+        *sy = g_ScreenLayout.scaleY;
+    }
 };
 
 InventoryLocationHost& ProgramLocationHost() {

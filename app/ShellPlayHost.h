@@ -139,6 +139,7 @@ public:
     void UnlockExtra(int category, int id) override;
     int UnlockedExtraCount(int category) override;
     int ExtraCount(int category) override;
+    std::optional<std::string> ExtraElementParam(int category, int id, const std::string& key) override;
     void DeveloperOpenExtras() override;
 
     // The main menu's player dialogs (ShellPlayHostPlayerDialogs.cpp).
@@ -171,6 +172,10 @@ public:
     void ArriveFlyingObject(CFlyingObject* object) override;
     int LevelScoreBonus() override;
     void ResetLevelScore() override;
+    // The profile's total score is its global points: the active saved state's, which the saved
+    // game keeps, and the current profile's copy of them.
+    int ProfileTotalScore() override;
+    void AddProfileTotalScore(int points) override;
 
     // The cut-scene dialog (game/minigames/CutSceneDialog.h).
     bool HasPhaseMovie(const std::string& name) override;

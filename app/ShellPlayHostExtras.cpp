@@ -17,6 +17,10 @@ int ShellPlayHost::ExtraCount(int category) {
     return group ? static_cast<int>(group->elements.size()) : 0;
 }
 
+std::optional<std::string> ShellPlayHost::ExtraElementParam(int category, int id, const std::string& key) {
+    return GetExtrasManager().GetElementParam(category, id, key);
+}
+
 void ShellPlayHost::DeveloperOpenExtras() {
     ExtrasManager& extras = GetExtrasManager();
     std::vector<int> ids;

@@ -9,8 +9,11 @@ void CEventManager::AddListener(int type, int id, EventSender sender, uintptr_t 
                                 bool sceneScoped) {
     if (sender == 0) return;
     std::vector<Entry>& entries = registrations[type][{id, sender}];
-    for (const Entry& e : entries)
-        if (e.callback == callback && e.data == data) return;
+    for (Entry& e : entries)
+        if (e.callback == callback && e.data == data) {
+            e.dropped = false;  // a single removal of this frame is taken back
+            return;
+        }
     entries.push_back({callback, data, sceneScoped});
 }
 
@@ -31,7 +34,7 @@ void CEventManager::Deliver(int type, const Key& key, EventSender sender) {
         auto it = typeIt->second.find(key);
         if (it == typeIt->second.end() || i >= it->second.size()) return;
         Entry e = it->second[i];
-        if (!e.callback || PendingRemoval(type, key.first, sender, e.data, e.callback)) continue;
+        if (!e.callback || e.dropped || PendingRemoval(type, key.first, sender, e.data, e.callback)) continue;
         e.callback(sender, e.data);
     }
 }
@@ -63,7 +66,7 @@ bool CEventManager::HasListener(int type, int id, EventSender sender) const {
     auto it = typeIt->second.find({id, sender});
     if (it == typeIt->second.end()) return false;
     for (const Entry& e : it->second)
-        if (e.callback && !PendingRemoval(type, id, sender, e.data, e.callback)) return true;
+        if (e.callback && !e.dropped && !PendingRemoval(type, id, sender, e.data, e.callback)) return true;
     return false;
 }
 
@@ -78,7 +81,7 @@ bool CEventManager::HasListenersOf(uintptr_t value) const {
     for (const auto& [type, byKey] : registrations)
         for (const auto& [key, entries] : byKey)
             for (const Entry& e : entries)
-                if (e.callback && (e.data == value || key.second == value) && !queued(type, key, e)) return true;
+                if (e.callback && !e.dropped && (e.data == value || key.second == value) && !queued(type, key, e)) return true;
     return false;
 }
 
@@ -92,7 +95,25 @@ void CEventManager::RemoveListenersOf(uintptr_t data) {
             std::erase_if(entries, [&](const Entry& e) { return e.data == data; });
 }
 
+void CEventManager::RemoveSingleListener(int type, int id, EventSender sender, uintptr_t data, HubCallback callback) {
+    auto typeIt = registrations.find(type);
+    if (typeIt == registrations.end()) return;
+    auto it = typeIt->second.find({id, sender});
+    if (it == typeIt->second.end()) return;
+    for (Entry& e : it->second)
+        if (e.callback == callback && e.data == data) e.dropped = true;
+}
+
+void CEventManager::EraseDropped() {
+    for (auto& [type, byKey] : registrations)
+        for (auto it = byKey.begin(); it != byKey.end();) {
+            const size_t erased = std::erase_if(it->second, [](const Entry& e) { return e.dropped; });
+            it = (erased && it->second.empty()) ? byKey.erase(it) : std::next(it);
+        }
+}
+
 void CEventManager::Update(float) {
+    EraseDropped();
     std::vector<Removal> requests = std::move(pendingRemovals);
     pendingRemovals.clear();
     for (const Removal& r : requests) {

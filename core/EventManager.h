@@ -29,6 +29,10 @@ public:
     void RemoveListener(int type, int id, EventSender sender, uintptr_t data, HubCallback callback);
     void RemoveListeners(int type, int id, uintptr_t data) { RemoveListener(type, id, 0, data, nullptr); }
     void RemoveListenersOf(uintptr_t data);
+    // Drops the one registration of exactly (type, id, sender, data, callback): it hears nothing from
+    // now on and leaves at the next Update, unless it is added again first, which keeps it alive
+    // (a queued RemoveListener would take the new registration with it).
+    void RemoveSingleListener(int type, int id, EventSender sender, uintptr_t data, HubCallback callback);
     void Update(float dt);
     void PurgeSceneListeners();
     // Drops everything (tests and the program's stop).
@@ -42,6 +46,7 @@ private:
         HubCallback callback = nullptr;
         uintptr_t data = 0;
         bool sceneScoped = false;
+        bool dropped = false;  // by RemoveSingleListener; erased at the next Update
     };
     struct Removal {
         int type = 0, id = 0;
@@ -53,6 +58,7 @@ private:
     using TypeMap = std::map<Key, std::vector<Entry>>;
 
     bool PendingRemoval(int type, int id, EventSender sender, uintptr_t data, HubCallback callback) const;
+    void EraseDropped();
     void Deliver(int type, const Key& key, EventSender sender);
 
     std::map<int, TypeMap> registrations;

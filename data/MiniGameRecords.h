@@ -9,6 +9,7 @@
 #include "data/PointRecords.h"
 #include "xml/Binding.h"
 
+class IMoviePlayer;
 class Sprite;
 
 // The grid of a field game (member "field_data" of TPuzzleDesc).
@@ -154,6 +155,26 @@ struct TSpriteStates {
     Sprite* m_pIconSprite = nullptr;
     Sprite* m_pDropSprite = nullptr;
     int m_nImage = 0;
+    // What the games of the sets keep per sprite at run time. The movies belong to the game that
+    // made them, which destroys them; the hit picture, when set, stands for the sprite's own pictures
+    // in the base's hit and overlap tests; the target sprite and the hit picture are not owned.
+    IMoviePlayer* m_pMovie = nullptr;
+    IMoviePlayer* m_pMovie2 = nullptr;
+    int m_nValue = 0;
+    int m_nCounter = 0;
+    float m_fCountdown = 0.0f;
+    float m_fSavedAngle = 0.0f;
+    engVector m_vStoredPoint;
+    float m_fTurnStep = 0.0f;
+    Sprite* m_pHitPicture = nullptr;
+    std::vector<int> m_vInts;
+    std::vector<int> m_vInts2;
+    float m_fSpare = 0.0f;
+    bool m_bPlaced = false;
+    TSpriteStates* m_pTargetSprite = nullptr;
+    std::vector<int> m_vNeighbourIds;
+    float m_fEmitterTime = 0.0f;
+    bool m_bEmitterShown = false;
 
     uint32_t DrawColour() const { return (static_cast<uint32_t>(static_cast<int>(drawAlpha)) << 24) | 0x00FFFFFFu; }
 

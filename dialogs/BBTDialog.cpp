@@ -28,6 +28,11 @@ bool CBBTDialog::ShowByCommand(const std::string& token) {
     return true;
 }
 
+void CBBTDialog::Close(int closeResult) {
+    SwitchPosition(false, false);
+    CXDialog::Close(closeResult);
+}
+
 void CBBTDialog::UpdateTransition(float dt) {
     CXDialog::UpdateTransition(dt);
     CXDialog::Update(dt);

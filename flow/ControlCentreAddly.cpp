@@ -124,7 +124,7 @@ TSubGameDesc* CGameControlCenter::FindSubGameDescOf(TGame& game) {
 
 void CGameControlCenter::PlayAddlyGame(int n, TSubGameDesc* desc, bool noCloseByClick, bool asPartner) {
     ProfileQueries& trace = GetProfileQueries();
-    // 1. Preconditions, the running test and the save before the start.
+    // Preconditions, the running test and the save before the start.
     TraceAddlyStep("1");
     if (!g_pCurrentSubLocation || !g_pMainGameDesc) return;
     if (desc) desc->runtimeFlag = false;
@@ -141,7 +141,7 @@ void CGameControlCenter::PlayAddlyGame(int n, TSubGameDesc* desc, bool noCloseBy
     m_bMiniHideRequest = false;
     m_bMiniWindowSkipping = false;
 
-    // 2. The description, the back sounds and the single morphing game.
+    // The description, the back sounds and the single morphing game.
     TraceAddlyStep("2");
     TGame* game = g_pCurrentSubLocation->FindGame(n);
     if (!game) return;
@@ -151,7 +151,7 @@ void CGameControlCenter::PlayAddlyGame(int n, TSubGameDesc* desc, bool noCloseBy
     }
     if (game->game_type == kMorphObjectGameType && HasMorphObjectGame()) return;
 
-    // 3. The game object and its partner variant.
+    // The game object and its partner variant.
     TraceAddlyStep("3");
     CBaseGame* created = CreateGameByType(game->game_type);
     if (!created) return;
@@ -162,13 +162,13 @@ void CGameControlCenter::PlayAddlyGame(int n, TSubGameDesc* desc, bool noCloseBy
     if (const std::string skip = game->GetGameParam("skip_process"); !skip.empty())
         created->skipProcess = CBaseGame::ParamNumber(skip);
 
-    // 4. Registration: the current game, its display pair and its record on the main game's list.
+    // Registration: the current game, its display pair and its record on the main game's list.
     TraceAddlyStep("4");
     CBaseGame* previousAdditional = g_pAdditionalGame;
     const bool previousRunning = g_bAddlyGameRunning;
     RegisterAddlyGame(created, *game, noCloseByClick, asPartner);
 
-    // 5. The saved state of the game; without it the start is undone whole.
+    // The saved state of the game; without it the start is undone whole.
     TraceAddlyStep("5");
     GameStateRecord first;
     if (!ReadGameStateRecord(n, first)) {
@@ -180,19 +180,19 @@ void CGameControlCenter::PlayAddlyGame(int n, TSubGameDesc* desc, bool noCloseBy
         return;
     }
 
-    // 6. Bookkeeping in the saved location.
+    // Bookkeeping in the saved location.
     TraceAddlyStep("6");
     BookAddlyGameState(n, created, asPartner);
 
-    // 7. Sprites, placement and exit points.
+    // Sprites, placement and exit points.
     TraceAddlyStep("7");
     PlaceAddlyGameWindow(created, *game, desc);
 
-    // 8. The restore from the saved texts, else the scene file.
+    // The restore from the saved texts, else the scene file.
     TraceAddlyStep("8");
     RestoreAddlyGame(created, *game, first);
 
-    // 9. The buttons of the window.
+    // The buttons of the window.
     TraceAddlyStep("9");
     const int state = GetGameState(n);
     if (state == 2) {
@@ -206,19 +206,19 @@ void CGameControlCenter::PlayAddlyGame(int n, TSubGameDesc* desc, bool noCloseBy
     if (FindGuiObject("SkipMiniWindowBtn")) m_bMiniHideRequest = false;
     PlaceMiniWindowButtons(desc, true);
 
-    // 10. Interface objects and world objects hidden while the game is open; replay limits.
+    // Interface objects and world objects hidden while the game is open; replay limits.
     TraceAddlyStep("10");
     HideForOpenGame(created, g_bReplayMode);
 
-    // 11. Initialisation and the skip charge.
+    // Initialisation and the skip charge.
     TraceAddlyStep("11");
     if (!InitAddlyGame(created, *game, state, asPartner)) return;
 
-    // 13. The start announcement, the inventory and the hint path.
+    // The start announcement, the inventory and the hint path.
     TraceAddlyStep("13");
     AnnounceAddlyGame(created, *game, asPartner);
 
-    // 14. The open effect and the interface refreshes.
+    // The open effect and the interface refreshes.
     TraceAddlyStep("14");
     StartAddlyOpenEffect(created, *game, asPartner);
 }
@@ -423,7 +423,7 @@ bool CGameControlCenter::InitAddlyGame(CBaseGame* created, TGame& game, int stat
         g_fSkipChargePercent = created->skipChargeMax;
     }
 
-    // 12. The inventory flag, the tutorial, the difficulty indication and the window's look.
+    // The inventory flag, the tutorial, the difficulty indication and the window's look.
     TraceAddlyStep("12");
     PlayHost& host = GetPlayHost();
     if (host.InventoryPanelMode() == 1) g_bInventoryWasOpen = true;

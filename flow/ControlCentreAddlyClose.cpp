@@ -50,7 +50,7 @@ void HideAndDisableControl(CBaseGui* control) {
 }  // namespace
 
 void CGameControlCenter::CloseMiniWindow(bool keepParent, bool forceFinish) {
-    // 1. The buttons go, the inventory closes, the close sound.
+    // The buttons go, the inventory closes, the close sound.
     HideAndDisableControl(FindGuiObject("CloseMiniWindowBtn"));
     HideAndDisableControl(FindGuiObject("SkipMiniWindowBtn"));
     PlayHost& host = GetPlayHost();
@@ -61,7 +61,7 @@ void CGameControlCenter::CloseMiniWindow(bool keepParent, bool forceFinish) {
 
     std::string closeWithParent;
     if (g_pMainGameDesc) {
-        // 2.1 The close is announced; a game with "exit_to" starts that game.
+        // The close is announced; a game with "exit_to" starts that game.
         if (CBaseGame* top = g_pAdditionalGame) {
             closeWithParent = top->GetParam("close_with_parent_minigame");
             for (CBaseGame* announced : {top, top->linkedGame}) {
@@ -74,7 +74,7 @@ void CGameControlCenter::CloseMiniWindow(bool keepParent, bool forceFinish) {
         // The game being closed is the top one now, even when "exit_to" starts another over it.
         TGame* top = list.empty() ? nullptr : list.back();
         if (top && top->exit_to != -1) ProcessMessage(Msg::InitWithInts(kAddlyStartGameMessage, top->exit_to, 0));
-        // 2.2 The top game hands over its result and goes.
+        // The top game hands over its result and goes.
         if (top) {
             if (top->m_pGame) {
                 CloseTopAddlyGame(*top, forceFinish);
@@ -85,18 +85,18 @@ void CGameControlCenter::CloseMiniWindow(bool keepParent, bool forceFinish) {
         } else if (!list.empty()) {
             list.pop_back();  // a null entry
         }
-        // 2.3 and 2.4 The main game and the panels refresh.
+        // The main game and the panels refresh.
         if (g_pMainGame) {
             g_pMainGame->RefreshSceneItems();
             g_pMainGame->RefreshFindListBox();
         }
         if (m_pToolbarPanel) host.RefreshPanelsAfterMiniWindowClose(top);
     }
-    // 2.5
+    // No additional game runs any more.
     m_bMiniWindowSkipping = false;
     g_bAddlyGameRunning = false;
     if (g_pMainGameDesc) {
-        // 2.6 and 2.7 The main game's hint path, or the game below.
+        // The main game's hint path, or the game below.
         if (g_pMainGameDesc->m_AddlyGames.empty()) {
             g_pAdditionalGame = nullptr;
             if (g_pMainGame && g_pMainGame->GetDescription()) {
@@ -107,11 +107,11 @@ void CGameControlCenter::CloseMiniWindow(bool keepParent, bool forceFinish) {
             ReturnToLowerAddlyGame();
         }
     }
-    // 2.8 The location's interface and music come back.
+    // The location's interface and music come back.
     if (CBaseGui* move = FindGuiObject("ShowMoveLocation")) move->SetEnable(true);
     StartLocationMusic();
     if (g_pMainGame) ApplyInterfaceStateOf(g_pMainGame->GetGameNumber());
-    // 2.9 The parent mini-game closes along when it asks for it.
+    // The parent mini-game closes along when it asks for it.
     if (!keepParent && g_pAdditionalGame && closeWithParent == "1") RequestMiniWindowClose(false, false);
 }
 

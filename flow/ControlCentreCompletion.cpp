@@ -136,7 +136,7 @@ void CGameControlCenter::UpdateAdditionalGameCompletion(float dt) {
 bool CGameControlCenter::CompleteAdditionalGame(TGame& entry, bool isTop, float dt) {
     CBaseGame* game = entry.m_pGame;
     if (!game) return false;
-    // 1. A skip finishes the game, or the skipped top game shows its solved state.
+    // A skip finishes the game, or the skipped top game shows its solved state.
     if (m_bFinishMiniGame || (m_bShowSolvedState && isTop)) {
         if (isTop && m_bShowSolvedState) {
             // Shown once: the request is consumed, or the game would restart every frame.
@@ -154,12 +154,12 @@ bool CGameControlCenter::CompleteAdditionalGame(TGame& entry, bool isTop, float 
         game = entry.m_pGame;
         if (!game) return false;
     }
-    // 2. The finished test.
+    // The finished test.
     const int state = GetGameState(entry.n);
     const bool insideEmpty = TVariantSet(entry).GetFirstText().empty();
     const bool finished = AddlyGameCountsAsFinished(entry, game);
     const bool alreadyDone = state == 2 && m_bFinishMiniGame;
-    // 3. Free play.
+    // Free play.
     if (finished && (g_bReplayMode || entry.free_play_game)) {
         m_bFreePlayResult = finished;
         const bool acceptAfter = !game->GetParam("freeplay_accept_after").empty() && !m_bFinishMiniGame;
@@ -170,13 +170,13 @@ bool CGameControlCenter::CompleteAdditionalGame(TGame& entry, bool isTop, float 
             return true;
         }
     }
-    // 4.
+    // The developer's automatic skip skips every additional game.
     if (g_bAutoSkip) {
         OnSkipMiniGame(nullptr);
         game = entry.m_pGame;
         if (!game) return false;
     }
-    // 5.
+    // A finished game in its state 1 with an inside starts again; otherwise its end begins (the game-end wait, a fade past state 2).
     bool proceed = false;
     if (finished) {
         if (state == 1 && !insideEmpty) {
@@ -190,7 +190,7 @@ bool CGameControlCenter::CompleteAdditionalGame(TGame& entry, bool isTop, float 
         }
         proceed = insideEmpty;
     }
-    // 6, 7.
+    // The win shows for its time, then the game is closed as completed.
     if (!proceed && !g_bAutoSkip) return false;
     if (!StepAddlyGameWin(entry, game, dt)) return false;
     return FinishCompletedAddlyGame(entry, game, alreadyDone, dt);
@@ -235,16 +235,16 @@ bool CGameControlCenter::FinishCompletedAddlyGame(TGame& entry, CBaseGame* game,
     game->UpdateEffects(dt);
     if (!alreadyDone && game->IsOpen() && GetGameState(entry.n) <= 2) return false;
     const int n = entry.n;
-    // 1.
+    // A game that asks for it loses its alpha at once.
     if (!game->GetParam("minigame_finish_instant_zero_alpha").empty()) game->SetGameAlpha(0);
-    // 2. The mini-game's end is announced.
+    // The mini-game's end is announced.
     if (game->IsMiniGame() && TVariantSet(entry).GetFirstText().empty()) {
         ShowMiniGameCornerButtons(true, true);
         const int event = game->HasParentMiniGame() ? kCompletionChildFinishedEvent : kCompletionGameFinishedEvent;
         GetEventManager().SendMessage(1, event, kAnySender);
         ShowMiniGameCornerButtons(false, false);
     }
-    // 3.
+    // The close is announced with the game's number; the game and its partner get their close triggers.
     CEventManager& events = GetEventManager();
     events.PushMessageParam(std::to_string(n));
     events.SendMessage(1, kCompletionGameClosedEvent, kAnySender);
@@ -253,7 +253,7 @@ bool CGameControlCenter::FinishCompletedAddlyGame(TGame& entry, CBaseGame* game,
                                            AddlyGameName(g_pAdditionalGame));
         FireForGameAndPartner(TriggerStartCloseFrame, g_pAdditionalGame);
     }
-    // 4. The window closes; the game's result goes to the main game.
+    // The window closes; the game's result goes to the main game.
     PlayHost& host = GetPlayHost();
     if (m_nMiniOpenEffect != 0) m_nMiniEffectState = 2;
     if (GameParams().scene_scale_effect_enabled && g_pMainGameDesc && g_pMainGameDesc->m_AddlyGames.size() == 1 &&
@@ -267,10 +267,10 @@ bool CGameControlCenter::FinishCompletedAddlyGame(TGame& entry, CBaseGame* game,
     StartAfterGameConversation();
     if (g_pMainGame && !g_pMainGame->OnSubGameFinished(n) && game->linkedGame)
         g_pMainGame->OnSubGameFinished(game->linkedGame->GetGameNumber());
-    // 5.
+    // What the game hid shows again; the running games' texts are stored.
     ShowObjectsHiddenForGame(game, false);
     StoreRunningGameTexts(n);
-    // 6.
+    // The play state becomes the ended one; a game released through the black blender darkens the scene or goes back to the map's game.
     m_nPlayState = kCompletionAddlyEndedState;
     if (g_pMainGame && entry.release_via_blackblender) {
         g_pMainGame->Update(0);
@@ -282,7 +282,7 @@ bool CGameControlCenter::FinishCompletedAddlyGame(TGame& entry, CBaseGame* game,
             m_nNextGame = g_pMainGame->mapReturn;
         }
     }
-    // 7.
+    // The waits before the next game, the running flags, the move button and the location's music.
     g_fMiniWindowDelay = entry.mini_game_wait_time;
     m_fGameEndWait = m_bFinishMiniGame ? 0.0f : GameParams().wait_time_for_game_end;
     m_bFinishMiniGame = false;
@@ -331,7 +331,7 @@ void CGameControlCenter::StartSkipParticle() { PlaceSkipLoadingEffect(); }
 // ---- play state 5: an additional game has ended ----
 
 void CGameControlCenter::UpdateAddlyGameEndedState(float dt) {
-    // 1.
+    // Conversations cut the window's delay; the skip goes off, the hint comes back, the window fades and the main game runs on.
     const bool conversation = CompletionVisible("dialog_dialogs");
     if (conversation || CompletionVisible("dialog_dialogs_obj")) g_fMiniWindowDelay = 0;
     if (CBaseGui* skip = FindGuiObject("SkipMiniWindowBtn")) skip->SetEnable(false);
@@ -344,13 +344,13 @@ void CGameControlCenter::UpdateAddlyGameEndedState(float dt) {
         g_pMainGame->Update(dt);
         if (g_pMainGame) g_pMainGame->UpdateEffects(dt);
     }
-    // 2. The game-end wait is handed to the delay once the delay has run out, then kept used up.
+    // The game-end wait is handed to the delay once the delay has run out, then kept used up.
     if (m_fGameEndWait > 0 && g_fMiniWindowDelay <= 0) {
         g_fMiniWindowDelay = m_fGameEndWait;
         m_fGameEndWait = 0;
     }
     if (m_fGameEndWait <= 0) m_fGameEndWait = -1.0f - dt;
-    // 3.
+    // The games' effects; the top game runs in its window, where a click may close it.
     if (g_pMainGameDesc) {
         const std::vector<TGame*> games = g_pMainGameDesc->m_AddlyGames;
         for (TGame* entry : games)
@@ -365,9 +365,9 @@ void CGameControlCenter::UpdateAddlyGameEndedState(float dt) {
             if (m_bLeftButtonNow && !m_bLeftButtonBefore) CloseMiniWindowByClick();
         }
     }
-    // 4.
+    // Nothing more while the delay runs or a conversation shows.
     if (g_fMiniWindowDelay > 0 || conversation) return;
-    // 5. The faded window closes.
+    // The faded window closes.
     CBaseGame* ended = m_pMiniWindowGame;
     if (!ended) {
         m_nPlayState = kCompletionPlayingState;
@@ -395,7 +395,7 @@ void CGameControlCenter::UpdateAddlyGameEndedState(float dt) {
             }
         }
     }
-    // 6.
+    // A pending player switch, or the map's return game, comes next.
     if (g_bPlayerSwitchPending) m_nPlayState = kCompletionSubGameClickState;
     if (g_pMainGame && g_pMainGame->mapReturn != -1 && m_bMapClosed) OnGlobalMapClosed();
 }

@@ -66,11 +66,11 @@ void CGameControlCenter::StartEarthquake(float amplitude) {
 
 void CGameControlCenter::UpdateEarthquake(float dt) {
     EarthquakeState& quake = m_Earthquake;
-    // 1. The zoom goes back to 100 % after a quake.
+    // The zoom goes back to 100 % after a quake.
     if (quake.zoomBack) quake.zoomBack = QuakeZoomToward(kQuakeZoomNormal, dt);
-    // 2.
+    // Nothing more without a running quake.
     if (!quake.running) return;
-    // 3. The shake dies down; it ends once it is still.
+    // The shake dies down; it ends once it is still.
     const bool decaying = ApproachValue(quake.amplitude, 0.0f, kQuakeDecay, &dt);
     SceneScrollState& scroll = GetSceneScroll();
     if (!decaying && quake.amplitude == 0 && !quake.movingX && !quake.movingY) {
@@ -80,11 +80,11 @@ void CGameControlCenter::UpdateEarthquake(float dt) {
         quake.zoomBack = true;
         return;
     }
-    // 4, 5. Even a weak quake moves its axes at the minimum factor.
+    // Even a weak quake moves its axes at the minimum factor.
     const float factor = quake.amplitude > kQuakeMinimumFactor ? quake.amplitude : kQuakeMinimumFactor;
     QuakeStepAxis(quake.offsetX, quake.targetX, quake.movingX, quake.sideX, quake.amplitude, factor * kQuakeSpeedX, dt);
     QuakeStepAxis(quake.offsetY, quake.targetY, quake.movingY, quake.sideY, quake.amplitude, factor * kQuakeSpeedY, dt);
-    // 6, 7.
+    // The scene is moved by the shake and zoomed in for it.
     scroll.offset = engVector{quake.savedScrollX + quake.offsetX, quake.savedScrollY + quake.offsetY};
     QuakeZoomToward(kQuakeZoomShaking, dt);
 }

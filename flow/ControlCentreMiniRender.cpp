@@ -111,16 +111,16 @@ void CGameControlCenter::RenderMiniWindows() {
 }
 
 bool CGameControlCenter::RenderMiniWindowGame(TGame& entry, CBaseGame* game, bool& fieldShownBefore) {
-    // 1. A game that keeps its alpha is drawn whole for this pass.
+    // A game that keeps its alpha is drawn whole for this pass.
     const float ownAlpha = game->alpha;
     float a = game->EffectiveAlpha();
     if (entry.disable_alpha_change) {
         game->SetGameAlpha(kMiniFullAlpha);
         a = game->EffectiveAlpha();
     }
-    // 2.
+    // The game's blackout under its window.
     game->RenderBlackout();
-    // 3. A fading or scaling game is drawn into the screen-sized target.
+    // A fading or scaling game is drawn into the screen-sized target.
     Engine* engine = GetCoreEngine();
     const bool offscreen = (a != kMiniFullAlpha || game->specialScalePhase != 0) && m_pMiniFrameTarget &&
                            m_pMiniFrameTarget->target && engine;
@@ -133,10 +133,10 @@ bool CGameControlCenter::RenderMiniWindowGame(TGame& entry, CBaseGame* game, boo
         engine->Gfx_BeginTarget(m_pMiniFrameTarget->target);
         engine->Gfx_Clear(0);
     }
-    // 4-9.
+    // The game's field, frame, interface layer and stage.
     bool shown = true;
     DrawMiniWindowGameBody(entry, game, shown, fieldShownBefore);
-    // 10.
+    // The drawn target goes to the screen at the game's alpha.
     if (offscreen) {
         engine->Gfx_EndTarget();
         game->alpha = savedAlpha;
@@ -144,7 +144,7 @@ bool CGameControlCenter::RenderMiniWindowGame(TGame& entry, CBaseGame* game, boo
         game->UpdateFrame();
         DrawMiniFrameTarget(game, a);
     }
-    // 11.
+    // The opening effect ends once the game is fully shown.
     EndMiniWindowOpening(game, a);
     if (entry.disable_alpha_change) game->SetGameAlpha(ownAlpha);
     return shown;
@@ -155,7 +155,7 @@ void CGameControlCenter::DrawMiniWindowGameBody(TGame& entry, CBaseGame* game, b
     if (lifeInGame) game->RenderSceneLife();
     PlayHost& host = GetPlayHost();
     if (!game->IsOpen()) {
-        // 5. A game whose win has been shown long enough no longer counts as shown.
+        // A game whose win has been shown long enough no longer counts as shown.
         if (game->IsFinished() && game->winTime >= entry.time_win) {
             shown = false;
             if (GameParams().scene_scale_effect_enabled && g_pMainGameDesc && g_pMainGameDesc->m_AddlyGames.size() == 1 &&
@@ -199,19 +199,19 @@ void CGameControlCenter::DrawMiniWindowGameBody(TGame& entry, CBaseGame* game, b
         game->RenderWindow();
         if (game->DrawsOwnStage() && !lifeInGame) game->RenderSceneLife();
     }
-    // 6. The hidden-object family draws its stage here.
+    // The hidden-object family draws its stage here.
     if (game->DrawsOwnStage()) {
         SetMiniWindowRender(true);
         if (intrusive_ptr<GameStage> stage = GetGameStage(game)) RenderWithDefaultContext(stage.get());
         SetMiniWindowRender(false);
     }
-    // 7.
+    // A match-3 game with a hint dialog draws its board over its stage.
     if (entry.game_type == kMiniMatch3Type && UsesHintDialog(game)) game->Render();
-    // 8. The interface, the effect lists and the background, unscrolled.
+    // The interface, the effect lists and the background, unscrolled.
     game->RenderInterface();
     game->RenderHintParticles();
     game->RenderBackground();
-    // 9. The close button over an opening or closing window.
+    // The close button over an opening or closing window.
     if (game != g_pAdditionalGame || m_nMiniOpenEffect == 0 || (m_nMiniEffectState != 1 && m_nMiniEffectState != 2))
         return;
     TSubGameDesc* item = ActivateSceneItem(entry.n, CurrentSubLocationIndex());

@@ -297,7 +297,7 @@ void CGameControlCenter::OnCloseMiniWindowButton(CBaseGui*) {
 void CGameControlCenter::RequestMiniWindowClose(bool force, bool noZoom) {
     CBaseGame* shown = MiniShownGame(m_pMiniWindowGame);
     CWorldObjectRegistry& registry = GetWorldObjectRegistry();
-    // 1. The clicked object shows again.
+    // The clicked object shows again.
     if (g_pMainGameDesc && shown && shown->subGameDesc) {
         const std::string& clicked = shown->subGameDesc->clk_object;
         CWorldObject* object = clicked.empty() ? nullptr : registry.FindObjectInGame(clicked, nullptr);
@@ -308,9 +308,9 @@ void CGameControlCenter::RequestMiniWindowClose(bool force, bool noZoom) {
             object->SetVisible(true);
         }
     }
-    // 2.
+    // Nothing closes while the window may not close.
     if (!CanCloseMiniWindow(force)) return;
-    // 3. A done game that stays open is hidden instead.
+    // A done game that stays open is hidden instead.
     if (g_pMainGameDesc) {
         const std::vector<TGame*>& list = g_pMainGameDesc->m_AddlyGames;
         for (auto it = list.rbegin(); it != list.rend(); ++it) {
@@ -322,36 +322,36 @@ void CGameControlCenter::RequestMiniWindowClose(bool force, bool noZoom) {
             }
         }
     }
-    // 4. A field game is solved on its way out.
+    // A field game is solved on its way out.
     if (shown && shown->fieldFlag && UsesHintDialog(shown)) {
         if (GetGameFamilyTests().isFirstFamilyPuzzle(shown)) shown->Skip();
         shown->SetComplete(true);
         shown->Update(1.0f);
     }
-    // 5.
+    // The difficulty buttons go off.
     CBaseGui* easy = FindGuiObject("MiniGameDiffEasy");
     CBaseGui* hard = FindGuiObject("MiniGameDiffHard");
     if (easy && hard) {
         easy->SetEnable(false);
         hard->SetEnable(false);
     }
-    // 6. The close is announced.
+    // The close is announced.
     if (shown) GetEventManager().PushMessageParam(std::to_string(shown->GetGameNumber()));
     GetEventManager().SendMessage(1, kMiniWindowClosedEvent, kAnySender);
     FireForGameAndPartner(TriggerStartCloseFrame, shown);
-    // 7. The close effect.
+    // The close effect.
     if (m_nMiniOpenEffect == 1) m_nMiniEffectState = 2;
     TGame* shownDesc = shown ? shown->GetDescription() : nullptr;
     if (shownDesc && shownDesc->special_scale_effect.down_max != 1.0f) {
         m_nMiniOpenEffect = 2;
         shown->specialScalePhase = 3;
     }
-    // 8. The location zooms back.
+    // The location zooms back.
     PlayHost& host = GetPlayHost();
     if (GameParams().scene_scale_effect_enabled && g_pMainGameDesc && g_pMainGameDesc->m_AddlyGames.size() == 1 &&
         host.LocationSceneCurrent() && !noZoom)
         host.SetLocationZoomMode(3);
-    // 9. and 10.
+    // The close is requested; a conversation cuts the window's delay, and a replay's last step finishes the game at once.
     m_bMiniCloseRequest = true;
     if (MiniControlActive("dialog_dialogs") || MiniControlActive("dialog_dialogs_obj")) g_fMiniWindowDelay = 0;
     if (g_bReplayMode && g_nReplayStep == 4) {
@@ -393,7 +393,7 @@ void CGameControlCenter::DropMiniWindowGame(TGame* mainRecord) {
     PlayHost& host = GetPlayHost();
     const GameStateRecord* saved = MiniSubLocationRecord();
     std::vector<TGame*>& list = mainRecord->m_AddlyGames;
-    // 2. The entry of the mini-window game goes, with its game.
+    // The entry of the mini-window game goes, with its game.
     for (auto it = list.begin(); it != list.end(); ++it) {
         TGame* entry = *it;
         if (!entry || entry->m_pGame != m_pMiniWindowGame) continue;
@@ -414,7 +414,7 @@ void CGameControlCenter::DropMiniWindowGame(TGame* mainRecord) {
         break;
     }
     m_bMiniCloseRequest = false;
-    // 3. Back to the main game, or 4. to the game below.
+    // Back to the main game, or to the game below.
     if (list.empty()) {
         TGame* mainDesc = g_pMainGame ? g_pMainGame->GetDescription() : nullptr;
         if (mainDesc && !host.TutorialFollows(mainRecord))

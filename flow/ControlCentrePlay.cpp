@@ -77,7 +77,7 @@ void ShowPlayControl(const char* name, bool show) {
     }
 }
 
-// Step 7: the notebook's first pages go to both players once per saved game.
+// The notebook's first pages go to both players once per saved game.
 void AddFirstNotebookPages(TSaveLocation& save) {
     if (save.m_bIdListsFilled) return;
     for (int player = 0; player <= 1; ++player)
@@ -85,7 +85,7 @@ void AddFirstNotebookPages(TSaveLocation& save) {
     save.m_bIdListsFilled = true;
 }
 
-// Step 9: "start_game_if_mg_skipped" of game n ("g|k"): g when the skipped mini-game k is done.
+// "start_game_if_mg_skipped" of game n ("g|k"): g when the skipped mini-game k is done.
 int GameAfterSkippedMiniGame(TSubLocation& sub, int n) {
     const TGame* game = sub.FindGame(n);
     if (!game) return n;
@@ -98,7 +98,7 @@ int GameAfterSkippedMiniGame(TSubLocation& sub, int n) {
     return GetGameState(skipped) >= kDoneState ? target : n;
 }
 
-// Step 10: the stored game of the sub-location (-1 none); asks for play state 3 through
+// The stored game of the sub-location (-1 none); asks for play state 3 through
 // `startInMapState`.
 int StoredGameOf(int s, bool& startInMapState) {
     TSaveLocation* save = PlaySave();
@@ -119,7 +119,7 @@ int StoredGameOf(int s, bool& startInMapState) {
     return game;
 }
 
-// Step 15: the helper-game switches of a hidden-object game.
+// The helper-game switches of a hidden-object game.
 void ShowHelperGameSwitch(TSubLocation& sub, const TGame& desc, CBaseGame& game) {
     ShowPlayControl("ButtonSwitchToHelperGame", false);
     ShowPlayControl("ButtonSwitchToHelperMatch3", false);
@@ -131,7 +131,7 @@ void ShowHelperGameSwitch(TSubLocation& sub, const TGame& desc, CBaseGame& game)
     if (helper->game_type == kPlayHelperMatch3Type) ShowPlayControl("ButtonSwitchToHelperMatch3", true);
 }
 
-// Step 16: the game screen's controls for the new game.
+// The game screen's controls for the new game.
 void ApplyGameScreenControls(const TGame& desc, CBaseGame& game, int hintAnimation, bool hintStopped) {
     GetPlayHost().ApplyGameScreenControlList(desc);
     SetInventoryDialogMode(game.UsesInventoryDialog() || GameParams().only_match3_dlg);
@@ -148,7 +148,7 @@ void ApplyGameScreenControls(const TGame& desc, CBaseGame& game, int hintAnimati
         if (CBaseGui* notepad = FindGuiObject("NotepadBtn")) notepad->SetEnable(false);
 }
 
-// Step 17: the active scene effects a hidden-object game stored; they join the active list so the
+// The active scene effects a hidden-object game stored; they join the active list so the
 // release and a game switch deactivate them.
 void RestoreStoredSceneEffects(CGameControlCenter& centre, int game) {
     TSaveLocation* save = PlaySave();
@@ -168,7 +168,7 @@ void RestoreStoredSceneEffects(CGameControlCenter& centre, int game) {
     }
 }
 
-// Step 25: the location's first-visit and fresh-start inventory.
+// The location's first-visit and fresh-start inventory.
 void GiveLocationInventory(CGameControlCenter& centre, TGame& desc, bool firstVisit, bool fresh) {
     TSaveLocation* save = PlaySave();
     if (!save) return;
@@ -223,7 +223,7 @@ void CGameControlCenter::Play(int s, int n, bool restore, bool replay, bool keep
 
     PlayHost& host = GetPlayHost();
     CWorldObjectRegistry& registry = GetWorldObjectRegistry();
-    // 1. The location's resident game, once.
+    // The location's resident game, once.
     if (!g_pResidentGame && !m_bResidentFailed && !m_bBuildingResidentGame) {
         m_bBuildingResidentGame = true;
         Play(kPlayResidentSubLocation, kResidentGameNumber, false, false, false, false);
@@ -237,7 +237,7 @@ void CGameControlCenter::Play(int s, int n, bool restore, bool replay, bool keep
         if (TSaveLocation* save = PlaySave())
             if (GameStateRecord* record = save->FindObjectEntry(m_nCurrentSubLocation)) record->m_bFlagA = false;
     }
-    // 2-3.
+    // The skip button, the inventory dialog, the place text and the mode buttons are reset for the new game.
     PlayTrace("CGameControlCenter::Play game_n=%d", n);
     if (g_pMainGame) g_pMainGame->UpdateSkipButton();
     host.CloseInventoryPanelInMode(kPlayInventoryDialogMode);
@@ -245,13 +245,13 @@ void CGameControlCenter::Play(int s, int n, bool restore, bool replay, bool keep
     m_pToolbarPanel = reinterpret_cast<CToolbarPanel*>(GetToolbarPanel());
     g_nFadeAction = 0;
     ShowModeButtons(false);
-    // 4.
+    // An outgoing game that is not kept goes.
     if (!keepOutgoing && g_pOutgoingGame) {
         registry.RemoveGame(g_pOutgoingGame);
         ForgetGame(g_pOutgoingGame);
         g_pOutgoingGame = nullptr;
     }
-    // 5. The old main game goes.
+    // The old main game goes.
     registry.FireTrigger(12, "", "");
     CloseAdditionalGamesForPlay();
     CWorldObject* heldObject = nullptr;
@@ -264,13 +264,13 @@ void CGameControlCenter::Play(int s, int n, bool restore, bool replay, bool keep
         ForgetGame(g_pMainGame);
         g_pMainGame = nullptr;
     }
-    // 6.
+    // The place text, the scene scroll and the click counters are cleared.
     if (CBaseGui* place = GetPlaceDescControl()) place->SetText(L"");
     host.SetSceneScroll(0, 0);
     GetSceneScroll().offset = GetSceneScroll().target = engVector{0, 0};
     HideNamedControl("clicks_text");
     HideNamedControl("clicks_text2");
-    // 7.
+    // The saved game is read again; it gives the first notebook pages and the player's game time.
     TSaveLocation* save = PlaySave();
     if (save) {
         if (auto* profile = dynamic_cast<Profile*>(PlayOwner())) profile->LoadGame();
@@ -280,20 +280,20 @@ void CGameControlCenter::Play(int s, int n, bool restore, bool replay, bool keep
             if (TPlayerBlockDesc* block = PlayPlayerBlock(g_nCurrentPlayer))
                 block->game_time = save->GetLocationState(g_nCurrentPlayer).nSeconds;
     }
-    // 8-9.
+    // The sub-location and the game become current; a skipped mini-game hands on to the game after it.
     m_nCurrentSubLocation = s;
     if (save) save->m_nGame = s;
     m_nCurrentGame = n;
     TSubLocation* sub = g_pLoadedLocation ? g_pLoadedLocation->FindSubLocation(s) : nullptr;
     if (sub) n = GameAfterSkippedMiniGame(*sub, n);
-    // 10. The stored game of the sub-location.
+    // The stored game of the sub-location.
     bool startInMapState = false;
     if (n == -1) {
         if (!save) return;
         n = StoredGameOf(s, startInMapState);
         if (n == -1) return;
     }
-    // 11.
+    // The game's description; a missing game is logged and nothing starts.
     if (!sub) return;
     m_nCurrentGame = n;
     PlayTrace("CGameControlCenter::Play m_nCurrentGame=%d", n);
@@ -304,7 +304,7 @@ void CGameControlCenter::Play(int s, int n, bool restore, bool replay, bool keep
         return;
     }
     if (n != kResidentGameNumber && save) (g_nCurrentPlayer == 0 ? save->m_nSlot0Game : save->m_nSlot1Game) = n;
-    // 12. An outgoing game that is the new game's own return or default game goes at once.
+    // An outgoing game that is the new game's own return or default game goes at once.
     if (g_pOutgoingGame && g_pOutgoingGame->GetDescription()) {
         const TGame* out = g_pOutgoingGame->GetDescription();
         const bool sameName = out->m_RunTimeName == desc->m_RunTimeName;
@@ -315,7 +315,7 @@ void CGameControlCenter::Play(int s, int n, bool restore, bool replay, bool keep
             g_fMainGameAlpha = kPlayFullAlpha;
         }
     }
-    // 13.
+    // The game object, made by its type number.
     m_bIsPreloadGame = n == kResidentGameNumber;
     CBaseGame* game = CreateGameByType(desc->game_type);
     m_bIsPreloadGame = false;
@@ -324,19 +324,19 @@ void CGameControlCenter::Play(int s, int n, bool restore, bool replay, bool keep
         CoreLog("Play: game %d of sub-location %d (type %d) could not be made", n, s, desc->game_type);
         return;
     }
-    // 14. The display pair (never for the resident game).
+    // The display pair (never for the resident game).
     if (n != kResidentGameNumber) {
         if (m_pGameStage) m_pGameStage->RemoveFromParent();
         if (m_pGameStageAfterGui) m_pGameStageAfterGui->RemoveFromParent();
         m_pGameStage = new GameStage(game);
         m_pGameStageAfterGui = new GameStageAfterGui(game);
     }
-    // 15-16. The new game starts transparent; the play states raise it with the switch fade.
+    // The new game starts transparent; the play states raise it with the switch fade.
     game->SetDescription(desc);
     game->SetGameAlpha(0);
     ShowHelperGameSwitch(*sub, *desc, *game);
     ApplyGameScreenControls(*desc, *game, g_nHintAnim, m_HintRecord.flag);
-    // 17. The saved state.
+    // The saved state.
     GameStateRecord* subRecord = save ? save->FindObjectEntry(s) : nullptr;
     if (subRecord) {
         game->chargesA = subRecord->m_mapRunningValuesA;
@@ -377,7 +377,7 @@ void CGameControlCenter::Play(int s, int n, bool restore, bool replay, bool keep
         RestoreStoredSceneEffects(*this, n);
         if (restored && subRecord) GetScoreCounter().score = subRecord->m_nScore;
     }
-    // 18. (The description was set before the objects were made.)
+    // The description was set before the objects were made.
     if (subRecord) {
         if (m_bKeepStoredGame)
             m_bKeepStoredGame = false;
@@ -385,7 +385,7 @@ void CGameControlCenter::Play(int s, int n, bool restore, bool replay, bool keep
             save->SetCurrentGame(s, n);
     }
     if (!g_pPhaseGameDesc) g_pPhaseGameDesc = desc;
-    // 19. Backgrounds, scene size and the description's values.
+    // Backgrounds, scene size and the description's values.
     // The pictures and the win sprite are resolved in the location's resources; the scene shows
     // the first picture as its screen background, so the game's own sprite list stays empty and
     // the picture is drawn once.
@@ -399,7 +399,7 @@ void CGameControlCenter::Play(int s, int n, bool restore, bool replay, bool keep
     if (block) game->timeLimit = block->game_time;
     game->levelTime = static_cast<float>(desc->level_time);
     if (!desc->game_desc_local.empty()) game->localDescription = GetLocalization().GetText(desc->game_desc_local.c_str());
-    // 20.
+    // The move-location button and the game list follow the game.
     if (CBaseGui* move = FindGuiObject("ShowMoveLocation"); move && game->IsHiddenObjectMode())
         move->SetEnable(false);
     else
@@ -408,28 +408,28 @@ void CGameControlCenter::Play(int s, int n, bool restore, bool replay, bool keep
         if (CBaseGui* list = GetGameListControl()) list->SetVisible(false);
     game->Init();
     host.RefreshInventory();
-    // 21. The phases.
+    // The phases.
     game->SetPlayerBlock(block);
     if (m_nPlayState != kPlayStateSwitchAfterMap) m_nPlayState = 0;
     BuildPhaseList(desc);
     if (!g_bReplayMode && restored && (!restore || g_bSwitchingToNextGame || g_bReturningToStoredGame)) PrunePhaseList();
     g_pPhaseGameDesc = desc;
     g_pCurrentSubLocation = sub;
-    // 22-23.
+    // The title card; under a modal dialog the outgoing game goes at once.
     if (!desc->title_game.empty()) host.ShowTitleGameDialog(desc->title_game, desc->declaration_game);
     if (g_pOutgoingGame && GetGuiManager().IsModalDialogOpen()) {
         registry.RemoveGame(g_pOutgoingGame);
         ForgetGame(g_pOutgoingGame);
         g_fMainGameAlpha = kPlayFullAlpha;
     }
-    // 24.
+    // The location's music, the notepad indicator and the phases start.
     StartLocationMusic();
     ResetNotepadIndicator();
     StartPhases();
     m_bSkipGlobalMapPhase = false;
     if (startInMapState) m_nPlayState = kPlayStateSwitchAfterMap;
     if (g_pMainGame != game) return;  // a phase ended the game
-    // 25. Inventory, tutorial and the game's record of being started.
+    // Inventory, tutorial and the game's record of being started.
     const bool startedBefore = subRecord && subRecord->m_setGameInts.count(n) != 0;
     const bool locationFirstVisit = save && save->m_mapGames.empty();
     GiveLocationInventory(*this, *desc, locationFirstVisit, !restored);
@@ -453,11 +453,11 @@ void CGameControlCenter::Play(int s, int n, bool restore, bool replay, bool keep
         state.nPlayReset = 0;
         PlayOwner()->SaveGame();
     }
-    // 26.
+    // The level's name and the toolbar.
     if (g_pCurrentLevel) SetPlayControlText("level_name", GetLocalization().GetText(g_pCurrentLevel->name.c_str()));
     if (CBaseGui* levelText = FindGuiObject("level_name_text")) levelText->SetVisible(game->UsesInventoryDialog());
     host.ToolbarNewGame(game);
-    // 27. A game seen for the first time hands over to its default game, once per outside Play.
+    // A game seen for the first time hands over to its default game, once per outside Play.
     const int defaultGame = desc->starting_default_game_n;
     if (startedBefore || defaultGame == -1) {
         const TGame* out = g_pOutgoingGame ? g_pOutgoingGame->GetDescription() : nullptr;
@@ -472,16 +472,16 @@ void CGameControlCenter::Play(int s, int n, bool restore, bool replay, bool keep
             return;
         }
     }
-    // 28.
+    // The skip button charges again; a first visit is noticed.
     g_fSkipChargeDelay = GameParams().wait_time_skip_line;
     g_fSkipChargePercent = 0;
     if (firstVisit && save) NoticeFirstVisit(*save, m_nReturnGame);
-    // 29.
+    // The game's objects are queued; the toolbar learns of the additional games.
     QueueGameObjects(nullptr);
     if (!GetGuiManager().IsModalDialogOpen())
         for (TGame* addly : desc->m_AddlyGames)
             if (addly && addly->m_pGame) host.ToolbarAdditionalGame(addly->m_pGame);
-    // 30.
+    // Pending notepad pages and the end of a player switch.
     if (m_bNotepadPagesPending) {
         host.GiveNotepadPages();
         m_bNotepadPagesPending = false;
@@ -491,7 +491,7 @@ void CGameControlCenter::Play(int s, int n, bool restore, bool replay, bool keep
         host.RefreshAchievementPopups();
         if (CInterface* layout = GetGuiManager().GetLayer(kPlayDialogLayout)) layout->SetState(g_nCurrentPlayer);
     }
-    // 31.
+    // The player buttons, the back sounds and the hint button's mode.
     SetPlayerButtons(save ? save->m_nActivePart : g_nCurrentPlayer);
     const bool backSoundGame = desc->Location || desc->GetGameParam("Disable_Back_Sound") != "";
     if (backSoundGame && (!m_pLastMusicGame || m_pLastMusicGame->n != n)) {
@@ -508,7 +508,7 @@ void CGameControlCenter::Play(int s, int n, bool restore, bool replay, bool keep
         g_fHintCharge = charge + GameParams().first_hint_charge_time;
         m_HintRecord.flag = true;  // the hint animation counts as stopped
     }
-    // 32.
+    // An object held across the switch is put away; the interface state, zoom, map and behaviour follow.
     if (heldObject) {
         SetDraggedObject(heldObject);
         game->PutAwayHeldObject();

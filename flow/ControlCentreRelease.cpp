@@ -244,12 +244,12 @@ void CGameControlCenter::ShowButtonsHiddenByAdditionalGame() {
 void CGameControlCenter::Release() {
     PlayHost& host = GetPlayHost();
     CWorldObjectRegistry& registry = GetWorldObjectRegistry();
-    // 1-2.
+    // The scene effects end; the save trace notes the release.
     const std::vector<std::pair<std::string, int>> effects = std::move(m_ActiveSceneEffects);
     m_ActiveSceneEffects.clear();
     for (const auto& [name, game] : effects) GetSceneEffectManager().DeactivateEffect(name);
     GetProfileQueries().WriteSaveTrace("CGameControlCenter::Release");
-    // 3-4. The save decision.
+    // The save decision.
     bool keepSaving = false;
     if (g_pMainGame) {
         g_pMainGame->OnLeaveLocation();
@@ -258,13 +258,13 @@ void CGameControlCenter::Release() {
         keepSaving = desc && desc->sub_game && (desc->game_type == kLocationGameType || desc->game_type == kTemplateGameType);
     }
     StopSavingIfInconsistent(keepSaving);
-    // 5-7. Everything running comes to an end.
+    // Everything running comes to an end.
     const uintptr_t self = reinterpret_cast<uintptr_t>(this);
     GetEventManager().AddListener(kReleaseGameEventChannel, kReleaseMovieEvent, kAnySender, self, ReleaseOnMovieEvent24,
                                   true);
     CloseOpenDialogsAtOnce();
     SettleGamesForRelease(keepSaving);
-    // 8-10. What the player finished is recorded as its own close records it.
+    // What the player finished is recorded as its own close records it.
     if (!g_bReplayMode) CompleteEndedGamesForRelease();
     FinishAdditionalGameForRelease();
     FinishPendingFlights();
@@ -279,7 +279,7 @@ void CGameControlCenter::Release() {
     StopGameBackSounds();  // the cycle belongs to a game of this location
     DestroyReleaseEmitter(g_nScaleParticle);
     GetAnimationManager().SetLocationReleasing(true);
-    // 11.
+    // The saved game keeps the active player; a won main game hands over its reward first.
     if (TSaveLocation* save = ReleaseSave()) {
         save->m_nActivePart = g_nCurrentPlayer;
         if (g_pMainGame && g_pMainGame->IsComplete()) {
@@ -290,12 +290,12 @@ void CGameControlCenter::Release() {
             host.ClearAchievementPopups();
         }
     }
-    // 12-13.
+    // The buttons an additional game hid come back, the top additional game and the running games' texts are stored.
     ShowButtonsHiddenByAdditionalGame();
     if (CBaseGame* addly = ReleaseTopAdditionalGame()) addly->OnLocationRelease();
     StoreRunningGameTexts(-1);
     host.EndLocationFlow();
-    // 14. The save, when nothing interrupted makes it inconsistent.
+    // The save, when nothing interrupted makes it inconsistent.
     if (!g_bSavingEnabled)
         CoreLog("Release: the game is not saved on leaving the location: %s",
                 m_sSaveSkipReason.empty() ? "saving was switched off before" : m_sSaveSkipReason.c_str());
@@ -310,7 +310,7 @@ void CGameControlCenter::Release() {
             SaveGameProgress(0);
         }
     }
-    // 15. The games and the location's resources.
+    // The games and the location's resources.
     if (g_pMainGame) g_pMainGame->RunPendingDeletions();
     if (GetLocationLoadHooks().clearLoadingBackground) GetLocationLoadHooks().clearLoadingBackground();
     ReleaseGames();
@@ -318,7 +318,7 @@ void CGameControlCenter::Release() {
     PendingGlobalObject() = nullptr;
     delete g_pLocationResources;
     g_pLocationResources = nullptr;
-    // 16-17. What set-up made.
+    // What set-up made.
     host.ReleaseSpriteSwarm();
     registry.ReleaseLocationData();
     ReleaseAnimationOf(g_nHintAnim);
@@ -337,7 +337,7 @@ void CGameControlCenter::Release() {
     host.TidyLocationObjectCounters();
     GetEventManager().RemoveListener(kReleaseGameEventChannel, kReleaseMovieEvent, kAnySender, self,
                                      ReleaseOnMovieEvent24);
-    // 18.
+    // The controller is no longer the current one.
     if (g_pGameControlCenter == this) g_pGameControlCenter = nullptr;
     m_pStage = nullptr;
     // The cached controls belong to the location's interface, which goes with the scene.

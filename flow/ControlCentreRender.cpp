@@ -201,7 +201,7 @@ bool CGameControlCenter::IsMouseOverGameExit(CBaseGame* game, bool showPopup) {
 
 void CGameControlCenter::RenderInterfaceLayer() {
     PlayHost& host = GetPlayHost();
-    // 1. The main game's interface and background, the outgoing game's interface and cursor.
+    // The main game's interface and background, the outgoing game's interface and cursor.
     const bool mainInterface = g_pMainGame && (!g_pAdditionalGame || g_pAdditionalGame->keepsLocationInterface);
     if (mainInterface) g_pMainGame->RenderInterface();
     if (g_pOutgoingGame) {
@@ -214,10 +214,10 @@ void CGameControlCenter::RenderInterfaceLayer() {
     }
     if (mainInterface) g_pMainGame->RenderBackground();
 
-    // 2. The mini windows.
+    // The mini windows.
     RenderMiniWindows();
 
-    // 3, 4. Controls placed relative to the right menu.
+    // Controls placed relative to the right menu.
     CBaseGui* remaining = FindGuiObject("remaining_obj");
     const bool counterShown = g_pMainGame && (g_pMainGame->findListKind == 3 || g_pMainGame->findListKind == 4);
     if (remaining && g_pRightMenu && g_pRightMenu->IsVisible() && counterShown) RenderAtRightMenu(remaining);
@@ -228,7 +228,7 @@ void CGameControlCenter::RenderInterfaceLayer() {
             if (CBaseGui* button = FindGuiObject(name); button && button->IsVisible()) RenderAtRightMenu(button);
     }
 
-    // 5. The close button and the expanding frame hang under the additional game's stage.
+    // The close button and the expanding frame hang under the additional game's stage.
     CBaseGui* close = g_pCloseMiniWindowBtn ? g_pCloseMiniWindowBtn : FindGuiObject("CloseMiniWindowBtn");
     if (close && close->IsVisible() && g_pAdditionalGame) {
         TGame* addlyDesc = g_pAdditionalGame->GetDescription();
@@ -252,7 +252,7 @@ void CGameControlCenter::RenderInterfaceLayer() {
         if (close->GetParent() && BlockingMoviePlaying()) close->GetParent()->RemoveChild(close);
     }
 
-    // 6. The main game's own skip.
+    // The main game's own skip.
     const ProfileOptions* options = RenderProfileOptions();
     CBaseGui* skip = FindGuiObject("SkipMiniWindowBtn");
     if (g_pMainGame && g_pMainGame->IsSkipButtonEnabled() && skip) {
@@ -263,14 +263,14 @@ void CGameControlCenter::RenderInterfaceLayer() {
         if (CBaseGui* hint = FindGuiObject("ButtonHint")) hint->SetEnable(false);
     }
 
-    // 7. The right menu and the texts drawn over everything.
+    // The right menu and the texts drawn over everything.
     if (g_pRightMenu && g_pRightMenu->IsVisible()) {
         g_pRightMenu->Render();
         for (const char* name : {"SkipMiniWindowBtn", "ButtonHint"})
             if (auto* clip = dynamic_cast<CClipButton*>(FindGuiObject(name))) clip->RenderTextOverAll();
     }
 
-    // 8. Overlays, the hint button's, the crucible and the main game's top layer.
+    // Overlays, the hint button's, the crucible and the main game's top layer.
     if (!g_bTutorialLock && !(HasMiniWindow() && BlockingMoviePlaying())) {
         if (g_pMainGame) g_pMainGame->RenderOverlay();
         if (g_pAdditionalGame) g_pAdditionalGame->RenderOverlay();
@@ -279,7 +279,7 @@ void CGameControlCenter::RenderInterfaceLayer() {
     if (host.CrucibleExists()) host.RenderCrucible();
     if (g_pMainGame) g_pMainGame->RenderTopLayer();
 
-    // 9. The interface emitters.
+    // The interface emitters.
     const TGameParams& params = GameParams();
     IParticleService* particles = GetMediaServices().particles;
     if (!g_bTutorialLock) {
@@ -297,10 +297,10 @@ void CGameControlCenter::RenderInterfaceLayer() {
             particles->RenderEmitter(m_nSkipLoadingParticle);
     }
 
-    // 10. The skip charge.
+    // The skip charge.
     if (skip && skip->IsVisible()) ChargeSkipButton(GetCoreEngine() ? GetCoreEngine()->Timer_GetDelta(0) : 0.0f);
 
-    // 11. The location's emitter, the palette and the global-object counters.
+    // The location's emitter, the palette and the global-object counters.
     if (particles && m_nLocationParticle >= 0) {
         if (m_fIdleTimer <= 0 && !g_pOutgoingGame && particles->IsWorking(m_nLocationParticle))
             particles->StopEmitter(m_nLocationParticle, false);
@@ -309,10 +309,10 @@ void CGameControlCenter::RenderInterfaceLayer() {
     if (CBaseGui* palette = FindGuiObject("main_palette")) palette->Render();
     DrawGlobalObjectFindList();
 
-    // 12. The cursor of the location and of the additional games.
+    // The cursor of the location and of the additional games.
     if (g_nFadeAction != kRenderFadeMenu) ChooseLocationCursor();
 
-    // 13. The developer game list.
+    // The developer game list.
     if (GetGuiHost().CheatMode()) DumpGameList();
 }
 

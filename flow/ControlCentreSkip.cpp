@@ -47,14 +47,14 @@ void SkipShowButton(const char* name, bool visible) {
 
 void CGameControlCenter::OnSkipMiniGame(CBaseGui*) {
     bool showSolved = false;
-    // 1. A main game that allows the skip and names its next game is left for that game.
+    // A main game that allows the skip and names its next game is left for that game.
     if (g_pMainGame && g_pMainGame->IsSkipButtonEnabled() && SkipSetsNextGame(g_pMainGame->GetParam("on_skip_start_game")))
         return;
-    // 2. What the open game hid comes back.
+    // What the open game hid comes back.
     if (TGame* top = SkipTopEntry(); top && top->m_pGame) ShowObjectsHiddenForGame(top->m_pGame, true);
-    // 3.
+    // A skip chain of the additional game plays its next step.
     if (RunSkipChain(g_pAdditionalGame)) return;
-    // 4.
+    // The top game is skipped: a first-family game ends itself; another closes its child window first, follows its skip iterations or next game, then skips.
     if (TGame* top = SkipTopEntry()) {
         CBaseGame* game = top->m_pGame;
         if (game && GetGameFamilyTests().isFirstFamilyPuzzle(game)) {
@@ -84,7 +84,7 @@ void CGameControlCenter::OnSkipMiniGame(CBaseGui*) {
             }
         }
     }
-    // 5.
+    // The window closes after the skip, or the game shows its solved state first.
     m_bMiniHideRequest = !showSolved;
     if (!showSolved) m_bFinishMiniGame = true;
     m_bShowSolvedState = showSolved;

@@ -83,7 +83,7 @@ int CreateStartupAnimation(const std::string& name) {
     return animations && !name.empty() ? animations->CreateAnimation(name) : -1;
 }
 
-// Step 8: the level to play; null when none.
+// The level to play; null when none.
 const LevelEntry* ChooseStartLevel(bool& savedGameLoaded) {
     savedGameLoaded = false;
     TSaveLocation* save = StartupSave();
@@ -103,7 +103,7 @@ const LevelEntry* ChooseStartLevel(bool& savedGameLoaded) {
     return g_LevelList.First();
 }
 
-// Step 11: a new start of the location in the saved game.
+// A new start of the location in the saved game.
 void RecordNewStart() {
     TSaveLocation* save = StartupSave();
     if (!save || !g_pLoadedLocation) return;
@@ -119,7 +119,7 @@ void RecordNewStart() {
     StartupOwner()->SaveGame();
 }
 
-// Step 27: the interface states stored in the saved game for the listed controls.
+// The interface states stored in the saved game for the listed controls.
 void RestoreSavedInterfaceStates() {
     PlayHost& host = GetPlayHost();
     for (const std::string& name : GameParams().save_gui_objects) {
@@ -142,7 +142,7 @@ void RestoreSavedInterfaceStates() {
     }
 }
 
-// Step 28: the interface states of the games, read from the file named by "right_menu"'s
+// The interface states of the games, read from the file named by "right_menu"'s
 // "path_game_gui" parameter (its first element holds the "game" records).
 void ReadGameInterfaceStates(std::vector<CVisibleGameGui>& records) {
     records.clear();
@@ -158,7 +158,7 @@ RenderTargetEntry* ScoreCounterTarget() { return g_pCounterTarget; }
 
 bool CGameControlCenter::Init() {
     PlayHost& host = GetPlayHost();
-    // 1. Without the game screen's right menu the location cannot be played.
+    // Without the game screen's right menu the location cannot be played.
     g_pRightMenu = FindGuiObject("right_menu");
     if (!g_pRightMenu) {
         CoreLog("location set-up: the game screen layout %s has no \"right_menu\"; returning to the main menu",
@@ -167,7 +167,7 @@ bool CGameControlCenter::Init() {
         GetSceneManager().RequestScene(kStartupMainMenuScene, false);
         return false;
     }
-    // 2-4.
+    // The developer font, the notepad's button, the hint button with its overlay and the scale emitter.
     if (GetGuiHost().CheatMode()) m_pDebugFont = GetGuiHost().GetResourceFont("fnt_system");
     m_NotepadIndicator.BindButton();
     // The hint button of this set-up's game panel; one found in an earlier layout is gone.
@@ -178,27 +178,27 @@ bool CGameControlCenter::Init() {
     if (m_pHintButton)
         m_pHintButton->SetUserCallback([this](CBaseGui* button) { RenderHintButtonOverlay(button); });
     g_bSavingEnabled = true;
-    // 5.
+    // The hint animation of the chosen difficulty.
     const int difficulty = StartupDifficulty();
     if (difficulty == 0) g_nHintAnim = CreateStartupAnimation("hint_anim");
     if (difficulty == 1) g_nHintAnim = CreateStartupAnimation("hint_anim_norm");
-    // 6.
+    // No game yet; the skip button's pictures and the counter's render target.
     g_pMainGameDesc = nullptr;
     g_pMainGame = nullptr;
     g_pSkipButtonBack = host.CommonSprite("spt_back_skip_btn");
     g_pSkipButtonLine = host.CommonSprite("spt_line_skip_btn");
     g_pCounterTarget = host.FindRenderTarget("StandartCounter");
     if (g_pCounterTarget && g_pCounterTarget->sprite) g_pCounterTarget->sprite->SetBlendMode(kStartupLayoutBlend);
-    // 7.
+    // The global objects.
     LoadGlobalObjects();
-    // 8.
+    // The level to play: the saved one, else the first.
     bool savedGameLoaded = false;
     g_pCurrentLevel = ChooseStartLevel(savedGameLoaded);
     if (!g_pCurrentLevel) {
         CoreLog("location set-up: no level to play");
         return false;
     }
-    // 9.
+    // The level's location; one that does not load sends the player back to the main menu.
     if (!LoadCurrentLocation(g_pCurrentLevel->name)) {
         CoreLog("location set-up: the location %s did not load; returning to the main menu",
                 g_pCurrentLevel->name.c_str());
@@ -206,20 +206,20 @@ bool CGameControlCenter::Init() {
         GetSceneManager().RequestScene(kStartupMainMenuScene, false);
         return false;
     }
-    // 10-11.
+    // A new start is recorded as such.
     g_sStartLevel.clear();
     if (!savedGameLoaded) RecordNewStart();
-    // 12. The global map opens and the game phase follows.
+    // The global map opens and the game phase follows.
     ResetMainGame();
     StartWithoutGlobalMap();
-    // 13.
+    // The location's back music.
     StartLocationBackMusic();
     GetSoundManager().RestoreImportantBackMusic();
-    // 14.
+    // The menu's dialogs are drawn over the scene.
     for (const char* name : {"exit_dialog", "menu_dialog", "return_to_menu_confirm_dialog", "setting_dialog"})
         if (CBaseGui* dialog = GetGuiManager().GetDialog(GetGuiManager().currentLayer, name))
             dialog->SetRenderOverScene(true);
-    // 15-16.
+    // The difficulty dialog, the score and time texts and the player buttons.
     m_pDifficultyDialog = FindGuiObject("offer_dialog");
     if (auto* profile = dynamic_cast<Profile*>(StartupOwner())) CopyCustomDifficulty(profile->m_Options);
     m_nDifficultyChoice = difficulty;
@@ -228,19 +228,19 @@ bool CGameControlCenter::Init() {
     m_pTextTimeLeft = FindGuiObject("text_time_left");
     for (const char* name : {"ButtonPlayer1", "ButtonPlayer2"})
         if (CBaseGui* button = FindGuiObject(name)) button->SetOwnerSkin(1);
-    // 18. The toolbar before the wiring of the rest.
+    // The toolbar before the wiring of the rest.
     m_pToolbarPanel = reinterpret_cast<CToolbarPanel*>(FindGuiObject("toolbar_panel"));
     if (m_pToolbarPanel) host.AttachToolbarPanel(reinterpret_cast<CBaseGui*>(m_pToolbarPanel));
-    // 15-19 and 25: every binding of the game screen.
+    // Every binding of the game screen.
     WireControlCentreBindings(*this);
     if (m_pDifficultyDialog) m_pDifficultyDialog->SetDialogFlag(true);
-    // 20.
+    // The hint button's pictures and the current player's buttons.
     m_pSptHintGray = host.CommonSprite("spt_hint_gray");
     m_pSptHintGreen = host.CommonSprite("spt_hint_green");
     m_pSptHintText = host.CommonSprite("spt_hint_text");
     SetPlayerButtons(g_nCurrentPlayer);
     m_bPlayerSwitch = g_bPlayerSwitchPending;
-    // 21.
+    // The emitters of the notepad, the menu, the hint button and the skip.
     m_nNotebookParticle = CreateStartupEmitter("add_to_notebook_particle");
     m_nMenuParticle = CreateStartupEmitter("particle_menu");
     StartStartupEmitter(m_nMenuParticle);
@@ -249,17 +249,17 @@ bool CGameControlCenter::Init() {
     StartStartupEmitter(m_nHintActiveParticle);
     m_nHintInactiveParticle = CreateStartupEmitter("particle_get_hint_no_active");
     m_nSkipLoadingParticle = CreateStartupEmitter("fx_skipminigame_loading_end");
-    // 22. The first six "animation_notebook" entries, as entries 1 to 6; further ones are ignored.
+    // The first six "animation_notebook" entries, as entries 1 to 6; further ones are ignored.
     m_NotepadIndicator.SetUp();
-    // 23.
+    // The global objects' find list, the dialog layer and the developer game selector.
     LoadGlobalObjectFindList("Data/Scripts/Global_Object/GlobalObjectFind.xml");
     if (CInterface* layout = GetGuiManager().GetLayer(kStartupDialogLayout)) layout->SetState(0);
     if (CBaseGui* selector = FindGuiObject("show_all_game_dialog")) host.FillGameSelector(selector);
-    // 24.
+    // A crucible the saved game holds comes back.
     if (TSaveLocation* save = StartupSave(); save && save->m_bCrucibleActive) host.CreateCrucible();
-    // 26.
+    // The render target of the mini window's frame.
     MakeMiniFrameTarget();
-    // 27-30.
+    // The saved interface states, the right menu in place, the hint ability and the display root.
     if (g_pRightMenu) RestoreSavedInterfaceStates();
     m_GameGuiPaths.clear();
     ReadGameInterfaceStates(m_InterfaceStateRecords);

@@ -164,7 +164,7 @@ CGameControlCenter::PlayStateOutcome CGameControlCenter::RunPlayState(float dt) 
 
 CGameControlCenter::PlayStateOutcome CGameControlCenter::UpdatePlayingState(float dt) {
     m_bExitSplashReplay = false;
-    // 1. The resident game, the search-list button, the developer's charge keys.
+    // The resident game, the search-list button, the developer's charge keys.
     if (g_pResidentGame) {
         g_pResidentGame->Update(dt);
         g_pResidentGame->UpdateEffects(dt);
@@ -179,7 +179,7 @@ CGameControlCenter::PlayStateOutcome CGameControlCenter::UpdatePlayingState(floa
         if (StKeyDown(KEY_F1)) g_fSkipChargePercent = 100;
     }
 
-    // 2. Scroll, first visit, zoom and the main game's effects.
+    // Scroll, first visit, zoom and the main game's effects.
     SceneScrollState& scroll = GetSceneScroll();
     if (!g_pOutgoingGame) scroll.target = engVector{0, 0};
     TSaveLocation* save = StSaveLocation();
@@ -192,7 +192,7 @@ CGameControlCenter::PlayStateOutcome CGameControlCenter::UpdatePlayingState(floa
         g_pMainGame->UpdateEffects(dt);
     }
 
-    // 3. The top additional game's exit area and the click outside its window.
+    // The top additional game's exit area and the click outside its window.
     CBaseGame* top = StTopRunningAddlyGame();
     if (top) {
         IsMouseOverGameExit(top, true);
@@ -200,7 +200,7 @@ CGameControlCenter::PlayStateOutcome CGameControlCenter::UpdatePlayingState(floa
         top = StTopRunningAddlyGame();
     }
 
-    // 4. The hint button follows the charge.
+    // The hint button follows the charge.
     if (CBaseGui* button = GetHintButton()) {
         const bool blockedByGame =
             g_bAddlyGameRunning && g_pAdditionalGame && GetGameState(g_pAdditionalGame->GetGameNumber()) == 1;
@@ -213,7 +213,7 @@ CGameControlCenter::PlayStateOutcome CGameControlCenter::UpdatePlayingState(floa
         }
     }
 
-    // 5, 6. The switch fade and the main game's frame.
+    // The switch fade and the main game's frame.
     StepMainGameAlpha(dt);
     if (g_pMainGame && !top && !PauseRequested() && (!StModalOpen() || IsBlockingDialogShown(false))) {
         g_pMainGame->Update(dt);
@@ -224,14 +224,14 @@ CGameControlCenter::PlayStateOutcome CGameControlCenter::UpdatePlayingState(floa
         }
     }
 
-    // 7. The developer list counts the label the location logic left.
+    // The developer list counts the label the location logic left.
     if (!m_sPendingGameLabel.empty()) {
         for (const std::string& label : m_DeveloperList)
             if (label == m_sPendingGameLabel) ++m_DeveloperLabelCounts[label];
         m_sPendingGameLabel.clear();
     }
 
-    // 8. The additional games, laid out and updated unscrolled.
+    // The additional games, laid out and updated unscrolled.
     {
         SceneScrollZeroed unscrolled;
         if (CBaseGame* running = StTopRunningAddlyGame()) {
@@ -249,7 +249,7 @@ CGameControlCenter::PlayStateOutcome CGameControlCenter::UpdatePlayingState(floa
         }
     }
 
-    // 9. The completion tests.
+    // The completion tests.
     if (g_nFadeAction == kSwitchFadeAction) return PlayStateOutcome::Continue;
     if (m_nPlayState == kStatePlayingLeaving && g_pMainGame) g_pMainGame->passive = true;
     if (!g_pMainGame) {

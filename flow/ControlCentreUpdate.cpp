@@ -168,7 +168,7 @@ void CGameControlCenter::Update(float dt) {
         bool& flag_;
         const bool before_;
     } inside(m_bInsideUpdate);
-    // 1. Pending finish and close requests.
+    // Pending finish and close requests.
     if (!g_pGameControlCenter) return;
     if (m_pFinishRequest) {
         FinishAdditionalGame(m_pFinishRequest);
@@ -179,12 +179,12 @@ void CGameControlCenter::Update(float dt) {
         CloseAllAdditionalGames("close all");
     }
 
-    // 2. The own display root and the frame blend.
+    // The own display root and the frame blend.
     if (m_pStage) m_pStage->Update(dt);
     m_fFrameBlendDelay -= dt;
     if (m_fFrameBlendDelay < 0) ApproachValue(m_fFrameBlend, 0.0f, kFrameBlendSpeed, &dt);
 
-    // 3. The additional game's time and the close button.
+    // The additional game's time and the close button.
     if (g_pAdditionalGame && g_pAdditionalGame->levelTime > 0) g_pAdditionalGame->levelTime -= dt;
     if (CBaseGui* close = UpdCloseButton()) {
         CBaseGui* task = FindGuiObject("task_dialog");
@@ -193,7 +193,7 @@ void CGameControlCenter::Update(float dt) {
         if (close->IsEnabled() != on) close->SetEnable(on);
     }
 
-    // 4. The registry's per-frame step (triggers whose targets left drop out), movie zoom and the
+    // The registry's per-frame step (triggers whose targets left drop out), movie zoom and the
     // close of every additional game before a player switch.
     GetWorldObjectRegistry().PurgeTriggers();
     UpdateMovieZoom();
@@ -201,11 +201,11 @@ void CGameControlCenter::Update(float dt) {
         !g_pMainGameDesc->m_AddlyGames.empty())
         CloseAllAdditionalGames("player switch");
 
-    // 5, 6. The hint ability and the additional game's alpha.
+    // The hint ability and the additional game's alpha.
     UpdateHintAbility(dt);
     m_fAddlyAlpha = g_pAdditionalGame ? g_pAdditionalGame->EffectiveAlpha() : 0.0f;
 
-    // 7. Input gate and the developer's menu request.
+    // Input gate and the developer's menu request.
     Engine* engine = UpdEngine();
     if (!IsBlockingDialogShown(true) && g_nFadeAction != kUpdMenuFadeAction) {
         if (engine && !engine->Input_IsEnabled() && !engine->Input_GetKeyState(KEY_LBUTTON))
@@ -228,7 +228,7 @@ void CGameControlCenter::Update(float dt) {
     }
     const bool leftPressed = m_bLeftButtonNow && !m_bLeftButtonBefore;
 
-    // 8. Idle timer and the interface emitters.
+    // Idle timer and the interface emitters.
     m_fIdleTimer -= dt;
     UpdStepEmitter(m_nLocationParticle, dt);
     if (!UpdVisible("dialog_dialogs") && !UpdVisible("dialog_dialogs_obj")) UpdStepEmitter(m_nNotebookParticle, dt);
@@ -237,7 +237,7 @@ void CGameControlCenter::Update(float dt) {
     UpdStepEmitter(m_nHintInactiveParticle, dt);
     if (UpdEmitterWorking(m_nSkipLoadingParticle)) UpdStepEmitter(m_nSkipLoadingParticle, dt);
 
-    // 9. Back sounds, earthquake, hint particle, world objects, the own fade, the crucible.
+    // Back sounds, earthquake, hint particle, world objects, the own fade, the crucible.
     PlayHost& host = GetPlayHost();
     UpdateGameBackSounds(dt);
     UpdateEarthquake(dt);
@@ -247,7 +247,7 @@ void CGameControlCenter::Update(float dt) {
     CBlackBlender::Update(dt);
     if (host.CrucibleExists()) host.UpdateCrucible(dt);
 
-    // 10. The world object waiting for "dialog_dialogs_obj" to close.
+    // The world object waiting for "dialog_dialogs_obj" to close.
     if (m_pPendingObject && !UpdVisible("dialog_dialogs_obj")) {
         CWorldObject* object = m_pPendingObject;
         m_pPendingObject = nullptr;
@@ -257,7 +257,7 @@ void CGameControlCenter::Update(float dt) {
     // An object the location logic has just found counts in the global-object search list.
     CountGlobalObjectFound();
 
-    // 11, 12. The hint animation and the hint made ready.
+    // The hint animation and the hint made ready.
     IGuiHost& gui = GetGuiHost();
     gui.UpdateAnimation(g_nHintAnim, m_bBlockingDialogBefore ? 0.0f : dt);
     if (!GetHintButton()) FindHintButton();
@@ -274,7 +274,7 @@ void CGameControlCenter::Update(float dt) {
         }
     }
 
-    // 13. A press outside the frame of "Get_Object" (fully shown, and allowing it) closes it after
+    // A press outside the frame of "Get_Object" (fully shown, and allowing it) closes it after
     // its pause; a press outside "Get_Object_After_Level" closes that one.
     if (leftPressed) {
         auto* getObject = dynamic_cast<CXDialog*>(FindGuiObject("Get_Object"));
@@ -287,7 +287,7 @@ void CGameControlCenter::Update(float dt) {
         UpdCloseWhenClickedOutside("Get_Object_After_Level");
     }
 
-    // 14. The notepad indicator and the notepad's new entries.
+    // The notepad indicator and the notepad's new entries.
     if (!g_bTutorialLock) UpdateNotepadIndicator(dt);
     TSaveLocation* save = UpdSaveLocation();
     if (!g_bReplayMode && save && !g_bTutorialLock && save->GetCurrentIdList().size() != m_nNotepadIdCount) {
@@ -301,7 +301,7 @@ void CGameControlCenter::Update(float dt) {
         m_nNotepadIdCount = save->GetCurrentIdList().size();
     }
 
-    // 15. Developer keys.
+    // Developer keys.
     if (gui.CheatMode()) {
         if (UpdKeyDown(KEY_F1 + 5) && save && FindGuiObject("notepad_dialog")) {
             std::vector<int>& ids = save->GetCurrentIdList();
@@ -349,20 +349,20 @@ void CGameControlCenter::Update(float dt) {
         }
     }
 
-    // 16. Game 113 keeps the particles of "SomeObject_on" off while it runs as an additional game.
+    // Game 113 keeps the particles of "SomeObject_on" off while it runs as an additional game.
     if (g_pMainGameDesc)
         for (TGame* entry : g_pMainGameDesc->m_AddlyGames)
             if (entry && entry->m_pGame && entry->m_pGame->GetGameNumber() == kUpdParticleFreeGame)
                 if (CBaseGui* control = FindGuiObject("SomeObject_on"))
                     for (CParticleRef& particle : control->particles) particle.Stop();
 
-    // 17. The dim behind additional games.
+    // The dim behind additional games.
     bool anyRunning = false;
     if (g_pMainGameDesc)
         for (TGame* entry : g_pMainGameDesc->m_AddlyGames) anyRunning = anyRunning || (entry && entry->m_pGame);
     ApproachValue(m_fAddlyDim, anyRunning ? kAddlyDimTarget : 0.0f, kAddlyDimSpeed, &dt);
 
-    // 18. Inventory under the tutorial splash, the map's blend, the map button.
+    // Inventory under the tutorial splash, the map's blend, the map button.
     if (UpdVisible("tutorial_hint_splash")) host.UpdateInventoryPanel(dt);
     float mapBlend = 0;
     if (host.GlobalMapScrollBlend(&mapBlend)) alpha = mapBlend;
@@ -370,21 +370,21 @@ void CGameControlCenter::Update(float dt) {
         if (CBaseGui* map = FindGuiObject("ButtonMap"))
             map->SetEnable(!UpdVisible("hint_splash") && !(g_pMainGameDesc && g_pMainGameDesc->disable_lab));
 
-    // 19. The arrival on the global map.
+    // The arrival on the global map.
     if (m_bMapArrival && !ApproachValue(m_fMapArrival, 0.0f, kMapArrivalSpeed, &dt)) {
         m_bMapArrival = false;
         if (UpdVisible("global_map_dialog")) RecordLocationVisit();
     }
 
-    // 20. The hint lock and the sprite swarm.
+    // The hint lock and the sprite swarm.
     if (HintButtonLock() && GetHintButton()) GetHintButton()->SetEnable(false);
     host.UpdateSpriteSwarm(dt);
 
-    // 21. The play states.
+    // The play states.
     const PlayStateOutcome outcome = RunPlayState(dt);
     if (outcome == PlayStateOutcome::EndUpdate) return;
 
-    // 22. Score and time texts.
+    // Score and time texts.
     if (outcome == PlayStateOutcome::Continue && g_pMainGame) {
         Profile* profile = UpdProfile();
         const int bonus = profile ? profile->m_nGlobalObjectPoints : 0;
@@ -398,14 +398,14 @@ void CGameControlCenter::Update(float dt) {
         }
     }
 
-    // 23. The left button of this frame, and a requested second run.
+    // The left button of this frame, and a requested second run.
     m_bLeftButtonBefore = m_bLeftButtonNow;
     if (g_bRerunUpdate) {
         g_bRerunUpdate = false;
         Update(0);
     }
 
-    // 24. The ability buttons of the two special main games.
+    // The ability buttons of the two special main games.
     const int mainNumber = g_pMainGame ? g_pMainGame->GetGameNumber() : -1;
     const struct {
         int game;
@@ -420,7 +420,7 @@ void CGameControlCenter::Update(float dt) {
         }
     }
 
-    // 25. Looping sounds and the recorded zoom object.
+    // Looping sounds and the recorded zoom object.
     StartSavedLoopSounds();
     if (!IsGameBlocked()) {
         m_fLoopSoundTimer -= dt;

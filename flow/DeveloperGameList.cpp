@@ -108,7 +108,7 @@ void CGameControlCenter::DumpGameList() {
     TSaveLocation* save = nullptr;
     if (SaveLocationOwner* owner = GetProfileQueries().CurrentProfile()) save = &owner->GetActiveSaveLocation();
     if (!g_pCurrentSubLocation || !save) return;
-    // 1.
+    // The mouse, the clip and the lists of the sub-location's games, built once per sub-location.
     IGuiHost& gui = GetGuiHost();
     GetGameWorldQueries().SetRenderCursor(0, 0.0f);
     const bool leftHeld = gui.LeftButtonHeld();
@@ -124,7 +124,7 @@ void CGameControlCenter::DumpGameList() {
         m_GameListCache.others = lists.others;
         m_GameListCache.built = true;
     }
-    // 2. Switched on just now: back to the top.
+    // Switched on just now: back to the top.
     if (!overlay.shown) {
         if (g_pMainGame) g_pMainGame->mapReturn = -1;
         SetHintDialogsState(1);
@@ -132,7 +132,7 @@ void CGameControlCenter::DumpGameList() {
         overlay.dragging = false;
     }
     overlay.shown = true;
-    // 3. The wheel and the handle scroll; the background and the handle.
+    // The wheel and the handle scroll; the background and the handle.
     float mx = 0, my = 0;
     gui.GetMousePos(&mx, &my);
     overlay.firstVisible = std::max(0, overlay.firstVisible - gui.MouseWheel());
@@ -151,19 +151,19 @@ void CGameControlCenter::DumpGameList() {
     for (int i = 0; i < 4; ++i) handle.v[i] = {hx[i], hy[i], 0.5f, handleColour, 0, 0};
     handle.blend = BLEND_DEFAULT;
     if (engine) engine->Gfx_RenderQuad(&handle);
-    // 4. The headings.
+    // The headings.
     const float headingY = dgl::kHeadingY - dgl::kRowHeight * static_cast<float>(overlay.firstVisible);
     GameListText(m_pDebugFont, 50, headingY, dgl::kFreshColour, "n_scenes");
     GameListText(m_pDebugFont, 250, headingY, dgl::kFreshColour, "HO Scenes");
     GameListText(m_pDebugFont, 750, headingY, dgl::kFreshColour, "Mini Games");
-    // 5-7. The two columns; a press on a row starts its game.
+    // The two columns; a press on a row starts its game.
     const bool press = leftHeld && !m_GameListCache.leftHeldBefore && !overlay.dragging;
     m_GameListCache.leftHeldBefore = leftHeld;
     const std::vector<int> scenes = m_GameListCache.scenes;
     const std::vector<int> miniGames = m_GameListCache.miniGames;
     DrawGameListColumn(scenes, dgl::kScenesLeft, dgl::kScenesRight, false, press);
     DrawGameListColumn(miniGames, dgl::kMiniGamesLeft, dgl::kMiniGamesRight, true, press);
-    // 8.
+    // The clip is lifted.
     ResetClipping();
 }
 

@@ -66,13 +66,13 @@ void HintAbilityState::Draw(IMoviePlayer* movie, const engVector& offset) {
 }
 
 void HintAbilityState::Update(float dt) {
-    // 1. The switch: never drawn itself, it only says whether the ability exists.
+    // The switch: never drawn itself, it only says whether the ability exists.
     if (CBaseGui* oculus = FindOculusAbility()) {
         abilityOff = !oculus->IsVisible();
         if (abilityOff) state = kDisabled;
         oculus->SetAlpha(0);
     }
-    // 2.
+    // The ability's movies: the intro, then the idle and the select loops.
     switch (state) {
         case kStartRequested:
             if (!startMovie) break;

@@ -3,6 +3,7 @@
 // do-nothing answer until the subsystem that owns it installs its own host.
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -439,6 +440,10 @@ public:
     virtual void UnlockExtra(int category, int id) {}
     virtual int UnlockedExtraCount(int category) { return 0; }
     virtual int ExtraCount(int category) { return 0; }
+    // A free parameter of the element `id` of a category; none when the element or the key is absent.
+    virtual std::optional<std::string> ExtraElementParam(int category, int id, const std::string& key) {
+        return std::nullopt;
+    }
     virtual void ShowCollectedPopup(const std::string& text, int kind) {}
     // An emitter is attached to a dialog with a scale (the pickup display's particle).
     virtual void AttachDialogEmitter(CBaseGui* dialog, int emitter, float scale) {}

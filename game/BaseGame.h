@@ -171,6 +171,9 @@ public:
     virtual void CancelDrag() {}
     virtual void OnObjectPlaced(CWorldObject* object) {}
     virtual void CompleteFindList();
+    // Asked once CompleteFindList has completed the game's finds at once; true when the game
+    // answered it (the base does nothing).
+    virtual bool OnFindListCompleted() { return false; }
     virtual int GetFindListSize() { return static_cast<int>(findItems.size()); }
     virtual void RefreshFindList();
     virtual bool HasObjectsNamed(const std::string& type);

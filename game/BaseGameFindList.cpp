@@ -324,6 +324,7 @@ void CBaseGame::CompleteFindList() {
         }
     }
     toFindList.clear();
+    OnFindListCompleted();
 }
 
 int CBaseGame::CountDoneFinds() {

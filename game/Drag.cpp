@@ -104,7 +104,7 @@ void CFindObject::BeginDragOnPress(CWorldObject* object) {
     StartDrag(object);
 }
 
-// Step 24 of the frame: without a press the hover cursor runs and the frame ends; a press drops.
+// The frame's drag: without a press the hover cursor runs and the frame ends; a press drops.
 bool CFindObject::ProcessDragFrame(bool press) {
     if (!draggedObject) return false;
     if (!press) {

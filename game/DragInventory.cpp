@@ -184,7 +184,7 @@ bool CFindObject::InventoryUseOn(CWorldObject* object, const std::string& item, 
     return true;
 }
 
-// Step 31 of the frame: the held item against the objects under its icon.
+// The frame's held item against the objects under its icon.
 bool CFindObject::UseHeldInventoryItem(bool press) {
     PlayHost& play = GetPlayHost();
     const std::string item = play.HeldInventoryItem();

@@ -57,16 +57,16 @@ bool EffectsObjectWaits(CWorldObject* object) {
 
 void CFindObject::UpdateEffects(float dt) {
     lastFrameDt = dt;
-    // 1-2.
+    // The base's effects and the scroll toward the object asked for.
     CBaseGame::UpdateEffects(dt);
     ScrollToStep(*this);
     LocationHost& host = GetLocationHost();
-    // 3.
+    // Iterated objects and the found objects a saved game holds, unless the game is frozen or paused.
     if (!host.DeveloperSwitches().freeze && !host.GamePaused()) {
         TestIterateObjects();
         host.ApplySavedFoundObjects();
     }
-    // 4. The developer's switch of hidden controls.
+    // The developer's switch of hidden controls.
     if (GetGuiHost().CheatMode() && host.KeyWentUp(kKeyMultiply)) {
         const std::string names = GetParam("cheat_active");
         for (const std::string& name : SplitStateList(names, "|"))
@@ -75,7 +75,7 @@ void CFindObject::UpdateEffects(float dt) {
                 control->SetEnable(true);
             }
     }
-    // 5. A press clears the crucible hint; the crucible acts on the object it was dropped on.
+    // A press clears the crucible hint; the crucible acts on the object it was dropped on.
     if (host.KeyWentDown(kEffectsLeftButton)) {
         hintAtTiegel = false;
         GameWorldQueries& world = GetGameWorldQueries();
@@ -86,7 +86,7 @@ void CFindObject::UpdateEffects(float dt) {
                 target->IterateState(-1, false);
             }
     }
-    // 6. The hint arrows.
+    // The hint arrows.
     const float alphaSpeed = GameParams().coeff_int_alpha_hint_arrow;
     for (size_t i = 0; i < hintArrows.size();) {
         HintArrow& arrow = hintArrows[i];
@@ -107,19 +107,19 @@ void CFindObject::UpdateEffects(float dt) {
     }
     // The hint markers' time runs out; an expired marker stays until the markers are cleared.
     for (HintMarker& marker : hintMarkers) marker.timeLeft = std::max(0.0f, marker.timeLeft - dt);
-    // 7. The overlay fade.
+    // The overlay fade.
     EffectsApproach(overlayFade, overlayFadeOn ? 255.0f : 0.0f, kOverlayFadeSpeed, dt);
-    // 8. The hint particles.
+    // The hint particles.
     if (hintParticleState == 1) {
         hintTime -= dt;
         for (CParticleHint* hint : {sceneHint, inventoryHint})
             if (hint) hint->Update(dt);
     }
-    // 9-10. The two-player switch hint.
+    // The two-player switch hint.
     if (!host.GamePaused()) UpdateSwitchPlayerHint(dt);
     IParticleService* particles = GetMediaServices().particles;
     if (particles && switchPlayerEmitter != -1) particles->UpdateEmitter(switchPlayerEmitter, dt);
-    // 11. The in-game menu drops a held object.
+    // The in-game menu drops a held object.
     CBaseGui* menu = GetGuiHost().FindGuiObject("menu_dialog");
     if (menu && menu->IsVisible()) {
         if (!draggedObject) return;
@@ -129,7 +129,7 @@ void CFindObject::UpdateEffects(float dt) {
         dragReturning = false;
         SetDraggedObject(nullptr);
     }
-    // 12.
+    // The emitter of a dragged object.
     if (draggedObject && particles && dragEmitter != -1) particles->UpdateEmitter(dragEmitter, dt);
 }
 

@@ -228,7 +228,7 @@ void CFindObject::Update(float dt) {
     EndOfFrame(dt, held);
 }
 
-// Step 28 for the exits into the mini window: a press on an object that one of this game's
+// The exits into the mini window: a press on an object that one of this game's
 // sub-games marked for the mini window names (its type and state) starts that game there.
 bool CFindObject::OpenMiniWindowExit(bool press) {
     if (!press || pressCancelled || !hovered || GetProfileQueries().ReplayMode()) return false;
@@ -300,7 +300,7 @@ void CFindObject::RebuildDebugLines() {
     }
 }
 
-// Step 10: the hovered object; a click-through object passes the hover to the object beneath it
+// The hovered object; a click-through object passes the hover to the object beneath it
 // unless the press is on it. True: the frame ended here.
 bool CFindObject::HoverStep(float px, float py, bool held, bool press) {
     hovered = GetObjectAtPoint(px, py, this, exitAreas ? 1 : 0);
@@ -332,7 +332,7 @@ bool CFindObject::HoverStep(float px, float py, bool held, bool press) {
     return false;
 }
 
-// Step 13: what clears the hovered object, and where said the press.
+// What clears the hovered object, and where said the press.
 void CFindObject::ApplyBlockers(float px, float py, bool held, bool& press) {
     LocationHost& host = GetLocationHost();
     if (held) {
@@ -381,7 +381,7 @@ void CFindObject::ApplyBlockers(float px, float py, bool held, bool& press) {
     if (host.TransitionRunning() || (GetGameAlpha() != 0 && GetGameAlpha() != 255)) hovered = nullptr;
 }
 
-// Step 14: the cheat display and the developer keys on the hovered object.
+// The cheat display and the developer keys on the hovered object.
 void CFindObject::CheatDisplay(bool) {
     LocationHost& host = GetLocationHost();
     LocationDeveloperSwitches& switches = host.DeveloperSwitches();
@@ -412,7 +412,7 @@ void CFindObject::CheatDisplay(bool) {
     }
 }
 
-// Step 16: the notepad, the task list, the control centre and the tutorial learn of the press.
+// The notepad, the task list, the control centre and the tutorial learn of the press.
 void CFindObject::PressRecords(bool press) {
     if (!press || !hovered) return;
     LocationHost& host = GetLocationHost();
@@ -429,7 +429,7 @@ bool CFindObject::IsOwnedObjectsWalkAllowed() {
     return true;
 }
 
-// Step 22: an object whose state plays a game by itself is processed while its exit leads to a
+// An object whose state plays a game by itself is processed while its exit leads to a
 // game of the sub-location that is not open yet.
 void CFindObject::AutoPlayObjects() {
     if (!description || !g_pCurrentSubLocation) return;
@@ -448,7 +448,7 @@ void CFindObject::AutoPlayObjects() {
     }
 }
 
-// Step 23: waiting states count their time down; auto-swapping states swap.
+// Waiting states count their time down; auto-swapping states swap.
 void CFindObject::TimedObjects(float dt) {
     for (CWorldObject* object : GetGameWorldQueries().ObjectsOfGame(this)) {
         const TStateHidingObjDesc* state = UpdateStateOf(object);
@@ -478,7 +478,7 @@ void CFindObject::TimedObjects(float dt) {
     }
 }
 
-// Step 25: scripted states and states that play by themselves.
+// Scripted states and states that play by themselves.
 void CFindObject::ScriptedObjects() {
     std::vector<CWorldObject*> objects;
     GameWorldQueries& world = GetGameWorldQueries();
@@ -522,7 +522,7 @@ void CFindObject::ScriptedObjects() {
     }
 }
 
-// Step 27: the dispatch of the processed object (an automatic object, or a press on an object).
+// The dispatch of the processed object (an automatic object, or a press on an object).
 void CFindObject::RunDispatch(bool press, bool cancelled) {
     LocationHost& host = GetLocationHost();
     if (!processedObject && press && hovered) {
@@ -551,7 +551,7 @@ void CFindObject::RunDispatch(bool press, bool cancelled) {
     }
 }
 
-// Step 32: the hovered object's cursor.
+// The hovered object's cursor.
 void CFindObject::HoverCursor() {
     const TStateHidingObjDesc* state = UpdateStateOf(hovered);
     if (!hovered || !hovered->active || !state || state->cursor.empty()) return;
@@ -574,7 +574,7 @@ void CFindObject::HoverCursor() {
     if (cursor == 5) exitArrowAngle = state->arrow_hint_rot;
 }
 
-// Step 33: the found step for a press no earlier step consumed, else the false click.
+// The found step for a press no earlier step consumed, else the false click.
 void CFindObject::FoundStep(bool press) {
     if (!press || pressConsumed) return;
     bool found = false;
@@ -599,7 +599,7 @@ void CFindObject::FoundStep(bool press) {
     GetEventManager().SendMessage(kFindGameEventType, kFalseClickEvent, reinterpret_cast<EventSender>(this));
 }
 
-// Step 34: timers, emitters, fading objects and the deferred actions.
+// Timers, emitters, fading objects and the deferred actions.
 void CFindObject::EndOfFrame(float dt, bool held) {
     comboTimer -= dt;
     if (comboTimer <= 0.0f) comboMultiplier = 1;

@@ -169,13 +169,13 @@ bool CFindObject::HasHintInOtherGame(int n) {
     const TGame* game = FindCurrentSubLocationGame(n);
     if (!game) game = HintLevelGame(n);
 
-    // 2-3. The scene objects of the game.
+    // The scene objects of the game.
     const std::vector<std::string> guiNames = HintCollectGuiNames();
     SavedSceneList scenes;
     const bool readable = LoadSavedGameScenes(n, scenes);
     if (readable && HintProfilePresentHere() && SceneObjectsHaveHint(n, guiNames, false, &scenes)) return true;
 
-    // 4. Sub-games of the game opened by one of its scene objects.
+    // Sub-games of the game opened by one of its scene objects.
     std::vector<SavedSceneObject> all;
     for (const auto& scene : scenes) all.insert(all.end(), scene.begin(), scene.end());
     if (const std::vector<TSubGameDesc>* subGames = GetCurrentSubGames(n)) {
@@ -194,7 +194,7 @@ bool CFindObject::HasHintInOtherGame(int n) {
                     if (t == 0 || t == 3 || t == 4 || t == 6 || t == 8 || t == 2000 || target->sub_game) return true;
                     continue;
                 }
-                // 5. A mini-window sub-game: its own scene objects, else its progress and paths.
+                // A mini-window sub-game: its own scene objects, else its progress and paths.
                 const int number = HintDifficultyNumber(entry.game);
                 if (SceneObjectsHaveHint(number, guiNames, true)) return true;
                 const TGame* mini = FindCurrentSubLocationGame(number);
@@ -203,9 +203,9 @@ bool CFindObject::HasHintInOtherGame(int n) {
         }
     }
 
-    // 6. Unreadable scenes: a mini-game type counts as having something to do.
+    // Unreadable scenes: a mini-game type counts as having something to do.
     if (!readable && game && game->game_type > 9 && game->game_type < 555) return true;
-    // 7. A running game with a top view or a met behaviour.
+    // A running game with a top view or a met behaviour.
     if (game && GetGameState(n) == 1) {
         if (!game->path_top.empty()) return true;
         if (!game->path_behavior.empty() && HintGameBehaviourMet(*game)) return true;

@@ -263,7 +263,7 @@ CWorldObject* CFindObject::RevealerOf(CWorldObject* object) {
     return FindVisibilityRevealer(object);
 }
 
-// Step 1: the objects of the find list.
+// The objects of the find list.
 CWorldObject* CFindObject::SearchFindList(HintTarget& out, bool wantSecond, CWorldObject*& fallback) {
     if (!findListBox) return nullptr;
     std::vector<std::string> types;
@@ -314,10 +314,10 @@ HintTarget CFindObject::FindHintTarget(bool wantSecond, int gameNumber) {
     const int gameType = description ? description->game_type : 0;
     const bool crucibleActive = HintCrucibleActive();
 
-    // 1. The find list.
+    // The find list.
     if (CWorldObject* found = SearchFindList(out, wantSecond, fallback)) return answer(found);
 
-    // 2. Inventory use: the first item of the location's inventory usable on an object here.
+    // Inventory use: the first item of the location's inventory usable on an object here.
     if (const std::vector<Item>* items = HintInventoryItems()) {
         bool taken = false;
         for (const Item& item : *items) {
@@ -340,7 +340,7 @@ HintTarget CFindObject::FindHintTarget(bool wantSecond, int gameNumber) {
         }
     }
 
-    // 3. Drag pairs.
+    // Drag pairs.
     if (HintProfilePresent()) {
         for (CWorldObject* v : objects) {
             const TStateHidingObjDesc* state = HintStateOf(v);
@@ -356,7 +356,7 @@ HintTarget CFindObject::FindHintTarget(bool wantSecond, int gameNumber) {
         }
     }
 
-    // 4. Ranked candidates: the lowest rank wins, equal ranks in registry order.
+    // Ranked candidates: the lowest rank wins, equal ranks in registry order.
     hintAtCaseButton = false;
     std::multimap<int, CWorldObject*> ranked;
     for (CWorldObject* v : objects) {
@@ -366,7 +366,7 @@ HintTarget CFindObject::FindHintTarget(bool wantSecond, int gameNumber) {
         if (const int rank = HintRankOf(*this, *state, crucibleActive, gameType)) ranked.emplace(rank, v);
     }
 
-    // 5. Swap pairs, only when nothing was ranked: first the unswapped objects, then the swapped.
+    // Swap pairs, only when nothing was ranked: first the unswapped objects, then the swapped.
     if (ranked.empty()) {
         for (bool swappedPass : {false, true}) {
             for (CWorldObject* v : objects) {
@@ -387,7 +387,7 @@ HintTarget CFindObject::FindHintTarget(bool wantSecond, int gameNumber) {
         }
     }
 
-    // 6. The best ranked candidate.
+    // The best ranked candidate.
     if (!ranked.empty()) {
         const auto [rank, best] = *ranked.begin();
         if (rank == 5 || rank == 8) hintAtTiegel = true;
@@ -397,7 +397,7 @@ HintTarget CFindObject::FindHintTarget(bool wantSecond, int gameNumber) {
         fallback = RevealerOf(best);
     }
 
-    // 7. Sub-games of the game.
+    // Sub-games of the game.
     if (gameNumber == -1) gameNumber = GetGameNumber();
     std::vector<TSubGameDesc> subGames;
     if (const std::vector<TSubGameDesc>* listed = GetCurrentSubGames(gameNumber)) subGames = *listed;
@@ -432,11 +432,11 @@ HintTarget CFindObject::FindHintTarget(bool wantSecond, int gameNumber) {
         }
     }
 
-    // 8. The interface items of the game's layout.
+    // The interface items of the game's layout.
     std::map<std::string, CBaseGui*> guiItems;
     if (CGuiManager* gui = GuiManagerIfAlive()) HintCollectGuiItems(gui->GetLayer(2), guiItems, 0);
 
-    // 9. Objects that iterate an interface item.
+    // Objects that iterate an interface item.
     for (CWorldObject* v : objects) {
         const TStateHidingObjDesc* state = HintStateOf(v);
         if (!state || state->no_hint) continue;
@@ -457,7 +457,7 @@ HintTarget CFindObject::FindHintTarget(bool wantSecond, int gameNumber) {
         }
     }
 
-    // 10. Buttons of the interface that start games: stand-ins at their right side join V.
+    // Buttons of the interface that start games: stand-ins at their right side join V.
     std::map<int, CWorldObject*> proxyOfGame;
     if (!subGames.empty() && HintProfilePresent()) {
         CGuiManager* gui = GuiManagerIfAlive();
@@ -481,10 +481,10 @@ HintTarget CFindObject::FindHintTarget(bool wantSecond, int gameNumber) {
         }
     }
 
-    // 11. Mini-window sub-games.
+    // Mini-window sub-games.
     if (CWorldObject* found = SearchMiniWindowGames(out, objects, subGames, proxyOfGame, fallback)) return answer(found);
 
-    // 12. A running game with a top view whose inventory element is active.
+    // A running game with a top view whose inventory element is active.
     const TGame* own = FindCurrentSubLocationGame(gameNumber);
     if (GetGameState(gameNumber) == 1 && own && own->game_type != 29 && own->game_type != 18 && !own->path_top.empty() &&
         GetPlayHost().HintRunningGameElement(gameNumber)) {
@@ -492,13 +492,13 @@ HintTarget CFindObject::FindHintTarget(bool wantSecond, int gameNumber) {
         return out;
     }
 
-    // 13. The fallback.
+    // The fallback.
     if (fallback) {
         out.second = nullptr;
         return answer(fallback);
     }
 
-    // 14. An object whose state leads to a game with a hint.
+    // An object whose state leads to a game with a hint.
     for (CWorldObject* v : objects) {
         const TStateHidingObjDesc* state = HintStateOf(v);
         if (state && state->hint_check_game != -1 && !out.IsProxy(v) && HasHintInGame(state->hint_check_game))
@@ -508,7 +508,7 @@ HintTarget CFindObject::FindHintTarget(bool wantSecond, int gameNumber) {
     return out;
 }
 
-// Step 11 of the search: games of the mini window opened by an object here (or a game button).
+// The search's games of the mini window opened by an object here (or a game button).
 CWorldObject* CFindObject::SearchMiniWindowGames(HintTarget& out, std::vector<CWorldObject*>& objects,
                                                  std::vector<TSubGameDesc>& subGames,
                                                  std::map<int, CWorldObject*>& proxyOfGame, CWorldObject*& fallback) {

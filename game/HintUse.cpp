@@ -165,7 +165,7 @@ bool CFindObject::IsHintAvailable() {
     return FindInventoryHintItem(item);
 }
 
-// Step 4 and 5.1 of the press, which end it early; true when the press ended.
+// What ends a hint press early (the task dialog's close button, an item for another game); true when the press ended.
 bool CFindObject::HintPressEarlyEnds(int secondPhase) {
     CBaseGui* task = HintControl("task_dialog");
     CBaseGui* close = task ? task->FindChild("CloseBtn", true) : nullptr;
@@ -216,7 +216,7 @@ void CFindObject::HintPressNothingFound() {
 }
 
 void CFindObject::UpdateHint(HintSearchResult* result) {
-    // 1. Both particles off, the emitters stopped, the last answer released.
+    // Both particles off, the emitters stopped, the last answer released.
     HintTakeButtonTravel(sceneHint);
     for (CParticleHint* hint : {sceneHint, inventoryHint})
         if (hint) {
@@ -230,10 +230,10 @@ void CFindObject::UpdateHint(HintSearchResult* result) {
     hintTarget.Clear();
     const int secondPhase = GameParams().HACK_second_hint_state ? 1 : 3;
 
-    // 2. A complete game shows nothing.
+    // A complete game shows nothing.
     if (IsComplete()) return;
 
-    // 3. The search.
+    // The search.
     hintGamesAsked.clear();
     hintStoreValid = true;
     hintTime = 3.0f;
@@ -247,7 +247,7 @@ void CFindObject::UpdateHint(HintSearchResult* result) {
     CWorldObject*& target = hintTarget.object;
     CWorldObject*& second = hintTarget.second;
 
-    // 4-5.1. The task dialog's close button and an item for another game end the press early.
+    // The task dialog's close button and an item for another game end the press early.
     if (HintPressEarlyEnds(secondPhase)) return;
 
     bool viaRoute = false;
@@ -305,7 +305,7 @@ void CFindObject::UpdateHint(HintSearchResult* result) {
         }
     }
 
-    // 6. The particles. A second target ends the press: no message and no developer lines.
+    // The particles. A second target ends the press: no message and no developer lines.
     bool toEnd = false;
     if (!hintArrowShown) {
         const engVector start = HintStartPoint();
@@ -346,10 +346,10 @@ void CFindObject::UpdateHint(HintSearchResult* result) {
         }
     }
 
-    // 7. Nothing to hint.
+    // Nothing to hint.
     if (!toEnd && !hintTarget.Found()) HintPressNothingFound();
 
-    // 8. The developer lines.
+    // The developer lines.
     if (!toEnd && GetGuiHost().CheatMode() && GetLocationHost().DeveloperSwitches().debugLines) {
         auto line = [](const char* label, CWorldObject* object) {
             const THidingObjectDesc* desc = object ? object->GetDescription() : nullptr;
@@ -359,7 +359,7 @@ void CFindObject::UpdateHint(HintSearchResult* result) {
         debugLines.push_back(line("hint2", second));
     }
 
-    // 9. The end: a second target of an interface-item state is dropped (a stand-in goes with it).
+    // The end: a second target of an interface-item state is dropped (a stand-in goes with it).
     if (target && second)
         if (const TStateHidingObjDesc* state = target->GetCurrentState(); state && !state->iterate_gui_item.empty()) {
             if (hintTarget.IsProxy(second))

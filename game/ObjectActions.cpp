@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "data/LocationRecords.h"
 #include "data/WorldObjectRecords.h"
@@ -363,9 +364,10 @@ bool CFindObject::Dispatch(CWorldObject* object, int kind) {
     return consumed;
 }
 
-// The "ExtraContentOpen" words: the item "mode_param" of the word's category unlocks; the mosaic
-// unlocks its next locked element and shows its popup even when none is left.
-void CFindObject::OpenExtraOf(CWorldObject* object, const TStateHidingObjDesc* state, int kind) {
+// The "ExtraContentOpen" words: the item "mode_param" of the word's category unlocks; an objects
+// element shows its own "name" parameter, when it has one; the mosaic unlocks its next locked
+// element and shows its popup even when none is left.
+void CFindObject::OpenExtraOf(CWorldObject*, const TStateHidingObjDesc* state, int kind) {
     PlayHost& play = GetPlayHost();
     const int category = ExtraCategoryOf(kind);
     const int id = ParamNumber(state->mode_param);
@@ -376,10 +378,9 @@ void CFindObject::OpenExtraOf(CWorldObject* object, const TStateHidingObjDesc* s
         return;
     }
     play.UnlockExtra(category, id);
-    if (category == 7) {
-        const THidingObjectDesc* desc = object->GetDescription();
-        play.ShowCollectedPopup(desc ? desc->name : std::string(), 8);
-    }
+    if (category == 7)
+        if (std::optional<std::string> name = play.ExtraElementParam(category, id, "name"))
+            play.ShowCollectedPopup(*name, 8);
 }
 
 // "StartGame": game "mode_param" of the current sub-location starts as an additional game, or

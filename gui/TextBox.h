@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/HandleRecords.h"
 #include "gui/BaseGui.h"
 #include "gui/BitmapFontText.h"
 
@@ -17,7 +18,8 @@ struct TextBoxLine {
     std::unique_ptr<CBitmapFontText> text;
 };
 
-class CTextBox : public CBaseGui {
+// A text block of a world object or movie that owns a text box gives it the block's colour.
+class CTextBox : public CBaseGui, public ITextColourTarget {
 public:
     CTextBox();
     ~CTextBox() override;
@@ -36,6 +38,7 @@ public:
     void SetStyle(const std::string& style) override;
     void SetTextColor(uint32_t c) override { SetColor(c); }
     void SetTextColorHex(const std::string& hex) override { SetColorText(hex); }
+    void SetTextColour(uint32_t argb) override { SetColor(argb); }
 
     void ClearText();
     uint32_t GetColor() const { return colour; }

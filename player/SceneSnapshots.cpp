@@ -29,9 +29,21 @@ bool IsSnapshotParentOrAbove(const BaseObject* object, const BaseObject* parent)
     return false;
 }
 
+// An entry's object comes back without a parent, so it is written where it stands in the space
+// above the world objects it hangs under (a hook under a carriage): through each such parent's
+// own transform in turn.
+engVector PositionAboveHangingParents(ISceneObjects& world, BaseObject& object) {
+    engVector at = *object.GetPosition();
+    for (BaseObject* parent = object.GetParent(); parent && world.Description(*parent); parent = parent->GetParent()) {
+        parent->UpdateLocalMatrix();
+        at = parent->localMatrix.TransformPoint(at);
+    }
+    return at;
+}
+
 bool IsZeroVector(const engVector& v) { return v.x == 0.0f && v.y == 0.0f; }
 
-// Steps 3 to 7 for one made object.
+// One made object of a snapshot: its pivot, position, turn, flips, visibility and state as saved.
 void PlaceSnapshotObject(ISceneObjects& world, BaseObject& object, const THOObject& s, bool relative,
                          const engVector* offset) {
     const THidingObjectDesc* description = world.Description(object);
@@ -93,6 +105,7 @@ void CollectSceneFields(CBaseGame* game, std::vector<TWorldField>& fields) {
             if (CarriesOwnSnapshot(world, *object)) continue;
             field.objects.emplace_back();
             CaptureObjectSnapshot(field.objects.back(), object);
+            field.objects.back().position = PositionAboveHangingParents(world, *object);
         }
         fields.push_back(std::move(field));
     }

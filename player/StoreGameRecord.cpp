@@ -29,7 +29,7 @@ void StoreCharacterSeconds(TSaveLocation& target, const TLocation* location, int
         }
 }
 
-// Step 5: the new record from the description, the running game and the previous record.
+// The new record from the description, the running game and the previous record.
 GameStateRecord BuildGameRecord(const TSubLocation& subLocation, const TGame& game, IRunningGame& running,
                                 const GameStateRecord* previous, int player) {
     PlayerHost& host = GetPlayerHost();
@@ -72,7 +72,7 @@ GameStateRecord BuildGameRecord(const TSubLocation& subLocation, const TGame& ga
     return r;
 }
 
-// Step 6: which texts come from the previous record and which are copied within the record.
+// Which texts come from the previous record and which are copied within the record.
 void SettleRecordTexts(GameStateRecord& r, const TGame& game, IRunningGame& running,
                        const GameStateRecord* previous, bool flag) {
     bool locationGame = running.IsLocationGame();
@@ -89,7 +89,7 @@ void SettleRecordTexts(GameStateRecord& r, const TGame& game, IRunningGame& runn
         r.m_srText7 = previous->m_srText7;
 }
 
-// Step 7: one text per map under the game's number, from the copies taken before and after the
+// One text per map under the game's number, from the copies taken before and after the
 // game's own save.
 void FillRecordTextMaps(GameStateRecord& r, int n, const GameStateRecord& a, const GameStateRecord& c) {
     r.m_mapTexts1[n] = FirstNonEmptyText(a.m_srText7, a.m_srText1, a.m_srText3);

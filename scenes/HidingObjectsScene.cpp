@@ -94,42 +94,42 @@ void CHidingObjectsScene::RemoveLocationLoadHooks() {
 
 bool CHidingObjectsScene::Create(const char* script) {
     LocationSceneHost& host = GetLocationSceneHost();
-    GameRunning() = false;                                    // 1
+    GameRunning() = false;
     if (!CBaseScene::Create(script)) return false;
     script_ = script;
-    SetUpLoadingBackground();                                 // 2
-    LookUpLoadingSprites();                                   // 3
-    StartLoadingScreenFade();                                 // 4
-    if (!ScreenBackground().GetSprite()) SetUpLoadingBackground();  // 5
-    SetLoadingProgress(0);                                    // 6
+    SetUpLoadingBackground();
+    LookUpLoadingSprites();
+    StartLoadingScreenFade();
+    if (!ScreenBackground().GetSprite()) SetUpLoadingBackground();
+    SetLoadingProgress(0);
     host.SetLocationLoaded(false);
-    controlCentre_.alpha = 0;                                 // 7
+    controlCentre_.alpha = 0;
     const float speed = kHidingFadeSpeed;
     controlCentre_.Start(true, true, false, &speed);
-    CreateLoadingMedia();                                     // 8
-    StartLoadingThread();                                     // 9
-    GetGuiManager().LoadInterface(kHidingLocationLayer);      // 10
-    if (CBaseGui* exit = GetGuiManager().GetDialog(kHidingLocationLayer, "exit_dialog"))  // 11
+    CreateLoadingMedia();
+    StartLoadingThread();
+    GetGuiManager().LoadInterface(kHidingLocationLayer);
+    if (CBaseGui* exit = GetGuiManager().GetDialog(kHidingLocationLayer, "exit_dialog"))
         GetEventManager().AddListener(
             0, kHidingDialogClosedWith, reinterpret_cast<EventSender>(exit), reinterpret_cast<uintptr_t>(this),
             [](EventSender, uintptr_t) {
                 if (const auto& stop = GetSceneManager().GetHooks().stopProgram) stop();
             },
             true);
-    host.WireTutorialButtons();                               // 12
-    const bool baseMade = CBaseGameInitializatorScene::Create(script_.c_str());  // 13
+    host.WireTutorialButtons();
+    const bool baseMade = CBaseGameInitializatorScene::Create(script_.c_str());
     InstallLocationLoadHooks();
-    const bool loaded = baseMade && LoadLocation();           // 14
-    host.InitEditorOverlay();                                 // 15
-    host.SetLocationLoaded(true);                             // 16
+    const bool loaded = baseMade && LoadLocation();
+    host.InitEditorOverlay();
+    host.SetLocationLoaded(true);
     if (loaded) StartUnderLoadingScreen();                    // 20-21 and the first game
-    WaitForMinimumTime();                                     // 17
-    if (movieFinished_)                                       // 18
+    WaitForMinimumTime();
+    if (movieFinished_)
         finishing_.store(true);
     else
         loopRunning_.store(false);
-    StopLoadingThread();                                      // 19
-    controlCentre_.Stop();                                    // 20
+    StopLoadingThread();
+    controlCentre_.Stop();
     if (!loaded) {
         // The menu's fallback takes over: the scene manager logs the failed scene and asks for it.
         // The player sees a short message first (in a window; a headless run shows none).
@@ -137,11 +137,11 @@ bool CHidingObjectsScene::Create(const char* script) {
         GetPlayHost().ShowErrorBox("Error", "The location could not be loaded. Back to the main menu.");
         return false;
     }
-    GetSceneManager().AdoptCreatingScene(this, kHidingObjectsSceneKind);  // 22
+    GetSceneManager().AdoptCreatingScene(this, kHidingObjectsSceneKind);
     GetEventManager().SendMessage(1, kHidingEventLocationReady, kAnySender);
-    if (CBaseGui* map = GetGuiManager().GetDialog(kHidingLocationLayer, "global_map_dialog_locations"))  // 23
+    if (CBaseGui* map = GetGuiManager().GetDialog(kHidingLocationLayer, "global_map_dialog_locations"))
         map->Update(0);
-    return true;                                              // 24
+    return true;
 }
 
 // The rest of the location's set-up, done while the loading screen still shows instead of after it:

@@ -77,7 +77,7 @@ public:
     bool LoadingAnimationPlaying() const { return loadingAnimPlaying_; }
 
 protected:
-    // Step 14 of Create: the control centre picks and loads the location; true on success.
+    // The part of Create that has the control centre pick and load the location; true on success.
     virtual bool LoadLocation();
     // After a successful load, under the loading screen: a location that does not start through its
     // global map starts its first game (tests give a game start of their own).

@@ -7,7 +7,7 @@ cd "$top"
 bash scripts/setup.sh
 bash scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_TESTS=OFF -DCORVANE_BENCH=OFF
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${SDL_VIDEODRIVER:-}" ]; then
-  echo "No display found: running headless for 300 frames (without the logos, Enter keeping the offered player name, \"Play\" clicked at frame 70) and saving build/demo-shot.png."
+  echo "No display found: running headless for 300 frames (without the logos, Enter keeping the offered player name, \"Start\" clicked at frame 70) and saving build/demo-shot.png."
   export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
   exec build/corvane --game-dir build/demo/game --frames 300 --screenshot "$top/build/demo-shot.png" --draw-kept-frames-only \
     --event 5:key:13 --event 70:click:512,322 no_branding "$@"

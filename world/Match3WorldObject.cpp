@@ -94,11 +94,20 @@ int CMatch3WorldObject::GetModeAnimation(int mode, int index, bool second) {
     return ids[std::min<size_t>(static_cast<size_t>(std::max(index, 0)), ids.size() - 1)];
 }
 
+bool CMatch3WorldObject::HasFirstLayer(int mode) const {
+    auto found = modes.find(mode);
+    return found != modes.end() && !found->second.first.empty() && found->second.first.front() != -1;
+}
+
 int CMatch3WorldObject::LayerForMode(int mode, bool second, bool* keep) {
     *keep = false;
     static constexpr int kVariantOf[] = {ModeIdle, ModeBlocked, ModeBlockedNoImage};
-    if (mode >= ModeBaseDefault && mode <= ModeBaseBlockNoImage)
-        return GetModeAnimation(idleVariant ? kVariantOf[mode] : mode, variantIndex, second);
+    if (mode >= ModeBaseDefault && mode <= ModeBaseBlockNoImage) {
+        // A piece that declares no variant look keeps its base look through the variant: without
+        // an animation it would draw nothing until the variant ended, which it then never does.
+        const bool variant = idleVariant && HasFirstLayer(kVariantOf[mode]);
+        return GetModeAnimation(variant ? kVariantOf[mode] : mode, variantIndex, second);
+    }
     if (Match3ModeIn(mode, {ModeIdle, ModeBlocked, ModeBlockedNoImage})) {
         *keep = true;
         return -1;

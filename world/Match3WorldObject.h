@@ -87,6 +87,8 @@ public:
 private:
     // The animation of a layer for the mode by the mode table; `keep` when the mode leaves it as it is.
     int LayerForMode(int mode, bool second, bool* keep);
+    // The mode declares a first-layer animation.
+    bool HasFirstLayer(int mode) const;
     void PlayCounterSound(const char* name);
     void ReturnToBase();
 

@@ -80,7 +80,7 @@ void ReplaceUserNameIn(std::string& text, const std::string& userName) {
         text.replace(at, kToken.size(), userName);
 }
 
-// Steps 2 to 5 of loading a description: slot, sprites, cast groups, static texts.
+// The parts of loading a description after its record is read: slot, sprites, cast groups, static texts.
 std::shared_ptr<TDescLoadedParts> ResolveDescription(THidingObjectDesc& desc) {
     desc.inventory_slot = -1;
     auto parts = std::make_shared<TDescLoadedParts>();

@@ -73,14 +73,14 @@ void CWorldObject::DrawStateMediaSteps(const CRenderContext* ctx, const StateVie
     TStateRuntime* rt = v.rt;
     IParticleService* particles = GetMediaServices().particles;
 
-    // 1-2: cross and click animations.
+    // Cross and click animations.
     if (MediaPlaying(rt->crossAnim)) {
         MediaDrawPlayer(rt->crossAnim, *ctx, MediaAlphaTimes(ctx->alpha, clickAnimAlpha));
         if (st->cross_anim.type == 1) return;
     }
     if (MediaPlaying(rt->clickAnim)) MediaDrawPlayer(rt->clickAnim, *ctx, MediaAlphaTimes(ctx->alpha, clickAnimAlpha));
 
-    // 3-4: the "mode_param" movie stands for everything else while it plays.
+    // The "mode_param" movie stands for everything else while it plays.
     if (MediaPlaying(rt->modeParamMovie)) {
         const uint8_t alpha =
             clickAnimAlpha < 0.0f ? ctx->alpha : MediaAlphaTimes(ctx->alpha, 255.0f - clickAnimAlpha);
@@ -98,10 +98,10 @@ void CWorldObject::DrawStateMediaSteps(const CRenderContext* ctx, const StateVie
     }
     modeMovieDrawn = false;
 
-    // 5: an emitter made while another game's mini window was open goes.
+    // An emitter made while another game's mini window was open goes.
     if (particles && rt->emitter != -1 && IsStateParticleBlocked(*st, *rt)) particles->DestroyEmitter(rt->emitter);
 
-    // 6: the dying emitters and the state emitter.
+    // The dying emitters and the state emitter.
     if (particles) {
         const bool anyEmitter = rt->emitter != -1 || !dyingEmitters.empty();
         const bool drawEmitters = anyEmitter && effectMode != 1 && IsVisible() && !MediaEmittersHidden(*st, *rt);
@@ -113,7 +113,7 @@ void CWorldObject::DrawStateMediaSteps(const CRenderContext* ctx, const StateVie
         // Drawing leaves the list alone, so it is walked in place.
         for (const DyingEmitter& e : dyingEmitters) drawAt(e.emitter, e.x, e.y);
         drawAt(rt->emitter, st->particle_pos.x, st->particle_pos.y);
-        // 7-9: "particles_array", the second-state emitter, the translate emitter.
+        // "particles_array", the second-state emitter, the translate emitter.
         for (size_t k = 0; k < st->particles_array.size() && k < rt->particles.size(); ++k) {
             TParticleRuntime& prt = rt->particles[k];
             const TObjectParticles& entry = st->particles_array[k];
@@ -131,7 +131,7 @@ void CWorldObject::DrawStateMediaSteps(const CRenderContext* ctx, const StateVie
             MediaDrawEmitterAt(particles, translateEmitter, ctx->m.TransformPoint(translateEmitterOffset));
     }
 
-    // 10-12: the state movie, the dialog movies and the object's movie.
+    // The state movie, the dialog movies and the object's movie.
     if (!st->movie.empty() && !rt->movie)
         if (IMovieService* movies = GetMediaServices().movies)
             if ((rt->movie = movies->CreateMovie(st->movie))) rt->movie->Update(0.0f);
@@ -145,25 +145,25 @@ void CWorldObject::DrawStateMediaSteps(const CRenderContext* ctx, const StateVie
     });
     if (movie) MediaDrawPlayer(movie, *ctx, ctx->alpha);
 
-    // 13-15.
+    // The video, the movie's skip buttons and the movie references.
     DrawStateMediaTail(*ctx, *st, *rt, GetPosition());
 }
 
 void CWorldObject::DrawStateMediaTail(const CRenderContext& ctx, const TStateHidingObjDesc& st,
                                       const TStateRuntime& rt, const engVector* designPosition) {
-    // 13: the video, moved by "mode_delta".
+    // The video, moved by "mode_delta".
     if (rt.video) {
         CRenderContext local = ctx;
         local.m.tx += st.mode_delta.x;
         local.m.ty += st.mode_delta.y;
         rt.video->RenderWithMatrix(&local);
     }
-    // 14: the skip buttons of the object's movie.
+    // The skip buttons of the object's movie.
     if (movie) {
         MediaDrawButton(skipButton);
         MediaDrawButton(continueButton);
     }
-    // 15: movie references at the object's position.
+    // Movie references at the object's position.
     for (const std::unique_ptr<CMovieRef>& ref : movieRefs)
         if (ref) ref->Render(designPosition, false);
 }
@@ -179,7 +179,7 @@ void CWorldObject::DrawStateMediaAt(const engVector& designPosition, const uint8
     ctx.m.tx = position.x;
     ctx.m.ty = position.y;
 
-    // 1-2: the click alpha, lowered to the given alpha.
+    // The click alpha, lowered to the given alpha.
     const uint8_t clickAlpha = static_cast<uint8_t>(std::clamp(clickAnimAlpha < 0.0f ? 255.0f : clickAnimAlpha, 0.0f, 255.0f));
     const uint8_t animAlpha = givenAlpha ? std::min(clickAlpha, *givenAlpha) : clickAlpha;
     if (MediaPlaying(rt->crossAnim)) {
@@ -188,7 +188,7 @@ void CWorldObject::DrawStateMediaAt(const engVector& designPosition, const uint8
     }
     if (MediaPlaying(rt->clickAnim)) MediaDrawPlayer(rt->clickAnim, ctx, animAlpha);
 
-    // 3.
+    // The "mode_param" movie stands for everything else while it plays.
     if (MediaPlaying(rt->modeParamMovie)) {
         int alpha = givenAlpha ? *givenAlpha : 255;
         if (clickAnimAlpha >= 0.0f) alpha = std::min(alpha, 255 - static_cast<int>(std::lround(clickAnimAlpha)));

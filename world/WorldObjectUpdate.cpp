@@ -96,7 +96,7 @@ void CWorldObject::UpdateSteps(float dt, StateView view) {
     ISoundService* sound = GetMediaServices().sound;
     CBaseGame* additional = WorldObjectLinks::AdditionalGame();
 
-    // 1-2: the mouse and a state that follows it. The mouse is read only by the steps that use it;
+    // The mouse and a state that follows it. The mouse is read only by the steps that use it;
     // it does not move during the frame update. Over the additional game's window the object
     // stands in for the game cursor.
     if (const TStateHidingObjDesc* st = view.st; st && st->auto_mouse) {
@@ -106,10 +106,10 @@ void CWorldObject::UpdateSteps(float dt, StateView view) {
         if (UpdateInsideClip(additional, mouse)) WorldObjectLinks::ClearGameCursor();
     }
 
-    // 3: the developer switch that ends object movies.
+    // The developer switch that ends object movies.
     if (movie && GetGuiHost().DebugEndObjectMovies()) EndMovie(false);
 
-    // 4-5: own tweens and the children that are no world objects (a world object hung under
+    // Own tweens and the children that are no world objects (a world object hung under
     // another is updated by the registry like every other: a second update here would run its
     // tweens twice as fast); a hiding control that went away.
     if (!tweens.empty()) UpdateTweens(dt);
@@ -121,7 +121,7 @@ void CWorldObject::UpdateSteps(float dt, StateView view) {
         hidingControl = nullptr;
     }
 
-    // 6: the click-animation fade.
+    // The click-animation fade.
     if (clickAnimAlpha > 0.0f && clickAnimAlpha < 255.0f) {
         const float rate = GameParams().click_anim_alpha_change_factor;
         if (clickAnimFadeMode == 0) {
@@ -145,7 +145,7 @@ void CWorldObject::UpdateSteps(float dt, StateView view) {
         }
     }
 
-    // 7: the object's movie.
+    // The object's movie.
     if (movie) {
         if (UpdateLeftButtonDown() && movie->CanSkipCurrentPart() && continueButton &&
             continueButton->IsVisibleInTree(true) && !continueButton->ContainsPoint(UpdateGameMouse()))
@@ -158,7 +158,7 @@ void CWorldObject::UpdateSteps(float dt, StateView view) {
     TStateHidingObjDesc* st = view.st;
     TStateRuntime* rt = view.rt;
     if (st && rt) {
-        // 8: the state's cached players.
+        // The state's cached players.
         if (rt->movie && UpdatePlayer(rt->movie, dt)) UpdateDestroyPlayer(rt->movie);
         if (rt->modeParamMovie && !rt->modeParamMovie->IsFinished() && UpdatePlayer(rt->modeParamMovie, dt) &&
             rt->movie)
@@ -176,7 +176,7 @@ void CWorldObject::UpdateSteps(float dt, StateView view) {
             if (!entry->path_dlg_after_movie.empty()) GetGuiHost().OpenHintDialogByName(entry->path_dlg_after_movie);
         }
 
-        // 9: making the state emitter.
+        // Making the state emitter.
         if (particles && !st->particle.empty() && rt->emitter == -1 && !HasPendingSwap() &&
             !IsStateParticleBlocked(*st, *rt)) {
             rt->particleFlag = particles->HidesOnActiveHint(st->particle);
@@ -188,7 +188,7 @@ void CWorldObject::UpdateSteps(float dt, StateView view) {
         }
     }
 
-    // 10: dying emitters.
+    // Dying emitters.
     if (particles) {
         for (size_t i = 0; i < dyingEmitters.size();) {
             if (!particles->IsWorking(dyingEmitters[i].emitter)) {
@@ -202,7 +202,7 @@ void CWorldObject::UpdateSteps(float dt, StateView view) {
     }
 
     if (st && rt && particles) {
-        // 11: the state emitter cycle.
+        // The state emitter cycle.
         if (rt->emitter != -1) {
             bool working = particles->IsWorking(rt->emitter);
             if (!working && waitTime <= 0.0f) {
@@ -247,7 +247,7 @@ void CWorldObject::UpdateSteps(float dt, StateView view) {
             particles->UpdateEmitter(rt->emitter, dt);
         }
 
-        // 12: "particles_array".
+        // "particles_array".
         for (size_t k = 0; k < st->particles_array.size() && k < rt->particles.size(); ++k) {
             const TObjectParticles& entry = st->particles_array[k];
             TParticleRuntime& prt = rt->particles[k];
@@ -270,14 +270,14 @@ void CWorldObject::UpdateSteps(float dt, StateView view) {
             particles->UpdateEmitter(prt.emitter, dt);
         }
 
-        // 13: the second-state emitter.
+        // The second-state emitter.
         if (!st->particle_second_state.empty() && rt->secondEmitter == -1)
             rt->secondEmitter = particles->CreateEmitter(st->particle_second_state);
         if (rt->secondEmitter != -1 && particles->IsWorking(rt->secondEmitter))
             particles->UpdateEmitter(rt->secondEmitter, dt);
     }
 
-    // 14: a "Scaling" state hands the object on and updates the new state once; the extra update
+    // A "Scaling" state hands the object on and updates the new state once; the extra update
     // does not chain further (the next state's turn comes next frame).
     if (st && rt && rt->actionType == ActionScaling && !inScalingUpdate) {
         ProcessByRunningGame();
@@ -288,7 +288,7 @@ void CWorldObject::UpdateSteps(float dt, StateView view) {
         return;
     }
 
-    // 15: loop sounds paused while a mini window is open.
+    // Loop sounds paused while a mini window is open.
     if (st && sound && st->sound_fx_pause_on_open_frame) {
         for (const SoundChannelHandle& channel : loopingSounds) {
             if (!channel) continue;
@@ -297,13 +297,13 @@ void CWorldObject::UpdateSteps(float dt, StateView view) {
         }
     }
 
-    // 17: the translate emitter.
+    // The translate emitter.
     if (particles && translateEmitter != -1) {
         particles->UpdateEmitter(translateEmitter, dt);
         if (!particles->IsWorking(translateEmitter)) particles->DestroyEmitter(translateEmitter);
     }
 
-    // 18: movie references.
+    // Movie references.
     for (size_t i = 0; i < movieRefs.size();) {
         CMovieRef* ref = movieRefs[i].get();
         if (ref) ref->Update(dt);
@@ -318,13 +318,13 @@ void CWorldObject::UpdateSteps(float dt, StateView view) {
         ++i;
     }
 
-    // 19: the move toward a target.
+    // The move toward a target.
     if (moving) {
         engVector position = *GetPosition();
         if (!MoveTowards(position, moveTarget, moveSpeed, &dt)) EndMoveAndNotify();
         else SetPosition(position.x, position.y);
     }
 
-    // 20 (without looping sounds there is no volume to set).
+    // The looping sounds take the state's volume for an open mini window or for none.
     if (!loopingSounds.empty()) ApplyLoopSoundVolume(additional != nullptr);
 }

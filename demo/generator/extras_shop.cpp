@@ -1,9 +1,12 @@
 // The demo's shop in the main menu's layer, opened by the extras' "Shop" and drawn over them: a
 // purple plate with its title, the player's stars ("MoneyCount"), one item ("Lantern", priced one
-// "garden_star", the price drawn beside it) and "Close". The menu has no buy dialog, so the item
-// is only on show. Extends the files of "gui_layouts" and "localization".
+// "garden_star", the price drawn beside it) and "Close". With a star, the lantern opens the buy
+// dialog over the shop (its question, the lantern's icon, "Buy" and "Cancel"); bought, the lantern
+// shows a green tick for its price (the quiz adds its button to the plate, extras_shop_quiz.cpp).
+// Extends the files of "gui_layouts" and "localization".
 #include <stb_image_write.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -17,23 +20,51 @@ std::string MenuCloseLookButtonCtrl(int ctrlId, int x, int y, const std::string&
 namespace {
 
 constexpr int kShopPlateW = 400, kShopPlateH = 260;
+constexpr int kBuyPlateW = 320, kBuyPlateH = 150;
+constexpr int kShopIconSide = 48, kShopTickSide = 24;
 const char* const kShopLayoutPath = "Data/Gui/Extras/Shop.xml";
 const char* const kShopCataloguePath = "Data/Scripts/Extra/shop.xml";
 
-// Deep purple with a silver edge.
-bool WriteShopPlate(const std::filesystem::path& path) {
-    std::vector<unsigned char> px(static_cast<size_t>(kShopPlateW) * kShopPlateH * 4);
-    for (int y = 0; y < kShopPlateH; ++y)
-        for (int x = 0; x < kShopPlateW; ++x) {
-            unsigned char* p = &px[(static_cast<size_t>(y) * kShopPlateW + x) * 4];
-            const bool edge = x < 4 || y < 4 || x >= kShopPlateW - 4 || y >= kShopPlateH - 4;
-            p[0] = edge ? 200 : 70;
-            p[1] = edge ? 200 : 30;
-            p[2] = edge ? 215 : 100;
-            p[3] = 255;
-        }
+// A picture of w x h whose pixels `paint` colours (RGBA).
+template <class Paint>
+bool WriteShopPicture(const std::filesystem::path& path, int w, int h, Paint paint) {
+    std::vector<unsigned char> px(static_cast<size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) paint(x, y, &px[(static_cast<size_t>(y) * w + x) * 4]);
     std::filesystem::create_directories(path.parent_path());
-    return stbi_write_png(path.string().c_str(), kShopPlateW, kShopPlateH, 4, px.data(), kShopPlateW * 4) != 0;
+    return stbi_write_png(path.string().c_str(), w, h, 4, px.data(), w * 4) != 0;
+}
+
+void SetPixel(unsigned char* p, int r, int g, int b, int a = 255) {
+    p[0] = static_cast<unsigned char>(r), p[1] = static_cast<unsigned char>(g), p[2] = static_cast<unsigned char>(b);
+    p[3] = static_cast<unsigned char>(a);
+}
+
+// Deep purple with a silver edge.
+bool WriteShopPlate(const std::filesystem::path& path, int w, int h) {
+    return WriteShopPicture(path, w, h, [w, h](int x, int y, unsigned char* p) {
+        const bool edge = x < 4 || y < 4 || x >= w - 4 || y >= h - 4;
+        SetPixel(p, edge ? 200 : 70, edge ? 200 : 30, edge ? 215 : 100);
+    });
+}
+
+// The lantern's icon: an amber glass in a dark frame.
+bool WriteShopLantern(const std::filesystem::path& path) {
+    return WriteShopPicture(path, kShopIconSide, kShopIconSide, [](int x, int y, unsigned char* p) {
+        const bool frame = x < 8 || x >= kShopIconSide - 8 || y < 6 || y >= kShopIconSide - 6;
+        if (frame) SetPixel(p, 60, 45, 30);
+        else SetPixel(p, 250, 190, 60);
+    });
+}
+
+// The bought sign: a green tick on a clear ground.
+bool WriteShopTick(const std::filesystem::path& path) {
+    return WriteShopPicture(path, kShopTickSide, kShopTickSide, [](int x, int y, unsigned char* p) {
+        const bool shortArm = x < 10 && std::abs(y - (12 + x / 2 + 2)) <= 2 && x >= 2;
+        const bool longArm = x >= 8 && std::abs(y - (20 - (x - 8))) <= 2;
+        if (shortArm || longArm) SetPixel(p, 40, 200, 70);
+        else SetPixel(p, 0, 0, 0, 0);
+    });
 }
 
 std::string ShopText(const std::string& name, int id, int x, int y, int w, const std::string& token, const std::string& extra) {
@@ -63,23 +94,50 @@ std::string ShopLayout() {
 const char* const kShopCatalogue =
     "<game_shop_items>\n  <group type=\"gui_object_group_openable\">\n"
     "    <item unique_id=\"1\"><buy_resource count=\"1\">garden_star</buy_resource>"
-    "</item>\n  </group>\n</game_shop_items>\n";
+    "<spt_icon>spt_shop_lantern</spt_icon></item>\n  </group>\n</game_shop_items>\n";
+
+// The buy dialog's children: its plate, the question, the item's icon, "Buy" (OK) and "Cancel".
+std::string ShopBuyLayout() {
+    return "<gui name=\"extras_shop_buy\">\n  <Resources>Data/Gui/Extras/Shop.res</Resources>\n  <ctrls>\n"
+           "    <ctrl>\n      <type>BackGround</type>\n      <name>shop_buy_plate</name>\n      <id>1</id>\n"
+           "      <pos x=\"0\" y=\"0\"/>\n      <size x=\"320\" y=\"150\"/>\n"
+           "      <sprites><spt>spt_shop_buy_plate</spt></sprites>\n    </ctrl>\n" +
+           ShopText("shop_buy_question", 2, 80, 30, 230, "ShopBuyQuestion", "") +
+           "    <ctrl>\n      <type>BackGround</type>\n      <name>IconImage</name>\n      <id>5</id>\n"
+           "      <pos x=\"20\" y=\"20\"/>\n      <size x=\"48\" y=\"48\"/>\n    </ctrl>\n" +
+           demo::MenuCloseLookButtonCtrl(3, 40, 100, "ShopBuy", "", "shop_buy") +
+           demo::MenuCloseLookButtonCtrl(4, 184, 100, "ShopCancel", "", "shop_buy_cancel") + "  </ctrls>\n</gui>\n";
+}
 
 const char* const kShopDialogTemplate =
     "    <ctrl>\n      <class_name>CGameShopDialog</class_name>\n      <type>Dialog</type>\n"
     "      <name>GameShopDialog</name>\n      <pos x=\"312\" y=\"200\"/>\n      <size x=\"400\" y=\"260\"/>\n"
     "      <visible>0</visible>\n      <blackout>96</blackout>\n      <render_priority>20</render_priority>\n"
     "      <shop_xml>Data/Scripts/Extra/shop.xml</shop_xml>\n      <font_name>fnt_system</font_name>\n"
-    "      <ext_path>Data/Gui/Extras/Shop.xml</ext_path>\n    </ctrl>\n";
+    "      <v_sign_spt>spt_shop_bought</v_sign_spt>\n"
+    "      <ext_path>Data/Gui/Extras/Shop.xml</ext_path>\n    </ctrl>\n"
+    "    <ctrl>\n      <class_name>CXDialog</class_name>\n      <type>Dialog</type>\n"
+    "      <name>GameShopBuyDialog</name>\n      <pos x=\"352\" y=\"250\"/>\n      <size x=\"320\" y=\"150\"/>\n"
+    "      <visible>0</visible>\n      <render_priority>30</render_priority>\n"
+    "      <ok_id>3</ok_id>\n      <cancel_id>4</cancel_id>\n"
+    "      <ext_path>Data/Gui/Extras/ShopBuy.xml</ext_path>\n    </ctrl>\n";
 
 }  // namespace
 
 DEMO_STEP(extras_shop) {
     const std::filesystem::path gui = root / "Data/Gui/Extras";
-    const std::string res = "; The shop: its plate, with the menu's buttons and fonts.\nInclude \"Data/Gui/Authorize/Authorize.res\"\n" +
-                            demo::SpriteScript("spt_shop_plate", "Data/Gui/Extras/shop_plate.png", kShopPlateW, kShopPlateH);
-    return WriteShopPlate(gui / "shop_plate.png") && demo::WriteText(gui / "Shop.res", res) &&
-           demo::WriteText(root / kShopLayoutPath, ShopLayout()) && demo::WriteText(root / kShopCataloguePath, kShopCatalogue);
+    const std::string res =
+        "; The shop and its buy dialog: their plates, the lantern's icon and the bought sign, with the menu's buttons "
+        "and fonts.\nInclude \"Data/Gui/Authorize/Authorize.res\"\n" +
+        demo::SpriteScript("spt_shop_plate", "Data/Gui/Extras/shop_plate.png", kShopPlateW, kShopPlateH) +
+        demo::SpriteScript("spt_shop_buy_plate", "Data/Gui/Extras/shop_buy_plate.png", kBuyPlateW, kBuyPlateH) +
+        demo::SpriteScript("spt_shop_lantern", "Data/Gui/Extras/shop_lantern.png", kShopIconSide, kShopIconSide) +
+        demo::SpriteScript("spt_shop_bought", "Data/Gui/Extras/shop_bought.png", kShopTickSide, kShopTickSide);
+    return WriteShopPlate(gui / "shop_plate.png", kShopPlateW, kShopPlateH) &&
+           WriteShopPlate(gui / "shop_buy_plate.png", kBuyPlateW, kBuyPlateH) && WriteShopLantern(gui / "shop_lantern.png") &&
+           WriteShopTick(gui / "shop_bought.png") && demo::WriteText(gui / "Shop.res", res) &&
+           demo::WriteText(root / kShopLayoutPath, ShopLayout()) && demo::WriteText(gui / "ShopBuy.xml", ShopBuyLayout()) &&
+           demo::WriteText(root / kShopCataloguePath, kShopCatalogue);
 }
 
 DEMO_STEP(gui_layouts_extras_shop) {
@@ -87,7 +145,12 @@ DEMO_STEP(gui_layouts_extras_shop) {
 }
 
 DEMO_STEP(localization_extras_shop) {
-    const char* texts[][2] = {{"ShopTitle", "Shop"}, {"ShopStars", "Stars:"}, {"ShopLantern", "Lantern"}};
+    const char* texts[][2] = {{"ShopTitle", "Shop"},
+                              {"ShopStars", "Stars:"},
+                              {"ShopLantern", "Lantern"},
+                              {"ShopBuyQuestion", "Buy the lantern for one star?"},
+                              {"ShopBuy", "Buy"},
+                              {"ShopCancel", "Cancel"}};
     std::string elements;
     for (const auto& text : texts)
         elements += std::string("\t<Element>\n\t\t<Token>") + text[0] + "</Token>\n\t\t<Text>" + text[1] + "</Text>\n\t</Element>\n";

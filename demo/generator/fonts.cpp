@@ -1,6 +1,6 @@
 // The demo's bitmap fonts, rendered from the system's sans-serif TrueType font: a glyph atlas PNG
 // per size, the "[ENGFONT]" file that the resource scripts' fonts read, the XML description the
-// font list names, and the font list itself. ASCII, Latin-1 and a few Cyrillic capitals.
+// font list names, and the font list itself. ASCII, Latin-1 and the Cyrillic alphabet.
 #include <stb_image_write.h>
 #include <stb_truetype.h>
 
@@ -22,7 +22,10 @@ std::vector<int> Codes() {
     std::vector<int> codes;
     for (int c = 32; c <= 126; ++c) codes.push_back(c);
     for (int c = 160; c <= 255; ++c) codes.push_back(c);
-    for (int c = 0x410; c <= 0x42F; ++c) codes.push_back(c);  // А to Я
+    // The Cyrillic alphabet, both cases, for the scene editor's own messages.
+    codes.push_back(0x401);                                   // Ё
+    for (int c = 0x410; c <= 0x44F; ++c) codes.push_back(c);  // А to я
+    codes.push_back(0x451);                                   // ё
     return codes;
 }
 

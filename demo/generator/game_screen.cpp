@@ -59,6 +59,8 @@ DEMO_STEP(game_screen) {
     const std::string main = std::string(kGameScreenHead) +
                              "    <ctrl>\n      <type>BackGround</type>\n      <name>right_menu</name>\n"
                              "      <id>1</id>\n      <pos x=\"1160\" y=\"120\"/>\n      <size x=\"110\" y=\"160\"/>\n"
+                             // The control centre draws the right menu in its interface layer.
+                             "      <manual_render>1</manual_render>\n"
                              "      <delta_second x=\"-250\" y=\"0\"/>\n"
                              "      <ext_path>Data/Gui/Hiding/RightMenu.xml</ext_path>\n    </ctrl>\n" +
                              GameScreenButton("CloseMiniWindowBtn", 2, 1000, 20, nullptr, true) +

@@ -89,7 +89,7 @@ std::string TableMatch3Description() {
            "</height>\n\t<width_segment>" + std::to_string(kTableMatch3Cell) + "</width_segment><height_segment>" +
            std::to_string(kTableMatch3Cell) + "</height_segment>\n\t<words>" + kinds + "</words>\n\t<iterations_matrix>" +
            hits + "</iterations_matrix>\n\t<random_objects size=\"4\">" + types +
-           "</random_objects>\n\t<min_time_limit>1000</min_time_limit><max_time_limit>1000</max_time_limit>\n"
+           "</random_objects>\n\t<min_time_limit>4</min_time_limit><max_time_limit>9</max_time_limit>\n"
            "\t<divide_min_lim>1000</divide_min_lim><divide_max_lim>1000</divide_max_lim>\n"
            "\t<prompt_time_min_limit>5</prompt_time_min_limit><prompt_time_max_limit>8</prompt_time_max_limit>"
            "<prompt_life_time>3</prompt_life_time>\n\t<time_spawn_period>1000</time_spawn_period>\n</TWordsDesc>\n";

@@ -1,16 +1,20 @@
-// Plays a registered game type of the mini-game sets A, B and C with its contract fixture
-// whose parameter groups the input rewrites, then runs ten frames and saves. The
-// input is a first line naming the type (a number that is not such a type picks one of them by its
-// remainder), then one line per change: "group|member|text", where group is an index into the
-// fixture's groups (one past the last adds a group; "i.j" is the nested group j of group i; the
-// description's groups for a game of the template family), member one of "name", "value" to
-// "value7", "vec_val1" to "vec_val5" (text "x,y"), "actions", "actions2", "actions3" (texts split at
-// ";"), "points", "points2" ("x,y;x,y"), and the text runs to the line's end, "|" included. A line
-// that begins with "*" changes the entries of "params2" (the board games' tokens) the same way.
-// Nothing may crash, hang or leak.
+// Plays a registered game type of the mini-game sets with its contract fixture whose parameters
+// the input rewrites, then runs ten frames and saves. The input is a first line naming the type (a
+// number that is not such a type picks one of them by its remainder), then one line per change:
+// "group|member|text", where group is an index into the fixture's groups (one past the last adds a
+// group; "i.j" is the nested group j of group i; the description's groups for a game of the
+// template family), member one of "name", "value" to "value7", "vec_val1" to "vec_val5" (text
+// "x,y"), "actions", "actions2", "actions3" (texts split at ";"), "points", "points2"
+// ("x,y;x,y"), and the text runs to the line's end, "|" included. A line that begins with "*"
+// changes the entries of "params2" (the board games' tokens) the same way. A template game's
+// description itself changes by "d|key|text" (its element `key`) and "s<i>|key|text" (that of its
+// sprite i), as tests/minigames/harness/DescriptionLines.h reads them. Nothing may crash, hang or
+// leak.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -21,12 +25,14 @@
 #include "flow/GameFactory.h"
 #include "fuzz/FuzzTarget.h"
 #include "tests/minigames/harness/ContractFixtures.h"
+#include "tests/minigames/harness/DescriptionLines.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "xml/XmlFiles.h"
 
 namespace {
 
-constexpr int kSetA = 17, kSetB = 18, kSetC = 19;
+// The subsystems of the mini-game sets played here: each set joins with its subsystem's number.
+constexpr int kSetSubsystems[] = {17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28};
 constexpr size_t kMostGroups = 64;
 constexpr size_t kMostListItems = 256;
 constexpr int kFrames = 10;
@@ -37,7 +43,9 @@ const std::vector<int>& SetTypes() {
         std::vector<int> out;
         for (int type : RegisteredGameTypes()) {
             const GameTypeRow* row = FindGameTypeRow(type);
-            if (row && (row->subsystem == kSetA || row->subsystem == kSetB || row->subsystem == kSetC) && FindContractFixture(type))
+            if (row && std::find(std::begin(kSetSubsystems), std::end(kSetSubsystems), row->subsystem) !=
+                           std::end(kSetSubsystems) &&
+                FindContractFixture(type))
                 out.push_back(type);
         }
         return out;
@@ -118,8 +126,10 @@ bool RewriteDescriptionParams(MiniGameFixture& fixture, const std::vector<std::s
     if (fixture.family != MiniGameFixture::Family::Second || descriptionFile == fixture.files.end()) return false;
     TWordsDesc description;
     if (!LoadObjectFromXmlString(description, descriptionFile->second.c_str())) return false;
-    for (size_t i = 1; i < lines.size(); ++i) ApplyLine(description.params, lines[i]);
-    fixture.File(fixture.game.path, SaveObjectToXmlString(description, "TWordsDesc"));
+    for (size_t i = 1; i < lines.size(); ++i)
+        if (!IsDescriptionLine(lines[i])) ApplyLine(description.params, lines[i]);
+    const std::vector<std::string> changes(lines.begin() + (lines.empty() ? 0 : 1), lines.end());
+    fixture.File(fixture.game.path, ApplyDescriptionLines(SaveObjectToXmlString(description, "TWordsDesc"), changes));
     return true;
 }
 
@@ -137,6 +147,7 @@ CORVANE_FUZZ_TARGET(minigame_params) {
         GameDefBehavior behavior;
         if (!LoadObjectFromXmlString(behavior, behaviorFile->second.c_str())) return 0;
         for (size_t i = 1; i < lines.size(); ++i) {
+            if (IsDescriptionLine(lines[i])) continue;  // a first-family game has no such description
             if (!lines[i].empty() && lines[i][0] == '*') ApplyLine(behavior.params2, lines[i].substr(1));
             else ApplyLine(behavior.params, lines[i]);
         }

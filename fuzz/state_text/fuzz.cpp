@@ -1,12 +1,16 @@
 // Restores arbitrary text as each mini-game state record ("Serialize" texts of the saved game),
-// saves what was read and restores that again; the second save must equal the first.
+// saves what was read and restores that again; the second save must equal the first. The template
+// games' sprite loaders read it into three sprites the same way, and the loaders that keep nothing
+// must refuse it.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "data/StateRecords.h"
+#include "data/MiniGameRecords.h"
 #include "fuzz/FuzzTarget.h"
+#include "minigames/shared/TemplateSavers.h"
 #include "xml/XmlFiles.h"
 
 namespace {
@@ -19,6 +23,16 @@ void RestoreSaveRestore(const std::string& text) {
     T again;
     if (!LoadObjectFromXmlString(again, saved.c_str())) __builtin_trap();
     if (SaveObjectToXmlString(again, "Serialize") != saved) __builtin_trap();
+}
+
+// The sprites' values after a load, saved, loaded into fresh sprites and saved again, are the same.
+void SpritesRestoreSaveRestore(const std::string& text, bool (*load)(const char*, std::vector<TSpriteStates>&),
+                               std::string (*save)(const std::vector<TSpriteStates>&)) {
+    std::vector<TSpriteStates> sprites(3);
+    if (!load(text.c_str(), sprites)) return;
+    const std::string saved = save(sprites);
+    std::vector<TSpriteStates> again(3);
+    if (!load(saved.c_str(), again) || save(again) != saved) __builtin_trap();
 }
 
 }  // namespace
@@ -36,5 +50,9 @@ CORVANE_FUZZ_TARGET(state_text) {
     RestoreSaveRestore<TVectorAndStrings>(text);
     RestoreSaveRestore<std::vector<TIntAndEngVector>>(text);
     RestoreSaveRestore<std::vector<TIntAndVector>>(text);
+    SpritesRestoreSaveRestore(text, &LoadSpritePositions, &SaveSpritePositions);
+    SpritesRestoreSaveRestore(text, &LoadSpritePositionsAndTargets, &SaveSpritePositions);
+    SpritesRestoreSaveRestore(text, &LoadSpriteAngles, &SaveSpriteAngles);
+    if (DiscardIntState(text.c_str()) || LoadVectorStateIgnored(text.c_str())) __builtin_trap();
     return 0;
 }

@@ -66,10 +66,9 @@ bool CFindWords::Init() {
     foundColour = HexColour(words.color_stat);
     if (CBaseGui* help = GetGuiManager().GetDialog(kInterfaceLayout, kHelpButton)) {
         help->SetVisible(true);
-        const auto self = reinterpret_cast<uintptr_t>(this);
-        GetEventManager().RemoveListenersOf(self);
-        GetEventManager().AddListener(kGuiEventType, kGuiClick, reinterpret_cast<EventSender>(help), self,
-                                      &CFindWords::OnHelpButton);
+        // Only the button's own registration: the hub keeps one of it however often the game is set up.
+        GetEventManager().AddListener(kGuiEventType, kGuiClick, reinterpret_cast<EventSender>(help),
+                                      reinterpret_cast<uintptr_t>(this), &CFindWords::OnHelpButton);
     }
     return true;
 }

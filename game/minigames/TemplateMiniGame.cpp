@@ -17,6 +17,7 @@
 #include "flow/GameFactory.h"
 #include "flow/GameStateQueries.h"
 #include "flow/HintButton.h"
+#include "game/GameWorldQueries.h"
 #include "player/SaveRecords.h"
 
 namespace {
@@ -168,8 +169,11 @@ void CTemplateMiniGame::RefreshComplete() {
 
 void CTemplateMiniGame::SetCursorFromSprite(TSpriteStates* sprite) {
     if (!sprite || sprite->cursor.empty()) return;
-    m_nCursorKind = FindGameCursorIndex(sprite->cursor);
-    SetGameCursor(m_nCursorKind);
+    const int kind = FindGameCursorIndex(sprite->cursor);
+    // The location's running game keeps the same cursor kind.
+    if (auto* main = dynamic_cast<CFindObject*>(GetGameWorldQueries().MainGame())) main->cursor = kind;
+    m_nCursorKind = kind;
+    SetGameCursor(kind);
 }
 
 void CTemplateMiniGame::OpenSpriteDialog(TSpriteStates* sprite) {

@@ -68,12 +68,65 @@ public:
     void OpenSpriteDialog(TSpriteStates* sprite);
     bool PlaceSpriteParticle(const engVector& point, TSpriteStates* sprite);
     bool PlaceSpriteHighlightParticle(const engVector& point, TSpriteStates* sprite);
+    // The timed sprite particles, as the input step moves them on: each advances by dt and a finished
+    // one leaves the list; then each counts its seconds down and is stopped (its particles living
+    // out) once no more than a frame is left.
+    void AdvanceTimedEmitters(float dt);
+    void CountDownTimedEmitters(float dt);
     static engVector RotatePoint(const engVector& centre, const engVector& point, float angle);
     // atan2 of the vector in [0, 2 pi).
     static float AngleOfVector(const engVector& v);
     void DrawSpriteLine(Sprite* sprite, const engVector& from, const engVector& to, uint32_t colour,
                         const engVector& offset);
     static void SplitIds(const std::string& text, std::vector<int>& ids);
+
+    // ---- the look-ups the games share ----
+    // Each walks the sprite list from its last record to its first (the sprite drawn on top wins)
+    // and answers the first record the hit test (HitTestSprite with the record, which places its
+    // picture at the field origin plus the record's absolute position) accepts; null when none.
+    // The point is in game coordinates and goes to the hit test as it is.
+    // "mutex" not 0.
+    TSpriteStates* PickSpriteAt(const engVector& point);
+    // "mutex" not 0 and "visible" set.
+    TSpriteStates* FindVisibleSpriteAt(const engVector& point);
+    // Every record.
+    TSpriteStates* FindAnySpriteAt(const engVector& point);
+    // The point, less the field origin, turned into the record's frame (about its "position" by
+    // minus its angle, RotatePoint) and the origin added back: "mutex" not 0; "mutex" 1 to 99;
+    // every record.
+    TSpriteStates* FindRotatedSpriteAt(const engVector& point);
+    TSpriteStates* FindRotatedLowMutexSpriteAt(const engVector& point);
+    TSpriteStates* FindRotatedSpriteAtAny(const engVector& point);
+    // The same about the record's absolute position (its parents' positions added): "mutex" not 0;
+    // "mutex" not 0 and "visible" set.
+    TSpriteStates* FindNestedSpriteAt(const engVector& point);
+    TSpriteStates* FindRotatedVisibleSpriteAt(const engVector& point);
+    // "mutex" not 0 and a picture (the image shown, "visible" not asked): the point less the field
+    // origin turned about the record's "position" by minus its angle, tested on the picture's pixels
+    // with its hot spot on that position.
+    TSpriteStates* FindSpriteAtPixel(const engVector& point);
+    // Field origin plus "position"; for a visible record with a picture, plus half the picture's
+    // size and its hot spot. (0, 0) for no record.
+    engVector GetSpriteCentre(const TSpriteStates* sprite) const;
+    // Places every record whose "mutex" is at least 100 on its parent, the first record whose
+    // "mutex" equals the child's "sequence" (a child without one stays): angle = the child's angle
+    // offset (the member named) + the parent's angle (+ the parent's "rotate" in radians under
+    // "CheckButtonNeed"), brought into [-0.01, 2 pi - 0.01); "need_position2" = the parent's
+    // position less ("arroy_rotation", "divide_min_lim"), turned about the parent's position by
+    // minus the child's angle.
+    void UpdateChildSprites(float TSpriteStates::*angleOffset);
+
+    // ---- image selectors: image k of "States" becomes the drawn image (place 0) and k the
+    // record's image index; for the records a selector names, image k + ("brush" - 1) x "sequence"
+    // is taken. A place outside the list (compared unsigned) or no record changes nothing. ----
+    // "mutex" 100.
+    TSpriteStates* SetSpriteImageIndex(TSpriteStates* sprite, int index);
+    // "mutex" 50.
+    TSpriteStates* SetSpriteImageIndexMutex50(TSpriteStates* sprite, int index);
+    // "id" 1.
+    TSpriteStates* SetSpriteImageIndexId1(TSpriteStates* sprite, int index);
+    // "mutex" 10.
+    TSpriteStates* SetRowImage(TSpriteStates* sprite, int index);
 
     // Index of the last sprite in list order whose picture is under the pointer (-1 none); it
     // also moves each fade on at the default speed.
@@ -85,6 +138,10 @@ public:
     static Sprite* LookImage(TSpriteStates& sprite, int look);
     // The "States" picture at the image index; null when the index lies outside the list.
     static Sprite* StateImage(const TSpriteStates& sprite);
+    // The picture the hit tests use for a sprite: its hit picture when a game set one, else `own`.
+    static Sprite* HitPicture(const TSpriteStates& sprite, Sprite* own) {
+        return sprite.m_pHitPicture ? sprite.m_pHitPicture : own;
+    }
 
     std::map<int, TSpriteStates*> m_mSprites;
     // (emitter, seconds left) of the sprite particles started by PlaceSpriteParticle.

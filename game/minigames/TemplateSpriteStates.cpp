@@ -45,18 +45,26 @@ void CTemplateMiniGame::HandleInput(float dt) {
     const bool click = down && !buttonWasDown;
     engVector pointer;
     host.PointerPosition(&pointer.x, &pointer.y);
-    IParticleService* particles = SpriteParticles();
-    if (particles) {
-        for (const auto& [emitter, left] : m_vTimedEmitters) particles->UpdateEmitter(emitter, dt);
-        std::erase_if(m_vTimedEmitters, [&](const auto& timed) { return !particles->IsWorking(timed.first); });
-    }
+    AdvanceTimedEmitters(dt);
     std::vector<TSpriteStates>& sprites = words.Sprites_Desc_States;
     for (int i = static_cast<int>(sprites.size()) - 1; i >= 0; --i) StepSprite(sprites[i], i, down, click, pointer, dt);
+    CountDownTimedEmitters(dt);
+    buttonWasDown = down;
+}
+
+void CTemplateMiniGame::AdvanceTimedEmitters(float dt) {
+    IParticleService* particles = SpriteParticles();
+    if (!particles) return;
+    for (const auto& [emitter, left] : m_vTimedEmitters) particles->UpdateEmitter(emitter, dt);
+    std::erase_if(m_vTimedEmitters, [&](const auto& timed) { return !particles->IsWorking(timed.first); });
+}
+
+void CTemplateMiniGame::CountDownTimedEmitters(float dt) {
+    IParticleService* particles = SpriteParticles();
     for (auto& [emitter, left] : m_vTimedEmitters) {
         left -= dt;
         if (left <= dt && particles) particles->StopEmitter(emitter, false);
     }
-    buttonWasDown = down;
 }
 
 void CTemplateMiniGame::StepSprite(TSpriteStates& sprite, int index, bool down, bool click, const engVector& pointer,
@@ -65,7 +73,7 @@ void CTemplateMiniGame::StepSprite(TSpriteStates& sprite, int index, bool down, 
     sprite.m_fBlend = std::min(kOpaque, sprite.m_fBlend + speed * dt);
     if (sprite.m_fBlend >= kOpaque) sprite.m_nFromLook = sprite.m_nStateIndex;
     if (sprite.m_vImages[TSpriteStates::kStatesList].empty()) return;
-    Sprite* picture = sprite.m_pMaskSprite ? sprite.m_pMaskSprite : StateImage(sprite);
+    Sprite* picture = HitPicture(sprite, sprite.m_pMaskSprite ? sprite.m_pMaskSprite : StateImage(sprite));
     if (!picture) return;
     const bool hit = IsSpriteHittable(&sprite) && PictureHit(picture, m_vFieldOrigin + sprite.position, pointer);
     const bool faded = sprite.m_fBlend >= kOpaque;
@@ -130,7 +138,7 @@ void CTemplateMiniGame::StepSprite(TSpriteStates& sprite, int index, bool down, 
 
 TSpriteStates* CTemplateMiniGame::HitTestSprite(const engVector& point, TSpriteStates* sprite, TSpriteStates* skip) {
     if (sprite) {
-        Sprite* picture = sprite->m_pMaskSprite ? sprite->m_pMaskSprite : StateImage(*sprite);
+        Sprite* picture = HitPicture(*sprite, sprite->m_pMaskSprite ? sprite->m_pMaskSprite : StateImage(*sprite));
         if (!picture) return nullptr;
         const engVector at = m_vFieldOrigin + AbsolutePosition(words.Sprites_Desc_States, *sprite);
         return PictureHit(picture, at, point) ? sprite : nullptr;
@@ -145,9 +153,10 @@ TSpriteStates* CTemplateMiniGame::HitTestSprite(const engVector& point, TSpriteS
             if (candidate.m_nStateIndex < 0 || static_cast<size_t>(candidate.m_nStateIndex) >= states.size())
                 candidate.m_nStateIndex = 0;
             const std::vector<Sprite*>& finished = candidate.m_vImages[TSpriteStates::kFinishedList];
-            Sprite* picture = candidate.m_nLook == kLookFinished && !finished.empty() ? finished.front()
-                              : candidate.m_pMaskSprite                                ? candidate.m_pMaskSprite
-                                                                                       : StateImage(candidate);
+            Sprite* picture = HitPicture(candidate, candidate.m_nLook == kLookFinished && !finished.empty()
+                                                        ? finished.front()
+                                                    : candidate.m_pMaskSprite ? candidate.m_pMaskSprite
+                                                                              : StateImage(candidate));
             if (!picture) continue;
             if (farScan) m_vLastHit = point;
             if (PictureHit(picture, m_vFieldOrigin + candidate.position, point)) return &candidate;
@@ -164,7 +173,7 @@ int CTemplateMiniGame::FindSpriteIndexUnderPointer(float dt) {
         TSpriteStates& sprite = sprites[i];
         sprite.m_fBlend = std::min(kOpaque, sprite.m_fBlend + kDefaultFadeSpeed * dt);
         if (sprite.m_fBlend >= kOpaque) sprite.m_nFromLook = sprite.m_nStateIndex;
-        Sprite* picture = sprite.m_pMaskSprite ? sprite.m_pMaskSprite : StateImage(sprite);
+        Sprite* picture = HitPicture(sprite, sprite.m_pMaskSprite ? sprite.m_pMaskSprite : StateImage(sprite));
         if (picture && PictureHit(picture, m_vFieldOrigin + sprite.position, pointer)) return i;
     }
     return -1;
@@ -172,7 +181,8 @@ int CTemplateMiniGame::FindSpriteIndexUnderPointer(float dt) {
 
 bool CTemplateMiniGame::HitTestRotatedSprite(const engVector& point, TSpriteStates* sprite) {
     if (!sprite || sprite->m_vImages[TSpriteStates::kStatesList].empty()) return false;
-    Sprite* picture = sprite->m_pMaskSprite ? sprite->m_pMaskSprite : sprite->m_vImages[TSpriteStates::kStatesList][0];
+    Sprite* picture = HitPicture(*sprite, sprite->m_pMaskSprite ? sprite->m_pMaskSprite
+                                                                : sprite->m_vImages[TSpriteStates::kStatesList][0]);
     if (!picture) return false;
     // A point outside the box of half the picture's size each way around the place is turned
     // away before the rotated test.

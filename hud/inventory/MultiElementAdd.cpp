@@ -188,13 +188,13 @@ int CMultiElement::AddElement(InventoryIcon& icon, const std::string& name, int 
 
 void CMultiElement::AddInventoryObject(std::string name, int c, int slot, int subtract, bool withParticles,
                                        int gameNumber, std::string descName) {
-    // 1. The descriptions.
+    // The descriptions.
     THidingObjectDesc* special = InventoryGlobalObjectDesc(descName);
     THidingObjectDesc* desc = InventoryGlobalObject(name);
     if (!desc) return;
     ItemList* items = PanelItemList();
 
-    // 2. A part of a whole object joins the element of the whole, until every part is there and
+    // A part of a whole object joins the element of the whole, until every part is there and
     // the whole object takes their place.
     std::string group;
     const THidingObjectDesc* whole =
@@ -213,13 +213,13 @@ void CMultiElement::AddInventoryObject(std::string name, int c, int slot, int su
         }
     }
 
-    // 3. The item of that name.
+    // The item of that name.
     desc = InventoryGlobalObject(name);
     if (!desc) return;
     const Item* entry = FindPanelItem(items, name);
     const int own = entry ? entry->count : 0;
 
-    // 4. The count shown: the slot's sum in a fixed inventory of slots, else what the player owns.
+    // The count shown: the slot's sum in a fixed inventory of slots, else what the player owns.
     int count = own;
     if (GameParams().inventory_type == 2) {
         count = 0;
@@ -232,13 +232,13 @@ void CMultiElement::AddInventoryObject(std::string name, int c, int slot, int su
     count -= subtract;
     if (entry && desc->spec_morpho) count = 0;
 
-    // 5-7. The description in use and the icon's picture.
+    // The description in use and the icon's picture.
     THidingObjectDesc& use = special ? *special : *desc;
     if (count >= 1 && static_cast<int>(use.inventory_multiobj_desc.size()) >= count)
         use.text_inv_desc = use.inventory_multiobj_desc[static_cast<size_t>(count - 1)];
     const auto [sprite, spriteName] = ChooseIconSprite(name, use, *desc, count);
 
-    // 8-9. The icon.
+    // The icon.
     InventoryIcon icon;
     icon.sprite = sprite;
     if (sprite) icon.hoverSprite = LoadHoverSprite(spriteName);
@@ -260,12 +260,12 @@ void CMultiElement::AddInventoryObject(std::string name, int c, int slot, int su
     icon.morphMovieName = use.morph_is_useful_movie;
     icon.count = count;
 
-    // 10. The element.
+    // The element.
     const int kind = entry ? entry->originKind : 0;
     const int added = AddElement(icon, name, slot, group, use.name_desc, c, takeable, withParticles, kind, gameNumber);
     if (added == -1) icon.Release();  // an icon nothing took is still ours
 
-    // 11. Every further object of a multi-picture item shows its own icon in the same element.
+    // Every further object of a multi-picture item shows its own icon in the same element.
     if (added != -1 && entry && use.inventory_obj_multisprite_icons)
         for (size_t i = 1; i < entry->dataList.size(); ++i) {
             const THidingObjectDesc* member = InventoryGlobalObjectDesc(entry->dataList[i]);
@@ -279,7 +279,7 @@ void CMultiElement::AddInventoryObject(std::string name, int c, int slot, int su
                 memberIcon.Release();
         }
 
-    // 12. A complete set becomes its complete object, which the next input pass shows.
+    // A complete set becomes its complete object, which the next input pass shows.
     if (!desc->complete_inv_obj.empty() && items)
         if (const Item* owned = FindItem(*items, name); owned && owned->count >= desc->inventory_max_parts) {
             ReplaceItem(*items, desc->type, desc->complete_inv_obj, -1, 0, -1);

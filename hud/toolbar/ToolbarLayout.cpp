@@ -412,7 +412,18 @@ void CToolbarPanel::OnObjectFlyEnd() {
     SetGame(m_pGame);
 }
 
+// A parallel search of types 43 and 157, or a type-2000 game whose find kind is 2 (the main game is
+// such a search), keeps the panels as they are when a taken item is used up.
+bool CToolbarPanel::ParallelKeepsPanels() {
+    const TGame* parallel = ToolbarParallelGameDesc();
+    if (!parallel) return false;
+    auto searchType = [](int type) { return type == 43 || type == 157; };
+    if (searchType(parallel->game_type)) return true;
+    return parallel->game_type == 2000 && g_pMainGameDesc && searchType(g_pMainGameDesc->game_type);
+}
+
 void CToolbarPanel::OnTakenObjectUsedUp() {
+    if (m_pControlCenter && ParallelKeepsPanels()) return;
     if (!LayoutSubGameOrSearch(m_pGame) || LayoutVisible(GetPanel(kFindList))) return;
     if (!InventoryDialogMode()) {
         FadeIn(GetPanel(kFindList));

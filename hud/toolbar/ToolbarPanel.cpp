@@ -58,9 +58,6 @@ CMultiElement* ToolbarInventoryOf(CToolbarPanel& toolbar) {
 
 bool ToolbarVisible(CBaseGui* control) { return control && control->IsVisible(); }
 
-// The parallel game's description; the control centre keeps no parallel game slot yet.
-const TGame* ToolbarParallelGameDesc() { return nullptr; }
-
 bool ToolbarParallelBlocksHover(const CToolbarPanel& toolbar) {
     const TGame* parallel = toolbar.m_pControlCenter ? ToolbarParallelGameDesc() : nullptr;
     return parallel && (parallel->game_type == 43 || parallel->game_type == 157);
@@ -82,6 +79,14 @@ void ToolbarTickBox(CCheckBox* box, CBaseGui* panel, bool resetHidden) {
 }  // namespace
 
 CToolbarPanel* CurrentToolbarPanel() { return dynamic_cast<CToolbarPanel*>(GetToolbarPanel()); }
+
+const TGame* ToolbarParallelGameDesc() {
+    if (!g_pMainGameDesc) return nullptr;
+    const std::vector<TGame*>& parallel = g_pMainGameDesc->m_AddlyGames;
+    for (auto it = parallel.rbegin(); it != parallel.rend(); ++it)
+        if (*it && (*it)->m_pGame) return *it;
+    return nullptr;
+}
 
 // ---- the four step patterns ----
 

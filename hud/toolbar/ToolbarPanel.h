@@ -80,8 +80,12 @@ private:
     bool InventoryFirstForStep(CBaseGame* game);
     void PutTokenOnPlace(const std::string& token, bool offerPicture);
     void ShowMiniGameInfoButtons(bool shown, bool difficulty);
+    static bool ParallelKeepsPanels();
 };
 
 // The toolbar panel of the game screen (GetToolbarPanel), null when there is none or it is another
 // control.
 CToolbarPanel* CurrentToolbarPanel();
+// The parallel game the toolbar's refusals look at: the last running one of the main game's
+// parallel games; null when none runs.
+const TGame* ToolbarParallelGameDesc();

@@ -107,17 +107,17 @@ void CMatch3::ReadParameters() {
 }
 
 bool CMatch3::Init() {
-    CPuzzleGame::Init();  // 1
+    CPuzzleGame::Init();
     GetTutorialEvents().acceptLevel = false;
     board->speedMultiplier = board->lean ? kMatch3LeanSpeed : 1.0f;
-    ReadParameters();  // 2
-    if (LocationState* state = CurrentLocationState()) {  // 3
+    ReadParameters();
+    if (LocationState* state = CurrentLocationState()) {
         if (state->nMatch3GameType == -1)
             state->nMatch3GameType = gameType;
         else
             gameType = state->nMatch3GameType;
     }
-    // 5
+    // The game's own parameters.
     noSpawn = ParamNumber(GetParam("no_spawn")) != 0;
     board->noSpawn = noSpawn;
     clickLimit = ParamNumber(GetParam("click_limit"));
@@ -127,46 +127,46 @@ bool CMatch3::Init() {
     board->onePieceScore = Match3NonZero(ParamNumber(GetParam("one_counter_score")), board->onePieceScore);
     retryScoreCoeff = Match3NonZero(ParamNumber(GetParam("retry_score_coeff")), retryScoreCoeff);
     disableRotate = ParamNumber(GetParam("disable_rotate")) != 0;
-    if (CBaseGui* splash = FindGuiObject("exit_splash"))  // 6
+    if (CBaseGui* splash = FindGuiObject("exit_splash"))
         if (CBaseGui* ok = splash->GetControl("button_ok")) ok->SetEnable(!(description && description->no_active_continue));
-    CAnimationManager& animations = GetAnimationManager();  // 7
+    CAnimationManager& animations = GetAnimationManager();
     arrowSpend = animations.CreateAnimation("arrow_spend");
     if (arrowSpend != -1) animations.PlayAnimation(arrowSpend, true, false, true);
-    for (const char* name : {"left_rotate_btn", "right_rotate_btn"})  // 8
+    for (const char* name : {"left_rotate_btn", "right_rotate_btn"})
         if (CBaseGui* rotate = FindGuiObject(name)) {
             rotate->SetVisible(gameType != kModeGun);
             rotate->SetEnable(false);
         }
     board->mode = gameType;
-    PopulateBoard();  // 9
-    PlaceStartPieces();  // 10
-    board->refillPasses = board->desc.gun_default_strings - 1;  // 11
-    SetUpTypeButtons();  // 12, 13, 14
-    if (board->findCounters.empty()) {  // 15
+    PopulateBoard();
+    PlaceStartPieces();
+    board->refillPasses = board->desc.gun_default_strings - 1;
+    SetUpTypeButtons();
+    if (board->findCounters.empty()) {
         SetFindList(GetParam("finds"));
         RefreshFindList();
     }
-    board->findCounterViews.clear();  // 16
+    board->findCounterViews.clear();
     for (const TCellCounterGui& item : board->desc.find_counters_interface_pos)
         board->findCounterViews.push_back(
             {board->backCounterSprite, GetWorldObjectRegistry().GetLocationSprite(item.counter_type)});
-    ApplySkipTypes();     // 17
-    ApplyAvailability();  // 18, 19
-    CWorldObjectRegistry& registry = GetWorldObjectRegistry();  // 20
+    ApplySkipTypes();
+    ApplyAvailability();
+    CWorldObjectRegistry& registry = GetWorldObjectRegistry();
     board->borderSprite =
         board->desc.border_spt.empty() ? nullptr : registry.GetLocationSprite(board->desc.border_spt);
     board->dynamicBorderSprite =
         board->desc.dynamic_border_spt.empty() ? nullptr : registry.GetLocationSprite(board->desc.dynamic_border_spt);
-    if (SaveLocationOwner* player = Player()) player->SaveGame();  // 21
-    PlaySoundNamed("level_start");                                 // 22
-    RaiseGoalTutorials();                                           // 23
-    noActiveCellSprites.clear();                                    // 24
+    if (SaveLocationOwner* player = Player()) player->SaveGame();
+    PlaySoundNamed("level_start");
+    RaiseGoalTutorials();
+    noActiveCellSprites.clear();
     for (const TBonusesSpecArray& item : board->desc.bonus_special_array)
         noActiveCellSprites.push_back(item.no_active_cell_spt.empty()
                                           ? nullptr
                                           : registry.GetLocationSprite(item.no_active_cell_spt));
-    boardOffset = {board->desc.start_origin.x, -board->desc.start_origin.y};  // 25
-    if (!board->lean) board->CreateBackEffects();                               // 26
+    boardOffset = {board->desc.start_origin.x, -board->desc.start_origin.y};
+    if (!board->lean) board->CreateBackEffects();
     return true;
 }
 

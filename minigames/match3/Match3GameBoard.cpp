@@ -76,14 +76,14 @@ void CMatch3::PlanCellTypes(std::vector<int>& colours, std::vector<int>& kinds, 
 void CMatch3::PopulateBoard() {
     CMatch3Board& b = *board;
     CWorldObjectRegistry& registry = GetWorldObjectRegistry();
-    // 1: the global object "animation2" is the registry's to use; the pieces' group covers the screen.
+    // The global object "animation2" is the registry's to use; the pieces' group covers the screen.
     (void)GetDescriptionByName("animation2");
     if (!registry.FindGameEntry(0, 0, this)) registry.RegisterGame(0, 0, kMatch3ScreenWidth, kMatch3ScreenHeight, this);
-    // 2
+    // The cells are emptied; a board that is not flying off forgets its old pieces.
     std::fill(b.cells.begin(), b.cells.end(), nullptr);
     b.cells.resize(static_cast<size_t>(b.CellCount()));
     if (shellStage != kShellFlyOff) b.oldBoard.clear();
-    // 3
+    // Each playable cell gets a colour that makes no run at the start.
     const size_t count = static_cast<size_t>(b.CellCount());
     std::vector<int> colours(count, -1), kinds(count, 0);
     for (size_t i = 0; i < count; ++i) kinds[i] = b.StoredKind(static_cast<int>(i));
@@ -100,7 +100,7 @@ void CMatch3::PopulateBoard() {
         const int last = static_cast<int>(fitting.size()) - 1;
         colours[i] = fitting[static_cast<size_t>(std::clamp(RandomInt(0, last), 0, last))];
     }
-    // 4
+    // The pieces are made; a restored board takes its saved colours.
     const bool restoring = b.restoreFlag && !b.savedColours.empty();
     const bool savedFits = b.savedColours.size() == count;
     for (size_t i = 0; i < count; ++i) {
@@ -119,7 +119,7 @@ void CMatch3::PopulateBoard() {
         if (colour < 0 || static_cast<size_t>(colour) >= b.desc.random_objects.size()) continue;
         b.SpawnPiece(cell, b.desc.random_objects[static_cast<size_t>(colour)]);
     }
-    // 5
+    // The special objects of the cells that still take hits.
     for (int i = 0; i < b.CellCount(); ++i) {
         std::string name;
         if (b.GetRemainingHits(i) > 0 && b.GetSpecialObjectName(i, name) && !name.empty()) {

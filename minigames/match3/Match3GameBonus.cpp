@@ -63,7 +63,7 @@ void CMatch3::ReplaceBonusPreview(std::map<int, Match3PieceRef>& pieces, std::se
 
 bool CMatch3::ApplyInventoryBonus() {
     CMatch3Board& b = *board;
-    auto* inventory = dynamic_cast<CMultiElement*>(BonusInventory());  // 1
+    auto* inventory = dynamic_cast<CMultiElement*>(BonusInventory());
     if (!inventory) return false;
     if (inventory->GetTakeState() == CMultiElement::Taken && b.buttonDown && !b.buttonWasDown && m_pTakenObjectDesc) {
         // A press lets the carried object go: the panel takes it back, and the release drops the
@@ -71,27 +71,27 @@ bool CMatch3::ApplyInventoryBonus() {
         inventory->ReturnTaken(true);
         inventory->m_bReturnWanted = true;
     }
-    if (inventory->GetTakeState() == CMultiElement::Taken) {  // 2
-        if (!m_pTakenObjectDesc) {  // a
+    if (inventory->GetTakeState() == CMultiElement::Taken) {
+        if (!m_pTakenObjectDesc) {
             auto* sliding = dynamic_cast<CInventory*>(inventory);
             const std::string name =
                 sliding ? sliding->GetActiveObjectName() : inventory->GetElementName(inventory->GetTakenIndex());
             m_pTakenObjectDesc = InventoryGlobalObject(name);
             if (!m_pTakenObjectDesc) return true;
         }
-        if (!b.pointAnimations.empty()) return true;  // b: the preview stays as it is
+        if (!b.pointAnimations.empty()) return true;  // the preview stays as it is
         std::map<int, Match3PieceRef> pieces;
         std::set<int> layers;
-        const engVector point = b.mouse + boardOffset;  // c
+        const engVector point = b.mouse + boardOffset;
         if (!b.IsPointOverBorder(point))
             b.CollectBonusCells(CMatch3Board::BonusOf(*m_pTakenObjectDesc), m_pTakenObjectDesc->radius_effect, point,
                                 leanBonuses, pieces, layers);
         ReplaceBonusPreview(pieces, layers);  // d, e
         return true;
     }
-    if (b.buttonDown) return false;       // 3
-    if (!m_pTakenObjectDesc) return false;  // 5
-    if (UseBonus(CMatch3Board::BonusOf(*m_pTakenObjectDesc), b.mouse))  // 4
+    if (b.buttonDown) return false;
+    if (!m_pTakenObjectDesc) return false;
+    if (UseBonus(CMatch3Board::BonusOf(*m_pTakenObjectDesc), b.mouse))
         TakeUsedBonus();
     else
         PlaySoundNamed("give_artefact");

@@ -51,20 +51,20 @@ Match3Input CMatch3::ReadInput() const {
 void CMatch3::Update(float dt) {
     CMatch3Board& b = *board;
     const bool levelEnd = LevelEndPhase();
-    CFieldMiniGame::Update(dt);  // 1
-    UpdateBoardEffects(levelEnd, dt);      // 1, 2
-    const Match3Input input = ReadInput();  // 3
+    CFieldMiniGame::Update(dt);
+    UpdateBoardEffects(levelEnd, dt);
+    const Match3Input input = ReadInput();
     b.SetInput(input);
-    if (b.pointAnimations.empty()) RunRemovalQueues();  // 4
-    UpdateInterface(dt);                                // 5, 6, 7
-    if (UpdateFieldIntro(dt)) return;                   // 8
-    GiveEndArtefact(dt);                                // 9
-    if (UpdateShellStage(dt)) return;                   // 10
-    b.UpdateRestartSplash();                            // 11
-    if (UpdateEndAnimation(dt, levelEnd)) return;       // 12
-    if (clickLimit >= 1 && b.moves >= clickLimit) outOfMoves = true;  // 13
-    // 14: the game's own animations are the board's (advanced in l).
-    if (shuffling) {  // 16
+    if (b.pointAnimations.empty()) RunRemovalQueues();
+    UpdateInterface(dt);
+    if (UpdateFieldIntro(dt)) return;
+    GiveEndArtefact(dt);
+    if (UpdateShellStage(dt)) return;
+    b.UpdateRestartSplash();
+    if (UpdateEndAnimation(dt, levelEnd)) return;
+    if (clickLimit >= 1 && b.moves >= clickLimit) outOfMoves = true;
+    // The game's own animations are the board's (advanced with the board's below).
+    if (shuffling) {
         if (!b.SettlePieces()) {
             for (const Match3PieceRef& piece : b.cells)
                 if (piece) piece->StopParticle();
@@ -72,10 +72,10 @@ void CMatch3::Update(float dt) {
         }
         return;
     }
-    // 15
-    UpdateCtrlAlpha(dt);  // a
+    // The board's frame step.
+    UpdateCtrlAlpha(dt);
     shuffleStarted = false;
-    const bool held = ApplyInventoryBonus();  // b
+    const bool held = ApplyInventoryBonus();
     if (((held && b.IsBoardIdle()) || b.movedIntoEmpty) && !b.FindMatches()) {
         if (!b.SettlePieces()) {
             b.movedIntoEmpty = false;
@@ -84,26 +84,26 @@ void CMatch3::Update(float dt) {
             return;
         }
     }
-    if (shuffleStarted) return;  // c
+    if (shuffleStarted) return;
     ForgetBonusUnlessHeld(held);
     b.DropDeadPieces();
-    if (Match3Visible(FindGuiObject("hint_splash"))) {  // d
+    if (Match3Visible(FindGuiObject("hint_splash"))) {
         b.SettlePieces();
         return;
     }
-    CBaseGui* rotate[2] = {FindGuiObject("left_rotate_btn"), FindGuiObject("right_rotate_btn")};  // e
+    CBaseGui* rotate[2] = {FindGuiObject("left_rotate_btn"), FindGuiObject("right_rotate_btn")};
     for (CBaseGui* button : rotate)
         if (button) {
             button->SetVisible(gameType != kModeGun && !noSpawn);
             button->SetEnable(gameType != kModeGun && !noSpawn && !disableRotate);
         }
-    if (gameType != kModeGun)  // f
+    if (gameType != kModeGun)
         RemoveMutexPairs();
     else
         b.RaisePieces();
-    b.UpdateTimedSpawns(dt);    // g
-    b.UpdateLeavingPieces(dt);  // h
-    b.UpdateTurn(dt);           // i
+    b.UpdateTimedSpawns(dt);
+    b.UpdateLeavingPieces(dt);
+    b.UpdateTurn(dt);
     if (gameType == kModeGun) {
         b.UpdateGun(dt);
     } else {
@@ -111,16 +111,16 @@ void CMatch3::Update(float dt) {
             if (button && button->IsVisible())
                 button->SetEnable(std::abs(b.targetAngle - b.angle) < 0.1f && !disableRotate && b.IsBoardIdle());
     }
-    b.hintWink.Update(dt);  // j
-    b.UpdateHint(dt);       // k
-    b.AdvanceBoardAnimations(dt);  // l
+    b.hintWink.Update(dt);
+    b.UpdateHint(dt);
+    b.AdvanceBoardAnimations(dt);
     b.UpdateDivider(dt);
-    b.RunContinuousMatchTest();  // m
-    for (const Match3PieceRef& piece : b.cells)  // n
+    b.RunContinuousMatchTest();
+    for (const Match3PieceRef& piece : b.cells)
         if (piece) piece->SetUniformScale(b.boardScale);
     UpdateCtrlAlpha(0.0f);  // the pieces made in this frame take the alpha; it moves once a frame
-    levelEndBefore = levelEnd;  // o
-    b.StepBoardState(dt);       // p: the state machine with its cascade (only settling while turning)
+    levelEndBefore = levelEnd;
+    b.StepBoardState(dt);       // the state machine with its cascade (only settling while turning)
     if (!b.IsTurning() && b.scoring) b.ReportPiecesOverObjects();
     b.RememberButton();
     b.CheckGoal();

@@ -42,11 +42,7 @@ CMaskConnect::~CMaskConnect() {
 }
 
 bool CMaskConnect::Init() {
-    const bool ready = TemplateGameInit(*this);
-    // The word game's set-up drops every registration of the game: the fail dialog's close is
-    // listened to again.
-    ListenToFailDialog(m_pFailDialog);
-    return ready;
+    return TemplateGameInit(*this);
 }
 
 bool CMaskConnect::IsSolved() { return ::GetIsComplete(*this); }
@@ -106,10 +102,9 @@ void CMaskConnect::FindFailDialog() {
 void CMaskConnect::ListenToFailDialog(CXDialog* dialog) {
     CEventManager& hub = GetEventManager();
     const uintptr_t self = reinterpret_cast<uintptr_t>(this);
-    // A removal waits for the hub's next update and would take a registration made again now with
-    // it: the registration of a dialog kept is only renewed (the hub keeps one of each).
-    if (m_pFailDialog && m_pFailDialog != dialog)
-        hub.RemoveListener(kMaskConnectGuiEvent, kMaskConnectDialogClosed,
+    // The single removal leaves a registration made again in the same frame alive.
+    if (m_pFailDialog)
+        hub.RemoveSingleListener(kMaskConnectGuiEvent, kMaskConnectDialogClosed,
                            reinterpret_cast<EventSender>(static_cast<CBaseGui*>(m_pFailDialog)), self,
                            MaskConnectResetOnClose);
     m_pFailDialog = dialog;

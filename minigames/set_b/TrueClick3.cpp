@@ -77,10 +77,7 @@ CTrueClick3::~CTrueClick3() {
 }
 
 bool CTrueClick3::Init() {
-    const bool done = TemplateGameInit(*this);
-    // The word game's set-up drops the game's listeners: the hint dialog's is made again.
-    ListenToHintDialog();
-    return done;
+    return TemplateGameInit(*this);
 }
 
 bool CTrueClick3::IsSolved() { return ::GetIsComplete(*this); }
@@ -131,8 +128,6 @@ void CTrueClick3::ListenToHintDialog() {
     const auto sender = reinterpret_cast<EventSender>(m_pHintDialog);
     const auto self = reinterpret_cast<uintptr_t>(this);
     CEventManager& events = GetEventManager();
-    // A removal waits for the hub's next step, so a listener still there is kept rather than swapped.
-    if (events.HasListener(kTrueClickGuiEvents, kTrueClickDialogClosed, sender)) return;
     events.AddListener(kTrueClickGuiEvents, kTrueClickDialogClosed, sender, self, &CTrueClick3::OnHintDialogClosed,
                        true);
 }

@@ -22,6 +22,7 @@
 #include "app/Application.h"
 #include "app/GameServices.h"
 #include "app/ShellSteps.h"
+#include "data/GameParamsGlobal.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/system/Engine.h"
 #include "engine/system/Engine_Impl.h"
@@ -112,6 +113,8 @@ TEST_F(AppOrder, StartUpRunsItsStepsInOrderAndReadsTheSwitches) {
     // No game parameters: the standard design size, fitted window, windowed.
     EXPECT_EQ(g_fDesignWidth, 1024);
     EXPECT_EQ(g_fDesignHeight, 768);
+    EXPECT_EQ(GameParams().window_width_f, 1024) << "the game parameters carry the design size";
+    EXPECT_EQ(GameParams().window_height_f, 768);
     EXPECT_TRUE(g_Engine->System_GetStateBool(StateWindowed));
     EXPECT_FALSE(g_Engine->System_GetStateBool(StateSplash));
     EXPECT_EQ(g_Engine->System_GetStateFunc(StateFrameFunc), &FrameFunc);

@@ -1,7 +1,7 @@
 // The real program on the demo data, headless: a click on the garden's table opens its match-3
 // board in the mini window. The pieces fly in (a middle frame shows fewer of them in their cells)
-// and settle into a 6 x 6 board of four gem colours; a click on a piece shows its selected look (a
-// white ring). A swap that makes no run goes back; a swap that makes one removes the run and the
+// and settle into a 6 x 6 board of four gem colours that stays whole through a minute of idle
+// looks; a click on a piece shows its selected look (a white ring). A swap that makes no run goes back; a swap that makes one removes the run and the
 // board refills. The board is the same after the window is closed and opened again, and after the
 // program starts again on the same player data.
 #include <gtest/gtest.h>
@@ -124,6 +124,19 @@ TEST(DemoMatch3Table, TheTableOpensABoardThatFliesInSettlesSelectsAndSwaps) {
     EXPECT_EQ(TableFilled(after), kTableSide * kTableSide) << "the board did not refill";
     EXPECT_NE(after, board) << "a swap with a run changed nothing";
     EXPECT_FALSE(TableHasRun(after));
+}
+
+// Each piece shows its idle look every few seconds (the demo's pieces declare none, so they keep
+// their gem): after a minute of play the board is the one dealt, every piece still in its cell.
+TEST(DemoMatch3Table, ThePiecesStayOnTheBoardThroughAMinuteOfIdleLooks) {
+    constexpr int kMinuteLater = kSettledFrame + 60 * 60;
+    const std::vector<DemoShot> shots =
+        RunDemoScreenshots("match3_idle", {kSettledFrame, kSettledFrame + 20 * 60, kMinuteLater}, kOpenTable);
+    ASSERT_EQ(shots.size(), 3u);
+    const TableGrid board = TableGridOf(shots[0]);
+    ASSERT_EQ(TableFilled(board), kTableSide * kTableSide);
+    EXPECT_EQ(TableGridOf(shots[1]), board) << "pieces left the board within twenty seconds";
+    EXPECT_EQ(TableGridOf(shots[2]), board) << "pieces left the board within a minute";
 }
 
 TEST(DemoMatch3Table, TheBoardIsKeptAcrossClosingTheWindowAndARestart) {

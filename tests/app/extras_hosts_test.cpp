@@ -4,6 +4,9 @@
 // item and then makes the chapter's twin.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "app/GameServices.h"
 #include "app/ShellPlayHost.h"
 #include "tests/meta/ExtrasFixture.h"
@@ -16,6 +19,7 @@ struct ExtrasHostsTest : ExtrasFixture {
         ResetPlayerHost();
         services.InstallExtras();
         WriteGroups({"<Group type=\"ET_WALLPAPERS\" enabled=\"1\"><element id=\"1\" enabled=\"1\"/><element id=\"2\"/></Group>",
+                     "<Group type=\"ET_OBJECTS\" enabled=\"1\"><element id=\"3\" name=\"Silver Key\"/><element id=\"4\"/></Group>",
                      "<Group type=\"ET_EXTRA_GAMEPLAY\" enabled=\"1\"><element id=\"1\" location=\"chapter2\"/>"
                      "<element id=\"2\"/></Group>"});
         services.LoadExtras();
@@ -29,10 +33,13 @@ TEST_F(ExtrasHostsTest, ProfilesWorldObjectsAndTheDeveloperKeyReachTheManager) {
     EXPECT_TRUE(GetExtrasManager().IsLoaded());
     Profile* anna = Player(L"Anna");
     ASSERT_NE(anna, nullptr);
-    EXPECT_EQ(anna->m_SaveLocation.m_vecExtras.size(), 2u) << "a new profile stores the data's groups";
+    EXPECT_EQ(anna->m_SaveLocation.m_vecExtras.size(), 3u) << "a new profile stores the data's groups";
     EXPECT_EQ(host.ExtraCount(ET_WALLPAPERS), 2);
     EXPECT_EQ(host.UnlockedExtraCount(ET_WALLPAPERS), 1);
-    EXPECT_EQ(host.ExtraCount(ET_OBJECTS), 0);
+    EXPECT_EQ(host.ExtraCount(ET_OBJECTS), 2);
+    EXPECT_EQ(host.ExtraElementParam(ET_OBJECTS, 3, "name"), std::optional<std::string>("Silver Key"));
+    EXPECT_EQ(host.ExtraElementParam(ET_OBJECTS, 4, "name"), std::nullopt) << "an element without a name";
+    EXPECT_EQ(host.ExtraElementParam(ET_OBJECTS, 9, "name"), std::nullopt) << "no such element";
 
     host.OpenExtraContent("ET_WALLPAPERS", 2);
     EXPECT_EQ(host.UnlockedExtraCount(ET_WALLPAPERS), 2);

@@ -66,6 +66,32 @@ TEST_F(Hub, RemovalIsDeferredButSkipsAtOnce) {
     EXPECT_EQ(log.size(), 2u);
 }
 
+// A single removal silences only its own registration at once; added again in the same frame, the
+// registration hears the next message and outlives the update; not added again, it is gone.
+TEST_F(Hub, SingleRemovalThatIsAddedAgainInOneFrameKeepsListening) {
+    hub.AddListener(1, 5, A, 7, Record);
+    hub.AddListener(1, 5, A, 8, Record);
+    hub.AddListener(1, 5, B, 7, Record);
+    hub.RemoveSingleListener(1, 5, A, 7, Record);
+    hub.RemoveSingleListener(1, 5, A, 7, RecordParams);  // another callback: nothing
+    hub.SendMessage(1, 5, A);
+    EXPECT_EQ(log, (std::vector<std::string>{"8@4096"}));
+    hub.AddListener(1, 5, A, 7, Record);
+    hub.Update(0);
+    log.clear();
+    hub.SendMessage(1, 5, A);
+    EXPECT_EQ(log, (std::vector<std::string>{"7@4096", "8@4096"}));
+
+    hub.RemoveSingleListener(1, 5, A, 8, Record);
+    hub.RemoveSingleListener(1, 5, A, 7, Record);
+    EXPECT_FALSE(hub.HasListener(1, 5, A));
+    hub.Update(0);
+    hub.AddListener(1, 5, A, 9, Record);  // a fresh entry after the update: the dropped ones are gone
+    log.clear();
+    hub.SendMessage(1, 5, A);
+    EXPECT_EQ(log, (std::vector<std::string>{"9@4096"}));
+}
+
 TEST_F(Hub, WideRemovalCoversEverySenderAndCallback) {
     hub.AddListener(1, 5, A, 7, Record);
     hub.AddListener(1, 5, B, 7, RecordParams);

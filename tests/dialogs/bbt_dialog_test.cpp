@@ -70,6 +70,7 @@ TEST_F(BubbleTest, TheFirstPressClosesItEvenWhileItOpensAndLaterOnesWaitForTheNe
     ASSERT_EQ(bubble->dialogState, CXDialog::Opening);
     PressAt(900, 700);  // far from it
     EXPECT_TRUE(bubble->closing);
+    EXPECT_EQ(bubble->switchState, 2) << "on its way back to its base place";
     for (int i = 0; i < 10; ++i) Frame(bubble, 0.1f);
     EXPECT_EQ(bubble->dialogState, CXDialog::Closed);
     EXPECT_TRUE(bubble->result);

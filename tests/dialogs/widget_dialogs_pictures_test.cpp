@@ -3,6 +3,9 @@
 // the enlarged picture at the end of its flight.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "core/HandleRecords.h"
 #include "core/ScreenTransform.h"
 #include "dialogs/ExpandingDialog.h"
 #include "dialogs/RateGameDialog.h"
@@ -105,6 +108,32 @@ TEST_F(WidgetPicturesTest, TheFrameGrowsAroundALongText) {
     ASSERT_GE(top, 0) << "the frame is drawn";
     const auto [left, right] = Span(px, top + 2, 0xFF0000);
     EXPECT_NEAR(right - left, fx * 100, 2) << "the frame spans the grown width";
+}
+
+// A text block that owns a text box shows its colour: the glyphs (white on their page) come out in
+// the block's colour, and white without one.
+TEST_F(WidgetPicturesTest, ATextBlockShowsItsColourThroughItsTextBox) {
+    WriteEvenFont({"fonts/even.xml"}, true);
+    BitmapFont font("fonts/even.xml");
+    CTextBlock block;
+    auto* box = new CTextBox();
+    block.control = intrusive_ptr<BaseObject>(box);
+    CBaseGui::DeleteControl(box);  // the block's reference is the box's one owner
+    box->fontObject = &font;
+    box->SetSize(100, 30);
+    box->bounds.right = box->layoutBounds.right = 100;
+    box->bounds.bottom = box->layoutBounds.bottom = 30;
+    box->SetText(L"ABC");
+    const engVector at{40, 40};
+    auto count = [](const std::vector<uint32_t>& px, uint32_t rgb) {
+        return std::count_if(px.begin(), px.end(), [rgb](uint32_t p) { return (p & 0xFFFFFF) == rgb; });
+    };
+    const auto white = Screen([&] { block.Render(&at, nullptr, nullptr); });
+    EXPECT_GT(count(white, 0xFFFFFF), 100) << "no colour: the glyphs stay white";
+    block.colourText = "FF00FF00";
+    const auto green = Screen([&] { block.Render(&at, nullptr, nullptr); });
+    EXPECT_GT(count(green, 0x00FF00), 100) << "the block's colour is drawn";
+    EXPECT_EQ(count(green, 0xFFFFFF), 0);
 }
 
 TEST_F(WidgetPicturesTest, TheEnlargedPictureEndsAtItsPlace) {

@@ -174,6 +174,22 @@ TEST_F(ObjectActionsTest, MosaicWithEveryElementUnlockedStillShowsThePopup) {
     EXPECT_EQ(std::count(play.log.begin(), play.log.end(), "popup tile kind 5"), 3);
 }
 
+// An objects element shows the element's own "name" in the collected-item popup, not the object's
+// name; an element without one shows nothing.
+TEST_F(ObjectActionsTest, AnObjectsElementPostsTheElementsName) {
+    play.elementParams["7:3:name"] = "Silver Key";
+    for (const char* id : {"3", "4"}) {
+        play.log.clear();
+        FakeWorldObject* object = PlaceWithMode("obj_key", "ExtraContentOpenObjectsElement");
+        object->desc.states[0].mode_param = id;
+        game->DispatchObject(object, object->GetStateMode());
+        const bool named = std::string(id) == "3";
+        EXPECT_EQ(play.log, named ? (std::vector<std::string>{"unlock 7:3", "popup Silver Key kind 8"})
+                                  : (std::vector<std::string>{"unlock 7:4"}))
+            << id;
+    }
+}
+
 TEST_F(ObjectActionsTest, GuiCommandsChangeAndRememberTheControl) {
     GameParams().save_gui_objects = {"panel"};
     CBaseGui panel;

@@ -8,6 +8,8 @@
 #include "core/Stage.h"
 #include "data/HintRecords.h"
 #include "engine/text/Localization.h"
+#include "flow/FlowGlobals.h"
+#include "flow/GameControlCenter.h"
 #include "flow/TutorialPlayHooks.h"
 #include "game/TutorialManager.h"
 #include "gui/BackGround.h"
@@ -19,6 +21,7 @@
 #include "hud/toolbar/ToolbarQueries.h"
 #include "player/SaveLocation.h"
 #include "tests/hud/HudFixture.h"
+#include "tests/support/FakeGame.h"
 
 namespace {
 
@@ -381,6 +384,45 @@ TEST_F(ToolbarTest, AnArrivingItemShowsTheInventoryAndAUsedUpOneReturnsToTheList
     GetEventManager().SendMessage(1, 4, kAnySender);
     EXPECT_TRUE(list->IsVisible());
     EXPECT_FALSE(Inventory()->IsVisible());
+}
+
+// The refusals look at the last running parallel game of the main game: a search of type 43 keeps
+// the panels when a taken item is used up and keeps the hover from closing the inventory; a type-2000
+// game keeps them only while the main game is such a search; a parallel game that is not running,
+// or no control centre, refuses nothing.
+TEST_F(ToolbarTest, AParallelSearchKeepsThePanelsWhenATakenItemIsUsedUp) {
+    CGameControlCenter centre;
+    TGame mainDesc, parallelDesc, idleDesc;
+    FakeGame parallelGame(&parallelDesc);
+    parallelDesc.m_pGame = &parallelGame;
+    idleDesc.game_type = 43;  // listed last but not running
+    mainDesc.m_AddlyGames = {&parallelDesc, &idleDesc};
+    g_pMainGameDesc = &mainDesc;
+    FillList();
+    gameDesc.sub_game = true;
+    MakeCurrentGame(0);
+    toolbar->SetGame(&game);
+    struct Case {
+        int parallelType, mainType;
+        bool centreSet, listReturns;
+    };
+    const Case cases[] = {{43, 0, true, false}, {157, 0, true, false}, {2000, 43, true, false},
+                          {2000, 0, true, true}, {43, 0, false, true},  {5, 0, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.parallelType) + " over " + std::to_string(c.mainType) +
+                     (c.centreSet ? "" : " without a control centre"));
+        parallelDesc.game_type = c.parallelType;
+        mainDesc.game_type = c.mainType;
+        toolbar->m_pControlCenter = c.centreSet ? &centre : nullptr;
+        toolbar->ShowInventoryPanel();
+        ToolbarFrames(40);
+        ASSERT_FALSE(list->IsVisible());
+        GetEventManager().SendMessage(1, 6, kAnySender);
+        ToolbarFrames(40);
+        EXPECT_EQ(list->IsVisible(), c.listReturns);
+    }
+    toolbar->m_pControlCenter = nullptr;
+    g_pMainGameDesc = nullptr;
 }
 
 TEST_F(ToolbarTest, TheDescriptionPanelShowsTheSecondTokenOrThePicture) {

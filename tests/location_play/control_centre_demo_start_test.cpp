@@ -183,4 +183,36 @@ TEST_F(DemoStartTest, OneFrameDrawsTheGameStageThenTheRightMenuWithItsScore) {
     g_pGameControlCenter = nullptr;
 }
 
+// The right menu (the hint button, the score and the time left) is the front layer's to draw: the
+// interface pass of the game screen leaves it out, so each frame draws it once.
+TEST_F(DemoStartTest, TheInterfacePassLeavesTheRightMenuToTheFrontLayer) {
+    DemoFontHost fonts;
+    GetGuiManager().LoadInterface(2);
+    ASSERT_TRUE(centre.Init());
+    g_pGameControlCenter = &centre;
+    centre.Update(0);
+    ASSERT_NE(g_pRightMenu, nullptr);
+    Engine_Impl* engine = Engine_Impl::Instance();
+    auto* device = dynamic_cast<RecordingDevice*>(&engine->GfxRenderer()->Device());
+    ASSERT_NE(device, nullptr);
+    auto vertices = [&](auto draw) {
+        engine->Gfx_BeginScene();
+        device->draws.clear();
+        draw();
+        engine->Gfx_EndScene();
+        size_t n = 0;
+        for (const RecordedDraw& d : device->draws) n += d.vertices.size();
+        return n;
+    };
+    auto interfacePass = [] { GetGuiManager().Render(); };
+    auto frontLayer = [&] { centre.RenderInterfaceLayer(); };
+    const size_t passWith = vertices(interfacePass), frontWith = vertices(frontLayer);
+    g_pRightMenu->SetVisible(false);
+    const size_t passWithout = vertices(interfacePass), frontWithout = vertices(frontLayer);
+    g_pRightMenu->SetVisible(true);
+    EXPECT_EQ(passWith, passWithout) << "the interface pass draws none of the right menu";
+    EXPECT_GT(frontWith, frontWithout) << "the front layer draws it";
+    g_pGameControlCenter = nullptr;
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 // and the conversation dialog; every call is logged. Header only.
 #pragma once
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,10 @@ public:
     }
     int UnlockedExtraCount(int category) override { return static_cast<int>(unlocked[category].size()); }
     int ExtraCount(int category) override { return extraTotals[category]; }
+    std::optional<std::string> ExtraElementParam(int category, int id, const std::string& key) override {
+        auto found = elementParams.find(std::to_string(category) + ":" + std::to_string(id) + ":" + key);
+        return found == elementParams.end() ? std::nullopt : std::optional<std::string>(found->second);
+    }
     void ShowCollectedPopup(const std::string& text, int kind) override {
         log.push_back("popup " + text + " kind " + std::to_string(kind));
     }
@@ -82,6 +87,7 @@ public:
     bool caseOpen = false;
     std::map<int, std::vector<int>> unlocked;
     std::map<int, int> extraTotals;
+    std::map<std::string, std::string> elementParams;  // "category:id:key" -> value
     bool crucible = false;
     std::vector<std::string> log;
 };

@@ -348,6 +348,28 @@ TEST_F(Match3Test, AFallReturnsToTheBaseLookOnceBothLayersPlayedThrough) {
     EXPECT_EQ(piece->FirstAnimation(), ModeFirst(*piece, 0));
 }
 
+// The idle variant comes round every few seconds: a piece with an idle look shows it and returns to
+// its base look; a piece that declares none keeps its base look and stays drawn.
+TEST_F(Match3Test, TheIdleVariantShowsTheIdleLookOrKeepsTheBaseLookWhenNoneIsDeclared) {
+    for (const bool declared : {true, false}) {
+        SCOPED_TRACE(declared ? "idle declared" : "no idle look");
+        if (!declared) desc.animation_descs.erase(desc.animation_descs.begin() + 1);
+        auto piece = MakePiece();
+        piece->idleMinimum = piece->idleMaximum = 0.5f;
+        piece->RollIdleTime();
+        piece->SetMode(0);
+        const int base = ModeFirst(*piece, 0);
+        bool sawIdle = false;
+        for (int i = 0; i < 60; ++i) {
+            piece->Update(0.1f);
+            ASSERT_NE(piece->FirstAnimation(), -1) << "after " << (i + 1) * 0.1f << " s";
+            sawIdle = sawIdle || piece->FirstAnimation() != base;
+        }
+        EXPECT_EQ(sawIdle, declared);
+        EXPECT_FALSE(Quads([&] { piece->Render(); }).empty()) << "the piece is still drawn";
+    }
+}
+
 TEST_F(Match3Test, AnAcceptedPieceIsQueuedForDeletionUnlessTheBoardKeepsItsPieces) {
     KindsPlayHost host;
     FakeBoard board;

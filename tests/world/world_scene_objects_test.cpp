@@ -202,4 +202,35 @@ TEST_F(WorldSceneObjectsTest, AWriteThenARestoreGivesTheSameObjectsWithoutReplay
     EXPECT_EQ(door->stateIndex, 1);
 }
 
+// An object hung under another (a hook under a carriage) is written where it stands, since the
+// restore places the entry's objects without a parent: saved and restored, it stands where it stood.
+TEST_F(WorldSceneObjectsTest, AHungObjectSavedAndRestoredStandsWhereItStood) {
+    PlaceFromFile({Record("lamp", {100, 50}), Record("door", {10, 10})});
+    CWorldObject* lamp = Find("lamp");
+    CWorldObject* door = Find("door");
+    ASSERT_TRUE(lamp && door);
+    lamp->SetRotation(0.5f);
+    intrusive_ptr<BaseObject> keep(door);
+    door->RemoveFromParent();
+    door->SetPosition(30, 20);
+    door->AttachTo(lamp);
+    const engVector stood = door->GetWorldPosition();
+    ASSERT_NE(stood, (engVector{30, 20}));
+
+    std::string text;
+    ASSERT_TRUE(SaveSceneObjects(&game, text));
+    door->RemoveFromParent();
+    keep.reset();
+    Empty();
+    THOScene scene;
+    ASSERT_TRUE(LoadObjectFromXmlString(scene, text.c_str(), "Scene"));
+    RestoreSceneFields(scene.fields, &game, false, nullptr);
+    door = Find("door");
+    ASSERT_NE(door, nullptr);
+    EXPECT_EQ(door->GetParent(), nullptr);
+    const engVector stands = door->GetWorldPosition();
+    EXPECT_NEAR(stands.x, stood.x, 0.01f);
+    EXPECT_NEAR(stands.y, stood.y, 0.01f);
+}
+
 }  // namespace

@@ -1,8 +1,10 @@
 // The word search: a reversed selection in capitals finds a listed word, the directions a line may
 // take, letters in order of distance, the find count's limit on the list, a saved state with fewer
 // letter lists than words, letters beyond the text, and a solve script.
+#include "core/EventManager.h"
 #include "flow/ScoreCounter.h"
 #include "game/minigames/FindWords.h"
+#include "gui/GuiManager.h"
 #include "gui/ListBox.h"
 #include "gui/ListBoxItem.h"
 #include "tests/minigames/field/FieldGameTesting.h"
@@ -151,3 +153,29 @@ TEST(WordSearchPlay, ARestoreInMidGameKeepsTheFoundWords) {
 }
 
 }  // namespace
+
+namespace {
+int g_heard = 0;
+void CountHeard(EventSender, uintptr_t) { ++g_heard; }
+}  // namespace
+
+// Set-up registers the help button and leaves the game's other registrations alone, and the help
+// button's registration stays one however often the game is set up.
+TEST(WordSearchSetUp, InitKeepsTheGamesOtherListeners) {
+    MiniGameHarness harness;
+    auto* game = MakeField<CFindWords>(harness, 11, WordSearch());
+    ASSERT_NE(game, nullptr);
+    const auto self = reinterpret_cast<uintptr_t>(game);
+    const EventSender other = 0x5150;
+    GetEventManager().AddListener(1, 77, other, self, CountHeard);
+    g_heard = 0;
+    ASSERT_TRUE(game->Init());
+    ASSERT_TRUE(game->Init());
+    GetEventManager().Update(0);
+    GetEventManager().SendMessage(1, 77, other);
+    EXPECT_EQ(g_heard, 1);
+    CBaseGui* help = GetGuiManager().GetDialog(2, "minigame_help_button");  // of the game screen
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(GetEventManager().HasListener(0, 1, reinterpret_cast<EventSender>(help)));
+    GetEventManager().RemoveListenersOf(self);
+}

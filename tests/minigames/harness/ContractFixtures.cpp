@@ -13,6 +13,7 @@ const ContractFixtureTable& ContractFixtures() {
         AddSetAFixtures(fixtures);
         AddSetBFixtures(fixtures);
         AddSetCFixtures(fixtures);
+        AddBaseFixtures(fixtures);
         AddHiddenObjectFixtures(fixtures);
         return fixtures;
     }();

@@ -46,5 +46,10 @@ void AddSetAFixtures(ContractFixtureTable& table);
 void AddSetBFixtures(ContractFixtureTable& table);
 // Mini-game set C (minigames/set_c/).
 void AddSetCFixtures(ContractFixtureTable& table);
+// The game classes other sets' games derive from (minigames/bases/).
+void AddBaseFixtures(ContractFixtureTable& table);
+// The give-back location (43) as the main game with those game parameters.
+MiniGameFixture RevertXOFixture(const std::vector<std::string>& params = {"find_count:3", "finds:pebble#1|pebble#1|shell#1",
+                                                                          "inventory_title:revert_title"});
 // The staged, slider and pair searches (2000, 2010, 7).
 void AddHiddenObjectFixtures(ContractFixtureTable& table);

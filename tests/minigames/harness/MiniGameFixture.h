@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,8 @@ struct MiniGameFixture {
     // Movies the game's data names, declared to the movie manager with their length in seconds
     // (a movie of no layers that runs that long).
     std::map<std::string, float> movies;
+    // Particle emitter names the data gives: the particle service makes emitters of these alone.
+    std::set<std::string> emitters;
 
     // The same fixture whose sprite names resolve to nothing (no picture, no declaration).
     MiniGameFixture WithoutSprites() const;

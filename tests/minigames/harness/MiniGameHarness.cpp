@@ -296,6 +296,8 @@ void MiniGameHarness::WriteGameFolder() {
     fs::remove_all(gameFolder_ / "data");
     fs::remove_all(gameFolder_ / "Data");
     for (const auto& [path, text] : fixture_.files) WriteText(gameFolder_ / path, text);
+    // The fake particle service makes emitters of the names the fixture declares, none of others.
+    world_->particles.known = fixture_.emitters;
     for (const auto& [name, seconds] : fixture_.movies) {
         TTarvexMovie movie;
         movie.life_time = seconds;

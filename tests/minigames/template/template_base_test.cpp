@@ -222,3 +222,42 @@ TEST(TemplateBase, EachBuildOfTheSpritesFreesTheUserEmittersItMadeBefore) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TemplateBase, AHitPictureStandsForTheSpritesOwnPicturesInEveryHitTest) {
+    RegisterGameClassSets();
+    MiniGameHarness harness;
+    MiniGameFixture fixture = WithDescription(Description({{1, 0, 0}}));
+    fixture.Sprite("spt_hit_wide", 64, 8, 0xFFFFFFFF);
+    harness.make(3000, fixture);
+    harness.frames(2);
+    TestTemplateGame game;
+    ASSERT_TRUE(game.InitFromDescription(kDescriptionPath));
+    TSpriteStates& sprite = game.words.Sprites_Desc_States.at(0);
+    const engVector beside = game.m_vFieldOrigin + engVector{48, 4};  // in the wide picture only
+    const engVector below = game.m_vFieldOrigin + engVector{16, 20};  // in the square only
+    auto pointer = [&](const engVector& at) {
+        harness.input().NextFrame();
+        harness.input().MoveTo(at.x, at.y);
+    };
+    struct Case {
+        Sprite* hitPicture;
+        bool beside, below;
+    };
+    for (const Case& c : {Case{nullptr, false, true}, Case{game.GetResourceSprite("spt_hit_wide"), true, false}}) {
+        ASSERT_TRUE(c.hitPicture || !c.beside);
+        sprite.m_pHitPicture = c.hitPicture;
+        EXPECT_EQ(game.HitTestSprite(beside, &sprite, nullptr) != nullptr, c.beside);
+        EXPECT_EQ(game.HitTestSprite(below, &sprite, nullptr) != nullptr, c.below);
+        EXPECT_EQ(game.HitTestSprite(beside, nullptr, nullptr) != nullptr, c.beside);
+        EXPECT_EQ(game.HitTestSprite(below, nullptr, nullptr) != nullptr, c.below);
+        EXPECT_EQ(game.HitTestRotatedSprite(sprite.position + engVector{30, 2}, &sprite), c.beside);
+        pointer(beside);
+        EXPECT_EQ(game.FindSpriteIndexUnderPointer(0.0f) == 0, c.beside);
+        pointer(below);
+        EXPECT_EQ(game.FindSpriteIndexUnderPointer(0.0f) == 0, c.below);
+    }
+}
+
+}  // namespace

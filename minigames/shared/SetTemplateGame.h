@@ -1,0 +1,132 @@
+// The common ground of the template games of the later sets, and the rules every one of them keeps
+// (cited by letter in the games' own files):
+// (A) input waits behind a gate of 700 ms (or the game's own time) from StampGate(), and behind an
+//     open modal dialog; the hint button shows 4 while unsolved, 0 once solved and when the game goes.
+// (B) an entry the data lacks reads as none, 0, (0, 0) or empty; a name resolving to nothing makes
+//     its step do nothing; each fault is logged once, naming the description.
+// (C) numbers of the data finite within +-1e7, else the game's default; grids of at most 64 x 64,
+//     lists of at most 4096 entries.
+// (D) a speed, rate or step below 0 or no number reads as 0; a motion the game waits for with no
+//     speed ends at once on its target (one log line); a speed per second handed to a step that
+//     multiplies by the frame time again is taken per frame (speed / 60).
+// (E) a skip that cannot play itself out sets the completion flag, with one log line.
+// (F) a save that first finishes a move ends within 6000 steps of 0.01 s; the settle passes the
+//     gate and an open dialog.
+// (G) a restored text is read up to the game's own counts; an unparsable one changes nothing.
+// (H) dialogs are found once by name in the game screen's layout; their close (GUI message 9) is
+//     heard by a listener that goes with the game.
+// (I) emitters, movies, channels and listeners die with the game; time and chance come from the
+//     engine's clock and generator.
+// (J) drawing in white at the game's alpha (DrawColour) unless the game gives another colour.
+// (K) a game without a state text of its own saves the empty state and refuses every restore.
+// (L) a game's file-local names carry its name; bodies several games share live in this folder.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/util/engVector.h"
+#include "game/minigames/TemplateMiniGame.h"
+
+class CBaseGui;
+
+class SetTemplateGame : public CTemplateMiniGame {
+public:
+    SetTemplateGame();
+    ~SetTemplateGame() override;
+
+    // (K): the empty state text and a restore that answers false; solved is the completion flag.
+    std::optional<std::string> SaveState() override;
+    bool LoadState(const char* text) override;
+    bool IsSolved() override { return GetIsComplete(); }
+
+    // ---- (A) the gate, the modal stop and the hint button ----
+    static constexpr uint32_t kInputGateMs = 700;
+    // The gate's start: the engine clock now.
+    void StampGate();
+    // True once `gateMs` have passed since StampGate (at once when it never ran), and always while
+    // a save settles the game.
+    bool InputGateOpen(uint32_t gateMs = kInputGateMs) const;
+    // The gate open and no modal dialog over the game (always while settling).
+    bool InputAllowed(uint32_t gateMs = kInputGateMs) const;
+    // True while a modal dialog is open and the game is not settling.
+    bool ModalDialogStops() const;
+    // The hint button: 0 when the completion flag is set, else 4. From the first call on, the
+    // game's end sets it back to 0.
+    void StepHintButton();
+
+    // ---- (B) and (C): the data ----
+    static constexpr double kLargestNumber = 1.0e7;
+    static constexpr int kMostGridSide = 64;
+    static constexpr size_t kMostListItems = 4096;
+    // One log line naming the description and the fault; the same fault is logged once per game.
+    void NoteBadData(const std::string& what);
+    // A number of the data as C atof reads it; no finite number within +-1e7 reads as `fallback`.
+    static float NumberOf(const std::string& text, float fallback = 0.0f);
+    // A float of the data: itself when finite within +-1e7, else `fallback`.
+    static float Finite(float value, float fallback = 0.0f);
+    // A count of the data held to [0, most].
+    static int CountOf(long value, long most);
+    static const std::string& TextAt(const std::vector<std::string>& list, long index);
+    static engVector PointAt(const std::vector<engVector>& list, long index);
+    static int IntAt(const std::vector<int>& list, long index);
+    static float FloatAt(const std::vector<float>& list, long index);
+
+    // ---- (D): speeds ----
+    // A speed, rate or step of the data: below 0 or no finite number reads as 0.
+    static float SpeedOf(float value);
+    // A speed per second taken by a step that multiplies by the frame time itself.
+    static float PerFrame(float speedPerSecond) { return SpeedOf(speedPerSecond) / 60.0f; }
+    // Moves `value` toward `target` by speed x dt and answers true once it is there. With no speed
+    // (0, below 0 or no number) the value lands on its target at once, and the first time a log line
+    // names `what`.
+    bool GlideTowards(float& value, float target, float speed, float dt, const char* what);
+    // The same for a point, along the straight line.
+    bool GlideTowards(engVector& value, const engVector& target, float speed, float dt, const char* what);
+
+    // ---- (E) and (F): skip and save ----
+    // One log line with the reason, then the completion flag.
+    void SolveForMissingData(const char* reason);
+    static constexpr int kMostSettleSteps = 6000;
+    static constexpr float kSettleStep = 0.01f;
+    // Calls `step` with 0.01 s while it answers true (still moving), at most 6000 times, with the
+    // gate and the modal stop passed; when it still moves after that, one log line. True when it
+    // came to rest.
+    bool SettleForSave(const std::function<bool(float)>& step);
+    bool Settling() const { return settling; }
+
+    // ---- (H): dialogs ----
+    // While `held` is empty and the name is given, looks the dialog up once in the game screen's
+    // layout and keeps it in `held`; its close (GUI message 9) calls `callback` with this game as
+    // data. A name the layout lacks: one log line. Answers `held`.
+    CBaseGui* FindDialogOnce(CBaseGui*& held, const std::string& name,
+                             void (*callback)(uintptr_t sender, uintptr_t data));
+    // Shows the dialog FindDialogOnce found; without one (its name missing from the layout, already
+    // logged) the game resets where the dialog would have shown.
+    void ShowFoundDialogOrReset(CBaseGui* dialog);
+    // Registers `callback` (data: this game) for GUI message 9 of the dialog, scene-scoped.
+    void ListenToDialogClose(CBaseGui* dialog, void (*callback)(uintptr_t sender, uintptr_t data));
+    // A token tween end listeners hold: empty once the game is gone.
+    std::weak_ptr<SetTemplateGame*> AliveToken() const { return alive; }
+
+    // ---- (I) and (J) ----
+    // Plays a sound of the data (nothing for an empty name), without looping, under the label.
+    void PlayDataSound(const std::string& name, const char* label);
+    // White at the game's alpha.
+    uint32_t DrawColour() const;
+    // The description's file, for log lines.
+    std::string DescriptionName() const;
+
+    uint32_t gateStart = 0;  // the engine clock at the last StampGate; 0 before
+
+private:
+    std::shared_ptr<SetTemplateGame*> alive;
+    std::set<std::string> notedFaults;
+    bool hintDriven = false;
+    bool settling = false;
+};

@@ -1,0 +1,161 @@
+#include "minigames/shared/TemplateBodies.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "core/DebugDraw.h"
+#include "core/MediaServices.h"
+#include "data/MiniGameDescription.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/system/EngineTypes.h"
+#include "flow/GameStateQueries.h"
+#include "game/FindObject.h"
+#include "game/LocationHost.h"
+#include "game/minigames/TemplateMiniGame.h"
+#include "minigames/shared/SetTemplateGame.h"
+#include "player/SaveRecords.h"
+
+namespace {
+constexpr int kTemplateSkipShowState = 11;
+constexpr int kTemplateSkipResetState = 9;
+constexpr int kTemplateBlockGameState = 1;
+constexpr float kTemplateDarkDepth = 0.5f;
+
+uint32_t TemplateBodyColour(const CTemplateMiniGame& game) {
+    return (static_cast<uint32_t>(std::clamp(game.GetGameAlpha(), 0, 255)) << 24) | 0x00FFFFFFu;
+}
+
+Sprite* TemplateShownImage(const TSpriteStates& sprite) {
+    const std::vector<Sprite*>& states = sprite.m_vImages[TSpriteStates::kStatesList];
+    return states.empty() ? nullptr : states[0];
+}
+
+void TemplateDrawAt(Sprite* picture, const engVector& at, const TSpriteStates& sprite, float scale, uint32_t colour) {
+    if (picture) RenderSprite(picture, at.x, at.y, sprite.m_fAngle, scale, scale, &colour);
+}
+}  // namespace
+
+// ---- drawing ----
+
+void RenderSpriteImages(CTemplateMiniGame& game) {
+    const uint32_t colour = TemplateBodyColour(game);
+    for (const TSpriteStates& sprite : game.words.Sprites_Desc_States)
+        if (sprite.visible)
+            TemplateDrawAt(TemplateShownImage(sprite), game.m_vFieldOrigin + sprite.position, sprite, 1.0f, colour);
+}
+
+void RenderAllSpriteImages(CTemplateMiniGame& game) {
+    const uint32_t colour = TemplateBodyColour(game);
+    for (const TSpriteStates& sprite : game.words.Sprites_Desc_States)
+        TemplateDrawAt(TemplateShownImage(sprite), game.m_vFieldOrigin + sprite.position, sprite, 1.0f, colour);
+}
+
+void RenderSpriteImagesScaled(CTemplateMiniGame& game, const TSpriteStates* top) {
+    const uint32_t colour = TemplateBodyColour(game);
+    for (const TSpriteStates& sprite : game.words.Sprites_Desc_States)
+        TemplateDrawAt(TemplateShownImage(sprite), game.m_vFieldOrigin + sprite.position, sprite, sprite.m_fScale,
+                       colour);
+    if (top) TemplateDrawAt(TemplateShownImage(*top), game.m_vFieldOrigin + top->position, *top, top->m_fScale, colour);
+}
+
+void RenderVisibleSprites(CTemplateMiniGame& game) {
+    const uint32_t colour = TemplateBodyColour(game);
+    const std::vector<TSpriteStates>& sprites = game.words.Sprites_Desc_States;
+    for (const TSpriteStates& sprite : sprites)
+        if (sprite.visible)
+            TemplateDrawAt(TemplateShownImage(sprite), game.m_vFieldOrigin + AbsolutePosition(sprites, sprite), sprite,
+                           sprite.m_fScale, colour);
+}
+
+void RenderSpritesAndMovies(CTemplateMiniGame& game,
+                            const std::function<IMoviePlayer*(const TSpriteStates&)>& movieOf) {
+    const uint32_t colour = TemplateBodyColour(game);
+    const std::vector<TSpriteStates>& sprites = game.words.Sprites_Desc_States;
+    for (const TSpriteStates& sprite : sprites) {
+        const engVector at = game.m_vFieldOrigin + AbsolutePosition(sprites, sprite);
+        if (sprite.visible) TemplateDrawAt(TemplateShownImage(sprite), at, sprite, sprite.m_fScale, colour);
+        if (IMoviePlayer* movie = movieOf ? movieOf(sprite) : nullptr) movie->RenderAt(at, nullptr);
+    }
+}
+
+void DrawDarkRect(float left, float top, float width, float height, float alpha) {
+    const float cut = std::isfinite(alpha) ? std::clamp(std::trunc(alpha), 0.0f, 255.0f) : 0.0f;
+    const uint32_t colour = static_cast<uint32_t>(cut) << 24;
+    Quad quad;
+    const float xs[4] = {left, left + width, left + width, left};
+    const float ys[4] = {top, top, top + height, top + height};
+    for (int i = 0; i < 4; ++i) quad.v[i] = Vertex{xs[i], ys[i], kTemplateDarkDepth, colour, 0.0f, 0.0f};
+    quad.blend = BLEND_ALPHABLEND;
+    RenderQuadScreen(quad);
+}
+
+// ---- set-up and restore ----
+
+bool InitFromDescriptionAndReset(CTemplateMiniGame& game, const std::string& description) {
+    const bool read = game.CTemplateMiniGame::InitFromDescription(description);
+    game.Reset();
+    return read;
+}
+
+bool InitFromDescriptionAndStamp(SetTemplateGame& game, const std::string& description) {
+    const bool read = game.CTemplateMiniGame::InitFromDescription(description);
+    game.StampGate();
+    return read;
+}
+
+bool ForwardInitFromDescription(CTemplateMiniGame& game, const std::string& description) {
+    return game.CTemplateMiniGame::InitFromDescription(description);
+}
+
+bool ApplyDescriptionFieldsAndComplete(CTemplateMiniGame& game, GameStateRecord* record) {
+    if (!record || !game.InitFromDescription(record->m_srNameDescGlobal)) return false;
+    const bool loaded = game.LoadState(record->m_srText3.c_str());
+    game.SetComplete(game.IsSolved());
+    return loaded;
+}
+
+// ---- skips ----
+
+bool SkipWithSolution(CTemplateMiniGame& game) {
+    if (!game.words.show_skip) return true;
+    game.m_nState = kTemplateSkipShowState;
+    return false;
+}
+
+bool ResetAndStartSkip(CTemplateMiniGame& game) {
+    if (!game.words.show_skip) return true;
+    game.Reset();
+    game.m_nState = kTemplateSkipResetState;
+    return false;
+}
+
+// ---- listeners and forwarding ----
+
+void CallListenerReset(uintptr_t, uintptr_t game) { reinterpret_cast<CTemplateMiniGame*>(game)->Reset(); }
+
+void ForwardRenderToFindObject(CFindObject& game) { game.CFindObject::Render(); }
+
+// ---- tests ----
+
+bool HasUnsolvedSpriteOfMutex(CTemplateMiniGame& game, int mutex) {
+    if (mutex == 0) return false;
+    return std::any_of(game.words.Sprites_Desc_States.begin(), game.words.Sprites_Desc_States.end(),
+                       [mutex](const TSpriteStates& s) { return s.mutex == mutex && s.paint != s.need_state; });
+}
+
+bool IsPointerInBlockRect(CTemplateMiniGame& game) {
+    const engVector& from = game.words.fire_position;
+    const engVector& to = game.words.back_fx_up_pos;
+    if (GetGameState(game.GetGameNumber()) != kTemplateBlockGameState || !(from.x > 0.0f)) return false;
+    engVector pointer;
+    GetLocationHost().PointerPosition(&pointer.x, &pointer.y);
+    auto between = [](float v, float a, float b) { return v > std::min(a, b) && v < std::max(a, b); };
+    return between(pointer.x, from.x, to.x) && between(pointer.y, from.y, to.y);
+}
+
+bool IsInPlayArea(const CTemplateMiniGame& game, const engVector& point) {
+    const engVector corner = game.m_vFieldOrigin + game.words.gun_delta_pos;
+    const engVector& size = game.words.arroy_pos;
+    return point.x > corner.x && point.x < corner.x + size.x && point.y > corner.y && point.y < corner.y + size.y;
+}

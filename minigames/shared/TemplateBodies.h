@@ -1,0 +1,72 @@
+// The bodies many template games of the sets share as their slots, each once: the sprite draws,
+// the darkness rectangle, the set-ups from the description, the restore that refreshes the
+// completion flag, the skips that let a game play out its solution, the dialog listener that
+// resets, and the small tests of the pointer's place and a group's progress.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/util/engVector.h"
+
+class CFindObject;
+class IMoviePlayer;
+class CTemplateMiniGame;
+class SetTemplateGame;
+struct GameStateRecord;
+struct TSpriteStates;
+
+// ---- drawing, white at the game's alpha, each record's shown image (place 0 of "States") ----
+// Every visible record with images at the field origin plus its "position", turned by its angle,
+// scale 1.
+void RenderSpriteImages(CTemplateMiniGame& game);
+// The same whatever "visible" says.
+void RenderAllSpriteImages(CTemplateMiniGame& game);
+// Every record with images at its own scale, whatever "visible" says; then `top`, when given and
+// with images, once more the same way.
+void RenderSpriteImagesScaled(CTemplateMiniGame& game, const TSpriteStates* top);
+// Every visible record with images at the field origin plus its absolute position (its parents'
+// positions added), turned by its angle, at its scale.
+void RenderVisibleSprites(CTemplateMiniGame& game);
+// The same draw, each record in list order followed by the movie `movieOf` gives for it (none:
+// nothing), whatever "visible" says, at the record's place, unscaled (the player keeps its alpha).
+void RenderSpritesAndMovies(CTemplateMiniGame& game,
+                            const std::function<IMoviePlayer*(const TSpriteStates&)>& movieOf);
+// One black untextured quad (left, top) to (left + width, top + height) with the alpha (0 to 255,
+// a fraction cut) in the top byte, alpha-blended.
+void DrawDarkRect(float left, float top, float width, float height, float alpha);
+
+// ---- set-up and restore ----
+// The template base's InitFromDescription, then the game's own Reset; the first result.
+bool InitFromDescriptionAndReset(CTemplateMiniGame& game, const std::string& description);
+// The template base's InitFromDescription, then the input gate's start; its result.
+bool InitFromDescriptionAndStamp(SetTemplateGame& game, const std::string& description);
+// The template base's InitFromDescription alone (the sprites indexed, the field object resolved).
+bool ForwardInitFromDescription(CTemplateMiniGame& game, const std::string& description);
+// False for no record; the game's own InitFromDescription with the record's description (false
+// when it fails); then the game's own LoadState with the record's state text, whose answer is
+// returned; the completion flag becomes the game's own solved test.
+bool ApplyDescriptionFieldsAndComplete(CTemplateMiniGame& game, GameStateRecord* record);
+
+// ---- skips (the game's m_nState is its state value) ----
+// With the description's "show_skip": state 11 and false (the game plays its solution); else true.
+bool SkipWithSolution(CTemplateMiniGame& game);
+// With "show_skip": the game's Reset, state 9 and false; else true.
+bool ResetAndStartSkip(CTemplateMiniGame& game);
+
+// ---- listeners and forwarding ----
+// A dialog listener (data: the game) that runs the game's Reset.
+void CallListenerReset(uintptr_t sender, uintptr_t game);
+// The hidden-object base's Render.
+void ForwardRenderToFindObject(CFindObject& game);
+
+// ---- tests ----
+// True when a record whose "mutex" is the given non-zero number has a "paint" other than its
+// "need_state".
+bool HasUnsolvedSpriteOfMutex(CTemplateMiniGame& game, int mutex);
+// True only while the game's progress state is 1, "fire_position" x is above 0 and the pointer lies
+// strictly between "fire_position" and "back_fx_up_pos" on both axes.
+bool IsPointerInBlockRect(CTemplateMiniGame& game);
+// The point strictly inside the rectangle at the field origin plus "gun_delta_pos" of the size
+// "arroy_pos".
+bool IsInPlayArea(const CTemplateMiniGame& game, const engVector& point);

@@ -1,0 +1,42 @@
+// The state texts the template games of the sets share: savers that write a value of every sprite in
+// list order under "Serialize", and the loaders that give the values back. A loader answers false for
+// no text or one that does not parse (nothing changes); otherwise it fills sprite i from entry i
+// while both last and answers true. A restored number that is not finite or lies beyond ten million
+// is passed over: that sprite keeps its value.
+#pragma once
+#include <string>
+#include <vector>
+
+struct TSpriteStates;
+
+// Every sprite's position ("eng_vec_array").
+std::string SaveSpritePositions(const std::vector<TSpriteStates>& sprites);
+// The same, with the held sprite first put back on its stored point (its place at the grab).
+std::string SaveSpritePositionsKeepingHeld(std::vector<TSpriteStates>& sprites, TSpriteStates* held);
+// The same, with the carried sprite written at its start place; nothing is moved.
+std::string SaveSpritePositionsCarriedHome(const std::vector<TSpriteStates>& sprites, const TSpriteStates* carried);
+// Per sprite its position and then (its angle, 0) ("eng_vec_array", two entries a sprite).
+std::string SaveSpritePositionsAndAngles(const std::vector<TSpriteStates>& sprites);
+// Every sprite's angle ("float_array").
+std::string SaveSpriteAngles(const std::vector<TSpriteStates>& sprites);
+// Every sprite's "paint" ("int_array").
+std::string SaveSpritePaintState(const std::vector<TSpriteStates>& sprites);
+// Every sprite's image index, the one the image selectors last chose ("int_array").
+std::string SaveSpriteImageIndexes(const std::vector<TSpriteStates>& sprites);
+// Per sprite 1 when it is visible, else 0 ("int_array").
+std::string SaveSpriteVisibility(const std::vector<TSpriteStates>& sprites);
+// One number ("int_array" of one item).
+std::string SaveSingleIntState(int value);
+// An empty "float_array".
+std::string SaveEmptyFloatState();
+
+// Positions only.
+bool LoadSpritePositions(const char* text, std::vector<TSpriteStates>& sprites);
+// Positions, each also the sprite's move target.
+bool LoadSpritePositionsAndTargets(const char* text, std::vector<TSpriteStates>& sprites);
+// Angles.
+bool LoadSpriteAngles(const char* text, std::vector<TSpriteStates>& sprites);
+// Loaders of games that restart from their reset: the text is read as an "int_array" or an
+// "eng_vec_array" and dropped; the answer is always false.
+bool DiscardIntState(const char* text);
+bool LoadVectorStateIgnored(const char* text);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "core/CoreEngine.h"
@@ -283,11 +284,14 @@ MiniGameHarness::~MiniGameHarness() {
 }
 
 CBaseGame* MiniGameHarness::make(int type, const MiniGameFixture& fixture) {
-    release();
+    const bool sameData = made_ && fixture.SameDataAs(fixture_);
+    ReleaseLocation(sameData);
+    // A fresh saved game: nothing of an earlier start is restored or counted as done.
+    if (Profile* profile = GetProfileManager().GetCurrentProfile()) profile->GetActiveSaveLocation() = TSaveLocation{};
     fixture_ = fixture;
     type_ = type;
     gameNumber_ = fixture.play == MiniGameFixture::Play::MainGame ? kLocationGame : kMiniWindowGame;
-    WriteGameFolder();
+    if (!sameData) WriteGameFolder();
     made_ = true;
     return StartLocation();
 }
@@ -405,7 +409,8 @@ CBaseGame* MiniGameHarness::StartLocation() {
     for (TGame& game : sub.Games) game.m_RunTimeName = TVariantSet(game).GetName();
     location->Location.push_back(sub);
     LoadLocationObjects(std::string(kMapFolder) + "Objects.xml", std::string(kMapFolder) + "Objects.res");
-    g_pLocationResources = new ResourceManager(location->Resources.c_str());
+    g_pLocationResources =
+        keptResources_ ? keptResources_.release() : new ResourceManager(location->Resources.c_str());
     g_pLoadedLocation = location.get();
     g_bLocationLoaded = true;
     // The saved state names the level being played, as the level's entry sets it.
@@ -438,7 +443,25 @@ CBaseGame* MiniGameHarness::game() const {
     return nullptr;
 }
 
-void MiniGameHarness::release() {
+void MiniGameHarness::release() { ReleaseLocation(false); }
+
+void MiniGameHarness::ReleaseLocation(bool keepData) {
+    CWorldObjectRegistry& registry = GetWorldObjectRegistry();
+    // The loaded descriptions and their resources are taken aside before the control centre lets go
+    // of the location's data; its run (objects, lists, triggers) goes as always.
+    const bool keep = keepData && g_pLocationResources;
+    std::unique_ptr<ResourceManager> objectResources;
+    std::multimap<std::string, std::shared_ptr<WorldObjectDescEntry>> byName, byType;
+    std::string objectsFile;
+    if (keep) {
+        keptResources_.reset(std::exchange(g_pLocationResources, nullptr));
+        objectResources = std::move(registry.locationResources);
+        byName = std::move(registry.descriptionsByName);
+        byType = std::move(registry.descriptionsByType);
+        objectsFile = std::move(registry.currentObjectsFile);
+    } else {
+        keptResources_.reset();
+    }
     auto& centre = world_->centre;
     if (centre) {
         g_pGameControlCenter = centre.get();
@@ -446,10 +469,16 @@ void MiniGameHarness::release() {
         GetEventManager().RemoveListenersOf(reinterpret_cast<uintptr_t>(centre.get()));
         centre.reset();
     }
-    GetWorldObjectRegistry().ReleaseAll();
-    GetWorldObjectRegistry().ReleaseLocationData();
+    registry.ReleaseAll();
+    registry.ReleaseLocationData();
     delete g_pLocationResources;
     g_pLocationResources = nullptr;
+    if (keep) {
+        registry.locationResources = std::move(objectResources);
+        registry.descriptionsByName = std::move(byName);
+        registry.descriptionsByType = std::move(byType);
+        registry.currentObjectsFile = std::move(objectsFile);
+    }
     g_pLoadedLocation = nullptr;
     g_bLocationLoaded = false;
     g_pRightMenu = nullptr;
@@ -487,6 +516,7 @@ void MiniGameHarness::DrawFrame() {
     CGameControlCenter* centre = world_->centre.get();
     if (!device || !centre) return;
     device->draws.clear();
+    world_->animations.drawnAt.clear();
     if (world_->engine->Gfx_BeginScene()) {
         centre->RenderMainGameStage();
         if (g_pMainGame) g_pMainGame->RenderGameLayer();
@@ -538,6 +568,18 @@ void MiniGameHarness::key(int code) {
     frame();
 }
 
+void MiniGameHarness::play(const std::vector<MiniGameFixture::Step>& script) {
+    using Kind = MiniGameFixture::Step::Kind;
+    for (const MiniGameFixture::Step& step : script) {
+        switch (step.kind) {
+        case Kind::Click: click(step.at.x, step.at.y); break;
+        case Kind::Drag: drag(step.at, step.to, step.frames); break;
+        case Kind::Key: key(step.frames); break;
+        case Kind::Wait: frames(step.frames); break;
+        }
+    }
+}
+
 // ---- saving ----
 
 MiniGameTexts MiniGameHarness::save() {
@@ -559,7 +601,7 @@ MiniGameTexts MiniGameHarness::save() {
 
 CBaseGame* MiniGameHarness::restoreRaw(const MiniGameTexts& texts) {
     if (!made_) return nullptr;
-    release();
+    ReleaseLocation(true);
     Profile* profile = GetProfileManager().GetCurrentProfile();
     if (!profile) return nullptr;
     GameStateRecord& record = profile->GetActiveSaveLocation().m_mapGames[kSubLocation];
@@ -583,6 +625,13 @@ int MiniGameHarness::skip() {
         frame();
     }
     return -1;
+}
+
+void MiniGameHarness::reset() {
+    if (CGameControlCenter* centre = world_->centre.get()) {
+        g_pGameControlCenter = centre;
+        centre->OnMiniGameReset(nullptr);
+    }
 }
 
 // ---- the modal dialog ----
@@ -626,6 +675,8 @@ std::vector<std::string> MiniGameHarness::mediaAsked() const {
     names.insert(names.end(), world_->movies.asked.begin(), world_->movies.asked.end());
     return names;
 }
+
+const std::vector<engVector>& MiniGameHarness::lastFrameAnimations() const { return world_->animations.drawnAt; }
 
 uint32_t MiniGameHarness::milliseconds() const { return world_->clock.now; }
 

@@ -34,6 +34,7 @@ class CBaseGame;
 class CGameControlCenter;
 struct GameTypeRow;
 class HarnessInput;
+class ResourceManager;
 struct HarnessWorld;
 
 // The five texts the flow stores for one game in its sub-location's record (text maps 1 to 5 under
@@ -58,7 +59,10 @@ public:
 
     // ---- playing ----
     // Writes the fixture's files and starts the game of that type as the flow does; the game, or
-    // null when the flow made none. A location already running is released first.
+    // null when the flow made none. A location already running is released first. The saved game
+    // starts empty. When the fixture's data is that of the last make, the files stay as written
+    // and the location's loaded resources and object descriptions serve again, as they do when a
+    // player reopens a game in the same location.
     CBaseGame* make(int type, const MiniGameFixture& fixture);
     // The game under test while the flow keeps it; null once it was closed or never made.
     CBaseGame* game() const;
@@ -72,6 +76,8 @@ public:
     void click(float x, float y);
     void drag(engVector from, engVector to, int steps);
     void key(int code);
+    // A fixture's script, step by step.
+    void play(const std::vector<MiniGameFixture::Step>& script);
 
     // ---- saving ----
     // The control centre's progress save; the texts it stored for the game.
@@ -86,6 +92,9 @@ public:
     // finish or a solved state, the game has cleared its skip flag, or the game has closed), at most
     // kSkipFrameCap; the frames taken, or -1 when the cap was reached.
     int skip();
+
+    // What the mini window's reset button does.
+    void reset();
 
     // ---- the modal dialog of the game screen ----
     void showModal();
@@ -109,6 +118,8 @@ public:
     // Every draw since the last make or restore, and those of the last frame.
     const std::vector<RecordedDraw>& draws() const { return draws_; }
     const std::vector<RecordedDraw>& lastFrameDraws() const { return lastFrame_; }
+    // Where the animations the last frame drew stand (the animation service draws nothing here).
+    const std::vector<engVector>& lastFrameAnimations() const;
     // What `draw` draws on the recording device inside a scene of its own (a game's render run
     // on its own, not through the flow).
     std::vector<RecordedDraw> drawn(const std::function<void()>& draw);
@@ -129,6 +140,8 @@ private:
     void WriteInterface();
     CBaseGame* StartLocation();
     void DrawFrame();
+    // Lets go of the location; with keepData its resources and object descriptions stay loaded.
+    void ReleaseLocation(bool keepData);
     void RunFrameWith(bool leftHeld, float x, float y);
 
     std::unique_ptr<HarnessWorld> world_;
@@ -137,6 +150,8 @@ private:
     int type_ = -1;
     int gameNumber_ = -1;
     bool made_ = false;
+    // The location's resources kept between starts on the same data (see make).
+    std::unique_ptr<ResourceManager> keptResources_;
     double clockCarry_ = 0;
     std::vector<RecordedDraw> draws_, lastFrame_;
 };

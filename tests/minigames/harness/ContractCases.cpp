@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <random>
+#include <sstream>
 #include <typeinfo>
 
 #include "core/EventManager.h"
@@ -349,6 +350,17 @@ bool WindowCloses(MiniGameHarness& harness) {
     return !harness.game();
 }
 
+// A scene text without its fields' numbers: a field is numbered by the game's registry entry, which
+// the reset renews.
+std::string WithoutFieldNumbers(const std::string& text) {
+    pugi::xml_document document;
+    if (text.find("<Scene") == std::string::npos || !document.load_string(text.c_str())) return text;
+    for (pugi::xml_node field : document.child("Scene").child("fields").children("field")) field.remove_child("index");
+    std::ostringstream out;
+    document.save(out);
+    return out.str();
+}
+
 void CheckReset(MiniGameHarness& harness, int type, const MiniGameFixture& fixture, Failures& out) {
     if (!Made(harness, type, fixture, out)) return;
     const MiniGameTexts start = StartTexts(harness);
@@ -362,7 +374,7 @@ void CheckReset(MiniGameHarness& harness, int type, const MiniGameFixture& fixtu
     }
     const MiniGameTexts reset = harness.save();
     for (size_t i = 0; i < 3; ++i)
-        if (reset.texts[i] != start.texts[i])
+        if (WithoutFieldNumbers(reset.texts[i]) != WithoutFieldNumbers(start.texts[i]))
             out.Add("after the reset " + TextName(i) + " is not the start's, " +
                     WhereTextsPart(start.texts[i], reset.texts[i]));
 }
@@ -453,8 +465,9 @@ std::string ContractCaseName(ContractCase which) {
 bool ContractCaseApplies(ContractCase which, const MiniGameFixture& fixture) {
     const bool window = fixture.play == MiniGameFixture::Play::MiniWindow;
     switch (which) {
-    case ContractCase::Skip:
-    case ContractCase::Reset: return window;
+    case ContractCase::Skip: return window;
+    // A field game's reset is its own (a new deal, or nothing at all).
+    case ContractCase::Reset: return window && fixture.family != MiniGameFixture::Family::Second;
     case ContractCase::Solved: return window && !fixture.solve.empty();
     default: return true;
     }

@@ -29,7 +29,8 @@ enum class ContractCase {
     // The skip ends within the frame cap, once: "finish_mini" once and no game event 18 for the
     // first family, finished for the second; then the flow closes the window (mini-window games only).
     Skip,
-    // After the script changed it, the mini window's reset brings the saved texts back to the start's.
+    // After the script changed it, the mini window's reset brings the saved texts back to the start's
+    // (mini-window games but the field games, whose reset deals anew or does nothing).
     Reset,
     // The game draws inside its field on the recording device after the set-up and after a restore.
     Drawing,

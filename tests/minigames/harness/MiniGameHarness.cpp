@@ -287,7 +287,10 @@ CBaseGame* MiniGameHarness::make(int type, const MiniGameFixture& fixture) {
     const bool sameData = made_ && fixture.SameDataAs(fixture_);
     ReleaseLocation(sameData);
     // A fresh saved game: nothing of an earlier start is restored or counted as done.
-    if (Profile* profile = GetProfileManager().GetCurrentProfile()) profile->GetActiveSaveLocation() = TSaveLocation{};
+    if (Profile* profile = GetProfileManager().GetCurrentProfile()) {
+        profile->GetActiveSaveLocation() = TSaveLocation{};
+        profile->SaveGame();  // the start reads the saved game back from its file
+    }
     fixture_ = fixture;
     type_ = type;
     gameNumber_ = fixture.play == MiniGameFixture::Play::MainGame ? kLocationGame : kMiniWindowGame;
@@ -408,7 +411,16 @@ CBaseGame* MiniGameHarness::StartLocation() {
     }
     for (TGame& game : sub.Games) game.m_RunTimeName = TVariantSet(game).GetName();
     location->Location.push_back(sub);
-    LoadLocationObjects(std::string(kMapFolder) + "Objects.xml", std::string(kMapFolder) + "Objects.res");
+    const std::string objectsFile = std::string(kMapFolder) + "Objects.xml";
+    if (keptObjectResources_) {
+        // The descriptions are read afresh (a run changes them) over the resources kept.
+        CWorldObjectRegistry& registry = GetWorldObjectRegistry();
+        registry.locationResources = std::move(keptObjectResources_);
+        registry.currentObjectsFile = objectsFile;
+        ReadObjectsFile(objectsFile);
+    } else {
+        LoadLocationObjects(objectsFile, std::string(kMapFolder) + "Objects.res");
+    }
     g_pLocationResources =
         keptResources_ ? keptResources_.release() : new ResourceManager(location->Resources.c_str());
     g_pLoadedLocation = location.get();
@@ -447,20 +459,15 @@ void MiniGameHarness::release() { ReleaseLocation(false); }
 
 void MiniGameHarness::ReleaseLocation(bool keepData) {
     CWorldObjectRegistry& registry = GetWorldObjectRegistry();
-    // The loaded descriptions and their resources are taken aside before the control centre lets go
-    // of the location's data; its run (objects, lists, triggers) goes as always.
+    // The loaded resources are taken aside before the control centre lets go of the location's data;
+    // its run (objects, descriptions, lists, triggers) goes as always.
     const bool keep = keepData && g_pLocationResources;
-    std::unique_ptr<ResourceManager> objectResources;
-    std::multimap<std::string, std::shared_ptr<WorldObjectDescEntry>> byName, byType;
-    std::string objectsFile;
     if (keep) {
         keptResources_.reset(std::exchange(g_pLocationResources, nullptr));
-        objectResources = std::move(registry.locationResources);
-        byName = std::move(registry.descriptionsByName);
-        byType = std::move(registry.descriptionsByType);
-        objectsFile = std::move(registry.currentObjectsFile);
+        keptObjectResources_ = std::move(registry.locationResources);
     } else {
         keptResources_.reset();
+        keptObjectResources_.reset();
     }
     auto& centre = world_->centre;
     if (centre) {
@@ -473,12 +480,6 @@ void MiniGameHarness::ReleaseLocation(bool keepData) {
     registry.ReleaseLocationData();
     delete g_pLocationResources;
     g_pLocationResources = nullptr;
-    if (keep) {
-        registry.locationResources = std::move(objectResources);
-        registry.descriptionsByName = std::move(byName);
-        registry.descriptionsByType = std::move(byType);
-        registry.currentObjectsFile = std::move(objectsFile);
-    }
     g_pLoadedLocation = nullptr;
     g_bLocationLoaded = false;
     g_pRightMenu = nullptr;

@@ -61,7 +61,7 @@ public:
     // Writes the fixture's files and starts the game of that type as the flow does; the game, or
     // null when the flow made none. A location already running is released first. The saved game
     // starts empty. When the fixture's data is that of the last make, the files stay as written
-    // and the location's loaded resources and object descriptions serve again, as they do when a
+    // and the location's loaded resources (their pictures decoded) serve again, as they do when a
     // player reopens a game in the same location.
     CBaseGame* make(int type, const MiniGameFixture& fixture);
     // The game under test while the flow keeps it; null once it was closed or never made.
@@ -151,7 +151,7 @@ private:
     int gameNumber_ = -1;
     bool made_ = false;
     // The location's resources kept between starts on the same data (see make).
-    std::unique_ptr<ResourceManager> keptResources_;
+    std::unique_ptr<ResourceManager> keptResources_, keptObjectResources_;
     double clockCarry_ = 0;
     std::vector<RecordedDraw> draws_, lastFrame_;
 };

@@ -42,8 +42,17 @@ TEST_P(ContractTest, Holds) {
     if (!fixture) {
         FAIL() << Described(p) << " has no contract fixture; add one in tests/minigames/harness/fixtures/";
     }
-    for (const std::string& failure : RunContractCasesApart(p.type, *fixture))
-        ADD_FAILURE() << Described(p) << ", " << failure;
+    std::vector<bool> shown(fixture->knownFaults.size(), false);
+    for (const std::string& failure : RunContractCasesApart(p.type, *fixture)) {
+        bool known = false;
+        for (size_t i = 0; i < fixture->knownFaults.size(); ++i)
+            if (failure.rfind(fixture->knownFaults[i], 0) == 0) known = shown[i] = true;
+        if (!known) ADD_FAILURE() << Described(p) << ", " << failure;
+    }
+    for (size_t i = 0; i < shown.size(); ++i)
+        if (!shown[i])
+            ADD_FAILURE() << Described(p) << ": the known fault \"" << fixture->knownFaults[i]
+                          << "\" no longer shows; take it off the fixture's list";
 }
 
 INSTANTIATE_TEST_SUITE_P(Registered, ContractTest, ::testing::ValuesIn(RegisteredContractParams()),

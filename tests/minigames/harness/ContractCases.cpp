@@ -42,7 +42,10 @@ constexpr unsigned kTypeSecondsCap = 600;
 // Past the first family's 700 ms input gate (45 frames: 750 ms).
 constexpr int kGateFrames = 45;
 // For what a script set moving to come to rest.
-constexpr int kSettleFrames = 30;
+constexpr int kSettleFrames = 90;
+constexpr int kRestStep = 10;
+// For a game to draw inside its field (a board that flies in shows after a second or two).
+constexpr int kDrawFrameCap = 180;
 // For the flow to close the window once the game has ended.
 constexpr int kCloseFrameCap = 600;
 constexpr int kModalFrames = 60;
@@ -170,11 +173,18 @@ MiniGameTexts StartTexts(MiniGameHarness& harness) {
     return harness.save();
 }
 
-// The fixture's script, then frames for it to come to rest; the texts saved then.
+// The fixture's script, then frames until what it set moving has come to rest (two saves ten frames
+// apart agree, at most kSettleFrames); the texts saved then.
 MiniGameTexts PlayedTexts(MiniGameHarness& harness, const MiniGameFixture& fixture) {
     harness.play(fixture.ChangeScript());
-    harness.frames(kSettleFrames);
-    return harness.save();
+    MiniGameTexts texts = harness.save();
+    for (int frames = 0; frames < kSettleFrames && harness.game(); frames += kRestStep) {
+        harness.frames(kRestStep);
+        MiniGameTexts next = harness.save();
+        if (next == texts) break;
+        texts = std::move(next);
+    }
+    return texts;
 }
 
 // The texts (scene, scene as kept, state) the script changed from `start`.
@@ -366,17 +376,19 @@ void CheckReset(MiniGameHarness& harness, int type, const MiniGameFixture& fixtu
     const MiniGameTexts start = StartTexts(harness);
     const MiniGameTexts played = PlayedTexts(harness, fixture);
     if (!harness.game() || ChangedTexts(start, played).empty()) return;  // the save case says why
+    // As many frames as the start had before its save: a game that moves by itself stands where it stood.
     harness.reset();
-    harness.frames(kSettleFrames);
+    harness.frames(kGateFrames);
     if (!harness.game()) {
         out.Add("the game closed on the reset");
         return;
     }
     const MiniGameTexts reset = harness.save();
-    for (size_t i = 0; i < 3; ++i)
-        if (WithoutFieldNumbers(reset.texts[i]) != WithoutFieldNumbers(start.texts[i]))
-            out.Add("after the reset " + TextName(i) + " is not the start's, " +
-                    WhereTextsPart(start.texts[i], reset.texts[i]));
+    for (size_t i = 0; i < 3; ++i) {
+        const std::string before = WithoutFieldNumbers(start.texts[i]), after = WithoutFieldNumbers(reset.texts[i]);
+        if (after != before)
+            out.Add("after the reset " + TextName(i) + " is not the start's, " + WhereTextsPart(before, after));
+    }
 }
 
 // The field the game plays in: the mini window's back, or the screen for a main game.
@@ -420,11 +432,19 @@ bool DrawsInside(const MiniGameHarness& harness, const Field& field) {
     return DrawsInside(harness.lastFrameDraws(), field);
 }
 
+// Frames until the game draws inside its field, at most the cap; whether it did.
+bool DrawsWithin(MiniGameHarness& harness, const Field& field) {
+    for (int i = 0; i < kDrawFrameCap && harness.game(); ++i) {
+        harness.frame();
+        if (DrawsInside(harness, field)) return true;
+    }
+    return false;
+}
+
 void CheckDrawing(MiniGameHarness& harness, int type, const MiniGameFixture& fixture, Failures& out) {
     if (!Made(harness, type, fixture, out)) return;
     const Field field = FieldOf(fixture);
-    harness.frames(2);
-    if (!DrawsInside(harness, field)) out.Add("after the set-up the game drew nothing inside its field");
+    if (!DrawsWithin(harness, field)) out.Add("after the set-up the game drew nothing inside its field");
     harness.frames(kGateFrames);
     harness.play(fixture.ChangeScript());
     harness.frames(kSettleFrames);
@@ -433,8 +453,7 @@ void CheckDrawing(MiniGameHarness& harness, int type, const MiniGameFixture& fix
         out.Add("the restore from the saved texts made no game");
         return;
     }
-    harness.frames(2);
-    if (!DrawsInside(harness, field)) out.Add("after a restore the game drew nothing inside its field");
+    if (!DrawsWithin(harness, field)) out.Add("after a restore the game drew nothing inside its field");
 }
 
 void CheckSolved(MiniGameHarness& harness, int type, const MiniGameFixture& fixture, Failures& out) {
@@ -466,8 +485,7 @@ bool ContractCaseApplies(ContractCase which, const MiniGameFixture& fixture) {
     const bool window = fixture.play == MiniGameFixture::Play::MiniWindow;
     switch (which) {
     case ContractCase::Skip: return window;
-    // A field game's reset is its own (a new deal, or nothing at all).
-    case ContractCase::Reset: return window && fixture.family != MiniGameFixture::Family::Second;
+    case ContractCase::Reset: return window && fixture.resetsToStart;
     case ContractCase::Solved: return window && !fixture.solve.empty();
     default: return true;
     }

@@ -30,7 +30,7 @@ enum class ContractCase {
     // first family, finished for the second; then the flow closes the window (mini-window games only).
     Skip,
     // After the script changed it, the mini window's reset brings the saved texts back to the start's
-    // (mini-window games but the field games, whose reset deals anew or does nothing).
+    // (mini-window games whose reset is to their start: not the field games, which deal anew).
     Reset,
     // The game draws inside its field on the recording device after the set-up and after a restore.
     Drawing,

@@ -20,6 +20,12 @@ bool MiniGameFixture::SameDataAs(const MiniGameFixture& other) const {
            animationList == other.animationList && movies == other.movies;
 }
 
+bool MiniGameFixture::SameResourcesAs(const MiniGameFixture& other) const {
+    // An animation list reads the files of the game folder.
+    return sprites == other.sprites && pictures == other.pictures && resources == other.resources &&
+           animationList == other.animationList && (animationList.empty() || files == other.files);
+}
+
 MiniGameFixture& MiniGameFixture::PictureFile(const std::string& path, int width, int height, uint32_t rgba) {
     pictures[path] = Picture{width, height, rgba};
     return *this;

@@ -66,6 +66,13 @@ struct MiniGameFixture {
     std::vector<Step> change;
     // The input that solves the game from its start (empty: none is known; the skip still ends it).
     std::vector<Step> solve;
+    // The mini window's reset brings the game back to its start (false: the game's reset is its own,
+    // a new deal or nothing at all, and the reset case leaves it out).
+    bool resetsToStart = true;
+    // Failures the suite knows this type to give until its game is mended, each the start of a
+    // failure line ("Case4_SaveRestoreSave: save, restore, a frame, save"); the fixture says why.
+    // The suite passes over them and fails when one no longer shows.
+    std::vector<std::string> knownFaults;
     // An animation list of the game folder the harness loads before the location starts (empty:
     // none); its animations are unloaded with the harness.
     std::string animationList;
@@ -79,6 +86,9 @@ struct MiniGameFixture {
     std::vector<Step> ChangeScript() const;
     // Whether the two give the harness the same files, objects, pictures and declarations.
     bool SameDataAs(const MiniGameFixture& other) const;
+    // Whether the two give the location the same resources (sprites, pictures, declarations and
+    // animations).
+    bool SameResourcesAs(const MiniGameFixture& other) const;
 
     // ---- builders of the usual pieces ----
     // A file of the game folder.

@@ -285,7 +285,7 @@ MiniGameHarness::~MiniGameHarness() {
 
 CBaseGame* MiniGameHarness::make(int type, const MiniGameFixture& fixture) {
     const bool sameData = made_ && fixture.SameDataAs(fixture_);
-    ReleaseLocation(sameData);
+    ReleaseLocation(made_ && fixture.SameResourcesAs(fixture_));
     // A fresh saved game: nothing of an earlier start is restored or counted as done.
     if (Profile* profile = GetProfileManager().GetCurrentProfile()) {
         profile->GetActiveSaveLocation() = TSaveLocation{};
@@ -300,9 +300,8 @@ CBaseGame* MiniGameHarness::make(int type, const MiniGameFixture& fixture) {
 }
 
 void MiniGameHarness::WriteGameFolder() {
-    fs::remove_all(gameFolder_ / "data");
-    fs::remove_all(gameFolder_ / "Data");
-    for (const auto& [path, text] : fixture_.files) WriteText(gameFolder_ / path, text);
+    GameFolderFiles wanted;
+    for (const auto& [path, text] : fixture_.files) wanted.texts[path] = text;
     for (const auto& [name, seconds] : fixture_.movies) {
         TTarvexMovie movie;
         movie.life_time = seconds;
@@ -311,32 +310,58 @@ void MiniGameHarness::WriteGameFolder() {
     std::string list = "<Objects>";
     for (const auto& [name, text] : fixture_.objects) {
         const std::string file = std::string(kMapFolder) + "Objects/" + name + ".xml";
-        WriteText(gameFolder_ / file, text);
+        wanted.texts[file] = text;
         list += "<Object name=\"" + name + "\" type=\"" + name + "\">" + file + "</Object>";
     }
-    WriteText(gameFolder_ / kMapFolder / "Objects.xml", list + "</Objects>");
+    wanted.texts[std::string(kMapFolder) + "Objects.xml"] = list + "</Objects>";
     for (const auto& [name, picture] : fixture_.sprites)
-        WritePicture(gameFolder_ / kMapFolder / "Textures" / (name + ".png"), picture);
-    for (const auto& [path, picture] : fixture_.pictures) WritePicture(gameFolder_ / path, picture);
+        wanted.pictures[std::string(kMapFolder) + "Textures/" + name + ".png"] = picture;
+    for (const auto& [path, picture] : fixture_.pictures) wanted.pictures[path] = picture;
     const std::string script = SpriteScript(fixture_.sprites);
-    WriteText(gameFolder_ / kMapFolder / "Objects.res", script);
-    WriteText(gameFolder_ / kMapFolder / "main.res", script + fixture_.resources);
-    WriteInterface();
+    wanted.texts[std::string(kMapFolder) + "Objects.res"] = script;
+    wanted.texts[std::string(kMapFolder) + "main.res"] = script + fixture_.resources;
+    WriteInterface(wanted);
+    SyncGameFolder(wanted);
     if (!fixture_.animationList.empty()) {
         GetAnimationManager().UnloadAll();
         GetAnimationManager().LoadAnimationList(fixture_.animationList.c_str());
     }
 }
 
+// Only what differs from the folder as last written is written (the pictures' encoding is the
+// costly part); what is no longer wanted goes.
+void MiniGameHarness::SyncGameFolder(const GameFolderFiles& wanted) {
+    if (written_.texts.empty() && written_.pictures.empty()) {
+        fs::remove_all(gameFolder_ / "data");
+        fs::remove_all(gameFolder_ / "Data");
+    }
+    std::error_code ec;
+    for (const auto& [path, text] : written_.texts)
+        if (!wanted.texts.count(path) && !wanted.pictures.count(path)) fs::remove(gameFolder_ / path, ec);
+    for (const auto& [path, picture] : written_.pictures)
+        if (!wanted.pictures.count(path) && !wanted.texts.count(path)) fs::remove(gameFolder_ / path, ec);
+    for (const auto& [path, text] : wanted.texts) {
+        const auto was = written_.texts.find(path);
+        if (was == written_.texts.end() || was->second != text || written_.pictures.count(path))
+            WriteText(gameFolder_ / path, text);
+    }
+    for (const auto& [path, picture] : wanted.pictures) {
+        const auto was = written_.pictures.find(path);
+        if (was == written_.pictures.end() || !(was->second == picture) || written_.texts.count(path))
+            WritePicture(gameFolder_ / path, picture);
+    }
+    written_ = wanted;
+}
+
 // Layout 2: the controls the flow and the games look up ("right_menu" with the hint button and the
 // remaining-objects counter, "toolbar_panel" with the find list and the place description, the
 // mini window's buttons and its help button), and the modal dialog.
-void MiniGameHarness::WriteInterface() {
+void MiniGameHarness::WriteInterface(GameFolderFiles& wanted) const {
     const std::string folder = kGuiFolder;
     // A layout file the fixture gives itself stays as the fixture wrote it.
-    const auto WriteText = [this](const fs::path& path, const std::string& text) {
+    const auto WriteText = [this, &wanted](const fs::path& path, const std::string& text) {
         const std::string relative = fs::relative(path, gameFolder_).generic_string();
-        if (!fixture_.files.count(relative)) ::WriteText(path, text);
+        if (!fixture_.files.count(relative)) wanted.texts[relative] = text;
     };
     WriteText(gameFolder_ / folder / "screen.res", "");
     WriteText(gameFolder_ / folder / "right_menu.xml",
@@ -647,6 +672,17 @@ void MiniGameHarness::closeModal() {
 
 // ---- readers ----
 
+void MiniGameHarness::ForgetRecords() {
+    world_->coreLog.clear();
+    world_->events.clear();
+    world_->gui.messages.clear();
+    world_->animations.calls.clear();
+    world_->animations.asked.clear();
+    world_->particles.asked.clear();
+    world_->movies.asked.clear();
+    draws_.clear();
+}
+
 std::vector<std::string> MiniGameHarness::sounds() const { return world_->sounds.Names(); }
 
 std::vector<std::string> MiniGameHarness::soundLabels() const { return world_->sounds.labels; }
@@ -684,6 +720,23 @@ uint32_t MiniGameHarness::milliseconds() const { return world_->clock.now; }
 HarnessInput& MiniGameHarness::input() { return world_->input; }
 
 CGameControlCenter* MiniGameHarness::centre() { return world_->centre.get(); }
+
+namespace {
+MiniGameHarness*& ProcessHarnessSlot() {
+    static MiniGameHarness* harness = nullptr;
+    return harness;
+}
+}  // namespace
+
+MiniGameHarness& ProcessHarness() {
+    MiniGameHarness*& harness = ProcessHarnessSlot();
+    if (!harness) {
+        harness = new MiniGameHarness();
+        std::atexit([] { delete std::exchange(ProcessHarnessSlot(), nullptr); });
+    }
+    harness->ForgetRecords();
+    return *harness;
+}
 
 const GameTypeRow* SpareGameTypeRow() {
     const std::vector<int> registered = RegisteredGameTypes();

@@ -19,8 +19,9 @@
 // at a time.
 #pragma once
 #include <array>
-#include <functional>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -133,11 +134,20 @@ public:
     HarnessInput& input();
     CGameControlCenter* centre();
     int gameNumber() const { return gameNumber_; }
+    // Empties what the readers have gathered so far (the log kept in memory, events, messages, media
+    // asked, draws): a long run of many games keeps its memory flat.
+    void ForgetRecords();
     const std::filesystem::path& gameFolder() const { return gameFolder_; }
 
 private:
+    // The game folder's files by their path in it: texts and generated pictures.
+    struct GameFolderFiles {
+        std::map<std::string, std::string> texts;
+        std::map<std::string, MiniGameFixture::Picture> pictures;
+    };
     void WriteGameFolder();
-    void WriteInterface();
+    void WriteInterface(GameFolderFiles& wanted) const;
+    void SyncGameFolder(const GameFolderFiles& wanted);
     CBaseGame* StartLocation();
     void DrawFrame();
     // Lets go of the location; with keepData its resources and object descriptions stay loaded.
@@ -152,9 +162,15 @@ private:
     bool made_ = false;
     // The location's resources kept between starts on the same data (see make).
     std::unique_ptr<ResourceManager> keptResources_, keptObjectResources_;
+    GameFolderFiles written_;
     double clockCarry_ = 0;
     std::vector<RecordedDraw> draws_, lastFrame_;
 };
+
+// One harness for the whole process, made on first use and ended at its exit: a program that plays
+// many games one after the other (a fuzz target) makes the harness's surroundings once. No other
+// harness may live beside it.
+MiniGameHarness& ProcessHarness();
 
 // The first row of the type table whose class has no creator: a test registers a class of its own
 // under that name to play it through the flow. Null when every class is registered.

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <typeinfo>
@@ -44,6 +45,7 @@ constexpr int kGateFrames = 45;
 // For what a script set moving to come to rest.
 constexpr int kSettleFrames = 90;
 constexpr int kRestStep = 10;
+constexpr int kRestFrames = 30;
 // For a game to draw inside its field (a board that flies in shows after a second or two).
 constexpr int kDrawFrameCap = 180;
 // For the flow to close the window once the game has ended.
@@ -173,13 +175,17 @@ MiniGameTexts StartTexts(MiniGameHarness& harness) {
     return harness.save();
 }
 
-// The fixture's script, then frames until what it set moving has come to rest (two saves ten frames
-// apart agree, at most kSettleFrames); the texts saved then.
-MiniGameTexts PlayedTexts(MiniGameHarness& harness, const MiniGameFixture& fixture) {
+// The fixture's script, then frames for what it set moving to come to rest: kRestFrames, then ten
+// at a time while the texts still change (at most kSettleFrames); the texts saved last while the
+// game was open, none when it closed within the first kRestFrames.
+std::optional<MiniGameTexts> PlayedTexts(MiniGameHarness& harness, const MiniGameFixture& fixture) {
     harness.play(fixture.ChangeScript());
+    harness.frames(kRestFrames);
+    if (!harness.game()) return std::nullopt;
     MiniGameTexts texts = harness.save();
-    for (int frames = 0; frames < kSettleFrames && harness.game(); frames += kRestStep) {
+    for (int frames = kRestFrames; frames < kSettleFrames; frames += kRestStep) {
         harness.frames(kRestStep);
+        if (!harness.game()) break;
         MiniGameTexts next = harness.save();
         if (next == texts) break;
         texts = std::move(next);
@@ -198,11 +204,12 @@ std::vector<size_t> ChangedTexts(const MiniGameTexts& start, const MiniGameTexts
 void CheckSaveRestoreSave(MiniGameHarness& harness, int type, const MiniGameFixture& fixture, Failures& out) {
     if (!Made(harness, type, fixture, out)) return;
     const MiniGameTexts start = StartTexts(harness);
-    const MiniGameTexts played = PlayedTexts(harness, fixture);
-    if (!harness.game()) {
+    const std::optional<MiniGameTexts> playedOrNone = PlayedTexts(harness, fixture);
+    if (!playedOrNone) {
         out.Add("the game closed itself during the fixture's script");
         return;
     }
+    const MiniGameTexts& played = *playedOrNone;
     const std::vector<size_t> changed = ChangedTexts(start, played);
     if (changed.empty()) {
         out.Add("the fixture's script changed no saved text once the input gate was open");
@@ -223,9 +230,10 @@ void CheckSaveRestoreSave(MiniGameHarness& harness, int type, const MiniGameFixt
         return;
     }
     const MiniGameTexts restart = StartTexts(harness);
-    const MiniGameTexts replayed = PlayedTexts(harness, fixture);
+    const std::optional<MiniGameTexts> replayed = PlayedTexts(harness, fixture);
+    if (!replayed) return;  // the script ended the restored game: it was played on
     for (size_t i : changed)
-        if (replayed.texts[i] == restart.texts[i])
+        if (replayed->texts[i] == restart.texts[i])
             out.Add("restored to its start, the fixture's script left " + TextName(i) +
                     " as it was (from a fresh start it changed it): the restored state is not played on");
 }
@@ -374,8 +382,8 @@ std::string WithoutFieldNumbers(const std::string& text) {
 void CheckReset(MiniGameHarness& harness, int type, const MiniGameFixture& fixture, Failures& out) {
     if (!Made(harness, type, fixture, out)) return;
     const MiniGameTexts start = StartTexts(harness);
-    const MiniGameTexts played = PlayedTexts(harness, fixture);
-    if (!harness.game() || ChangedTexts(start, played).empty()) return;  // the save case says why
+    const std::optional<MiniGameTexts> played = PlayedTexts(harness, fixture);
+    if (!played || !harness.game() || ChangedTexts(start, *played).empty()) return;  // the save case says why
     // As many frames as the start had before its save: a game that moves by itself stands where it stood.
     harness.reset();
     harness.frames(kGateFrames);

@@ -275,7 +275,7 @@ MiniGameHarness::MiniGameHarness(uint32_t seed) {
 }
 
 MiniGameHarness::~MiniGameHarness() {
-    release();
+    ReleaseLocation(false);
     if (!fixture_.animationList.empty()) GetAnimationManager().UnloadAll();
     world_.reset();
     fs::current_path(oldFolder_);
@@ -480,16 +480,18 @@ CBaseGame* MiniGameHarness::game() const {
     return nullptr;
 }
 
-void MiniGameHarness::release() { ReleaseLocation(false); }
+void MiniGameHarness::release() { ReleaseLocation(made_); }
 
 void MiniGameHarness::ReleaseLocation(bool keepData) {
     CWorldObjectRegistry& registry = GetWorldObjectRegistry();
     // The loaded resources are taken aside before the control centre lets go of the location's data;
     // its run (objects, descriptions, lists, triggers) goes as always.
-    const bool keep = keepData && g_pLocationResources;
-    if (keep) {
-        keptResources_.reset(std::exchange(g_pLocationResources, nullptr));
-        keptObjectResources_ = std::move(registry.locationResources);
+    if (keepData) {
+        // Resources kept by an earlier release stay kept when no location has run since.
+        if (g_pLocationResources) {
+            keptResources_.reset(std::exchange(g_pLocationResources, nullptr));
+            keptObjectResources_ = std::move(registry.locationResources);
+        }
     } else {
         keptResources_.reset();
         keptObjectResources_.reset();
@@ -732,10 +734,21 @@ MiniGameHarness& ProcessHarness() {
     MiniGameHarness*& harness = ProcessHarnessSlot();
     if (!harness) {
         harness = new MiniGameHarness();
-        std::atexit([] { delete std::exchange(ProcessHarnessSlot(), nullptr); });
+        // The harness lives to the end: its release at exit would meet statics already gone. Its
+        // scratch folder goes.
+        std::atexit([] {
+            std::error_code ec;
+            fs::remove_all(ProcessHarnessSlot()->gameFolder().parent_path(), ec);
+        });
     }
-    harness->ForgetRecords();
     return *harness;
+}
+
+ProcessHarnessInput::ProcessHarnessInput() : harness(ProcessHarness()) {}
+
+ProcessHarnessInput::~ProcessHarnessInput() {
+    harness.release();
+    harness.ForgetRecords();
 }
 
 const GameTypeRow* SpareGameTypeRow() {

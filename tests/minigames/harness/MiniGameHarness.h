@@ -101,7 +101,8 @@ public:
     void showModal();
     void closeModal();
 
-    // The location lets go of its games and data as the flow does when the player leaves it.
+    // The location lets go of its games and data as the flow does when the player leaves it (the
+    // loaded resources are kept for a next make on the same data; the harness's end frees them).
     void release();
 
     // ---- readers ----
@@ -171,6 +172,15 @@ private:
 // many games one after the other (a fuzz target) makes the harness's surroundings once. No other
 // harness may live beside it.
 MiniGameHarness& ProcessHarness();
+// The process harness over one input of such a program: when it ends the location is released (its
+// loaded resources kept) and the records are forgotten, so that what an input makes it also frees.
+struct ProcessHarnessInput {
+    ProcessHarnessInput();
+    ~ProcessHarnessInput();
+    ProcessHarnessInput(const ProcessHarnessInput&) = delete;
+    ProcessHarnessInput& operator=(const ProcessHarnessInput&) = delete;
+    MiniGameHarness& harness;
+};
 
 // The first row of the type table whose class has no creator: a test registers a class of its own
 // under that name to play it through the flow. Null when every class is registered.

@@ -502,6 +502,7 @@ bool ContractCaseApplies(ContractCase which, const MiniGameFixture& fixture) {
 std::vector<std::string> RunContractCase(ContractCase which, int type, const MiniGameFixture& fixture,
                                          MiniGameHarness& harness) {
     Failures out;
+    harness.forgetSavedGame();  // a case sharing the harness starts from an empty saved game
     switch (which) {
     case ContractCase::Factory: CheckFactory(type, out); break;
     case ContractCase::SetUp: CheckSetUp(harness, type, fixture, out); break;

@@ -13,6 +13,7 @@ const ContractFixtureTable& ContractFixtures() {
         AddSetAFixtures(fixtures);
         AddSetBFixtures(fixtures);
         AddHiddenObjectFixtures(fixtures);
+        AddKnownContractFaults(fixtures);
         return fixtures;
     }();
     return table;

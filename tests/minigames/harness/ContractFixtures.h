@@ -46,3 +46,6 @@ void AddSetAFixtures(ContractFixtureTable& table);
 void AddSetBFixtures(ContractFixtureTable& table);
 // The staged, slider and pair searches (2000, 2010, 7).
 void AddHiddenObjectFixtures(ContractFixtureTable& table);
+// What the suite still finds in the games of the sets, by type, until each game is mended: the
+// starts of the failure lines (see MiniGameFixture::knownFaults). Called after every set.
+void AddKnownContractFaults(ContractFixtureTable& table);

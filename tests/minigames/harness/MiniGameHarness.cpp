@@ -286,11 +286,6 @@ MiniGameHarness::~MiniGameHarness() {
 CBaseGame* MiniGameHarness::make(int type, const MiniGameFixture& fixture) {
     const bool sameData = made_ && fixture.SameDataAs(fixture_);
     ReleaseLocation(made_ && fixture.SameResourcesAs(fixture_));
-    // A fresh saved game: nothing of an earlier start is restored or counted as done.
-    if (Profile* profile = GetProfileManager().GetCurrentProfile()) {
-        profile->GetActiveSaveLocation() = TSaveLocation{};
-        profile->SaveGame();  // the start reads the saved game back from its file
-    }
     fixture_ = fixture;
     type_ = type;
     gameNumber_ = fixture.play == MiniGameFixture::Play::MainGame ? kLocationGame : kMiniWindowGame;
@@ -594,6 +589,13 @@ void MiniGameHarness::key(int code) {
     frame();
     world_->input.Hold(code, false);
     frame();
+}
+
+void MiniGameHarness::forgetSavedGame() {
+    if (Profile* profile = GetProfileManager().GetCurrentProfile()) {
+        profile->GetActiveSaveLocation() = TSaveLocation{};
+        profile->SaveGame();  // a start reads the saved game back from its file
+    }
 }
 
 void MiniGameHarness::play(const std::vector<MiniGameFixture::Step>& script) {

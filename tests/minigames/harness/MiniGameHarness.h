@@ -60,8 +60,7 @@ public:
 
     // ---- playing ----
     // Writes the fixture's files and starts the game of that type as the flow does; the game, or
-    // null when the flow made none. A location already running is released first. The saved game
-    // starts empty. When the fixture's data is that of the last make, the files stay as written
+    // null when the flow made none. A location already running is released first. When the fixture's data is that of the last make, the files stay as written
     // and the location's loaded resources (their pictures decoded) serve again, as they do when a
     // player reopens a game in the same location.
     CBaseGame* make(int type, const MiniGameFixture& fixture);
@@ -81,6 +80,9 @@ public:
     void play(const std::vector<MiniGameFixture::Step>& script);
 
     // ---- saving ----
+    // The active saved game (and its file) starts empty: nothing an earlier play stored is
+    // restored or counted as done at the next make.
+    void forgetSavedGame();
     // The control centre's progress save; the texts it stored for the game.
     MiniGameTexts save();
     // A fresh location and game: the texts go back into the active saved state (and its file) and

@@ -144,8 +144,7 @@ CORVANE_FUZZ_TARGET(minigame_params) {
     } else if (!RewriteDescriptionParams(fixture, lines)) {
         return 0;
     }
-    const ProcessHarnessInput playing;
-    MiniGameHarness& harness = playing.harness;
+    MiniGameHarness harness;
     if (!harness.make(type, fixture)) return 0;
     for (int frame = 0; frame < kFrames; ++frame) {
         // Half the frames click the fixture's first point, so that the games' input paths run.

@@ -36,8 +36,7 @@ CORVANE_FUZZ_TARGET(staged_search) {
     (void)registered;
     MiniGameFixture fixture = *FindContractFixture(2000);
     fixture.game.game_params = ParamLines(std::string(reinterpret_cast<const char*>(data), size));
-    const ProcessHarnessInput playing;
-    MiniGameHarness& harness = playing.harness;
+    MiniGameHarness harness;
     auto* game = dynamic_cast<CHiddenObject*>(harness.make(2000, fixture));
     if (!game) return 0;
     for (const std::string& line : fixture.game.game_params) {

@@ -725,34 +725,6 @@ HarnessInput& MiniGameHarness::input() { return world_->input; }
 
 CGameControlCenter* MiniGameHarness::centre() { return world_->centre.get(); }
 
-namespace {
-MiniGameHarness*& ProcessHarnessSlot() {
-    static MiniGameHarness* harness = nullptr;
-    return harness;
-}
-}  // namespace
-
-MiniGameHarness& ProcessHarness() {
-    MiniGameHarness*& harness = ProcessHarnessSlot();
-    if (!harness) {
-        harness = new MiniGameHarness();
-        // The harness lives to the end: its release at exit would meet statics already gone. Its
-        // scratch folder goes.
-        std::atexit([] {
-            std::error_code ec;
-            fs::remove_all(ProcessHarnessSlot()->gameFolder().parent_path(), ec);
-        });
-    }
-    return *harness;
-}
-
-ProcessHarnessInput::ProcessHarnessInput() : harness(ProcessHarness()) {}
-
-ProcessHarnessInput::~ProcessHarnessInput() {
-    harness.release();
-    harness.ForgetRecords();
-}
-
 const GameTypeRow* SpareGameTypeRow() {
     const std::vector<int> registered = RegisteredGameTypes();
     for (const GameTypeRow& row : GameTypeTable())

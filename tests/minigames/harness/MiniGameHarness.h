@@ -170,20 +170,6 @@ private:
     std::vector<RecordedDraw> draws_, lastFrame_;
 };
 
-// One harness for the whole process, made on first use and ended at its exit: a program that plays
-// many games one after the other (a fuzz target) makes the harness's surroundings once. No other
-// harness may live beside it.
-MiniGameHarness& ProcessHarness();
-// The process harness over one input of such a program: when it ends the location is released (its
-// loaded resources kept) and the records are forgotten, so that what an input makes it also frees.
-struct ProcessHarnessInput {
-    ProcessHarnessInput();
-    ~ProcessHarnessInput();
-    ProcessHarnessInput(const ProcessHarnessInput&) = delete;
-    ProcessHarnessInput& operator=(const ProcessHarnessInput&) = delete;
-    MiniGameHarness& harness;
-};
-
 // The first row of the type table whose class has no creator: a test registers a class of its own
 // under that name to play it through the flow. Null when every class is registered.
 const GameTypeRow* SpareGameTypeRow();

@@ -133,7 +133,9 @@ void CGameControlCenter::OnPauseButton(CBaseGui*) { PauseRequested() = true; }
 
 void CGameControlCenter::OnMiniGameReset(CBaseGui*) {
     m_bResetInProgress = true;
-    if (m_pMiniWindowGame) m_pMiniWindowGame->Reset();
+    // The open additional game: the mini window's game is recorded only once it has been swapped
+    // or completed, so a window just opened is reset through the current additional game.
+    if (CBaseGame* open = m_pMiniWindowGame ? m_pMiniWindowGame : g_pAdditionalGame) open->Reset();
     m_bResetInProgress = false;
 }
 

@@ -580,6 +580,9 @@ void CWeightController::ResetGame() {
 void CWeightController::OnBeforeReset() {
     DropCarried();
     LetGoOfScoop();
+    // The reset makes the objects anew: the scoop and the vat are found again by the set-up.
+    grabber.reset();
+    chan.reset();
     phase = kIdle;
 }
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -15,6 +17,7 @@
 #include "engine/resources/ResourceManager.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameFactory.h"
+#include "game/LocationHost.h"
 #include "game/minigames/PuzzleBase.h"
 #include "tests/minigames/harness/ContractCases.h"
 #include "tests/minigames/harness/ContractFixtures.h"
@@ -62,11 +65,83 @@ struct FinishesTwice : PuzzleBase {
 
 struct SpriteFragile : PuzzleBase {};
 
+// A game of its own state, sound: it counts the clicks it is given once its gate is open and keeps
+// the count in its state text. The faults below break one thing each.
+struct CountsClicks : PuzzleBase {
+    std::optional<std::string> SaveState() override {
+        return "<Serialize><clicks>" + std::to_string(clicks) + "</clicks></Serialize>";
+    }
+    bool LoadState(const std::string& text) override { return Parse(text).has_value(); }
+    bool RestoreState(const std::string& text) override {
+        const std::optional<int> read = Parse(text);
+        if (read) clicks = *read;
+        return read.has_value();
+    }
+    void InitGame() override { clicks = 0; }
+    void UpdateGame(float dt) override {
+        if (GetLocationHost().KeyWentDown(1)) ++clicks;
+    }
+    static std::optional<int> Parse(const std::string& text) {
+        pugi::xml_document document;
+        if (!document.load_string(text.c_str())) return std::nullopt;
+        const pugi::xml_node count = document.child("Serialize").child("clicks");
+        if (!count) return std::nullopt;
+        return count.text().as_int();
+    }
+    int clicks = 0;
+};
+
+// Takes the restored text and goes on from the start.
+struct RestoreNotApplied : CountsClicks {
+    bool RestoreState(const std::string& text) override { return Parse(text).has_value(); }
+};
+
+// Saves again the text it was restored from, whatever it is played.
+struct SaveRepeatsItsInput : CountsClicks {
+    bool LoadState(const std::string& text) override {
+        if (Parse(text)) given = text;
+        return CountsClicks::LoadState(text);
+    }
+    std::optional<std::string> SaveState() override {
+        return given.empty() ? CountsClicks::SaveState() : std::optional<std::string>(given);
+    }
+    std::string given;
+};
+
+struct ResetDoesNothing : CountsClicks {
+    void Reset() override {}
+};
+
+// Hides every object it plays with, so that nothing of it shows in the window.
+struct DrawsNothing : CountsClicks {
+    void InitGame() override {
+        CountsClicks::InitGame();
+        for (const char* name : {"lid", "latch_a", "latch_b", "latch_c", "gate"})
+            if (CWorldObject* object = FindObject(name)) object->SetVisible(false);
+    }
+};
+
+// Takes the skip and ends nothing.
+struct SkipEndsNothing : CountsClicks {
+    bool Skip() override {
+        skipped = false;
+        return true;
+    }
+};
+
+// Stops the program on its skip.
+struct CrashesOnSkip : CountsClicks {
+    bool Skip() override { std::abort(); }
+};
+
 struct FaultCase {
     const char* name;
     ContractCase caughtBy;
     const char* said;  // in the failure of the case that catches it
     std::function<void(const std::string& className)> registerAs;
+    // Further cases the same fault breaks (a reset restores the start's state text, a latch that
+    // moves on every frame or hides is missed by the solving clicks).
+    std::vector<ContractCase> alsoBreaks = {};
 };
 
 void PrintTo(const FaultCase& fault, std::ostream* out) { *out << fault.name; }
@@ -87,13 +162,22 @@ void RegisterSpriteFragile(const std::string& className) {
 
 const FaultCase kFaults[] = {
     {"RestoreChangesTheText", ContractCase::SaveRestoreSave, "saved text 3 (state) differs",
-     Registers<RestoreChangesText>()},
+     Registers<RestoreChangesText>(), {ContractCase::Reset}},
     {"MovesUnderTheModalDialog", ContractCase::ModalDialog, "under the modal dialog: saved text 1 (scene) differs",
-     Registers<MovesUnderModalDialog>()},
+     Registers<MovesUnderModalDialog>(), {ContractCase::Reset, ContractCase::Solved}},
     {"SkipNeverAnswered", ContractCase::Skip, "not answered within 600 frames", Registers<EndlessSkip>()},
     {"FinishSoundTwice", ContractCase::Skip, "played \"finish_mini\" 2 times", Registers<FinishesTwice>()},
     {"NoGameWithoutSprites", ContractCase::SetUp, "without sprites the set-up failed without a log line",
      RegisterSpriteFragile},
+    {"RestoreNotApplied", ContractCase::SaveRestoreSave, "saved text 3 (state) differs", Registers<RestoreNotApplied>()},
+    {"SaveRepeatsItsInput", ContractCase::SaveRestoreSave, "the fixture's script left saved text 3 (state) as it was",
+     Registers<SaveRepeatsItsInput>()},
+    {"ResetDoesNothing", ContractCase::Reset, "after the reset saved text 1 (scene) is not the start's",
+     Registers<ResetDoesNothing>()},
+    {"DrawsNothing", ContractCase::Drawing, "after the set-up the game drew nothing inside its field",
+     Registers<DrawsNothing>(), {ContractCase::Solved}},
+    {"SkipEndsNothing", ContractCase::Skip, "after the skip the flow never closed the window",
+     Registers<SkipEndsNothing>()},
 };
 
 class ContractFaults : public ::testing::TestWithParam<FaultCase> {
@@ -119,12 +203,38 @@ TEST_P(ContractFaults, FailOnlyTheirCase) {
         if (which == GetParam().caughtBy)
             EXPECT_NE(said.find(GetParam().said), std::string::npos)
                 << ContractCaseName(which) << " did not say \"" << GetParam().said << "\":" << said;
-        else
+        else if (std::find(GetParam().alsoBreaks.begin(), GetParam().alsoBreaks.end(), which) ==
+                 GetParam().alsoBreaks.end())
             EXPECT_TRUE(failures.empty()) << ContractCaseName(which) << " failed as well:" << said;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Fakes, ContractFaults, ::testing::ValuesIn(kFaults),
                          [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+
+// The sound game passes every case, so that each fault above is the only thing its case sees.
+TEST(ContractFaultsControl, TheSoundGamePasses) {
+    RegisterGameClassSets();
+    const GameTypeRow* row = SpareGameTypeRow();
+    ASSERT_NE(row, nullptr);
+    RegisterGameClassOf<CountsClicks>(row->className);
+    for (ContractCase which : kContractCases)
+        for (const std::string& failure : RunContractCase(which, row->type, *FindContractFixture(300)))
+            ADD_FAILURE() << ContractCaseName(which) << ": " << failure;
+    UnregisterGameClass(row->className);
+}
+
+// A case that crashes ends the type's own process: its failure names the case and how the process
+// ended, the cases before it are reported, and the suite's process goes on.
+TEST(ContractFaultsApart, ACrashNamesItsCaseAndTheSuiteGoesOn) {
+    RegisterGameClassSets();
+    const GameTypeRow* row = SpareGameTypeRow();
+    ASSERT_NE(row, nullptr);
+    RegisterGameClassOf<CrashesOnSkip>(row->className);
+    const std::vector<std::string> failures = RunContractCasesApart(row->type, *FindContractFixture(300));
+    UnregisterGameClass(row->className);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].rfind("Case7_Skip: the process crashed", 0), 0u) << failures[0];
+}
 
 }  // namespace

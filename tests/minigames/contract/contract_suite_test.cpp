@@ -1,5 +1,7 @@
 // The contract suite: every game type whose class the program registers, played through the
-// harness with its fixture, case by case; each test is named by type, class and case.
+// harness with its fixture; one test per type, named by type and class. A type's cases run in a
+// process of their own on one harness, so that a case that crashes fails its type with the case
+// named and the rest of the shard goes on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,26 +19,18 @@ namespace {
 struct ContractParam {
     int type = 0;
     std::string className;
-    ContractCase which = ContractCase::Factory;
 };
 
 // The program's registrations decide the list: the suite checks exactly what the program can make.
 std::vector<ContractParam> RegisteredContractParams() {
     RegisterGameClassSets();
     std::vector<ContractParam> params;
-    for (int type : RegisteredGameTypes()) {
-        const MiniGameFixture* fixture = FindContractFixture(type);
-        for (ContractCase which : kContractCases)
-            if (!fixture || ContractCaseApplies(which, *fixture))
-                params.push_back({type, FindGameTypeRow(type)->className, which});
-    }
+    for (int type : RegisteredGameTypes()) params.push_back({type, FindGameTypeRow(type)->className});
     return params;
 }
 
 // gtest names the parameter this way in its messages.
-void PrintTo(const ContractParam& p, std::ostream* out) {
-    *out << "type " << p.type << " (" << p.className << "), " << ContractCaseName(p.which);
-}
+void PrintTo(const ContractParam& p, std::ostream* out) { *out << "type " << p.type << " (" << p.className << ")"; }
 
 std::string Described(const ContractParam& p) { return "type " + std::to_string(p.type) + " (" + p.className + ")"; }
 
@@ -48,14 +42,22 @@ TEST_P(ContractTest, Holds) {
     if (!fixture) {
         FAIL() << Described(p) << " has no contract fixture; add one in tests/minigames/harness/fixtures/";
     }
-    for (const std::string& failure : RunContractCase(p.which, p.type, *fixture))
-        ADD_FAILURE() << Described(p) << ", " << ContractCaseName(p.which) << ": " << failure;
+    std::vector<bool> shown(fixture->knownFaults.size(), false);
+    for (const std::string& failure : RunContractCasesApart(p.type, *fixture)) {
+        bool known = false;
+        for (size_t i = 0; i < fixture->knownFaults.size(); ++i)
+            if (failure.rfind(fixture->knownFaults[i], 0) == 0) known = shown[i] = true;
+        if (!known) ADD_FAILURE() << Described(p) << ", " << failure;
+    }
+    for (size_t i = 0; i < shown.size(); ++i)
+        if (!shown[i])
+            ADD_FAILURE() << Described(p) << ": the known fault \"" << fixture->knownFaults[i]
+                          << "\" no longer shows; take it off the fixture's list";
 }
 
 INSTANTIATE_TEST_SUITE_P(Registered, ContractTest, ::testing::ValuesIn(RegisteredContractParams()),
                          [](const ::testing::TestParamInfo<ContractParam>& info) {
-                             return "Type" + std::to_string(info.param.type) + "_" + info.param.className + "_" +
-                                    ContractCaseName(info.param.which);
+                             return "Type" + std::to_string(info.param.type) + "_" + info.param.className;
                          });
 
 // A fixture whose type the program does not register is never played: it names a game that is

@@ -2,10 +2,19 @@
 
 #include <pugixml.hpp>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <random>
+#include <sstream>
 #include <typeinfo>
 
 #include "core/EventManager.h"
@@ -14,9 +23,33 @@
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "world/WorldObjectRegistry.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CONTRACT_LEAK_CHECK 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define CONTRACT_LEAK_CHECK 1
+#endif
+#ifdef CONTRACT_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 constexpr int kPlainFrames = 10;
+// A type whose cases take longer than this hangs.
+constexpr unsigned kTypeSecondsCap = 600;
+// Past the first family's 700 ms input gate (45 frames: 750 ms).
+constexpr int kGateFrames = 45;
+// For what a script set moving to come to rest.
+constexpr int kSettleFrames = 90;
+constexpr int kRestStep = 10;
+constexpr int kRestFrames = 30;
+// For a game to draw inside its field (a board that flies in shows after a second or two).
+constexpr int kDrawFrameCap = 180;
+// For the flow to close the window once the game has ended.
+constexpr int kCloseFrameCap = 600;
 constexpr int kModalFrames = 60;
 constexpr int kGarbageFrames = 5;
 constexpr int kAfterSkipFrames = 30;
@@ -60,17 +93,6 @@ void CompareTexts(const MiniGameTexts& before, const MiniGameTexts& after, const
             out.Add(what + ": " + TextName(i) + " differs, " + WhereTextsPart(before.texts[i], after.texts[i]));
 }
 
-// Two frames for the window to open, the fixture's clicks, then frames to make up `total`.
-void PlayClicks(MiniGameHarness& harness, const MiniGameFixture& fixture, int total) {
-    harness.frames(2);
-    int used = 2;
-    for (const engVector& at : fixture.clicks) {
-        harness.click(at.x, at.y);
-        used += 2;
-    }
-    if (used < total) harness.frames(total - used);
-}
-
 // The game events but those of the location's own fade (the control centre sends them).
 std::vector<int> GameEventsOfPlay(MiniGameHarness& harness) {
     std::vector<int> ids;
@@ -88,6 +110,8 @@ CBaseGame* Made(MiniGameHarness& harness, int type, const MiniGameFixture& fixtu
 }
 
 bool NewLogLine(const MiniGameHarness& harness, size_t before) { return harness.log().size() > before; }
+
+bool WindowCloses(MiniGameHarness& harness);
 
 // ---- the cases ----
 
@@ -111,15 +135,11 @@ void CheckFactory(int type, Failures& out) {
     }
 }
 
-void CheckSetUp(int type, const MiniGameFixture& fixture, Failures& out) {
-    {
-        MiniGameHarness harness;
-        if (Made(harness, type, fixture, out)) {
-            harness.frames(kPlainFrames);
-            if (!harness.game()) out.Add("the game closed itself within ten frames without input");
-        }
+void CheckSetUp(MiniGameHarness& harness, int type, const MiniGameFixture& fixture, Failures& out) {
+    if (Made(harness, type, fixture, out)) {
+        harness.frames(kPlainFrames);
+        if (!harness.game()) out.Add("the game closed itself within ten frames without input");
     }
-    MiniGameHarness harness;
     const size_t logged = harness.log().size();
     CBaseGame* game = harness.make(type, fixture.WithoutSprites());
     const auto id = reinterpret_cast<uintptr_t>(game);
@@ -134,8 +154,7 @@ void CheckSetUp(int type, const MiniGameFixture& fixture, Failures& out) {
         out.Add("without sprites a registration of the game in the message hub outlived the location");
 }
 
-void CheckNotCompleteAtStart(int type, const MiniGameFixture& fixture, Failures& out) {
-    MiniGameHarness harness;
+void CheckNotCompleteAtStart(MiniGameHarness& harness, int type, const MiniGameFixture& fixture, Failures& out) {
     CBaseGame* game = Made(harness, type, fixture, out);
     if (!game) return;
     if (game->IsComplete()) out.Add("complete after the set-up");
@@ -150,20 +169,73 @@ void CheckNotCompleteAtStart(int type, const MiniGameFixture& fixture, Failures&
     if (game->IsFinished()) out.Add("finished after ten frames without input");
 }
 
-void CheckSaveRestoreSave(int type, const MiniGameFixture& fixture, Failures& out) {
-    MiniGameHarness harness;
+// Past the input gate; the texts saved then.
+MiniGameTexts StartTexts(MiniGameHarness& harness) {
+    harness.frames(kGateFrames);
+    return harness.save();
+}
+
+// The fixture's script, then frames for what it set moving to come to rest: kRestFrames, then ten
+// at a time while the texts still change (at most kSettleFrames); the texts saved last while the
+// game was open, none when it closed within the first kRestFrames.
+std::optional<MiniGameTexts> PlayedTexts(MiniGameHarness& harness, const MiniGameFixture& fixture) {
+    harness.play(fixture.ChangeScript());
+    harness.frames(kRestFrames);
+    if (!harness.game()) return std::nullopt;
+    MiniGameTexts texts = harness.save();
+    for (int frames = kRestFrames; frames < kSettleFrames; frames += kRestStep) {
+        harness.frames(kRestStep);
+        if (!harness.game()) break;
+        MiniGameTexts next = harness.save();
+        if (next == texts) break;
+        texts = std::move(next);
+    }
+    return texts;
+}
+
+// The texts (scene, scene as kept, state) the script changed from `start`.
+std::vector<size_t> ChangedTexts(const MiniGameTexts& start, const MiniGameTexts& played) {
+    std::vector<size_t> changed;
+    for (size_t i = 0; i < 3; ++i)
+        if (start.texts[i] != played.texts[i]) changed.push_back(i);
+    return changed;
+}
+
+void CheckSaveRestoreSave(MiniGameHarness& harness, int type, const MiniGameFixture& fixture, Failures& out) {
     if (!Made(harness, type, fixture, out)) return;
-    PlayClicks(harness, fixture, kPlainFrames);
-    if (!harness.game()) {
-        out.Add("the game closed itself during the fixture's clicks");
+    const MiniGameTexts start = StartTexts(harness);
+    const std::optional<MiniGameTexts> playedOrNone = PlayedTexts(harness, fixture);
+    if (!playedOrNone) {
+        out.Add("the game closed itself during the fixture's script");
         return;
     }
-    const MiniGameTexts saved = harness.save();
-    if (!harness.restore(saved)) {
+    const MiniGameTexts& played = *playedOrNone;
+    const std::vector<size_t> changed = ChangedTexts(start, played);
+    if (changed.empty()) {
+        out.Add("the fixture's script changed no saved text once the input gate was open");
+        return;
+    }
+    harness.frame();
+    const MiniGameTexts later = harness.save();
+    if (!harness.restore(played)) {
         out.Add("the restore from the saved texts made no game");
         return;
     }
-    CompareTexts(saved, harness.save(), "save, restore, save", out);
+    harness.frame();
+    const MiniGameTexts restored = harness.save();
+    if (restored != played && restored != later) CompareTexts(played, restored, "save, restore, a frame, save", out);
+    // A game that saves back the text it was given saves the start's text whatever it is played.
+    if (!harness.restore(start)) {
+        out.Add("the restore from the start's texts made no game");
+        return;
+    }
+    const MiniGameTexts restart = StartTexts(harness);
+    const std::optional<MiniGameTexts> replayed = PlayedTexts(harness, fixture);
+    if (!replayed) return;  // the script ended the restored game: it was played on
+    for (size_t i : changed)
+        if (replayed->texts[i] == restart.texts[i])
+            out.Add("restored to its start, the fixture's script left " + TextName(i) +
+                    " as it was (from a fresh start it changed it): the restored state is not played on");
 }
 
 // What a saved text is replaced with: a word, an empty "Serialize" (well-formed, empty), the longest
@@ -186,8 +258,7 @@ std::vector<Garbage> GarbageFor(const MiniGameTexts& saved, size_t slot, int typ
 }
 
 // One text at a time, the others as saved.
-void CheckGarbageTexts(int type, const MiniGameFixture& fixture, Failures& out) {
-    MiniGameHarness harness;
+void CheckGarbageTexts(MiniGameHarness& harness, int type, const MiniGameFixture& fixture, Failures& out) {
     if (!Made(harness, type, fixture, out)) return;
     harness.frames(2);
     const MiniGameTexts saved = harness.save();
@@ -219,8 +290,7 @@ void CheckGarbageTexts(int type, const MiniGameFixture& fixture, Failures& out) 
     }
 }
 
-void CheckModalDialog(int type, const MiniGameFixture& fixture, Failures& out) {
-    MiniGameHarness harness;
+void CheckModalDialog(MiniGameHarness& harness, int type, const MiniGameFixture& fixture, Failures& out) {
     if (!Made(harness, type, fixture, out)) return;
     harness.frames(2);
     harness.showModal();
@@ -271,8 +341,7 @@ void CheckModalDialog(int type, const MiniGameFixture& fixture, Failures& out) {
         out.Add("after the modal dialog closed the fixture's clicks changed nothing");
 }
 
-void CheckSkip(int type, const MiniGameFixture& fixture, Failures& out) {
-    MiniGameHarness harness;
+void CheckSkip(MiniGameHarness& harness, int type, const MiniGameFixture& fixture, Failures& out) {
     if (!Made(harness, type, fixture, out)) return;
     harness.frames(2);
     const int finishes = CountOf(harness.sounds(), kFinishSound);
@@ -282,14 +351,124 @@ void CheckSkip(int type, const MiniGameFixture& fixture, Failures& out) {
         return;
     }
     for (int i = 0; i < kAfterSkipFrames && harness.game(); ++i) harness.frame();
+    if (fixture.family == MiniGameFixture::Family::Second)
+        if (CBaseGame* game = harness.game(); game && !game->IsFinished())
+            out.Add("after the skip the game does not answer finished");
+    if (!WindowCloses(harness)) out.Add("after the skip the flow never closed the window");
     if (fixture.family == MiniGameFixture::Family::First) {
         const int played = CountOf(harness.sounds(), kFinishSound) - finishes;
         if (played != 1) out.Add("the skip played \"finish_mini\" " + std::to_string(played) + " times");
         if (CountOf(harness.gameEvents(), kGameEndedEvent) != ended) out.Add("the skip sent game event 18");
     }
-    if (fixture.family == MiniGameFixture::Family::Second)
-        if (CBaseGame* game = harness.game(); game && !game->IsFinished())
-            out.Add("after the skip the game does not answer finished");
+}
+
+// The game has ended: the flow closes its window within the cap.
+bool WindowCloses(MiniGameHarness& harness) {
+    for (int i = 0; i < kCloseFrameCap && harness.game(); ++i) harness.frame();
+    return !harness.game();
+}
+
+// A scene text without its fields' numbers: a field is numbered by the game's registry entry, which
+// the reset renews.
+std::string WithoutFieldNumbers(const std::string& text) {
+    pugi::xml_document document;
+    if (text.find("<Scene") == std::string::npos || !document.load_string(text.c_str())) return text;
+    for (pugi::xml_node field : document.child("Scene").child("fields").children("field")) field.remove_child("index");
+    std::ostringstream out;
+    document.save(out);
+    return out.str();
+}
+
+void CheckReset(MiniGameHarness& harness, int type, const MiniGameFixture& fixture, Failures& out) {
+    if (!Made(harness, type, fixture, out)) return;
+    const MiniGameTexts start = StartTexts(harness);
+    const std::optional<MiniGameTexts> played = PlayedTexts(harness, fixture);
+    if (!played || !harness.game() || ChangedTexts(start, *played).empty()) return;  // the save case says why
+    // As many frames as the start had before its save: a game that moves by itself stands where it stood.
+    harness.reset();
+    harness.frames(kGateFrames);
+    if (!harness.game()) {
+        out.Add("the game closed on the reset");
+        return;
+    }
+    const MiniGameTexts reset = harness.save();
+    for (size_t i = 0; i < 3; ++i) {
+        const std::string before = WithoutFieldNumbers(start.texts[i]), after = WithoutFieldNumbers(reset.texts[i]);
+        if (after != before)
+            out.Add("after the reset " + TextName(i) + " is not the start's, " + WhereTextsPart(before, after));
+    }
+}
+
+// The field the game plays in: the mini window's back, or the screen for a main game.
+struct Field {
+    float left = 0, top = 0, right = 1024, bottom = 768;
+};
+Field FieldOf(const MiniGameFixture& fixture) {
+    if (fixture.play != MiniGameFixture::Play::MiniWindow) return {};
+    const auto back = fixture.sprites.find(fixture.window.back_spt);
+    const float w = back == fixture.sprites.end() ? kAreaSize : static_cast<float>(back->second.width);
+    const float h = back == fixture.sprites.end() ? kAreaSize : static_cast<float>(back->second.height);
+    const engVector at = fixture.window.window_pos;
+    return {at.x, at.y, at.x + w, at.y + h};
+}
+
+// Whether a visible primitive of the draws lies partly inside the field without covering all of it
+// (what covers the whole field is a back or a shade, not the game's own).
+bool DrawsInside(const std::vector<RecordedDraw>& draws, const Field& field) {
+    for (const RecordedDraw& draw : draws) {
+        const size_t step = draw.call.prim > 0 ? static_cast<size_t>(draw.call.prim) : 1;
+        for (size_t first = 0; first + step <= draw.vertices.size(); first += step) {
+            float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+            bool visible = false;
+            for (size_t i = first; i < first + step; ++i) {
+                const Vertex& v = draw.vertices[i];
+                x0 = std::min(x0, v.x), x1 = std::max(x1, v.x), y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
+                visible = visible || (v.col >> 24) != 0;
+            }
+            const bool meets = x1 > field.left && x0 < field.right && y1 > field.top && y0 < field.bottom;
+            const bool covers = x0 <= field.left + 1 && y0 <= field.top + 1 && x1 >= field.right - 1 &&
+                                y1 >= field.bottom - 1;
+            if (visible && meets && !covers) return true;
+        }
+    }
+    return false;
+}
+
+bool DrawsInside(const MiniGameHarness& harness, const Field& field) {
+    for (const engVector& at : harness.lastFrameAnimations())
+        if (at.x > field.left && at.x < field.right && at.y > field.top && at.y < field.bottom) return true;
+    return DrawsInside(harness.lastFrameDraws(), field);
+}
+
+// Frames until the game draws inside its field, at most the cap; whether it did.
+bool DrawsWithin(MiniGameHarness& harness, const Field& field) {
+    for (int i = 0; i < kDrawFrameCap && harness.game(); ++i) {
+        harness.frame();
+        if (DrawsInside(harness, field)) return true;
+    }
+    return false;
+}
+
+void CheckDrawing(MiniGameHarness& harness, int type, const MiniGameFixture& fixture, Failures& out) {
+    if (!Made(harness, type, fixture, out)) return;
+    const Field field = FieldOf(fixture);
+    if (!DrawsWithin(harness, field)) out.Add("after the set-up the game drew nothing inside its field");
+    harness.frames(kGateFrames);
+    harness.play(fixture.ChangeScript());
+    harness.frames(kSettleFrames);
+    if (!harness.game()) return;
+    if (!harness.restore(harness.save())) {
+        out.Add("the restore from the saved texts made no game");
+        return;
+    }
+    if (!DrawsWithin(harness, field)) out.Add("after a restore the game drew nothing inside its field");
+}
+
+void CheckSolved(MiniGameHarness& harness, int type, const MiniGameFixture& fixture, Failures& out) {
+    if (!Made(harness, type, fixture, out)) return;
+    harness.frames(kGateFrames);
+    harness.play(fixture.solve);
+    if (!WindowCloses(harness)) out.Add("after the fixture's solving script the flow never closed the window");
 }
 
 }  // namespace
@@ -303,28 +482,139 @@ std::string ContractCaseName(ContractCase which) {
     case ContractCase::GarbageTexts: return "Case5_GarbageTexts";
     case ContractCase::ModalDialog: return "Case6_ModalDialog";
     case ContractCase::Skip: return "Case7_Skip";
+    case ContractCase::Reset: return "Case8_Reset";
+    case ContractCase::Drawing: return "Case9_Drawing";
+    case ContractCase::Solved: return "Case10_Solved";
     }
     return "Case";
 }
 
 bool ContractCaseApplies(ContractCase which, const MiniGameFixture& fixture) {
-    return which != ContractCase::Skip || fixture.play == MiniGameFixture::Play::MiniWindow;
+    const bool window = fixture.play == MiniGameFixture::Play::MiniWindow;
+    switch (which) {
+    case ContractCase::Skip: return window;
+    case ContractCase::Reset: return window && fixture.resetsToStart;
+    case ContractCase::Solved: return window && !fixture.solve.empty();
+    default: return true;
+    }
+}
+
+std::vector<std::string> RunContractCase(ContractCase which, int type, const MiniGameFixture& fixture,
+                                         MiniGameHarness& harness) {
+    Failures out;
+    harness.forgetSavedGame();  // a case sharing the harness starts from an empty saved game
+    switch (which) {
+    case ContractCase::Factory: CheckFactory(type, out); break;
+    case ContractCase::SetUp: CheckSetUp(harness, type, fixture, out); break;
+    case ContractCase::NotCompleteAtStart: CheckNotCompleteAtStart(harness, type, fixture, out); break;
+    case ContractCase::SaveRestoreSave: CheckSaveRestoreSave(harness, type, fixture, out); break;
+    case ContractCase::GarbageTexts: CheckGarbageTexts(harness, type, fixture, out); break;
+    case ContractCase::ModalDialog: CheckModalDialog(harness, type, fixture, out); break;
+    case ContractCase::Skip: CheckSkip(harness, type, fixture, out); break;
+    case ContractCase::Reset: CheckReset(harness, type, fixture, out); break;
+    case ContractCase::Drawing: CheckDrawing(harness, type, fixture, out); break;
+    case ContractCase::Solved: CheckSolved(harness, type, fixture, out); break;
+    }
+    return out.lines;
 }
 
 std::vector<std::string> RunContractCase(ContractCase which, int type, const MiniGameFixture& fixture) {
-    Failures out;
-    switch (which) {
-    case ContractCase::Factory: {
-        MiniGameHarness harness;  // the games made and deleted here meet the surroundings of play
-        CheckFactory(type, out);
-        break;
+    // The games made and deleted by the factory case meet the surroundings of play too.
+    MiniGameHarness harness;
+    return RunContractCase(which, type, fixture, harness);
+}
+
+namespace {
+
+void SendCaseLine(int fd, const std::string& line) {
+    const std::string text = line + "\n";
+    size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = write(fd, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        written += static_cast<size_t>(n);
     }
-    case ContractCase::SetUp: CheckSetUp(type, fixture, out); break;
-    case ContractCase::NotCompleteAtStart: CheckNotCompleteAtStart(type, fixture, out); break;
-    case ContractCase::SaveRestoreSave: CheckSaveRestoreSave(type, fixture, out); break;
-    case ContractCase::GarbageTexts: CheckGarbageTexts(type, fixture, out); break;
-    case ContractCase::ModalDialog: CheckModalDialog(type, fixture, out); break;
-    case ContractCase::Skip: CheckSkip(type, fixture, out); break;
+}
+
+// The child: each case on one harness, a line "case NAME" as it begins and "fail NAME: TEXT" for
+// what broke, "done" at the end; the leaks of its games are its own to report.
+[[noreturn]] void RunCasesInChild(int fd, int type, const MiniGameFixture& fixture) {
+    alarm(kTypeSecondsCap);
+    {
+        MiniGameHarness harness;
+        for (ContractCase which : kContractCases) {
+            if (!ContractCaseApplies(which, fixture)) continue;
+            const std::string name = ContractCaseName(which);
+            SendCaseLine(fd, "case " + name);
+            for (const std::string& failure : RunContractCase(which, type, fixture, harness))
+                SendCaseLine(fd, "fail " + name + ": " + failure);
+        }
     }
-    return out.lines;
+#ifdef CONTRACT_LEAK_CHECK
+    if (__lsan_do_recoverable_leak_check()) SendCaseLine(fd, "fail the cases leaked memory (the report is above)");
+#endif
+    SendCaseLine(fd, "done");
+    std::fflush(nullptr);
+    _exit(0);
+}
+
+std::string ReadCaseLines(int fd) {
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) != 0;) {
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        text.append(buffer, static_cast<size_t>(n));
+    }
+    return text;
+}
+
+// How the child ended, in words.
+std::string ProcessEndInWords(int status) {
+    if (WIFSIGNALED(status))
+        return WTERMSIG(status) == SIGALRM ? "hung (" + std::to_string(kTypeSecondsCap) + " s)"
+                                           : std::string("crashed (") + strsignal(WTERMSIG(status)) + ")";
+    return "ended with exit code " + std::to_string(WEXITSTATUS(status));
+}
+
+}  // namespace
+
+std::vector<std::string> RunContractCasesApart(int type, const MiniGameFixture& fixture) {
+    int ends[2];
+    if (pipe(ends) != 0) return {"no pipe to a process of the cases"};
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0) {
+        close(ends[0]);
+        close(ends[1]);
+        return {"no process for the cases"};
+    }
+    if (child == 0) {
+        close(ends[0]);
+        RunCasesInChild(ends[1], type, fixture);
+    }
+    close(ends[1]);
+    const std::string said = ReadCaseLines(ends[0]);
+    close(ends[0]);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    std::vector<std::string> failures;
+    std::string running = "the set-up of the cases";
+    bool done = false;
+    for (size_t at = 0; at < said.size();) {
+        const size_t end = said.find('\n', at);
+        const std::string line = said.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        at = end == std::string::npos ? said.size() : end + 1;
+        if (line.rfind("case ", 0) == 0) running = line.substr(5);
+        if (line.rfind("fail ", 0) == 0) failures.push_back(line.substr(5));
+        if (line == "done") done = true;
+    }
+    if (!done || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        failures.push_back(running + ": the process " + ProcessEndInWords(status) +
+                           (done ? " after the cases" : " during the case") + "; its output is above");
+    return failures;
 }

@@ -15,6 +15,7 @@ const ContractFixtureTable& ContractFixtures() {
         AddSetCFixtures(fixtures);
         AddBaseFixtures(fixtures);
         AddHiddenObjectFixtures(fixtures);
+        AddKnownContractFaults(fixtures);
         return fixtures;
     }();
     return table;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/util/engVector.h"
 #include "game/LocationHost.h"
 #include "gui/GuiHost.h"
 #include "tests/support/FakeMedia.h"
@@ -117,7 +118,13 @@ struct RecordingAnimations : FakeAnimations {
         asked.push_back(name);
         return FakeAnimations::CreateAnimation(name);
     }
+    void RenderAnimation(int id, float x, float y, float angle, float scale, uint8_t alpha) override {
+        FakeAnimations::RenderAnimation(id, x, y, angle, scale, alpha);
+        if (alpha > 0) drawnAt.push_back({x, y});
+    }
     std::vector<std::string> asked;
+    // Where visible animations were drawn (the harness empties it at each frame's drawing).
+    std::vector<engVector> drawnAt;
 };
 struct RecordingMovies : FakeMovieService {
     IMoviePlayer* CreateMovie(const std::string& name) override {

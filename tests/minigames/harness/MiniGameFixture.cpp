@@ -7,6 +7,25 @@ MiniGameFixture MiniGameFixture::WithoutSprites() const {
     return copy;
 }
 
+std::vector<MiniGameFixture::Step> MiniGameFixture::ChangeScript() const {
+    if (!change.empty()) return change;
+    std::vector<Step> script;
+    for (const engVector& at : clicks) script.push_back(Click(at.x, at.y));
+    return script;
+}
+
+bool MiniGameFixture::SameDataAs(const MiniGameFixture& other) const {
+    return files == other.files && objects == other.objects && sprites == other.sprites &&
+           pictures == other.pictures && resources == other.resources && screenControls == other.screenControls &&
+           animationList == other.animationList && movies == other.movies;
+}
+
+bool MiniGameFixture::SameResourcesAs(const MiniGameFixture& other) const {
+    // An animation list reads the files of the game folder.
+    return sprites == other.sprites && pictures == other.pictures && resources == other.resources &&
+           animationList == other.animationList && (animationList.empty() || files == other.files);
+}
+
 MiniGameFixture& MiniGameFixture::PictureFile(const std::string& path, int width, int height, uint32_t rgba) {
     pictures[path] = Picture{width, height, rgba};
     return *this;

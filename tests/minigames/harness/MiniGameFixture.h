@@ -19,6 +19,18 @@ struct MiniGameFixture {
     enum class Play { MiniWindow, MainGame };
     // The first family (PuzzleBase), the second (the field games), or neither.
     enum class Family { First, Second, Other };
+    // One step of scripted input, in design coordinates: a click, a drag (down at `at`, `frames`
+    // moves, up at `to`), a key (its code in `frames`) or a wait of `frames` frames.
+    struct Step {
+        enum class Kind { Click, Drag, Key, Wait };
+        Kind kind = Kind::Wait;
+        engVector at, to;
+        int frames = 0;
+    };
+    static Step Click(float x, float y) { return {Step::Kind::Click, {x, y}, {x, y}, 0}; }
+    static Step Drag(engVector from, engVector to, int moves = 8) { return {Step::Kind::Drag, from, to, moves}; }
+    static Step Key(int code) { return {Step::Kind::Key, {}, {}, code}; }
+    static Step Wait(int frames) { return {Step::Kind::Wait, {}, {}, frames}; }
     // A generated one-colour picture (RGBA bytes in memory order R, G, B, A).
     struct Picture {
         int width = 16, height = 16;
@@ -26,6 +38,7 @@ struct MiniGameFixture {
         bool centred = false;  // a sprite of it has its hot spot at its centre
         // A frame's picture: clear where a pixel lies this far or farther from every edge (0: none).
         int clearInside = 0;
+        bool operator==(const Picture&) const = default;
     };
 
     // The description; its number is the harness's choice (game 1 in the mini window, game 0 as
@@ -50,6 +63,17 @@ struct MiniGameFixture {
     std::string screenControls;
     // Clicks that change the game's saved state, in design coordinates (one is enough).
     std::vector<engVector> clicks;
+    // The input that changes the game's saved state once its input gate is open (empty: the clicks).
+    std::vector<Step> change;
+    // The input that solves the game from its start (empty: none is known; the skip still ends it).
+    std::vector<Step> solve;
+    // The mini window's reset brings the game back to its start (false: the game's reset is its own,
+    // a new deal or nothing at all, and the reset case leaves it out).
+    bool resetsToStart = true;
+    // Failures the suite knows this type to give until its game is mended, each the start of a
+    // failure line ("Case4_SaveRestoreSave: save, restore, a frame, save"); the fixture says why.
+    // The suite passes over them and fails when one no longer shows.
+    std::vector<std::string> knownFaults;
     // An animation list of the game folder the harness loads before the location starts (empty:
     // none); its animations are unloaded with the harness.
     std::string animationList;
@@ -61,6 +85,13 @@ struct MiniGameFixture {
 
     // The same fixture whose sprite names resolve to nothing (no picture, no declaration).
     MiniGameFixture WithoutSprites() const;
+    // `change`, or the clicks as a script when it is empty.
+    std::vector<Step> ChangeScript() const;
+    // Whether the two give the harness the same files, objects, pictures and declarations.
+    bool SameDataAs(const MiniGameFixture& other) const;
+    // Whether the two give the location the same resources (sprites, pictures, declarations and
+    // animations).
+    bool SameResourcesAs(const MiniGameFixture& other) const;
 
     // ---- builders of the usual pieces ----
     // A file of the game folder.

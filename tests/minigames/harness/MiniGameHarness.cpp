@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "core/CoreEngine.h"
@@ -274,7 +275,7 @@ MiniGameHarness::MiniGameHarness(uint32_t seed) {
 }
 
 MiniGameHarness::~MiniGameHarness() {
-    release();
+    ReleaseLocation(false);
     if (!fixture_.animationList.empty()) GetAnimationManager().UnloadAll();
     world_.reset();
     fs::current_path(oldFolder_);
@@ -283,19 +284,19 @@ MiniGameHarness::~MiniGameHarness() {
 }
 
 CBaseGame* MiniGameHarness::make(int type, const MiniGameFixture& fixture) {
-    release();
+    const bool sameData = made_ && fixture.SameDataAs(fixture_);
+    ReleaseLocation(made_ && fixture.SameResourcesAs(fixture_));
     fixture_ = fixture;
     type_ = type;
     gameNumber_ = fixture.play == MiniGameFixture::Play::MainGame ? kLocationGame : kMiniWindowGame;
-    WriteGameFolder();
+    if (!sameData) WriteGameFolder();
     made_ = true;
     return StartLocation();
 }
 
 void MiniGameHarness::WriteGameFolder() {
-    fs::remove_all(gameFolder_ / "data");
-    fs::remove_all(gameFolder_ / "Data");
-    for (const auto& [path, text] : fixture_.files) WriteText(gameFolder_ / path, text);
+    GameFolderFiles wanted;
+    for (const auto& [path, text] : fixture_.files) wanted.texts[path] = text;
     // The fake particle service makes emitters of the names the fixture declares, none of others.
     world_->particles.known = fixture_.emitters;
     for (const auto& [name, seconds] : fixture_.movies) {
@@ -306,32 +307,58 @@ void MiniGameHarness::WriteGameFolder() {
     std::string list = "<Objects>";
     for (const auto& [name, text] : fixture_.objects) {
         const std::string file = std::string(kMapFolder) + "Objects/" + name + ".xml";
-        WriteText(gameFolder_ / file, text);
+        wanted.texts[file] = text;
         list += "<Object name=\"" + name + "\" type=\"" + name + "\">" + file + "</Object>";
     }
-    WriteText(gameFolder_ / kMapFolder / "Objects.xml", list + "</Objects>");
+    wanted.texts[std::string(kMapFolder) + "Objects.xml"] = list + "</Objects>";
     for (const auto& [name, picture] : fixture_.sprites)
-        WritePicture(gameFolder_ / kMapFolder / "Textures" / (name + ".png"), picture);
-    for (const auto& [path, picture] : fixture_.pictures) WritePicture(gameFolder_ / path, picture);
+        wanted.pictures[std::string(kMapFolder) + "Textures/" + name + ".png"] = picture;
+    for (const auto& [path, picture] : fixture_.pictures) wanted.pictures[path] = picture;
     const std::string script = SpriteScript(fixture_.sprites);
-    WriteText(gameFolder_ / kMapFolder / "Objects.res", script);
-    WriteText(gameFolder_ / kMapFolder / "main.res", script + fixture_.resources);
-    WriteInterface();
+    wanted.texts[std::string(kMapFolder) + "Objects.res"] = script;
+    wanted.texts[std::string(kMapFolder) + "main.res"] = script + fixture_.resources;
+    WriteInterface(wanted);
+    SyncGameFolder(wanted);
     if (!fixture_.animationList.empty()) {
         GetAnimationManager().UnloadAll();
         GetAnimationManager().LoadAnimationList(fixture_.animationList.c_str());
     }
 }
 
+// Only what differs from the folder as last written is written (the pictures' encoding is the
+// costly part); what is no longer wanted goes.
+void MiniGameHarness::SyncGameFolder(const GameFolderFiles& wanted) {
+    if (written_.texts.empty() && written_.pictures.empty()) {
+        fs::remove_all(gameFolder_ / "data");
+        fs::remove_all(gameFolder_ / "Data");
+    }
+    std::error_code ec;
+    for (const auto& [path, text] : written_.texts)
+        if (!wanted.texts.count(path) && !wanted.pictures.count(path)) fs::remove(gameFolder_ / path, ec);
+    for (const auto& [path, picture] : written_.pictures)
+        if (!wanted.pictures.count(path) && !wanted.texts.count(path)) fs::remove(gameFolder_ / path, ec);
+    for (const auto& [path, text] : wanted.texts) {
+        const auto was = written_.texts.find(path);
+        if (was == written_.texts.end() || was->second != text || written_.pictures.count(path))
+            WriteText(gameFolder_ / path, text);
+    }
+    for (const auto& [path, picture] : wanted.pictures) {
+        const auto was = written_.pictures.find(path);
+        if (was == written_.pictures.end() || !(was->second == picture) || written_.texts.count(path))
+            WritePicture(gameFolder_ / path, picture);
+    }
+    written_ = wanted;
+}
+
 // Layout 2: the controls the flow and the games look up ("right_menu" with the hint button and the
 // remaining-objects counter, "toolbar_panel" with the find list and the place description, the
 // mini window's buttons and its help button), and the modal dialog.
-void MiniGameHarness::WriteInterface() {
+void MiniGameHarness::WriteInterface(GameFolderFiles& wanted) const {
     const std::string folder = kGuiFolder;
     // A layout file the fixture gives itself stays as the fixture wrote it.
-    const auto WriteText = [this](const fs::path& path, const std::string& text) {
+    const auto WriteText = [this, &wanted](const fs::path& path, const std::string& text) {
         const std::string relative = fs::relative(path, gameFolder_).generic_string();
-        if (!fixture_.files.count(relative)) ::WriteText(path, text);
+        if (!fixture_.files.count(relative)) wanted.texts[relative] = text;
     };
     WriteText(gameFolder_ / folder / "screen.res", "");
     WriteText(gameFolder_ / folder / "right_menu.xml",
@@ -406,8 +433,18 @@ CBaseGame* MiniGameHarness::StartLocation() {
     }
     for (TGame& game : sub.Games) game.m_RunTimeName = TVariantSet(game).GetName();
     location->Location.push_back(sub);
-    LoadLocationObjects(std::string(kMapFolder) + "Objects.xml", std::string(kMapFolder) + "Objects.res");
-    g_pLocationResources = new ResourceManager(location->Resources.c_str());
+    const std::string objectsFile = std::string(kMapFolder) + "Objects.xml";
+    if (keptObjectResources_) {
+        // The descriptions are read afresh (a run changes them) over the resources kept.
+        CWorldObjectRegistry& registry = GetWorldObjectRegistry();
+        registry.locationResources = std::move(keptObjectResources_);
+        registry.currentObjectsFile = objectsFile;
+        ReadObjectsFile(objectsFile);
+    } else {
+        LoadLocationObjects(objectsFile, std::string(kMapFolder) + "Objects.res");
+    }
+    g_pLocationResources =
+        keptResources_ ? keptResources_.release() : new ResourceManager(location->Resources.c_str());
     g_pLoadedLocation = location.get();
     g_bLocationLoaded = true;
     // The saved state names the level being played, as the level's entry sets it.
@@ -440,7 +477,22 @@ CBaseGame* MiniGameHarness::game() const {
     return nullptr;
 }
 
-void MiniGameHarness::release() {
+void MiniGameHarness::release() { ReleaseLocation(made_); }
+
+void MiniGameHarness::ReleaseLocation(bool keepData) {
+    CWorldObjectRegistry& registry = GetWorldObjectRegistry();
+    // The loaded resources are taken aside before the control centre lets go of the location's data;
+    // its run (objects, descriptions, lists, triggers) goes as always.
+    if (keepData) {
+        // Resources kept by an earlier release stay kept when no location has run since.
+        if (g_pLocationResources) {
+            keptResources_.reset(std::exchange(g_pLocationResources, nullptr));
+            keptObjectResources_ = std::move(registry.locationResources);
+        }
+    } else {
+        keptResources_.reset();
+        keptObjectResources_.reset();
+    }
     auto& centre = world_->centre;
     if (centre) {
         g_pGameControlCenter = centre.get();
@@ -448,8 +500,8 @@ void MiniGameHarness::release() {
         GetEventManager().RemoveListenersOf(reinterpret_cast<uintptr_t>(centre.get()));
         centre.reset();
     }
-    GetWorldObjectRegistry().ReleaseAll();
-    GetWorldObjectRegistry().ReleaseLocationData();
+    registry.ReleaseAll();
+    registry.ReleaseLocationData();
     delete g_pLocationResources;
     g_pLocationResources = nullptr;
     g_pLoadedLocation = nullptr;
@@ -489,6 +541,7 @@ void MiniGameHarness::DrawFrame() {
     CGameControlCenter* centre = world_->centre.get();
     if (!device || !centre) return;
     device->draws.clear();
+    world_->animations.drawnAt.clear();
     if (world_->engine->Gfx_BeginScene()) {
         centre->RenderMainGameStage();
         if (g_pMainGame) g_pMainGame->RenderGameLayer();
@@ -540,6 +593,25 @@ void MiniGameHarness::key(int code) {
     frame();
 }
 
+void MiniGameHarness::forgetSavedGame() {
+    if (Profile* profile = GetProfileManager().GetCurrentProfile()) {
+        profile->GetActiveSaveLocation() = TSaveLocation{};
+        profile->SaveGame();  // a start reads the saved game back from its file
+    }
+}
+
+void MiniGameHarness::play(const std::vector<MiniGameFixture::Step>& script) {
+    using Kind = MiniGameFixture::Step::Kind;
+    for (const MiniGameFixture::Step& step : script) {
+        switch (step.kind) {
+        case Kind::Click: click(step.at.x, step.at.y); break;
+        case Kind::Drag: drag(step.at, step.to, step.frames); break;
+        case Kind::Key: key(step.frames); break;
+        case Kind::Wait: frames(step.frames); break;
+        }
+    }
+}
+
 // ---- saving ----
 
 MiniGameTexts MiniGameHarness::save() {
@@ -561,7 +633,7 @@ MiniGameTexts MiniGameHarness::save() {
 
 CBaseGame* MiniGameHarness::restoreRaw(const MiniGameTexts& texts) {
     if (!made_) return nullptr;
-    release();
+    ReleaseLocation(true);
     Profile* profile = GetProfileManager().GetCurrentProfile();
     if (!profile) return nullptr;
     GameStateRecord& record = profile->GetActiveSaveLocation().m_mapGames[kSubLocation];
@@ -587,6 +659,13 @@ int MiniGameHarness::skip() {
     return -1;
 }
 
+void MiniGameHarness::reset() {
+    if (CGameControlCenter* centre = world_->centre.get()) {
+        g_pGameControlCenter = centre;
+        centre->OnMiniGameReset(nullptr);
+    }
+}
+
 // ---- the modal dialog ----
 
 void MiniGameHarness::showModal() {
@@ -598,6 +677,17 @@ void MiniGameHarness::closeModal() {
 }
 
 // ---- readers ----
+
+void MiniGameHarness::ForgetRecords() {
+    world_->coreLog.clear();
+    world_->events.clear();
+    world_->gui.messages.clear();
+    world_->animations.calls.clear();
+    world_->animations.asked.clear();
+    world_->particles.asked.clear();
+    world_->movies.asked.clear();
+    draws_.clear();
+}
 
 std::vector<std::string> MiniGameHarness::sounds() const { return world_->sounds.Names(); }
 
@@ -628,6 +718,8 @@ std::vector<std::string> MiniGameHarness::mediaAsked() const {
     names.insert(names.end(), world_->movies.asked.begin(), world_->movies.asked.end());
     return names;
 }
+
+const std::vector<engVector>& MiniGameHarness::lastFrameAnimations() const { return world_->animations.drawnAt; }
 
 uint32_t MiniGameHarness::milliseconds() const { return world_->clock.now; }
 

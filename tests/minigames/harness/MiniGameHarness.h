@@ -19,8 +19,9 @@
 // at a time.
 #pragma once
 #include <array>
-#include <functional>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -34,6 +35,7 @@ class CBaseGame;
 class CGameControlCenter;
 struct GameTypeRow;
 class HarnessInput;
+class ResourceManager;
 struct HarnessWorld;
 
 // The five texts the flow stores for one game in its sub-location's record (text maps 1 to 5 under
@@ -58,7 +60,9 @@ public:
 
     // ---- playing ----
     // Writes the fixture's files and starts the game of that type as the flow does; the game, or
-    // null when the flow made none. A location already running is released first.
+    // null when the flow made none. A location already running is released first. When the fixture's data is that of the last make, the files stay as written
+    // and the location's loaded resources (their pictures decoded) serve again, as they do when a
+    // player reopens a game in the same location.
     CBaseGame* make(int type, const MiniGameFixture& fixture);
     // The game under test while the flow keeps it; null once it was closed or never made.
     CBaseGame* game() const;
@@ -72,8 +76,13 @@ public:
     void click(float x, float y);
     void drag(engVector from, engVector to, int steps);
     void key(int code);
+    // A fixture's script, step by step.
+    void play(const std::vector<MiniGameFixture::Step>& script);
 
     // ---- saving ----
+    // The active saved game (and its file) starts empty: nothing an earlier play stored is
+    // restored or counted as done at the next make.
+    void forgetSavedGame();
     // The control centre's progress save; the texts it stored for the game.
     MiniGameTexts save();
     // A fresh location and game: the texts go back into the active saved state (and its file) and
@@ -87,11 +96,15 @@ public:
     // kSkipFrameCap; the frames taken, or -1 when the cap was reached.
     int skip();
 
+    // What the mini window's reset button does.
+    void reset();
+
     // ---- the modal dialog of the game screen ----
     void showModal();
     void closeModal();
 
-    // The location lets go of its games and data as the flow does when the player leaves it.
+    // The location lets go of its games and data as the flow does when the player leaves it (the
+    // loaded resources are kept for a next make on the same data; the harness's end frees them).
     void release();
 
     // ---- readers ----
@@ -109,6 +122,8 @@ public:
     // Every draw since the last make or restore, and those of the last frame.
     const std::vector<RecordedDraw>& draws() const { return draws_; }
     const std::vector<RecordedDraw>& lastFrameDraws() const { return lastFrame_; }
+    // Where the animations the last frame drew stand (the animation service draws nothing here).
+    const std::vector<engVector>& lastFrameAnimations() const;
     // What `draw` draws on the recording device inside a scene of its own (a game's render run
     // on its own, not through the flow).
     std::vector<RecordedDraw> drawn(const std::function<void()>& draw);
@@ -122,13 +137,24 @@ public:
     HarnessInput& input();
     CGameControlCenter* centre();
     int gameNumber() const { return gameNumber_; }
+    // Empties what the readers have gathered so far (the log kept in memory, events, messages, media
+    // asked, draws): a long run of many games keeps its memory flat.
+    void ForgetRecords();
     const std::filesystem::path& gameFolder() const { return gameFolder_; }
 
 private:
+    // The game folder's files by their path in it: texts and generated pictures.
+    struct GameFolderFiles {
+        std::map<std::string, std::string> texts;
+        std::map<std::string, MiniGameFixture::Picture> pictures;
+    };
     void WriteGameFolder();
-    void WriteInterface();
+    void WriteInterface(GameFolderFiles& wanted) const;
+    void SyncGameFolder(const GameFolderFiles& wanted);
     CBaseGame* StartLocation();
     void DrawFrame();
+    // Lets go of the location; with keepData its resources and object descriptions stay loaded.
+    void ReleaseLocation(bool keepData);
     void RunFrameWith(bool leftHeld, float x, float y);
 
     std::unique_ptr<HarnessWorld> world_;
@@ -137,6 +163,9 @@ private:
     int type_ = -1;
     int gameNumber_ = -1;
     bool made_ = false;
+    // The location's resources kept between starts on the same data (see make).
+    std::unique_ptr<ResourceManager> keptResources_, keptObjectResources_;
+    GameFolderFiles written_;
     double clockCarry_ = 0;
     std::vector<RecordedDraw> draws_, lastFrame_;
 };

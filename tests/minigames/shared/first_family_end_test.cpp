@@ -19,12 +19,13 @@ namespace {
 constexpr int kEndPuzzleType = 300;
 constexpr int kEndProbeType = 351;  // a set game played with type 300's lid and latches
 const char* const kEndBehaviorPath = "data/Maps/harness/Subs/game_behavior.xml";
-const char* const kEndObjects[] = {"lid", "latch_a", "latch_b", "latch_c"};
+const char* const kEndObjects[] = {"lid", "latch_a", "latch_b", "latch_c", "gate"};
 // The first latch, which a click opens: the lid moves on and leaves its range.
 constexpr float kEndLatchX = 342, kEndLatchY = 454;
 
 // The lid and latches, the lid's state 0 the game's only playable state and its final state: the
 // skip moves it on, as does the first opened latch; the other latches stay shut (state 0 of 2).
+// Marked as decoration, the gate of the contract fixture goes with them.
 MiniGameFixture EndFixture(bool decoration) {
     MiniGameFixture f = *FindContractFixture(kEndPuzzleType);
     f.File(kEndBehaviorPath,

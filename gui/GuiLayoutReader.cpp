@@ -248,7 +248,11 @@ struct LayoutProperty {
 const LayoutProperty kLayoutProperties[] = {
     {"name", [](CGuiManager&, pugi::xml_node e, CBaseGui* c, CInterface*) { c->name = LayoutText(e); }},
     {"id", [](CGuiManager&, pugi::xml_node e, CBaseGui* c, CInterface*) { c->id = std::atoi(LayoutText(e)); }},
-    {"ext_path", [](CGuiManager& m, pugi::xml_node e, CBaseGui* c, CInterface* i) { m.LoadChildInterface(c, LayoutText(e), i); }},
+    {"ext_path", [](CGuiManager& m, pugi::xml_node e, CBaseGui* c, CInterface* i) {
+         // Kept, so that a dialog whose layout could not be read knows it and stays closed.
+         c->SetParamValue("ext_path", LayoutText(e));
+         m.LoadChildInterface(c, LayoutText(e), i);
+     }},
     {"type", [](CGuiManager& m, pugi::xml_node e, CBaseGui* c, CInterface*) {
          c->guiType = GetGuiTypeIndex(LayoutText(e));
          if (c->guiType < 0) m.ReportLayoutProblem(LayoutCtrlName(e), std::string("unknown type \"") + LayoutText(e) + "\"");

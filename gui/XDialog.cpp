@@ -220,11 +220,6 @@ bool CXDialog::ShowByCommand(const std::string&) {
     return true;
 }
 
-bool CXDialog::LayoutUnread() {
-    // The reading of the layout named its file in the log when it refused it.
-    return !GetParamValue("ext_path").empty() && !GetChildInterface();
-}
-
 void CXDialog::Show() {
     if (LayoutUnread()) return;
     IGuiHost& host = GetGuiHost();

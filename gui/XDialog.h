@@ -47,9 +47,6 @@ public:
     virtual void Close(int result);
     virtual bool ShowByCommand(const std::string& command);
     virtual void Show();
-    // The dialog names a layout file ("ext_path") that could not be read: it has nothing to show
-    // and no control that closes it, so it does not open.
-    bool LayoutUnread();
     // Dialogs that show without entering the modal list answer true.
     virtual bool IsModeless() { return false; }
     // The point lies in the frame's rectangle (the first "BackGround" child). The name differs from

@@ -10,6 +10,8 @@
 #include "dialogs/NotepadHooks.h"
 #include "flow/ControlCentreProgress.h"
 #include "flow/GameControlCenter.h"
+#include "engine/files/SafeFile.h"
+#include "meta/extras/ExtrasExport.h"
 #include "player/PlayerHost.h"
 #include "player/ProfileManager.h"
 #include "player/ProfileSeams.h"
@@ -36,7 +38,13 @@ void InstallShellPlayerHooks() {
 void ProfileAppServices::LoadProfiles() {
     InstallShellPlayerHooks();
     InstallProfileTextMacros();
-    GetProfileManager().LoadProfiles();
+    ProfileManager& manager = GetProfileManager();
+    manager.LoadProfiles();
+    // What a kill cut short is not kept: the profile pictures' and the exports' temporary files
+    // (the saved games remove theirs when they are read).
+    for (const auto& [name, profile] : manager.m_mapProfiles)
+        GetFileOperations().unlink((manager.GetProfileFolder(name) + "screen.tmp").c_str());
+    RemoveExportTemporaries(ExtrasExportFolder());
 }
 
 bool ProfileAppServices::HasProfile() { return GetProfileManager().GetCurrentProfile() != nullptr; }

@@ -170,6 +170,8 @@ void ShellPlayHost::DropPhaseCutScene(CCutSceneDialog* dialog) { DropPhaseCutSce
 
 CCutSceneDialog* ShellPlayHost::ShowCutScene(const std::string& movie) { return ShowCutSceneOfMessage(movie); }
 
+bool ShellPlayHost::CutSceneRunning(CCutSceneDialog* dialog) { return CutSceneDialogRunning(dialog); }
+
 bool ShellPlayHost::CurrentCutSceneFollowUp(std::string* name) { return CurrentCutSceneEndEffect(name); }
 
 bool ShellPlayHost::CreateCrucible() { return CreateShownCrucible(); }

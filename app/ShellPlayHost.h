@@ -183,6 +183,7 @@ public:
                                        std::function<void()> onClosed) override;
     void DropPhaseCutScene(CCutSceneDialog* dialog) override;
     CCutSceneDialog* ShowCutScene(const std::string& movie) override;
+    bool CutSceneRunning(CCutSceneDialog* dialog) override;
     bool CurrentCutSceneFollowUp(std::string* name) override;
     bool DebugSkipKey() override;
 

@@ -243,6 +243,7 @@ void CTaskDialog::OpenInGroup(int requested) {
 }
 
 void CTaskDialog::Open() {
+    if (LayoutUnread()) return;
     SetVisible(true);
     SetEnable(true);
     if (GetDraggedObject()) {

@@ -108,8 +108,9 @@ void CGameControlCenter::StopSavingIfInconsistent(bool keepSaving) {
     if (!keepSaving && m_pBlockingObject) stop("a world object's transition blocks the game");
     if (!keepSaving && GetPlayHost().InterruptingMoviePlaying(&movie)) stop("the movie \"" + movie + "\" plays");
     if (GetPlayHost().SaveBlockingDialogClosing()) stop("a listed dialog is closing");
+    // A cut scene played out, skipped or closed since it was shown no longer holds the save back.
     if (m_pPhaseCutScene) {
-        stop("a cut-scene runs");
+        if (GetPlayHost().CutSceneRunning(m_pPhaseCutScene)) stop("a cut-scene runs");
         m_pPhaseCutScene = nullptr;
     }
 }

@@ -251,6 +251,8 @@ public:
     virtual void DestroyCrucible() {}
     // A cut-scene dialog with the movie, shown; null when none can be made.
     virtual CCutSceneDialog* ShowCutScene(const std::string& movie) { return nullptr; }
+    // The cut-scene dialog shown above still plays: not played out, skipped or closed since.
+    virtual bool CutSceneRunning(CCutSceneDialog* dialog) { return dialog != nullptr; }
     // A flying object (kind 1-9) of the object toward the target, taken over by the game; a timing
     // value of 0 leaves its setter alone. False when none was made.
     virtual bool CreateFlyingObject(CBaseGame* game, int kind, const std::string& object, const std::string& target,

@@ -47,10 +47,12 @@ void CBaseGame::SetFrameSprite(int index, const std::string& name, ResourceManag
                                float height, engVector offset, int z) {
     if (index < 0 || index > 2 || !resources) return;
     intrusive_ptr<ExpandingSprite> frame;
-    if (HTEXTURE texture = resources->GetTexture(name.c_str())) {
-        frame = new ExpandingSprite(texture);
-    } else if (Sprite* sprite = resources->GetSprite(name.c_str())) {
+    // A declared sprite's texture first: asked for as a texture, a sprite's name would be taken
+    // for a file and fail.
+    if (Sprite* sprite = resources->GetSprite(name.c_str())) {
         frame = new ExpandingSprite(sprite->GetTexture());
+    } else if (HTEXTURE texture = resources->GetTexture(name.c_str())) {
+        frame = new ExpandingSprite(texture);
     }
     if (!frame) return;
     frame->SetWidth(width);

@@ -34,6 +34,11 @@ std::string CBaseGui::GetParamValue(const std::string& paramName) const {
     return it == params.end() ? std::string() : it->second;
 }
 
+bool CBaseGui::LayoutUnread() {
+    // The reading of the layout named its file in the log when it refused it.
+    return !GetParamValue("ext_path").empty() && !GetChildInterface();
+}
+
 CInterface* CBaseGui::GetChildInterface() {
     if (childInterfaceId == -1) return nullptr;
     if (!childInterface) childInterface = GetGuiManager().FindInterfaceById(childInterfaceId);

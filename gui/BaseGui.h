@@ -161,6 +161,9 @@ public:
 
     // Children.
     CInterface* GetChildInterface();
+    // The control names a layout file ("ext_path") that could not be read: a screen or dialog with
+    // nothing to show and no control that closes it, which therefore does not open.
+    bool LayoutUnread();
     int GetControlIdByName(const char* name);
     CBaseGui* GetControlById(int id);
     CBaseGui* GetControl(const char* name);

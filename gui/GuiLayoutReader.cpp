@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <string>
 
 #include "core/CoreEngine.h"
 #include "core/MediaServices.h"
@@ -248,7 +249,11 @@ struct LayoutProperty {
 const LayoutProperty kLayoutProperties[] = {
     {"name", [](CGuiManager&, pugi::xml_node e, CBaseGui* c, CInterface*) { c->name = LayoutText(e); }},
     {"id", [](CGuiManager&, pugi::xml_node e, CBaseGui* c, CInterface*) { c->id = std::atoi(LayoutText(e)); }},
-    {"ext_path", [](CGuiManager& m, pugi::xml_node e, CBaseGui* c, CInterface* i) { m.LoadChildInterface(c, LayoutText(e), i); }},
+    {"ext_path", [](CGuiManager& m, pugi::xml_node e, CBaseGui* c, CInterface* i) {
+         // Kept, so that a dialog whose layout could not be read knows it and stays closed.
+         c->SetParamValue("ext_path", LayoutText(e));
+         m.LoadChildInterface(c, LayoutText(e), i);
+     }},
     {"type", [](CGuiManager& m, pugi::xml_node e, CBaseGui* c, CInterface*) {
          c->guiType = GetGuiTypeIndex(LayoutText(e));
          if (c->guiType < 0) m.ReportLayoutProblem(LayoutCtrlName(e), std::string("unknown type \"") + LayoutText(e) + "\"");
@@ -552,7 +557,7 @@ CInterface* CGuiManager::ReadLayoutFile(const char* path, int layer, bool requir
     if (!LoadXmlDocument(doc, path)) return nullptr;
     pugi::xml_node root = doc.child("gui");
     if (!root) {
-        LogGame("Layout file %s has no root element gui", path);
+        LogGameOnce("Layout file " + std::string(path) + " has no root element gui");
         return nullptr;
     }
     pugi::xml_node resourcesElement = root.child("Resources");
@@ -561,7 +566,7 @@ CInterface* CGuiManager::ReadLayoutFile(const char* path, int layer, bool requir
     pugi::xml_node ctrls = root.child("ctrls");
     const char* missing = !resourcesElement ? "Resources" : (requirePos && !pos) ? "pos" : (!statesElement && !ctrls) ? "ctrls" : nullptr;
     if (missing) {
-        LogGame("Layout file %s has no element %s", path, missing);
+        LogGameOnce("Layout file " + std::string(path) + " has no element " + missing);
         return nullptr;
     }
 
@@ -581,7 +586,7 @@ CInterface* CGuiManager::ReadLayoutFile(const char* path, int layer, bool requir
     openLayoutFiles_.pop_back();
     if (ok) return iface.release();
 
-    LogGame("Layout file %s has an empty ctrls element", path);
+    LogGameOnce("Layout file " + std::string(path) + " has an empty ctrls element");
     // Nothing of a refused file stays: its controls and the child layouts read for them.
     std::map<int, CInterface*> made;
     for (CInterface* l : layers)

@@ -221,6 +221,7 @@ bool CXDialog::ShowByCommand(const std::string&) {
 }
 
 void CXDialog::Show() {
+    if (LayoutUnread()) return;
     IGuiHost& host = GetGuiHost();
     host.SetGameCursor(0, 0, false);
     if (dialogState != Closing && dialogState != Closed) return;

@@ -102,6 +102,7 @@ public:
     void ApplyDifficulty(int kind);
     // The menu darkens from its present alpha; the dark moment runs the pending action.
     void FadeOut() { Start(false, false, true); }
+    bool HoldsEscape() override { return CBlackBlender::state == CBlackBlender::Darkening; }
     static bool FreePlay() { return s_freePlay_; }
     void SetPendingAction(int action) { pendingAction_ = action; }
     void PlayMenuMusic();

@@ -68,6 +68,9 @@ public:
     virtual void OnDeviceRestored() {}
     virtual bool HasParallelGames() { return false; }
     virtual bool IsHintReady() { return false; }
+    // The scene is on its way to something Escape must not cross (the menu darkening before the
+    // screen or the game a button asked for): Escape waits.
+    virtual bool HoldsEscape() { return false; }
     // The location scene answers the control centre it holds; the manager asks only in kind 3.
     virtual CGameControlCenter* GameControlCenter() { return nullptr; }
 

@@ -1,6 +1,7 @@
 #include "xml/XmlFiles.h"
 
 #include <cstring>
+#include <string>
 
 #include "engine/files/FileOps.h"
 #include "engine/files/Vfs.h"
@@ -26,7 +27,9 @@ std::unique_ptr<char[]> ReadGameFile(const char* path, std::size_t& size) {
 bool ReportParse(const pugi::xml_parse_result& result, std::string_view text, const char* what) {
     if (result) return true;
     XmlTextPosition at = XmlOffsetToPosition(text, result.offset);
-    LogGame("XML error in %s at %d:%d: %s", what, at.line, at.column, result.description());
+    // A file read again (each time its screen or game opens) is named once a run.
+    LogGameOnce("XML error in " + std::string(what) + " at " + std::to_string(at.line) + ":" + std::to_string(at.column) +
+                ": " + result.description());
     return false;
 }
 
@@ -97,9 +100,9 @@ bool LoadXmlDocumentReporting(pugi::xml_document& doc, const char* path, bool re
     std::unique_ptr<char[]> data = ReadGameFile(path, size);
     if (!data) {
         if (reportMissing)
-            LogGame("XML file %s not found", path);
+            LogGameOnce("XML file " + std::string(path) + " not found");
         else if (platform::GetPathResolver().Exists(path))
-            LogGame("XML file %s can't be read", path);
+            LogGameOnce("XML file " + std::string(path) + " can't be read");
         return false;
     }
     std::string_view text(data.get(), size);

@@ -132,7 +132,7 @@ std::string RoomMain(const std::string& room, const std::vector<Game>& games, co
            tokens + "</subgames>\n\t\t\t\t\t<path>" + folder +
            "/Subs/sub0/game0.xml</path>\n"
            "\t\t\t\t\t<Backgrounds size=\"1\"><action>spt_" + room + "_back</action></Backgrounds>\n"
-           "\t\t\t\t\t<game_behavior size=\"2\"><action>global_map</action><action>game</action></game_behavior>\n"
+           "\t\t\t\t\t<game_behavior size=\"1\"><action>game</action></game_behavior>\n"
            "\t\t\t\t</Game>\n" +
            records + "\t\t\t</Games>\n\t\t</SubLocation>\n\t</Location>\n</Location_Desc>\n";
 }

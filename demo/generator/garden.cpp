@@ -49,7 +49,7 @@ const char* kGardenMain =
     "\t\t\t\t\t<Location>1</Location>\n"
     "\t\t\t\t\t<path>data/Maps/garden/Subs/sub0/game0.xml</path>\n"
     "\t\t\t\t\t<Backgrounds size=\"1\"><action>spt_garden_back</action></Backgrounds>\n"
-    "\t\t\t\t\t<game_behavior size=\"2\"><action>global_map</action><action>game</action></game_behavior>\n"
+    "\t\t\t\t\t<game_behavior size=\"1\"><action>game</action></game_behavior>\n"
     "\t\t\t\t</Game>\n"
     "\t\t\t\t<Game>\n"
     "\t\t\t\t\t<n>1</n>\n"

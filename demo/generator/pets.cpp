@@ -114,11 +114,12 @@ std::string PetsLayout() {
                                      PetButton("Button_Close", 4, 680, 16, "PetsClose"));
 }
 
-// The confirmation at (352, 284), bark brown: the price, "Buy" at (464, 424).
+// The confirmation at (352, 284), bark brown: the price, "Buy" at (464, 424) and "Close" at (568, 424).
 std::string BuyLayout() {
     return Layout("buy_pet", PetBackground("MainBackGround", 1, 0, 0, kBuyW, kBuyH, "spt_pets_buy") +
                                  Text("buy_label", 2, 30, 50, 200, "<default_text>PetBuyText</default_text>") + Text("buy_cost", 3, 240, 50, 40) +
-                                 PetBackground("InfoImage", 4, 0, 0, 1, 1, nullptr) + PetButton("Button_Buy", 5, 112, 140, "PetBuy"));
+                                 PetBackground("InfoImage", 4, 0, 0, 1, 1, nullptr) + PetButton("Button_Buy", 5, 112, 140, "PetBuy") +
+                                 PetButton("Button_Close", 6, 216, 140, "PetsClose"));
 }
 
 // The information dialog at (352, 254): the title, the text, the pet's picture, "OK".
@@ -155,7 +156,8 @@ std::string Dialog(const char* cls, const char* name, int x, int y, int w, int h
 std::string ScreenDialogs() {
     const std::string folder = kFolder;
     return Dialog("CBuyPetsDialog", "BuyPetDialog", 352, 284, kBuyW, kBuyH,
-                  "      <render_priority>55</render_priority>\n      <ext_path>" + folder + "Buy.xml</ext_path>\n") +
+                  "      <render_priority>55</render_priority>\n      <cancel_id>6</cancel_id>\n      <ext_path>" + folder +
+                      "Buy.xml</ext_path>\n") +
            Dialog("CXDialog", "PetInfoDialog", 352, 254, kInfoW, kInfoH,
                   "      <blackout>0</blackout>\n      <ext_path>" + folder + "Info.xml</ext_path>\n") +
            Dialog("CPetsDialog", "PetsDialog", 112, 100, kDialogW, kDialogH,

@@ -4,9 +4,11 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <system_error>
 #include <vector>
 
+#include "engine/files/SafeFile.h"
 #include "engine/gfx/GfxHost.h"
 #include "engine/text/Utf8.h"
 #include "engine/gfx/Renderer.h"
@@ -22,7 +24,14 @@ bool WriteJpeg(const std::string& path, int width, int height, const std::vector
         rgb[i * 3 + 1] = uint8_t(argb[i] >> 8);
         rgb[i * 3 + 2] = uint8_t(argb[i]);
     }
-    return stbi_write_jpg(path.c_str(), width, height, 3, rgb.data(), kJpegQuality) != 0;
+    // Encoded whole in memory, then written through a temporary file and a rename: a picture cut
+    // short by a kill never takes the old one's place.
+    std::string bytes;
+    const auto append = [](void* context, void* data, int size) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<size_t>(size));
+    };
+    if (stbi_write_jpg_to_func(append, &bytes, width, height, 3, rgb.data(), kJpegQuality) == 0) return false;
+    return WriteFileAtomic(path, bytes);
 }
 
 // "shotNNN.jpg" -> NNN, else -1.

@@ -185,6 +185,13 @@ void DropPhaseCutSceneDialog(CCutSceneDialog* dialog) {
     if (dialog && dialog == CCutSceneDialog::GetInstance()) dialog->StopListeningToClose();
 }
 
+bool CutSceneDialogRunning(const CCutSceneDialog* dialog) {
+    // Compared before it is read: a dialog its layout deleted is no longer the instance.
+    if (!dialog || dialog != CCutSceneDialog::GetInstance()) return false;
+    const int state = dialog->dialogState;
+    return state == CXDialog::Opening || state == CXDialog::Shown || state == CXDialog::WaitingToClose;
+}
+
 bool CurrentCutSceneEndEffect(std::string* effect) {
     CCutSceneDialog* dialog = CCutSceneDialog::GetInstance();
     if (!dialog) return false;

@@ -65,3 +65,6 @@ CCutSceneDialog* ShowPhaseCutSceneDialog(const std::string& movie, const std::st
                                          std::function<void()> onClosed);
 void DropPhaseCutSceneDialog(CCutSceneDialog* dialog);
 bool CurrentCutSceneEndEffect(std::string* effect);
+// The dialog is the current cut-scene dialog and still plays (opening or shown): a dialog played
+// out, skipped or closed, or one its layout took away, does not.
+bool CutSceneDialogRunning(const CCutSceneDialog* dialog);

@@ -2,6 +2,7 @@
 // inventory object built from its description and the player's item list.
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "core/CoreEngine.h"
 #include "core/MediaServices.h"
@@ -22,6 +23,7 @@
 #include "player/SaveLocationOwner.h"
 #include "world/WorldObject.h"
 #include "world/WorldObjectRegistry.h"
+#include "xml/XmlFiles.h"
 
 namespace {
 
@@ -107,6 +109,9 @@ Sprite* LoadHoverSprite(const std::string& spriteName) {
     if (!file || !*file || !engine) return nullptr;
     const std::string hover = HoverFileName(file);
     if (!AdmitDataPath(hover, "Inventory hover picture")) return nullptr;
+    // The companion is optional: one that is not there is no failure to report.
+    std::string bytes;
+    if (!ReadGameFileText(hover.c_str(), &bytes)) return nullptr;
     HTEXTURE texture = engine->Texture_Load(hover.c_str());
     if (!texture) return nullptr;
     return new Sprite(texture, 0, 0, static_cast<float>(engine->Texture_GetWidth(texture)),

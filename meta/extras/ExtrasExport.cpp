@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/CoreEngine.h"
 #include "engine/files/DataPath.h"
@@ -50,6 +53,37 @@ bool ExportEnsureFolder(const std::string& folder) {
 }  // namespace
 
 std::string ExtrasExportFolder() { return GetGamePath() + "/Exports/"; }
+
+namespace {
+int SweepExportTemporaries(const std::string& folder, int depth) {
+    FileOperations& ops = GetFileOperations();
+    std::vector<std::string> names;
+    if (ops.listFolder(folder.c_str(), names) != 0) return 0;
+    constexpr std::string_view kTemporary = ".tmp";
+    int removed = 0;
+    for (const std::string& name : names) {
+        const std::string path = folder + (folder.back() == '/' ? "" : "/") + name;
+        struct stat info {};
+        if (ops.lstat(path.c_str(), &info) != 0) continue;
+        if (S_ISDIR(info.st_mode)) {
+            if (depth > 0) removed += SweepExportTemporaries(path, depth - 1);
+            continue;
+        }
+        if (!S_ISREG(info.st_mode) || name.size() <= kTemporary.size() ||
+            name.compare(name.size() - kTemporary.size(), kTemporary.size(), kTemporary) != 0)
+            continue;
+        if (ops.unlink(path.c_str()) == 0)
+            ++removed;
+        else
+            LogGame("Exports: the unfinished copy %s could not be removed: %s", path.c_str(), std::strerror(errno));
+    }
+    return removed;
+}
+}  // namespace
+
+int RemoveExportTemporaries(const std::string& folder) {
+    return folder.empty() ? 0 : SweepExportTemporaries(folder, kExportSweepDepth);
+}
 
 bool IsSafeExportName(std::string_view name, std::string* reason) {
     if (name.empty()) return ExportRefuse(reason, "the name is empty");

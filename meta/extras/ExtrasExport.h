@@ -13,6 +13,12 @@ struct ExtraElement;
 // The player's data folder joined with "Exports/" (ends in "/").
 std::string ExtrasExportFolder();
 
+// Removes the temporary files ("{name}.tmp") a write cut short by a kill left in the folder and
+// its real sub-folders (symbolic links are not followed, at most `kExportSweepDepth` levels down).
+// The number removed; a file that cannot be removed is one log line.
+constexpr int kExportSweepDepth = 8;
+int RemoveExportTemporaries(const std::string& folder);
+
 // Whether a data-given name may name a file below the export folder: not empty, not absolute, at
 // most 1024 bytes with components of at most 255, no empty, "." or ".." component, no backslash
 // and no control character. When refused, reason says why.

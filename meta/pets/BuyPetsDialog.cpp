@@ -56,6 +56,7 @@ bool CBuyPetsDialog::ShowByCommand(const std::string& command) {
 }
 
 void CBuyPetsDialog::Show() {
+    if (LayoutUnread()) return;
     CXDialog::Show();
     CBlackBlender::alpha = PetBlackoutLevel(GetParamValue("blackout"));
 }

@@ -229,6 +229,7 @@ void CBuyPetsDialogEx::OpenPage(TBuyPetsDialogExItem& page) {
 }
 
 void CBuyPetsDialogEx::Show() {
+    if (LayoutUnread()) return;
     CXDialog::Show();
     CBlackBlender::alpha = PetBlackoutLevel(GetParamValue("blackout"));
     TBuyPetsDialogExItem* page = pagePet ? FindItemConfig(pagePet->name) : nullptr;

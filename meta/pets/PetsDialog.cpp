@@ -123,6 +123,7 @@ CXDialog* CPetsDialog::LayerDialog(const std::string& dialogName) {
 }
 
 void CPetsDialog::Show() {
+    if (LayoutUnread()) return;
     CXDialog::Show();
     PetClickGate() = true;
     resourceManager.reset();

@@ -149,4 +149,33 @@ TEST(DemoGardenReturn, LeavingAndEnteringAgainAndARestartKeepWhatThePlayerDid) {
     EXPECT_FALSE(afterRestart.count("coin"));
 }
 
+// The projector's cut scene, however it ended, no longer holds the save back: leaving the garden
+// afterwards through the in-game menu saves the lamp the player lit.
+TEST(DemoGardenReturn, LeavingAfterTheProjectorsCutSceneSavesTheGarden) {
+    struct Way {
+        const char* tag;
+        std::vector<std::string> presses;
+        int frames;
+    };
+    // 190 the tutorial's "Skip", 200 the projector; its "Skip" at (948, 30), or the movie's nine
+    // seconds played out; then the lamp (324, 444), "Menu" and "MainMenu".
+    const std::vector<Way> ways = {
+        {"skipped", {"270:click:948,30", "400:click:324,444", "500:click:84,724", "540:click:512,416"}, 700},
+        {"played_out", {"800:click:324,444", "880:click:84,724", "920:click:512,416"}, 1000},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.tag);
+        DemoPlayerData player(std::string("projector_") + way.tag);
+        std::vector<std::string> presses = {kReturnPlay, "190:click:802,510", "200:click:728,258"};
+        presses.insert(presses.end(), way.presses.begin(), way.presses.end());
+        player.Run(way.tag, {way.frames}, DemoEvents(presses));
+        TSaveLocation saved;
+        SaveFileStatus status = SaveFileStatus::kFailed;
+        ASSERT_TRUE(SaveLoadTSaveLocation(player.ProfileFolder() + "/Player.save", saved, true, status));
+        const std::map<std::string, int> objects = SavedGardenObjects(saved);
+        ASSERT_TRUE(objects.count("lamp")) << "the garden's scene is in the saved game";
+        EXPECT_EQ(objects.at("lamp"), 1) << "the lamp was saved lit";
+    }
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -239,6 +240,119 @@ TEST(DemoLog, DamagedSceneAndEmitterFilesAreNamedOnceEach) {
     ASSERT_EQ(run.pictures[0].width, 1024);
     const unsigned char* sky = run.pictures[0].At(20, 10);
     EXPECT_GT(sky[2], sky[0] + 20) << "back in the main menu, its decor made again";
+}
+
+// The frames a run went through, as its engine log says (0 when it says nothing).
+int RanFrames(const DemoLogRun& run) {
+    const std::vector<std::string> ran = run.Naming({"engine.log", "Run: "});
+    return ran.size() == 1 ? std::atoi(ran[0].c_str() + ran[0].find("Run: ") + 5) : 0;
+}
+
+// Escape, the exit question's "Leave": the main menu ends the run from there.
+std::vector<std::string> LeaveFromTheMenu(int frame) {
+    return {std::to_string(frame) + ":key:27", std::to_string(frame + 30) + ":move:512,424",
+            std::to_string(frame + 40) + ":click:512,424"};
+}
+
+// A screen or dialog whose layout file is missing or cut in half does not open; one line names
+// the file, however often the layouts naming it are read; and the menu, or the location, stays
+// usable: the in-game menu's "MainMenu" (opened by Escape) reaches the main menu, whose exit
+// question ends the run long before its frame limit. (A deleted "Pets.xml" is read as the pets'
+// data file "pets.xml", file names being matched without regard to case: a layout without its
+// root element.)
+TEST(DemoLog, AScreenWithADamagedLayoutStaysClosedAndTheMenuStaysUsable) {
+    struct Screen {
+        const char* layout;
+        std::vector<std::string> open;
+        bool inGame;
+    };
+    const std::vector<std::string> garden = {kStart, "190:click:802,510"};
+    const auto inGarden = [&](std::initializer_list<std::string> more) {
+        std::vector<std::string> events = garden;
+        events.insert(events.end(), more);
+        return events;
+    };
+    const std::vector<Screen> screens = {
+        {"Data/Gui/Extras/Extras.xml", {"20:click:648,482"}, false},
+        {"Data/Gui/Extras/Gallery.xml", {"20:click:648,482", "100:click:363,527", "130:key:27"}, false},
+        {"Data/Gui/Achievements/Screen.xml", {"20:click:376,522"}, false},
+        {"Data/Gui/MoreGames/MoreGames.xml", {"20:click:376,482"}, false},
+        {"Data/Gui/Authorize/SettingDialog.xml", {"20:click:512,406"}, false},
+        {"Data/Gui/Dialogs/Pets_Dialog/Pets.xml", inGarden({"210:click:324,444", "260:click:602,48"}), true},
+        {"Data/Gui/Hiding/TaskDialog.xml", inGarden({"220:click:88,90"}), true},
+        {"Data/Gui/Hiding/Notepad.xml", inGarden({"220:click:88,54"}), true},
+        {"Data/Gui/Hiding/StrategyGuide.xml", inGarden({"220:click:88,126"}), true},
+    };
+    struct Case {
+        const Screen* screen;
+        bool cut;
+    };
+    std::vector<Case> cases;
+    for (const Screen& screen : screens)
+        for (bool cut : {false, true}) cases.push_back({&screen, cut});
+    // A few runs at a time: each is a whole program under the sanitizers.
+    constexpr size_t kAtOnce = 3;
+    for (size_t first = 0; first < cases.size(); first += kAtOnce) {
+        std::vector<std::future<DemoLogRun>> runs;
+        for (size_t i = first; i < std::min(cases.size(), first + kAtOnce); ++i) {
+            const Case c = cases[i];
+            std::vector<std::string> events = c.screen->open;
+            const int cap = c.screen->inGame ? 800 : 400;
+            if (c.screen->inGame) {
+                // A click closes the menu's notice of the wallpaper the lit lamp opened.
+                events.insert(events.end(),
+                              {"300:key:27", std::string("340:click:") + kMainMenuButton, "470:click:512,150"});
+                for (const std::string& e : LeaveFromTheMenu(500)) events.push_back(e);
+            } else {
+                for (const std::string& e : LeaveFromTheMenu(200)) events.push_back(e);
+            }
+            const std::string tag = "layout" + std::to_string(i);
+            runs.push_back(std::async(std::launch::async, [c, events, cap, tag] {
+                return RunForLogs(tag, cap, events, {}, [c](const fs::path& game) {
+                    const fs::path file = game / c.screen->layout;
+                    if (!c.cut) {
+                        fs::remove(file);
+                        return;
+                    }
+                    const std::string text = ReadWhole(file);
+                    Overwrite(file, text.substr(0, text.size() / 2));
+                });
+            }));
+        }
+        for (size_t i = first; i < first + runs.size(); ++i) {
+            const Case& c = cases[i];
+            const DemoLogRun run = runs[i - first].get();
+            SCOPED_TRACE(std::string(c.screen->layout) + (c.cut ? " cut in half" : " deleted"));
+            EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << "status " << run.status;
+            EXPECT_EQ(run.Naming({c.screen->layout}).size(), 1u) << run.All();
+            const int frames = RanFrames(run);
+            EXPECT_GT(frames, c.screen->inGame ? 540 : 240);
+            EXPECT_LT(frames, c.screen->inGame ? 800 : 400) << "the exit question ended the run\n" << run.All();
+        }
+    }
+}
+
+// Escape belongs to the screen on top: while the achievements screen fades in it asks nothing
+// under it (the screen's "Close" then leads back to a menu whose exit question works), and with the
+// extras open it closes them.
+TEST(DemoLog, EscapeNeverOpensTheExitQuestionUnderAScreen) {
+    struct Case {
+        const char* tag;
+        std::vector<std::string> events;
+    };
+    std::vector<Case> cases = {
+        {"achievements", {"100:click:376,522", "110:key:27", "200:click:512,372"}},
+        {"extras", {"20:click:648,482", "150:key:27", "170:click:512,628"}},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        for (const std::string& e : LeaveFromTheMenu(260)) c.events.push_back(e);
+        const DemoLogRun run = RunForLogs(std::string("escape_") + c.tag, 500, c.events);
+        EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << "status " << run.status;
+        const int frames = RanFrames(run);
+        EXPECT_GT(frames, 300);
+        EXPECT_LT(frames, 500) << "the exit question ended the run\n" << run.All();
+    }
 }
 
 }  // namespace

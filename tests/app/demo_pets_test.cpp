@@ -62,4 +62,28 @@ TEST(DemoPets, TheLampFindsTheLadybirdAndTheWinchsStarRevivesItInThePetsScreenEa
     EXPECT_TRUE(PetsCream(infoAgain.At(370, 270))) << "its information dialog again";
 }
 
+// Without a star the confirmation cannot buy; it still closes, by its "Close" and by Escape, back to
+// the pets screen (the meadow where the confirmation stood, the screen's wooden frame).
+TEST(DemoPets, TheConfirmationClosesByItsCloseAndByEscapeWithoutAStar) {
+    struct Way {
+        const char* tag;
+        const char* close;
+    };
+    for (const Way& way : {Way{"close", "360:click:616,438"}, Way{"escape", "360:key:27"}}) {
+        SCOPED_TRACE(way.tag);
+        // "Play", the tutorial's "Skip", the lamp (the ladybird), "Pets", the strip's ladybird.
+        const std::vector<DemoShot> shots = RunDemoScreenshots(
+            std::string("pets_no_star_") + way.tag, {350, 410},
+            DemoEvents({"70:click:512,322", "190:click:802,510", "210:click:324,444", "260:click:602,48",
+                        "310:click:186,560", way.close}));
+        ASSERT_EQ(shots.size(), 2u);
+        ASSERT_EQ(shots[0].width, 1024);
+        ASSERT_EQ(shots[1].width, 1024);
+        EXPECT_TRUE(PetsBark(shots[0].At(370, 470))) << "the confirmation";
+        EXPECT_FALSE(PetsBark(shots[1].At(370, 470))) << "closed";
+        EXPECT_TRUE(PetsMeadow(shots[1].At(370, 470))) << "the pets screen's meadow under it";
+        EXPECT_TRUE(PetsWood(shots[1].At(116, 300))) << "the pets screen stays";
+    }
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 // the record's counters, the text macros and cheat mode on selection.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "core/Stage.h"
 
 #include "../player/ProfileFixture.h"
@@ -62,6 +64,26 @@ TEST_F(ProfileServicesTest, TheCaptureGoesToTheProfileFolderAndNowhereInReplay) 
     services.RequestProfileCapture();
     EXPECT_FALSE(ScreenCaptureRequested());
     EXPECT_EQ(services.ProfileCapturePath(), "");
+}
+
+// A start removes what a kill cut short: the profile picture's temporary file and the exports';
+// the picture itself and the exported files stay.
+TEST_F(ProfileServicesTest, AStartRemovesTheTemporaryFilesAKillLeft) {
+    services.LoadProfiles();
+    ASSERT_TRUE(services.HasProfile());
+    const fs::path player = Folder("Player");
+    std::ofstream(player / "screen") << "picture";
+    std::ofstream(player / "screen.tmp") << "half a picture";
+    fs::create_directories(Base() / "Exports/sub");
+    std::ofstream(Base() / "Exports/meadow.png") << "copy";
+    std::ofstream(Base() / "Exports/meadow.png.tmp") << "half";
+    std::ofstream(Base() / "Exports/sub/song.ogg.tmp") << "half";
+    services.LoadProfiles();
+    EXPECT_TRUE(fs::exists(player / "screen"));
+    EXPECT_FALSE(fs::exists(player / "screen.tmp"));
+    EXPECT_TRUE(fs::exists(Base() / "Exports/meadow.png"));
+    EXPECT_FALSE(fs::exists(Base() / "Exports/meadow.png.tmp"));
+    EXPECT_FALSE(fs::exists(Base() / "Exports/sub/song.ogg.tmp"));
 }
 
 TEST_F(ProfileServicesTest, ProfileDeletionNeverReachesTheDataRoot) {

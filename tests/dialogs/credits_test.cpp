@@ -7,6 +7,7 @@
 
 #include "core/EventManager.h"
 #include "dialogs/Credits.h"
+#include "engine/files/GameLog.h"
 #include "engine/resources/BitmapFont.h"
 #include "gui/Text.h"
 #include "tests/dialogs/DialogsFixture.h"
@@ -131,6 +132,7 @@ TEST_F(CreditsTest, CreditsWithNothingToScrollGiveTheScreenBackUnlessTheyHaveABu
         SCOPED_TRACE(c.what);
         std::filesystem::remove(CCredits::kCreditsFile);
         TakeGameLog();
+        GetGameLog().ForgetReports();  // each case a run of its own: its missing file is named again
         CCredits* credits = LoadCredits("", c.count, c.withButton);
         EXPECT_EQ(TakeGameLog().size(), 1u) << "one line names the file";
         credits->Show();

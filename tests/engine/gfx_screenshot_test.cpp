@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/files/SafeFile.h"
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/Screenshot.h"
@@ -90,6 +91,50 @@ TEST_F(ScreenshotFixture, GrabIsHalfSizeOfTheCrop) {
     EXPECT_GT(corner, 240);
     EXPECT_FALSE(GrabScreen(renderer, (dir / "none.jpg").wstring(), 0, 0));
     EXPECT_FALSE(fs::exists(dir / "none.jpg"));
+}
+
+// A kill at any file step of the grab leaves the old picture or the whole new one, never a
+// picture cut short (its temporary file is the profile code's to remove at the next start).
+TEST_F(ScreenshotFixture, AKillWhileTheGrabIsWrittenLeavesTheOldPictureOrTheNewOne) {
+    struct Killed {};
+    const fs::path out = dir / "screen";
+    const std::string old = "the previous picture";
+    int killAt = 1;
+    for (;; ++killAt) {
+        SCOPED_TRACE("killed at step " + std::to_string(killAt));
+        std::ofstream(out, std::ios::binary | std::ios::trunc) << old;
+        int step = 0;
+        const auto reach = [&step, killAt] {
+            if (++step == killAt) throw Killed{};
+        };
+        FileOperations& ops = GetFileOperations();
+        const FileOperations system = SystemFileOperations();
+        ops.open = [=](const char* p, int f, mode_t m) { return reach(), system.open(p, f, m); };
+        ops.write = [=](int fd, const void* b, size_t n) { return reach(), system.write(fd, b, n); };
+        ops.fsync = [=](int fd) { return reach(), system.fsync(fd); };
+        ops.close = [=](int fd) { return reach(), system.close(fd); };
+        ops.rename = [=](const char* a, const char* b) { return reach(), system.rename(a, b); };
+        bool killed = false;
+        try {
+            GrabScreen(renderer, out.wstring(), 800, 600);
+        } catch (const Killed&) {
+            killed = true;
+        }
+        ResetFileOperations();
+        int w = 0, h = 0, corner = 0;
+        if (!killed) {
+            ASSERT_TRUE(ReadJpeg(out, &w, &h, &corner));
+            EXPECT_EQ(w, 480);
+            EXPECT_FALSE(fs::exists(dir / "screen.tmp"));
+            break;
+        }
+        if (fs::file_size(out) == old.size()) continue;  // the old picture, untouched
+        ASSERT_TRUE(ReadJpeg(out, &w, &h, &corner)) << "a whole new picture";
+        EXPECT_EQ(w, 480);
+        EXPECT_EQ(h, 360);
+    }
+    // Open, write, sync, close, rename and the folder's sync: each was a step a kill could cut.
+    EXPECT_GT(killAt, 5) << "the picture goes through the file steps";
 }
 
 TEST_F(ScreenshotFixture, TargetIsSavedAsTga) {

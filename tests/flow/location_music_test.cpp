@@ -166,7 +166,7 @@ TEST_F(DemoMusicTest, TheGardenPlaysItsOwnTrackForGameZero) {
     g_pLoadedLocation = &garden;
     g_pMainGameDesc = garden.Location[0].FindGame(0);
     ASSERT_NE(g_pMainGameDesc, nullptr);
-    EXPECT_EQ(g_pMainGameDesc->game_behavior, (std::vector<std::string>{"global_map", "game"}));
+    EXPECT_EQ(g_pMainGameDesc->game_behavior, (std::vector<std::string>{"game"}));
     for (int i = 0; i < 3; ++i) {
         std::string track;
         float pause = 0;

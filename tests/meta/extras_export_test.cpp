@@ -198,4 +198,44 @@ TEST_F(ExtrasExportTest, TheExtrasMenuSavesTheItemAtItsPositionOfTheShownCategor
     EXPECT_EQ(ExportFileText(exports / "meadow.png"), texture);
 }
 
+// A kill at any file step of an export leaves the old copy or the new one; what it left half
+// written is removed by the next start's sweep, which takes only temporary files of regular kind,
+// in real sub-folders (a linked folder is not entered).
+TEST_F(ExtrasExportTest, AKillWhileAnExportIsWrittenLeavesNoTemporaryAfterTheNextStart) {
+    struct Killed {};
+    fs::create_directories(exports / "sub");
+    const fs::path elsewhere = root / "elsewhere";
+    fs::create_directories(elsewhere);
+    std::ofstream(elsewhere / "kept.tmp") << "not ours";
+    fs::create_directory_symlink(elsewhere, exports / "linked");
+    for (int killAt = 1;; ++killAt) {
+        SCOPED_TRACE("killed at step " + std::to_string(killAt));
+        std::ofstream(exports / "sub/deep.png", std::ios::binary | std::ios::trunc) << "old";
+        int step = 0;
+        const auto reach = [&step, killAt] {
+            if (++step == killAt) throw Killed{};
+        };
+        FileOperations& ops = GetFileOperations();
+        const FileOperations system = SystemFileOperations();
+        ops.open = [=](const char* p, int f, mode_t m) { return reach(), system.open(p, f, m); };
+        ops.write = [=](int fd, const void* b, size_t n) { return reach(), system.write(fd, b, n); };
+        ops.fsync = [=](int fd) { return reach(), system.fsync(fd); };
+        ops.close = [=](int fd) { return reach(), system.close(fd); };
+        ops.rename = [=](const char* a, const char* b) { return reach(), system.rename(a, b); };
+        bool killed = false;
+        try {
+            WriteExportFile(ExtrasExportFolder(), "sub/deep.png", "the new copy");
+        } catch (const Killed&) {
+            killed = true;
+        }
+        ResetFileOperations();
+        RemoveExportTemporaries(ExtrasExportFolder());
+        const std::string text = ExportFileText(exports / "sub/deep.png");
+        EXPECT_TRUE(text == "old" || text == "the new copy") << text;
+        EXPECT_EQ(ExportFilesBelow(exports), std::vector<std::string>{"sub/deep.png"});
+        if (!killed) break;
+    }
+    EXPECT_TRUE(fs::exists(elsewhere / "kept.tmp"));
+}
+
 }  // namespace

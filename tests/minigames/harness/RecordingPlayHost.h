@@ -121,6 +121,7 @@ public:
     HOOK(void, SetCrucibleSkin, (int skin), (skin))
     HOOK(void, DestroyCrucible, (), ())
     HOOK(CCutSceneDialog*, ShowCutScene, (const std::string& movie), (movie))
+    HOOK(bool, CutSceneRunning, (CCutSceneDialog* dialog), (dialog))
     HOOK(bool, CreateFlyingObject,
          (CBaseGame* game, int kind, const std::string& object, const std::string& target, int value, float timingA,
           float timingB),

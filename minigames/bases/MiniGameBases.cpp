@@ -3,8 +3,10 @@
 #include "flow/GameFactory.h"
 #include "minigames/bases/RevertXO.h"
 #include "minigames/bases/StrangePuzzleGame.h"
+#include "minigames/bases/Tag2.h"
 
 void RegisterMiniGameBases() {
     RegisterGameClassOf<CStrangePuzzleGame>("CStrangePuzzleGame");
     RegisterGameClassOf<CRevertXO>("CRevertXO");
+    RegisterGameClassOf<CTag2>("CTag2");
 }

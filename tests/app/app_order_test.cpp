@@ -15,6 +15,8 @@
 #include <fstream>
 
 #include "core/EventManager.h"
+#include "data/GameParams.h"
+#include "data/GameParamsGlobal.h"
 #include "engine/media/SoundManager.h"
 #include "tests/support/SoundFixtures.h"
 #include "app/AppGlobals.h"
@@ -78,8 +80,13 @@ protected:
         g_log = &log_;
         shell::SetStepRecorder([](const char* name) { Record(name); });
         SetAppServices(&services_);
+        // A start without a parameters file keeps the parameters it finds: those of a fresh
+        // process, whatever an earlier test of this one read or fitted into them.
+        savedParams_ = GameParams();
+        GameParams() = TGameParams{};
     }
     void TearDown() override {
+        GameParams() = savedParams_;
         SetAppServices(nullptr);
         shell::SetStepRecorder(nullptr);
         g_log = nullptr;
@@ -90,6 +97,7 @@ protected:
     std::filesystem::path dir_, old_;
     std::vector<std::string> log_;
     RecordingServices services_;
+    TGameParams savedParams_;
 };
 
 TEST_F(AppOrder, StartUpRunsItsStepsInOrderAndReadsTheSwitches) {

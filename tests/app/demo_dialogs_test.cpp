@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -42,22 +44,29 @@ double Dimming(const DemoShot& before, const DemoShot& shot) {
     return now / was;
 }
 
-// The strongest share of one frequency in any 2048-sample stretch of the mix's left channel.
-double StrongestShareOf(const std::vector<int16_t>& mix, double hz) {
-    constexpr int kWindow = 2048, kRate = 44100;
-    const double coefficient = 2 * std::cos(2 * M_PI * hz / kRate);
-    double best = 0;
-    for (size_t start = 0; start + 2 * kWindow <= mix.size(); start += 2 * kWindow) {
-        double s1 = 0, s2 = 0, energy = 0;
-        for (int i = 0; i < kWindow; ++i) {
-            const double x = mix[start + 2 * static_cast<size_t>(i)];
-            const double s = x + coefficient * s1 - s2;
-            s2 = s1, s1 = s;
-            energy += x * x;
-        }
-        if (energy < 1e6) continue;  // silence
-        const double power = s1 * s1 + s2 * s2 - coefficient * s1 * s2;
-        best = std::max(best, power / (energy * kWindow / 2));
+// The amplitude of a frequency in the mix's left channel over `kToneWindow` samples from `start`
+// (a sine of amplitude A there measures A).
+constexpr size_t kToneWindow = 1024;
+double ToneAmplitude(const std::vector<int16_t>& mix, size_t start, double hz) {
+    const double coefficient = 2 * std::cos(2 * M_PI * hz / 44100);
+    double s1 = 0, s2 = 0;
+    for (size_t i = 0; i < kToneWindow; ++i) {
+        const double s = mix[2 * (start + i)] + coefficient * s1 - s2;
+        s2 = s1, s1 = s;
+    }
+    return 2 * std::sqrt(std::max(0.0, s1 * s1 + s2 * s2 - coefficient * s1 * s2)) / kToneWindow;
+}
+
+// Where in the mix a note is loudest, windows laid every 128 samples, with the level there of a
+// second note.
+struct ToneLevels {
+    double note = 0, other = 0;
+};
+ToneLevels LoudestNote(const std::vector<int16_t>& mix, double hz, double otherHz) {
+    ToneLevels best;
+    for (size_t start = 0; 2 * (start + kToneWindow) <= mix.size(); start += 128) {
+        const double level = ToneAmplitude(mix, start, hz);
+        if (level > best.note) best = {level, ToneAmplitude(mix, start, otherHz)};
     }
     return best;
 }
@@ -90,9 +99,17 @@ TEST(DemoDialogs, TheLeaveQuestionGrowsFromItsCentreDarkensTheMenuAndChimes) {
     EXPECT_LT(fullDim, 0.55);
     EXPECT_GT(open.At(512, 424)[0], 170) << "the \"Leave\" button";
 
-    // Its open sound, a chime with a 3520 Hz note that nothing else in the menu plays.
+    // Its open sound: a chime whose 3520 Hz note nothing else in the menu plays. The note starts
+    // 80 ms into the chime at 0.3 of full scale times e^-0.48 and fades as e^-6t: over a window it
+    // measures about 0.93 of its start, at the demo's effects volume of 80 percent about 4500. Its
+    // 2637 Hz note fades alike, so both stand at one level there. The windows slide in small steps:
+    // where the chime falls among them changes the measure by a few percent at most, and the menu's
+    // music adds little at these notes.
     ASSERT_GT(mix.size(), 44100u);
-    EXPECT_GT(StrongestShareOf(mix, 3520), 0.2);
+    const ToneLevels chime = LoudestNote(mix, 3520, 2637);
+    const double expected = 0.3 * 32767 * std::exp(-0.48) * 0.93 * 0.8;
+    EXPECT_NEAR(chime.note, expected, 0.15 * expected) << "the chime at the effects volume";
+    EXPECT_NEAR(chime.other / chime.note, 1.0, 0.2) << "its two notes at one level";
 }
 
 bool BubbleTeal(const unsigned char* p) { return p[0] < 50 && p[1] > 55 && p[1] < 90 && p[2] > 65 && p[2] < 100; }

@@ -135,3 +135,28 @@ TEST_F(ComicsTest, ThePhaseComicsTakeTheirPagesAndShowWhenTheLocationHasTheDialo
 }
 
 }  // namespace
+
+namespace {
+
+// Both fades run at 300 alpha units a second of the game clock: from black after the show, to
+// black after a close.
+TEST_F(ComicsTest, TheFadesRunAtThreeHundredAlphaUnitsASecond) {
+    CComicsDialog* comics = LoadComics(false);
+    comics->SetPages({"p1", "p2"}, resources.get());
+    comics->Show();
+    EXPECT_EQ(comics->blender.alpha, 255);
+    Step(comics, 0.25f);
+    EXPECT_NEAR(comics->blender.alpha, 180, 0.01f);
+    Step(comics, 0.5f);
+    EXPECT_NEAR(comics->blender.alpha, 30, 0.01f);
+    Step(comics, 0.5f);
+    EXPECT_EQ(comics->blender.alpha, 0);
+    comics->Close(0);
+    Step(comics, 0.1f);
+    EXPECT_NEAR(comics->blender.alpha, 30, 0.01f);
+    Step(comics, 0.5f);
+    EXPECT_NEAR(comics->blender.alpha, 180, 0.01f);
+    EXPECT_TRUE(comics->IsVisible());
+}
+
+}  // namespace

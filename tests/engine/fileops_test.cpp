@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/files/DataPath.h"
 #include "engine/files/FileOps.h"
 #include "engine/platform/UserDirs.h"
 #include "engine/system/Engine_Impl.h"
@@ -57,8 +58,18 @@ TEST(WildcardMatch, StarsQuestionMarksAndCase) {
         {"*.xml", "x.xml.bak", false},        {"a*b*c", "aXXbYYc", true},
         {"a*b*c", "aXXbYY", false},           {"*", "", true},
         {"?", "", false},                     {"**x", "abx", true},
+        // Folding reaches both ends of the alphabet and nothing beside them.
+        {"AZ*.txt", "az1.TXT", true},         {"az*.TXT", "AZ1.txt", true},
+        {"@x", "`x", false},                  {"[x", "{x", false},
     };
     for (const auto& c : cases) EXPECT_EQ(WildcardMatch(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
+}
+
+// A data path's key: one spelling for every case of its letters, the alphabet's ends included.
+TEST(DataPathKey, FoldsEveryLetterAndNothingBesideThem) {
+    EXPECT_EQ(DataPathKey("DATA\\Zoo/AZ.PNG"), "data/zoo/az.png");
+    EXPECT_EQ(DataPathKey("data/zoo/az.png"), "data/zoo/az.png");
+    EXPECT_EQ(DataPathKey("@[`{.png"), "@[`{.png");
 }
 
 TEST_F(TempFolder, SearchListsEachMatchOnceInOrderAndSkipsFolders) {

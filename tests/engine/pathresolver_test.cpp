@@ -109,3 +109,28 @@ TEST_F(PathResolverTest, ListingIsSortedWithoutRegardToCase) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every letter folds, the ends of both ranges included, and nothing next to them does: '@' and
+// '[' sit just outside "A".."Z", '`' and '{' just outside "a".."z", each 32 from the other.
+TEST_F(PathResolverTest, FoldingCoversTheWholeAlphabetAndStopsAtItsEnds) {
+    Write("Zoo/Az.txt", "zoo");
+    Write("zap/aZ.txt", "zap");
+    Write("Mid/@[.txt", "signs");
+    const struct {
+        const char* spelling;
+        const char* found;  // nullptr: nothing found
+    } cases[] = {
+        {"ZOO/AZ.TXT", "Zoo/Az.txt"}, {"zoo/az.txt", "Zoo/Az.txt"}, {"zOO/aZ.Txt", "Zoo/Az.txt"},
+        {"ZAP/AZ.TXT", "zap/aZ.txt"}, {"Zap/Az.txt", "zap/aZ.txt"}, {"mid/@[.TXT", "Mid/@[.txt"},
+        {"mid/`[.txt", nullptr},      {"mid/@{.txt", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.spelling);
+        EXPECT_EQ(GetPathResolver().Exists(c.spelling), c.found != nullptr);
+        if (c.found) EXPECT_EQ(GetPathResolver().Resolve(c.spelling), c.found);
+    }
+}
+
+}  // namespace

@@ -301,3 +301,16 @@ TEST_F(VfsTest, NullEmptyAndSkipReadAnswerNull) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pack's entry is found under any spelling, the letters at both ends of the alphabet included.
+TEST_F(VfsTest, PackEntriesAreFoundUnderEverySpellingOfTheAlphabetsEnds) {
+    ASSERT_TRUE(MakeZip("Packs/main.zip", {{"Zoo/Az.txt", "upper ends"}, {"zap/aZ.txt", "lower ends"}}));
+    vfs_.Mount();
+    vfs_.SetEnabled(true);
+    for (const char* name : {"ZOO/AZ.TXT", "zoo/az.txt", "zOo/aZ.tXt"}) EXPECT_EQ(Load(name), "upper ends") << name;
+    for (const char* name : {"ZAP/AZ.TXT", "zap/az.txt", "Zap/Az.Txt"}) EXPECT_EQ(Load(name), "lower ends") << name;
+}
+
+}  // namespace

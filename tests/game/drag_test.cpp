@@ -202,3 +202,62 @@ TEST_F(DragTest, PressOnTheDragObjectKeepsTheGrabOffset) {
 }
 
 }  // namespace
+
+namespace {
+
+// A target that overlaps the drop and stands in a listed state still refuses the object while it is
+// inactive or hidden: the wrong sound, the target keeps its state and the object glides back.
+TEST_F(DragTest, InactiveOrHiddenTargetInAListedStateRefusesTheDrop) {
+    const struct {
+        const char* name;
+        bool active, visible, taken;
+    } cases[] = {{"active and shown", true, true, true}, {"inactive", false, true, false}, {"hidden", true, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        hintHost.sounds.clear();
+        crank->stateIndex = 0;
+        crank->iterations.clear();
+        winch->stateIndex = 1;
+        winch->iterations.clear();
+        winch->active = c.active;
+        winch->SetVisible(c.visible);
+        game->StartDrag(crank);
+        DropAt(505, 505);
+        EXPECT_EQ(winch->iterations.size(), c.taken ? 1u : 0u);
+        EXPECT_EQ(winch->stateIndex, c.taken ? 2 : 1);
+        EXPECT_EQ(crank->iterations.size(), c.taken ? 1u : 0u);
+        EXPECT_EQ(hintHost.sounds, c.taken ? std::vector<std::string>{} : std::vector<std::string>{"bad_use"});
+        EXPECT_TRUE(game->dragReturning) << "back home either way, the refused one by the glide";
+        game->StartDrag(nullptr);
+        game->dragReturning = false;
+    }
+}
+
+// The glide back covers a share of the rest of the way each frame: speed 4 per second of the
+// frame's time, never less than a 60th of a second's share.
+TEST_F(DragTest, TheGlideBackCoversFourTimesTheFramesTimeOfTheRestOfTheWay) {
+    const struct {
+        float dt, share;
+    } cases[] = {{0.1f, 0.4f}, {0.05f, 0.2f}, {0.001f, 4.0f / 60.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dt);
+        crank->stateIndex = 0;
+        winch->stateIndex = 0;  // not listed: the drop is refused
+        game->StartDrag(crank);
+        drag->framePointerForTest = {505, 505};
+        Frame(505, 505, false);
+        game->RenderAfterGui(0);
+        ASSERT_EQ(game->dragX, 505.0f);
+        Frame(505, 505, true);
+        ASSERT_TRUE(game->dragReturning);
+        Frame(505, 505, false, c.dt);
+        game->RenderAfterGui(0);
+        const engVector home = *crank->GetPosition();
+        EXPECT_NEAR(game->dragX, 505.0f + (home.x - 505.0f) * c.share, 0.01f);
+        EXPECT_NEAR(game->dragY, 505.0f + (home.y - 505.0f) * c.share, 0.01f);
+        game->StartDrag(nullptr);
+        game->dragReturning = false;
+    }
+}
+
+}  // namespace

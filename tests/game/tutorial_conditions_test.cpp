@@ -227,3 +227,41 @@ TEST_F(TutorialTest, CloseAlreadyMetAndSuspension) {
 }
 
 }  // namespace
+
+namespace {
+
+// "Past state N" holds only above N: an object exactly in state N has not passed it. Kind 24 reads
+// the named object (and holds when no such object is left); kind 23 reads the click object of a
+// mini-game record that takes part in game N.
+TEST_F(TutorialTest, PastStateHoldsOnlyAboveTheState) {
+    const struct {
+        int objectState;
+        bool past;
+    } cases[] = {{1, false}, {2, false}, {3, true}, {7, true}};
+    TSubGameDesc record;
+    record.clk_object = "chest";
+    record.state = 2;
+    game.subgames = {record};
+    manager.LoadForGame(&game, 0, false);  // no behaviour files: only the game is kept
+    ASSERT_EQ(manager.CurrentGame(), &game);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.objectState);
+        TStepHint step;
+        step.activateKind = 24;
+        step.param1 = "lamp";
+        step.param3 = "2";
+        host.byName["lamp"] = {{c.objectState, 0, 0}};
+        EXPECT_EQ(manager.TestCondition(step), c.past) << "an object past state 2";
+        step.activateKind = 23;
+        step.param1 = "2";
+        host.byName["chest"] = {{c.objectState, 0, 0}};
+        EXPECT_EQ(manager.TestCondition(step), c.past) << "a game's object past state 2";
+    }
+    TStepHint gone;
+    gone.activateKind = 24;
+    gone.param1 = "vanished";
+    gone.param3 = "2";
+    EXPECT_TRUE(manager.TestCondition(gone)) << "no object of that name is left";
+}
+
+}  // namespace

@@ -673,3 +673,33 @@ TEST_F(PanelTakeTest, OnlyTheCarriedElementsIdleMovieStops) {
 }
 
 }  // namespace
+
+namespace {
+
+// The put-back flight's speed: 4.1 times 333 pixels per second of frame time, straight at the slot,
+// whatever the frame's length.
+TEST_F(PanelTakeTest, ThePutBackFlightCoversItsSpeedTimesTheFramesTime) {
+    for (float dt : {0.02f, 0.005f}) {
+        SCOPED_TRACE(dt);
+        Take(2);
+        panel->ReturnTaken(true);
+        panel->m_bReturnWanted = true;
+        panel->m_vReturnPos = {700, 300};
+        Frame(false);
+        ASSERT_EQ(panel->GetTakeState(), CMultiElement::Returning);
+        const engVector from = panel->m_vReturnPos;
+        const engVector slot = panel->GetSlotPosition(2, true);
+        ASSERT_GT((slot - from).Length(), 100.0f);
+        Frame(false, dt);
+        ASSERT_EQ(panel->GetTakeState(), CMultiElement::Returning);
+        const engVector moved = panel->m_vReturnPos - from;
+        EXPECT_NEAR(moved.Length(), 4.1f * 333.0f * dt, 0.01f);
+        const engVector way = slot - from;
+        EXPECT_NEAR(moved.x * way.y - moved.y * way.x, 0.0f, 0.05f * way.Length()) << "straight at the slot";
+        panel->m_bReturnAtOnce = true;
+        Frame(false);
+        ASSERT_EQ(panel->GetTakeState(), CMultiElement::Idle);
+    }
+}
+
+}  // namespace

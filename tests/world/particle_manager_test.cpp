@@ -485,3 +485,34 @@ TEST_F(ParticleManagerTest, LiveParticlesAreCountedAndWalkedThroughTheService) {
 }
 
 }  // namespace
+
+namespace {
+
+// A stop asked for at once takes every live particle away in that call: the count is 0, the
+// emitter no longer works, nothing is drawn, the shared particle count gives their room back, and
+// later updates make none. Started again, it emits anew.
+TEST_F(ParticleManagerTest, AnEmitterStoppedAtOnceHasNoParticlesLeft) {
+    Init(Particle("a", "loop.xml"));
+    ParticleManagerService service(manager);
+    int h = Started("a");
+    for (int i = 0; i < 20; ++i) manager.UpdateEmitter(1 / 60.0f, &h);
+    ASSERT_GT(Particles(h), 0);
+    ASSERT_EQ(manager.Library().LiveParticles(), Particles(h));
+    service.StopEmitter(h, true);
+    EXPECT_EQ(Particles(h), 0);
+    EXPECT_EQ(service.LiveParticleCount(h), 0);
+    EXPECT_EQ(manager.Library().LiveParticles(), 0);
+    EXPECT_FALSE(manager.IsEmitterWorking(h));
+    device->draws.clear();
+    ASSERT_TRUE(engine->Gfx_BeginScene());
+    manager.RenderEmitter(h, nullptr, false);
+    engine->Gfx_EndScene();
+    EXPECT_TRUE(device->draws.empty()) << "nothing left to draw";
+    for (int i = 0; i < 10; ++i) manager.UpdateEmitter(1 / 60.0f, &h);
+    EXPECT_EQ(Particles(h), 0);
+    manager.StartEmitter(h);
+    for (int i = 0; i < 10; ++i) manager.UpdateEmitter(1 / 60.0f, &h);
+    EXPECT_GT(Particles(h), 0);
+}
+
+}  // namespace

@@ -69,6 +69,7 @@ TEST(LetterSwapDeal, TwoLettersNeverStartInOrderAndEqualLettersMay) {
 }
 
 TEST(LetterSwapDeal, ARowDealtInOrderIsSolvedAtStartWithoutScoreOrSound) {
+    const int scoreBefore = GetScoreCounter().score;  // the counter lives as long as the process
     MiniGameHarness harness;
     auto* game = MakeField<CReadWords>(harness, 12, LetterSwap({"aa", "ab"}, {"find_count:2", "char_score:5"}));
     ASSERT_NE(game, nullptr);
@@ -77,7 +78,7 @@ TEST(LetterSwapDeal, ARowDealtInOrderIsSolvedAtStartWithoutScoreOrSound) {
     ASSERT_EQ(game->rows.size(), 1u);
     EXPECT_EQ(game->rows[0].word, L"ab");
     EXPECT_EQ(Listed(*game), (std::vector<std::wstring>{L"ab"}));
-    EXPECT_EQ(GetScoreCounter().score, 0);
+    EXPECT_EQ(GetScoreCounter().score, scoreBefore);
     const std::vector<std::string> sounds = harness.sounds();
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "word_solved"), 0);
     EXPECT_EQ(game->GetProgressText(), "(1/2)");
@@ -114,10 +115,11 @@ TEST(LetterSwapPlay, ACapitalLetterIsPlayedWithItsSmallTileAndSolves) {
     GiveMainGameTime();
     ASSERT_EQ(game->rows.size(), 2u);
     EXPECT_EQ(game->GetRowArrangement(0), L"ba");
+    const int scoreBefore = GetScoreCounter().score;  // the counter lives as long as the process
     ClickTile(harness, 0, 0, 2);
     ClickTile(harness, 0, 1, 2);
     EXPECT_EQ(game->solvedWords, (std::set<std::string>{"Ab"}));
-    EXPECT_EQ(GetScoreCounter().score, 5 * 2);
+    EXPECT_EQ(GetScoreCounter().score - scoreBefore, 5 * 2);
     EXPECT_EQ(harness.sounds().back(), "word_solved");
 }
 

@@ -4,8 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
+#include "data/GameParamsGlobal.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/resources/RenderTargetManager.h"
 #include "flow/GuiLookup.h"
@@ -331,6 +335,55 @@ TEST(SilhouetteSearch, LineCountsTheObjectsStillWantedAndKeepsItsLineStep) {
     EXPECT_FALSE(game->AddFindListItem(key, &box, 4)) << "nothing more wanted";
     const THidingObjectDesc* cup = GetWorldObjectRegistry().FindObjectInGame("cup", game)->GetDescription();
     EXPECT_FALSE(game->AddFindListItem(cup, &box, 4)) << "a description without a silhouette has no line";
+}
+
+}  // namespace
+
+namespace {
+
+// The quads of the last frame whose width is `width`, as the colours of their four corners.
+std::vector<std::vector<uint32_t>> CornerColoursOfQuadsWide(const MiniGameHarness& harness, float width) {
+    std::vector<std::vector<uint32_t>> found;
+    for (const RecordedDraw& draw : harness.lastFrameDraws())
+        for (size_t q = 0; q + 3 < draw.vertices.size(); q += 4) {
+            const auto [minX, maxX] = std::minmax({draw.vertices[q].x, draw.vertices[q + 1].x, draw.vertices[q + 2].x});
+            if (std::fabs(maxX - minX - width) > 0.01f) continue;
+            found.push_back({draw.vertices[q].col, draw.vertices[q + 1].col, draw.vertices[q + 2].col,
+                             draw.vertices[q + 3].col});
+        }
+    return found;
+}
+
+// The glass over the lens window is white at alpha 100; the lantern's light is white at the game
+// setting's alpha. Both sprites are half transparent in their own pictures: the colour drawn is the
+// game's, not the picture's.
+TEST(LensSearch, TheGlassAndTheLanternLightAreDrawnWhiteAtTheirAlpha) {
+    {
+        LensTargetHost host;
+        MiniGameHarness harness;
+        host.Install();
+        ASSERT_NE(harness.make(9, LensFixture(9, {"width:120", "height:80", "dx:0", "dy:0", "glass:spt_glass"})), nullptr);
+        harness.move(500, 400);
+        harness.frames(2);
+        const auto glass = CornerColoursOfQuadsWide(harness, 64);
+        ASSERT_EQ(glass.size(), 1u) << "the glass, 64 wide";
+        EXPECT_EQ(glass[0], std::vector<uint32_t>(4, 0x64FFFFFFu));
+    }
+    struct KeptParams {
+        TGameParams saved = GameParams();
+        ~KeptParams() { GameParams() = saved; }
+    } kept;
+    for (int alpha : {255, 90}) {
+        SCOPED_TRACE(alpha);
+        MiniGameHarness harness;
+        ASSERT_NE(harness.make(6, *FindContractFixture(6)), nullptr);
+        GameParams().finding_with_lantern_alpha = alpha;
+        harness.move(120, 650);
+        harness.frames(2);
+        const auto light = CornerColoursOfQuadsWide(harness, 8 * 16);
+        ASSERT_EQ(light.size(), 1u) << "the light, sixteen times 8 wide";
+        EXPECT_EQ(light[0], std::vector<uint32_t>(4, (static_cast<uint32_t>(alpha) << 24) | 0x00FFFFFFu));
+    }
 }
 
 }  // namespace

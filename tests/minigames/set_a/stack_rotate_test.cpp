@@ -12,6 +12,7 @@
 #include "minigames/set_a/MiniGamesSetA.h"
 #include "minigames/set_a/StackRotate.h"
 #include "tests/minigames/harness/ContractFixtures.h"
+#include "tests/minigames/harness/HarnessHosts.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/harness/fixtures/SetFixtureParts.h"

@@ -18,6 +18,7 @@
 #include "minigames/set_a/WeightController.h"
 #include "minigames/shared/BeepMelody.h"
 #include "tests/minigames/harness/ContractFixtures.h"
+#include "tests/minigames/harness/HarnessHosts.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/harness/fixtures/SetFixtureParts.h"

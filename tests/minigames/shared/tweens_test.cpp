@@ -83,3 +83,44 @@ TEST(SetTweens, CurrentTweenIsTheLastStartedWhileItRuns) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every helper runs at the pace its duration gives, after its delay: nothing moves in the delay, a
+// linear tween stands a quarter of the way after a quarter of its time and three quarters after
+// three. Where it ends says nothing of its speed; these points do.
+TEST(SetTweens, EachHelperKeepsThePaceOfItsDurationAfterItsDelay) {
+    struct Probe {
+        const char* name;
+        void (*start)(BaseObject&);         // 200 ms after a delay of 100 ms, from the values below
+        float (*value)(BaseObject&);  // the value that changes: 0 at the start, 80 at the end
+    };
+    const Probe probes[] = {
+        {"move", [](BaseObject& n) { StartMoveTween(&n, -80, 0, 200, 1, false, 100, kLinear); },
+         [](BaseObject& n) { return n.GetPosition()->x; }},
+        {"move to", [](BaseObject& n) { StartMoveToTween(&n, 0, 80, 200, 1, false, 100, kLinear); },
+         [](BaseObject& n) { return n.GetPosition()->y; }},
+        {"position", [](BaseObject& n) { AddMoveTween(&n, {80, 0}, 200, 1, false, 100, kLinear); },
+         [](BaseObject& n) { return n.GetPosition()->x; }},
+        {"scale", [](BaseObject& n) { AddScaleTweenQueue(&n, 81.0f, 1.0f, 200, 1, false, 100, kLinear); },
+         [](BaseObject& n) { return n.GetScale()->x - 1.0f; }},
+        {"turn", [](BaseObject& n) { StartRotationTween(&n, 80 * kDegree, 200, 1, false, 100, kLinear); },
+         [](BaseObject& n) { return n.GetRotation() / kDegree; }},
+    };
+    for (const Probe& probe : probes) {
+        SCOPED_TRACE(probe.name);
+        intrusive_ptr<BaseObject> node(new BaseObject);
+        node->SetPosition(0, 0);
+        probe.start(*node);
+        StepMs(*node, 100);
+        EXPECT_NEAR(probe.value(*node), 0.0f, 0.01f) << "still in its delay";
+        StepMs(*node, 50);
+        EXPECT_NEAR(probe.value(*node), 20.0f, 0.05f);
+        StepMs(*node, 100);
+        EXPECT_NEAR(probe.value(*node), 60.0f, 0.05f);
+        StepMs(*node, 50);
+        EXPECT_NEAR(probe.value(*node), 80.0f, 0.05f);
+    }
+}
+
+}  // namespace

@@ -14,11 +14,11 @@ namespace {
 
 // Token 12 at (980, 560) (40 x 48); the buttons are 64 x 64 at y 360 from x 330, 100 px apart:
 // "+" (362, 392), "*" (462, 392), "-" (562, 392), "Enter" (662, 392); the lose dialog's OK at
-// (512, 418); the mini window's close button at (786, 166). "-" and "Enter" fail, OK starts again,
+// (512, 418); the mini window's close button at (716, 166). "-" and "Enter" fail, OK starts again,
 // the window is closed and token 12 opens it once more; then "+", "*", "-" and "Enter" solve.
 const std::vector<std::string> kCalcPlay = DemoEvents(
     {"70:click:512,322", "190:click:802,510", "210:click:68,425", "300:click:1000,584", "400:click:562,392",
-     "440:click:662,392", "500:click:512,418", "560:click:786,166", "650:click:1000,584", "750:click:362,392",
+     "440:click:662,392", "500:click:512,418", "560:click:716,166", "650:click:1000,584", "750:click:362,392",
      "790:click:462,392", "830:click:562,392", "870:click:662,392"});
 
 bool CalcNear(const unsigned char* p, int r, int g, int b, int tolerance = 16) {

@@ -47,11 +47,11 @@ bool DroidAt(const DemoShot& shot) { return MiniNear(shot.At(470, 322), 170, 180
 
 TEST(DemoMiniWindow, AGamesOwnFieldShowsInsideTheWindowsFrame) {
     DemoPlayerData player("mini_window_frame");
-    // Token 5 (the pin lock), its window closed by its close button (740, 168), then token 10 (the
+    // Token 5 (the pin lock), its window closed by its close button (716, 166), then token 10 (the
     // shifting tiles).
     const std::vector<DemoShot> shots = player.Run(
         "frame", {390, 470, 570},
-        Events(kToAttic, {TokenClick(300, 5), "400:click:740,168", TokenClick(480, 10)}));
+        Events(kToAttic, {TokenClick(300, 5), "400:click:716,166", TokenClick(480, 10)}));
     ASSERT_EQ(shots.size(), 3u);
     for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
 

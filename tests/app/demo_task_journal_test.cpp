@@ -26,7 +26,7 @@ constexpr JournalRect kJournalDescription{306, 172, 606, 194};
 // Grass far from the journal and from every object.
 constexpr JournalRect kGardenGrass{880, 560, 940, 600};
 
-const char* const kPlay = "70:click:512,322";
+const char* const kJournalPlay = "70:click:512,322";
 const char* const kSkipTutorial = "190:click:802,510";
 
 int CountPixels(const DemoShot& shot, JournalRect r, bool (*test)(const unsigned char* px)) {
@@ -68,7 +68,7 @@ TEST(DemoTaskJournal, TheLampTaskIsReceivedThenStruckOutAndStaysSoAfterARestart)
     // (the strike has grown in); 450 "Close"; the run ends in the garden, which saves.
     const std::vector<DemoShot> first =
         player.Run("first", {215, 270, 330, 440},
-                   DemoEvents({kPlay, kSkipTutorial, "220:click:88,90", "280:click:602,114", "340:click:324,444",
+                   DemoEvents({kJournalPlay, kSkipTutorial, "220:click:88,90", "280:click:602,114", "340:click:324,444",
                            "360:click:88,90", "450:click:602,114"}));
     ASSERT_EQ(first.size(), 4u);
     const DemoShot& before = first[0];
@@ -98,7 +98,7 @@ TEST(DemoTaskJournal, TheLampTaskIsReceivedThenStruckOutAndStaysSoAfterARestart)
     // anew opens as well.
     const std::vector<DemoShot> second =
         player.Run("second", {280, 860},
-                   DemoEvents({"40:click:512,150", kPlay, kSkipTutorial, "196:click:88,90", "286:click:602,114", "355:click:84,724",
+                   DemoEvents({"40:click:512,150", kJournalPlay, kSkipTutorial, "196:click:88,90", "286:click:602,114", "355:click:84,724",
                            "395:click:512,416", "595:click:512,322", "780:click:88,90"}));
     ASSERT_EQ(second.size(), 2u);
     ExpectOpenWithTask(second[0], true, "after a restart");

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/DemoAttic.h"
 #include "tests/support/DemoScreenshot.h"
 
 namespace {
@@ -25,7 +26,6 @@ bool CalcNear(const unsigned char* p, int r, int g, int b, int tolerance = 16) {
     return std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance && std::abs(p[2] - b) <= tolerance;
 }
 bool CalcLampLit(const unsigned char* p) { return p[1] > p[0] + 30 && p[1] > 120; }
-bool CalcPlank(const unsigned char* p) { return p[0] > p[1] + 20 && p[1] > p[2] + 15 && p[0] > 90 && p[0] < 140; }
 // The display's light pixels in columns [x0, x1) of the text's rows.
 int CalcLightIn(const DemoShot& shot, int x0, int x1) {
     int light = 0;
@@ -70,7 +70,8 @@ TEST(DemoAtticCalculator, AWrongEnterFailsAndPlusTimesMinusEnterSolvesOnTheSecon
     EXPECT_EQ(CalcLightIn(restarted, 560, 598), 0);
 
     // Closed by its button and opened again by token 12: fresh, at 0.
-    EXPECT_TRUE(CalcPlank(shots[4].At(500, 200))) << "the attic's wall where the window stood";
+    EXPECT_TRUE(DemoAtticRoomOnly(shots[4])) << "the attic's wall where the window stood";
+    EXPECT_TRUE(DemoAtticTokenWaiting(shots[4], 12)) << "a game left unsolved still waits";
     const DemoShot& again = shots[5];
     for (int button = 0; button < 4; ++button) EXPECT_TRUE(CalcAvailable(again, button)) << button;
     EXPECT_GT(CalcLightIn(again, 600, 624), 20);
@@ -95,8 +96,9 @@ TEST(DemoAtticCalculator, AWrongEnterFailsAndPlusTimesMinusEnterSolvesOnTheSecon
 
     // "Enter" at 14: the lamp lights, then the window closes.
     EXPECT_TRUE(CalcLampLit(shots[9].At(710, 570))) << "solved";
-    EXPECT_TRUE(CalcPlank(shots[10].At(500, 200))) << "the window has closed";
+    EXPECT_TRUE(DemoAtticRoomOnly(shots[10])) << "the window has closed";
     EXPECT_FALSE(CalcAvailable(shots[10], 0));
+    EXPECT_TRUE(DemoAtticTokenDone(shots[10], 12)) << "token 12 shows its game done";
 }
 
 }  // namespace

@@ -16,11 +16,12 @@ namespace {
 // Token 12 at (980, 560) (40 x 48); the buttons are 64 x 64 at y 360 from x 330, 100 px apart:
 // "+" (362, 392), "*" (462, 392), "-" (562, 392), "Enter" (662, 392); the lose dialog's OK at
 // (512, 418); the mini window's close button at (716, 166). "-" and "Enter" fail, OK starts again,
-// the window is closed and token 12 opens it once more; then "+", "*", "-" and "Enter" solve.
+// the window is closed (it has shrunk into its token 90 frames later) and token 12 opens it once
+// more; then "+", "*", "-" and "Enter" solve.
 const std::vector<std::string> kCalcPlay = DemoEvents(
     {"70:click:512,322", "190:click:802,510", "210:click:68,425", "300:click:1000,584", "400:click:562,392",
-     "440:click:662,392", "500:click:512,418", "560:click:716,166", "650:click:1000,584", "750:click:362,392",
-     "790:click:462,392", "830:click:562,392", "870:click:662,392"});
+     "440:click:662,392", "500:click:512,418", "560:click:716,166", "660:click:1000,584", "760:click:362,392",
+     "800:click:462,392", "840:click:562,392", "880:click:662,392"});
 
 bool CalcNear(const unsigned char* p, int r, int g, int b, int tolerance = 16) {
     return std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance && std::abs(p[2] - b) <= tolerance;
@@ -43,7 +44,7 @@ bool CalcFar(const DemoShot& shot, int button) { return CalcNear(CalcFace(shot, 
 TEST(DemoAtticCalculator, AWrongEnterFailsAndPlusTimesMinusEnterSolvesOnTheSecondEntry) {
     DemoPlayerData player("attic_calculator");
     const std::vector<DemoShot> shots =
-        player.Run("calculator", {390, 420, 470, 540, 620, 740, 770, 810, 850, 900, 1060}, kCalcPlay);
+        player.Run("calculator", {390, 420, 470, 540, 650, 750, 780, 820, 860, 910, 1070}, kCalcPlay);
     ASSERT_EQ(shots.size(), 11u);
     for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
 

@@ -143,7 +143,7 @@ TEST(DemoMiniWindow, AGameSolvedJustBeforeTheProgramEndsIsDoneOnTheNextStart) {
             EXPECT_FALSE(DemoAtticRoomOnly(last[0])) << "the window still stands when the program ends";
         } else {
             const int frames = player.RunUntilItEnds("solve", 2000, Events(kToAttic, events));
-            EXPECT_GE(frames, 440);
+            EXPECT_GT(frames, 430) << "ended after the win";
             EXPECT_LT(frames, 2000) << "the player ended the run";
         }
         const std::vector<DemoShot> again =

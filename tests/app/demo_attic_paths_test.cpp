@@ -5,6 +5,7 @@
 // window closed, the token showing its game done, and the saved game keeping the token's done look.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -74,7 +75,9 @@ TEST_P(DemoAtticPaths, EndsWithTheWindowClosedAndTheTokenDone) {
         case AtticPath::kLeaveAndReturn: {
             // Closed by its button after the partial moves, the token waits; opened again, it is won.
             AddAtticMoves(events, open, game.partial);
-            const int close = AtticLastMove(open, game.partial) + 60;
+            // The close button takes clicks once the window has opened (a game without partial
+            // moves is left as soon as that is so).
+            const int close = std::max(AtticLastMove(open, game.partial), open + 100) + 60;
             const int again = close + 100;
             events.push_back(std::to_string(close) + ":click:" + std::to_string(kAtticCloseX) + "," +
                              std::to_string(kAtticCloseY));

@@ -162,6 +162,13 @@ void QueueScriptedDrag(const ScriptedEvent& drag, uint32_t frame) {
 bool ParseScriptedEvent(const std::string& text, ScriptedEvent* event) {
     const size_t first = text.find(':');
     const size_t second = first == std::string::npos ? first : text.find(':', first + 1);
+    if (first != std::string::npos && second == std::string::npos && text.substr(first + 1) == "close") {
+        ScriptedEvent parsed;
+        if (!ParseScriptedFrame(text.substr(0, first), &parsed.frame)) return false;
+        parsed.kind = ScriptedEvent::kClose;
+        *event = parsed;
+        return true;
+    }
     if (second == std::string::npos) return false;
     ScriptedEvent parsed;
     if (!ParseScriptedFrame(text.substr(0, first), &parsed.frame)) return false;
@@ -205,6 +212,11 @@ void QueueScriptedEvents(const std::vector<ScriptedEvent>& events, uint32_t fram
                 PushScriptedButton(event, true);
             } else if (event.kind == ScriptedEvent::kText) {
                 PushScriptedText(event);
+            } else if (event.kind == ScriptedEvent::kClose) {
+                // The window's close request, as its title bar's close button sends it.
+                SDL_Event e{};
+                e.type = SDL_QUIT;
+                SDL_PushEvent(&e);
             } else {
                 PushScriptedKey(event, true);
             }

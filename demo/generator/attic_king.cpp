@@ -16,7 +16,9 @@ namespace demo::attic {
 namespace {
 
 constexpr int kKingCell = 64, kKingStep = 80, kKingBoardX = 400, kKingBoardY = 240;
-constexpr int kKingTokenSize = 40, kKingInset = 12;
+// The crown and the tokens are drawn 40 px wide in the middle of a picture as large as a cell: a
+// piece placed on a cell's position (its top left corner), where a move puts it, stands centred.
+constexpr int kKingTokenSize = 40, kKingInset = (kKingCell - kKingTokenSize) / 2;
 
 // A cell: a plate with a darker rim, in the given colour.
 Picture KingCellPicture(const std::string& name, int r, int g, int b) {
@@ -28,14 +30,17 @@ Picture KingCellPicture(const std::string& name, int r, int g, int b) {
 
 // The king: a golden crown of three points over a band.
 void PaintKing(int x, int y, unsigned char* p) {
+    x -= kKingInset;
+    y -= kKingInset;
+    if (x < 0 || y < 0 || x >= kKingTokenSize || y >= kKingTokenSize) return;
     const int point = std::abs((x % 13) - 6);
     if (y >= 24 || (y >= 6 && y >= 6 + point * 3)) Set(p, 240, 200, 40);
 }
 
 // A token: a disc of the given colour.
 Picture KingTokenPicture(const std::string& name, int r, int g, int b) {
-    return {name, kKingTokenSize, kKingTokenSize, [r, g, b](int x, int y, unsigned char* p) {
-                const int dx = x - 20, dy = y - 20;
+    return {name, kKingCell, kKingCell, [r, g, b](int x, int y, unsigned char* p) {
+                const int dx = x - kKingCell / 2, dy = y - kKingCell / 2;
                 if (dx * dx + dy * dy <= 19 * 19) Set(p, r, g, b);
             }};
 }
@@ -51,7 +56,7 @@ ATTIC_GAME(king) {
     game.pictures = LampPictures();
     game.pictures.push_back(KingCellPicture("king_cell", 200, 170, 120));
     game.pictures.push_back(KingCellPicture("king_cell_free", 110, 200, 100));
-    game.pictures.push_back({"king_crown", kKingTokenSize, kKingTokenSize, PaintKing});
+    game.pictures.push_back({"king_crown", kKingCell, kKingCell, PaintKing});
     game.pictures.push_back(KingTokenPicture("king_token", 50, 80, 190));
     game.pictures.push_back(KingTokenPicture("king_token_lit", 120, 160, 250));
     const std::string cell = State("spt_king_cell", "Wait") + State("spt_king_cell", "Wait") +
@@ -74,7 +79,8 @@ ATTIC_GAME(king) {
         placed.emplace_back(name, kKingBoardX, kKingBoardY);
     placed.emplace_back("lamp_king", 700, 560);
     game.scene = Scene(placed);
-    const std::string inset = Point("vec_val5", kKingInset, kKingInset);
+    // The pieces stand on their cells' positions: no offset for the king, the skip's moves or the tokens.
+    const std::string inset = Point("vec_val5", 0, 0);
     Group add{"AddParams", {{"value", "400"}}, {}, {}, {}, ""};
     Group sounds{"Sounds", {{"value", "king_step"}}, {}, {}, {}, ""};
     Group field{"Field",
@@ -89,7 +95,7 @@ ATTIC_GAME(king) {
     for (const auto& [name, row, column] :
          {std::tuple{"king_token_below", 1, 0}, {"king_token_right", 0, 1}, {"king_token_far", 2, 2}}) {
         const auto [x, y] = KingCellOf(row, column);
-        tokens.push_back({"", {{"value", name}}, {}, {}, {}, Point("vec_val1", x, y) + Point("vec_val2", kKingInset, kKingInset)});
+        tokens.push_back({"", {{"value", name}}, {}, {}, {}, Point("vec_val1", x, y) + Point("vec_val2", 0, 0)});
     }
     game.behavior = LampBehavior("lamp_king", {"king_crown", "king_token_below", "king_token_right", "king_token_far"},
                                  {add, sounds, field, skip}, tokens);

@@ -42,7 +42,7 @@ void PaintOneStrokeTaken(int x, int y, unsigned char* p) {
 const char* const kAtticLoseDialog =
     "    <ctrl>\n      <class_name>CXDialog</class_name>\n      <type>Dialog</type>\n"
     "      <name>attic_lose</name><blackout>0</blackout>\n      <pos x=\"352\" y=\"300\"/>\n"
-    "      <size x=\"320\" y=\"160\"/>\n      <visible>0</visible>\n      <enable>0</enable>\n"
+    "      <size x=\"320\" y=\"220\"/>\n      <visible>0</visible>\n      <enable>0</enable>\n"
     "      <sprites><spt>spt_menu_panel</spt></sprites>\n      <ok_id>1</ok_id>\n"
     "      <ext_path>Data/Gui/Hiding/AtticLose.xml</ext_path>\n    </ctrl>\n";
 

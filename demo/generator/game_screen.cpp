@@ -9,11 +9,12 @@ namespace {
 
 // A small button; a caption token, when given, is written on it; a hidden one waits until play shows it.
 std::string GameScreenButton(const char* name, int id, int x, int y, const char* caption = nullptr,
-                             bool hidden = false) {
+                             bool hidden = false, int width = 96, int height = 28) {
     std::string ctrl = std::string("    <ctrl>\n      <class_name>CButton</class_name>\n      <type>Button</type>\n      <name>") +
                        name + "</name>\n      <id>" + std::to_string(id) + "</id>\n      <pos x=\"" + std::to_string(x) +
                        "\" y=\"" + std::to_string(y) +
-                       "\"/>\n      <size x=\"96\" y=\"28\"/>\n      <sprites><spt>spt_btn_close_0</spt><spt>spt_btn_close_1</spt>"
+                       "\"/>\n      <size x=\"" + std::to_string(width) + "\" y=\"" + std::to_string(height) +
+                       "\"/>\n      <sprites><spt>spt_btn_close_0</spt><spt>spt_btn_close_1</spt>"
                        "<spt>spt_btn_close_2</spt><spt>spt_btn_close_3</spt><spt>spt_btn_close_4</spt></sprites>\n";
     if (hidden) ctrl += "      <visible>0</visible>\n";
     if (caption)
@@ -46,6 +47,10 @@ std::string GameScreenText(const char* name, int id, int x, int y) {
            "    </ctrl>\n";
 }
 
+// The mini window's close button: the size of its looks (the window's sub-game block), so that
+// they are drawn as they are, inside the window's frame.
+constexpr int kCloseSize = 32;
+
 const char* const kGameScreenHead =
     "<gui name=\"game_screen\">\n  <Resources>Data/Gui/Hiding/main.res</Resources>\n  <pos x=\"0\" y=\"0\"/>\n  <ctrls>\n";
 const char* const kGameScreenTail = "  </ctrls>\n</gui>\n";
@@ -63,7 +68,7 @@ DEMO_STEP(game_screen) {
                              "      <manual_render>1</manual_render>\n"
                              "      <delta_second x=\"-250\" y=\"0\"/>\n"
                              "      <ext_path>Data/Gui/Hiding/RightMenu.xml</ext_path>\n    </ctrl>\n" +
-                             GameScreenButton("CloseMiniWindowBtn", 2, 1000, 20, nullptr, true) +
+                             GameScreenButton("CloseMiniWindowBtn", 2, 1000, 20, nullptr, true, kCloseSize, kCloseSize) +
                              GameScreenSkipButton() + kGameScreenTail;
     const std::filesystem::path dir = root / "Data/Gui/Hiding";
     return demo::WriteText(dir / "main.res",

@@ -69,7 +69,8 @@ bool ReplaceOnce(std::string& text, const std::string& from, const std::string& 
 // Where the window and its buttons stand (design coordinates).
 constexpr int kMiniWindowX = 262, kMiniWindowY = 134;
 constexpr int kMiniOffsetX = 0, kMiniOffsetY = 10;
-constexpr int kMiniCloseDeltaX = 462, kMiniCloseDeltaY = 8;
+// The 32 x 32 close button in the window's top right corner, inside the frame's band.
+constexpr int kMiniCloseDeltaX = 438, kMiniCloseDeltaY = 6;
 
 std::string MiniGameEntry() {
     const std::string block =

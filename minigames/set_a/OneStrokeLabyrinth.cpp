@@ -334,7 +334,8 @@ void COneLaby::Render() {
 }
 
 void COneLaby::RenderTrail() {
-    if (!AreConditionsMet()) return;
+    // The trail of a won run stays while the won game shows, until its window closes.
+    if (!AreConditionsMet() && phase != kWon) return;
     const uint32_t colour = (static_cast<uint32_t>(GetGameAlpha()) << 24) | 0x00FFFFFFu;
     auto draw = [&colour](const TrailSegment& segment, float width) {
         if (!segment.sprite) return;

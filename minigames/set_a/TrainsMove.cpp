@@ -383,7 +383,8 @@ bool CTrainsMove_2::Skip() {
 }
 
 void CTrainsMove_2::RenderRails() {
-    if (!AreConditionsMet()) return;
+    // The rail laid up to the final node stays while the solved game shows, until its window closes.
+    if (!AreConditionsMet() && !solved) return;
     for (auto& route : routes)
         DrawRailSegments(route->failed && route->failRail ? route->failRail : route->rail, route->segments,
                          GetGameAlpha());

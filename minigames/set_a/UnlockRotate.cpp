@@ -89,6 +89,8 @@ void CUnlockRotate_4::InitGame() {
             playButton->SetPosition(at.x, at.y);
         }
     }
+    // A piece that starts at its right angle shows so from the start, not only after a first move.
+    RefreshStates();
 }
 
 bool CUnlockRotate_4::RefreshStates() {

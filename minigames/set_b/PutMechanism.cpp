@@ -1,5 +1,6 @@
 #include "minigames/set_b/PutMechanism.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/CoreLog.h"
@@ -8,6 +9,9 @@
 #include "data/StateRecords.h"
 #include "flow/GameControlCenter.h"
 #include "flow/GameStage.h"
+#include "flow/TextUtils.h"
+#include "player/SaveRecords.h"
+#include "player/SceneSnapshots.h"
 #include "world/WorldObject.h"
 #include "world/WorldObjectRegistry.h"
 #include "xml/XmlFiles.h"
@@ -18,15 +22,11 @@ const char* const kMechanismStateRoot = "Serialize";
 constexpr uint32_t kMechanismGuideColour = 0xFF00FF00u, kMechanismItemColour = 0xFFFF0000u;
 constexpr float kMechanismGuideHalf = 10.0f, kMechanismGuideBottom = 800.0f, kMechanismDotRadius = 5.0f;
 constexpr int kMechanismDotSegments = 10;
+// Parts hang a few levels deep at most (a carriage, its hook, the hook's load).
+constexpr int kMaxHangDepth = 16;
 
 BaseObject* MechanismStage(CBaseGame* game) {
     return g_pGameControlCenter ? g_pGameControlCenter->GetGameStage(game).get() : nullptr;
-}
-
-// The node's pivot in pixels of its own space.
-engVector MechanismPivot(const BaseObject& node) {
-    if (node.HasFlag(BaseObject::FlagAbsolutePivot)) return node.pivot;
-    return {node.pivot.x * node.size.x, node.pivot.y * node.size.y};
 }
 
 }  // namespace
@@ -67,8 +67,30 @@ bool CPutMechanism::HasBusyMechanism() const {
 }
 
 void CPutMechanism::UpdateSavedPositions() {
+    // A part keeps its position in its parent's space; an item on a hook is saved where it hangs on
+    // the stage (its place on the hook would say nothing of where the hook has carried it).
     for (auto& [name, at] : savedPositions)
-        if (CWorldObject* object = FindObject(name)) at = *object->GetPosition();
+        if (CWorldObject* object = FindObject(name)) at = IsOnHook(object) ? StagePosition(object) : *object->GetPosition();
+}
+
+bool CPutMechanism::IsOnHook(const CWorldObject* object) const {
+    const BaseObject* parent = object ? object->GetParent() : nullptr;
+    for (const auto& mechanism : mechanisms)
+        if (parent && mechanism->object == parent && dynamic_cast<const CGrabber*>(mechanism.get())) return true;
+    return false;
+}
+
+engVector CPutMechanism::StagePosition(BaseObject* object) {
+    const BaseObject* stage = MechanismStage(this);
+    const engVector own = *object->GetPosition();
+    engVector at = own;
+    int depth = 0;
+    for (BaseObject* parent = object->GetParent(); parent && parent != stage; parent = parent->GetParent()) {
+        // A chain that never reaches the stage (or loops) leaves the object's own position.
+        if (!stage || ++depth > kMaxHangDepth) return own;
+        at = at + *parent->GetPosition();
+    }
+    return at;
 }
 
 void CPutMechanism::SetWinDebugFlag(const std::string& name, bool flag) {
@@ -80,8 +102,9 @@ void CPutMechanism::HangUnderStage(CWorldObject* object) {
     BaseObject* stage = MechanismStage(this);
     if (!object || !stage) return;
     intrusive_ptr<BaseObject> keep(object);
-    const engVector at = object->GetWorldPosition() +
-                         (object->HasFlag(BaseObject::FlagPivotInMatrix) ? MechanismPivot(*object) : engVector{});
+    // Its place on the stage from the positions of the chain it hangs in, which "Parent" built: the
+    // screen matrix would be off while the window is scaled or moved (opening, closing).
+    const engVector at = StagePosition(object);
     object->RemoveFromParent();
     object->SetPosition(at.x, at.y);
     object->AttachTo(stage);
@@ -227,6 +250,8 @@ bool CPutMechanism::Skip() {
 std::optional<std::string> CPutMechanism::SaveState() {
     // Before the first set-up the table is empty: a save then keeps the text it would restore.
     if (!started && !savedStateText.empty()) return savedStateText;
+    // The places as they stand now: a carriage a button moved is saved where it went.
+    if (started) UpdateSavedPositions();
     TSerializeEngVectorArray points;
     for (const auto& [name, at] : savedPositions) points.eng_vec_array.push_back(at);
     return SaveObjectToXmlString(points, kMechanismStateRoot);
@@ -243,8 +268,56 @@ bool CPutMechanism::RestoreState(const std::string& text) {
         if (!std::isfinite(at.x) || !std::isfinite(at.y)) continue;
         if (CWorldObject* object = FindObject(it->first)) object->SetPosition(at.x, at.y);
     }
+    HangRestoredLoads();
     UpdateSavedPositions();
     return true;
+}
+
+void CPutMechanism::HangRestoredLoads() {
+    BaseObject* stage = MechanismStage(this);
+    for (const auto& mechanism : mechanisms) {
+        auto* grabber = dynamic_cast<CGrabber*>(mechanism.get());
+        if (!grabber || !grabber->object || !grabber->handEmpty || !grabber->object->GetParent()) continue;
+        const engVector hook = StagePosition(grabber->object) + grabber->object->pivot;
+        for (const std::string& name : grabber->items) {
+            CWorldObject* item = FindByDescription(name);
+            if (!item || item->GetParent() != stage) continue;
+            const engVector at = *item->GetPosition();
+            if (std::fabs(at.x - hook.x) >= CGrabber::kReach || std::fabs(at.y - hook.y) >= CGrabber::kReach) continue;
+            intrusive_ptr<BaseObject> keep(item);
+            item->RemoveFromParent();
+            item->SetPosition(grabber->object->pivot.x, grabber->object->pivot.y);
+            item->AttachTo(grabber->object);
+            grabber->handEmpty = false;
+            break;
+        }
+    }
+}
+
+bool CPutMechanism::SetDescriptionFields(GameStateRecord& record) {
+    if (!SetMiniGame::SetDescriptionFields(record)) return false;
+    PlaceHungPartsInSceneText(record.m_srText1);
+    PlaceHungPartsInSceneText(record.m_srText2);
+    return true;
+}
+
+void CPutMechanism::PlaceHungPartsInSceneText(std::string& text) {
+    BaseObject* stage = MechanismStage(this);
+    THOScene scene;
+    if (!stage || text.empty() || !LoadHOSceneFromXmlString(scene, text.c_str(), "Scene")) return;
+    bool moved = false;
+    for (TWorldField& field : scene.fields)
+        for (THOObject& snapshot : field.objects) {
+            CWorldObject* object = FindWorldObjectByName(snapshot.name);
+            if (!object || !object->GetParent() || object->GetParent() == stage) continue;
+            if (std::find(behavior.puzzle_objects.begin(), behavior.puzzle_objects.end(), snapshot.name) ==
+                behavior.puzzle_objects.end())
+                continue;
+            snapshot.position = StagePosition(object);
+            moved = true;
+        }
+    std::string placed;
+    if (moved && WriteSceneSnapshot(scene, "Scene", placed)) text = std::move(placed);
 }
 
 // ---- drawing ----

@@ -1,7 +1,8 @@
 // The mechanism assembly game (type 512): click the machine's buttons, which move, turn and scale
 // its parts or send crane hooks down to take and drop items, until every part stands as the win
 // conditions ask. Objects may hang under others ("Parent"), so a carriage carries its hook and the
-// hook its load. The state text holds the positions of the "SaveData" objects in name order.
+// hook its load. The state text holds the positions of the "SaveData" objects in name order (an
+// item on a hook at its place on the stage, where a restore hangs it on the hook again).
 #pragma once
 #include <deque>
 #include <map>
@@ -125,6 +126,9 @@ public:
     // The skip button is left as it stands.
     void UpdateSkipButton() override {}
     std::optional<std::string> SaveState() override;
+    // The saved scene gives every part that hangs under another its place on the stage, so that a
+    // restored machine is laid out as it was left before its parts are hung again.
+    bool SetDescriptionFields(GameStateRecord& record) override;
 
     CMechanism* FindMechanismByObject(const CWorldObject* object) const;
     CMechanism* FindMechanismByName(const std::string& name);
@@ -139,6 +143,11 @@ public:
     CWorldObject* FindByDescription(const std::string& name);
     // Puts the object under the game's stage where it shows now.
     void HangUnderStage(CWorldObject* object);
+    // The object's place in the stage's space: its position plus those of the parents it hangs
+    // under (as "Parent" hangs them: by position alone); its own position when it hangs elsewhere.
+    engVector StagePosition(BaseObject* object);
+    // True when the object hangs on a grabber's hook (taken up, not yet put down).
+    bool IsOnHook(const CWorldObject* object) const;
 
     // ---- read from the data ----
     TParam winConditions;
@@ -164,4 +173,8 @@ private:
     void HangChildren(const TParam& group);
     void ApplyPositions(const TParam& group);
     void NoteDroppedGroup(const TParam& group) const;
+    // After a restore, an item the state puts where a hook holds its load hangs on that hook again.
+    void HangRestoredLoads();
+    // The scene text with the stage places of the parts that hang under others.
+    void PlaceHungPartsInSceneText(std::string& text);
 };

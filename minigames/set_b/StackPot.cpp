@@ -53,6 +53,10 @@ void CStackPot::InitGame() {
         if (!object) continue;
         object->hitTest = true;
         ApplyListState(name, 0);
+        // The game starts again from its data: a carry object placed (moved out of the window) or
+        // carried when the game was left comes back to where it first stood.
+        engVector start;
+        if (StartPlaceOf(object->GetName(), start)) object->SetPositionV(start);
     }
     for (const std::string& name : watchElements.actions) {
         CWorldObject* place = FindObject(name);

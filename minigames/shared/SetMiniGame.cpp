@@ -7,6 +7,8 @@
 #include "core/CoreEngine.h"
 #include "core/CoreLog.h"
 #include "core/EventManager.h"
+#include "data/LocationRecords.h"
+#include "flow/TextUtils.h"
 #include "game/GameWorldQueries.h"
 #include "game/LocationHost.h"
 #include "gui/GuiManager.h"
@@ -105,4 +107,16 @@ void SetMiniGame::ListenToDialogClose(CBaseGui* dialog, void (*callback)(uintptr
     if (!dialog) return;
     GetEventManager().AddListener(kGuiEventType, kDialogClosedPositive, reinterpret_cast<EventSender>(dialog),
                                   reinterpret_cast<uintptr_t>(this), callback, true);
+}
+
+bool SetMiniGame::StartPlaceOf(const std::string& name, engVector& at) const {
+    THOScene scene;
+    if (GetSceneText().empty() || !LoadHOSceneFromXmlString(scene, GetSceneText().c_str(), "Scene")) return false;
+    for (const TWorldField& field : scene.fields)
+        for (const THOObject& snapshot : field.objects)
+            if (snapshot.name == name) {
+                at = snapshot.position;
+                return true;
+            }
+    return false;
 }

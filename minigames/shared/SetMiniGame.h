@@ -64,6 +64,10 @@ public:
     static float NumberOf(const std::string& text);
     static constexpr double kLargestNumber = 1.0e7;
 
+    // Where the object of that name stood when the game first started (its start snapshot, kept
+    // with the saved game); false when the snapshot does not place it.
+    bool StartPlaceOf(const std::string& name, engVector& at) const;
+
     // The pointer of this frame, the button and the object under it (this game's objects only).
     PointerFrame ReadPointer();
     // Registers `callback` (data: this game) for GUI message 9 of the dialog, scene-scoped; the

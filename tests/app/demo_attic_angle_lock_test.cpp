@@ -42,11 +42,13 @@ TEST(DemoAtticAngleLock, ExchangedAnglesPressedIntoTheirSlotsOpenTheLockAndTheWi
     ASSERT_EQ(shots.size(), 7u);
     for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
 
-    // The lock: three wrong (orange) arrows at home above their empty slots, the lamp dark.
+    // The lock: three arrows at home above their empty slots, the first two wrong (orange), the
+    // third, which starts at its right angle, green from the start; the lamp dark.
     const DemoShot& opened = shots[0];
     for (int x : {380, 500, 620}) {
         SCOPED_TRACE(x);
-        EXPECT_TRUE(AngleLockWrong(opened.At(x, 292))) << "the arrow at home";
+        if (x == 620) EXPECT_TRUE(AngleLockRight(opened.At(x, 292))) << "the arrow at home, right";
+        else EXPECT_TRUE(AngleLockWrong(opened.At(x, 292))) << "the arrow at home, wrong";
         EXPECT_FALSE(AngleLockArrowIn(opened, x, 400, 424)) << "its slot empty";
     }
     EXPECT_TRUE(AngleLockNear(opened.At(710, 570), 70, 70, 60)) << "the lamp before the win";

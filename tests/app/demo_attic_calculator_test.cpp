@@ -8,24 +8,25 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/DemoAttic.h"
 #include "tests/support/DemoScreenshot.h"
 
 namespace {
 
 // Token 12 at (980, 560) (40 x 48); the buttons are 64 x 64 at y 360 from x 330, 100 px apart:
 // "+" (362, 392), "*" (462, 392), "-" (562, 392), "Enter" (662, 392); the lose dialog's OK at
-// (512, 418); the mini window's close button at (786, 166). "-" and "Enter" fail, OK starts again,
-// the window is closed and token 12 opens it once more; then "+", "*", "-" and "Enter" solve.
+// (512, 418); the mini window's close button at (716, 166). "-" and "Enter" fail, OK starts again,
+// the window is closed (it has shrunk into its token 90 frames later) and token 12 opens it once
+// more; then "+", "*", "-" and "Enter" solve.
 const std::vector<std::string> kCalcPlay = DemoEvents(
     {"70:click:512,322", "190:click:802,510", "210:click:68,425", "300:click:1000,584", "400:click:562,392",
-     "440:click:662,392", "500:click:512,418", "560:click:786,166", "650:click:1000,584", "750:click:362,392",
-     "790:click:462,392", "830:click:562,392", "870:click:662,392"});
+     "440:click:662,392", "500:click:512,418", "560:click:716,166", "660:click:1000,584", "760:click:362,392",
+     "800:click:462,392", "840:click:562,392", "880:click:662,392"});
 
 bool CalcNear(const unsigned char* p, int r, int g, int b, int tolerance = 16) {
     return std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance && std::abs(p[2] - b) <= tolerance;
 }
 bool CalcLampLit(const unsigned char* p) { return p[1] > p[0] + 30 && p[1] > 120; }
-bool CalcPlank(const unsigned char* p) { return p[0] > p[1] + 20 && p[1] > p[2] + 15 && p[0] > 90 && p[0] < 140; }
 // The display's light pixels in columns [x0, x1) of the text's rows.
 int CalcLightIn(const DemoShot& shot, int x0, int x1) {
     int light = 0;
@@ -43,7 +44,7 @@ bool CalcFar(const DemoShot& shot, int button) { return CalcNear(CalcFace(shot, 
 TEST(DemoAtticCalculator, AWrongEnterFailsAndPlusTimesMinusEnterSolvesOnTheSecondEntry) {
     DemoPlayerData player("attic_calculator");
     const std::vector<DemoShot> shots =
-        player.Run("calculator", {390, 420, 470, 540, 620, 740, 770, 810, 850, 900, 1060}, kCalcPlay);
+        player.Run("calculator", {390, 420, 470, 540, 650, 750, 780, 820, 860, 910, 1070}, kCalcPlay);
     ASSERT_EQ(shots.size(), 11u);
     for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
 
@@ -70,7 +71,8 @@ TEST(DemoAtticCalculator, AWrongEnterFailsAndPlusTimesMinusEnterSolvesOnTheSecon
     EXPECT_EQ(CalcLightIn(restarted, 560, 598), 0);
 
     // Closed by its button and opened again by token 12: fresh, at 0.
-    EXPECT_TRUE(CalcPlank(shots[4].At(500, 200))) << "the attic's wall where the window stood";
+    EXPECT_TRUE(DemoAtticRoomOnly(shots[4])) << "the attic's wall where the window stood";
+    EXPECT_TRUE(DemoAtticTokenWaiting(shots[4], 12)) << "a game left unsolved still waits";
     const DemoShot& again = shots[5];
     for (int button = 0; button < 4; ++button) EXPECT_TRUE(CalcAvailable(again, button)) << button;
     EXPECT_GT(CalcLightIn(again, 600, 624), 20);
@@ -95,8 +97,9 @@ TEST(DemoAtticCalculator, AWrongEnterFailsAndPlusTimesMinusEnterSolvesOnTheSecon
 
     // "Enter" at 14: the lamp lights, then the window closes.
     EXPECT_TRUE(CalcLampLit(shots[9].At(710, 570))) << "solved";
-    EXPECT_TRUE(CalcPlank(shots[10].At(500, 200))) << "the window has closed";
+    EXPECT_TRUE(DemoAtticRoomOnly(shots[10])) << "the window has closed";
     EXPECT_FALSE(CalcAvailable(shots[10], 0));
+    EXPECT_TRUE(DemoAtticTokenDone(shots[10], 12)) << "token 12 shows its game done";
 }
 
 }  // namespace

@@ -60,7 +60,8 @@ TEST(DemoAtticKing, TheFarTokenMovedBesideTheKingTrapsItAndTheWindowCloses) {
     // The token stands on the middle cell, the far cell is empty, the king has not moved; the
     // lamp waits for the 1.5 s to pass.
     const DemoShot& moved = shots[2];
-    EXPECT_TRUE(KingToken(moved.At(500, 340))) << "the token on the middle cell";
+    EXPECT_TRUE(KingToken(moved.At(512, 352))) << "the token centred on the middle cell";
+    EXPECT_TRUE(KingCellPlain(moved.At(486, 326))) << "not on the cell's top left corner";
     EXPECT_TRUE(KingCellPlain(moved.At(592, 432))) << "the far cell left empty";
     EXPECT_TRUE(KingCellPlain(KingCellSpot(moved, 1, 1))) << "no cell lit any more";
     EXPECT_TRUE(KingCrown(moved.At(432, 284))) << "the trapped king stays";

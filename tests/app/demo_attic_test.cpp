@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/DemoAttic.h"
 #include "tests/support/DemoScreenshot.h"
 
 namespace {
@@ -26,14 +27,12 @@ bool AtticNear(const unsigned char* p, int r, int g, int b, int tolerance = 16) 
     return std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance && std::abs(p[2] - b) <= tolerance;
 }
 
-// The attic's planks: brown, red above green above blue.
-bool AtticPlank(const unsigned char* p) { return p[0] > p[1] + 20 && p[1] > p[2] + 15 && p[0] > 90 && p[0] < 140; }
 bool AtticGardenGreen(const unsigned char* p) { return p[1] > p[0] + 20 && p[1] > p[2] + 20; }
 // A game's lamp (its final object) lit, or lighting up.
 bool AtticLampLit(const unsigned char* p) { return p[1] > p[0] + 30 && p[1] > 120; }
 
 void ExpectAtticRoom(const DemoShot& shot, const char* when) {
-    EXPECT_TRUE(AtticPlank(shot.At(500, 200))) << when << ": the attic's wall";
+    EXPECT_TRUE(DemoAtticPlank(shot.At(500, 200))) << when << ": the attic's wall";
     EXPECT_TRUE(AtticNear(shot.At(500, 617), 165, 115, 60)) << when << ": the shelf";
     EXPECT_TRUE(AtticNear(shot.At(110, 590), 113, 157, 91)) << when << ": token 1";
     EXPECT_TRUE(AtticNear(shot.At(210, 590), 166, 74, 122)) << when << ": token 2";
@@ -76,13 +75,19 @@ TEST(DemoAttic, TheLadderLeadsToTheAtticWhoseTokensOpenTheirGamesAndASecondStart
     EXPECT_FALSE(AtticNear(shots[8].At(400, 300), 20, 20, 30)) << "the movie's window has closed";
 
     // Started again on the same player data, "Play" goes straight back into the attic; the solved
-    // droids' token opens no window.
-    const std::vector<DemoShot> again =
-        player.Run("attic_again", {190, 260}, {"--event", "70:click:512,322", "--event", "200:click:120,584"});
-    ASSERT_EQ(again.size(), 2u);
+    // droids' token shows its game done and opens no window: none stands over the room when one
+    // would have opened (40 frames) nor once it would rest its droids (130 frames).
+    const std::vector<DemoShot> again = player.Run("attic_again", {190, 240, 330},
+                                                   {"--event", "70:click:512,322", "--event", "200:click:120,584"});
+    ASSERT_EQ(again.size(), 3u);
     ExpectAtticRoom(again[0], "the second start");
-    ExpectAtticRoom(again[1], "a solved token clicked");
-    EXPECT_FALSE(AtticLampLit(again[1].At(710, 570))) << "no window over the room";
+    EXPECT_TRUE(DemoAtticTokenDone(again[0], 1));
+    for (const DemoShot& shot : {again[1], again[2]}) {
+        ExpectAtticRoom(shot, "a solved token clicked");
+        EXPECT_TRUE(DemoAtticRoomOnly(shot)) << "no window over the room";
+        EXPECT_FALSE(AtticNear(shot.At(470, 322), 170, 180, 195)) << "no droid";
+        EXPECT_FALSE(AtticLampLit(shot.At(710, 570)));
+    }
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ TEST(DemoMatch3Bomb, TheBombFromTheGrassBlastsNinePiecesOfTheStandsBoard) {
     // Closed by the window's button and opened again: the board as the blast left it, no bomb.
     const std::vector<std::string> again = {
         "--event", "70:click:512,322", "--event", "200:move:700,700", "--event", "220:click:232,464",
-        "--event", "420:move:512,700", "--event", "430:click:740,166", "--event", "520:click:232,464",
+        "--event", "420:move:512,700", "--event", "430:click:716,166", "--event", "520:click:232,464",
         "--event", "700:move:700,700"};
     const std::vector<DemoShot> back = player.Run("again", {400, 500, 760}, again);
     ASSERT_EQ(back.size(), 3u);

@@ -143,7 +143,7 @@ TEST(DemoMatch3Table, TheBoardIsKeptAcrossClosingTheWindowAndARestart) {
     DemoPlayerData player("match3_return");
     // Open, close by the window's button, open again.
     std::vector<std::string> events = kOpenTable;
-    for (const std::string& event : {std::string("420:move:512,700"), std::string("430:click:740,166"),
+    for (const std::string& event : {std::string("420:move:512,700"), std::string("430:click:716,166"),
                                      std::string("520:click:832,144")})
         events.insert(events.end(), {"--event", event});
     const std::vector<DemoShot> first = player.Run("first", {kSettledFrame, 500, 760}, events);

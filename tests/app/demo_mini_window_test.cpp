@@ -4,7 +4,7 @@
 // a game ends solved (the droids), by its finished flag (the one-stroke labyrinth) or skipped (the
 // movie stops), and each token then turns green and opens nothing more, in the same run and after a
 // restart; a game solved just before the program ends counts as done on the next start, whether
-// the program ends at once, through the exit dialog or while the window fades.
+// the program ends at once, through the exit dialog, by the window's close or while the window fades.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -47,11 +47,11 @@ bool DroidAt(const DemoShot& shot) { return MiniNear(shot.At(470, 322), 170, 180
 
 TEST(DemoMiniWindow, AGamesOwnFieldShowsInsideTheWindowsFrame) {
     DemoPlayerData player("mini_window_frame");
-    // Token 5 (the pin lock), its window closed by its close button (740, 168), then token 10 (the
+    // Token 5 (the pin lock), its window closed by its close button (716, 166), then token 10 (the
     // shifting tiles).
     const std::vector<DemoShot> shots = player.Run(
         "frame", {390, 470, 570},
-        Events(kToAttic, {TokenClick(300, 5), "400:click:740,168", TokenClick(480, 10)}));
+        Events(kToAttic, {TokenClick(300, 5), "400:click:716,166", TokenClick(480, 10)}));
     ASSERT_EQ(shots.size(), 3u);
     for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
 
@@ -117,8 +117,8 @@ TEST(DemoMiniWindow, SolvedFinishedAndSkippedGamesLeaveTheirTokensDoneInTheRunAn
 }
 
 // Token 1 solved by its click at frame 430; the program ends right after the win, through the
-// exit dialog ("Menu", "MainMenu", Escape, "Leave"), or while the window fades; the next start
-// finds token 1 done, opening nothing.
+// exit dialog ("Menu", "MainMenu", Escape, "Leave"), by the window's close request, or while the
+// window fades; the next start finds token 1 done, opening nothing.
 TEST(DemoMiniWindow, AGameSolvedJustBeforeTheProgramEndsIsDoneOnTheNextStart) {
     struct Way {
         const char* name;
@@ -128,6 +128,7 @@ TEST(DemoMiniWindow, AGameSolvedJustBeforeTheProgramEndsIsDoneOnTheNextStart) {
     const std::vector<Way> ways = {
         {"at once", 433, {}},
         {"exit dialog", 0, {"440:click:84,724", "480:click:512,416", "580:key:27", "620:click:512,424"}},
+        {"window close", 0, {"440:close"}},
         {"while the window fades", 500, {}},
     };
     for (const Way& way : ways) {
@@ -142,8 +143,8 @@ TEST(DemoMiniWindow, AGameSolvedJustBeforeTheProgramEndsIsDoneOnTheNextStart) {
             EXPECT_FALSE(DemoAtticRoomOnly(last[0])) << "the window still stands when the program ends";
         } else {
             const int frames = player.RunUntilItEnds("solve", 2000, Events(kToAttic, events));
-            EXPECT_GT(frames, 620);
-            EXPECT_LT(frames, 2000) << "the exit dialog ended the run";
+            EXPECT_GT(frames, 430) << "ended after the win";
+            EXPECT_LT(frames, 2000) << "the player ended the run";
         }
         const std::vector<DemoShot> again =
             player.Run("again", {190, 260}, Events(kBackToAttic, {TokenClick(200, 1)}));

@@ -100,7 +100,7 @@ TEST(DemoPicturePuzzle, ThePaintingOpensADealtPuzzleThatKeepsItsSwapsAcrossAVisi
     add(CellClick(320, swaps[0].first));
     add(CellClick(330, swaps[0].second));
     add("380:move:212,600");
-    add("400:click:740,166");
+    add("400:click:716,166");
     add("520:click:212,120");
     int frame = 660;
     for (size_t i = 1; i < swaps.size(); ++i, frame += 30) {
@@ -149,7 +149,7 @@ TEST(DemoPicturePuzzle, ASwapSurvivesLeavingTheGardenAndARestartOnTheSamePlayerD
     // leaves through "Menu" and "MainMenu" and comes back with "Play"; it ends in the garden.
     std::vector<std::string> events = kOpenPainting;
     for (const std::string& event : {CellClick(320, 0), CellClick(330, 3), std::string("380:move:212,600"),
-                                     std::string("400:click:740,166"), std::string("440:click:84,724"),
+                                     std::string("400:click:716,166"), std::string("440:click:84,724"),
                                      std::string("480:click:512,416"), std::string("680:click:512,322"),
                                      std::string("820:click:212,120"), std::string("940:move:212,600")})
         events.insert(events.end(), {"--event", event});

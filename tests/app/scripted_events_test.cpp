@@ -37,7 +37,10 @@ TEST(ScriptedEvents, TextsAreParsedOrRefused) {
     EXPECT_EQ(e.key, 'N');
     ASSERT_TRUE(ParseScriptedEvent("8:text:\xC3\xA9", &e));
     EXPECT_EQ(e.key, 0) << "no key of its own";
-    for (const char* bad : {"", "60", "60:move", "0:move:1,2", "8:text:", "8:text:ab", "8:text:\t", "8:text:\xC3",
+    ASSERT_TRUE(ParseScriptedEvent("9:close", &e));
+    EXPECT_EQ(e.kind, ScriptedEvent::kClose);
+    EXPECT_EQ(e.frame, 9u);
+    for (const char* bad : {"", "60", "60:move", "60:close:", "60:close:1", "0:close", "x:close", "60:closed", "0:move:1,2", "8:text:", "8:text:ab", "8:text:\t", "8:text:\xC3",
                             "8:text:\xA9", "x:move:1,2", "60:hover:1,2", "60:move:1",
                             "60:move:1,", "60:move:a,2", "60:move:nan,2", "60:move:1e9,2", "60:rclick:1", "60:key:0", "60:key:256",
                             "60:key:2.5", "-1:key:27", "999999999999:key:27"})
@@ -49,6 +52,22 @@ TEST(ScriptedEvents, TextsAreParsedOrRefused) {
     EXPECT_EQ(o.events[1].frame, 5u);
     EXPECT_EQ(o.commandLine, "log_adv");
     EXPECT_NE(ParseProgramOptions({"--event", "3:jump:1"}).error, "");
+}
+
+TEST(ScriptedEvents, AScriptedCloseIsTheWindowsCloseRequestInItsFrame) {
+    ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    std::vector<ScriptedEvent> events(1);
+    ASSERT_TRUE(ParseScriptedEvent("5:close", &events[0]));
+    QueueScriptedEvents(events, 4);
+    EXPECT_TRUE(DrainScriptedQueue().empty());
+    QueueScriptedEvents(events, 5);
+    const std::vector<SDL_Event> queued = DrainScriptedQueue();
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_EQ(queued[0].type, SDL_QUIT);
+    QueueScriptedEvents(events, 6);
+    EXPECT_TRUE(DrainScriptedQueue().empty()) << "nothing to release";
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 TEST(ScriptedEvents, ClicksAndKeysGoDownInTheirFrameAndUpInTheNext) {

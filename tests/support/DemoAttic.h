@@ -18,9 +18,10 @@ inline bool DemoAtticTokenWaiting(const DemoShot& shot, int token) {
     return DemoAtticNear(DemoAtticTokenRim(shot, token), 240, 220, 170);
 }
 
-// The attic's brown planks (red above green above blue).
+// The attic's brown planks (red above green above blue, red well above green: the mini window's
+// frame band, a brown too, has red only 30 above green).
 inline bool DemoAtticPlank(const unsigned char* p) {
-    return p[0] > p[1] + 20 && p[1] > p[2] + 15 && p[0] > 90 && p[0] < 140;
+    return p[0] > p[1] + 32 && p[1] > p[2] + 15 && p[0] > 90 && p[0] < 140;
 }
 // No mini window over the room: the planks where a window's back and its middle stand.
 inline bool DemoAtticRoomOnly(const DemoShot& shot) {

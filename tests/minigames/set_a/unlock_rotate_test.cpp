@@ -85,8 +85,10 @@ TEST_F(UnlockRotateTest, ReadsEveryTileWithItsPlacesTheGamesPositionAndThePivot)
     EXPECT_EQ(*a.object->GetBasePosition(), a.home);
     EXPECT_NEAR(UnlockDegreesOf(a), 30.0f, 1e-3f);
     EXPECT_NEAR(a.rightAngle, 40 * kUnlockDegree, 1e-5f);
-    for (const UnlockRotateTile& tile : game->tiles)
-        EXPECT_EQ(tile.object->GetStateIndex(), CUnlockRotate_4::kWrongState) << "state 1 at first, right or not";
+    // Each tile shows from the start whether it stands at its right angle: "ul_c" starts at its 200.
+    EXPECT_EQ(game->tiles[0].object->GetStateIndex(), CUnlockRotate_4::kWrongState);
+    EXPECT_EQ(game->tiles[1].object->GetStateIndex(), CUnlockRotate_4::kWrongState);
+    EXPECT_EQ(game->tiles[2].object->GetStateIndex(), CUnlockRotate_4::kRightState) << "right before any move";
     ASSERT_EQ(game->playButton, game->FindObject("ul_play"));
     EXPECT_EQ(*game->playButton->GetPosition(), (g + engVector{460, 480})) << "the button has no pivot added";
 }

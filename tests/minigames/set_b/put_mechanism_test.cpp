@@ -433,6 +433,32 @@ TEST_F(PutMechanismTest, AnEmptySkipScriptSolvesOnTheFirstIdleFrame) {
     EXPECT_EQ(*MechObject(*game, "mech_crate")->GetPosition(), (engVector{320, 390})) << "nothing moved";
 }
 
+// Left with the crate on the hook one step along: the restored machine has its hook under the
+// carriage where the button left it, the crate hangs on the hook again, and the next grab puts it
+// down where an unbroken game would have.
+TEST_F(PutMechanismTest, ACrateCarriedWhenTheGameIsLeftHangsOnTheHookAgainAfterTheRestore) {
+    MiniGameHarness harness;
+    CPutMechanism* game = MakeMech(harness, *FindContractFixture(kMechType));
+    ASSERT_NE(game, nullptr);
+    MechPress(harness, kMechGrab);
+    MechPress(harness, kMechRight);
+    ASSERT_EQ(MechObject(*game, "mech_crate")->GetParent(), MechObject(*game, "mech_hook"));
+    game = dynamic_cast<CPutMechanism*>(harness.restore(harness.save()));
+    ASSERT_NE(game, nullptr);
+    harness.frames(2);
+    CWorldObject* carriage = MechObject(*game, "mech_carriage");
+    CWorldObject* hook = MechObject(*game, "mech_hook");
+    CWorldObject* crate = MechObject(*game, "mech_crate");
+    EXPECT_EQ(*carriage->GetPosition(), (engVector{340, 200})) << "the carriage where the button left it";
+    ASSERT_EQ(hook->GetParent(), carriage);
+    EXPECT_EQ(*hook->GetPosition(), (engVector{20, 20})) << "the hook under its carriage, not off the stage";
+    EXPECT_EQ(crate->GetParent(), hook) << "the carried crate is on the hook again";
+    harness.frames(45);  // the restored game's 700 ms before it takes input
+    MechPress(harness, kMechGrab);
+    EXPECT_EQ(crate->GetParent(), g_pGameControlCenter->GetGameStage(game).get());
+    EXPECT_EQ(*crate->GetPosition(), (engVector{360, 390})) << "put down where the unbroken game puts it";
+}
+
 TEST_F(PutMechanismTest, TheSavedPositionsComeBackInNameOrder) {
     MiniGameHarness harness;
     CPutMechanism* game = MakeMech(harness, *FindContractFixture(kMechType));

@@ -217,6 +217,12 @@ TEST_F(StackPotTest, SaveRestoreSaveGivesTheEmptyStateAndStartsFromTheData) {
     harness.frames(kPotPastGate);
     ASSERT_NE(Pot(harness), nullptr);
     EXPECT_EQ(Pot(harness)->fillFlags, (std::vector<std::string>{"0", "0"}));
+    // The jar placed before (moved out of the window) stands at home again and can be taken.
+    CWorldObject* jar = Pot(harness)->FindObject("jar_a");
+    EXPECT_EQ(*jar->GetPosition(), kPotHomeA) << "the placed jar is back where it first stood";
+    EXPECT_EQ(jar->GetStateIndex(), 0);
+    harness.click(kPotJarA.x, kPotJarA.y);
+    EXPECT_EQ(Pot(harness)->carried, jar);
     EXPECT_EQ(saved.texts[2], SaveEmptyState());
     EXPECT_EQ(harness.save().texts[2], SaveEmptyState());
 }

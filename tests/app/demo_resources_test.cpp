@@ -15,12 +15,12 @@ namespace {
 // The popups' plates from (362, 12): the achievement's deep blue, the resource's deep green.
 bool BluePlate(const unsigned char* p) { return p[2] > 70 && p[0] < 60 && p[1] < 70; }
 bool GreenPlate(const unsigned char* p) { return p[1] > 70 && p[0] < 60 && p[2] < 70; }
-bool Golden(const unsigned char* p) { return p[0] > 200 && p[1] > 170 && p[2] < 110; }
+bool ResourceGolden(const unsigned char* p) { return p[0] > 200 && p[1] > 170 && p[2] < 110; }
 bool NightBlue(const unsigned char* p) { return p[2] > 70 && p[0] < 50 && p[1] < 60; }
 constexpr int kPlateX = 366, kPlateY = 48, kEdgeX = 363;
 // A plate with its golden edge: the grass and the hedge behind are green too.
 bool ResourcePopup(const DemoShot& shot) {
-    return GreenPlate(shot.At(kPlateX, kPlateY)) && Golden(shot.At(kEdgeX, kPlateY));
+    return GreenPlate(shot.At(kPlateX, kPlateY)) && ResourceGolden(shot.At(kEdgeX, kPlateY));
 }
 constexpr int kIconX = 398, kIconY = 48;
 // The album's page picture, 320 x 240 from (352, 210): the star in its middle, night around it.
@@ -28,7 +28,7 @@ constexpr int kPageStarX = 512, kPageStarY = 330, kPageNightX = 362, kPageNightY
 
 void ExpectTheAlbumAtTheStar(const DemoShot& shot, const char* when) {
     SCOPED_TRACE(when);
-    EXPECT_TRUE(Golden(shot.At(kPageStarX, kPageStarY))) << "the open page's star";
+    EXPECT_TRUE(ResourceGolden(shot.At(kPageStarX, kPageStarY))) << "the open page's star";
     EXPECT_TRUE(NightBlue(shot.At(kPageNightX, kPageNightY)));
     EXPECT_FALSE(ResourcePopup(shot)) << "the popup went when its button was pressed";
 }
@@ -50,9 +50,9 @@ TEST(DemoResources, TheStarsPopupFollowsItsAchievementAndItsButtonOpensTheAlbumA
     EXPECT_TRUE(BluePlate(achievement.At(kPlateX, kPlateY))) << "the achievement's popup first";
     EXPECT_FALSE(ResourcePopup(achievement)) << "the resource popup waits";
     EXPECT_TRUE(ResourcePopup(popup)) << "then the star's resource popup";
-    EXPECT_TRUE(Golden(popup.At(kIconX, kIconY))) << "with the star's icon";
+    EXPECT_TRUE(ResourceGolden(popup.At(kIconX, kIconY))) << "with the star's icon";
     ExpectTheAlbumAtTheStar(album, "the first opening");
-    EXPECT_FALSE(Golden(closed.At(kPageStarX, kPageStarY))) << "closed";
+    EXPECT_FALSE(ResourceGolden(closed.At(kPageStarX, kPageStarY))) << "closed";
     EXPECT_FALSE(NightBlue(closed.At(kPageNightX, kPageNightY)));
     EXPECT_TRUE(ResourcePopup(again)) << "the developer's stars are announced";
     ExpectTheAlbumAtTheStar(albumAgain, "the second opening");

@@ -140,6 +140,7 @@ void CheckSetUp(MiniGameHarness& harness, int type, const MiniGameFixture& fixtu
         harness.frames(kPlainFrames);
         if (!harness.game()) out.Add("the game closed itself within ten frames without input");
     }
+    harness.forgetSavedGame();  // the sprites-less start reads no scene the first start saved
     const size_t logged = harness.log().size();
     CBaseGame* game = harness.make(type, fixture.WithoutSprites());
     const auto id = reinterpret_cast<uintptr_t>(game);

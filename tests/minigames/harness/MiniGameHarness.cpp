@@ -286,6 +286,7 @@ MiniGameHarness::~MiniGameHarness() {
 CBaseGame* MiniGameHarness::make(int type, const MiniGameFixture& fixture) {
     const bool sameData = made_ && fixture.SameDataAs(fixture_);
     ReleaseLocation(made_ && fixture.SameResourcesAs(fixture_));
+    if (std::exchange(forgetOnNextMake_, false)) EmptySavedGame();
     fixture_ = fixture;
     type_ = type;
     gameNumber_ = fixture.play == MiniGameFixture::Play::MainGame ? kLocationGame : kMiniWindowGame;
@@ -594,6 +595,11 @@ void MiniGameHarness::key(int code) {
 }
 
 void MiniGameHarness::forgetSavedGame() {
+    EmptySavedGame();
+    forgetOnNextMake_ = true;
+}
+
+void MiniGameHarness::EmptySavedGame() {
     if (Profile* profile = GetProfileManager().GetCurrentProfile()) {
         profile->GetActiveSaveLocation() = TSaveLocation{};
         profile->SaveGame();  // a start reads the saved game back from its file

@@ -155,6 +155,7 @@ private:
     void DrawFrame();
     // Lets go of the location; with keepData its resources and object descriptions stay loaded.
     void ReleaseLocation(bool keepData);
+    void EmptySavedGame();
     void RunFrameWith(bool leftHeld, float x, float y);
 
     std::unique_ptr<HarnessWorld> world_;
@@ -163,6 +164,9 @@ private:
     int type_ = -1;
     int gameNumber_ = -1;
     bool made_ = false;
+    // Set by forgetSavedGame: the next make empties the saved game again once the running location
+    // has been released, since the release stores that location's progress.
+    bool forgetOnNextMake_ = false;
     // The location's resources kept between starts on the same data (see make).
     std::unique_ptr<ResourceManager> keptResources_, keptObjectResources_;
     GameFolderFiles written_;

@@ -44,7 +44,7 @@ TEST(DemoFlowerBed, TheBedOpensThreeClosedBudsThatKeepTheirBloomAcrossAVisitAndC
     std::vector<std::string> events;
     for (const std::string& event :
          {FlowerClick(70, 512, 322), FlowerClick(190, 802, 510), FlowerClick(210, 116, 204),
-          FlowerClick(320, kFlowerBudX[0], kFlowerBudY), std::string("350:move:116,600"), FlowerClick(400, 740, 166),
+          FlowerClick(320, kFlowerBudX[0], kFlowerBudY), std::string("350:move:116,600"), FlowerClick(400, 716, 166),
           FlowerClick(520, 116, 204), FlowerClick(640, kFlowerBudX[1], kFlowerBudY),
           FlowerClick(670, kFlowerBudX[2], kFlowerBudY), std::string("690:move:116,600")})
         events.insert(events.end(), {"--event", event});

@@ -260,7 +260,7 @@ inline void StandInForMenuDialogClasses() {
     for (const char* cls : {"CProfileDialog", "CNewProfileDialog", "CEditProfileDialog", "CSettingDialog",
                             "CAchievementDialog", "CAchievementsDialog", "CExtraDialog", "CExtraContentOpenedDialog",
                             "CPetsDialog", "CBuyPetsDialog", "CMoreGamesDialog", "MoreGamesDetailInfoDialog",
-                            "CCollectionDialog", "CGameShopDialog"})
+                            "CCollectionDialog", "CGameShopDialog", "Quiz"})
         RegisterGuiClass(cls, []() -> CBaseGui* { return new CXDialog(); });
     // The extras gallery's controls.
     for (const char* cls : {"CExtraWallpapersCtrl", "CExtraMusicCtrl", "CExtraMinigamesCtrl", "CExtraCutscenesCtrl"})

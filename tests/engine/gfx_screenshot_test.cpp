@@ -10,6 +10,7 @@
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/Screenshot.h"
+#include "tests/support/FileStepKill.h"
 
 namespace fs = std::filesystem;
 
@@ -96,7 +97,6 @@ TEST_F(ScreenshotFixture, GrabIsHalfSizeOfTheCrop) {
 // A kill at any file step of the grab leaves the old picture or the whole new one, never a
 // picture cut short (its temporary file is the profile code's to remove at the next start).
 TEST_F(ScreenshotFixture, AKillWhileTheGrabIsWrittenLeavesTheOldPictureOrTheNewOne) {
-    struct Killed {};
     const fs::path out = dir / "screen";
     const std::string old = "the previous picture";
     int killAt = 1;
@@ -104,20 +104,11 @@ TEST_F(ScreenshotFixture, AKillWhileTheGrabIsWrittenLeavesTheOldPictureOrTheNewO
         SCOPED_TRACE("killed at step " + std::to_string(killAt));
         std::ofstream(out, std::ios::binary | std::ios::trunc) << old;
         int step = 0;
-        const auto reach = [&step, killAt] {
-            if (++step == killAt) throw Killed{};
-        };
-        FileOperations& ops = GetFileOperations();
-        const FileOperations system = SystemFileOperations();
-        ops.open = [=](const char* p, int f, mode_t m) { return reach(), system.open(p, f, m); };
-        ops.write = [=](int fd, const void* b, size_t n) { return reach(), system.write(fd, b, n); };
-        ops.fsync = [=](int fd) { return reach(), system.fsync(fd); };
-        ops.close = [=](int fd) { return reach(), system.close(fd); };
-        ops.rename = [=](const char* a, const char* b) { return reach(), system.rename(a, b); };
+        KillAtFileStep(killAt, step);
         bool killed = false;
         try {
             GrabScreen(renderer, out.wstring(), 800, 600);
-        } catch (const Killed&) {
+        } catch (const KilledAtFileStep&) {
             killed = true;
         }
         ResetFileOperations();

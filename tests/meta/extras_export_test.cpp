@@ -16,6 +16,7 @@
 #include "meta/extras/ExtrasBrowser.h"
 #include "meta/extras/ExtrasExport.h"
 #include "tests/meta/ExtrasFixture.h"
+#include "tests/support/FileStepKill.h"
 
 namespace {
 
@@ -202,7 +203,6 @@ TEST_F(ExtrasExportTest, TheExtrasMenuSavesTheItemAtItsPositionOfTheShownCategor
 // written is removed by the next start's sweep, which takes only temporary files of regular kind,
 // in real sub-folders (a linked folder is not entered).
 TEST_F(ExtrasExportTest, AKillWhileAnExportIsWrittenLeavesNoTemporaryAfterTheNextStart) {
-    struct Killed {};
     fs::create_directories(exports / "sub");
     const fs::path elsewhere = root / "elsewhere";
     fs::create_directories(elsewhere);
@@ -212,20 +212,11 @@ TEST_F(ExtrasExportTest, AKillWhileAnExportIsWrittenLeavesNoTemporaryAfterTheNex
         SCOPED_TRACE("killed at step " + std::to_string(killAt));
         std::ofstream(exports / "sub/deep.png", std::ios::binary | std::ios::trunc) << "old";
         int step = 0;
-        const auto reach = [&step, killAt] {
-            if (++step == killAt) throw Killed{};
-        };
-        FileOperations& ops = GetFileOperations();
-        const FileOperations system = SystemFileOperations();
-        ops.open = [=](const char* p, int f, mode_t m) { return reach(), system.open(p, f, m); };
-        ops.write = [=](int fd, const void* b, size_t n) { return reach(), system.write(fd, b, n); };
-        ops.fsync = [=](int fd) { return reach(), system.fsync(fd); };
-        ops.close = [=](int fd) { return reach(), system.close(fd); };
-        ops.rename = [=](const char* a, const char* b) { return reach(), system.rename(a, b); };
+        KillAtFileStep(killAt, step);
         bool killed = false;
         try {
             WriteExportFile(ExtrasExportFolder(), "sub/deep.png", "the new copy");
-        } catch (const Killed&) {
+        } catch (const KilledAtFileStep&) {
             killed = true;
         }
         ResetFileOperations();

@@ -1,11 +1,15 @@
 // The playable location's default surroundings; see LocationHost.h.
 #include "game/LocationHost.h"
 
+#include <utility>
+
+
 #include "core/CoreEngine.h"
 #include "core/MediaServices.h"
 #include "engine/platform/UserDirs.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/system/Engine.h"
+#include "engine/system/Engine_Impl.h"
 #include "flow/FlowGlobals.h"
 #include "flow/ScoreCounter.h"
 #include "gui/GuiHost.h"
@@ -62,6 +66,11 @@ std::string LocationHost::LogsFolder() { return platform::LogsDir(); }
 
 void LocationHost::PlaySound(const std::string& name, const char* label) {
     if (ISoundService* sound = GetMediaServices().sound) sound->Play(name, false, label);
+}
+
+uint32_t LocationHost::PlayRenderedSound(std::shared_ptr<const PcmData> pcm) {
+    Engine_Impl* engine = Engine_Impl::Current();
+    return engine ? engine->Sound_PlayPcm(std::move(pcm)) : 0;
 }
 
 void LocationHost::ActivateSceneEffect(const std::string& name) { GetSceneEffectManager().ActivateEffect(name); }

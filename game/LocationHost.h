@@ -4,12 +4,15 @@
 // defaults read the engine's input and the current profile, and answer "no tutorial step", "play
 // allowed" and "nothing to add" where the owning subsystem installs its own answers later.
 #pragma once
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 class CBaseGui;
 class Sprite;
 class CWorldObject;
+struct PcmData;
 struct TStateHidingObjDesc;
 struct engVector;
 
@@ -112,6 +115,9 @@ public:
 
     // --- sounds and scene effects ---
     virtual void PlaySound(const std::string& name, const char* label);
+    // Plays a sound the game rendered itself (its own tones) once on the engine's mixer; the
+    // channel, 0 when the engine plays no sound.
+    virtual uint32_t PlayRenderedSound(std::shared_ptr<const PcmData> pcm);
     virtual void ActivateSceneEffect(const std::string& name);
     virtual void DeactivateSceneEffect(const std::string& name);
 

@@ -70,6 +70,7 @@ void SoundSystem::Done() {
         sampleOfChannel_.clear();
         music_.clear();
         streams_.clear();
+        pcmChannels_.clear();
         silent_ = false;
     }
     if (mixer) mixer->CloseDevice();
@@ -239,6 +240,24 @@ HCHANNEL SoundSystem::Effect_PlayEx(HEFFECT eff, int volume, int pan, float pitc
     mixer_->SetVolume(c, Percent(volume));
     mixer_->SetPan(c, std::clamp(pan, -100, 100) / 100.0f);
     mixer_->Play(c, true);
+    return c;
+}
+
+HCHANNEL SoundSystem::Pcm_Play(std::shared_ptr<const PcmData> pcm, int volume) {
+    std::lock_guard lock(mutex_);
+    if (!mixer_ || !pcm || pcm->samples.empty()) return 0;
+    const auto ended = [this](HCHANNEL c) {
+        const VoiceState st = mixer_->State(c);
+        if (st == VoiceState::Playing || st == VoiceState::Paused) return false;
+        mixer_->RemoveVoice(c);
+        return true;
+    };
+    pcmChannels_.erase(std::remove_if(pcmChannels_.begin(), pcmChannels_.end(), ended), pcmChannels_.end());
+    const HCHANNEL c = NewHandle();
+    mixer_->AddPcmVoice(c, VoiceKind::Sample, std::move(pcm));
+    mixer_->SetVolume(c, Percent(volume));
+    mixer_->Play(c, true);
+    pcmChannels_.push_back(c);
     return c;
 }
 

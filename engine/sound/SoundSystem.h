@@ -104,6 +104,11 @@ public:
     void Channel_SlideTo(HCHANNEL chn, float seconds, int volume, int pan = -101, float pitch = -1);
     bool Channel_IsSliding(HCHANNEL chn);
 
+    // Plays a sound the caller rendered (a game's own tones) once, as a sample channel at the
+    // effect volume; 0 while sound is not started or for an empty buffer. A channel that has
+    // ended is given back at the next call.
+    HCHANNEL Pcm_Play(std::shared_ptr<const PcmData> pcm, int volume = 100);
+
 private:
     // The loaded tracker music of a handle, or null; the caller holds the lock.
     TrackerModule* FindMusic(HMUSIC mus) const;
@@ -148,5 +153,6 @@ private:
     std::map<HCHANNEL, HEFFECT> sampleOfChannel_;
     std::map<HMUSIC, std::shared_ptr<TrackerModule>> music_;
     std::map<HSTREAM, bool> streams_;
+    std::vector<HCHANNEL> pcmChannels_;  // channels of Pcm_Play
     int effectVolume_ = 100, musicVolume_ = 100, streamVolume_ = 100;
 };

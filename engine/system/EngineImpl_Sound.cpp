@@ -2,7 +2,9 @@
 // tracker music and channels. Every operation forwards to SoundSystem, which answers 0, -1 or
 // false while sound is not started.
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/sound/SoundSystem.h"
@@ -46,6 +48,10 @@ bool Engine_Impl::SoundInit() {
 void Engine_Impl::SoundDone() { sound_->Done(); }
 bool Engine_Impl::SoundLoaded() const { return sound_->Loaded(); }
 bool Engine_Impl::SoundSilent() const { return sound_->Silent(); }
+HCHANNEL Engine_Impl::Sound_PlayPcm(std::shared_ptr<const PcmData> pcm, int volume) {
+    return sound_->Pcm_Play(std::move(pcm), volume);
+}
+
 void Engine_Impl::SoundApplyVolumes() {
     sound_->SetVolumes(config_.effectVolume, config_.musicVolume, config_.streamVolume);
 }

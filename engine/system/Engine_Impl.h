@@ -28,6 +28,7 @@ class SdlWindow;
 class Clock;
 class SingleInstance;
 class Renderer;
+struct PcmData;
 
 class ResourceSystem;  // EngineImpl_Resource.cpp: packs, file search, ini
 class TimerSystem;     // EngineImpl_Timer.cpp: the ten timers and the random generator
@@ -281,6 +282,9 @@ public:
     // exists). The --screenshot option calls KeepLastFrame(true) before the loop and
     // SaveLastFramePng(path) after it.
     Renderer* GfxRenderer() const;
+    // Plays a sound a game rendered itself (its own tones) once at the given volume (0-100) over
+    // the effect volume; 0 while sound is not started.
+    HCHANNEL Sound_PlayPcm(std::shared_ptr<const PcmData> pcm, int volume = 100);
     // Frames completed by the loop since System_Initiate (frame callback returned).
     uint32_t FramesRun() const { return framesRun_; }
 

@@ -65,11 +65,8 @@ void CWeightController::ReadGroups() {
 void CWeightController::DeveloperMelody() {
     LocationHost& host = GetLocationHost();
     if (!GetGuiHost().CheatMode() || !host.KeyHeld('S') || !host.KeyHeld('N') || !host.KeyHeld('A')) return;
-    if (!melodyMixer) {
-        CoreLog("CWeightController: the developer melody has no mixer to play on");
-        return;
-    }
-    PlayBeepMelody(*melodyMixer, kMelodyVoice, kDeveloperMelody);
+    melodyChannel = PlayBeepMelody(kDeveloperMelody);
+    if (!melodyChannel) CoreLog("CWeightController: the developer melody is not heard: the engine plays no sound");
 }
 
 void CWeightController::ReleaseGauge() {

@@ -6,6 +6,7 @@
 // Groups "Weight", "Bobs", "BobStates", "Grabber", "Chan", "AdditionalParams", "Sounds",
 // "LevelSettings". The state text keeps the pans' weights, where each weight lies and the level.
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -18,7 +19,6 @@
 #include "minigames/shared/SetMiniGame.h"
 
 class CBaseGui;
-class Mixer;
 class Sprite;
 
 class CWeightController : public SetMiniGame {
@@ -87,10 +87,8 @@ public:
     Sprite* gaugeFill = nullptr;
     engVector gaugePosition;
     CBaseGui* failDialog = nullptr;
-    // Where the developer melody plays; the program's engine gives its games no mixer of their own,
-    // so without one the melody is only noted in the log.
-    Mixer* melodyMixer = nullptr;
-    static constexpr uint32_t kMelodyVoice = 0x354BEE;
+    // The engine's channel of the developer melody last played (0: none, or no sound).
+    uint32_t melodyChannel = 0;
 
 private:
     void ReadGroups();

@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
+#include <utility>
 #include <vector>
 
-#include "engine/sound/Mixer.h"
 #include "engine/util/StringSplit.h"
+#include "game/LocationHost.h"
 #include "minigames/shared/MiniGameLists.h"
 
 namespace {
@@ -54,11 +56,8 @@ PcmData RenderBeepMelody(const std::string& notes, int rate) {
     return pcm;
 }
 
-bool PlayBeepMelody(Mixer& mixer, uint32_t id, const std::string& notes) {
+uint32_t PlayBeepMelody(const std::string& notes) {
     auto pcm = std::make_shared<PcmData>(RenderBeepMelody(notes));
-    if (pcm->samples.empty()) return false;
-    if (mixer.HasVoice(id)) mixer.RemoveVoice(id);
-    mixer.AddPcmVoice(id, VoiceKind::Sample, pcm);
-    mixer.Play(id, true);
-    return true;
+    if (pcm->samples.empty()) return 0;
+    return GetLocationHost().PlayRenderedSound(std::move(pcm));
 }

@@ -1,5 +1,6 @@
 // The developer's test melody: notes ("E2:500" a note and its length in ms, "E2" 200 ms, "#" a
-// 200 ms pause, cut at "|") rendered into one tone buffer that a mixer plays as one voice.
+// 200 ms pause, cut at "|") rendered into one tone buffer that the engine's mixer plays as one
+// channel.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -7,13 +8,12 @@
 
 #include "engine/sound/PcmData.h"
 
-class Mixer;
-
 // The melody as mono 16-bit samples at `rate`; each note a sine at NoteFrequency of its name.
 // Lengths are held to at most kLongestNoteMs a note and the whole to kLongestMelodyMs.
 PcmData RenderBeepMelody(const std::string& notes, int rate = 44100);
-// Adds the rendered melody to the mixer as voice `id` and starts it; false for an empty melody.
-bool PlayBeepMelody(Mixer& mixer, uint32_t id, const std::string& notes);
+// Plays the rendered melody once through the location's sound hook; its channel, 0 for an
+// empty melody or while the engine plays no sound.
+uint32_t PlayBeepMelody(const std::string& notes);
 
 constexpr int kBeepPauseMs = 200;
 constexpr int kBeepDefaultMs = 200;

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "data/StateRecords.h"
-#include "engine/sound/Mixer.h"
 #include "flow/GuiLookup.h"
 #include "game/GameWorldQueries.h"
 #include "gui/XDialog.h"
@@ -22,6 +21,7 @@
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/harness/fixtures/SetFixtureParts.h"
+#include "tests/support/EngineHarness.h"
 #include "world/WorldObject.h"
 #include "xml/XmlFiles.h"
 
@@ -461,11 +461,28 @@ TEST(WeighMelody, TheDeveloperMelodyIsOneVoiceOfItsWholeLength) {
     EXPECT_EQ(pcm.channels, 1);
     EXPECT_EQ(RenderBeepMelody("C1|bad:x:y|#", 1000).Frames(), 400u) << "a bare note and a pause, 200 ms each";
     EXPECT_EQ(RenderBeepMelody("C1:99999999", 1000).Frames(), static_cast<size_t>(kLongestNoteMs));
-    Mixer mixer;
-    ASSERT_TRUE(PlayBeepMelody(mixer, 7, CWeightController::kDeveloperMelody));
-    EXPECT_EQ(mixer.State(7), VoiceState::Playing);
-    EXPECT_FALSE(PlayBeepMelody(mixer, 8, "x:y:z"));
-    EXPECT_FALSE(mixer.HasVoice(8));
+}
+
+// The cheat keys held as the game starts play the melody on the engine's own mixer, once, whole.
+TEST_F(WeightControllerTest, TheDeveloperMelodyPlaysOnTheEngine) {
+    EngineHarness engine;
+    ASSERT_TRUE(engine.Initiate());
+    const auto play = [&](bool cheat, std::vector<int> keys) {
+        MiniGameHarness harness;
+        static_cast<HarnessGuiHost&>(GetGuiHost()).cheat = cheat;
+        for (int key : keys) harness.input().Hold(key, true);
+        CWeightController* game = MakeWeigh(harness, WeighFixture({}));
+        static_cast<HarnessGuiHost&>(GetGuiHost()).cheat = false;
+        return game ? game->melodyChannel : ~0u;
+    };
+    const uint32_t channel = play(true, {'S', 'N', 'A'});
+    ASSERT_NE(channel, 0u);
+    ASSERT_NE(channel, ~0u);
+    EXPECT_TRUE(engine.engine->Channel_IsPlaying(channel));
+    EXPECT_NEAR(engine.engine->Channel_GetLength(channel), 4.2f, 0.01f);
+    EXPECT_EQ(play(false, {'S', 'N', 'A'}), 0u) << "not without cheat mode";
+    EXPECT_EQ(play(true, {'S', 'N'}), 0u) << "not without all three keys";
+    EXPECT_EQ(PlayBeepMelody("x:y:z"), 0u) << "a melody of no note plays nothing";
 }
 
 TEST_F(WeightControllerTest, SkipEndsTheGame) {

@@ -173,13 +173,23 @@ void CLaboratoryDialog::RefreshOffer() {
     if (list->m_bFirstIsHover && selected >= 0) list->m_nFirst = selected;
 }
 
+// The offer list stands inside this dialog, which is open and modal: a list does nothing at all
+// while a modal dialog is open, so its own press never selects. The laboratory takes the press on
+// an offered icon itself.
+void CLaboratoryDialog::SelectPressedElement(CMultiElement& list) {
+    if (!list.m_bSelectable || !GetGuiHost().LeftButtonPressed()) return;
+    const int under = list.GetElementUnderCursor();
+    if (under >= 0) list.m_nSelected = under;
+}
+
 void CLaboratoryDialog::Update(float dt) {
     CXDialog::Update(dt);
     const TSaveLocation* save = LabSave();
     if (CBaseGui* money = GetControl("money_text"); money && save) money->SetText(std::to_wstring(save->m_nMoney));
     CBaseGui* need = GetControl("money_need_text");
     if (need) need->SetText(L"");
-    if (OfferList()) {
+    if (CMultiElement* list = OfferList()) {
+        SelectPressedElement(*list);
         // The selected element's own object, tested with its own price: another object of the
         // same name may cost less.
         LabObject* selected = OfferedObject(SelectedIndex());

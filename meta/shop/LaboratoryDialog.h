@@ -74,6 +74,7 @@ public:
 
 private:
     CMultiElement* OfferList();
+    void SelectPressedElement(CMultiElement& list);
     int SelectedIndex();
     void MakeObjects();
     void StartPurchaseEffect(LabObject& object);

@@ -133,6 +133,30 @@ TEST_F(LaboratoryTest, AnArtefactIsBoughtAgainAndAgainAndUnlocksWhatDependsOnIt)
     EXPECT_TRUE(lab->objects[0].animating);
 }
 
+// The open laboratory is the top modal dialog, so its list does nothing of its own: a press on an
+// offered icon selects it through the laboratory; a press beside the icons or without the button
+// going down keeps the selection.
+TEST_F(LaboratoryTest, APressOnAnOfferedIconSelectsIt) {
+    Money() = 12;
+    lab->Show();
+    ASSERT_EQ(list->GetElementCount(), 3);
+    const engVector second = list->GetSlotPosition(1, true);
+    const auto press = [&](float x, float y, bool down) {
+        host.mouseX = x;
+        host.mouseY = y;
+        host.pressed = down;
+        lab->Update(0);
+        host.pressed = false;
+    };
+    press(second.x + 8, second.y + 8, false);
+    EXPECT_EQ(list->m_nSelected, -1) << "hovering selects nothing";
+    press(second.x + 8, second.y + 8, true);
+    EXPECT_EQ(list->m_nSelected, 1);
+    EXPECT_EQ(NeedText()->text, L"30") << "the price of the lamp for 30";
+    press(second.x + 300, second.y + 300, true);
+    EXPECT_EQ(list->m_nSelected, 1) << "a press beside the icons keeps the selection";
+}
+
 TEST_F(LaboratoryTest, TheBuyButtonAndThePriceFollowTheMoney) {
     Bought()["flask"] = 1;
     struct Case {

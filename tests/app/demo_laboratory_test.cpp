@@ -12,12 +12,12 @@
 namespace {
 
 // The bench's green-grey wall and its window; the plate's dark wood; the pot's terracotta.
-bool LabWall(const unsigned char* p) { return p[0] > 40 && p[0] < 80 && p[1] > 60 && p[1] < 100 && p[2] > 50 && p[2] < 90; }
-bool LabWindow(const unsigned char* p) { return p[0] > 130 && p[1] > 170 && p[2] > 190; }
-bool LabPlate(const unsigned char* p) { return p[0] > 55 && p[0] < 100 && p[1] > 35 && p[1] < 65 && p[2] > 18 && p[2] < 40; }
-bool Terracotta(const unsigned char* p) { return p[0] > 170 && p[1] > 70 && p[1] < 120 && p[2] < 80; }
+bool LabBenchWall(const unsigned char* p) { return p[0] > 40 && p[0] < 80 && p[1] > 60 && p[1] < 100 && p[2] > 50 && p[2] < 90; }
+bool LabBenchWindow(const unsigned char* p) { return p[0] > 130 && p[1] > 170 && p[2] > 190; }
+bool LabOfferPlate(const unsigned char* p) { return p[0] > 55 && p[0] < 100 && p[1] > 35 && p[1] < 65 && p[2] > 18 && p[2] < 40; }
+bool LabTerracotta(const unsigned char* p) { return p[0] > 170 && p[1] > 70 && p[1] < 120 && p[2] < 80; }
 
-int Count(const DemoShot& shot, DemoRect r, bool (*test)(const unsigned char*)) {
+int LabCount(const DemoShot& shot, DemoRect r, bool (*test)(const unsigned char*)) {
     int n = 0;
     for (int y = r.y0; y < r.y1; ++y)
         for (int x = r.x0; x < r.x1; ++x) n += test(shot.At(x, y));
@@ -26,8 +26,8 @@ int Count(const DemoShot& shot, DemoRect r, bool (*test)(const unsigned char*)) 
 
 // The bench's wall left of the window, its window, the plate's free corner below the buttons and
 // the pot's place on the shelf (its body between (382, 376) and (434, 418)).
-constexpr DemoRect kWall{40, 100, 200, 300}, kWindow{420, 100, 600, 260}, kPlate{310, 700, 380, 712},
-    kPot{386, 380, 430, 414};
+constexpr DemoRect kLabWall{40, 100, 200, 300}, kLabWindow{420, 100, 600, 260}, kLabPlate{310, 700, 380, 712},
+    kLabPot{386, 380, 430, 414};
 
 // "Play", the tutorial's "Skip", the coin; "Lab"; the pot's icon in the list, "Buy"; "Close".
 const std::vector<std::string> kLabEvents =
@@ -41,11 +41,11 @@ TEST(DemoLaboratory, TheCoinBuysTheFlowerPotThatThenStandsOnTheBench) {
     ASSERT_EQ(shots.size(), 4u);
     for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
     const DemoShot &garden = shots[0], &open = shots[1], &bought = shots[2], &closed = shots[3];
-    EXPECT_LT(Count(garden, kWall, LabWall), 1000) << "the laboratory is not open yet";
-    EXPECT_GT(Count(open, kWall, LabWall), 25000) << "the bench covers the screen";
-    EXPECT_GT(Count(open, kWindow, LabWindow), 20000);
-    EXPECT_GT(Count(open, kPlate, LabPlate), 500) << "the offer's plate";
-    EXPECT_LT(Count(open, kPot, Terracotta), 50) << "nothing stands on the shelf before the purchase";
-    EXPECT_GT(Count(bought, kPot, Terracotta), 900) << "the bought pot stands on the shelf";
-    EXPECT_LT(Count(closed, kWall, LabWall), 1000) << "Close gives the garden back";
+    EXPECT_LT(LabCount(garden, kLabWall, LabBenchWall), 1000) << "the laboratory is not open yet";
+    EXPECT_GT(LabCount(open, kLabWall, LabBenchWall), 25000) << "the bench covers the screen";
+    EXPECT_GT(LabCount(open, kLabWindow, LabBenchWindow), 20000);
+    EXPECT_GT(LabCount(open, kLabPlate, LabOfferPlate), 500) << "the offer's plate";
+    EXPECT_LT(LabCount(open, kLabPot, LabTerracotta), 50) << "nothing stands on the shelf before the purchase";
+    EXPECT_GT(LabCount(bought, kLabPot, LabTerracotta), 900) << "the bought pot stands on the shelf";
+    EXPECT_LT(LabCount(closed, kLabWall, LabBenchWall), 1000) << "Close gives the garden back";
 }

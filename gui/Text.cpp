@@ -118,6 +118,10 @@ void CText::SetText(const std::wstring& t) {
     if (guiType == 5) StartEffect({text});
 }
 
+void CText::SetTextColorHex(const std::string& hex) {
+    if (!hex.empty()) textColour = static_cast<uint32_t>(std::strtoul(hex.c_str(), nullptr, 16));
+}
+
 void CText::SetFont(const std::string& f) {
     if (Font* resourceFont = GetGuiHost().GetResourceFont(f))
         primaryResourceFont = resourceFont;

@@ -2,6 +2,7 @@
 // them, colour tags, alignment, the shift rectangle, the text and glyph angles kept on the
 // control, and line placement in a block of lines.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,10 @@ public:
     void SetText(const std::wstring& t) override;
     void SetFont(const std::string& f) override;
     void SetStyle(const std::string& style) override { align = std::atoi(style.c_str()); }
+    // The colour of the text (its alpha is the control's own when drawn); the hexadecimal form
+    // ("FFAA2020") leaves the colour as it is when empty.
+    void SetTextColor(uint32_t colour) override { textColour = colour; }
+    void SetTextColorHex(const std::string& hex) override;
 
     void SetTextFlag(bool primary) { usePrimaryFont = primary; }
     void SetTextAlign(int a) { align = a; }

@@ -348,6 +348,12 @@ int CGlobalMapHidingDialog::FindLocationAt(float x, float y) {
     return -1;
 }
 
+// The state entry of a look: 0 "state_general", 1 "state_over", 2 "state_inactive"; its "font"
+// holds the caption's colour.
+const TStateGlobalSub& CGlobalMapHidingDialog::PlaceStateLook(const TGlobalMapSub& place, int look) {
+    return look == 1 ? place.state_over : look == 2 ? place.state_inactive : place.state_general;
+}
+
 int CGlobalMapHidingDialog::ChooseLocationState(const TGlobalMapSub& place, size_t index) {
     if (!place.runtimeFlags[kPlaceAvailable]) return 2;
     if (place.runtimeFlags[kPlaceFinished]) return 0;
@@ -381,6 +387,7 @@ void CGlobalMapHidingDialog::Render() {
             if (const GameStateRecord* entry = save->FindObjectEntry(place.sub_location); entry && !entry->m_srCaption.empty())
                 caption += L" " + WorldMapWide(entry->m_srCaption);
         nameControl->SetText(caption);
+        nameControl->SetTextColorHex(PlaceStateLook(place, look).font);
         nameControl->SetPosition(place.text_position.x, place.text_position.y);
     }
     if (currentAnim != -1 && currentPlace >= 0 && !SuppressCurrentAnimation()) {

@@ -57,6 +57,7 @@ public:
     void OnComicsClosed();
     // The look of a place: "state_inactive", "state_general" or "state_over" (0, 1, 2 of looks).
     int ChooseLocationState(const TGlobalMapSub& place, size_t index);
+    static const TStateGlobalSub& PlaceStateLook(const TGlobalMapSub& place, int look);
     // The first place whose box holds the point; -1 when none.
     int FindLocationAt(float x, float y);
     static bool GlobalMapMode();

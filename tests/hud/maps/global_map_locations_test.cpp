@@ -9,6 +9,7 @@
 #include "flow/GameControlCenter.h"
 #include "flow/LevelList.h"
 #include "gui/GuiManager.h"
+#include "gui/Text.h"
 #include "hud/maps/GlobalMapLocations.h"
 #include "player/Profile.h"
 #include "player/ProfileManager.h"
@@ -203,6 +204,39 @@ TEST_F(GlobalMapTest, AnInactivePlaceIgnoresTheClickAndAnActiveOneIsPicked) {
     EXPECT_EQ(dialog->PickedName(), "attic");
     EXPECT_EQ(dialog->PickedSubLocation(), 0);
     EXPECT_EQ(dialog->PickedStartGame(), 7);
+}
+
+// The caption of the place to go to next takes the colour of the place's look: inactive, general,
+// or over while the pointer is on it; a look without a colour keeps the caption's colour.
+TEST_F(GlobalMapTest, TheCaptionTakesTheColourOfThePlacesLook) {
+    GameParams().global_map = true;
+    CText caption;
+    dialog->nameControl = &caption;
+    Places({"garden"});
+    TGlobalMapSub& place = GetGlobalMapLocationsDesc().desc.location[0];
+    place.default_name_desc = "Garden";
+    place.state_general.font = "FF20A040";
+    place.state_over.font = "FFE0C040";
+    place.state_inactive.font = "FF808080";
+    struct Case {
+        bool available;
+        float pointerX;
+        uint32_t colour;
+    };
+    for (const Case c : {Case{true, 400, 0xFF20A040u}, Case{true, 120, 0xFFE0C040u}, Case{false, 120, 0xFF808080u}}) {
+        SCOPED_TRACE(c.pointerX);
+        place.runtimeFlags[kPlaceAvailable] = c.available;
+        PointAt(c.pointerX, 120);
+        dialog->Render();
+        EXPECT_EQ(caption.textColour, c.colour);
+        EXPECT_EQ(caption.GetText(), L"Garden");
+    }
+    place.state_general.font.clear();
+    place.runtimeFlags[kPlaceAvailable] = true;
+    PointAt(400, 120);
+    dialog->Render();
+    EXPECT_EQ(caption.textColour, 0xFF808080u) << "no colour: the caption keeps the last";
+    dialog->nameControl = nullptr;
 }
 
 TEST_F(GlobalMapTest, AfterTheFadeTheNextLevelOrAfterTheLastTheMainMenuWithTheGameFinished) {

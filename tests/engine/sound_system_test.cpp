@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,30 @@ TEST_F(SoundSystemFixture, PitchHalfPlaysAtHalfTheDefaultFrequency) {
     Pull(0.1);
     EXPECT_NEAR(sound.Channel_GetPos(ch), 0.05f, 0.001f);
     EXPECT_FLOAT_EQ(sound.Channel_GetLength(ch), 1.0f);
+}
+
+// A sound a game rendered plays once as a channel of its own; an ended one is given back at the
+// next, and an empty buffer or a closed system plays nothing.
+TEST_F(SoundSystemFixture, ARenderedSoundPlaysOnceAndItsEndedChannelIsGivenBack) {
+    auto tone = std::make_shared<PcmData>();
+    tone->rate = kSystemRate;
+    tone->channels = 1;
+    tone->samples.assign(kSystemRate / 10, 1000);  // 0.1 s
+    const HCHANNEL first = sound.Pcm_Play(tone, 50);
+    ASSERT_GT(first, kSilentHandle);
+    EXPECT_TRUE(sound.Channel_IsPlaying(first));
+    EXPECT_EQ(sound.Channel_GetVolume(first), 50);
+    EXPECT_NEAR(sound.Channel_GetLength(first), 0.1f, 0.001f);
+    Pull(0.2);
+    EXPECT_FALSE(sound.Channel_IsPlaying(first));
+    const HCHANNEL second = sound.Pcm_Play(tone);
+    EXPECT_NE(second, first);
+    EXPECT_FALSE(sound.GetMixer()->HasVoice(first)) << "the ended channel was given back";
+    EXPECT_TRUE(sound.Channel_IsPlaying(second));
+    EXPECT_EQ(sound.Pcm_Play(std::make_shared<PcmData>()), 0u);
+    EXPECT_EQ(sound.Pcm_Play(nullptr), 0u);
+    sound.Done();
+    EXPECT_EQ(sound.Pcm_Play(tone), 0u);
 }
 
 TEST_F(SoundSystemFixture, EleventhMultiPlaybackIsRefused) {

@@ -1,6 +1,7 @@
 #include "minigames/bases/MiniGameBases.h"
 
 #include "flow/GameFactory.h"
+#include "minigames/bases/CollectFlower.h"
 #include "minigames/bases/RevertXO.h"
 #include "minigames/bases/ShowDoubleImage.h"
 #include "minigames/bases/StrangePuzzleGame.h"
@@ -13,4 +14,5 @@ void RegisterMiniGameBases() {
     RegisterGameClassOf<CTag2>("CTag2");
     RegisterGameClassOf<CSwapColor>("CSwapColor");
     RegisterGameClassOf<CShowDoubleImage>("CShowDoubleImage");
+    RegisterGameClassOf<CCollectFlower>("CCollectFlower");
 }

@@ -237,6 +237,24 @@ TEST_F(CollectFlowerTest, ACurvedExchangeFollowsItsPathsAndWithoutThemGoesStraig
     }
 }
 
+std::string FlowerVector(const char* x, const char* y) {
+    return std::string("<eng_vector x=\"") + x + "\" y=\"" + y + "\"><x>" + x + "</x><y>" + y + "</y></eng_vector>";
+}
+
+TEST_F(CollectFlowerTest, TheStateHoldsTheAnglesTheDiscsAndThePlaceOfEverySprite) {
+    ASSERT_TRUE(Make());
+    // Per sprite: (angle, second angle), ("paint", "sequence"), place.
+    const char* const rows[][6] = {{"0", "0", "0", "0", "100", "100"},
+                                   {"0", "0", "0", "0", "200", "100"},
+                                   {"0", "0", "2", "1", "100", "100"},
+                                   {"3.14159274", "3.14159274", "1", "2", "200", "100"},
+                                   {"1.57079637", "1.57079637", "1", "1", "100", "100"}};
+    std::string golden = "<Serialize><eng_vec_array size=\"15\">";
+    for (const auto& row : rows)
+        golden += FlowerVector(row[0], row[1]) + FlowerVector(row[2], row[3]) + FlowerVector(row[4], row[5]);
+    EXPECT_EQ(FlowerRaw(*game->SaveState()), golden + "</eng_vec_array></Serialize>");
+}
+
 TEST_F(CollectFlowerTest, ASaveDuringATurnStoresItFinishedEvenUnderADialog) {
     ASSERT_TRUE(Make());
     ClickDisc1();

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +20,7 @@
 #include "game/minigames/TemplateMiniGame.h"
 #include "minigames/bases/CollectFlower.h"
 #include "minigames/bases/MiniGameBases.h"
+#include "tests/minigames/bases/BaseStateTexts.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/harness/fixtures/CollectFlowerFixture.h"
@@ -32,14 +32,6 @@ using namespace collect_flower_fixture;
 using Edit = std::function<void(TWordsDesc&)>;
 constexpr int kCollectFlowerType = 93;
 constexpr float kPi = 3.1415927f;
-
-std::string FlowerRaw(const std::string& text) {
-    pugi::xml_document doc;
-    if (!doc.load_string(text.c_str())) return "unparsable";
-    std::ostringstream out;
-    doc.first_child().print(out, "", pugi::format_raw);
-    return out.str();
-}
 
 class CollectFlowerTest : public ::testing::Test {
 protected:
@@ -237,10 +229,6 @@ TEST_F(CollectFlowerTest, ACurvedExchangeFollowsItsPathsAndWithoutThemGoesStraig
     }
 }
 
-std::string FlowerVector(const char* x, const char* y) {
-    return std::string("<eng_vector x=\"") + x + "\" y=\"" + y + "\"><x>" + x + "</x><y>" + y + "</y></eng_vector>";
-}
-
 TEST_F(CollectFlowerTest, TheStateHoldsTheAnglesTheDiscsAndThePlaceOfEverySprite) {
     ASSERT_TRUE(Make());
     // Per sprite: (angle, second angle), ("paint", "sequence"), place.
@@ -251,8 +239,8 @@ TEST_F(CollectFlowerTest, TheStateHoldsTheAnglesTheDiscsAndThePlaceOfEverySprite
                                    {"1.57079637", "1.57079637", "1", "1", "100", "100"}};
     std::string golden = "<Serialize><eng_vec_array size=\"15\">";
     for (const auto& row : rows)
-        golden += FlowerVector(row[0], row[1]) + FlowerVector(row[2], row[3]) + FlowerVector(row[4], row[5]);
-    EXPECT_EQ(FlowerRaw(*game->SaveState()), golden + "</eng_vec_array></Serialize>");
+        golden += PointXml(row[0], row[1]) + PointXml(row[2], row[3]) + PointXml(row[4], row[5]);
+    EXPECT_EQ(RawStateText(*game->SaveState()), golden + "</eng_vec_array></Serialize>");
 }
 
 TEST_F(CollectFlowerTest, ASaveDuringATurnStoresItFinishedEvenUnderADialog) {

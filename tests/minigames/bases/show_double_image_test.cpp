@@ -8,11 +8,8 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
-
-#include <pugixml.hpp>
 
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/gfx/Sprite.h"
@@ -22,6 +19,7 @@
 #include "gui/XDialog.h"
 #include "minigames/bases/MiniGameBases.h"
 #include "minigames/bases/ShowDoubleImage.h"
+#include "tests/minigames/bases/BaseStateTexts.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/harness/fixtures/ShowDoubleImageFixture.h"
@@ -32,18 +30,6 @@ namespace {
 using Edit = std::function<void(TWordsDesc&)>;
 constexpr int kShowDoubleImageType = 172;
 constexpr int kPauseFrames = 20;  // past the 0.3 s pause
-
-std::string CardsRaw(const std::string& text) {
-    pugi::xml_document doc;
-    if (!doc.load_string(text.c_str())) return "unparsable";
-    std::ostringstream out;
-    doc.first_child().print(out, "", pugi::format_raw);
-    return out.str();
-}
-
-std::string CardsPoint(const std::string& x, const std::string& y) {
-    return "<eng_vector x=\"" + x + "\" y=\"" + y + "\"><x>" + x + "</x><y>" + y + "</y></eng_vector>";
-}
 
 // Cards 5 and 6 of a third pair at (160, 40) and (160, 100).
 void AddThirdPair(TWordsDesc& description) {
@@ -298,10 +284,10 @@ TEST_F(ShowDoubleImageTest, TheFoundCardsAreSavedAndRestored) {
     OpenPair(0, 2);
     const std::optional<std::string> text = game->SaveState();
     ASSERT_TRUE(text);
-    EXPECT_EQ(CardsRaw(*text),
-              "<Serialize><eng_vec_array size=\"10\">" + CardsPoint("40", "40") + CardsPoint("1", "0") +
-                  CardsPoint("100", "40") + CardsPoint("0", "0") + CardsPoint("40", "100") + CardsPoint("1", "0") +
-                  CardsPoint("100", "100") + CardsPoint("0", "0") + CardsPoint("200", "200") + CardsPoint("0", "0") +
+    EXPECT_EQ(RawStateText(*text),
+              "<Serialize><eng_vec_array size=\"10\">" + PointXml("40", "40") + PointXml("1", "0") +
+                  PointXml("100", "40") + PointXml("0", "0") + PointXml("40", "100") + PointXml("1", "0") +
+                  PointXml("100", "100") + PointXml("0", "0") + PointXml("200", "200") + PointXml("0", "0") +
                   "</eng_vec_array></Serialize>");
     const MiniGameTexts saved = harness->save();
     game = dynamic_cast<CShowDoubleImage*>(harness->restore(saved));
@@ -327,7 +313,7 @@ TEST_F(ShowDoubleImageTest, ARestoreSetsTheFlagFromTheCardsWhateverTheText) {
     ASSERT_TRUE(game->LoadState("<Serialize><eng_vec_array size=\"0\"/></Serialize>")) << "an empty state of old";
     EXPECT_EQ(Images({0, 1, 2, 3}), start);
     std::string all = "<Serialize><eng_vec_array size=\"8\">";
-    for (int i = 0; i < 4; ++i) all += CardsPoint("nan", "1e30") + CardsPoint("1", "0");
+    for (int i = 0; i < 4; ++i) all += PointXml("nan", "1e30") + PointXml("1", "0");
     ASSERT_TRUE(game->LoadState((all + "</eng_vec_array></Serialize>").c_str()));
     EXPECT_TRUE(game->completeFlag);
     EXPECT_EQ(Card(0).position, (engVector{40, 40})) << "no usable place keeps the card's";

@@ -7,11 +7,8 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
-
-#include <pugixml.hpp>
 
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/gfx/Sprite.h"
@@ -20,6 +17,7 @@
 #include "game/minigames/TemplateMiniGame.h"
 #include "minigames/bases/MiniGameBases.h"
 #include "minigames/bases/SwapColor.h"
+#include "tests/minigames/bases/BaseStateTexts.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/harness/fixtures/SwapColorFixture.h"
@@ -29,14 +27,6 @@ namespace {
 
 using SwapLayout = swap_color_fixture::Layout;
 constexpr int kSwapColorType = 104;
-
-std::string SwapColorRaw(const std::string& text) {
-    pugi::xml_document doc;
-    if (!doc.load_string(text.c_str())) return "unparsable";
-    std::ostringstream out;
-    doc.first_child().print(out, "", pugi::format_raw);
-    return out.str();
-}
 
 std::string SwapColorInts(const std::vector<int>& values) {
     std::string text = "<Serialize><int_array size=\"" + std::to_string(values.size()) + "\">";
@@ -221,7 +211,7 @@ TEST_F(SwapColorTest, TheColoursAreSavedAndRestored) {
     Swap(0, 1);
     const std::optional<std::string> text = game->SaveState();
     ASSERT_TRUE(text);
-    EXPECT_EQ(SwapColorRaw(*text), SwapColorInts({1, 0, 2, 0, 0, 0}));
+    EXPECT_EQ(RawStateText(*text), SwapColorInts({1, 0, 2, 0, 0, 0}));
     const MiniGameTexts saved = harness->save();
     auto* restored = dynamic_cast<CSwapColor*>(harness->restore(saved));
     ASSERT_TRUE(restored);

@@ -16,6 +16,7 @@
 #include "game/FindObject.h"
 #include "game/minigames/MiniGameFramework.h"
 #include "game/minigames/TemplateMiniGame.h"
+#include "gui/TextBox.h"
 #include "gui/XDialog.h"
 #include "minigames/bases/MiniGameBases.h"
 #include "minigames/bases/ShowDoubleImage.h"
@@ -255,28 +256,64 @@ TEST_F(ShowDoubleImageTest, CardsThatNeedNotBeFoundLeaveTheGameSolved) {
     }
 }
 
+// The alpha bytes of the quads drawn with the picture in the last frame.
+std::vector<int> CardAlphas(MiniGameHarness& harness, Sprite* picture) {
+    std::vector<int> alphas;
+    for (const RecordedDraw& draw : harness.lastFrameDraws())
+        if (draw.call.handle == picture->quad.tex && !draw.vertices.empty())
+            alphas.push_back(static_cast<int>(draw.vertices.front().col >> 24));
+    return alphas;
+}
+
 TEST_F(ShowDoubleImageTest, ACardTurnsThroughItsTwoFades) {
     struct Case {
         float step;
-        int fadeOutFrames;  // renders with image 2 fading
+        bool fades;  // the back fades out and the face in; else the face shows at once in full
     };
-    for (const Case& c : {Case{2000.0f, 8}, Case{0.0f, 0}, Case{400000.0f, 0}}) {
+    for (const Case& c : {Case{2000.0f, true}, Case{0.0f, false}, Case{400000.0f, false}}) {
         ASSERT_TRUE(Make([&](TWordsDesc& d) { d.step = c.step; }));
         Sprite* hover = game->GetResourceSprite("card_hover");
+        Sprite* face = game->GetResourceSprite("card_face1");
         Click(0);
-        int fading = 0;
+        std::vector<int> out, in;
         for (int i = 0; i < 60 && Card(0).paint != 0; ++i) {
-            for (const RecordedDraw& draw : harness->lastFrameDraws())
-                if (draw.call.handle == hover->quad.tex) ++fading;
             harness->frame();
+            for (int alpha : CardAlphas(*harness, hover)) out.push_back(alpha);
+            for (int alpha : CardAlphas(*harness, face)) in.push_back(alpha);
         }
         EXPECT_EQ(Card(0).paint, 0) << "step " << c.step;
         EXPECT_EQ(Card(0).drawAlpha, 255.0f) << "step " << c.step;
-        if (c.fadeOutFrames)
-            EXPECT_GE(fading, 2) << "step " << c.step;
-        else
-            EXPECT_EQ(fading, 0) << "step " << c.step;
+        if (!c.fades) {
+            EXPECT_TRUE(out.empty()) << "step " << c.step;
+            EXPECT_TRUE(std::all_of(in.begin(), in.end(), [](int a) { return a == 255; })) << "step " << c.step;
+            continue;
+        }
+        ASSERT_GE(out.size(), 2u);
+        ASSERT_GE(in.size(), 2u);
+        EXPECT_TRUE(std::is_sorted(out.rbegin(), out.rend())) << "the back fades out";
+        EXPECT_LT(out.back(), 128);
+        EXPECT_TRUE(std::is_sorted(in.begin(), in.end())) << "the face fades in";
+        EXPECT_LT(in.front(), 128);
     }
+}
+
+TEST_F(ShowDoubleImageTest, TheCaptionShowsInTheTurnOfItsSprite) {
+    ASSERT_TRUE(Make([](TWordsDesc& d) {
+        d.divide_anim_arroy = "caption_font";
+        d.iterations_matrix = "caption_token";
+        d.fire_position = {120.7f, 30.2f};
+        d.arroy_pos = {500, 100};
+        d.Sprites_Desc_States[4].velocity_angle = 1;
+        d.Sprites_Desc_States[4].max_height = 2;
+    }));
+    CTextBox* caption = game->m_pCaptionBox.get();
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(caption->bounds.right, 120);
+    EXPECT_EQ(caption->bounds.bottom, 30);
+    EXPECT_EQ(*caption->GetPosition(), (engVector{500, 100}));
+    harness->drawn([&] { game->Render(); });
+    EXPECT_EQ(caption->GetText(), L"caption_token") << "the token's text (an unknown token reads as itself)";
+    EXPECT_EQ(caption->guiScale, (engVector{2, 2}));
 }
 
 TEST_F(ShowDoubleImageTest, TheFoundCardsAreSavedAndRestored) {

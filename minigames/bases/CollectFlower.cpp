@@ -28,6 +28,13 @@ constexpr float kCollectFlowerTurnFactor = 3.0f;
 constexpr int kCollectFlowerVectorsPerSprite = 3;
 
 bool CollectFlowerUsable(float value) { return SetTemplateGame::Finite(value, NAN) == value; }
+
+// A restored angle beyond 64 turns is taken modulo a turn: so far out, a frame's step of a turn
+// would no longer change it, and the turn would never reach its end.
+constexpr float kCollectFlowerMostAngle = 64.0f * kCollectFlowerTwoPi;
+float CollectFlowerRestoredAngle(float angle) {
+    return std::fabs(angle) > kCollectFlowerMostAngle ? std::fmod(angle, kCollectFlowerTwoPi) : angle;
+}
 }  // namespace
 
 CCollectFlower::CCollectFlower() = default;
@@ -402,8 +409,8 @@ bool CCollectFlower::LoadState(const char* text) {
             if (next < values.size()) {
                 const engVector angles = values[next++];
                 if (CollectFlowerUsable(angles.x) && CollectFlowerUsable(angles.y)) {
-                    sprite.m_fAngle = angles.x;
-                    sprite.m_fTargetAngle = angles.y;
+                    sprite.m_fAngle = CollectFlowerRestoredAngle(angles.x);
+                    sprite.m_fTargetAngle = CollectFlowerRestoredAngle(angles.y);
                 }
             }
             if (next < values.size()) {

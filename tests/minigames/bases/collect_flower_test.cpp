@@ -293,6 +293,17 @@ TEST_F(CollectFlowerTest, ARestoreFillsTheSpritesInOrderAndABadTextChangesNothin
     EXPECT_EQ(At(kDisc2).position, (engVector{200, 100})) << "no more vectors";
     EXPECT_FLOAT_EQ(At(kPetalA).m_fAngle, 1.0f) << "the petals follow their discs";
 
+    // A restored angle far out is taken within a turn, so that a turn from it still ends.
+    ASSERT_TRUE(Make());
+    const std::string far = "<Serialize><eng_vec_array size=\"1\">" + PointXml("10000000", "-10000000") +
+                            "</eng_vec_array></Serialize>";
+    ASSERT_TRUE(game->LoadState(far.c_str()));
+    EXPECT_NEAR(At(kDisc1).m_fAngle, std::fmod(1.0e7f, 2 * kPi), 1e-3f);
+    EXPECT_NEAR(At(kDisc1).m_fTargetAngle, std::fmod(-1.0e7f, 2 * kPi), 1e-3f);
+    ClickDisc1();
+    ASSERT_EQ(game->m_nGameState, CCollectFlower::kTurning);
+    EXPECT_TRUE(Settle()) << "the turn ends";
+
     // A text of every petal home restores the game solved.
     ASSERT_TRUE(Make());
     std::swap(At(kPetalA).sequence, At(kPetalB).sequence);

@@ -297,6 +297,27 @@ TEST_F(ShowDoubleImageTest, ACardTurnsThroughItsTwoFades) {
     }
 }
 
+TEST_F(ShowDoubleImageTest, FoundCardsShrinkAwayWhenTheDescriptionSaysSoAndBothLoopsPlay) {
+    ASSERT_TRUE(Make([](TWordsDesc& d) {
+        d.words = "shrink";
+        d.bonus_matrix = "cards_bonus_loop";
+    }));
+    EXPECT_EQ(Count("cards_loop"), 1);
+    EXPECT_EQ(Count("cards_bonus_loop"), 1);
+    Click(0);
+    Click(2);
+    for (int i = 0; i < 60 && Card(0).m_nImage != CShowDoubleImage::kImageFound; ++i) harness->frame();
+    ASSERT_EQ(Card(0).m_nImage, CShowDoubleImage::kImageFound);
+    const float first = Card(0).m_fScale;
+    harness->frames(6);
+    EXPECT_NEAR(Card(0).m_fScale, first - 0.1f, 0.01f) << "one unit of scale a second";
+    EXPECT_EQ(Card(1).m_fScale, 1.0f) << "an unfound card keeps its size";
+    harness->frames(90);
+    EXPECT_LT(Card(0).m_fScale, 0.0f);
+    EXPECT_GT(Card(0).m_fScale, -0.02f) << "it stops at the first value below 0";
+    EXPECT_EQ(Count("cards_loop"), 1) << "a loop is started once";
+}
+
 TEST_F(ShowDoubleImageTest, TheCaptionShowsInTheTurnOfItsSprite) {
     ASSERT_TRUE(Make([](TWordsDesc& d) {
         d.divide_anim_arroy = "caption_font";

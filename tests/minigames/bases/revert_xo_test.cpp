@@ -209,6 +209,25 @@ TEST_F(RevertXOTest, LeavingAReplayEmptiesTheItemList) { ExpectItemsLeftByTheGoi
 
 TEST_F(RevertXOTest, LeavingAPlayKeepsTheItemList) { ExpectItemsLeftByTheGoingGame(harness, false); }
 
+TEST_F(RevertXOTest, ARestoreHandsTheFindListOutNoMoreThanItWas) {
+    CRevertXO* game = Make();
+    ASSERT_TRUE(game);
+    ItemList* items = CRevertXO::LocationItems();
+    ASSERT_TRUE(items);
+    RemoveItemUnit(*items, "pebble", false);
+    harness.frames(1);
+    const MiniGameTexts saved = harness.save();
+    ASSERT_TRUE(harness.restore(saved));
+    harness.frames(2);
+    items = CRevertXO::LocationItems();
+    ASSERT_TRUE(items);
+    const Item* pebble = FindItem(*items, "pebble");
+    ASSERT_TRUE(pebble);
+    EXPECT_EQ(pebble->count, 1) << "the unit given back stays given back";
+    ASSERT_TRUE(FindItem(*items, "shell"));
+    EXPECT_EQ(FindItem(*items, "shell")->count, 1);
+}
+
 // The toolbar of the harness with an inventory panel whose "title" reads the layout's token (the
 // panel and its title found by their ids).
 MiniGameFixture RevertTitleFixture(const std::vector<std::string>& params, const std::string& layoutTitle) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -136,6 +137,17 @@ TEST_F(ShowDoubleImageTest, AWrongPairTurnsBothBackAndASecondClickClosesTheOnlyO
     EXPECT_EQ(game->m_iState, CShowDoubleImage::kPlaying);
     EXPECT_EQ(Card(2).paint, 0);
     EXPECT_EQ(Card(2).drawAlpha, 255.0f);
+}
+
+TEST_F(ShowDoubleImageTest, APauseWithoutANumberJudgesThePairAtOnce) {
+    for (float pause : {std::nanf(""), -1.0f, 0.0f}) {
+        ASSERT_TRUE(Make([&](TWordsDesc& d) { d.pause_time = pause; }));
+        Click(0);
+        Click(2);
+        harness->frame();
+        EXPECT_EQ(Images({0, 2}), (std::vector<int>{4, 4})) << pause;
+        EXPECT_EQ(game->m_iState, CShowDoubleImage::kPlaying) << pause;
+    }
 }
 
 TEST_F(ShowDoubleImageTest, TheDescriptionDecidesWhatAWrongPairDoes) {

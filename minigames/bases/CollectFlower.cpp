@@ -29,6 +29,14 @@ constexpr int kCollectFlowerVectorsPerSprite = 3;
 
 bool CollectFlowerUsable(float value) { return SetTemplateGame::Finite(value, NAN) == value; }
 
+// A speed of the data; one below a thousandth reads as none, as 0 does (its steps would soon be
+// too small to change a place or an angle, and the motion would never end).
+constexpr float kCollectFlowerSlowest = 0.001f;
+float CollectFlowerSpeed(float value) {
+    const float speed = SetTemplateGame::SpeedOf(value);
+    return speed < kCollectFlowerSlowest ? 0.0f : speed;
+}
+
 // A restored angle beyond 64 turns is taken modulo a turn: so far out, a frame's step of a turn
 // would no longer change it, and the turn would never reach its end.
 constexpr float kCollectFlowerMostAngle = 64.0f * kCollectFlowerTwoPi;
@@ -48,12 +56,12 @@ bool CCollectFlower::ApplyDescriptionFields(GameStateRecord& record, bool flag) 
 }
 
 float CCollectFlower::TurnSpeed() const {
-    const float step = SpeedOf(words.step);
+    const float step = CollectFlowerSpeed(words.step);
     return step == 0.0f ? 1.0f : step;
 }
 
 float CCollectFlower::SwapSpeed() const {
-    const float speed = SpeedOf(words.coeff_swap);
+    const float speed = CollectFlowerSpeed(words.coeff_swap);
     return speed == 0.0f ? 1.0f : speed;
 }
 

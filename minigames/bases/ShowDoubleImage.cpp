@@ -29,6 +29,7 @@ constexpr float kShowDoubleImageFound = 1.0f;
 // A restored found card of a shrinking game: just below nothing, as its shrink ends.
 constexpr float kShowDoubleImageShrunk = -0.01f;
 constexpr float kShowDoubleImageLargest = 1.0e7f;
+constexpr float kShowDoubleImageSlowest = 0.001f;
 
 // A sound of the data, unless a channel of it is playing already.
 void ShowDoubleImagePlayOnce(const std::string& name, const char* label) {
@@ -174,7 +175,9 @@ void CShowDoubleImage::OnDialogClosed(uintptr_t, uintptr_t data) {
 
 int CShowDoubleImage::MoveShuffledCards(float dt) {
     const size_t count = std::min(m_vShuffleCards.size(), m_vShuffleTargets.size());
-    const float speed = SpeedOf(words.steam_time);
+    // A speed below a thousandth reads as none: its steps would soon be too small to move a card.
+    const float raw = SpeedOf(words.steam_time);
+    const float speed = raw < kShowDoubleImageSlowest ? 0.0f : raw;
     if (speed == 0.0f && count > 0) NoteBadData("no speed for steam_time; reshuffled cards land at once");
     int moving = 0;
     for (size_t i = 0; i < count; ++i) {

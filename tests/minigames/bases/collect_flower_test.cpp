@@ -99,7 +99,8 @@ TEST_F(CollectFlowerTest, TheTurnSpeedIsStepRadiansASecondOrOneWithout) {
         float step;
         float perSecond;
     };
-    for (const Case& c : {Case{0.0f, 1.0f}, Case{2.0f, 2.0f}, Case{-3.0f, 1.0f}}) {
+    // Below a thousandth a step reads as none.
+    for (const Case& c : {Case{0.0f, 1.0f}, Case{2.0f, 2.0f}, Case{-3.0f, 1.0f}, Case{1e-9f, 1.0f}}) {
         ASSERT_TRUE(Make([&](TWordsDesc& d) { d.step = c.step; }));
         ClickDisc1();
         harness->frames(30);
@@ -132,6 +133,21 @@ TEST_F(CollectFlowerTest, TwoPetalsPointingAtEachOtherChangePlacesAndSolve) {
     EXPECT_EQ(game->m_pSwapObject1, nullptr);
     harness->frame();
     EXPECT_TRUE(harness->game() != game || game->completeFlag);
+}
+
+TEST_F(CollectFlowerTest, AnExchangeWithoutAUsableSpeedTakesTheDefaultOne) {
+    // "coeff_swap" 0, below 0 or below a thousandth: the speed 1, as "coeff_swap" 1 gives it.
+    std::vector<int> frames;
+    for (float speed : {1.0f, 0.0f, -2.0f, 1e-9f}) {
+        ASSERT_TRUE(Make([&](TWordsDesc& d) { d.coeff_swap = speed; }));
+        ClickPetal(kPetalA);
+        ClickPetal(kPetalB);
+        int taken = 0;
+        for (; taken < 600 && game->m_nGameState == CCollectFlower::kExchanging; ++taken) harness->frame();
+        EXPECT_LT(taken, 600) << speed;
+        frames.push_back(taken);
+    }
+    EXPECT_EQ(frames, std::vector<int>(4, frames.front()));
 }
 
 TEST_F(CollectFlowerTest, PetalsThatDoNotFaceEachOtherCloseEnoughKeepTheirPlaces) {

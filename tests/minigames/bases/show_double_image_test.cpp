@@ -181,7 +181,8 @@ TEST_F(ShowDoubleImageTest, TheDescriptionDecidesWhatAWrongPairDoes) {
 }
 
 TEST_F(ShowDoubleImageTest, AReshuffleMovesTheUnfoundCardsAmongTheirPlaces) {
-    for (float speed : {1.0f, 0.0f}) {
+    // No speed, or one too small to move a card in a frame: the cards land at once.
+    for (float speed : {1.0f, 0.0f, 1e-9f}) {
         ASSERT_TRUE(Make([&](TWordsDesc& d) {
             AddThirdPair(d);
             d.CheckButtonNeed = true;
@@ -191,6 +192,7 @@ TEST_F(ShowDoubleImageTest, AReshuffleMovesTheUnfoundCardsAmongTheirPlaces) {
         OpenPair(0, 2);
         Click(1);
         Click(5);
+        harness->frames(2);
         for (int i = 0; i < 200 && game->m_iState != CShowDoubleImage::kPlaying; ++i) harness->frame();
         ASSERT_EQ(game->m_iState, CShowDoubleImage::kPlaying) << "speed " << speed;
         EXPECT_TRUE(game->m_vShuffleCards.empty());

@@ -402,11 +402,13 @@ void CShowDoubleImage::RenderCard(TSpriteStates& sprite, uint32_t plain) {
         return;
     }
     const float dt = CoreFrameTime();
+    // A fade speed below a thousandth reads as none (the card turns at once, with one log line).
+    const float fade = SpeedOf(words.step) < kShowDoubleImageSlowest ? 0.0f : words.step;
     const auto faded = [&] {
         return ShowDoubleImageWhite(std::min(static_cast<int>(sprite.drawAlpha), GetGameAlpha()));
     };
     if (sprite.paint == kTurnFadeOut) {
-        if (GlideTowards(sprite.drawAlpha, 0.0f, words.step, dt, "step")) sprite.paint = kTurnFadeIn;
+        if (GlideTowards(sprite.drawAlpha, 0.0f, fade, dt, "step")) sprite.paint = kTurnFadeIn;
         if (words.step > kNoFadeOutStep) {
             sprite.drawAlpha = 1.0f;
             if (sprite.visible && !images.empty()) draw(images[0], plain);
@@ -414,7 +416,7 @@ void CShowDoubleImage::RenderCard(TSpriteStates& sprite, uint32_t plain) {
             draw(images[kImageHover], faded());
         }
     } else if (sprite.paint == kTurnFadeIn) {
-        if (GlideTowards(sprite.drawAlpha, kShowDoubleImageOpaque, words.step, dt, "step")) sprite.paint = kTurnNone;
+        if (GlideTowards(sprite.drawAlpha, kShowDoubleImageOpaque, fade, dt, "step")) sprite.paint = kTurnNone;
         if (sprite.visible && images.size() >= 4) draw(images[kImageOpen], faded());
     }
 }

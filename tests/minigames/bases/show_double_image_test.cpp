@@ -284,7 +284,8 @@ TEST_F(ShowDoubleImageTest, ACardTurnsThroughItsTwoFades) {
         float step;
         bool fades;  // the back fades out and the face in; else the face shows at once in full
     };
-    for (const Case& c : {Case{2000.0f, true}, Case{0.0f, false}, Case{400000.0f, false}}) {
+    // No fade speed (also one below a thousandth): the card turns at once.
+    for (const Case& c : {Case{2000.0f, true}, Case{0.0f, false}, Case{1e-9f, false}, Case{400000.0f, false}}) {
         ASSERT_TRUE(Make([&](TWordsDesc& d) { d.step = c.step; }));
         Sprite* hover = game->GetResourceSprite("card_hover");
         Sprite* face = game->GetResourceSprite("card_face1");

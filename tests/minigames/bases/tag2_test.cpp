@@ -188,7 +188,7 @@ TEST_F(Tag2Test, TwoClicksOfferTheNeighbouringCellsThenMove) {
 }
 
 TEST_F(Tag2Test, AGlideWithoutASpeedEndsAtOnce) {
-    for (float speed : {0.0f, -2.0f}) {
+    for (float speed : {0.0f, -2.0f, 1e-9f}) {
         Tag2Layout layout;
         layout.pieces[0].speed = speed;
         layout.pieces[1].speed = speed;

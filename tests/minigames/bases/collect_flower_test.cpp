@@ -94,6 +94,21 @@ TEST_F(CollectFlowerTest, ADiscTurnsOneStepWithItsLinkedDiscAndPetalsAndEndsOnIt
     EXPECT_NEAR(At(kPetalB).m_fAngle, kPi / 2, 1e-5f);
 }
 
+TEST_F(CollectFlowerTest, WhileADiscTurnsClicksDoNothingButHoverLooksChange) {
+    ASSERT_TRUE(Make([](TWordsDesc& d) { d.step = 0.5f; }));
+    ClickDisc1();
+    ASSERT_EQ(game->m_nGameState, CCollectFlower::kTurning);
+    const engVector onB = PetalPoint(At(kPetalB).position, At(kPetalB).m_fAngle);
+    harness->move(onB.x, onB.y);
+    EXPECT_EQ(At(kPetalB).m_nImage, CCollectFlower::kImageHover);
+    EXPECT_EQ(CountSound(*harness, "petal_hover"), 1);
+    harness->click(onB.x, onB.y);
+    EXPECT_EQ(game->m_pSwapObject1, nullptr) << "no selection while the disc turns";
+    EXPECT_EQ(game->m_nGameState, CCollectFlower::kTurning);
+    harness->move(10, 10);
+    EXPECT_EQ(At(kPetalB).m_nImage, CCollectFlower::kImageNormal);
+}
+
 TEST_F(CollectFlowerTest, TheTurnSpeedIsStepRadiansASecondOrOneWithout) {
     struct Case {
         float step;

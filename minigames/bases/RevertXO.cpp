@@ -1,6 +1,8 @@
 #include "minigames/bases/RevertXO.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/CoreEngine.h"
@@ -34,7 +36,7 @@ CRevertXO::CRevertXO() = default;
 CRevertXO::~CRevertXO() {
     if (InReplay())
         if (ItemList* items = LocationItems()) items->clear();
-    if (!m_sSavedTitle.empty()) SwapInventoryTitle(m_sSavedTitle);
+    if (m_sSavedTitle) SwapInventoryTitle(*m_sSavedTitle);
 }
 
 bool CRevertXO::InReplay() { return GetProfileQueries().ReplayMode(); }
@@ -45,10 +47,10 @@ ItemList* CRevertXO::LocationItems() {
     return &profile->GetActiveSaveLocation().GetLocationState(GetGameWorldQueries().CurrentPlayer()).items;
 }
 
-std::wstring CRevertXO::SwapInventoryTitle(const std::wstring& text) {
+std::optional<std::wstring> CRevertXO::SwapInventoryTitle(const std::wstring& text) {
     CBaseGui* panel = GetInventoryPanel();
     CBaseGui* title = panel ? panel->GetControl("title") : nullptr;
-    if (!title) return {};
+    if (!title) return std::nullopt;
     std::wstring before = title->GetText();
     title->SetText(text);
     return before;
@@ -63,7 +65,11 @@ bool CRevertXO::Init() {
     GetEventManager().AddListener(kRevertGameEvents, kRevertItemLeftEvent, kAnySender, reinterpret_cast<uintptr_t>(this),
                                   &CRevertXO::OnItemRemoved);
     const std::string title = GetParam("inventory_title");
-    if (!title.empty()) m_sSavedTitle = SwapInventoryTitle(GetLocalization().GetText(title.c_str()));
+    if (!title.empty()) {
+        // A second set-up keeps the title's own text from the first.
+        std::optional<std::wstring> before = SwapInventoryTitle(GetLocalization().GetText(title.c_str()));
+        if (!m_sSavedTitle) m_sSavedTitle = std::move(before);
+    }
     return true;
 }
 

@@ -4,6 +4,7 @@
 // inventory panel has become empty. While it runs, the panel carries a title of the game's own.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,14 +29,15 @@ public:
     bool UsesFindList() override { return false; }
     bool OnFindListCompleted() override;
 
-    // The inventory panel's "title" gets the text; the text it had (empty without panel or control).
-    static std::wstring SwapInventoryTitle(const std::wstring& text);
+    // The inventory panel's "title" gets the text; the text it had (none without panel or control).
+    static std::optional<std::wstring> SwapInventoryTitle(const std::wstring& text);
     // The current location's item list of the active saved state; null without a profile.
     static ItemList* LocationItems();
 
     int m_nFinishState = kRunning;
     uint32_t m_dwEmptySince = 0;
-    std::wstring m_sSavedTitle;
+    // The title's own text while the game's stands in its place (an empty one too).
+    std::optional<std::wstring> m_sSavedTitle;
 
 private:
     static void OnItemRemoved(EventSender sender, uintptr_t game);

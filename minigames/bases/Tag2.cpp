@@ -177,7 +177,9 @@ void CTag2::StartMove(TSpriteStates* tile, TSpriteStates* cell) {
 }
 
 bool CTag2::GlideSprite(TSpriteStates& sprite) {
-    if (SpeedOf(sprite.speed) <= 0.0f) return GlideTowards(sprite.position, sprite.m_vTargetPosition, 0.0f, 0.0f, "speed");
+    // A speed below a thousandth reads as none: its steps would soon be too small to move the tile.
+    if (SpeedOf(sprite.speed) < kSlowestSpeed)
+        return GlideTowards(sprite.position, sprite.m_vTargetPosition, 0.0f, 0.0f, "speed");
     return !MoveTowards(sprite.position, sprite.m_vTargetPosition, sprite.speed);
 }
 

@@ -21,6 +21,7 @@ public:
     static constexpr float kPlaceTolerance = 2.0f;
     static constexpr float kAngleTolerance = 0.08f;
     static constexpr float kLineTolerance = 0.000001f;
+    static constexpr float kSlowestSpeed = 0.001f;
 
     CTag2();
     ~CTag2() override;

@@ -1,6 +1,7 @@
 // The give-back location (43) as the main game: its find list handed out as items, the finds an item
 // leaving the list counts and the events it sends, the objects it lets the player find, the flags a
-// second after the panel is empty, and the panel emptied when the finds complete at once.
+// second after the panel is empty, the panel emptied when the finds complete at once, and the panel's
+// title the game sets while it runs.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "flow/GameScreenLookups.h"
 #include "flow/PlayHost.h"
+#include "gui/BaseGui.h"
 #include "game/FindObject.h"
 #include "game/minigames/MiniGameFramework.h"
 #include "minigames/bases/MiniGameBases.h"
@@ -205,5 +208,78 @@ void ExpectItemsLeftByTheGoingGame(MiniGameHarness& harness, bool replay) {
 TEST_F(RevertXOTest, LeavingAReplayEmptiesTheItemList) { ExpectItemsLeftByTheGoingGame(harness, true); }
 
 TEST_F(RevertXOTest, LeavingAPlayKeepsTheItemList) { ExpectItemsLeftByTheGoingGame(harness, false); }
+
+TEST_F(RevertXOTest, ARestoreHandsTheFindListOutNoMoreThanItWas) {
+    CRevertXO* game = Make();
+    ASSERT_TRUE(game);
+    ItemList* items = CRevertXO::LocationItems();
+    ASSERT_TRUE(items);
+    RemoveItemUnit(*items, "pebble", false);
+    harness.frames(1);
+    const MiniGameTexts saved = harness.save();
+    ASSERT_TRUE(harness.restore(saved));
+    harness.frames(2);
+    items = CRevertXO::LocationItems();
+    ASSERT_TRUE(items);
+    const Item* pebble = FindItem(*items, "pebble");
+    ASSERT_TRUE(pebble);
+    EXPECT_EQ(pebble->count, 1) << "the unit given back stays given back";
+    ASSERT_TRUE(FindItem(*items, "shell"));
+    EXPECT_EQ(FindItem(*items, "shell")->count, 1);
+}
+
+// The toolbar of the harness with an inventory panel whose "title" reads the layout's token (the
+// panel and its title found by their ids).
+MiniGameFixture RevertTitleFixture(const std::vector<std::string>& params, const std::string& layoutTitle) {
+    MiniGameFixture f = RevertXOFixture(params);
+    const std::string folder = "Data/Gui/Harness/";
+    auto layout = [&](const std::string& controls) {
+        return "<gui name=\"harness\"><Resources>" + folder + "screen.res</Resources><pos x=\"0\" y=\"0\"/><ctrls>" +
+               controls + "</ctrls></gui>";
+    };
+    const std::string text = layoutTitle.empty() ? "" : "<text>" + layoutTitle + "</text>";
+    f.File(folder + "inventory.xml",
+           layout("<ctrl><type>Text</type><name>title</name><id>31</id><pos x=\"0\" y=\"0\"/><size x=\"200\" y=\"24\"/>" +
+                  text + "</ctrl>"));
+    f.File(folder + "toolbar.xml",
+           layout("<ctrl><class_name>CBaseListBox</class_name><name>list_game</name><pos x=\"0\" y=\"0\"/>"
+                  "<size x=\"600\" y=\"66\"/><text_id>1</text_id><height_step>22</height_step>"
+                  "<max_in_column>3</max_in_column><width_step>180</width_step><ext_path>" +
+                  folder + "find_item.xml</ext_path></ctrl>" +
+                  "<ctrl><type>BackGround</type><name>desc_panel</name><pos x=\"0\" y=\"-30\"/>"
+                  "<size x=\"200\" y=\"24\"/><ext_path>" + folder + "desc_panel.xml</ext_path></ctrl>" +
+                  "<ctrl><type>BackGround</type><name>inventory</name><id>30</id><pos x=\"0\" y=\"-60\"/>"
+                  "<size x=\"200\" y=\"24\"/><ext_path>" + folder + "inventory.xml</ext_path></ctrl>"));
+    return f;
+}
+
+std::wstring RevertInventoryTitle() {
+    CBaseGui* panel = GetInventoryPanel();
+    CBaseGui* title = panel ? panel->GetControl("title") : nullptr;
+    return title ? title->GetText() : L"(no title control)";
+}
+
+TEST_F(RevertXOTest, TheInventoryTitleIsTheGamesWhileItRunsAndTheLayoutsAfter) {
+    const std::vector<std::string> untitled = {"find_count:3", "finds:pebble#1|pebble#1|shell#1"};
+    std::vector<std::string> params = untitled;
+    params.push_back("inventory_title:give_back_title");
+    struct Case {
+        std::vector<std::string> params;
+        std::string layoutTitle;
+        std::wstring running;
+    };
+    // An unknown token reads as itself.
+    const Case cases[] = {{params, "things_title", L"give_back_title"},
+                          {params, "", L"give_back_title"},
+                          {untitled, "things_title", L"things_title"}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(harness.make(kRevertType, RevertTitleFixture(c.params, c.layoutTitle)));
+        harness.frames(2);
+        EXPECT_EQ(RevertInventoryTitle(), c.running) << c.layoutTitle;
+        harness.release();
+        EXPECT_EQ(RevertInventoryTitle(), std::wstring(c.layoutTitle.begin(), c.layoutTitle.end()))
+            << "the game gone, the layout's own text (an empty one too)";
+    }
+}
 
 }  // namespace

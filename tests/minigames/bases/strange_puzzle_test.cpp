@@ -7,11 +7,8 @@
 #include <algorithm>
 #include <memory>
 #include <cmath>
-#include <sstream>
 #include <string>
 #include <vector>
-
-#include <pugixml.hpp>
 
 #include "core/MediaServices.h"
 #include "engine/gfx/RecordingDevice.h"
@@ -22,6 +19,7 @@
 #include "minigames/bases/MiniGameBases.h"
 #include "minigames/bases/StrangePuzzleGame.h"
 #include "tests/minigames/harness/HarnessHosts.h"
+#include "tests/minigames/bases/BaseStateTexts.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/harness/fixtures/StrangePuzzleFixture.h"
@@ -198,14 +196,6 @@ TEST_F(StrangePuzzleTest, APieceAtHomeIsPassedOverAndSceneryIsNeverPicked) {
     EXPECT_EQ(game->PickPieceAt(OnScreen({200, 140})), &Piece(2)) << "turned: it may be picked";
 }
 
-std::string StrangeRaw(const std::string& text) {
-    pugi::xml_document doc;
-    if (!doc.load_string(text.c_str())) return "unparsable";
-    std::ostringstream out;
-    doc.first_child().print(out, "", pugi::format_raw);
-    return out.str();
-}
-
 std::string StrangeEntry(int number, const char* x, const char* y) {
     return std::string("<intAndEngVector><coord x=\"") + x + "\" y=\"" + y + "\"><x>" + x + "</x><y>" + y +
            "</y></coord><int>" + std::to_string(number) + "</int></intAndEngVector>";
@@ -218,7 +208,7 @@ TEST_F(StrangePuzzleTest, SavingWhileCarriedPutsThePieceBackOnItsPickUpPoint) {
     ASSERT_EQ(Piece(1).position, (engVector{80, 150}));
     const std::optional<std::string> text = game->SaveState();
     ASSERT_TRUE(text);
-    EXPECT_EQ(StrangeRaw(*text), "<Serialize size=\"3\">" + StrangeEntry(0, "100", "40") + StrangeEntry(1, "40", "140") +
+    EXPECT_EQ(RawStateText(*text), "<Serialize size=\"3\">" + StrangeEntry(0, "100", "40") + StrangeEntry(1, "40", "140") +
                                      StrangeEntry(2, "200", "40") + "</Serialize>");
     EXPECT_EQ(Piece(1).position, (engVector{40, 140}));
     EXPECT_EQ(game->m_nDragState, CStrangePuzzleGame::kCarrying) << "the piece stays carried";

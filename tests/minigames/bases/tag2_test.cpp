@@ -7,11 +7,8 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
-
-#include <pugixml.hpp>
 
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/gfx/Sprite.h"
@@ -20,6 +17,7 @@
 #include "game/minigames/TemplateMiniGame.h"
 #include "minigames/bases/MiniGameBases.h"
 #include "minigames/bases/Tag2.h"
+#include "tests/minigames/bases/BaseStateTexts.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/harness/fixtures/Tag2Fixture.h"
@@ -30,18 +28,6 @@ namespace {
 using Tag2Layout = tag2_fixture::Layout;
 engVector Tag2OnScreen(const engVector& field) { return tag2_fixture::OnScreen(field); }
 constexpr int kTag2Type = 162;
-
-std::string Tag2Raw(const std::string& text) {
-    pugi::xml_document doc;
-    if (!doc.load_string(text.c_str())) return "unparsable";
-    std::ostringstream out;
-    doc.first_child().print(out, "", pugi::format_raw);
-    return out.str();
-}
-
-std::string Tag2Point(const char* x, const char* y) {
-    return std::string("<eng_vector x=\"") + x + "\" y=\"" + y + "\"><x>" + x + "</x><y>" + y + "</y></eng_vector>";
-}
 
 class Tag2Test : public ::testing::Test {
 protected:
@@ -202,7 +188,7 @@ TEST_F(Tag2Test, TwoClicksOfferTheNeighbouringCellsThenMove) {
 }
 
 TEST_F(Tag2Test, AGlideWithoutASpeedEndsAtOnce) {
-    for (float speed : {0.0f, -2.0f}) {
+    for (float speed : {0.0f, -2.0f, 1e-9f}) {
         Tag2Layout layout;
         layout.pieces[0].speed = speed;
         layout.pieces[1].speed = speed;
@@ -221,8 +207,8 @@ TEST_F(Tag2Test, ASaveMidGlideStoresTheTargetsAndRestoresTheSame) {
     ASSERT_EQ(game->m_iState, CTag2::kGliding);
     const std::optional<std::string> text = game->SaveState();
     ASSERT_TRUE(text);
-    EXPECT_EQ(Tag2Raw(*text), "<Serialize><eng_vec_array size=\"3\">" + Tag2Point("100", "40") + Tag2Point("60", "40") +
-                                  Tag2Point("60", "80") + "</eng_vec_array></Serialize>");
+    EXPECT_EQ(RawStateText(*text), "<Serialize><eng_vec_array size=\"3\">" + PointXml("100", "40") + PointXml("60", "40") +
+                                  PointXml("60", "80") + "</eng_vec_array></Serialize>");
     harness->frames(1);
     EXPECT_EQ(game->m_iState, CTag2::kSolved) << "the next update ends the move at once";
 
@@ -238,7 +224,7 @@ TEST_F(Tag2Test, ARestoreFillsTheFirstSpritesAndABadTextChangesNothing) {
     for (const char* bad : {static_cast<const char*>(nullptr), "garbage", "<Serialize><int_array size=\"1\"/>"})
         EXPECT_FALSE(game->LoadState(bad));
     EXPECT_EQ(Piece(0).position, (engVector{60, 40}));
-    const std::string one = "<Serialize><eng_vec_array size=\"1\">" + Tag2Point("7", "9") + "</eng_vec_array></Serialize>";
+    const std::string one = "<Serialize><eng_vec_array size=\"1\">" + PointXml("7", "9") + "</eng_vec_array></Serialize>";
     ASSERT_TRUE(game->LoadState(one.c_str()));
     EXPECT_EQ(Piece(0).position, (engVector{7, 9}));
     EXPECT_EQ(Piece(1).position, (engVector{100, 40}));

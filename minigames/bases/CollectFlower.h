@@ -1,0 +1,92 @@
+// The flower discs (type 93) and the base of the disc-and-petal games: a click turns a disc ("mutex"
+// 1 to 99) by one step (2 pi over the "angles" of disc 1) and every disc its "Points" link with it,
+// forwards or backwards; petals ("mutex" 100 selectable, above 100 fixed) ride their disc
+// ("sequence"). Two selected petals on two discs that point at each other change places, straight
+// through their midpoint or, with "blink_mg_objects_particle", along curves the description gives.
+// Solved when every petal sits on its target disc ("paint"). The state is per sprite its two
+// angles, ("paint", "sequence") and its place, a running turn or exchange finished first.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/MediaServices.h"
+#include "data/MiniGameRecords.h"
+#include "engine/util/engVector.h"
+#include "minigames/shared/SetTemplateGame.h"
+
+class CCollectFlower : public SetTemplateGame {
+public:
+    // m_nGameState: waiting, a disc turning, two petals changing places, solved.
+    static constexpr int kIdle = 0, kTurning = 2, kExchanging = 7, kSolved = 10;
+    static constexpr int kFirstDisc = 1, kLastDisc = 99, kSelectablePetal = 100;
+    static constexpr int kImageNormal = 1, kImageHover = 2, kImageSelected = 3;
+    // The petals point at each other when the cosine of their angles' difference lies below this.
+    static constexpr float kFacingCosine = -0.9f;
+    // The first petal's angle past an axis, as a fraction of a quarter turn, at most.
+    static constexpr float kAxisFraction = 0.1f;
+    static constexpr float kAxisFractionNearOne = 0.01f;
+    static constexpr int kCurvePoints = 5;
+
+    CCollectFlower();
+    ~CCollectFlower() override;
+
+    bool Init() override;
+    bool ApplyDescriptionFields(GameStateRecord& record, bool flag) override;
+    void Update(float dt) override;
+    void Render() override;
+    void RenderInterface() override;
+    void Reset() override;
+    std::optional<std::string> SaveState() override;
+    bool LoadState(const char* text) override;
+    bool InitFromDescription(const std::string& fileName) override;
+
+    // Every petal whose disc exists sits on its target disc, exactly at that disc's place.
+    virtual bool CheckSolved();
+    // Whether the two selected petals may change places (the facing, tip, distance and axis tests,
+    // or the anchors' distance under "CheckButtonNeed").
+    bool PassesExchangeTest(const TSpriteStates& first, const TSpriteStates& second) const;
+    // Whether the angle lies within a tenth of a quarter turn past an axis (or a hundredth before).
+    static bool PointsAlongAxis(float angle);
+    static bool IsDisc(const TSpriteStates* sprite) {
+        return sprite && sprite->mutex >= kFirstDisc && sprite->mutex <= kLastDisc;
+    }
+    static bool IsPetal(const TSpriteStates* sprite) { return sprite && sprite->mutex >= kSelectablePetal; }
+    // One step of the running turn or exchange, by dt seconds.
+    void StepAnimation(float dt);
+
+    int m_nGameState = kIdle;
+    TSpriteStates* m_pHoverSprite = nullptr;
+    float m_fStepAngle = 0.0f;
+    TSpriteStates* m_pDragObject = nullptr;
+    TSpriteStates* m_pSwapObject1 = nullptr;
+    TSpriteStates* m_pSwapObject2 = nullptr;
+    std::vector<engVector> m_vPath1;
+    std::vector<engVector> m_vPath2;
+    float m_fSwapProgress = 0.0f;
+    // The running exchange follows the curves (both paths whole and a progress rate above 0).
+    bool m_bCurveSwap = false;
+    SoundChannelHandle m_SwapSound;
+
+protected:
+    void StepHover(TSpriteStates* found);
+    void StepClick(TSpriteStates* found);
+    void StartTurn(TSpriteStates& disc);
+    void SelectPetal(TSpriteStates& petal);
+    void StartExchange();
+    void BuildCurvePaths();
+    void StepTurn(float dt);
+    void StepStraightExchange(float dt);
+    void StepCurveExchange();
+    // The exchange's end shared by both modes: angles, discs, looks, selections, state, sound.
+    void EndExchange();
+    void ClearSelection();
+    void StopSwapSound();
+    // The discs a disc's "Points" link with, each with true when it turns the other way.
+    std::vector<std::pair<TSpriteStates*, bool>> LinkedDiscs(const TSpriteStates& disc);
+    // A sprite's start: "first_angle" steps; a petal on its disc's place with its angle on top.
+    void PlaceAtStart(TSpriteStates& sprite);
+    void DrawSprites(bool up);
+    float TurnSpeed() const;
+    float SwapSpeed() const;
+};

@@ -1,0 +1,464 @@
+#include "minigames/bases/ShowDoubleImage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "core/Angles.h"
+#include "core/CoreEngine.h"
+#include "core/DebugDraw.h"
+#include "core/MediaServices.h"
+#include "core/Motion.h"
+#include "data/StateRecords.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/text/Localization.h"
+#include "engine/text/Utf8.h"
+#include "game/LocationHost.h"
+#include "game/minigames/FieldMiniGame.h"
+#include "gui/TextBox.h"
+#include "minigames/shared/MiniGameMath.h"
+#include "minigames/shared/SharedBodies.h"
+#include "minigames/shared/TemplateBodies.h"
+#include "world/MovieManager.h"
+#include "xml/XmlFiles.h"
+
+namespace {
+constexpr double kShowDoubleImagePi = 3.1415927;
+constexpr float kShowDoubleImageOpaque = 255.0f;
+constexpr float kShowDoubleImageFound = 1.0f;
+// A restored found card of a shrinking game: just below nothing, as its shrink ends.
+constexpr float kShowDoubleImageShrunk = -0.01f;
+constexpr float kShowDoubleImageLargest = 1.0e7f;
+constexpr float kShowDoubleImageSlowest = 0.001f;
+
+// A sound of the data, unless a channel of it is playing already.
+void ShowDoubleImagePlayOnce(const std::string& name, const char* label) {
+    if (name.empty()) return;
+    ISoundService* sounds = GetMediaServices().sound;
+    if (sounds && !sounds->IsPlayingName(name)) sounds->Play(name, false, label);
+}
+
+uint32_t ShowDoubleImageWhite(int alpha) { return (static_cast<uint32_t>(std::clamp(alpha, 0, 255)) << 24) | 0x00FFFFFFu; }
+
+bool ShowDoubleImageUsable(const engVector& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::fabs(v.x) <= kShowDoubleImageLargest &&
+           std::fabs(v.y) <= kShowDoubleImageLargest;
+}
+}  // namespace
+
+CShowDoubleImage::CShowDoubleImage() = default;
+
+CShowDoubleImage::~CShowDoubleImage() {
+    for (TSpriteStates& sprite : words.Sprites_Desc_States) {
+        DestroyMovie(sprite.m_pMovie);
+        DestroyMovie(sprite.m_pMovie2);
+    }
+    if (ISoundService* sounds = GetMediaServices().sound) {
+        if (m_pUserSoundChannel) sounds->Stop(m_pUserSoundChannel.get());
+        if (m_pBonusSoundChannel) sounds->Stop(m_pBonusSoundChannel.get());
+    }
+}
+
+bool CShowDoubleImage::Init() { return TemplateGameInit(*this); }
+
+bool CShowDoubleImage::ApplyDescriptionFields(GameStateRecord& record, bool flag) {
+    return ForwardApplyDescriptionFields(*this, record, flag);
+}
+
+float CShowDoubleImage::StartAngle(const TSpriteStates& sprite) {
+    float angle = static_cast<float>(static_cast<double>(sprite.first_angle) * kShowDoubleImagePi / 180.0);
+    WrapAngle(angle);
+    return angle;
+}
+
+void CShowDoubleImage::DestroyMovie(IMoviePlayer*& player) {
+    if (player) GetMovieManager().DestroyMovie(player);
+    player = nullptr;
+}
+
+void CShowDoubleImage::MakeMovie(IMoviePlayer*& player, const std::string& name) {
+    DestroyMovie(player);
+    if (name.empty()) return;
+    player = GetMovieManager().CreateMovie(name);
+    if (!player) return;
+    player->Reset(false);
+    player->Update(0.0f);
+}
+
+bool CShowDoubleImage::InitFromDescription(const std::string& fileName) {
+    // The list is read anew: the movies of the last one go first.
+    for (TSpriteStates& sprite : words.Sprites_Desc_States) {
+        DestroyMovie(sprite.m_pMovie);
+        DestroyMovie(sprite.m_pMovie2);
+    }
+    m_pFirstCard = m_pSecondCard = m_pHoverSprite = nullptr;
+    m_vShuffleCards.clear();
+    m_vShuffleTargets.clear();
+    m_iState = kPlaying;
+    const bool read = ForwardInitFromDescription(*this, fileName);
+    if (!m_pCaptionBox && !words.divide_anim_arroy.empty()) {
+        m_pCaptionBox = std::make_unique<CTextBox>();
+        m_pCaptionBox->SetStyle(words.back_counter_check_spt1);
+        m_pCaptionBox->SetFont(words.divide_anim_arroy);
+        const int width = static_cast<int>(Finite(words.fire_position.x));
+        const int height = static_cast<int>(Finite(words.fire_position.y));
+        m_pCaptionBox->layoutBounds.right = m_pCaptionBox->bounds.right = width;
+        m_pCaptionBox->layoutBounds.bottom = m_pCaptionBox->bounds.bottom = height;
+        m_pCaptionBox->SetPosition(Finite(words.arroy_pos.x), Finite(words.arroy_pos.y));
+    }
+    FindDialogOnce(m_pDialog, words.spec_obj_matrix, &CShowDoubleImage::OnDialogClosed);
+    std::vector<TSpriteStates>& sprites = words.Sprites_Desc_States;
+    for (TSpriteStates& sprite : sprites) {
+        if (sprite.parent != TSpriteStates{}.parent) {
+            TSpriteStates* parent = FindSpriteByMutex(sprite.parent);
+            sprite.parentIndex = parent && parent != &sprite ? static_cast<int>(parent - sprites.data()) : -1;
+        }
+        MakeMovie(sprite.m_pMovie2, sprite.movie2);
+        sprite.m_fAngle = StartAngle(sprite);
+    }
+    if (words.blink_mg_objects_particle) OpenRandomCard();
+    StampGate();
+    return read;
+}
+
+void CShowDoubleImage::Reset() {
+    for (TSpriteStates& sprite : words.Sprites_Desc_States) {
+        SetSpriteImage(&sprite, kImageDown);
+        sprite.position = sprite.m_vStartPosition;
+        sprite.m_fAngle = StartAngle(sprite);
+        sprite.m_fScale = 1.0f;
+        sprite.visible = true;
+        sprite.paint = kTurnNone;
+        DestroyMovie(sprite.m_pMovie);
+        MakeMovie(sprite.m_pMovie2, sprite.movie2);
+    }
+    m_iState = kPlaying;
+    m_pFirstCard = m_pSecondCard = m_pHoverSprite = nullptr;
+    if (words.blink_mg_objects_particle) OpenRandomCard();
+}
+
+bool CShowDoubleImage::CheckSolved() {
+    for (const TSpriteStates& sprite : words.Sprites_Desc_States)
+        if (IsCard(&sprite) && sprite.min_height < 1.0f && !sprite.active_factor && sprite.m_nImage != kImageFound)
+            return false;
+    return true;
+}
+
+void CShowDoubleImage::OpenRandomCard() {
+    std::vector<TSpriteStates*> candidates;
+    for (TSpriteStates& sprite : words.Sprites_Desc_States) {
+        if (!IsCard(&sprite) || sprite.m_nImage >= kImageFound) continue;
+        if (words.height != 0 && sprite.need_delta_first_angle != words.height) continue;
+        SetSpriteImage(&sprite, kImageDown);
+        candidates.push_back(&sprite);
+    }
+    if (candidates.empty()) return;
+    RandomShuffle(candidates.begin(), candidates.end());
+    m_pFirstCard = candidates.front();
+    SetSpriteImage(m_pFirstCard, kImageOpen);
+    m_pFirstCard->paint = kTurnFadeOut;
+}
+
+void CShowDoubleImage::ShrinkFoundCards(float dt) {
+    for (TSpriteStates& sprite : words.Sprites_Desc_States)
+        if (sprite.m_nImage == kImageFound && !(sprite.m_fScale < 0.0f)) sprite.m_fScale -= dt;
+}
+
+void CShowDoubleImage::ShowDialogOrReset() { ShowFoundDialogOrReset(m_pDialog); }
+
+void CShowDoubleImage::OnDialogClosed(uintptr_t, uintptr_t data) {
+    auto* game = reinterpret_cast<CShowDoubleImage*>(data);
+    if (!game) return;
+    game->Reset();
+    game->m_iState = kAfterDialog;
+}
+
+int CShowDoubleImage::MoveShuffledCards(float dt) {
+    const size_t count = std::min(m_vShuffleCards.size(), m_vShuffleTargets.size());
+    // A speed below a thousandth reads as none: its steps would soon be too small to move a card.
+    const float raw = SpeedOf(words.steam_time);
+    const float speed = raw < kShowDoubleImageSlowest ? 0.0f : raw;
+    if (speed == 0.0f && count > 0) NoteBadData("no speed for steam_time; reshuffled cards land at once");
+    int moving = 0;
+    for (size_t i = 0; i < count; ++i) {
+        engVector& position = m_vShuffleCards[i]->position;
+        if (speed == 0.0f)
+            position = m_vShuffleTargets[i];
+        else if (MoveTowards(position, m_vShuffleTargets[i], speed, &dt))
+            ++moving;
+    }
+    return moving;
+}
+
+// ---- the frame ----
+
+void CShowDoubleImage::Update(float dt) {
+    CFieldMiniGame::Update(dt);
+    if (InputAllowed(kGateMs)) {
+        LocationHost& host = GetLocationHost();
+        engVector mouse;
+        host.PointerPosition(&mouse.x, &mouse.y);
+        TSpriteStates* hovered = FindRotatedVisibleSpriteAt(mouse);
+        SetCursorFromSprite(hovered);
+        StepHover(hovered);
+        KeepLoopsPlaying();
+        if (!words.words.empty()) ShrinkFoundCards(dt);
+        bool frameGoesOn = true;  // false: a wrong pair ended the frame
+        switch (m_iState) {
+            case kPlaying: StepClick(hovered, host.KeyWentUp(kLeftButton)); break;
+            case kAfterDialog:
+                m_iState = kPlaying;
+                StampGate();
+                break;
+            case kReshuffling:
+                if (MoveShuffledCards(dt) == 0) {
+                    m_iState = kPlaying;
+                    m_vShuffleCards.clear();
+                    m_vShuffleTargets.clear();
+                    if (words.blink_mg_objects_particle) OpenRandomCard();
+                }
+                break;
+            case kPairOpen: frameGoesOn = StepPairOpen(dt); break;
+            default: break;
+        }
+        if (frameGoesOn) {
+            if (m_iState == kSolved && !completeFlag) {
+                completeFlag = true;
+                PlayDataSound(words.sound_win, "m_Description.m_srSoundWin.c_str()");
+            }
+            AdvanceMovies(dt);
+            m_vLastMousePos = mouse;
+        }
+    }
+    StepHintButton();
+}
+
+void CShowDoubleImage::StepHover(TSpriteStates* hovered) {
+    if (IsCard(hovered) && hovered->m_nImage < kImageHover) SetSpriteImage(hovered, kImageHover);
+    if (m_pHoverSprite && m_pHoverSprite != hovered && m_pHoverSprite->m_nImage < kImageOpen)
+        SetSpriteImage(m_pHoverSprite, kImageDown);
+    m_pHoverSprite = hovered;
+}
+
+void CShowDoubleImage::KeepLoopsPlaying() {
+    ISoundService* sounds = GetMediaServices().sound;
+    if (!sounds) return;
+    if (!m_pUserSoundChannel && !words.user_sound1.empty())
+        m_pUserSoundChannel = sounds->Play(words.user_sound1, true, "m_Description.m_srUserSound1");
+    if (!m_pBonusSoundChannel && !words.bonus_matrix.empty())
+        m_pBonusSoundChannel = sounds->Play(words.bonus_matrix, true, "m_Description.m_srBonusChars");
+}
+
+void CShowDoubleImage::StepClick(TSpriteStates* hovered, bool click) {
+    m_bPairSoundPending = true;
+    if (!IsCard(hovered) || hovered->m_nImage >= kImageFound || !click) return;
+    if (words.blink_mg_objects_particle && hovered == m_pFirstCard) return;
+    PlayDataSound(hovered->press_sound, "pSpriteTest->m_srPressSound.c_str()");
+    SetSpriteImage(hovered, kImageOpen);
+    hovered->paint = kTurnFadeOut;
+    if (!m_pFirstCard)
+        m_pFirstCard = hovered;
+    else if (!m_pSecondCard)
+        m_pSecondCard = hovered;
+    if (!m_pFirstCard || !m_pSecondCard) return;
+    if (m_pFirstCard == m_pSecondCard) {
+        SetSpriteImage(hovered, kImageDown);
+        hovered->paint = kTurnNone;
+        hovered->drawAlpha = kShowDoubleImageOpaque;
+        m_pFirstCard = m_pSecondCard = nullptr;
+        return;
+    }
+    m_iState = kPairOpen;
+    m_fPairTimer = Finite(words.pause_time);
+}
+
+bool CShowDoubleImage::StepPairOpen(float dt) {
+    if (!m_pFirstCard || !m_pSecondCard) {
+        m_iState = kPlaying;
+        return true;
+    }
+    const bool match = m_pFirstCard->sequence == m_pSecondCard->sequence;
+    if (m_fPairTimer > 0.0f && m_bPairSoundPending) {
+        if (match)
+            ShowDoubleImagePlayOnce(words.user_sound2, "m_Description.m_srUserSound2.c_str()");
+        else
+            ShowDoubleImagePlayOnce(words.sound_lose, "m_Description.m_srSoundLose.c_str()");
+        m_bPairSoundPending = false;
+    }
+    m_fPairTimer -= dt;
+    if (!(m_fPairTimer < 0.0f)) return true;
+    m_bPairSoundPending = true;
+    if (match) {
+        JudgeMatch();
+        return true;
+    }
+    return JudgeMismatch();
+}
+
+void CShowDoubleImage::JudgeMatch() {
+    for (TSpriteStates* card : {m_pFirstCard, m_pSecondCard}) MakeMovie(card->m_pMovie, card->movie);
+    SetSpriteImage(m_pFirstCard, kImageFound);
+    SetSpriteImage(m_pSecondCard, kImageFound);
+    m_pFirstCard = m_pSecondCard = nullptr;
+    if (words.blink_mg_objects_particle) OpenRandomCard();
+    m_iState = CheckSolved() ? kSolved : kPlaying;
+}
+
+bool CShowDoubleImage::JudgeMismatch() {
+    for (TSpriteStates* card : {m_pFirstCard, m_pSecondCard}) {
+        card->paint = kTurnNone;
+        SetSpriteImage(card, kImageDown);
+    }
+    m_pFirstCard = m_pSecondCard = nullptr;
+    if (!words.back_translate_1.empty()) {
+        Reset();
+        return false;
+    }
+    if (words.CheckButtonNeed) {
+        StartReshuffle();
+        return false;
+    }
+    if (words.blink_mg_objects_particle) OpenRandomCard();
+    if (words.type_no_demo) TurnEveryCardDown();
+    if (words.height != 0) {
+        ShowDialogOrReset();
+        return false;
+    }
+    m_iState = CheckSolved() ? kSolved : kPlaying;
+    return true;
+}
+
+void CShowDoubleImage::TurnEveryCardDown() {
+    for (TSpriteStates& sprite : words.Sprites_Desc_States) {
+        DestroyMovie(sprite.m_pMovie);
+        SetSpriteImage(&sprite, kImageDown);
+        sprite.drawAlpha = kShowDoubleImageOpaque;
+        sprite.visible = true;
+        sprite.m_fScale = 1.0f;
+    }
+}
+
+void CShowDoubleImage::StartReshuffle() {
+    m_vShuffleCards.clear();
+    m_vShuffleTargets.clear();
+    for (TSpriteStates& sprite : words.Sprites_Desc_States) {
+        DestroyMovie(sprite.m_pMovie);
+        if (words.type_no_demo) {
+            SetSpriteImage(&sprite, kImageDown);
+            sprite.drawAlpha = kShowDoubleImageOpaque;
+            sprite.visible = true;
+            sprite.m_fScale = 1.0f;
+        }
+        if (IsCard(&sprite) && !sprite.accept_good_state && (sprite.m_nImage < kImageFound || words.type_no_demo)) {
+            m_vShuffleCards.push_back(&sprite);
+            m_vShuffleTargets.push_back(sprite.position);
+        }
+    }
+    RandomShuffle(m_vShuffleTargets.begin(), m_vShuffleTargets.end());
+    m_iState = kReshuffling;
+}
+
+void CShowDoubleImage::AdvanceMovies(float dt) {
+    IMoviePlayer* last = nullptr;
+    for (TSpriteStates& sprite : words.Sprites_Desc_States) {
+        if (sprite.m_pMovie && sprite.m_pMovie != last) {
+            sprite.m_pMovie->Update(dt);
+            last = sprite.m_pMovie;
+        }
+        if (sprite.m_pMovie2) sprite.m_pMovie2->Update(dt);
+    }
+}
+
+// ---- drawing ----
+
+void CShowDoubleImage::Render() {
+    const uint32_t plain = DrawColour();
+    for (TSpriteStates& sprite : words.Sprites_Desc_States) {
+        RenderCaption(sprite);
+        RenderCard(sprite, plain);
+        const engVector at = m_vFieldOrigin + sprite.position + sprite.icon_position;
+        for (IMoviePlayer* player : {sprite.m_pMovie, sprite.m_pMovie2})
+            if (player && !player->IsFinished()) player->RenderAt(at, nullptr);
+    }
+}
+
+void CShowDoubleImage::RenderCaption(const TSpriteStates& sprite) {
+    if (!(sprite.velocity_angle > 0.0f) || !m_pCaptionBox || words.iterations_matrix.empty()) return;
+    const Localization& texts = GetLocalization();
+    const std::string token = ToNarrow(texts.GetText(words.iterations_matrix.c_str()));
+    m_pCaptionBox->SetText(texts.GetText(token.c_str()));
+    if (sprite.max_height > 0.0f) m_pCaptionBox->SetScale(Finite(sprite.max_height, 1.0f));
+    m_pCaptionBox->Render();
+}
+
+void CShowDoubleImage::RenderCard(TSpriteStates& sprite, uint32_t plain) {
+    const std::vector<Sprite*>& images = sprite.m_vImages[TSpriteStates::kStatesList];
+    const engVector at = m_vFieldOrigin + sprite.position;
+    auto draw = [&](Sprite* picture, uint32_t colour) {
+        if (picture) RenderSprite(picture, at.x, at.y, sprite.m_fAngle, sprite.m_fScale, sprite.m_fScale, &colour);
+    };
+    if (!IsCard(&sprite) || sprite.paint == kTurnNone || sprite.m_nImage >= kImageFound) {
+        if (sprite.visible && !images.empty()) draw(images[0], plain);
+        return;
+    }
+    const float dt = CoreFrameTime();
+    // A fade speed below a thousandth reads as none (the card turns at once, with one log line).
+    const float fade = SpeedOf(words.step) < kShowDoubleImageSlowest ? 0.0f : words.step;
+    const auto faded = [&] {
+        return ShowDoubleImageWhite(std::min(static_cast<int>(sprite.drawAlpha), GetGameAlpha()));
+    };
+    if (sprite.paint == kTurnFadeOut) {
+        if (GlideTowards(sprite.drawAlpha, 0.0f, fade, dt, "step")) sprite.paint = kTurnFadeIn;
+        if (words.step > kNoFadeOutStep) {
+            sprite.drawAlpha = 1.0f;
+            if (sprite.visible && !images.empty()) draw(images[0], plain);
+        } else if (sprite.visible && images.size() >= 3) {
+            draw(images[kImageHover], faded());
+        }
+    } else if (sprite.paint == kTurnFadeIn) {
+        if (GlideTowards(sprite.drawAlpha, kShowDoubleImageOpaque, fade, dt, "step")) sprite.paint = kTurnNone;
+        if (sprite.visible && images.size() >= 4) draw(images[kImageOpen], faded());
+    }
+}
+
+// ---- state ----
+
+std::optional<std::string> CShowDoubleImage::SaveState() {
+    // Per sprite its place (a reshuffled card's new one) and (1 when found, else 0, 0).
+    TSerializeEngVectorArray state;
+    std::vector<TSpriteStates>& sprites = words.Sprites_Desc_States;
+    state.eng_vec_array.reserve(2 * sprites.size());
+    for (TSpriteStates& sprite : sprites) {
+        engVector at = sprite.position;
+        for (size_t i = 0; i < m_vShuffleCards.size() && i < m_vShuffleTargets.size(); ++i)
+            if (m_vShuffleCards[i] == &sprite) at = m_vShuffleTargets[i];
+        state.eng_vec_array.push_back(at);
+        state.eng_vec_array.push_back({IsCard(&sprite) && sprite.m_nImage == kImageFound ? kShowDoubleImageFound : 0.0f, 0.0f});
+    }
+    return SaveObjectToXmlString(state, "Serialize");
+}
+
+bool CShowDoubleImage::LoadState(const char* text) {
+    TSerializeEngVectorArray state;
+    const bool read = text && LoadObjectFromXmlString(state, text);
+    if (read) {
+        std::vector<TSpriteStates>& sprites = words.Sprites_Desc_States;
+        const std::vector<engVector>& values = state.eng_vec_array;
+        for (size_t i = 0; i < sprites.size() && 2 * i + 1 < values.size(); ++i) {
+            TSpriteStates& sprite = sprites[i];
+            if (ShowDoubleImageUsable(values[2 * i])) sprite.position = values[2 * i];
+            if (!IsCard(&sprite) || values[2 * i + 1].x != kShowDoubleImageFound) continue;
+            SetSpriteImage(&sprite, kImageFound);
+            sprite.paint = kTurnNone;
+            sprite.drawAlpha = kShowDoubleImageOpaque;
+            if (!words.words.empty()) sprite.m_fScale = kShowDoubleImageShrunk;
+        }
+        // The card the game opened at its start may be found now: another is opened.
+        if (m_pFirstCard && m_pFirstCard->m_nImage == kImageFound) {
+            m_pFirstCard = nullptr;
+            if (words.blink_mg_objects_particle) OpenRandomCard();
+        }
+    }
+    completeFlag = CheckSolved();
+    return read;
+}

@@ -53,6 +53,10 @@ std::string CEasierWeight::ScenePath() {
     return TVariantSet(*g_pMainGameDesc).GetName();
 }
 
+engVector CEasierWeight::FirstPlaceOf(CWorldObject& object) {
+    return firstPlaces.try_emplace(object.GetName(), *object.GetPosition()).first->second;
+}
+
 void CEasierWeight::InitGame() {
     BeginSetUp();
     phase = kIdle;
@@ -69,7 +73,7 @@ void CEasierWeight::InitGame() {
     weighter.right = FindObject(weighterParams.value2);
     for (auto [pan, rest] : {std::pair{weighter.left, &weighter.leftRest}, std::pair{weighter.right, &weighter.rightRest}}) {
         if (!pan) continue;
-        *rest = *pan->GetPosition();
+        *rest = FirstPlaceOf(*pan);
         const auto found = places.find(pan->GetName());
         if (found == places.end()) continue;
         *rest = found->second;
@@ -88,8 +92,8 @@ void CEasierWeight::InitGame() {
         object->hitTest = true;
         Bob bob;
         bob.object = object;
-        // Without an entry in the scene file a weight's home is where it stands, as a pan's rest.
-        bob.home = *object->GetPosition();
+        // Without an entry in the scene file a weight's home is where it first stood, as a pan's rest.
+        bob.home = FirstPlaceOf(*object);
         const auto home = places.find(bobsParams.actions[i]);
         if (home != places.end()) bob.home = home->second;
         bob.weight = std::atoi(TextAt(bobsParams.actions3, at).c_str());

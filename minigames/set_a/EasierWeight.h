@@ -60,6 +60,8 @@ public:
     static void ReadPlace(const std::string& entry, engVector& place, std::array<int, 4>& states);
     // The places of the named objects in a scene file ("Scene"): name -> position.
     static std::map<std::string, engVector> ReadScenePlaces(const std::string& path);
+    // Where the object stood at this game's first set-up (its place now, the first time it is asked).
+    engVector FirstPlaceOf(CWorldObject& object);
 
     TParam weighterParams, bobsParams, soundParams;
     Weighter weighter;
@@ -67,6 +69,10 @@ public:
     Bob* carried = nullptr;
     engVector carryOffset{9999, 9999};
     std::vector<engVector> restoredPlaces;  // from a state text, until the next InitGame
+    // Where each pan and weight stood at this game's first set-up, by object name: without a scene
+    // entry they are its rests and homes for every later set-up (a reset), since by then a pan
+    // stands where the scale slid it.
+    std::map<std::string, engVector> firstPlaces;
 
 private:
     void SetAllHitTests(bool on);

@@ -77,7 +77,12 @@ void CUnlockRotate_4::InitGame() {
     FindParamGroup(behavior.params, "AddParams", addParams);
     FindParamGroup(behavior.params, "Sounds", soundParams);
     entries = behavior.params;
-    origin = g_pAdditionalGame ? engVector{g_pAdditionalGame->x, g_pAdditionalGame->y} : engVector{};
+    // The mini window places the game only when it first draws it, after the set-up: read later, G
+    // would carry a reset or a skip off by the window's place.
+    if (!originTaken) {
+        origin = g_pAdditionalGame ? engVector{g_pAdditionalGame->x, g_pAdditionalGame->y} : engVector{};
+        originTaken = true;
+    }
     for (const TParam& entry : entries) {
         if (entry.name == "Point") {
             ReadTile(entry);

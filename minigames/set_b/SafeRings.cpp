@@ -73,8 +73,9 @@ void CCircleLockpick_2::InitGame() {
 void CCircleLockpick_2::ReadRing(const TParam& group) {
     CWorldObject* object = FindObject(group.value);
     if (!object) return;
-    object->SetRotation(0.0f);
     auto ring = std::make_unique<SafeLockRing>();
+    ring->placedRotation = object->GetRotation();
+    object->SetRotation(0.0f);
     ring->object = object;
     ring->colour = static_cast<uint32_t>(std::strtoul(group.value2.c_str(), nullptr, 16));
     ring->tolerance = NumberOf(group.value3) * kSafeRingsDegree;
@@ -145,7 +146,7 @@ bool CCircleLockpick_2::RestoreState(const std::string& text) {
         if (number == kStepMark) {
             if (i + 1 < numbers.size()) {
                 const int step = numbers[++i];
-                if (step >= 0 && static_cast<size_t>(step) <= ring.steps.size()) ring.step = step;
+                if (step >= 0 && static_cast<size_t>(step) <= ring.steps.size()) RestoreStep(ring, step);
                 else CoreLog("Mini-game 357: a saved step number %d outside ring %zu's steps is not applied", step,
                              ringIndex);
             }
@@ -158,6 +159,17 @@ bool CCircleLockpick_2::RestoreState(const std::string& text) {
         ++position;
     }
     return true;
+}
+
+// A ring restored past its first step stands as the saved scene turned it, the last step reached
+// (as when that step was taken in play); a ring at its first step stays at 0 as set-up left it.
+void CCircleLockpick_2::RestoreStep(SafeLockRing& ring, int step) {
+    ring.step = step;
+    if (step == 0) return;
+    ring.object->SetRotation(ring.placedRotation);
+    const auto reached = ring.steps.find(step - 1);
+    lastAllowed = reachedAngle = reached == ring.steps.end() ? 0.0f : reached->second;
+    reference = ring.placedRotation;
 }
 
 // ---- play ----

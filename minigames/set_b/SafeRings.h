@@ -35,6 +35,7 @@ struct SafeLockRing {
     float tolerance = 0.0f;         // radians
     int step = 0;                   // the step due
     bool skipTowardStep = false;    // the skip run's tween turns the ring to its due step
+    float placedRotation = 0.0f;    // the turn the scene gave the ring before set-up turned it to 0
 
     bool Finished() const { return steps.find(step) == steps.end(); }
     // The due step's angle; 0 when the ring is finished.
@@ -64,6 +65,8 @@ public:
     // reference angle b.
     bool TurnAllowed(const SafeLockRing& ring) const;
     bool AllFinished() const;
+    // Sets a restored ring's step; past the first, the ring takes the turn its saved scene gave it.
+    void RestoreStep(SafeLockRing& ring, int step);
 
     std::vector<std::unique_ptr<SafeLockRing>> rings;
     TParam soundParams;

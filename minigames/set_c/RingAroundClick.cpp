@@ -45,8 +45,13 @@ CClickAndMove::ClickCell* CClickAndMove::CellHolding(CWorldObject* piece) {
 }
 
 void CClickAndMove::BuildCells(bool withRestored) {
-    // Paths are placed in the frame of the cells they join, taken once per build.
-    origin = GameOrigin();
+    // Paths are placed in the frame of the cells they join. The mini window places the game only when
+    // it first draws it, after the set-up: the frame of the first build serves every later one, so
+    // a reset does not carry the cells off by the window's place.
+    if (!originTaken) {
+        origin = GameOrigin();
+        originTaken = true;
+    }
     for (size_t i = 0; i < behavior.params.size(); ++i) {
         const TParam& entry = behavior.params[i];
         ClickCell cell;

@@ -52,7 +52,8 @@ public:
     int skipStep = -1;
     std::vector<std::string> restoredNames;
     std::vector<TParam> pathDefinitions;
-    engVector origin;  // where the running additional game stood when the cells were built
+    engVector origin;  // where the running additional game stood when the cells were first built
+    bool originTaken = false;
 
 private:
     engVector GameOrigin() const;

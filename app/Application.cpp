@@ -397,6 +397,11 @@ void ShutdownApplication() {
     Step("engine");
     if (g_Engine) {
         g_Engine->System_Shutdown();
+        // The engine object outlives the stop while other holders keep it (the render targets, the
+        // cursor manager): it must not call into the stopped program from then on.
+        for (EngineFuncState callback : {StateFrameFunc, StateRenderFunc, StateFocusLostFunc, StateFocusGainFunc,
+                                         StateGfxRestoreFunc, StateGfxLostFunc})
+            g_Engine->System_SetStateFunc(callback, nullptr);
         g_Engine->Release();
         g_Engine = nullptr;
     }

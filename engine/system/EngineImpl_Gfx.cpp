@@ -112,6 +112,10 @@ void Engine_Impl::GfxDone() {
     if (gfx_->context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(gfx_->context));
     gfx_->contextOwner.Clear();
     gfx_->context = nullptr;
+    // The engine object can outlive the stop (sprites and the cursor manager hold it): without its
+    // context the renderer goes back to the recording device it was made with, so a later Init
+    // neither fails nor reaches for a context that is gone.
+    gfx_->renderer.SetDevice(gfx_->recorder);
 }
 
 bool Engine_Impl::GfxDeviceExists() const { return gfx_ && gfx_->renderer.Ready(); }

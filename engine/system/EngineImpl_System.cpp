@@ -530,6 +530,7 @@ void Engine_Impl::System_Shutdown() {
     System_Log("\nFinishing..");
     CloseFileSearch();
     ClearInputQueue();
+    ReleaseHeldKeys();  // the engine object may outlive the stop: no key stays held into a later start
     SoundDone();
     GfxDone();
     window_.reset();

@@ -88,15 +88,22 @@ std::string MonkeySpotText(MonkeyRandom& random) {
     for (const MonkeySpot& spot : kMonkeySpots) total += spot.weight;
     int roll = random.Below(total);
     for (const MonkeySpot& spot : kMonkeySpots) {
-        if (roll < spot.weight)
-            return std::to_string(spot.x + random.Between(-8, 8)) + "," + std::to_string(spot.y + random.Between(-8, 8));
+        if (roll < spot.weight) {
+            // One draw after the other: the operands of one expression may be evaluated in either
+            // order, and each compiler would make a script of its own from the same seed.
+            const int x = spot.x + random.Between(-8, 8);
+            const int y = spot.y + random.Between(-8, 8);
+            return std::to_string(x) + "," + std::to_string(y);
+        }
         roll -= spot.weight;
     }
     return "512,384";
 }
 
 std::string MonkeyAnywhere(MonkeyRandom& random) {
-    return std::to_string(random.Below(1024)) + "," + std::to_string(random.Below(768));
+    const int x = random.Below(1024);
+    const int y = random.Below(768);
+    return std::to_string(x) + "," + std::to_string(y);
 }
 
 struct MonkeyEvent {

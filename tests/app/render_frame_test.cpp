@@ -110,6 +110,10 @@ protected:
         setenv("XDG_RUNTIME_DIR", dir_.c_str(), 1);
         SetAppServices(&services);
         g_ScreenLayout = ScreenLayout{};
+        // As in a fresh process: a developer key an earlier test held at its last frame leaves the
+        // latch set, and the next press would not count as new.
+        g_bDebugKeyLatch = false;
+        g_bShowFps = false;
         ASSERT_EQ(InitApplication("corvane.exe"), 0);
         renderer = Engine_Impl::Current()->GfxRenderer();
         ASSERT_TRUE(renderer->Init(1024, 768));

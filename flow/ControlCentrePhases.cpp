@@ -183,7 +183,8 @@ void CGameControlCenter::RunPhase() {
         if (shown && afterEnd) m_bGlobalMapOpenedAfterEnd = true;
         m_bGlobalMapAfterEnd = false;
         if (shown) return;
-        LogMissingGlobalMapOnce(g_bReplayMode ? "global_map_dialog_locations" : "global_map_dialog");
+        if (!m_bStartingLocation)
+            LogMissingGlobalMapOnce(g_bReplayMode ? "global_map_dialog_locations" : "global_map_dialog");
         break;
     }
     case kPhaseGame:

@@ -209,8 +209,11 @@ bool CGameControlCenter::Init() {
     // A new start is recorded as such.
     g_sStartLevel.clear();
     if (!savedGameLoaded) RecordNewStart();
-    // The global map opens and the game phase follows.
+    // The global map opens and the game phase follows; without the map's dialog the location's
+    // default game starts at once.
+    m_bStartingLocation = true;
     ResetMainGame();
+    m_bStartingLocation = false;
     StartWithoutGlobalMap();
     // The location's back music.
     StartLocationBackMusic();

@@ -443,6 +443,9 @@ public:
     CCutSceneDialog* m_pPhaseCutScene = nullptr;
     int m_nPhase = -1;
     bool m_bSkipGlobalMapPhase = false;
+    // Set while a location's set-up runs the global-map phase: a location without the map's dialog
+    // starts its default game right after, so the missing dialog is no failure there.
+    bool m_bStartingLocation = false;
     CBaseGui* m_pHintButton = nullptr;
     Sprite* m_pSptHintGray = nullptr;
     Sprite* m_pSptHintGreen = nullptr;

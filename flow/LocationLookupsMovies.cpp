@@ -49,7 +49,7 @@ CMoviePlayer* FindInterruptingMovie() {
     if (live.empty()) return nullptr;
     const std::vector<const IMoviePlayer*> repeating = RepeatingObjectPlayers();
     for (CMoviePlayer* player : live) {
-        if (!MoviePlays(player)) continue;
+        if (!MoviePlays(player) || player->drivenByGame) continue;
         if (std::find(repeating.begin(), repeating.end(), static_cast<const IMoviePlayer*>(player)) == repeating.end())
             return player;
     }

@@ -42,6 +42,17 @@ constexpr int kDialogClosedWithResult = 9;
 constexpr int kPicturePressed = 3;
 constexpr int kPictureMaskPressed = 4;
 
+// The hidden-object games tell their objects apart by name (their find lists name them); the
+// other games gather their pieces by the description's name, which many objects then share.
+bool SceneNamesTellObjectsApart(const TGame& game) {
+    switch (game.game_type) {
+    case 0: case 3: case 4: case 6: case 8: case 43: case 157: case 2000:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void ShowFindObjectControl(const char* name, bool enable) {
     CBaseGui* control = GetGuiHost().FindGuiObject(name);
     if (!control) return;
@@ -328,7 +339,7 @@ bool CFindObject::LoadSceneFile(TGame* variantSet) {
     if (path.empty() || !LoadXmlDocument(document, path.c_str()) ||
         !ReadXmlRootInto(document, scene, path.c_str(), "Scene"))
         return false;
-    CheckSceneFile(path, document, scene);
+    CheckSceneFile(path, document, scene, SceneNamesTellObjectsApart(*variantSet));
     // A scene file places objects in file mode: its positions are the objects' base positions.
     RestoreSceneFields(scene.fields, this, true, nullptr);
     OnSceneFileLoaded();

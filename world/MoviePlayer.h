@@ -115,6 +115,9 @@ public:
     bool gameObjectTestDisabled = false;
     std::unique_ptr<int> savedMusicVolume, savedSoundVolume;
     bool playing = true;
+    // A mini-game's own movie, stepped and halted by the game, whose state text keeps where it
+    // stands: leaving the location with it open interrupts nothing.
+    bool drivenByGame = false;
     bool stopNotified = false;
     float mouseIdle = 0;
     engVector lastMouse;

@@ -37,6 +37,7 @@ bool PointReadsAsNumbers(pugi::xml_node point) {
 
 struct SceneFileChecker {
     const std::string& path;
+    bool namesTellApart;
     std::map<std::string, int> described;  // objects named after a description, by name
 
     void Report(const std::string& name, const std::string& problem) const {
@@ -54,7 +55,7 @@ struct SceneFileChecker {
             Report(object.name, "has no description among the location's objects; it is not placed");
             return;
         }
-        if (++described[object.name] == 2)
+        if (namesTellApart && ++described[object.name] == 2)
             Report(object.name, "is given to more than one object; each is placed, yet objects are told apart by name");
     }
 
@@ -82,8 +83,9 @@ struct SceneFileChecker {
 
 }  // namespace
 
-void CheckSceneFile(const std::string& path, const pugi::xml_document& document, const THOScene& scene) {
-    SceneFileChecker checker{path, {}};
+void CheckSceneFile(const std::string& path, const pugi::xml_document& document, const THOScene& scene,
+                    bool namesTellApart) {
+    SceneFileChecker checker{path, namesTellApart, {}};
     for (const TWorldField& field : scene.fields) checker.CheckList(field.objects, 1);
     for (pugi::xml_node field = document.child("Scene").child("fields").first_child(); field;
          field = field.next_sibling())

@@ -8,5 +8,8 @@
 
 #include "data/LocationRecords.h"
 
-// `document` is the file as parsed, `scene` what was read from it.
-void CheckSceneFile(const std::string& path, const pugi::xml_document& document, const THOScene& scene);
+// `document` is the file as parsed, `scene` what was read from it. A mini-game's scene places many
+// objects of one description on purpose (the game gathers its pieces by that name): without
+// `namesTellApart` a repeated name is no problem.
+void CheckSceneFile(const std::string& path, const pugi::xml_document& document, const THOScene& scene,
+                    bool namesTellApart = true);

@@ -37,7 +37,7 @@ struct Game {
     std::vector<Picture> pictures;
     std::vector<Object> objects;
     std::string scene;     // the game's scene file
-    std::string behavior;  // its "Behavior" file
+    std::string behavior;  // its "Behavior" file; empty for a game that reads none
     // Further files of the game (declared movies and the like); may be empty.
     std::function<bool(const std::filesystem::path& root)> extraFiles;
 };

@@ -101,9 +101,12 @@ std::string RoomTokenEntry(int n, const std::string& windowBlock) {
 std::string RoomGameRecord(const std::string& room, const Game& game) {
     const std::string n = std::to_string(game.token);
     const std::string sub = "data/Maps/" + room + "/Subs/sub0/game" + n;
+    // A game described by its scene file alone (the template games) names no behaviour file.
+    const std::string behavior =
+        game.behavior.empty() ? "" : "\t\t\t\t\t<path_behavior>" + sub + "_behavior.xml</path_behavior>\n";
     return "\t\t\t\t<Game>\n\t\t\t\t\t<n>" + n + "</n>\n\t\t\t\t\t<game_type>" + std::to_string(game.type) +
-           "</game_type>\n\t\t\t\t\t<path>" + sub + ".xml</path>\n\t\t\t\t\t<path_behavior>" + sub +
-           "_behavior.xml</path_behavior>\n\t\t\t\t\t<sub_game>1</sub_game>\n"
+           "</game_type>\n\t\t\t\t\t<path>" + sub + ".xml</path>\n" + behavior +
+           "\t\t\t\t\t<sub_game>1</sub_game>\n"
            "\t\t\t\t\t<game_behavior size=\"1\"><action>game</action></game_behavior>\n"
            "\t\t\t\t\t<iterated_objects size=\"1\"><object><type>token_" + n +
            "</type><game_n>0</game_n></object></iterated_objects>\n\t\t\t\t</Game>\n";
@@ -219,7 +222,7 @@ bool WriteRoomGames(const std::filesystem::path& root, const std::string& room, 
     for (const Game& game : games) {
         const std::string sub = "Subs/sub0/game" + std::to_string(game.token);
         if (!demo::WriteText(folder / (sub + ".xml"), game.scene) ||
-            !demo::WriteText(folder / (sub + "_behavior.xml"), game.behavior) ||
+            (!game.behavior.empty() && !demo::WriteText(folder / (sub + "_behavior.xml"), game.behavior)) ||
             (game.extraFiles && !game.extraFiles(root)))
             return false;
     }

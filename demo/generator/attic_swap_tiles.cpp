@@ -118,7 +118,6 @@ ATTIC_GAME(swap_tiles) {
     game.token = 10;
     game.type = 365;
     game.scene = SwapTilesDescription();
-    game.behavior = "<Behavior>\n</Behavior>\n";
     game.extraFiles = WriteSwapResources;
     return game;
 }

@@ -100,7 +100,7 @@ std::string TableMatch3Object(const std::string& type) {
     for (const char* look : kTableMatch3Looks)
         looks += std::string("<animation><name>") + look + "</name><states><action>" + type + "_" + look +
                  "</action></states></animation>";
-    return "<Object>\n\t<name>" + type + "</name>\n\t<type>" + type + "</type>\n\t<layer>20</layer>\n\t<animation_descs>" +
+    return "<Object>\n\t<name>" + type + "</name>\n\t<type>" + type + "</type>\n\t<layer>1</layer>\n\t<animation_descs>" +
            looks + "</animation_descs>\n</Object>\n";
 }
 

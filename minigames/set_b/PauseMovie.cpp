@@ -17,7 +17,9 @@ CMoviePlayer* LiveOrNull(CMoviePlayer* player) { return GetMovieManager().IsLive
 
 CMoviePlayer* CreateMovieOrNull(const std::string& name) {
     CMoviePlayer* player = GetMovieManager().Create(name);
-    if (player) player->Reset(false);
+    if (!player) return nullptr;
+    player->Reset(false);
+    player->drivenByGame = true;
     return player;
 }
 

@@ -42,6 +42,8 @@ bool ReinitFieldGame(CFieldMiniGame& game) {
 std::string SaveEmptyIntState() { return SaveObjectToXmlString(TSerializeIntArray{}, kStateRoot); }
 
 bool LoadEmptyIntState(const std::string& text) {
+    // A game that never stored a state has an empty text: nothing to read, nothing to report.
+    if (text.empty()) return false;
     TSerializeIntArray discarded;
     return LoadObjectFromXmlString(discarded, text.c_str());
 }

@@ -18,6 +18,10 @@ bool TemplateSaversUsable(const engVector& point) {
     return TemplateSaversUsable(point.x) && TemplateSaversUsable(point.y);
 }
 
+// A game that never stored a state hands over no text or an empty one: nothing to read, and no
+// parse failure to report.
+bool TemplateSaversNoState(const char* text) { return !text || !*text; }
+
 template <class Record>
 std::string TemplateSaversWrite(const Record& record) {
     return SaveObjectToXmlString(record, kTemplateSaversRoot);
@@ -35,7 +39,7 @@ std::string TemplateSaversIntsOf(const std::vector<TSpriteStates>& sprites, Valu
 template <class Apply>
 bool TemplateSaversLoadPoints(const char* text, std::vector<TSpriteStates>& sprites, Apply apply) {
     TSerializeEngVectorArray state;
-    if (!LoadObjectFromXmlString(state, text)) return false;
+    if (TemplateSaversNoState(text) || !LoadObjectFromXmlString(state, text)) return false;
     const size_t count = std::min(sprites.size(), state.eng_vec_array.size());
     for (size_t i = 0; i < count; ++i)
         if (TemplateSaversUsable(state.eng_vec_array[i])) apply(sprites[i], state.eng_vec_array[i]);
@@ -111,7 +115,7 @@ bool LoadSpritePositionsAndTargets(const char* text, std::vector<TSpriteStates>&
 
 bool LoadSpriteAngles(const char* text, std::vector<TSpriteStates>& sprites) {
     TSerializeFloatArray state;
-    if (!LoadObjectFromXmlString(state, text)) return false;
+    if (TemplateSaversNoState(text) || !LoadObjectFromXmlString(state, text)) return false;
     const size_t count = std::min(sprites.size(), state.float_array.size());
     for (size_t i = 0; i < count; ++i)
         if (TemplateSaversUsable(state.float_array[i])) sprites[i].m_fAngle = state.float_array[i];
@@ -120,12 +124,12 @@ bool LoadSpriteAngles(const char* text, std::vector<TSpriteStates>& sprites) {
 
 bool DiscardIntState(const char* text) {
     TSerializeIntArray discarded;
-    LoadObjectFromXmlString(discarded, text);
+    if (!TemplateSaversNoState(text)) LoadObjectFromXmlString(discarded, text);
     return false;
 }
 
 bool LoadVectorStateIgnored(const char* text) {
     TSerializeEngVectorArray discarded;
-    LoadObjectFromXmlString(discarded, text);
+    if (!TemplateSaversNoState(text)) LoadObjectFromXmlString(discarded, text);
     return false;
 }

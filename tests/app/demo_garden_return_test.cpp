@@ -150,18 +150,22 @@ TEST(DemoGardenReturn, LeavingAndEnteringAgainAndARestartKeepWhatThePlayerDid) {
 }
 
 // The projector's cut scene, however it ended, no longer holds the save back: leaving the garden
-// afterwards through the in-game menu saves the lamp the player lit.
+// afterwards through the in-game menu saves the lamp the player lit and the ladybird its light
+// found. Climbing the ladder saves as well on the way out (the next location then starts from an
+// emptied saved location, so that the log is what shows it).
 TEST(DemoGardenReturn, LeavingAfterTheProjectorsCutSceneSavesTheGarden) {
     struct Way {
         const char* tag;
         std::vector<std::string> presses;
         int frames;
+        bool byLadder;
     };
     // 190 the tutorial's "Skip", 200 the projector; its "Skip" at (948, 30), or the movie's nine
-    // seconds played out; then the lamp (324, 444), "Menu" and "MainMenu".
+    // seconds played out; then the lamp (324, 444), and "Menu" with "MainMenu", or the ladder.
     const std::vector<Way> ways = {
-        {"skipped", {"270:click:948,30", "400:click:324,444", "500:click:84,724", "540:click:512,416"}, 700},
-        {"played_out", {"800:click:324,444", "880:click:84,724", "920:click:512,416"}, 1000},
+        {"skipped", {"270:click:948,30", "400:click:324,444", "500:click:84,724", "540:click:512,416"}, 700, false},
+        {"played_out", {"800:click:324,444", "880:click:84,724", "920:click:512,416"}, 1000, false},
+        {"ladder", {"270:click:948,30", "400:click:324,444", "500:click:68,425"}, 700, true},
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.tag);
@@ -169,12 +173,18 @@ TEST(DemoGardenReturn, LeavingAfterTheProjectorsCutSceneSavesTheGarden) {
         std::vector<std::string> presses = {kReturnPlay, "190:click:802,510", "200:click:728,258"};
         presses.insert(presses.end(), way.presses.begin(), way.presses.end());
         player.Run(way.tag, {way.frames}, DemoEvents(presses));
+        EXPECT_EQ(player.GameLog().find("not saved"), std::string::npos) << player.GameLog();
         TSaveLocation saved;
         SaveFileStatus status = SaveFileStatus::kFailed;
         ASSERT_TRUE(SaveLoadTSaveLocation(player.ProfileFolder() + "/Player.save", saved, true, status));
+        if (way.byLadder) {
+            EXPECT_EQ(saved.m_srLevel, "attic") << "the ladder led to the attic";
+            continue;
+        }
         const std::map<std::string, int> objects = SavedGardenObjects(saved);
         ASSERT_TRUE(objects.count("lamp")) << "the garden's scene is in the saved game";
         EXPECT_EQ(objects.at("lamp"), 1) << "the lamp was saved lit";
+        EXPECT_GE(saved.GetCounter("ladybird", false), 1) << "the ladybird was saved found";
     }
 }
 

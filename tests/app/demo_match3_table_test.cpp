@@ -3,7 +3,8 @@
 // and settle into a 6 x 6 board of four gem colours that stays whole through a minute of idle
 // looks; a click on a piece shows its selected look (a white ring). A swap that makes no run goes back; a swap that makes one removes the run and the
 // board refills. The board is the same after the window is closed and opened again, and after the
-// program starts again on the same player data.
+// program starts again on the same player data, and after the player left through the in-game
+// menu; leaving with the window open settles the location at once.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -154,11 +155,31 @@ TEST(DemoMatch3Table, TheBoardIsKeptAcrossClosingTheWindowAndARestart) {
     EXPECT_EQ(TableFilled(TableGridOf(first[1])), 0) << "the window did not close";
     EXPECT_EQ(TableGridOf(first[2]), board) << "the board changed when the window opened again";
 
+    // The run ended with the window open: the location settled at once on the way out.
+    EXPECT_EQ(player.GameLog().find("did not settle"), std::string::npos) << player.GameLog();
+
     const std::vector<DemoShot> second =
         player.Run("second", {460}, {"--event", "70:click:512,322", "--event", "200:click:832,144"});
     ASSERT_EQ(second.size(), 1u);
     ASSERT_EQ(second[0].width, 1024);
     EXPECT_EQ(TableGridOf(second[0]), board) << "the restarted program lost the board";
+}
+
+// Leaving through the in-game menu with the window open ("Menu", "MainMenu"): the location settles
+// at once, and "Play" with the table again shows the board that was dealt.
+TEST(DemoMatch3Table, LeavingThroughTheMenuWithTheWindowOpenSettlesAndKeepsTheBoard) {
+    DemoPlayerData player("match3_leave");
+    std::vector<std::string> events = kOpenTable;
+    for (const std::string& event : {std::string("420:click:84,724"), std::string("460:click:512,416"),
+                                     std::string("620:click:512,322"), std::string("750:click:832,144")})
+        events.insert(events.end(), {"--event", event});
+    const std::vector<DemoShot> shots = player.Run("leave", {kSettledFrame, 950}, events);
+    ASSERT_EQ(shots.size(), 2u);
+    for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
+    const TableGrid board = TableGridOf(shots[0]);
+    ASSERT_EQ(TableFilled(board), kTableSide * kTableSide);
+    EXPECT_EQ(TableGridOf(shots[1]), board) << "the board changed on the way back";
+    EXPECT_EQ(player.GameLog().find("did not settle"), std::string::npos) << player.GameLog();
 }
 
 }  // namespace

@@ -51,6 +51,11 @@ TEST_F(LocationMoviesTest, QueriesCountOnlyLivePlayingPlayers) {
     std::string name;
     EXPECT_TRUE(defaultHost.InterruptingMoviePlaying(&name)) << "the play host answers from the live players";
     EXPECT_EQ(name, "plain");
+    // A mini-game's own movie, which the game steps and halts, interrupts nothing; it still plays.
+    plain->drivenByGame = true;
+    EXPECT_FALSE(defaultHost.InterruptingMoviePlaying(&name));
+    EXPECT_TRUE(IsAnyMoviePlaying());
+    plain->drivenByGame = false;
     CMoviePlayer* top = GetMovieManager().Create("top");
     EXPECT_TRUE(IsFlaggedMoviePlaying());
     top->finished = true;  // an ended player is not live

@@ -112,17 +112,12 @@ TEST_F(DemoStartTest, TheGardenLoadsRecordsTheStartAndPlaysGameZeroWithItsDispla
     ASSERT_NE(centre.m_pGameStageAfterGui, nullptr);
     EXPECT_EQ(centre.m_pGameStageAfterGui->GetGame(), g_pMainGame);
     EXPECT_EQ(made.front()->CountOf("Update"), 1);  // the first update with dt 0
-    // Operations other work still has to build say so once each; everything else is the fallback:
-    // the missing global map's line, which a run writes once (an earlier case of this process may
-    // have written it already).
+    // Operations other work still has to build say so once each; nothing else is said: a garden
+    // without the global map's dialog starts its game, which is no failure.
     std::vector<std::string> lines;
     for (const std::string& line : log)
         if (line.find("is not built yet") == std::string::npos) lines.push_back(line);
-    ASSERT_LE(lines.size(), 1u) << lines.front();
-    for (const std::string& line : lines) {
-        EXPECT_NE(line.find("global_map_dialog"), std::string::npos) << line;
-        EXPECT_NE(line.find("garden"), std::string::npos) << line;
-    }
+    EXPECT_TRUE(lines.empty()) << (lines.empty() ? "" : lines.front());
 }
 
 // One frame of the entered garden through the recording device: the location scene draws the

@@ -188,6 +188,8 @@ std::string DemoFileBytes(const std::filesystem::path& path) {
 }
 }  // namespace
 
+std::string DemoPlayerData::GameLog() const { return DemoFileBytes(folder_ + "/state/corvane/LogGame.txt"); }
+
 void DemoPlayerData::ExpectOnlyExport(const std::string& name, const std::string& source) const {
     const char* binaryDir = std::getenv("CORVANE_BINARY_DIR");
     ASSERT_NE(binaryDir, nullptr);

@@ -81,6 +81,8 @@ public:
     int RunUntilItEnds(const std::string& tag, int frameCap, const std::vector<std::string>& extraArgs);
     // The folder of the demo's first profile ("Player"): its saved game is "Player.save".
     std::string ProfileFolder() const;
+    // What the runs so far wrote to the game log ("LogGame.txt").
+    std::string GameLog() const;
     // Checks that the player's "Exports" folder holds `name` and nothing else, with the bytes of
     // `source`, a file of the demo's game folder.
     void ExpectOnlyExport(const std::string& name, const std::string& source) const;

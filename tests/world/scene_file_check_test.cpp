@@ -33,14 +33,14 @@ struct SceneFileCheckTest : GuiFixture {
         GuiFixture::TearDown();
     }
     // Checks the scene of `objects` (one field) as the file "game0.xml"; the game log's messages.
-    std::vector<std::string> Check(const std::string& objects) {
+    std::vector<std::string> Check(const std::string& objects, bool namesTellApart = true) {
         const std::string text = "<Scene><fields><field><index>0</index><objects>" + objects +
                                  "</objects></field></fields></Scene>";
         pugi::xml_document document;
         EXPECT_TRUE(ParseXmlText(document, text, "scene"));
         THOScene scene;
         EXPECT_TRUE(ReadXmlRootInto(document, scene, "game0.xml", "Scene"));
-        CheckSceneFile("game0.xml", document, scene);
+        CheckSceneFile("game0.xml", document, scene, namesTellApart);
         std::vector<std::string> messages;
         for (const std::string& line : TakeGameLog()) messages.push_back(line.substr(line.find('\t') + 1));
         return messages;
@@ -85,6 +85,16 @@ TEST_F(SceneFileCheckTest, EachProblemIsOneLineNamingTheFileAndTheObject) {
         EXPECT_EQ(Check(c.objects), expected) << c.objects;
         EXPECT_EQ(Check(c.objects), std::vector<std::string>{}) << "once per file and name: " << c.objects;
     }
+}
+
+// A mini-game gathers its pieces by their description's name: many objects of one name are its
+// data, not a fault; every other problem is still said.
+TEST_F(SceneFileCheckTest, AMiniGamesPiecesShareTheirName) {
+    EXPECT_EQ(Check(Object("coin") + Object("coin") + Object("shell") + Object("shell"), false),
+              std::vector<std::string>{});
+    EXPECT_EQ(Check(Object("coin") + Object("coin") + Object("ghost"), false),
+              std::vector<std::string>{
+                  "Scene file game0.xml: object \"ghost\" has no description among the location's objects; it is not placed"});
 }
 
 }  // namespace

@@ -168,6 +168,7 @@ TEST(SetHelperState, EmptyStatesParseBackAndRefuseGarbage) {
     EXPECT_TRUE(LoadEmptyIntState(SaveEmptyIntState()));
     EXPECT_TRUE(LoadEmptyState(SaveEmptyState()));
     EXPECT_FALSE(LoadEmptyIntState("garbage"));
+    EXPECT_FALSE(LoadEmptyIntState("")) << "a game that stored nothing";
     EXPECT_FALSE(LoadEmptyState("<Serialize"));
     EXPECT_NE(SaveEmptyIntState().find("<int_array"), std::string::npos);
 }

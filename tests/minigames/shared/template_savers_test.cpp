@@ -163,7 +163,7 @@ TEST(TemplateSavers, AngleLoaderFillsWhileTextAndSpritesLast) {
     EXPECT_EQ(sprites[0].m_fAngle, 0.25f);
     EXPECT_EQ(sprites[1].m_fAngle, 1.0f);
 
-    for (const char* bad : {static_cast<const char*>(nullptr), "<Serialize><float_array>", "garbage"}) {
+    for (const char* bad : {static_cast<const char*>(nullptr), "", "<Serialize><float_array>", "garbage"}) {
         sprites = TwoSprites();
         EXPECT_FALSE(LoadSpriteAngles(bad, sprites)) << (bad ? bad : "null");
         EXPECT_EQ(sprites[0].m_fAngle, 0.25f);
@@ -184,7 +184,8 @@ TEST(TemplateSavers, SavedTextsComeBackThroughTheirLoaders) {
 
 TEST(TemplateSavers, RefusingLoadersAnswerFalseForEveryText) {
     std::vector<TSpriteStates> sprites = TwoSprites();
-    for (const std::string& text : {SaveSingleIntState(3), SaveSpritePositions(sprites), std::string("garbage")}) {
+    for (const std::string& text :
+         {SaveSingleIntState(3), SaveSpritePositions(sprites), std::string("garbage"), std::string()}) {
         EXPECT_FALSE(DiscardIntState(text.c_str())) << text;
         EXPECT_FALSE(LoadVectorStateIgnored(text.c_str())) << text;
     }

@@ -20,6 +20,7 @@
 #include "game/minigames/TemplateMiniGame.h"
 #include "minigames/bases/MiniGameBases.h"
 #include "minigames/bases/Tag2.h"
+#include "tests/minigames/harness/HarnessHosts.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/harness/fixtures/Tag2Fixture.h"
@@ -129,6 +130,25 @@ TEST_F(Tag2Test, ALayoutSolvedAtTheStartCompletesOnceTheGateOpens) {
     EXPECT_EQ(Count("tag_win"), 1);
 }
 
+TEST_F(Tag2Test, InputWaitsUntilMoreThan700MillisecondsHavePassed) {
+    ASSERT_TRUE(Make());
+    const engVector at = Tag2OnScreen({100, 40});
+    harness->input().MoveTo(at.x, at.y);
+    // A click is the button going up: held a frame, then released. Updated here, the clock
+    // standing still, so that the time since the set-up is exact.
+    harness->input().Hold(1, true);
+    harness->input().NextFrame();
+    harness->input().Hold(1, false);
+    game->gateStart = harness->milliseconds() - 700;
+    game->Update(MiniGameHarness::kFrame);
+    EXPECT_EQ(game->m_iState, CTag2::kPlaying) << "exactly 700 ms";
+    EXPECT_EQ(Count("tag_press"), 0);
+    game->gateStart = harness->milliseconds() - 701;
+    game->Update(MiniGameHarness::kFrame);
+    EXPECT_EQ(game->m_iState, CTag2::kGliding) << "701 ms";
+    EXPECT_EQ(Count("tag_press"), 1);
+}
+
 TEST_F(Tag2Test, TheSolvedTestHoldsAnglesWithinTheBound) {
     struct Case {
         int firstAngle, needAngle;
@@ -143,6 +163,20 @@ TEST_F(Tag2Test, TheSolvedTestHoldsAnglesWithinTheBound) {
         ASSERT_TRUE(Make(layout));
         EXPECT_EQ(game->CheckSolved(), false) << "tile 1 is away anyway";
         EXPECT_EQ(Piece(2).m_nImage == CTag2::kImageInPlace, c.inPlace) << c.firstAngle << " " << c.needAngle;
+    }
+}
+
+TEST_F(Tag2Test, ATileIsInPlaceOnlyLessThanTwoUnitsFromItsTarget) {
+    struct Case {
+        engVector off;
+        bool inPlace;
+    };
+    for (const Case& c : {Case{{2, 0}, false}, Case{{1.99f, 0}, true}, Case{{0, -2}, false}, Case{{1.2f, 1.2f}, true},
+                          Case{{1.5f, 1.5f}, false}}) {
+        ASSERT_TRUE(Make());
+        Piece(2).position = engVector{60, 80} + c.off;
+        game->CheckSolved();
+        EXPECT_EQ(Piece(2).m_nImage == CTag2::kImageInPlace, c.inPlace) << c.off.x << ", " << c.off.y;
     }
 }
 

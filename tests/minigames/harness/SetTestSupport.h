@@ -1,5 +1,6 @@
 // Small readers the tests of the mini-game sets share: whether some draw holds a quad with given
-// corners, how often a sound played, and how many frames a game takes to close.
+// corners, how often a sound played, how many frames a game takes to close, a press of one frame and
+// how far a move has come after a known time.
 #pragma once
 #include <algorithm>
 #include <cmath>
@@ -8,6 +9,8 @@
 
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/gfx/Sprite.h"
+#include "engine/util/engVector.h"
+#include "tests/minigames/harness/HarnessHosts.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 
 inline bool DrawnQuadAt(const std::vector<RecordedDraw>& draws, float left, float top, float right, float bottom,
@@ -58,4 +61,28 @@ inline int FramesUntilClosed(MiniGameHarness& harness, int cap = 240) {
         harness.frame();
     }
     return -1;
+}
+
+// One frame in which the left button goes down over (x, y) (the press games read), released for the
+// next frame.
+inline void PressFrame(MiniGameHarness& harness, float x, float y) {
+    harness.input().MoveTo(x, y);
+    harness.input().Hold(1, true);
+    harness.frame();
+    harness.input().Hold(1, false);
+}
+
+// How far `at` stands along the straight move from `from` to `to` (0 at the start, 1 at the end).
+inline float FractionAlong(const engVector& from, const engVector& to, const engVector& at) {
+    const engVector way = to - from;
+    const float length2 = way.x * way.x + way.y * way.y;
+    return length2 > 0 ? ((at.x - from.x) * way.x + (at.y - from.y) * way.y) / length2 : 1.0f;
+}
+
+// The share of a move of `ms` milliseconds done after `frames` frames of the harness counted from
+// the frame that started it, give or take a frame (where in its frame the move began); a frame
+// counts 16 to 17 ms (tweens step by whole milliseconds).
+inline bool WithinAFrameOfShare(float share, int frames, float ms) {
+    const float low = std::min(1.0f, (frames - 1) * 16.0f / ms), high = std::min(1.0f, (frames + 1) * 17.0f / ms);
+    return share >= low - 1e-3f && share <= high + 1e-3f;
 }

@@ -28,6 +28,7 @@ TEST(SetBDefaultsLeftOut, AMoveWithoutItsTimeTakesASecond) {
         {515, "good guy", add + "<value>100</value>", add},
         {508, "one king", add + "<value>100</value>", add},
         {360, "chess", add + "<value>100</value>", add},
+        {526, "paused movie", add + "<value>finger</value><value2>100</value2>", add + "<value>finger</value>"},
     };
     for (const SetBDefaultCase& c : cases) {
         SCOPED_TRACE(c.game);

@@ -6,10 +6,12 @@
 
 #include "game/FindObject.h"
 #include "game/minigames/MiniGameFramework.h"
+#include "game/minigames/PuzzleBase.h"
 #include "minigames/set_a/MiniGamesSetA.h"
 #include "tests/minigames/harness/ContractFixtures.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
+#include "world/WorldObject.h"
 
 namespace {
 
@@ -43,6 +45,37 @@ TEST(SetADefaultsLeftOut, AMoveWithoutItsTimeTakesASecond) {
         const int frames = FixtureMotionFrames(harness, c.type, fixture);
         EXPECT_GE(frames, 58);
         EXPECT_LE(frames, 65);
+    }
+}
+
+// The painted path without the pawn's reach: 100 units, the cell exactly 100 away taken and one
+// half a unit farther refused.
+TEST(SetADefaultsLeftOut, APawnWithoutItsReachStepsExactlyOneHundredUnits) {
+    RegisterFindObjectGame();
+    RegisterMiniGameFramework();
+    RegisterMiniGamesSetA();
+    struct Case {
+        const char* cellAt;  // the second cell's x
+        bool steps;
+    };
+    for (const Case& c : {Case{"400", true}, Case{"400.5", false}}) {
+        SCOPED_TRACE(c.cellAt);
+        MiniGameFixture fixture = *FindContractFixture(538);
+        ASSERT_TRUE(LeaveOutOfBehavior(fixture, "<name>PlayerParam</name><value>100</value>", "<name>PlayerParam</name>"));
+        ASSERT_TRUE(LeaveOutOfBehavior(fixture, "<point><x>400</x><y>300</y></point>",
+                                       std::string("<point><x>") + c.cellAt + "</x><y>300</y></point>"));
+        MiniGameHarness harness;
+        ASSERT_TRUE(harness.make(538, fixture));
+        harness.frames(60);
+        auto* game = dynamic_cast<PuzzleBase*>(harness.game());
+        ASSERT_NE(game, nullptr);
+        harness.click(310, 310);
+        harness.frames(5);
+        harness.click(435, 335);
+        harness.frames(20);
+        const engVector at = *game->FindObject("pawn_a")->GetPosition();
+        EXPECT_EQ(at.x, c.steps ? std::stof(c.cellAt) : 300.0f);
+        EXPECT_EQ(at.y, 300.0f);
     }
 }
 

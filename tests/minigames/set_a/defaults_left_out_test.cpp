@@ -79,4 +79,43 @@ TEST(SetADefaultsLeftOut, APawnWithoutItsReachStepsExactlyOneHundredUnits) {
     }
 }
 
+// The scale's pans without their speed slide at 3 (999 units a second): the first frame of a slide
+// moves a pan 16.65 units, where a speed of 1 moves it 5.55.
+TEST(SetADefaultsLeftOut, ThePansWithoutTheirSpeedSlideAtThree) {
+    RegisterFindObjectGame();
+    RegisterMiniGameFramework();
+    RegisterMiniGamesSetA();
+    struct Case {
+        const char* speed;  // "" leaves it out, as the fixture does
+        float step;
+    };
+    for (const Case& c : {Case{"", 333.0f * 3 / 60}, Case{"1", 333.0f / 60}}) {
+        SCOPED_TRACE(c.speed);
+        // A swing of 120 rather than 40: the pan's slide outlasts a frame at either speed.
+        MiniGameFixture fixture = *FindContractFixture(531);
+        ASSERT_TRUE(LeaveOutOfBehavior(fixture, "<value3>40</value3>",
+                                       std::string("<value3>120</value3>") +
+                                           (*c.speed ? std::string("<value4>") + c.speed + "</value4>" : "")));
+        MiniGameHarness harness;
+        ASSERT_TRUE(harness.make(531, fixture));
+        harness.frames(60);
+        auto* game = dynamic_cast<PuzzleBase*>(harness.game());
+        ASSERT_NE(game, nullptr);
+        CWorldObject* pan = game->FindObject("pan_l");
+        harness.click(415, 465);  // w_c taken up
+        harness.frames(3);
+        // Put on the left pan: 3 against 1, the left pan sinks 40 units.
+        float before = pan->GetPosition()->y;
+        PressFrame(harness, pan->GetPosition()->x + 50, before + 11);
+        float first = 0;
+        for (int frame = 0; frame < 10 && first == 0; ++frame) {
+            const float now = pan->GetPosition()->y;
+            first = now - before;
+            before = now;
+            harness.frame();
+        }
+        EXPECT_NEAR(first, c.step, 0.05f);
+    }
+}
+
 }  // namespace

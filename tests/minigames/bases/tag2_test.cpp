@@ -235,6 +235,42 @@ TEST_F(Tag2Test, TwoClicksOfferTheNeighbouringCellsThenMove) {
     EXPECT_TRUE(Completed());
 }
 
+TEST_F(Tag2Test, ATileWhoseDataLeavesOutItsSpeedGlidesAt333UnitsASecond) {
+    struct Case {
+        const char* what;
+        float speed;
+        bool leftOut;
+        float step;  // units a frame
+    };
+    for (const Case& c : {Case{"left out", 1.0f, true, 333.0f / 60}, Case{"speed 2", 2.0f, false, 666.0f / 60}}) {
+        SCOPED_TRACE(c.what);
+        Tag2Layout layout;
+        for (tag2_fixture::Piece& piece : layout.pieces) piece.speed = c.speed;
+        MiniGameFixture fixture = tag2_fixture::Fixture(layout);
+        std::string& description = fixture.files[template_fixture::kDescribedPath];
+        if (c.leftOut) {
+            int removed = 0;
+            for (size_t at = description.find("<speed>1</speed>"); at != std::string::npos;
+                 at = description.find("<speed>1</speed>"), ++removed)
+                description.erase(at, std::string("<speed>1</speed>").size());
+            ASSERT_EQ(removed, 3) << "every sprite gave its speed";
+        }
+        harness.reset();
+        harness = std::make_unique<MiniGameHarness>();
+        ASSERT_TRUE(harness->make(kTag2Type, fixture));
+        harness->frames(50);
+        game = dynamic_cast<CTag2*>(harness->game());
+        ASSERT_NE(game, nullptr);
+        Click({100, 40});
+        ASSERT_EQ(game->m_iState, CTag2::kGliding);
+        const float start = Piece(1).position.x;
+        for (int frames = 1; frames <= 3; ++frames) {
+            harness->frame();
+            EXPECT_NEAR(start - Piece(1).position.x, frames * c.step, 0.05f) << "after " << frames;
+        }
+    }
+}
+
 TEST_F(Tag2Test, AGlideWithoutASpeedEndsAtOnce) {
     for (float speed : {0.0f, -2.0f}) {
         Tag2Layout layout;

@@ -53,6 +53,7 @@ CORVANE_FUZZ_TARGET(state_text) {
     SpritesRestoreSaveRestore(text, &LoadSpritePositions, &SaveSpritePositions);
     SpritesRestoreSaveRestore(text, &LoadSpritePositionsAndTargets, &SaveSpritePositions);
     SpritesRestoreSaveRestore(text, &LoadSpriteAngles, &SaveSpriteAngles);
+    SpritesRestoreSaveRestore(text, &LoadSpriteGoodFlags, &SaveSpriteGoodFlags);
     if (DiscardIntState(text.c_str()) || LoadVectorStateIgnored(text.c_str())) __builtin_trap();
     return 0;
 }

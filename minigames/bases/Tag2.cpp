@@ -100,7 +100,8 @@ void CTag2::Reset() {
 
 void CTag2::Update(float dt) {
     CFieldMiniGame::Update(dt);
-    if (InputAllowed()) {
+    // Input once more than the gate's time has passed: at exactly 700 ms it still waits.
+    if (InputAllowed(kInputGateMs + 1)) {
         LocationHost& host = GetLocationHost();
         engVector mouse;
         host.PointerPosition(&mouse.x, &mouse.y);

@@ -2,6 +2,7 @@
 
 #include "flow/GameFactory.h"
 #include "minigames/set_c/ClickAndMoveLinked.h"
+#include "minigames/set_c/ParticlesSwitch.h"
 #include "minigames/set_c/RingAroundClick.h"
 #include "minigames/set_c/SymbolsOnPath.h"
 #include "minigames/set_c/TickTackToe.h"
@@ -11,4 +12,5 @@ void RegisterMiniGamesSetC() {
     RegisterGameClassOf<CTickTackToe>("CTickTackToe");
     RegisterGameClassOf<CClickAndMove_2>("CClickAndMove_2");
     RegisterGameClassOf<CClickAndMove>("CClickAndMove");
+    RegisterGameClassOf<CParticlesSwitch>("CParticlesSwitch");
 }

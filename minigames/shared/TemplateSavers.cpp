@@ -93,6 +93,10 @@ std::string SaveSpriteVisibility(const std::vector<TSpriteStates>& sprites) {
     return TemplateSaversIntsOf(sprites, [](const TSpriteStates& sprite) { return sprite.visible ? 1 : 0; });
 }
 
+std::string SaveSpriteGoodFlags(const std::vector<TSpriteStates>& sprites) {
+    return TemplateSaversIntsOf(sprites, [](const TSpriteStates& sprite) { return sprite.accept_good_state ? 1 : 0; });
+}
+
 std::string SaveSingleIntState(int value) {
     TSerializeIntArray state;
     state.int_array.push_back(value);
@@ -119,6 +123,14 @@ bool LoadSpriteAngles(const char* text, std::vector<TSpriteStates>& sprites) {
     const size_t count = std::min(sprites.size(), state.float_array.size());
     for (size_t i = 0; i < count; ++i)
         if (TemplateSaversUsable(state.float_array[i])) sprites[i].m_fAngle = state.float_array[i];
+    return true;
+}
+
+bool LoadSpriteGoodFlags(const char* text, std::vector<TSpriteStates>& sprites) {
+    TSerializeIntArray state;
+    if (!LoadObjectFromXmlString(state, text)) return false;
+    const size_t count = std::min(sprites.size(), state.int_array.size());
+    for (size_t i = 0; i < count; ++i) sprites[i].accept_good_state = state.int_array[i] != 0;
     return true;
 }
 

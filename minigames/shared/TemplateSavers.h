@@ -25,6 +25,8 @@ std::string SaveSpritePaintState(const std::vector<TSpriteStates>& sprites);
 std::string SaveSpriteImageIndexes(const std::vector<TSpriteStates>& sprites);
 // Per sprite 1 when it is visible, else 0 ("int_array").
 std::string SaveSpriteVisibility(const std::vector<TSpriteStates>& sprites);
+// Per sprite 1 when its "accept_good_state" flag is set, else 0 ("int_array").
+std::string SaveSpriteGoodFlags(const std::vector<TSpriteStates>& sprites);
 // One number ("int_array" of one item).
 std::string SaveSingleIntState(int value);
 // An empty "float_array".
@@ -36,6 +38,8 @@ bool LoadSpritePositions(const char* text, std::vector<TSpriteStates>& sprites);
 bool LoadSpritePositionsAndTargets(const char* text, std::vector<TSpriteStates>& sprites);
 // Angles.
 bool LoadSpriteAngles(const char* text, std::vector<TSpriteStates>& sprites);
+// "accept_good_state" flags: any number but 0 sets the flag.
+bool LoadSpriteGoodFlags(const char* text, std::vector<TSpriteStates>& sprites);
 // Loaders of games that restart from their reset: the text is read as an "int_array" or an
 // "eng_vec_array" and dropped; the answer is always false.
 bool DiscardIntState(const char* text);

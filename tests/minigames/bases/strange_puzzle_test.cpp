@@ -123,6 +123,24 @@ TEST_F(StrangePuzzleTest, AWrongDropGlidesBackOrStaysWithoutASpeed) {
     }
 }
 
+TEST_F(StrangePuzzleTest, AWrongDropGlidesBackAt333UnitsASecondTimesItsSpeed) {
+    for (const float coeffSwap : {1.0f, 2.5f}) {
+        StrangeLayout layout;
+        layout.coeffSwap = coeffSwap;
+        ASSERT_TRUE(Make(layout));
+        Press({40, 140}, true);
+        for (int y = 160; y <= 240; y += 20) MoveHeld({40, static_cast<float>(y)});
+        Press({40, 240}, false);
+        ASSERT_EQ(game->m_nDragState, CStrangePuzzleGame::kReturning);
+        const float perFrame = 333.0f * coeffSwap * MiniGameHarness::kFrame;
+        for (int frames = 1; frames <= 3; ++frames) {
+            harness->frame();
+            EXPECT_NEAR(Piece(1).position.y, 240.0f - frames * perFrame, 0.05f) << coeffSwap << " after " << frames;
+            EXPECT_EQ(Piece(1).position.x, 40.0f);
+        }
+    }
+}
+
 TEST_F(StrangePuzzleTest, PutDownRulesFollowTheControlMode) {
     // "words" set: the release does nothing, the next press puts the piece down.
     StrangeLayout pressMode;

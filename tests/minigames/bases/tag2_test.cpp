@@ -18,6 +18,7 @@
 #include "minigames/bases/MiniGameBases.h"
 #include "minigames/bases/Tag2.h"
 #include "tests/minigames/bases/BaseStateTexts.h"
+#include "tests/minigames/harness/HarnessHosts.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/harness/fixtures/Tag2Fixture.h"
@@ -115,6 +116,25 @@ TEST_F(Tag2Test, ALayoutSolvedAtTheStartCompletesOnceTheGateOpens) {
     EXPECT_EQ(Count("tag_win"), 1);
 }
 
+TEST_F(Tag2Test, InputWaitsUntilMoreThan700MillisecondsHavePassed) {
+    ASSERT_TRUE(Make());
+    const engVector at = Tag2OnScreen({100, 40});
+    harness->input().MoveTo(at.x, at.y);
+    // A click is the button going up: held a frame, then released. Updated here, the clock
+    // standing still, so that the time since the set-up is exact.
+    harness->input().Hold(1, true);
+    harness->input().NextFrame();
+    harness->input().Hold(1, false);
+    game->gateStart = harness->milliseconds() - 700;
+    game->Update(MiniGameHarness::kFrame);
+    EXPECT_EQ(game->m_iState, CTag2::kPlaying) << "exactly 700 ms";
+    EXPECT_EQ(Count("tag_press"), 0);
+    game->gateStart = harness->milliseconds() - 701;
+    game->Update(MiniGameHarness::kFrame);
+    EXPECT_EQ(game->m_iState, CTag2::kGliding) << "701 ms";
+    EXPECT_EQ(Count("tag_press"), 1);
+}
+
 TEST_F(Tag2Test, TheSolvedTestHoldsAnglesWithinTheBound) {
     struct Case {
         int firstAngle, needAngle;
@@ -129,6 +149,20 @@ TEST_F(Tag2Test, TheSolvedTestHoldsAnglesWithinTheBound) {
         ASSERT_TRUE(Make(layout));
         EXPECT_EQ(game->CheckSolved(), false) << "tile 1 is away anyway";
         EXPECT_EQ(Piece(2).m_nImage == CTag2::kImageInPlace, c.inPlace) << c.firstAngle << " " << c.needAngle;
+    }
+}
+
+TEST_F(Tag2Test, ATileIsInPlaceOnlyLessThanTwoUnitsFromItsTarget) {
+    struct Case {
+        engVector off;
+        bool inPlace;
+    };
+    for (const Case& c : {Case{{2, 0}, false}, Case{{1.99f, 0}, true}, Case{{0, -2}, false}, Case{{1.2f, 1.2f}, true},
+                          Case{{1.5f, 1.5f}, false}}) {
+        ASSERT_TRUE(Make());
+        Piece(2).position = engVector{60, 80} + c.off;
+        game->CheckSolved();
+        EXPECT_EQ(Piece(2).m_nImage == CTag2::kImageInPlace, c.inPlace) << c.off.x << ", " << c.off.y;
     }
 }
 
@@ -185,6 +219,42 @@ TEST_F(Tag2Test, TwoClicksOfferTheNeighbouringCellsThenMove) {
     EXPECT_EQ(Piece(0).m_nImage, CTag2::kImageNormal);
     harness->frames(1);
     EXPECT_TRUE(Completed());
+}
+
+TEST_F(Tag2Test, ATileWhoseDataLeavesOutItsSpeedGlidesAt333UnitsASecond) {
+    struct Case {
+        const char* what;
+        float speed;
+        bool leftOut;
+        float step;  // units a frame
+    };
+    for (const Case& c : {Case{"left out", 1.0f, true, 333.0f / 60}, Case{"speed 2", 2.0f, false, 666.0f / 60}}) {
+        SCOPED_TRACE(c.what);
+        Tag2Layout layout;
+        for (tag2_fixture::Piece& piece : layout.pieces) piece.speed = c.speed;
+        MiniGameFixture fixture = tag2_fixture::Fixture(layout);
+        std::string& description = fixture.files[template_fixture::kDescribedPath];
+        if (c.leftOut) {
+            int removed = 0;
+            for (size_t at = description.find("<speed>1</speed>"); at != std::string::npos;
+                 at = description.find("<speed>1</speed>"), ++removed)
+                description.erase(at, std::string("<speed>1</speed>").size());
+            ASSERT_EQ(removed, 3) << "every sprite gave its speed";
+        }
+        harness.reset();
+        harness = std::make_unique<MiniGameHarness>();
+        ASSERT_TRUE(harness->make(kTag2Type, fixture));
+        harness->frames(50);
+        game = dynamic_cast<CTag2*>(harness->game());
+        ASSERT_NE(game, nullptr);
+        Click({100, 40});
+        ASSERT_EQ(game->m_iState, CTag2::kGliding);
+        const float start = Piece(1).position.x;
+        for (int frames = 1; frames <= 3; ++frames) {
+            harness->frame();
+            EXPECT_NEAR(start - Piece(1).position.x, frames * c.step, 0.05f) << "after " << frames;
+        }
+    }
 }
 
 TEST_F(Tag2Test, AGlideWithoutASpeedEndsAtOnce) {

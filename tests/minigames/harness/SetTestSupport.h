@@ -1,5 +1,7 @@
 // Small readers the tests of the mini-game sets share: whether some draw holds a quad with given
-// corners, how often a sound played, and how many frames a game takes to close.
+// corners, how often a sound played, how many frames a game takes to close, a press of one frame and
+// how far a move has come after a known time, a fixture with keys left out and how long a motion
+// lasts.
 #pragma once
 #include <algorithm>
 #include <cmath>
@@ -8,7 +10,12 @@
 
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/gfx/Sprite.h"
+#include "engine/util/engVector.h"
+#include "game/minigames/PuzzleBase.h"
+#include "tests/minigames/harness/HarnessHosts.h"
+#include "tests/minigames/harness/MiniGameFixture.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
+#include "world/WorldObject.h"
 
 inline bool DrawnQuadAt(const std::vector<RecordedDraw>& draws, float left, float top, float right, float bottom,
                         float tolerance = 0.51f) {
@@ -58,4 +65,86 @@ inline int FramesUntilClosed(MiniGameHarness& harness, int cap = 240) {
         harness.frame();
     }
     return -1;
+}
+
+// One frame in which the left button goes down over (x, y) (the press games read), released for the
+// next frame.
+inline void PressFrame(MiniGameHarness& harness, float x, float y) {
+    harness.input().MoveTo(x, y);
+    harness.input().Hold(1, true);
+    harness.frame();
+    harness.input().Hold(1, false);
+}
+
+// How far `at` stands along the straight move from `from` to `to` (0 at the start, 1 at the end).
+inline float FractionAlong(const engVector& from, const engVector& to, const engVector& at) {
+    const engVector way = to - from;
+    const float length2 = way.x * way.x + way.y * way.y;
+    return length2 > 0 ? ((at.x - from.x) * way.x + (at.y - from.y) * way.y) / length2 : 1.0f;
+}
+
+// The share of a move of `ms` milliseconds done after `frames` frames of the harness counted from
+// the frame that started it, give or take a frame (where in its frame the move began); a frame
+// counts 16 to 17 ms (tweens step by whole milliseconds).
+inline bool WithinAFrameOfShare(float share, int frames, float ms) {
+    const float low = std::min(1.0f, (frames - 1) * 16.0f / ms), high = std::min(1.0f, (frames + 1) * 17.0f / ms);
+    return share >= low - 1e-3f && share <= high + 1e-3f;
+}
+
+// The behaviour file of `fixture` with its first `given` written as `kept`: the data then leaves
+// out the keys `given` has beyond `kept`. False when the fixture has no such text.
+inline bool LeaveOutOfBehavior(MiniGameFixture& fixture, const std::string& given, const std::string& kept) {
+    std::string& behavior = fixture.files[fixture.game.path_behavior];
+    const size_t at = behavior.find(given);
+    if (at == std::string::npos) return false;
+    behavior.replace(at, given.size(), kept);
+    return true;
+}
+
+// How long the first motion of the named objects of the running first-family game lasts after a
+// press at `at`: the frames from the press until the first frame in which none of them moved or
+// turned after one had; -1 when none moved within 20 frames or the motion outlasted `cap`.
+inline int FramesOfFirstMotion(MiniGameHarness& harness, const std::vector<std::string>& names, engVector at,
+                               int cap = 300) {
+    auto* game = dynamic_cast<PuzzleBase*>(harness.game());
+    if (!game) return -1;
+    auto pose = [&] {
+        std::vector<float> values;
+        for (const std::string& name : names)
+            if (CWorldObject* object = game->FindObject(name)) {
+                const engVector* position = object->GetPosition();
+                values.push_back(position ? position->x : 0.0f);
+                values.push_back(position ? position->y : 0.0f);
+                values.push_back(object->GetRotation());
+            }
+        return values;
+    };
+    std::vector<float> before = pose();
+    PressFrame(harness, at.x, at.y);
+    bool started = false;
+    for (int frames = 1; frames <= cap && harness.game() == game; ++frames) {
+        const std::vector<float> now = pose();
+        const bool moved = now != before;
+        before = now;
+        if (moved) started = true;
+        else if (started) return frames;
+        else if (frames >= 20) return -1;
+        harness.frame();
+    }
+    return -1;
+}
+
+// Plays `fixture` of `type` in the harness: past its input gate, its clicks but the last (each
+// given time to settle), then answers how long the motion of the last click lasts over every object
+// of the fixture (FramesOfFirstMotion); -1 when the game cannot be made.
+inline int FixtureMotionFrames(MiniGameHarness& harness, int type, const MiniGameFixture& fixture) {
+    if (!harness.make(type, fixture) || fixture.clicks.empty()) return -1;
+    harness.frames(60);
+    for (size_t i = 0; i + 1 < fixture.clicks.size(); ++i) {
+        harness.click(fixture.clicks[i].x, fixture.clicks[i].y);
+        harness.frames(10);
+    }
+    std::vector<std::string> names;
+    for (const auto& [name, description] : fixture.objects) names.push_back(name);
+    return FramesOfFirstMotion(harness, names, fixture.clicks.back());
 }

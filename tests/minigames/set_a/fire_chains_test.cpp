@@ -293,6 +293,17 @@ TEST_F(FireChainsTest, TheShownFramesAreDrawnTurnedWithTheirWheelAndTheHighlight
     EXPECT_EQ(count(glow, 64, 64), 0);
     harness.move(ChainsClickOn(kChainsPlaces[1]).x, ChainsClickOn(kChainsPlaces[1]).y);
     EXPECT_EQ(count(glow, 64, 64), 1);
+    // The highlight and the frames in white at the game's alpha.
+    const float alphaWas = static_cast<float>(game->GetGameAlpha());
+    game->SetGameAlpha(128);
+    int glowQuads = 0;
+    for (const RecordedDraw& draw : harness.drawn([&] { game->RenderInterface(); })) {
+        if (draw.call.handle != glow->GetTexture() && draw.call.handle != fire->GetTexture()) continue;
+        glowQuads += draw.call.handle == glow->GetTexture();
+        for (const Vertex& v : draw.vertices) EXPECT_EQ(v.col, 0x80FFFFFFu);
+    }
+    EXPECT_GT(glowQuads, 0);
+    game->SetGameAlpha(alphaWas);
     // Wheel 1 turned a quarter: its channel stands upright and no longer carries the fire, which
     // still runs through wheel 0's channel on its way to nothing.
     ChainsTurn(harness, 1);

@@ -344,6 +344,33 @@ TEST_F(SwapTilesTest, DrawsTheFieldClippedWithWrappedCopiesAndRaisedDecorations)
     EXPECT_EQ(QuadsDrawnWith(harness.drawn([game] { game->RenderInterface(); }), deco), 1);
 }
 
+TEST_F(SwapTilesTest, TheCursorTheTilesAndTheDebugDotsShowInWhiteAtTheGamesAlpha) {
+    Layout layout;
+    layout.debugInfo = true;
+    MiniGameHarness harness;
+    CSwapTiles* game = MakeTiles(harness, layout);
+    ASSERT_NE(game, nullptr);
+    Sprite* cursor = game->GetResourceSprite("spt_tile_cursor");
+    Sprite* turned = game->GetResourceSprite("spt_tile_turned");
+    ASSERT_TRUE(cursor && turned);
+    const float alphaWas = static_cast<float>(game->GetGameAlpha());
+    game->SetGameAlpha(96);
+    const std::vector<RecordedDraw> draws = harness.drawn([game] { game->Render(); });
+    game->SetGameAlpha(alphaWas);
+    int cursors = 0, dots = 0;
+    for (const RecordedDraw& draw : draws) {
+        if (draw.call.handle == cursor->GetTexture() || draw.call.handle == turned->GetTexture()) {
+            cursors += draw.call.handle == cursor->GetTexture() ? static_cast<int>(draw.vertices.size() / 4) : 0;
+            for (const Vertex& v : draw.vertices) EXPECT_EQ(v.col, 0x60FFFFFFu) << "white at the game's alpha";
+        } else if (draw.call.texture == 0 && draw.call.prim == PRIM_TRIPLES) {
+            ++dots;
+            for (const Vertex& v : draw.vertices) EXPECT_EQ(v.col, 0xFFFFFFFFu) << "the debug dots are opaque white";
+        }
+    }
+    EXPECT_EQ(cursors, 1) << "the cursor frame once, over its cell";
+    EXPECT_GE(dots, 1);
+}
+
 TEST_F(SwapTilesTest, DataWithoutAFieldOrCursorPlaysWithoutFault) {
     struct DataCase {
         const char* name;

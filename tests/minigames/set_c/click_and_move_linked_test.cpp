@@ -11,7 +11,9 @@
 #include "minigames/set_c/ClickAndMoveLinked.h"
 #include "minigames/set_c/MiniGamesSetC.h"
 #include "tests/minigames/harness/ContractFixtures.h"
+#include "tests/minigames/harness/HarnessHosts.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
+#include "tests/minigames/harness/SetTestSupport.h"
 #include "world/WorldObject.h"
 
 namespace {
@@ -139,6 +141,48 @@ TEST_F(ClickAndMoveLinkedTest, SkipSlidesEveryPieceToItsTargetAndEnds) {
     EXPECT_EQ(*game->movers[1].piece->GetPosition(), (engVector{380, 400}));
     EXPECT_TRUE(game->solved);
     EXPECT_EQ(game->phase, CClickAndMove_2::kWon);
+}
+
+TEST_F(ClickAndMoveLinkedTest, TheGateOpensExactly500MillisecondsAfterConstruction) {
+    CClickAndMove_2* game = Make(*FindContractFixture(kLinkedType));
+    ASSERT_NE(game, nullptr);
+    struct Case {
+        uint32_t since;
+        bool steps;
+    };
+    // Updated here, the clock standing still: the time since construction is exact.
+    harness.input().MoveTo(kStepAX, kStepAY);
+    for (const Case& c : {Case{499, false}, Case{500, true}}) {
+        game->constructedAt = harness.milliseconds() - c.since;
+        harness.input().Hold(1, true);
+        game->UpdateGame(MiniGameHarness::kFrame);
+        harness.input().Hold(1, false);
+        harness.input().NextFrame();
+        EXPECT_EQ(game->movers[0].index, c.steps ? 1 : 0) << c.since << " ms";
+        EXPECT_EQ(game->phase, c.steps ? CClickAndMove_2::kMoving : CClickAndMove_2::kWaiting) << c.since << " ms";
+    }
+}
+
+TEST_F(ClickAndMoveLinkedTest, AStepRunsEvenlyOverItsDurationOrASecondWhenTheDataGivesNone) {
+    struct Case {
+        const char* what;
+        bool durationGiven;
+        float ms;
+        int frames;
+    };
+    for (const Case& c : {Case{"100 ms", true, 100, 3}, Case{"no duration", false, 1000, 15},
+                          Case{"no duration, later", false, 1000, 40}}) {
+        SCOPED_TRACE(c.what);
+        CClickAndMove_2* game =
+            Make(c.durationGiven ? *FindContractFixture(kLinkedType) : LinkedWith({{"<value>100</value>", ""}}));
+        ASSERT_NE(game, nullptr);
+        PressFrame(harness, kStepAX, kStepAY);
+        harness.frames(c.frames);
+        const float share = FractionAlong({300, 300}, {380, 300}, *game->movers[0].piece->GetPosition());
+        EXPECT_TRUE(WithinAFrameOfShare(share, c.frames, c.ms)) << share << " of the way after " << c.frames << " frames";
+        const float linked = FractionAlong({300, 400}, {380, 400}, *game->movers[1].piece->GetPosition());
+        EXPECT_NEAR(linked, share, 1e-3f) << "the linked piece keeps pace";
+    }
 }
 
 }  // namespace

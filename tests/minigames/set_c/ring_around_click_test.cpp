@@ -12,6 +12,7 @@
 #include "minigames/set_c/MiniGamesSetC.h"
 #include "minigames/set_c/RingAroundClick.h"
 #include "tests/minigames/harness/ContractFixtures.h"
+#include "tests/minigames/harness/HarnessHosts.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "world/WorldObject.h"
@@ -181,6 +182,37 @@ TEST_F(RingAroundClickTest, MissingPieceLeavesTheGameInertAndTheSkipEndsIt) {
     ClickAt(kHubX, kHubY);
     EXPECT_EQ(game->phase, CClickAndMove::kInert);
     EXPECT_GE(harness.skip(), 0) << "solved by the skip";
+}
+
+TEST_F(RingAroundClickTest, PiecesMoveEvenlyByTheTweenTimeOrASecondAndAlongPathsByTheSpeed) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> changes;
+        float ms;  // the time the whole move takes
+        int frames;
+    };
+    // A straight path from the left cell to the right one, run backwards by the other piece.
+    const std::string straight = RingPath("left", "right", {{350, 300}, {550, 300}});
+    const std::vector<std::pair<std::string, std::string>> withPath = {
+        {"<value6>10</value6>", "<value6>2</value6>"},
+        {"</params2>", straight + "</params2>"},
+        {"<params2 size=\"3\">", "<params2 size=\"4\">"}};
+    const Case cases[] = {{"tweens of 100 ms", {}, 100, 3},
+                          {"tweens without a time", {{"<value>100</value>", ""}}, 1000, 15},
+                          {"a path at 2 a second", withPath, 500, 6},
+                          {"a path at 2 a second, later", withPath, 500, 24}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CClickAndMove* game = Make(RingWith(c.changes));
+        ASSERT_NE(game, nullptr);
+        PressFrame(harness, kHubX, kHubY);
+        harness.frames(c.frames);
+        const float b = FractionAlong({350, 300}, {550, 300}, *game->FindObject("ring_b")->GetPosition());
+        const float a = FractionAlong({550, 300}, {350, 300}, *game->FindObject("ring_a")->GetPosition());
+        EXPECT_TRUE(WithinAFrameOfShare(b, c.frames, c.ms)) << b << " of the way after " << c.frames << " frames";
+        EXPECT_NEAR(a, b, 1e-3f) << "both pieces keep pace";
+        EXPECT_EQ(game->FindObject("ring_b")->GetPosition()->y, 300.0f);
+    }
 }
 
 }  // namespace

@@ -139,4 +139,54 @@ TEST_F(SymbolsOnPathTest, StateTextIsAnEmptyIntegerListAndSurvivesARestore) {
     EXPECT_EQ(harness.save(), saved);
 }
 
+TEST_F(SymbolsOnPathTest, AMoveRunsEvenlyOverItsDurationOrASecondWhenTheDataGivesNone) {
+    struct Case {
+        const char* what;
+        bool durationGiven;
+        float ms;
+        int frames;
+    };
+    const engVector home{300, 220}, slot{560, 300};
+    for (const Case& c : {Case{"100 ms", true, 100, 3}, Case{"no duration", false, 1000, 15},
+                          Case{"no duration, later", false, 1000, 45}}) {
+        SCOPED_TRACE(c.what);
+        MiniGameFixture f = *FindContractFixture(kSymbolsType);
+        if (!c.durationGiven) {
+            std::string& behavior = f.files[f.game.path_behavior];
+            const size_t at = behavior.find("<value>100</value>");
+            ASSERT_NE(at, std::string::npos);
+            behavior.erase(at, std::string("<value>100</value>").size());
+        }
+        CSymbolsOnPath* game = Make(f);
+        ASSERT_NE(game, nullptr);
+        PressFrame(harness, kHolderAX, kHolderY);
+        harness.frames(c.frames);
+        const engVector at = *game->FindObject("sym_a")->GetPosition();
+        const float share = FractionAlong(home, slot, at);
+        EXPECT_TRUE(WithinAFrameOfShare(share, c.frames, c.ms)) << share << " of the way after " << c.frames << " frames";
+        EXPECT_NEAR(FractionAlong({0, 0}, {-80, 260}, at - home), 0.0f, 1e-3f) << "on the straight line";
+        EXPECT_EQ(game->phase, share < 1.0f ? CSymbolsOnPath::kMoving : CSymbolsOnPath::kWaiting);
+    }
+}
+
+TEST_F(SymbolsOnPathTest, AHolderPushesOnlyWhileItsSymbolStandsExactlyHome) {
+    CSymbolsOnPath* game = Make(*FindContractFixture(kSymbolsType));
+    ASSERT_NE(game, nullptr);
+    CWorldObject* symbol = game->FindObject("sym_a");
+    CWorldObject* holder = game->FindObject("holder_a");
+    ASSERT_TRUE(symbol && holder);
+    for (const engVector& off : {engVector{300.5f, 220}, engVector{300, 219.5f}}) {
+        symbol->SetPosition(off.x, off.y);
+        ClickAndSettle(kHolderAX, kHolderY);
+        EXPECT_EQ(SymbolOf(*game, 0), nullptr) << off.x << ", " << off.y;
+        EXPECT_EQ(holder->GetStateIndex(), 1);
+        EXPECT_EQ(game->phase, CSymbolsOnPath::kWaiting);
+        EXPECT_EQ(CountSound(harness, "path_push"), 0);
+    }
+    symbol->SetPosition(300, 220);
+    ClickAndSettle(kHolderAX, kHolderY);
+    EXPECT_EQ(SymbolOf(*game, 0), symbol);
+    EXPECT_EQ(holder->GetStateIndex(), 2);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "game/FindObject.h"
 #include "game/minigames/EmptyState.h"
@@ -157,6 +158,31 @@ TEST_F(TickTackToeTest, BoardLargerThanItsObjectsOrPointsIsNotBuilt) {
         harness.frames(3);
         EXPECT_FALSE(game->solved);
         EXPECT_GE(harness.skip(), 0) << "the base's skip ends it";
+    }
+}
+
+TEST_F(TickTackToeTest, TheWinIsReportedOnlyOnceTheWaitIsExceededOrAtOnceWithoutOne) {
+    struct Case {
+        const char* what;
+        bool waitGiven;
+        std::vector<float> steps;  // the frames' times after the win
+        bool solved;
+    };
+    // 0.05 + 0.05 is exactly the float 0.1: the wait is reached, not exceeded.
+    const Case cases[] = {{"the wait reached", true, {0.05f, 0.05f}, false},
+                          {"just past it", true, {0.05f, 0.05f, 0.001f}, true},
+                          {"no wait, a frame of no time", false, {0.0f}, false},
+                          {"no wait, any time", false, {0.001f}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CTickTackToe* game = Make(c.waitGiven ? *FindContractFixture(kTttType) : TttWith("<value5>0.1</value5>", ""));
+        ASSERT_NE(game, nullptr);
+        game->phase = CTickTackToe::kWaiting;
+        game->waitTimer = 0.0f;
+        for (float dt : c.steps) game->UpdateGame(dt);
+        EXPECT_EQ(game->solved, c.solved);
+        EXPECT_EQ(game->phase, c.solved ? CTickTackToe::kDone : CTickTackToe::kWaiting);
+        EXPECT_EQ(game->finalObject->GetStateIndex(), c.solved ? 1 : 0);
     }
 }
 

@@ -23,6 +23,7 @@ std::vector<TSpriteStates> TwoSprites() {
     sprites[0].m_nImage = 2;
     sprites[0].m_vStartPosition = {7.0f, 8.0f};
     sprites[0].m_vStoredPoint = {5.0f, 6.0f};
+    sprites[0].accept_good_state = true;
     sprites[1].position = {10.0f, 20.0f};
     sprites[1].m_fAngle = -1.5f;
     sprites[1].paint = 0;
@@ -77,6 +78,8 @@ TEST(TemplateSavers, EachSaverWritesItsValueOfEverySpriteInListOrder) {
         {"image indexes", [](auto& s) { return SaveSpriteImageIndexes(s); },
          "<Serialize><int_array size=\"2\"><param>2</param><param>0</param></int_array></Serialize>"},
         {"visibility", [](auto& s) { return SaveSpriteVisibility(s); },
+         "<Serialize><int_array size=\"2\"><param>1</param><param>0</param></int_array></Serialize>"},
+        {"good flags", [](auto& s) { return SaveSpriteGoodFlags(s); },
          "<Serialize><int_array size=\"2\"><param>1</param><param>0</param></int_array></Serialize>"},
         {"one number", [](auto&) { return SaveSingleIntState(-7); },
          "<Serialize><int_array size=\"1\"><param>-7</param></int_array></Serialize>"},
@@ -168,6 +171,26 @@ TEST(TemplateSavers, AngleLoaderFillsWhileTextAndSpritesLast) {
         EXPECT_FALSE(LoadSpriteAngles(bad, sprites)) << (bad ? bad : "null");
         EXPECT_EQ(sprites[0].m_fAngle, 0.25f);
     }
+}
+
+TEST(TemplateSavers, FlagLoaderSetsEveryNonZeroWhileTextAndSpritesLast) {
+    std::vector<TSpriteStates> sprites = TwoSprites();
+    sprites.emplace_back();
+    sprites[2].accept_good_state = true;
+    ASSERT_TRUE(LoadSpriteGoodFlags(
+        "<Serialize><int_array size=\"2\"><param>0</param><param>-3</param></int_array></Serialize>", sprites));
+    EXPECT_FALSE(sprites[0].accept_good_state);
+    EXPECT_TRUE(sprites[1].accept_good_state) << "any number but 0 is on";
+    EXPECT_TRUE(sprites[2].accept_good_state) << "past the text's end the flag stays";
+    for (const char* bad : {static_cast<const char*>(nullptr), "<Serialize><int_array>", "garbage"}) {
+        sprites = TwoSprites();
+        EXPECT_FALSE(LoadSpriteGoodFlags(bad, sprites)) << (bad ? bad : "null");
+        EXPECT_TRUE(sprites[0].accept_good_state);
+        EXPECT_FALSE(sprites[1].accept_good_state);
+    }
+    std::vector<TSpriteStates> restored(2);
+    ASSERT_TRUE(LoadSpriteGoodFlags(SaveSpriteGoodFlags(TwoSprites()).c_str(), restored));
+    EXPECT_EQ(SaveSpriteGoodFlags(restored), SaveSpriteGoodFlags(TwoSprites()));
 }
 
 TEST(TemplateSavers, SavedTextsComeBackThroughTheirLoaders) {

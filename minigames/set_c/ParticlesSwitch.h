@@ -1,0 +1,54 @@
+// Particle switches (type 329). Some sprites of the description are switches ("mutex" 50); a switch
+// that is on ("accept_good_state") shows its particle effect. A click turns a switch over and sets
+// (or, under "CheckButtonNeed", turns over) the switches its "Points" name by id. Every switch
+// starts on; the game is solved once every switch is off. Sprites of another non-zero "mutex" only
+// show their hover image. The state text is one 0/1 flag per sprite.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/MiniGameRecords.h"
+#include "engine/util/engVector.h"
+#include "minigames/shared/SetTemplateGame.h"
+
+class CParticlesSwitch : public SetTemplateGame {
+public:
+    static constexpr int kPlaying = 0, kSolved = 10;
+    static constexpr int kSwitchMutex = 50;
+    // Input waits until more than this many milliseconds have passed since the set-up.
+    static constexpr uint32_t kInputWaitMs = 500;
+    static constexpr int kImageNormal = 1, kImageHover = 2, kImageKept = 3;
+    // The effects are run this long at the set-up, so that they are already going when first shown.
+    static constexpr float kEffectWarmUp = 5.0f;
+
+    CParticlesSwitch();
+    ~CParticlesSwitch() override;
+
+    bool Init() override;
+    bool ApplyDescriptionFields(GameStateRecord& record, bool flag) override;
+    void Update(float dt) override;
+    void Render() override;
+    void Reset() override;
+    std::optional<std::string> SaveState() override;
+    // The flags come back one per sprite in list order; an unparsable text changes nothing.
+    bool LoadState(const char* text) override;
+    bool InitFromDescription(const std::string& fileName) override;
+
+    // For each link (x, y) in order: the sprite whose "id" is x, truncated, turned over under
+    // "CheckButtonNeed", else switched on when y is not 0 and off when it is. A link naming no
+    // sprite, or no number the game takes, is passed over.
+    void ApplyLinks(const std::vector<engVector>& links);
+    // True while some switch is on.
+    bool AnySwitchOn() const;
+
+    int m_iState = kPlaying;
+    TSpriteStates* m_pHoverSprite = nullptr;
+
+private:
+    void CreateEmitters();
+    void DestroyEmitters();
+    void StepHover(TSpriteStates* hovered);
+    void StepClick(TSpriteStates* hovered, bool click);
+};

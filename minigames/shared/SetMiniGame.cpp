@@ -137,3 +137,16 @@ bool SetMiniGame::LoadNumbers(const std::string& text, std::vector<int>& numbers
     numbers = std::move(list.int_array);
     return true;
 }
+
+std::string SetMiniGame::SavePoints(const std::vector<engVector>& points) {
+    TSerializeEngVectorArray list;
+    list.eng_vec_array = points;
+    return SaveObjectToXmlString(list, kSetNumbersRoot);
+}
+
+bool SetMiniGame::LoadPoints(const std::string& text, std::vector<engVector>& points) {
+    TSerializeEngVectorArray list;
+    if (text.empty() || !LoadObjectFromXmlString(list, text.c_str(), kSetNumbersRoot)) return false;
+    points = std::move(list.eng_vec_array);
+    return true;
+}

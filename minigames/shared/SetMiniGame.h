@@ -69,6 +69,9 @@ public:
     static std::string SaveNumbers(const std::vector<int>& numbers);
     // The numbers of such a text; false, with nothing read, when it does not parse.
     static bool LoadNumbers(const std::string& text, std::vector<int>& numbers);
+    // The same for points ("eng_vec_array"), for games that keep places and numbers in pairs.
+    static std::string SavePoints(const std::vector<engVector>& points);
+    static bool LoadPoints(const std::string& text, std::vector<engVector>& points);
     // A game restored from a saved game and not yet set up: its state is the text it was given.
     bool HoldsRestoredText() const { return !started && !savedStateText.empty(); }
 

@@ -3,8 +3,10 @@
 // press must lie within reach of the last one and applies its operation; "Enter" at the target
 // solves (or the press reaching it, with "WinCheckEveryStep"). A wrong "Enter", or a value leaving
 // [-1000, 1000], fails: the fail dialog opens and its close starts again. The skip presses the
-// scripted points one after another. No state text of its own.
+// scripted points one after another. Its state text keeps the last press, the value and the
+// buttons' looks, so that a restored calculator goes on from where it was left.
 #pragma once
+#include <optional>
 #include <string>
 
 #include "data/ParamRecords.h"
@@ -23,6 +25,9 @@ public:
     void UpdateGame(float dt) override;
     void RenderInterface() override;
     bool Skip() override;
+    std::optional<std::string> SaveState() override;
+    bool LoadState(const std::string& text) override;
+    bool RestoreState(const std::string& text) override;
 
     // The value as the display writes it.
     std::string DisplayText() const;

@@ -2,9 +2,12 @@
 // start cell the player steps to neighbouring cells, each of the kind a repeating order asks for
 // next. The cells one step away show as available, the visited ones as visited; the walk wins on
 // the end cell. A wrong kind, or a step into a dead end, fails: the result dialog (its close resets
-// the game) or a reset at once. A toggle switches the walk off and on again from the start. No
-// state text of its own.
+// the game) or a reset at once. A toggle switches the walk off and on again from the start. Its
+// state text keeps the walk (the cells' states, the last cell, the place in the order, the toggle),
+// so that a restored walk goes on where it was left.
 #pragma once
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "data/ParamRecords.h"
@@ -20,6 +23,9 @@ public:
 
     void InitGame() override;
     void UpdateGame(float dt) override;
+    std::optional<std::string> SaveState() override;
+    bool LoadState(const std::string& text) override;
+    bool RestoreState(const std::string& text) override;
 
     // Marks the unvisited cells next to `from` available, the others normal; true when at least one
     // is available.

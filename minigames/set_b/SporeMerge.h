@@ -2,11 +2,13 @@
 // level (0 at the start). Two spores of one level and different kinds in a shared row or column
 // within the level's reach exchange places; each moved spore then merges with a spore of its kind
 // and level in line with it and within reach: both slide to their midpoint, one vanishes and the
-// other grows a level. The game is won once every spore has reached the target level. No state
-// text of its own; the skip is the framework's.
+// other grows a level. The game is won once every spore has reached the target level. Its state
+// text keeps every spore (merged away or not, its level, place and look) and the selection, so that
+// a restored field stands as it was left; the skip is the framework's.
 #pragma once
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -38,6 +40,9 @@ public:
 
     void InitGame() override;
     void UpdateGame(float dt) override;
+    std::optional<std::string> SaveState() override;
+    bool LoadState(const std::string& text) override;
+    bool RestoreState(const std::string& text) override;
     void RenderInterface() override;
 
     // The reach of a level; none for a level without an entry (its spores neither exchange nor merge).
@@ -57,6 +62,7 @@ public:
     Spore* second = nullptr;
     std::vector<float> reaches;  // by level
     std::vector<Merge> merges;
+    std::vector<CWorldObject*> gatheredObjects;  // every spore's object as the set-up took it
 
 private:
     void ReadGroups();

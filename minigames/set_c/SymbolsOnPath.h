@@ -2,7 +2,8 @@
 // symbol is at home sends it into the path's first slot and moves every symbol already on the path
 // one slot on. An undo button takes the last step back: the first slot's symbol goes home and the
 // others move one slot back. Solved when every slot holds the symbol named as the slot. No input
-// gate; the state text is an empty integer list.
+// gate; the state text keeps which symbol stands in each slot, so that a restored path stands as it
+// was left.
 #pragma once
 #include <optional>
 #include <string>
@@ -27,6 +28,7 @@ public:
     void UpdateGame(float dt) override;
     std::optional<std::string> SaveState() override;
     bool LoadState(const std::string& text) override;
+    bool RestoreState(const std::string& text) override;
     void InitGameAgain() override {}
 
     void PushSymbol(CWorldObject* symbol);

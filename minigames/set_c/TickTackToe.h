@@ -1,8 +1,11 @@
 // Noughts and crosses against the computer (type 344). The player claims an empty cell, then the
 // computer claims one, completing its own line first, blocking the player's next. A player's line
 // solves the game after a wait; a computer's line, or a board the computer finds full, starts the
-// board again (or shows the restart dialog, whose close starts it again). No state text of its own.
+// board again (or shows the restart dialog, whose close starts it again). Its state text keeps the
+// cells' owners and the turn, so that a restored board stands as it was left.
 #pragma once
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "data/ParamRecords.h"
@@ -25,6 +28,9 @@ public:
     ~CTickTackToe() override;
     void InitGame() override;
     void UpdateGame(float dt) override;
+    std::optional<std::string> SaveState() override;
+    bool LoadState(const std::string& text) override;
+    bool RestoreState(const std::string& text) override;
 
     void ClearGrid();
     void BuildLines();

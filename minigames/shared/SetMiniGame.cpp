@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "core/CoreEngine.h"
 #include "core/CoreLog.h"
 #include "core/EventManager.h"
 #include "data/LocationRecords.h"
+#include "data/StateRecords.h"
 #include "flow/TextUtils.h"
 #include "game/GameWorldQueries.h"
 #include "game/LocationHost.h"
@@ -15,12 +17,14 @@
 #include "gui/XDialog.h"
 #include "minigames/shared/SharedBodies.h"
 #include "world/WorldObject.h"
+#include "xml/XmlFiles.h"
 
 namespace {
 constexpr int kLeftButton = 1;
 constexpr int kGuiEventType = 0;
 constexpr int kDialogClosedPositive = 9;
 constexpr int kGameScreenLayout = 2;
+const char* const kSetNumbersRoot = "Serialize";
 }  // namespace
 
 SetMiniGame::SetMiniGame() : alive(std::make_shared<SetMiniGame*>(this)) {}
@@ -119,4 +123,30 @@ bool SetMiniGame::StartPlaceOf(const std::string& name, engVector& at) const {
                 return true;
             }
     return false;
+}
+
+std::string SetMiniGame::SaveNumbers(const std::vector<int>& numbers) {
+    TSerializeIntArray list;
+    list.int_array = numbers;
+    return SaveObjectToXmlString(list, kSetNumbersRoot);
+}
+
+bool SetMiniGame::LoadNumbers(const std::string& text, std::vector<int>& numbers) {
+    TSerializeIntArray list;
+    if (text.empty() || !LoadObjectFromXmlString(list, text.c_str(), kSetNumbersRoot)) return false;
+    numbers = std::move(list.int_array);
+    return true;
+}
+
+std::string SetMiniGame::SavePoints(const std::vector<engVector>& points) {
+    TSerializeEngVectorArray list;
+    list.eng_vec_array = points;
+    return SaveObjectToXmlString(list, kSetNumbersRoot);
+}
+
+bool SetMiniGame::LoadPoints(const std::string& text, std::vector<engVector>& points) {
+    TSerializeEngVectorArray list;
+    if (text.empty() || !LoadObjectFromXmlString(list, text.c_str(), kSetNumbersRoot)) return false;
+    points = std::move(list.eng_vec_array);
+    return true;
 }

@@ -64,6 +64,17 @@ public:
     static float NumberOf(const std::string& text);
     static constexpr double kLargestNumber = 1.0e7;
 
+    // A state text of the game's own numbers (an "int_array" under "Serialize"), for games whose
+    // progress the scene alone does not give back once the set-up has laid the game out anew.
+    static std::string SaveNumbers(const std::vector<int>& numbers);
+    // The numbers of such a text; false, with nothing read, when it does not parse.
+    static bool LoadNumbers(const std::string& text, std::vector<int>& numbers);
+    // The same for points ("eng_vec_array"), for games that keep places and numbers in pairs.
+    static std::string SavePoints(const std::vector<engVector>& points);
+    static bool LoadPoints(const std::string& text, std::vector<engVector>& points);
+    // A game restored from a saved game and not yet set up: its state is the text it was given.
+    bool HoldsRestoredText() const { return !started && !savedStateText.empty(); }
+
     // Where the object of that name stood when the game first started (its start snapshot, kept
     // with the saved game); false when the snapshot does not place it.
     bool StartPlaceOf(const std::string& name, engVector& at) const;

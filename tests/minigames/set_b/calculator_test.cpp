@@ -212,20 +212,24 @@ TEST_F(CalculatorTest, SkipPressesTheScriptAndMovesOnPastDeadPointsAndItsOwnRese
     }
 }
 
-TEST_F(CalculatorTest, StateTextIsTheEmptyOneAndARestoreStartsAtZero) {
+TEST_F(CalculatorTest, ARestoreGoesOnFromTheLastPressAndItsValue) {
     MiniGameHarness harness;
     CCalculator* game = MakeCalculator(harness, *FindContractFixture(kCalculatorType));
     ASSERT_NE(game, nullptr);
     CalcPress(harness, kCalcPlus);
-    const MiniGameTexts saved = harness.save();
-    EXPECT_EQ(saved.texts[2], SaveEmptyState());
-    ASSERT_NE(harness.restore(saved), nullptr);
+    const int pressed = game->value;
+    ASSERT_NE(pressed, 0);
+    ASSERT_NE(harness.restore(harness.save()), nullptr);
     harness.frames(2);
-    EXPECT_EQ(harness.save().texts[2], SaveEmptyState());
     game = Calculator(harness);
     ASSERT_NE(game, nullptr);
-    EXPECT_EQ(game->value, 0);
-    EXPECT_EQ(CalcState(*game, "calc_plus"), CCalculator::kAvailable);
+    EXPECT_EQ(game->value, pressed);
+    EXPECT_EQ(CalcState(*game, "calc_plus"), CCalculator::kCurrent);
+    EXPECT_EQ(game->current, game->FindObject("calc_plus"));
+    // A text of other buttons, or a value beyond the game's range, is not applied.
+    EXPECT_FALSE(game->RestoreState(CCalculator::SaveNumbers({-1, 0})));
+    EXPECT_FALSE(game->RestoreState(CCalculator::SaveNumbers({-1, 5000, 1, 1, 1, 1, 1})));
+    EXPECT_EQ(game->value, pressed);
 }
 
 TEST_F(CalculatorTest, TheDisplayWritesTheValueMovedLeftPerExtraCharacter) {

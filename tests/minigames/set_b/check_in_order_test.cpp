@@ -175,19 +175,26 @@ TEST_F(CheckInOrderTest, TheToggleClosesEveryCellAndOpensTheWalkAgainFromTheStar
     EXPECT_TRUE(game->solved);
 }
 
-TEST_F(CheckInOrderTest, SkipEndsAndTheStateTextIsTheEmptyOne) {
+TEST_F(CheckInOrderTest, ARestoredWalkGoesOnWhereItWasLeftAndSkipEnds) {
     {
         MiniGameHarness harness;
         ASSERT_NE(MakeWalk(harness, *FindContractFixture(kWalkType)), nullptr);
         WalkTo(harness, 1, 0);
         const MiniGameTexts saved = harness.save();
-        EXPECT_EQ(saved.texts[2], SaveEmptyState());
+        EXPECT_NE(saved.texts[2], SaveEmptyState());
         ASSERT_NE(harness.restore(saved), nullptr);
-        harness.frames(2);
-        EXPECT_EQ(harness.save().texts[2], SaveEmptyState());
+        harness.frames(kWalkPastGate);
         CCheckInOrder* game = Walk(harness);
         ASSERT_NE(game, nullptr);
-        EXPECT_EQ(WalkState(*game, 1, 0), kWalkOpen) << "a restore starts from the beginning";
+        EXPECT_EQ(WalkState(*game, 1, 0), kWalkSeen) << "the step taken before the save stands";
+        EXPECT_EQ(WalkState(*game, 2, 0), kWalkOpen) << "the cells beside the last step are open";
+        EXPECT_EQ(WalkState(*game, 0, 1), kWalkNormal) << "the cells beside the start are not";
+        // The order goes on from its saved place: two more steps reach the end.
+        WalkTo(harness, 2, 0);
+        WalkTo(harness, 2, 1);
+        harness.frames(2);
+        ASSERT_NE(Walk(harness), nullptr);
+        EXPECT_TRUE(Walk(harness)->solved);
     }
     MiniGameHarness harness;
     ASSERT_NE(MakeWalk(harness, *FindContractFixture(kWalkType)), nullptr);

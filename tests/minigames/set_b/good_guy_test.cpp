@@ -303,7 +303,7 @@ TEST_F(GoodGuyTest, WithoutTheGoodGuyOrHisStartPointNothingMoves) {
     }
 }
 
-TEST_F(GoodGuyTest, TheLoopingSoundStartsOnceAndStopsWithTheGameAndNoStateIsSaved) {
+TEST_F(GoodGuyTest, TheLoopingSoundStartsOnceAndStopsWithTheGameAndARestoreKeepsTheNetwork) {
     MiniGameHarness harness;
     CGoodGuy* game = MakeGuy(harness, *FindContractFixture(kGuyType));
     ASSERT_NE(game, nullptr);
@@ -316,13 +316,23 @@ TEST_F(GoodGuyTest, TheLoopingSoundStartsOnceAndStopsWithTheGameAndNoStateIsSave
     GuyClickOn(harness, *game, "guy_b");
     GuySettle(harness);
     const MiniGameTexts saved = harness.save();
-    EXPECT_EQ(saved.texts[2], SaveEmptyState());
+    std::vector<int> states;
+    for (const GuyPoint& point : game->points) states.push_back(point.object->GetStateIndex());
+    const engVector standing = *game->goodGuy->GetPosition();
+    std::vector<bool> guyThere;
+    for (const GuyPoint& point : game->points) guyThere.push_back(point.guy != nullptr);
     ASSERT_NE(harness.restore(saved), nullptr);
     harness.frames(2);
     game = Guy(harness);
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(harness.save().texts[2], saved.texts[2]);
-    EXPECT_EQ(GuyState(*game, "guy_b"), CGoodGuy::kOffered) << "the restored game starts from its data";
+    std::vector<int> restored;
+    for (const GuyPoint& point : game->points) restored.push_back(point.object->GetStateIndex());
+    EXPECT_EQ(restored, states) << "the cleaned and offered points stand as they were";
+    EXPECT_EQ(*game->goodGuy->GetPosition(), standing);
+    std::vector<bool> guyRestored;
+    for (const GuyPoint& point : game->points) guyRestored.push_back(point.guy != nullptr);
+    EXPECT_EQ(guyRestored, guyThere) << "he stands where he went";
     EXPECT_EQ(*game->goodGuy->GetPosition(), (engVector{300, 270}));
 
     harness.release();

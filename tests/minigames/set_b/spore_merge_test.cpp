@@ -91,7 +91,6 @@ TEST_F(SporeMergeTest, AnExchangeWhoseMovedSporesBothMergeWinsAndTheOverlaysFoll
     for (CWorldObject* grown : {a2, b2}) EXPECT_EQ(grown->GetStateIndex(), 3) << "two states on";
     EXPECT_EQ(game->spores[0]->level, 1);
     EXPECT_EQ(game->spores[0]->place, (engVector{450, 300}));
-    EXPECT_EQ(game->SaveState(), SaveEmptyState());
     EXPECT_GE(FramesUntilClosed(harness), 0);
 }
 

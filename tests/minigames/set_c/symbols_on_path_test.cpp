@@ -129,14 +129,23 @@ TEST_F(SymbolsOnPathTest, EmptyParameterListNeverReacts) {
     EXPECT_TRUE(game->path.empty());
 }
 
-TEST_F(SymbolsOnPathTest, StateTextIsAnEmptyIntegerListAndSurvivesARestore) {
+TEST_F(SymbolsOnPathTest, ARestoredPathKeepsItsSymbolsInTheirSlots) {
     CSymbolsOnPath* game = Make(*FindContractFixture(kSymbolsType));
     ASSERT_NE(game, nullptr);
     ClickAndSettle(kHolderAX, kHolderY);
+    ASSERT_NE(game->path.at(0).symbol, nullptr);
+    const std::string pushed = game->path[0].symbol->GetName();
     const MiniGameTexts saved = harness.save();
-    EXPECT_EQ(saved.texts[2], "<?xml version=\"1.0\"?>\n<Serialize>\n\t<int_array size=\"0\" />\n</Serialize>\n");
     ASSERT_NE(harness.restore(saved), nullptr);
+    harness.frame();
     EXPECT_EQ(harness.save(), saved);
+    game = dynamic_cast<CSymbolsOnPath*>(harness.game());
+    ASSERT_NE(game, nullptr);
+    ASSERT_NE(game->path[0].symbol, nullptr);
+    EXPECT_EQ(game->path[0].symbol->GetName(), pushed);
+    EXPECT_EQ(*game->path[0].symbol->GetPosition(), game->path[0].at);
+    // A text naming one element in two slots is not applied.
+    EXPECT_FALSE(game->RestoreState(CSymbolsOnPath::SaveNumbers({0, 0})));
 }
 
 TEST_F(SymbolsOnPathTest, AMoveRunsEvenlyOverItsDurationOrASecondWhenTheDataGivesNone) {

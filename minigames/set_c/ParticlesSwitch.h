@@ -1,8 +1,13 @@
 // Particle switches (type 329). Some sprites of the description are switches ("mutex" 50); a switch
-// that is on ("accept_good_state") shows its particle effect. A click turns a switch over and sets
-// (or, under "CheckButtonNeed", turns over) the switches its "Points" name by id. Every switch
-// starts on; the game is solved once every switch is off. Sprites of another non-zero "mutex" only
-// show their hover image. The state text is one 0/1 flag per sprite.
+// that is on shows its particle effect. A click turns a switch over and sets (or, under
+// "CheckButtonNeed", turns over) the switches its "Points" name by id. Every switch starts on; the
+// game is solved once every switch is off. Sprites of another non-zero "mutex" only show their hover
+// image; "mutex" 0 is scenery. The state text is one 0/1 flag per sprite, read back on a restore.
+// The data, per sprite: "id"; "mutex"; "position" (from the field origin); "States" (image 1 at
+// rest, 2 under the pointer, 3 and above kept when the pointer leaves); "Points" (x: a sprite's
+// id, truncated; y: the flag a link sets, 0 off, else on); "particle_fx" (none: no effect) placed at
+// "particle_fx_delta" on the screen; "press_sound" (none: silent). The description's
+// "CheckButtonNeed": links turn their switch over instead of setting it.
 #pragma once
 #include <cstdint>
 #include <optional>

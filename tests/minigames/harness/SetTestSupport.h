@@ -1,8 +1,10 @@
 // Small readers the tests of the mini-game sets share: whether some draw holds a quad with given
 // corners, how often a sound played, how many frames a game takes to close, a press of one frame and
-// how far a move has come after a known time, a fixture with keys left out and how long a motion
-// lasts.
+// how far a move has come after a known time, a fixture with keys left out, how long a motion lasts
+// and the check that a move left without its time takes a second.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -12,6 +14,7 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/util/engVector.h"
 #include "game/minigames/PuzzleBase.h"
+#include "tests/minigames/harness/ContractFixtures.h"
 #include "tests/minigames/harness/HarnessHosts.h"
 #include "tests/minigames/harness/MiniGameFixture.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
@@ -147,4 +150,31 @@ inline int FixtureMotionFrames(MiniGameHarness& harness, int type, const MiniGam
     std::vector<std::string> names;
     for (const auto& [name, description] : fixture.objects) names.push_back(name);
     return FramesOfFirstMotion(harness, names, fixture.clicks.back());
+}
+
+// A game whose data gives a move time, played once as the contract fixture gives it and once with
+// `given` written as `kept` in its behaviour (the time left out): the motion of the fixture's last
+// click is short with the fixture's own time, and lasts a second (58 to 65 frames of 16 or 17 ms)
+// without it.
+struct MoveTimeLeftOut {
+    int type;
+    const char* game;
+    std::string given, kept;
+};
+inline void ExpectTheMoveTakesASecondWithoutItsTime(const MoveTimeLeftOut& c) {
+    SCOPED_TRACE(c.game);
+    const MiniGameFixture* contract = FindContractFixture(c.type);
+    ASSERT_NE(contract, nullptr);
+    MiniGameFixture fixture = *contract;
+    {
+        MiniGameHarness harness;
+        const int given = FixtureMotionFrames(harness, c.type, fixture);
+        EXPECT_GT(given, 0) << "the fixture's click moves something";
+        EXPECT_LT(given, 20) << "with the fixture's own time";
+    }
+    ASSERT_TRUE(LeaveOutOfBehavior(fixture, c.given, c.kept));
+    MiniGameHarness harness;
+    const int frames = FixtureMotionFrames(harness, c.type, fixture);
+    EXPECT_GE(frames, 58);
+    EXPECT_LE(frames, 65);
 }

@@ -15,37 +15,17 @@
 
 namespace {
 
-struct SetADefaultCase {
-    int type;
-    const char* game;
-    std::string given, kept;  // the fixture's text and the same without the time
-};
-
 TEST(SetADefaultsLeftOut, AMoveWithoutItsTimeTakesASecond) {
     RegisterFindObjectGame();
     RegisterMiniGameFramework();
     RegisterMiniGamesSetA();
     const std::string add = "<name>AddParams</name>";
-    const SetADefaultCase cases[] = {
+    const MoveTimeLeftOut cases[] = {
         {522, "trains' switches", add + "<value>2</value><value3>100</value3>", add + "<value>2</value>"},
         {530, "fire wheels", add + "<value3>50</value3>", add},
         {538, "painted path", "<value6>100</value6><value7>100</value7>", ""},
     };
-    for (const SetADefaultCase& c : cases) {
-        SCOPED_TRACE(c.game);
-        MiniGameFixture fixture = *FindContractFixture(c.type);
-        {
-            MiniGameHarness harness;
-            const int given = FixtureMotionFrames(harness, c.type, fixture);
-            EXPECT_GT(given, 0) << "the fixture's click moves something";
-            EXPECT_LT(given, 20) << "with the fixture's own time";
-        }
-        ASSERT_TRUE(LeaveOutOfBehavior(fixture, c.given, c.kept));
-        MiniGameHarness harness;
-        const int frames = FixtureMotionFrames(harness, c.type, fixture);
-        EXPECT_GE(frames, 58);
-        EXPECT_LE(frames, 65);
-    }
+    for (const MoveTimeLeftOut& c : cases) ExpectTheMoveTakesASecondWithoutItsTime(c);
 }
 
 // The painted path without the pawn's reach: 100 units, the cell exactly 100 away taken and one

@@ -13,38 +13,18 @@
 
 namespace {
 
-struct SetBDefaultCase {
-    int type;
-    const char* game;
-    std::string given, kept;  // the fixture's text and the same without the time
-};
-
 TEST(SetBDefaultsLeftOut, AMoveWithoutItsTimeTakesASecond) {
     RegisterFindObjectGame();
     RegisterMiniGameFramework();
     RegisterMiniGamesSetB();
     const std::string add = "<name>AddParams</name>";
-    const SetBDefaultCase cases[] = {
+    const MoveTimeLeftOut cases[] = {
         {515, "good guy", add + "<value>100</value>", add},
         {508, "one king", add + "<value>100</value>", add},
         {360, "chess", add + "<value>100</value>", add},
         {526, "paused movie", add + "<value>finger</value><value2>100</value2>", add + "<value>finger</value>"},
     };
-    for (const SetBDefaultCase& c : cases) {
-        SCOPED_TRACE(c.game);
-        MiniGameFixture fixture = *FindContractFixture(c.type);
-        {
-            MiniGameHarness harness;
-            const int given = FixtureMotionFrames(harness, c.type, fixture);
-            EXPECT_GT(given, 0) << "the fixture's click moves something";
-            EXPECT_LT(given, 20) << "with the fixture's own time";
-        }
-        ASSERT_TRUE(LeaveOutOfBehavior(fixture, c.given, c.kept));
-        MiniGameHarness harness;
-        const int frames = FixtureMotionFrames(harness, c.type, fixture);
-        EXPECT_GE(frames, 58);
-        EXPECT_LE(frames, 65);
-    }
+    for (const MoveTimeLeftOut& c : cases) ExpectTheMoveTakesASecondWithoutItsTime(c);
 }
 
 }  // namespace

@@ -131,16 +131,25 @@ TEST_F(ClickAndMoveLinkedTest, OnePositionTrackKeepsItsPieceAndTheGateHoldsClick
 }
 
 TEST_F(ClickAndMoveLinkedTest, SkipSlidesEveryPieceToItsTargetAndEnds) {
-    CClickAndMove_2* game = Make(*FindContractFixture(kLinkedType));
-    ASSERT_NE(game, nullptr);
-    ClickAt(320, 420);
-    EXPECT_FALSE(game->Skip()) << "the game ends by itself once the pieces arrive";
-    EXPECT_EQ(game->phase, CClickAndMove_2::kSkipping);
-    harness.frames(kLinkedSettle);
-    EXPECT_EQ(*game->movers[0].piece->GetPosition(), (engVector{380, 300}));
-    EXPECT_EQ(*game->movers[1].piece->GetPosition(), (engVector{380, 400}));
-    EXPECT_TRUE(game->solved);
-    EXPECT_EQ(game->phase, CClickAndMove_2::kWon);
+    // After a step has ended, and in the middle of one (the step's own tween cut short).
+    for (const int settle : {kLinkedSettle, 2}) {
+        SCOPED_TRACE(settle);
+        CClickAndMove_2* game = Make(*FindContractFixture(kLinkedType));
+        ASSERT_NE(game, nullptr);
+        harness.click(320, 420);
+        harness.frames(settle);
+        if (settle < kLinkedSettle) {
+            ASSERT_EQ(game->phase, CClickAndMove_2::kMoving) << "still stepping";
+            ASSERT_NE(*game->movers[1].piece->GetPosition(), (engVector{380, 400}));
+        }
+        EXPECT_FALSE(game->Skip()) << "the game ends by itself once the pieces arrive";
+        EXPECT_EQ(game->phase, CClickAndMove_2::kSkipping);
+        harness.frames(kLinkedSettle);
+        EXPECT_EQ(*game->movers[0].piece->GetPosition(), (engVector{380, 300}));
+        EXPECT_EQ(*game->movers[1].piece->GetPosition(), (engVector{380, 400}));
+        EXPECT_TRUE(game->solved);
+        EXPECT_EQ(game->phase, CClickAndMove_2::kWon);
+    }
 }
 
 TEST_F(ClickAndMoveLinkedTest, TheGateOpensExactly500MillisecondsAfterConstruction) {

@@ -136,6 +136,16 @@ TEST_F(ParticlesSwitchTest, AWrongClickLeavesTheGameOpen) {
     EXPECT_FALSE(Completed());
 }
 
+TEST_F(ParticlesSwitchTest, ASwitchWithoutASoundTurnsOverSilently) {
+    SwitchLayout layout;
+    layout.pieces[1].sound = "";
+    ASSERT_TRUE(Make(layout));
+    const size_t before = harness->sounds().size();
+    Click({60, 0});
+    EXPECT_EQ(Flags(), (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(harness->sounds().size(), before);
+}
+
 TEST_F(ParticlesSwitchTest, ALinkSetsOrTurnsOverByTheFlagAndPassesOverWhatNamesNoSprite) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     struct Case {

@@ -215,4 +215,17 @@ TEST_F(RingAroundClickTest, PiecesMoveEvenlyByTheTweenTimeOrASecondAndAlongPaths
     }
 }
 
+TEST_F(RingAroundClickTest, AClickWhilePiecesMoveIsIgnored) {
+    CClickAndMove* game = Make(*FindContractFixture(kRingType));
+    ASSERT_NE(game, nullptr);
+    PressFrame(harness, kHubX, kHubY);
+    ASSERT_EQ(game->phase, CClickAndMove::kTweening);
+    // A second click on the hub, taken, would swap the outer pieces back.
+    PressFrame(harness, kHubX, kHubY);
+    EXPECT_EQ(game->phase, CClickAndMove::kTweening);
+    harness.frames(kRingSettle);
+    EXPECT_EQ(Pieces(*game), (std::vector<std::string>{"ring_a", "ring_hub", "ring_b"})) << "the first click alone";
+    EXPECT_TRUE(game->solved);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "game/FindObject.h"
 #include "game/minigames/MiniGameFramework.h"
@@ -196,6 +197,22 @@ TEST_F(SymbolsOnPathTest, AHolderPushesOnlyWhileItsSymbolStandsExactlyHome) {
     ClickAndSettle(kHolderAX, kHolderY);
     EXPECT_EQ(SymbolOf(*game, 0), symbol);
     EXPECT_EQ(holder->GetStateIndex(), 2);
+}
+
+TEST_F(SymbolsOnPathTest, AClickWhileSymbolsMoveIsIgnored) {
+    CSymbolsOnPath* game = Make(*FindContractFixture(kSymbolsType));
+    ASSERT_NE(game, nullptr);
+    PressFrame(harness, kHolderAX, kHolderY);
+    ASSERT_EQ(game->phase, CSymbolsOnPath::kMoving);
+    for (const auto& [x, y] : {std::pair{kHolderBX, kHolderY}, std::pair{kUndoX, kUndoY}}) {
+        PressFrame(harness, x, y);
+        EXPECT_EQ(game->phase, CSymbolsOnPath::kMoving) << x << ", " << y;
+    }
+    harness.frames(kSymbolsSettle);
+    EXPECT_EQ(game->phase, CSymbolsOnPath::kWaiting);
+    EXPECT_EQ(SymbolOf(*game, 0), game->FindObject("sym_a")) << "neither the push nor the undo came through";
+    EXPECT_EQ(SymbolOf(*game, 1), nullptr);
+    EXPECT_EQ(game->FindObject("holder_b")->GetStateIndex(), 1);
 }
 
 }  // namespace

@@ -4,6 +4,13 @@
 // mask object and the objects its state names) sends it back once. At a mechanism node the next
 // link takes over as mover and the mechanism's objects turn. Won when the mover stands on the last
 // node. The set-up runs in ResolveObjects; the state text is an integer list play never fills.
+// "MovePoint": the mover, the move sound. "Control_Params": snap radius in px (0, off), speed
+// factor (0: 10 ms a pixel; a move takes distance / (factor x 100) x 10 ms), delay in ms from one
+// link to the next. "Mechanisms": the mechanism sound, nodes ("x|y") and mechanism objects by
+// index. "points": the nodes ("x|y"), the last the goal. "Buttons": the button objects.
+// "LabyrinthMask": the corridor object. State entries: a button's "direction" ("up", "down",
+// "left", "right"), a link's "ChainObject", the mask's further corridor objects (any entry's
+// value), a mechanism's objects to turn and their degrees (cut to whole radians).
 #pragma once
 #include <optional>
 #include <string>

@@ -67,7 +67,15 @@ TEST_F(LabyrinthMoveTest, RightGlidesTheMoverAndItsLateLinkToTheGoalAndSolves) {
     EXPECT_TRUE(WithinAFrameOfShare(share, 5, 160.0f)) << share;
     EXPECT_LT(link.x, mover.x);
     EXPECT_EQ(link.y, lab::kStartY);
-    harness.frames(12);
+    // Drawn where they stand: the link's 12 px square and the mover's 16 px one, centred on them.
+    harness.frame();
+    const engVector drawnMover = PlaceOf(game, "lab_mover"), drawnLink = PlaceOf(game, "lab_link");
+    EXPECT_TRUE(DrawnQuadAt(harness.lastFrameDraws(), drawnMover.x - 8, drawnMover.y - 8, drawnMover.x + 8,
+                            drawnMover.y + 8));
+    EXPECT_TRUE(DrawnQuadAt(harness.lastFrameDraws(), drawnLink.x - 6, drawnLink.y - 6, drawnLink.x + 6,
+                            drawnLink.y + 6));
+    EXPECT_LT(drawnLink.x, drawnMover.x);
+    harness.frames(11);
     EXPECT_TRUE(game->solved);
     EXPECT_EQ(PlaceOf(game, "lab_mover").x, lab::kGoalX);
     EXPECT_EQ(PlaceOf(game, "lab_link").x, lab::kGoalX);

@@ -91,6 +91,11 @@ void CLabyrinthMove::ResolveObjects() {
     maskName = FindParamValue(groups, "LabyrinthMask");
     stateLoaded = false;
     finalMoved = false;
+    // A reset in the middle of a glide lays the pieces out anew: the move is over, and each piece
+    // rests where the scene puts it, so that the game does not wait for ever for a glide that ended.
+    phase = kIdle;
+    checkMechanisms = false;
+    SettleWhereStanding();
 }
 
 bool CLabyrinthMove::IsOverObject(CWorldObject* mover, CWorldObject* object) {

@@ -294,6 +294,23 @@ TEST_F(LabyrinthMoveTest, AMechanismNodeWithoutANextLinkResetsTheGame) {
     EXPECT_FALSE(game->solved);
 }
 
+TEST_F(LabyrinthMoveTest, AResetInTheMiddleOfAGlideLeavesAPlayableBoard) {
+    CLabyrinthMove* game = Make();
+    ASSERT_NE(game, nullptr);
+    Press(kRightButton);
+    harness.frames(3);
+    ASSERT_EQ(game->phase, CLabyrinthMove::kMoving);
+    harness.reset();
+    harness.frames(20);
+    game = dynamic_cast<CLabyrinthMove*>(harness.game());
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(PlaceOf(game, "lab_mover").x, lab::kStartX);
+    EXPECT_EQ(game->phase, CLabyrinthMove::kIdle);
+    Press(kRightButton);
+    harness.frames(20);
+    EXPECT_TRUE(game->solved);
+}
+
 TEST_F(LabyrinthMoveTest, StateTextIsTheIntegerListPlayNeverFills) {
     CLabyrinthMove* game = Make();
     ASSERT_NE(game, nullptr);

@@ -11,6 +11,7 @@
 #include "minigames/set_a/MiniGamesSetA.h"
 #include "minigames/set_b/MiniGamesSetB.h"
 #include "minigames/set_c/MiniGamesSetC.h"
+#include "minigames/set_d/MiniGamesSetD.h"
 
 void RegisterGameClassSets() {
     RegisterFindObjectGame();
@@ -22,6 +23,7 @@ void RegisterGameClassSets() {
     RegisterMiniGamesSetA();
     RegisterMiniGamesSetB();
     RegisterMiniGamesSetC();
+    RegisterMiniGamesSetD();
     RegisterMiniGameBases();
     RegisterHiddenObjectGames();
 }

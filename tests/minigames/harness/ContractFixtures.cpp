@@ -13,6 +13,7 @@ const ContractFixtureTable& ContractFixtures() {
         AddSetAFixtures(fixtures);
         AddSetBFixtures(fixtures);
         AddSetCFixtures(fixtures);
+        AddSetDFixtures(fixtures);
         AddBaseFixtures(fixtures);
         AddHiddenObjectFixtures(fixtures);
         AddKnownContractFaults(fixtures);

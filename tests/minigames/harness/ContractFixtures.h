@@ -46,6 +46,8 @@ void AddSetAFixtures(ContractFixtureTable& table);
 void AddSetBFixtures(ContractFixtureTable& table);
 // Mini-game set C (minigames/set_c/).
 void AddSetCFixtures(ContractFixtureTable& table);
+// Mini-game set D (minigames/set_d/).
+void AddSetDFixtures(ContractFixtureTable& table);
 // The game classes other sets' games derive from (minigames/bases/).
 void AddBaseFixtures(ContractFixtureTable& table);
 // The give-back location (43) as the main game with those game parameters.

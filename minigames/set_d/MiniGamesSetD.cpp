@@ -1,0 +1,6 @@
+#include "minigames/set_d/MiniGamesSetD.h"
+
+#include "flow/GameFactory.h"
+#include "minigames/set_d/LabyrinthMove.h"
+
+void RegisterMiniGamesSetD() { RegisterGameClassOf<CLabyrinthMove>("CLabyrinthMove"); }

@@ -1,6 +1,7 @@
 // The logs of the real program on the demo data, headless. A clean run (the menu, "Start", the three
 // finds with the hint between them, "MainMenu", and leaving by the exit dialog) leaves no line that
-// reads as a failure, so a real failure stands out. Damaged copies of the demo folder leave exactly
+// reads as a failure, so a real failure stands out; so do tours of every menu screen, every garden
+// dialog and window, and every token of the attic and the workshop. Damaged copies of the demo folder leave exactly
 // one line naming each damaged file (and, in a scene file, each damaged object).
 #include <gtest/gtest.h>
 #include <stb_image.h>
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/app/DemoAtticPaths.h"
 #include "tests/support/ChildProgram.h"
 
 namespace fs = std::filesystem;
@@ -328,6 +330,98 @@ TEST(DemoLog, AScreenWithADamagedLayoutStaysClosedAndTheMenuStaysUsable) {
             const int frames = RanFrames(run);
             EXPECT_GT(frames, c.screen->inGame ? 540 : 240);
             EXPECT_LT(frames, c.screen->inGame ? 800 : 400) << "the exit question ended the run\n" << run.All();
+        }
+    }
+}
+
+// The failure-like lines of a run, one to a line, for a test's message.
+std::string Listed(const std::vector<std::string>& lines) {
+    std::string listed;
+    for (const std::string& line : lines) listed += "  " + line + "\n";
+    return listed;
+}
+
+// The attic's twelve tokens each solved in turn on a first start, then the attic's door to the
+// workshop and its token solved there (what each token's moves are: DemoAtticPaths).
+std::vector<std::string> RoomsTour(int* endFrame) {
+    std::vector<std::string> events = AtticFirstStart();
+    int frame = kAtticFirstTokenFrame;
+    for (const AtticToken& token : AtticTokens()) {
+        events.push_back(AtticTokenClick(frame, token.token));
+        AddAtticMoves(events, frame, token.solve);
+        frame = AtticLastMove(frame, token.solve) + token.settle + 20;
+    }
+    // The door (160, 200, 80 x 170); the workshop's token 1, its left holder, then its right one.
+    events.push_back(std::to_string(frame) + ":click:200,285");
+    frame += 200;
+    events.push_back(AtticTokenClick(frame, 1));
+    events.push_back(std::to_string(frame + 110) + ":click:336,436");
+    events.push_back(std::to_string(frame + 170) + ":click:456,436");
+    *endFrame = frame + 500;
+    return events;
+}
+
+// Tours of every screen and every token, each a run of its own; none leaves a line that reads as a
+// failure. The menu's screens (extras, achievements, other games, settings, players) each open and
+// close by Escape before the exit question ends the run; the garden's notes, tasks, guide and map
+// open and close, the lamp's ladybird opens the pets screen, the table's match-3 window opens and
+// closes, the projector's cut scene is skipped, and "MainMenu" leads to the exit question; every
+// attic token is solved and the workshop's too; and a start left with the movie-stops window open
+// (its own movie halted) saves on the way out.
+TEST(DemoLog, ToursOfEveryScreenAndEveryTokenLeaveNoLineThatReadsAsAFailure) {
+    struct Tour {
+        const char* tag;
+        std::vector<std::string> events;
+        int frames;
+        bool endsByExit;
+    };
+    int roomsEnd = 0;
+    std::vector<std::string> rooms = RoomsTour(&roomsEnd);
+    std::vector<std::string> movieOpen = AtticFirstStart();
+    movieOpen.push_back(AtticTokenClick(kAtticFirstTokenFrame, 2));
+    const std::vector<Tour> tours = {
+        {"menu_screens",
+         {"20:click:648,482", "100:key:27", "160:click:376,522", "240:key:27", "300:click:376,482", "380:key:27",
+          "440:click:512,406", "520:key:27", "580:click:376,562", "660:key:27", "720:key:27", "750:move:512,424",
+          "760:click:512,424"},
+         900, true},
+        {"garden_dialogs",
+         {kStart, "190:click:802,510", "220:click:88,54", "280:click:740,172", "320:click:88,90",
+          "380:click:602,114", "420:click:88,126", "480:click:684,570", "520:click:957,294", "600:key:27",
+          "640:click:324,444", "700:click:602,48", "780:key:27", "820:click:832,144", "1000:click:716,166",
+          "1060:click:728,258", "1130:click:948,30", std::string("1200:click:") + kMenuButton,
+          std::string("1240:click:") + kMainMenuButton, "1390:click:512,150", "1420:key:27", "1450:move:512,424",
+          "1460:click:512,424"},
+         1600, true},
+        {"rooms", rooms, roomsEnd, false},
+        {"movie_open", movieOpen, kAtticFirstTokenFrame + 200, false},
+    };
+    constexpr size_t kAtOnce = 3;
+    for (size_t first = 0; first < tours.size(); first += kAtOnce) {
+        std::vector<std::future<DemoLogRun>> runs;
+        for (size_t i = first; i < std::min(tours.size(), first + kAtOnce); ++i) {
+            const Tour& tour = tours[i];
+            std::vector<int> shots;
+            if (!tour.endsByExit) shots.push_back(tour.frames - 10);
+            runs.push_back(std::async(std::launch::async, [&tour, shots] {
+                return RunForLogs(std::string("tour_") + tour.tag, tour.frames, tour.events, shots);
+            }));
+        }
+        for (size_t i = first; i < first + runs.size(); ++i) {
+            const Tour& tour = tours[i];
+            const DemoLogRun run = runs[i - first].get();
+            SCOPED_TRACE(tour.tag);
+            EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << "status " << run.status;
+            EXPECT_TRUE(run.Failures().empty()) << "lines that read as failures:\n" << Listed(run.Failures());
+            if (tour.endsByExit) {
+                EXPECT_LT(RanFrames(run), tour.frames) << "the exit question ended the run\n" << run.All();
+                continue;
+            }
+            ASSERT_EQ(run.pictures.size(), 1u);
+            ASSERT_EQ(run.pictures[0].width, 1024);
+            const unsigned char* wall = run.pictures[0].At(500, 100);
+            if (std::string(tour.tag) == "rooms")
+                EXPECT_GT(wall[2], wall[0] + 15) << "the tour reached the workshop's blue-grey wall";
         }
     }
 }

@@ -1,6 +1,7 @@
 // Random play on the real program and the demo data: seeded scripts of clicks, pointer moves and
 // keys (Escape and Enter among them) over the main menu, the garden, its objects and buttons, the
-// in-game menu, the tutorial's splash and the dialogs. A chain of starts shares one player's data:
+// in-game menu, the tutorial's splash and the dialogs; one chain over the rooms (the attic's and
+// the workshop's tokens, the mini window's close and skip). A chain of starts shares one player's data:
 // a start that the player ends early (the exit dialog's "Leave") goes on in a new start with the
 // rest of its script, and a start killed at a frame is followed by one on the data it left. A
 // crash, a sanitizer report, a failed assertion or a hang fails the chain. Pictures taken every
@@ -8,7 +9,8 @@
 // leaving it, and the start after a kill reaches it too.
 //
 // CORVANE_MONKEY_SEEDS=FIRST-LAST runs the chains of those seeds instead (the case that reads it is
-// skipped without it) and lists every one that failed, for long runs by hand.
+// skipped without it) and lists every one that failed, for long runs by hand; with
+// CORVANE_MONKEY_ROOMS set they press the rooms' places.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stb_image.h>
@@ -24,6 +26,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -74,6 +77,18 @@ const MonkeySpot kMonkeySpots[] = {
     {512, 346, 5}, {512, 416, 6},
 };
 
+// The rooms: the garden's ladder up to the attic, the attic's twelve tokens (the workshop's token
+// stands where the attic's first does), the door to the workshop, the mini window's close and skip,
+// and the garden's table and projector that open windows and a cut scene; with "Play", the
+// tutorial's "Skip" and the in-game menu's way out so that a chain comes back to them.
+const MonkeySpot kMonkeyRoomSpots[] = {
+    {512, 322, 10}, {802, 510, 6}, {68, 425, 14}, {832, 144, 2}, {728, 258, 1}, {948, 30, 1},
+    {120, 584, 3}, {200, 584, 3}, {280, 584, 3}, {360, 584, 3}, {440, 584, 3}, {520, 584, 3},
+    {600, 584, 3}, {680, 584, 3}, {760, 584, 3}, {840, 584, 3}, {920, 584, 3}, {1000, 584, 3},
+    {200, 285, 6}, {716, 166, 6}, {502, 654, 5}, {512, 400, 4}, {600, 450, 3}, {400, 350, 3},
+    {84, 724, 2}, {512, 416, 1}, {512, 346, 2}, {512, 424, 1},
+};
+
 // Keys: Escape and Enter most, then Space, Backspace, Tab, the arrows, Delete, letters and digits.
 int MonkeyKey(MonkeyRandom& random) {
     const int roll = random.Below(100);
@@ -83,11 +98,16 @@ int MonkeyKey(MonkeyRandom& random) {
     return others[random.Below(static_cast<int>(std::size(others)))];
 }
 
-std::string MonkeySpotText(MonkeyRandom& random) {
+// The places a chain presses: the menu's and the garden's, or the rooms'.
+enum class MonkeyPlaces { kMenuAndGarden, kRooms };
+
+std::string MonkeySpotText(MonkeyRandom& random, MonkeyPlaces places) {
+    const std::span<const MonkeySpot> spots =
+        places == MonkeyPlaces::kRooms ? std::span<const MonkeySpot>(kMonkeyRoomSpots) : std::span<const MonkeySpot>(kMonkeySpots);
     int total = 0;
-    for (const MonkeySpot& spot : kMonkeySpots) total += spot.weight;
+    for (const MonkeySpot& spot : spots) total += spot.weight;
     int roll = random.Below(total);
-    for (const MonkeySpot& spot : kMonkeySpots) {
+    for (const MonkeySpot& spot : spots) {
         if (roll < spot.weight) {
             // One draw after the other: the operands of one expression may be evaluated in either
             // order, and each compiler would make a script of its own from the same seed.
@@ -112,7 +132,7 @@ struct MonkeyEvent {
 };
 
 // The script of one start: about one event every nine frames from frame 30 on, in bursts and pauses.
-std::vector<MonkeyEvent> MonkeyScript(uint64_t seed, int frames) {
+std::vector<MonkeyEvent> MonkeyScript(uint64_t seed, int frames, MonkeyPlaces places) {
     MonkeyRandom random(seed);
     std::vector<MonkeyEvent> script;
     int frame = 30;
@@ -122,9 +142,9 @@ std::vector<MonkeyEvent> MonkeyScript(uint64_t seed, int frames) {
         if (frame >= frames - 2) break;
         const int kind = random.Below(100);
         std::string what;
-        if (kind < 62) what = "click:" + MonkeySpotText(random);
+        if (kind < 62) what = "click:" + MonkeySpotText(random, places);
         else if (kind < 68) what = "click:" + MonkeyAnywhere(random);
-        else if (kind < 80) what = "move:" + (random.Percent(50) ? MonkeySpotText(random) : MonkeyAnywhere(random));
+        else if (kind < 80) what = "move:" + (random.Percent(50) ? MonkeySpotText(random, places) : MonkeyAnywhere(random));
         else what = "key:" + std::to_string(MonkeyKey(random));
         script.push_back({frame, what});
     }
@@ -136,6 +156,7 @@ struct MonkeyStart {
     uint64_t seed = 0;
     int frames = 0;
     int killAt = 0;
+    MonkeyPlaces places = MonkeyPlaces::kMenuAndGarden;
 };
 
 constexpr int kMonkeyFrames = 1500;           // a start of a chain
@@ -144,6 +165,7 @@ constexpr int kMonkeyPictureEvery = 120;
 constexpr int kMonkeyRestartLead = 60;  // frames of a new start before the rest of its script
 constexpr int kMonkeyMaxRestarts = 16;
 constexpr int kMonkeySecondsLimit = 600;
+constexpr uint64_t kMonkeyRoomsSeed = 7;  // the rooms' chain
 
 std::string ReadMonkeyFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -165,6 +187,24 @@ bool MonkeyGardenPicture(const std::string& file) {
     const bool garden = w == 1024 && h == 768 && green(20, 300) && green(1000, 100);
     stbi_image_free(data);
     return garden;
+}
+
+// The room a picture shows: 'A' the attic (its dark ceiling over brown planks), 'W' the workshop (a
+// blue-grey wall over a brown floor), '.' anything else.
+char MonkeyRoomPicture(const std::string& file) {
+    int w = 0, h = 0, channels = 0;
+    unsigned char* data = stbi_load(file.c_str(), &w, &h, &channels, 3);
+    if (!data) return '.';
+    char room = '.';
+    if (w == 1024 && h == 768) {
+        auto at = [&](int x, int y) { return data + (static_cast<size_t>(y) * w + x) * 3; };
+        const unsigned char *top = at(500, 20), *wall = at(500, 300), *upper = at(500, 100), *floor = at(500, 700);
+        const bool brown = wall[0] > 90 && wall[0] > wall[1] + 20 && wall[1] > wall[2] + 10;
+        if (top[0] < 80 && top[1] < 80 && top[2] < 80 && brown) room = 'A';
+        else if (upper[2] > upper[0] + 15 && upper[2] > 90 && floor[0] > floor[1] && floor[1] > floor[2]) room = 'W';
+    }
+    stbi_image_free(data);
+    return room;
 }
 
 bool MonkeySanitizerReport(const std::string& text) {
@@ -203,6 +243,7 @@ std::string MonkeyCrashReports(const std::string& logs) {
 struct MonkeyChainResult {
     std::string fault;                // empty: none
     std::vector<bool> gardenPictures;   // every picture of the chain, in order
+    std::string roomPictures;           // the room each picture shows (MonkeyRoomPicture), in order
     std::vector<size_t> programBegins;  // where the pictures of each program start begin in it
     int programStarts = 0, kills = 0;
 };
@@ -246,7 +287,7 @@ private:
 
     // Runs one start's script, in as many program starts as the player's early ends ask for.
     bool RunStart(const MonkeyStart& start) {
-        std::vector<MonkeyEvent> script = MonkeyScript(start.seed, start.frames);
+        std::vector<MonkeyEvent> script = MonkeyScript(start.seed, start.frames, start.places);
         int frames = start.frames, killAt = start.killAt;
         for (int restart = 0; restart <= kMonkeyMaxRestarts; ++restart) {
             int framesRun = 0;
@@ -308,7 +349,8 @@ private:
         for (const std::string& picture : pictures) {
             if (!std::filesystem::exists(picture)) continue;
             result_.gardenPictures.push_back(MonkeyGardenPicture(picture));
-            seen += result_.gardenPictures.back() ? 'G' : '.';
+            result_.roomPictures.push_back(MonkeyRoomPicture(picture));
+            seen += result_.gardenPictures.back() ? 'G' : result_.roomPictures.back();
         }
         std::cerr << "monkey " << name_ << " " << tag << ": " << script.size() << " events, "
                   << (*framesRun    ? std::to_string(*framesRun) + " of " + std::to_string(frames) + " frames"
@@ -374,6 +416,17 @@ TEST(DemoMonkey, RandomPlayOnWhatAKilledRunLeftFindsNothing) {
     EXPECT_GE(GardenVisits(result.gardenPictures, afterKill), 1) << "the start after the kill no longer reaches it";
 }
 
+// A chain over the rooms: up the ladder, the attic's tokens, their windows' close and skip, the
+// door to the workshop, the table's window and the projector's cut scene in the garden. The seed is
+// one of those run by hand that climbs to the attic and goes on through its door to the workshop
+// (a picture every two seconds may miss a room on the way, so one room pictured is enough).
+TEST(DemoMonkey, RandomPlayThroughTheRoomsAndTheirWindowsFindsNothing) {
+    const MonkeyChainResult result =
+        MonkeyChain("rooms", {{kMonkeyRoomsSeed, kMonkeyFrames, 0, MonkeyPlaces::kRooms}}).Run();
+    ASSERT_EQ(result.fault, "");
+    EXPECT_NE(result.roomPictures.find_first_of("AW"), std::string::npos) << "the script no longer climbs to the rooms";
+}
+
 // Long runs by hand: every seed of CORVANE_MONKEY_SEEDS (FIRST-LAST) makes a chain of one start;
 // every third is killed at a frame of its own and followed by a start on the data it left.
 TEST(DemoMonkey, SeedsFromTheEnvironment) {
@@ -384,16 +437,17 @@ TEST(DemoMonkey, SeedsFromTheEnvironment) {
     std::vector<std::string> faults;
     int visits = 0, chains = 0;
     for (uint64_t seed = first; seed <= last; ++seed) {
-        std::vector<MonkeyStart> starts = {{seed, kMonkeyFrames, 0}};
+        const MonkeyPlaces places = std::getenv("CORVANE_MONKEY_ROOMS") ? MonkeyPlaces::kRooms : MonkeyPlaces::kMenuAndGarden;
+        std::vector<MonkeyStart> starts = {{seed, kMonkeyFrames, 0, places}};
         if (seed % 3 == 0) {
             starts[0].killAt = MonkeyRandom(seed).Between(300, kMonkeyFrames - 100);
-            starts.push_back({seed + 100000, kMonkeyFramesAfterKill, 0});
+            starts.push_back({seed + 100000, kMonkeyFramesAfterKill, 0, places});
         }
         const MonkeyChainResult result = MonkeyChain("seed" + std::to_string(seed), starts).Run();
         ++chains;
         visits += GardenVisits(result.gardenPictures);
         std::cerr << "seed " << seed << ": " << (result.fault.empty() ? "nothing" : "FAULT") << ", "
-                  << GardenVisits(result.gardenPictures) << " garden visits\n";
+                  << GardenVisits(result.gardenPictures) << " garden visits, rooms " << result.roomPictures << "\n";
         if (!result.fault.empty()) faults.push_back(result.fault);
     }
     std::cerr << chains << " chains, " << visits << " garden visits, " << faults.size() << " faults\n";

@@ -1,4 +1,4 @@
-// The garden's finds: "Finds" above the game screen's "Lab" opens a navy page with a button for each
+// The garden's finds: "Finds" beside the game screen's "Lab" opens a navy page with a button for each
 // thing the garden can give, the winch's star and the lamp's ladybird. A button lights up once the
 // player holds its thing (the star's and the ladybird's counters); a lit one, clicked, opens a cream
 // panel on the page with the thing's picture and a line about it. "OK" closes the panel first and
@@ -125,7 +125,7 @@ const char* const kScreenEntries =
     "      <data_file>Data/Gui/Dialogs/Collection_Info/info.xml</data_file>\n"
     "      <ext_path>Data/Gui/Dialogs/Collection_Info/Info.xml</ext_path>\n    </ctrl>\n"
     "    <ctrl>\n      <class_name>CButton</class_name>\n      <type>Button</type>\n      <name>ButtonFinds</name>\n"
-    "      <id>903</id>\n      <pos x=\"24\" y=\"588\"/>\n      <size x=\"120\" y=\"48\"/>\n"
+    "      <id>903</id>\n      <pos x=\"156\" y=\"644\"/>\n      <size x=\"120\" y=\"48\"/>\n"
     "      <sprites><spt>spt_menu_btn</spt><spt>spt_menu_btn_over</spt><spt>spt_menu_btn_press</spt>"
     "<spt>spt_menu_btn_over</spt><spt>spt_menu_btn</spt></sprites>\n      <tutorial_ignore>1</tutorial_ignore>\n"
     "      <open_dialog_by_click>CollectionInfo_dialog</open_dialog_by_click>\n"

@@ -25,7 +25,7 @@ constexpr int kInfoPanelX = 640, kInfoPanelY = 420, kInfoBigStarX = 366, kInfoBi
 // twice.
 const std::vector<std::string> kInfoEvents =
     DemoEvents({"70:click:512,322", "190:click:802,510", "210:click:474,324", "240:click:744,344",
-                "330:click:84,612", "400:click:334,252", "460:click:512,494", "520:click:512,494"});
+                "330:click:216,668", "400:click:334,252", "460:click:512,494", "520:click:512,494"});
 
 }  // namespace
 

@@ -69,7 +69,10 @@ void CEasierWeight::InitGame() {
     weighter.right = FindObject(weighterParams.value2);
     for (auto [pan, rest] : {std::pair{weighter.left, &weighter.leftRest}, std::pair{weighter.right, &weighter.rightRest}}) {
         if (!pan) continue;
+        // Without an entry in the scene file a pan rests where it stood when the game first
+        // started: a restored or reset scene has it displaced by the weights.
         *rest = *pan->GetPosition();
+        StartPlaceOf(pan->GetName(), *rest);
         const auto found = places.find(pan->GetName());
         if (found == places.end()) continue;
         *rest = found->second;
@@ -88,8 +91,9 @@ void CEasierWeight::InitGame() {
         object->hitTest = true;
         Bob bob;
         bob.object = object;
-        // Without an entry in the scene file a weight's home is where it stands, as a pan's rest.
+        // Without an entry in the scene file a weight's home is where it first stood, as a pan's rest.
         bob.home = *object->GetPosition();
+        StartPlaceOf(bobsParams.actions[i], bob.home);
         const auto home = places.find(bobsParams.actions[i]);
         if (home != places.end()) bob.home = home->second;
         bob.weight = std::atoi(TextAt(bobsParams.actions3, at).c_str());

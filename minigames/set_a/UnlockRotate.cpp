@@ -143,13 +143,24 @@ void CUnlockRotate_4::PressAll() {
 }
 
 // Per tile (its angle, 0) and its pressed place from where the game is drawn; then (the selected
-// tile, -1 for none; 0).
+// tile, -1 for none; 0). An exchange under way is written as ended.
 std::optional<std::string> CUnlockRotate_4::SaveState() {
     if (HoldsRestoredText()) return savedStateText;
     std::vector<engVector> points;
-    for (const UnlockRotateTile& tile : tiles) {
-        points.push_back({UnlockWrapped(tile.object->GetRotation()), 0.0f});
-        points.push_back(tile.pressed - origin);
+    const bool exchanging = phase == kExchanging && selected >= 0 && partner >= 0;
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        const UnlockRotateTile& tile = tiles[i];
+        float angle = tile.object->GetRotation();
+        engVector pressed = tile.pressed;
+        if (exchanging && static_cast<int>(i) == selected) {
+            angle = selectedTurnsTo;
+            pressed = tiles[static_cast<size_t>(partner)].pressed;
+        } else if (exchanging && static_cast<int>(i) == partner) {
+            angle = partnerTurnsTo;
+            pressed = tiles[static_cast<size_t>(selected)].pressed;
+        }
+        points.push_back({UnlockWrapped(angle), 0.0f});
+        points.push_back(pressed - origin);
     }
     points.push_back({static_cast<float>(phase == kWaiting ? selected : -1), 0.0f});
     return SavePoints(points);
@@ -190,6 +201,8 @@ void CUnlockRotate_4::StartExchange(int clicked, float a, float b) {
     const int duration = Duration(addParams.value2);
     StartRotationTween(first.object, b, duration, 1, false, 0, kEasing);
     StartRotationTween(second.object, a, duration, 1, false, 0, kEasing);
+    selectedTurnsTo = b;
+    partnerTurnsTo = a;
     PlaySound(soundParams.value2, "m_SoundParam.m_Value2.c_str()");
     phase = kExchanging;
 }

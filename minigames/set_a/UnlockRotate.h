@@ -60,6 +60,7 @@ public:
     CWorldObject* hovered = nullptr;  // the object under the pointer this step
     int selected = -1;                // the first selected tile
     int partner = -1;                 // the second tile of an exchange
+    float selectedTurnsTo = 0.0f, partnerTurnsTo = 0.0f;  // where an exchange's turns end
     bool skipping = false;
 
 private:

@@ -1,9 +1,13 @@
 // Tile pairs in rows (type 544). Tiles laid out in levels, each level in horizontal rows; only the
 // tile at either end of a row is free, and not while a tile of a higher level lies over it. Two free
 // tiles of the same name clicked one after the other go; the game is finished when every tile has
-// gone. The skip takes the remaining tiles away one by one. No state text.
+// gone. The skip takes the remaining tiles away one by one. Its state text keeps every tile's state
+// (the gone ones leave the layout again) and the selection, so that a restored layout stands as it
+// was left.
 #pragma once
 #include <deque>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "data/ParamRecords.h"
@@ -24,6 +28,9 @@ public:
     void InitGame() override;
     void UpdateGame(float dt) override;
     bool Skip() override;
+    std::optional<std::string> SaveState() override;
+    bool LoadState(const std::string& text) override;
+    bool RestoreState(const std::string& text) override;
     // The reset destroys the objects: the layout of them goes first.
     void OnBeforeReset() override;
 
@@ -40,6 +47,7 @@ public:
     bool IsCovered(const CWorldObject* tile, size_t level) const;
 
     std::vector<Level> levels;
+    std::vector<CWorldObject*> laidOut;  // every tile the set-up laid out, in its order
     CWorldObject* selected = nullptr;
     CWorldObject* underCursor = nullptr;
     float skipTimer = 0.0f;

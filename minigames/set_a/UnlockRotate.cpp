@@ -147,42 +147,6 @@ void CUnlockRotate_4::PressAll() {
     phase = kPressing;
 }
 
-// Per tile (its angle, 0) and its pressed place from where the game is drawn; then (the selected
-// tile, -1 for none; 0).
-std::optional<std::string> CUnlockRotate_4::SaveState() {
-    if (HoldsRestoredText()) return savedStateText;
-    std::vector<engVector> points;
-    for (const UnlockRotateTile& tile : tiles) {
-        points.push_back({UnlockWrapped(tile.object->GetRotation()), 0.0f});
-        points.push_back(tile.pressed - origin);
-    }
-    points.push_back({static_cast<float>(phase == kWaiting ? selected : -1), 0.0f});
-    return SavePoints(points);
-}
-
-bool CUnlockRotate_4::LoadState(const std::string& text) {
-    std::vector<engVector> points;
-    return LoadPoints(text, points);
-}
-
-// A text of other tiles, or with a number that is no finite one, leaves the lock as laid out.
-bool CUnlockRotate_4::RestoreState(const std::string& text) {
-    std::vector<engVector> points;
-    if (!LoadPoints(text, points) || tiles.empty() || points.size() != 2 * tiles.size() + 1) return false;
-    for (const engVector& point : points)
-        if (!std::isfinite(point.x) || !std::isfinite(point.y)) return false;
-    const float chosen = points.back().x;
-    if (chosen < -1.0f || chosen >= static_cast<float>(tiles.size())) return false;
-    for (size_t i = 0; i < tiles.size(); ++i) {
-        tiles[i].object->SetRotation(UnlockWrapped(points[2 * i].x));
-        tiles[i].pressed = origin + points[2 * i + 1];
-    }
-    RefreshStates();
-    selected = static_cast<int>(chosen);
-    if (selected >= 0) tiles[static_cast<size_t>(selected)].object->SetState(kSelectedState, false);
-    return true;
-}
-
 void CUnlockRotate_4::StartExchange(int clicked, float a, float b) {
     UnlockRotateTile& first = tiles[static_cast<size_t>(selected)];
     UnlockRotateTile& second = tiles[static_cast<size_t>(clicked)];

@@ -2,11 +2,9 @@
 // click on a second tile whose angle lies within the exchange tolerance of the first one's makes
 // the two turn to each other's angle and trade their pressed places. The play button presses every
 // tile into its pressed place: all at their right angles solve the lock, otherwise they slide back
-// home. The skip turns every tile right and presses. Its state text keeps every tile's angle and
-// pressed place and the selection, so that a restored lock stands as it was left.
+// home. The skip turns every tile right and presses. The empty state text: a restored game starts
+// from its data.
 #pragma once
-#include <optional>
-#include <string>
 #include <vector>
 
 #include "data/ParamRecords.h"
@@ -38,9 +36,6 @@ public:
     void InitGame() override;
     void UpdateGame(float dt) override;
     bool Skip() override;
-    std::optional<std::string> SaveState() override;
-    bool LoadState(const std::string& text) override;
-    bool RestoreState(const std::string& text) override;
 
     // Both angles brought into [0, 2 pi), one below 0.08 a full turn more, compared within 0.08.
     static bool AnglesMatch(float a, float b);

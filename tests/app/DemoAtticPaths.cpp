@@ -50,10 +50,9 @@ const std::vector<AtticToken>& AtticTokens() {
         // The first two arrows exchange their angles, then "Play".
         {"angle_lock", 6, {{100, 380, 292}, {140, 500, 292}, {210, 500, 500}}, {{100, 380, 292}, {140, 500, 292}},
          {{100, 380, 292}, {140, 500, 292}, {210, 500, 500}}, 300},
-        // Red onto the left shelf, blue onto the right one, the lever.
+        // Red onto the left shelf, blue onto the right one, the lever; the red jar stays on its shelf.
         {"carry_unlock", 7, {{100, 380, 324}, {150, 410, 492}, {200, 460, 324}, {250, 550, 492}, {320, 652, 340}},
-         {{100, 380, 324}, {150, 410, 492}},
-         {{100, 380, 324}, {150, 410, 492}, {200, 460, 324}, {250, 550, 492}, {320, 652, 340}}, 300},
+         {{100, 380, 324}, {150, 410, 492}}, {{100, 460, 324}, {150, 550, 492}, {220, 652, 340}}, 300},
         // Grab, right, right, grab; left with the crate on the hook one step along, right and grab.
         {"crane", 8, {{100, 474, 496}, {170, 544, 496}, {210, 544, 496}, {260, 474, 496}},
          {{100, 474, 496}, {170, 544, 496}}, {{100, 544, 496}, {150, 474, 496}}, 300},
@@ -63,9 +62,9 @@ const std::vector<AtticToken>& AtticTokens() {
         {"swap_tiles", 10, {{100, 566, 374}}, {}, {{100, 566, 374}}, 400},
         // The second point.
         {"good_guy", 11, {{100, 464, 324}}, {}, {{100, 464, 324}}, 300},
-        // "+", "*", "-", "Enter".
+        // "+", "*", "-", "Enter"; the value after "+" is kept.
         {"calculator", 12, {{100, 362, 392}, {140, 462, 392}, {180, 562, 392}, {220, 662, 392}}, {{100, 362, 392}},
-         {{100, 362, 392}, {140, 462, 392}, {180, 562, 392}, {220, 662, 392}}, 300},
+         {{100, 462, 392}, {140, 562, 392}, {180, 662, 392}}, 300},
     };
     return tokens;
 }

@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <cstdint>
 #include <memory>
@@ -226,16 +225,6 @@ void CheckSaveRestoreSave(MiniGameHarness& harness, int type, const MiniGameFixt
     harness.frame();
     const MiniGameTexts restored = harness.save();
     if (restored != played && restored != later) CompareTexts(played, restored, "save, restore, a frame, save", out);
-    if (const char* dump = std::getenv("CONTRACT_DUMP")) {
-        for (size_t i = 0; i < 3; ++i) {
-            FILE* f = std::fopen((std::string(dump) + "/" + std::to_string(type) + "_" + std::to_string(i) + "_played.xml").c_str(), "w");
-            if (f) { std::fputs(played.texts[i].c_str(), f); std::fclose(f); }
-            f = std::fopen((std::string(dump) + "/" + std::to_string(type) + "_" + std::to_string(i) + "_restored.xml").c_str(), "w");
-            if (f) { std::fputs(restored.texts[i].c_str(), f); std::fclose(f); }
-            f = std::fopen((std::string(dump) + "/" + std::to_string(type) + "_" + std::to_string(i) + "_start.xml").c_str(), "w");
-            if (f) { std::fputs(start.texts[i].c_str(), f); std::fclose(f); }
-        }
-    }
     // A game that saves back the text it was given saves the start's text whatever it is played.
     if (!harness.restore(start)) {
         out.Add("the restore from the start's texts made no game");

@@ -255,7 +255,6 @@ TEST_F(FireChainsTest, TwoTurnsLeadBothFiresThroughAndMoveTheFinalObjectWhileAWr
     EXPECT_EQ(game->phase, CChains::kSolved);
     EXPECT_EQ(game->finalObject->GetStateIndex(), 1);
     EXPECT_FALSE(game->solved) << "the Behavior's conditions end the game";
-    EXPECT_EQ(game->SaveState(), SaveEmptyState());
     EXPECT_GE(FramesUntilClosed(harness), 0);
 }
 

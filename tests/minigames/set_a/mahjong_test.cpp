@@ -172,7 +172,6 @@ TEST_F(MahjongTest, PairsOfFreeTilesGoAndTheLastPairFinishesTheGame) {
     ASSERT_NE(game->finalObject, nullptr);
     harness.frames(3);
     EXPECT_EQ(game->finalObject->GetStateIndex(), 1) << "moved on once, not every frame without levels";
-    EXPECT_EQ(game->SaveState(), SaveEmptyState());
     EXPECT_GE(FramesUntilClosed(harness), 0);
 }
 

@@ -192,21 +192,25 @@ TEST_F(PaintPathTest, ABoardWhoseListsDisagreeStaysEmptyAndItsSkipEndsAtOnce) {
     EXPECT_GE(FramesUntilClosed(harness), 0);
 }
 
-TEST_F(PaintPathTest, SaveRestoreSaveGivesTheEmptyStateAndTheStart) {
+TEST_F(PaintPathTest, ARestoredBoardKeepsThePawnsStepAndTheCellsColours) {
     MiniGameHarness harness;
     CPaintPath* game = MakePaint(harness);
     ASSERT_NE(game, nullptr);
     PaintClickPawn(harness, {300, 300});
     PaintClickBare(harness, {400, 300});
     harness.frames(kPaintStepFrames);
+    ASSERT_EQ(PaintPawnAt(game), (engVector{400, 300}));
+    const int left = game->cells[0]->GetStateIndex();
+    ASSERT_NE(left, 1) << "the cell the pawn left turned";
     const MiniGameTexts saved = harness.save();
-    EXPECT_EQ(saved.texts[2], SaveEmptyState());
     ASSERT_NE(harness.restore(saved), nullptr);
     harness.frames(kPaintPastGate);
     ASSERT_NE(Paint(harness), nullptr);
-    EXPECT_EQ(PaintPawnAt(Paint(harness)), (engVector{300, 300}));
-    EXPECT_EQ(Paint(harness)->cells[0]->GetStateIndex(), 1);
-    EXPECT_EQ(harness.save().texts[2], SaveEmptyState());
+    EXPECT_EQ(PaintPawnAt(Paint(harness)), (engVector{400, 300}));
+    EXPECT_EQ(Paint(harness)->cells[0]->GetStateIndex(), left);
+    EXPECT_EQ(harness.save().texts[2], saved.texts[2]);
+    // A text of another board is not applied.
+    EXPECT_FALSE(Paint(harness)->RestoreState(CPaintPath::SavePoints({{1, 0}})));
 }
 
 }  // namespace

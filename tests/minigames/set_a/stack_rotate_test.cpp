@@ -188,14 +188,17 @@ TEST_F(StackRotateTest, TheSkipFliesEveryPieceFromTheDataStartToItsSlot) {
     EXPECT_GE(FramesUntilClosed(harness), 0);
 }
 
-TEST_F(StackRotateTest, SaveRestoreSaveKeepsTheEmptyState) {
+TEST_F(StackRotateTest, SaveRestoreSaveKeepsTheStateText) {
     MiniGameHarness harness;
     ASSERT_NE(MakeStack(harness, *FindContractFixture(kStackType)), nullptr);
     const MiniGameTexts saved = harness.save();
     ASSERT_NE(harness.restore(saved), nullptr);
     harness.frames(2);
-    EXPECT_EQ(saved.texts[2], SaveEmptyState());
-    EXPECT_EQ(harness.save().texts[2], SaveEmptyState());
+    EXPECT_EQ(harness.save().texts[2], saved.texts[2]);
+    // A slot filled by two pieces is not applied.
+    auto* game = dynamic_cast<CStackRotate*>(harness.game());
+    ASSERT_NE(game, nullptr);
+    EXPECT_FALSE(game->RestoreState(CStackRotate::SaveNumbers({0, 1, 0, 1})));
 }
 
 }  // namespace

@@ -207,24 +207,27 @@ TEST_F(StackPotTest, TheSkipPutsTheJarsInPlaceAndTheCheckEndsTheGame) {
     EXPECT_GE(FramesUntilClosed(harness), 0);
 }
 
-TEST_F(StackPotTest, SaveRestoreSaveGivesTheEmptyStateAndStartsFromTheData) {
+TEST_F(StackPotTest, ARestoredGameKeepsThePlacedJarOnItsShelf) {
     MiniGameHarness harness;
     CStackPot* game = MakePot(harness);
     ASSERT_NE(game, nullptr);
     PotCarry(harness, kPotJarA, kPotShelfA);
+    const std::vector<std::string> filled = game->fillFlags;
+    const engVector placed = *game->FindObject("jar_a")->GetPosition();
+    const int look = game->FindObject("jar_a")->GetStateIndex();
+    ASSERT_NE(placed, kPotHomeA);
     const MiniGameTexts saved = harness.save();
     ASSERT_NE(harness.restore(saved), nullptr);
     harness.frames(kPotPastGate);
     ASSERT_NE(Pot(harness), nullptr);
-    EXPECT_EQ(Pot(harness)->fillFlags, (std::vector<std::string>{"0", "0"}));
-    // The jar placed before (moved out of the window) stands at home again and can be taken.
+    EXPECT_EQ(Pot(harness)->fillFlags, filled);
     CWorldObject* jar = Pot(harness)->FindObject("jar_a");
-    EXPECT_EQ(*jar->GetPosition(), kPotHomeA) << "the placed jar is back where it first stood";
-    EXPECT_EQ(jar->GetStateIndex(), 0);
-    harness.click(kPotJarA.x, kPotJarA.y);
-    EXPECT_EQ(Pot(harness)->carried, jar);
-    EXPECT_EQ(saved.texts[2], SaveEmptyState());
-    EXPECT_EQ(harness.save().texts[2], SaveEmptyState());
+    EXPECT_EQ(*jar->GetPosition(), placed) << "the placed jar stays on its shelf";
+    EXPECT_EQ(jar->GetStateIndex(), look);
+    EXPECT_EQ(harness.save().texts[2], saved.texts[2]);
+    // The other jar is still to be carried, and the filled shelf takes no second one.
+    harness.click(kPotJarB.x, kPotJarB.y);
+    EXPECT_EQ(Pot(harness)->carried, Pot(harness)->FindObject("jar_b"));
 }
 
 }  // namespace

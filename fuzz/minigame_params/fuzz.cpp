@@ -155,7 +155,8 @@ CORVANE_FUZZ_TARGET(minigame_params) {
     } else if (!RewriteDescriptionParams(fixture, lines)) {
         return 0;
     }
-    MiniGameHarness harness;
+    KeptHarnessInput kept;
+    MiniGameHarness& harness = kept.harness;
     if (!harness.make(type, fixture)) return 0;
     for (int frame = 0; frame < kFrames; ++frame) {
         // Half the frames click the fixture's first point, so that the games' input paths run.

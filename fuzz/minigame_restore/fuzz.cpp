@@ -49,7 +49,8 @@ CORVANE_FUZZ_TARGET(minigame_restore) {
     const size_t lineEnd = input.find('\n');
     const int type = PickFixtureType(RestorableTypes(), input.substr(0, lineEnd));
     const std::string rest = lineEnd == std::string::npos ? std::string() : input.substr(lineEnd + 1);
-    MiniGameHarness harness;
+    KeptHarnessInput kept;
+    MiniGameHarness& harness = kept.harness;
     if (!harness.make(type, *FindContractFixture(type))) return 0;
     if (harness.restoreRaw(TextsOf(rest))) {
         harness.frames(5);

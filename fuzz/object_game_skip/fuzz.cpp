@@ -17,7 +17,8 @@ CORVANE_FUZZ_TARGET(object_game_skip) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     // The steps themselves, read straight from the text.
     (void)CObjectGame::ParseSkipConfig(text, "fuzz skip file");
-    MiniGameHarness harness;
+    KeptHarnessInput kept;
+    MiniGameHarness& harness = kept.harness;
     auto* game = dynamic_cast<CObjectGame*>(harness.make(3000, template_fixture::ObjectGame(text.empty() ? " " : text)));
     if (!game) return 0;
     game->BuildSkipSteps();

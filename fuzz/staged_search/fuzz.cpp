@@ -36,7 +36,8 @@ CORVANE_FUZZ_TARGET(staged_search) {
     (void)registered;
     MiniGameFixture fixture = *FindContractFixture(2000);
     fixture.game.game_params = ParamLines(std::string(reinterpret_cast<const char*>(data), size));
-    MiniGameHarness harness;
+    KeptHarnessInput kept;
+    MiniGameHarness& harness = kept.harness;
     auto* game = dynamic_cast<CHiddenObject*>(harness.make(2000, fixture));
     if (!game) return 0;
     for (const std::string& line : fixture.game.game_params) {

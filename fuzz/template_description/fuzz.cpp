@@ -14,7 +14,8 @@ CORVANE_FUZZ_TARGET(template_description) {
     static const bool registered = (RegisterGameClassSets(), true);
     (void)registered;
     const std::string text(reinterpret_cast<const char*>(data), size);
-    MiniGameHarness harness;
+    KeptHarnessInput kept;
+    MiniGameHarness& harness = kept.harness;
     if (!harness.make(3000, template_testing::WithDescription(text))) return 0;
     auto game = std::make_unique<template_testing::TestTemplateGame>();
     game->InitFromDescription(template_testing::kDescriptionPath);

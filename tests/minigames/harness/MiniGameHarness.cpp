@@ -733,6 +733,35 @@ HarnessInput& MiniGameHarness::input() { return world_->input; }
 
 CGameControlCenter* MiniGameHarness::centre() { return world_->centre.get(); }
 
+void MiniGameHarness::startOver(uint32_t seed) {
+    forgetSavedGame();
+    ForgetRecords();
+    world_->engine->Random_Seed(static_cast<int>(seed));
+}
+
+MiniGameHarness& MiniGameHarness::Kept() {
+    static MiniGameHarness* const kept = [] {
+        auto* harness = new MiniGameHarness;
+        fs::current_path(harness->oldFolder_);
+        std::atexit([] {
+            std::error_code ec;
+            fs::remove_all(Kept().root_, ec);
+        });
+        return harness;
+    }();
+    return *kept;
+}
+
+KeptHarnessInput::KeptHarnessInput() : harness(MiniGameHarness::Kept()), caller_(fs::current_path()) {
+    fs::current_path(harness.gameFolder());
+    harness.startOver();
+}
+
+KeptHarnessInput::~KeptHarnessInput() {
+    std::error_code ec;
+    fs::current_path(caller_, ec);
+}
+
 const GameTypeRow* SpareGameTypeRow() {
     const std::vector<int> registered = RegisteredGameTypes();
     for (const GameTypeRow& row : GameTypeTable())

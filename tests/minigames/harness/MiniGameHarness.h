@@ -137,6 +137,14 @@ public:
     HarnessInput& input();
     CGameControlCenter* centre();
     int gameNumber() const { return gameNumber_; }
+    // One harness kept for the whole process, for programs that play one input after another (the
+    // fuzz targets): made on first use and never taken down (what it installed may be gone before
+    // it at the process's end); its scratch folder goes at the end. Each play goes through KeptHarnessInput.
+    static MiniGameHarness& Kept();
+    // A next, unrelated play on the same harness: the saved game is emptied, the records are
+    // forgotten and the random numbers start again from `seed`, so that a play does not depend on
+    // the one before (the location's loaded resources still serve when the data is the same).
+    void startOver(uint32_t seed = 1);
     // Empties what the readers have gathered so far (the log kept in memory, events, messages, media
     // asked, draws): a long run of many games keeps its memory flat.
     void ForgetRecords();
@@ -172,6 +180,20 @@ private:
     GameFolderFiles written_;
     double clockCarry_ = 0;
     std::vector<RecordedDraw> draws_, lastFrame_;
+};
+
+// One input of a program that plays one after another on the kept harness: the harness starts
+// over, and the working folder is its game folder while this lives and the caller's again after.
+class KeptHarnessInput {
+public:
+    KeptHarnessInput();
+    ~KeptHarnessInput();
+    KeptHarnessInput(const KeptHarnessInput&) = delete;
+    KeptHarnessInput& operator=(const KeptHarnessInput&) = delete;
+    MiniGameHarness& harness;
+
+private:
+    std::filesystem::path caller_;
 };
 
 // The first row of the type table whose class has no creator: a test registers a class of its own

@@ -167,6 +167,8 @@ TEST_F(SymbolsOnPathTest, AMoveRunsEvenlyOverItsDurationOrASecondWhenTheDataGive
             ASSERT_NE(at, std::string::npos);
             behavior.erase(at, std::string("<value>100</value>").size());
         }
+        // Each case starts from nothing: the game keeps its pushed symbols in the saved game.
+        harness.forgetSavedGame();
         CSymbolsOnPath* game = Make(f);
         ASSERT_NE(game, nullptr);
         PressFrame(harness, kHolderAX, kHolderY);

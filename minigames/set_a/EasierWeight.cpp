@@ -53,8 +53,12 @@ std::string CEasierWeight::ScenePath() {
     return TVariantSet(*g_pMainGameDesc).GetName();
 }
 
+// Where an object stood when the game first started: the start's snapshot when the saved texts carry
+// one (a restored or reset scene has it displaced by the weights), else the first place this game saw.
 engVector CEasierWeight::FirstPlaceOf(CWorldObject& object) {
-    return firstPlaces.try_emplace(object.GetName(), *object.GetPosition()).first->second;
+    engVector at = firstPlaces.try_emplace(object.GetName(), *object.GetPosition()).first->second;
+    StartPlaceOf(object.GetName(), at);
+    return at;
 }
 
 void CEasierWeight::InitGame() {

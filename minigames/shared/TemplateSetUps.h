@@ -1,0 +1,26 @@
+// Set-up bodies of the template games of the later sets: the parents relinked to the first sprite
+// of their "mutex", the set-up that resets the game and starts its clock, the image selector that
+// sets one index in both the "States" and the "States_Over" lists, and the slide of a sprite to
+// its move target.
+#pragma once
+#include <string>
+
+class CTemplateMiniGame;
+class SetTemplateGame;
+struct TSpriteStates;
+
+// Every sprite whose "parent" is given is drawn relative to the first sprite whose "mutex" equals
+// it (not itself); no such sprite leaves it without a parent.
+void RelinkParentsByMutex(CTemplateMiniGame& game);
+// The template base's InitFromDescription, then the game's Reset; then its state value (m_nState)
+// becomes 0 and the input gate starts. The base's result.
+bool InitResetAndStartClock(SetTemplateGame& game, const std::string& description);
+// Image `index` of the sprite's "States" becomes the drawn one and its index is recorded, when the
+// list holds it; image `index` of its "States_Over" becomes the current over-image, when that list
+// holds it. No sprite: nothing.
+void SetSpriteAndOverlayImage(CTemplateMiniGame& game, TSpriteStates* sprite, int index);
+// One step of the sprite toward its move target at its "speed" (1: 333 units a second) over the
+// frame time `dt` (null: the engine's); true once it is there. A speed below a thousandth, none or
+// no number ends the slide on the target at once, with the game's one log line.
+constexpr float kSlowestSlideSpeed = 0.001f;
+bool SlideSpriteToTarget(SetTemplateGame& game, TSpriteStates& sprite, const float* dt = nullptr);

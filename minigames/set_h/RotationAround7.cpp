@@ -93,8 +93,8 @@ bool CRotationAround7::CheckStagePlaced() {
 
 void CRotationAround7::Update(float dt) {
     CFieldMiniGame::Update(dt);
-    // Input once more than the gate's time has passed: at exactly 700 ms it still waits.
-    if (InputAllowed(kInputGateMs + 1)) {
+    // Input once more than 700 ms have passed since the first set-up; a reset does not close it again.
+    if (LatchedInputAllowed(*this)) {
         LocationHost& host = GetLocationHost();
         engVector mouse;
         host.PointerPosition(&mouse.x, &mouse.y);

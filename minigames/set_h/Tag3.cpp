@@ -14,6 +14,7 @@
 #include "minigames/shared/TemplateBodies.h"
 #include "minigames/shared/TemplateSavers.h"
 #include "minigames/shared/TemplateSetUps.h"
+#include "world/MovieManager.h"
 
 namespace {
 // A sound of the data that plays once more whenever no channel of it is playing.
@@ -25,8 +26,13 @@ void Tag3KeepPlaying(const std::string& name, const char* label) {
 }  // namespace
 
 CTag3::~CTag3() {
-    if (IParticleService* particles = GetMediaServices().particles)
-        if (m_iWinEmitter != -1) particles->DestroyEmitter(m_iWinEmitter);
+    IParticleService* particles = GetMediaServices().particles;
+    for (TSpriteStates& sprite : words.Sprites_Desc_States) {
+        if (sprite.m_pMovie) GetMovieManager().DestroyMovie(sprite.m_pMovie);
+        sprite.m_pMovie = nullptr;
+        if (particles && sprite.particleFxEmitter != -1) particles->DestroyEmitter(sprite.particleFxEmitter);
+    }
+    if (particles && m_iWinEmitter != -1) particles->DestroyEmitter(m_iWinEmitter);
 }
 
 bool CTag3::Init() { return TemplateGameInit(*this); }

@@ -37,3 +37,8 @@ bool SlideSpriteToTarget(SetTemplateGame& game, TSpriteStates& sprite, const flo
         return game.GlideTowards(sprite.position, sprite.m_vTargetPosition, 0.0f, 0.0f, "speed");
     return !MoveTowards(sprite.position, sprite.m_vTargetPosition, sprite.speed, dt);
 }
+
+bool LatchedInputAllowed(SetTemplateGame& game) {
+    if (!game.m_bGateOpened) game.m_bGateOpened = game.InputGateOpen(SetTemplateGame::kInputGateMs + 1);
+    return game.m_bGateOpened && !game.ModalDialogStops();
+}

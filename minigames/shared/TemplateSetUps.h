@@ -1,7 +1,7 @@
 // Set-up bodies of the template games of the later sets: the parents relinked to the first sprite
 // of their "mutex", the set-up that resets the game and starts its clock, the image selector that
-// sets one index in both the "States" and the "States_Over" lists, and the slide of a sprite to
-// its move target.
+// sets one index in both the "States" and the "States_Over" lists, the slide of a sprite to its move
+// target, and the input gate that stays open once it has opened.
 #pragma once
 #include <string>
 
@@ -24,3 +24,7 @@ void SetSpriteAndOverlayImage(CTemplateMiniGame& game, TSpriteStates* sprite, in
 // no number ends the slide on the target at once, with the game's one log line.
 constexpr float kSlowestSlideSpeed = 0.001f;
 bool SlideSpriteToTarget(SetTemplateGame& game, TSpriteStates& sprite, const float* dt = nullptr);
+// Input for games whose gate, once open, stays open through their resets (which start their clock
+// again): true from the first call after more than 700 ms since the gate's start on (the game's
+// m_bGateOpened keeps it), and no modal dialog over the game.
+bool LatchedInputAllowed(SetTemplateGame& game);

@@ -227,6 +227,31 @@ TEST_F(RotationAround7Test, ResetReturnsToStage1) {
     EXPECT_EQ(Sprite(0).m_nImage, CRotationAround7::kImageNormal);
 }
 
+TEST_F(RotationAround7Test, InputOpensAfterMoreThan700MillisecondsAndAResetKeepsItOpen) {
+    harness.reset();
+    harness = std::make_unique<MiniGameHarness>();
+    ASSERT_TRUE(harness->make(kRotation7Type, rotation_around7_fixture::Fixture(layout)));
+    game = dynamic_cast<CRotationAround7*>(harness->game());
+    ASSERT_TRUE(game);
+    const engVector at = rotation_around7_fixture::OnScreen(layout, 0);
+    auto release = [&](uint32_t since) {
+        harness->input().MoveTo(at.x, at.y);
+        harness->input().Hold(1, true);
+        harness->input().NextFrame();
+        harness->input().Hold(1, false);
+        game->gateStart = harness->milliseconds() - since;
+        game->Update(MiniGameHarness::kFrame);
+    };
+    release(700);
+    EXPECT_EQ(game->m_iState, CRotationAround7::kWaiting) << "exactly 700 ms";
+    release(701);
+    EXPECT_EQ(game->m_iState, CRotationAround7::kTurning) << "701 ms";
+    game->Reset();
+    ASSERT_EQ(game->m_iState, CRotationAround7::kWaiting);
+    release(0);
+    EXPECT_EQ(game->m_iState, CRotationAround7::kTurning) << "the reset started the clock, the gate stays open";
+}
+
 TEST_F(RotationAround7Test, OnlyTheCurrentStageIsDrawnAndHit) {
     ASSERT_TRUE(Make());
     auto draws = harness->drawn([&] { game->Render(); });

@@ -206,12 +206,7 @@ void CCollectLayers4::Update(float dt) {
                 }
                 break;
             case kSliding: StepSlide(dt); break;
-            case kSolved:
-                if (!completeFlag) {
-                    completeFlag = true;
-                    PlayDataSound(words.sound_win, "m_Description.m_srSoundWin.c_str()");
-                }
-                break;
+            case kSolved: CompleteOnceWithWinSound(*this); break;
             default: break;
         }
     }

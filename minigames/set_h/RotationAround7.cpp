@@ -28,12 +28,6 @@ bool RotationAround7Usable(float value) {
     return std::isfinite(value) && std::fabs(value) <= SetTemplateGame::kLargestNumber;
 }
 
-// A sound of the data that plays once more whenever no channel of it is playing.
-void RotationAround7KeepPlaying(const std::string& name, const char* label) {
-    if (name.empty()) return;
-    ISoundService* sounds = GetMediaServices().sound;
-    if (sounds && !sounds->IsPlayingName(name)) sounds->Play(name, false, label);
-}
 }  // namespace
 
 CRotationAround7::~CRotationAround7() = default;
@@ -123,9 +117,8 @@ void CRotationAround7::Update(float dt) {
                 // The sprite under the pointer at the release, not necessarily the pusher.
                 SetSpriteImage(hovered, kImageNormal);
                 m_iState = CheckStagePlaced() ? kSolved : kWaiting;
-            } else if (m_iState == kSolved && !completeFlag) {
-                completeFlag = true;
-                PlayDataSound(words.sound_win, "m_Description.m_srSoundWin.c_str()");
+            } else if (m_iState == kSolved) {
+                CompleteOnceWithWinSound(*this);
             }
         }
     }
@@ -170,7 +163,7 @@ void CRotationAround7::StepTurn() {
         m_iState = kWaiting;
         return;
     }
-    RotationAround7KeepPlaying(object->user_sound_rotate, "m_pPressObject->m_srRotateSound.c_str()");
+    KeepDataSoundPlaying(object->user_sound_rotate, "m_pPressObject->m_srRotateSound.c_str()");
     const float before = object->m_fAngle;
     bool arrived = false;
     // A speed below a thousandth would never end the turn: it ends at once.

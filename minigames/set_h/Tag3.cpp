@@ -16,15 +16,6 @@
 #include "minigames/shared/TemplateSetUps.h"
 #include "world/MovieManager.h"
 
-namespace {
-// A sound of the data that plays once more whenever no channel of it is playing.
-void Tag3KeepPlaying(const std::string& name, const char* label) {
-    if (name.empty()) return;
-    ISoundService* sounds = GetMediaServices().sound;
-    if (sounds && !sounds->IsPlayingName(name)) sounds->Play(name, false, label);
-}
-}  // namespace
-
 CTag3::~CTag3() {
     IParticleService* particles = GetMediaServices().particles;
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
@@ -185,7 +176,7 @@ void CTag3::StepSlide() {
         m_iState = kPlaying;
         return;
     }
-    Tag3KeepPlaying(m_pPressSprite->move_sound, "m_pPressSprite->m_srMoveSound.c_str()");
+    KeepDataSoundPlaying(m_pPressSprite->move_sound, "m_pPressSprite->m_srMoveSound.c_str()");
     const bool blockThere = SlideSpriteToTarget(*this, *m_pPressSprite);
     const bool cellThere = SlideSpriteToTarget(*this, *m_pEmptySprite);
     if (!blockThere || !cellThere) return;
@@ -206,9 +197,7 @@ void CTag3::StepSolved(float dt) {
     if (particles && m_iWinEmitter != -1) particles->UpdateEmitter(m_iWinEmitter, dt);
     const bool effectOver = !particles || m_iWinEmitter == -1 || !particles->IsWorking(m_iWinEmitter) ||
                             CoreMilliseconds() - m_dwSolvedTime >= kLongestWinEffectMs;
-    if (!effectOver || completeFlag) return;
-    completeFlag = true;
-    PlayDataSound(words.sound_win, "m_Description.m_srSoundWin.c_str()");
+    if (effectOver) CompleteOnceWithWinSound(*this);
 }
 
 void CTag3::Render() {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "core/MediaServices.h"
 #include "core/Motion.h"
 #include "data/MiniGameRecords.h"
 #include "game/minigames/TemplateMiniGame.h"
@@ -41,4 +42,16 @@ bool SlideSpriteToTarget(SetTemplateGame& game, TSpriteStates& sprite, const flo
 bool LatchedInputAllowed(SetTemplateGame& game) {
     if (!game.m_bGateOpened) game.m_bGateOpened = game.InputGateOpen(SetTemplateGame::kInputGateMs + 1);
     return game.m_bGateOpened && !game.ModalDialogStops();
+}
+
+void KeepDataSoundPlaying(const std::string& name, const char* label) {
+    if (name.empty()) return;
+    ISoundService* sounds = GetMediaServices().sound;
+    if (sounds && !sounds->IsPlayingName(name)) sounds->Play(name, false, label);
+}
+
+void CompleteOnceWithWinSound(SetTemplateGame& game) {
+    if (game.completeFlag) return;
+    game.completeFlag = true;
+    game.PlayDataSound(game.words.sound_win, "m_Description.m_srSoundWin.c_str()");
 }

@@ -1,7 +1,8 @@
 // Set-up bodies of the template games of the later sets: the parents relinked to the first sprite
 // of their "mutex", the set-up that resets the game and starts its clock, the image selector that
 // sets one index in both the "States" and the "States_Over" lists, the slide of a sprite to its move
-// target, and the input gate that stays open once it has opened.
+// target, the input gate that stays open once it has opened, the sound kept playing and the
+// completion with the win sound.
 #pragma once
 #include <string>
 
@@ -28,3 +29,8 @@ bool SlideSpriteToTarget(SetTemplateGame& game, TSpriteStates& sprite, const flo
 // again): true from the first call after more than 700 ms since the gate's start on (the game's
 // m_bGateOpened keeps it), and no modal dialog over the game.
 bool LatchedInputAllowed(SetTemplateGame& game);
+// A sound of the data (nothing for an empty name) played once more whenever no channel of it is
+// playing, under the label.
+void KeepDataSoundPlaying(const std::string& name, const char* label);
+// The completion flag, once: set with "sound_win" played when it was clear.
+void CompleteOnceWithWinSound(SetTemplateGame& game);

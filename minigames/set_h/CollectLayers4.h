@@ -1,9 +1,16 @@
 // The layered row-and-column slider (type 159): layers of pieces on a grid, played one after the
-// other by "sequence"; a button (mutex 1 to 99) shifts every piece of one row or column of the
-// current layer's grid (mutex 1000) by one cell, each piece stopping at the grid's edge or against
-// the piece before it. A layer is done when every piece (101 to 999) stands on one of its
-// "Points" cells; the next one comes into play, and the last one done solves the game. The state
-// text holds the current layer, then every sprite's place and angle.
+// other; a button shifts every piece of one row or column of the current layer by one cell, each
+// piece stopping at the grid's edge or against the piece before it. A layer is done when every
+// piece stands on one of its target cells; the next one comes into play, and the last one done
+// solves the game. The state text holds the current layer, then every sprite's place and angle; a
+// restore into a layer drops the layers below it.
+// Description: "sound_win". Sprites: "sequence" (the layer; 0 drawn always, never played),
+// "mutex" (1 to 99 a button, 101 to 999 a piece, 1000 the layer's grid, else drawn only); a
+// grid's "rect" (columns, rows, cell width, cell height); a button's "need_position" (x >= 0 the
+// column x, else y >= 0 the row y) and "accept_good_state" (right or down, else left or up) and
+// "press_sound"; a piece's "position" (its start cell), "Points" (its target cells) and "speed"
+// (1: 333 units a second; none ends a slide at once); "first_angle" (degrees), "movie" (drawn with
+// the sprite); images 1 normal, 2 under the pointer, 3 the clicked button.
 #pragma once
 #include <map>
 #include <optional>

@@ -1,10 +1,17 @@
-// The turning-carrier puzzle with pushers (type 173): sprites are split into stages by "sequence"
-// and only the current stage is drawn and played. In stage 1 a click on a turning object (mutex
-// 100) turns it by its "angles" step and carries the pieces (200) within its "min_length"; once
-// every piece of the stage stands on its "need_position", stage 2 begins: pressing a row (300) or
-// column (400) pusher moves every piece on the row or column of its target one step toward it,
-// snapping it on within the piece's "min_length". Solved when stage 2's pieces are placed. The
-// state text holds per sprite its place and (polar angle, angle), then the stage.
+// The turning-carrier puzzle with pushers (type 173): sprites are split into stages and only the
+// current stage is drawn and played. In stage 1 a click on a turning object turns it by its step
+// and carries the pieces within its reach; once every piece of the stage stands on its target,
+// stage 2 begins: pressing a row or column pusher moves every piece on the row or column of its
+// target one step toward it, snapping it on when near. Solved when stage 2's pieces are placed.
+// The state text holds per sprite its place and (polar angle, angle), then the stage; a save
+// during a turn stores, and ends, the finished turn.
+// Description: "sound_win". Sprites: "sequence" (the stage; 0 none, never drawn), "mutex" (100 a
+// turning object, 200 a piece, 300 a row pusher, 400 a column pusher); a turning object's
+// "angles" (the step in degrees, default 1, held to a full turn), "min_length" (the carry radius),
+// "speed" (radians a second, default 1; none ends a turn at once), "user_sound_rotate",
+// "press_sound"; a piece's "need_position" (its target; within 2 of (0, 0) none) and "min_length"
+// (its snap distance); a pusher's "min_length" (its step) and "press_sound"; "first_angle"
+// (degrees), "position", "parent"; images 1 normal, 2 under the pointer, 3 pressed.
 #pragma once
 #include <map>
 #include <optional>

@@ -1,10 +1,16 @@
 // The sliding-block puzzle (type 165): blocks of one or more cells lie on a grid with one empty
-// cell ("mutex" 1000); a click on a block that touches the empty cell along a row (as high as the
-// cell) or a column (as wide) slides it one cell into it, the cell jumping to the far end of the
-// block's old span. Solved when every key block ("mutex" 2000) lies on its "need_position" cell;
-// the "back_fx" effect plays and, once it has ended (5 s at most), the game completes with its
-// win sound. Cells are (column, row) in the data and field units at run time; the state text is
-// every position in field units.
+// cell; a click on a block that touches the empty cell along a row (as high as the cell) or a
+// column (as wide) slides it one cell into it, the cell jumping to the far end of the block's old
+// span. Solved when every key block lies on its target cell; the win effect plays and, once it
+// has ended (5 s at most), the game completes with its win sound. The state text is every
+// sprite's position in field units.
+// Description: "border_local_position" (where cell (0, 0) lies), "width_segment" and
+// "height_segment" (the cell's size; 0 reads as 1), "back_fx" at "back_fx_pos", "sound_win".
+// Sprites: "mutex" (0 a decoration placed in field units, 1000 the empty cell (the first counts),
+// 2000 a key block, else a block), "position" (the top-left cell), "rect" x1, y1 (the size in
+// cells), "need_position" (a key block's target cell), "first_angle" (degrees), "parent" (the
+// "mutex" of the sprite it sits on), "speed" (1: 333 units a second; none ends a slide at once),
+// "press_sound", "move_sound"; images 1 normal, 2 under the pointer, 3 sliding.
 #pragma once
 #include <cstdint>
 #include <optional>

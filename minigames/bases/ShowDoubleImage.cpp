@@ -19,6 +19,7 @@
 #include "minigames/shared/MiniGameMath.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateBodies.h"
+#include "minigames/shared/TemplateSetUps.h"
 #include "world/MovieManager.h"
 #include "xml/XmlFiles.h"
 
@@ -107,12 +108,8 @@ bool CShowDoubleImage::InitFromDescription(const std::string& fileName) {
         m_pCaptionBox->SetPosition(Finite(words.arroy_pos.x), Finite(words.arroy_pos.y));
     }
     FindDialogOnce(m_pDialog, words.spec_obj_matrix, &CShowDoubleImage::OnDialogClosed);
-    std::vector<TSpriteStates>& sprites = words.Sprites_Desc_States;
-    for (TSpriteStates& sprite : sprites) {
-        if (sprite.parent != TSpriteStates{}.parent) {
-            TSpriteStates* parent = FindSpriteByMutex(sprite.parent);
-            sprite.parentIndex = parent && parent != &sprite ? static_cast<int>(parent - sprites.data()) : -1;
-        }
+    RelinkParentsByMutex(*this);
+    for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         MakeMovie(sprite.m_pMovie2, sprite.movie2);
         sprite.m_fAngle = StartAngle(sprite);
     }

@@ -39,15 +39,9 @@ float CTag2::StartAngle(const TSpriteStates& sprite) {
 
 bool CTag2::InitFromDescription(const std::string& fileName) {
     const bool read = InitFromDescriptionAndStamp(*this, fileName);
-    std::vector<TSpriteStates>& sprites = words.Sprites_Desc_States;
-    for (TSpriteStates& sprite : sprites) {
-        // The parent is the first sprite whose "mutex" is the sprite's "parent".
-        if (sprite.parent != TSpriteStates{}.parent) {
-            TSpriteStates* parent = FindSpriteByMutex(sprite.parent);
-            sprite.parentIndex = parent && parent != &sprite ? static_cast<int>(parent - sprites.data()) : -1;
-        }
-        sprite.m_fAngle = StartAngle(sprite);
-    }
+    // The parent is the first sprite whose "mutex" is the sprite's "parent".
+    RelinkParentsByMutex(*this);
+    for (TSpriteStates& sprite : words.Sprites_Desc_States) sprite.m_fAngle = StartAngle(sprite);
     m_EmptySprites = CollectSpritesByMutex(kEmptyMutex);
     m_pHoverSprite = nullptr;
     m_pEmptySprite = nullptr;

@@ -208,7 +208,7 @@ void CTag3::Render() {
         return nullptr;
     });
     if (m_iState != kSolved || !particles || m_iWinEmitter == -1) return;
-    const engVector at = m_vFieldOrigin + words.back_fx_pos;
+    const engVector at = m_vFieldOrigin + engVector{Finite(words.back_fx_pos.x), Finite(words.back_fx_pos.y)};
     particles->SetEmitterPosition(m_iWinEmitter, at.x, at.y, true);
     particles->RenderEmitter(m_iWinEmitter);
 }

@@ -9,15 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "game/FindObject.h"
-#include "game/minigames/MiniGameFramework.h"
-#include "game/minigames/TemplateMiniGame.h"
 #include "minigames/set_h/CollectLayers4.h"
-#include "minigames/set_h/MiniGamesSetH.h"
 #include "tests/minigames/bases/BaseStateTexts.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/harness/fixtures/SetHFixtures.h"
+#include "tests/minigames/set_h/SetHGameTest.h"
 
 namespace {
 
@@ -25,26 +22,10 @@ using Layers4Layout = collect_layers4_fixture::Layout;
 constexpr int kLayers4Type = 159;
 constexpr float kLayers4Cell = collect_layers4_fixture::kCell;
 
-class CollectLayers4Test : public ::testing::Test {
+class CollectLayers4Test : public SetHGameTest<CCollectLayers4, kLayers4Type> {
 protected:
-    void SetUp() override {
-        RegisterFindObjectGame();
-        RegisterMiniGameFramework();
-        RegisterTemplateMiniGames();
-        RegisterMiniGamesSetH();
-    }
-
-    CCollectLayers4* Make(const Layers4Layout& layout = {}) {
-        game = nullptr;
-        harness.reset();
-        harness = std::make_unique<MiniGameHarness>();
-        if (!harness->make(kLayers4Type, collect_layers4_fixture::Fixture(layout))) return nullptr;
-        game = dynamic_cast<CCollectLayers4*>(harness->game());
-        harness->frames(50);
-        return game;
-    }
+    CCollectLayers4* Make(const Layers4Layout& layout = {}) { return MakeGame(collect_layers4_fixture::Fixture(layout)); }
     // The sprite records as Description lays them out: grids, pieces, buttons, the frame.
-    TSpriteStates& Sprite(size_t i) { return game->words.Sprites_Desc_States.at(i); }
     TSpriteStates& Piece(const Layers4Layout& layout, size_t i) { return Sprite(layout.layers.size() + i); }
     TSpriteStates& Button(const Layers4Layout& layout, size_t i) {
         return Sprite(layout.layers.size() + layout.pieces.size() + i);
@@ -53,18 +34,8 @@ protected:
         const engVector at = collect_layers4_fixture::ButtonOnScreen(layout.buttons.at(i));
         harness->click(at.x, at.y);
     }
-    bool SlideToEnd() {
-        for (int i = 0; i < 120; ++i) {
-            if (harness->game() != game) return false;
-            if (game->m_iState != CCollectLayers4::kSliding) return true;
-            harness->frames(1);
-        }
-        return false;
-    }
+    bool SlideToEnd() { return RunWhileState(CCollectLayers4::kSliding); }
     static engVector Cell(float c, float r) { return {kLayers4Cell * c, kLayers4Cell * r}; }
-
-    std::unique_ptr<MiniGameHarness> harness = std::make_unique<MiniGameHarness>();
-    CCollectLayers4* game = nullptr;
 };
 
 TEST_F(CollectLayers4Test, ShiftsStopAtTheEdgeAndAgainstThePieceBefore) {
@@ -152,7 +123,7 @@ TEST_F(CollectLayers4Test, TwoLayersPlayedInOrderSolveWithTheWinSoundOnce) {
     ASSERT_TRUE(SlideToEnd());
     EXPECT_EQ(game->m_iState, CCollectLayers4::kSolved);
     harness->frames(3);
-    EXPECT_TRUE(harness->game() != game || game->completeFlag);
+    EXPECT_TRUE(Completed());
     EXPECT_EQ(CountSound(*harness, "l4_win"), 1);
 }
 

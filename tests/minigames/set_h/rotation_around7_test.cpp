@@ -12,15 +12,12 @@
 #include <vector>
 
 #include "data/StateRecords.h"
-#include "game/FindObject.h"
-#include "game/minigames/MiniGameFramework.h"
-#include "game/minigames/TemplateMiniGame.h"
-#include "minigames/set_h/MiniGamesSetH.h"
 #include "minigames/set_h/RotationAround7.h"
 #include "tests/minigames/bases/BaseStateTexts.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/harness/fixtures/SetHFixtures.h"
+#include "tests/minigames/set_h/SetHGameTest.h"
 #include "xml/XmlFiles.h"
 
 namespace {
@@ -29,45 +26,22 @@ using Rotation7Layout = rotation_around7_fixture::Layout;
 constexpr int kRotation7Type = 173;
 constexpr float kRotation7Quarter = 3.1415927f / 2;
 
-class RotationAround7Test : public ::testing::Test {
+class RotationAround7Test : public SetHGameTest<CRotationAround7, kRotation7Type> {
 protected:
-    void SetUp() override {
-        RegisterFindObjectGame();
-        RegisterMiniGameFramework();
-        RegisterTemplateMiniGames();
-        RegisterMiniGamesSetH();
-    }
-
     CRotationAround7* Make(const Rotation7Layout& layout = {}) {
-        game = nullptr;
-        harness.reset();
-        harness = std::make_unique<MiniGameHarness>();
-        if (!harness->make(kRotation7Type, rotation_around7_fixture::Fixture(layout))) return nullptr;
-        game = dynamic_cast<CRotationAround7*>(harness->game());
         this->layout = layout;
-        harness->frames(50);
-        return game;
+        return MakeGame(rotation_around7_fixture::Fixture(layout));
     }
-    TSpriteStates& Sprite(size_t i) { return game->words.Sprites_Desc_States.at(i); }
     void Click(size_t i) {
         const engVector at = rotation_around7_fixture::OnScreen(layout, i);
         harness->click(at.x, at.y);
     }
-    bool TurnToEnd() {
-        for (int i = 0; i < 200; ++i) {
-            if (harness->game() != game) return false;
-            if (game->m_iState != CRotationAround7::kTurning) return true;
-            harness->frames(1);
-        }
-        return false;
-    }
+    bool TurnToEnd() { return RunWhileState(CRotationAround7::kTurning); }
     static void ExpectNear(const engVector& a, const engVector& b, const char* what) {
         EXPECT_NEAR(a.x, b.x, 1e-3f) << what;
         EXPECT_NEAR(a.y, b.y, 1e-3f) << what;
     }
 
-    std::unique_ptr<MiniGameHarness> harness = std::make_unique<MiniGameHarness>();
-    CRotationAround7* game = nullptr;
     Rotation7Layout layout;
 };
 
@@ -142,7 +116,7 @@ TEST_F(RotationAround7Test, PushersMoveOnlyPiecesOnTheirTargetLineAndSnapThem) {
     Sprite(4).position = {199, 201};
     Click(3);
     harness->frames(2);
-    EXPECT_TRUE(harness->game() != game || game->completeFlag) << "1.4 from its target is placed";
+    EXPECT_TRUE(Completed()) << "1.4 from its target is placed";
     EXPECT_EQ(CountSound(*harness, "r7_win"), 1);
 }
 
@@ -228,11 +202,7 @@ TEST_F(RotationAround7Test, ResetReturnsToStage1) {
 }
 
 TEST_F(RotationAround7Test, InputOpensAfterMoreThan700MillisecondsAndAResetKeepsItOpen) {
-    harness.reset();
-    harness = std::make_unique<MiniGameHarness>();
-    ASSERT_TRUE(harness->make(kRotation7Type, rotation_around7_fixture::Fixture(layout)));
-    game = dynamic_cast<CRotationAround7*>(harness->game());
-    ASSERT_TRUE(game);
+    ASSERT_TRUE(MakeGame(rotation_around7_fixture::Fixture(layout), 0));
     const engVector at = rotation_around7_fixture::OnScreen(layout, 0);
     auto release = [&](uint32_t since) {
         harness->input().MoveTo(at.x, at.y);

@@ -11,16 +11,13 @@
 #include <vector>
 
 #include "core/MediaServices.h"
-#include "game/FindObject.h"
-#include "game/minigames/MiniGameFramework.h"
-#include "game/minigames/TemplateMiniGame.h"
-#include "minigames/set_h/MiniGamesSetH.h"
 #include "minigames/set_h/Tag3.h"
 #include "tests/minigames/bases/BaseStateTexts.h"
 #include "tests/minigames/harness/HarnessHosts.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/harness/fixtures/SetHFixtures.h"
+#include "tests/minigames/set_h/SetHGameTest.h"
 #include "tests/support/FakeMedia.h"
 
 namespace {
@@ -29,44 +26,17 @@ using Tag3Layout = tag3_fixture::Layout;
 constexpr int kTag3Type = 165;
 engVector Tag3Field(const engVector& cell) { return tag3_fixture::FieldOf(cell); }
 
-class Tag3Test : public ::testing::Test {
+class Tag3Test : public SetHGameTest<CTag3, kTag3Type> {
 protected:
-    void SetUp() override {
-        RegisterFindObjectGame();
-        RegisterMiniGameFramework();
-        RegisterTemplateMiniGames();
-        RegisterMiniGamesSetH();
-    }
-
-    // A game in a harness of its own, past its input gate.
-    CTag3* Make(const MiniGameFixture& fixture) {
-        game = nullptr;
-        harness.reset();
-        harness = std::make_unique<MiniGameHarness>();
-        if (!harness->make(kTag3Type, fixture)) return nullptr;
-        game = dynamic_cast<CTag3*>(harness->game());
-        harness->frames(50);
-        return game;
-    }
-    CTag3* Make(const Tag3Layout& layout = {}) { return Make(tag3_fixture::Fixture(layout)); }
-    TSpriteStates& Block(int i) { return game->words.Sprites_Desc_States.at(static_cast<size_t>(i)); }
+    CTag3* Make(const MiniGameFixture& fixture) { return MakeGame(fixture); }
+    CTag3* Make(const Tag3Layout& layout = {}) { return MakeGame(tag3_fixture::Fixture(layout)); }
+    TSpriteStates& Block(int i) { return Sprite(static_cast<size_t>(i)); }
     void Click(const engVector& cell) {
         const engVector at = tag3_fixture::OnScreen(cell);
         harness->click(at.x, at.y);
     }
-    bool SlideToEnd() {
-        for (int i = 0; i < 120; ++i) {
-            if (harness->game() != game) return false;
-            if (game->m_iState != CTag3::kSliding) return true;
-            harness->frames(1);
-        }
-        return false;
-    }
-    bool Completed() { return harness->game() != game || game->completeFlag; }
+    bool SlideToEnd() { return RunWhileState(CTag3::kSliding); }
     FakeParticles& Particles() { return *dynamic_cast<FakeParticles*>(GetMediaServices().particles); }
-
-    std::unique_ptr<MiniGameHarness> harness = std::make_unique<MiniGameHarness>();
-    CTag3* game = nullptr;
 };
 
 TEST_F(Tag3Test, AWideBlockLeftOfTheEmptyCellSlidesRightAndTheWinWaitsForTheEffect) {

@@ -12,6 +12,7 @@
 #include "minigames/set_b/MiniGamesSetB.h"
 #include "minigames/set_c/MiniGamesSetC.h"
 #include "minigames/set_d/MiniGamesSetD.h"
+#include "minigames/set_i/MiniGamesSetI.h"
 
 void RegisterGameClassSets() {
     RegisterFindObjectGame();
@@ -22,6 +23,7 @@ void RegisterGameClassSets() {
     RegisterMatch3Games();
     RegisterMiniGamesSetA();
     RegisterMiniGamesSetB();
+    RegisterMiniGamesSetI();
     RegisterMiniGamesSetC();
     RegisterMiniGamesSetD();
     RegisterMiniGameBases();

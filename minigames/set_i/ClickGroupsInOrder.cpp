@@ -74,10 +74,8 @@ void CClickInOrder::Update(float dt) {
         IsPiece(hit) && (hit->m_nImage == kImageNormal || hit->m_nImage == kImageHover);
     // Over a selected piece the cursor stays as it was.
     if (!hit || !IsPiece(hit) || selectable) SetCursorFromSprite(hit);
-    if (hit && hit->mutex != 0 && hit->m_nImage < kImageHover) SetSpriteImage(hit, kImageHover);
-    if (m_pHoverSprite && m_pHoverSprite != hit && m_pHoverSprite->m_nImage < kImageSelected)
-        SetSpriteImage(m_pHoverSprite, kImageNormal);
-    m_pHoverSprite = hit;
+    // The record of the last frame came from the same look-up: it has a "mutex".
+    StepHoverImages(*this, hit, m_pHoverSprite);
     if (m_nGameState == kSolved) {
         completeFlag = true;
         return;

@@ -11,6 +11,7 @@
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
+#include "minigames/shared/TemplateBodies.h"
 #include "xml/XmlFiles.h"
 
 namespace {
@@ -108,18 +109,13 @@ void CGameCombinationLock_5::Update(float dt) {
 
 // The looks under the pointer; answers the record under it, or null when that one is entered.
 TSpriteStates* CGameCombinationLock_5::StepHover(TSpriteStates* hit) {
-    if (hit) {
-        if (hit->mutex != 0 && hit->m_nImage < kImageHover) SetSpriteImage(hit, kImageHover);
-        if (IsButton(hit) && hit->m_nImage == kImageHover) {
-            const float target = std::clamp(Finite(hit->min_length), 0.0f, kCodeOrderOpaque);
-            ApproachValueFrame(hit->drawAlpha, target, SpeedOf(hit->speed));
-        }
+    if (hit && hit->mutex != 0 && hit->m_nImage < kImageHover) SetSpriteImage(hit, kImageHover);
+    if (IsButton(hit) && hit->m_nImage == kImageHover) {
+        const float target = std::clamp(Finite(hit->min_length), 0.0f, kCodeOrderOpaque);
+        ApproachValueFrame(hit->drawAlpha, target, SpeedOf(hit->speed));
     }
-    if (m_pOverSprite && m_pOverSprite->mutex != 0 && m_pOverSprite != hit && m_pOverSprite->m_nImage < kImagePressed) {
-        SetSpriteImage(m_pOverSprite, kImageNormal);
-        m_pOverSprite->drawAlpha = kCodeOrderOpaque;
-    }
-    m_pOverSprite = hit;
+    TSpriteStates* left = m_pOverSprite;
+    if (StepHoverImages(*this, hit, m_pOverSprite)) left->drawAlpha = kCodeOrderOpaque;
     if (hit && std::find(m_Entered.begin(), m_Entered.end(), hit->mutex) != m_Entered.end()) return nullptr;
     return hit;
 }

@@ -10,6 +10,7 @@
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
+#include "minigames/shared/TemplateBodies.h"
 #include "world/MovieManager.h"
 #include "xml/XmlFiles.h"
 
@@ -90,11 +91,7 @@ void CTrueClick::Update(float dt) {
         host.PointerPosition(&pointer.x, &pointer.y);
         TSpriteStates* pick = PickItem(pointer);
         SetCursorFromSprite(pick);
-        if (pick && pick->mutex != 0 && pick->m_nImage < kImageHover) SetSpriteImage(pick, kImageHover);
-        if (m_pHoverSprite && m_pHoverSprite->mutex != 0 && m_pHoverSprite != pick &&
-            m_pHoverSprite->m_nImage < kImageLit)
-            SetSpriteImage(m_pHoverSprite, kImageNormal);
-        m_pHoverSprite = pick;
+        StepHoverImages(*this, pick, m_pHoverSprite);
         switch (m_nGameState) {
             case kClicking:
                 if (pick && host.KeyWentDown(kLeftButton)) Click(*pick);

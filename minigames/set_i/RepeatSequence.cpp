@@ -14,6 +14,7 @@
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "gui/BaseGui.h"
+#include "minigames/shared/TemplateBodies.h"
 #include "xml/XmlFiles.h"
 
 namespace {
@@ -190,11 +191,8 @@ void CPressButtonsGame_2::StepDemo(float dt) {
 }
 
 void CPressButtonsGame_2::StepPlayer(TSpriteStates* hit) {
-    if (hit && hit->mutex != 0 && hit->m_nImage < kImageHover) SetSpriteImage(hit, kImageHover);
-    if (m_pOverSprite && m_pOverSprite->mutex != 0 && m_pOverSprite != hit && m_pOverSprite->m_nImage < kImageKept)
-        SetSpriteImage(m_pOverSprite, kImageNormal);
+    StepHoverImages(*this, hit, m_pOverSprite);
     SetCursorFromSprite(hit);
-    m_pOverSprite = hit;
     if (!IsButton(hit) || !GetLocationHost().KeyWentDown(kLeftButton)) return;
     const std::vector<int>* answer = ListOf(m_AnswerSequences);
     if (!answer || m_nStep < 0 || static_cast<size_t>(m_nStep) >= answer->size()) return;

@@ -51,6 +51,14 @@ inline std::string IntsText(const std::vector<int>& values) {
     return text + "</int_array></Serialize>";
 }
 
+// The log lines that hold both parts.
+inline long LogLinesWith(const MiniGameHarness& harness, const std::string& a, const std::string& b) {
+    const std::vector<std::string> log = harness.log();
+    return std::count_if(log.begin(), log.end(), [&](const std::string& line) {
+        return line.find(a) != std::string::npos && line.find(b) != std::string::npos;
+    });
+}
+
 // An "eng_vec_array" state text of whole numbers, as the writer gives it.
 inline std::string VectorsText(const std::vector<engVector>& values) {
     std::string text = "<Serialize><eng_vec_array size=\"" + std::to_string(values.size()) + "\">";

@@ -135,13 +135,7 @@ TEST_F(CodeOrderButtonsTest, TheCodeIsCutAtEveryBarAndAnEmptyOneIsLoggedOnceAndN
     play.ClickOn(kCodeButton2);
     play.ClickOn(kCodeButton3);
     EXPECT_FALSE(play.Completed());
-    const std::vector<std::string> log = play.harness->log();
-    EXPECT_EQ(std::count_if(log.begin(), log.end(),
-                            [](const std::string& line) {
-                                return line.find("\"words\") is empty") != std::string::npos &&
-                                       line.find("described.xml") != std::string::npos;
-                            }),
-              1);
+    EXPECT_EQ(set_i_test::LogLinesWith(*play.harness, "\"words\") is empty", "described.xml"), 1);
 }
 
 TEST_F(CodeOrderButtonsTest, FirstStatePutsARecordOnItsNeedPositionAndTheResetBringsItHome) {

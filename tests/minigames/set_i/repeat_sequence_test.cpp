@@ -125,13 +125,7 @@ TEST_F(RepeatSequenceTest, ALevelWithoutADemonstrationWaitsAndIsLoggedOnceAndThe
     play.harness->frames(set_i_fixture::repeat_sequence::kLevelFrames);
     EXPECT_EQ(play.game->m_nLevel, 2);
     EXPECT_EQ(play.game->m_nGameState, CPress::kStartDemo);
-    const std::vector<std::string> log = play.harness->log();
-    EXPECT_EQ(std::count_if(log.begin(), log.end(),
-                            [](const std::string& line) {
-                                return line.find("level 2 has no demonstration") != std::string::npos &&
-                                       line.find("described.xml") != std::string::npos;
-                            }),
-              1);
+    EXPECT_EQ(set_i_test::LogLinesWith(*play.harness, "level 2 has no demonstration", "described.xml"), 1);
     EXPECT_GE(play.harness->skip(), 0);
 }
 

@@ -13,6 +13,7 @@
 #include "minigames/set_c/MiniGamesSetC.h"
 #include "minigames/set_d/MiniGamesSetD.h"
 #include "minigames/set_h/MiniGamesSetH.h"
+#include "minigames/set_i/MiniGamesSetI.h"
 
 void RegisterGameClassSets() {
     RegisterFindObjectGame();
@@ -24,6 +25,7 @@ void RegisterGameClassSets() {
     RegisterMiniGamesSetA();
     RegisterMiniGamesSetB();
     RegisterMiniGamesSetH();
+    RegisterMiniGamesSetI();
     RegisterMiniGamesSetC();
     RegisterMiniGamesSetD();
     RegisterMiniGameBases();

@@ -15,6 +15,7 @@ const ContractFixtureTable& ContractFixtures() {
         AddSetCFixtures(fixtures);
         AddSetDFixtures(fixtures);
         AddSetHFixtures(fixtures);
+        AddSetIFixtures(fixtures);
         AddBaseFixtures(fixtures);
         AddHiddenObjectFixtures(fixtures);
         AddKnownContractFaults(fixtures);

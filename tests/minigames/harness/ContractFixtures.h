@@ -50,6 +50,8 @@ void AddSetCFixtures(ContractFixtureTable& table);
 void AddSetDFixtures(ContractFixtureTable& table);
 // Mini-game set H (minigames/set_h/).
 void AddSetHFixtures(ContractFixtureTable& table);
+// Mini-game set I (minigames/set_i/).
+void AddSetIFixtures(ContractFixtureTable& table);
 // The game classes other sets' games derive from (minigames/bases/).
 void AddBaseFixtures(ContractFixtureTable& table);
 // The give-back location (43) as the main game with those game parameters.

@@ -136,9 +136,11 @@ bool CLabirintAndCogwheels::IsOverPicture(CWorldObject* object, const engVector&
 }
 
 float CLabirintAndCogwheels::SnapToEighth(float angle) {
-    const float i = std::floor(angle / kEighthTurn);
-    const float lower = i * kEighthTurn, upper = (i + 1.0f) * kEighthTurn;
-    return std::fabs(angle - upper) <= std::fabs(angle - lower) ? upper : lower;
+    // Measured in eighths, so that an angle the float holds half way between two (3 pi / 16 lies a
+    // rounding below the middle of the nearest multiples) counts as the tie it is and goes up.
+    const float eighths = angle / kEighthTurn;
+    const float i = std::floor(eighths);
+    return (eighths - i >= 0.5f ? i + 1.0f : i) * kEighthTurn;
 }
 
 void CLabirintAndCogwheels::EnterRail(TRail* rail, const engVector& at, float nearCentre) {

@@ -26,7 +26,7 @@ namespace {
 
 namespace cog = cogwheels_fixture;
 constexpr int kCogwheelsType = 312;
-constexpr float kEighth = 0.39269909262657166f;
+constexpr float kCogEighth = 0.39269909262657166f;
 
 class CogwheelsTest : public ::testing::Test {
 protected:
@@ -167,7 +167,7 @@ TEST_F(CogwheelsTest, EnteringARailNearItsCentreTakesTheCentreElseTheEndOnTheObj
     wheel->SetRotation(0.0f);
     game->EnterRail(&horizontal, {440, 320}, CLabirintAndCogwheels::kRailWidth);
     game->TurnRailWheels({440, 320});
-    EXPECT_NEAR(AngularDistance(wheel->GetRotation(), -10.0f / 30.0f * kEighth), 0.0f, 1e-5f);
+    EXPECT_NEAR(AngularDistance(wheel->GetRotation(), -10.0f / 30.0f * kCogEighth), 0.0f, 1e-5f);
     EXPECT_EQ(game->referenceX, 440.0f);
     game->currentRail = nullptr;
 }
@@ -177,9 +177,9 @@ TEST_F(CogwheelsTest, WheelsSnapToTheNearestEighthWithTiesUp) {
         float angle, snapped;
     };
     const float tie = 3.0f * 3.14159265358979f / 16.0f;
-    const Case cases[] = {{tie, 2 * kEighth},           {tie - 0.001f, kEighth}, {tie + 0.001f, 2 * kEighth},
-                          {0.05f, 0.0f},                {kEighth, kEighth},      {-0.05f, 0.0f},
-                          {-0.3f, -kEighth},            {15.6f * kEighth, 16 * kEighth}};
+    const Case cases[] = {{tie, 2 * kCogEighth},           {tie - 0.001f, kCogEighth}, {tie + 0.001f, 2 * kCogEighth},
+                          {0.05f, 0.0f},                {kCogEighth, kCogEighth},      {-0.05f, 0.0f},
+                          {-0.3f, -kCogEighth},            {15.6f * kCogEighth, 16 * kCogEighth}};
     for (const Case& c : cases)
         EXPECT_NEAR(CLabirintAndCogwheels::SnapToEighth(c.angle), c.snapped, 1e-6f) << c.angle;
 }
@@ -195,14 +195,14 @@ TEST_F(CogwheelsTest, ARunAlongARailTurnsItsWheelOnTheWayAndSnapsItAsTheObjectLe
         const float x = Main(game).x;
         // The rail runs from 390 to 450; entered at its left end, the turn follows the run.
         if (x > 400.0f && x < 445.0f && game->currentRail) {
-            EXPECT_NEAR(AngularDistance(wheel->GetRotation(), (x - 390.0f) / 30.0f * kEighth), 0.0f, 1e-4f) << x;
+            EXPECT_NEAR(AngularDistance(wheel->GetRotation(), (x - 390.0f) / 30.0f * kCogEighth), 0.0f, 1e-4f) << x;
             checkedOnTheWay = true;
         }
     }
     EXPECT_TRUE(checkedOnTheWay);
     EXPECT_EQ(game->currentRail, nullptr);
     // A whole pass, twice the half-length, turns a wheel of factor 1 by a quarter of a half turn.
-    EXPECT_NEAR(wheel->GetRotation(), 2 * kEighth, 1e-6f);
+    EXPECT_NEAR(wheel->GetRotation(), 2 * kCogEighth, 1e-6f);
     Release();
     // Drawn turned: the 40 x 40 wheel's corners stand above and below its centre.
     harness.frame();
@@ -241,7 +241,7 @@ TEST_F(CogwheelsTest, AHalfLengthOfZeroOrNoneReadsAsThirtyAndWheelsTakeTheirFact
     ASSERT_NE(game, nullptr);
     Grab({cog::kCorridorRight, cog::kMainY});
     harness.frames(30);
-    EXPECT_NEAR(game->FindWorldObjectByName("cog_wheel")->GetRotation(), 2 * kEighth, 1e-6f);
+    EXPECT_NEAR(game->FindWorldObjectByName("cog_wheel")->GetRotation(), 2 * kCogEighth, 1e-6f);
     Release();
 }
 

@@ -1,6 +1,5 @@
 #include "minigames/set_d/LabirintAndCogwheels.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -19,13 +18,6 @@ const char* const kCogwheelsMoveLabel = "m_checkParam.m_Value3.c_str()";
 constexpr int kCogwheelsLongestWalk = 4096;
 
 ISoundService* CogwheelsSounds() { return GetMediaServices().sound; }
-
-// A coordinate of the data within the range the engine computes in; what is no number reads as 0.
-float CogwheelsBounded(float value) {
-    if (!std::isfinite(value)) return 0.0f;
-    const float bound = static_cast<float>(SetMiniGame::kLargestNumber);
-    return std::clamp(value, -bound, bound);
-}
 
 // The pieces of the text cut at every ":", empty pieces dropped.
 std::vector<std::string> CogwheelsPieces(const std::string& text) {
@@ -86,8 +78,8 @@ void CLabirintAndCogwheels::ReadRails() {
         // A half-length of 0 would divide the turn by 0: it reads as the default, as an empty one.
         const float half = NumberOf(entry.value2);
         rail.halfLength = entry.value2.empty() || half == 0.0f ? kDefaultHalfLength : half;
-        rail.centreX = CogwheelsBounded(entry.vec_val1.x);
-        rail.centreY = CogwheelsBounded(entry.vec_val1.y);
+        rail.centreX = CoordinateOf(entry.vec_val1.x);
+        rail.centreY = CoordinateOf(entry.vec_val1.y);
         for (const std::string& action : entry.actions) {
             const std::vector<std::string> pieces = CogwheelsPieces(action);
             if (pieces.empty()) continue;

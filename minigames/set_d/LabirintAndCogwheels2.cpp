@@ -32,13 +32,6 @@ constexpr int kCogwheels2CircleSegments = 10;
 constexpr int kCogwheels2Centred = 2;
 const char* const kCogwheels2Root = "Serialize";
 
-// A coordinate of the data within the range the engine computes in; what is no number reads as 0.
-float Cogwheels2Bounded(float value) {
-    if (!std::isfinite(value)) return 0.0f;
-    const float bound = static_cast<float>(SetMiniGame::kLargestNumber);
-    return std::clamp(value, -bound, bound);
-}
-
 bool Cogwheels2IsZero(const engVector& p) { return p.x == 0.0f && p.y == 0.0f; }
 
 engVector Cogwheels2DirectionVector(int direction) {
@@ -75,7 +68,7 @@ void CLabirintAndCogwheels2::InitGame() {
     for (const TParam& path : skipGroup.params) {
         if (skipPaths.count(path.value)) continue;
         std::deque<engVector>& queue = skipPaths[path.value];
-        for (const engVector& point : path.points) queue.push_back({Cogwheels2Bounded(point.x), Cogwheels2Bounded(point.y)});
+        for (const engVector& point : path.points) queue.push_back({CoordinateOf(point.x), CoordinateOf(point.y)});
     }
     mainGroup = TParam{};
     mainName.clear();
@@ -124,8 +117,8 @@ void CLabirintAndCogwheels2::ReadMechanisms() {
         if (!mechanism) continue;
         mechanism->SetState(1, false);
         const engVector home = newMech.points[i];
-        *mechanism->GetBasePosition() = {Cogwheels2Bounded(home.x) + windowOffset.x,
-                                         Cogwheels2Bounded(home.y) + windowOffset.y};
+        *mechanism->GetBasePosition() = {CoordinateOf(home.x) + windowOffset.x,
+                                         CoordinateOf(home.y) + windowOffset.y};
         mechanisms.push_back(mechanism);
     }
     mechanismPlaced.assign(mechanisms.size(), false);
@@ -138,8 +131,8 @@ void CLabirintAndCogwheels2::ReadNaviNodes() {
         const int id = std::atoi(entry.value.c_str());
         TNaviNode& node = naviNodes[id];
         node.id = id;
-        node.x = Cogwheels2Bounded(entry.vec_val1.x);
-        node.y = Cogwheels2Bounded(entry.vec_val1.y);
+        node.x = CoordinateOf(entry.vec_val1.x);
+        node.y = CoordinateOf(entry.vec_val1.y);
         std::string links = entry.value2;
         links.erase(std::remove_if(links.begin(), links.end(), [](unsigned char c) { return std::isspace(c) != 0; }),
                     links.end());
@@ -366,7 +359,7 @@ bool CLabirintAndCogwheels2::LoadState(const std::string& text) {
     std::vector<engVector> points;
     if (!LoadPoints(text, points)) return false;
     if (points.size() == 1) {
-        restorePoint = {Cogwheels2Bounded(points[0].x), Cogwheels2Bounded(points[0].y)};
+        restorePoint = {CoordinateOf(points[0].x), CoordinateOf(points[0].y)};
         // The node the last move reached is where the game stands again.
         targetPoint = restorePoint;
     }

@@ -220,7 +220,7 @@ void CLabirintAndCogwheels::StepSolved() {
 engVector CLabirintAndCogwheels::MoveOnLabyrinth(const engVector& from, const engVector& candidate,
                                                  const engVector& n) const {
     Sprite* sprite = labyrinth ? labyrinth->GetCurrentSprite(nullptr) : nullptr;
-    if (!labyrinth || !labyrinth->GetCurrentState() || !sprite) return from;
+    if (!sprite) return from;
     const engVector origin = *labyrinth->GetPosition();
     auto on = [&](const engVector& p) { return IsOnSprite(sprite, {p.x - origin.x, p.y - origin.y}); };
     if (on(candidate)) return candidate;

@@ -79,17 +79,19 @@ public:
     void PlayMoveSound();
     void StopRailSound();
 
-    float winDelay = 0.0f;
-    TParam checkParam;
-    TParam mainGroup;
+    // Read from the data at each set-up.
+    TParam checkParam;  // "win_obj_name"
+    TParam mainGroup;   // "main_obj_name"
     std::string mainName;
-    CWorldObject* dragged = nullptr;
+    std::vector<TRail> rails;
     CWorldObject* labyrinth = nullptr;
     std::vector<CWorldObject*> obstacles;
     std::vector<CWorldObject*> targets;
-    std::vector<TRail> rails;
-    TRail* currentRail = nullptr;
-    float referenceX = 0.0f, referenceY = 0.0f;
+    // Play.
+    float winDelay = 0.0f;  // seconds in phase 9
+    CWorldObject* dragged = nullptr;
+    TRail* currentRail = nullptr;  // the rail the object was last found on
+    float referenceX = 0.0f, referenceY = 0.0f;  // where along the current rail the last turn was taken
     SoundChannelHandle railChannel;
 
 protected:

@@ -65,24 +65,27 @@ public:
     // cannot arrive is put on its target after kLongestFinish slices.
     void FinishMoveInHand();
 
+    // Read from the data at each set-up.
     std::map<int, TNaviNode> naviNodes;
+    TParam newMech;    // "new_mech"
+    TParam skipGroup;  // "skip_param"
+    float speed = 1.0f;  // x 333 units a second
     CWorldObject* leftButton = nullptr;
     CWorldObject* rightButton = nullptr;
     CWorldObject* upButton = nullptr;
     CWorldObject* downButton = nullptr;
-    CWorldObject* selected = nullptr;
     std::vector<CWorldObject*> mechanisms;
+    // Play.
+    CWorldObject* selected = nullptr;  // what the buttons move
     // Whether each mechanism counted as placed at the last CheckSolved.
     std::vector<bool> mechanismPlaced;
-    float speed = 1.0f;
-    int direction = kLeft;
-    engVector targetPoint;
-    engVector startPoint;
-    engVector restorePoint;
+    int direction = kLeft;  // of the last button pressed
+    engVector targetPoint;  // the node the move heads for
+    engVector startPoint;   // where the move began
+    engVector restorePoint; // from the saved state; (0, 0) for none
     bool skipStarted = false;
+    // The skip's paths by object name; kept over set-ups, so a path once travelled stays done.
     std::map<std::string, std::deque<engVector>> skipPaths;
-    TParam newMech;
-    TParam skipGroup;
 
 private:
     void ReadNaviNodes();

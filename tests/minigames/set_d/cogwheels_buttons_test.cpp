@@ -200,7 +200,9 @@ TEST_F(CogwheelsButtonsTest, AnObstacleSendsTheObjectBackToTheNodeItCameFrom) {
         const float x = PlaceOf(game, "cog2_main").x;
         if (x < farthest) returning = true;
         farthest = std::max(farthest, x);
-        if (returning && x > cog2::kNode1X) EXPECT_EQ(game->phase, CLabirintAndCogwheels2::kMoving);
+        if (returning && x > cog2::kNode1X) {
+            EXPECT_EQ(game->phase, CLabirintAndCogwheels2::kMoving);
+        }
     }
     EXPECT_TRUE(returning);
     EXPECT_LT(farthest, 346.0f);

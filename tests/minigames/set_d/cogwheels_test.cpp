@@ -314,8 +314,18 @@ TEST_F(CogwheelsTest, TheSolvingDragWinsOnceAndKeepsNoStateText) {
     ASSERT_NE(Make(), nullptr);
     Grab({400, cog::kMainY});
     harness.frames(5);
-    EXPECT_EQ(harness.save().texts[2], "");
+    MiniGameTexts saved = harness.save();
+    EXPECT_EQ(saved.texts[2], "");
     Release();
+    // A state text in the saved game is not the game's: refused, the game plays on from its scene.
+    saved.texts[2] = SetMiniGame::SaveNumbers({7});
+    ASSERT_NE(harness.restoreRaw(saved), nullptr);
+    harness.frames(3);
+    auto* restored = dynamic_cast<CLabirintAndCogwheels*>(harness.game());
+    ASSERT_NE(restored, nullptr);
+    EXPECT_FALSE(restored->LoadState(saved.texts[2]));
+    EXPECT_GT(Main(restored).x, cog::kMainX);
+    EXPECT_EQ(harness.save().texts[2], "");
 }
 
 }  // namespace

@@ -187,6 +187,29 @@ TEST_F(CogwheelsButtonsTest, ARailTurnsItsWheelsOnlyWhenTheMoveRunsAlongIt) {
     EXPECT_NEAR(wheel->GetRotation(), 4.0f * kCogEighthTurn, 1e-6f);
 }
 
+TEST_F(CogwheelsButtonsTest, ARailEnteredWithinTwelveUnitsOfItsCentreTurnsFromTheCentre) {
+    struct Case {
+        float centreX;
+        float reference;  // where the first turn is measured from
+    };
+    // From node 2 (400) the first slice of 0.01 s ends at 403.33.
+    for (const Case& c : {Case{410.0f, 410.0f}, Case{415.2f, 415.2f}, Case{415.5f, 385.5f}}) {
+        CLabirintAndCogwheels2* game = Make();
+        ASSERT_NE(game, nullptr);
+        game->rails[0].centreX = c.centreX;
+        CWorldObject* wheel = game->FindWorldObjectByName("cog2_wheel");
+        game->FindWorldObjectByName("cog2_main")->SetPosition(cog2::kNode2X, cog2::kRowY);
+        Press(kCogRightButton);
+        ASSERT_EQ(game->phase, CLabirintAndCogwheels2::kMoving);
+        game->UpdateGame(0.01f);
+        const float x = PlaceOf(game, "cog2_main").x;
+        ASSERT_NEAR(x, 403.33f, 0.01f);
+        ASSERT_NE(game->currentRail, nullptr) << c.centreX;
+        EXPECT_NEAR(AngularDistance(wheel->GetRotation(), 2.0f * (x - c.reference) / 30.0f * kCogEighthTurn), 0.0f, 1e-4f)
+            << c.centreX;
+    }
+}
+
 TEST_F(CogwheelsButtonsTest, AnObstacleSendsTheObjectBackToTheNodeItCameFrom) {
     cog2::Layout layout;
     layout.block = {350, cog2::kRowY};

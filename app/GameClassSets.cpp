@@ -14,6 +14,7 @@
 #include "minigames/set_d/MiniGamesSetD.h"
 #include "minigames/set_h/MiniGamesSetH.h"
 #include "minigames/set_i/MiniGamesSetI.h"
+#include "minigames/set_j/MiniGamesSetJ.h"
 
 void RegisterGameClassSets() {
     RegisterFindObjectGame();
@@ -28,6 +29,7 @@ void RegisterGameClassSets() {
     RegisterMiniGamesSetI();
     RegisterMiniGamesSetC();
     RegisterMiniGamesSetD();
+    RegisterMiniGamesSetJ();
     RegisterMiniGameBases();
     RegisterHiddenObjectGames();
 }

@@ -16,6 +16,7 @@ const ContractFixtureTable& ContractFixtures() {
         AddSetDFixtures(fixtures);
         AddSetHFixtures(fixtures);
         AddSetIFixtures(fixtures);
+        AddSetJFixtures(fixtures);
         AddBaseFixtures(fixtures);
         AddHiddenObjectFixtures(fixtures);
         AddKnownContractFaults(fixtures);

@@ -52,6 +52,8 @@ void AddSetDFixtures(ContractFixtureTable& table);
 void AddSetHFixtures(ContractFixtureTable& table);
 // Mini-game set I (minigames/set_i/).
 void AddSetIFixtures(ContractFixtureTable& table);
+// Mini-game set J (minigames/set_j/).
+void AddSetJFixtures(ContractFixtureTable& table);
 // The game classes other sets' games derive from (minigames/bases/).
 void AddBaseFixtures(ContractFixtureTable& table);
 // The give-back location (43) as the main game with those game parameters.

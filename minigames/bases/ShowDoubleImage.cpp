@@ -32,13 +32,6 @@ constexpr float kShowDoubleImageShrunk = -0.01f;
 constexpr float kShowDoubleImageLargest = 1.0e7f;
 constexpr float kShowDoubleImageSlowest = 0.001f;
 
-// A sound of the data, unless a channel of it is playing already.
-void ShowDoubleImagePlayOnce(const std::string& name, const char* label) {
-    if (name.empty()) return;
-    ISoundService* sounds = GetMediaServices().sound;
-    if (sounds && !sounds->IsPlayingName(name)) sounds->Play(name, false, label);
-}
-
 uint32_t ShowDoubleImageWhite(int alpha) { return (static_cast<uint32_t>(std::clamp(alpha, 0, 255)) << 24) | 0x00FFFFFFu; }
 
 bool ShowDoubleImageUsable(const engVector& v) {
@@ -277,9 +270,9 @@ bool CShowDoubleImage::StepPairOpen(float dt) {
     const bool match = m_pFirstCard->sequence == m_pSecondCard->sequence;
     if (m_fPairTimer > 0.0f && m_bPairSoundPending) {
         if (match)
-            ShowDoubleImagePlayOnce(words.user_sound2, "m_Description.m_srUserSound2.c_str()");
+            KeepDataSoundPlaying(words.user_sound2, "m_Description.m_srUserSound2.c_str()");
         else
-            ShowDoubleImagePlayOnce(words.sound_lose, "m_Description.m_srSoundLose.c_str()");
+            KeepDataSoundPlaying(words.sound_lose, "m_Description.m_srSoundLose.c_str()");
         m_bPairSoundPending = false;
     }
     m_fPairTimer -= dt;

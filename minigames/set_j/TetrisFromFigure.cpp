@@ -16,6 +16,7 @@
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateBodies.h"
 #include "minigames/shared/TemplateSavers.h"
+#include "minigames/shared/TemplateSetUps.h"
 
 namespace {
 constexpr int kTetrisHintOff = 0;
@@ -305,7 +306,7 @@ void CTetrisFromFigure::StepSlide(TSpriteStates* hit, const engVector& pointer, 
         return;
     }
     if (pointer == m_vLastMouse) return;
-    if (hit) PlayDataSoundUnlessPlaying(hit->user_sound2, "pSpriteTest->m_srUserSound2.c_str()");
+    if (hit) KeepDataSoundPlaying(hit->user_sound2, "pSpriteTest->m_srUserSound2.c_str()");
     const float before = m_pDragPallet->position.x;
     float x = pointer.x - m_vGrabOffset.x;
     x = std::max(x, m_pDragPallet->min_height);

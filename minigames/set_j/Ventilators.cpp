@@ -15,6 +15,7 @@
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateBodies.h"
 #include "minigames/shared/TemplateSavers.h"
+#include "minigames/shared/TemplateSetUps.h"
 
 namespace {
 constexpr int kVentilatorsHintOff = 0;
@@ -152,7 +153,7 @@ void CVentilators::StepFans(float dt) {
     for (TSpriteStates& fan : words.Sprites_Desc_States) {
         if (!VentilatorsIsFan(fan)) continue;
         if (fan.accept_good_state) {
-            PlayDataSoundUnlessPlaying(fan.user_sound1, "pSpt->m_srUserSound1.c_str()");
+            KeepDataSoundPlaying(fan.user_sound1, "pSpt->m_srUserSound1.c_str()");
             const float turn = Finite(fan.rotate) * dt;
             fan.m_fAngle += fan.sequence != 0 ? -turn : turn;
             WrapAngle(fan.m_fAngle);
@@ -207,7 +208,7 @@ void CVentilators::UpdateStreams(float dt) {
             particles->SetEmitterPosition(stream.emitter, ahead.x, ahead.y, false);
             particles->UpdateEmitter(stream.emitter, dt);
         }
-        if (source) PlayDataSoundUnlessPlaying(source->user_sound1, "pSpt->m_srUserSound1.c_str()");
+        if (source) KeepDataSoundPlaying(source->user_sound1, "pSpt->m_srUserSound1.c_str()");
         if (particles && (m_rcField.clean || !m_rcField.TestPoint(ahead.x, ahead.y)))
             particles->StopEmitter(stream.emitter, false);
         bool ended = false;

@@ -142,7 +142,10 @@ void CStateRelation5::Update(float dt) {
         case kPlaying:
             if (press && under && StateRelation5IsPlaying(*under)) Press(*under, dt);
             break;
-        case kLinking: m_nState = ApplyLinks(dt) ? kMovie : kPlaying; break;
+        case kLinking:
+            // Links that bring the last counters to their targets without a movie solve the game too.
+            m_nState = ApplyLinks(dt) ? kMovie : AllReached() ? kSolved : kPlaying;
+            break;
         case kMovie: StepMovies(dt); break;
         case kSolved: completeFlag = true; break;
         default: break;

@@ -2,7 +2,8 @@
 // description's value at the set-up, 1 after a reset) and a target ("paint"); it shows image
 // (counter - 1) x "sequence" + look (1 at rest, 2 under the pointer, 3 target reached). A press raises
 // its counter by one; then each sprite its "need_states" names ("|"-separated ids) whose counter
-// differs from its target steps once toward the middle (1 or less up, 2 or more down). A sprite that
+// differs from its target steps once (1 or less up, 2 or more down); links that bring the last
+// counters home without a movie solve the game as well. A sprite that
 // reaches its target by a press plays "particle_fx" at "particle_fx_delta"; the first linked sprite
 // that changes plays its "particle_fx_highlight" at "particle_fx_highlight_delta"; the description's
 // "back_translate_1" plays all the time at "arroy_pos". Solved once every counter equals its target.

@@ -1,6 +1,7 @@
 #include "minigames/set_e/MiniGamesSetE.h"
 
 #include "flow/GameFactory.h"
+#include "minigames/set_e/ClickOnSprite.h"
 #include "minigames/set_e/JackFind.h"
 #include "minigames/set_e/StateRelation5.h"
 #include "minigames/set_e/StateRelation6.h"
@@ -9,4 +10,5 @@ void RegisterMiniGamesSetE() {
     RegisterGameClassOf<CStateRelation6>("CStateRelation6");
     RegisterGameClassOf<CStateRelation5>("CStateRelation5");
     RegisterGameClassOf<CJackFind>("CJackFind");
+    RegisterGameClassOf<CClickOnSprite>("CClickOnSprite");
 }

@@ -3,6 +3,7 @@
 #include "flow/GameFactory.h"
 #include "minigames/set_e/ClickOnSprite.h"
 #include "minigames/set_e/JackFind.h"
+#include "minigames/set_e/QuizMinigame01.h"
 #include "minigames/set_e/StateRelation5.h"
 #include "minigames/set_e/StateRelation6.h"
 
@@ -11,4 +12,5 @@ void RegisterMiniGamesSetE() {
     RegisterGameClassOf<CStateRelation5>("CStateRelation5");
     RegisterGameClassOf<CJackFind>("CJackFind");
     RegisterGameClassOf<CClickOnSprite>("CClickOnSprite");
+    RegisterGameClassOf<CQuizMinigame_01>("CQuizMinigame_01");
 }

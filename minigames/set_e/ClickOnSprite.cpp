@@ -15,7 +15,7 @@
 #include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateBodies.h"
-#include "world/MovieManager.h"
+#include "minigames/shared/TemplateFrame.h"
 #include "xml/XmlFiles.h"
 
 namespace {
@@ -23,19 +23,10 @@ constexpr int kClickOnSpriteHintOff = 0;
 constexpr int kClickOnSpriteHiddenCursor = -1;
 constexpr float kClickOnSpriteOpaque = 255.0f;
 
-void ClickOnSpriteDestroyMovie(IMoviePlayer*& player) {
-    if (player) GetMovieManager().DestroyMovie(player);
-    player = nullptr;
-}
-
-// A declared movie made, placed, rewound and advanced by 0; null for an unknown name.
+// A declared movie made, rewound, advanced by 0 and placed; null for an unknown name.
 IMoviePlayer* ClickOnSpriteMakeMovie(const std::string& name, const engVector& at) {
-    if (name.empty()) return nullptr;
-    IMoviePlayer* player = GetMovieManager().CreateMovie(name);
-    if (!player) return nullptr;
-    player->SetPosition({SetTemplateGame::Finite(at.x), SetTemplateGame::Finite(at.y)});
-    player->Reset(false);
-    player->Update(0.0f);
+    IMoviePlayer* player = MakeGameMovie(name);
+    if (player) player->SetPosition({SetTemplateGame::Finite(at.x), SetTemplateGame::Finite(at.y)});
     return player;
 }
 
@@ -46,7 +37,7 @@ uint8_t ClickOnSpriteAlphaByte(float alpha) {
 
 CClickOnSprite::~CClickOnSprite() {
     SetHintButtonState(kClickOnSpriteHintOff);
-    ClickOnSpriteDestroyMovie(m_pStageMovie);
+    DestroyGameMovie(m_pStageMovie);
     DestroySpriteMovies();
 }
 
@@ -57,7 +48,7 @@ bool CClickOnSprite::ApplyDescriptionFields(GameStateRecord& record, bool flag) 
 }
 
 void CClickOnSprite::DestroySpriteMovies() {
-    for (TSpriteStates& sprite : words.Sprites_Desc_States) ClickOnSpriteDestroyMovie(sprite.m_pMovie);
+    for (TSpriteStates& sprite : words.Sprites_Desc_States) DestroyGameMovie(sprite.m_pMovie);
 }
 
 int CClickOnSprite::StageCount() const { return static_cast<int>(std::clamp(Finite(words.step), 0.0f, 4096.0f)); }
@@ -67,7 +58,7 @@ int CClickOnSprite::StageCount() const { return static_cast<int>(std::clamp(Fini
 bool CClickOnSprite::InitFromDescription(const std::string& fileName) {
     // The list is read anew: the movies of the old one go first; the decorations' movies are made on
     // the new one.
-    ClickOnSpriteDestroyMovie(m_pStageMovie);
+    DestroyGameMovie(m_pStageMovie);
     DestroySpriteMovies();
     m_pLastHover = m_pPressSprite = m_pIndicator = nullptr;
     m_StageSprites.clear();
@@ -104,7 +95,7 @@ void CClickOnSprite::SetUpStage(int stage) {
 void CClickOnSprite::StartStageMovies(bool stageBegins) {
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         if (sprite.mutex != kMovieMutex) continue;
-        ClickOnSpriteDestroyMovie(sprite.m_pMovie);
+        DestroyGameMovie(sprite.m_pMovie);
         if (sprite.sequence == m_nStage)
             sprite.m_pMovie = ClickOnSpriteMakeMovie(
                 sprite.movie, stageBegins ? sprite.particle_fx_highlight_delta : sprite.particle_fx_delta);
@@ -114,7 +105,7 @@ void CClickOnSprite::StartStageMovies(bool stageBegins) {
 void CClickOnSprite::Reset() {
     m_nStage = 1;
     m_pPressSprite = nullptr;
-    ClickOnSpriteDestroyMovie(m_pStageMovie);
+    DestroyGameMovie(m_pStageMovie);
     SetUpStage(m_nStage);
     StartStageMovies(false);
     m_nState = kIdle;
@@ -193,7 +184,7 @@ void CClickOnSprite::RightTile(TSpriteStates& tile, const char* label) {
     if (!StageComplete()) return;
     PlayDataSound(words.sound_win, "m_Description.m_srSoundWin");
     if (!m_bAutoPlay && m_nStage < StageCount()) {
-        ClickOnSpriteDestroyMovie(m_pStageMovie);
+        DestroyGameMovie(m_pStageMovie);
         for (const TSpriteStates& sprite : words.Sprites_Desc_States)
             if (sprite.mutex == kMovieMutex && sprite.sequence == m_nStage) {
                 m_pStageMovie = ClickOnSpriteMakeMovie(sprite.particle_fx, sprite.position);
@@ -257,7 +248,7 @@ void CClickOnSprite::StepStageDone(float dt) {
     }
     if (m_pStageMovie) {
         if (!m_pStageMovie->IsFinished()) return;
-        ClickOnSpriteDestroyMovie(m_pStageMovie);
+        DestroyGameMovie(m_pStageMovie);
     }
     if (TimerCountDown(dt, &m_fPauseTimer, Finite(words.pause_time))) return;
     ++m_nStage;
@@ -283,11 +274,9 @@ void CClickOnSprite::StepMovies(float dt) {
 void CClickOnSprite::Update(float dt) {
     CFieldMiniGame::Update(dt);
     if (!InputAllowed()) return;
-    LocationHost& host = GetLocationHost();
-    engVector pointer;
-    host.PointerPosition(&pointer.x, &pointer.y);
-    const bool click = host.KeyWentDown(kLeftButton);
-    TSpriteStates* under = FindVisibleSpriteAt(pointer);
+    const TemplatePointer pointer = ReadTemplatePointer();
+    const bool click = pointer.pressed;
+    TSpriteStates* under = FindVisibleSpriteAt(pointer.at);
     SetCursorFromSprite(under);
     if (m_bAutoPlay) {
         m_nCursorKind = kClickOnSpriteHiddenCursor;

@@ -5,13 +5,13 @@
 #include "core/EventManager.h"
 #include "core/Motion.h"
 #include "flow/HintButton.h"
-#include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "gui/BaseGui.h"
 #include "gui/Button.h"
 #include "minigames/shared/MiniGameMath.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateBodies.h"
+#include "minigames/shared/TemplateFrame.h"
 
 namespace {
 constexpr int kJackFindHintOff = 0;
@@ -120,11 +120,9 @@ void CJackFind::Pick(TSpriteStates& cup) {
 void CJackFind::Update(float dt) {
     CFieldMiniGame::Update(dt);
     if (!InputAllowed()) return;
-    LocationHost& host = GetLocationHost();
-    engVector pointer;
-    host.PointerPosition(&pointer.x, &pointer.y);
-    const bool click = host.KeyWentDown(kLeftButton);
-    TSpriteStates* under = FindVisibleSpriteAt(pointer);
+    const TemplatePointer pointer = ReadTemplatePointer();
+    const bool click = pointer.pressed;
+    TSpriteStates* under = FindVisibleSpriteAt(pointer.at);
     SetCursorFromSprite(under);
     if (under && under->mutex != 0 && under->m_nImage < kImageHover) SetSpriteImage(under, kImageHover);
     if (m_pHovered && m_pHovered != under && m_pHovered->m_nImage < kImageItem) SetSpriteImage(m_pHovered, kImageCovered);

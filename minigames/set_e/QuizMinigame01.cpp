@@ -15,10 +15,10 @@
 #include "engine/files/DataPath.h"
 #include "engine/text/Localization.h"
 #include "flow/HintButton.h"
-#include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "gui/TextBox.h"
 #include "minigames/shared/SharedBodies.h"
+#include "minigames/shared/TemplateFrame.h"
 #include "minigames/shared/TemplateSavers.h"
 #include "player/ProfileQueries.h"
 #include "player/SaveLocation.h"
@@ -48,20 +48,6 @@ std::string QuizChildText(pugi::xml_node question, const char* name) {
     return {};
 }
 
-void QuizDestroyMovie(IMoviePlayer*& player) {
-    if (player) GetMovieManager().DestroyMovie(player);
-    player = nullptr;
-}
-
-IMoviePlayer* QuizMakeMovie(const std::string& name) {
-    if (name.empty()) return nullptr;
-    IMoviePlayer* player = GetMovieManager().CreateMovie(name);
-    if (!player) return nullptr;
-    player->Reset(false);
-    player->Update(0.0f);
-    return player;
-}
-
 void QuizSetText(CTextBox* box, const std::string& token) {
     if (box) box->SetText(GetLocalization().GetText(token.c_str()));
 }
@@ -72,7 +58,7 @@ CQuizMinigame_01::CQuizMinigame_01() = default;
 CQuizMinigame_01::~CQuizMinigame_01() {
     SetHintButtonState(kQuizHintOff);
     ReleaseTextBoxes();
-    for (auto& [name, player] : m_mSpriteMovies) QuizDestroyMovie(player);
+    for (auto& [name, player] : m_mSpriteMovies) DestroyGameMovie(player);
 }
 
 bool CQuizMinigame_01::Init() { return TemplateGameInit(*this); }
@@ -93,8 +79,8 @@ void CQuizMinigame_01::ReleaseTextBoxes() {
     m_mBoxes.clear();
     m_mFonts.clear();
     StopQuestionSound();
-    QuizDestroyMovie(m_pResultMovie);
-    if (m_pIntroSprite) QuizDestroyMovie(m_pIntroSprite->m_pMovie);
+    DestroyGameMovie(m_pResultMovie);
+    if (m_pIntroSprite) DestroyGameMovie(m_pIntroSprite->m_pMovie);
     m_vAnswerSprites.clear();
 }
 
@@ -175,7 +161,7 @@ void CQuizMinigame_01::MakeTextBox(TSpriteStates& sprite) {
 
 bool CQuizMinigame_01::InitFromDescription(const std::string& fileName) {
     for (TSpriteStates& sprite : words.Sprites_Desc_States) sprite.m_pMovie2 = nullptr;
-    for (auto& [name, player] : m_mSpriteMovies) QuizDestroyMovie(player);
+    for (auto& [name, player] : m_mSpriteMovies) DestroyGameMovie(player);
     m_mSpriteMovies.clear();
     ReleaseTextBoxes();
     m_pQuestionSprite = m_pProgressSprite = m_pIntroSprite = m_pRightSprite = m_pHovered = nullptr;
@@ -256,7 +242,7 @@ void CQuizMinigame_01::ApplyQuestion(int index) {
 }
 
 void CQuizMinigame_01::NextQuestion() {
-    QuizDestroyMovie(m_pResultMovie);
+    DestroyGameMovie(m_pResultMovie);
     for (auto& [sprite, box] : m_mBoxes) {
         const std::string& font = m_mFonts[sprite].font;
         if (!font.empty()) box->SetFont(font);
@@ -282,8 +268,8 @@ bool CQuizMinigame_01::IsAnswer(const TSpriteStates* sprite) const {
 }
 
 void CQuizMinigame_01::Reset() {
-    if (m_pIntroSprite) QuizDestroyMovie(m_pIntroSprite->m_pMovie);
-    QuizDestroyMovie(m_pResultMovie);
+    if (m_pIntroSprite) DestroyGameMovie(m_pIntroSprite->m_pMovie);
+    DestroyGameMovie(m_pResultMovie);
     if (TSaveLocation* save = QuizSaveLocation())
         for (const Question& question : m_vQuestions)
             if (save->GetCounter(question.token, true) > 0) save->EnsureCounter(question.token, 0, false);
@@ -323,7 +309,7 @@ void CQuizMinigame_01::StepSpriteMovies(float dt) {
         IMoviePlayer* player = m_mSpriteMovies[name];
         for (TSpriteStates& sprite : words.Sprites_Desc_States)
             if (sprite.m_pMovie2 == player) sprite.m_pMovie2 = nullptr;
-        QuizDestroyMovie(player);
+        DestroyGameMovie(player);
         m_mSpriteMovies.erase(name);
     }
 }
@@ -356,14 +342,14 @@ void CQuizMinigame_01::StepState(float dt) {
         case kNextDelay:
             if (m_fNextTimer >= 0.0f) m_fNextTimer -= dt;
             if (m_fNextTimer >= 0.0f) break;
-            if (m_pIntroSprite && !m_pIntroSprite->m_pMovie) m_pIntroSprite->m_pMovie = QuizMakeMovie(m_pIntroSprite->movie);
+            if (m_pIntroSprite && !m_pIntroSprite->m_pMovie) m_pIntroSprite->m_pMovie = MakeGameMovie(m_pIntroSprite->movie);
             m_nState = m_pIntroSprite && m_pIntroSprite->m_pMovie ? kIntro : kFadeIn;
             break;
         case kIntro:
             if (m_pIntroSprite && m_pIntroSprite->m_pMovie) {
                 m_pIntroSprite->m_pMovie->Update(dt);
                 if (!m_pIntroSprite->m_pMovie->IsFinished()) break;
-                QuizDestroyMovie(m_pIntroSprite->m_pMovie);
+                DestroyGameMovie(m_pIntroSprite->m_pMovie);
             }
             m_fFade = kFadeStart;
             m_nState = kFadeIn;
@@ -380,7 +366,7 @@ void CQuizMinigame_01::StepState(float dt) {
         case kResultPause: {
             m_fResultTimer -= dt;
             if (m_fResultTimer > 0.0f) break;
-            m_pResultMovie = QuizMakeMovie(m_bRight ? words.gun_anim : words.trap_anim);
+            m_pResultMovie = MakeGameMovie(m_bRight ? words.gun_anim : words.trap_anim);
             const engVector at = m_bRight ? words.arroy_pos : words.gun_delta_pos;
             if (m_pResultMovie) {
                 m_pResultMovie->SetPosition({Finite(at.x), Finite(at.y)});
@@ -393,7 +379,7 @@ void CQuizMinigame_01::StepState(float dt) {
             if (m_pResultMovie) {
                 m_pResultMovie->Update(dt);
                 if (!m_pResultMovie->IsFinished()) break;
-                QuizDestroyMovie(m_pResultMovie);
+                DestroyGameMovie(m_pResultMovie);
             }
             m_nState = kResult;
             break;
@@ -421,11 +407,9 @@ void CQuizMinigame_01::Update(float dt) {
     StepSpriteMovies(dt);
     // The fades and pauses run from the set-up; answers wait for the input gate.
     if (ModalDialogStops()) return;
-    LocationHost& host = GetLocationHost();
-    engVector pointer;
-    host.PointerPosition(&pointer.x, &pointer.y);
-    const bool held = host.KeyHeld(kLeftButton);
-    TSpriteStates* hovered = PickSpriteAt(pointer);
+    const TemplatePointer pointer = ReadTemplatePointer();
+    const bool held = pointer.held;
+    TSpriteStates* hovered = PickSpriteAt(pointer.at);
     if (m_nState == kAnswering) SetCursorFromSprite(hovered);
     if (hovered && hovered->m_nImage < kQuizImageHover) SetSpriteImage(hovered, kQuizImageHover);
     if (m_pHovered && m_pHovered->mutex != 0 && m_pHovered != hovered && m_pHovered->m_nImage < kQuizImageKept)

@@ -4,13 +4,12 @@
 #include <climits>
 #include <cmath>
 
-#include "core/DebugDraw.h"
 #include "engine/util/StringSplit.h"
 #include "flow/HintButton.h"
-#include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
-#include "world/MovieManager.h"
+#include "minigames/shared/TemplateBodies.h"
+#include "minigames/shared/TemplateFrame.h"
 
 namespace {
 constexpr int kStateRelation5HintOff = 0;
@@ -20,9 +19,9 @@ bool StateRelation5IsPlaying(const TSpriteStates& sprite) { return sprite.mutex 
 
 CStateRelation5::~CStateRelation5() {
     SetHintButtonState(kStateRelation5HintOff);
-    DestroyMovie(m_pTargetMovie);
-    DestroyMovie(m_pLinkMovie);
-    DestroyMovie(m_pBackMovie);
+    DestroyGameMovie(m_pTargetMovie);
+    DestroyGameMovie(m_pLinkMovie);
+    DestroyGameMovie(m_pBackMovie);
 }
 
 bool CStateRelation5::Init() { return TemplateGameInit(*this); }
@@ -31,16 +30,10 @@ bool CStateRelation5::ApplyDescriptionFields(GameStateRecord& record, bool flag)
     return ForwardApplyDescriptionFields(*this, record, flag);
 }
 
-void CStateRelation5::DestroyMovie(IMoviePlayer*& player) {
-    if (player) GetMovieManager().DestroyMovie(player);
-    player = nullptr;
-}
-
 void CStateRelation5::StartMovie(IMoviePlayer*& player, const std::string& name, const engVector& at, float dt) {
-    if (player || name.empty()) return;
-    player = GetMovieManager().CreateMovie(name);
+    if (player) return;
+    player = MakeGameMovie(name);
     if (!player) return;
-    player->Reset(false);
     player->Update(dt);
     player->SetPosition({Finite(at.x), Finite(at.y)});
 }
@@ -66,8 +59,8 @@ void CStateRelation5::Reset() {
         ShowLook(sprite, kLookRest);
     }
     m_vLinks.clear();
-    DestroyMovie(m_pTargetMovie);
-    DestroyMovie(m_pLinkMovie);
+    DestroyGameMovie(m_pTargetMovie);
+    DestroyGameMovie(m_pLinkMovie);
     m_nState = kPlaying;
 }
 
@@ -119,7 +112,7 @@ void CStateRelation5::StepMovies(float dt) {
         any = true;
         (*player)->Update(dt);
         if (!(*player)->IsFinished()) continue;
-        DestroyMovie(*player);
+        DestroyGameMovie(*player);
         m_nState = AllReached() ? kSolved : kLinking;
     }
     if (!any) m_nState = AllReached() ? kSolved : kLinking;
@@ -128,11 +121,9 @@ void CStateRelation5::StepMovies(float dt) {
 void CStateRelation5::Update(float dt) {
     CFieldMiniGame::Update(dt);
     if (!InputAllowed()) return;
-    LocationHost& host = GetLocationHost();
-    engVector pointer;
-    host.PointerPosition(&pointer.x, &pointer.y);
-    const bool press = host.KeyWentDown(kLeftButton);
-    TSpriteStates* under = FindVisibleSpriteAt(pointer);
+    const TemplatePointer pointer = ReadTemplatePointer();
+    const bool press = pointer.pressed;
+    TSpriteStates* under = FindVisibleSpriteAt(pointer.at);
     SetCursorFromSprite(under);
     if (under && under->mutex != 0 && under->m_nValue < kLookHover) ShowLook(*under, kLookHover);
     if (m_pHovered && m_pHovered != under && m_pHovered->m_nValue < kLookReached) ShowLook(*m_pHovered, kLookRest);
@@ -162,13 +153,7 @@ void CStateRelation5::RenderMovie(IMoviePlayer* player) const {
 }
 
 void CStateRelation5::Render() {
-    const uint32_t colour = DrawColour();
-    for (const TSpriteStates& sprite : words.Sprites_Desc_States) {
-        const std::vector<Sprite*>& images = sprite.m_vImages[TSpriteStates::kStatesList];
-        if (images.empty() || !images[0] || !sprite.visible) continue;
-        const engVector at = m_vFieldOrigin + sprite.position;
-        RenderSprite(images[0], at.x, at.y, sprite.m_fAngle, 1.0f, 1.0f, &colour);
-    }
+    RenderSpriteImages(*this);
     if (m_pBackMovie) {
         m_pBackMovie->SetAlpha(static_cast<uint8_t>(std::clamp(GetGameAlpha(), 0, 255)));
         m_pBackMovie->Render();

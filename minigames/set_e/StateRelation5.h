@@ -48,8 +48,8 @@ public:
 private:
     void Press(TSpriteStates& sprite, float dt);
     void StepMovies(float dt);
-    // Makes, rewinds, steps and places a declared movie into `player` (none for an unknown name).
+    // Makes, rewinds, steps and places a declared movie into an empty `player` (none for an unknown
+    // name).
     static void StartMovie(IMoviePlayer*& player, const std::string& name, const engVector& at, float dt);
-    static void DestroyMovie(IMoviePlayer*& player);
     void RenderMovie(IMoviePlayer* player) const;
 };

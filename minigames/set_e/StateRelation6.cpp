@@ -7,10 +7,10 @@
 
 #include "core/DebugDraw.h"
 #include "flow/HintButton.h"
-#include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateBodies.h"
+#include "minigames/shared/TemplateFrame.h"
 
 namespace {
 constexpr int kStateRelation6HintOff = 0;
@@ -163,11 +163,9 @@ void CStateRelation6::StepSkip(float dt) {
 void CStateRelation6::Update(float dt) {
     CFieldMiniGame::Update(dt);
     if (!InputAllowed()) return;
-    LocationHost& host = GetLocationHost();
-    engVector pointer;
-    host.PointerPosition(&pointer.x, &pointer.y);
-    const bool press = host.KeyWentDown(kLeftButton);
-    TSpriteStates* under = TopStateSpriteAt(pointer);
+    const TemplatePointer pointer = ReadTemplatePointer();
+    const bool press = pointer.pressed;
+    TSpriteStates* under = TopStateSpriteAt(pointer.at);
     SetCursorFromSprite(under);
     StepHover(under);
     switch (m_nState) {

@@ -11,14 +11,11 @@
 
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/gfx/Sprite.h"
-#include "game/FindObject.h"
-#include "game/minigames/MiniGameFramework.h"
-#include "game/minigames/TemplateMiniGame.h"
 #include "gui/XDialog.h"
 #include "minigames/set_e/ClickOnSprite.h"
-#include "minigames/set_e/MiniGamesSetE.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
+#include "tests/minigames/set_e/SetETestSupport.h"
 #include "tests/minigames/harness/fixtures/ClickOnSpriteFixture.h"
 
 namespace {
@@ -29,23 +26,11 @@ const char* const kTilesStageTwoText =
     "<?xml version=\"1.0\"?>\n<Serialize>\n\t<float_array size=\"2\">\n\t\t<param>2</param>\n\t\t<param>1</param>\n"
     "\t</float_array>\n</Serialize>\n";
 
-class ClickOnSpriteTest : public ::testing::Test {
+class ClickOnSpriteTest : public SetEGameTest<CClickOnSprite> {
 protected:
-    void SetUp() override {
-        RegisterFindObjectGame();
-        RegisterMiniGameFramework();
-        RegisterTemplateMiniGames();
-        RegisterMiniGamesSetE();
-    }
-
     CClickOnSprite* Make(const TileLayout& layout = {}) {
-        game = nullptr;
-        harness.reset();
-        harness = std::make_unique<MiniGameHarness>();
-        if (!harness->make(kTileType, click_on_sprite_fixture::Fixture(layout))) return nullptr;
-        game = dynamic_cast<CClickOnSprite*>(harness->game());
-        harness->move(100, 700);
-        for (int i = 0; i < 80 && !game->InputGateOpen(); ++i) harness->frame();
+        if (!MakeGame(kTileType, click_on_sprite_fixture::Fixture(layout))) return nullptr;
+        UntilGateOpen();
         return game;
     }
     TSpriteStates& Sprite(size_t i) { return game->words.Sprites_Desc_States.at(i); }
@@ -60,10 +45,7 @@ protected:
         for (int i = 0; i < cap && harness->game() == game && game->m_nState != CClickOnSprite::kIdle; ++i)
             harness->frame();
     }
-    bool Completed() { return harness->game() != game || game->completeFlag; }
 
-    std::unique_ptr<MiniGameHarness> harness = std::make_unique<MiniGameHarness>();
-    CClickOnSprite* game = nullptr;
 };
 
 TEST_F(ClickOnSpriteTest, TwoStagesInTheIndicatorsOrderWinAndTheLastEndsOneAndAHalfSecondsLater) {
@@ -152,9 +134,7 @@ TEST_F(ClickOnSpriteTest, ASwapRateOfZeroTurnsTheTileAtOnce) {
     Press({0, 0});
     harness->frames(3);
     EXPECT_EQ(game->m_nState, CClickOnSprite::kStageDone) << "out, in and judged in three frames";
-    int lines = 0;
-    for (const std::string& line : harness->log()) lines += line.find("coeff_swap") != std::string::npos;
-    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(LogLinesWith("coeff_swap"), 1);
 }
 
 TEST_F(ClickOnSpriteTest, ARestoreOfStageTwoAndCountOneShowsStageTwoAndIndicatorImageFour) {
@@ -185,15 +165,11 @@ TEST_F(ClickOnSpriteTest, ARestoreOfStageTwoAndCountOneShowsStageTwoAndIndicator
         EXPECT_TRUE(game->LoadState(c.text));
         EXPECT_EQ(game->m_nStage, c.stage);
     }
-    int lines = 0;
-    for (const std::string& line : harness->log()) lines += line.find("restored stage") != std::string::npos;
-    EXPECT_EQ(lines, 0) << "the last case lies inside";
+    EXPECT_EQ(LogLinesWith("restored stage"), 0) << "the last case lies inside";
     ASSERT_TRUE(Make());
     game->LoadState(outside[0].text);
     game->LoadState(outside[1].text);
-    lines = 0;
-    for (const std::string& line : harness->log()) lines += line.find("restored stage") != std::string::npos;
-    EXPECT_EQ(lines, 1) << "one log line";
+    EXPECT_EQ(LogLinesWith("restored stage"), 1) << "one log line";
     EXPECT_FALSE(game->LoadState("not a state"));
     EXPECT_EQ(game->m_nStage, 1);
 }

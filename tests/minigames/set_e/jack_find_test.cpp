@@ -9,16 +9,13 @@
 #include <vector>
 
 #include "engine/gfx/RecordingDevice.h"
-#include "game/FindObject.h"
-#include "game/minigames/MiniGameFramework.h"
-#include "game/minigames/TemplateMiniGame.h"
 #include "gui/Button.h"
 #include "gui/XDialog.h"
 #include "minigames/set_e/JackFind.h"
-#include "minigames/set_e/MiniGamesSetE.h"
 #include "tests/minigames/harness/HarnessHosts.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
+#include "tests/minigames/set_e/SetETestSupport.h"
 #include "tests/minigames/harness/fixtures/JackFindFixture.h"
 
 namespace {
@@ -34,23 +31,11 @@ CupLayout ThreeCups(int turns = 2) {
     return layout;
 }
 
-class JackFindTest : public ::testing::Test {
+class JackFindTest : public SetEGameTest<CJackFind> {
 protected:
-    void SetUp() override {
-        RegisterFindObjectGame();
-        RegisterMiniGameFramework();
-        RegisterTemplateMiniGames();
-        RegisterMiniGamesSetE();
-    }
-
     CJackFind* Make(const CupLayout& layout = ThreeCups(), uint32_t seed = 1) {
-        game = nullptr;
-        harness.reset();
-        harness = std::make_unique<MiniGameHarness>(seed);
-        if (!harness->make(kCupType, jack_find_fixture::Fixture(layout))) return nullptr;
-        game = dynamic_cast<CJackFind*>(harness->game());
-        harness->move(100, 700);
-        for (int i = 0; i < 80 && !game->InputGateOpen(); ++i) harness->frame();
+        if (!MakeGame(kCupType, jack_find_fixture::Fixture(layout), seed)) return nullptr;
+        UntilGateOpen();
         return game;
     }
     TSpriteStates& Cup(int i) { return game->words.Sprites_Desc_States.at(static_cast<size_t>(i)); }
@@ -67,10 +52,7 @@ protected:
         PressFrame(*harness, at.x, at.y);
         harness->move(100, 700);
     }
-    bool Completed() { return harness->game() != game || game->completeFlag; }
 
-    std::unique_ptr<MiniGameHarness> harness = std::make_unique<MiniGameHarness>();
-    CJackFind* game = nullptr;
 };
 
 TEST_F(JackFindTest, TwoRightPicksWinAndTheFoundCupKeepsImageFiveThroughTheShuffle) {
@@ -189,9 +171,7 @@ TEST_F(JackFindTest, OneSeedGivesOneShuffleAndASpeedOfZeroLandsAtOnce) {
     targets(7, 0.0f);
     EXPECT_EQ(game->m_nState, CJackFind::kPicking) << "no speed: the cups land in one frame";
     for (int i = 0; i < 3; ++i) EXPECT_EQ(Cup(i).position, Cup(i).m_vTargetPosition);
-    int lines = 0;
-    for (const std::string& line : harness->log()) lines += line.find("max_time_limit") != std::string::npos;
-    EXPECT_LE(lines, 1);
+    EXPECT_EQ(LogLinesWith("max_time_limit"), 1) << "one log line";
 }
 
 TEST_F(JackFindTest, KeepsNoStateTextAndTheSkipClosesAtOnce) {

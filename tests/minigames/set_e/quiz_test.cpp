@@ -11,14 +11,11 @@
 
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/gfx/Sprite.h"
-#include "game/FindObject.h"
-#include "game/minigames/MiniGameFramework.h"
-#include "game/minigames/TemplateMiniGame.h"
 #include "gui/TextBox.h"
-#include "minigames/set_e/MiniGamesSetE.h"
 #include "minigames/set_e/QuizMinigame01.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
+#include "tests/minigames/set_e/SetETestSupport.h"
 #include "tests/minigames/harness/fixtures/QuizFixture.h"
 
 namespace {
@@ -26,22 +23,10 @@ namespace {
 using QuizLayout = quiz_fixture::Layout;
 constexpr int kQuizType = 363;
 
-class QuizTest : public ::testing::Test {
+class QuizTest : public SetEGameTest<CQuizMinigame_01> {
 protected:
-    void SetUp() override {
-        RegisterFindObjectGame();
-        RegisterMiniGameFramework();
-        RegisterTemplateMiniGames();
-        RegisterMiniGamesSetE();
-    }
-
     CQuizMinigame_01* Make(const QuizLayout& layout = {}) {
-        game = nullptr;
-        harness.reset();
-        harness = std::make_unique<MiniGameHarness>();
-        if (!harness->make(kQuizType, quiz_fixture::Fixture(layout))) return nullptr;
-        game = dynamic_cast<CQuizMinigame_01*>(harness->game());
-        harness->move(100, 700);
+        if (!MakeGame(kQuizType, quiz_fixture::Fixture(layout))) return nullptr;
         UntilAnswering();
         return game;
     }
@@ -61,10 +46,7 @@ protected:
         return game->m_nCurrent < 0 ? "" : game->m_vQuestions.at(static_cast<size_t>(game->m_nCurrent)).token;
     }
     std::wstring TextOf(const TSpriteStates* sprite) { return game->BoxOf(sprite)->GetText(); }
-    bool Completed() { return harness->game() != game || game->completeFlag; }
 
-    std::unique_ptr<MiniGameHarness> harness = std::make_unique<MiniGameHarness>();
-    CQuizMinigame_01* game = nullptr;
 };
 
 TEST_F(QuizTest, ThreeRightAnswersOfFiveQuestionsCompleteAndEachIsAskedOnceUntilTheReset) {

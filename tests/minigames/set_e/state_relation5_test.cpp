@@ -10,13 +10,10 @@
 
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/gfx/Sprite.h"
-#include "game/FindObject.h"
-#include "game/minigames/MiniGameFramework.h"
-#include "game/minigames/TemplateMiniGame.h"
-#include "minigames/set_e/MiniGamesSetE.h"
 #include "minigames/set_e/StateRelation5.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
+#include "tests/minigames/set_e/SetETestSupport.h"
 #include "tests/minigames/harness/fixtures/StateRelation5Fixture.h"
 
 namespace {
@@ -24,22 +21,10 @@ namespace {
 using CounterLayout = state_relation5_fixture::Layout;
 constexpr int kCounterType = 284;
 
-class StateRelation5Test : public ::testing::Test {
+class StateRelation5Test : public SetEGameTest<CStateRelation5> {
 protected:
-    void SetUp() override {
-        RegisterFindObjectGame();
-        RegisterMiniGameFramework();
-        RegisterTemplateMiniGames();
-        RegisterMiniGamesSetE();
-    }
-
     CStateRelation5* Make(const CounterLayout& layout = {}) {
-        game = nullptr;
-        harness.reset();
-        harness = std::make_unique<MiniGameHarness>();
-        if (!harness->make(kCounterType, state_relation5_fixture::Fixture(layout))) return nullptr;
-        game = dynamic_cast<CStateRelation5*>(harness->game());
-        harness->move(100, 700);
+        if (!MakeGame(kCounterType, state_relation5_fixture::Fixture(layout))) return nullptr;
         harness->frames(50);
         return game;
     }
@@ -51,10 +36,7 @@ protected:
     }
     ::Sprite* Shown(int id) { return Counter(id).m_vImages[TSpriteStates::kStatesList].at(0); }
     ::Sprite* Image(int id, size_t place) { return Counter(id).m_vImages[TSpriteStates::kStatesList].at(place); }
-    bool Completed() { return harness->game() != game || game->completeFlag; }
 
-    std::unique_ptr<MiniGameHarness> harness = std::make_unique<MiniGameHarness>();
-    CStateRelation5* game = nullptr;
 };
 
 TEST_F(StateRelation5Test, TheSolvingPressReachesItsTargetThenItsLinkAndTheGameCompletesAfterTheMovies) {

@@ -10,13 +10,10 @@
 
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/gfx/Sprite.h"
-#include "game/FindObject.h"
-#include "game/minigames/MiniGameFramework.h"
-#include "game/minigames/TemplateMiniGame.h"
-#include "minigames/set_e/MiniGamesSetE.h"
 #include "minigames/set_e/StateRelation6.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
+#include "tests/minigames/set_e/SetETestSupport.h"
 #include "tests/minigames/harness/fixtures/StateRelation6Fixture.h"
 
 namespace {
@@ -25,22 +22,10 @@ using RelationLayout = state_relation6_fixture::Layout;
 using RelationPiece = state_relation6_fixture::Piece;
 constexpr int kRelationType = 540;
 
-class StateRelation6Test : public ::testing::Test {
+class StateRelation6Test : public SetEGameTest<CStateRelation6> {
 protected:
-    void SetUp() override {
-        RegisterFindObjectGame();
-        RegisterMiniGameFramework();
-        RegisterTemplateMiniGames();
-        RegisterMiniGamesSetE();
-    }
-
     CStateRelation6* Make(const RelationLayout& layout = {}) {
-        game = nullptr;
-        harness.reset();
-        harness = std::make_unique<MiniGameHarness>();
-        if (!harness->make(kRelationType, state_relation6_fixture::Fixture(layout))) return nullptr;
-        game = dynamic_cast<CStateRelation6*>(harness->game());
-        harness->move(100, 700);
+        if (!MakeGame(kRelationType, state_relation6_fixture::Fixture(layout))) return nullptr;
         harness->frames(50);
         return game;
     }
@@ -52,10 +37,7 @@ protected:
         harness->move(100, 700);
         harness->frame();
     }
-    bool Completed() { return harness->game() != game || game->completeFlag; }
 
-    std::unique_ptr<MiniGameHarness> harness = std::make_unique<MiniGameHarness>();
-    CStateRelation6* game = nullptr;
 };
 
 TEST_F(StateRelation6Test, APressStepsTheSpriteAndItsLinkAndTheGameCompletesAfterThePause) {

@@ -15,6 +15,7 @@
 #include "minigames/set_h/MiniGamesSetH.h"
 #include "minigames/set_i/MiniGamesSetI.h"
 #include "minigames/set_j/MiniGamesSetJ.h"
+#include "minigames/set_e/MiniGamesSetE.h"
 
 void RegisterGameClassSets() {
     RegisterFindObjectGame();
@@ -30,6 +31,7 @@ void RegisterGameClassSets() {
     RegisterMiniGamesSetC();
     RegisterMiniGamesSetD();
     RegisterMiniGamesSetJ();
+    RegisterMiniGamesSetE();
     RegisterMiniGameBases();
     RegisterHiddenObjectGames();
 }

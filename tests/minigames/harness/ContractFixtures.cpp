@@ -17,6 +17,7 @@ const ContractFixtureTable& ContractFixtures() {
         AddSetHFixtures(fixtures);
         AddSetIFixtures(fixtures);
         AddSetJFixtures(fixtures);
+        AddSetEFixtures(fixtures);
         AddBaseFixtures(fixtures);
         AddHiddenObjectFixtures(fixtures);
         AddKnownContractFaults(fixtures);

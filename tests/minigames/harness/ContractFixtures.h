@@ -54,6 +54,8 @@ void AddSetHFixtures(ContractFixtureTable& table);
 void AddSetIFixtures(ContractFixtureTable& table);
 // Mini-game set J (minigames/set_j/).
 void AddSetJFixtures(ContractFixtureTable& table);
+// Mini-game set E (minigames/set_e/).
+void AddSetEFixtures(ContractFixtureTable& table);
 // The game classes other sets' games derive from (minigames/bases/).
 void AddBaseFixtures(ContractFixtureTable& table);
 // The give-back location (43) as the main game with those game parameters.

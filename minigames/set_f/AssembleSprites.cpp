@@ -1,8 +1,6 @@
 #include "minigames/set_f/AssembleSprites.h"
 
-#include <algorithm>
 #include <utility>
-#include <vector>
 
 #include "core/MediaServices.h"
 #include "game/minigames/FieldMiniGame.h"
@@ -40,16 +38,7 @@ void CAssembleSprites::Reset() {
     m_nPhase = kPhasePlay;
 }
 
-bool CAssembleSprites::WinTest() {
-    bool all = true;
-    for (TSpriteStates& sprite : words.Sprites_Desc_States) {
-        if (sprite.mutex != kPieceMutex) continue;
-        SetSpriteImage(&sprite, kImageNormal);
-        const std::vector<engVector>& points = sprite.Points;
-        if (std::find(points.begin(), points.end(), sprite.position) == points.end()) all = false;
-    }
-    return all;
-}
+bool CAssembleSprites::WinTest() { return AllOnTheirPoints(kPieceMutex); }
 
 void CAssembleSprites::ClickPiece(TSpriteStates& piece) {
     PlaySoundOnce(piece.press_sound, "pSpriteTest->m_srPressSound.c_str()");

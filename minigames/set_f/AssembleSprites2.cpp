@@ -1,7 +1,5 @@
 #include "minigames/set_f/AssembleSprites2.h"
 
-#include <algorithm>
-#include <cstddef>
 #include <vector>
 
 #include "game/minigames/FieldMiniGame.h"
@@ -52,8 +50,7 @@ void CAssembleSprites_2::HighlightGroup(TSpriteStates* sprite) {
     const auto light = [this](TSpriteStates* one) {
         if (!one) return;
         ShowImageIfHas(one, kImageHover, 3);
-        const size_t count = std::min(one->vector_int.size(), kMostListItems);
-        for (size_t i = 0; i < count; ++i) ShowImageIfHas(GetSpriteById(one->vector_int[i]), kImageHover, 3);
+        for (TSpriteStates* linked : SpritesListedBy(*one)) ShowImageIfHas(linked, kImageHover, 3);
     };
     light(sprite);
     if (TSpriteStates* partner = PartnerOf(sprite); partner != sprite) light(partner);
@@ -64,16 +61,7 @@ void CAssembleSprites_2::ClearHighlights() {
         if (sprite.mutex != 0 && sprite.m_nImage < kImagePressed) ShowImageIfHas(&sprite, kImageNormal, 2);
 }
 
-bool CAssembleSprites_2::AllPlaced() {
-    bool all = true;
-    for (TSpriteStates& sprite : words.Sprites_Desc_States) {
-        if (sprite.mutex != kPieceMutex) continue;
-        SetSpriteImage(&sprite, kImageNormal);
-        const std::vector<engVector>& points = sprite.Points;
-        if (std::find(points.begin(), points.end(), sprite.position) == points.end()) all = false;
-    }
-    return all;
-}
+bool CAssembleSprites_2::AllPlaced() { return AllOnTheirPoints(kPieceMutex); }
 
 bool CAssembleSprites_2::StepGlide(float dt) {
     bool moving = false;
@@ -101,10 +89,7 @@ void CAssembleSprites_2::Update(float dt) {
                 if (click && hovered) {
                     SwapTargets(hovered, PartnerOf(hovered));
                     PlayDataSound(hovered->press_sound, "pSpriteTest->m_srPressSound.c_str()");
-                    const std::vector<int> linked = hovered->vector_int;
-                    const size_t count = std::min(linked.size(), kMostListItems);
-                    for (size_t i = 0; i < count; ++i)
-                        if (TSpriteStates* one = GetSpriteById(linked[i])) SwapTargets(one, PartnerOf(one));
+                    for (TSpriteStates* linked : SpritesListedBy(*hovered)) SwapTargets(linked, PartnerOf(linked));
                     m_nPhase = kPhaseGliding;
                 }
                 break;

@@ -1,5 +1,7 @@
 #include "minigames/set_f/SetFGame.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -75,4 +77,28 @@ void SetFGame::PlaySoundOnce(const std::string& name, const char* label) {
     if (name.empty()) return;
     ISoundService* sounds = GetMediaServices().sound;
     if (sounds && !sounds->IsPlayingName(name)) sounds->Play(name, false, label);
+}
+
+std::vector<TSpriteStates*> SetFGame::SpritesListedBy(int listId) {
+    const TSpriteStates* list = GetSpriteById(listId);
+    return list ? SpritesListedBy(*list) : std::vector<TSpriteStates*>{};
+}
+
+std::vector<TSpriteStates*> SetFGame::SpritesListedBy(const TSpriteStates& list) {
+    std::vector<TSpriteStates*> listed;
+    const size_t count = std::min(list.vector_int.size(), kMostListItems);
+    for (size_t i = 0; i < count; ++i)
+        if (TSpriteStates* sprite = GetSpriteById(list.vector_int[i])) listed.push_back(sprite);
+    return listed;
+}
+
+bool SetFGame::AllOnTheirPoints(int mutex) {
+    bool all = true;
+    for (TSpriteStates& sprite : words.Sprites_Desc_States) {
+        if (sprite.mutex != mutex) continue;
+        SetSpriteImage(&sprite, kImageNormal);
+        const std::vector<engVector>& points = sprite.Points;
+        if (std::find(points.begin(), points.end(), sprite.position) == points.end()) all = false;
+    }
+    return all;
 }

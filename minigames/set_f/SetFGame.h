@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "data/MiniGameRecords.h"
 #include "engine/util/engVector.h"
@@ -35,6 +36,13 @@ public:
     // One step of a glide at a speed of 333 units per second per unit, snapping within a unit; true
     // while it still moves. No speed lands the point at once (rule D, one log line naming `what`).
     bool MoveStep(engVector& point, const engVector& target, float speed, float dt, const char* what);
+    // The sprites the "vector_int" of sprite `listId` names, in its order (ids naming no sprite passed
+    // over; none without that sprite).
+    std::vector<TSpriteStates*> SpritesListedBy(int listId);
+    std::vector<TSpriteStates*> SpritesListedBy(const TSpriteStates& list);
+    // Every sprite of the "mutex" shows image 1; true when each stands exactly on one of its "Points"
+    // (one without points never does; true when there are none).
+    bool AllOnTheirPoints(int mutex);
     // The image when the sprite has that many images or more (`least`), else nothing.
     void ShowImageIfHas(TSpriteStates* sprite, int image, size_t least);
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "core/DebugDraw.h"
 #include "core/MediaServices.h"
@@ -19,11 +21,8 @@ bool SwapSprites2Moves(const TSpriteStates& sprite) {
     return sprite.mutex == CSwapSprites_2::kTileMutex || sprite.mutex == CSwapSprites_2::kLaunchMutex;
 }
 
-bool SwapSprites2IsButton(int mutex) {
-    return mutex == CSwapSprites_2::kColumnUp || mutex == CSwapSprites_2::kColumnDown ||
-           mutex == CSwapSprites_2::kRowLeft || mutex == CSwapSprites_2::kRowRight ||
-           mutex == CSwapSprites_2::kSwapMutex || mutex == CSwapSprites_2::kLaunchMutex;
-}
+// The kinds of the shift buttons (300 to 311; of them only 300, 301, 310 and 311 collect a line).
+bool SwapSprites2IsShift(int mutex) { return mutex >= CSwapSprites_2::kColumnUp && mutex <= CSwapSprites_2::kRowRight; }
 
 bool SwapSprites2Usable(const engVector& point) {
     return std::isfinite(point.x) && std::isfinite(point.y) && std::fabs(point.x) <= 1.0e7f &&
@@ -191,7 +190,7 @@ void CSwapSprites_2::PressSwap(TSpriteStates& button) {
 
 bool CSwapSprites_2::Press(TSpriteStates& pressed) {
     const int kind = pressed.mutex;
-    if (kind == kColumnUp || kind == kColumnDown || kind == kRowLeft || kind == kRowRight) {
+    if (SwapSprites2IsShift(kind)) {
         PlayDataSound(pressed.press_sound, "pSpriteTest->m_srPressSound.c_str()");
         SetRowImage(&pressed, kTileHome);
         m_iLineCommand = kind;
@@ -252,19 +251,24 @@ bool CSwapSprites_2::LaunchTouchesObstacle(const TSpriteStates& moving) {
 }
 
 bool CSwapSprites_2::StepLaunch(float dt) {
-    bool moved = false;
+    std::vector<TSpriteStates*> moved;
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         if (!SwapSprites2Moves(sprite) || sprite.position == sprite.m_vTargetPosition) continue;
         MoveStep(sprite.position, sprite.m_vTargetPosition, words.min_time_limit, dt, "the launch");
-        moved = true;
-        if (!LaunchTouchesObstacle(sprite)) continue;
+        moved.push_back(&sprite);
+    }
+    if (moved.empty()) {
+        completeFlag = true;
+        return false;
+    }
+    for (const TSpriteStates* sprite : moved) {
+        if (!LaunchTouchesObstacle(*sprite)) continue;
         m_nPhase = kPhaseRollBack;
         for (TSpriteStates& back : words.Sprites_Desc_States)
             if (SwapSprites2Moves(back)) back.m_vTargetPosition = back.need_position2;
-        return true;
+        break;
     }
-    if (!moved) completeFlag = true;
-    return moved;
+    return true;
 }
 
 bool CSwapSprites_2::StepMotion(float dt) {
@@ -327,9 +331,9 @@ void CSwapSprites_2::Update(float dt) {
                 pressed = hovered;
             }
             const bool started = pressed && Press(*pressed);
-            // A replayed id that names no sprite, or no button that moves, counts as pressed.
+            // A replayed id that names no sprite, or no button that moves anything, counts as pressed.
             if (replayed && !started) {
-                if (!pressed || !SwapSprites2IsButton(pressed->mutex)) NoteBadData("a replayed id names no button");
+                NoteBadData("a replayed id names no button that moves anything; the replay goes on");
                 AdvanceReplay();
             }
             if (m_nPhase == kPhasePlay && RefreshTiles(pressed ? pressed : hovered)) m_nPhase = kPhaseSolved;
@@ -359,7 +363,8 @@ void CSwapSprites_2::Render() {
                             static_cast<int>(cell.y * cells.y));
         DrawSprite(sprite);
         if (clipped) ResetClipping();
-        if (particles && sprite.particleFxEmitter >= 0) particles->RenderEmitter(sprite.particleFxEmitter);
+        if (particles && sprite.particleFxEmitter >= 0)
+            particles->RenderEmitterCapped(sprite.particleFxEmitter, static_cast<uint8_t>(colour >> 24));
         const std::vector<Sprite*>& over = sprite.m_vImages[TSpriteStates::kOverList];
         if (!over.empty() && over[0]) {
             const engVector at = m_vFieldOrigin + sprite.need_position2;

@@ -37,15 +37,8 @@ void CSwapSprites_3::Reset() {
 }
 
 void CSwapSprites_3::BuildRing() {
-    m_vRing.clear();
-    TSpriteStates* list = GetSpriteById(kRingId);
-    if (!list) return;
-    const size_t count = std::min(list->vector_int.size(), kMostListItems);
-    for (size_t i = 0; i < count; ++i)
-        if (TSpriteStates* piece = GetSpriteById(list->vector_int[i])) {
-            piece->accept_good_state = true;
-            m_vRing.push_back(piece);
-        }
+    m_vRing = SpritesListedBy(kRingId);
+    for (TSpriteStates* piece : m_vRing) piece->accept_good_state = true;
 }
 
 void CSwapSprites_3::ApplyTargets() {

@@ -43,16 +43,9 @@ void CSwapSprites_4::ShowPlaced() {
 }
 
 void CSwapSprites_4::BuildRow() {
-    m_vRow.clear();
+    m_vRow = SpritesListedBy(kRowId);
     m_vPlaces.clear();
-    TSpriteStates* row = GetSpriteById(kRowId);
-    if (!row) return;
-    const size_t count = std::min(row->vector_int.size(), kMostListItems);
-    for (size_t i = 0; i < count; ++i)
-        if (TSpriteStates* piece = GetSpriteById(row->vector_int[i])) {
-            m_vRow.push_back(piece);
-            m_vPlaces.push_back(piece->m_vStartPosition);
-        }
+    for (const TSpriteStates* piece : m_vRow) m_vPlaces.push_back(piece->m_vStartPosition);
 }
 
 void CSwapSprites_4::SetGlideTargets() {

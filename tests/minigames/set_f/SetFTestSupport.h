@@ -80,6 +80,12 @@ protected:
         const float left = set_f_fixture::kOriginX + field.x, top = set_f_fixture::kOriginY + field.y;
         return DrawnQuadAt(draws, left, top, left + size, top + size);
     }
+    // The positions of sprites first to last, in list order.
+    std::vector<engVector> Places(size_t first, size_t last) {
+        std::vector<engVector> places;
+        for (size_t i = first; i <= last; ++i) places.push_back(Sprite(i).position);
+        return places;
+    }
     std::string SavedRaw() {
         const std::optional<std::string> text = game->SaveState();
         return text ? SetFRaw(*text) : "none";

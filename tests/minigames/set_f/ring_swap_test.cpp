@@ -16,25 +16,19 @@ constexpr int kRingSwapType = 254;
 using RingSwapTest = SetFTest<CSwapSprites_3>;
 
 // Pieces 1, 2, 3 are sprites 1, 2, 3; buttons 201 and 202 sprites 4 and 5.
-std::vector<engVector> RingPiecePlaces(CSwapSprites_3& game) {
-    std::vector<engVector> places;
-    for (size_t i = 1; i <= 3; ++i) places.push_back(game.words.Sprites_Desc_States[i].position);
-    return places;
-}
-
 TEST_F(RingSwapTest, AFreePieceSwapsByExactXAndAButtonTurnsTheRingAtOnceToTheWin) {
     ASSERT_TRUE(Make(kRingSwapType, set_f_fixture::RingSwapDescription()));
     EXPECT_TRUE(Sprite(1).accept_good_state);
     EXPECT_FALSE(Sprite(3).accept_good_state);
     Click({0, 80});
-    EXPECT_EQ(RingPiecePlaces(*game), (std::vector<engVector>{{0, 80}, {40, 0}, {0, 0}}));
+    EXPECT_EQ(Places(1, 3), (std::vector<engVector>{{0, 80}, {40, 0}, {0, 0}}));
     EXPECT_EQ(game->m_vRing, (std::vector<TSpriteStates*>{&Sprite(3), &Sprite(2)}));
     EXPECT_FALSE(Sprite(1).accept_good_state);
     EXPECT_TRUE(Sprite(3).accept_good_state);
     EXPECT_EQ(CountSound(*harness, "f_press"), 1);
     EXPECT_FALSE(Completed());
     Press({40, 160});  // 202: each ring piece to the place of the one after it, in one frame
-    EXPECT_EQ(RingPiecePlaces(*game), (std::vector<engVector>{{0, 80}, {0, 0}, {40, 0}}));
+    EXPECT_EQ(Places(1, 3), (std::vector<engVector>{{0, 80}, {0, 0}, {40, 0}}));
     EXPECT_EQ(game->m_nPhase, CSwapSprites_3::kPhaseSolved) << "the test runs in the click's frame";
     EXPECT_TRUE(DrawnAt(Sprite(3), 0, {40, 0}));
     EXPECT_GE(FramesUntilClosed(*harness), 0);
@@ -43,14 +37,14 @@ TEST_F(RingSwapTest, AFreePieceSwapsByExactXAndAButtonTurnsTheRingAtOnceToTheWin
 TEST_F(RingSwapTest, TheOtherButtonTurnsBackAndAPieceOffEveryColumnStays) {
     ASSERT_TRUE(Make(kRingSwapType, set_f_fixture::RingSwapDescription()));
     Click({0, 160});  // 201: each ring piece to the place of the one before it
-    EXPECT_EQ(RingPiecePlaces(*game), (std::vector<engVector>{{40, 0}, {0, 0}, {0, 80}}));
+    EXPECT_EQ(Places(1, 3), (std::vector<engVector>{{40, 0}, {0, 0}, {0, 80}}));
     EXPECT_FALSE(Completed());
     for (float x : {0.5f, -0.001f, 40.01f}) {
         TWordsDesc description = set_f_fixture::RingSwapDescription();
         description.Sprites_Desc_States[3].position = {x, 80};
         ASSERT_TRUE(Make(kRingSwapType, description));
         Click({x, 80});
-        EXPECT_EQ(RingPiecePlaces(*game), (std::vector<engVector>{{0, 0}, {40, 0}, {x, 80}})) << x;
+        EXPECT_EQ(Places(1, 3), (std::vector<engVector>{{0, 0}, {40, 0}, {x, 80}})) << x;
         EXPECT_FALSE(Sprite(3).accept_good_state);
     }
 }
@@ -63,7 +57,7 @@ TEST_F(RingSwapTest, AnEmptyRingTurnsNothingAndTheClickStillRunsTheTest) {
     Click({0, 160});
     Click({40, 160});
     Click({0, 80});
-    EXPECT_EQ(RingPiecePlaces(*game), (std::vector<engVector>{{0, 0}, {40, 0}, {0, 80}}));
+    EXPECT_EQ(Places(1, 3), (std::vector<engVector>{{0, 0}, {40, 0}, {0, 80}}));
     // Every piece on its home from the start: any click solves.
     for (TSpriteStates& sprite : description.Sprites_Desc_States) sprite.need_position = sprite.position;
     ASSERT_TRUE(Make(kRingSwapType, description));
@@ -99,7 +93,7 @@ TEST_F(RingSwapTest, SavesTheEmptyListAndResetsTheRing) {
     EXPECT_EQ(SavedRaw(), kSetFEmptyVectors);
     EXPECT_FALSE(game->LoadState(kSetFEmptyVectors));
     game->Reset();
-    EXPECT_EQ(RingPiecePlaces(*game), (std::vector<engVector>{{0, 0}, {40, 0}, {0, 80}}));
+    EXPECT_EQ(Places(1, 3), (std::vector<engVector>{{0, 0}, {40, 0}, {0, 80}}));
     EXPECT_EQ(game->m_vRing, (std::vector<TSpriteStates*>{&Sprite(1), &Sprite(2)}));
     EXPECT_TRUE(Sprite(1).accept_good_state);
     EXPECT_FALSE(Sprite(3).accept_good_state);

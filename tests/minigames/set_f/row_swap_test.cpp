@@ -15,12 +15,6 @@ constexpr int kRowSwapType = 255;
 using RowSwapTest = SetFTest<CSwapSprites_4>;
 
 // The pieces 1, 2, 3 are sprites 1, 2, 3 of the list; the indicator is sprite 4.
-std::vector<engVector> RowSwapPlaces(CSwapSprites_4& game) {
-    std::vector<engVector> places;
-    for (size_t i = 1; i <= 3; ++i) places.push_back(game.words.Sprites_Desc_States[i].position);
-    return places;
-}
-
 TEST_F(RowSwapTest, TheMiddlePieceSwapsItsNeighboursHomeAndSolvesWithTheHomeLookDrawn) {
     ASSERT_TRUE(Make(kRowSwapType, set_f_fixture::RowSwapDescription()));
     harness->frame();
@@ -42,7 +36,7 @@ TEST_F(RowSwapTest, TheMiddlePieceSwapsItsNeighboursHomeAndSolvesWithTheHomeLook
     harness->frames(8);
     EXPECT_TRUE(Completed());
     if (!Closed()) {
-        EXPECT_EQ(RowSwapPlaces(*game), (std::vector<engVector>{{80, 0}, {40, 0}, {0, 0}}));
+        EXPECT_EQ(Places(1, 3), (std::vector<engVector>{{80, 0}, {40, 0}, {0, 0}}));
         EXPECT_EQ(Sprite(4).m_nImage, CSwapSprites_4::kIndicatorHome);
         harness->frame();
         if (!Closed()) {
@@ -57,12 +51,12 @@ TEST_F(RowSwapTest, AnEndPieceSwapsWithItsOneNeighbourAndDoesNotSolve) {
     ASSERT_TRUE(Make(kRowSwapType, set_f_fixture::RowSwapDescription()));
     Click({0, 0});
     harness->frames(15);
-    EXPECT_EQ(RowSwapPlaces(*game), (std::vector<engVector>{{40, 0}, {0, 0}, {80, 0}}));
+    EXPECT_EQ(Places(1, 3), (std::vector<engVector>{{40, 0}, {0, 0}, {80, 0}}));
     EXPECT_EQ(game->m_nPhase, CSwapSprites_4::kPhasePlay);
     EXPECT_FALSE(Completed());
     Click({80, 0});  // the last piece swaps with piece 1, now beside it
     harness->frames(15);
-    EXPECT_EQ(RowSwapPlaces(*game), (std::vector<engVector>{{80, 0}, {0, 0}, {40, 0}}));
+    EXPECT_EQ(Places(1, 3), (std::vector<engVector>{{80, 0}, {0, 0}, {40, 0}}));
     EXPECT_FALSE(Completed());
 }
 
@@ -74,11 +68,11 @@ TEST_F(RowSwapTest, MoveToEndOnTheLastPiecePassesTheGlideUnchanged) {
     EXPECT_EQ(game->m_nPhase, CSwapSprites_4::kPhaseGliding) << "the last piece still starts a glide";
     harness->frame();
     EXPECT_EQ(game->m_nPhase, CSwapSprites_4::kPhasePlay) << "nothing had to move";
-    EXPECT_EQ(RowSwapPlaces(*game), (std::vector<engVector>{{0, 0}, {40, 0}, {80, 0}}));
+    EXPECT_EQ(Places(1, 3), (std::vector<engVector>{{0, 0}, {40, 0}, {80, 0}}));
     // The first piece goes to the end and the two behind it move up.
     Click({0, 0});
     harness->frames(15);
-    EXPECT_EQ(RowSwapPlaces(*game), (std::vector<engVector>{{80, 0}, {0, 0}, {40, 0}}));
+    EXPECT_EQ(Places(1, 3), (std::vector<engVector>{{80, 0}, {0, 0}, {40, 0}}));
     EXPECT_FALSE(Completed());
 }
 
@@ -88,7 +82,7 @@ TEST_F(RowSwapTest, ClicksOutsideTheRowOrOnAShortRowMoveNothingAndNoStepGlidesAt
     ASSERT_TRUE(Make(kRowSwapType, description));
     Click({80, 0});
     harness->frames(5);
-    EXPECT_EQ(RowSwapPlaces(*game), (std::vector<engVector>{{0, 0}, {40, 0}, {80, 0}}));
+    EXPECT_EQ(Places(1, 3), (std::vector<engVector>{{0, 0}, {40, 0}, {80, 0}}));
     EXPECT_EQ(game->m_nPhase, CSwapSprites_4::kPhasePlay);
 
     for (const std::vector<int>& row : {std::vector<int>{1}, std::vector<int>{}, std::vector<int>{7, 1}}) {
@@ -161,12 +155,12 @@ TEST_F(RowSwapTest, SavesTheEmptyListRefusesEveryRestoreAndResetsToTheStart) {
     ASSERT_NE(game, nullptr);
     harness->frame();
     EXPECT_EQ(harness->save(), saved);
-    EXPECT_EQ(RowSwapPlaces(*game), (std::vector<engVector>{{0, 0}, {40, 0}, {80, 0}})) << "starts again";
+    EXPECT_EQ(Places(1, 3), (std::vector<engVector>{{0, 0}, {40, 0}, {80, 0}})) << "starts again";
     EXPECT_FALSE(game->LoadState(kSetFEmptyVectors));
     Click({0, 0});
     harness->frames(15);
     game->Reset();
-    EXPECT_EQ(RowSwapPlaces(*game), (std::vector<engVector>{{0, 0}, {40, 0}, {80, 0}}));
+    EXPECT_EQ(Places(1, 3), (std::vector<engVector>{{0, 0}, {40, 0}, {80, 0}}));
     EXPECT_EQ(game->m_vRow[0], &Sprite(1));
     EXPECT_EQ(Sprite(1).m_nImage, 1);
     EXPECT_EQ(Sprite(2).m_nImage, 4);

@@ -2,7 +2,7 @@
 // solves, one on an end piece swaps it with its one neighbour; the move-to-end rule on the last piece
 // passes the glide unchanged; the glide at a known time and without a step; clicks outside the row
 // or on a short row move nothing; the home look drawn after the win; the skip's glide home; the
-// empty state text; the reset.
+// empty state text; the reset; the input gate.
 #include <string>
 #include <vector>
 
@@ -135,7 +135,17 @@ TEST_F(RowSwapTest, SkipGlidesEveryPieceHomeThenSolvesAndWithoutShowSkipClosesAt
     harness->frames(10);
     EXPECT_TRUE(Completed());
 
+    // Without a step the pieces land home at once and the self-play ends.
     TWordsDesc description = set_f_fixture::RowSwapDescription();
+    description.step = 0;
+    ASSERT_TRUE(Make(kRowSwapType, description));
+    EXPECT_FALSE(game->Skip());
+    harness->frame();
+    EXPECT_EQ(Places(1, 3), (std::vector<engVector>{{80, 0}, {40, 0}, {0, 0}}));
+    harness->frame();
+    EXPECT_TRUE(Completed());
+
+    description = set_f_fixture::RowSwapDescription();
     description.show_skip = false;
     ASSERT_TRUE(Make(kRowSwapType, description));
     EXPECT_TRUE(game->Skip());
@@ -164,6 +174,27 @@ TEST_F(RowSwapTest, SavesTheEmptyListRefusesEveryRestoreAndResetsToTheStart) {
     EXPECT_EQ(game->m_vRow[0], &Sprite(1));
     EXPECT_EQ(Sprite(1).m_nImage, 1);
     EXPECT_EQ(Sprite(2).m_nImage, 4);
+}
+
+
+TEST_F(RowSwapTest, InputWaits700MillisecondsFromTheSetUp) {
+    ASSERT_TRUE(Make(kRowSwapType, set_f_fixture::RowSwapDescription()));
+    const engVector at = set_f_fixture::OnScreen({40, 0});
+    harness->input().MoveTo(at.x, at.y);
+    struct Case {
+        uint32_t since;
+        bool takes;
+    };
+    // Updated here, without the clock moving: the game's time since its set-up is exact.
+    for (const Case& c : {Case{0, false}, Case{699, false}, Case{700, true}}) {
+        game->Reset();
+        game->gateStart = harness->milliseconds() - c.since;
+        harness->input().Hold(1, true);
+        game->Update(MiniGameHarness::kFrame);
+        harness->input().Hold(1, false);
+        harness->input().NextFrame();
+        EXPECT_EQ(game->m_nPhase == CSwapSprites_4::kPhaseGliding, c.takes) << c.since << " ms";
+    }
 }
 
 }  // namespace

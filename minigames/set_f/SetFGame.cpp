@@ -8,6 +8,9 @@
 #include "core/Motion.h"
 #include "core/DebugDraw.h"
 #include "core/MediaServices.h"
+#include "data/LocationRecords.h"
+#include "flow/FlowGlobals.h"
+#include "flow/GameControlCenter.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
@@ -101,4 +104,9 @@ bool SetFGame::AllOnTheirPoints(int mutex) {
         if (std::find(points.begin(), points.end(), sprite.position) == points.end()) all = false;
     }
     return all;
+}
+
+void SetFGame::CloseAtOnce() {
+    if (TGame* record = GetDescription()) record->time_win = 0.0f;
+    if (g_pGameControlCenter) g_pGameControlCenter->RequestFinish(this);
 }

@@ -48,6 +48,10 @@ public:
 
     // A sound of the data (nothing for no name) unless a channel of it is playing already.
     static void PlaySoundOnce(const std::string& name, const char* label);
+    // For the games that close their window themselves, in every frame of their completed phase:
+    // "time_win" of the game's record becomes 0 (no win shown) and the control centre's finish
+    // request is raised for the game.
+    void CloseAtOnce();
     // The sprite's "particle_fx" emitter made when it has none (nothing for no name or one the
     // particles do not know), started and placed with its particles at `at`.
     static void StartSpriteEmitter(TSpriteStates& sprite, const engVector& at);

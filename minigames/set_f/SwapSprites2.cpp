@@ -114,7 +114,8 @@ void CSwapSprites_2::CollectLine(std::vector<TSpriteStates*>& list, bool highlig
     const bool column = command == kColumnUp || command == kColumnDown;
     const bool row = command == kRowLeft || command == kRowRight;
     m_bShiftBack = command == kColumnUp || command == kRowLeft;
-    if (!column && !row) return;
+    // A line beyond the data's numbers (a "parent" left out) is no line of the grid.
+    if ((!column && !row) || std::abs(static_cast<double>(m_iLineIndex)) > kLargestNumber) return;
     const engVector line = CellPlace({static_cast<float>(m_iLineIndex), static_cast<float>(m_iLineIndex)});
     for (TSpriteStates& sprite : words.Sprites_Desc_States)
         if (IsTile(&sprite) && (column ? sprite.position.x == line.x : sprite.position.y == line.y))

@@ -84,8 +84,13 @@ TEST_F(ShiftTest, AOneTileRowShiftsOutAndBackAndAColumnShiftMovesItsColumn) {
     EXPECT_EQ(Sprite(1).need_position2, (engVector{80, 0}));
     EXPECT_EQ(Sprite(2).position, (engVector{0, 0})) << "the row's last tile wraps in on the left";
     EXPECT_EQ(Sprite(2).need_position2, (engVector{40, 0}));
-    // A second code that is no shift code moves nothing more.
+    // A second code that is no shift code, or a second line left out, moves nothing more.
     description.Sprites_Desc_States[3].max_height = 5;
+    ASSERT_TRUE(Make(kShiftType, description));
+    Press({0, 100});
+    EXPECT_TRUE(game->m_vMoveList2.empty());
+    description.Sprites_Desc_States[3].max_height = CSwapSprites_2::kRowRight;
+    description.Sprites_Desc_States[3].parent = 2147483647;
     ASSERT_TRUE(Make(kShiftType, description));
     Press({0, 100});
     EXPECT_TRUE(game->m_vMoveList2.empty());

@@ -12,10 +12,11 @@
 #include "minigames/set_b/MiniGamesSetB.h"
 #include "minigames/set_c/MiniGamesSetC.h"
 #include "minigames/set_d/MiniGamesSetD.h"
+#include "minigames/set_e/MiniGamesSetE.h"
+#include "minigames/set_f/MiniGamesSetF.h"
 #include "minigames/set_h/MiniGamesSetH.h"
 #include "minigames/set_i/MiniGamesSetI.h"
 #include "minigames/set_j/MiniGamesSetJ.h"
-#include "minigames/set_e/MiniGamesSetE.h"
 
 void RegisterGameClassSets() {
     RegisterFindObjectGame();
@@ -26,12 +27,13 @@ void RegisterGameClassSets() {
     RegisterMatch3Games();
     RegisterMiniGamesSetA();
     RegisterMiniGamesSetB();
-    RegisterMiniGamesSetH();
-    RegisterMiniGamesSetI();
     RegisterMiniGamesSetC();
     RegisterMiniGamesSetD();
-    RegisterMiniGamesSetJ();
     RegisterMiniGamesSetE();
+    RegisterMiniGamesSetF();
+    RegisterMiniGamesSetH();
+    RegisterMiniGamesSetI();
+    RegisterMiniGamesSetJ();
     RegisterMiniGameBases();
     RegisterHiddenObjectGames();
 }

@@ -14,10 +14,11 @@ const ContractFixtureTable& ContractFixtures() {
         AddSetBFixtures(fixtures);
         AddSetCFixtures(fixtures);
         AddSetDFixtures(fixtures);
+        AddSetEFixtures(fixtures);
+        AddSetFFixtures(fixtures);
         AddSetHFixtures(fixtures);
         AddSetIFixtures(fixtures);
         AddSetJFixtures(fixtures);
-        AddSetEFixtures(fixtures);
         AddBaseFixtures(fixtures);
         AddHiddenObjectFixtures(fixtures);
         AddKnownContractFaults(fixtures);

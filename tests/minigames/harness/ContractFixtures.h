@@ -56,6 +56,8 @@ void AddSetIFixtures(ContractFixtureTable& table);
 void AddSetJFixtures(ContractFixtureTable& table);
 // Mini-game set E (minigames/set_e/).
 void AddSetEFixtures(ContractFixtureTable& table);
+// Mini-game set F (minigames/set_f/).
+void AddSetFFixtures(ContractFixtureTable& table);
 // The game classes other sets' games derive from (minigames/bases/).
 void AddBaseFixtures(ContractFixtureTable& table);
 // The give-back location (43) as the main game with those game parameters.

@@ -4,6 +4,7 @@
 #include "minigames/set_g/Accordion.h"
 #include "minigames/set_g/Casket.h"
 #include "minigames/set_g/Lockpick.h"
+#include "minigames/set_g/MovingLocks.h"
 #include "minigames/set_g/ScheduleFilm.h"
 
 void RegisterMiniGamesSetG() {
@@ -11,4 +12,5 @@ void RegisterMiniGamesSetG() {
     RegisterGameClassOf<CScheduleFilm>("CScheduleFilm");
     RegisterGameClassOf<CAccordion>("CAccordion");
     RegisterGameClassOf<CLockpick>("CLockpick");
+    RegisterGameClassOf<CMovingLocks>("CMovingLocks");
 }

@@ -5,6 +5,7 @@
 #include "minigames/set_g/Casket.h"
 #include "minigames/set_g/Lockpick.h"
 #include "minigames/set_g/MovingLocks.h"
+#include "minigames/set_g/SetCombinations.h"
 #include "minigames/set_g/ScheduleFilm.h"
 
 void RegisterMiniGamesSetG() {
@@ -13,4 +14,5 @@ void RegisterMiniGamesSetG() {
     RegisterGameClassOf<CAccordion>("CAccordion");
     RegisterGameClassOf<CLockpick>("CLockpick");
     RegisterGameClassOf<CMovingLocks>("CMovingLocks");
+    RegisterGameClassOf<CSetCombinations>("CSetCombinations");
 }

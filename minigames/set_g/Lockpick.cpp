@@ -10,7 +10,7 @@
 #include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
-#include "minigames/bases/Tag2.h"
+#include "minigames/set_g/CirclesState.h"
 #include "minigames/set_g/SlidingPieces.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateBodies.h"
@@ -23,10 +23,6 @@ constexpr float kLockpickFullTurn = 6.2831855f;
 constexpr float kLockpickThreeQuarters = 4.712389f;
 const char* const kLockpickRoot = "Serialize";
 
-bool LockpickUsable(const engVector& point) {
-    return std::isfinite(point.x) && std::isfinite(point.y) && std::fabs(point.x) <= 1.0e7f &&
-           std::fabs(point.y) <= 1.0e7f;
-}
 }  // namespace
 
 CLockpick::CLockpick() = default;
@@ -92,11 +88,7 @@ bool CLockpick::InitFromDescription(const std::string& fileName) {
 }
 
 void CLockpick::Reset() {
-    for (TSpriteStates& sprite : words.Sprites_Desc_States) {
-        SetSpriteImage(&sprite, kImageNormal);
-        sprite.position = sprite.m_vStartPosition;
-        sprite.m_fAngle = CTag2::StartAngle(sprite);
-    }
+    PutSpritesBackAtStart(*this, kImageNormal);
     m_nPhase = kIdle;
     m_pHoverSprite = m_pDragSprite = nullptr;
     m_nStep = 0;
@@ -252,8 +244,8 @@ bool CLockpick::LoadState(const char* text) {
     size_t restored = 0;
     for (; restored < sprites.size() && 2 + 2 * restored < items.size(); ++restored) {
         TSpriteStates& sprite = sprites[restored];
-        if (LockpickUsable(items[1 + 2 * restored])) sprite.position = items[1 + 2 * restored];
-        if (LockpickUsable(items[2 + 2 * restored])) sprite.m_fAngle = items[2 + 2 * restored].x;
+        if (CirclesUsablePoint(items[1 + 2 * restored])) sprite.position = items[1 + 2 * restored];
+        if (CirclesUsablePoint(items[2 + 2 * restored])) sprite.m_fAngle = items[2 + 2 * restored].x;
     }
     if (1 + 2 * restored < items.size()) {
         const float step = items[1 + 2 * restored].x;

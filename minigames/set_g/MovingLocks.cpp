@@ -4,7 +4,6 @@
 #include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
-#include "minigames/bases/Tag2.h"
 #include "minigames/set_g/SlidingPieces.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateBodies.h"
@@ -62,11 +61,7 @@ bool CMovingLocks::AllPiecesMoved() const {
 }
 
 void CMovingLocks::Reset() {
-    for (TSpriteStates& sprite : words.Sprites_Desc_States) {
-        SetSpriteImage(&sprite, kImageNormal);
-        sprite.position = sprite.m_vStartPosition;
-        sprite.m_fAngle = CTag2::StartAngle(sprite);
-    }
+    PutSpritesBackAtStart(*this, kImageNormal);
     UpdateLocks();
     m_nPhase = kWaiting;
     m_pHoverSprite = nullptr;

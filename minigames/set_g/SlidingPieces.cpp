@@ -22,6 +22,14 @@ void LinkParentsByMutexAndTurn(SetTemplateGame& game) {
     }
 }
 
+void PutSpritesBackAtStart(SetTemplateGame& game, int image) {
+    for (TSpriteStates& sprite : game.words.Sprites_Desc_States) {
+        game.SetSpriteImage(&sprite, image);
+        sprite.position = sprite.m_vStartPosition;
+        sprite.m_fAngle = CTag2::StartAngle(sprite);
+    }
+}
+
 bool MoveSlidingPieces(SetTemplateGame& game, float speed) {
     const float pace = SetTemplateGame::SpeedOf(speed);
     bool still = false;

@@ -8,6 +8,8 @@ class SetTemplateGame;
 // on nothing, nor on itself) and takes "first_angle" in degrees, brought into [0, 2 pi), as its
 // angle.
 void LinkParentsByMutexAndTurn(SetTemplateGame& game);
+// Every sprite shows the image, stands at its start place and takes its start angle again.
+void PutSpritesBackAtStart(SetTemplateGame& game, int image);
 // Every piece of "mutex" 100 with its "brush" set moves toward its "need_position" at the speed
 // (the move steps' speed: 1 is 333 units a second); on arrival its "brush" goes back to 0. With no
 // speed the pieces land at once (one log line). True when none is still moving.

@@ -10,14 +10,11 @@
 
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/gfx/Sprite.h"
-#include "game/FindObject.h"
-#include "game/minigames/MiniGameFramework.h"
-#include "game/minigames/TemplateMiniGame.h"
 #include "minigames/set_g/Accordion.h"
-#include "minigames/set_g/MiniGamesSetG.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/harness/fixtures/SetGFixtures.h"
+#include "tests/minigames/set_g/SetGGameTest.h"
 #include "tests/minigames/set_g/SetGTexts.h"
 
 namespace {
@@ -26,25 +23,11 @@ constexpr int kAccordionType = 199;
 using accordion_fixture::kKeyAt;
 using accordion_fixture::kPlayerPlaces;
 
-class AccordionTest : public ::testing::Test {
+class AccordionTest : public SetGGameTest<CAccordion> {
 protected:
-    void SetUp() override {
-        RegisterFindObjectGame();
-        RegisterMiniGameFramework();
-        RegisterTemplateMiniGames();
-        RegisterMiniGamesSetG();
-    }
     CAccordion* Make(const accordion_fixture::Layout& layout = {}) {
-        game = nullptr;
-        harness.reset();
-        harness = std::make_unique<MiniGameHarness>();
-        if (!harness->make(kAccordionType, accordion_fixture::Fixture(layout))) return nullptr;
-        game = dynamic_cast<CAccordion*>(harness->game());
-        harness->move(100, 700);
-        harness->frames(50);
-        return game;
+        return MakeGame(kAccordionType, accordion_fixture::Fixture(layout));
     }
-    TSpriteStates& Sprite(int id) { return *game->GetSpriteById(id); }
     void Click(const engVector& field) {
         const engVector at = set_g_fixture::OnScreen(field);
         harness->click(at.x, at.y);
@@ -57,8 +40,6 @@ protected:
         harness->frames(2);
     }
 
-    std::unique_ptr<MiniGameHarness> harness = std::make_unique<MiniGameHarness>();
-    CAccordion* game = nullptr;
 };
 
 TEST_F(AccordionTest, ThreeLevelsPlayedThroughSolveEachMovingThePlayerAndTheDisplayOn) {

@@ -13,15 +13,12 @@
 
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/gfx/Sprite.h"
-#include "game/FindObject.h"
-#include "game/minigames/MiniGameFramework.h"
-#include "game/minigames/TemplateMiniGame.h"
 #include "minigames/set_g/Casket.h"
-#include "minigames/set_g/MiniGamesSetG.h"
 #include "tests/minigames/harness/HarnessHosts.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/harness/fixtures/SetGFixtures.h"
+#include "tests/minigames/set_g/SetGGameTest.h"
 #include "tests/minigames/set_g/SetGTexts.h"
 #include "tests/support/FakeMedia.h"
 
@@ -31,26 +28,12 @@ constexpr int kCasketType = 202;
 const engVector kCasketKey11{0, 0}, kCasketKey12{60, 0}, kCasketKey13{120, 0};
 
 
-class CasketTest : public ::testing::Test {
+class CasketTest : public SetGGameTest<CCasket> {
 protected:
-    void SetUp() override {
-        RegisterFindObjectGame();
-        RegisterMiniGameFramework();
-        RegisterTemplateMiniGames();
-        RegisterMiniGamesSetG();
-    }
 
     CCasket* Make(const casket_fixture::Layout& layout = {}) {
-        game = nullptr;
-        harness.reset();
-        harness = std::make_unique<MiniGameHarness>();
-        if (!harness->make(kCasketType, casket_fixture::Fixture(layout))) return nullptr;
-        game = dynamic_cast<CCasket*>(harness->game());
-        harness->move(100, 700);
-        harness->frames(50);
-        return game;
+        return MakeGame(kCasketType, casket_fixture::Fixture(layout));
     }
-    TSpriteStates& Sprite(int id) { return *game->GetSpriteById(id); }
     void Click(const engVector& field) {
         const engVector at = set_g_fixture::OnScreen(field);
         harness->click(at.x, at.y);
@@ -70,8 +53,6 @@ protected:
         return dynamic_cast<FakeSoundService*>(GetMediaServices().sound)->Playing("casket_hammer_loop");
     }
 
-    std::unique_ptr<MiniGameHarness> harness = std::make_unique<MiniGameHarness>();
-    CCasket* game = nullptr;
 };
 
 TEST_F(CasketTest, KeysTwoThenOneAndStartSolveWithBothIndicatorsLitRight) {

@@ -12,16 +12,13 @@
 #include <vector>
 
 #include "data/StateRecords.h"
-#include "game/FindObject.h"
-#include "game/minigames/MiniGameFramework.h"
-#include "game/minigames/TemplateMiniGame.h"
 #include "flow/GuiLookup.h"
 #include "gui/XDialog.h"
 #include "minigames/set_g/Lockpick.h"
-#include "minigames/set_g/MiniGamesSetG.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/harness/fixtures/SetGFixtures.h"
+#include "tests/minigames/set_g/SetGGameTest.h"
 #include "tests/minigames/set_g/SetGTexts.h"
 #include "xml/XmlFiles.h"
 
@@ -32,29 +29,15 @@ using lockpick_fixture::kLeverAt;
 using lockpick_fixture::kLeverRightEnd;
 using lockpick_fixture::kSliderAt;
 
-class LockpickTest : public ::testing::Test {
+class LockpickTest : public SetGGameTest<CLockpick> {
 protected:
-    void SetUp() override {
-        RegisterFindObjectGame();
-        RegisterMiniGameFramework();
-        RegisterTemplateMiniGames();
-        RegisterMiniGamesSetG();
-    }
     CLockpick* Make(const lockpick_fixture::Layout& layout = {}) {
-        game = nullptr;
-        harness.reset();
-        harness = std::make_unique<MiniGameHarness>();
         MiniGameFixture fixture = lockpick_fixture::Fixture(layout);
         // The hint's text dialog of the game screen, found by its name.
         fixture.screenControls = "<ctrl><type>Dialog</type><name>BBTDialog</name><pos x=\"0\" y=\"0\"/>"
                                  "<size x=\"200\" y=\"100\"/><visible>0</visible><blackout>0</blackout></ctrl>";
-        if (!harness->make(kLockpickType, fixture)) return nullptr;
-        game = dynamic_cast<CLockpick*>(harness->game());
-        harness->move(100, 700);
-        harness->frames(50);
-        return game;
+        return MakeGame(kLockpickType, fixture);
     }
-    TSpriteStates& Sprite(int id) { return *game->GetSpriteById(id); }
     void Slide(float dx) {
         const engVector from = set_g_fixture::OnScreen(Sprite(50).position);
         harness->drag(from, from + engVector{dx, 0}, 8);
@@ -69,8 +52,6 @@ protected:
         return dialog && dialog->IsVisible();
     }
 
-    std::unique_ptr<MiniGameHarness> harness = std::make_unique<MiniGameHarness>();
-    CLockpick* game = nullptr;
 };
 
 TEST_F(LockpickTest, TheLeverToThreeThenTheSliderToOneSlideBothPinsAndSolve) {

@@ -8,50 +8,28 @@
 #include <string>
 #include <vector>
 
-#include "game/FindObject.h"
-#include "game/minigames/MiniGameFramework.h"
-#include "game/minigames/TemplateMiniGame.h"
-#include "minigames/set_g/MiniGamesSetG.h"
 #include "minigames/set_g/MovingLocks.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/harness/fixtures/SetGFixtures.h"
+#include "tests/minigames/set_g/SetGGameTest.h"
 #include "tests/minigames/set_g/SetGTexts.h"
 
 namespace {
 
 constexpr int kLocksType = 218;
 
-class MovingLocksTest : public ::testing::Test {
+class MovingLocksTest : public SetGGameTest<CMovingLocks> {
 protected:
-    void SetUp() override {
-        RegisterFindObjectGame();
-        RegisterMiniGameFramework();
-        RegisterTemplateMiniGames();
-        RegisterMiniGamesSetG();
-    }
     CMovingLocks* Make(const moving_locks_fixture::Layout& layout = {}) {
-        game = nullptr;
-        harness.reset();
-        harness = std::make_unique<MiniGameHarness>();
-        if (!harness->make(kLocksType, moving_locks_fixture::Fixture(layout))) return nullptr;
-        game = dynamic_cast<CMovingLocks*>(harness->game());
-        harness->move(100, 700);
-        harness->frames(50);
-        return game;
+        return MakeGame(kLocksType, moving_locks_fixture::Fixture(layout));
     }
-    TSpriteStates& Piece(int id) { return *game->GetSpriteById(id); }
-    void Click(int id) {
-        const engVector at = set_g_fixture::OnScreen(Piece(id).m_vStartPosition);
-        PressFrame(*harness, at.x, at.y);
-        harness->move(100, 700);
-    }
+    TSpriteStates& Piece(int id) { return Sprite(id); }
+    void Click(int id) { PressOn(Piece(id).m_vStartPosition); }
     void Settle() {
         for (int frames = 0; frames < 40 && game->m_nPhase == CMovingLocks::kSliding; ++frames) harness->frame();
     }
 
-    std::unique_ptr<MiniGameHarness> harness = std::make_unique<MiniGameHarness>();
-    CMovingLocks* game = nullptr;
 };
 
 TEST_F(MovingLocksTest, AHeldPieceIgnoresClicksUntilItsHolderIsMovedAndAllMovedSolve) {

@@ -8,14 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "game/FindObject.h"
-#include "game/minigames/MiniGameFramework.h"
-#include "game/minigames/TemplateMiniGame.h"
-#include "minigames/set_g/MiniGamesSetG.h"
 #include "minigames/set_g/ScheduleFilm.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/harness/fixtures/SetGFixtures.h"
+#include "tests/minigames/set_g/SetGGameTest.h"
 #include "tests/minigames/set_g/SetGTexts.h"
 
 namespace {
@@ -23,34 +20,15 @@ namespace {
 constexpr int kFilmType = 201;
 using schedule_film_fixture::kButtonAt;
 
-class ScheduleFilmTest : public ::testing::Test {
+class ScheduleFilmTest : public SetGGameTest<CScheduleFilm> {
 protected:
-    void SetUp() override {
-        RegisterFindObjectGame();
-        RegisterMiniGameFramework();
-        RegisterTemplateMiniGames();
-        RegisterMiniGamesSetG();
-    }
     CScheduleFilm* Make(const schedule_film_fixture::Layout& layout = {}) {
-        game = nullptr;
-        harness.reset();
-        harness = std::make_unique<MiniGameHarness>();
-        if (!harness->make(kFilmType, schedule_film_fixture::Fixture(layout))) return nullptr;
-        game = dynamic_cast<CScheduleFilm*>(harness->game());
-        harness->move(100, 700);
-        harness->frames(50);
-        return game;
+        return MakeGame(kFilmType, schedule_film_fixture::Fixture(layout));
     }
     // One frame with the button going down over the column button (the game reads the press).
-    void Press(int button) {
-        const engVector at = set_g_fixture::OnScreen(kButtonAt[button]);
-        PressFrame(*harness, at.x, at.y);
-        harness->move(100, 700);
-    }
+    void Press(int button) { PressOn(kButtonAt[button]); }
     float FrameY(int i) { return game->words.Sprites_Desc_States.at(static_cast<size_t>(i)).position.y; }
 
-    std::unique_ptr<MiniGameHarness> harness = std::make_unique<MiniGameHarness>();
-    CScheduleFilm* game = nullptr;
 };
 
 TEST_F(ScheduleFilmTest, TheClickThatBringsTheFlaggedFrameToItsHeightSolves) {

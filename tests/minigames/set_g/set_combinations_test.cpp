@@ -9,14 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "game/FindObject.h"
-#include "game/minigames/MiniGameFramework.h"
-#include "game/minigames/TemplateMiniGame.h"
-#include "minigames/set_g/MiniGamesSetG.h"
 #include "minigames/set_g/SetCombinations.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/harness/fixtures/SetGFixtures.h"
+#include "tests/minigames/set_g/SetGGameTest.h"
 
 namespace {
 
@@ -24,29 +21,10 @@ constexpr int kCombinationsType = 224;
 const engVector* const kCombinationsButtonAt = set_combinations_fixture::kButtonAt;
 const engVector* const kCombinationAt = set_combinations_fixture::kCombinationAt;
 
-class SetCombinationsTest : public ::testing::Test {
+class SetCombinationsTest : public SetGGameTest<CSetCombinations> {
 protected:
-    void SetUp() override {
-        RegisterFindObjectGame();
-        RegisterMiniGameFramework();
-        RegisterTemplateMiniGames();
-        RegisterMiniGamesSetG();
-    }
     CSetCombinations* Make(const set_combinations_fixture::Layout& layout = {}) {
-        game = nullptr;
-        harness.reset();
-        harness = std::make_unique<MiniGameHarness>();
-        if (!harness->make(kCombinationsType, set_combinations_fixture::Fixture(layout))) return nullptr;
-        game = dynamic_cast<CSetCombinations*>(harness->game());
-        harness->move(100, 700);
-        harness->frames(50);
-        return game;
-    }
-    TSpriteStates& Sprite(int id) { return *game->GetSpriteById(id); }
-    void Press(const engVector& field) {
-        const engVector at = set_g_fixture::OnScreen(field);
-        PressFrame(*harness, at.x, at.y);
-        harness->move(100, 700);
+        return MakeGame(kCombinationsType, set_combinations_fixture::Fixture(layout));
     }
     void Settle() {
         for (int frames = 0; frames < 40 && (game->m_nPhase == CSetCombinations::kFlying ||
@@ -54,15 +32,12 @@ protected:
              ++frames)
             harness->frame();
     }
-
-    std::unique_ptr<MiniGameHarness> harness = std::make_unique<MiniGameHarness>();
-    CSetCombinations* game = nullptr;
 };
 
 TEST_F(SetCombinationsTest, AClickMatchingTwoFindsOnlyTheFirstAndTheLastArrivalSolves) {
     ASSERT_TRUE(Make());
     EXPECT_EQ(Sprite(11).m_nImage, 3);
-    Press(kCombinationsButtonAt[0]);
+    PressOn(kCombinationsButtonAt[0]);
     EXPECT_EQ(Sprite(1).brush, 2);
     EXPECT_EQ(Sprite(2).brush, 2) << "linked one state on";
     EXPECT_EQ(Sprite(11).m_nImage, 1) << "found";
@@ -79,7 +54,7 @@ TEST_F(SetCombinationsTest, AClickMatchingTwoFindsOnlyTheFirstAndTheLastArrivalS
     Settle();
     EXPECT_EQ(Sprite(201).position.y, -40);
     EXPECT_EQ(game->m_nPhase, CSetCombinations::kSetting);
-    Press(kCombinationsButtonAt[1]);
+    PressOn(kCombinationsButtonAt[1]);
     EXPECT_EQ(Sprite(2).brush, 1) << "2 steps on to 1";
     EXPECT_EQ(Sprite(12).m_nImage, 1);
     EXPECT_EQ(game->m_pFlyer, &Sprite(202));
@@ -107,19 +82,19 @@ TEST_F(SetCombinationsTest, TheSequenceModeSolvesOnceTheFoundCombinationsAreClic
     set_combinations_fixture::Layout layout;
     layout.sequenceMode = true;
     ASSERT_TRUE(Make(layout));
-    Press(kCombinationsButtonAt[0]);
+    PressOn(kCombinationsButtonAt[0]);
     Settle();
-    Press(kCombinationsButtonAt[1]);
+    PressOn(kCombinationsButtonAt[1]);
     EXPECT_EQ(game->m_nPhase, CSetCombinations::kSequence) << "both found: the order starts";
-    Press(kCombinationAt[1]);  // 12: right
+    PressOn(kCombinationAt[1]);  // 12: right
     EXPECT_EQ(Sprite(12).m_nImage, 4);
     EXPECT_EQ(game->m_pFlyer, &Sprite(301));
     Settle();
     EXPECT_EQ(Sprite(301).position.y, -40);
     EXPECT_EQ(game->m_nPhase, CSetCombinations::kSequence);
-    Press(kCombinationAt[1]);  // 12 again: already clicked, passed over
+    PressOn(kCombinationAt[1]);  // 12 again: already clicked, passed over
     EXPECT_EQ(game->m_nSequenceStep, 1);
-    Press(kCombinationAt[0]);
+    PressOn(kCombinationAt[0]);
     EXPECT_EQ(game->m_pFlyer, &Sprite(302));
     for (int frames = 0; frames < 40 && game->m_nPhase == CSetCombinations::kFlying; ++frames) harness->frame();
     EXPECT_EQ(game->m_nPhase, CSetCombinations::kSolved);
@@ -130,13 +105,13 @@ TEST_F(SetCombinationsTest, AWrongSequenceClickSendsTheFlyersBackAndTheOrderStar
     layout.sequenceMode = true;
     layout.order = {12, 12};
     ASSERT_TRUE(Make(layout));
-    Press(kCombinationsButtonAt[0]);
+    PressOn(kCombinationsButtonAt[0]);
     Settle();
-    Press(kCombinationsButtonAt[1]);
-    Press(kCombinationAt[1]);
+    PressOn(kCombinationsButtonAt[1]);
+    PressOn(kCombinationAt[1]);
     Settle();
     ASSERT_EQ(Sprite(301).position.y, -40);
-    Press(kCombinationAt[0]);  // 11 where 12 is wanted
+    PressOn(kCombinationAt[0]);  // 11 where 12 is wanted
     EXPECT_EQ(game->m_nPhase, CSetCombinations::kSequenceFailed);
     harness->frames(3);
     EXPECT_GT(Sprite(301).position.y, -40) << "on its way back";
@@ -153,7 +128,7 @@ TEST_F(SetCombinationsTest, FlyersWithoutSpeedLandAtOnceAndWithoutFlyersTheGameS
     set_combinations_fixture::Layout still;
     still.steamTime = 0;
     ASSERT_TRUE(Make(still));
-    Press(kCombinationsButtonAt[0]);
+    PressOn(kCombinationsButtonAt[0]);
     harness->frame();
     EXPECT_EQ(Sprite(201).position.y, -40);
     EXPECT_EQ(game->m_nPhase, CSetCombinations::kSetting);
@@ -161,16 +136,16 @@ TEST_F(SetCombinationsTest, FlyersWithoutSpeedLandAtOnceAndWithoutFlyersTheGameS
     set_combinations_fixture::Layout bare;
     bare.withFlyers = false;
     ASSERT_TRUE(Make(bare));
-    Press(kCombinationsButtonAt[0]);
+    PressOn(kCombinationsButtonAt[0]);
     harness->frame();
-    Press(kCombinationsButtonAt[1]);
+    PressOn(kCombinationsButtonAt[1]);
     harness->frame();
     EXPECT_EQ(game->m_nPhase, CSetCombinations::kSolved);
 }
 
 TEST_F(SetCombinationsTest, NoStateIsKeptAndTheResetSetsTheButtonsBack) {
     ASSERT_TRUE(Make());
-    Press(kCombinationsButtonAt[0]);
+    PressOn(kCombinationsButtonAt[0]);
     Settle();
     EXPECT_FALSE(game->LoadState("<Serialize><eng_vec_array size=\"0\"/></Serialize>"));
     harness->reset();

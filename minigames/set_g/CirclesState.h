@@ -11,5 +11,5 @@ std::string SaveCirclesState(const TCirclesDesc& state);
 bool LoadCirclesState(const char* text, TCirclesDesc& state);
 // The coordinate as a whole number when it is finite and within +-1e7 (truncated), else false.
 bool CirclesWholeNumber(float value, int& out);
-// Both coordinates finite and within +-1e7.
+// Both coordinates finite and within +-1e7 (the lockpick's restored points are read so too).
 bool CirclesUsablePoint(const engVector& point);

@@ -52,12 +52,12 @@ int CLockpick::NearestStop(const std::vector<float>& stops, float value) {
     return best;
 }
 
-int CLockpick::SliderStopCount() const {
-    const TSpriteStates* slider = const_cast<CLockpick*>(this)->FindSpriteByMutex(kSliderMutex);
+int CLockpick::SliderStopCount() {
+    const TSpriteStates* slider = FindSpriteByMutex(kSliderMutex);
     return slider ? static_cast<int>(StopsOf(*slider).size()) : 0;
 }
 
-int CLockpick::StopNumber(const TSpriteStates& tool, int place) const {
+int CLockpick::StopNumber(const TSpriteStates& tool, int place) {
     if (place <= 0) return 0;
     return tool.mutex == kSliderMutex ? place : SliderStopCount() - 1 + place;
 }

@@ -44,8 +44,8 @@ public:
     // The drag of one tool; the lever follows only a pointer that moved.
     void FollowPointer(TSpriteStates* tool, const engVector& pointer);
     // The number of the tool's stop at that place.
-    int StopNumber(const TSpriteStates& tool, int place) const;
-    int SliderStopCount() const;
+    int StopNumber(const TSpriteStates& tool, int place);
+    int SliderStopCount();
     static bool IsTool(const TSpriteStates* sprite) {
         return sprite && (sprite->mutex == kSliderMutex || sprite->mutex == kLeverMutex);
     }

@@ -14,6 +14,7 @@
 #include "minigames/set_d/MiniGamesSetD.h"
 #include "minigames/set_e/MiniGamesSetE.h"
 #include "minigames/set_f/MiniGamesSetF.h"
+#include "minigames/set_g/MiniGamesSetG.h"
 #include "minigames/set_h/MiniGamesSetH.h"
 #include "minigames/set_i/MiniGamesSetI.h"
 #include "minigames/set_j/MiniGamesSetJ.h"
@@ -31,6 +32,7 @@ void RegisterGameClassSets() {
     RegisterMiniGamesSetD();
     RegisterMiniGamesSetE();
     RegisterMiniGamesSetF();
+    RegisterMiniGamesSetG();
     RegisterMiniGamesSetH();
     RegisterMiniGamesSetI();
     RegisterMiniGamesSetJ();

@@ -16,6 +16,7 @@ const ContractFixtureTable& ContractFixtures() {
         AddSetDFixtures(fixtures);
         AddSetEFixtures(fixtures);
         AddSetFFixtures(fixtures);
+        AddSetGFixtures(fixtures);
         AddSetHFixtures(fixtures);
         AddSetIFixtures(fixtures);
         AddSetJFixtures(fixtures);

@@ -58,6 +58,8 @@ void AddSetJFixtures(ContractFixtureTable& table);
 void AddSetEFixtures(ContractFixtureTable& table);
 // Mini-game set F (minigames/set_f/).
 void AddSetFFixtures(ContractFixtureTable& table);
+// Mini-game set G (minigames/set_g/).
+void AddSetGFixtures(ContractFixtureTable& table);
 // The game classes other sets' games derive from (minigames/bases/).
 void AddBaseFixtures(ContractFixtureTable& table);
 // The give-back location (43) as the main game with those game parameters.

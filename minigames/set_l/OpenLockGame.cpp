@@ -63,7 +63,11 @@ bool COpenLockGame::InitFromDescription(const std::string& fileName) {
 
 bool COpenLockGame::IsSpriteIndexDrawn(int index) {
     const std::vector<TSpriteStates>& sprites = words.Sprites_Desc_States;
-    return index >= 0 && static_cast<size_t>(index) < sprites.size() && &sprites[static_cast<size_t>(index)] != m_pDragSprite;
+    if (index < 0 || static_cast<size_t>(index) >= sprites.size()) return false;
+    // The base draws a sprite lying within its "min_length" of its "need_position" whatever its
+    // "visible": an empty socket or a piece set in a socket would show there.
+    const TSpriteStates& sprite = sprites[static_cast<size_t>(index)];
+    return &sprite != m_pDragSprite && sprite.visible;
 }
 
 // ---- the look-ups ----

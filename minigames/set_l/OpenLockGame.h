@@ -32,7 +32,7 @@ public:
     void Reset() override;
     std::optional<std::string> SaveState() override { return CFindWords::SaveState(); }
     bool LoadState(const char* text) override { return CFindWords::LoadState(text); }
-    // The carried piece is left to the game's own draw, on top.
+    // Hidden sprites are not drawn, and the carried piece is left to the game's own draw, on top.
     bool IsSpriteIndexDrawn(int index) override;
 
     // The first socket with an opaque pixel under the screen point; null when none.

@@ -103,11 +103,15 @@ bool COpenLockGame::AreAllSocketsFilled() const {
 // ---- the frame ----
 
 void COpenLockGame::Update(float dt) {
-    if (!InputAllowed()) {
+    if (ModalDialogStops()) {
         StepHintButton();
         return;
     }
     CTemplateMiniGame::Update(dt);
+    if (!InputGateOpen()) {
+        StepHintButton();
+        return;
+    }
     LocationHost& host = GetLocationHost();
     engVector pointer;
     host.PointerPosition(&pointer.x, &pointer.y);

@@ -39,8 +39,8 @@ const std::vector<AtticToken>& AtticTokens() {
         // The movie halts at 1, 2 and 3 s: each time the next reel from the left is the right one.
         {"movie_stops", 2, {{100, 354, 464}, {180, 500, 464}, {260, 646, 464}}, {{100, 354, 464}},
          {{100, 354, 464}, {180, 500, 464}, {260, 646, 464}}, 260},
-        // The switch turned toward the final node, then "Play".
-        {"railway", 3, {{100, 480, 300}, {140, 372, 460}}, {{100, 480, 300}}, {{100, 480, 300}, {140, 372, 460}}, 300},
+        // The switch turned toward the final node, then "Play"; the turned switch is kept.
+        {"railway", 3, {{100, 480, 300}, {140, 372, 460}}, {{100, 480, 300}}, {{100, 372, 460}}, 300},
         // Right, right, down, down; the first step right is kept.
         {"labyrinth", 4, {{100, 452, 252}, {150, 552, 252}, {200, 612, 292}, {250, 612, 392}}, {{100, 452, 252}},
          {{100, 552, 252}, {150, 612, 292}, {200, 612, 392}}, 260},

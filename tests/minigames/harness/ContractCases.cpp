@@ -386,13 +386,23 @@ void CheckReset(MiniGameHarness& harness, int type, const MiniGameFixture& fixtu
     const std::optional<MiniGameTexts> played = PlayedTexts(harness, fixture);
     if (!played || !harness.game() || ChangedTexts(start, *played).empty()) return;  // the save case says why
     // As many frames as the start had before its save: a game that moves by itself stands where it stood.
+    // The start was set up in its first frame, a reset that builds the game at once before its first:
+    // the reset game may stand one frame further on, and its texts a frame earlier count too.
     harness.reset();
-    harness.frames(kGateFrames);
+    harness.frames(kGateFrames - 1);
+    const MiniGameTexts earlier = harness.game() ? harness.save() : MiniGameTexts{};
+    harness.frame();
     if (!harness.game()) {
         out.Add("the game closed on the reset");
         return;
     }
     const MiniGameTexts reset = harness.save();
+    auto sameStart = [&start](const MiniGameTexts& texts) {
+        for (size_t i = 0; i < 3; ++i)
+            if (WithoutFieldNumbers(texts.texts[i]) != WithoutFieldNumbers(start.texts[i])) return false;
+        return true;
+    };
+    if (sameStart(reset) || sameStart(earlier)) return;
     for (size_t i = 0; i < 3; ++i) {
         const std::string before = WithoutFieldNumbers(start.texts[i]), after = WithoutFieldNumbers(reset.texts[i]);
         if (after != before)

@@ -507,10 +507,7 @@ bool AngryBears::RestoreState(const std::string& text) {
     std::vector<engVector> points;
     const size_t targets = pointsParams.points2.size();
     if (phase != kWaiting || !ball || !LoadPoints(text, points) || points.size() < 3 + bears.size() + targets) return false;
-    for (const engVector& point : points)
-        if (!std::isfinite(point.x) || !std::isfinite(point.y) || std::abs(point.x) > kLargestNumber ||
-            std::abs(point.y) > kLargestNumber)
-            return false;
+    if (!PointsInRange(points)) return false;
     auto whole = [](float v) { return v == std::floor(v); };
     auto flag = [](const engVector& v) { return (v.x == 0.0f || v.x == 1.0f) && v.y == 0.0f; };
     std::set<std::string> reached;

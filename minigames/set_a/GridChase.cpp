@@ -548,10 +548,7 @@ bool CMatrLaby::ApplyBoard(const std::vector<engVector>& points) {
 bool CMatrLaby::RestoreState(const std::string& text) {
     std::vector<engVector> points;
     if (phase != kTurn || skipIndex >= 0 || !LoadPoints(text, points) || points.size() < 3) return false;
-    for (const engVector& point : points)
-        if (!std::isfinite(point.x) || !std::isfinite(point.y) || std::abs(point.x) > kLargestNumber ||
-            std::abs(point.y) > kLargestNumber)
-            return false;
+    if (!PointsInRange(points)) return false;
     const float savedStage = points[0].x;
     if (savedStage != std::floor(savedStage) || savedStage < 0.0f || savedStage >= static_cast<float>(stageCount) ||
         savedStage >= static_cast<float>(kMostStages) || points[0].y != 0.0f)

@@ -424,10 +424,7 @@ bool CMoveHexagon_3::RestoreState(const std::string& text) {
             if (place->guard) guardPlaces.push_back(place.get());
     if (phase != kTurn || !LoadPoints(text, points) || points.size() != 2 * tokens.size() + guardPlaces.size())
         return false;
-    for (const engVector& point : points)
-        if (!std::isfinite(point.x) || !std::isfinite(point.y) || std::abs(point.x) > kLargestNumber ||
-            std::abs(point.y) > kLargestNumber)
-            return false;
+    if (!PointsInRange(points)) return false;
     std::vector<Place*> tokenPlaces;
     for (size_t i = 0; i < tokens.size(); ++i) {
         const engVector cell = points[2 * i];

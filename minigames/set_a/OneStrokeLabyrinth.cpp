@@ -327,10 +327,7 @@ bool COneLaby::LoadState(const std::string& text) {
 bool COneLaby::RestoreState(const std::string& text) {
     std::vector<engVector> points;
     if (phase != kWaiting || !player || !LoadPoints(text, points) || points.size() < 3) return false;
-    for (const engVector& point : points)
-        if (!std::isfinite(point.x) || !std::isfinite(point.y) || std::abs(point.x) > kLargestNumber ||
-            std::abs(point.y) > kLargestNumber)
-            return false;
+    if (!PointsInRange(points)) return false;
     const engVector counts = points[2];
     const size_t nodeCount = static_cast<size_t>(std::max(counts.x, 0.0f));
     const size_t segmentCount = static_cast<size_t>(std::max(counts.y, 0.0f));

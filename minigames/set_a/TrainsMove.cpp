@@ -405,13 +405,12 @@ bool CTrainsMove_2::RestoreState(const std::string& text) {
     std::vector<engVector> exits;
     size_t count = 0;
     for (const auto& route : routes) count += route->nodes.size();
-    if (phase != kWaiting || !LoadPoints(text, exits) || exits.size() != count) return false;
+    if (phase != kWaiting || !LoadPoints(text, exits) || exits.size() != count || !PointsInRange(exits)) return false;
     size_t i = 0;
     for (const auto& route : routes)
         for (const TrackNode& node : route->nodes) {
             const engVector exit = exits[i++];
-            if (exit.x != std::floor(exit.x) || exit.x < 0.0f || (exit.x > 0.0f && exit.x >= static_cast<float>(node.exits.size())) ||
-                !std::isfinite(exit.y) || std::abs(exit.y) > kLargestNumber)
+            if (exit.x != std::floor(exit.x) || exit.x < 0.0f || (exit.x > 0.0f && exit.x >= static_cast<float>(node.exits.size())))
                 return false;
         }
     i = 0;

@@ -362,10 +362,7 @@ bool CUnlockRotate_3::LoadState(const std::string& text) {
 bool CUnlockRotate_3::RestoreState(const std::string& text) {
     std::vector<engVector> points;
     if (phase != kWaiting || !LoadPoints(text, points) || points.size() != 1 + 3 * sliders.size()) return false;
-    for (const engVector& point : points)
-        if (!std::isfinite(point.x) || !std::isfinite(point.y) || std::abs(point.x) > kLargestNumber ||
-            std::abs(point.y) > kLargestNumber)
-            return false;
+    if (!PointsInRange(points)) return false;
     auto whole = [](float v) { return v == std::floor(v); };
     const int savedStage = static_cast<int>(points[0].x);
     if (!whole(points[0].x) || savedStage < 1 || savedStage > std::max(stages, 1)) return false;

@@ -396,12 +396,12 @@ bool COneKing::LoadState(const std::string& text) {
 // that is no finite number) leaves the board as laid out.
 bool COneKing::RestoreState(const std::string& text) {
     std::vector<engVector> points;
-    if (phase != kPlayerTurn || !king || !LoadPoints(text, points) || points.size() != 2 + 2 * tokens.size()) return false;
+    if (phase != kPlayerTurn || !king || !LoadPoints(text, points) || points.size() != 2 + 2 * tokens.size() ||
+        !PointsInRange(points))
+        return false;
     std::vector<Place> places;
     for (size_t i = 0; i < points.size(); i += 2) {
-        const engVector cell = points[i], at = points[i + 1];
-        if (!std::isfinite(at.x) || !std::isfinite(at.y) || std::abs(at.x) > kLargestNumber || std::abs(at.y) > kLargestNumber)
-            return false;
+        const engVector cell = points[i];
         const Place place = OneKingPlaceOf(cell);
         if (cell != engVector{static_cast<float>(place.row), static_cast<float>(place.column)} || !CellAt(place) ||
             std::find(places.begin(), places.end(), place) != places.end())

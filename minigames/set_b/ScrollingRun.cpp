@@ -266,10 +266,7 @@ bool CMadLaby::RestoreState(const std::string& text) {
     std::vector<engVector> points;
     if (phase != kRun || arranging || !runner || !LoadPoints(text, points) || points.size() != 2 + 2 * obstacles.size())
         return false;
-    for (const engVector& point : points)
-        if (!std::isfinite(point.x) || !std::isfinite(point.y) || std::abs(point.x) > kLargestNumber ||
-            std::abs(point.y) > kLargestNumber)
-            return false;
+    if (!PointsInRange(points)) return false;
     for (size_t i = 0; i < obstacles.size(); ++i) {
         const engVector looks = points[3 + 2 * i];
         if (looks.x != std::floor(looks.x) || looks.x < 0.0f ||

@@ -44,6 +44,9 @@ public:
     std::optional<std::string> SaveState() override;
     bool LoadState(const char* text) override;
     bool IsSolved() override { return GetIsComplete(); }
+    // Whether the game's own match-3 board has ended: true for every game without such a board (the
+    // games' own hints run only while it holds).
+    virtual bool IsMatch3Finished() const { return true; }
 
     // ---- (A) the gate, the modal stop and the hint button ----
     static constexpr uint32_t kInputGateMs = 700;

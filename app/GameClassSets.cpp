@@ -18,6 +18,7 @@
 #include "minigames/set_h/MiniGamesSetH.h"
 #include "minigames/set_i/MiniGamesSetI.h"
 #include "minigames/set_j/MiniGamesSetJ.h"
+#include "minigames/set_l/MiniGamesSetL.h"
 
 void RegisterGameClassSets() {
     RegisterFindObjectGame();
@@ -36,6 +37,7 @@ void RegisterGameClassSets() {
     RegisterMiniGamesSetH();
     RegisterMiniGamesSetI();
     RegisterMiniGamesSetJ();
+    RegisterMiniGamesSetL();
     RegisterMiniGameBases();
     RegisterHiddenObjectGames();
 }

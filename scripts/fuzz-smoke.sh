@@ -12,7 +12,10 @@ export ASAN_OPTIONS="detect_leaks=1"
 export LSAN_OPTIONS="suppressions=$top/tests/lsan.supp"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
-# fuzz_one NAME: runs one target; its outcome goes to build-asan/fuzz-NAME.result.
+# fuzz_one NAME: runs one target; its outcome goes to build-asan/fuzz-NAME.result. The entropic
+# schedule is off: its bookkeeping of every feature an input reaches cost the mini-game targets,
+# whose inputs play a whole location, half their time, and a run this short gains nothing from it.
+# (A long run by hand keeps libFuzzer's default.)
 fuzz_one() {
     local name="$1" bin="build-asan/fuzz/fuzz_$1" corpus home
     if [ ! -x "$bin" ]; then
@@ -25,7 +28,7 @@ fuzz_one() {
     echo "fuzzing $name for ${fuzz_seconds}s"
     if SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy HOME="$home" XDG_STATE_HOME="$home/state" \
          XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" XDG_CACHE_HOME="$home/cache" \
-         "$bin" -max_total_time="$fuzz_seconds" -rss_limit_mb=4096 -print_final_stats=0 \
+         "$bin" -max_total_time="$fuzz_seconds" -rss_limit_mb=4096 -print_final_stats=0 -entropic=0 \
          -artifact_prefix="build-asan/fuzz-$name-" "$corpus" > "build-asan/fuzz-$name.log" 2>&1; then
         : > "build-asan/fuzz-$name.result"
     else

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <ctime>
 
 namespace platform {
 namespace {
@@ -45,6 +46,22 @@ bool StatPath(const std::string& path, struct stat* st) { return ::stat(path.c_s
 
 int64_t MtimeNs(const struct stat& st) {
     return int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
+// The wall clock file times are taken from.
+int64_t NowNs() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// How far apart two changes of a folder may be and still leave it one modification time: a file
+// system that keeps times in whole seconds steps by up to two, one that keeps fractions of a second
+// takes them from the kernel's coarse clock, a few milliseconds behind (a time of exactly whole
+// seconds counts as coarse).
+int64_t MtimeStepNs(int64_t mtime_ns) {
+    constexpr int64_t kSecond = 1000000000;
+    return mtime_ns % kSecond == 0 ? 2 * kSecond : 50000000;
 }
 
 std::vector<DirEntry> ReadFolder(const std::string& abs_dir) {
@@ -131,8 +148,14 @@ const std::vector<DirEntry>* PathResolver::Cached(const std::string& abs_dir, bo
     if (it != cache_.end() && !force_reload && it->second.mtime_ns == MtimeNs(st)) return &it->second.entries;
     Listing& listing = cache_[abs_dir];
     listing.mtime_ns = MtimeNs(st);
+    listing.listed_ns = NowNs();
     listing.entries = ReadFolder(abs_dir);
     return &listing.entries;
+}
+
+bool PathResolver::MayMissLateFiles(const std::string& abs_dir) const {
+    auto it = cache_.find(abs_dir);
+    return it == cache_.end() || it->second.listed_ns - it->second.mtime_ns < MtimeStepNs(it->second.mtime_ns);
 }
 
 std::string PathResolver::ResolveWalk(const std::string& normalized, bool force_reload) {
@@ -146,8 +169,9 @@ std::string PathResolver::ResolveWalk(const std::string& normalized, bool force_
         if (part != "..") {
             const std::vector<DirEntry>* entries = Cached(abs_dir, force_reload);
             if (entries) found = FindEntry(*entries, part);
-            // A file made since the folder was listed, within the clock's granularity.
-            if (entries && !found && !force_reload) {
+            // A file made since the folder was listed, within the clock's granularity (a folder
+            // listed well after its last change shows any later change by its time).
+            if (entries && !found && !force_reload && MayMissLateFiles(abs_dir)) {
                 entries = Cached(abs_dir, true);
                 if (entries) found = FindEntry(*entries, part);
             }

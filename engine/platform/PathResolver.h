@@ -48,12 +48,17 @@ public:
 
 private:
     struct Listing {
-        int64_t mtime_ns = 0;  // the folder's modification time when it was listed
+        int64_t mtime_ns = 0;   // the folder's modification time when it was listed
+        int64_t listed_ns = 0;  // when it was listed, by the clock file times are taken from
         std::vector<DirEntry> entries;
     };
 
     // The listing of an absolute folder path, read again when the folder changed since.
     const std::vector<DirEntry>* Cached(const std::string& abs_dir, bool force_reload);
+    // Whether the folder's listing may lack a file made after it without a change of the folder's
+    // time (it was listed within a time step of its last change): a name it lacks is looked for
+    // in a new listing. A folder listed later shows every change by its time.
+    bool MayMissLateFiles(const std::string& abs_dir) const;
     std::string ResolveWalk(const std::string& normalized, bool force_reload);
 
     std::mutex mutex_;

@@ -1,5 +1,6 @@
 // Restores arbitrary texts as the saved texts of a registered game type, played with its contract
-// fixture through the mini-game harness, then runs five frames and saves again. The input is a
+// fixture through the mini-game harness (a mini-window game opened again from them in the location
+// just started, as a player reopens it), then runs five frames and saves again. The input is a
 // first line naming the type (a number that is not a registered type with a fixture picks one of
 // them by its remainder) and up to five texts, each after a line "----". Nothing may crash, hang or
 // leak.
@@ -52,7 +53,7 @@ CORVANE_FUZZ_TARGET(minigame_restore) {
     KeptHarnessInput kept;
     MiniGameHarness& harness = kept.harness;
     if (!harness.make(type, *FindContractFixture(type))) return 0;
-    if (harness.restoreRaw(TextsOf(rest))) {
+    if (harness.reopen(TextsOf(rest))) {
         harness.frames(5);
         harness.save();
     }

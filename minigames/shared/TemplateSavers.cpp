@@ -126,12 +126,23 @@ bool LoadSpriteAngles(const char* text, std::vector<TSpriteStates>& sprites) {
     return true;
 }
 
-bool LoadSpriteGoodFlags(const char* text, std::vector<TSpriteStates>& sprites) {
+namespace {
+// Flags of an "int_array", one a sprite: any number but 0 sets the flag.
+bool TemplateSaversLoadFlags(const char* text, std::vector<TSpriteStates>& sprites, bool TSpriteStates::*flag) {
     TSerializeIntArray state;
     if (!LoadObjectFromXmlString(state, text)) return false;
     const size_t count = std::min(sprites.size(), state.int_array.size());
-    for (size_t i = 0; i < count; ++i) sprites[i].accept_good_state = state.int_array[i] != 0;
+    for (size_t i = 0; i < count; ++i) sprites[i].*flag = state.int_array[i] != 0;
     return true;
+}
+}  // namespace
+
+bool LoadSpriteGoodFlags(const char* text, std::vector<TSpriteStates>& sprites) {
+    return TemplateSaversLoadFlags(text, sprites, &TSpriteStates::accept_good_state);
+}
+
+bool LoadSpriteVisibility(const char* text, std::vector<TSpriteStates>& sprites) {
+    return TemplateSaversLoadFlags(text, sprites, &TSpriteStates::visible);
 }
 
 bool DiscardIntState(const char* text) {

@@ -40,6 +40,8 @@ bool LoadSpritePositionsAndTargets(const char* text, std::vector<TSpriteStates>&
 bool LoadSpriteAngles(const char* text, std::vector<TSpriteStates>& sprites);
 // "accept_good_state" flags: any number but 0 sets the flag.
 bool LoadSpriteGoodFlags(const char* text, std::vector<TSpriteStates>& sprites);
+// Visibility: any number but 0 shows the sprite, 0 hides it.
+bool LoadSpriteVisibility(const char* text, std::vector<TSpriteStates>& sprites);
 // Loaders of games that restart from their reset: the text is read as an "int_array" or an
 // "eng_vec_array" and dropped; the answer is always false.
 bool DiscardIntState(const char* text);

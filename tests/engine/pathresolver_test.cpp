@@ -1,8 +1,11 @@
 // The case-folding path resolver: spellings of one path find the same file, listings are sorted,
 // and files made after a folder was listed are still found.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
@@ -93,6 +96,21 @@ TEST_F(PathResolverTest, FilesMadeAfterAListingAreFound) {
     EXPECT_EQ(ReadBack("data/late.txt"), "renamed");
     fs::remove("Data/LATE.TXT");
     EXPECT_FALSE(GetPathResolver().Exists("data/late.txt"));
+}
+
+// A folder listed long after its last change is listed again only when its time moves: a name it
+// lacks is not looked for on disk each time.
+TEST_F(PathResolverTest, AMissInAFolderListedLongAfterItsChangeReadsTheListing) {
+    Write("Old/one.txt", "1");
+    const timespec hourAgo[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, "Old", hourAgo, 0), 0);
+    EXPECT_TRUE(GetPathResolver().Exists("OLD/ONE.TXT"));  // lists "Old", an hour after its change
+    Write("Old/Two.txt", "2");
+    ASSERT_EQ(utimensat(AT_FDCWD, "Old", hourAgo, 0), 0);  // as a coarse clock would leave it
+    EXPECT_FALSE(GetPathResolver().Exists("old/TWO.TXT"));
+    const timespec now[2] = {{0, UTIME_NOW}, {0, UTIME_NOW}};
+    ASSERT_EQ(utimensat(AT_FDCWD, "Old", now, 0), 0);
+    EXPECT_EQ(ReadBack("old/TWO.TXT"), "2");
 }
 
 TEST_F(PathResolverTest, ListingIsSortedWithoutRegardToCase) {

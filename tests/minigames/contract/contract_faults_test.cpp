@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -134,6 +135,16 @@ struct CrashesOnSkip : CountsClicks {
     bool Skip() override { std::abort(); }
 };
 
+// Loses a block on its skip.
+struct LeaksOnSkip : CountsClicks {
+    bool Skip() override {
+        lost = new std::vector<int>(64, clicks);
+        lost = nullptr;
+        return CountsClicks::Skip();
+    }
+    std::vector<int>* lost = nullptr;
+};
+
 struct FaultCase {
     const char* name;
     ContractCase caughtBy;
@@ -194,19 +205,32 @@ protected:
     const GameTypeRow* row = nullptr;
 };
 
+// The cases as the suite runs them (one harness, the cases that share a start on one start).
 TEST_P(ContractFaults, FailOnlyTheirCase) {
     const MiniGameFixture& fixture = *FindContractFixture(300);
+    MiniGameHarness harness;
+    const std::vector<ContractFailure> failures = RunContractCases(row->type, fixture, harness);
     for (ContractCase which : kContractCases) {
-        const std::vector<std::string> failures = RunContractCase(which, row->type, fixture);
         std::string said;
-        for (const std::string& line : failures) said += "\n  " + line;
+        for (const ContractFailure& failure : failures)
+            if (failure.which == which) said += "\n  " + failure.line;
         if (which == GetParam().caughtBy)
             EXPECT_NE(said.find(GetParam().said), std::string::npos)
                 << ContractCaseName(which) << " did not say \"" << GetParam().said << "\":" << said;
         else if (std::find(GetParam().alsoBreaks.begin(), GetParam().alsoBreaks.end(), which) ==
                  GetParam().alsoBreaks.end())
-            EXPECT_TRUE(failures.empty()) << ContractCaseName(which) << " failed as well:" << said;
+            EXPECT_TRUE(said.empty()) << ContractCaseName(which) << " failed as well:" << said;
     }
+}
+
+// A case asked for alone answers what it answers among the others.
+TEST_P(ContractFaults, TheirCaseAloneSaysTheSame) {
+    const std::vector<std::string> failures =
+        RunContractCase(GetParam().caughtBy, row->type, *FindContractFixture(300));
+    std::string said;
+    for (const std::string& line : failures) said += "\n  " + line;
+    EXPECT_NE(said.find(GetParam().said), std::string::npos)
+        << ContractCaseName(GetParam().caughtBy) << " did not say \"" << GetParam().said << "\":" << said;
 }
 
 INSTANTIATE_TEST_SUITE_P(Fakes, ContractFaults, ::testing::ValuesIn(kFaults),
@@ -218,9 +242,11 @@ TEST(ContractFaultsControl, TheSoundGamePasses) {
     const GameTypeRow* row = SpareGameTypeRow();
     ASSERT_NE(row, nullptr);
     RegisterGameClassOf<CountsClicks>(row->className);
-    for (ContractCase which : kContractCases)
-        for (const std::string& failure : RunContractCase(which, row->type, *FindContractFixture(300)))
-            ADD_FAILURE() << ContractCaseName(which) << ": " << failure;
+    {
+        MiniGameHarness harness;
+        for (const ContractFailure& failure : RunContractCases(row->type, *FindContractFixture(300), harness))
+            ADD_FAILURE() << ContractCaseName(failure.which) << ": " << failure.line;
+    }
     UnregisterGameClass(row->className);
 }
 
@@ -235,6 +261,44 @@ TEST(ContractFaultsApart, ACrashNamesItsCaseAndTheSuiteGoesOn) {
     UnregisterGameClass(row->className);
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].rfind("Case7_Skip: the process crashed", 0), 0u) << failures[0];
+}
+
+}  // namespace
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CONTRACT_FAULTS_FIND_LEAKS 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define CONTRACT_FAULTS_FIND_LEAKS 1
+#endif
+
+namespace {
+
+// Types that share a process: one that crashes fails alone with its case named, the types after it
+// go on in a new process, and a leak found at the process's end is put on the type that leaks.
+TEST(ContractFaultsApart, TypesOfOneProcessKeepTheirOwnCrashAndLeak) {
+    RegisterGameClassSets();
+    const GameTypeRow* crashes = SpareGameTypeRow();
+    ASSERT_NE(crashes, nullptr);
+    RegisterGameClassOf<CrashesOnSkip>(crashes->className);
+    const GameTypeRow* leaks = SpareGameTypeRow();
+    ASSERT_NE(leaks, nullptr);
+    RegisterGameClassOf<LeaksOnSkip>(leaks->className);
+    const MiniGameFixture* fixture = FindContractFixture(300);
+    std::map<int, std::vector<std::string>> failures =
+        RunContractTypesApart({{crashes->type, fixture}, {300, fixture}, {leaks->type, fixture}});
+    UnregisterGameClass(leaks->className);
+    UnregisterGameClass(crashes->className);
+    ASSERT_EQ(failures[crashes->type].size(), 1u);
+    EXPECT_EQ(failures[crashes->type][0].rfind("Case7_Skip: the process crashed", 0), 0u) << failures[crashes->type][0];
+    EXPECT_TRUE(failures[300].empty()) << failures[300].front();
+#ifdef CONTRACT_FAULTS_FIND_LEAKS
+    EXPECT_EQ(failures[leaks->type], std::vector<std::string>{"the cases leaked memory (the report is above)"});
+#else
+    EXPECT_TRUE(failures[leaks->type].empty()) << failures[leaks->type].front();
+#endif
 }
 
 }  // namespace

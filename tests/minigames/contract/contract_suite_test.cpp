@@ -1,10 +1,13 @@
 // The contract suite: every game type whose class the program registers, played through the
-// harness with its fixture; one test per type, named by type and class. A type's cases run in a
-// process of their own on one harness, so that a case that crashes fails its type with the case
+// harness with its fixture; one test per type, named by type and class. A type's cases run on one
+// harness in a process of its own, which it shares with the next types the run plays (the process's
+// start and its leak check serve them all), so that a case that crashes fails its type with the case
 // named and the rest of the shard goes on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -34,6 +37,44 @@ void PrintTo(const ContractParam& p, std::ostream* out) { *out << "type " << p.t
 
 std::string Described(const ContractParam& p) { return "type " + std::to_string(p.type) + " (" + p.className + ")"; }
 
+// The types one process plays one after the other.
+constexpr size_t kContractTypesPerProcess = 8;
+
+// What broke in the types played ahead of their own test, by type.
+std::map<int, std::vector<std::string>>& ContractTypesPlayed() {
+    static std::map<int, std::vector<std::string>> played;
+    return played;
+}
+
+// The type of a test of the suite ("Holds/Type300_PuzzleBase").
+int ContractTestType(const ::testing::TestInfo& info) {
+    int type = -1;
+    return std::sscanf(info.name(), "Holds/Type%d_", &type) == 1 ? type : -1;
+}
+
+// What broke in the type. The first test of a group plays its type and the next types the run plays
+// (in the run's order, shuffled or not) in one process; their tests take what was found.
+std::vector<std::string> ContractFailuresOf(int type, const MiniGameFixture& fixture) {
+    std::map<int, std::vector<std::string>>& played = ContractTypesPlayed();
+    if (const auto found = played.find(type); found == played.end()) {
+        std::vector<ContractType> group = {{type, &fixture}};
+        const ::testing::TestSuite* suite = ::testing::UnitTest::GetInstance()->current_test_suite();
+        bool after = false;
+        for (int i = 0; suite && i < suite->total_test_count() && group.size() < kContractTypesPerProcess; ++i) {
+            const ::testing::TestInfo* info = suite->GetTestInfo(i);
+            const int other = info ? ContractTestType(*info) : -1;
+            after = after || other == type;
+            if (!after || other == type || !info->should_run() || played.count(other)) continue;
+            if (const MiniGameFixture* next = FindContractFixture(other)) group.push_back({other, next});
+        }
+        for (auto& [each, lines] : RunContractTypesApart(group)) played[each] = std::move(lines);
+    }
+    // Taken once: a repeated run plays the type again.
+    std::vector<std::string> failures = std::move(played[type]);
+    played.erase(type);
+    return failures;
+}
+
 class ContractTest : public ::testing::TestWithParam<ContractParam> {};
 
 TEST_P(ContractTest, Holds) {
@@ -43,7 +84,7 @@ TEST_P(ContractTest, Holds) {
         FAIL() << Described(p) << " has no contract fixture; add one in tests/minigames/harness/fixtures/";
     }
     std::vector<bool> shown(fixture->knownFaults.size(), false);
-    for (const std::string& failure : RunContractCasesApart(p.type, *fixture)) {
+    for (const std::string& failure : ContractFailuresOf(p.type, *fixture)) {
         bool known = false;
         for (size_t i = 0; i < fixture->knownFaults.size(); ++i)
             if (failure.rfind(fixture->knownFaults[i], 0) == 0) known = shown[i] = true;

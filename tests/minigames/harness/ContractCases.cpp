@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstring>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <random>
@@ -20,6 +22,7 @@
 #include "core/EventManager.h"
 #include "flow/GameFactory.h"
 #include "game/BaseGame.h"
+#include "tests/minigames/harness/HarnessHosts.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "world/WorldObjectRegistry.h"
 
@@ -102,14 +105,24 @@ std::vector<int> GameEventsOfPlay(MiniGameHarness& harness) {
     return ids;
 }
 
+const char* const kNoGame = "the set-up with the fixture made no game";
+const char* const kClosedUnplayed = "the game closed itself within ten frames without input";
+const char* const kNoRestore = "the restore from the saved texts made no game";
+const char* const kLeakLine = "the cases leaked memory (the report is above)";
+
 // The fixture's game, made; null with a failure line when the flow made none.
 CBaseGame* Made(MiniGameHarness& harness, int type, const MiniGameFixture& fixture, Failures& out) {
     CBaseGame* game = harness.make(type, fixture);
-    if (!game) out.Add("the set-up with the fixture made no game");
+    if (!game) out.Add(kNoGame);
     return game;
 }
 
 bool NewLogLine(const MiniGameHarness& harness, size_t before) { return harness.log().size() > before; }
+
+using CaseBegins = std::function<void(ContractCase)>;
+void Begins(const CaseBegins& begins, ContractCase which) {
+    if (begins) begins(which);
+}
 
 bool WindowCloses(MiniGameHarness& harness);
 
@@ -135,12 +148,11 @@ void CheckFactory(int type, Failures& out) {
     }
 }
 
-void CheckSetUp(MiniGameHarness& harness, int type, const MiniGameFixture& fixture, Failures& out) {
-    if (Made(harness, type, fixture, out)) {
-        harness.frames(kPlainFrames);
-        if (!harness.game()) out.Add("the game closed itself within ten frames without input");
-    }
-    harness.forgetSavedGame();  // the sprites-less start reads no scene the first start saved
+
+// The set-up without sprites succeeds or fails cleanly, and the released location keeps nothing of
+// the game (the set-up with the fixture is checked on the shared start).
+void CheckSetUpWithoutSprites(MiniGameHarness& harness, int type, const MiniGameFixture& fixture, Failures& out) {
+    harness.forgetSavedGame();  // the sprites-less start reads no scene an earlier start saved
     const size_t logged = harness.log().size();
     CBaseGame* game = harness.make(type, fixture.WithoutSprites());
     const auto id = reinterpret_cast<uintptr_t>(game);
@@ -153,21 +165,6 @@ void CheckSetUp(MiniGameHarness& harness, int type, const MiniGameFixture& fixtu
         out.Add("without sprites the released location kept the game's registry entry");
     if (GetEventManager().HasListenersOf(id))
         out.Add("without sprites a registration of the game in the message hub outlived the location");
-}
-
-void CheckNotCompleteAtStart(MiniGameHarness& harness, int type, const MiniGameFixture& fixture, Failures& out) {
-    CBaseGame* game = Made(harness, type, fixture, out);
-    if (!game) return;
-    if (game->IsComplete()) out.Add("complete after the set-up");
-    if (game->IsFinished()) out.Add("finished after the set-up");
-    harness.frames(kPlainFrames);
-    game = harness.game();
-    if (!game) {
-        out.Add("the game closed itself within ten frames without input");
-        return;
-    }
-    if (game->IsComplete()) out.Add("complete after ten frames without input");
-    if (game->IsFinished()) out.Add("finished after ten frames without input");
 }
 
 // Past the input gate; the texts saved then.
@@ -202,43 +199,6 @@ std::vector<size_t> ChangedTexts(const MiniGameTexts& start, const MiniGameTexts
     return changed;
 }
 
-void CheckSaveRestoreSave(MiniGameHarness& harness, int type, const MiniGameFixture& fixture, Failures& out) {
-    if (!Made(harness, type, fixture, out)) return;
-    const MiniGameTexts start = StartTexts(harness);
-    const std::optional<MiniGameTexts> playedOrNone = PlayedTexts(harness, fixture);
-    if (!playedOrNone) {
-        out.Add("the game closed itself during the fixture's script");
-        return;
-    }
-    const MiniGameTexts& played = *playedOrNone;
-    const std::vector<size_t> changed = ChangedTexts(start, played);
-    if (changed.empty()) {
-        out.Add("the fixture's script changed no saved text once the input gate was open");
-        return;
-    }
-    harness.frame();
-    const MiniGameTexts later = harness.save();
-    if (!harness.restore(played)) {
-        out.Add("the restore from the saved texts made no game");
-        return;
-    }
-    harness.frame();
-    const MiniGameTexts restored = harness.save();
-    if (restored != played && restored != later) CompareTexts(played, restored, "save, restore, a frame, save", out);
-    // A game that saves back the text it was given saves the start's text whatever it is played.
-    if (!harness.restore(start)) {
-        out.Add("the restore from the start's texts made no game");
-        return;
-    }
-    const MiniGameTexts restart = StartTexts(harness);
-    const std::optional<MiniGameTexts> replayed = PlayedTexts(harness, fixture);
-    if (!replayed) return;  // the script ended the restored game: it was played on
-    for (size_t i : changed)
-        if (replayed->texts[i] == restart.texts[i])
-            out.Add("restored to its start, the fixture's script left " + TextName(i) +
-                    " as it was (from a fresh start it changed it): the restored state is not played on");
-}
-
 // What a saved text is replaced with: a word, an empty "Serialize" (well-formed, empty), the longest
 // saved text cut off in the middle of its XML, and random bytes (the same for a type and text).
 struct Garbage {
@@ -258,7 +218,8 @@ std::vector<Garbage> GarbageFor(const MiniGameTexts& saved, size_t slot, int typ
             {"random bytes", bytes}};
 }
 
-// One text at a time, the others as saved.
+// One text at a time, the others as saved; each opens the game again in the same location, as a
+// player reopening it would.
 void CheckGarbageTexts(MiniGameHarness& harness, int type, const MiniGameFixture& fixture, Failures& out) {
     if (!Made(harness, type, fixture, out)) return;
     harness.frames(2);
@@ -269,7 +230,7 @@ void CheckGarbageTexts(MiniGameHarness& harness, int type, const MiniGameFixture
             MiniGameTexts texts = saved;
             texts.texts[slot] = garbage.text;
             const size_t logged = harness.log().size();
-            if (!harness.restoreRaw(texts)) {
+            if (!harness.reopen(texts)) {
                 if (!NewLogLine(harness, logged)) out.Add(place + ": the set-up failed without a log line");
                 continue;
             }
@@ -380,35 +341,6 @@ std::string WithoutFieldNumbers(const std::string& text) {
     return out.str();
 }
 
-void CheckReset(MiniGameHarness& harness, int type, const MiniGameFixture& fixture, Failures& out) {
-    if (!Made(harness, type, fixture, out)) return;
-    const MiniGameTexts start = StartTexts(harness);
-    const std::optional<MiniGameTexts> played = PlayedTexts(harness, fixture);
-    if (!played || !harness.game() || ChangedTexts(start, *played).empty()) return;  // the save case says why
-    // As many frames as the start had before its save: a game that moves by itself stands where it stood.
-    // The start was set up in its first frame, a reset that builds the game at once before its first:
-    // the reset game may stand one frame further on, and its texts a frame earlier count too.
-    harness.reset();
-    harness.frames(kGateFrames - 1);
-    const MiniGameTexts earlier = harness.game() ? harness.save() : MiniGameTexts{};
-    harness.frame();
-    if (!harness.game()) {
-        out.Add("the game closed on the reset");
-        return;
-    }
-    const MiniGameTexts reset = harness.save();
-    auto sameStart = [&start](const MiniGameTexts& texts) {
-        for (size_t i = 0; i < 3; ++i)
-            if (WithoutFieldNumbers(texts.texts[i]) != WithoutFieldNumbers(start.texts[i])) return false;
-        return true;
-    };
-    if (sameStart(reset) || sameStart(earlier)) return;
-    for (size_t i = 0; i < 3; ++i) {
-        const std::string before = WithoutFieldNumbers(start.texts[i]), after = WithoutFieldNumbers(reset.texts[i]);
-        if (after != before)
-            out.Add("after the reset " + TextName(i) + " is not the start's, " + WhereTextsPart(before, after));
-    }
-}
 
 // The field the game plays in: the mini window's back, or the screen for a main game.
 struct Field {
@@ -451,28 +383,13 @@ bool DrawsInside(const MiniGameHarness& harness, const Field& field) {
     return DrawsInside(harness.lastFrameDraws(), field);
 }
 
-// Frames until the game draws inside its field, at most the cap; whether it did.
-bool DrawsWithin(MiniGameHarness& harness, const Field& field) {
-    for (int i = 0; i < kDrawFrameCap && harness.game(); ++i) {
+// Frames until the game draws inside its field, at most `cap`; whether it did.
+bool DrawsWithin(MiniGameHarness& harness, const Field& field, int cap = kDrawFrameCap) {
+    for (int i = 0; i < cap && harness.game(); ++i) {
         harness.frame();
         if (DrawsInside(harness, field)) return true;
     }
     return false;
-}
-
-void CheckDrawing(MiniGameHarness& harness, int type, const MiniGameFixture& fixture, Failures& out) {
-    if (!Made(harness, type, fixture, out)) return;
-    const Field field = FieldOf(fixture);
-    if (!DrawsWithin(harness, field)) out.Add("after the set-up the game drew nothing inside its field");
-    harness.frames(kGateFrames);
-    harness.play(fixture.ChangeScript());
-    harness.frames(kSettleFrames);
-    if (!harness.game()) return;
-    if (!harness.restore(harness.save())) {
-        out.Add("the restore from the saved texts made no game");
-        return;
-    }
-    if (!DrawsWithin(harness, field)) out.Add("after a restore the game drew nothing inside its field");
 }
 
 void CheckSolved(MiniGameHarness& harness, int type, const MiniGameFixture& fixture, Failures& out) {
@@ -480,6 +397,150 @@ void CheckSolved(MiniGameHarness& harness, int type, const MiniGameFixture& fixt
     harness.frames(kGateFrames);
     harness.play(fixture.solve);
     if (!WindowCloses(harness)) out.Add("after the fixture's solving script the flow never closed the window");
+}
+
+
+// What the cases that share a start found, each case its own.
+struct SharedStartFailures {
+    Failures setUp, notComplete, save, reset, drawing;
+};
+
+// Where the pointer stood when the start's texts were saved.
+struct PointerAt {
+    float x = 0, y = 0;
+};
+
+// After the script changed the texts: the reset brings them back to the start's.
+void CheckResetOfPlayed(MiniGameHarness& harness, const MiniGameTexts& start, PointerAt pointer, Failures& out) {
+    // The pointer where it stood at the start and as many frames as the start had before its save:
+    // a game that moves by itself, or shows what the pointer is over, stands as it stood.
+    // The start was set up in its first frame, a reset that builds the game at once before its first:
+    // the reset game may stand one frame further on, and its texts a frame earlier count too.
+    harness.input().MoveTo(pointer.x, pointer.y);
+    harness.reset();
+    harness.frames(kGateFrames - 1);
+    const MiniGameTexts earlier = harness.game() ? harness.save() : MiniGameTexts{};
+    harness.frame();
+    if (!harness.game()) {
+        out.Add("the game closed on the reset");
+        return;
+    }
+    const MiniGameTexts reset = harness.save();
+    auto sameStart = [&start](const MiniGameTexts& texts) {
+        for (size_t i = 0; i < 3; ++i)
+            if (WithoutFieldNumbers(texts.texts[i]) != WithoutFieldNumbers(start.texts[i])) return false;
+        return true;
+    };
+    if (sameStart(reset) || sameStart(earlier)) return;
+    for (size_t i = 0; i < 3; ++i) {
+        const std::string before = WithoutFieldNumbers(start.texts[i]), after = WithoutFieldNumbers(reset.texts[i]);
+        if (after != before)
+            out.Add("after the reset " + TextName(i) + " is not the start's, " + WhereTextsPart(before, after));
+    }
+}
+
+// The played texts restored: a frame later the game saves them again (or what the played game saved
+// a frame later) and it draws inside its field; restored to the start's texts, the script changes
+// each text it changed from a fresh start.
+void CheckRestores(MiniGameHarness& harness, const MiniGameFixture& fixture, const MiniGameTexts& start,
+                   const MiniGameTexts& played, const MiniGameTexts& later, const std::vector<size_t>& changed,
+                   SharedStartFailures& out, const CaseBegins& begins) {
+    if (!harness.restore(played)) {
+        out.save.Add(kNoRestore);
+        out.drawing.Add(kNoRestore);
+        return;
+    }
+    harness.frame();
+    const MiniGameTexts restored = harness.save();
+    if (restored != played && restored != later) CompareTexts(played, restored, "save, restore, a frame, save", out.save);
+    // The frame the save case ran counts as the first of the drawing case's.
+    Begins(begins, ContractCase::Drawing);
+    const Field field = FieldOf(fixture);
+    if (!(harness.game() && DrawsInside(harness, field)) && !DrawsWithin(harness, field, kDrawFrameCap - 1))
+        out.drawing.Add("after a restore the game drew nothing inside its field");
+    // A game that saves back the text it was given saves the start's text whatever it is played.
+    Begins(begins, ContractCase::SaveRestoreSave);
+    if (!harness.restore(start)) {
+        out.save.Add("the restore from the start's texts made no game");
+        return;
+    }
+    const MiniGameTexts restart = StartTexts(harness);
+    const std::optional<MiniGameTexts> replayed = PlayedTexts(harness, fixture);
+    if (!replayed) return;  // the script ended the restored game: it was played on
+    for (size_t i : changed)
+        if (replayed->texts[i] == restart.texts[i])
+            out.save.Add("restored to its start, the fixture's script left " + TextName(i) +
+                         " as it was (from a fresh start it changed it): the restored state is not played on");
+}
+
+// The set-up, start, save, reset and drawing cases on one start of the game, each checked as on a
+// start of its own: at the set-up and ten frames later the game is there and not done; it draws
+// inside its field within the frames to the input gate, past which the start's texts are saved and
+// the fixture's script plays; the played game is reset (the reset case), then restored from its
+// played texts (the save case compares them, the drawing case looks for the restored game's drawing)
+// and from the start's (the script changes them again). A game that draws nothing before the gate
+// is started once more for the drawing case's whole frame cap.
+void CheckSharedStart(MiniGameHarness& harness, int type, const MiniGameFixture& fixture, bool withReset,
+                      SharedStartFailures& out, const CaseBegins& begins) {
+    Begins(begins, ContractCase::SetUp);
+    CBaseGame* game = harness.make(type, fixture);
+    if (!game) {
+        for (Failures* each : {&out.setUp, &out.notComplete, &out.save, &out.drawing}) each->Add(kNoGame);
+        if (withReset) out.reset.Add(kNoGame);
+        return;
+    }
+    Begins(begins, ContractCase::NotCompleteAtStart);
+    if (game->IsComplete()) out.notComplete.Add("complete after the set-up");
+    if (game->IsFinished()) out.notComplete.Add("finished after the set-up");
+    const Field field = FieldOf(fixture);
+    bool drawn = false;
+    for (int frame = 1; frame <= kGateFrames; ++frame) {
+        const bool open = harness.game() != nullptr;
+        harness.frame();
+        drawn = drawn || (open && DrawsInside(harness, field));
+        if (frame != kPlainFrames) continue;
+        game = harness.game();
+        if (!game) {
+            out.setUp.Add(kClosedUnplayed);
+            out.notComplete.Add(kClosedUnplayed);
+        } else {
+            if (game->IsComplete()) out.notComplete.Add("complete after ten frames without input");
+            if (game->IsFinished()) out.notComplete.Add("finished after ten frames without input");
+        }
+        Begins(begins, ContractCase::SaveRestoreSave);
+    }
+    const MiniGameTexts start = harness.save();
+    const PointerAt pointer{harness.input().X(), harness.input().Y()};
+    const std::optional<MiniGameTexts> played = PlayedTexts(harness, fixture);
+    bool restoreDrawn = false;
+    if (!played) {
+        out.save.Add("the game closed itself during the fixture's script");
+    } else if (const std::vector<size_t> changed = ChangedTexts(start, *played); changed.empty()) {
+        out.save.Add("the fixture's script changed no saved text once the input gate was open");
+    } else {
+        harness.frame();
+        const MiniGameTexts later = harness.save();
+        if (withReset && harness.game()) {
+            Begins(begins, ContractCase::Reset);
+            CheckResetOfPlayed(harness, start, pointer, out.reset);
+        }
+        Begins(begins, ContractCase::SaveRestoreSave);
+        CheckRestores(harness, fixture, start, *played, later, changed, out, begins);
+        restoreDrawn = true;
+    }
+    if (!restoreDrawn && harness.game()) {
+        Begins(begins, ContractCase::Drawing);
+        if (!harness.restore(harness.save()))
+            out.drawing.Add(kNoRestore);
+        else if (!DrawsWithin(harness, field))
+            out.drawing.Add("after a restore the game drew nothing inside its field");
+    }
+    if (!drawn) {
+        Begins(begins, ContractCase::Drawing);
+        harness.forgetSavedGame();
+        if (!harness.make(type, fixture) || !DrawsWithin(harness, field))
+            out.drawing.Add("after the set-up the game drew nothing inside its field");
+    }
 }
 
 }  // namespace
@@ -510,23 +571,94 @@ bool ContractCaseApplies(ContractCase which, const MiniGameFixture& fixture) {
     }
 }
 
-std::vector<std::string> RunContractCase(ContractCase which, int type, const MiniGameFixture& fixture,
-                                         MiniGameHarness& harness) {
-    Failures out;
-    harness.forgetSavedGame();  // a case sharing the harness starts from an empty saved game
+namespace {
+
+bool SharesTheStart(ContractCase which) {
+    return which == ContractCase::SetUp || which == ContractCase::NotCompleteAtStart ||
+           which == ContractCase::SaveRestoreSave || which == ContractCase::Reset || which == ContractCase::Drawing;
+}
+
+const Failures& SharedStartCase(const SharedStartFailures& shared, ContractCase which) {
+    switch (which) {
+    case ContractCase::SetUp: return shared.setUp;
+    case ContractCase::NotCompleteAtStart: return shared.notComplete;
+    case ContractCase::Reset: return shared.reset;
+    case ContractCase::Drawing: return shared.drawing;
+    default: return shared.save;
+    }
+}
+
+// A case that has a start of its own.
+void RunCaseAlone(ContractCase which, int type, const MiniGameFixture& fixture, MiniGameHarness& harness,
+                  Failures& out) {
     switch (which) {
     case ContractCase::Factory: CheckFactory(type, out); break;
-    case ContractCase::SetUp: CheckSetUp(harness, type, fixture, out); break;
-    case ContractCase::NotCompleteAtStart: CheckNotCompleteAtStart(harness, type, fixture, out); break;
-    case ContractCase::SaveRestoreSave: CheckSaveRestoreSave(harness, type, fixture, out); break;
     case ContractCase::GarbageTexts: CheckGarbageTexts(harness, type, fixture, out); break;
     case ContractCase::ModalDialog: CheckModalDialog(harness, type, fixture, out); break;
     case ContractCase::Skip: CheckSkip(harness, type, fixture, out); break;
-    case ContractCase::Reset: CheckReset(harness, type, fixture, out); break;
-    case ContractCase::Drawing: CheckDrawing(harness, type, fixture, out); break;
     case ContractCase::Solved: CheckSolved(harness, type, fixture, out); break;
+    default: break;
     }
-    return out.lines;
+}
+
+}  // namespace
+
+std::vector<ContractFailure> RunContractCases(int type, const MiniGameFixture& fixture, MiniGameHarness& harness,
+                                              const std::function<void(ContractCase)>& begins) {
+    std::vector<ContractFailure> failures;
+    const auto take = [&failures](ContractCase which, const Failures& out) {
+        for (const std::string& line : out.lines) failures.push_back({which, line});
+    };
+    // Each start begins from an empty saved game.
+    harness.forgetSavedGame();
+    Begins(begins, ContractCase::Factory);
+    Failures factory;
+    CheckFactory(type, factory);
+    take(ContractCase::Factory, factory);
+
+    harness.forgetSavedGame();
+    SharedStartFailures shared;
+    const bool withReset = ContractCaseApplies(ContractCase::Reset, fixture);
+    CheckSharedStart(harness, type, fixture, withReset, shared, begins);
+    for (ContractCase which : kContractCases)
+        if (SharesTheStart(which) && (which != ContractCase::Reset || withReset))
+            take(which, SharedStartCase(shared, which));
+
+    for (ContractCase which : {ContractCase::GarbageTexts, ContractCase::ModalDialog, ContractCase::Skip,
+                               ContractCase::Solved}) {
+        if (!ContractCaseApplies(which, fixture)) continue;
+        harness.forgetSavedGame();
+        Begins(begins, which);
+        Failures out;
+        RunCaseAlone(which, type, fixture, harness, out);
+        take(which, out);
+    }
+    // Last: the start without sprites loads the location's resources anew.
+    Begins(begins, ContractCase::SetUp);
+    Failures withoutSprites;
+    CheckSetUpWithoutSprites(harness, type, fixture, withoutSprites);
+    take(ContractCase::SetUp, withoutSprites);
+    return failures;
+}
+
+std::vector<std::string> RunContractCase(ContractCase which, int type, const MiniGameFixture& fixture,
+                                         MiniGameHarness& harness) {
+    harness.forgetSavedGame();  // a case sharing the harness starts from an empty saved game
+    if (!SharesTheStart(which)) {
+        Failures out;
+        RunCaseAlone(which, type, fixture, harness, out);
+        return out.lines;
+    }
+    SharedStartFailures shared;
+    const bool withReset = which == ContractCase::Reset || ContractCaseApplies(ContractCase::Reset, fixture);
+    CheckSharedStart(harness, type, fixture, withReset, shared, nullptr);
+    std::vector<std::string> lines = SharedStartCase(shared, which).lines;
+    if (which == ContractCase::SetUp) {
+        Failures withoutSprites;
+        CheckSetUpWithoutSprites(harness, type, fixture, withoutSprites);
+        lines.insert(lines.end(), withoutSprites.lines.begin(), withoutSprites.lines.end());
+    }
+    return lines;
 }
 
 std::vector<std::string> RunContractCase(ContractCase which, int type, const MiniGameFixture& fixture) {
@@ -548,22 +680,21 @@ void SendCaseLine(int fd, const std::string& line) {
     }
 }
 
-// The child: each case on one harness, a line "case NAME" as it begins and "fail NAME: TEXT" for
-// what broke, "done" at the end; the leaks of its games are its own to report.
-[[noreturn]] void RunCasesInChild(int fd, int type, const MiniGameFixture& fixture) {
-    alarm(kTypeSecondsCap);
-    {
+// The child: the types one after the other, each on a harness of its own: "type N" as one begins,
+// "case NAME" as a case (or a case's step of a shared start) begins, "fail NAME: TEXT" for what
+// broke; after the last type "leaked" when the process's leak check found a leak, and "done".
+[[noreturn]] void RunTypesInChild(int fd, const std::vector<ContractType>& types) {
+    for (const ContractType& each : types) {
+        alarm(kTypeSecondsCap);
+        SendCaseLine(fd, "type " + std::to_string(each.type));
         MiniGameHarness harness;
-        for (ContractCase which : kContractCases) {
-            if (!ContractCaseApplies(which, fixture)) continue;
-            const std::string name = ContractCaseName(which);
-            SendCaseLine(fd, "case " + name);
-            for (const std::string& failure : RunContractCase(which, type, fixture, harness))
-                SendCaseLine(fd, "fail " + name + ": " + failure);
-        }
+        const auto begins = [fd](ContractCase which) { SendCaseLine(fd, "case " + ContractCaseName(which)); };
+        for (const ContractFailure& failure : RunContractCases(each.type, *each.fixture, harness, begins))
+            SendCaseLine(fd, "fail " + ContractCaseName(failure.which) + ": " + failure.line);
     }
+    alarm(kTypeSecondsCap);
 #ifdef CONTRACT_LEAK_CHECK
-    if (__lsan_do_recoverable_leak_check()) SendCaseLine(fd, "fail the cases leaked memory (the report is above)");
+    if (__lsan_do_recoverable_leak_check()) SendCaseLine(fd, "leaked");
 #endif
     SendCaseLine(fd, "done");
     std::fflush(nullptr);
@@ -591,41 +722,105 @@ std::string ProcessEndInWords(int status) {
     return "ended with exit code " + std::to_string(WEXITSTATUS(status));
 }
 
-}  // namespace
+// What one process of types said.
+struct TypesProcess {
+    // What broke, by the index of the type in the list given.
+    std::map<size_t, std::vector<std::string>> failures;
+    size_t begun = 0;  // the types that began
+    std::string running = "the set-up of the cases";
+    bool leaked = false, done = false, ended = false;
+    int status = 0;
+};
 
-std::vector<std::string> RunContractCasesApart(int type, const MiniGameFixture& fixture) {
+TypesProcess RunTypesProcess(const std::vector<ContractType>& types) {
+    TypesProcess run;
     int ends[2];
-    if (pipe(ends) != 0) return {"no pipe to a process of the cases"};
+    if (pipe(ends) != 0) {
+        run.running = "no pipe to a process of the cases";
+        return run;
+    }
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child < 0) {
         close(ends[0]);
         close(ends[1]);
-        return {"no process for the cases"};
+        run.running = "no process for the cases";
+        return run;
     }
     if (child == 0) {
         close(ends[0]);
-        RunCasesInChild(ends[1], type, fixture);
+        RunTypesInChild(ends[1], types);
     }
     close(ends[1]);
     const std::string said = ReadCaseLines(ends[0]);
     close(ends[0]);
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    while (waitpid(child, &run.status, 0) < 0 && errno == EINTR) {
     }
-    std::vector<std::string> failures;
-    std::string running = "the set-up of the cases";
-    bool done = false;
+    run.ended = WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0;
     for (size_t at = 0; at < said.size();) {
         const size_t end = said.find('\n', at);
         const std::string line = said.substr(at, end == std::string::npos ? std::string::npos : end - at);
         at = end == std::string::npos ? said.size() : end + 1;
-        if (line.rfind("case ", 0) == 0) running = line.substr(5);
-        if (line.rfind("fail ", 0) == 0) failures.push_back(line.substr(5));
-        if (line == "done") done = true;
+        if (line.rfind("type ", 0) == 0) {
+            ++run.begun;
+            run.running = "the set-up of the cases";
+        }
+        if (line.rfind("case ", 0) == 0) run.running = line.substr(5);
+        if (line.rfind("fail ", 0) == 0 && run.begun > 0) run.failures[run.begun - 1].push_back(line.substr(5));
+        if (line == "leaked") run.leaked = true;
+        if (line == "done") run.done = true;
     }
-    if (!done || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        failures.push_back(running + ": the process " + ProcessEndInWords(status) +
-                           (done ? " after the cases" : " during the case") + "; its output is above");
-    return failures;
+    return run;
+}
+
+}  // namespace
+
+std::map<int, std::vector<std::string>> RunContractTypesApart(const std::vector<ContractType>& types) {
+    std::map<int, std::vector<std::string>> result;
+    for (const ContractType& each : types) result[each.type];
+    std::vector<ContractType> pending = types;
+    while (!pending.empty()) {
+        const TypesProcess run = RunTypesProcess(pending);
+        if (run.begun == 0 && !run.done) {
+            // No type began: the process could not be made or ended at once.
+            const std::string why = run.ended ? run.running : run.running + ": the process " + ProcessEndInWords(run.status);
+            for (const ContractType& each : pending) result[each.type].push_back(why);
+            break;
+        }
+        if (run.done && run.ended) {
+            if (run.leaked && pending.size() > 1) {
+                // The leak is looked for in each type's own process.
+                bool found = false;
+                for (const ContractType& each : pending) {
+                    result[each.type] = RunContractTypesApart({each})[each.type];
+                    for (const std::string& line : result[each.type]) found = found || line == kLeakLine;
+                }
+                if (!found) {
+                    std::string names;
+                    for (const ContractType& each : pending) names += " " + std::to_string(each.type);
+                    result[pending.front().type].push_back(std::string(kLeakLine) + ", played in one process with the types" +
+                                                           names + "; none leaks alone");
+                }
+                break;
+            }
+            for (const auto& [index, lines] : run.failures)
+                result[pending[index].type].insert(result[pending[index].type].end(), lines.begin(), lines.end());
+            if (run.leaked) result[pending.front().type].push_back(kLeakLine);
+            break;
+        }
+        // The process ended in the type that was running: it fails with the case named, and the
+        // others go on in a new process (those before it again, for their leak check).
+        const size_t crashed = std::min(run.begun, pending.size()) - 1;
+        std::vector<std::string>& lines = result[pending[crashed].type];
+        if (const auto said = run.failures.find(crashed); said != run.failures.end())
+            lines.insert(lines.end(), said->second.begin(), said->second.end());
+        lines.push_back(run.running + ": the process " + ProcessEndInWords(run.status) +
+                        (run.done ? " after the cases" : " during the case") + "; its output is above");
+        pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(crashed));
+    }
+    return result;
+}
+
+std::vector<std::string> RunContractCasesApart(int type, const MiniGameFixture& fixture) {
+    return RunContractTypesApart({{type, &fixture}})[type];
 }

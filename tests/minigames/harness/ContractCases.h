@@ -2,6 +2,8 @@
 // answers what broke in words (an empty list: it held); the suite reports it by type and class,
 // and the suite's own test shows that each case catches the fault it is there for.
 #pragma once
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -50,11 +52,36 @@ std::string ContractCaseName(ContractCase which);
 // Whether the case concerns a game played so (the skip is the mini window's).
 bool ContractCaseApplies(ContractCase which, const MiniGameFixture& fixture);
 // Runs the case; what broke, one line each (empty when the case held). The cases of one type may
-// share a harness (each starts its game afresh); without one the case makes its own.
+// share a harness (each starts its game afresh); without one the case makes its own. A case that
+// shares its start with others (see RunContractCases) plays that whole start and answers its part.
 std::vector<std::string> RunContractCase(ContractCase which, int type, const MiniGameFixture& fixture);
 std::vector<std::string> RunContractCase(ContractCase which, int type, const MiniGameFixture& fixture,
                                          MiniGameHarness& harness);
-// Every case that applies to the type, on one harness in a process of its own: what broke, each
-// line led by its case's name. A case that crashes or hangs ends the process; its line names the
-// case and how the process ended, and the caller goes on.
+
+// A line of what broke, with the case it belongs to.
+struct ContractFailure {
+    ContractCase which;
+    std::string line;
+};
+// Every case that applies to the type, on one harness: what broke, by case. The set-up, start,
+// save, reset and drawing cases share one start of the game and its script (each checks what it
+// would check on a start of its own); the garbage texts reopen the game in one location; the modal,
+// skip and solving cases start it afresh each, and the set-up without sprites comes last. `begins`
+// hears each case, or a shared start's step, as it begins (a crash is put on the case last heard).
+std::vector<ContractFailure> RunContractCases(int type, const MiniGameFixture& fixture, MiniGameHarness& harness,
+                                              const std::function<void(ContractCase)>& begins = nullptr);
+
+// A type and the fixture it is played with.
+struct ContractType {
+    int type = 0;
+    const MiniGameFixture* fixture = nullptr;
+};
+// The types' cases one type after the other, each type on a harness of its own, in one process of
+// their own (the process and its leak check serve them all): what broke, by type, each line led by
+// its case's name. A case that crashes or hangs ends the process; its type's line names the case
+// and how the process ended, and the other types go on in a new process. When the leak check finds
+// a leak, each type is played again in a process of its own, so that the leak is put on the types
+// that leak alone (on the first type, naming the others, when none does).
+std::map<int, std::vector<std::string>> RunContractTypesApart(const std::vector<ContractType>& types);
+// The same for one type.
 std::vector<std::string> RunContractCasesApart(int type, const MiniGameFixture& fixture);

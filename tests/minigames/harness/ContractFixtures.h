@@ -60,6 +60,8 @@ void AddSetEFixtures(ContractFixtureTable& table);
 void AddSetFFixtures(ContractFixtureTable& table);
 // Mini-game set G (minigames/set_g/).
 void AddSetGFixtures(ContractFixtureTable& table);
+// Mini-game set L (minigames/set_l/).
+void AddSetLFixtures(ContractFixtureTable& table);
 // The game classes other sets' games derive from (minigames/bases/).
 void AddBaseFixtures(ContractFixtureTable& table);
 // The give-back location (43) as the main game with those game parameters.

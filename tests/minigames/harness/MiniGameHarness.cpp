@@ -653,6 +653,22 @@ CBaseGame* MiniGameHarness::restoreRaw(const MiniGameTexts& texts) {
     return StartLocation();
 }
 
+CBaseGame* MiniGameHarness::reopen(const MiniGameTexts& texts) {
+    CGameControlCenter* centre = world_->centre.get();
+    Profile* profile = GetProfileManager().GetCurrentProfile();
+    if (!made_ || !centre || !profile || gameNumber_ == kLocationGame) return restoreRaw(texts);
+    g_pGameControlCenter = centre;
+    if (game()) centre->CloseMiniWindow(false, false);
+    if (game()) return restoreRaw(texts);
+    GameStateRecord& record = profile->GetActiveSaveLocation().m_mapGames[kSubLocation];
+    for (size_t i = 0; i < texts.texts.size(); ++i) (*TextMap(record, i))[gameNumber_] = texts.texts[i];
+    draws_.clear();
+    lastFrame_.clear();
+    TSubGameDesc* entry = centre->ActivateSceneItem(gameNumber_, 0);
+    centre->PlayAddlyGame(gameNumber_, entry, false, false);
+    return game();
+}
+
 // ---- skip ----
 
 int MiniGameHarness::skip() {

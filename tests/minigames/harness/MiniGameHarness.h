@@ -91,6 +91,12 @@ public:
     // the game is started again, so that the flow restores it. restoreRaw is the same for any texts.
     CBaseGame* restore(const MiniGameTexts& saved) { return restoreRaw(saved); }
     CBaseGame* restoreRaw(const MiniGameTexts& texts);
+    // The same location opens the game again from the texts, as a player reopens a game: the mini
+    // window closes as the flow's close ends it (the game's texts stored, its objects released),
+    // the texts go into the active saved state and the game starts again over the running location.
+    // Far cheaper than a restore, which makes a fresh location. A main game, or a window that does
+    // not close, is restored in a fresh location. The game, or null when the flow made none.
+    CBaseGame* reopen(const MiniGameTexts& texts);
 
     // ---- skip ----
     // What the skip button does, then frames until the skip is answered (the flow has taken it as a

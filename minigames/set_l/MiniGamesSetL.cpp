@@ -1,0 +1,16 @@
+#include "minigames/set_l/MiniGamesSetL.h"
+
+#include "flow/GameFactory.h"
+#include "minigames/set_l/AddsCorrect.h"
+#include "minigames/set_l/CollectRightGame.h"
+#include "minigames/set_l/DoorGarden.h"
+#include "minigames/set_l/OpenLockGame.h"
+#include "minigames/set_l/SwapCounters.h"
+
+void RegisterMiniGamesSetL() {
+    RegisterGameClassOf<CSwapCounters>("CSwapCounters");
+    RegisterGameClassOf<CCollectRightGame>("CCollectRightGame");
+    RegisterGameClassOf<COpenLockGame>("COpenLockGame");
+    RegisterGameClassOf<CAddsCorrect>("CAddsCorrect");
+    RegisterGameClassOf<CDoorGarden>("CDoorGarden");
+}

@@ -1,0 +1,51 @@
+// Swap counters (type 24): a click picks a piece (it shows its finished look), a click on another
+// makes the two glide to each other's places at "coeff_swap", each followed by a "user_particle2"
+// effect; a press on the picked piece lets it go. Solved when every piece lies within its
+// "min_length" of its "need_position"; the state is every piece's position.
+#pragma once
+#include <optional>
+#include <string>
+
+#include "engine/util/engVector.h"
+#include "minigames/bases/StrangePuzzleGame.h"
+
+class CSwapCounters : public CStrangePuzzleGame {
+public:
+    static constexpr int kSwapIdle = 0, kSwapRunning = 1;
+
+    CSwapCounters();
+    ~CSwapCounters() override;
+
+    // The field game's set-up, then the two emitters of "user_particle2".
+    bool Init() override;
+    void Update(float dt) override;
+    void Render() override;
+    void Reset() override;
+    // Without "show_skip" the game ends at once; with it every piece is put on its "need_position"
+    // and the game completes.
+    bool Skip() override;
+    // A running swap is finished first (in the game too), then every position ("eng_vec_array").
+    std::optional<std::string> SaveState() override;
+    bool LoadState(const char* text) override;
+    bool InitFromDescription(const std::string& fileName) override;
+    // The template input step's finished click on a piece: the first picks, the second swaps.
+    void OnSpritePressed(int index) override;
+
+    int m_nSwapState = kSwapIdle;
+    engVector m_vSwapTarget1;
+    engVector m_vSwapTarget2;
+    int m_nFirstIndex = -1;
+    int m_nSecondIndex = -1;
+    int m_hEmitter1 = -1;
+    int m_hEmitter2 = -1;
+
+private:
+    TSpriteStates* PieceAt(int index);
+    void ShowLook(TSpriteStates& piece, int look);
+    // Both pieces on their targets, the looks normal, the emitters stopped (particles living out).
+    void FinishSwap();
+    void StopEmitters();
+    void DestroyEmitters();
+    void PlaceEmitters(bool carryParticles);
+    bool m_bNoSpeedNoted = false;
+};

@@ -1,0 +1,93 @@
+// What the tests of mini-game set L share: one game of a set-L description in a harness of its own,
+// past the input gate, with presses and drags at field points and the pictures drawn last frame.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/gfx/RecordingDevice.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/util/engVector.h"
+#include "game/FindObject.h"
+#include "game/minigames/MiniGameFramework.h"
+#include "game/minigames/TemplateMiniGame.h"
+#include "minigames/bases/MiniGameBases.h"
+#include "minigames/set_l/MiniGamesSetL.h"
+#include "tests/minigames/harness/MiniGameHarness.h"
+#include "tests/minigames/harness/SetTestSupport.h"
+#include "tests/minigames/harness/fixtures/SetLFixtures.h"
+
+template <class Game>
+class SetLGameTest : public ::testing::Test {
+protected:
+    // Frames that pass the 700 ms input gate.
+    static constexpr int kGateFrames = 45;
+
+    void SetUp() override {
+        RegisterFindObjectGame();
+        RegisterMiniGameFramework();
+        RegisterTemplateMiniGames();
+        RegisterMiniGameBases();
+        RegisterMiniGamesSetL();
+    }
+
+    Game* Make(int type, const TWordsDesc& description) {
+        game = nullptr;
+        harness.reset();
+        harness = std::make_unique<MiniGameHarness>();
+        if (!harness->make(type, set_l_fixture::Fixture(description))) return nullptr;
+        harness->frames(kGateFrames);
+        game = dynamic_cast<Game*>(harness->game());
+        return game;
+    }
+    TSpriteStates& Piece(int i) { return game->words.Sprites_Desc_States.at(static_cast<size_t>(i)); }
+    // The button held (or not) at a field point for one frame.
+    void Press(const engVector& field, bool down) {
+        const engVector at = set_l_fixture::OnScreen(field);
+        harness->input().MoveTo(at.x, at.y);
+        harness->input().Hold(1, down);
+        harness->frame();
+    }
+    // Down for a frame at the field point, up the next.
+    void Click(const engVector& field) {
+        Press(field, true);
+        Press(field, false);
+    }
+    int Count(const std::string& sound) const { return CountSound(*harness, sound); }
+    // The screen places (field origin added) where the picture was drawn last frame, its hot spot
+    // at the centre of its quad.
+    std::vector<engVector> DrawnAt(Sprite* picture) const {
+        std::vector<engVector> places;
+        if (!picture) return places;
+        for (const RecordedDraw& draw : harness->lastFrameDraws()) {
+            if (draw.call.handle != picture->GetTexture()) continue;
+            for (size_t q = 0; q + 4 <= draw.vertices.size(); q += 4) {
+                float u0 = 1e9f, x = 0, y = 0;
+                for (size_t i = q; i < q + 4; ++i) {
+                    u0 = std::min(u0, draw.vertices[i].tx);
+                    x += draw.vertices[i].x / 4;
+                    y += draw.vertices[i].y / 4;
+                }
+                if (std::fabs(u0 - picture->texX / picture->texWidth) > 1e-4f) continue;
+                places.push_back({x, y});
+            }
+        }
+        return places;
+    }
+    bool DrawnNear(Sprite* picture, const engVector& field, float tolerance = 0.6f) const {
+        const engVector at = set_l_fixture::OnScreen(field);
+        for (const engVector& place : DrawnAt(picture))
+            if (std::fabs(place.x - at.x) <= tolerance && std::fabs(place.y - at.y) <= tolerance) return true;
+        return false;
+    }
+    static Sprite* Image(const TSpriteStates& sprite, int list) {
+        const std::vector<Sprite*>& images = sprite.m_vImages[list];
+        return images.empty() ? nullptr : images.front();
+    }
+
+    std::unique_ptr<MiniGameHarness> harness = std::make_unique<MiniGameHarness>();
+    Game* game = nullptr;
+};

@@ -3,9 +3,11 @@
 // every route: it lays rail from the start node, node by node, following the current exits. The
 // trains must stop as the data expects ("Path" "value6": the ids of the nodes passed, start and
 // final left out); a wrong run restarts the puzzle (through a restart dialog when the data names
-// one). No state text: the game always starts fresh.
+// one). Its state text keeps every switch's exit, so that a restored railway stands as the player set
+// it; a run under way is not kept (the trains wait at their starts again).
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -103,6 +105,9 @@ public:
     void UpdateGame(float dt) override;
     void RenderInterface() override;
     bool Skip() override;
+    std::optional<std::string> SaveState() override;
+    bool LoadState(const std::string& text) override;
+    bool RestoreState(const std::string& text) override;
 
     void ClearRoutes();
     void OrientSwitches();

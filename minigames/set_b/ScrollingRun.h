@@ -3,7 +3,11 @@
 // the runner down; any other obstacle destroys the run; the goal wins; below the 820 line the run is
 // lost. Named obstacles in view start their sounds, an indicator bar fills over time. Skip starts
 // again and moves the runner along a stored route while the field scrolls four times as fast.
+// Its state text keeps the run as it stands (the bar's fill, the runner's and every obstacle's
+// place and look), so that a restored run goes on where it was left; a run already hit, won or
+// replayed by the skip keeps nothing and starts again.
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +30,9 @@ public:
     void UpdateGame(float dt) override;
     void RenderInterface() override;
     bool Skip() override;
+    std::optional<std::string> SaveState() override;
+    bool LoadState(const std::string& text) override;
+    bool RestoreState(const std::string& text) override;
 
     // Moves every obstacle down by the distance (four times while Skip plays) short of its stop
     // point; whether any moved.

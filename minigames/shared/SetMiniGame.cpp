@@ -156,3 +156,11 @@ bool SetMiniGame::LoadPoints(const std::string& text, std::vector<engVector>& po
     points = std::move(list.eng_vec_array);
     return true;
 }
+
+bool SetMiniGame::PointsInRange(const std::vector<engVector>& points) {
+    for (const engVector& point : points)
+        if (!std::isfinite(point.x) || !std::isfinite(point.y) || std::abs(point.x) > kLargestNumber ||
+            std::abs(point.y) > kLargestNumber)
+            return false;
+    return true;
+}

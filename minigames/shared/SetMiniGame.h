@@ -75,6 +75,9 @@ public:
     // The same for points ("eng_vec_array"), for games that keep places and numbers in pairs.
     static std::string SavePoints(const std::vector<engVector>& points);
     static bool LoadPoints(const std::string& text, std::vector<engVector>& points);
+    // Whether every coordinate of the points is a finite number within ten million either way: what
+    // a restore may place.
+    static bool PointsInRange(const std::vector<engVector>& points);
     // A game restored from a saved game and not yet set up: its state is the text it was given.
     bool HoldsRestoredText() const { return !started && !savedStateText.empty(); }
 

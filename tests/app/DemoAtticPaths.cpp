@@ -39,17 +39,17 @@ const std::vector<AtticToken>& AtticTokens() {
         // The movie halts at 1, 2 and 3 s: each time the next reel from the left is the right one.
         {"movie_stops", 2, {{100, 354, 464}, {180, 500, 464}, {260, 646, 464}}, {{100, 354, 464}},
          {{100, 354, 464}, {180, 500, 464}, {260, 646, 464}}, 260},
-        // The switch turned toward the final node, then "Play".
-        {"railway", 3, {{100, 480, 300}, {140, 372, 460}}, {{100, 480, 300}}, {{100, 480, 300}, {140, 372, 460}}, 300},
-        // Right, right, down, down.
+        // The switch turned toward the final node, then "Play"; the turned switch is kept.
+        {"railway", 3, {{100, 480, 300}, {140, 372, 460}}, {{100, 480, 300}}, {{100, 372, 460}}, 300},
+        // Right, right, down, down; the first step right is kept.
         {"labyrinth", 4, {{100, 452, 252}, {150, 552, 252}, {200, 612, 292}, {250, 612, 392}}, {{100, 452, 252}},
-         {{100, 452, 252}, {150, 552, 252}, {200, 612, 292}, {250, 612, 392}}, 260},
+         {{100, 552, 252}, {150, 612, 292}, {200, 612, 392}}, 260},
         // Knob a once, knob b twice, the key; the pins' states are kept.
         {"pin_lock", 5, {{100, 445, 435}, {130, 485, 435}, {160, 485, 435}, {190, 610, 435}}, {{100, 445, 435}},
          {{100, 485, 435}, {130, 485, 435}, {160, 610, 435}}, 300},
-        // The first two arrows exchange their angles, then "Play".
+        // The first two arrows exchange their angles, then "Play"; the exchange is kept.
         {"angle_lock", 6, {{100, 380, 292}, {140, 500, 292}, {210, 500, 500}}, {{100, 380, 292}, {140, 500, 292}},
-         {{100, 380, 292}, {140, 500, 292}, {210, 500, 500}}, 300},
+         {{100, 500, 500}}, 300},
         // Red onto the left shelf, blue onto the right one, the lever; the red jar stays on its shelf.
         {"carry_unlock", 7, {{100, 380, 324}, {150, 410, 492}, {200, 460, 324}, {250, 550, 492}, {320, 652, 340}},
          {{100, 380, 324}, {150, 410, 492}}, {{100, 460, 324}, {150, 550, 492}, {220, 652, 340}}, 300},

@@ -414,14 +414,24 @@ struct PointerAt {
 void CheckResetOfPlayed(MiniGameHarness& harness, const MiniGameTexts& start, PointerAt pointer, Failures& out) {
     // The pointer where it stood at the start and as many frames as the start had before its save:
     // a game that moves by itself, or shows what the pointer is over, stands as it stood.
+    // The start was set up in its first frame, a reset that builds the game at once before its first:
+    // the reset game may stand one frame further on, and its texts a frame earlier count too.
     harness.input().MoveTo(pointer.x, pointer.y);
     harness.reset();
-    harness.frames(kGateFrames);
+    harness.frames(kGateFrames - 1);
+    const MiniGameTexts earlier = harness.game() ? harness.save() : MiniGameTexts{};
+    harness.frame();
     if (!harness.game()) {
         out.Add("the game closed on the reset");
         return;
     }
     const MiniGameTexts reset = harness.save();
+    auto sameStart = [&start](const MiniGameTexts& texts) {
+        for (size_t i = 0; i < 3; ++i)
+            if (WithoutFieldNumbers(texts.texts[i]) != WithoutFieldNumbers(start.texts[i])) return false;
+        return true;
+    };
+    if (sameStart(reset) || sameStart(earlier)) return;
     for (size_t i = 0; i < 3; ++i) {
         const std::string before = WithoutFieldNumbers(start.texts[i]), after = WithoutFieldNumbers(reset.texts[i]);
         if (after != before)

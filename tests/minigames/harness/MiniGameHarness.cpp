@@ -32,6 +32,7 @@
 #include "flow/GuiLookup.h"
 #include "flow/HintButton.h"
 #include "game/BaseGame.h"
+#include "game/hidden/HiddenShared.h"
 #include "gui/GuiManager.h"
 #include "gui/GuiMessages.h"
 #include "gui/XDialog.h"
@@ -634,11 +635,15 @@ MiniGameTexts MiniGameHarness::save() {
         auto found = map.find(gameNumber_);
         if (found != map.end()) saved.texts[i] = found->second;
     }
+    if (const std::map<std::string, std::string>* values = hidden::SavedTexts(game(), false)) saved.values = *values;
     return saved;
 }
 
 CBaseGame* MiniGameHarness::restoreRaw(const MiniGameTexts& texts) {
     if (!made_) return nullptr;
+    // The game's named values stand as given, none left over from the play before.
+    if (std::map<std::string, std::string>* values = hidden::SavedTexts(game(), !texts.values.empty()))
+        *values = texts.values;
     ReleaseLocation(true);
     Profile* profile = GetProfileManager().GetCurrentProfile();
     if (!profile) return nullptr;

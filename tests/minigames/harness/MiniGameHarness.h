@@ -40,9 +40,11 @@ struct HarnessWorld;
 
 // The five texts the flow stores for one game in its sub-location's record (text maps 1 to 5 under
 // the game's number): the scene, the scene as the game saves it for itself, the game's state, its
-// start snapshot and its start state.
+// start snapshot and its start state. Beside them, the named values the saved game keeps for the
+// game in its location (a hidden-object game's slider places, say).
 struct MiniGameTexts {
     std::array<std::string, 5> texts;
+    std::map<std::string, std::string> values;
     bool operator==(const MiniGameTexts&) const = default;
 };
 

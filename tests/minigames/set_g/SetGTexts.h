@@ -8,14 +8,7 @@
 #include <pugixml.hpp>
 
 #include "engine/util/engVector.h"
-
-inline std::string SetGRaw(const std::string& text) {
-    pugi::xml_document doc;
-    if (!doc.load_string(text.c_str())) return "unparsable";
-    std::ostringstream out;
-    doc.first_child().print(out, "", pugi::format_raw);
-    return out.str();
-}
+#include "tests/minigames/harness/StateTexts.h"
 
 inline std::string SetGNumber(float value) {
     std::ostringstream out;

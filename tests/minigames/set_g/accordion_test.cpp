@@ -123,7 +123,7 @@ TEST_F(AccordionTest, AfterLevelOneTheStateKeepsLevelTwoAndTheHiddenIndicatorsAn
     std::vector<engVector> visible;
     for (const TSpriteStates& sprite : game->words.Sprites_Desc_States)
         visible.push_back({-1, sprite.id == 101 || sprite.id == 102 || sprite.mutex >= 1000 ? 0.0f : 1.0f});
-    EXPECT_EQ(SetGRaw(saved.texts[0]), SetGCirclesText(visible, {}, 2, 0)) << "a fresh start's 11 maps to no base";
+    EXPECT_EQ(RawStateText(saved.texts[0]), SetGCirclesText(visible, {}, 2, 0)) << "a fresh start's 11 maps to no base";
     game = dynamic_cast<CAccordion*>(harness->restore(saved));
     ASSERT_TRUE(game);
     harness->frames(50);

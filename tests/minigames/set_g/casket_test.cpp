@@ -176,7 +176,7 @@ TEST_F(CasketTest, TheSelectionIsSavedAsIdAndImageReadBackAndCutToTheKeys) {
     Click(kCasketKey12);
     Click(kCasketKey11);
     const MiniGameTexts saved = harness->save();
-    EXPECT_EQ(SetGRaw(saved.texts[0]),
+    EXPECT_EQ(RawStateText(saved.texts[0]),
               "<Serialize><Circle_Light1/><Circle_Light2/><Circle_Open/><Circles1_pos size=\"2\">"
               "<eng_vector x=\"12\" y=\"3\"><x>12</x><y>3</y></eng_vector>"
               "<eng_vector x=\"11\" y=\"4\"><x>11</x><y>4</y></eng_vector></Circles1_pos>"
@@ -184,7 +184,7 @@ TEST_F(CasketTest, TheSelectionIsSavedAsIdAndImageReadBackAndCutToTheKeys) {
               "</counters_delta><max_random_limit_play>0</max_random_limit_play><max_random_limit_wait>0"
               "</max_random_limit_wait><min_random_limit_play>0</min_random_limit_play><min_random_limit_wait>0"
               "</min_random_limit_wait></Serialize>");
-    EXPECT_EQ(SetGRaw(saved.texts[0]), SetGCirclesText({{12, 3}, {11, 4}}, {}));
+    EXPECT_EQ(RawStateText(saved.texts[0]), SetGCirclesText({{12, 3}, {11, 4}}, {}));
     game = dynamic_cast<CCasket*>(harness->restore(saved));
     ASSERT_TRUE(game);
     EXPECT_EQ(SelectedIds(), (std::vector<int>{12, 11}));

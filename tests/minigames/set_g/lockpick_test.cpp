@@ -179,7 +179,7 @@ TEST_F(LockpickTest, AfterOneRightEntryTheStateHoldsEachSpritesPlaceAndAngleAndR
         expected.eng_vec_array.push_back({sprite.m_fAngle, 0});
     }
     expected.eng_vec_array.push_back({1, 0});
-    EXPECT_EQ(SetGRaw(saved.texts[0]), SetGRaw(SaveObjectToXmlString(expected, "Serialize")));
+    EXPECT_EQ(RawStateText(saved.texts[0]), RawStateText(SaveObjectToXmlString(expected, "Serialize")));
     EXPECT_EQ(expected.eng_vec_array[2 * 1 + 2].x, Sprite(60).m_fAngle) << "the lever's angle";
     game = dynamic_cast<CLockpick*>(harness->restore(saved));
     ASSERT_TRUE(game);

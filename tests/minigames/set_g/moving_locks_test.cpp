@@ -94,7 +94,7 @@ TEST_F(MovingLocksTest, TheStateIsEmptyAndTheResetPutsEveryPieceBackLocked) {
     Click(2);
     Settle();
     const MiniGameTexts saved = harness->save();
-    EXPECT_EQ(SetGRaw(saved.texts[0]), "<Serialize><eng_vec_array size=\"0\"/></Serialize>");
+    EXPECT_EQ(RawStateText(saved.texts[0]), "<Serialize><eng_vec_array size=\"0\"/></Serialize>");
     harness->reset();
     EXPECT_EQ(Piece(2).position.y, 0);
     EXPECT_EQ(Piece(2).m_nImage, 1);

@@ -79,7 +79,7 @@ TEST_F(ScheduleFilmTest, PositionsAreSavedWithTheirColumnAndPlaceAndReadBack) {
     ASSERT_TRUE(Make());
     Press(0);
     const MiniGameTexts saved = harness->save();
-    EXPECT_EQ(SetGRaw(saved.texts[0]), SetGCirclesText({{0, 20}, {0, 60}}, {{0, 0}, {0, 1}}));
+    EXPECT_EQ(RawStateText(saved.texts[0]), SetGCirclesText({{0, 20}, {0, 60}}, {{0, 0}, {0, 1}}));
     game = dynamic_cast<CScheduleFilm*>(harness->restore(saved));
     ASSERT_TRUE(game);
     EXPECT_EQ(FrameY(0), 20);

@@ -23,6 +23,7 @@
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/harness/fixtures/SetIButtonFixtures.h"
+#include "tests/minigames/harness/StateTexts.h"
 
 namespace set_i_test {
 
@@ -33,15 +34,6 @@ inline void RegisterSetI() {
     RegisterMiniGameFramework();
     RegisterTemplateMiniGames();
     RegisterMiniGamesSetI();
-}
-
-// The text without its declaration and white space between elements.
-inline std::string Raw(const std::string& text) {
-    pugi::xml_document doc;
-    if (!doc.load_string(text.c_str())) return "unparsable";
-    std::ostringstream out;
-    doc.first_child().print(out, "", pugi::format_raw);
-    return out.str();
 }
 
 inline std::string IntsText(const std::vector<int>& values) {

@@ -107,7 +107,7 @@ TEST_F(ClickGroupsInOrderTest, TheStateGivesEachSpritesImageAndWhetherItIsInTheG
     play.harness->frame();
     const std::optional<std::string> text = play.game->SaveState();
     ASSERT_TRUE(text);
-    EXPECT_EQ(set_i_test::Raw(*text), set_i_test::VectorsText({{3, 1}, {1, 0}, {1, 0}}));
+    EXPECT_EQ(RawStateText(*text), set_i_test::VectorsText({{3, 1}, {1, 0}, {1, 0}}));
     const MiniGameTexts saved = play.harness->save();
     auto* restored = dynamic_cast<CClickInOrder*>(play.harness->restore(saved));
     ASSERT_NE(restored, nullptr);

@@ -175,7 +175,7 @@ TEST_F(CodeOrderButtonsTest, TheStateIsOneZeroPerSpriteAndARestoreKeepsNothing) 
     play.ClickOn(kCodeButton3);
     const std::optional<std::string> text = play.game->SaveState();
     ASSERT_TRUE(text);
-    EXPECT_EQ(set_i_test::Raw(*text), set_i_test::IntsText({0, 0, 0}));
+    EXPECT_EQ(RawStateText(*text), set_i_test::IntsText({0, 0, 0}));
     const MiniGameTexts saved = play.harness->save();
     auto* restored = dynamic_cast<CGameCombinationLock_5*>(play.harness->restore(saved));
     ASSERT_NE(restored, nullptr);

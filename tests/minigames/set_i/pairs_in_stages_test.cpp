@@ -48,7 +48,7 @@ TEST_F(PairsInStagesTest, ARightPairPlaysTheStagesMoviesThenTheNextStageAndTheLa
     EXPECT_EQ(play.game->m_nGameState, CTrueClick::kClicking);
     const std::optional<std::string> text = play.game->SaveState();
     ASSERT_TRUE(text);
-    EXPECT_EQ(set_i_test::Raw(*text), set_i_test::IntsText({2}));
+    EXPECT_EQ(RawStateText(*text), set_i_test::IntsText({2}));
     // Stage 2 has no movies: it passes at once, and the effect runs at back_fx_pos + the origin.
     play.ClickOn(kPairsStage2A);
     play.ClickOn(kPairsStage2B);
@@ -63,7 +63,7 @@ TEST_F(PairsInStagesTest, ARightPairPlaysTheStagesMoviesThenTheNextStageAndTheLa
     play.harness->frame();
     EXPECT_TRUE(play.Completed());
     EXPECT_TRUE(play.game->m_vStage.empty());
-    EXPECT_EQ(set_i_test::Raw(*play.game->SaveState()), set_i_test::IntsText({})) << "no stage: nothing saved";
+    EXPECT_EQ(RawStateText(*play.game->SaveState()), set_i_test::IntsText({})) << "no stage: nothing saved";
 }
 
 TEST_F(PairsInStagesTest, AWrongPairUnlightsEveryItemOfTheStageAndRestartsItsCount) {

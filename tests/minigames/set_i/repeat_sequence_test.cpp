@@ -73,7 +73,7 @@ TEST_F(RepeatSequenceTest, BothLevelsAnsweredSolveAndTheLevelTwoButtonWaitsForIt
     EXPECT_EQ(CountSound(*play.harness, "seq_level"), 1);
     const std::optional<std::string> text = play.game->SaveState();
     ASSERT_TRUE(text);
-    EXPECT_EQ(set_i_test::Raw(*text),
+    EXPECT_EQ(RawStateText(*text),
               set_i_test::VectorsText({{2, 0}}));
     // Level 2's button fades in at 250 a second, then level 2 is demonstrated.
     EXPECT_EQ(play.game->m_nGameState, CPress::kButtonsFadeIn);

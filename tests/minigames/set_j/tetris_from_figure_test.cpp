@@ -6,11 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
-
-#include <pugixml.hpp>
 
 #include "game/FindObject.h"
 #include "game/minigames/MiniGameFramework.h"
@@ -19,6 +16,7 @@
 #include "minigames/set_j/TetrisFromFigure.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
+#include "tests/minigames/harness/StateTexts.h"
 #include "tests/minigames/harness/fixtures/TetrisFromFigureFixture.h"
 
 namespace {
@@ -26,14 +24,6 @@ namespace {
 using TetrisLayout = tetris_fixture::Layout;
 constexpr int kTetrisType = 87;
 constexpr size_t kTetrisPalletA = 0, kTetrisPalletB = 1, kTetrisLever = 2, kTetrisFigure = 3;
-
-std::string TetrisRaw(const std::string& text) {
-    pugi::xml_document doc;
-    if (!doc.load_string(text.c_str())) return "unparsable";
-    std::ostringstream out;
-    doc.first_child().print(out, "", pugi::format_raw);
-    return out.str();
-}
 
 class TetrisFromFigureTest : public ::testing::Test {
 protected:
@@ -174,7 +164,7 @@ TEST_F(TetrisFromFigureTest, TheStateTextHoldsPositionsAndAnglesAndARestoreStart
     ASSERT_TRUE(Make());
     const std::optional<std::string> text = game->SaveState();
     ASSERT_TRUE(text);
-    EXPECT_EQ(TetrisRaw(*text),
+    EXPECT_EQ(RawStateText(*text),
               "<Serialize><eng_vec_array size=\"8\">"
               "<eng_vector x=\"0\" y=\"200\"><x>0</x><y>200</y></eng_vector><eng_vector x=\"0\" y=\"0\"><x>0</x><y>0</y></eng_vector>"
               "<eng_vector x=\"200\" y=\"200\"><x>200</x><y>200</y></eng_vector><eng_vector x=\"0\" y=\"0\"><x>0</x><y>0</y></eng_vector>"

@@ -6,11 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
-
-#include <pugixml.hpp>
 
 #include "game/FindObject.h"
 #include "game/minigames/MiniGameFramework.h"
@@ -19,6 +16,7 @@
 #include "minigames/set_j/Ventilators.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
+#include "tests/minigames/harness/StateTexts.h"
 #include "tests/minigames/harness/fixtures/VentilatorsFixture.h"
 
 namespace {
@@ -28,14 +26,6 @@ constexpr int kWindType = 88;
 constexpr size_t kWindSource = 0, kWindDeflector = 1, kWindFan = 2, kWindLamp = 3;
 
 engVector WindOnScreen(const engVector& field) { return ventilators_fixture::OnScreen(field); }
-
-std::string WindRaw(const std::string& text) {
-    pugi::xml_document doc;
-    if (!doc.load_string(text.c_str())) return "unparsable";
-    std::ostringstream out;
-    doc.first_child().print(out, "", pugi::format_raw);
-    return out.str();
-}
 
 class VentilatorsTest : public ::testing::Test {
 protected:
@@ -195,7 +185,7 @@ TEST_F(VentilatorsTest, TheStateTextIsEveryPositionAndARestorePutsTheDeflectorWh
     MoveDeflectorTo({100, 20});
     const std::optional<std::string> text = game->SaveState();
     ASSERT_TRUE(text);
-    EXPECT_EQ(WindRaw(*text),
+    EXPECT_EQ(RawStateText(*text),
               "<Serialize><eng_vec_array size=\"4\"><eng_vector x=\"0\" y=\"100\"><x>0</x><y>100</y></eng_vector>"
               "<eng_vector x=\"100\" y=\"20\"><x>100</x><y>20</y></eng_vector>"
               "<eng_vector x=\"200\" y=\"200\"><x>200</x><y>200</y></eng_vector>"

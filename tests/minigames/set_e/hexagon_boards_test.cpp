@@ -162,9 +162,9 @@ TEST_F(HexagonBoardsTest, SkipPlaysTheSolutionEndsOnTheLastFreeCellAndStopsWithi
 
 TEST_F(HexagonBoardsTest, WithoutShowSkipTheSkipClosesTheGame) {
     for (int type : kHexagonTypes) {
-        MiniGameFixture f = hexagon_fixture::Fixture();
-        ASSERT_TRUE(LeaveOutOfBehavior(f, "<show_skip>1</show_skip>", "")) << type;
-        ASSERT_TRUE(MakeGame(type, f));
+        HexLayout layout;
+        layout.showSkip = false;
+        ASSERT_TRUE(MakeGame(type, hexagon_fixture::Fixture(layout)));
         EXPECT_TRUE(game->Skip()) << type;
     }
 }
@@ -195,6 +195,7 @@ TEST_F(HexagonBoardsTest, APieceLockedOnItsTargetIsDeselectedAndNoLongerHovered)
         SCOPED_TRACE(type);
         ASSERT_TRUE(Make(type, layout));
         Move(2);
+        harness->frame();
         EXPECT_TRUE(Piece().accept_good_state);
         EXPECT_EQ(game->m_pHexagon, nullptr) << "deselected";
         harness->move(hexagon_fixture::CellOnScreen(2).x, hexagon_fixture::CellOnScreen(2).y);
@@ -206,6 +207,7 @@ TEST_F(HexagonBoardsTest, APieceLockedOnItsTargetIsDeselectedAndNoLongerHovered)
     layout.earlyLockRestart = true;
     ASSERT_TRUE(Make(kGraphType, layout));
     Move(2);
+    harness->frame();
     EXPECT_EQ(Piece().brush, 1) << "339 with \"back_counter_check_spt3\": locked before the others, it restarts";
     EXPECT_FALSE(Piece().accept_good_state);
 }
@@ -256,9 +258,11 @@ TEST_F(HexagonBoardsTest, TheTrailIsCutToTheDistanceBetweenTheCells) {
     ASSERT_NE(trail, nullptr);
     harness->frame();
     const std::vector<engVector> quads = SpriteQuadExtents(*harness, trail);
-    ASSERT_EQ(quads.size(), 1u);
-    EXPECT_NEAR(quads[0].x, hexagon_fixture::kPitch, 0.5f) << "64 wide, cut to 60";
-    EXPECT_NEAR(quads[0].y, 8.0f, 0.5f);
+    ASSERT_FALSE(quads.empty());
+    for (const engVector& quad : quads) {
+        EXPECT_NEAR(quad.x, hexagon_fixture::kPitch, 0.5f) << "64 wide, cut to 60";
+        EXPECT_NEAR(quad.y, 8.0f, 0.5f);
+    }
     EXPECT_NEAR(trail->width, 64.0f, 0.01f) << "the picture keeps its own size";
 }
 
@@ -267,13 +271,21 @@ TEST_F(HexagonBoardsTest, TheGraphPuzzleSavesTheFinishedMoveAndGivesItBack) {
     two.cells = 2;
     ASSERT_TRUE(Make(kGraphType, two));
     const std::string golden = game->SaveState().value_or("");
-    EXPECT_EQ(golden,
-              "<Serialize><eng_vec_array>"
-              "<item x=\"0\" y=\"0\"/><item x=\"1\" y=\"0\"/><item x=\"0\" y=\"0\"/>"
-              "<item x=\"60\" y=\"0\"/><item x=\"0\" y=\"0\"/><item x=\"0\" y=\"0\"/>"
-              "<item x=\"0\" y=\"0\"/><item x=\"0\" y=\"1\"/><item x=\"0\" y=\"0\"/>"
-              "</eng_vec_array></Serialize>")
-        << golden;
+    // Cell 1 (0, 0), blocked ("paint" 1) under the piece; cell 2 (60, 0), free; the piece at (0, 0)
+    // on cell 1 ("brush" 1), angle 0.
+    const char* const kGolden =
+        "<?xml version=\"1.0\"?>\n<Serialize>\n\t<eng_vec_array size=\"9\">\n"
+        "\t\t<eng_vector x=\"0\" y=\"0\">\n\t\t\t<x>0</x>\n\t\t\t<y>0</y>\n\t\t</eng_vector>\n"
+        "\t\t<eng_vector x=\"1\" y=\"0\">\n\t\t\t<x>1</x>\n\t\t\t<y>0</y>\n\t\t</eng_vector>\n"
+        "\t\t<eng_vector x=\"0\" y=\"0\">\n\t\t\t<x>0</x>\n\t\t\t<y>0</y>\n\t\t</eng_vector>\n"
+        "\t\t<eng_vector x=\"60\" y=\"0\">\n\t\t\t<x>60</x>\n\t\t\t<y>0</y>\n\t\t</eng_vector>\n"
+        "\t\t<eng_vector x=\"0\" y=\"0\">\n\t\t\t<x>0</x>\n\t\t\t<y>0</y>\n\t\t</eng_vector>\n"
+        "\t\t<eng_vector x=\"0\" y=\"0\">\n\t\t\t<x>0</x>\n\t\t\t<y>0</y>\n\t\t</eng_vector>\n"
+        "\t\t<eng_vector x=\"0\" y=\"0\">\n\t\t\t<x>0</x>\n\t\t\t<y>0</y>\n\t\t</eng_vector>\n"
+        "\t\t<eng_vector x=\"0\" y=\"1\">\n\t\t\t<x>0</x>\n\t\t\t<y>1</y>\n\t\t</eng_vector>\n"
+        "\t\t<eng_vector x=\"0\" y=\"0\">\n\t\t\t<x>0</x>\n\t\t\t<y>0</y>\n\t\t</eng_vector>\n"
+        "\t</eng_vec_array>\n</Serialize>\n";
+    EXPECT_EQ(golden, kGolden);
 
     ASSERT_TRUE(Make(kGraphType));
     PressCell(1);

@@ -54,7 +54,9 @@ TEST(DemoCellarHexagon, TheStoneSlidesToTheRightEndTheWindowClosesAndTheTokenSta
     EXPECT_TRUE(CellarHexStone(shots[1], 0)) << "the stone on the left cell";
     EXPECT_FALSE(CellarHexStone(shots[1], 2));
     // The slide of 200 px takes about 0.6 s; then the window waits half a second.
-    EXPECT_TRUE(CellarHexStonePicked(shots[2], 2)) << "the stone at the right end";
+    // Solved, the board shows no moves any more: the stone is no longer drawn picked.
+    EXPECT_TRUE(CellarHexStone(shots[2], 2)) << "the stone at the right end";
+    EXPECT_FALSE(CellarHexStone(shots[2], 0));
     EXPECT_FALSE(CellarHexStonePicked(shots[2], 0));
     EXPECT_LT(MeanDifference(shots[3], back, {360, 310, 680, 410}), 3.0) << "no window over the room";
     EXPECT_TRUE(DemoAtticTokenDone(shots[3], 2));

@@ -412,7 +412,8 @@ void HexagonBoardGame::ClickInReady(TSpriteStates* under) {
     if (under->mutex == kArrow && m_pCurrentCell)
         if (TSpriteStates* cell = HexagonNeighbour(*this, *m_pCurrentCell, under->id - kArrow)) under = cell;
     if (under->mutex != kCell || !m_pCurrentCell || !m_pHexagon) return;
-    if (under->m_nImage != kImageVisited) PlayUnlessPlaying(words.user_sound1, "m_Description.m_srUserSound1.c_str()");
+    if (under->m_nImage != kImageVisited || !m_Features.blockedClickSound)
+        PlayUnlessPlaying(words.user_sound1, "m_Description.m_srUserSound1.c_str()");
     m_pPrevCell = m_pCurrentCell;
     const bool back = m_Features.history && !m_pHexagon->floats.empty() && HexagonHistoryTop(*m_pHexagon) == under->id;
     const size_t directions = std::min(m_pCurrentCell->vector_int.size(), kMostListItems);
@@ -422,7 +423,7 @@ void HexagonBoardGame::ClickInReady(TSpriteStates* under) {
             StartMove(*m_pHexagon, *m_pCurrentCell, static_cast<int>(d), *under, back);
             return;
         }
-        PlayUnlessPlaying(words.user_sound2, "m_Description.m_srUserSound2.c_str()");
+        if (m_Features.blockedClickSound) PlayUnlessPlaying(words.user_sound2, "m_Description.m_srUserSound2.c_str()");
     }
 }
 

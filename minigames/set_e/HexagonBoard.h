@@ -72,6 +72,8 @@ public:
         bool startAngles = false;    // pieces start and reset at "first_angle"
         bool pieceLockSound = false;  // a lock plays the piece's "user_sound2" (else the description's)
         bool stuckBySelectedCell = false;  // the stuck test looks at the selected piece's cell only
+        // A click on a blocked neighbour plays "user_sound2", one on a visited cell no "user_sound1".
+        bool blockedClickSound = false;
     };
 
     ~HexagonBoardGame() override;

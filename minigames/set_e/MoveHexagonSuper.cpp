@@ -28,6 +28,7 @@ void CMoveHexagonSuper::ReadFeatures() {
     m_Features.hoverSelected = !words.back_counter_check_spt2.empty();
     m_Features.startAngles = true;
     m_Features.pieceLockSound = true;
+    m_Features.blockedClickSound = true;
 }
 
 void CMoveHexagonSuper::Render() {

@@ -84,6 +84,15 @@ TEST_F(HexagonBoardsTest, TheSlideToTheTargetSolvesAndAStepShortOfItDoesNot) {
         harness->frames(30);
         EXPECT_EQ(game->m_nState, HexagonBoardGame::kReady);
         EXPECT_FALSE(Completed());
+        // A click on the blocked cell left behind changes nothing; 339 plays "user_sound2" for it,
+        // 337 (whose "user_sound2" is the lock's) does not.
+        const int clicks = CountSound(*harness, "hx_click");
+        PressCell(1);
+        harness->frames(5);
+        EXPECT_EQ(Piece().brush, 2);
+        EXPECT_EQ(game->m_nState, HexagonBoardGame::kReady);
+        EXPECT_EQ(CountSound(*harness, "hx_blocked"), type == kGraphType ? 1 : 0);
+        EXPECT_EQ(CountSound(*harness, "hx_click"), clicks) << "none on a visited cell (339), or still playing (337)";
     }
 }
 

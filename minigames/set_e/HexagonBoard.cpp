@@ -526,23 +526,27 @@ void HexagonBoardGame::AddTrailSegment(TSpriteStates& piece, TSpriteStates& to, 
     trail.push_back(segment);
 }
 
-void HexagonBoardGame::StepMoving(float dt) {
+TSpriteStates* HexagonBoardGame::StepAlongPath(float dt, bool testBacktrack, int whenNoPath) {
     if (!m_pHexagon || m_Path.empty()) {
-        m_nState = kReady;
-        return;
+        m_nState = whenNoPath;
+        return nullptr;
     }
-    if (!MovePiece(dt)) return;
+    if (!MovePiece(dt)) return nullptr;
     TSpriteStates& piece = *m_pHexagon;
-    TSpriteStates& reached = *m_Path.front();
-    AddTrailSegment(piece, reached, true);
-    m_pPrevCell = &reached;
-    piece.brush = reached.id;
+    TSpriteStates* reached = m_Path.front();
+    AddTrailSegment(piece, *reached, testBacktrack);
+    m_pPrevCell = reached;
+    piece.brush = reached->id;
     m_Path.erase(m_Path.begin());
+    if (!m_Path.empty()) piece.m_vTargetPosition = m_Path.front()->position + piece.icon_position;
+    return reached;
+}
+
+void HexagonBoardGame::StepMoving(float dt) {
+    if (!StepAlongPath(dt, true, kReady)) return;
+    TSpriteStates& piece = *m_pHexagon;
     if (piece.brush == piece.need_state) PlayDataSound(words.sound_win, "m_Description.m_srSoundWin.c_str()");
-    if (!m_Path.empty()) {
-        piece.m_vTargetPosition = m_Path.front()->position + piece.icon_position;
-        return;
-    }
+    if (!m_Path.empty()) return;
     m_pPrevCell->paint = 1;
     ShowMoveTargets(kShowTargets);
     SetSpriteState(&piece, kImageSelected);
@@ -610,26 +614,14 @@ void HexagonBoardGame::StepChoosingStep() {
 }
 
 void HexagonBoardGame::StepSolutionMove(float dt) {
-    if (!m_pHexagon || m_Path.empty()) {
-        m_nState = kChoosingStep;
-        return;
-    }
-    if (!MovePiece(dt)) return;
-    TSpriteStates& piece = *m_pHexagon;
-    TSpriteStates& reached = *m_Path.front();
-    AddTrailSegment(piece, reached, false);
-    m_pPrevCell = &reached;
-    piece.brush = reached.id;
-    m_pCurrentCell = &reached;
-    SetSpriteState(&reached, kImageVisited);
-    m_Path.erase(m_Path.begin());
-    if (!m_Path.empty()) {
-        piece.m_vTargetPosition = m_Path.front()->position + piece.icon_position;
-        return;
-    }
+    TSpriteStates* reached = StepAlongPath(dt, false, kChoosingStep);
+    if (!reached) return;
+    m_pCurrentCell = reached;
+    SetSpriteState(reached, kImageVisited);
+    if (!m_Path.empty()) return;
     m_pPrevCell->paint = 1;
     SetSpriteState(m_pCurrentCell, kImageNormal);
-    SetSpriteState(&piece, kImageSelected);
+    SetSpriteState(m_pHexagon, kImageSelected);
     m_nState = kChoosingStep;
 }
 

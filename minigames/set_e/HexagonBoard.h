@@ -137,6 +137,10 @@ private:
     void ClickInReady(TSpriteStates* under);
     void StartMove(TSpriteStates& piece, TSpriteStates& cell, int d, TSpriteStates& to, bool back);
     void StepTurning();
+    // Moves the selected piece along the path; on reaching its next cell the trail grows, the piece
+    // stands on the cell and the cell leaves the path (the reached cell is answered). No piece or
+    // path: state `whenNoPath`.
+    TSpriteStates* StepAlongPath(float dt, bool testBacktrack, int whenNoPath);
     void StepMoving(float dt);
     void StepChoosingStep();
     void StepSolutionMove(float dt);

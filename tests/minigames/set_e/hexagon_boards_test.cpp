@@ -258,6 +258,21 @@ TEST_F(HexagonBoardsTest, SingleUseConnectionsBlockACellOnlyOnceAllAreUsed) {
     }
 }
 
+TEST_F(HexagonBoardsTest, TheCoveringVariantIsWonOnceEveryCellButThePiecesOwnIsVisited) {
+    HexLayout layout;
+    layout.step = true;
+    layout.covering = true;
+    layout.target = 1;  // the target plays no part
+    ASSERT_TRUE(Make(kGraphType, layout));
+    Move(2);
+    EXPECT_EQ(game->m_nState, HexagonBoardGame::kReady) << "cell 3 not visited yet";
+    PressCell(3);
+    UntilAtRest();
+    EXPECT_EQ(Piece().brush, 3);
+    EXPECT_NE(Cell(3).m_nImage, HexagonBoardGame::kImageVisited);
+    EXPECT_EQ(game->m_nState, HexagonBoardGame::kSolved) << "the piece's own cell needs no image 4";
+}
+
 TEST_F(HexagonBoardsTest, TheTrailIsCutToTheDistanceBetweenTheCells) {
     HexLayout layout;
     layout.step = true;

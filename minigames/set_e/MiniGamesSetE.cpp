@@ -3,6 +3,7 @@
 #include "flow/GameFactory.h"
 #include "minigames/set_e/ClickOnSprite.h"
 #include "minigames/set_e/JackFind.h"
+#include "minigames/set_e/MoveHexagon.h"
 #include "minigames/set_e/MoveHexagon2.h"
 #include "minigames/set_e/MoveHexagonSuper.h"
 #include "minigames/set_e/QuizMinigame01.h"
@@ -17,4 +18,5 @@ void RegisterMiniGamesSetE() {
     RegisterGameClassOf<CQuizMinigame_01>("CQuizMinigame_01");
     RegisterGameClassOf<CMoveHexagonSuper>("CMoveHexagonSuper");
     RegisterGameClassOf<CMoveHexagon_2>("CMoveHexagon_2");
+    RegisterGameClassOf<CMoveHexagon>("CMoveHexagon");
 }

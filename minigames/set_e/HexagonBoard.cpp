@@ -670,18 +670,20 @@ void HexagonBoardGame::DrawCounter(bool centred) const {
     m_pCounterFont->SetScale(previousScale.x, previousScale.y);
 }
 
-void HexagonBoardGame::DrawCellIds(bool withOrigin) const {
+void HexagonBoardGame::DrawCellIds(bool withOrigin) const { DrawHexagonCellIds(*this, withOrigin); }
+
+void DrawHexagonCellIds(const CTemplateMiniGame& game, bool withOrigin) {
     ResourceManager* resources = GetWorldObjectRegistry().locationResources.get();
     Font* font = resources ? resources->GetFont("fnt_system") : nullptr;
     if (!font) return;
-    const engVector origin = withOrigin ? m_vFieldOrigin : engVector{};
+    const engVector origin = withOrigin ? game.m_vFieldOrigin : engVector{};
     char label[32];
-    for (const TSpriteStates& cell : words.Sprites_Desc_States) {
-        if (cell.mutex != kCell) continue;
+    for (const TSpriteStates& cell : game.words.Sprites_Desc_States) {
+        if (cell.mutex != HexagonBoardGame::kCell) continue;
         const engVector at = origin + cell.position;
         std::snprintf(label, sizeof label, "id: %d", cell.id);
         font->Render(at.x, at.y, 0, std::string_view(label));
-        const size_t count = std::min(cell.vector_int.size(), kMostListItems);
+        const size_t count = std::min(cell.vector_int.size(), SetTemplateGame::kMostListItems);
         for (size_t i = 0; i < count; ++i) {
             std::snprintf(label, sizeof label, "%d", cell.vector_int[i]);
             font->Render(at.x + 25.0f * static_cast<float>(i + 1), at.y + 25.0f * static_cast<float>(i + 1), 0,

@@ -36,6 +36,9 @@ void LockPlacedPieces(CTemplateMiniGame& game);
 // The shared Skip body: with "show_skip" the game is reset and goes to state 9, where it plays its
 // stored solution and completes by itself (false); otherwise true, the flow closes it.
 bool HexagonSkip(SetTemplateGame& game);
+// "id: n" and the neighbour ids of every cell in "fnt_system" (the developer's view of the board),
+// at the cell's position with the field origin or without.
+void DrawHexagonCellIds(const CTemplateMiniGame& game, bool withOrigin);
 
 // One piece of a trail: the trail sprite cut to `length`, drawn from the start turned by `angle`.
 struct HexagonTrailSegment {

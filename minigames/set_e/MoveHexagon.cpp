@@ -485,6 +485,18 @@ bool CMoveHexagon::MovePiece(float dt) {
     return !MoveTowards(piece.position, piece.m_vTargetPosition, SpeedOf(piece.speed), &step);
 }
 
+bool CMoveHexagon::LeaveReachedCell(TSpriteStates& reached) {
+    if (reached.accept_good_state) {
+        m_pCurrentCell = &reached;
+        m_Path.clear();
+    } else {
+        m_Path.erase(m_Path.begin());
+    }
+    if (m_Path.empty()) return false;
+    m_pHexagon->m_vTargetPosition = m_Path.front()->position + m_pHexagon->icon_position;
+    return true;
+}
+
 void CMoveHexagon::StepWalking(float dt) {
     if (!m_pHexagon || m_Path.empty()) {
         m_nState = kReady;
@@ -498,16 +510,7 @@ void CMoveHexagon::StepWalking(float dt) {
     else
         SetSpriteState(reached, Painting() ? 5 : 4);
     if (!words.back_counter_check_spt2.empty()) SetSpriteState(reached, 4);
-    if (reached->accept_good_state) {
-        m_pCurrentCell = reached;
-        m_Path.clear();
-    } else {
-        m_Path.erase(m_Path.begin());
-    }
-    if (!m_Path.empty()) {
-        m_pHexagon->m_vTargetPosition = m_Path.front()->position + m_pHexagon->icon_position;
-        return;
-    }
+    if (LeaveReachedCell(*reached)) return;
     StopMoveChannel();
     ShowMoveTargets(3);
     if (Toggling())
@@ -537,16 +540,7 @@ void CMoveHexagon::StepMultiMoving(float dt) {
     TSpriteStates* reached = m_Path.front();
     m_pPrevCell = reached;
     piece.brush = reached->id;
-    if (reached->accept_good_state) {
-        m_pCurrentCell = reached;
-        m_Path.clear();
-    } else {
-        m_Path.erase(m_Path.begin());
-    }
-    if (!m_Path.empty()) {
-        piece.m_vTargetPosition = m_Path.front()->position + piece.icon_position;
-        return;
-    }
+    if (LeaveReachedCell(*reached)) return;
     m_pPrevCell->paint = 1;
     ShowMoveTargets(3);
     if (MoveHexagonImages(piece) > 3) SetSpriteImage(&piece, 3);
@@ -607,6 +601,7 @@ void CMoveHexagon::DrawSprites(bool renderUp) const {
     };
     for (const TSpriteStates& sprite : words.Sprites_Desc_States)
         if (sprite.render_up == renderUp && &sprite != m_pHexagon) draw(sprite, 1.0f);
+    if (!renderUp && !words.mask_boiler.empty()) DrawHexagonCellIds(*this, false);
     if (m_pHexagon && m_pHexagon->render_up == renderUp) draw(*m_pHexagon, m_pHexagon->m_fScale);
 }
 

@@ -78,6 +78,9 @@ private:
     void WalkSingle(TSpriteStates& to);
     void MoveMulti(TSpriteStates& to);
     bool MovePiece(float dt);
+    // The reached cell leaves the path (a stop cell ends it and becomes the current cell); true while
+    // cells remain, the piece then heading for the next.
+    bool LeaveReachedCell(TSpriteStates& reached);
     void StepWalking(float dt);
     void StepMultiMoving(float dt);
     void StepChecking(float dt);

@@ -3,6 +3,9 @@
 #include "flow/GameFactory.h"
 #include "minigames/set_e/ClickOnSprite.h"
 #include "minigames/set_e/JackFind.h"
+#include "minigames/set_e/MoveHexagon.h"
+#include "minigames/set_e/MoveHexagon2.h"
+#include "minigames/set_e/MoveHexagonSuper.h"
 #include "minigames/set_e/QuizMinigame01.h"
 #include "minigames/set_e/StateRelation5.h"
 #include "minigames/set_e/StateRelation6.h"
@@ -13,4 +16,7 @@ void RegisterMiniGamesSetE() {
     RegisterGameClassOf<CJackFind>("CJackFind");
     RegisterGameClassOf<CClickOnSprite>("CClickOnSprite");
     RegisterGameClassOf<CQuizMinigame_01>("CQuizMinigame_01");
+    RegisterGameClassOf<CMoveHexagonSuper>("CMoveHexagonSuper");
+    RegisterGameClassOf<CMoveHexagon_2>("CMoveHexagon_2");
+    RegisterGameClassOf<CMoveHexagon>("CMoveHexagon");
 }

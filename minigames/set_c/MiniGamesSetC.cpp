@@ -2,7 +2,9 @@
 
 #include "flow/GameFactory.h"
 #include "minigames/set_c/ClickAndMoveLinked.h"
+#include "minigames/set_c/OneTouchDraw.h"
 #include "minigames/set_c/ParticlesSwitch.h"
+#include "minigames/set_c/QuadsAndLines.h"
 #include "minigames/set_c/RingAroundClick.h"
 #include "minigames/set_c/SymbolsOnPath.h"
 #include "minigames/set_c/TickTackToe.h"
@@ -13,4 +15,6 @@ void RegisterMiniGamesSetC() {
     RegisterGameClassOf<CClickAndMove_2>("CClickAndMove_2");
     RegisterGameClassOf<CClickAndMove>("CClickAndMove");
     RegisterGameClassOf<CParticlesSwitch>("CParticlesSwitch");
+    RegisterGameClassOf<CQuadsAndLines>("CQuadsAndLines");
+    RegisterGameClassOf<COneTouchDraw_3>("COneTouchDraw_3");
 }

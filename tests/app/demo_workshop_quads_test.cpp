@@ -1,6 +1,6 @@
 // The real program on the demo data, headless: in the workshop, token 3 opens the quads and lines.
 // The left quad, then the middle one, draws the first line; the middle quad, then the right one,
-// the second: every quad turns green, the lamp lights, the window closes, and a second start on the
+// the second, which solves: every quad turns green, the lamp lights, the window closes, and a second start on the
 // same player data finds token 3 done, opening nothing.
 #include <gtest/gtest.h>
 
@@ -66,10 +66,11 @@ TEST(DemoWorkshopQuads, TwoLinesFromTheMiddleQuadSolveAndTheTokenStaysDone) {
     EXPECT_TRUE(QuadsGreen(QuadsFace(first, 0)));
     EXPECT_TRUE(QuadsGrey(QuadsFace(first, 1)));
     EXPECT_TRUE(QuadsGrey(QuadsFace(first, 2)));
-    // Middle, then right: the second line; every quad green and the lamp lit.
+    // Middle, then right: the second line solves; every quad green and the lamp lit. The lines are
+    // drawn only while the game's conditions hold, so they go with the win.
     const DemoShot& both = shots[3];
-    EXPECT_GT(QuadsLinePixels(both, 0), 20);
-    EXPECT_GT(QuadsLinePixels(both, 1), 20) << "a line between the middle and the right quad";
+    EXPECT_EQ(QuadsLinePixels(both, 0), 0);
+    EXPECT_EQ(QuadsLinePixels(both, 1), 0);
     for (int quad = 0; quad < 3; ++quad) EXPECT_TRUE(QuadsGreen(QuadsFace(both, quad))) << quad;
     EXPECT_TRUE(QuadsLampLit(both.At(710, 570))) << "solved";
     // The window has closed: the workshop's back where the quads stood, and token 3 done.

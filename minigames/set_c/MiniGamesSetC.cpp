@@ -2,6 +2,7 @@
 
 #include "flow/GameFactory.h"
 #include "minigames/set_c/ClickAndMoveLinked.h"
+#include "minigames/set_c/MoveInPath.h"
 #include "minigames/set_c/OneTouchDraw.h"
 #include "minigames/set_c/ParticlesSwitch.h"
 #include "minigames/set_c/QuadsAndLines.h"
@@ -17,4 +18,5 @@ void RegisterMiniGamesSetC() {
     RegisterGameClassOf<CParticlesSwitch>("CParticlesSwitch");
     RegisterGameClassOf<CQuadsAndLines>("CQuadsAndLines");
     RegisterGameClassOf<COneTouchDraw_3>("COneTouchDraw_3");
+    RegisterGameClassOf<CMoveInPath_9>("CMoveInPath_9");
 }

@@ -222,6 +222,8 @@ void COneTouchDraw_3::UpdateGame(float dt) {
         LoseOrRestart();
         return;
     }
+    // Without an end node the step stops before the skip's pause.
+    if (!NodeWithId(static_cast<int>(NumberOf(fieldParams.value3)))) return;
     if (skipping && !skipPath.empty() && phase == kDrawing) {
         phase = kSkipPause;
         skipPauseTimer = 0.0f;

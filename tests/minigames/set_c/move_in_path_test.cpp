@@ -26,12 +26,7 @@ using Point = CMoveInPath_9::NaviPoint;
 
 MiniGameFixture MipWith(const std::vector<std::pair<std::string, std::string>>& changes) {
     MiniGameFixture f = *FindContractFixture(kMipType);
-    std::string& behavior = f.files[f.game.path_behavior];
-    for (const auto& [from, to] : changes) {
-        const size_t at = behavior.find(from);
-        EXPECT_NE(at, std::string::npos) << from;
-        if (at != std::string::npos) behavior.replace(at, from.size(), to);
-    }
+    for (const auto& [from, to] : changes) EXPECT_TRUE(LeaveOutOfBehavior(f, from, to)) << from;
     return f;
 }
 

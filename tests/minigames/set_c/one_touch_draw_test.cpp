@@ -36,12 +36,7 @@ const std::string kOtdCount = "<actions2 size=\"1\"><action>1</action></actions2
 // The fixture with texts of its behaviour replaced, in order.
 MiniGameFixture OtdWith(const std::vector<std::pair<std::string, std::string>>& changes) {
     MiniGameFixture f = *FindContractFixture(kOtdType);
-    std::string& behavior = f.files[f.game.path_behavior];
-    for (const auto& [from, to] : changes) {
-        const size_t at = behavior.find(from);
-        EXPECT_NE(at, std::string::npos) << from;
-        if (at != std::string::npos) behavior.replace(at, from.size(), to);
-    }
+    for (const auto& [from, to] : changes) EXPECT_TRUE(LeaveOutOfBehavior(f, from, to)) << from;
     return f;
 }
 MiniGameFixture OtdWithDialog(std::vector<std::pair<std::string, std::string>> changes) {

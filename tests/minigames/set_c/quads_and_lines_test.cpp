@@ -32,10 +32,7 @@ using Quad = CQuadsAndLines::QuadEntry;
 // The fixture with one text of its behaviour replaced.
 MiniGameFixture QuadsWith(const std::string& from, const std::string& to) {
     MiniGameFixture f = *FindContractFixture(kQuadsType);
-    std::string& behavior = f.files[f.game.path_behavior];
-    const size_t at = behavior.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos) behavior.replace(at, from.size(), to);
+    EXPECT_TRUE(LeaveOutOfBehavior(f, from, to)) << from;
     return f;
 }
 MiniGameFixture QuadsWithDialog(const std::string& from = {}, const std::string& to = {}) {
@@ -215,10 +212,8 @@ TEST_F(QuadsAndLinesTest, TheNewestLineDecaysEveryPeriodUntilTheBoardIsSolved) {
     const std::string line = "<value>spt_quad_line</value>", decaying = line + "<value2>5</value2>";
     // b needs three lines and c two here, so the board stays open and has a way on.
     MiniGameFixture open = QuadsWith(line, decaying);
-    std::string& behavior = open.files[open.game.path_behavior];
-    for (const auto& [from, to] : {std::pair{"<value>quad_c</value><value2>1</value2>", "<value>quad_c</value><value2>2</value2>"},
-                                   std::pair{"<value>quad_b</value><value2>2</value2>", "<value>quad_b</value><value2>3</value2>"}})
-        behavior.replace(behavior.find(from), std::string(from).size(), to);
+    EXPECT_TRUE(LeaveOutOfBehavior(open, "<value>quad_c</value><value2>1</value2>", "<value>quad_c</value><value2>2</value2>"));
+    EXPECT_TRUE(LeaveOutOfBehavior(open, "<value>quad_b</value><value2>2</value2>", "<value>quad_b</value><value2>3</value2>"));
     CQuadsAndLines* game = Make(open);
     ASSERT_NE(game, nullptr);
     Click(320, 320);

@@ -9,6 +9,7 @@
 #include "minigames/set_c/RingAroundClick.h"
 #include "minigames/set_c/SymbolsOnPath.h"
 #include "minigames/set_c/TickTackToe.h"
+#include "minigames/set_c/TrainSwitches.h"
 
 void RegisterMiniGamesSetC() {
     RegisterGameClassOf<CSymbolsOnPath>("CSymbolsOnPath");
@@ -19,4 +20,5 @@ void RegisterMiniGamesSetC() {
     RegisterGameClassOf<CQuadsAndLines>("CQuadsAndLines");
     RegisterGameClassOf<COneTouchDraw_3>("COneTouchDraw_3");
     RegisterGameClassOf<CMoveInPath_9>("CMoveInPath_9");
+    RegisterGameClassOf<CTrainsMove>("CTrainsMove");
 }

@@ -191,6 +191,22 @@ TEST_F(TrainSwitchesTest, DelaysSpeedsHeadingsAndTheCounter) {
     EXPECT_NEAR(leftmostGlyph(), 600.0f, 1.0f);
 }
 
+TEST_F(TrainSwitchesTest, AHeadingBelowZeroEndsItsTurnOnThatValue) {
+    MiniGameFixture f = *FindContractFixture(kTrainsType);
+    ASSERT_TRUE(LeaveOutOfBehavior(f, "<action>90</action>", "<action>-90</action>"));
+    CTrainsMove* game = Make(f);
+    ASSERT_NE(game, nullptr);
+    Train& train = *game->trains[0];
+    harness.click(420, 300);
+    harness.frames(2);
+    FramesWhile(train, Train::kWaiting);
+    FramesWhile(train, Train::kRunning);
+    ASSERT_EQ(train.phase, Train::kTurning);
+    FramesWhile(train, Train::kTurning, 30);
+    EXPECT_EQ(train.phase, Train::kRunning) << "the turn of 100 ms ended";
+    EXPECT_EQ(train.object->GetRotation(), -3.1415927f / 2.0f);
+}
+
 TEST_F(TrainSwitchesTest, WithoutTrainsTheGameIsNeverSolvedAndAnEmptyListStops) {
     MiniGameFixture f = *FindContractFixture(kTrainsType);
     ASSERT_TRUE(LeaveOutOfBehavior(f, "<name>Train</name>", "<name>NoTrain</name>"));

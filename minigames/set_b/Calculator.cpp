@@ -8,14 +8,10 @@
 
 #include "data/ParamLookup.h"
 #include "engine/resources/Font.h"
-#include "engine/resources/ResourceManager.h"
-#include "flow/FlowGlobals.h"
 #include "game/GameWorldQueries.h"
-#include "gui/GuiHost.h"
 #include "gui/XDialog.h"
 #include "minigames/shared/SharedBodies.h"
 #include "world/WorldObject.h"
-#include "world/WorldObjectRegistry.h"
 
 namespace {
 
@@ -25,13 +21,6 @@ long long CalculatorOperand(const std::string& text) {
                       static_cast<long long>(INT_MAX));
 }
 
-// The display's font: the location's resource sets first, then the main set.
-Font* CalculatorFont(const std::string& name) {
-    if (name.empty()) return nullptr;
-    for (ResourceManager* location : {g_pLocationResources, GetWorldObjectRegistry().locationResources.get()})
-        if (Font* font = location ? location->GetFont(name.c_str()) : nullptr) return font;
-    return GetGuiHost().GetResourceFont(name);
-}
 
 }  // namespace
 
@@ -56,7 +45,7 @@ void CCalculator::InitGame() {
     }
     ReadGroups();
     KeepLoseDialog(failDialog, addParams.value, RestartAfterLoseDialog);
-    displayFont = CalculatorFont(displayParams.value2);
+    displayFont = LocationFont(displayParams.value2);
     for (const std::string& name : buttonParams.actions)
         if (CWorldObject* button = FindObject(name)) button->SetState(kAvailable, false);
 }

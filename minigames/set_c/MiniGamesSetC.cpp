@@ -2,10 +2,14 @@
 
 #include "flow/GameFactory.h"
 #include "minigames/set_c/ClickAndMoveLinked.h"
+#include "minigames/set_c/MoveInPath.h"
+#include "minigames/set_c/OneTouchDraw.h"
 #include "minigames/set_c/ParticlesSwitch.h"
+#include "minigames/set_c/QuadsAndLines.h"
 #include "minigames/set_c/RingAroundClick.h"
 #include "minigames/set_c/SymbolsOnPath.h"
 #include "minigames/set_c/TickTackToe.h"
+#include "minigames/set_c/TrainSwitches.h"
 
 void RegisterMiniGamesSetC() {
     RegisterGameClassOf<CSymbolsOnPath>("CSymbolsOnPath");
@@ -13,4 +17,8 @@ void RegisterMiniGamesSetC() {
     RegisterGameClassOf<CClickAndMove_2>("CClickAndMove_2");
     RegisterGameClassOf<CClickAndMove>("CClickAndMove");
     RegisterGameClassOf<CParticlesSwitch>("CParticlesSwitch");
+    RegisterGameClassOf<CQuadsAndLines>("CQuadsAndLines");
+    RegisterGameClassOf<COneTouchDraw_3>("COneTouchDraw_3");
+    RegisterGameClassOf<CMoveInPath_9>("CMoveInPath_9");
+    RegisterGameClassOf<CTrainsMove>("CTrainsMove");
 }

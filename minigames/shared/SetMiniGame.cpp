@@ -10,13 +10,17 @@
 #include "core/EventManager.h"
 #include "data/LocationRecords.h"
 #include "data/StateRecords.h"
+#include "engine/resources/ResourceManager.h"
+#include "flow/FlowGlobals.h"
 #include "flow/TextUtils.h"
 #include "game/GameWorldQueries.h"
 #include "game/LocationHost.h"
+#include "gui/GuiHost.h"
 #include "gui/GuiManager.h"
 #include "gui/XDialog.h"
 #include "minigames/shared/SharedBodies.h"
 #include "world/WorldObject.h"
+#include "world/WorldObjectRegistry.h"
 #include "xml/XmlFiles.h"
 
 namespace {
@@ -163,4 +167,11 @@ bool SetMiniGame::PointsInRange(const std::vector<engVector>& points) {
             std::abs(point.y) > kLargestNumber)
             return false;
     return true;
+}
+
+Font* SetMiniGame::LocationFont(const std::string& name) {
+    if (name.empty()) return nullptr;
+    for (ResourceManager* location : {g_pLocationResources, GetWorldObjectRegistry().locationResources.get()})
+        if (Font* font = location ? location->GetFont(name.c_str()) : nullptr) return font;
+    return GetGuiHost().GetResourceFont(name);
 }

@@ -19,6 +19,7 @@
 #include "game/minigames/PuzzleBase.h"
 
 class CBaseGui;
+class Font;
 
 // What the game's step reads of the pointer in one frame.
 struct PointerFrame {
@@ -78,6 +79,9 @@ public:
     // Whether every coordinate of the points is a finite number within ten million either way: what
     // a restore may place.
     static bool PointsInRange(const std::vector<engVector>& points);
+    // The font of that name: the location's resource sets first, then the main set; none for an
+    // empty name.
+    static Font* LocationFont(const std::string& name);
     // A game restored from a saved game and not yet set up: its state is the text it was given.
     bool HoldsRestoredText() const { return !started && !savedStateText.empty(); }
 

@@ -1,0 +1,79 @@
+// Trains sent through track switches (type 327). Numbered points carry exits and a heading per
+// exit; a switch object moves its point on to the next exit when clicked (not while a train lies
+// over it). Trains wait for their delays, then run from point to point along the exits in use,
+// turning to each exit's heading. A train at the end named as its destination disappears; any
+// other end loses the attempt (the lose dialog or a new start). Solved when every train has
+// reached its own end. A counter shows the trains not yet departed. No state of its own is saved.
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/ParamRecords.h"
+#include "minigames/shared/SetMiniGame.h"
+
+class CBaseGui;
+class Font;
+
+class CTrainsMove : public SetMiniGame {
+public:
+    static constexpr int kPlaying = 0, kNoParameters = 9;
+    static constexpr float kDefaultSpeed = 1000.0f;
+    static constexpr int kDefaultTurnMs = 1000;
+    static constexpr float kDefaultDelay = 3.0f;
+
+    struct TTrackPoint {
+        int id = 0;
+        std::string kind;
+        std::string endName;
+        CWorldObject* switchObject = nullptr;
+        std::vector<int> exits;
+        std::vector<int> headings;
+        int exitIndex = 0;
+        engVector at;
+        bool IsFinal() const { return kind == "Final"; }
+    };
+    struct TTrain {
+        static constexpr int kWaiting = 0, kRunning = 1, kTurning = 2, kArrived = 3;
+        int phase = kWaiting;
+        CWorldObject* object = nullptr;
+        std::string destination;
+        int nextPointId = 0;
+        float timer = 0.0f;
+        float delay = kDefaultDelay;
+        float heading = 0.0f;
+        CTrainsMove* m_pGame = nullptr;
+        // False when the train stands at an end that is not its own.
+        bool Step(float dt);
+    };
+
+    void InitGame() override;
+    void UpdateGame(float dt) override;
+    void RenderInterface() override;
+    std::optional<std::string> SaveState() override;
+    bool LoadState(const std::string& text) override;
+
+    void ReadGroup(const TParam& group);
+    TTrackPoint* FindPoint(int id);
+    bool IsTrainOverSwitch(const TTrackPoint& point) const;
+    void StartRun(TTrain& train);
+    // Trains whose timer is below their delay.
+    int TrainsWaiting() const;
+    // Design units per millisecond ("AddParams" "value"; empty, 0 or below: 1000).
+    float Speed() const;
+    int TurnMs() const;
+
+    std::vector<TParam> paramList;
+    std::vector<std::unique_ptr<TTrackPoint>> points;
+    std::vector<std::unique_ptr<TTrain>> trains;
+    TParam settings;
+    TParam m_SoundParam;
+    TParam fontParams;
+    Font* font = nullptr;
+    CBaseGui* loseDialogControl = nullptr;
+
+private:
+    void PlaySound(const std::string& name, const char* label) const;
+    friend struct TTrain;
+};

@@ -12,6 +12,7 @@
 #include "minigames/set_b/MiniGamesSetB.h"
 #include "minigames/set_c/MiniGamesSetC.h"
 #include "minigames/set_d/MiniGamesSetD.h"
+#include "minigames/set_k/MiniGamesSetK.h"
 
 void RegisterGameClassSets() {
     RegisterFindObjectGame();
@@ -24,6 +25,7 @@ void RegisterGameClassSets() {
     RegisterMiniGamesSetB();
     RegisterMiniGamesSetC();
     RegisterMiniGamesSetD();
+    RegisterMiniGamesSetK();
     RegisterMiniGameBases();
     RegisterHiddenObjectGames();
 }

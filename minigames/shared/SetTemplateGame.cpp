@@ -187,6 +187,12 @@ void SetTemplateGame::PlayDataSound(const std::string& name, const char* label) 
     if (ISoundService* sound = GetMediaServices().sound) sound->Play(name, false, label);
 }
 
+void SetTemplateGame::PlayDataSoundOnce(const std::string& name, const char* label) {
+    if (name.empty()) return;
+    ISoundService* sound = GetMediaServices().sound;
+    if (sound && !sound->IsPlayingName(name)) sound->Play(name, false, label);
+}
+
 uint32_t SetTemplateGame::DrawColour() const {
     return (static_cast<uint32_t>(std::clamp(GetGameAlpha(), 0, 255)) << 24) | 0x00FFFFFFu;
 }

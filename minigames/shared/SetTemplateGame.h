@@ -117,6 +117,8 @@ public:
     // ---- (I) and (J) ----
     // Plays a sound of the data (nothing for an empty name), without looping, under the label.
     void PlayDataSound(const std::string& name, const char* label);
+    // The same, unless a channel of that sound is playing already.
+    void PlayDataSoundOnce(const std::string& name, const char* label);
     // White at the game's alpha.
     uint32_t DrawColour() const;
     // The description's file, for log lines.

@@ -14,6 +14,7 @@ const ContractFixtureTable& ContractFixtures() {
         AddSetBFixtures(fixtures);
         AddSetCFixtures(fixtures);
         AddSetDFixtures(fixtures);
+        AddSetKFixtures(fixtures);
         AddBaseFixtures(fixtures);
         AddHiddenObjectFixtures(fixtures);
         AddKnownContractFaults(fixtures);

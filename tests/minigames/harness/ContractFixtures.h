@@ -48,6 +48,8 @@ void AddSetBFixtures(ContractFixtureTable& table);
 void AddSetCFixtures(ContractFixtureTable& table);
 // Mini-game set D (minigames/set_d/).
 void AddSetDFixtures(ContractFixtureTable& table);
+// Mini-game set K (minigames/set_k/).
+void AddSetKFixtures(ContractFixtureTable& table);
 // The game classes other sets' games derive from (minigames/bases/).
 void AddBaseFixtures(ContractFixtureTable& table);
 // The give-back location (43) as the main game with those game parameters.

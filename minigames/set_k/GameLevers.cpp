@@ -198,6 +198,10 @@ void CGameLevers::RenderIndicator(const TSpriteStates& sprite, const engVector& 
 
 void CGameLevers::Reset() {
     for (TSpriteStates& sprite : words.Sprites_Desc_States) ShowImage(sprite, sprite.first_state);
+    // A pull under way ends: its animation stops and the lever it hid shows again.
+    if (m_nAnimation != -1) GetAnimationManager().StopAnimation(m_nAnimation);
+    m_nAnimation = -1;
+    if (m_pDragSprite) m_pDragSprite->visible = true;
     m_nMode = kIdle;
     m_pDragSprite = nullptr;
 }

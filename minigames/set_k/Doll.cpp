@@ -46,18 +46,12 @@ int CDoll::NextState(const TSpriteStates& part) {
 
 void CDoll::Update(float dt) {
     CFieldMiniGame::Update(dt);
-    if (ModalDialogStops()) {
-        StepHintButton();
-        return;
-    }
-    if (!InputGateOpen()) return;
-    LocationHost& host = GetLocationHost();
     engVector pointer;
-    host.PointerPosition(&pointer.x, &pointer.y);
+    if (!BeginPointerStep(pointer)) return;
     TSpriteStates* part = PickSpriteAt(pointer);
     if (part) {
         SetCursorFromSprite(part);
-        if (host.KeyWentDown(kLeftButton)) {
+        if (GetLocationHost().KeyWentDown(kLeftButton)) {
             part->m_nStateIndex = NextState(*part);
             PlayDataSound(part->user_sound1, "SpriteTest->m_srUserSound1.c_str()");
             completeFlag = AllPartsInPlace();

@@ -108,7 +108,7 @@ void CGameBoxRotate::Update(float dt) {
     host.PointerPosition(&pointer.x, &pointer.y);
     TSpriteStates* hovered = PickSpriteAt(pointer);
     SetCursorFromSprite(hovered);
-    StepHover(hovered);
+    StepHoverImages(m_pHoverSprite, hovered, [](const TSpriteStates* sprite) { return IsBox(sprite); });
     if (m_nState == kIdle) {
         if (hovered && host.KeyWentDown(kLeftButton)) {
             CollectTurnSet(*hovered);
@@ -122,13 +122,6 @@ void CGameBoxRotate::Update(float dt) {
         StepTurnSet(s);
     }
     StepHintButton();
-}
-
-void CGameBoxRotate::StepHover(TSpriteStates* hovered) {
-    if (IsBox(hovered) && hovered->m_nImage < kImageHover) SetSpriteImage(hovered, kImageHover);
-    if (IsBox(m_pHoverSprite) && m_pHoverSprite != hovered && m_pHoverSprite->m_nImage < kImagePressed)
-        SetSpriteImage(m_pHoverSprite, kImageNormal);
-    m_pHoverSprite = hovered;
 }
 
 void CGameBoxRotate::StepTurnSet(float s) {

@@ -50,6 +50,5 @@ public:
     TSpriteStates* m_pHoverSprite = nullptr;
 
 private:
-    void StepHover(TSpriteStates* hovered);
     void StepTurnSet(float s);
 };

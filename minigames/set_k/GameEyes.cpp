@@ -86,15 +86,9 @@ void CGameEyes::React() {
 
 void CGameEyes::Update(float dt) {
     CFieldMiniGame::Update(dt);
-    if (ModalDialogStops()) {
-        StepHintButton();
-        return;
-    }
-    if (!InputGateOpen(kGateMs)) return;
-    LocationHost& host = GetLocationHost();
     engVector pointer;
-    host.PointerPosition(&pointer.x, &pointer.y);
-    const bool pressed = host.KeyWentDown(kLeftButton);
+    if (!BeginPointerStep(pointer, kGateMs)) return;
+    const bool pressed = GetLocationHost().KeyWentDown(kLeftButton);
     TSpriteStates* eye = HitTestSprite(pointer, nullptr, nullptr);
     SetCursorFromSprite(eye);
     switch (m_nState) {

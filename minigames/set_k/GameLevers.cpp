@@ -81,18 +81,12 @@ void CGameLevers::Update(float dt) {
 }
 
 void CGameLevers::Step(float dt, bool again) {
-    if (ModalDialogStops()) {
-        StepHintButton();
-        return;
-    }
-    if (!InputGateOpen()) return;
-    LocationHost& host = GetLocationHost();
-    const bool clicked = host.KeyWentDown(kLeftButton);
     engVector pointer;
-    host.PointerPosition(&pointer.x, &pointer.y);
+    if (!BeginPointerStep(pointer)) return;
+    const bool clicked = GetLocationHost().KeyWentDown(kLeftButton);
     TSpriteStates* hovered = HitTestSprite(pointer, nullptr, nullptr);
     SetCursorFromSprite(hovered);
-    StepHover(hovered);
+    StepHoverImages(m_pHoverSprite, hovered, [](const TSpriteStates* sprite) { return IsLever(sprite); });
     CAnimationManager& animations = GetAnimationManager();
     switch (m_nMode) {
         case kIdle:
@@ -120,13 +114,6 @@ void CGameLevers::Step(float dt, bool again) {
         default: break;
     }
     StepHintButton();
-}
-
-void CGameLevers::StepHover(TSpriteStates* hovered) {
-    if (IsLever(hovered) && hovered->m_nImage < kImageHover) SetSpriteImage(hovered, kImageHover);
-    if (m_pHoverSprite && m_pHoverSprite != hovered && IsLever(m_pHoverSprite) && m_pHoverSprite->m_nImage < kImageKept)
-        SetSpriteImage(m_pHoverSprite, kImageNormal);
-    m_pHoverSprite = hovered;
 }
 
 void CGameLevers::StartPull(TSpriteStates* lever) {

@@ -16,7 +16,6 @@ class CGameLevers : public SetTemplateGame {
 public:
     // m_nMode: idle, the indicators switch, a lever's animation plays.
     static constexpr int kIdle = 0, kSwitch = 2, kAnimating = 8;
-    static constexpr int kImageNormal = 1, kImageHover = 2, kImageKept = 3;
 
     ~CGameLevers() override;
 
@@ -48,7 +47,6 @@ public:
 
 private:
     void Step(float dt, bool again);
-    void StepHover(TSpriteStates* hovered);
     void StartPull(TSpriteStates* lever);
     void SwitchIndicators();
     void ReleaseAnimations();

@@ -101,31 +101,19 @@ void CGameMirror::RestartBeam() {
 
 void CGameMirror::Update(float dt) {
     CFieldMiniGame::Update(dt);
-    if (ModalDialogStops()) {
-        StepHintButton();
-        return;
-    }
-    if (!InputGateOpen()) return;
-    LocationHost& host = GetLocationHost();
     engVector pointer;
-    host.PointerPosition(&pointer.x, &pointer.y);
+    if (!BeginPointerStep(pointer)) return;
     TSpriteStates* hovered = PickSpriteAt(pointer);
     SetCursorFromSprite(hovered);
-    StepHover(hovered);
-    if (host.KeyWentDown(kLeftButton) && hovered && hovered->mutex == kMirrorMutex) {
+    // PickSpriteAt finds only sprites of a "mutex" other than 0: every one it finds takes the hover.
+    StepHoverImages(m_pHoverSprite, hovered, [](const TSpriteStates*) { return true; });
+    if (GetLocationHost().KeyWentDown(kLeftButton) && hovered && hovered->mutex == kMirrorMutex) {
         hovered->m_fAngle += kEighthTurn;
         RestartBeam();
         PlayDataSound(hovered->user_sound1, "pSpriteTest->m_srUserSound1.c_str()");
     }
     MoveBeam(dt);
     StepHintButton();
-}
-
-void CGameMirror::StepHover(TSpriteStates* hovered) {
-    if (hovered && hovered->m_nImage < kImageHover) SetSpriteImage(hovered, kImageHover);
-    if (m_pHoverSprite && m_pHoverSprite != hovered && m_pHoverSprite->m_nImage < kImageKept)
-        SetSpriteImage(m_pHoverSprite, kImageNormal);
-    m_pHoverSprite = hovered;
 }
 
 void CGameMirror::MoveBeam(float dt) {

@@ -15,7 +15,6 @@
 class CGameMirror : public SetTemplateGame {
 public:
     static constexpr int kMirrorMutex = 1, kTargetMutex = 2, kBeamMutex = 3;
-    static constexpr int kImageNormal = 1, kImageHover = 2, kImageKept = 3;
     static constexpr float kEighthTurn = 0.7853982f;
 
     ~CGameMirror() override;
@@ -45,7 +44,6 @@ public:
     TSpriteStates* m_pHoverSprite = nullptr;
 
 private:
-    void StepHover(TSpriteStates* hovered);
     // The emitter stops at once and the beam goes back to its source; the next update starts it.
     void RestartBeam();
     void MoveBeam(float dt);

@@ -11,6 +11,7 @@
 #include "data/LocationRecords.h"
 #include "flow/HintButton.h"
 #include "game/GameWorldQueries.h"
+#include "game/LocationHost.h"
 #include "game/minigames/EmptyState.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiManager.h"
@@ -47,6 +48,24 @@ bool SetTemplateGame::InputGateOpen(uint32_t gateMs) const {
 bool SetTemplateGame::ModalDialogStops() const { return !settling && GetGameWorldQueries().ModalDialogOpen(); }
 
 bool SetTemplateGame::InputAllowed(uint32_t gateMs) const { return InputGateOpen(gateMs) && !ModalDialogStops(); }
+
+bool SetTemplateGame::BeginPointerStep(engVector& pointer, uint32_t gateMs) {
+    if (ModalDialogStops()) {
+        StepHintButton();
+        return false;
+    }
+    if (!InputGateOpen(gateMs)) return false;
+    GetLocationHost().PointerPosition(&pointer.x, &pointer.y);
+    return true;
+}
+
+void SetTemplateGame::StepHoverImages(TSpriteStates*& last, TSpriteStates* hovered,
+                                      bool (*counts)(const TSpriteStates*)) {
+    constexpr int kNormal = 1, kHover = 2, kKept = 3;
+    if (hovered && counts(hovered) && hovered->m_nImage < kHover) SetSpriteImage(hovered, kHover);
+    if (last && last != hovered && counts(last) && last->m_nImage < kKept) SetSpriteImage(last, kNormal);
+    last = hovered;
+}
 
 void SetTemplateGame::StepHintButton() {
     hintDriven = true;

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <pugixml.hpp>
-#include <sstream>
 #include <string>
 
 #include "data/MiniGameRecords.h"
@@ -13,6 +11,7 @@
 #include "game/minigames/MiniGameFramework.h"
 #include "game/minigames/TemplateMiniGame.h"
 #include "minigames/set_k/MiniGamesSetK.h"
+#include "tests/minigames/bases/BaseStateTexts.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/fixtures/SetKFixtures.h"
 
@@ -38,14 +37,7 @@ protected:
     TSpriteStates& Sprite(int i) { return game->words.Sprites_Desc_States.at(static_cast<size_t>(i)); }
     void Click(const engVector& at) { harness->click(set_k_fixture::OnScreen(at).x, set_k_fixture::OnScreen(at).y); }
     // The game's state text as one raw line of its root.
-    std::string State() {
-        const std::string text = game->SaveState().value_or("");
-        pugi::xml_document doc;
-        if (!doc.load_string(text.c_str())) return "unparsable";
-        std::ostringstream out;
-        doc.first_child().print(out, "", pugi::format_raw);
-        return out.str();
-    }
+    std::string State() { return RawStateText(game->SaveState().value_or("")); }
     // Save, restore in a fresh location and save again: both state texts (text 3) must agree.
     void ExpectRestoredStateSavesAlike() {
         const MiniGameTexts saved = harness->save();

@@ -91,6 +91,20 @@ TEST_F(GameLeversTest, DuringTheAnimationTheLeverHidesAndTheIndicatorsFadeOverIt
     EXPECT_TRUE(Sprite(kLever1Index).visible);
 }
 
+TEST_F(GameLeversTest, ALeverUnderThePointerShowsImage2AndImage1OnceThePointerLeaves) {
+    ASSERT_TRUE(MakeLevers());
+    harness->move(set_k_fixture::OnScreen(kLever2).x, set_k_fixture::OnScreen(kLever2).y);
+    harness->frame();
+    EXPECT_EQ(Sprite(1).m_nImage, 2);
+    harness->move(set_k_fixture::OnScreen(set_k_fixture::kIndicatorB).x, set_k_fixture::OnScreen(set_k_fixture::kIndicatorB).y);
+    harness->frame();
+    EXPECT_EQ(Sprite(1).m_nImage, 1);
+    EXPECT_EQ(Sprite(kIndicatorBIndex).m_nImage, 0) << "an indicator takes no hover";
+    harness->move(0, 0);
+    harness->frame();
+    EXPECT_EQ(game->m_pHoverSprite, nullptr);
+}
+
 TEST_F(GameLeversTest, ALeverWithoutAnAnimationSwitchesAtOnceWithoutASound) {
     ASSERT_TRUE(MakeLevers([](TWordsDesc& d) { d.Sprites_Desc_States[kLever1Index].dialog = "no_such_animation"; }));
     PressFrame(*harness, set_k_fixture::OnScreen(kLever1).x, set_k_fixture::OnScreen(kLever1).y);

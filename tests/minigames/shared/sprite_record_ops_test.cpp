@@ -3,26 +3,16 @@
 // sprite records.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
-
-#include <pugixml.hpp>
 
 #include "data/MiniGameRecords.h"
 #include "game/minigames/TemplateMiniGame.h"
 #include "minigames/shared/SpriteRecordOps.h"
 #include "minigames/shared/TemplateSavers.h"
+#include "tests/minigames/bases/BaseStateTexts.h"
 
 namespace {
-
-std::string SpriteRecordOpsRaw(const std::string& text) {
-    pugi::xml_document doc;
-    if (!doc.load_string(text.c_str())) return "unparsable: " + text;
-    std::ostringstream out;
-    doc.first_child().print(out, "", pugi::format_raw);
-    return out.str();
-}
 
 std::vector<TSpriteStates> SpriteRecordOpsTwo() {
     std::vector<TSpriteStates> sprites(2);
@@ -35,13 +25,13 @@ std::vector<TSpriteStates> SpriteRecordOpsTwo() {
 
 TEST(SetKSavers, StateIndexesFirstStatesAndZerosOfTwoRecords) {
     const std::vector<TSpriteStates> sprites = SpriteRecordOpsTwo();
-    EXPECT_EQ(SpriteRecordOpsRaw(SaveSpriteStateIndexes(sprites)),
+    EXPECT_EQ(RawStateText(SaveSpriteStateIndexes(sprites)),
               "<Serialize><int_array size=\"2\"><param>2</param><param>-1</param></int_array></Serialize>");
-    EXPECT_EQ(SpriteRecordOpsRaw(SaveSpriteFirstStates(sprites)),
+    EXPECT_EQ(RawStateText(SaveSpriteFirstStates(sprites)),
               "<Serialize><int_array size=\"2\"><param>3</param><param>0</param></int_array></Serialize>");
-    EXPECT_EQ(SpriteRecordOpsRaw(SaveZeroPerSprite(sprites)),
+    EXPECT_EQ(RawStateText(SaveZeroPerSprite(sprites)),
               "<Serialize><int_array size=\"2\"><param>0</param><param>0</param></int_array></Serialize>");
-    EXPECT_EQ(SpriteRecordOpsRaw(SaveZeroPerSprite({})), "<Serialize><int_array size=\"0\"/></Serialize>");
+    EXPECT_EQ(RawStateText(SaveZeroPerSprite({})), "<Serialize><int_array size=\"0\"/></Serialize>");
 }
 
 TEST(SetKSavers, TheIntegerLoaderFillsWhileBothListsLastAndRefusesWhatDoesNotParse) {

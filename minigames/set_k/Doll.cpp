@@ -78,6 +78,10 @@ void CDoll::Reset() {
 std::optional<std::string> CDoll::SaveState() { return SaveSpriteStateIndexes(words.Sprites_Desc_States); }
 
 bool CDoll::LoadState(const char* text) {
-    return LoadSpriteInts(text, words.Sprites_Desc_States,
-                          [](TSpriteStates& sprite, int value) { sprite.m_nStateIndex = value; });
+    // A part shown outside its pictures could never be clicked again (the pick tests the picture
+    // shown): such a value is passed over and the part keeps its picture.
+    return LoadSpriteInts(text, words.Sprites_Desc_States, [](TSpriteStates& sprite, int value) {
+        if (value >= 0 && static_cast<size_t>(value) < sprite.m_vImages[TSpriteStates::kStatesList].size())
+            sprite.m_nStateIndex = value;
+    });
 }

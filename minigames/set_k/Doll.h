@@ -19,7 +19,8 @@ public:
     void Render() override;
     void Reset() override;
     std::optional<std::string> SaveState() override;
-    // Sprite i's state index becomes value i while both last; the completion flag stays.
+    // Sprite i's state index becomes value i while both last (a value outside its pictures is passed
+    // over); the completion flag stays.
     bool LoadState(const char* text) override;
 
     // True when every part ("mutex" not 0) shows its "need_state".

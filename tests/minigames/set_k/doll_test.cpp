@@ -74,6 +74,11 @@ TEST_F(DollTest, TheStateIsEveryRecordsPictureIndexAndARestoreKeepsIt) {
     EXPECT_EQ(Sprite(kDollHatIndex).m_nStateIndex, 1);
     EXPECT_FALSE(game->LoadState("<Serialize"));
     EXPECT_EQ(Sprite(kDollHatIndex).m_nStateIndex, 1) << "an unparsable text changes nothing";
+    // Pictures the parts lack: the parts keep theirs and stay clickable.
+    EXPECT_TRUE(game->LoadState("<Serialize><int_array size=\"3\"><param>0</param><param>3</param><param>-1</param>"
+                                "</int_array></Serialize>"));
+    EXPECT_EQ(Sprite(kDollHatIndex).m_nStateIndex, 1);
+    EXPECT_EQ(Sprite(kDollScarfIndex).m_nStateIndex, 0);
     game->Reset();
     EXPECT_EQ(Sprite(kDollHatIndex).m_nStateIndex, 0) << "the reset shows every first_state";
 }

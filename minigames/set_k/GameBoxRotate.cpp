@@ -14,6 +14,7 @@ namespace {
 constexpr int kGameBoxRotateHintOff = 0;
 constexpr float kGameBoxRotateScaleRate = 0.01f;
 constexpr float kGameBoxRotateTurnRate = 0.0523f;
+constexpr float kGameBoxRotateSlowest = 0.001f;
 }  // namespace
 
 CGameBoxRotate::~CGameBoxRotate() {
@@ -35,7 +36,8 @@ bool CGameBoxRotate::InitFromDescription(const std::string& fileName) {
     m_vInitialSprites = words.Sprites_Desc_States;
     for (TSpriteStates& sprite : words.Sprites_Desc_States)
         sprite.m_fAngle = static_cast<float>(sprite.first_state) * kQuarterTurn;
-    if (SpeedOf(words.step) == 0.0f) words.step = kDefaultStep;
+    // No step, or one too small to lift a box in any time, reads as the default.
+    if (SpeedOf(words.step) < kGameBoxRotateSlowest) words.step = kDefaultStep;
     StampGate();
     return read;
 }
@@ -137,7 +139,8 @@ void CGameBoxRotate::StepTurnSet(float s) {
                 }
                 break;
             case kTurning:
-                if (box->m_fTargetAngle <= box->m_fAngle) {
+                // An angle so large that a step no longer changes it has arrived too.
+                if (box->m_fTargetAngle <= box->m_fAngle || box->m_fAngle + s * kGameBoxRotateTurnRate == box->m_fAngle) {
                     box->m_fAngle = box->m_fTargetAngle;
                     box->first_state = box->first_state >= 3 ? 0 : box->first_state + 1;
                     arrived = true;

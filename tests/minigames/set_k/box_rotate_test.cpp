@@ -153,8 +153,17 @@ TEST_F(GameBoxRotateTest, TheStateIsEveryFirstStateAndTheResetTurnsEveryBoxBack)
     EXPECT_FLOAT_EQ(Sprite(0).m_fAngle, 3 * CGameBoxRotate::kQuarterTurn);
 }
 
+TEST_F(GameBoxRotateTest, ABoxOfAnAngleTooLargeToStepStillEndsItsTurn) {
+    ASSERT_TRUE(MakeBoxes());
+    ASSERT_TRUE(game->LoadState("<Serialize><int_array size=\"2\"><param>3</param><param>6000000</param></int_array>"
+                                "</Serialize>"));
+    Turn(1);
+    EXPECT_EQ(game->m_nState, CGameBoxRotate::kIdle);
+    EXPECT_EQ(Sprite(1).first_state, 0) << "6000000 is above 3: the turn wraps it to 0";
+}
+
 TEST_F(GameBoxRotateTest, AStepOfNoNumberTurnsAtTheDefaultSpeed) {
-    for (float step : {0.0f, -3.0f, std::nanf("")}) {
+    for (float step : {0.0f, -3.0f, std::nanf(""), 1e-30f}) {
         ASSERT_TRUE(MakeBoxes([&](TWordsDesc& d) { d.step = step; }));
         EXPECT_EQ(game->words.step, CGameBoxRotate::kDefaultStep) << step;
     }

@@ -12,6 +12,12 @@
 #include "minigames/set_b/MiniGamesSetB.h"
 #include "minigames/set_c/MiniGamesSetC.h"
 #include "minigames/set_d/MiniGamesSetD.h"
+#include "minigames/set_e/MiniGamesSetE.h"
+#include "minigames/set_f/MiniGamesSetF.h"
+#include "minigames/set_g/MiniGamesSetG.h"
+#include "minigames/set_h/MiniGamesSetH.h"
+#include "minigames/set_i/MiniGamesSetI.h"
+#include "minigames/set_j/MiniGamesSetJ.h"
 #include "minigames/set_k/MiniGamesSetK.h"
 
 void RegisterGameClassSets() {
@@ -25,6 +31,12 @@ void RegisterGameClassSets() {
     RegisterMiniGamesSetB();
     RegisterMiniGamesSetC();
     RegisterMiniGamesSetD();
+    RegisterMiniGamesSetE();
+    RegisterMiniGamesSetF();
+    RegisterMiniGamesSetG();
+    RegisterMiniGamesSetH();
+    RegisterMiniGamesSetI();
+    RegisterMiniGamesSetJ();
     RegisterMiniGamesSetK();
     RegisterMiniGameBases();
     RegisterHiddenObjectGames();

@@ -193,6 +193,8 @@ public:
     // Announces and closes the additional games above `game` (all of them for null); a game with a
     // partner is kept as the finish request of the next update instead.
     void FinishAdditionalGame(CBaseGame* game = nullptr);
+    // Asks for the game's finish at the next update (FinishAdditionalGame with the game then).
+    void RequestFinish(CBaseGame* game) { m_pFinishRequest = game; }
     void OnSkipMiniGame(CBaseGui* sender);
     void OnSkipButtonClick(CBaseGui* sender);
     void OnSwitchHelperGameButton(CBaseGui* sender);

@@ -26,6 +26,7 @@ once=(
     TemplateGameInit ForwardApplyDescriptionFields CallResolveObjects SkipToConditionStates
     AfterResetOnLoseDialog IsSolvedAndCompleteSecondByte MakeSetStateFourCallback ReleaseObjectRange
     LoadEmptyIntState SetCursorByName
+    SetSpriteImageGroup StepHoverImages
     # angles and geometry
     IsPointWithinDistance IsWithinDistance AngleBetween ReflectVector IsNearPerAxis NormalizeAngleRounded
     GetDragAngleDelta StepTowards RotateGroupAroundCentre RandomShuffle

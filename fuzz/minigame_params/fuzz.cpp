@@ -6,7 +6,8 @@
 // template family), member one of "name", "value" to "value7", "vec_val1" to "vec_val5" (text
 // "x,y"), "actions", "actions2", "actions3" (texts split at ";"), "points", "points2"
 // ("x,y;x,y"), and the text runs to the line's end, "|" included. A line that begins with "*"
-// changes the entries of "params2" (the board games' tokens) the same way. A template game's
+// changes the entries of "params2" (the board games' tokens) the same way, one that begins with "+"
+// those of "params3" (the cogwheel labyrinths' rails). A template game's
 // description itself changes by "d|key|text" (its element `key`) and "s<i>|key|text" (that of its
 // sprite i), as tests/minigames/harness/DescriptionLines.h reads them. Nothing may crash, hang or
 // leak.
@@ -149,6 +150,7 @@ CORVANE_FUZZ_TARGET(minigame_params) {
         for (size_t i = 1; i < lines.size(); ++i) {
             if (IsDescriptionLine(lines[i])) continue;  // a first-family game has no such description
             if (!lines[i].empty() && lines[i][0] == '*') ApplyLine(behavior.params2, lines[i].substr(1));
+            else if (!lines[i].empty() && lines[i][0] == '+') ApplyLine(behavior.params3, lines[i].substr(1));
             else ApplyLine(behavior.params, lines[i]);
         }
         fixture.File(fixture.game.path_behavior, SaveObjectToXmlString(behavior, "Behavior"));

@@ -2,6 +2,7 @@
 // and the saved record.
 #include "game/minigames/TemplateMiniGame.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Angles.h"
@@ -133,6 +134,20 @@ TSpriteStates* CTemplateMiniGame::SetSpriteImage(TSpriteStates* sprite, int inde
         sprite->m_nImage = index;
     }
     return sprite;
+}
+
+void CTemplateMiniGame::SetSpriteImageGroup(int group, TSpriteStates* sprite) {
+    if (!sprite) return;
+    std::vector<Sprite*>& states = sprite->m_vImages[TSpriteStates::kStatesList];
+    const long long size = sprite->sequence;
+    if (size < 0) return;
+    if (size > 0) {
+        const long long first = size * (static_cast<long long>(group) + 1), end = first + size;
+        if (group < 0 || end > static_cast<long long>(states.size())) return;
+        std::copy(states.begin() + first, states.begin() + end, states.begin());
+        sprite->paint = group;
+    }
+    SetSpriteImage(sprite, 1);
 }
 
 Sprite* CTemplateMiniGame::StateImage(const TSpriteStates& sprite) {

@@ -127,6 +127,11 @@ public:
     TSpriteStates* SetSpriteImageIndexId1(TSpriteStates* sprite, int index);
     // "mutex" 10.
     TSpriteStates* SetRowImage(TSpriteStates* sprite, int index);
+    // Image groups: "States" holds n = "sequence" working images, then groups of n images each
+    // (group k at places n (k + 1) to n (k + 2) - 1). When the list holds group k whole, its images
+    // are copied over the first n places, "paint" becomes k and image 1 is shown; a group the list
+    // does not hold whole changes nothing. With n = 0 only image 1 is shown. No record: nothing.
+    void SetSpriteImageGroup(int group, TSpriteStates* sprite);
 
     // Index of the last sprite in list order whose picture is under the pointer (-1 none); it
     // also moves each fade on at the default speed.

@@ -19,6 +19,7 @@
 #include "minigames/shared/MiniGameMath.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateBodies.h"
+#include "minigames/shared/TemplateSetUps.h"
 #include "world/MovieManager.h"
 #include "xml/XmlFiles.h"
 
@@ -30,13 +31,6 @@ constexpr float kShowDoubleImageFound = 1.0f;
 constexpr float kShowDoubleImageShrunk = -0.01f;
 constexpr float kShowDoubleImageLargest = 1.0e7f;
 constexpr float kShowDoubleImageSlowest = 0.001f;
-
-// A sound of the data, unless a channel of it is playing already.
-void ShowDoubleImagePlayOnce(const std::string& name, const char* label) {
-    if (name.empty()) return;
-    ISoundService* sounds = GetMediaServices().sound;
-    if (sounds && !sounds->IsPlayingName(name)) sounds->Play(name, false, label);
-}
 
 uint32_t ShowDoubleImageWhite(int alpha) { return (static_cast<uint32_t>(std::clamp(alpha, 0, 255)) << 24) | 0x00FFFFFFu; }
 
@@ -107,12 +101,8 @@ bool CShowDoubleImage::InitFromDescription(const std::string& fileName) {
         m_pCaptionBox->SetPosition(Finite(words.arroy_pos.x), Finite(words.arroy_pos.y));
     }
     FindDialogOnce(m_pDialog, words.spec_obj_matrix, &CShowDoubleImage::OnDialogClosed);
-    std::vector<TSpriteStates>& sprites = words.Sprites_Desc_States;
-    for (TSpriteStates& sprite : sprites) {
-        if (sprite.parent != TSpriteStates{}.parent) {
-            TSpriteStates* parent = FindSpriteByMutex(sprite.parent);
-            sprite.parentIndex = parent && parent != &sprite ? static_cast<int>(parent - sprites.data()) : -1;
-        }
+    RelinkParentsByMutex(*this);
+    for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         MakeMovie(sprite.m_pMovie2, sprite.movie2);
         sprite.m_fAngle = StartAngle(sprite);
     }
@@ -280,9 +270,9 @@ bool CShowDoubleImage::StepPairOpen(float dt) {
     const bool match = m_pFirstCard->sequence == m_pSecondCard->sequence;
     if (m_fPairTimer > 0.0f && m_bPairSoundPending) {
         if (match)
-            ShowDoubleImagePlayOnce(words.user_sound2, "m_Description.m_srUserSound2.c_str()");
+            KeepDataSoundPlaying(words.user_sound2, "m_Description.m_srUserSound2.c_str()");
         else
-            ShowDoubleImagePlayOnce(words.sound_lose, "m_Description.m_srSoundLose.c_str()");
+            KeepDataSoundPlaying(words.sound_lose, "m_Description.m_srSoundLose.c_str()");
         m_bPairSoundPending = false;
     }
     m_fPairTimer -= dt;

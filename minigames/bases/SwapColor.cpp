@@ -11,16 +11,8 @@
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateBodies.h"
 #include "minigames/shared/TemplateSavers.h"
+#include "minigames/shared/TemplateSetUps.h"
 #include "xml/XmlFiles.h"
-
-namespace {
-// A sound of the data, unless a channel of it is playing already.
-void SwapColorPlayOnce(const std::string& name, const char* label) {
-    if (name.empty()) return;
-    ISoundService* sounds = GetMediaServices().sound;
-    if (sounds && !sounds->IsPlayingName(name)) sounds->Play(name, false, label);
-}
-}  // namespace
 
 CSwapColor::CSwapColor() = default;
 
@@ -121,7 +113,7 @@ void CSwapColor::StepPick(TSpriteStates* hit) {
     SetSpriteImage(hit, kImagePicked);
     if (!m_pSwapObject1) {
         m_pSwapObject1 = hit;
-        SwapColorPlayOnce(hit->press_sound, "pSpriteTest->m_srPressSound.c_str()");
+        KeepDataSoundPlaying(hit->press_sound, "pSpriteTest->m_srPressSound.c_str()");
     } else if (!m_pSwapObject2) {
         m_pSwapObject2 = hit;
     }
@@ -142,7 +134,7 @@ void CSwapColor::LightIndicator(const TSpriteStates& piece) {
 
 bool CSwapColor::ArriveIfNeeded(TSpriteStates& piece, const char* soundLabel) {
     if (!WearsNeeded(piece)) return false;
-    SwapColorPlayOnce(piece.user_sound3, soundLabel);
+    KeepDataSoundPlaying(piece.user_sound3, soundLabel);
     LightIndicator(piece);
     return true;
 }
@@ -162,8 +154,8 @@ void CSwapColor::StepSwap() {
     const bool firstHome = ArriveIfNeeded(first, "m_pSwapObject1->m_srUserSound3.c_str()");
     const bool secondHome = ArriveIfNeeded(second, "m_pSwapObject2->m_srUserSound3.c_str()");
     if (!firstHome && !secondHome) {
-        SwapColorPlayOnce(first.user_sound1, "m_pSwapObject1->m_srUserSound1.c_str()");
-        SwapColorPlayOnce(second.user_sound1, "m_pSwapObject2->m_srUserSound1.c_str()");
+        KeepDataSoundPlaying(first.user_sound1, "m_pSwapObject1->m_srUserSound1.c_str()");
+        KeepDataSoundPlaying(second.user_sound1, "m_pSwapObject2->m_srUserSound1.c_str()");
     }
     m_pSwapObject1 = m_pSwapObject2 = nullptr;
     m_nGameState = kIdle;

@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "core/MediaServices.h"
-#include "core/Motion.h"
 #include "data/MiniGameDescription.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
@@ -12,17 +11,11 @@
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateBodies.h"
 #include "minigames/shared/TemplateSavers.h"
+#include "minigames/shared/TemplateSetUps.h"
 
 namespace {
 constexpr float kTag2Pi = 3.1415927f;
 constexpr float kTag2FullTurn = 6.2831855f;
-
-// A sound of the data that plays once more whenever no channel of it is playing.
-void Tag2KeepPlaying(const std::string& name, const char* label) {
-    if (name.empty()) return;
-    ISoundService* sounds = GetMediaServices().sound;
-    if (sounds && !sounds->IsPlayingName(name)) sounds->Play(name, false, label);
-}
 }  // namespace
 
 CTag2::CTag2() = default;
@@ -46,15 +39,9 @@ float CTag2::StartAngle(const TSpriteStates& sprite) {
 
 bool CTag2::InitFromDescription(const std::string& fileName) {
     const bool read = InitFromDescriptionAndStamp(*this, fileName);
-    std::vector<TSpriteStates>& sprites = words.Sprites_Desc_States;
-    for (TSpriteStates& sprite : sprites) {
-        // The parent is the first sprite whose "mutex" is the sprite's "parent".
-        if (sprite.parent != TSpriteStates{}.parent) {
-            TSpriteStates* parent = FindSpriteByMutex(sprite.parent);
-            sprite.parentIndex = parent && parent != &sprite ? static_cast<int>(parent - sprites.data()) : -1;
-        }
-        sprite.m_fAngle = StartAngle(sprite);
-    }
+    // The parent is the first sprite whose "mutex" is the sprite's "parent".
+    RelinkParentsByMutex(*this);
+    for (TSpriteStates& sprite : words.Sprites_Desc_States) sprite.m_fAngle = StartAngle(sprite);
     m_EmptySprites = CollectSpritesByMutex(kEmptyMutex);
     m_pHoverSprite = nullptr;
     m_pEmptySprite = nullptr;
@@ -116,12 +103,7 @@ void CTag2::Update(float dt) {
                 else StepOneClick(hovered, click);
                 break;
             case kGliding: StepGlide(); break;
-            case kSolved:
-                if (!completeFlag) {
-                    completeFlag = true;
-                    PlayDataSound(words.sound_win, "m_Description.m_srSoundWin.c_str()");
-                }
-                break;
+            case kSolved: CompleteOnceWithWinSound(*this); break;
             default: break;
         }
         m_vLastMousePos = mouse;
@@ -177,12 +159,7 @@ void CTag2::StartMove(TSpriteStates* tile, TSpriteStates* cell) {
     m_iState = kGliding;
 }
 
-bool CTag2::GlideSprite(TSpriteStates& sprite) {
-    // A speed below a thousandth reads as none: its steps would soon be too small to move the tile.
-    if (SpeedOf(sprite.speed) < kSlowestSpeed)
-        return GlideTowards(sprite.position, sprite.m_vTargetPosition, 0.0f, 0.0f, "speed");
-    return !MoveTowards(sprite.position, sprite.m_vTargetPosition, sprite.speed);
-}
+bool CTag2::GlideSprite(TSpriteStates& sprite) { return SlideSpriteToTarget(*this, sprite); }
 
 void CTag2::StepGlide() {
     if (!m_pPressSprite || !m_pEmptySprite) {
@@ -190,7 +167,7 @@ void CTag2::StepGlide() {
         return;
     }
     for (TSpriteStates* cell : m_EmptySprites) SetSpriteImage(cell, kImageNormal);
-    Tag2KeepPlaying(m_pPressSprite->move_sound, "m_pPressSprite->m_srMoveSound.c_str()");
+    KeepDataSoundPlaying(m_pPressSprite->move_sound, "m_pPressSprite->m_srMoveSound.c_str()");
     const bool tileThere = GlideSprite(*m_pPressSprite);
     const bool cellThere = GlideSprite(*m_pEmptySprite);
     if (!tileThere || !cellThere) return;

@@ -36,20 +36,13 @@ void LabyrinthKeepPlaying(SoundChannelHandle& channel, const std::string& name, 
 
 bool LabyrinthSamePoint(const engVector& a, const engVector& b) { return a.x == b.x && a.y == b.y; }
 
-// A coordinate of the data within the range the engine computes in; no number reads as 0.
-float LabyrinthBounded(float value) {
-    if (!std::isfinite(value)) return 0.0f;
-    const float bound = static_cast<float>(SetMiniGame::kLargestNumber);
-    return std::clamp(value, -bound, bound);
-}
-
 // The points of the texts, each two numbers joined by "|".
 std::vector<engVector> LabyrinthPoints(const std::vector<std::string>& texts) {
     std::vector<engVector> points;
     ParseVector2List(texts, points, "|");
     for (engVector& point : points) {
-        point.x = LabyrinthBounded(point.x);
-        point.y = LabyrinthBounded(point.y);
+        point.x = SetMiniGame::CoordinateOf(point.x);
+        point.y = SetMiniGame::CoordinateOf(point.y);
     }
     return points;
 }

@@ -1,6 +1,12 @@
 #include "minigames/set_d/MiniGamesSetD.h"
 
 #include "flow/GameFactory.h"
+#include "minigames/set_d/LabirintAndCogwheels.h"
+#include "minigames/set_d/LabirintAndCogwheels2.h"
 #include "minigames/set_d/LabyrinthMove.h"
 
-void RegisterMiniGamesSetD() { RegisterGameClassOf<CLabyrinthMove>("CLabyrinthMove"); }
+void RegisterMiniGamesSetD() {
+    RegisterGameClassOf<CLabyrinthMove>("CLabyrinthMove");
+    RegisterGameClassOf<CLabirintAndCogwheels>("CLabirintAndCogwheels");
+    RegisterGameClassOf<CLabirintAndCogwheels2>("CLabirintAndCogwheels2");
+}

@@ -8,7 +8,9 @@
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
+#include "minigames/shared/TemplateBodies.h"
 #include "minigames/shared/TemplateSavers.h"
+#include "minigames/shared/TemplateSetUps.h"
 
 namespace {
 constexpr int kGameBoxRotateHintOff = 0;
@@ -99,8 +101,8 @@ void CGameBoxRotate::CollectTurnSet(TSpriteStates& box) {
 
 void CGameBoxRotate::Update(float dt) {
     CFieldMiniGame::Update(dt);
-    // Strictly more than 700 ms.
-    if (!InputAllowed(kInputGateMs + 1)) {
+    // Input is ready once more than 700 ms have passed (and stays so), never under a modal dialog.
+    if (!LatchedInputAllowed(*this)) {
         StepHintButton();
         return;
     }
@@ -110,7 +112,7 @@ void CGameBoxRotate::Update(float dt) {
     host.PointerPosition(&pointer.x, &pointer.y);
     TSpriteStates* hovered = PickSpriteAt(pointer);
     SetCursorFromSprite(hovered);
-    StepHoverImages(m_pHoverSprite, hovered, [](const TSpriteStates* sprite) { return IsBox(sprite); });
+    StepHoverImages(*this, hovered, m_pHoverSprite);
     if (m_nState == kIdle) {
         if (hovered && host.KeyWentDown(kLeftButton)) {
             CollectTurnSet(*hovered);
@@ -135,7 +137,7 @@ void CGameBoxRotate::StepTurnSet(float s) {
                     arrived = true;
                 } else {
                     box->m_fScale += s * kGameBoxRotateScaleRate;
-                    PlayDataSoundOnce(box->user_sound1, "pSpt->m_srUserSound1.c_str()");
+                    KeepDataSoundPlaying(box->user_sound1, "pSpt->m_srUserSound1.c_str()");
                 }
                 break;
             case kTurning:
@@ -146,7 +148,7 @@ void CGameBoxRotate::StepTurnSet(float s) {
                     arrived = true;
                 } else {
                     box->m_fAngle += s * kGameBoxRotateTurnRate;
-                    PlayDataSoundOnce(box->user_sound_rotate, "pSpt->m_srRotateSound.c_str()");
+                    KeepDataSoundPlaying(box->user_sound_rotate, "pSpt->m_srRotateSound.c_str()");
                 }
                 break;
             case kPuttingDown:
@@ -155,7 +157,7 @@ void CGameBoxRotate::StepTurnSet(float s) {
                     arrived = true;
                 } else {
                     box->m_fScale -= s * kGameBoxRotateScaleRate;
-                    PlayDataSoundOnce(box->user_sound2, "pSpt->m_srUserSound2.c_str()");
+                    KeepDataSoundPlaying(box->user_sound2, "pSpt->m_srUserSound2.c_str()");
                 }
                 break;
             default: break;

@@ -12,6 +12,7 @@
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
+#include "minigames/shared/TemplateBodies.h"
 #include "minigames/shared/TemplateSavers.h"
 #include "world/AnimationManager.h"
 
@@ -86,7 +87,7 @@ void CGameLevers::Step(float dt, bool again) {
     const bool clicked = GetLocationHost().KeyWentDown(kLeftButton);
     TSpriteStates* hovered = HitTestSprite(pointer, nullptr, nullptr);
     SetCursorFromSprite(hovered);
-    StepHoverImages(m_pHoverSprite, hovered, [](const TSpriteStates* sprite) { return IsLever(sprite); });
+    StepHoverImages(*this, hovered, m_pHoverSprite);
     CAnimationManager& animations = GetAnimationManager();
     switch (m_nMode) {
         case kIdle:

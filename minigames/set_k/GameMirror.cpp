@@ -10,6 +10,7 @@
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
+#include "minigames/shared/TemplateBodies.h"
 #include "minigames/shared/TemplateSavers.h"
 
 namespace {
@@ -105,8 +106,7 @@ void CGameMirror::Update(float dt) {
     if (!BeginPointerStep(pointer)) return;
     TSpriteStates* hovered = PickSpriteAt(pointer);
     SetCursorFromSprite(hovered);
-    // PickSpriteAt finds only sprites of a "mutex" other than 0: every one it finds takes the hover.
-    StepHoverImages(m_pHoverSprite, hovered, [](const TSpriteStates*) { return true; });
+    StepHoverImages(*this, hovered, m_pHoverSprite);
     if (GetLocationHost().KeyWentDown(kLeftButton) && hovered && hovered->mutex == kMirrorMutex) {
         hovered->m_fAngle += kEighthTurn;
         RestartBeam();

@@ -83,6 +83,12 @@ float SetMiniGame::NumberOf(const std::string& text) {
     return static_cast<float>(std::clamp(value, -kLargestNumber, kLargestNumber));
 }
 
+float SetMiniGame::CoordinateOf(float value) {
+    if (!std::isfinite(value)) return 0.0f;
+    const float bound = static_cast<float>(kLargestNumber);
+    return std::clamp(value, -bound, bound);
+}
+
 PointerFrame SetMiniGame::ReadPointer() {
     PointerFrame frame;
     LocationHost& host = GetLocationHost();

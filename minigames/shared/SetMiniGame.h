@@ -62,6 +62,9 @@ public:
     // 0, and a value beyond ten million as that bound, so no place or time leaves the range the
     // engine computes in.
     static float NumberOf(const std::string& text);
+    // A coordinate the data gave as a number: what is no finite number reads as 0, and a value
+    // beyond ten million as that bound.
+    static float CoordinateOf(float value);
     static constexpr double kLargestNumber = 1.0e7;
 
     // A state text of the game's own numbers (an "int_array" under "Serialize"), for games whose

@@ -59,13 +59,6 @@ bool SetTemplateGame::BeginPointerStep(engVector& pointer, uint32_t gateMs) {
     return true;
 }
 
-void SetTemplateGame::StepHoverImages(TSpriteStates*& last, TSpriteStates* hovered,
-                                      bool (*counts)(const TSpriteStates*)) {
-    constexpr int kNormal = 1, kHover = 2, kKept = 3;
-    if (hovered && counts(hovered) && hovered->m_nImage < kHover) SetSpriteImage(hovered, kHover);
-    if (last && last != hovered && counts(last) && last->m_nImage < kKept) SetSpriteImage(last, kNormal);
-    last = hovered;
-}
 
 void SetTemplateGame::StepHintButton() {
     hintDriven = true;
@@ -204,12 +197,6 @@ void SetTemplateGame::ListenToDialogClose(CBaseGui* dialog, void (*callback)(uin
 void SetTemplateGame::PlayDataSound(const std::string& name, const char* label) {
     if (name.empty()) return;
     if (ISoundService* sound = GetMediaServices().sound) sound->Play(name, false, label);
-}
-
-void SetTemplateGame::PlayDataSoundOnce(const std::string& name, const char* label) {
-    if (name.empty()) return;
-    ISoundService* sound = GetMediaServices().sound;
-    if (sound && !sound->IsPlayingName(name)) sound->Play(name, false, label);
 }
 
 uint32_t SetTemplateGame::DrawColour() const {

@@ -44,6 +44,9 @@ public:
     std::optional<std::string> SaveState() override;
     bool LoadState(const char* text) override;
     bool IsSolved() override { return GetIsComplete(); }
+    // Whether the game's own match-3 board has ended: true for every game without such a board (the
+    // games' own hints run only while it holds).
+    virtual bool IsMatch3Finished() const { return true; }
 
     // ---- (A) the gate, the modal stop and the hint button ----
     static constexpr uint32_t kInputGateMs = 700;
@@ -63,10 +66,6 @@ public:
     // steps, before the gate opens nothing (both answer false); else `pointer` is the pointer's
     // place and the answer true.
     bool BeginPointerStep(engVector& pointer, uint32_t gateMs = kInputGateMs);
-    // The hover images: `hovered`, when `counts` takes it and its image is below 2, shows image 2;
-    // the sprite hovered last, when it is another that `counts` takes and its image is below 3, shows
-    // image 1; `last` becomes `hovered`.
-    void StepHoverImages(TSpriteStates*& last, TSpriteStates* hovered, bool (*counts)(const TSpriteStates*));
 
     // ---- (B) and (C): the data ----
     static constexpr double kLargestNumber = 1.0e7;
@@ -125,8 +124,6 @@ public:
     // ---- (I) and (J) ----
     // Plays a sound of the data (nothing for an empty name), without looping, under the label.
     void PlayDataSound(const std::string& name, const char* label);
-    // The same, unless a channel of that sound is playing already.
-    void PlayDataSoundOnce(const std::string& name, const char* label);
     // White at the game's alpha.
     uint32_t DrawColour() const;
     // The description's file, for log lines.

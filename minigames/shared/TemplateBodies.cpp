@@ -159,3 +159,12 @@ bool IsInPlayArea(const CTemplateMiniGame& game, const engVector& point) {
     const engVector& size = game.words.arroy_pos;
     return point.x > corner.x && point.x < corner.x + size.x && point.y > corner.y && point.y < corner.y + size.y;
 }
+
+bool StepHoverImages(CTemplateMiniGame& game, TSpriteStates* hit, TSpriteStates*& last) {
+    constexpr int kNormal = 1, kHover = 2, kKept = 3;
+    if (hit && hit->mutex != 0 && hit->m_nImage < kHover) game.SetSpriteImage(hit, kHover);
+    const bool left = last && last->mutex != 0 && last != hit && last->m_nImage < kKept;
+    if (left) game.SetSpriteImage(last, kNormal);
+    last = hit;
+    return left;
+}

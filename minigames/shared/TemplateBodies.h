@@ -60,6 +60,12 @@ void CallListenerReset(uintptr_t sender, uintptr_t game);
 // The hidden-object base's Render.
 void ForwardRenderToFindObject(CFindObject& game);
 
+// ---- the pointer's looks ----
+// A record under the pointer with a "mutex" that shows an image below 2 gets image 2; `last` (the
+// record of the frame before), when it has a "mutex", is not `hit` and shows an image below 3, gets
+// image 1, and the answer is true; then `last` becomes `hit`.
+bool StepHoverImages(CTemplateMiniGame& game, TSpriteStates* hit, TSpriteStates*& last);
+
 // ---- tests ----
 // True when a record whose "mutex" is the given non-zero number has a "paint" other than its
 // "need_state".

@@ -14,6 +14,12 @@ const ContractFixtureTable& ContractFixtures() {
         AddSetBFixtures(fixtures);
         AddSetCFixtures(fixtures);
         AddSetDFixtures(fixtures);
+        AddSetEFixtures(fixtures);
+        AddSetFFixtures(fixtures);
+        AddSetGFixtures(fixtures);
+        AddSetHFixtures(fixtures);
+        AddSetIFixtures(fixtures);
+        AddSetJFixtures(fixtures);
         AddSetKFixtures(fixtures);
         AddBaseFixtures(fixtures);
         AddHiddenObjectFixtures(fixtures);

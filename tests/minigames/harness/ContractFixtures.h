@@ -48,6 +48,18 @@ void AddSetBFixtures(ContractFixtureTable& table);
 void AddSetCFixtures(ContractFixtureTable& table);
 // Mini-game set D (minigames/set_d/).
 void AddSetDFixtures(ContractFixtureTable& table);
+// Mini-game set H (minigames/set_h/).
+void AddSetHFixtures(ContractFixtureTable& table);
+// Mini-game set I (minigames/set_i/).
+void AddSetIFixtures(ContractFixtureTable& table);
+// Mini-game set J (minigames/set_j/).
+void AddSetJFixtures(ContractFixtureTable& table);
+// Mini-game set E (minigames/set_e/).
+void AddSetEFixtures(ContractFixtureTable& table);
+// Mini-game set F (minigames/set_f/).
+void AddSetFFixtures(ContractFixtureTable& table);
+// Mini-game set G (minigames/set_g/).
+void AddSetGFixtures(ContractFixtureTable& table);
 // Mini-game set K (minigames/set_k/).
 void AddSetKFixtures(ContractFixtureTable& table);
 // The game classes other sets' games derive from (minigames/bases/).

@@ -111,6 +111,12 @@ struct RecordingParticles : FakeParticles {
         asked.push_back(name);
         return FakeParticles::CreateEmitter(name);
     }
+    // An emitter the test gave no particles counts one live particle while it works, as an effect
+    // that keeps emitting does.
+    int LiveParticleCount(int emitter) override {
+        const int given = FakeParticles::LiveParticleCount(emitter);
+        return given > 0 ? given : (IsWorking(emitter) ? 1 : 0);
+    }
     std::vector<std::string> asked;
 };
 struct RecordingAnimations : FakeAnimations {

@@ -250,4 +250,28 @@ TEST_F(TemplateBodiesTest, GroupsAndThePointersPlacesAreTestedStrictly) {
     EXPECT_FALSE(IsPointerInBlockRect(*game));
 }
 
+TEST_F(TemplateBodiesTest, TheHoverLooksLightTheRecordUnderThePointerAndPutBackTheOneLeftBelowImageThree) {
+    MiniGameHarness harness;
+    TemplateProbeGame* game = Make(harness, DescriptionOf({SpriteOf(1, 1, {0, 0}, {"spt_a", "spt_a", "spt_b", "spt_c"}),
+                                                           SpriteOf(2, 0, {40, 0}, {"spt_a", "spt_a", "spt_b", "spt_c"})}));
+    ASSERT_NE(game, nullptr);
+    TSpriteStates& piece = game->words.Sprites_Desc_States[0];
+    TSpriteStates& scenery = game->words.Sprites_Desc_States[1];
+    TSpriteStates* last = nullptr;
+    EXPECT_FALSE(StepHoverImages(*game, &piece, last));
+    EXPECT_EQ(piece.m_nImage, 2);
+    EXPECT_EQ(last, &piece);
+    EXPECT_FALSE(StepHoverImages(*game, &piece, last)) << "still under the pointer";
+    EXPECT_TRUE(StepHoverImages(*game, nullptr, last));
+    EXPECT_EQ(piece.m_nImage, 1);
+    EXPECT_EQ(last, nullptr);
+    // Image 3 and above stay when the pointer leaves; a record without a "mutex" takes no look.
+    game->SetSpriteImage(&piece, 3);
+    last = &piece;
+    EXPECT_FALSE(StepHoverImages(*game, &scenery, last));
+    EXPECT_EQ(piece.m_nImage, 3);
+    EXPECT_EQ(scenery.m_nImage, 0);
+    EXPECT_EQ(last, &scenery);
+}
+
 }  // namespace

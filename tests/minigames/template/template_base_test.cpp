@@ -261,3 +261,43 @@ TEST(TemplateBase, AHitPictureStandsForTheSpritesOwnPicturesInEveryHitTest) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TemplateBase, AnImageGroupIsCopiedOverTheWorkingImagesOnlyWhenTheListHoldsItWhole) {
+    using template_testing::Description;
+    // Two working images, then group 0 (b, c) and group 1 (c, b).
+    template_testing::TemplateBed bed(
+        Description({{1, 0, 0, 0, 0, 0, true, {"spt_sq_a", "spt_sq_a", "spt_sq_b", "spt_sq_c", "spt_sq_c", "spt_sq_b"}}}));
+    ASSERT_TRUE(bed.read);
+    CTemplateMiniGame& game = *bed.game;
+    TSpriteStates& piece = bed.Sprite(0);
+    piece.sequence = 2;
+    const std::vector<::Sprite*> images = piece.m_vImages[TSpriteStates::kStatesList];
+    ASSERT_EQ(images.size(), 6u);
+    ::Sprite *b = images[2], *c = images[3];
+    game.SetSpriteImageGroup(1, &piece);
+    EXPECT_EQ(piece.paint, 1);
+    EXPECT_EQ(piece.m_nImage, 1);
+    EXPECT_EQ(piece.m_vImages[TSpriteStates::kStatesList][1], b) << "group 1's second image is the working one";
+    EXPECT_EQ(piece.m_vImages[TSpriteStates::kStatesList][0], b) << "and shown";
+    game.SetSpriteImageGroup(0, &piece);
+    EXPECT_EQ(piece.paint, 0);
+    EXPECT_EQ(piece.m_vImages[TSpriteStates::kStatesList][0], c);
+    // Group 2 would need places 6 and 7; a negative group none: nothing changes.
+    game.SetSpriteImage(&piece, 0);
+    for (int group : {2, -1}) {
+        game.SetSpriteImageGroup(group, &piece);
+        EXPECT_EQ(piece.paint, 0) << group;
+        EXPECT_EQ(piece.m_nImage, 0) << group;
+    }
+    // No working images: only image 1 is shown, "paint" kept.
+    piece.sequence = 0;
+    piece.paint = 5;
+    game.SetSpriteImageGroup(3, &piece);
+    EXPECT_EQ(piece.paint, 5);
+    EXPECT_EQ(piece.m_nImage, 1);
+    game.SetSpriteImageGroup(1, nullptr);
+}
+
+}  // namespace

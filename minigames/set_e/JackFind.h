@@ -1,0 +1,51 @@
+// Find the cup (type 519). Cups ("mutex" 100; other non-zero sprites only show their hover image)
+// stand on the field; in turn r (from 0) the cup whose "paint" is r + 1 hides the item. A turn shows
+// that cup (image 3; the others 4) for "pause_time" seconds, covers the cups (image 1) and shuffles
+// their places (moved at "max_time_limit", where 1 is 333 px a second; 0 or no number: at once);
+// then a click on the item's cup ("user_sound1") shows it found (image 5) and starts the next turn,
+// a click on another ("user_sound2") loses: the control "spec_obj_matrix" of the game screen is
+// shown, a dialog resetting the game when it closes and a button when it is clicked; without one
+// the game resets at once. Complete after "max_count" turns (0: after the first showing). Images:
+// 1 covered, 2 under the pointer, 3 the item's cup, 4 another cup, 5 found. The skip closes the
+// game at once; no state text: a restore starts from the description.
+#pragma once
+#include <string>
+
+#include "data/MiniGameRecords.h"
+#include "minigames/shared/SetTemplateGame.h"
+
+class CBaseGui;
+
+class CJackFind : public SetTemplateGame {
+public:
+    static constexpr int kPicking = 0, kShowing = 9, kDone = 10, kShuffling = 11;
+    static constexpr int kCupMutex = 100;
+    static constexpr int kImageCovered = 1, kImageHover = 2, kImageItem = 3, kImageOther = 4, kImageFound = 5;
+
+    ~CJackFind() override;
+
+    bool Init() override;
+    bool ApplyDescriptionFields(GameStateRecord& record, bool flag) override;
+    void Update(float dt) override;
+    void Render() override;
+    void Reset() override;
+    bool InitFromDescription(const std::string& fileName) override;
+
+    // The cups not yet found show `image`, the cup of the coming turn image 3.
+    void ShowItemCup(int image);
+    void CoverCups();
+    // The cups' places, shuffled, become their move targets.
+    void ShuffleCups();
+    // The lose control shown (a dialog or a button), or a reset without one.
+    void Lose();
+    // Every cup one step toward its target; true while one still moves.
+    bool MoveCups(float dt);
+
+    int m_nTurn = 0;
+    float m_fTimer = 0.0f;
+    TSpriteStates* m_pHovered = nullptr;
+    CBaseGui* m_pLoseControl = nullptr;
+
+private:
+    void Pick(TSpriteStates& cup);
+};

@@ -1,0 +1,16 @@
+#include "minigames/set_e/MiniGamesSetE.h"
+
+#include "flow/GameFactory.h"
+#include "minigames/set_e/ClickOnSprite.h"
+#include "minigames/set_e/JackFind.h"
+#include "minigames/set_e/QuizMinigame01.h"
+#include "minigames/set_e/StateRelation5.h"
+#include "minigames/set_e/StateRelation6.h"
+
+void RegisterMiniGamesSetE() {
+    RegisterGameClassOf<CStateRelation6>("CStateRelation6");
+    RegisterGameClassOf<CStateRelation5>("CStateRelation5");
+    RegisterGameClassOf<CJackFind>("CJackFind");
+    RegisterGameClassOf<CClickOnSprite>("CClickOnSprite");
+    RegisterGameClassOf<CQuizMinigame_01>("CQuizMinigame_01");
+}

@@ -1,0 +1,75 @@
+// The casket struck by a hammer (type 202): keys ("mutex" 100) clicked in turn build an ordered
+// selection, each selected key showing image 3 + its place; the start button (id 25) sends the
+// hammer (id 24) from key to key, one strike every "pause_time" seconds, and each strike lights the
+// indicator ("mutex" 10) of the key's code ("need_delta_first_angle") right (image 4) or wrong
+// (image 3) against the start button's "vector_int". Solved when every strike was right and the
+// selection is at least as long as the sequence; otherwise the hammer goes home and the player
+// tries again. The hammer's "max_height" is its home x, its "press_sound" sounds each strike, its
+// "user_sound1" a failed run and its "user_sound2" loops on a channel of its own during a run. The
+// "neighbors" of sprite 26 names a movie shown at its place during a run; "steam_right_anim" and
+// "steam_wrong_anim" are the strikes' particles. The state is the selection, (key id, image) each.
+#pragma once
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/MediaServices.h"
+#include "data/MiniGameRecords.h"
+#include "engine/util/engVector.h"
+#include "minigames/shared/SetTemplateGame.h"
+
+class CCasket : public SetTemplateGame {
+public:
+    static constexpr int kSelecting = 0, kPlayback = 3, kSolved = 10;
+    static constexpr int kKeyMutex = 100, kIndicatorMutex = 10;
+    static constexpr int kHammerId = 24, kStartId = 25, kMovieId = 26;
+    static constexpr int kImageNormal = 1, kImageHover = 2, kImageFirstPlace = 3;
+    static constexpr int kImageWrong = 3, kImageRight = 4, kImageRunning = 3,
+                         kImageHammerRight = 3;
+
+    CCasket();
+    ~CCasket() override;
+
+    bool Init() override;
+    bool ApplyDescriptionFields(GameStateRecord& record, bool flag) override;
+    void Update(float dt) override;
+    void Render() override;
+    void Reset() override;
+    std::optional<std::string> SaveState() override;
+    // Appends each entry whose id names a sprite, up to as many entries as there are keys.
+    bool LoadState(const char* text) override;
+    bool InitFromDescription(const std::string& fileName) override;
+
+    // The first indicator whose code is that of the key struck now shows the image.
+    void LightIndicator(int image);
+    int KeyCount() const;
+
+    int m_iState = kSelecting;
+    SoundChannelHandle m_HammerChannel;
+    TSpriteStates* m_pHoverSprite = nullptr;
+    std::vector<TSpriteStates*> m_Indicators;
+    std::vector<std::pair<TSpriteStates*, int>> m_Selection;
+    TSpriteStates* m_spriteHammer = nullptr;
+    TSpriteStates* m_pStartButton = nullptr;
+    float m_Timer = 0.0f;
+    int m_PlayIndex = 0;
+    int m_RightCount = 0;
+    IMoviePlayer* m_pMovie = nullptr;
+    engVector m_MoviePos;
+    bool m_ClearIndicators = false;
+    int m_RightEmitter = -1;
+    int m_WrongEmitter = -1;
+    int m_ActiveEmitter = -1;
+
+private:
+    void StepHover(TSpriteStates* hovered);
+    void ClickKey(TSpriteStates* key);
+    void StartRun();
+    void StepPlayback(float dt);
+    void EndRun();
+    void Strike();
+    void StopHammerChannel();
+    void DestroyMovie();
+    float PauseTime() const { return SpeedOf(words.pause_time); }
+};

@@ -1,0 +1,18 @@
+#include "minigames/set_g/MiniGamesSetG.h"
+
+#include "flow/GameFactory.h"
+#include "minigames/set_g/Accordion.h"
+#include "minigames/set_g/Casket.h"
+#include "minigames/set_g/Lockpick.h"
+#include "minigames/set_g/MovingLocks.h"
+#include "minigames/set_g/SetCombinations.h"
+#include "minigames/set_g/ScheduleFilm.h"
+
+void RegisterMiniGamesSetG() {
+    RegisterGameClassOf<CCasket>("CCasket");
+    RegisterGameClassOf<CScheduleFilm>("CScheduleFilm");
+    RegisterGameClassOf<CAccordion>("CAccordion");
+    RegisterGameClassOf<CLockpick>("CLockpick");
+    RegisterGameClassOf<CMovingLocks>("CMovingLocks");
+    RegisterGameClassOf<CSetCombinations>("CSetCombinations");
+}

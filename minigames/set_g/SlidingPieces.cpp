@@ -1,0 +1,45 @@
+#include "minigames/set_g/SlidingPieces.h"
+
+#include <vector>
+
+#include "core/Motion.h"
+#include "data/MiniGameRecords.h"
+#include "minigames/bases/Tag2.h"
+#include "minigames/shared/SetTemplateGame.h"
+
+namespace {
+constexpr int kSlidingPieceMutex = 100;
+}  // namespace
+
+void LinkParentsByMutexAndTurn(SetTemplateGame& game) {
+    std::vector<TSpriteStates>& sprites = game.words.Sprites_Desc_States;
+    for (TSpriteStates& sprite : sprites) {
+        if (sprite.parent != TSpriteStates{}.parent) {
+            TSpriteStates* parent = game.FindSpriteByMutex(sprite.parent);
+            sprite.parentIndex = parent && parent != &sprite ? static_cast<int>(parent - sprites.data()) : -1;
+        }
+        sprite.m_fAngle = CTag2::StartAngle(sprite);
+    }
+}
+
+void PutSpritesBackAtStart(SetTemplateGame& game, int image) {
+    for (TSpriteStates& sprite : game.words.Sprites_Desc_States) {
+        game.SetSpriteImage(&sprite, image);
+        sprite.position = sprite.m_vStartPosition;
+        sprite.m_fAngle = CTag2::StartAngle(sprite);
+    }
+}
+
+bool MoveSlidingPieces(SetTemplateGame& game, float speed) {
+    const float pace = SetTemplateGame::SpeedOf(speed);
+    bool still = false;
+    for (TSpriteStates& sprite : game.words.Sprites_Desc_States) {
+        if (sprite.mutex != kSlidingPieceMutex || sprite.brush == 0) continue;
+        bool moving = false;
+        if (pace <= 0.0f) game.GlideTowards(sprite.position, sprite.need_position, 0.0f, 0.0f, "coeff_swap");
+        else moving = MoveTowards(sprite.position, sprite.need_position, pace);
+        if (moving) still = true;
+        else sprite.brush = 0;
+    }
+    return !still;
+}

@@ -1,0 +1,12 @@
+#include "minigames/set_h/MiniGamesSetH.h"
+
+#include "flow/GameFactory.h"
+#include "minigames/set_h/CollectLayers4.h"
+#include "minigames/set_h/RotationAround7.h"
+#include "minigames/set_h/Tag3.h"
+
+void RegisterMiniGamesSetH() {
+    RegisterGameClassOf<CTag3>("CTag3");
+    RegisterGameClassOf<CCollectLayers4>("CCollectLayers4");
+    RegisterGameClassOf<CRotationAround7>("CRotationAround7");
+}

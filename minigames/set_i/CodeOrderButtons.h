@@ -1,0 +1,57 @@
+// Buttons pressed in a code order (type 147). Buttons ("mutex" 1 to 999, the number the code names)
+// lie on the field; the description's "words" holds the code, the numbers cut at "|" (an empty part
+// is 0), read once. A release of the left button over a button not yet entered presses it (image 3,
+// its "press_sound", and its companion, the record whose "mutex" is its "sequence", goes down with
+// it); a press off the code's prefix releases every button (image 1, alpha 255). The whole code
+// solves (state 10, the completion flag, "sound_win"). Under the pointer a button shows image 2 and
+// its alpha moves toward its "min_length" at its "speed"; "States_Over" is drawn over each record at
+// its alpha. A record with "first_state" starts at its "need_position". Input waits 700 ms. The
+// state text is one 0 per sprite, and a restore keeps nothing of it.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/MiniGameRecords.h"
+#include "engine/util/engVector.h"
+#include "minigames/shared/SetTemplateGame.h"
+
+class CGameCombinationLock_5 : public SetTemplateGame {
+public:
+    static constexpr int kPlaying = 0, kSolved = 10;
+    static constexpr int kFirstButton = 1, kLastButton = 999;
+    static constexpr int kImageNormal = 1, kImageHover = 2, kImagePressed = 3;
+
+    CGameCombinationLock_5();
+    ~CGameCombinationLock_5() override;
+
+    bool Init() override;
+    bool ApplyDescriptionFields(GameStateRecord& record, bool flag) override;
+    void Update(float dt) override;
+    void Render() override;
+    void Reset() override;
+    // One 0 per sprite of the list.
+    std::optional<std::string> SaveState() override;
+    // The text is read and nothing is restored: a restored game starts with no button pressed.
+    bool LoadState(const char* text) override;
+    bool InitFromDescription(const std::string& fileName) override;
+
+    // True while every entered number equals the code's number at its place (places past the
+    // code's end count as equal); true for no entry.
+    bool IsCodePrefix() const;
+    static bool IsButton(const TSpriteStates* sprite) {
+        return sprite && sprite->mutex >= kFirstButton && sprite->mutex <= kLastButton;
+    }
+
+    int m_nGameState = kPlaying;
+    std::vector<int> m_Code;
+    std::vector<int> m_Entered;
+    TSpriteStates* m_pOverSprite = nullptr;
+    TSpriteStates* m_pLastPressed = nullptr;
+
+private:
+    void ReadCode();
+    TSpriteStates* StepHover(TSpriteStates* hit);
+    void Press(TSpriteStates& button);
+    void ReleaseAll();
+};

@@ -1,0 +1,14 @@
+#include "minigames/set_i/MiniGamesSetI.h"
+
+#include "flow/GameFactory.h"
+#include "minigames/set_i/ClickGroupsInOrder.h"
+#include "minigames/set_i/CodeOrderButtons.h"
+#include "minigames/set_i/PairsInStages.h"
+#include "minigames/set_i/RepeatSequence.h"
+
+void RegisterMiniGamesSetI() {
+    RegisterGameClassOf<CGameCombinationLock_5>("CGameCombinationLock_5");
+    RegisterGameClassOf<CPressButtonsGame_2>("CPressButtonsGame_2");
+    RegisterGameClassOf<CClickInOrder>("CClickInOrder");
+    RegisterGameClassOf<CTrueClick>("CTrueClick");
+}

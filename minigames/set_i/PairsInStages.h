@@ -1,0 +1,58 @@
+// Pairs clicked stage by stage (type 125). The items of a stage ("sequence", from 1) are the only
+// ones drawn; the player clicks them two at a time, on the left button going down. Two of one kind
+// ("paint") stay lit (image 3); a pair of two kinds plays the description's "user_sound1" and unlights
+// the whole stage, its count back to 0. "max_count" right clicks end a stage: its items play their
+// "movie"s, each destroyed when it has ended, then the next stage shows; after the last "sound_win"
+// plays and the "back_fx" emitter runs at "back_fx_pos" plus the field origin; the completion flag
+// follows once it has stopped. Every click plays the item's "press_sound". Input waits more than
+// 200 ms. The state text is the stage's number (nothing without a stage).
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/MiniGameRecords.h"
+#include "engine/util/engVector.h"
+#include "minigames/shared/SetTemplateGame.h"
+
+class CTrueClick : public SetTemplateGame {
+public:
+    static constexpr int kClicking = 0, kStageMovies = 8, kSolved = 10;
+    static constexpr uint32_t kInputWaitMs = 200;
+    static constexpr int kImageNormal = 1, kImageHover = 2, kImageLit = 3;
+
+    CTrueClick();
+    ~CTrueClick() override;
+
+    bool Init() override;
+    bool ApplyDescriptionFields(GameStateRecord& record, bool flag) override;
+    void Update(float dt) override;
+    void Render() override;
+    void Reset() override;
+    std::optional<std::string> SaveState() override;
+    // The saved stage is shown; the looks, clicks and state stay.
+    bool LoadState(const char* text) override;
+    bool InitFromDescription(const std::string& fileName) override;
+
+    // The stage becomes every sprite whose "sequence" is n, in list order.
+    void SelectStage(int n);
+    // With the stage's count reached: the next stage; true when there is none.
+    bool NextStage();
+    // The stage's items from the last to the first: the first with a "mutex" under the point.
+    TSpriteStates* PickItem(const engVector& point);
+
+    int m_nGameState = kClicking;
+    TSpriteStates* m_pHoverSprite = nullptr;
+    int m_nClicks = 0;
+    TSpriteStates* m_pFirstPick = nullptr;
+    std::vector<TSpriteStates*> m_vStage;
+    int m_nFinalEmitter = -1;
+
+private:
+    void Click(TSpriteStates& item);
+    void StartMovies();
+    bool StepMovies(float dt);
+    void EndStage();
+    void DestroyMovies();
+    void DestroyFinalEmitter();
+};

@@ -1,0 +1,57 @@
+#include "minigames/shared/TemplateSetUps.h"
+
+#include <cstddef>
+#include <vector>
+
+#include "core/MediaServices.h"
+#include "core/Motion.h"
+#include "data/MiniGameRecords.h"
+#include "game/minigames/TemplateMiniGame.h"
+#include "minigames/shared/SetTemplateGame.h"
+#include "minigames/shared/TemplateBodies.h"
+
+void RelinkParentsByMutex(CTemplateMiniGame& game) {
+    std::vector<TSpriteStates>& sprites = game.words.Sprites_Desc_States;
+    for (TSpriteStates& sprite : sprites) {
+        if (sprite.parent == TSpriteStates{}.parent) continue;
+        TSpriteStates* parent = game.FindSpriteByMutex(sprite.parent);
+        sprite.parentIndex = parent && parent != &sprite ? static_cast<int>(parent - sprites.data()) : -1;
+    }
+}
+
+bool InitResetAndStartClock(SetTemplateGame& game, const std::string& description) {
+    const bool read = InitFromDescriptionAndReset(game, description);
+    game.m_nState = 0;
+    game.StampGate();
+    return read;
+}
+
+void SetSpriteAndOverlayImage(CTemplateMiniGame& game, TSpriteStates* sprite, int index) {
+    if (!sprite) return;
+    game.SetSpriteImage(sprite, index);
+    std::vector<Sprite*>& over = sprite->m_vImages[TSpriteStates::kOverList];
+    if (index >= 0 && static_cast<size_t>(index) < over.size()) over[0] = over[static_cast<size_t>(index)];
+}
+
+bool SlideSpriteToTarget(SetTemplateGame& game, TSpriteStates& sprite, const float* dt) {
+    if (SetTemplateGame::SpeedOf(sprite.speed) < kSlowestSlideSpeed)
+        return game.GlideTowards(sprite.position, sprite.m_vTargetPosition, 0.0f, 0.0f, "speed");
+    return !MoveTowards(sprite.position, sprite.m_vTargetPosition, sprite.speed, dt);
+}
+
+bool LatchedInputAllowed(SetTemplateGame& game) {
+    if (!game.m_bGateOpened) game.m_bGateOpened = game.InputGateOpen(SetTemplateGame::kInputGateMs + 1);
+    return game.m_bGateOpened && !game.ModalDialogStops();
+}
+
+void KeepDataSoundPlaying(const std::string& name, const char* label) {
+    if (name.empty()) return;
+    ISoundService* sounds = GetMediaServices().sound;
+    if (sounds && !sounds->IsPlayingName(name)) sounds->Play(name, false, label);
+}
+
+void CompleteOnceWithWinSound(SetTemplateGame& game) {
+    if (game.completeFlag) return;
+    game.completeFlag = true;
+    game.PlayDataSound(game.words.sound_win, "m_Description.m_srSoundWin.c_str()");
+}

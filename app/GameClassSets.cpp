@@ -18,6 +18,7 @@
 #include "minigames/set_h/MiniGamesSetH.h"
 #include "minigames/set_i/MiniGamesSetI.h"
 #include "minigames/set_j/MiniGamesSetJ.h"
+#include "minigames/set_k/MiniGamesSetK.h"
 #include "minigames/set_l/MiniGamesSetL.h"
 
 void RegisterGameClassSets() {
@@ -37,6 +38,7 @@ void RegisterGameClassSets() {
     RegisterMiniGamesSetH();
     RegisterMiniGamesSetI();
     RegisterMiniGamesSetJ();
+    RegisterMiniGamesSetK();
     RegisterMiniGamesSetL();
     RegisterMiniGameBases();
     RegisterHiddenObjectGames();

@@ -11,6 +11,7 @@
 #include "data/LocationRecords.h"
 #include "flow/HintButton.h"
 #include "game/GameWorldQueries.h"
+#include "game/LocationHost.h"
 #include "game/minigames/EmptyState.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiManager.h"
@@ -47,6 +48,17 @@ bool SetTemplateGame::InputGateOpen(uint32_t gateMs) const {
 bool SetTemplateGame::ModalDialogStops() const { return !settling && GetGameWorldQueries().ModalDialogOpen(); }
 
 bool SetTemplateGame::InputAllowed(uint32_t gateMs) const { return InputGateOpen(gateMs) && !ModalDialogStops(); }
+
+bool SetTemplateGame::BeginPointerStep(engVector& pointer, uint32_t gateMs) {
+    if (ModalDialogStops()) {
+        StepHintButton();
+        return false;
+    }
+    if (!InputGateOpen(gateMs)) return false;
+    GetLocationHost().PointerPosition(&pointer.x, &pointer.y);
+    return true;
+}
+
 
 void SetTemplateGame::StepHintButton() {
     hintDriven = true;

@@ -62,6 +62,10 @@ public:
     // The hint button: 0 when the completion flag is set, else 4. From the first call on, the
     // game's end sets it back to 0.
     void StepHintButton();
+    // The start of an update that reads the pointer: under a modal dialog only the hint button
+    // steps, before the gate opens nothing (both answer false); else `pointer` is the pointer's
+    // place and the answer true.
+    bool BeginPointerStep(engVector& pointer, uint32_t gateMs = kInputGateMs);
 
     // ---- (B) and (C): the data ----
     static constexpr double kLargestNumber = 1.0e7;

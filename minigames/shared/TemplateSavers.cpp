@@ -3,6 +3,9 @@
 #include <cmath>
 #include <algorithm>
 #include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "data/MiniGameRecords.h"
 #include "data/StateRecords.h"
@@ -89,6 +92,18 @@ std::string SaveSpriteImageIndexes(const std::vector<TSpriteStates>& sprites) {
     return TemplateSaversIntsOf(sprites, [](const TSpriteStates& sprite) { return sprite.m_nImage; });
 }
 
+std::string SaveSpriteStateIndexes(const std::vector<TSpriteStates>& sprites) {
+    return TemplateSaversIntsOf(sprites, [](const TSpriteStates& sprite) { return sprite.m_nStateIndex; });
+}
+
+std::string SaveSpriteFirstStates(const std::vector<TSpriteStates>& sprites) {
+    return TemplateSaversIntsOf(sprites, [](const TSpriteStates& sprite) { return sprite.first_state; });
+}
+
+std::string SaveZeroPerSprite(const std::vector<TSpriteStates>& sprites) {
+    return TemplateSaversIntsOf(sprites, [](const TSpriteStates&) { return 0; });
+}
+
 std::string SaveSpriteVisibility(const std::vector<TSpriteStates>& sprites) {
     return TemplateSaversIntsOf(sprites, [](const TSpriteStates& sprite) { return sprite.visible ? 1 : 0; });
 }
@@ -115,6 +130,15 @@ bool LoadSpritePositionsAndTargets(const char* text, std::vector<TSpriteStates>&
         sprite.position = point;
         sprite.m_vTargetPosition = point;
     });
+}
+
+bool LoadSpriteInts(const char* text, std::vector<TSpriteStates>& sprites,
+                    const std::function<void(TSpriteStates&, int)>& apply) {
+    TSerializeIntArray state;
+    if (TemplateSaversNoState(text) || !LoadObjectFromXmlString(state, text)) return false;
+    const size_t count = std::min(sprites.size(), state.int_array.size());
+    for (size_t i = 0; i < count; ++i) apply(sprites[i], state.int_array[i]);
+    return true;
 }
 
 bool LoadSpriteAngles(const char* text, std::vector<TSpriteStates>& sprites) {

@@ -4,6 +4,7 @@
 // while both last and answers true. A restored number that is not finite or lies beyond ten million
 // is passed over: that sprite keeps its value.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,12 @@ std::string SaveSpriteAngles(const std::vector<TSpriteStates>& sprites);
 std::string SaveSpritePaintState(const std::vector<TSpriteStates>& sprites);
 // Every sprite's image index, the one the image selectors last chose ("int_array").
 std::string SaveSpriteImageIndexes(const std::vector<TSpriteStates>& sprites);
+// Every sprite's state index, the "States" picture it shows ("int_array").
+std::string SaveSpriteStateIndexes(const std::vector<TSpriteStates>& sprites);
+// Every sprite's "first_state" ("int_array").
+std::string SaveSpriteFirstStates(const std::vector<TSpriteStates>& sprites);
+// One 0 per sprite ("int_array"): a game whose progress does not outlive a save.
+std::string SaveZeroPerSprite(const std::vector<TSpriteStates>& sprites);
 // Per sprite 1 when it is visible, else 0 ("int_array").
 std::string SaveSpriteVisibility(const std::vector<TSpriteStates>& sprites);
 // Per sprite 1 when its "accept_good_state" flag is set, else 0 ("int_array").
@@ -36,6 +43,9 @@ std::string SaveEmptyFloatState();
 bool LoadSpritePositions(const char* text, std::vector<TSpriteStates>& sprites);
 // Positions, each also the sprite's move target.
 bool LoadSpritePositionsAndTargets(const char* text, std::vector<TSpriteStates>& sprites);
+// An "int_array": `apply` hands value i to sprite i while both last.
+bool LoadSpriteInts(const char* text, std::vector<TSpriteStates>& sprites,
+                    const std::function<void(TSpriteStates&, int)>& apply);
 // Angles.
 bool LoadSpriteAngles(const char* text, std::vector<TSpriteStates>& sprites);
 // "accept_good_state" flags: any number but 0 sets the flag.

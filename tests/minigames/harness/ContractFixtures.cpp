@@ -20,6 +20,7 @@ const ContractFixtureTable& ContractFixtures() {
         AddSetHFixtures(fixtures);
         AddSetIFixtures(fixtures);
         AddSetJFixtures(fixtures);
+        AddSetKFixtures(fixtures);
         AddSetLFixtures(fixtures);
         AddBaseFixtures(fixtures);
         AddHiddenObjectFixtures(fixtures);

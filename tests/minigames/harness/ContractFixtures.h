@@ -62,6 +62,8 @@ void AddSetFFixtures(ContractFixtureTable& table);
 void AddSetGFixtures(ContractFixtureTable& table);
 // Mini-game set L (minigames/set_l/).
 void AddSetLFixtures(ContractFixtureTable& table);
+// Mini-game set K (minigames/set_k/).
+void AddSetKFixtures(ContractFixtureTable& table);
 // The game classes other sets' games derive from (minigames/bases/).
 void AddBaseFixtures(ContractFixtureTable& table);
 // The give-back location (43) as the main game with those game parameters.

@@ -1,0 +1,16 @@
+#include "minigames/set_k/MiniGamesSetK.h"
+
+#include "flow/GameFactory.h"
+#include "minigames/set_k/Doll.h"
+#include "minigames/set_k/GameBoxRotate.h"
+#include "minigames/set_k/GameEyes.h"
+#include "minigames/set_k/GameLevers.h"
+#include "minigames/set_k/GameMirror.h"
+
+void RegisterMiniGamesSetK() {
+    RegisterGameClassOf<CDoll>("CDoll");
+    RegisterGameClassOf<CGameEyes>("CGameEyes");
+    RegisterGameClassOf<CGameLevers>("CGameLevers");
+    RegisterGameClassOf<CGameBoxRotate>("CGameBoxRotate");
+    RegisterGameClassOf<CGameMirror>("CGameMirror");
+}

@@ -1,0 +1,21 @@
+#include "minigames/shared/SpriteRecordOps.h"
+
+#include <utility>
+
+#include "data/MiniGameRecords.h"
+#include "game/minigames/TemplateMiniGame.h"
+
+bool SetPointerState(TSpriteStates& sprite, int look) {
+    if (look == CTemplateMiniGame::kLookFinished) return false;
+    const bool fading = sprite.m_fBlend < CTemplateMiniGame::kOpaque;
+    if (fading && look != CTemplateMiniGame::kLookPressed) return false;
+    sprite.m_nFromLook = sprite.m_nLook;
+    sprite.m_nLook = look;
+    sprite.m_fBlend = 0.0f;
+    return true;
+}
+
+void SwapSpriteRecords(TSpriteStates& a, TSpriteStates& b) {
+    if (&a == &b) return;
+    std::swap(a, b);
+}

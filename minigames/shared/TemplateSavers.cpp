@@ -126,6 +126,14 @@ bool LoadSpriteAngles(const char* text, std::vector<TSpriteStates>& sprites) {
     return true;
 }
 
+bool LoadSpritePaints(const char* text, std::vector<TSpriteStates>& sprites) {
+    TSerializeIntArray state;
+    if (TemplateSaversNoState(text) || !LoadObjectFromXmlString(state, text)) return false;
+    const size_t count = std::min(sprites.size(), state.int_array.size());
+    for (size_t i = 0; i < count; ++i) sprites[i].paint = state.int_array[i];
+    return true;
+}
+
 bool LoadSpriteGoodFlags(const char* text, std::vector<TSpriteStates>& sprites) {
     TSerializeIntArray state;
     if (!LoadObjectFromXmlString(state, text)) return false;

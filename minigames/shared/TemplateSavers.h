@@ -38,6 +38,8 @@ bool LoadSpritePositions(const char* text, std::vector<TSpriteStates>& sprites);
 bool LoadSpritePositionsAndTargets(const char* text, std::vector<TSpriteStates>& sprites);
 // Angles.
 bool LoadSpriteAngles(const char* text, std::vector<TSpriteStates>& sprites);
+// "paint" values ("int_array").
+bool LoadSpritePaints(const char* text, std::vector<TSpriteStates>& sprites);
 // "accept_good_state" flags: any number but 0 sets the flag.
 bool LoadSpriteGoodFlags(const char* text, std::vector<TSpriteStates>& sprites);
 // Loaders of games that restart from their reset: the text is read as an "int_array" or an

@@ -32,6 +32,8 @@ bool CCombinationLock_10::InitFromDescription(const std::string& fileName) {
     m_pHoverSprite = nullptr;
     m_vStartRings.clear();
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
+        // A turn button's "parent" names the ring it turns, not a sprite its place is relative to.
+        if (sprite.mutex == kTurnMutex) sprite.parentIndex = -1;
         if (sprite.mutex != kRingMutex) continue;
         m_vStartRings.push_back(sprite.vector_int);
         // The code is kept in the ring's run-time integers.

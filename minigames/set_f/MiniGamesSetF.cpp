@@ -7,6 +7,7 @@
 #include "minigames/set_f/CombinationLock10.h"
 #include "minigames/set_f/CombinationLock9.h"
 #include "minigames/set_f/MoveOnInstruction.h"
+#include "minigames/set_f/PutSpriteInOrder.h"
 #include "minigames/set_f/StateRelation4.h"
 #include "minigames/set_f/SwapSprites2.h"
 #include "minigames/set_f/SwapSprites3.h"
@@ -22,5 +23,6 @@ void RegisterMiniGamesSetF() {
     RegisterGameClassOf<CStateRelation4>("CStateRelation4");
     RegisterGameClassOf<CCombinationLock_10>("CCombinationLock_10");
     RegisterGameClassOf<CCombinationLock_9>("CCombinationLock_9");
+    RegisterGameClassOf<CPutSpriteInOrder>("CPutSpriteInOrder");
     RegisterGameClassOf<CCollectLayers8>("CCollectLayers8");
 }

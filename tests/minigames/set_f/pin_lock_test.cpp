@@ -111,7 +111,7 @@ TEST_F(PinLockTest, PinsAreDrawnAtTheirPitchFromTheRingsPlaceWithoutTheFieldOrig
     harness->frame();
     EXPECT_EQ(pinPlaces(), 1u);
     EXPECT_TRUE(pinAt(28, 30)) << "value 1 at row place 1";
-    Click({20, 130});  // the turn button's place is relative to its ring, its "parent"
+    Click({0, 100});  // the turn button's place is its own, not relative to its ring
     harness->frame();
     EXPECT_EQ(Sprite(0).vector_int, (std::vector<int>{1, 0, 0}));
     EXPECT_TRUE(pinAt(20, 30));

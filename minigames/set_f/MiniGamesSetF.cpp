@@ -6,6 +6,7 @@
 #include "minigames/set_f/CollectLayers8.h"
 #include "minigames/set_f/CombinationLock10.h"
 #include "minigames/set_f/CombinationLock9.h"
+#include "minigames/set_f/Dictionary.h"
 #include "minigames/set_f/MoveOnInstruction.h"
 #include "minigames/set_f/PutSpriteInOrder.h"
 #include "minigames/set_f/StateRelation4.h"
@@ -25,4 +26,5 @@ void RegisterMiniGamesSetF() {
     RegisterGameClassOf<CCombinationLock_9>("CCombinationLock_9");
     RegisterGameClassOf<CPutSpriteInOrder>("CPutSpriteInOrder");
     RegisterGameClassOf<CCollectLayers8>("CCollectLayers8");
+    RegisterGameClassOf<CDictionary>("CDictionary");
 }

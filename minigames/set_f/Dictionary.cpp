@@ -10,9 +10,11 @@
 #include "engine/resources/Font.h"
 #include "engine/resources/ResourceManager.h"
 #include "engine/text/Localization.h"
+#include "flow/FlowGlobals.h"
 #include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
+#include "gui/GuiHost.h"
 #include "minigames/shared/TemplateBodies.h"
 #include "world/WorldObjectRegistry.h"
 #include "xml/XmlFiles.h"
@@ -20,6 +22,14 @@
 namespace {
 constexpr int kDictionaryHintOff = 0;
 const char* const kDictionaryRoot = "Serialize";
+
+// The font of the name: the location's resource sets first, then the interface's.
+Font* DictionaryFont(const std::string& name) {
+    if (name.empty()) return nullptr;
+    for (ResourceManager* location : {g_pLocationResources, GetWorldObjectRegistry().locationResources.get()})
+        if (Font* font = location ? location->GetFont(name.c_str()) : nullptr) return font;
+    return GetGuiHost().GetResourceFont(name);
+}
 }  // namespace
 
 CDictionary::CDictionary() = default;
@@ -34,8 +44,7 @@ bool CDictionary::InitFromDescription(const std::string& fileName) {
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);
     m_pHoverSprite = nullptr;
     m_pSelected = nullptr;
-    ResourceManager* resources = GetWorldObjectRegistry().locationResources.get();
-    m_pFont = resources && !words.words.empty() ? resources->GetFont(words.words.c_str()) : nullptr;
+    m_pFont = DictionaryFont(words.words);
     m_vPages.clear();
     for (TSpriteStates& sprite : words.Sprites_Desc_States)
         if (sprite.mutex == kEntryMutex) sprite.parentIndex = -1;  // "parent" is its page

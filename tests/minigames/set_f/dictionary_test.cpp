@@ -135,4 +135,38 @@ TEST_F(DictionaryTest, SavesThePageAndTheSolvedWordsAndARestoreOutsideThePagesRe
     EXPECT_EQ(Sprite(2).m_nImage, CDictionary::kImageNormal);
 }
 
+TEST_F(DictionaryTest, TheTranslationTextIsDrawnAtItsPlaceOnceThePairIsRight) {
+    TWordsDesc description = set_f_fixture::DictionaryDescription();
+    description.words = "fnt_dict";
+    MiniGameFixture f = set_f_fixture::Fixture(kDictionaryType, description);
+    // A font of the token's letters, 8 x 8 each, from one white strip.
+    const std::string letters = "f_word";
+    std::string glyphs = "[ENGFONT]\nBitmap = dict_glyphs.png\n";
+    for (size_t i = 0; i < letters.size(); ++i)
+        glyphs += std::string("Char = \"") + letters[i] + "\", " + std::to_string(8 * i) + ", 0, 8, 8, 0, 0\n";
+    f.PictureFile("data/Maps/harness/dict_glyphs.png", 48, 8, 0xFFFFFFFF);
+    f.File("data/Maps/harness/dict_glyphs.fnt", glyphs);
+    f.resources += "Font fnt_dict\n{\n  filename = \"data/Maps/harness/dict_glyphs.fnt\"\n}\n";
+    ASSERT_TRUE(harness->make(kDictionaryType, f));
+    game = dynamic_cast<CDictionary*>(harness->game());
+    ASSERT_NE(game, nullptr);
+    ASSERT_NE(game->m_pFont, nullptr);
+    harness->move(100, 700);
+    harness->frames(50);
+    // Quads whose corner stands at the word's text place (x 0, y 300, no field origin).
+    auto textQuads = [&] {
+        int quads = 0;
+        for (const RecordedDraw& draw : harness->lastFrameDraws())
+            for (size_t q = 0; q + 4 <= draw.vertices.size(); q += 4)
+                if (draw.vertices[q].y >= 299.0f && draw.vertices[q].y <= 309.0f && draw.vertices[q].x < 60.0f) ++quads;
+        return quads;
+    };
+    EXPECT_EQ(textQuads(), 0) << "no text before the pair";
+    Click({0, 0});
+    Click({0, 80});
+    harness->frame();
+    EXPECT_EQ(Sprite(0).m_nImage, CDictionary::kImageDone);
+    EXPECT_GE(textQuads(), static_cast<int>(letters.size())) << "one quad a letter of \"f_word\"";
+}
+
 }  // namespace

@@ -3,7 +3,13 @@
 #include "flow/GameFactory.h"
 #include "minigames/set_f/AssembleSprites.h"
 #include "minigames/set_f/AssembleSprites2.h"
+#include "minigames/set_f/CollectLayers8.h"
+#include "minigames/set_f/CombinationLock10.h"
+#include "minigames/set_f/CombinationLock9.h"
+#include "minigames/set_f/Dictionary.h"
 #include "minigames/set_f/MoveOnInstruction.h"
+#include "minigames/set_f/PutSpriteInOrder.h"
+#include "minigames/set_f/StateRelation4.h"
 #include "minigames/set_f/SwapSprites2.h"
 #include "minigames/set_f/SwapSprites3.h"
 #include "minigames/set_f/SwapSprites4.h"
@@ -15,4 +21,10 @@ void RegisterMiniGamesSetF() {
     RegisterGameClassOf<CAssembleSprites_2>("CAssembleSprites_2");
     RegisterGameClassOf<CAssembleSprites>("CAssembleSprites");
     RegisterGameClassOf<CMoveOnInstruction>("CMoveOnInstruction");
+    RegisterGameClassOf<CStateRelation4>("CStateRelation4");
+    RegisterGameClassOf<CCombinationLock_10>("CCombinationLock_10");
+    RegisterGameClassOf<CCombinationLock_9>("CCombinationLock_9");
+    RegisterGameClassOf<CPutSpriteInOrder>("CPutSpriteInOrder");
+    RegisterGameClassOf<CCollectLayers8>("CCollectLayers8");
+    RegisterGameClassOf<CDictionary>("CDictionary");
 }

@@ -150,6 +150,10 @@ bool LoadSpriteAngles(const char* text, std::vector<TSpriteStates>& sprites) {
     return true;
 }
 
+bool LoadSpritePaints(const char* text, std::vector<TSpriteStates>& sprites) {
+    return LoadSpriteInts(text, sprites, [](TSpriteStates& sprite, int value) { sprite.paint = value; });
+}
+
 namespace {
 // Flags of an "int_array", one a sprite: any number but 0 sets the flag.
 bool TemplateSaversLoadFlags(const char* text, std::vector<TSpriteStates>& sprites, bool TSpriteStates::*flag) {

@@ -48,6 +48,8 @@ bool LoadSpriteInts(const char* text, std::vector<TSpriteStates>& sprites,
                     const std::function<void(TSpriteStates&, int)>& apply);
 // Angles.
 bool LoadSpriteAngles(const char* text, std::vector<TSpriteStates>& sprites);
+// "paint" values ("int_array").
+bool LoadSpritePaints(const char* text, std::vector<TSpriteStates>& sprites);
 // "accept_good_state" flags: any number but 0 sets the flag.
 bool LoadSpriteGoodFlags(const char* text, std::vector<TSpriteStates>& sprites);
 // Visibility: any number but 0 shows the sprite, 0 hides it.

@@ -67,6 +67,16 @@ protected:
         const engVector at = set_f_fixture::OnScreen(field);
         PressFrame(*harness, at.x, at.y);
     }
+    // A press and its release over the piece (the release games read it in the second frame), the
+    // pointer left there: what the release did is seen before any further frame.
+    void ReleaseOn(const engVector& field) {
+        const engVector at = set_f_fixture::OnScreen(field);
+        harness->input().MoveTo(at.x, at.y);
+        harness->input().Hold(1, true);
+        harness->frame();
+        harness->input().Hold(1, false);
+        harness->frame();
+    }
     bool Closed() { return harness->game() != game; }
     bool Completed() { return Closed() || game->completeFlag; }
     // Whether the sprite's image `image` of its "States" was drawn in the last frame with its corner

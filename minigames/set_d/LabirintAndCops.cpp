@@ -9,6 +9,8 @@
 #include "core/SpriteHitTest.h"
 #include "engine/gfx/Sprite.h"
 #include "gui/XDialog.h"
+#include "minigames/set_d/LabirintAndCops2.h"
+#include "minigames/shared/MiniGameMath.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateSetUps.h"
 #include "world/StateRuntime.h"
@@ -30,26 +32,11 @@ std::vector<engVector> FirstCopsPoints(const std::vector<engVector>& points) {
     return out;
 }
 
-engVector FirstCopsNormalised(const engVector& v) {
-    const float length = std::sqrt(v.x * v.x + v.y * v.y);
-    return length > 0.0f ? engVector{v.x / length, v.y / length} : engVector{};
-}
-
 // The sprite the catch tests: the drawn one, else the current state's own.
 Sprite* FirstCopsSprite(CWorldObject* object) {
     if (Sprite* drawn = object->GetActiveSpriteState()) return drawn;
     TStateRuntime* runtime = object->GetCurrentStateRuntime();
     return runtime ? runtime->sprite : nullptr;
-}
-
-void FirstCopsTurnMovie(IMoviePlayer* movie, float angle) {
-    if (!movie) return;
-    for (int i = 0; i < movie->LayerCount(); ++i) {
-        IMoviePlayer::LayerPlacement placement;
-        if (!movie->GetLayerPlacement(i, placement)) continue;
-        placement.rotation = angle;
-        movie->SetLayerPlacement(i, placement);
-    }
 }
 }  // namespace
 
@@ -80,7 +67,7 @@ void CLabirintAndCops::TMoveWorldObject::Update(float dt) {
     object->SetPosition(next.x, next.y);
     if (object->GetCurrentState())
         if (TStateRuntime* runtime = object->GetCurrentStateRuntime())
-            FirstCopsTurnMovie(runtime->movie, DirectedAngle(FirstCopsNormalised(next - old), {0.0f, -1.0f}));
+            CLabirintAndCops_2::TMoveWorldObject::TurnMovie(runtime->movie, DirectedAngle(Vector2Normalize(next - old), {0.0f, -1.0f}));
     if (splineMover->IsAtEnd()) moving = false;
 }
 

@@ -25,6 +25,7 @@
 #include "minigames/shared/MiniGameLists.h"
 #include "minigames/shared/TemplateSetUps.h"
 #include "player/SaveRecords.h"
+#include "world/StateRuntime.h"
 #include "world/WorldObject.h"
 #include "world/WorldObjectRegistry.h"
 #include "xml/XmlFiles.h"
@@ -77,18 +78,6 @@ std::map<int, int> CopsFacingMap(const std::vector<std::string>& actions) {
 
 // Whole seconds of a data text ("1.9" is 1).
 float CopsWholeSeconds(const std::string& text) { return std::trunc(SetMiniGame::NumberOf(text)); }
-
-std::vector<std::string> CopsPieces(const std::string& text, char separator) {
-    std::vector<std::string> pieces;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find(separator, start);
-        if (end == std::string::npos) end = text.size();
-        if (end > start) pieces.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return pieces;
-}
 
 // The sprite the catch tests: the current state's "mg_sprite" resource, else the drawn sprite.
 Sprite* CopsCatchSprite(CWorldObject* object) {
@@ -224,10 +213,10 @@ void CLabirintAndCops_2::ReadLayerGroups(const TParam& group) {
                 layered.push_back(object);
     } else if (group.name == "objects_stop_dynamic_layer") {
         for (const std::string& entry : group.actions) {
-            const std::vector<std::string> pieces = CopsPieces(entry, ':');
+            const std::vector<std::string> pieces = SplitStateList(entry, ":");
             if (pieces.size() < 2) continue;
             std::vector<int>& stops = layerStops[pieces[0]];
-            for (const std::string& state : CopsPieces(pieces[1], ',')) stops.push_back(std::atoi(state.c_str()));
+            for (const std::string& state : SplitStateList(pieces[1], ",")) stops.push_back(std::atoi(state.c_str()));
         }
     }
 }

@@ -22,6 +22,7 @@
 
 class CAnimObject;
 class CBaseGui;
+class IMoviePlayer;
 class CWorldObject;
 struct GameStateRecord;
 
@@ -79,6 +80,8 @@ public:
         void StartMove(const std::vector<engVector>& points);
         // The facing index of a heading in degrees (0 down, 1 up, 2 left, 3 right).
         static int FacingIndexOf(float degrees, bool sidewaysOnly);
+        // Every layer of the movie (none: nothing) turned to the angle.
+        static void TurnMovie(IMoviePlayer* movie, float angle);
 
         CWorldObject* object = nullptr;
         float speed = kMoverSpeed;

@@ -10,12 +10,11 @@
 #include "core/PlaneGeometry.h"
 #include "engine/media/Bezier.h"
 #include "minigames/set_d/LabirintAndCops2.h"
+#include "minigames/shared/MiniGameMath.h"
 #include "world/StateRuntime.h"
 #include "world/WorldObject.h"
 
-namespace {
-// Every layer of the movie turned to the angle.
-void CopsTurnMovie(IMoviePlayer* movie, float angle) {
+void CLabirintAndCops_2::TMoveWorldObject::TurnMovie(IMoviePlayer* movie, float angle) {
     if (!movie) return;
     for (int i = 0; i < movie->LayerCount(); ++i) {
         IMoviePlayer::LayerPlacement placement;
@@ -24,12 +23,6 @@ void CopsTurnMovie(IMoviePlayer* movie, float angle) {
         movie->SetLayerPlacement(i, placement);
     }
 }
-
-engVector CopsNormalised(const engVector& v) {
-    const float length = std::sqrt(v.x * v.x + v.y * v.y);
-    return length > 0.0f ? engVector{v.x / length, v.y / length} : engVector{};
-}
-}  // namespace
 
 int CLabirintAndCops_2::TMoveWorldObject::FacingIndexOf(float g, bool sidewaysOnly) {
     if (sidewaysOnly) return g >= 0.0f && g < 180.0f ? 3 : 2;
@@ -79,8 +72,8 @@ void CLabirintAndCops_2::TMoveWorldObject::Update(float dt) {
     }
     object->SetPosition(next.x, next.y);
     if (object->GetCurrentState()) {
-        const float angle = DirectedAngle(CopsNormalised(next - old), {0.0f, -1.0f});
-        if (TStateRuntime* runtime = object->GetCurrentStateRuntime()) CopsTurnMovie(runtime->movie, angle);
+        const float angle = DirectedAngle(Vector2Normalize(next - old), {0.0f, -1.0f});
+        if (TStateRuntime* runtime = object->GetCurrentStateRuntime()) TurnMovie(runtime->movie, angle);
         if (!facing.empty()) {
             const bool sideways = game && !game->developer.value3.empty();
             const int index = FacingIndexOf(angle * kRadiansToDegrees, sideways);

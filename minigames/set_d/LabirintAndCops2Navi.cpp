@@ -8,22 +8,10 @@
 
 #include "core/PlaneGeometry.h"
 #include "minigames/set_d/LabirintAndCops2.h"
+#include "world/StateRuntime.h"
 #include "world/WorldObject.h"
 
 namespace {
-// Entries of a data list cut at the separator, empty pieces dropped.
-std::vector<std::string> CopsSplitNonEmpty(const std::string& text, char separator) {
-    std::vector<std::string> pieces;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find(separator, start);
-        if (end == std::string::npos) end = text.size();
-        if (end > start) pieces.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return pieces;
-}
-
 engVector CopsDataPoint(const engVector& p) {
     return {SetMiniGame::CoordinateOf(p.x), SetMiniGame::CoordinateOf(p.y)};
 }
@@ -49,7 +37,7 @@ void CLabirintAndCops_2::ReadTargets() {
         TParam onLose;
         if (!FindParamGroup(entry.params, "on_lose_iteration_list", onLose)) continue;
         for (const std::string& action : onLose.actions) {
-            const std::vector<std::string> pieces = CopsSplitNonEmpty(action, ':');
+            const std::vector<std::string> pieces = SplitStateList(action, ":");
             if (pieces.size() >= 2) record.onLose.emplace_back(pieces[0], std::atoi(pieces[1].c_str()));
         }
     }

@@ -4,6 +4,7 @@
 // token 2 done, opening nothing.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -46,9 +47,14 @@ DemoShot ChaseLibraryBack() {
 TEST(DemoLibraryChase, TheDoorShowsTheStepsAndAClickWalksTheHeroThereAndTheTokenStaysDone) {
     DemoPlayerData player("library_chase");
     WriteDemoSavedGame(player, "library");
-    const std::vector<DemoShot> shots = player.Run("chase_play", {180, 270, 320, 370, 520, 760}, kChasePlay);
+    const std::vector<DemoShot> shots = player.Run("chase_play", {180, 270, 320, 370, 430, 760}, kChasePlay);
     ASSERT_EQ(shots.size(), 6u);
     for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
+    for (size_t i = 0; i < shots.size(); ++i) {
+        FILE* out = std::fopen(("/tmp/i130_shot" + std::to_string(i) + ".rgb").c_str(), "wb");
+        std::fwrite(shots[i].rgb.data(), 1, shots[i].rgb.size(), out);
+        std::fclose(out);
+    }
     const DemoShot back = ChaseLibraryBack();
     ASSERT_EQ(back.width, 1024) << "the library's back picture";
 

@@ -53,8 +53,8 @@ ROOM_GAME(library, chase) {
     game.pictures.push_back(ChaseDiscPicture("chase_guard", kChaseHero, 50, 70, 220));
     game.pictures.push_back(ChaseDiscPicture("chase_step", kChaseStep, 60, 200, 60));
     game.pictures.push_back(ChaseDoorPicture());
-    // The carrier of the steps: one clear pixel at the origin, so the steps stand where they are put.
-    game.pictures.push_back({"chase_steps", 1, 1, [](int, int, unsigned char*) {}});
+    // The carrier of the steps: a dark speck at the origin, so the steps stand where they are put.
+    game.pictures.push_back(Flat("chase_steps", 2, 2, 40, 40, 60));
     const std::string decorate = "<decorate>1</decorate>\n";
     const auto plain = [](const char* sprite) { return State(sprite, "Wait") + State(sprite, "Wait"); };
     game.objects.push_back({"chase_floor", plain("spt_chase_floor"), 1100, decorate});

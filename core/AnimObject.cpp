@@ -146,6 +146,14 @@ void CAnimObject::DrawSpriteFitted(const CRenderContext* ctx, Sprite* sprite) {
     if (ctx->material) ctx->material->DrawSpriteAt(sprite, ctx, nullptr, 0, 0);
 }
 
+int CAnimObject::AddSpriteState(Sprite* sprite) {
+    const int count = AddState({sprite}, nullptr);
+    if (count < 0) return count;
+    bounds = {static_cast<int32_t>(sprite->texX), static_cast<int32_t>(sprite->texY), static_cast<int32_t>(sprite->width),
+              static_cast<int32_t>(sprite->height)};
+    return count;
+}
+
 void CAnimObject::SetSprite(Sprite* sprite) {
     if (!sprite) return;
     states.clear();

@@ -45,6 +45,10 @@ public:
     AnimState* GetCurrentAnimState();
     int AddStateByName(const std::string& spriteName);
     int AddState(const std::vector<Sprite*>& frames, Sprite* data);
+    // A state of the one sprite added after the others and made current, with the bounds set to
+    // the sprite's texture rectangle (truncated) as SetSprite sets them; a null sprite adds nothing
+    // (-1). The count of states otherwise.
+    int AddSpriteState(Sprite* sprite);
     // A state of the named sprites, each given the blend mode (a negative one keeps the sprite's
     // own) and the depth.
     int AddStateFromSprites(const std::vector<std::string>& names, int blend, float z);

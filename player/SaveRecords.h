@@ -179,6 +179,7 @@ struct GameStateRecord {
     bool m_bFlagE = false;
     std::map<int, int> m_mapVariantChoice;  // chosen phase index and other choices by game number
     std::map<int, bool> m_mapGameRunning;   // not saved: a first-family game is stepping, by game number
+    std::map<std::string, std::string> m_mapNamedTexts;  // not saved: texts a running game keeps by name
 
     bool operator==(const GameStateRecord&) const = default;
 };

@@ -92,6 +92,11 @@ std::string Group::Xml() const {
     texts("actions", actions);
     texts("actions2", actions2);
     texts("actions3", actions3);
+    if (!params.empty()) {
+        xml += "<params size=\"" + std::to_string(params.size()) + "\">";
+        for (const Group& nested : params) xml += nested.Xml();
+        xml += "</params>";
+    }
     return xml + "</param>";
 }
 

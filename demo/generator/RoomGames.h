@@ -72,6 +72,7 @@ struct Group {
     std::string pointMembers;  // "vec_val1" and the like, as Point writes them
     std::vector<std::string> actions2;
     std::vector<std::string> actions3;
+    std::vector<Group> params;  // nested groups
     std::string Xml() const;
 };
 // The behaviour of a game that ends when its lamp (the final object, two states) lights: the

@@ -3,10 +3,14 @@
 #include "flow/GameFactory.h"
 #include "minigames/set_d/LabirintAndCogwheels.h"
 #include "minigames/set_d/LabirintAndCogwheels2.h"
+#include "minigames/set_d/LabirintAndCops.h"
+#include "minigames/set_d/LabirintAndCops2.h"
 #include "minigames/set_d/LabyrinthMove.h"
 
 void RegisterMiniGamesSetD() {
     RegisterGameClassOf<CLabyrinthMove>("CLabyrinthMove");
     RegisterGameClassOf<CLabirintAndCogwheels>("CLabirintAndCogwheels");
     RegisterGameClassOf<CLabirintAndCogwheels2>("CLabirintAndCogwheels2");
+    RegisterGameClassOf<CLabirintAndCops_2>("CLabirintAndCops_2");
+    RegisterGameClassOf<CLabirintAndCops>("CLabirintAndCops");
 }

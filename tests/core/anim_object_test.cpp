@@ -15,6 +15,21 @@ struct Sprites : ISpriteSource {
     std::map<std::string, std::unique_ptr<Sprite>> byName;
 };
 
+TEST(AnimObject, ASpriteStateGoesLastAndTakesTheSpritesRectangle) {
+    Sprite first(nullptr, 0, 0, 16, 16), step(nullptr, 8, 4, 6, 3);
+    intrusive_ptr<CAnimObject> node(new CAnimObject(nullptr));
+    EXPECT_EQ(node->AddSpriteState(nullptr), -1);
+    EXPECT_TRUE(node->states.empty());
+    EXPECT_EQ(node->AddSpriteState(&first), 1);
+    EXPECT_EQ(node->AddSpriteState(&step), 2);
+    EXPECT_EQ(node->stateIndex, 1);
+    EXPECT_EQ(node->GetCurrentFrameSprite(), &step);
+    EXPECT_EQ(node->bounds.left, 8);
+    EXPECT_EQ(node->bounds.top, 4);
+    EXPECT_EQ(node->bounds.right, 6);
+    EXPECT_EQ(node->bounds.bottom, 3);
+}
+
 TEST(AnimObject, StatesFramesAndBoundsCrop) {
     Sprites sprites;
     sprites.byName["door"] = std::make_unique<Sprite>(nullptr, 0, 0, 64, 64);

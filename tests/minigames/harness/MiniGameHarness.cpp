@@ -28,6 +28,7 @@
 #include "flow/ControlCentreProgress.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameFactory.h"
+#include "flow/GameStateQueries.h"
 #include "flow/GameControlCenter.h"
 #include "flow/GuiLookup.h"
 #include "flow/HintButton.h"

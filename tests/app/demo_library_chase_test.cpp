@@ -1,0 +1,82 @@
+// The real program on the demo data, headless: in the library, token 2 opens the labyrinth chase.
+// With the pointer on the door the red hero waits at its start; a click walks it to the door, the
+// lamp lights, the window closes, and a second start on the same player data finds token 2 done,
+// opening nothing. (The step preview's sprites are checked on the harness's recording device.)
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/support/DemoAttic.h"
+#include "tests/support/DemoSavedGame.h"
+#include "tests/support/DemoScreenshot.h"
+
+namespace {
+
+// "Play" (frame 70), token 2 at (180, 560), the door (48 x 64) at (600, 284). The hero (32 x 32)
+// starts at (300, 300); its walk of 300 px to the door takes a second and a half. Steps every 30 px.
+const std::vector<std::string> kChasePlay =
+    DemoEvents({"70:click:512,322", "190:click:200,584", "280:move:624,316", "330:click:624,316"});
+constexpr int kChaseRowY = 316;
+
+bool ChaseRed(const unsigned char* p) { return p[0] > 180 && p[1] < 90 && p[2] < 90; }
+bool ChaseLampLit(const unsigned char* p) { return p[1] > p[0] + 30 && p[1] > 120; }
+
+// The leftmost and rightmost x of the pixels of rows y0..y1 that pass the test, -1 for none.
+std::pair<int, int> ChaseSpan(const DemoShot& shot, bool (*test)(const unsigned char*), int y0, int y1) {
+    int first = -1, last = -1;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = 260; x < 660; ++x)
+            if (test(shot.At(x, y))) {
+                if (first < 0 || x < first) first = x;
+                if (x > last) last = x;
+            }
+    return {first, last};
+}
+
+DemoShot ChaseLibraryBack() {
+    const char* binaryDir = std::getenv("CORVANE_BINARY_DIR");
+    if (!binaryDir) return {};
+    return ReadDemoPicture(std::string(binaryDir) + "/demo/game/data/Maps/library/Textures/library_back.png");
+}
+
+TEST(DemoLibraryChase, TheDoorShowsTheStepsAndAClickWalksTheHeroThereAndTheTokenStaysDone) {
+    DemoPlayerData player("library_chase");
+    WriteDemoSavedGame(player, "library");
+    const std::vector<DemoShot> shots = player.Run("chase_play", {180, 270, 320, 370, 450, 760}, kChasePlay);
+    ASSERT_EQ(shots.size(), 6u);
+    for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
+    const DemoShot back = ChaseLibraryBack();
+    ASSERT_EQ(back.width, 1024) << "the library's back picture";
+
+    EXPECT_TRUE(DemoAtticTokenWaiting(shots[0], 2)) << "token 2 on the library's shelf";
+    // Open: the hero at its start, the lamp dark.
+    const auto [openLeft, openRight] = ChaseSpan(shots[1], ChaseRed, kChaseRowY, kChaseRowY);
+    EXPECT_GE(openLeft, 300);
+    EXPECT_LE(openRight, 332);
+    EXPECT_FALSE(ChaseLampLit(shots[1].At(710, 570)));
+    // The pointer on the door: the hero still waits at its start.
+    const auto [hoverLeft, hoverRight] = ChaseSpan(shots[2], ChaseRed, kChaseRowY, kChaseRowY);
+    EXPECT_GE(hoverLeft, 300);
+    EXPECT_LE(hoverRight, 332);
+    // Under way: the hero has left the start.
+    const auto [walkLeft, walkRight] = ChaseSpan(shots[3], ChaseRed, kChaseRowY, kChaseRowY);
+    EXPECT_GT(walkLeft, 310) << "the hero walks";
+    EXPECT_LT(walkRight, 620);
+    // At the door: the lamp lights.
+    EXPECT_TRUE(ChaseLampLit(shots[4].At(710, 570))) << "solved";
+    // The window has closed: the library's back where the path lay, and token 2 done.
+    EXPECT_LT(MeanDifference(shots[5], back, {280, 284, 660, 350}), 3.0) << "no window over the room";
+    EXPECT_TRUE(DemoAtticTokenDone(shots[5], 2));
+
+    // Started again on the same player data: token 2 shows its game done and opens nothing.
+    const std::vector<DemoShot> again =
+        player.Run("chase_again", {180, 300}, DemoEvents({"70:click:512,322", "190:click:200,584"}));
+    ASSERT_EQ(again.size(), 2u);
+    EXPECT_TRUE(DemoAtticTokenDone(again[0], 2));
+    EXPECT_LT(MeanDifference(again[1], back, {280, 284, 660, 350}), 3.0) << "no window after a click on the done token";
+}
+
+}  // namespace

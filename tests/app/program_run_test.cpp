@@ -18,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/ChildProgram.h"
+
 extern char** environ;
 
 namespace {
@@ -88,6 +90,19 @@ struct ProgramSandbox {
         _exit(127);
     }
 
+    // Runs the program to its end in the sandbox and answers its exit status (-1 when it died of a
+    // signal or ran past a minute). A run that the leak checker's own tracer brought down is run
+    // again, as every run of the program in the tests is.
+    int Run(const std::vector<std::string>& args) const {
+        std::vector<std::string> argv = {BinaryDir() + "/corvane"};
+        argv.insert(argv.end(), args.begin(), args.end());
+        const ChildEnv env = {{"XDG_STATE_HOME", root + "/state"}, {"XDG_RUNTIME_DIR", root + "/run"},
+                              {"XDG_DATA_HOME", root + "/data"}, {"SDL_VIDEODRIVER", "offscreen"},
+                              {"SDL_AUDIODRIVER", "dummy"}};
+        const int status = RunChildProgram(argv, env, root + "/run.stderr", nullptr, nullptr, 60);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
     // The exit status, or -1 when the process did not end within the time or died of a signal.
     static int Wait(pid_t pid, int seconds = 60) {
         for (int i = 0; i < seconds * 20; ++i) {
@@ -129,8 +144,7 @@ TEST(ProgramRun, FramesRunHeadlessAndRepeatExactly) {
     ProgramSandbox box("frames");
     std::string lines[2];
     for (std::string& line : lines) {
-        pid_t pid = box.Start({"--frames", "120", "--game-dir", DemoDir()});
-        ASSERT_EQ(ProgramSandbox::Wait(pid), 0) << ReadFile(box.Log());
+        ASSERT_EQ(box.Run({"--frames", "120", "--game-dir", DemoDir()}), 0) << ReadFile(box.Log());
         line = box.RunLine();
         EXPECT_NE(line.find("Run: 120 frames"), std::string::npos) << line;
     }
@@ -167,8 +181,7 @@ TEST(ProgramRun, StartAfterTheFirstWasKilledRunsNormally) {
     ASSERT_TRUE(box.WaitForLog("Init done.")) << ReadFile(box.Log());
     kill(first, SIGKILL);
     waitpid(first, nullptr, 0);
-    pid_t next = box.Start({"--frames", "10", "--game-dir", DemoDir()});
-    ASSERT_EQ(ProgramSandbox::Wait(next), 0);
+    ASSERT_EQ(box.Run({"--frames", "10", "--game-dir", DemoDir()}), 0);
     EXPECT_NE(box.RunLine().find("Run: 10 frames"), std::string::npos) << ReadFile(box.Log());
 }
 

@@ -11,7 +11,7 @@
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "minigames/set_g/CirclesState.h"
-#include "minigames/set_g/SlidingPieces.h"
+#include "minigames/set_g/SlidingPins.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateBodies.h"
 #include "xml/XmlFiles.h"

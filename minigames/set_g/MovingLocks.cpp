@@ -4,7 +4,7 @@
 #include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
-#include "minigames/set_g/SlidingPieces.h"
+#include "minigames/set_g/SlidingPins.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateBodies.h"
 #include "minigames/shared/TemplateSavers.h"

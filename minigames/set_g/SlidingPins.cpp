@@ -1,4 +1,4 @@
-#include "minigames/set_g/SlidingPieces.h"
+#include "minigames/set_g/SlidingPins.h"
 
 #include <vector>
 

@@ -72,6 +72,9 @@ public:
     // Sets the factor of a diagram (1: the particle number) on every particle type of the emitter
     // that has the diagram enabled.
     virtual void SetEmitterDiagramFactor(int emitter, int diagram, float factor) {}
+    // The direction particles leave in (degrees, 0 right, 90 down); with the mode on, a change also
+    // turns the particles already out about the emitter.
+    virtual void SetEmitterDirectionMode(int emitter, float degrees, bool mode) {}
 
     // Sprite effects: the emission area becomes the sprite's opaque pixels (false when the emitter,
     // the sprite or its texture is missing); the emitter's scale; drawing where the emitter stands

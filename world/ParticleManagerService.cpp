@@ -35,6 +35,10 @@ void ParticleManagerService::SetEmitterDiagramFactor(int emitter, int diagram, f
     manager_.SetDiagramFactor(emitter, diagram, factor);
 }
 
+void ParticleManagerService::SetEmitterDirectionMode(int emitter, float degrees, bool mode) {
+    manager_.SetEmitterDirectionMode(emitter, degrees, mode);
+}
+
 void ParticleManagerService::SetEmitterPosition(int emitter, float x, float y, bool carryParticles) {
     manager_.SetEmitterPosition(emitter, {x, y}, carryParticles);
 }

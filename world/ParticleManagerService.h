@@ -25,6 +25,7 @@ public:
     void RenderEmitter(int emitter) override;
     // A particle bar sets the factor of a numbered diagram on every type that has it.
     void SetEmitterDiagramFactor(int emitter, int diagram, float factor) override;
+    void SetEmitterDirectionMode(int emitter, float degrees, bool mode) override;
     // Without carrying, the emitter moves with a tail: the particles already out stay put.
     void SetEmitterPosition(int emitter, float x, float y, bool carryParticles) override;
     bool ChangeEmitterImage(int emitter, Sprite* sprite) override;

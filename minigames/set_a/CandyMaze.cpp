@@ -22,18 +22,12 @@
 #include "world/WorldObjectRegistry.h"
 
 namespace {
-
 constexpr uint32_t kCandyMazeWaypointColour = 0xFFFF0000;
 constexpr float kCandyMazeWaypointScale = 0.8f;
 
 enum CandyMazeDirection { kCandyMazeUp, kCandyMazeRight, kCandyMazeDown, kCandyMazeLeft };
 
 ISoundService* CandyMazeSounds() { return GetMediaServices().sound; }
-
-Sprite* CandyMazeLocationSprite(const std::string& name) {
-    ResourceManager* resources = GetWorldObjectRegistry().locationResources.get();
-    return resources && !name.empty() ? resources->GetSprite(name.c_str()) : nullptr;
-}
 
 }  // namespace
 
@@ -42,7 +36,7 @@ Sprite* CandyMazeLocationSprite(const std::string& name) {
 MazeEnemy::MazeEnemy(CPacMan& game, CWorldObject* enemy, const TParam& group)
     : object(enemy), speed(SetMiniGame::NumberOf(group.value2)), route(group.points), wayBack(group.points2),
       game_(game) {
-    beam = CandyMazeLocationSprite(group.value6);
+    beam = SetMiniGame::LocationSprite(group.value6);
     // The beam's pixels are tested at once, not first when it is drawn.
     if (beam)
         if (Engine* engine = GetCoreEngine()) engine->Texture_Realize(beam->GetTexture());

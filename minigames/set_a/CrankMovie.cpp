@@ -16,16 +16,9 @@
 #include "world/WorldObjectRegistry.h"
 
 namespace {
-
-
 // The control's highlight: a sprite object keeps its hover look fully shown while it is set.
 void SetHighlight(CWorldObject* object, bool on) {
     if (auto* sprite = dynamic_cast<CSpriteWorldObject*>(object)) sprite->forcedHover = on;
-}
-
-Sprite* LocationSprite(const std::string& name) {
-    ResourceManager* resources = GetWorldObjectRegistry().locationResources.get();
-    return resources && !name.empty() ? resources->GetSprite(name.c_str()) : nullptr;
 }
 
 CMoviePlayer* MadeMovie(const std::string& name, const std::vector<engVector>& points, size_t i) {
@@ -96,11 +89,11 @@ void CPauseMovieMG_2::InitGame() {
     auto keep = [](Sprite*& kept, Sprite* found) {
         if (found) kept = found;
     };
-    keep(gaugeFrame, LocationSprite(gaugeParams.value));
-    keep(gaugeFill, LocationSprite(gaugeParams.value2));
-    keep(gaugeOverlay, LocationSprite(gaugeParams.value4));
-    keep(progressFill, LocationSprite(progressParams.value));
-    keep(progressBack, LocationSprite(progressParams.value2));
+    keep(gaugeFrame, SetMiniGame::LocationSprite(gaugeParams.value));
+    keep(gaugeFill, SetMiniGame::LocationSprite(gaugeParams.value2));
+    keep(gaugeOverlay, SetMiniGame::LocationSprite(gaugeParams.value4));
+    keep(progressFill, SetMiniGame::LocationSprite(progressParams.value));
+    keep(progressBack, SetMiniGame::LocationSprite(progressParams.value2));
     if (CWorldObject* found = FindObjectByName(progressParams.value3)) barEnd = found;
 }
 

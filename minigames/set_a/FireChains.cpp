@@ -20,7 +20,6 @@
 #include "world/WorldObjectRegistry.h"
 
 namespace {
-
 constexpr float kChainsRadiansPerDegree = 3.1415927f / 180.0f;
 constexpr int kChainsTurnEasing = 20;  // ease_inOutSin
 constexpr int kChainsCentred = 2;
@@ -49,10 +48,6 @@ std::vector<std::string> ChainsCut(const std::string& text, const char* delimite
     std::vector<std::string> out;
     SplitString(out, ChainsWithoutWhiteSpace(text), delimiters);
     return out;
-}
-
-Sprite* ChainsSprite(const std::string& name) {
-    return name.empty() ? nullptr : GetWorldObjectRegistry().GetLocationSprite(name);
 }
 
 uint32_t ChainsWhite(int alpha) { return (static_cast<uint32_t>(alpha & 0xFF) << 24) | 0x00FFFFFFu; }
@@ -104,7 +99,7 @@ void CChains::BuildWheel(size_t index, CWorldObject* object) {
     for (size_t c = 0; c < names.size(); ++c) {
         TParam group;
         if (!::FindParamGroup(behavior.params, names[c], group)) continue;
-        Sprite* highlight = ChainsSprite(group.value2);
+        Sprite* highlight = SetMiniGame::LocationSprite(group.value2);
         if (!highlight) continue;
         wheel->highlight = highlight;
         ChainLink link;
@@ -115,7 +110,7 @@ void CChains::BuildWheel(size_t index, CWorldObject* object) {
         // A start at or beyond the connections counts round them.
         link.position = size > 0 ? ((std::max(startPosition, 0) % size) + size) % size : 0;
         for (const std::string& frame : group.actions2)
-            if (Sprite* sprite = ChainsSprite(frame)) link.frames.push_back(sprite);
+            if (Sprite* sprite = SetMiniGame::LocationSprite(frame)) link.frames.push_back(sprite);
         wheel->channels.push_back(std::move(link));
         ++channelCount;
     }

@@ -15,13 +15,7 @@
 #include "world/WorldObjectRegistry.h"
 
 namespace {
-
 constexpr float kTypingPi = 3.1415927f;
-
-Sprite* TypingSprite(const std::string& name) {
-    ResourceManager* resources = GetWorldObjectRegistry().locationResources.get();
-    return resources && !name.empty() ? resources->GetSprite(name.c_str()) : nullptr;
-}
 
 std::vector<int> TypingColours(CWorldObject* lever, const char* key) {
     std::vector<int> colours;
@@ -222,10 +216,10 @@ void CTypingMechanism::Render() {
         const bool fixed = k < fixedPlaces;
         const std::string& typedName = TextAt(fixed ? counters.actions2 : counters.actions, colourIndex);
         const engVector at = PointAt(counters.points, k);
-        if (Sprite* symbol = TypingSprite(typedName)) RenderSpriteScreen(symbol, at.x, at.y, 0, 1, 1, &colour);
+        if (Sprite* symbol = SetMiniGame::LocationSprite(typedName)) RenderSpriteScreen(symbol, at.x, at.y, 0, 1, 1, &colour);
         const std::string& requiredName = fixed ? typedName : TextAt(counters.actions3, k);
         const engVector second = PointAt(counters.points2, k);
-        if (Sprite* symbol = TypingSprite(requiredName))
+        if (Sprite* symbol = SetMiniGame::LocationSprite(requiredName))
             RenderSpriteScreen(symbol, second.x, second.y, 0, scale, scale, &colour);
     }
 }

@@ -22,17 +22,11 @@
 #include "world/WorldObjectRegistry.h"
 
 namespace {
-
 constexpr float kMadLabySkipScrollFactor = 4.0f;
 constexpr float kMadLabyScreenBottom = 1000.0f;
 constexpr float kMadLabySoundRight = 1280.0f, kMadLabySoundBottom = 800.0f;
 constexpr float kMadLabyArrangeStep = 100.0f;
 const char* const kMadLabyMountain = "mountain";
-
-Sprite* MadLabySprite(const std::string& name) {
-    ResourceManager* resources = GetWorldObjectRegistry().locationResources.get();
-    return resources && !name.empty() ? resources->GetSprite(name.c_str()) : nullptr;
-}
 
 // The state's picture the run measures: its mask when it has one, else its sprite.
 Sprite* MadLabyPicture(CWorldObject* object) {
@@ -83,8 +77,8 @@ void CMadLaby::InitGame() {
         goal->SetState(1, false);
         goal->SetPosition(objects.vec_val2.x, objects.vec_val2.y);
     }
-    if (Sprite* found = MadLabySprite(indicatorParams.value)) barBack = found;
-    if (Sprite* found = MadLabySprite(indicatorParams.value2)) barFill = found;
+    if (Sprite* found = SetMiniGame::LocationSprite(indicatorParams.value)) barBack = found;
+    if (Sprite* found = SetMiniGame::LocationSprite(indicatorParams.value2)) barFill = found;
 }
 
 bool CMadLaby::Scroll(float distance) {

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "core/CoreLog.h"
+#include "core/MediaServices.h"
 #include "core/PlaneGeometry.h"
 #include "core/SpriteHitTest.h"
+#include "data/StateRecords.h"
 #include "engine/gfx/Sprite.h"
 #include "gui/XDialog.h"
 #include "minigames/set_d/LabirintAndCops2.h"
@@ -19,6 +21,7 @@
 namespace {
 constexpr float kFirstCopsPi = 3.1415927f;
 constexpr float kFirstCopsTwoPi = 6.2831855f;
+constexpr float kFirstCopsDegreesPerRadian = 57.295776f;
 
 // An integer of the data as the C library reads one ("70.9" is 70), within the sets' number bounds.
 float FirstCopsWhole(const std::string& text) { return std::trunc(SetMiniGame::NumberOf(text)); }
@@ -173,7 +176,9 @@ void CLabirintAndCops::ReadGroups() {
         } else if (group.name == "ray") {
             CWorldObject* object = group.value.empty() ? nullptr : FindObject(group.value);
             if (!object) continue;
-            object->SetRotationWrapped(NumberOf(group.value3) * kFirstCopsPi / 180.0f);
+            const float startDegrees = NumberOf(group.value3);
+            object->SetRotationWrapped(startDegrees * kFirstCopsPi / 180.0f);
+            MakeRayEmitter(object, startDegrees);
             rays.push_back({object, NumberOf(group.value2), FirstCopsPoints(group.points)});
         } else if (group.name == "sounds") {
             m_srSoundMove = group.value;
@@ -283,7 +288,26 @@ void CLabirintAndCops::TurnRays(float dt) {
         if (!std::isfinite(angle)) angle = 0.0f;
         if (angle < 0.0f) angle += kFirstCopsTwoPi;
         ray.object->SetRotationWrapped(angle);
+        if (const int emitter = RayEmitter(ray.object); emitter != -1)
+            GetMediaServices().particles->SetEmitterDirectionMode(emitter, -angle * kFirstCopsDegreesPerRadian, true);
     }
+}
+
+// The emitter of the particle the ray's current state names, made once and kept in the state (which
+// releases it with the object); its particles leave against the ray's turn.
+void CLabirintAndCops::MakeRayEmitter(CWorldObject* object, float startDegrees) {
+    IParticleService* particles = GetMediaServices().particles;
+    const TStateHidingObjDesc* state = object->GetCurrentState();
+    TStateRuntime* runtime = object->GetCurrentStateRuntime();
+    if (!particles || !state || !runtime || state->particle.empty() || runtime->emitter != -1) return;
+    runtime->emitter = particles->CreateEmitter(state->particle);
+    if (runtime->emitter != -1) particles->SetEmitterDirectionMode(runtime->emitter, -startDegrees, true);
+}
+
+int CLabirintAndCops::RayEmitter(CWorldObject* object) {
+    if (!GetMediaServices().particles || !object->GetCurrentState()) return -1;
+    const TStateRuntime* runtime = object->GetCurrentStateRuntime();
+    return runtime ? runtime->emitter : -1;
 }
 
 bool CLabirintAndCops::IsHeroCaughtBy(CWorldObject* heroObject, CWorldObject* pursuer) {

@@ -115,6 +115,8 @@ private:
     void StepMoving();
     void StepCaught(float dt);
     void TurnRays(float dt);
+    static void MakeRayEmitter(CWorldObject* object, float startDegrees);
+    static int RayEmitter(CWorldObject* object);
     void TestCatch();
     void DeleteMovers();
 };

@@ -56,11 +56,6 @@ constexpr size_t kCopsMostSavedObjects = 4096;
 
 void CopsRestartOnDialog(uintptr_t, uintptr_t game) { reinterpret_cast<CLabirintAndCops_2*>(game)->RestartFromSafePoint(); }
 
-// The location's resources: those the flow loaded for it, else the registry's.
-ResourceManager* CopsResources() {
-    return g_pLocationResources ? g_pLocationResources : GetWorldObjectRegistry().locationResources.get();
-}
-
 // Moves the object to the state of that index when it has one; other indexes change nothing.
 void CopsIterateTo(CWorldObject* object, int state, bool silent) {
     if (!object || !object->description || state < 0 ||
@@ -82,10 +77,8 @@ float CopsWholeSeconds(const std::string& text) { return std::trunc(SetMiniGame:
 // The sprite the catch tests: the current state's "mg_sprite" resource, else the drawn sprite.
 Sprite* CopsCatchSprite(CWorldObject* object) {
     if (object->GetCurrentState())
-        if (std::optional<std::string> name = GetCurrentUnregisteredStateParams(object, "mg_sprite")) {
-            ResourceManager* resources = CopsResources();
-            return resources ? resources->GetSprite(name->c_str()) : nullptr;
-        }
+        if (std::optional<std::string> name = GetCurrentUnregisteredStateParams(object, "mg_sprite"))
+            return SetMiniGame::LocationSprite(*name);
     return object->GetCurrentSprite(nullptr);
 }
 
@@ -387,8 +380,7 @@ bool CLabirintAndCops_2::IsHeroCaughtBy(CWorldObject* heroObject, CWorldObject* 
 void CLabirintAndCops_2::BuildPreview(const std::vector<engVector>& path) {
     CWorldObject* carrier = pathSteps.value.empty() ? nullptr : ObjectNamed(pathSteps.value);
     if (!carrier) return;
-    ResourceManager* resources = CopsResources();
-    Sprite* sprite = resources && !pathSteps.value2.empty() ? resources->GetSprite(pathSteps.value2.c_str()) : nullptr;
+    Sprite* sprite = LocationSprite(pathSteps.value2);
     if (!sprite) {
         if (!stepSpriteMissingNoted) {
             stepSpriteMissingNoted = true;
@@ -535,8 +527,7 @@ void CLabirintAndCops_2::RestartFromSafePoint() {
 void CLabirintAndCops_2::RenderInterface() {
     CFindObject::RenderInterface();
     if (!DeveloperMode()) return;
-    ResourceManager* resources = CopsResources();
-    Font* font = resources ? resources->GetFont("fnt_system") : nullptr;
+    Font* font = LocationFont("fnt_system");
     if (!font) return;
     for (const auto& [name, point] : naviPoints) font->Render(point.x, point.y, 0, std::string_view("Navi: " + name));
     char mouse[96];

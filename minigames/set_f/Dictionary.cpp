@@ -15,6 +15,7 @@
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "gui/GuiHost.h"
+#include "minigames/shared/SetMiniGame.h"
 #include "minigames/shared/TemplateBodies.h"
 #include "world/WorldObjectRegistry.h"
 #include "xml/XmlFiles.h"
@@ -22,14 +23,6 @@
 namespace {
 constexpr int kDictionaryHintOff = 0;
 const char* const kDictionaryRoot = "Serialize";
-
-// The font of the name: the location's resource sets first, then the interface's.
-Font* DictionaryFont(const std::string& name) {
-    if (name.empty()) return nullptr;
-    for (ResourceManager* location : {g_pLocationResources, GetWorldObjectRegistry().locationResources.get()})
-        if (Font* font = location ? location->GetFont(name.c_str()) : nullptr) return font;
-    return GetGuiHost().GetResourceFont(name);
-}
 }  // namespace
 
 CDictionary::CDictionary() = default;
@@ -44,7 +37,7 @@ bool CDictionary::InitFromDescription(const std::string& fileName) {
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);
     m_pHoverSprite = nullptr;
     m_pSelected = nullptr;
-    m_pFont = DictionaryFont(words.words);
+    m_pFont = SetMiniGame::LocationFont(words.words);
     m_vPages.clear();
     for (TSpriteStates& sprite : words.Sprites_Desc_States)
         if (sprite.mutex == kEntryMutex) sprite.parentIndex = -1;  // "parent" is its page

@@ -175,3 +175,10 @@ Font* SetMiniGame::LocationFont(const std::string& name) {
         if (Font* font = location ? location->GetFont(name.c_str()) : nullptr) return font;
     return GetGuiHost().GetResourceFont(name);
 }
+
+Sprite* SetMiniGame::LocationSprite(const std::string& name) {
+    if (name.empty()) return nullptr;
+    for (ResourceManager* location : {GetWorldObjectRegistry().locationResources.get(), g_pLocationResources})
+        if (Sprite* sprite = location ? location->GetSprite(name.c_str()) : nullptr) return sprite;
+    return nullptr;
+}

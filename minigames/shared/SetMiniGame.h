@@ -20,6 +20,7 @@
 
 class CBaseGui;
 class Font;
+class Sprite;
 
 // What the game's step reads of the pointer in one frame.
 struct PointerFrame {
@@ -82,6 +83,9 @@ public:
     // The font of that name: the location's resource sets first, then the main set; none for an
     // empty name.
     static Font* LocationFont(const std::string& name);
+    // The sprite of that name: the location's object sprites first, then the location's own
+    // resource set; none for an empty name.
+    static Sprite* LocationSprite(const std::string& name);
     // A game restored from a saved game and not yet set up: its state is the text it was given.
     bool HoldsRestoredText() const { return !started && !savedStateText.empty(); }
 

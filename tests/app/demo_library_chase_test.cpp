@@ -1,7 +1,7 @@
 // The real program on the demo data, headless: in the library, token 2 opens the labyrinth chase.
-// With the pointer on the door the red hero waits at its start; a click walks it to the door, the
-// lamp lights, the window closes, and a second start on the same player data finds token 2 done,
-// opening nothing. (The step preview's sprites are checked on the harness's recording device.)
+// With the pointer on the door the red hero waits at its start and green steps lie along the path; a
+// click walks it to the door, the lamp lights, the window closes, and a second start on the same
+// player data finds token 2 done, opening nothing.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -23,6 +23,21 @@ constexpr int kChaseRowY = 316;
 
 bool ChaseRed(const unsigned char* p) { return p[0] > 180 && p[1] < 90 && p[2] < 90; }
 bool ChaseLampLit(const unsigned char* p) { return p[1] > p[0] + 30 && p[1] > 120; }
+bool ChaseStepGreen(const unsigned char* p) { return p[1] > 170 && p[0] < 100 && p[2] < 100; }
+
+// The number of separate runs of step-green columns along the path's band, between the hero and the
+// door.
+int ChaseStepsShown(const DemoShot& shot) {
+    int runs = 0;
+    bool inRun = false;
+    for (int x = 318; x < 600; ++x) {
+        bool green = false;
+        for (int y = 292; y <= 316 && !green; ++y) green = ChaseStepGreen(shot.At(x, y));
+        if (green && !inRun) ++runs;
+        inRun = green;
+    }
+    return runs;
+}
 
 // The leftmost and rightmost x of the pixels of rows y0..y1 that pass the test, -1 for none.
 std::pair<int, int> ChaseSpan(const DemoShot& shot, bool (*test)(const unsigned char*), int y0, int y1) {
@@ -57,14 +72,18 @@ TEST(DemoLibraryChase, TheDoorShowsTheStepsAndAClickWalksTheHeroThereAndTheToken
     EXPECT_GE(openLeft, 300);
     EXPECT_LE(openRight, 332);
     EXPECT_FALSE(ChaseLampLit(shots[1].At(710, 570)));
-    // The pointer on the door: the hero still waits at its start.
+    EXPECT_EQ(ChaseStepsShown(shots[1]), 0) << "no steps before the pointer is on the door";
+    // The pointer on the door: the hero still waits at its start, and eight steps lie along the way,
+    // every 30 px on each of its two legs (330 to 420, and 480 to 570 past the bend at 450).
     const auto [hoverLeft, hoverRight] = ChaseSpan(shots[2], ChaseRed, kChaseRowY, kChaseRowY);
     EXPECT_GE(hoverLeft, 300);
     EXPECT_LE(hoverRight, 332);
+    EXPECT_EQ(ChaseStepsShown(shots[2]), 8) << "the step preview";
     // Under way: the hero has left the start.
     const auto [walkLeft, walkRight] = ChaseSpan(shots[3], ChaseRed, kChaseRowY, kChaseRowY);
     EXPECT_GT(walkLeft, 310) << "the hero walks";
     EXPECT_LT(walkRight, 620);
+    EXPECT_EQ(ChaseStepsShown(shots[3]), 0) << "the click took the steps away";
     // At the door: the lamp lights.
     EXPECT_TRUE(ChaseLampLit(shots[4].At(710, 570))) << "solved";
     // The window has closed: the library's back where the path lay, and token 2 done.

@@ -98,6 +98,12 @@ struct FakeParticles : IParticleService {
         return working.count(emitter) > 0;
     }
     void SetEmitterScale(int emitter, float scale) override { scales[emitter] = scale; }
+    void SetEmitterDirectionMode(int emitter, float degrees, bool mode) override {
+        directions[emitter] = degrees;
+        directionModes[emitter] = mode;
+    }
+    std::map<int, float> directions;
+    std::map<int, bool> directionModes;
     void SetEmitterPosition(int emitter, float x, float y, bool carryParticles) override {
         positions[emitter] = {x, y};
         carried[emitter] = carryParticles;

@@ -3,9 +3,11 @@
 // beams and pursuers that catch on the start, the whole-number speed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "core/MediaServices.h"
 #include "game/FindObject.h"
 #include "game/minigames/MiniGameFramework.h"
 #include "minigames/set_d/LabirintAndCops.h"
@@ -15,6 +17,8 @@
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/harness/fixtures/FirstCopsChaseFixture.h"
+#include "tests/support/FakeMedia.h"
+#include "world/StateRuntime.h"
 #include "world/WorldObject.h"
 
 namespace {
@@ -149,6 +153,33 @@ TEST_F(FirstCopsChaseTest, RaysTurnAtTheirSpeedFromTheirStartAngle) {
     harness.frames(60);
     EXPECT_NEAR(Object(game, "fc_ray")->GetRotation() - before, 1.5f, 0.05f);
     EXPECT_FALSE(game->SaveState().has_value());
+}
+
+TEST_F(FirstCopsChaseTest, ARaysParticleLeavesAgainstItsTurnFromOneEmitterKeptInItsState) {
+    fc::Layout layout;
+    layout.raySpeed = "1.5";
+    layout.rayAngle = "90";
+    layout.rayParticle = "fc_beam";
+    FirstCops* game = Make(layout);
+    ASSERT_NE(game, nullptr);
+    CWorldObject* ray = Object(game, "fc_ray");
+    const int emitter = ray->GetCurrentStateRuntime()->emitter;
+    ASSERT_NE(emitter, -1) << "the state's emitter";
+    auto& particles = *dynamic_cast<FakeParticles*>(GetMediaServices().particles);
+    EXPECT_TRUE(particles.directionModes[emitter]);
+    const float before = particles.directions[emitter];
+    EXPECT_NEAR(before, -ray->GetRotation() * 57.295776f, 0.01f);
+    const auto asked = [&] {
+        const std::vector<std::string> names = harness.mediaAsked();
+        return std::count(names.begin(), names.end(), "fc_beam");
+    };
+    const auto askedBefore = asked();
+    // Half a second at 1.5 rad/s: the direction turns 0.75 rad (about 42.97 degrees) the other way.
+    harness.frames(30);
+    EXPECT_NEAR(particles.directions[emitter] - before, -0.75f * 57.295776f, 0.1f);
+    EXPECT_NEAR(particles.directions[emitter], -ray->GetRotation() * 57.295776f, 0.01f);
+    EXPECT_EQ(ray->GetCurrentStateRuntime()->emitter, emitter);
+    EXPECT_EQ(asked(), askedBefore) << "no second emitter";
 }
 
 }  // namespace

@@ -48,10 +48,9 @@ bool CFindDetail::AllDetailsFound() const {
 void CFindDetail::Update(float dt) {
     CFieldMiniGame::Update(dt);
     // Input once more than the gate's time has passed: at exactly 700 ms it still waits.
-    if (InputAllowed(kInputGateMs + 1)) {
+    engVector mouse;
+    if (BeginPointerStep(mouse, kInputGateMs + 1)) {
         LocationHost& host = GetLocationHost();
-        engVector mouse;
-        host.PointerPosition(&mouse.x, &mouse.y);
         TSpriteStates* hovered = FindNestedSpriteAt(mouse);
         SetCursorFromSprite(hovered);
         StepHoverImages(*this, hovered, m_pHoverSprite);

@@ -165,11 +165,11 @@ void CGameTelescope::StepPan(float dt) {
         const engVector velocity{Finite(m_pHeldButton->icon_position.x), Finite(m_pHeldButton->icon_position.y)};
         const float step = Finite(dt);
         const engRect& limits = view->rect;
-        // Limits read as the data gives them; an inverted pair holds the view at the lower bound.
-        view->position.x = std::max(std::min(Finite(view->position.x) + velocity.x * step, Finite(limits.x2)),
-                                    Finite(limits.x1));
-        view->position.y = std::max(std::min(Finite(view->position.y) + velocity.y * step, Finite(limits.y2)),
-                                    Finite(limits.y1));
+        // At least x1, then at most x2 (and so for y): an inverted pair holds the view at the second.
+        view->position.x = std::min(std::max(Finite(view->position.x) + velocity.x * step, Finite(limits.x1)),
+                                    Finite(limits.x2));
+        view->position.y = std::min(std::max(Finite(view->position.y) + velocity.y * step, Finite(limits.y1)),
+                                    Finite(limits.y2));
     }
     if (GetLocationHost().KeyWentUp(kLeftButton)) {
         SetSpriteImage(m_pHeldButton, kImageNormal);

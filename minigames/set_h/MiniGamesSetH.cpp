@@ -1,7 +1,10 @@
 #include "minigames/set_h/MiniGamesSetH.h"
 
 #include "flow/GameFactory.h"
+#include "minigames/set_h/ClickSameSprites.h"
 #include "minigames/set_h/CollectLayers4.h"
+#include "minigames/set_h/FindDetail.h"
+#include "minigames/set_h/GameTelescope.h"
 #include "minigames/set_h/RotationAround7.h"
 #include "minigames/set_h/Tag3.h"
 
@@ -9,4 +12,7 @@ void RegisterMiniGamesSetH() {
     RegisterGameClassOf<CTag3>("CTag3");
     RegisterGameClassOf<CCollectLayers4>("CCollectLayers4");
     RegisterGameClassOf<CRotationAround7>("CRotationAround7");
+    RegisterGameClassOf<CClickSameSprites>("CClickSameSprites");
+    RegisterGameClassOf<CFindDetail>("CFindDetail");
+    RegisterGameClassOf<CGameTelescope>("CGameTelescope");
 }

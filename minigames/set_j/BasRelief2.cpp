@@ -102,7 +102,9 @@ bool CBasRelief2::InitFromDescription(const std::string& fileName) {
     m_vMovie2Playing.assign(words.Sprites_Desc_States.size(), false);
     StampGate();
     const float step = Finite(words.step);
-    m_fStepAngle = step == 0.0f ? 3.1415927f / 2.0f : step * kBasReliefDegree;
+    // A step of more than a whole turn turns as far as its rest: a turn toward a target several turns
+    // away would never arrive.
+    m_fStepAngle = step == 0.0f ? 3.1415927f / 2.0f : std::fmod(step * kBasReliefDegree, kBasReliefTwoPi);
     if (words.arroy_rotation != 0.0f) m_fTurnSpeed = SpeedOf(words.arroy_rotation);
     m_pHoverSprite = m_pTurnPiece = nullptr;
     return read;
@@ -321,12 +323,15 @@ void CBasRelief2::StepTriggerMovie() {
 }
 
 void CBasRelief2::StepSkip() {
-    // With no skip speed the pieces turn at the turn speed, so the skip always ends.
+    // With no skip speed the pieces turn at the turn speed, and toward their angles within one turn,
+    // so the skip always ends.
     const float skipSpeed = SpeedOf(words.pause_time);
     const float speed = skipSpeed > 0.0f ? skipSpeed : m_fTurnSpeed;
     bool moving = false;
     for (TSpriteStates& sprite : words.Sprites_Desc_States)
-        moving = TurnTowards(sprite.m_fAngle, BasReliefRadians(static_cast<float>(sprite.angles)), speed) || moving;
+        moving = TurnTowards(sprite.m_fAngle, BasReliefWrapped(BasReliefRadians(static_cast<float>(sprite.angles))),
+                             speed) ||
+                 moving;
     if (!moving) SolveNow();
 }
 

@@ -164,7 +164,9 @@ void CEqualDiameters::Update(float dt) {
                     m_pDragSprite = hit;
                     m_nState = kTurning;
                     m_bFalling = true;
-                    hit->m_fTargetAngle = static_cast<float>(hit->angles) * kEqualDiametersDegree + m_fFieldAngle;
+                    // A turn of more than a whole turn turns as far as its rest, so that it arrives.
+                    hit->m_fTargetAngle =
+                        std::fmod(static_cast<float>(hit->angles) * kEqualDiametersDegree, 6.2831855f) + m_fFieldAngle;
                 }
                 break;
             case kTurning: StepTurn(); break;

@@ -202,6 +202,26 @@ TEST_F(BasRelief2Test, TheSkipTurnsEveryPieceHomeWithShowSkipEvenWithoutASkipSpe
     EXPECT_GE(FramesUntilClosed(*harness), 0);
 }
 
+TEST_F(BasRelief2Test, AStepOrAWantedAnglePastAWholeTurnStillEnds) {
+    // A step of 450 turns a quarter; the skip turns a piece wanting 450 to its quarter.
+    ReliefLayout layout;
+    layout.pieces = {{1, {100, 100}, 0, 90}};
+    layout.step = 450;
+    ASSERT_TRUE(Make(layout));
+    ClickPiece(0);
+    EXPECT_LE(FramesWhile(CBasRelief2::kTurning), 20);
+    EXPECT_EQ(game->m_nState, CBasRelief2::kSolved);
+    EXPECT_FLOAT_EQ(Sprite(0).m_fAngle, kReliefPi / 2);
+    layout.pieces = {{1, {100, 100}, 0, 450}};
+    layout.step = 0;
+    layout.showSkip = true;
+    ASSERT_TRUE(Make(layout));
+    EXPECT_FALSE(game->Skip());
+    EXPECT_LE(FramesWhile(CBasRelief2::kSkipping), 11);
+    EXPECT_EQ(game->m_nState, CBasRelief2::kSolved);
+    EXPECT_NEAR(Sprite(0).m_fAngle, kReliefPi / 2, 1e-4f);
+}
+
 TEST_F(BasRelief2Test, TheStateTextIsPositionAndTargetPerSpriteAndARestoreTurnsThePieces) {
     ASSERT_TRUE(Make());
     ClickPiece(0);

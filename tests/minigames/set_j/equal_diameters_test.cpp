@@ -101,6 +101,14 @@ TEST_F(EqualDiametersTest, AButtonDuringTheFallDoesNothing) {
 }
 
 TEST_F(EqualDiametersTest, TheHalfTurnCarriesTheFieldAndTheBallDropsIntoItsHoleLightingItsIndicator) {
+    // A button of 540 turns as one of 180 (a turn past a whole turn would never arrive).
+    FieldLayout wide;
+    wide.buttonAngle = 540;
+    ASSERT_TRUE(Make(wide));
+    PressButton();
+    for (int frames = 0; frames < 60 && game->m_nState == CEqualDiameters::kTurning; ++frames) harness->frame();
+    EXPECT_FLOAT_EQ(game->m_fFieldAngle, kFieldPi);
+
     ASSERT_TRUE(Make());
     PressButton();
     ASSERT_EQ(game->m_nState, CEqualDiameters::kTurning);

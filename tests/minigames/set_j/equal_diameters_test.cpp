@@ -141,7 +141,7 @@ TEST_F(EqualDiametersTest, TheHalfTurnCarriesTheFieldAndTheBallDropsIntoItsHoleL
 
 TEST_F(EqualDiametersTest, AQuarterTurnTurnsEveryTurningSpriteAQuarterAboutTheCentreAtItsSpeed) {
     FieldLayout layout;
-    layout.buttonAngle = -90;
+    layout.buttonAngle = 90;
     layout.turnSpeed = 3.0f;
     ASSERT_TRUE(Make(layout));
     const engVector hole = Sprite(kFieldHole).position, lamp = Sprite(kFieldLamp).position;
@@ -149,16 +149,16 @@ TEST_F(EqualDiametersTest, AQuarterTurnTurnsEveryTurningSpriteAQuarterAboutTheCe
     // 3 radians a second: 0.05 a frame.
     const float before = game->m_fFieldAngle;
     harness->frames(4);
-    EXPECT_NEAR(game->m_fFieldAngle - before, -0.2f, 1e-4f);
+    EXPECT_NEAR(game->m_fFieldAngle - before, 0.2f, 1e-4f);
     while (game->m_nState == CEqualDiameters::kTurning) harness->frame();
-    EXPECT_NEAR(game->m_fFieldAngle, -kFieldPi / 2, 1e-5f);
-    // Turned about (100, 100) as the field's angle goes to -pi/2, a quarter the other way round on
-    // the screen: (x, y) -> (y, 200 - x).
-    EXPECT_NEAR(Sprite(kFieldHole).position.x, hole.y, 1e-3f);
-    EXPECT_NEAR(Sprite(kFieldHole).position.y, 200 - hole.x, 1e-3f);
-    EXPECT_NEAR(Sprite(kFieldLamp).position.x, lamp.y, 1e-3f);
-    EXPECT_NEAR(Sprite(kFieldLamp).position.y, 200 - lamp.x, 1e-3f);
-    EXPECT_NEAR(Sprite(kFieldHole).m_fAngle, -kFieldPi / 2, 1e-5f);
+    EXPECT_NEAR(game->m_fFieldAngle, kFieldPi / 2, 1e-5f);
+    // Turned a quarter about (100, 100) as the field's angle goes to pi/2: (x, y) -> (200 - y, x),
+    // clockwise on the screen, as the pictures turn.
+    EXPECT_NEAR(Sprite(kFieldHole).position.x, 200 - hole.y, 1e-3f);
+    EXPECT_NEAR(Sprite(kFieldHole).position.y, hole.x, 1e-3f);
+    EXPECT_NEAR(Sprite(kFieldLamp).position.x, 200 - lamp.y, 1e-3f);
+    EXPECT_NEAR(Sprite(kFieldLamp).position.y, lamp.x, 1e-3f);
+    EXPECT_NEAR(Sprite(kFieldHole).m_fAngle, kFieldPi / 2, 1e-5f);
 }
 
 TEST_F(EqualDiametersTest, TheWrongHoleOrTheFallOutRestartsAtOnceWithoutADialog) {

@@ -1,10 +1,16 @@
 #include "minigames/set_j/MiniGamesSetJ.h"
 
 #include "flow/GameFactory.h"
+#include "minigames/set_j/BasRelief2.h"
+#include "minigames/set_j/EqualDiameters.h"
 #include "minigames/set_j/TetrisFromFigure.h"
+#include "minigames/set_j/VacuumGun.h"
 #include "minigames/set_j/Ventilators.h"
 
 void RegisterMiniGamesSetJ() {
     RegisterGameClassOf<CTetrisFromFigure>("CTetrisFromFigure");
     RegisterGameClassOf<CVentilators>("CVentilators");
+    RegisterGameClassOf<CBasRelief2>("CBasRelief2");
+    RegisterGameClassOf<CEqualDiameters>("CEqualDiameters");
+    RegisterGameClassOf<CVacuumGun>("CVacuumGun");
 }

@@ -7,6 +7,7 @@
 #include "minigames/set_c/ParticlesSwitch.h"
 #include "minigames/set_c/QuadsAndLines.h"
 #include "minigames/set_c/RingAroundClick.h"
+#include "minigames/set_c/RowsColumnsMove.h"
 #include "minigames/set_c/SymbolsOnPath.h"
 #include "minigames/set_c/TickTackToe.h"
 #include "minigames/set_c/TrainSwitches.h"
@@ -21,4 +22,5 @@ void RegisterMiniGamesSetC() {
     RegisterGameClassOf<COneTouchDraw_3>("COneTouchDraw_3");
     RegisterGameClassOf<CMoveInPath_9>("CMoveInPath_9");
     RegisterGameClassOf<CTrainsMove>("CTrainsMove");
+    RegisterGameClassOf<CRowsColumnsMove>("CRowsColumnsMove");
 }

@@ -2,6 +2,7 @@
 
 #include "flow/GameFactory.h"
 #include "minigames/set_c/ClickAndMoveLinked.h"
+#include "minigames/set_c/LayersMove.h"
 #include "minigames/set_c/MoveInPath.h"
 #include "minigames/set_c/OneTouchDraw.h"
 #include "minigames/set_c/ParticlesSwitch.h"
@@ -23,4 +24,5 @@ void RegisterMiniGamesSetC() {
     RegisterGameClassOf<CMoveInPath_9>("CMoveInPath_9");
     RegisterGameClassOf<CTrainsMove>("CTrainsMove");
     RegisterGameClassOf<CRowsColumnsMove>("CRowsColumnsMove");
+    RegisterGameClassOf<CLayersMove>("CLayersMove");
 }

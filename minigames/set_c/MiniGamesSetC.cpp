@@ -5,6 +5,7 @@
 #include "minigames/set_c/LayersMove.h"
 #include "minigames/set_c/MoveInPath.h"
 #include "minigames/set_c/OneTouchDraw.h"
+#include "minigames/set_c/PairSlider.h"
 #include "minigames/set_c/ParticlesSwitch.h"
 #include "minigames/set_c/QuadsAndLines.h"
 #include "minigames/set_c/RingAroundClick.h"
@@ -25,4 +26,5 @@ void RegisterMiniGamesSetC() {
     RegisterGameClassOf<CTrainsMove>("CTrainsMove");
     RegisterGameClassOf<CRowsColumnsMove>("CRowsColumnsMove");
     RegisterGameClassOf<CLayersMove>("CLayersMove");
+    RegisterGameClassOf<CPairSlider>("CPairSlider");
 }

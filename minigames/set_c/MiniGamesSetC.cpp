@@ -10,6 +10,7 @@
 #include "minigames/set_c/QuadsAndLines.h"
 #include "minigames/set_c/RingAroundClick.h"
 #include "minigames/set_c/RowsColumnsMove.h"
+#include "minigames/set_c/SwapRotateConnect.h"
 #include "minigames/set_c/SymbolsOnPath.h"
 #include "minigames/set_c/TickTackToe.h"
 #include "minigames/set_c/TrainSwitches.h"
@@ -27,4 +28,5 @@ void RegisterMiniGamesSetC() {
     RegisterGameClassOf<CRowsColumnsMove>("CRowsColumnsMove");
     RegisterGameClassOf<CLayersMove>("CLayersMove");
     RegisterGameClassOf<CPairSlider>("CPairSlider");
+    RegisterGameClassOf<CSwapRotateConnect>("CSwapRotateConnect");
 }

@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "core/CoreLog.h"
-#include "core/MediaServices.h"
 #include "data/ParamLookup.h"
 #include "flow/GameCursor.h"
 #include "game/LinkedObjects.h"
@@ -13,6 +12,7 @@
 #include "minigames/shared/MiniGameMath.h"
 #include "minigames/shared/MiniGameTweens.h"
 #include "minigames/shared/SharedBodies.h"
+#include "minigames/shared/TemplateSetUps.h"
 #include "world/SpriteWorldObject.h"
 #include "world/WorldObject.h"
 
@@ -143,12 +143,6 @@ void CRowsColumnsMove::SetObjectsState(std::vector<CWorldObject*> objects, int s
         if (object) object->SetState(state, false);
 }
 
-void CRowsColumnsMove::PlaySound(const std::string& name, const char* label) const {
-    if (name.empty()) return;
-    ISoundService* sounds = GetMediaServices().sound;
-    if (sounds && !sounds->IsPlayingName(name)) sounds->Play(name, false, label);
-}
-
 bool CRowsColumnsMove::CheckTiles() {
     g_SuspendObjectHitTest = false;
     bool allCorrect = true;
@@ -168,7 +162,7 @@ bool CRowsColumnsMove::CheckTiles() {
             }
             ++k;
         }
-    if (count > correctCount) PlaySound(m_BackParam.value3, "m_BackParam.m_Value3.c_str()");
+    if (count > correctCount) KeepDataSoundPlaying(m_BackParam.value3, "m_BackParam.m_Value3.c_str()");
     correctCount = count;
     return allCorrect;
 }
@@ -223,7 +217,7 @@ void CRowsColumnsMove::UpdateGame(float) {
         case kColumnDrag: DragStep(pointer, true); break;
         case kRowDrag: DragStep(pointer, false); break;
         case kSettling:
-            PlaySound(m_BackParam.value4, "m_BackParam.m_Value4.c_str()");
+            KeepDataSoundPlaying(m_BackParam.value4, "m_BackParam.m_Value4.c_str()");
             if (!AllArrived(dragged)) break;
             phase = kIdle;
             dragged.clear();
@@ -249,7 +243,7 @@ void CRowsColumnsMove::Press(const PointerFrame& pointer) {
             ArrowSwap(arrow, hovered);
             return;
         }
-    PlaySound(m_BackParam.value, "m_BackParam.m_Value.c_str()");
+    KeepDataSoundPlaying(m_BackParam.value, "m_BackParam.m_Value.c_str()");
     const engVector cell = FindCell(hovered);
     if (RowsColumnsUnset(cell)) return;
     pressedCell = cell;
@@ -313,7 +307,7 @@ void CRowsColumnsMove::ResolveClick() {
         ClearSelection();
         if (selectedCell != pressedCell) Select();
     }
-    PlaySound(m_BackParam.value2, "m_BackParam.m_Value2.c_str()");
+    KeepDataSoundPlaying(m_BackParam.value2, "m_BackParam.m_Value2.c_str()");
     phase = kIdle;
     pressedCell = {kUnset, kUnset};
     CheckTiles();

@@ -72,7 +72,6 @@ private:
     bool AllArrived(const std::vector<CWorldObject*>& tiles) const;
     bool GridArrived() const;
     void Win();
-    void PlaySound(const std::string& name, const char* label) const;
     bool BuildGrid();
     bool missingTileLogged = false;
 };

@@ -6,12 +6,12 @@
 
 #include "core/Angles.h"
 #include "core/CoreEngine.h"
-#include "core/MediaServices.h"
 #include "core/Tween.h"
 #include "data/ParamLookup.h"
 #include "data/StateRecords.h"
 #include "minigames/shared/MiniGameMath.h"
 #include "minigames/shared/MiniGameTweens.h"
+#include "minigames/shared/TemplateSetUps.h"
 #include "world/WorldObject.h"
 #include "xml/XmlFiles.h"
 
@@ -185,11 +185,6 @@ bool CPairSlider::FrontsMatch() const {
            slider1.front()->object->GetTypeName() == slider2.front()->object->GetTypeName();
 }
 
-void CPairSlider::PlaySound(const std::string& name, const char* label) const {
-    if (name.empty()) return;
-    if (ISoundService* sounds = GetMediaServices().sound) sounds->Play(name, false, label);
-}
-
 void CPairSlider::UpdateGame(float dt) {
     if (!InputGateOpen() || solved) return;
     const PointerFrame pointer = ReadPointer();
@@ -216,11 +211,11 @@ void CPairSlider::UpdateGame(float dt) {
 void CPairSlider::Press(CWorldObject* under) {
     const std::string& name = under->GetName();
     if (IsSliderObject(slider1, name)) {
-        PlaySound(m_SoundParams.value, "m_SoundParams.m_Value.c_str()");
+        PlayDataSoundOnce(m_SoundParams.value, "m_SoundParams.m_Value.c_str()");
         StartShift(slider1, slider1Params);
         phase = kShifting1;
     } else if (IsSliderObject(slider2, name)) {
-        PlaySound(m_SoundParams.value, "m_SoundParams.m_Value.c_str()");
+        PlayDataSoundOnce(m_SoundParams.value, "m_SoundParams.m_Value.c_str()");
         StartShift(slider2, slider2Params);
         phase = kShifting2;
     } else if (under == playObject && !slider1.empty() && !slider2.empty()) {
@@ -230,7 +225,7 @@ void CPairSlider::Press(CWorldObject* under) {
             phase = kPause;
             return;
         }
-        PlaySound(m_SoundParams.value2, "m_SoundParams.m_Value2.c_str()");
+        PlayDataSoundOnce(m_SoundParams.value2, "m_SoundParams.m_Value2.c_str()");
         FlyPairToShelf(*slider1.front(), *slider2.front());
         phase = kFlying;
     }

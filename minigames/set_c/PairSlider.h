@@ -67,7 +67,6 @@ private:
     void SortedFlightStep();
     void SkipStep();
     bool FrontsMatch() const;
-    void PlaySound(const std::string& name, const char* label) const;
     // The slots of both sliders, owned here; the sliders and the shelf queues point into it.
     std::vector<std::unique_ptr<TSlot>> slots;
 };

@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "core/CoreLog.h"
-#include "core/MediaServices.h"
 #include "core/SpriteHitTest.h"
 #include "core/Tween.h"
 #include "data/ParamLookup.h"
@@ -16,6 +15,7 @@
 #include "game/hidden/HiddenShared.h"
 #include "minigames/shared/MiniGameMath.h"
 #include "minigames/shared/SharedBodies.h"
+#include "minigames/shared/TemplateSetUps.h"
 #include "world/StateRuntime.h"
 #include "world/WorldObject.h"
 #include "world/WorldObjectRegistry.h"
@@ -196,11 +196,6 @@ std::vector<CWorldObject*> CSwapRotateConnect::GroupOf(int cell) const {
     return group;
 }
 
-void CSwapRotateConnect::PlaySound(const std::string& name, const char* label) const {
-    if (name.empty()) return;
-    if (ISoundService* sounds = GetMediaServices().sound) sounds->Play(name, false, label);
-}
-
 void CSwapRotateConnect::UpdateGame(float) {
     if (!InputGateOpen()) return;
     const PointerFrame pointer = ReadPointer();
@@ -231,10 +226,10 @@ void CSwapRotateConnect::IdleStep(const PointerFrame& pointer, bool released) {
             savedLayer = selected->layer;
             SwapRotateSetLayers(selected, kRaisedLayer);
             phase = kDragging;
-            PlaySound(m_SoundsParam.value, "m_SoundsParam.m_Value.c_str()");
+            PlayDataSoundOnce(m_SoundsParam.value, "m_SoundsParam.m_Value.c_str()");
         }
     } else if (released && pointer.under == selected) {
-        PlaySound(m_SoundsParam.value3, "m_SoundsParam.m_Value3.c_str()");
+        PlayDataSoundOnce(m_SoundsParam.value3, "m_SoundsParam.m_Value3.c_str()");
         phase = kClicked;
         turning = true;
     }
@@ -248,7 +243,7 @@ void CSwapRotateConnect::DragStep(const PointerFrame& pointer, bool released) {
     CWorldObject* under = pointer.under;
     selected->SetPosition(pointer.at.x, pointer.at.y);
     if (!released) return;
-    PlaySound(m_SoundsParam.value2, "m_SoundsParam.m_Value2.c_str()");
+    PlayDataSoundOnce(m_SoundsParam.value2, "m_SoundsParam.m_Value2.c_str()");
     if (under && under != selected && CanSwap(selected, under)) {
         const engVector to = *under->GetPosition();
         selected->SetPosition(to.x, to.y);

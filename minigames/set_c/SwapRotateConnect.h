@@ -65,6 +65,5 @@ private:
     void TurnStep();
     // A piece's move to its "next_state"; false (the move not made) when its state gives none.
     bool TurnToNextState(CWorldObject* piece);
-    void PlaySound(const std::string& name, const char* label) const;
     bool missingNextStateLogged = false;
 };

@@ -2,11 +2,15 @@
 
 #include "flow/GameFactory.h"
 #include "minigames/set_c/ClickAndMoveLinked.h"
+#include "minigames/set_c/LayersMove.h"
 #include "minigames/set_c/MoveInPath.h"
 #include "minigames/set_c/OneTouchDraw.h"
+#include "minigames/set_c/PairSlider.h"
 #include "minigames/set_c/ParticlesSwitch.h"
 #include "minigames/set_c/QuadsAndLines.h"
 #include "minigames/set_c/RingAroundClick.h"
+#include "minigames/set_c/RowsColumnsMove.h"
+#include "minigames/set_c/SwapRotateConnect.h"
 #include "minigames/set_c/SymbolsOnPath.h"
 #include "minigames/set_c/TickTackToe.h"
 #include "minigames/set_c/TrainSwitches.h"
@@ -21,4 +25,8 @@ void RegisterMiniGamesSetC() {
     RegisterGameClassOf<COneTouchDraw_3>("COneTouchDraw_3");
     RegisterGameClassOf<CMoveInPath_9>("CMoveInPath_9");
     RegisterGameClassOf<CTrainsMove>("CTrainsMove");
+    RegisterGameClassOf<CRowsColumnsMove>("CRowsColumnsMove");
+    RegisterGameClassOf<CLayersMove>("CLayersMove");
+    RegisterGameClassOf<CPairSlider>("CPairSlider");
+    RegisterGameClassOf<CSwapRotateConnect>("CSwapRotateConnect");
 }

@@ -7,7 +7,6 @@
 #include "core/CoreEngine.h"
 #include "core/CoreLog.h"
 #include "core/EventManager.h"
-#include "core/MediaServices.h"
 #include "data/LocationRecords.h"
 #include "flow/HintButton.h"
 #include "game/GameWorldQueries.h"
@@ -16,6 +15,7 @@
 #include "gui/BaseGui.h"
 #include "gui/GuiManager.h"
 #include "gui/XDialog.h"
+#include "minigames/shared/TemplateSetUps.h"
 
 namespace {
 constexpr int kSetTemplateGuiEventType = 0;
@@ -194,10 +194,7 @@ void SetTemplateGame::ListenToDialogClose(CBaseGui* dialog, void (*callback)(uin
 
 // ---- (I), (J) ----
 
-void SetTemplateGame::PlayDataSound(const std::string& name, const char* label) {
-    if (name.empty()) return;
-    if (ISoundService* sound = GetMediaServices().sound) sound->Play(name, false, label);
-}
+void SetTemplateGame::PlayDataSound(const std::string& name, const char* label) { PlayDataSoundOnce(name, label); }
 
 uint32_t SetTemplateGame::DrawColour() const {
     return (static_cast<uint32_t>(std::clamp(GetGameAlpha(), 0, 255)) << 24) | 0x00FFFFFFu;

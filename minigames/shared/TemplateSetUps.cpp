@@ -50,6 +50,11 @@ void KeepDataSoundPlaying(const std::string& name, const char* label) {
     if (sounds && !sounds->IsPlayingName(name)) sounds->Play(name, false, label);
 }
 
+void PlayDataSoundOnce(const std::string& name, const char* label) {
+    if (name.empty()) return;
+    if (ISoundService* sounds = GetMediaServices().sound) sounds->Play(name, false, label);
+}
+
 void CompleteOnceWithWinSound(SetTemplateGame& game) {
     if (game.completeFlag) return;
     game.completeFlag = true;

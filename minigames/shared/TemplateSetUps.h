@@ -32,5 +32,8 @@ bool LatchedInputAllowed(SetTemplateGame& game);
 // A sound of the data (nothing for an empty name) played once more whenever no channel of it is
 // playing, under the label.
 void KeepDataSoundPlaying(const std::string& name, const char* label);
+// A sound of the data played once under the label, whether or not a channel of it plays (nothing
+// for an empty name).
+void PlayDataSoundOnce(const std::string& name, const char* label);
 // The completion flag, once: set with "sound_win" played when it was clear.
 void CompleteOnceWithWinSound(SetTemplateGame& game);

@@ -135,15 +135,17 @@ void CMatchAndClick::StepBelt(float dt) {
             tile.y += d.y / length * step;
         }
     }
+    // The tile nearest the reading point; the earlier one on a tie.
     m_pWindowSymbol = nullptr;
+    bool found = false;
     float nearest = 0.0f;
     for (const Tile& tile : m_lstBelt) {
         const float cx = tile.x + TileWidth(tile.symbol) / 2.0f, cy = tile.y + MatchAndClickHeight(tile.symbol) / 2.0f;
         const float distance = std::hypot(cx - words.steam_position.x, cy - words.steam_position.y);
-        if (m_pWindowSymbol && !(distance < nearest)) continue;
+        if (found && !(distance < nearest)) continue;
+        found = true;
         m_pWindowSymbol = tile.symbol;
         nearest = distance;
-        if (!m_pWindowSymbol) m_pWindowSymbol = nullptr;
     }
     for (TSpriteStates& sprite : words.Sprites_Desc_States)
         if (sprite.mutex == kTargetMutex && sprite.paint != 1) {

@@ -24,6 +24,7 @@
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
+#include "minigames/shared/SpriteRecordOps.h"
 #include "minigames/shared/TemplateBodies.h"
 #include "minigames/shared/TemplateSavers.h"
 
@@ -35,11 +36,6 @@ constexpr float kDeduduPixelAlpha = 0.2f;
 constexpr float kDeduduDefaultWidth = 1024.0f, kDeduduDefaultHeight = 768.0f;
 constexpr uint32_t kDeduduGateMs = 701;
 
-Sprite* DeduduFirstImage(const TSpriteStates* sprite) {
-    if (!sprite) return nullptr;
-    const std::vector<Sprite*>& states = sprite->m_vImages[TSpriteStates::kStatesList];
-    return states.empty() ? nullptr : states[0];
-}
 
 // The gun's angle toward the vector: 0 up, growing clockwise.
 float DeduduAimAngle(const engVector& d) {
@@ -88,6 +84,8 @@ bool DEdudu::InitFromDescription(const std::string& fileName) {
     m_pGunSpt = FindSpriteByMutex(kGunMutex);
     m_pPlayerBar = FindSpriteByMutex(kPlayerBarMutex);
     m_pOpponentBar = FindSpriteByMutex(kOpponentBarMutex);
+    if (!m_pGunSpt) NoteBadData("no gun (\"mutex\" 1): nothing is aimed or shot");
+    if (m_mChainKinds.empty()) NoteBadData("no ball kinds (\"mutex\" 10): no ball enters the paths");
     m_pLoadedKind = RandomShotKind();
     if (!m_pLoadedKind) m_pLoadedKind = RandomChainKind();
     if (!m_pScoreFont && !words.trap_anim.empty()) m_pScoreFont = ::GetFont(words.trap_anim.c_str());
@@ -187,8 +185,8 @@ TSpriteStates* DEdudu::FindChainKindByPaint(int paint) {
 }
 
 bool DEdudu::BallsTouch(const Ball& a, const Ball& b) const {
-    Sprite* first = DeduduFirstImage(a.kind);
-    Sprite* second = DeduduFirstImage(b.kind);
+    Sprite* first = ShownSpriteImage(a.kind);
+    Sprite* second = ShownSpriteImage(b.kind);
     if (!first || !second) return false;
     return TestSpritesPixelOverlap(first, a.x + m_vFieldOrigin.x, a.y + m_vFieldOrigin.y, second,
                                    b.x + m_vFieldOrigin.x, b.y + m_vFieldOrigin.y, 0.0f, kDeduduPixelAlpha, 0);
@@ -344,7 +342,7 @@ void DEdudu::UpdateFlyingBalls(float dt) {
             ball.x += ball.direction.x * ball.speed * dt;
             ball.y += ball.direction.y * ball.speed * dt;
         }
-        Sprite* image = DeduduFirstImage(ball.kind);
+        Sprite* image = ShownSpriteImage(ball.kind);
         const float w = image ? image->width : 0.0f, h = image ? image->height : 0.0f;
         const float x = ball.x + m_vFieldOrigin.x, y = ball.y + m_vFieldOrigin.y;
         // A shot of no speed would hang in the air for ever: it is lost at once.
@@ -437,19 +435,19 @@ void DEdudu::RenderBalls() {
     for (const std::unique_ptr<Path>& path : m_vPaths)
         for (const BallGroup& group : path->groups)
             for (const Ball& ball : group.balls)
-                if (Sprite* image = DeduduFirstImage(ball.kind))
+                if (Sprite* image = ShownSpriteImage(ball.kind))
                     RenderSprite(image, ball.x + m_vFieldOrigin.x, ball.y + m_vFieldOrigin.y, 0.0f, 1.0f, 1.0f, &colour);
 }
 
 void DEdudu::RenderFlyingBalls() {
     const uint32_t colour = DrawColour();
     for (const std::unique_ptr<Ball>& ball : m_vFlying)
-        if (Sprite* image = DeduduFirstImage(ball->kind))
+        if (Sprite* image = ShownSpriteImage(ball->kind))
             RenderSprite(image, ball->x + m_vFieldOrigin.x, ball->y + m_vFieldOrigin.y, 0.0f, 1.0f, 1.0f, &colour);
 }
 
 void DEdudu::RenderLoadedBall() {
-    Sprite* image = DeduduFirstImage(m_pLoadedKind);
+    Sprite* image = ShownSpriteImage(m_pLoadedKind);
     if (!image || !m_pGunSpt || m_pGunSpt->accept_good_state) return;
     const uint32_t colour = DrawColour();
     const engVector at = MuzzlePoint() + m_vFieldOrigin;
@@ -457,7 +455,7 @@ void DEdudu::RenderLoadedBall() {
 }
 
 void DEdudu::RenderOverlay() {
-    Sprite* image = DeduduFirstImage(m_pOverlay);
+    Sprite* image = ShownSpriteImage(m_pOverlay);
     if (!image) return;
     const uint32_t colour = DrawColour();
     const engVector at = MuzzlePoint() + m_vFieldOrigin;
@@ -465,7 +463,7 @@ void DEdudu::RenderOverlay() {
 }
 
 void DEdudu::RenderBar(TSpriteStates* bar, float score) {
-    Sprite* image = DeduduFirstImage(bar);
+    Sprite* image = ShownSpriteImage(bar);
     if (!image) return;
     float p = score * 100.0f / MaxCount();
     const engVector at = bar->position + m_vFieldOrigin;
@@ -489,7 +487,7 @@ void DEdudu::RenderDefaultOrder() {
             RenderFlyingBalls();
             RenderBalls();
         }
-        Sprite* image = DeduduFirstImage(&sprite);
+        Sprite* image = ShownSpriteImage(&sprite);
         if ((sprite.mutex == kPlayerBarMutex || sprite.mutex == kOpponentBarMutex) && image) {
             RenderBar(&sprite, sprite.mutex == kPlayerBarMutex ? m_fPlayerScore : m_fOpponentScore);
             continue;
@@ -509,7 +507,7 @@ void DEdudu::RenderInOrder() {
         switch (const int n = std::atoi(entry.c_str())) {
             case 0: RenderBalls(); break;
             case 1:
-                if (Sprite* image = DeduduFirstImage(m_pGunSpt)) {
+                if (Sprite* image = ShownSpriteImage(m_pGunSpt)) {
                     const engVector at = m_pGunSpt->position + m_vFieldOrigin;
                     RenderSprite(image, at.x, at.y, m_pGunSpt->m_fAngle, 1.0f, 1.0f, &colour);
                 }
@@ -521,7 +519,7 @@ void DEdudu::RenderInOrder() {
             case 6: RenderBar(m_pOpponentBar, m_fOpponentScore); break;
             default: {
                 TSpriteStates* sprite = FindSpriteByMutex(n);
-                if (Sprite* image = DeduduFirstImage(sprite)) {
+                if (Sprite* image = ShownSpriteImage(sprite)) {
                     const engVector at = sprite->position + m_vFieldOrigin;
                     RenderSprite(image, at.x, at.y, sprite->m_fAngle, 1.0f, 1.0f, &colour);
                 }

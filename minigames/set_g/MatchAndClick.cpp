@@ -12,6 +12,7 @@
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
+#include "minigames/shared/SpriteRecordOps.h"
 #include "xml/XmlFiles.h"
 
 namespace {
@@ -20,14 +21,9 @@ constexpr int kMatchAndClickHintOff = 0;
 constexpr float kMatchAndClickDegrees = 3.14159265f / 180.0f;
 const char* const kMatchAndClickRoot = "Serialize";
 
-Sprite* MatchAndClickFirstImage(const TSpriteStates* sprite) {
-    if (!sprite) return nullptr;
-    const std::vector<Sprite*>& states = sprite->m_vImages[TSpriteStates::kStatesList];
-    return states.empty() ? nullptr : states[0];
-}
 
 float MatchAndClickHeight(const TSpriteStates* symbol) {
-    Sprite* image = MatchAndClickFirstImage(symbol);
+    Sprite* image = ShownSpriteImage(symbol);
     return image ? image->height : 0.0f;
 }
 
@@ -54,7 +50,7 @@ bool CMatchAndClick::ApplyDescriptionFields(GameStateRecord& record, bool flag) 
 }
 
 float CMatchAndClick::TileWidth(const TSpriteStates* symbol) {
-    Sprite* image = MatchAndClickFirstImage(symbol);
+    Sprite* image = ShownSpriteImage(symbol);
     return image ? image->width : 0.0f;
 }
 
@@ -80,6 +76,7 @@ bool CMatchAndClick::InitFromDescription(const std::string& fileName) {
         if (sprite.mutex == kSymbolMutex) m_vSymbols.push_back(&sprite);
         sprite.brush = kUnlit;
     }
+    if (m_vSymbols.empty()) NoteBadData("no symbols (\"mutex\" 10): the belt stays empty");
     if (!m_pVideo && !words.fire_anim.empty()) {
         m_pVideo = std::make_unique<CAVIObject>();
         m_pVideo->SetPosition(words.fire_position.x, words.fire_position.y);
@@ -241,12 +238,12 @@ void CMatchAndClick::Render() {
         if (&sprite == firstSymbol) {
             SetClipRect(words.arroy_pos, words.gun_delta_pos);
             for (const Tile& tile : m_lstBelt)
-                if (Sprite* image = MatchAndClickFirstImage(tile.symbol))
+                if (Sprite* image = ShownSpriteImage(tile.symbol))
                     RenderSprite(image, tile.x + m_vFieldOrigin.x, tile.y + m_vFieldOrigin.y, 0.0f, 1.0f, 1.0f, &colour);
             ResetClipping();
             continue;
         }
-        Sprite* image = MatchAndClickFirstImage(&sprite);
+        Sprite* image = ShownSpriteImage(&sprite);
         if (!sprite.visible || !image) continue;
         RenderSprite(image, sprite.position.x + m_vFieldOrigin.x, sprite.position.y + m_vFieldOrigin.y, sprite.m_fAngle,
                      1.0f, 1.0f, &colour);

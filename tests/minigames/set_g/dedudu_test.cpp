@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <list>
+#include <memory>
 #include <vector>
 
 #include "core/DebugDraw.h"
@@ -101,6 +102,20 @@ TEST_F(DeduduTest, TheReservedZoneAnswersStrictlyInsideWhileTheGameRuns) {
         EXPECT_EQ(game->KeepsOpenOnClick(), c.inside);
         if (c.inside) EXPECT_TRUE(game->IsCursorOverGui());
     }
+}
+
+TEST_F(DeduduTest, NothingRollsUntilMoreThan700MsHavePassed) {
+    game = nullptr;
+    harness.reset();
+    harness = std::make_unique<MiniGameHarness>();
+    ASSERT_TRUE(harness->make(kDeduduType, dedudu_fixture::Fixture()));
+    game = dynamic_cast<DEdudu*>(harness->game());
+    ASSERT_TRUE(game);
+    int frames = 0;
+    for (; frames < 120 && game->m_vPaths[0]->BallCount() == 0; ++frames) harness->frame();
+    // 42 frames of 1/60 s make 700 ms: the first ball enters in the 43rd.
+    EXPECT_NEAR(frames, 43, 1);
+    EXPECT_TRUE(game->m_bGateOpened);
 }
 
 TEST_F(DeduduTest, AShotOfTheChainsKindNearTheStartClearsTheRunAndWins) {

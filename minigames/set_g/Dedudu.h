@@ -5,6 +5,15 @@
 // to close the gap. Without "CheckButtonNeed" a computer opponent shoots after each player's shot
 // and scores on the second bar. A ball at a path's end loses; "max_count" points win. The game
 // keeps no state of its own.
+// Keys (missing: none, 0 or off): "strings", "ints" (ball limits, 0 none), "max_count" (below 1:
+// 1), "coeff_swap" (chain speed), "pause_time" (free-fire cool-down), "max_time_limit" (wall
+// radius), "points" (wall pairs), "CheckButtonNeed" (no opponent), "type_no_demo" (free fire),
+// "show_skip", "hide_hint" (bars fill left to right), "random_objects" (drawing order),
+// "arroy_pos" + "trap_anim" (score text), "fire_anim" (loss dialog), "back_translate_3/4/5",
+// "user_sound1", "sound_lose", "fire_position"/"back_fx_up_pos" (reserved zone), "back_fx_pos"
+// (the play area in the mini window); the gun's "min_length" (shot speed), "icon_position"
+// (muzzle), "accept_good_state" (loaded ball hidden), "user_sound1/2/3"; a kind's "paint",
+// "brush" (score) and "min_length" (radius for the opponent's line of fire).
 #pragma once
 #include <list>
 #include <map>

@@ -3,7 +3,8 @@
 // and scores its "brush" for the player (at "max_count" the game is solved), there is no matching,
 // and a shot passing within 30 units of a path's curve lands there as a ball of its own. With a gun
 // movie ("gun_anim") a click plays the movie at the muzzle and the ball leaves when it has ended;
-// the gun does not turn meanwhile.
+// the gun does not turn meanwhile. Keys beside the shooter's: "steam_time", "gun_anim",
+// "trap_anim" (the second score text).
 #pragma once
 #include <map>
 #include <string>

@@ -4,6 +4,10 @@
 // ("mutex" 50) whose "need_state" is its id light up (row 2). A click on a lit target completes it
 // (image 3, the completion video "fire_anim" with the cover "mutex" 60 hidden); a click on a dark
 // one plays its error sound. All targets completed solve. The state: each sprite's "paint".
+// Keys (missing: none, 0 or (0, 0)): "back_fx_time_on" (belt speed), "arroy_pos"/"gun_delta_pos"
+// (the belt's clip), "steam_position"/"steam_time", "sound_win", "user_sound1" (belt), "fire_anim",
+// "fire_position", "user_particle_fx_delta" (video hot spot); a target's "need_state", "sequence"
+// (images a row), "first_angle" (video turn, degrees), "press_sound", "user_sound2" (error).
 #pragma once
 #include <list>
 #include <memory>

@@ -3,7 +3,10 @@
 #include "flow/GameFactory.h"
 #include "minigames/set_g/Accordion.h"
 #include "minigames/set_g/Casket.h"
+#include "minigames/set_g/Dedudu.h"
+#include "minigames/set_g/Dedudu2.h"
 #include "minigames/set_g/Lockpick.h"
+#include "minigames/set_g/MatchAndClick.h"
 #include "minigames/set_g/MovingLocks.h"
 #include "minigames/set_g/SetCombinations.h"
 #include "minigames/set_g/ScheduleFilm.h"
@@ -15,4 +18,7 @@ void RegisterMiniGamesSetG() {
     RegisterGameClassOf<CLockpick>("CLockpick");
     RegisterGameClassOf<CMovingLocks>("CMovingLocks");
     RegisterGameClassOf<CSetCombinations>("CSetCombinations");
+    RegisterGameClassOf<DEdudu>("DEdudu");
+    RegisterGameClassOf<DEdudu_2>("DEdudu_2");
+    RegisterGameClassOf<CMatchAndClick>("CMatchAndClick");
 }

@@ -1,6 +1,7 @@
 #include "minigames/shared/SpriteRecordOps.h"
 
 #include <utility>
+#include <vector>
 
 #include "data/MiniGameRecords.h"
 #include "game/minigames/TemplateMiniGame.h"
@@ -18,4 +19,10 @@ bool SetPointerState(TSpriteStates& sprite, int look) {
 void SwapSpriteRecords(TSpriteStates& a, TSpriteStates& b) {
     if (&a == &b) return;
     std::swap(a, b);
+}
+
+Sprite* ShownSpriteImage(const TSpriteStates* sprite) {
+    if (!sprite) return nullptr;
+    const std::vector<Sprite*>& states = sprite->m_vImages[TSpriteStates::kStatesList];
+    return states.empty() ? nullptr : states[0];
 }

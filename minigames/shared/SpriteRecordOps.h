@@ -1,7 +1,8 @@
-// Two small operations on the template games' sprite records: the pointer look set with a fresh
-// cross-fade, and the exchange of two records' whole contents.
+// Small operations on the template games' sprite records: the pointer look set with a fresh
+// cross-fade, the exchange of two records' whole contents, and the picture a record shows.
 #pragma once
 
+class Sprite;
 struct TSpriteStates;
 
 // Sets the record's look (CTemplateMiniGame's kLook values) with a fresh cross-fade from the look it
@@ -10,3 +11,5 @@ struct TSpriteStates;
 bool SetPointerState(TSpriteStates& sprite, int look);
 // The two records exchange their whole contents (a record with itself stays as it is).
 void SwapSpriteRecords(TSpriteStates& a, TSpriteStates& b);
+// The picture the record shows: place 0 of its resolved "States" (null for no record or none).
+Sprite* ShownSpriteImage(const TSpriteStates* sprite);

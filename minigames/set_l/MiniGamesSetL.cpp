@@ -4,7 +4,9 @@
 #include "minigames/set_l/AddsCorrect.h"
 #include "minigames/set_l/CollectRightGame.h"
 #include "minigames/set_l/DoorGarden.h"
+#include "minigames/set_l/EnergyChain.h"
 #include "minigames/set_l/OpenLockGame.h"
+#include "minigames/set_l/OpenSafeGame.h"
 #include "minigames/set_l/SwapCounters.h"
 
 void RegisterMiniGamesSetL() {
@@ -13,4 +15,6 @@ void RegisterMiniGamesSetL() {
     RegisterGameClassOf<COpenLockGame>("COpenLockGame");
     RegisterGameClassOf<CAddsCorrect>("CAddsCorrect");
     RegisterGameClassOf<CDoorGarden>("CDoorGarden");
+    RegisterGameClassOf<COpenSafeGame>("COpenSafeGame");
+    RegisterGameClassOf<CEnergyChain>("CEnergyChain");
 }

@@ -6,7 +6,9 @@
 #include "minigames/set_l/DoorGarden.h"
 #include "minigames/set_l/EnergyChain.h"
 #include "minigames/set_l/OpenLockGame.h"
+#include "minigames/set_l/NotePadGame.h"
 #include "minigames/set_l/OpenSafeGame.h"
+#include "minigames/set_l/PressButtonsGame.h"
 #include "minigames/set_l/SwapCounters.h"
 
 void RegisterMiniGamesSetL() {
@@ -17,4 +19,6 @@ void RegisterMiniGamesSetL() {
     RegisterGameClassOf<CDoorGarden>("CDoorGarden");
     RegisterGameClassOf<COpenSafeGame>("COpenSafeGame");
     RegisterGameClassOf<CEnergyChain>("CEnergyChain");
+    RegisterGameClassOf<CPressButtonsGame>("CPressButtonsGame");
+    RegisterGameClassOf<CNotePadGame>("CNotePadGame");
 }

@@ -5,6 +5,7 @@
 #include "minigames/set_l/CollectRightGame.h"
 #include "minigames/set_l/DoorGarden.h"
 #include "minigames/set_l/EnergyChain.h"
+#include "minigames/set_l/OpenDoorGame.h"
 #include "minigames/set_l/OpenLockGame.h"
 #include "minigames/set_l/NotePadGame.h"
 #include "minigames/set_l/OpenSafeGame.h"
@@ -21,4 +22,5 @@ void RegisterMiniGamesSetL() {
     RegisterGameClassOf<CEnergyChain>("CEnergyChain");
     RegisterGameClassOf<CPressButtonsGame>("CPressButtonsGame");
     RegisterGameClassOf<CNotePadGame>("CNotePadGame");
+    RegisterGameClassOf<COpenDoorGame>("COpenDoorGame");
 }

@@ -1,6 +1,7 @@
 #include "minigames/set_l/OpenDoorGame.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 
@@ -23,8 +24,10 @@ constexpr int kOpenDoorNoParent = 2147483647;
 constexpr float kOpenDoorPi = 3.1415927f;
 constexpr const char* kOpenDoorStateRoot = "Serialize";
 
+// The integers of a "|" list; none for a text that holds no digit.
 std::vector<int> OpenDoorInts(const std::string& text) {
     std::vector<int> values;
+    if (std::none_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; })) return values;
     SplitToInts(values, text, "|");
     return values;
 }
@@ -367,11 +370,12 @@ bool COpenDoorGame::LoadState(const char* text) {
 void COpenDoorGame::ReadStartAndEndIds() {
     std::vector<std::string> pieces;
     SplitAndTrimString(pieces, words.words, ":", true);
+    std::erase_if(pieces, [](const std::string& piece) { return TrimWhiteSpace(piece).empty(); });
     if (pieces.size() < 2) NoteBadData("\"words\" gives no start and end lists (starts:ends); the missing list is empty");
     m_vStartIds.clear();
     m_vEndIds.clear();
-    if (pieces.size() > 0) SplitToInts(m_vStartIds, pieces[0], "|");
-    if (pieces.size() > 1) SplitToInts(m_vEndIds, pieces[1], "|");
+    if (pieces.size() > 0) m_vStartIds = OpenDoorInts(pieces[0]);
+    if (pieces.size() > 1) m_vEndIds = OpenDoorInts(pieces[1]);
 }
 
 void COpenDoorGame::BuildLinks() {

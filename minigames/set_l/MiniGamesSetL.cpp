@@ -9,6 +9,7 @@
 #include "minigames/set_l/OpenLockGame.h"
 #include "minigames/set_l/NotePadGame.h"
 #include "minigames/set_l/OpenSafeGame.h"
+#include "minigames/set_l/PaletteFlower.h"
 #include "minigames/set_l/PressButtonsGame.h"
 #include "minigames/set_l/SwapCounters.h"
 
@@ -23,4 +24,5 @@ void RegisterMiniGamesSetL() {
     RegisterGameClassOf<CPressButtonsGame>("CPressButtonsGame");
     RegisterGameClassOf<CNotePadGame>("CNotePadGame");
     RegisterGameClassOf<COpenDoorGame>("COpenDoorGame");
+    RegisterGameClassOf<CPaletteFlower>("CPaletteFlower");
 }

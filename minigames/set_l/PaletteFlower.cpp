@@ -87,7 +87,8 @@ bool CPaletteFlower::FinishStage() {
 }
 
 bool CPaletteFlower::IsSolved() {
-    FinishStage();
+    // The last stage done: no further stage is passed over.
+    if (!completeFlag) FinishStage();
     return completeFlag;
 }
 

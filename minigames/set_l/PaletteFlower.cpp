@@ -97,17 +97,7 @@ void CPaletteFlower::OnSpritePressed(int index) {
     if (index < 0 || static_cast<size_t>(index) >= sprites.size()) return;
     TSpriteStates& part = sprites[static_cast<size_t>(index)];
     AppendPress(index);
-    if (FinishStage()) {
-        StopEffects(true);
-        StartEffect(m_nUserEmitter2);
-    } else if (m_vInput.size() == m_vSequence.size() && !words.type_no_demo) {
-        StopEffects(true);
-        m_vInput.clear();
-        m_nPhase = kFailureFlash;
-        m_nFadeStep = 0;
-        m_nShowIndex = 0;
-        StartEffect(m_nUserEmitter1);
-    }
+    StartEffectOfPresses(FinishStage());
     if (!m_vInput.empty()) {
         ShowDone(part);
         const size_t last = m_vInput.size() - 1;

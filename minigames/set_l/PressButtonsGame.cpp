@@ -88,24 +88,31 @@ void CPressButtonsGame::AppendPress(int index) {
     if (m_vInput.size() > m_vSequence.size()) m_vInput.erase(m_vInput.begin());
 }
 
+bool CPressButtonsGame::StartEffectOfPresses(bool solved) {
+    if (solved) {
+        StopEffects(true);
+        StartEffect(m_nUserEmitter2);
+        return false;
+    }
+    if (m_vInput.size() != m_vSequence.size() || words.type_no_demo) return false;
+    StopEffects(true);
+    m_vInput.clear();
+    m_nPhase = kFailureFlash;
+    m_nFadeStep = 0;
+    m_nShowIndex = 0;
+    StartEffect(m_nUserEmitter1);
+    return true;
+}
+
 void CPressButtonsGame::OnSpritePressed(int index) {
     AppendPress(index);
     TSpriteStates* sprite = SpriteAt(index);
-    if (IsSolved()) {
-        StopEffects(true);
-        StartEffect(m_nUserEmitter2);
-    } else if (m_vInput.size() == m_vSequence.size() && !words.type_no_demo) {
-        StopEffects(true);
-        m_vInput.clear();
-        m_nPhase = kFailureFlash;
-        m_nFadeStep = 0;
-        m_nShowIndex = 0;
+    if (StartEffectOfPresses(IsSolved())) {
         if (sprite && !sprite->m_vImages[TSpriteStates::kErrorList].empty()) {
             sprite->m_nFromLook = kLookError;
             sprite->m_nLook = kLookNormal;
             sprite->m_fBlend = 0.0f;
         }
-        StartEffect(m_nUserEmitter1);
         if (CBaseGui* dialog = FindDialogOnce(m_pFailDialog, words.steam_def_anim, nullptr)) ShowFoundDialogOrReset(dialog);
     }
     if (sprite) PlayDataSound(sprite->press_sound, "states.m_srPressSound.c_str()");

@@ -43,6 +43,9 @@ public:
     // Both description emitters stopped (at once, or with their particles living out).
     void StopEffects(bool immediately);
     void StartEffect(int emitter);
+    // After a press: a solved sequence starts the success effect; a full wrong one (not with
+    // "type_no_demo") empties the presses, starts the failure effect and the flash, and answers true.
+    bool StartEffectOfPresses(bool solved);
     // The press appended to the window, its first entry dropped when it grows past the sequence.
     void AppendPress(int index);
 

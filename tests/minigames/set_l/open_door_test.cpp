@@ -175,6 +175,15 @@ TEST_F(OpenDoorTest, ASaveDuringASwapKeepsTheStartPlacesAndTheRestorePutsTheSlot
     description.Sprites_Desc_States[0].need_state = 2;
     ASSERT_TRUE(Make(kOpenDoorType, description));
     const MiniGameTexts start = harness->save();
+    // Per slot (slot, "sequence"), the position, (running number, "id").
+    std::string golden;
+    const int triples[][6] = {{0, 3, 100, 40, 0, 0}, {1, 0, 200, 40, 1, 0}, {2, 3, 300, 40, 2, 0}, {3, 0, 200, 200, 3, 0}};
+    for (const auto& t : triples)
+        for (int v = 0; v < 6; v += 2) {
+            const std::string x = std::to_string(t[v]), y = std::to_string(t[v + 1]);
+            golden += "<eng_vector x=\"" + x + "\" y=\"" + y + "\"><x>" + x + "</x><y>" + y + "</y></eng_vector>";
+        }
+    EXPECT_EQ(RawStateText(start.texts[0]), "<Serialize><eng_vec_array size=\"12\">" + golden + "</eng_vec_array></Serialize>");
     Choose(0);
     Choose(2);
     harness->frames(5);

@@ -4,7 +4,13 @@
 #include "minigames/set_l/AddsCorrect.h"
 #include "minigames/set_l/CollectRightGame.h"
 #include "minigames/set_l/DoorGarden.h"
+#include "minigames/set_l/EnergyChain.h"
+#include "minigames/set_l/OpenDoorGame.h"
 #include "minigames/set_l/OpenLockGame.h"
+#include "minigames/set_l/NotePadGame.h"
+#include "minigames/set_l/OpenSafeGame.h"
+#include "minigames/set_l/PaletteFlower.h"
+#include "minigames/set_l/PressButtonsGame.h"
 #include "minigames/set_l/SwapCounters.h"
 
 void RegisterMiniGamesSetL() {
@@ -13,4 +19,10 @@ void RegisterMiniGamesSetL() {
     RegisterGameClassOf<COpenLockGame>("COpenLockGame");
     RegisterGameClassOf<CAddsCorrect>("CAddsCorrect");
     RegisterGameClassOf<CDoorGarden>("CDoorGarden");
+    RegisterGameClassOf<COpenSafeGame>("COpenSafeGame");
+    RegisterGameClassOf<CEnergyChain>("CEnergyChain");
+    RegisterGameClassOf<CPressButtonsGame>("CPressButtonsGame");
+    RegisterGameClassOf<CNotePadGame>("CNotePadGame");
+    RegisterGameClassOf<COpenDoorGame>("COpenDoorGame");
+    RegisterGameClassOf<CPaletteFlower>("CPaletteFlower");
 }

@@ -34,11 +34,13 @@ protected:
         RegisterMiniGamesSetL();
     }
 
-    Game* Make(int type, const TWordsDesc& description) {
+    Game* Make(int type, const TWordsDesc& description) { return MakeFrom(type, set_l_fixture::Fixture(description)); }
+    // The same from a fixture the test changed (movies, emitters).
+    Game* MakeFrom(int type, const MiniGameFixture& fixture) {
         game = nullptr;
         harness.reset();
         harness = std::make_unique<MiniGameHarness>();
-        if (!harness->make(type, set_l_fixture::Fixture(description))) return nullptr;
+        if (!harness->make(type, fixture)) return nullptr;
         harness->frames(kGateFrames);
         game = dynamic_cast<Game*>(harness->game());
         return game;
@@ -58,8 +60,8 @@ protected:
     }
     int Count(const std::string& sound) const { return CountSound(*harness, sound); }
     // The screen places (field origin added) where the picture was drawn last frame, its hot spot
-    // at the centre of its quad.
-    std::vector<engVector> DrawnAt(Sprite* picture) const {
+    // at the centre of its quad; with `seenOnly` the quads drawn at alpha 0 are left out.
+    std::vector<engVector> DrawnAt(Sprite* picture, bool seenOnly = false) const {
         std::vector<engVector> places;
         if (!picture) return places;
         for (const RecordedDraw& draw : harness->lastFrameDraws()) {
@@ -72,17 +74,20 @@ protected:
                     y += draw.vertices[i].y / 4;
                 }
                 if (std::fabs(u0 - picture->texX / picture->texWidth) > 1e-4f) continue;
+                if (seenOnly && (draw.vertices[q].col >> 24) == 0) continue;
                 places.push_back({x, y});
             }
         }
         return places;
     }
-    bool DrawnNear(Sprite* picture, const engVector& field, float tolerance = 0.6f) const {
+    bool DrawnNear(Sprite* picture, const engVector& field, float tolerance = 0.6f, bool seenOnly = false) const {
         const engVector at = set_l_fixture::OnScreen(field);
-        for (const engVector& place : DrawnAt(picture))
+        for (const engVector& place : DrawnAt(picture, seenOnly))
             if (std::fabs(place.x - at.x) <= tolerance && std::fabs(place.y - at.y) <= tolerance) return true;
         return false;
     }
+    // Drawn there at an alpha above 0.
+    bool ShownNear(Sprite* picture, const engVector& field) const { return DrawnNear(picture, field, 0.6f, true); }
     static Sprite* Image(const TSpriteStates& sprite, int list) {
         const std::vector<Sprite*>& images = sprite.m_vImages[list];
         return images.empty() ? nullptr : images.front();

@@ -1,0 +1,35 @@
+// The energy chain (type 31) on the safe of dials: elements ("mutex" 0) are pressed through their
+// states; energy flows from the source (the first "mutex" 1) to every element or target ("mutex" 2)
+// that touches a reached part and shares a joint ("mutex" 3) with it, two parts touching where
+// their current images overlap at alpha 0.2. A joint carrying energy shows state 1. Recomputed every
+// update; any target reached wins. The game keeps no state: a restore starts from the description.
+#pragma once
+#include <optional>
+#include <set>
+#include <string>
+
+#include "minigames/set_l/OpenSafeGame.h"
+
+class CEnergyChain : public COpenSafeGame {
+public:
+    static constexpr int kElement = 0, kSource = 1, kTarget = 2, kJoint = 3;
+    static constexpr int kJointLit = 1;
+    static constexpr float kTouchAlpha = 0.2f;
+
+    CEnergyChain();
+    ~CEnergyChain() override;
+
+    void Update(float dt) override;
+    bool IsSolved() override { return completeFlag; }
+    bool IsSpriteUsable(TSpriteStates* sprite) override { return sprite && sprite->mutex == kElement; }
+    std::optional<std::string> SaveState() override { return SetTemplateGame::SaveState(); }
+    bool LoadState(const char* text) override { return SetTemplateGame::LoadState(text); }
+    bool ApplyDescriptionFields(GameStateRecord&, bool) override { return false; }
+
+    void RecomputeEnergy();
+    void SpreadEnergy(TSpriteStates* from);
+    TSpriteStates* FindJoint(const TSpriteStates* a, const TSpriteStates* b);
+    static bool SpritesTouch(const TSpriteStates* a, const TSpriteStates* b);
+
+    std::set<const TSpriteStates*> m_setReached;
+};

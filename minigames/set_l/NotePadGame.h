@@ -1,0 +1,40 @@
+// The notepad pages (type 29): the sprites of "mutex" 0 are pages, only the current one drawn; the
+// last sprite of "mutex" 1 turns a page back, the last of "mutex" 2 a page on, each with its
+// "user_sound1", shown only where there is a page to turn to and in its finished look (3) at the
+// ends. It never completes: the window's close or skip ends it. Nothing is saved.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "minigames/set_l/PressButtonsGame.h"
+
+class CNotePadGame : public CPressButtonsGame {
+public:
+    static constexpr int kPageMutex = 0, kPreviousMutex = 1, kNextMutex = 2;
+
+    CNotePadGame();
+    ~CNotePadGame() override;
+
+    bool Init() override;
+    bool InitFromDescription(const std::string& fileName) override;
+    void Update(float dt) override;
+    void Render() override;
+    bool IsComplete() override { return false; }
+    bool IsFinished() override { return false; }
+    bool IsSolved() override { return false; }
+    void OnSpritePressed(int index) override;
+    bool IsInputActive() override { return InputGateOpen(); }
+    bool IsSpriteIndexDrawn(int index) override;
+
+    // The pages in list order and the two buttons (the last of each "mutex").
+    void CollectPages();
+    // The buttons' looks: finished (3) where no page lies that way, else normal.
+    void SetButtonLooks();
+    // The first sprite in list order whose "mutex" is not `skip` and that the hit test accepts.
+    TSpriteStates* FindSpriteAt(const engVector& point, int skip);
+
+    int m_nPage = 0;
+    std::vector<TSpriteStates*> m_vPages;
+    TSpriteStates* m_pPrevButton = nullptr;
+    TSpriteStates* m_pNextButton = nullptr;
+};

@@ -1,0 +1,66 @@
+// The button sequence (type 21): after "pause_time" the game demonstrates "words" (sprite indexes
+// at spaces) one press every "wait_demo_step", each pressed look held "wait_press_demo"; then the
+// player repeats it. The presses form a window as long as the sequence that slides on; the right
+// sequence starts "user_particle2" and completes the game. A full wrong one (not with
+// "type_no_demo") starts "user_particle1", fades the pressed sprite from its "States_Error" look,
+// shows the "steam_def_anim" dialog, flashes the "mask_spt" overlay in and out at 500 a second and
+// demonstrates again. The effects stop after 2 s. Nothing is saved; a restore fails. The base of
+// the palette colouring and the notepad pages.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "minigames/shared/SetTemplateGame.h"
+
+class CBaseGui;
+
+class CPressButtonsGame : public SetTemplateGame {
+public:
+    static constexpr int kStartDelay = 0, kPlayerTurn = 1, kDemonstrating = 2, kFailureFlash = 3;
+    static constexpr float kEffectSeconds = 2.0f;
+    static constexpr float kFlashSpeed = 500.0f;
+
+    CPressButtonsGame();
+    ~CPressButtonsGame() override;
+
+    bool Init() override;
+    bool InitFromDescription(const std::string& fileName) override;
+    void Update(float dt) override;
+    void Render() override;
+    void Reset() override;
+    bool ApplyDescriptionFields(GameStateRecord& record, bool flag) override;
+    bool IsSolved() override;
+    void OnSpritePressed(int index) override;
+    // Presses count only in the player's turn, once the input gate is open.
+    bool IsInputActive() override { return m_nPhase == kPlayerTurn && InputGateOpen(); }
+
+    // The sequence of the text: each piece between spaces read as a whole number (an empty text
+    // gives one 0); at most 4096 entries. The presses are emptied.
+    void ParseSequence(const std::string& text);
+    // Demonstration step i: the sprite of the sequence's entry takes the pressed look for
+    // "wait_press_demo" and plays its "press_sound".
+    void ShowSequenceStep(int i);
+    // Both description emitters stopped (at once, or with their particles living out).
+    void StopEffects(bool immediately);
+    void StartEffect(int emitter);
+    // After a press: a solved sequence starts the success effect; a full wrong one (not with
+    // "type_no_demo") empties the presses, starts the failure effect and the flash, and answers true.
+    bool StartEffectOfPresses(bool solved);
+    // The press appended to the window, its first entry dropped when it grows past the sequence.
+    void AppendPress(int index);
+
+    std::vector<int> m_vSequence;
+    std::vector<int> m_vInput;
+    int m_nShowIndex = 0;
+    float m_fShowTimer = 0.0f;
+    float m_fStartDelay = 0.0f;
+    float m_fEffectTimer = 0.0f;
+    int m_nPhase = kPlayerTurn;
+    int m_nFadeStep = 0;
+    CBaseGui* m_pFailDialog = nullptr;
+
+protected:
+    float StartDelay() const;
+    TSpriteStates* SpriteAt(int index);
+    void StepPhase(float dt);
+};

@@ -6,6 +6,7 @@
 #include "minigames/set_d/LabirintAndCops.h"
 #include "minigames/set_d/LabirintAndCops2.h"
 #include "minigames/set_d/LabyrinthMove.h"
+#include "minigames/set_d/ZenCheckers.h"
 
 void RegisterMiniGamesSetD() {
     RegisterGameClassOf<CLabyrinthMove>("CLabyrinthMove");
@@ -13,4 +14,5 @@ void RegisterMiniGamesSetD() {
     RegisterGameClassOf<CLabirintAndCogwheels2>("CLabirintAndCogwheels2");
     RegisterGameClassOf<CLabirintAndCops_2>("CLabirintAndCops_2");
     RegisterGameClassOf<CLabirintAndCops>("CLabirintAndCops");
+    RegisterGameClassOf<CZenCheckers>("CZenCheckers");
 }

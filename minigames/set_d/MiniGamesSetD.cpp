@@ -6,6 +6,7 @@
 #include "minigames/set_d/LabirintAndCops.h"
 #include "minigames/set_d/LabirintAndCops2.h"
 #include "minigames/set_d/LabyrinthMove.h"
+#include "minigames/set_d/WhoFirst.h"
 #include "minigames/set_d/ZenCheckers.h"
 
 void RegisterMiniGamesSetD() {
@@ -15,4 +16,5 @@ void RegisterMiniGamesSetD() {
     RegisterGameClassOf<CLabirintAndCops_2>("CLabirintAndCops_2");
     RegisterGameClassOf<CLabirintAndCops>("CLabirintAndCops");
     RegisterGameClassOf<CZenCheckers>("CZenCheckers");
+    RegisterGameClassOf<CWhoFirst>("CWhoFirst");
 }

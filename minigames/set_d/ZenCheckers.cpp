@@ -156,14 +156,17 @@ void CZenCheckers::ClearLandings() {
 
 int CZenCheckers::JumpTarget(int key, int direction) const {
     const auto [c, r] = CellOfIndex(key, columns, rows);
-    const int width = static_cast<int>(columns);
+    const int64_t width = static_cast<int64_t>(columns);
+    int64_t target = -1;
     switch (direction) {
-        case 0: return c - 2 >= 0 ? key - 2 : -1;
-        case 1: return c + 2 < columns ? key + 2 : -1;
-        case 2: return r - 2 >= 0 ? key - 2 * width : -1;
-        case 3: return r + 2 < rows ? key + 2 * width : -1;
-        default: return -1;
+        case 0: target = c - 2 >= 0 ? key - 2 : -1; break;
+        case 1: target = c + 2 < columns ? key + 2 : -1; break;
+        case 2: target = r - 2 >= 0 ? key - 2 * width : -1; break;
+        case 3: target = r + 2 < rows ? key + 2 * width : -1; break;
+        default: break;
     }
+    // Keys are ints: a cell beyond them is off the board.
+    return target >= 0 && target <= INT32_MAX ? static_cast<int>(target) : -1;
 }
 
 void CZenCheckers::LightLandings(int key) {

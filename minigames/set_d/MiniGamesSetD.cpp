@@ -8,6 +8,7 @@
 #include "minigames/set_d/LabyrinthMove.h"
 #include "minigames/set_d/WhoFirst.h"
 #include "minigames/set_d/ZenCheckers.h"
+#include "minigames/set_d/ZenCheckers3.h"
 
 void RegisterMiniGamesSetD() {
     RegisterGameClassOf<CLabyrinthMove>("CLabyrinthMove");
@@ -17,4 +18,5 @@ void RegisterMiniGamesSetD() {
     RegisterGameClassOf<CLabirintAndCops>("CLabirintAndCops");
     RegisterGameClassOf<CZenCheckers>("CZenCheckers");
     RegisterGameClassOf<CWhoFirst>("CWhoFirst");
+    RegisterGameClassOf<CZenCheckers_3>("CZenCheckers_3");
 }

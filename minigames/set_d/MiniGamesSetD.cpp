@@ -6,6 +6,7 @@
 #include "minigames/set_d/LabirintAndCops.h"
 #include "minigames/set_d/LabirintAndCops2.h"
 #include "minigames/set_d/LabyrinthMove.h"
+#include "minigames/set_d/MoveAndSwap.h"
 #include "minigames/set_d/WhoFirst.h"
 #include "minigames/set_d/ZenCheckers.h"
 #include "minigames/set_d/ZenCheckers3.h"
@@ -19,4 +20,5 @@ void RegisterMiniGamesSetD() {
     RegisterGameClassOf<CZenCheckers>("CZenCheckers");
     RegisterGameClassOf<CWhoFirst>("CWhoFirst");
     RegisterGameClassOf<CZenCheckers_3>("CZenCheckers_3");
+    RegisterGameClassOf<CMoveAndSwap>("CMoveAndSwap");
 }

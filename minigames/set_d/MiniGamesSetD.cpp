@@ -6,6 +6,10 @@
 #include "minigames/set_d/LabirintAndCops.h"
 #include "minigames/set_d/LabirintAndCops2.h"
 #include "minigames/set_d/LabyrinthMove.h"
+#include "minigames/set_d/MoveAndSwap.h"
+#include "minigames/set_d/WhoFirst.h"
+#include "minigames/set_d/ZenCheckers.h"
+#include "minigames/set_d/ZenCheckers3.h"
 
 void RegisterMiniGamesSetD() {
     RegisterGameClassOf<CLabyrinthMove>("CLabyrinthMove");
@@ -13,4 +17,8 @@ void RegisterMiniGamesSetD() {
     RegisterGameClassOf<CLabirintAndCogwheels2>("CLabirintAndCogwheels2");
     RegisterGameClassOf<CLabirintAndCops_2>("CLabirintAndCops_2");
     RegisterGameClassOf<CLabirintAndCops>("CLabirintAndCops");
+    RegisterGameClassOf<CZenCheckers>("CZenCheckers");
+    RegisterGameClassOf<CWhoFirst>("CWhoFirst");
+    RegisterGameClassOf<CZenCheckers_3>("CZenCheckers_3");
+    RegisterGameClassOf<CMoveAndSwap>("CMoveAndSwap");
 }

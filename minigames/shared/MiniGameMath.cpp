@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "core/PlaneGeometry.h"
@@ -145,7 +146,12 @@ float PointerTurnAngleWithOffset(const engVector& centre, const engVector& curre
 }
 
 std::pair<float, float> CellOfIndex(int index, float columns, float rows) {
-    const int cols = static_cast<int>(columns), rowCount = static_cast<int>(rows);
+    // The sizes are truncated within the range of int, and their product is taken in 64 bits: a
+    // board of 100000 x 100000 cells still answers.
+    const auto whole = [](float size) -> int64_t {
+        return std::isfinite(size) ? static_cast<int64_t>(std::clamp(size, -2.0e9f, 2.0e9f)) : 0;
+    };
+    const int64_t cols = whole(columns), rowCount = whole(rows);
     if (cols <= 0 || index < 0 || index >= cols * rowCount) return {0.0f, 0.0f};
     return {static_cast<float>(index % cols), static_cast<float>(index / cols)};
 }

@@ -83,6 +83,9 @@ TEST(SetHelperGrid, CellOfIndexInsideTheGridOnly) {
         {2, 0, 2, {0, 0}},   // no columns
         {2, -3, 2, {0, 0}},
         {4, 3.9f, 2.9f, {1, 1}},  // the sizes are truncated
+        {200001, 100000, 100000, {1, 2}},  // a product beyond int
+        {5, 1e30f, 1e30f, {5, 0}},  // sizes beyond int
+        {5, NAN, 3, {0, 0}},  // no number of columns
     };
     for (const Case& c : cases) EXPECT_EQ(CellOfIndex(c.index, c.columns, c.rows), c.cell) << c.index;
 }

@@ -3,6 +3,7 @@
 #include "flow/GameFactory.h"
 #include "minigames/set_k/Doll.h"
 #include "minigames/set_k/GameBoxRotate.h"
+#include "minigames/set_k/GameCard.h"
 #include "minigames/set_k/GameEyes.h"
 #include "minigames/set_k/GameLevers.h"
 #include "minigames/set_k/GameMirror.h"
@@ -13,4 +14,5 @@ void RegisterMiniGamesSetK() {
     RegisterGameClassOf<CGameLevers>("CGameLevers");
     RegisterGameClassOf<CGameBoxRotate>("CGameBoxRotate");
     RegisterGameClassOf<CGameMirror>("CGameMirror");
+    RegisterGameClassOf<CGameCard>("CGameCard");
 }

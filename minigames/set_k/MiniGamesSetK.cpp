@@ -7,6 +7,7 @@
 #include "minigames/set_k/GameEyes.h"
 #include "minigames/set_k/GameLevers.h"
 #include "minigames/set_k/GameMirror.h"
+#include "minigames/set_k/GamePuzzle.h"
 
 void RegisterMiniGamesSetK() {
     RegisterGameClassOf<CDoll>("CDoll");
@@ -15,4 +16,5 @@ void RegisterMiniGamesSetK() {
     RegisterGameClassOf<CGameBoxRotate>("CGameBoxRotate");
     RegisterGameClassOf<CGameMirror>("CGameMirror");
     RegisterGameClassOf<CGameCard>("CGameCard");
+    RegisterGameClassOf<CGamePuzzle>("CGamePuzzle");
 }

@@ -1,5 +1,6 @@
 #include "minigames/set_k/GamePuzzle.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <utility>

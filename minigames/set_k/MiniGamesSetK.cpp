@@ -7,6 +7,7 @@
 #include "minigames/set_k/GameEyes.h"
 #include "minigames/set_k/GameLevers.h"
 #include "minigames/set_k/GameMirror.h"
+#include "minigames/set_k/GameNewTag.h"
 #include "minigames/set_k/GamePuzzle.h"
 
 void RegisterMiniGamesSetK() {
@@ -17,4 +18,5 @@ void RegisterMiniGamesSetK() {
     RegisterGameClassOf<CGameMirror>("CGameMirror");
     RegisterGameClassOf<CGameCard>("CGameCard");
     RegisterGameClassOf<CGamePuzzle>("CGamePuzzle");
+    RegisterGameClassOf<CGameNewTag>("CGameNewTag");
 }

@@ -9,6 +9,7 @@
 #include "minigames/set_k/GameMirror.h"
 #include "minigames/set_k/GameNewTag.h"
 #include "minigames/set_k/GamePuzzle.h"
+#include "minigames/set_k/GameSwapObject.h"
 
 void RegisterMiniGamesSetK() {
     RegisterGameClassOf<CDoll>("CDoll");
@@ -19,4 +20,5 @@ void RegisterMiniGamesSetK() {
     RegisterGameClassOf<CGameCard>("CGameCard");
     RegisterGameClassOf<CGamePuzzle>("CGamePuzzle");
     RegisterGameClassOf<CGameNewTag>("CGameNewTag");
+    RegisterGameClassOf<CGameSwapObject>("CGameSwapObject");
 }

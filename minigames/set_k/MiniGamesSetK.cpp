@@ -4,6 +4,7 @@
 #include "minigames/set_k/Doll.h"
 #include "minigames/set_k/GameBoxRotate.h"
 #include "minigames/set_k/GameCard.h"
+#include "minigames/set_k/GameCard2.h"
 #include "minigames/set_k/GameEyes.h"
 #include "minigames/set_k/GameLevers.h"
 #include "minigames/set_k/GameMirror.h"
@@ -21,4 +22,5 @@ void RegisterMiniGamesSetK() {
     RegisterGameClassOf<CGamePuzzle>("CGamePuzzle");
     RegisterGameClassOf<CGameNewTag>("CGameNewTag");
     RegisterGameClassOf<CGameSwapObject>("CGameSwapObject");
+    RegisterGameClassOf<CGameCard_2>("CGameCard_2");
 }

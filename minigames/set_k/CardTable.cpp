@@ -14,6 +14,8 @@
 #include "data/StateRecords.h"
 #include "engine/gfx/Sprite.h"
 #include "flow/GameScreenLookups.h"
+#include "game/LocationHost.h"
+#include "game/minigames/FieldMiniGame.h"
 #include "gui/BaseGui.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateFrame.h"
@@ -43,6 +45,23 @@ CardTableGame::~CardTableGame() {
 
 bool CardTableGame::ApplyDescriptionFields(GameStateRecord& record, bool flag) {
     return ForwardApplyDescriptionFields(*this, record, flag);
+}
+
+void CardTableGame::Update(float dt) {
+    CFieldMiniGame::Update(dt);
+    HideToolbar(ToolbarHidden());
+    StartTableOnce();
+    if (!InputAllowed()) {
+        CloseFrame(dt);
+        return;
+    }
+    TSpriteStates* pointed = StepCardPointer();
+    AnimateCards(dt);
+    AfterAnimation();
+    StepBackAndAmbient(dt);
+    if (RunPendingCheck()) return;
+    StepState(pointed, dt);
+    CloseFrame(dt);
 }
 
 void CardTableGame::ReleaseTableMovies() {
@@ -136,6 +155,26 @@ TSpriteStates* CardTableGame::FindCardAt(const engVector& point) {
         if (PictureHit(picture, sprite.position, turned)) return &sprite;
     }
     return nullptr;
+}
+
+TSpriteStates* CardTableGame::StepCardPointer() {
+    engVector pointer;
+    GetLocationHost().PointerPosition(&pointer.x, &pointer.y);
+    TSpriteStates* pointed = FindCardAt(pointer);
+    if (pointed) {
+        if (pointed->visible) SetCursorFromSprite(pointed);
+        if (pointed->mutex != 0 && pointed->m_nImage < kOver) SetCardImage(pointed, kOver);
+    }
+    if (m_pHoverSprite && m_pHoverSprite != pointed && m_pHoverSprite->m_nImage < kChosen) SetCardImage(m_pHoverSprite, kBack);
+    m_pHoverSprite = pointed;
+    return pointed;
+}
+
+bool CardTableGame::RunPendingCheck() {
+    if (!m_bCheckPending) return false;
+    m_nState = AreAllCardsRemoved() ? kSolved : kChoosing;
+    m_bCheckPending = false;
+    return true;
 }
 
 TSpriteStates* CardTableGame::LastSpriteWithId(int id) {

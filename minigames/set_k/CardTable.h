@@ -33,6 +33,10 @@ public:
     ~CardTableGame() override;
 
     bool ApplyDescriptionFields(GameStateRecord& record, bool flag) override;
+    // The frame both games share: the toolbar, the first update's effect, then (past the gate and
+    // any dialog) the pointer's card, the phases, the back movie and the ambient loop, the solution
+    // test of the first update or the state's step, and the closing step.
+    void Update(float dt) override;
     std::optional<std::string> SaveState() override;
     bool LoadState(const char* text) override;
 
@@ -45,6 +49,11 @@ public:
     // Image n on the sprite, then along its "mutex" -> last sprite of that "id" chain; the chain
     // stops at a "mutex" of 0, an id nobody carries, or a sprite met before.
     void SetCardImage(TSpriteStates* sprite, int n);
+    // The card under the pointer, with the looks of the pointer: it shows image 2 (and gives its
+    // cursor when visible), the card it left shows its back again unless chosen.
+    TSpriteStates* StepCardPointer();
+    // The first update after Init only tests the solution: true when that ran now.
+    bool RunPendingCheck();
     // The last sprite in list order whose "id" is the value; null for 0 or none.
     TSpriteStates* LastSpriteWithId(int id);
 
@@ -65,6 +74,12 @@ public:
     SoundChannelHandle m_AmbientSound;
 
 protected:
+    // The pieces each game gives the shared frame.
+    virtual bool ToolbarHidden() const = 0;
+    virtual void AnimateCards(float dt) = 0;
+    virtual void AfterAnimation() {}
+    virtual void StepState(TSpriteStates* pointed, float dt) = 0;
+    virtual void CloseFrame(float dt) = 0;
     // The set-up both share: the sprites' movies, the collector, "need_state" copied into "id"
     // (the sprite of id 666 left out when `board` is set, and kept in m_pBoard), the defaults of
     // "coeff_swap" and "step", the back movie, the gate.

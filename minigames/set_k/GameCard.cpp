@@ -42,36 +42,13 @@ bool CGameCard::AreAllCardsRemoved() const {
     return true;
 }
 
-void CGameCard::Update(float dt) {
-    CFieldMiniGame::Update(dt);
-    HideToolbar(words.hide_toolbar);
-    StartTableOnce();
-    if (!InputAllowed()) {
-        CloseFrame(dt);
-        return;
-    }
-    engVector pointer;
-    GetLocationHost().PointerPosition(&pointer.x, &pointer.y);
-    TSpriteStates* pointed = FindCardAt(pointer);
-    if (pointed) {
-        if (pointed->visible) SetCursorFromSprite(pointed);
-        if (pointed->mutex != 0 && pointed->m_nImage < kOver) SetCardImage(pointed, kOver);
-    }
-    if (m_pHoverSprite && m_pHoverSprite != pointed && m_pHoverSprite->m_nImage < kChosen) SetCardImage(m_pHoverSprite, kBack);
-    m_pHoverSprite = pointed;
-    AnimateCards(dt);
+bool CGameCard::ToolbarHidden() const { return words.hide_toolbar; }
+
+void CGameCard::AfterAnimation() {
     if (m_pCard1 && m_pCard2 && m_pCard1->m_nStateIndex == kRemove && m_pCard2->m_nStateIndex == kRemove) {
         OpenCard(m_pCard1);
         OpenCard(m_pCard2);
     }
-    StepBackAndAmbient(dt);
-    if (m_bCheckPending) {
-        m_nState = AreAllCardsRemoved() ? kSolved : kChoosing;
-        m_bCheckPending = false;
-        return;
-    }
-    StepState(pointed, dt);
-    CloseFrame(dt);
 }
 
 void CGameCard::CloseFrame(float dt) {

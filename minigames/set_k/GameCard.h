@@ -14,19 +14,20 @@ public:
 
     bool Init() override;
     bool InitFromDescription(const std::string& fileName) override;
-    void Update(float dt) override;
     void Render() override;
     void RenderInterface() override;
     void Reset() override;
 
     bool AreAllCardsRemoved() const override;
-    void AnimateCards(float dt);
+    void AnimateCards(float dt) override;
 
     TSpriteStates* m_pBoardSprite = nullptr;
     bool m_bMoviesDone = true;
 
 private:
-    void StepState(TSpriteStates* pointed, float dt);
+    bool ToolbarHidden() const override;
+    void AfterAnimation() override;
+    void StepState(TSpriteStates* pointed, float dt) override;
     void Choose(TSpriteStates* pointed);
     void Match(float dt);
     void Mismatch();
@@ -34,7 +35,7 @@ private:
     void EndMismatchPause(float dt);
     void StepExchange(float dt);
     // The closing step: every movie on, the finished second movies gone, the hint button.
-    void CloseFrame(float dt);
+    void CloseFrame(float dt) override;
     // The first "States_Error" picture under every sprite other than the board showing neither back nor over.
     void RenderUnderlays(uint32_t colour);
     // The visible sprites of the pass (their "render_up" as given) with a "need_state" first, then

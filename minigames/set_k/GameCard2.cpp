@@ -35,33 +35,7 @@ bool CGameCard_2::AreAllCardsRemoved() const {
     return true;
 }
 
-void CGameCard_2::Update(float dt) {
-    CFieldMiniGame::Update(dt);
-    HideToolbar(words.hide_hint);
-    StartTableOnce();
-    if (!InputAllowed()) {
-        CloseFrame(dt);
-        return;
-    }
-    engVector pointer;
-    GetLocationHost().PointerPosition(&pointer.x, &pointer.y);
-    TSpriteStates* pointed = FindCardAt(pointer);
-    if (pointed) {
-        if (pointed->visible) SetCursorFromSprite(pointed);
-        if (pointed->mutex != 0 && pointed->m_nImage < kOver) SetCardImage(pointed, kOver);
-    }
-    if (m_pHoverSprite && m_pHoverSprite != pointed && m_pHoverSprite->m_nImage < kChosen) SetCardImage(m_pHoverSprite, kBack);
-    m_pHoverSprite = pointed;
-    AnimateCards(dt);
-    StepBackAndAmbient(dt);
-    if (m_bCheckPending) {
-        m_nState = AreAllCardsRemoved() ? kSolved : kChoosing;
-        m_bCheckPending = false;
-        return;
-    }
-    StepState(pointed, dt);
-    CloseFrame(dt);
-}
+bool CGameCard_2::ToolbarHidden() const { return words.hide_hint; }
 
 void CGameCard_2::CloseFrame(float dt) {
     StepSpriteMovies(dt);

@@ -14,14 +14,13 @@ class CGameCard_2 : public CardTableGame {
 public:
     bool Init() override;
     bool InitFromDescription(const std::string& fileName) override;
-    void Update(float dt) override;
     void Render() override;
     void Reset() override;
     // A shuffle under way is finished first: every card at its new place.
     std::optional<std::string> SaveState() override;
 
     bool AreAllCardsRemoved() const override;
-    void AnimateCards(float dt);
+    void AnimateCards(float dt) override;
     // Moves every shuffled card toward its place; answers how many still move.
     int CountMovingCards(float dt);
 
@@ -32,7 +31,8 @@ public:
     bool m_bTurnBackAfterShuffle = false;
 
 private:
-    void StepState(TSpriteStates* pointed, float dt);
+    bool ToolbarHidden() const override;
+    void StepState(TSpriteStates* pointed, float dt) override;
     // Answers false when the state step ends there.
     bool Choose(TSpriteStates* pointed, bool clicked);
     void FoundSet(float dt);
@@ -45,5 +45,5 @@ private:
     // The chosen cards turned back (image 1 under "CheckButtonNeed", else phase 4) and cleared.
     void TurnBackChosen();
     void ClearChosen() { m_pCard1 = m_pCard2 = m_pCard3 = nullptr; }
-    void CloseFrame(float dt);
+    void CloseFrame(float dt) override;
 };

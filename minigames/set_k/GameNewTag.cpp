@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -15,14 +16,9 @@
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
-#include "world/WorldObjectRegistry.h"
 #include "xml/XmlFiles.h"
 
 namespace {
-Sprite* GameNewTagPicture(const std::string& name) {
-    return name.empty() ? nullptr : GetWorldObjectRegistry().GetLocationSprite(name);
-}
-
 bool GameNewTagSame(const engVector& a, const engVector& b) { return a.x == b.x && a.y == b.y; }
 }  // namespace
 
@@ -34,29 +30,24 @@ bool CGameNewTag::ApplyDescriptionFields(GameStateRecord& record, bool flag) {
 
 bool CGameNewTag::InitFromDescription(const std::string& fileName) {
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);
-    const TPuzzleDesc& puzzle = words.Puzzle;
-    Sprite* const pictures[3] = {GameNewTagPicture(puzzle.inactive_image), GameNewTagPicture(puzzle.active_image),
-                                 GameNewTagPicture(puzzle.over_image)};
-    if (pictures[0] && m_vTiles.empty()) {
-        const PuzzleGrid grid = MeasurePuzzleGrid(pictures[0], puzzle.field_data.width, puzzle.field_data.height);
-        if (grid.Count() == 0) NoteBadData("the tile grid is empty or too large");
+    if (m_vTiles.empty()) {
+        // Every cell is cut before the tiles are placed: the last one is the gap.
+        std::vector<CNewTagTile> tiles;
+        const PuzzleGrid grid = CutPuzzlePictures(*this, [&tiles](std::vector<std::unique_ptr<Sprite>> images,
+                                                                  const engVector& at) {
+            CNewTagTile tile;
+            tile.m_vImages = std::move(images);
+            tile.m_vPosition = tile.m_vHome = at;
+            tile.m_nCell = tile.m_nPiece = static_cast<int>(tiles.size());
+            tile.SetImage(PuzzleTile::kHome);
+            tiles.push_back(std::move(tile));
+        });
+        if (!tiles.empty()) tiles.back().m_bEmpty = true;
+        m_vTiles = std::move(tiles);
         m_nColumns = grid.columns;
         m_nRows = grid.rows;
         m_nCellWidth = grid.cellWidth;
         m_nCellHeight = grid.cellHeight;
-        const engVector origin = m_vFieldOrigin + puzzle.back_position;
-        m_vTiles.reserve(static_cast<size_t>(grid.Count()));
-        for (int r = 0; r < m_nRows; ++r)
-            for (int c = 0; c < m_nColumns; ++c) {
-                CNewTagTile tile;
-                tile.m_vImages = CutPuzzleImages(pictures, grid, c, r);
-                tile.m_vPosition = tile.m_vHome =
-                    origin + engVector{static_cast<float>(c * m_nCellWidth), static_cast<float>(r * m_nCellHeight)};
-                tile.m_nCell = tile.m_nPiece = static_cast<int>(m_vTiles.size());
-                tile.SetImage(PuzzleTile::kHome);
-                tile.m_bEmpty = r * m_nColumns + c + 1 == grid.Count();
-                m_vTiles.push_back(std::move(tile));
-            }
     }
     StampGate();
     return read;
@@ -141,14 +132,9 @@ bool CGameNewTag::AreTilesHome() const {
 
 void CGameNewTag::Update(float dt) {
     CFieldMiniGame::Update(dt);
-    if (ModalDialogStops()) {
-        StepHintButton();
-        return;
-    }
-    if (!InputGateOpen(kGateMs)) return;
-    LocationHost& host = GetLocationHost();
     engVector pointer;
-    host.PointerPosition(&pointer.x, &pointer.y);
+    if (!BeginPointerStep(pointer, kGateMs)) return;
+    LocationHost& host = GetLocationHost();
     UpdateTileImage(m_pHoverTile);
     if (m_nState == kIdle) {
         CNewTagTile* pointed = FindTileAt(pointer);

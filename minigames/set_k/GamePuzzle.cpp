@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <utility>
 #include <vector>
@@ -15,14 +16,7 @@
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
-#include "world/WorldObjectRegistry.h"
 #include "xml/XmlFiles.h"
-
-namespace {
-Sprite* GamePuzzlePicture(const std::string& name) {
-    return name.empty() ? nullptr : GetWorldObjectRegistry().GetLocationSprite(name);
-}
-}  // namespace
 
 bool CGamePuzzle::Init() { return TemplateGameInit(*this); }
 
@@ -32,26 +26,20 @@ bool CGamePuzzle::ApplyDescriptionFields(GameStateRecord& record, bool flag) {
 
 bool CGamePuzzle::InitFromDescription(const std::string& fileName) {
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);
-    const TPuzzleDesc& puzzle = words.Puzzle;
-    Sprite* const pictures[3] = {GamePuzzlePicture(puzzle.inactive_image), GamePuzzlePicture(puzzle.active_image),
-                                 GamePuzzlePicture(puzzle.over_image)};
-    if (pictures[0] && m_vTiles.empty()) {
-        const PuzzleGrid grid = MeasurePuzzleGrid(pictures[0], puzzle.field_data.width, puzzle.field_data.height);
-        if (grid.Count() == 0) NoteBadData("the tile grid is empty or too large");
+    if (m_vTiles.empty()) {
+        const PuzzleGrid grid = CutPuzzlePictures(*this, [this](std::vector<std::unique_ptr<Sprite>> images,
+                                                                const engVector& at) {
+            PuzzleTile tile;
+            tile.m_vImages = std::move(images);
+            tile.m_vPosition = at;
+            tile.m_nCell = tile.m_nPiece = static_cast<int>(m_vTiles.size());
+            tile.SetImage(PuzzleTile::kHome);
+            m_vTiles.push_back(std::move(tile));
+        });
         m_nColumns = grid.columns;
         m_nRows = grid.rows;
         m_nCellWidth = grid.cellWidth;
         m_nCellHeight = grid.cellHeight;
-        const engVector origin = m_vFieldOrigin + puzzle.back_position;
-        for (int r = 0; r < m_nRows; ++r)
-            for (int c = 0; c < m_nColumns; ++c) {
-                PuzzleTile tile;
-                tile.m_vImages = CutPuzzleImages(pictures, grid, c, r);
-                tile.m_vPosition = origin + engVector{static_cast<float>(c * m_nCellWidth), static_cast<float>(r * m_nCellHeight)};
-                tile.m_nCell = tile.m_nPiece = static_cast<int>(m_vTiles.size());
-                tile.SetImage(PuzzleTile::kHome);
-                m_vTiles.push_back(std::move(tile));
-            }
     }
     StampGate();
     return read;
@@ -112,15 +100,10 @@ void CGamePuzzle::Shuffle() {
 
 void CGamePuzzle::Update(float dt) {
     CFieldMiniGame::Update(dt);
-    if (ModalDialogStops()) {
-        StepHintButton();
-        return;
-    }
-    if (!InputGateOpen(kGateMs)) return;
+    engVector pointer;
+    if (!BeginPointerStep(pointer, kGateMs)) return;
     LocationHost& host = GetLocationHost();
     const bool clicked = host.KeyWentDown(kLeftButton);
-    engVector pointer;
-    host.PointerPosition(&pointer.x, &pointer.y);
     if (m_nHoverTile >= 0 && !IsChosen(m_nHoverTile)) RefreshTileImage(m_nHoverTile);
     if (m_nState == kChoosing) {
         const int cell = CellAt(pointer);

@@ -79,15 +79,10 @@ bool CGameSwapObject::CheckSolution() {
 
 void CGameSwapObject::Update(float dt) {
     CFieldMiniGame::Update(dt);
-    if (ModalDialogStops()) {
-        StepHintButton();
-        return;
-    }
-    if (!InputGateOpen(kGateMs)) return;
+    engVector pointer;
+    if (!BeginPointerStep(pointer, kGateMs)) return;
     LocationHost& host = GetLocationHost();
     const bool clicked = host.KeyWentDown(kLeftButton);
-    engVector pointer;
-    host.PointerPosition(&pointer.x, &pointer.y);
     TSpriteStates* pointed = HitTestSprite(pointer, nullptr, nullptr);
     SetCursorFromSprite(pointed);
     if (!words.CheckButtonNeed) StepHoverImages(*this, pointed, m_pHoverSprite);

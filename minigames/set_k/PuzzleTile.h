@@ -3,11 +3,13 @@
 // it is drawn, its cell and its piece, the image shown and where it glides to; and the cutting of
 // a grid of them from the pictures.
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/util/engVector.h"
 
+class SetTemplateGame;
 class Sprite;
 
 struct PuzzleTile {
@@ -40,3 +42,10 @@ PuzzleGrid MeasurePuzzleGrid(Sprite* picture, int columns, int rows);
 // missing picture gives a copy of the first one's piece.
 std::vector<std::unique_ptr<Sprite>> CutPuzzleImages(Sprite* const (&pictures)[3], const PuzzleGrid& grid, int column,
                                                      int row);
+
+// The grid of the game's "Puzzle": its pictures ("inactive_image", "active_image", "over_image")
+// looked up among the location's sprites and, when the first is there, cut cell by cell, row by
+// row: `cell` takes each cell's images and place (field origin + "back_position" + its offset).
+// A first picture that gives no grid is logged once through the game.
+PuzzleGrid CutPuzzlePictures(SetTemplateGame& game,
+                             const std::function<void(std::vector<std::unique_ptr<Sprite>>, const engVector&)>& cell);

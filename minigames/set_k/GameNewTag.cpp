@@ -74,7 +74,7 @@ void CGameNewTag::SlideRandomly() {
     if (!gap) return;
     std::vector<int> next;
     for (size_t i = 0; i < m_vTiles.size(); ++i)
-        if (IsNextToEmpty(&m_vTiles[i])) next.push_back(static_cast<int>(i));
+        if (IsNextToGap(&m_vTiles[i], gap)) next.push_back(static_cast<int>(i));
     if (next.empty()) return;
     const int pick = next[static_cast<size_t>(RandomIntRange(0, static_cast<int>(next.size()) - 1))];
     SwapTiles(pick, static_cast<int>(gap - m_vTiles.data()));
@@ -114,8 +114,9 @@ CNewTagTile* CGameNewTag::FindEmptyTile() {
     return nullptr;
 }
 
-bool CGameNewTag::IsNextToEmpty(const CNewTagTile* tile) {
-    const CNewTagTile* gap = FindEmptyTile();
+bool CGameNewTag::IsNextToEmpty(const CNewTagTile* tile) { return IsNextToGap(tile, FindEmptyTile()); }
+
+bool CGameNewTag::IsNextToGap(const CNewTagTile* tile, const CNewTagTile* gap) const {
     if (!tile || !gap || tile == gap) return false;
     const engVector& at = tile->m_vPosition;
     const engVector& free = gap->m_vPosition;

@@ -51,5 +51,6 @@ public:
 
 private:
     void StepSlide(float dt);
+    bool IsNextToGap(const CNewTagTile* tile, const CNewTagTile* gap) const;
     void SlideRandomly();
 };

@@ -88,13 +88,20 @@ void CGamePuzzle::Shuffle() {
     const int count = static_cast<int>(m_vTiles.size());
     // One tile is always home: no deal can move it.
     if (count < 2) return;
-    for (int pairs = 0; pairs < kMostShufflePairs; ++pairs) {
+    auto home = [this](int cell) {
+        const PuzzleTile* tile = TileAt(cell);
+        return tile && tile->m_nCell == tile->m_nPiece ? 1 : 0;
+    };
+    int atHome = 0;
+    for (int cell = 0; cell < count; ++cell) atHome += home(cell);
+    for (int pairs = 0; pairs < kMostShufflePairs && atHome > 0; ++pairs) {
         const int a = RandomIntRange(0, count), b = RandomIntRange(0, count);
-        if (a != b) SwapTiles(a, b);
-        bool anyHome = false;
-        for (const PuzzleTile& tile : m_vTiles) anyHome = anyHome || tile.m_nCell == tile.m_nPiece;
-        if (!anyHome) return;
+        if (a == b || a == count || b == count) continue;
+        atHome -= home(a) + home(b);
+        SwapTiles(a, b);
+        atHome += home(a) + home(b);
     }
+    if (atHome == 0) return;
     NoteBadData("the deal left a tile home");
 }
 

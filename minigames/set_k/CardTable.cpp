@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -342,6 +343,18 @@ bool CardTableGame::StepCardPhase(TSpriteStates& card, float s, bool fade) {
         default: break;
     }
     return false;
+}
+
+void CardTableGame::AnimateTable(float dt, bool showFaces, bool fade) {
+    if (StepCollector(dt)) return;
+    if (StepCompanions(dt, showFaces)) return;
+    const float s = words.step * dt;
+    for (size_t i = 0; i < m_vOpenCards.size();) {
+        if (StepCardPhase(*m_vOpenCards[i], s, fade))
+            m_vOpenCards.erase(m_vOpenCards.begin() + static_cast<std::ptrdiff_t>(i));
+        else
+            ++i;
+    }
 }
 
 void CardTableGame::StepSpriteMovies(float dt) {

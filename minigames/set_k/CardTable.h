@@ -103,6 +103,10 @@ protected:
     // One phase step of a card, s = "step" x dt; `fade` works phases 4 and 6 on the alpha. True
     // when the card leaves m_vOpenCards.
     bool StepCardPhase(TSpriteStates& card, float s, bool fade);
+    // The collector's visit, else the companions' flight (the open cards showing their faces at the
+    // end when `showFaces`), else one phase step of every open card (`fade`: phases 4 and 6 on the
+    // alpha); a card that leaves m_vOpenCards goes at once.
+    void AnimateTable(float dt, bool showFaces, bool fade);
     // Moves the point toward the target at a MoveTowards speed; no speed lands it at once (one log
     // line). True while still moving.
     bool MoveCard(engVector& point, const engVector& target, float speed, float dt, const char* what);

@@ -225,17 +225,7 @@ void CGameCard::StepExchange(float dt) {
     m_nState = kChoosing;
 }
 
-void CGameCard::AnimateCards(float dt) {
-    if (StepCollector(dt)) return;
-    if (StepCompanions(dt, true)) return;
-    const float s = words.step * dt;
-    for (size_t i = 0; i < m_vOpenCards.size();) {
-        if (StepCardPhase(*m_vOpenCards[i], s, words.hide_hint))
-            m_vOpenCards.erase(m_vOpenCards.begin() + static_cast<std::ptrdiff_t>(i));
-        else
-            ++i;
-    }
-}
+void CGameCard::AnimateCards(float dt) { AnimateTable(dt, true, words.hide_hint); }
 
 // ---- drawing ----
 

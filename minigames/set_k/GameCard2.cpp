@@ -259,17 +259,7 @@ void CGameCard_2::StepExchange(float dt) {
     m_nState = kChoosing;
 }
 
-void CGameCard_2::AnimateCards(float dt) {
-    if (StepCollector(dt)) return;
-    if (StepCompanions(dt, false)) return;
-    const float s = words.step * dt;
-    for (size_t i = 0; i < m_vOpenCards.size();) {
-        if (StepCardPhase(*m_vOpenCards[i], s, false))
-            m_vOpenCards.erase(m_vOpenCards.begin() + static_cast<std::ptrdiff_t>(i));
-        else
-            ++i;
-    }
-}
+void CGameCard_2::AnimateCards(float dt) { AnimateTable(dt, false, false); }
 
 void CGameCard_2::Render() {
     const uint32_t colour = DrawColour();

@@ -7,10 +7,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/gfx/Sprite.h"
 #include "engine/util/engVector.h"
 
 class SetTemplateGame;
-class Sprite;
 
 struct PuzzleTile {
     static constexpr int kHome = 0, kElsewhere = 1, kOver = 2;

@@ -3,9 +3,14 @@
 #include "flow/GameFactory.h"
 #include "minigames/set_k/Doll.h"
 #include "minigames/set_k/GameBoxRotate.h"
+#include "minigames/set_k/GameCard.h"
+#include "minigames/set_k/GameCard2.h"
 #include "minigames/set_k/GameEyes.h"
 #include "minigames/set_k/GameLevers.h"
 #include "minigames/set_k/GameMirror.h"
+#include "minigames/set_k/GameNewTag.h"
+#include "minigames/set_k/GamePuzzle.h"
+#include "minigames/set_k/GameSwapObject.h"
 
 void RegisterMiniGamesSetK() {
     RegisterGameClassOf<CDoll>("CDoll");
@@ -13,4 +18,9 @@ void RegisterMiniGamesSetK() {
     RegisterGameClassOf<CGameLevers>("CGameLevers");
     RegisterGameClassOf<CGameBoxRotate>("CGameBoxRotate");
     RegisterGameClassOf<CGameMirror>("CGameMirror");
+    RegisterGameClassOf<CGameCard>("CGameCard");
+    RegisterGameClassOf<CGamePuzzle>("CGamePuzzle");
+    RegisterGameClassOf<CGameNewTag>("CGameNewTag");
+    RegisterGameClassOf<CGameSwapObject>("CGameSwapObject");
+    RegisterGameClassOf<CGameCard_2>("CGameCard_2");
 }

@@ -1,0 +1,50 @@
+// The tile swap picture (type 55): the "Puzzle" pictures cut into a grid of "field_data" width x
+// height tiles at "back_position", dealt so that no tile stands in its own cell; two clicks exchange
+// two tiles, which glide to each other's places. Solved when every tile is home. The state text is
+// every tile's piece number in cell order.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "minigames/set_k/PuzzleTile.h"
+#include "minigames/shared/SetTemplateGame.h"
+
+class CGamePuzzle : public SetTemplateGame {
+public:
+    static constexpr int kChoosing = 0, kExchange = 7;
+    static constexpr uint32_t kGateMs = 300;
+    static constexpr float kDefaultStep = 150.0f;
+    static constexpr int kMostShufflePairs = 100000;
+
+    bool Init() override;
+    bool ApplyDescriptionFields(GameStateRecord& record, bool flag) override;
+    bool InitFromDescription(const std::string& fileName) override;
+    void Update(float dt) override;
+    void Render() override;
+    void Reset() override;
+    std::optional<std::string> SaveState() override;
+    // Cell i takes the tile of piece value i; a text naming a piece outside the grid or one twice
+    // changes nothing and answers false; an empty text, one that does not read or one without a
+    // value deals anew and answers false.
+    bool LoadState(const char* text) override;
+
+    // The cell under the point, -1 outside the grid.
+    int CellAt(const engVector& point) const;
+    void RefreshTileImage(int cell);
+    bool IsSolved() override;
+    void SwapTiles(int a, int b);
+    // Random exchanges until no tile is home; a grid of fewer than two tiles is left as it is.
+    void Shuffle();
+
+    std::vector<PuzzleTile> m_vTiles;
+    int m_nColumns = 0, m_nRows = 0;
+    int m_nCellWidth = 0, m_nCellHeight = 0;
+    int m_nFirstTile = -1, m_nSecondTile = -1;
+    int m_nHoverTile = -1;
+
+private:
+    void StepExchange(float dt);
+    bool IsChosen(int cell) const { return cell >= 0 && (cell == m_nFirstTile || cell == m_nSecondTile); }
+    PuzzleTile* TileAt(int cell);
+};

@@ -3,6 +3,7 @@
 #include "flow/GameFactory.h"
 #include "minigames/set_i/ClickGroupsInOrder.h"
 #include "minigames/set_i/CodeOrderButtons.h"
+#include "minigames/set_i/LinkedDiscs.h"
 #include "minigames/set_i/PairsInStages.h"
 #include "minigames/set_i/RepeatSequence.h"
 
@@ -11,4 +12,5 @@ void RegisterMiniGamesSetI() {
     RegisterGameClassOf<CPressButtonsGame_2>("CPressButtonsGame_2");
     RegisterGameClassOf<CClickInOrder>("CClickInOrder");
     RegisterGameClassOf<CTrueClick>("CTrueClick");
+    RegisterGameClassOf<CRotationAround5>("CRotationAround5");
 }

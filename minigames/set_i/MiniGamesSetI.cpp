@@ -4,6 +4,7 @@
 #include "minigames/set_i/ClickGroupsInOrder.h"
 #include "minigames/set_i/CodeOrderButtons.h"
 #include "minigames/set_i/LinkedDiscs.h"
+#include "minigames/set_i/PlaceAndTurnPieces.h"
 #include "minigames/set_i/PairsInStages.h"
 #include "minigames/set_i/RepeatSequence.h"
 
@@ -13,4 +14,5 @@ void RegisterMiniGamesSetI() {
     RegisterGameClassOf<CClickInOrder>("CClickInOrder");
     RegisterGameClassOf<CTrueClick>("CTrueClick");
     RegisterGameClassOf<CRotationAround5>("CRotationAround5");
+    RegisterGameClassOf<CRotateObjects>("CRotateObjects");
 }

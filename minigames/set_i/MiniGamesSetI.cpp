@@ -7,6 +7,7 @@
 #include "minigames/set_i/PlaceAndTurnPieces.h"
 #include "minigames/set_i/PairsInStages.h"
 #include "minigames/set_i/RepeatSequence.h"
+#include "minigames/set_i/TurnPiecesAndSwitches.h"
 
 void RegisterMiniGamesSetI() {
     RegisterGameClassOf<CGameCombinationLock_5>("CGameCombinationLock_5");
@@ -15,4 +16,5 @@ void RegisterMiniGamesSetI() {
     RegisterGameClassOf<CTrueClick>("CTrueClick");
     RegisterGameClassOf<CRotationAround5>("CRotationAround5");
     RegisterGameClassOf<CRotateObjects>("CRotateObjects");
+    RegisterGameClassOf<CRotateObject>("CRotateObject");
 }

@@ -8,6 +8,7 @@
 #include "minigames/set_i/PairsInStages.h"
 #include "minigames/set_i/RepeatSequence.h"
 #include "minigames/set_i/TurnPiecesAndSwitches.h"
+#include "minigames/set_i/WindMover.h"
 
 void RegisterMiniGamesSetI() {
     RegisterGameClassOf<CGameCombinationLock_5>("CGameCombinationLock_5");
@@ -17,4 +18,5 @@ void RegisterMiniGamesSetI() {
     RegisterGameClassOf<CRotationAround5>("CRotationAround5");
     RegisterGameClassOf<CRotateObjects>("CRotateObjects");
     RegisterGameClassOf<CRotateObject>("CRotateObject");
+    RegisterGameClassOf<CMoveWind>("CMoveWind");
 }

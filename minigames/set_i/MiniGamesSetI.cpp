@@ -7,6 +7,7 @@
 #include "minigames/set_i/PlaceAndTurnPieces.h"
 #include "minigames/set_i/PairsInStages.h"
 #include "minigames/set_i/RepeatSequence.h"
+#include "minigames/set_i/SynchronisedSpinners.h"
 #include "minigames/set_i/TurnPiecesAndSwitches.h"
 #include "minigames/set_i/WindMover.h"
 
@@ -19,4 +20,5 @@ void RegisterMiniGamesSetI() {
     RegisterGameClassOf<CRotateObjects>("CRotateObjects");
     RegisterGameClassOf<CRotateObject>("CRotateObject");
     RegisterGameClassOf<CMoveWind>("CMoveWind");
+    RegisterGameClassOf<CRotationAround4>("CRotationAround4");
 }

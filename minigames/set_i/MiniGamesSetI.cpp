@@ -9,6 +9,7 @@
 #include "minigames/set_i/RepeatSequence.h"
 #include "minigames/set_i/SynchronisedSpinners.h"
 #include "minigames/set_i/TurnPiecesAndSwitches.h"
+#include "minigames/set_i/WheelsAndSliders.h"
 #include "minigames/set_i/WindMover.h"
 
 void RegisterMiniGamesSetI() {
@@ -21,4 +22,5 @@ void RegisterMiniGamesSetI() {
     RegisterGameClassOf<CRotateObject>("CRotateObject");
     RegisterGameClassOf<CMoveWind>("CMoveWind");
     RegisterGameClassOf<CRotationAround4>("CRotationAround4");
+    RegisterGameClassOf<CMoveInPath_2>("CMoveInPath_2");
 }

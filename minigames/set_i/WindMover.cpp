@@ -62,8 +62,6 @@ void CMoveWind::Reset() {
 
 // ---- rules ----
 
-TSpriteStates* CMoveWind::PickSprite(const engVector& point) { return FindRotatedSpriteAt(point); }
-
 bool CMoveWind::AllPiecesHome() const {
     return std::all_of(words.Sprites_Desc_States.begin(), words.Sprites_Desc_States.end(),
                        [](const TSpriteStates& s) { return !IsFan(&s) || s.position == s.need_position; });
@@ -82,7 +80,8 @@ void CMoveWind::Update(float dt) {
         LocationHost& host = GetLocationHost();
         engVector pointer;
         host.PointerPosition(&pointer.x, &pointer.y);
-        TSpriteStates* pick = PickSprite(pointer);
+        // The record under the pointer, each turned by its angle: "mutex" not 0.
+        TSpriteStates* pick = FindRotatedSpriteAt(pointer);
         SetCursorFromSprite(pick);
         // A fan pressed on another level than the object's shows its pressed look only while the
         // pointer stays on it.

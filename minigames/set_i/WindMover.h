@@ -38,8 +38,6 @@ public:
 
     static bool IsFan(const TSpriteStates* s) { return s && s->mutex >= 1 && s->mutex <= 99; }
     static bool IsLamp(const TSpriteStates* s) { return s && s->mutex >= 101 && s->mutex <= 199; }
-    // The record under the screen point, turned by its angle: "mutex" not 0.
-    TSpriteStates* PickSprite(const engVector& point);
     // Every fan exactly on its "need_position".
     bool AllPiecesHome() const;
     // The object's place on its route (0 at the start and after a reset).

@@ -165,15 +165,8 @@ TEST_F(LinkedDiscsTest, ADiscListedTwiceLeavesTheListOncePerEntry) {
 
 TEST_F(LinkedDiscsTest, InputWaitsMoreThan500Milliseconds) {
     ASSERT_TRUE(Make({}, 0));
-    struct Case {
-        uint32_t since;
-        bool taken;
-    };
-    for (const Case& c : {Case{499, false}, Case{500, false}, Case{501, true}}) {
-        play.game->gateStart = play.harness->milliseconds() - c.since;
-        play.StepWithButton({60, 0}, true);
-        EXPECT_EQ(play.game->m_nGameState, c.taken ? CRotationAround5::kTurning : CRotationAround5::kIdle) << c.since;
-    }
+    play.ExpectTakenOnlyAfter500Ms({60, 0}, [&] { return play.game->m_nGameState; },
+                                   CRotationAround5::kIdle, CRotationAround5::kTurning);
     // Under the modal dialog nothing turns.
     ASSERT_TRUE(Make());
     play.harness->showModal();

@@ -147,15 +147,8 @@ TEST_F(SynchronisedSpinnersTest, AStartWithNothingToTurnIsRefused) {
 
 TEST_F(SynchronisedSpinnersTest, InputWaitsMoreThan500Milliseconds) {
     ASSERT_TRUE(Make({}, 0));
-    struct Case {
-        uint32_t since;
-        bool taken;
-    };
-    for (const Case& c : {Case{499, false}, Case{500, false}, Case{501, true}}) {
-        play.game->gateStart = play.harness->milliseconds() - c.since;
-        play.StepWithButton({120, 0}, true);
-        EXPECT_EQ(play.game->m_nGameState, c.taken ? CRotationAround4::kSpinning : CRotationAround4::kIdle) << c.since;
-    }
+    play.ExpectTakenOnlyAfter500Ms({120, 0}, [&] { return play.game->m_nGameState; },
+                                   CRotationAround4::kIdle, CRotationAround4::kSpinning);
 }
 
 TEST_F(SynchronisedSpinnersTest, TheStateIsPositionAndAngleWithARunOrASwapEndedFirst) {

@@ -158,15 +158,8 @@ TEST_F(TurnPiecesAndSwitchesTest, SwitchStatesRunOneToNMinusOneAndLinkedChangesW
 
 TEST_F(TurnPiecesAndSwitchesTest, InputWaitsMoreThan500Milliseconds) {
     ASSERT_TRUE(Make({}, 0));
-    struct Case {
-        uint32_t since;
-        bool taken;
-    };
-    for (const Case& c : {Case{499, false}, Case{500, false}, Case{501, true}}) {
-        play.game->gateStart = play.harness->milliseconds() - c.since;
-        play.StepWithButton({0, 0}, true);
-        EXPECT_EQ(play.game->m_nGameState, c.taken ? CRotateObject::kTurning : CRotateObject::kWaiting) << c.since;
-    }
+    play.ExpectTakenOnlyAfter500Ms({0, 0}, [&] { return play.game->m_nGameState; },
+                                   CRotateObject::kWaiting, CRotateObject::kTurning);
 }
 
 TEST_F(TurnPiecesAndSwitchesTest, TheSkipTurnsEveryPieceToItsFirstRightAngleAndCompletes) {

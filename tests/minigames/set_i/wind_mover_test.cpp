@@ -154,15 +154,8 @@ TEST_F(WindMoverTest, AReleaseWithEveryFanHomeSolves) {
 TEST_F(WindMoverTest, InputWaitsMoreThan500MillisecondsAndTheModalDialogStopsIt) {
     WindLayout layout;
     ASSERT_TRUE(Make(layout, 0));
-    struct Case {
-        uint32_t since;
-        bool taken;
-    };
-    for (const Case& c : {Case{499, false}, Case{500, false}, Case{501, true}}) {
-        play.game->gateStart = play.harness->milliseconds() - c.since;
-        play.StepWithButton(layout.fan, true);
-        EXPECT_EQ(play.game->m_nGameState, c.taken ? CMoveWind::kHolding : CMoveWind::kIdle) << c.since;
-    }
+    play.ExpectTakenOnlyAfter500Ms(layout.fan, [&] { return play.game->m_nGameState; },
+                                   CMoveWind::kIdle, CMoveWind::kHolding);
     ASSERT_TRUE(Make(layout));
     play.harness->showModal();
     play.StepWithButton(layout.fan, true);

@@ -12,6 +12,7 @@
 #include "minigames/set_i/TurnPiecesAndSwitches.h"
 #include "tests/minigames/harness/StateTexts.h"
 #include "tests/minigames/harness/fixtures/SetITurningFixtures.h"
+#include "tests/minigames/harness/fixtures/TemplateGameFixtures.h"
 #include "tests/minigames/set_i/SetITestSupport.h"
 
 namespace {
@@ -223,6 +224,27 @@ TEST_F(TurnPiecesAndSwitchesTest, APieceIsDrawnTurnedByItsAngle) {
     EXPECT_TRUE(DrawnQuadAt(drawn, x - 32, y, x, y + 32)) << "a quarter turn about its corner";
     EXPECT_EQ(play.DrawsOf("piece_right"), 1);
     EXPECT_EQ(play.DrawsOf("ind_on"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A piece whose "speed" the data leaves out turns at 1 radian a second.
+TEST(TurnPiecesAndSwitchesDefaults, APieceWithoutSpeedTurnsAtOneRadianASecond) {
+    set_i_test::RegisterSetI();
+    SwitchLayout layout;
+    layout.records = {{1, 1, {0, 0}, {90}, {}, 0, 7.0f}};
+    MiniGameFixture fixture = set_i_fixture::pieces_switches::Fixture(layout);
+    std::string& description = fixture.files[template_fixture::kDescribedPath];
+    const size_t at = description.find("<speed>7</speed>");
+    ASSERT_NE(at, std::string::npos) << description;
+    description.erase(at, std::string("<speed>7</speed>").size());
+    set_i_test::SetIGame<CRotateObject> play;
+    ASSERT_TRUE(play.Make(kSwitchType, fixture));
+    play.StepWithButton({0, 0}, true);
+    for (int i = 0; i < 30; ++i) play.game->Update(MiniGameHarness::kFrame);
+    EXPECT_NEAR(play.Sprite(0).m_fAngle, 0.5f, 1e-4);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "minigames/shared/SetMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateBodies.h"
+#include "minigames/shared/TemplateSetUps.h"
 #include "xml/XmlFiles.h"
 
 namespace {

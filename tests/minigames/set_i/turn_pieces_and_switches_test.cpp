@@ -105,7 +105,7 @@ TEST_F(TurnPiecesAndSwitchesTest, ARightAngleMatchesWithin02AfterTheShiftIntoMin
         EXPECT_EQ(play.game->CheckSolved(), c.matches);
         EXPECT_EQ(play.Sprite(0).m_nImage, c.matches ? CRotateObject::kImageRight : CRotateObject::kImageNormal);
     }
-    // A piece without right angles takes no part.
+    // A piece without right angles is left out of the win test.
     SwitchLayout layout;
     layout.records = {{1, 1, {0, 0}}};
     ASSERT_TRUE(Make(layout, 1));

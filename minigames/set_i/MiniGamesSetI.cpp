@@ -3,12 +3,24 @@
 #include "flow/GameFactory.h"
 #include "minigames/set_i/ClickGroupsInOrder.h"
 #include "minigames/set_i/CodeOrderButtons.h"
+#include "minigames/set_i/LinkedDiscs.h"
+#include "minigames/set_i/PlaceAndTurnPieces.h"
 #include "minigames/set_i/PairsInStages.h"
 #include "minigames/set_i/RepeatSequence.h"
+#include "minigames/set_i/SynchronisedSpinners.h"
+#include "minigames/set_i/TurnPiecesAndSwitches.h"
+#include "minigames/set_i/WheelsAndSliders.h"
+#include "minigames/set_i/WindMover.h"
 
 void RegisterMiniGamesSetI() {
     RegisterGameClassOf<CGameCombinationLock_5>("CGameCombinationLock_5");
     RegisterGameClassOf<CPressButtonsGame_2>("CPressButtonsGame_2");
     RegisterGameClassOf<CClickInOrder>("CClickInOrder");
     RegisterGameClassOf<CTrueClick>("CTrueClick");
+    RegisterGameClassOf<CRotationAround5>("CRotationAround5");
+    RegisterGameClassOf<CRotateObjects>("CRotateObjects");
+    RegisterGameClassOf<CRotateObject>("CRotateObject");
+    RegisterGameClassOf<CMoveWind>("CMoveWind");
+    RegisterGameClassOf<CRotationAround4>("CRotationAround4");
+    RegisterGameClassOf<CMoveInPath_2>("CMoveInPath_2");
 }

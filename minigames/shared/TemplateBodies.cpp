@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "core/DebugDraw.h"
@@ -76,6 +77,25 @@ void RenderSpritesAndMovies(CTemplateMiniGame& game,
         const engVector at = game.m_vFieldOrigin + AbsolutePosition(sprites, sprite);
         if (sprite.visible) TemplateDrawAt(TemplateShownImage(sprite), at, sprite, sprite.m_fScale, colour);
         if (IMoviePlayer* movie = movieOf ? movieOf(sprite) : nullptr) movie->RenderAt(at, nullptr);
+    }
+}
+
+void RenderSpritesTurnedWithEmitters(CTemplateMiniGame& game) {
+    const uint32_t colour = TemplateBodyColour(game);
+    IParticleService* particles = GetMediaServices().particles;
+    for (const TSpriteStates& sprite : game.words.Sprites_Desc_States) {
+        const float scale = std::isfinite(sprite.m_fScale) ? sprite.m_fScale : 1.0f;
+        TemplateDrawAt(TemplateShownImage(sprite), game.m_vFieldOrigin + sprite.position, sprite, scale, colour);
+        if (particles && sprite.particleFxEmitter >= 0)
+            particles->RenderEmitterCapped(sprite.particleFxEmitter, static_cast<uint8_t>(colour >> 24));
+    }
+}
+
+void DestroyRecordParticleEmitters(CTemplateMiniGame& game) {
+    IParticleService* particles = GetMediaServices().particles;
+    for (TSpriteStates& sprite : game.words.Sprites_Desc_States) {
+        if (particles && sprite.particleFxEmitter >= 0) particles->DestroyEmitter(sprite.particleFxEmitter);
+        sprite.particleFxEmitter = -1;
     }
 }
 

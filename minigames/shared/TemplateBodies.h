@@ -32,6 +32,12 @@ void RenderVisibleSprites(CTemplateMiniGame& game);
 // nothing), whatever "visible" says, at the record's place, unscaled (the player keeps its alpha).
 void RenderSpritesAndMovies(CTemplateMiniGame& game,
                             const std::function<IMoviePlayer*(const TSpriteStates&)>& movieOf);
+// Every record with images at the field origin plus its "position", turned by its angle and at its
+// scale, whatever "visible" says; after each record its particle emitter ("particle_fx"), when it
+// has one, capped at the game's alpha.
+void RenderSpritesTurnedWithEmitters(CTemplateMiniGame& game);
+// Destroys every record's "particle_fx" emitter and forgets it.
+void DestroyRecordParticleEmitters(CTemplateMiniGame& game);
 // One black untextured quad (left, top) to (left + width, top + height) with the alpha (0 to 255,
 // a fraction cut) in the top byte, alpha-blended.
 void DrawDarkRect(float left, float top, float width, float height, float alpha);

@@ -115,6 +115,16 @@ struct SetIGame {
     }
     // The quads the game's drawing gives the named picture.
     int DrawsOf(const std::string& name) { return static_cast<int>(AlphasOf(name).size()); }
+    // A key-down over the field point with the gate started 499, 500 and 501 ms before: only the
+    // last is taken (the game's state then reads `taken`, else `waiting`).
+    template <class State>
+    void ExpectTakenOnlyAfter500Ms(const engVector& field, const State& state, int waiting, int taken) {
+        for (const uint32_t since : {499u, 500u, 501u}) {
+            game->gateStart = harness->milliseconds() - since;
+            StepWithButton(field, true);
+            EXPECT_EQ(state(), since > 500 ? taken : waiting) << since << " ms";
+        }
+    }
 };
 
 }  // namespace set_i_test

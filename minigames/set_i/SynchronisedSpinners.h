@@ -1,0 +1,58 @@
+// Synchronised spinners (type 130). Spinners ("mutex" 1 to 99) stand on sockets ("mutex" 101 to
+// 199); two sockets clicked one after the other swap places at their "speed". The start button
+// ("mutex" 1000) starts a run: each spinner turns at its "speed" plus the "min_length" of the socket
+// at its place (a spinner on no socket keeps its last run speed); the run stops when one passes a
+// full turn (it stands at 0 then). All within 0.1 of 0 solves (the completion flag, "sound_win");
+// else each spinner shows "particle_fx" (at exactly 0) or "particle_fx_highlight" with
+// "user_sound1" for "particle_effect_time" seconds and turns back to 0. A start with no spinner able
+// to turn is refused. Input waits 500 ms. The state text is per record its position and
+// (angle, 0).
+#pragma once
+#include <optional>
+#include <string>
+
+#include "data/MiniGameRecords.h"
+#include "minigames/shared/SetTemplateGame.h"
+
+class CRotationAround4 : public SetTemplateGame {
+public:
+    static constexpr int kIdle = 0, kSpinning = 5, kSwapping = 7, kEffects = 9, kSolved = 10;
+    static constexpr int kStartMutex = 1000;
+    static constexpr int kImageNormal = 1, kImagePressed = 3;
+    static constexpr float kAlignedWithin = 0.1f;
+    // Input waits until more than 500 ms have passed.
+    static constexpr uint32_t kGateMs = 501;
+
+    CRotationAround4();
+    ~CRotationAround4() override;
+
+    bool Init() override;
+    bool ApplyDescriptionFields(GameStateRecord& record, bool flag) override;
+    void Update(float dt) override;
+    void Render() override;
+    void Reset() override;
+    std::optional<std::string> SaveState() override;
+    bool LoadState(const char* text) override;
+    bool InitFromDescription(const std::string& fileName) override;
+
+    static bool IsSpinner(const TSpriteStates* s) { return s && s->mutex >= 1 && s->mutex <= 99; }
+    static bool IsSocket(const TSpriteStates* s) { return s && s->mutex >= 101 && s->mutex <= 199; }
+    // Every spinner within 0.1 of 0.
+    bool AllSpinnersAligned() const;
+    // A spinner's speed of the run (kept between runs).
+    static float RunSpeedOf(const TSpriteStates& spinner) { return spinner.m_fSpare; }
+
+    int m_nGameState = kIdle;
+    TSpriteStates* m_pHoverSprite = nullptr;
+    TSpriteStates* m_pSwapObject1 = nullptr;
+    TSpriteStates* m_pSwapObject2 = nullptr;
+    float m_fTimer = 0.0f;
+
+private:
+    void PressStart(TSpriteStates& button);
+    void PressSocket(TSpriteStates& socket);
+    void StepRun(float dt);
+    // One step of the swap; false once both sockets stand on their targets.
+    bool StepSwap(float dt);
+    void EndEffects();
+};

@@ -9,6 +9,7 @@
 #include "minigames/set_e/QuizMinigame01.h"
 #include "minigames/set_e/StateRelation5.h"
 #include "minigames/set_e/StateRelation6.h"
+#include "minigames/set_e/ZenCheckers2.h"
 
 void RegisterMiniGamesSetE() {
     RegisterGameClassOf<CStateRelation6>("CStateRelation6");
@@ -19,4 +20,5 @@ void RegisterMiniGamesSetE() {
     RegisterGameClassOf<CMoveHexagonSuper>("CMoveHexagonSuper");
     RegisterGameClassOf<CMoveHexagon_2>("CMoveHexagon_2");
     RegisterGameClassOf<CMoveHexagon>("CMoveHexagon");
+    RegisterGameClassOf<CZenCheckers_2>("CZenCheckers_2");
 }

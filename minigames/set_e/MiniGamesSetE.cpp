@@ -3,6 +3,7 @@
 #include "flow/GameFactory.h"
 #include "minigames/set_e/ClickOnSprite.h"
 #include "minigames/set_e/JackFind.h"
+#include "minigames/set_e/KnightsMove3.h"
 #include "minigames/set_e/MoveHexagon.h"
 #include "minigames/set_e/MoveHexagon2.h"
 #include "minigames/set_e/MoveHexagonSuper.h"
@@ -21,4 +22,5 @@ void RegisterMiniGamesSetE() {
     RegisterGameClassOf<CMoveHexagon_2>("CMoveHexagon_2");
     RegisterGameClassOf<CMoveHexagon>("CMoveHexagon");
     RegisterGameClassOf<CZenCheckers_2>("CZenCheckers_2");
+    RegisterGameClassOf<CKnightsMove_3>("CKnightsMove_3");
 }

@@ -2,6 +2,7 @@
 
 #include "flow/GameFactory.h"
 #include "minigames/set_e/ClickOnSprite.h"
+#include "minigames/set_e/Colorflood.h"
 #include "minigames/set_e/JackFind.h"
 #include "minigames/set_e/KnightsMove3.h"
 #include "minigames/set_e/MoveHexagon.h"
@@ -23,4 +24,5 @@ void RegisterMiniGamesSetE() {
     RegisterGameClassOf<CMoveHexagon>("CMoveHexagon");
     RegisterGameClassOf<CZenCheckers_2>("CZenCheckers_2");
     RegisterGameClassOf<CKnightsMove_3>("CKnightsMove_3");
+    RegisterGameClassOf<CColorflood>("CColorflood");
 }

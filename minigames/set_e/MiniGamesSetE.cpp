@@ -1,6 +1,7 @@
 #include "minigames/set_e/MiniGamesSetE.h"
 
 #include "flow/GameFactory.h"
+#include "minigames/set_e/BubblesSwap.h"
 #include "minigames/set_e/ClickOnSprite.h"
 #include "minigames/set_e/Colorflood.h"
 #include "minigames/set_e/JackFind.h"
@@ -25,4 +26,5 @@ void RegisterMiniGamesSetE() {
     RegisterGameClassOf<CZenCheckers_2>("CZenCheckers_2");
     RegisterGameClassOf<CKnightsMove_3>("CKnightsMove_3");
     RegisterGameClassOf<CColorflood>("CColorflood");
+    RegisterGameClassOf<CBubblesSwap>("CBubblesSwap");
 }

@@ -4,7 +4,6 @@
 // same player data finds token 3 done, opening nothing.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -22,25 +21,11 @@ const std::vector<std::string> kCellarCheckersPlay =
 
 // Most of a piece's disc on cell `cell` in the colour given.
 bool CellarCheckersPiece(const DemoShot& shot, int cell, int r, int g, int b) {
-    int near = 0, all = 0;
-    const int cx = kCellarCheckersX[cell] + kCellarCheckersCell / 2, cy = kCellarCheckersY + kCellarCheckersCell / 2;
-    for (int dy = -16; dy <= 16; dy += 4)
-        for (int dx = -16; dx <= 16; dx += 4) {
-            if (dx * dx + dy * dy > 16 * 16) continue;
-            ++all;
-            near += DemoAtticNear(shot.At(cx + dx, cy + dy), r, g, b, 30);
-        }
-    return near * 4 > all * 3;
+    return DemoDiscLooks(shot, kCellarCheckersX[cell] + kCellarCheckersCell / 2, kCellarCheckersY + kCellarCheckersCell / 2, 16, r, g, b);
 }
 bool CellarCheckersRed(const DemoShot& shot, int cell) { return CellarCheckersPiece(shot, cell, 200, 50, 50); }
 bool CellarCheckersRedLit(const DemoShot& shot, int cell) { return CellarCheckersPiece(shot, cell, 250, 110, 90); }
 bool CellarCheckersBlue(const DemoShot& shot, int cell) { return CellarCheckersPiece(shot, cell, 50, 80, 210); }
-
-DemoShot CellarCheckersBack() {
-    const char* binaryDir = std::getenv("CORVANE_BINARY_DIR");
-    if (!binaryDir) return {};
-    return ReadDemoPicture(std::string(binaryDir) + "/demo/game/data/Maps/cellar/Textures/cellar_back.png");
-}
 
 TEST(DemoCellarCheckers, TheRedPieceJumpsTheBlueOneShrinksAwayTheWindowClosesAndTheTokenStaysDone) {
     DemoPlayerData player("cellar_checkers");
@@ -48,7 +33,7 @@ TEST(DemoCellarCheckers, TheRedPieceJumpsTheBlueOneShrinksAwayTheWindowClosesAnd
     const std::vector<DemoShot> shots = player.Run("checkers_play", {180, 310, 350, 560}, kCellarCheckersPlay);
     ASSERT_EQ(shots.size(), 4u);
     for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
-    const DemoShot back = CellarCheckersBack();
+    const DemoShot back = DemoRoomBack("cellar");
     ASSERT_EQ(back.width, 1024) << "the cellar's back picture";
 
     EXPECT_TRUE(DemoAtticTokenWaiting(shots[0], 3)) << "token 3 on the cellar's shelf";

@@ -239,16 +239,9 @@ TEST_F(BubblesSwapTest, TheCountersShowHundredsTensAndUnitsAndMissingPiecesReadA
     EXPECT_EQ(game->m_OpponentDigits[0], 0);
     EXPECT_EQ(game->m_OpponentDigits[3], 0);
     MiniGameFixture f = bubbles_swap_fixture::Fixture(layout);
-    f.PictureFile("data/Maps/harness/bs_digits.png", 64, 16, 0xFFFFFFFF);
-    std::string chars;
-    for (int i = 0; i < 10; ++i)
-        chars += "<char id=\"" + std::to_string(48 + i) + "\" x=\"" + std::to_string(6 * i) +
-                 "\" y=\"0\" width=\"6\" height=\"10\" xadvance=\"7\" page=\"0\"/>";
-    f.File("data/Maps/harness/bs_digits.xml", "<font><common lineHeight=\"12\" base=\"10\"/><pages><page id=\"0\" "
-                                              "file=\"data/Maps/harness/bs_digits.png\"/></pages><chars>" + chars +
-                                                  "</chars></font>");
+    const std::string fontPath = AddDigitFont(f, "bs_digits");
     ASSERT_TRUE(MakeGame(kBubbleType, f));
-    auto font = std::make_unique<BitmapFont>("data/Maps/harness/bs_digits.xml");
+    auto font = std::make_unique<BitmapFont>(fontPath.c_str());
     game->m_pPlayerFont = font.get();
     game->m_nPlayerScore = 7;
     const std::vector<RecordedDraw> draws = harness->drawn([&] { game->Render(); });

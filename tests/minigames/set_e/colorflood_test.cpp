@@ -200,16 +200,9 @@ TEST_F(ColorfloodTest, WithoutTilesOrWithoutWidthThereIsNoBoard) {
 
 TEST_F(ColorfloodTest, TheCountsAreDrawnWithTwoDigits) {
     MiniGameFixture f = colorflood_fixture::Fixture();
-    f.PictureFile("data/Maps/harness/cf_digits.png", 64, 16, 0xFFFFFFFF);
-    std::string chars;
-    for (int i = 0; i < 10; ++i)
-        chars += "<char id=\"" + std::to_string(48 + i) + "\" x=\"" + std::to_string(6 * i) +
-                 "\" y=\"0\" width=\"6\" height=\"10\" xadvance=\"7\" page=\"0\"/>";
-    f.File("data/Maps/harness/cf_digits.xml",
-           "<font><common lineHeight=\"12\" base=\"10\"/><pages><page id=\"0\" "
-           "file=\"data/Maps/harness/cf_digits.png\"/></pages><chars>" + chars + "</chars></font>");
+    const std::string fontPath = AddDigitFont(f, "cf_digits");
     ASSERT_TRUE(MakeGame(kFloodType, f));
-    auto font = std::make_unique<BitmapFont>("data/Maps/harness/cf_digits.xml");
+    auto font = std::make_unique<BitmapFont>(fontPath.c_str());
     game->m_pFont = font.get();
     game->m_nOtherCount = 7;
     game->m_nAICount = 12;

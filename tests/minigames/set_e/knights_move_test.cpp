@@ -184,16 +184,9 @@ TEST_F(KnightsMoveTest, SpritesOffTheBoardAreNotPlacedAndAKnightOffItTakesNoClic
 
 TEST_F(KnightsMoveTest, TheCounterShowsTheMovesLeftAtItsPlace) {
     MiniGameFixture f = knights_move_fixture::Fixture();
-    f.PictureFile("data/Maps/harness/km_digits.png", 64, 16, 0xFFFFFFFF);
-    std::string chars;
-    for (int i = 0; i < 10; ++i)
-        chars += "<char id=\"" + std::to_string(48 + i) + "\" x=\"" + std::to_string(6 * i) +
-                 "\" y=\"0\" width=\"6\" height=\"10\" xadvance=\"7\" page=\"0\"/>";
-    f.File("data/Maps/harness/km_digits.xml",
-           "<font><common lineHeight=\"12\" base=\"10\"/><pages><page id=\"0\" "
-           "file=\"data/Maps/harness/km_digits.png\"/></pages><chars>" + chars + "</chars></font>");
+    const std::string fontPath = AddDigitFont(f, "km_digits");
     ASSERT_TRUE(MakeGame(kKnightType, f));
-    auto font = std::make_unique<BitmapFont>("data/Maps/harness/km_digits.xml");
+    auto font = std::make_unique<BitmapFont>(fontPath.c_str());
     game->m_pFont = font.get();
     game->m_nMovesLeft = 12;
     const std::vector<RecordedDraw> draws = harness->drawn([&] { game->Render(); });

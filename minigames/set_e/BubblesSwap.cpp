@@ -12,9 +12,11 @@
 #include "core/PlaneGeometry.h"
 #include "data/StateRecords.h"
 #include "engine/resources/BitmapFont.h"
+#include "engine/resources/Font.h"
 #include "engine/util/StringSplit.h"
 #include "flow/HintButton.h"
 #include "game/minigames/FieldMiniGame.h"
+#include "minigames/shared/SetMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/SpriteRecordOps.h"
 #include "minigames/shared/TemplateFrame.h"
@@ -72,6 +74,7 @@ void CBubblesSwap::SetupGame() {
     m_pComputerShot = FindSpriteByMutex(201);
     if (m_pPlayerShot && m_pPlayerGun) m_pPlayerShot->position = m_pPlayerGun->position;
     if (m_pComputerShot && m_pComputerGun) m_pComputerShot->position = m_pComputerGun->position;
+    m_pDebugFont = SetMiniGame::LocationFont(words.words);
     ReadCounter(words.bonus_matrix, m_pPlayerFont, m_PlayerDigits);
     ReadCounter(words.matrix_fill, m_pOpponentFont, m_OpponentDigits);
 }
@@ -373,8 +376,21 @@ void CBubblesSwap::DrawCounter(BitmapFont* font, const int (&digits)[4], int sco
     font->SetDrawColor(previous);
 }
 
+void CBubblesSwap::DrawDebugTexts(const VirtSprite& cell, const engVector& pointer) const {
+    char text[128];
+    if (std::fabs(pointer.x - cell.x) < 50.0f && std::fabs(pointer.y - cell.y) < 50.0f) {
+        std::snprintf(text, sizeof text, "VirtSprite Param: mutex = %d, vXY = (%d, %d), nState=%d, bVisible=%d", cell.mutex,
+                      cell.column, cell.row, cell.nState, cell.bVisible ? 1 : 0);
+        m_pDebugFont->Render(50.0f, 20.0f, 0, std::string_view(text));
+    }
+    std::snprintf(text, sizeof text, "%d, %d", cell.column, cell.row);
+    m_pDebugFont->Render(cell.x, cell.y, 0, std::string_view(text));
+}
+
 void CBubblesSwap::Render() {
     const uint32_t colour = DrawColour();
+    const bool debug = words.type_no_demo && m_pDebugFont;
+    const engVector pointer = debug ? ReadTemplatePointer().at : engVector{};
     for (const VirtSprite& cell : m_vCells) {
         if (!cell.pTemplate || !cell.bVisible || cell.nState < 0) continue;
         const std::vector<Sprite*>& states = cell.pTemplate->m_vImages[TSpriteStates::kStatesList];
@@ -382,7 +398,9 @@ void CBubblesSwap::Render() {
         if (static_cast<size_t>(cell.nState) >= states.size()) continue;
         const bool aimed = cell.bHighlight && static_cast<size_t>(cell.nState) < errors.size();
         Sprite* image = aimed ? errors[static_cast<size_t>(cell.nState)] : states[static_cast<size_t>(cell.nState)];
-        if (image) RenderSprite(image, cell.x, cell.y, 0.0f, 1.0f, 1.0f, &colour);
+        if (!image) continue;
+        RenderSprite(image, cell.x, cell.y, 0.0f, 1.0f, 1.0f, &colour);
+        if (debug) DrawDebugTexts(cell, pointer);
     }
     DrawCounter(m_pPlayerFont, m_PlayerDigits, m_nPlayerScore);
     DrawCounter(m_pOpponentFont, m_OpponentDigits, m_nOpponentScore);

@@ -8,7 +8,7 @@
 // vanish and score (short rows: the struck bubble with a like partner, or alone), the rows close up to
 // the middle, the turn passes; a shot leaving the screen passes it ("sound_lose"). Won with no bubble
 // left and the player ahead (not with "type_no_demo"). Counters "bonus_matrix" and "matrix_fill":
-// font|x hundreds|x tens|x units|y. State text: the scores, the turn and every cell's state.
+// font|x hundreds|x tens|x units|y; with "type_no_demo" debug texts in the "words" font. State text: the scores, the turn and every cell's state.
 #pragma once
 #include <optional>
 #include <string>
@@ -18,6 +18,7 @@
 #include "minigames/shared/SetTemplateGame.h"
 
 class BitmapFont;
+class Font;
 
 struct VirtSprite {
     TSpriteStates* pTemplate = nullptr;
@@ -65,6 +66,7 @@ public:
     TSpriteStates *m_pPlayerGun = nullptr, *m_pComputerGun = nullptr, *m_pPlayerShot = nullptr,
                   *m_pComputerShot = nullptr, *m_pSpriteMainBub = nullptr;
     int m_nPlayerScore = 0, m_nOpponentScore = 0;
+    Font* m_pDebugFont = nullptr;
     BitmapFont* m_pPlayerFont = nullptr;
     BitmapFont* m_pOpponentFont = nullptr;
     float m_fX0 = 0, m_fY0 = 0, m_fDX = 0, m_fDY = 0;
@@ -84,4 +86,6 @@ private:
     TSpriteStates* ShooterGun() const { return m_bPlayerTurn ? m_pPlayerGun : m_pComputerGun; }
     static void ReadCounter(const std::string& text, BitmapFont*& font, int (&digits)[4]);
     void DrawCounter(BitmapFont* font, const int (&digits)[4], int score) const;
+    // With "type_no_demo": the cell under the pointer described at (50, 20), every cell's place on it.
+    void DrawDebugTexts(const VirtSprite& cell, const engVector& pointer) const;
 };

@@ -17,6 +17,7 @@
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/harness/StateTexts.h"
 #include "tests/minigames/harness/fixtures/BubblesSwapFixture.h"
+#include "tests/minigames/harness/fixtures/TemplateGameFixtures.h"
 #include "tests/minigames/set_e/SetETestSupport.h"
 
 namespace {
@@ -247,6 +248,27 @@ TEST_F(BubblesSwapTest, TheCountersShowHundredsTensAndUnitsAndMissingPiecesReadA
     const std::vector<RecordedDraw> draws = harness->drawn([&] { game->Render(); });
     for (float x : {500.0f, 510.0f, 520.0f}) EXPECT_TRUE(DrawnQuadAt(draws, x, 100, x + 6, 110)) << x;
     game->m_pPlayerFont = nullptr;
+}
+
+TEST_F(BubblesSwapTest, WithoutTheWinTestEachCellNamesItsPlaceInTheDebugFont) {
+    BubbleLayout layout;
+    layout.noWinTest = true;
+    TWordsDesc description = bubbles_swap_fixture::Description(layout);
+    description.words = "bs_debug";
+    MiniGameFixture described = template_fixture::Describe(description, {{"bs_field", {16, 16, 0xFF202830}}});
+    // A location font of the figures and the comma, 6 x 8 glyphs.
+    const std::string characters = "0123456789,";
+    described.PictureFile("data/Maps/harness/bs_debug.png", static_cast<int>(6 * characters.size()), 8, 0xFFFFFFFF);
+    std::string glyphs = "[ENGFONT]\nBitmap = bs_debug.png\n";
+    for (size_t i = 0; i < characters.size(); ++i)
+        glyphs += std::string("Char = \"") + characters[i] + "\", " + std::to_string(6 * i) + ", 0, 6, 8, 0, 0\n";
+    described.File("data/Maps/harness/bs_debug.fnt", glyphs);
+    described.resources += "Font bs_debug\n{\n  filename = \"data/Maps/harness/bs_debug.fnt\"\n}\n";
+    ASSERT_TRUE(MakeGame(kBubbleType, described));
+    ASSERT_NE(game->m_pDebugFont, nullptr);
+    const std::vector<RecordedDraw> draws = harness->drawn([&] { game->Render(); });
+    EXPECT_TRUE(DrawnQuadAt(draws, 400, 300, 406, 308)) << "\"0, 0\" on the first cell";
+    EXPECT_TRUE(DrawnQuadAt(draws, 480, 300, 486, 308)) << "\"2, 0\" on the third";
 }
 
 TEST_F(BubblesSwapTest, MissingLooksAndShotsThatCannotLandNeverHang) {

@@ -18,7 +18,7 @@
 #include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/SetMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
-#include "minigames/shared/SpriteRecordOps.h"
+#include "minigames/shared/SpriteStateChange.h"
 #include "minigames/shared/TemplateFrame.h"
 #include "xml/XmlFiles.h"
 

@@ -16,8 +16,8 @@
 #include "engine/resources/ResourceManager.h"
 #include "flow/HintButton.h"
 #include "game/minigames/FieldMiniGame.h"
+#include "minigames/shared/CountText.h"
 #include "minigames/shared/SharedBodies.h"
-#include "minigames/shared/TemplateBodies.h"
 #include "minigames/shared/TemplateFrame.h"
 #include "world/WorldObjectRegistry.h"
 

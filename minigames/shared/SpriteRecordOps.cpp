@@ -15,17 +15,6 @@ bool SetPointerState(TSpriteStates& sprite, int look) {
     return true;
 }
 
-bool ChangeSpriteState(TSpriteStates& sprite, int state) {
-    if (sprite.m_nLook == CTemplateMiniGame::kLookFinished) return false;
-    if (sprite.m_nLook != CTemplateMiniGame::kLookWaiting && sprite.m_fBlend < CTemplateMiniGame::kOpaque &&
-        state != CTemplateMiniGame::kLookPressed)
-        return false;
-    if (sprite.m_nLook != state) sprite.m_nFromLook = sprite.m_nLook;
-    sprite.m_nLook = state;
-    sprite.m_fBlend = 0.0f;
-    return true;
-}
-
 void SwapSpriteRecords(TSpriteStates& a, TSpriteStates& b) {
     if (&a == &b) return;
     std::swap(a, b);

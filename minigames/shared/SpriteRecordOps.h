@@ -1,5 +1,5 @@
-// Small operations on the template games' sprite records: the pointer look and a state look set
-// with a fresh cross-fade, and the exchange of two records' whole contents.
+// Two small operations on the template games' sprite records: the pointer look set with a fresh
+// cross-fade, and the exchange of two records' whole contents.
 #pragma once
 
 struct TSpriteStates;
@@ -8,9 +8,5 @@ struct TSpriteStates;
 // had. Refused for the finished look (3), and while a fade runs unless the new look is the pressed
 // one (2). True when the look was set.
 bool SetPointerState(TSpriteStates& sprite, int look);
-// Sets the record's look with a fresh blend, as the games that keep a look per state do: refused while
-// the look is 3; taken when the look is 5, the blend has come to 255 or the new look is 2. The look
-// left becomes the one fading out (when it differs). True when the look was set.
-bool ChangeSpriteState(TSpriteStates& sprite, int state);
 // The two records exchange their whole contents (a record with itself stays as it is).
 void SwapSpriteRecords(TSpriteStates& a, TSpriteStates& b);

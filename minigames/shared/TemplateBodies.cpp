@@ -2,15 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cwchar>
-#include <string_view>
 #include <vector>
 
 #include "core/DebugDraw.h"
 #include "core/MediaServices.h"
 #include "data/MiniGameDescription.h"
 #include "engine/gfx/Sprite.h"
-#include "engine/resources/BitmapFont.h"
 #include "engine/system/EngineTypes.h"
 #include "flow/GameStateQueries.h"
 #include "game/FindObject.h"
@@ -80,26 +77,6 @@ void RenderSpritesAndMovies(CTemplateMiniGame& game,
         if (sprite.visible) TemplateDrawAt(TemplateShownImage(sprite), at, sprite, sprite.m_fScale, colour);
         if (IMoviePlayer* movie = movieOf ? movieOf(sprite) : nullptr) movie->RenderAt(at, nullptr);
     }
-}
-
-void DrawCountText(const SetTemplateGame& game, BitmapFont* font, int count, const engVector& at, float scale, bool centred) {
-    if (!font) return;
-    wchar_t text[24];
-    std::swprintf(text, sizeof text / sizeof text[0], L"%d", count);
-    const std::wstring_view shown(text);
-    float x = SetTemplateGame::Finite(at.x);
-    if (centred) {
-        const BitmapGlyph* zero = font->GetGlyph(static_cast<uint32_t>(L'0'));
-        x -= static_cast<float>(shown.size()) * (zero ? zero->width : 0.0f) / 2.0f;
-    }
-    const uint32_t previous = font->GetDrawColor();
-    const engVector previousScale = font->GetScale();
-    const float factor = SetTemplateGame::Finite(scale);
-    if (factor != 0.0f) font->SetScale(factor, factor);
-    font->SetDrawColor(game.DrawColour());
-    font->RenderText(shown, x, SetTemplateGame::Finite(at.y), 0.0f);
-    font->SetDrawColor(previous);
-    font->SetScale(previousScale.x, previousScale.y);
 }
 
 void DrawDarkRect(float left, float top, float width, float height, float alpha) {

@@ -10,7 +10,6 @@
 #include "engine/util/engVector.h"
 
 class CFindObject;
-class BitmapFont;
 class IMoviePlayer;
 class CTemplateMiniGame;
 class SetTemplateGame;
@@ -33,10 +32,6 @@ void RenderVisibleSprites(CTemplateMiniGame& game);
 // nothing), whatever "visible" says, at the record's place, unscaled (the player keeps its alpha).
 void RenderSpritesAndMovies(CTemplateMiniGame& game,
                             const std::function<IMoviePlayer*(const TSpriteStates&)>& movieOf);
-// A count as decimal text in the font at `at`, white at the game's alpha, scaled by `scale` unless
-// it is 0 (no number: 0), centred on `at`'s x by the width of '0' when asked; the font's colour and
-// scale are put back. No font: nothing.
-void DrawCountText(const SetTemplateGame& game, BitmapFont* font, int count, const engVector& at, float scale, bool centred);
 // One black untextured quad (left, top) to (left + width, top + height) with the alpha (0 to 255,
 // a fraction cut) in the top byte, alpha-blended.
 void DrawDarkRect(float left, float top, float width, float height, float alpha);

@@ -11,7 +11,7 @@
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/resources/BitmapFont.h"
 #include "minigames/set_e/BubblesSwap.h"
-#include "minigames/shared/SpriteRecordOps.h"
+#include "minigames/shared/SpriteStateChange.h"
 #include "tests/minigames/harness/HarnessHosts.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"

@@ -15,26 +15,26 @@
 #include "tests/minigames/harness/HarnessHosts.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
-#include "tests/minigames/harness/fixtures/ZenCheckersFixture.h"
+#include "tests/minigames/harness/fixtures/JumpCaptureFixture.h"
 #include "tests/minigames/set_e/SetETestSupport.h"
 
 namespace {
 
-using BoardLayout = zen_checkers_fixture::Layout;
+using BoardLayout = jump_capture_fixture::Layout;
 constexpr int kBoardType = 518;
 // List places of the contract's row: cells 0, 1, 2, then the red and the blue piece.
 constexpr int kLeft = 0, kMiddle = 1, kRight = 2, kRed = 3, kBlue = 4;
 
-class ZenCheckersTest : public SetEGameTest<CZenCheckers_2> {
+class JumpCaptureTest : public SetEGameTest<CZenCheckers_2> {
 protected:
     CZenCheckers_2* Make(const BoardLayout& layout = {}) {
-        if (!MakeGame(kBoardType, zen_checkers_fixture::Fixture(layout))) return nullptr;
+        if (!MakeGame(kBoardType, jump_capture_fixture::Fixture(layout))) return nullptr;
         UntilGateOpen();
         return game;
     }
     TSpriteStates& At(int i) { return game->words.Sprites_Desc_States.at(static_cast<size_t>(i)); }
     void Press(int i) {
-        const engVector at = zen_checkers_fixture::OnScreen(At(i).position);
+        const engVector at = jump_capture_fixture::OnScreen(At(i).position);
         PressFrame(*harness, at.x, at.y);
         harness->move(100, 700);
     }
@@ -48,7 +48,7 @@ protected:
     }
 };
 
-TEST_F(ZenCheckersTest, TheJumpSlidesThePieceShrinksTheJumpedOneAndWinsAfterTheDelay) {
+TEST_F(JumpCaptureTest, TheJumpSlidesThePieceShrinksTheJumpedOneAndWinsAfterTheDelay) {
     ASSERT_TRUE(Make());
     EXPECT_EQ(At(kRed).position, At(kLeft).position);
     EXPECT_EQ(At(kBlue).position, At(kMiddle).position);
@@ -67,7 +67,7 @@ TEST_F(ZenCheckersTest, TheJumpSlidesThePieceShrinksTheJumpedOneAndWinsAfterTheD
     // The blue piece's picture is drawn at its shrink value.
     Sprite* blue = At(kBlue).m_vImages[TSpriteStates::kStatesList][0];
     const std::vector<engVector> drawn = SpriteQuadExtents(*harness, blue);
-    const float width = At(kBlue).m_fScale * zen_checkers_fixture::kSize;
+    const float width = At(kBlue).m_fScale * jump_capture_fixture::kSize;
     ASSERT_FALSE(drawn.empty());
     for (const engVector& quad : drawn) EXPECT_NEAR(quad.x, width, 0.1f);
     EXPECT_GT(At(kRed).position.x, At(kLeft).position.x);
@@ -84,7 +84,7 @@ TEST_F(ZenCheckersTest, TheJumpSlidesThePieceShrinksTheJumpedOneAndWinsAfterTheD
     EXPECT_GE(FramesUntilClosed(*harness, 120), 0);
 }
 
-TEST_F(ZenCheckersTest, AJumpOverTheSameColourIsNeitherLitNorTaken) {
+TEST_F(JumpCaptureTest, AJumpOverTheSameColourIsNeitherLitNorTaken) {
     BoardLayout layout;
     layout.pieces = {{11, 1}, {12, 1}};
     ASSERT_TRUE(Make(layout));
@@ -99,7 +99,7 @@ TEST_F(ZenCheckersTest, AJumpOverTheSameColourIsNeitherLitNorTaken) {
     EXPECT_EQ(CountSound(*harness, "zc_jump"), 0);
 }
 
-TEST_F(ZenCheckersTest, PressingTheSelectedPieceAgainClearsTheLitCellsAndAnotherPieceMovesTheSelection) {
+TEST_F(JumpCaptureTest, PressingTheSelectedPieceAgainClearsTheLitCellsAndAnotherPieceMovesTheSelection) {
     ASSERT_TRUE(Make());
     Press(kRed);
     ASSERT_EQ(At(kRight).m_nImage, CZenCheckers_2::kImageLit);
@@ -115,7 +115,7 @@ TEST_F(ZenCheckersTest, PressingTheSelectedPieceAgainClearsTheLitCellsAndAnother
     EXPECT_EQ(CountSound(*harness, "zc_press"), 4);
 }
 
-TEST_F(ZenCheckersTest, TheWinTestCountsVisiblePiecesAndWithHeightNamesTheLastOccupiedCell) {
+TEST_F(JumpCaptureTest, TheWinTestCountsVisiblePiecesAndWithHeightNamesTheLastOccupiedCell) {
     struct Case {
         int height;
         int maxCount;
@@ -137,7 +137,7 @@ TEST_F(ZenCheckersTest, TheWinTestCountsVisiblePiecesAndWithHeightNamesTheLastOc
     }
 }
 
-TEST_F(ZenCheckersTest, ADeadEndShowsTheDialogWhoseCloseResetsAndWithoutOneResetsAtOnce) {
+TEST_F(JumpCaptureTest, ADeadEndShowsTheDialogWhoseCloseResetsAndWithoutOneResetsAtOnce) {
     BoardLayout layout;
     layout.maxCount = 0;  // never won: the jump leaves a dead end
     layout.dialog = "harness_modal";
@@ -168,7 +168,7 @@ TEST_F(ZenCheckersTest, ADeadEndShowsTheDialogWhoseCloseResetsAndWithoutOneReset
     EXPECT_FALSE(Completed());
 }
 
-TEST_F(ZenCheckersTest, TheSkipShrinksEveryPieceButTheFirstAwayAndEnds) {
+TEST_F(JumpCaptureTest, TheSkipShrinksEveryPieceButTheFirstAwayAndEnds) {
     BoardLayout layout;
     layout.pauseTime = 6.0f;  // 0.1 a frame
     ASSERT_TRUE(Make(layout));
@@ -183,7 +183,7 @@ TEST_F(ZenCheckersTest, TheSkipShrinksEveryPieceButTheFirstAwayAndEnds) {
     EXPECT_GE(FramesUntilClosed(*harness, 120), 0);
 }
 
-TEST_F(ZenCheckersTest, APointGivenTwoMoviesKeepsTheFirstAndEachMovieIsDrawnBeforeItsSprite) {
+TEST_F(JumpCaptureTest, APointGivenTwoMoviesKeepsTheFirstAndEachMovieIsDrawnBeforeItsSprite) {
     BoardLayout layout;
     layout.movies = {"zc_glow", "zc_spark"};
     layout.moviePoints = {{1, 0}, {1, 0}};
@@ -196,7 +196,7 @@ TEST_F(ZenCheckersTest, APointGivenTwoMoviesKeepsTheFirstAndEachMovieIsDrawnBefo
     EXPECT_FALSE(Completed());
 }
 
-TEST_F(ZenCheckersTest, KeepsNoStateText) {
+TEST_F(JumpCaptureTest, KeepsNoStateText) {
     ASSERT_TRUE(Make());
     EXPECT_EQ(game->SaveState().value_or("?"), game->SetTemplateGame::SaveState().value_or("!"));
     EXPECT_FALSE(game->LoadState("<Serialize/>"));

@@ -31,15 +31,9 @@ Picture CheckersPiecePicture(const std::string& name, int r, int g, int b) {
             }};
 }
 
-std::string CheckersStates(const std::vector<std::string>& images) {
-    std::string states = "<States size=\"" + std::to_string(images.size()) + "\">";
-    for (const std::string& image : images) states += "<action>" + image + "</action>";
-    return states + "</States>";
-}
-
 std::string CheckersCell(int id, int piece, const std::string& jumps) {
     return "\t\t<sprite>" +
-           CheckersStates({"spt_cel_zc_cell", "spt_cel_zc_cell", "spt_cel_zc_cell_hover", "spt_cel_zc_cell_lit"}) +
+           StatesList({"spt_cel_zc_cell", "spt_cel_zc_cell", "spt_cel_zc_cell_hover", "spt_cel_zc_cell_lit"}) +
            "<id>" + std::to_string(id) + "</id><mutex>100</mutex>" +
            Point("position", static_cast<float>(kCheckersPitch * (id - 1)), 0) + "<first_state>" +
            std::to_string(piece) + "</first_state>" + jumps + "</sprite>\n";
@@ -47,7 +41,7 @@ std::string CheckersCell(int id, int piece, const std::string& jumps) {
 
 std::string CheckersPiece(int id, int paint, const std::string& look) {
     return "\t\t<sprite>" +
-           CheckersStates({"spt_cel_zc_" + look, "spt_cel_zc_" + look, "spt_cel_zc_" + look + "_hover",
+           StatesList({"spt_cel_zc_" + look, "spt_cel_zc_" + look, "spt_cel_zc_" + look + "_hover",
                            "spt_cel_zc_" + look + "_lit"}) +
            "<id>" + std::to_string(id) + "</id><mutex>200</mutex><paint>" + std::to_string(paint) + "</paint>" +
            Point("icon_position", 0, 0) + "</sprite>\n";

@@ -62,6 +62,12 @@ std::string Point(const char* name, float x, float y) {
     return std::string("<") + name + "><x>" + number(x) + "</x><y>" + number(y) + "</y></" + name + ">";
 }
 
+std::string StatesList(const std::vector<std::string>& images) {
+    std::string states = "<States size=\"" + std::to_string(images.size()) + "\">";
+    for (const std::string& image : images) states += "<action>" + image + "</action>";
+    return states + "</States>";
+}
+
 std::string Scene(const std::vector<std::tuple<std::string, int, int>>& placed) {
     std::string objects;
     for (const auto& [name, x, y] : placed)

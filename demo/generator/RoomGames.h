@@ -61,6 +61,8 @@ std::string ObjectDescription(const Object& object);
 std::string State(const std::string& sprite, const char* mode, const std::string& extra = "");
 // A point element: <name><x>..</x><y>..</y></name>.
 std::string Point(const char* name, float x, float y);
+// A sprite's "States" list of the images, in order.
+std::string StatesList(const std::vector<std::string>& images);
 // A scene file of one field placing the objects: (name, x, y).
 std::string Scene(const std::vector<std::tuple<std::string, int, int>>& placed);
 

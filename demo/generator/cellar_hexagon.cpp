@@ -31,16 +31,10 @@ Picture CellarStonePicture(const std::string& name, bool picked) {
             }};
 }
 
-std::string CellarStates(const std::vector<std::string>& images) {
-    std::string states = "<States size=\"" + std::to_string(images.size()) + "\">";
-    for (const std::string& image : images) states += "<action>" + image + "</action>";
-    return states + "</States>";
-}
-
 std::string CellarCellSprite(int id) {
     const int right = id < 3 ? id + 1 : -1, left = id > 1 ? id - 1 : -1;
     return "\t\t<sprite>" +
-           CellarStates({"spt_cel_cell", "spt_cel_cell", "spt_cel_cell_hover", "spt_cel_cell_reach", "spt_cel_cell_left"}) +
+           StatesList({"spt_cel_cell", "spt_cel_cell", "spt_cel_cell_hover", "spt_cel_cell_reach", "spt_cel_cell_left"}) +
            "<id>" + std::to_string(id) + "</id><mutex>100</mutex>" +
            Point("position", static_cast<float>(kCellarCellPitch * (id - 1)), 0) +
            "<vector_int size=\"2\"><item>" + std::to_string(right) + "</item><item>" + std::to_string(left) +
@@ -49,7 +43,7 @@ std::string CellarCellSprite(int id) {
 
 std::string CellarHexagonDescription() {
     const std::string stone =
-        "\t\t<sprite>" + CellarStates({"spt_cel_stone", "spt_cel_stone", "spt_cel_stone", "spt_cel_stone_picked"}) +
+        "\t\t<sprite>" + StatesList({"spt_cel_stone", "spt_cel_stone", "spt_cel_stone", "spt_cel_stone_picked"}) +
         "<id>50</id><mutex>50</mutex>" + Point("position", 0, 0) +
         "<first_state>1</first_state><need_state>3</need_state><speed>1</speed><press_sound>click</press_sound>"
         "<Points size=\"2\">" + Point("point", 1, 0) + Point("point", 3, 0) + "</Points></sprite>\n";

@@ -16,6 +16,7 @@
 #include "engine/resources/ResourceManager.h"
 #include "flow/HintButton.h"
 #include "game/minigames/FieldMiniGame.h"
+#include "minigames/shared/CountText.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateFrame.h"
 #include "world/WorldObjectRegistry.h"
@@ -651,23 +652,7 @@ void HexagonBoardGame::DrawTrails() const {
 }
 
 void HexagonBoardGame::DrawCounter(bool centred) const {
-    if (!m_pCounterFont) return;
-    wchar_t text[24];
-    std::swprintf(text, sizeof text / sizeof text[0], L"%d", m_nMovesLeft);
-    const std::wstring_view shown(text);
-    float x = Finite(words.gun_delta_pos_kernel.x);
-    if (centred) {
-        const BitmapGlyph* zero = m_pCounterFont->GetGlyph(static_cast<uint32_t>(L'0'));
-        x -= static_cast<float>(shown.size()) * (zero ? zero->width : 0.0f) / 2.0f;
-    }
-    const uint32_t previous = m_pCounterFont->GetDrawColor();
-    const engVector previousScale = m_pCounterFont->GetScale();
-    const float scale = Finite(words.divide_max_lim);
-    if (scale != 0.0f) m_pCounterFont->SetScale(scale, scale);
-    m_pCounterFont->SetDrawColor(DrawColour());
-    m_pCounterFont->RenderText(shown, x, Finite(words.gun_delta_pos_kernel.y), 0.0f);
-    m_pCounterFont->SetDrawColor(previous);
-    m_pCounterFont->SetScale(previousScale.x, previousScale.y);
+    DrawCountText(*this, m_pCounterFont, m_nMovesLeft, words.gun_delta_pos_kernel, words.divide_max_lim, centred);
 }
 
 void HexagonBoardGame::DrawCellIds(bool withOrigin) const { DrawHexagonCellIds(*this, withOrigin); }

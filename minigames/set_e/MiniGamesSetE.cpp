@@ -1,14 +1,18 @@
 #include "minigames/set_e/MiniGamesSetE.h"
 
 #include "flow/GameFactory.h"
+#include "minigames/set_e/BubblesSwap.h"
 #include "minigames/set_e/ClickOnSprite.h"
+#include "minigames/set_e/Colorflood.h"
 #include "minigames/set_e/JackFind.h"
+#include "minigames/set_e/KnightsMove3.h"
 #include "minigames/set_e/MoveHexagon.h"
 #include "minigames/set_e/MoveHexagon2.h"
 #include "minigames/set_e/MoveHexagonSuper.h"
 #include "minigames/set_e/QuizMinigame01.h"
 #include "minigames/set_e/StateRelation5.h"
 #include "minigames/set_e/StateRelation6.h"
+#include "minigames/set_e/ZenCheckers2.h"
 
 void RegisterMiniGamesSetE() {
     RegisterGameClassOf<CStateRelation6>("CStateRelation6");
@@ -19,4 +23,8 @@ void RegisterMiniGamesSetE() {
     RegisterGameClassOf<CMoveHexagonSuper>("CMoveHexagonSuper");
     RegisterGameClassOf<CMoveHexagon_2>("CMoveHexagon_2");
     RegisterGameClassOf<CMoveHexagon>("CMoveHexagon");
+    RegisterGameClassOf<CZenCheckers_2>("CZenCheckers_2");
+    RegisterGameClassOf<CKnightsMove_3>("CKnightsMove_3");
+    RegisterGameClassOf<CColorflood>("CColorflood");
+    RegisterGameClassOf<CBubblesSwap>("CBubblesSwap");
 }

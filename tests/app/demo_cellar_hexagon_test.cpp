@@ -4,7 +4,6 @@
 // same player data finds token 2 done, opening nothing.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -22,24 +21,10 @@ const std::vector<std::string> kCellarHexPlay =
 
 // Most of the stone's disc on cell `cell` in the colour given.
 bool CellarHexStoneLooks(const DemoShot& shot, int cell, int r, int g, int b) {
-    int near = 0, all = 0;
-    const int cx = kCellarHexX[cell] + kCellarHexCell / 2, cy = kCellarHexY + kCellarHexCell / 2;
-    for (int dy = -16; dy <= 16; dy += 4)
-        for (int dx = -16; dx <= 16; dx += 4) {
-            if (dx * dx + dy * dy > 16 * 16) continue;
-            ++all;
-            near += DemoAtticNear(shot.At(cx + dx, cy + dy), r, g, b, 30);
-        }
-    return near * 4 > all * 3;
+    return DemoDiscLooks(shot, kCellarHexX[cell] + kCellarHexCell / 2, kCellarHexY + kCellarHexCell / 2, 16, r, g, b);
 }
 bool CellarHexStone(const DemoShot& shot, int cell) { return CellarHexStoneLooks(shot, cell, 200, 50, 50); }
 bool CellarHexStonePicked(const DemoShot& shot, int cell) { return CellarHexStoneLooks(shot, cell, 240, 80, 50); }
-
-DemoShot CellarHexBack() {
-    const char* binaryDir = std::getenv("CORVANE_BINARY_DIR");
-    if (!binaryDir) return {};
-    return ReadDemoPicture(std::string(binaryDir) + "/demo/game/data/Maps/cellar/Textures/cellar_back.png");
-}
 
 TEST(DemoCellarHexagon, TheStoneSlidesToTheRightEndTheWindowClosesAndTheTokenStaysDone) {
     DemoPlayerData player("cellar_hexagon");
@@ -47,7 +32,7 @@ TEST(DemoCellarHexagon, TheStoneSlidesToTheRightEndTheWindowClosesAndTheTokenSta
     const std::vector<DemoShot> shots = player.Run("hexagon_play", {180, 290, 375, 540}, kCellarHexPlay);
     ASSERT_EQ(shots.size(), 4u);
     for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
-    const DemoShot back = CellarHexBack();
+    const DemoShot back = DemoRoomBack("cellar");
     ASSERT_EQ(back.width, 1024) << "the cellar's back picture";
 
     EXPECT_TRUE(DemoAtticTokenWaiting(shots[0], 2)) << "token 2 on the cellar's shelf";

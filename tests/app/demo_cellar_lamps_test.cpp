@@ -3,7 +3,6 @@
 // a second start on the same player data finds token 1 done, opening nothing.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -20,24 +19,10 @@ const std::vector<std::string> kCellarPlay = DemoEvents({"70:click:512,322", "19
 
 // Most of the lamp's inner disc in the colour given.
 bool CellarLampLooks(const DemoShot& shot, int lamp, int r, int g, int b) {
-    int near = 0, all = 0;
-    const int cx = kCellarLampX[lamp] + kCellarLampSize / 2, cy = kCellarLampY + kCellarLampSize / 2;
-    for (int dy = -20; dy <= 20; dy += 4)
-        for (int dx = -20; dx <= 20; dx += 4) {
-            if (dx * dx + dy * dy > 20 * 20) continue;
-            ++all;
-            near += DemoAtticNear(shot.At(cx + dx, cy + dy), r, g, b, 30);
-        }
-    return near * 4 > all * 3;
+    return DemoDiscLooks(shot, kCellarLampX[lamp] + kCellarLampSize / 2, kCellarLampY + kCellarLampSize / 2, 20, r, g, b);
 }
 bool CellarLampDark(const DemoShot& shot, int lamp) { return CellarLampLooks(shot, lamp, 40, 40, 48); }
 bool CellarLampLit(const DemoShot& shot, int lamp) { return CellarLampLooks(shot, lamp, 250, 220, 90); }
-
-DemoShot CellarBack() {
-    const char* binaryDir = std::getenv("CORVANE_BINARY_DIR");
-    if (!binaryDir) return {};
-    return ReadDemoPicture(std::string(binaryDir) + "/demo/game/data/Maps/cellar/Textures/cellar_back.png");
-}
 
 TEST(DemoCellarLamps, TheLeftLampLightsBothTheWindowClosesAndTheTokenStaysDone) {
     DemoPlayerData player("cellar_lamps");
@@ -45,7 +30,7 @@ TEST(DemoCellarLamps, TheLeftLampLightsBothTheWindowClosesAndTheTokenStaysDone) 
     const std::vector<DemoShot> shots = player.Run("lamps_play", {180, 280, 310, 420}, kCellarPlay);
     ASSERT_EQ(shots.size(), 4u);
     for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
-    const DemoShot back = CellarBack();
+    const DemoShot back = DemoRoomBack("cellar");
     ASSERT_EQ(back.width, 1024) << "the cellar's back picture";
 
     EXPECT_TRUE(DemoAtticTokenWaiting(shots[0], 1)) << "token 1 on the cellar's shelf";

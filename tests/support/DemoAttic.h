@@ -2,11 +2,31 @@
 // while its game waits, green once the game is done) and whether a mini window stands over the room.
 #pragma once
 #include <cstdlib>
+#include <string>
 
 #include "tests/support/DemoScreenshot.h"
 
 inline bool DemoAtticNear(const unsigned char* p, int r, int g, int b, int tolerance = 16) {
     return std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance && std::abs(p[2] - b) <= tolerance;
+}
+
+// Most of the disc of `radius` around (cx, cy), sampled every 4 pixels, within 30 of the colour.
+inline bool DemoDiscLooks(const DemoShot& shot, int cx, int cy, int radius, int r, int g, int b) {
+    int near = 0, all = 0;
+    for (int dy = -radius; dy <= radius; dy += 4)
+        for (int dx = -radius; dx <= radius; dx += 4) {
+            if (dx * dx + dy * dy > radius * radius) continue;
+            ++all;
+            near += DemoAtticNear(shot.At(cx + dx, cy + dy), r, g, b, 30);
+        }
+    return near * 4 > all * 3;
+}
+
+// The room's back picture as the demo generator wrote it (none without CORVANE_BINARY_DIR).
+inline DemoShot DemoRoomBack(const std::string& room) {
+    const char* binaryDir = std::getenv("CORVANE_BINARY_DIR");
+    if (!binaryDir) return {};
+    return ReadDemoPicture(std::string(binaryDir) + "/demo/game/data/Maps/" + room + "/Textures/" + room + "_back.png");
 }
 
 // Token n stands at (20 + 80 n, 560); its rim is 3 pixels wide.

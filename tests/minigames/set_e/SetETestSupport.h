@@ -15,6 +15,20 @@
 #include "tests/minigames/harness/MiniGameFixture.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 
+// A bitmap font of the digits 0 to 9 (6 x 10 glyphs, 7 apart) added to the fixture's files as
+// "data/Maps/harness/<stem>.xml" over a picture of its own; answers the font's path.
+inline std::string AddDigitFont(MiniGameFixture& fixture, const std::string& stem) {
+    const std::string picture = "data/Maps/harness/" + stem + ".png", path = "data/Maps/harness/" + stem + ".xml";
+    fixture.PictureFile(picture, 64, 16, 0xFFFFFFFF);
+    std::string chars;
+    for (int i = 0; i < 10; ++i)
+        chars += "<char id=\"" + std::to_string(48 + i) + "\" x=\"" + std::to_string(6 * i) +
+                 "\" y=\"0\" width=\"6\" height=\"10\" xadvance=\"7\" page=\"0\"/>";
+    fixture.File(path, "<font><common lineHeight=\"12\" base=\"10\"/><pages><page id=\"0\" file=\"" + picture +
+                           "\"/></pages><chars>" + chars + "</chars></font>");
+    return path;
+}
+
 template <class Game>
 class SetEGameTest : public ::testing::Test {
 protected:

@@ -1,0 +1,88 @@
+// The colour capture duel (type 305). A board of "width" x "height" cells of "width_segment" x
+// "height_segment" at "arroy_pos" is dealt at random from the colour tiles ("mutex" 100, "sequence"
+// the computer's button of that colour). The player picks a colour button (a visible sprite whose
+// "paint" sprite 50's "floats" list; not one last used by either side, image 4), then clicks a cell
+// not of the computer's colour: its patch (same "States", side by side in a row or column) takes the
+// button's colour and a player chip (from sprite 11: "paint" chips "max_height" apart) shrinks away
+// ("steam_time" per frame). The computer picks the colour of its largest own patch (sprite 60's
+// "floats"), thinks "divide_life_Time" seconds and repaints the largest patch of the colours sprite 50
+// lists, using a chip of sprite 12. When its chips run out or it finds nothing to take, the game is
+// won with fewer cells of its colours than others; else the dialog "words" shows and the board is
+// dealt anew. Counts in "%.2d" at "steam_position" and "fire_position" ("steam_def_anim" font).
+// The skip ends at once; no state text.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "data/MiniGameRecords.h"
+#include "minigames/shared/SetTemplateGame.h"
+
+class BitmapFont;
+class CBaseGui;
+
+struct TColorflood_Cell {
+    TSpriteStates* TSprite = nullptr;
+    float m_fX = 0.0f, m_fY = 0.0f;
+    int m_nId = 0;
+    int m_nImage = 1;
+    float m_fScale = 1.0f;
+};
+
+struct TColorflood_Pick {
+    TSpriteStates* TSprite = nullptr;
+    engVector position;
+    int id = 0;
+    int image = 0;
+};
+
+class CColorflood : public SetTemplateGame {
+public:
+    static constexpr int kPlayerTurn = 0, kPlayerChip = 6, kComputerPicks = 11, kThinking = 3, kComputerChip = 7,
+                         kSolved = 10;
+    static constexpr int kTileMutex = 100, kPlayerChips = 11, kComputerChips = 12, kPlayerColours = 50,
+                         kComputerColours = 60;
+    static constexpr int kImageNormal = 1, kImageHover = 2, kImageSelected = 3, kImageUsed = 4;
+    static constexpr uint32_t kFloodGateMs = 1000;
+
+    ~CColorflood() override;
+
+    bool Init() override;
+    bool ApplyDescriptionFields(GameStateRecord& record, bool flag) override;
+    void Update(float dt) override;
+    void Render() override;
+    void Reset() override;
+    bool InitFromDescription(const std::string& fileName) override;
+
+    void Deal();
+    void Count();
+    // The indexes of the cells of the patch around the cell (itself first).
+    std::vector<size_t> PatchOf(size_t cell) const;
+    // The cell under the point (first in order); -1 none.
+    int CellAt(const engVector& at) const;
+
+    std::vector<TSpriteStates*> m_Palette;
+    std::vector<TColorflood_Cell> m_Cells, m_PlayerChips, m_AIChips;
+    int m_nOtherCount = 0, m_nAICount = 0;
+    int m_nLastCell = -1;
+    TSpriteStates* m_pLastSprite = nullptr;
+    BitmapFont* m_pFont = nullptr;
+    CBaseGui* m_pDialog = nullptr;
+    TColorflood_Pick m_pPlayerPressSpt, m_pAIPressSpt;
+    float m_fThinkTime = 0.0f;
+
+private:
+    TSpriteStates* SpriteOfId(int id);
+    bool Listed(int spriteId, int paint);
+    bool HasFloats(int spriteId);
+    void ShowPatch(int cell, int image);
+    bool StepHover(const engVector& at);
+    void PlayerClick(TSpriteStates* sprite, int cell);
+    void ComputerPicks();
+    void ComputerMoves();
+    // The qualifying cell with the largest patch (first on ties); -1 none.
+    int LargestPatch(int listedBy, const TColorflood_Pick& unlike);
+    // Shrinks the last chip; true when it is gone.
+    bool ShrinkLastChip(std::vector<TColorflood_Cell>& chips);
+    void EndGame(bool reset);
+    void Paint(const std::vector<size_t>& patch, TSpriteStates* colour);
+};

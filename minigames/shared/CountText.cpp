@@ -1,0 +1,28 @@
+#include "minigames/shared/CountText.h"
+
+#include <cstdint>
+#include <cwchar>
+#include <string_view>
+
+#include "engine/resources/BitmapFont.h"
+#include "minigames/shared/SetTemplateGame.h"
+
+void DrawCountText(const SetTemplateGame& game, BitmapFont* font, int count, const engVector& at, float scale, bool centred) {
+    if (!font) return;
+    wchar_t text[24];
+    std::swprintf(text, sizeof text / sizeof text[0], L"%d", count);
+    const std::wstring_view shown(text);
+    float x = SetTemplateGame::Finite(at.x);
+    if (centred) {
+        const BitmapGlyph* zero = font->GetGlyph(static_cast<uint32_t>(L'0'));
+        x -= static_cast<float>(shown.size()) * (zero ? zero->width : 0.0f) / 2.0f;
+    }
+    const uint32_t previous = font->GetDrawColor();
+    const engVector previousScale = font->GetScale();
+    const float factor = SetTemplateGame::Finite(scale);
+    if (factor != 0.0f) font->SetScale(factor, factor);
+    font->SetDrawColor(game.DrawColour());
+    font->RenderText(shown, x, SetTemplateGame::Finite(at.y), 0.0f);
+    font->SetDrawColor(previous);
+    font->SetScale(previousScale.x, previousScale.y);
+}

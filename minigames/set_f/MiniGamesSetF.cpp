@@ -8,6 +8,7 @@
 #include "minigames/set_f/CombinationLock9.h"
 #include "minigames/set_f/Dictionary.h"
 #include "minigames/set_f/MoveOnInstruction.h"
+#include "minigames/set_f/MoveSptToField.h"
 #include "minigames/set_f/PutSpriteInOrder.h"
 #include "minigames/set_f/StateRelation4.h"
 #include "minigames/set_f/SwapSprites2.h"
@@ -27,4 +28,5 @@ void RegisterMiniGamesSetF() {
     RegisterGameClassOf<CPutSpriteInOrder>("CPutSpriteInOrder");
     RegisterGameClassOf<CCollectLayers8>("CCollectLayers8");
     RegisterGameClassOf<CDictionary>("CDictionary");
+    RegisterGameClassOf<CMoveSptToField>("CMoveSptToField");
 }

@@ -204,7 +204,11 @@ bool WriteRoomParts(const std::filesystem::path& root, const std::string& room, 
         if (!written.insert("spt_" + picture.sprite).second) continue;
         const std::string file = folder + "Textures/" + picture.sprite + ".png";
         if (!WritePng(root / file, picture.width, picture.height, picture.paint)) return false;
-        objectsRes += demo::SpriteScript("spt_" + picture.sprite, file, picture.width, picture.height);
+        std::string script = demo::SpriteScript("spt_" + picture.sprite, file, picture.width, picture.height);
+        if (picture.centred)
+            script.insert(script.size() - 4, "\n  hotspot = " + std::to_string(picture.width / 2) + ", " +
+                                                 std::to_string(picture.height / 2));
+        objectsRes += script;
     }
     for (const Object& object : parts.objects) {
         if (!written.insert(object.name).second) continue;

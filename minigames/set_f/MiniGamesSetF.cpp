@@ -10,6 +10,7 @@
 #include "minigames/set_f/MoveOnInstruction.h"
 #include "minigames/set_f/MoveSptToField.h"
 #include "minigames/set_f/PutSpriteInOrder.h"
+#include "minigames/set_f/Shield2.h"
 #include "minigames/set_f/StateRelation4.h"
 #include "minigames/set_f/SwapSprites2.h"
 #include "minigames/set_f/SwapSprites3.h"
@@ -29,4 +30,5 @@ void RegisterMiniGamesSetF() {
     RegisterGameClassOf<CCollectLayers8>("CCollectLayers8");
     RegisterGameClassOf<CDictionary>("CDictionary");
     RegisterGameClassOf<CMoveSptToField>("CMoveSptToField");
+    RegisterGameClassOf<CShield_2>("CShield_2");
 }

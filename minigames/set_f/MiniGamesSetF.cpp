@@ -11,6 +11,7 @@
 #include "minigames/set_f/MoveSptToField.h"
 #include "minigames/set_f/PutSpriteInOrder.h"
 #include "minigames/set_f/Shield2.h"
+#include "minigames/set_f/Shield3.h"
 #include "minigames/set_f/StateRelation4.h"
 #include "minigames/set_f/SwapSprites2.h"
 #include "minigames/set_f/SwapSprites3.h"
@@ -31,4 +32,5 @@ void RegisterMiniGamesSetF() {
     RegisterGameClassOf<CDictionary>("CDictionary");
     RegisterGameClassOf<CMoveSptToField>("CMoveSptToField");
     RegisterGameClassOf<CShield_2>("CShield_2");
+    RegisterGameClassOf<CShield_3>("CShield_3");
 }

@@ -12,6 +12,7 @@
 #include "minigames/set_f/PutSpriteInOrder.h"
 #include "minigames/set_f/Shield2.h"
 #include "minigames/set_f/Shield3.h"
+#include "minigames/set_f/SpriteOnTheWay2.h"
 #include "minigames/set_f/StateRelation4.h"
 #include "minigames/set_f/SwapSprites2.h"
 #include "minigames/set_f/SwapSprites3.h"
@@ -33,4 +34,5 @@ void RegisterMiniGamesSetF() {
     RegisterGameClassOf<CMoveSptToField>("CMoveSptToField");
     RegisterGameClassOf<CShield_2>("CShield_2");
     RegisterGameClassOf<CShield_3>("CShield_3");
+    RegisterGameClassOf<CSpriteOnTheWay_2>("CSpriteOnTheWay_2");
 }

@@ -7,6 +7,7 @@
 #include "minigames/set_f/CombinationLock10.h"
 #include "minigames/set_f/CombinationLock9.h"
 #include "minigames/set_f/Dictionary.h"
+#include "minigames/set_f/Graph.h"
 #include "minigames/set_f/MoveOnInstruction.h"
 #include "minigames/set_f/MoveSptToField.h"
 #include "minigames/set_f/PutSpriteInOrder.h"
@@ -35,4 +36,5 @@ void RegisterMiniGamesSetF() {
     RegisterGameClassOf<CShield_2>("CShield_2");
     RegisterGameClassOf<CShield_3>("CShield_3");
     RegisterGameClassOf<CSpriteOnTheWay_2>("CSpriteOnTheWay_2");
+    RegisterGameClassOf<CGraph>("CGraph");
 }

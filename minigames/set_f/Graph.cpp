@@ -164,7 +164,7 @@ void CGraph::DrawLine(const TSpriteStates& from, const TSpriteStates& to, uint32
     float angle = std::atan2(span.y, span.x);
     if (angle < 0.0f) angle += 2.0f * kGraphPi;
     const float x = line.texX, y = line.texY, w = line.width, h = line.height;
-    line.SetTextureRect(x, y, std::sqrt(span.x * span.x + span.y * span.y), h);
+    line.SetTextureRect(x, y, span.Length(), h);
     const engVector at = m_vFieldOrigin + from.position;
     RenderSprite(&line, at.x, at.y, angle, 1.0f, 1.0f, &colour);
     line.SetTextureRect(x, y, w, h);

@@ -47,7 +47,7 @@ void CMoveSptToField::Reset() {
 
 void CMoveSptToField::StartPush(TSpriteStates& piece, const engVector& pointer) {
     const engVector towardPointer = pointer - m_vFieldOrigin - piece.position;
-    const float length = std::sqrt(towardPointer.x * towardPointer.x + towardPointer.y * towardPointer.y);
+    const float length = towardPointer.Length();
     // A push with no direction or no speed would hold the game in its moving phase for ever.
     if (!(length > 0.0f) || SpeedOf(piece.speed) <= 0.0f) return;
     m_vDirection = {towardPointer.x / length, towardPointer.y / length};
@@ -62,7 +62,7 @@ void CMoveSptToField::StepPush(float dt) {
     const engVector candidate = piece.position - m_vDirection * (2.0f * step);
     const engVector travel = candidate - m_vLaunchPos;
     TSpriteStates* obstacle = FindSpriteByMutex(kObstacleMutex);
-    if (std::sqrt(travel.x * travel.x + travel.y * travel.y) > piece.max_height) {
+    if (travel.Length() > piece.max_height) {
         m_nPhase = kPhasePlay;
     } else if (obstacle && HitTestSprite(candidate + m_vFieldOrigin, obstacle, nullptr)) {
         m_nPhase = kPhasePlay;

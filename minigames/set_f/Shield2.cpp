@@ -10,12 +10,6 @@
 #include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/TemplateBodies.h"
 
-namespace {
-
-float Shield2Length(const engVector& v) { return std::sqrt(v.x * v.x + v.y * v.y); }
-
-}  // namespace
-
 CShield_2::CShield_2() = default;
 
 bool CShield_2::InitFromDescription(const std::string& fileName) {
@@ -39,9 +33,9 @@ void CShield_2::Reset() {
 bool CShield_2::AllPlatesSet() const {
     for (const TSpriteStates& plate : words.Sprites_Desc_States) {
         if (plate.mutex != kPlateMutex) continue;
-        float track = Shield2Length(plate.need_position - plate.m_vStartPosition);
+        float track = (plate.need_position - plate.m_vStartPosition).Length();
         if (track == 0.0f) track = 1.0f;
-        const float share = Shield2Length(plate.position - plate.m_vStartPosition) * 100.0f / track;
+        const float share = (plate.position - plate.m_vStartPosition).Length() * 100.0f / track;
         if (std::fabs(share - static_cast<float>(plate.need_state)) > words.divide_min_lim) return false;
     }
     return true;
@@ -51,9 +45,9 @@ void CShield_2::SlidePlate(const engVector& pointer) {
     TSpriteStates& plate = *m_pActiveSprite;
     const engVector start = plate.m_vStartPosition, end = plate.need_position;
     const engVector back = plate.position - end;
-    const float backLength = Shield2Length(back);
+    const float backLength = back.Length();
     const engVector direction = backLength > 0.0f ? back * (1.0f / backLength) : engVector{0, 0};
-    const float step = Shield2Length(pointer - m_vLastPointer);
+    const float step = (pointer - m_vLastPointer).Length();
     if (plate.position.x != end.x) {
         const engVector moved = pointer.x > m_vLastPointer.x ? plate.position - direction * step : plate.position + direction * step;
         if (moved.x > start.x && moved.x < end.x) plate.position = moved;

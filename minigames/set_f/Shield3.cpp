@@ -18,7 +18,6 @@
 
 namespace {
 
-float Shield3Length(const engVector& v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
 // The sprite's shape for the indicator test: its mask when it has one, else its shown image.
 Sprite* Shield3Shape(const TSpriteStates& sprite, Sprite* mask) {
@@ -76,8 +75,8 @@ bool CShield_3::LoadState(const char* text) {
 engVector CShield_3::MoveAlongTrack(const TSpriteStates& slider, const engVector& pointer, bool mirrored) const {
     const engVector start = slider.m_vStartPosition, end = slider.need_position;
     engVector d = slider.position - end;
-    if (const float length = Shield3Length(d); length > 0.0f) d = d * (1.0f / length);
-    const float s = Shield3Length(pointer - m_vLastMouse);
+    if (const float length = d.Length(); length > 0.0f) d = d * (1.0f / length);
+    const float s = (pointer - m_vLastMouse).Length();
     if (end.x == slider.position.x) {
         const engVector moved = pointer.y <= m_vLastMouse.y ? slider.position + d * s : slider.position - d * s;
         return moved.y > start.y && moved.y < end.y ? moved : engVector{kRefused, kRefused};
@@ -88,9 +87,9 @@ engVector CShield_3::MoveAlongTrack(const TSpriteStates& slider, const engVector
 }
 
 bool CShield_3::IsSliderPlaced(const TSpriteStates& slider) const {
-    float track = Shield3Length(slider.need_position - slider.m_vStartPosition);
+    float track = (slider.need_position - slider.m_vStartPosition).Length();
     if (track == 0.0f) track = 1.0f;
-    const float share = 100.0f * Shield3Length(slider.position - slider.m_vStartPosition) / track;
+    const float share = 100.0f * (slider.position - slider.m_vStartPosition).Length() / track;
     return std::fabs(share - static_cast<float>(slider.need_state)) <= words.divide_min_lim;
 }
 

@@ -56,7 +56,7 @@ bool CSpriteOnTheWay_2::CheckTargets() {
         if (piece.mutex != kPieceMutex) continue;
         ShowImageIfHas(&piece, kImageNormal, 2);
         const engVector off = piece.position - piece.need_position;
-        if (!(std::sqrt(off.x * off.x + off.y * off.y) < words.coeff_swap)) {
+        if (!(off.Length() < words.coeff_swap)) {
             all = false;
             continue;
         }
@@ -97,7 +97,7 @@ void CSpriteOnTheWay_2::DragStep(const engVector& pointer, float dt) {
     const float near = words.divide_max_lim;
     if (IsNearPerAxis(piece.position, pointer, near)) return;
     engVector d = piece.position - pointer;
-    if (const float length = std::sqrt(d.x * d.x + d.y * d.y); length > 0.0f) d = d * (1.0f / length);
+    if (const float length = d.Length(); length > 0.0f) d = d * (1.0f / length);
     const float s = SpeedOf(words.divide_min_lim) * std::max(dt, 0.0f);
     const engVector previous = piece.position;
     const engVector straight = piece.position - d * s;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/DebugDraw.h"
 #include "core/MediaServices.h"
 #include "engine/gfx/Sprite.h"
 #include "game/LocationHost.h"

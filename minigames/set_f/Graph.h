@@ -8,6 +8,7 @@
 // "fire_position". Without the line image, the selector, a selected node or a handle the game is
 // inert. No state text.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 

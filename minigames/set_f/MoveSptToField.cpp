@@ -1,12 +1,9 @@
 #include "minigames/set_f/MoveSptToField.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
-#include <vector>
 
 #include "core/MediaServices.h"
-#include "engine/gfx/Sprite.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/TemplateFrame.h"
 

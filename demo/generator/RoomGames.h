@@ -19,7 +19,7 @@ struct Picture {
     std::string sprite;  // "spt_" + sprite, from "data/Maps/<room>/Textures/<sprite>.png"
     int width = 0, height = 0;
     Painter paint;
-    bool centred = false;  // its hot spot at its centre (else its top-left corner)
+    bool centred = false;  // its hot spot at its centre (a piece that turns about its middle)
 };
 
 // An object description of the game: its name (also its type) and its "states" items.

@@ -206,8 +206,8 @@ bool WriteRoomParts(const std::filesystem::path& root, const std::string& room, 
         if (!WritePng(root / file, picture.width, picture.height, picture.paint)) return false;
         std::string script = demo::SpriteScript("spt_" + picture.sprite, file, picture.width, picture.height);
         if (picture.centred)
-            script.insert(script.size() - 4, "\n  hotspot = " + std::to_string(picture.width / 2) + ", " +
-                                                 std::to_string(picture.height / 2));
+            script.insert(script.rfind('}'), "  hotspot = " + std::to_string(picture.width / 2) + ", " +
+                                                 std::to_string(picture.height / 2) + "\n");
         objectsRes += script;
     }
     for (const Object& object : parts.objects) {

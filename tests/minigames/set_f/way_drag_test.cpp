@@ -75,6 +75,28 @@ TEST_F(WayDragTest, AReleaseWithinTheSnapRadiusSendsThePieceHomeAndSolves) {
     }
 }
 
+TEST_F(WayDragTest, TheThirdOfAGroupHomePlaysTheGroupSoundAndTheReleaseEndsTheDragLoop) {
+    TWordsDesc description = f::WayDragDescription();
+    description.user_sound1 = "f_group";
+    description.Sprites_Desc_States[1].brush = 7;
+    for (const float x : {60.0f, 100.0f}) {
+        TSpriteStates home = description.Sprites_Desc_States[1];
+        home.id = static_cast<int>(x);
+        home.position = home.need_position = {x, 4};
+        description.Sprites_Desc_States.push_back(home);
+    }
+    ASSERT_TRUE(Make(kWayType, description));
+    EXPECT_EQ(CountSound(*harness, "f_group"), 0) << "two of the group home at the start";
+    Piece().position = {141, 4};
+    HeldAt({143, 8});
+    HeldAt({147, 6});
+    EXPECT_NE(game->m_pDragSound, nullptr) << "the drag loop runs while the piece moves";
+    Release();
+    EXPECT_EQ(game->m_pDragSound, nullptr);
+    EXPECT_EQ(CountSound(*harness, "f_group"), 1);
+    EXPECT_TRUE(Completed());
+}
+
 TEST_F(WayDragTest, AgainstTheEdgeThePieceSlidesAlongOneAxisButNotPastThePointersLine) {
     ASSERT_TRUE(Make(kWayType, f::WayDragDescription()));
     Piece().position = {10, 34};

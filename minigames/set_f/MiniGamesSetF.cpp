@@ -7,8 +7,13 @@
 #include "minigames/set_f/CombinationLock10.h"
 #include "minigames/set_f/CombinationLock9.h"
 #include "minigames/set_f/Dictionary.h"
+#include "minigames/set_f/Graph.h"
 #include "minigames/set_f/MoveOnInstruction.h"
+#include "minigames/set_f/MoveSptToField.h"
 #include "minigames/set_f/PutSpriteInOrder.h"
+#include "minigames/set_f/Shield2.h"
+#include "minigames/set_f/Shield3.h"
+#include "minigames/set_f/SpriteOnTheWay2.h"
 #include "minigames/set_f/StateRelation4.h"
 #include "minigames/set_f/SwapSprites2.h"
 #include "minigames/set_f/SwapSprites3.h"
@@ -27,4 +32,9 @@ void RegisterMiniGamesSetF() {
     RegisterGameClassOf<CPutSpriteInOrder>("CPutSpriteInOrder");
     RegisterGameClassOf<CCollectLayers8>("CCollectLayers8");
     RegisterGameClassOf<CDictionary>("CDictionary");
+    RegisterGameClassOf<CMoveSptToField>("CMoveSptToField");
+    RegisterGameClassOf<CShield_2>("CShield_2");
+    RegisterGameClassOf<CShield_3>("CShield_3");
+    RegisterGameClassOf<CSpriteOnTheWay_2>("CSpriteOnTheWay_2");
+    RegisterGameClassOf<CGraph>("CGraph");
 }

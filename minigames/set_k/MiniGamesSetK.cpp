@@ -10,6 +10,7 @@
 #include "minigames/set_k/GameMirror.h"
 #include "minigames/set_k/GameNewTag.h"
 #include "minigames/set_k/GamePuzzle.h"
+#include "minigames/set_k/GameRotationAround.h"
 #include "minigames/set_k/GameSwapObject.h"
 
 void RegisterMiniGamesSetK() {
@@ -23,4 +24,5 @@ void RegisterMiniGamesSetK() {
     RegisterGameClassOf<CGameNewTag>("CGameNewTag");
     RegisterGameClassOf<CGameSwapObject>("CGameSwapObject");
     RegisterGameClassOf<CGameCard_2>("CGameCard_2");
+    RegisterGameClassOf<CGameRotationAround>("CGameRotationAround");
 }

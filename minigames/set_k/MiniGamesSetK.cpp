@@ -10,6 +10,7 @@
 #include "minigames/set_k/GameMirror.h"
 #include "minigames/set_k/GameNewTag.h"
 #include "minigames/set_k/GamePuzzle.h"
+#include "minigames/set_k/GameRotateDisc.h"
 #include "minigames/set_k/GameRotationAround.h"
 #include "minigames/set_k/GameSwapObject.h"
 
@@ -25,4 +26,5 @@ void RegisterMiniGamesSetK() {
     RegisterGameClassOf<CGameSwapObject>("CGameSwapObject");
     RegisterGameClassOf<CGameCard_2>("CGameCard_2");
     RegisterGameClassOf<CGameRotationAround>("CGameRotationAround");
+    RegisterGameClassOf<CGameRotateDisc>("CGameRotateDisc");
 }

@@ -6,6 +6,7 @@
 #include "minigames/set_k/GameCard.h"
 #include "minigames/set_k/GameCard2.h"
 #include "minigames/set_k/GameEyes.h"
+#include "minigames/set_k/GameGatherColumn.h"
 #include "minigames/set_k/GameLevers.h"
 #include "minigames/set_k/GameMirror.h"
 #include "minigames/set_k/GameNewTag.h"
@@ -27,4 +28,5 @@ void RegisterMiniGamesSetK() {
     RegisterGameClassOf<CGameCard_2>("CGameCard_2");
     RegisterGameClassOf<CGameRotationAround>("CGameRotationAround");
     RegisterGameClassOf<CGameRotateDisc>("CGameRotateDisc");
+    RegisterGameClassOf<CGameGatherColumn>("CGameGatherColumn");
 }

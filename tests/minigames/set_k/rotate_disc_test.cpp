@@ -289,3 +289,39 @@ TEST_F(RotateDiscTest, ATurnedDiscIsDrawnAtItsAngle) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RotateDiscTest, CheckersWantListedAnglesOfTheirDiscsAndTheLastTestWantsEqualAngles) {
+    ASSERT_TRUE(MakeDisc([](TWordsDesc& d) {
+        d.type_no_demo = true;
+        d.blink_mg_objects_particle = true;
+        d.step = 10;
+        TSpriteStates checker;
+        checker.mutex = CGameRotateDisc::kChecker;
+        checker.position = {0, 200};
+        checker.Points = {{99, 0}, {1, 180}};  // id 99 names no disc
+        checker.States = {"disc_checker", "disc_checker", "disc_checker", "disc_checker_done"};
+        d.Sprites_Desc_States.push_back(checker);
+    }));
+    struct Case {
+        float degrees;
+        bool right;
+    };
+    for (const Case c : {Case{180, true}, Case{171, true}, Case{170, false}, Case{0, false}}) {
+        Sprite(0).m_fAngle = DiscRadians(c.degrees);
+        EXPECT_EQ(game->CheckSolution(), c.right) << c.degrees;
+        EXPECT_EQ(Sprite(1).m_nImage, c.right ? CGameRotateDisc::kSelected : CGameRotateDisc::kPlain) << c.degrees;
+    }
+    // Without "blink_mg_objects_particle": every disc within 0.1 radians of the first.
+    ASSERT_TRUE(MakeDisc([](TWordsDesc& d) {
+        d.type_no_demo = true;
+        d.Sprites_Desc_States.push_back(SecondDisc());
+    }));
+    Sprite(1).m_fAngle = Sprite(0).m_fAngle + 0.09f;
+    EXPECT_TRUE(game->CheckSolution());
+    Sprite(1).m_fAngle = Sprite(0).m_fAngle + 0.11f;
+    EXPECT_FALSE(game->CheckSolution());
+}
+
+}  // namespace

@@ -6,10 +6,13 @@
 #include "minigames/set_k/GameCard.h"
 #include "minigames/set_k/GameCard2.h"
 #include "minigames/set_k/GameEyes.h"
+#include "minigames/set_k/GameGatherColumn.h"
 #include "minigames/set_k/GameLevers.h"
 #include "minigames/set_k/GameMirror.h"
 #include "minigames/set_k/GameNewTag.h"
 #include "minigames/set_k/GamePuzzle.h"
+#include "minigames/set_k/GameRotateDisc.h"
+#include "minigames/set_k/GameRotationAround.h"
 #include "minigames/set_k/GameSwapObject.h"
 
 void RegisterMiniGamesSetK() {
@@ -23,4 +26,7 @@ void RegisterMiniGamesSetK() {
     RegisterGameClassOf<CGameNewTag>("CGameNewTag");
     RegisterGameClassOf<CGameSwapObject>("CGameSwapObject");
     RegisterGameClassOf<CGameCard_2>("CGameCard_2");
+    RegisterGameClassOf<CGameRotationAround>("CGameRotationAround");
+    RegisterGameClassOf<CGameRotateDisc>("CGameRotateDisc");
+    RegisterGameClassOf<CGameGatherColumn>("CGameGatherColumn");
 }

@@ -11,6 +11,7 @@
 #include "minigames/set_l/OpenSafeGame.h"
 #include "minigames/set_l/PaletteFlower.h"
 #include "minigames/set_l/PressButtonsGame.h"
+#include "minigames/set_l/Shield.h"
 #include "minigames/set_l/SwapCounters.h"
 
 void RegisterMiniGamesSetL() {
@@ -25,4 +26,5 @@ void RegisterMiniGamesSetL() {
     RegisterGameClassOf<CNotePadGame>("CNotePadGame");
     RegisterGameClassOf<COpenDoorGame>("COpenDoorGame");
     RegisterGameClassOf<CPaletteFlower>("CPaletteFlower");
+    RegisterGameClassOf<CShield>("CShield");
 }

@@ -5,6 +5,7 @@
 #include "minigames/set_l/CollectRightGame.h"
 #include "minigames/set_l/DoorGarden.h"
 #include "minigames/set_l/EnergyChain.h"
+#include "minigames/set_l/HeightControlGame.h"
 #include "minigames/set_l/OpenDoorGame.h"
 #include "minigames/set_l/OpenLockGame.h"
 #include "minigames/set_l/NotePadGame.h"
@@ -27,4 +28,5 @@ void RegisterMiniGamesSetL() {
     RegisterGameClassOf<COpenDoorGame>("COpenDoorGame");
     RegisterGameClassOf<CPaletteFlower>("CPaletteFlower");
     RegisterGameClassOf<CShield>("CShield");
+    RegisterGameClassOf<CHeightControlGame>("CHeightControlGame");
 }

@@ -6,6 +6,7 @@
 #include "minigames/set_l/DoorGarden.h"
 #include "minigames/set_l/EnergyChain.h"
 #include "minigames/set_l/HeightControlGame.h"
+#include "minigames/set_l/Lift.h"
 #include "minigames/set_l/OpenDoorGame.h"
 #include "minigames/set_l/OpenLockGame.h"
 #include "minigames/set_l/NotePadGame.h"
@@ -29,4 +30,5 @@ void RegisterMiniGamesSetL() {
     RegisterGameClassOf<CPaletteFlower>("CPaletteFlower");
     RegisterGameClassOf<CShield>("CShield");
     RegisterGameClassOf<CHeightControlGame>("CHeightControlGame");
+    RegisterGameClassOf<CLift>("CLift");
 }

@@ -14,6 +14,7 @@
 #include "minigames/set_l/PaletteFlower.h"
 #include "minigames/set_l/PressButtonsGame.h"
 #include "minigames/set_l/Shield.h"
+#include "minigames/set_l/Table.h"
 #include "minigames/set_l/SwapCounters.h"
 
 void RegisterMiniGamesSetL() {
@@ -31,4 +32,5 @@ void RegisterMiniGamesSetL() {
     RegisterGameClassOf<CShield>("CShield");
     RegisterGameClassOf<CHeightControlGame>("CHeightControlGame");
     RegisterGameClassOf<CLift>("CLift");
+    RegisterGameClassOf<CTable>("CTable");
 }

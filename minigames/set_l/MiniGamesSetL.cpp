@@ -14,6 +14,7 @@
 #include "minigames/set_l/PaletteFlower.h"
 #include "minigames/set_l/PressButtonsGame.h"
 #include "minigames/set_l/Shield.h"
+#include "minigames/set_l/StoneLines.h"
 #include "minigames/set_l/Table.h"
 #include "minigames/set_l/SwapCounters.h"
 
@@ -33,4 +34,5 @@ void RegisterMiniGamesSetL() {
     RegisterGameClassOf<CHeightControlGame>("CHeightControlGame");
     RegisterGameClassOf<CLift>("CLift");
     RegisterGameClassOf<CTable>("CTable");
+    RegisterGameClassOf<CStoneLines>("CStoneLines");
 }

@@ -5,12 +5,17 @@
 #include "minigames/set_l/CollectRightGame.h"
 #include "minigames/set_l/DoorGarden.h"
 #include "minigames/set_l/EnergyChain.h"
+#include "minigames/set_l/HeightControlGame.h"
+#include "minigames/set_l/Lift.h"
 #include "minigames/set_l/OpenDoorGame.h"
 #include "minigames/set_l/OpenLockGame.h"
 #include "minigames/set_l/NotePadGame.h"
 #include "minigames/set_l/OpenSafeGame.h"
 #include "minigames/set_l/PaletteFlower.h"
 #include "minigames/set_l/PressButtonsGame.h"
+#include "minigames/set_l/Shield.h"
+#include "minigames/set_l/StoneLines.h"
+#include "minigames/set_l/Table.h"
 #include "minigames/set_l/SwapCounters.h"
 
 void RegisterMiniGamesSetL() {
@@ -25,4 +30,9 @@ void RegisterMiniGamesSetL() {
     RegisterGameClassOf<CNotePadGame>("CNotePadGame");
     RegisterGameClassOf<COpenDoorGame>("COpenDoorGame");
     RegisterGameClassOf<CPaletteFlower>("CPaletteFlower");
+    RegisterGameClassOf<CShield>("CShield");
+    RegisterGameClassOf<CHeightControlGame>("CHeightControlGame");
+    RegisterGameClassOf<CLift>("CLift");
+    RegisterGameClassOf<CTable>("CTable");
+    RegisterGameClassOf<CStoneLines>("CStoneLines");
 }

@@ -1,0 +1,41 @@
+// The table piece (type 37): the piece ("mutex" 1) follows pointer moves shorter than "step" (0:
+// 10) while it stays on the opaque pixels of the hidden area ("mutex" 0), its place truncated and
+// the pointer locked on it. Touching an obstacle ("mutex" 2) wipes it ("type_no_demo") or sends the
+// piece home; holding the button on the reset sprite ("mutex" 3) sends it home. Won inside the
+// rectangle of "points" 0 (in) to 1 (out), every obstacle wiped in the wiping mode. The state is
+// every sprite's position.
+#pragma once
+#include <optional>
+#include <string>
+
+#include "engine/util/engVector.h"
+#include "minigames/shared/SetTemplateGame.h"
+
+class CTable : public SetTemplateGame {
+public:
+    static constexpr int kIdle = 0, kDragging = 1;
+    static constexpr int kAreaMutex = 0, kPieceMutex = 1, kObstacleMutex = 2, kResetMutex = 3;
+    static constexpr float kDefaultStep = 10.0f;
+    static constexpr int kLookRest = 1, kLookHeld = 2;
+
+    CTable();
+    ~CTable() override;
+
+    bool Init() override;
+    bool ApplyDescriptionFields(GameStateRecord& record, bool flag) override;
+    bool InitFromDescription(const std::string& fileName) override;
+    void Update(float dt) override;
+    void Render() override;
+    void Reset() override;
+    std::optional<std::string> SaveState() override;
+    bool LoadState(const char* text) override;
+
+    // The first obstacle under the screen point: wiped, or the piece sent home; false for none.
+    bool TouchObstacle(const engVector& point);
+    bool AreObstaclesGone() const;
+    bool CheckSolved() const;
+
+    TSpriteStates* m_pMover = nullptr;
+    TSpriteStates* m_pArea = nullptr;
+    engVector m_vMouse, m_vLastMouse;
+};

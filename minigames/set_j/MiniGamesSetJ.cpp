@@ -3,6 +3,7 @@
 #include "flow/GameFactory.h"
 #include "minigames/set_j/BasRelief2.h"
 #include "minigames/set_j/EqualDiameters.h"
+#include "minigames/set_j/PushNeighbor.h"
 #include "minigames/set_j/TetrisFromFigure.h"
 #include "minigames/set_j/VacuumGun.h"
 #include "minigames/set_j/Ventilators.h"
@@ -13,4 +14,5 @@ void RegisterMiniGamesSetJ() {
     RegisterGameClassOf<CBasRelief2>("CBasRelief2");
     RegisterGameClassOf<CEqualDiameters>("CEqualDiameters");
     RegisterGameClassOf<CVacuumGun>("CVacuumGun");
+    RegisterGameClassOf<CPushNeighbor>("CPushNeighbor");
 }

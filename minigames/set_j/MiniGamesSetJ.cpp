@@ -4,6 +4,7 @@
 #include "minigames/set_j/BasRelief2.h"
 #include "minigames/set_j/EqualDiameters.h"
 #include "minigames/set_j/PushNeighbor.h"
+#include "minigames/set_j/PuzzleDisc.h"
 #include "minigames/set_j/TetrisFromFigure.h"
 #include "minigames/set_j/VacuumGun.h"
 #include "minigames/set_j/Ventilators.h"
@@ -15,4 +16,5 @@ void RegisterMiniGamesSetJ() {
     RegisterGameClassOf<CEqualDiameters>("CEqualDiameters");
     RegisterGameClassOf<CVacuumGun>("CVacuumGun");
     RegisterGameClassOf<CPushNeighbor>("CPushNeighbor");
+    RegisterGameClassOf<CPuzzleDisc>("CPuzzleDisc");
 }

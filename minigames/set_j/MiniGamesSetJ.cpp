@@ -6,6 +6,7 @@
 #include "minigames/set_j/PushNeighbor.h"
 #include "minigames/set_j/PuzzleDisc.h"
 #include "minigames/set_j/TetrisFromFigure.h"
+#include "minigames/set_j/TurnGeneralParts.h"
 #include "minigames/set_j/VacuumGun.h"
 #include "minigames/set_j/Ventilators.h"
 
@@ -17,4 +18,5 @@ void RegisterMiniGamesSetJ() {
     RegisterGameClassOf<CVacuumGun>("CVacuumGun");
     RegisterGameClassOf<CPushNeighbor>("CPushNeighbor");
     RegisterGameClassOf<CPuzzleDisc>("CPuzzleDisc");
+    RegisterGameClassOf<CTurnGeneralParts>("CTurnGeneralParts");
 }

@@ -3,6 +3,7 @@
 #include "flow/GameFactory.h"
 #include "minigames/set_j/BasRelief2.h"
 #include "minigames/set_j/EqualDiameters.h"
+#include "minigames/set_j/FoldSumOnDisc.h"
 #include "minigames/set_j/PushNeighbor.h"
 #include "minigames/set_j/PuzzleDisc.h"
 #include "minigames/set_j/TetrisFromFigure.h"
@@ -19,4 +20,5 @@ void RegisterMiniGamesSetJ() {
     RegisterGameClassOf<CPushNeighbor>("CPushNeighbor");
     RegisterGameClassOf<CPuzzleDisc>("CPuzzleDisc");
     RegisterGameClassOf<CTurnGeneralParts>("CTurnGeneralParts");
+    RegisterGameClassOf<CFoldSumOnDisc>("CFoldSumOnDisc");
 }

@@ -2,6 +2,7 @@
 
 #include "flow/GameFactory.h"
 #include "minigames/set_j/BasRelief2.h"
+#include "minigames/set_j/CircleCombinationGame.h"
 #include "minigames/set_j/EqualDiameters.h"
 #include "minigames/set_j/FoldSumOnDisc.h"
 #include "minigames/set_j/PushNeighbor.h"
@@ -21,4 +22,5 @@ void RegisterMiniGamesSetJ() {
     RegisterGameClassOf<CPuzzleDisc>("CPuzzleDisc");
     RegisterGameClassOf<CTurnGeneralParts>("CTurnGeneralParts");
     RegisterGameClassOf<CFoldSumOnDisc>("CFoldSumOnDisc");
+    RegisterGameClassOf<CCircleCombinationGame>("CCircleCombinationGame");
 }

@@ -17,6 +17,7 @@
 #include "engine/util/StringSplit.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
+#include "minigames/shared/DiscTurns.h"
 #include "minigames/shared/MiniGameMath.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateSetUps.h"
@@ -188,8 +189,7 @@ void CCircleCombinationGame::Update(float dt) {
                 KeepDataSoundPlaying(disc->user_sound1, "m_pSpriteRotate->m_srUserSound1.c_str()");
             }
             if (host.KeyWentUp(kLeftButton)) {
-                NormalizeAngleRounded(disc->m_fAngle);
-                disc->m_fTargetAngle = SnapAngleToStep(*disc);
+                ReleaseDraggedDisc(*disc);
                 SetSpriteImage(disc, kImageHover);
                 m_nState = kSettling;
             }

@@ -8,6 +8,7 @@
 #include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
+#include "minigames/shared/DiscTurns.h"
 #include "minigames/shared/MiniGameMath.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateBodies.h"
@@ -127,18 +128,10 @@ void CFoldSumOnDisc::Update(float dt) {
                 m_nState = kWaiting;
                 break;
             }
-            if (pointer != m_vLastMouse) {
-                const float delta = GetDragAngleDelta(m_vFieldOrigin, disc, pointer, m_vLastMouse);
-                disc->m_fAngle += delta;
-                const float snapped = SnapAngleToStep(*disc);
-                if (snapped >= 0.0f && snapped < 0.05f)
-                    KeepDataSoundPlaying(disc->user_sound2, "m_pSpriteRotate->m_srUserSound2.c_str()");
-                TurnLinked(*disc, delta);
-                KeepDataSoundPlaying(disc->press_sound, "m_pSpriteRotate->m_srPressSound.c_str()");
-            }
+            TurnDraggedDisc(m_vFieldOrigin, *disc, pointer, m_vLastMouse,
+                            [this, disc](float delta) { TurnLinked(*disc, delta); });
             if (host.KeyWentUp(kLeftButton)) {
-                NormalizeAngleRounded(disc->m_fAngle);
-                disc->m_fTargetAngle = SnapAngleToStep(*disc);
+                ReleaseDraggedDisc(*disc);
                 SetSpriteImage(disc, kImageHover);
                 m_nState = kSettling;
             }
@@ -151,11 +144,7 @@ void CFoldSumOnDisc::Update(float dt) {
                 TurnLinked(*disc, applied);
                 break;
             }
-            for (TSpriteStates& sprite : words.Sprites_Desc_States) {
-                if (!IsDisc(sprite)) continue;
-                sprite.m_fAngle = SnapAngleToStep(sprite);
-                NormalizeAngleRounded(sprite.m_fAngle);
-            }
+            SnapDiscsToSteps(words.Sprites_Desc_States, IsDisc);
             m_nState = kWaiting;
             m_pSpriteRotate = nullptr;
             completeFlag = CheckSums();

@@ -7,6 +7,7 @@
 #include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
+#include "minigames/shared/DiscTurns.h"
 #include "minigames/shared/MiniGameMath.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateBodies.h"
@@ -79,11 +80,7 @@ void CPuzzleDisc::TurnLinked(float delta) {
 }
 
 void CPuzzleDisc::EndSettle() {
-    for (TSpriteStates& sprite : words.Sprites_Desc_States) {
-        if (sprite.mutex == 0) continue;
-        sprite.m_fAngle = SnapAngleToStep(sprite);
-        NormalizeAngleRounded(sprite.m_fAngle);
-    }
+    SnapDiscsToSteps(words.Sprites_Desc_States, [](const TSpriteStates& sprite) { return sprite.mutex != 0; });
     m_nGameState = kIdle;
     m_pSpriteRotate = nullptr;
     completeFlag = AllHome();
@@ -115,18 +112,9 @@ void CPuzzleDisc::Update(float dt) {
                 m_nGameState = kIdle;
                 break;
             }
-            if (pointer != m_vLastMouse) {
-                const float delta = GetDragAngleDelta(m_vFieldOrigin, disc, pointer, m_vLastMouse);
-                disc->m_fAngle += delta;
-                const float snapped = SnapAngleToStep(*disc);
-                if (snapped >= 0.0f && snapped < kHomeTolerance)
-                    KeepDataSoundPlaying(disc->user_sound2, "m_pSpriteRotate->m_srUserSound2.c_str()");
-                TurnLinked(delta);
-                KeepDataSoundPlaying(disc->press_sound, "m_pSpriteRotate->m_srPressSound.c_str()");
-            }
+            TurnDraggedDisc(m_vFieldOrigin, *disc, pointer, m_vLastMouse, [this](float delta) { TurnLinked(delta); });
             if (host.KeyWentUp(kLeftButton)) {
-                NormalizeAngleRounded(disc->m_fAngle);
-                disc->m_fTargetAngle = SnapAngleToStep(*disc);
+                ReleaseDraggedDisc(*disc);
                 if (disc->m_vImages[TSpriteStates::kStatesList].size() >= 3) SetSpriteImage(disc, kImageHover);
                 m_nGameState = kSettling;
             }

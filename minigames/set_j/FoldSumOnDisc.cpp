@@ -108,11 +108,7 @@ void CFoldSumOnDisc::Update(float dt) {
     LocationHost& host = GetLocationHost();
     TSpriteStates* hit = PickSpriteAt(pointer);
     SetCursorFromSprite(hit);
-    if (m_nState != kTurning) {
-        if (m_pOverSpt && m_pOverSpt != hit) SetSpriteImage(m_pOverSpt, kImageNormal);
-        m_pOverSpt = hit;
-        if (hit) SetSpriteImage(hit, kImageHover);
-    }
+    StepDiscHover(*this, hit, m_pOverSpt, m_nState == kTurning);
     switch (m_nState) {
         case kWaiting:
             if (hit && IsDisc(*hit) && host.KeyWentDown(kLeftButton)) {

@@ -92,11 +92,7 @@ void CPuzzleDisc::Update(float dt) {
     LocationHost& host = GetLocationHost();
     TSpriteStates* hit = PickSpriteAt(pointer);
     SetCursorFromSprite(hit);
-    if (m_nGameState != kDragging) {
-        if (m_pHoverSprite && m_pHoverSprite != hit) SetSpriteImage(m_pHoverSprite, kImageNormal);
-        m_pHoverSprite = hit;
-        if (hit) SetSpriteImage(hit, kImageHover);
-    }
+    StepDiscHover(*this, hit, m_pHoverSprite, m_nGameState == kDragging);
     switch (m_nGameState) {
         case kIdle:
             if (hit && host.KeyWentDown(kLeftButton)) {

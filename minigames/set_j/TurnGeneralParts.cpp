@@ -168,11 +168,7 @@ void CTurnGeneralParts::Update(float dt) {
     LocationHost& host = GetLocationHost();
     TSpriteStates* hit = FindDiscAt(pointer);
     SetCursorFromSprite(hit);
-    if (m_nState != kTurning) {
-        if (m_pOverSpt && m_pOverSpt != hit) SetSpriteImage(m_pOverSpt, kImageNormal);
-        m_pOverSpt = hit;
-        if (hit) SetSpriteImage(hit, kImageHover);
-    }
+    StepDiscHover(*this, hit, m_pOverSpt, m_nState == kTurning);
     switch (m_nState) {
         case kWaiting:
             if (hit && host.KeyWentDown(kLeftButton)) Grab(*hit);

@@ -4,12 +4,20 @@
 #include <vector>
 
 #include "data/MiniGameRecords.h"
+#include "game/minigames/TemplateMiniGame.h"
 #include "minigames/shared/MiniGameMath.h"
 #include "minigames/shared/TemplateSetUps.h"
 
 namespace {
 constexpr float kDiscTurnsHomeStep = 0.05f;
 }  // namespace
+
+void StepDiscHover(CTemplateMiniGame& game, TSpriteStates* hit, TSpriteStates*& over, bool dragging) {
+    if (dragging) return;
+    if (over && over != hit) game.SetSpriteImage(over, 1);
+    over = hit;
+    if (hit) game.SetSpriteImage(hit, 2);
+}
 
 void TurnDraggedDisc(const engVector& fieldOrigin, TSpriteStates& disc, const engVector& pointer,
                      const engVector& last, const std::function<void(float)>& carry) {

@@ -7,7 +7,12 @@
 
 #include "engine/util/engVector.h"
 
+class CTemplateMiniGame;
 struct TSpriteStates;
+
+// The hover look while no disc is dragged: `over`, when it is not `hit`, gets image 1; `hit`
+// becomes `over` and gets image 2.
+void StepDiscHover(CTemplateMiniGame& game, TSpriteStates* hit, TSpriteStates*& over, bool dragging);
 
 // The pointer moved from `last` to `pointer`: the disc turns by the angle it swept about the
 // disc's centre (the field origin plus its "position"), `carry` gets that angle (for the linked

@@ -5,6 +5,7 @@
 #include "minigames/set_j/CircleCombinationGame.h"
 #include "minigames/set_j/EqualDiameters.h"
 #include "minigames/set_j/FoldSumOnDisc.h"
+#include "minigames/set_j/GatherObjectInCircle.h"
 #include "minigames/set_j/PushNeighbor.h"
 #include "minigames/set_j/PuzzleDisc.h"
 #include "minigames/set_j/TetrisFromFigure.h"
@@ -23,4 +24,5 @@ void RegisterMiniGamesSetJ() {
     RegisterGameClassOf<CTurnGeneralParts>("CTurnGeneralParts");
     RegisterGameClassOf<CFoldSumOnDisc>("CFoldSumOnDisc");
     RegisterGameClassOf<CCircleCombinationGame>("CCircleCombinationGame");
+    RegisterGameClassOf<CGatherObjectInCircle>("CGatherObjectInCircle");
 }

@@ -2,8 +2,14 @@
 
 #include "flow/GameFactory.h"
 #include "minigames/set_j/BasRelief2.h"
+#include "minigames/set_j/CircleCombinationGame.h"
 #include "minigames/set_j/EqualDiameters.h"
+#include "minigames/set_j/FoldSumOnDisc.h"
+#include "minigames/set_j/GatherObjectInCircle.h"
+#include "minigames/set_j/PushNeighbor.h"
+#include "minigames/set_j/PuzzleDisc.h"
 #include "minigames/set_j/TetrisFromFigure.h"
+#include "minigames/set_j/TurnGeneralParts.h"
 #include "minigames/set_j/VacuumGun.h"
 #include "minigames/set_j/Ventilators.h"
 
@@ -13,4 +19,10 @@ void RegisterMiniGamesSetJ() {
     RegisterGameClassOf<CBasRelief2>("CBasRelief2");
     RegisterGameClassOf<CEqualDiameters>("CEqualDiameters");
     RegisterGameClassOf<CVacuumGun>("CVacuumGun");
+    RegisterGameClassOf<CPushNeighbor>("CPushNeighbor");
+    RegisterGameClassOf<CPuzzleDisc>("CPuzzleDisc");
+    RegisterGameClassOf<CTurnGeneralParts>("CTurnGeneralParts");
+    RegisterGameClassOf<CFoldSumOnDisc>("CFoldSumOnDisc");
+    RegisterGameClassOf<CCircleCombinationGame>("CCircleCombinationGame");
+    RegisterGameClassOf<CGatherObjectInCircle>("CGatherObjectInCircle");
 }

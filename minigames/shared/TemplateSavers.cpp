@@ -125,6 +125,17 @@ bool LoadSpritePositions(const char* text, std::vector<TSpriteStates>& sprites) 
                                     [](TSpriteStates& sprite, const engVector& point) { sprite.position = point; });
 }
 
+bool LoadSpritePositionsAndAngles(const char* text, std::vector<TSpriteStates>& sprites) {
+    TSerializeEngVectorArray state;
+    if (TemplateSaversNoState(text) || !LoadObjectFromXmlString(state, text)) return false;
+    const size_t count = std::min(sprites.size(), state.eng_vec_array.size() / 2);
+    for (size_t i = 0; i < count; ++i) {
+        if (TemplateSaversUsable(state.eng_vec_array[2 * i])) sprites[i].position = state.eng_vec_array[2 * i];
+        if (TemplateSaversUsable(state.eng_vec_array[2 * i + 1].x)) sprites[i].m_fAngle = state.eng_vec_array[2 * i + 1].x;
+    }
+    return true;
+}
+
 bool LoadSpritePositionsAndTargets(const char* text, std::vector<TSpriteStates>& sprites) {
     return TemplateSaversLoadPoints(text, sprites, [](TSpriteStates& sprite, const engVector& point) {
         sprite.position = point;

@@ -41,6 +41,9 @@ std::string SaveEmptyFloatState();
 
 // Positions only.
 bool LoadSpritePositions(const char* text, std::vector<TSpriteStates>& sprites);
+// Per sprite its position (vector 2i) and its angle (the x of vector 2i + 1), while both vectors
+// last: the text SaveSpritePositionsAndAngles writes.
+bool LoadSpritePositionsAndAngles(const char* text, std::vector<TSpriteStates>& sprites);
 // Positions, each also the sprite's move target.
 bool LoadSpritePositionsAndTargets(const char* text, std::vector<TSpriteStates>& sprites);
 // An "int_array": `apply` hands value i to sprite i while both last.

@@ -128,10 +128,11 @@ bool LoadSpritePositions(const char* text, std::vector<TSpriteStates>& sprites) 
 bool LoadSpritePositionsAndAngles(const char* text, std::vector<TSpriteStates>& sprites) {
     TSerializeEngVectorArray state;
     if (TemplateSaversNoState(text) || !LoadObjectFromXmlString(state, text)) return false;
-    const size_t count = std::min(sprites.size(), state.eng_vec_array.size() / 2);
-    for (size_t i = 0; i < count; ++i) {
-        if (TemplateSaversUsable(state.eng_vec_array[2 * i])) sprites[i].position = state.eng_vec_array[2 * i];
-        if (TemplateSaversUsable(state.eng_vec_array[2 * i + 1].x)) sprites[i].m_fAngle = state.eng_vec_array[2 * i + 1].x;
+    const std::vector<engVector>& values = state.eng_vec_array;
+    for (size_t i = 0; i < sprites.size() && 2 * i < values.size(); ++i) {
+        if (TemplateSaversUsable(values[2 * i])) sprites[i].position = values[2 * i];
+        if (2 * i + 1 < values.size() && TemplateSaversUsable(values[2 * i + 1].x))
+            sprites[i].m_fAngle = values[2 * i + 1].x;
     }
     return true;
 }
@@ -141,18 +142,6 @@ bool LoadSpritePositionsAndTargets(const char* text, std::vector<TSpriteStates>&
         sprite.position = point;
         sprite.m_vTargetPosition = point;
     });
-}
-
-bool LoadSpritePositionsAndAngles(const char* text, std::vector<TSpriteStates>& sprites) {
-    TSerializeEngVectorArray state;
-    if (TemplateSaversNoState(text) || !LoadObjectFromXmlString(state, text)) return false;
-    const std::vector<engVector>& values = state.eng_vec_array;
-    for (size_t i = 0; i < sprites.size() && 2 * i < values.size(); ++i) {
-        if (TemplateSaversUsable(values[2 * i])) sprites[i].position = values[2 * i];
-        if (2 * i + 1 < values.size() && TemplateSaversUsable(values[2 * i + 1].x))
-            sprites[i].m_fAngle = values[2 * i + 1].x;
-    }
-    return true;
 }
 
 bool LoadSpriteInts(const char* text, std::vector<TSpriteStates>& sprites,

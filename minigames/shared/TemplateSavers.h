@@ -41,17 +41,14 @@ std::string SaveEmptyFloatState();
 
 // Positions only.
 bool LoadSpritePositions(const char* text, std::vector<TSpriteStates>& sprites);
-// Per sprite its position (vector 2i) and its angle (the x of vector 2i + 1), while both vectors
-// last: the text SaveSpritePositionsAndAngles writes.
+// Two entries a sprite, as SaveSpritePositionsAndAngles writes them: sprite i takes entry 2i as its
+// position and the x of entry 2i + 1 as its angle, each while the entries last.
 bool LoadSpritePositionsAndAngles(const char* text, std::vector<TSpriteStates>& sprites);
 // Positions, each also the sprite's move target.
 bool LoadSpritePositionsAndTargets(const char* text, std::vector<TSpriteStates>& sprites);
 // An "int_array": `apply` hands value i to sprite i while both last.
 bool LoadSpriteInts(const char* text, std::vector<TSpriteStates>& sprites,
                     const std::function<void(TSpriteStates&, int)>& apply);
-// Two entries a sprite, as SaveSpritePositionsAndAngles writes them: sprite i takes entry 2i as its
-// position and the x of entry 2i + 1 as its angle, while entries last.
-bool LoadSpritePositionsAndAngles(const char* text, std::vector<TSpriteStates>& sprites);
 // Angles.
 bool LoadSpriteAngles(const char* text, std::vector<TSpriteStates>& sprites);
 // "paint" values ("int_array").

@@ -185,14 +185,15 @@ TEST(SpritePositionsAndAngles, TheTextOfTwoSpritesRestoresBothAndABadTextChanges
     EXPECT_FLOAT_EQ(restored[1].m_fAngle, 0.25f);
     EXPECT_EQ(restored[2].position, (engVector{1, 1})) << "a sprite past the text keeps its place";
 
-    // Three vectors: the second sprite has no angle vector and stays.
+    // Three vectors: the second sprite takes its position and, with no angle vector, keeps its angle.
     const std::string odd = "<Serialize><eng_vec_array size=\"3\">" + PointXml("1", "2") + PointXml("3", "0") +
                             PointXml("9", "9") + "</eng_vec_array></Serialize>";
     std::vector<TSpriteStates> two(2);
     ASSERT_TRUE(LoadSpritePositionsAndAngles(odd.c_str(), two));
     EXPECT_EQ(two[0].position, (engVector{1, 2}));
     EXPECT_FLOAT_EQ(two[0].m_fAngle, 3.0f);
-    EXPECT_EQ(two[1].position, (engVector{0, 0}));
+    EXPECT_EQ(two[1].position, (engVector{9, 9}));
+    EXPECT_FLOAT_EQ(two[1].m_fAngle, 0.0f);
 
     for (const char* bad : {static_cast<const char*>(nullptr), "", "<Serialize><eng_vec_array", "not xml"}) {
         std::vector<TSpriteStates> kept(1);

@@ -2,6 +2,8 @@
 
 #include "flow/GameFactory.h"
 #include "minigames/set_g/Accordion.h"
+#include "minigames/set_g/Bubble.h"
+#include "minigames/set_g/BubbleGravitation.h"
 #include "minigames/set_g/Casket.h"
 #include "minigames/set_g/Dedudu.h"
 #include "minigames/set_g/Dedudu2.h"
@@ -21,4 +23,6 @@ void RegisterMiniGamesSetG() {
     RegisterGameClassOf<DEdudu>("DEdudu");
     RegisterGameClassOf<DEdudu_2>("DEdudu_2");
     RegisterGameClassOf<CMatchAndClick>("CMatchAndClick");
+    RegisterGameClassOf<CBubble>("CBubble");
+    RegisterGameClassOf<CBubbleGravitation>("CBubbleGravitation");
 }

@@ -138,7 +138,7 @@ TSpriteStates* CBubble::FindFreeCellNear() const {
     TSpriteStates* best = nullptr;
     float bestDistance = kFarthestCell;
     for (TSpriteStates* cell : m_vCells) {
-        if (cell->visible || cell->id > m_nTouchedId + kReachIds) continue;
+        if (cell->visible || static_cast<long long>(cell->id) > static_cast<long long>(m_nTouchedId) + kReachIds) continue;
         if (!AreCellsNeighbours(cell->position.x, cell->position.y, at.x, at.y)) continue;
         const float distance = PointDistance(cell->position, at);
         if (distance < bestDistance) best = cell, bestDistance = distance;
@@ -233,7 +233,9 @@ void CBubble::PushFieldDown() {
     for (TSpriteStates* cell : m_vCells) {
         if (cell->id >= lowest) continue;
         const auto below = std::find_if(m_vCells.begin(), m_vCells.end(),
-                                        [cell](const TSpriteStates* other) { return other->id == cell->id + kRowStep; });
+                                        [cell](const TSpriteStates* other) {
+                                            return static_cast<long long>(other->id) == static_cast<long long>(cell->id) + kRowStep;
+                                        });
         // A row without a row below it: the field stays where it is.
         if (below == m_vCells.end()) return;
         carried.push_back({*below, cell->m_nImage, cell->visible});

@@ -10,6 +10,7 @@
 #include "minigames/set_g/Lockpick.h"
 #include "minigames/set_g/MatchAndClick.h"
 #include "minigames/set_g/MovingLocks.h"
+#include "minigames/set_g/PopBubbles.h"
 #include "minigames/set_g/SetCombinations.h"
 #include "minigames/set_g/ScheduleFilm.h"
 
@@ -25,4 +26,5 @@ void RegisterMiniGamesSetG() {
     RegisterGameClassOf<CMatchAndClick>("CMatchAndClick");
     RegisterGameClassOf<CBubble>("CBubble");
     RegisterGameClassOf<CBubbleGravitation>("CBubbleGravitation");
+    RegisterGameClassOf<CPopBubbles>("CPopBubbles");
 }

@@ -12,6 +12,7 @@
 #include "minigames/set_g/MovingLocks.h"
 #include "minigames/set_g/PopBubbles.h"
 #include "minigames/set_g/SetCombinations.h"
+#include "minigames/set_g/StateRelation3.h"
 #include "minigames/set_g/ScheduleFilm.h"
 
 void RegisterMiniGamesSetG() {
@@ -27,4 +28,5 @@ void RegisterMiniGamesSetG() {
     RegisterGameClassOf<CBubble>("CBubble");
     RegisterGameClassOf<CBubbleGravitation>("CBubbleGravitation");
     RegisterGameClassOf<CPopBubbles>("CPopBubbles");
+    RegisterGameClassOf<CStateRelation_3>("CStateRelation_3");
 }

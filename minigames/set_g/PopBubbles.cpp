@@ -27,10 +27,8 @@ constexpr float kPopBubblesPi = 3.1415927f, kPopBubblesFullTurn = 6.2831855f;
 
 // The picture at the record's image index (its first when the index is outside its list).
 Sprite* PopBubblesImage(const TSpriteStates* sprite, int index) {
-    if (!sprite) return nullptr;
-    const std::vector<Sprite*>& images = sprite->m_vImages[TSpriteStates::kStatesList];
-    if (index >= 0 && static_cast<size_t>(index) < images.size()) return images[static_cast<size_t>(index)];
-    return images.empty() ? nullptr : images.front();
+    Sprite* image = SpriteImageAt(sprite, index);
+    return image ? image : ShownSpriteImage(sprite);
 }
 }  // namespace
 

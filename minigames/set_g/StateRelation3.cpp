@@ -31,12 +31,6 @@ constexpr int kStateRelation3HintOff = 0;
 constexpr int kStateRelation3LeftButton = 1;
 constexpr float kStateRelation3NeighbourSlack = 5.0f;
 constexpr float kStateRelation3Away = 99999.0f, kStateRelation3AwayY = 9999.0f;
-
-Sprite* StateRelation3Image(const TSpriteStates* kind, int image) {
-    if (!kind) return nullptr;
-    const std::vector<Sprite*>& images = kind->m_vImages[TSpriteStates::kStatesList];
-    return image >= 0 && static_cast<size_t>(image) < images.size() ? images[static_cast<size_t>(image)] : nullptr;
-}
 }  // namespace
 
 CStateRelation_3::CStateRelation_3() = default;
@@ -284,9 +278,9 @@ void CStateRelation_3::Render() {
         }
     }
     for (const Cell& cell : m_vCells)
-        if (Sprite* image = StateRelation3Image(cell.kind, cell.image)) RenderSprite(image, cell.x, cell.y, 0.0f, 1.0f, 1.0f, &colour);
+        if (Sprite* image = SpriteImageAt(cell.kind, cell.image)) RenderSprite(image, cell.x, cell.y, 0.0f, 1.0f, 1.0f, &colour);
     for (const Token& token : m_vTokens)
-        if (Sprite* image = StateRelation3Image(token.sprite, 1)) RenderSprite(image, token.x, token.y, 0.0f, 1.0f, 1.0f, &colour);
+        if (Sprite* image = SpriteImageAt(token.sprite, 1)) RenderSprite(image, token.x, token.y, 0.0f, 1.0f, 1.0f, &colour);
     if (m_pCounterText) {
         wchar_t text[16];
         std::swprintf(text, sizeof text / sizeof text[0], L"%.2d", static_cast<int>(m_vTokens.size()));

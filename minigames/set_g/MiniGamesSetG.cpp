@@ -2,13 +2,17 @@
 
 #include "flow/GameFactory.h"
 #include "minigames/set_g/Accordion.h"
+#include "minigames/set_g/Bubble.h"
+#include "minigames/set_g/BubbleGravitation.h"
 #include "minigames/set_g/Casket.h"
 #include "minigames/set_g/Dedudu.h"
 #include "minigames/set_g/Dedudu2.h"
 #include "minigames/set_g/Lockpick.h"
 #include "minigames/set_g/MatchAndClick.h"
 #include "minigames/set_g/MovingLocks.h"
+#include "minigames/set_g/PopBubbles.h"
 #include "minigames/set_g/SetCombinations.h"
+#include "minigames/set_g/StateRelation3.h"
 #include "minigames/set_g/ScheduleFilm.h"
 
 void RegisterMiniGamesSetG() {
@@ -21,4 +25,8 @@ void RegisterMiniGamesSetG() {
     RegisterGameClassOf<DEdudu>("DEdudu");
     RegisterGameClassOf<DEdudu_2>("DEdudu_2");
     RegisterGameClassOf<CMatchAndClick>("CMatchAndClick");
+    RegisterGameClassOf<CBubble>("CBubble");
+    RegisterGameClassOf<CBubbleGravitation>("CBubbleGravitation");
+    RegisterGameClassOf<CPopBubbles>("CPopBubbles");
+    RegisterGameClassOf<CStateRelation_3>("CStateRelation_3");
 }

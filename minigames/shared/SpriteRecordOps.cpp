@@ -26,3 +26,9 @@ Sprite* ShownSpriteImage(const TSpriteStates* sprite) {
     const std::vector<Sprite*>& states = sprite->m_vImages[TSpriteStates::kStatesList];
     return states.empty() ? nullptr : states[0];
 }
+
+Sprite* SpriteImageAt(const TSpriteStates* sprite, int index) {
+    if (!sprite || index < 0) return nullptr;
+    const std::vector<Sprite*>& states = sprite->m_vImages[TSpriteStates::kStatesList];
+    return static_cast<size_t>(index) < states.size() ? states[static_cast<size_t>(index)] : nullptr;
+}

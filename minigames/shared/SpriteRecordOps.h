@@ -1,5 +1,5 @@
 // Small operations on the template games' sprite records: the pointer look set with a fresh
-// cross-fade, the exchange of two records' whole contents, and the picture a record shows.
+// cross-fade, the exchange of two records' whole contents, and the pictures a record shows.
 #pragma once
 
 class Sprite;
@@ -13,3 +13,5 @@ bool SetPointerState(TSpriteStates& sprite, int look);
 void SwapSpriteRecords(TSpriteStates& a, TSpriteStates& b);
 // The picture the record shows: place 0 of its resolved "States" (null for no record or none).
 Sprite* ShownSpriteImage(const TSpriteStates* sprite);
+// The picture at the index of its resolved "States" (null for no record or an index outside them).
+Sprite* SpriteImageAt(const TSpriteStates* sprite, int index);

@@ -5,6 +5,7 @@
 #include "minigames/set_h/CollectLayers4.h"
 #include "minigames/set_h/FindDetail.h"
 #include "minigames/set_h/GameTelescope.h"
+#include "minigames/set_h/PutSpriteInPoint2.h"
 #include "minigames/set_h/RotationAround7.h"
 #include "minigames/set_h/Tag3.h"
 
@@ -15,4 +16,5 @@ void RegisterMiniGamesSetH() {
     RegisterGameClassOf<CClickSameSprites>("CClickSameSprites");
     RegisterGameClassOf<CFindDetail>("CFindDetail");
     RegisterGameClassOf<CGameTelescope>("CGameTelescope");
+    RegisterGameClassOf<CPutSpriteInPoint_2>("CPutSpriteInPoint_2");
 }

@@ -2,6 +2,7 @@
 
 #include "flow/GameFactory.h"
 #include "minigames/set_h/ClickSameSprites.h"
+#include "minigames/set_h/CollectLayers3.h"
 #include "minigames/set_h/CollectLayers4.h"
 #include "minigames/set_h/FindDetail.h"
 #include "minigames/set_h/GameTelescope.h"
@@ -17,4 +18,5 @@ void RegisterMiniGamesSetH() {
     RegisterGameClassOf<CFindDetail>("CFindDetail");
     RegisterGameClassOf<CGameTelescope>("CGameTelescope");
     RegisterGameClassOf<CPutSpriteInPoint_2>("CPutSpriteInPoint_2");
+    RegisterGameClassOf<CCollectLayers3>("CCollectLayers3");
 }

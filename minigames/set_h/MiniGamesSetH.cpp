@@ -1,6 +1,7 @@
 #include "minigames/set_h/MiniGamesSetH.h"
 
 #include "flow/GameFactory.h"
+#include "minigames/set_h/AssembleFigure.h"
 #include "minigames/set_h/ClickSameSprites.h"
 #include "minigames/set_h/CollectLayers3.h"
 #include "minigames/set_h/CollectLayers4.h"
@@ -19,4 +20,5 @@ void RegisterMiniGamesSetH() {
     RegisterGameClassOf<CGameTelescope>("CGameTelescope");
     RegisterGameClassOf<CPutSpriteInPoint_2>("CPutSpriteInPoint_2");
     RegisterGameClassOf<CCollectLayers3>("CCollectLayers3");
+    RegisterGameClassOf<CAssembleFigure>("CAssembleFigure");
 }

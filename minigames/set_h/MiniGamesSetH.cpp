@@ -2,6 +2,7 @@
 
 #include "flow/GameFactory.h"
 #include "minigames/set_h/AssembleFigure.h"
+#include "minigames/set_h/AssembleWords.h"
 #include "minigames/set_h/ClickSameSprites.h"
 #include "minigames/set_h/CollectLayers3.h"
 #include "minigames/set_h/CollectLayers4.h"
@@ -21,4 +22,5 @@ void RegisterMiniGamesSetH() {
     RegisterGameClassOf<CPutSpriteInPoint_2>("CPutSpriteInPoint_2");
     RegisterGameClassOf<CCollectLayers3>("CCollectLayers3");
     RegisterGameClassOf<CAssembleFigure>("CAssembleFigure");
+    RegisterGameClassOf<CAssembleWords>("CAssembleWords");
 }

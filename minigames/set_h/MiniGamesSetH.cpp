@@ -10,6 +10,7 @@
 #include "minigames/set_h/GameTelescope.h"
 #include "minigames/set_h/PutSpriteInPoint2.h"
 #include "minigames/set_h/RotationAround7.h"
+#include "minigames/set_h/SwapObject6.h"
 #include "minigames/set_h/Tag3.h"
 
 void RegisterMiniGamesSetH() {
@@ -23,4 +24,5 @@ void RegisterMiniGamesSetH() {
     RegisterGameClassOf<CCollectLayers3>("CCollectLayers3");
     RegisterGameClassOf<CAssembleFigure>("CAssembleFigure");
     RegisterGameClassOf<CAssembleWords>("CAssembleWords");
+    RegisterGameClassOf<CSwapObject_6>("CSwapObject_6");
 }

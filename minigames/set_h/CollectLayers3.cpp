@@ -80,7 +80,7 @@ const std::vector<TSpriteStates*>& CCollectLayers3::CurrentLayer() const {
     return found == m_Layers.end() ? none : found->second;
 }
 
-TSpriteStates* CCollectLayers3::PickSprite(const engVector& mouse) {
+TSpriteStates* CCollectLayers3::LayerSpriteAt(const engVector& mouse) {
     const std::vector<TSpriteStates*>& layer = CurrentLayer();
     for (auto it = layer.rbegin(); it != layer.rend(); ++it) {
         TSpriteStates* sprite = *it;
@@ -120,7 +120,7 @@ void CCollectLayers3::Update(float dt) {
     // Input once more than the gate's time has passed.
     if (BeginPointerStep(mouse, kInputGateMs + 1)) {
         const bool released = GetLocationHost().KeyWentUp(kLeftButton);
-        TSpriteStates* hovered = PickSprite(mouse);
+        TSpriteStates* hovered = LayerSpriteAt(mouse);
         SetCursorFromSprite(hovered);
         StepHoverImages(*this, hovered, m_pHoverSprite);
         switch (m_iState) {

@@ -37,7 +37,7 @@ public:
 
     // The sprite of the current layer under the point, the layer's list searched from its end, the
     // point turned into each sprite's frame about its "position".
-    TSpriteStates* PickSprite(const engVector& mouse);
+    TSpriteStates* LayerSpriteAt(const engVector& mouse);
     // Layer 1 done moves the game to layer 2 (false); layer 2 done answers true.
     bool CheckLayer();
     const std::vector<TSpriteStates*>& CurrentLayer() const;

@@ -1,11 +1,16 @@
 #include "minigames/set_h/MiniGamesSetH.h"
 
 #include "flow/GameFactory.h"
+#include "minigames/set_h/AssembleFigure.h"
+#include "minigames/set_h/AssembleWords.h"
 #include "minigames/set_h/ClickSameSprites.h"
+#include "minigames/set_h/CollectLayers3.h"
 #include "minigames/set_h/CollectLayers4.h"
 #include "minigames/set_h/FindDetail.h"
 #include "minigames/set_h/GameTelescope.h"
+#include "minigames/set_h/PutSpriteInPoint2.h"
 #include "minigames/set_h/RotationAround7.h"
+#include "minigames/set_h/SwapObject6.h"
 #include "minigames/set_h/Tag3.h"
 
 void RegisterMiniGamesSetH() {
@@ -15,4 +20,9 @@ void RegisterMiniGamesSetH() {
     RegisterGameClassOf<CClickSameSprites>("CClickSameSprites");
     RegisterGameClassOf<CFindDetail>("CFindDetail");
     RegisterGameClassOf<CGameTelescope>("CGameTelescope");
+    RegisterGameClassOf<CPutSpriteInPoint_2>("CPutSpriteInPoint_2");
+    RegisterGameClassOf<CCollectLayers3>("CCollectLayers3");
+    RegisterGameClassOf<CAssembleFigure>("CAssembleFigure");
+    RegisterGameClassOf<CAssembleWords>("CAssembleWords");
+    RegisterGameClassOf<CSwapObject_6>("CSwapObject_6");
 }

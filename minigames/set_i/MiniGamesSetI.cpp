@@ -3,6 +3,8 @@
 #include "flow/GameFactory.h"
 #include "minigames/set_i/ClickGroupsInOrder.h"
 #include "minigames/set_i/CodeOrderButtons.h"
+#include "minigames/set_i/FrescoTiles.h"
+#include "minigames/set_i/LensesOnHolders.h"
 #include "minigames/set_i/LinkedDiscs.h"
 #include "minigames/set_i/PlaceAndTurnPieces.h"
 #include "minigames/set_i/PairsInStages.h"
@@ -23,4 +25,6 @@ void RegisterMiniGamesSetI() {
     RegisterGameClassOf<CMoveWind>("CMoveWind");
     RegisterGameClassOf<CRotationAround4>("CRotationAround4");
     RegisterGameClassOf<CMoveInPath_2>("CMoveInPath_2");
+    RegisterGameClassOf<CFresco>("CFresco");
+    RegisterGameClassOf<CLenses>("CLenses");
 }

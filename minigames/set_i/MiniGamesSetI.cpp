@@ -9,6 +9,7 @@
 #include "minigames/set_i/PlaceAndTurnPieces.h"
 #include "minigames/set_i/PairsInStages.h"
 #include "minigames/set_i/RepeatSequence.h"
+#include "minigames/set_i/SwapAlongDiscPaths.h"
 #include "minigames/set_i/SynchronisedSpinners.h"
 #include "minigames/set_i/TurnPiecesAndSwitches.h"
 #include "minigames/set_i/WheelsAndSliders.h"
@@ -27,4 +28,5 @@ void RegisterMiniGamesSetI() {
     RegisterGameClassOf<CMoveInPath_2>("CMoveInPath_2");
     RegisterGameClassOf<CFresco>("CFresco");
     RegisterGameClassOf<CLenses>("CLenses");
+    RegisterGameClassOf<CSwapObject_3>("CSwapObject_3");
 }

@@ -173,7 +173,7 @@ TEST_F(FrescoTest, ATileIsInPlaceStrictlyWithinTwoAndATenthOfARadianWithoutWrapp
 
 TEST_F(FrescoTest, SkipReplaysTheSolutionFromTheStartOnceAndNeedsFinalCells) {
     FrescoLayout layout;
-    layout.tiles.push_back({3, {200, 0}, {200, 0}});
+    layout.tiles[2] = {3, {200, 0}, {200, 0}};
     // A pair naming a missing tile is passed over; tiles 1 and 2 are swapped away and back first.
     layout.finalCells = {{1, 9}, {1, 2}, {2, 1}, {2, 1}};
     ASSERT_TRUE(Make(layout));

@@ -54,10 +54,8 @@ TEST_F(LensesTest, ASwapPutsEachLensOnTheOtherHolderAndWinsWithoutSound) {
     play.game->Update(MiniGameHarness::kFrame);
     EXPECT_TRUE(play.Completed());
 
-    // A wrong move does not win: three lenses, the swap of the two that do not matter.
-    LensesLayout layout;
-    layout.records.push_back({3, {120, 0}, 1});
-    ASSERT_TRUE(Make(layout));
+    // A wrong move does not win: lens 1 swapped with lens 3, which lies on no holder.
+    ASSERT_TRUE(Make());
     Choose(kLensOne);
     Choose({120, 0});
     Settle();

@@ -185,7 +185,7 @@ TEST_F(DiscPathsTest, TheButtonTurnsTheDiscAndItsPathsAndThePiecesStay) {
     EXPECT_GE(CountSound(*play.harness, "path_rotate"), 1);
     // Half a turn about the disc's place (60, 60): the path now runs from (120, 120) to (0, 120).
     const std::vector<engVector>& points = play.Sprite(0).Points;
-    ASSERT_EQ(points.size(), 4u);
+    ASSERT_EQ(points.size(), 8u);
     EXPECT_NEAR(points[0].x, 120, 1e-3f);
     EXPECT_NEAR(points[0].y, 120, 1e-3f);
     EXPECT_NEAR(points[3].x, 0, 1e-3f);
@@ -230,9 +230,9 @@ TEST_F(DiscPathsTest, TheStateIsOnePositionASpriteASwapWrittenAtItsEnd) {
     const engVector between = play.Sprite(1).position;
     const std::optional<std::string> text = play.game->SaveState();
     ASSERT_TRUE(text);
-    EXPECT_EQ(RawStateText(*text), "<Serialize><eng_vec_array size=\"4\">" + PointXml("60", "60") +
+    EXPECT_EQ(RawStateText(*text), "<Serialize><eng_vec_array size=\"5\">" + PointXml("60", "60") +
                                        PointXml("120", "0") + PointXml("0", "0") + PointXml("0", "200") +
-                                       "</eng_vec_array></Serialize>");
+                                       PointXml("240", "0") + "</eng_vec_array></Serialize>");
     EXPECT_EQ(play.Sprite(1).position, between) << "the swap goes on";
     EXPECT_EQ(play.game->m_nGameState, CSwapObject_3::kSwapping);
 

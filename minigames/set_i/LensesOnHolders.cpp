@@ -10,6 +10,7 @@
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateBodies.h"
 #include "minigames/shared/TemplateSavers.h"
+#include "minigames/shared/TemplateSetUps.h"
 
 namespace {
 constexpr int kLensesHintOff = 0;
@@ -140,11 +141,9 @@ void CLenses::StepSwap(float dt) {
         m_nGameState = kChoosing;
         return;
     }
-    ISoundService* sounds = GetMediaServices().sound;
     bool there = true;
     for (TSpriteStates* lens : {m_pSwapObject1, m_pSwapObject2}) {
-        if (!Settling() && sounds && !lens->move_sound.empty() && !sounds->IsPlayingName(lens->move_sound))
-            sounds->Play(lens->move_sound, false, "pSpt->m_srMoveSound.c_str()");
+        KeepDataSoundPlaying(lens->move_sound, "pSpt->m_srMoveSound.c_str()");
         there = GlideTowards(lens->position, lens->m_vTargetPosition, SpeedOf(lens->speed) * kLensesMoveUnit, dt,
                              "a lens's glide") && there;
     }

@@ -21,12 +21,6 @@ constexpr float kDiscPathsDegree = 3.1415927f / 180.0f;
 bool DiscPathsIsTested(const TSpriteStates& sprite) { return sprite.mutex >= 1 && sprite.mutex <= 99; }
 bool DiscPathsIsPickable(const TSpriteStates& sprite) { return sprite.mutex > 0 && sprite.mutex < 1000; }
 
-// The sound of the data played whenever no channel of it plays (not while a save settles the game).
-void DiscPathsKeepPlaying(const SetTemplateGame& game, const std::string& name, const char* label) {
-    ISoundService* sounds = GetMediaServices().sound;
-    if (game.Settling() || name.empty() || !sounds || sounds->IsPlayingName(name)) return;
-    sounds->Play(name, false, label);
-}
 }  // namespace
 
 CSwapObject_3::CSwapObject_3() = default;
@@ -165,7 +159,7 @@ void CSwapObject_3::StepTurn(float dt) {
         m_nGameState = kChoosing;
         return;
     }
-    DiscPathsKeepPlaying(*this, disc->user_sound_rotate, "pDisc->m_srRotateSound.c_str()");
+    KeepDataSoundPlaying(disc->user_sound_rotate, "pDisc->m_srRotateSound.c_str()");
     float angle = disc->m_fAngle;
     GlideTowards(angle, disc->m_fTargetAngle, words.step, dt, "the disc's turn");
     disc->m_fAngle = angle;
@@ -187,8 +181,8 @@ void CSwapObject_3::StepSwap(float dt) {
         const std::vector<engVector>& path = piece->Points;
         piece->position = CubicBezier(m_fSwapProgress, path[0], path[1], path[2], path[3]);
     }
-    DiscPathsKeepPlaying(*this, m_pSwapObject1->move_sound, "m_pSwapObject1->m_srMoveSound.c_str()");
-    DiscPathsKeepPlaying(*this, m_pSwapObject2->move_sound, "m_pSwapObject2->m_srMoveSound.c_str()");
+    KeepDataSoundPlaying(m_pSwapObject1->move_sound, "m_pSwapObject1->m_srMoveSound.c_str()");
+    KeepDataSoundPlaying(m_pSwapObject2->move_sound, "m_pSwapObject2->m_srMoveSound.c_str()");
     if (m_fSwapProgress < 1.0f) return;
     PlayDataSound(m_pSwapObject1->user_sound2, "m_pSwapObject1->m_srUserSound2.c_str()");
     Release();

@@ -80,7 +80,7 @@ TEST_F(DiscPathsTest, ThePieceAtThePathsStartGoesForwardWhicheverWasChosenFirst)
     EXPECT_EQ(play.Sprite(2).Points[1], (engVector{80, -40}));
 }
 
-TEST_F(DiscPathsTest, ASwapTakesOneSecondAtStepOneAndAtStepLeftOut) {
+TEST_F(DiscPathsTest, ASwapTakesOneSecondAtStepOneAndAtStepLeftOutAndEndsAtOnceBelowZero) {
     for (const float step : {1.0f, 0.0f}) {
         DiscPathsLayout layout;
         layout.step = step;
@@ -93,6 +93,21 @@ TEST_F(DiscPathsTest, ASwapTakesOneSecondAtStepOneAndAtStepLeftOut) {
         play.game->Update(MiniGameHarness::kFrame);
         EXPECT_EQ(play.game->m_nGameState, CSwapObject_3::kSolved) << step;
     }
+    // A step below 0 reads as no speed: the swap and the disc's turn end at once, one log line each.
+    DiscPathsLayout negative;
+    negative.step = -1;
+    ASSERT_TRUE(Make(negative));
+    Release(kDiscPathsOne);
+    Release(kDiscPathsTwo);
+    play.game->Update(MiniGameHarness::kFrame);
+    EXPECT_EQ(play.game->m_nGameState, CSwapObject_3::kSolved);
+    EXPECT_EQ(play.Sprite(1).position, kDiscPathsTwo);
+    ASSERT_TRUE(Make(negative));
+    Release(kDiscPathsButton);
+    play.game->Update(MiniGameHarness::kFrame);
+    EXPECT_EQ(play.game->m_nGameState, CSwapObject_3::kChoosing);
+    EXPECT_NEAR(play.Sprite(0).m_fAngle, CSwapObject_3::kDefaultRotateStep, 1e-6f);
+    EXPECT_EQ(set_i_test::LogLinesWith(*play.harness, "no speed", "the disc's turn"), 1);
 }
 
 TEST_F(DiscPathsTest, APieceIsOnPlaceOnlyStrictlyWithinTheTolerance) {

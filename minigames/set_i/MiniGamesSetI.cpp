@@ -3,10 +3,13 @@
 #include "flow/GameFactory.h"
 #include "minigames/set_i/ClickGroupsInOrder.h"
 #include "minigames/set_i/CodeOrderButtons.h"
+#include "minigames/set_i/FrescoTiles.h"
+#include "minigames/set_i/LensesOnHolders.h"
 #include "minigames/set_i/LinkedDiscs.h"
 #include "minigames/set_i/PlaceAndTurnPieces.h"
 #include "minigames/set_i/PairsInStages.h"
 #include "minigames/set_i/RepeatSequence.h"
+#include "minigames/set_i/SwapAlongDiscPaths.h"
 #include "minigames/set_i/SynchronisedSpinners.h"
 #include "minigames/set_i/TurnPiecesAndSwitches.h"
 #include "minigames/set_i/WheelsAndSliders.h"
@@ -23,4 +26,7 @@ void RegisterMiniGamesSetI() {
     RegisterGameClassOf<CMoveWind>("CMoveWind");
     RegisterGameClassOf<CRotationAround4>("CRotationAround4");
     RegisterGameClassOf<CMoveInPath_2>("CMoveInPath_2");
+    RegisterGameClassOf<CFresco>("CFresco");
+    RegisterGameClassOf<CLenses>("CLenses");
+    RegisterGameClassOf<CSwapObject_3>("CSwapObject_3");
 }

@@ -80,16 +80,25 @@ void RenderSpritesAndMovies(CTemplateMiniGame& game,
     }
 }
 
-void RenderSpritesTurnedWithEmitters(CTemplateMiniGame& game) {
+namespace {
+// Every record turned by its angle, its scale across and, unless `across`, down too; then its emitter.
+void TemplateRenderScaledWithEmitters(CTemplateMiniGame& game, bool across) {
     const uint32_t colour = TemplateBodyColour(game);
     IParticleService* particles = GetMediaServices().particles;
     for (const TSpriteStates& sprite : game.words.Sprites_Desc_States) {
         const float scale = std::isfinite(sprite.m_fScale) ? sprite.m_fScale : 1.0f;
-        TemplateDrawAt(TemplateShownImage(sprite), game.m_vFieldOrigin + sprite.position, sprite, scale, colour);
+        const engVector at = game.m_vFieldOrigin + sprite.position;
+        if (Sprite* picture = TemplateShownImage(sprite))
+            RenderSprite(picture, at.x, at.y, sprite.m_fAngle, scale, across ? 1.0f : scale, &colour);
         if (particles && sprite.particleFxEmitter >= 0)
             particles->RenderEmitterCapped(sprite.particleFxEmitter, static_cast<uint8_t>(colour >> 24));
     }
 }
+}  // namespace
+
+void RenderSpritesTurnedWithEmitters(CTemplateMiniGame& game) { TemplateRenderScaledWithEmitters(game, false); }
+
+void RenderSpritesStretchedWithEmitters(CTemplateMiniGame& game) { TemplateRenderScaledWithEmitters(game, true); }
 
 void DestroyRecordParticleEmitters(CTemplateMiniGame& game) {
     IParticleService* particles = GetMediaServices().particles;

@@ -36,6 +36,8 @@ void RenderSpritesAndMovies(CTemplateMiniGame& game,
 // scale, whatever "visible" says; after each record its particle emitter ("particle_fx"), when it
 // has one, capped at the game's alpha.
 void RenderSpritesTurnedWithEmitters(CTemplateMiniGame& game);
+// The same with the scale across only (1 down).
+void RenderSpritesStretchedWithEmitters(CTemplateMiniGame& game);
 // Destroys every record's "particle_fx" emitter and forgets it.
 void DestroyRecordParticleEmitters(CTemplateMiniGame& game);
 // One black untextured quad (left, top) to (left + width, top + height) with the alpha (0 to 255,

@@ -12,6 +12,7 @@
 #include "minigames/set_c/RowsColumnsMove.h"
 #include "minigames/set_c/SwapRotateConnect.h"
 #include "minigames/set_c/SymbolsOnPath.h"
+#include "minigames/set_c/Tipper.h"
 #include "minigames/set_c/TickTackToe.h"
 #include "minigames/set_c/TrainSwitches.h"
 
@@ -29,4 +30,5 @@ void RegisterMiniGamesSetC() {
     RegisterGameClassOf<CLayersMove>("CLayersMove");
     RegisterGameClassOf<CPairSlider>("CPairSlider");
     RegisterGameClassOf<CSwapRotateConnect>("CSwapRotateConnect");
+    RegisterGameClassOf<CTipper>("CTipper");
 }

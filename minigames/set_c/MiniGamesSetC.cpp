@@ -2,6 +2,7 @@
 
 #include "flow/GameFactory.h"
 #include "minigames/set_c/ClickAndMoveLinked.h"
+#include "minigames/set_c/CombinationKey.h"
 #include "minigames/set_c/LabyrinthMove2.h"
 #include "minigames/set_c/LayersMove.h"
 #include "minigames/set_c/MoveInPath.h"
@@ -33,4 +34,5 @@ void RegisterMiniGamesSetC() {
     RegisterGameClassOf<CSwapRotateConnect>("CSwapRotateConnect");
     RegisterGameClassOf<CTipper>("CTipper");
     RegisterGameClassOf<CLabyrinthMove_2>("CLabyrinthMove_2");
+    RegisterGameClassOf<CCombinationKey>("CCombinationKey");
 }

@@ -2,6 +2,8 @@
 
 #include "flow/GameFactory.h"
 #include "minigames/set_c/ClickAndMoveLinked.h"
+#include "minigames/set_c/CombinationKey.h"
+#include "minigames/set_c/LabyrinthMove2.h"
 #include "minigames/set_c/LayersMove.h"
 #include "minigames/set_c/MoveInPath.h"
 #include "minigames/set_c/OneTouchDraw.h"
@@ -12,6 +14,7 @@
 #include "minigames/set_c/RowsColumnsMove.h"
 #include "minigames/set_c/SwapRotateConnect.h"
 #include "minigames/set_c/SymbolsOnPath.h"
+#include "minigames/set_c/Tipper.h"
 #include "minigames/set_c/TickTackToe.h"
 #include "minigames/set_c/TrainSwitches.h"
 
@@ -29,4 +32,7 @@ void RegisterMiniGamesSetC() {
     RegisterGameClassOf<CLayersMove>("CLayersMove");
     RegisterGameClassOf<CPairSlider>("CPairSlider");
     RegisterGameClassOf<CSwapRotateConnect>("CSwapRotateConnect");
+    RegisterGameClassOf<CTipper>("CTipper");
+    RegisterGameClassOf<CLabyrinthMove_2>("CLabyrinthMove_2");
+    RegisterGameClassOf<CCombinationKey>("CCombinationKey");
 }

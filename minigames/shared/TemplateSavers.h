@@ -49,9 +49,6 @@ bool LoadSpritePositionsAndTargets(const char* text, std::vector<TSpriteStates>&
 // An "int_array": `apply` hands value i to sprite i while both last.
 bool LoadSpriteInts(const char* text, std::vector<TSpriteStates>& sprites,
                     const std::function<void(TSpriteStates&, int)>& apply);
-// Two entries a sprite, as SaveSpritePositionsAndAngles writes them: sprite i takes entry 2i as its
-// position and the x of entry 2i + 1 as its angle, while entries last.
-bool LoadSpritePositionsAndAngles(const char* text, std::vector<TSpriteStates>& sprites);
 // Angles.
 bool LoadSpriteAngles(const char* text, std::vector<TSpriteStates>& sprites);
 // "paint" values ("int_array").

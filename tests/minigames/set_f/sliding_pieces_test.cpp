@@ -3,7 +3,8 @@
 // never blocks; a linked piece follows by its ratio; a piece with an exit beyond the field leaves
 // and slides out by itself (at speed 1 when "coeff_swap" is 0), another cannot leave; the grid snaps
 // a released piece to the nearer point unless that place is taken; the scripted skip; the saved
-// text, the restore and the reset; the pieces drawn clipped to the window.
+// text, the restore and the reset; the pieces drawn clipped to the window; the goals at their
+// boundaries; the layers and the rule that keeps a piece on its side of its start.
 #include <string>
 #include <vector>
 
@@ -250,6 +251,85 @@ TEST_F(SlidingPiecesTest, ThePiecesAreDrawnClippedToTheWindowAndAPointerOutsideI
     EXPECT_FALSE(game->m_bInputArmed);
     harness->click(At({250, 90}).x, At({250, 90}).y);
     EXPECT_TRUE(game->m_bInputArmed);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SlidingPiecesTest, EachGoalHoldsAtItsBoundaryAndNotOnePast) {
+    enum Goal { kNear, kPassed, kKeyPath, kKeyNear };
+    struct Case {
+        Goal goal;
+        engVector piece1, piece2;
+        bool solved;
+    };
+    const Case cases[] = {
+        // closer than "min_length" 10 (piece 2 has none and counts not)
+        {kNear, {111, 50}, {0, 0}, true},
+        {kNear, {110, 50}, {0, 0}, false},
+        // reached or passed the target's x coming from the start's
+        {kPassed, {120, 0}, {152, 50}, true},
+        {kPassed, {119, 50}, {152, 50}, false},
+        // the key (piece 1, id 100) from x 120 to 152 kept clear by piece 2's edges
+        {kKeyPath, {40, 50}, {104, 50}, true},
+        {kKeyPath, {40, 50}, {105, 50}, false},
+        {kKeyPath, {40, 50}, {168, 50}, true},
+        {kKeyPath, {40, 50}, {167, 50}, false},
+        // the key within 30 of its target
+        {kKeyNear, {91, 50}, {152, 50}, true},
+        {kKeyNear, {90, 50}, {152, 50}, false},
+    };
+    for (const Case& c : cases) {
+        TWordsDesc description = f::SlidingPiecesDescription();
+        if (c.goal == kNear) {
+            description.spec_obj_matrix = "near";
+            description.Sprites_Desc_States[0].min_length = 10;
+        }
+        if (c.goal == kPassed) description.blink_mg_objects_particle = true;
+        if (c.goal == kKeyPath || c.goal == kKeyNear) {
+            description.CheckButtonNeed = true;
+            description.Sprites_Desc_States[0].id = 100;
+        }
+        if (c.goal == kKeyNear) description.back_translate_5 = "near";
+        ASSERT_TRUE(Make(kSlidingType, description));
+        Sprite(0).position = c.piece1;
+        Sprite(1).position = c.piece2;
+        EXPECT_EQ(game->CheckGoal(), c.solved) << c.goal << " at " << c.piece1.x << ", " << c.piece2.x;
+    }
+}
+
+TEST_F(SlidingPiecesTest, LayersRefuseAMoveAcrossALowerPieceAndTheNoDemoRuleKeepsPiecesOnTheirSide) {
+    struct Case {
+        float piece2y;
+        float reached;
+        bool solved;
+    };
+    // Piece 1 (layer 1, across, y 34 to 66) and piece 2 (layer 0, up and down): the margin 2 lets
+    // piece 2's top at 66 + 2 pass but not at 64.
+    for (const Case& c : {Case{82, 44, true}, Case{80, 40, false}}) {
+        TWordsDesc description = f::SlidingPiecesDescription();
+        description.back_translate_4 = "layers";
+        description.divide_max_lim = 2;
+        description.Sprites_Desc_States[0].first_state = 1;
+        description.Sprites_Desc_States[1].position = {152, c.piece2y};
+        ASSERT_TRUE(Make(kSlidingType, description));
+        Arm();
+        Pick(0);
+        HeldAt({50, 50});
+        EXPECT_FLOAT_EQ(Sprite(0).position.x, c.reached) << c.piece2y;
+        EXPECT_EQ(Completed(), c.solved) << c.piece2y;
+    }
+    // "type_no_demo": piece 1 (start 40, target 120) never goes left of its start.
+    TWordsDesc description = f::SlidingPiecesDescription();
+    description.type_no_demo = true;
+    ASSERT_TRUE(Make(kSlidingType, description));
+    Arm();
+    Pick(0);
+    HeldAt({30, 50});
+    EXPECT_EQ(Sprite(0).position, (engVector{40, 50}));
+    HeldAt({34, 50});
+    EXPECT_EQ(Sprite(0).position, (engVector{44, 50}));
 }
 
 }  // namespace

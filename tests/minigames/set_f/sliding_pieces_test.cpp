@@ -333,3 +333,26 @@ TEST_F(SlidingPiecesTest, LayersRefuseAMoveAcrossALowerPieceAndTheNoDemoRuleKeep
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SlidingPiecesTest, ThePointerOnAPieceLightsItAndADragPlaysTheDragSound) {
+    TWordsDesc description = f::SlidingPiecesDescription();
+    description.user_sound1 = "f_drag";
+    description.Sprites_Desc_States[0].user_sound2 = "f_over";
+    ASSERT_TRUE(Make(kSlidingType, description));
+    harness->move(At({40, 50}).x, At({40, 50}).y);
+    harness->frame();
+    EXPECT_EQ(Sprite(0).m_nImage, Game::kImageHover);
+    EXPECT_EQ(CountSound(*harness, "f_over"), 1);
+    harness->move(At({250, 90}).x, At({250, 90}).y);
+    harness->frame();
+    EXPECT_EQ(Sprite(0).m_nImage, Game::kImageNormal) << "the pointer gone, the piece shows image 1 again";
+    Arm();
+    Pick(0);
+    EXPECT_EQ(CountSound(*harness, "f_drag"), 0) << "the pick alone drags nothing";
+    HeldAt({44, 50});
+    EXPECT_EQ(CountSound(*harness, "f_drag"), 1);
+}
+
+}  // namespace

@@ -14,6 +14,7 @@
 #include "minigames/set_f/Shield2.h"
 #include "minigames/set_f/Shield3.h"
 #include "minigames/set_f/SpriteOnTheWay2.h"
+#include "minigames/set_f/SpriteOnTheWay3.h"
 #include "minigames/set_f/StateRelation4.h"
 #include "minigames/set_f/SwapSprites2.h"
 #include "minigames/set_f/SwapSprites3.h"
@@ -37,4 +38,5 @@ void RegisterMiniGamesSetF() {
     RegisterGameClassOf<CShield_3>("CShield_3");
     RegisterGameClassOf<CSpriteOnTheWay_2>("CSpriteOnTheWay_2");
     RegisterGameClassOf<CGraph>("CGraph");
+    RegisterGameClassOf<CSpriteOnTheWay_3>("CSpriteOnTheWay_3");
 }

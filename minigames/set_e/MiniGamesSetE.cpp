@@ -9,6 +9,7 @@
 #include "minigames/set_e/MoveHexagon.h"
 #include "minigames/set_e/MoveHexagon2.h"
 #include "minigames/set_e/MoveHexagonSuper.h"
+#include "minigames/set_e/OneTouchDraw2.h"
 #include "minigames/set_e/QuizMinigame01.h"
 #include "minigames/set_e/StateRelation5.h"
 #include "minigames/set_e/StateRelation6.h"
@@ -27,4 +28,5 @@ void RegisterMiniGamesSetE() {
     RegisterGameClassOf<CKnightsMove_3>("CKnightsMove_3");
     RegisterGameClassOf<CColorflood>("CColorflood");
     RegisterGameClassOf<CBubblesSwap>("CBubblesSwap");
+    RegisterGameClassOf<COneTouchDraw_2>("COneTouchDraw_2");
 }

@@ -4,6 +4,7 @@
 #include "minigames/set_e/BubblesSwap.h"
 #include "minigames/set_e/ClickOnSprite.h"
 #include "minigames/set_e/Colorflood.h"
+#include "minigames/set_e/FindPair2.h"
 #include "minigames/set_e/JackFind.h"
 #include "minigames/set_e/KnightsMove3.h"
 #include "minigames/set_e/MoveHexagon.h"
@@ -29,4 +30,5 @@ void RegisterMiniGamesSetE() {
     RegisterGameClassOf<CColorflood>("CColorflood");
     RegisterGameClassOf<CBubblesSwap>("CBubblesSwap");
     RegisterGameClassOf<COneTouchDraw_2>("COneTouchDraw_2");
+    RegisterGameClassOf<CFindPair2>("CFindPair2");
 }

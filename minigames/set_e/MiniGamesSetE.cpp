@@ -4,11 +4,13 @@
 #include "minigames/set_e/BubblesSwap.h"
 #include "minigames/set_e/ClickOnSprite.h"
 #include "minigames/set_e/Colorflood.h"
+#include "minigames/set_e/FindPair2.h"
 #include "minigames/set_e/JackFind.h"
 #include "minigames/set_e/KnightsMove3.h"
 #include "minigames/set_e/MoveHexagon.h"
 #include "minigames/set_e/MoveHexagon2.h"
 #include "minigames/set_e/MoveHexagonSuper.h"
+#include "minigames/set_e/OneTouchDraw2.h"
 #include "minigames/set_e/QuizMinigame01.h"
 #include "minigames/set_e/StateRelation5.h"
 #include "minigames/set_e/StateRelation6.h"
@@ -27,4 +29,6 @@ void RegisterMiniGamesSetE() {
     RegisterGameClassOf<CKnightsMove_3>("CKnightsMove_3");
     RegisterGameClassOf<CColorflood>("CColorflood");
     RegisterGameClassOf<CBubblesSwap>("CBubblesSwap");
+    RegisterGameClassOf<COneTouchDraw_2>("COneTouchDraw_2");
+    RegisterGameClassOf<CFindPair2>("CFindPair2");
 }

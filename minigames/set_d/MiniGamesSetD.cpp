@@ -8,6 +8,7 @@
 #include "minigames/set_d/LabyrinthMove.h"
 #include "minigames/set_d/MoveAndSwap.h"
 #include "minigames/set_d/MusicBox.h"
+#include "minigames/set_d/SearchCards.h"
 #include "minigames/set_d/WhoFirst.h"
 #include "minigames/set_d/ZenCheckers.h"
 #include "minigames/set_d/ZenCheckers3.h"
@@ -23,4 +24,5 @@ void RegisterMiniGamesSetD() {
     RegisterGameClassOf<CZenCheckers_3>("CZenCheckers_3");
     RegisterGameClassOf<CMoveAndSwap>("CMoveAndSwap");
     RegisterGameClassOf<CMusicBox>("CMusicBox");
+    RegisterGameClassOf<CSearchCards>("CSearchCards");
 }

@@ -8,6 +8,7 @@
 #include "minigames/set_d/LabyrinthMove.h"
 #include "minigames/set_d/MoveAndSwap.h"
 #include "minigames/set_d/MusicBox.h"
+#include "minigames/set_d/RotatedCard.h"
 #include "minigames/set_d/SearchCards.h"
 #include "minigames/set_d/WhoFirst.h"
 #include "minigames/set_d/ZenCheckers.h"
@@ -25,4 +26,5 @@ void RegisterMiniGamesSetD() {
     RegisterGameClassOf<CMoveAndSwap>("CMoveAndSwap");
     RegisterGameClassOf<CMusicBox>("CMusicBox");
     RegisterGameClassOf<CSearchCards>("CSearchCards");
+    RegisterGameClassOf<CRotatedCard>("CRotatedCard");
 }

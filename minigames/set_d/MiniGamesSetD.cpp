@@ -7,6 +7,9 @@
 #include "minigames/set_d/LabirintAndCops2.h"
 #include "minigames/set_d/LabyrinthMove.h"
 #include "minigames/set_d/MoveAndSwap.h"
+#include "minigames/set_d/MusicBox.h"
+#include "minigames/set_d/RotatedCard.h"
+#include "minigames/set_d/SearchCards.h"
 #include "minigames/set_d/WhoFirst.h"
 #include "minigames/set_d/ZenCheckers.h"
 #include "minigames/set_d/ZenCheckers3.h"
@@ -21,4 +24,7 @@ void RegisterMiniGamesSetD() {
     RegisterGameClassOf<CWhoFirst>("CWhoFirst");
     RegisterGameClassOf<CZenCheckers_3>("CZenCheckers_3");
     RegisterGameClassOf<CMoveAndSwap>("CMoveAndSwap");
+    RegisterGameClassOf<CMusicBox>("CMusicBox");
+    RegisterGameClassOf<CSearchCards>("CSearchCards");
+    RegisterGameClassOf<CRotatedCard>("CRotatedCard");
 }

@@ -6,6 +6,7 @@
 #include "minigames/set_j/EqualDiameters.h"
 #include "minigames/set_j/FoldSumOnDisc.h"
 #include "minigames/set_j/GatherObjectInCircle.h"
+#include "minigames/set_j/LinkedObjects.h"
 #include "minigames/set_j/PushNeighbor.h"
 #include "minigames/set_j/PuzzleDisc.h"
 #include "minigames/set_j/TetrisFromFigure.h"
@@ -25,4 +26,5 @@ void RegisterMiniGamesSetJ() {
     RegisterGameClassOf<CFoldSumOnDisc>("CFoldSumOnDisc");
     RegisterGameClassOf<CCircleCombinationGame>("CCircleCombinationGame");
     RegisterGameClassOf<CGatherObjectInCircle>("CGatherObjectInCircle");
+    RegisterGameClassOf<CLinkedObjects>("CLinkedObjects");
 }

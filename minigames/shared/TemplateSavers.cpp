@@ -143,18 +143,6 @@ bool LoadSpritePositionsAndTargets(const char* text, std::vector<TSpriteStates>&
     });
 }
 
-bool LoadSpritePositionsAndAngles(const char* text, std::vector<TSpriteStates>& sprites) {
-    TSerializeEngVectorArray state;
-    if (TemplateSaversNoState(text) || !LoadObjectFromXmlString(state, text)) return false;
-    const std::vector<engVector>& values = state.eng_vec_array;
-    for (size_t i = 0; i < sprites.size() && 2 * i < values.size(); ++i) {
-        if (TemplateSaversUsable(values[2 * i])) sprites[i].position = values[2 * i];
-        if (2 * i + 1 < values.size() && TemplateSaversUsable(values[2 * i + 1].x))
-            sprites[i].m_fAngle = values[2 * i + 1].x;
-    }
-    return true;
-}
-
 bool LoadSpriteInts(const char* text, std::vector<TSpriteStates>& sprites,
                     const std::function<void(TSpriteStates&, int)>& apply) {
     TSerializeIntArray state;

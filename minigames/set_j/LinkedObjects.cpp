@@ -253,7 +253,8 @@ void CLinkedObjects::TurnObjects() {
             ++n;
         }
         std::vector<std::string> names;
-        SplitAndTrimString(names, words.user_sound1, "|", true);
+        SplitString(names, words.user_sound1, "|");
+        for (std::string& name : names) name = TrimWhiteSpace(name);
         const std::string chosen = static_cast<size_t>(n) < names.size() ? names[static_cast<size_t>(n)] : "none";
         if (n != m_nChainSoundIndex) {
             StopChannel(m_ChainSoundChannel);

@@ -3,6 +3,7 @@
 #include "flow/GameFactory.h"
 #include "minigames/set_j/BasRelief2.h"
 #include "minigames/set_j/CircleCombinationGame.h"
+#include "minigames/set_j/CollectorPuzzle2.h"
 #include "minigames/set_j/EqualDiameters.h"
 #include "minigames/set_j/FoldSumOnDisc.h"
 #include "minigames/set_j/GatherObjectInCircle.h"
@@ -27,4 +28,5 @@ void RegisterMiniGamesSetJ() {
     RegisterGameClassOf<CCircleCombinationGame>("CCircleCombinationGame");
     RegisterGameClassOf<CGatherObjectInCircle>("CGatherObjectInCircle");
     RegisterGameClassOf<CLinkedObjects>("CLinkedObjects");
+    RegisterGameClassOf<CCollectorPuzzle2>("CCollectorPuzzle2");
 }

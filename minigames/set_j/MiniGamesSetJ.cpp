@@ -3,9 +3,11 @@
 #include "flow/GameFactory.h"
 #include "minigames/set_j/BasRelief2.h"
 #include "minigames/set_j/CircleCombinationGame.h"
+#include "minigames/set_j/CollectorPuzzle2.h"
 #include "minigames/set_j/EqualDiameters.h"
 #include "minigames/set_j/FoldSumOnDisc.h"
 #include "minigames/set_j/GatherObjectInCircle.h"
+#include "minigames/set_j/LinkedObjects.h"
 #include "minigames/set_j/PushNeighbor.h"
 #include "minigames/set_j/PuzzleDisc.h"
 #include "minigames/set_j/TetrisFromFigure.h"
@@ -25,4 +27,6 @@ void RegisterMiniGamesSetJ() {
     RegisterGameClassOf<CFoldSumOnDisc>("CFoldSumOnDisc");
     RegisterGameClassOf<CCircleCombinationGame>("CCircleCombinationGame");
     RegisterGameClassOf<CGatherObjectInCircle>("CGatherObjectInCircle");
+    RegisterGameClassOf<CLinkedObjects>("CLinkedObjects");
+    RegisterGameClassOf<CCollectorPuzzle2>("CCollectorPuzzle2");
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 
+#include "core/DebugDraw.h"
 #include "core/Motion.h"
 #include "data/MiniGameRecords.h"
 #include "data/StateRecords.h"

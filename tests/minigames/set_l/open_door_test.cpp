@@ -8,6 +8,7 @@
 #include <string>
 
 #include "minigames/set_l/OpenDoorGame.h"
+#include "tests/minigames/harness/StateTexts.h"
 #include "tests/minigames/set_l/SetLTestSupport.h"
 
 namespace {

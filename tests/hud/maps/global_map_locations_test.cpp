@@ -18,8 +18,13 @@
 
 namespace {
 
+// The profile manager installs its own queries when it is first made (a saved game's load makes it):
+// it is made before these are installed, so that they stay whichever test runs first.
 struct WorldMapTestProfiles : ProfileQueries {
-    WorldMapTestProfiles() { SetProfileQueries(this); }
+    WorldMapTestProfiles() {
+        GetProfileManager();
+        SetProfileQueries(this);
+    }
     ~WorldMapTestProfiles() override { SetProfileQueries(nullptr); }
     SaveLocationOwner* CurrentProfile() override { return current; }
     SaveLocationOwner* current = nullptr;

@@ -1,4 +1,4 @@
-#include "minigames/set_i/PlaceAndTurnPieces.h"
+#include "minigames/set_i/PlacedAndTurned.h"
 
 #include <algorithm>
 #include <cctype>

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "minigames/set_i/TurnPiecesAndSwitches.h"
+#include "minigames/set_i/TurnedTogether.h"
 #include "tests/minigames/harness/StateTexts.h"
 #include "tests/minigames/harness/fixtures/SetITurningFixtures.h"
 #include "tests/minigames/harness/fixtures/TemplateGameFixtures.h"

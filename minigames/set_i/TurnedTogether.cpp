@@ -1,4 +1,4 @@
-#include "minigames/set_i/TurnPiecesAndSwitches.h"
+#include "minigames/set_i/TurnedTogether.h"
 
 #include <algorithm>
 #include <cmath>

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "minigames/set_i/PlaceAndTurnPieces.h"
+#include "minigames/set_i/PlacedAndTurned.h"
 #include "tests/minigames/harness/StateTexts.h"
 #include "tests/minigames/harness/fixtures/SetITurningFixtures.h"
 #include "tests/minigames/set_i/SetITestSupport.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Angles.h"
+#include "core/DebugDraw.h"
 #include "core/MediaServices.h"
 #include "core/Motion.h"
 #include "data/MiniGameDescription.h"

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "core/DebugDraw.h"
 #include "core/MediaServices.h"
 #include "data/MiniGameRecords.h"
 #include "engine/gfx/Sprite.h"

@@ -8,6 +8,7 @@
 #include "gui/GuiManager.h"
 #include "gui/XPalette.h"
 #include "minigames/set_l/PaletteFlower.h"
+#include "tests/minigames/harness/StateTexts.h"
 #include "tests/minigames/set_l/SetLTestSupport.h"
 
 namespace {

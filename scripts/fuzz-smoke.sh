@@ -9,14 +9,7 @@ cd "$top"
 
 fuzz_seconds="${FUZZ_SECONDS:-2}"
 export ASAN_OPTIONS="detect_leaks=1"
-# The tests' suppressions, and one of the fuzz runs alone: the mini-game targets play every input on
-# one harness kept for the process, and a location started again on it leaves two buttons of the
-# previous game screen's layout behind (found with two inputs in one process; the tests, which start
-# each harness afresh, keep the full leak check).
-fuzz_supp="$(mktemp)"
-trap 'rm -f "$fuzz_supp"' EXIT
-{ cat "$top/tests/lsan.supp"; echo "leak:MiniGameHarness::StartLocation"; } > "$fuzz_supp"
-export LSAN_OPTIONS="suppressions=$fuzz_supp"
+export LSAN_OPTIONS="suppressions=$top/tests/lsan.supp"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 # fuzz_one NAME: runs one target; its outcome goes to build-asan/fuzz-NAME.result. The entropic

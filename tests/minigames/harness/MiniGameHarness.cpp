@@ -761,6 +761,15 @@ void MiniGameHarness::startOver(uint32_t seed) {
     world_->engine->Random_Seed(static_cast<int>(seed));
 }
 
+void MiniGameHarness::putDown() {
+    if (!made_) return;
+    ReleaseLocation(true);
+    CGuiManager& gui = GetGuiManager();
+    gui.currentLayer = kGameScreenLayer;
+    gui.ResetLayout();
+    ClearGuiObjectCache();
+}
+
 MiniGameHarness& MiniGameHarness::Kept() {
     static MiniGameHarness* const kept = [] {
         auto* harness = new MiniGameHarness;
@@ -780,6 +789,7 @@ KeptHarnessInput::KeptHarnessInput() : harness(MiniGameHarness::Kept()), caller_
 }
 
 KeptHarnessInput::~KeptHarnessInput() {
+    harness.putDown();
     std::error_code ec;
     fs::current_path(caller_, ec);
 }

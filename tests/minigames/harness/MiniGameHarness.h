@@ -153,6 +153,9 @@ public:
     // forgotten and the random numbers start again from `seed`, so that a play does not depend on
     // the one before (the location's loaded resources still serve when the data is the same).
     void startOver(uint32_t seed = 1);
+    // The end of a play on the kept harness: the location and the game screen's layout go (the
+    // loaded resources stay for the next play), so nothing of it outlives the play.
+    void putDown();
     // Empties what the readers have gathered so far (the log kept in memory, events, messages, media
     // asked, draws): a long run of many games keeps its memory flat.
     void ForgetRecords();

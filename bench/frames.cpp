@@ -5,9 +5,13 @@
 // so its window is 1024x768 and the design is drawn at scale 1, then the scene's frames, each
 // followed by one frame of the floor in the same process:
 // - BM_MainMenuFrame: the main menu from frame 60 on;
-// - BM_GardenFrame: "Play" clicked at frame 70, the garden from frame 220 on;
+// - BM_GardenFrame: Enter at frame 5 (the offered player name kept), "Start" clicked at frame 70,
+//   the garden from frame 220 on;
 // - BM_WorkshopFrame: the garden's ladder to the attic and the attic's door to the workshop, a room
-//   of the mini-game sets (its back, its shelf, the star and the interface), from frame 480 on.
+//   of the mini-game sets (its back, its shelf, the star and the interface), from frame 480 on;
+// - BM_AtticFirstFamilyWindow: the attic's token 1 (the droids, a game of the first family) in its
+//   mini window over the attic, from frame 420 on;
+// - BM_AtticTemplateWindow: the attic's token 10 (the swap tiles, a template game) likewise.
 // A game frame is everything from one frame start to the next (input, update, drawing, present);
 // it is timed from after the floor frame before it to the next frame's start, after a glFinish so
 // the rasteriser's threads have done its drawing.
@@ -40,8 +44,12 @@
 #include "app/GameServices.h"
 #include "app/ProgramOptions.h"
 #include "engine/gfx/Renderer.h"
+#include "data/LocationRecords.h"
 #include "engine/system/Engine_Impl.h"
+#include "flow/FlowGlobals.h"
+#include "flow/GameStateQueries.h"
 #include "flow/GuiLookup.h"
+#include "game/BaseGame.h"
 
 namespace {
 
@@ -167,8 +175,18 @@ private:
     SDL_GLContext context_ = nullptr;
 };
 
+// Where the timed frames were: the location played and the type of the game in its mini window,
+// so that a scene whose script no longer reaches its place shows it.
+std::string SceneWhere() {
+    std::string where = g_pLoadedLocation ? g_pLoadedLocation->TechName : std::string("no location");
+    if (g_pAdditionalGame && g_pAdditionalGame->GetDescription())
+        where += ", mini window type " + std::to_string(g_pAdditionalGame->GetDescription()->game_type);
+    return where;
+}
+
 struct SceneSamples {
     std::vector<double> frames, floors;
+    std::string where;
     double drawCallsPerFrame = 0;
     double controlSearchesPerFrame = 0;  // searches of the interface for a control by name
 };
@@ -192,7 +210,10 @@ public:
             drawCalls_ += renderer->DrawCalls() - drawCallsAtStart_;
             searches_ += GuiObjectSearches() - searchesAtStart_;
         }
-        if (frame == first_ + kSamples) return;
+        if (frame == first_ + kSamples) {
+            samples_.where = SceneWhere();
+            return;
+        }
         if (!floor_.Ready() && !floor_.Create()) return;
         samples_.floors.push_back(floor_.Frame());
         drawCallsAtStart_ = renderer->DrawCalls();
@@ -274,8 +295,10 @@ bool ReadAll(int fd, void* data, size_t size) {
         const uint64_t n = v->size();
         ok = ok && WriteAll(fd, &n, sizeof n) && WriteAll(fd, v->data(), n * sizeof(double));
     }
+    const uint64_t whereSize = samples.where.size();
     ok = ok && WriteAll(fd, &samples.drawCallsPerFrame, sizeof(double)) &&
-         WriteAll(fd, &samples.controlSearchesPerFrame, sizeof(double));
+         WriteAll(fd, &samples.controlSearchesPerFrame, sizeof(double)) && WriteAll(fd, &whereSize, sizeof whereSize) &&
+         WriteAll(fd, samples.where.data(), whereSize);
     _exit(ok ? 0 : 5);
 }
 
@@ -286,8 +309,13 @@ bool ReadSamples(int fd, SceneSamples* out) {
         v->resize(n);
         if (!ReadAll(fd, v->data(), n * sizeof(double))) return false;
     }
-    return ReadAll(fd, &out->drawCallsPerFrame, sizeof(double)) &&
-           ReadAll(fd, &out->controlSearchesPerFrame, sizeof(double));
+    uint64_t whereSize = 0;
+    if (!ReadAll(fd, &out->drawCallsPerFrame, sizeof(double)) ||
+        !ReadAll(fd, &out->controlSearchesPerFrame, sizeof(double)) || !ReadAll(fd, &whereSize, sizeof whereSize) ||
+        whereSize > 4096)
+        return false;
+    out->where.resize(whereSize);
+    return ReadAll(fd, out->where.data(), whereSize);
 }
 
 bool SampleScene(uint32_t firstTimed, const std::vector<std::string>& events, SceneSamples* out) {
@@ -320,17 +348,28 @@ void MeasureScene(benchmark::State& state, uint32_t firstTimed, const std::vecto
     state.counters["x_floor"] = floor > 0 ? frame / floor : 0;
     state.counters["draw_calls"] = samples.drawCallsPerFrame;
     state.counters["control_searches"] = samples.controlSearchesPerFrame;
+    state.SetLabel(samples.where);
 }
 
 void BM_MainMenuFrame(benchmark::State& state) { MeasureScene(state, 60, {}); }
-void BM_GardenFrame(benchmark::State& state) { MeasureScene(state, 220, {"70:click:512,322"}); }
+void BM_GardenFrame(benchmark::State& state) { MeasureScene(state, 220, {"5:key:13", "70:click:512,322"}); }
 void BM_WorkshopFrame(benchmark::State& state) {
-    MeasureScene(state, 480, {"70:click:512,322", "190:click:802,510", "210:click:68,425", "330:click:200,285"});
+    MeasureScene(state, 480, {"5:key:13", "70:click:512,322", "190:click:802,510", "210:click:68,425", "330:click:200,285"});
 }
+
+// The garden's "Play", its ladder to the attic, then a token of the attic's shelf.
+std::vector<std::string> AtticTokenEvents(int token) {
+    return {"5:key:13", "70:click:512,322", "190:click:802,510", "210:click:68,425",
+            "300:click:" + std::to_string(40 + 80 * token) + ",584"};
+}
+void BM_AtticFirstFamilyWindow(benchmark::State& state) { MeasureScene(state, 420, AtticTokenEvents(1)); }
+void BM_AtticTemplateWindow(benchmark::State& state) { MeasureScene(state, 420, AtticTokenEvents(10)); }
 
 BENCHMARK(BM_MainMenuFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kSamples);
 BENCHMARK(BM_GardenFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kSamples);
 BENCHMARK(BM_WorkshopFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kSamples);
+BENCHMARK(BM_AtticFirstFamilyWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kSamples);
+BENCHMARK(BM_AtticTemplateWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kSamples);
 
 }  // namespace
 

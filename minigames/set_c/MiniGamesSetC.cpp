@@ -5,6 +5,7 @@
 #include "minigames/set_c/CombinationKey.h"
 #include "minigames/set_c/LabyrinthMove2.h"
 #include "minigames/set_c/LayersMove.h"
+#include "minigames/set_c/MagicLabyrinth.h"
 #include "minigames/set_c/MoveInPath.h"
 #include "minigames/set_c/OneTouchDraw.h"
 #include "minigames/set_c/PairSlider.h"
@@ -35,4 +36,5 @@ void RegisterMiniGamesSetC() {
     RegisterGameClassOf<CTipper>("CTipper");
     RegisterGameClassOf<CLabyrinthMove_2>("CLabyrinthMove_2");
     RegisterGameClassOf<CCombinationKey>("CCombinationKey");
+    RegisterGameClassOf<CMagicLabyrinth>("CMagicLabyrinth");
 }

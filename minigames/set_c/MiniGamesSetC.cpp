@@ -3,6 +3,7 @@
 #include "flow/GameFactory.h"
 #include "minigames/set_c/ClickAndMoveLinked.h"
 #include "minigames/set_c/CombinationKey.h"
+#include "minigames/set_c/FPtConnect.h"
 #include "minigames/set_c/LabyrinthMove2.h"
 #include "minigames/set_c/LayersMove.h"
 #include "minigames/set_c/MagicLabyrinth.h"
@@ -37,4 +38,5 @@ void RegisterMiniGamesSetC() {
     RegisterGameClassOf<CLabyrinthMove_2>("CLabyrinthMove_2");
     RegisterGameClassOf<CCombinationKey>("CCombinationKey");
     RegisterGameClassOf<CMagicLabyrinth>("CMagicLabyrinth");
+    RegisterGameClassOf<CFPtConnect>("CFPtConnect");
 }

@@ -78,8 +78,8 @@ TEST_F(FPtConnectTest, TwoFlowersInReachPointAtEachOtherAndTheLevelsFollow) {
     EXPECT_EQ(game->phase, Flowers::kAllComplete);
     for (int i = 0; i < 30 && game->level == 1; ++i) harness.frame();
     ASSERT_EQ(game->level, 2) << "the petals came to rest: the next level";
-    EXPECT_EQ(game->SaveState(), Flowers::SaveNumbers({2}));
-    EXPECT_NE(game->SaveState()->find("<param>2</param>"), std::string::npos);
+    EXPECT_EQ(*game->SaveState(), std::string("<?xml version=\"1.0\"?>\n<Serialize>\n\t<int_array size=\"1\">\n"
+                                              "\t\t<param>2</param>\n\t</int_array>\n</Serialize>\n"));
     EXPECT_EQ(game->startStateText, Flowers::SaveNumbers({2}));
     EXPECT_FALSE(game->solved);
     game = Opened();
@@ -110,6 +110,14 @@ TEST_F(FPtConnectTest, ThreeLevelsPlayTheirBehaviorsAndARestoreResumesTheLevel) 
     harness.frames(5);
     EXPECT_EQ(game->level, 2);
     EXPECT_EQ(game->phase, Flowers::kFree);
+    // The mini window's reset starts the level reached again.
+    harness.drag({600, 450}, {600, 350}, 10);
+    ASSERT_EQ(At(FlowerB(game)), (engVector{600, 350}));
+    harness.reset();
+    game = Opened();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->level, 2);
+    EXPECT_EQ(At(FlowerB(game)), (engVector{600, 450}));
 
     const MiniGameTexts saved = harness.save();
     game = dynamic_cast<Flowers*>(harness.restore(saved));

@@ -14,6 +14,7 @@
 #include "game/minigames/MiniGameFramework.h"
 #include "minigames/set_c/MagicLabyrinth.h"
 #include "minigames/set_c/MiniGamesSetC.h"
+#include "game/minigames/EmptyState.h"
 #include "tests/minigames/harness/ContractFixtures.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
@@ -92,6 +93,24 @@ TEST_F(MagicLabyrinthTest, TheTurnedMirrorSendsTheLaunchedBallIntoTheGoal) {
     EXPECT_TRUE(game->solved);
     EXPECT_EQ(game->phase, Labyrinth::kWon);
     EXPECT_GT(FramesUntilClosed(harness), 0);
+}
+
+TEST_F(MagicLabyrinthTest, KeepsTheEmptyVectorListAndAResetTurnsTheWallBack) {
+    Labyrinth* game = Make();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->SaveState(), SaveEmptyState());
+    EXPECT_NE(game->SaveState()->find("Serialize"), std::string::npos);
+    const float start = game->walls[0]->wall->GetRotation();
+    harness.click(480, 400);
+    harness.frames(10);
+    ASSERT_NE(game->walls[0]->wall->GetRotation(), start);
+    harness.reset();
+    game = Opened();
+    ASSERT_NE(game, nullptr);
+    EXPECT_NEAR(game->walls[0]->wall->GetRotation(), start, 1e-5f);
+    EXPECT_EQ(game->walls[0]->points[0], (engVector{-27.577f, -28.991f})) << "the outline as the data gives it";
+    EXPECT_EQ(game->phase, Labyrinth::kWaiting);
+    EXPECT_EQ(game->SaveState(), SaveEmptyState());
 }
 
 TEST_F(MagicLabyrinthTest, WithoutTheTurnTheBallRunsRoundTheBoxForEver) {

@@ -3,8 +3,10 @@
 #include "flow/GameFactory.h"
 #include "minigames/set_c/ClickAndMoveLinked.h"
 #include "minigames/set_c/CombinationKey.h"
+#include "minigames/set_c/FPtConnect.h"
 #include "minigames/set_c/LabyrinthMove2.h"
 #include "minigames/set_c/LayersMove.h"
+#include "minigames/set_c/MagicLabyrinth.h"
 #include "minigames/set_c/MoveInPath.h"
 #include "minigames/set_c/OneTouchDraw.h"
 #include "minigames/set_c/PairSlider.h"
@@ -35,4 +37,6 @@ void RegisterMiniGamesSetC() {
     RegisterGameClassOf<CTipper>("CTipper");
     RegisterGameClassOf<CLabyrinthMove_2>("CLabyrinthMove_2");
     RegisterGameClassOf<CCombinationKey>("CCombinationKey");
+    RegisterGameClassOf<CMagicLabyrinth>("CMagicLabyrinth");
+    RegisterGameClassOf<CFPtConnect>("CFPtConnect");
 }

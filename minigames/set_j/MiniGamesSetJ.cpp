@@ -10,6 +10,7 @@
 #include "minigames/set_j/LinkedObjects.h"
 #include "minigames/set_j/PushNeighbor.h"
 #include "minigames/set_j/PuzzleDisc.h"
+#include "minigames/set_j/SynonymObject.h"
 #include "minigames/set_j/TetrisFromFigure.h"
 #include "minigames/set_j/TurnGeneralParts.h"
 #include "minigames/set_j/VacuumGun.h"
@@ -29,4 +30,5 @@ void RegisterMiniGamesSetJ() {
     RegisterGameClassOf<CGatherObjectInCircle>("CGatherObjectInCircle");
     RegisterGameClassOf<CLinkedObjects>("CLinkedObjects");
     RegisterGameClassOf<CCollectorPuzzle2>("CCollectorPuzzle2");
+    RegisterGameClassOf<CSynonymObject>("CSynonymObject");
 }

@@ -15,6 +15,7 @@
 #include "minigames/set_j/TurnGeneralParts.h"
 #include "minigames/set_j/VacuumGun.h"
 #include "minigames/set_j/Ventilators.h"
+#include "minigames/set_j/Weigher.h"
 
 void RegisterMiniGamesSetJ() {
     RegisterGameClassOf<CTetrisFromFigure>("CTetrisFromFigure");
@@ -31,4 +32,5 @@ void RegisterMiniGamesSetJ() {
     RegisterGameClassOf<CLinkedObjects>("CLinkedObjects");
     RegisterGameClassOf<CCollectorPuzzle2>("CCollectorPuzzle2");
     RegisterGameClassOf<CSynonymObject>("CSynonymObject");
+    RegisterGameClassOf<CWeigher>("CWeigher");
 }

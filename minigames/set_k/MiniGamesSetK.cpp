@@ -14,6 +14,7 @@
 #include "minigames/set_k/GameRotateDisc.h"
 #include "minigames/set_k/GameRotationAround.h"
 #include "minigames/set_k/GameSwapObject.h"
+#include "minigames/set_k/LinkPointFigureGame.h"
 
 void RegisterMiniGamesSetK() {
     RegisterGameClassOf<CDoll>("CDoll");
@@ -29,4 +30,5 @@ void RegisterMiniGamesSetK() {
     RegisterGameClassOf<CGameRotationAround>("CGameRotationAround");
     RegisterGameClassOf<CGameRotateDisc>("CGameRotateDisc");
     RegisterGameClassOf<CGameGatherColumn>("CGameGatherColumn");
+    RegisterGameClassOf<CLinkPointFigureGame>("CLinkPointFigureGame");
 }

@@ -15,6 +15,7 @@
 #include "minigames/set_k/GameRotationAround.h"
 #include "minigames/set_k/GameSwapObject.h"
 #include "minigames/set_k/LinkPointFigureGame.h"
+#include "minigames/set_k/LinkPointGame.h"
 
 void RegisterMiniGamesSetK() {
     RegisterGameClassOf<CDoll>("CDoll");
@@ -31,4 +32,5 @@ void RegisterMiniGamesSetK() {
     RegisterGameClassOf<CGameRotateDisc>("CGameRotateDisc");
     RegisterGameClassOf<CGameGatherColumn>("CGameGatherColumn");
     RegisterGameClassOf<CLinkPointFigureGame>("CLinkPointFigureGame");
+    RegisterGameClassOf<CLinkPointGame>("CLinkPointGame");
 }

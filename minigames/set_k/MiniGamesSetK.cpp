@@ -10,6 +10,7 @@
 #include "minigames/set_k/GameLevers.h"
 #include "minigames/set_k/GameMirror.h"
 #include "minigames/set_k/GameNewTag.h"
+#include "minigames/set_k/GamePutInPlace.h"
 #include "minigames/set_k/GamePuzzle.h"
 #include "minigames/set_k/GameRotateDisc.h"
 #include "minigames/set_k/GameRotationAround.h"
@@ -33,4 +34,5 @@ void RegisterMiniGamesSetK() {
     RegisterGameClassOf<CGameGatherColumn>("CGameGatherColumn");
     RegisterGameClassOf<CLinkPointFigureGame>("CLinkPointFigureGame");
     RegisterGameClassOf<CLinkPointGame>("CLinkPointGame");
+    RegisterGameClassOf<CGamePutInPlace>("CGamePutInPlace");
 }

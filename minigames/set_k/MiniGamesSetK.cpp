@@ -17,6 +17,7 @@
 #include "minigames/set_k/GameSwapObject.h"
 #include "minigames/set_k/LinkPointFigureGame.h"
 #include "minigames/set_k/LinkPointGame.h"
+#include "minigames/set_k/MotionElement.h"
 
 void RegisterMiniGamesSetK() {
     RegisterGameClassOf<CDoll>("CDoll");
@@ -35,4 +36,5 @@ void RegisterMiniGamesSetK() {
     RegisterGameClassOf<CLinkPointFigureGame>("CLinkPointFigureGame");
     RegisterGameClassOf<CLinkPointGame>("CLinkPointGame");
     RegisterGameClassOf<CGamePutInPlace>("CGamePutInPlace");
+    RegisterGameClassOf<CMotionElement>("CMotionElement");
 }

@@ -111,7 +111,7 @@ bool CMotionElement::InitFromDescription(const std::string& fileName) {
         const engVector at = m_vFieldOrigin + sprite.position + sprite.icon_position;
         label->SetPosition(Finite(at.x), Finite(at.y));
         label->SetText(GetLocalization().GetText(sprite.drop_spt.c_str()));
-        label->SetGuiRotation(Finite(sprite.min_height) * kMotionElementPi / 180.0f);
+        label->SetRotation(Finite(sprite.min_height) * kMotionElementPi / 180.0f);
         const float scale = Finite(sprite.max_height);
         label->SetScale(scale == 0.0f ? 1.0f : scale);
         m_vLabels.emplace_back(std::move(label), &sprite);

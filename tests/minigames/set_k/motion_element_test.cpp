@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/ParamRecords.h"
+#include "gui/TextBox.h"
 #include "minigames/set_k/MotionElement.h"
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/harness/StateTexts.h"
@@ -187,6 +188,27 @@ TEST_F(MotionElementTest, PlacedElementsLightTheirLampCellAndIndicator) {
     EXPECT_EQ(Sprite(kMotionLamp).m_nImage, CMotionElement::kImagePlaced) << "X placed lights its lamp";
     EXPECT_EQ(Sprite(0).m_nImage, CMotionElement::kImagePlaced) << "cell 3";
     EXPECT_FALSE(SpriteQuadExtents(*harness, lampOn).empty());
+}
+
+TEST_F(MotionElementTest, ALabelIsMadeForALabelledElementFromItsKeys) {
+    ASSERT_TRUE(MakeNet([](TWordsDesc& d) {
+        d.gun_anim = "fnt_me";
+        d.iterations_matrix = "me_style";
+        TSpriteStates& x = d.Sprites_Desc_States[kMotionX];
+        x.drop_spt = "me_label_token";
+        x.icon_position = {0, 40};
+        x.particle_fx_delta = {40.7f, 16.2f};
+        x.min_height = 90;
+    }));
+    ASSERT_EQ(game->m_vLabels.size(), 1u) << "only the element with a \"drop_spt\"";
+    CTextBox& label = *game->m_vLabels[0].first;
+    EXPECT_EQ(game->m_vLabels[0].second, &Sprite(kMotionX));
+    EXPECT_EQ(label.GetText(), L"me_label_token") << "an unknown token reads as itself";
+    EXPECT_EQ(label.bounds.right, 40);
+    EXPECT_EQ(label.bounds.bottom, 16);
+    EXPECT_EQ(label.position, (engVector{set_k_fixture::kOriginX, set_k_fixture::kOriginY + 40}));
+    EXPECT_NEAR(label.rotation, 1.5707964f, 1e-5f);
+    EXPECT_EQ(label.scale, (engVector{1, 1})) << "\"max_height\" 0 reads as 1";
 }
 
 }  // namespace

@@ -15,21 +15,12 @@
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
+#include "minigames/shared/TemplateBodies.h"
 #include "minigames/shared/TemplateSavers.h"
+#include "minigames/shared/SpriteRecordOps.h"
 #include "xml/XmlFiles.h"
 
 namespace {
-// The picture a sprite is tested with: its "mask_spt" when it has one, else the image it shows.
-Sprite* SynonymTestPicture(const TSpriteStates& sprite) {
-    if (sprite.m_pMaskSprite) return sprite.m_pMaskSprite;
-    const std::vector<Sprite*>& images = sprite.m_vImages[TSpriteStates::kStatesList];
-    return images.empty() ? nullptr : images[0];
-}
-
-Sprite* SynonymShownImage(const TSpriteStates& sprite) {
-    const std::vector<Sprite*>& images = sprite.m_vImages[TSpriteStates::kStatesList];
-    return images.empty() ? nullptr : images[0];
-}
 }  // namespace
 
 CSynonymObject::CSynonymObject() = default;
@@ -98,8 +89,8 @@ void CSynonymObject::Drop() {
     if (!target) return;  // the piece stays carried
     m_vEffectPos = target->position + target->particle_fx_delta + m_vFieldOrigin;
     IParticleService* particles = GetMediaServices().particles;
-    Sprite* targetPicture = SynonymTestPicture(*target);
-    Sprite* piecePicture = SynonymTestPicture(piece);
+    Sprite* targetPicture = MaskOrShownSpriteImage(target);
+    Sprite* piecePicture = MaskOrShownSpriteImage(&piece);
     const bool over = targetPicture && piecePicture &&
                       TestSpritesPixelOverlap(targetPicture, target->position.x, target->position.y, piecePicture,
                                               piece.position.x, piece.position.y, 0.0f, 0.0f, 0);
@@ -137,10 +128,7 @@ void CSynonymObject::Update(float dt) {
     host.PointerPosition(&pointer.x, &pointer.y);
     TSpriteStates* hit = PickStageSpriteAt(pointer);
     SetCursorFromSprite(hit);
-    if (hit && hit->mutex != 0 && hit->m_nImage < kImageHover) SetSpriteImage(hit, kImageHover);
-    if (m_pHoverSprite && m_pHoverSprite != hit && m_pHoverSprite->m_nImage < kImageCarried)
-        SetSpriteImage(m_pHoverSprite, kImageNormal);
-    m_pHoverSprite = hit;
+    StepHoverImages(*this, hit, m_pHoverSprite);
     if (IParticleService* particles = GetMediaServices().particles; particles && m_nEffect >= 0)
         particles->UpdateEmitter(m_nEffect, dt);
     const bool released = host.KeyWentUp(CFieldMiniGame::kLeftButton);
@@ -188,7 +176,7 @@ void CSynonymObject::Update(float dt) {
 void CSynonymObject::Render() {
     const uint32_t colour = DrawColour();
     auto draw = [&](const TSpriteStates& sprite) {
-        Sprite* image = SynonymShownImage(sprite);
+        Sprite* image = ShownSpriteImage(&sprite);
         if (!image) return;
         const engVector at = m_vFieldOrigin + sprite.position;
         RenderSprite(image, at.x, at.y, sprite.m_fAngle, sprite.m_fScale, sprite.m_fScale, &colour);

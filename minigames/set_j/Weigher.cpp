@@ -20,17 +20,11 @@
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateBodies.h"
 #include "minigames/shared/TemplateSetUps.h"
+#include "minigames/shared/SpriteRecordOps.h"
 #include "xml/XmlFiles.h"
 
 namespace {
 const char* const kWeigherStateRoot = "Serialize";
-
-// The picture a sprite is tested with: its "mask_spt" when it has one, else the image it shows.
-Sprite* WeigherTestPicture(const TSpriteStates& sprite) {
-    if (sprite.m_pMaskSprite) return sprite.m_pMaskSprite;
-    const std::vector<Sprite*>& images = sprite.m_vImages[TSpriteStates::kStatesList];
-    return images.empty() ? nullptr : images[0];
-}
 
 // "pan:x,y" with all white space removed; false for an entry without the colon or the comma part.
 bool WeigherReadOffset(const std::string& entry, int& pan, engVector& offset) {
@@ -169,8 +163,8 @@ void CWeigher::ApplyBalanceNow() {
 }
 
 bool CWeigher::OverPan(const TSpriteStates& pan) const {
-    Sprite* weightPicture = WeigherTestPicture(*m_pDragSprite);
-    Sprite* panPicture = WeigherTestPicture(pan);
+    Sprite* weightPicture = MaskOrShownSpriteImage(m_pDragSprite);
+    Sprite* panPicture = MaskOrShownSpriteImage(&pan);
     if (!weightPicture || !panPicture) return false;
     const engVector weightAt = m_pDragSprite->position - engVector{weightPicture->hotX, weightPicture->hotY};
     const engVector panAt = pan.position - engVector{panPicture->hotX, panPicture->hotY};
@@ -218,10 +212,7 @@ void CWeigher::Update(float dt) {
         m_nCursorKind = -1;
         SetGameCursor(-1);
     }
-    if (hit && hit->mutex != 0 && hit->m_nImage < kImageHover) SetSpriteImage(hit, kImageHover);
-    if (m_pHoverSprite && m_pHoverSprite != hit && m_pHoverSprite->m_nImage < kImageCarried)
-        SetSpriteImage(m_pHoverSprite, kImageNormal);
-    m_pHoverSprite = hit;
+    StepHoverImages(*this, hit, m_pHoverSprite);
     PlaceWeights();
     StepBalance(dt);
     const bool released = host.KeyWentUp(CFieldMiniGame::kLeftButton);

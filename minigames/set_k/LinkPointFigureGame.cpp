@@ -18,6 +18,7 @@
 #include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateSetUps.h"
+#include "minigames/shared/SpriteRecordOps.h"
 #include "xml/XmlFiles.h"
 
 namespace {
@@ -30,11 +31,6 @@ int LinkPointFigureAtoi(const std::string& piece) {
     if (value > INT_MAX) return INT_MAX;
     if (value < INT_MIN) return INT_MIN;
     return static_cast<int>(value);
-}
-
-Sprite* LinkPointFigureShown(const TSpriteStates& sprite) {
-    const std::vector<Sprite*>& images = sprite.m_vImages[TSpriteStates::kStatesList];
-    return images.empty() ? nullptr : images[0];
 }
 }  // namespace
 
@@ -104,7 +100,7 @@ int CLinkPointFigureGame::ImageOf(int id) const {
 
 CLinkPointFigureGame::TLinkPoint* CLinkPointFigureGame::GetPointAt(const engVector& point) {
     for (auto& [id, entry] : m_Points) {
-        Sprite* image = LinkPointFigureShown(*entry.sprite);
+        Sprite* image = ShownSpriteImage(entry.sprite);
         if (!image) continue;
         const engVector corner = entry.sprite->position + m_vFieldOrigin - engVector{image->hotX, image->hotY};
         if (TestSpritePixelHit(image, point - corner, 0.0f, 0.1f, true, 0, 0)) return &entry;
@@ -185,7 +181,7 @@ void CLinkPointFigureGame::Update(float dt) {
 void CLinkPointFigureGame::Render() {
     const uint32_t colour = DrawColour();
     auto draw = [&](const TSpriteStates& sprite) {
-        Sprite* image = LinkPointFigureShown(sprite);
+        Sprite* image = ShownSpriteImage(&sprite);
         if (!sprite.visible || !image) return;
         const engVector at = sprite.position + m_vFieldOrigin;
         RenderSprite(image, at.x, at.y, 0.0f, 1.0f, 1.0f, &colour);

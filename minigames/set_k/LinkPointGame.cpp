@@ -14,15 +14,11 @@
 #include "game/minigames/FieldMiniGame.h"
 #include "minigames/set_k/GameEyes.h"
 #include "minigames/shared/SharedBodies.h"
+#include "minigames/shared/SpriteRecordOps.h"
 #include "xml/XmlFiles.h"
 
 namespace {
 const char* const kLinkPointRoot = "Serialize";
-
-Sprite* LinkPointShown(const TSpriteStates& sprite) {
-    const std::vector<Sprite*>& images = sprite.m_vImages[TSpriteStates::kStatesList];
-    return images.empty() ? nullptr : images[0];
-}
 }  // namespace
 
 CLinkPointGame::~CLinkPointGame() { SetHintButtonState(0); }
@@ -118,7 +114,7 @@ void CLinkPointGame::Update(float dt) {
 void CLinkPointGame::Render() {
     const uint32_t colour = DrawColour();
     for (const TSpriteStates& sprite : words.Sprites_Desc_States) {
-        Sprite* image = LinkPointShown(sprite);
+        Sprite* image = ShownSpriteImage(&sprite);
         if (!sprite.visible || !image) continue;
         const engVector at = sprite.position + m_vFieldOrigin;
         RenderSprite(image, at.x, at.y, sprite.m_fAngle, 1.0f, 1.0f, &colour);
@@ -126,7 +122,7 @@ void CLinkPointGame::Render() {
     for (const std::vector<engVector>& line : m_Figures)
         for (size_t i = 1; i < line.size(); ++i)
             RenderThickLine(line[i - 1].x, line[i - 1].y, line[i].x, line[i].y, colour, 0.0f, 0.0f);
-    Sprite* stamp = m_pStampRecord ? LinkPointShown(*m_pStampRecord) : nullptr;
+    Sprite* stamp = m_pStampRecord ? ShownSpriteImage(m_pStampRecord) : nullptr;
     if (!stamp) return;
     const uint32_t now = CoreMilliseconds();
     const float seconds = Finite(m_pStampRecord->max_height);

@@ -10,10 +10,12 @@
 #include "minigames/set_j/LinkedObjects.h"
 #include "minigames/set_j/PushNeighbor.h"
 #include "minigames/set_j/PuzzleDisc.h"
+#include "minigames/set_j/SynonymObject.h"
 #include "minigames/set_j/TetrisFromFigure.h"
 #include "minigames/set_j/TurnGeneralParts.h"
 #include "minigames/set_j/VacuumGun.h"
 #include "minigames/set_j/Ventilators.h"
+#include "minigames/set_j/Weigher.h"
 
 void RegisterMiniGamesSetJ() {
     RegisterGameClassOf<CTetrisFromFigure>("CTetrisFromFigure");
@@ -29,4 +31,6 @@ void RegisterMiniGamesSetJ() {
     RegisterGameClassOf<CGatherObjectInCircle>("CGatherObjectInCircle");
     RegisterGameClassOf<CLinkedObjects>("CLinkedObjects");
     RegisterGameClassOf<CCollectorPuzzle2>("CCollectorPuzzle2");
+    RegisterGameClassOf<CSynonymObject>("CSynonymObject");
+    RegisterGameClassOf<CWeigher>("CWeigher");
 }

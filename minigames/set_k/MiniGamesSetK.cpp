@@ -10,10 +10,14 @@
 #include "minigames/set_k/GameLevers.h"
 #include "minigames/set_k/GameMirror.h"
 #include "minigames/set_k/GameNewTag.h"
+#include "minigames/set_k/GamePutInPlace.h"
 #include "minigames/set_k/GamePuzzle.h"
 #include "minigames/set_k/GameRotateDisc.h"
 #include "minigames/set_k/GameRotationAround.h"
 #include "minigames/set_k/GameSwapObject.h"
+#include "minigames/set_k/LinkPointFigureGame.h"
+#include "minigames/set_k/LinkPointGame.h"
+#include "minigames/set_k/MotionElement.h"
 
 void RegisterMiniGamesSetK() {
     RegisterGameClassOf<CDoll>("CDoll");
@@ -29,4 +33,8 @@ void RegisterMiniGamesSetK() {
     RegisterGameClassOf<CGameRotationAround>("CGameRotationAround");
     RegisterGameClassOf<CGameRotateDisc>("CGameRotateDisc");
     RegisterGameClassOf<CGameGatherColumn>("CGameGatherColumn");
+    RegisterGameClassOf<CLinkPointFigureGame>("CLinkPointFigureGame");
+    RegisterGameClassOf<CLinkPointGame>("CLinkPointGame");
+    RegisterGameClassOf<CGamePutInPlace>("CGamePutInPlace");
+    RegisterGameClassOf<CMotionElement>("CMotionElement");
 }

@@ -27,6 +27,11 @@ Sprite* ShownSpriteImage(const TSpriteStates* sprite) {
     return states.empty() ? nullptr : states[0];
 }
 
+Sprite* MaskOrShownSpriteImage(const TSpriteStates* sprite) {
+    if (sprite && sprite->m_pMaskSprite) return sprite->m_pMaskSprite;
+    return ShownSpriteImage(sprite);
+}
+
 Sprite* SpriteImageAt(const TSpriteStates* sprite, int index) {
     if (!sprite || index < 0) return nullptr;
     const std::vector<Sprite*>& states = sprite->m_vImages[TSpriteStates::kStatesList];

@@ -13,5 +13,7 @@ bool SetPointerState(TSpriteStates& sprite, int look);
 void SwapSpriteRecords(TSpriteStates& a, TSpriteStates& b);
 // The picture the record shows: place 0 of its resolved "States" (null for no record or none).
 Sprite* ShownSpriteImage(const TSpriteStates* sprite);
+// The picture a record is tested with: its resolved "mask_spt" when it has one, else the one it shows.
+Sprite* MaskOrShownSpriteImage(const TSpriteStates* sprite);
 // The picture at the index of its resolved "States" (null for no record or an index outside them).
 Sprite* SpriteImageAt(const TSpriteStates* sprite, int index);

@@ -1,0 +1,66 @@
+// A two-pan balance loaded with weights (type 98). The pans ("mutex" 100 and 200) have places at
+// their "Points"; a weight ("mutex" above 999) is clicked up, carried and clicked down on the first pan
+// it overlaps (its next free place), or sent home. Each pan hangs lower by its load ("max_height" of
+// the pan and of its weights) less the other's and glides there; a rope ("sequence" of a pan) is
+// stretched down to its pan. Solved when both pans hang level and, with "max_count", both loads
+// equal it. The state text is per pan its place count and the weight on each place.
+#pragma once
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/util/engVector.h"
+#include "minigames/shared/SetTemplateGame.h"
+
+struct TSpriteStates;
+
+class CWeigher : public SetTemplateGame {
+public:
+    static constexpr int kImageNormal = 1, kImageHover = 2, kImageCarried = 3;
+    static constexpr int kIdle = 0, kCarrying = 1;
+    static constexpr int kFirstPan = 100, kSecondPan = 200, kLastNonWeight = 999;
+    static constexpr uint32_t kWeigherGateMs = 100;
+
+    CWeigher();
+    ~CWeigher() override;
+
+    bool Init() override;
+    bool ApplyDescriptionFields(GameStateRecord& record, bool flag) override;
+    bool InitFromDescription(const std::string& fileName) override;
+    void Update(float dt) override;
+    void Render() override;
+    void Reset() override;
+    std::optional<std::string> SaveState() override;
+    bool LoadState(const char* text) override;
+
+    // Places the weights on their pans and, when the balance is due and both pans exist, puts both
+    // pans at their balance heights at once.
+    void ApplyBalanceNow();
+    // A pan's load: its own mass and those of the weights on its places (0 for no pan).
+    float LoadOf(TSpriteStates* pan);
+    // A pan's places (the weight's "mutex" on each, 0 free) live in the pan's m_vInts.
+    static bool IsWeight(const TSpriteStates& sprite) { return sprite.mutex > kLastNonWeight; }
+
+    TSpriteStates* m_pDragSprite = nullptr;
+    engVector m_vGrabOffset;
+    int m_nGameState = kIdle;
+    float m_fPanSpeed = 1.0f;
+    TSpriteStates* m_pHoverSprite = nullptr;
+    bool m_bBalanceDirty = true;
+    // Per weight its drawing offset on the pan of that "mutex".
+    std::map<const TSpriteStates*, std::map<int, engVector>> m_mapPanOffsets;
+    // The pans' movement sound is allowed (not during the set-up's silent pass).
+    bool m_bPanSound = true;
+
+private:
+    void PlaceWeights();
+    // Moves the pans toward their balance heights by dt; true while either still moves.
+    bool MovePans(float dt, bool atOnce);
+    void StretchRopes();
+    void StepBalance(float dt);
+    void Drop();
+    // Puts the carried weight on the pan's first free place; false when the pan has none.
+    bool PutOnPan(TSpriteStates& pan);
+    bool OverPan(const TSpriteStates& pan) const;
+    void ResetPlaces();
+};

@@ -1,0 +1,60 @@
+// Dots joined in order, figure after figure (type 56). Every record is a dot known by its list index;
+// "neighbors" names the dot that must come before it and, with a second entry -1, marks the last dot
+// of its figure ("mutex"). A click on the dot after the last one continues the figure's line; a
+// figure's last dot starts the next figure ("mutex" + 1) at its first record by itself, and after
+// the last figure the game is solved. A wrong click leaves the stamp record's ("mutex" 100) picture
+// on the dot for "max_height" whole seconds. The state text is every line after a (-100, -100).
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/util/engVector.h"
+#include "minigames/shared/SetTemplateGame.h"
+
+struct TSpriteStates;
+
+class CLinkPointGame : public SetTemplateGame {
+public:
+    static constexpr int kPlaying = 0, kFinished = 10;
+    static constexpr int kStampMutex = 100;
+    static constexpr int kImageNormal = 1, kImageHover = 2, kImageLit = 3;
+    static constexpr uint32_t kGateMs = 300;
+    static constexpr float kSeparator = -100.0f;
+
+    struct TStamp {
+        engVector position;
+        uint32_t time = 0;
+    };
+
+    ~CLinkPointGame() override;
+
+    bool Init() override;
+    bool ApplyDescriptionFields(GameStateRecord& record, bool flag) override;
+    bool InitFromDescription(const std::string& fileName) override;
+    void Update(float dt) override;
+    void Render() override;
+    // Starts over: every dot home with image 1, the lines and stamps cleared, the first dot lit and
+    // figure 0 current; the completion flag stays.
+    void Reset() override;
+    std::optional<std::string> SaveState() override;
+    bool LoadState(const char* text) override;
+
+    // The first record standing exactly at the point, or null.
+    TSpriteStates* FindSpriteAtPosition(const engVector& at);
+
+    TSpriteStates* m_pFigureStart = nullptr;
+    TSpriteStates* m_pLastPoint = nullptr;
+    TSpriteStates* m_pHoverPoint = nullptr;
+    TSpriteStates* m_pStampRecord = nullptr;
+    int m_nState = kPlaying;
+    std::vector<TStamp> m_Stamps;
+    int m_nFigureIndex = 0;
+    std::vector<std::vector<engVector>> m_Figures;
+
+private:
+    void StartOver();
+    void Click(TSpriteStates& dot);
+    bool Continues(const TSpriteStates& dot) const;
+};

@@ -4,9 +4,9 @@
 // own: the program's start-up (in-process, as the program's entry does it) on a 1920x1080 desktop,
 // so its window is 1024x768 and the design is drawn at scale 1, then the scene's frames, each
 // followed by one frame of the floor in the same process:
-// - BM_MainMenuFrame: the main menu from frame 60 on;
-// - BM_GardenFrame: Enter at frame 5 (the offered player name kept), "Start" clicked at frame 70,
-//   the garden from frame 220 on;
+// - BM_MainMenuFrame: the main menu from frame 60 on, as a returning player sees it: Enter at
+//   frame 5 keeps the offered player name (the first start's name dialog darkens the menu);
+// - BM_GardenFrame: the same Enter, "Start" clicked at frame 70, the garden from frame 220 on;
 // - BM_WorkshopFrame: the garden's ladder to the attic and the attic's door to the workshop, a room
 //   of the mini-game sets (its back, its shelf, the star and the interface), from frame 480 on;
 // - BM_AtticFirstFamilyWindow: the attic's token 1 (the droids, a game of the first family) in its
@@ -351,7 +351,7 @@ void MeasureScene(benchmark::State& state, uint32_t firstTimed, const std::vecto
     state.SetLabel(samples.where);
 }
 
-void BM_MainMenuFrame(benchmark::State& state) { MeasureScene(state, 60, {}); }
+void BM_MainMenuFrame(benchmark::State& state) { MeasureScene(state, 60, {"5:key:13"}); }
 void BM_GardenFrame(benchmark::State& state) { MeasureScene(state, 220, {"5:key:13", "70:click:512,322"}); }
 void BM_WorkshopFrame(benchmark::State& state) {
     MeasureScene(state, 480, {"5:key:13", "70:click:512,322", "190:click:802,510", "210:click:68,425", "330:click:200,285"});

@@ -1,5 +1,8 @@
 #include "engine/media/ExpandingSprite.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "core/CoreEngine.h"
 #include "core/DebugDraw.h"
 #include "engine/system/Engine.h"
@@ -44,6 +47,7 @@ void ExpandingSprite::BuildTextureCoordinates() {
 
 void ExpandingSprite::Clear() {
     texture_ = nullptr;
+    centreClear_ = -1;
     fallback_ = nullptr;
     dirty_ = true;
 }
@@ -113,7 +117,32 @@ void ExpandingSprite::Render(const CRenderContext* ctx) {
         return;
     }
     if (dirty_) Rebuild();
-    for (const Quad& q : quads_) RenderQuadScreen(q);
+    const bool skipCentre = CentreClear();
+    for (int i = 0; i < 9; ++i)
+        if (i != 4 || !skipCentre) RenderQuadScreen(quads_[i]);
+}
+
+bool ExpandingSprite::CentreClear() {
+    if (centreClear_ != -1) return centreClear_ == 1;
+    centreClear_ = 0;
+    Engine* engine = GetCoreEngine();
+    if (!engine || !texture_) return false;
+    // The band is two texels wide about the middle; linear sampling reaches one texel further out.
+    const int w = static_cast<int>(textureWidth_), h = static_cast<int>(textureHeight_);
+    const int left = std::max(0, w / 2 - 2), top = std::max(0, h / 2 - 2);
+    const int right = std::min(w, w / 2 + 2), bottom = std::min(h, h / 2 + 2);
+    const int stride = engine->Texture_GetWidth(texture_, false);
+    if (right <= left || bottom <= top || stride < right) return false;
+    // The whole surface is locked: its rows are `stride` texels apart whatever its format.
+    const uint32_t* texels = engine->Texture_Lock(texture_, true, 0, 0, 0, 0);
+    if (!texels) return false;
+    bool clear = true;
+    for (int row = top; row < bottom && clear; ++row)
+        for (int col = left; col < right && clear; ++col)
+            clear = (texels[size_t(row) * size_t(stride) + size_t(col)] >> 24) == 0;
+    engine->Texture_Unlock(texture_);
+    centreClear_ = clear ? 1 : 0;
+    return clear;
 }
 
 void ExpandingSprite::DrawSelf(const CRenderContext* ctx) { Render(ctx); }

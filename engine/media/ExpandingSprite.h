@@ -1,7 +1,8 @@
 // A frame of any width and height drawn from one texture cut into nine pieces: the corners keep
 // their size, the edges stretch along one axis and the centre along both, each stretched piece
 // taken from a band two texels wide in the middle of the texture. Without a texture (or with an
-// empty one) a fallback node is drawn instead.
+// empty one) a fallback node is drawn instead. A centre whose texels are all clear (an open frame)
+// is left out: blended, it would change nothing.
 #pragma once
 #include "core/AnimObject.h"
 #include "core/RefCounter.h"
@@ -38,6 +39,9 @@ public:
 private:
     void BuildTextureCoordinates();
     void Rebuild();
+    // Whether the texels the centre piece samples (its band and their neighbours) are all clear:
+    // such a centre changes no pixel and is not drawn. Read once, at the first draw.
+    bool CentreClear();
 
     int fixedAlpha_ = -1;
     HTEXTURE texture_ = nullptr;
@@ -47,5 +51,6 @@ private:
     float cornerWidth_ = 0, cornerHeight_ = 0;
     bool dirty_ = true;
     int tag_ = -1;
+    int centreClear_ = -1;  // -1 not read yet, else 0 or 1
     Quad quads_[9];
 };

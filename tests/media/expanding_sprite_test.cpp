@@ -1,6 +1,10 @@
 // The nine-piece frame: its pieces at the texture's own size, the minimum size, the fixed alpha,
-// and the fallback node drawn when there is no texture.
+// the clear centre left out, and the fallback node drawn when there is no texture.
 #include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "core/CoreEngine.h"
 #include "core/RenderContext.h"
@@ -19,6 +23,16 @@ struct ExpandingSpriteFixture : ::testing::Test, RecordingEngine {
         ASSERT_TRUE(Open());
         SetCoreEngine(engine);
         tex = engine->Texture_Create(8, 8);
+        Fill(tex, 0xFFFFFFFFu);
+    }
+    // Sets every texel of `texture` (8 x 8) to `argb`.
+    void Fill(HTEXTURE texture, uint32_t argb) {
+        uint32_t* texels = engine->Texture_Lock(texture, false);
+        ASSERT_NE(texels, nullptr);
+        const int stride = engine->Texture_GetWidth(texture, false);
+        for (int row = 0; row < 8; ++row)
+            for (int col = 0; col < 8; ++col) texels[row * stride + col] = argb;
+        engine->Texture_Unlock(texture);
     }
     void TearDown() override {
         engine->Texture_Free(tex);
@@ -100,6 +114,41 @@ TEST_F(ExpandingSpriteFixture, AFixedAlphaKeepsTheFrameVisible) {
     frame.SetAlpha(0);
     EXPECT_EQ(frame.GetAlpha(), 200);
     EXPECT_EQ(Draw(frame)[0].col, 0xC8FFFFFFu);
+}
+
+// The centre samples texels 3 and 4 of the 8 (and, filtered, 2 and 5): when all of those are clear
+// it would change no pixel and is left out; a texel of any alpha within that reach keeps it.
+TEST_F(ExpandingSpriteFixture, ACentreWhoseTexelsAreAllClearIsLeftOut) {
+    struct Case {
+        const char* name;
+        int col, row;        // the one texel of alpha 1 on a clear texture, or -1 for none
+        size_t pieces;
+    } cases[] = {
+        {"all clear", -1, -1, 8},
+        {"alpha at the band", 3, 4, 9},
+        {"alpha at the filter's reach", 2, 5, 9},
+        {"alpha just outside the reach", 1, 4, 8},
+    };
+    for (const Case& c : cases) {
+        HTEXTURE open = engine->Texture_Create(8, 8);
+        Fill(open, 0x00FFFFFFu);
+        if (c.col >= 0) {
+            uint32_t* texels = engine->Texture_Lock(open, false);
+            ASSERT_NE(texels, nullptr);
+            texels[c.row * engine->Texture_GetWidth(open, false) + c.col] = 0x01FFFFFFu;
+            engine->Texture_Unlock(open);
+        }
+        ExpandingSprite frame(open);
+        frame.SetWidth(40);
+        frame.SetHeight(40);
+        const std::vector<Vertex> v = Draw(frame);
+        EXPECT_EQ(v.size(), c.pieces * 4) << c.name;
+        // Left out, the centre leaves the eight around it as they were: the right column still ends at 40.
+        if (v.size() == 32u) {
+            EXPECT_FLOAT_EQ(v[4 * 4 + 2].x, 40) << c.name;  // the fifth drawn is the middle row's right piece
+        }
+        engine->Texture_Free(open);
+    }
 }
 
 TEST_F(ExpandingSpriteFixture, WithoutATextureOrWithAnEmptyOneTheFallbackIsDrawn) {

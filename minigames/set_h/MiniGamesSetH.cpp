@@ -6,6 +6,7 @@
 #include "minigames/set_h/ClickSameSprites.h"
 #include "minigames/set_h/CollectLayers3.h"
 #include "minigames/set_h/CollectLayers4.h"
+#include "minigames/set_h/CombinationLock8.h"
 #include "minigames/set_h/EnterCode3.h"
 #include "minigames/set_h/FindDetail.h"
 #include "minigames/set_h/GameTelescope.h"
@@ -27,4 +28,5 @@ void RegisterMiniGamesSetH() {
     RegisterGameClassOf<CAssembleWords>("CAssembleWords");
     RegisterGameClassOf<CSwapObject_6>("CSwapObject_6");
     RegisterGameClassOf<CEnterCode_3>("CEnterCode_3");
+    RegisterGameClassOf<CCombinationLock_8>("CCombinationLock_8");
 }

@@ -7,6 +7,7 @@
 #include "minigames/set_h/CollectLayers3.h"
 #include "minigames/set_h/CollectLayers4.h"
 #include "minigames/set_h/CombinationLock8.h"
+#include "minigames/set_h/EnterCode2.h"
 #include "minigames/set_h/EnterCode3.h"
 #include "minigames/set_h/FindDetail.h"
 #include "minigames/set_h/GameTelescope.h"
@@ -29,4 +30,5 @@ void RegisterMiniGamesSetH() {
     RegisterGameClassOf<CSwapObject_6>("CSwapObject_6");
     RegisterGameClassOf<CEnterCode_3>("CEnterCode_3");
     RegisterGameClassOf<CCombinationLock_8>("CCombinationLock_8");
+    RegisterGameClassOf<CEnterCode_2>("CEnterCode_2");
 }

@@ -10,6 +10,7 @@
 #include "minigames/set_h/EnterCode2.h"
 #include "minigames/set_h/EnterCode3.h"
 #include "minigames/set_h/FindDetail.h"
+#include "minigames/set_h/GameCombinationLock7.h"
 #include "minigames/set_h/GameTelescope.h"
 #include "minigames/set_h/PutSpriteInPoint2.h"
 #include "minigames/set_h/RotationAround7.h"
@@ -31,4 +32,5 @@ void RegisterMiniGamesSetH() {
     RegisterGameClassOf<CEnterCode_3>("CEnterCode_3");
     RegisterGameClassOf<CCombinationLock_8>("CCombinationLock_8");
     RegisterGameClassOf<CEnterCode_2>("CEnterCode_2");
+    RegisterGameClassOf<CGameCombinationLock_7>("CGameCombinationLock_7");
 }

@@ -1,9 +1,6 @@
 #include "minigames/set_h/GameCombinationLock7.h"
 
-#include <algorithm>
-#include <climits>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -13,6 +10,7 @@
 #include "game/minigames/EmptyState.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "game/minigames/TemplateMiniGame.h"
+#include "minigames/shared/MiniGameLists.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateBodies.h"
 #include "minigames/shared/TemplateFrame.h"
@@ -29,21 +27,6 @@ float CombinationLock7Angle(int degrees) {
     return angle;
 }
 
-// The button ids of the code: the pieces between "|", empty ones skipped, each read by its leading
-// decimal digits (0 when there are none, held to the int range).
-std::vector<int> CombinationLock7Code(const std::string& text) {
-    std::vector<int> code;
-    size_t start = 0;
-    while (start <= text.size() && code.size() < SetTemplateGame::kMostListItems) {
-        const size_t cut = std::min(text.find('|', start), text.size());
-        if (cut > start) {
-            const long long value = std::strtoll(text.substr(start, cut - start).c_str(), nullptr, 10);
-            code.push_back(static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)));
-        }
-        start = cut + 1;
-    }
-    return code;
-}
 }  // namespace
 
 CGameCombinationLock_7::~CGameCombinationLock_7() {
@@ -69,7 +52,7 @@ bool CGameCombinationLock_7::InitFromDescription(const std::string& fileName) {
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);
     RelinkParentsByMutex(*this);
     SetAnglesFromData();
-    m_Code = CombinationLock7Code(words.words);
+    m_Code = BarSeparatedInts(words.words, kMostListItems);
     StampGate();
     return read;
 }

@@ -16,6 +16,7 @@
 #include "minigames/set_h/RotationAround7.h"
 #include "minigames/set_h/SwapObject6.h"
 #include "minigames/set_h/Tag3.h"
+#include "minigames/set_h/TrueClick2.h"
 
 void RegisterMiniGamesSetH() {
     RegisterGameClassOf<CTag3>("CTag3");
@@ -33,4 +34,5 @@ void RegisterMiniGamesSetH() {
     RegisterGameClassOf<CCombinationLock_8>("CCombinationLock_8");
     RegisterGameClassOf<CEnterCode_2>("CEnterCode_2");
     RegisterGameClassOf<CGameCombinationLock_7>("CGameCombinationLock_7");
+    RegisterGameClassOf<CTrueClick2>("CTrueClick2");
 }

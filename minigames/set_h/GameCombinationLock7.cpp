@@ -1,9 +1,9 @@
 #include "minigames/set_h/GameCombinationLock7.h"
 
-#include <cmath>
 #include <string>
 #include <vector>
 
+#include "core/Angles.h"
 #include "core/MediaServices.h"
 #include "data/MiniGameDescription.h"
 #include "flow/HintButton.h"
@@ -16,18 +16,6 @@
 #include "minigames/shared/TemplateFrame.h"
 #include "minigames/shared/TemplateSavers.h"
 #include "minigames/shared/TemplateSetUps.h"
-
-namespace {
-constexpr float kCombinationLock7Pi = 3.1415927f, kCombinationLock7TwoPi = 6.2831855f;
-
-// "first_angle" in degrees as radians in [0, 2 pi).
-float CombinationLock7Angle(int degrees) {
-    float angle = std::fmod(static_cast<float>(degrees) * kCombinationLock7Pi / 180.0f, kCombinationLock7TwoPi);
-    if (angle < 0.0f) angle += kCombinationLock7TwoPi;
-    return angle;
-}
-
-}  // namespace
 
 CGameCombinationLock_7::~CGameCombinationLock_7() {
     SetHintButtonState(0);
@@ -45,7 +33,11 @@ void CGameCombinationLock_7::DestroyButtonMovies() {
 }
 
 void CGameCombinationLock_7::SetAnglesFromData() {
-    for (TSpriteStates& sprite : words.Sprites_Desc_States) sprite.m_fAngle = CombinationLock7Angle(sprite.first_angle);
+    // "first_angle" in degrees, as radians in [0, 2 pi).
+    for (TSpriteStates& sprite : words.Sprites_Desc_States) {
+        sprite.m_fAngle = static_cast<float>(sprite.first_angle) * kTwoPi / 360.0f;
+        WrapAngle(sprite.m_fAngle);
+    }
 }
 
 bool CGameCombinationLock_7::InitFromDescription(const std::string& fileName) {

@@ -11,7 +11,6 @@
 #include "core/MediaServices.h"
 #include "engine/gfx/RecordingDevice.h"
 #include "minigames/set_h/EnterCode3.h"
-#include "minigames/shared/TemplateBodies.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/harness/StateTexts.h"
@@ -169,17 +168,6 @@ TEST_F(EnterCode3Test, TheStateTextIsTheEmptyListAndNoRestoreIsTaken) {
     EXPECT_GE(FramesUntilClosed(*harness), 0);
 }
 
-// A movie that marks where it is drawn with a small dark square.
-class EnterCode3ProbeMovie : public IMoviePlayer {
-public:
-    void Reset(bool) override {}
-    void Update(float) override {}
-    void RenderWithContext(const CRenderContext*) override {}
-    bool IsFinished() override { return false; }
-    void SetInUse(bool) override {}
-    void RenderAt(const engVector& position, const float*) override { DrawDarkRect(position.x, position.y, 4, 4, 255); }
-};
-
 TEST_F(EnterCode3Test, TheKeyMovieIsDrawnUnderTheSpritesWhileJudging) {
     CodeLayout layout;
     layout.ambient = false;
@@ -187,7 +175,7 @@ TEST_F(EnterCode3Test, TheKeyMovieIsDrawnUnderTheSpritesWhileJudging) {
     Press(kKey1);
     ASSERT_EQ(game->m_iState, CEnterCode_3::kJudging);
     IMoviePlayer* own = game->m_pKeyMovie;
-    EnterCode3ProbeMovie probe;
+    SetHMarkingMovie probe;
     game->m_pKeyMovie = &probe;
     const std::vector<RecordedDraw> draws = harness->drawn([&] { game->Render(); });
     game->m_pKeyMovie = own;

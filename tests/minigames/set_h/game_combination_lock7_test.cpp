@@ -11,7 +11,6 @@
 #include "core/MediaServices.h"
 #include "engine/gfx/RecordingDevice.h"
 #include "minigames/set_h/GameCombinationLock7.h"
-#include "minigames/shared/TemplateBodies.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/harness/StateTexts.h"
@@ -154,17 +153,6 @@ TEST_F(GameCombinationLock7Test, TheStateTextIsTheEmptyListAndARestoreKeepsNoPro
     EXPECT_GE(FramesUntilClosed(*harness), 0);
 }
 
-// A movie that marks where it is drawn with a small dark square.
-class CombinationLock7ProbeMovie : public IMoviePlayer {
-public:
-    void Reset(bool) override {}
-    void Update(float) override {}
-    void RenderWithContext(const CRenderContext*) override {}
-    bool IsFinished() override { return false; }
-    void SetInUse(bool) override {}
-    void RenderAt(const engVector& position, const float*) override { DrawDarkRect(position.x, position.y, 4, 4, 255); }
-};
-
 TEST_F(GameCombinationLock7Test, ThePressMovieIsDrawnOnItsButtonAfterIt) {
     ASSERT_TRUE(Make());
     PressAndWait(1);
@@ -172,7 +160,7 @@ TEST_F(GameCombinationLock7Test, ThePressMovieIsDrawnOnItsButtonAfterIt) {
     Press(3);
     ASSERT_TRUE(Button(3).m_pMovie);
     IMoviePlayer* own = Button(3).m_pMovie;
-    CombinationLock7ProbeMovie probe;
+    SetHMarkingMovie probe;
     Button(3).m_pMovie = &probe;
     const std::vector<RecordedDraw> draws = harness->drawn([&] { game->Render(); });
     Button(3).m_pMovie = own;

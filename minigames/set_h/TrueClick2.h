@@ -9,6 +9,7 @@
 // that the sequence runs along neighbouring places, and the reach is the distance "step". The
 // state text is the level number.
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>

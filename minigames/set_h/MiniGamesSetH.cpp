@@ -6,12 +6,17 @@
 #include "minigames/set_h/ClickSameSprites.h"
 #include "minigames/set_h/CollectLayers3.h"
 #include "minigames/set_h/CollectLayers4.h"
+#include "minigames/set_h/CombinationLock8.h"
+#include "minigames/set_h/EnterCode2.h"
+#include "minigames/set_h/EnterCode3.h"
 #include "minigames/set_h/FindDetail.h"
+#include "minigames/set_h/GameCombinationLock7.h"
 #include "minigames/set_h/GameTelescope.h"
 #include "minigames/set_h/PutSpriteInPoint2.h"
 #include "minigames/set_h/RotationAround7.h"
 #include "minigames/set_h/SwapObject6.h"
 #include "minigames/set_h/Tag3.h"
+#include "minigames/set_h/TrueClick2.h"
 
 void RegisterMiniGamesSetH() {
     RegisterGameClassOf<CTag3>("CTag3");
@@ -25,4 +30,9 @@ void RegisterMiniGamesSetH() {
     RegisterGameClassOf<CAssembleFigure>("CAssembleFigure");
     RegisterGameClassOf<CAssembleWords>("CAssembleWords");
     RegisterGameClassOf<CSwapObject_6>("CSwapObject_6");
+    RegisterGameClassOf<CEnterCode_3>("CEnterCode_3");
+    RegisterGameClassOf<CCombinationLock_8>("CCombinationLock_8");
+    RegisterGameClassOf<CEnterCode_2>("CEnterCode_2");
+    RegisterGameClassOf<CGameCombinationLock_7>("CGameCombinationLock_7");
+    RegisterGameClassOf<CTrueClick2>("CTrueClick2");
 }

@@ -1,6 +1,8 @@
 #include "minigames/shared/MiniGameLists.h"
 
 #include <array>
+#include <climits>
+#include <cstdlib>
 #include <map>
 
 #include "data/WorldObjectRecords.h"
@@ -77,4 +79,18 @@ bool TestObjectsOverlap(CWorldObject* a, CWorldObject* b, const engVector& atA, 
     Sprite* pictureB = PlacedPicture(b, atB, cornerB);
     if (!pictureA || !pictureB) return false;
     return TestSpritesOverlap(pictureA, cornerA, pictureB, cornerB, 255, 0, 0, false);
+}
+
+std::vector<int> BarSeparatedInts(const std::string& text, size_t most) {
+    std::vector<int> numbers;
+    size_t start = 0;
+    while (start <= text.size() && numbers.size() < most) {
+        const size_t cut = std::min(text.find('|', start), text.size());
+        if (cut > start) {
+            const long long value = std::strtoll(text.substr(start, cut - start).c_str(), nullptr, 10);
+            numbers.push_back(static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)));
+        }
+        start = cut + 1;
+    }
+    return numbers;
 }

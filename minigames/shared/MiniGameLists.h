@@ -41,6 +41,9 @@ std::optional<std::string> GetCurrentUnregisteredStateParams(CWorldObject* objec
 void RotateIntVector(std::vector<int>& list, int n);
 // Appends the integers of each text cut at "|".
 void AppendIntsOfTexts(const std::vector<std::string>& texts, std::vector<int>& out);
+// The numbers of a text cut at "|": empty pieces are skipped, each other piece is read by its
+// leading decimal digits (0 when there are none, held to the int range); at most `most` numbers.
+std::vector<int> BarSeparatedInts(const std::string& text, size_t most);
 // The frequency of a note name ("C1" ... "B4", "z" the sharp: "A1" is 440); 261 for any other.
 int NoteFrequency(const std::string& name);
 

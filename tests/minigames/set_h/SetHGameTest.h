@@ -6,10 +6,12 @@
 
 #include <memory>
 
+#include "core/MediaServices.h"
 #include "game/FindObject.h"
 #include "game/minigames/MiniGameFramework.h"
 #include "game/minigames/TemplateMiniGame.h"
 #include "minigames/set_h/MiniGamesSetH.h"
+#include "minigames/shared/TemplateBodies.h"
 #include "tests/minigames/harness/MiniGameFixture.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 
@@ -49,4 +51,16 @@ protected:
 
     std::unique_ptr<MiniGameHarness> harness = std::make_unique<MiniGameHarness>();
     Game* game = nullptr;
+};
+
+// A movie that never ends and marks where it is drawn with a dark 4 x 4 square, to find the
+// movie's place and its turn among a game's draws.
+class SetHMarkingMovie : public IMoviePlayer {
+public:
+    void Reset(bool) override {}
+    void Update(float) override {}
+    void RenderWithContext(const CRenderContext*) override {}
+    bool IsFinished() override { return false; }
+    void SetInUse(bool) override {}
+    void RenderAt(const engVector& position, const float*) override { DrawDarkRect(position.x, position.y, 4, 4, 255); }
 };

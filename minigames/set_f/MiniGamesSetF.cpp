@@ -8,6 +8,7 @@
 #include "minigames/set_f/CombinationLock9.h"
 #include "minigames/set_f/Dictionary.h"
 #include "minigames/set_f/Graph.h"
+#include "minigames/set_f/Magnets.h"
 #include "minigames/set_f/MoveOnInstruction.h"
 #include "minigames/set_f/MoveSptToField.h"
 #include "minigames/set_f/PutSpriteInOrder.h"
@@ -39,4 +40,5 @@ void RegisterMiniGamesSetF() {
     RegisterGameClassOf<CSpriteOnTheWay_2>("CSpriteOnTheWay_2");
     RegisterGameClassOf<CGraph>("CGraph");
     RegisterGameClassOf<CSpriteOnTheWay_3>("CSpriteOnTheWay_3");
+    RegisterGameClassOf<CMagnets>("CMagnets");
 }

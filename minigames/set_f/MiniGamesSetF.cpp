@@ -20,6 +20,7 @@
 #include "minigames/set_f/SwapSprites2.h"
 #include "minigames/set_f/SwapSprites3.h"
 #include "minigames/set_f/SwapSprites4.h"
+#include "minigames/set_f/VooDooDoll.h"
 
 void RegisterMiniGamesSetF() {
     RegisterGameClassOf<CSwapSprites_4>("CSwapSprites_4");
@@ -41,4 +42,5 @@ void RegisterMiniGamesSetF() {
     RegisterGameClassOf<CGraph>("CGraph");
     RegisterGameClassOf<CSpriteOnTheWay_3>("CSpriteOnTheWay_3");
     RegisterGameClassOf<CMagnets>("CMagnets");
+    RegisterGameClassOf<CVooDooDoll>("CVooDooDoll");
 }

@@ -6,6 +6,7 @@
 #include "minigames/set_f/CollectLayers8.h"
 #include "minigames/set_f/CombinationLock10.h"
 #include "minigames/set_f/CombinationLock9.h"
+#include "minigames/set_f/ConnectRope5.h"
 #include "minigames/set_f/Dictionary.h"
 #include "minigames/set_f/Graph.h"
 #include "minigames/set_f/Magnets.h"
@@ -43,4 +44,5 @@ void RegisterMiniGamesSetF() {
     RegisterGameClassOf<CSpriteOnTheWay_3>("CSpriteOnTheWay_3");
     RegisterGameClassOf<CMagnets>("CMagnets");
     RegisterGameClassOf<CVooDooDoll>("CVooDooDoll");
+    RegisterGameClassOf<CConnectRope_5>("CConnectRope_5");
 }

@@ -8,6 +8,7 @@
 #include "minigames/set_f/CombinationLock9.h"
 #include "minigames/set_f/ConnectRope5.h"
 #include "minigames/set_f/Dictionary.h"
+#include "minigames/set_f/EightQueens.h"
 #include "minigames/set_f/Graph.h"
 #include "minigames/set_f/Magnets.h"
 #include "minigames/set_f/MoveOnInstruction.h"
@@ -45,4 +46,5 @@ void RegisterMiniGamesSetF() {
     RegisterGameClassOf<CMagnets>("CMagnets");
     RegisterGameClassOf<CVooDooDoll>("CVooDooDoll");
     RegisterGameClassOf<CConnectRope_5>("CConnectRope_5");
+    RegisterGameClassOf<CEightQueens>("CEightQueens");
 }

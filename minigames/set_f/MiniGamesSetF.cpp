@@ -11,6 +11,7 @@
 #include "minigames/set_f/EightQueens.h"
 #include "minigames/set_f/Graph.h"
 #include "minigames/set_f/Magnets.h"
+#include "minigames/set_f/MakeTheKey.h"
 #include "minigames/set_f/MoveOnInstruction.h"
 #include "minigames/set_f/MoveSptToField.h"
 #include "minigames/set_f/PutSpriteInOrder.h"
@@ -47,4 +48,5 @@ void RegisterMiniGamesSetF() {
     RegisterGameClassOf<CVooDooDoll>("CVooDooDoll");
     RegisterGameClassOf<CConnectRope_5>("CConnectRope_5");
     RegisterGameClassOf<CEightQueens>("CEightQueens");
+    RegisterGameClassOf<CMakeTheKey>("CMakeTheKey");
 }

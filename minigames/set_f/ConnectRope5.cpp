@@ -1,16 +1,15 @@
 #include "minigames/set_f/ConnectRope5.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <utility>
 
 #include "core/DebugDraw.h"
 #include "core/SpriteHitTest.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/resources/Font.h"
-#include "engine/util/StringSplit.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/SetMiniGame.h"
 
@@ -46,15 +45,8 @@ bool CConnectRope_5::InitFromDescription(const std::string& fileName) {
         if (sprite.mutex == kSocketMutex) sprite.accept_good_state = true;
     std::vector<std::string> pieces;
     const size_t entries = std::min(words.strings.size(), kMostListItems);
-    for (size_t i = 0; i < entries; ++i) {
-        std::string compact;
-        for (char c : words.strings[i])
-            if (!std::isspace(static_cast<unsigned char>(c))) compact += c;
-        std::vector<std::string> cut;
-        SplitString(cut, compact, "|");
-        for (std::string& piece : cut)
-            if (!piece.empty()) pieces.push_back(std::move(piece));
-    }
+    for (size_t i = 0; i < entries; ++i)
+        for (std::string& piece : PiecesOf(words.strings[i])) pieces.push_back(std::move(piece));
     m_vRopeImages.clear();
     m_pRopeImage = nullptr;
     if (!pieces.empty()) {
@@ -89,12 +81,7 @@ bool CConnectRope_5::ImagesOverlap(const TSpriteStates& a, const TSpriteStates& 
                                    kOverlapAlpha, 0);
 }
 
-void CConnectRope_5::UpdateHover(TSpriteStates* sprite) {
-    if (sprite && sprite->mutex == kPlugMutex && sprite->m_nImage < kImageHover) SetSpriteImage(sprite, kImageHover);
-    if (m_pHoverSprite && m_pHoverSprite != sprite && m_pHoverSprite->m_nImage < kImagePressed)
-        SetSpriteImage(m_pHoverSprite, kImageNormal);
-    m_pHoverSprite = sprite;
-}
+void CConnectRope_5::UpdateHover(TSpriteStates* sprite) { StepHover(sprite, sprite && sprite->mutex == kPlugMutex); }
 
 void CConnectRope_5::UpdateSockets() {
     for (TSpriteStates& socket : words.Sprites_Desc_States) {

@@ -1,14 +1,12 @@
 #include "minigames/set_f/Magnets.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
 #include "engine/resources/Font.h"
-#include "engine/util/StringSplit.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/SetMiniGame.h"
 
@@ -23,13 +21,7 @@ void CMagnets::StopCarrySound() {
 }
 
 void CMagnets::ReadForceText(const std::string& text, std::map<int, TMagnetForce>& table) {
-    std::string compact;
-    for (char c : text)
-        if (!std::isspace(static_cast<unsigned char>(c))) compact += c;
-    std::vector<std::string> cut, fields;
-    SplitString(cut, compact, "|");
-    for (const std::string& field : cut)
-        if (!field.empty()) fields.push_back(field);
+    const std::vector<std::string> fields = PiecesOf(text);
     if (fields.size() < 5) return;
     TMagnetForce force;
     force.range = NumberOf(fields[1]);
@@ -130,11 +122,7 @@ void CMagnets::Update(float dt) {
     TSpriteStates* hovered = FindVisibleSpriteAt(pointer);
     m_pPointedSprite = hovered;
     SetCursorFromSprite(hovered);
-    if (hovered && hovered->mutex != 0 && hovered->mutex != kMagnetMutex && hovered->m_nImage < kImageHover)
-        SetSpriteImage(hovered, kImageHover);
-    if (m_pHoverSprite && m_pHoverSprite != hovered && m_pHoverSprite->m_nImage < kImagePressed)
-        SetSpriteImage(m_pHoverSprite, kImageNormal);
-    m_pHoverSprite = hovered;
+    StepHover(hovered, hovered && hovered->mutex != 0 && hovered->mutex != kMagnetMutex);
 
     if (m_nPhase == kPhasePlay) {
         if (clicked && hovered && hovered->mutex == kPieceMutex) {

@@ -1,7 +1,6 @@
 #include "minigames/set_f/MakeTheKey.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 
 #include "core/DebugDraw.h"
@@ -11,7 +10,6 @@
 #include "data/StateRecords.h"
 #include "data/Vocabulary.h"
 #include "engine/gfx/Sprite.h"
-#include "engine/util/StringSplit.h"
 #include "flow/GameCursor.h"
 #include "game/LinkedObjects.h"
 #include "game/minigames/FieldMiniGame.h"
@@ -22,14 +20,8 @@ namespace {
 
 // The points of a list text: blanks removed, cut at "|", each "AxB".
 std::vector<engVector> MakeTheKeyPoints(const std::string& text, size_t most) {
-    std::string compact;
-    for (char c : text)
-        if (!std::isspace(static_cast<unsigned char>(c))) compact += c;
-    std::vector<std::string> cut;
-    SplitString(cut, compact, "|");
     std::vector<engVector> points;
-    for (const std::string& piece : cut) {
-        if (piece.empty()) continue;
+    for (const std::string& piece : SetFGame::PiecesOf(text)) {
         if (points.size() >= most) break;
         engVector point;
         ParseVector2(point, piece, "x");

@@ -165,10 +165,7 @@ void CVooDooDoll::Update(float dt) {
     if (!BeginPointerStep(pointer)) return;
     const bool clicked = ClickedNow();
     TSpriteStates* hovered = FindSpriteAt(pointer);
-    if (hovered && m_nPhase != kPhaseReturnOne && hovered->m_nImage < kImageHover) SetSpriteImage(hovered, kImageHover);
-    if (m_pHoverSprite && m_pHoverSprite != hovered && m_pHoverSprite->m_nImage < kImagePressed)
-        SetSpriteImage(m_pHoverSprite, kImageNormal);
-    m_pHoverSprite = hovered;
+    StepHover(hovered, m_nPhase != kPhaseReturnOne);
     if (m_nPhase != kPhaseCarry) {
         const bool pointing = hovered && ((hovered->mutex == kPinMutex && !IsAccepted(*hovered)) || hovered->mutex == kCheckMutex);
         SetCursorFromSprite(pointing ? hovered : nullptr);

@@ -6,8 +6,12 @@
 #include "minigames/set_f/CollectLayers8.h"
 #include "minigames/set_f/CombinationLock10.h"
 #include "minigames/set_f/CombinationLock9.h"
+#include "minigames/set_f/ConnectRope5.h"
 #include "minigames/set_f/Dictionary.h"
+#include "minigames/set_f/EightQueens.h"
 #include "minigames/set_f/Graph.h"
+#include "minigames/set_f/Magnets.h"
+#include "minigames/set_f/MakeTheKey.h"
 #include "minigames/set_f/MoveOnInstruction.h"
 #include "minigames/set_f/MoveSptToField.h"
 #include "minigames/set_f/PutSpriteInOrder.h"
@@ -19,6 +23,7 @@
 #include "minigames/set_f/SwapSprites2.h"
 #include "minigames/set_f/SwapSprites3.h"
 #include "minigames/set_f/SwapSprites4.h"
+#include "minigames/set_f/VooDooDoll.h"
 
 void RegisterMiniGamesSetF() {
     RegisterGameClassOf<CSwapSprites_4>("CSwapSprites_4");
@@ -39,4 +44,9 @@ void RegisterMiniGamesSetF() {
     RegisterGameClassOf<CSpriteOnTheWay_2>("CSpriteOnTheWay_2");
     RegisterGameClassOf<CGraph>("CGraph");
     RegisterGameClassOf<CSpriteOnTheWay_3>("CSpriteOnTheWay_3");
+    RegisterGameClassOf<CMagnets>("CMagnets");
+    RegisterGameClassOf<CVooDooDoll>("CVooDooDoll");
+    RegisterGameClassOf<CConnectRope_5>("CConnectRope_5");
+    RegisterGameClassOf<CEightQueens>("CEightQueens");
+    RegisterGameClassOf<CMakeTheKey>("CMakeTheKey");
 }

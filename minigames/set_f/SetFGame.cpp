@@ -1,6 +1,7 @@
 #include "minigames/set_f/SetFGame.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "core/DebugDraw.h"
 #include "core/MediaServices.h"
 #include "data/LocationRecords.h"
+#include "engine/util/StringSplit.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
 #include "game/LocationHost.h"
@@ -29,8 +31,10 @@ engVector SetFGame::PointerNow() {
 
 bool SetFGame::ClickedNow() { return GetLocationHost().KeyWentDown(CFieldMiniGame::kLeftButton); }
 
-void SetFGame::StepHover(TSpriteStates* hovered) {
-    if (hovered && hovered->mutex != 0 && hovered->m_nImage < kImageHover) SetSpriteImage(hovered, kImageHover);
+void SetFGame::StepHover(TSpriteStates* hovered) { StepHover(hovered, hovered && hovered->mutex != 0); }
+
+void SetFGame::StepHover(TSpriteStates* hovered, bool mayLight) {
+    if (hovered && mayLight && hovered->m_nImage < kImageHover) SetSpriteImage(hovered, kImageHover);
     if (m_pHoverSprite && m_pHoverSprite != hovered && m_pHoverSprite->m_nImage < kImagePressed)
         SetSpriteImage(m_pHoverSprite, kImageNormal);
     m_pHoverSprite = hovered;
@@ -53,6 +57,17 @@ bool SetFGame::MoveStep(engVector& point, const engVector& target, float speed, 
     }
     const float step = dt > 0.0f ? dt : 0.0f;
     return MoveTowards(point, target, SpeedOf(speed), &step);
+}
+
+std::vector<std::string> SetFGame::PiecesOf(const std::string& text) {
+    std::string compact;
+    for (char c : text)
+        if (!std::isspace(static_cast<unsigned char>(c))) compact += c;
+    std::vector<std::string> cut, pieces;
+    SplitString(cut, compact, "|");
+    for (std::string& piece : cut)
+        if (!piece.empty() && pieces.size() < kMostListItems) pieces.push_back(std::move(piece));
+    return pieces;
 }
 
 void SetFGame::ShowImageIfHas(TSpriteStates* sprite, int image, size_t least) {

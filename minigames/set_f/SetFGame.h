@@ -30,6 +30,11 @@ public:
     // image index is below 2; the one of the last frame, when it is another with an index below 3,
     // shows image 1 again; the sprite under the pointer is remembered.
     void StepHover(TSpriteStates* hovered);
+    // The same rule with the game's own say whether the sprite under the pointer may light.
+    void StepHover(TSpriteStates* hovered, bool mayLight);
+    // The pieces of a data text cut at "|" once every blank is removed, empty pieces left out (at
+    // most 4096).
+    static std::vector<std::string> PiecesOf(const std::string& text);
     // The sprite's shown image at the field origin plus its "position", turned by its angle, scale
     // 1, in the game's colour; nothing without an image.
     void DrawSprite(const TSpriteStates& sprite) const;

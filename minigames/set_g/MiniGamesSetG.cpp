@@ -5,6 +5,7 @@
 #include "minigames/set_g/Bubble.h"
 #include "minigames/set_g/BubbleGravitation.h"
 #include "minigames/set_g/Casket.h"
+#include "minigames/set_g/CollectSprites2.h"
 #include "minigames/set_g/Dedudu.h"
 #include "minigames/set_g/Dedudu2.h"
 #include "minigames/set_g/Lockpick.h"
@@ -29,4 +30,5 @@ void RegisterMiniGamesSetG() {
     RegisterGameClassOf<CBubbleGravitation>("CBubbleGravitation");
     RegisterGameClassOf<CPopBubbles>("CPopBubbles");
     RegisterGameClassOf<CStateRelation_3>("CStateRelation_3");
+    RegisterGameClassOf<CCollectSprites_2>("CCollectSprites_2");
 }

@@ -12,6 +12,7 @@
 #include "minigames/set_g/MatchAndClick.h"
 #include "minigames/set_g/MovingLocks.h"
 #include "minigames/set_g/PopBubbles.h"
+#include "minigames/set_g/RotationAround15.h"
 #include "minigames/set_g/SetCombinations.h"
 #include "minigames/set_g/StateRelation3.h"
 #include "minigames/set_g/ScheduleFilm.h"
@@ -31,4 +32,5 @@ void RegisterMiniGamesSetG() {
     RegisterGameClassOf<CPopBubbles>("CPopBubbles");
     RegisterGameClassOf<CStateRelation_3>("CStateRelation_3");
     RegisterGameClassOf<CCollectSprites_2>("CCollectSprites_2");
+    RegisterGameClassOf<CRotationAround15>("CRotationAround15");
 }

@@ -5,6 +5,7 @@
 #include "minigames/set_g/Bubble.h"
 #include "minigames/set_g/BubbleGravitation.h"
 #include "minigames/set_g/Casket.h"
+#include "minigames/set_g/CollectSprites.h"
 #include "minigames/set_g/CollectSprites2.h"
 #include "minigames/set_g/Dedudu.h"
 #include "minigames/set_g/Dedudu2.h"
@@ -33,4 +34,5 @@ void RegisterMiniGamesSetG() {
     RegisterGameClassOf<CStateRelation_3>("CStateRelation_3");
     RegisterGameClassOf<CCollectSprites_2>("CCollectSprites_2");
     RegisterGameClassOf<CRotationAround15>("CRotationAround15");
+    RegisterGameClassOf<CCollectSprites>("CCollectSprites");
 }

@@ -13,6 +13,7 @@
 #include "minigames/set_g/MatchAndClick.h"
 #include "minigames/set_g/MovingLocks.h"
 #include "minigames/set_g/PopBubbles.h"
+#include "minigames/set_g/RotationAround14.h"
 #include "minigames/set_g/RotationAround15.h"
 #include "minigames/set_g/SetCombinations.h"
 #include "minigames/set_g/StateRelation3.h"
@@ -35,4 +36,5 @@ void RegisterMiniGamesSetG() {
     RegisterGameClassOf<CCollectSprites_2>("CCollectSprites_2");
     RegisterGameClassOf<CRotationAround15>("CRotationAround15");
     RegisterGameClassOf<CCollectSprites>("CCollectSprites");
+    RegisterGameClassOf<CRotationAround_14>("CRotationAround_14");
 }

@@ -32,12 +32,6 @@ protected:
     }
     TSpriteStates& Token() { return Sprite(201); }
     TSpriteStates& Button() { return Sprite(101); }
-    // A click (down, up) on the sprite whose corner is the field point; the pointer then moves away.
-    void ClickAt(const engVector& field) {
-        const engVector at = set_g_fixture::OnScreen(field);
-        harness->click(at.x, at.y);
-        harness->move(100, 700);
-    }
     void Settle() {
         for (int frames = 0; frames < 120 && game->m_nPhase != CCollectSprites_2::kWaiting &&
                              game->m_nPhase != CCollectSprites_2::kSolved;
@@ -171,9 +165,7 @@ TEST_F(CollectSprites2Test, WhatCannotWinOrPlaceAndTheTurnWithoutSpeed) {
     EXPECT_EQ(game->m_nPhase, CCollectSprites_2::kWaiting) << "without the receiver the token slides back";
     EXPECT_EQ(Token().position, kDialTokenAt);
     EXPECT_EQ(Token().paint, 1);
-    int lines = 0;
-    for (const std::string& line : harness->log()) lines += line.find("no receiver") != std::string::npos;
-    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(LogLinesWith("no receiver"), 1);
 
     collect_sprites2_fixture::Layout still;
     still.step = 0;

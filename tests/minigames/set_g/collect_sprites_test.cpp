@@ -51,11 +51,6 @@ protected:
     CCollectSprites* Make(const TWordsDesc& description) {
         return MakeGame(kRingsType, collect_sprites_fixture::FixtureOf(description));
     }
-    void ClickAt(const engVector& field) {
-        const engVector at = set_g_fixture::OnScreen(field);
-        harness->click(at.x, at.y);
-        harness->move(100, 700);
-    }
     // The press alone (a frame): a swap that solves is looked at before the flow closes the game.
     void PressAt(const engVector& field) {
         const engVector at = set_g_fixture::OnScreen(field);

@@ -119,9 +119,7 @@ TEST_F(RotationAround14Test, MissingDiscsTurnNothingAndADiscWithoutAStepArrivesA
     harness->frame();
     EXPECT_EQ(game->m_nPhase, CRotationAround_14::kWaiting);
     EXPECT_FLOAT_EQ(DiscB().m_fAngle, 0.0f);
-    int lines = 0;
-    for (const std::string& line : harness->log()) lines += line.find("1000 and 2000") != std::string::npos;
-    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(LogLinesWith("1000 and 2000"), 1);
 
     for (const int steps : {0, -8}) {
         rotation_around14_fixture::Layout still;

@@ -28,11 +28,6 @@ protected:
     }
     TSpriteStates& Rotator() { return Sprite(11); }
     TSpriteStates& Token(int k = 0) { return Sprite(21 + k); }
-    void ClickAt(const engVector& field) {
-        const engVector at = set_g_fixture::OnScreen(field);
-        harness->click(at.x, at.y);
-        harness->move(100, 700);
-    }
     void Settle() {
         for (int frames = 0; frames < 400 && game->m_nPhase == CRotationAround15::kTurning; ++frames) harness->frame();
     }
@@ -125,9 +120,7 @@ TEST_F(RotationAround15Test, WithoutATurningSpeedTheTurnEndsAtOnce) {
     ClickAt(kOrbitRotatorAt);  // the move away's frame ends the turn
     EXPECT_EQ(game->m_nPhase, CRotationAround15::kSolved);
     EXPECT_EQ(Token().position, (engVector{100, 160}));
-    int lines = 0;
-    for (const std::string& line : harness->log()) lines += line.find("velocity_angle") != std::string::npos;
-    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(LogLinesWith("velocity_angle"), 1);
 }
 
 TEST_F(RotationAround15Test, TheStateKeepsEveryPositionAndARestoreOnTheGoalSolves) {

@@ -147,3 +147,7 @@ TSpriteStates* CTemplateMiniGame::SetSpriteImageIndexId1(TSpriteStates* sprite, 
 TSpriteStates* CTemplateMiniGame::SetRowImage(TSpriteStates* sprite, int index) {
     return TemplateSelectRowImage(sprite, index, sprite && sprite->mutex == 10);
 }
+
+TSpriteStates* CTemplateMiniGame::SetSpriteImageIndexMutex150(TSpriteStates* sprite, int index) {
+    return TemplateSelectRowImage(sprite, index, sprite && sprite->mutex == 150);
+}

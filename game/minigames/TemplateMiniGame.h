@@ -127,6 +127,8 @@ public:
     TSpriteStates* SetSpriteImageIndexId1(TSpriteStates* sprite, int index);
     // "mutex" 10.
     TSpriteStates* SetRowImage(TSpriteStates* sprite, int index);
+    // "mutex" 150.
+    TSpriteStates* SetSpriteImageIndexMutex150(TSpriteStates* sprite, int index);
     // Image groups: "States" holds n = "sequence" working images, then groups of n images each
     // (group k at places n (k + 1) to n (k + 2) - 1). When the list holds group k whole, its images
     // are copied over the first n places, "paint" becomes k and image 1 is shown; a group the list

@@ -5,12 +5,17 @@
 #include "minigames/set_g/Bubble.h"
 #include "minigames/set_g/BubbleGravitation.h"
 #include "minigames/set_g/Casket.h"
+#include "minigames/set_g/CollectSprites.h"
+#include "minigames/set_g/CollectSprites2.h"
 #include "minigames/set_g/Dedudu.h"
 #include "minigames/set_g/Dedudu2.h"
 #include "minigames/set_g/Lockpick.h"
 #include "minigames/set_g/MatchAndClick.h"
 #include "minigames/set_g/MovingLocks.h"
 #include "minigames/set_g/PopBubbles.h"
+#include "minigames/set_g/RotationAround13.h"
+#include "minigames/set_g/RotationAround14.h"
+#include "minigames/set_g/RotationAround15.h"
 #include "minigames/set_g/SetCombinations.h"
 #include "minigames/set_g/StateRelation3.h"
 #include "minigames/set_g/ScheduleFilm.h"
@@ -29,4 +34,9 @@ void RegisterMiniGamesSetG() {
     RegisterGameClassOf<CBubbleGravitation>("CBubbleGravitation");
     RegisterGameClassOf<CPopBubbles>("CPopBubbles");
     RegisterGameClassOf<CStateRelation_3>("CStateRelation_3");
+    RegisterGameClassOf<CCollectSprites_2>("CCollectSprites_2");
+    RegisterGameClassOf<CRotationAround15>("CRotationAround15");
+    RegisterGameClassOf<CCollectSprites>("CCollectSprites");
+    RegisterGameClassOf<CRotationAround_14>("CRotationAround_14");
+    RegisterGameClassOf<CRotationAround_13>("CRotationAround_13");
 }

@@ -52,6 +52,15 @@ void RenderAllSpriteImages(CTemplateMiniGame& game) {
         TemplateDrawAt(TemplateShownImage(sprite), game.m_vFieldOrigin + sprite.position, sprite, 1.0f, colour);
 }
 
+void RenderSpriteImagesBoardFirst(CTemplateMiniGame& game, int boardMutex) {
+    const uint32_t colour = TemplateBodyColour(game);
+    if (const TSpriteStates* board = game.FindSpriteByMutex(boardMutex); board && board->visible)
+        TemplateDrawAt(TemplateShownImage(*board), game.m_vFieldOrigin + board->position, *board, 1.0f, colour);
+    for (const TSpriteStates& sprite : game.words.Sprites_Desc_States)
+        if (sprite.visible && sprite.mutex != boardMutex)
+            TemplateDrawAt(TemplateShownImage(sprite), game.m_vFieldOrigin + sprite.position, sprite, 1.0f, colour);
+}
+
 void RenderSpriteImagesScaled(CTemplateMiniGame& game, const TSpriteStates* top) {
     const uint32_t colour = TemplateBodyColour(game);
     for (const TSpriteStates& sprite : game.words.Sprites_Desc_States)

@@ -22,6 +22,8 @@ struct TSpriteStates;
 void RenderSpriteImages(CTemplateMiniGame& game);
 // The same whatever "visible" says.
 void RenderAllSpriteImages(CTemplateMiniGame& game);
+// The same with the first record of the "mutex" (a board) drawn first and no other record of it.
+void RenderSpriteImagesBoardFirst(CTemplateMiniGame& game, int boardMutex);
 // Every record with images at its own scale, whatever "visible" says; then `top`, when given and
 // with images, once more the same way.
 void RenderSpriteImagesScaled(CTemplateMiniGame& game, const TSpriteStates* top);

@@ -1,10 +1,12 @@
 // The ground of set G's game tests: the location, the framework and the set registered, a game of
 // the set made in a harness of its own and played past its input gate with the pointer away from
-// every sprite, its sprites by id, and a press of one frame on a piece.
+// every sprite, its sprites by id, a press of one frame or a click on a piece and the log lines
+// naming a fault.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "data/MiniGameRecords.h"
 #include "engine/util/engVector.h"
@@ -43,6 +45,19 @@ protected:
         const engVector at = set_g_fixture::OnScreen(field);
         PressFrame(*harness, at.x, at.y);
         harness->move(100, 700);
+    }
+    // A click (down, up: two frames) on the piece whose corner is the field point; the pointer then
+    // moves away (a frame).
+    void ClickAt(const engVector& field) {
+        const engVector at = set_g_fixture::OnScreen(field);
+        harness->click(at.x, at.y);
+        harness->move(100, 700);
+    }
+    // The log lines so far that hold the text.
+    int LogLinesWith(const std::string& text) const {
+        int lines = 0;
+        for (const std::string& line : harness->log()) lines += line.find(text) != std::string::npos;
+        return lines;
     }
 
     std::unique_ptr<MiniGameHarness> harness = std::make_unique<MiniGameHarness>();

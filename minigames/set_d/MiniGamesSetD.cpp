@@ -8,6 +8,7 @@
 #include "minigames/set_d/LabyrinthMove.h"
 #include "minigames/set_d/MoveAndSwap.h"
 #include "minigames/set_d/MusicBox.h"
+#include "minigames/set_d/Petals.h"
 #include "minigames/set_d/RotatedCard.h"
 #include "minigames/set_d/SearchCards.h"
 #include "minigames/set_d/WhoFirst.h"
@@ -27,4 +28,5 @@ void RegisterMiniGamesSetD() {
     RegisterGameClassOf<CMusicBox>("CMusicBox");
     RegisterGameClassOf<CSearchCards>("CSearchCards");
     RegisterGameClassOf<CRotatedCard>("CRotatedCard");
+    RegisterGameClassOf<CPetals>("CPetals");
 }

@@ -1,6 +1,7 @@
 #include "minigames/set_d/MiniGamesSetD.h"
 
 #include "flow/GameFactory.h"
+#include "minigames/set_d/Billiard.h"
 #include "minigames/set_d/LabirintAndCogwheels.h"
 #include "minigames/set_d/LabirintAndCogwheels2.h"
 #include "minigames/set_d/LabirintAndCops.h"
@@ -29,4 +30,5 @@ void RegisterMiniGamesSetD() {
     RegisterGameClassOf<CSearchCards>("CSearchCards");
     RegisterGameClassOf<CRotatedCard>("CRotatedCard");
     RegisterGameClassOf<CPetals>("CPetals");
+    RegisterGameClassOf<CBilliard>("CBilliard");
 }

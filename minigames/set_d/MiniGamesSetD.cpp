@@ -2,6 +2,7 @@
 
 #include "flow/GameFactory.h"
 #include "minigames/set_d/Billiard.h"
+#include "minigames/set_d/Darts.h"
 #include "minigames/set_d/LabirintAndCogwheels.h"
 #include "minigames/set_d/LabirintAndCogwheels2.h"
 #include "minigames/set_d/LabirintAndCops.h"
@@ -31,4 +32,5 @@ void RegisterMiniGamesSetD() {
     RegisterGameClassOf<CRotatedCard>("CRotatedCard");
     RegisterGameClassOf<CPetals>("CPetals");
     RegisterGameClassOf<CBilliard>("CBilliard");
+    RegisterGameClassOf<CDarts>("CDarts");
 }

@@ -7,10 +7,8 @@
 #include <utility>
 
 #include "core/Angles.h"
-#include "core/CoreLog.h"
 #include "core/Motion.h"
 #include "core/SpriteHitTest.h"
-#include "data/LocationRecords.h"
 #include "data/ParamLookup.h"
 #include "engine/gfx/Sprite.h"
 #include "game/LocationHost.h"
@@ -45,17 +43,6 @@ void CPetals::ResolveObjects() {
     SetUp();
 }
 
-Sprite* CPetals::PieceSprite(const std::string& name) {
-    if (name.empty()) return nullptr;
-    Sprite* sprite = LocationSprite(name);
-    if (!sprite && missingSprites.insert(name).second) {
-        const TGame* game = GetDescription();
-        CoreLog("Mini-game %s: sprite \"%s\" is not among the location's sprites; the piece is drawn without it",
-                game ? game->path.c_str() : "?", name.c_str());
-    }
-    return sprite;
-}
-
 void CPetals::SetUp() {
     BeginSetUp();
     phase = kWaiting;
@@ -73,8 +60,8 @@ void CPetals::SetUp() {
     for (const TParam& definition : definitions) {
         if (definition.name != "petal" && definition.name != "center") continue;
         auto piece = std::make_unique<TPetal>();
-        piece->sprite = PieceSprite(definition.value);
-        piece->hoverSprite = PieceSprite(definition.value2);
+        piece->sprite = LocationSpriteLogged(definition.value);
+        piece->hoverSprite = LocationSpriteLogged(definition.value2);
         piece->position = PetalsPointOf(definition.vec_val1);
         piece->ballPlace = PetalsPointOf(definition.vec_val2);
         piece->wantedKind = PetalsIntOf(definition.vec_val3.x);
@@ -93,8 +80,8 @@ void CPetals::SetUp() {
     for (const TParam& definition : definitions) {
         if (definition.name != "ball") continue;
         auto ball = std::make_unique<TBall>();
-        ball->sprite = PieceSprite(definition.value);
-        ball->correctSprite = PieceSprite(definition.value2);
+        ball->sprite = LocationSpriteLogged(definition.value);
+        ball->correctSprite = LocationSpriteLogged(definition.value2);
         ball->startPiece = PetalsIntOf(definition.vec_val1.x);
         ball->kind = PetalsIntOf(definition.vec_val1.y);
         ball->id = PetalsIntOf(definition.vec_val2.x);

@@ -7,7 +7,6 @@
 #pragma once
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -73,9 +72,7 @@ public:
 
 private:
     void SetUp();
-    Sprite* PieceSprite(const std::string& name);
     TBall* BallById(int id);
     bool Exchange(TPetal& piece);
     void MoveStack(const TPetal& piece);
-    std::set<std::string> missingSprites;  // names already logged
 };

@@ -182,3 +182,13 @@ Sprite* SetMiniGame::LocationSprite(const std::string& name) {
         if (Sprite* sprite = location ? location->GetSprite(name.c_str()) : nullptr) return sprite;
     return nullptr;
 }
+
+Sprite* SetMiniGame::LocationSpriteLogged(const std::string& name) {
+    Sprite* sprite = LocationSprite(name);
+    if (!sprite && !name.empty() && missingSprites.insert(name).second) {
+        const TGame* game = GetDescription();
+        CoreLog("Mini-game %s: sprite \"%s\" is not among the location's sprites; it is not drawn",
+                game ? game->path.c_str() : "?", name.c_str());
+    }
+    return sprite;
+}

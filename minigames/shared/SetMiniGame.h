@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,8 @@ public:
     // The sprite of that name: the location's object sprites first, then the location's own
     // resource set; none for an empty name.
     static Sprite* LocationSprite(const std::string& name);
+    // The same, with one log line naming the game and the sprite the first time a name is missing.
+    Sprite* LocationSpriteLogged(const std::string& name);
     // A game restored from a saved game and not yet set up: its state is the text it was given.
     bool HoldsRestoredText() const { return !started && !savedStateText.empty(); }
 
@@ -112,4 +115,5 @@ public:
 
 private:
     std::shared_ptr<SetMiniGame*> alive;
+    std::set<std::string> missingSprites;  // names already logged
 };

@@ -15,14 +15,6 @@ constexpr int kDartsBoardX = 392, kDartsBoardY = 200;
 constexpr int kDartsTargetX = kDartsBoardX + (kDartsBoard - kDartsTarget) / 2;
 constexpr int kDartsTargetY = kDartsBoardY + (kDartsBoard - kDartsTarget) / 2;
 
-// A disc of the given colour filling its square.
-Picture DartsDiscPicture(const std::string& name, int size, int r, int g, int b) {
-    return {name, size, size, [size, r, g, b](int x, int y, unsigned char* p) {
-                const int dx = 2 * x + 1 - size, dy = 2 * y + 1 - size;
-                if (dx * dx + dy * dy < size * size) Set(p, r, g, b);
-            }};
-}
-
 }  // namespace
 
 ROOM_GAME(library, darts) {
@@ -30,10 +22,10 @@ ROOM_GAME(library, darts) {
     game.token = 5;
     game.type = 301;
     game.pictures = LampPictures();
-    game.pictures.push_back(DartsDiscPicture("dt_board", kDartsBoard, 40, 110, 60));
-    game.pictures.push_back(DartsDiscPicture("dt_target", kDartsTarget, 200, 40, 40));
+    game.pictures.push_back(Disc("dt_board", kDartsBoard, 40, 110, 60));
+    game.pictures.push_back(Disc("dt_target", kDartsTarget, 200, 40, 40));
     game.pictures.push_back(Flat("dt_arrow", kDartsArrow, kDartsArrow, 240, 220, 40));
-    game.pictures.push_back(DartsDiscPicture("dt_sight", kDartsSight, 250, 250, 250));
+    game.pictures.push_back(Disc("dt_sight", kDartsSight, 250, 250, 250));
     game.pictures.push_back(Flat("dt_counter", 8, 24, 200, 190, 160));
     const std::string decorate = "<decorate>1</decorate>\n";
     game.objects.push_back({"dt_board", State("spt_dt_board", "Wait"), 1050, decorate});

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "core/Angles.h"
+#include "core/MediaServices.h"
 #include "core/Matrix2x3.h"
 #include "core/Motion.h"
 #include "core/SpriteHitTest.h"
@@ -378,7 +379,7 @@ void CBilliard::RenderInterface() {
         place.tx = at.x;
         place.ty = at.y;
         place.Rotate(rotation);
-        ball.trail->RenderWithTransform(place, nullptr);
+        ball.trail->RenderWithTransform(place, GetMediaServices().appMaterial);
     }
     if (phase == kIdle && hovered) hovered->Render();
     if (cue && cue->visible && cue->sprite) {

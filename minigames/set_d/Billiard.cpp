@@ -18,7 +18,6 @@
 #include "minigames/shared/TemplateSetUps.h"
 #include "world/MovieManager.h"
 #include "world/MoviePlayer.h"
-#include "world/StateRuntime.h"
 #include "world/WorldObject.h"
 
 namespace {
@@ -166,13 +165,6 @@ void CBilliard::StepBall(TBilliardBall& ball, float v) {
     ball.object->SetPosition(at.x - length * std::cos(ball.angle), at.y - length * std::sin(ball.angle));
 }
 
-Sprite* CBilliard::CollisionSprite(CWorldObject* object) {
-    TStateRuntime* runtime = object->GetCurrentStateRuntime();
-    Sprite* sprite = runtime ? runtime->sprite : nullptr;
-    if (Sprite* display = object->GetActiveSpriteState()) sprite = display;
-    return sprite;
-}
-
 void CBilliard::SetIndicator(int state) {
     if (cueIndicator) cueIndicator->IterateState(state, false);
 }
@@ -246,8 +238,8 @@ bool CBilliard::Hit(size_t index, bool& hitSomething) {
     for (TBilliardBall& other : balls) {
         if (&other == &ball) continue;
         const engVector at = BilliardAt(ball.object), otherAt = BilliardAt(other.object);
-        Sprite* mine = CollisionSprite(ball.object);
-        Sprite* theirs = CollisionSprite(other.object);
+        Sprite* mine = StateSprite(ball.object);
+        Sprite* theirs = StateSprite(other.object);
         if (!TestSpritesPixelOverlap(mine, at.x, at.y, theirs, otherAt.x, otherAt.y, 0, 0.2f, 0)) continue;
         hitSomething = true;
         const float root = 3.0f * std::sqrt(std::max(ball.speed, 0.0f));

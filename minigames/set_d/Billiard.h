@@ -55,8 +55,6 @@ public:
     void AimCue(const engVector& cursor);
     // One frame's move of the ball at speed value v: 3 sqrt(v) against its direction.
     static void StepBall(TBilliardBall& ball, float v);
-    // The sprite the hits test: the current state's, or its display sprite when it has one.
-    static Sprite* CollisionSprite(CWorldObject* object);
 
     std::vector<TBilliardBall> balls;
     std::vector<TParam> descriptions;

@@ -11,6 +11,7 @@
 #include "minigames/set_d/MoveAndSwap.h"
 #include "minigames/set_d/MusicBox.h"
 #include "minigames/set_d/Petals.h"
+#include "minigames/set_d/QuadRocopter.h"
 #include "minigames/set_d/RotatedCard.h"
 #include "minigames/set_d/SearchCards.h"
 #include "minigames/set_d/WhoFirst.h"
@@ -33,4 +34,5 @@ void RegisterMiniGamesSetD() {
     RegisterGameClassOf<CPetals>("CPetals");
     RegisterGameClassOf<CBilliard>("CBilliard");
     RegisterGameClassOf<CDarts>("CDarts");
+    RegisterGameClassOf<QuadRocopter>("QuadRocopter");
 }

@@ -228,6 +228,28 @@ TEST_F(BilliardTest, AHitGivesTheMovableBallItsShareAndDeflectsTheHitter) {
     }
 }
 
+TEST_F(BilliardTest, APocketSkipsTheRestOfItsFrameAndTheWinWaitsForTheGlideHome) {
+    CBilliard* game = Make();
+    ASSERT_NE(game, nullptr);
+    Place("bl_a", {bl::kPocket.x - 15, bl::kPocket.y});  // touching the pocket from the left
+    Roll("bl_a", 3, kBilliardPi, 0.5f);
+    harness.frame();
+    CBilliard::TBilliardBall& a = Ball("bl_a");
+    ASSERT_EQ(game->homing.size(), 1u);
+    EXPECT_TRUE(game->rolling.empty());
+    EXPECT_FLOAT_EQ(a.speed, 1.5f) << "halved by the fixed ball, no friction in that frame";
+    EXPECT_EQ(*a.object->GetBasePosition(), bl::kPocket) << "it glides to its target";
+    EXPECT_EQ(game->phase, CBilliard::kRolling) << "no end test in that frame";
+    EXPECT_FALSE(game->solved);
+    // The glide at shot speed / 10 (0.3: about 100 units a second) covers 15 units in about 9 frames.
+    harness.frames(4);
+    EXPECT_FALSE(game->solved);
+    EXPECT_EQ(a.object->GetStateIndex(), 1);
+    for (int i = 0; i < 12 && Game() && !game->solved; ++i) harness.frame();
+    EXPECT_TRUE(game->solved);
+    EXPECT_EQ(Ball("bl_pocket").object->GetStateIndex(), 2);
+}
+
 TEST_F(BilliardTest, OnlyExactTargetsWin) {
     CBilliard* game = Make();
     ASSERT_NE(game, nullptr);

@@ -42,6 +42,13 @@ Picture Flat(const std::string& sprite, int width, int height, int r, int g, int
     return {sprite, width, height, [r, g, b](int, int, unsigned char* p) { Set(p, r, g, b); }};
 }
 
+Picture Disc(const std::string& sprite, int size, int r, int g, int b) {
+    return {sprite, size, size, [size, r, g, b](int x, int y, unsigned char* p) {
+                const int dx = 2 * x + 1 - size, dy = 2 * y + 1 - size;
+                if (dx * dx + dy * dy < size * size) Set(p, r, g, b);
+            }};
+}
+
 std::string ObjectDescription(const Object& object) {
     return "<Object>\n\t<name>" + object.name + "</name>\n\t<type>" + object.name + "</type>\n\t<layer>" +
            std::to_string(object.layer) + "</layer>\n\t<states>\n" + object.states + "\t</states>\n" + object.extra +

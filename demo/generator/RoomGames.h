@@ -55,6 +55,8 @@ struct GameRegistrar {
 bool WritePng(const std::filesystem::path& path, int width, int height, const Painter& paint);
 void Set(unsigned char* rgba, int r, int g, int b, int a = 255);
 Picture Flat(const std::string& sprite, int width, int height, int r, int g, int b);
+// A round piece of the given colour filling a clear square of the size.
+Picture Disc(const std::string& sprite, int size, int r, int g, int b);
 // The object's description file.
 std::string ObjectDescription(const Object& object);
 // One "states" item: its sprite ("spt_..."), its mode and further elements.

@@ -24,14 +24,6 @@ Picture ChaseFloorPicture() {
             }};
 }
 
-// A round piece of the given colour on a clear ground.
-Picture ChaseDiscPicture(const std::string& name, int size, int r, int g, int b) {
-    return {name, size, size, [size, r, g, b](int x, int y, unsigned char* p) {
-                const int dx = 2 * x + 1 - size, dy = 2 * y + 1 - size;
-                if (dx * dx + dy * dy < size * size) Set(p, r, g, b);
-            }};
-}
-
 // A brown door with a darker frame.
 Picture ChaseDoorPicture() {
     return {"chase_door", kChaseDoorWidth, kChaseDoorHeight, [](int x, int y, unsigned char* p) {
@@ -49,9 +41,9 @@ ROOM_GAME(library, chase) {
     game.type = 506;
     game.pictures = LampPictures();
     game.pictures.push_back(ChaseFloorPicture());
-    game.pictures.push_back(ChaseDiscPicture("chase_hero", kChaseHero, 220, 50, 50));
-    game.pictures.push_back(ChaseDiscPicture("chase_guard", kChaseHero, 50, 70, 220));
-    game.pictures.push_back(ChaseDiscPicture("chase_step", kChaseStep, 60, 200, 60));
+    game.pictures.push_back(Disc("chase_hero", kChaseHero, 220, 50, 50));
+    game.pictures.push_back(Disc("chase_guard", kChaseHero, 50, 70, 220));
+    game.pictures.push_back(Disc("chase_step", kChaseStep, 60, 200, 60));
     game.pictures.push_back(ChaseDoorPicture());
     // The carrier of the steps: a dark speck at the origin, so the steps stand where they are put.
     game.pictures.push_back(Flat("chase_steps", 2, 2, 40, 40, 60));

@@ -29,14 +29,6 @@ Picture LabyrinthCorridorPicture() {
             }};
 }
 
-// A round piece of the given colour on a clear ground.
-Picture LabyrinthDiscPicture(const std::string& name, int size, int r, int g, int b) {
-    return {name, size, size, [size, r, g, b](int x, int y, unsigned char* p) {
-                const int dx = 2 * x + 1 - size, dy = 2 * y + 1 - size;
-                if (dx * dx + dy * dy < size * size) Set(p, r, g, b);
-            }};
-}
-
 // A blue button with a white arrow: 0 up, 1 down, 2 left, 3 right.
 Picture LabyrinthButtonPicture(const std::string& name, int direction) {
     return {name, kLabyrinthButton, kLabyrinthButton, [direction](int x, int y, unsigned char* p) {
@@ -60,8 +52,8 @@ ROOM_GAME(library, labyrinth) {
     game.type = 289;
     game.pictures = LampPictures();
     game.pictures.push_back(LabyrinthCorridorPicture());
-    game.pictures.push_back(LabyrinthDiscPicture("lab_mover", kLabyrinthMover, 220, 50, 50));
-    game.pictures.push_back(LabyrinthDiscPicture("lab_link", kLabyrinthLink, 230, 160, 40));
+    game.pictures.push_back(Disc("lab_mover", kLabyrinthMover, 220, 50, 50));
+    game.pictures.push_back(Disc("lab_link", kLabyrinthLink, 230, 160, 40));
     const char* const directions[] = {"up", "down", "left", "right"};
     for (int i = 0; i < 4; ++i) game.pictures.push_back(LabyrinthButtonPicture(std::string("lab_") + directions[i], i));
     const std::string decorate = "<decorate>1</decorate>\n";

@@ -22,14 +22,6 @@ Picture MusicBoxCellPicture(const std::string& name, int r, int g, int b) {
             }};
 }
 
-// A round piece of the given colour.
-Picture MusicBoxDiscPicture(const std::string& name, int size, int r, int g, int b) {
-    return {name, size, size, [size, r, g, b](int x, int y, unsigned char* p) {
-                const int dx = 2 * x + 1 - size, dy = 2 * y + 1 - size;
-                if (dx * dx + dy * dy < size * size) Set(p, r, g, b);
-            }};
-}
-
 }  // namespace
 
 ROOM_GAME(library, music_box) {
@@ -39,11 +31,11 @@ ROOM_GAME(library, music_box) {
     game.pictures = LampPictures();
     game.pictures.push_back(MusicBoxCellPicture("mb_cell", 150, 110, 60));
     game.pictures.push_back(MusicBoxCellPicture("mb_cell_hover", 240, 230, 200));
-    game.pictures.push_back(MusicBoxDiscPicture("mb_piece", kMusicBoxPiece, 210, 40, 40));
-    game.pictures.push_back(MusicBoxDiscPicture("mb_piece_far", kMusicBoxPiece, 120, 30, 30));
-    game.pictures.push_back(MusicBoxDiscPicture("mb_piece_near", kMusicBoxPiece, 230, 150, 40));
-    game.pictures.push_back(MusicBoxDiscPicture("mb_piece_home", kMusicBoxPiece, 60, 200, 70));
-    game.pictures.push_back(MusicBoxDiscPicture("mb_bell", kMusicBoxBell, 230, 190, 40));
+    game.pictures.push_back(Disc("mb_piece", kMusicBoxPiece, 210, 40, 40));
+    game.pictures.push_back(Disc("mb_piece_far", kMusicBoxPiece, 120, 30, 30));
+    game.pictures.push_back(Disc("mb_piece_near", kMusicBoxPiece, 230, 150, 40));
+    game.pictures.push_back(Disc("mb_piece_home", kMusicBoxPiece, 60, 200, 70));
+    game.pictures.push_back(Disc("mb_bell", kMusicBoxBell, 230, 190, 40));
     const std::string decorate = "<decorate>1</decorate>\n";
     // The melody shows each piece's distance from its target: states 2 far, 3 one off, 4 on it.
     const std::string pieceStates = State("spt_mb_piece", "Wait") + State("spt_mb_piece", "Wait") +

@@ -35,12 +35,6 @@ std::vector<engVector> FirstCopsPoints(const std::vector<engVector>& points) {
     return out;
 }
 
-// The sprite the catch tests: the drawn one, else the current state's own.
-Sprite* FirstCopsSprite(CWorldObject* object) {
-    if (Sprite* drawn = object->GetActiveSpriteState()) return drawn;
-    TStateRuntime* runtime = object->GetCurrentStateRuntime();
-    return runtime ? runtime->sprite : nullptr;
-}
 }  // namespace
 
 // ---- movers ----
@@ -312,8 +306,8 @@ int CLabirintAndCops::RayEmitter(CWorldObject* object) {
 
 bool CLabirintAndCops::IsHeroCaughtBy(CWorldObject* heroObject, CWorldObject* pursuer) {
     if (!heroObject || !pursuer) return false;
-    Sprite* a = FirstCopsSprite(heroObject);
-    Sprite* b = FirstCopsSprite(pursuer);
+    Sprite* a = SetMiniGame::StateSprite(heroObject);
+    Sprite* b = SetMiniGame::StateSprite(pursuer);
     if (!a || !b) return false;
     const engVector atA = *heroObject->GetPosition(), atB = *pursuer->GetPosition();
     return TestSpritesOverlap(a, {atA.x - a->hotX, atA.y - a->hotY}, b, {atB.x - b->hotX, atB.y - b->hotY}, 0.0f, 0, 0,

@@ -1,6 +1,8 @@
 #include "minigames/set_d/MiniGamesSetD.h"
 
 #include "flow/GameFactory.h"
+#include "minigames/set_d/Billiard.h"
+#include "minigames/set_d/Darts.h"
 #include "minigames/set_d/LabirintAndCogwheels.h"
 #include "minigames/set_d/LabirintAndCogwheels2.h"
 #include "minigames/set_d/LabirintAndCops.h"
@@ -8,6 +10,8 @@
 #include "minigames/set_d/LabyrinthMove.h"
 #include "minigames/set_d/MoveAndSwap.h"
 #include "minigames/set_d/MusicBox.h"
+#include "minigames/set_d/Petals.h"
+#include "minigames/set_d/QuadRocopter.h"
 #include "minigames/set_d/RotatedCard.h"
 #include "minigames/set_d/SearchCards.h"
 #include "minigames/set_d/WhoFirst.h"
@@ -27,4 +31,8 @@ void RegisterMiniGamesSetD() {
     RegisterGameClassOf<CMusicBox>("CMusicBox");
     RegisterGameClassOf<CSearchCards>("CSearchCards");
     RegisterGameClassOf<CRotatedCard>("CRotatedCard");
+    RegisterGameClassOf<CPetals>("CPetals");
+    RegisterGameClassOf<CBilliard>("CBilliard");
+    RegisterGameClassOf<CDarts>("CDarts");
+    RegisterGameClassOf<QuadRocopter>("QuadRocopter");
 }

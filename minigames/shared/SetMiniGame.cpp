@@ -19,6 +19,7 @@
 #include "gui/GuiManager.h"
 #include "gui/XDialog.h"
 #include "minigames/shared/SharedBodies.h"
+#include "world/StateRuntime.h"
 #include "world/WorldObject.h"
 #include "world/WorldObjectRegistry.h"
 #include "xml/XmlFiles.h"
@@ -181,4 +182,21 @@ Sprite* SetMiniGame::LocationSprite(const std::string& name) {
     for (ResourceManager* location : {GetWorldObjectRegistry().locationResources.get(), g_pLocationResources})
         if (Sprite* sprite = location ? location->GetSprite(name.c_str()) : nullptr) return sprite;
     return nullptr;
+}
+
+Sprite* SetMiniGame::StateSprite(CWorldObject* object) {
+    if (!object) return nullptr;
+    if (Sprite* display = object->GetActiveSpriteState()) return display;
+    TStateRuntime* runtime = object->GetCurrentStateRuntime();
+    return runtime ? runtime->sprite : nullptr;
+}
+
+Sprite* SetMiniGame::LocationSpriteLogged(const std::string& name) {
+    Sprite* sprite = LocationSprite(name);
+    if (!sprite && !name.empty() && missingSprites.insert(name).second) {
+        const TGame* game = GetDescription();
+        CoreLog("Mini-game %s: sprite \"%s\" is not among the location's sprites; it is not drawn",
+                game ? game->path.c_str() : "?", name.c_str());
+    }
+    return sprite;
 }

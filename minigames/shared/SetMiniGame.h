@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,11 @@ public:
     // The sprite of that name: the location's object sprites first, then the location's own
     // resource set; none for an empty name.
     static Sprite* LocationSprite(const std::string& name);
+    // The sprite of the object's current state, or its display sprite when it has one: what the
+    // games' touch tests compare.
+    static Sprite* StateSprite(CWorldObject* object);
+    // The same, with one log line naming the game and the sprite the first time a name is missing.
+    Sprite* LocationSpriteLogged(const std::string& name);
     // A game restored from a saved game and not yet set up: its state is the text it was given.
     bool HoldsRestoredText() const { return !started && !savedStateText.empty(); }
 
@@ -112,4 +118,5 @@ public:
 
 private:
     std::shared_ptr<SetMiniGame*> alive;
+    std::set<std::string> missingSprites;  // names already logged
 };

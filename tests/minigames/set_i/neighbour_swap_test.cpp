@@ -498,4 +498,163 @@ TEST_F(NeighbourSwapTest, ResetPutsEveryPieceBackUnselectedAndUnturned) {
     EXPECT_EQ(play.Sprite(0).position, kNeighbourOne) << "the cut swap does not go on";
 }
 
+std::vector<std::string> NeighbourPageNames(int count) {
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i) names.push_back("nswap_p" + std::to_string(i));
+    return names;
+}
+
+TEST_F(NeighbourSwapTest, PagesCopyWholeSixesInsideEachListAndNeverPageACounter) {
+    NeighbourLayout layout;
+    layout.records.push_back({505, {0, 300}, {}, ""});
+    TWordsDesc description = Described(layout);
+    description.Sprites_Desc_States[0].States = NeighbourPageNames(12);
+    description.Sprites_Desc_States[0].States_Over = NeighbourPageNames(8);
+    description.Sprites_Desc_States[4].States = NeighbourPageNames(12);
+    ASSERT_TRUE(Make(description));
+    const auto picture = [this](int i) { return play.game->GetResourceSprite("nswap_p" + std::to_string(i)); };
+    TSpriteStates& piece = play.Sprite(0);
+    const std::vector<Sprite*> states = piece.m_vImages[TSpriteStates::kStatesList];
+    const std::vector<Sprite*> over = piece.m_vImages[TSpriteStates::kOverList];
+    play.game->SetImagePage(piece, 0);
+    EXPECT_EQ(piece.m_vImages[TSpriteStates::kStatesList], states) << "page 0 leaves the first six as they are";
+    play.game->SetImagePage(piece, 1);
+    EXPECT_EQ(piece.sequence, 1);
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(piece.m_vImages[TSpriteStates::kStatesList][k], picture(6 + k)) << k;
+    EXPECT_EQ(piece.m_vImages[TSpriteStates::kOverList][1], picture(7)) << "over images 6 and 7 exist";
+    EXPECT_EQ(piece.m_vImages[TSpriteStates::kOverList][2], over[2]) << "nothing copied past the list's end";
+    EXPECT_EQ(piece.m_vImages[TSpriteStates::kOverList].size(), 8u);
+    const std::vector<Sprite*> paged = piece.m_vImages[TSpriteStates::kStatesList];
+    play.game->SetImagePage(piece, 2);
+    EXPECT_EQ(piece.m_vImages[TSpriteStates::kStatesList], paged) << "page 2 lies past 12 images";
+    EXPECT_EQ(piece.sequence, 2);
+    TSpriteStates& counter = play.Sprite(4);
+    const std::vector<Sprite*> counted = counter.m_vImages[TSpriteStates::kStatesList];
+    play.game->SetImagePage(counter, 1);
+    EXPECT_EQ(counter.m_vImages[TSpriteStates::kStatesList], counted);
+    EXPECT_EQ(counter.sequence, 0);
+
+    // An image index beyond "States" changes no picture but is recorded; one inside sets both lists.
+    Sprite* const shown = piece.m_vImages[TSpriteStates::kStatesList][0];
+    play.game->SetSpriteImage(&piece, 20);
+    EXPECT_EQ(piece.m_nImage, 20);
+    EXPECT_EQ(piece.m_vImages[TSpriteStates::kStatesList][0], shown);
+    play.game->SetSpriteImage(&piece, 7);
+    EXPECT_EQ(piece.m_vImages[TSpriteStates::kStatesList][0], picture(7));
+    EXPECT_EQ(piece.m_vImages[TSpriteStates::kOverList][0], picture(7));
+}
+
+TEST_F(NeighbourSwapTest, APagedPieceIsDrawnWithItsPagesImageAndFadesTowardTheSwapsMiddle) {
+    TWordsDesc description = Described();
+    description.back_counter_check_spt1 = "on";
+    description.Sprites_Desc_States[0].States = NeighbourPageNames(12);
+    description.Sprites_Desc_States[0].sequence = 1;
+    ASSERT_TRUE(Make(description));
+    EXPECT_EQ(play.Sprite(0).sequence, 1);
+    // Image 1 of page 1 is drawn as entry 1 + 6 + 1 of the paged list: the name of place 8.
+    EXPECT_EQ(play.DrawsOf("nswap_p8"), 1);
+    EXPECT_EQ(play.AlphasOf("nswap_p8"), std::vector<uint32_t>({255}));
+    Release(kNeighbourOne);
+    Release(kNeighbourTwo);
+    // One frame in, piece 1 stands 13.35 short of the middle (30 away at the start): alpha 113.
+    Step();
+    EXPECT_NEAR(play.Sprite(0).drawAlpha, (30.0f - 999.0f / 60.0f) / 30.0f * 255.0f, 0.05f);
+    EXPECT_EQ(play.Sprite(0).sequence, 0) << "the pages are exchanged at the swap's start";
+    Settle();
+    EXPECT_EQ(play.Sprite(1).sequence, 1);
+    EXPECT_EQ(play.Sprite(0).drawAlpha, 255.0f) << "back to full at the far end";
+}
+
+TEST_F(NeighbourSwapTest, AToggleWithoutPointsExchangesEveryLookAndOnlyTheNewPaintKeepsAMovie) {
+    NeighbourLayout layout;
+    const engVector toggleAt{200, 200};
+    layout.records.push_back({888, toggleAt, {}, ""});
+    TWordsDesc description = Described(layout);
+    for (TSpriteStates& sprite : description.Sprites_Desc_States) sprite.States_Over = {"nswap_paint", "nswap_paint"};
+    TSpriteStates& toggle = description.Sprites_Desc_States[4];
+    toggle.first_state = 0;
+    toggle.need_state = 1;
+    description.Sprites_Desc_States[0].paint = 1;
+    description.Sprites_Desc_States[0].movie = "nswap_glow";
+    description.Sprites_Desc_States[1].movie = "nswap_glow";
+    ASSERT_TRUE(Make(description, 50, {{"nswap_glow", 5.0f}}));
+    // At the start the toggle's paint (0) is shown: the sprites of paint 0 wear their other looks.
+    EXPECT_EQ(play.Sprite(0).States.front(), "nswap_plain");
+    EXPECT_EQ(play.Sprite(1).States.front(), "nswap_paint");
+    EXPECT_EQ(play.Sprite(1).m_pMovie != nullptr, true);
+    Release(toggleAt);
+    EXPECT_EQ(play.Sprite(4).paint, 1);
+    EXPECT_EQ(play.Sprite(0).States.front(), "nswap_paint");
+    EXPECT_NE(play.Sprite(0).m_pMovie, nullptr) << "paint 1 keeps a movie";
+    EXPECT_EQ(play.Sprite(1).States.front(), "nswap_plain");
+    EXPECT_EQ(play.Sprite(1).m_pMovie, nullptr) << "the other paints lose theirs";
+    Release(toggleAt);
+    EXPECT_EQ(play.Sprite(4).paint, 0);
+    EXPECT_EQ(play.Sprite(0).m_pMovie, nullptr);
+    EXPECT_NE(play.Sprite(1).m_pMovie, nullptr);
+}
+
+TEST_F(NeighbourSwapTest, MatrixModeDrawsOnlySpritesWithBothListsAndAToggleHighlightsThePiecesAtItsPoints) {
+    NeighbourLayout layout;
+    const engVector toggleAt{200, 200};
+    layout.records.push_back({888, toggleAt, {}, ""});
+    layout.records.back().points = {{0, 0}};
+    TWordsDesc description = Described(layout);
+    description.matrix_fill = "on";
+    description.Sprites_Desc_States[0].States_Over = {"nswap_lit", "nswap_lit"};
+    // The toggle's paint (5) is its own: the start exchanges only its looks.
+    description.Sprites_Desc_States[4].paint = 5;
+    description.Sprites_Desc_States[4].States = {"nswap_toggle", "nswap_toggle"};
+    description.Sprites_Desc_States[4].States_Over = {"nswap_lit_toggle", "nswap_lit_toggle"};
+    ASSERT_TRUE(Make(description));
+    EXPECT_TRUE(play.Sprite(4).accept_good_state) << "toggles start highlighted in matrix mode";
+    EXPECT_EQ(play.DrawsOf("nswap_plain"), 1) << "only piece 1 of the three has over images";
+    EXPECT_EQ(play.DrawsOf("nswap_home"), 0);
+    EXPECT_EQ(play.DrawsOf("nswap_lit"), 0);
+    Release(toggleAt);
+    EXPECT_TRUE(play.Sprite(0).accept_good_state) << "the piece at the toggle's point";
+    EXPECT_FALSE(play.Sprite(4).accept_good_state) << "the clicked toggle";
+    EXPECT_FALSE(play.Sprite(1).accept_good_state);
+    play.harness->move(100, 700);
+    EXPECT_EQ(play.DrawsOf("nswap_lit"), 1);
+    EXPECT_EQ(play.DrawsOf("nswap_plain"), 0);
+}
+
+TEST_F(NeighbourSwapTest, AlternativeGoalsAndFreePiecesCountAsPlaced) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> strings;
+        std::vector<float> floats;
+        std::string freeSwitch;  // "back_translate_5"
+        bool solvedAtStart;
+    };
+    // Piece 1 stands at (0, 0), turned 0; its "need_position" is (60, 0); piece 2 is made free or home.
+    const Case cases[] = {
+        {"no alternative", {}, {}, "", false},
+        {"an alternative at its place", {"0|0"}, {}, "", true},
+        {"an alternative 2 away is not", {"2|0"}, {}, "", false},
+        {"an alternative with its own angle 0", {"60|0", "0|0"}, {90, 0}, "", true},
+        {"an alternative whose angle is not given", {"60|0", "0|0"}, {90}, "", false},
+        {"an alternative whose angle differs", {"0|0"}, {90}, "", false},
+    };
+    for (const Case& c : cases) {
+        TWordsDesc description = Described();
+        description.Sprites_Desc_States[0].strings = c.strings;
+        description.Sprites_Desc_States[0].floats = c.floats;
+        description.Sprites_Desc_States[1].need_position = {60, 0};
+        description.Sprites_Desc_States[1].strings = {"60|0"};
+        ASSERT_TRUE(Make(description)) << c.what;
+        EXPECT_EQ(play.game->Evaluate(), c.solvedAtStart) << c.what;
+        EXPECT_EQ(play.Sprite(0).m_nImage == CSwapObject_4::kImageHome, c.solvedAtStart) << c.what;
+    }
+    // With "back_translate_5" a piece wanting (0, 0) is free: it neither counts nor blocks.
+    TWordsDesc description = Described();
+    description.back_translate_5 = "on";
+    description.Sprites_Desc_States[0].need_position = {};
+    description.Sprites_Desc_States[1].need_position = {60, 0};
+    ASSERT_TRUE(Make(description));
+    EXPECT_TRUE(play.game->Evaluate());
+    EXPECT_EQ(play.game->m_nLastCount, 2) << "pieces 2 and 3";
+}
+
 }  // namespace

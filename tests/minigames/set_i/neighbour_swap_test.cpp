@@ -657,4 +657,40 @@ TEST_F(NeighbourSwapTest, AlternativeGoalsAndFreePiecesCountAsPlaced) {
     EXPECT_EQ(play.game->m_nLastCount, 2) << "pieces 2 and 3";
 }
 
+TEST_F(NeighbourSwapTest, PlacedPiecesCannotBePickedAndAGroupsMovieHoldsTheGameUntilItEnds) {
+    NeighbourLayout layout;
+    layout.records.push_back({500, {0, 300}, {}, "", 1, {}, {1, 2}});
+    TWordsDesc description = Described(layout);
+    description.CheckButtonNeed = true;
+    ASSERT_TRUE(Make(description));
+    Release(kNeighbourThree);
+    EXPECT_EQ(play.game->m_pSwapObject1, nullptr) << "piece 3 stands home";
+    EXPECT_EQ(play.Sprite(4).m_nImage, CSwapObject_4::kImageNormal);
+    Release(kNeighbourOne);
+    Release(kNeighbourTwo);
+    Settle();
+    EXPECT_EQ(play.Sprite(4).m_nImage, CSwapObject_4::kImageSelected) << "the group is home";
+    EXPECT_EQ(play.Sprite(0).m_nImage, CSwapObject_4::kImageGroupDone);
+    EXPECT_EQ(play.Sprite(1).m_nImage, CSwapObject_4::kImageGroupDone);
+    EXPECT_EQ(play.Sprite(2).m_nImage, CSwapObject_4::kImageHome) << "piece 3 is in no group";
+
+    // Group mode: the finished group's movie (0.2 s, advanced twice a frame) plays first.
+    description = Described(layout);
+    description.type_no_demo = true;
+    description.Sprites_Desc_States[4].movie = "nswap_group_movie";
+    ASSERT_TRUE(Make(description, 50, {{"nswap_group_movie", 0.2f}}));
+    Release(kNeighbourOne);
+    Release(kNeighbourTwo);
+    Settle();
+    ASSERT_EQ(play.game->m_nGameState, CSwapObject_4::kSolved);
+    EXPECT_TRUE(play.Sprite(4).accept_good_state);
+    EXPECT_TRUE(play.Sprite(0).accept_good_state) << "its pieces are locked";
+    Step(3);
+    EXPECT_FALSE(play.game->GetIsComplete()) << "the movie still plays";
+    EXPECT_EQ(play.Sprite(4).m_nImage, CSwapObject_4::kImageSelected);
+    Step(6);
+    EXPECT_EQ(play.Sprite(4).m_nImage, CSwapObject_4::kImageHome) << "the movie has ended";
+    EXPECT_TRUE(play.game->GetIsComplete());
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "minigames/set_i/PairsInStages.h"
 #include "minigames/set_i/PlacedAndTurned.h"
 #include "minigames/set_i/RepeatSequence.h"
+#include "minigames/set_i/RopePieces.h"
 #include "minigames/set_i/SwapAlongDiscPaths.h"
 #include "minigames/set_i/SynchronisedSpinners.h"
 #include "minigames/set_i/TurnedTogether.h"
@@ -31,4 +32,6 @@ void RegisterMiniGamesSetI() {
     RegisterGameClassOf<CLenses>("CLenses");
     RegisterGameClassOf<CSwapObject_3>("CSwapObject_3");
     RegisterGameClassOf<CSwapObject_4>("CSwapObject_4");
+    RegisterGameClassOf<CGameConnectRope_3>("CGameConnectRope_3");
+    RegisterGameClassOf<CGameConnectRope_2>("CGameConnectRope_2");
 }

@@ -2,6 +2,7 @@
 
 #include "flow/GameFactory.h"
 #include "minigames/set_i/ClickGroupsInOrder.h"
+#include "minigames/set_i/FitThePieces.h"
 #include "minigames/set_i/CodeOrderButtons.h"
 #include "minigames/set_i/FrescoTiles.h"
 #include "minigames/set_i/LensesOnHolders.h"
@@ -34,4 +35,5 @@ void RegisterMiniGamesSetI() {
     RegisterGameClassOf<CSwapObject_4>("CSwapObject_4");
     RegisterGameClassOf<CGameConnectRope_3>("CGameConnectRope_3");
     RegisterGameClassOf<CGameConnectRope_2>("CGameConnectRope_2");
+    RegisterGameClassOf<CStrangePuzzleGame_3>("CStrangePuzzleGame_3");
 }

@@ -7,6 +7,7 @@
 #include "minigames/set_i/FrescoTiles.h"
 #include "minigames/set_i/LensesOnHolders.h"
 #include "minigames/set_i/LinkedDiscs.h"
+#include "minigames/set_i/ObjectOnPoints.h"
 #include "minigames/set_i/NeighbourSwap.h"
 #include "minigames/set_i/PairsInStages.h"
 #include "minigames/set_i/PlacedAndTurned.h"
@@ -36,4 +37,5 @@ void RegisterMiniGamesSetI() {
     RegisterGameClassOf<CGameConnectRope_3>("CGameConnectRope_3");
     RegisterGameClassOf<CGameConnectRope_2>("CGameConnectRope_2");
     RegisterGameClassOf<CStrangePuzzleGame_3>("CStrangePuzzleGame_3");
+    RegisterGameClassOf<CPutSpriteInPoint>("CPutSpriteInPoint");
 }

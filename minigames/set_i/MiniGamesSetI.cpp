@@ -2,13 +2,14 @@
 
 #include "flow/GameFactory.h"
 #include "minigames/set_i/ClickGroupsInOrder.h"
-#include "minigames/set_i/FitThePieces.h"
 #include "minigames/set_i/CodeOrderButtons.h"
+#include "minigames/set_i/FitThePieces.h"
 #include "minigames/set_i/FrescoTiles.h"
+#include "minigames/set_i/KnightCoverage.h"
 #include "minigames/set_i/LensesOnHolders.h"
 #include "minigames/set_i/LinkedDiscs.h"
-#include "minigames/set_i/ObjectOnPoints.h"
 #include "minigames/set_i/NeighbourSwap.h"
+#include "minigames/set_i/ObjectOnPoints.h"
 #include "minigames/set_i/PairsInStages.h"
 #include "minigames/set_i/PlacedAndTurned.h"
 #include "minigames/set_i/RepeatSequence.h"
@@ -38,4 +39,5 @@ void RegisterMiniGamesSetI() {
     RegisterGameClassOf<CGameConnectRope_2>("CGameConnectRope_2");
     RegisterGameClassOf<CStrangePuzzleGame_3>("CStrangePuzzleGame_3");
     RegisterGameClassOf<CPutSpriteInPoint>("CPutSpriteInPoint");
+    RegisterGameClassOf<CKnightsMove_2>("CKnightsMove_2");
 }

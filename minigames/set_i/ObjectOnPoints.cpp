@@ -26,10 +26,10 @@ Sprite* ObjectOnPointsShown(const TSpriteStates& sprite) {
     return states.empty() ? nullptr : states[0];
 }
 
-// A part of an action cut to its digits and sign: a decimal whole number, 0 when there is none.
-int ObjectOnPointsNumber(std::string part) {
-    part.erase(std::remove_if(part.begin(), part.end(), [](unsigned char c) { return std::isspace(c); }), part.end());
-    const long value = std::strtol(part.c_str(), nullptr, 10);
+// One field of an action without its white space, read as a decimal whole number (0 when there is none).
+int ObjectOnPointsNumber(std::string field) {
+    field.erase(std::remove_if(field.begin(), field.end(), [](unsigned char c) { return std::isspace(c); }), field.end());
+    const long value = std::strtol(field.c_str(), nullptr, 10);
     return static_cast<int>(std::clamp<long>(value, -2147483647L, 2147483647L));
 }
 }  // namespace
@@ -52,10 +52,10 @@ bool CPutSpriteInPoint::InitFromDescription(const std::string& fileName) {
         sprite.m_vStartPosition = sprite.position;
         if (sprite.mutex == kTargetMutex)
             for (const std::string& entry : sprite.Animations) {
-                std::vector<std::string> parts;
-                SplitString(parts, entry, "|");
-                parts.erase(std::remove(parts.begin(), parts.end(), std::string()), parts.end());
-                const auto number = [&parts](size_t i) { return i < parts.size() ? ObjectOnPointsNumber(parts[i]) : 0; };
+                std::vector<std::string> fields;
+                SplitString(fields, entry, "|");
+                fields.erase(std::remove(fields.begin(), fields.end(), std::string()), fields.end());
+                const auto number = [&fields](size_t i) { return i < fields.size() ? ObjectOnPointsNumber(fields[i]) : 0; };
                 m_TargetActions[&sprite] = {number(0), number(1), number(2)};
             }
         if (sprite.mutex == kObjectMutex) m_pObjectSpt = &sprite;

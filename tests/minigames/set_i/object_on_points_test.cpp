@@ -120,7 +120,7 @@ TEST_F(ObjectOnPointsTest, ATargetActsByItsLastEntryAndAGroupThePictureLacksChan
     };
     const Case cases[] = {
         {"the last of two entries, spaces taken out", {"1|150|3", " 1 | 150 | 2 "}, 2, "pic_lit"},
-        {"empty parts are passed over", {"1||150|3"}, 3, "pic_dark"},
+        {"empty fields are passed over", {"1||150|3"}, 3, "pic_dark"},
         {"a missing group reads as 0", {"1|150"}, 0, "pic_none"},
         {"a group past the picture's images", {"1|150|4"}, 1, "pic_plain"},
         {"another object's action", {"2|150|2"}, 1, "pic_plain"},

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "minigames/set_i/RopePieces.h"
+#include "minigames/set_i/TiedByRopes.h"
 #include "tests/minigames/harness/StateTexts.h"
 #include "tests/minigames/harness/fixtures/SetIPlacingFixtures.h"
 #include "tests/minigames/harness/fixtures/TemplateGameFixtures.h"
@@ -22,7 +22,7 @@ namespace {
 using RopeLayout = set_i_fixture::ropes::Layout;
 constexpr int kRopeSocketsType = 152, kRopeUntangleType = 142;
 
-class RopePiecesTest : public ::testing::Test {
+class TiedByRopesTest : public ::testing::Test {
 protected:
     void SetUp() override { set_i_test::RegisterSetI(); }
     CGameConnectRope_3* Make(const RopeLayout& layout = {}, int frames = 50,
@@ -44,7 +44,7 @@ protected:
     set_i_test::SetIGame<CGameConnectRope_2> tangled;
 };
 
-TEST_F(RopePiecesTest, APieceDroppedOnItsOwnPlaceWinsAndOneDroppedElsewhereDoesNot) {
+TEST_F(TiedByRopesTest, APieceDroppedOnItsOwnPlaceWinsAndOneDroppedElsewhereDoesNot) {
     ASSERT_TRUE(Make());
     Drag(*sockets.harness, {0, 0}, {300, 0});
     EXPECT_EQ(sockets.Sprite(1).position, (engVector{300, 0})) << "a free socket takes it";
@@ -58,7 +58,7 @@ TEST_F(RopePiecesTest, APieceDroppedOnItsOwnPlaceWinsAndOneDroppedElsewhereDoesN
     EXPECT_EQ(CountSound(*sockets.harness, "rope_win"), 1);
 }
 
-TEST_F(RopePiecesTest, ADropTakesTheFirstFreeSocketWithinTheCaptureElseGoesBack) {
+TEST_F(TiedByRopesTest, ADropTakesTheFirstFreeSocketWithinTheCaptureElseGoesBack) {
     struct Case {
         const char* what;
         engVector to;
@@ -90,7 +90,7 @@ TEST_F(RopePiecesTest, ADropTakesTheFirstFreeSocketWithinTheCaptureElseGoesBack)
     EXPECT_EQ(sockets.Sprite(0).position, (engVector{0, 0}));
 }
 
-TEST_F(RopePiecesTest, TheDropIsMeasuredFromThePositionPlusTheRopePicturesHotSpot) {
+TEST_F(TiedByRopesTest, TheDropIsMeasuredFromThePositionPlusTheRopePicturesHotSpot) {
     // A rope picture of 64 x 8 with its hot spot at its centre, (32, 4): a drop at (180, -4) measures
     // from (212, 0), 12 from (200, 0); at (240, 0) it measures from (272, 4), 28.3 from (300, 0).
     MiniGameFixture::Picture rope;
@@ -105,7 +105,7 @@ TEST_F(RopePiecesTest, TheDropIsMeasuredFromThePositionPlusTheRopePicturesHotSpo
     EXPECT_EQ(sockets.Sprite(1).position, (engVector{300, 0}));
 }
 
-TEST_F(RopePiecesTest, PlacesCompareExactlyAndThePairModeWantsThePartnerAtTheOtherEnd) {
+TEST_F(TiedByRopesTest, PlacesCompareExactlyAndThePairModeWantsThePartnerAtTheOtherEnd) {
     RopeLayout layout;
     ASSERT_TRUE(Make(layout));
     EXPECT_FALSE(sockets.game->IsConnected());
@@ -116,7 +116,7 @@ TEST_F(RopePiecesTest, PlacesCompareExactlyAndThePairModeWantsThePartnerAtTheOth
     sockets.Sprite(2).Points.clear();
     EXPECT_FALSE(sockets.game->IsConnected()) << "a visible piece without places never finishes";
     sockets.Sprite(2).visible = false;
-    EXPECT_TRUE(sockets.game->IsConnected()) << "a hidden one takes no part";
+    EXPECT_TRUE(sockets.game->IsConnected()) << "a hidden one is not asked";
 
     // Pair mode: piece 1's partner is 2; its segment from (0, 0) to (100, 0), in either direction.
     struct Case {
@@ -149,7 +149,7 @@ TEST_F(RopePiecesTest, PlacesCompareExactlyAndThePairModeWantsThePartnerAtTheOth
     EXPECT_FALSE(sockets.game->IsConnected());
 }
 
-TEST_F(RopePiecesTest, PiecesTiedToEachOtherDrawOneRopeStretchedToTheirDistance) {
+TEST_F(TiedByRopesTest, PiecesTiedToEachOtherDrawOneRopeStretchedToTheirDistance) {
     RopeLayout layout;
     layout.records[2].tied = {1};
     MiniGameFixture::Picture rope;
@@ -163,13 +163,13 @@ TEST_F(RopePiecesTest, PiecesTiedToEachOtherDrawOneRopeStretchedToTheirDistance)
     EXPECT_EQ(sockets.game->GetResourceSprite("rope_line")->width, 10.0f) << "the picture keeps its size";
 }
 
-TEST_F(RopePiecesTest, InputWaitsMoreThan500Milliseconds) {
+TEST_F(TiedByRopesTest, InputWaitsMoreThan500Milliseconds) {
     ASSERT_TRUE(Make({}, 0));
     sockets.ExpectTakenOnlyAfter500Ms({0, 0}, [&] { return sockets.game->m_nGameState; }, CGameConnectRope_3::kIdle,
                                       CGameConnectRope_3::kDragging);
 }
 
-TEST_F(RopePiecesTest, TheStateIsEveryPositionWithADraggedPieceAtItsPickUpPlace) {
+TEST_F(TiedByRopesTest, TheStateIsEveryPositionWithADraggedPieceAtItsPickUpPlace) {
     ASSERT_TRUE(Make());
     HarnessInput& input = sockets.harness->input();
     const engVector from = set_i_fixture::OnScreen({0, 0}), over = set_i_fixture::OnScreen({150, 50});
@@ -215,7 +215,7 @@ TEST(RopeSegmentsCrossTest, CrossingsCountOnlyAwayFromTheEndsAndTheMiddlesAndPar
     for (const Case& c : cases) EXPECT_EQ(SegmentsCross(c.a1, c.a2, c.b1, c.b2), c.cross) << c.what;
 }
 
-TEST_F(RopePiecesTest, TangledRopesAreUntangledByADragAndTheRectangleLetsAPieceGo) {
+TEST_F(TiedByRopesTest, TangledRopesAreUntangledByADragAndTheRectangleLetsAPieceGo) {
     ASSERT_TRUE(MakeTangled());
     EXPECT_FALSE(tangled.game->IsUntangled());
     Drag(*tangled.harness, {0, 100}, {60, 200});
@@ -247,7 +247,7 @@ TEST_F(RopePiecesTest, TangledRopesAreUntangledByADragAndTheRectangleLetsAPieceG
     EXPECT_TRUE(tangled.game->IsInPlayRect(749.9f, 300));
     EXPECT_FALSE(tangled.game->IsInPlayRect(250, 300)) << "the left edge";
 
-    // Hidden pieces take no part: without piece 2 nothing crosses.
+    // Hidden pieces are left out: without piece 2 nothing crosses.
     ASSERT_TRUE(MakeTangled());
     tangled.Sprite(2).visible = false;
     EXPECT_TRUE(tangled.game->IsUntangled());

@@ -1,4 +1,4 @@
-#include "minigames/set_i/FitThePieces.h"
+#include "minigames/set_i/FitToSolution.h"
 
 #include <algorithm>
 #include <cmath>

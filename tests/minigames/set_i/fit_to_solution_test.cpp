@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "minigames/set_i/FitThePieces.h"
+#include "minigames/set_i/FitToSolution.h"
 #include "tests/minigames/harness/StateTexts.h"
 #include "tests/minigames/harness/fixtures/SetIPlacingFixtures.h"
 #include "tests/minigames/set_i/SetITestSupport.h"
@@ -21,7 +21,7 @@ constexpr int kFitType = 151;
 // Piece 2's body lies left of its corner (turned a quarter): it is taken 32 left of its place.
 const engVector kFitGrabTwo{-32, 0};
 
-class FitThePiecesTest : public ::testing::Test {
+class FitToSolutionTest : public ::testing::Test {
 protected:
     void SetUp() override { set_i_test::RegisterSetI(); }
     CStrangePuzzleGame_3* Make(const FitLayout& layout = {}, int frames = 50) {
@@ -38,7 +38,7 @@ protected:
     set_i_test::SetIGame<CStrangePuzzleGame_3> play;
 };
 
-TEST_F(FitThePiecesTest, PiecesOnThePlacesOfOneSolutionWinAndAnotherSolutionsPlaceIsRefused) {
+TEST_F(FitToSolutionTest, PiecesOnThePlacesOfOneSolutionWinAndAnotherSolutionsPlaceIsRefused) {
     ASSERT_TRUE(Make());
     Drag({0, 0}, {200, 0});
     EXPECT_EQ(play.Sprite(0).position, (engVector{200, 0}));
@@ -69,7 +69,7 @@ TEST_F(FitThePiecesTest, PiecesOnThePlacesOfOneSolutionWinAndAnotherSolutionsPla
     EXPECT_EQ(play.game->m_srSolution, "A");
 }
 
-TEST_F(FitThePiecesTest, AClickWithoutAMoveTurnsThePieceAndThenSearchesAtItsPlace) {
+TEST_F(FitToSolutionTest, AClickWithoutAMoveTurnsThePieceAndThenSearchesAtItsPlace) {
     ASSERT_TRUE(Make());
     Drag({0, 0}, {200, 0});
     ASSERT_EQ(play.Sprite(0).position, (engVector{200, 0}));
@@ -95,7 +95,7 @@ TEST_F(FitThePiecesTest, AClickWithoutAMoveTurnsThePieceAndThenSearchesAtItsPlac
     EXPECT_EQ(play.Sprite(0).m_fAngle, 0.0f);
 }
 
-TEST_F(FitThePiecesTest, APieceTouchingOrCoveringAnotherAtThePlaceFliesBack) {
+TEST_F(FitToSolutionTest, APieceTouchingOrCoveringAnotherAtThePlaceFliesBack) {
     struct Case {
         const char* what;
         engVector otherAt;
@@ -121,7 +121,7 @@ TEST_F(FitThePiecesTest, APieceTouchingOrCoveringAnotherAtThePlaceFliesBack) {
     }
 }
 
-TEST_F(FitThePiecesTest, ARefusedPieceFliesBackAtItsSpeedAndWithoutOneLandsAtOnce) {
+TEST_F(FitToSolutionTest, ARefusedPieceFliesBackAtItsSpeedAndWithoutOneLandsAtOnce) {
     ASSERT_TRUE(Make());
     Drag({0, 0}, {150, 0});
     ASSERT_EQ(play.game->m_nGameState, CStrangePuzzleGame_3::kFlyingBack);
@@ -138,14 +138,14 @@ TEST_F(FitThePiecesTest, ARefusedPieceFliesBackAtItsSpeedAndWithoutOneLandsAtOnc
     EXPECT_EQ(set_i_test::LogLinesWith(*play.harness, "no speed", "a piece's way back"), 1);
 }
 
-TEST_F(FitThePiecesTest, InputWaitsMoreThan500MillisecondsFromTheFirstFrame) {
+TEST_F(FitToSolutionTest, InputWaitsMoreThan500MillisecondsFromTheFirstFrame) {
     ASSERT_TRUE(Make({}, 1));
     EXPECT_TRUE(play.game->m_bClockStarted);
     play.ExpectTakenOnlyAfter500Ms({0, 0}, [&] { return play.game->m_nGameState; }, CStrangePuzzleGame_3::kIdle,
                                    CStrangePuzzleGame_3::kDragging);
 }
 
-TEST_F(FitThePiecesTest, TheHeldPieceIsDrawnOnTopOfTheOthers) {
+TEST_F(FitToSolutionTest, TheHeldPieceIsDrawnOnTopOfTheOthers) {
     ASSERT_TRUE(Make());
     EXPECT_EQ(play.DrawsOf("fit_plain"), 2);
     HarnessInput& input = play.harness->input();
@@ -159,7 +159,7 @@ TEST_F(FitThePiecesTest, TheHeldPieceIsDrawnOnTopOfTheOthers) {
     play.harness->frame();
 }
 
-TEST_F(FitThePiecesTest, TheStateIsThePositionThenTheAngleAndARestoreFindsTheSolution) {
+TEST_F(FitToSolutionTest, TheStateIsThePositionThenTheAngleAndARestoreFindsTheSolution) {
     FitLayout one;
     one.pieces = {{1, {200, 100}, 90}};
     ASSERT_TRUE(Make(one));

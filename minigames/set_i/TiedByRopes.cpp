@@ -1,4 +1,4 @@
-#include "minigames/set_i/RopePieces.h"
+#include "minigames/set_i/TiedByRopes.h"
 
 #include <algorithm>
 #include <cmath>

@@ -111,9 +111,7 @@ void CLenses::Update(float dt) {
         } else if (m_nGameState == kSolved) {
             completeFlag = true;
         }
-        if (IParticleService* particles = GetMediaServices().particles)
-            for (TSpriteStates& sprite : words.Sprites_Desc_States)
-                if (sprite.particleFxEmitter >= 0) particles->UpdateEmitter(sprite.particleFxEmitter, dt);
+        AdvanceRecordParticleEmitters(*this, dt);
     }
     StepHintButton();
 }

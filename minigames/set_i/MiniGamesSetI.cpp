@@ -3,14 +3,19 @@
 #include "flow/GameFactory.h"
 #include "minigames/set_i/ClickGroupsInOrder.h"
 #include "minigames/set_i/CodeOrderButtons.h"
+#include "minigames/set_i/FitToSolution.h"
 #include "minigames/set_i/FrescoTiles.h"
+#include "minigames/set_i/KnightCoverage.h"
 #include "minigames/set_i/LensesOnHolders.h"
 #include "minigames/set_i/LinkedDiscs.h"
+#include "minigames/set_i/NeighbourSwap.h"
+#include "minigames/set_i/ObjectOnPoints.h"
 #include "minigames/set_i/PairsInStages.h"
 #include "minigames/set_i/PlacedAndTurned.h"
 #include "minigames/set_i/RepeatSequence.h"
 #include "minigames/set_i/SwapAlongDiscPaths.h"
 #include "minigames/set_i/SynchronisedSpinners.h"
+#include "minigames/set_i/TiedByRopes.h"
 #include "minigames/set_i/TurnedTogether.h"
 #include "minigames/set_i/WheelsAndSliders.h"
 #include "minigames/set_i/WindMover.h"
@@ -29,4 +34,10 @@ void RegisterMiniGamesSetI() {
     RegisterGameClassOf<CFresco>("CFresco");
     RegisterGameClassOf<CLenses>("CLenses");
     RegisterGameClassOf<CSwapObject_3>("CSwapObject_3");
+    RegisterGameClassOf<CSwapObject_4>("CSwapObject_4");
+    RegisterGameClassOf<CGameConnectRope_3>("CGameConnectRope_3");
+    RegisterGameClassOf<CGameConnectRope_2>("CGameConnectRope_2");
+    RegisterGameClassOf<CStrangePuzzleGame_3>("CStrangePuzzleGame_3");
+    RegisterGameClassOf<CPutSpriteInPoint>("CPutSpriteInPoint");
+    RegisterGameClassOf<CKnightsMove_2>("CKnightsMove_2");
 }

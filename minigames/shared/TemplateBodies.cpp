@@ -117,6 +117,13 @@ void DestroyRecordParticleEmitters(CTemplateMiniGame& game) {
     }
 }
 
+void AdvanceRecordParticleEmitters(CTemplateMiniGame& game, float dt) {
+    IParticleService* particles = GetMediaServices().particles;
+    if (!particles) return;
+    for (TSpriteStates& sprite : game.words.Sprites_Desc_States)
+        if (sprite.particleFxEmitter >= 0) particles->UpdateEmitter(sprite.particleFxEmitter, dt);
+}
+
 void DrawDarkRect(float left, float top, float width, float height, float alpha) {
     const float cut = std::isfinite(alpha) ? std::clamp(std::trunc(alpha), 0.0f, 255.0f) : 0.0f;
     const uint32_t colour = static_cast<uint32_t>(cut) << 24;

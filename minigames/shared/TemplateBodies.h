@@ -42,6 +42,8 @@ void RenderSpritesTurnedWithEmitters(CTemplateMiniGame& game);
 void RenderSpritesStretchedWithEmitters(CTemplateMiniGame& game);
 // Destroys every record's "particle_fx" emitter and forgets it.
 void DestroyRecordParticleEmitters(CTemplateMiniGame& game);
+// Advances every record's "particle_fx" emitter, when it has one, by dt.
+void AdvanceRecordParticleEmitters(CTemplateMiniGame& game, float dt);
 // One black untextured quad (left, top) to (left + width, top + height) with the alpha (0 to 255,
 // a fraction cut) in the top byte, alpha-blended.
 void DrawDarkRect(float left, float top, float width, float height, float alpha);

@@ -77,6 +77,16 @@ std::string SaveSpritePositionsAndAngles(const std::vector<TSpriteStates>& sprit
     return TemplateSaversWrite(state);
 }
 
+std::string SaveSpritePositionsAnglesAndPages(const std::vector<TSpriteStates>& sprites) {
+    TSerializeEngVectorArray state;
+    state.eng_vec_array.reserve(2 * sprites.size());
+    for (const TSpriteStates& sprite : sprites) {
+        state.eng_vec_array.push_back(sprite.position);
+        state.eng_vec_array.push_back({sprite.m_fAngle, static_cast<float>(sprite.sequence)});
+    }
+    return TemplateSaversWrite(state);
+}
+
 std::string SaveSpriteAngles(const std::vector<TSpriteStates>& sprites) {
     TSerializeFloatArray state;
     state.float_array.reserve(sprites.size());

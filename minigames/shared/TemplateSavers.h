@@ -18,6 +18,8 @@ std::string SaveSpritePositionsKeepingHeld(std::vector<TSpriteStates>& sprites, 
 std::string SaveSpritePositionsCarriedHome(const std::vector<TSpriteStates>& sprites, const TSpriteStates* carried);
 // Per sprite its position and then (its angle, 0) ("eng_vec_array", two entries a sprite).
 std::string SaveSpritePositionsAndAngles(const std::vector<TSpriteStates>& sprites);
+// Per sprite its position, then (angle, "sequence").
+std::string SaveSpritePositionsAnglesAndPages(const std::vector<TSpriteStates>& sprites);
 // Every sprite's angle ("float_array").
 std::string SaveSpriteAngles(const std::vector<TSpriteStates>& sprites);
 // Every sprite's "paint" ("int_array").

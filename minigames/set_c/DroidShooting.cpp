@@ -35,16 +35,13 @@ bool DroidShootingHasSegment(const std::vector<engVector>& path, long segment) {
                                path.size();
 }
 
-// The player is still one the movie manager keeps (the flow may have ended every movie).
-IMoviePlayer* DroidShootingLive(IMoviePlayer* player) {
-    if (!player) return nullptr;
-    for (CMoviePlayer* live : GetMovieManager().LivePlayers())
-        if (static_cast<IMoviePlayer*>(live) == player) return player;
-    return nullptr;
+// The player while the movie manager keeps it (the flow may have ended every movie); else null.
+CMoviePlayer* DroidShootingLive(CMoviePlayer* player) {
+    return player && GetMovieManager().IsLive(player) ? player : nullptr;
 }
 
-void DroidShootingDestroyMovie(IMoviePlayer*& player) {
-    if (IMoviePlayer* live = DroidShootingLive(player)) GetMovieManager().DestroyMovie(live);
+void DroidShootingDestroyMovie(CMoviePlayer*& player) {
+    if (CMoviePlayer* live = DroidShootingLive(player)) GetMovieManager().Destroy(live);
     player = nullptr;
 }
 
@@ -200,7 +197,7 @@ bool CKillDroids::TFireBall::Step(float dt) {
     bool moving = false;
     if (std::isfinite(speed) && speed > 0.0f) moving = MoveTowards(position, target, speed, &dt);
     else position = target;
-    if (IMoviePlayer* live = DroidShootingLive(movie)) live->Update(dt);
+    if (CMoviePlayer* live = DroidShootingLive(movie)) live->Update(dt);
     const float remaining = (target - position).Length();
     scale = distance > 0.0f ? endScale + remaining / distance * (1.0f - endScale) : endScale;
     return moving;
@@ -220,7 +217,7 @@ void CKillDroids::Fire(float x, float y) {
     const float lowest = CoordinateOf(fireBallParams.vec_val4.x), highest = CoordinateOf(fireBallParams.vec_val4.y);
     ball->speed = divisor != 0.0f ? std::min(std::max(ball->distance / divisor, lowest), highest) : 0.0f;
     if (!ball->sprite || fireBallParams.value.empty()) return;
-    ball->movie = GetMovieManager().CreateMovie(fireBallParams.value);
+    ball->movie = GetMovieManager().Create(fireBallParams.value);
     if (!ball->movie) return;
     ball->movie->Reset(false);
     ball->movie->Update(0.0f);
@@ -266,7 +263,7 @@ void CKillDroids::UpdateFireBalls(float dt) {
         if (!ball.ended) {
             DroidShootingDestroyMovie(ball.movie);
             const std::string& name = TextAt(fireBallParams.actions, HitDroids(ball) ? 0 : 1);
-            ball.movie = name.empty() ? nullptr : GetMovieManager().CreateMovie(name);
+            ball.movie = name.empty() ? nullptr : GetMovieManager().Create(name);
             if (!ball.movie) {
                 fireBalls.erase(fireBalls.begin() + static_cast<long>(i));
                 continue;
@@ -276,7 +273,7 @@ void CKillDroids::UpdateFireBalls(float dt) {
             ++i;
             continue;
         }
-        IMoviePlayer* live = DroidShootingLive(ball.movie);
+        CMoviePlayer* live = DroidShootingLive(ball.movie);
         if (!live || live->IsFinished()) {
             DroidShootingDestroyMovie(ball.movie);
             fireBalls.erase(fireBalls.begin() + static_cast<long>(i));
@@ -312,7 +309,7 @@ void CKillDroids::RenderInterface() {
     const int alpha = std::clamp(GetGameAlpha(), 0, 255);
     const uint32_t white = (static_cast<uint32_t>(alpha) << 24) | 0x00FFFFFFu;
     for (auto& ball : fireBalls) {
-        if (IMoviePlayer* live = DroidShootingLive(ball->movie)) {
+        if (CMoviePlayer* live = DroidShootingLive(ball->movie)) {
             live->SetAlpha(static_cast<uint8_t>(alpha));
             live->RenderAt(ball->position, &ball->scale);
         }

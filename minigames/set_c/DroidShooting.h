@@ -12,7 +12,7 @@
 #include "engine/util/engVector.h"
 #include "minigames/shared/SetMiniGame.h"
 
-class IMoviePlayer;
+class CMoviePlayer;
 class Sprite;
 
 class CKillDroids : public SetMiniGame {
@@ -44,7 +44,7 @@ public:
     struct TFireBall {
         int ended = 0;
         CKillDroids* game = nullptr;
-        IMoviePlayer* movie = nullptr;
+        CMoviePlayer* movie = nullptr;
         Sprite* sprite = nullptr;
         engVector position;
         engVector target;

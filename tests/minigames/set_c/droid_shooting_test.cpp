@@ -18,6 +18,7 @@
 #include "tests/minigames/harness/ContractFixtures.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
+#include "world/MoviePlayer.h"
 #include "world/WorldObject.h"
 
 namespace {

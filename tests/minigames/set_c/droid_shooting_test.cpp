@@ -2,7 +2,8 @@
 // the last end movie has run, a missed shot wins nothing; a droid under the pointer flees along its
 // flee vector; dodge odds of 1 always dodge, with a dodge from x 200 going to 500 on either roll;
 // one ball destroys one droid; a click while reloading fires nothing and is not remembered; a ball
-// without a speed range or with a divisor of 0 lands at once; the debug dots mark a ball.
+// without a speed range or with a divisor of 0 lands at once; the debug dots mark a ball; the state is
+// the empty vector list, and a reset sends every droid flying again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "game/FindObject.h"
+#include "game/minigames/EmptyState.h"
 #include "game/minigames/MiniGameFramework.h"
 #include "minigames/set_c/DroidShooting.h"
 #include "minigames/set_c/MiniGamesSetC.h"
@@ -127,6 +129,26 @@ TEST_F(DroidShootingTest, TwoShotsWinOnceTheLastEndMovieHasRunAndTheWindowCloses
     EXPECT_TRUE(game->solved);
     EXPECT_EQ(game->phase, Droids::kWon);
     EXPECT_GE(FramesUntilClosed(harness), 0);
+}
+
+TEST_F(DroidShootingTest, KeepsTheEmptyVectorListAndAResetSendsEveryDroidFlyingAgain) {
+    Droids* game = Make();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->SaveState(), SaveEmptyState());
+    EXPECT_EQ(*game->SaveState(), "<?xml version=\"1.0\"?>\n<Serialize>\n\t<eng_vec_array size=\"0\" />\n</Serialize>\n");
+    CWorldObject* a = game->droids[0]->object;
+    harness.click(425, 300);
+    ASSERT_EQ(EndMovieOfFirstBall(game), "kd_boom");
+    ASSERT_EQ(a->GetStateIndex(), 2);
+    EXPECT_EQ(game->SaveState(), SaveEmptyState());
+    harness.reset();
+    harness.frames(2);
+    game = dynamic_cast<Droids*>(harness.game());
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->droids.size(), 2u);
+    EXPECT_TRUE(game->fireBalls.empty());
+    EXPECT_EQ(game->phase, Droids::kPlaying);
+    EXPECT_EQ(game->droids[0]->object->GetStateIndex(), 1);
 }
 
 TEST_F(DroidShootingTest, AMissedShotPlaysTheSecondEndMovieAndWinsNothing) {

@@ -1,7 +1,7 @@
 // Droid shooting (343) on the harness: the screen margin and its corners; two shots win only once
 // the last end movie has run, a missed shot wins nothing; a droid under the pointer flees along its
 // flee vector; dodge odds of 1 always dodge, with a dodge from x 200 going to 500 on either roll;
-// one ball destroys one droid; a click while reloading fires nothing and is not remembered; a ball
+// one ball destroys one droid, and spares one behind a higher object; a click while reloading fires nothing and is not remembered; a ball
 // without a speed range or with a divisor of 0 lands at once; the debug dots mark a ball; the state is
 // the empty vector list, and a reset sends every droid flying again.
 #include <gtest/gtest.h>
@@ -215,6 +215,22 @@ TEST_F(DroidShootingTest, OneBallDestroysOnlyTheFirstOfTwoDroidsItLandsOn) {
     EXPECT_EQ(game->droids[0]->object->GetName(), "kd_droid_b");
     EXPECT_EQ(game->droids[0]->object->GetStateIndex(), 1);
     EXPECT_FALSE(game->solved);
+}
+
+TEST_F(DroidShootingTest, ADroidBehindAHigherObjectAtTheLandingPointIsSpared) {
+    Droids* game = Make();
+    ASSERT_NE(game, nullptr);
+    // Droid b stands on the landing point above droid a, whose mask reaches it too.
+    Droids::TDroid& a = *game->droids[0];
+    Droids::TDroid& b = *game->droids[1];
+    a.layers = {1100};
+    b.layers = {1200};
+    b.path.assign(4, {425, 300});
+    harness.frame();
+    harness.click(425, 300);  // on b's picture: b is scared, but its flee vector is (0, 0)
+    ASSERT_EQ(EndMovieOfFirstBall(game), "kd_boom");
+    ASSERT_EQ(game->droids.size(), 1u);
+    EXPECT_EQ(game->droids[0]->object->GetName(), "kd_droid_a");
 }
 
 TEST_F(DroidShootingTest, AClickWhileReloadingFiresNothingAndIsNotRemembered) {

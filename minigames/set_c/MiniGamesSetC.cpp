@@ -3,6 +3,7 @@
 #include "flow/GameFactory.h"
 #include "minigames/set_c/ClickAndMoveLinked.h"
 #include "minigames/set_c/CombinationKey.h"
+#include "minigames/set_c/DroidShooting.h"
 #include "minigames/set_c/FPtConnect.h"
 #include "minigames/set_c/LabyrinthMove2.h"
 #include "minigames/set_c/LayersMove.h"
@@ -39,4 +40,5 @@ void RegisterMiniGamesSetC() {
     RegisterGameClassOf<CCombinationKey>("CCombinationKey");
     RegisterGameClassOf<CMagicLabyrinth>("CMagicLabyrinth");
     RegisterGameClassOf<CFPtConnect>("CFPtConnect");
+    RegisterGameClassOf<CKillDroids>("CKillDroids");
 }

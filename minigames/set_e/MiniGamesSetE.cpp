@@ -6,11 +6,14 @@
 #include "minigames/set_e/Colorflood.h"
 #include "minigames/set_e/FindPair2.h"
 #include "minigames/set_e/JackFind.h"
+#include "minigames/set_e/KeyInHole.h"
 #include "minigames/set_e/KnightsMove3.h"
+#include "minigames/set_e/LockScreenGame.h"
 #include "minigames/set_e/MoveHexagon.h"
 #include "minigames/set_e/MoveHexagon2.h"
 #include "minigames/set_e/MoveHexagonSuper.h"
 #include "minigames/set_e/OneTouchDraw2.h"
+#include "minigames/set_e/PathOnSprite.h"
 #include "minigames/set_e/QuizMinigame01.h"
 #include "minigames/set_e/StateRelation5.h"
 #include "minigames/set_e/StateRelation6.h"
@@ -31,4 +34,7 @@ void RegisterMiniGamesSetE() {
     RegisterGameClassOf<CBubblesSwap>("CBubblesSwap");
     RegisterGameClassOf<COneTouchDraw_2>("COneTouchDraw_2");
     RegisterGameClassOf<CFindPair2>("CFindPair2");
+    RegisterGameClassOf<CKeyInHole>("CKeyInHole");
+    RegisterGameClassOf<CLockScreenGame>("CLockScreenGame");
+    RegisterGameClassOf<CPathOnSprite>("CPathOnSprite");
 }

@@ -14,6 +14,7 @@
 #include "minigames/set_e/MoveHexagonSuper.h"
 #include "minigames/set_e/OneTouchDraw2.h"
 #include "minigames/set_e/PathOnSprite.h"
+#include "minigames/set_e/QuicklyPress.h"
 #include "minigames/set_e/QuizMinigame01.h"
 #include "minigames/set_e/StateRelation5.h"
 #include "minigames/set_e/StateRelation6.h"
@@ -37,4 +38,5 @@ void RegisterMiniGamesSetE() {
     RegisterGameClassOf<CKeyInHole>("CKeyInHole");
     RegisterGameClassOf<CLockScreenGame>("CLockScreenGame");
     RegisterGameClassOf<CPathOnSprite>("CPathOnSprite");
+    RegisterGameClassOf<CQuicklyPress>("CQuicklyPress");
 }

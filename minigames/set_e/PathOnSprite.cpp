@@ -145,7 +145,7 @@ void CPathOnSprite::ClearTouches() {
     for (TPathEffectPoint& point : m_EffectPoints) point.touched = false;
 }
 
-void CPathOnSprite::UpdateEffects(float dt) {
+void CPathOnSprite::StepEffectPoints(float dt) {
     IParticleService* particles = GetMediaServices().particles;
     if (!particles) return;
     for (TPathEffectPoint& point : m_EffectPoints) {
@@ -176,7 +176,7 @@ void CPathOnSprite::Update(float dt) {
     const TemplatePointer pointer = ReadTemplatePointer();
     m_pPenSprite->position = pointer.at;
     const bool onTrack = PenOnTrack();
-    UpdateEffects(dt);
+    StepEffectPoints(dt);
     switch (m_nState) {
         case kWaiting:
             if (TouchCheckpoint() && onTrack) {

@@ -61,7 +61,7 @@ public:
     std::vector<TPathEffectPoint> m_EffectPoints;   // the same
 
 private:
-    void UpdateEffects(float dt);
+    void StepEffectPoints(float dt);
     void DestroyEmitters();
     void Restart();
 };

@@ -4,6 +4,7 @@
 #include "minigames/set_e/BubblesSwap.h"
 #include "minigames/set_e/ClickOnSprite.h"
 #include "minigames/set_e/Colorflood.h"
+#include "minigames/set_e/DragInSlots.h"
 #include "minigames/set_e/FindPair2.h"
 #include "minigames/set_e/JackFind.h"
 #include "minigames/set_e/KeyInHole.h"
@@ -39,4 +40,5 @@ void RegisterMiniGamesSetE() {
     RegisterGameClassOf<CLockScreenGame>("CLockScreenGame");
     RegisterGameClassOf<CPathOnSprite>("CPathOnSprite");
     RegisterGameClassOf<CQuicklyPress>("CQuicklyPress");
+    RegisterGameClassOf<CDragInSlots>("CDragInSlots");
 }

@@ -112,17 +112,9 @@ TEST_F(KeyInHoleTest, KeysPushedAtTheirAnglesStayTurnWithTheLockAndSolveTheGame)
     EXPECT_EQ(game->m_nState, CKeyInHole::kIdle);
     EXPECT_FLOAT_EQ(Key(2).m_fAngle, kKeyPi / 2);
     // The placed key is drawn turned: 20 wide and 40 high from its place.
-    bool turned = false;
-    for (const RecordedDraw& draw : harness->drawn([&] { game->Render(); }))
-        for (size_t q = 0; q + 4 <= draw.vertices.size(); q += 4) {
-            float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
-            for (size_t i = q; i < q + 4; ++i) {
-                x0 = std::min(x0, draw.vertices[i].x), x1 = std::max(x1, draw.vertices[i].x);
-                y0 = std::min(y0, draw.vertices[i].y), y1 = std::max(y1, draw.vertices[i].y);
-            }
-            turned = turned || (std::fabs(x1 - x0 - 20) < 0.6f && std::fabs(y1 - y0 - 40) < 0.6f &&
-                                std::fabs(y0 - kKeyMiddle) < 0.6f && (std::fabs(x0 - 450) < 0.6f || std::fabs(x1 - 450) < 0.6f));
-        }
+    const auto boxes = DrawnQuadBoxes(harness->drawn([&] { game->Render(); }));
+    const bool turned = HasQuadBox(boxes, 430, kKeyMiddle, 450, kKeyMiddle + 40) ||
+                        HasQuadBox(boxes, 450, kKeyMiddle, 470, kKeyMiddle + 40);
     EXPECT_TRUE(turned);
     Click(KeyAt(kKeyMiddle), 20);
     EXPECT_TRUE(Key(1).m_bPlaced);

@@ -4,8 +4,6 @@
 // the input pause and the skip that joins the target one node per "steam_time".
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "engine/gfx/RecordingDevice.h"
@@ -21,28 +19,6 @@ namespace {
 using LockLayout = lock_screen_fixture::Layout;
 using lock_screen_fixture::NodeOnScreen;
 constexpr int kLockType = 332;
-
-// The bounding boxes (left, top, right, bottom) of the quads drawn.
-std::vector<std::vector<float>> LockScreenBoxes(const std::vector<RecordedDraw>& draws) {
-    std::vector<std::vector<float>> boxes;
-    for (const RecordedDraw& draw : draws)
-        for (size_t q = 0; q + 4 <= draw.vertices.size(); q += 4) {
-            float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
-            for (size_t i = q; i < q + 4; ++i) {
-                x0 = std::min(x0, draw.vertices[i].x), x1 = std::max(x1, draw.vertices[i].x);
-                y0 = std::min(y0, draw.vertices[i].y), y1 = std::max(y1, draw.vertices[i].y);
-            }
-            boxes.push_back({x0, y0, x1, y1});
-        }
-    return boxes;
-}
-
-bool LockScreenHasBox(const std::vector<std::vector<float>>& boxes, float left, float top, float right, float bottom) {
-    return std::any_of(boxes.begin(), boxes.end(), [&](const std::vector<float>& b) {
-        return std::fabs(b[0] - left) < 0.6f && std::fabs(b[1] - top) < 0.6f && std::fabs(b[2] - right) < 0.6f &&
-               std::fabs(b[3] - bottom) < 0.6f;
-    });
-}
 
 class LockScreenTest : public SetEGameTest<CLockScreenGame> {
 protected:
@@ -97,8 +73,8 @@ TEST_F(LockScreenTest, AWrongNodeLightsWrongAndTheNextHeldFrameOverANodeStartsTh
     harness->frame();
     EXPECT_EQ(game->m_nState, CLockScreenGame::kErrorWait);
     // The last line shows wrong while the wait lasts.
-    const auto boxes = LockScreenBoxes(harness->drawn([&] { game->Render(); }));
-    EXPECT_TRUE(LockScreenHasBox(boxes, 320, 250, 620, 256));
+    const auto boxes = DrawnQuadBoxes(harness->drawn([&] { game->Render(); }));
+    EXPECT_TRUE(HasQuadBox(boxes, 320, 250, 620, 256));
     Release();
     harness->frames(25);
     EXPECT_EQ(game->m_nState, CLockScreenGame::kErrorWait) << "half a second";
@@ -121,18 +97,18 @@ TEST_F(LockScreenTest, CheckModeDrawsTheLinesFromTheFirstMismatchWrongAndAReleas
     layout.check = true;
     ASSERT_TRUE(Make(layout));
     Drag({1, 2});
-    auto boxes = LockScreenBoxes(harness->drawn([&] { game->Render(); }));
-    EXPECT_TRUE(LockScreenHasBox(boxes, 320, 250, 420, 254)) << "right so far";
+    auto boxes = DrawnQuadBoxes(harness->drawn([&] { game->Render(); }));
+    EXPECT_TRUE(HasQuadBox(boxes, 320, 250, 420, 254)) << "right so far";
     harness->input().MoveTo(NodeOnScreen(4).x, NodeOnScreen(4).y);
     harness->frame();
     harness->input().MoveTo(NodeOnScreen(3).x, NodeOnScreen(3).y);
     harness->frame();
     EXPECT_EQ(game->m_Entered, (std::vector<int>{1, 2, 4, 3})) << "check mode goes on past the wrong node";
     EXPECT_EQ(game->FirstMismatch(), 2u);
-    boxes = LockScreenBoxes(harness->drawn([&] { game->Render(); }));
-    EXPECT_TRUE(LockScreenHasBox(boxes, 320, 250, 420, 254)) << "the line to the last right node";
-    EXPECT_TRUE(LockScreenHasBox(boxes, 420, 250, 620, 256)) << "from node 2 to the wrong node";
-    EXPECT_TRUE(LockScreenHasBox(boxes, 520, 244, 620, 250)) << "and on, back to node 3";
+    boxes = DrawnQuadBoxes(harness->drawn([&] { game->Render(); }));
+    EXPECT_TRUE(HasQuadBox(boxes, 320, 250, 420, 254)) << "the line to the last right node";
+    EXPECT_TRUE(HasQuadBox(boxes, 420, 250, 620, 256)) << "from node 2 to the wrong node";
+    EXPECT_TRUE(HasQuadBox(boxes, 520, 244, 620, 250)) << "and on, back to node 3";
     Release();
     EXPECT_TRUE(game->m_Entered.empty());
     EXPECT_TRUE(game->m_Segments.empty());

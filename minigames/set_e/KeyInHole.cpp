@@ -25,7 +25,9 @@ constexpr int kKeyInHoleImageNormal = 1, kKeyInHoleImageHover = 2, kKeyInHoleIma
 constexpr float kKeyInHolePi = 3.1415927f, kKeyInHoleTwoPi = 6.2831855f;
 const char* const kKeyInHoleDefaultDialog = "WrongDialog";
 
-float KeyInHoleRadians(float degrees) { return degrees * kKeyInHolePi / 180.0f; }
+// Degrees of the data in radians, whole turns taken away: a turn of the data beyond a circle would
+// keep the lock turning for days.
+float KeyInHoleRadians(float degrees) { return std::fmod(degrees, 360.0f) * kKeyInHolePi / 180.0f; }
 
 float KeyInHoleDistance(const engVector& a, const engVector& b) {
     const engVector d = a - b;
@@ -155,7 +157,7 @@ void CKeyInHole::RelayoutKeys() {
 bool CKeyInHole::KeyFitsLock(const TSpriteStates& key) {
     if (!m_pLock) return false;
     const float d = m_pLock->m_fAngle - KeyInHoleRadians(static_cast<float>(key.brush));
-    const float t = KeyInHoleRadians(Finite(words.step));
+    const float t = Finite(words.step) * kKeyInHolePi / 180.0f;
     const bool fits = t > std::fabs(d) || std::fabs(d - kKeyInHoleTwoPi) < t;
     if (fits && m_UsedAngles.size() < kMostListItems) m_UsedAngles.push_back(m_pLock->m_fAngle);
     return fits;

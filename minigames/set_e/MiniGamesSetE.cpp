@@ -5,6 +5,7 @@
 #include "minigames/set_e/ClickOnSprite.h"
 #include "minigames/set_e/Colorflood.h"
 #include "minigames/set_e/DragInSlots.h"
+#include "minigames/set_e/EnergyChain4.h"
 #include "minigames/set_e/FindPair2.h"
 #include "minigames/set_e/JackFind.h"
 #include "minigames/set_e/KeyInHole.h"
@@ -41,4 +42,5 @@ void RegisterMiniGamesSetE() {
     RegisterGameClassOf<CPathOnSprite>("CPathOnSprite");
     RegisterGameClassOf<CQuicklyPress>("CQuicklyPress");
     RegisterGameClassOf<CDragInSlots>("CDragInSlots");
+    RegisterGameClassOf<CEnergyChain_4>("CEnergyChain_4");
 }

@@ -123,6 +123,16 @@ TEST_F(KeyInHoleTest, KeysPushedAtTheirAnglesStayTurnWithTheLockAndSolveTheGame)
     EXPECT_GE(FramesUntilClosed(*harness, 60), 0);
 }
 
+TEST_F(KeyInHoleTest, ATurnOfMoreThanACircleTurnsTheLockByWhatIsLeftOver) {
+    KeyLayout layout = PlainKeys();
+    layout.lockTurn = 360 * (1 << 20) + 128;  // turned through, the lock would turn for days
+    ASSERT_TRUE(Make(layout));
+    Click(ButtonAt(key_in_hole_fixture::kTurnButton), 60);
+    EXPECT_EQ(game->m_nState, CKeyInHole::kIdle) << "128 degrees at 3 a second";
+    ASSERT_TRUE(game->m_pLock);
+    EXPECT_NEAR(game->m_pLock->m_fAngle, 128 * kKeyPi / 180, 1e-4f);
+}
+
 TEST_F(KeyInHoleTest, AKeyAtAHeldAngleGoesHalfWayAndSlidesBackThenTheDialogShows) {
     KeyLayout layout = PlainKeys();
     layout.brushes = {0, 0, 180};

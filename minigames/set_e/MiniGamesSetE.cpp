@@ -4,6 +4,7 @@
 #include "minigames/set_e/BubblesSwap.h"
 #include "minigames/set_e/ClickOnSprite.h"
 #include "minigames/set_e/Colorflood.h"
+#include "minigames/set_e/DragInSequence.h"
 #include "minigames/set_e/DragInSlots.h"
 #include "minigames/set_e/EnergyChain4.h"
 #include "minigames/set_e/FindPair2.h"
@@ -43,4 +44,5 @@ void RegisterMiniGamesSetE() {
     RegisterGameClassOf<CQuicklyPress>("CQuicklyPress");
     RegisterGameClassOf<CDragInSlots>("CDragInSlots");
     RegisterGameClassOf<CEnergyChain_4>("CEnergyChain_4");
+    RegisterGameClassOf<CDragInSequence>("CDragInSequence");
 }

@@ -1,6 +1,7 @@
 #include "minigames/set_e/MiniGamesSetE.h"
 
 #include "flow/GameFactory.h"
+#include "minigames/set_e/Alchemy.h"
 #include "minigames/set_e/BubblesSwap.h"
 #include "minigames/set_e/ClickOnSprite.h"
 #include "minigames/set_e/Colorflood.h"
@@ -45,4 +46,5 @@ void RegisterMiniGamesSetE() {
     RegisterGameClassOf<CDragInSlots>("CDragInSlots");
     RegisterGameClassOf<CEnergyChain_4>("CEnergyChain_4");
     RegisterGameClassOf<CDragInSequence>("CDragInSequence");
+    RegisterGameClassOf<CAlchemy>("CAlchemy");
 }

@@ -341,9 +341,11 @@ void CAlchemy::ClickWhileCarrying(TSpriteStates* hit) {
                     accepted = true;
                     break;
                 }
-            m_pDragged = nullptr;
         }
-        // A fulfilled recipe goes back to waiting for the next; the game is won when none is left.
+        // The sprite is let go either way: one that stayed where it was let go would otherwise be
+        // left out of the pointer's search for good. A fulfilled recipe goes back to waiting for
+        // the next; the game is won when none is left.
+        m_pDragged = nullptr;
         m_nGameState = accepted && RecipesUsedUp() ? kWon : kIdle;
         return;
     }

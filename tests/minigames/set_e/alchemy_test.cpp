@@ -2,7 +2,8 @@
 // carried look and dropped into the expected container to the win, a wrong drop that restarts the
 // sequence with the dialog (whose close resets, and the next click only ends the pause), a drop on
 // nothing that flies home and takes its step back, the container that sends the ingredient home,
-// and the book's page buttons wrapping at 1 and "max_count".
+// the book's page buttons wrapping at 1 and "max_count", and the free mode's win once every recipe
+// is used up.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -122,6 +123,25 @@ TEST_F(AlchemyTest, AContainerSendsItsIngredientHomeOrHandsItBack) {
             EXPECT_EQ(game->m_nGameState, CAlchemy::kCarrying) << "carried again";
         }
     }
+}
+
+TEST_F(AlchemyTest, InTheFreeModeTheGameIsWonOnceEveryRecipeIsUsedUp) {
+    AlchemyLayout layout;
+    layout.freeMode = true;
+    ASSERT_TRUE(Make(layout));
+    // A drop on nothing sends it home; a drop into the container fulfils the recipe.
+    Click(kTakeIngredient);
+    Click({450, 520}, 30);
+    EXPECT_EQ(game->m_nGameState, CAlchemy::kIdle);
+    EXPECT_EQ(Sprite(1).position, alchemy_fixture::kIngredient);
+    EXPECT_FALSE(Completed());
+    Click(kTakeIngredient);
+    harness->move(kDropInContainer.x, kDropInContainer.y);
+    harness->frame();
+    EXPECT_EQ(Sprite(1).m_nImage, 1) << "the image the recipe asks for";
+    Click(kDropInContainer);
+    EXPECT_EQ(game->ElementById(2)->recipes.front().count, 0);
+    EXPECT_GE(FramesUntilClosed(*harness, 60), 0);
 }
 
 TEST_F(AlchemyTest, PageButtonsWrapAtTheFirstAndTheLastPage) {

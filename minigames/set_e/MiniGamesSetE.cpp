@@ -1,16 +1,24 @@
 #include "minigames/set_e/MiniGamesSetE.h"
 
 #include "flow/GameFactory.h"
+#include "minigames/set_e/Alchemy.h"
 #include "minigames/set_e/BubblesSwap.h"
 #include "minigames/set_e/ClickOnSprite.h"
 #include "minigames/set_e/Colorflood.h"
+#include "minigames/set_e/DragInSequence.h"
+#include "minigames/set_e/DragInSlots.h"
+#include "minigames/set_e/EnergyChain4.h"
 #include "minigames/set_e/FindPair2.h"
 #include "minigames/set_e/JackFind.h"
+#include "minigames/set_e/KeyInHole.h"
 #include "minigames/set_e/KnightsMove3.h"
+#include "minigames/set_e/LockScreenGame.h"
 #include "minigames/set_e/MoveHexagon.h"
 #include "minigames/set_e/MoveHexagon2.h"
 #include "minigames/set_e/MoveHexagonSuper.h"
 #include "minigames/set_e/OneTouchDraw2.h"
+#include "minigames/set_e/PathOnSprite.h"
+#include "minigames/set_e/QuicklyPress.h"
 #include "minigames/set_e/QuizMinigame01.h"
 #include "minigames/set_e/StateRelation5.h"
 #include "minigames/set_e/StateRelation6.h"
@@ -31,4 +39,12 @@ void RegisterMiniGamesSetE() {
     RegisterGameClassOf<CBubblesSwap>("CBubblesSwap");
     RegisterGameClassOf<COneTouchDraw_2>("COneTouchDraw_2");
     RegisterGameClassOf<CFindPair2>("CFindPair2");
+    RegisterGameClassOf<CKeyInHole>("CKeyInHole");
+    RegisterGameClassOf<CLockScreenGame>("CLockScreenGame");
+    RegisterGameClassOf<CPathOnSprite>("CPathOnSprite");
+    RegisterGameClassOf<CQuicklyPress>("CQuicklyPress");
+    RegisterGameClassOf<CDragInSlots>("CDragInSlots");
+    RegisterGameClassOf<CEnergyChain_4>("CEnergyChain_4");
+    RegisterGameClassOf<CDragInSequence>("CDragInSequence");
+    RegisterGameClassOf<CAlchemy>("CAlchemy");
 }

@@ -4,9 +4,15 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "engine/gfx/RecordingDevice.h"
 
 #include "game/FindObject.h"
 #include "game/minigames/MiniGameFramework.h"
@@ -27,6 +33,29 @@ inline std::string AddDigitFont(MiniGameFixture& fixture, const std::string& ste
     fixture.File(path, "<font><common lineHeight=\"12\" base=\"10\"/><pages><page id=\"0\" file=\"" + picture +
                            "\"/></pages><chars>" + chars + "</chars></font>");
     return path;
+}
+
+// The bounding box (left, top, right, bottom) of every quad of the draws.
+inline std::vector<std::array<float, 4>> DrawnQuadBoxes(const std::vector<RecordedDraw>& draws) {
+    std::vector<std::array<float, 4>> boxes;
+    for (const RecordedDraw& draw : draws)
+        for (size_t q = 0; q + 4 <= draw.vertices.size(); q += 4) {
+            std::array<float, 4> box{1e9f, 1e9f, -1e9f, -1e9f};
+            for (size_t i = q; i < q + 4; ++i) {
+                box[0] = std::min(box[0], draw.vertices[i].x), box[2] = std::max(box[2], draw.vertices[i].x);
+                box[1] = std::min(box[1], draw.vertices[i].y), box[3] = std::max(box[3], draw.vertices[i].y);
+            }
+            boxes.push_back(box);
+        }
+    return boxes;
+}
+
+// Whether some quad's bounding box is the given one, each side within 0.6.
+inline bool HasQuadBox(const std::vector<std::array<float, 4>>& boxes, float left, float top, float right, float bottom) {
+    return std::any_of(boxes.begin(), boxes.end(), [&](const std::array<float, 4>& b) {
+        return std::fabs(b[0] - left) < 0.6f && std::fabs(b[1] - top) < 0.6f && std::fabs(b[2] - right) < 0.6f &&
+               std::fabs(b[3] - bottom) < 0.6f;
+    });
 }
 
 template <class Game>

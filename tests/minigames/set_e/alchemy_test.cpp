@@ -1,0 +1,169 @@
+// The alchemy workshop (282) on the harness, in the sequence mode: the ingredient carried in its
+// carried look and dropped into the expected container to the win, a wrong drop that restarts the
+// sequence with the dialog (whose close resets, and the next click only ends the pause), a drop on
+// nothing that flies home and takes its step back, the container that sends the ingredient home,
+// the book's page buttons wrapping at 1 and "max_count", and the free mode's win once every recipe
+// is used up.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/gfx/RecordingDevice.h"
+#include "gui/XDialog.h"
+#include "minigames/set_e/Alchemy.h"
+#include "tests/minigames/harness/HarnessHosts.h"
+#include "tests/minigames/harness/MiniGameHarness.h"
+#include "tests/minigames/harness/SetTestSupport.h"
+#include "tests/minigames/harness/fixtures/AlchemyFixture.h"
+#include "tests/minigames/set_e/SetETestSupport.h"
+
+namespace {
+
+using AlchemyLayout = alchemy_fixture::Layout;
+using alchemy_fixture::CentreOf;
+constexpr int kAlchemyType = 282;
+const engVector kTakeIngredient = CentreOf(alchemy_fixture::kIngredient);
+const engVector kDropInContainer = CentreOf(alchemy_fixture::kContainer);
+const engVector kDropInOther = CentreOf(alchemy_fixture::kOther);
+
+class AlchemyTest : public SetEGameTest<CAlchemy> {
+protected:
+    CAlchemy* Make(const AlchemyLayout& layout = {}) {
+        if (!MakeGame(kAlchemyType, alchemy_fixture::Fixture(layout))) return nullptr;
+        UntilGateOpen();
+        return game;
+    }
+    void Click(const engVector& at, int settle = 1) {
+        PressFrame(*harness, at.x, at.y);
+        harness->frames(settle);
+    }
+    TSpriteStates& Sprite(int id) { return *game->GetSpriteById(id); }
+};
+
+TEST_F(AlchemyTest, TheIngredientCarriedIntoTheExpectedContainerWins) {
+    ASSERT_TRUE(Make());
+    Click(kTakeIngredient);
+    EXPECT_EQ(game->m_nGameState, CAlchemy::kCarrying);
+    EXPECT_EQ(game->m_nStep, 1u);
+    harness->move(400, 500);
+    harness->frame();
+    // Carried: the drag offset kept (the press was at the centre), drawn in its carried look.
+    EXPECT_EQ(Sprite(1).position, (engVector{380, 480}));
+    EXPECT_TRUE(DrawnQuadAt(harness->drawn([&] { game->Render(); }), 380, 480, 420, 520));
+    Click(kDropInContainer);
+    EXPECT_EQ(Sprite(1).position, alchemy_fixture::kIngredient) << "\"sequence\" 1: home after the drop";
+    EXPECT_TRUE(Sprite(1).visible);
+    EXPECT_EQ(game->ElementById(2)->imageIndex, 4) << "grown by the drop and by the step";
+    EXPECT_GE(FramesUntilClosed(*harness, 60), 0);
+}
+
+TEST_F(AlchemyTest, AWrongDropRestartsTheSequenceAndTheNextClickOnlyEndsThePause) {
+    AlchemyLayout layout;
+    layout.dialog = "harness_modal";
+    ASSERT_TRUE(Make(layout));
+    Click(kTakeIngredient);
+    Click(kDropInOther);
+    EXPECT_EQ(game->m_nStep, 0u);
+    EXPECT_EQ(game->m_nGameState, CAlchemy::kIdle);
+    auto* dialog = dynamic_cast<CXDialog*>(game->m_pWrongDialog);
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->IsVisible());
+    dialog->Close(1);
+    harness->frames(2);
+    EXPECT_EQ(Sprite(1).position, alchemy_fixture::kIngredient) << "the close resets";
+    Click(kTakeIngredient);
+    EXPECT_EQ(game->m_nGameState, CAlchemy::kIdle) << "the click only ends the pause";
+    EXPECT_FALSE(game->m_bSwallowClick);
+    Click(kTakeIngredient);
+    EXPECT_EQ(game->m_nGameState, CAlchemy::kCarrying);
+
+    // Without the dialog the game resets at once.
+    ASSERT_TRUE(Make());
+    Click(kTakeIngredient);
+    Click(kDropInOther);
+    EXPECT_EQ(game->m_nStep, 0u);
+    EXPECT_EQ(game->m_pDragged, nullptr);
+    EXPECT_EQ(Sprite(1).position, alchemy_fixture::kIngredient);
+}
+
+TEST_F(AlchemyTest, ADropOnNothingFliesHomeAndTakesItsStepBack) {
+    ASSERT_TRUE(Make());
+    Click(kTakeIngredient);
+    ASSERT_EQ(game->m_nStep, 1u);
+    Click({450, 520});
+    EXPECT_EQ(game->m_nGameState, CAlchemy::kFlyingHome);
+    EXPECT_EQ(game->m_nStep, 0u);
+    harness->frames(30);
+    EXPECT_EQ(game->m_nGameState, CAlchemy::kIdle);
+    EXPECT_EQ(Sprite(1).position, alchemy_fixture::kIngredient);
+}
+
+TEST_F(AlchemyTest, AContainerSendsItsIngredientHomeOrHandsItBack) {
+    struct Case {
+        int sequence;
+        bool sentHome;
+    };
+    for (const Case& c : {Case{2, true}, Case{0, false}}) {
+        SCOPED_TRACE(c.sequence);
+        AlchemyLayout layout;
+        layout.ingredientSequence = c.sequence;
+        layout.levels = "1|2|2|9";
+        ASSERT_TRUE(Make(layout));
+        Click(kTakeIngredient);
+        Click(kDropInContainer);
+        EXPECT_FALSE(Sprite(1).visible) << "in the container";
+        Click(kDropInContainer);
+        EXPECT_TRUE(Sprite(1).visible);
+        EXPECT_EQ(game->m_nStep, 3u);
+        if (c.sentHome) {
+            EXPECT_EQ(game->m_nGameState, CAlchemy::kIdle);
+            EXPECT_EQ(Sprite(1).position, alchemy_fixture::kIngredient);
+        } else {
+            EXPECT_EQ(game->m_nGameState, CAlchemy::kCarrying) << "carried again";
+        }
+    }
+}
+
+TEST_F(AlchemyTest, InTheFreeModeTheGameIsWonOnceEveryRecipeIsUsedUp) {
+    AlchemyLayout layout;
+    layout.freeMode = true;
+    ASSERT_TRUE(Make(layout));
+    // A drop on nothing sends it home; a drop into the container fulfils the recipe.
+    Click(kTakeIngredient);
+    Click({450, 520}, 30);
+    EXPECT_EQ(game->m_nGameState, CAlchemy::kIdle);
+    EXPECT_EQ(Sprite(1).position, alchemy_fixture::kIngredient);
+    EXPECT_FALSE(Completed());
+    Click(kTakeIngredient);
+    harness->move(kDropInContainer.x, kDropInContainer.y);
+    harness->frame();
+    EXPECT_EQ(Sprite(1).m_nImage, 1) << "the image the recipe asks for";
+    Click(kDropInContainer);
+    EXPECT_EQ(game->ElementById(2)->recipes.front().count, 0);
+    EXPECT_GE(FramesUntilClosed(*harness, 60), 0);
+}
+
+TEST_F(AlchemyTest, PageButtonsWrapAtTheFirstAndTheLastPage) {
+    ASSERT_TRUE(Make());
+    EXPECT_FALSE(Sprite(30).visible);
+    Click(CentreOf(alchemy_fixture::kPage));
+    EXPECT_EQ(game->m_nGameState, CAlchemy::kBookOpen);
+    EXPECT_TRUE(Sprite(30).visible);
+    EXPECT_EQ(Sprite(20).position, alchemy_fixture::kOpenPage);
+    Click(CentreOf(alchemy_fixture::kPrevious));
+    EXPECT_EQ(game->m_nPage, 2) << "before page 1 comes the last";
+    EXPECT_EQ(game->m_nGameState, CAlchemy::kPageFade);
+    harness->frames(20);
+    EXPECT_EQ(game->m_nGameState, CAlchemy::kBookOpen);
+    EXPECT_FALSE(Sprite(20).visible) << "faded out";
+    EXPECT_TRUE(Sprite(21).visible);
+    Click(CentreOf(alchemy_fixture::kNext), 20);
+    EXPECT_EQ(game->m_nPage, 1) << "after the last comes page 1";
+    Click(CentreOf(alchemy_fixture::kClose));
+    EXPECT_EQ(game->m_nGameState, CAlchemy::kIdle);
+    EXPECT_FALSE(Sprite(30).visible);
+    EXPECT_EQ(Sprite(20).position, alchemy_fixture::kPage);
+}
+
+}  // namespace

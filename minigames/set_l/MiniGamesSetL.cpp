@@ -3,6 +3,7 @@
 #include "flow/GameFactory.h"
 #include "minigames/set_l/AddsCorrect.h"
 #include "minigames/set_l/CollectRightGame.h"
+#include "minigames/set_l/DoorAdel.h"
 #include "minigames/set_l/DoorGarden.h"
 #include "minigames/set_l/EnergyChain.h"
 #include "minigames/set_l/HeightControlGame.h"
@@ -14,6 +15,7 @@
 #include "minigames/set_l/PaletteFlower.h"
 #include "minigames/set_l/PressButtonsGame.h"
 #include "minigames/set_l/Shield.h"
+#include "minigames/set_l/Sphere.h"
 #include "minigames/set_l/StoneLines.h"
 #include "minigames/set_l/Table.h"
 #include "minigames/set_l/SwapCounters.h"
@@ -35,4 +37,6 @@ void RegisterMiniGamesSetL() {
     RegisterGameClassOf<CLift>("CLift");
     RegisterGameClassOf<CTable>("CTable");
     RegisterGameClassOf<CStoneLines>("CStoneLines");
+    RegisterGameClassOf<CSphere>("CSphere");
+    RegisterGameClassOf<CDoorAdel>("CDoorAdel");
 }

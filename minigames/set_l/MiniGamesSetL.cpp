@@ -2,12 +2,14 @@
 
 #include "flow/GameFactory.h"
 #include "minigames/set_l/AddsCorrect.h"
+#include "minigames/set_l/BasRelief.h"
 #include "minigames/set_l/CollectRightGame.h"
 #include "minigames/set_l/DoorAdel.h"
 #include "minigames/set_l/DoorGarden.h"
 #include "minigames/set_l/EnergyChain.h"
 #include "minigames/set_l/HeightControlGame.h"
 #include "minigames/set_l/Lift.h"
+#include "minigames/set_l/LockGate.h"
 #include "minigames/set_l/OpenDoorGame.h"
 #include "minigames/set_l/OpenLockGame.h"
 #include "minigames/set_l/NotePadGame.h"
@@ -39,4 +41,6 @@ void RegisterMiniGamesSetL() {
     RegisterGameClassOf<CStoneLines>("CStoneLines");
     RegisterGameClassOf<CSphere>("CSphere");
     RegisterGameClassOf<CDoorAdel>("CDoorAdel");
+    RegisterGameClassOf<CLockGate>("CLockGate");
+    RegisterGameClassOf<CBasRelief>("CBasRelief");
 }

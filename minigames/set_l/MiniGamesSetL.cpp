@@ -3,6 +3,7 @@
 #include "flow/GameFactory.h"
 #include "minigames/set_l/AddsCorrect.h"
 #include "minigames/set_l/BasRelief.h"
+#include "minigames/set_l/Clock.h"
 #include "minigames/set_l/CollectRightGame.h"
 #include "minigames/set_l/DoorAdel.h"
 #include "minigames/set_l/DoorGarden.h"
@@ -43,4 +44,5 @@ void RegisterMiniGamesSetL() {
     RegisterGameClassOf<CDoorAdel>("CDoorAdel");
     RegisterGameClassOf<CLockGate>("CLockGate");
     RegisterGameClassOf<CBasRelief>("CBasRelief");
+    RegisterGameClassOf<CClock>("CClock");
 }

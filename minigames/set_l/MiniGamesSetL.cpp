@@ -8,6 +8,7 @@
 #include "minigames/set_l/DoorAdel.h"
 #include "minigames/set_l/DoorGarden.h"
 #include "minigames/set_l/EnergyChain.h"
+#include "minigames/set_l/Gears.h"
 #include "minigames/set_l/HeightControlGame.h"
 #include "minigames/set_l/Lift.h"
 #include "minigames/set_l/LockGate.h"
@@ -45,4 +46,5 @@ void RegisterMiniGamesSetL() {
     RegisterGameClassOf<CLockGate>("CLockGate");
     RegisterGameClassOf<CBasRelief>("CBasRelief");
     RegisterGameClassOf<CClock>("CClock");
+    RegisterGameClassOf<CGears>("CGears");
 }

@@ -14,6 +14,7 @@
 #include "minigames/set_l/LockGate.h"
 #include "minigames/set_l/OpenDoorGame.h"
 #include "minigames/set_l/OpenLockGame.h"
+#include "minigames/set_l/MagicCircles.h"
 #include "minigames/set_l/NotePadGame.h"
 #include "minigames/set_l/OpenSafeGame.h"
 #include "minigames/set_l/PaletteFlower.h"
@@ -47,4 +48,6 @@ void RegisterMiniGamesSetL() {
     RegisterGameClassOf<CBasRelief>("CBasRelief");
     RegisterGameClassOf<CClock>("CClock");
     RegisterGameClassOf<CGears>("CGears");
+    RegisterGameClassOf<CMagicCircles>("CMagicCircles");
+    RegisterGameClassOf<CSuperMagicCircles>("CSuperMagicCircles");
 }

@@ -54,9 +54,7 @@ TSpriteStates* CDoorAdel::FindDialAt(const engVector& point) {
     for (size_t i = sprites.size(); i-- > 0;) {
         TSpriteStates& dial = sprites[i];
         if (dial.mutex != kDialMutex) continue;
-        const engVector q = point - m_vFieldOrigin - dial.position;
-        const float a = dial.m_fAngle;
-        const engVector back{q.x * std::cos(a) + q.y * std::sin(a), q.y * std::cos(a) - q.x * std::sin(a)};
+        const engVector back = ::RotatePoint(point - m_vFieldOrigin - dial.position, {0.0f, 0.0f}, dial.m_fAngle);
         if (HitTestSprite(dial.position + back + m_vFieldOrigin, &dial, nullptr)) return &dial;
     }
     return nullptr;

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <vector>
 
-#include "core/SpriteHitTest.h"
 #include "data/MiniGameRecords.h"
 #include "engine/gfx/Sprite.h"
 #include "game/LocationHost.h"
@@ -15,7 +14,6 @@
 namespace {
 constexpr int kLockGateLeftButton = 1;
 constexpr float kLockGateHalfTurn = 3.14f;
-constexpr float kLockGateHitTolerance = 0.1f;
 constexpr float kLockGateDegreeDrift = 0.001f;
 
 bool LockGateIsRing(const TSpriteStates& sprite) {
@@ -50,12 +48,7 @@ TSpriteStates* CLockGate::FindRingAt(const engVector& point) {
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         const std::vector<Sprite*>& images = sprite.m_vImages[TSpriteStates::kStatesList];
         if (!LockGateIsRing(sprite) || images.empty() || !images.front()) continue;
-        Sprite* image = images.front();
-        const engVector q = point - m_vFieldOrigin - sprite.position;
-        const float a = sprite.m_fAngle;
-        const float x = q.x * std::cos(a) + q.y * std::sin(a);
-        const float y = q.y * std::cos(a) - q.x * std::sin(a);
-        if (TestSpritePixelHit(image, {x + image->hotX, y + image->hotY}, 0.0f, kLockGateHitTolerance, false, 0, 0))
+        if (TurnedPictureHit(images.front(), point - m_vFieldOrigin - sprite.position, sprite.m_fAngle))
             return &sprite;
     }
     return nullptr;

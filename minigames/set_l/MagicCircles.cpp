@@ -133,19 +133,22 @@ void CMagicCircles::QuantizeAngles() {
     }
 }
 
+float CMagicCircles::SolvedAngleOf(const TSpriteStates& circle) const {
+    float a = words.Sprites_Desc_States.front().m_fAngle;
+    const float s = StepOf(circle);
+    const int steps = CountOf(circle.need_delta_first_angle, static_cast<long>(kMostListItems));
+    for (int n = 0; n < steps; ++n) {
+        a += s;
+        SnapFullTurn(a);
+    }
+    return a;
+}
+
 bool CMagicCircles::IsSolved() {
     std::vector<TSpriteStates>& circles = words.Sprites_Desc_States;
     bool solved = true;
-    for (size_t i = 1; i < circles.size() && solved; ++i) {
-        float a = circles[0].m_fAngle;
-        const float s = StepOf(circles[i]);
-        const int steps = CountOf(circles[i].need_delta_first_angle, static_cast<long>(kMostListItems));
-        for (int n = 0; n < steps; ++n) {
-            a += s;
-            SnapFullTurn(a);
-        }
-        if (circles[i].m_fAngle != a) solved = false;
-    }
+    for (size_t i = 1; i < circles.size() && solved; ++i)
+        if (circles[i].m_fAngle != SolvedAngleOf(circles[i])) solved = false;
     m_bSolved = solved;
     IParticleService* particles = GetMediaServices().particles;
     if (solved && particles && m_nUserEmitter2 >= 0 && !particles->IsWorking(m_nUserEmitter2)) {
@@ -238,16 +241,7 @@ void CMagicCircles::Render() {
 bool CMagicCircles::Skip() {
     if (IsSolved()) return true;
     std::vector<TSpriteStates>& circles = words.Sprites_Desc_States;
-    for (size_t i = 1; i < circles.size(); ++i) {
-        float a = circles[0].m_fAngle;
-        const float s = StepOf(circles[i]);
-        const int steps = CountOf(circles[i].need_delta_first_angle, static_cast<long>(kMostListItems));
-        for (int n = 0; n < steps; ++n) {
-            a += s;
-            SnapFullTurn(a);
-        }
-        circles[i].m_fAngle = circles[i].m_fTargetAngle = a;
-    }
+    for (size_t i = 1; i < circles.size(); ++i) circles[i].m_fAngle = circles[i].m_fTargetAngle = SolvedAngleOf(circles[i]);
     m_pNeedSpt = nullptr;
     m_nDragState = kIdle;
     StopLoopSound();

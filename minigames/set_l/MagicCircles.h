@@ -40,6 +40,9 @@ public:
     // 2 pi / "angles", 0 for a circle of no steps.
     static float StepOf(const TSpriteStates& circle);
     static void SnapFullTurn(float& angle);
+    // The angle the circle stands at in the solution: the first circle's angle and its
+    // "need_delta_first_angle" steps (a full turn within 0.01 read as 0 at each step).
+    float SolvedAngleOf(const TSpriteStates& circle) const;
     // The partner of the circle in the coupled kind: the circle at its "mutex", not itself.
     TSpriteStates* PartnerOf(const TSpriteStates* circle);
     // Turns the dragged circle by the pointer's motion `d` (the last place minus the current one).

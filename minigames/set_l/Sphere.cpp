@@ -3,7 +3,6 @@
 #include <cmath>
 #include <vector>
 
-#include "core/SpriteHitTest.h"
 #include "data/MiniGameRecords.h"
 #include "engine/gfx/Sprite.h"
 #include "game/LocationHost.h"
@@ -15,7 +14,6 @@ namespace {
 constexpr int kSphereLeftButton = 1;
 constexpr float kSpherePi = 3.1415927f;
 constexpr float kSphereFullTurn = 6.2831855f;
-constexpr float kSphereHitTolerance = 0.1f;
 
 float SphereStartAngle(const TSpriteStates& sprite) { return SetTemplateGame::Finite(sprite.rotate) * kSpherePi / 180.0f; }
 
@@ -48,12 +46,7 @@ TSpriteStates* CSphere::FindPieceAt(const engVector& point) {
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         const std::vector<Sprite*>& images = sprite.m_vImages[TSpriteStates::kStatesList];
         Sprite* test = sprite.m_pMaskSprite ? sprite.m_pMaskSprite : (images.empty() ? nullptr : images.front());
-        if (!test) continue;
-        const engVector q = point - m_vFieldOrigin - sprite.position;
-        const float a = sprite.m_fAngle;
-        const float x = q.x * std::cos(a) + q.y * std::sin(a);
-        const float y = q.y * std::cos(a) - q.x * std::sin(a);
-        if (TestSpritePixelHit(test, {x + test->hotX, y + test->hotY}, 0.0f, kSphereHitTolerance, false, 0, 0))
+        if (TurnedPictureHit(test, point - m_vFieldOrigin - sprite.position, sprite.m_fAngle))
             return &sprite;
     }
     return nullptr;

@@ -2,18 +2,25 @@
 
 #include "flow/GameFactory.h"
 #include "minigames/set_l/AddsCorrect.h"
+#include "minigames/set_l/BasRelief.h"
+#include "minigames/set_l/Clock.h"
 #include "minigames/set_l/CollectRightGame.h"
+#include "minigames/set_l/DoorAdel.h"
 #include "minigames/set_l/DoorGarden.h"
 #include "minigames/set_l/EnergyChain.h"
+#include "minigames/set_l/Gears.h"
 #include "minigames/set_l/HeightControlGame.h"
 #include "minigames/set_l/Lift.h"
+#include "minigames/set_l/LockGate.h"
 #include "minigames/set_l/OpenDoorGame.h"
 #include "minigames/set_l/OpenLockGame.h"
+#include "minigames/set_l/MagicCircles.h"
 #include "minigames/set_l/NotePadGame.h"
 #include "minigames/set_l/OpenSafeGame.h"
 #include "minigames/set_l/PaletteFlower.h"
 #include "minigames/set_l/PressButtonsGame.h"
 #include "minigames/set_l/Shield.h"
+#include "minigames/set_l/Sphere.h"
 #include "minigames/set_l/StoneLines.h"
 #include "minigames/set_l/Table.h"
 #include "minigames/set_l/SwapCounters.h"
@@ -35,4 +42,12 @@ void RegisterMiniGamesSetL() {
     RegisterGameClassOf<CLift>("CLift");
     RegisterGameClassOf<CTable>("CTable");
     RegisterGameClassOf<CStoneLines>("CStoneLines");
+    RegisterGameClassOf<CSphere>("CSphere");
+    RegisterGameClassOf<CDoorAdel>("CDoorAdel");
+    RegisterGameClassOf<CLockGate>("CLockGate");
+    RegisterGameClassOf<CBasRelief>("CBasRelief");
+    RegisterGameClassOf<CClock>("CClock");
+    RegisterGameClassOf<CGears>("CGears");
+    RegisterGameClassOf<CMagicCircles>("CMagicCircles");
+    RegisterGameClassOf<CSuperMagicCircles>("CSuperMagicCircles");
 }

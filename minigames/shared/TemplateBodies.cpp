@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/Angles.h"
 #include "core/DebugDraw.h"
 #include "core/MediaServices.h"
+#include "core/SpriteHitTest.h"
 #include "data/MiniGameDescription.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/system/EngineTypes.h"
@@ -203,6 +205,12 @@ bool IsInPlayArea(const CTemplateMiniGame& game, const engVector& point) {
     const engVector corner = game.m_vFieldOrigin + game.words.gun_delta_pos;
     const engVector& size = game.words.arroy_pos;
     return point.x > corner.x && point.x < corner.x + size.x && point.y > corner.y && point.y < corner.y + size.y;
+}
+
+bool TurnedPictureHit(Sprite* picture, const engVector& offset, float angle) {
+    if (!picture) return false;
+    const engVector back = ::RotatePoint(offset, {0.0f, 0.0f}, angle);
+    return TestSpritePixelHit(picture, {back.x + picture->hotX, back.y + picture->hotY}, 0.0f, 0.1f, false, 0, 0);
 }
 
 bool StepHoverImages(CTemplateMiniGame& game, TSpriteStates* hit, TSpriteStates*& last) {

@@ -13,6 +13,7 @@ class CFindObject;
 class IMoviePlayer;
 class CTemplateMiniGame;
 class SetTemplateGame;
+class Sprite;
 struct GameStateRecord;
 struct TSpriteStates;
 
@@ -88,3 +89,7 @@ bool IsPointerInBlockRect(CTemplateMiniGame& game);
 // The point strictly inside the rectangle at the field origin plus "gun_delta_pos" of the size
 // "arroy_pos".
 bool IsInPlayArea(const CTemplateMiniGame& game, const engVector& point);
+// Whether `offset` (a point less the place the picture is drawn at), turned back by the picture's
+// `angle`, falls on an opaque pixel of the picture, its hot spot at the place (tolerance 0.1);
+// false for no picture.
+bool TurnedPictureHit(Sprite* picture, const engVector& offset, float angle);

@@ -64,7 +64,18 @@ all_found=$({ grep -nE "^[A-Za-z_].*([^A-Za-z0-9_]|::)(${all_names})\(|^(${all_n
             else if (file ~ /\.h$/ && line ~ /\{/) print name, parts[1] ":" parts[2]
         }')
 
-definitions() { printf '%s\n' "$all_found" | awk -v name="$1" '$1 == name { print $2 }'; }
+# An override that gates the shared body and calls it (a "Base::Name(" call within its first lines)
+# is no copy of it and is not counted.
+calls_base() {  # calls_base NAME FILE:LINE
+    local file="${2%:*}" line="${2##*:}"
+    sed -n "$((line + 1)),$((line + 6))p" "$file" | grep -qE "[A-Za-z0-9_]::$1\("
+}
+definitions() {
+    local where
+    for where in $(printf '%s\n' "$all_found" | awk -v name="$1" '$1 == name { print $2 }'); do
+        calls_base "$1" "$where" || echo "$where"
+    done
+}
 
 failed=0
 for name in "${once[@]}"; do

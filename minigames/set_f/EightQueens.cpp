@@ -99,7 +99,7 @@ void CEightQueens::SetQueenImage(TSpriteStates* sprite, int image) {
     sprite->m_nImage = image;
 }
 
-TSpriteStates* CEightQueens::PickSprite(const engVector& point) {
+TSpriteStates* CEightQueens::PickBoardSprite(const engVector& point) {
     std::vector<TSpriteStates>& sprites = words.Sprites_Desc_States;
     for (size_t i = sprites.size(); i-- > 0;) {
         TSpriteStates& sprite = sprites[i];
@@ -281,7 +281,7 @@ void CEightQueens::Update(float dt) {
     engVector pointer;
     if (!BeginPointerStep(pointer)) return;
     const bool clicked = GetLocationHost().KeyWentUp(CFieldMiniGame::kLeftButton);
-    TSpriteStates* hovered = PickSprite(pointer);
+    TSpriteStates* hovered = PickBoardSprite(pointer);
     SetCursorFromSprite(hovered);
     ShowAttacks();
     m_pTargetCell = m_pActiveSprite ? CellAt(pointer) : nullptr;

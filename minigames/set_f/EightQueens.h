@@ -43,7 +43,7 @@ public:
     bool InitFromDescription(const std::string& fileName) override;
     void SetCursorFromSprite(TSpriteStates* sprite) override;
 
-    TSpriteStates* PickSprite(const engVector& point);
+    TSpriteStates* PickBoardSprite(const engVector& point);
     void SetQueenImage(TSpriteStates* sprite, int image);
     TBoardCell* CellAt(const engVector& point);
     std::pair<int, int> CellRowCol(const TBoardCell* cell) const;

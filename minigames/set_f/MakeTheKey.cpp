@@ -88,7 +88,7 @@ void CMakeTheKey::Reset() {
     m_fStartTime = 0.0f;
 }
 
-void CMakeTheKey::SetCursorByName(const std::string& name) {
+void CMakeTheKey::SetKeyCursor(const std::string& name) {
     if (name.empty()) return;
     const int index = FindGameCursorIndex(name);
     m_nCursorKind = index;
@@ -161,7 +161,7 @@ void CMakeTheKey::StepPath(const engVector& pointer, bool pressed) {
     for (size_t k = 0; k < m_vCandidates.size(); ++k) {
         const engVector candidate = m_vCandidates[k];
         if ((pointer - (m_pKeySprite->position + candidate + m_vFieldOrigin)).Length() >= kCandidateReach) continue;
-        SetCursorByName(m_pKeySprite->icon_spt);
+        SetKeyCursor(m_pKeySprite->icon_spt);
         if (!pressed) break;
         m_vPath.push_back(candidate);
         m_vCandidates.clear();

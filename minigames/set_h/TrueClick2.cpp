@@ -198,7 +198,7 @@ bool CTrueClick2::FinishLevel() {
 
 // ---- the rule ----
 
-TSpriteStates* CTrueClick2::PickSprite(const engVector& point) {
+TSpriteStates* CTrueClick2::PickLevelSprite(const engVector& point) {
     for (auto it = m_LevelSprites.rbegin(); it != m_LevelSprites.rend(); ++it)
         if ((*it)->mutex != 0 && HitTestSprite(point, *it, nullptr)) return *it;
     return nullptr;
@@ -295,7 +295,7 @@ void CTrueClick2::Update(float dt) {
     CFieldMiniGame::Update(dt);
     if (InputGateOpen(kInputGateMs1000) && !ModalDialogStops()) {
         const TemplatePointer pointer = ReadTemplatePointer();
-        TSpriteStates* hovered = PickSprite(pointer.at);
+        TSpriteStates* hovered = PickLevelSprite(pointer.at);
         StepHoverImages(*this, hovered, m_pHoverSprite);
         if (m_iState == kRepeating) {
             SetCursorFromSprite(hovered);

@@ -46,7 +46,7 @@ public:
 
     void SetUpLevel(int level);
     // The level sprite under the point (the last of the level with a "mutex" the hit test takes).
-    TSpriteStates* PickSprite(const engVector& point);
+    TSpriteStates* PickLevelSprite(const engVector& point);
     // The next level set up; true when it has no sprites (or the current one had none).
     bool FinishLevel();
     // The shuffle of the sequence's places, from its last entry to its first; false when it found

@@ -71,13 +71,6 @@ void CKnightsMove_2::Reset() {
 
 // ---- rules ----
 
-TSpriteStates* CKnightsMove_2::PickSprite(const engVector& point) {
-    std::vector<TSpriteStates>& sprites = words.Sprites_Desc_States;
-    for (auto it = sprites.rbegin(); it != sprites.rend(); ++it)
-        if (HitTestSprite(point, &*it, nullptr)) return &*it;
-    return nullptr;
-}
-
 TSpriteStates* CKnightsMove_2::SquareNear(const engVector& point, float reach) {
     for (TSpriteStates& square : words.Sprites_Desc_States)
         if (KnightsIsSquare(square) && (square.position - point).Length() <= reach) return &square;
@@ -141,7 +134,7 @@ void CKnightsMove_2::Update(float dt) {
         LocationHost& host = GetLocationHost();
         engVector pointer;
         host.PointerPosition(&pointer.x, &pointer.y);
-        TSpriteStates* pick = PickSprite(pointer);
+        TSpriteStates* pick = FindAnySpriteAt(pointer);
         SetCursorFromSprite(pick);
         StepHoverImages(*this, pick, m_pHoverSprite);
         const bool click = host.KeyWentUp(kKnightsLeftButton);

@@ -34,8 +34,6 @@ public:
     bool LoadState(const char* text) override;
     bool InitFromDescription(const std::string& fileName) override;
 
-    // The last sprite of any kind the hit test takes at the point.
-    TSpriteStates* PickSprite(const engVector& point);
     // Every square unlit, then lit where a piece's pattern reaches from its square (a carried piece's
     // square: the first within "step" of it; over none it covers nothing).
     void LightCoveredSquares();

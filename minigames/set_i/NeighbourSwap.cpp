@@ -304,7 +304,7 @@ bool CSwapObject_4::Evaluate() {
     return solved;
 }
 
-TSpriteStates* CSwapObject_4::PickSprite(const engVector& point) {
+TSpriteStates* CSwapObject_4::PickSwapPiece(const engVector& point) {
     std::vector<TSpriteStates>& sprites = words.Sprites_Desc_States;
     for (auto it = sprites.rbegin(); it != sprites.rend(); ++it) {
         if (!NeighbourSwapIsPickable(*it) || (words.CheckButtonNeed && it->m_nImage == kImageHome)) continue;
@@ -419,7 +419,7 @@ bool CSwapObject_4::StepHover(float dt) {
     GetLocationHost().PointerPosition(&cursor.x, &cursor.y);
     m_bMoviePlaying = false;
     UpdateGroupMovies(dt);
-    TSpriteStates* pick = PickSprite(cursor);
+    TSpriteStates* pick = PickSwapPiece(cursor);
     if (words.type_no_demo && m_bMoviePlaying) return false;
     SetCursorFromSprite(pick);
     if (pick && NeighbourSwapIsPickable(*pick) && pick->m_nImage != kImageHover && pick->m_nImage != kImageSelected) {

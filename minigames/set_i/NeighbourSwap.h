@@ -67,7 +67,7 @@ public:
     bool Evaluate();
     bool AtHome(const TSpriteStates& sprite) const;
     // The last piece, button, toggle or paint button under the screen point, turned into its frame.
-    TSpriteStates* PickSprite(const engVector& point);
+    TSpriteStates* PickSwapPiece(const engVector& point);
     // The last sprite whose position lies within 10 of the point.
     TSpriteStates* FindSpriteNearPoint(const engVector& point);
     void StartSwap(TSpriteStates& a, TSpriteStates& b);

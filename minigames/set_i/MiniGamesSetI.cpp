@@ -6,6 +6,7 @@
 #include "minigames/set_i/FrescoTiles.h"
 #include "minigames/set_i/LensesOnHolders.h"
 #include "minigames/set_i/LinkedDiscs.h"
+#include "minigames/set_i/NodeCycles.h"
 #include "minigames/set_i/PairsInStages.h"
 #include "minigames/set_i/PlacedAndTurned.h"
 #include "minigames/set_i/RepeatSequence.h"
@@ -29,4 +30,5 @@ void RegisterMiniGamesSetI() {
     RegisterGameClassOf<CFresco>("CFresco");
     RegisterGameClassOf<CLenses>("CLenses");
     RegisterGameClassOf<CSwapObject_3>("CSwapObject_3");
+    RegisterGameClassOf<CMoveInPath>("CMoveInPath");
 }

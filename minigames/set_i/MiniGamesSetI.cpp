@@ -1,6 +1,7 @@
 #include "minigames/set_i/MiniGamesSetI.h"
 
 #include "flow/GameFactory.h"
+#include "minigames/set_i/CellGraphTokens.h"
 #include "minigames/set_i/ClickGroupsInOrder.h"
 #include "minigames/set_i/CodeOrderButtons.h"
 #include "minigames/set_i/FrescoTiles.h"
@@ -31,4 +32,5 @@ void RegisterMiniGamesSetI() {
     RegisterGameClassOf<CLenses>("CLenses");
     RegisterGameClassOf<CSwapObject_3>("CSwapObject_3");
     RegisterGameClassOf<CMoveInPath>("CMoveInPath");
+    RegisterGameClassOf<CControlledMaze_2>("CControlledMaze_2");
 }

@@ -1,6 +1,7 @@
 #include "minigames/set_i/MiniGamesSetI.h"
 
 #include "flow/GameFactory.h"
+#include "minigames/set_i/BishopBoard.h"
 #include "minigames/set_i/CellGraphTokens.h"
 #include "minigames/set_i/ClickGroupsInOrder.h"
 #include "minigames/set_i/CodeOrderButtons.h"
@@ -33,4 +34,5 @@ void RegisterMiniGamesSetI() {
     RegisterGameClassOf<CSwapObject_3>("CSwapObject_3");
     RegisterGameClassOf<CMoveInPath>("CMoveInPath");
     RegisterGameClassOf<CControlledMaze_2>("CControlledMaze_2");
+    RegisterGameClassOf<CBishopsMove>("CBishopsMove");
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/DebugDraw.h"
 #include "core/MediaServices.h"
 #include "data/StateRecords.h"
 #include "engine/gfx/Sprite.h"

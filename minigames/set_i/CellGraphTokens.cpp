@@ -1,7 +1,7 @@
 #include "minigames/set_i/CellGraphTokens.h"
 
 #include <algorithm>
-#include <utility>
+#include <functional>
 #include <vector>
 
 #include "core/MediaServices.h"
@@ -82,66 +82,59 @@ int CControlledMaze_2::CellIndexAt(const engVector& point) const {
     return -1;
 }
 
-bool CControlledMaze_2::FindTargets(TSpriteStates* token) {
-    m_Targets.clear();
-    if (!token) return false;
-    const int start = CellIndexAt(token->position);
-    if (start < 0) return false;
+bool CControlledMaze_2::WalkFreeCells(int start, const std::function<bool(int, const std::vector<int>&)>& enter) {
+    // Depth first in the order of each cell's "Points", every cell entered once (cells are known by
+    // their position: the first cell at it stands for them all), so that boards with loops take time
+    // linear in their links. `route` holds the cells from the start to the one entered.
     std::vector<TSpriteStates>& sprites = words.Sprites_Desc_States;
-    const int colour = sprites[static_cast<size_t>(start)].brush;
-    // Depth first in the order of each cell's "Points", every cell once (cells are known by their
-    // position: the first cell at it stands for them all).
     std::vector<char> visited(sprites.size(), 0);
-    std::vector<std::pair<int, size_t>> stack{{start, 0}};
+    std::vector<int> route{start};
+    std::vector<size_t> next{0};
     visited[static_cast<size_t>(start)] = 1;
-    while (!stack.empty()) {
-        auto& [cell, next] = stack.back();
-        const std::vector<engVector>& links = sprites[static_cast<size_t>(cell)].Points;
-        if (next >= std::min(links.size(), kMostListItems)) {
-            stack.pop_back();
+    if (enter(start, route)) return true;
+    while (!route.empty()) {
+        const std::vector<engVector>& links = sprites[static_cast<size_t>(route.back())].Points;
+        if (next.back() >= std::min(links.size(), kMostListItems)) {
+            route.pop_back();
+            next.pop_back();
             continue;
         }
-        const engVector point = links[next++];
+        const engVector point = links[next.back()++];
         if (!IsFreeCell(point)) continue;
         const int to = CellIndexAt(point);
         if (to < 0 || visited[static_cast<size_t>(to)]) continue;
         visited[static_cast<size_t>(to)] = 1;
-        if (sprites[static_cast<size_t>(to)].brush == colour) m_Targets.push_back(&sprites[static_cast<size_t>(to)]);
-        stack.push_back({to, 0});
+        route.push_back(to);
+        next.push_back(0);
+        if (enter(to, route)) return true;
     }
+    return false;
+}
+
+bool CControlledMaze_2::FindTargets(TSpriteStates* token) {
+    m_Targets.clear();
+    const int start = token ? CellIndexAt(token->position) : -1;
+    if (start < 0) return false;
+    std::vector<TSpriteStates>& sprites = words.Sprites_Desc_States;
+    const int colour = sprites[static_cast<size_t>(start)].brush;
+    WalkFreeCells(start, [&](int cell, const std::vector<int>&) {
+        TSpriteStates& entered = sprites[static_cast<size_t>(cell)];
+        if (cell != start && entered.brush == colour) m_Targets.push_back(&entered);
+        return false;
+    });
     return !m_Targets.empty();
 }
 
 bool CControlledMaze_2::FindPath(const engVector& target, TSpriteStates* cell) {
     m_Path.clear();
-    if (!cell) return false;
-    const int start = CellIndexAt(cell->position);
+    const int start = cell ? CellIndexAt(cell->position) : -1;
     if (start < 0) return false;
-    std::vector<TSpriteStates>& sprites = words.Sprites_Desc_States;
-    // The stack is the route so far; a cell once entered is never entered again in this search, so
-    // that boards with loops are searched in time linear in their links.
-    std::vector<char> visited(sprites.size(), 0);
-    std::vector<std::pair<int, size_t>> stack{{start, 0}};
-    visited[static_cast<size_t>(start)] = 1;
-    while (!stack.empty()) {
-        auto& [at, next] = stack.back();
-        if (sprites[static_cast<size_t>(at)].position == target) {
-            for (const auto& step : stack) m_Path.push_back(sprites[static_cast<size_t>(step.first)].position);
-            return true;
-        }
-        const std::vector<engVector>& links = sprites[static_cast<size_t>(at)].Points;
-        if (next >= std::min(links.size(), kMostListItems)) {
-            stack.pop_back();
-            continue;
-        }
-        const engVector point = links[next++];
-        if (!IsFreeCell(point)) continue;
-        const int to = CellIndexAt(point);
-        if (to < 0 || visited[static_cast<size_t>(to)]) continue;
-        visited[static_cast<size_t>(to)] = 1;
-        stack.push_back({to, 0});
-    }
-    return false;
+    const std::vector<TSpriteStates>& sprites = words.Sprites_Desc_States;
+    return WalkFreeCells(start, [&](int entered, const std::vector<int>& route) {
+        if (sprites[static_cast<size_t>(entered)].position != target) return false;
+        for (int step : route) m_Path.push_back(sprites[static_cast<size_t>(step)].position);
+        return true;
+    });
 }
 
 // ---- the frame ----

@@ -7,6 +7,7 @@
 // waits 500 ms. The state text is every record's position (a walking token at its path's end).
 #pragma once
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,6 +57,9 @@ public:
 private:
     // The index of the first cell in list order at exactly the point; -1 none.
     int CellIndexAt(const engVector& point) const;
+    // Enters every cell reachable from the start through free cells once, depth first; `enter` gets
+    // the cell and the route to it and ends the walk by answering true (the walk's answer).
+    bool WalkFreeCells(int start, const std::function<bool(int, const std::vector<int>&)>& enter);
     void OnRelease(TSpriteStates* hit);
     void StepWalk(float dt);
 };

@@ -1,6 +1,8 @@
 #include "minigames/set_i/MiniGamesSetI.h"
 
 #include "flow/GameFactory.h"
+#include "minigames/set_i/BishopBoard.h"
+#include "minigames/set_i/CellGraphTokens.h"
 #include "minigames/set_i/ClickGroupsInOrder.h"
 #include "minigames/set_i/CodeOrderButtons.h"
 #include "minigames/set_i/FitToSolution.h"
@@ -10,6 +12,7 @@
 #include "minigames/set_i/LinkedDiscs.h"
 #include "minigames/set_i/NeighbourSwap.h"
 #include "minigames/set_i/ObjectOnPoints.h"
+#include "minigames/set_i/NodeCycles.h"
 #include "minigames/set_i/PairsInStages.h"
 #include "minigames/set_i/PlacedAndTurned.h"
 #include "minigames/set_i/RepeatSequence.h"
@@ -40,4 +43,7 @@ void RegisterMiniGamesSetI() {
     RegisterGameClassOf<CStrangePuzzleGame_3>("CStrangePuzzleGame_3");
     RegisterGameClassOf<CPutSpriteInPoint>("CPutSpriteInPoint");
     RegisterGameClassOf<CKnightsMove_2>("CKnightsMove_2");
+    RegisterGameClassOf<CMoveInPath>("CMoveInPath");
+    RegisterGameClassOf<CControlledMaze_2>("CControlledMaze_2");
+    RegisterGameClassOf<CBishopsMove>("CBishopsMove");
 }

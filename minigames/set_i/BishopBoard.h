@@ -1,0 +1,71 @@
+// Pieces moved like bishops on a board (type 128). Cell (c, r) stands at "border_local_position" +
+// ("width_segment" x c, "height_segment" x r) on a board of "width" x "height" cells; every record
+// with a "mutex" other than 0 and 1000 is a piece whose "position" is given in cells and whose
+// "Points" are its goal cells. A release on a piece offers the free cells along its four diagonals up
+// to the first occupied cell or the edge (the target sign, 1000, drawn on each); a release on one of
+// them moves the piece there at its "speed"; the game is won when every piece stands on a goal cell.
+// Reset glides every piece back to its start cell. Input waits 200 ms. The state text is every
+// record's position.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/MiniGameRecords.h"
+#include "minigames/shared/SetTemplateGame.h"
+
+class CBishopsMove : public SetTemplateGame {
+public:
+    static constexpr int kIdle = 0, kMoving = 5, kReturning = 6, kChosen = 9, kSolved = 10;
+    static constexpr int kSignMutex = 1000;
+    static constexpr int kImageNormal = 1, kImageChosen = 3, kImageOnGoal = 4;
+    // Input waits until more than 200 ms have passed.
+    static constexpr uint32_t kGateMs = 201;
+    static constexpr int kMostCells = 1000;
+
+    struct Cell {
+        int c = 0, r = 0;
+        bool operator==(const Cell&) const = default;
+    };
+
+    CBishopsMove();
+    ~CBishopsMove() override;
+
+    bool Init() override;
+    bool ApplyDescriptionFields(GameStateRecord& record, bool flag) override;
+    void Update(float dt) override;
+    void Render() override;
+    void Reset() override;
+    std::optional<std::string> SaveState() override;
+    bool LoadState(const char* text) override;
+    bool InitFromDescription(const std::string& fileName) override;
+
+    static bool IsPiece(const TSpriteStates& sprite) { return sprite.mutex != 0 && sprite.mutex != kSignMutex; }
+    // The cell a field position lies in (floor of the offset over the cell size).
+    Cell CellOfPosition(const engVector& point) const;
+    // The field position of a cell; fractional cells are taken as they are.
+    engVector PositionOfCell(const engVector& cell) const;
+    // No piece stands exactly on the cell's position.
+    bool IsCellFree(const Cell& cell) const;
+    // Pieces on a goal cell get image 4; true when every piece stands on one.
+    bool Evaluate();
+    // The free cells along the four diagonals from the cell, each up to the first occupied cell.
+    std::vector<Cell> DiagonalCells(const Cell& from) const;
+    // A segment of 0 (or no number) reads as 1; the board holds at most 1000 x 1000 cells.
+    float SegmentWidth() const;
+    float SegmentHeight() const;
+    int Columns() const;
+    int Rows() const;
+
+    int m_nGameState = kIdle;
+    TSpriteStates* m_pHoverSprite = nullptr;
+    std::vector<TSpriteStates*> m_vReturning;
+    std::vector<Cell> m_vTargetCells;
+    TSpriteStates* m_pDragObject = nullptr;
+
+private:
+    bool IsTargetCell(const Cell& cell) const;
+    void OnIdleRelease(TSpriteStates* pick);
+    void StepMove(float dt);
+    void StepReturn(float dt);
+};

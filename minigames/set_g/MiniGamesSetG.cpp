@@ -13,6 +13,7 @@
 #include "minigames/set_g/MatchAndClick.h"
 #include "minigames/set_g/MovingLocks.h"
 #include "minigames/set_g/PopBubbles.h"
+#include "minigames/set_g/RotationAround11.h"
 #include "minigames/set_g/RotationAround12.h"
 #include "minigames/set_g/RotationAround13.h"
 #include "minigames/set_g/RotationAround14.h"
@@ -41,4 +42,5 @@ void RegisterMiniGamesSetG() {
     RegisterGameClassOf<CRotationAround_14>("CRotationAround_14");
     RegisterGameClassOf<CRotationAround_13>("CRotationAround_13");
     RegisterGameClassOf<CRotationAround_12>("CRotationAround_12");
+    RegisterGameClassOf<CRotationAround_11>("CRotationAround_11");
 }

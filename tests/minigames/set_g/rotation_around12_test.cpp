@@ -16,17 +16,17 @@
 
 namespace {
 
-namespace fixture = rotation_around12_fixture;
+namespace lever_fixture = rotation_around12_fixture;
 constexpr int kLeverType = 212;
 constexpr float kLeverDegree = 3.1415927f / 180.0f;
 
 class RotationAround12Test : public SetGGameTest<CRotationAround_12> {
 protected:
-    CRotationAround_12* Make(const fixture::Layout& layout = {}) { return MakeGame(kLeverType, fixture::Fixture(layout)); }
+    CRotationAround_12* Make(const lever_fixture::Layout& layout = {}) { return MakeGame(kLeverType, lever_fixture::Fixture(layout)); }
     float Degrees(int id) { return Sprite(id).m_fAngle / kLeverDegree; }
     // The button held over the lever for the frames, the pointer staying there.
     void HoldLever(int frames) {
-        const engVector at = set_g_fixture::OnScreen(fixture::kLeverAt);
+        const engVector at = set_g_fixture::OnScreen(lever_fixture::kLeverAt);
         harness->input().MoveTo(at.x, at.y);
         harness->input().Hold(1, true);
         harness->frames(frames);
@@ -39,13 +39,13 @@ protected:
 
 TEST_F(RotationAround12Test, TwoSecondsOfLeverAndTheCheckSolveBehindTheSuccessMovie) {
     ASSERT_TRUE(Make());
-    harness->play({fixture::HoldLever(120)});
+    harness->play({lever_fixture::HoldLever(120)});
     EXPECT_NEAR(Degrees(201), 30, 0.01f);
     EXPECT_NEAR(Degrees(202), 30, 0.01f);
     EXPECT_EQ(CountSound(*harness, "lever_creak"), 1) << "one looping channel for the whole hold";
     EXPECT_FALSE(game->LeverSoundPlaying()) << "let go over the lever";
     EXPECT_EQ(Sprite(101).m_nImage, 1);
-    PressOn(fixture::kCheckAt);
+    PressOn(lever_fixture::kCheckAt);
     EXPECT_EQ(game->m_nPhase, CRotationAround_12::kSuccessMovie);
     for (const int id : {201, 202, 102}) EXPECT_FALSE(Sprite(id).visible) << id;
     EXPECT_TRUE(game->m_bSuccessShown);
@@ -64,7 +64,7 @@ TEST_F(RotationAround12Test, TheLeverTurnsEachPartByItsSpeedAtAKnownTime) {
         float secondAfterOne, secondAfterTwo;
     } cases[] = {{1, 35, 30}, {2, 30, 20}, {0, 40, 40}, {-1, 40, 40}};
     for (const auto& c : cases) {
-        fixture::Layout layout;
+        lever_fixture::Layout layout;
         layout.secondSpeed = c.speed;
         ASSERT_TRUE(Make(layout));
         HoldLever(60);
@@ -90,7 +90,7 @@ TEST_F(RotationAround12Test, APartIsInPlaceWithinHalfTheToleranceOfItsUnwrappedT
         {30.0f, 30, 0, true},   {359.8f, 0, 720, true},
     };
     for (const auto& c : cases) {
-        fixture::Layout layout;
+        lever_fixture::Layout layout;
         layout.tolerance = c.tolerance;
         layout.firstTo = c.target;
         ASSERT_TRUE(Make(layout));
@@ -102,14 +102,14 @@ TEST_F(RotationAround12Test, APartIsInPlaceWithinHalfTheToleranceOfItsUnwrappedT
 
 TEST_F(RotationAround12Test, AWrongCheckPlaysTheErrorMovieDuringWhichTheCheckDoesNothing) {
     ASSERT_TRUE(Make());
-    PressOn(fixture::kCheckAt);
+    PressOn(lever_fixture::kCheckAt);
     EXPECT_EQ(game->m_nPhase, CRotationAround_12::kErrorMovie);
     EXPECT_EQ(Sprite(100).m_nImage, 3);
     EXPECT_FALSE(Sprite(102).visible);
     EXPECT_TRUE(Sprite(201).visible);
     Sprite(201).m_fAngle = 30 * kLeverDegree;
     Sprite(202).m_fAngle = 30 * kLeverDegree;
-    PressOn(fixture::kCheckAt);
+    PressOn(lever_fixture::kCheckAt);
     EXPECT_EQ(game->m_nPhase, CRotationAround_12::kErrorMovie) << "in place, but the error movie plays";
     HoldLever(5);
     LetGo();
@@ -119,7 +119,7 @@ TEST_F(RotationAround12Test, AWrongCheckPlaysTheErrorMovieDuringWhichTheCheckDoe
     EXPECT_EQ(game->m_nPhase, CRotationAround_12::kPlaying);
     EXPECT_TRUE(Sprite(102).visible);
     EXPECT_EQ(Sprite(100).m_nImage, 1);
-    PressOn(fixture::kCheckAt);
+    PressOn(lever_fixture::kCheckAt);
     EXPECT_EQ(game->m_nPhase, CRotationAround_12::kSuccessMovie);
 }
 
@@ -132,13 +132,13 @@ TEST_F(RotationAround12Test, OverNoSpriteTheLeverSoundStopsAtOnceAndTheLeverKeep
     EXPECT_FALSE(game->LeverSoundPlaying()) << "still held, over no sprite";
     LetGo();
     EXPECT_EQ(Sprite(101).m_nImage, 3) << "let go over no sprite";
-    harness->input().MoveTo(set_g_fixture::OnScreen(fixture::kCheckAt).x, set_g_fixture::OnScreen(fixture::kCheckAt).y);
+    harness->input().MoveTo(set_g_fixture::OnScreen(lever_fixture::kCheckAt).x, set_g_fixture::OnScreen(lever_fixture::kCheckAt).y);
     harness->frame();
     EXPECT_EQ(Sprite(101).m_nImage, 1) << "over a sprite with the button up";
 }
 
 TEST_F(RotationAround12Test, ALeverWithoutMutexMissingPartsAndAMissingIdlePicture) {
-    fixture::Layout hidden;
+    lever_fixture::Layout hidden;
     hidden.leverMutex = 0;
     ASSERT_TRUE(Make(hidden));
     HoldLever(60);
@@ -147,21 +147,21 @@ TEST_F(RotationAround12Test, ALeverWithoutMutexMissingPartsAndAMissingIdlePictur
     EXPECT_EQ(Sprite(101).m_nImage, 0) << "never hovered";
     EXPECT_EQ(CountSound(*harness, "lever_creak"), 0);
 
-    fixture::Layout one;
+    lever_fixture::Layout one;
     one.withSecondPart = false;
     ASSERT_TRUE(Make(one));
     EXPECT_EQ(game->m_nPhase, CRotationAround_12::kNoParts);
     HoldLever(60);
     LetGo();
-    PressOn(fixture::kCheckAt);
+    PressOn(lever_fixture::kCheckAt);
     EXPECT_NEAR(Degrees(201), 20, 0.01f);
     EXPECT_EQ(game->m_nPhase, CRotationAround_12::kNoParts);
     EXPECT_GE(harness->skip(), 0);
 
-    fixture::Layout bare;
+    lever_fixture::Layout bare;
     bare.withIdle = false;
     ASSERT_TRUE(Make(bare));
-    PressOn(fixture::kCheckAt);
+    PressOn(lever_fixture::kCheckAt);
     harness->frames(40);
     EXPECT_EQ(game->m_nPhase, CRotationAround_12::kPlaying) << "the error movie ran without the idle picture";
 }
@@ -181,7 +181,7 @@ TEST_F(RotationAround12Test, NothingIsKeptAndARestoredGameStartsFromItsFirstAngl
 
 TEST_F(RotationAround12Test, ThePartsAreDrawnAtTheirAngles) {
     for (const int second : {0, 90}) {
-        fixture::Layout layout;
+        lever_fixture::Layout layout;
         layout.firstFrom = 90;
         layout.secondFrom = second;
         ASSERT_TRUE(Make(layout));

@@ -20,6 +20,7 @@
 #include "minigames/set_g/RotationAround15.h"
 #include "minigames/set_g/SetCombinations.h"
 #include "minigames/set_g/StateRelation3.h"
+#include "minigames/set_g/SteamControl2.h"
 #include "minigames/set_g/ScheduleFilm.h"
 
 void RegisterMiniGamesSetG() {
@@ -43,4 +44,5 @@ void RegisterMiniGamesSetG() {
     RegisterGameClassOf<CRotationAround_13>("CRotationAround_13");
     RegisterGameClassOf<CRotationAround_12>("CRotationAround_12");
     RegisterGameClassOf<CRotationAround_11>("CRotationAround_11");
+    RegisterGameClassOf<CSteamControl_2>("CSteamControl_2");
 }

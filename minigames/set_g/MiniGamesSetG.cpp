@@ -5,6 +5,7 @@
 #include "minigames/set_g/Bubble.h"
 #include "minigames/set_g/BubbleGravitation.h"
 #include "minigames/set_g/Casket.h"
+#include "minigames/set_g/Clock2.h"
 #include "minigames/set_g/CollectSprites.h"
 #include "minigames/set_g/CollectSprites2.h"
 #include "minigames/set_g/Dedudu.h"
@@ -45,4 +46,5 @@ void RegisterMiniGamesSetG() {
     RegisterGameClassOf<CRotationAround_12>("CRotationAround_12");
     RegisterGameClassOf<CRotationAround_11>("CRotationAround_11");
     RegisterGameClassOf<CSteamControl_2>("CSteamControl_2");
+    RegisterGameClassOf<CClock2>("CClock2");
 }

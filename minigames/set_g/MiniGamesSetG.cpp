@@ -2,6 +2,7 @@
 
 #include "flow/GameFactory.h"
 #include "minigames/set_g/Accordion.h"
+#include "minigames/set_g/AssembleWords2.h"
 #include "minigames/set_g/Bubble.h"
 #include "minigames/set_g/BubbleGravitation.h"
 #include "minigames/set_g/Casket.h"
@@ -47,4 +48,5 @@ void RegisterMiniGamesSetG() {
     RegisterGameClassOf<CRotationAround_11>("CRotationAround_11");
     RegisterGameClassOf<CSteamControl_2>("CSteamControl_2");
     RegisterGameClassOf<CClock2>("CClock2");
+    RegisterGameClassOf<CAssembleWords_2>("CAssembleWords_2");
 }

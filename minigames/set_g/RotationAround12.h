@@ -1,5 +1,5 @@
 // Two parts turned opposite ways by a held lever (type 212): while the left button is held on the
-// lever (id 101) part 201 turns forward and part 202 backward, each at its "speed" x 5 degrees a
+// lever (id 101) the turning sprite 201 goes forward and 202 backward, each at its "speed" x 5 degrees a
 // second, with the lever's "press_sound" looping. The check button (id 100) tests every part of
 // "mutex" 200 against its "need_angle" within "divide_min_lim" / 2 degrees: in place, the success
 // movie "steam_right_anim" plays and the game is solved; else the error movie "steam_wrong_anim"

@@ -160,6 +160,18 @@ TEST_F(SteamControl2Test, FivePositionsKeepEverySpritesBrushAndThreeKeepNothing)
     EXPECT_FALSE(Filled(103));
 }
 
+TEST_F(SteamControl2Test, TheWinSoundPlaysWhenTheFourthSpriteOfBrushThreeFills) {
+    ASSERT_TRUE(Make());
+    game->words.sound_win = "steam_win";
+    for (const int id : {101, 103, 201, 202}) Sprite(id).brush = 3;  // 101 is filled already
+    Turn(1);
+    EXPECT_TRUE(Filled(103));
+    EXPECT_EQ(CountSound(*harness, "steam_win"), 0) << "two filled";
+    FramesWhilePaused();
+    EXPECT_TRUE(Filled(201) && Filled(202)) << "the second source flows on to outlet A";
+    EXPECT_EQ(CountSound(*harness, "steam_win"), 1) << "once, at the fourth (not at the third)";
+}
+
 TEST_F(SteamControl2Test, TheTurnedValveShowsItsPositionsRow) {
     ASSERT_TRUE(Make());
     Turn(1);

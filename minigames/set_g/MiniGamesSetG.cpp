@@ -2,9 +2,11 @@
 
 #include "flow/GameFactory.h"
 #include "minigames/set_g/Accordion.h"
+#include "minigames/set_g/AssembleWords2.h"
 #include "minigames/set_g/Bubble.h"
 #include "minigames/set_g/BubbleGravitation.h"
 #include "minigames/set_g/Casket.h"
+#include "minigames/set_g/Clock2.h"
 #include "minigames/set_g/CollectSprites.h"
 #include "minigames/set_g/CollectSprites2.h"
 #include "minigames/set_g/Dedudu.h"
@@ -13,11 +15,14 @@
 #include "minigames/set_g/MatchAndClick.h"
 #include "minigames/set_g/MovingLocks.h"
 #include "minigames/set_g/PopBubbles.h"
+#include "minigames/set_g/RotationAround11.h"
+#include "minigames/set_g/RotationAround12.h"
 #include "minigames/set_g/RotationAround13.h"
 #include "minigames/set_g/RotationAround14.h"
 #include "minigames/set_g/RotationAround15.h"
 #include "minigames/set_g/SetCombinations.h"
 #include "minigames/set_g/StateRelation3.h"
+#include "minigames/set_g/SteamControl2.h"
 #include "minigames/set_g/ScheduleFilm.h"
 
 void RegisterMiniGamesSetG() {
@@ -39,4 +44,9 @@ void RegisterMiniGamesSetG() {
     RegisterGameClassOf<CCollectSprites>("CCollectSprites");
     RegisterGameClassOf<CRotationAround_14>("CRotationAround_14");
     RegisterGameClassOf<CRotationAround_13>("CRotationAround_13");
+    RegisterGameClassOf<CRotationAround_12>("CRotationAround_12");
+    RegisterGameClassOf<CRotationAround_11>("CRotationAround_11");
+    RegisterGameClassOf<CSteamControl_2>("CSteamControl_2");
+    RegisterGameClassOf<CClock2>("CClock2");
+    RegisterGameClassOf<CAssembleWords_2>("CAssembleWords_2");
 }

@@ -48,6 +48,15 @@ void RenderSpriteImages(CTemplateMiniGame& game) {
             TemplateDrawAt(TemplateShownImage(sprite), game.m_vFieldOrigin + sprite.position, sprite, 1.0f, colour);
 }
 
+void RenderSpriteImagesThen(CTemplateMiniGame& game, const std::function<void(const TSpriteStates&)>& after) {
+    const uint32_t colour = TemplateBodyColour(game);
+    for (const TSpriteStates& sprite : game.words.Sprites_Desc_States) {
+        if (sprite.visible)
+            TemplateDrawAt(TemplateShownImage(sprite), game.m_vFieldOrigin + sprite.position, sprite, 1.0f, colour);
+        after(sprite);
+    }
+}
+
 void RenderAllSpriteImages(CTemplateMiniGame& game) {
     const uint32_t colour = TemplateBodyColour(game);
     for (const TSpriteStates& sprite : game.words.Sprites_Desc_States)

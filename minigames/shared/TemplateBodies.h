@@ -23,6 +23,9 @@ struct TSpriteStates;
 void RenderSpriteImages(CTemplateMiniGame& game);
 // The same whatever "visible" says.
 void RenderAllSpriteImages(CTemplateMiniGame& game);
+// The draw of RenderSpriteImages, `after` called at each record's turn (visible or not) once it is
+// drawn.
+void RenderSpriteImagesThen(CTemplateMiniGame& game, const std::function<void(const TSpriteStates&)>& after);
 // The same with the first record of the "mutex" (a board) drawn first and no other record of it.
 void RenderSpriteImagesBoardFirst(CTemplateMiniGame& game, int boardMutex);
 // Every record with images at its own scale, whatever "visible" says; then `top`, when given and

@@ -92,7 +92,7 @@ void CClock2::Reset() {
             sprite.brush = 1;
             sprite.paint = sprite.need_delta_first_angle;
         }
-        SetRowImage(&sprite, 1);
+        SetClockImage(&sprite, 1);
     }
     m_bRunnerMoving = false;
     m_iState = kIdle;
@@ -116,7 +116,7 @@ TSpriteStates* CClock2::FindStationAt(const engVector& point) {
     return nullptr;
 }
 
-void CClock2::SetRowImage(TSpriteStates* sprite, int k) {
+void CClock2::SetClockImage(TSpriteStates* sprite, int k) {
     if (!sprite) return;
     const long index = sprite == m_pRunner ? k + static_cast<long>(sprite->brush - 1) * sprite->sequence : k;
     if (index < 0 || static_cast<size_t>(index) >= sprite->States.size()) return;
@@ -126,11 +126,11 @@ void CClock2::SetRowImage(TSpriteStates* sprite, int k) {
 
 void CClock2::UpdateHighlights() {
     for (TSpriteStates& sprite : words.Sprites_Desc_States)
-        if (sprite.id < 100) SetRowImage(&sprite, 1);
+        if (sprite.id < 100) SetClockImage(&sprite, 1);
     if (!m_pRunner) return;
     if (const TSpriteStates* station = FindStationAt(m_pRunner->position)) {
         const std::vector<int> linked = station->vector_int;
-        for (const int id : linked) SetRowImage(GetSpriteById(id), 3);
+        for (const int id : linked) SetClockImage(GetSpriteById(id), 3);
     }
 }
 
@@ -153,9 +153,9 @@ bool CClock2::CheckGears() {
         float target = static_cast<float>(gear->need_angle) * kClock2Radian;
         WrapAngle(target);
         if (AnglesWithinTolerance(angle, target, kClock2GearReach)) {
-            SetRowImage(gear, 4);
+            SetClockImage(gear, 4);
         } else {
-            SetRowImage(gear, 1);
+            SetClockImage(gear, 1);
             all = false;
         }
     }
@@ -216,9 +216,9 @@ void CClock2::Update(float dt) {
     const TemplatePointer pointer = ReadTemplatePointer();
     TSpriteStates* pointed = FindVisibleSpriteAt(pointer.at);
     SetCursorFromSprite(pointed);
-    if (pointed && pointed->mutex != 0 && pointed->mutex != kGearMutex && pointed->m_nImage < 2) SetRowImage(pointed, 2);
+    if (pointed && pointed->mutex != 0 && pointed->mutex != kGearMutex && pointed->m_nImage < 2) SetClockImage(pointed, 2);
     if (m_pHoverSprite && m_pHoverSprite != pointed && m_pHoverSprite->mutex != kGearMutex && m_pHoverSprite->m_nImage < 3)
-        SetRowImage(m_pHoverSprite, 1);
+        SetClockImage(m_pHoverSprite, 1);
     m_pHoverSprite = pointed;
     switch (m_iState) {
         case kIdle: {

@@ -41,7 +41,7 @@ public:
     // Sprites below id 100 row image 1, the sprites linked to the runner's station row image 3.
     void UpdateHighlights();
     // Row image k (the runner's row by its "brush"), when the sprite has that many images.
-    void SetRowImage(TSpriteStates* sprite, int k);
+    void SetClockImage(TSpriteStates* sprite, int k);
     // The gear's goal a turn of the runner's teeth away in the direction.
     float GetTurnTarget(int direction, const TSpriteStates& gear) const;
     // Every gear of sprite 1's list within 0.1 of its target (false without sprite 1).

@@ -15,6 +15,7 @@
 #include "minigames/set_f/MoveOnInstruction.h"
 #include "minigames/set_f/MoveSptToField.h"
 #include "minigames/set_f/PutSpriteInOrder.h"
+#include "minigames/set_f/RotationAround18.h"
 #include "minigames/set_f/Shield2.h"
 #include "minigames/set_f/Shield3.h"
 #include "minigames/set_f/SpriteOnTheWay2.h"
@@ -49,4 +50,5 @@ void RegisterMiniGamesSetF() {
     RegisterGameClassOf<CConnectRope_5>("CConnectRope_5");
     RegisterGameClassOf<CEightQueens>("CEightQueens");
     RegisterGameClassOf<CMakeTheKey>("CMakeTheKey");
+    RegisterGameClassOf<CRotationAround_18>("CRotationAround_18");
 }

@@ -15,6 +15,7 @@
 #include "minigames/set_f/MoveOnInstruction.h"
 #include "minigames/set_f/MoveSptToField.h"
 #include "minigames/set_f/PutSpriteInOrder.h"
+#include "minigames/set_f/RotationAround17.h"
 #include "minigames/set_f/RotationAround18.h"
 #include "minigames/set_f/Shield2.h"
 #include "minigames/set_f/Shield3.h"
@@ -51,4 +52,5 @@ void RegisterMiniGamesSetF() {
     RegisterGameClassOf<CEightQueens>("CEightQueens");
     RegisterGameClassOf<CMakeTheKey>("CMakeTheKey");
     RegisterGameClassOf<CRotationAround_18>("CRotationAround_18");
+    RegisterGameClassOf<CRotationAround_17>("CRotationAround_17");
 }

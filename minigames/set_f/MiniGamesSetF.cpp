@@ -15,6 +15,7 @@
 #include "minigames/set_f/MoveOnInstruction.h"
 #include "minigames/set_f/MoveSptToField.h"
 #include "minigames/set_f/PutSpriteInOrder.h"
+#include "minigames/set_f/RotationAround16.h"
 #include "minigames/set_f/RotationAround17.h"
 #include "minigames/set_f/RotationAround18.h"
 #include "minigames/set_f/Shield2.h"
@@ -53,4 +54,5 @@ void RegisterMiniGamesSetF() {
     RegisterGameClassOf<CMakeTheKey>("CMakeTheKey");
     RegisterGameClassOf<CRotationAround_18>("CRotationAround_18");
     RegisterGameClassOf<CRotationAround_17>("CRotationAround_17");
+    RegisterGameClassOf<CRotationAround_16>("CRotationAround_16");
 }

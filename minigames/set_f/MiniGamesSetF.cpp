@@ -23,6 +23,7 @@
 #include "minigames/set_f/SpriteOnTheWay2.h"
 #include "minigames/set_f/SpriteOnTheWay3.h"
 #include "minigames/set_f/StateRelation4.h"
+#include "minigames/set_f/SwapRotation.h"
 #include "minigames/set_f/SwapSprites2.h"
 #include "minigames/set_f/SwapSprites3.h"
 #include "minigames/set_f/SwapSprites4.h"
@@ -55,4 +56,5 @@ void RegisterMiniGamesSetF() {
     RegisterGameClassOf<CRotationAround_18>("CRotationAround_18");
     RegisterGameClassOf<CRotationAround_17>("CRotationAround_17");
     RegisterGameClassOf<CRotationAround_16>("CRotationAround_16");
+    RegisterGameClassOf<CSwapRotation>("CSwapRotation");
 }

@@ -63,16 +63,7 @@ bool CRotationAround_18::InitFromDescription(const std::string& fileName) {
     for (TSpriteStates& sprite : words.Sprites_Desc_States)
         if (IsPiece(&sprite)) sprite.m_fAngle = RotationAround18Radians(sprite.first_angle);
     RemakeMovies();
-    if (!m_pTitleBox && !words.gun_anim.empty()) {
-        m_pTitleBox = std::make_unique<CTextBox>();
-        m_pTitleBox->SetStyle(words.iterations_matrix);
-        m_pTitleBox->SetFont(words.gun_anim);
-        const int width = static_cast<int>(Finite(words.fire_position.x));
-        const int height = static_cast<int>(Finite(words.fire_position.y));
-        m_pTitleBox->layoutBounds.right = m_pTitleBox->bounds.right = width;
-        m_pTitleBox->layoutBounds.bottom = m_pTitleBox->bounds.bottom = height;
-        m_pTitleBox->SetPosition(Finite(words.arroy_pos.x), Finite(words.arroy_pos.y));
-    }
+    MakeMessageBox(m_pTitleBox);
     m_sTitle = words.bonus_matrix.empty() ? std::string() : ToNarrow(GetLocalization().GetText(words.bonus_matrix.c_str()));
     m_pActiveSprite = m_pSecondSprite = m_pHoverSprite = nullptr;
     m_nPhase = kPhasePlay;
@@ -418,10 +409,7 @@ void CRotationAround_18::Render() {
         if (sprite.m_pMovie2 && !sprite.m_pMovie2->IsFinished())
             sprite.m_pMovie2->RenderAt(sprite.position + sprite.icon_position, nullptr);
     }
-    if (m_pTitleBox && !m_sTitle.empty()) {
-        m_pTitleBox->SetText(GetLocalization().GetText(m_sTitle.c_str()));
-        m_pTitleBox->Render();
-    }
+    DrawMessageBox(m_pTitleBox.get(), m_sTitle);
     if (m_nPhase == kPhaseSwapping)
         for (auto& [a, b] : m_vLinkedPairs) {
             DrawSprite(*a);

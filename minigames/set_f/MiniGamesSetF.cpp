@@ -10,6 +10,7 @@
 #include "minigames/set_f/Dictionary.h"
 #include "minigames/set_f/EightQueens.h"
 #include "minigames/set_f/Graph.h"
+#include "minigames/set_f/IntersecRaysInPoint.h"
 #include "minigames/set_f/Magnets.h"
 #include "minigames/set_f/MakeTheKey.h"
 #include "minigames/set_f/MoveOnInstruction.h"
@@ -57,4 +58,5 @@ void RegisterMiniGamesSetF() {
     RegisterGameClassOf<CRotationAround_17>("CRotationAround_17");
     RegisterGameClassOf<CRotationAround_16>("CRotationAround_16");
     RegisterGameClassOf<CSwapRotation>("CSwapRotation");
+    RegisterGameClassOf<CIntersecRaysInPoint>("CIntersecRaysInPoint");
 }

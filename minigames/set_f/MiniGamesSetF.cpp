@@ -10,16 +10,21 @@
 #include "minigames/set_f/Dictionary.h"
 #include "minigames/set_f/EightQueens.h"
 #include "minigames/set_f/Graph.h"
+#include "minigames/set_f/IntersecRaysInPoint.h"
 #include "minigames/set_f/Magnets.h"
 #include "minigames/set_f/MakeTheKey.h"
 #include "minigames/set_f/MoveOnInstruction.h"
 #include "minigames/set_f/MoveSptToField.h"
 #include "minigames/set_f/PutSpriteInOrder.h"
+#include "minigames/set_f/RotationAround16.h"
+#include "minigames/set_f/RotationAround17.h"
+#include "minigames/set_f/RotationAround18.h"
 #include "minigames/set_f/Shield2.h"
 #include "minigames/set_f/Shield3.h"
 #include "minigames/set_f/SpriteOnTheWay2.h"
 #include "minigames/set_f/SpriteOnTheWay3.h"
 #include "minigames/set_f/StateRelation4.h"
+#include "minigames/set_f/SwapRotation.h"
 #include "minigames/set_f/SwapSprites2.h"
 #include "minigames/set_f/SwapSprites3.h"
 #include "minigames/set_f/SwapSprites4.h"
@@ -49,4 +54,9 @@ void RegisterMiniGamesSetF() {
     RegisterGameClassOf<CConnectRope_5>("CConnectRope_5");
     RegisterGameClassOf<CEightQueens>("CEightQueens");
     RegisterGameClassOf<CMakeTheKey>("CMakeTheKey");
+    RegisterGameClassOf<CRotationAround_18>("CRotationAround_18");
+    RegisterGameClassOf<CRotationAround_17>("CRotationAround_17");
+    RegisterGameClassOf<CRotationAround_16>("CRotationAround_16");
+    RegisterGameClassOf<CSwapRotation>("CSwapRotation");
+    RegisterGameClassOf<CIntersecRaysInPoint>("CIntersecRaysInPoint");
 }

@@ -15,6 +15,8 @@
 #include "flow/GameControlCenter.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
+#include "engine/text/Localization.h"
+#include "gui/TextBox.h"
 #include "minigames/shared/SharedBodies.h"
 
 bool SetFGame::Init() { return TemplateGameInit(*this); }
@@ -124,4 +126,22 @@ bool SetFGame::AllOnTheirPoints(int mutex) {
 void SetFGame::CloseAtOnce() {
     if (TGame* record = GetDescription()) record->time_win = 0.0f;
     if (g_pGameControlCenter) g_pGameControlCenter->RequestFinish(this);
+}
+
+void SetFGame::MakeMessageBox(std::unique_ptr<CTextBox>& box) const {
+    if (box || words.gun_anim.empty()) return;
+    box = std::make_unique<CTextBox>();
+    box->SetStyle(words.iterations_matrix);
+    box->SetFont(words.gun_anim);
+    const int width = static_cast<int>(Finite(words.fire_position.x));
+    const int height = static_cast<int>(Finite(words.fire_position.y));
+    box->layoutBounds.right = box->bounds.right = width;
+    box->layoutBounds.bottom = box->bounds.bottom = height;
+    box->SetPosition(Finite(words.arroy_pos.x), Finite(words.arroy_pos.y));
+}
+
+void SetFGame::DrawMessageBox(CTextBox* box, const std::string& token) {
+    if (!box || token.empty()) return;
+    box->SetText(GetLocalization().GetText(token.c_str()));
+    box->Render();
 }

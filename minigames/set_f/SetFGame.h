@@ -3,12 +3,15 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "data/MiniGameRecords.h"
 #include "engine/util/engVector.h"
 #include "minigames/shared/SetTemplateGame.h"
+
+class CTextBox;
 
 class SetFGame : public SetTemplateGame {
 public:
@@ -62,6 +65,11 @@ public:
     static void StartSpriteEmitter(TSpriteStates& sprite, const engVector& at);
     // Every sprite's emitter destroyed (its handle -1).
     void DestroySpriteEmitters();
+    // The message box of the data, made when `box` is empty and "gun_anim" (its font) is given: its
+    // alignment style "iterations_matrix", its size "fire_position" (cut to integers), at "arroy_pos".
+    void MakeMessageBox(std::unique_ptr<CTextBox>& box) const;
+    // The box shows the text of the token and is drawn (nothing without a box or a token).
+    static void DrawMessageBox(CTextBox* box, const std::string& token);
 
     // The phase is the template base's state value, which the shared skip bodies set.
     int& m_nPhase = m_nState;

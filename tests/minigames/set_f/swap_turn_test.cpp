@@ -1,0 +1,129 @@
+// The swapping and turning pieces (247) on the harness: two picks swap places and angles and solve;
+// one press over pieces acts once and a second pick deselects; the partner mode; pieces of another
+// group keep their places but exchange their numbers; a completed group's message shows once; the
+// clock check judges a group only with enough angles; the empty state text and the reset.
+#include <string>
+#include <vector>
+
+#include "minigames/set_f/SwapRotation.h"
+#include "tests/minigames/set_f/SetFTestSupport.h"
+
+namespace {
+
+constexpr int kSwapTurnType = 247;
+constexpr float kSwapTurnDegree = 3.1415927f / 180.0f;
+namespace f = set_f_fixture;
+using SwapTurnGame = CSwapRotation;
+
+class SwapTurnTest : public SetFTest<SwapTurnGame> {
+protected:
+    void Pick(const engVector& field) {
+        harness->click(f::kOriginX + field.x, f::kOriginY + field.y);
+        harness->move(100, 700);
+    }
+};
+
+TEST_F(SwapTurnTest, TwoPicksSwapPlacesAndAnglesAndSolveWithTheGroupsMessageOnce) {
+    TWordsDesc d = f::SwapTurnDescription();
+    d.Sprites_Desc_States[0].first_angle = 90;
+    d.Sprites_Desc_States[1].need_angle = 90;
+    ASSERT_TRUE(Make(kSwapTurnType, d));
+    Pick({0, 0});
+    EXPECT_EQ(Sprite(0).m_nImage, SwapTurnGame::kImageSelected);
+    EXPECT_EQ(game->m_iSelected, 1);
+    // The second pick's press acts: seen in its own frame, before the solved game closes.
+    harness->input().MoveTo(f::kOriginX + 60, f::kOriginY);
+    harness->input().Hold(1, true);
+    harness->frame();
+    harness->input().Hold(1, false);
+    EXPECT_EQ(Sprite(0).position, (engVector{60, 0}));
+    EXPECT_EQ(Sprite(1).position, (engVector{0, 0}));
+    EXPECT_FLOAT_EQ(Sprite(1).m_fAngle, 90 * kSwapTurnDegree) << "the angle goes with the swap";
+    EXPECT_EQ(game->m_srMessage, "f_group_done");
+    EXPECT_TRUE(Sprite(3).active_factor);
+    EXPECT_EQ(CountSound(*harness, "f_swap"), 1);
+    harness->frames(3);
+    EXPECT_TRUE(Closed());
+}
+
+TEST_F(SwapTurnTest, APressHeldOverPiecesActsOnceAndASecondPickDeselects) {
+    ASSERT_TRUE(Make(kSwapTurnType, f::SwapTurnDescription()));
+    harness->input().MoveTo(f::kOriginX, f::kOriginY);
+    harness->input().Hold(1, true);
+    harness->frame();
+    harness->input().MoveTo(f::kOriginX + 60, f::kOriginY);
+    harness->frames(3);
+    harness->input().Hold(1, false);
+    harness->frame();
+    EXPECT_EQ(game->m_iSelected, 1) << "one press picks one piece";
+    EXPECT_EQ(Sprite(1).position, (engVector{60, 0}));
+    Pick({0, 0});
+    EXPECT_EQ(game->m_iSelected, 0);
+    EXPECT_EQ(Sprite(0).m_nImage, SwapTurnGame::kImageNormal);
+    EXPECT_EQ(game->m_pFirst, nullptr);
+}
+
+TEST_F(SwapTurnTest, PiecesOfAnotherGroupKeepTheirPlacesButExchangeTheirNumbers) {
+    TWordsDesc d = f::SwapTurnDescription();
+    d.Sprites_Desc_States[1].sequence = 2;
+    d.Sprites_Desc_States[0].first_state = 7;
+    ASSERT_TRUE(Make(kSwapTurnType, d));
+    Pick({0, 0});
+    Pick({60, 0});
+    EXPECT_EQ(Sprite(0).position, (engVector{0, 0}));
+    EXPECT_EQ(Sprite(1).paint, 7);
+    EXPECT_FALSE(Completed());
+}
+
+TEST_F(SwapTurnTest, ThePartnerModeSwapsAPieceWithItsPartnerOnAPress) {
+    TWordsDesc d = f::SwapTurnDescription();
+    d.type_no_demo = true;
+    d.Sprites_Desc_States[0].parent = 2;
+    ASSERT_TRUE(Make(kSwapTurnType, d));
+    EXPECT_EQ(game->m_nPhase, SwapTurnGame::kPhasePartner);
+    harness->input().MoveTo(f::kOriginX, f::kOriginY);
+    harness->input().Hold(1, true);
+    harness->frame();
+    harness->input().Hold(1, false);
+    EXPECT_EQ(Sprite(0).position, (engVector{60, 0}));
+    harness->frames(3);
+    EXPECT_TRUE(Closed());
+}
+
+TEST_F(SwapTurnTest, TheClockCheckJudgesAGroupOnlyOnceItHasEnoughAngles) {
+    // Group 1's pointers at 0 and 90 degrees want steps of 90: judged with two angles it passes,
+    // with three wanted it is never judged; a wrong step fails it.
+    struct Case {
+        int needed, secondWanted;
+        bool solved;
+    } const cases[] = {{2, 90, true}, {3, 90, true}, {2, 180, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.needed * 1000 + c.secondWanted);
+        TWordsDesc d = f::SwapTurnDescription();
+        d.blink_mg_objects_particle = true;
+        d.divide_min_lim = static_cast<float>(c.needed);
+        d.arroy_rotation = 90;
+        d.Sprites_Desc_States.resize(2);
+        for (TSpriteStates& s : d.Sprites_Desc_States) s.mutex = 1;
+        d.Sprites_Desc_States[1].first_angle = 90;
+        d.Sprites_Desc_States[0].need_angle = 0;
+        d.Sprites_Desc_States[1].need_angle = c.secondWanted;
+        ASSERT_TRUE(Make(kSwapTurnType, d, 20));
+        EXPECT_EQ(game->AllPlaced(), c.solved);
+    }
+}
+
+TEST_F(SwapTurnTest, TheStateTextIsTheEmptyListAndResetPutsThePiecesBack) {
+    ASSERT_TRUE(Make(kSwapTurnType, f::SwapTurnDescription()));
+    EXPECT_EQ(SavedRaw(), "<Serialize><int_array size=\"0\"/></Serialize>");
+    EXPECT_FALSE(game->LoadState(game->SaveState()->c_str()));
+    Pick({0, 0});
+    Pick({120, 0});
+    EXPECT_EQ(Sprite(0).position, (engVector{120, 0}));
+    harness->reset();
+    EXPECT_EQ(Sprite(0).position, (engVector{0, 0}));
+    EXPECT_EQ(game->m_iSelected, 0);
+    EXPECT_GE(harness->skip(), 0);
+}
+
+}  // namespace

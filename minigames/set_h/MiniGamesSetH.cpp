@@ -13,6 +13,7 @@
 #include "minigames/set_h/GameCombinationLock7.h"
 #include "minigames/set_h/GameTelescope.h"
 #include "minigames/set_h/PutSpriteInPoint2.h"
+#include "minigames/set_h/PuzzleDisc2.h"
 #include "minigames/set_h/PuzzleDisc3.h"
 #include "minigames/set_h/RotationAround7.h"
 #include "minigames/set_h/SwapObject6.h"

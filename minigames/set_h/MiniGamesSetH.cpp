@@ -15,6 +15,7 @@
 #include "minigames/set_h/PutSpriteInPoint2.h"
 #include "minigames/set_h/PuzzleDisc2.h"
 #include "minigames/set_h/PuzzleDisc3.h"
+#include "minigames/set_h/RotationAroud10.h"
 #include "minigames/set_h/RotationAround7.h"
 #include "minigames/set_h/SwapObject6.h"
 #include "minigames/set_h/Tag3.h"
@@ -39,4 +40,5 @@ void RegisterMiniGamesSetH() {
     RegisterGameClassOf<CTrueClick2>("CTrueClick2");
     RegisterGameClassOf<CPuzzleDisc_3>("CPuzzleDisc_3");
     RegisterGameClassOf<CPuzzleDisc_2>("CPuzzleDisc_2");
+    RegisterGameClassOf<CRotationAroud_10>("CRotationAroud_10");
 }

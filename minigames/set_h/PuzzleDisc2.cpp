@@ -300,10 +300,7 @@ void CPuzzleDisc_2::Update(float dt) {
         if (ISoundService* sounds = GetMediaServices().sound)
             m_LoopSound = sounds->Play(words.user_sound2, true, "m_Description.m_srUserSound2.c_str()");
     SetCursorFromSprite(hovered);
-    if (hovered && hovered->mutex != 0 && hovered->m_nImage < kImageHover) SetSpriteImage(hovered, kImageHover);
-    if (m_pHoverSprite && m_pHoverSprite != hovered && m_pHoverSprite->m_nImage < kImageKept)
-        SetSpriteImage(m_pHoverSprite, kImageNormal);
-    m_pHoverSprite = hovered;
+    StepHoverImages(*this, hovered, m_pHoverSprite);
     switch (m_iState) {
         case kWaiting:
             if (m_bAutoPlay) {

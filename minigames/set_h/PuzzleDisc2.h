@@ -23,7 +23,7 @@ class CPuzzleDisc_2 : public SetTemplateGame {
 public:
     static constexpr int kWaiting = 0, kTurning = 2, kSwapping = 5, kPawnTravels = 7, kSolved = 10;
     static constexpr int kDiscMutex = 100, kSwapMutex = 10, kIndicatorMutex = 50, kPawnMutex = 77;
-    static constexpr int kImageNormal = 1, kImageHover = 2, kImageKept = 3, kImageInPlace = 4, kImageLit = 5;
+    static constexpr int kImageNormal = 1, kImageHover = 2, kImageInPlace = 4, kImageLit = 5;
     static constexpr float kFrameStep = 0.10471976f;
     static constexpr float kWrapAt = 6.2517695f;
     static constexpr float kSwapSpeed = 2.0f;

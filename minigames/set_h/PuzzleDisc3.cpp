@@ -110,10 +110,7 @@ void CPuzzleDisc_3::Update(float dt) {
     TSpriteStates* hovered = PickSpriteAt(pointer.at);
     if (m_pMovie) m_pMovie->Update(dt);
     SetCursorFromSprite(hovered);
-    if (hovered && hovered->mutex != 0 && hovered->m_nImage < kImageHover) SetSpriteImage(hovered, kImageHover);
-    if (m_pHoverSprite && m_pHoverSprite != hovered && m_pHoverSprite->m_nImage < kImageKept)
-        SetSpriteImage(m_pHoverSprite, kImageNormal);
-    m_pHoverSprite = hovered;
+    StepHoverImages(*this, hovered, m_pHoverSprite);
     switch (m_iState) {
         case kWaiting:
             if (pointer.pressed && IsDisc(hovered)) TurnDisc(*hovered);

@@ -19,7 +19,7 @@ class CPuzzleDisc_3 : public SetTemplateGame {
 public:
     static constexpr int kWaiting = 0, kTurning = 2, kSolved = 10;
     static constexpr int kDiscMutex = 100;
-    static constexpr int kImageNormal = 1, kImageHover = 2, kImageKept = 3;
+    static constexpr int kImageNormal = 1, kImageHover = 2;
     static constexpr float kClickTurn = 0.7853982f;
     static constexpr float kFrameStep = 0.10471976f;
     static constexpr float kReached = 0.01f;

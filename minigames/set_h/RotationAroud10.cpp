@@ -130,10 +130,7 @@ void CRotationAroud_10::Update(float dt) {
     const TemplatePointer pointer = ReadTemplatePointer();
     TSpriteStates* hovered = PickSpriteAt(pointer.at);
     SetCursorFromSprite(hovered);
-    if (hovered && hovered->mutex != 0 && hovered->m_nImage < kImageHover) SetSpriteImage(hovered, kImageHover);
-    if (m_pHoverSprite && m_pHoverSprite != hovered && m_pHoverSprite->m_nImage < kImageMatched)
-        SetSpriteImage(m_pHoverSprite, kImageNormal);
-    m_pHoverSprite = hovered;
+    StepHoverImages(*this, hovered, m_pHoverSprite);
     switch (m_iState) {
         case kWaiting:
             if (!hovered || !pointer.pressed) break;

@@ -4,9 +4,12 @@
 // and restores, the reset and the skip.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
+#include "engine/gfx/RecordingDevice.h"
+#include "engine/gfx/Sprite.h"
 #include "minigames/set_h/RotationAroud10.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
@@ -145,6 +148,17 @@ TEST_F(RotationAroud10Test, TheStateTextIsTheShownPiecesAndTheResetHidesThem) {
     game->Reset();
     EXPECT_FALSE(Of(11).visible);
     EXPECT_TRUE(Of(1).visible);
+    // Drawn: the wheels and the button upright at the field origin + their places; the hidden pieces
+    // of A not at all (one piece picture: B's four pieces are its only draws).
+    const std::vector<RecordedDraw> draws = harness->drawn([&] { game->Render(); });
+    EXPECT_TRUE(DrawnQuadAt(draws, 300, 200, 380, 280)) << "wheel A";
+    EXPECT_TRUE(DrawnQuadAt(draws, 400, 200, 480, 280)) << "wheel B";
+    EXPECT_TRUE(DrawnQuadAt(draws, 500, 200, 530, 230)) << "the check button";
+    ::Sprite* piece = game->GetResourceSprite("ra10_piece");
+    size_t pieceQuads = 0;
+    for (const RecordedDraw& draw : draws)
+        if (piece && draw.call.handle == piece->GetTexture()) pieceQuads += draw.vertices.size() / 4;
+    EXPECT_EQ(pieceQuads, 4u) << "the pieces of B; those of A are hidden";
     EXPECT_GE(harness->skip(), 0);
     EXPECT_GE(FramesUntilClosed(*harness), 0);
 }

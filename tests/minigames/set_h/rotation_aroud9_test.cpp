@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/gfx/RecordingDevice.h"
 #include "minigames/set_h/RotationAroud9.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
@@ -146,6 +147,12 @@ TEST_F(RotationAroud9Test, TheStateTextIsTheSetPiecesInListOrder) {
     EXPECT_FALSE(Of(13).accept_good_state);
     EXPECT_EQ(Of(13).position, rotation_aroud9_fixture::PieceHome(13));
     EXPECT_EQ(Of(1000).m_fAngle, 0.0f);
+    // Every sprite drawn, visible or not: the ring, both buttons and the hidden piece 12 too.
+    Of(12).visible = false;
+    const std::vector<RecordedDraw> draws = harness->drawn([&] { game->Render(); });
+    EXPECT_TRUE(DrawnQuadAt(draws, 350, 200, 450, 300)) << "the ring";
+    EXPECT_TRUE(DrawnQuadAt(draws, 550, 250, 580, 280)) << "button 2";
+    EXPECT_TRUE(DrawnQuadAt(draws, 340, 440, 360, 460)) << "piece 12, centred at (50, 250), though hidden";
     EXPECT_GE(harness->skip(), 0);
     EXPECT_GE(FramesUntilClosed(*harness), 0);
 }

@@ -17,6 +17,7 @@
 #include "minigames/set_h/PuzzleDisc3.h"
 #include "minigames/set_h/RotationAroud10.h"
 #include "minigames/set_h/RotationAroud9.h"
+#include "minigames/set_h/RotationAround6.h"
 #include "minigames/set_h/RotationAround7.h"
 #include "minigames/set_h/SwapObject6.h"
 #include "minigames/set_h/Tag3.h"
@@ -43,4 +44,5 @@ void RegisterMiniGamesSetH() {
     RegisterGameClassOf<CPuzzleDisc_2>("CPuzzleDisc_2");
     RegisterGameClassOf<CRotationAroud_10>("CRotationAroud_10");
     RegisterGameClassOf<CRotationAroud_9>("CRotationAroud_9");
+    RegisterGameClassOf<CRotationAround6>("CRotationAround6");
 }

@@ -13,6 +13,11 @@
 #include "minigames/set_h/GameCombinationLock7.h"
 #include "minigames/set_h/GameTelescope.h"
 #include "minigames/set_h/PutSpriteInPoint2.h"
+#include "minigames/set_h/PuzzleDisc2.h"
+#include "minigames/set_h/PuzzleDisc3.h"
+#include "minigames/set_h/RotationAroud10.h"
+#include "minigames/set_h/RotationAroud9.h"
+#include "minigames/set_h/RotationAround6.h"
 #include "minigames/set_h/RotationAround7.h"
 #include "minigames/set_h/SwapObject6.h"
 #include "minigames/set_h/Tag3.h"
@@ -35,4 +40,9 @@ void RegisterMiniGamesSetH() {
     RegisterGameClassOf<CEnterCode_2>("CEnterCode_2");
     RegisterGameClassOf<CGameCombinationLock_7>("CGameCombinationLock_7");
     RegisterGameClassOf<CTrueClick2>("CTrueClick2");
+    RegisterGameClassOf<CPuzzleDisc_3>("CPuzzleDisc_3");
+    RegisterGameClassOf<CPuzzleDisc_2>("CPuzzleDisc_2");
+    RegisterGameClassOf<CRotationAroud_10>("CRotationAroud_10");
+    RegisterGameClassOf<CRotationAroud_9>("CRotationAroud_9");
+    RegisterGameClassOf<CRotationAround6>("CRotationAround6");
 }

@@ -7,6 +7,7 @@
 #include "minigames/set_j/EqualDiameters.h"
 #include "minigames/set_j/FoldSumOnDisc.h"
 #include "minigames/set_j/GatherObjectInCircle.h"
+#include "minigames/set_j/KnightsMove.h"
 #include "minigames/set_j/LinkedObjects.h"
 #include "minigames/set_j/PushNeighbor.h"
 #include "minigames/set_j/PuzzleDisc.h"
@@ -33,4 +34,5 @@ void RegisterMiniGamesSetJ() {
     RegisterGameClassOf<CCollectorPuzzle2>("CCollectorPuzzle2");
     RegisterGameClassOf<CSynonymObject>("CSynonymObject");
     RegisterGameClassOf<CWeigher>("CWeigher");
+    RegisterGameClassOf<CKnightsMove>("CKnightsMove");
 }

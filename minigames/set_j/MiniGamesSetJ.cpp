@@ -6,6 +6,7 @@
 #include "minigames/set_j/CollectorPuzzle2.h"
 #include "minigames/set_j/EqualDiameters.h"
 #include "minigames/set_j/FoldSumOnDisc.h"
+#include "minigames/set_j/GatherColumn2.h"
 #include "minigames/set_j/GatherObjectInCircle.h"
 #include "minigames/set_j/KnightsMove.h"
 #include "minigames/set_j/LinkedObjects.h"
@@ -35,4 +36,5 @@ void RegisterMiniGamesSetJ() {
     RegisterGameClassOf<CSynonymObject>("CSynonymObject");
     RegisterGameClassOf<CWeigher>("CWeigher");
     RegisterGameClassOf<CKnightsMove>("CKnightsMove");
+    RegisterGameClassOf<CGatherColumn2>("CGatherColumn2");
 }

@@ -9,6 +9,7 @@
 #include "minigames/set_j/GatherColumn2.h"
 #include "minigames/set_j/GatherObjectInCircle.h"
 #include "minigames/set_j/KnightsMove.h"
+#include "minigames/set_j/Labirint.h"
 #include "minigames/set_j/LinkedObjects.h"
 #include "minigames/set_j/PushNeighbor.h"
 #include "minigames/set_j/PuzzleDisc.h"
@@ -37,4 +38,5 @@ void RegisterMiniGamesSetJ() {
     RegisterGameClassOf<CWeigher>("CWeigher");
     RegisterGameClassOf<CKnightsMove>("CKnightsMove");
     RegisterGameClassOf<CGatherColumn2>("CGatherColumn2");
+    RegisterGameClassOf<CLabirint>("CLabirint");
 }

@@ -4,6 +4,7 @@
 #include "minigames/set_j/BasRelief2.h"
 #include "minigames/set_j/CircleCombinationGame.h"
 #include "minigames/set_j/CollectorPuzzle2.h"
+#include "minigames/set_j/CommunicationLink.h"
 #include "minigames/set_j/EqualDiameters.h"
 #include "minigames/set_j/FoldSumOnDisc.h"
 #include "minigames/set_j/GatherColumn2.h"
@@ -39,4 +40,5 @@ void RegisterMiniGamesSetJ() {
     RegisterGameClassOf<CKnightsMove>("CKnightsMove");
     RegisterGameClassOf<CGatherColumn2>("CGatherColumn2");
     RegisterGameClassOf<CLabirint>("CLabirint");
+    RegisterGameClassOf<CCommunicationLink>("CCommunicationLink");
 }

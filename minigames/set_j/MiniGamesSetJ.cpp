@@ -14,6 +14,7 @@
 #include "minigames/set_j/LinkedObjects.h"
 #include "minigames/set_j/PushNeighbor.h"
 #include "minigames/set_j/PuzzleDisc.h"
+#include "minigames/set_j/SwapObject2.h"
 #include "minigames/set_j/SynonymObject.h"
 #include "minigames/set_j/TetrisFromFigure.h"
 #include "minigames/set_j/TurnGeneralParts.h"
@@ -41,4 +42,5 @@ void RegisterMiniGamesSetJ() {
     RegisterGameClassOf<CGatherColumn2>("CGatherColumn2");
     RegisterGameClassOf<CLabirint>("CLabirint");
     RegisterGameClassOf<CCommunicationLink>("CCommunicationLink");
+    RegisterGameClassOf<CSwapObject_2>("CSwapObject_2");
 }

@@ -11,15 +11,11 @@
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
+#include "minigames/shared/SpriteRecordOps.h"
 #include "minigames/shared/TemplateSavers.h"
 #include "minigames/shared/TemplateSetUps.h"
 
 namespace {
-
-Sprite* CommunicationLinkShownImage(const TSpriteStates& sprite) {
-    const std::vector<Sprite*>& states = sprite.m_vImages[TSpriteStates::kStatesList];
-    return states.empty() ? nullptr : states[0];
-}
 
 int CommunicationLinkOpposite(int direction) {
     switch (direction) {
@@ -204,15 +200,15 @@ void CCommunicationLink::Render() {
         if (sprite.mutex == kNodeMutex)
             for (int d : sprite.m_vInts) {
                 if (d < kLeft || d > kDown || !m_vConnectorSprites[static_cast<size_t>(d)]) continue;
-                if (Sprite* image = CommunicationLinkShownImage(*m_vConnectorSprites[static_cast<size_t>(d)]))
+                if (Sprite* image = ShownSpriteImage(m_vConnectorSprites[static_cast<size_t>(d)]))
                     RenderSprite(image, at.x, at.y, 0.0f, 1.0f, 1.0f, &colour);
             }
-        if (Sprite* image = CommunicationLinkShownImage(sprite))
+        if (Sprite* image = ShownSpriteImage(&sprite))
             RenderSprite(image, at.x, at.y, sprite.m_fAngle, sprite.m_fScale, sprite.m_fScale, &colour);
     }
     for (const TSpriteStates* pick : {m_pSwapSprite1, m_pSwapSprite2})
         if (pick)
-            if (Sprite* image = CommunicationLinkShownImage(*pick)) {
+            if (Sprite* image = ShownSpriteImage(pick)) {
                 const engVector at = m_vFieldOrigin + pick->position;
                 RenderSprite(image, at.x, at.y, 0.0f, 1.0f, 1.0f, &colour);
             }

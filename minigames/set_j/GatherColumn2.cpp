@@ -15,17 +15,9 @@
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
+#include "minigames/shared/SpriteRecordOps.h"
 #include "minigames/shared/TemplateFrame.h"
 #include "xml/XmlFiles.h"
-
-namespace {
-
-Sprite* GatherColumn2ShownImage(const TSpriteStates& sprite) {
-    const std::vector<Sprite*>& states = sprite.m_vImages[TSpriteStates::kStatesList];
-    return states.empty() ? nullptr : states[0];
-}
-
-}  // namespace
 
 CGatherColumn2::CGatherColumn2() = default;
 
@@ -244,11 +236,11 @@ void CGatherColumn2::Render() {
         }
     for (const TSpriteStates& sprite : words.Sprites_Desc_States) {
         const engVector at = m_vFieldOrigin + sprite.position;
-        if (Sprite* image = GatherColumn2ShownImage(sprite)) RenderSprite(image, at.x, at.y, 0.0f, 1.0f, 1.0f, &colour);
+        if (Sprite* image = ShownSpriteImage(&sprite)) RenderSprite(image, at.x, at.y, 0.0f, 1.0f, 1.0f, &colour);
         if (IsGroup(sprite) && sprite.accept_good_state && sprite.m_pMovie) sprite.m_pMovie->RenderAt(at, nullptr);
     }
     if (m_pSwapSprite1)
-        if (Sprite* image = GatherColumn2ShownImage(*m_pSwapSprite1)) {
+        if (Sprite* image = ShownSpriteImage(m_pSwapSprite1)) {
             const engVector at = m_vFieldOrigin + m_pSwapSprite1->position;
             RenderSprite(image, at.x, at.y, 0.0f, 1.0f, 1.0f, &colour);
         }

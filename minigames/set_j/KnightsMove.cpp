@@ -12,6 +12,7 @@
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
+#include "minigames/shared/SpriteRecordOps.h"
 #include "minigames/shared/TemplateSavers.h"
 
 namespace {
@@ -20,11 +21,6 @@ namespace {
 constexpr int kKnightsMoveJumps[8][2] = {{-1, -2}, {1, -2}, {-2, -1}, {2, -1}, {-2, 1}, {2, 1}, {-1, 2}, {1, 2}};
 
 int KnightsMoveCellOf(float value) { return static_cast<int>(SetTemplateGame::Finite(value)); }
-
-Sprite* KnightsMoveShownImage(const TSpriteStates& sprite) {
-    const std::vector<Sprite*>& states = sprite.m_vImages[TSpriteStates::kStatesList];
-    return states.empty() ? nullptr : states[0];
-}
 
 }  // namespace
 
@@ -164,7 +160,7 @@ void CKnightsMove::Render() {
     const float w = static_cast<float>(words.width_segment), h = static_cast<float>(words.height_segment);
     const int selectedKind = m_pDragObject ? m_pDragObject->mutex : 0;
     for (const TSpriteStates& sprite : words.Sprites_Desc_States) {
-        Sprite* image = KnightsMoveShownImage(sprite);
+        Sprite* image = ShownSpriteImage(&sprite);
         if (!image || !sprite.visible) continue;
         if (sprite.mutex == kSignA || sprite.mutex == kSignB) {
             const int kind = sprite.mutex == kSignA ? kKindA : kKindB;

@@ -13,16 +13,12 @@
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
+#include "minigames/shared/SpriteRecordOps.h"
 #include "minigames/shared/TemplateFrame.h"
 #include "minigames/shared/TemplateSavers.h"
 #include "minigames/shared/TemplateSetUps.h"
 
 namespace {
-
-Sprite* SwapObject2ShownImage(const TSpriteStates& sprite) {
-    const std::vector<Sprite*>& states = sprite.m_vImages[TSpriteStates::kStatesList];
-    return states.empty() ? nullptr : states[0];
-}
 
 bool SwapObject2Same(const engVector& a, const engVector& b) { return a.x == b.x && a.y == b.y; }
 
@@ -173,7 +169,7 @@ void CSwapObject_2::Render() {
     const uint32_t colour = DrawColour();
     for (const TSpriteStates& sprite : words.Sprites_Desc_States) {
         const engVector at = m_vFieldOrigin + sprite.position;
-        if (Sprite* image = SwapObject2ShownImage(sprite))
+        if (Sprite* image = ShownSpriteImage(&sprite))
             RenderSprite(image, at.x, at.y, sprite.m_fAngle, sprite.m_fScale, sprite.m_fScale, &colour);
         if (sprite.m_pMovie) sprite.m_pMovie->RenderAt(at, nullptr);
     }

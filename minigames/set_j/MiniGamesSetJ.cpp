@@ -6,6 +6,7 @@
 #include "minigames/set_j/CollectorPuzzle2.h"
 #include "minigames/set_j/CommunicationLink.h"
 #include "minigames/set_j/EqualDiameters.h"
+#include "minigames/set_j/FillingPot.h"
 #include "minigames/set_j/FoldSumOnDisc.h"
 #include "minigames/set_j/GatherColumn2.h"
 #include "minigames/set_j/GatherObjectInCircle.h"
@@ -43,4 +44,5 @@ void RegisterMiniGamesSetJ() {
     RegisterGameClassOf<CLabirint>("CLabirint");
     RegisterGameClassOf<CCommunicationLink>("CCommunicationLink");
     RegisterGameClassOf<CSwapObject_2>("CSwapObject_2");
+    RegisterGameClassOf<CFillingPot>("CFillingPot");
 }

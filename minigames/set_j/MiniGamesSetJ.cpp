@@ -4,12 +4,18 @@
 #include "minigames/set_j/BasRelief2.h"
 #include "minigames/set_j/CircleCombinationGame.h"
 #include "minigames/set_j/CollectorPuzzle2.h"
+#include "minigames/set_j/CommunicationLink.h"
 #include "minigames/set_j/EqualDiameters.h"
+#include "minigames/set_j/FillingPot.h"
 #include "minigames/set_j/FoldSumOnDisc.h"
+#include "minigames/set_j/GatherColumn2.h"
 #include "minigames/set_j/GatherObjectInCircle.h"
+#include "minigames/set_j/KnightsMove.h"
+#include "minigames/set_j/Labirint.h"
 #include "minigames/set_j/LinkedObjects.h"
 #include "minigames/set_j/PushNeighbor.h"
 #include "minigames/set_j/PuzzleDisc.h"
+#include "minigames/set_j/SwapObject2.h"
 #include "minigames/set_j/SynonymObject.h"
 #include "minigames/set_j/TetrisFromFigure.h"
 #include "minigames/set_j/TurnGeneralParts.h"
@@ -33,4 +39,10 @@ void RegisterMiniGamesSetJ() {
     RegisterGameClassOf<CCollectorPuzzle2>("CCollectorPuzzle2");
     RegisterGameClassOf<CSynonymObject>("CSynonymObject");
     RegisterGameClassOf<CWeigher>("CWeigher");
+    RegisterGameClassOf<CKnightsMove>("CKnightsMove");
+    RegisterGameClassOf<CGatherColumn2>("CGatherColumn2");
+    RegisterGameClassOf<CLabirint>("CLabirint");
+    RegisterGameClassOf<CCommunicationLink>("CCommunicationLink");
+    RegisterGameClassOf<CSwapObject_2>("CSwapObject_2");
+    RegisterGameClassOf<CFillingPot>("CFillingPot");
 }

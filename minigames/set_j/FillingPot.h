@@ -1,0 +1,67 @@
+// Pots swapped and filled from a tap (type 103). Pots ("mutex" 200) and other pickable sprites
+// (201 to 999) trade their x two at a time, moving the sprite pairs a first pick's "Points" name
+// with them; a tap ("mutex" 1000 and above) fills every pot at the speed of the column ("mutex"
+// 100) under it. Full pots are judged: by their x against "need_position", or with
+// "CheckButtonNeed" by the amount the place of "points" asks in "ints". A wrong result stays for
+// "pause_time" seconds. The state text keeps every position.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/MiniGameRecords.h"
+#include "minigames/shared/SetTemplateGame.h"
+
+class Sprite;
+
+class CFillingPot : public SetTemplateGame {
+public:
+    static constexpr int kColumnMutex = 100, kPotMutex = 200, kTapMutex = 1000;
+    static constexpr int kImageNormal = 1, kImageHover = 2, kImagePicked = 3, kImageFull = 4;
+    static constexpr int kStateIdle = 0, kStateFilling = 5, kStateExchanging = 7, kStateWrong = 9;
+    static constexpr uint32_t kGateMs = 500;
+
+    CFillingPot();
+    ~CFillingPot() override;
+
+    bool Init() override;
+    bool ApplyDescriptionFields(GameStateRecord& record, bool flag) override;
+    bool InitFromDescription(const std::string& fileName) override;
+    void Update(float dt) override;
+    void Render() override;
+    void Reset() override;
+    std::optional<std::string> SaveState() override;
+    bool LoadState(const char* text) override;
+
+    // Which liquid image a pot shows: 0 too much (and always without "CheckButtonNeed"), 1 exact, 2
+    // too little; 0 at no listed place.
+    int LevelIndex(const TSpriteStates& pot) const;
+    bool JudgePots();
+    // The pot's liquid picture (null: none) and its full height.
+    Sprite* Liquid(const TSpriteStates& pot) const;
+    float FullHeight(Sprite* liquid) const;
+
+    TSpriteStates* m_pDragSprite = nullptr;
+    TSpriteStates* m_pHoverSprite = nullptr;
+    TSpriteStates* m_pSwapObject1 = nullptr;
+    TSpriteStates* m_pSwapObject2 = nullptr;
+    int m_nGameState = kStateIdle;
+    float m_fSwapSpeed = 0.0f;
+    bool m_bFilling = false;
+    float m_fResultTimer = 0.0f;
+    std::vector<TSpriteStates*> m_vLinkedSprites;
+
+private:
+    struct TLiquidRect {
+        float x = 0, y = 0, w = 0, h = 0;
+    };
+    void StartColumnEffects();
+    void StopAndDestroyEffects(TSpriteStates& sprite);
+    void ShowEffect(TSpriteStates& pot, bool good);
+    void SetLiquidHeight(TSpriteStates& pot, float height);
+    TSpriteStates* ColumnAt(float x);
+    void RestoreLiquidRects();
+    std::map<Sprite*, TLiquidRect> m_mLiquidRects;  // each liquid picture's rectangle as loaded
+};

@@ -1,0 +1,73 @@
+// Pieces slid into columns on a grid (type 110). Movable pieces ("mutex" 1 to 499) and fixed ones
+// (500 to 999) stand on the cells of a grid ("position" is a cell); a pressed movable piece shows
+// the empty cells it reaches through empty neighbours and glides to the one pressed next. Groups
+// ("mutex" above 1000, their pieces in "vector_int") play their movie while each piece stands on one
+// of its "Points" cells. Won when every movable piece does ("max_count" below 1: the first glide).
+// The state text keeps every sprite's cell.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/MiniGameRecords.h"
+#include "engine/util/engVector.h"
+#include "minigames/shared/SetTemplateGame.h"
+
+class Sprite;
+
+class CGatherColumn2 : public SetTemplateGame {
+public:
+    static constexpr int kImageNormal = 1, kImageHover = 2, kImageChosen = 3;
+    static constexpr int kStateWaiting = 0, kStateGliding = 7;
+    static constexpr int kReachableCursor = 8;
+    static constexpr float kDefaultSpeed = 100.0f;
+
+    CGatherColumn2();
+    ~CGatherColumn2() override;
+
+    bool Init() override;
+    bool ApplyDescriptionFields(GameStateRecord& record, bool flag) override;
+    bool InitFromDescription(const std::string& fileName) override;
+    void Update(float dt) override;
+    void Render() override;
+    void Reset() override;
+    std::optional<std::string> SaveState() override;
+    bool LoadState(const char* text) override;
+
+    // Every piece ("mutex" 1 to 999) whose "position" is a cell of the grid goes on it, at its
+    // corner; movies are made anew.
+    void LayoutGrid();
+    // The cell index under a screen point, or -1 (off the grid, or a cell size of 0 or below).
+    int CellAt(const engVector& point) const;
+    // The topmost piece ("mutex" 1 to 999) under the point.
+    TSpriteStates* PieceAt(const engVector& point);
+    // The cells the chosen piece reaches from `cell` through empty cells (the start cell included).
+    void FillReachable(int cell);
+    void CheckGroups();
+    bool CheckWin() const;
+    // The (column, row) a field position stands on; (0, 0) without a cell size.
+    std::pair<int, int> CellOf(const engVector& position) const;
+
+    static bool IsMovable(const TSpriteStates& sprite) { return sprite.mutex >= 1 && sprite.mutex <= 499; }
+    static bool IsPiece(const TSpriteStates& sprite) { return sprite.mutex >= 1 && sprite.mutex <= 999; }
+    static bool IsGroup(const TSpriteStates& sprite) { return sprite.mutex > 1000; }
+
+    TSpriteStates* m_pSwapSprite1 = nullptr;
+    TSpriteStates* m_pHoverSprite = nullptr;
+    int m_nGameState = kStateWaiting;
+    std::vector<TSpriteStates*> m_vecCells;
+    Sprite* m_pCellHighlight = nullptr;
+    std::set<int> m_setReachable;
+
+private:
+    int Columns() const;
+    int Rows() const;
+    bool HasCells() const { return words.width_segment > 0 && words.height_segment > 0; }
+    engVector CellCorner(int column, int row) const;
+    bool OnListedCell(const TSpriteStates& piece) const;
+    void DestroyMovies();
+    float Speed() const;
+};

@@ -1,0 +1,47 @@
+// A token walked along the right path of nodes (type 101). Nodes ("mutex" 100) within "max_count"
+// of the token ("mutex" 200) show their reach look; a click sends the token gliding to one. Each
+// node names the place of the next right step ("need_position"), which the token takes as its
+// own "icon_position" while it stands there (when an indicator, "mutex" 300, shows the node's
+// "need_state" image); a step elsewhere sends it home and shows its "dialog". Solved while the
+// token stands exactly on its goal ("need_position"). The state text keeps every position.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "data/MiniGameRecords.h"
+#include "minigames/shared/SetTemplateGame.h"
+
+class CBaseGui;
+
+class CLabirint : public SetTemplateGame {
+public:
+    static constexpr int kNodeMutex = 100, kTokenMutex = 200, kIndicatorMutex = 300;
+    static constexpr int kImageNormal = 1, kImageHover = 2, kImageNear = 3;
+    static constexpr int kStateIdle = 0, kStateMoving = 5;
+    static constexpr uint32_t kGateMs = 100;
+
+    CLabirint();
+    ~CLabirint() override;
+
+    bool Init() override;
+    bool ApplyDescriptionFields(GameStateRecord& record, bool flag) override;
+    bool InitFromDescription(const std::string& fileName) override;
+    void Update(float dt) override;
+    void Render() override;
+    void Reset() override;
+    std::optional<std::string> SaveState() override;
+    bool LoadState(const char* text) override;
+
+    bool TokenAtGoal();
+    void RefreshNodes();
+
+    TSpriteStates* m_pDragSprite = nullptr;
+    TSpriteStates* m_pHoverSprite = nullptr;
+    int m_nGameState = kStateIdle;
+    float m_fMoveSpeed = 0.0f;
+    CBaseGui* m_pDialog = nullptr;
+
+private:
+    bool InReach(const TSpriteStates& node, const TSpriteStates& token) const;
+};

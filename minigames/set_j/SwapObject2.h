@@ -1,0 +1,51 @@
+// Pieces swapped until paired places add up (type 102). Two clicked pieces ("mutex" 100) trade
+// places, straight or, when both have a waypoint ("need_position" other than (0, 0)), through
+// their waypoints first. The description's "points" pair places two by two, both ways (an odd
+// last point pairs with the one before); solved while the "sequence" numbers of the two pieces on
+// every pair add up to "max_count". The state text keeps every position.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/MiniGameRecords.h"
+#include "engine/util/engVector.h"
+#include "minigames/shared/SetTemplateGame.h"
+
+class CSwapObject_2 : public SetTemplateGame {
+public:
+    static constexpr int kPieceMutex = 100;
+    static constexpr int kImageNormal = 1, kImageHover = 2, kImagePicked = 3;
+    static constexpr int kStateIdle = 0, kStateMoving = 7;
+    static constexpr uint32_t kGateMs = 100;
+
+    CSwapObject_2();
+    ~CSwapObject_2() override;
+
+    bool Init() override;
+    bool ApplyDescriptionFields(GameStateRecord& record, bool flag) override;
+    bool InitFromDescription(const std::string& fileName) override;
+    void Update(float dt) override;
+    void Render() override;
+    void Reset() override;
+    std::optional<std::string> SaveState() override;
+    bool LoadState(const char* text) override;
+
+    bool CheckPairs();
+    // The pairs of places of "points", forward two by two, then backward from the last.
+    static std::vector<std::pair<engVector, engVector>> PairPlaces(const std::vector<engVector>& points);
+
+    TSpriteStates* m_pSwapObject1 = nullptr;
+    TSpriteStates* m_pSwapObject2 = nullptr;
+    TSpriteStates* m_pHoverSprite = nullptr;
+    int m_nGameState = kStateIdle;
+    float m_fSwapSpeed = 0.0f;
+    // The exchange is on its onward leg from the waypoints: it ends at the next arrival.
+    bool m_bOnwardLeg = false;
+    std::vector<std::pair<engVector, engVector>> m_vPlacePairs;
+
+private:
+    void ClearPicks();
+};

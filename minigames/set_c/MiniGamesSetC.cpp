@@ -20,6 +20,7 @@
 #include "minigames/set_c/Tipper.h"
 #include "minigames/set_c/TickTackToe.h"
 #include "minigames/set_c/TrainSwitches.h"
+#include "minigames/set_c/UnlockRotate2.h"
 
 void RegisterMiniGamesSetC() {
     RegisterGameClassOf<CSymbolsOnPath>("CSymbolsOnPath");
@@ -41,4 +42,5 @@ void RegisterMiniGamesSetC() {
     RegisterGameClassOf<CMagicLabyrinth>("CMagicLabyrinth");
     RegisterGameClassOf<CFPtConnect>("CFPtConnect");
     RegisterGameClassOf<CKillDroids>("CKillDroids");
+    RegisterGameClassOf<CUnlockRotate_2>("CUnlockRotate_2");
 }

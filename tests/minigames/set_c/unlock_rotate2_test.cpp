@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -244,6 +245,18 @@ TEST_F(UnlockRotate2Test, TheMovesAreDrawnCentredAndIncompleteDataStopsTheGame) 
     EXPECT_EQ(game->phase, Dial::kIncomplete);
     harness.click(kPlus.x, kPlus.y);
     EXPECT_EQ(game->moves, 3) << "nothing happens any more";
+}
+
+TEST_F(UnlockRotate2Test, ItsStateIsTheEmptyIntegerListWhilePlayingAndNoneOnceOpen) {
+    Dial* game = Make();
+    ASSERT_NE(game, nullptr);
+    const std::optional<std::string> playing = game->SaveState();
+    ASSERT_TRUE(playing.has_value());
+    EXPECT_EQ(*playing, "<?xml version=\"1.0\"?>\n<Serialize>\n\t<int_array size=\"0\" />\n</Serialize>\n");
+    EXPECT_TRUE(game->LoadState(*playing));
+    Press(game, kPlus);
+    ASSERT_TRUE(game->solved);
+    EXPECT_FALSE(game->SaveState().has_value()) << "the lamp left its range";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "minigames/set_c/FPtConnect.h"
 #include "minigames/set_c/LabyrinthMove2.h"
 #include "minigames/set_c/LayersMove.h"
+#include "minigames/set_c/Lockpick2.h"
 #include "minigames/set_c/MagicLabyrinth.h"
 #include "minigames/set_c/MoveInPath.h"
 #include "minigames/set_c/OneTouchDraw.h"
@@ -43,4 +44,5 @@ void RegisterMiniGamesSetC() {
     RegisterGameClassOf<CFPtConnect>("CFPtConnect");
     RegisterGameClassOf<CKillDroids>("CKillDroids");
     RegisterGameClassOf<CUnlockRotate_2>("CUnlockRotate_2");
+    RegisterGameClassOf<CLockpick_2>("CLockpick_2");
 }

@@ -109,4 +109,19 @@ TEST_F(Lockpick2Test, AWrongCheckLetsTheRowsFallBackAndTheSkipSolvesAtOnce) {
     EXPECT_TRUE(game->solved || !harness.game());
 }
 
+TEST_F(Lockpick2Test, APutDownWithoutARestHeightIdlesAtOnceAndNoExpectedNamesAreAlwaysRight) {
+    Pick* game = Make();
+    ASSERT_NE(game, nullptr);
+    game->lockpickParam.vec_val1.y = 0.0f;
+    PickLeft(game);
+    ASSERT_EQ(game->phase, Pick::kCarrying);
+    harness.click(360, 420);
+    EXPECT_EQ(game->phase, Pick::kIdle);
+    EXPECT_EQ(game->carried, nullptr);
+    EXPECT_EQ(game->lockpick->GetPosition()->y, 400.0f) << "no rest move";
+    EXPECT_FALSE(game->IsArrangementRight());
+    game->buttons.actions2.clear();
+    EXPECT_TRUE(game->IsArrangementRight());
+}
+
 }  // namespace

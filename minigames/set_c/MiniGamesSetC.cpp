@@ -7,6 +7,7 @@
 #include "minigames/set_c/FPtConnect.h"
 #include "minigames/set_c/LabyrinthMove2.h"
 #include "minigames/set_c/LayersMove.h"
+#include "minigames/set_c/Lockpick2.h"
 #include "minigames/set_c/MagicLabyrinth.h"
 #include "minigames/set_c/MoveInPath.h"
 #include "minigames/set_c/OneTouchDraw.h"
@@ -20,6 +21,7 @@
 #include "minigames/set_c/Tipper.h"
 #include "minigames/set_c/TickTackToe.h"
 #include "minigames/set_c/TrainSwitches.h"
+#include "minigames/set_c/UnlockRotate2.h"
 
 void RegisterMiniGamesSetC() {
     RegisterGameClassOf<CSymbolsOnPath>("CSymbolsOnPath");
@@ -41,4 +43,6 @@ void RegisterMiniGamesSetC() {
     RegisterGameClassOf<CMagicLabyrinth>("CMagicLabyrinth");
     RegisterGameClassOf<CFPtConnect>("CFPtConnect");
     RegisterGameClassOf<CKillDroids>("CKillDroids");
+    RegisterGameClassOf<CUnlockRotate_2>("CUnlockRotate_2");
+    RegisterGameClassOf<CLockpick_2>("CLockpick_2");
 }

@@ -5,6 +5,7 @@
 #include "minigames/set_k/GameBoxRotate.h"
 #include "minigames/set_k/GameCard.h"
 #include "minigames/set_k/GameCard2.h"
+#include "minigames/set_k/GameCombinationLock.h"
 #include "minigames/set_k/GameEyes.h"
 #include "minigames/set_k/GameGatherColumn.h"
 #include "minigames/set_k/GameLevers.h"
@@ -37,4 +38,5 @@ void RegisterMiniGamesSetK() {
     RegisterGameClassOf<CLinkPointGame>("CLinkPointGame");
     RegisterGameClassOf<CGamePutInPlace>("CGamePutInPlace");
     RegisterGameClassOf<CMotionElement>("CMotionElement");
+    RegisterGameClassOf<CGameCombinationLock>("CGameCombinationLock");
 }

@@ -6,6 +6,7 @@
 #include "minigames/set_k/GameCard.h"
 #include "minigames/set_k/GameCard2.h"
 #include "minigames/set_k/GameCombinationLock.h"
+#include "minigames/set_k/GameCombinationLock2.h"
 #include "minigames/set_k/GameEyes.h"
 #include "minigames/set_k/GameGatherColumn.h"
 #include "minigames/set_k/GameLevers.h"
@@ -39,4 +40,5 @@ void RegisterMiniGamesSetK() {
     RegisterGameClassOf<CGamePutInPlace>("CGamePutInPlace");
     RegisterGameClassOf<CMotionElement>("CMotionElement");
     RegisterGameClassOf<CGameCombinationLock>("CGameCombinationLock");
+    RegisterGameClassOf<CGameCombinationLock_2>("CGameCombinationLock_2");
 }

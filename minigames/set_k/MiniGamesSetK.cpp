@@ -11,6 +11,7 @@
 #include "minigames/set_k/GameGatherColumn.h"
 #include "minigames/set_k/GameLevers.h"
 #include "minigames/set_k/GameMirror.h"
+#include "minigames/set_k/GamePaint.h"
 #include "minigames/set_k/GameNewTag.h"
 #include "minigames/set_k/GamePutInPlace.h"
 #include "minigames/set_k/GamePuzzle.h"
@@ -41,4 +42,5 @@ void RegisterMiniGamesSetK() {
     RegisterGameClassOf<CMotionElement>("CMotionElement");
     RegisterGameClassOf<CGameCombinationLock>("CGameCombinationLock");
     RegisterGameClassOf<CGameCombinationLock_2>("CGameCombinationLock_2");
+    RegisterGameClassOf<CGamePaint>("CGamePaint");
 }

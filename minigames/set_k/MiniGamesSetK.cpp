@@ -17,6 +17,7 @@
 #include "minigames/set_k/GamePuzzle.h"
 #include "minigames/set_k/GameRotateDisc.h"
 #include "minigames/set_k/GameRotationAround.h"
+#include "minigames/set_k/GameSprings.h"
 #include "minigames/set_k/GameSwapObject.h"
 #include "minigames/set_k/LinkPointFigureGame.h"
 #include "minigames/set_k/LinkPointGame.h"
@@ -43,4 +44,5 @@ void RegisterMiniGamesSetK() {
     RegisterGameClassOf<CGameCombinationLock>("CGameCombinationLock");
     RegisterGameClassOf<CGameCombinationLock_2>("CGameCombinationLock_2");
     RegisterGameClassOf<CGamePaint>("CGamePaint");
+    RegisterGameClassOf<CGameSprings>("CGameSprings");
 }

@@ -7,6 +7,7 @@
 #include "minigames/set_k/GameCard2.h"
 #include "minigames/set_k/GameCombinationLock.h"
 #include "minigames/set_k/GameCombinationLock2.h"
+#include "minigames/set_k/GameConnectRope.h"
 #include "minigames/set_k/GameEyes.h"
 #include "minigames/set_k/GameGatherColumn.h"
 #include "minigames/set_k/GameLevers.h"
@@ -45,4 +46,5 @@ void RegisterMiniGamesSetK() {
     RegisterGameClassOf<CGameCombinationLock_2>("CGameCombinationLock_2");
     RegisterGameClassOf<CGamePaint>("CGamePaint");
     RegisterGameClassOf<CGameSprings>("CGameSprings");
+    RegisterGameClassOf<CGameConnectRope>("CGameConnectRope");
 }

@@ -5,15 +5,20 @@
 #include "minigames/set_k/GameBoxRotate.h"
 #include "minigames/set_k/GameCard.h"
 #include "minigames/set_k/GameCard2.h"
+#include "minigames/set_k/GameCombinationLock.h"
+#include "minigames/set_k/GameCombinationLock2.h"
+#include "minigames/set_k/GameConnectRope.h"
 #include "minigames/set_k/GameEyes.h"
 #include "minigames/set_k/GameGatherColumn.h"
 #include "minigames/set_k/GameLevers.h"
 #include "minigames/set_k/GameMirror.h"
+#include "minigames/set_k/GamePaint.h"
 #include "minigames/set_k/GameNewTag.h"
 #include "minigames/set_k/GamePutInPlace.h"
 #include "minigames/set_k/GamePuzzle.h"
 #include "minigames/set_k/GameRotateDisc.h"
 #include "minigames/set_k/GameRotationAround.h"
+#include "minigames/set_k/GameSprings.h"
 #include "minigames/set_k/GameSwapObject.h"
 #include "minigames/set_k/LinkPointFigureGame.h"
 #include "minigames/set_k/LinkPointGame.h"
@@ -37,4 +42,9 @@ void RegisterMiniGamesSetK() {
     RegisterGameClassOf<CLinkPointGame>("CLinkPointGame");
     RegisterGameClassOf<CGamePutInPlace>("CGamePutInPlace");
     RegisterGameClassOf<CMotionElement>("CMotionElement");
+    RegisterGameClassOf<CGameCombinationLock>("CGameCombinationLock");
+    RegisterGameClassOf<CGameCombinationLock_2>("CGameCombinationLock_2");
+    RegisterGameClassOf<CGamePaint>("CGamePaint");
+    RegisterGameClassOf<CGameSprings>("CGameSprings");
+    RegisterGameClassOf<CGameConnectRope>("CGameConnectRope");
 }

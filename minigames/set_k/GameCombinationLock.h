@@ -1,0 +1,38 @@
+// The code lock of fading buttons (type 70): a button ("mutex" not 0) pressed fades its first
+// picture out while its second fades in at "need_position", waits "pause_time", fades back and only
+// then enters its "mutex" in decimal. The lock opens when the entered text holds "words" anywhere;
+// wrong presses are never undone. The game keeps no progress in its state text.
+#pragma once
+#include <optional>
+#include <string>
+
+#include "minigames/shared/SetTemplateGame.h"
+
+class CGameCombinationLock : public SetTemplateGame {
+public:
+    static constexpr int kIdle = 0, kFadingOut = 3, kFadingIn = 4, kWaiting = 9;
+
+    ~CGameCombinationLock() override;
+
+    bool Init() override;
+    bool ApplyDescriptionFields(GameStateRecord& record, bool flag) override;
+    bool InitFromDescription(const std::string& fileName) override;
+    void Update(float dt) override;
+    void Render() override;
+    void Reset() override;
+    // An empty "int_array"; the restore only parses such a text.
+    std::optional<std::string> SaveState() override;
+    bool LoadState(const char* text) override;
+
+    // True when the entered text holds "words" at any place (an empty "words" always).
+    bool IsCodeEntered() const;
+    // The fade rate: 1 when "step" is 0 (or below), else "step" x dt x 1000.
+    float FadeRate(float dt) const;
+
+    int m_nState = kIdle;
+    TSpriteStates* m_pMoveSprite = nullptr;
+    std::string m_strEntered;
+
+private:
+    void StepPress(float dt);
+};

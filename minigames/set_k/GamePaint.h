@@ -1,0 +1,68 @@
+// Regions of a picture painted with a brush (type 67): the brush ("mutex" -1) is picked up,
+// dipped into palette colours ("mutex" 1 to 99, the value the colour) and clicked onto regions
+// ("mutex" 100 and above, 666 left out of the tests); a record's colour is its state index and the
+// picture drawn its image of that number. Solved when every region has its "need_state" colour, or
+// in map mode when no two listed neighbours share a colour. Variants mix colours into the region
+// or into the brush, let colours fade, make the brush the pointer or make a wrong colour lose. The
+// state text is the colours of the "mutex" 100 records.
+#pragma once
+#include <optional>
+#include <string>
+
+#include "engine/util/engVector.h"
+#include "minigames/shared/SetTemplateGame.h"
+
+class CBaseGui;
+
+class CGamePaint : public SetTemplateGame {
+public:
+    static constexpr int kIdle = 0, kBrushHeld = 5, kSkipStep = 9, kSkipPause = 11;
+    static constexpr int kBrushMutex = -1, kInertMutex = -2, kFirstRegionMutex = 100, kLeftOutMutex = 666;
+    static constexpr float kOverlapAlpha = 0.2f;
+
+    ~CGamePaint() override;
+
+    bool Init() override;
+    bool ApplyDescriptionFields(GameStateRecord& record, bool flag) override;
+    bool InitFromDescription(const std::string& fileName) override;
+    void Update(float dt) override;
+    void Render() override;
+    void RenderInterface() override;
+    void Reset() override;
+    bool Skip() override;
+    // The colours of the "mutex" 100 records, in list order ("int_array").
+    std::optional<std::string> SaveState() override;
+    // Those records take the saved colours in order, as far as there are values (a colour outside
+    // a record's pictures is passed over); false for a text that does not parse.
+    bool LoadState(const char* text) override;
+
+    TSpriteStates* FindRegionUnderBrush(TSpriteStates* brush);
+    bool HasWrongColour() const;
+    bool IsPaintSolved();
+    void FadeColours(float dt);
+    void ResetBoard();
+
+    bool RegionMixing() const { return words.spec_obj_matrix == "colorful"; }
+    bool BrushMixing() const { return words.spec_obj_matrix == "madness"; }
+    bool BrushIsPointer() const { return words.type_no_demo; }
+    static bool IsRegion(const TSpriteStates& sprite) {
+        return sprite.mutex >= kFirstRegionMutex && sprite.mutex != kLeftOutMutex;
+    }
+
+    int m_nState = kIdle;
+    TSpriteStates* m_pBrush = nullptr;
+    engVector m_vGrabOffset;
+    engVector m_vLastMouse;
+    TSpriteStates* m_pHoverSprite = nullptr;
+    float m_fSkipTime = 0.0f;
+    CBaseGui* m_pLoseDialog = nullptr;
+
+private:
+    void StepBrush(const engVector& pointer, bool clicked);
+    void PaintRegion(TSpriteStates& region);
+    void DipBrush(const TSpriteStates& colour);
+    void DropBrush();
+    void StepSkip();
+    void FollowPointer(const engVector& pointer);
+    void DrawRecords(bool up) const;
+};

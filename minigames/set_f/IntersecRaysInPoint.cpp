@@ -8,6 +8,7 @@
 #include "core/MediaServices.h"
 #include "data/MiniGameRecords.h"
 #include "engine/gfx/Sprite.h"
+#include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/TemplateSavers.h"

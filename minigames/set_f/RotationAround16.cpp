@@ -12,6 +12,7 @@
 #include "core/RotatedSpriteOverlap.h"
 #include "data/MiniGameRecords.h"
 #include "engine/gfx/Sprite.h"
+#include "flow/HintButton.h"
 #include "minigames/shared/MiniGameMath.h"
 #include "minigames/shared/TemplateFrame.h"
 #include "minigames/shared/TemplateSavers.h"

@@ -11,6 +11,7 @@
 #include "core/MediaServices.h"
 #include "core/PlaneGeometry.h"
 #include "data/MiniGameRecords.h"
+#include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/MiniGameMath.h"

@@ -13,6 +13,7 @@
 #include "engine/resources/BitmapFont.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Utf8.h"
+#include "flow/HintButton.h"
 #include "gui/TextBox.h"
 #include "minigames/shared/MiniGameMath.h"
 #include "minigames/shared/TemplateBodies.h"

@@ -11,6 +11,7 @@
 #include "core/DebugDraw.h"
 #include "core/MediaServices.h"
 #include "data/MiniGameRecords.h"
+#include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "gui/TextBox.h"

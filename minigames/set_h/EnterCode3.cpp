@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "core/DebugDraw.h"
 #include "core/MediaServices.h"
 #include "engine/gfx/Sprite.h"
 #include "flow/HintButton.h"

@@ -12,6 +12,7 @@
 #include "game/minigames/FieldMiniGame.h"
 #include "game/minigames/TemplateMiniGame.h"
 #include "minigames/shared/MiniGameMath.h"
+#include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateBodies.h"
 #include "minigames/shared/TemplateFrame.h"
 #include "minigames/shared/TemplateSetUps.h"

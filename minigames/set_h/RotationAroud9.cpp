@@ -9,6 +9,7 @@
 #include "flow/HintButton.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "game/minigames/TemplateMiniGame.h"
+#include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateBodies.h"
 #include "minigames/shared/TemplateFrame.h"
 #include "minigames/shared/TemplateSetUps.h"

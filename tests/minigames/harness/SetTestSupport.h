@@ -1,7 +1,7 @@
 // Small readers the tests of the mini-game sets share: whether some draw holds a quad with given
-// corners, how often a sound played, how many frames a game takes to close, a press of one frame and
-// how far a move has come after a known time, a fixture with keys left out, how long a motion lasts
-// and the check that a move left without its time takes a second.
+// corners, the corners of a sprite's quads, how often a sound played, how many frames a game takes
+// to close, a press of one frame and how far a move has come after a known time, a fixture with keys
+// left out, how long a motion lasts and the check that a move left without its time takes a second.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -54,6 +54,27 @@ inline std::vector<engVector> SpriteQuadExtents(MiniGameHarness& harness, Sprite
         }
     }
     return quads;
+}
+
+// The top-left corners of the quads drawn with the sprite's texture in the last frame whose texture
+// rectangle begins at the sprite's left, each corner once, in drawing order.
+inline std::vector<engVector> SpriteQuadCorners(MiniGameHarness& harness, Sprite* sprite) {
+    std::vector<engVector> corners;
+    for (const RecordedDraw& draw : harness.lastFrameDraws()) {
+        if (!sprite || draw.call.handle != sprite->GetTexture()) continue;
+        for (size_t q = 0; q + 4 <= draw.vertices.size(); q += 4) {
+            float x0 = 1e9f, y0 = 1e9f, u0 = 1e9f;
+            for (size_t i = q; i < q + 4; ++i) {
+                x0 = std::min(x0, draw.vertices[i].x), y0 = std::min(y0, draw.vertices[i].y);
+                u0 = std::min(u0, draw.vertices[i].tx);
+            }
+            const engVector corner{x0, y0};
+            if (std::fabs(u0 - sprite->texX / sprite->texWidth) < 1e-4f &&
+                std::find(corners.begin(), corners.end(), corner) == corners.end())
+                corners.push_back(corner);
+        }
+    }
+    return corners;
 }
 
 inline int CountSound(const MiniGameHarness& harness, const std::string& name) {

@@ -57,24 +57,7 @@ protected:
     }
     // The top-left corners of the quads drawn with the picture in the last frame, in drawing order,
     // each once.
-    std::vector<engVector> Corners(Sprite* picture) {
-        std::vector<engVector> corners;
-        for (const RecordedDraw& draw : harness->lastFrameDraws()) {
-            if (!picture || draw.call.handle != picture->GetTexture()) continue;
-            for (size_t q = 0; q + 4 <= draw.vertices.size(); q += 4) {
-                float x0 = 1e9f, y0 = 1e9f, u0 = 1e9f;
-                for (size_t i = q; i < q + 4; ++i) {
-                    x0 = std::min(x0, draw.vertices[i].x), y0 = std::min(y0, draw.vertices[i].y);
-                    u0 = std::min(u0, draw.vertices[i].tx);
-                }
-                const engVector corner{x0, y0};
-                if (std::fabs(u0 - picture->texX / picture->texWidth) < 1e-4f &&
-                    std::find(corners.begin(), corners.end(), corner) == corners.end())
-                    corners.push_back(corner);
-            }
-        }
-        return corners;
-    }
+    std::vector<engVector> Corners(Sprite* picture) { return SpriteQuadCorners(*harness, picture); }
     bool Completed() { return harness->game() != game || game->completeFlag; }
 
     std::unique_ptr<MiniGameHarness> harness;

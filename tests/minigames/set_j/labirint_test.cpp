@@ -61,20 +61,7 @@ protected:
         auto* shown = dynamic_cast<CXDialog*>(game->m_pDialog);
         return shown && shown->IsVisible();
     }
-    std::vector<engVector> Corners(Sprite* picture) {
-        std::vector<engVector> corners;
-        for (const RecordedDraw& draw : harness->lastFrameDraws()) {
-            if (!picture || draw.call.handle != picture->GetTexture()) continue;
-            for (size_t q = 0; q + 4 <= draw.vertices.size(); q += 4) {
-                float x0 = 1e9f, y0 = 1e9f;
-                for (size_t i = q; i < q + 4; ++i)
-                    x0 = std::min(x0, draw.vertices[i].x), y0 = std::min(y0, draw.vertices[i].y);
-                const engVector corner{x0, y0};
-                if (std::find(corners.begin(), corners.end(), corner) == corners.end()) corners.push_back(corner);
-            }
-        }
-        return corners;
-    }
+    std::vector<engVector> Corners(Sprite* picture) { return SpriteQuadCorners(*harness, picture); }
     bool Completed() { return harness->game() != game || game->completeFlag; }
 
     std::unique_ptr<MiniGameHarness> harness;

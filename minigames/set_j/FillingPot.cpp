@@ -186,154 +186,172 @@ void CFillingPot::Update(float dt) {
     if (BeginPointerStep(pointer, kGateMs)) {
         TSpriteStates* hit = PickSpriteAt(pointer);
         SetCursorFromSprite(hit);
-        if (m_nGameState == kStateIdle) {
-            if (hit && hit->mutex != 0 && hit->m_nImage < kImageHover) SetSpriteImage(hit, kImageHover);
-            if (m_pHoverSprite && m_pHoverSprite != hit && m_pHoverSprite->m_nImage < kImagePicked)
-                SetSpriteImage(m_pHoverSprite, kImageNormal);
-            m_pHoverSprite = hit;
-        }
+        if (m_nGameState == kStateIdle) StepHover(hit);
         if (particles)
             for (TSpriteStates& sprite : words.Sprites_Desc_States)
                 if (sprite.mutex == kColumnMutex && sprite.particleFxEmitter >= 0)
                     particles->UpdateEmitter(sprite.particleFxEmitter, dt);
-
-        if (m_nGameState == kStateIdle && hit && hit->mutex >= kPotMutex && GetLocationHost().KeyWentUp(kLeftButton)) {
-            SetSpriteImage(hit, kImagePicked);
-            KeepDataSoundPlaying(hit->press_sound, "pSpriteTest->m_srPressSound.c_str()");
-            if (hit->mutex < kTapMutex) {
-                if (!m_pSwapObject1)
-                    m_pSwapObject1 = hit;
-                else if (!m_pSwapObject2)
-                    m_pSwapObject2 = hit;
-            } else {
-                m_pDragSprite = hit;
-                m_nGameState = kStateFilling;
-                m_bFilling = true;
-                for (TSpriteStates* pick : {m_pSwapObject1, m_pSwapObject2})
-                    if (pick && pick != hit) SetSpriteImage(pick, kImageNormal);
-                m_pSwapObject1 = m_pSwapObject2 = nullptr;
-                for (TSpriteStates& sprite : words.Sprites_Desc_States) {
-                    if (sprite.mutex == kColumnMutex) SetSpriteImage(&sprite, kImagePicked);
-                    if (sprite.mutex != kPotMutex) continue;
-                    SetSpriteImage(&sprite, kImageNormal);
-                    SetLiquidHeight(sprite, 0.0f);
-                    if (const TSpriteStates* column = ColumnAt(sprite.position.x)) sprite.min_length = column->min_length;
-                }
-            }
-            if (m_pSwapObject1 && m_pSwapObject2) {
-                if (m_pSwapObject1 == m_pSwapObject2) {
-                    SetSpriteImage(m_pSwapObject1, kImageNormal);
-                    m_pSwapObject1 = m_pSwapObject2 = nullptr;
-                } else {
-                    TSpriteStates& first = *m_pSwapObject1;
-                    TSpriteStates& second = *m_pSwapObject2;
-                    m_vLinkedSprites.clear();
-                    for (const engVector& pair : first.Points) {
-                        const int a = static_cast<int>(Finite(pair.x)), b = static_cast<int>(Finite(pair.y));
-                        if (a == first.id || a == second.id || b == first.id || b == second.id) continue;
-                        TSpriteStates* sa = GetSpriteById(a);
-                        TSpriteStates* sb = GetSpriteById(b);
-                        if (!sa || !sb || m_vLinkedSprites.size() + 2 > kMostListItems) continue;
-                        const float ax = sa->position.x;
-                        sa->m_vTargetPosition.x = sb->position.x;
-                        sb->m_vTargetPosition.x = ax;
-                        m_vLinkedSprites.push_back(sa);
-                        m_vLinkedSprites.push_back(sb);
-                    }
-                    first.m_vTargetPosition.x = second.position.x;
-                    second.m_vTargetPosition.x = first.position.x;
-                    m_nGameState = kStateExchanging;
-                }
-            }
-        }
-
-        if (m_nGameState == kStateExchanging) {
-            if (!m_pSwapObject1 || !m_pSwapObject2) {
-                m_nGameState = kStateIdle;
-            } else {
-                bool moving = false;
-                std::vector<TSpriteStates*> movers = m_vLinkedSprites;
-                movers.push_back(m_pSwapObject1);
-                movers.push_back(m_pSwapObject2);
-                for (TSpriteStates* mover : movers) {
-                    const engVector target{mover->m_vTargetPosition.x, mover->position.y};
-                    if (!GlideTowards(mover->position, target, m_fSwapSpeed, dt, "\"coeff_swap\"")) moving = true;
-                }
-                KeepDataSoundPlaying(m_pSwapObject1->user_sound1, "m_pSwapObject1->m_srUserSound1.c_str()");
-                if (!moving) {
-                    PlayDataSound(m_pSwapObject1->user_sound2, "m_pSwapObject1->m_srUserSound2.c_str()");
-                    PlayDataSound(m_pSwapObject2->user_sound2, "m_pSwapObject2->m_srUserSound2.c_str()");
-                    SetSpriteImage(m_pSwapObject1, kImageNormal);
-                    SetSpriteImage(m_pSwapObject2, kImageNormal);
-                    m_pSwapObject1 = m_pSwapObject2 = nullptr;
-                    m_nGameState = kStateIdle;
-                    m_vLinkedSprites.clear();
-                }
-            }
-        } else if (m_nGameState == kStateFilling) {
-            if (m_pDragSprite) KeepDataSoundPlaying(m_pDragSprite->user_sound1, "m_pDragSprite->m_srUserSound1.c_str()");
-            bool finished = true;
-            for (TSpriteStates& pot : words.Sprites_Desc_States) {
-                Sprite* liquid = pot.mutex == kPotMutex ? Liquid(pot) : nullptr;
-                if (!liquid) continue;
-                const float full = FullHeight(liquid);
-                if (pot.m_fCountdown == full) {
-                    if (pot.position.x == pot.need_position.x) {
-                        if (TSpriteStates* column = ColumnAt(pot.position.x)) SetSpriteImage(column, kImageFull);
-                    } else if (pot.m_pMovie) {
-                        pot.m_pMovie->Update(dt);
-                    }
-                    continue;
-                }
-                float height = pot.m_fCountdown;
-                // The speed is per second, stepped by the frame's time (rule D).
-                ApproachValueLinear(height, full, SpeedOf(pot.min_length), dt);
-                if (SpeedOf(pot.min_length) <= 0.0f) {
-                    NoteBadData("a pot fills with no \"min_length\": full at once");
-                    height = full;
-                }
-                SetLiquidHeight(pot, height);
-                if (height < full) {
-                    finished = false;
-                    KeepDataSoundPlaying(pot.user_sound3, "pSpt->m_srUserSound3.c_str()");
-                }
-            }
-            if (finished) {
-                completeFlag = JudgePots();
-                if (!completeFlag) {
-                    m_fResultTimer = Finite(words.pause_time);
-                    m_nGameState = kStateWrong;
-                    for (TSpriteStates& sprite : words.Sprites_Desc_States)
-                        if (sprite.mutex == kColumnMutex) SetSpriteImage(&sprite, kImageNormal);
-                } else {
-                    m_nGameState = kStateIdle;
-                }
-                m_pDragSprite = nullptr;
-            }
-        } else if (m_nGameState == kStateWrong) {
-            m_fResultTimer -= dt;
-            for (TSpriteStates& pot : words.Sprites_Desc_States)
-                if (pot.mutex == kPotMutex && pot.m_pMovie && Liquid(pot) && pot.m_fCountdown == FullHeight(Liquid(pot)) &&
-                    (pot.position.x != pot.need_position.x || pot.position.y != pot.need_position.y))
-                    pot.m_pMovie->Update(dt);
-            if (m_fResultTimer < 0.0f) {
-                m_bFilling = false;
-                m_nGameState = kStateIdle;
-                SetSpriteImage(FindSpriteByMutex(kTapMutex), kImageNormal);
-                for (TSpriteStates& sprite : words.Sprites_Desc_States) {
-                    if (sprite.mutex != kColumnMutex && particles)
-                        for (int emitter : {sprite.particleFxEmitter, sprite.particleFxHighlightEmitter})
-                            if (emitter >= 0) particles->StopEmitter(emitter, true);
-                    if (sprite.m_pMovie) sprite.m_pMovie->Reset(false);
-                }
-            }
-        }
+        if (m_nGameState == kStateIdle && hit && hit->mutex >= kPotMutex && GetLocationHost().KeyWentUp(kLeftButton))
+            PressInIdle(hit);
+        if (m_nGameState == kStateExchanging) StepExchange(dt);
+        else if (m_nGameState == kStateFilling) StepFilling(dt);
+        else if (m_nGameState == kStateWrong) StepWrongResult(dt);
     }
     if (particles)
         for (TSpriteStates& sprite : words.Sprites_Desc_States)
             for (int emitter : {sprite.particleFxEmitter, sprite.particleFxHighlightEmitter})
                 if (emitter >= 0) particles->UpdateEmitter(emitter, dt);
     StepHintButton();
+}
+
+void CFillingPot::StepHover(TSpriteStates* hit) {
+    if (hit && hit->mutex != 0 && hit->m_nImage < kImageHover) SetSpriteImage(hit, kImageHover);
+    if (m_pHoverSprite && m_pHoverSprite != hit && m_pHoverSprite->m_nImage < kImagePicked)
+        SetSpriteImage(m_pHoverSprite, kImageNormal);
+    m_pHoverSprite = hit;
+}
+
+// A release on a pot picks it (two picked pots start their exchange); on the tap it starts the
+// filling: the picks are dropped, the columns lit and every pot emptied.
+void CFillingPot::PressInIdle(TSpriteStates* hit) {
+    SetSpriteImage(hit, kImagePicked);
+    KeepDataSoundPlaying(hit->press_sound, "pSpriteTest->m_srPressSound.c_str()");
+    if (hit->mutex < kTapMutex) {
+        if (!m_pSwapObject1)
+            m_pSwapObject1 = hit;
+        else if (!m_pSwapObject2)
+            m_pSwapObject2 = hit;
+    } else {
+        m_pDragSprite = hit;
+        m_nGameState = kStateFilling;
+        m_bFilling = true;
+        for (TSpriteStates* pick : {m_pSwapObject1, m_pSwapObject2})
+            if (pick && pick != hit) SetSpriteImage(pick, kImageNormal);
+        m_pSwapObject1 = m_pSwapObject2 = nullptr;
+        for (TSpriteStates& sprite : words.Sprites_Desc_States) {
+            if (sprite.mutex == kColumnMutex) SetSpriteImage(&sprite, kImagePicked);
+            if (sprite.mutex != kPotMutex) continue;
+            SetSpriteImage(&sprite, kImageNormal);
+            SetLiquidHeight(sprite, 0.0f);
+            if (const TSpriteStates* column = ColumnAt(sprite.position.x)) sprite.min_length = column->min_length;
+        }
+    }
+    if (!m_pSwapObject1 || !m_pSwapObject2) return;
+    if (m_pSwapObject1 == m_pSwapObject2) {
+        SetSpriteImage(m_pSwapObject1, kImageNormal);
+        m_pSwapObject1 = m_pSwapObject2 = nullptr;
+        return;
+    }
+    BeginExchange(*m_pSwapObject1, *m_pSwapObject2);
+}
+
+// The two pots trade places, and with them each pair of sprites the first one's "Points" link
+// (pairs that name either pot are left out).
+void CFillingPot::BeginExchange(TSpriteStates& first, TSpriteStates& second) {
+    m_vLinkedSprites.clear();
+    for (const engVector& pair : first.Points) {
+        const int a = static_cast<int>(Finite(pair.x)), b = static_cast<int>(Finite(pair.y));
+        if (a == first.id || a == second.id || b == first.id || b == second.id) continue;
+        TSpriteStates* sa = GetSpriteById(a);
+        TSpriteStates* sb = GetSpriteById(b);
+        if (!sa || !sb || m_vLinkedSprites.size() + 2 > kMostListItems) continue;
+        const float ax = sa->position.x;
+        sa->m_vTargetPosition.x = sb->position.x;
+        sb->m_vTargetPosition.x = ax;
+        m_vLinkedSprites.push_back(sa);
+        m_vLinkedSprites.push_back(sb);
+    }
+    first.m_vTargetPosition.x = second.position.x;
+    second.m_vTargetPosition.x = first.position.x;
+    m_nGameState = kStateExchanging;
+}
+
+void CFillingPot::StepExchange(float dt) {
+    if (!m_pSwapObject1 || !m_pSwapObject2) {
+        m_nGameState = kStateIdle;
+        return;
+    }
+    bool moving = false;
+    std::vector<TSpriteStates*> movers = m_vLinkedSprites;
+    movers.push_back(m_pSwapObject1);
+    movers.push_back(m_pSwapObject2);
+    for (TSpriteStates* mover : movers) {
+        const engVector target{mover->m_vTargetPosition.x, mover->position.y};
+        if (!GlideTowards(mover->position, target, m_fSwapSpeed, dt, "\"coeff_swap\"")) moving = true;
+    }
+    KeepDataSoundPlaying(m_pSwapObject1->user_sound1, "m_pSwapObject1->m_srUserSound1.c_str()");
+    if (moving) return;
+    PlayDataSound(m_pSwapObject1->user_sound2, "m_pSwapObject1->m_srUserSound2.c_str()");
+    PlayDataSound(m_pSwapObject2->user_sound2, "m_pSwapObject2->m_srUserSound2.c_str()");
+    SetSpriteImage(m_pSwapObject1, kImageNormal);
+    SetSpriteImage(m_pSwapObject2, kImageNormal);
+    m_pSwapObject1 = m_pSwapObject2 = nullptr;
+    m_nGameState = kStateIdle;
+    m_vLinkedSprites.clear();
+}
+
+// The pots fill towards their full height; a full pot on its place lights its column, one elsewhere
+// plays its movie. All full: the pots are judged.
+void CFillingPot::StepFilling(float dt) {
+    if (m_pDragSprite) KeepDataSoundPlaying(m_pDragSprite->user_sound1, "m_pDragSprite->m_srUserSound1.c_str()");
+    bool finished = true;
+    for (TSpriteStates& pot : words.Sprites_Desc_States) {
+        Sprite* liquid = pot.mutex == kPotMutex ? Liquid(pot) : nullptr;
+        if (!liquid) continue;
+        const float full = FullHeight(liquid);
+        if (pot.m_fCountdown == full) {
+            if (pot.position.x == pot.need_position.x) {
+                if (TSpriteStates* column = ColumnAt(pot.position.x)) SetSpriteImage(column, kImageFull);
+            } else if (pot.m_pMovie) {
+                pot.m_pMovie->Update(dt);
+            }
+            continue;
+        }
+        float height = pot.m_fCountdown;
+        // The speed is per second, stepped by the frame's time (rule D).
+        ApproachValueLinear(height, full, SpeedOf(pot.min_length), dt);
+        if (SpeedOf(pot.min_length) <= 0.0f) {
+            NoteBadData("a pot fills with no \"min_length\": full at once");
+            height = full;
+        }
+        SetLiquidHeight(pot, height);
+        if (height < full) {
+            finished = false;
+            KeepDataSoundPlaying(pot.user_sound3, "pSpt->m_srUserSound3.c_str()");
+        }
+    }
+    if (!finished) return;
+    completeFlag = JudgePots();
+    if (!completeFlag) {
+        m_fResultTimer = Finite(words.pause_time);
+        m_nGameState = kStateWrong;
+        for (TSpriteStates& sprite : words.Sprites_Desc_States)
+            if (sprite.mutex == kColumnMutex) SetSpriteImage(&sprite, kImageNormal);
+    } else {
+        m_nGameState = kStateIdle;
+    }
+    m_pDragSprite = nullptr;
+}
+
+// A wrong filling shows for "pause_time" (the movies of full pots off their places go on), then
+// the tap, the effects and the movies are reset.
+void CFillingPot::StepWrongResult(float dt) {
+    m_fResultTimer -= dt;
+    for (TSpriteStates& pot : words.Sprites_Desc_States)
+        if (pot.mutex == kPotMutex && pot.m_pMovie && Liquid(pot) && pot.m_fCountdown == FullHeight(Liquid(pot)) &&
+            (pot.position.x != pot.need_position.x || pot.position.y != pot.need_position.y))
+            pot.m_pMovie->Update(dt);
+    if (m_fResultTimer >= 0.0f) return;
+    m_bFilling = false;
+    m_nGameState = kStateIdle;
+    SetSpriteImage(FindSpriteByMutex(kTapMutex), kImageNormal);
+    IParticleService* particles = GetMediaServices().particles;
+    for (TSpriteStates& sprite : words.Sprites_Desc_States) {
+        if (sprite.mutex != kColumnMutex && particles)
+            for (int emitter : {sprite.particleFxEmitter, sprite.particleFxHighlightEmitter})
+                if (emitter >= 0) particles->StopEmitter(emitter, true);
+        if (sprite.m_pMovie) sprite.m_pMovie->Reset(false);
+    }
 }
 
 void CFillingPot::Render() {

@@ -57,6 +57,14 @@ private:
     struct TLiquidRect {
         float x = 0, y = 0, w = 0, h = 0;
     };
+    // The steps of a frame: the hover look, a release in the idle state, the pots' exchange, the
+    // filling and the wrong result's pause.
+    void StepHover(TSpriteStates* hit);
+    void PressInIdle(TSpriteStates* hit);
+    void BeginExchange(TSpriteStates& first, TSpriteStates& second);
+    void StepExchange(float dt);
+    void StepFilling(float dt);
+    void StepWrongResult(float dt);
     void StartColumnEffects();
     void StopAndDestroyEffects(TSpriteStates& sprite);
     void ShowEffect(TSpriteStates& pot, bool good);

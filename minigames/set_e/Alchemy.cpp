@@ -451,33 +451,10 @@ void CAlchemy::Update(float dt) {
     TSpriteStates* hovered = FindSpriteAt(pointer.at);
     const AlchemyElement* hoveredElement = ElementOf(hovered);
     const int hoveredKind = hoveredElement ? hoveredElement->kind : 0;
-    if (hovered && hoveredKind != kCycler && hovered->m_nImage < 2) SetSpriteImage(hovered, 2);
-    const bool bookOpen = m_nGameState == kBookOpen || m_nGameState == kPageFade;
-    if (!(bookOpen && hoveredKind != kPageButton && hoveredKind != kCloseButton)) SetCursorFromSprite(hovered);
-    if (m_pLastHover && m_pLastHover != hovered && m_pLastHover->m_nImage < 3) {
-        const AlchemyElement* last = ElementOf(m_pLastHover);
-        if (!last || last->kind != kCycler) SetSpriteImage(m_pLastHover, 1);
-    }
-    m_pLastHover = hovered;
+    StepHover(hovered, hoveredKind);
     if (completeFlag && g_pGameControlCenter) g_pGameControlCenter->SetHintDialogsState(kAlchemyHintDialogsDone);
-    if (IParticleService* particles = GetMediaServices().particles) {
-        if (m_hEmitter < 0 && !m_Particles.empty()) m_hEmitter = particles->CreateEmitter(m_Particles.front());
-        if (m_hEmitter >= 0) {
-            particles->StartEmitter(m_hEmitter);
-            particles->SetEmitterPosition(m_hEmitter, m_vParticleOffset.x, m_vParticleOffset.y, true);
-            particles->UpdateEmitter(m_hEmitter, dt);
-        }
-    }
-    if (words.CheckButtonNeed && m_nStep >= m_vSequence.size() && m_nGameState != kWon) {
-        if (m_nLevel >= m_Levels.size()) {
-            m_nGameState = kWon;
-        } else {
-            if (m_pDragged) m_pDragged->visible = true;
-            ++m_nLevel;
-            m_nStep = 0;
-            LoadLevel();
-        }
-    }
+    StepEffect(dt);
+    StepLevelEnd();
     for (auto& [id, element] : m_Elements)
         if (element.idleMovie && element.sprite) {
             element.idleMovie->SetPosition(element.sprite->position);
@@ -506,84 +483,136 @@ void CAlchemy::Update(float dt) {
                 m_pDragged = nullptr;
             }
             break;
-        case kShifting: {
-            const float speed = SpeedOf(Finite(words.step));
-            bool moving = false;
-            for (TSpriteStates& sprite : words.Sprites_Desc_States) {
-                // No speed: the scene lands on its targets at once.
-                if (speed > 0.0f) {
-                    moving = MoveTowards(sprite.position, sprite.m_vTargetPosition, speed, &dt) || moving;
-                } else {
-                    sprite.position = sprite.m_vTargetPosition;
-                }
-                if (sprite.particle_fx_delta.x != 0.0f || sprite.particle_fx_delta.y != 0.0f) {
-                    if (speed > 0.0f)
-                        moving = MoveTowards(m_vParticleOffset, sprite.particle_fx_highlight_delta, speed, &dt) || moving;
-                    else
-                        m_vParticleOffset = sprite.particle_fx_highlight_delta;
-                }
-            }
-            if (speed <= 0.0f) NoteBadData("\"step\" gives the shift no speed: the scene moves at once");
-            if (moving) break;
-            m_nGameState = kIdle;
-            if (m_pShiftElement && m_pShiftElement->moviePending && m_pShiftElement->sprite) {
-                DestroyGameMovie(m_pShiftMovie);
-                m_pShiftMovie = MakeGameMovie(m_pShiftElement->sprite->movie);
-                m_nGameState = kShiftMovie;
-            }
-            break;
-        }
+        case kShifting: StepShift(dt); break;
         case kBookOpen:
             if (pointer.pressed) ClickInBook(hovered);
             break;
-        case kStepMovie:
-            if (m_pStepMovie) m_pStepMovie->Update(dt);
-            if (m_pDragged && m_pDragged->min_height == kAlchemyHiddenWhileMoving) m_pDragged->visible = false;
-            if (m_pStepMovie && !m_pStepMovie->IsFinished()) break;
-            ++m_nStep;
-            if (m_pStepElement) ++m_pStepElement->movieCounter;
-            if (m_pDragged && m_pDragged->sequence == 1) {
-                SendHome(*m_pDragged);
-                m_pDragged->visible = true;
-            }
-            DestroyGameMovie(m_pStepMovie);
-            if (m_pStepElement) GrowImage(*m_pStepElement, m_pStepElement->idleMovie != nullptr);
-            m_pStepElement = nullptr;
-            m_nGameState = kIdle;
-            break;
-        case kPageFade:
-            if (!m_pFadingPage) {
-                m_nGameState = kBookOpen;
-                break;
-            }
-            if (!ApproachValueFrame(m_pFadingPage->drawAlpha, 0.0f, SpeedOf(Finite(words.pause_time))) ||
-                m_pFadingPage->drawAlpha <= 0.0f || SpeedOf(Finite(words.pause_time)) == 0.0f) {
-                m_pFadingPage->visible = false;
-                m_pFadingPage->drawAlpha = kAlchemyOpaque;
-                m_pFadingPage = nullptr;
-                m_nGameState = kBookOpen;
-            }
-            break;
+        case kStepMovie: StepStepMovie(dt); break;
+        case kPageFade: StepPageFade(); break;
         case kWon:
             if (g_pGameControlCenter) g_pGameControlCenter->SetHintDialogsState(kAlchemyHintDialogsDone);
             completeFlag = true;
             break;
         case kShiftMovie:
-            if (m_pShiftMovie) m_pShiftMovie->Update(dt);
-            if (pointer.pressed && hoveredKind == kShiftButton) {
-                StartShift(*ElementOf(hovered));
-                DestroyGameMovie(m_pShiftMovie);
-                return;
-            }
-            if (!m_pShiftMovie || m_pShiftMovie->IsFinished()) {
-                DestroyGameMovie(m_pShiftMovie);
-                if (m_pShiftElement) m_pShiftElement->moviePending = false;
-                m_nGameState = kIdle;
-            }
+            // A shift started over the running movie ends the frame here.
+            if (StepShiftMovie(dt, pointer.pressed && hoveredKind == kShiftButton ? hovered : nullptr)) return;
             break;
         default: break;
     }
     StepHintButton();
+}
+
+void CAlchemy::StepHover(TSpriteStates* hovered, int hoveredKind) {
+    if (hovered && hoveredKind != kCycler && hovered->m_nImage < 2) SetSpriteImage(hovered, 2);
+    const bool bookOpen = m_nGameState == kBookOpen || m_nGameState == kPageFade;
+    if (!(bookOpen && hoveredKind != kPageButton && hoveredKind != kCloseButton)) SetCursorFromSprite(hovered);
+    if (m_pLastHover && m_pLastHover != hovered && m_pLastHover->m_nImage < 3) {
+        const AlchemyElement* last = ElementOf(m_pLastHover);
+        if (!last || last->kind != kCycler) SetSpriteImage(m_pLastHover, 1);
+    }
+    m_pLastHover = hovered;
+}
+
+void CAlchemy::StepEffect(float dt) {
+    IParticleService* particles = GetMediaServices().particles;
+    if (!particles) return;
+    if (m_hEmitter < 0 && !m_Particles.empty()) m_hEmitter = particles->CreateEmitter(m_Particles.front());
+    if (m_hEmitter < 0) return;
+    particles->StartEmitter(m_hEmitter);
+    particles->SetEmitterPosition(m_hEmitter, m_vParticleOffset.x, m_vParticleOffset.y, true);
+    particles->UpdateEmitter(m_hEmitter, dt);
+}
+
+// With "CheckButtonNeed", a level whose sequence is done is followed by the next one, and the last
+// by the win.
+void CAlchemy::StepLevelEnd() {
+    if (!words.CheckButtonNeed || m_nStep < m_vSequence.size() || m_nGameState == kWon) return;
+    if (m_nLevel >= m_Levels.size()) {
+        m_nGameState = kWon;
+        return;
+    }
+    if (m_pDragged) m_pDragged->visible = true;
+    ++m_nLevel;
+    m_nStep = 0;
+    LoadLevel();
+}
+
+// The scene glides onto its targets (the effect's offset with it); once there, a pending movie of
+// the shift button plays.
+void CAlchemy::StepShift(float dt) {
+    const float speed = SpeedOf(Finite(words.step));
+    bool moving = false;
+    for (TSpriteStates& sprite : words.Sprites_Desc_States) {
+        // No speed: the scene lands on its targets at once.
+        if (speed > 0.0f) {
+            moving = MoveTowards(sprite.position, sprite.m_vTargetPosition, speed, &dt) || moving;
+        } else {
+            sprite.position = sprite.m_vTargetPosition;
+        }
+        if (sprite.particle_fx_delta.x != 0.0f || sprite.particle_fx_delta.y != 0.0f) {
+            if (speed > 0.0f)
+                moving = MoveTowards(m_vParticleOffset, sprite.particle_fx_highlight_delta, speed, &dt) || moving;
+            else
+                m_vParticleOffset = sprite.particle_fx_highlight_delta;
+        }
+    }
+    if (speed <= 0.0f) NoteBadData("\"step\" gives the shift no speed: the scene moves at once");
+    if (moving) return;
+    m_nGameState = kIdle;
+    if (m_pShiftElement && m_pShiftElement->moviePending && m_pShiftElement->sprite) {
+        DestroyGameMovie(m_pShiftMovie);
+        m_pShiftMovie = MakeGameMovie(m_pShiftElement->sprite->movie);
+        m_nGameState = kShiftMovie;
+    }
+}
+
+// A step's movie plays out; then the step counts, the carried element goes home (when it asks to)
+// and the element's picture grows.
+void CAlchemy::StepStepMovie(float dt) {
+    if (m_pStepMovie) m_pStepMovie->Update(dt);
+    if (m_pDragged && m_pDragged->min_height == kAlchemyHiddenWhileMoving) m_pDragged->visible = false;
+    if (m_pStepMovie && !m_pStepMovie->IsFinished()) return;
+    ++m_nStep;
+    if (m_pStepElement) ++m_pStepElement->movieCounter;
+    if (m_pDragged && m_pDragged->sequence == 1) {
+        SendHome(*m_pDragged);
+        m_pDragged->visible = true;
+    }
+    DestroyGameMovie(m_pStepMovie);
+    if (m_pStepElement) GrowImage(*m_pStepElement, m_pStepElement->idleMovie != nullptr);
+    m_pStepElement = nullptr;
+    m_nGameState = kIdle;
+}
+
+void CAlchemy::StepPageFade() {
+    if (!m_pFadingPage) {
+        m_nGameState = kBookOpen;
+        return;
+    }
+    if (!ApproachValueFrame(m_pFadingPage->drawAlpha, 0.0f, SpeedOf(Finite(words.pause_time))) ||
+        m_pFadingPage->drawAlpha <= 0.0f || SpeedOf(Finite(words.pause_time)) == 0.0f) {
+        m_pFadingPage->visible = false;
+        m_pFadingPage->drawAlpha = kAlchemyOpaque;
+        m_pFadingPage = nullptr;
+        m_nGameState = kBookOpen;
+    }
+}
+
+// The shift button's movie plays out; a press on a shift button (`shiftButton`) starts its shift at
+// once and answers true.
+bool CAlchemy::StepShiftMovie(float dt, TSpriteStates* shiftButton) {
+    if (m_pShiftMovie) m_pShiftMovie->Update(dt);
+    if (shiftButton) {
+        StartShift(*ElementOf(shiftButton));
+        DestroyGameMovie(m_pShiftMovie);
+        return true;
+    }
+    if (!m_pShiftMovie || m_pShiftMovie->IsFinished()) {
+        DestroyGameMovie(m_pShiftMovie);
+        if (m_pShiftElement) m_pShiftElement->moviePending = false;
+        m_nGameState = kIdle;
+    }
+    return false;
 }
 
 // ---- drawing ----

@@ -97,6 +97,15 @@ private:
     TSpriteStates* FindSpriteAt(const engVector& point);
     void SendHome(TSpriteStates& sprite);
     bool RecipesUsedUp() const;
+    // The steps of a frame besides the clicks: the hover looks, the effect, a level's end, the
+    // scene's shift, a step's movie, a page's fade and the shift button's movie.
+    void StepHover(TSpriteStates* hovered, int hoveredKind);
+    void StepEffect(float dt);
+    void StepLevelEnd();
+    void StepShift(float dt);
+    void StepStepMovie(float dt);
+    void StepPageFade();
+    bool StepShiftMovie(float dt, TSpriteStates* shiftButton);
     void ClickInIdle(TSpriteStates* hit, const engVector& pointer);
     void ClickWhileCarrying(TSpriteStates* hit);
     void ClickInBook(TSpriteStates* hit);

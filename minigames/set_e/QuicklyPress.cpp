@@ -264,14 +264,8 @@ void CQuicklyPress::Update(float dt) {
         if (m_pGunMovie->IsFinished()) m_pGunMovie->Reset(false);
     }
     if (m_nGameState != kPause && m_nGameState != kDemonstration && m_nGameState != kIntroMovie &&
-        m_nGameState != kLightNext) {
-        if (under && under->mutex != 0 && under->m_nImage < kImageHover) SetSpriteImage(under, kImageHover);
-        if (m_pLastHover && m_pLastHover != under &&
-            (m_pLastHover->m_nImage < kImageLit || (words.CheckButtonNeed && m_pLastHover->m_nImage > kImageWrong)))
-            SetSpriteImage(m_pLastHover, kImageNormal);
-        SetCursorFromSprite(under);
-        m_pLastHover = under;
-    }
+        m_nGameState != kLightNext)
+        StepHover(under);
     IParticleService* particles = GetMediaServices().particles;
     if (particles && m_nGameState != kWon)
         for (TSpriteStates& sprite : words.Sprites_Desc_States)
@@ -279,19 +273,7 @@ void CQuicklyPress::Update(float dt) {
                 particles->UpdateEmitter(sprite.particleFxEmitter, dt);
     const float stepTime = SpeedOf(Finite(words.steam_time));
     switch (m_nGameState) {
-        case kPause:
-            if (m_vOrder.empty()) {
-                NoteBadData("a level without an order ends at once");
-                LightLevelLamps();
-                m_nGameState = kLevelEnd;
-                break;
-            }
-            m_fTimer += dt;
-            if (m_fTimer > stepTime) {
-                m_fTimer = 0.0f;
-                m_nGameState = kLightNext;
-            }
-            break;
+        case kPause: StepPause(dt, stepTime); break;
         case kLightNext:
             m_pSptPress = m_nTargetId != 0 ? GetSpriteById(m_nTargetId) : nullptr;
             if (m_pSptPress) {
@@ -300,21 +282,7 @@ void CQuicklyPress::Update(float dt) {
             }
             m_nGameState = kDemonstration;
             break;
-        case kDemonstration:
-            m_fTimer += dt;
-            if (m_fTimer > stepTime) {
-                m_fTimer = 0.0f;
-                if (m_pSptPress) SetSpriteImage(m_pSptPress, kImageNormal);
-                m_pSptPress = nullptr;
-                if (m_nOrderIndex + 1 < m_vOrder.size()) {
-                    m_nTargetId = m_vOrder[++m_nOrderIndex];
-                    m_nGameState = kLightNext;
-                } else {
-                    m_nOrderIndex = 0;
-                    m_nGameState = kPlayerTurn;
-                }
-            }
-            break;
+        case kDemonstration: StepDemonstration(dt, stepTime); break;
         case kPlayerTurn:
             if (m_vOrder.empty()) {
                 LightLevelLamps();
@@ -323,18 +291,7 @@ void CQuicklyPress::Update(float dt) {
                 Press(*under);
             }
             break;
-        case kLost: {
-            bool over = false;
-            if (m_pTrapMovie) {
-                m_pTrapMovie->Update(dt);
-                over = m_pTrapMovie->IsFinished();
-            } else {
-                m_fTimer += dt;
-                over = m_fTimer > stepTime;
-            }
-            if (over) ShowFoundDialogOrReset(m_pLoseDialog);
-            break;
-        }
+        case kLost: StepLost(dt, stepTime); break;
         case kLevelEndMovie:
             if (m_pLevelEndMovie) m_pLevelEndMovie->Update(dt);
             if (!m_pLevelEndMovie || m_pLevelEndMovie->IsFinished()) {
@@ -342,30 +299,8 @@ void CQuicklyPress::Update(float dt) {
                 m_nGameState = kLevelEnd;
             }
             break;
-        case kLevelEnd: {
-            KeepDataSoundPlaying(words.sound_win, "m_Description.m_srSoundWin.c_str()");
-            const bool lit = std::all_of(
-                words.Sprites_Desc_States.begin(), words.Sprites_Desc_States.end(), [this](const TSpriteStates& s) {
-                    return s.mutex != kLamp || s.paint != m_nLevelNo || s.m_nImage == kLampLit;
-                });
-            if (!lit) break;
-            ++m_nLevelNo;
-            m_nOrderIndex = 0;
-            SetupLevel(m_nLevelNo);
-            m_nGameState = m_nLevelNo == words.max_count + 1 ? kWon : (words.type_no_demo ? kIntroMovie : kPause);
-            break;
-        }
-        case kIntroMovie:
-            if (!m_pIntroMovie && m_nLevelNo >= 1 && static_cast<size_t>(m_nLevelNo) <= words.strings.size())
-                m_pIntroMovie = MakeGameMovie(words.strings[static_cast<size_t>(m_nLevelNo - 1)]);
-            if (m_pIntroMovie) m_pIntroMovie->Update(dt);
-            // A level beyond "strings" has no intro movie: the player's turn begins at once.
-            if (!m_pIntroMovie || m_pIntroMovie->IsFinished()) {
-                DestroyGameMovie(m_pIntroMovie);
-                m_nOrderIndex = 0;
-                m_nGameState = kPlayerTurn;
-            }
-            break;
+        case kLevelEnd: StepLevelEnd(); break;
+        case kIntroMovie: StepIntroMovie(dt); break;
         case kWon:
             m_bFinished = true;
             completeFlag = true;
@@ -374,6 +309,85 @@ void CQuicklyPress::Update(float dt) {
     }
     StepHintButton();
     if (!m_bFinished) StepSpriteMovies(dt);
+}
+
+void CQuicklyPress::StepHover(TSpriteStates* under) {
+    if (under && under->mutex != 0 && under->m_nImage < kImageHover) SetSpriteImage(under, kImageHover);
+    if (m_pLastHover && m_pLastHover != under &&
+        (m_pLastHover->m_nImage < kImageLit || (words.CheckButtonNeed && m_pLastHover->m_nImage > kImageWrong)))
+        SetSpriteImage(m_pLastHover, kImageNormal);
+    SetCursorFromSprite(under);
+    m_pLastHover = under;
+}
+
+// The pause before the demonstration; a level without an order ends at once.
+void CQuicklyPress::StepPause(float dt, float stepTime) {
+    if (m_vOrder.empty()) {
+        NoteBadData("a level without an order ends at once");
+        LightLevelLamps();
+        m_nGameState = kLevelEnd;
+        return;
+    }
+    m_fTimer += dt;
+    if (m_fTimer > stepTime) {
+        m_fTimer = 0.0f;
+        m_nGameState = kLightNext;
+    }
+}
+
+// Each button of the order stays lit for a step's time; after the last the player's turn begins.
+void CQuicklyPress::StepDemonstration(float dt, float stepTime) {
+    m_fTimer += dt;
+    if (m_fTimer <= stepTime) return;
+    m_fTimer = 0.0f;
+    if (m_pSptPress) SetSpriteImage(m_pSptPress, kImageNormal);
+    m_pSptPress = nullptr;
+    if (m_nOrderIndex + 1 < m_vOrder.size()) {
+        m_nTargetId = m_vOrder[++m_nOrderIndex];
+        m_nGameState = kLightNext;
+    } else {
+        m_nOrderIndex = 0;
+        m_nGameState = kPlayerTurn;
+    }
+}
+
+// The trap's movie (or, without one, a step's time) ends in the lose dialog or the reset.
+void CQuicklyPress::StepLost(float dt, float stepTime) {
+    bool over = false;
+    if (m_pTrapMovie) {
+        m_pTrapMovie->Update(dt);
+        over = m_pTrapMovie->IsFinished();
+    } else {
+        m_fTimer += dt;
+        over = m_fTimer > stepTime;
+    }
+    if (over) ShowFoundDialogOrReset(m_pLoseDialog);
+}
+
+// Once every lamp of the level is lit the next level is set up; past "max_count" the game is won.
+void CQuicklyPress::StepLevelEnd() {
+    KeepDataSoundPlaying(words.sound_win, "m_Description.m_srSoundWin.c_str()");
+    const bool lit = std::all_of(words.Sprites_Desc_States.begin(), words.Sprites_Desc_States.end(),
+                                 [this](const TSpriteStates& s) {
+                                     return s.mutex != kLamp || s.paint != m_nLevelNo || s.m_nImage == kLampLit;
+                                 });
+    if (!lit) return;
+    ++m_nLevelNo;
+    m_nOrderIndex = 0;
+    SetupLevel(m_nLevelNo);
+    m_nGameState = m_nLevelNo == words.max_count + 1 ? kWon : (words.type_no_demo ? kIntroMovie : kPause);
+}
+
+void CQuicklyPress::StepIntroMovie(float dt) {
+    if (!m_pIntroMovie && m_nLevelNo >= 1 && static_cast<size_t>(m_nLevelNo) <= words.strings.size())
+        m_pIntroMovie = MakeGameMovie(words.strings[static_cast<size_t>(m_nLevelNo - 1)]);
+    if (m_pIntroMovie) m_pIntroMovie->Update(dt);
+    // A level beyond "strings" has no intro movie: the player's turn begins at once.
+    if (!m_pIntroMovie || m_pIntroMovie->IsFinished()) {
+        DestroyGameMovie(m_pIntroMovie);
+        m_nOrderIndex = 0;
+        m_nGameState = kPlayerTurn;
+    }
 }
 
 // ---- drawing ----

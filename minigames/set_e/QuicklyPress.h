@@ -75,6 +75,14 @@ public:
     bool m_bFinished = false;
 
 private:
+    // The steps of a frame: the hover looks, the pause, the demonstration, the lost wait, a level's
+    // end and a level's intro movie.
+    void StepHover(TSpriteStates* under);
+    void StepPause(float dt, float stepTime);
+    void StepDemonstration(float dt, float stepTime);
+    void StepLost(float dt, float stepTime);
+    void StepLevelEnd();
+    void StepIntroMovie(float dt);
     void Press(TSpriteStates& button);
     void AddBeam(TSpriteStates& beam, const TSpriteStates& from, const TSpriteStates& to);
     TSpriteStates* LevelSprite(int mutex);

@@ -240,13 +240,7 @@ void CDragInSequence::Update(float dt) {
     const TemplatePointer input = ReadTemplatePointer();
     engVector pointer = input.at;
     TSpriteStates* hovered = FindSpriteAt(pointer, m_nState == kDragging ? m_pHeld : nullptr);
-    if (hovered && hovered->mutex != kMain && hovered->mutex != kSub && hovered->m_nCounter < kLookHover)
-        SetLook(*hovered, kLookHover);
-    if (m_pLastHover && m_pLastHover != hovered && m_pLastHover->m_nCounter < kLookShown)
-        SetLook(*m_pLastHover, kLookNormal);
-    m_pLastHover = hovered;
-    if (hovered && hovered->mutex != 0 && hovered->mutex != kSource && hovered->mutex != kMain && hovered->mutex != kSub)
-        SetCursorFromSprite(hovered);
+    StepHover(hovered);
     if (m_nState == kDragging && m_vPickPointer) {
         if (*m_vPickPointer == pointer && m_pHeld)
             pointer = m_pHeld->position;
@@ -261,63 +255,8 @@ void CDragInSequence::Update(float dt) {
             if (m_pToken) m_pToken->accept_good_state = false;
         }
     switch (m_nState) {
-        case kIdle:
-            if (input.pressed && hovered) {
-                if (hovered == m_pToken && !hovered->accept_good_state && !m_bHide) {
-                    Take(*hovered, pointer);
-                    SetLook(*hovered, kLookShown);
-                } else if (hovered->mutex == kSub && hovered->need_state && !hovered->accept_good_state) {
-                    if (m_pToken) m_pToken->visible = false;
-                    const long last = static_cast<long>(hovered->m_vImages[TSpriteStates::kStatesList].size()) - 1;
-                    hovered->m_nValue = static_cast<int>(std::max(0L, last - kLookShown));
-                    SetLook(*hovered, kLookShown);
-                    Take(*hovered, pointer);
-                    m_nCarried = hovered->paint;
-                } else if (hovered == m_pToken && hovered->accept_good_state) {
-                    if (!hovered->error_dialog.empty()) OpenHintDialogByName(hovered->error_dialog);
-                } else if (hovered->mutex == kSub) {
-                    const std::string& dialog = hovered->need_state ? hovered->error_dialog : hovered->dialog;
-                    if (!dialog.empty()) OpenHintDialogByName(dialog);
-                } else if (hovered->mutex == kHide) {
-                    m_bHide = !m_bHide;
-                    SetLook(*hovered, m_bHide ? kLookShown : kLookNormal);
-                    for (TSpriteStates& sprite : words.Sprites_Desc_States)
-                        if (&sprite != hovered) sprite.visible = !m_bHide;
-                }
-            }
-            if (hovered == m_pToken && hovered)
-                SetCursorByName(hovered->accept_good_state ? hovered->neighbors : hovered->cursor);
-            else if (hovered && hovered->mutex == kSub)
-                SetCursorByName(hovered->need_state && !hovered->accept_good_state ? hovered->neighbors : hovered->cursor);
-            break;
-        case kDragging: {
-            if (!m_pHeld) {
-                m_nState = kIdle;
-                break;
-            }
-            if (!input.pressed) {
-                m_pHeld->position = pointer;
-            } else if (!hovered) {
-                if (m_nCarried == 0) m_nState = kFlyingBack;
-            } else {
-                UnlockWhenNeeded(*hovered);
-                if (hovered->mutex == kSource && m_pHeld == m_pToken) {
-                    m_nCarried = hovered->paint;
-                    m_pToken->m_nValue = m_nCarried;
-                    SetLook(*m_pToken, kLookShown);
-                    KeepDataSoundPlaying(hovered->press_sound, "pSpriteTest->m_srPressSound.c_str()");
-                } else if (hovered->mutex == kMain && m_nCarried != 0) {
-                    DropOnMain(m_nCarried);
-                } else if (hovered->mutex == kSub && !hovered->need_state && m_nCarried != 0) {
-                    DropOnSub(*hovered, m_nCarried);
-                }
-            }
-            if (m_nState == kDragging && words.back_translate_1.empty()) {
-                m_nCursorKind = kDragInSequenceNoCursor;
-                SetGameCursor(kDragInSequenceNoCursor);
-            }
-            break;
-        }
+        case kIdle: StepIdle(input.pressed ? hovered : nullptr, hovered, pointer); break;
+        case kDragging: StepDragging(input.pressed, hovered, pointer); break;
         case kFlyingBack:
             if (!m_pHeld || !MoveTowards(m_pHeld->position, m_pHeld->m_vStartPosition, kDragInSequenceFlySpeed, &dt)) {
                 if (m_pHeld) SetSpriteImage(m_pHeld, kLookNormal);
@@ -326,31 +265,7 @@ void CDragInSequence::Update(float dt) {
             }
             break;
         case kMainMovie:
-        case kSubMovie: {
-            if (m_pResultMovie) m_pResultMovie->Update(dt);
-            m_fResultTimer += dt;
-            if (m_nState == kMainMovie && !m_bSwitched && m_fResultTimer > static_cast<float>(words.max_count)) {
-                m_bSwitched = true;
-                m_nStateMovie = m_Main.empty() ? 0 : static_cast<size_t>(std::max(0, m_Main.back()));
-                MakeStateMovie(m_nStateMovie);
-            }
-            TDragInSequenceSub* sub = m_pLastSub ? SubOf(*m_pLastSub) : nullptr;
-            if (m_nState == kSubMovie && m_pLastSub && m_pLastSub->timer != 0.0f && m_fResultTimer > m_pLastSub->timer) {
-                m_pLastSub->m_nValue = sub && IsPrefix(sub->current, sub->target) ? m_nLastGiven : 0;
-                SetLook(*m_pLastSub, kLookShown);
-            }
-            if (m_pResultMovie && !m_pResultMovie->IsFinished()) break;
-            DestroyGameMovie(m_pResultMovie);
-            const bool main = m_nState == kMainMovie;
-            m_nState = kDragging;
-            m_pHeld = m_pLastDropped;
-            if (m_pHeld) m_pHeld->visible = true;
-            m_fResultTimer = 0.0f;
-            if (main && m_Main.empty()) Reset();
-            else if (main && IsSequenceComplete()) m_nState = kComplete;
-            else if (!main && sub && !IsPrefix(sub->current, sub->target)) Reset();
-            break;
-        }
+        case kSubMovie: StepResultMovie(dt); break;
         case kComplete:
             if (g_pGameControlCenter) g_pGameControlCenter->SetHintDialogsState(kDragInSequenceHintDialogsDone);
             completeFlag = true;
@@ -358,6 +273,106 @@ void CDragInSequence::Update(float dt) {
         default: break;
     }
     StepHintButton();
+}
+
+void CDragInSequence::StepHover(TSpriteStates* hovered) {
+    if (hovered && hovered->mutex != kMain && hovered->mutex != kSub && hovered->m_nCounter < kLookHover)
+        SetLook(*hovered, kLookHover);
+    if (m_pLastHover && m_pLastHover != hovered && m_pLastHover->m_nCounter < kLookShown)
+        SetLook(*m_pLastHover, kLookNormal);
+    m_pLastHover = hovered;
+    if (hovered && hovered->mutex != 0 && hovered->mutex != kSource && hovered->mutex != kMain && hovered->mutex != kSub)
+        SetCursorFromSprite(hovered);
+}
+
+// Idle: a press (`pressed`, the sprite under it) takes the token or an open sub piece, opens a
+// piece's hint or toggles the hide button; the token's and the sub pieces' cursors follow `hovered`.
+void CDragInSequence::StepIdle(TSpriteStates* pressed, TSpriteStates* hovered, const engVector& pointer) {
+    if (pressed) {
+        if (pressed == m_pToken && !pressed->accept_good_state && !m_bHide) {
+            Take(*pressed, pointer);
+            SetLook(*pressed, kLookShown);
+        } else if (pressed->mutex == kSub && pressed->need_state && !pressed->accept_good_state) {
+            if (m_pToken) m_pToken->visible = false;
+            const long last = static_cast<long>(pressed->m_vImages[TSpriteStates::kStatesList].size()) - 1;
+            pressed->m_nValue = static_cast<int>(std::max(0L, last - kLookShown));
+            SetLook(*pressed, kLookShown);
+            Take(*pressed, pointer);
+            m_nCarried = pressed->paint;
+        } else if (pressed == m_pToken && pressed->accept_good_state) {
+            if (!pressed->error_dialog.empty()) OpenHintDialogByName(pressed->error_dialog);
+        } else if (pressed->mutex == kSub) {
+            const std::string& dialog = pressed->need_state ? pressed->error_dialog : pressed->dialog;
+            if (!dialog.empty()) OpenHintDialogByName(dialog);
+        } else if (pressed->mutex == kHide) {
+            m_bHide = !m_bHide;
+            SetLook(*pressed, m_bHide ? kLookShown : kLookNormal);
+            for (TSpriteStates& sprite : words.Sprites_Desc_States)
+                if (&sprite != pressed) sprite.visible = !m_bHide;
+        }
+    }
+    if (hovered == m_pToken && hovered)
+        SetCursorByName(hovered->accept_good_state ? hovered->neighbors : hovered->cursor);
+    else if (hovered && hovered->mutex == kSub)
+        SetCursorByName(hovered->need_state && !hovered->accept_good_state ? hovered->neighbors : hovered->cursor);
+}
+
+// Dragging: the held piece follows the pointer; a press fills the token at a source, drops on the
+// main piece or an open sub piece, or, over nothing with nothing carried, sends the piece back.
+void CDragInSequence::StepDragging(bool pressed, TSpriteStates* hovered, const engVector& pointer) {
+    if (!m_pHeld) {
+        m_nState = kIdle;
+        return;
+    }
+    if (!pressed) {
+        m_pHeld->position = pointer;
+    } else if (!hovered) {
+        if (m_nCarried == 0) m_nState = kFlyingBack;
+    } else {
+        UnlockWhenNeeded(*hovered);
+        if (hovered->mutex == kSource && m_pHeld == m_pToken) {
+            m_nCarried = hovered->paint;
+            m_pToken->m_nValue = m_nCarried;
+            SetLook(*m_pToken, kLookShown);
+            KeepDataSoundPlaying(hovered->press_sound, "pSpriteTest->m_srPressSound.c_str()");
+        } else if (hovered->mutex == kMain && m_nCarried != 0) {
+            DropOnMain(m_nCarried);
+        } else if (hovered->mutex == kSub && !hovered->need_state && m_nCarried != 0) {
+            DropOnSub(*hovered, m_nCarried);
+        }
+    }
+    if (m_nState == kDragging && words.back_translate_1.empty()) {
+        m_nCursorKind = kDragInSequenceNoCursor;
+        SetGameCursor(kDragInSequenceNoCursor);
+    }
+}
+
+// A drop's movie: the main piece switches its state movie after "max_count" seconds, a sub piece
+// shows its value after its timer; at the movie's end the piece is held again, and an emptied main
+// sequence or a wrong sub sequence resets the game, a complete one wins.
+void CDragInSequence::StepResultMovie(float dt) {
+    if (m_pResultMovie) m_pResultMovie->Update(dt);
+    m_fResultTimer += dt;
+    if (m_nState == kMainMovie && !m_bSwitched && m_fResultTimer > static_cast<float>(words.max_count)) {
+        m_bSwitched = true;
+        m_nStateMovie = m_Main.empty() ? 0 : static_cast<size_t>(std::max(0, m_Main.back()));
+        MakeStateMovie(m_nStateMovie);
+    }
+    TDragInSequenceSub* sub = m_pLastSub ? SubOf(*m_pLastSub) : nullptr;
+    if (m_nState == kSubMovie && m_pLastSub && m_pLastSub->timer != 0.0f && m_fResultTimer > m_pLastSub->timer) {
+        m_pLastSub->m_nValue = sub && IsPrefix(sub->current, sub->target) ? m_nLastGiven : 0;
+        SetLook(*m_pLastSub, kLookShown);
+    }
+    if (m_pResultMovie && !m_pResultMovie->IsFinished()) return;
+    DestroyGameMovie(m_pResultMovie);
+    const bool main = m_nState == kMainMovie;
+    m_nState = kDragging;
+    m_pHeld = m_pLastDropped;
+    if (m_pHeld) m_pHeld->visible = true;
+    m_fResultTimer = 0.0f;
+    if (main && m_Main.empty()) Reset();
+    else if (main && IsSequenceComplete()) m_nState = kComplete;
+    else if (!main && sub && !IsPrefix(sub->current, sub->target)) Reset();
 }
 
 // ---- the state text ----

@@ -76,6 +76,11 @@ private:
     TDragInSequenceSub* SubOf(const TSpriteStates& sprite);
     void MakeStateMovie(size_t index);
     bool StartResultMovie(const std::vector<std::string>& names, int number, const engVector& at);
+    // The steps of a frame: the hover looks, the idle state, the drag and a drop's movie.
+    void StepHover(TSpriteStates* hovered);
+    void StepIdle(TSpriteStates* pressed, TSpriteStates* hovered, const engVector& pointer);
+    void StepDragging(bool pressed, TSpriteStates* hovered, const engVector& pointer);
+    void StepResultMovie(float dt);
     void Take(TSpriteStates& sprite, const engVector& pointer);
     void UnlockWhenNeeded(TSpriteStates& sprite);
     void DropOnMain(int number);

@@ -16,6 +16,7 @@
 #include "minigames/set_d/RayThroughElements.h"
 #include "minigames/set_d/RotatedCard.h"
 #include "minigames/set_d/RotatingPointers.h"
+#include "minigames/set_d/RotatorPath.h"
 #include "minigames/set_d/SearchCards.h"
 #include "minigames/set_d/WhoFirst.h"
 #include "minigames/set_d/ZenCheckers.h"
@@ -41,4 +42,5 @@ void RegisterMiniGamesSetD() {
     RegisterGameClassOf<CUnlockRotate>("CUnlockRotate");
     RegisterGameClassOf<CInstallRay>("CInstallRay");
     RegisterGameClassOf<CRotateButtonMini>("CRotateButtonMini");
+    RegisterGameClassOf<CRotatePath>("CRotatePath");
 }

@@ -120,8 +120,7 @@ bool CRotatePath::IsButtonReady(CWorldObject* button) {
     return true;
 }
 
-bool CRotatePath::StartButtonTravel(CWorldObject* button) {
-    if (!button) return false;
+intrusive_ptr<TweenQueue> CRotatePath::BuildTravel(CWorldObject* button) {
     travelObject = button;
     const int pause = std::atoi(rotatorsParam.value.c_str());
     const float speed = NumberOf(buttonsParam.value2), factor = NumberOf(rotatorsParam.value3);
@@ -154,8 +153,13 @@ bool CRotatePath::StartButtonTravel(CWorldObject* button) {
             previous = p;
         }
     }
-    button->AddTweenRef(queue);
     travelObject = nullptr;
+    return queue;
+}
+
+bool CRotatePath::StartButtonTravel(CWorldObject* button) {
+    if (!button) return false;
+    button->AddTweenRef(BuildTravel(button));
     return tweenRunning;
 }
 
@@ -169,7 +173,7 @@ void CRotatePath::ClickRotator(CWorldObject* rotator) {
     std::vector<std::string> items;
     SplitAndTrimString(items, combinationText, "|", true);
     std::vector<int> wrap;
-    SplitToInts(wrap, buttonsParam.value7, "|");
+    if (!buttonsParam.value7.empty()) SplitToInts(wrap, buttonsParam.value7, "|");
     for (const std::string& item : items) {
         std::vector<int> kv;
         SplitToInts(kv, item, ":");
@@ -210,9 +214,17 @@ bool CRotatePath::AlignNextRotator() {
     return false;
 }
 
-void CRotatePath::StartButton(CWorldObject* button) {
+void CRotatePath::StartButton(CWorldObject* button, bool alsoRotator) {
     runningButton = button;
-    StartButtonTravel(button);
+    if (!alsoRotator) {
+        StartButtonTravel(button);
+    } else {
+        // A state change stops an object's tweens: the travel, laid from the state at the click,
+        // starts once the click has turned it.
+        intrusive_ptr<TweenQueue> travel = BuildTravel(button);
+        ClickRotator(button);
+        button->AddTweenRef(travel);
+    }
     ISoundService* sounds = GetMediaServices().sound;
     rotateSound = sounds && !rotateSoundName.empty() ? sounds->Play(rotateSoundName, true, "m_srSoundRotateName.c_str()")
                                                      : SoundChannelHandle();
@@ -223,7 +235,7 @@ bool CRotatePath::AutoStartButtons() {
     for (const std::string& name : buttonsParam.actions) {
         CWorldObject* button = FindObject(name);
         if (!button || !IsButtonReady(button)) continue;
-        StartButton(button);
+        StartButton(button, false);
         return true;
     }
     return false;
@@ -238,6 +250,8 @@ void CRotatePath::UpdateGame(float) {
     if (phase == kTravelling) {
         SetGameCursor(-1);
         g_SuspendObjectHitTest = true;
+        // A travel whose moves something else stopped (a state change of the button) has ended.
+        if (tweenRunning && runningButton && !runningButton->GetCurrentTween()) tweenRunning = false;
         if (tweenRunning) return;
         StopRotateSound(true);
         if (runningButton) runningButton->IterateState(DoneState(), false);
@@ -255,8 +269,9 @@ void CRotatePath::UpdateGame(float) {
         if (!under) return;
         if (pointer.pressed) {
             const std::string name = under->GetName();
-            if (RotatorPathListed(buttonsParam.actions, name) && IsButtonReady(under)) StartButton(under);
-            if (RotatorPathListed(rotatorsParam.actions, name)) ClickRotator(under);
+            const bool rotator = RotatorPathListed(rotatorsParam.actions, name);
+            if (RotatorPathListed(buttonsParam.actions, name) && IsButtonReady(under)) StartButton(under, rotator);
+            else if (rotator) ClickRotator(under);
         }
     }
     // In skip mode a ready button starts by itself, or the skip would wait for a click.

@@ -15,6 +15,7 @@
 
 #include "data/ParamRecords.h"
 #include "core/MediaServices.h"
+#include "core/Tween.h"
 #include "minigames/shared/SetMiniGame.h"
 
 class CRotatePath : public SetMiniGame {
@@ -58,6 +59,9 @@ private:
     // The button's arrangement; false for a button not listed or without one.
     bool RequiredOf(CWorldObject* button, std::vector<int>& required) const;
     CWorldObject* Rotator(long index);
-    void StartButton(CWorldObject* button);
+    // Starts the button's travel, the rotate sound and phase 5; a button that is a rotator too is
+    // turned by the click first.
+    void StartButton(CWorldObject* button, bool alsoRotator);
+    intrusive_ptr<TweenQueue> BuildTravel(CWorldObject* button);
     void StopRotateSound(bool release);
 };

@@ -35,10 +35,11 @@ CUnlockRotate::~CUnlockRotate() { StopTurnSound(); }
 
 std::optional<std::string> CUnlockRotate::SaveState() {
     if (!AreConditionsMet()) return std::nullopt;
-    // Progress is not kept: a restored dial starts again with its indicators unlit.
+    // Progress is not kept: a restored dial starts again with its indicators unlit. An indicator
+    // already unlit is left alone, so that a save of an untouched dial changes nothing.
     for (const TParam& stop : stops)
         if (!stop.value.empty())
-            if (CWorldObject* lamp = FindObject(stop.value)) lamp->IterateState(1, false);
+            if (CWorldObject* lamp = FindObject(stop.value); lamp && lamp->GetStateIndex() != 1) lamp->IterateState(1, false);
     return SaveEmptyIntState();
 }
 

@@ -46,9 +46,12 @@ ROOM_GAME(library, combination_dial) {
     game.objects.push_back({"cd_dial", State("spt_cd_dial", "Wait"), 1100, decorate});
     game.objects.push_back({"cd_left", State("spt_cd_left", "Wait"), 1100, decorate});
     game.objects.push_back({"cd_right", State("spt_cd_right", "Wait"), 1100, decorate});
-    // The indicator: dark at its set-up (state 1), lit once the dial stops on its angle (state 2).
+    // The indicator: dark at its set-up (state 1), lit at once when the dial stops on its angle
+    // (state 2).
+    const std::string atOnce = "<swap_fast_iterate>1</swap_fast_iterate>";
     game.objects.push_back({"cd_indicator",
-                            State("spt_cd_dark", "Wait") + State("spt_cd_dark", "Wait") + State("spt_cd_lit", "Wait"),
+                            State("spt_cd_dark", "Wait") + State("spt_cd_dark", "Wait", atOnce) +
+                                State("spt_cd_lit", "Wait", atOnce),
                             1100, decorate});
     game.objects.push_back(Lamp("lamp_combination_dial"));
     game.scene = Scene({{"cd_dial", kDialX, kDialY},

@@ -14,7 +14,8 @@
 
 namespace {
 
-// "Play" (frame 70), token 6 at (520, 584); the dial (120 x 120) turns about (512, 320), its dark
+// "Play" (frame 70), token 6 at (520, 584), "right" at frame 300: the dial arrives about 36 frames
+// later and the window closes about 50 frames after that, so the middle shot is at frame 360; the dial (120 x 120) turns about (512, 320), its dark
 // pointer mark from the middle straight up; "right" (64 x 40) at (560, 420); the indicator
 // (24 x 24) at (500, 220).
 const std::vector<std::string> kDialPlay = DemoEvents({"70:click:512,322", "190:click:520,584", "300:click:592,440"});
@@ -32,7 +33,7 @@ DemoShot DialLibraryBack() {
 TEST(DemoLibraryCombinationDial, RightTurnsTheDialToNinetyLightsTheIndicatorAndTheTokenStaysDone) {
     DemoPlayerData player("library_combination_dial");
     WriteDemoSavedGame(player, "library");
-    const std::vector<DemoShot> shots = player.Run("dial_play", {180, 290, 350, 800}, kDialPlay);
+    const std::vector<DemoShot> shots = player.Run("dial_play", {180, 290, 360, 800}, kDialPlay);
     ASSERT_EQ(shots.size(), 4u);
     for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
     const DemoShot back = DialLibraryBack();

@@ -17,6 +17,7 @@
 #include "flow/GameCursor.h"
 #include "flow/TextUtils.h"
 #include "game/LinkedObjects.h"
+#include "minigames/shared/SharedBodies.h"
 #include "world/SpriteWorldObject.h"
 #include "world/WorldObject.h"
 

@@ -133,6 +133,26 @@ TEST_F(RayThroughElementsTest, AClickMovesTheElementInItsTimeAndTwoRightElements
     EXPECT_GE(FramesUntilClosed(harness), 0);
 }
 
+TEST_F(RayThroughElementsTest, AMoveTakesItsTimeAndHalfASecondWithoutIt) {
+    for (const std::string& ms : {std::string("300"), std::string()}) {
+        ir::Layout layout;
+        layout.moveMs = ms;
+        CInstallRay* game = Make(layout);
+        ASSERT_NE(game, nullptr);
+        const float total = ms.empty() ? 500.0f : 300.0f;
+        CWorldObject* a = Element("ir_a");
+        PressFrame(harness, 415, 315);
+        const int half = static_cast<int>(total / 2 / 16.5f);
+        harness.frames(half);
+        const float share = FractionAlong({400, 300}, {400, 350}, *a->GetPosition());
+        EXPECT_NEAR(share, 0.5f, 0.1f) << (ms.empty() ? "default" : ms);
+        harness.frames(half - 3);
+        EXPECT_EQ(game->phase, CInstallRay::kMoving) << (ms.empty() ? "default" : ms);
+        harness.frames(6);
+        EXPECT_EQ(a->GetPosition()->y, 350.0f) << (ms.empty() ? "default" : ms);
+    }
+}
+
 TEST_F(RayThroughElementsTest, AWrongClickDoesNotSolveAndTheElementBouncesBack) {
     ir::Layout layout;
     layout.startB = "1";  // "ir_b" right from the start

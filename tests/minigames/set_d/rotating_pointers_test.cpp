@@ -89,9 +89,16 @@ TEST_F(RotatingPointersTest, ThreeRaysMoveThreePiecesOnePlaceRoundThenTheButtonT
 }
 
 TEST_F(RotatingPointersTest, RaysTouchingFewerThanTwoPiecesDoNothing) {
-    for (const char* rays : {"0", "", "60|180"}) {
+    struct Case {
+        const char* rays;
+        const char* raySprite;
+    };
+    for (const Case& c : std::vector<Case>{{"0", "spt_rb_ray"}, {"", "spt_rb_ray"}, {"60|180", "spt_rb_ray"},
+                                           {"0|120|240", "spt_rb_missing"}}) {
+        const std::string rays = std::string(c.rays) + " with " + c.raySprite;
         rb::Layout layout;
-        layout.rays = rays;
+        layout.rays = c.rays;
+        layout.raySprite = c.raySprite;
         CRotateButtonMini* game = Make(layout);
         ASSERT_NE(game, nullptr) << rays;
         PressButton();

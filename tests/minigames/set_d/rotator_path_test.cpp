@@ -109,9 +109,26 @@ TEST_F(RotatorPathTest, NoObjectAnswersThePointerAndTheCursorIsHiddenWhileAButto
     EXPECT_EQ(g_GameCursor.CurrentKind(), -1);
     Click(rp::kRotator1);
     EXPECT_EQ(StateOf("rp_r1"), 1) << "a rotator is not turned during a travel";
+    ASSERT_TRUE(game->rotateSound);
+    game->OnDifficultyChanged();
+    EXPECT_FALSE(game->rotateSound) << "the difficulty switch stops the rotate sound";
     harness.frames(70);
     EXPECT_FALSE(g_SuspendObjectHitTest);
     EXPECT_EQ(game->phase, CRotatePath::kSolved);
+}
+
+TEST_F(RotatorPathTest, TheSkipButtonsUpdateEndsARunningTravelAtOnce) {
+    rp::Layout layout;
+    layout.rotatorStarts = {"1", "2"};
+    CRotatePath* game = Make(layout);
+    ASSERT_NE(game, nullptr);
+    PressFrame(harness, rp::kButton.x, rp::kButton.y);
+    ASSERT_EQ(game->phase, CRotatePath::kTravelling);
+    EXPECT_EQ(ButtonX(), rp::kButtonAt.x);
+    game->UpdateSkipButton();
+    EXPECT_EQ(ButtonX(), 400.0f) << "at the travel's last point";
+    EXPECT_EQ(StateOf("rp_b"), 1) << "done";
+    EXPECT_EQ(game->phase, CRotatePath::kTravelling) << "the phase is left as it is";
 }
 
 TEST_F(RotatorPathTest, ADoneButtonOrOneWithoutItsArrangementPlaysNothing) {

@@ -15,9 +15,9 @@
 namespace {
 
 // "Play" (frame 70), token 6 at (520, 584), "right" at frame 300: the dial arrives about 36 frames
-// later and the window closes about 50 frames after that, so the middle shot is at frame 360; the dial (120 x 120) turns about (512, 320), its dark
-// pointer mark from the middle straight up; "right" (64 x 40) at (560, 420); the indicator
-// (24 x 24) at (500, 220).
+// later and the window closes about 50 frames after that, so the middle shot is at frame 360. The
+// dial (120 x 120) turns about (512, 320), its dark pointer mark from the middle straight up;
+// "right" (64 x 40) at (560, 420); the indicator (24 x 24) at (500, 220).
 const std::vector<std::string> kDialPlay = DemoEvents({"70:click:512,322", "190:click:520,584", "300:click:592,440"});
 
 bool DialBrass(const unsigned char* p) { return p[0] > 160 && p[1] > 120 && p[1] < 200 && p[2] < 100; }

@@ -2,6 +2,7 @@
 
 #include "flow/GameFactory.h"
 #include "minigames/set_d/Billiard.h"
+#include "minigames/set_d/CombinationDial.h"
 #include "minigames/set_d/Darts.h"
 #include "minigames/set_d/LabirintAndCogwheels.h"
 #include "minigames/set_d/LabirintAndCogwheels2.h"
@@ -12,7 +13,10 @@
 #include "minigames/set_d/MusicBox.h"
 #include "minigames/set_d/Petals.h"
 #include "minigames/set_d/QuadRocopter.h"
+#include "minigames/set_d/RayThroughElements.h"
 #include "minigames/set_d/RotatedCard.h"
+#include "minigames/set_d/RotatingPointers.h"
+#include "minigames/set_d/RotatorPath.h"
 #include "minigames/set_d/SearchCards.h"
 #include "minigames/set_d/WhoFirst.h"
 #include "minigames/set_d/ZenCheckers.h"
@@ -35,4 +39,8 @@ void RegisterMiniGamesSetD() {
     RegisterGameClassOf<CBilliard>("CBilliard");
     RegisterGameClassOf<CDarts>("CDarts");
     RegisterGameClassOf<QuadRocopter>("QuadRocopter");
+    RegisterGameClassOf<CUnlockRotate>("CUnlockRotate");
+    RegisterGameClassOf<CInstallRay>("CInstallRay");
+    RegisterGameClassOf<CRotateButtonMini>("CRotateButtonMini");
+    RegisterGameClassOf<CRotatePath>("CRotatePath");
 }

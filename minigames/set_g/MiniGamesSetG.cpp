@@ -23,6 +23,8 @@
 #include "minigames/set_g/SetCombinations.h"
 #include "minigames/set_g/StateRelation3.h"
 #include "minigames/set_g/SteamControl2.h"
+#include "minigames/set_g/SwapObject7.h"
+#include "minigames/set_g/SwapObject8.h"
 #include "minigames/set_g/ScheduleFilm.h"
 
 void RegisterMiniGamesSetG() {
@@ -49,4 +51,6 @@ void RegisterMiniGamesSetG() {
     RegisterGameClassOf<CSteamControl_2>("CSteamControl_2");
     RegisterGameClassOf<CClock2>("CClock2");
     RegisterGameClassOf<CAssembleWords_2>("CAssembleWords_2");
+    RegisterGameClassOf<CSwapObject_8>("CSwapObject_8");
+    RegisterGameClassOf<CSwapObject_7>("CSwapObject_7");
 }

@@ -24,6 +24,7 @@
 #include "minigames/set_g/StateRelation3.h"
 #include "minigames/set_g/SteamControl2.h"
 #include "minigames/set_g/SwapObject7.h"
+#include "minigames/set_g/SwapStates2.h"
 #include "minigames/set_g/SwapObject8.h"
 #include "minigames/set_g/ScheduleFilm.h"
 
@@ -53,4 +54,5 @@ void RegisterMiniGamesSetG() {
     RegisterGameClassOf<CAssembleWords_2>("CAssembleWords_2");
     RegisterGameClassOf<CSwapObject_8>("CSwapObject_8");
     RegisterGameClassOf<CSwapObject_7>("CSwapObject_7");
+    RegisterGameClassOf<CSwapStates_2>("CSwapStates_2");
 }

@@ -21,8 +21,7 @@
 namespace {
 
 constexpr int kPairSwapType = 204;
-using swap_object7_fixture::PieceAt;
-using swap_object7_fixture::TargetAt;
+const auto PairAt = swap_object7_fixture::PieceAt;
 
 class SwapObject7Test : public SetGGameTest<CSwapObject_7> {
 protected:
@@ -43,15 +42,15 @@ protected:
 
 TEST_F(SwapObject7Test, TwoPiecesSwappedAtOnceLightTheirTargetsAndSolve) {
     ASSERT_TRUE(Make());
-    ClickAt(PieceAt(1));
+    ClickAt(PairAt(1));
     EXPECT_EQ(game->m_SelectedId, 1);
     EXPECT_EQ(Sprite(1).m_nImage, CSwapObject_7::kImageSelected);
     EXPECT_EQ(CountSound(*harness, "swap_press"), 1);
     EXPECT_EQ(Sprite(201).m_nImage, CSwapObject_7::kTargetIncomplete);
-    PressAndCheck(PieceAt(2));
+    PressAndCheck(PairAt(2));
     ASSERT_EQ(harness->game(), game);
-    EXPECT_EQ(Sprite(1).position, PieceAt(2));
-    EXPECT_EQ(Sprite(2).position, PieceAt(1));
+    EXPECT_EQ(Sprite(1).position, PairAt(2));
+    EXPECT_EQ(Sprite(2).position, PairAt(1));
     EXPECT_EQ(game->m_SelectedId, 0);
     EXPECT_EQ(CountSound(*harness, "swap_done"), 1);
     EXPECT_EQ(Sprite(201).m_nImage, CSwapObject_7::kTargetComplete);
@@ -85,21 +84,21 @@ TEST_F(SwapObject7Test, AnotherGroupOrTheSelectedPieceAgainInEachMode) {
         layout.animated = c.animated;
         layout.rule = c.rule;
         ASSERT_TRUE(Make(layout)) << c.what;
-        ClickAt(PieceAt(1));
-        ClickAt(PieceAt(c.second));
+        ClickAt(PairAt(1));
+        ClickAt(PairAt(c.second));
         Settle();
         EXPECT_EQ(game->m_SelectedId, c.selectedAfter) << c.what;
         EXPECT_EQ(CountSound(*harness, "swap_done"), c.doneSounds) << c.what;
         EXPECT_EQ(Sprite(1).m_nImage, CSwapObject_7::kImageNormal) << c.what;
-        EXPECT_EQ(Sprite(1).position, PieceAt(1)) << c.what;
-        EXPECT_EQ(Sprite(3).position, PieceAt(3)) << c.what;
+        EXPECT_EQ(Sprite(1).position, PairAt(1)) << c.what;
+        EXPECT_EQ(Sprite(3).position, PairAt(3)) << c.what;
         EXPECT_EQ(game->m_iState, CSwapObject_7::kPlaying) << c.what;
     }
 }
 
 TEST_F(SwapObject7Test, AHomePieceLosesItsSelectedLookInTheTargetCheckButNotInThePlaceCheck) {
     ASSERT_TRUE(Make());
-    ClickAt(PieceAt(3));  // home from the start
+    ClickAt(PairAt(3));  // home from the start
     EXPECT_EQ(game->m_SelectedId, 3);
     EXPECT_EQ(Sprite(3).m_nImage, CSwapObject_7::kImageNormal);
 
@@ -108,11 +107,11 @@ TEST_F(SwapObject7Test, AHomePieceLosesItsSelectedLookInTheTargetCheckButNotInTh
     ASSERT_TRUE(Make(places));
     EXPECT_EQ(Sprite(3).m_nImage, CSwapObject_7::kImageHome);
     EXPECT_EQ(Sprite(1).m_nImage, CSwapObject_7::kImageNormal);
-    ClickAt(PieceAt(3));
+    ClickAt(PairAt(3));
     EXPECT_EQ(Sprite(3).m_nImage, CSwapObject_7::kImageSelected) << "the place check leaves a selected piece";
-    ClickAt(PieceAt(3));  // a swap with itself deselects
-    ClickAt(PieceAt(1));
-    PressAndCheck(PieceAt(2));
+    ClickAt(PairAt(3));  // a swap with itself deselects
+    ClickAt(PairAt(1));
+    PressAndCheck(PairAt(2));
     ASSERT_EQ(harness->game(), game);
     EXPECT_EQ(Sprite(1).m_nImage, CSwapObject_7::kImageHome);
     EXPECT_EQ(Sprite(2).m_nImage, CSwapObject_7::kImageHome);
@@ -126,8 +125,8 @@ TEST_F(SwapObject7Test, TheAnimatedExchangeRunsAtItsStepAndNeighboursTradeIdsWit
     ASSERT_TRUE(Make(layout));
     TSpriteStates* first = &Sprite(1);
     TSpriteStates* second = &Sprite(2);
-    ClickAt(PieceAt(1));
-    PressOn(PieceAt(2));  // the exchange starts in the press frame; the move away is its first step
+    ClickAt(PairAt(1));
+    PressOn(PairAt(2));  // the exchange starts in the press frame; the move away is its first step
     EXPECT_EQ(game->m_iState, CSwapObject_7::kExchanging);
     EXPECT_EQ(first->id, 2) << "ids and neighbour lists stay with the places";
     EXPECT_EQ(second->id, 1);
@@ -137,12 +136,12 @@ TEST_F(SwapObject7Test, TheAnimatedExchangeRunsAtItsStepAndNeighboursTradeIdsWit
     ASSERT_GE(game->m_DrawList.size(), 2u);
     EXPECT_EQ(game->m_DrawList[game->m_DrawList.size() - 2], first) << "drawn after the other, before piece 3";
     harness->frames(4);  // five steps of 16 or 17 ms at 333 units a second: 26.6 to 28.3 of 60
-    const float share = FractionAlong(PieceAt(1), PieceAt(2), first->position);
+    const float share = FractionAlong(PairAt(1), PairAt(2), first->position);
     EXPECT_GT(share, 26.0f / 60.0f);
     EXPECT_LT(share, 29.0f / 60.0f);
     Settle();
-    EXPECT_EQ(first->position, PieceAt(2));
-    EXPECT_EQ(second->position, PieceAt(1));
+    EXPECT_EQ(first->position, PairAt(2));
+    EXPECT_EQ(second->position, PairAt(1));
     EXPECT_EQ(CountSound(*harness, "swap_done"), 1);
     harness->frame();
     EXPECT_EQ(game->m_iState, CSwapObject_7::kSolved);
@@ -150,10 +149,10 @@ TEST_F(SwapObject7Test, TheAnimatedExchangeRunsAtItsStepAndNeighboursTradeIdsWit
     // A partner the list does not name refuses the exchange.
     layout.neighborsOf1 = "3|7";
     ASSERT_TRUE(Make(layout));
-    ClickAt(PieceAt(1));
-    ClickAt(PieceAt(2));
+    ClickAt(PairAt(1));
+    ClickAt(PairAt(2));
     EXPECT_EQ(game->m_iState, CSwapObject_7::kPlaying);
-    EXPECT_EQ(Sprite(1).position, PieceAt(1));
+    EXPECT_EQ(Sprite(1).position, PairAt(1));
     EXPECT_EQ(game->m_SelectedId, 0);
 }
 
@@ -168,10 +167,10 @@ TEST_F(SwapObject7Test, TheDistanceRuleIsStrict) {
         layout.rule = "TestDistance";
         layout.distance = c.distance;
         ASSERT_TRUE(Make(layout));
-        ClickAt(PieceAt(1));
-        ClickAt(PieceAt(2));
+        ClickAt(PairAt(1));
+        ClickAt(PairAt(2));
         Settle();
-        EXPECT_EQ(Sprite(1).position == PieceAt(2), c.exchanges) << "\"" << c.distance << "\"";
+        EXPECT_EQ(Sprite(1).position == PairAt(2), c.exchanges) << "\"" << c.distance << "\"";
     }
 }
 
@@ -180,22 +179,22 @@ TEST_F(SwapObject7Test, NoSpeedEndsTheExchangeAndTheSkipAtOnce) {
     still.animated = true;
     still.step = 0;
     ASSERT_TRUE(Make(still));
-    ClickAt(PieceAt(1));
-    PressOn(PieceAt(2));
-    EXPECT_EQ(Sprite(1).position, PieceAt(2)) << "the move away's frame ends the exchange";
+    ClickAt(PairAt(1));
+    PressOn(PairAt(2));
+    EXPECT_EQ(Sprite(1).position, PairAt(2)) << "the move away's frame ends the exchange";
     EXPECT_EQ(LogLinesWith("\"step\""), 1);
 
     ASSERT_TRUE(Make(still));
     EXPECT_FALSE(game->Skip());
     harness->frame();
-    EXPECT_EQ(Sprite(1).position, PieceAt(2));
+    EXPECT_EQ(Sprite(1).position, PairAt(2));
     EXPECT_TRUE(game->GetIsComplete());
 }
 
 TEST_F(SwapObject7Test, TheSkipMovesEveryPieceHomeFromItsStart) {
     ASSERT_TRUE(Make());
-    ClickAt(PieceAt(1));
-    ClickAt(PieceAt(3));  // the selection moves; nothing swapped
+    ClickAt(PairAt(1));
+    ClickAt(PairAt(3));  // the selection moves; nothing swapped
     EXPECT_FALSE(game->Skip());
     EXPECT_EQ(game->m_iState, CSwapObject_7::kSkipping);
     EXPECT_EQ(game->m_SelectedId, 0);
@@ -211,8 +210,8 @@ TEST_F(SwapObject7Test, TheColumnCheckEndsWithTheFinalePairByPair) {
     swap_object7_fixture::Layout layout;
     layout.columns = true;
     ASSERT_TRUE(Make(layout));
-    ClickAt(PieceAt(1));
-    ClickAt(PieceAt(2));
+    ClickAt(PairAt(1));
+    ClickAt(PairAt(2));
     EXPECT_EQ(game->m_iState, CSwapObject_7::kFinale);
     EXPECT_EQ(CountSound(*harness, "swap_finale"), 1);
     // Sorted by x: piece 2 (now at x 0) and piece 1 (x 60) first; piece 3 alone is left out.
@@ -221,7 +220,7 @@ TEST_F(SwapObject7Test, TheColumnCheckEndsWithTheFinalePairByPair) {
     for (int frames = 0; frames < 100 && game->m_iState == CSwapObject_7::kFinale; ++frames) harness->frame();
     EXPECT_EQ(Sprite(1).position, (engVector{60, 40}));
     EXPECT_EQ(Sprite(2).position, (engVector{0, 40}));
-    EXPECT_EQ(Sprite(3).position, PieceAt(3));
+    EXPECT_EQ(Sprite(3).position, PairAt(3));
     EXPECT_EQ(game->m_iState, CSwapObject_7::kSolved);
     EXPECT_GE(FramesUntilClosed(*harness), 0);
 }
@@ -235,20 +234,20 @@ TEST_F(SwapObject7Test, NothingBeforeTheGateAndTheMoviesGoOnUnderADialog) {
     ASSERT_TRUE(harness->make(kPairSwapType, swap_object7_fixture::Fixture(layout)));
     game = dynamic_cast<CSwapObject_7*>(harness->game());
     ASSERT_TRUE(game);
-    const engVector at = set_g_fixture::OnScreen(PieceAt(1));
+    const engVector at = set_g_fixture::OnScreen(PairAt(1));
     PressFrame(*harness, at.x, at.y);
     EXPECT_EQ(game->m_SelectedId, 0) << "no click before the gate";
     EXPECT_LT(Sprite(1).m_nImage, CSwapObject_7::kImageHover);
 
     ASSERT_TRUE(Make(layout));
-    ClickAt(PieceAt(1));
-    ClickAt(PieceAt(2));
+    ClickAt(PairAt(1));
+    ClickAt(PairAt(2));
     ASSERT_EQ(Sprite(201).m_nImage, CSwapObject_7::kTargetComplete);
     EXPECT_EQ(game->m_iState, CSwapObject_7::kPlaying);
     IMoviePlayer* movie = Sprite(201).m_pMovie;
     ASSERT_NE(movie, nullptr);
     harness->showModal();
-    ClickAt(PieceAt(2));
+    ClickAt(PairAt(2));
     EXPECT_EQ(game->m_SelectedId, 0) << "no click under the dialog";
     harness->frames(40);
     EXPECT_TRUE(movie->IsFinished()) << "the lit target's movie goes on under the dialog";

@@ -18,7 +18,7 @@
 namespace {
 
 constexpr int kTravelType = 231;
-using swap_object8_fixture::PlaceAt;
+const auto RingPlaceAt = swap_object8_fixture::PlaceAt;
 
 class SwapObject8Test : public SetGGameTest<CSwapObject_8> {
 protected:
@@ -34,15 +34,15 @@ TEST_F(SwapObject8Test, TheFirstSpriteTravelsOntoTheLastPlaceAfterThePauseAndSol
     ASSERT_TRUE(Make());
     EXPECT_EQ(Sprite(2).m_nImage, CSwapObject_8::kImageOnGoal) << "on its goal from the read";
     EXPECT_EQ(Sprite(1).m_nImage, CSwapObject_8::kImageNormal);
-    PressOn(PlaceAt(0));  // the press frame and the move away
+    PressOn(RingPlaceAt(0));  // the press frame and the move away
     EXPECT_EQ(game->m_nPhase, CSwapObject_8::kTravelling);
     EXPECT_EQ(CountSound(*harness, "travel_press"), 1);
     harness->frames(4);  // at most 85 ms since the press: no step yet
-    EXPECT_EQ(Sprite(1).position, PlaceAt(0));
+    EXPECT_EQ(Sprite(1).position, RingPlaceAt(0));
     harness->frames(2);  // at least 112 ms: the step
-    EXPECT_EQ(Sprite(1).position, PlaceAt(2)) << "the ring wraps: the place before the first is the last";
-    EXPECT_EQ(Sprite(3).position, PlaceAt(0));
-    EXPECT_EQ(Sprite(2).position, PlaceAt(1));
+    EXPECT_EQ(Sprite(1).position, RingPlaceAt(2)) << "the ring wraps: the place before the first is the last";
+    EXPECT_EQ(Sprite(3).position, RingPlaceAt(0));
+    EXPECT_EQ(Sprite(2).position, RingPlaceAt(1));
     EXPECT_EQ(Sprite(1).m_nImage, CSwapObject_8::kImageOnGoal);
     EXPECT_EQ(Sprite(3).m_nImage, CSwapObject_8::kImageOnGoal);
     EXPECT_EQ(CountSound(*harness, "travel_step"), 1);
@@ -58,10 +58,10 @@ TEST_F(SwapObject8Test, AWrongSpriteTradesPlaceAngleAndPaintWithoutSolving) {
     ASSERT_TRUE(Make(layout));
     Sprite(1).m_fAngle = 0.5f;
     Sprite(2).m_fAngle = 1.5f;
-    ClickAt(PlaceAt(1));  // sprite 2 to the place before it, which counts one step
+    ClickAt(RingPlaceAt(1));  // sprite 2 to the place before it, which counts one step
     Settle();
-    EXPECT_EQ(Sprite(2).position, PlaceAt(0));
-    EXPECT_EQ(Sprite(1).position, PlaceAt(1));
+    EXPECT_EQ(Sprite(2).position, RingPlaceAt(0));
+    EXPECT_EQ(Sprite(1).position, RingPlaceAt(1));
     EXPECT_FLOAT_EQ(Sprite(2).m_fAngle, 0.5f) << "the angle stays with the place";
     EXPECT_FLOAT_EQ(Sprite(1).m_fAngle, 1.5f);
     EXPECT_EQ(Sprite(2).paint, 1) << "so does the step count";
@@ -73,8 +73,8 @@ TEST_F(SwapObject8Test, AWrongSpriteTradesPlaceAngleAndPaintWithoutSolving) {
 
     // The reset as written: places back in list order, the traded angles and counts stay.
     harness->reset();
-    EXPECT_EQ(Sprite(1).position, PlaceAt(0));
-    EXPECT_EQ(Sprite(2).position, PlaceAt(1));
+    EXPECT_EQ(Sprite(1).position, RingPlaceAt(0));
+    EXPECT_EQ(Sprite(2).position, RingPlaceAt(1));
     EXPECT_EQ(game->m_vRing, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(Sprite(2).m_nImage, CSwapObject_8::kImageOnGoal);
     EXPECT_FLOAT_EQ(Sprite(2).m_fAngle, 0.5f);
@@ -89,22 +89,22 @@ TEST_F(SwapObject8Test, ATravelStepsUntilTheStepCountOfThePlaceReached) {
         int steps;
         engVector clickedEndsAt;
     } cases[] = {
-        {"a ring of one trades with itself", {{{0, 0}, {9, 9}, 1}}, 0.1f, 1, PlaceAt(0)},
-        {"paint 0 ends after the first step", {{{0, 0}, {0, 0}, 5}, {{60, 0}, {0, 0}, 0}}, 0.1f, 1, PlaceAt(1)},
-        {"paint below 0 too", {{{0, 0}, {0, 0}, 5}, {{60, 0}, {0, 0}, -3}}, 0.1f, 1, PlaceAt(1)},
+        {"a ring of one trades with itself", {{{0, 0}, {9, 9}, 1}}, 0.1f, 1, RingPlaceAt(0)},
+        {"paint 0 ends after the first step", {{{0, 0}, {0, 0}, 5}, {{60, 0}, {0, 0}, 0}}, 0.1f, 1, RingPlaceAt(1)},
+        {"paint below 0 too", {{{0, 0}, {0, 0}, 5}, {{60, 0}, {0, 0}, -3}}, 0.1f, 1, RingPlaceAt(1)},
         // Each step reads the count of the place it reaches: the last place's 2 after one, the
         // middle place's 2 after two.
         {"two steps round a ring of three",
          {{{0, 0}, {9, 9}, 5}, {{60, 0}, {9, 9}, 2}, {{120, 0}, {9, 9}, 2}},
-         0.1f, 2, PlaceAt(1)},
-        {"at most 1000 steps", {{{0, 0}, {9, 9}, 5000}, {{60, 0}, {9, 9}, 5000}}, 0.0f, 1000, PlaceAt(0)},
+         0.1f, 2, RingPlaceAt(1)},
+        {"at most 1000 steps", {{{0, 0}, {9, 9}, 5000}, {{60, 0}, {9, 9}, 5000}}, 0.0f, 1000, RingPlaceAt(0)},
     };
     for (const Case& c : cases) {
         swap_object8_fixture::Layout layout;
         layout.places = c.places;
         layout.pauseTime = c.pause;
         ASSERT_TRUE(Make(layout)) << c.what;
-        ClickAt(PlaceAt(0));
+        ClickAt(RingPlaceAt(0));
         Settle(1200);
         EXPECT_EQ(game->m_nPhase, CSwapObject_8::kIdle) << c.what;
         EXPECT_EQ(game->m_nSteps, c.steps) << c.what;
@@ -114,7 +114,7 @@ TEST_F(SwapObject8Test, ATravelStepsUntilTheStepCountOfThePlaceReached) {
 
 TEST_F(SwapObject8Test, HoverShowsImageTwoWithItsSoundButNotOnAGoal) {
     ASSERT_TRUE(Make());
-    const engVector onFirst = set_g_fixture::OnScreen(PlaceAt(0)), onSecond = set_g_fixture::OnScreen(PlaceAt(1));
+    const engVector onFirst = set_g_fixture::OnScreen(RingPlaceAt(0)), onSecond = set_g_fixture::OnScreen(RingPlaceAt(1));
     harness->move(onFirst.x, onFirst.y);
     harness->frames(3);
     EXPECT_EQ(Sprite(1).m_nImage, CSwapObject_8::kImageHover);
@@ -132,7 +132,7 @@ TEST_F(SwapObject8Test, HoverShowsImageTwoWithItsSoundButNotOnAGoal) {
 
 TEST_F(SwapObject8Test, NoStateTextAndTheGoalLookIsDrawn) {
     ASSERT_TRUE(Make());
-    ClickAt(PlaceAt(1));
+    ClickAt(RingPlaceAt(1));
     Settle();
     const MiniGameTexts saved = harness->save();
     EXPECT_EQ(RawStateText(saved.texts[0]), "<Serialize><eng_vec_array size=\"0\"/></Serialize>");

@@ -20,6 +20,8 @@ const std::vector<std::string> kPairsPlay =
     DemoEvents({"70:click:512,322", "190:click:520,584", "300:click:460,360", "330:click:600,360"});
 
 bool PairsBlue(const unsigned char* p) { return DemoAtticNear(p, 50, 90, 200, 30); }
+// The blue pot under the pointer: lighter.
+bool PairsBlueHovered(const unsigned char* p) { return DemoAtticNear(p, 90, 130, 240, 30); }
 bool PairsRed(const unsigned char* p) { return DemoAtticNear(p, 190, 50, 40, 30); }
 bool PairsGold(const unsigned char* p) { return DemoAtticNear(p, 230, 190, 50, 30); }
 bool PairsLampDark(const unsigned char* p) { return DemoAtticNear(p, 40, 40, 40, 20); }
@@ -46,7 +48,7 @@ TEST(DemoGreenhousePairs, TwoClicksSwapThePotsLightBothLampsAndTheTokenStaysDone
     EXPECT_FALSE(PairsGold(shots[2].At(600, 330)));
     // Swapped: red left, blue right, both lamps lit.
     EXPECT_TRUE(PairsRed(shots[3].At(460, 370)));
-    EXPECT_TRUE(PairsBlue(shots[3].At(600, 370)));
+    EXPECT_TRUE(PairsBlueHovered(shots[3].At(600, 370))) << "the pointer rests on it";
     EXPECT_TRUE(PairsLampLit(shots[3].At(460, 445)));
     EXPECT_TRUE(PairsLampLit(shots[3].At(600, 445)));
     // Solved: the window has closed, the greenhouse's back where the pots stood.

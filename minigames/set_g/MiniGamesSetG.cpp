@@ -14,6 +14,7 @@
 #include "minigames/set_g/Lockpick.h"
 #include "minigames/set_g/MatchAndClick.h"
 #include "minigames/set_g/MovingLocks.h"
+#include "minigames/set_g/Plate.h"
 #include "minigames/set_g/PopBubbles.h"
 #include "minigames/set_g/RotationAround11.h"
 #include "minigames/set_g/RotationAround12.h"
@@ -55,4 +56,5 @@ void RegisterMiniGamesSetG() {
     RegisterGameClassOf<CSwapObject_8>("CSwapObject_8");
     RegisterGameClassOf<CSwapObject_7>("CSwapObject_7");
     RegisterGameClassOf<CSwapStates_2>("CSwapStates_2");
+    RegisterGameClassOf<CPlate>("CPlate");
 }

@@ -16,6 +16,7 @@
 #include "minigames/set_g/MovingLocks.h"
 #include "minigames/set_g/Plate.h"
 #include "minigames/set_g/PopBubbles.h"
+#include "minigames/set_g/Reversy.h"
 #include "minigames/set_g/RotationAround11.h"
 #include "minigames/set_g/RotationAround12.h"
 #include "minigames/set_g/RotationAround13.h"
@@ -57,4 +58,5 @@ void RegisterMiniGamesSetG() {
     RegisterGameClassOf<CSwapObject_7>("CSwapObject_7");
     RegisterGameClassOf<CSwapStates_2>("CSwapStates_2");
     RegisterGameClassOf<CPlate>("CPlate");
+    RegisterGameClassOf<CReversy>("CReversy");
 }

@@ -1,7 +1,6 @@
 #include "minigames/set_g/SwapObject7.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -29,7 +28,6 @@ float SwapObject7Radians(int degrees) { return static_cast<float>(degrees) * kSw
 
 // The leading decimal digits of the text as a number (0 when there are none), held to the int range.
 long SwapObject7LeadingNumber(const std::string& text) {
-    errno = 0;
     const long value = std::strtol(text.c_str(), nullptr, 10);
     return std::clamp<long>(value, INT_MIN, INT_MAX);
 }

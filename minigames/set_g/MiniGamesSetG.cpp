@@ -14,7 +14,9 @@
 #include "minigames/set_g/Lockpick.h"
 #include "minigames/set_g/MatchAndClick.h"
 #include "minigames/set_g/MovingLocks.h"
+#include "minigames/set_g/Plate.h"
 #include "minigames/set_g/PopBubbles.h"
+#include "minigames/set_g/Reversy.h"
 #include "minigames/set_g/RotationAround11.h"
 #include "minigames/set_g/RotationAround12.h"
 #include "minigames/set_g/RotationAround13.h"
@@ -23,6 +25,9 @@
 #include "minigames/set_g/SetCombinations.h"
 #include "minigames/set_g/StateRelation3.h"
 #include "minigames/set_g/SteamControl2.h"
+#include "minigames/set_g/SwapObject7.h"
+#include "minigames/set_g/SwapStates2.h"
+#include "minigames/set_g/SwapObject8.h"
 #include "minigames/set_g/ScheduleFilm.h"
 
 void RegisterMiniGamesSetG() {
@@ -49,4 +54,9 @@ void RegisterMiniGamesSetG() {
     RegisterGameClassOf<CSteamControl_2>("CSteamControl_2");
     RegisterGameClassOf<CClock2>("CClock2");
     RegisterGameClassOf<CAssembleWords_2>("CAssembleWords_2");
+    RegisterGameClassOf<CSwapObject_8>("CSwapObject_8");
+    RegisterGameClassOf<CSwapObject_7>("CSwapObject_7");
+    RegisterGameClassOf<CSwapStates_2>("CSwapStates_2");
+    RegisterGameClassOf<CPlate>("CPlate");
+    RegisterGameClassOf<CReversy>("CReversy");
 }

@@ -14,7 +14,9 @@
 #include "minigames/set_f/Magnets.h"
 #include "minigames/set_f/MakeTheKey.h"
 #include "minigames/set_f/MoveOnInstruction.h"
+#include "minigames/set_f/MoveOnInstruction2.h"
 #include "minigames/set_f/MoveSptToField.h"
+#include "minigames/set_f/OneTouchDraw.h"
 #include "minigames/set_f/PutSpriteInOrder.h"
 #include "minigames/set_f/RotationAround16.h"
 #include "minigames/set_f/RotationAround17.h"
@@ -59,4 +61,6 @@ void RegisterMiniGamesSetF() {
     RegisterGameClassOf<CRotationAround_16>("CRotationAround_16");
     RegisterGameClassOf<CSwapRotation>("CSwapRotation");
     RegisterGameClassOf<CIntersecRaysInPoint>("CIntersecRaysInPoint");
+    RegisterGameClassOf<COneTouchDraw>("COneTouchDraw");
+    RegisterGameClassOf<CMoveOnInstruction_2>("CMoveOnInstruction_2");
 }

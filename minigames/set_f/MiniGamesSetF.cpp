@@ -15,6 +15,7 @@
 #include "minigames/set_f/MakeTheKey.h"
 #include "minigames/set_f/MoveOnInstruction.h"
 #include "minigames/set_f/MoveOnInstruction2.h"
+#include "minigames/set_f/MoveInPath5.h"
 #include "minigames/set_f/MoveInPath8.h"
 #include "minigames/set_f/MoveSptToField.h"
 #include "minigames/set_f/OneTouchDraw.h"
@@ -65,4 +66,5 @@ void RegisterMiniGamesSetF() {
     RegisterGameClassOf<COneTouchDraw>("COneTouchDraw");
     RegisterGameClassOf<CMoveOnInstruction_2>("CMoveOnInstruction_2");
     RegisterGameClassOf<CMoveInPath_8>("CMoveInPath_8");
+    RegisterGameClassOf<CMoveInPath_5>("CMoveInPath_5");
 }

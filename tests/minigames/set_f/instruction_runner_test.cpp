@@ -129,6 +129,18 @@ TEST_F(InstructionRunnerTest, TheRunnerStepsAPointAtATimeAndPausesAfterEachInstr
     EXPECT_TRUE(Completed());
 }
 
+TEST_F(InstructionRunnerTest, APauseTimeOfZeroKeepsThreeSeconds) {
+    TWordsDesc d = Swap(1, -1);  // back to the start: the run fails and the game stays open
+    d.pause_time = 0;
+    ASSERT_TRUE(Make(kRunnerType, d));
+    EXPECT_EQ(game->m_fPauseTime, RunnerGame::kDefaultPause);
+    Click(kRunnerStart);
+    harness->frames(10 + 170);  // the first step, then 2.8 s of the pause
+    EXPECT_EQ(Runner().position, (engVector{40, 200}));
+    harness->frames(20);
+    EXPECT_LT(Runner().position.x, 40) << "on its way back after 3 s";
+}
+
 TEST_F(InstructionRunnerTest, AFractionalStepRunsTheWholeSlotsAndSlotsOutsideThemFillNothing) {
     // Slot 3 with a piece that would step off the path: with "step" 2.5 it is no slot that runs.
     TWordsDesc d = Swap(1, 1);

@@ -14,7 +14,11 @@
 #include "minigames/set_f/Magnets.h"
 #include "minigames/set_f/MakeTheKey.h"
 #include "minigames/set_f/MoveOnInstruction.h"
+#include "minigames/set_f/MoveOnInstruction2.h"
+#include "minigames/set_f/MoveInPath5.h"
+#include "minigames/set_f/MoveInPath8.h"
 #include "minigames/set_f/MoveSptToField.h"
+#include "minigames/set_f/OneTouchDraw.h"
 #include "minigames/set_f/PutSpriteInOrder.h"
 #include "minigames/set_f/RotationAround16.h"
 #include "minigames/set_f/RotationAround17.h"
@@ -59,4 +63,8 @@ void RegisterMiniGamesSetF() {
     RegisterGameClassOf<CRotationAround_16>("CRotationAround_16");
     RegisterGameClassOf<CSwapRotation>("CSwapRotation");
     RegisterGameClassOf<CIntersecRaysInPoint>("CIntersecRaysInPoint");
+    RegisterGameClassOf<COneTouchDraw>("COneTouchDraw");
+    RegisterGameClassOf<CMoveOnInstruction_2>("CMoveOnInstruction_2");
+    RegisterGameClassOf<CMoveInPath_8>("CMoveInPath_8");
+    RegisterGameClassOf<CMoveInPath_5>("CMoveInPath_5");
 }

@@ -130,14 +130,19 @@ void SetFGame::CloseAtOnce() {
 
 void SetFGame::MakeMessageBox(std::unique_ptr<CTextBox>& box) const {
     if (box || words.gun_anim.empty()) return;
+    MakeTextBox(box, words.gun_anim, words.iterations_matrix, words.fire_position, words.arroy_pos);
+}
+
+void SetFGame::MakeTextBox(std::unique_ptr<CTextBox>& box, const std::string& font, const std::string& style,
+                           const engVector& size, const engVector& at) {
     box = std::make_unique<CTextBox>();
-    box->SetStyle(words.iterations_matrix);
-    box->SetFont(words.gun_anim);
-    const int width = static_cast<int>(Finite(words.fire_position.x));
-    const int height = static_cast<int>(Finite(words.fire_position.y));
+    box->SetStyle(style);
+    box->SetFont(font);
+    const int width = static_cast<int>(Finite(size.x));
+    const int height = static_cast<int>(Finite(size.y));
     box->layoutBounds.right = box->bounds.right = width;
     box->layoutBounds.bottom = box->bounds.bottom = height;
-    box->SetPosition(Finite(words.arroy_pos.x), Finite(words.arroy_pos.y));
+    box->SetPosition(Finite(at.x), Finite(at.y));
 }
 
 void SetFGame::DrawMessageBox(CTextBox* box, const std::string& token) {

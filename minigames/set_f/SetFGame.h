@@ -68,6 +68,9 @@ public:
     // The message box of the data, made when `box` is empty and "gun_anim" (its font) is given: its
     // alignment style "iterations_matrix", its size "fire_position" (cut to integers), at "arroy_pos".
     void MakeMessageBox(std::unique_ptr<CTextBox>& box) const;
+    // A text box of the font, with the alignment style, the size (cut to integers) and the place.
+    static void MakeTextBox(std::unique_ptr<CTextBox>& box, const std::string& font, const std::string& style,
+                            const engVector& size, const engVector& at);
     // The box shows the text of the token and is drawn (nothing without a box or a token).
     static void DrawMessageBox(CTextBox* box, const std::string& token);
 

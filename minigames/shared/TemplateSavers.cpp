@@ -98,6 +98,10 @@ std::string SaveSpritePaintState(const std::vector<TSpriteStates>& sprites) {
     return TemplateSaversIntsOf(sprites, [](const TSpriteStates& sprite) { return sprite.paint; });
 }
 
+std::string SaveSpriteBrushes(const std::vector<TSpriteStates>& sprites) {
+    return TemplateSaversIntsOf(sprites, [](const TSpriteStates& sprite) { return sprite.brush; });
+}
+
 std::string SaveSpriteImageIndexes(const std::vector<TSpriteStates>& sprites) {
     return TemplateSaversIntsOf(sprites, [](const TSpriteStates& sprite) { return sprite.m_nImage; });
 }

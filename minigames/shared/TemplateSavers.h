@@ -24,6 +24,8 @@ std::string SaveSpritePositionsAnglesAndPages(const std::vector<TSpriteStates>& 
 std::string SaveSpriteAngles(const std::vector<TSpriteStates>& sprites);
 // Every sprite's "paint" ("int_array").
 std::string SaveSpritePaintState(const std::vector<TSpriteStates>& sprites);
+// Every sprite's "brush" ("int_array").
+std::string SaveSpriteBrushes(const std::vector<TSpriteStates>& sprites);
 // Every sprite's image index, the one the image selectors last chose ("int_array").
 std::string SaveSpriteImageIndexes(const std::vector<TSpriteStates>& sprites);
 // Every sprite's state index, the "States" picture it shows ("int_array").

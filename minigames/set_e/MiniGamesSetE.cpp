@@ -4,10 +4,12 @@
 #include "minigames/set_e/Alchemy.h"
 #include "minigames/set_e/BubblesSwap.h"
 #include "minigames/set_e/ClickOnSprite.h"
+#include "minigames/set_e/CollectFlower5.h"
 #include "minigames/set_e/Colorflood.h"
 #include "minigames/set_e/DragInSequence.h"
 #include "minigames/set_e/DragInSlots.h"
 #include "minigames/set_e/EnergyChain4.h"
+#include "minigames/set_e/EnergyChain5.h"
 #include "minigames/set_e/FindPair2.h"
 #include "minigames/set_e/JackFind.h"
 #include "minigames/set_e/KeyInHole.h"
@@ -47,4 +49,6 @@ void RegisterMiniGamesSetE() {
     RegisterGameClassOf<CEnergyChain_4>("CEnergyChain_4");
     RegisterGameClassOf<CDragInSequence>("CDragInSequence");
     RegisterGameClassOf<CAlchemy>("CAlchemy");
+    RegisterGameClassOf<CCollectFlower_5>("CCollectFlower_5");
+    RegisterGameClassOf<EnergyChain_5>("EnergyChain_5");
 }

@@ -22,6 +22,7 @@
 #include "minigames/set_e/PathOnSprite.h"
 #include "minigames/set_e/QuicklyPress.h"
 #include "minigames/set_e/QuizMinigame01.h"
+#include "minigames/set_e/RotationAround20.h"
 #include "minigames/set_e/StateRelation5.h"
 #include "minigames/set_e/StateRelation6.h"
 #include "minigames/set_e/ZenCheckers2.h"
@@ -51,4 +52,5 @@ void RegisterMiniGamesSetE() {
     RegisterGameClassOf<CAlchemy>("CAlchemy");
     RegisterGameClassOf<CCollectFlower_5>("CCollectFlower_5");
     RegisterGameClassOf<EnergyChain_5>("EnergyChain_5");
+    RegisterGameClassOf<CRotationAround_20>("CRotationAround_20");
 }

@@ -22,6 +22,7 @@
 #include "minigames/set_e/PathOnSprite.h"
 #include "minigames/set_e/QuicklyPress.h"
 #include "minigames/set_e/QuizMinigame01.h"
+#include "minigames/set_e/RotationAround19.h"
 #include "minigames/set_e/RotationAround20.h"
 #include "minigames/set_e/StateRelation5.h"
 #include "minigames/set_e/StateRelation6.h"
@@ -53,4 +54,5 @@ void RegisterMiniGamesSetE() {
     RegisterGameClassOf<CCollectFlower_5>("CCollectFlower_5");
     RegisterGameClassOf<EnergyChain_5>("EnergyChain_5");
     RegisterGameClassOf<CRotationAround_20>("CRotationAround_20");
+    RegisterGameClassOf<CRotationAround_19>("CRotationAround_19");
 }

@@ -183,6 +183,7 @@ TEST_F(RotationAround20Test, ResetRebuildsTheCopiesFromTheDescription) {
     EXPECT_EQ(game->m_nState, CRotationAround_20::kIdle);
     const std::optional<std::string> saved = game->SaveState();
     ASSERT_TRUE(saved);
+    EXPECT_EQ(RawStateText(*saved), "<Serialize><eng_vec_array size=\"0\"/></Serialize>") << "the sets' empty state";
     EXPECT_FALSE(game->LoadState(saved->c_str())) << "no state text of its own";
 }
 

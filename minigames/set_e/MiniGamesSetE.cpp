@@ -26,6 +26,7 @@
 #include "minigames/set_e/RotationAround20.h"
 #include "minigames/set_e/StateRelation5.h"
 #include "minigames/set_e/StateRelation6.h"
+#include "minigames/set_e/TransformSprite2.h"
 #include "minigames/set_e/ZenCheckers2.h"
 
 void RegisterMiniGamesSetE() {
@@ -55,4 +56,5 @@ void RegisterMiniGamesSetE() {
     RegisterGameClassOf<EnergyChain_5>("EnergyChain_5");
     RegisterGameClassOf<CRotationAround_20>("CRotationAround_20");
     RegisterGameClassOf<CRotationAround_19>("CRotationAround_19");
+    RegisterGameClassOf<CTransformSprite_2>("CTransformSprite_2");
 }

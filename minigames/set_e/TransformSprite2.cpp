@@ -279,10 +279,8 @@ void CTransformSprite_2::Update(float dt) {
 
 void CTransformSprite_2::StepHover(TSpriteStates* found) {
     if (IsSlider(found) && !m_pActiveObject) found = nullptr;
-    if (found) {
-        SetCursorFromSprite(found);
-        if (found->mutex != 0 && found->m_nImage < kImageHover) SetSpriteImage(found, kImageHover);
-    }
+    SetCursorFromSprite(found);
+    if (found && found->mutex != 0 && found->m_nImage < kImageHover) SetSpriteImage(found, kImageHover);
     if (m_pHovered && m_pHovered != found && m_pHovered->m_nImage < kImageWorking) SetSpriteImage(m_pHovered, kImageNormal);
     m_pHovered = found;
 }

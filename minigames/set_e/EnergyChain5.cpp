@@ -218,9 +218,9 @@ void EnergyChain_5::Update(float dt) {
                 PlayDataSound(found->press_sound, "pSpriteTest->m_srPressSound.c_str()");
                 m_pPressSpt = found;
                 m_nState = kTurning;
-                StartTurn(*found, true);
+                StartTurn(*found);
                 for (const int id : found->vector_int)
-                    if (TSpriteStates* along = GetSpriteById(id); along && along != found) StartTurn(*along, false);
+                    if (TSpriteStates* along = GetSpriteById(id); along && along != found) StartTurn(*along);
             }
             break;
         case kTurning: StepTurning(); break;
@@ -245,8 +245,7 @@ void EnergyChain_5::StepHover(TSpriteStates* found) {
     m_pHovered = found;
 }
 
-void EnergyChain_5::StartTurn(TSpriteStates& piece, bool withSound) {
-    (void)withSound;
+void EnergyChain_5::StartTurn(TSpriteStates& piece) {
     ShowImage(piece, kImageTurning);
     piece.m_fTargetAngle = piece.m_fAngle + EnergyChain5Radians(Finite(piece.rotate));
     ++piece.brush;

@@ -57,7 +57,8 @@ private:
     bool StartNewSourceMovies();
     void PlaceFromDescription();
     void StepHover(TSpriteStates* found);
-    void StartTurn(TSpriteStates& piece, bool withSound);
+    // Image 3, the target angle a "rotate" on, the next orientation.
+    void StartTurn(TSpriteStates& piece);
     std::vector<TSpriteStates*> TurningGroup();
     void StepTurning();
     void StepMovies(float dt);

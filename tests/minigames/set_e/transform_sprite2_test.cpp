@@ -52,7 +52,9 @@ TEST_F(TransformSprite2Test, TheSliderSolvesEachTargetInTurnAndTheLastOneWins) {
     EXPECT_EQ(CountSound(*harness, "tr_unsolved"), 0);
     EXPECT_EQ(At(shapes::kTarget1).m_nImage, CTransformSprite_2::kImageSolved);
     EXPECT_GE(At(shapes::kTarget1).particleFxEmitter, 0) << "the effect made and started";
+    At(shapes::kSlider).m_fAngle = 0.3f;  // as a dial would stand
     harness->frames(8);
+    EXPECT_EQ(At(shapes::kSlider).m_fAngle, 0.0f) << "every drawn angle back to 0 for the next target";
     EXPECT_EQ(game->m_nStep, 2);
     EXPECT_EQ(game->m_pActiveObject, &At(shapes::kTarget2));
     EXPECT_NEAR(Current().x, 0.0f, 1e-3f) << "the slider at 200: 50 % of (-100, 100)";

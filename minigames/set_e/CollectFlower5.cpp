@@ -123,9 +123,12 @@ bool CCollectFlower_5::InitFromDescription(const std::string& fileName) {
 void CCollectFlower_5::Reset() {
     if (m_pPendingMovie) m_pPendingMovie->Reset(false);
     m_pPendingMovie = nullptr;
-    m_bInReset = true;
-    CCollectFlower_5::InitFromDescription(m_sDescriptionFile);
-    m_bInReset = false;
+    // Before the first set-up there is no description to read again.
+    if (!m_sDescriptionFile.empty()) {
+        m_bInReset = true;
+        CCollectFlower_5::InitFromDescription(m_sDescriptionFile);
+        m_bInReset = false;
+    }
     std::vector<TSpriteStates>& sprites = words.Sprites_Desc_States;
     for (TSpriteStates& sprite : sprites) {
         sprite.velocity_angle = Finite(sprite.velocity_angle);

@@ -139,7 +139,7 @@ bool CRotationAround_20::InitFromDescription(const std::string& fileName) {
 }
 
 void CRotationAround_20::Reset() {
-    CRotationAround_20::InitFromDescription(m_sDescription);
+    if (!m_sDescription.empty()) CRotationAround_20::InitFromDescription(m_sDescription);
     m_nState = kIdle;
 }
 

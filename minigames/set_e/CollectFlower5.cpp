@@ -191,8 +191,15 @@ void CCollectFlower_5::PlaceChildMovies() {
         const TSpriteStates* parent = ParentOf(sprite);
         if (!parent) continue;
         const engVector at = parent->position + CollectFlower5Turned(m_Down, sprite.m_fAngle) * m_fMovieRadius;
-        for (IMoviePlayer* movie : {sprite.m_pMovie, sprite.m_pMovie2})
-            if (movie) movie->SetPosition(at);
+        for (IMoviePlayer* movie : {sprite.m_pMovie, sprite.m_pMovie2}) {
+            if (!movie) continue;
+            for (int i = 0; i < movie->LayerCount(); ++i) {
+                IMoviePlayer::LayerPlacement placement;
+                if (!movie->GetLayerPlacement(i, placement)) continue;
+                placement.position = at;
+                movie->SetLayerPlacement(i, placement);
+            }
+        }
     }
 }
 

@@ -4,10 +4,12 @@
 #include "minigames/set_e/Alchemy.h"
 #include "minigames/set_e/BubblesSwap.h"
 #include "minigames/set_e/ClickOnSprite.h"
+#include "minigames/set_e/CollectFlower5.h"
 #include "minigames/set_e/Colorflood.h"
 #include "minigames/set_e/DragInSequence.h"
 #include "minigames/set_e/DragInSlots.h"
 #include "minigames/set_e/EnergyChain4.h"
+#include "minigames/set_e/EnergyChain5.h"
 #include "minigames/set_e/FindPair2.h"
 #include "minigames/set_e/JackFind.h"
 #include "minigames/set_e/KeyInHole.h"
@@ -20,8 +22,11 @@
 #include "minigames/set_e/PathOnSprite.h"
 #include "minigames/set_e/QuicklyPress.h"
 #include "minigames/set_e/QuizMinigame01.h"
+#include "minigames/set_e/RotationAround19.h"
+#include "minigames/set_e/RotationAround20.h"
 #include "minigames/set_e/StateRelation5.h"
 #include "minigames/set_e/StateRelation6.h"
+#include "minigames/set_e/TransformSprite2.h"
 #include "minigames/set_e/ZenCheckers2.h"
 
 void RegisterMiniGamesSetE() {
@@ -47,4 +52,9 @@ void RegisterMiniGamesSetE() {
     RegisterGameClassOf<CEnergyChain_4>("CEnergyChain_4");
     RegisterGameClassOf<CDragInSequence>("CDragInSequence");
     RegisterGameClassOf<CAlchemy>("CAlchemy");
+    RegisterGameClassOf<CCollectFlower_5>("CCollectFlower_5");
+    RegisterGameClassOf<EnergyChain_5>("EnergyChain_5");
+    RegisterGameClassOf<CRotationAround_20>("CRotationAround_20");
+    RegisterGameClassOf<CRotationAround_19>("CRotationAround_19");
+    RegisterGameClassOf<CTransformSprite_2>("CTransformSprite_2");
 }

@@ -1,6 +1,6 @@
 // The ground the tests of set E share: the registrations, one game of a type made from a fixture in a
-// harness of its own (the pointer parked away from the field), whether it has ended, and the number
-// of log lines that hold a text.
+// harness of its own (the pointer parked away from the field), whether it has ended, the number
+// of log lines that hold a text, and the quads that show a picture.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/gfx/RecordingDevice.h"
+#include "engine/gfx/Sprite.h"
 
 #include "game/FindObject.h"
 #include "game/minigames/MiniGameFramework.h"
@@ -56,6 +57,22 @@ inline bool HasQuadBox(const std::vector<std::array<float, 4>>& boxes, float lef
         return std::fabs(b[0] - left) < 0.6f && std::fabs(b[1] - top) < 0.6f && std::fabs(b[2] - right) < 0.6f &&
                std::fabs(b[3] - bottom) < 0.6f;
     });
+}
+
+// The quads of the draws that show the picture: its texture, the corner of its texture rectangle at
+// the quad's smallest texture coordinates (pictures sharing a texture told apart so).
+inline int QuadsOfPicture(const std::vector<RecordedDraw>& draws, const Sprite* picture) {
+    int quads = 0;
+    for (const RecordedDraw& draw : draws) {
+        if (!picture || draw.call.handle != picture->GetTexture()) continue;
+        for (size_t q = 0; q + 4 <= draw.vertices.size(); q += 4) {
+            float u = 1e9f, v = 1e9f;
+            for (size_t i = q; i < q + 4; ++i) u = std::min(u, draw.vertices[i].tx), v = std::min(v, draw.vertices[i].ty);
+            quads += std::fabs(u - picture->texX / picture->texWidth) < 1e-4f &&
+                     std::fabs(v - picture->texY / picture->texHeight) < 1e-4f;
+        }
+    }
+    return quads;
 }
 
 template <class Game>

@@ -23,6 +23,7 @@
 #include "minigames/set_h/SwapObject6.h"
 #include "minigames/set_h/Tag3.h"
 #include "minigames/set_h/TrueClick2.h"
+#include "minigames/set_h/WaterFlow.h"
 #include "minigames/set_h/WaterFlow2.h"
 
 void RegisterMiniGamesSetH() {
@@ -49,4 +50,5 @@ void RegisterMiniGamesSetH() {
     RegisterGameClassOf<CRotationAround6>("CRotationAround6");
     RegisterGameClassOf<CRotationAround_8>("CRotationAround_8");
     RegisterGameClassOf<CWaterFlow2>("CWaterFlow2");
+    RegisterGameClassOf<CWaterFlow>("CWaterFlow");
 }

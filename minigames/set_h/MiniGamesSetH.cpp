@@ -21,6 +21,7 @@
 #include "minigames/set_h/RotationAround7.h"
 #include "minigames/set_h/RotationAround8.h"
 #include "minigames/set_h/SwapObject6.h"
+#include "minigames/set_h/SwapSprites1.h"
 #include "minigames/set_h/Tag3.h"
 #include "minigames/set_h/TrueClick2.h"
 #include "minigames/set_h/WaterFlow.h"
@@ -51,4 +52,5 @@ void RegisterMiniGamesSetH() {
     RegisterGameClassOf<CRotationAround_8>("CRotationAround_8");
     RegisterGameClassOf<CWaterFlow2>("CWaterFlow2");
     RegisterGameClassOf<CWaterFlow>("CWaterFlow");
+    RegisterGameClassOf<CSwapSprites_1>("CSwapSprites_1");
 }

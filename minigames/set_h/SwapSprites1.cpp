@@ -135,6 +135,8 @@ void CSwapSprites_1::ShowStartImages() {
 // ---- the set-up ----
 
 bool CSwapSprites_1::InitFromDescription(const std::string& fileName) {
+    // A second set-up (a restore) reads the sprites again: their old emitters go first.
+    DestroyRecordParticleEmitters(*this);
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);
     ReadGrids();
     m_vStartPositions.clear();

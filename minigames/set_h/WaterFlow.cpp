@@ -13,6 +13,7 @@
 #include "game/minigames/FieldMiniGame.h"
 #include "game/minigames/TemplateMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
+#include "minigames/shared/TemplateBodies.h"
 #include "minigames/shared/TemplateFrame.h"
 #include "minigames/shared/TemplateSavers.h"
 #include "minigames/shared/TemplateSetUps.h"
@@ -46,6 +47,9 @@ bool CWaterFlow::ApplyDescriptionFields(GameStateRecord& record, bool flag) {
 }
 
 bool CWaterFlow::InitFromDescription(const std::string& fileName) {
+    // A second set-up (a restore) reads the sprites again: the flows of the old ones go first.
+    DestroyRecordParticleEmitters(*this);
+    m_Flows.DestroyDying(GetMediaServices().particles);
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);
     m_Flows.Clear();
     m_FadingSprites.clear();

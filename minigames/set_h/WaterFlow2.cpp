@@ -11,6 +11,7 @@
 #include "game/minigames/FieldMiniGame.h"
 #include "game/minigames/TemplateMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
+#include "minigames/shared/TemplateBodies.h"
 #include "minigames/shared/TemplateFrame.h"
 #include "minigames/shared/TemplateSavers.h"
 #include "minigames/shared/TemplateSetUps.h"
@@ -44,6 +45,9 @@ bool CWaterFlow2::ApplyDescriptionFields(GameStateRecord& record, bool flag) {
 }
 
 bool CWaterFlow2::InitFromDescription(const std::string& fileName) {
+    // A second set-up (a restore) reads the sprites again: the flows of the old ones go first.
+    DestroyRecordParticleEmitters(*this);
+    m_Flows.DestroyDying(GetMediaServices().particles);
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);
     m_Flows.Clear();
     m_pHoverSprite = nullptr;

@@ -20,6 +20,7 @@
 #include "minigames/set_h/RotationAround6.h"
 #include "minigames/set_h/RotationAround7.h"
 #include "minigames/set_h/RotationAround8.h"
+#include "minigames/set_h/SpeedControl1.h"
 #include "minigames/set_h/SteamControl1.h"
 #include "minigames/set_h/SwapObject6.h"
 #include "minigames/set_h/SwapSprites1.h"
@@ -55,4 +56,5 @@ void RegisterMiniGamesSetH() {
     RegisterGameClassOf<CWaterFlow>("CWaterFlow");
     RegisterGameClassOf<CSwapSprites_1>("CSwapSprites_1");
     RegisterGameClassOf<CSteamControl_1>("CSteamControl_1");
+    RegisterGameClassOf<CSpeedControl_1>("CSpeedControl_1");
 }

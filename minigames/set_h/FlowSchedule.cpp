@@ -16,25 +16,25 @@ constexpr size_t kMostScheduledStarts = 4096;
 
 }  // namespace
 
-std::vector<std::string> FlowEntryPieces(const std::string& entry) {
-    std::vector<std::string> pieces;
-    std::string piece;
+std::vector<std::string> FlowEntryFields(const std::string& entry) {
+    std::vector<std::string> fields;
+    std::string field;
     for (const char c : entry) {
         if (std::isspace(static_cast<unsigned char>(c))) continue;
         if (c != '|') {
-            piece += c;
+            field += c;
             continue;
         }
-        if (!piece.empty()) pieces.push_back(piece);
-        piece.clear();
+        if (!field.empty()) fields.push_back(field);
+        field.clear();
     }
-    if (!piece.empty()) pieces.push_back(piece);
-    if (pieces.size() < 3) pieces.clear();
-    return pieces;
+    if (!field.empty()) fields.push_back(field);
+    if (fields.size() < 3) fields.clear();
+    return fields;
 }
 
-int FlowEntryInt(const std::string& piece) {
-    const long long value = std::strtoll(piece.c_str(), nullptr, 10);
+int FlowEntryInt(const std::string& field) {
+    const long long value = std::strtoll(field.c_str(), nullptr, 10);
     return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 

@@ -1,5 +1,5 @@
 // What the water games of set H keep between a flow's start and the flows it passes the water on
-// to: the pieces of their "Animations" and "strings" entries, the starts each sprite's flow has
+// to: the fields of their "Animations" and "strings" entries, the starts each sprite's flow has
 // scheduled, and the emitters of stopped flows whose particles live out.
 #pragma once
 #include <cstddef>
@@ -12,11 +12,11 @@
 struct TSpriteStates;
 class IParticleService;
 
-// The pieces of an entry: white space removed, cut at "|", empty pieces dropped; an entry of fewer
-// than three pieces gives none.
-std::vector<std::string> FlowEntryPieces(const std::string& entry);
-// A piece read as C atoi reads it, held to the int range (no number: 0).
-int FlowEntryInt(const std::string& piece);
+// The fields of an entry: white space removed, cut at "|", empty fields dropped; an entry of fewer
+// than three fields gives none.
+std::vector<std::string> FlowEntryFields(const std::string& entry);
+// A field read as C atoi reads it, held to the int range (no number: 0).
+int FlowEntryInt(const std::string& field);
 
 class FlowSchedule {
 public:

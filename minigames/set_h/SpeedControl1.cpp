@@ -127,15 +127,15 @@ bool CSpeedControl_1::MayFill(const TSpriteStates& bar) {
     std::string text = bar.neighbors;
     text.erase(std::remove_if(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; }), text.end());
     if (text.empty()) return true;
-    std::string piece;
+    std::string field;
     for (size_t i = 0; i <= text.size(); ++i) {
         if (i < text.size() && text[i] != '|') {
-            piece += text[i];
+            field += text[i];
             continue;
         }
-        if (!piece.empty())
-            if (const TSpriteStates* other = GetSpriteById(FlowEntryInt(piece)); other && other->min_height == kFull) return true;
-        piece.clear();
+        if (!field.empty())
+            if (const TSpriteStates* other = GetSpriteById(FlowEntryInt(field)); other && other->min_height == kFull) return true;
+        field.clear();
     }
     return false;
 }

@@ -230,15 +230,15 @@ bool CSteamControl_1::InitFromDescription(const std::string& fileName) {
         if (sprite.mutex != kValveMutex) continue;
         std::string text = sprite.neighbors;
         text.erase(std::remove_if(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; }), text.end());
-        std::string piece;
+        std::string field;
         for (size_t i = 0; i <= text.size(); ++i) {
             if (i < text.size() && text[i] != '|') {
-                piece += text[i];
+                field += text[i];
                 continue;
             }
-            if (!piece.empty() && sprite.floats.size() < kMostListItems)
-                sprite.floats.push_back(static_cast<float>(FlowEntryInt(piece)) * kSteamDegreesToRadians);
-            piece.clear();
+            if (!field.empty() && sprite.floats.size() < kMostListItems)
+                sprite.floats.push_back(static_cast<float>(FlowEntryInt(field)) * kSteamDegreesToRadians);
+            field.clear();
         }
         ApplyPositionAngle(sprite);
     }

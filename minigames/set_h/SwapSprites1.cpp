@@ -54,17 +54,17 @@ CSwapSprites_1::TileGrid CSwapSprites_1::ParseGrid(const std::vector<std::string
     TileGrid grid;
     for (size_t r = 0; r < texts.size() && r < static_cast<size_t>(kMostGridSide); ++r) {
         std::vector<int> row;
-        std::string piece;
+        std::string field;
         auto flush = [&] {
-            if (!piece.empty() && row.size() < static_cast<size_t>(kMostGridSide)) row.push_back(FlowEntryInt(piece));
-            piece.clear();
+            if (!field.empty() && row.size() < static_cast<size_t>(kMostGridSide)) row.push_back(FlowEntryInt(field));
+            field.clear();
         };
         for (const char c : texts[r]) {
             if (std::isspace(static_cast<unsigned char>(c))) continue;
             if (c == '|') {
                 flush();
             } else {
-                piece += c;
+                field += c;
             }
         }
         flush();

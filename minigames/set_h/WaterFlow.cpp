@@ -93,7 +93,7 @@ void CWaterFlow::StartFlow(TSpriteStates* sprite) {
     if (!sprite) return;
     const int setting = sprite->brush;
     if (setting < 1 || static_cast<size_t>(setting) > sprite->Animations.size()) return;
-    const std::vector<std::string> look = FlowEntryPieces(sprite->Animations[static_cast<size_t>(setting) - 1]);
+    const std::vector<std::string> look = FlowEntryFields(sprite->Animations[static_cast<size_t>(setting) - 1]);
     if (look.empty()) return;
     StopFlow(sprite);
     IParticleService* particles = WaterFlowParticles();
@@ -106,7 +106,7 @@ void CWaterFlow::StartFlow(TSpriteStates* sprite) {
         particles->UpdateEmitter(sprite->particleFxEmitter, 0.0f);
         // Only a flow that runs passes the water on.
         for (size_t i = 0; i < sprite->strings.size() && i < kMostListItems; ++i) {
-            const std::vector<std::string> entry = FlowEntryPieces(sprite->strings[i]);
+            const std::vector<std::string> entry = FlowEntryFields(sprite->strings[i]);
             if (entry.empty() || FlowEntryInt(entry[0]) != setting) continue;
             m_Flows.Add(sprite, Finite(NumberOf(entry[2])), FlowEntryInt(entry[1]));
         }
@@ -131,7 +131,7 @@ void CWaterFlow::StopFlow(TSpriteStates* sprite) {
         m_FadingSprites.insert(indicator);
     }
     for (size_t i = 0; i < sprite->strings.size() && i < kMostListItems; ++i) {
-        const std::vector<std::string> entry = FlowEntryPieces(sprite->strings[i]);
+        const std::vector<std::string> entry = FlowEntryFields(sprite->strings[i]);
         if (entry.empty()) continue;
         StopFlow(GetSpriteById(FlowEntryInt(entry[1])));
     }
@@ -139,19 +139,19 @@ void CWaterFlow::StopFlow(TSpriteStates* sprite) {
 
 // ---- the frame ----
 
-void CWaterFlow::SwapWith(TSpriteStates& piece) {
+void CWaterFlow::SwapWith(TSpriteStates& section) {
     if (!m_pSelectedSpt1) {
-        m_pSelectedSpt1 = &piece;
-        KeepDataSoundPlaying(piece.press_sound, "m_pSelectedSpt1->m_srPressSound.c_str()");
+        m_pSelectedSpt1 = &section;
+        KeepDataSoundPlaying(section.press_sound, "m_pSelectedSpt1->m_srPressSound.c_str()");
         return;
     }
     TSpriteStates& first = *m_pSelectedSpt1;
-    std::swap(first.brush, piece.brush);
+    std::swap(first.brush, section.brush);
     KeepDataSoundPlaying(first.move_sound, "m_pSelectedSpt1->m_srMoveSound.c_str()");
     SetRowImage(&first, kImageNormal);
-    SetRowImage(&piece, kImageNormal);
+    SetRowImage(&section, kImageNormal);
     if (first.particleFxEmitter >= 0) StartFlow(&first);
-    if (&piece != &first && piece.particleFxEmitter >= 0) StartFlow(&piece);
+    if (&section != &first && section.particleFxEmitter >= 0) StartFlow(&section);
     m_pSelectedSpt1 = nullptr;
 }
 
@@ -168,7 +168,7 @@ void CWaterFlow::StepEmitters(float dt) {
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         if (sprite.particleFxEmitter < 0) continue;
         particles->UpdateEmitter(sprite.particleFxEmitter, dt);
-        const bool restarts = sprite.mutex == kPieceMutex || sprite.mutex == kSourceMutex;
+        const bool restarts = sprite.mutex == kSectionMutex || sprite.mutex == kSourceMutex;
         if (!restarts || particles->IsWorking(sprite.particleFxEmitter)) continue;
         particles->StartEmitter(sprite.particleFxEmitter);
         particles->SetEmitterPosition(sprite.particleFxEmitter, sprite.particle_fx_delta.x, sprite.particle_fx_delta.y, true);
@@ -207,7 +207,7 @@ void CWaterFlow::Update(float dt) {
         if (m_iState == kSolved) {
             completeFlag = true;
         } else if (m_iState == kPlaying) {
-            if (pointer.pressed && hovered && hovered->mutex == kPieceMutex) SwapWith(*hovered);
+            if (pointer.pressed && hovered && hovered->mutex == kSectionMutex) SwapWith(*hovered);
             if (m_pSelectedSpt1) SetRowImage(m_pSelectedSpt1, kImageHover);
         }
     }

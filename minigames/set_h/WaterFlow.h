@@ -1,10 +1,10 @@
-// Water through pipe pieces whose settings the player swaps (type 181): sources ("mutex" 20) start
+// Water through pipe sections whose settings the player swaps (type 181): sources ("mutex" 20) start
 // their flow at init, reset and restore; a flow runs the particle of its sprite's setting ("brush",
 // "Animations" entry "particle|dx|dy" from the sprite's place) and starts the sprites its "strings"
 // entries ("setting|id|delay") name after their delays; with the setting of its "need_position"
 // x it wets the indicator ("mutex" 30) of id y, which cross-fades from image 1 (dry) to image 3 (wet)
-// at 500 a second and back when the flow stops. A click selects a piece ("mutex" 10), a second
-// swaps the two pieces' settings and runs again each that carries water. Solved when a fade ends,
+// at 500 a second and back when the flow stops. A click selects a section ("mutex" 10), a second
+// swaps the two sections' settings and runs again each that carries water. Solved when a fade ends,
 // none runs and every indicator is wet. The state text is every sprite's "brush".
 #pragma once
 #include <optional>
@@ -19,7 +19,7 @@
 class CWaterFlow : public SetTemplateGame {
 public:
     static constexpr int kPlaying = 0, kSolved = 10;
-    static constexpr int kPieceMutex = 10, kSourceMutex = 20, kIndicatorMutex = 30;
+    static constexpr int kSectionMutex = 10, kSourceMutex = 20, kIndicatorMutex = 30;
     static constexpr int kImageNormal = 1, kImageHover = 2, kImageDry = 1, kImageWet = 3;
     static constexpr float kFadeSpeed = 500.0f;  // alpha a second
 
@@ -42,7 +42,7 @@ public:
     // scheduled starts still happen.
     void StopFlow(TSpriteStates* sprite);
     void ShowSetting(TSpriteStates& sprite);
-    void SwapWith(TSpriteStates& piece);
+    void SwapWith(TSpriteStates& section);
     bool IsFading(const TSpriteStates* sprite) const { return m_FadingSprites.count(const_cast<TSpriteStates*>(sprite)) > 0; }
 
     int m_iState = kPlaying;

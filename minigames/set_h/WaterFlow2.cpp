@@ -83,7 +83,7 @@ void CWaterFlow2::StartFlow(TSpriteStates* sprite) {
     if (!sprite) return;
     const int orientation = OrientationOf(*sprite);
     if (orientation < 1 || static_cast<size_t>(orientation) > sprite->Animations.size()) return;
-    const std::vector<std::string> look = FlowEntryPieces(sprite->Animations[static_cast<size_t>(orientation) - 1]);
+    const std::vector<std::string> look = FlowEntryFields(sprite->Animations[static_cast<size_t>(orientation) - 1]);
     if (look.empty()) return;
     StopFlow(sprite);
     if (IParticleService* particles = WaterFlow2Particles()) {
@@ -99,7 +99,7 @@ void CWaterFlow2::StartFlow(TSpriteStates* sprite) {
     }
     // Scheduled whether or not the particle was made.
     for (size_t i = 0; i < sprite->strings.size() && i < kMostListItems; ++i) {
-        const std::vector<std::string> entry = FlowEntryPieces(sprite->strings[i]);
+        const std::vector<std::string> entry = FlowEntryFields(sprite->strings[i]);
         if (entry.empty() || FlowEntryInt(entry[0]) != orientation) continue;
         m_Flows.Add(sprite, Finite(NumberOf(entry[2])), FlowEntryInt(entry[1]));
     }
@@ -114,7 +114,7 @@ void CWaterFlow2::StopFlow(TSpriteStates* sprite) {
         // The handle is dropped before the walk below, so that sprites naming each other stop once.
         sprite->particleFxEmitter = -1;
         for (size_t i = 0; i < sprite->strings.size() && i < kMostListItems; ++i) {
-            const std::vector<std::string> entry = FlowEntryPieces(sprite->strings[i]);
+            const std::vector<std::string> entry = FlowEntryFields(sprite->strings[i]);
             if (entry.empty()) continue;
             TSpriteStates* downstream = GetSpriteById(FlowEntryInt(entry[1]));
             if (downstream && downstream->particleFxEmitter >= 0) StopFlow(downstream);

@@ -100,7 +100,7 @@ TEST_F(WaterFlow2Test, APipeCyclesThroughItsOrientationsAndADryFeederOnlyChanges
     unknown.sprites[0].passes = {" 1 | 3 | 0.1 ", "1|2", "1|3|0.1|x"};
     ASSERT_TRUE(Make(unknown, 1));
     ASSERT_TRUE(game->m_Flows.StartsOf(&Source()));
-    EXPECT_EQ(game->m_Flows.StartsOf(&Source())->size(), 2u) << "white space removed, a two-piece entry ignored";
+    EXPECT_EQ(game->m_Flows.StartsOf(&Source())->size(), 2u) << "white space removed, a two-field entry ignored";
 }
 
 TEST_F(WaterFlow2Test, ADelayOfZeroStartedByAStartIsDueAtTheNextUpdateAndASelfStartHappensOnceAnUpdate) {

@@ -1,4 +1,4 @@
-// The swapped pipe settings (181) on the harness: two clicks swap two pieces' settings and run again
+// The swapped pipe settings (181) on the harness: two clicks swap two sections' settings and run again
 // the one that carries water, which wets its indicator; the fade at 500 a second, a re-wetted
 // indicator fading on from its alpha, the solve when a fade ends with every indicator wet (and
 // without indicators), a stopped flow whose scheduled start still happens, the golden text, the
@@ -26,14 +26,14 @@ constexpr int kSettingsType = 181;
 
 class WaterFlowTest : public SetHGameTest<CWaterFlow, kSettingsType> {
 protected:
-    // 60 frames: past the gate and the source's 0.1 s delay, piece 2 carries water.
+    // 60 frames: past the gate and the source's 0.1 s delay, section 2 carries water.
     CWaterFlow* Make(const SettingsLayout& layout = {}) { return MakeGame(water_flow_fixture::Fixture(layout), 60); }
     FakeParticles& Particles() { return *dynamic_cast<FakeParticles*>(GetMediaServices().particles); }
     void ClickAt(const engVector& field) {
         const engVector at = water_flow_fixture::OnScreen(field);
         harness->click(at.x, at.y);
     }
-    TSpriteStates& Piece(int id) { return Sprite(static_cast<size_t>(id - 1)); }
+    TSpriteStates& Section(int id) { return Sprite(static_cast<size_t>(id - 1)); }
     TSpriteStates& Indicator() { return Sprite(4); }
 };
 
@@ -43,21 +43,21 @@ std::string SettingsText(const std::vector<int>& brushes) {
     return text + "</int_array></Serialize>";
 }
 
-TEST_F(WaterFlowTest, TwoClicksSwapTheSettingsAndTheWetPieceRunsAgainWettingItsIndicator) {
+TEST_F(WaterFlowTest, TwoClicksSwapTheSettingsAndTheWetSectionRunsAgainWettingItsIndicator) {
     ASSERT_TRUE(Make());
-    const int running = Piece(2).particleFxEmitter;
+    const int running = Section(2).particleFxEmitter;
     ASSERT_GE(running, 0) << "the source passed its water on";
     EXPECT_EQ(Particles().positions[running], (engVector{400, 245})) << "its place, the field origin and the offset";
     ClickAt({100, 40});
-    EXPECT_EQ(game->m_pSelectedSpt1, &Piece(2));
+    EXPECT_EQ(game->m_pSelectedSpt1, &Section(2));
     EXPECT_EQ(CountSound(*harness, "wf_select"), 1);
     ClickAt({220, 40});
     EXPECT_FALSE(game->m_pSelectedSpt1);
-    EXPECT_EQ(Piece(2).brush, 2);
-    EXPECT_EQ(Piece(4).brush, 1);
+    EXPECT_EQ(Section(2).brush, 2);
+    EXPECT_EQ(Section(4).brush, 1);
     EXPECT_EQ(CountSound(*harness, "wf_swap"), 1);
-    EXPECT_NE(Piece(2).particleFxEmitter, running) << "the wet piece runs again with its new setting";
-    EXPECT_LT(Piece(4).particleFxEmitter, 0) << "a dry piece only changes its setting";
+    EXPECT_NE(Section(2).particleFxEmitter, running) << "the wet section runs again with its new setting";
+    EXPECT_LT(Section(4).particleFxEmitter, 0) << "a dry section only changes its setting";
     EXPECT_EQ(Indicator().m_nImage, CWaterFlow::kImageWet);
     EXPECT_EQ(CountSound(*harness, "wf_wets"), 1);
     ASSERT_TRUE(game->IsFading(&Indicator()));
@@ -75,7 +75,7 @@ TEST_F(WaterFlowTest, TwoClicksSwapTheSettingsAndTheWetPieceRunsAgainWettingItsI
     EXPECT_TRUE(Completed());
 }
 
-TEST_F(WaterFlowTest, APieceSwappedWithItselfRunsAgainAndARewettedIndicatorFadesOnFromItsAlpha) {
+TEST_F(WaterFlowTest, ASectionSwappedWithItselfRunsAgainAndARewettedIndicatorFadesOnFromItsAlpha) {
     // The indicator dries and is wet again before its fade ends: it fades on from where it was.
     ASSERT_TRUE(Make());
     ClickAt({100, 40});
@@ -83,11 +83,11 @@ TEST_F(WaterFlowTest, APieceSwappedWithItselfRunsAgainAndARewettedIndicatorFades
     harness->frames(4);
     const float reached = Indicator().drawAlpha2;
     ASSERT_GT(reached, 0.0f);
-    const int before = Piece(2).particleFxEmitter;
+    const int before = Section(2).particleFxEmitter;
     ClickAt({100, 40});
     ClickAt({100, 40});  // swapped with itself: stopped (dry) and started again (wet) at once
-    EXPECT_NE(Piece(2).particleFxEmitter, before);
-    EXPECT_EQ(Piece(2).brush, 2);
+    EXPECT_NE(Section(2).particleFxEmitter, before);
+    EXPECT_EQ(Section(2).brush, 2);
     EXPECT_EQ(CountSound(*harness, "wf_dries"), 1);
     EXPECT_EQ(CountSound(*harness, "wf_wets"), 2);
     EXPECT_EQ(Indicator().m_nImage, CWaterFlow::kImageWet);
@@ -98,14 +98,14 @@ TEST_F(WaterFlowTest, AStoppedFlowsScheduledStartStillHappensAndWithoutIndicator
     SettingsLayout layout;
     layout.sprites[0].passes = {"1|2|0.5"};
     ASSERT_TRUE(MakeGame(water_flow_fixture::Fixture(layout), 45));
-    ASSERT_TRUE(game->m_Flows.StartsOf(&Piece(1)));
-    game->StopFlow(&Piece(1));
-    EXPECT_LT(Piece(1).particleFxEmitter, 0);
-    ASSERT_TRUE(game->m_Flows.StartsOf(&Piece(1))) << "a stop leaves the scheduled starts";
+    ASSERT_TRUE(game->m_Flows.StartsOf(&Section(1)));
+    game->StopFlow(&Section(1));
+    EXPECT_LT(Section(1).particleFxEmitter, 0);
+    ASSERT_TRUE(game->m_Flows.StartsOf(&Section(1))) << "a stop leaves the scheduled starts";
     harness->frames(35);
-    EXPECT_GE(Piece(2).particleFxEmitter, 0) << "the start still happened";
+    EXPECT_GE(Section(2).particleFxEmitter, 0) << "the start still happened";
 
-    // No indicator: a fade's end solves (here the fade of a sprite piece 2 names); without a fade
+    // No indicator: a fade's end solves (here the fade of a sprite section 2 names); without a fade
     // nothing does.
     SettingsLayout none;
     none.sprites.pop_back();
@@ -129,10 +129,10 @@ TEST_F(WaterFlowTest, TheStateTextIsEveryBrushARestoreStartsTheSourcesAndTheRese
     ASSERT_TRUE(Make());
     const size_t made = Particles().starts.size();
     EXPECT_TRUE(game->LoadState(SettingsText({1, 2, 3, 1, 3}).c_str()));
-    EXPECT_EQ(Piece(2).brush, 2);
+    EXPECT_EQ(Section(2).brush, 2);
     EXPECT_EQ(Indicator().m_nImage, 3) << "an indicator shows its setting's image";
-    EXPECT_EQ(Piece(4).m_vImages[TSpriteStates::kStatesList].front(), Piece(4).m_vImages[TSpriteStates::kStatesList][1])
-        << "a piece the first image of its row (setting 1)";
+    EXPECT_EQ(Section(4).m_vImages[TSpriteStates::kStatesList].front(), Section(4).m_vImages[TSpriteStates::kStatesList][1])
+        << "a section the first image of its row (setting 1)";
     EXPECT_EQ(Particles().starts.size(), made + 1) << "the source started again";
     for (const char* bad : {static_cast<const char*>(nullptr), "", "garbage"}) EXPECT_FALSE(game->LoadState(bad));
     const MiniGameTexts saved = harness->save();
@@ -145,10 +145,10 @@ TEST_F(WaterFlowTest, TheStateTextIsEveryBrushARestoreStartsTheSourcesAndTheRese
     ClickAt({100, 40});
     ClickAt({220, 40});
     game->Reset();
-    EXPECT_EQ(Piece(2).brush, 1);
-    EXPECT_EQ(Piece(4).brush, 2);
-    EXPECT_LT(Piece(2).particleFxEmitter, 0) << "every flow stopped";
-    EXPECT_GE(Piece(1).particleFxEmitter, 0) << "the source started again";
+    EXPECT_EQ(Section(2).brush, 1);
+    EXPECT_EQ(Section(4).brush, 2);
+    EXPECT_LT(Section(2).particleFxEmitter, 0) << "every flow stopped";
+    EXPECT_GE(Section(1).particleFxEmitter, 0) << "the source started again";
     EXPECT_EQ(game->m_iState, CWaterFlow::kPlaying);
     EXPECT_GE(harness->skip(), 0);
     EXPECT_GE(FramesUntilClosed(*harness), 0);

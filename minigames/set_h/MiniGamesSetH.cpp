@@ -19,9 +19,15 @@
 #include "minigames/set_h/RotationAroud9.h"
 #include "minigames/set_h/RotationAround6.h"
 #include "minigames/set_h/RotationAround7.h"
+#include "minigames/set_h/RotationAround8.h"
+#include "minigames/set_h/SpeedControl1.h"
+#include "minigames/set_h/SteamControl1.h"
 #include "minigames/set_h/SwapObject6.h"
+#include "minigames/set_h/SwapSprites1.h"
 #include "minigames/set_h/Tag3.h"
 #include "minigames/set_h/TrueClick2.h"
+#include "minigames/set_h/WaterFlow.h"
+#include "minigames/set_h/WaterFlow2.h"
 
 void RegisterMiniGamesSetH() {
     RegisterGameClassOf<CTag3>("CTag3");
@@ -45,4 +51,10 @@ void RegisterMiniGamesSetH() {
     RegisterGameClassOf<CRotationAroud_10>("CRotationAroud_10");
     RegisterGameClassOf<CRotationAroud_9>("CRotationAroud_9");
     RegisterGameClassOf<CRotationAround6>("CRotationAround6");
+    RegisterGameClassOf<CRotationAround_8>("CRotationAround_8");
+    RegisterGameClassOf<CWaterFlow2>("CWaterFlow2");
+    RegisterGameClassOf<CWaterFlow>("CWaterFlow");
+    RegisterGameClassOf<CSwapSprites_1>("CSwapSprites_1");
+    RegisterGameClassOf<CSteamControl_1>("CSteamControl_1");
+    RegisterGameClassOf<CSpeedControl_1>("CSpeedControl_1");
 }

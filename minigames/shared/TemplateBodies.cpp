@@ -222,6 +222,13 @@ bool TurnedPictureHit(Sprite* picture, const engVector& offset, float angle) {
     return TestSpritePixelHit(picture, {back.x + picture->hotX, back.y + picture->hotY}, 0.0f, 0.1f, false, 0, 0);
 }
 
+void ClearLineIndicators(CTemplateMiniGame& game) {
+    constexpr int kLineIndicatorMutex = 200;
+    for (TSpriteStates& sprite : game.words.Sprites_Desc_States)
+        if (sprite.mutex == kLineIndicatorMutex && sprite.m_vImages[TSpriteStates::kStatesList].size() >= 2)
+            game.SetRowImage(&sprite, 1);
+}
+
 bool StepHoverImages(CTemplateMiniGame& game, TSpriteStates* hit, TSpriteStates*& last) {
     constexpr int kNormal = 1, kHover = 2, kKept = 3;
     if (hit && hit->mutex != 0 && hit->m_nImage < kHover) game.SetSpriteImage(hit, kHover);

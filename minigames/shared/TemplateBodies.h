@@ -82,6 +82,10 @@ void ForwardRenderToFindObject(CFindObject& game);
 // image 1, and the answer is true; then `last` becomes `hit`.
 bool StepHoverImages(CTemplateMiniGame& game, TSpriteStates* hit, TSpriteStates*& last);
 
+// Every record of "mutex" 200 (a line indicator) with at least two images shows image 1, through
+// the row selector (SetRowImage).
+void ClearLineIndicators(CTemplateMiniGame& game);
+
 // ---- tests ----
 // True when a record whose "mutex" is the given non-zero number has a "paint" other than its
 // "need_state".

@@ -1,0 +1,89 @@
+// The steam network with valves and a pressure goal (type 179): node sprites ("mutex" 500 source,
+// 501 fork, 502 faucet, 503 change, 504 end) feed the nodes their "vector_int" ids name; a click on
+// a valve handle ("mutex" 10) moves it to its next position (1 open, 2 closed, 3 vented for the
+// faucets whose "parent" it is) and turns it by its position's angle; after every click the source's
+// pressure ("speed") is carried through the network: a fork passes half to each output (all when an
+// output is a closed faucet), a closed or vented faucet nothing, an active change node its factor
+// ("velocity_angle") times. Solved when the goal end ("parent" 1) gets exactly its "min_length".
+// Gauges (a node's "paint") turn 270 degrees at their "max_height". The state text is per sprite its
+// position index and used flag.
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/MiniGameRecords.h"
+#include "minigames/shared/SetTemplateGame.h"
+
+class CSteamControl_1 : public SetTemplateGame {
+public:
+    static constexpr int kPlaying = 0, kSolved = 10;
+    static constexpr int kValveMutex = 10;
+    static constexpr int kStart = 500, kFork = 501, kFaucet = 502, kChange = 503, kEnd = 504;
+    static constexpr int kOpen = 1, kClosed = 2, kVented = 3;
+    static constexpr int kImageNormal = 1, kImageHover = 2, kImagePressed = 3;
+
+    // One node of the network; the fields after the outputs belong to the kinds that use them.
+    struct sConnectionPoint {
+        int m_iId = 0;
+        int m_iKind = 0;
+        TSpriteStates* m_pSprite = nullptr;
+        std::vector<std::pair<float, sConnectionPoint*>> m_Inputs;
+        std::vector<sConnectionPoint*> m_Outputs;
+        float pressure = 0.0f;     // the source's
+        int state = kClosed;       // the faucet's
+        bool active = false;       // the change node's
+        float factor = 1.0f;       // the change node's
+        // The source's own pressure, else the sum of the inputs.
+        float GetPressure() const;
+        bool ShowsSteam() const {
+            return (m_iKind == kFaucet && state == kVented) || (m_iKind == kChange && active);
+        }
+    };
+
+    ~CSteamControl_1() override;
+
+    bool Init() override;
+    bool ApplyDescriptionFields(GameStateRecord& record, bool flag) override;
+    bool InitFromDescription(const std::string& fileName) override;
+    void Update(float dt) override;
+    void Render() override;
+    // Every handle back on its start position and unused; the network built again; state 0.
+    void Reset() override;
+    std::optional<std::string> SaveState() override;
+    // Positions and used flags back; the network built again and updated (a goal met solves).
+    bool LoadState(const char* text) override;
+
+    static void NextPosition(TSpriteStates& handle);
+    static void ApplyPositionAngle(TSpriteStates& handle);
+    TSpriteStates* FindSteamSpriteAt(const engVector& point);
+    sConnectionPoint* FindPoint(int id);
+    void BuildPoints();
+    void FreePoints();
+    void Connect(sConnectionPoint& node);
+    void UpdateFaucets();
+    void ClearInputs();
+    void Propagate(sConnectionPoint* node);
+    void UpdateGauges();
+    // The four steps after a click: faucets, inputs cleared, the source's pressure carried on, gauges.
+    void UpdateNetwork();
+    static bool IsUsedOneClickHandle(const TSpriteStates& sprite) {
+        return sprite.mutex == kValveMutex && sprite.accept_good_state && sprite.m_bPlaced;
+    }
+
+    int m_iState = kPlaying;
+    TSpriteStates* m_pHoverSprite = nullptr;
+    std::vector<std::unique_ptr<sConnectionPoint>> m_Points;
+    sConnectionPoint* m_pStartPoint = nullptr;
+    std::vector<int> m_vStartPositions;
+
+private:
+    void ClickHandle(TSpriteStates& handle);
+    void StepSceneryEmitters(float dt);
+    void StepSteamEmitters(float dt);
+    void RebuildNetwork();
+    // The nodes on the way from the source to the node being carried on (a cycle's guard).
+    std::vector<const sConnectionPoint*> m_vPath;
+};

@@ -19,6 +19,7 @@
 #include "minigames/set_l/OpenDoorGame.h"
 #include "minigames/set_l/OpenLockGame.h"
 #include "minigames/set_l/MagicCircles.h"
+#include "minigames/set_l/Maze.h"
 #include "minigames/set_l/NotePadGame.h"
 #include "minigames/set_l/OpenSafeGame.h"
 #include "minigames/set_l/PaletteFlower.h"
@@ -58,4 +59,5 @@ void RegisterMiniGamesSetL() {
     RegisterGameClassOf<CBarnGate>("CBarnGate");
     RegisterGameClassOf<CLocker>("CLocker");
     RegisterGameClassOf<CDoorPolice>("CDoorPolice");
+    RegisterGameClassOf<CMaze>("CMaze");
 }

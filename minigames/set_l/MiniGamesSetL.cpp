@@ -10,6 +10,7 @@
 #include "minigames/set_l/DoorGarden.h"
 #include "minigames/set_l/DoorPolice.h"
 #include "minigames/set_l/EnergyChain.h"
+#include "minigames/set_l/Flower.h"
 #include "minigames/set_l/Gears.h"
 #include "minigames/set_l/HeightControlGame.h"
 #include "minigames/set_l/Keys.h"
@@ -60,4 +61,5 @@ void RegisterMiniGamesSetL() {
     RegisterGameClassOf<CLocker>("CLocker");
     RegisterGameClassOf<CDoorPolice>("CDoorPolice");
     RegisterGameClassOf<CMaze>("CMaze");
+    RegisterGameClassOf<CFlower>("CFlower");
 }

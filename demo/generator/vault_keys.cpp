@@ -18,7 +18,7 @@ Picture KeysKeyPicture(const std::string& name, int dots, int r, int g, int b) {
     Picture picture{name, kKeySize, kKeySize, [dots, r, g, b](int x, int y, unsigned char* p) {
                         if (x < 4 || y < 4 || x >= kKeySize - 4 || y >= kKeySize - 4) return Set(p, 200, 200, 210);
                         for (int d = 0; d < dots; ++d) {
-                            const int cx = kKeySize / 2 + (2 * d - dots + 1) * 14, dx = x - cx, dy = y - kKeySize / 2;
+                            const int cx = kKeySize / 2 + (2 * d - dots + 1) * 12, dx = x - cx, dy = y - kKeySize / 2;
                             if (dx * dx + dy * dy <= 25) return Set(p, 250, 250, 250);
                         }
                         Set(p, r, g, b);

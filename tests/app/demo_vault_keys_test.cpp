@@ -40,7 +40,7 @@ TEST(DemoVaultKeys, TheMiddleKeyAndTheRightOneOpenTheLockAndTheTokenStaysDone) {
     EXPECT_TRUE(DemoAtticTokenWaiting(shots[0], 5)) << "token 5 on the vault's shelf";
     // Open: three dark lamps, the middle key's two white dots, no red bar.
     for (int x : {412, 512, 612}) EXPECT_TRUE(KeysLampDark(shots[1], x)) << "lamp at " << x;
-    EXPECT_TRUE(DemoAtticNear(shots[1].At(498, 384), 250, 250, 250, 30)) << "a dot of the middle key";
+    EXPECT_TRUE(DemoAtticNear(shots[1].At(500, 384), 250, 250, 250, 30)) << "a dot of the middle key";
     EXPECT_FALSE(DemoAtticNear(shots[1].At(512, 474), 210, 30, 30, 30)) << "the error bar hidden";
     // The middle key lights the first lamp.
     EXPECT_TRUE(KeysLampLit(shots[2], 412));

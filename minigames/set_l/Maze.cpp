@@ -124,7 +124,7 @@ void CMaze::Update(float dt) {
     LocationHost& host = GetLocationHost();
     engVector p;
     host.PointerPosition(&p.x, &p.y);
-    // Before the input gate opens the ball falls, but no piece takes the pointer.
+    // Before the input gate opens the ball falls, but nothing takes the pointer.
     const bool gateOpen = InputGateOpen();
     const bool held = gateOpen && host.KeyHeld(kMazeLeftButton);
     TSpriteStates* s = gateOpen ? HitTestSprite(p, nullptr, nullptr) : nullptr;
@@ -157,7 +157,7 @@ void CMaze::Update(float dt) {
         }
         turned = StepSlider(p, turn);
     }
-    if (StepHeldPieces(p, held, turn, mazeHeld)) turned = true;
+    if (StepHeldControls(p, held, turn, mazeHeld)) turned = true;
     if (turned || mazeHeld) {
         if (m_Ball && m_pMaze && IsBallBlocked(m_Ball->position))
             m_Ball->position = RotatePoint(m_pMaze->position, m_Ball->position, turn);
@@ -202,7 +202,7 @@ bool CMaze::StepSlider(const engVector& pointer, float& turn) {
     return true;
 }
 
-bool CMaze::StepHeldPieces(const engVector& pointer, bool held, float& turn, bool& mazeHeld) {
+bool CMaze::StepHeldControls(const engVector& pointer, bool held, float& turn, bool& mazeHeld) {
     if (!held) {
         StopRotateSound();
         m_bButtonSoundPlayed = false;

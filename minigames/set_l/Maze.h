@@ -2,7 +2,7 @@
 // 1000) turned about its centre by two held buttons (3 and 5), a slider along a cubic track (77)
 // or a drag of the maze itself, as "points"[0] switches them on; on a wall it steps to the nearer
 // free side, and a wall turning into it carries it along. Below "divide_min_lim" (700 when 0) it is
-// out and the game complete; the trap (50) touched sends every piece home. The state is every
+// out and the game complete; the trap (50) touched sends the ball and the maze home. The state is every
 // sprite's position.
 #pragma once
 #include <optional>
@@ -63,6 +63,6 @@ private:
     // The slider's step of a drag: the maze's turn (old less new angle); false when it did not move.
     bool StepSlider(const engVector& pointer, float& turn);
     // Steps 9 to 11 of a frame: the held turn buttons and the dragged maze.
-    bool StepHeldPieces(const engVector& pointer, bool held, float& turn, bool& mazeHeld);
+    bool StepHeldControls(const engVector& pointer, bool held, float& turn, bool& mazeHeld);
     void StopRotateSound();
 };

@@ -144,7 +144,7 @@ TEST_F(MazeTest, TurningCarriesTheBallOffTheSquareAndOutWhileTheTrapSendsItHome)
     EXPECT_FALSE(game->completeFlag);
 }
 
-TEST_F(MazeTest, APositionRestoreMovesEveryPieceAndTheResetBringsTheBallHome) {
+TEST_F(MazeTest, APositionRestoreMovesEverySpriteAndTheResetBringsTheBallHome) {
     ASSERT_TRUE(Make(kMazeType, set_l_fixture::MazeDescription()));
     const std::string saved = *game->SaveState();
     EXPECT_NE(saved.find("<eng_vec_array size=\"6\">"), std::string::npos);

@@ -2,16 +2,17 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "core/CoreEngine.h"
 #include "core/DebugDraw.h"
 #include "core/MediaServices.h"
 #include "data/MiniGameRecords.h"
-#include "engine/resources/BitmapFont.h"
+#include "engine/resources/Font.h"
 #include "game/LocationHost.h"
 #include "gui/ButtonFrameFlags.h"
-#include "minigames/shared/CountText.h"
+#include "minigames/shared/SetMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateBodies.h"
 #include "minigames/shared/TemplateFrame.h"
@@ -43,7 +44,9 @@ bool CLocker::InitFromDescription(const std::string& fileName) {
         sprite.m_vInts.clear();
         for (const std::string& text : sprite.Animations) sprite.m_vInts.push_back(std::atoi(text.c_str()));
     }
-    m_pCounterFont = words.steam_def_anim.empty() ? nullptr : ::GetFont(words.steam_def_anim.c_str());
+    m_pCounterFont = SetMiniGame::LocationFont(words.steam_def_anim);
+    if (!m_pCounterFont && !words.steam_def_anim.empty())
+        NoteBadData("the font \"" + words.steam_def_anim + "\" is not declared");
     m_nMovesLeft = CountOf(words.max_count, static_cast<long>(kLargestNumber));
     m_nPatternCount = CountOf(static_cast<long>(Finite(words.step)), static_cast<long>(kMostListItems));
     if (!m_pMovie && !words.fire_anim.empty()) {
@@ -165,7 +168,13 @@ void CLocker::Render() {
         RenderSprite(sprite.m_vImages[TSpriteStates::kStatesList].front(), at.x, at.y, sprite.m_fAngle, sprite.m_fScale,
                      sprite.m_fScale, &colour);
     }
-    DrawCountText(*this, m_pCounterFont, m_nMovesLeft, words.steam_position, 0.0f, true);
+    if (m_pCounterFont) {
+        const uint32_t previous = m_pCounterFont->GetColor();
+        m_pCounterFont->SetColor(DrawColour());
+        m_pCounterFont->Render(Finite(words.steam_position.x), Finite(words.steam_position.y), FONT_ALIGN_CENTER,
+                               std::to_string(m_nMovesLeft));
+        m_pCounterFont->SetColor(previous);
+    }
     if (MoviePlaying()) {
         FrameCursorShown() = false;
         m_pMovie->SetAlpha(static_cast<uint8_t>(std::clamp(alpha, 0, 255)));

@@ -12,7 +12,7 @@
 #include "engine/util/engVector.h"
 #include "minigames/shared/SetTemplateGame.h"
 
-class BitmapFont;
+class Font;
 class IMoviePlayer;
 
 class CLocker : public SetTemplateGame {
@@ -40,7 +40,7 @@ public:
     bool MoviePlaying() const;
 
     // What the description gives.
-    BitmapFont* m_pCounterFont = nullptr;
+    Font* m_pCounterFont = nullptr;  // the location's font of "steam_def_anim"
     int m_nPatternCount = 0;
     // Run-time state (each button's pattern in its m_vInts).
     TSpriteStates* m_pHovered = nullptr;

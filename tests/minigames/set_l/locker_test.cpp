@@ -1,9 +1,11 @@
 // The locker buttons (33) on the harness: the patterns tested on the last movie's end, a wrong one
 // bringing every button back, a press during a movie ignored, the cursor hidden while it plays, the
-// reset button's used look and its 700 ms wait, a game without a movie counting at once, the saved
+// reset button's used look and its 700 ms wait, the count of presses left and the pressed button's
+// draw, a game without a movie counting at once, the saved
 // visibility and a restore that takes a press off for every hidden button.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,21 @@ engVector ButtonAt(int b) { return {100.0f + 100.0f * static_cast<float>(b), 40}
 
 class LockerTest : public SetLGameTest<CLocker> {
 protected:
+    // The left texture coordinate of the glyph drawn at "steam_position" (600, 150) last frame, on
+    // the screen without the field origin: the digits' picture holds 0 to 9 in tenths; -1 for none.
+    float CountGlyphDrawn() const {
+        for (const RecordedDraw& draw : harness->lastFrameDraws())
+            for (size_t q = 0; q + 4 <= draw.vertices.size(); q += 4) {
+                float x = 0, y = 0, u = 1e9f;
+                for (size_t i = q; i < q + 4; ++i) {
+                    x += draw.vertices[i].x / 4;
+                    y += draw.vertices[i].y / 4;
+                    u = std::min(u, draw.vertices[i].tx);
+                }
+                if (x > 590 && x < 615 && y > 145 && y < 165) return u;
+            }
+        return -1;
+    }
     bool MakeLocker(const TWordsDesc& description) {
         return MakeFrom(kLockerType, set_l_fixture::LockerFixture(description)) != nullptr;
     }
@@ -80,7 +97,13 @@ TEST_F(LockerTest, APressDuringTheMovieIsIgnoredAndTheCursorIsHiddenWhileItPlays
 
 TEST_F(LockerTest, TheResetButtonShowsItsUsedLookAndTheInputWaits700Ms) {
     ASSERT_TRUE(MakeLocker(set_l_fixture::LockerDescription()));
+    ASSERT_NE(game->m_pCounterFont, nullptr);
+    EXPECT_NEAR(CountGlyphDrawn(), 0.3f, 1e-3f) << "3 presses left";
     PressAndWait(0);
+    harness->frame();
+    EXPECT_NEAR(CountGlyphDrawn(), 0.2f, 1e-3f) << "2 presses left";
+    EXPECT_FALSE(DrawnNear(Image(Piece(1), TSpriteStates::kStatesList), ButtonAt(0))) << "a pressed button is not drawn";
+    EXPECT_TRUE(ShownNear(Image(Piece(1), TSpriteStates::kStatesList), ButtonAt(1)));
     Click(kLockerResetAt);
     EXPECT_EQ(Count("setl_reset"), 1);
     EXPECT_TRUE(Piece(0).visible);

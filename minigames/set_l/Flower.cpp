@@ -9,7 +9,6 @@
 #include "data/MiniGameRecords.h"
 #include "data/StateRecords.h"
 #include "engine/gfx/Sprite.h"
-#include "engine/resources/ResourceManager.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameCursor.h"
 #include "flow/GameStateQueries.h"
@@ -17,6 +16,7 @@
 #include "game/LocationHost.h"
 #include "gui/GuiManager.h"
 #include "gui/XPalette.h"
+#include "minigames/shared/SetMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateBodies.h"
 #include "minigames/shared/TemplateSavers.h"
@@ -103,12 +103,12 @@ bool CFlower::IsSequenceRight(const std::vector<TSpriteStates*>& touched, int gr
 }
 
 bool CFlower::PointerOverParallelExit(const engVector& pointer) {
-    if (!g_pMainGameDesc || !g_pLocationResources) return false;
+    if (!g_pMainGameDesc) return false;
     for (TGame* entry : g_pMainGameDesc->m_AddlyGames) {
         if (!entry || !entry->m_pGame || entry->mask_exit.empty() || GetGameState(entry->n) != 1) continue;
         auto found = m_ExitMasks.find(entry);
         if (found == m_ExitMasks.end())
-            found = m_ExitMasks.emplace(entry, g_pLocationResources->GetSprite(entry->mask_exit.c_str())).first;
+            found = m_ExitMasks.emplace(entry, SetMiniGame::LocationSprite(entry->mask_exit)).first;
         if (found->second &&
             TestSpritePixelHit(found->second, pointer - entry->mask_exit_pos, 0.0f, kFlowerExitTolerance, false, 0, 0))
             return true;

@@ -1,12 +1,14 @@
 // The flower painting (46) on the harness: a group painted round its circle from any petal, a wrong
 // petal clearing the run and its wrong look ending after 500 ms, a press over no petal, the second
-// group winning, painting only with a painted brush, the petal's hint without one, the petals drawn
-// without the field origin and a save in mid-run restoring the run in order.
+// group winning, painting only with a painted brush, the petal's hint without one, nothing painted
+// over a running parallel game's exit area, the petals drawn without the field origin and a save in
+// mid-run restoring the run in order.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "data/LocationRecords.h"
 #include "gui/GuiManager.h"
 #include "gui/XDialog.h"
 #include "gui/XPalette.h"
@@ -176,4 +178,30 @@ TEST_F(FlowerTest, ASaveInMidRunRestoresTheRunInOrder) {
     harness->frame();
     EXPECT_EQ(game->m_nGroup, 0);
     EXPECT_EQ(Look(0), CFlower::kLookNormal);
+}
+
+TEST_F(FlowerTest, OverTheExitAreaOfARunningParallelGameThePaletteIsNotUsedAndNothingIsPainted) {
+    ASSERT_TRUE(MakeFlower());
+    // The flower runs as the location's parallel game: its own exit area over petal 0 (a click there
+    // leaves the game, so the brush is only moved).
+    TGame* running = game->GetDescription();
+    ASSERT_NE(running, nullptr);
+    running->mask_exit = "spt_setl_other";  // 40 x 40 from (330, 280)
+    running->mask_exit_pos = {330, 280};
+    auto moveTo = [&](const engVector& at) {
+        harness->input().MoveTo(at.x, at.y);
+        harness->frame();
+    };
+    moveTo(PetalAt(1));
+    EXPECT_TRUE(palette->useAllowed);
+    EXPECT_EQ(Look(1), CFlower::kLookUnderBrush);
+    moveTo(PetalAt(0));
+    EXPECT_FALSE(palette->useAllowed);
+    EXPECT_EQ(Look(0), CFlower::kLookNormal) << "no painting step over the exit area";
+    EXPECT_EQ(Look(1), CFlower::kLookUnderBrush) << "nor the looks' return";
+    // A brush put down keeps the flag as it was.
+    palette->handState = CXPalette::PutDown;
+    moveTo(PetalAt(1));
+    EXPECT_FALSE(palette->useAllowed);
+    running->mask_exit.clear();
 }

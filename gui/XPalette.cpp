@@ -151,7 +151,7 @@ void CXPalette::Update(float dt) {
     host.GetMousePos(&mouse.x, &mouse.y);
     if (small) {
         handState = Empty;  // the chosen brush and paint stay readable
-    } else {
+    } else if (useAllowed) {
         if (!UpdateHoverCursor(mouse)) cursorIndex = 0;
         switch (handState) {
         case Empty:

@@ -38,6 +38,9 @@ public:
     const TPaletteElementXML* brush = nullptr;
     const TPaletteElementXML* paint = nullptr;
     int cursorIndex = 0;
+    // Whether the hand may pick, dip or put down (a game clears it while the pointer is where the
+    // palette must not act).
+    bool useAllowed = true;
     engVector pickOffset;
     bool buttonHeldBefore = false;
     int elementFadeAlpha = 0;

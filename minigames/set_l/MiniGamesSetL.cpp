@@ -2,19 +2,25 @@
 
 #include "flow/GameFactory.h"
 #include "minigames/set_l/AddsCorrect.h"
+#include "minigames/set_l/BarnGate.h"
 #include "minigames/set_l/BasRelief.h"
 #include "minigames/set_l/Clock.h"
 #include "minigames/set_l/CollectRightGame.h"
 #include "minigames/set_l/DoorAdel.h"
 #include "minigames/set_l/DoorGarden.h"
+#include "minigames/set_l/DoorPolice.h"
 #include "minigames/set_l/EnergyChain.h"
+#include "minigames/set_l/Flower.h"
 #include "minigames/set_l/Gears.h"
 #include "minigames/set_l/HeightControlGame.h"
+#include "minigames/set_l/Keys.h"
 #include "minigames/set_l/Lift.h"
 #include "minigames/set_l/LockGate.h"
+#include "minigames/set_l/Locker.h"
 #include "minigames/set_l/OpenDoorGame.h"
 #include "minigames/set_l/OpenLockGame.h"
 #include "minigames/set_l/MagicCircles.h"
+#include "minigames/set_l/Maze.h"
 #include "minigames/set_l/NotePadGame.h"
 #include "minigames/set_l/OpenSafeGame.h"
 #include "minigames/set_l/PaletteFlower.h"
@@ -50,4 +56,10 @@ void RegisterMiniGamesSetL() {
     RegisterGameClassOf<CGears>("CGears");
     RegisterGameClassOf<CMagicCircles>("CMagicCircles");
     RegisterGameClassOf<CSuperMagicCircles>("CSuperMagicCircles");
+    RegisterGameClassOf<CKeys>("CKeys");
+    RegisterGameClassOf<CBarnGate>("CBarnGate");
+    RegisterGameClassOf<CLocker>("CLocker");
+    RegisterGameClassOf<CDoorPolice>("CDoorPolice");
+    RegisterGameClassOf<CMaze>("CMaze");
+    RegisterGameClassOf<CFlower>("CFlower");
 }

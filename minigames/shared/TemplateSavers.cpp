@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/MiniGameRecords.h"
@@ -209,4 +210,13 @@ bool LoadVectorStateIgnored(const char* text) {
     TSerializeEngVectorArray discarded;
     if (!TemplateSaversNoState(text)) LoadObjectFromXmlString(discarded, text);
     return false;
+}
+
+std::string SaveSpriteFlowerList(const std::vector<TSpriteFlower>& records) { return TemplateSaversWrite(records); }
+
+bool LoadSpriteFlowerList(const char* text, std::vector<TSpriteFlower>& records) {
+    std::vector<TSpriteFlower> read;
+    if (TemplateSaversNoState(text) || !LoadObjectFromXmlString(read, text)) return false;
+    records = std::move(read);
+    return true;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+struct TSpriteFlower;
 struct TSpriteStates;
 
 // Every sprite's position ("eng_vec_array").
@@ -43,6 +44,9 @@ std::string SaveSingleIntState(int value);
 // An empty "float_array".
 std::string SaveEmptyFloatState();
 
+// A list of "level_sprite" records, one a sprite as the game fills them (the flower games).
+std::string SaveSpriteFlowerList(const std::vector<TSpriteFlower>& records);
+
 // Positions only.
 bool LoadSpritePositions(const char* text, std::vector<TSpriteStates>& sprites);
 // Two entries a sprite, as SaveSpritePositionsAndAngles writes them: sprite i takes entry 2i as its
@@ -65,3 +69,6 @@ bool LoadSpriteVisibility(const char* text, std::vector<TSpriteStates>& sprites)
 // "eng_vec_array" and dropped; the answer is always false.
 bool DiscardIntState(const char* text);
 bool LoadVectorStateIgnored(const char* text);
+// The "level_sprite" list SaveSpriteFlowerList writes; false for no text or one that does not
+// parse (the list untouched).
+bool LoadSpriteFlowerList(const char* text, std::vector<TSpriteFlower>& records);

@@ -121,6 +121,22 @@ TEST_F(PaletteFixture, PickDipAndTheSelection) {
     EXPECT_EQ(screen.cursors.front(), FindGameCursorIndex("spt_cursor_hand"));
 }
 
+TEST_F(PaletteFixture, WhileItsUseIsNotAllowedTheHandNeitherPicksNorDips) {
+    CXPalette& p = Make();
+    p.useAllowed = false;
+    Frame(15, 15, true, true);
+    EXPECT_EQ(p.handState, CXPalette::Empty) << "no pick";
+    p.useAllowed = true;
+    Frame(15, 15, false);
+    Frame(15, 15, true, true);
+    ASSERT_EQ(p.handState, CXPalette::Brush);
+    p.useAllowed = false;
+    Frame(105, 105, false);
+    Frame(105, 105, true, true);
+    EXPECT_EQ(p.handState, CXPalette::Brush) << "no dip";
+    EXPECT_EQ(p.paint, nullptr);
+}
+
 TEST_F(PaletteFixture, ADryBrushPressedAwayFromPaintIsDropped) {
     CXPalette& p = Make();
     Frame(15, 15, true, true);

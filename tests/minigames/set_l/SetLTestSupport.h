@@ -59,6 +59,15 @@ protected:
         Press(field, false);
     }
     int Count(const std::string& sound) const { return CountSound(*harness, sound); }
+    // Frames played (at most `frames`) until the completion flag is set or the window has closed,
+    // the game gone; false when neither came. The game is not read once it is gone.
+    bool SolvedWithin(int frames) {
+        for (int frame = 0; frame <= frames; ++frame) {
+            if (!harness->game() || game->completeFlag) return true;
+            harness->frame();
+        }
+        return false;
+    }
     // The screen places (field origin added) where the picture was drawn last frame, its hot spot
     // at the centre of its quad; with `seenOnly` the quads drawn at alpha 0 are left out.
     std::vector<engVector> DrawnAt(Sprite* picture, bool seenOnly = false) const {

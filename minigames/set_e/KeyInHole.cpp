@@ -267,14 +267,8 @@ void CKeyInHole::Update(float dt) {
     if (!InputGateOpen()) return;
     const TemplatePointer pointer = ReadTemplatePointer();
     TSpriteStates* hovered = m_bCheckRun ? nullptr : PickSpriteAt(pointer.at);
-    auto away = [this](const TSpriteStates* sprite) {
-        return !m_bSwapMode && IsFreeKey(sprite) && KeyInHoleDistance(sprite->position, m_vKeyhole) > kKeyholeReach;
-    };
-    auto pointable = [&](const TSpriteStates* sprite) {
-        return sprite && !away(sprite) && (IsFreeKey(sprite) || KeyInHoleButton(*sprite));
-    };
     if (!m_bDemonstration) {
-        if (hovered && pointable(hovered) && hovered->m_nImage < kKeyInHoleImageHover)
+        if (hovered && Pointable(hovered) && hovered->m_nImage < kKeyInHoleImageHover)
             SetSpriteImage(hovered, kKeyInHoleImageHover);
         if (m_pLastHover && m_pLastHover != hovered && m_pLastHover->m_nImage < kKeyInHoleImageSelected)
             SetSpriteImage(m_pLastHover, kKeyInHoleImageNormal);
@@ -290,58 +284,12 @@ void CKeyInHole::Update(float dt) {
         if (Engine* engine = GetCoreEngine()) engine->Timer_SetDelta(Finite(words.back_fx_time_on) / 100.0f, 0);
     }
     switch (m_nState) {
-        case kIdle: {
-            TSpriteStates* acting = nullptr;
-            if (m_bDemonstration || m_bCheckRun) {
-                if (m_nStepIndex >= m_Steps.size()) {
-                    if (!m_bCheckRun) m_nState = kSolved;
-                    return;
-                }
-                acting = StepSprite(m_Steps[m_nStepIndex]);
-                if (!acting && !m_bCheckRun) {
-                    m_nState = kSolved;
-                    return;
-                }
-                ++m_nStepIndex;
-            } else if (pointer.pressed) {
-                acting = hovered;
-            }
-            TSpriteStates* cursor = acting ? acting : hovered;
-            SetCursorFromSprite(pointable(cursor) ? cursor : nullptr);
-            if (acting) Act(*acting);
+        case kIdle:
+            // The end of a demonstration's steps ends the frame here.
+            if (!StepIdle(pointer.pressed ? hovered : nullptr, hovered)) return;
             break;
-        }
-        case kTurning: {
-            bool turning = false;
-            for (TSpriteStates& sprite : words.Sprites_Desc_States)
-                if (sprite.mutex == kKey && sprite.m_bPlaced && &sprite != m_pLock)
-                    turning = ApproachAngle(sprite.m_fAngle, sprite.m_fTargetAngle, kTurnSpeed) || turning;
-            if (!m_pLock || !ApproachAngle(m_pLock->m_fAngle, m_pLock->m_fTargetAngle, kTurnSpeed)) {
-                if (m_pLock) WrapAngle(m_pLock->m_fAngle);
-                if (turning)
-                    for (TSpriteStates& sprite : words.Sprites_Desc_States)
-                        if (sprite.mutex == kKey && sprite.m_bPlaced) sprite.m_fAngle = sprite.m_fTargetAngle;
-                m_nState = kIdle;
-            }
-            break;
-        }
-        case kPushing:
-            if (!m_pTestKey) {
-                m_nState = kRelayout;
-                break;
-            }
-            if (!MoveTowards(m_pTestKey->position, m_pTestKey->need_position, kMoveSpeed)) {
-                if (KeyFitsLock(*m_pTestKey) && !m_bAngleHeld) {
-                    PlayDataSound(m_pTestKey->user_sound_place, "m_pTestKey->m_srPlaceSound.c_str()");
-                    m_pTestKey->m_bPlaced = true;
-                    m_pTestKey->accept_good_state = true;
-                    m_nState = kRelayout;
-                } else {
-                    PlayDataSound(m_pTestKey->user_sound_rotate, "m_pTestKey->m_srRotateSound.c_str()");
-                    m_nState = kSlidingBack;
-                }
-            }
-            break;
+        case kTurning: StepTurning(); break;
+        case kPushing: StepPushing(); break;
         case kSlidingBack:
             if (!m_pTestKey || !MoveTowards(m_pTestKey->position, m_pTestKey->need_position2, kMoveSpeed)) {
                 m_nState = kRelayout;
@@ -357,6 +305,73 @@ void CKeyInHole::Update(float dt) {
         default: break;
     }
     StepHintButton();
+}
+
+// A free key away from the keyhole (outside swap mode) takes no pointer.
+bool CKeyInHole::AwayFromKeyhole(const TSpriteStates* sprite) const {
+    return !m_bSwapMode && IsFreeKey(sprite) && KeyInHoleDistance(sprite->position, m_vKeyhole) > kKeyholeReach;
+}
+
+bool CKeyInHole::Pointable(const TSpriteStates* sprite) const {
+    return sprite && !AwayFromKeyhole(sprite) && (IsFreeKey(sprite) || KeyInHoleButton(*sprite));
+}
+
+// Idle: the demonstration or the check run takes its next step, the player's press (`pressed`)
+// acts; the cursor follows the acting or the hovered sprite. False when the steps have run out and
+// the frame ends.
+bool CKeyInHole::StepIdle(TSpriteStates* pressed, TSpriteStates* hovered) {
+    TSpriteStates* acting = nullptr;
+    if (m_bDemonstration || m_bCheckRun) {
+        if (m_nStepIndex >= m_Steps.size()) {
+            if (!m_bCheckRun) m_nState = kSolved;
+            return false;
+        }
+        acting = StepSprite(m_Steps[m_nStepIndex]);
+        if (!acting && !m_bCheckRun) {
+            m_nState = kSolved;
+            return false;
+        }
+        ++m_nStepIndex;
+    } else {
+        acting = pressed;
+    }
+    TSpriteStates* cursor = acting ? acting : hovered;
+    SetCursorFromSprite(Pointable(cursor) ? cursor : nullptr);
+    if (acting) Act(*acting);
+    return true;
+}
+
+// The placed keys and the lock turn to their targets; when the lock is there, keys still turning
+// land on theirs.
+void CKeyInHole::StepTurning() {
+    bool turning = false;
+    for (TSpriteStates& sprite : words.Sprites_Desc_States)
+        if (sprite.mutex == kKey && sprite.m_bPlaced && &sprite != m_pLock)
+            turning = ApproachAngle(sprite.m_fAngle, sprite.m_fTargetAngle, kTurnSpeed) || turning;
+    if (m_pLock && ApproachAngle(m_pLock->m_fAngle, m_pLock->m_fTargetAngle, kTurnSpeed)) return;
+    if (m_pLock) WrapAngle(m_pLock->m_fAngle);
+    if (turning)
+        for (TSpriteStates& sprite : words.Sprites_Desc_States)
+            if (sprite.mutex == kKey && sprite.m_bPlaced) sprite.m_fAngle = sprite.m_fTargetAngle;
+    m_nState = kIdle;
+}
+
+// The tested key is pushed into the lock: a fitting key is placed, another slides back out.
+void CKeyInHole::StepPushing() {
+    if (!m_pTestKey) {
+        m_nState = kRelayout;
+        return;
+    }
+    if (MoveTowards(m_pTestKey->position, m_pTestKey->need_position, kMoveSpeed)) return;
+    if (KeyFitsLock(*m_pTestKey) && !m_bAngleHeld) {
+        PlayDataSound(m_pTestKey->user_sound_place, "m_pTestKey->m_srPlaceSound.c_str()");
+        m_pTestKey->m_bPlaced = true;
+        m_pTestKey->accept_good_state = true;
+        m_nState = kRelayout;
+    } else {
+        PlayDataSound(m_pTestKey->user_sound_rotate, "m_pTestKey->m_srRotateSound.c_str()");
+        m_nState = kSlidingBack;
+    }
 }
 
 void CKeyInHole::Render() { RenderAllSpriteImages(*this); }

@@ -66,6 +66,12 @@ public:
     CBaseGui* m_pWrongDialog = nullptr;
 
 private:
+    // The steps of a frame: whether a sprite takes the pointer, the idle state, the turn and the push.
+    bool AwayFromKeyhole(const TSpriteStates* sprite) const;
+    bool Pointable(const TSpriteStates* sprite) const;
+    bool StepIdle(TSpriteStates* pressed, TSpriteStates* hovered);
+    void StepTurning();
+    void StepPushing();
     void Act(TSpriteStates& sprite);
     void TurnPlacedKeys(float radians);
     // The step's sprite, or null when it names none.

@@ -20,6 +20,7 @@
 #include "gui/TextBox.h"
 #include "minigames/shared/MiniGameMath.h"
 #include "minigames/shared/SharedBodies.h"
+#include "minigames/shared/TemplateBodies.h"
 #include "minigames/shared/TemplateSavers.h"
 #include "world/WorldObjectRegistry.h"
 #include "xml/XmlFiles.h"
@@ -49,9 +50,7 @@ bool TransformSprite2Alternative(const std::string& text, engVector out[3]) {
 CTransformSprite_2::CTransformSprite_2() = default;
 
 CTransformSprite_2::~CTransformSprite_2() {
-    if (IParticleService* particles = GetMediaServices().particles)
-        for (TSpriteStates& sprite : words.Sprites_Desc_States)
-            if (sprite.particleFxEmitter >= 0) particles->DestroyEmitter(sprite.particleFxEmitter);
+    DestroyRecordParticleEmitters(*this);
     StopMoveSound();
     SetHintButtonState(0);
 }
@@ -83,9 +82,7 @@ void CTransformSprite_2::SetTargetFromSliders() {
 bool CTransformSprite_2::InitFromDescription(const std::string& fileName) {
     m_pActiveObject = m_pDragObject = m_pHovered = nullptr;
     StopMoveSound();
-    if (IParticleService* particles = GetMediaServices().particles)
-        for (TSpriteStates& sprite : words.Sprites_Desc_States)
-            if (sprite.particleFxEmitter >= 0) particles->DestroyEmitter(sprite.particleFxEmitter);
+    DestroyRecordParticleEmitters(*this);
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);
     if (!m_pTextBox && !words.words.empty()) {
         m_pTextBox = std::make_unique<CTextBox>();

@@ -31,11 +31,8 @@ uint32_t WaterFlowColour(float alpha) {
 
 CWaterFlow::~CWaterFlow() {
     SetHintButtonState(0);
-    IParticleService* particles = WaterFlowParticles();
-    if (particles)
-        for (TSpriteStates& sprite : words.Sprites_Desc_States)
-            if (sprite.particleFxEmitter >= 0) particles->DestroyEmitter(sprite.particleFxEmitter);
-    m_Flows.DestroyDying(particles);
+    DestroyRecordParticleEmitters(*this);
+    m_Flows.DestroyDying(WaterFlowParticles());
     m_Flows.Clear();
     m_FadingSprites.clear();
 }

@@ -29,11 +29,8 @@ bool WaterFlow2Restarts(const TSpriteStates& sprite) {
 
 CWaterFlow2::~CWaterFlow2() {
     SetHintButtonState(0);
-    IParticleService* particles = WaterFlow2Particles();
-    if (particles)
-        for (TSpriteStates& sprite : words.Sprites_Desc_States)
-            if (sprite.particleFxEmitter >= 0) particles->DestroyEmitter(sprite.particleFxEmitter);
-    m_Flows.DestroyDying(particles);
+    DestroyRecordParticleEmitters(*this);
+    m_Flows.DestroyDying(WaterFlow2Particles());
     m_Flows.Clear();
     m_AmbientSound.reset();
 }

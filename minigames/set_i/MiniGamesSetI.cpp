@@ -5,6 +5,7 @@
 #include "minigames/set_i/CellGraphTokens.h"
 #include "minigames/set_i/ClickGroupsInOrder.h"
 #include "minigames/set_i/CodeOrderButtons.h"
+#include "minigames/set_i/ExhibitsInStages.h"
 #include "minigames/set_i/FitToSolution.h"
 #include "minigames/set_i/FrescoTiles.h"
 #include "minigames/set_i/KnightCoverage.h"
@@ -16,6 +17,7 @@
 #include "minigames/set_i/PairsInStages.h"
 #include "minigames/set_i/PlacedAndTurned.h"
 #include "minigames/set_i/RepeatSequence.h"
+#include "minigames/set_i/SteeredBallMaze.h"
 #include "minigames/set_i/SwapAlongDiscPaths.h"
 #include "minigames/set_i/SynchronisedSpinners.h"
 #include "minigames/set_i/TiedByRopes.h"
@@ -43,7 +45,9 @@ void RegisterMiniGamesSetI() {
     RegisterGameClassOf<CStrangePuzzleGame_3>("CStrangePuzzleGame_3");
     RegisterGameClassOf<CPutSpriteInPoint>("CPutSpriteInPoint");
     RegisterGameClassOf<CKnightsMove_2>("CKnightsMove_2");
+    RegisterGameClassOf<CExposition>("CExposition");
     RegisterGameClassOf<CMoveInPath>("CMoveInPath");
+    RegisterGameClassOf<CControlledMaze>("CControlledMaze");
     RegisterGameClassOf<CControlledMaze_2>("CControlledMaze_2");
     RegisterGameClassOf<CBishopsMove>("CBishopsMove");
 }

@@ -143,8 +143,9 @@ std::optional<engVector> CExposition::StageTarget(const TSpriteStates& sprite) c
 }
 
 bool CExposition::OccupiedSlot(const TSpriteStates& slot) const {
-    return std::any_of(words.Sprites_Desc_States.begin(), words.Sprites_Desc_States.end(), [&slot](const TSpriteStates& s) {
-        return s.mutex == kObjectMutex && s.position == slot.position;
+    // The carried object itself holds no slot, also when it passes exactly over one.
+    return std::any_of(words.Sprites_Desc_States.begin(), words.Sprites_Desc_States.end(), [&](const TSpriteStates& s) {
+        return s.mutex == kObjectMutex && &s != m_pDragObject && s.position == slot.position;
     });
 }
 

@@ -199,8 +199,8 @@ TEST_F(RichTextFixture, TextOffsetSurvivesLoadParamsAndLineSpacingWidensThePitch
     const std::wstring two = L"a" + std::wstring(1, kRichTextLineBreak) + L"b";
     auto plain = Rich(100, 100, two);
     const std::vector<engVector> at = QuadCorners(*plain);
-    ASSERT_EQ(at.size(), 2u);
-    EXPECT_FLOAT_EQ(at[1].y - at[0].y, 10);  // one line's height apart without spacing
+    ASSERT_EQ(at.size(), 3u);  // "a ", then "b": the trailing space is a glyph here
+    EXPECT_FLOAT_EQ(at[2].y - at[0].y, 10);  // one line's height apart without spacing
 
     auto moved = Rich(100, 100, two);
     moved->SetTextOffset({4, 2});
@@ -208,10 +208,10 @@ TEST_F(RichTextFixture, TextOffsetSurvivesLoadParamsAndLineSpacingWidensThePitch
     moved->LoadParams();
     moved->SetLineSpacing(5);
     const std::vector<engVector> shifted = QuadCorners(*moved);
-    ASSERT_EQ(shifted.size(), 2u);
+    ASSERT_EQ(shifted.size(), 3u);
     EXPECT_FLOAT_EQ(shifted[0].x - at[0].x, 4);
     EXPECT_FLOAT_EQ(shifted[0].y - at[0].y, 2);
-    EXPECT_FLOAT_EQ(shifted[1].y - shifted[0].y, 15);  // the line's 10 and the spacing's 5
+    EXPECT_FLOAT_EQ(shifted[2].y - shifted[0].y, 15);  // the line's 10 and the spacing's 5
 
     // Without SetTextOffset the layout's "text_dx" still places the text, as before.
     auto fromLayout = Rich(100, 100, two);

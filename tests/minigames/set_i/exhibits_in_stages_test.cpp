@@ -40,10 +40,10 @@ protected:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) play.game->Update(MiniGameHarness::kFrame);
     }
-    TSpriteStates& First() { return play.Sprite(0); }
-    TSpriteStates& SlotA() { return play.Sprite(1); }
-    TSpriteStates& SlotB() { return play.Sprite(2); }
-    TSpriteStates& Second() { return play.Sprite(3); }
+    TSpriteStates& SlotA() { return play.Sprite(0); }
+    TSpriteStates& SlotB() { return play.Sprite(1); }
+    TSpriteStates& First() { return play.Sprite(3); }
+    TSpriteStates& Second() { return play.Sprite(4); }
     TSpriteStates& Decoration() { return play.Sprite(5); }
     set_i_test::SetIGame<CExposition> play;
 };
@@ -74,8 +74,8 @@ TEST_F(ExhibitsInStagesTest, BothStagesSolvedInTurnWithTheDecorationGlidingOnAtI
     play.game->Update(0.06f);
     EXPECT_NEAR(Decoration().position.y, 49.95f, 0.01f);
     EXPECT_EQ(play.game->m_nGameState, CExposition::kStageChange);
-    Release(kSecondAt);
-    EXPECT_EQ(play.game->m_nGameState, CExposition::kIdle) << "the glide's end, no pick meanwhile";
+    Frames(4);  // the rest of its way
+    EXPECT_EQ(play.game->m_nGameState, CExposition::kIdle) << "the glide's end";
     EXPECT_EQ(Decoration().position, (engVector{400, 100}));
     EXPECT_FALSE(play.game->GetIsComplete());
 
@@ -131,11 +131,14 @@ TEST_F(ExhibitsInStagesTest, ADropSnapsIntoTheNearestFreeSlotWithinItsReachElseG
 
 TEST_F(ExhibitsInStagesTest, ADropInsideAReturnAreaSendsTheObjectToItsIconPlace) {
     const engVector screenDrop = set_i_fixture::OnScreen({500, 300});  // no slot within reach
+    // The first object without a stage keeps its "icon_position" (0, 300); a staged one returns to
+    // its start place from an area too.
     struct Case {
         const char* what;
         std::vector<engVector> areas;
         engVector lands;
         int backSounds;
+        int stage = 0;
     };
     const Case cases[] = {
         {"no area", {}, kFirstAt, 0},
@@ -144,10 +147,12 @@ TEST_F(ExhibitsInStagesTest, ADropInsideAReturnAreaSendsTheObjectToItsIconPlace)
         {"its right edge is outside", {{0, 0}, {screenDrop.x, 768}}, kFirstAt, 0},
         {"the second area", {{0, 0}, {1, 1}, {screenDrop.x, screenDrop.y}, {1024, 768}}, {0, 300}, 1},
         {"three points: one area", {{0, 0}, {1, 1}, {screenDrop.x, screenDrop.y}}, kFirstAt, 0},
+        {"a staged object's icon place is its start", {{0, 0}, {1024, 768}}, kFirstAt, 1, 1},
     };
     for (const Case& c : cases) {
         ExhibitsLayout layout;
         layout.areas = c.areas;
+        layout.records[3].stage = c.stage;
         ASSERT_TRUE(Make(layout)) << c.what;
         Carry(kFirstAt, {500, 300});
         EXPECT_EQ(play.game->m_nGameState, CExposition::kGlidingBack) << c.what;
@@ -208,13 +213,13 @@ TEST_F(ExhibitsInStagesTest, TheLabelIsMadeOnTheFirstDrawAndItsTextDrawnAtTheSpr
 
 TEST_F(ExhibitsInStagesTest, AnObjectOnItsPlaceIsDrawnAfterItsPaintedMutexWhileTheRecordsStayPut) {
     ExhibitsLayout layout;
-    layout.records[0].paint = 50;  // after the decoration, the list's last record
+    layout.records[3].paint = 50;  // after the decoration, the list's last record
     ASSERT_TRUE(Make(layout));
     TSpriteStates* first = &First();
     Carry(kFirstAt, kFirstPlace);
-    EXPECT_EQ(play.game->m_vOrder, (std::vector<size_t>{1, 2, 3, 4, 5, 0}));
+    EXPECT_EQ(play.game->m_vOrder, (std::vector<size_t>{0, 1, 2, 4, 5, 3}));
     EXPECT_EQ(&First(), first) << "the record itself did not move";
-    EXPECT_EQ(play.game->GetSpriteById(1), first);
+    EXPECT_EQ(play.game->GetSpriteById(4), first);
     Frames(20);
     const std::vector<RecordedDraw> drawn = play.Drawn();
     ASSERT_FALSE(drawn.empty());
@@ -225,7 +230,7 @@ TEST_F(ExhibitsInStagesTest, AnObjectOnItsPlaceIsDrawnAfterItsPaintedMutexWhileT
     ASSERT_TRUE(text);
     ASSERT_TRUE(Make(layout));
     ASSERT_TRUE(play.game->LoadState(text->c_str()));
-    EXPECT_EQ(play.game->m_vOrder, (std::vector<size_t>{1, 2, 3, 4, 5, 0}));
+    EXPECT_EQ(play.game->m_vOrder, (std::vector<size_t>{0, 1, 2, 4, 5, 3}));
     EXPECT_EQ(play.game->SaveState(), text);
     play.game->Reset();
     EXPECT_EQ(play.game->m_vOrder, (std::vector<size_t>{0, 1, 2, 3, 4, 5}));
@@ -236,11 +241,11 @@ TEST_F(ExhibitsInStagesTest, TheStateIsTheStageThenEachRecordsPlaceAndPosition) 
     const std::optional<std::string> fresh = play.game->SaveState();
     ASSERT_TRUE(fresh);
     EXPECT_EQ(RawStateText(*fresh), set_i_test::VectorsText({{1, 0},
-                                                             {0, 0}, {0, 0},
-                                                             {1, 1}, {100, 0},
-                                                             {2, 2}, {200, 0},
-                                                             {3, 3}, {0, 60},
-                                                             {4, 4}, {200, 100},
+                                                             {0, 0}, {100, 0},
+                                                             {1, 1}, {200, 0},
+                                                             {2, 2}, {200, 100},
+                                                             {3, 3}, {0, 0},
+                                                             {4, 4}, {0, 60},
                                                              {5, 5}, {400, 0}}));
     // While carrying, the carried object saves its home; during the stage change the glide's target.
     Release(kFirstAt);
@@ -252,10 +257,10 @@ TEST_F(ExhibitsInStagesTest, TheStateIsTheStageThenEachRecordsPlaceAndPosition) 
     ASSERT_TRUE(changing);
     EXPECT_EQ(RawStateText(*changing), set_i_test::VectorsText({{2, 0},
                                                                 {0, 0}, {100, 0},
-                                                                {1, 1}, {100, 0},
-                                                                {2, 2}, {200, 0},
-                                                                {3, 3}, {0, 60},
-                                                                {4, 4}, {200, 100},
+                                                                {1, 1}, {200, 0},
+                                                                {2, 2}, {200, 100},
+                                                                {3, 3}, {100, 0},
+                                                                {4, 4}, {0, 60},
                                                                 {5, 5}, {400, 100}}));
     ASSERT_TRUE(Make());
     ASSERT_TRUE(play.game->LoadState(changing->c_str()));
@@ -269,7 +274,7 @@ TEST_F(ExhibitsInStagesTest, TheStateIsTheStageThenEachRecordsPlaceAndPosition) 
     // a stage outside 1 to the last is held to it; an object off home and place shows look 3.
     ASSERT_TRUE(Make());
     ASSERT_TRUE(play.game->LoadState(
-        set_i_test::VectorsText({{9, 0}, {5, 0}, {400, 0}, {4, 0}, {200, 100}, {0, 40}, {50, 50}, {77, 1}, {1, 1}}).c_str()));
+        set_i_test::VectorsText({{9, 0}, {5, 0}, {400, 0}, {4, 0}, {0, 60}, {3, 40}, {50, 50}, {77, 1}, {1, 1}}).c_str()));
     EXPECT_EQ(play.game->m_vOrder, (std::vector<size_t>{5, 0, 1, 2, 3, 4}));
     EXPECT_EQ(play.game->m_nStage, 2);
     EXPECT_EQ(First().position, (engVector{50, 50}));

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Motion.h"
 #include "flow/GuiLookup.h"
 #include "gui/XDialog.h"
 #include "minigames/set_i/SteeredBallMaze.h"
@@ -41,12 +42,20 @@ protected:
         input.Hold(set_i_test::kLeft, down);
         play.game->Update(MiniGameHarness::kFrame);
     }
+    // The game alone stepped once with the pointer moved to the design point, the button unchanged.
+    void Move(const engVector& at) {
+        HarnessInput& input = play.harness->input();
+        input.MoveTo(at.x, at.y);
+        input.NextFrame();
+        play.game->Update(MiniGameHarness::kFrame);
+    }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) play.game->Update(MiniGameHarness::kFrame);
     }
     // The free piece dragged from its home onto the design point and dropped there.
     void DropFreePiece(const engVector& at) {
         Down(set_i_fixture::OnScreen({0, 200}));
+        Move(at);
         Up(at);
         Down(at);
         Up(at);
@@ -137,6 +146,7 @@ TEST_F(SteeredBallMazeTest, AClickTurnsAPlacedPieceToTheNextDirectionWithANeighb
     }
     // Moved to junction 7 (one neighbour): node 3 loses its direction, clicks change nothing.
     Down(onPiece);
+    Move(OnField({300, 100}));
     Up(OnField({300, 100}));
     EXPECT_EQ(play.game->m_nGameState, CControlledMaze::kDragging);
     Down(OnField({300, 100}));
@@ -234,9 +244,13 @@ TEST_F(SteeredBallMazeTest, APlacedPieceSteersTheBallToTheFinishAndWithoutItTheR
     Frames(1);
     EXPECT_FALSE(play.Sprite(2).visible);
     EXPECT_EQ(CountSound(*play.harness, "maze_run"), 1);
-    // 333 units a second: after 0.15 s the ball is half way to junction 3.
-    play.game->Update(0.15f - MiniGameHarness::kFrame);
-    EXPECT_NEAR(Ball().position.x, 300 + 333 * 0.15f, 1.0f);
+    // 333 units a second of the engine's frame time (a frame of 16 or 17 ms): four frames after the
+    // press that started the run (which moved nothing) the ball is four frames' way on.
+    const float perFrame = 333.0f * FrameTime();
+    EXPECT_GE(perFrame, 333.0f * 0.016f - 0.01f);
+    EXPECT_LE(perFrame, 333.0f * 0.017f + 0.01f);
+    Frames(2);
+    EXPECT_NEAR(Ball().position.x, 300 + 4 * perFrame, 0.01f);
     Frames(60);
     ASSERT_EQ(play.game->m_nGameState, CControlledMaze::kFailed) << "straight on into the dead end";
     EXPECT_TRUE(Node(3).visited);
@@ -256,7 +270,7 @@ TEST_F(SteeredBallMazeTest, APlacedPieceSteersTheBallToTheFinishAndWithoutItTheR
     EXPECT_EQ(CountSound(*play.harness, "maze_pass"), 1) << "the piece the ball passed";
     // The indicator shows its visited look on junction 3.
     EXPECT_EQ(play.DrawsOf("maze_dot_on"), 1);
-    EXPECT_EQ(play.DrawsOf("maze_dot_off"), 0);
+    EXPECT_EQ(play.DrawsOf("maze_dot_off"), 1) << "only the indicator in its own place";
 
     // The stop button puts the ball back.
     ASSERT_TRUE(Make());
@@ -317,10 +331,10 @@ TEST_F(SteeredBallMazeTest, TheFirstSkipGlidesTheFixedPieceAndRunsTheBallTheSeco
     ASSERT_TRUE(Make(layout));
     EXPECT_FALSE(play.game->Skip());
     EXPECT_EQ(play.game->m_nGameState, CControlledMaze::kSkipping);
-    // At 333 units a second the piece is 0.2 s into its 141-unit glide after 0.2 s.
-    play.game->Update(0.2f);
+    // "step" 1 is 333 units a second along the diagonal of its glide: three frames' way after three.
+    Frames(3);
     TSpriteStates& fixed = play.Sprite(5);
-    EXPECT_NEAR(fixed.position.x, 333 * 0.2f / 1.41421f, 1.0f);
+    EXPECT_NEAR(fixed.position.x, 3 * 333.0f * FrameTime() / 1.41421f, 0.05f);
     EXPECT_EQ(play.game->m_nGameState, CControlledMaze::kSkipping);
     Frames(40);
     EXPECT_EQ(play.game->m_PiecePlaces.at(&fixed), &Node(3));

@@ -8,6 +8,7 @@
 #include "minigames/set_i/ExhibitsInStages.h"
 #include "minigames/set_i/FitToSolution.h"
 #include "minigames/set_i/FrescoTiles.h"
+#include "minigames/set_i/KeypadCode.h"
 #include "minigames/set_i/KnightCoverage.h"
 #include "minigames/set_i/LensesOnHolders.h"
 #include "minigames/set_i/LinkedDiscs.h"
@@ -50,4 +51,5 @@ void RegisterMiniGamesSetI() {
     RegisterGameClassOf<CControlledMaze>("CControlledMaze");
     RegisterGameClassOf<CControlledMaze_2>("CControlledMaze_2");
     RegisterGameClassOf<CBishopsMove>("CBishopsMove");
+    RegisterGameClassOf<CEnterCode>("CEnterCode");
 }

@@ -191,7 +191,7 @@ TEST_F(SteeredBallMazeTest, ADropFindsTheNearestJunctionStrictlyWithin25AndTheLo
 
     // A release after the drag does not drop; a fixed piece goes into dragging at once, the press
     // point staying the free piece's (0, 0) before any press on one.
-    layout.records.push_back({15, {300, 200}, 2, {100, 0}});
+    layout.records.back() = {15, {300, 200}, 2, {100, 0}};
     ASSERT_TRUE(Make(layout));
     Down(set_i_fixture::OnScreen({300, 200}));
     EXPECT_EQ(play.game->m_nGameState, CControlledMaze::kDragging);
@@ -326,7 +326,6 @@ TEST_F(SteeredBallMazeTest, StrictAndVisitAllModesDecideTheFinish) {
 
 TEST_F(SteeredBallMazeTest, TheFirstSkipGlidesTheFixedPieceAndRunsTheBallTheSecondCompletes) {
     MazeLayout layout;
-    layout.records.push_back({15, {0, 100}, 3, {100, 0}});
     layout.step = 1;
     ASSERT_TRUE(Make(layout));
     EXPECT_FALSE(play.game->Skip());

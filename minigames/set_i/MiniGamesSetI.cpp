@@ -1,6 +1,7 @@
 #include "minigames/set_i/MiniGamesSetI.h"
 
 #include "flow/GameFactory.h"
+#include "minigames/set_i/AbacusRods.h"
 #include "minigames/set_i/BishopBoard.h"
 #include "minigames/set_i/CellGraphTokens.h"
 #include "minigames/set_i/ClickGroupsInOrder.h"
@@ -52,4 +53,5 @@ void RegisterMiniGamesSetI() {
     RegisterGameClassOf<CControlledMaze_2>("CControlledMaze_2");
     RegisterGameClassOf<CBishopsMove>("CBishopsMove");
     RegisterGameClassOf<CEnterCode>("CEnterCode");
+    RegisterGameClassOf<CAbacus>("CAbacus");
 }

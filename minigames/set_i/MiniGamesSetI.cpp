@@ -12,6 +12,7 @@
 #include "minigames/set_i/KeypadCode.h"
 #include "minigames/set_i/KnightCoverage.h"
 #include "minigames/set_i/LensesOnHolders.h"
+#include "minigames/set_i/LeverTestedLock.h"
 #include "minigames/set_i/LinkedDiscs.h"
 #include "minigames/set_i/NeighbourSwap.h"
 #include "minigames/set_i/ObjectOnPoints.h"
@@ -54,4 +55,5 @@ void RegisterMiniGamesSetI() {
     RegisterGameClassOf<CBishopsMove>("CBishopsMove");
     RegisterGameClassOf<CEnterCode>("CEnterCode");
     RegisterGameClassOf<CAbacus>("CAbacus");
+    RegisterGameClassOf<CGameCombinationLock4>("CGameCombinationLock4");
 }

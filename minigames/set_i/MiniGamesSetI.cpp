@@ -20,6 +20,7 @@
 #include "minigames/set_i/PairsInStages.h"
 #include "minigames/set_i/PlacedAndTurned.h"
 #include "minigames/set_i/RepeatSequence.h"
+#include "minigames/set_i/SlidingBolts.h"
 #include "minigames/set_i/SteeredBallMaze.h"
 #include "minigames/set_i/SwapAlongDiscPaths.h"
 #include "minigames/set_i/SynchronisedSpinners.h"
@@ -56,4 +57,5 @@ void RegisterMiniGamesSetI() {
     RegisterGameClassOf<CEnterCode>("CEnterCode");
     RegisterGameClassOf<CAbacus>("CAbacus");
     RegisterGameClassOf<CGameCombinationLock4>("CGameCombinationLock4");
+    RegisterGameClassOf<CGameCombinationLock_3>("CGameCombinationLock_3");
 }

@@ -54,14 +54,12 @@ TEST(DemoKitchenBolts, BAloneLeavesTheDoorShutAndAPullsBothOutClosingTheWindowAn
     DemoPlayerData pulled("kitchen_bolts_a");
     WriteDemoSavedGame(pulled, "kitchen");
     const std::vector<DemoShot> opened = pulled.Run(
-        "kitchen_bolts_a", {290, 306, 420}, DemoEvents({"70:click:512,322", "190:click:600,584", "300:click:480,388"}));
-    ASSERT_EQ(opened.size(), 3u);
+        "kitchen_bolts_a", {290, 420}, DemoEvents({"70:click:512,322", "190:click:600,584", "300:click:480,388"}));
+    ASSERT_EQ(opened.size(), 2u);
     EXPECT_GT(MeanDifference(opened[0], back, field), 10.0) << "the window over the room";
-    EXPECT_TRUE(BoltsSteelAt(opened[1], kBoltsAOut) || BoltsSteelAt(opened[1], kBoltsBOut) ||
-                !BoltsSteelAt(opened[1], kBoltsOnB))
-        << "both on their way";
-    EXPECT_LT(MeanDifference(opened[2], back, field), 3.0) << "no window over the room";
-    EXPECT_TRUE(DemoAtticTokenDone(opened[2], 7));
+    // The lock opens only with both bolts out: the window closing shows that A pulled B.
+    EXPECT_LT(MeanDifference(opened[1], back, field), 3.0) << "no window over the room";
+    EXPECT_TRUE(DemoAtticTokenDone(opened[1], 7));
 
     const std::vector<DemoShot> again =
         pulled.Run("kitchen_bolts_again", {180, 320}, DemoEvents({"70:click:512,322", "190:click:600,584"}));

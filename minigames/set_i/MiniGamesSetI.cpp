@@ -19,6 +19,7 @@
 #include "minigames/set_i/NodeCycles.h"
 #include "minigames/set_i/PairsInStages.h"
 #include "minigames/set_i/PlacedAndTurned.h"
+#include "minigames/set_i/ReelsCaught.h"
 #include "minigames/set_i/RepeatSequence.h"
 #include "minigames/set_i/SlidingBolts.h"
 #include "minigames/set_i/SteeredBallMaze.h"
@@ -58,4 +59,5 @@ void RegisterMiniGamesSetI() {
     RegisterGameClassOf<CAbacus>("CAbacus");
     RegisterGameClassOf<CGameCombinationLock4>("CGameCombinationLock4");
     RegisterGameClassOf<CGameCombinationLock_3>("CGameCombinationLock_3");
+    RegisterGameClassOf<CCatchNumber>("CCatchNumber");
 }

@@ -14,6 +14,7 @@
 #include "minigames/set_i/LensesOnHolders.h"
 #include "minigames/set_i/LeverTestedLock.h"
 #include "minigames/set_i/LinkedDiscs.h"
+#include "minigames/set_i/LinkedHeightSliders.h"
 #include "minigames/set_i/NeighbourSwap.h"
 #include "minigames/set_i/ObjectOnPoints.h"
 #include "minigames/set_i/NodeCycles.h"
@@ -60,4 +61,5 @@ void RegisterMiniGamesSetI() {
     RegisterGameClassOf<CGameCombinationLock4>("CGameCombinationLock4");
     RegisterGameClassOf<CGameCombinationLock_3>("CGameCombinationLock_3");
     RegisterGameClassOf<CCatchNumber>("CCatchNumber");
+    RegisterGameClassOf<CHeightControl2>("CHeightControl2");
 }

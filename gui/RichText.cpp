@@ -44,6 +44,7 @@ void CRichText::CopyRichSettings(const CRichText& s) {
     firstVisible = s.firstVisible;
     picture = s.picture;
     cache = s.cache;
+    keptTextOffset = s.keptTextOffset;
 }
 
 CBaseGui* CRichText::Clone() {
@@ -68,6 +69,7 @@ void CRichText::CloneWithName(const char* cloneName, CBaseGui** clone) {
 
 bool CRichText::LoadParams() {
     CEditField::LoadParams();
+    if (keptTextOffset) textOffset = *keptTextOffset;
     SetText(std::wstring(GetText()));
     SetState(0);
     return true;
@@ -90,6 +92,11 @@ void CRichText::SetVisible(bool v) {
     CText::SetVisible(v);
     LayoutLines();
     StartLineEffect();
+}
+
+void CRichText::SetTextOffset(const engVector& offset) {
+    keptTextOffset = offset;
+    textOffset = offset;
 }
 
 bool CRichText::SetPicture(const std::string& spriteName) {

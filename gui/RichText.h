@@ -4,6 +4,7 @@
 // the text.
 #pragma once
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -34,6 +35,10 @@ public:
     void CloneWithName(const char* cloneName, CBaseGui** clone) override;
     void SetVisible(bool v) override;
     void SetText(const std::wstring& t) override;
+
+    // The text's offset inside the control, kept through later LoadParams calls (which otherwise
+    // read it from "text_dx" and "text_dy"). The line spacing is CText::SetLineSpacing.
+    void SetTextOffset(const engVector& offset);
 
     // The picture drawn instead of the text: a sprite of the registry's resources; false (and no
     // picture) for a name without one.
@@ -73,6 +78,7 @@ private:
     void CopyRichSettings(const CRichText& source);
 
     std::map<CacheKey, std::vector<TextLine>> cache;
+    std::optional<engVector> keptTextOffset;  // given by SetTextOffset
 };
 
 // The words of a rich text: spaces separate, each heart is a word of its own, nothing is empty.

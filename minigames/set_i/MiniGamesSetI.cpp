@@ -1,21 +1,29 @@
 #include "minigames/set_i/MiniGamesSetI.h"
 
 #include "flow/GameFactory.h"
+#include "minigames/set_i/AbacusRods.h"
 #include "minigames/set_i/BishopBoard.h"
 #include "minigames/set_i/CellGraphTokens.h"
 #include "minigames/set_i/ClickGroupsInOrder.h"
 #include "minigames/set_i/CodeOrderButtons.h"
+#include "minigames/set_i/ExhibitsInStages.h"
 #include "minigames/set_i/FitToSolution.h"
 #include "minigames/set_i/FrescoTiles.h"
+#include "minigames/set_i/KeypadCode.h"
 #include "minigames/set_i/KnightCoverage.h"
 #include "minigames/set_i/LensesOnHolders.h"
+#include "minigames/set_i/LeverTestedLock.h"
 #include "minigames/set_i/LinkedDiscs.h"
+#include "minigames/set_i/LinkedHeightSliders.h"
 #include "minigames/set_i/NeighbourSwap.h"
 #include "minigames/set_i/ObjectOnPoints.h"
 #include "minigames/set_i/NodeCycles.h"
 #include "minigames/set_i/PairsInStages.h"
 #include "minigames/set_i/PlacedAndTurned.h"
+#include "minigames/set_i/ReelsCaught.h"
 #include "minigames/set_i/RepeatSequence.h"
+#include "minigames/set_i/SlidingBolts.h"
+#include "minigames/set_i/SteeredBallMaze.h"
 #include "minigames/set_i/SwapAlongDiscPaths.h"
 #include "minigames/set_i/SynchronisedSpinners.h"
 #include "minigames/set_i/TiedByRopes.h"
@@ -43,7 +51,15 @@ void RegisterMiniGamesSetI() {
     RegisterGameClassOf<CStrangePuzzleGame_3>("CStrangePuzzleGame_3");
     RegisterGameClassOf<CPutSpriteInPoint>("CPutSpriteInPoint");
     RegisterGameClassOf<CKnightsMove_2>("CKnightsMove_2");
+    RegisterGameClassOf<CExposition>("CExposition");
     RegisterGameClassOf<CMoveInPath>("CMoveInPath");
+    RegisterGameClassOf<CControlledMaze>("CControlledMaze");
     RegisterGameClassOf<CControlledMaze_2>("CControlledMaze_2");
     RegisterGameClassOf<CBishopsMove>("CBishopsMove");
+    RegisterGameClassOf<CEnterCode>("CEnterCode");
+    RegisterGameClassOf<CAbacus>("CAbacus");
+    RegisterGameClassOf<CGameCombinationLock4>("CGameCombinationLock4");
+    RegisterGameClassOf<CGameCombinationLock_3>("CGameCombinationLock_3");
+    RegisterGameClassOf<CCatchNumber>("CCatchNumber");
+    RegisterGameClassOf<CHeightControl2>("CHeightControl2");
 }

@@ -100,6 +100,22 @@ void RenderSpritesAndMovies(CTemplateMiniGame& game,
     }
 }
 
+void RenderSpritesEmittersAndMovies(CTemplateMiniGame& game) {
+    const uint32_t colour = TemplateBodyColour(game);
+    IParticleService* particles = GetMediaServices().particles;
+    const std::vector<TSpriteStates>& sprites = game.words.Sprites_Desc_States;
+    for (const TSpriteStates& sprite : sprites) {
+        const engVector at = game.m_vFieldOrigin + AbsolutePosition(sprites, sprite);
+        if (sprite.visible) TemplateDrawAt(TemplateShownImage(sprite), at, sprite, 1.0f, colour);
+        if (particles && sprite.particleFxEmitter >= 0) {
+            const engVector fx = at + sprite.particle_fx_delta;
+            particles->SetEmitterPosition(sprite.particleFxEmitter, fx.x, fx.y, true);
+            particles->RenderEmitter(sprite.particleFxEmitter);
+        }
+        if (sprite.m_pMovie) sprite.m_pMovie->RenderAt(at, nullptr);
+    }
+}
+
 namespace {
 // Every record turned by its angle, its scale across and, unless `across`, down too; then its emitter.
 void TemplateRenderScaledWithEmitters(CTemplateMiniGame& game, bool across) {

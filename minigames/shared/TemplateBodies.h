@@ -38,6 +38,11 @@ void RenderVisibleSprites(CTemplateMiniGame& game);
 // nothing), whatever "visible" says, at the record's place, unscaled (the player keeps its alpha).
 void RenderSpritesAndMovies(CTemplateMiniGame& game,
                             const std::function<IMoviePlayer*(const TSpriteStates&)>& movieOf);
+// Every visible record with images at the field origin plus its absolute position, turned by its
+// angle, scale 1; after each record (visible or not) its "particle_fx" emitter, when it has one,
+// moved there plus "particle_fx_delta" (its particles along) and drawn, then its movie, when it has
+// one, drawn there.
+void RenderSpritesEmittersAndMovies(CTemplateMiniGame& game);
 // Every record with images at the field origin plus its "position", turned by its angle and at its
 // scale, whatever "visible" says; after each record its particle emitter ("particle_fx"), when it
 // has one, capped at the game's alpha.

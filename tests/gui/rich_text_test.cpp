@@ -1,6 +1,6 @@
 // The rich text: words wrapped into the rectangle, hearts as line breaks, colour ranges spread
 // over the lines, the layout cache (keyed by text, font and width, and bounded), the visible lines
-// with the wheel, and the picture drawn in place of the text.
+// with the wheel, the picture drawn in place of the text, and the text offset and line spacing.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -64,6 +64,17 @@ struct RichTextFixture : GuiFixture {
         r.Render();
         engine->Gfx_EndScene();
         return guitest::QuadColours(*device).size();
+    }
+    // The first corner of each quad drawn for the rich text's frame.
+    std::vector<engVector> QuadCorners(CRichText& r) {
+        device->draws.clear();
+        EXPECT_TRUE(engine->Gfx_BeginScene());
+        r.Render();
+        engine->Gfx_EndScene();
+        std::vector<engVector> corners;
+        for (const RecordedDraw& d : device->draws)
+            for (size_t q = 0; q + 3 < d.vertices.size(); q += 4) corners.push_back({d.vertices[q].x, d.vertices[q].y});
+        return corners;
     }
     RichHost forms;
     std::unique_ptr<Font> font, other;
@@ -182,6 +193,31 @@ TEST_F(RichTextFixture, PictureInPlaceOfTheText) {
     EXPECT_EQ(QuadsDrawn(*noText), 1u);
     EXPECT_FALSE(r->SetPicture(""));
     EXPECT_EQ(QuadsDrawn(*r), 7u);
+}
+
+TEST_F(RichTextFixture, TextOffsetSurvivesLoadParamsAndLineSpacingWidensThePitch) {
+    const std::wstring two = L"a" + std::wstring(1, kRichTextLineBreak) + L"b";
+    auto plain = Rich(100, 100, two);
+    const std::vector<engVector> at = QuadCorners(*plain);
+    ASSERT_EQ(at.size(), 3u);  // "a ", then "b": the trailing space is a glyph here
+    EXPECT_FLOAT_EQ(at[2].y - at[0].y, 10);  // one line's height apart without spacing
+
+    auto moved = Rich(100, 100, two);
+    moved->SetTextOffset({4, 2});
+    moved->params["text_dx"] = "30";  // the kept offset wins over the layout's own
+    moved->LoadParams();
+    moved->SetLineSpacing(5);
+    const std::vector<engVector> shifted = QuadCorners(*moved);
+    ASSERT_EQ(shifted.size(), 3u);
+    EXPECT_FLOAT_EQ(shifted[0].x - at[0].x, 4);
+    EXPECT_FLOAT_EQ(shifted[0].y - at[0].y, 2);
+    EXPECT_FLOAT_EQ(shifted[2].y - shifted[0].y, 15);  // the line's 10 and the spacing's 5
+
+    // Without SetTextOffset the layout's "text_dx" still places the text, as before.
+    auto fromLayout = Rich(100, 100, two);
+    fromLayout->params["text_dx"] = "30";
+    fromLayout->LoadParams();
+    EXPECT_FLOAT_EQ(QuadCorners(*fromLayout)[0].x - at[0].x, 30);
 }
 
 }  // namespace

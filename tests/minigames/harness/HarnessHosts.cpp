@@ -1,6 +1,7 @@
 #include "tests/minigames/harness/HarnessHosts.h"
 
 #include "data/CommonRecords.h"
+#include "engine/resources/ResourceManager.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
 #include "flow/GameStateQueries.h"
@@ -34,6 +35,13 @@ void HarnessGuiHost::GetMousePos(float* x, float* y) {
 }
 
 CBaseGui* HarnessGuiHost::FindGuiObject(const std::string& name) { return ::FindGuiObject(name); }
+
+Font* HarnessGuiHost::GetResourceFont(const std::string& fontName) {
+    if (fontName.empty()) return nullptr;
+    for (ResourceManager* location : {g_pLocationResources, GetWorldObjectRegistry().locationResources.get()})
+        if (Font* font = location ? location->GetFont(fontName.c_str()) : nullptr) return font;
+    return nullptr;
+}
 
 bool HarnessGuiHost::HasControlCentre() { return g_pGameControlCenter != nullptr; }
 

@@ -14,6 +14,8 @@
 #include "gui/GuiHost.h"
 #include "tests/support/FakeMedia.h"
 
+class Font;
+
 // Input of one frame at a time. Keys are the game's virtual keys (1 the left button, 2 the right).
 // A key goes down or up when its held state differs from the previous frame's; NextFrame makes the
 // current state the previous one. Everything else is the location's own default answer.
@@ -83,6 +85,9 @@ public:
     const TStateHidingObjDesc* WorldObjectCurrentState(CWorldObject* object) override;
     int WorldObjectStateIndex(CWorldObject* object) override;
     bool CheatMode() override { return cheat; }
+    // A font the played location's resources declare (what the game's own resources hold in the
+    // program); none for an empty name or one they lack.
+    Font* GetResourceFont(const std::string& fontName) override;
 
     // "code:str1:str2" of each message addressed to the control centre, in order.
     std::vector<std::string> messages;

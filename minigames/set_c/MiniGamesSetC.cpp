@@ -3,6 +3,7 @@
 #include "flow/GameFactory.h"
 #include "minigames/set_c/ClickAndMoveLinked.h"
 #include "minigames/set_c/CombinationKey.h"
+#include "minigames/set_c/DrivingGame.h"
 #include "minigames/set_c/DroidShooting.h"
 #include "minigames/set_c/FPtConnect.h"
 #include "minigames/set_c/LabyrinthMove2.h"
@@ -45,4 +46,5 @@ void RegisterMiniGamesSetC() {
     RegisterGameClassOf<CKillDroids>("CKillDroids");
     RegisterGameClassOf<CUnlockRotate_2>("CUnlockRotate_2");
     RegisterGameClassOf<CLockpick_2>("CLockpick_2");
+    RegisterGameClassOf<Car3D>("Car3D");
 }

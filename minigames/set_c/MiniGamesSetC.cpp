@@ -1,6 +1,7 @@
 #include "minigames/set_c/MiniGamesSetC.h"
 
 #include "flow/GameFactory.h"
+#include "minigames/set_c/CircleSharing.h"
 #include "minigames/set_c/ClickAndMoveLinked.h"
 #include "minigames/set_c/CombinationKey.h"
 #include "minigames/set_c/DrivingGame.h"
@@ -47,4 +48,5 @@ void RegisterMiniGamesSetC() {
     RegisterGameClassOf<CUnlockRotate_2>("CUnlockRotate_2");
     RegisterGameClassOf<CLockpick_2>("CLockpick_2");
     RegisterGameClassOf<Car3D>("Car3D");
+    RegisterGameClassOf<CCircleSharing>("CCircleSharing");
 }

@@ -9,6 +9,7 @@
 #include "minigames/set_c/FPtConnect.h"
 #include "minigames/set_c/LabyrinthMove2.h"
 #include "minigames/set_c/LayersMove.h"
+#include "minigames/set_c/LinkedObjects02.h"
 #include "minigames/set_c/Lockpick2.h"
 #include "minigames/set_c/MagicLabyrinth.h"
 #include "minigames/set_c/MoveInPath.h"
@@ -49,4 +50,5 @@ void RegisterMiniGamesSetC() {
     RegisterGameClassOf<CLockpick_2>("CLockpick_2");
     RegisterGameClassOf<Car3D>("Car3D");
     RegisterGameClassOf<CCircleSharing>("CCircleSharing");
+    RegisterGameClassOf<CLinkedObjects_02>("CLinkedObjects_02");
 }

@@ -4,6 +4,7 @@
 #include "minigames/set_c/CircleSharing.h"
 #include "minigames/set_c/ClickAndMoveLinked.h"
 #include "minigames/set_c/CombinationKey.h"
+#include "minigames/set_c/DartsOnTarget.h"
 #include "minigames/set_c/DrivingGame.h"
 #include "minigames/set_c/DroidShooting.h"
 #include "minigames/set_c/FPtConnect.h"
@@ -51,4 +52,5 @@ void RegisterMiniGamesSetC() {
     RegisterGameClassOf<Car3D>("Car3D");
     RegisterGameClassOf<CCircleSharing>("CCircleSharing");
     RegisterGameClassOf<CLinkedObjects_02>("CLinkedObjects_02");
+    RegisterGameClassOf<CDarts_3>("CDarts_3");
 }

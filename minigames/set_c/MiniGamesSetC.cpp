@@ -5,6 +5,7 @@
 #include "minigames/set_c/ClickAndMoveLinked.h"
 #include "minigames/set_c/CombinationKey.h"
 #include "minigames/set_c/DartsOnTarget.h"
+#include "minigames/set_c/DartsRunners.h"
 #include "minigames/set_c/DrivingGame.h"
 #include "minigames/set_c/DroidShooting.h"
 #include "minigames/set_c/FPtConnect.h"
@@ -53,4 +54,5 @@ void RegisterMiniGamesSetC() {
     RegisterGameClassOf<CCircleSharing>("CCircleSharing");
     RegisterGameClassOf<CLinkedObjects_02>("CLinkedObjects_02");
     RegisterGameClassOf<CDarts_3>("CDarts_3");
+    RegisterGameClassOf<CDarts_2>("CDarts_2");
 }

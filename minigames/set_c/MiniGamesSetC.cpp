@@ -1,6 +1,7 @@
 #include "minigames/set_c/MiniGamesSetC.h"
 
 #include "flow/GameFactory.h"
+#include "minigames/set_c/BrightnessCards.h"
 #include "minigames/set_c/CircleSharing.h"
 #include "minigames/set_c/ClickAndMoveLinked.h"
 #include "minigames/set_c/CombinationKey.h"
@@ -55,4 +56,5 @@ void RegisterMiniGamesSetC() {
     RegisterGameClassOf<CLinkedObjects_02>("CLinkedObjects_02");
     RegisterGameClassOf<CDarts_3>("CDarts_3");
     RegisterGameClassOf<CDarts_2>("CDarts_2");
+    RegisterGameClassOf<CBrightness>("CBrightness");
 }

@@ -1,6 +1,7 @@
 #include "minigames/set_c/MiniGamesSetC.h"
 
 #include "flow/GameFactory.h"
+#include "minigames/set_c/BalanceScales.h"
 #include "minigames/set_c/BrightnessCards.h"
 #include "minigames/set_c/CircleSharing.h"
 #include "minigames/set_c/ClickAndMoveLinked.h"
@@ -57,4 +58,5 @@ void RegisterMiniGamesSetC() {
     RegisterGameClassOf<CDarts_3>("CDarts_3");
     RegisterGameClassOf<CDarts_2>("CDarts_2");
     RegisterGameClassOf<CBrightness>("CBrightness");
+    RegisterGameClassOf<PuzzleScales>("PuzzleScales");
 }

@@ -3,7 +3,8 @@
 // change without a tilt object, the skip's finish (ignored while finishing, the fade 2 s after the
 // skip, the finished flag on the frame the overlay is black, the overlay's alpha), crashes and the
 // lost game, the end after the entry without keep-driving; the scenery's recycling, the ratio, the
-// collision window and its refusals, a recycled carrier, an unknown row and the lane width of 0.
+// collision window and its refusals, a recycled carrier, an unknown row and the lane width of 0; the
+// cheat-mode Shift.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,7 +15,9 @@
 #include "game/minigames/MiniGameFramework.h"
 #include "minigames/set_c/DrivingGame.h"
 #include "minigames/set_c/MiniGamesSetC.h"
+#include "gui/GuiHost.h"
 #include "tests/minigames/harness/ContractFixtures.h"
+#include "tests/minigames/harness/HarnessHosts.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/harness/fixtures/DrivingFixture.h"
@@ -342,6 +345,29 @@ TEST_F(DrivingGameTest, AnUnknownRowStaysEmptyAndALaneWidthOfZeroReadsAs200) {
     EXPECT_TRUE(std::isfinite(stone.lateralOffset.x));
     EXPECT_NE(stone.lateralOffset.x, 0.0f) << "the stone moves sideways";
     EXPECT_TRUE(std::isfinite(stone.object->GetPosition()->x));
+}
+
+// In cheat mode a held Shift runs the rest of the frame's step on a whole second: the road's corners
+// reach a lane width (100 at 333 a second) in one frame. Shift alone, or cheat mode alone, steps the
+// frame's own time.
+TEST_F(DrivingGameTest, ShiftInCheatModeStepsASecondAFrame) {
+    auto& gui = static_cast<HarnessGuiHost&>(GetGuiHost());
+    struct Case {
+        bool cheat, shift, whole;
+    };
+    for (const Case& c : {Case{true, true, true}, Case{false, true, false}, Case{true, false, false}}) {
+        Car3D* game = Make();
+        ASSERT_NE(game, nullptr);
+        game->OnRightButton();
+        harness.frame();
+        ASSERT_LT(game->cornerOffsets[0].x, 100.0f);
+        gui.cheat = c.cheat;
+        harness.input().Hold(Car3D::kShiftKey, c.shift);
+        harness.frame();
+        harness.input().Hold(Car3D::kShiftKey, false);
+        gui.cheat = false;
+        EXPECT_EQ(game->cornerOffsets[0].x == 100.0f, c.whole) << c.cheat << c.shift;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // tree (DrawSelf) or directly (Render), the crossfade pair or swap movie (RenderSwap), the effects
 // and the state's media.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/CoreEngine.h"
@@ -55,6 +56,43 @@ void SpriteDrawFlipped(const CRenderContext* ctx, Sprite* sprite, uint8_t alpha,
     sprite->SetFlip(ownX != flipX, ownY != flipY, ownHot);
     SpriteDrawWith(ctx, sprite, alpha);
     sprite->SetFlip(ownX, ownY, ownHot);
+}
+
+// As SpriteDrawFlipped, with the object's corner offsets added to the drawn quad's corners.
+void SpriteDrawCornered(const CRenderContext* ctx, Sprite* sprite, uint8_t alpha, bool flipX, bool flipY,
+                        const std::array<engVector, 4>* corners) {
+    if (!corners || !ctx || !sprite || !ctx->material) return SpriteDrawFlipped(ctx, sprite, alpha, flipX, flipY);
+    const float offsets[8] = {(*corners)[0].x, (*corners)[0].y, (*corners)[1].x, (*corners)[1].y,
+                              (*corners)[2].x, (*corners)[2].y, (*corners)[3].x, (*corners)[3].y};
+    const bool ownX = sprite->flipX, ownY = sprite->flipY, ownHot = sprite->flipHotSpot;
+    sprite->SetFlip(ownX != flipX, ownY != flipY, ownHot);
+    CRenderContext local = *ctx;
+    local.alpha = alpha;
+    ctx->material->DrawSpriteAt(sprite, &local, offsets, 0.0f, 0.0f);
+    sprite->SetFlip(ownX, ownY, ownHot);
+}
+
+// RenderSpriteScreen with the object's corner offsets (design units) added to the quad's corners,
+// in the corner order of the sprite's own drawing.
+void SpriteDrawScreenCornered(Sprite* sprite, const engVector& at, float rotation, float scale, const uint32_t* colour,
+                              const std::array<engVector, 4>& corners) {
+    const CScreenTransform& view = GetScreenTransform();
+    const engVector p = view.DesignToScreen(at);
+    const float h = scale * view.scale * sprite->scaleX;
+    float v = scale * view.scale * sprite->scaleY;
+    if (v == 0.0f) v = h;
+    const float l = -sprite->hotX * h, t = -sprite->hotY * v;
+    const float r = (sprite->GetWidth() - sprite->hotX) * h, b = (sprite->GetHeight() - sprite->hotY) * v;
+    const engVector box[4] = {{l, t}, {r, t}, {r, b}, {l, b}};
+    const float c = std::cos(rotation), sn = std::sin(rotation);
+    engVector q[4];
+    for (int i = 0; i < 4; ++i)
+        q[i] = {p.x + box[i].x * c - box[i].y * sn + corners[i].x * view.scale,
+                p.y + box[i].x * sn + box[i].y * c + corners[i].y * view.scale};
+    const uint32_t old = sprite->GetColor(0);
+    if (colour) sprite->SetColor(*colour);
+    sprite->Render4V(q[0].x, q[0].y, q[1].x, q[1].y, q[2].x, q[2].y, q[3].x, q[3].y);
+    if (colour) sprite->SetColor(old);
 }
 
 engVector SpriteDrawMouse() {
@@ -243,7 +281,8 @@ void CSpriteWorldObject::DrawSelf(const CRenderContext* ctx) {
                 const float hx = plain ? plain->hotX : 0.0f, hy = plain ? plain->hotY : 0.0f;
                 mesh->Render(&local, nullptr, 0.0f, 0.0f, hx, hy);
             } else {
-                SpriteDrawFlipped(ctx, plain, SpriteDrawByteTimes(255.0f - hoverLevel, a), flipX, flipY);
+                SpriteDrawCornered(ctx, plain, SpriteDrawByteTimes(255.0f - hoverLevel, a), flipX, flipY,
+                                   HasCornerOffsets() ? &cornerOffsets : nullptr);
             }
             if (hoverLevel > previousHoverLevel && !hoverTweensOn) {
                 PlayOverTweens(view.st, false);
@@ -368,7 +407,8 @@ void CSpriteWorldObject::Render() {
             const engVector maskAt = GetMaskPosOf(view);
             RenderSpriteScreen(mask, at.x + maskAt.x, at.y + maskAt.y, GetRotation(), scale, scale, nullptr);
         }
-        if (sprite) RenderSpriteScreen(sprite, at.x, at.y, GetRotation(), scale, scale, &colour);
+        if (sprite && HasCornerOffsets()) SpriteDrawScreenCornered(sprite, at, GetRotation(), scale, &colour, cornerOffsets);
+        else if (sprite) RenderSpriteScreen(sprite, at.x, at.y, GetRotation(), scale, scale, &colour);
         if (sprite && ShowsClickFlash()) {
             const int blend = sprite->GetBlendMode();
             sprite->SetBlendMode(0);  // additive

@@ -3,6 +3,7 @@
 // states start (emitters, sound channels, movie players, a video) and defines the operations the
 // object kinds (sprite, animated, match-3, movie) override.
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -232,6 +233,13 @@ public:
     std::vector<std::unique_ptr<CMovieRef>> movieRefs;
 
     float alphaFactor = 1.0f;
+    // Added to the drawn quad's corners (top left, top right, bottom right, bottom left), design units.
+    std::array<engVector, 4> cornerOffsets{};
+    bool HasCornerOffsets() const {
+        for (const engVector& offset : cornerOffsets)
+            if (offset.x != 0.0f || offset.y != 0.0f) return true;
+        return false;
+    }
     engVector translateEmitterOffset;
     CBaseGui* skipButton = nullptr;
     CBaseGui* continueButton = nullptr;

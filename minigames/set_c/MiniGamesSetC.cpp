@@ -1,12 +1,19 @@
 #include "minigames/set_c/MiniGamesSetC.h"
 
 #include "flow/GameFactory.h"
+#include "minigames/set_c/BalanceScales.h"
+#include "minigames/set_c/BrightnessCards.h"
+#include "minigames/set_c/CircleSharing.h"
 #include "minigames/set_c/ClickAndMoveLinked.h"
 #include "minigames/set_c/CombinationKey.h"
+#include "minigames/set_c/DartsOnTarget.h"
+#include "minigames/set_c/DartsRunners.h"
+#include "minigames/set_c/DrivingGame.h"
 #include "minigames/set_c/DroidShooting.h"
 #include "minigames/set_c/FPtConnect.h"
 #include "minigames/set_c/LabyrinthMove2.h"
 #include "minigames/set_c/LayersMove.h"
+#include "minigames/set_c/LinkedObjects02.h"
 #include "minigames/set_c/Lockpick2.h"
 #include "minigames/set_c/MagicLabyrinth.h"
 #include "minigames/set_c/MoveInPath.h"
@@ -45,4 +52,11 @@ void RegisterMiniGamesSetC() {
     RegisterGameClassOf<CKillDroids>("CKillDroids");
     RegisterGameClassOf<CUnlockRotate_2>("CUnlockRotate_2");
     RegisterGameClassOf<CLockpick_2>("CLockpick_2");
+    RegisterGameClassOf<Car3D>("Car3D");
+    RegisterGameClassOf<CCircleSharing>("CCircleSharing");
+    RegisterGameClassOf<CLinkedObjects_02>("CLinkedObjects_02");
+    RegisterGameClassOf<CDarts_3>("CDarts_3");
+    RegisterGameClassOf<CDarts_2>("CDarts_2");
+    RegisterGameClassOf<CBrightness>("CBrightness");
+    RegisterGameClassOf<PuzzleScales>("PuzzleScales");
 }

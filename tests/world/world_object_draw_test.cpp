@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/RenderContext.h"
+#include "core/ScreenTransform.h"
 #include "flow/FlowGlobals.h"
 #include "engine/gfx/Sprite.h"
 #include "tests/support/FakeMedia.h"
@@ -57,9 +58,15 @@ struct DrawTestMaterial : IMaterial {
     void DrawMesh(DistortionMesh*, const CRenderContext* ctx, const float*, float, float, float, float) override {
         meshAlphas.push_back(ctx->alpha);
     }
+    void DrawSpriteAt(Sprite* sprite, const CRenderContext* ctx, const float* offsets, float, float) override {
+        drawnAt.push_back({sprite, ctx->alpha});
+        cornerOffsets.emplace_back(offsets, offsets + 8);
+    }
     std::vector<std::pair<Sprite*, int>> drawn;
     std::vector<std::pair<bool, bool>> flips;
     std::vector<int> meshAlphas;
+    std::vector<std::pair<Sprite*, int>> drawnAt;
+    std::vector<std::vector<float>> cornerOffsets;
 };
 
 struct WorldObjectDrawTest : RegistryFixture {
@@ -640,3 +647,42 @@ TEST_F(SpriteObjectRenderTest, ABlockingMovieHidesDirectDrawsInsideALocation) {
 }
 
 }  // namespace
+
+// The object's corner offsets move the drawn quad's corners, in both draws: through the tree the
+// material is given them with the sprite and alpha; drawn directly each corner is moved by its own
+// offset (on the screen's scale). Without offsets both draw as before.
+TEST_F(SpriteObjectRenderTest, CornerOffsetsMoveEachCornerOfTheDrawnQuad) {
+    auto o = MakeObject({TStateHidingObjDesc{}});
+    o->SetPosition(100, 100);
+    auto corners = [&] {
+        device->draws.clear();
+        engine->Gfx_BeginScene();
+        o->Render();
+        engine->Gfx_EndScene();
+        std::vector<engVector> out;
+        for (const RecordedDraw& d : device->draws)
+            for (const Vertex& v : d.vertices) out.push_back({v.x, v.y});
+        return out;
+    };
+    const std::vector<engVector> plainCorners = corners();
+    ASSERT_EQ(plainCorners.size(), 4u);
+    material.drawn.clear();
+    o->DrawSelf(&ctx);
+    EXPECT_EQ(material.drawn.size(), 1u);
+    EXPECT_TRUE(material.drawnAt.empty()) << "no offsets: the plain draw";
+
+    o->cornerOffsets = {engVector{-2, 0}, engVector{3, 0}, engVector{0, 4}, engVector{0, -5}};
+    const std::vector<engVector> moved = corners();
+    ASSERT_EQ(moved.size(), 4u);
+    const float scale = GetScreenTransform().scale;
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(moved[i].x - plainCorners[i].x, o->cornerOffsets[i].x * scale, 1e-3f) << i;
+        EXPECT_NEAR(moved[i].y - plainCorners[i].y, o->cornerOffsets[i].y * scale, 1e-3f) << i;
+    }
+    material.drawn.clear();
+    o->DrawSelf(&ctx);
+    EXPECT_TRUE(material.drawn.empty());
+    ASSERT_EQ(material.drawnAt.size(), 1u);
+    EXPECT_EQ(material.drawnAt[0], (std::pair<Sprite*, int>{&plain, 200}));
+    EXPECT_EQ(material.cornerOffsets[0], (std::vector<float>{-2, 0, 3, 0, 0, 4, 0, -5}));
+}

@@ -1,9 +1,13 @@
 // The lockpick rows (324) on the harness: a pick, a put-down past the other button and a check
 // solve; the nearest slot point takes the earlier of two equal ones; the pointer beyond the margin
-// leaves the carried button; a wrong check lets the rows fall back; the skip solves at once.
+// leaves the carried button; a wrong check lets the rows fall back; the skip solves at once; a name
+// in both lists is picked as a button of row 2; a wrong one-row check without both extra objects
+// lifts the row by V5 over V3 / 2 and leaves it there.
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "data/ParamLookup.h"
 
 #include "game/FindObject.h"
 #include "game/minigames/MiniGameFramework.h"
@@ -11,6 +15,7 @@
 #include "minigames/set_c/MiniGamesSetC.h"
 #include "tests/minigames/harness/ContractFixtures.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
+#include "tests/minigames/harness/SetTestSupport.h"
 #include "world/WorldObject.h"
 
 namespace {
@@ -122,6 +127,57 @@ TEST_F(Lockpick2Test, APutDownWithoutARestHeightIdlesAtOnceAndNoExpectedNamesAre
     EXPECT_FALSE(game->IsArrangementRight());
     game->buttons.actions2.clear();
     EXPECT_TRUE(game->IsArrangementRight());
+}
+
+// Two rows, "lp_b" named by both: a press on it picks it from row 2 (the later test wins), and the
+// pick waits for the release; "lp_a", named by row 1 alone, is picked from row 1.
+TEST_F(Lockpick2Test, ANameInBothRowsIsPickedAsARowTwoButton) {
+    for (const char* name : {"lp_b", "lp_a"}) {
+        Pick* game = Make();
+        ASSERT_NE(game, nullptr);
+        for (TParam& group : game->behavior.params) {
+            if (group.name == "Lockpick") group.value5 = "1";
+            if (group.name == "Buttons2") {
+                group.actions = {"lp_b"};
+                group.actions2 = {"lp_b"};
+                group.points = {{400, 400}};
+            }
+        }
+        game->InitGameAgain();
+        ASSERT_TRUE(game->twoRows);
+        ASSERT_EQ(game->row2.size(), 1u);
+        const engVector at = *game->FindObject(name)->GetPosition();
+        harness.click(at.x + 20, at.y + 20);
+        ASSERT_NE(game->carried, nullptr) << name;
+        EXPECT_EQ(game->carried->GetName(), name);
+        EXPECT_EQ(game->fromRow2, std::string(name) == "lp_b") << name;
+    }
+}
+
+// Without extra object A the check lifts no extras: a wrong check in one row raises the buttons by
+// V5 (30) over V3 / 2 (100 ms) after V1 (100 ms), with no way back, and they stay raised.
+TEST_F(Lockpick2Test, AWrongOneRowCheckWithoutBothExtrasRisesAndStays) {
+    MiniGameFixture fixture = *FindContractFixture(324);
+    ASSERT_TRUE(LeaveOutOfBehavior(fixture, "<value2>lp_extra</value2>", "<value2>lp_missing</value2>"));
+    ASSERT_NE(harness.make(324, fixture), nullptr);
+    harness.frames(2);
+    Pick* game = dynamic_cast<Pick*>(harness.game());
+    ASSERT_NE(game, nullptr);
+    ASSERT_EQ(game->extraA, nullptr);
+    ASSERT_FALSE(game->IsArrangementRight());
+    CWorldObject* a = game->row1[0];
+    CWorldObject* extra = game->FindObject("lp_extra");
+    harness.click(620, 420);
+    EXPECT_EQ(game->phase, Pick::kChecking);
+    harness.frames(8);  // the delay and a third of the rise
+    EXPECT_LT(a->GetPosition()->y, 400.0f);
+    EXPECT_GT(a->GetPosition()->y, 370.0f);
+    harness.frames(6);  // 250 ms after the press: over V3 (200 ms) it would stand near 377
+    EXPECT_EQ(a->GetPosition()->y, 370.0f);
+    harness.frames(60);
+    EXPECT_EQ(a->GetPosition()->y, 370.0f) << "no yoyo: the row stays raised";
+    EXPECT_EQ(extra->GetPosition()->y, 100.0f) << "the extra object does not rise";
+    EXPECT_FALSE(game->solved);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "minigames/set_d/RotatingPointers.h"
 #include "minigames/set_d/RotatorPath.h"
 #include "minigames/set_d/SearchCards.h"
+#include "minigames/set_d/TwistRubik.h"
 #include "minigames/set_d/WhoFirst.h"
 #include "minigames/set_d/ZenCheckers.h"
 #include "minigames/set_d/ZenCheckers3.h"
@@ -43,4 +44,5 @@ void RegisterMiniGamesSetD() {
     RegisterGameClassOf<CInstallRay>("CInstallRay");
     RegisterGameClassOf<CRotateButtonMini>("CRotateButtonMini");
     RegisterGameClassOf<CRotatePath>("CRotatePath");
+    RegisterGameClassOf<CTwistRubik>("CTwistRubik");
 }

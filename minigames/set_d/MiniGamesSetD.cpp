@@ -12,6 +12,7 @@
 #include "minigames/set_d/MoveAndSwap.h"
 #include "minigames/set_d/MusicBox.h"
 #include "minigames/set_d/Petals.h"
+#include "minigames/set_d/PuzzleDragonScale.h"
 #include "minigames/set_d/QuadRocopter.h"
 #include "minigames/set_d/RayThroughElements.h"
 #include "minigames/set_d/RotatedCard.h"
@@ -45,4 +46,5 @@ void RegisterMiniGamesSetD() {
     RegisterGameClassOf<CRotateButtonMini>("CRotateButtonMini");
     RegisterGameClassOf<CRotatePath>("CRotatePath");
     RegisterGameClassOf<CTwistRubik>("CTwistRubik");
+    RegisterGameClassOf<CPuzzleDragonScale>("CPuzzleDragonScale");
 }

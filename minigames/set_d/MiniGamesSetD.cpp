@@ -4,6 +4,7 @@
 #include "minigames/set_d/Billiard.h"
 #include "minigames/set_d/CombinationDial.h"
 #include "minigames/set_d/Darts.h"
+#include "minigames/set_d/GoTrueParamsMini.h"
 #include "minigames/set_d/LabirintAndCogwheels.h"
 #include "minigames/set_d/LabirintAndCogwheels2.h"
 #include "minigames/set_d/LabirintAndCops.h"
@@ -47,4 +48,5 @@ void RegisterMiniGamesSetD() {
     RegisterGameClassOf<CRotatePath>("CRotatePath");
     RegisterGameClassOf<CTwistRubik>("CTwistRubik");
     RegisterGameClassOf<CPuzzleDragonScale>("CPuzzleDragonScale");
+    RegisterGameClassOf<CGoTrueParamsMini>("CGoTrueParamsMini");
 }

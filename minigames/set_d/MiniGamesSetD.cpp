@@ -10,6 +10,7 @@
 #include "minigames/set_d/LabirintAndCops.h"
 #include "minigames/set_d/LabirintAndCops2.h"
 #include "minigames/set_d/LabyrinthMove.h"
+#include "minigames/set_d/MakeTheKey2.h"
 #include "minigames/set_d/MoveAndSwap.h"
 #include "minigames/set_d/MusicBox.h"
 #include "minigames/set_d/Petals.h"
@@ -49,4 +50,5 @@ void RegisterMiniGamesSetD() {
     RegisterGameClassOf<CTwistRubik>("CTwistRubik");
     RegisterGameClassOf<CPuzzleDragonScale>("CPuzzleDragonScale");
     RegisterGameClassOf<CGoTrueParamsMini>("CGoTrueParamsMini");
+    RegisterGameClassOf<CMakeTheKey_2>("CMakeTheKey_2");
 }

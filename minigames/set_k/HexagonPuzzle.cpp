@@ -237,7 +237,10 @@ void CHexagonPuzzle::BuildBoard() {
     m_nState = kPlayerTurn;
     m_nCurrentColour = 1;
     m_nHoverCell = m_nSelectedCell = -1;
+    // A new board has no move in hand: its state text is the start's.
     m_nMoveFrom = m_nMoveTo = -1;
+    m_nMovingColour = 0;
+    m_OpponentMove = THexMove{};
     m_ConversionCells.clear();
     m_FlyParticles.clear();
     PrepareMedia();
@@ -554,9 +557,14 @@ void CHexagonPuzzle::ShowDialog(CBaseGui* dialog) {
 void CHexagonPuzzle::UpdateGameOver(float dt) {
     if (PlayerWins()) {
         PlayUnlessPlaying(words.back_translate_5, "m_srAnimTranslate5");
-        if (words.CheckButtonNeed) UpdateFinalEffect(dt);
-        else if (m_pWinDialog && !DialogVisible(m_pWinDialog)) ShowDialog(m_pWinDialog);
-    } else if (m_pLoseDialog && !DialogVisible(m_pLoseDialog)) {
+        // Mended: without a win dialog (its name missing from the layout, logged once) the won game
+        // goes on to its final effect instead of waiting for a close that never comes.
+        if (words.CheckButtonNeed || !m_pWinDialog) UpdateFinalEffect(dt);
+        else if (!DialogVisible(m_pWinDialog)) ShowDialog(m_pWinDialog);
+    } else if (!m_pLoseDialog) {
+        // Mended likewise: the lost game starts its new board where the dialog would have shown.
+        OnLoseDialogClosed();
+    } else if (!DialogVisible(m_pLoseDialog)) {
         PlayDataSound(words.back_translate_4, "m_srAnimTranslate4");
         ShowDialog(m_pLoseDialog);
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/StateRecords.h"
+#include "engine/resources/BitmapFont.h"
 #include "flow/GuiLookup.h"
 #include "gui/XDialog.h"
 #include "xml/XmlFiles.h"
@@ -213,6 +214,26 @@ TEST_F(HexagonPuzzleTest, TheGameEndsAfterTheMoveThatDecidesIt) {
             EXPECT_EQ(game->m_nState, CHexagonPuzzle::kPlayerTurn) << "a new board";
             EXPECT_EQ(Owners(), c.owners);
             EXPECT_FALSE(game->IsSolved());
+        }
+    }
+}
+
+TEST_F(HexagonPuzzleTest, WithoutItsDialogAWonGameCompletesAndALostOneStartsAgain) {
+    // Mended: the Part leaves both waiting in the end state for a dialog that does not exist.
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won);
+        const std::vector<int> owners = won ? std::vector<int>{1, 0, 2, 0, 0} : std::vector<int>{1, 0, 3, 3, 3, 3, 3};
+        ASSERT_TRUE(MakeBoard(HexRow(owners), [](TWordsDesc& d) { d.CheckButtonNeed = false; }));
+        ClickCell(0);
+        ClickCell(1);
+        ASSERT_TRUE(RunUntilState(CHexagonPuzzle::kGameOver, 30));
+        harness->frame();
+        if (won) {
+            EXPECT_TRUE(game->IsSolved());
+            EXPECT_GE(FramesUntilClosed(*harness, 120), 0);
+        } else {
+            EXPECT_EQ(game->m_nState, CHexagonPuzzle::kPlayerTurn);
+            EXPECT_EQ(Owners(), owners);
         }
     }
 }
@@ -537,6 +558,38 @@ TEST_F(HexagonPuzzleTest, WithBonusMatrixComputerChipsTurnToThePointerAndThePlay
     EXPECT_TRUE(DrawnQuadAt(harness->lastFrameDraws(), ox + 10, oy + 10, ox + 30, oy + 30)) << "the player's chip upright";
     EXPECT_FALSE(DrawnQuadAt(harness->lastFrameDraws(), ox + 90, oy + 10, ox + 110, oy + 10 + 20))
         << "colour 2's chip turned toward the pointer";
+}
+
+TEST_F(HexagonPuzzleTest, ACountIsShiftedLeftByHalfAGlyphOfFivePerCharacter) {
+    MiniGameFixture f = set_k_fixture::HexagonFixture([](TWordsDesc& d) {
+        d.random_objects.clear();
+        for (int i = 0; i < 10; ++i) d.random_objects.push_back(HexagonCellText(1, 40 * i, 0));
+        d.random_objects.push_back(HexagonCellText(0, 400, 0));
+        d.random_objects.push_back(HexagonCellText(2, 440, 0));
+        d.steam_def_anim = d.steam_right_anim = "fnt_hex";
+        d.fire_position = {500, 100};
+        d.steam_position = {600, 100};
+    });
+    f.PictureFile("data/Maps/harness/hex_digits.png", 80, 8, 0xFFFFFFFF);
+    std::string glyphs = "<font><common lineHeight=\"8\" base=\"8\"/><pages><page id=\"0\" file=\"data/Maps/harness/hex_digits.png\"/></pages><chars>";
+    for (int digit = 0; digit < 10; ++digit)
+        glyphs += "<char id=\"" + std::to_string('0' + digit) + "\" x=\"" + std::to_string(8 * digit) +
+                  "\" y=\"0\" width=\"8\" height=\"8\" xadvance=\"8\" page=\"0\"/>";
+    f.File("data/Maps/harness/hex_digits.xml", glyphs + "</chars></font>");
+    harness = std::make_unique<MiniGameHarness>();
+    ASSERT_TRUE(harness->make(kHexagonType, f));
+    game = dynamic_cast<CHexagonPuzzle*>(harness->game());
+    ASSERT_TRUE(game);
+    EXPECT_EQ(game->m_pCountFont[2], nullptr) << "no font named for colour 3";
+    // The harness keeps its fonts in the location: the counts' font is given to the game directly.
+    BitmapFont font("data/Maps/harness/hex_digits.xml");
+    ASSERT_NE(font.GetGlyph(L'5'), nullptr);
+    game->m_pCountFont[0] = game->m_pCountFont[1] = &font;
+    harness->frames(2);
+    EXPECT_TRUE(DrawnQuadAt(harness->lastFrameDraws(), 492, 100, 500, 108)) << "\"10\": one glyph width to the left";
+    EXPECT_TRUE(DrawnQuadAt(harness->lastFrameDraws(), 500, 100, 508, 108)) << "its second character";
+    EXPECT_TRUE(DrawnQuadAt(harness->lastFrameDraws(), 596, 100, 604, 108)) << "\"1\": half a glyph";
+    game->m_pCountFont = {};
 }
 
 }  // namespace

@@ -304,7 +304,7 @@ bool CHexagonPuzzle::PlayerWins() const {
 
 // ---- the computer ----
 
-void CHexagonPuzzle::CollectMoves(int from, std::vector<std::pair<int, THexMove>>& list) const {
+void CHexagonPuzzle::CollectMoves(int from, MoveList& list) const {
     if (from < 0 || static_cast<size_t>(from) >= m_Cells.size()) return;
     const THexCell& source = m_Cells[static_cast<size_t>(from)];
     const int a = source.owner;
@@ -316,12 +316,7 @@ void CHexagonPuzzle::CollectMoves(int from, std::vector<std::pair<int, THexMove>
             default: return 0;
         }
     };
-    auto add = [&](int score, int t) {
-        // After the moves of the same score: before the first entry of a greater one.
-        const auto at = std::upper_bound(list.begin(), list.end(), score,
-                                         [](int s, const std::pair<int, THexMove>& entry) { return s < entry.first; });
-        list.insert(at, {score, THexMove{a, from, t}});
-    };
+    auto add = [&](int score, int t) { list[score].push_back(THexMove{a, from, t}); };
     for (int t : source.nearCells)
         if (m_Cells[static_cast<size_t>(t)].owner == 0) add(gain(t) + 1, t);
     for (int t : source.farCells)
@@ -345,7 +340,7 @@ void CHexagonPuzzle::ChooseOpponentMove() {
         m_bOpponentToggle = !m_bOpponentToggle;
         m_nCurrentColour = m_bOpponentToggle ? 3 : 2;
     }
-    std::vector<std::pair<int, THexMove>> list;
+    MoveList list;
     if (m_nCurrentColour == 2 || m_nCurrentColour == 3)
         for (size_t i = 0; i < m_Cells.size(); ++i)
             if (m_Cells[i].owner == m_nCurrentColour) CollectMoves(static_cast<int>(i), list);
@@ -359,14 +354,13 @@ void CHexagonPuzzle::ChooseOpponentMove() {
         }
         return;
     }
-    int score = list.back().first;
+    int score = list.rbegin()->first;
     if (words.blink_mg_objects_particle) {
+        // Scores are never below 0: the draw lies within the list's range.
         const int aim = HexagonRandom(0, score);
-        if (std::any_of(list.begin(), list.end(), [&](const auto& entry) { return entry.first == aim; })) score = aim;
+        if (list.count(aim)) score = aim;
     }
-    std::vector<THexMove> best;
-    for (const auto& entry : list)
-        if (entry.first == score) best.push_back(entry.second);
+    const std::vector<THexMove>& best = list[score];
     m_OpponentMove = best[static_cast<size_t>(HexagonRandom(0, static_cast<int>(best.size()) - 1))];
     m_Cells[static_cast<size_t>(m_OpponentMove.from)].displayState = kShowSelected;
     m_fOpponentDelay = 0;

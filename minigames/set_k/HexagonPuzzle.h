@@ -6,6 +6,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -74,8 +75,10 @@ public:
     bool PlayerWins() const;
 
     // ---- the computer ----
-    // Every move of the chip on `from`, inserted by score (ascending, equal scores in order added).
-    void CollectMoves(int from, std::vector<std::pair<int, THexMove>>& list) const;
+    // The move list: moves by score (ascending), those of one score in the order they were added.
+    using MoveList = std::map<int, std::vector<THexMove>>;
+    // Every move of the chip on `from`, added to the list under its score.
+    void CollectMoves(int from, MoveList& list) const;
     bool CanMove(int colour) const;
     void ChooseOpponentMove();
 

@@ -350,6 +350,23 @@ TEST_F(HexagonPuzzleTest, WhileThePlayerCannotMoveTheComputerColoursAlternate) {
     EXPECT_TRUE(game->m_bOpponentToggle) << "a new board keeps the flag";
 }
 
+TEST_F(HexagonPuzzleTest, ALargeBoardIsCappedAndItsSearchEnds) {
+    // 4100 cells in rows of 64, every other cell a computer chip: the list stops at 4096 cells.
+    std::vector<HexCell> cells;
+    for (int i = 0; i < 4100; ++i) cells.push_back({i % 2 == 0 ? 2 : 0, 40 * (i % 64), 40 * (i / 64)});
+    cells[1].owner = 1;
+    ASSERT_TRUE(MakeBoard(cells, {}, 0));
+    EXPECT_EQ(game->m_Cells.size(), 4096u);
+    EXPECT_EQ(game->m_Cells[64].nearCells, (std::set<int>{0, 65, 128})) << "the row probes on a square grid";
+    game->m_nState = CHexagonPuzzle::kComputerChooses;
+    game->m_nCurrentColour = 2;
+    game->ChooseOpponentMove();
+    EXPECT_EQ(game->m_nState, CHexagonPuzzle::kComputerWaits);
+    EXPECT_EQ(game->m_OpponentMove.colour, 2);
+    EXPECT_EQ(game->GetMoveKind(game->m_OpponentMove.from, game->m_OpponentMove.to), 1) << "the copy next to the player";
+    EXPECT_TRUE(game->IsNearNeighbour(game->m_OpponentMove.to, 1));
+}
+
 // ---- the state text ----
 
 TEST_F(HexagonPuzzleTest, TheStateTextOfTheThreeCellBoard) {

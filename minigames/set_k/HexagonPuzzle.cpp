@@ -1,7 +1,9 @@
 #include "minigames/set_k/HexagonPuzzle.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cwchar>
@@ -22,6 +24,7 @@
 #include "engine/system/Engine.h"
 #include "engine/util/StringSplit.h"
 #include "flow/GameCursor.h"
+#include "flow/HintButton.h"
 #include "game/FindObject.h"
 #include "game/GameWorldQueries.h"
 #include "gui/BaseGui.h"
@@ -29,7 +32,6 @@
 #include "minigames/shared/MiniGameMath.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateFrame.h"
-#include "minigames/shared/TemplateSetUps.h"
 #include "xml/XmlFiles.h"
 
 namespace {
@@ -398,7 +400,7 @@ void CHexagonPuzzle::Update(float dt) {
     StepHintButton();
 }
 
-void CHexagonPuzzle::SetCursorByName() {
+void CHexagonPuzzle::SetCursorOfPlayerChip() {
     // Unlike SetCursorFromSprite, an empty name is set too.
     const int kind = FindGameCursorIndex(m_pPlayerChip->cursor);
     if (auto* main = dynamic_cast<CFindObject*>(GetGameWorldQueries().MainGame())) main->cursor = kind;
@@ -426,7 +428,7 @@ void CHexagonPuzzle::UpdatePlayerTurn(float dt) {
         SetCursorFromSprite(m_pPlayerChip);
         if (cell.displayState != kShowSelected) cell.displayState = kShowHover;
     }
-    if (destination && m_pPlayerChip) SetCursorByName();
+    if (destination && m_pPlayerChip) SetCursorOfPlayerChip();
     if (m_nSelectedCell >= 0 && destination) PreviewConversions(c);
     UpdatePreviewMovies(dt);
     // (A): clicks wait behind the gate.

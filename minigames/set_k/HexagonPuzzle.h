@@ -138,7 +138,7 @@ private:
     void PrepareMedia();
     void UpkeepMedia(float dt);
     void UpdatePlayerTurn(float dt);
-    void SetCursorByName();
+    void SetCursorOfPlayerChip();
     void UpdateMovingChip(float dt);
     void ConvertNeighbours();
     void UpdateConversion(float dt);

@@ -40,13 +40,15 @@ std::vector<HexCell> HexRow(const std::vector<int>& owners) {
 
 class HexagonPuzzleTest : public SetKGameTest<CHexagonPuzzle> {
 protected:
-    CHexagonPuzzle* MakeBoard(const std::vector<HexCell>& cells, const set_k_fixture::Edit& edit = {}, int frames = 45) {
-        return Make(kHexagonType, set_k_fixture::HexagonFixture([&](TWordsDesc& d) {
-                        d.random_objects.clear();
-                        for (const HexCell& c : cells) d.random_objects.push_back(HexagonCellText(c.owner, c.x, c.y));
-                        if (edit) edit(d);
-                    }),
-                    frames);
+    CHexagonPuzzle* MakeBoard(const std::vector<HexCell>& cells, const set_k_fixture::Edit& edit = {}, int frames = 45,
+                              const std::set<std::string>& emitters = {}) {
+        MiniGameFixture f = set_k_fixture::HexagonFixture([&](TWordsDesc& d) {
+            d.random_objects.clear();
+            for (const HexCell& c : cells) d.random_objects.push_back(HexagonCellText(c.owner, c.x, c.y));
+            if (edit) edit(d);
+        });
+        f.emitters = emitters;
+        return Make(kHexagonType, f, frames);
     }
     void ClickCell(const engVector& at) { harness->click(set_k_fixture::kOriginX + at.x, set_k_fixture::kOriginY + at.y); }
     void ClickCell(int i) { ClickCell(game->m_Cells[static_cast<size_t>(i)].position); }
@@ -165,16 +167,23 @@ TEST_F(HexagonPuzzleTest, ACopyKeepsTheSourceAndAJumpEmptiesItAtTheStart) {
 
 TEST_F(HexagonPuzzleTest, AMoveConvertsTheChipsOfBothOtherColours) {
     // Cell 1's neighbours: the player's chip at 0, colour 2 at 2 and colour 3 below it at (40, 40).
-    ASSERT_TRUE(MakeBoard({{1, 0, 0}, {0, 40, 0}, {2, 80, 0}, {3, 40, 40}, {0, 200, 0}, {2, 240, 0}}));
+    ASSERT_TRUE(MakeBoard({{1, 0, 0}, {0, 40, 0}, {2, 80, 0}, {3, 40, 40}, {0, 200, 0}, {2, 240, 0}},
+                          [](TWordsDesc& d) { d.accept_particle = "hex_fly"; }, 45, {"hex_fly"}));
     ClickCell(0);
     ClickCell(1);
     ASSERT_TRUE(RunUntilState(CHexagonPuzzle::kConversion, 30));
     EXPECT_EQ(Owners(), (std::vector<int>{1, 1, 1, 1, 0, 2}));
     EXPECT_EQ(game->m_ConversionCells, (std::vector<engVector>{{80, 0}, {40, 40}}));
+    // One fly particle from the target to each converted chip.
+    ASSERT_EQ(game->m_FlyParticles.size(), 2u);
+    EXPECT_EQ(game->m_FlyParticles[0].start, (engVector{40, 0}));
+    EXPECT_EQ(game->m_FlyParticles[0].target, (engVector{80, 0}));
+    EXPECT_EQ(game->m_FlyParticles[1].target, (engVector{40, 40}));
     EXPECT_EQ(game->m_Cells[2].previousOwner, 2) << "previous owners wait for the end of the turn";
     harness->frame();
     EXPECT_EQ(game->m_Cells[2].previousOwner, 1);
     EXPECT_EQ(game->m_nState, CHexagonPuzzle::kComputerChooses);
+    EXPECT_TRUE(game->m_FlyParticles.empty()) << "the emitters go with the turn";
 }
 
 // ---- the end of the game ----

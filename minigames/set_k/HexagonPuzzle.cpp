@@ -44,11 +44,11 @@ const engVector kHexagonParked{100000.0f, 100000.0f};
 
 bool HexagonIsColour(int owner) { return owner >= 1 && owner <= 3; }
 
-// The number after the prefix as atoi reads it, when the piece begins with the prefix.
-bool HexagonPieceValue(const std::string& piece, const char* prefix, int& value) {
+// The number after the prefix as atoi reads it, when the entry begins with the prefix.
+bool HexagonEntryValue(const std::string& entry, const char* prefix, int& value) {
     const std::string_view head(prefix);
-    if (piece.compare(0, head.size(), head) != 0) return false;
-    value = std::atoi(piece.c_str() + head.size());
+    if (entry.compare(0, head.size(), head) != 0) return false;
+    value = std::atoi(entry.c_str() + head.size());
     return true;
 }
 
@@ -144,17 +144,17 @@ void CHexagonPuzzle::ReadCells() {
     const size_t count = std::min(words.random_objects.size(), kMostListItems);
     if (count < words.random_objects.size()) NoteBadData("more than 4096 cells in \"random_objects\": the rest are left out");
     for (size_t i = 0; i < count; ++i) {
-        std::vector<std::string> pieces;
-        SplitString(pieces, words.random_objects[i], "|");
+        std::vector<std::string> entries;
+        SplitString(entries, words.random_objects[i], "|");
         THexCell cell;
         int x = 0, y = 0;
-        for (std::string piece : pieces) {
-            piece.erase(std::remove_if(piece.begin(), piece.end(), [](unsigned char c) { return std::isspace(c) != 0; }),
-                        piece.end());
+        for (std::string entry : entries) {
+            entry.erase(std::remove_if(entry.begin(), entry.end(), [](unsigned char c) { return std::isspace(c) != 0; }),
+                        entry.end());
             int value = 0;
-            if (HexagonPieceValue(piece, "id=", value)) cell.owner = value;
-            else if (HexagonPieceValue(piece, "x=", value)) x = value;
-            else if (HexagonPieceValue(piece, "y=", value)) y = value;
+            if (HexagonEntryValue(entry, "id=", value)) cell.owner = value;
+            else if (HexagonEntryValue(entry, "x=", value)) x = value;
+            else if (HexagonEntryValue(entry, "y=", value)) y = value;
         }
         cell.position = {Finite(static_cast<float>(x)), Finite(static_cast<float>(y))};
         m_Cells.push_back(cell);

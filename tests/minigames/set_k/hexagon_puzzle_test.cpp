@@ -91,7 +91,7 @@ TEST_F(HexagonPuzzleTest, CellsAndNeighboursComeFromTheTextsAndTheProbes) {
          {1, 2, 3, 4, 5, 6}, {}},
         {"two cells within one probe's tolerance: the first in list order",
          {"id=1|x=0|y=0", "x=41|y=0", "x=45|y=2", "x=80|y=0"}, {1}, {3}},
-        {"white space and unknown pieces are dropped, empty pieces skipped",
+        {"white space and unknown entries are dropped, empty entries skipped",
          {" y = 0 || junk=3 | x = 0 | id = 1 ", "id=0|x=40"}, {1}, {}},
     };
     for (const Case& c : cases) {
@@ -228,7 +228,7 @@ TEST_F(HexagonPuzzleTest, TheGameEndsAfterTheMoveThatDecidesIt) {
 }
 
 TEST_F(HexagonPuzzleTest, WithoutItsDialogAWonGameCompletesAndALostOneStartsAgain) {
-    // Mended: the Part leaves both waiting in the end state for a dialog that does not exist.
+    // Mended: both would wait in the end state for a dialog that does not exist.
     for (const bool won : {true, false}) {
         SCOPED_TRACE(won);
         const std::vector<int> owners = won ? std::vector<int>{1, 0, 2, 0, 0} : std::vector<int>{1, 0, 3, 3, 3, 3, 3};

@@ -578,7 +578,6 @@ void CHexagonPuzzle::UpdateFinalEffect(float dt) {
         }
         particles->StartEmitter(m_hFinalEmitter);
         particles->SetEmitterPosition(m_hFinalEmitter, words.back_fx_up_pos.x, words.back_fx_up_pos.y, true);
-        return;
     }
     particles->UpdateEmitter(m_hFinalEmitter, dt);
     if (!particles->IsWorking(m_hFinalEmitter)) completeFlag = true;

@@ -5,19 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/StateRecords.h"
 #include "engine/resources/BitmapFont.h"
 #include "flow/GuiLookup.h"
-#include "gui/XDialog.h"
-#include "xml/XmlFiles.h"
 #include "game/GameWorldQueries.h"
+#include "gui/XDialog.h"
 #include "minigames/set_k/HexagonPuzzle.h"
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/set_k/SetKTestSupport.h"
+#include "tests/support/FakeMedia.h"
+#include "xml/XmlFiles.h"
 
 namespace {
 
@@ -245,6 +248,29 @@ TEST_F(HexagonPuzzleTest, WithoutItsDialogAWonGameCompletesAndALostOneStartsAgai
             EXPECT_EQ(Owners(), owners);
         }
     }
+}
+
+TEST_F(HexagonPuzzleTest, TheFinalEffectStartsAfterTheWaitAndTheGameCompletesWhenItStops) {
+    ASSERT_TRUE(MakeBoard(HexRow({1, 0, 2, 0, 0}), [](TWordsDesc& d) {
+        d.user_particle2 = "hex_final";
+        d.max_time_limit = 0.5f;
+        d.back_fx_up_pos = {30, 40};
+    }, 45, {"hex_final"}));
+    ClickCell(0);
+    ClickCell(1);
+    ASSERT_TRUE(RunUntilState(CHexagonPuzzle::kGameOver, 30));
+    harness->frames(20);
+    EXPECT_EQ(game->m_hFinalEmitter, -1) << "before \"max_time_limit\"";
+    harness->frames(20);
+    ASSERT_NE(game->m_hFinalEmitter, -1);
+    auto& particles = *dynamic_cast<FakeParticles*>(GetMediaServices().particles);
+    EXPECT_EQ(particles.starts[game->m_hFinalEmitter], 1);
+    EXPECT_EQ(particles.positions[game->m_hFinalEmitter], (engVector{30, 40}));
+    harness->frames(10);
+    EXPECT_FALSE(game->IsSolved()) << "the effect still works";
+    particles.Finish(game->m_hFinalEmitter);
+    harness->frame();
+    EXPECT_TRUE(game->IsSolved());
 }
 
 TEST_F(HexagonPuzzleTest, TheComputerTakingThePlayersLastChipLoses) {

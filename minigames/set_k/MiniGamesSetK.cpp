@@ -20,6 +20,7 @@
 #include "minigames/set_k/GameRotationAround.h"
 #include "minigames/set_k/GameSprings.h"
 #include "minigames/set_k/GameSwapObject.h"
+#include "minigames/set_k/HexagonPuzzle.h"
 #include "minigames/set_k/LinkPointFigureGame.h"
 #include "minigames/set_k/LinkPointGame.h"
 #include "minigames/set_k/MotionElement.h"
@@ -47,4 +48,5 @@ void RegisterMiniGamesSetK() {
     RegisterGameClassOf<CGamePaint>("CGamePaint");
     RegisterGameClassOf<CGameSprings>("CGameSprings");
     RegisterGameClassOf<CGameConnectRope>("CGameConnectRope");
+    RegisterGameClassOf<CHexagonPuzzle>("CHexagonPuzzle");
 }

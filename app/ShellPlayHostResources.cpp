@@ -31,7 +31,6 @@ void ShellPlayHost::PostUniversalPopup(const std::string& text) {
 
 void ShellPlayHost::DeveloperGiveResources() { GiveDeveloperResources(); }
 
-// The bonus chapter's record (refreshed after the pets in the key's action) waits for its issue.
 // The developer's pets key refreshes the bonus chapter's record once the pets are given.
 void ShellPlayHost::DeveloperGivePets() {
     if (GiveDeveloperPets()) RecordMainGameEnd();

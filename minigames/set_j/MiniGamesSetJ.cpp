@@ -3,6 +3,7 @@
 #include "flow/GameFactory.h"
 #include "minigames/set_j/BasRelief2.h"
 #include "minigames/set_j/CircleCombinationGame.h"
+#include "minigames/set_j/CollectIdenticObject.h"
 #include "minigames/set_j/CollectorPuzzle2.h"
 #include "minigames/set_j/CommunicationLink.h"
 #include "minigames/set_j/EqualDiameters.h"
@@ -45,4 +46,5 @@ void RegisterMiniGamesSetJ() {
     RegisterGameClassOf<CCommunicationLink>("CCommunicationLink");
     RegisterGameClassOf<CSwapObject_2>("CSwapObject_2");
     RegisterGameClassOf<CFillingPot>("CFillingPot");
+    RegisterGameClassOf<CCollectIdenticObject>("CCollectIdenticObject");
 }

@@ -4,9 +4,11 @@
 #include "minigames/set_j/BasRelief2.h"
 #include "minigames/set_j/CircleCombinationGame.h"
 #include "minigames/set_j/CollectIdenticObject.h"
+#include "minigames/set_j/CollectLayers2.h"
 #include "minigames/set_j/CollectorPuzzle2.h"
 #include "minigames/set_j/CommunicationLink.h"
 #include "minigames/set_j/EqualDiameters.h"
+#include "minigames/set_j/ExchangeMirror.h"
 #include "minigames/set_j/FillingPot.h"
 #include "minigames/set_j/FoldSumOnDisc.h"
 #include "minigames/set_j/GatherColumn2.h"
@@ -47,4 +49,6 @@ void RegisterMiniGamesSetJ() {
     RegisterGameClassOf<CSwapObject_2>("CSwapObject_2");
     RegisterGameClassOf<CFillingPot>("CFillingPot");
     RegisterGameClassOf<CCollectIdenticObject>("CCollectIdenticObject");
+    RegisterGameClassOf<CExchangeMirror>("CExchangeMirror");
+    RegisterGameClassOf<CCollectLayers2>("CCollectLayers2");
 }

@@ -4,6 +4,7 @@
 #include "minigames/set_j/BasRelief2.h"
 #include "minigames/set_j/CircleCombinationGame.h"
 #include "minigames/set_j/CollectIdenticObject.h"
+#include "minigames/set_j/CollectLayers.h"
 #include "minigames/set_j/CollectLayers2.h"
 #include "minigames/set_j/CollectorPuzzle2.h"
 #include "minigames/set_j/CommunicationLink.h"
@@ -51,4 +52,5 @@ void RegisterMiniGamesSetJ() {
     RegisterGameClassOf<CCollectIdenticObject>("CCollectIdenticObject");
     RegisterGameClassOf<CExchangeMirror>("CExchangeMirror");
     RegisterGameClassOf<CCollectLayers2>("CCollectLayers2");
+    RegisterGameClassOf<CCollectLayers>("CCollectLayers");
 }

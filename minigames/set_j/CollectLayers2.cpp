@@ -51,6 +51,7 @@ bool CCollectLayers2::InitFromDescription(const std::string& fileName) {
     IParticleService* particles = GetMediaServices().particles;
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         if (IsPiece(sprite)) sprite.m_nImage = sprite.first_state;
+        if (sprite.mutex == kButtonMutex) SetSpriteImage(&sprite, kImageNormal);
         if (IsIndicator(sprite)) sprite.visible = false;
         if (!sprite.movie.empty() && !sprite.m_pMovie) sprite.m_pMovie = MakeGameMovie(sprite.movie);
         if (particles && !sprite.particle_fx.empty()) {
@@ -235,13 +236,14 @@ bool CCollectLayers2::Skip() {
 }
 
 void CCollectLayers2::Reset() {
+    // A button shows image 1 as at the start: its image 0 is the drawn copy a press overwrote.
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
-        sprite.m_nImage = sprite.first_state;
+        if (sprite.mutex == kButtonMutex) SetSpriteImage(&sprite, kImageNormal);
+        else sprite.m_nImage = sprite.first_state;
         sprite.position = sprite.m_vStartPosition;
         if (IsIndicator(sprite)) sprite.visible = false;
     }
     if (m_pMovieSprite) DestroyGameMovie(m_pMovieSprite->m_pMovie);
-    if (m_pPressedButton) SetSpriteImage(m_pPressedButton, kImageNormal);
     m_setCollected.clear();
     m_nGameState = kStateIdle;
     m_pHoverSprite = m_pPressedButton = nullptr;

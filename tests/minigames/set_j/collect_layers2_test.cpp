@@ -81,6 +81,9 @@ TEST_F(CollectLayers2Test, AButtonTurnsItsPiecesForwardOrBackAndTheCheckWaitsAFi
     EXPECT_EQ(game->m_setCollected, (std::set<int>{2}));
     EXPECT_TRUE(Record(5 + 2).visible) << "its indicator";
     EXPECT_EQ(Record(3).m_nImage, CCollectLayers2::kImageNormal);
+    game->Reset();
+    EXPECT_EQ(Record(3).m_nImage, CCollectLayers2::kImageNormal) << "the button's normal look, as at the start";
+    EXPECT_EQ(Pictures(3), (std::vector<int>{1, 3, 2}));
     // Wrapping both ways: 3 forward is 0, 0 back is 3.
     game->m_nGameState = CCollectLayers2::kStateIdle;
     Record(0).m_nImage = 3;

@@ -351,8 +351,9 @@ std::optional<std::string> CCollectLayers::SaveState() {
 }
 
 bool CCollectLayers::LoadState(const char* text) {
+    // A game never saved has an empty text: nothing to read, nothing to report.
     TSerializeIntArray state;
-    if (!text || !LoadObjectFromXmlString(state, text)) return false;
+    if (!text || *text == '\0' || !LoadObjectFromXmlString(state, text)) return false;
     if (!state.int_array.empty()) m_nLayer = state.int_array.front();
     return true;
 }

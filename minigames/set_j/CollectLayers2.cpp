@@ -258,8 +258,9 @@ std::optional<std::string> CCollectLayers2::SaveState() {
 }
 
 bool CCollectLayers2::LoadState(const char* text) {
+    // A game never saved has an empty text: nothing to read, nothing to report.
     TSerializeIntArray state;
-    if (!text || !LoadObjectFromXmlString(state, text)) return false;
+    if (!text || *text == '\0' || !LoadObjectFromXmlString(state, text)) return false;
     const std::vector<int>& values = state.int_array;
     const auto split = std::find(values.begin(), values.end(), kNone);
     m_setCollected.clear();

@@ -219,6 +219,7 @@ TEST_F(CollectLayers2Test, TheStateTextHoldsTheCollectedPicturesThenEveryIndex) 
     EXPECT_EQ(game->m_setCollected, (std::set<int>{1, 2}));
     EXPECT_FALSE(game->LoadState("<Serialize><int_array"));
     EXPECT_FALSE(game->LoadState(nullptr));
+    EXPECT_FALSE(game->LoadState("")) << "never saved";
     EXPECT_EQ(game->m_setCollected, (std::set<int>{1, 2}));
     game->Reset();
     EXPECT_TRUE(game->m_setCollected.empty());

@@ -211,6 +211,7 @@ TEST_F(CollectLayersTest, TheStateTextHoldsTheLayerAndAResetGoesBackToTheFirst) 
     EXPECT_EQ(game->m_nLayer, 3) << "an empty list keeps it";
     EXPECT_FALSE(game->LoadState("<Serialize><int_array"));
     EXPECT_FALSE(game->LoadState(nullptr));
+    EXPECT_FALSE(game->LoadState("")) << "never saved";
     EXPECT_EQ(game->m_nLayer, 3);
     ASSERT_TRUE(game->LoadState(IntArrayText({2}).c_str()));
     EXPECT_EQ(RawStateText(*game->SaveState()), IntArrayText({2}));

@@ -1,5 +1,6 @@
 #include "minigames/set_j/CollectLayers.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>

@@ -1,9 +1,11 @@
 #include "minigames/set_j/CollectLayers2.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "core/Angles.h"
+#include "core/DebugDraw.h"
 #include "core/MediaServices.h"
 #include "data/StateRecords.h"
 #include "engine/gfx/Sprite.h"

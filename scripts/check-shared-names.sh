@@ -26,7 +26,7 @@ once=(
     TemplateGameInit ForwardApplyDescriptionFields CallResolveObjects SkipToConditionStates
     AfterResetOnLoseDialog IsSolvedAndCompleteSecondByte MakeSetStateFourCallback ReleaseObjectRange
     LoadEmptyIntState SetCursorByName
-    SetSpriteImageGroup StepHoverImages
+    SetSpriteImageGroup StepHoverImages TurnSpriteOver RenderFacesAndMovies SaveSpriteFaces
     # angles and geometry
     IsPointWithinDistance IsWithinDistance AngleBetween ReflectVector IsNearPerAxis NormalizeAngleRounded
     GetDragAngleDelta StepTowards RotateGroupAroundCentre RandomShuffle

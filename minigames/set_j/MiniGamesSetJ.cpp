@@ -3,9 +3,13 @@
 #include "flow/GameFactory.h"
 #include "minigames/set_j/BasRelief2.h"
 #include "minigames/set_j/CircleCombinationGame.h"
+#include "minigames/set_j/CollectIdenticObject.h"
+#include "minigames/set_j/CollectLayers.h"
+#include "minigames/set_j/CollectLayers2.h"
 #include "minigames/set_j/CollectorPuzzle2.h"
 #include "minigames/set_j/CommunicationLink.h"
 #include "minigames/set_j/EqualDiameters.h"
+#include "minigames/set_j/ExchangeMirror.h"
 #include "minigames/set_j/FillingPot.h"
 #include "minigames/set_j/FoldSumOnDisc.h"
 #include "minigames/set_j/GatherColumn2.h"
@@ -45,4 +49,8 @@ void RegisterMiniGamesSetJ() {
     RegisterGameClassOf<CCommunicationLink>("CCommunicationLink");
     RegisterGameClassOf<CSwapObject_2>("CSwapObject_2");
     RegisterGameClassOf<CFillingPot>("CFillingPot");
+    RegisterGameClassOf<CCollectIdenticObject>("CCollectIdenticObject");
+    RegisterGameClassOf<CExchangeMirror>("CExchangeMirror");
+    RegisterGameClassOf<CCollectLayers2>("CCollectLayers2");
+    RegisterGameClassOf<CCollectLayers>("CCollectLayers");
 }

@@ -111,6 +111,10 @@ std::string SaveSpriteStateIndexes(const std::vector<TSpriteStates>& sprites) {
     return TemplateSaversIntsOf(sprites, [](const TSpriteStates& sprite) { return sprite.m_nStateIndex; });
 }
 
+std::string SaveSpriteFaces(const std::vector<TSpriteStates>& sprites) {
+    return TemplateSaversIntsOf(sprites, [](const TSpriteStates& sprite) { return sprite.m_nValue; });
+}
+
 std::string SaveSpriteFirstStates(const std::vector<TSpriteStates>& sprites) {
     return TemplateSaversIntsOf(sprites, [](const TSpriteStates& sprite) { return sprite.first_state; });
 }

@@ -31,6 +31,8 @@ std::string SaveSpriteBrushes(const std::vector<TSpriteStates>& sprites);
 std::string SaveSpriteImageIndexes(const std::vector<TSpriteStates>& sprites);
 // Every sprite's state index, the "States" picture it shows ("int_array").
 std::string SaveSpriteStateIndexes(const std::vector<TSpriteStates>& sprites);
+// Every sprite's face, its state value (m_nValue) ("int_array").
+std::string SaveSpriteFaces(const std::vector<TSpriteStates>& sprites);
 // Every sprite's "first_state" ("int_array").
 std::string SaveSpriteFirstStates(const std::vector<TSpriteStates>& sprites);
 // One 0 per sprite ("int_array"): a game whose progress does not outlive a save.

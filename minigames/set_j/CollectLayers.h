@@ -1,0 +1,78 @@
+// A picture assembled layer by layer (type 106). The records of one "sequence" form a layer (0:
+// scenery, always drawn); two pieces ("mutex" not 0) of the current layer clicked one after the other
+// trade places when their "paint" allows it. Once every record of the layer stands on its
+// "need_position" ("accept_good_state" ones need not), the layer's movies play and the next number
+// becomes the layer; past the last the game is solved. Options: a reshuffle when a swap puts neither
+// piece home ("CheckButtonNeed"), a skip flight home ("show_skip") and a hint of the game's own
+// ("color_cast"). The state text holds the layer's number.
+#pragma once
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/MiniGameRecords.h"
+#include "engine/util/engVector.h"
+#include "minigames/shared/SetTemplateGame.h"
+
+class CBaseGui;
+
+class CCollectLayers : public SetTemplateGame {
+public:
+    static constexpr int kStateIdle = 0, kStateSwap = 7, kStateLayerDone = 8, kStateShuffle = 9, kStateSkip = 11;
+    static constexpr int kImageOff = 1, kImageHover = 2, kImagePicked = 3, kImageHome = 4;
+    static constexpr int kMostShuffleDraws = 100;
+    static constexpr float kHintSeconds = 3.0f;
+
+    CCollectLayers();
+    ~CCollectLayers() override;
+
+    bool Init() override;
+    bool ApplyDescriptionFields(GameStateRecord& record, bool flag) override;
+    bool InitFromDescription(const std::string& fileName) override;
+    void Update(float dt) override;
+    void Render() override;
+    void RenderInterface() override;
+    bool Skip() override;
+    bool HandlesHintItself() override { return m_bOwnHint; }
+    void UpdateHint(HintSearchResult* result) override;
+    void Reset() override;
+    std::optional<std::string> SaveState() override;
+    bool LoadState(const char* text) override;
+
+    // The topmost record of the current layer under the point (records of "mutex" 0 too).
+    TSpriteStates* PickLayerPieceAt(const engVector& point);
+    // True only when the current layer has no records; a layer in place moves the game to state 8.
+    bool CheckLayer();
+    // Sends the layer's pieces, within each "paint", to other pieces' places (at most 100 draws a
+    // piece; then the place drawn last).
+    void ShuffleLayer();
+    // The first piece off its target, or null.
+    TSpriteStates* FirstMisplacedPiece();
+
+    TSpriteStates* m_pSwapSprite1 = nullptr;
+    TSpriteStates* m_pSwapSprite2 = nullptr;
+    int m_nGameState = kStateIdle;
+    float m_fSwapSpeed = 1.0f;
+    TSpriteStates* m_pHoverSprite = nullptr;
+    std::map<int, std::vector<TSpriteStates*>> m_mapLayers;
+    int m_nLayer = 1;
+    bool m_bOwnHint = false;
+    CBaseGui* m_pSkipButton = nullptr;
+
+private:
+    std::vector<TSpriteStates*>* CurrentLayer();
+    bool IsPicked(const TSpriteStates* sprite) const { return sprite && (sprite == m_pSwapSprite1 || sprite == m_pSwapSprite2); }
+    // One step toward the target; true while it still moves.
+    bool Glide(TSpriteStates& sprite, const engVector& target, float dt);
+    void Pick(TSpriteStates& piece);
+    void StepSwap(float dt);
+    void StepLayerMovies(float dt);
+    void StepShuffle(float dt);
+    void StepSkip(float dt);
+    void FirstLayer();
+    bool ClipField();
+    void DrawRecord(const TSpriteStates& sprite, bool turned);
+    void DrawScenery(bool up);
+    void DrawLayer(bool up);
+};

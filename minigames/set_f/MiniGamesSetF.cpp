@@ -24,6 +24,7 @@
 #include "minigames/set_f/RotationAround17.h"
 #include "minigames/set_f/RotationAround18.h"
 #include "minigames/set_f/Shield2.h"
+#include "minigames/set_f/ShootingRange.h"
 #include "minigames/set_f/Shield3.h"
 #include "minigames/set_f/SpriteOnTheWay2.h"
 #include "minigames/set_f/SpriteOnTheWay3.h"
@@ -67,4 +68,5 @@ void RegisterMiniGamesSetF() {
     RegisterGameClassOf<CMoveOnInstruction_2>("CMoveOnInstruction_2");
     RegisterGameClassOf<CMoveInPath_8>("CMoveInPath_8");
     RegisterGameClassOf<CMoveInPath_5>("CMoveInPath_5");
+    RegisterGameClassOf<CShootingRange>("CShootingRange");
 }

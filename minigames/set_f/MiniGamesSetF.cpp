@@ -3,6 +3,7 @@
 #include "flow/GameFactory.h"
 #include "minigames/set_f/AssembleSprites.h"
 #include "minigames/set_f/AssembleSprites2.h"
+#include "minigames/set_f/CollectLayers7.h"
 #include "minigames/set_f/CollectLayers8.h"
 #include "minigames/set_f/CombinationLock10.h"
 #include "minigames/set_f/CombinationLock9.h"
@@ -69,4 +70,5 @@ void RegisterMiniGamesSetF() {
     RegisterGameClassOf<CMoveInPath_8>("CMoveInPath_8");
     RegisterGameClassOf<CMoveInPath_5>("CMoveInPath_5");
     RegisterGameClassOf<CShootingRange>("CShootingRange");
+    RegisterGameClassOf<CCollectLayers7>("CCollectLayers7");
 }

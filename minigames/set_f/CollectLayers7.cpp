@@ -25,7 +25,7 @@ constexpr float kCollectLayers7Tolerance = 20.0f;
 CCollectLayers7::CCollectLayers7() = default;
 
 CCollectLayers7::~CCollectLayers7() {
-    StopAmbience();
+    StopLoop();
     SetHintButtonState(kCollectLayers7HintOff);
 }
 
@@ -63,21 +63,8 @@ void CCollectLayers7::Reset() {
 }
 
 std::optional<std::string> CCollectLayers7::SaveState() {
-    StopAmbience();
+    StopLoop();
     return SetFGame::SaveState();
-}
-
-void CCollectLayers7::KeepAmbience() {
-    ISoundService* sounds = GetMediaServices().sound;
-    if (!sounds || words.user_sound1.empty()) return;
-    if (m_LoopSound && sounds->IsPlaying(m_LoopSound.get())) return;
-    m_LoopSound = sounds->Play(words.user_sound1, true, "");
-}
-
-void CCollectLayers7::StopAmbience() {
-    if (m_LoopSound)
-        if (ISoundService* sounds = GetMediaServices().sound) sounds->Stop(m_LoopSound.get());
-    m_LoopSound.reset();
 }
 
 TSpriteStates* CCollectLayers7::FindSpriteUnderPointer(const engVector& pointer) {
@@ -188,7 +175,7 @@ void CCollectLayers7::Update(float dt) {
     if (ModalDialogStops()) return;
     const bool press = ClickedNow() && InputGateOpen();
     // The ambience ends with the game: no new start once it is solved.
-    if (m_nPhase != kPhaseSolved) KeepAmbience();
+    if (m_nPhase != kPhaseSolved) KeepLoopPlaying(words.user_sound1, "");
     TSpriteStates* hit = FindSpriteUnderPointer(PointerNow());
     SetCursorFromSprite(hit);
     if (m_nPhase == kPhasePlay) {
@@ -204,7 +191,7 @@ void CCollectLayers7::Update(float dt) {
     if (m_nPhase == kPhasePlay && press && hit && m_pCutcherSprite && hit->id == kCatcherId) Shoot();
     else if (m_nPhase == kPhaseFlying && m_pCutcherSprite) FlyCatcher(dt);
     if (m_nPhase == kPhaseSolved) {
-        StopAmbience();
+        StopLoop();
         completeFlag = true;
     }
     StepHintButton();

@@ -64,7 +64,5 @@ private:
     void Shoot();
     void CatchOnTheWay();
     void FlyCatcher(float dt);
-    void KeepAmbience();
-    void StopAmbience();
     void DrawFlying(const Flying& object) const;
 };

@@ -3,6 +3,7 @@
 #include "flow/GameFactory.h"
 #include "minigames/set_f/AssembleSprites.h"
 #include "minigames/set_f/AssembleSprites2.h"
+#include "minigames/set_f/CollectLayers6.h"
 #include "minigames/set_f/CollectLayers7.h"
 #include "minigames/set_f/CollectLayers8.h"
 #include "minigames/set_f/CombinationLock10.h"
@@ -71,4 +72,5 @@ void RegisterMiniGamesSetF() {
     RegisterGameClassOf<CMoveInPath_5>("CMoveInPath_5");
     RegisterGameClassOf<CShootingRange>("CShootingRange");
     RegisterGameClassOf<CCollectLayers7>("CCollectLayers7");
+    RegisterGameClassOf<CCollectLayers6>("CCollectLayers6");
 }

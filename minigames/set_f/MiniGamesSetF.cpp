@@ -11,6 +11,7 @@
 #include "minigames/set_f/ConnectRope5.h"
 #include "minigames/set_f/Dictionary.h"
 #include "minigames/set_f/EightQueens.h"
+#include "minigames/set_f/FindSameObjects2.h"
 #include "minigames/set_f/Graph.h"
 #include "minigames/set_f/IntersecRaysInPoint.h"
 #include "minigames/set_f/Magnets.h"
@@ -73,4 +74,5 @@ void RegisterMiniGamesSetF() {
     RegisterGameClassOf<CShootingRange>("CShootingRange");
     RegisterGameClassOf<CCollectLayers7>("CCollectLayers7");
     RegisterGameClassOf<CCollectLayers6>("CCollectLayers6");
+    RegisterGameClassOf<CFindSameObjects2>("CFindSameObjects2");
 }

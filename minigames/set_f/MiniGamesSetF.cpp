@@ -11,6 +11,7 @@
 #include "minigames/set_f/ConnectRope5.h"
 #include "minigames/set_f/Dictionary.h"
 #include "minigames/set_f/EightQueens.h"
+#include "minigames/set_f/FindPair.h"
 #include "minigames/set_f/FindSameObjects2.h"
 #include "minigames/set_f/Graph.h"
 #include "minigames/set_f/IntersecRaysInPoint.h"
@@ -75,4 +76,5 @@ void RegisterMiniGamesSetF() {
     RegisterGameClassOf<CCollectLayers7>("CCollectLayers7");
     RegisterGameClassOf<CCollectLayers6>("CCollectLayers6");
     RegisterGameClassOf<CFindSameObjects2>("CFindSameObjects2");
+    RegisterGameClassOf<CFindPair>("CFindPair");
 }

@@ -3,12 +3,16 @@
 #include "flow/GameFactory.h"
 #include "minigames/set_f/AssembleSprites.h"
 #include "minigames/set_f/AssembleSprites2.h"
+#include "minigames/set_f/CollectLayers6.h"
+#include "minigames/set_f/CollectLayers7.h"
 #include "minigames/set_f/CollectLayers8.h"
 #include "minigames/set_f/CombinationLock10.h"
 #include "minigames/set_f/CombinationLock9.h"
 #include "minigames/set_f/ConnectRope5.h"
 #include "minigames/set_f/Dictionary.h"
 #include "minigames/set_f/EightQueens.h"
+#include "minigames/set_f/FindPair.h"
+#include "minigames/set_f/FindSameObjects2.h"
 #include "minigames/set_f/Graph.h"
 #include "minigames/set_f/IntersecRaysInPoint.h"
 #include "minigames/set_f/Magnets.h"
@@ -24,6 +28,7 @@
 #include "minigames/set_f/RotationAround17.h"
 #include "minigames/set_f/RotationAround18.h"
 #include "minigames/set_f/Shield2.h"
+#include "minigames/set_f/ShootingRange.h"
 #include "minigames/set_f/Shield3.h"
 #include "minigames/set_f/SpriteOnTheWay2.h"
 #include "minigames/set_f/SpriteOnTheWay3.h"
@@ -67,4 +72,9 @@ void RegisterMiniGamesSetF() {
     RegisterGameClassOf<CMoveOnInstruction_2>("CMoveOnInstruction_2");
     RegisterGameClassOf<CMoveInPath_8>("CMoveInPath_8");
     RegisterGameClassOf<CMoveInPath_5>("CMoveInPath_5");
+    RegisterGameClassOf<CShootingRange>("CShootingRange");
+    RegisterGameClassOf<CCollectLayers7>("CCollectLayers7");
+    RegisterGameClassOf<CCollectLayers6>("CCollectLayers6");
+    RegisterGameClassOf<CFindSameObjects2>("CFindSameObjects2");
+    RegisterGameClassOf<CFindPair>("CFindPair");
 }

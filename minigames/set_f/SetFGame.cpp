@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -149,4 +150,24 @@ void SetFGame::DrawMessageBox(CTextBox* box, const std::string& token) {
     if (!box || token.empty()) return;
     box->SetText(GetLocalization().GetText(token.c_str()));
     box->Render();
+}
+
+void SetFGame::DrawMovieAt(IMoviePlayer* player, const engVector& at) const {
+    if (!player) return;
+    player->SetAlpha(static_cast<uint8_t>(std::clamp(GetGameAlpha(), 0, 255)));
+    player->SetPosition(at);
+    player->Render();
+}
+
+void SetFGame::KeepLoopPlaying(const std::string& name, const char* label) {
+    ISoundService* sounds = GetMediaServices().sound;
+    if (!sounds || name.empty()) return;
+    if (m_LoopSound && sounds->IsPlaying(m_LoopSound.get())) return;
+    m_LoopSound = sounds->Play(name, true, label);
+}
+
+void SetFGame::StopLoop() {
+    if (m_LoopSound)
+        if (ISoundService* sounds = GetMediaServices().sound) sounds->Stop(m_LoopSound.get());
+    m_LoopSound.reset();
 }

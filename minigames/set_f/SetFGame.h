@@ -12,6 +12,7 @@
 #include "minigames/shared/SetTemplateGame.h"
 
 class CTextBox;
+class IMoviePlayer;
 
 class SetFGame : public SetTemplateGame {
 public:
@@ -71,6 +72,12 @@ public:
     // A text box of the font, with the alignment style, the size (cut to integers) and the place.
     static void MakeTextBox(std::unique_ptr<CTextBox>& box, const std::string& font, const std::string& style,
                             const engVector& size, const engVector& at);
+    // The data's sound looped in the game's loop channel, played again whenever it is not playing
+    // (nothing for no name); and that channel stopped.
+    void KeepLoopPlaying(const std::string& name, const char* label);
+    void StopLoop();
+    // The movie drawn at the point with the game's alpha (nothing without a player).
+    void DrawMovieAt(IMoviePlayer* player, const engVector& at) const;
     // The box shows the text of the token and is drawn (nothing without a box or a token).
     static void DrawMessageBox(CTextBox* box, const std::string& token);
 

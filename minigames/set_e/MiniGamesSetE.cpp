@@ -24,6 +24,7 @@
 #include "minigames/set_e/QuizMinigame01.h"
 #include "minigames/set_e/RotationAround19.h"
 #include "minigames/set_e/RotationAround20.h"
+#include "minigames/set_e/SlidePuzzle.h"
 #include "minigames/set_e/StateRelation5.h"
 #include "minigames/set_e/StateRelation6.h"
 #include "minigames/set_e/TransformSprite2.h"
@@ -57,4 +58,5 @@ void RegisterMiniGamesSetE() {
     RegisterGameClassOf<CRotationAround_20>("CRotationAround_20");
     RegisterGameClassOf<CRotationAround_19>("CRotationAround_19");
     RegisterGameClassOf<CTransformSprite_2>("CTransformSprite_2");
+    RegisterGameClassOf<CSlidePuzzle>("CSlidePuzzle");
 }

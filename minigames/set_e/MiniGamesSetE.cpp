@@ -25,6 +25,7 @@
 #include "minigames/set_e/RotationAround19.h"
 #include "minigames/set_e/RotationAround20.h"
 #include "minigames/set_e/SlidePuzzle.h"
+#include "minigames/set_e/Snakes2.h"
 #include "minigames/set_e/StateRelation5.h"
 #include "minigames/set_e/StateRelation6.h"
 #include "minigames/set_e/TransformSprite2.h"
@@ -59,4 +60,5 @@ void RegisterMiniGamesSetE() {
     RegisterGameClassOf<CRotationAround_19>("CRotationAround_19");
     RegisterGameClassOf<CTransformSprite_2>("CTransformSprite_2");
     RegisterGameClassOf<CSlidePuzzle>("CSlidePuzzle");
+    RegisterGameClassOf<CSnakes_2>("CSnakes_2");
 }

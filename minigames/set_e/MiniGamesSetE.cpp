@@ -28,6 +28,7 @@
 #include "minigames/set_e/Snakes2.h"
 #include "minigames/set_e/StateRelation5.h"
 #include "minigames/set_e/StateRelation6.h"
+#include "minigames/set_e/TagRotate.h"
 #include "minigames/set_e/TransformSprite2.h"
 #include "minigames/set_e/ZenCheckers2.h"
 
@@ -61,4 +62,5 @@ void RegisterMiniGamesSetE() {
     RegisterGameClassOf<CTransformSprite_2>("CTransformSprite_2");
     RegisterGameClassOf<CSlidePuzzle>("CSlidePuzzle");
     RegisterGameClassOf<CSnakes_2>("CSnakes_2");
+    RegisterGameClassOf<CTagRotate>("CTagRotate");
 }

@@ -64,13 +64,16 @@ TEST_F(TagRotateTest, SelectionNeedsASlotNearThenMovesAndTheSelectedPieceDeselec
     EXPECT_EQ(Sprite(2).position, tag_rotate_fixture::kSecondPiece);
     EXPECT_EQ(Sprite(3).position, tag_rotate_fixture::kSlot);
     EXPECT_FALSE(Completed());
-    // The near piece and the slot trade places and the game is solved.
+    // The near piece and the slot trade places; turned into its angle the game is solved.
     Click(kTagFirst);
     Click(kTagSlot);
     ASSERT_EQ(game->m_iState, CTagRotate::kMoving);
-    for (int i = 0; i < 60 && !game->completeFlag; ++i) harness->frame();
+    harness->frames(40);
     EXPECT_EQ(Sprite(1).position, tag_rotate_fixture::kSlot);
     EXPECT_EQ(Sprite(3).position, tag_rotate_fixture::kFirstPiece);
+    EXPECT_FALSE(game->completeFlag) << "at its place, not yet at its angle";
+    Click(CentreOf(tag_rotate_fixture::kButton));
+    for (int i = 0; i < 60 && !game->completeFlag; ++i) harness->frame();
     EXPECT_TRUE(game->completeFlag);
     EXPECT_EQ(CountSound(*harness, "tr_win"), 1);
 }
@@ -122,6 +125,7 @@ TEST_F(TagRotateTest, AnArrowWalkLeavingTheGridEndsAt9999) {
     for (const Case& c : {Case{2, {0, 2}}, Case{1, {9999, 9999}}, Case{3, {9999, 9999}}}) {
         SCOPED_TRACE(c.secondArrow);
         TagLayout layout;
+        layout.turnToPlace = false;
         layout.pathMode = true;
         layout.grid = "2|1|3";
         layout.width = 3;
@@ -147,7 +151,7 @@ TEST_F(TagRotateTest, TheRanksAreExchangedAndNothingIsSavedWithThem) {
     TagLayout layout;
     layout.ranks = "on";
     ASSERT_TRUE(Make(layout));
-    ASSERT_EQ(game->m_DrawOrder.size(), 3u);
+    ASSERT_EQ(game->m_DrawOrder.size(), 4u);
     Click(kTagFirst);
     Click(kTagSlot);
     EXPECT_EQ(Sprite(1).first_state, 2);
@@ -165,10 +169,11 @@ TEST_F(TagRotateTest, ThePositionsAreSavedAMoveFinishedFirstAndThePlacedPieceDra
     harness->click(kTagSlot.x, kTagSlot.y);
     ASSERT_EQ(game->m_iState, CTagRotate::kMoving);
     EXPECT_EQ(*game->SaveState(),
-              "<?xml version=\"1.0\"?>\n<Serialize>\n\t<eng_vec_array size=\"3\">\n"
+              "<?xml version=\"1.0\"?>\n<Serialize>\n\t<eng_vec_array size=\"4\">\n"
               "\t\t<eng_vector x=\"380\" y=\"200\">\n\t\t\t<x>380</x>\n\t\t\t<y>200</y>\n\t\t</eng_vector>\n"
               "\t\t<eng_vector x=\"300\" y=\"200\">\n\t\t\t<x>300</x>\n\t\t\t<y>200</y>\n\t\t</eng_vector>\n"
               "\t\t<eng_vector x=\"340\" y=\"200\">\n\t\t\t<x>340</x>\n\t\t\t<y>200</y>\n\t\t</eng_vector>\n"
+              "\t\t<eng_vector x=\"500\" y=\"380\">\n\t\t\t<x>500</x>\n\t\t\t<y>380</y>\n\t\t</eng_vector>\n"
               "\t</eng_vec_array>\n</Serialize>\n");
     ASSERT_TRUE(Make());
     EXPECT_TRUE(game->LoadState("<Serialize><eng_vec_array size=\"1\"><eng_vector x=\"11\" y=\"12\"/></eng_vec_array></Serialize>"));

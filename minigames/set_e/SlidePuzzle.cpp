@@ -31,6 +31,7 @@ constexpr int kSlidePuzzleHintOff = 0;
 constexpr size_t kSlidePuzzleGridInts = 9;
 constexpr float kSlidePuzzleNoTile = 9999.0f;
 constexpr uint32_t kSlidePuzzleDotColour = 0xFFFF0000u;
+constexpr int kSlidePuzzleLargest = 10000000;
 
 bool SlidePuzzleIsNoTile(const engVector& at) { return at.x == kSlidePuzzleNoTile && at.y == kSlidePuzzleNoTile; }
 
@@ -112,9 +113,12 @@ void CSlidePuzzle::ReadGridNumbers() {
     SplitToInts(more, words.iterations_matrix, "|");
     m_GridInts.insert(m_GridInts.end(), more.begin(), more.end());
     SplitToInts(m_ClipRect, words.divide_anim_arroy, "|");
+    // Places and sizes within +-1e7, so that no product of them leaves the integers.
+    auto held = [](int value) { return std::clamp(value, -kSlidePuzzleLargest, kSlidePuzzleLargest); };
+    for (int& value : m_ClipRect) value = held(value);
     if (m_GridInts.size() == kSlidePuzzleGridInts) {
-        m_nLeft = m_GridInts[0], m_nTop = m_GridInts[1];
-        m_nCellWidth = m_GridInts[2], m_nCellHeight = m_GridInts[3];
+        m_nLeft = held(m_GridInts[0]), m_nTop = held(m_GridInts[1]);
+        m_nCellWidth = held(m_GridInts[2]), m_nCellHeight = held(m_GridInts[3]);
         m_nColumns = m_GridInts[4], m_nRows = m_GridInts[5];
         m_nKinds = m_GridInts[6];
     }

@@ -93,8 +93,8 @@ int CSnakes_2::CellOf(const TSpriteStates& segment) const {
 
 engVector CSnakes_2::CellPoint(int index) const {
     if (!HasGrid() || index < 0) return GridCorner();
-    return GridCorner() + engVector{static_cast<float>(words.width_segment * (index % words.width)),
-                                    static_cast<float>(words.height_segment * (index / words.width))};
+    return GridCorner() + engVector{static_cast<float>(words.width_segment) * static_cast<float>(index % words.width),
+                                    static_cast<float>(words.height_segment) * static_cast<float>(index / words.width)};
 }
 
 bool CSnakes_2::Walkable(int index) const { return HasGrid() && index >= 0 && IntAt(m_WalkGrid, index) >= 1; }

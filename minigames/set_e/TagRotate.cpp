@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "core/Angles.h"
 #include "core/DebugDraw.h"
@@ -24,6 +25,11 @@ constexpr int kTagRotateLeftButton = 1;
 constexpr int kTagRotateHintOff = 0;
 
 float TagRotateRadians(float degrees) { return degrees * kTagRotatePi / 180.0f; }
+
+// A row or column of the data: no finite number within +-1e7 reads as off the grid.
+int TagRotateCell(float value) {
+    return std::isfinite(value) && std::fabs(value) <= 1.0e7f ? static_cast<int>(value) : -1;
+}
 
 bool TagRotateNear(const engVector& a, const engVector& b, float reach) { return (a - b).Length() <= reach; }
 }  // namespace
@@ -74,6 +80,8 @@ bool CTagRotate::InitFromDescription(const std::string& fileName) {
     m_Grid.clear();
     for (TSpriteStates& sprite : words.Sprites_Desc_States) DestroyGameMovie(sprite.m_pMovie);
     CTag2::InitFromDescription(fileName);
+    // The base judged the start by places alone; the points and path goals are judged below.
+    if (!words.words.empty() || PathMode()) m_iState = kPlaying;
     m_pSocket = nullptr;
     for (TSpriteStates& sprite : words.Sprites_Desc_States)
         if (sprite.id == kSocketId) {
@@ -152,7 +160,7 @@ bool CTagRotate::IsSolvedNow() {
         bool ends = true;
         for (TSpriteStates& source : words.Sprites_Desc_States) {
             if (source.mutex != kSourceMutex) continue;
-            const engVector end = FollowPath(static_cast<int>(source.icon_position.x), static_cast<int>(source.icon_position.y), source.paint);
+            const engVector end = FollowPath(TagRotateCell(source.icon_position.x), TagRotateCell(source.icon_position.y), source.paint);
             if (end != source.need_position2) ends = false;
         }
         bool covered = true;
@@ -218,6 +226,12 @@ TSpriteStates* CTagRotate::FindSpriteOnSocket() {
 
 // ---- the frame ----
 
+float CTagRotate::TurnDegrees(const TSpriteStates& button) {
+    if (std::abs(button.angles) <= kMostTurnDegrees) return static_cast<float>(button.angles);
+    NoteBadData("a button's \"angles\" beyond ten turns: its remainder of a turn is taken");
+    return static_cast<float>(button.angles % 360);
+}
+
 void CTagRotate::StepSlotHover(TSpriteStates* hovered) {
     if (m_EmptySprites.empty()) return;
     const float reach = static_cast<float>(words.width_segment);
@@ -269,7 +283,7 @@ void CTagRotate::StartButtonTurn(const TSpriteStates& button) {
         if (sprite.mutex != kEmptyMutex && sprite.position == button.need_position2) turned = &sprite;
     if (!turned) return;
     PlayDataSound(button.user_sound_rotate, "pSpriteTest->m_srRotateSound.c_str()");
-    turned->m_fTargetAngle = turned->m_fAngle + TurnSign(button) * TagRotateRadians(static_cast<float>(button.angles));
+    turned->m_fTargetAngle = turned->m_fAngle + TurnSign(button) * TagRotateRadians(TurnDegrees(button));
     m_pTurning = turned;
     m_iState = kTurning;
 }
@@ -301,7 +315,7 @@ void CTagRotate::StepHoldMode(TSpriteStates* hovered, bool held, float dt) {
             // Whole degrees first, so that turn after turn does not drift.
             const int degrees = static_cast<int>(turned->m_fAngle * 180.0f / kTagRotatePi) % 360;
             turned->m_fAngle = TagRotateRadians(static_cast<float>(degrees));
-            turned->m_fTargetAngle = turned->m_fAngle + TurnSign(*hovered) * TagRotateRadians(static_cast<float>(hovered->angles));
+            turned->m_fTargetAngle = turned->m_fAngle + TurnSign(*hovered) * TagRotateRadians(TurnDegrees(*hovered));
             m_pTurning = turned;
             m_iState = kTurning;
             return;
@@ -315,7 +329,11 @@ void CTagRotate::StepHoldMode(TSpriteStates* hovered, bool held, float dt) {
             m_pHoverSprite = hovered;
             StepOneClick(hovered, released);
             break;
-        case kGliding: StepGlide(); break;
+        case kGliding:
+            StepGlide();
+            // The base's glide ends by places; with "words" the points decide.
+            if (m_iState == kSolved && !words.words.empty() && !IsSolvedNow()) m_iState = kPlaying;
+            break;
         default: break;
     }
     (void)dt;
@@ -409,7 +427,7 @@ void CTagRotate::Update(float dt) {
     TSpriteStates* hovered = FindNestedSpriteAt(pointer.at);
     if (hovered && hovered->mutex == kButtonMutex) SetCursorFromSprite(hovered);
     if (words.type_no_demo) StepSlotHover(hovered);
-    if (!PathMode() && m_iState != kSolved && IsSolvedNow()) m_iState = kSolved;
+    if (!PathMode() && IsSolvedNow()) m_iState = kSolved;
     switch (m_iState) {
         case kPlaying:
             if (!words.type_no_demo)

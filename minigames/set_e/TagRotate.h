@@ -26,6 +26,7 @@ public:
     static constexpr float kTurnSpeed = 3.0f;
     static constexpr float kPathMovieTime = 2.0f;
     static constexpr int kNoCell = 9999;
+    static constexpr int kMostTurnDegrees = 3600;
 
     ~CTagRotate() override;
 
@@ -74,4 +75,6 @@ private:
     void EndMove();
     void RefreshPathMovies();
     static float TurnSign(const TSpriteStates& button) { return button.brush != 0 ? -1.0f : 1.0f; }
+    // A button's "angles"; beyond ten turns (a turn that would take minutes) its remainder of a turn.
+    float TurnDegrees(const TSpriteStates& button);
 };

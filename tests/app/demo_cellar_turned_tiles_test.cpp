@@ -1,7 +1,7 @@
 // The real program on the demo data, headless: in the cellar, token 7 opens the tiles slid and
 // turned into place, chosen by click. An amber tile stands left of the empty cell, its place; a
-// click on the tile gives it a gold rim, a click on the hole trades their places, the tile shows
-// its green home rim and the window closes; a second start on the same player data finds token 7
+// click on the tile gives it a gold rim, a click on the hole trades their places and, the tile at
+// home, the window closes at once; a second start on the same player data finds token 7
 // done, opening nothing.
 #include <gtest/gtest.h>
 
@@ -21,12 +21,11 @@ const std::vector<std::string> kCellarTurnedPlay =
 
 bool CellarTurnedAmber(const DemoShot& shot, int x, int y) { return DemoAtticNear(shot.At(x, y), 220, 150, 40); }
 bool CellarTurnedGold(const DemoShot& shot, int x, int y) { return DemoAtticNear(shot.At(x, y), 250, 210, 40); }
-bool CellarTurnedHome(const DemoShot& shot, int x, int y) { return DemoAtticNear(shot.At(x, y), 60, 200, 80); }
 
 TEST(DemoCellarTurnedTiles, TheChosenTileTradesPlacesWithTheHoleTheWindowClosesAndTheTokenStaysDone) {
     DemoPlayerData player("cellar_turned_tiles");
     WriteDemoSavedGame(player, "cellar");
-    const std::vector<DemoShot> shots = player.Run("turned_play", {180, 280, 320, 345, 480}, kCellarTurnedPlay);
+    const std::vector<DemoShot> shots = player.Run("turned_play", {180, 280, 320, 340, 480}, kCellarTurnedPlay);
     ASSERT_EQ(shots.size(), 5u);
     for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
     const DemoShot back = DemoRoomBack("cellar");
@@ -36,9 +35,8 @@ TEST(DemoCellarTurnedTiles, TheChosenTileTradesPlacesWithTheHoleTheWindowClosesA
     EXPECT_TRUE(CellarTurnedAmber(shots[1], 462, 352)) << "the tile on the left";
     EXPECT_FALSE(CellarTurnedAmber(shots[1], 552, 352)) << "the hole on the right";
     EXPECT_TRUE(CellarTurnedGold(shots[2], 421, 352)) << "the chosen tile's gold rim";
-    EXPECT_TRUE(CellarTurnedAmber(shots[3], 552, 352)) << "the tile traded into the hole";
-    EXPECT_TRUE(CellarTurnedHome(shots[3], 511, 352)) << "home: its green rim";
-    EXPECT_FALSE(CellarTurnedAmber(shots[3], 462, 352));
+    EXPECT_TRUE(CellarTurnedAmber(shots[3], 552, 352)) << "the tile glides into the hole";
+    EXPECT_FALSE(CellarTurnedAmber(shots[3], 462, 352)) << "and the hole to its start";
     EXPECT_LT(MeanDifference(shots[4], back, {360, 290, 680, 500}), 3.0) << "no window over the room";
     EXPECT_TRUE(DemoAtticTokenDone(shots[4], 7));
 

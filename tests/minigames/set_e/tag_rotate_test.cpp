@@ -147,6 +147,44 @@ TEST_F(TagRotateTest, AnArrowWalkLeavingTheGridEndsAt9999) {
     }
 }
 
+TEST_F(TagRotateTest, ASourcesMovieStartsWithItsPathWholeAndStopsWhenAPieceLeavesIt) {
+    // One row: piece 2, piece 1 (arrow right), the slot; the source walks from piece 1's cell and
+    // must end on the slot's.
+    TagLayout layout;
+    layout.turnToPlace = false;
+    layout.pathMode = true;
+    layout.grid = "2|1|3";
+    layout.width = 3;
+    layout.height = 1;
+    TSpriteStates source = tag_rotate_fixture::Sprite(20, CTagRotate::kSourceMutex, {500, 300}, "tr_button");
+    source.paint = 1;
+    source.icon_position = {0, 1};
+    source.need_position2 = {0, 2};
+    source.movie = "tr_flow";
+    layout.extra = {source};
+    MiniGameFixture fixture = tag_rotate_fixture::Fixture(layout);
+    fixture.movies["tr_flow"] = 1.0f;
+    ASSERT_TRUE(MakeGame(kTagRotateType, fixture));
+    for (int i = 0; i < 80 && !game->InputGateOpen(CTagRotate::kInputGateMs + 1); ++i) harness->frame();
+    harness->frame();
+    Sprite(1).paint = 1;
+    Sprite(1).need_delta_first_angle = 2;
+    Sprite(2).paint = 2;
+    auto trade = [&](const engVector& piece, const engVector& slot) {
+        Click(piece);
+        Click(slot);
+        harness->frames(30);
+    };
+    trade(kTagFirst, kTagSlot);  // piece 1 leaves the source's cell
+    EXPECT_EQ(Sprite(20).m_pMovie, nullptr);
+    trade(kTagSlot, kTagFirst);  // and comes back: the path is whole
+    EXPECT_EQ(Sprite(1).m_nImage, CTag2::kImageInPlace);
+    EXPECT_NE(Sprite(20).m_pMovie, nullptr) << "the source's movie plays";
+    EXPECT_FALSE(Completed()) << "piece 2 is on no path";
+    trade(kTagFirst, kTagSlot);
+    EXPECT_EQ(Sprite(20).m_pMovie, nullptr) << "a piece left the path: the movie stops";
+}
+
 TEST_F(TagRotateTest, TheRanksAreExchangedAndNothingIsSavedWithThem) {
     TagLayout layout;
     layout.ranks = "on";

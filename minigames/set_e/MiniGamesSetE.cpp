@@ -24,8 +24,11 @@
 #include "minigames/set_e/QuizMinigame01.h"
 #include "minigames/set_e/RotationAround19.h"
 #include "minigames/set_e/RotationAround20.h"
+#include "minigames/set_e/SlidePuzzle.h"
+#include "minigames/set_e/Snakes2.h"
 #include "minigames/set_e/StateRelation5.h"
 #include "minigames/set_e/StateRelation6.h"
+#include "minigames/set_e/TagRotate.h"
 #include "minigames/set_e/TransformSprite2.h"
 #include "minigames/set_e/ZenCheckers2.h"
 
@@ -57,4 +60,7 @@ void RegisterMiniGamesSetE() {
     RegisterGameClassOf<CRotationAround_20>("CRotationAround_20");
     RegisterGameClassOf<CRotationAround_19>("CRotationAround_19");
     RegisterGameClassOf<CTransformSprite_2>("CTransformSprite_2");
+    RegisterGameClassOf<CSlidePuzzle>("CSlidePuzzle");
+    RegisterGameClassOf<CSnakes_2>("CSnakes_2");
+    RegisterGameClassOf<CTagRotate>("CTagRotate");
 }

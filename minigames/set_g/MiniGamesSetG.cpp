@@ -23,6 +23,7 @@
 #include "minigames/set_g/RotationAround14.h"
 #include "minigames/set_g/RotationAround15.h"
 #include "minigames/set_g/SetCombinations.h"
+#include "minigames/set_g/Slalom.h"
 #include "minigames/set_g/StateRelation3.h"
 #include "minigames/set_g/SteamControl2.h"
 #include "minigames/set_g/SwapObject7.h"
@@ -59,4 +60,5 @@ void RegisterMiniGamesSetG() {
     RegisterGameClassOf<CSwapStates_2>("CSwapStates_2");
     RegisterGameClassOf<CPlate>("CPlate");
     RegisterGameClassOf<CReversy>("CReversy");
+    RegisterGameClassOf<CSlalom>("CSlalom");
 }

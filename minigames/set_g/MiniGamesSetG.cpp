@@ -24,6 +24,7 @@
 #include "minigames/set_g/RotationAround15.h"
 #include "minigames/set_g/SetCombinations.h"
 #include "minigames/set_g/Slalom.h"
+#include "minigames/set_g/Slalom2.h"
 #include "minigames/set_g/StateRelation3.h"
 #include "minigames/set_g/SteamControl2.h"
 #include "minigames/set_g/SwapObject7.h"
@@ -61,4 +62,5 @@ void RegisterMiniGamesSetG() {
     RegisterGameClassOf<CPlate>("CPlate");
     RegisterGameClassOf<CReversy>("CReversy");
     RegisterGameClassOf<CSlalom>("CSlalom");
+    RegisterGameClassOf<CSlalom_2>("CSlalom_2");
 }

@@ -27,11 +27,6 @@ constexpr float kSlalomDeceleration = 6;      // run speed per second once it is
 constexpr float kSlalomLeadSpeed = 0.01f;     // MoveTowards units per unit of run speed
 constexpr float kSlalomLeadGrowth = 0.03f;    // scale per second per unit of run speed
 
-float SlalomRandomFloat(float low, float high) {
-    Engine* engine = GetCoreEngine();
-    return engine ? engine->Random_Float(low, high) : low;
-}
-
 int SlalomRandomIndex(size_t count) {
     Engine* engine = GetCoreEngine();
     const int last = static_cast<int>(count) - 1;
@@ -44,14 +39,19 @@ Sprite* SlalomFirstImage(const TSpriteStates* sprite) {
     return states.empty() ? nullptr : states[0];
 }
 
-// Plays `name` on `channel` unless it is empty or still playing there.
-void SlalomPlayUnlessPlaying(SoundChannelHandle& channel, const std::string& name, const char* label) {
+}  // namespace
+
+float CSlalom::RandomBetween(float low, float high) {
+    Engine* engine = GetCoreEngine();
+    return engine ? engine->Random_Float(low, high) : low;
+}
+
+void CSlalom::PlayUnlessPlaying(SoundChannelHandle& channel, const std::string& name, const char* label) {
     ISoundService* sound = GetMediaServices().sound;
     if (!sound || name.empty()) return;
     if (channel && sound->IsPlaying(channel.get())) return;
     channel = sound->Play(name, false, label);
 }
-}  // namespace
 
 CSlalom::CSlalom() = default;
 
@@ -106,7 +106,10 @@ bool CSlalom::InitFromDescription(const std::string& fileName) {
 
 float CSlalom::SpeedRatio() const { return m_fMaxSpeed > 0 ? m_fSpeed * 100.0f / m_fMaxSpeed : 0.0f; }
 
+float CSlalom::ShiftAt(const SlalomTrack&, float) const { return 0; }
+
 void CSlalom::SpawnObstacles(float dt, SlalomTrack* only) {
+    if (SpawningHeld()) return;
     const float scaled = dt * SpeedRatio() / 100.0f;
     if (!only && m_fTimeLeft < 0) {
         if (m_bFinishSpawned) return;
@@ -123,10 +126,16 @@ void CSlalom::SpawnObstacles(float dt, SlalomTrack* only) {
     for (SlalomTrack& track : m_vTracks) {
         if (only && &track != only) continue;
         if (!track.SpawnIntervalSet()) continue;
-        const bool plainTime = only || (track.id >= 1 && track.id <= 3);
-        track.spawnTimer -= plainTime ? dt : scaled;
-        if (track.spawnTimer > 0) continue;
-        track.spawnTimer = SlalomRandomFloat(track.spawnShortest, track.spawnLongest);
+        if (track.delayed) {
+            track.initialDelay -= dt;
+            if (track.initialDelay > 0) continue;
+            track.delayed = false;
+        } else {
+            const bool plainTime = only || (track.id >= 1 && track.id <= 3);
+            track.spawnTimer -= plainTime ? dt : scaled;
+            if (track.spawnTimer > 0) continue;
+        }
+        track.spawnTimer = RandomBetween(track.spawnShortest, track.spawnLongest);
         if (track.kinds.empty()) continue;
         TSpriteStates* kind = GetSpriteById(track.kinds[static_cast<size_t>(SlalomRandomIndex(track.kinds.size()))]);
         if (kind && track.obstacles.size() < SlalomTrack::kMostObstacles) track.obstacles.push_back({kind, 0});
@@ -231,7 +240,7 @@ void CSlalom::WarmUp(SlalomTrack& track) {
 
 void CSlalom::Reset() {
     for (SlalomTrack& track : m_vTracks) {
-        if (track.SpawnIntervalSet()) track.spawnTimer = SlalomRandomFloat(track.spawnShortest, track.spawnLongest);
+        if (track.SpawnIntervalSet()) track.spawnTimer = RandomBetween(track.spawnShortest, track.spawnLongest);
         track.obstacles.clear();
         track.road.clear();
         if (track.warmUp > 0) WarmUp(track);
@@ -278,8 +287,8 @@ void CSlalom::PlaceTimeBar() {
 }
 
 void CSlalom::StartAmbient() {
-    SlalomPlayUnlessPlaying(m_AmbientChannel1, words.user_sound1, "m_Description.m_srUserSound1");
-    SlalomPlayUnlessPlaying(m_AmbientChannel2, words.user_sound2, "m_Description.m_srUserSound2");
+    PlayUnlessPlaying(m_AmbientChannel1, words.user_sound1, "m_Description.m_srUserSound1");
+    PlayUnlessPlaying(m_AmbientChannel2, words.user_sound2, "m_Description.m_srUserSound2");
 }
 
 void CSlalom::CheckHits() {
@@ -290,7 +299,7 @@ void CSlalom::CheckHits() {
                 ++i;
                 continue;
             }
-            SlalomPlayUnlessPlaying(m_PressChannel, m_pPlayer->press_sound, "m_pPlayer->m_srPressSound");
+            PlayUnlessPlaying(m_PressChannel, m_pPlayer->press_sound, "m_pPlayer->m_srPressSound");
             track.obstacles.erase(track.obstacles.begin() + static_cast<std::ptrdiff_t>(i));
             --m_nLives;
         }
@@ -315,7 +324,7 @@ void CSlalom::Update(float dt) {
     if (m_nState == kRunning && m_pPlayer) {
         const float playerX = m_pPlayer->position.x + Finite(words.coeff_swap);
         if (click && playerX != pointer.x && !m_pPlayer->active_factor) {
-            SlalomPlayUnlessPlaying(m_MoveChannel, m_pPlayer->move_sound, "m_pPlayer->m_srMoveSound");
+            PlayUnlessPlaying(m_MoveChannel, m_pPlayer->move_sound, "m_pPlayer->m_srMoveSound");
             if (playerX > pointer.x)
                 MoveLeft();
             else
@@ -361,7 +370,8 @@ void CSlalom::DrawTrackObstacles(const SlalomTrack& track) {
     const uint32_t colour = DrawColour();
     for (const SlalomTrack::Obstacle& obstacle : track.obstacles)
         if (Sprite* image = SlalomFirstImage(obstacle.sprite)) {
-            const engVector at = m_vFieldOrigin + track.PlaceAt(obstacle.progress);
+            engVector at = m_vFieldOrigin + track.PlaceAt(obstacle.progress);
+            at.x += ShiftAt(track, at.y - m_vFieldOrigin.y);
             const float scale = track.ScaleAt(obstacle.progress);
             RenderSprite(image, at.x, at.y, 0.0f, scale, scale, &colour);
         }

@@ -2,7 +2,8 @@
 // scrolling road segments while the player ("mutex" 300) steps a track left or right on each click;
 // an obstacle past 70 % on the player's track is a hit, three hits restart the run, and when
 // "max_time_limit" is over the finish objects (1001, 1002) come, the run slows to a stop and solves.
-// The track model (SlalomTrack, spawning, road segments, drawing) serves the scrolling variant too.
+// The track model (SlalomTrack, spawning, road segments, drawing) serves the scrolling variant too,
+// which answers the two hooks (SpawningHeld, ShiftAt) and sets the tracks' first-spawn delays.
 // The game keeps no state of its own and leaves the hint button alone while it runs.
 #pragma once
 #include <string>
@@ -39,6 +40,9 @@ struct SlalomTrack {
     std::vector<Obstacle> obstacles;
     std::vector<RoadSegment> road;
     float warmUp = 0;
+    // The scrolling run's first spawn waits `initialDelay` seconds while `delayed` is set.
+    float initialDelay = 0;
+    bool delayed = false;
 
     bool SpawnIntervalSet() const { return spawnShortest != kNeverSpawns || spawnLongest != kNeverSpawns; }
     // The place and the drawing scale of an object at `progress` percent.
@@ -78,6 +82,10 @@ public:
     void DrawTrackObstacles(const SlalomTrack& track);
     // r: the run speed in percent of the top speed.
     float SpeedRatio() const;
+    // Whether spawning stops altogether (the finish objects included); never here.
+    virtual bool SpawningHeld() const { return false; }
+    // The sideways shift of a drawn obstacle at height y of the track; none here.
+    virtual float ShiftAt(const SlalomTrack& track, float y) const;
 
     std::vector<SlalomTrack> m_vTracks;
     int m_nTrack = 1;
@@ -91,6 +99,10 @@ public:
     int m_nLives = 3;
 
 protected:
+    // The engine's random number in [low, high].
+    static float RandomBetween(float low, float high);
+    // Plays `name` on `channel` unless it is empty or still playing there.
+    static void PlayUnlessPlaying(SoundChannelHandle& channel, const std::string& name, const char* label);
     SlalomTrack MakeTrack(const TSpriteStates& sprite) const;
     void StepTrack(int by);
     void WarmUp(SlalomTrack& track);

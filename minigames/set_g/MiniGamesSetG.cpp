@@ -6,6 +6,7 @@
 #include "minigames/set_g/Bubble.h"
 #include "minigames/set_g/BubbleGravitation.h"
 #include "minigames/set_g/Casket.h"
+#include "minigames/set_g/CatchRunner.h"
 #include "minigames/set_g/Clock2.h"
 #include "minigames/set_g/CollectSprites.h"
 #include "minigames/set_g/CollectSprites2.h"
@@ -63,4 +64,6 @@ void RegisterMiniGamesSetG() {
     RegisterGameClassOf<CReversy>("CReversy");
     RegisterGameClassOf<CSlalom>("CSlalom");
     RegisterGameClassOf<CSlalom_2>("CSlalom_2");
+    RegisterGameClassOf<CCatchRunner_2>("CCatchRunner_2");
+    RegisterGameClassOf<CCatchRunner>("CCatchRunner");
 }

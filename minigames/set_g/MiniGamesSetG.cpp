@@ -14,6 +14,7 @@
 #include "minigames/set_g/Dedudu2.h"
 #include "minigames/set_g/Lockpick.h"
 #include "minigames/set_g/MatchAndClick.h"
+#include "minigames/set_g/MoveInPath4.h"
 #include "minigames/set_g/MovingLocks.h"
 #include "minigames/set_g/Plate.h"
 #include "minigames/set_g/PopBubbles.h"
@@ -66,4 +67,5 @@ void RegisterMiniGamesSetG() {
     RegisterGameClassOf<CSlalom_2>("CSlalom_2");
     RegisterGameClassOf<CCatchRunner_2>("CCatchRunner_2");
     RegisterGameClassOf<CCatchRunner>("CCatchRunner");
+    RegisterGameClassOf<CMoveInPath_4>("CMoveInPath_4");
 }

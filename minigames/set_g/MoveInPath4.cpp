@@ -66,6 +66,8 @@ bool CMoveInPath_4::InitFromDescription(const std::string& fileName) {
     FindDialogOnce(m_pFailDialog, words.spec_obj_matrix, CallListenerReset);
     m_bHasButtons = false;
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
+        // "parent" is a collectable's budget here, not a sprite the place is taken from.
+        sprite.parentIndex = -1;
         if (sprite.mutex == kRopeMutex) m_pRope = &sprite;
         if (sprite.mutex == kButtonMutex) m_bHasButtons = true;
         if (!sprite.movie.empty() && !sprite.m_pMovie) {

@@ -21,7 +21,6 @@ const std::vector<std::string> kNodePathPlay =
 
 bool NodePathPiece(const unsigned char* p) { return DemoAtticNear(p, 200, 40, 40, 30); }
 bool NodePathNodeLit(const unsigned char* p) { return DemoAtticNear(p, 120, 200, 120, 30); }
-bool NodePathNodeDone(const unsigned char* p) { return DemoAtticNear(p, 150, 110, 60, 30) || DemoAtticNear(p, 200, 160, 90, 30); }
 bool NodePathExitPlain(const unsigned char* p) { return DemoAtticNear(p, 170, 150, 40, 30); }
 bool NodePathExitLit(const unsigned char* p) { return DemoAtticNear(p, 250, 230, 120, 30); }
 
@@ -39,10 +38,11 @@ TEST(DemoGreenhouseNodePath, TwoClicksWalkThePieceToTheExitAndTheTokenStaysDone)
     EXPECT_TRUE(NodePathPiece(shots[1].At(404, 364)));
     EXPECT_TRUE(NodePathNodeLit(shots[1].At(504, 345)));
     EXPECT_TRUE(NodePathExitPlain(shots[1].At(604, 345)));
-    // After the step: the piece on the step node (visited), the exit lit within reach.
+    // After the step: the piece on the step node; the reach is lit anew from there: the start node
+    // behind it and the exit ahead.
     EXPECT_TRUE(NodePathPiece(shots[2].At(504, 364)));
     EXPECT_FALSE(NodePathPiece(shots[2].At(404, 364)));
-    EXPECT_TRUE(NodePathNodeDone(shots[2].At(504, 345)));
+    EXPECT_TRUE(NodePathNodeLit(shots[2].At(404, 345)));
     EXPECT_TRUE(NodePathExitLit(shots[2].At(604, 345)));
     // Solved: the window has closed, the greenhouse's back where the nodes stood.
     EXPECT_LT(MeanDifference(shots[3], back, {360, 280, 680, 420}), 3.0) << "no window over the room";

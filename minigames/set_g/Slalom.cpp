@@ -4,13 +4,14 @@
 #include <cmath>
 #include <cstddef>
 #include <iterator>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "core/CoreEngine.h"
 #include "core/DebugDraw.h"
 #include "core/MediaServices.h"
 #include "core/Motion.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/system/Engine.h"
 #include "flow/HintButton.h"
 #include "game/LocationHost.h"

@@ -6,6 +6,7 @@
 #include "minigames/set_g/Bubble.h"
 #include "minigames/set_g/BubbleGravitation.h"
 #include "minigames/set_g/Casket.h"
+#include "minigames/set_g/CatchRunner.h"
 #include "minigames/set_g/Clock2.h"
 #include "minigames/set_g/CollectSprites.h"
 #include "minigames/set_g/CollectSprites2.h"
@@ -13,6 +14,7 @@
 #include "minigames/set_g/Dedudu2.h"
 #include "minigames/set_g/Lockpick.h"
 #include "minigames/set_g/MatchAndClick.h"
+#include "minigames/set_g/MoveInPath4.h"
 #include "minigames/set_g/MovingLocks.h"
 #include "minigames/set_g/Plate.h"
 #include "minigames/set_g/PopBubbles.h"
@@ -23,6 +25,8 @@
 #include "minigames/set_g/RotationAround14.h"
 #include "minigames/set_g/RotationAround15.h"
 #include "minigames/set_g/SetCombinations.h"
+#include "minigames/set_g/Slalom.h"
+#include "minigames/set_g/Slalom2.h"
 #include "minigames/set_g/StateRelation3.h"
 #include "minigames/set_g/SteamControl2.h"
 #include "minigames/set_g/SwapObject7.h"
@@ -59,4 +63,9 @@ void RegisterMiniGamesSetG() {
     RegisterGameClassOf<CSwapStates_2>("CSwapStates_2");
     RegisterGameClassOf<CPlate>("CPlate");
     RegisterGameClassOf<CReversy>("CReversy");
+    RegisterGameClassOf<CSlalom>("CSlalom");
+    RegisterGameClassOf<CSlalom_2>("CSlalom_2");
+    RegisterGameClassOf<CCatchRunner_2>("CCatchRunner_2");
+    RegisterGameClassOf<CCatchRunner>("CCatchRunner");
+    RegisterGameClassOf<CMoveInPath_4>("CMoveInPath_4");
 }

@@ -1,0 +1,535 @@
+#include "minigames/set_g/MoveInPath4.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/Angles.h"
+#include "core/DebugDraw.h"
+#include "core/MediaServices.h"
+#include "core/Motion.h"
+#include "data/StateRecords.h"
+#include "flow/HintButton.h"
+#include "game/LocationHost.h"
+#include "minigames/shared/MiniGameLists.h"
+#include "minigames/shared/MiniGameMath.h"
+#include "minigames/shared/SharedBodies.h"
+#include "minigames/shared/TemplateBodies.h"
+#include "minigames/shared/TemplateSavers.h"
+#include "world/MovieManager.h"
+#include "xml/XmlFiles.h"
+
+namespace {
+constexpr int kMoveInPathHintOff = 0;
+constexpr int kMoveInPathLeftButton = 1;
+constexpr float kMoveInPathPi = 3.14159265f;
+
+Sprite* MoveInPathFirst(const std::vector<Sprite*>& list) { return list.empty() ? nullptr : list[0]; }
+}  // namespace
+
+CMoveInPath_4::CMoveInPath_4() = default;
+
+CMoveInPath_4::~CMoveInPath_4() {
+    SetHintButtonState(kMoveInPathHintOff);
+    DestroyMovies();
+    if (ISoundService* sound = GetMediaServices().sound)
+        for (SoundChannelHandle& channel : m_OnceChannels)
+            if (channel) sound->Stop(channel.get());
+}
+
+void CMoveInPath_4::DestroyMovies() {
+    if (m_pTrapMovie) GetMovieManager().DestroyMovie(m_pTrapMovie);
+    m_pTrapMovie = nullptr;
+    for (TSpriteStates& sprite : words.Sprites_Desc_States) {
+        if (sprite.m_pMovie) GetMovieManager().DestroyMovie(sprite.m_pMovie);
+        sprite.m_pMovie = nullptr;
+    }
+}
+
+bool CMoveInPath_4::Init() { return TemplateGameInit(*this); }
+
+bool CMoveInPath_4::ApplyDescriptionFields(GameStateRecord& record, bool flag) {
+    return ForwardApplyDescriptionFields(*this, record, flag);
+}
+
+// ---- set-up ----
+
+bool CMoveInPath_4::InitFromDescription(const std::string& fileName) {
+    DestroyMovies();
+    m_pHovered = m_pLastHovered = m_pChosenNode = m_pRope = nullptr;
+    m_bFell = false;
+    const bool read = CTemplateMiniGame::InitFromDescription(fileName);
+    FindDialogOnce(m_pFailDialog, words.spec_obj_matrix, CallListenerReset);
+    m_bHasButtons = false;
+    for (TSpriteStates& sprite : words.Sprites_Desc_States) {
+        // "parent" is a collectable's budget here, not a sprite the place is taken from.
+        sprite.parentIndex = -1;
+        if (sprite.mutex == kRopeMutex) m_pRope = &sprite;
+        if (sprite.mutex == kButtonMutex) m_bHasButtons = true;
+        if (!sprite.movie.empty() && !sprite.m_pMovie) {
+            sprite.m_pMovie = GetMovieManager().CreateMovie(sprite.movie);
+            if (sprite.m_pMovie)
+                sprite.m_pMovie->Reset(false);
+            else
+                NoteBadData("the movie \"" + sprite.movie + "\" is not declared");
+        }
+    }
+    ResetPositions();
+    if (!m_pTrapMovie && !words.steam_right_anim.empty()) {
+        m_pTrapMovie = GetMovieManager().CreateMovie(words.steam_right_anim);
+        if (!m_pTrapMovie) NoteBadData("the trap movie \"" + words.steam_right_anim + "\" is not declared");
+    }
+    if (!m_pPiece) NoteBadData("no piece (sprite " + std::to_string(m_nStartId) + "): only the skip acts");
+    m_nCurrentNode = m_pPiece ? m_pPiece->need_state : -1;
+    m_vPaths.clear();
+    m_vRoute.clear();
+    CollectPaths();
+    m_nSoundLimiter = words.trap_anim.empty() ? -1 : 0;
+    m_nState = kIdle;
+    StampGate();
+    return read;
+}
+
+void CMoveInPath_4::PrepareSprites() {
+    for (TSpriteStates& sprite : words.Sprites_Desc_States) {
+        if (sprite.mutex == kHiddenMutex) sprite.visible = false;
+        if (sprite.mutex == 300) sprite.accept_good_state = true;
+    }
+}
+
+void CMoveInPath_4::ResetPositions() {
+    PrepareSprites();
+    m_pPiece = GetSpriteById(m_nStartId);
+    m_pCounter = GetSpriteById(kCounterId);
+    if (m_pPiece) {
+        m_pPiece->m_fScale = 1;
+        m_pPiece->visible = true;
+        SetNodeImage(GetSpriteById(kStartShowId), m_nStartId);
+        m_pPiece->position = m_pPiece->m_vTargetPosition = m_pPiece->m_vStartPosition;
+        if (m_pCounter) m_pCounter->brush = m_pCounter->first_state;
+        SetNodeImage(m_pPiece, 1);
+        SetNodeImage(m_pCounter, 1);
+    }
+    for (TSpriteStates& sprite : words.Sprites_Desc_States) {
+        if (IsNode(&sprite) && sprite.paint != kTrap && sprite.m_vImages[TSpriteStates::kStatesList].size() >= 2)
+            SetNodeImage(&sprite, 1);
+        sprite.accept_good_state = false;
+    }
+    RefreshReachHighlight();
+}
+
+void CMoveInPath_4::Reset() {
+    ResetPositions();
+    for (TSpriteStates& sprite : words.Sprites_Desc_States) {
+        if (IsNode(&sprite) && sprite.m_vImages[TSpriteStates::kStatesList].size() >= 2) SetNodeImage(&sprite, 1);
+        if (sprite.mutex == kRopeMutex) m_pRope = &sprite;
+        sprite.accept_good_state = false;
+    }
+    m_nState = kIdle;
+    m_nPending = m_nBudgetChange = 0;
+    RefreshReachHighlight();
+    m_vPaths.clear();
+    CollectPaths();
+    m_vRoute.clear();
+    m_nCurrentNode = m_pPiece ? m_pPiece->need_state : -1;
+    m_pLastHovered = m_pChosenNode = nullptr;
+    m_SkipQueue.clear();
+    m_bSkipMode = false;
+}
+
+// ---- the rules ----
+
+void CMoveInPath_4::SetNodeImage(TSpriteStates* sprite, int n) {
+    if (!sprite) return;
+    long index = n;
+    if (sprite->mutex == 2) index += static_cast<long>(sprite->brush - 1) * sprite->sequence;
+    if (index < 0 || index > INT32_MAX) return;
+    SetSpriteImage(sprite, static_cast<int>(index));
+}
+
+bool CMoveInPath_4::IsReachable(const TSpriteStates* piece, const TSpriteStates* node) const {
+    if (!piece || !node) return false;
+    if (RowMode()) return node->paint != kCollectable && std::fabs(piece->position.y - node->position.y) < words.max_time_limit;
+    return (node->position - piece->m_vTargetPosition).Length() <= words.step;
+}
+
+void CMoveInPath_4::RefreshReachHighlight() {
+    if (words.CheckButtonNeed || RowMode()) return;
+    for (TSpriteStates& sprite : words.Sprites_Desc_States) {
+        if (!IsNode(&sprite)) continue;
+        const bool reachable = IsReachable(m_pPiece, &sprite);
+        if ((sprite.paint == kCollectable || sprite.paint == kSign) && sprite.m_nImage >= 3)
+            SetNodeImage(&sprite, reachable ? 4 : 3);
+        else
+            SetNodeImage(&sprite, reachable ? 2 : 1);
+    }
+}
+
+void CMoveInPath_4::FindNodeInDirection(const TSpriteStates& button) {
+    if (!m_pPiece) return;
+    const float wanted = static_cast<float>(button.need_angle) * kMoveInPathPi / 180.0f;
+    for (TSpriteStates& node : words.Sprites_Desc_States) {
+        if (!IsNode(&node)) continue;
+        const float distance = (node.position - m_pPiece->position).Length();
+        if (!(distance > kNearestButtonNode && distance < words.step)) continue;
+        float angle = std::atan2(m_pPiece->position.y - node.position.y, m_pPiece->position.x - node.position.x) -
+                      kMoveInPathPi / 2;
+        WrapAngle(angle);
+        if (AnglesWithinTolerance(angle, wanted, kButtonTolerance)) m_pChosenNode = &node;
+    }
+}
+
+void CMoveInPath_4::CollectPaths() {
+    if (!m_pPiece) return;
+    // Depth first from each start node; ids already on the path are not taken again, so every walk
+    // ends. The stored paths are bounded.
+    std::vector<int> path;
+    std::function<void(const TSpriteStates&)> extend = [&](const TSpriteStates& from) {
+        for (int id : from.vector_int) {
+            if (m_vPaths.size() >= kMostPaths) return;
+            if (std::find(path.begin(), path.end(), id) != path.end()) continue;
+            path.push_back(id);
+            const TSpriteStates* next = GetSpriteById(id);
+            if (next && (next->paint == kJump || next->paint == kExit))
+                m_vPaths.push_back(path);
+            else if (next)
+                extend(*next);
+            path.pop_back();
+        }
+    };
+    for (const TSpriteStates& node : words.Sprites_Desc_States) {
+        if (!IsNode(&node) || node.vector_int.empty()) continue;
+        if (node.paint != kJump && node.id != m_pPiece->need_state) continue;
+        for (size_t entry = 0; entry < node.vector_int.size() && m_vPaths.size() < kMostPaths; ++entry) {
+            path = {node.id};
+            extend(node);
+        }
+    }
+}
+
+const std::vector<int>* CMoveInPath_4::PathTo(int end) const {
+    for (const std::vector<int>& path : m_vPaths)
+        if (path.size() >= 2 && path.front() == m_nCurrentNode && path.back() == end) return &path;
+    return nullptr;
+}
+
+void CMoveInPath_4::ShowFailDialog() {
+    if (m_pFailDialog) ShowFoundDialogOrReset(m_pFailDialog);
+}
+
+void CMoveInPath_4::Fail(const char* reason) {
+    if (m_bSkipMode) {
+        // The dialog's reset would drop the skip: the skip ends solved instead.
+        SolveForMissingData(reason);
+        m_nState = kSolved;
+        return;
+    }
+    ResetPositions();
+    ShowFailDialog();
+}
+
+void CMoveInPath_4::PlayLimited(const std::string& name, const char* label, bool once) {
+    if (name.empty()) return;
+    if (m_nSoundLimiter >= 1) return;
+    ISoundService* sound = GetMediaServices().sound;
+    if (!sound) return;
+    size_t slot = 0;
+    if (once) {
+        while (slot < m_OnceNames.size() && m_OnceNames[slot] != name) ++slot;
+        if (slot == m_OnceNames.size()) {
+            m_OnceNames.push_back(name);
+            m_OnceChannels.emplace_back();
+        }
+        if (m_OnceChannels[slot] && sound->IsPlaying(m_OnceChannels[slot].get())) return;
+    }
+    SoundChannelHandle channel = sound->Play(name, false, label);
+    if (once) m_OnceChannels[slot] = channel;
+    if (m_bSkipMode && m_nSoundLimiter != -1) ++m_nSoundLimiter;
+}
+
+float CMoveInPath_4::PieceSpeed() const {
+    float speed = m_pPiece ? m_pPiece->speed : 0.0f;
+    if (m_bSkipMode && words.back_fx_time_on != 0) speed *= words.back_fx_time_on;
+    return speed;
+}
+
+// ---- skip, save and restore ----
+
+bool CMoveInPath_4::Skip() {
+    if (words.alpha_matrix.empty() || m_bSkipMode) {
+        m_nState = kSolved;
+        return true;
+    }
+    Reset();
+    // A route id naming no sprite is left out.
+    for (int id : BarSeparatedInts(words.alpha_matrix, kMostListItems))
+        if (GetSpriteById(id)) m_SkipQueue.push_back(id);
+    m_bSkipMode = true;
+    return false;
+}
+
+std::optional<std::string> CMoveInPath_4::SaveState() { return SaveSingleIntState(m_nStartId); }
+
+bool CMoveInPath_4::LoadState(const char* text) {
+    TSerializeIntArray state;
+    if (!text || !LoadObjectFromXmlString(state, text) || state.int_array.empty()) return false;
+    m_nStartId = state.int_array[0];
+    ResetPositions();
+    return true;
+}
+
+// ---- the frame ----
+
+void CMoveInPath_4::Hover(TSpriteStates* picked, bool reach) {
+    const bool hoverable = IsButton(picked) || (IsNode(picked) && !m_bHasButtons);
+    if (hoverable && reach) {
+        if (PathMode()) reach = PathTo(picked->id) != nullptr;
+        if (!words.back_translate_3.empty())
+            reach = m_pPiece && std::fabs(m_pPiece->position.y - picked->position.y) < words.max_time_limit;
+        if (!words.back_translate_2.empty() && !IsReachable(m_pPiece, picked)) reach = false;
+    }
+    if (hoverable) {
+        if (picked->m_nImage < 2 && reach) {
+            if (picked != m_pHovered) PlayLimited(picked->user_sound3, "pSpriteTest->m_srUserSound3.c_str()");
+            SetNodeImage(picked, 2);
+        }
+    }
+    if (picked && reach) SetCursorFromSprite(picked);
+    if (m_pHovered && m_pHovered != picked && m_pHovered->m_nImage <= 2 &&
+        (IsButton(m_pHovered) || (IsNode(m_pHovered) && !m_bHasButtons)) && !(IsNode(m_pHovered) && IsReachable(m_pPiece, m_pHovered) && !words.CheckButtonNeed))
+        SetNodeImage(m_pHovered, 1);
+    m_pHovered = picked;
+    if (picked) m_pLastHovered = picked;
+}
+
+void CMoveInPath_4::ChooseTarget(TSpriteStates* picked) {
+    if (!m_SkipQueue.empty()) m_SkipQueue.pop_front();
+    TSpriteStates* target = picked;
+    if (IsButton(picked)) FindNodeInDirection(*picked);
+    if (m_bHasButtons) {
+        target = m_pChosenNode;
+        if (!target) return;
+    } else if (!IsNode(target)) {
+        return;
+    }
+    if (PathMode() && (target->paint == kJump || target->paint == kExit)) {
+        if (const std::vector<int>* path = PathTo(target->id)) {
+            m_vRoute = *path;
+            m_nState = kWalkingPath;
+            m_pChosenNode = nullptr;
+            return;
+        }
+    }
+    if (IsReachable(m_pPiece, target)) MoveToTarget(target);
+    m_pChosenNode = nullptr;
+}
+
+void CMoveInPath_4::MoveToTarget(TSpriteStates* target) {
+    if (!RowMode()) SetNodeImage(target, 3);
+    if (target->paint == kBlocked) return;
+    m_pPiece->m_vTargetPosition = target->position;
+    switch (target->paint) {
+        case kCollectable:
+            PlayLimited(target->user_sound1, "pSpriteTest->m_srUserSound1.c_str()", true);
+            if (!target->accept_good_state && m_pCounter) {
+                m_pCounter->brush += target->parent;
+                target->accept_good_state = true;
+            }
+            SetNodeImage(m_pCounter, 1);
+            SetNodeImage(target, 3);
+            m_nPending = kStep;
+            break;
+        case kStep: m_nPending = kStep; break;
+        case kTrap:
+            m_bFell = true;
+            m_nPending = kTrap;
+            break;
+        case kExit: m_nPending = kExit; break;
+        case kSign:
+            SetNodeImage(m_pPiece, 3);
+            SetNodeImage(target, 4);
+            break;
+        case kTeleport:
+            m_nPending = kTeleport;
+            m_pPiece->first_angle = target->first_angle;
+            break;
+        case kJump:
+            if (!RowMode()) {
+                m_pPiece->position = m_pPiece->m_vTargetPosition = target->need_position2;
+            } else {
+                m_pPiece->icon_position = target->need_position2;
+            }
+            m_nPending = kStep;
+            break;
+        default: break;
+    }
+    if (!RowMode()) {
+        if (target->paint == kTrap)
+            SetNodeImage(target, 4);
+        else if (target->m_nImage != 4)
+            SetNodeImage(target, 3);
+    }
+    PlayLimited(target->press_sound, "pSpriteTest->m_srPressSound.c_str()", true);
+    PlayLimited(target->move_sound, "pSpriteTest->m_srMoveSound.c_str()");
+    m_nState = kMoving;
+    RefreshReachHighlight();
+}
+
+void CMoveInPath_4::StepMoving(float dt) {
+    m_nBudgetChange = 0;
+    if (GlideTowards(m_pPiece->position, m_pPiece->m_vTargetPosition, PieceSpeed() * 333.0f, dt, "the piece (\"speed\")")) {
+        RefreshReachHighlight();
+        switch (m_nPending) {
+            case kStep: m_nBudgetChange = -1; break;
+            case kTrap:
+                m_bFell = true;
+                m_pPiece->visible = false;
+                if (m_pTrapMovie) {
+                    m_pTrapMovie->SetPosition(m_pPiece->position);
+                    m_pTrapMovie->Reset(true);
+                }
+                m_nState = kTrapMovie;
+                m_nPending = 0;
+                if (m_bSkipMode) Fail("the skip's route fell into a trap: the skip ends solved");
+                return;
+            case kExit: m_nState = kSolved; return;
+            case kTeleport:
+                if (TSpriteStates* to = GetSpriteById(m_pPiece->first_angle)) {
+                    m_pPiece->m_vTargetPosition = to->position;
+                    m_nPending = kStep;
+                    return;
+                }
+                break;
+            default: break;
+        }
+        m_nPending = 0;
+        m_fMoveTimer = 0;
+        m_nState = m_nBudgetChange == 0 ? kIdle : kCounting;
+    }
+}
+
+void CMoveInPath_4::StepPath(float dt) {
+    if (m_vRoute.empty()) {
+        m_nState = kIdle;
+        return;
+    }
+    TSpriteStates* next = GetSpriteById(m_vRoute.front());
+    if (!next) {
+        m_vRoute.erase(m_vRoute.begin());
+        return;
+    }
+    if (!GlideTowards(m_pPiece->position, next->position, SpeedOf(m_pPiece->speed) * 333.0f, dt, "the piece (\"speed\")"))
+        return;
+    m_nCurrentNode = m_vRoute.back();
+    m_vRoute.erase(m_vRoute.begin());
+    if (!m_vRoute.empty()) return;
+    m_pPiece->m_vTargetPosition = m_pPiece->position;
+    m_pPiece->icon_position = next->need_position2;
+    for (const TSpriteStates& sprite : words.Sprites_Desc_States)
+        if (sprite.position == next->need_position2) m_nCurrentNode = sprite.id;
+    if (next->paint == kExit) {
+        m_nState = kSolved;
+        return;
+    }
+    m_nPending = kStep;
+    m_nState = kMoving;
+}
+
+void CMoveInPath_4::StepCounting(float dt) {
+    m_fMoveTimer += dt;
+    const float pause = m_bSkipMode && words.back_fx_time_on != 0 ? 0.0f : words.pause_time;
+    if (!(m_fMoveTimer > pause)) return;
+    if (PathMode()) {
+        const TSpriteStates* current = GetSpriteById(m_nCurrentNode);
+        if (!current || current->vector_int.empty()) {
+            m_nState = kIdle;
+            Fail("the skip's route ended in a dead end: the skip ends solved");
+            return;
+        }
+    }
+    m_fMoveTimer = 0;
+    if (m_nBudgetChange == -1) {
+        if (m_pCounter) --m_pCounter->brush;
+        m_nBudgetChange = 0;
+        SetNodeImage(m_pCounter, 1);
+        if (!m_pCounter || m_pCounter->brush < 1) {
+            m_nState = kIdle;
+            Fail("the skip's route spent the budget: the skip ends solved");
+            return;
+        }
+    }
+    if (m_nBudgetChange == 0) {
+        m_nState = kIdle;
+        m_pPiece->visible = true;
+    }
+}
+
+void CMoveInPath_4::StepTrap(float dt) {
+    if (m_pTrapMovie && !m_pTrapMovie->IsFinished()) {
+        m_pTrapMovie->Update(dt);
+        if (!m_pTrapMovie->IsFinished()) return;
+    }
+    PlayLimited(words.sound_lose, "m_Description.m_srSoundLose.c_str()", true);
+    m_nState = m_nBudgetChange == 0 ? kIdle : kCounting;
+    if (words.hide_hint)
+        Reset();
+    else
+        ResetPositions();
+}
+
+void CMoveInPath_4::Update(float dt) {
+    for (TSpriteStates& sprite : words.Sprites_Desc_States)
+        if (sprite.m_pMovie) sprite.m_pMovie->Update(dt);
+    if (ModalDialogStops() || !InputGateOpen()) return;
+    m_bFell = false;
+    LocationHost& host = GetLocationHost();
+    const bool click = host.KeyWentDown(kMoveInPathLeftButton);
+    engVector pointer;
+    host.PointerPosition(&pointer.x, &pointer.y);
+    TSpriteStates* picked = FindVisibleSpriteAt(pointer);
+    bool reach = true;
+    if (!RowMode() && picked && m_pPiece && !IsButton(picked) && (m_pPiece->position - picked->position).Length() > words.step)
+        reach = false;
+    if (m_bSkipMode) {
+        if (m_SkipQueue.empty())
+            m_nState = kSolved;
+        else
+            picked = GetSpriteById(m_SkipQueue.front());
+    }
+    if (m_pPiece) Hover(picked, reach);
+    switch (m_nState) {
+        case kIdle:
+            if (m_pPiece && (click || m_bSkipMode) && picked) ChooseTarget(picked);
+            break;
+        case kMoving: StepMoving(dt); break;
+        case kWalkingPath: StepPath(dt); break;
+        case kCounting: StepCounting(dt); break;
+        case kTrapMovie: StepTrap(dt); break;
+        case kSolved: completeFlag = true; break;
+        default: break;
+    }
+    StepHintButton();
+}
+
+void CMoveInPath_4::Render() {
+    const uint32_t colour = DrawColour();
+    for (TSpriteStates& sprite : words.Sprites_Desc_States) {
+        const engVector at = m_vFieldOrigin + sprite.position;
+        if (Sprite* image = MoveInPathFirst(sprite.m_vImages[TSpriteStates::kStatesList]); image && sprite.visible)
+            RenderSprite(image, at.x, at.y, sprite.m_fAngle, sprite.m_fScale, sprite.m_fScale, &colour);
+        if (Sprite* over = MoveInPathFirst(sprite.m_vImages[TSpriteStates::kOverList]))
+            RenderSprite(over, at.x, at.y, sprite.m_fAngle, 1.0f, 1.0f, &colour);
+        if (sprite.m_pMovie) {
+            sprite.m_pMovie->SetPosition(sprite.position);
+            sprite.m_pMovie->Render();
+        }
+        if (m_nState == kTrapMovie && m_pTrapMovie) {
+            m_pTrapMovie->SetAlpha(static_cast<uint8_t>(std::clamp(GetGameAlpha(), 0, 255)));
+            m_pTrapMovie->Render();
+        }
+    }
+}

@@ -1,0 +1,100 @@
+// The piece moved between nodes with a step budget (type 211): a click on a node ("mutex" 250)
+// within "step" of the piece moves it there; by the node's "paint" the arrival is a step (1), a
+// trap (2), nothing (3, blocked), the exit (4, solves), a sign (5), a teleport (6 to "first_angle"),
+// a collectable (300, adds its "parent" to the budget once) or a jump (500 to "need_position2").
+// Each step takes one unit of the counter's (id 2) "brush" after "pause_time"; a spent budget resets
+// the positions and shows the fail dialog ("spec_obj_matrix"). Direction buttons ("mutex" 200)
+// pick the node in their direction; "back_translate_5" allows only the stored node paths. Skip
+// walks the "alpha_matrix" route. The state text is the start id alone.
+#pragma once
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/MediaServices.h"
+#include "data/MiniGameRecords.h"
+#include "engine/util/engVector.h"
+#include "minigames/shared/SetTemplateGame.h"
+
+class CBaseGui;
+
+class CMoveInPath_4 : public SetTemplateGame {
+public:
+    static constexpr int kIdle = 0, kMoving = 3, kWalkingPath = 4, kCounting = 5, kSolved = 10, kTrapMovie = 11;
+    static constexpr int kNodeMutex = 250, kButtonMutex = 200, kRopeMutex = 888, kHiddenMutex = 1;
+    static constexpr int kCounterId = 2, kStartShowId = 101;
+    static constexpr int kStep = 1, kTrap = 2, kBlocked = 3, kExit = 4, kSign = 5, kTeleport = 6;
+    static constexpr int kCollectable = 300, kJump = 500;
+    static constexpr float kNearestButtonNode = 15, kButtonTolerance = 0.17f;
+    static constexpr size_t kMostPaths = 1000;
+
+    CMoveInPath_4();
+    ~CMoveInPath_4() override;
+
+    bool Init() override;
+    bool ApplyDescriptionFields(GameStateRecord& record, bool flag) override;
+    void Update(float dt) override;
+    void Render() override;
+    void Reset() override;
+    bool Skip() override;
+    std::optional<std::string> SaveState() override;
+    bool LoadState(const char* text) override;
+    bool InitFromDescription(const std::string& fileName) override;
+
+    void ResetPositions();
+    bool IsReachable(const TSpriteStates* piece, const TSpriteStates* node) const;
+    void RefreshReachHighlight();
+    void SetNodeImage(TSpriteStates* sprite, int n);
+    void FindNodeInDirection(const TSpriteStates& button);
+    void CollectPaths();
+    void ShowFailDialog();
+    void PrepareSprites();
+
+    int m_nState = kIdle;
+    TSpriteStates* m_pHovered = nullptr;
+    TSpriteStates* m_pPiece = nullptr;
+    TSpriteStates* m_pCounter = nullptr;
+    bool m_bFell = false;
+    int m_nStartId = 1;
+    float m_fMoveTimer = 0;
+    int m_nPending = 0;
+    int m_nBudgetChange = 0;
+    IMoviePlayer* m_pTrapMovie = nullptr;
+    CBaseGui* m_pFailDialog = nullptr;
+    std::vector<std::vector<int>> m_vPaths;
+    std::vector<int> m_vRoute;
+    int m_nCurrentNode = -1;
+    bool m_bSkipMode = false;
+    bool m_bHasButtons = false;
+    std::deque<int> m_SkipQueue;
+    int m_nSoundLimiter = -1;
+    TSpriteStates* m_pRope = nullptr;
+    TSpriteStates* m_pLastHovered = nullptr;
+    TSpriteStates* m_pChosenNode = nullptr;
+
+protected:
+    bool PathMode() const { return !words.back_translate_5.empty(); }
+    bool RowMode() const { return words.type_no_demo; }
+    static bool IsNode(const TSpriteStates* sprite) { return sprite && sprite->mutex == kNodeMutex; }
+    static bool IsButton(const TSpriteStates* sprite) { return sprite && sprite->mutex == kButtonMutex; }
+    // A sound of the data under the limiter; `once` also waits while a channel of it plays.
+    void PlayLimited(const std::string& name, const char* label, bool once = false);
+    // The first stored path from the current node to `end`; null when none.
+    const std::vector<int>* PathTo(int end) const;
+    // A failure: in skip mode the skip ends solved (one log line); else the positions are reset
+    // and the fail dialog shows.
+    void Fail(const char* reason);
+    void Hover(TSpriteStates* picked, bool reach);
+    void ChooseTarget(TSpriteStates* picked);
+    void MoveToTarget(TSpriteStates* target);
+    void StepMoving(float dt);
+    void StepPath(float dt);
+    void StepCounting(float dt);
+    void StepTrap(float dt);
+    float PieceSpeed() const;
+    void DestroyMovies();
+
+    std::vector<SoundChannelHandle> m_OnceChannels;
+    std::vector<std::string> m_OnceNames;
+};

@@ -1,0 +1,121 @@
+// The downhill slalom (type 228): obstacles slide down perspective tracks ("mutex" 10) over
+// scrolling road segments while the player ("mutex" 300) steps a track left or right on each click;
+// an obstacle past 70 % on the player's track is a hit, three hits restart the run, and when
+// "max_time_limit" is over the finish objects (1001, 1002) come, the run slows to a stop and solves.
+// The track model (SlalomTrack, spawning, road segments, drawing) serves the scrolling variant too,
+// which answers the two hooks (SpawningHeld, ShiftAt) and sets the tracks' first-spawn delays.
+// The game keeps no state of its own and leaves the hint button alone while it runs.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "core/MediaServices.h"
+#include "data/MiniGameRecords.h"
+#include "engine/util/engVector.h"
+#include "minigames/shared/SetTemplateGame.h"
+
+// One track: where its objects run, what it spawns and what is on it now.
+struct SlalomTrack {
+    struct Obstacle {
+        TSpriteStates* sprite = nullptr;
+        float progress = 0;  // percent: 0 at the top point, 100 at the bottom point
+    };
+    struct RoadSegment {
+        bool joined = false;
+        TSpriteStates* sprite = nullptr;
+        float x = 0, y = 0, scale = 1;
+    };
+    static constexpr float kNeverSpawns = 9999;
+    static constexpr size_t kMostObstacles = 256;
+    static constexpr size_t kMostRoadSegments = 200;
+
+    int id = 0;
+    engVector top, bottom;
+    float spawnShortest = kNeverSpawns, spawnLongest = kNeverSpawns;
+    float spawnTimer = 0;
+    float topScale = 0, bottomScale = 0;
+    float speed = 0;
+    std::vector<int> kinds;
+    std::vector<int> roadIds;
+    std::vector<Obstacle> obstacles;
+    std::vector<RoadSegment> road;
+    float warmUp = 0;
+    // The scrolling run's first spawn waits `initialDelay` seconds while `delayed` is set.
+    float initialDelay = 0;
+    bool delayed = false;
+
+    bool SpawnIntervalSet() const { return spawnShortest != kNeverSpawns || spawnLongest != kNeverSpawns; }
+    // The place and the drawing scale of an object at `progress` percent.
+    engVector PlaceAt(float progress) const { return top + (bottom - top) * (progress / 100.0f); }
+    float ScaleAt(float progress) const { return topScale + (bottomScale - topScale) * progress / 100.0f; }
+};
+
+class CSlalom : public SetTemplateGame {
+public:
+    static constexpr int kRunning = 0, kSolved = 10;
+    static constexpr int kTrackMutex = 10, kPlayerMutex = 300, kLivesMutex = 500, kTimeBarMutex = 600;
+    static constexpr int kTemplateMutexes[] = {100, 101, 200};
+    static constexpr int kFinishFirstId = 1001, kFinishSecondId = 1002;
+    static constexpr float kHitProgress = 70;
+    static constexpr float kRoadEnd = 800;
+    static constexpr float kWarmUpStep = 0.01f;
+    static constexpr float kMostWarmUp = 30;
+
+    CSlalom();
+    ~CSlalom() override;
+
+    bool Init() override;
+    bool ApplyDescriptionFields(GameStateRecord& record, bool flag) override;
+    void Update(float dt) override;
+    void Render() override;
+    void Reset() override;
+    bool InitFromDescription(const std::string& fileName) override;
+
+    void MoveLeft() { StepTrack(-1); }
+    void MoveRight() { StepTrack(1); }
+    // With no track, every track spawns (tracks 1-3 by plain dt, others by dt x r / 100) and the
+    // finish objects come once the time is over; a given track counts plain dt.
+    void SpawnObstacles(float dt, SlalomTrack* only);
+    void AdvanceTracks(float dt);
+    void BuildRoad(SlalomTrack& track);
+    void DrawRoads();
+    void DrawTrackObstacles(const SlalomTrack& track);
+    // r: the run speed in percent of the top speed.
+    float SpeedRatio() const;
+    // Whether spawning stops altogether (the finish objects included); never here.
+    virtual bool SpawningHeld() const { return false; }
+    // The sideways shift of a drawn obstacle at height y of the track; none here.
+    virtual float ShiftAt(const SlalomTrack& track, float y) const;
+
+    std::vector<SlalomTrack> m_vTracks;
+    int m_nTrack = 1;
+    float m_fStartDelay = 2;
+    float m_fSpeed = 0;
+    float m_fMaxSpeed = 15;
+    TSpriteStates* m_pPlayer = nullptr;
+    float m_fTimeLeft = 0;
+    bool m_bFinishSpawned = false;
+    TSpriteStates* m_pTimeBar = nullptr;
+    int m_nLives = 3;
+
+protected:
+    // The engine's random number in [low, high].
+    static float RandomBetween(float low, float high);
+    // Plays `name` on `channel` unless it is empty or still playing there.
+    static void PlayUnlessPlaying(SoundChannelHandle& channel, const std::string& name, const char* label);
+    SlalomTrack MakeTrack(const TSpriteStates& sprite) const;
+    void StepTrack(int by);
+    void WarmUp(SlalomTrack& track);
+    // Moves the track's obstacles toward 100 (arrivals removed); `r` scales their speed (percent).
+    void MoveObstacles(SlalomTrack& track, float r, float dt);
+    void AdvanceRoad(SlalomTrack& track, float dt);
+    // The segment of `sprite` under `above`: the same x, below its picture, scaled to match widths.
+    // False when the pictures or heights give no such segment.
+    bool SegmentBelow(const SlalomTrack::RoadSegment& above, TSpriteStates* sprite, SlalomTrack::RoadSegment& out);
+    void PlaceTimeBar();
+    void StartAmbient();
+    void CheckHits();
+
+    // (I): the channels of the ambient, step and hit sounds go with the game.
+    SoundChannelHandle m_AmbientChannel1, m_AmbientChannel2, m_MoveChannel, m_PressChannel;
+};

@@ -76,11 +76,13 @@ void CFindPairMiniGame::Update(float dt) {
 }
 
 bool CFindPairMiniGame::SetDescriptionFields(GameStateRecord& record) {
+    // The scene is kept in the third text only, so the location's restore of the first finds nothing.
     CFindObject::SetDescriptionFields(record);
+    record.m_srText3 = std::move(record.m_srText1);
     record.m_srText1.clear();
     return true;
 }
 
 bool CFindPairMiniGame::ApplyDescriptionFields(GameStateRecord& record, bool) {
-    return RestoreSceneFromText(record.m_srText2);
+    return RestoreSceneFromText(record.m_srText3);
 }

@@ -1,6 +1,6 @@
 // The pair search (15) on the harness: pairs of one secret group found for 50 points, a press on
 // empty ground dropping the first pick, other groups finding nothing, decoration neither hovered nor
-// picked, a held button picking once, the saved scene in the record's second text, and completion
+// picked, a held button picking once, the saved scene in the record's third text, and completion
 // counted over this game's own objects.
 #include <gtest/gtest.h>
 
@@ -91,16 +91,16 @@ TEST_F(FindPairTest, HoverAndPickAskForTheOneFrameLookAndTheLeafDoesNot) {
     EXPECT_TRUE(shell->alternateLookRequested) << "the pick keeps its look while the pointer is away";
 }
 
-TEST_F(FindPairTest, TheSceneIsKeptInTheSecondTextAndTheFirstIsEmptied) {
+TEST_F(FindPairTest, TheSceneIsKeptInTheThirdTextAndTheFirstIsEmptied) {
     ASSERT_TRUE(MakePairs());
     ClickAt(kShellA);
     ClickAt(kShellB);
     GameStateRecord record;
     ASSERT_TRUE(game->SetDescriptionFields(record));
     EXPECT_TRUE(record.m_srText1.empty());
-    EXPECT_NE(record.m_srText2.find("stone"), std::string::npos);
-    EXPECT_EQ(record.m_srText2.find("shell"), std::string::npos) << "the found pair is not saved";
-    // The base's restore reads the first text and finds nothing; this game reads the second.
+    EXPECT_NE(record.m_srText3.find("stone"), std::string::npos);
+    EXPECT_EQ(record.m_srText3.find("shell"), std::string::npos) << "the found pair is not saved";
+    // The base's restore reads the first text and finds nothing; this game reads the third.
     ASSERT_TRUE(MakePairs());
     EXPECT_FALSE(game->CFindObject::ApplyDescriptionFields(record, false));
     EXPECT_TRUE(game->ApplyDescriptionFields(record, false));

@@ -2,6 +2,7 @@
 
 #include "flow/GameFactory.h"
 #include "minigames/set_l/AddsCorrect.h"
+#include "minigames/set_l/AllToInventoryGame.h"
 #include "minigames/set_l/BarnGate.h"
 #include "minigames/set_l/BasRelief.h"
 #include "minigames/set_l/Clock.h"
@@ -10,6 +11,7 @@
 #include "minigames/set_l/DoorGarden.h"
 #include "minigames/set_l/DoorPolice.h"
 #include "minigames/set_l/EnergyChain.h"
+#include "minigames/set_l/FindPairMiniGame.h"
 #include "minigames/set_l/Flower.h"
 #include "minigames/set_l/Gears.h"
 #include "minigames/set_l/HeightControlGame.h"
@@ -62,4 +64,6 @@ void RegisterMiniGamesSetL() {
     RegisterGameClassOf<CDoorPolice>("CDoorPolice");
     RegisterGameClassOf<CMaze>("CMaze");
     RegisterGameClassOf<CFlower>("CFlower");
+    RegisterGameClassOf<CAllToInventoryGame>("CAllToInventoryGame");
+    RegisterGameClassOf<CFindPairMiniGame>("CFindPairMiniGame");
 }

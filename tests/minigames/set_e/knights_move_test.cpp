@@ -20,7 +20,6 @@
 namespace {
 
 using KnightLayout = knights_move_fixture::Layout;
-using knights_move_fixture::CellOnScreen;
 constexpr int kKnightType = 286;
 // List places of the fixture's sprites: the two squares, then the knight, the item and the goal.
 constexpr int kKnight = 2, kItem = 3, kGoal = 4;
@@ -34,7 +33,7 @@ protected:
     }
     TSpriteStates& At(int i) { return game->words.Sprites_Desc_States.at(static_cast<size_t>(i)); }
     void Click(float row, float column) {
-        const engVector at = CellOnScreen(row, column);
+        const engVector at = knights_move_fixture::CellOnScreen(row, column);
         PressFrame(*harness, at.x, at.y);
         harness->move(100, 700);
     }
@@ -101,11 +100,11 @@ TEST_F(KnightsMoveTest, InactiveSquaresAreNeverHoveredNorClickedAndADarkGoalCost
     layout.placed[2].cell = {1, 2};        // the goal on a reachable square
     ASSERT_TRUE(Make(layout));
     EXPECT_EQ(game->CellAt({2, 1})->m_nState, CKnightsMove_3::kCellNormal) << "not lit though a knight's move away";
-    const engVector over = CellOnScreen(0, 1);
+    const engVector over = knights_move_fixture::CellOnScreen(0, 1);
     harness->move(over.x, over.y);
     harness->frame();
     EXPECT_EQ(game->CellAt({0, 1})->m_nState, CKnightsMove_3::kCellHover);
-    const engVector off = CellOnScreen(2, 1);
+    const engVector off = knights_move_fixture::CellOnScreen(2, 1);
     harness->move(off.x, off.y);
     harness->frame();
     EXPECT_EQ(game->CellAt({2, 1})->m_nState, CKnightsMove_3::kCellNormal);

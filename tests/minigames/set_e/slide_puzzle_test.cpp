@@ -19,7 +19,8 @@
 namespace {
 
 using SlideLayout = slide_puzzle_fixture::Layout;
-using slide_puzzle_fixture::CellOnScreen;
+// The set's other tests have a CellOnScreen of their own (one unity batch holds them together).
+engVector SlideCellOnScreen(int row, int column) { return slide_puzzle_fixture::CellOnScreen(row, column); }
 using slide_puzzle_fixture::kCell;
 constexpr int kSlideType = 297;
 constexpr int kSlideLeftButton = 1;
@@ -66,7 +67,7 @@ TEST_F(SlidePuzzleTest, AReleasedLineSnapsByTheCellsItPassedBeyondHalfACell) {
                           Case{"equal moves drag a column", 0, 0, {30, 30}, {1, 1, 2, 1, 2, 1, 2, 1, 2}}}) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(Make());
-        Drag(CellOnScreen(c.row, c.column), c.by);
+        Drag(SlideCellOnScreen(c.row, c.column), c.by);
         EXPECT_EQ(Ids(), c.ids);
         EXPECT_EQ(game->m_nState, CSlidePuzzle::kIdle);
         for (size_t i = 0; i < game->m_Tiles.size(); ++i)
@@ -77,7 +78,7 @@ TEST_F(SlidePuzzleTest, AReleasedLineSnapsByTheCellsItPassedBeyondHalfACell) {
 
 TEST_F(SlidePuzzleTest, ThePointerOffTheGridFreezesTheLineAndTheCopiesAreDrawnInsideTheClip) {
     ASSERT_TRUE(Make());
-    const engVector start = CellOnScreen(0, 1);
+    const engVector start = SlideCellOnScreen(0, 1);
     harness->input().Hold(kSlideLeftButton, true);
     harness->move(start.x, start.y);
     harness->move(start.x + 10, start.y);
@@ -109,7 +110,7 @@ TEST_F(SlidePuzzleTest, ARowAndAColumnVanishInOnePassRowsFirst) {
     // left column is 1 1.
     layout.fill = "1|2|2|1|1|2|2|2|1";
     ASSERT_TRUE(Make(layout));
-    Drag(CellOnScreen(0, 2), {0, kCell});
+    Drag(SlideCellOnScreen(0, 2), {0, kCell});
     harness->frames(60);
     EXPECT_EQ(game->m_nRows, 2);
     EXPECT_EQ(game->m_nColumns, 2);
@@ -134,14 +135,14 @@ TEST_F(SlidePuzzleTest, TheLastRowGoesColumnByColumnAndBrushTilesMayStay) {
         layout.fill = c.fill;
         layout.brushKind = 7;
         ASSERT_TRUE(Make(layout));
-        Drag(CellOnScreen(0, 2), {0, kCell});
+        Drag(SlideCellOnScreen(0, 2), {0, kCell});
         ASSERT_TRUE(UntilSolved());
         EXPECT_EQ(game->m_Tiles.size(), c.left);
         EXPECT_EQ(game->m_nRows, 1);
     }
     // A wrong move wins nothing.
     ASSERT_TRUE(Make());
-    Drag(CellOnScreen(0, 2), {0, -kCell});
+    Drag(SlideCellOnScreen(0, 2), {0, -kCell});
     harness->frames(60);
     EXPECT_FALSE(Completed());
     EXPECT_EQ(game->m_Tiles.size(), 9u);
@@ -159,7 +160,7 @@ TEST_F(SlidePuzzleTest, AStuckBoardShowsTheDialogAndItsCloseDealsAnew) {
         // The next deal reads the first two tiles swapped.
         game->words.matrix_fill = "2|7|1|7|7|7|2|7|1";
         const int sounds = CountSound(*harness, "sp_release");
-        Drag(CellOnScreen(0, 0), {15, 0});
+        Drag(SlideCellOnScreen(0, 0), {15, 0});
         auto* shown = dynamic_cast<CXDialog*>(game->m_pDialog);
         if (!dialog.empty()) {
             ASSERT_TRUE(shown);
@@ -180,7 +181,7 @@ TEST_F(SlidePuzzleTest, NoColumnsMakeAnEmptyBoardAndKindsBelowOneReadAsOne) {
     ASSERT_TRUE(Make(layout));
     EXPECT_TRUE(game->m_Tiles.empty());
     EXPECT_EQ(LogLinesWith("no columns or rows"), 1);
-    Drag(CellOnScreen(0, 0), {kCell, 0});
+    Drag(SlideCellOnScreen(0, 0), {kCell, 0});
     EXPECT_FALSE(game->IsStuck());
     layout = {};
     layout.counts = "3|3|-4|0|0";
@@ -193,12 +194,12 @@ TEST_F(SlidePuzzleTest, NoColumnsMakeAnEmptyBoardAndKindsBelowOneReadAsOne) {
     EXPECT_EQ(LogLinesWith("names no sprite"), 1);
     for (TSlidePuzzle_Tile& tile : game->m_Tiles) tile.m_nId = 9;
     EXPECT_FALSE(game->IsSolvedBoard()) << "a kind of no sprite is matchable";
-    EXPECT_TRUE(SlidePuzzleNoTileAt(game->TileUnder(CellOnScreen(0, 0)))) << "and never hit";
+    EXPECT_TRUE(SlidePuzzleNoTileAt(game->TileUnder(SlideCellOnScreen(0, 0)))) << "and never hit";
 }
 
 TEST_F(SlidePuzzleTest, TheStateTextIsTheWordsRecordAndAResetDealsTheStart) {
     ASSERT_TRUE(Make());
-    Drag(CellOnScreen(0, 0), {kCell, 0});
+    Drag(SlideCellOnScreen(0, 0), {kCell, 0});
     ASSERT_NE(Ids()[0], 1);
     const std::optional<std::string> saved = game->SaveState();
     ASSERT_TRUE(saved);

@@ -20,11 +20,10 @@
 namespace {
 
 using TagLayout = tag_rotate_fixture::Layout;
-using tag_rotate_fixture::CentreOf;
 constexpr int kTagRotateType = 285;
 constexpr int kTagRotateButton = 1;
-const engVector kTagFirst = CentreOf(tag_rotate_fixture::kFirstPiece), kTagSecond = CentreOf(tag_rotate_fixture::kSecondPiece),
-                kTagSlot = CentreOf(tag_rotate_fixture::kSlot);
+const engVector kTagFirst = tag_rotate_fixture::CentreOf(tag_rotate_fixture::kFirstPiece), kTagSecond = tag_rotate_fixture::CentreOf(tag_rotate_fixture::kSecondPiece),
+                kTagSlot = tag_rotate_fixture::CentreOf(tag_rotate_fixture::kSlot);
 
 class TagRotateTest : public SetEGameTest<CTagRotate> {
 protected:
@@ -72,7 +71,7 @@ TEST_F(TagRotateTest, SelectionNeedsASlotNearThenMovesAndTheSelectedPieceDeselec
     EXPECT_EQ(Sprite(1).position, tag_rotate_fixture::kSlot);
     EXPECT_EQ(Sprite(3).position, tag_rotate_fixture::kFirstPiece);
     EXPECT_FALSE(game->completeFlag) << "at its place, not yet at its angle";
-    Click(CentreOf(tag_rotate_fixture::kButton));
+    Click(tag_rotate_fixture::CentreOf(tag_rotate_fixture::kButton));
     for (int i = 0; i < 60 && !game->completeFlag; ++i) harness->frame();
     EXPECT_TRUE(game->completeFlag);
     EXPECT_EQ(CountSound(*harness, "tr_win"), 1);

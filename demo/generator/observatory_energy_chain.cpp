@@ -57,8 +57,8 @@ std::string EnergyDescription() {
                         "<Points size=\"1\">" + Point("point", 0, 1) +
                             "</Points><Animations size=\"1\"><action>0|10</action></Animations>") +
            EnergySprite(10, 100, kEnergyPieceX,
-                        StatesList({"spt_obs_ec_piece", "spt_obs_ec_piece", "spt_obs_ec_piece_hover",
-                                    "spt_obs_ec_piece_turn", "spt_obs_ec_piece_lit"}),
+                        StatesList({"spt_obs_ec_bar", "spt_obs_ec_bar", "spt_obs_ec_bar_hover",
+                                    "spt_obs_ec_bar_turn", "spt_obs_ec_bar_lit"}),
                         "<Points size=\"2\">" + Point("point", 90, 2) + Point("point", 270, 3) +
                             "</Points><Animations size=\"2\"><action>180|1000</action><action>0|2000</action>"
                             "</Animations><rotate>90</rotate><speed>8</speed><press_sound>click</press_sound>") +
@@ -79,10 +79,10 @@ ROOM_GAME(observatory, energy_chain) {
                      EnergyEndPicture("obs_ec_source_lit", 255, 200, 90),
                      EnergyEndPicture("obs_ec_target", 120, 70, 170),
                      EnergyEndPicture("obs_ec_target_lit", 220, 160, 250),
-                     EnergyBarPicture("obs_ec_piece", 110, 120, 140),
-                     EnergyBarPicture("obs_ec_piece_hover", 150, 160, 180),
-                     EnergyBarPicture("obs_ec_piece_turn", 170, 180, 200),
-                     EnergyBarPicture("obs_ec_piece_lit", 250, 220, 60)};
+                     EnergyBarPicture("obs_ec_bar", 110, 120, 140),
+                     EnergyBarPicture("obs_ec_bar_hover", 150, 160, 180),
+                     EnergyBarPicture("obs_ec_bar_turn", 170, 180, 200),
+                     EnergyBarPicture("obs_ec_bar_lit", 250, 220, 60)};
     game.scene = EnergyDescription();
     game.behavior = "<Behavior>\n</Behavior>\n";
     return game;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Angles.h"
+#include "core/DebugDraw.h"
 #include "core/Motion.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/resources/Font.h"

@@ -7,6 +7,7 @@
 #include "minigames/set_h/CollectLayers3.h"
 #include "minigames/set_h/CollectLayers4.h"
 #include "minigames/set_h/CombinationLock8.h"
+#include "minigames/set_h/EnergyChain2.h"
 #include "minigames/set_h/EnterCode2.h"
 #include "minigames/set_h/EnterCode3.h"
 #include "minigames/set_h/FindDetail.h"
@@ -57,4 +58,5 @@ void RegisterMiniGamesSetH() {
     RegisterGameClassOf<CSwapSprites_1>("CSwapSprites_1");
     RegisterGameClassOf<CSteamControl_1>("CSteamControl_1");
     RegisterGameClassOf<CSpeedControl_1>("CSpeedControl_1");
+    RegisterGameClassOf<EnergyChain2>("EnergyChain2");
 }

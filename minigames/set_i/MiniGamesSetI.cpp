@@ -15,6 +15,7 @@
 #include "minigames/set_i/LeverTestedLock.h"
 #include "minigames/set_i/LinkedDiscs.h"
 #include "minigames/set_i/LinkedHeightSliders.h"
+#include "minigames/set_i/MemoryCards.h"
 #include "minigames/set_i/NeighbourSwap.h"
 #include "minigames/set_i/ObjectOnPoints.h"
 #include "minigames/set_i/NodeCycles.h"
@@ -62,4 +63,5 @@ void RegisterMiniGamesSetI() {
     RegisterGameClassOf<CGameCombinationLock_3>("CGameCombinationLock_3");
     RegisterGameClassOf<CCatchNumber>("CCatchNumber");
     RegisterGameClassOf<CHeightControl2>("CHeightControl2");
+    RegisterGameClassOf<CMemory>("CMemory");
 }

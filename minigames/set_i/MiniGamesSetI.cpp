@@ -9,6 +9,7 @@
 #include "minigames/set_i/ExhibitsInStages.h"
 #include "minigames/set_i/FitToSolution.h"
 #include "minigames/set_i/FrescoTiles.h"
+#include "minigames/set_i/ItemsThenGroups.h"
 #include "minigames/set_i/KeypadCode.h"
 #include "minigames/set_i/KnightCoverage.h"
 #include "minigames/set_i/LensesOnHolders.h"
@@ -64,4 +65,5 @@ void RegisterMiniGamesSetI() {
     RegisterGameClassOf<CCatchNumber>("CCatchNumber");
     RegisterGameClassOf<CHeightControl2>("CHeightControl2");
     RegisterGameClassOf<CMemory>("CMemory");
+    RegisterGameClassOf<CFindSameObjects>("CFindSameObjects");
 }

@@ -11,7 +11,7 @@
 namespace demo::rooms {
 namespace {
 
-constexpr int kMemoryCardWidth = 96, kMemoryCardHeight = 128, kMemoryCardGap = 112, kMemoryCardTop = 40;
+constexpr int kMemoryCardWidth = 56, kMemoryCardHeight = 80, kMemoryCardGap = 64, kMemoryCardTop = 40;
 constexpr int kMemoryOriginX = 384, kMemoryOriginY = 288;  // the field's corner on the screen
 const char* const kMemoryRes = "data/Maps/kitchen/memory.res";
 const char* const kMemoryTextures = "data/Maps/kitchen/Textures/";

@@ -14,9 +14,9 @@
 
 namespace {
 
-// "Play" (frame 70); token 8 at (680, 584). The cards' middles on the screen, y 392.
-constexpr int kMemoryCardY = 392;
-constexpr int kMemoryCardX[] = {432, 544, 656, 768};
+// "Play" (frame 70); token 8 at (680, 584). The cards' middles on the screen, y 368.
+constexpr int kMemoryCardY = 368;
+constexpr int kMemoryCardX[] = {412, 476, 540, 604};
 
 std::string MemoryClick(int frame, int card) {
     return std::to_string(frame) + ":click:" + std::to_string(kMemoryCardX[card - 1]) + "," + std::to_string(kMemoryCardY);
@@ -44,7 +44,7 @@ bool MemoryGreenAt(const DemoShot& shot, int card) {
 TEST(DemoKitchenMemory, AMissFadesBackPairsVanishTheWindowClosesAndTheTokenStaysDone) {
     const DemoShot back = MemoryKitchenBack();
     ASSERT_EQ(back.width, 1024) << "the kitchen's back picture";
-    const DemoRect field{384, 288, 832, 496};
+    const DemoRect field{384, 288, 640, 512};
 
     DemoPlayerData player("kitchen_memory");
     WriteDemoSavedGame(player, "kitchen");

@@ -60,7 +60,7 @@ bool CFindSameObjects::InitFromDescription(const std::string& fileName) {
 
 // ---- rules ----
 
-TSpriteStates* CFindSameObjects::FindActiveSpriteAt(const engVector& point) {
+TSpriteStates* CFindSameObjects::PickUnfoundSpriteAt(const engVector& point) {
     std::vector<TSpriteStates>& sprites = words.Sprites_Desc_States;
     for (auto it = sprites.rbegin(); it != sprites.rend(); ++it) {
         if (it->mutex == 0 || (it->mutex == kItemMutex && it->m_nImage != kImageFree)) continue;
@@ -177,7 +177,7 @@ void CFindSameObjects::Update(float dt) {
         LocationHost& host = GetLocationHost();
         engVector pointer;
         host.PointerPosition(&pointer.x, &pointer.y);
-        TSpriteStates* hit = FindActiveSpriteAt(pointer);
+        TSpriteStates* hit = PickUnfoundSpriteAt(pointer);
         SetCursorFromSprite(hit);
         if (m_nGameState == kSolved) {
             completeFlag = true;

@@ -35,9 +35,8 @@ public:
     std::optional<std::string> SaveState() override;
     bool LoadState(const char* text) override;
 
-    // From the last record to the first, the first of non-zero "mutex" under the point; an item
-    // only while it is unfound.
-    TSpriteStates* FindActiveSpriteAt(const engVector& point);
+    // PickSpriteAt with found items passed over, so that a piece under a found item is reached.
+    TSpriteStates* PickUnfoundSpriteAt(const engVector& point);
     // The first unfound item listing the piece's "paint"; null when none.
     TSpriteStates* FindBlockingItem(const TSpriteStates& piece) const;
     // The record's centre on the screen (GetSpriteCentre).

@@ -9,12 +9,14 @@
 #include "minigames/set_i/ExhibitsInStages.h"
 #include "minigames/set_i/FitToSolution.h"
 #include "minigames/set_i/FrescoTiles.h"
+#include "minigames/set_i/ItemsThenGroups.h"
 #include "minigames/set_i/KeypadCode.h"
 #include "minigames/set_i/KnightCoverage.h"
 #include "minigames/set_i/LensesOnHolders.h"
 #include "minigames/set_i/LeverTestedLock.h"
 #include "minigames/set_i/LinkedDiscs.h"
 #include "minigames/set_i/LinkedHeightSliders.h"
+#include "minigames/set_i/MemoryCards.h"
 #include "minigames/set_i/NeighbourSwap.h"
 #include "minigames/set_i/ObjectOnPoints.h"
 #include "minigames/set_i/NodeCycles.h"
@@ -62,4 +64,6 @@ void RegisterMiniGamesSetI() {
     RegisterGameClassOf<CGameCombinationLock_3>("CGameCombinationLock_3");
     RegisterGameClassOf<CCatchNumber>("CCatchNumber");
     RegisterGameClassOf<CHeightControl2>("CHeightControl2");
+    RegisterGameClassOf<CMemory>("CMemory");
+    RegisterGameClassOf<CFindSameObjects>("CFindSameObjects");
 }

@@ -1,0 +1,61 @@
+// Items found before pieces are gathered (type 145): a click finds an item ("mutex" 1), which
+// cross-fades to its found picture; a piece ("mutex" 10) can be chosen once no unfound item lists
+// its "paint". The pieces of one group ("sequence") are chosen one by one, another group drops the
+// choice, and a whole group flies home with its trails. Solved in the frame the last flying piece
+// lands with every piece at its place. The state text holds every record's place and image.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/util/engVector.h"
+#include "minigames/shared/SetTemplateGame.h"
+
+struct HintSearchResult;
+struct TSpriteStates;
+
+class CFindSameObjects : public SetTemplateGame {
+public:
+    static constexpr int kPlaying = 0, kSolved = 10;
+    static constexpr int kItemMutex = 1, kPieceMutex = 10;
+    static constexpr int kImageFree = 1, kImageChosen = 2, kImageFlying = 3, kImagePlaced = 4;
+    static constexpr int kImageFound = 3;
+    static constexpr float kItemFadeSpeed = 1200.0f;
+    static constexpr float kUnitsPerSpeed = 333.0f;
+
+    ~CFindSameObjects() override;
+
+    bool Init() override;
+    bool ApplyDescriptionFields(GameStateRecord& record, bool flag) override;
+    bool InitFromDescription(const std::string& fileName) override;
+    void Update(float dt) override;
+    void Render() override;
+    void Reset() override {}
+    void UpdateHint(HintSearchResult* result) override;
+    std::optional<std::string> SaveState() override;
+    bool LoadState(const char* text) override;
+
+    // PickSpriteAt with found items passed over, so that a piece under a found item is reached.
+    TSpriteStates* PickUnfoundSpriteAt(const engVector& point);
+    // The first unfound item listing the piece's "paint"; null when none.
+    TSpriteStates* FindBlockingItem(const TSpriteStates& piece) const;
+    // The record's centre on the screen (GetSpriteCentre).
+    engVector GetHintPoint(const TSpriteStates& sprite) const;
+    void FadeItems(float dt);
+
+    int m_nGameState = kPlaying;
+    std::vector<TSpriteStates*> m_Selected;
+    std::vector<TSpriteStates*> m_Moving;
+    std::vector<TSpriteStates*> m_Items;
+    std::vector<TSpriteStates*> m_Pieces;
+    // Where the last hint sent its particles (none: empty).
+    std::vector<engVector> m_vHintPoints;
+
+private:
+    void ClickRecord(TSpriteStates& record);
+    void ChoosePiece(TSpriteStates& piece);
+    void LaunchGroup();
+    void StepFlights(float dt);
+    void StepTrails(float dt);
+    bool Free(const TSpriteStates& piece) const;
+};

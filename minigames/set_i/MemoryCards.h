@@ -1,0 +1,61 @@
+// A memory game (type 146): cards ("mutex" not 0) lie face down; a released click turns one face
+// up, a second one follows; two faces of one "sequence" fade away with their sounds and effects,
+// others fade back. Once every card is gone the game waits "pause_time" and completes. A movie
+// plays at the pointer on every turn. The state text lists the gone cards.
+#pragma once
+#include <optional>
+#include <string>
+
+#include "engine/util/engVector.h"
+#include "minigames/shared/SetTemplateGame.h"
+
+class IMoviePlayer;
+struct HintSearchResult;
+struct TSpriteStates;
+
+class CMemory : public SetTemplateGame {
+public:
+    static constexpr int kPlaying = 0, kAllGone = 10;
+    // Card states (the record's m_nValue).
+    static constexpr int kFaceDown = 0, kTurningUp = 1, kFaceUp = 2, kTurningDown = 3, kVanishing = 4, kGone = 5;
+    static constexpr int kImageBack = 1, kImageBackOver = 2, kImageFace = 3;
+    static constexpr float kDefaultFadeSpeed = 800.0f;
+
+    ~CMemory() override;
+
+    bool Init() override;
+    bool ApplyDescriptionFields(GameStateRecord& record, bool flag) override;
+    bool InitFromDescription(const std::string& fileName) override;
+    void Update(float dt) override;
+    void Render() override;
+    void Reset() override {}
+    void UpdateHint(HintSearchResult* result) override;
+    std::optional<std::string> SaveState() override;
+    bool LoadState(const char* text) override;
+
+    // The frame's advance of the fades, card states, effects and the movie.
+    void StepCards(float dt);
+    static bool IsCard(const TSpriteStates& sprite);
+
+    int m_nGameState = kPlaying;
+    TSpriteStates* m_pOverSprite = nullptr;
+    TSpriteStates* m_pSprite1 = nullptr;
+    TSpriteStates* m_pSprite2 = nullptr;
+    float m_fFinishTime = 0.0f;
+    IMoviePlayer* m_pFireMovie = nullptr;
+    engVector m_vFirePos;
+    bool m_bFirePlaying = false;
+    // The pair the last hint pointed at (null when it found none).
+    const TSpriteStates* m_pHintFirst = nullptr;
+    const TSpriteStates* m_pHintSecond = nullptr;
+
+private:
+    void SetDescriptionCursor();
+    void StepHover(TSpriteStates* hit);
+    void TurnCard(TSpriteStates& card, const engVector& pointer);
+    void TestPair();
+    void StartCardEffect(TSpriteStates& card);
+    void StepScenery(TSpriteStates& sprite, float dt);
+    void StepMovie(float dt);
+    void RenderCard(const TSpriteStates& sprite, int gameAlpha);
+};

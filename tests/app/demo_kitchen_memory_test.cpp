@@ -1,0 +1,73 @@
+// The real program on the demo data, headless: in the kitchen, token 8 opens four cards face down.
+// Cards 1 and 2 (red and green) turn up and fade back; cards 1 and 3 (both red), then 2 and 4 (both
+// green) vanish and the window closes half a second later; a second start on that player data
+// finds token 8 done, opening nothing.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "tests/support/DemoAttic.h"
+#include "tests/support/DemoSavedGame.h"
+#include "tests/support/DemoScreenshot.h"
+
+namespace {
+
+// "Play" (frame 70); token 8 at (680, 584). The cards' middles on the screen, y 368.
+constexpr int kMemoryCardY = 368;
+constexpr int kMemoryCardX[] = {412, 476, 540, 604};
+
+std::string MemoryClick(int frame, int card) {
+    return std::to_string(frame) + ":click:" + std::to_string(kMemoryCardX[card - 1]) + "," + std::to_string(kMemoryCardY);
+}
+
+DemoShot MemoryKitchenBack() {
+    const char* binaryDir = std::getenv("CORVANE_BINARY_DIR");
+    if (!binaryDir) return {};
+    return ReadDemoPicture(std::string(binaryDir) + "/demo/game/data/Maps/kitchen/Textures/kitchen_back.png");
+}
+
+bool MemoryBackAt(const DemoShot& shot, int card) {
+    return DemoAtticNear(shot.At(kMemoryCardX[card - 1], kMemoryCardY), 40, 50, 140, 45);
+}
+bool MemoryHoveredAt(const DemoShot& shot, int card) {
+    return DemoAtticNear(shot.At(kMemoryCardX[card - 1], kMemoryCardY), 80, 90, 190, 45);
+}
+bool MemoryRedAt(const DemoShot& shot, int card) {
+    return DemoAtticNear(shot.At(kMemoryCardX[card - 1], kMemoryCardY), 200, 40, 40, 45);
+}
+bool MemoryGreenAt(const DemoShot& shot, int card) {
+    return DemoAtticNear(shot.At(kMemoryCardX[card - 1], kMemoryCardY), 40, 180, 60, 45);
+}
+
+TEST(DemoKitchenMemory, AMissFadesBackPairsVanishTheWindowClosesAndTheTokenStaysDone) {
+    const DemoShot back = MemoryKitchenBack();
+    ASSERT_EQ(back.width, 1024) << "the kitchen's back picture";
+    const DemoRect field{384, 288, 640, 512};
+
+    DemoPlayerData player("kitchen_memory");
+    WriteDemoSavedGame(player, "kitchen");
+    const std::vector<DemoShot> shots = player.Run(
+        "kitchen_memory", {180, 290, 338, 400, 900},
+        DemoEvents({"70:click:512,322", "190:click:680,584", MemoryClick(300, 1), MemoryClick(302, 2),
+                    MemoryClick(420, 1), MemoryClick(425, 3), MemoryClick(520, 2), MemoryClick(525, 4)}));
+    ASSERT_EQ(shots.size(), 5u);
+
+    EXPECT_TRUE(DemoAtticTokenWaiting(shots[0], 8)) << "token 8 on the kitchen's shelf";
+    for (int card = 1; card <= 4; ++card) EXPECT_TRUE(MemoryBackAt(shots[1], card)) << "card " << card << " face down";
+    EXPECT_TRUE(MemoryRedAt(shots[2], 1)) << "card 1 turned up";
+    EXPECT_TRUE(MemoryGreenAt(shots[2], 2)) << "card 2 turned up";
+    EXPECT_TRUE(MemoryBackAt(shots[3], 1)) << "the miss fades back";
+    EXPECT_TRUE(MemoryHoveredAt(shots[3], 2)) << "the pointer still over card 2";
+    EXPECT_LT(MeanDifference(shots[4], back, field), 3.0) << "no window over the room";
+    EXPECT_TRUE(DemoAtticTokenDone(shots[4], 8));
+
+    const std::vector<DemoShot> again =
+        player.Run("kitchen_memory_again", {180, 320}, DemoEvents({"70:click:512,322", "190:click:680,584"}));
+    ASSERT_EQ(again.size(), 2u);
+    EXPECT_TRUE(DemoAtticTokenDone(again[0], 8));
+    EXPECT_LT(MeanDifference(again[1], back, field), 3.0) << "no window after a click on done token 8";
+}
+
+}  // namespace

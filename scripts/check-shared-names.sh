@@ -26,7 +26,7 @@ once=(
     TemplateGameInit ForwardApplyDescriptionFields CallResolveObjects SkipToConditionStates
     AfterResetOnLoseDialog IsSolvedAndCompleteSecondByte MakeSetStateFourCallback ReleaseObjectRange
     LoadEmptyIntState SetCursorByName
-    SetSpriteImageGroup StepHoverImages TurnSpriteOver RenderFacesAndMovies SaveSpriteFaces
+    SetSpriteImageGroup StepHoverImages ClearLineIndicators ResetSpriteFlags TurnSpriteOver RenderFacesAndMovies SaveSpriteFaces
     # angles and geometry
     IsPointWithinDistance IsWithinDistance AngleBetween ReflectVector IsNearPerAxis NormalizeAngleRounded
     GetDragAngleDelta StepTowards RotateGroupAroundCentre RandomShuffle
@@ -37,7 +37,7 @@ never=(
     PickSpriteAtPoint FindMutexSpriteAt FindVisibleSpriteAtFieldPoint FindVisibleSpriteAtScreenPoint
     FindVisibleMutexSpriteAt PickSprite SetLeverImage SelectRowImage SetTileStateImage SelectSpriteImage
     RenderSpriteImagesAll RenderSpritesRotated RenderSpritesWithMovies PlayOutSkip IsGroupUnfinished
-    IsPointWithinRadius TurnAngleToward OrderRingAndSetDestinations BezierPoint LoadEmptyIntArrayState
+    IsPointWithinRadius TurnAngleToward ResetButtons OrderRingAndSetDestinations BezierPoint LoadEmptyIntArrayState
 )
 
 files=$(find . \( -path ./tests -o -path ./bench -o -path ./fuzz -o -path './build*' -o -path ./.git \) -prune \

@@ -12,6 +12,7 @@
 #include "minigames/set_d/LabyrinthMove.h"
 #include "minigames/set_d/MakeTheKey2.h"
 #include "minigames/set_d/MoveAndSwap.h"
+#include "minigames/set_d/MoveInPath7.h"
 #include "minigames/set_d/MusicBox.h"
 #include "minigames/set_d/Petals.h"
 #include "minigames/set_d/PuzzleDragonScale.h"
@@ -51,4 +52,5 @@ void RegisterMiniGamesSetD() {
     RegisterGameClassOf<CPuzzleDragonScale>("CPuzzleDragonScale");
     RegisterGameClassOf<CGoTrueParamsMini>("CGoTrueParamsMini");
     RegisterGameClassOf<CMakeTheKey_2>("CMakeTheKey_2");
+    RegisterGameClassOf<CMoveInPath_7>("CMoveInPath_7");
 }

@@ -245,6 +245,14 @@ void ClearLineIndicators(CTemplateMiniGame& game) {
             game.SetRowImage(&sprite, 1);
 }
 
+void ResetSpriteFlags(CTemplateMiniGame& game) {
+    constexpr int kPieceMutex = 1, kArmedCellMutex = 300;
+    for (TSpriteStates& sprite : game.words.Sprites_Desc_States) {
+        if (sprite.mutex == kPieceMutex) sprite.visible = false;
+        if (sprite.mutex == kArmedCellMutex) sprite.accept_good_state = true;
+    }
+}
+
 bool StepHoverImages(CTemplateMiniGame& game, TSpriteStates* hit, TSpriteStates*& last) {
     constexpr int kNormal = 1, kHover = 2, kKept = 3;
     if (hit && hit->mutex != 0 && hit->m_nImage < kHover) game.SetSpriteImage(hit, kHover);

@@ -87,9 +87,13 @@ void ForwardRenderToFindObject(CFindObject& game);
 // image 1, and the answer is true; then `last` becomes `hit`.
 bool StepHoverImages(CTemplateMiniGame& game, TSpriteStates* hit, TSpriteStates*& last);
 
-// Every record of "mutex" 200 (a line indicator) with at least two images shows image 1, through
-// the row selector (SetRowImage).
+// Every record of "mutex" 200 (a line indicator, or a direction button) with at least two images
+// shows image 1 and gets image index 1, through the row selector (SetRowImage). The buttons' reset of
+// the grid walk is this body.
 void ClearLineIndicators(CTemplateMiniGame& game);
+// Every record of "mutex" 1 (a level's piece) is hidden and every record of "mutex" 300 (an energy
+// cell) is armed again ("accept_good_state" set).
+void ResetSpriteFlags(CTemplateMiniGame& game);
 
 // ---- tests ----
 // True when a record whose "mutex" is the given non-zero number has a "paint" other than its

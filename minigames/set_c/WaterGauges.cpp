@@ -44,6 +44,10 @@ void StartOverOnDialog(uintptr_t, uintptr_t game) {
 
 // ---- set-up ----
 
+CWorldObject* CHeightControl_3::GameObject(const std::string& name) {
+    return name.empty() ? nullptr : GetWorldObjectRegistry().FindObjectInGame(name, this);
+}
+
 void CHeightControl_3::ResolveObjects() {
     PuzzleBase::ResolveObjects();
     moving = false;
@@ -59,7 +63,7 @@ void CHeightControl_3::ResolveObjects() {
     KeepLoseDialog(resetDialog, valves.value2, StartOverOnDialog);
     stateMode = !m_AdditionalParams.value2.empty();
     for (size_t i = 0; i < gauges.actions.size(); ++i) {
-        CWorldObject* gauge = FindObject(gauges.actions[i]);
+        CWorldObject* gauge = GameObject(gauges.actions[i]);
         if (!gauge) continue;
         if (stateMode) {
             gauge->IterateState(GaugeInt(TextAt(m_AdditionalParams.actions2, static_cast<long>(i))), false);
@@ -70,7 +74,7 @@ void CHeightControl_3::ResolveObjects() {
         }
     }
     for (const std::string& name : m_AdditionalParams.actions)
-        if (CWorldObject* liquid = FindObject(name)) liquid->SetVisible(false);
+        if (CWorldObject* liquid = GameObject(name)) liquid->SetVisible(false);
     m_srSoundRotateName = valves.value4;
     ambientSound = valves.value5;
 }
@@ -119,7 +123,7 @@ void CHeightControl_3::RotateValve() {
 void CHeightControl_3::StartGaugeMoves(CWorldObject* valve) {
     const bool alongX = GaugeInt(m_AdditionalParams.value) > 0;
     for (const auto& [number, amount] : ReadValvePairs(valve)) {
-        CWorldObject* gauge = number >= 1 ? FindObject(TextAt(gauges.actions, number - 1)) : nullptr;
+        CWorldObject* gauge = number >= 1 ? GameObject(TextAt(gauges.actions, number - 1)) : nullptr;
         if (!gauge) continue;
         engVector to = *gauge->GetPosition();
         (alongX ? to.x : to.y) = CoordinateOf((alongX ? to.x : to.y) + amount);
@@ -142,7 +146,7 @@ void CHeightControl_3::BuildGaugeSteps(CWorldObject* valve) {
 
 bool CHeightControl_3::CheckOverflow() {
     for (size_t i = 0; i < gauges.actions.size(); ++i) {
-        CWorldObject* gauge = FindObject(gauges.actions[i]);
+        CWorldObject* gauge = GameObject(gauges.actions[i]);
         if (!gauge) continue;
         const float at = AxisOf(gauge);
         const long index = static_cast<long>(i);
@@ -157,15 +161,15 @@ bool CHeightControl_3::CheckPositions() {
     const int right = GaugeInt(valves.value3);
     const float tolerance = static_cast<float>(GaugeInt(gauges.value4));
     for (size_t i = 0; i < gauges.actions.size(); ++i) {
-        CWorldObject* gauge = FindObject(gauges.actions[i]);
-        CWorldObject* indicator = FindObject(TextAt(gauges.actions3, static_cast<long>(i)));
+        CWorldObject* gauge = GameObject(gauges.actions[i]);
+        CWorldObject* indicator = GameObject(TextAt(gauges.actions3, static_cast<long>(i)));
         if (!gauge || !indicator) continue;
         const float target = static_cast<float>(GaugeInt(TextAt(gauges.actions2, static_cast<long>(i))));
         indicator->IterateState(std::fabs(AxisOf(gauge) - target) < tolerance ? right : 0, false);
     }
     size_t count = 0;
     for (const std::string& name : gauges.actions3)
-        if (CWorldObject* indicator = FindObject(name); indicator && indicator->GetStateIndex() == right) ++count;
+        if (CWorldObject* indicator = GameObject(name); indicator && indicator->GetStateIndex() == right) ++count;
     return count == gauges.actions.size();
 }
 
@@ -174,9 +178,9 @@ bool CHeightControl_3::CheckStates() {
     bool all = true;
     int count = 0;
     for (size_t i = 0; i < gauges.actions.size(); ++i) {
-        CWorldObject* gauge = FindObject(gauges.actions[i]);
+        CWorldObject* gauge = GameObject(gauges.actions[i]);
         if (!gauge) continue;
-        CWorldObject* indicator = FindObject(TextAt(gauges.actions3, static_cast<long>(i)));
+        CWorldObject* indicator = GameObject(TextAt(gauges.actions3, static_cast<long>(i)));
         const bool good = gauge->GetStateIndex() == GaugeInt(TextAt(gauges.actions2, static_cast<long>(i)));
         if (good) ++count;
         else all = false;
@@ -229,7 +233,7 @@ void CHeightControl_3::UpdateGame(float dt) {
 void CHeightControl_3::Click(CWorldObject* under) {
     if (!under) return;
     bool isValve = false;
-    for (const std::string& name : valves.actions) isValve = isValve || FindObject(name) == under;
+    for (const std::string& name : valves.actions) isValve = isValve || GameObject(name) == under;
     if (!isValve) return;
     clickedValve = under;
     if (!stateMode) {
@@ -252,7 +256,7 @@ void CHeightControl_3::StepGauges(float dt) {
     if (!(stepTimer < 0.0f)) return;
     bool allDone = true;
     for (auto& [number, steps] : pendingSteps) {
-        CWorldObject* gauge = number >= 1 ? FindObject(TextAt(gauges.actions, number - 1)) : nullptr;
+        CWorldObject* gauge = number >= 1 ? GameObject(TextAt(gauges.actions, number - 1)) : nullptr;
         if (!gauge || steps == 0) continue;
         const int count = gauge->GetStateCount();
         const int current = gauge->GetStateIndex();
@@ -271,7 +275,7 @@ void CHeightControl_3::StepGauges(float dt) {
 
 void CHeightControl_3::SolvedFrame() {
     for (const std::string& name : behavior.puzzle_objects)
-        if (CWorldObject* object = FindObject(name)) object->IterateState(object->GetStateCount(), false);
+        if (CWorldObject* object = GameObject(name)) object->IterateState(object->GetStateCount(), false);
     AdvanceConditionStates(true, true);
     if (!solved) {
         solved = true;
@@ -290,8 +294,8 @@ void CHeightControl_3::RenderSceneLayer() {
     if (stateMode || !AreConditionsMet()) return;
     const uint32_t colour = (static_cast<uint32_t>(std::clamp(GetGameAlpha(), 0, 255)) << 24) | 0x00FFFFFFu;
     for (size_t i = 0; i < gauges.actions.size() && i < m_AdditionalParams.actions.size(); ++i) {
-        CWorldObject* gauge = FindObject(gauges.actions[i]);
-        CWorldObject* liquid = FindObject(m_AdditionalParams.actions[i]);
+        CWorldObject* gauge = GameObject(gauges.actions[i]);
+        CWorldObject* liquid = GameObject(m_AdditionalParams.actions[i]);
         Sprite* window = gauge ? StateSprite(gauge) : nullptr;
         Sprite* picture = liquid ? StateSprite(liquid) : nullptr;
         if (!window || !picture) continue;

@@ -42,6 +42,8 @@ public:
     bool CheckStates();
     // Shows the reset dialog, or starts over at once without one.
     void RequestGameReset();
+    // This game's world object of that name (any of its objects, not only the puzzle objects).
+    CWorldObject* GameObject(const std::string& name);
 
     TParam gauges, valves, m_AdditionalParams;
     CWorldObject* clickedValve = nullptr;

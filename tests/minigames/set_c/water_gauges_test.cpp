@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/DebugDraw.h"
 #include "engine/gfx/RecordingDevice.h"
+#include "flow/GuiLookup.h"
 #include "game/FindObject.h"
+#include "game/GameWorldQueries.h"
 #include "game/minigames/MiniGameFramework.h"
+#include "gui/XDialog.h"
 #include "minigames/set_c/MiniGamesSetC.h"
 #include "minigames/set_c/WaterGauges.h"
 #include "tests/minigames/harness/ContractFixtures.h"
@@ -106,7 +110,7 @@ TEST_F(WaterGaugesTest, AGaugeExactlyAtTheToleranceIsWrong) {
 }
 
 // "1:100" drives gauge a to 300, above its limit 260: without a reset dialog the game starts over at
-// once; with the reset off the gauge stays there.
+// once; with the reset off the gauge stays there; with a dialog it starts over when that closes.
 TEST_F(WaterGaugesTest, AnOverflowStartsOverWithoutADialog) {
     CHeightControl_3* game = Make();
     ASSERT_NE(game, nullptr);
@@ -120,6 +124,21 @@ TEST_F(WaterGaugesTest, AnOverflowStartsOverWithoutADialog) {
     Click(kSpill);
     harness.frames(25);
     EXPECT_FLOAT_EQ(GaugeY(game, "wg_gauge_a"), 300.0f);
+
+    // With a reset dialog the overflow shows it; its confirming close starts over.
+    harness.startOver();
+    game = Make({{"<name>Valves</name><value>1</value>", "<name>Valves</name><value>1</value><value2>harness_modal</value2>"}});
+    ASSERT_NE(game, nullptr);
+    Click(kSpill);
+    harness.frames(25);
+    ASSERT_TRUE(GetGameWorldQueries().ModalDialogOpen());
+    EXPECT_FLOAT_EQ(GaugeY(game, "wg_gauge_a"), 300.0f) << "the game waits for the dialog";
+    auto* dialog = dynamic_cast<CXDialog*>(FindGuiObject("harness_modal"));
+    ASSERT_NE(dialog, nullptr);
+    dialog->Close(1);
+    harness.frames(2);
+    EXPECT_FLOAT_EQ(GaugeY(game, "wg_gauge_a"), 200.0f);
+    EXPECT_EQ(game->phase, CHeightControl_3::kIdle);
 }
 
 TEST_F(WaterGaugesTest, StateModeStepsSoundsTheCountAndResetsAStepOutOfRange) {

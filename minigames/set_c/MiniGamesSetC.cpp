@@ -29,6 +29,7 @@
 #include "minigames/set_c/TickTackToe.h"
 #include "minigames/set_c/TrainSwitches.h"
 #include "minigames/set_c/UnlockRotate2.h"
+#include "minigames/set_c/WaterGauges.h"
 
 void RegisterMiniGamesSetC() {
     RegisterGameClassOf<CSymbolsOnPath>("CSymbolsOnPath");
@@ -59,4 +60,5 @@ void RegisterMiniGamesSetC() {
     RegisterGameClassOf<CDarts_2>("CDarts_2");
     RegisterGameClassOf<CBrightness>("CBrightness");
     RegisterGameClassOf<PuzzleScales>("PuzzleScales");
+    RegisterGameClassOf<CHeightControl_3>("CHeightControl_3");
 }

@@ -27,7 +27,7 @@ namespace {
 
 constexpr int kQuadsType = 349;
 constexpr int kQuadsPastGate = 45;
-using Quad = CQuadsAndLines::QuadEntry;
+using QuadRecord = CQuadsAndLines::QuadEntry;
 
 // The fixture with one text of its behaviour replaced.
 MiniGameFixture QuadsWith(const std::string& from, const std::string& to) {
@@ -55,7 +55,7 @@ protected:
         harness.frames(frames);
         return dynamic_cast<CQuadsAndLines*>(harness.game());
     }
-    static Quad& QuadOf(CQuadsAndLines& game, const char* name) { return *game.QuadNamed(name); }
+    static QuadRecord& QuadOf(CQuadsAndLines& game, const char* name) { return *game.QuadNamed(name); }
     static int StateOf(CQuadsAndLines& game, const char* name) { return QuadOf(game, name).object->GetStateIndex(); }
     void Click(float x, float y) {
         harness.click(x, y);
@@ -168,8 +168,8 @@ TEST_F(QuadsAndLinesTest, ClickRulesFullQuadsDroppedSelectionAndQuadsOutsideTheL
 TEST_F(QuadsAndLinesTest, RepeatedLinesLieSideBySideAndOneLineQuadsWithoutPointsTakeNoOffset) {
     CQuadsAndLines* game = Make(*FindContractFixture(kQuadsType));
     ASSERT_NE(game, nullptr);
-    Quad& a = QuadOf(*game, "quad_a");
-    Quad& b = QuadOf(*game, "quad_b");
+    QuadRecord& a = QuadOf(*game, "quad_a");
+    QuadRecord& b = QuadOf(*game, "quad_b");
     a.required = 3;
     b.required = 3;
     // From a to b (angle 2 pi): the offsets stand as given, from a's centre.
@@ -191,7 +191,7 @@ TEST_F(QuadsAndLinesTest, RepeatedLinesLieSideBySideAndOneLineQuadsWithoutPoints
     EXPECT_EQ(game->lines[1]->first, "quad_b");
     // A quad needing one line takes the last offset; without "points" that is none, not the entry
     // before the list.
-    Quad& c = QuadOf(*game, "quad_c");
+    QuadRecord& c = QuadOf(*game, "quad_c");
     game->ConnectQuads(b, c);
     EXPECT_NEAR(game->lines.back()->y, 312.0f, 1e-3f) << "the last of two points is 1, and the first line b to c takes 0";
     game->ConnectQuads(b, c);

@@ -222,6 +222,11 @@ bool CCollectFlower::PointsAlongAxis(float angle) {
 }
 
 bool CCollectFlower::PassesExchangeTest(const TSpriteStates& first, const TSpriteStates& second) const {
+    return PetalsMayExchange(words, first, second);
+}
+
+bool CCollectFlower::PetalsMayExchange(const TWordsDesc& words, const TSpriteStates& first,
+                                       const TSpriteStates& second) {
     const float a1 = first.m_fAngle, a2 = second.m_fAngle;
     const float facing = std::cos(a1) * std::cos(a2) + std::sin(a1) * std::sin(a2);
     if (!(facing < kFacingCosine)) return false;
@@ -262,19 +267,27 @@ void CCollectFlower::StartExchange() {
 }
 
 void CCollectFlower::BuildCurvePaths() {
-    const TSpriteStates& first = *m_pSwapObject1;
-    const TSpriteStates& second = *m_pSwapObject2;
+    ExchangeCurves curves = FindExchangeCurves(words, *m_pSwapObject1, *m_pSwapObject2);
+    m_vPath1 = std::move(curves.first);
+    m_vPath2 = std::move(curves.second);
+}
+
+CCollectFlower::ExchangeCurves CCollectFlower::FindExchangeCurves(const TWordsDesc& words,
+                                                                  const TSpriteStates& first,
+                                                                  const TSpriteStates& second) {
     const engVector p1 = first.position, p2 = second.position;
     const engVector o1 = p1 - first.need_position2, o2 = p2 - second.need_position2;
     const engVector forth{static_cast<float>(first.sequence), static_cast<float>(second.sequence)};
     const engVector back{forth.y, forth.x};
+    ExchangeCurves curves;
     for (const TSpriteStates& record : words.Sprites_Desc_States) {
         if (record.Points.size() < 2) continue;
-        if (record.icon_position == forth)
-            m_vPath1.insert(m_vPath1.end(), {p1, record.Points[0], record.Points[1], p2 - o2 + o1, p2});
-        if (record.icon_position == back)
-            m_vPath2.insert(m_vPath2.end(), {p2, record.Points[1], record.Points[0], o2 + p1 - o1, p1});
+        if (record.icon_position == forth && curves.first.empty())
+            curves.first = {p1, record.Points[0], record.Points[1], p2 - o2 + o1, p2};
+        if (record.icon_position == back && curves.second.empty())
+            curves.second = {p2, record.Points[1], record.Points[0], o2 + p1 - o1, p1};
     }
+    return curves;
 }
 
 void CCollectFlower::StepAnimation(float dt) {

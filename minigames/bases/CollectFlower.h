@@ -46,6 +46,16 @@ public:
     // Whether the two selected petals may change places (the facing, tip, distance and axis tests,
     // or the anchors' distance under "CheckButtonNeed").
     bool PassesExchangeTest(const TSpriteStates& first, const TSpriteStates& second) const;
+    // The same test on any disc game's description, for the games that share it.
+    static bool PetalsMayExchange(const TWordsDesc& words, const TSpriteStates& first, const TSpriteStates& second);
+    // The curves two exchanging petals follow, from the first records whose "icon_position" names
+    // their "sequence" pair forth (the first petal's) and back (the second's): kCurvePoints points
+    // each, from the petal's place to the other's, empty where no record names the pair.
+    struct ExchangeCurves {
+        std::vector<engVector> first, second;
+    };
+    static ExchangeCurves FindExchangeCurves(const TWordsDesc& words, const TSpriteStates& first,
+                                             const TSpriteStates& second);
     // Whether the angle lies within a tenth of a quarter turn past an axis (or a hundredth before).
     static bool PointsAlongAxis(float angle);
     static bool IsDisc(const TSpriteStates* sprite) {

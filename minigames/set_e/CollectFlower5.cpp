@@ -434,16 +434,7 @@ void CCollectFlower_5::ClickPetal(TSpriteStates& petal) {
 }
 
 bool CCollectFlower_5::PassesExchangeTest(const TSpriteStates& p, const TSpriteStates& q) const {
-    const float d = std::cos(p.m_fAngle) * std::cos(q.m_fAngle) + std::sin(p.m_fAngle) * std::sin(q.m_fAngle);
-    if (!(d < kFacingCosine)) return false;
-    const float reach = Finite(words.divide_max_lim);
-    if (words.CheckButtonNeed) return (p.need_position2 - q.need_position2).Length() <= reach;
-    const std::vector<Sprite*>& images = p.m_vImages[TSpriteStates::kStatesList];
-    const float w = images.empty() || !images[0] ? 0.0f : static_cast<float>(images[0]->GetWidth());
-    const engVector tipP = p.position + engVector{std::cos(p.m_fAngle), std::sin(p.m_fAngle)} * w;
-    const engVector tipQ = q.position + engVector{std::cos(q.m_fAngle), std::sin(q.m_fAngle)} * w;
-    const float apart = (p.position - q.position).Length();
-    return apart > (tipP - tipQ).Length() && apart <= reach && CCollectFlower::PointsAlongAxis(p.m_fAngle);
+    return CCollectFlower::PetalsMayExchange(words, p, q);
 }
 
 void CCollectFlower_5::StartExchange() {
@@ -482,17 +473,9 @@ void CCollectFlower_5::StartExchange() {
 }
 
 void CCollectFlower_5::BuildCurves() {
-    const TSpriteStates& p = *m_pFirst;
-    const TSpriteStates& q = *m_pSecond;
-    const engVector forth{static_cast<float>(p.sequence), static_cast<float>(q.sequence)};
-    const engVector back{forth.y, forth.x};
-    for (const TSpriteStates& path : words.Sprites_Desc_States) {
-        if (path.Points.size() < 2) continue;
-        if (path.icon_position == forth && m_PathA.empty())
-            m_PathA = {p.position, path.Points[0], path.Points[1], q.need_position2 + p.position - p.need_position2, q.position};
-        if (path.icon_position == back && m_PathB.empty())
-            m_PathB = {q.position, path.Points[1], path.Points[0], p.need_position2 + q.position - q.need_position2, p.position};
-    }
+    CCollectFlower::ExchangeCurves curves = CCollectFlower::FindExchangeCurves(words, *m_pFirst, *m_pSecond);
+    m_PathA = std::move(curves.first);
+    m_PathB = std::move(curves.second);
 }
 
 void CCollectFlower_5::StepExchange(float dt) {

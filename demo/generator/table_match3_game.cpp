@@ -115,6 +115,8 @@ const char* const kTableMatch3Game =
     "<action>game_accept_param:12</action></game_params>\n"
     "\t\t\t\t\t<path>data/Maps/garden/Subs/sub0/game2.xml</path>\n"
     "\t\t\t\t\t<sub_game>1</sub_game>\n"
+    // A click on the inventory strip takes a bonus; the window stays (its close button closes it).
+    "\t\t\t\t\t<do_not_close_by_click>1</do_not_close_by_click>\n"
     "\t\t\t\t\t<game_behavior size=\"1\"><action>game</action></game_behavior>\n"
     "\t\t\t\t</Game>\n";
 

@@ -2,7 +2,8 @@
 // puts it into the inventory (its description is a bonus of type "bomb" with "radius_effect" 1).
 // A second chequered stand below the bomb opens game 23, the leaner match-3 game
 // (type 51) on the table's 6 x 6 board, in the mini window; carried from the inventory over that
-// board the bomb lights up the nine pieces around the pointer, and dropped it blasts them. Runs
+// board (or the table's) the bomb lights up the nine pieces around the pointer, and dropped it blasts
+// them. Runs
 // after the table's step (its name sorts after it) and reuses the table's picture and board.
 #include <string>
 
@@ -86,5 +87,5 @@ DEMO_STEP(table_match3_mini_bomb) {
            demo::InsertBeforeLast(root / "Data/Scripts/System/Localization.xml", "</Localization>",
                                   "\t<Element>\n\t\t<Token>GardenBombName</Token>\n\t\t<Text>Bomb</Text>\n\t</Element>\n"
                                   "\t<Element>\n\t\t<Token>GardenBombTip</Token>\n"
-                                  "\t\t<Text>Drop it on the stand's board to blast nine pieces.</Text>\n\t</Element>\n");
+                                  "\t\t<Text>Drop it on a match-3 board to blast nine pieces.</Text>\n\t</Element>\n");
 }

@@ -36,6 +36,8 @@ public:
     bool IsComplete() override { return board->complete; }
     bool IsFinished() override { return board->complete; }
     bool IsMatch3Board() override { return true; }
+    // Played as the main game, the board shows its inventory as a dialog of the game screen.
+    bool UsesInventoryDialog() override { return true; }
     // A carried inventory object stays at the pointer: it may be a bonus for the board.
     bool ReturnsCarriedObject() const override { return false; }
     std::string GetProgressText() override;
@@ -134,7 +136,8 @@ public:
     bool shuffleStarted = false;                 // ... since this frame
 
 protected:
-    // The inventory the bonuses are taken from: the dialog "inventory" of the game screen.
+    // The inventory the bonuses are taken from: the control "inventory" of the game screen (its
+    // dialog in the inventory-dialog mode, else the toolbar's strip).
     virtual CBaseGui* BonusInventory() const;
     // The dropped bonus takes its cells; true when it took any.
     virtual bool UseBonus(Match3Bonus kind, const engVector& mouse);

@@ -7,8 +7,8 @@
 
 #include "core/MediaServices.h"
 #include "flow/FlowGlobals.h"
+#include "flow/GuiLookup.h"
 #include "gui/BaseGui.h"
-#include "gui/GuiManager.h"
 #include "hud/inventory/Inventory.h"
 #include "hud/inventory/InventoryDescriptions.h"
 #include "minigames/match3/Match3Game.h"
@@ -18,8 +18,6 @@
 #include "world/ObjectLoading.h"
 
 namespace {
-
-constexpr int kBonusGameScreenLayout = 2;
 
 const char* BonusSound(Match3Bonus kind, const THidingObjectDesc& desc) {
     switch (kind) {
@@ -36,9 +34,7 @@ const char* BonusSound(Match3Bonus kind, const THidingObjectDesc& desc) {
 
 bool CMatch3::IsArtefactOrFallenDown(const THidingObjectDesc* desc) { return CMatch3Board::IsArtefactOrFallenDown(desc); }
 
-CBaseGui* CMatch3::BonusInventory() const {
-    return GetGuiManager().GetDialog(kBonusGameScreenLayout, "inventory");
-}
+CBaseGui* CMatch3::BonusInventory() const { return FindGuiObject("inventory"); }
 
 std::string CMatch3::SelectedInventoryName() const {
     auto* panel = dynamic_cast<CMultiElement*>(BonusInventory());

@@ -1,6 +1,6 @@
 // The real program on the demo data, headless: a click on the bomb in the grass puts it into the
 // inventory strip; the stand below it opens the leaner match-3 board in the
-// mini window. Taken from the strip and carried over the board, the bomb lights up the nine pieces
+// mini window (and the table the full board, which takes the bomb the same way). Taken from the strip and carried over the board, the bomb lights up the nine pieces
 // around the pointer; a click drops it: those nine are blasted, the board fills again, and the strip
 // is empty. Closed and opened again, the board comes back as the blast left it, and no bomb is left.
 #include <gtest/gtest.h>
@@ -51,12 +51,15 @@ int BombInStrip(const DemoShot& shot) {
 
 bool BombNear(int cell, int c, int r) { return std::abs(cell % kBombSide - c) <= 1 && std::abs(cell / kBombSide - r) <= 1; }
 
-// "Play", the tutorial's "Skip", the bomb, the stand; the bomb taken from the strip and carried to
-// cell (2, 2).
-const std::vector<std::string> kBombCarry = {
-    "--event", "70:click:512,322", "--event", "190:click:802,510", "--event", "210:click:210,400",
-    "--event", "300:click:232,464", "--event", "520:click:646,718", "--event", "530:move:470,340",
-    "--event", "540:move:484,356"};
+// "Play", the tutorial's "Skip", the bomb, the board's opener (the stand, or the table); the bomb
+// taken from the strip and carried to cell (2, 2).
+constexpr const char* kBombStand = "300:click:232,464";
+constexpr const char* kBombTable = "300:click:832,144";
+std::vector<std::string> BombCarry(const char* opener) {
+    return {"--event", "70:click:512,322", "--event", "190:click:802,510", "--event", "210:click:210,400",
+            "--event", opener, "--event", "520:click:646,718", "--event", "530:move:470,340",
+            "--event", "540:move:484,356"};
+}
 // The blast's falls and any cascade they start have settled by the last frame.
 constexpr int kBombOpenFrame = 510, kBombCarryFrame = 555, kBombAfterFrame = 740;
 
@@ -64,7 +67,7 @@ constexpr int kBombOpenFrame = 510, kBombCarryFrame = 555, kBombAfterFrame = 740
 
 TEST(DemoMatch3Bomb, TheBombFromTheGrassBlastsNinePiecesOfTheStandsBoard) {
     DemoPlayerData player("match3_bomb");
-    std::vector<std::string> events = kBombCarry;
+    std::vector<std::string> events = BombCarry(kBombStand);
     for (const std::string& event : {std::string("560:click:484,356"), std::string("580:move:700,700")})
         events.insert(events.end(), {"--event", event});
     const std::vector<DemoShot> shots = player.Run("blast", {kBombOpenFrame, kBombCarryFrame, kBombAfterFrame}, events);
@@ -99,4 +102,27 @@ TEST(DemoMatch3Bomb, TheBombFromTheGrassBlastsNinePiecesOfTheStandsBoard) {
     EXPECT_EQ(BombGridOf(back[1]), none) << "the window did not close";
     EXPECT_EQ(BombGridOf(back[2]), after) << "the board changed when the window opened again";
     EXPECT_LT(BombInStrip(back[2]), 10) << "a used bomb came back";
+}
+
+TEST(DemoMatch3Bomb, TheTablesFullBoardTakesTheBombFromTheToolbarStrip) {
+    DemoPlayerData player("match3_table_bomb");
+    std::vector<std::string> events = BombCarry(kBombTable);
+    for (const std::string& event : {std::string("560:click:484,356"), std::string("580:move:700,700")})
+        events.insert(events.end(), {"--event", event});
+    const std::vector<DemoShot> shots = player.Run("blast", {kBombOpenFrame, kBombCarryFrame, kBombAfterFrame}, events);
+    ASSERT_EQ(shots.size(), 3u);
+    for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
+    const BombGrid before = BombGridOf(shots[0]), carried = BombGridOf(shots[1]), after = BombGridOf(shots[2]);
+    EXPECT_GT(BombInStrip(shots[0]), 40) << "the bomb is not in the strip";
+    for (int cell = 0; cell < kBombSide * kBombSide; ++cell) {
+        EXPECT_GE(before[static_cast<size_t>(cell)], 0) << "the board is not full at cell " << cell;
+        if (BombNear(cell, 2, 2))
+            EXPECT_EQ(carried[static_cast<size_t>(cell)], -1) << "not lit: " << cell;
+        else if (cell > 1)
+            EXPECT_EQ(carried[static_cast<size_t>(cell)], before[static_cast<size_t>(cell)]) << "changed: " << cell;
+    }
+    // The blast may win the table's level (12 pieces), which closes the window: either way the
+    // board is no longer what it was, and the bomb is used up.
+    EXPECT_NE(after, before) << "the drop blasted nothing";
+    EXPECT_LT(BombInStrip(shots[2]), 10) << "the bomb is still in the strip";
 }

@@ -16,6 +16,7 @@
 #include "minigames/set_g/MatchAndClick.h"
 #include "minigames/set_g/MoveInPath4.h"
 #include "minigames/set_g/Owl.h"
+#include "minigames/set_g/Darklabyrinth.h"
 #include "minigames/set_g/MovingLocks.h"
 #include "minigames/set_g/Plate.h"
 #include "minigames/set_g/PopBubbles.h"
@@ -70,4 +71,5 @@ void RegisterMiniGamesSetG() {
     RegisterGameClassOf<CCatchRunner>("CCatchRunner");
     RegisterGameClassOf<CMoveInPath_4>("CMoveInPath_4");
     RegisterGameClassOf<COwl>("COwl");
+    RegisterGameClassOf<CDarklabyrinth>("CDarklabyrinth");
 }

@@ -17,6 +17,7 @@
 #include "minigames/set_g/MoveInPath4.h"
 #include "minigames/set_g/Owl.h"
 #include "minigames/set_g/Darklabyrinth.h"
+#include "minigames/set_g/FindStep.h"
 #include "minigames/set_g/MovingLocks.h"
 #include "minigames/set_g/Plate.h"
 #include "minigames/set_g/PopBubbles.h"
@@ -72,4 +73,5 @@ void RegisterMiniGamesSetG() {
     RegisterGameClassOf<CMoveInPath_4>("CMoveInPath_4");
     RegisterGameClassOf<COwl>("COwl");
     RegisterGameClassOf<CDarklabyrinth>("CDarklabyrinth");
+    RegisterGameClassOf<CFindStep>("CFindStep");
 }

@@ -18,6 +18,7 @@
 #include "minigames/set_g/Owl.h"
 #include "minigames/set_g/Darklabyrinth.h"
 #include "minigames/set_g/FindStep.h"
+#include "minigames/set_g/Flashlight.h"
 #include "minigames/set_g/MovingLocks.h"
 #include "minigames/set_g/Plate.h"
 #include "minigames/set_g/PopBubbles.h"
@@ -74,4 +75,5 @@ void RegisterMiniGamesSetG() {
     RegisterGameClassOf<COwl>("COwl");
     RegisterGameClassOf<CDarklabyrinth>("CDarklabyrinth");
     RegisterGameClassOf<CFindStep>("CFindStep");
+    RegisterGameClassOf<CFlashlight>("CFlashlight");
 }

@@ -10,6 +10,7 @@
 #include "core/DebugDraw.h"
 #include "core/SpriteHitTest.h"
 #include "engine/gfx/Sprite.h"
+#include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "minigames/shared/MiniGameMath.h"
 #include "minigames/shared/SharedBodies.h"

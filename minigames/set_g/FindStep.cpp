@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "core/Angles.h"
+#include "core/DebugDraw.h"
 #include "core/MediaServices.h"
 #include "core/Motion.h"
 #include "flow/GameScreenLookups.h"
+#include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "gui/BaseGui.h"
 #include "minigames/shared/SharedBodies.h"

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "core/Angles.h"
+#include "core/DebugDraw.h"
 #include "core/MediaServices.h"
 #include "core/Motion.h"
 #include "data/StateRecords.h"
 #include "engine/gfx/Sprite.h"
 #include "flow/GameCursor.h"
+#include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateBodies.h"

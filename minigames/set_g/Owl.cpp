@@ -15,6 +15,7 @@
 #include "core/SpriteHitTest.h"
 #include "data/MiniGameDescription.h"
 #include "data/StateRecords.h"
+#include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "minigames/shared/MiniGameLists.h"
 #include "minigames/shared/SharedBodies.h"
@@ -45,7 +46,7 @@ COwl::COwl() = default;
 COwl::~COwl() {
     DestroyGuideMovie();
     DestroyEndMovie();
-    StopEffects();
+    StopFoundEffects();
     StopChannel(m_LensSound);
     StopChannel(m_PanSound);
     SetHintButtonState(0);
@@ -83,7 +84,7 @@ void COwl::DestroyEndMovie() {
     m_pEndMovie = nullptr;
 }
 
-void COwl::StopEffects() {
+void COwl::StopFoundEffects() {
     for (auto& [sprite, effect] : m_Effects)
         if (effect) effect->Stop();
     m_Effects.clear();
@@ -106,7 +107,7 @@ void COwl::StartGuideMovie() {
 
 bool COwl::InitFromDescription(const std::string& fileName) {
     DestroyGuideMovie();
-    StopEffects();
+    StopFoundEffects();
     m_pHoverSprite = m_pSelected = m_pGuide = m_pScrollArea = nullptr;
     m_vTargets.clear();
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);
@@ -131,7 +132,7 @@ void COwl::FindGuide() {
 
 void COwl::Reset() {
     DestroyEndMovie();
-    StopEffects();
+    StopFoundEffects();
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         if (sprite.mutex != 0) {
             SetSpriteImage(&sprite, 1);

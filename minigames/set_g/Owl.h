@@ -77,7 +77,7 @@ protected:
     void StartGuideMovie();
     void DestroyGuideMovie();
     void DestroyEndMovie();
-    void StopEffects();
+    void StopFoundEffects();
     void StopChannel(SoundChannelHandle& channel);
     void PlayInto(SoundChannelHandle& channel, const std::string& name, const char* label);
     void HoverLayerMode(TSpriteStates* hit);

@@ -255,6 +255,33 @@ TEST_F(OwlTest, AHeldScrollButtonPansTheSceneWithinItsRectangle) {
     EXPECT_EQ(game->m_nPhase, COwl::kPlay);
 }
 
+TEST_F(OwlTest, PointingIntoTheEdgeAreaPansTheSceneAwayFromItsMiddleWithItsLoopedSound) {
+    owl_fixture::Layout layout;
+    layout.pictures = {{"owl_edge_mask", {100, 60, 0xFFFFFFFF}}};
+    layout.adjust = [](TWordsDesc& d) {
+        d.user_sound1 = "owl_pan";
+        TSpriteStates edge;
+        edge.id = 55;
+        edge.mutex = COwl::kEdgeMutex;
+        edge.position = {0, 300};
+        edge.mask_spt = "owl_edge_mask";
+        edge.icon_position = {50, 30};
+        edge.speed = 2;
+        d.Sprites_Desc_States.push_back(edge);
+    };
+    ASSERT_TRUE(Make(layout));
+    harness->move(set_g_fixture::kOriginX + 80, set_g_fixture::kOriginY + 330);
+    harness->frames(59);
+    // 30 right of the middle, divided by 2: 15 a second to the left for a second.
+    EXPECT_NEAR(Sprite(70).position.x, -15, 0.6f);
+    EXPECT_EQ(Sprite(70).position.y, 200) << "held to its rectangle";
+    EXPECT_EQ(CountSound(*harness, "owl_pan"), 1) << "one looped sound";
+    ASSERT_NE(game->m_PanSound, nullptr);
+    harness->move(100, 700);
+    harness->frame();
+    EXPECT_EQ(game->m_PanSound, nullptr) << "stopped once the pointer leaves";
+}
+
 TEST_F(OwlTest, TheStateIsTheStepOncePerSpriteAndARestoreShowsTheFoundItems) {
     ASSERT_TRUE(Make());
     Click(101);

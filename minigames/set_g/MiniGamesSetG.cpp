@@ -15,6 +15,10 @@
 #include "minigames/set_g/Lockpick.h"
 #include "minigames/set_g/MatchAndClick.h"
 #include "minigames/set_g/MoveInPath4.h"
+#include "minigames/set_g/Owl.h"
+#include "minigames/set_g/Darklabyrinth.h"
+#include "minigames/set_g/FindStep.h"
+#include "minigames/set_g/Flashlight.h"
 #include "minigames/set_g/MovingLocks.h"
 #include "minigames/set_g/Plate.h"
 #include "minigames/set_g/PopBubbles.h"
@@ -68,4 +72,8 @@ void RegisterMiniGamesSetG() {
     RegisterGameClassOf<CCatchRunner_2>("CCatchRunner_2");
     RegisterGameClassOf<CCatchRunner>("CCatchRunner");
     RegisterGameClassOf<CMoveInPath_4>("CMoveInPath_4");
+    RegisterGameClassOf<COwl>("COwl");
+    RegisterGameClassOf<CDarklabyrinth>("CDarklabyrinth");
+    RegisterGameClassOf<CFindStep>("CFindStep");
+    RegisterGameClassOf<CFlashlight>("CFlashlight");
 }

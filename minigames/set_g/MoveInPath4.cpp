@@ -6,17 +6,23 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Angles.h"
 #include "core/DebugDraw.h"
 #include "core/MediaServices.h"
 #include "core/Motion.h"
+#include "core/PlaneGeometry.h"
+#include "core/RotatedSpriteOverlap.h"
+#include "core/SpriteHitTest.h"
 #include "data/StateRecords.h"
+#include "engine/resources/Font.h"
 #include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "minigames/shared/MiniGameLists.h"
 #include "minigames/shared/MiniGameMath.h"
+#include "minigames/shared/SetMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateBodies.h"
 #include "minigames/shared/TemplateSavers.h"
@@ -29,6 +35,8 @@ constexpr int kMoveInPathLeftButton = 1;
 constexpr float kMoveInPathPi = 3.14159265f;
 
 Sprite* MoveInPathFirst(const std::vector<Sprite*>& list) { return list.empty() ? nullptr : list[0]; }
+IParticleService* MoveInPathParticles() { return GetMediaServices().particles; }
+bool MoveInPathBetween(float x, float a, float b) { return std::min(a, b) < x && x < std::max(a, b); }
 }  // namespace
 
 CMoveInPath_4::CMoveInPath_4() = default;
@@ -36,6 +44,9 @@ CMoveInPath_4::CMoveInPath_4() = default;
 CMoveInPath_4::~CMoveInPath_4() {
     SetHintButtonState(kMoveInPathHintOff);
     DestroyMovies();
+    DestroyEmitters();
+    if (IParticleService* particles = MoveInPathParticles(); particles && m_nBackEffect >= 0)
+        particles->DestroyEmitter(m_nBackEffect);
     if (ISoundService* sound = GetMediaServices().sound)
         for (SoundChannelHandle& channel : m_OnceChannels)
             if (channel) sound->Stop(channel.get());
@@ -50,6 +61,56 @@ void CMoveInPath_4::DestroyMovies() {
     }
 }
 
+void CMoveInPath_4::DestroyEmitters() {
+    IParticleService* particles = MoveInPathParticles();
+    for (TSpriteStates& sprite : words.Sprites_Desc_States)
+        for (int* emitter : {&sprite.particleFxEmitter, &sprite.particleFxHighlightEmitter}) {
+            if (particles && *emitter >= 0) particles->DestroyEmitter(*emitter);
+            *emitter = -1;
+        }
+}
+
+void CMoveInPath_4::MakeEmitters() {
+    IParticleService* particles = MoveInPathParticles();
+    if (!particles) return;
+    for (TSpriteStates& sprite : words.Sprites_Desc_States) {
+        struct Made {
+            const std::string& name;
+            int& emitter;
+            engVector at;
+        };
+        for (const Made& made : {Made{sprite.particle_fx, sprite.particleFxEmitter, sprite.position + sprite.particle_fx_delta},
+                                 Made{sprite.particle_fx_highlight, sprite.particleFxHighlightEmitter,
+                                      sprite.position + sprite.particle_fx_highlight_delta}}) {
+            if (made.name.empty() || made.emitter >= 0) continue;
+            made.emitter = particles->CreateEmitter(made.name);
+            if (made.emitter < 0) {
+                NoteBadData("the effect \"" + made.name + "\" is not declared");
+                continue;
+            }
+            particles->SetEmitterPosition(made.emitter, made.at.x, made.at.y, true);
+            particles->StartEmitter(made.emitter);
+        }
+    }
+    if (m_nBackEffect < 0 && !words.back_fx.empty()) {
+        m_nBackEffect = particles->CreateEmitter(words.back_fx);
+        if (m_nBackEffect >= 0) {
+            particles->StartEmitter(m_nBackEffect);
+            particles->SetEmitterPosition(m_nBackEffect, words.back_fx_pos.x, words.back_fx_pos.y, true);
+        } else {
+            NoteBadData("the effect \"" + words.back_fx + "\" (\"back_fx\") is not declared");
+        }
+    }
+}
+
+void CMoveInPath_4::StepEmitters(float dt) {
+    IParticleService* particles = MoveInPathParticles();
+    if (!particles) return;
+    for (const TSpriteStates& sprite : words.Sprites_Desc_States)
+        for (int emitter : {sprite.particleFxEmitter, sprite.particleFxHighlightEmitter})
+            if (emitter >= 0) particles->UpdateEmitter(emitter, dt);
+}
+
 bool CMoveInPath_4::Init() { return TemplateGameInit(*this); }
 
 bool CMoveInPath_4::ApplyDescriptionFields(GameStateRecord& record, bool flag) {
@@ -60,6 +121,7 @@ bool CMoveInPath_4::ApplyDescriptionFields(GameStateRecord& record, bool flag) {
 
 bool CMoveInPath_4::InitFromDescription(const std::string& fileName) {
     DestroyMovies();
+    DestroyEmitters();
     m_pHovered = m_pLastHovered = m_pChosenNode = m_pRope = nullptr;
     m_bFell = false;
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);
@@ -78,6 +140,7 @@ bool CMoveInPath_4::InitFromDescription(const std::string& fileName) {
                 NoteBadData("the movie \"" + sprite.movie + "\" is not declared");
         }
     }
+    MakeEmitters();
     ResetPositions();
     if (!m_pTrapMovie && !words.steam_right_anim.empty()) {
         m_pTrapMovie = GetMovieManager().CreateMovie(words.steam_right_anim);
@@ -153,8 +216,68 @@ void CMoveInPath_4::SetNodeImage(TSpriteStates* sprite, int n) {
 
 bool CMoveInPath_4::IsReachable(const TSpriteStates* piece, const TSpriteStates* node) const {
     if (!piece || !node) return false;
-    if (RowMode()) return node->paint != kCollectable && std::fabs(piece->position.y - node->position.y) < words.max_time_limit;
+    if (RowMode())
+        return node->paint != kCollectable && std::fabs(piece->position.y - node->position.y) < words.max_time_limit &&
+               !RopeCrossesCollectable(*piece, *node);
     return (node->position - piece->m_vTargetPosition).Length() <= words.step;
+}
+
+std::vector<const TSpriteStates*> CMoveInPath_4::CollectablesOnRope(const TSpriteStates& piece,
+                                                                     const TSpriteStates& to) const {
+    std::vector<const TSpriteStates*> found;
+    for (const TSpriteStates& sprite : words.Sprites_Desc_States)
+        if (IsNode(&sprite) && sprite.paint == kCollectable && sprite.m_pMaskSprite &&
+            std::fabs(sprite.position.y - piece.position.y) < words.max_time_limit &&
+            MoveInPathBetween(sprite.position.x, piece.position.x, to.position.x))
+            found.push_back(&sprite);
+    return found;
+}
+
+bool CMoveInPath_4::RopeCrossesCollectable(const TSpriteStates& piece, const TSpriteStates& node) const {
+    Sprite* rope = m_pRope ? MoveInPathFirst(m_pRope->m_vImages[TSpriteStates::kStatesList]) : nullptr;
+    if (!rope) return false;
+    const std::vector<const TSpriteStates*> crossed = CollectablesOnRope(piece, node);
+    if (crossed.empty()) return false;
+    // The rope is its picture stretched (or cut) to the piece-to-node distance; the picture is
+    // given back as it was.
+    const float x = rope->texX, y = rope->texY, w = rope->width, h = rope->height;
+    rope->SetTextureRect(x, y, (node.position - piece.position).Length(), h, true);
+    const engVector at = piece.position + m_pRope->icon_position;
+    bool touched = false;
+    for (const TSpriteStates* collectable : crossed) {
+        const float angle = DirectedAngle(collectable->position - piece.position, engVector{1, 0});
+        if (TestRotatedSpritesOverlap(rope, at, collectable->m_pMaskSprite, collectable->position, 255, false, angle, 0,
+                                      engVector{}, engVector{})) {
+            touched = true;
+            break;
+        }
+    }
+    rope->SetTextureRect(x, y, w, h, true);
+    return touched;
+}
+
+bool CMoveInPath_4::TouchesCollectable() const {
+    if (!m_pPiece || !m_pPiece->m_pMaskSprite) return false;
+    for (const TSpriteStates& sprite : words.Sprites_Desc_States)
+        if (IsNode(&sprite) && sprite.paint == kCollectable && sprite.m_pMaskSprite &&
+            TestSpritesOverlap(m_pPiece->m_pMaskSprite, m_pPiece->position, sprite.m_pMaskSprite, sprite.position, 0, 0, 0,
+                               false))
+            return true;
+    return false;
+}
+
+TSpriteStates* CMoveInPath_4::FindNodeAt(const engVector& point) {
+    for (TSpriteStates& sprite : words.Sprites_Desc_States)
+        if (IsNode(&sprite) && sprite.position == point) return &sprite;
+    return nullptr;
+}
+
+void CMoveInPath_4::ShowOverEntry(TSpriteStates* sprite, int n) {
+    if (!sprite) return;
+    std::vector<Sprite*>& over = sprite->m_vImages[TSpriteStates::kOverList];
+    if (n < 0 || static_cast<size_t>(n) >= over.size()) return;
+    over[0] = over[static_cast<size_t>(n)];
+    sprite->m_nValue = n;
 }
 
 void CMoveInPath_4::RefreshReachHighlight() {
@@ -284,7 +407,26 @@ bool CMoveInPath_4::LoadState(const char* text) {
 
 // ---- the frame ----
 
-void CMoveInPath_4::Hover(TSpriteStates* picked, bool reach) {
+bool CMoveInPath_4::LightsPartner(const TSpriteStates& sprite) const {
+    return RowMode() && words.blink_mg_objects_particle && sprite.need_position2 != engVector{} &&
+           (words.back_counter_check_spt5.empty() || words.back_counter_check_spt5.find(kPartnerSecondForm) != std::string::npos);
+}
+
+bool CMoveInPath_4::PartnerMoveBlocked(const TSpriteStates& sprite) const {
+    if (!RowMode() || !words.blink_mg_objects_particle || words.back_counter_check_spt5.empty() || !m_pPiece) return false;
+    for (const TSpriteStates& other : words.Sprites_Desc_States)
+        if (other.parent != TSpriteStates{}.parent && std::fabs(other.position.y - m_pPiece->position.y) < kPartnerRowBand &&
+            MoveInPathBetween(other.position.x, m_pPiece->position.x, sprite.position.x))
+            return true;
+    return false;
+}
+
+void CMoveInPath_4::SetPartnerImage(const TSpriteStates& sprite, int n) {
+    if (!RowMode() || !words.blink_mg_objects_particle || sprite.need_position2 == engVector{}) return;
+    SetNodeImage(FindNodeAt(sprite.need_position2), n);
+}
+
+bool CMoveInPath_4::Hover(TSpriteStates* picked, bool reach) {
     const bool hoverable = IsButton(picked) || (IsNode(picked) && !m_bHasButtons);
     if (hoverable && reach) {
         if (PathMode()) reach = PathTo(picked->id) != nullptr;
@@ -295,15 +437,29 @@ void CMoveInPath_4::Hover(TSpriteStates* picked, bool reach) {
     if (hoverable) {
         if (picked->m_nImage < 2 && reach) {
             if (picked != m_pHovered) PlayLimited(picked->user_sound3, "pSpriteTest->m_srUserSound3.c_str()");
+            if (PartnerMoveBlocked(*picked)) return false;
             SetNodeImage(picked, 2);
+            if (LightsPartner(*picked)) SetNodeImage(FindNodeAt(picked->need_position2), 2);
+        } else if (IsReachable(m_pPiece, picked)) {
+            ShowOverEntry(picked, 2);
         }
     }
     if (picked && reach) SetCursorFromSprite(picked);
-    if (m_pHovered && m_pHovered != picked && m_pHovered->m_nImage <= 2 &&
-        (IsButton(m_pHovered) || (IsNode(m_pHovered) && !m_bHasButtons)) && !(IsNode(m_pHovered) && IsReachable(m_pPiece, m_pHovered) && !words.CheckButtonNeed))
-        SetNodeImage(m_pHovered, 1);
+    if (m_pHovered && m_pHovered != picked) {
+        // A node the reach highlight lights keeps its image.
+        if (m_pHovered->m_nImage <= 2 && (IsButton(m_pHovered) || (IsNode(m_pHovered) && !m_bHasButtons)) &&
+            !(IsNode(m_pHovered) && IsReachable(m_pPiece, m_pHovered) && !words.CheckButtonNeed && !RowMode())) {
+            SetNodeImage(m_pHovered, 1);
+            SetPartnerImage(*m_pHovered, 1);
+        }
+        if (picked) {
+            ShowOverEntry(m_pHovered, 1);
+            SetPartnerImage(*m_pHovered, 1);
+        }
+    }
     m_pHovered = picked;
     if (picked) m_pLastHovered = picked;
+    return true;
 }
 
 void CMoveInPath_4::ChooseTarget(TSpriteStates* picked) {
@@ -381,6 +537,13 @@ void CMoveInPath_4::MoveToTarget(TSpriteStates* target) {
 
 void CMoveInPath_4::StepMoving(float dt) {
     m_nBudgetChange = 0;
+    if (RowMode() && TouchesCollectable()) {
+        PlayLimited(words.sound_lose, "m_Description.m_srSoundLose.c_str()", true);
+        m_nState = kIdle;
+        m_nPending = 0;
+        Fail("the skip's route touched a collectable: the skip ends solved");
+        return;
+    }
     if (GlideTowards(m_pPiece->position, m_pPiece->m_vTargetPosition, PieceSpeed() * 333.0f, dt, "the piece (\"speed\")")) {
         RefreshReachHighlight();
         switch (m_nPending) {
@@ -409,7 +572,24 @@ void CMoveInPath_4::StepMoving(float dt) {
         m_nPending = 0;
         m_fMoveTimer = 0;
         m_nState = m_nBudgetChange == 0 ? kIdle : kCounting;
+        if (RowMode()) {
+            PlayLimited(words.user_sound2, "m_Description.m_srUserSound2.c_str()");
+            m_nState = kShrinking;
+        }
     }
+}
+
+void CMoveInPath_4::StepShrinking() {
+    float& scale = m_pPiece->m_fScale;
+    if (SpeedOf(words.steam_time) > 0)
+        ApproachAngle(scale, 0.0f, words.steam_time);
+    else
+        GlideTowards(scale, 0.0f, 0.0f, 0.0f, "the piece's shrink (\"steam_time\")");
+    if (scale != 0.0f) return;
+    scale = 1.0f;
+    m_pPiece->position = m_pPiece->m_vTargetPosition = m_pPiece->icon_position;
+    m_fMoveTimer = 0;
+    m_nState = kCounting;
 }
 
 void CMoveInPath_4::StepPath(float dt) {
@@ -484,7 +664,10 @@ void CMoveInPath_4::StepTrap(float dt) {
 void CMoveInPath_4::Update(float dt) {
     for (TSpriteStates& sprite : words.Sprites_Desc_States)
         if (sprite.m_pMovie) sprite.m_pMovie->Update(dt);
+    if (IParticleService* particles = MoveInPathParticles(); particles && m_nBackEffect >= 0)
+        particles->UpdateEmitter(m_nBackEffect, dt);
     if (ModalDialogStops() || !InputGateOpen()) return;
+    StepEmitters(dt);
     m_bFell = false;
     LocationHost& host = GetLocationHost();
     const bool click = host.KeyWentDown(kMoveInPathLeftButton);
@@ -500,7 +683,7 @@ void CMoveInPath_4::Update(float dt) {
         else
             picked = GetSpriteById(m_SkipQueue.front());
     }
-    if (m_pPiece) Hover(picked, reach);
+    if (m_pPiece && !Hover(picked, reach)) return;
     switch (m_nState) {
         case kIdle:
             if (m_pPiece && (click || m_bSkipMode) && picked) ChooseTarget(picked);
@@ -508,6 +691,7 @@ void CMoveInPath_4::Update(float dt) {
         case kMoving: StepMoving(dt); break;
         case kWalkingPath: StepPath(dt); break;
         case kCounting: StepCounting(dt); break;
+        case kShrinking: StepShrinking(); break;
         case kTrapMovie: StepTrap(dt); break;
         case kSolved: completeFlag = true; break;
         default: break;
@@ -515,14 +699,59 @@ void CMoveInPath_4::Update(float dt) {
     StepHintButton();
 }
 
+void CMoveInPath_4::RenderSpriteEmitters(TSpriteStates& sprite) {
+    IParticleService* particles = MoveInPathParticles();
+    if (!particles || (sprite.mutex != 100 && sprite.mutex != kNodeMutex)) return;
+    // These two are drawn at their delta points as given.
+    if (sprite.m_nImage == 3 && sprite.particleFxHighlightEmitter >= 0) {
+        particles->SetEmitterPosition(sprite.particleFxHighlightEmitter, sprite.particle_fx_highlight_delta.x,
+                                      sprite.particle_fx_highlight_delta.y, true);
+        particles->RenderEmitter(sprite.particleFxHighlightEmitter);
+    }
+    if (sprite.m_nImage != 3 && OverEntry(sprite) != 2 && sprite.particleFxEmitter >= 0) {
+        particles->SetEmitterPosition(sprite.particleFxEmitter, sprite.particle_fx_delta.x, sprite.particle_fx_delta.y, true);
+        particles->RenderEmitter(sprite.particleFxEmitter);
+    }
+}
+
+void CMoveInPath_4::RenderDebugTexts() {
+    if (!words.debug_info) return;
+    Font* font = SetMiniGame::LocationFont("fnt_system");
+    if (!font) return;
+    for (const TSpriteStates& sprite : words.Sprites_Desc_States) {
+        if (sprite.id <= 250) continue;
+        const engVector at = m_vFieldOrigin + sprite.position;
+        font->Render(at.x, at.y, 0, std::string_view("id: " + std::to_string(sprite.id)));
+        font->Render(at.x, at.y + 10.0f, 0, std::string_view("s: " + std::to_string(sprite.m_nImage)));
+    }
+}
+
+void CMoveInPath_4::RenderRopes() {
+    Sprite* rope = m_pRope ? MoveInPathFirst(m_pRope->m_vImages[TSpriteStates::kStatesList]) : nullptr;
+    if (!rope || !m_pLastHovered || !m_pPiece) return;
+    const uint32_t colour = DrawColour();
+    const float x = rope->texX, y = rope->texY, w = rope->width, h = rope->height;
+    rope->SetTextureRect(x, y, (m_pLastHovered->position - m_pPiece->position).Length(), h, true);
+    const engVector at = m_pPiece->position + m_vFieldOrigin + m_pRope->icon_position;
+    for (const TSpriteStates* collectable : CollectablesOnRope(*m_pPiece, *m_pLastHovered)) {
+        const engVector offset = collectable->position - m_pPiece->position;
+        float angle = std::atan2(offset.y, offset.x);
+        WrapAngle(angle);
+        RenderSprite(rope, at.x, at.y, angle, 1.0f, 1.0f, &colour);
+    }
+    rope->SetTextureRect(x, y, w, h, true);
+}
+
 void CMoveInPath_4::Render() {
     const uint32_t colour = DrawColour();
+    Font* idFont = words.back_translate_4.empty() ? nullptr : SetMiniGame::LocationFont("fnt_system");
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         const engVector at = m_vFieldOrigin + sprite.position;
         if (Sprite* image = MoveInPathFirst(sprite.m_vImages[TSpriteStates::kStatesList]); image && sprite.visible)
             RenderSprite(image, at.x, at.y, sprite.m_fAngle, sprite.m_fScale, sprite.m_fScale, &colour);
         if (Sprite* over = MoveInPathFirst(sprite.m_vImages[TSpriteStates::kOverList]))
             RenderSprite(over, at.x, at.y, sprite.m_fAngle, 1.0f, 1.0f, &colour);
+        RenderSpriteEmitters(sprite);
         if (sprite.m_pMovie) {
             sprite.m_pMovie->SetPosition(sprite.position);
             sprite.m_pMovie->Render();
@@ -531,5 +760,14 @@ void CMoveInPath_4::Render() {
             m_pTrapMovie->SetAlpha(static_cast<uint8_t>(std::clamp(GetGameAlpha(), 0, 255)));
             m_pTrapMovie->Render();
         }
+        if (idFont) idFont->Render(at.x, at.y, 0, std::string_view("id: " + std::to_string(sprite.id)));
     }
+    if (IParticleService* particles = MoveInPathParticles()) {
+        for (const TSpriteStates& sprite : words.Sprites_Desc_States)
+            if (sprite.mutex != 100 && sprite.m_nImage != 3 && sprite.particleFxEmitter >= 0)
+                particles->RenderEmitter(sprite.particleFxEmitter);
+        if (m_nBackEffect >= 0 && particles->IsWorking(m_nBackEffect)) particles->RenderEmitter(m_nBackEffect);
+    }
+    RenderDebugTexts();
+    RenderRopes();
 }

@@ -5,7 +5,10 @@
 // Each step takes one unit of the counter's (id 2) "brush" after "pause_time"; a spent budget resets
 // the positions and shows the fail dialog ("spec_obj_matrix"). Direction buttons ("mutex" 200)
 // pick the node in their direction; "back_translate_5" allows only the stored node paths. Skip
-// walks the "alpha_matrix" route. The state text is the start id alone.
+// walks the "alpha_matrix" route. Row mode ("type_no_demo") reaches along the piece's row, never
+// across a collectable the rope picture ("mutex" 888) would touch; on arrival the piece shrinks and
+// comes out at its "icon_position" (a tube's "need_position2"), and a collectable touched on the way
+// fails. The state text is the start id alone.
 #pragma once
 #include <deque>
 #include <optional>
@@ -21,13 +24,18 @@ class CBaseGui;
 
 class CMoveInPath_4 : public SetTemplateGame {
 public:
-    static constexpr int kIdle = 0, kMoving = 3, kWalkingPath = 4, kCounting = 5, kSolved = 10, kTrapMovie = 11;
+    static constexpr int kIdle = 0, kMoving = 3, kWalkingPath = 4, kCounting = 5, kShrinking = 9, kSolved = 10,
+                         kTrapMovie = 11;
     static constexpr int kNodeMutex = 250, kButtonMutex = 200, kRopeMutex = 888, kHiddenMutex = 1;
     static constexpr int kCounterId = 2, kStartShowId = 101;
     static constexpr int kStep = 1, kTrap = 2, kBlocked = 3, kExit = 4, kSign = 5, kTeleport = 6;
     static constexpr int kCollectable = 300, kJump = 500;
     static constexpr float kNearestButtonNode = 15, kButtonTolerance = 0.17f;
     static constexpr size_t kMostPaths = 1000;
+    // A sprite with a parent this near the piece's row stands in the way of a partner move.
+    static constexpr float kPartnerRowBand = 10;
+    // The text of "back_counter_check_spt5" that keeps the partner lit.
+    static constexpr const char* kPartnerSecondForm = "podsvetka two";
 
     CMoveInPath_4();
     ~CMoveInPath_4() override;
@@ -50,6 +58,8 @@ public:
     void CollectPaths();
     void ShowFailDialog();
     void PrepareSprites();
+    // The first node ("mutex" 250) standing exactly at the point; null when none.
+    TSpriteStates* FindNodeAt(const engVector& point);
 
     int m_nState = kIdle;
     TSpriteStates* m_pHovered = nullptr;
@@ -72,6 +82,11 @@ public:
     TSpriteStates* m_pRope = nullptr;
     TSpriteStates* m_pLastHovered = nullptr;
     TSpriteStates* m_pChosenNode = nullptr;
+    int m_nBackEffect = -1;
+
+    // The entry of a sprite's "States_Over" list shown (kept in its m_nValue): 0 until one is shown.
+    static int OverEntry(const TSpriteStates& sprite) { return sprite.m_nValue; }
+    void ShowOverEntry(TSpriteStates* sprite, int n);
 
 protected:
     bool PathMode() const { return !words.back_translate_5.empty(); }
@@ -85,7 +100,27 @@ protected:
     // A failure: in skip mode the skip ends solved (one log line); else the positions are reset
     // and the fail dialog shows.
     void Fail(const char* reason);
-    void Hover(TSpriteStates* picked, bool reach);
+    // The hover and un-hover of the frame; false when a partner move is refused (the update ends).
+    bool Hover(TSpriteStates* picked, bool reach);
+    // Row mode with "blink_mg_objects_particle": whether D's partner is lit with it, and whether a
+    // sprite with a parent on the piece's row stands between the piece and D.
+    bool LightsPartner(const TSpriteStates& sprite) const;
+    bool PartnerMoveBlocked(const TSpriteStates& sprite) const;
+    void SetPartnerImage(const TSpriteStates& sprite, int n);
+    // Row mode: whether the rope from the piece to `node`, turned toward a collectable on the row
+    // between them, touches that collectable's mask.
+    bool RopeCrossesCollectable(const TSpriteStates& piece, const TSpriteStates& node) const;
+    // Row mode: the collectables on the piece's row between the piece and `to` in x, with masks.
+    std::vector<const TSpriteStates*> CollectablesOnRope(const TSpriteStates& piece, const TSpriteStates& to) const;
+    // Row mode: the piece's mask touches a collectable's.
+    bool TouchesCollectable() const;
+    void StepShrinking();
+    void MakeEmitters();
+    void StepEmitters(float dt);
+    void DestroyEmitters();
+    void RenderSpriteEmitters(TSpriteStates& sprite);
+    void RenderDebugTexts();
+    void RenderRopes();
     void ChooseTarget(TSpriteStates* picked);
     void MoveToTarget(TSpriteStates* target);
     void StepMoving(float dt);

@@ -13,6 +13,7 @@
 #include "minigames/set_h/FindDetail.h"
 #include "minigames/set_h/GameCombinationLock7.h"
 #include "minigames/set_h/GameTelescope.h"
+#include "minigames/set_h/Laser2.h"
 #include "minigames/set_h/PutSpriteInPoint2.h"
 #include "minigames/set_h/PuzzleDisc2.h"
 #include "minigames/set_h/PuzzleDisc3.h"
@@ -24,6 +25,7 @@
 #include "minigames/set_h/SpeedControl1.h"
 #include "minigames/set_h/SteamControl1.h"
 #include "minigames/set_h/SwapObject6.h"
+#include "minigames/set_h/SwitchPicture.h"
 #include "minigames/set_h/SwapSprites1.h"
 #include "minigames/set_h/Tag3.h"
 #include "minigames/set_h/TrueClick2.h"
@@ -59,4 +61,6 @@ void RegisterMiniGamesSetH() {
     RegisterGameClassOf<CSteamControl_1>("CSteamControl_1");
     RegisterGameClassOf<CSpeedControl_1>("CSpeedControl_1");
     RegisterGameClassOf<EnergyChain2>("EnergyChain2");
+    RegisterGameClassOf<CLaser_2>("CLaser_2");
+    RegisterGameClassOf<CSwitchPicture>("CSwitchPicture");
 }

@@ -11,6 +11,7 @@
 #include "core/Angles.h"
 #include "core/DebugDraw.h"
 #include "core/MediaServices.h"
+#include "data/MiniGameDescription.h"
 #include "core/Motion.h"
 #include "core/PlaneGeometry.h"
 #include "core/RotatedSpriteOverlap.h"

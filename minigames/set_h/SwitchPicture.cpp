@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "core/MediaServices.h"
+#include "data/MiniGameDescription.h"
 #include "data/StateRecords.h"
 #include "flow/HintButton.h"
 #include "game/LocationHost.h"

@@ -27,6 +27,7 @@
 #include "minigames/set_h/SwapObject6.h"
 #include "minigames/set_h/SwitchPicture.h"
 #include "minigames/set_h/SwapSprites1.h"
+#include "minigames/set_h/SwapStates.h"
 #include "minigames/set_h/Tag3.h"
 #include "minigames/set_h/TrueClick2.h"
 #include "minigames/set_h/WaterFlow.h"
@@ -63,4 +64,5 @@ void RegisterMiniGamesSetH() {
     RegisterGameClassOf<EnergyChain2>("EnergyChain2");
     RegisterGameClassOf<CLaser_2>("CLaser_2");
     RegisterGameClassOf<CSwitchPicture>("CSwitchPicture");
+    RegisterGameClassOf<CSwapStates>("CSwapStates");
 }

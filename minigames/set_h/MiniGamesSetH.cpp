@@ -17,6 +17,7 @@
 #include "minigames/set_h/PutSpriteInPoint2.h"
 #include "minigames/set_h/PuzzleDisc2.h"
 #include "minigames/set_h/PuzzleDisc3.h"
+#include "minigames/set_h/RevertXO2.h"
 #include "minigames/set_h/RotationAroud10.h"
 #include "minigames/set_h/RotationAroud9.h"
 #include "minigames/set_h/RotationAround6.h"
@@ -65,4 +66,5 @@ void RegisterMiniGamesSetH() {
     RegisterGameClassOf<CLaser_2>("CLaser_2");
     RegisterGameClassOf<CSwitchPicture>("CSwitchPicture");
     RegisterGameClassOf<CSwapStates>("CSwapStates");
+    RegisterGameClassOf<CRevertXO_2>("CRevertXO_2");
 }

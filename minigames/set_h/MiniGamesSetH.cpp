@@ -24,6 +24,7 @@
 #include "minigames/set_h/RotationAround7.h"
 #include "minigames/set_h/RotationAround8.h"
 #include "minigames/set_h/SpeedControl1.h"
+#include "minigames/set_h/StateRelation2.h"
 #include "minigames/set_h/SteamControl1.h"
 #include "minigames/set_h/SwapObject6.h"
 #include "minigames/set_h/SwitchPicture.h"
@@ -67,4 +68,5 @@ void RegisterMiniGamesSetH() {
     RegisterGameClassOf<CSwitchPicture>("CSwitchPicture");
     RegisterGameClassOf<CSwapStates>("CSwapStates");
     RegisterGameClassOf<CRevertXO_2>("CRevertXO_2");
+    RegisterGameClassOf<CStateRelation2>("CStateRelation2");
 }

@@ -290,6 +290,7 @@ bool CStateRelation2::InitFromDescription(const std::string& fileName) {
     StateRelation2Destroy(m_pStepMovie);
     m_pHoverSprite = m_pPressSpt = nullptr;
     const bool read = fileName.empty() || CTemplateMiniGame::InitFromDescription(fileName);
+    if (!fileName.empty()) m_bDescriptionRead = read;
     m_EnteredValues.clear();
     m_iEntryCount = 0;
     m_iStage = -1;
@@ -323,7 +324,11 @@ bool CStateRelation2::Init() {
         CreateStateMovies(sprite);
     }
     for (TSpriteStates& sprite : words.Sprites_Desc_States) SetSpriteImage(&sprite, 1);
-    RunCompletionTest();
+    // A description that could not be read holds nothing to solve: the game waits, unsolved.
+    if (m_bDescriptionRead)
+        RunCompletionTest();
+    else
+        m_nState = kWaiting;
     m_pPressSpt = nullptr;
     return read;
 }

@@ -14,6 +14,7 @@
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/harness/StateTexts.h"
 #include "tests/minigames/harness/fixtures/SetHStateFixtures.h"
+#include "tests/minigames/harness/fixtures/TemplateGameFixtures.h"
 #include "tests/minigames/set_h/SetHGameTest.h"
 
 namespace {
@@ -170,6 +171,14 @@ TEST_F(StateRelation2Test, AStepMovieThatCannotBeMadeEndsTheStep) {
     EXPECT_EQ(game->m_nState, CStateRelation2::kWaiting);
     harness->frames(3);
     EXPECT_EQ(Sprite(1).paint, 2) << "stepped once, not every frame";
+}
+
+TEST_F(StateRelation2Test, AnUnreadableDescriptionDoesNotStartSolved) {
+    MiniGameFixture broken = state_relation2_fixture::Fixture();
+    broken.File(template_fixture::kDescribedPath, "<TWordsDesc><Sprites_Desc_States>");
+    ASSERT_TRUE(MakeGame(broken, 40));
+    EXPECT_EQ(game->m_nState, CStateRelation2::kWaiting);
+    EXPECT_FALSE(Completed());
 }
 
 TEST_F(StateRelation2Test, TheStateIsEveryPaintRestoredWithTheSolvedTest) {

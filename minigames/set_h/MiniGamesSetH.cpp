@@ -6,6 +6,7 @@
 #include "minigames/set_h/ClickSameSprites.h"
 #include "minigames/set_h/CollectLayers3.h"
 #include "minigames/set_h/CollectLayers4.h"
+#include "minigames/set_h/CollectFlower4.h"
 #include "minigames/set_h/CombinationLock8.h"
 #include "minigames/set_h/EnergyChain2.h"
 #include "minigames/set_h/EnterCode2.h"
@@ -69,4 +70,5 @@ void RegisterMiniGamesSetH() {
     RegisterGameClassOf<CSwapStates>("CSwapStates");
     RegisterGameClassOf<CRevertXO_2>("CRevertXO_2");
     RegisterGameClassOf<CStateRelation2>("CStateRelation2");
+    RegisterGameClassOf<CCollectFlower_4>("CCollectFlower_4");
 }

@@ -193,8 +193,6 @@ void CStateRelation2::UpdateVisibilityLinks() {
     }
 }
 
-bool CStateRelation2::IsGroupUnfinished(int mutex) { return HasUnsolvedSpriteOfMutex(*this, mutex); }
-
 bool CStateRelation2::CheckSolved() {
     bool verdict = true;
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
@@ -206,7 +204,7 @@ bool CStateRelation2::CheckSolved() {
             } else if (sprite.need_state != 0 && !sprite.States_Finished.empty()) {
                 bool finished = true;
                 for (const int group : sprite.m_vInts)
-                    if (IsGroupUnfinished(group)) finished = false;
+                    if (HasUnsolvedSpriteOfMutex(*this, group)) finished = false;
                 sprite.m_bPlaced = finished;
             }
         } else if (!sprite.vector_int.empty()) {
@@ -372,7 +370,7 @@ void CStateRelation2::Update(float dt) {
     StepHintButton();
 }
 
-void CStateRelation2::StepHoverImages(TSpriteStates* hovered, bool reacts) {
+void CStateRelation2::StepStateHover(TSpriteStates* hovered, bool reacts) {
     TSpriteStates* last = m_pHoverSprite;
     if (!words.CheckButtonNeed) {
         if (hovered && hovered->mutex != 0 && hovered->m_nImage < 2 && reacts) {
@@ -412,11 +410,11 @@ void CStateRelation2::StepPointer(float dt) {
     } else if (!hovered) {
         SetCursorFromSprite(nullptr);
     } else {
-        reacts = IsGroupUnfinished(hovered->mutex);
+        reacts = HasUnsolvedSpriteOfMutex(*this, hovered->mutex);
         if (reacts) SetCursorFromSprite(hovered);
     }
     if (hovered && hovered->first_angle != 0) SetCursorFromSprite(hovered);
-    StepHoverImages(hovered, reacts);
+    StepStateHover(hovered, reacts);
     if (!m_AmbientSound && !words.user_sound2.empty())
         if (ISoundService* sounds = GetMediaServices().sound) m_AmbientSound = sounds->Play(words.user_sound2, true, "");
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
@@ -537,7 +535,7 @@ void CStateRelation2::ApplyStep(float /*dt*/) {
         PlayDataSound(pressed->user_sound3, "m_pPressSpt->m_srUserSound3.c_str()");
     else
         PlayDataSound(pressed->press_sound, "m_pPressSpt->m_srPressSound.c_str()");
-    if (words.type_no_demo && pressed->mutex != 0 && !IsGroupUnfinished(pressed->mutex) &&
+    if (words.type_no_demo && pressed->mutex != 0 && !HasUnsolvedSpriteOfMutex(*this, pressed->mutex) &&
         !pressed->particle_fx_highlight.empty()) {
         IParticleService* particles = SpriteParticles();
         if (particles && m_hHighlightEmitter < 0) {

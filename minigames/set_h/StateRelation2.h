@@ -46,7 +46,6 @@ public:
 
     TSpriteStates* PickStateSpriteAt(const engVector& point);
     void UpdateVisibilityLinks();
-    bool IsGroupUnfinished(int mutex);
     bool CheckSolved();
     // The completion rule: the solved test (and, staged, the last stage passed) makes state 10 with
     // the win sound; else state 0.
@@ -83,7 +82,7 @@ private:
     void DestroyMovies();
     void SetUpSprites();
     void StepPointer(float dt);
-    void StepHoverImages(TSpriteStates* hovered, bool reacts);
+    void StepStateHover(TSpriteStates* hovered, bool reacts);
     void TakeClick(TSpriteStates& clicked, bool reacts);
     void StopClickEffects(TSpriteStates& clicked);
     void EnterDigit(const TSpriteStates& key);

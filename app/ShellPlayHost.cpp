@@ -152,6 +152,8 @@ void ShellPlayHost::SlideToolbarInventory(bool in) { hud::SlideToolbarInventory(
 void ShellPlayHost::OpenToolbarInventory(bool showOverList) { hud::OpenToolbarInventory(showOverList); }
 void ShellPlayHost::ToolbarItemAdded() { hud::ToolbarItemAdded(); }
 void ShellPlayHost::ReopenPinnedToolbar() { hud::ReopenPinnedToolbar(); }
+void ShellPlayHost::HoldToolbarInventoryOpen() { hud::HoldToolbarInventoryOpen(); }
+void ShellPlayHost::LetGoOfHeldToolbarInventory() { hud::LetGoOfHeldToolbarInventory(); }
 void ShellPlayHost::AnnounceItemsAfterGame() { hud::ToolbarItemAdded(); }
 bool ShellPlayHost::InventoryOwnDialog(Sprite** picture, float* x, float* y) { return hud::InventoryOwnDialog(picture, x, y); }
 

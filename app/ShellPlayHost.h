@@ -93,6 +93,8 @@ public:
     void OpenToolbarInventory(bool showOverList) override;
     void ToolbarItemAdded() override;
     void ReopenPinnedToolbar() override;
+    void HoldToolbarInventoryOpen() override;
+    void LetGoOfHeldToolbarInventory() override;
     void AnnounceItemsAfterGame() override;
     bool InventoryOwnDialog(Sprite** picture, float* x, float* y) override;
 

@@ -431,6 +431,11 @@ public:
     virtual Sprite* InventoryElementIcon(const std::string& element) { return nullptr; }
     virtual void RemoveInventoryElement(const std::string& element) {}
     virtual void ReopenPinnedToolbar() {}
+    // A game that keeps the toolbar's inventory panel open while it runs: the pin let go, the panel
+    // opened at once (with the game's parameters) and pinned again; and, when the game goes, the pin
+    // let go only when the toolbar's lock box is ticked.
+    virtual void HoldToolbarInventoryOpen() {}
+    virtual void LetGoOfHeldToolbarInventory() {}
     // The case button of the toolbar: its open flag, the object it holds, its animation state.
     virtual bool IsCaseButton(CBaseGui* control) { return false; }
     virtual bool CaseButtonOpen(CBaseGui* control) { return false; }

@@ -102,6 +102,19 @@ void ReopenPinnedToolbar() {
     toolbar->m_bPinned = true;
 }
 
+void HoldToolbarInventoryOpen() {
+    CToolbarPanel* toolbar = CurrentToolbarPanel();
+    if (!toolbar) return;
+    toolbar->m_bPinned = false;
+    toolbar->OpenPanel(CToolbarPanel::kInventory, true, false);
+    toolbar->m_bPinned = true;
+}
+
+void LetGoOfHeldToolbarInventory() {
+    CToolbarPanel* toolbar = CurrentToolbarPanel();
+    if (toolbar && toolbar->m_pLockBtn && toolbar->m_pLockBtn->GetCheck()) toolbar->m_bPinned = false;
+}
+
 bool ToolbarPinned() {
     CToolbarPanel* toolbar = CurrentToolbarPanel();
     return toolbar && toolbar->m_bPinned;

@@ -33,5 +33,9 @@ bool ToolbarPinned();
 // A search game ending: a pinned inventory opens once more (not at once, heeding the game's
 // parameters) with its pin kept.
 void ReopenPinnedToolbar();
+// A game holds the inventory open: the pin let go, the inventory opened at once (heeding the game's
+// parameters), pinned again. Its release lets go of the pin only when the lock box is ticked.
+void HoldToolbarInventoryOpen();
+void LetGoOfHeldToolbarInventory();
 
 }  // namespace hud

@@ -6,6 +6,7 @@
 #include "minigames/set_h/ClickSameSprites.h"
 #include "minigames/set_h/CollectLayers3.h"
 #include "minigames/set_h/CollectLayers4.h"
+#include "minigames/set_h/CollectFlower4.h"
 #include "minigames/set_h/CombinationLock8.h"
 #include "minigames/set_h/EnergyChain2.h"
 #include "minigames/set_h/EnterCode2.h"
@@ -13,18 +14,23 @@
 #include "minigames/set_h/FindDetail.h"
 #include "minigames/set_h/GameCombinationLock7.h"
 #include "minigames/set_h/GameTelescope.h"
+#include "minigames/set_h/Laser2.h"
 #include "minigames/set_h/PutSpriteInPoint2.h"
 #include "minigames/set_h/PuzzleDisc2.h"
 #include "minigames/set_h/PuzzleDisc3.h"
+#include "minigames/set_h/RevertXO2.h"
 #include "minigames/set_h/RotationAroud10.h"
 #include "minigames/set_h/RotationAroud9.h"
 #include "minigames/set_h/RotationAround6.h"
 #include "minigames/set_h/RotationAround7.h"
 #include "minigames/set_h/RotationAround8.h"
 #include "minigames/set_h/SpeedControl1.h"
+#include "minigames/set_h/StateRelation2.h"
 #include "minigames/set_h/SteamControl1.h"
 #include "minigames/set_h/SwapObject6.h"
+#include "minigames/set_h/SwitchPicture.h"
 #include "minigames/set_h/SwapSprites1.h"
+#include "minigames/set_h/SwapStates.h"
 #include "minigames/set_h/Tag3.h"
 #include "minigames/set_h/TrueClick2.h"
 #include "minigames/set_h/WaterFlow.h"
@@ -59,4 +65,10 @@ void RegisterMiniGamesSetH() {
     RegisterGameClassOf<CSteamControl_1>("CSteamControl_1");
     RegisterGameClassOf<CSpeedControl_1>("CSpeedControl_1");
     RegisterGameClassOf<EnergyChain2>("EnergyChain2");
+    RegisterGameClassOf<CLaser_2>("CLaser_2");
+    RegisterGameClassOf<CSwitchPicture>("CSwitchPicture");
+    RegisterGameClassOf<CSwapStates>("CSwapStates");
+    RegisterGameClassOf<CRevertXO_2>("CRevertXO_2");
+    RegisterGameClassOf<CStateRelation2>("CStateRelation2");
+    RegisterGameClassOf<CCollectFlower_4>("CCollectFlower_4");
 }

@@ -1,0 +1,227 @@
+// The linked state-cycling puzzle (154) on the harness: the wrap of states both ways, "max_count"
+// holding at its state with its sounds, a step button stepping back, the display slots of entered
+// values, a staged game advancing at its set-up, the played-out skip, a step movie that cannot be
+// made, the golden text, restore, reset and the finished image drawn over a "render_up" sprite.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/gfx/RecordingDevice.h"
+#include "minigames/set_h/StateRelation2.h"
+#include "tests/minigames/harness/MiniGameHarness.h"
+#include "tests/minigames/harness/SetTestSupport.h"
+#include "tests/minigames/harness/StateTexts.h"
+#include "tests/minigames/harness/fixtures/SetHStateFixtures.h"
+#include "tests/minigames/harness/fixtures/TemplateGameFixtures.h"
+#include "tests/minigames/set_h/SetHGameTest.h"
+
+namespace {
+
+constexpr int kStateRelation2Type = 154;
+using state_relation2_fixture::Lamp;
+
+class StateRelation2Test : public SetHGameTest<CStateRelation2, kStateRelation2Type> {
+protected:
+    CStateRelation2* Make(const TWordsDesc& description = state_relation2_fixture::Description(), int frames = 40) {
+        return MakeGame(state_relation2_fixture::Fixture(description), frames);
+    }
+    void ClickSprite(size_t i) {
+        const engVector at = state_relation2_fixture::OnScreen(Sprite(i));
+        harness->click(at.x, at.y);
+        harness->frames(2);
+    }
+    std::vector<int> StateRelation2Slots() {
+        std::vector<int> values;
+        for (const TSpriteStates& sprite : game->words.Sprites_Desc_States)
+            if (sprite.mutex == CStateRelation2::kDisplaySlotMutex) values.push_back(sprite.brush);
+        return values;
+    }
+};
+
+TEST_F(StateRelation2Test, OneClickStepsTheLampAndItsLinkedLampAndSolves) {
+    ASSERT_TRUE(Make());
+    EXPECT_EQ(game->m_nState, CStateRelation2::kWaiting);
+    ClickSprite(0);
+    EXPECT_EQ(Sprite(0).paint, 2);
+    EXPECT_EQ(Sprite(1).paint, 2) << "the linked lamp steps with it";
+    EXPECT_EQ(CountSound(*harness, "sr2_click"), 1);
+    EXPECT_EQ(CountSound(*harness, "sr2_right"), 1);
+    EXPECT_EQ(CountSound(*harness, "sr2_win"), 1);
+    EXPECT_TRUE(Completed());
+    EXPECT_GE(FramesUntilClosed(*harness), 0);
+}
+
+TEST_F(StateRelation2Test, StatesWrapBothWaysWithoutACapAndHoldAtTheCap) {
+    ASSERT_TRUE(Make());
+    TSpriteStates& lamp = Sprite(1);
+    const std::vector<class Sprite*>& images = lamp.m_vImages[TSpriteStates::kStatesList];
+    ASSERT_EQ(images.size(), 13u) << "an empty shown place before the twelve images";
+    lamp.paint = 3;
+    game->StepSpriteState(&lamp, 1);
+    EXPECT_EQ(lamp.paint, 1) << "forwards from the last state";
+    EXPECT_EQ(images[1], images[4]);
+    game->StepSpriteState(&lamp, -1);
+    EXPECT_EQ(lamp.paint, 3) << "backwards from state 1: (13 - 2) / 3";
+    EXPECT_EQ(images[1], images[10]);
+
+    TWordsDesc capped = state_relation2_fixture::Description();
+    capped.max_count = 3;
+    capped.Sprites_Desc_States[0].first_state = 3;
+    capped.Sprites_Desc_States[0].need_state = 1;
+    ASSERT_TRUE(Make(capped));
+    ClickSprite(0);
+    EXPECT_EQ(Sprite(0).paint, 3) << "no step forwards from \"max_count\"";
+    EXPECT_EQ(Sprite(1).paint, 2) << "but its linked lamp steps";
+    EXPECT_EQ(CountSound(*harness, "sr2_click"), 1);
+    EXPECT_EQ(CountSound(*harness, "sr2_step") + CountSound(*harness, "sr2_right"), 1);
+    Sprite(1).paint = 1;
+    game->StepSpriteState(&Sprite(1), -1);
+    EXPECT_EQ(Sprite(1).paint, 1) << "no step below 1";
+}
+
+TEST_F(StateRelation2Test, AStepButtonWithNeedAngle1StepsItsTargetBack) {
+    TWordsDesc description = state_relation2_fixture::Description();
+    TSpriteStates button = Lamp(5, CStateRelation2::kStepButtonMutex, {200, 40}, 1, 0);
+    button.sequence = 2;
+    button.need_angle = 1;
+    description.Sprites_Desc_States[1].first_state = 3;
+    description.Sprites_Desc_States.push_back(button);
+    ASSERT_TRUE(Make(description));
+    ClickSprite(2);
+    EXPECT_EQ(Sprite(1).paint, 2) << "lamp 2 from 3 back to 2";
+    EXPECT_EQ(Sprite(0).paint, 1);
+    EXPECT_EQ(Sprite(2).paint, 0) << "the button itself is never stepped";
+}
+
+TEST_F(StateRelation2Test, DigitKeysFillTheDisplaySlotsSortedAndASlotRemovesItsValue) {
+    TWordsDesc description = state_relation2_fixture::Description();
+    description.Sprites_Desc_States[0].need_state = 1;
+    description.Sprites_Desc_States[1].need_state = 1;
+    int x = 0;
+    for (const int value : {5, 3, 7, 9}) {
+        TSpriteStates key = Lamp(70 + value, CStateRelation2::kDigitKeyMutex, {static_cast<float>(x), 120}, 1, 0);
+        key.brush = value;
+        description.Sprites_Desc_States.push_back(key);
+        x += 50;
+    }
+    for (int i = 0; i < 3; ++i)
+        description.Sprites_Desc_States.push_back(
+            Lamp(CStateRelation2::kFirstSlotId + i, CStateRelation2::kDisplaySlotMutex, {50.0f * i, 200}, 0, 0));
+    description.final_cells = {{7, 0}, {3, 0}, {1, 0}};
+    ASSERT_TRUE(Make(description));
+    EXPECT_EQ(StateRelation2Slots(), (std::vector<int>{1, 1, 1}));
+    for (const size_t key : {2u, 3u, 4u}) ClickSprite(key);
+    EXPECT_EQ(StateRelation2Slots(), (std::vector<int>{7, 5, 3}));
+    EXPECT_FALSE(Completed());
+    ClickSprite(7);
+    EXPECT_EQ(StateRelation2Slots(), (std::vector<int>{7, 3, 1})) << "the slot 1001 removes the value 5";
+    EXPECT_TRUE(game->CheckSolved()) << "the entered values now equal \"final_cells\"";
+    ASSERT_TRUE(Make(description));
+    for (const size_t key : {2u, 3u, 4u, 5u}) ClickSprite(key);
+    EXPECT_EQ(StateRelation2Slots(), (std::vector<int>{9, 1, 1})) << "a fourth value starts over";
+}
+
+TEST_F(StateRelation2Test, AStagedGameOnItsFirstTargetsAdvancesAtItsSetUp) {
+    TWordsDesc staged = state_relation2_fixture::Description();
+    staged.gun_default_strings = 2;
+    staged.user_sound1 = "sr2_stage";
+    staged.Sprites_Desc_States[0].vector_int = {1, 2};
+    staged.Sprites_Desc_States[1].vector_int = {1};
+    ASSERT_TRUE(Make(staged));
+    EXPECT_EQ(game->m_iStage, 1) << "the starting states are the first targets";
+    EXPECT_GE(CountSound(*harness, "sr2_stage"), 1);
+    EXPECT_FALSE(Completed());
+    ClickSprite(0);
+    EXPECT_EQ(game->m_iStage, 2) << "lamp 2 has no target for stage 1";
+    EXPECT_TRUE(Completed());
+
+    staged.gun_default_strings = 1;
+    ASSERT_TRUE(Make(staged));
+    EXPECT_TRUE(Completed()) << "one stage: solved at the start";
+}
+
+TEST_F(StateRelation2Test, TheSkipSetsOneWrongSpritePerPauseThenSolves) {
+    TWordsDesc description = state_relation2_fixture::Description();
+    description.show_skip = true;
+    description.pause_time = 0.2f;
+    ASSERT_TRUE(Make(description));
+    EXPECT_FALSE(game->Skip());
+    harness->frame();
+    EXPECT_EQ(Sprite(0).paint, 2);
+    EXPECT_EQ(Sprite(1).paint, 1) << "one sprite a step";
+    harness->frames(10);
+    EXPECT_EQ(Sprite(1).paint, 1) << "0.17 s: still the pause";
+    harness->frames(4);
+    EXPECT_EQ(Sprite(1).paint, 2);
+    harness->frames(16);
+    EXPECT_TRUE(Completed());
+
+    description.show_skip = false;
+    ASSERT_TRUE(Make(description));
+    EXPECT_TRUE(game->Skip()) << "without \"show_skip\" the skip is the flow's";
+}
+
+TEST_F(StateRelation2Test, AStepMovieThatCannotBeMadeEndsTheStep) {
+    TWordsDesc description = state_relation2_fixture::Description();
+    description.Sprites_Desc_States[1].Animations = {"sr2_missing", "sr2_missing"};
+    ASSERT_TRUE(Make(description));
+    ClickSprite(1);
+    EXPECT_EQ(game->m_nState, CStateRelation2::kWaiting);
+    harness->frames(3);
+    EXPECT_EQ(Sprite(1).paint, 2) << "stepped once, not every frame";
+}
+
+TEST_F(StateRelation2Test, AnUnreadableDescriptionDoesNotStartSolved) {
+    MiniGameFixture broken = state_relation2_fixture::Fixture();
+    broken.File(template_fixture::kDescribedPath, "<TWordsDesc><Sprites_Desc_States>");
+    ASSERT_TRUE(MakeGame(broken, 40));
+    EXPECT_EQ(game->m_nState, CStateRelation2::kWaiting);
+    EXPECT_FALSE(Completed());
+}
+
+TEST_F(StateRelation2Test, TheStateIsEveryPaintRestoredWithTheSolvedTest) {
+    TWordsDesc description = state_relation2_fixture::Description();
+    description.Sprites_Desc_States.push_back(Lamp(3, 3, {200, 40}, 1, 2));
+    ASSERT_TRUE(Make(description));
+    ClickSprite(1);
+    EXPECT_EQ(RawStateText(*game->SaveState()), IntArrayText({1, 2, 1}));
+    ASSERT_TRUE(game->LoadState(IntArrayText({3}).c_str()));
+    EXPECT_EQ(Sprite(0).paint, 3);
+    EXPECT_EQ(Sprite(1).paint, 2) << "beyond the text: kept";
+    EXPECT_FALSE(game->LoadState(nullptr));
+    EXPECT_FALSE(game->LoadState("garbage"));
+    ASSERT_TRUE(game->LoadState(IntArrayText({2, 2, 2}).c_str()));
+    EXPECT_EQ(game->m_nState, CStateRelation2::kSolved) << "the restore runs the solved test";
+
+    ASSERT_TRUE(Make(description));
+    ClickSprite(1);
+    const MiniGameTexts saved = harness->save();
+    game = dynamic_cast<CStateRelation2*>(harness->restore(saved));
+    ASSERT_TRUE(game);
+    harness->frames(2);
+    EXPECT_EQ(harness->save(), saved);
+    game->Reset();
+    EXPECT_EQ(RawStateText(*game->SaveState()), IntArrayText({1, 1, 1}));
+}
+
+TEST_F(StateRelation2Test, TheFinishedImageIsDrawnOverARenderUpSpriteInTheInterfacePass) {
+    TWordsDesc description = state_relation2_fixture::Description();
+    TSpriteStates shown = Lamp(3, 3, {200, 40}, 2, 2);
+    shown.render_up = true;
+    shown.States_Finished = {"sr2_blue", "sr2_blue", "sr2_blue"};
+    description.Sprites_Desc_States.push_back(shown);
+    ASSERT_TRUE(Make(description));
+    ASSERT_TRUE(Sprite(2).m_bPlaced);
+    EXPECT_FALSE(DrawnQuadAt(harness->drawn([&] { game->Render(); }), 500, 240, 540, 280)) << "not in Render";
+    const std::vector<RecordedDraw> draws = harness->drawn([&] { game->RenderInterface(); });
+    int quads = 0;
+    for (const RecordedDraw& draw : draws)
+        for (size_t q = 0; q + 4 <= draw.vertices.size(); q += 4)
+            if (std::fabs(draw.vertices[q].x - 500) < 0.6f || std::fabs(draw.vertices[q + 2].x - 540) < 0.6f) ++quads;
+    EXPECT_TRUE(DrawnQuadAt(draws, 500, 240, 540, 280));
+    EXPECT_GE(quads, 2) << "the sprite and its finished image over it";
+}
+
+}  // namespace

@@ -13,6 +13,7 @@
 #include "minigames/set_h/FindDetail.h"
 #include "minigames/set_h/GameCombinationLock7.h"
 #include "minigames/set_h/GameTelescope.h"
+#include "minigames/set_h/Maze2.h"
 #include "minigames/set_h/PutSpriteInPoint2.h"
 #include "minigames/set_h/PuzzleDisc2.h"
 #include "minigames/set_h/PuzzleDisc3.h"
@@ -59,4 +60,5 @@ void RegisterMiniGamesSetH() {
     RegisterGameClassOf<CSteamControl_1>("CSteamControl_1");
     RegisterGameClassOf<CSpeedControl_1>("CSpeedControl_1");
     RegisterGameClassOf<EnergyChain2>("EnergyChain2");
+    RegisterGameClassOf<CMaze_2>("CMaze_2");
 }

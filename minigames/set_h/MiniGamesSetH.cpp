@@ -14,6 +14,7 @@
 #include "minigames/set_h/GameCombinationLock7.h"
 #include "minigames/set_h/GameTelescope.h"
 #include "minigames/set_h/Maze2.h"
+#include "minigames/set_h/Maze3.h"
 #include "minigames/set_h/PutSpriteInPoint2.h"
 #include "minigames/set_h/PuzzleDisc2.h"
 #include "minigames/set_h/PuzzleDisc3.h"
@@ -61,4 +62,5 @@ void RegisterMiniGamesSetH() {
     RegisterGameClassOf<CSpeedControl_1>("CSpeedControl_1");
     RegisterGameClassOf<EnergyChain2>("EnergyChain2");
     RegisterGameClassOf<CMaze_2>("CMaze_2");
+    RegisterGameClassOf<CMaze_3>("CMaze_3");
 }

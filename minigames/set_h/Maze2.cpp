@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "core/DebugDraw.h"
 #include "core/Motion.h"
 #include "data/StateRecords.h"
 #include "engine/gfx/Sprite.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/DebugDraw.h"
 #include "data/MiniGameDescription.h"
 #include "data/StateRecords.h"
 #include "engine/gfx/Sprite.h"

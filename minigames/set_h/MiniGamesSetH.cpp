@@ -15,6 +15,7 @@
 #include "minigames/set_h/GameTelescope.h"
 #include "minigames/set_h/Maze2.h"
 #include "minigames/set_h/Maze3.h"
+#include "minigames/set_h/MoveInPath3.h"
 #include "minigames/set_h/PutSpriteInPoint2.h"
 #include "minigames/set_h/PuzzleDisc2.h"
 #include "minigames/set_h/PuzzleDisc3.h"
@@ -63,4 +64,5 @@ void RegisterMiniGamesSetH() {
     RegisterGameClassOf<EnergyChain2>("EnergyChain2");
     RegisterGameClassOf<CMaze_2>("CMaze_2");
     RegisterGameClassOf<CMaze_3>("CMaze_3");
+    RegisterGameClassOf<CMoveInPath_3>("CMoveInPath_3");
 }

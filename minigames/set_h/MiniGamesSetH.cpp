@@ -11,6 +11,7 @@
 #include "minigames/set_h/EnterCode2.h"
 #include "minigames/set_h/EnterCode3.h"
 #include "minigames/set_h/FindDetail.h"
+#include "minigames/set_h/GameCombinationLock6.h"
 #include "minigames/set_h/GameCombinationLock7.h"
 #include "minigames/set_h/GameTelescope.h"
 #include "minigames/set_h/Maze2.h"
@@ -65,4 +66,5 @@ void RegisterMiniGamesSetH() {
     RegisterGameClassOf<CMaze_2>("CMaze_2");
     RegisterGameClassOf<CMaze_3>("CMaze_3");
     RegisterGameClassOf<CMoveInPath_3>("CMoveInPath_3");
+    RegisterGameClassOf<CGameCombinationLock_6>("CGameCombinationLock_6");
 }

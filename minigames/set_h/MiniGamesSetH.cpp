@@ -6,6 +6,7 @@
 #include "minigames/set_h/ClickSameSprites.h"
 #include "minigames/set_h/CollectLayers3.h"
 #include "minigames/set_h/CollectLayers4.h"
+#include "minigames/set_h/CollectObject.h"
 #include "minigames/set_h/CombinationLock8.h"
 #include "minigames/set_h/EnergyChain2.h"
 #include "minigames/set_h/EnterCode2.h"
@@ -67,4 +68,5 @@ void RegisterMiniGamesSetH() {
     RegisterGameClassOf<CMaze_3>("CMaze_3");
     RegisterGameClassOf<CMoveInPath_3>("CMoveInPath_3");
     RegisterGameClassOf<CGameCombinationLock_6>("CGameCombinationLock_6");
+    RegisterGameClassOf<CCollectObject>("CCollectObject");
 }

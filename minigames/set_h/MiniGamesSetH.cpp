@@ -20,6 +20,7 @@
 #include "minigames/set_h/MoveInPath3.h"
 #include "minigames/set_h/PutSpriteInPoint2.h"
 #include "minigames/set_h/PuzzleDisc2.h"
+#include "minigames/set_h/PuzzleGame1.h"
 #include "minigames/set_h/PuzzleDisc3.h"
 #include "minigames/set_h/RotationAroud10.h"
 #include "minigames/set_h/RotationAroud9.h"
@@ -69,4 +70,5 @@ void RegisterMiniGamesSetH() {
     RegisterGameClassOf<CMoveInPath_3>("CMoveInPath_3");
     RegisterGameClassOf<CGameCombinationLock_6>("CGameCombinationLock_6");
     RegisterGameClassOf<CCollectObject>("CCollectObject");
+    RegisterGameClassOf<CPuzzleGame1>("CPuzzleGame1");
 }

@@ -493,8 +493,9 @@ std::optional<std::string> CMaze_2::SaveState() {
 }
 
 bool CMaze_2::LoadState(const char* text) {
+    // No text, or an empty one, is a game that never stored a state: nothing to read.
     std::vector<TIntAndEngVector> state;
-    if (!text || !LoadObjectFromXmlString(state, text, kMaze2Root)) return false;
+    if (!text || !*text || !LoadObjectFromXmlString(state, text, kMaze2Root)) return false;
     std::vector<TSpriteStates>& sprites = words.Sprites_Desc_States;
     TSpriteStates* current = nullptr;
     for (size_t i = 0; i < sprites.size() && i < state.size(); ++i) {

@@ -198,6 +198,9 @@ TEST_F(CraneTest, TheStateTextHoldsTheMarkThePositionsAndTheRack) {
     harness->frame();
     EXPECT_EQ(harness->save(), saved);
     EXPECT_FALSE(game->LoadState("<Serialize><broken"));
+    const size_t logged = harness->log().size();
+    EXPECT_FALSE(game->LoadState(""));
+    EXPECT_EQ(harness->log().size(), logged) << "an empty text is no state, and no fault";
     harness->reset();
     EXPECT_EQ(CraneSprite()->position.x, 100.0f);
     EXPECT_EQ(game->m_iState, Crane::kWaiting);

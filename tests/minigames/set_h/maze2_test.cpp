@@ -278,6 +278,9 @@ TEST_F(Maze2Test, TheStateTextHoldsBrushPaintAndTheCurrentNodePerSprite) {
     EXPECT_EQ(harness->save(), saved);
     EXPECT_FALSE(game->LoadState("<Serialize><broken"));
     EXPECT_FALSE(game->LoadState(nullptr));
+    const size_t logged = harness->log().size();
+    EXPECT_FALSE(game->LoadState(""));
+    EXPECT_EQ(harness->log().size(), logged) << "an empty text is no state, and no fault";
     harness->reset();
     EXPECT_EQ(game->m_iState, CMaze_2::kChoosing);
     EXPECT_EQ(Node(2)->paint, 0);

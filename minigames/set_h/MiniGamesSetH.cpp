@@ -6,6 +6,7 @@
 #include "minigames/set_h/ClickSameSprites.h"
 #include "minigames/set_h/CollectLayers3.h"
 #include "minigames/set_h/CollectLayers4.h"
+#include "minigames/set_h/CollectLayers5.h"
 #include "minigames/set_h/CollectObject.h"
 #include "minigames/set_h/CombinationLock8.h"
 #include "minigames/set_h/EnergyChain2.h"
@@ -71,4 +72,5 @@ void RegisterMiniGamesSetH() {
     RegisterGameClassOf<CGameCombinationLock_6>("CGameCombinationLock_6");
     RegisterGameClassOf<CCollectObject>("CCollectObject");
     RegisterGameClassOf<CPuzzleGame1>("CPuzzleGame1");
+    RegisterGameClassOf<CCollectLayers5>("CCollectLayers5");
 }

@@ -7,16 +7,23 @@
 #include "minigames/set_h/CollectLayers3.h"
 #include "minigames/set_h/CollectLayers4.h"
 #include "minigames/set_h/CollectFlower4.h"
+#include "minigames/set_h/CollectLayers5.h"
+#include "minigames/set_h/CollectObject.h"
 #include "minigames/set_h/CombinationLock8.h"
 #include "minigames/set_h/EnergyChain2.h"
 #include "minigames/set_h/EnterCode2.h"
 #include "minigames/set_h/EnterCode3.h"
 #include "minigames/set_h/FindDetail.h"
+#include "minigames/set_h/GameCombinationLock6.h"
 #include "minigames/set_h/GameCombinationLock7.h"
 #include "minigames/set_h/GameTelescope.h"
 #include "minigames/set_h/Laser2.h"
+#include "minigames/set_h/Maze2.h"
+#include "minigames/set_h/Maze3.h"
+#include "minigames/set_h/MoveInPath3.h"
 #include "minigames/set_h/PutSpriteInPoint2.h"
 #include "minigames/set_h/PuzzleDisc2.h"
+#include "minigames/set_h/PuzzleGame1.h"
 #include "minigames/set_h/PuzzleDisc3.h"
 #include "minigames/set_h/RevertXO2.h"
 #include "minigames/set_h/RotationAroud10.h"
@@ -71,4 +78,11 @@ void RegisterMiniGamesSetH() {
     RegisterGameClassOf<CRevertXO_2>("CRevertXO_2");
     RegisterGameClassOf<CStateRelation2>("CStateRelation2");
     RegisterGameClassOf<CCollectFlower_4>("CCollectFlower_4");
+    RegisterGameClassOf<CMaze_2>("CMaze_2");
+    RegisterGameClassOf<CMaze_3>("CMaze_3");
+    RegisterGameClassOf<CMoveInPath_3>("CMoveInPath_3");
+    RegisterGameClassOf<CGameCombinationLock_6>("CGameCombinationLock_6");
+    RegisterGameClassOf<CCollectObject>("CCollectObject");
+    RegisterGameClassOf<CPuzzleGame1>("CPuzzleGame1");
+    RegisterGameClassOf<CCollectLayers5>("CCollectLayers5");
 }

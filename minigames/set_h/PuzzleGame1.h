@@ -1,0 +1,57 @@
+// The river crossing with a boat and guarded pairs (type 171): characters ("mutex" 1 to 999) on the
+// left bank board the boat ("mutex" 1000, seats at its "Points", "vector_int" one entry a seat) by a
+// click and leave it on the boat's side by another; the boat crosses (to its "need_position" and
+// back) only with a "mutex" 100 aboard, and no 100 may be left on a bank without its 200 guard of
+// the same "sequence"; a refused move shows an error image for "pause_time". Solved with the left
+// bank empty and at most one aboard. No state is kept.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "data/MiniGameRecords.h"
+#include "engine/util/engVector.h"
+#include "minigames/shared/SetTemplateGame.h"
+
+class CPuzzleGame1 : public SetTemplateGame {
+public:
+    static constexpr int kWaiting = 0, kCrossing = 5, kSolved = 10;
+    static constexpr int kBoatMutex = 1000, kGuardedMutex = 100, kGuardMutex = 200;
+    static constexpr int kLeftBank = 0, kAboard = 1, kRightBank = 2;
+    static constexpr size_t kSeatsOfAnEmptyList = 2;
+
+    ~CPuzzleGame1() override;
+
+    bool Init() override;
+    void Update(float dt) override;
+    void Render() override;
+    void Reset() override;
+    bool InitFromDescription(const std::string& fileName) override;
+    bool ApplyDescriptionFields(GameStateRecord& record, bool flag) override;
+
+    bool IsSolvedNow() const;
+    TSpriteStates* FindConflict() const;
+    // Where a character stands by its place: 0 the left bank, 2 the right, 1 aboard.
+    int BankOf(const TSpriteStates& sprite) const;
+    bool BoatOnLeft() const;
+    int SeatsTaken() const;
+
+    int m_iState = kWaiting;
+    engVector m_vLastMousePos;
+    TSpriteStates* m_pHoverSprite = nullptr;
+    TSpriteStates* m_pBoat = nullptr;
+    std::vector<TSpriteStates*> m_vBanks[3];
+    engVector m_vBoatTarget;
+
+private:
+    static bool IsCharacter(const TSpriteStates& sprite) { return sprite.mutex >= 1 && sprite.mutex <= 999; }
+    void SetUpBanks();
+    void Into(int bank, TSpriteStates* sprite);
+    bool OutOf(int bank, TSpriteStates* sprite);
+    void Refuse(TSpriteStates* sprite);
+    void ClickBoat();
+    void Board(TSpriteStates& character);
+    void Unload(TSpriteStates& character);
+    void FaceOtherWay(TSpriteStates& character);
+    void ResetSpritesToStart();
+    engVector Absolute(const TSpriteStates& sprite) const;
+};

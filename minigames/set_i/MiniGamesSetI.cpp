@@ -23,6 +23,7 @@
 #include "minigames/set_i/PairsInStages.h"
 #include "minigames/set_i/PlacedAndTurned.h"
 #include "minigames/set_i/ReelsCaught.h"
+#include "minigames/set_i/RelatedSwitches.h"
 #include "minigames/set_i/RepeatSequence.h"
 #include "minigames/set_i/SlidingBolts.h"
 #include "minigames/set_i/SteeredBallMaze.h"
@@ -66,4 +67,5 @@ void RegisterMiniGamesSetI() {
     RegisterGameClassOf<CHeightControl2>("CHeightControl2");
     RegisterGameClassOf<CMemory>("CMemory");
     RegisterGameClassOf<CFindSameObjects>("CFindSameObjects");
+    RegisterGameClassOf<CStateRelation>("CStateRelation");
 }

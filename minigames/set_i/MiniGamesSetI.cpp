@@ -9,6 +9,7 @@
 #include "minigames/set_i/ExhibitsInStages.h"
 #include "minigames/set_i/FitToSolution.h"
 #include "minigames/set_i/FrescoTiles.h"
+#include "minigames/set_i/GroupStepButtons.h"
 #include "minigames/set_i/ItemsThenGroups.h"
 #include "minigames/set_i/KeypadCode.h"
 #include "minigames/set_i/KnightCoverage.h"
@@ -68,4 +69,5 @@ void RegisterMiniGamesSetI() {
     RegisterGameClassOf<CMemory>("CMemory");
     RegisterGameClassOf<CFindSameObjects>("CFindSameObjects");
     RegisterGameClassOf<CStateRelation>("CStateRelation");
+    RegisterGameClassOf<CPuzzleAround>("CPuzzleAround");
 }

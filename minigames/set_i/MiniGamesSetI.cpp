@@ -6,6 +6,7 @@
 #include "minigames/set_i/CellGraphTokens.h"
 #include "minigames/set_i/ClickGroupsInOrder.h"
 #include "minigames/set_i/CodeOrderButtons.h"
+#include "minigames/set_i/CupsAndBall.h"
 #include "minigames/set_i/ExhibitsInStages.h"
 #include "minigames/set_i/FitToSolution.h"
 #include "minigames/set_i/FrescoTiles.h"
@@ -70,4 +71,5 @@ void RegisterMiniGamesSetI() {
     RegisterGameClassOf<CFindSameObjects>("CFindSameObjects");
     RegisterGameClassOf<CStateRelation>("CStateRelation");
     RegisterGameClassOf<CPuzzleAround>("CPuzzleAround");
+    RegisterGameClassOf<CThimbles>("CThimbles");
 }

@@ -18,6 +18,7 @@
 #include "minigames/set_i/LeverTestedLock.h"
 #include "minigames/set_i/LinkedDiscs.h"
 #include "minigames/set_i/LinkedHeightSliders.h"
+#include "minigames/set_i/LinkedPictureSwap.h"
 #include "minigames/set_i/MemoryCards.h"
 #include "minigames/set_i/NeighbourSwap.h"
 #include "minigames/set_i/ObjectOnPoints.h"
@@ -72,4 +73,5 @@ void RegisterMiniGamesSetI() {
     RegisterGameClassOf<CStateRelation>("CStateRelation");
     RegisterGameClassOf<CPuzzleAround>("CPuzzleAround");
     RegisterGameClassOf<CThimbles>("CThimbles");
+    RegisterGameClassOf<CSwapObject_5>("CSwapObject_5");
 }

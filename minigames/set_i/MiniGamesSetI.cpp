@@ -35,6 +35,7 @@
 #include "minigames/set_i/TiedByRopes.h"
 #include "minigames/set_i/TurnedTogether.h"
 #include "minigames/set_i/WheelsAndSliders.h"
+#include "minigames/set_i/WheelsIntoZones.h"
 #include "minigames/set_i/WindMover.h"
 
 void RegisterMiniGamesSetI() {
@@ -74,4 +75,5 @@ void RegisterMiniGamesSetI() {
     RegisterGameClassOf<CPuzzleAround>("CPuzzleAround");
     RegisterGameClassOf<CThimbles>("CThimbles");
     RegisterGameClassOf<CSwapObject_5>("CSwapObject_5");
+    RegisterGameClassOf<CRotationAround3>("CRotationAround3");
 }

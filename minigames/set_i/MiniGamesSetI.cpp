@@ -25,6 +25,7 @@
 #include "minigames/set_i/NodeCycles.h"
 #include "minigames/set_i/PairsInStages.h"
 #include "minigames/set_i/PlacedAndTurned.h"
+#include "minigames/set_i/QuarterPiecesSwap.h"
 #include "minigames/set_i/ReelsCaught.h"
 #include "minigames/set_i/RelatedSwitches.h"
 #include "minigames/set_i/RepeatSequence.h"
@@ -76,4 +77,5 @@ void RegisterMiniGamesSetI() {
     RegisterGameClassOf<CThimbles>("CThimbles");
     RegisterGameClassOf<CSwapObject_5>("CSwapObject_5");
     RegisterGameClassOf<CRotationAround3>("CRotationAround3");
+    RegisterGameClassOf<CHalfSwap>("CHalfSwap");
 }

@@ -35,6 +35,7 @@
 #include "minigames/set_i/SynchronisedSpinners.h"
 #include "minigames/set_i/TiedByRopes.h"
 #include "minigames/set_i/TurnedTogether.h"
+#include "minigames/set_i/TurningCircles.h"
 #include "minigames/set_i/WheelsAndSliders.h"
 #include "minigames/set_i/WheelsIntoZones.h"
 #include "minigames/set_i/WindMover.h"
@@ -78,4 +79,5 @@ void RegisterMiniGamesSetI() {
     RegisterGameClassOf<CSwapObject_5>("CSwapObject_5");
     RegisterGameClassOf<CRotationAround3>("CRotationAround3");
     RegisterGameClassOf<CHalfSwap>("CHalfSwap");
+    RegisterGameClassOf<CRotationAround2>("CRotationAround2");
 }

@@ -9,6 +9,7 @@
 #include "minigames/set_i/CupsAndBall.h"
 #include "minigames/set_i/ExhibitsInStages.h"
 #include "minigames/set_i/FitToSolution.h"
+#include "minigames/set_i/FlowerDiscsButton.h"
 #include "minigames/set_i/FrescoTiles.h"
 #include "minigames/set_i/GroupStepButtons.h"
 #include "minigames/set_i/ItemsThenGroups.h"
@@ -80,4 +81,5 @@ void RegisterMiniGamesSetI() {
     RegisterGameClassOf<CRotationAround3>("CRotationAround3");
     RegisterGameClassOf<CHalfSwap>("CHalfSwap");
     RegisterGameClassOf<CRotationAround2>("CRotationAround2");
+    RegisterGameClassOf<CCollectFlower_2>("CCollectFlower_2");
 }

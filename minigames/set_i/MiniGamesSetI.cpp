@@ -10,6 +10,7 @@
 #include "minigames/set_i/ExhibitsInStages.h"
 #include "minigames/set_i/FitToSolution.h"
 #include "minigames/set_i/FlowerDiscsButton.h"
+#include "minigames/set_i/FlowerDiscsTargets.h"
 #include "minigames/set_i/FrescoTiles.h"
 #include "minigames/set_i/GroupStepButtons.h"
 #include "minigames/set_i/ItemsThenGroups.h"
@@ -82,4 +83,5 @@ void RegisterMiniGamesSetI() {
     RegisterGameClassOf<CHalfSwap>("CHalfSwap");
     RegisterGameClassOf<CRotationAround2>("CRotationAround2");
     RegisterGameClassOf<CCollectFlower_2>("CCollectFlower_2");
+    RegisterGameClassOf<CCollectFlower_3>("CCollectFlower_3");
 }

@@ -27,7 +27,7 @@
 #include "minigames/set_i/NodeCycles.h"
 #include "minigames/set_i/PairsInStages.h"
 #include "minigames/set_i/PlacedAndTurned.h"
-#include "minigames/set_i/QuarterPiecesSwap.h"
+#include "minigames/set_i/QuarterSwapRound.h"
 #include "minigames/set_i/ReelsCaught.h"
 #include "minigames/set_i/RelatedSwitches.h"
 #include "minigames/set_i/RepeatSequence.h"

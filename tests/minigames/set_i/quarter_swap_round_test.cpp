@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "minigames/set_i/QuarterPiecesSwap.h"
+#include "minigames/set_i/QuarterSwapRound.h"
 #include "tests/minigames/harness/StateTexts.h"
 #include "tests/minigames/harness/fixtures/SetICentreFixtures.h"
 #include "tests/minigames/set_i/SetITestSupport.h"
@@ -20,7 +20,7 @@ constexpr int kQuarterType = 114;
 constexpr float kQuarterPiValue = 3.1415927f;
 const engVector kQuarterEast{250, 200}, kQuarterSouth{200, 250}, kQuarterWest{150, 200}, kQuarterNorth{200, 150};
 
-class QuarterPiecesSwapTest : public ::testing::Test {
+class QuarterSwapRoundTest : public ::testing::Test {
 protected:
     void SetUp() override { set_i_test::RegisterSetI(); }
     CHalfSwap* Make(const QuarterLayout& layout = {}) {
@@ -41,7 +41,7 @@ protected:
     set_i_test::SetIGame<CHalfSwap> play;
 };
 
-TEST_F(QuarterPiecesSwapTest, PiecesFaceTheirDirectionOrAwayAndAPieceTwiceDeselects) {
+TEST_F(QuarterSwapRoundTest, PiecesFaceTheirDirectionOrAwayAndAPieceTwiceDeselects) {
     ASSERT_TRUE(Make());
     EXPECT_EQ(play.Sprite(0).m_fAngle, 0.0f);
     EXPECT_NEAR(play.Sprite(1).m_fAngle, 3 * kQuarterPiValue / 2, 1e-5f) << "south, facing away";
@@ -55,7 +55,7 @@ TEST_F(QuarterPiecesSwapTest, PiecesFaceTheirDirectionOrAwayAndAPieceTwiceDesele
     EXPECT_EQ(CountSound(*play.harness, "quarter_press"), 2);
 }
 
-TEST_F(QuarterPiecesSwapTest, AFailedCornerDeselectsBothAndOnePositionSwapsWithoutTheTest) {
+TEST_F(QuarterSwapRoundTest, AFailedCornerDeselectsBothAndOnePositionSwapsWithoutTheTest) {
     ASSERT_TRUE(Make());
     // East and west: opposite directions, no corner.
     Release(kQuarterEast);
@@ -76,7 +76,7 @@ TEST_F(QuarterPiecesSwapTest, AFailedCornerDeselectsBothAndOnePositionSwapsWitho
     EXPECT_FALSE(play.game->FormCorner(play.Sprite(0), play.Sprite(1)));
 }
 
-TEST_F(QuarterPiecesSwapTest, ACornerOrbitsInOppositeDirectionsTradesTurnsAndEndsExactlyOnTheTargets) {
+TEST_F(QuarterSwapRoundTest, ACornerOrbitsInOppositeDirectionsTradesTurnsAndEndsExactlyOnTheTargets) {
     ASSERT_TRUE(Make());
     Release(kQuarterEast);
     Release(kQuarterSouth);
@@ -101,7 +101,7 @@ TEST_F(QuarterPiecesSwapTest, ACornerOrbitsInOppositeDirectionsTradesTurnsAndEnd
     EXPECT_TRUE(play.Completed());
 }
 
-TEST_F(QuarterPiecesSwapTest, AWrongSwapDoesNotWin) {
+TEST_F(QuarterSwapRoundTest, AWrongSwapDoesNotWin) {
     QuarterLayout layout;
     layout.pieces[0].need = {250, 200};
     ASSERT_TRUE(Make(layout));
@@ -113,7 +113,7 @@ TEST_F(QuarterPiecesSwapTest, AWrongSwapDoesNotWin) {
     EXPECT_FALSE(play.game->GetIsComplete());
 }
 
-TEST_F(QuarterPiecesSwapTest, TheStateIsPositionsWithZeroAndTheTurnAndResetLaysOutAgain) {
+TEST_F(QuarterSwapRoundTest, TheStateIsPositionsWithZeroAndTheTurnAndResetLaysOutAgain) {
     ASSERT_TRUE(Make());
     const std::string text = RawStateText(*play.game->SaveState());
     EXPECT_NE(text.find("<x>150</x><y>200</y></eng_vector><eng_vector x=\"0\" y=\"3.14159274\"><x>0</x><y>3.14159274</y>"),

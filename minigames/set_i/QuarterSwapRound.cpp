@@ -1,4 +1,4 @@
-#include "minigames/set_i/QuarterPiecesSwap.h"
+#include "minigames/set_i/QuarterSwapRound.h"
 
 #include <cmath>
 #include <vector>

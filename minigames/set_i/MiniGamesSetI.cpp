@@ -6,9 +6,13 @@
 #include "minigames/set_i/CellGraphTokens.h"
 #include "minigames/set_i/ClickGroupsInOrder.h"
 #include "minigames/set_i/CodeOrderButtons.h"
+#include "minigames/set_i/CupsAndBall.h"
 #include "minigames/set_i/ExhibitsInStages.h"
 #include "minigames/set_i/FitToSolution.h"
+#include "minigames/set_i/FlowerDiscsButton.h"
+#include "minigames/set_i/FlowerDiscsTargets.h"
 #include "minigames/set_i/FrescoTiles.h"
+#include "minigames/set_i/GroupStepButtons.h"
 #include "minigames/set_i/ItemsThenGroups.h"
 #include "minigames/set_i/KeypadCode.h"
 #include "minigames/set_i/KnightCoverage.h"
@@ -16,13 +20,16 @@
 #include "minigames/set_i/LeverTestedLock.h"
 #include "minigames/set_i/LinkedDiscs.h"
 #include "minigames/set_i/LinkedHeightSliders.h"
+#include "minigames/set_i/LinkedPictureSwap.h"
 #include "minigames/set_i/MemoryCards.h"
 #include "minigames/set_i/NeighbourSwap.h"
 #include "minigames/set_i/ObjectOnPoints.h"
 #include "minigames/set_i/NodeCycles.h"
 #include "minigames/set_i/PairsInStages.h"
 #include "minigames/set_i/PlacedAndTurned.h"
+#include "minigames/set_i/QuarterSwapRound.h"
 #include "minigames/set_i/ReelsCaught.h"
+#include "minigames/set_i/RelatedSwitches.h"
 #include "minigames/set_i/RepeatSequence.h"
 #include "minigames/set_i/SlidingBolts.h"
 #include "minigames/set_i/SteeredBallMaze.h"
@@ -30,7 +37,9 @@
 #include "minigames/set_i/SynchronisedSpinners.h"
 #include "minigames/set_i/TiedByRopes.h"
 #include "minigames/set_i/TurnedTogether.h"
+#include "minigames/set_i/TurningCircles.h"
 #include "minigames/set_i/WheelsAndSliders.h"
+#include "minigames/set_i/WheelsIntoZones.h"
 #include "minigames/set_i/WindMover.h"
 
 void RegisterMiniGamesSetI() {
@@ -66,4 +75,13 @@ void RegisterMiniGamesSetI() {
     RegisterGameClassOf<CHeightControl2>("CHeightControl2");
     RegisterGameClassOf<CMemory>("CMemory");
     RegisterGameClassOf<CFindSameObjects>("CFindSameObjects");
+    RegisterGameClassOf<CStateRelation>("CStateRelation");
+    RegisterGameClassOf<CPuzzleAround>("CPuzzleAround");
+    RegisterGameClassOf<CThimbles>("CThimbles");
+    RegisterGameClassOf<CSwapObject_5>("CSwapObject_5");
+    RegisterGameClassOf<CRotationAround3>("CRotationAround3");
+    RegisterGameClassOf<CHalfSwap>("CHalfSwap");
+    RegisterGameClassOf<CRotationAround2>("CRotationAround2");
+    RegisterGameClassOf<CCollectFlower_2>("CCollectFlower_2");
+    RegisterGameClassOf<CCollectFlower_3>("CCollectFlower_3");
 }

@@ -1,0 +1,56 @@
+// Flower discs with per-disc targets and a demonstrated skip (type 141) on the flower discs
+// (CCollectFlower): each disc's "Animations" list ("kind|angle") names the petal kinds ("paint")
+// it must hold, with their angles under "type_no_demo"; right petals show look 4 (5 hovered).
+// Exchanges take the short form. Skip resets and plays the "bonus_matrix" script ("rotate:3",
+// "touch:12x15", by "id") step after step until it ends.
+#pragma once
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/util/engVector.h"
+#include "minigames/bases/CollectFlower.h"
+
+class CCollectFlower_3 : public CCollectFlower {
+public:
+    static constexpr int kDemonstrating = 11;
+    static constexpr int kImageRight = 4, kImageRightHover = 5;
+    static constexpr int kStepOther = 0, kStepTurn = 1, kStepTouch = 2;
+    struct SkipStep {
+        int index = 0, kind = kStepOther, x = 0, y = 0;
+    };
+
+    ~CCollectFlower_3() override;
+
+    bool InitFromDescription(const std::string& fileName) override;
+    void Update(float dt) override;
+    void Render() override;
+    bool Skip() override;
+    void Reset() override;
+    std::optional<std::string> SaveState() override;
+    bool CheckSolved() override;
+
+    // The short exchange's test under "CheckButtonNeed": the angles more than 170 degrees apart
+    // (unwrapped), the petals closer than "divide_max_lim" and not on one place.
+    bool PassesTurnedTest(const TSpriteStates& first, const TSpriteStates& second) const;
+    // "bonus_matrix" read into steps; a piece without ":" or a number is a step of kind 0.
+    void ReadScript();
+
+    bool m_bSkipped = false;
+    int m_nSkipStep = 0;
+    std::map<int, SkipStep> m_mapSkipSteps;
+    std::map<int, std::vector<engVector>> m_mapDiscTargets;
+
+private:
+    void ReadDiscTargets();
+    void StepHoverLooks(TSpriteStates* found);
+    void ClickPetal(TSpriteStates& petal);
+    void StartShortExchange(TSpriteStates& first, TSpriteStates& second);
+    void StepDiscTurn(float dt);
+    void StepShortExchange(float dt);
+    void PlayDueStep();
+    // One frame of a turn, an exchange or a due step; true while one of them still runs.
+    bool StepMoves(float dt);
+    void RenderDebugLines();
+};

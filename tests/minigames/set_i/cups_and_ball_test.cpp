@@ -1,0 +1,191 @@
+// The cups game (136) on the harness: the 300 ms wait before the first showing, "max_count" + 1
+// swaps along the curves or the straight way when a pair has none, the release that chooses, a
+// right guess after a wrong one counting 1, the win and its sound, the self-playing skip with the
+// counter and the held charge, a skip without a ball, reset and the state text of positions.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "flow/FlowGlobals.h"
+#include "minigames/set_i/CupsAndBall.h"
+#include "tests/minigames/harness/StateTexts.h"
+#include "tests/minigames/harness/fixtures/SetIPictureFixtures.h"
+#include "tests/minigames/set_i/SetITestSupport.h"
+
+namespace {
+
+using CupsLayout = set_i_fixture::cups::Layout;
+constexpr int kCupsType = 136;
+
+class CupsAndBallTest : public ::testing::Test {
+protected:
+    void SetUp() override { set_i_test::RegisterSetI(); }
+    CThimbles* Make(const CupsLayout& layout = {}, int frames = 30) {
+        return play.Make(kCupsType, set_i_fixture::cups::Fixture(layout), frames);
+    }
+    // Frames of the game alone until it reaches the state; false after `most`.
+    bool RunTo(int state, int most = 400) {
+        for (int i = 0; i < most; ++i) {
+            if (play.game->m_nGameState == state) return true;
+            play.harness->frame();
+        }
+        return play.game->m_nGameState == state;
+    }
+    TSpriteStates* CupWithBall(bool with) {
+        for (TSpriteStates* cup : play.game->m_Cups)
+            if (play.game->BallUnder(*cup) == with) return cup;
+        return nullptr;
+    }
+    void ClickCup(const TSpriteStates& cup) {
+        const engVector at = set_i_fixture::OnScreen(cup.position);
+        play.harness->click(at.x, at.y);
+        play.harness->move(100, 700);
+    }
+    set_i_test::SetIGame<CThimbles> play;
+};
+
+TEST_F(CupsAndBallTest, NothingRunsFor300MsAndTheShowingLastsTwoSecondsAfter) {
+    ASSERT_TRUE(Make({}, 0));
+    for (const uint32_t since : {299u, 300u, 301u}) {
+        play.game->m_bInputReady = false;
+        play.game->m_fTimer = 2.0f;
+        play.game->gateStart = play.harness->milliseconds() - since;
+        play.game->Update(MiniGameHarness::kFrame);
+        EXPECT_EQ(play.game->m_fTimer < 2.0f, since > 300) << since << " ms";
+    }
+    EXPECT_EQ(play.Sprite(1).m_nImage, CThimbles::kImageUp) << "the cups show the ball at first";
+}
+
+TEST_F(CupsAndBallTest, AShuffleSwapsMaxCountPlusOneTimesAlongTheCurves) {
+    CupsLayout five;
+    five.swaps = 5;
+    ASSERT_TRUE(Make(five));
+    ASSERT_TRUE(RunTo(CThimbles::kShuffling));
+    EXPECT_EQ(play.Sprite(1).m_nImage, CThimbles::kImageDown);
+    // The first swap half way: each cup 40 above the row at its curve's middle (0.75 of the height).
+    play.harness->frames(3);  // 50 ms of 100
+    ASSERT_NE(play.game->m_pSwapObject1, nullptr);
+    EXPECT_NEAR(play.game->m_fSwapProgress, 0.5f, 0.02f);
+    EXPECT_NEAR(play.game->m_pSwapObject1->position.y, -30.0f, 1.5f);
+    EXPECT_GT(CountSound(*play.harness, "cup_move"), 0);
+    ASSERT_TRUE(RunTo(CThimbles::kChoosing));
+    EXPECT_EQ(play.game->m_nSwapCount, 6);
+    // The ball went along with its cup: it lies under exactly one.
+    int under = 0;
+    for (TSpriteStates* cup : play.game->m_Cups) under += play.game->BallUnder(*cup) ? 1 : 0;
+    EXPECT_EQ(under, 1);
+}
+
+TEST_F(CupsAndBallTest, APairWithoutACurveGoesTheStraightWay) {
+    CupsLayout straight;
+    straight.curves = false;
+    ASSERT_TRUE(Make(straight));
+    ASSERT_TRUE(RunTo(CThimbles::kShuffling));
+    play.harness->frames(3);
+    TSpriteStates* cup = play.game->m_pSwapObject1;
+    ASSERT_NE(cup, nullptr);
+    ASSERT_EQ(cup->Points.size(), 4u);
+    EXPECT_EQ(cup->Points[0], cup->Points[1]);
+    EXPECT_EQ(cup->Points[2], cup->Points[3]);
+    EXPECT_EQ(cup->position.y, 0.0f);
+    EXPECT_NEAR(cup->position.x, (cup->Points[0].x + cup->Points[3].x) / 2.0f, 6.0f);
+    ASSERT_TRUE(RunTo(CThimbles::kChoosing));
+    EXPECT_EQ(cup->position, cup->Points[3]) << "the end lands exactly on the other's place";
+}
+
+TEST_F(CupsAndBallTest, TheReleaseChoosesAndARightGuessAfterAWrongOneCountsOne) {
+    CupsLayout two;
+    two.guesses = 2;
+    ASSERT_TRUE(Make(two));
+    ASSERT_TRUE(RunTo(CThimbles::kChoosing));
+    TSpriteStates* wrong = CupWithBall(false);
+    ASSERT_NE(wrong, nullptr);
+    // A press alone chooses nothing.
+    play.StepWithButton(wrong->position, true);
+    EXPECT_EQ(play.game->m_nGameState, CThimbles::kChoosing);
+    play.StepWithButton(wrong->position, false);
+    EXPECT_EQ(play.game->m_nGameState, CThimbles::kLifted);
+    EXPECT_EQ(wrong->m_nImage, CThimbles::kImageUp);
+    EXPECT_EQ(CountSound(*play.harness, "cup_wrong"), 1);
+    ASSERT_TRUE(RunTo(CThimbles::kShowing));
+    EXPECT_EQ(play.game->m_nRightGuesses, 0);
+    EXPECT_EQ(CountSound(*play.harness, "cup_wrong"), 2) << "once chosen, once judged";
+    EXPECT_EQ(play.game->CounterValue(), 2);
+
+    ASSERT_TRUE(RunTo(CThimbles::kChoosing));
+    ClickCup(*CupWithBall(true));
+    EXPECT_EQ(CountSound(*play.harness, "cup_right"), 1);
+    ASSERT_TRUE(RunTo(CThimbles::kShowing));
+    EXPECT_EQ(play.game->m_nRightGuesses, 1);
+    EXPECT_EQ(play.game->CounterValue(), 1);
+    EXPECT_FALSE(play.game->GetIsComplete());
+
+    ASSERT_TRUE(RunTo(CThimbles::kChoosing));
+    ClickCup(*CupWithBall(true));
+    ASSERT_TRUE(RunTo(CThimbles::kSolved));
+    play.harness->frame();
+    EXPECT_TRUE(play.Completed());
+    EXPECT_EQ(CountSound(*play.harness, "cups_win"), 1);
+}
+
+TEST_F(CupsAndBallTest, TheSkipPlaysItselfWithTheCounterAndHoldsTheChargeBelowFull) {
+    CupsLayout two;
+    two.guesses = 2;
+    ASSERT_TRUE(Make(two));
+    ASSERT_TRUE(RunTo(CThimbles::kChoosing));
+    EXPECT_FALSE(play.game->Skip());
+    EXPECT_EQ(play.game->m_nGameState, CThimbles::kShowing) << "the skip starts over";
+    EXPECT_EQ(play.game->m_nRightGuesses, 0);
+    EXPECT_EQ(play.Sprite(1).position, set_i_fixture::cups::CupAt(1));
+    g_fSkipChargePercent = 40.0f;
+    play.harness->frame();
+    EXPECT_EQ(g_fSkipChargePercent, 99.9f);
+    EXPECT_LE(g_fSkipChargeDelay, 0.0f);
+    ASSERT_TRUE(RunTo(CThimbles::kLifted));
+    EXPECT_TRUE(play.game->BallUnder(*play.game->m_pPressSpt)) << "always the right cup";
+    ASSERT_TRUE(RunTo(CThimbles::kShowing));
+    EXPECT_EQ(play.game->CounterValue(), 1);
+    EXPECT_TRUE(play.game->Skip()) << "a later skip ends the game";
+
+    // Within the cap from the start: one guess, "max_count" 0, "step" 10.
+    ASSERT_TRUE(Make());
+    EXPECT_GE(play.harness->skip(), 0);
+    EXPECT_TRUE(play.Completed());
+}
+
+TEST_F(CupsAndBallTest, WithoutABallTheSkipCompletesAtOnce) {
+    CupsLayout none;
+    none.ball = false;
+    ASSERT_TRUE(Make(none));
+    EXPECT_TRUE(play.game->Skip());
+    EXPECT_TRUE(play.game->GetIsComplete());
+    EXPECT_EQ(set_i_test::LogLinesWith(*play.harness, "no ball", ""), 1);
+}
+
+TEST_F(CupsAndBallTest, TheStateIsEveryPositionWithASwapEndedAndResetPutsTheCupsHome) {
+    ASSERT_TRUE(Make());
+    EXPECT_EQ(RawStateText(*play.game->SaveState()), set_i_test::VectorsText({{0, 0}, {0, 0}, {100, 0}, {200, 0}}));
+    ASSERT_TRUE(RunTo(CThimbles::kShuffling));
+    play.harness->frames(2);
+    ASSERT_NE(play.game->m_pSwapObject1, nullptr);
+    play.game->SaveState();
+    EXPECT_EQ(play.game->m_fSwapProgress, 1.0f) << "the swap ends in the next frame";
+    play.game->Update(MiniGameHarness::kFrame);
+    EXPECT_EQ(play.game->m_pSwapObject1, nullptr);
+    // The positions are read and not used; the flag is whether every record stands on its place.
+    EXPECT_TRUE(play.game->LoadState(set_i_test::VectorsText({{5, 5}}).c_str()));
+    EXPECT_FALSE(play.game->GetIsComplete());
+    EXPECT_FALSE(play.game->LoadState("garbage"));
+    for (TSpriteStates& sprite : play.game->words.Sprites_Desc_States) sprite.need_position = sprite.position;
+    EXPECT_FALSE(play.game->LoadState(nullptr));
+    EXPECT_TRUE(play.game->GetIsComplete());
+
+    play.game->Reset();
+    EXPECT_EQ(play.game->m_nGameState, CThimbles::kShowing);
+    EXPECT_EQ(play.Sprite(2).position, set_i_fixture::cups::CupAt(2));
+    EXPECT_EQ(play.Sprite(2).m_nImage, CThimbles::kImageUp);
+    EXPECT_EQ(play.game->m_nSwapCount, 0);
+}
+
+}  // namespace

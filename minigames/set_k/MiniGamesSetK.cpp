@@ -11,6 +11,7 @@
 #include "minigames/set_k/GameEyes.h"
 #include "minigames/set_k/GameGatherColumn.h"
 #include "minigames/set_k/GameLevers.h"
+#include "minigames/set_k/GameMatch3FromHidden.h"
 #include "minigames/set_k/GameMirror.h"
 #include "minigames/set_k/GamePaint.h"
 #include "minigames/set_k/GameNewTag.h"
@@ -49,4 +50,5 @@ void RegisterMiniGamesSetK() {
     RegisterGameClassOf<CGameSprings>("CGameSprings");
     RegisterGameClassOf<CGameConnectRope>("CGameConnectRope");
     RegisterGameClassOf<CHexagonPuzzle>("CHexagonPuzzle");
+    RegisterGameClassOf<CGameMatch3FromHidden>("CGameMatch3FromHidden");
 }

@@ -211,7 +211,7 @@ void CGameMatch3FromHidden::BuildBoard() {
     }
     for (const TSpecialCounter& counter : words.special_counters_pos) {
         const long index = static_cast<long>(counter.y) * columns + counter.x;
-        if (counter.x < 0 || counter.y < 0 || index < 0 || index >= static_cast<long>(m_vCells.size())) continue;
+        if (index < 0 || index >= static_cast<long>(m_vCells.size())) continue;
         TSpriteStates* record = FindSpriteByMutex(std::atoi(counter.type_name.c_str()));
         if (!record || record->mutex == 0) continue;
         TMatch3Cell* cell = m_vCells[static_cast<size_t>(index)].get();

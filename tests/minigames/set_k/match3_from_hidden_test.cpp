@@ -1,0 +1,214 @@
+// The match-3 board played instead of a search (65) on the harness: the board read from the data,
+// a swap that comes back, a swap that clears the mark and solves, bonus pieces made by long runs,
+// the saved cells, the mended lamp panel and the ready-made runs that never go, and the drawing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/MiniGameRecords.h"
+#include "minigames/set_k/GameMatch3FromHidden.h"
+#include "tests/minigames/harness/SetTestSupport.h"
+#include "tests/minigames/set_k/SetKTestSupport.h"
+
+namespace {
+
+using set_k_fixture::kMatch3HiddenMoveFrames;
+using set_k_fixture::Match3HiddenCell;
+constexpr int kMatch3HiddenType = 65;
+
+std::string Match3HiddenCells(const std::vector<std::pair<int, int>>& cells) {
+    std::string text = "<Serialize><eng_vec_array size=\"" + std::to_string(cells.size()) + "\">";
+    for (const auto& [back, kind] : cells)
+        text += "<eng_vector x=\"" + std::to_string(back) + "\" y=\"" + std::to_string(kind) + "\"><x>" +
+                std::to_string(back) + "</x><y>" + std::to_string(kind) + "</y></eng_vector>";
+    return text + "</eng_vec_array></Serialize>";
+}
+
+class Match3FromHiddenTest : public SetKGameTest<CGameMatch3FromHidden> {
+protected:
+    CGameMatch3FromHidden* MakeBoard(const set_k_fixture::Edit& edit = {}) {
+        return Make(kMatch3HiddenType, set_k_fixture::Match3HiddenFixture(edit));
+    }
+    void Swap(int a, int b) {
+        for (int i : {a, b}) {
+            Click(Match3HiddenCell(i));
+            harness->frames(kMatch3HiddenMoveFrames);
+        }
+    }
+    std::vector<int> Kinds() const {
+        std::vector<int> kinds;
+        for (const auto& cell : game->m_vCells) kinds.push_back(cell->m_Piece.m_nKind);
+        return kinds;
+    }
+};
+
+TEST_F(Match3FromHiddenTest, TheBoardTakesItsClassesMarksAndFixedPiecesFromTheData) {
+    ASSERT_TRUE(MakeBoard());
+    EXPECT_EQ(Kinds(), (std::vector<int>{1, 0, 0, 0, 1, 1, 1, 0, 0}));
+    EXPECT_EQ(game->m_vCells[0]->m_nBack, 1);
+    EXPECT_EQ(game->m_vCells[1]->m_nBack, 0) << "a \"matrix_fill\" shorter than the board leaves the rest unmarked";
+    EXPECT_EQ(game->m_nState, CGameMatch3FromHidden::kIdle);
+
+    // "words" 2 on three cells: classes 2, then 1 past the text (no kind of class 1: empty).
+    ASSERT_TRUE(MakeBoard([](TWordsDesc& d) {
+        d.width = 3, d.height = 1;
+        d.words = "2";
+        d.matrix_fill = "0,1";
+    }));
+    EXPECT_EQ(Kinds(), (std::vector<int>{1, -1, -1}));
+    EXPECT_EQ(game->m_vCells[2]->m_nBack, 0);
+
+    // A fixed piece of "type_name" 2 at column 1, row 2 of a board 4 x 3 lands in cell 9 with its kind.
+    ASSERT_TRUE(MakeBoard([](TWordsDesc& d) {
+        d.width = 4, d.height = 3;
+        d.words = "3,2,3,2,2,3,2,3,3,3,3,2";
+        d.matrix_fill = "0";
+        d.special_counters_pos = {{"2", 1, 2, false}, {"2", 0, 3, false}, {"9", 0, 0, false}};
+    }));
+    EXPECT_EQ(game->m_vCells[9]->m_Piece.m_nKind, 1);
+    EXPECT_EQ(game->m_vCells[0]->m_Piece.m_nKind, 0) << "a record that does not exist places nothing";
+    EXPECT_TRUE(game->m_setMatched.empty());
+}
+
+TEST_F(Match3FromHiddenTest, ASwapWithoutARunGoesAndComesBack) {
+    ASSERT_TRUE(MakeBoard());
+    const std::string before = State();
+    Click(Match3HiddenCell(0));
+    harness->frame();
+    Click(Match3HiddenCell(1));
+    harness->frames(3);
+    EXPECT_EQ(game->m_nState, CGameMatch3FromHidden::kSwapping);
+    harness->frames(kMatch3HiddenMoveFrames);
+    EXPECT_EQ(game->m_nState, CGameMatch3FromHidden::kIdle);
+    EXPECT_EQ(State(), before);
+    EXPECT_FALSE(game->GetIsComplete());
+}
+
+TEST_F(Match3FromHiddenTest, ASwapThatClearsTheMarkSolvesAndSavesTheBottomRow) {
+    ASSERT_TRUE(MakeBoard());
+    Swap(3, 6);
+    EXPECT_FALSE(game->GetIsComplete()) << "two rows cleared, the mark on cell 0 stays";
+    EXPECT_EQ(game->m_vCells[0]->m_nBack, 1);
+
+    ASSERT_TRUE(MakeBoard());
+    Click(Match3HiddenCell(0));
+    harness->frames(2);
+    Click(Match3HiddenCell(3));
+    harness->frames(2);
+    const std::string during = game->SaveState().value_or("");
+    // The save plays the swap and the clearing to their end first.
+    EXPECT_EQ(RawStateText(during),
+              Match3HiddenCells({{0, -1}, {0, -1}, {0, -1}, {0, -1}, {0, -1}, {0, -1}, {0, 1}, {0, 0}, {0, 0}}));
+    EXPECT_EQ(game->m_nState, CGameMatch3FromHidden::kSolved);
+}
+
+TEST_F(Match3FromHiddenTest, RestoredCellsKeepTheirBackgroundAndKindUpToTheText) {
+    ASSERT_TRUE(MakeBoard());
+    ASSERT_TRUE(game->LoadState(Match3HiddenCells({{2, -1}, {0, 1}}).c_str()));
+    EXPECT_EQ(game->m_vCells[0]->m_nBack, 2);
+    EXPECT_EQ(game->m_vCells[0]->m_Piece.m_pSprite, nullptr);
+    EXPECT_EQ(game->m_vCells[1]->m_Piece.m_nKind, 1);
+    EXPECT_EQ(game->m_vCells[2]->m_Piece.m_nKind, 0) << "past the text the dealt piece stays";
+    EXPECT_FALSE(game->LoadState("not a state"));
+    // No mark left and the specials on the bottom row: solved on the restore.
+    ASSERT_TRUE(game->LoadState(Match3HiddenCells({{0, -1}, {0, -1}, {0, -1}, {0, -1}, {0, -1}, {0, -1}, {0, 1}}).c_str()));
+    EXPECT_EQ(game->m_nState, CGameMatch3FromHidden::kSolved);
+}
+
+TEST_F(Match3FromHiddenTest, LongRunsMakeCrossAndRowBonusesWhenTheLooksExist) {
+    struct Case {
+        int run;
+        int bonus;
+    };
+    for (const Case& c : {Case{5, CGameMatch3FromHidden::kBonusCross}, Case{4, CGameMatch3FromHidden::kBonusRow},
+                          Case{3, CGameMatch3FromHidden::kBonusNone}}) {
+        ASSERT_TRUE(MakeBoard([](TWordsDesc& d) {
+            d.width = 5, d.height = 1;
+            d.words = "2,2,2,2,2";
+            d.matrix_fill = "0,0,0,0,1";
+            d.type_no_demo = true;
+            for (int mutex : {2100, 2300}) {
+                TSpriteStates look;
+                look.mutex = mutex;
+                d.Sprites_Desc_States.push_back(look);
+            }
+        }));
+        for (int i = 0; i < c.run; ++i) {
+            game->m_vCells[static_cast<size_t>(i)]->m_Piece.m_pSprite = game->m_vPieceKinds[0];
+            game->m_vCells[static_cast<size_t>(i)]->m_Piece.m_nKind = 0;
+        }
+        ASSERT_EQ(game->FindMatches(), c.run >= 3);
+        TMatch3Cell* swapped = game->m_vCells[1].get();
+        game->MakeBonusFromRuns(swapped, swapped);
+        EXPECT_EQ(swapped->m_Piece.m_nBonus, c.bonus) << "a run of " << c.run;
+        EXPECT_EQ(swapped->m_bNewBonus, c.bonus != 0);
+    }
+}
+
+TEST_F(Match3FromHiddenTest, ACornerBombDestroysOnlyTheCellsOfItsBlockOnTheBoard) {
+    ASSERT_TRUE(MakeBoard());
+    game->m_setMatched.clear();
+    TMatch3Cell* corner = game->m_vCells[8].get();
+    corner->m_Piece.m_nBonus = CGameMatch3FromHidden::kBonusBomb;
+    game->DestroyCell(corner);
+    EXPECT_EQ(game->m_setMatched, (std::set<int>{4, 5, 7, 8}));
+    EXPECT_EQ(corner->m_Piece.m_nBonus, 0);
+}
+
+TEST_F(Match3FromHiddenTest, LampsLightInTurnAndGoDarkHalfASecondAfterTheLast) {
+    ASSERT_TRUE(MakeBoard([](TWordsDesc& d) {
+        for (int i = 0; i < 4; ++i) {
+            TSpriteStates lamp;
+            lamp.mutex = 300;
+            lamp.position = {0.0f, 120.0f + 20.0f * static_cast<float>(i)};
+            lamp.States = {"lamp0", "lamp_dark", "lamp2", "lamp_lit"};
+            d.Sprites_Desc_States.push_back(lamp);
+        }
+    }));
+    auto shown = [&]() {
+        std::vector<int> images;
+        for (TSpriteStates* lamp : game->m_LightPanel.m_vLamps) images.push_back(lamp->m_nImage);
+        return images;
+    };
+    EXPECT_EQ(shown(), (std::vector<int>{1, 1, 1, 1}));
+    for (int i = 0; i < 4; ++i) game->m_LightPanel.LightNext();
+    EXPECT_EQ(shown(), (std::vector<int>{3, 3, 3, 3}));
+    game->m_LightPanel.Update(0.49f);
+    EXPECT_EQ(shown(), (std::vector<int>{3, 3, 3, 3}));
+    game->m_LightPanel.Update(0.02f);
+    EXPECT_EQ(shown(), (std::vector<int>{1, 1, 1, 1}));
+    // Every lamp lit: the next one starts again at the first.
+    for (int i = 0; i < 5; ++i) game->m_LightPanel.LightNext();
+    EXPECT_EQ(shown(), (std::vector<int>{3, 1, 1, 1}));
+
+    // The mended panel: lamps that cannot show their dark image light nothing and the call ends.
+    for (TSpriteStates* lamp : game->m_LightPanel.m_vLamps) lamp->m_vImages[TSpriteStates::kStatesList].resize(1);
+    for (TSpriteStates* lamp : game->m_LightPanel.m_vLamps) lamp->m_nImage = 0;
+    game->m_LightPanel.LightNext();
+    EXPECT_EQ(shown(), (std::vector<int>{0, 0, 0, 0}));
+}
+
+TEST_F(Match3FromHiddenTest, ReadyMadeRunsOfTheOnlyFreshKindEndAndTheBoardPlays) {
+    // One kind of class 1: every new deal makes the run again; the removal stops after its passes.
+    ASSERT_TRUE(MakeBoard([](TWordsDesc& d) {
+        d.width = 3, d.height = 1;
+        d.words = "1,1,1";
+        d.matrix_fill = "1";
+        d.Sprites_Desc_States[0].mutex = 1;
+    }));
+    EXPECT_EQ(Kinds(), (std::vector<int>{0, 0, 0}));
+    EXPECT_TRUE(game->m_setMatched.empty());
+}
+
+TEST_F(Match3FromHiddenTest, TheBoardDrawsItsGroundsAndPieces) {
+    ASSERT_TRUE(MakeBoard());
+    harness->frame();
+    const TSpriteStates& back = *game->m_pBackGroundCellSprite;
+    EXPECT_FALSE(SpriteQuadExtents(*harness, back.m_vImages[TSpriteStates::kStatesList].at(1)).empty()) << "the mark";
+    EXPECT_FALSE(SpriteQuadExtents(*harness, back.m_vImages[TSpriteStates::kStatesList].at(0)).empty()) << "plain ground";
+    EXPECT_FALSE(SpriteQuadExtents(*harness, game->m_vPieceKinds[0]->m_vImages[TSpriteStates::kStatesList].at(0)).empty());
+    EXPECT_TRUE(DrawnQuadAt(harness->lastFrameDraws(), 300, 200, 332, 232)) << "cell 0 at the field origin";
+}
+
+}  // namespace

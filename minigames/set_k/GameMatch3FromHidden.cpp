@@ -339,8 +339,10 @@ bool CGameMatch3FromHidden::AllCellsSettled() const {
 }
 
 void CGameMatch3FromHidden::SetCursorFromSprite(TSpriteStates* sprite) {
-    std::string name = sprite && !sprite->cursor.empty() ? sprite->cursor : std::string();
-    if (m_pSelectedBonusButton) name = m_pSelectedBonusButton->drop_spt;
+    if (!m_pSelectedBonusButton && sprite && !sprite->cursor.empty()) return CTemplateMiniGame::SetCursorFromSprite(sprite);
+    // A selected bonus button shows its "drop_spt"; unlike the family's, no name at all sets the
+    // cursor kind too (-1).
+    const std::string name = m_pSelectedBonusButton ? m_pSelectedBonusButton->drop_spt : std::string();
     const int kind = FindGameCursorIndex(name);
     if (auto* main = dynamic_cast<CFindObject*>(GetGameWorldQueries().MainGame())) main->cursor = kind;
     m_nCursorKind = kind;

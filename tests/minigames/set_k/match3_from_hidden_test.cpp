@@ -9,6 +9,9 @@
 #include "data/MiniGameRecords.h"
 #include "minigames/set_k/GameMatch3FromHidden.h"
 #include "tests/minigames/harness/SetTestSupport.h"
+#include "player/ProfileQueries.h"
+#include "player/SaveLocation.h"
+#include "player/SaveLocationOwner.h"
 #include "tests/minigames/set_k/SetKTestSupport.h"
 
 namespace {
@@ -209,6 +212,104 @@ TEST_F(Match3FromHiddenTest, TheBoardDrawsItsGroundsAndPieces) {
     EXPECT_FALSE(SpriteQuadExtents(*harness, back.m_vImages[TSpriteStates::kStatesList].at(0)).empty()) << "plain ground";
     EXPECT_FALSE(SpriteQuadExtents(*harness, game->m_vPieceKinds[0]->m_vImages[TSpriteStates::kStatesList].at(0)).empty());
     EXPECT_TRUE(DrawnQuadAt(harness->lastFrameDraws(), 300, 200, 332, 232)) << "cell 0 at the field origin";
+}
+
+TEST_F(Match3FromHiddenTest, ADragOfMoreThanTenUnitsSwapsWithTheNeighbourAndOfTenDoesNot) {
+    for (float reach : {11.0f, 10.0f}) {
+        ASSERT_TRUE(MakeBoard());
+        const engVector from = set_k_fixture::OnScreen(Match3HiddenCell(3));
+        // The last held point of a drag of four moves lies 4/5 of the way: `reach` from the press.
+        harness->drag(from, {from.x + reach * 1.25f, from.y}, 4);
+        if (reach > 10.0f) {
+            EXPECT_EQ(game->m_nState, CGameMatch3FromHidden::kSwapping) << "a drag of " << reach;
+            EXPECT_EQ(game->m_pSecondCell, game->m_vCells[4].get());
+        } else {
+            EXPECT_EQ(game->m_nState, CGameMatch3FromHidden::kIdle) << "a drag of " << reach;
+            EXPECT_EQ(game->m_pFirstCell, game->m_vCells[3].get()) << "the pressed cell stays selected";
+        }
+    }
+}
+
+TEST_F(Match3FromHiddenTest, AMarkNeedingTwoHitsOrOfTwoLayersOutlivesOneMatch) {
+    struct Case {
+        const char* fill;
+        const char* hits;
+        int backAfter;
+        int hitsAfter;
+    };
+    for (const Case& c : {Case{"1", "2", 1, 1}, Case{"2", "0", 1, 0}}) {
+        ASSERT_TRUE(MakeBoard([&](TWordsDesc& d) {
+            d.matrix_fill = c.fill;
+            d.iterations_matrix = c.hits;
+            // Two lamps: the first lit stays lit (the panel goes dark only after its last).
+            for (int i = 0; i < 2; ++i) {
+                TSpriteStates lamp;
+                lamp.mutex = 300;
+                lamp.position = {0.0f, 120.0f + 20.0f * static_cast<float>(i)};
+                lamp.States = {"lamp0", "lamp_dark", "lamp2", "lamp_lit"};
+                d.Sprites_Desc_States.push_back(lamp);
+            }
+        }));
+        Swap(0, 3);
+        EXPECT_EQ(game->m_vCells[0]->m_nBack, c.backAfter) << c.fill << "/" << c.hits;
+        EXPECT_EQ(game->m_vCells[0]->m_nHits, c.hitsAfter);
+        EXPECT_FALSE(game->GetIsComplete());
+        // A layer off lights a lamp; a hit that takes none lights nothing.
+        EXPECT_EQ(game->m_LightPanel.m_vLamps[0]->m_nImage, c.hitsAfter == 0 ? 3 : 1);
+    }
+}
+
+TEST_F(Match3FromHiddenTest, TheHintPulsesForItsPlaysAndWaitsAgain) {
+    ASSERT_TRUE(MakeBoard([](TWordsDesc& d) {
+        d.min_time_limit = 0.1f;
+        d.max_time_limit = 3.0f;
+    }));
+    int shown = 0;
+    for (int i = 0; i < 30 && shown == 0; ++i) {
+        harness->frame();
+        if (game->m_bHintShown) shown = 1;
+    }
+    ASSERT_EQ(shown, 1) << "a move is hinted once 0.1 s passed";
+    EXPECT_TRUE(game->m_pHintCell1 && game->m_pHintCell2);
+    int updates = 0;
+    while (game->m_bHintShown && updates < 10) {
+        harness->frame();
+        ++updates;
+    }
+    EXPECT_EQ(updates, 3) << "without a hint animation every update is one play";
+    EXPECT_FALSE(game->m_pHintCell1);
+}
+
+TEST_F(Match3FromHiddenTest, ABonusButtonSpendsItsCounterAndClearsTheWholeRow) {
+    ASSERT_TRUE(MakeBoard([](TWordsDesc& d) {
+        TSpriteStates button;
+        button.mutex = 500;
+        button.id = 7;
+        button.position = {200.0f, 0.0f};
+        button.need_states = "m3_lines";
+        button.neighbors = "bonus_effect_full_line";
+        button.States = {"m3_button0", "m3_button1", "m3_button2", "m3_button3", "m3_button4"};
+        d.Sprites_Desc_States.push_back(button);
+    }));
+    SaveLocationOwner* profile = GetProfileQueries().CurrentProfile();
+    ASSERT_TRUE(profile);
+    TSaveLocation& save = profile->GetActiveSaveLocation();
+    TSpriteStates* button = game->m_vBonusButtons.at(0);
+    harness->frame();
+    EXPECT_EQ(button->m_nImage, 4) << "no counter: unavailable";
+    save.EnsureCounter("m3_lines", 2, false);
+    harness->frame();
+    EXPECT_TRUE(button->active_factor);
+    Click({200.0f, 0.0f});
+    EXPECT_EQ(game->m_pSelectedBonusButton, button);
+    EXPECT_EQ(button->m_nImage, 3);
+    Click(Match3HiddenCell(4));
+    harness->frames(kMatch3HiddenMoveFrames);
+    EXPECT_EQ(save.GetCounter("m3_lines", true), 1);
+    EXPECT_EQ(game->m_pSelectedBonusButton, nullptr);
+    // Row 1 is gone; row 0 fell into it and the top row is empty.
+    EXPECT_EQ(Kinds(), (std::vector<int>{-1, -1, -1, 1, 0, 0, 1, 0, 0}));
+    EXPECT_EQ(game->m_vCells[0]->m_nBack, 1) << "the mark was on row 0";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/DebugDraw.h"
 #include "core/EventManager.h"
 #include "core/MediaServices.h"
+#include "data/LocationRecords.h"
 #include "engine/gfx/Sprite.h"
 #include "game/FindObject.h"
 #include "game/LocationHost.h"

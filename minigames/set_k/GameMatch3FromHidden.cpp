@@ -141,8 +141,8 @@ bool CGameMatch3FromHidden::ApplyDescriptionFields(GameStateRecord& record, bool
 }
 
 bool CGameMatch3FromHidden::InitFromDescription(const std::string& fileName) {
-    // A description read again makes new sprite records: the board made on the old ones goes.
-    DestroyEverything();
+    // A description read again makes new sprite records: the board stays, its pieces find their
+    // kinds among the new records.
     m_pSelectedBonusButton = nullptr;
     m_LightPanel.DestroyEmitters();
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);
@@ -183,19 +183,16 @@ bool CGameMatch3FromHidden::InitFromDescription(const std::string& fileName) {
 
 void CGameMatch3FromHidden::BuildBoard() {
     if (!m_vCells.empty()) {
+        SortRecords();
+        for (auto& cell : m_vCells) {
+            const int kind = cell->m_Piece.m_nKind;
+            cell->m_Piece.m_pSprite =
+                kind >= 0 && static_cast<size_t>(kind) < m_vPieceKinds.size() ? m_vPieceKinds[static_cast<size_t>(kind)] : nullptr;
+        }
         RefreshBonusButtons();
         return;
     }
-    m_vPieceKinds.clear();
-    m_vBonusButtons.clear();
-    m_LightPanel.m_vLamps.clear();
-    m_pBackGroundCellSprite = nullptr;
-    for (TSpriteStates& sprite : words.Sprites_Desc_States) {
-        if (sprite.mutex >= 1 && sprite.mutex <= 3) m_vPieceKinds.push_back(&sprite);
-        if (sprite.mutex == kCellBackMutex) m_pBackGroundCellSprite = &sprite;
-        if (sprite.mutex == kLampMutex) m_LightPanel.m_vLamps.push_back(&sprite);
-        if (sprite.mutex == kBonusButtonMutex) m_vBonusButtons.push_back(&sprite);
-    }
+    SortRecords();
     const engVector origin = BoardOrigin();
     const size_t count = static_cast<size_t>(columns) * static_cast<size_t>(rows);
     for (size_t i = 0; i < count; ++i) {
@@ -223,6 +220,19 @@ void CGameMatch3FromHidden::BuildBoard() {
         cell->m_Piece.m_vPos = cell->m_vHome;
     }
     RefreshBonusButtons();
+}
+
+void CGameMatch3FromHidden::SortRecords() {
+    m_vPieceKinds.clear();
+    m_vBonusButtons.clear();
+    m_LightPanel.m_vLamps.clear();
+    m_pBackGroundCellSprite = nullptr;
+    for (TSpriteStates& sprite : words.Sprites_Desc_States) {
+        if (sprite.mutex >= 1 && sprite.mutex <= 3) m_vPieceKinds.push_back(&sprite);
+        if (sprite.mutex == kCellBackMutex) m_pBackGroundCellSprite = &sprite;
+        if (sprite.mutex == kLampMutex) m_LightPanel.m_vLamps.push_back(&sprite);
+        if (sprite.mutex == kBonusButtonMutex) m_vBonusButtons.push_back(&sprite);
+    }
 }
 
 engVector CGameMatch3FromHidden::BoardOrigin() const {

@@ -178,7 +178,9 @@ public:
     static bool s_bSwapBack;
 
 private:
+    // Made once; a later call (the description read again) points the pieces at the new records.
     void BuildBoard();
+    void SortRecords();
     void RelinkMarks();
     void RemoveReadyMatches();
     void StepCells(float dt);

@@ -312,4 +312,27 @@ TEST_F(Match3FromHiddenTest, ABonusButtonSpendsItsCounterAndClearsTheWholeRow) {
     EXPECT_EQ(game->m_vCells[0]->m_nBack, 1) << "the mark was on row 0";
 }
 
+TEST_F(Match3FromHiddenTest, OnlyTheSceneThatNamesTheBoardLinksItAndAFreeBoardLinksNothing) {
+    // Named by the location, whose scene has nothing left to find: the re-linking takes the mark off
+    // (the specials still stand above the bottom row).
+    MiniGameFixture named = set_k_fixture::Match3HiddenFixture();
+    named.locationHelperGame = "1";
+    harness = std::make_unique<MiniGameHarness>();
+    ASSERT_TRUE(harness->make(kMatch3HiddenType, named));
+    game = dynamic_cast<CGameMatch3FromHidden*>(harness->game());
+    ASSERT_TRUE(game);
+    ASSERT_TRUE(game->m_pLinkedGame);
+    EXPECT_EQ(game->m_vCells[0]->m_nBack, 0);
+
+    // A board the location does not name, or one of free play, plays alone: the mark stays.
+    for (bool freePlay : {false, true}) {
+        MiniGameFixture alone = set_k_fixture::Match3HiddenFixture();
+        alone.locationHelperGame = freePlay ? "1" : "";
+        alone.game.free_play_game = freePlay;
+        ASSERT_TRUE(Make(kMatch3HiddenType, alone));
+        EXPECT_FALSE(game->m_pLinkedGame) << "free play " << freePlay;
+        EXPECT_EQ(game->m_vCells[0]->m_nBack, 1);
+    }
+}
+
 }  // namespace

@@ -25,6 +25,7 @@
 #include "minigames/set_k/LinkPointFigureGame.h"
 #include "minigames/set_k/LinkPointGame.h"
 #include "minigames/set_k/MotionElement.h"
+#include "minigames/set_k/StrangePuzzleGame2.h"
 
 void RegisterMiniGamesSetK() {
     RegisterGameClassOf<CDoll>("CDoll");
@@ -51,4 +52,5 @@ void RegisterMiniGamesSetK() {
     RegisterGameClassOf<CGameConnectRope>("CGameConnectRope");
     RegisterGameClassOf<CHexagonPuzzle>("CHexagonPuzzle");
     RegisterGameClassOf<CGameMatch3FromHidden>("CGameMatch3FromHidden");
+    RegisterGameClassOf<CStrangePuzzleGame_2>("CStrangePuzzleGame_2");
 }

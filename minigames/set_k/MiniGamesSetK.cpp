@@ -1,6 +1,7 @@
 #include "minigames/set_k/MiniGamesSetK.h"
 
 #include "flow/GameFactory.h"
+#include "minigames/set_k/CollectorPuzzle.h"
 #include "minigames/set_k/ColorWeb.h"
 #include "minigames/set_k/Doll.h"
 #include "minigames/set_k/GameBoxRotate.h"
@@ -55,4 +56,5 @@ void RegisterMiniGamesSetK() {
     RegisterGameClassOf<CGameMatch3FromHidden>("CGameMatch3FromHidden");
     RegisterGameClassOf<CStrangePuzzleGame_2>("CStrangePuzzleGame_2");
     RegisterGameClassOf<CColorWeb>("CColorWeb");
+    RegisterGameClassOf<CCollectorPuzzle>("CCollectorPuzzle");
 }

@@ -12,6 +12,7 @@
 #include "minigames/set_k/GameConnectRope.h"
 #include "minigames/set_k/GameEyes.h"
 #include "minigames/set_k/GameGatherColumn.h"
+#include "minigames/set_k/GameInsertShapeInPoint.h"
 #include "minigames/set_k/GameLevers.h"
 #include "minigames/set_k/GameMatch3FromHidden.h"
 #include "minigames/set_k/GameMirror.h"
@@ -57,4 +58,5 @@ void RegisterMiniGamesSetK() {
     RegisterGameClassOf<CStrangePuzzleGame_2>("CStrangePuzzleGame_2");
     RegisterGameClassOf<CColorWeb>("CColorWeb");
     RegisterGameClassOf<CCollectorPuzzle>("CCollectorPuzzle");
+    RegisterGameClassOf<CGameInsertShapeInPoint>("CGameInsertShapeInPoint");
 }

@@ -32,7 +32,7 @@ std::string TurnPieceDescription() {
 
 }  // namespace
 
-ROOM_GAME(boathouse, turn_piece) {
+ROOM_GAME(boathouse, turning) {
     Game game;
     game.token = 8;
     game.type = 80;

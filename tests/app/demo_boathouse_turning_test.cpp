@@ -27,10 +27,10 @@ DemoShot TurnPieceBoathouseBack() {
     return ReadDemoPicture(std::string(binaryDir) + "/demo/game/data/Maps/boathouse/Textures/boathouse_back.png");
 }
 
-TEST(DemoBoathouseTurnPiece, ThePieceCarriedOntoTheSquareSolvesAndTheTokenStaysDone) {
-    DemoPlayerData player("boathouse_turn_piece");
+TEST(DemoBoathouseTurning, ThePieceCarriedOntoTheSquareSolvesAndTheTokenStaysDone) {
+    DemoPlayerData player("boathouse_turning");
     WriteDemoSavedGame(player, "boathouse");
-    const std::vector<DemoShot> shots = player.Run("turn_piece_play", {180, 290, 340, 640}, kTurnPiecePlay);
+    const std::vector<DemoShot> shots = player.Run("turning_play", {180, 290, 340, 640}, kTurnPiecePlay);
     ASSERT_EQ(shots.size(), 4u);
     for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
     const DemoShot back = TurnPieceBoathouseBack();
@@ -49,7 +49,7 @@ TEST(DemoBoathouseTurnPiece, ThePieceCarriedOntoTheSquareSolvesAndTheTokenStaysD
     EXPECT_TRUE(DemoAtticTokenDone(shots[3], 8));
 
     const std::vector<DemoShot> again =
-        player.Run("turn_piece_again", {180, 300}, DemoEvents({"70:click:512,322", "190:click:680,584"}));
+        player.Run("turning_again", {180, 300}, DemoEvents({"70:click:512,322", "190:click:680,584"}));
     ASSERT_EQ(again.size(), 2u);
     EXPECT_TRUE(DemoAtticTokenDone(again[0], 8));
     EXPECT_LT(MeanDifference(again[1], back, {380, 240, 620, 400}), 3.0) << "no window after a click on the done token";

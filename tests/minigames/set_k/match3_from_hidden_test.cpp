@@ -335,4 +335,22 @@ TEST_F(Match3FromHiddenTest, OnlyTheSceneThatNamesTheBoardLinksItAndAFreeBoardLi
     }
 }
 
+TEST_F(Match3FromHiddenTest, WithNoMoveLeftTheBoardIsDealtAnewOnceTheHintDelayPassed) {
+    // A C A in one row: no swap makes a run. The only kind of class 1 is A (the first record).
+    ASSERT_TRUE(MakeBoard([](TWordsDesc& d) {
+        d.width = 3, d.height = 1;
+        d.words = "1,3,1";
+        d.matrix_fill = "1";
+        d.min_time_limit = 0.5f;
+        d.Sprites_Desc_States[1].mutex = 3;
+        d.Sprites_Desc_States[0].mutex = 1;
+    }));
+    ASSERT_EQ(Kinds(), (std::vector<int>{0, 1, 0}));
+    harness->frames(20);
+    EXPECT_EQ(Kinds(), (std::vector<int>{0, 1, 0})) << "the delay has not passed";
+    harness->frames(30);
+    EXPECT_EQ(Kinds(), (std::vector<int>{0, 0, 0})) << "every cell dealt a class-1 piece";
+    EXPECT_FALSE(game->m_bHintShown);
+}
+
 }  // namespace

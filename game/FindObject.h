@@ -111,6 +111,10 @@ public:
 
     // ---- The found-object step and the completion tests. ----
     bool ProcessFound(CWorldObject* object, bool force, bool quick);
+    // Finds the first object of the scene still to be found for the player (a helper game's
+    // award): the first shown and enabled object of this game, in registry order, that the found
+    // step counts. False when none is left.
+    bool FindNextObject();
     bool IsAllFound(bool checkObjects);
     bool HasObjectOfType(const std::string& typeName);
     bool HasOpenGames(std::vector<CWorldObject*>* list);

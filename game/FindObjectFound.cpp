@@ -51,6 +51,12 @@ const TGlobalObject* FoundPartRecord(const THidingObjectDesc* desc) {
 
 }  // namespace
 
+bool CFindObject::FindNextObject() {
+    for (CWorldObject* object : GetGameWorldQueries().ObjectsOfGame(this))
+        if (object && object->IsVisible() && object->IsEnabled() && ProcessFound(object, false, false)) return true;
+    return false;
+}
+
 bool CFindObject::ProcessFound(CWorldObject* object, bool force, bool quick) {
     if (!object) return false;
     LocationHost& host = GetLocationHost();

@@ -1,6 +1,8 @@
 #include "minigames/set_k/MiniGamesSetK.h"
 
 #include "flow/GameFactory.h"
+#include "minigames/set_k/CollectorPuzzle.h"
+#include "minigames/set_k/ColorWeb.h"
 #include "minigames/set_k/Doll.h"
 #include "minigames/set_k/GameBoxRotate.h"
 #include "minigames/set_k/GameCard.h"
@@ -10,7 +12,9 @@
 #include "minigames/set_k/GameConnectRope.h"
 #include "minigames/set_k/GameEyes.h"
 #include "minigames/set_k/GameGatherColumn.h"
+#include "minigames/set_k/GameInsertShapeInPoint.h"
 #include "minigames/set_k/GameLevers.h"
+#include "minigames/set_k/GameMatch3FromHidden.h"
 #include "minigames/set_k/GameMirror.h"
 #include "minigames/set_k/GamePaint.h"
 #include "minigames/set_k/GameNewTag.h"
@@ -24,6 +28,7 @@
 #include "minigames/set_k/LinkPointFigureGame.h"
 #include "minigames/set_k/LinkPointGame.h"
 #include "minigames/set_k/MotionElement.h"
+#include "minigames/set_k/StrangePuzzleGame2.h"
 
 void RegisterMiniGamesSetK() {
     RegisterGameClassOf<CDoll>("CDoll");
@@ -49,4 +54,9 @@ void RegisterMiniGamesSetK() {
     RegisterGameClassOf<CGameSprings>("CGameSprings");
     RegisterGameClassOf<CGameConnectRope>("CGameConnectRope");
     RegisterGameClassOf<CHexagonPuzzle>("CHexagonPuzzle");
+    RegisterGameClassOf<CGameMatch3FromHidden>("CGameMatch3FromHidden");
+    RegisterGameClassOf<CStrangePuzzleGame_2>("CStrangePuzzleGame_2");
+    RegisterGameClassOf<CColorWeb>("CColorWeb");
+    RegisterGameClassOf<CCollectorPuzzle>("CCollectorPuzzle");
+    RegisterGameClassOf<CGameInsertShapeInPoint>("CGameInsertShapeInPoint");
 }

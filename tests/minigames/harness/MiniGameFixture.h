@@ -82,6 +82,9 @@ struct MiniGameFixture {
     std::map<std::string, float> movies;
     // Particle emitter names the data gives: the particle service makes emitters of these alone.
     std::set<std::string> emitters;
+    // The "helper_game_number" of the plain location (game 0) of a mini-window game: "1" names the
+    // game under test as the location's helper game (empty: none).
+    std::string locationHelperGame;
 
     // The same fixture whose sprite names resolve to nothing (no picture, no declaration).
     MiniGameFixture WithoutSprites() const;

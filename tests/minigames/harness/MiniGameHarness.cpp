@@ -426,6 +426,7 @@ CBaseGame* MiniGameHarness::StartLocation() {
         plain.game_type = 0;
         plain.Location = true;
         plain.game_behavior = {"game"};
+        plain.helper_game_number = fixture_.locationHelperGame;
         TSubGameDesc entry;
         entry.game = gameNumber_;
         entry.mini_window = true;

@@ -1,0 +1,213 @@
+// The match-3 board played instead of a hidden-object search (type 65). Pieces swap with a
+// neighbour; runs of three or more alike clear; a marked cell matched often enough loses a layer,
+// each layer lights a lamp, and every "max_count" cleared marks the scene finds one object. Special
+// pieces ("mutex" 2) must reach the bottom row. Long matches and cascades make bonus pieces; bonus
+// buttons spend the player's counters. The state text is (background, kind) per cell.
+#pragma once
+#include <array>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/util/engVector.h"
+#include "minigames/shared/SetTemplateGame.h"
+
+class BitmapFont;
+class CBaseGui;
+class CBitmapFontText;
+class CFindObject;
+class Sprite;
+
+// The part of a cell that moves with its piece; a swap exchanges two of them whole.
+struct TMatch3Piece {
+    std::array<int, 4> m_nAnim{-1, -1, -1, -1};  // idle, destroy, landing, selected
+    TSpriteStates* m_pSprite = nullptr;
+    bool m_bMoving = false;
+    int m_nKind = -1;
+    engVector m_vPos;
+    engVector m_vTarget;
+    float m_fIdleInterval = 30.0f;
+    float m_fIdleTime = 0.0f;
+    int m_nBonus = 0;
+    int m_hBonusParticle = -1;
+
+    // Empty: no sprite, instances and emitter -1, a new idle interval.
+    void Clear();
+    // Moves on toward its target, counts its idle time and carries its bonus emitter.
+    void Step(float dt, float speed);
+    // The bonus of that kind with a new emitter of its look; 0 clears. False for a missing look or
+    // an unknown kind.
+    bool SetBonus(int kind, class CGameMatch3FromHidden& game);
+};
+
+struct TMatch3Cell {
+    engVector m_vHome;
+    int m_nBack = -1;
+    TMatch3Piece m_Piece;
+    int m_nHits = 0;
+    int m_nHitsNeeded = 0;
+    int m_nSavedBack = -1;
+    int m_nClearAnim = -1;
+    bool m_bNewBonus = false;
+};
+
+class CGameMatch3FromHidden : public SetTemplateGame {
+public:
+    static constexpr int kIdle = 0, kResolving = 4, kFalling = 5, kSwapping = 7, kSolved = 10;
+    static constexpr int kBonusNone = 0, kBonusBomb = 1, kBonusRow = 2, kBonusColumn = 4, kBonusCross = 5;
+    static constexpr int kCellBackMutex = 200, kLampMutex = 300, kBonusButtonMutex = 500;
+    static constexpr int kSpecialPieceMutex = 2;
+
+    // The lamps: the first dark one lights per cleared mark; the whole panel goes dark 0.5 s after
+    // its last lamp lit.
+    class CLightPanel {
+    public:
+        virtual ~CLightPanel();
+        void Reset();
+        void LightNext();
+        void Update(float dt);
+        void Render(const engVector& origin, uint32_t colour);
+        void DestroyEmitters();
+
+        std::vector<TSpriteStates*> m_vLamps;
+        float m_fResetDelay = 0.0f;
+        bool m_bAllLit = false;
+    };
+
+    CGameMatch3FromHidden();
+    ~CGameMatch3FromHidden() override;
+
+    bool Init() override;
+    bool ApplyDescriptionFields(GameStateRecord& record, bool flag) override;
+    bool InitFromDescription(const std::string& fileName) override;
+    void Update(float dt) override;
+    void Render() override;
+    std::optional<std::string> SaveState() override;
+    bool LoadState(const char* text) override;
+    void SetCursorFromSprite(TSpriteStates* sprite) override;
+
+    // ---- cells ----
+    TMatch3Cell* CellAtPoint(const engVector& point);
+    TMatch3Cell* CellAt(int column, int row);
+    // (column, row); (9999, 9999) for no cell or one not on the board.
+    engVector CellCoords(const TMatch3Cell* cell) const;
+    int IndexOf(const TMatch3Cell* cell) const;
+    engVector BoardOrigin() const;
+    bool AssignRandomPiece(TMatch3Cell* cell, int pieceClass);
+    int CreatePieceAnimation(int kind, size_t entry) const;
+    void ResetCell(TMatch3Cell* cell);
+    void PlayCellAnimation(TMatch3Cell* cell, size_t slot);
+    static Sprite* GetPieceImage(const TMatch3Cell* cell);
+    int CountMarkedCells();
+    void RestoreBackgrounds();
+    bool IsCellSettled(const TMatch3Cell* cell) const;
+    bool AllCellsSettled() const;
+
+    // ---- play ----
+    bool FindMatches();
+    void DestroyCell(TMatch3Cell* cell);
+    void DestroyCellAt(int column, int row) { DestroyCell(CellAt(column, row)); }
+    void SpawnMatchParticle(const engVector& point, bool vertical);
+    int CountRowRun(TMatch3Cell* cell);
+    int CountColumnRun(TMatch3Cell* cell);
+    void MakeBonusFromRuns(TMatch3Cell* a, TMatch3Cell* b);
+    bool DropAndRefill();
+    bool FindPossibleMove(TMatch3Cell*& first, TMatch3Cell*& second);
+    void ClearHint();
+    // The look record of a bonus kind (2050, 2100, 2200, 2300); null when none.
+    TSpriteStates* BonusLook(int kind);
+
+    // ---- lamps, buttons, finds ----
+    void RefreshBonusButtons();
+    void RenderOverlays(const engVector& origin, uint32_t colour);
+    // The plain route: the scene finds its next object; the inventory route is not built here.
+    bool AwardFoundObject();
+
+    // ---- data ----
+    int Columns() const { return columns; }
+    int Rows() const { return rows; }
+    float CellWidth() const { return cellWidth; }
+    float CellHeight() const { return cellHeight; }
+
+    int m_nState = kIdle;
+    std::vector<std::unique_ptr<TMatch3Cell>> m_vCells;
+    std::vector<TSpriteStates*> m_vPieceKinds;
+    std::vector<TSpriteStates*> m_vBonusButtons;
+    TSpriteStates* m_pSelectedBonusButton = nullptr;
+    TSpriteStates* m_pBackGroundCellSprite = nullptr;
+    TMatch3Cell* m_pFirstCell = nullptr;
+    TMatch3Cell* m_pSecondCell = nullptr;
+    // Cells by board index: set order is board order.
+    std::set<int> m_setMatched;
+    int m_nCascade = 0;
+    Sprite* m_pDynamicBorderSprite = nullptr;
+    TMatch3Cell* m_pHintCell1 = nullptr;
+    TMatch3Cell* m_pHintCell2 = nullptr;
+    bool m_bHintShown = false;
+    int m_nHintPlays = 0;
+    int m_nHintMaxPlays = 5;
+    int m_nHintAnim = -1;
+    float m_fHintDelay = 5.0f;
+    float m_fIdleTime = 0.0f;
+    CLightPanel m_LightPanel;
+    int m_nMarkedCells = 0;
+    std::set<int> m_setLanded;
+    engVector m_vPressPos;
+    CBaseGui* m_pHelpButton = nullptr;
+    CFindObject* m_pLinkedGame = nullptr;
+    bool m_bSoundsOn = false;
+    std::vector<int> m_lstMatchParticles;
+    int m_hBonusButtonParticle = -1;
+    std::vector<engVector> m_vBonusParticlePoints;
+    TMatch3Cell* m_pPressedCell = nullptr;
+    bool m_bWasHeld = false;
+    bool m_bReleaseDeselects = false;
+    struct TMatch3CounterText {
+        std::unique_ptr<CBitmapFontText> m_pText;
+        engVector m_vPoint;
+    };
+    std::vector<TMatch3CounterText> m_vCounterTexts;
+    BitmapFont* m_pCounterFont = nullptr;
+    int m_nMaxCount = 4;
+
+    // Class-wide, as the board's rules keep them over every board of the run.
+    static float s_fPieceSpeed;
+    static int s_nLastHoverCell;  // board index of the cell last under the pointer, -1 none
+    static bool s_bSwapBack;
+
+private:
+    // Made once; a later call (the description read again) points the pieces at the new records.
+    void BuildBoard();
+    void SortRecords();
+    void RelinkMarks();
+    void RemoveReadyMatches();
+    void StepCells(float dt);
+    void StepIdle(float dt, TMatch3Cell* hovered, bool went, bool wentUp, bool held, const engVector& pointer);
+    void StartSwap(TMatch3Cell* second);
+    void StepSwapping();
+    void StepResolving(float dt);
+    void StepFalling();
+    void StepHint(float dt);
+    void ClearLayer(TMatch3Cell* cell);
+    bool BonusButtonPress(bool press);
+    void ShowBonusPreview(TMatch3Cell* hovered);
+    void UseBonusButton(TMatch3Cell* cell);
+    void StartIdleMatchEmitters();
+    void PlayPieceSound(const std::string& name, const char* label);
+    void PlayUnlessPlaying(const std::string& name, const char* label);
+    void RenderCells(TMatch3Cell* hovered, uint32_t colour);
+    void DestroyEverything();
+    int RandomInt(int low, int high) const;
+    bool Advance(int& animation, float dt) const;
+    void SelectCell(TMatch3Cell* cell);
+    void ReplaceAnimation(int& slot, int fresh) const;
+    bool UpdateStep(float dt);
+
+    int columns = 0;
+    int rows = 0;
+    float cellWidth = 0.0f;
+    float cellHeight = 0.0f;
+    bool linkedRun = false;
+};

@@ -1,0 +1,58 @@
+// The real program on the demo data, headless: in the boathouse, token 8 opens the pieces put on
+// their targets. One green piece lies on a dark plate with a pale square 120 units to its right: a
+// click grabs it, a click on the square puts it there, the puzzle is solved and the window closes;
+// a second start on the same player data finds token 8 done, opening nothing.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "tests/support/DemoAttic.h"
+#include "tests/support/DemoSavedGame.h"
+#include "tests/support/DemoScreenshot.h"
+
+namespace {
+
+// "Play" (frame 70), token 8 at (660, 560); the field at (400, 260): the plate (200 x 128) at
+// (400, 260), the piece (48 x 48) at (400, 300), centre (424, 324), the square at (520, 300), centre
+// (544, 324).
+constexpr int kTurnPieceY = 324, kTurnPieceX = 424, kTurnTargetX = 544;
+const std::vector<std::string> kTurnPiecePlay =
+    DemoEvents({"70:click:512,322", "190:click:680,584", "300:click:424,324", "330:move:500,324", "360:click:544,324"});
+
+DemoShot TurnPieceBoathouseBack() {
+    const char* binaryDir = std::getenv("CORVANE_BINARY_DIR");
+    if (!binaryDir) return {};
+    return ReadDemoPicture(std::string(binaryDir) + "/demo/game/data/Maps/boathouse/Textures/boathouse_back.png");
+}
+
+TEST(DemoBoathouseTurning, ThePieceCarriedOntoTheSquareSolvesAndTheTokenStaysDone) {
+    DemoPlayerData player("boathouse_turning");
+    WriteDemoSavedGame(player, "boathouse");
+    const std::vector<DemoShot> shots = player.Run("turning_play", {180, 290, 340, 640}, kTurnPiecePlay);
+    ASSERT_EQ(shots.size(), 4u);
+    for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
+    const DemoShot back = TurnPieceBoathouseBack();
+    ASSERT_EQ(back.width, 1024) << "the boathouse's back picture";
+
+    EXPECT_TRUE(DemoAtticTokenWaiting(shots[0], 8)) << "token 8 on the boathouse's shelf";
+    const DemoShot& open = shots[1];
+    EXPECT_TRUE(DemoAtticNear(open.At(kTurnPieceX, kTurnPieceY), 40, 170, 60, 30)) << "the green piece";
+    EXPECT_TRUE(DemoAtticNear(open.At(kTurnTargetX, kTurnPieceY), 150, 140, 120, 30)) << "the pale square";
+    // Carried: the piece follows the pointer, its start shows the plate.
+    const DemoShot& carried = shots[2];
+    EXPECT_TRUE(DemoAtticNear(carried.At(500, kTurnPieceY), 40, 170, 60, 30)) << "the piece at the pointer";
+    EXPECT_TRUE(DemoAtticNear(carried.At(kTurnPieceX - 16, kTurnPieceY), 60, 50, 40, 30)) << "its start left bare";
+    // Put on the square: solved, the window has closed.
+    EXPECT_LT(MeanDifference(shots[3], back, {380, 240, 620, 400}), 3.0) << "no window over the room";
+    EXPECT_TRUE(DemoAtticTokenDone(shots[3], 8));
+
+    const std::vector<DemoShot> again =
+        player.Run("turning_again", {180, 300}, DemoEvents({"70:click:512,322", "190:click:680,584"}));
+    ASSERT_EQ(again.size(), 2u);
+    EXPECT_TRUE(DemoAtticTokenDone(again[0], 8));
+    EXPECT_LT(MeanDifference(again[1], back, {380, 240, 620, 400}), 3.0) << "no window after a click on the done token";
+}
+
+}  // namespace

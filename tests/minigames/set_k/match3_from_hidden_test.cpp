@@ -1,0 +1,356 @@
+// The match-3 board played instead of a search (65) on the harness: the board read from the data,
+// a swap that comes back, a swap that clears the mark and solves, bonus pieces made by long runs,
+// the saved cells, the mended lamp panel and the ready-made runs that never go, and the drawing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/MiniGameRecords.h"
+#include "minigames/set_k/GameMatch3FromHidden.h"
+#include "tests/minigames/harness/SetTestSupport.h"
+#include "player/ProfileQueries.h"
+#include "player/SaveLocation.h"
+#include "player/SaveLocationOwner.h"
+#include "tests/minigames/set_k/SetKTestSupport.h"
+
+namespace {
+
+using set_k_fixture::kMatch3HiddenMoveFrames;
+using set_k_fixture::Match3HiddenCell;
+constexpr int kMatch3HiddenType = 65;
+
+std::string Match3HiddenCells(const std::vector<std::pair<int, int>>& cells) {
+    std::string text = "<Serialize><eng_vec_array size=\"" + std::to_string(cells.size()) + "\">";
+    for (const auto& [back, kind] : cells)
+        text += "<eng_vector x=\"" + std::to_string(back) + "\" y=\"" + std::to_string(kind) + "\"><x>" +
+                std::to_string(back) + "</x><y>" + std::to_string(kind) + "</y></eng_vector>";
+    return text + "</eng_vec_array></Serialize>";
+}
+
+class Match3FromHiddenTest : public SetKGameTest<CGameMatch3FromHidden> {
+protected:
+    CGameMatch3FromHidden* MakeBoard(const set_k_fixture::Edit& edit = {}) {
+        return Make(kMatch3HiddenType, set_k_fixture::Match3HiddenFixture(edit));
+    }
+    void Swap(int a, int b) {
+        for (int i : {a, b}) {
+            Click(Match3HiddenCell(i));
+            harness->frames(kMatch3HiddenMoveFrames);
+        }
+    }
+    std::vector<int> Kinds() const {
+        std::vector<int> kinds;
+        for (const auto& cell : game->m_vCells) kinds.push_back(cell->m_Piece.m_nKind);
+        return kinds;
+    }
+};
+
+TEST_F(Match3FromHiddenTest, TheBoardTakesItsClassesMarksAndFixedPiecesFromTheData) {
+    ASSERT_TRUE(MakeBoard());
+    EXPECT_EQ(Kinds(), (std::vector<int>{1, 0, 0, 0, 1, 1, 1, 0, 0}));
+    EXPECT_EQ(game->m_vCells[0]->m_nBack, 1);
+    EXPECT_EQ(game->m_vCells[1]->m_nBack, 0) << "a \"matrix_fill\" shorter than the board leaves the rest unmarked";
+    EXPECT_EQ(game->m_nState, CGameMatch3FromHidden::kIdle);
+
+    // "words" 2 on three cells: classes 2, then 1 past the text (no kind of class 1: empty).
+    ASSERT_TRUE(MakeBoard([](TWordsDesc& d) {
+        d.width = 3, d.height = 1;
+        d.words = "2";
+        d.matrix_fill = "0,1";
+    }));
+    EXPECT_EQ(Kinds(), (std::vector<int>{1, -1, -1}));
+    EXPECT_EQ(game->m_vCells[2]->m_nBack, 0);
+
+    // A fixed piece of "type_name" 2 at column 1, row 2 of a board 4 x 3 lands in cell 9 with its kind.
+    ASSERT_TRUE(MakeBoard([](TWordsDesc& d) {
+        d.width = 4, d.height = 3;
+        d.words = "3,2,3,2,2,3,2,3,3,3,3,2";
+        d.matrix_fill = "0";
+        d.special_counters_pos = {{"2", 1, 2, false}, {"2", 0, 3, false}, {"9", 0, 0, false}};
+    }));
+    EXPECT_EQ(game->m_vCells[9]->m_Piece.m_nKind, 1);
+    EXPECT_EQ(game->m_vCells[0]->m_Piece.m_nKind, 0) << "a record that does not exist places nothing";
+    EXPECT_TRUE(game->m_setMatched.empty());
+}
+
+TEST_F(Match3FromHiddenTest, ASwapWithoutARunGoesAndComesBack) {
+    ASSERT_TRUE(MakeBoard());
+    const std::string before = State();
+    Click(Match3HiddenCell(0));
+    harness->frame();
+    Click(Match3HiddenCell(1));
+    harness->frames(3);
+    EXPECT_EQ(game->m_nState, CGameMatch3FromHidden::kSwapping);
+    harness->frames(kMatch3HiddenMoveFrames);
+    EXPECT_EQ(game->m_nState, CGameMatch3FromHidden::kIdle);
+    EXPECT_EQ(State(), before);
+    EXPECT_FALSE(game->GetIsComplete());
+}
+
+TEST_F(Match3FromHiddenTest, ASwapThatClearsTheMarkSolvesAndSavesTheBottomRow) {
+    ASSERT_TRUE(MakeBoard());
+    Swap(3, 6);
+    EXPECT_FALSE(game->GetIsComplete()) << "two rows cleared, the mark on cell 0 stays";
+    EXPECT_EQ(game->m_vCells[0]->m_nBack, 1);
+
+    ASSERT_TRUE(MakeBoard());
+    Click(Match3HiddenCell(0));
+    harness->frames(2);
+    Click(Match3HiddenCell(3));
+    harness->frames(2);
+    const std::string during = game->SaveState().value_or("");
+    // The save plays the swap and the clearing to their end first.
+    EXPECT_EQ(RawStateText(during),
+              Match3HiddenCells({{0, -1}, {0, -1}, {0, -1}, {0, -1}, {0, -1}, {0, -1}, {0, 1}, {0, 0}, {0, 0}}));
+    EXPECT_EQ(game->m_nState, CGameMatch3FromHidden::kSolved);
+}
+
+TEST_F(Match3FromHiddenTest, RestoredCellsKeepTheirBackgroundAndKindUpToTheText) {
+    ASSERT_TRUE(MakeBoard());
+    ASSERT_TRUE(game->LoadState(Match3HiddenCells({{2, -1}, {0, 1}}).c_str()));
+    EXPECT_EQ(game->m_vCells[0]->m_nBack, 2);
+    EXPECT_EQ(game->m_vCells[0]->m_Piece.m_pSprite, nullptr);
+    EXPECT_EQ(game->m_vCells[1]->m_Piece.m_nKind, 1);
+    EXPECT_EQ(game->m_vCells[2]->m_Piece.m_nKind, 0) << "past the text the dealt piece stays";
+    EXPECT_FALSE(game->LoadState("not a state"));
+    // No mark left and the specials on the bottom row: solved on the restore.
+    ASSERT_TRUE(game->LoadState(Match3HiddenCells({{0, -1}, {0, -1}, {0, -1}, {0, -1}, {0, -1}, {0, -1}, {0, 1}}).c_str()));
+    EXPECT_EQ(game->m_nState, CGameMatch3FromHidden::kSolved);
+}
+
+TEST_F(Match3FromHiddenTest, LongRunsMakeCrossAndRowBonusesWhenTheLooksExist) {
+    struct Case {
+        int run;
+        int bonus;
+    };
+    for (const Case& c : {Case{5, CGameMatch3FromHidden::kBonusCross}, Case{4, CGameMatch3FromHidden::kBonusRow},
+                          Case{3, CGameMatch3FromHidden::kBonusNone}}) {
+        ASSERT_TRUE(MakeBoard([](TWordsDesc& d) {
+            d.width = 5, d.height = 1;
+            d.words = "2,2,2,2,2";
+            d.matrix_fill = "0,0,0,0,1";
+            d.type_no_demo = true;
+            for (int mutex : {2100, 2300}) {
+                TSpriteStates look;
+                look.mutex = mutex;
+                d.Sprites_Desc_States.push_back(look);
+            }
+        }));
+        for (int i = 0; i < c.run; ++i) {
+            game->m_vCells[static_cast<size_t>(i)]->m_Piece.m_pSprite = game->m_vPieceKinds[0];
+            game->m_vCells[static_cast<size_t>(i)]->m_Piece.m_nKind = 0;
+        }
+        ASSERT_EQ(game->FindMatches(), c.run >= 3);
+        TMatch3Cell* swapped = game->m_vCells[1].get();
+        game->MakeBonusFromRuns(swapped, swapped);
+        EXPECT_EQ(swapped->m_Piece.m_nBonus, c.bonus) << "a run of " << c.run;
+        EXPECT_EQ(swapped->m_bNewBonus, c.bonus != 0);
+    }
+}
+
+TEST_F(Match3FromHiddenTest, ACornerBombDestroysOnlyTheCellsOfItsBlockOnTheBoard) {
+    ASSERT_TRUE(MakeBoard());
+    game->m_setMatched.clear();
+    TMatch3Cell* corner = game->m_vCells[8].get();
+    corner->m_Piece.m_nBonus = CGameMatch3FromHidden::kBonusBomb;
+    game->DestroyCell(corner);
+    EXPECT_EQ(game->m_setMatched, (std::set<int>{4, 5, 7, 8}));
+    EXPECT_EQ(corner->m_Piece.m_nBonus, 0);
+}
+
+TEST_F(Match3FromHiddenTest, LampsLightInTurnAndGoDarkHalfASecondAfterTheLast) {
+    ASSERT_TRUE(MakeBoard([](TWordsDesc& d) {
+        for (int i = 0; i < 4; ++i) {
+            TSpriteStates lamp;
+            lamp.mutex = 300;
+            lamp.position = {0.0f, 120.0f + 20.0f * static_cast<float>(i)};
+            lamp.States = {"lamp0", "lamp_dark", "lamp2", "lamp_lit"};
+            d.Sprites_Desc_States.push_back(lamp);
+        }
+    }));
+    auto shown = [&]() {
+        std::vector<int> images;
+        for (TSpriteStates* lamp : game->m_LightPanel.m_vLamps) images.push_back(lamp->m_nImage);
+        return images;
+    };
+    EXPECT_EQ(shown(), (std::vector<int>{1, 1, 1, 1}));
+    for (int i = 0; i < 4; ++i) game->m_LightPanel.LightNext();
+    EXPECT_EQ(shown(), (std::vector<int>{3, 3, 3, 3}));
+    game->m_LightPanel.Update(0.49f);
+    EXPECT_EQ(shown(), (std::vector<int>{3, 3, 3, 3}));
+    game->m_LightPanel.Update(0.02f);
+    EXPECT_EQ(shown(), (std::vector<int>{1, 1, 1, 1}));
+    // Every lamp lit: the next one starts again at the first.
+    for (int i = 0; i < 5; ++i) game->m_LightPanel.LightNext();
+    EXPECT_EQ(shown(), (std::vector<int>{3, 1, 1, 1}));
+
+    // The mended panel: lamps that cannot show their dark image light nothing and the call ends.
+    for (TSpriteStates* lamp : game->m_LightPanel.m_vLamps) lamp->m_vImages[TSpriteStates::kStatesList].resize(1);
+    for (TSpriteStates* lamp : game->m_LightPanel.m_vLamps) lamp->m_nImage = 0;
+    game->m_LightPanel.LightNext();
+    EXPECT_EQ(shown(), (std::vector<int>{0, 0, 0, 0}));
+}
+
+TEST_F(Match3FromHiddenTest, ReadyMadeRunsOfTheOnlyFreshKindEndAndTheBoardPlays) {
+    // One kind of class 1: every new deal makes the run again; the removal stops after its passes.
+    ASSERT_TRUE(MakeBoard([](TWordsDesc& d) {
+        d.width = 3, d.height = 1;
+        d.words = "1,1,1";
+        d.matrix_fill = "1";
+        d.Sprites_Desc_States[0].mutex = 1;
+    }));
+    EXPECT_EQ(Kinds(), (std::vector<int>{0, 0, 0}));
+    EXPECT_TRUE(game->m_setMatched.empty());
+}
+
+TEST_F(Match3FromHiddenTest, TheBoardDrawsItsGroundsAndPieces) {
+    ASSERT_TRUE(MakeBoard());
+    harness->frame();
+    const TSpriteStates& back = *game->m_pBackGroundCellSprite;
+    EXPECT_FALSE(SpriteQuadExtents(*harness, back.m_vImages[TSpriteStates::kStatesList].at(1)).empty()) << "the mark";
+    EXPECT_FALSE(SpriteQuadExtents(*harness, back.m_vImages[TSpriteStates::kStatesList].at(0)).empty()) << "plain ground";
+    EXPECT_FALSE(SpriteQuadExtents(*harness, game->m_vPieceKinds[0]->m_vImages[TSpriteStates::kStatesList].at(0)).empty());
+    EXPECT_TRUE(DrawnQuadAt(harness->lastFrameDraws(), 300, 200, 332, 232)) << "cell 0 at the field origin";
+}
+
+TEST_F(Match3FromHiddenTest, ADragOfMoreThanTenUnitsSwapsWithTheNeighbourAndOfTenDoesNot) {
+    for (float reach : {11.0f, 10.0f}) {
+        ASSERT_TRUE(MakeBoard());
+        const engVector from = set_k_fixture::OnScreen(Match3HiddenCell(3));
+        // The last held point of a drag of four moves lies 4/5 of the way: `reach` from the press.
+        harness->drag(from, {from.x + reach * 1.25f, from.y}, 4);
+        if (reach > 10.0f) {
+            EXPECT_EQ(game->m_nState, CGameMatch3FromHidden::kSwapping) << "a drag of " << reach;
+            EXPECT_EQ(game->m_pSecondCell, game->m_vCells[4].get());
+        } else {
+            EXPECT_EQ(game->m_nState, CGameMatch3FromHidden::kIdle) << "a drag of " << reach;
+            EXPECT_EQ(game->m_pFirstCell, game->m_vCells[3].get()) << "the pressed cell stays selected";
+        }
+    }
+}
+
+TEST_F(Match3FromHiddenTest, AMarkNeedingTwoHitsOrOfTwoLayersOutlivesOneMatch) {
+    struct Case {
+        const char* fill;
+        const char* hits;
+        int backAfter;
+        int hitsAfter;
+    };
+    for (const Case& c : {Case{"1", "2", 1, 1}, Case{"2", "0", 1, 0}}) {
+        ASSERT_TRUE(MakeBoard([&](TWordsDesc& d) {
+            d.matrix_fill = c.fill;
+            d.iterations_matrix = c.hits;
+            // Two lamps: the first lit stays lit (the panel goes dark only after its last).
+            for (int i = 0; i < 2; ++i) {
+                TSpriteStates lamp;
+                lamp.mutex = 300;
+                lamp.position = {0.0f, 120.0f + 20.0f * static_cast<float>(i)};
+                lamp.States = {"lamp0", "lamp_dark", "lamp2", "lamp_lit"};
+                d.Sprites_Desc_States.push_back(lamp);
+            }
+        }));
+        Swap(0, 3);
+        EXPECT_EQ(game->m_vCells[0]->m_nBack, c.backAfter) << c.fill << "/" << c.hits;
+        EXPECT_EQ(game->m_vCells[0]->m_nHits, c.hitsAfter);
+        EXPECT_FALSE(game->GetIsComplete());
+        // A layer off lights a lamp; a hit that takes none lights nothing.
+        EXPECT_EQ(game->m_LightPanel.m_vLamps[0]->m_nImage, c.hitsAfter == 0 ? 3 : 1);
+    }
+}
+
+TEST_F(Match3FromHiddenTest, TheHintPulsesForItsPlaysAndWaitsAgain) {
+    ASSERT_TRUE(MakeBoard([](TWordsDesc& d) {
+        d.min_time_limit = 0.1f;
+        d.max_time_limit = 3.0f;
+    }));
+    int shown = 0;
+    for (int i = 0; i < 30 && shown == 0; ++i) {
+        harness->frame();
+        if (game->m_bHintShown) shown = 1;
+    }
+    ASSERT_EQ(shown, 1) << "a move is hinted once 0.1 s passed";
+    EXPECT_TRUE(game->m_pHintCell1 && game->m_pHintCell2);
+    int updates = 0;
+    while (game->m_bHintShown && updates < 10) {
+        harness->frame();
+        ++updates;
+    }
+    EXPECT_EQ(updates, 3) << "without a hint animation every update is one play";
+    EXPECT_FALSE(game->m_pHintCell1);
+}
+
+TEST_F(Match3FromHiddenTest, ABonusButtonSpendsItsCounterAndClearsTheWholeRow) {
+    ASSERT_TRUE(MakeBoard([](TWordsDesc& d) {
+        TSpriteStates button;
+        button.mutex = 500;
+        button.id = 7;
+        button.position = {200.0f, 0.0f};
+        button.need_states = "m3_lines";
+        button.neighbors = "bonus_effect_full_line";
+        button.States = {"m3_button0", "m3_button1", "m3_button2", "m3_button3", "m3_button4"};
+        d.Sprites_Desc_States.push_back(button);
+    }));
+    SaveLocationOwner* profile = GetProfileQueries().CurrentProfile();
+    ASSERT_TRUE(profile);
+    TSaveLocation& save = profile->GetActiveSaveLocation();
+    TSpriteStates* button = game->m_vBonusButtons.at(0);
+    harness->frame();
+    EXPECT_EQ(button->m_nImage, 4) << "no counter: unavailable";
+    save.EnsureCounter("m3_lines", 2, false);
+    harness->frame();
+    EXPECT_TRUE(button->active_factor);
+    Click({200.0f, 0.0f});
+    EXPECT_EQ(game->m_pSelectedBonusButton, button);
+    EXPECT_EQ(button->m_nImage, 3);
+    Click(Match3HiddenCell(4));
+    harness->frames(kMatch3HiddenMoveFrames);
+    EXPECT_EQ(save.GetCounter("m3_lines", true), 1);
+    EXPECT_EQ(game->m_pSelectedBonusButton, nullptr);
+    // Row 1 is gone; row 0 fell into it and the top row is empty.
+    EXPECT_EQ(Kinds(), (std::vector<int>{-1, -1, -1, 1, 0, 0, 1, 0, 0}));
+    EXPECT_EQ(game->m_vCells[0]->m_nBack, 1) << "the mark was on row 0";
+}
+
+TEST_F(Match3FromHiddenTest, OnlyTheSceneThatNamesTheBoardLinksItAndAFreeBoardLinksNothing) {
+    // Named by the location, whose scene has nothing left to find: the re-linking takes the mark off
+    // (the specials still stand above the bottom row).
+    MiniGameFixture named = set_k_fixture::Match3HiddenFixture();
+    named.locationHelperGame = "1";
+    harness = std::make_unique<MiniGameHarness>();
+    ASSERT_TRUE(harness->make(kMatch3HiddenType, named));
+    game = dynamic_cast<CGameMatch3FromHidden*>(harness->game());
+    ASSERT_TRUE(game);
+    ASSERT_TRUE(game->m_pLinkedGame);
+    EXPECT_EQ(game->m_vCells[0]->m_nBack, 0);
+
+    // A board the location does not name, or one of free play, plays alone: the mark stays.
+    for (bool freePlay : {false, true}) {
+        MiniGameFixture alone = set_k_fixture::Match3HiddenFixture();
+        alone.locationHelperGame = freePlay ? "1" : "";
+        alone.game.free_play_game = freePlay;
+        ASSERT_TRUE(Make(kMatch3HiddenType, alone));
+        EXPECT_FALSE(game->m_pLinkedGame) << "free play " << freePlay;
+        EXPECT_EQ(game->m_vCells[0]->m_nBack, 1);
+    }
+}
+
+TEST_F(Match3FromHiddenTest, WithNoMoveLeftTheBoardIsDealtAnewOnceTheHintDelayPassed) {
+    // A C A in one row: no swap makes a run. The only kind of class 1 is A (the first record).
+    ASSERT_TRUE(MakeBoard([](TWordsDesc& d) {
+        d.width = 3, d.height = 1;
+        d.words = "1,3,1";
+        d.matrix_fill = "1";
+        d.min_time_limit = 0.5f;
+        d.Sprites_Desc_States[1].mutex = 3;
+        d.Sprites_Desc_States[0].mutex = 1;
+    }));
+    ASSERT_EQ(Kinds(), (std::vector<int>{0, 1, 0}));
+    harness->frames(20);
+    EXPECT_EQ(Kinds(), (std::vector<int>{0, 1, 0})) << "the delay has not passed";
+    harness->frames(30);
+    EXPECT_EQ(Kinds(), (std::vector<int>{0, 0, 0})) << "every cell dealt a class-1 piece";
+    EXPECT_FALSE(game->m_bHintShown);
+}
+
+}  // namespace

@@ -11,6 +11,7 @@
 #include "minigames/set_f/ConnectRope5.h"
 #include "minigames/set_f/Dictionary.h"
 #include "minigames/set_f/EightQueens.h"
+#include "minigames/set_f/EnergyChain3.h"
 #include "minigames/set_f/FindPair.h"
 #include "minigames/set_f/FindSameObjects2.h"
 #include "minigames/set_f/Graph.h"
@@ -77,4 +78,5 @@ void RegisterMiniGamesSetF() {
     RegisterGameClassOf<CCollectLayers6>("CCollectLayers6");
     RegisterGameClassOf<CFindSameObjects2>("CFindSameObjects2");
     RegisterGameClassOf<CFindPair>("CFindPair");
+    RegisterGameClassOf<CEnergyChain_3>("CEnergyChain_3");
 }

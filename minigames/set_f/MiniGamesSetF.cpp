@@ -14,6 +14,7 @@
 #include "minigames/set_f/EnergyChain3.h"
 #include "minigames/set_f/FindPair.h"
 #include "minigames/set_f/FindSameObjects2.h"
+#include "minigames/set_f/GoCatchCat.h"
 #include "minigames/set_f/Graph.h"
 #include "minigames/set_f/IntersecRaysInPoint.h"
 #include "minigames/set_f/Magnets.h"
@@ -79,4 +80,5 @@ void RegisterMiniGamesSetF() {
     RegisterGameClassOf<CFindSameObjects2>("CFindSameObjects2");
     RegisterGameClassOf<CFindPair>("CFindPair");
     RegisterGameClassOf<CEnergyChain_3>("CEnergyChain_3");
+    RegisterGameClassOf<CGoCatchCat>("CGoCatchCat");
 }

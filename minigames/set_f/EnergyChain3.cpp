@@ -216,7 +216,8 @@ bool CEnergyChain_3::InitFromDescription(const std::string& fileName) {
     m_pWalker = GetSpriteById(kWalkerSprite);
     m_pFollower = GetSpriteById(kFollowerSprite);
     m_bInert = !GetSpriteById(kCellSprite) || !m_pHand || !m_pWalker || !m_pFollower;
-    if (m_bInert) NoteBadData("sprites 1 to 4 (cells, hand, creature, follower) are needed; the crane stays still");
+    // A description that did not read has been logged already.
+    if (m_bInert && read) NoteBadData("sprites 1 to 4 (cells, hand, creature, follower) are needed; the crane stays still");
     Reset();
     if (!m_pMovie) m_pMovie = MakeGameMovie(words.steam_right_anim);
     if (m_pMovie) {

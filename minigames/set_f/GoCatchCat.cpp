@@ -298,7 +298,8 @@ bool CGoCatchCat::InitFromDescription(const std::string& fileName) {
         m_nPhase = kPhaseTurn;
         Reset();
     } else {
-        NoteBadData("no cell sprite 1 or cat sprite 101; the board stays still");
+        // A description that did not read has been logged already.
+        if (read) NoteBadData("no cell sprite 1 or cat sprite 101; the board stays still");
         m_nPhase = kPhaseInert;
     }
     StampGate();

@@ -3,6 +3,7 @@
 #include "flow/GameFactory.h"
 #include "minigames/set_f/AssembleSprites.h"
 #include "minigames/set_f/AssembleSprites2.h"
+#include "minigames/set_f/CameraLabyrinth.h"
 #include "minigames/set_f/CollectLayers6.h"
 #include "minigames/set_f/CollectLayers7.h"
 #include "minigames/set_f/CollectLayers8.h"
@@ -14,6 +15,7 @@
 #include "minigames/set_f/EnergyChain3.h"
 #include "minigames/set_f/FindPair.h"
 #include "minigames/set_f/FindSameObjects2.h"
+#include "minigames/set_f/FlySprite.h"
 #include "minigames/set_f/GoCatchCat.h"
 #include "minigames/set_f/Graph.h"
 #include "minigames/set_f/IntersecRaysInPoint.h"
@@ -81,4 +83,6 @@ void RegisterMiniGamesSetF() {
     RegisterGameClassOf<CFindPair>("CFindPair");
     RegisterGameClassOf<CEnergyChain_3>("CEnergyChain_3");
     RegisterGameClassOf<CGoCatchCat>("CGoCatchCat");
+    RegisterGameClassOf<CCameraLabyrinth>("CCameraLabyrinth");
+    RegisterGameClassOf<CFlySprite>("CFlySprite");
 }

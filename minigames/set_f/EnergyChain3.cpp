@@ -467,7 +467,7 @@ void CEnergyChain_3::StepCarry(float dt) {
         ShowImageIfHas(&block, kImageNormal, 2);
         if (!handMoving) {
             PlayDataSound(hand.user_sound2, "m_pHand->m_srUserSound2.c_str()");
-            block.position = block.m_vStartPosition = m_vBlockGoal;
+            block.position = m_vBlockGoal;
             m_bGoalsTaken = false;
             if (FindExitColumn()) {
                 m_bSolved = true;

@@ -373,7 +373,7 @@ void CGoCatchCat::Reset() {
     m_bLastStep = false;
     m_pShotCell = nullptr;
     m_fShotTime = 0.0f;
-    if (m_nPhase != kPhaseIntro) m_nPhase = kPhaseTurn;
+    m_nPhase = kPhaseTurn;
     if (!m_pCat || m_pCat->position == engVector{kOffBoard, kOffBoard}) {
         if (m_pCat) NoteBadData("the cat's start cell (\"need_position\") lies off the board; the board stays still");
         m_nPhase = kPhaseInert;

@@ -77,6 +77,21 @@ TEST_F(CatTrapTest, TheMiddleCellTrapsTheCatAndAWrongCellLetsItEscapeToANewBoard
     EXPECT_GE(FramesUntilClosed(60), 0);
 }
 
+TEST_F(CatTrapTest, TheWonGameClosesItsWindowAtOnceInsteadOfShowingItsWin) {
+    MiniGameFixture fixture = set_f_fixture::Fixture(kCatTrapType, set_f_fixture::CatDescription());
+    fixture.game.time_win = 2.0f;
+    harness.reset();
+    harness = std::make_unique<MiniGameHarness>();
+    ASSERT_TRUE(harness->make(kCatTrapType, fixture));
+    game = dynamic_cast<CGoCatchCat*>(harness->game());
+    ASSERT_NE(game, nullptr);
+    harness->move(100, 700);
+    harness->frames(50);
+    ClickCell(1);
+    // The pause of 0.1 s, then the close at once: well within the two seconds of the win.
+    EXPECT_GE(FramesUntilClosed(20), 0);
+}
+
 TEST_F(CatTrapTest, AStepOfOneBlocksEveryOrdinaryCellButTheCatsAndBelowOneNone) {
     TWordsDesc d = CatTrapBoard(3, 2, 1, 0);
     d.iterations_matrix = "1|1|1|2|1|0";

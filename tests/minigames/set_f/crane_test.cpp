@@ -71,6 +71,23 @@ TEST_F(CraneTest, TheBlockCarriedOntoTheLeftCellOpensThePassageAndTheRescueClose
     EXPECT_GE(FramesUntilClosed(600), 0) << "the creature lifted out and the window closed";
 }
 
+TEST_F(CraneTest, TheCompletedCraneClosesItsWindowAtOnceInsteadOfShowingItsWin) {
+    MiniGameFixture fixture = set_f_fixture::Fixture(kCraneType, set_f_fixture::CraneDescription());
+    fixture.game.time_win = 2.0f;
+    harness.reset();
+    harness = std::make_unique<MiniGameHarness>();
+    ASSERT_TRUE(harness->make(kCraneType, fixture));
+    game = dynamic_cast<CEnergyChain_3*>(harness->game());
+    ASSERT_NE(game, nullptr);
+    harness->frames(50);
+    game->Skip();
+    int frames = 0;
+    while (frames < 600 && !Closed() && !game->completeFlag) harness->frame(), ++frames;
+    ASSERT_LT(frames, 600);
+    // Complete: the next frames ask for the close; a win of two seconds is never shown.
+    EXPECT_GE(FramesUntilClosed(10), 0);
+}
+
 TEST_F(CraneTest, AMaskOfTheOuterColumnsIsLiftableOnlyWhenBothAreFreeAbove) {
     // Block 11 on the bottom row, its mask in columns 0 and 2; block 12 of one cell above it in the
     // column named in each case.

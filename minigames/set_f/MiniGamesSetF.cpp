@@ -24,6 +24,7 @@
 #include "minigames/set_f/MoveOnInstruction.h"
 #include "minigames/set_f/MoveOnInstruction2.h"
 #include "minigames/set_f/MoveInPath5.h"
+#include "minigames/set_f/MoveInPath6.h"
 #include "minigames/set_f/MoveInPath8.h"
 #include "minigames/set_f/MoveSptToField.h"
 #include "minigames/set_f/OneTouchDraw.h"
@@ -85,4 +86,5 @@ void RegisterMiniGamesSetF() {
     RegisterGameClassOf<CGoCatchCat>("CGoCatchCat");
     RegisterGameClassOf<CCameraLabyrinth>("CCameraLabyrinth");
     RegisterGameClassOf<CFlySprite>("CFlySprite");
+    RegisterGameClassOf<CMoveInPath_6>("CMoveInPath_6");
 }

@@ -25,6 +25,8 @@ public:
     engVector Evaluate(float t) const;
     // (9999, 9999) stands for the cursor; the new last point is selected.
     void AddPoint(engVector p);
+    // The control points replaced by the given ones.
+    void SetPoints(const std::vector<engVector>& replacement) { points = replacement; }
     void DeleteSelectedPoint();
     void Edit(uint8_t& continuous);
     void Draw();

@@ -3,6 +3,7 @@
 #include "flow/GameFactory.h"
 #include "minigames/set_f/AssembleSprites.h"
 #include "minigames/set_f/AssembleSprites2.h"
+#include "minigames/set_f/CameraLabyrinth.h"
 #include "minigames/set_f/CollectLayers6.h"
 #include "minigames/set_f/CollectLayers7.h"
 #include "minigames/set_f/CollectLayers8.h"
@@ -11,8 +12,11 @@
 #include "minigames/set_f/ConnectRope5.h"
 #include "minigames/set_f/Dictionary.h"
 #include "minigames/set_f/EightQueens.h"
+#include "minigames/set_f/EnergyChain3.h"
 #include "minigames/set_f/FindPair.h"
 #include "minigames/set_f/FindSameObjects2.h"
+#include "minigames/set_f/FlySprite.h"
+#include "minigames/set_f/GoCatchCat.h"
 #include "minigames/set_f/Graph.h"
 #include "minigames/set_f/IntersecRaysInPoint.h"
 #include "minigames/set_f/Magnets.h"
@@ -20,6 +24,7 @@
 #include "minigames/set_f/MoveOnInstruction.h"
 #include "minigames/set_f/MoveOnInstruction2.h"
 #include "minigames/set_f/MoveInPath5.h"
+#include "minigames/set_f/MoveInPath6.h"
 #include "minigames/set_f/MoveInPath8.h"
 #include "minigames/set_f/MoveSptToField.h"
 #include "minigames/set_f/OneTouchDraw.h"
@@ -77,4 +82,9 @@ void RegisterMiniGamesSetF() {
     RegisterGameClassOf<CCollectLayers6>("CCollectLayers6");
     RegisterGameClassOf<CFindSameObjects2>("CFindSameObjects2");
     RegisterGameClassOf<CFindPair>("CFindPair");
+    RegisterGameClassOf<CEnergyChain_3>("CEnergyChain_3");
+    RegisterGameClassOf<CGoCatchCat>("CGoCatchCat");
+    RegisterGameClassOf<CCameraLabyrinth>("CCameraLabyrinth");
+    RegisterGameClassOf<CFlySprite>("CFlySprite");
+    RegisterGameClassOf<CMoveInPath_6>("CMoveInPath_6");
 }

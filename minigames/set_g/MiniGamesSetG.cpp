@@ -33,6 +33,7 @@
 #include "minigames/set_g/SwapStates2.h"
 #include "minigames/set_g/SwapObject8.h"
 #include "minigames/set_g/ScheduleFilm.h"
+#include "minigames/set_g/Labyrinth.h"
 
 void RegisterMiniGamesSetG() {
     RegisterGameClassOf<CCasket>("CCasket");
@@ -68,4 +69,5 @@ void RegisterMiniGamesSetG() {
     RegisterGameClassOf<CCatchRunner_2>("CCatchRunner_2");
     RegisterGameClassOf<CCatchRunner>("CCatchRunner");
     RegisterGameClassOf<CMoveInPath_4>("CMoveInPath_4");
+    RegisterGameClassOf<Clabyrinth>("Clabyrinth");
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/DebugDraw.h"
 #include "core/MediaServices.h"
 #include "core/SpriteHitTest.h"
 #include "engine/gfx/Sprite.h"

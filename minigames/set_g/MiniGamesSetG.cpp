@@ -34,6 +34,7 @@
 #include "minigames/set_g/SwapObject8.h"
 #include "minigames/set_g/ScheduleFilm.h"
 #include "minigames/set_g/Labyrinth.h"
+#include "minigames/set_g/SpriteOnTheWay.h"
 
 void RegisterMiniGamesSetG() {
     RegisterGameClassOf<CCasket>("CCasket");
@@ -70,4 +71,5 @@ void RegisterMiniGamesSetG() {
     RegisterGameClassOf<CCatchRunner>("CCatchRunner");
     RegisterGameClassOf<CMoveInPath_4>("CMoveInPath_4");
     RegisterGameClassOf<Clabyrinth>("Clabyrinth");
+    RegisterGameClassOf<CSpriteOnTheWay>("CSpriteOnTheWay");
 }

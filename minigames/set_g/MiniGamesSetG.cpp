@@ -35,6 +35,7 @@
 #include "minigames/set_g/ScheduleFilm.h"
 #include "minigames/set_g/Labyrinth.h"
 #include "minigames/set_g/SpriteOnTheWay.h"
+#include "minigames/set_g/ConnectRope4.h"
 
 void RegisterMiniGamesSetG() {
     RegisterGameClassOf<CCasket>("CCasket");
@@ -72,4 +73,5 @@ void RegisterMiniGamesSetG() {
     RegisterGameClassOf<CMoveInPath_4>("CMoveInPath_4");
     RegisterGameClassOf<Clabyrinth>("Clabyrinth");
     RegisterGameClassOf<CSpriteOnTheWay>("CSpriteOnTheWay");
+    RegisterGameClassOf<CConnectRope_4>("CConnectRope_4");
 }

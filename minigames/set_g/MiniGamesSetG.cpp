@@ -36,6 +36,7 @@
 #include "minigames/set_g/Labyrinth.h"
 #include "minigames/set_g/SpriteOnTheWay.h"
 #include "minigames/set_g/ConnectRope4.h"
+#include "minigames/set_g/Tabletop.h"
 
 void RegisterMiniGamesSetG() {
     RegisterGameClassOf<CCasket>("CCasket");
@@ -74,4 +75,5 @@ void RegisterMiniGamesSetG() {
     RegisterGameClassOf<Clabyrinth>("Clabyrinth");
     RegisterGameClassOf<CSpriteOnTheWay>("CSpriteOnTheWay");
     RegisterGameClassOf<CConnectRope_4>("CConnectRope_4");
+    RegisterGameClassOf<CTabletop>("CTabletop");
 }

@@ -82,6 +82,9 @@ struct MiniGameFixture {
     std::map<std::string, float> movies;
     // Particle emitter names the data gives: the particle service makes emitters of these alone.
     std::set<std::string> emitters;
+    // Animation names world objects of the data play (their turns): the animation service makes
+    // animations of these alone.
+    std::set<std::string> animations;
 
     // The same fixture whose sprite names resolve to nothing (no picture, no declaration).
     MiniGameFixture WithoutSprites() const;

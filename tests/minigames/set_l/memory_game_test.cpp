@@ -14,6 +14,7 @@
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/harness/StateTexts.h"
 #include "tests/minigames/set_l/SetLTestSupport.h"
+#include "world/SpriteWorldObject.h"
 #include "world/WorldObject.h"
 #include "world/WorldObjectRegistry.h"
 #include "xml/XmlFiles.h"
@@ -192,6 +193,24 @@ TEST_F(MemoryGameTest, TheDealMakesOnlyThisGamesEntryAnew) {
     GameEntry* own = registry.GetGameEntry(game);
     ASSERT_NE(own, nullptr);
     EXPECT_EQ(own->objects.size(), 2u) << "the earlier cards went with the old entry";
+}
+
+TEST_F(MemoryGameTest, TheCardsTurnWithTheirAnimations) {
+    ASSERT_TRUE(MakeMemory());
+    auto* first = dynamic_cast<CSpriteWorldObject*>(game->m_vCards[0]);
+    auto* second = dynamic_cast<CSpriteWorldObject*>(game->m_vCards[1]);
+    ASSERT_TRUE(first && second);
+    ASSERT_GE(first->shirtAnimation, 0);
+    ASSERT_GE(first->imageAnimation, 0);
+    // Dealt face up, turned down: each plays, and then keeps, its turn to the back.
+    EXPECT_EQ(first->flipAnimation, first->shirtAnimation);
+    harness->frames(20);
+    EXPECT_EQ(first->flipAnimation, first->shirtAnimation) << "the back's last frame stays";
+    // A press turns the card up with its turn to the face; the other keeps its back.
+    MemoryHold(MemoryCellMiddle(0), true);
+    harness->frame();
+    EXPECT_EQ(first->flipAnimation, first->imageAnimation);
+    EXPECT_EQ(second->flipAnimation, second->shirtAnimation);
 }
 
 }  // namespace

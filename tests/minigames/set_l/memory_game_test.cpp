@@ -6,6 +6,7 @@
 // and the deal that makes only this game's registry entry anew.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -211,6 +212,10 @@ TEST_F(MemoryGameTest, TheCardsTurnWithTheirAnimations) {
     harness->frame();
     EXPECT_EQ(first->flipAnimation, first->imageAnimation);
     EXPECT_EQ(second->flipAnimation, second->shirtAnimation);
+    // The turns are what the cards draw, each at its card's place.
+    const std::vector<engVector> drawn = harness->lastFrameAnimations();
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(std::fabs(drawn[1].x - drawn[0].x), 100.0f);
 }
 
 }  // namespace

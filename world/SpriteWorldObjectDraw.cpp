@@ -275,7 +275,14 @@ void CSpriteWorldObject::DrawSelf(const CRenderContext* ctx) {
                 PlayOverTweens(view.st, true);
                 hoverTweensOn = false;
             }
-            if (mesh && view.st->discord) {
+            IAnimationService* animations = flipAnimation != -1 ? GetMediaServices().animations : nullptr;
+            if (animations) {
+                // A turn between the two sides (or the back it ends on) stands for the sprite, as
+                // in the direct draw.
+                const engVector screen = ctx->m.TransformPoint({0.0f, 0.0f});
+                animations->RenderAnimation(flipAnimation, screen.x, screen.y, GetRotation(), GetScaleX(),
+                                            SpriteDrawByteTimes(255.0f - hoverLevel, a));
+            } else if (mesh && view.st->discord) {
                 CRenderContext local = *ctx;
                 local.alpha = SpriteDrawByteTimes(255.0f - hoverLevel, ctx->alpha);
                 const float hx = plain ? plain->hotX : 0.0f, hy = plain ? plain->hotY : 0.0f;

@@ -1,6 +1,7 @@
 // The demo's frame animations: the animation list "data/Scripts/Animations/Animations.xml", a
 // two-part spinning coin (eight frames of distinct colours, four per part) and "cursor_anim", with
-// their resource script and texture; the coin is added to the main menu scene's decor.
+// their resource script and texture; the coin is added to the main menu scene's decor. The vault's
+// memory cards turn with two more (their texture is the vault's).
 #include <stb_image_write.h>
 
 #include <cstdint>
@@ -45,7 +46,13 @@ const char* kDemoAnimationScript =
     "Animation anim_coin_back\n{\n  texture = tex_anim_coin\n  rect = 128, 0, 32, 32\n  hotspot = 16, 16\n"
     "  frames = 4\n  fps = 8\n  mode = FORWARD, LOOP\n}\n"
     "Animation anim_cursor_glow\n{\n  texture = tex_anim_coin\n  rect = 0, 0, 32, 32\n  hotspot = 16, 16\n"
-    "  frames = 8\n  fps = 12\n  mode = FORWARD, LOOP\n}\n";
+    "  frames = 8\n  fps = 12\n  mode = FORWARD, LOOP\n}\n"
+    // The vault's memory cards turning: two frames each (narrow, then whole), back then face.
+    "Texture tex_anim_vault_card\n{\n  filename = \"data/Maps/vault/Textures/vault_card_turns.png\"\n}\n"
+    "Animation anim_vault_card_to_back\n{\n  texture = tex_anim_vault_card\n  rect = 0, 0, 80, 100\n"
+    "  frames = 2\n  fps = 10\n  mode = FORWARD, NOLOOP\n}\n"
+    "Animation anim_vault_card_to_face\n{\n  texture = tex_anim_vault_card\n  rect = 160, 0, 80, 100\n"
+    "  frames = 2\n  fps = 10\n  mode = FORWARD, NOLOOP\n}\n";
 
 std::string DemoAnimationFile(std::initializer_list<const char*> parts) {
     std::string text = "<Animation>\n  <Resource path=\"data/Scripts/Animations/animations.res\">\n";
@@ -57,6 +64,8 @@ const char* kDemoAnimationList =
     "<Animations>\n"
     "  <Animation><name>coin</name><path>data/Scripts/Animations/coin.xml</path></Animation>\n"
     "  <Animation><name>cursor_anim</name><path>data/Scripts/Animations/cursor_anim.xml</path></Animation>\n"
+    "  <Animation><name>vault_card_to_back</name><path>data/Scripts/Animations/vault_card_to_back.xml</path></Animation>\n"
+    "  <Animation><name>vault_card_to_face</name><path>data/Scripts/Animations/vault_card_to_face.xml</path></Animation>\n"
     "</Animations>\n";
 
 // The main menu's decor: the coin, half a second after the menu shows, then after every turn a
@@ -78,6 +87,8 @@ DEMO_STEP(scenes_animations) {
            demo::WriteText(dir / "animations.res", kDemoAnimationScript) &&
            demo::WriteText(dir / "coin.xml", DemoAnimationFile({"anim_coin_front", "anim_coin_back"})) &&
            demo::WriteText(dir / "cursor_anim.xml", DemoAnimationFile({"anim_cursor_glow"})) &&
+           demo::WriteText(dir / "vault_card_to_back.xml", DemoAnimationFile({"anim_vault_card_to_back"})) &&
+           demo::WriteText(dir / "vault_card_to_face.xml", DemoAnimationFile({"anim_vault_card_to_face"})) &&
            demo::WriteText(dir / "Animations.xml", kDemoAnimationList) &&
            demo::WriteText(root / "Data/Scripts/Scenes/AuthorizeAnim.xml", kDemoMenuDecor);
 }

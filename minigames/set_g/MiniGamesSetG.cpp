@@ -37,6 +37,10 @@
 #include "minigames/set_g/SwapStates2.h"
 #include "minigames/set_g/SwapObject8.h"
 #include "minigames/set_g/ScheduleFilm.h"
+#include "minigames/set_g/Labyrinth.h"
+#include "minigames/set_g/SpriteOnTheWay.h"
+#include "minigames/set_g/ConnectRope4.h"
+#include "minigames/set_g/Tabletop.h"
 
 void RegisterMiniGamesSetG() {
     RegisterGameClassOf<CCasket>("CCasket");
@@ -76,4 +80,8 @@ void RegisterMiniGamesSetG() {
     RegisterGameClassOf<CDarklabyrinth>("CDarklabyrinth");
     RegisterGameClassOf<CFindStep>("CFindStep");
     RegisterGameClassOf<CFlashlight>("CFlashlight");
+    RegisterGameClassOf<Clabyrinth>("Clabyrinth");
+    RegisterGameClassOf<CSpriteOnTheWay>("CSpriteOnTheWay");
+    RegisterGameClassOf<CConnectRope_4>("CConnectRope_4");
+    RegisterGameClassOf<CTabletop>("CTabletop");
 }

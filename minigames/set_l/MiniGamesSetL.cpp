@@ -32,6 +32,7 @@
 #include "minigames/set_l/StoneLines.h"
 #include "minigames/set_l/Table.h"
 #include "minigames/set_l/SwapCounters.h"
+#include "minigames/set_l/MemoryGame.h"
 
 void RegisterMiniGamesSetL() {
     RegisterGameClassOf<CSwapCounters>("CSwapCounters");
@@ -66,4 +67,5 @@ void RegisterMiniGamesSetL() {
     RegisterGameClassOf<CFlower>("CFlower");
     RegisterGameClassOf<CAllToInventoryGame>("CAllToInventoryGame");
     RegisterGameClassOf<CFindPairMiniGame>("CFindPairMiniGame");
+    RegisterGameClassOf<CMemoryGame>("CMemoryGame");
 }

@@ -85,6 +85,9 @@ struct MiniGameFixture {
     // The "helper_game_number" of the plain location (game 0) of a mini-window game: "1" names the
     // game under test as the location's helper game (empty: none).
     std::string locationHelperGame;
+    // Animation names world objects of the data play (their turns): the animation service makes
+    // animations of these alone.
+    std::set<std::string> animations;
 
     // The same fixture whose sprite names resolve to nothing (no picture, no declaration).
     MiniGameFixture WithoutSprites() const;

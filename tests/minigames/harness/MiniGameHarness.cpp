@@ -302,6 +302,7 @@ void MiniGameHarness::WriteGameFolder() {
     for (const auto& [path, text] : fixture_.files) wanted.texts[path] = text;
     // The fake particle service makes emitters of the names the fixture declares, none of others.
     world_->particles.known = fixture_.emitters;
+    world_->animations.known = fixture_.animations;
     for (const auto& [name, seconds] : fixture_.movies) {
         TTarvexMovie movie;
         movie.life_time = seconds;

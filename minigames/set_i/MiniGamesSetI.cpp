@@ -6,6 +6,7 @@
 #include "minigames/set_i/CellGraphTokens.h"
 #include "minigames/set_i/ClickGroupsInOrder.h"
 #include "minigames/set_i/CodeOrderButtons.h"
+#include "minigames/set_i/DiscTowers.h"
 #include "minigames/set_i/ExhibitsInStages.h"
 #include "minigames/set_i/FitToSolution.h"
 #include "minigames/set_i/FrescoTiles.h"
@@ -66,4 +67,5 @@ void RegisterMiniGamesSetI() {
     RegisterGameClassOf<CHeightControl2>("CHeightControl2");
     RegisterGameClassOf<CMemory>("CMemory");
     RegisterGameClassOf<CFindSameObjects>("CFindSameObjects");
+    RegisterGameClassOf<CHanoiTower>("CHanoiTower");
 }

@@ -30,6 +30,7 @@
 #include "minigames/set_i/SwapAlongDiscPaths.h"
 #include "minigames/set_i/SynchronisedSpinners.h"
 #include "minigames/set_i/TiedByRopes.h"
+#include "minigames/set_i/TransformOntoOutlines.h"
 #include "minigames/set_i/TurnedTogether.h"
 #include "minigames/set_i/WheelsAndSliders.h"
 #include "minigames/set_i/WindMover.h"
@@ -68,4 +69,5 @@ void RegisterMiniGamesSetI() {
     RegisterGameClassOf<CMemory>("CMemory");
     RegisterGameClassOf<CFindSameObjects>("CFindSameObjects");
     RegisterGameClassOf<CHanoiTower>("CHanoiTower");
+    RegisterGameClassOf<CTransformSprite>("CTransformSprite");
 }

@@ -21,6 +21,7 @@
 #include "minigames/set_i/NeighbourSwap.h"
 #include "minigames/set_i/ObjectOnPoints.h"
 #include "minigames/set_i/NodeCycles.h"
+#include "minigames/set_i/ObjectUseScene.h"
 #include "minigames/set_i/PairsInStages.h"
 #include "minigames/set_i/PlacedAndTurned.h"
 #include "minigames/set_i/ReelsCaught.h"
@@ -70,4 +71,5 @@ void RegisterMiniGamesSetI() {
     RegisterGameClassOf<CFindSameObjects>("CFindSameObjects");
     RegisterGameClassOf<CHanoiTower>("CHanoiTower");
     RegisterGameClassOf<CTransformSprite>("CTransformSprite");
+    RegisterGameClassOf<CMorphObjectGame>("CMorphObjectGame");
 }

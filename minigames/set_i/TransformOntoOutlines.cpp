@@ -50,6 +50,8 @@ float* TransformMember(TSpriteTransform& t, int kind) {
 }
 }  // namespace
 
+CTransformSprite::CTransformSprite() = default;
+
 CTransformSprite::~CTransformSprite() {
     DestroyHintMovies();
     DestroyGameMovie(m_pButtonMovie);

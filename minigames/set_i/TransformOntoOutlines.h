@@ -34,6 +34,7 @@ public:
                          kStretchXSlider = 14, kStretchYSlider = 15, kRotationButton = 19;
     static constexpr int kLookNormal = 1, kLookHover = 2, kLookActive = 3, kLookAtTarget = 4, kLookDragged = 5;
 
+    CTransformSprite();
     ~CTransformSprite() override;
 
     bool Init() override;

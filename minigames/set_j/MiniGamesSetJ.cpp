@@ -15,6 +15,7 @@
 #include "minigames/set_j/GatherColumn2.h"
 #include "minigames/set_j/GatherObjectInCircle.h"
 #include "minigames/set_j/KnightsMove.h"
+#include "minigames/set_j/LaserBeams.h"
 #include "minigames/set_j/Labirint.h"
 #include "minigames/set_j/LinkedObjects.h"
 #include "minigames/set_j/PushNeighbor.h"
@@ -53,4 +54,5 @@ void RegisterMiniGamesSetJ() {
     RegisterGameClassOf<CExchangeMirror>("CExchangeMirror");
     RegisterGameClassOf<CCollectLayers2>("CCollectLayers2");
     RegisterGameClassOf<CCollectLayers>("CCollectLayers");
+    RegisterGameClassOf<CLaser>("CLaser");
 }

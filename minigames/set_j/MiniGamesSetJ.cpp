@@ -7,6 +7,7 @@
 #include "minigames/set_j/CollectLayers.h"
 #include "minigames/set_j/CollectLayers2.h"
 #include "minigames/set_j/CollectorPuzzle2.h"
+#include "minigames/set_j/ColourGun.h"
 #include "minigames/set_j/CommunicationLink.h"
 #include "minigames/set_j/EqualDiameters.h"
 #include "minigames/set_j/ExchangeMirror.h"
@@ -55,4 +56,5 @@ void RegisterMiniGamesSetJ() {
     RegisterGameClassOf<CCollectLayers2>("CCollectLayers2");
     RegisterGameClassOf<CCollectLayers>("CCollectLayers");
     RegisterGameClassOf<CLaser>("CLaser");
+    RegisterGameClassOf<CColorGun>("CColorGun");
 }

@@ -239,6 +239,12 @@ public:
     bool ApplyObjectKey(int gameNumber) override;
     bool CheckSceneItems() override;
     void PlayToEnd();
+    // Every world object of this game brought to its last state: the action types that need no
+    // time move on at once (ActionForObjects, then IterateState), the others play automatically
+    // through one location update of 0.01 s. Each object takes at most its number of states steps;
+    // one that does not advance ends the run with one log line. False when the registry holds no
+    // entry for the game.
+    bool FinishAllObjects();
     // The pickup display of a global object in "Get_Object": true when the display took the item.
     bool OfferPickupDisplay(CWorldObject* object);
     void FinishPickupDisplay();

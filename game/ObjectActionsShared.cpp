@@ -4,6 +4,8 @@
 // press: a sub-game's start, a game's start requests, and playing objects through to their end.
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -426,6 +428,41 @@ bool CFindObject::ApplyObjectKey(int n) {
 }
 
 // ---- Playing objects through ----
+
+bool CFindObject::FinishAllObjects() {
+    if (!GetWorldObjectRegistry().GetGameEntry(this)) return false;
+    std::map<CWorldObject*, int> steps;
+    for (;;) {
+        CWorldObject* next = nullptr;
+        for (CWorldObject* object : GetGameWorldQueries().ObjectsOfGame(this))
+            if (object && object->GetCurrentState() && object->GetStateIndex() < object->GetStateCount() - 1) {
+                next = object;
+                break;
+            }
+        if (!next) return true;
+        const int before = next->GetStateIndex();
+        if (++steps[next] > next->GetStateCount()) {
+            CoreLog("object '%s' of game %d did not reach its last state within its %d states; finishing stopped",
+                    next->GetName().c_str(), GetGameNumber(), next->GetStateCount());
+            return true;
+        }
+        const int type = next->GetStateMode();
+        static const int kFinishAtOnce[] = {-1, 2, 3, 10, 11, 12, 15, 43, 47};
+        if (std::find(std::begin(kFinishAtOnce), std::end(kFinishAtOnce), type) != std::end(kFinishAtOnce)) {
+            ActionForObjects(next);
+            next->IterateState(-1, false);
+        } else {
+            next->GetCurrentState()->auto_play = true;
+            next->waitCountdown = 0.0f;
+            Update(0.01f);
+        }
+        if (next->GetStateIndex() == before) {
+            CoreLog("object '%s' of game %d does not advance from state %d; finishing stopped", next->GetName().c_str(),
+                    GetGameNumber(), before);
+            return true;
+        }
+    }
+}
 
 bool CFindObject::AdvanceWithinCap(CWorldObject* object, int& advances) {
     const int cap = kAdvancesPerState * std::max(1, object->GetStateCount());

@@ -163,15 +163,7 @@ void CTransformSprite_2::ApplyPushControl(const TSpriteStates& control, float am
 }
 
 bool CTransformSprite_2::RotationMatches(float solution, float rotation, float tolerance) {
-    float h = rotation;
-    if (solution > 0.0f && solution < 360.0f) {
-        if (h > 360.0f) h -= 360.0f;
-        if (h < 0.0f) h += 360.0f;
-    } else if (solution > -360.0f && solution < 0.0f) {
-        if (h > 0.0f) h -= 360.0f;
-        if (h < -360.0f) h += 360.0f;
-    }
-    return std::fabs(solution - h) <= tolerance;
+    return TargetRotationReached(solution, rotation, tolerance);
 }
 
 bool CTransformSprite_2::SolutionMatches(const Transform& t, const engVector& position, float rotation,

@@ -7,6 +7,7 @@
 #include "minigames/set_i/ClickGroupsInOrder.h"
 #include "minigames/set_i/CodeOrderButtons.h"
 #include "minigames/set_i/CupsAndBall.h"
+#include "minigames/set_i/DiscTowers.h"
 #include "minigames/set_i/ExhibitsInStages.h"
 #include "minigames/set_i/FitToSolution.h"
 #include "minigames/set_i/FlowerDiscsButton.h"
@@ -25,6 +26,7 @@
 #include "minigames/set_i/NeighbourSwap.h"
 #include "minigames/set_i/ObjectOnPoints.h"
 #include "minigames/set_i/NodeCycles.h"
+#include "minigames/set_i/ObjectUseScene.h"
 #include "minigames/set_i/PairsInStages.h"
 #include "minigames/set_i/PlacedAndTurned.h"
 #include "minigames/set_i/QuarterSwapRound.h"
@@ -36,6 +38,7 @@
 #include "minigames/set_i/SwapAlongDiscPaths.h"
 #include "minigames/set_i/SynchronisedSpinners.h"
 #include "minigames/set_i/TiedByRopes.h"
+#include "minigames/set_i/TransformOntoOutlines.h"
 #include "minigames/set_i/TurnedTogether.h"
 #include "minigames/set_i/TurningCircles.h"
 #include "minigames/set_i/WheelsAndSliders.h"
@@ -84,4 +87,7 @@ void RegisterMiniGamesSetI() {
     RegisterGameClassOf<CRotationAround2>("CRotationAround2");
     RegisterGameClassOf<CCollectFlower_2>("CCollectFlower_2");
     RegisterGameClassOf<CCollectFlower_3>("CCollectFlower_3");
+    RegisterGameClassOf<CHanoiTower>("CHanoiTower");
+    RegisterGameClassOf<CTransformSprite>("CTransformSprite");
+    RegisterGameClassOf<CMorphObjectGame>("CMorphObjectGame");
 }

@@ -7,6 +7,7 @@
 #include "minigames/set_j/CollectLayers.h"
 #include "minigames/set_j/CollectLayers2.h"
 #include "minigames/set_j/CollectorPuzzle2.h"
+#include "minigames/set_j/ColourGun.h"
 #include "minigames/set_j/CommunicationLink.h"
 #include "minigames/set_j/EqualDiameters.h"
 #include "minigames/set_j/ExchangeMirror.h"
@@ -15,6 +16,7 @@
 #include "minigames/set_j/GatherColumn2.h"
 #include "minigames/set_j/GatherObjectInCircle.h"
 #include "minigames/set_j/KnightsMove.h"
+#include "minigames/set_j/LaserBeams.h"
 #include "minigames/set_j/Labirint.h"
 #include "minigames/set_j/LinkedObjects.h"
 #include "minigames/set_j/PushNeighbor.h"
@@ -53,4 +55,6 @@ void RegisterMiniGamesSetJ() {
     RegisterGameClassOf<CExchangeMirror>("CExchangeMirror");
     RegisterGameClassOf<CCollectLayers2>("CCollectLayers2");
     RegisterGameClassOf<CCollectLayers>("CCollectLayers");
+    RegisterGameClassOf<CLaser>("CLaser");
+    RegisterGameClassOf<CColorGun>("CColorGun");
 }

@@ -169,3 +169,15 @@ void ParseVector2List(const std::vector<std::string>& texts, std::vector<engVect
         out.push_back(point);
     }
 }
+
+bool TargetRotationReached(float target, float rotation, float tolerance) {
+    float h = rotation;
+    if (target > 0.0f && target < 360.0f) {
+        if (h > 360.0f) h -= 360.0f;
+        if (h < 0.0f) h += 360.0f;
+    } else if (target > -360.0f && target < 0.0f) {
+        if (h > 0.0f) h -= 360.0f;
+        if (h < -360.0f) h += 360.0f;
+    }
+    return std::fabs(target - h) <= tolerance;
+}

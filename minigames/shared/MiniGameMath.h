@@ -23,6 +23,10 @@ bool IsWithinTolerance(float a, float b, float tolerance);
 // Both angles brought into [0, 2 pi), each one below the tolerance raised by 2 pi, then compared
 // strictly: angles on both sides of 0 are near.
 bool AnglesWithinTolerance(float a, float b, float tolerance);
+// A rotation in degrees against a target within the tolerance (|target - rotation| at most it): for
+// a target in (0, 360) the rotation above 360 loses 360, then below 0 gains 360; for a target in
+// (-360, 0) above 0 loses 360, then below -360 gains 360.
+bool TargetRotationReached(float target, float rotation, float tolerance);
 // The shorter way round the circle between the two angles (0 for equal angles).
 float AngularDistance(float a, float b);
 // The vector turned by the angle (clockwise on the screen), unit length unless keepLength; an angle

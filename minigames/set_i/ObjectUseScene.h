@@ -1,0 +1,38 @@
+// The object-use scene game (type 1000): a small scene of world objects played as the location
+// plays them; a held object pressed on the object its state names ("mode_param", in the state
+// "mode_param2") moves both to their next states and stays where it was dropped ("mode_param4" 1
+// keeps it in the hand). Finished once every object of the game stands in its last state; the End
+// key and the skip bring them there. No state text: the objects' states are the progress.
+#pragma once
+
+#include "game/FindObject.h"
+
+class CWorldObject;
+
+class CMorphObjectGame : public CFindObject {
+public:
+    static constexpr int kLeftButton = 1, kEndKey = 35;
+
+    ~CMorphObjectGame() override;
+
+    bool Init() override;
+    void Update(float dt) override;
+    bool IsComplete() override;
+    bool IsFinished() override { return m_bMorphDone; }
+    bool Skip() override { return FinishAllObjects(); }
+    void Reset() override;
+    // The control centre draws no scene-life particles of this game.
+    bool IsSceneLifeDrawnByStage() override { return false; }
+    // True while the scene's control centre shows its "MiniGameInfo" or "MiniGameReset" dialog.
+    bool IsInfoDialogShown();
+
+    bool AreAllObjectsInLastState();
+    // The use of the held object at the pointer; true when it was done.
+    bool TryUse(CWorldObject& held, const engVector& pointer);
+
+    bool m_bMorphDone = false;
+    float m_fUseRadius = 0.0f;
+
+private:
+    bool PlacedOnTarget(CWorldObject& held, CWorldObject& target, const engVector& pointer);
+};

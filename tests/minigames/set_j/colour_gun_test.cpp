@@ -27,7 +27,7 @@
 namespace {
 
 namespace cg = colour_gun_fixture;
-constexpr int kGunType = 91;
+constexpr int kColourGunType = 91;
 
 class ColourGunTest : public ::testing::Test {
 protected:
@@ -41,7 +41,7 @@ protected:
         game = nullptr;
         harness.reset();
         harness = std::make_unique<MiniGameHarness>();
-        if (!harness->make(kGunType, cg::Fixture(layout))) return nullptr;
+        if (!harness->make(kColourGunType, cg::Fixture(layout))) return nullptr;
         game = dynamic_cast<CColorGun*>(harness->game());
         harness->move(100, 700);
         harness->frames(5);

@@ -183,3 +183,27 @@ TEST_F(HelperPuzzleTest, TheTrayIsDrawnAtItsScaleAndThePlacedPieceAtFullSize) {
 }
 
 }  // namespace
+
+namespace {
+
+class HelperPuzzleLinkTest : public SetKGameTest<CHelperPuzzle> {};
+
+TEST_F(HelperPuzzleLinkTest, OnlyASceneThatNamesTheGameIsServed) {
+    MiniGameFixture plain = set_k_fixture::HelperPuzzleFixture([](TWordsDesc& d) { d.max_count = 1; });
+    ASSERT_TRUE(Make(kHelperPuzzleType, plain));
+    EXPECT_EQ(game->m_pLinkedGame, nullptr);
+    MiniGameFixture named = plain;
+    named.locationHelperGame = "1";
+    ASSERT_TRUE(Make(kHelperPuzzleType, named));
+    ASSERT_NE(game->m_pLinkedGame, nullptr);
+    EXPECT_EQ(game->m_vTray.size(), 2u) << "a scene of no finds places nothing";
+    EXPECT_EQ(game->m_nBatchCount, 0);
+    // A full batch of one asks the scene for its next find; a scene with nothing left to find answers
+    // nothing and the play goes on.
+    harness->click(kOriginX + kHelperPuzzleCell.x + 8.0f, kOriginY + kHelperPuzzleCell.y + 8.0f);
+    harness->click(kOriginX + kHelperPuzzleTarget.x + 8.0f, kOriginY + kHelperPuzzleTarget.y + 8.0f);
+    EXPECT_EQ(game->m_nBatchCount, 1);
+    EXPECT_EQ(game->m_nPlacedTotal, 1);
+}
+
+}  // namespace

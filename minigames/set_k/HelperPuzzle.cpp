@@ -8,6 +8,7 @@
 #include "core/DebugDraw.h"
 #include "core/EventManager.h"
 #include "core/Motion.h"
+#include "core/SpriteHitTest.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/system/InputEvent.h"
 #include "engine/system/Random.h"
@@ -240,10 +241,24 @@ void CHelperPuzzle::ScrollTrayUp() {
 
 // ---- the frame ----
 
+bool CHelperPuzzle::HitTestSpecialSprite(const engVector& point, const TSpriteStates& sprite) const {
+    Sprite* image = sprite.m_pMaskSprite;
+    const std::vector<Sprite*>& images = sprite.m_vImages[TSpriteStates::kStatesList];
+    const int index = sprite.m_nStateIndex;
+    if (!image && index >= 0 && static_cast<size_t>(index) < images.size()) image = images[static_cast<size_t>(index)];
+    if (!image) return false;
+    engVector d = point - (sprite.position + m_vFieldOrigin - engVector{image->hotX, image->hotY});
+    // The picture drawn at the tray scale answers where it is drawn.
+    const float w = image->GetWidth(), h = image->GetHeight(), scale = TrayScale();
+    if (w > 0.0f) d.x += (d.x / w) * (w - scale * w);
+    if (h > 0.0f) d.y += (d.y / h) * (h - scale * h);
+    return TestSpritePixelHit(image, d, sprite.rotate, 0.1f, false, 0, 0);
+}
+
 TSpriteStates* CHelperPuzzle::PickSpecialSpriteAt(const engVector& point) {
     std::vector<TSpriteStates>& sprites = words.Sprites_Desc_States;
     for (auto it = sprites.rbegin(); it != sprites.rend(); ++it)
-        if (it->mutex > 0 && HitTestSprite(point, &*it, nullptr)) return &*it;
+        if (it->mutex > 0 && HitTestSpecialSprite(point, *it)) return &*it;
     return nullptr;
 }
 

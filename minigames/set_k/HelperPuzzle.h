@@ -48,6 +48,10 @@ public:
     // A piece of a slot put down on its target: counted, the batch checked, the tray closed up.
     void PlaceSlotPiece(size_t slot);
     TTraySlot* SlotOf(const TSpriteStates* piece);
+    // The sprite's mask (else its current picture) under the point, the offset corrected for the tray
+    // scale as the picture is drawn; false without a picture.
+    virtual bool HitTestSpecialSprite(const engVector& point, const TSpriteStates& sprite) const;
+    // The last record with a positive "mutex" that the point hits; null when none.
     TSpriteStates* PickSpecialSpriteAt(const engVector& point);
     int BatchSize() const { return words.max_count > 0 ? words.max_count : 4; }
     float TrayScale() const { return words.step != 0.0f ? words.step : 0.9f; }

@@ -207,3 +207,36 @@ TEST_F(HelperPuzzleLinkTest, OnlyASceneThatNamesTheGameIsServed) {
 }
 
 }  // namespace
+
+namespace {
+
+class HelperPuzzleArrowTest : public SetKGameTest<CHelperPuzzle> {};
+
+// An in-field arrow (400) of 32 x 32 at (400, 0): its press sound and one scroll step; a press just
+// inside its picture but past the tray-scaled extent ("step" 0.5) hits nothing.
+TEST_F(HelperPuzzleArrowTest, AnInFieldArrowScrollsAndAnswersAtTheTrayScale) {
+    auto edit = [](TWordsDesc& d) {
+        TSpriteStates piece = d.Sprites_Desc_States.front();
+        d.Sprites_Desc_States.clear();
+        for (int i = 0; i < 6; ++i) {
+            piece.need_position = {200.0f + 40.0f * static_cast<float>(i), 300.0f};
+            d.Sprites_Desc_States.push_back(piece);
+        }
+        TSpriteStates arrow;
+        arrow.mutex = CHelperPuzzle::kArrowOnMutex;
+        arrow.position = {400.0f, 0.0f};
+        arrow.press_sound = "hp_arrow";
+        arrow.States = {"hp_arrow0", "hp_arrow1"};
+        d.Sprites_Desc_States.push_back(arrow);
+        d.points = {{0, 0}, {100, 130}, {0, 0}, {40, 40}, {50, 0}, {40, 40}};
+        d.step = 0.5f;
+    };
+    ASSERT_TRUE(Make(kHelperPuzzleType, set_k_fixture::HelperPuzzleFixture(edit)));
+    harness->click(kOriginX + 400.0f + 24.0f, kOriginY + 4.0f);
+    EXPECT_EQ(CountSound(*harness, "hp_arrow"), 0) << "past the half-size picture";
+    harness->click(kOriginX + 400.0f + 8.0f, kOriginY + 8.0f);
+    EXPECT_EQ(CountSound(*harness, "hp_arrow"), 1);
+    EXPECT_EQ(game->m_nScrollIndex, 1);
+}
+
+}  // namespace

@@ -24,6 +24,7 @@
 #include "minigames/set_k/GameRotationAround.h"
 #include "minigames/set_k/GameSprings.h"
 #include "minigames/set_k/GameSwapObject.h"
+#include "minigames/set_k/HelperPuzzle.h"
 #include "minigames/set_k/HexagonPuzzle.h"
 #include "minigames/set_k/LinkPointFigureGame.h"
 #include "minigames/set_k/LinkPointGame.h"
@@ -59,4 +60,5 @@ void RegisterMiniGamesSetK() {
     RegisterGameClassOf<CColorWeb>("CColorWeb");
     RegisterGameClassOf<CCollectorPuzzle>("CCollectorPuzzle");
     RegisterGameClassOf<CGameInsertShapeInPoint>("CGameInsertShapeInPoint");
+    RegisterGameClassOf<CHelperPuzzle>("CHelperPuzzle");
 }

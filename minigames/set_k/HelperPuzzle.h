@@ -1,0 +1,90 @@
+// The tray puzzle a hidden-object scene may swap for its search (types 64 and 641): pieces dealt in
+// random order into a scrolling two-column tray are carried onto the picture; every full batch of
+// placed pieces finds one object of the scene that names this game as its helper.
+#pragma once
+#include <vector>
+
+#include "engine/util/engVector.h"
+#include "minigames/bases/StrangePuzzleGame.h"
+
+class CBaseGui;
+class CFindObject;
+class Sprite;
+
+struct TTraySlot {
+    static constexpr int kStill = 0, kGlidingBack = 1, kMovingUp = 2, kScrolling = 3;
+    int index = 0;
+    float x = 0.0f, y = 0.0f;
+    float targetY = 0.0f;
+    engVector piecePoint;
+    float width = 0.0f, height = 0.0f;
+    TSpriteStates* piece = nullptr;
+    int state = kStill;
+};
+
+class CHelperPuzzle : public CStrangePuzzleGame {
+public:
+    static constexpr int kLookPlaced = 3, kLookCarried = 2;
+    static constexpr int kFrameMutex = 42, kArrowOnMutex = 400, kArrowBackMutex = 500;
+    static constexpr float kGlideBackSpeed = 10.0f, kMoveUpSpeed = 3.0f, kScrollSpeed = 600.0f;
+    static constexpr float kLampsOutAfter = 1.0f;
+
+    ~CHelperPuzzle() override;
+
+    bool Init() override;
+    void Update(float dt) override;
+    void Render() override;
+    void RenderAfterGui(int unused) override;
+    void Reset() override;
+    bool Skip() override;
+    bool IsSolved() override;
+    bool IsSpriteDrawn(TSpriteStates* sprite) override;
+
+    void BuildTray();
+    void SyncWithMainGame();
+    bool IsPointInTray(const engVector& point) const;
+    void ScrollTrayDown();
+    void ScrollTrayUp();
+    // A piece of a slot put down on its target: counted, the batch checked, the tray closed up.
+    void PlaceSlotPiece(size_t slot);
+    TTraySlot* SlotOf(const TSpriteStates* piece);
+    // The sprite's mask (else its current picture) under the point, the offset corrected for the tray
+    // scale as the picture is drawn; false without a picture.
+    virtual bool HitTestSpecialSprite(const engVector& point, const TSpriteStates& sprite) const;
+    // The last record with a positive "mutex" that the point hits; null when none.
+    TSpriteStates* PickSpecialSpriteAt(const engVector& point);
+    int BatchSize() const { return words.max_count > 0 ? words.max_count : 4; }
+    float TrayScale() const { return words.step != 0.0f ? words.step : 0.9f; }
+
+    int m_rcTray[4] = {0, 0, 1000, 1000};
+    engVector m_vColumn1Pos{10.0f, 10.0f}, m_vColumn1Cell{150.0f, 150.0f};
+    engVector m_vColumn2Pos{125.0f, 125.0f}, m_vColumn2Cell{150.0f, 150.0f};
+    std::vector<TTraySlot> m_vTray;
+    int m_nScrollIndex = -1;
+    int m_nPlacedTotal = 0;
+    int m_nBatchCount = 0;
+    float m_fBatchTimer = 0.0f;
+    int m_nReturningSlots = 0;
+    bool m_bScrollReady = true;
+    bool m_bReleasedSinceGrab = false;
+    CBaseGui* m_pArrowUpButton = nullptr;
+    CBaseGui* m_pArrowDownButton = nullptr;
+    CBaseGui* m_pHelpButton = nullptr;
+    TSpriteStates* m_pSprite400 = nullptr;
+    TSpriteStates* m_pSprite500 = nullptr;
+    Sprite* m_pBorderSprite = nullptr;
+    TSpriteStates* m_pHoverSpecialSpt = nullptr;
+    CFindObject* m_pLinkedGame = nullptr;
+
+private:
+    void StepIdle(const engVector& pointer, TSpriteStates* special);
+    void StepCarry(const engVector& pointer, bool held);
+    void StepSolving(float dt);
+    void UpdateTraySlot(TTraySlot& slot, float dt);
+    void ScrollTrayBy(float d);
+    void SetPiecePoint(TTraySlot& slot);
+    void RenderTray();
+    void RenderTrayPiece(const TSpriteStates& piece);
+    void RenderSpecialSprites();
+    void HookButton(CBaseGui* button, void (*callback)(uintptr_t, uintptr_t));
+};

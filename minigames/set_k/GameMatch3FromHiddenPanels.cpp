@@ -283,11 +283,7 @@ bool CGameMatch3FromHidden::AwardFoundObject() {
     const TGame* desc = m_pLinkedGame->GetDescription();
     const int type = desc ? desc->game_type : -1;
     const bool inventoryRoute = type == 43 || type == 157;
-    if (inventoryRoute) {
-        NoteBadData("the scene finds through its inventory, which this board does not drive; nothing is found");
-        m_pLinkedGame->FinishAllFlights();
-        return false;
-    }
+    if (inventoryRoute) return AwardThroughInventory();
     m_pLinkedGame->FindNextObject();
     return false;
 }

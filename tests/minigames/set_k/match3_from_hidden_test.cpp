@@ -354,3 +354,29 @@ TEST_F(Match3FromHiddenTest, WithNoMoveLeftTheBoardIsDealtAnewOnceTheHintDelayPa
 }
 
 }  // namespace
+
+TEST_F(Match3FromHiddenTest, AnInventorySceneWithoutItsPanelFindsNothingAndThePlainSceneStaysUntouched) {
+    // The scene finds through its inventory (types 43 and 157): the harness has no inventory panel,
+    // so the award chooses no object, leaves the scene's finds as they are and reports nothing found.
+    MiniGameFixture named = set_k_fixture::Match3HiddenFixture();
+    named.locationHelperGame = "1";
+    harness = std::make_unique<MiniGameHarness>();
+    ASSERT_TRUE(harness->make(kMatch3HiddenType, named));
+    game = dynamic_cast<CGameMatch3FromHidden*>(harness->game());
+    ASSERT_TRUE(game);
+    ASSERT_TRUE(game->m_pLinkedGame);
+    TGame* scene = game->m_pLinkedGame->GetDescription();
+    ASSERT_TRUE(scene);
+    const int before = game->m_pLinkedGame->CountDoneFinds();
+    for (int type : {43, 157}) {
+        scene->game_type = type;
+        EXPECT_EQ(game->ChooseObjectToFind(), nullptr) << type;
+        EXPECT_FALSE(game->AwardFoundObject()) << type;
+        EXPECT_EQ(game->m_pLinkedGame->CountDoneFinds(), before) << type;
+    }
+    // Type 2000 and any other type take the plain route: never a find through the inventory.
+    for (int type : {2000, 0}) {
+        scene->game_type = type;
+        EXPECT_FALSE(game->AwardFoundObject()) << type;
+    }
+}

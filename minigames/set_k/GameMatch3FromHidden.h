@@ -189,6 +189,9 @@ private:
     void BuildBoard();
     void SortRecords();
     void RelinkMarks();
+    // The scene of a solved board is finished: its objects played to their ends and its find list
+    // and list box emptied (when it shows one), the inventory emptied for an inventory scene.
+    void FinishLinkedScene();
     bool AwardThroughInventory();
     void FollowLinkedObjects(const TStateHidingObjDesc& state, CBaseGame* main);
     // Settles the automatic objects (when `settle`), refreshes the panel, finishes the flights.

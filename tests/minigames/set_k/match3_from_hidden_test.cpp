@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "data/MiniGameRecords.h"
+#include "game/FindObject.h"
+#include "gui/ListBox.h"
 #include "minigames/set_k/GameMatch3FromHidden.h"
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "player/ProfileQueries.h"
@@ -379,4 +381,27 @@ TEST_F(Match3FromHiddenTest, AnInventorySceneWithoutItsPanelFindsNothingAndThePl
         scene->game_type = type;
         EXPECT_FALSE(game->AwardFoundObject()) << type;
     }
+}
+
+TEST_F(Match3FromHiddenTest, ASolvedLinkedBoardEmptiesTheScenesListBoxWhenItGoes) {
+    // A linked board once solved: when it goes, the scene's list box is emptied (the harness's scene
+    // is a location, which never answers finished).
+    MiniGameFixture named = set_k_fixture::Match3HiddenFixture();
+    named.locationHelperGame = "1";
+    harness = std::make_unique<MiniGameHarness>();
+    ASSERT_TRUE(harness->make(kMatch3HiddenType, named));
+    auto* board = dynamic_cast<CGameMatch3FromHidden*>(harness->game());
+    ASSERT_TRUE(board && board->m_pLinkedGame);
+    CFindObject* scene = board->m_pLinkedGame;
+    CBaseListBox box;
+    box.AddItem(L"shell", nullptr);
+    box.AddItem(L"pebble", nullptr);
+    scene->findListBox = &box;
+    board->m_nState = CGameMatch3FromHidden::kSolved;  // as the board's last run leaves it
+    for (int i = 0; i < 300 && !board->GetIsComplete(); ++i) harness->frame();
+    ASSERT_TRUE(board->GetIsComplete());
+    // The board goes (the same location opens it again).
+    harness->reopen(harness->save());
+    scene->findListBox = nullptr;
+    EXPECT_EQ(box.GetItemCount(), 0);
 }

@@ -376,10 +376,12 @@ TEST_F(Match3FromHiddenTest, AnInventorySceneWithoutItsPanelFindsNothingAndThePl
         EXPECT_FALSE(game->AwardFoundObject()) << type;
         EXPECT_EQ(game->m_pLinkedGame->CountDoneFinds(), before) << type;
     }
-    // Type 2000 and any other type take the plain route: never a find through the inventory.
-    for (int type : {2000, 0}) {
+    // Type 2000 (whose inventory mode is 0 while it is the main game itself) and any other type take
+    // the plain route: never a find through the inventory.
+    for (auto [type, mode] : std::vector<std::pair<int, int>>{{2000, 0}, {0, 0}, {14, 1}, {157, 2}}) {
         scene->game_type = type;
-        EXPECT_FALSE(game->AwardFoundObject()) << type;
+        EXPECT_EQ(game->m_pLinkedGame->GetInventoryMode(), mode) << type;
+        if (mode != 2) EXPECT_FALSE(game->AwardFoundObject()) << type;
     }
 }
 

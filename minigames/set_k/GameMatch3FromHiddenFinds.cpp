@@ -156,7 +156,8 @@ bool CGameMatch3FromHidden::AwardThroughInventory() {
         return true;
     }
     if (state) FollowLinkedObjects(*state, main);
-    state = obj->GetCurrentState();
+    // The linked objects' actions may have taken the object out of the running games.
+    state = GetWorldObjectRegistry().ContainsObject(obj) ? obj->GetCurrentState() : nullptr;
     if (state && !state->frame_linked_objects.empty()) {
         const std::vector<std::string> parts = Match3FindsSplit(state->frame_linked_objects, ':');
         if (parts.size() >= 2) {

@@ -302,6 +302,9 @@ public:
     // ---- Inventory hand-off and flights. ----
     CFlyingObject* FindFlyingObject(const std::string& name);
     void FinishAllFlights();
+    // How the game deals with the inventory: 1 for type 14, 2 for types 43 and 157 (and for every
+    // game while the current main game is of one of those), else 0.
+    int GetInventoryMode() const;
     // Credits an arrived flight and deletes it; true when the inventory panel exists.
     bool FinishProcessToInventory(CSpriteEffect* flight);
 

@@ -430,6 +430,16 @@ bool CBaseGame::FinishProcessToInventory(CSpriteEffect* flight) {
     return true;
 }
 
+int CBaseGame::GetInventoryMode() const {
+    auto inventoryScene = [](const CBaseGame* game) {
+        const TGame* desc = game ? game->GetDescription() : nullptr;
+        return desc && (desc->game_type == 43 || desc->game_type == 157);
+    };
+    if (inventoryScene(this) || inventoryScene(GetGameWorldQueries().MainGame())) return 2;
+    const TGame* desc = GetDescription();
+    return desc && desc->game_type == 14 ? 1 : 0;
+}
+
 void CBaseGame::FinishAllFlights() {
     while (!inventoryFlights.empty()) {
         const size_t before = inventoryFlights.size();

@@ -25,6 +25,8 @@
 #include "gui/BaseGui.h"
 #include "gui/BitmapFontText.h"
 #include "gui/GuiHost.h"
+#include "gui/ListBox.h"
+#include "hud/inventory/MultiElement.h"
 #include "minigames/set_k/HelperGameLinks.h"
 #include "minigames/shared/SharedBodies.h"
 #include "player/ProfileQueries.h"
@@ -60,12 +62,23 @@ CGameMatch3FromHidden::~CGameMatch3FromHidden() {
     if (m_pHelpButton) m_pHelpButton->SetVisible(false);
     if (linkedRun) RestoreHelperSwitchButtons("ButtonSwitchToHelperMatch3");
     if (CBaseGui* toolbar = HelperToolbarPanel()) toolbar->SetEnable(true);
-    if (finishScene) {
-        m_pLinkedGame->SetFinished(true);
-        m_pLinkedGame->CompleteFindList();
-        m_pLinkedGame->FinishAllFlights();
-    }
+    if (finishScene) FinishLinkedScene();
     m_LightPanel.DestroyEmitters();
+}
+
+void CGameMatch3FromHidden::FinishLinkedScene() {
+    CFindObject& scene = *m_pLinkedGame;
+    scene.SetFinished(true);
+    if (CBaseListBox* box = scene.findListBox) {
+        scene.PlayToEnd();
+        scene.CompleteFindList();
+        box->ClearItems();
+        for (int index = box->GetItemCount() - 1; index >= 0; --index) box->RemoveItem(index);
+    }
+    const TGame* desc = scene.GetDescription();
+    if (desc && (desc->game_type == 43 || desc->game_type == 157))
+        if (auto* panel = dynamic_cast<CMultiElement*>(HelperInventoryPanel())) panel->Clear();
+    scene.FinishAllFlights();
 }
 
 void CGameMatch3FromHidden::DestroyEverything() {

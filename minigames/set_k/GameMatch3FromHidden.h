@@ -18,6 +18,10 @@ class BitmapFont;
 class CBaseGui;
 class CBitmapFontText;
 class CFindObject;
+class CBaseGame;
+class CMultiElement;
+class CWorldObject;
+struct TStateHidingObjDesc;
 class Sprite;
 
 // The part of a cell that moves with its piece; a swap exchanges two of them whole.
@@ -122,8 +126,11 @@ public:
     // ---- lamps, buttons, finds ----
     void RefreshBonusButtons();
     void RenderOverlays(const engVector& origin, uint32_t colour);
-    // The plain route: the scene finds its next object; the inventory route is not built here.
+    // The scene finds its next object (plain route), or the board hands it an object of the
+    // inventory (scenes of types 43 and 157); true when the inventory route found one.
     bool AwardFoundObject();
+    // The inventory's object the board finds next; null when none.
+    CWorldObject* ChooseObjectToFind();
 
     // ---- data ----
     int Columns() const { return columns; }
@@ -182,6 +189,13 @@ private:
     void BuildBoard();
     void SortRecords();
     void RelinkMarks();
+    // The scene of a solved board is finished: its objects played to their ends and its find list
+    // and list box emptied (when it shows one), the inventory emptied for an inventory scene.
+    void FinishLinkedScene();
+    bool AwardThroughInventory();
+    void FollowLinkedObjects(const TStateHidingObjDesc& state, CBaseGame* main);
+    // Settles the automatic objects (when `settle`), refreshes the panel, finishes the flights.
+    void CloseInventoryAward(CMultiElement* panel, CBaseGame* main, bool settle);
     void RemoveReadyMatches();
     void StepCells(float dt);
     void StepIdle(float dt, TMatch3Cell* hovered, bool went, bool wentUp, bool held, const engVector& pointer);

@@ -282,12 +282,8 @@ bool CGameMatch3FromHidden::AwardFoundObject() {
     if (!m_pLinkedGame) return false;
     const TGame* desc = m_pLinkedGame->GetDescription();
     const int type = desc ? desc->game_type : -1;
-    const bool inventoryRoute = type == 43 || type == 157;
-    if (inventoryRoute) {
-        NoteBadData("the scene finds through its inventory, which this board does not drive; nothing is found");
-        m_pLinkedGame->FinishAllFlights();
-        return false;
-    }
+    const bool inventoryRoute = type == 43 || type == 157 || (type == 2000 && m_pLinkedGame->GetInventoryMode() == 2);
+    if (inventoryRoute) return AwardThroughInventory();
     m_pLinkedGame->FindNextObject();
     return false;
 }

@@ -3,12 +3,14 @@
 #include <string>
 
 #include "data/LocationRecords.h"
+#include "engine/gfx/Sprite.h"
 #include "game/BaseGame.h"
 #include "game/FindObject.h"
 #include "game/GameWorldQueries.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiHost.h"
 #include "gui/GuiManager.h"
+#include "gui/Interface.h"
 #include "gui/XDialog.h"
 
 namespace {
@@ -37,8 +39,18 @@ CFindObject* LinkedHelperScene(int gameNumber) {
 int HelperSceneFindsMade(CBaseGame& scene) { return scene.CountDoneFinds(); }
 
 void OpenHelperGameHelp(const std::string& pictureName) {
-    (void)pictureName;
     CBaseGui* dialog = HelperLinksDialog(kHelperLinksHelpDialog);
+    if (!dialog) return;
+    CInterface* own = dialog->GetChildInterface();
+    Sprite* picture = own && own->resources ? own->resources->GetSprite(pictureName) : nullptr;
+    CBaseGui* back = dialog->FindChild("MainBackGround", true);
+    CBaseGui* image = dialog->FindChild("MainImage", true);
+    if (picture && back && image) {
+        image->SetSprite(picture);
+        image->SetState(0);
+        image->SetPosition(back->GetX() + static_cast<float>(back->bounds.right) * 0.5f - picture->GetWidth() * 0.5f,
+                           back->GetY() + static_cast<float>(back->bounds.bottom) * 0.5f - picture->GetHeight() * 0.5f);
+    }
     if (auto* shown = dynamic_cast<CXDialog*>(dialog))
         shown->Show();
     else if (dialog)

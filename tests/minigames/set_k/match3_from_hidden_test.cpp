@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "data/MiniGameRecords.h"
+#include "game/FindObject.h"
+#include "gui/ListBox.h"
 #include "minigames/set_k/GameMatch3FromHidden.h"
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "player/ProfileQueries.h"
@@ -354,3 +356,54 @@ TEST_F(Match3FromHiddenTest, WithNoMoveLeftTheBoardIsDealtAnewOnceTheHintDelayPa
 }
 
 }  // namespace
+
+TEST_F(Match3FromHiddenTest, AnInventorySceneWithoutItsPanelFindsNothingAndThePlainSceneStaysUntouched) {
+    // The scene finds through its inventory (types 43 and 157): the harness has no inventory panel,
+    // so the award chooses no object, leaves the scene's finds as they are and reports nothing found.
+    MiniGameFixture named = set_k_fixture::Match3HiddenFixture();
+    named.locationHelperGame = "1";
+    harness = std::make_unique<MiniGameHarness>();
+    ASSERT_TRUE(harness->make(kMatch3HiddenType, named));
+    game = dynamic_cast<CGameMatch3FromHidden*>(harness->game());
+    ASSERT_TRUE(game);
+    ASSERT_TRUE(game->m_pLinkedGame);
+    TGame* scene = game->m_pLinkedGame->GetDescription();
+    ASSERT_TRUE(scene);
+    const int before = game->m_pLinkedGame->CountDoneFinds();
+    for (int type : {43, 157}) {
+        scene->game_type = type;
+        EXPECT_EQ(game->ChooseObjectToFind(), nullptr) << type;
+        EXPECT_FALSE(game->AwardFoundObject()) << type;
+        EXPECT_EQ(game->m_pLinkedGame->CountDoneFinds(), before) << type;
+    }
+    // Type 2000 (whose inventory mode is 0 while it is the main game itself) and any other type take
+    // the plain route: never a find through the inventory.
+    for (auto [type, mode] : std::vector<std::pair<int, int>>{{2000, 0}, {0, 0}, {14, 1}, {157, 2}}) {
+        scene->game_type = type;
+        EXPECT_EQ(game->m_pLinkedGame->GetInventoryMode(), mode) << type;
+        if (mode != 2) EXPECT_FALSE(game->AwardFoundObject()) << type;
+    }
+}
+
+TEST_F(Match3FromHiddenTest, ASolvedLinkedBoardEmptiesTheScenesListBoxWhenItGoes) {
+    // A linked board once solved: when it goes, the scene's list box is emptied (the harness's scene
+    // is a location, which never answers finished).
+    MiniGameFixture named = set_k_fixture::Match3HiddenFixture();
+    named.locationHelperGame = "1";
+    harness = std::make_unique<MiniGameHarness>();
+    ASSERT_TRUE(harness->make(kMatch3HiddenType, named));
+    auto* board = dynamic_cast<CGameMatch3FromHidden*>(harness->game());
+    ASSERT_TRUE(board && board->m_pLinkedGame);
+    CFindObject* scene = board->m_pLinkedGame;
+    CBaseListBox box;
+    box.AddItem(L"shell", nullptr);
+    box.AddItem(L"pebble", nullptr);
+    scene->findListBox = &box;
+    board->m_nState = CGameMatch3FromHidden::kSolved;  // as the board's last run leaves it
+    for (int i = 0; i < 300 && !board->GetIsComplete(); ++i) harness->frame();
+    ASSERT_TRUE(board->GetIsComplete());
+    // The board goes (the same location opens it again).
+    harness->reopen(harness->save());
+    scene->findListBox = nullptr;
+    EXPECT_EQ(box.GetItemCount(), 0);
+}

@@ -13,6 +13,7 @@
 #include "data/StateRecords.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/util/StringSplit.h"
+#include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "gui/XDialog.h"
 #include "minigames/shared/SharedBodies.h"
@@ -162,6 +163,12 @@ void CRainbow::BuildBoard() {
     AddColumn(s + engVector{-w / 2.0f, h / 2.0f}, {-w / 2.0f, h / 2.0f}, n - 1);
     AddColumn(s + engVector{w / 2.0f, h / 2.0f}, {w / 2.0f, h / 2.0f}, n - 1);
     m_pApex = FindPointAt(s);
+    // With no height every neighbour would lie on the point's own level and the ways would run in
+    // circles: such a lattice has no neighbours and no sticks.
+    if (h == 0.0f) {
+        if (n > 1) NoteBadData("lattice \"height\" 0: its points are not joined");
+        return;
+    }
     for (auto& point : m_Points) {
         point->left = FindPointAt({point->x - w / 2.0f, point->y + h / 2.0f});
         point->right = FindPointAt({point->x + w / 2.0f, point->y + h / 2.0f});
@@ -199,7 +206,7 @@ namespace {
 // point already listed had its whole branch walked then, so the walk stops there (without it the
 // walk would go every path of the diamond).
 void LatticeVisit(TRainbowPoint* point, size_t row, std::vector<std::vector<TRainbowPoint*>>& rows) {
-    for (; point; point = point->right, ++row) {
+    for (; point && row < 2 * CRainbow::kMostRows; point = point->right, ++row) {
         if (rows.size() <= row) rows.resize(row + 1);
         std::vector<TRainbowPoint*>& list = rows[row];
         if (std::find(list.begin(), list.end(), point) != list.end()) return;

@@ -334,6 +334,19 @@ TEST_F(CrystalLatticeTest, NoRowsAPointWithoutCrystalAndAnEmptyMatrixPlayWithout
     harness->frames(5);
     EXPECT_EQ(game->m_nState, 1) << "the start button starts no run";
 
+    // No height: the points stand on one level, unjoined, and a ball stops on the apex.
+    lattice_fx::Layout flat;
+    flat.lines = {"line_1|1,1,1", "line_2|1,2,1"};
+    flat.crystalClicks = true;
+    ASSERT_TRUE(Make(flat));
+    game->m_fHeight = 0;
+    game->Restart();
+    EXPECT_EQ(game->m_Points.size(), 16u);
+    for (const auto& point : game->m_Points) EXPECT_FALSE(point->left || point->right || point->leftStick);
+    game->m_nState = 3;
+    for (int i = 0; i < 600 && game->m_nState == 3; ++i) game->StepBalls(MiniGameHarness::kFrame);
+    EXPECT_EQ(game->m_nState, 1) << "the ball fell and the run was lost";
+
     lattice_fx::Layout bare;
     bare.bonusMatrix = "|";
     bare.lines = {"line_2|1,9,1|1,9,1"};

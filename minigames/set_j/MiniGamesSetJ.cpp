@@ -9,6 +9,7 @@
 #include "minigames/set_j/CollectorPuzzle2.h"
 #include "minigames/set_j/ColourGun.h"
 #include "minigames/set_j/CommunicationLink.h"
+#include "minigames/set_j/CrystalLattice.h"
 #include "minigames/set_j/EqualDiameters.h"
 #include "minigames/set_j/ExchangeMirror.h"
 #include "minigames/set_j/FillingPot.h"
@@ -57,4 +58,5 @@ void RegisterMiniGamesSetJ() {
     RegisterGameClassOf<CCollectLayers>("CCollectLayers");
     RegisterGameClassOf<CLaser>("CLaser");
     RegisterGameClassOf<CColorGun>("CColorGun");
+    RegisterGameClassOf<CRainbow>("CRainbow");
 }

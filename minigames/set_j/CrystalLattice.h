@@ -1,0 +1,122 @@
+// The crystal lattice (type 84): a diamond of points with a crystal on each, joined to their lower
+// neighbours by sticks the player opens or closes; after the start button and its movie, balls drop
+// onto the apex one after another and roll along open sticks. In the number mode a ball must pass
+// the crystals 1 to 7 in order, in the colour mode touch only its own colour; the last ball's end
+// decides the run (won: state 4; lost: a new board and the dialog).
+#pragma once
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/util/engVector.h"
+#include "minigames/shared/SetTemplateGame.h"
+
+class CBaseGui;
+class CRainbow;
+class IMoviePlayer;
+struct TSpriteStates;
+
+struct TRainbowStick {
+    TSpriteStates* m_pStickSpt = nullptr;
+    float x = 0.0f, y = 0.0f;
+    float angle = 0.0f;
+    float turn = 0.0f;
+    int state = 0;  // 0 open, 1 closed, 2 turning to closed, 3 turning to open
+    bool ballOn = false;
+    bool hover = false;
+};
+
+struct TRainbowPoint {
+    float x = 0.0f, y = 0.0f;
+    TRainbowPoint* left = nullptr;
+    TRainbowPoint* right = nullptr;
+    TSpriteStates* m_pCrystalSpt = nullptr;
+    bool lit = false;
+    int number = 0;
+    std::unique_ptr<TRainbowStick> leftStick, rightStick;
+};
+
+struct TRainbowRowCell {
+    int left = 0, number = 0, right = 0;
+};
+
+struct TRainbowBall {
+    CRainbow* game = nullptr;
+    TRainbowPoint* point = nullptr;
+    TSpriteStates* m_pBallSpt = nullptr;
+    bool failed = false;
+    int nextNumber = 1;
+    engVector position, target, direction;
+    float speed = 0.0f;
+    float delay = 0.0f;
+    int index = 0;
+    bool stopped = false;
+
+    void Launch();
+    bool Move(float dt);
+    bool OnPoint();
+    void SetTarget(const engVector& at);
+};
+
+class CRainbow : public SetTemplateGame {
+public:
+    static constexpr int kStick = 10, kBall = 11, kStart = 20, kDecoration = 50, kFixedCrystal = 8;
+    static constexpr int kMostRows = 32;
+    // Where a stuck ball falls to: below the design screen.
+    static constexpr float kFallLine = 768.0f;
+
+    ~CRainbow() override;
+
+    bool Init() override;
+    bool ApplyDescriptionFields(GameStateRecord& record, bool flag) override;
+    bool InitFromDescription(const std::string& fileName) override;
+    void Update(float dt) override;
+    void Render() override;
+    void Reset() override { Restart(); }
+    bool IsSolved() override;
+    std::optional<std::string> SaveState() override;
+    bool LoadState(const char* text) override;
+
+    void ReadParams();
+    void BuildBoard();
+    void AssignCrystals();
+    void ApplyRowLayouts();
+    void Restart();
+    void CreateBalls();
+    void StepBalls(float dt);
+    void UpdateSticks(float dt, const engVector& pointer, bool released);
+    TRainbowStick* FindStickAt(const engVector& pointer);
+    bool HitStick(TRainbowStick& stick, const engVector& pointer);
+    void ToggleStick(TRainbowStick& stick);
+    TRainbowPoint* FindPointAt(const engVector& at);
+    TRainbowPoint* FindPointNear(const engVector& at);
+    std::vector<std::vector<TRainbowPoint*>> CollectRows();
+    bool ColourMode() const { return words.CheckButtonNeed; }
+
+    engVector m_vStartPoint;
+    float m_fWidth = 0.0f, m_fHeight = 0.0f;
+    int m_nRowCount = 0;
+    std::vector<std::unique_ptr<TRainbowPoint>> m_Points;
+    TRainbowPoint* m_pApex = nullptr;
+    int m_nState = 0;
+    bool m_bFresh = true;
+    TSpriteStates* m_pStartSpt = nullptr;
+    IMoviePlayer* m_pStartMovie = nullptr;
+    TSpriteStates* m_pIntersectedSpt = nullptr;
+    TRainbowStick* m_pHoverStick = nullptr;
+    std::vector<TRainbowBall> m_Balls;
+    float m_fBallStartSpeed = 0.0f, m_fBallMaxSpeed = 0.0f, m_fBallAcceleration = 0.0f;
+    int m_bResetSpeedOnPoint = 0;
+    std::string m_srSoundWin, m_srSoundLose;
+    std::map<int, std::vector<TRainbowRowCell>> m_RowLayouts;
+    CBaseGui* m_pLoseDialog = nullptr;
+
+private:
+    void AddColumn(const engVector& start, const engVector& step, int count);
+    std::unique_ptr<TRainbowStick> MakeStick(const TRainbowPoint& upper, const TRainbowPoint& lower, TSpriteStates* sprite);
+    void StepSetUp(float dt);
+    void EndRun(bool won);
+    void RenderStick(const TRainbowStick& stick, uint32_t colour) const;
+};

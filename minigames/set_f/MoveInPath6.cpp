@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Angles.h"
+#include "core/CoreEngine.h"
 #include "core/DebugDraw.h"
 #include "core/EventManager.h"
 #include "core/MediaServices.h"
@@ -19,6 +20,7 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/media/Bezier.h"
 #include "engine/media/Mesh.h"
+#include "engine/system/Engine.h"
 #include "engine/video/AVIObject.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
@@ -195,11 +197,29 @@ void CMoveInPath_6::ShowRetryDialog() {
 
 // ---- the set-up ----
 
+// The pictures the pixel tests read get their device textures now: the door's second mask and icon,
+// the camera's mask and every wall's mask.
+void CMoveInPath_6::RealizeTestedPictures() {
+    Engine* engine = GetCoreEngine();
+    if (!engine) return;
+    const auto realize = [engine](const Sprite* picture) {
+        if (picture) engine->Texture_Realize(picture->GetTexture());
+    };
+    if (m_pDoor) {
+        realize(m_pDoor->m_pMask2Sprite);
+        realize(m_pDoor->m_pIconSprite);
+    }
+    if (m_pCamera) realize(m_pCamera->m_pMaskSprite);
+    for (const TSpriteStates& sprite : words.Sprites_Desc_States)
+        if (sprite.mutex == kMapMutex) realize(sprite.m_pMaskSprite);
+}
+
 bool CMoveInPath_6::InitFromDescription(const std::string& fileName) {
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);
     m_pHoverSprite = nullptr;
     m_pCamera = GetSpriteById(kCameraId);
     m_pDoor = FindSpriteByMutex(kDoorMutex);
+    RealizeTestedPictures();
     if (!words.matrix_fill.empty() && !m_pTrailMesh)
         if (const TSpriteStates* ribbon = GetSpriteById(std::atoi(words.matrix_fill.c_str())))
             if (Sprite* image = ShownSpriteImage(ribbon)) {

@@ -101,6 +101,8 @@ public:
     bool m_bCameraOnDoor = false;
 
 private:
+    // The door's, camera's and walls' pictures made resident for the pixel tests.
+    void RealizeTestedPictures();
     void StepTimedObjects(float dt);
     void StepPlay(float dt, bool held, bool released, bool pressed, const engVector& pointer, TSpriteStates* hovered);
     bool PressDoor(TSpriteStates* pressed);

@@ -117,7 +117,9 @@ TSpriteStates* CMoveInPath_6::FindSpriteUnderPointer(const engVector& point) {
         TSpriteStates& sprite = sprites[i];
         if (!sprite.visible) continue;
         if (sprite.id == kCameraId) {
-            if (HitTestSprite(point, &sprite, nullptr)) return &sprite;
+            // The camera by the pixels of its turned picture.
+            if (TurnedPictureHit(ShownSpriteImage(&sprite), point - m_vFieldOrigin - sprite.position, sprite.m_fAngle))
+                return &sprite;
             continue;
         }
         if (sprite.mutex != 0 && HitTestSprite(point, &sprite, nullptr)) return &sprite;

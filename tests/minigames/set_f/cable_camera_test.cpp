@@ -64,6 +64,18 @@ TEST_F(CableCameraTest, ClickModeSendsTheCameraToTheExitLevelByLevelAndHeldModeS
     EXPECT_EQ(Camera().position, stopped);
 }
 
+TEST_F(CableCameraTest, TheCameraIsFoundByThePixelsOfItsTurnedPicture) {
+    ASSERT_NE(MakeCable(set_f_fixture::CableCameraDescription()), nullptr);
+    TSpriteStates& camera = Camera();
+    camera.m_fAngle = kCablePi / 4;
+    const engVector centre = CableScreen(camera.position.x, camera.position.y);
+    // Its 24 x 24 square turned an eighth: a tip reaches 15 from the centre, a corner of the
+    // unturned square lies clear.
+    EXPECT_EQ(game->FindSpriteUnderPointer(centre), &camera);
+    EXPECT_EQ(game->FindSpriteUnderPointer(centre + engVector{0, 15}), &camera) << "a tip of the turned square";
+    EXPECT_NE(game->FindSpriteUnderPointer(centre + engVector{11, 11}), &camera) << "a corner the turn left clear";
+}
+
 TEST_F(CableCameraTest, AWallAheadIsFollowedTurningClockwiseFirst) {
     TWordsDesc d = set_f_fixture::CableCameraDescription();
     d.Sprites_Desc_States[0].Points = {{60, 32}, {60, 32}};

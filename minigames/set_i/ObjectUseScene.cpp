@@ -10,7 +10,9 @@
 #include "data/WorldObjectRecords.h"
 #include "engine/gfx/Sprite.h"
 #include "flow/GameScreenLookups.h"
+#include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
+#include "flow/GameStateQueries.h"
 #include "flow/HintButton.h"
 #include "flow/PlayHost.h"
 #include "flow/SceneManager.h"
@@ -18,6 +20,7 @@
 #include "game/LocationHost.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiHost.h"
+#include "world/SpriteWorldObject.h"
 #include "world/WorldObject.h"
 #include "world/WorldObjectRegistry.h"
 
@@ -140,4 +143,13 @@ bool CMorphObjectGame::PlacedOnTarget(CWorldObject& held, CWorldObject& target, 
     const engVector q = (at ? *at : engVector{}) - hw;
     if (m_fUseRadius > 0.0f && !target.GetMaskSprite()) return (p - q).Length() <= m_fUseRadius;
     return both && TestSpritesOverlap(v, p, w, q, 0.0f, 0, 0, false);
+}
+
+void CMorphObjectGame::Render() {
+    CFindObject::Render();
+    bool& ownAlpha = CSpriteWorldObject::GamesDrawOwnAlpha();
+    if (!ownAlpha) return;
+    const int number = GetGameNumber();
+    if (g_pGameControlCenter && GetGameState(number) != 1) g_pGameControlCenter->ReleaseGameSceneEffects(number);
+    ownAlpha = false;
 }

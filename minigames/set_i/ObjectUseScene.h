@@ -17,6 +17,9 @@ public:
 
     bool Init() override;
     void Update(float dt) override;
+    // The location's drawing; while objects take their game's alpha, a game not yet in progress
+    // state 1 gives its scene effects back, and that drawing mode ends.
+    void Render() override;
     bool IsComplete() override;
     bool IsFinished() override { return m_bMorphDone; }
     bool Skip() override { return FinishAllObjects(); }

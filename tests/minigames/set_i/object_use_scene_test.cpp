@@ -7,10 +7,14 @@
 
 #include <string>
 
+#include "flow/FlowGlobals.h"
+#include "flow/GameControlCenter.h"
 #include "flow/GameScreenLookups.h"
+#include "flow/GameStateQueries.h"
 #include "minigames/set_i/ObjectUseScene.h"
 #include "tests/minigames/harness/fixtures/SetITowerFixtures.h"
 #include "tests/minigames/set_i/SetITestSupport.h"
+#include "world/SpriteWorldObject.h"
 #include "world/WorldObject.h"
 
 namespace {
@@ -143,3 +147,31 @@ TEST_F(ObjectUseSceneTest, TheResetLoadsTheSceneAgain) {
 }
 
 }  // namespace
+
+TEST_F(ObjectUseSceneTest, DrawnWithItsOwnAlphaTheGameGivesItsSceneEffectsBackAndEndsThatMode) {
+    CMorphObjectGame* game = Make();
+    ASSERT_TRUE(game);
+    ASSERT_NE(g_pGameControlCenter, nullptr);
+    const int number = game->GetGameNumber();
+    std::vector<std::pair<std::string, int>>& effects = g_pGameControlCenter->m_ActiveSceneEffects;
+    bool& ownAlpha = CSpriteWorldObject::GamesDrawOwnAlpha();
+    // Without the mode nothing is given back.
+    effects = {{"morph_glow", number}, {"other_glow", number + 1}};
+    ownAlpha = false;
+    game->Render();
+    EXPECT_EQ(effects.size(), 2u);
+    // With it, while the game is in progress state 1 its effects stay; the mode ends all the same.
+    ASSERT_EQ(GetGameState(number), 1);
+    ownAlpha = true;
+    game->Render();
+    EXPECT_FALSE(ownAlpha);
+    EXPECT_EQ(effects.size(), 2u);
+    // In any other state the game's own effect goes, another game's stays.
+    IncrementGameState(number, true);
+    ownAlpha = true;
+    game->Render();
+    EXPECT_FALSE(ownAlpha);
+    ASSERT_EQ(effects.size(), 1u);
+    EXPECT_EQ(effects[0].first, "other_glow");
+    effects.clear();
+}

@@ -7,6 +7,7 @@
 
 #include "core/CoreLog.h"
 #include "core/SpriteHitTest.h"
+#include "data/LocationRecords.h"
 #include "data/WorldObjectRecords.h"
 #include "engine/gfx/Sprite.h"
 #include "flow/GameScreenLookups.h"
@@ -85,8 +86,9 @@ void CMorphObjectGame::Update(float dt) {
         }
         const bool all = AreAllObjectsInLastState();
         if (CBaseGui* place = GetGuiHost().FindGuiObject("place_desc")) place->SetVisible(true);
-        // A sprite swap still running keeps the game open.
-        if (HasPendingSwaps()) finishedFlag = false;
+        // A sprite swap still running keeps the game open while a mini window other than the piece
+        // puzzle and the height control is up.
+        if (HasPendingSwaps() && AdditionalGameHoldsSwaps()) finishedFlag = false;
         m_bMorphDone = all && finishedFlag;
     }
     if (!host.KeyWentDown(kEndKey)) return;
@@ -143,6 +145,12 @@ bool CMorphObjectGame::PlacedOnTarget(CWorldObject& held, CWorldObject& target, 
     const engVector q = (at ? *at : engVector{}) - hw;
     if (m_fUseRadius > 0.0f && !target.GetMaskSprite()) return (p - q).Length() <= m_fUseRadius;
     return both && TestSpritesOverlap(v, p, w, q, 0.0f, 0, 0, false);
+}
+
+bool CMorphObjectGame::AdditionalGameHoldsSwaps() {
+    if (!g_pAdditionalGame) return false;
+    const TGame* desc = g_pAdditionalGame->GetDescription();
+    return !desc || (desc->game_type != kPuzzleWindowType && desc->game_type != kHeightWindowType);
 }
 
 void CMorphObjectGame::Render() {

@@ -20,6 +20,10 @@ public:
     // The location's drawing; while objects take their game's alpha, a game not yet in progress
     // state 1 gives its scene effects back, and that drawing mode ends.
     void Render() override;
+    // Whether an open mini window keeps a pending sprite swap from finishing the game: one whose
+    // description is missing or whose type is neither the piece puzzle (19) nor the height control (28).
+    static bool AdditionalGameHoldsSwaps();
+    static constexpr int kPuzzleWindowType = 19, kHeightWindowType = 28;
     bool IsComplete() override;
     bool IsFinished() override { return m_bMorphDone; }
     bool Skip() override { return FinishAllObjects(); }

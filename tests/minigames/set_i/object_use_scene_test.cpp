@@ -6,11 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "data/LocationRecords.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
 #include "flow/GameScreenLookups.h"
 #include "flow/GameStateQueries.h"
+#include "game/FindObject.h"
 #include "minigames/set_i/ObjectUseScene.h"
 #include "tests/minigames/harness/fixtures/SetITowerFixtures.h"
 #include "tests/minigames/set_i/SetITestSupport.h"
@@ -174,4 +178,21 @@ TEST_F(ObjectUseSceneTest, DrawnWithItsOwnAlphaTheGameGivesItsSceneEffectsBackAn
     ASSERT_EQ(effects.size(), 1u);
     EXPECT_EQ(effects[0].first, "other_glow");
     effects.clear();
+}
+
+TEST(ObjectUseSceneWindows, OnlyAWindowOtherThanThePiecePuzzleOrTheHeightControlHoldsAPendingSwap) {
+    CBaseGame* const kept = g_pAdditionalGame;
+    EXPECT_FALSE(CMorphObjectGame::AdditionalGameHoldsSwaps()) << "no window";
+    CFindObject window;
+    g_pAdditionalGame = &window;
+    EXPECT_TRUE(CMorphObjectGame::AdditionalGameHoldsSwaps()) << "a window without a description";
+    TGame desc;
+    window.SetDescription(&desc);
+    const std::pair<int, bool> cases[] = {{19, false}, {28, false}, {18, true}, {29, true}, {1000, true}};
+    for (const auto& [type, holds] : cases) {
+        desc.game_type = type;
+        EXPECT_EQ(CMorphObjectGame::AdditionalGameHoldsSwaps(), holds) << type;
+    }
+    window.SetDescription(nullptr);
+    g_pAdditionalGame = kept;
 }

@@ -201,6 +201,7 @@ protected:
     }
     void TearDown() override {
         if (row) UnregisterGameClass(row->className);
+        RegisterGameClassSets();  // a lent row's own class comes back
     }
     const GameTypeRow* row = nullptr;
 };
@@ -248,6 +249,7 @@ TEST(ContractFaultsControl, TheSoundGamePasses) {
             ADD_FAILURE() << ContractCaseName(failure.which) << ": " << failure.line;
     }
     UnregisterGameClass(row->className);
+    RegisterGameClassSets();
 }
 
 // A case that crashes ends the type's own process: its failure names the case and how the process
@@ -259,6 +261,7 @@ TEST(ContractFaultsApart, ACrashNamesItsCaseAndTheSuiteGoesOn) {
     RegisterGameClassOf<CrashesOnSkip>(row->className);
     const std::vector<std::string> failures = RunContractCasesApart(row->type, *FindContractFixture(300));
     UnregisterGameClass(row->className);
+    RegisterGameClassSets();
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].rfind("Case7_Skip: the process crashed", 0), 0u) << failures[0];
 }
@@ -283,7 +286,7 @@ TEST(ContractFaultsApart, TypesOfOneProcessKeepTheirOwnCrashAndLeak) {
     const GameTypeRow* crashes = SpareGameTypeRow();
     ASSERT_NE(crashes, nullptr);
     RegisterGameClassOf<CrashesOnSkip>(crashes->className);
-    const GameTypeRow* leaks = SpareGameTypeRow();
+    const GameTypeRow* leaks = SpareGameTypeRow(1);
     ASSERT_NE(leaks, nullptr);
     RegisterGameClassOf<LeaksOnSkip>(leaks->className);
     const MiniGameFixture* fixture = FindContractFixture(300);
@@ -291,6 +294,7 @@ TEST(ContractFaultsApart, TypesOfOneProcessKeepTheirOwnCrashAndLeak) {
         RunContractTypesApart({{crashes->type, fixture}, {300, fixture}, {leaks->type, fixture}});
     UnregisterGameClass(leaks->className);
     UnregisterGameClass(crashes->className);
+    RegisterGameClassSets();
     ASSERT_EQ(failures[crashes->type].size(), 1u);
     EXPECT_EQ(failures[crashes->type][0].rfind("Case7_Skip: the process crashed", 0), 0u) << failures[crashes->type][0];
     EXPECT_TRUE(failures[300].empty()) << failures[300].front();

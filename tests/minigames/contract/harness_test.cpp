@@ -57,6 +57,7 @@ protected:
     }
     void TearDown() override {
         if (row) UnregisterGameClass(row->className);
+        RegisterGameClassSets();  // a lent row's own class comes back
     }
     CBaseGame* Make(MiniGameHarness& harness) { return harness.make(row->type, *FindContractFixture(300)); }
 

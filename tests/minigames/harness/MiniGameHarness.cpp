@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <span>
+#include <string>
 #include <utility>
 #include <cmath>
 #include <cstdlib>
@@ -796,9 +798,31 @@ KeptHarnessInput::~KeptHarnessInput() {
     fs::current_path(caller_, ec);
 }
 
-const GameTypeRow* SpareGameTypeRow() {
+namespace {
+
+// A mini-game type whose class builds no other type and whose number the flow treats like any other.
+bool LendableGameTypeRow(const GameTypeRow& row) {
+    constexpr int kFirstSetSubsystem = 17, kFirstSpecialType = 1000;
+    if (row.subsystem < kFirstSetSubsystem || row.type >= kFirstSpecialType) return false;
+    int rows = 0;
+    for (const GameTypeRow& other : GameTypeTable()) rows += std::string(other.className) == row.className;
+    return rows == 1;
+}
+
+}  // namespace
+
+const GameTypeRow* SpareGameTypeRow(int nth) {
     const std::vector<int> registered = RegisteredGameTypes();
+    int counted = 0;
     for (const GameTypeRow& row : GameTypeTable())
-        if (std::find(registered.begin(), registered.end(), row.type) == registered.end()) return &row;
+        if (std::find(registered.begin(), registered.end(), row.type) == registered.end() && counted++ == nth)
+            return &row;
+    // Every class has its creator: the rows are lent from the end of the table.
+    const std::span<const GameTypeRow> table = GameTypeTable();
+    for (auto row = table.rbegin(); row != table.rend(); ++row) {
+        if (!LendableGameTypeRow(*row) || counted++ != nth) continue;
+        UnregisterGameClass(row->className);
+        return &*row;
+    }
     return nullptr;
 }

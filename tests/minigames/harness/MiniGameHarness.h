@@ -207,6 +207,9 @@ private:
     std::filesystem::path caller_;
 };
 
-// The first row of the type table whose class has no creator: a test registers a class of its own
-// under that name to play it through the flow. Null when every class is registered.
-const GameTypeRow* SpareGameTypeRow();
+// The nth row (from 0) of the type table whose class has no creator: a test registers a class of its
+// own under that name to play it through the flow. When every class has its creator, a mini-game
+// row is lent instead, from the end of the table: its class is unregistered here, and the sets'
+// registration (RegisterGameClassSets) gives it back once the test is done. A test that takes two
+// rows asks for 0 and then 1.
+const GameTypeRow* SpareGameTypeRow(int nth = 0);

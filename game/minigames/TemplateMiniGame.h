@@ -174,12 +174,23 @@ public:
 protected:
     // The pixel test of a picture placed at `at` (its hot spot there) against the point.
     static bool PictureHit(Sprite* picture, const engVector& at, const engVector& point);
+    // The pieces of the input step a game with its own look rules shares: the record's fade moved
+    // on at `speed` alpha per second (once opaque, the from-look takes the image index); whether the
+    // pointer lies on the record's mask, else its current picture, when IsSpriteHittable lets it;
+    // and a change of look that restarts the fade from the look it had.
+    static void AdvanceSpriteFade(TSpriteStates& sprite, float speed, float dt);
+    bool IsPointerOnSprite(TSpriteStates& sprite, const engVector& pointer);
+    static void ChangeSpriteLook(TSpriteStates& sprite, int look);
+    // One record's step of HandleInput, from the last record to the first: its fade, its hit and
+    // its look by the base's rules. `down`: the left button is held; `click`: it went down this
+    // frame (the previous state is still the last frame's while the records are stepped).
+    virtual void StepSprite(TSpriteStates& sprite, int index, bool down, bool click, const engVector& pointer,
+                            float dt);
     IParticleService* SpriteParticles() const;
 
 private:
     void DestroyDescriptionEmitters();
     bool StartSpriteParticle(int& handle, const std::string& name, const engVector& at);
-    void StepSprite(TSpriteStates& sprite, int index, bool down, bool click, const engVector& pointer, float dt);
     void RenderSpriteLook(TSpriteStates& sprite, bool farPass, int gameAlpha);
 };
 

@@ -67,21 +67,31 @@ void CTemplateMiniGame::CountDownTimedEmitters(float dt) {
     }
 }
 
+void CTemplateMiniGame::AdvanceSpriteFade(TSpriteStates& sprite, float speed, float dt) {
+    sprite.m_fBlend = std::min(kOpaque, sprite.m_fBlend + speed * dt);
+    if (sprite.m_fBlend >= kOpaque) sprite.m_nFromLook = sprite.m_nStateIndex;
+}
+
+bool CTemplateMiniGame::IsPointerOnSprite(TSpriteStates& sprite, const engVector& pointer) {
+    Sprite* picture = HitPicture(sprite, sprite.m_pMaskSprite ? sprite.m_pMaskSprite : StateImage(sprite));
+    return picture && IsSpriteHittable(&sprite) && PictureHit(picture, m_vFieldOrigin + sprite.position, pointer);
+}
+
+void CTemplateMiniGame::ChangeSpriteLook(TSpriteStates& sprite, int look) {
+    sprite.m_nFromLook = sprite.m_nLook;
+    sprite.m_nLook = look;
+    sprite.m_fBlend = 0.0f;
+}
+
 void CTemplateMiniGame::StepSprite(TSpriteStates& sprite, int index, bool down, bool click, const engVector& pointer,
                                    float dt) {
     const float speed = words.states_interpolation_speed == 0.0f ? kDefaultFadeSpeed : words.states_interpolation_speed;
-    sprite.m_fBlend = std::min(kOpaque, sprite.m_fBlend + speed * dt);
-    if (sprite.m_fBlend >= kOpaque) sprite.m_nFromLook = sprite.m_nStateIndex;
+    AdvanceSpriteFade(sprite, speed, dt);
     if (sprite.m_vImages[TSpriteStates::kStatesList].empty()) return;
-    Sprite* picture = HitPicture(sprite, sprite.m_pMaskSprite ? sprite.m_pMaskSprite : StateImage(sprite));
-    if (!picture) return;
-    const bool hit = IsSpriteHittable(&sprite) && PictureHit(picture, m_vFieldOrigin + sprite.position, pointer);
+    if (!HitPicture(sprite, sprite.m_pMaskSprite ? sprite.m_pMaskSprite : StateImage(sprite))) return;
+    const bool hit = IsPointerOnSprite(sprite, pointer);
     const bool faded = sprite.m_fBlend >= kOpaque;
-    auto moveTo = [&](int look) {
-        sprite.m_nFromLook = sprite.m_nLook;
-        sprite.m_nLook = look;
-        sprite.m_fBlend = 0.0f;
-    };
+    auto moveTo = [&](int look) { ChangeSpriteLook(sprite, look); };
     switch (sprite.m_nLook) {
         case kLookNormal: {
             bool alone = true;

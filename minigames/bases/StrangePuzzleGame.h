@@ -43,6 +43,8 @@ public:
     TSpriteStates* PickPieceAt(const engVector& point);
     void ShowPlacedPieces();
     void UpdateIdleHint(float dt);
+    // The hint sparkle's timer runs down; once below 0 both hint emitters stop (particles living out).
+    void StepHintEffects(float dt);
 
     engVector m_vLastMouse;
     engVector m_vEffectPos1;
@@ -63,7 +65,6 @@ private:
     void Drop();
     void StepReturn(float dt);
     void StepSolving(float dt);
-    void StepHintEffects(float dt);
     void RenderCarriedPiece();
     void RenderImageNames();
     bool m_bSkipSpeedNoted = false;

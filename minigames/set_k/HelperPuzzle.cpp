@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "core/DebugDraw.h"
@@ -21,7 +22,9 @@
 #include "gui/BaseGui.h"
 #include "gui/GuiHost.h"
 #include "minigames/set_k/HelperGameLinks.h"
+#include "minigames/shared/DeveloperDisplay.h"
 #include "minigames/shared/SharedBodies.h"
+#include "minigames/shared/SpriteRecordOps.h"
 #include "world/WorldObjectRegistry.h"
 
 namespace {
@@ -70,6 +73,9 @@ bool CHelperPuzzle::Init() {
         m_vColumn2Pos = points[4];
         m_vColumn2Cell = points[5];
     }
+    m_pHoverSpecialSpt = nullptr;
+    m_nFrameSprite = -1;
+    std::fill(std::begin(m_nLampSprite), std::end(m_nLampSprite), -1);
     // The scene is served only when it names this game as its helper.
     m_pLinkedGame = LinkedHelperScene(GetGameNumber());
     SyncWithMainGame();
@@ -271,11 +277,19 @@ void CHelperPuzzle::Update(float dt) {
         if (m_fBatchTimer > kLampsOutAfter) m_nBatchCount = 0;
     }
     for (TTraySlot& slot : m_vTray) UpdateTraySlot(slot, dt);
-    CFieldMiniGame::Update(dt);
-    if (GetGameWorldQueries().ModalDialogOpen()) {
-        SetHintButtonState(completeFlag ? kHintButtonReady : kHintButtonDisabled);
-        return;
+    // Under a modal dialog the pointer moves nothing (the template holds its input step too).
+    if (!GetGameWorldQueries().ModalDialogOpen()) {
+        StepPointer(dt);
+        StepHintEffects(dt);
     }
+    CTemplateMiniGame::Update(dt);
+    // With the help button ("CheckButtonNeed") the template leaves the flag to the game: a solved
+    // tray ends the puzzle all the same.
+    if (IsSolved()) completeFlag = true;
+    SetHintButtonState(completeFlag ? kHintButtonReady : kHintButtonDisabled);
+}
+
+void CHelperPuzzle::StepPointer(float dt) {
     LocationHost& host = GetLocationHost();
     engVector pointer;
     host.PointerPosition(&pointer.x, &pointer.y);
@@ -294,10 +308,6 @@ void CHelperPuzzle::Update(float dt) {
     case kSolving: StepSolving(dt); break;
     default: break;
     }
-    AdvanceTimedEmitters(dt);
-    CountDownTimedEmitters(dt);
-    if (IsSolved()) completeFlag = true;
-    SetHintButtonState(completeFlag ? kHintButtonReady : kHintButtonDisabled);
 }
 
 void CHelperPuzzle::StepIdle(const engVector& pointer, TSpriteStates* special) {
@@ -315,7 +325,7 @@ void CHelperPuzzle::StepIdle(const engVector& pointer, TSpriteStates* special) {
     if (!piece || piece->m_nLook == kLookPlaced || !SlotOf(piece)) return;
     m_pNeedSpt = piece;
     m_bReleasedSinceGrab = false;
-    piece->m_nLook = kLookCarried;
+    SetPointerState(*piece, kLookCarried);
     m_vLastMouse = pointer;
     m_nDragState = kCarrying;
     m_vPickPos = piece->position;
@@ -339,32 +349,103 @@ void CHelperPuzzle::StepCarry(const engVector& pointer, bool held) {
     LocationHost& host = GetLocationHost();
     if (host.KeyHeld(KEY_ESCAPE)) {
         piece->position = slot->piecePoint;
-        piece->m_nLook = 0;
+        ChangeSpriteLook(*piece, kLookNormal);
         m_nDragState = kIdle;
         m_pNeedSpt = nullptr;
         return;
     }
     if (!host.KeyWentDown(kLeftButton) || (words.type_no_demo && words.words.empty())) return;
+    // Put down: the input step judges the piece (still pressed) and counts it or sends it home. Its
+    // placing effect starts there, once.
     m_nDragState = kIdle;
     m_pNeedSpt = nullptr;
     if (HelperPuzzleHasImages(*piece) && (piece->position - piece->need_position).Length() < piece->min_length) {
         piece->position = piece->need_position;
-        PlaceSpriteParticle(piece->position + m_vFieldOrigin, piece);
         PlaySoundNamed(piece->user_sound1);
-        PlaceSlotPiece(static_cast<size_t>(slot - m_vTray.data()));
         return;
     }
     PlaySoundNamed(piece->user_sound2);
-    piece->m_nLook = 0;
-    slot->state = TTraySlot::kGlidingBack;
-    ++m_nReturningSlots;
+}
+
+// ---- the input step's looks ----
+
+bool CHelperPuzzle::IsSpriteHittable(TSpriteStates*) {
+    engVector pointer;
+    GetLocationHost().PointerPosition(&pointer.x, &pointer.y);
+    return IsPointInTray(pointer);
+}
+
+void CHelperPuzzle::StepSprite(TSpriteStates& sprite, int index, bool down, bool click, const engVector& pointer,
+                               float dt) {
+    AdvanceSpriteFade(sprite, kDefaultFadeSpeed, dt);
+    if (sprite.m_vImages[TSpriteStates::kStatesList].empty()) return;
+    const bool hit = IsPointerOnSprite(sprite, pointer);
+    const bool faded = sprite.m_fBlend >= kOpaque;
+    const bool released = !down && buttonWasDown;
+    switch (sprite.m_nLook) {
+    case kLookNormal:
+        if (IsInputActive() && hit && faded && CanHighlightSprite(&sprite)) ChangeSpriteLook(sprite, kLookOver);
+        break;
+    case kLookOver:
+        if (!hit && faded)
+            ChangeSpriteLook(sprite, kLookNormal);
+        else if (hit && released)
+            ChangeSpriteLook(sprite, kLookPressed);
+        break;
+    case kLookPressed: JudgePressedPiece(sprite, index, down, dt); break;
+    case kLookWaiting:
+        if (click) ChangeSpriteLook(sprite, kLookNormal);
+        break;
+    default: break;
+    }
+}
+
+void CHelperPuzzle::JudgePressedPiece(TSpriteStates& sprite, int index, bool held, float dt) {
+    sprite.m_fPressTime -= dt;
+    if (sprite.m_fPressTime > 0.0f || sprite.m_fBlend < kOpaque || !m_bReleasedSinceGrab) return;
+    // The carried piece waits for the press that puts it down; one put down before its pick-up fade
+    // ended is judged as soon as the fade has ended (else it would hang, undrawn, until a press).
+    if (!held && &sprite == m_pNeedSpt) return;
+    if (IsSpriteAccepted(index)) {
+        ChangeSpriteLook(sprite, kLookPlaced);
+        PlaceSpriteParticle(sprite.position + m_vFieldOrigin, &sprite);
+    } else {
+        ChangeSpriteLook(sprite, kLookNormal);
+    }
+    OnSpritePressed(index);
+}
+
+void CHelperPuzzle::OnSpritePressed(int index) {
+    std::vector<TSpriteStates>& sprites = words.Sprites_Desc_States;
+    if (index < 0 || static_cast<size_t>(index) >= sprites.size()) return;
+    TSpriteStates& sprite = sprites[static_cast<size_t>(index)];
+    if (sprite.mutex != 0) return;
+    // Judged while still carried (a press that does not put down): the carry ends with it.
+    if (&sprite == m_pNeedSpt) {
+        m_nDragState = kIdle;
+        m_pNeedSpt = nullptr;
+    }
+    TTraySlot* slot = SlotOf(&sprite);
+    if (!slot) return;
+    if (sprite.m_nLook == kLookPlaced) {
+        PlaceSlotPiece(static_cast<size_t>(slot - m_vTray.data()));
+    } else if (sprite.m_nLook == kLookNormal && slot->state != TTraySlot::kGlidingBack) {
+        // A slot already gliding back is counted once: a second count would never be given back and
+        // would block every pick-up from then on.
+        slot->state = TTraySlot::kGlidingBack;
+        ++m_nReturningSlots;
+    }
 }
 
 void CHelperPuzzle::StepSolving(float dt) {
     bool moved = false;
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         if (sprite.mutex != 0) continue;
-        sprite.m_nLook = kLookPlaced;
+        if (sprite.m_nLook != kLookPlaced) {
+            if (sprite.m_nLook != kLookCarried) sprite.m_nFromLook = sprite.m_nLook;
+            sprite.m_nLook = kLookPlaced;
+            sprite.m_fBlend = 0.0f;
+        }
         const float speed = HelperPuzzleSpeed(sprite.speed);
         if (speed == 0.0f || !std::isfinite(sprite.position.x) || !std::isfinite(sprite.position.y)) {
             // Without a speed the piece could never arrive: it is put on its target.
@@ -407,10 +488,19 @@ bool CHelperPuzzle::Skip() {
 
 // ---- drawing ----
 
-bool CHelperPuzzle::IsSpriteDrawn(TSpriteStates* sprite) {
-    if (!sprite) return false;
-    if ((sprite->mutex >= 1 && sprite->mutex <= 4) || sprite->mutex == kFrameMutex) return false;
-    return sprite->mutex != 0 || sprite->m_nLook == kLookPlaced;
+bool CHelperPuzzle::IsSpriteIndexDrawn(int index) {
+    const std::vector<TSpriteStates>& sprites = words.Sprites_Desc_States;
+    if (index < 0 || static_cast<size_t>(index) >= sprites.size()) return false;
+    const TSpriteStates& sprite = sprites[static_cast<size_t>(index)];
+    if (sprite.mutex >= 1 && sprite.mutex <= 4) {
+        m_nLampSprite[sprite.mutex - 1] = index;
+        return false;
+    }
+    if (sprite.mutex == kFrameMutex) {
+        m_nFrameSprite = index;
+        return false;
+    }
+    return sprite.m_nLook != kLookNormal && sprite.m_nLook != kLookOver && sprite.m_nLook != kLookPressed;
 }
 
 void CHelperPuzzle::RenderSpecialSprites() {
@@ -421,12 +511,14 @@ void CHelperPuzzle::RenderSpecialSprites() {
         const engVector at = sprite.position + m_vFieldOrigin;
         RenderSprite(image, at.x, at.y, 0.0f, 1.0f, 1.0f, &colour);
     };
-    for (const TSpriteStates& sprite : words.Sprites_Desc_States)
-        if (sprite.mutex == kFrameMutex) draw(sprite);
+    const std::vector<TSpriteStates>& sprites = words.Sprites_Desc_States;
+    // The records the last base render noted; a list read anew since then may be shorter.
+    auto drawAt = [&](int index) {
+        if (index >= 0 && static_cast<size_t>(index) < sprites.size()) draw(sprites[static_cast<size_t>(index)]);
+    };
+    drawAt(m_nFrameSprite);
     for (int lamp = 1; lamp <= 4; ++lamp)
-        if (m_nBatchCount >= lamp)
-            for (const TSpriteStates& sprite : words.Sprites_Desc_States)
-                if (sprite.mutex == lamp) draw(sprite);
+        if (m_nBatchCount >= lamp) drawAt(m_nLampSprite[lamp - 1]);
 }
 
 void CHelperPuzzle::RenderTrayPiece(const TSpriteStates& piece) {
@@ -475,6 +567,10 @@ void CHelperPuzzle::Render() {
 
 void CHelperPuzzle::RenderAfterGui(int unused) {
     CTemplateMiniGame::RenderAfterGui(unused);
+    RenderCarriedPiece();
+}
+
+void CHelperPuzzle::RenderCarriedPiece() {
     if (!m_pNeedSpt) return;
     const int index = m_pNeedSpt->m_nStateIndex;
     const std::vector<Sprite*>& over = m_pNeedSpt->m_vImages[TSpriteStates::kOverList];
@@ -487,4 +583,16 @@ void CHelperPuzzle::RenderAfterGui(int unused) {
     const uint32_t colour = HelperPuzzleWhite(GetGameAlpha());
     const engVector at = m_pNeedSpt->position + m_vFieldOrigin;
     RenderSprite(image, at.x, at.y, m_pNeedSpt->m_fAngle, 1.0f, 1.0f, &colour);
+    if (GetGuiHost().CheatMode() && MiniGameDeveloperDisplay()) RenderCarriedTarget(*m_pNeedSpt, colour);
+}
+
+void CHelperPuzzle::RenderCarriedTarget(const TSpriteStates& piece, uint32_t colour) {
+    const std::vector<Sprite*>& finished = piece.m_vImages[TSpriteStates::kFinishedList];
+    const int index = piece.m_nStateIndex;
+    if (index < 0 || static_cast<size_t>(index) >= finished.size() || !finished[static_cast<size_t>(index)]) return;
+    Sprite* target = finished[static_cast<size_t>(index)];
+    const engVector at = piece.need_position + m_vFieldOrigin;
+    target->SetBlendMode(0);
+    RenderSprite(target, at.x, at.y, 0.0f, 1.0f, 1.0f, &colour);
+    target->SetBlendMode(2);
 }

@@ -2,6 +2,7 @@
 // random order into a scrolling two-column tray are carried onto the picture; every full batch of
 // placed pieces finds one object of the scene that names this game as its helper.
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/util/engVector.h"
@@ -38,7 +39,18 @@ public:
     void Reset() override;
     bool Skip() override;
     bool IsSolved() override;
-    bool IsSpriteDrawn(TSpriteStates* sprite) override;
+    // The input step's looks: a tray piece under the pointer is over (1), pressed (2) on a release
+    // over it; a pressed piece, once its fade has ended and the button was let go after its pick-up,
+    // is judged on the next press (at once when it is no longer carried): placed (3) when it lies in
+    // place, else back to 0. OnSpritePressed then counts it or sends it home.
+    void StepSprite(TSpriteStates& sprite, int index, bool down, bool click, const engVector& pointer,
+                    float dt) override;
+    void OnSpritePressed(int index) override;
+    // Only a pointer inside the tray hits a record.
+    bool IsSpriteHittable(TSpriteStates* sprite) override;
+    // Lamps and the frame are noted for RenderSpecialSprites and left out; any other record is drawn
+    // by the base only in a look other than 0, 1 and 2 (so of the pieces, the placed ones).
+    bool IsSpriteIndexDrawn(int index) override;
 
     void BuildTray();
     void SyncWithMainGame();
@@ -74,10 +86,15 @@ public:
     TSpriteStates* m_pSprite500 = nullptr;
     Sprite* m_pBorderSprite = nullptr;
     TSpriteStates* m_pHoverSpecialSpt = nullptr;
+    // Indexes of the frame (42) and lamp (1 to 4) records the last base render met; -1 none.
+    int m_nFrameSprite = -1;
+    int m_nLampSprite[4] = {-1, -1, -1, -1};
     CFindObject* m_pLinkedGame = nullptr;
 
 private:
+    void StepPointer(float dt);
     void StepIdle(const engVector& pointer, TSpriteStates* special);
+    void JudgePressedPiece(TSpriteStates& sprite, int index, bool held, float dt);
     void StepCarry(const engVector& pointer, bool held);
     void StepSolving(float dt);
     void UpdateTraySlot(TTraySlot& slot, float dt);
@@ -86,5 +103,8 @@ private:
     void RenderTray();
     void RenderTrayPiece(const TSpriteStates& piece);
     void RenderSpecialSprites();
+    void RenderCarriedPiece();
+    // Developer display: the carried piece's finished picture on its target.
+    void RenderCarriedTarget(const TSpriteStates& piece, uint32_t colour);
     void HookButton(CBaseGui* button, void (*callback)(uintptr_t, uintptr_t));
 };

@@ -9,7 +9,12 @@
 #include "data/MiniGameRecords.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/system/InputEvent.h"
+#include "game/BaseGame.h"
+#include "game/FindObject.h"
+#include "gui/GuiHost.h"
 #include "minigames/set_k/HelperPuzzle.h"
+#include "minigames/shared/DeveloperDisplay.h"
+#include "tests/minigames/harness/HarnessHosts.h"
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/set_k/SetKTestSupport.h"
 
@@ -20,6 +25,9 @@ using set_k_fixture::kHelperPuzzleTarget;
 using set_k_fixture::kOriginX;
 using set_k_fixture::kOriginY;
 constexpr int kHelperPuzzleType = 64;
+// The fade a pick-up starts lasts a quarter second (16 frames): a piece carried that long is judged
+// on the press that puts it down.
+constexpr int kHelperPuzzleFadeFrames = 16;
 
 class HelperPuzzleTest : public SetKGameTest<CHelperPuzzle> {
 protected:
@@ -28,9 +36,14 @@ protected:
     }
     // A click 8 into the field point `at`.
     void HelperPuzzleClick(const engVector& at) { harness->click(kOriginX + at.x + 8.0f, kOriginY + at.y + 8.0f); }
+    // A pick-up, the carry for a quarter second, and the drop at `to`.
+    void HelperPuzzleCarry(const engVector& from, const engVector& to) {
+        HelperPuzzleClick(from);
+        harness->frames(kHelperPuzzleFadeFrames);
+        HelperPuzzleClick(to);
+    }
     void HelperPuzzlePlaceTop() {
-        HelperPuzzleClick(kHelperPuzzleCell);
-        HelperPuzzleClick(kHelperPuzzleTarget);
+        HelperPuzzleCarry(kHelperPuzzleCell, kHelperPuzzleTarget);
         harness->frames(3);
     }
     // n pieces in a tray of one column of 40-high cells, the second column beside it.
@@ -72,8 +85,7 @@ TEST_F(HelperPuzzleTest, TheDealFillsTheTrayAndTwoRightDropsSolve) {
 
 TEST_F(HelperPuzzleTest, AWrongDropGlidesBackAndBlocksAPickUpUntilHome) {
     ASSERT_TRUE(MakeTray());
-    HelperPuzzleClick(kHelperPuzzleCell);
-    HelperPuzzleClick({150.0f, 150.0f});
+    HelperPuzzleCarry(kHelperPuzzleCell, {150.0f, 150.0f});
     EXPECT_EQ(CountSound(*harness, "hp_wrong"), 1);
     ASSERT_EQ(game->m_nReturningSlots, 1);
     EXPECT_EQ(game->m_vTray[0].state, TTraySlot::kGlidingBack);
@@ -182,6 +194,113 @@ TEST_F(HelperPuzzleTest, TheTrayIsDrawnAtItsScaleAndThePlacedPieceAtFullSize) {
     EXPECT_NEAR(trayQuads[0].x / placedQuads[0].x, 0.9f, 0.01f) << "\"step\" 0 draws the tray at 0.9";
 }
 
+// The input step's looks: hovered in the tray a piece is over, carried it is pressed; carried a
+// quarter second, the press on its target places it with one effect (the carry and the look step
+// meet in one frame); a drop made before the pick-up's fade has ended is judged once it has.
+TEST_F(HelperPuzzleTest, APieceIsJudgedByItsLooksAndAQuickDropOnceItsFadeHasEnded) {
+    auto spark = [](TWordsDesc& d) {
+        d.particle_effect_time = 5.0f;
+        for (TSpriteStates& piece : d.Sprites_Desc_States) piece.particle_fx = "hp_spark";
+        // A third piece keeps the puzzle open after two drops.
+        d.Sprites_Desc_States.push_back(d.Sprites_Desc_States.front());
+    };
+    MiniGameFixture f = set_k_fixture::HelperPuzzleFixture(spark);
+    f.emitters = {"hp_spark"};
+    ASSERT_TRUE(Make(kHelperPuzzleType, f));
+    harness->move(kOriginX + kHelperPuzzleCell.x + 8.0f, kOriginY + kHelperPuzzleCell.y + 8.0f);
+    harness->frames(kHelperPuzzleFadeFrames);
+    EXPECT_EQ(Sprite(0).m_nLook, CHelperPuzzle::kLookOver);
+    HelperPuzzleClick(kHelperPuzzleCell);
+    TSpriteStates* carried = game->m_pNeedSpt;
+    ASSERT_TRUE(carried);
+    EXPECT_EQ(carried->m_nLook, CHelperPuzzle::kLookPressed);
+    harness->frames(kHelperPuzzleFadeFrames);
+    HelperPuzzleClick(kHelperPuzzleTarget);
+    EXPECT_EQ(carried->m_nLook, CHelperPuzzle::kLookPlaced);
+    EXPECT_EQ(game->m_vTray.size(), 2u);
+    EXPECT_EQ(game->m_vTimedEmitters.size(), 1u) << "the placing effect starts once";
+
+    // The second piece put down two frames after its pick-up: still pressed, still in the tray.
+    HelperPuzzleClick(kHelperPuzzleCell);
+    carried = game->m_pNeedSpt;
+    ASSERT_TRUE(carried);
+    HelperPuzzleClick(kHelperPuzzleTarget);
+    EXPECT_EQ(carried->m_nLook, CHelperPuzzle::kLookPressed);
+    EXPECT_EQ(game->m_vTray.size(), 2u);
+    harness->frames(kHelperPuzzleFadeFrames);
+    EXPECT_EQ(carried->m_nLook, CHelperPuzzle::kLookPlaced) << "judged without a further press";
+    EXPECT_EQ(game->m_vTray.size(), 1u);
+}
+
+TEST_F(HelperPuzzleTest, ASlotGlidingBackCountsOnceHoweverOftenItsPieceIsJudged) {
+    ASSERT_TRUE(MakeTray());
+    HelperPuzzleCarry(kHelperPuzzleCell, {150.0f, 150.0f});
+    ASSERT_EQ(game->m_nReturningSlots, 1);
+    int index = -1;
+    for (const TTraySlot& slot : game->m_vTray)
+        if (slot.state == TTraySlot::kGlidingBack) index = static_cast<int>(slot.piece - &Sprite(0));
+    ASSERT_GE(index, 0);
+    game->OnSpritePressed(index);
+    EXPECT_EQ(game->m_nReturningSlots, 1);
+    harness->frames(60);
+    EXPECT_EQ(game->m_nReturningSlots, 0) << "home: pick-ups are open again";
+    HelperPuzzleClick(kHelperPuzzleCell);
+    EXPECT_EQ(game->m_nDragState, CHelperPuzzle::kCarrying);
+}
+
+// The base render draws a record other than a lamp or the frame only out of looks 0 to 2: a special
+// record at rest is not drawn, the frame always is, a lamp only while its batch count is reached.
+TEST_F(HelperPuzzleTest, RecordsAtRestAreLeftOutAndTheFrameAndLampsDrawnByTheirOwnRule) {
+    ASSERT_TRUE(MakeTray([](TWordsDesc& d) {
+        for (auto [mutex, name] : std::vector<std::pair<int, std::string>>{{7, "hp_mark"}, {42, "hp_frame"},
+                                                                            {1, "hp_lamp"}}) {
+            TSpriteStates record;
+            record.mutex = mutex;
+            record.position = {300.0f, 300.0f};
+            record.States = {name};
+            d.Sprites_Desc_States.push_back(record);
+        }
+    }));
+    auto image = [&](int i) { return Sprite(i).m_vImages[TSpriteStates::kStatesList].at(0); };
+    harness->frame();
+    EXPECT_TRUE(SpriteQuadExtents(*harness, image(2)).empty()) << "special record at rest";
+    EXPECT_FALSE(SpriteQuadExtents(*harness, image(3)).empty()) << "the frame";
+    EXPECT_TRUE(SpriteQuadExtents(*harness, image(4)).empty()) << "no piece of the batch placed";
+    Sprite(2).m_nLook = CHelperPuzzle::kLookPlaced;
+    game->m_nBatchCount = 1;
+    harness->frame();
+    EXPECT_FALSE(SpriteQuadExtents(*harness, image(2)).empty());
+    EXPECT_FALSE(SpriteQuadExtents(*harness, image(4)).empty());
+}
+
+// The developer display (cheat mode and its switch) draws the carried piece's finished picture on
+// its target, blend mode 0 while drawn and 2 after.
+TEST_F(HelperPuzzleTest, TheDeveloperDisplayShowsWhereTheCarriedPieceBelongs) {
+    ASSERT_TRUE(MakeTray([](TWordsDesc& d) {
+        for (TSpriteStates& piece : d.Sprites_Desc_States) piece.States_Finished = {"hp_done"};
+    }));
+    HelperPuzzleClick(kHelperPuzzleCell);
+    ASSERT_TRUE(game->m_pNeedSpt);
+    ::Sprite* done = game->m_pNeedSpt->m_vImages[TSpriteStates::kFinishedList].at(0);
+    auto& gui = static_cast<HarnessGuiHost&>(GetGuiHost());
+    for (auto [cheat, display] : std::vector<std::pair<bool, bool>>{{false, true}, {true, false}, {true, true}}) {
+        gui.cheat = cheat;
+        MiniGameDeveloperDisplay() = display;
+        harness->frame();
+        const auto corners = SpriteQuadCorners(*harness, done);
+        if (!(cheat && display)) {
+            EXPECT_TRUE(corners.empty()) << cheat << display;
+            continue;
+        }
+        ASSERT_EQ(corners.size(), 1u);
+        EXPECT_NEAR(corners[0].x, kOriginX + kHelperPuzzleTarget.x - done->hotX, 0.01f);
+        EXPECT_NEAR(corners[0].y, kOriginY + kHelperPuzzleTarget.y - done->hotY, 0.01f);
+        EXPECT_EQ(done->GetBlendMode(), 2);
+    }
+    MiniGameDeveloperDisplay() = false;
+    gui.cheat = false;
+}
+
 }  // namespace
 
 namespace {
@@ -201,6 +320,7 @@ TEST_F(HelperPuzzleLinkTest, OnlyASceneThatNamesTheGameIsServed) {
     // A full batch of one asks the scene for its next find; a scene with nothing left to find answers
     // nothing and the play goes on.
     harness->click(kOriginX + kHelperPuzzleCell.x + 8.0f, kOriginY + kHelperPuzzleCell.y + 8.0f);
+    harness->frames(kHelperPuzzleFadeFrames);
     harness->click(kOriginX + kHelperPuzzleTarget.x + 8.0f, kOriginY + kHelperPuzzleTarget.y + 8.0f);
     EXPECT_EQ(game->m_nBatchCount, 1);
     EXPECT_EQ(game->m_nPlacedTotal, 1);
@@ -237,6 +357,66 @@ TEST_F(HelperPuzzleArrowTest, AnInFieldArrowScrollsAndAnswersAtTheTrayScale) {
     harness->click(kOriginX + 400.0f + 8.0f, kOriginY + 8.0f);
     EXPECT_EQ(CountSound(*harness, "hp_arrow"), 1);
     EXPECT_EQ(game->m_nScrollIndex, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class HelperPuzzleSyncTest : public SetKGameTest<CHelperPuzzle> {};
+
+// Two pieces of a batch of 4 placed, then the player goes to the scene and back while it answers r
+// finds: the two stay, 4 x r more are placed (no more than the tray holds), and the batch count is
+// the placed total less 4 x r; its lamps are lit.
+TEST_F(HelperPuzzleSyncTest, AReturnKeepsThePlacedPiecesAndPlacesFourPerFindOfTheScene) {
+    auto eight = [](TWordsDesc& d) {
+        TSpriteStates piece = d.Sprites_Desc_States.front();
+        d.Sprites_Desc_States.clear();
+        for (int i = 0; i < 8; ++i) {
+            piece.need_position = {200.0f + 40.0f * static_cast<float>(i), 300.0f};
+            d.Sprites_Desc_States.push_back(piece);
+        }
+        for (int lamp = 1; lamp <= 4; ++lamp) {
+            TSpriteStates record;
+            record.mutex = lamp;
+            record.position = {100.0f * static_cast<float>(lamp), 400.0f};
+            record.States = {"hp_lamp" + std::to_string(lamp)};
+            d.Sprites_Desc_States.push_back(record);
+        }
+    };
+    const struct {
+        int finds;
+        size_t tray;
+        int placed, batch;
+    } cases[] = {{0, 6, 2, 2}, {1, 2, 6, 2}, {2, 0, 8, 0}};
+    for (const auto& c : cases) {
+        MiniGameFixture named = set_k_fixture::HelperPuzzleFixture(eight);
+        named.locationHelperGame = "1";
+        ASSERT_TRUE(Make(kHelperPuzzleType, named));
+        ASSERT_TRUE(game->m_pLinkedGame);
+        CFindObject* scene = game->m_pLinkedGame;
+        for (int i : {0, 1}) Sprite(i).position = Sprite(i).need_position;
+        for (int i = 0; i < c.finds; ++i) scene->toFindList.push_back({"hp_find" + std::to_string(i), 0});
+        ASSERT_EQ(scene->CountDoneFinds(), c.finds);
+        harness->reopen(harness->save());
+        game = dynamic_cast<CHelperPuzzle*>(harness->game());
+        ASSERT_TRUE(game) << c.finds;
+        for (int i : {0, 1}) EXPECT_EQ(Sprite(i).position, Sprite(i).need_position) << c.finds;
+        int onTarget = 0;
+        for (int i = 0; i < 8; ++i) onTarget += Sprite(i).position == Sprite(i).need_position;
+        EXPECT_EQ(onTarget, c.placed) << c.finds;
+        EXPECT_EQ(game->m_nPlacedTotal, c.placed) << c.finds;
+        EXPECT_EQ(game->m_vTray.size(), c.tray) << c.finds;
+        EXPECT_EQ(game->m_nBatchCount, c.batch) << c.finds;
+        if (c.finds == 1) {
+            harness->frames(2);
+            for (int lamp = 1; lamp <= 4; ++lamp)
+                EXPECT_EQ(SpriteQuadExtents(*harness, Sprite(7 + lamp).m_vImages[TSpriteStates::kStatesList].at(0)).empty(),
+                          lamp > 2)
+                    << "lamp " << lamp;
+        }
+        scene->toFindList.clear();
+    }
 }
 
 }  // namespace

@@ -193,7 +193,15 @@ private:
     // and list box emptied (when it shows one), the inventory emptied for an inventory scene.
     void FinishLinkedScene();
     bool AwardThroughInventory();
+    // The objects the found object's state links to: each plays its own links, its movie ends and
+    // it moves on when it waits or acts by itself.
     void FollowLinkedObjects(const TStateHidingObjDesc& state, CBaseGame* main);
+    // The first object of the running games whose state takes the item: it acts and moves on, the
+    // objects its entry names are to be iterated, and the scene settles three times. False when no
+    // object takes it.
+    bool GiveToAcceptingObject(const std::string& item, CBaseGame* main);
+    // The scene's objects in automatic states move on until none changes (bounded).
+    void AdvanceAutomaticObjects();
     // Settles the automatic objects (when `settle`), refreshes the panel, finishes the flights.
     void CloseInventoryAward(CMultiElement* panel, CBaseGame* main, bool settle);
     void RemoveReadyMatches();

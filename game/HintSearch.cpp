@@ -16,6 +16,7 @@
 #include "game/GameWorldQueries.h"
 #include "game/HintSearch.h"
 #include "gui/BaseGui.h"
+#include "gui/GuiHost.h"
 #include "gui/GuiManager.h"
 #include "gui/Interface.h"
 #include "player/ProfileQueries.h"

@@ -222,6 +222,8 @@ private:
     void RenderCells(TMatch3Cell* hovered, uint32_t colour);
     void DestroyEverything();
     int RandomInt(int low, int high) const;
+    // A cell drawn at random, its row first; null on a board without cells.
+    TMatch3Cell* RandomCell();
     bool Advance(int& animation, float dt) const;
     void SelectCell(TMatch3Cell* cell);
     void ReplaceAnimation(int& slot, int fresh) const;

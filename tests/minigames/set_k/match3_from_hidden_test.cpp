@@ -459,11 +459,13 @@ struct Match3HiddenInventoryScene {
 
 class Match3FromHiddenSceneTest : public Match3FromHiddenTest {
 protected:
-    // A board the location names as its helper game, with lamps, one mark per find and the
-    // inventory panel; the scene finds through its inventory (type 43).
-    void MakeInventoryBoard(bool noLinkedHelper) {
-        MiniGameFixture named = set_k_fixture::Match3HiddenFixture([](TWordsDesc& d) {
-            d.max_count = 1;
+    // A board the location names as its helper game, with lamps, "max_count" and
+    // "gun_default_strings" as given and the inventory panel holding the items; the scene finds
+    // through its inventory (type 43).
+    void MakePanelBoard(int maxCount, int sceneObjects, const std::vector<std::string>& items, bool noLinkedHelper) {
+        MiniGameFixture named = set_k_fixture::Match3HiddenFixture([&](TWordsDesc& d) {
+            d.max_count = maxCount;
+            d.gun_default_strings = sceneObjects;
             for (int i = 0; i < 2; ++i) {
                 TSpriteStates lamp;
                 lamp.mutex = 300;
@@ -474,7 +476,8 @@ protected:
         });
         named.locationHelperGame = "1";
         named.screenControls = kMatch3HiddenPanel;
-        named.Object("key", MiniGameFixture::State("m3_plain"), 1100, "<sprite_icon>m3_plain</sprite_icon>");
+        for (const std::string& item : items)
+            named.Object(item, MiniGameFixture::State("m3_plain"), 1100, "<sprite_icon>m3_plain</sprite_icon>");
         RegisterHudClasses();
         ASSERT_TRUE(Make(kMatch3HiddenType, named));
         ASSERT_TRUE(game->m_pLinkedGame);
@@ -482,11 +485,20 @@ protected:
         SetInventoryDialogMode(true);
         panel = dynamic_cast<CMultiElement*>(GetInventoryPanel());
         ASSERT_TRUE(panel);
-        // The key is added while the scene is a plain one, whose inventory takes it.
-        AddItem(SavedItems(), "key", -1, 1, 0, -1, 1, "key");
-        panel->AddInventoryObject("key", 0, -1, 0, false, -1, "key");
+        // The items are added while the scene is a plain one, whose inventory takes them.
+        for (const std::string& item : items) {
+            AddItem(SavedItems(), item, -1, 1, 0, -1, 1, item);
+            panel->AddInventoryObject(item, 0, -1, 0, false, -1, item);
+        }
+        ASSERT_EQ(panel->GetElementCount(), static_cast<int>(items.size()));
         scene->GetDescription()->game_type = 43;
         if (noLinkedHelper) scene->parameters.push_back("no_linked_helper_minigame:1");
+    }
+    // The panel board with one mark per find, two objects in the scene and the key in the
+    // inventory, and the scene's objects of the key's find.
+    void MakeInventoryBoard(bool noLinkedHelper) {
+        ASSERT_NO_FATAL_FAILURE(MakePanelBoard(1, 2, {"key"}, noLinkedHelper));
+        CFindObject* scene = game->m_pLinkedGame;
         CWorldObjectRegistry& registry = GetWorldObjectRegistry();
         GameEntry* entry = registry.GetGameEntry(scene);
         if (!entry) entry = registry.RegisterGame(0, 0, 1024, 768, scene);
@@ -503,6 +515,7 @@ protected:
         // clears, and on cell 8, which keeps the board open.
         ASSERT_TRUE(game->LoadState(Match3HiddenCells({{1, 1}, {0, 0}, {0, 0}, {0, 0}, {0, 1}, {0, 1}, {0, 1}, {0, 0}, {1, 0}}).c_str()));
         ASSERT_EQ(game->m_vCells[0]->m_nBack, 1);
+        ASSERT_EQ(game->m_vCells[8]->m_nBack, 1);
     }
     void TearDown() override { SetInventoryDialogMode(false); }
     static ItemList& SavedItems() {
@@ -527,6 +540,23 @@ TEST_F(Match3FromHiddenSceneTest, AClearedMarkHandsTheInventorysObjectToTheObjec
     EXPECT_EQ(objects.chest->iterations.size(), 1u);
     EXPECT_FALSE(objects.bell->iterations.empty()) << "the bell named by the chest's entry";
     EXPECT_EQ(FindItem(SavedItems(), "key"), nullptr) << "the key left the inventory";
+}
+
+TEST_F(Match3FromHiddenSceneTest, WithoutACountOfObjectsTheInventorysElementsDecideTheMarksUpToAFullBoard) {
+    struct Case {
+        int maxCount;
+        int markedBefore;
+        int markedAfter;
+    };
+    // One mark for two elements of one mark each: one more is made. Every cell marked and ten
+    // wanted: the marking ends with the board full.
+    for (const Case& c : {Case{1, 1, 2}, Case{5, 9, 9}}) {
+        ASSERT_NO_FATAL_FAILURE(MakePanelBoard(c.maxCount, 0, {"key", "coin"}, false));
+        std::vector<std::pair<int, int>> cells;
+        for (int i = 0; i < 9; ++i) cells.push_back({i < c.markedBefore ? 1 : 0, 0});
+        ASSERT_TRUE(game->LoadState(Match3HiddenCells(cells).c_str()));
+        EXPECT_EQ(game->CountMarkedCells(), c.markedAfter) << "max_count " << c.maxCount;
+    }
 }
 
 TEST_F(Match3FromHiddenSceneTest, ASceneWithoutALinkedHelperLightsNothingAndFindsNothing) {

@@ -205,6 +205,8 @@ private:
     // Settles the automatic objects (when `settle`), refreshes the panel, finishes the flights.
     void CloseInventoryAward(CMultiElement* panel, CBaseGame* main, bool settle);
     void RemoveReadyMatches();
+    // The popup of the picture under the pointer ("error_dialog" at its "icon_position").
+    void ShowHoverPopup(const engVector& pointer);
     void StepCells(float dt);
     void StepIdle(float dt, TMatch3Cell* hovered, bool went, bool wentUp, bool held, const engVector& pointer);
     void StartSwap(TMatch3Cell* second);

@@ -24,6 +24,7 @@
 #include "player/ProfileQueries.h"
 #include "player/SaveLocation.h"
 #include "player/SaveLocationOwner.h"
+#include "scenes/PopupController.h"
 #include "tests/minigames/set_k/SetKTestSupport.h"
 #include "tests/support/FakeWorldObject.h"
 #include "world/WorldObject.h"
@@ -651,4 +652,32 @@ TEST_F(Match3FromHiddenTest, TheSwitchButtonsCloseTheBoardKeepingItsStateAndOpen
     EXPECT_EQ(State(), played) << "with the cells it had";
     EXPECT_FALSE(shown("ButtonSwitchToHelperMatch3"));
     EXPECT_TRUE(shown("ButtonSwitchToHiddenGame"));
+}
+
+TEST_F(Match3FromHiddenTest, APictureUnderThePointerHandsItsPopupToTheController) {
+    PopupResources popupResources;
+    popupResources.readFile = [](const char* path, std::string* bytes) {
+        if (std::string(path) != PopupController::kFile) return false;
+        *bytes = "<PopupDialogs><PopupDialog><name>m3_tip</name></PopupDialog></PopupDialogs>";
+        return true;
+    };
+    SetPopupResources(popupResources);
+    ASSERT_TRUE(MakeBoard([](TWordsDesc& d) {
+        TSpriteStates button;
+        button.mutex = 500;
+        button.id = 7;
+        button.position = {200.0f, 0.0f};
+        button.error_dialog = "m3_tip|m3_tip_text";
+        button.icon_position = {250.0f, 40.0f};
+        button.States = {"m3_button0", "m3_button1", "m3_button2", "m3_button3", "m3_button4"};
+        d.Sprites_Desc_States.push_back(button);
+    }));
+    PopupController* popups = GetPopupController();
+    ASSERT_TRUE(popups);
+    const engVector over = set_k_fixture::OnScreen({200.0f, 0.0f});
+    harness->move(over.x, over.y);
+    EXPECT_EQ(popups->RequestName(), "m3_tip");
+    EXPECT_EQ(popups->RequestPosition(), (engVector{250.0f, 40.0f}));
+    DestroyPopupController();
+    SetPopupResources(PopupResources());
 }

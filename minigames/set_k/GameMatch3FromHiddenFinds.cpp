@@ -214,6 +214,7 @@ bool CGameMatch3FromHidden::GiveToAcceptingObject(const std::string& item, CBase
         if (taker) break;
     }
     if (!taker) return false;
+    WorldObjectRef hold(taker);
     scene.ActionForObjects(taker);
     taker->IterateState(-1, false);
     taker->EndMovie(false);

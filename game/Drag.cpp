@@ -49,17 +49,12 @@ bool DragListsNumber(const std::string& list, int value) {
 // The use entries (object, game) of a state for an item or dragged object's name.
 std::vector<std::pair<std::string, int>> DragUseEntries(const TStateHidingObjDesc* state, const std::string& name) {
     std::vector<std::pair<std::string, int>> entries;
-    if (!state || state->inventory_cast_obj.empty()) return entries;
-    for (const TInventoryCastGroup& group : ParseInventoryCast(state->inventory_cast_obj))
-        if (group.target == name) entries.insert(entries.end(), group.pairs.begin(), group.pairs.end());
+    InventoryCastTakes(state, name, &entries);
     return entries;
 }
 
 bool DragStateNamesUse(const TStateHidingObjDesc* state, const std::string& name) {
-    if (!state || state->inventory_cast_obj.empty()) return false;
-    for (const TInventoryCastGroup& group : ParseInventoryCast(state->inventory_cast_obj))
-        if (group.target == name) return true;
-    return false;
+    return InventoryCastTakes(state, name);
 }
 
 }  // namespace

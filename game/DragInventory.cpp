@@ -48,9 +48,7 @@ bool InvUsable(CWorldObject* object, const std::string& item) {
 // The use entries (object, game) of a state for an item.
 std::vector<std::pair<std::string, int>> InvUseEntries(const TStateHidingObjDesc* state, const std::string& item) {
     std::vector<std::pair<std::string, int>> entries;
-    if (!state || state->inventory_cast_obj.empty()) return entries;
-    for (const TInventoryCastGroup& group : ParseInventoryCast(state->inventory_cast_obj))
-        if (group.target == item) entries.insert(entries.end(), group.pairs.begin(), group.pairs.end());
+    InventoryCastTakes(state, item, &entries);
     return entries;
 }
 

@@ -16,6 +16,7 @@
 #include "game/GameWorldQueries.h"
 #include "game/HintSearch.h"
 #include "gui/BaseGui.h"
+#include "gui/GuiHost.h"
 #include "gui/GuiManager.h"
 #include "gui/Interface.h"
 #include "player/ProfileQueries.h"
@@ -166,10 +167,7 @@ bool HintGameBehaviourMet(const TGame& game) {
 }
 
 bool HintStateListsItem(const TStateHidingObjDesc* state, const std::string& item) {
-    if (!state || state->inventory_cast_obj.empty()) return false;
-    for (const TInventoryCastGroup& group : ParseInventoryCast(state->inventory_cast_obj))
-        if (group.target == item) return true;
-    return false;
+    return InventoryCastTakes(state, item);
 }
 
 bool HintItemHeldEnough(const Item& item, const std::string& typeName) {

@@ -42,24 +42,31 @@ bool NamesObject(const TStateHidingObjDesc* state, const std::string& name) {
     return std::find(links.begin(), links.end(), name) != links.end();
 }
 
+void PlayLinked(CWorldObject* object, CBaseGame* game, std::set<CWorldObject*>& playing);
+
+// Plays the objects the current state links to (each after its own links); the object itself stays.
+void ApplyLinks(CWorldObject* object, CBaseGame* game, std::set<CWorldObject*>& playing) {
+    playing.insert(object);
+    const TStateHidingObjDesc* state = object->GetCurrentState();
+    if (!state) return;
+    const std::string own = object->GetName();
+    auto playOne = [&](const std::string& name, bool skipSameName) {
+        CWorldObject* linked = GetWorldObjectRegistry().FindObjectInGame(name, game);
+        if (!linked || (skipSameName && linked->GetName() == own)) return;
+        if (NamesObject(linked->GetCurrentState(), own)) return;  // a link back
+        if (playing.count(linked)) return;                       // a longer cycle
+        PlayLinked(linked, game, playing);
+    };
+    // The lists are copied: playing a linked object may change the object's state.
+    const std::string linkedText = state->linked_objects;
+    const std::string castText = state->inventory_cast_obj;
+    for (const std::string& name : SplitLinks(linkedText, ';')) playOne(name, true);
+    for (const std::string& name : SplitLinks(castText, '|')) playOne(name, false);
+}
+
 void PlayLinked(CWorldObject* object, CBaseGame* game, std::set<CWorldObject*>& playing) {
     if (!object || !game) return;
-    playing.insert(object);
-    if (const TStateHidingObjDesc* state = object->GetCurrentState()) {
-        const std::string own = object->GetName();
-        auto playOne = [&](const std::string& name, bool skipSameName) {
-            CWorldObject* linked = GetWorldObjectRegistry().FindObjectInGame(name, game);
-            if (!linked || (skipSameName && linked->GetName() == own)) return;
-            if (NamesObject(linked->GetCurrentState(), own)) return;  // a link back
-            if (playing.count(linked)) return;                       // a longer cycle
-            PlayLinked(linked, game, playing);
-        };
-        // The lists are copied: playing a linked object may change the object's state.
-        const std::string linkedText = state->linked_objects;
-        const std::string castText = state->inventory_cast_obj;
-        for (const std::string& name : SplitLinks(linkedText, ';')) playOne(name, true);
-        for (const std::string& name : SplitLinks(castText, '|')) playOne(name, false);
-    }
+    ApplyLinks(object, game, playing);
     if (CBaseGame* main = GetGameWorldQueries().MainGame()) main->ActionForObjects(object);
     object->IterateState(-1, false);
 }
@@ -129,6 +136,12 @@ std::vector<std::pair<std::string, int>> HeldGlobalObjects(TSaveLocation& record
 void PlayLinkedObject(CWorldObject* object, CBaseGame* game) {
     std::set<CWorldObject*> playing;
     PlayLinked(object, game, playing);
+}
+
+void ApplyLinkedObjects(CWorldObject* object, CBaseGame* game) {
+    if (!object || !game) return;
+    std::set<CWorldObject*> playing;
+    ApplyLinks(object, game, playing);
 }
 
 bool FindLinkedTargets(const std::string& names, CWorldObject** outFirst, CWorldObject** outSecond,

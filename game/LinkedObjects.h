@@ -35,6 +35,8 @@ struct GlobalObjectUse {
 // Advances the object by one state after playing its linked objects first (depth first). A link
 // back to an object already being played on this call is skipped, so every cycle ends.
 void PlayLinkedObject(CWorldObject* object, CBaseGame* game);
+// The same walk for the objects the current state links to, leaving the object itself where it is.
+void ApplyLinkedObjects(CWorldObject* object, CBaseGame* game);
 // The objects that the names (";"-separated) point at: the first and second not yet finished
 // candidates (following their own links first), or the first name with no object.
 bool FindLinkedTargets(const std::string& names, CWorldObject** outFirst, CWorldObject** outSecond,

@@ -208,6 +208,19 @@ std::vector<TInventoryCastGroup> ParseInventoryCast(const std::string& text) {
     return groups;
 }
 
+bool InventoryCastTakes(const TStateHidingObjDesc* state, const std::string& target,
+                        std::vector<std::pair<std::string, int>>* pairs) {
+    if (!state || state->inventory_cast_obj.empty()) return false;
+    bool takes = false;
+    for (const TInventoryCastGroup& group : ParseInventoryCast(state->inventory_cast_obj)) {
+        if (group.target != target) continue;
+        takes = true;
+        if (!pairs) return true;
+        pairs->insert(pairs->end(), group.pairs.begin(), group.pairs.end());
+    }
+    return takes;
+}
+
 void SetDescriptionLoadDefaults(THidingObjectDesc& desc) {
     desc.inventory_add_cnt = 1;
     desc.inventory_use_hide_timer = -1.0f;

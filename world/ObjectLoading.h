@@ -18,6 +18,7 @@ class Sprite;
 struct GameEntry;
 struct TGlobalObject;
 struct THidingObjectDesc;
+struct TStateHidingObjDesc;
 struct engVector;
 
 // --- the kind -> creator table (0 sprite, 1 animated, 2 match-3, 3 movie) ---
@@ -59,6 +60,10 @@ struct TDescLoadedParts {
 // than two pieces are skipped). "box:key;2:lock;1|door:key;3" gives box -> (key 2), (lock 1) and
 // door -> (key 3).
 std::vector<TInventoryCastGroup> ParseInventoryCast(const std::string& text);
+// Whether a group of the state's "inventory_cast_obj" takes `target` (the state accepts that item);
+// the (object, game number) pairs of every such group are appended to `pairs` when given.
+bool InventoryCastTakes(const TStateHidingObjDesc* state, const std::string& target,
+                        std::vector<std::pair<std::string, int>>* pairs = nullptr);
 
 // The values a new description starts from before its file is bound.
 void SetDescriptionLoadDefaults(THidingObjectDesc& desc);

@@ -298,6 +298,12 @@ bool CGameMatch3FromHidden::AssignRandomPiece(TMatch3Cell* cell, int pieceClass)
     return false;
 }
 
+TMatch3Cell* CGameMatch3FromHidden::RandomCell() {
+    const int row = RandomInt(0, rows - 1);
+    const int column = RandomInt(0, columns - 1);
+    return CellAt(column, row);
+}
+
 int CGameMatch3FromHidden::RandomInt(int low, int high) const {
     Engine* engine = GetCoreEngine();
     return std::clamp(engine ? engine->Random_Int(low, high) : low, low, high);
@@ -417,12 +423,25 @@ void CGameMatch3FromHidden::RelinkMarks() {
     }
     long excess = static_cast<long>(m_nMarkedCells) - (total - HelperSceneFindsMade(scene)) * m_nMaxCount;
     if (type == 43 || type == 157) {
-        // The inventory counts of these scenes are not read here: without their panel nothing is
-        // taken off.
+        // Without the inventory panel nothing is taken off; with it the scene's objects are the
+        // data's count, else the panel's elements, and a shortfall of marks is made up.
         excess = 0;
-        if (HelperInventoryPanel() && words.gun_default_strings != 0) {
+        CBaseGui* panel = HelperInventoryPanel();
+        auto* elements = dynamic_cast<CMultiElement*>(panel);
+        if (panel && words.gun_default_strings != 0) {
             total = words.gun_default_strings;
             excess = static_cast<long>(m_nMarkedCells) - (total - HelperSceneFindsMade(scene)) * m_nMaxCount;
+        } else if (elements) {
+            excess = static_cast<long>(m_nMarkedCells) - static_cast<long>(elements->GetElementCount()) * m_nMaxCount;
+            // Stops once every cell is marked.
+            for (int draws = 0; excess < 0 && CountMarkedCells() < static_cast<int>(m_vCells.size()) &&
+                                draws < kMatch3HiddenMarkDraws;
+                 ++draws) {
+                TMatch3Cell* cell = RandomCell();
+                if (!cell || cell->m_nBack != 0) continue;
+                cell->m_nBack = cell->m_nSavedBack = 1;
+                ++excess;
+            }
         }
     }
     const long marked = CountMarkedCells();
@@ -431,7 +450,7 @@ void CGameMatch3FromHidden::RelinkMarks() {
         m_LightPanel.Reset();
     }
     for (int draws = 0; excess >= 1 && CountMarkedCells() > 0 && draws < kMatch3HiddenMarkDraws; ++draws) {
-        TMatch3Cell* cell = CellAt(RandomInt(0, columns - 1), RandomInt(0, rows - 1));
+        TMatch3Cell* cell = RandomCell();
         if (!cell || cell->m_nBack == 0) continue;
         cell->m_nBack = cell->m_nSavedBack = 0;
         --excess;

@@ -193,10 +193,20 @@ private:
     // and list box emptied (when it shows one), the inventory emptied for an inventory scene.
     void FinishLinkedScene();
     bool AwardThroughInventory();
+    // The objects the found object's state links to: each plays its own links, its movie ends and
+    // it moves on when it waits or acts by itself.
     void FollowLinkedObjects(const TStateHidingObjDesc& state, CBaseGame* main);
+    // The first object of the running games whose state takes the item: it acts and moves on, the
+    // objects its entry names are to be iterated, and the scene settles three times. False when no
+    // object takes it.
+    bool GiveToAcceptingObject(const std::string& item, CBaseGame* main);
+    // The scene's objects in automatic states move on until none changes (bounded).
+    void AdvanceAutomaticObjects();
     // Settles the automatic objects (when `settle`), refreshes the panel, finishes the flights.
     void CloseInventoryAward(CMultiElement* panel, CBaseGame* main, bool settle);
     void RemoveReadyMatches();
+    // The popup of the picture under the pointer ("error_dialog" at its "icon_position").
+    void ShowHoverPopup(const engVector& pointer);
     void StepCells(float dt);
     void StepIdle(float dt, TMatch3Cell* hovered, bool went, bool wentUp, bool held, const engVector& pointer);
     void StartSwap(TMatch3Cell* second);
@@ -214,6 +224,8 @@ private:
     void RenderCells(TMatch3Cell* hovered, uint32_t colour);
     void DestroyEverything();
     int RandomInt(int low, int high) const;
+    // A cell drawn at random, its row first; null on a board without cells.
+    TMatch3Cell* RandomCell();
     bool Advance(int& animation, float dt) const;
     void SelectCell(TMatch3Cell* cell);
     void ReplaceAnimation(int& slot, int fresh) const;

@@ -1,9 +1,11 @@
 // The inventory route of the match-3 board's awards: the scene's object the board finds for the
-// player, its state links and the scene's automatic objects settled after it.
+// player, its state links, the object that takes it and the scene's automatic objects settled
+// after it.
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/LocationRecords.h"
@@ -12,9 +14,11 @@
 #include "game/BaseGame.h"
 #include "game/FindObject.h"
 #include "game/GameWorldQueries.h"
+#include "game/LinkedObjects.h"
 #include "hud/inventory/MultiElement.h"
 #include "minigames/set_k/GameMatch3FromHidden.h"
 #include "player/ProfileQueries.h"
+#include "world/ObjectLoading.h"
 #include "world/WorldObject.h"
 #include "world/WorldObjectRegistry.h"
 
@@ -24,6 +28,7 @@ constexpr int kMatch3FindsWaitTime = 13;
 constexpr int kMatch3FindsWaitTimeWithHint = 14;
 constexpr int kMatch3FindsAction = 46;
 constexpr int kMatch3FindsClosingPasses = 100;
+constexpr int kMatch3FindsAcceptPasses = 3;
 constexpr float kMatch3FindsSceneStep = 0.01f;
 
 std::string Match3FindsWithoutSpace(std::string text) {
@@ -169,22 +174,7 @@ bool CGameMatch3FromHidden::AwardThroughInventory() {
     scene.TestIterateObjects();
     if (main) main->FinishAllFlights();
     scene.TestIterateObjects();
-    bool accepted = false;
-    for (const auto& list : Match3FindsObjectLists()) {
-        for (CWorldObject* taker : list) {
-            if (!taker || !taker->CurrentStateHasEvent(item)) continue;
-            scene.ActionForObjects(taker);
-            taker->IterateState(-1, false);
-            accepted = true;
-            break;
-        }
-        if (accepted) break;
-    }
-    if (accepted)
-        for (int pass = 0; pass < 3; ++pass) {
-            scene.TestIterateObjects();
-            if (main) main->FinishAllFlights();
-        }
+    const bool accepted = GiveToAcceptingObject(item, main);
     scene.RemoveFromInventory(item);
     scene.TestIterateObjects();
     CloseInventoryAward(panel, main, true);
@@ -195,14 +185,59 @@ void CGameMatch3FromHidden::FollowLinkedObjects(const TStateHidingObjDesc& state
     if (state.linked_objects.empty()) return;
     CWorldObjectRegistry& registry = GetWorldObjectRegistry();
     bool touched = false;
-    for (const std::string& name : Match3FindsSplit(Match3FindsWithoutSpace(state.linked_objects), ';')) {
+    // The text is copied: the links' actions may change the object's state.
+    const std::string names = Match3FindsWithoutSpace(state.linked_objects);
+    for (const std::string& name : Match3FindsSplit(names, ';')) {
         CWorldObject* linked = name.empty() ? nullptr : registry.FindObjectInGame(name, main);
         if (!linked) continue;
+        WorldObjectRef hold(linked);
+        ApplyLinkedObjects(linked, main);
+        if (!registry.ContainsObject(linked)) continue;
+        linked->EndMovie(false);
         if (main) main->FinishAllFlights();
         bool restart = false;
         touched = Match3FindsAdvance(linked, m_pLinkedGame, restart) || touched;
     }
     if (touched) m_pLinkedGame->Update(kMatch3FindsSceneStep);
+}
+
+bool CGameMatch3FromHidden::GiveToAcceptingObject(const std::string& item, CBaseGame* main) {
+    CFindObject& scene = *m_pLinkedGame;
+    CWorldObject* taker = nullptr;
+    std::vector<std::pair<std::string, int>> pairs;
+    for (const auto& list : Match3FindsObjectLists()) {
+        for (CWorldObject* object : list)
+            if (object && InventoryCastTakes(object->GetCurrentState(), item, &pairs)) {
+                taker = object;
+                break;
+            }
+        if (taker) break;
+    }
+    if (!taker) return false;
+    WorldObjectRef hold(taker);
+    scene.ActionForObjects(taker);
+    taker->IterateState(-1, false);
+    taker->EndMovie(false);
+    for (const auto& [name, number] : pairs) CBaseGame::AddToNeedIterate(number, name, 0, false, true);
+    for (int pass = 0; pass < kMatch3FindsAcceptPasses; ++pass) {
+        scene.TestIterateObjects();
+        bool anyObject = false;
+        for (const auto& list : Match3FindsObjectLists())
+            for (CWorldObject* object : list)
+                if (object && GetWorldObjectRegistry().ContainsObject(object)) {
+                    object->EndMovie(false);
+                    anyObject = true;
+                }
+        if (!anyObject) continue;
+        AdvanceAutomaticObjects();
+        if (main) main->FinishAllFlights();
+    }
+    return true;
+}
+
+void CGameMatch3FromHidden::AdvanceAutomaticObjects() {
+    if (GameEntry* entry = GetWorldObjectRegistry().GetGameEntry(m_pLinkedGame))
+        CBaseGame::AutoPlayGame({entry}, m_pLinkedGame);
 }
 
 void CGameMatch3FromHidden::CloseInventoryAward(CMultiElement* panel, CBaseGame* main, bool settle) {

@@ -21,6 +21,7 @@
 #include "gui/GuiHost.h"
 #include "minigames/set_k/GameMatch3FromHidden.h"
 #include "minigames/set_k/HelperGameLinks.h"
+#include "scenes/PopupController.h"
 
 namespace {
 constexpr int kMatch3PlayLeftButton = 1;
@@ -117,6 +118,7 @@ bool CGameMatch3FromHidden::UpdateStep(float dt) {
             PlayPieceSound(hovered->m_Piece.m_pSprite->user_sound_rotate, "pState->m_srRotateSound.c_str()");
     }
     if (went && hovered) m_vPressPos = pointer;
+    if (!settling) ShowHoverPopup(pointer);
     RefreshBonusButtons();
     StepCells(dt);
     switch (m_nState) {
@@ -129,6 +131,13 @@ bool CGameMatch3FromHidden::UpdateStep(float dt) {
     }
     closing();
     return true;
+}
+
+void CGameMatch3FromHidden::ShowHoverPopup(const engVector& pointer) {
+    TSpriteStates* under = FindVisibleSpriteAt(pointer);
+    if (!under || under->error_dialog.empty()) return;
+    if (PopupController* popups = GetPopupController())
+        popups->ShowAtPosition(under->error_dialog, under->icon_position.x, under->icon_position.y);
 }
 
 void CGameMatch3FromHidden::StepCells(float dt) {

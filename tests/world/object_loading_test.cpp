@@ -189,6 +189,15 @@ TEST_F(ObjectLoadingTest, DescriptionDefaultsCastGroupsAndUserName) {
     EXPECT_TRUE(ParseInventoryCast("a:x|b:y;z:k;4x").at(1).pairs ==
                 (std::vector<std::pair<std::string, int>>{{"y", 0}, {"k", 4}}));
     EXPECT_TRUE(ParseInventoryCast("  ").empty());
+
+    // A state takes an item when a group targets it; the pairs of every such group are gathered.
+    TStateHidingObjDesc state;
+    state.inventory_cast_obj = "key:bell;0|coin:till;2|key:gong;1";
+    std::vector<std::pair<std::string, int>> pairs;
+    EXPECT_TRUE(InventoryCastTakes(&state, "key", &pairs));
+    EXPECT_TRUE(pairs == (std::vector<std::pair<std::string, int>>{{"bell", 0}, {"gong", 1}}));
+    EXPECT_FALSE(InventoryCastTakes(&state, "bell")) << "a pair's object is no target";
+    EXPECT_FALSE(InventoryCastTakes(nullptr, "key"));
 }
 
 TEST_F(ObjectLoadingTest, CheatModeReportsDuplicatesAndInconsistentDescriptions) {

@@ -6,15 +6,29 @@
 #include <string>
 #include <vector>
 
+#include "core/EventManager.h"
 #include "data/MiniGameRecords.h"
+#include "flow/GameControlCenter.h"
+#include "engine/gfx/Sprite.h"
+#include "flow/GameScreenLookups.h"
 #include "game/FindObject.h"
+#include "gui/BaseGui.h"
+#include "gui/GuiManager.h"
 #include "gui/ListBox.h"
+#include "hud/HudClasses.h"
+#include "hud/inventory/MultiElement.h"
 #include "minigames/set_k/GameMatch3FromHidden.h"
+#include "minigames/set_k/HelperGameLinks.h"
 #include "tests/minigames/harness/SetTestSupport.h"
+#include "player/ItemList.h"
 #include "player/ProfileQueries.h"
 #include "player/SaveLocation.h"
 #include "player/SaveLocationOwner.h"
+#include "scenes/PopupController.h"
 #include "tests/minigames/set_k/SetKTestSupport.h"
+#include "tests/support/FakeWorldObject.h"
+#include "world/WorldObject.h"
+#include "world/WorldObjectRegistry.h"
 
 namespace {
 
@@ -406,4 +420,264 @@ TEST_F(Match3FromHiddenTest, ASolvedLinkedBoardEmptiesTheScenesListBoxWhenItGoes
     harness->reopen(harness->save());
     scene->findListBox = nullptr;
     EXPECT_EQ(box.GetItemCount(), 0);
+}
+
+namespace {
+
+// A scene object for the board's inventory finds: states of the given modes, the last a plain one.
+FakeWorldObject* Match3HiddenSceneObject(GameEntry& entry, CBaseGame* scene, const std::string& name,
+                                         const std::vector<std::string>& modes) {
+    auto* object = new FakeWorldObject(name, name, scene);
+    for (size_t i = 0; i <= modes.size(); ++i) object->AddState();
+    for (size_t i = 0; i < modes.size(); ++i) object->desc.states[i].mode = modes[i];
+    object->desc.match3_autofind_delete_object = false;
+    object->SetDescription(&object->desc);
+    for (size_t i = 0; i < object->desc.states.size(); ++i)
+        object->descRuntime->states[i].actionType = CWorldObject::GetActionTypeIndex(object->desc.states[i].mode);
+    object->EnterState(0);
+    entry.objects.push_back(WorldObjectRef(object));
+    return object;
+}
+
+// The inventory panel as a dialog of the game screen, and the help dialog with its own picture.
+const char* const kMatch3HiddenPanel =
+    "<ctrl><class_name>CMultiElement</class_name><name>inventory</name><pos x=\"100\" y=\"600\"/>"
+    "<size x=\"320\" y=\"50\"/><width_segment>80</width_segment><height_segment>50</height_segment>"
+    "<horizontal>1</horizontal><max_visible>4</max_visible></ctrl>";
+
+// The scene's objects of an inventory find: the key in the inventory links to a lamp that does
+// nothing by itself, the lamp's own link is the wick, and the chest takes the key and names the bell
+// to iterate.
+struct Match3HiddenInventoryScene {
+    FakeWorldObject* key = nullptr;
+    FakeWorldObject* lamp = nullptr;
+    FakeWorldObject* wick = nullptr;
+    FakeWorldObject* chest = nullptr;
+    FakeWorldObject* bell = nullptr;
+};
+
+}  // namespace
+
+class Match3FromHiddenSceneTest : public Match3FromHiddenTest {
+protected:
+    // A board the location names as its helper game, with lamps, "max_count" and
+    // "gun_default_strings" as given and the inventory panel holding the items; the scene finds
+    // through its inventory (type 43).
+    void MakePanelBoard(int maxCount, int sceneObjects, const std::vector<std::string>& items, bool noLinkedHelper) {
+        MiniGameFixture named = set_k_fixture::Match3HiddenFixture([&](TWordsDesc& d) {
+            d.max_count = maxCount;
+            d.gun_default_strings = sceneObjects;
+            for (int i = 0; i < 2; ++i) {
+                TSpriteStates lamp;
+                lamp.mutex = 300;
+                lamp.position = {0.0f, 120.0f + 20.0f * static_cast<float>(i)};
+                lamp.States = {"lamp0", "lamp_dark", "lamp2", "lamp_lit"};
+                d.Sprites_Desc_States.push_back(lamp);
+            }
+        });
+        named.locationHelperGame = "1";
+        named.screenControls = kMatch3HiddenPanel;
+        for (const std::string& item : items)
+            named.Object(item, MiniGameFixture::State("m3_plain"), 1100, "<sprite_icon>m3_plain</sprite_icon>");
+        RegisterHudClasses();
+        ASSERT_TRUE(Make(kMatch3HiddenType, named));
+        ASSERT_TRUE(game->m_pLinkedGame);
+        CFindObject* scene = game->m_pLinkedGame;
+        SetInventoryDialogMode(true);
+        panel = dynamic_cast<CMultiElement*>(GetInventoryPanel());
+        ASSERT_TRUE(panel);
+        // The items are added while the scene is a plain one, whose inventory takes them.
+        for (const std::string& item : items) {
+            AddItem(SavedItems(), item, -1, 1, 0, -1, 1, item);
+            panel->AddInventoryObject(item, 0, -1, 0, false, -1, item);
+        }
+        ASSERT_EQ(panel->GetElementCount(), static_cast<int>(items.size()));
+        scene->GetDescription()->game_type = 43;
+        if (noLinkedHelper) scene->parameters.push_back("no_linked_helper_minigame:1");
+    }
+    // The panel board with one mark per find, two objects in the scene and the key in the
+    // inventory, and the scene's objects of the key's find.
+    void MakeInventoryBoard(bool noLinkedHelper) {
+        ASSERT_NO_FATAL_FAILURE(MakePanelBoard(1, 2, {"key"}, noLinkedHelper));
+        CFindObject* scene = game->m_pLinkedGame;
+        CWorldObjectRegistry& registry = GetWorldObjectRegistry();
+        GameEntry* entry = registry.GetGameEntry(scene);
+        if (!entry) entry = registry.RegisterGame(0, 0, 1024, 768, scene);
+        objects.key = Match3HiddenSceneObject(*entry, scene, "key", {""});
+        objects.key->desc.match3_autofind_delete_object = true;
+        objects.key->desc.states[0].linked_objects = "lamp";
+        objects.lamp = Match3HiddenSceneObject(*entry, scene, "lamp", {""});
+        objects.lamp->desc.states[0].linked_objects = "wick";
+        objects.wick = Match3HiddenSceneObject(*entry, scene, "wick", {""});
+        objects.chest = Match3HiddenSceneObject(*entry, scene, "chest", {""});
+        objects.chest->desc.states[0].inventory_cast_obj = "key:bell;0";
+        objects.bell = Match3HiddenSceneObject(*entry, scene, "bell", {""});
+        // The marks as the scene's progress leaves them: on cell 0, which the swap of cells 0 and 3
+        // clears, and on cell 8, which keeps the board open.
+        ASSERT_TRUE(game->LoadState(Match3HiddenCells({{1, 1}, {0, 0}, {0, 0}, {0, 0}, {0, 1}, {0, 1}, {0, 1}, {0, 0}, {1, 0}}).c_str()));
+        ASSERT_EQ(game->m_vCells[0]->m_nBack, 1);
+        ASSERT_EQ(game->m_vCells[8]->m_nBack, 1);
+    }
+    void TearDown() override { SetInventoryDialogMode(false); }
+    static ItemList& SavedItems() {
+        return GetProfileQueries().CurrentProfile()->GetActiveSaveLocation().GetLocationState(0).items;
+    }
+
+    CMultiElement* panel = nullptr;
+    Match3HiddenInventoryScene objects;
+};
+
+TEST_F(Match3FromHiddenSceneTest, AClearedMarkHandsTheInventorysObjectToTheObjectThatTakesIt) {
+    ASSERT_NO_FATAL_FAILURE(MakeInventoryBoard(false));
+    ASSERT_EQ(panel->GetElementCount(), 1);
+    Swap(0, 3);
+    EXPECT_EQ(game->m_vCells[0]->m_nBack, 0);
+    EXPECT_EQ(game->m_LightPanel.m_vLamps[0]->m_nImage, 3) << "the cleared mark lit a lamp";
+    // The lamp the key links to plays its own link, the wick; in a state that neither waits nor acts
+    // by itself the lamp stays (playing it through its links would move it on too).
+    EXPECT_EQ(objects.wick->iterations.size(), 1u);
+    EXPECT_TRUE(objects.lamp->iterations.empty());
+    // The chest's state takes the key: it moves on, and the bell its entry names is iterated.
+    EXPECT_EQ(objects.chest->iterations.size(), 1u);
+    EXPECT_FALSE(objects.bell->iterations.empty()) << "the bell named by the chest's entry";
+    EXPECT_EQ(FindItem(SavedItems(), "key"), nullptr) << "the key left the inventory";
+}
+
+TEST_F(Match3FromHiddenSceneTest, WithoutACountOfObjectsTheInventorysElementsDecideTheMarksUpToAFullBoard) {
+    struct Case {
+        int maxCount;
+        int markedBefore;
+        int markedAfter;
+    };
+    // One mark for two elements of one mark each: one more is made. Every cell marked and ten
+    // wanted: the marking ends with the board full.
+    for (const Case& c : {Case{1, 1, 2}, Case{5, 9, 9}}) {
+        ASSERT_NO_FATAL_FAILURE(MakePanelBoard(c.maxCount, 0, {"key", "coin"}, false));
+        std::vector<std::pair<int, int>> cells;
+        for (int i = 0; i < 9; ++i) cells.push_back({i < c.markedBefore ? 1 : 0, 0});
+        ASSERT_TRUE(game->LoadState(Match3HiddenCells(cells).c_str()));
+        EXPECT_EQ(game->CountMarkedCells(), c.markedAfter) << "max_count " << c.maxCount;
+    }
+}
+
+TEST_F(Match3FromHiddenSceneTest, ASceneWithoutALinkedHelperLightsNothingAndFindsNothing) {
+    ASSERT_NO_FATAL_FAILURE(MakeInventoryBoard(true));
+    Swap(0, 3);
+    EXPECT_EQ(game->m_vCells[0]->m_nBack, 0) << "the mark still comes off";
+    EXPECT_EQ(game->m_LightPanel.m_vLamps[0]->m_nImage, 1);
+    EXPECT_TRUE(objects.chest->iterations.empty());
+    EXPECT_TRUE(objects.wick->iterations.empty());
+    EXPECT_TRUE(FindItem(SavedItems(), "key"));
+}
+
+TEST_F(Match3FromHiddenTest, TheHelpButtonShowsTheBoardsPictureCentredOnTheHelpDialog) {
+    MiniGameFixture f = set_k_fixture::Match3HiddenFixture();
+    const std::string folder = "Data/Gui/Harness/";
+    f.PictureFile(folder + "m3_help.png", 40, 20);
+    f.File(folder + "m3_help.res", "Texture tex_m3_help { filename = \"" + folder +
+                                       "m3_help.png\" }\nSprite spt_match3 { texture = tex_m3_help rect = 0, 0, 40, 20 }\n");
+    f.File(folder + "m3_help.xml",
+           "<gui name=\"m3_help\"><Resources>" + folder + "m3_help.res</Resources><pos x=\"0\" y=\"0\"/><ctrls>"
+           "<ctrl><type>BackGround</type><name>MainBackGround</name><pos x=\"100\" y=\"100\"/><size x=\"200\" y=\"100\"/></ctrl>"
+           "<ctrl><type>BackGround</type><name>MainImage</name><pos x=\"0\" y=\"0\"/><size x=\"10\" y=\"10\"/></ctrl>"
+           "</ctrls></gui>");
+    f.screenControls =
+        "<ctrl><type>Button</type><name>ButtonHelperGameHelp</name><pos x=\"900\" y=\"600\"/><size x=\"60\" y=\"30\"/>"
+        "<visible>0</visible></ctrl>"
+        "<ctrl><type>Dialog</type><name>HelperGame_Help_Dialog</name><pos x=\"0\" y=\"0\"/><size x=\"1024\" y=\"768\"/>"
+        "<visible>0</visible><blackout>0</blackout><ext_path>" +
+        folder + "m3_help.xml</ext_path></ctrl>";
+    ASSERT_TRUE(Make(kMatch3HiddenType, f));
+    CBaseGui* button = game->m_pHelpButton;
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(button->IsVisible()) << "shown while the board runs";
+    EXPECT_FALSE(HelperGameHelpShown());
+    GetEventManager().SendMessage(0, 1, reinterpret_cast<EventSender>(button));
+    ASSERT_TRUE(HelperGameHelpShown());
+    CBaseGui* dialog = GetGuiManager().GetDialog(2, "HelperGame_Help_Dialog");
+    CBaseGui* image = dialog->FindChild("MainImage", true);
+    ASSERT_TRUE(image && image->GetHitSprite());
+    EXPECT_EQ(image->GetHitSprite()->GetWidth(), 40.0f) << "the dialog's own \"spt_match3\"";
+    // Centred on the background of 200 x 100 at (100, 100).
+    EXPECT_EQ(image->GetX(), 180.0f);
+    EXPECT_EQ(image->GetY(), 140.0f);
+}
+
+TEST_F(Match3FromHiddenTest, ABombInARunBlowsUpItsBlockAndTakesALayerOffTheMarkAboveTheRun) {
+    // Cells 3 and 6 swapped make runs of rows 1 and 2; the mark of two layers on cell 0 is outside
+    // both, so only the bomb on cell 4 (row 1) reaches it (and the board stays open).
+    ASSERT_TRUE(MakeBoard([](TWordsDesc& d) {
+        d.matrix_fill = "2";
+        d.type_no_demo = true;
+        TSpriteStates look;
+        look.mutex = 2050;
+        d.Sprites_Desc_States.push_back(look);
+    }));
+    ASSERT_TRUE(game->m_vCells[4]->m_Piece.SetBonus(CGameMatch3FromHidden::kBonusBomb, *game));
+    Swap(3, 6);
+    EXPECT_EQ(game->m_vCells[0]->m_nBack, 1);
+    EXPECT_EQ(game->m_nState, CGameMatch3FromHidden::kIdle);
+}
+
+TEST_F(Match3FromHiddenTest, TheSwitchButtonsCloseTheBoardKeepingItsStateAndOpenItAgain) {
+    // The special piece on cell 0 stays above the bottom row: the board never ends here. Cells 7 and
+    // 8 swapped make a run of column 2.
+    MiniGameFixture named = set_k_fixture::Match3HiddenFixture([](TWordsDesc& d) { d.words = "2,3,3,3,2,3,2,3,2"; });
+    named.locationHelperGame = "1";
+    for (const char* name : {"ButtonSwitchToHelperMatch3", "ButtonSwitchToHelperGame", "ButtonSwitchToHiddenGame"})
+        named.screenControls += std::string("<ctrl><type>Button</type><name>") + name +
+                                "</name><pos x=\"900\" y=\"650\"/><size x=\"60\" y=\"30\"/><visible>0</visible></ctrl>";
+    ASSERT_TRUE(Make(kMatch3HiddenType, named));
+    auto shown = [](const char* name) {
+        CBaseGui* button = GetGuiManager().FindControl(2, name);
+        return button && button->IsVisible();
+    };
+    const std::string dealt = State();
+    Swap(7, 8);
+    const std::string played = State();
+    ASSERT_NE(played, dealt);
+
+    CGameControlCenter* centre = harness->centre();
+    ASSERT_TRUE(centre);
+    centre->OnSwitchToHiddenGame(nullptr);
+    for (int i = 0; i < 120 && harness->game(); ++i) harness->frame();
+    ASSERT_FALSE(harness->game()) << "the board closed";
+    game = nullptr;
+    EXPECT_TRUE(shown("ButtonSwitchToHelperMatch3")) << "put back when the board went";
+    EXPECT_FALSE(shown("ButtonSwitchToHiddenGame"));
+
+    centre->OnSwitchHelperGameButton(nullptr);
+    game = dynamic_cast<CGameMatch3FromHidden*>(harness->game());
+    ASSERT_TRUE(game) << "the board opened again";
+    EXPECT_EQ(State(), played) << "with the cells it had";
+    EXPECT_FALSE(shown("ButtonSwitchToHelperMatch3"));
+    EXPECT_TRUE(shown("ButtonSwitchToHiddenGame"));
+}
+
+TEST_F(Match3FromHiddenTest, APictureUnderThePointerHandsItsPopupToTheController) {
+    PopupResources popupResources;
+    popupResources.readFile = [](const char* path, std::string* bytes) {
+        if (std::string(path) != PopupController::kFile) return false;
+        *bytes = "<PopupDialogs><PopupDialog><name>m3_tip</name></PopupDialog></PopupDialogs>";
+        return true;
+    };
+    SetPopupResources(popupResources);
+    ASSERT_TRUE(MakeBoard([](TWordsDesc& d) {
+        TSpriteStates button;
+        button.mutex = 500;
+        button.id = 7;
+        button.position = {200.0f, 0.0f};
+        button.error_dialog = "m3_tip|m3_tip_text";
+        button.icon_position = {250.0f, 40.0f};
+        button.States = {"m3_button0", "m3_button1", "m3_button2", "m3_button3", "m3_button4"};
+        d.Sprites_Desc_States.push_back(button);
+    }));
+    PopupController* popups = GetPopupController();
+    ASSERT_TRUE(popups);
+    const engVector over = set_k_fixture::OnScreen({200.0f, 0.0f});
+    harness->move(over.x, over.y);
+    EXPECT_EQ(popups->RequestName(), "m3_tip");
+    EXPECT_EQ(popups->RequestPosition(), (engVector{250.0f, 40.0f}));
+    DestroyPopupController();
+    SetPopupResources(PopupResources());
 }

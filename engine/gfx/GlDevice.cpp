@@ -29,16 +29,22 @@ void main() {
 }
 )";
 
-// The fragment shader in four variants (GlDevice::ProgramFor): colour multiply or colour add, and
-// with or without the alpha test (alpha below one step of 8 bits is never written: the test at
-// reference 1). The variant is chosen per draw instead of branching on a uniform per fragment.
+// The fragment shader in eight variants (GlDevice::ProgramFor): colour multiply or colour add, with
+// or without the alpha test (alpha below one step of 8 bits is never written: the test at reference
+// 1), and with a texture or without (an untextured draw's texel is the opaque white the white texture
+// would give, without its fetch). The variant is chosen per draw instead of branching on a uniform
+// per fragment.
 const char* kFragmentShader = R"(
 in vec4 vColor;
 in vec2 vTex;
 uniform sampler2D uTexture;
 out vec4 oColor;
 void main() {
+#if TEXTURED
     vec4 t = texture(uTexture, vTex);
+#else
+    vec4 t = vec4(1.0);
+#endif
 #if COLOR_ADD
     vec3 rgb = min(t.rgb + vColor.rgb, vec3(1.0));
 #else
@@ -84,10 +90,14 @@ GLuint MakeSampler(GLint filter) {
 
 bool GlDevice::BuildProgram(int variant) {
     static const char* const kHeaders[kProgramVariants] = {
-        "#version 330 core\n#define COLOR_ADD 0\n#define ALPHA_TEST 0\n",
-        "#version 330 core\n#define COLOR_ADD 1\n#define ALPHA_TEST 0\n",
-        "#version 330 core\n#define COLOR_ADD 0\n#define ALPHA_TEST 1\n",
-        "#version 330 core\n#define COLOR_ADD 1\n#define ALPHA_TEST 1\n",
+        "#version 330 core\n#define COLOR_ADD 0\n#define ALPHA_TEST 0\n#define TEXTURED 1\n",
+        "#version 330 core\n#define COLOR_ADD 1\n#define ALPHA_TEST 0\n#define TEXTURED 1\n",
+        "#version 330 core\n#define COLOR_ADD 0\n#define ALPHA_TEST 1\n#define TEXTURED 1\n",
+        "#version 330 core\n#define COLOR_ADD 1\n#define ALPHA_TEST 1\n#define TEXTURED 1\n",
+        "#version 330 core\n#define COLOR_ADD 0\n#define ALPHA_TEST 0\n#define TEXTURED 0\n",
+        "#version 330 core\n#define COLOR_ADD 1\n#define ALPHA_TEST 0\n#define TEXTURED 0\n",
+        "#version 330 core\n#define COLOR_ADD 0\n#define ALPHA_TEST 1\n#define TEXTURED 0\n",
+        "#version 330 core\n#define COLOR_ADD 1\n#define ALPHA_TEST 1\n#define TEXTURED 0\n",
     };
     Program& prog = programs_[variant];
     if (prog.id) return true;
@@ -306,7 +316,7 @@ void GlDevice::ApplyBlend(int blend) {
 int GlDevice::ProgramFor(const DrawCall& call) {
     const bool colorAdd = (call.blend & BLEND_COLORADD) != 0;
     const bool alphaTest = call.depthTest && (call.blend & BLEND_ZWRITE) != 0;
-    const int variant = (colorAdd ? 1 : 0) | (alphaTest ? 2 : 0);
+    const int variant = (colorAdd ? 1 : 0) | (alphaTest ? 2 : 0) | (call.texture == 0 ? 4 : 0);
     return BuildProgram(variant) ? variant : -1;
 }
 

@@ -39,7 +39,7 @@ public:
     static constexpr int kStreamVertices = 16 * 4000;
 
 private:
-    static constexpr int kProgramVariants = 4;  // bit 0 colour add, bit 1 alpha test
+    static constexpr int kProgramVariants = 8;  // bit 0 colour add, bit 1 alpha test, bit 2 untextured
     struct Program {
         uint32_t id = 0;
         bool failed = false;  // compiling or linking failed: not tried again

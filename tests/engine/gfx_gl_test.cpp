@@ -393,6 +393,31 @@ TEST_F(GlFixture, AnUntexturedDrawGivesThePixelsOfAWhiteTexture) {
         ASSERT_EQ(untextured[i], plain[i]) << "pixel " << i % kW << "," << i / kW;
 }
 
+// Opaque white vertex colours take the texel as it is: the pixels of the same texels through the
+// colour-add program with black added (translucent texels, blended, linear between texels).
+TEST_F(GlFixture, OpaqueWhiteVertexColoursGiveThePixelsOfTheTexelsUnchanged) {
+    HTEXTURE back = MakeTexture(kW, kH, GlBackdrop());
+    std::vector<uint32_t> texels(16);
+    for (int i = 0; i < 16; ++i) texels[size_t(i)] = uint32_t(i * 17) << 24 | uint32_t(i * 13) << 16 | uint32_t(250 - i * 9) << 8 | uint32_t(i * 5);
+    HTEXTURE tex = MakeTexture(4, 4, texels);
+    renderer->SetTextureFilter(true);
+    auto draw = [&](uint32_t colour, int blend) {
+        EXPECT_TRUE(renderer->BeginScene());
+        Quad b = Rect(back, 0, 0, kW, kH);
+        renderer->RenderQuad(&b);
+        Quad q = Rect(tex, 3.3f, 2.7f, 37.1f, 29.6f, colour, blend), exact = Rect(tex, 44, 36, 4, 4, colour, blend);
+        renderer->RenderQuad(&q);
+        renderer->RenderQuad(&exact);
+        std::vector<uint32_t> pixels = Screen();
+        renderer->EndScene();
+        return pixels;
+    };
+    const std::vector<uint32_t> white = draw(0xFFFFFFFF, BLEND_DEFAULT),
+                                added = draw(0xFF000000, BLEND_COLORADD | BLEND_ALPHABLEND);
+    ASSERT_EQ(white.size(), added.size());
+    for (size_t i = 0; i < white.size(); ++i) ASSERT_EQ(white[i], added[i]) << "pixel " << i % kW << "," << i / kW;
+}
+
 // On the rasteriser itself: draws the filter leaves out or cuts under a later opaque rectangle,
 // at whole and at fractional corners, leave every pixel as drawing them all does (on a target large
 // enough for a blackout to be cut around a window).

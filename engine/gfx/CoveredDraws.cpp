@@ -51,6 +51,7 @@ void CoveredDrawFilter::Drain() {
         if (held.call.count > 0) inner_->Draw(held.call, pool_.data() + held.first);
     held_.clear();
     pool_.clear();
+    rects_.clear();
 }
 
 bool CoveredDrawFilter::Init(int width, int height) {
@@ -136,19 +137,26 @@ void CoveredDrawFilter::Draw(const DrawCall& call, const Vertex* vertices) {
     held.call = call;
     held.first = pool_.size();
     pool_.insert(pool_.end(), vertices, vertices + count);
+    held.firstRect = rects_.size();
+    held.known = MayBeHidden(call);
+    const int per = VerticesPerPrimitive(call.prim);
+    for (int i = 0; i < call.count && held.known; ++i) {
+        GfxRect p;
+        // A primitive of unknown extent may touch any pixel of the clip: its draw stays whole.
+        held.known = PrimitiveOuterPixels(vertices + size_t(i) * per, per, call.view, &p);
+        rects_.push_back(Intersect(p, call.clip));
+    }
     held.bounds = BoundsOf(held);
     held_.push_back(held);
 }
 
 GfxRect CoveredDrawFilter::BoundsOf(const HeldDraw& held) const {
     const DrawCall& call = held.call;
-    const int per = VerticesPerPrimitive(call.prim);
+    if (!held.known) return call.clip;
     GfxRect box;
     bool any = false;
     for (int i = 0; i < call.count; ++i) {
-        GfxRect p;
-        // A primitive of unknown extent may touch any pixel of the clip.
-        if (!PrimitiveOuterPixels(pool_.data() + held.first + size_t(i) * per, per, call.view, &p)) return call.clip;
+        const GfxRect& p = rects_[held.firstRect + size_t(i)];
         if (p.w == 0) continue;
         if (!any) {
             box = p, any = true;
@@ -173,7 +181,7 @@ void CoveredDrawFilter::HideUnder(const DrawCall& cover, const Vertex* vertices)
 void CoveredDrawFilter::HideUnderRect(const GfxRect& cover) {
     scratch_.clear();
     for (HeldDraw& held : held_) {
-        if (!MayBeHidden(held.call) || Area(Intersect(held.bounds, cover)) == 0) {
+        if (!held.known || Area(Intersect(held.bounds, cover)) == 0) {
             scratch_.push_back(held);
             continue;
         }
@@ -191,14 +199,9 @@ void CoveredDrawFilter::HideUnderRect(const GfxRect& cover) {
 
 long long CoveredDrawFilter::HiddenArea(const HeldDraw& held, const GfxRect& cover) const {
     const DrawCall& call = held.call;
-    const int per = VerticesPerPrimitive(call.prim);
     const GfxRect hidden = Intersect(cover, call.clip);
     long long area = 0;
-    for (int i = 0; i < call.count; ++i) {
-        GfxRect p;
-        if (PrimitiveOuterPixels(pool_.data() + held.first + size_t(i) * per, per, call.view, &p))
-            area += Area(Intersect(p, hidden));
-    }
+    for (int i = 0; i < call.count; ++i) area += Area(Intersect(rects_[held.firstRect + size_t(i)], hidden));
     return area;
 }
 
@@ -206,15 +209,15 @@ bool CoveredDrawFilter::DropHiddenPrimitives(HeldDraw& held, const GfxRect& cove
     DrawCall& call = held.call;
     const int per = VerticesPerPrimitive(call.prim);
     Vertex* first = pool_.data() + held.first;
+    GfxRect* rects = rects_.data() + held.firstRect;
     int kept = 0;
     for (int i = 0; i < call.count; ++i) {
-        const Vertex* v = first + size_t(i) * per;
-        GfxRect p;
-        if (PrimitiveOuterPixels(v, per, call.view, &p)) {
-            const GfxRect drawn = Intersect(p, call.clip);
-            if (drawn.w > 0 && Contains(cover, drawn)) continue;
+        const GfxRect drawn = rects[i];
+        if (drawn.w > 0 && Contains(cover, drawn)) continue;
+        if (kept != i) {
+            std::memmove(first + size_t(kept) * per, first + size_t(i) * per, sizeof(Vertex) * size_t(per));
+            rects[kept] = drawn;
         }
-        if (kept != i) std::memmove(first + size_t(kept) * per, v, sizeof(Vertex) * size_t(per));
         ++kept;
     }
     if (kept == call.count) return true;

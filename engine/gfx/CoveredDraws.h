@@ -50,7 +50,9 @@ private:
     struct HeldDraw {
         DrawCall call;
         size_t first = 0;     // its vertices in pool_
+        size_t firstRect = 0; // its primitives' pixels in rects_ (when known)
         bool shared = false;  // a piece of a cut draw: its vertices are other pieces' too
+        bool known = false;   // triangles or quads that write no depth, every one of known extent
         GfxRect bounds;       // every pixel it can touch (within its clip)
     };
     // Drops and cuts what the draw's opaque rectangles hide.
@@ -62,11 +64,13 @@ private:
     long long HiddenArea(const HeldDraw& held, const GfxRect& cover) const;
     // The held draw in the bands of its clip around the rectangle, appended to out.
     static void CutAround(const HeldDraw& held, const GfxRect& cover, std::vector<HeldDraw>* out);
-    // The pixels a held draw can touch, from its vertices and clip.
+    // The pixels a held draw can touch, from its primitives' and its clip.
     GfxRect BoundsOf(const HeldDraw& held) const;
 
     GfxDevice* inner_;
     bool enabled_ = true;
     std::vector<HeldDraw> held_, scratch_;
     std::vector<Vertex> pool_;
+    // Per held primitive, the pixels it can touch within its draw's original clip.
+    std::vector<GfxRect> rects_;
 };

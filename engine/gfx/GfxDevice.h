@@ -61,6 +61,8 @@ public:
     virtual void SetScreenRasterized(bool on) {}
     // Blocks until every command so far has finished (benchmarks, read-backs).
     virtual void Finish() {}
+    // Sends on every draw the device holds back; a device that holds none has nothing to do.
+    virtual void Submit() {}
     // A fatal device error since the last call (out of memory), else 0.
     virtual uint32_t TakeError() { return 0; }
 };

@@ -5,9 +5,11 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cassert>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -29,22 +31,34 @@ void main() {
 }
 )";
 
-// The fragment shader in four variants (GlDevice::ProgramFor): colour multiply or colour add, and
-// with or without the alpha test (alpha below one step of 8 bits is never written: the test at
-// reference 1). The variant is chosen per draw instead of branching on a uniform per fragment.
+// The fragment shader in variants (GlDevice::ProgramFor): colour multiply or colour add, with or
+// without the alpha test (alpha below one step of 8 bits is never written: the test at reference
+// 1), with a texture or without (an untextured draw's texel is the opaque white the white texture
+// would give, without its fetch), and for a multiply whose vertex colours are all opaque white, the
+// texel as it is (what multiplying by one gives). The variant is chosen per draw instead of
+// branching on a uniform per fragment.
 const char* kFragmentShader = R"(
 in vec4 vColor;
 in vec2 vTex;
 uniform sampler2D uTexture;
 out vec4 oColor;
 void main() {
+#if TEXTURED
     vec4 t = texture(uTexture, vTex);
+#else
+    vec4 t = vec4(1.0);
+#endif
+#if WHITE
+    vec3 rgb = t.rgb;
+    float a = t.a;
+#else
 #if COLOR_ADD
     vec3 rgb = min(t.rgb + vColor.rgb, vec3(1.0));
 #else
     vec3 rgb = t.rgb * vColor.rgb;
 #endif
     float a = t.a * vColor.a;
+#endif
 #if ALPHA_TEST
     if (a < 0.5 / 255.0) discard;
 #endif
@@ -83,18 +97,17 @@ GLuint MakeSampler(GLint filter) {
 }  // namespace
 
 bool GlDevice::BuildProgram(int variant) {
-    static const char* const kHeaders[kProgramVariants] = {
-        "#version 330 core\n#define COLOR_ADD 0\n#define ALPHA_TEST 0\n",
-        "#version 330 core\n#define COLOR_ADD 1\n#define ALPHA_TEST 0\n",
-        "#version 330 core\n#define COLOR_ADD 0\n#define ALPHA_TEST 1\n",
-        "#version 330 core\n#define COLOR_ADD 1\n#define ALPHA_TEST 1\n",
-    };
+    const std::string header = std::string("#version 330 core\n") +
+                               "#define COLOR_ADD " + ((variant & 1) ? "1" : "0") + "\n" +
+                               "#define ALPHA_TEST " + ((variant & 2) ? "1" : "0") + "\n" +
+                               "#define TEXTURED " + ((variant & 4) ? "0" : "1") + "\n" +
+                               "#define WHITE " + ((variant & 8) ? "1" : "0") + "\n";
     Program& prog = programs_[variant];
     if (prog.id) return true;
     if (prog.failed) return false;
     prog.failed = true;
     GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader, kHeaders[variant]);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader, header.c_str());
     if (!vs || !fs) {
         if (vs) glDeleteShader(vs);
         if (fs) glDeleteShader(fs);
@@ -303,10 +316,12 @@ void GlDevice::ApplyBlend(int blend) {
 // Both blend modes leave the surface as it was under a fragment of alpha below half a step of 8
 // bits (the change it would make is below half a step in every channel, alpha included), so the
 // alpha test only matters where the fragment would also write depth.
-int GlDevice::ProgramFor(const DrawCall& call) {
+int GlDevice::ProgramFor(const DrawCall& call, const Vertex* vertices, int count) {
     const bool colorAdd = (call.blend & BLEND_COLORADD) != 0;
     const bool alphaTest = call.depthTest && (call.blend & BLEND_ZWRITE) != 0;
-    const int variant = (colorAdd ? 1 : 0) | (alphaTest ? 2 : 0);
+    const bool white = !colorAdd && call.texture != 0 &&
+                       std::all_of(vertices, vertices + count, [](const Vertex& v) { return v.col == 0xFFFFFFFFu; });
+    const int variant = (colorAdd ? 1 : 0) | (alphaTest ? 2 : 0) | (call.texture == 0 ? 4 : 0) | (white ? 8 : 0);
     return BuildProgram(variant) ? variant : -1;
 }
 
@@ -334,7 +349,8 @@ int GlDevice::StreamVertices(const Vertex* vertices, int count) {
 void GlDevice::Draw(const DrawCall& call, const Vertex* vertices) {
     if (!GlCallAllowed()) return;
     if (!ready_ || call.count <= 0) return;
-    const int variant = ProgramFor(call);
+    const int nverts = call.count * (call.prim == PRIM_QUADS ? 4 : call.prim);
+    const int variant = ProgramFor(call, vertices, nverts);
     if (variant < 0) return;
     Program& prog = programs_[variant];
     if (currentProgram_ != int(prog.id)) {
@@ -386,7 +402,6 @@ void GlDevice::Draw(const DrawCall& call, const Vertex* vertices) {
         boundSampler_ = sampler;
     }
 
-    const int nverts = call.count * (call.prim == PRIM_QUADS ? 4 : call.prim);
     const int first = StreamVertices(vertices, nverts);
     if (first < 0) return;
     if (call.prim == PRIM_QUADS)

@@ -39,7 +39,8 @@ public:
     static constexpr int kStreamVertices = 16 * 4000;
 
 private:
-    static constexpr int kProgramVariants = 4;  // bit 0 colour add, bit 1 alpha test
+    // Bit 0 colour add, bit 1 alpha test, bit 2 untextured, bit 3 every vertex colour opaque white.
+    static constexpr int kProgramVariants = 16;
     struct Program {
         uint32_t id = 0;
         bool failed = false;  // compiling or linking failed: not tried again
@@ -50,7 +51,7 @@ private:
     };
 
     bool BuildProgram(int variant);
-    int ProgramFor(const DrawCall& call);
+    int ProgramFor(const DrawCall& call, const Vertex* vertices, int count);
     void ApplyBlend(int blend);
     int StreamVertices(const Vertex* vertices, int count);
     // The GL state this device last set is unknown again (a new or a lost context).

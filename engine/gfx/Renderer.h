@@ -61,8 +61,11 @@ public:
     void SetTransform(float x = 0, float y = 0, float dx = 0, float dy = 0, float rot = 0, float hscale = 0,
                       float vscale = 0);
     bool BatchOpen() const { return open_; }
-    // Draws what is pending now (the batch stays open).
-    void FlushBatch() { Flush(false); }
+    // Draws what is pending now, held back by the device too (the batch stays open).
+    void FlushBatch() {
+        Flush(false);
+        device_->Submit();
+    }
 
     // Render targets.
     HTARGET TargetCreate(int width, int height, bool unused = false, bool screen_format = false);
@@ -100,6 +103,9 @@ public:
     void SetDevice(GfxDevice& device) {
         if (!ready_) device_ = &device;
     }
+    // The device's shortcuts are on (CORVANE_PLAIN_DRAWING is not set): a device in front of the
+    // device that draws follows them.
+    bool Shortcuts() const { return shortcuts_; }
     // Draw calls and flushes since Init (statistics for tests and benchmarks).
     uint64_t DrawCalls() const { return drawCalls_; }
 

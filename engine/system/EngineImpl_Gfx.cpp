@@ -10,6 +10,7 @@
 
 #include "engine/files/DataPath.h"
 #include "engine/files/GameLog.h"
+#include "engine/gfx/CoveredDraws.h"
 #include "engine/gfx/GlDevice.h"
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/gfx/Renderer.h"
@@ -52,6 +53,8 @@ class GfxSystem {
 public:
     EngineGfxHost host;
     GlDevice gl;
+    // In front of OpenGL: draws a later opaque rectangle paints over are left out.
+    CoveredDrawFilter covered{gl};
     RecordingDevice recorder;
     Renderer renderer{recorder, host};
     void* context = nullptr;  // SDL_GLContext
@@ -84,7 +87,8 @@ bool Engine_Impl::GfxInit() {
     if (gfx_->context) {
         gfx_->contextOwner.Set(window_->Handle(), gfx_->context);
         gfx_->gl.SetWindow(window_->Handle());
-        r.SetDevice(gfx_->gl);
+        gfx_->covered.SetEnabled(r.Shortcuts());
+        r.SetDevice(gfx_->covered);
         System_Log("D3D Driver: OpenGL");
         System_Log("Description: %s", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
         System_Log("Version: %s", reinterpret_cast<const char*>(glGetString(GL_VERSION)));

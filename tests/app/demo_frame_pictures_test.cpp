@@ -1,6 +1,7 @@
-// The real program on the demo data draws the main menu (frame 60) and the garden ("Play" at frame
-// 70, frame 200) the same with the drawing device's shortcuts (point sampling of pixel-exact quads,
-// unblended opaque batches, a clear left out under an opaque cover) as without them
+// The real program on the demo data draws the main menu (frame 60), the garden ("Play" at frame
+// 70, frame 200) and the attic with a game open in its mini window the same with the drawing
+// device's shortcuts (point sampling of pixel-exact quads, unblended opaque batches, a clear left
+// out under an opaque cover, draws left out or cut under a later opaque rectangle) as without them
 // (CORVANE_PLAIN_DRAWING): every pixel within one level. Runs are repeatable frame for frame, so
 // the two runs differ only in how the device draws.
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/DemoScreenshot.h"
@@ -38,6 +40,20 @@ TEST(DemoFramePictures, TheDrawingShortcutsChangeNoPixelOfTheMenuOrTheGarden) {
         RunDemoScreenshotsWithEnv("pictures_plain", {60, 200}, play, {{"CORVANE_PLAIN_DRAWING", "1"}});
     ExpectSamePicture(fast[0], plain[0], "the main menu");
     ExpectSamePicture(fast[1], plain[1], "the garden");
+}
+
+// The attic's window: its blackout is cut around the window's back, the back drawn again in the
+// same place leaves out the earlier ones, and the attic's own back is cut around it.
+TEST(DemoFramePictures, TheDrawingShortcutsChangeNoPixelOfTheAtticWithAGameInItsMiniWindow) {
+    for (const auto& [token, what] : {std::pair{1, "a game of the first family"}, std::pair{10, "a template game"}}) {
+        const std::vector<std::string> attic = {"--event", "70:click:512,322", "--event", "190:click:802,510",
+                                                "--event", "210:click:68,425",  "--event",
+                                                "300:click:" + std::to_string(40 + 80 * token) + ",584"};
+        const std::vector<DemoShot> fast = RunDemoScreenshots("pictures_attic_fast", {430}, attic);
+        const std::vector<DemoShot> plain =
+            RunDemoScreenshotsWithEnv("pictures_attic_plain", {430}, attic, {{"CORVANE_PLAIN_DRAWING", "1"}});
+        ExpectSamePicture(fast[0], plain[0], what);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/gfx/CoveredDraws.h"
 #include "engine/gfx/GlDevice.h"
 #include "engine/gfx/OffscreenGl.h"
 #include "engine/gfx/Renderer.h"
@@ -353,6 +354,111 @@ TEST_F(GlFixture, LastFrameIsKeptForTheScreenshotOption) {
     EXPECT_TRUE(renderer->SaveLastFramePng(path.c_str()));
     EXPECT_GT(std::filesystem::file_size(path), 0u);
     std::filesystem::remove(path);
+}
+
+// Colourful texels under whatever is drawn next, so blending shows in every channel.
+std::vector<uint32_t> GlBackdrop() {
+    std::vector<uint32_t> px(size_t(kW) * kH);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            px[size_t(y) * kW + x] = 0xFF000000u | uint32_t(x * 4) << 16 | uint32_t(y * 5) << 8 | uint32_t((x * y) & 0xFF);
+    return px;
+}
+
+// The untextured program leaves out the fetch of the white texel: its pixels are those of the same
+// quads drawn with a white texture, in every blend and colour mode and at alpha between the ends.
+TEST_F(GlFixture, AnUntexturedDrawGivesThePixelsOfAWhiteTexture) {
+    HTEXTURE back = MakeTexture(kW, kH, GlBackdrop());
+    HTEXTURE white = MakeTexture(2, 2, std::vector<uint32_t>(4, 0xFFFFFFFF));
+    const int blends[] = {BLEND_DEFAULT, BLEND_COLORADD | BLEND_ALPHABLEND, 0, BLEND_COLORADD};
+    const uint32_t colours[] = {0x80000000, 0x33FF8040, 0xFF123456, 0x01FFFFFF, 0xC0808080};
+    auto draw = [&](HTEXTURE tex) {
+        EXPECT_TRUE(renderer->BeginScene());
+        Quad b = Rect(back, 0, 0, kW, kH);
+        renderer->RenderQuad(&b);
+        float x = 1.5f;
+        for (int blend : blends)
+            for (uint32_t colour : colours) {
+                Quad q = Rect(tex, x, 3.25f, 2.5f, 40, colour, blend);
+                renderer->RenderQuad(&q);
+                x += 2.5f;
+            }
+        std::vector<uint32_t> pixels = Screen();
+        renderer->EndScene();
+        return pixels;
+    };
+    const std::vector<uint32_t> plain = draw(white), untextured = draw(nullptr);
+    ASSERT_EQ(plain.size(), untextured.size());
+    for (size_t i = 0; i < plain.size(); ++i)
+        ASSERT_EQ(untextured[i], plain[i]) << "pixel " << i % kW << "," << i / kW;
+}
+
+// Opaque white vertex colours take the texel as it is: the pixels of the same texels through the
+// colour-add program with black added (translucent texels, blended, linear between texels).
+TEST_F(GlFixture, OpaqueWhiteVertexColoursGiveThePixelsOfTheTexelsUnchanged) {
+    HTEXTURE back = MakeTexture(kW, kH, GlBackdrop());
+    std::vector<uint32_t> texels(16);
+    for (int i = 0; i < 16; ++i) texels[size_t(i)] = uint32_t(i * 17) << 24 | uint32_t(i * 13) << 16 | uint32_t(250 - i * 9) << 8 | uint32_t(i * 5);
+    HTEXTURE tex = MakeTexture(4, 4, texels);
+    renderer->SetTextureFilter(true);
+    auto draw = [&](uint32_t colour, int blend) {
+        EXPECT_TRUE(renderer->BeginScene());
+        Quad b = Rect(back, 0, 0, kW, kH);
+        renderer->RenderQuad(&b);
+        Quad q = Rect(tex, 3.3f, 2.7f, 37.1f, 29.6f, colour, blend), exact = Rect(tex, 44, 36, 4, 4, colour, blend);
+        renderer->RenderQuad(&q);
+        renderer->RenderQuad(&exact);
+        std::vector<uint32_t> pixels = Screen();
+        renderer->EndScene();
+        return pixels;
+    };
+    const std::vector<uint32_t> white = draw(0xFFFFFFFF, BLEND_DEFAULT),
+                                added = draw(0xFF000000, BLEND_COLORADD | BLEND_ALPHABLEND);
+    ASSERT_EQ(white.size(), added.size());
+    for (size_t i = 0; i < white.size(); ++i) ASSERT_EQ(white[i], added[i]) << "pixel " << i % kW << "," << i / kW;
+}
+
+// On the rasteriser itself: draws the filter leaves out or cuts under a later opaque rectangle,
+// at whole and at fractional corners, leave every pixel as drawing them all does (on a target large
+// enough for a blackout to be cut around a window).
+TEST_F(GlFixture, DrawsLeftOutUnderAnOpaqueRectangleChangeNoPixel) {
+    renderer.reset();
+    CoveredDrawFilter filter(*device);
+    renderer = std::make_unique<Renderer>(filter, host);
+    ASSERT_TRUE(renderer->Init(kW, kH));
+    constexpr int kTw = 4 * kW, kTh = 4 * kH;
+    HTARGET target = renderer->TargetCreate(kTw, kTh);
+    ASSERT_NE(target, nullptr);
+    HTEXTURE back = MakeTexture(kW, kH, GlBackdrop());
+    HTEXTURE window = MakeTexture(2, 2, {0xFF203040, 0xFF405060, 0xFF607080, 0xFF8090A0});
+    const struct {
+        float x, y, w, h;
+    } windows[] = {{32, 24, 192, 144}, {32.5f, 24.5f, 191, 143}, {29.3f, 23.2f, 160.8f, 133.6f},
+                   {0, 0, kTw, kTh}, {-12, 40, 160, 200}, {60.49f, 50.51f, 150.02f, 120.98f}};
+    for (const auto& at : windows) {
+        auto draw = [&](bool filtered) {
+            filter.SetEnabled(filtered);
+            EXPECT_TRUE(renderer->BeginScene(target));
+            Quad b = Rect(back, 0, 0, kTw, kTh), blackout = Rect(nullptr, 0, 0, kTw, kTh, 0x80000000);
+            Quad w = Rect(window, at.x, at.y, at.w, at.h), again = w;
+            renderer->RenderQuad(&b);
+            renderer->RenderQuad(&blackout);
+            renderer->RenderQuad(&w);
+            Quad beside = Rect(back, at.x - 16, at.y + 12, 40, 40, 0x90FFFFFF);
+            renderer->RenderQuad(&beside);
+            renderer->RenderQuad(&again);
+            std::vector<uint32_t> pixels;
+            EXPECT_TRUE(renderer->ReadCurrent(0, 0, kTw, kTh, &pixels, nullptr, nullptr));
+            renderer->EndScene();
+            return pixels;
+        };
+        const std::vector<uint32_t> all = draw(false), filtered = draw(true);
+        ASSERT_EQ(filtered.size(), all.size());
+        for (size_t i = 0; i < all.size(); ++i)
+            ASSERT_EQ(filtered[i], all[i]) << "window at " << at.x << "," << at.y << ": pixel " << i % kTw << "," << i / kTw;
+    }
+    renderer->TargetFree(target);
+    renderer.reset();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "core/EventManager.h"
 
+#include <iterator>
+
 CEventManager& GetEventManager() {
     static CEventManager hub;
     return hub;
@@ -15,6 +17,17 @@ void CEventManager::AddListener(int type, int id, EventSender sender, uintptr_t 
             return;
         }
     entries.push_back({callback, data, sceneScoped});
+    ++entriesByData[data];
+}
+
+template <typename Pick>
+size_t CEventManager::EraseEntries(std::vector<Entry>& entries, Pick erase) {
+    return std::erase_if(entries, [&](const Entry& e) {
+        if (!erase(e)) return false;
+        const auto counted = entriesByData.find(e.data);
+        if (counted != entriesByData.end() && --counted->second == 0) entriesByData.erase(counted);
+        return true;
+    });
 }
 
 bool CEventManager::PendingRemoval(int type, int id, EventSender sender, uintptr_t data, HubCallback callback) const {
@@ -90,9 +103,15 @@ void CEventManager::RemoveListener(int type, int id, EventSender sender, uintptr
 }
 
 void CEventManager::RemoveListenersOf(uintptr_t data) {
-    for (auto& [type, byKey] : registrations)
-        for (auto& [key, entries] : byKey)
-            std::erase_if(entries, [&](const Entry& e) { return e.data == data; });
+    if (!entriesByData.count(data)) return;
+    for (auto typeIt = registrations.begin(); typeIt != registrations.end();) {
+        TypeMap& byKey = typeIt->second;
+        for (auto it = byKey.begin(); it != byKey.end();) {
+            EraseEntries(it->second, [data](const Entry& e) { return e.data == data; });
+            it = it->second.empty() ? byKey.erase(it) : std::next(it);
+        }
+        typeIt = byKey.empty() ? registrations.erase(typeIt) : std::next(typeIt);
+    }
 }
 
 void CEventManager::RemoveSingleListener(int type, int id, EventSender sender, uintptr_t data, HubCallback callback) {
@@ -101,14 +120,15 @@ void CEventManager::RemoveSingleListener(int type, int id, EventSender sender, u
     auto it = typeIt->second.find({id, sender});
     if (it == typeIt->second.end()) return;
     for (Entry& e : it->second)
-        if (e.callback == callback && e.data == data) e.dropped = true;
+        if (e.callback == callback && e.data == data) e.dropped = anyDropped = true;
 }
 
 void CEventManager::EraseDropped() {
+    if (!std::exchange(anyDropped, false)) return;
     for (auto& [type, byKey] : registrations)
         for (auto it = byKey.begin(); it != byKey.end();) {
-            const size_t erased = std::erase_if(it->second, [](const Entry& e) { return e.dropped; });
-            it = (erased && it->second.empty()) ? byKey.erase(it) : std::next(it);
+            EraseEntries(it->second, [](const Entry& e) { return e.dropped; });
+            it = it->second.empty() ? byKey.erase(it) : std::next(it);
         }
 }
 
@@ -120,13 +140,13 @@ void CEventManager::Update(float) {
         auto typeIt = registrations.find(r.type);
         if (typeIt == registrations.end()) continue;
         TypeMap& byKey = typeIt->second;
-        for (auto it = byKey.begin(); it != byKey.end();) {
-            bool match = it->first.first == r.id && (r.sender == 0 || it->first.second == r.sender);
-            if (match)
-                std::erase_if(it->second, [&](const Entry& e) {
-                    return e.data == r.data && (!r.callback || e.callback == r.callback);
-                });
-            it = (match && it->second.empty()) ? byKey.erase(it) : std::next(it);
+        // The keys of the id, from its smallest sender (sender 0 asks for every sender).
+        for (auto it = byKey.lower_bound({r.id, r.sender}); it != byKey.end() && it->first.first == r.id;) {
+            if (r.sender != 0 && it->first.second != r.sender) break;
+            EraseEntries(it->second, [&](const Entry& e) {
+                return e.data == r.data && (!r.callback || e.callback == r.callback);
+            });
+            it = it->second.empty() ? byKey.erase(it) : std::next(it);
         }
     }
 }
@@ -136,7 +156,7 @@ void CEventManager::PurgeSceneListeners() {
     for (auto typeIt = registrations.begin(); typeIt != registrations.end();) {
         TypeMap& byKey = typeIt->second;
         for (auto it = byKey.begin(); it != byKey.end();) {
-            std::erase_if(it->second, [](const Entry& e) { return e.sceneScoped; });
+            EraseEntries(it->second, [](const Entry& e) { return e.sceneScoped; });
             it = it->second.empty() ? byKey.erase(it) : std::next(it);
         }
         typeIt = byKey.empty() ? registrations.erase(typeIt) : std::next(typeIt);
@@ -145,6 +165,8 @@ void CEventManager::PurgeSceneListeners() {
 
 void CEventManager::Clear() {
     registrations.clear();
+    entriesByData.clear();
+    anyDropped = false;
     pendingRemovals.clear();
     pendingParams.clear();
     paramStack.clear();

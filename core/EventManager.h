@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -60,8 +61,17 @@ private:
     bool PendingRemoval(int type, int id, EventSender sender, uintptr_t data, HubCallback callback) const;
     void EraseDropped();
     void Deliver(int type, const Key& key, EventSender sender);
+    // Erases the entries of the list that `erase` picks, keeping the count by data; how many went.
+    template <typename Pick>
+    size_t EraseEntries(std::vector<Entry>& entries, Pick erase);
 
+    // A key whose list becomes empty is erased with it: the maps hold only live registrations, so
+    // the scans of a frame do not grow with every object that ever listened.
     std::map<int, TypeMap> registrations;
+    // How many entries name each value as their data: most objects that let go of their
+    // registrations (every interface control does) never had one, and need no scan.
+    std::unordered_map<uintptr_t, size_t> entriesByData;
+    bool anyDropped = false;  // a RemoveSingleListener since the last Update
     std::vector<Removal> pendingRemovals;
     std::vector<std::string> pendingParams;
     std::vector<std::vector<std::string>> paramStack;

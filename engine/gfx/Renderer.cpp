@@ -11,6 +11,7 @@
 
 #include "engine/gfx/BatchShape.h"
 #include "engine/gfx/ImageDecode.h"
+#include "engine/gfx/PixelScans.h"
 
 Renderer::Renderer(GfxDevice& device, GfxHost& host)
     : device_(&device), host_(host), textures_(host), vertices_(kBatchVertices), batchVertices_(vertices_.data()) {
@@ -121,9 +122,7 @@ bool Renderer::PrepareGpu(HTEXTURE tex) {
         tex->gpuStale = !tex->isTarget;
     }
     if (tex->gpuStale && !tex->isTarget) {
-        auto opaque = [](const std::vector<uint32_t>& argb) {
-            return std::all_of(argb.begin(), argb.end(), [](uint32_t p) { return (p >> 24) == 0xFF; });
-        };
+        auto opaque = [](const std::vector<uint32_t>& argb) { return AllPixelsOpaque(argb.data(), argb.size()); };
         if (tex->format == TEXFMT_ARGB) {
             device_->UploadTexture(tex->gpu, tex->surfaceWidth, tex->surfaceHeight, tex->pixels.data());
             tex->opaque = opaque(tex->pixels);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/gfx/ImageDecode.h"
+#include "engine/gfx/PixelScans.h"
 
 namespace {
 
@@ -182,9 +183,7 @@ void TextureManager::BuildMask(TextureRecord* rec) {
         dxt = DxtToArgb(rec->format, int(w), int(h), rec->blocks);
         px = &dxt;
     }
-    size_t n = std::min(px->size(), w * h);
-    for (size_t i = 0; i < n; ++i)
-        if ((*px)[i] >> 24) rec->mask[i / 8] |= uint8_t(0x80 >> (i % 8));
+    MarkVisiblePixels(px->data(), std::min(px->size(), w * h), rec->mask.data());
 }
 
 void TextureManager::ReleasePixels(TextureRecord* rec) {

@@ -140,6 +140,34 @@ TEST_F(Hub, RemoveListenersOfActsAtOnce) {
     EXPECT_TRUE(log.empty());
 }
 
+// A value's registrations left by the other removals (a queued one, a single one taken back, the
+// scene purge) are still found and dropped by RemoveListenersOf; the other values' stay.
+TEST_F(Hub, RemoveListenersOfFindsWhatTheOtherRemovalsLeft) {
+    hub.AddListener(1, 1, A, 5, Record);
+    hub.AddListener(1, 2, B, 5, Record);
+    hub.AddListener(1, 2, B, 5, Record);  // collapses into the one above
+    hub.AddListener(2, 3, kAnySender, 5, Record);
+    hub.AddListener(3, 3, A, 5, Record, true);
+    hub.AddListener(1, 1, A, 6, Record);
+    hub.RemoveListener(1, 1, A, 5, Record);
+    hub.RemoveSingleListener(1, 2, B, 5, Record);
+    hub.AddListener(1, 2, B, 5, Record);  // taken back: it stays
+    hub.Update(0);
+    hub.PurgeSceneListeners();
+    hub.SendMessage(1, 2, B);
+    EXPECT_EQ(log, (std::vector<std::string>{"5@8192"}));
+    hub.RemoveListenersOf(5);
+    log.clear();
+    for (int type : {1, 2, 3})
+        for (int id : {1, 2, 3}) hub.SendMessage(type, id, type == 1 && id == 2 ? B : A);
+    EXPECT_EQ(log, (std::vector<std::string>{"6@4096"}));
+    EXPECT_FALSE(hub.HasListenersOf(5));
+    hub.RemoveListenersOf(6);
+    hub.AddListener(1, 1, A, 6, Record);  // after its last went, a value registers afresh
+    hub.RemoveListenersOf(6);
+    EXPECT_FALSE(hub.HasListenersOf(6));
+}
+
 // What names an object as data or sender, until a removal takes it (a queued one counts at once,
 // a wide one too); other values are never named.
 TEST_F(Hub, ListenersOfAValueAreItsDataOrItsSenderUntilRemoved) {

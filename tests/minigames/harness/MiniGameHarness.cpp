@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 
 #include "core/CoreEngine.h"
@@ -765,13 +766,72 @@ void MiniGameHarness::startOver(uint32_t seed) {
     world_->engine->Random_Seed(static_cast<int>(seed));
 }
 
+namespace {
+
+// A recording service as it was made (it registers itself with the engine's services as it is made).
+template <typename Service>
+void Renew(Service& service) {
+    std::destroy_at(&service);
+    std::construct_at(&service);
+}
+
+// A number for what a fixture gives the location's resources (see MiniGameFixture::SameResourcesAs),
+// made without allocating.
+size_t ResourcesHash(const MiniGameFixture& fixture) {
+    size_t hash = 0;
+    const auto mix = [&hash](size_t value) { hash ^= value + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2); };
+    const std::hash<std::string> text;
+    for (const auto* pictures : {&fixture.sprites, &fixture.pictures})
+        for (const auto& [name, picture] : *pictures) {
+            mix(text(name));
+            for (int value : {picture.width, picture.height, picture.clearInside, static_cast<int>(picture.centred)})
+                mix(static_cast<size_t>(value));
+            mix(picture.rgba);
+        }
+    mix(text(fixture.resources));
+    mix(text(fixture.animationList));
+    if (!fixture.animationList.empty())
+        for (const auto& [path, contents] : fixture.files) mix(text(path) ^ text(contents));
+    return hash;
+}
+
+}  // namespace
+
 void MiniGameHarness::putDown() {
     if (!made_) return;
-    ReleaseLocation(true);
+    // A play ends holding no more than it began with, so that a fuzzing run's check that an input
+    // frees what it allocated holds without a leak check after every input: what the play gathered
+    // goes, and so do its data and loaded resources, unless the play before it loaded the same (a
+    // run of inputs on one fixture then loads them once and reuses them).
+    const size_t resources = ResourcesHash(fixture_);
+    const bool keep = resources == lastPutDownResources_;
+    lastPutDownResources_ = resources;
+    ReleaseLocation(keep);
     CGuiManager& gui = GetGuiManager();
     gui.currentLayer = kGameScreenLayer;
     gui.ResetLayout();
     ClearGuiObjectCache();
+    EmptySavedGame();
+    // An empty scene: the renderer gives the device back the textures the released location let go.
+    if (world_->engine->Gfx_BeginScene()) world_->engine->Gfx_EndScene();
+    if (world_->device) world_->device->draws = {};
+    ForgetRecords();
+    lastFrame_ = {};
+    world_->playHost.Clear();
+    Renew(world_->sounds);
+    Renew(world_->particles);
+    Renew(world_->animations);
+    Renew(world_->movies);
+    if (keep) {
+        // The next make on the same data writes nothing: the services know the fixture's names again.
+        world_->particles.known = fixture_.emitters;
+        world_->animations.known = fixture_.animations;
+        return;
+    }
+    if (!fixture_.animationList.empty()) GetAnimationManager().UnloadAll();
+    fixture_ = MiniGameFixture{};
+    written_ = GameFolderFiles{};
+    made_ = false;
 }
 
 MiniGameHarness& MiniGameHarness::Kept() {

@@ -153,8 +153,9 @@ public:
     // forgotten and the random numbers start again from `seed`, so that a play does not depend on
     // the one before (the location's loaded resources still serve when the data is the same).
     void startOver(uint32_t seed = 1);
-    // The end of a play on the kept harness: the location and the game screen's layout go (the
-    // loaded resources stay for the next play), so nothing of it outlives the play.
+    // The end of a play on the kept harness: the location, the game screen's layout, the saved game
+    // and the records go, and the fixture's data and loaded resources too unless the play before
+    // loaded the same resources (then they stay for the next play): nothing else of it outlives the play.
     void putDown();
     // Empties what the readers have gathered so far (the log kept in memory, events, messages, media
     // asked, draws): a long run of many games keeps its memory flat.
@@ -189,6 +190,8 @@ private:
     // The location's resources kept between starts on the same data (see make).
     std::unique_ptr<ResourceManager> keptResources_, keptObjectResources_;
     GameFolderFiles written_;
+    // What the resources of the play last put down were (see putDown); 0: none.
+    size_t lastPutDownResources_ = 0;
     double clockCarry_ = 0;
     std::vector<RecordedDraw> draws_, lastFrame_;
 };

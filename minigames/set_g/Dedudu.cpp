@@ -454,7 +454,7 @@ void DEdudu::RenderLoadedBall() {
     RenderSprite(image, at.x, at.y, 0.0f, 1.0f, 1.0f, &colour);
 }
 
-void DEdudu::RenderOverlay() {
+void DEdudu::RenderGunOverlay() {
     Sprite* image = ShownSpriteImage(m_pOverlay);
     if (!image) return;
     const uint32_t colour = DrawColour();
@@ -498,7 +498,7 @@ void DEdudu::RenderDefaultOrder() {
         }
         RenderLoadedBall();
     }
-    RenderOverlay();
+    RenderGunOverlay();
 }
 
 void DEdudu::RenderInOrder() {
@@ -512,7 +512,7 @@ void DEdudu::RenderInOrder() {
                     RenderSprite(image, at.x, at.y, m_pGunSpt->m_fAngle, 1.0f, 1.0f, &colour);
                 }
                 break;
-            case 2: RenderOverlay(); break;
+            case 2: RenderGunOverlay(); break;
             case 3: RenderLoadedBall(); break;
             case 4: RenderFlyingBalls(); break;
             case 5: RenderBar(m_pPlayerBar, m_fPlayerScore); break;

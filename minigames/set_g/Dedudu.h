@@ -148,7 +148,7 @@ private:
     void RenderBalls();
     void RenderFlyingBalls();
     void RenderLoadedBall();
-    void RenderOverlay();
+    void RenderGunOverlay();
     void RenderBar(TSpriteStates* bar, float score);
     void RenderInOrder();
     void RenderDefaultOrder();

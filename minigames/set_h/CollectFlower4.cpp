@@ -234,8 +234,8 @@ bool CCollectFlower_4::LoadState(const char* text) {
             }
             if (!IsRuleDisc(sprite) || next >= values.size()) continue;
             // (G): the count is held to what the text still holds.
-            const long count = std::clamp<long>(CollectFlower4Truncated(values[next++].x), 0,
-                                                static_cast<long>(values.size() - next));
+            const long asked = CollectFlower4Truncated(values[next++].x);
+            const long count = std::clamp<long>(asked, 0, static_cast<long>(values.size() - next));
             sprite.vector_int.clear();
             for (long k = 0; k < count; ++k) sprite.vector_int.push_back(CollectFlower4Truncated(values[next++].x));
         }

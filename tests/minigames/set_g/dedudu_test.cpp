@@ -465,6 +465,18 @@ TEST_F(DeduduTest, TheBallsAreDrawnAlongTheCurveAndTheLoadedBallAtTheMuzzle) {
     EXPECT_NEAR(reds[2].y, muzzle.y, 0.5f);
 }
 
+// The gun's overlay belongs to the field: the game's own drawing shows it once at the muzzle, and
+// the pass the control centre makes over the location interface draws nothing of the game.
+TEST_F(DeduduTest, TheGunOverlayIsDrawnWithTheFieldAndNotAgainOverTheInterface) {
+    ASSERT_TRUE(Make(Still(3)));
+    harness->frame();
+    ::Sprite* overlay = game->GetResourceSprite("dedudu_overlay");
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(DeduduCorners(harness->drawn([&] { game->Render(); }), overlay).size(), 1u);
+    CBaseGame* asGame = game;
+    EXPECT_TRUE(harness->drawn([&] { asGame->RenderOverlay(); }).empty());
+}
+
 TEST_F(DeduduTest, TheScoreBarsAreClippedToTheirShareAndAnEmptyBarWithHideHintShowsOnePercent) {
     struct Case {
         const char* what;

@@ -107,7 +107,7 @@ std::vector<ExtrasPicture> ExtrasPictures() {
     return {{"extra_meadow", pw, ph, MeadowPixel},
             {"extra_dusk", pw, ph, DuskPixel},
             {"extra_dusk_small", 104, 60, [](int x, int y, unsigned char* p) { DuskPixel(x * 5, y * 5, p); }},
-            {"extra_locked", pw, ph, [pw, ph](int x, int y, unsigned char* p) { LockedPixel(x, y, p, pw, ph); }},
+            {"extra_locked", pw, ph, [](int x, int y, unsigned char* p) { LockedPixel(x, y, p, kExtrasPictureW, kExtrasPictureH); }},
             {"extra_concept", pw, ph, ConceptPixel},
             {"extra_scene", pw, ph, ScenePixel},
             {"extra_plate", kExtrasPlateW, kExtrasPlateH,

@@ -184,8 +184,8 @@ protected:
     // One record's step of HandleInput, from the last record to the first: its fade, its hit and
     // its look by the base's rules. `down`: the left button is held; `click`: it went down this
     // frame (the previous state is still the last frame's while the records are stepped).
-    virtual void StepSprite(TSpriteStates& sprite, int index, bool down, bool click, const engVector& pointer,
-                            float dt);
+    virtual void StepSpriteLook(TSpriteStates& sprite, int index, bool down, bool click,
+                                const engVector& pointer, float dt);
     IParticleService* SpriteParticles() const;
 
 private:

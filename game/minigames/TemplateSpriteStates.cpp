@@ -47,7 +47,7 @@ void CTemplateMiniGame::HandleInput(float dt) {
     host.PointerPosition(&pointer.x, &pointer.y);
     AdvanceTimedEmitters(dt);
     std::vector<TSpriteStates>& sprites = words.Sprites_Desc_States;
-    for (int i = static_cast<int>(sprites.size()) - 1; i >= 0; --i) StepSprite(sprites[i], i, down, click, pointer, dt);
+    for (int i = static_cast<int>(sprites.size()) - 1; i >= 0; --i) StepSpriteLook(sprites[i], i, down, click, pointer, dt);
     CountDownTimedEmitters(dt);
     buttonWasDown = down;
 }
@@ -83,8 +83,8 @@ void CTemplateMiniGame::ChangeSpriteLook(TSpriteStates& sprite, int look) {
     sprite.m_fBlend = 0.0f;
 }
 
-void CTemplateMiniGame::StepSprite(TSpriteStates& sprite, int index, bool down, bool click, const engVector& pointer,
-                                   float dt) {
+void CTemplateMiniGame::StepSpriteLook(TSpriteStates& sprite, int index, bool down, bool click,
+                                       const engVector& pointer, float dt) {
     const float speed = words.states_interpolation_speed == 0.0f ? kDefaultFadeSpeed : words.states_interpolation_speed;
     AdvanceSpriteFade(sprite, speed, dt);
     if (sprite.m_vImages[TSpriteStates::kStatesList].empty()) return;

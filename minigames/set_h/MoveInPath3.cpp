@@ -73,11 +73,6 @@ bool MoveInPath3StepEntry(std::string& text, int step, int& value) {
     return true;
 }
 
-bool MoveInPath3Playing(const std::string& name) {
-    ISoundService* sounds = GetMediaServices().sound;
-    return sounds && sounds->IsPlayingName(name);
-}
-
 }  // namespace
 
 CMoveInPath_3::~CMoveInPath_3() {

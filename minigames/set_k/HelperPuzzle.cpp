@@ -375,8 +375,8 @@ bool CHelperPuzzle::IsSpriteHittable(TSpriteStates*) {
     return IsPointInTray(pointer);
 }
 
-void CHelperPuzzle::StepSprite(TSpriteStates& sprite, int index, bool down, bool click, const engVector& pointer,
-                               float dt) {
+void CHelperPuzzle::StepSpriteLook(TSpriteStates& sprite, int index, bool down, bool click,
+                                   const engVector& pointer, float dt) {
     AdvanceSpriteFade(sprite, kDefaultFadeSpeed, dt);
     if (sprite.m_vImages[TSpriteStates::kStatesList].empty()) return;
     const bool hit = IsPointerOnSprite(sprite, pointer);

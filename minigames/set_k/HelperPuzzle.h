@@ -43,8 +43,8 @@ public:
     // over it; a pressed piece, once its fade has ended and the button was let go after its pick-up,
     // is judged on the next press (at once when it is no longer carried): placed (3) when it lies in
     // place, else back to 0. OnSpritePressed then counts it or sends it home.
-    void StepSprite(TSpriteStates& sprite, int index, bool down, bool click, const engVector& pointer,
-                    float dt) override;
+    void StepSpriteLook(TSpriteStates& sprite, int index, bool down, bool click, const engVector& pointer,
+                        float dt) override;
     void OnSpritePressed(int index) override;
     // Only a pointer inside the tray hits a record.
     bool IsSpriteHittable(TSpriteStates* sprite) override;

@@ -91,8 +91,11 @@ void CBackGround::Update(float dt) {
     engVector mouse;
     GetGuiHost().GetMousePos(&mouse.x, &mouse.y);
     const EventSender self = reinterpret_cast<EventSender>(this);
-    const bool over = HitTestPixel(mouse.x, mouse.y, 0, 0, false);
-    if (GetGuiHost().LeftButtonReleased()) {
+    // Only a release and a tooltip ask whether the mouse is over the picture: the pixel test
+    // decodes the picture, which a panel that is never drawn (a closed dialog's back) leaves alone.
+    const bool released = GetGuiHost().LeftButtonReleased();
+    const bool over = (released || !tooltip.empty()) && HitTestPixel(mouse.x, mouse.y, 0, 0, false);
+    if (released) {
         CEventManager& hub = GetEventManager();
         bool hit = false;
         if (hub.HasListener(0, kPanelNoteReleased, self) || hub.HasListener(0, kPanelNoteReleasedOver, self)) {

@@ -1,10 +1,25 @@
 #include "engine/platform/StdThread.h"
 
+#include <SDL.h>
+
 #include <system_error>
 
 #include "engine/platform/AutoResetEvent.h"
 
 namespace platform {
+
+namespace {
+
+// The routine on a thread that SDL did not make: what SDL keeps for the thread (the text of its
+// last error, which a file or picture read sets) is freed when the routine ends, as SDL does for
+// the threads it makes itself.
+void RunRoutine(ThreadRoutine routine, void* parameter)
+{
+    routine(parameter);
+    SDL_TLSCleanup();
+}
+
+}  // namespace
 
 // What a held-back thread needs once released; shared so it outlives either side.
 struct StdThread::StartBlock {
@@ -26,7 +41,7 @@ bool StdThread::Start(ThreadRoutine routine, void* parameter, uint32_t flags)
         return false;
     try {
         if ((flags & kThreadCreateSuspended) == 0) {
-            thread_ = std::thread([routine, parameter] { routine(parameter); });
+            thread_ = std::thread([routine, parameter] { RunRoutine(routine, parameter); });
         } else {
             auto block = std::make_shared<StartBlock>();
             block->routine = routine;
@@ -36,7 +51,7 @@ bool StdThread::Start(ThreadRoutine routine, void* parameter, uint32_t flags)
             thread_ = std::thread([block] {
                 block->release.Wait(-1);
                 if (!block->cancel.load())
-                    block->routine(block->parameter);
+                    RunRoutine(block->routine, block->parameter);
             });
             block_ = std::move(block);
             suspended_ = true;

@@ -36,6 +36,17 @@ using set_k_fixture::kMatch3HiddenMoveFrames;
 using set_k_fixture::Match3HiddenCell;
 constexpr int kMatch3HiddenType = 65;
 
+// The lamps of the light panel: `count` records of mutex 300 in a column, dark image 1, lit image 3.
+void AddMatch3HiddenLamps(TWordsDesc& d, int count) {
+    for (int i = 0; i < count; ++i) {
+        TSpriteStates lamp;
+        lamp.mutex = 300;
+        lamp.position = {0.0f, 120.0f + 20.0f * static_cast<float>(i)};
+        lamp.States = {"lamp0", "lamp_dark", "lamp2", "lamp_lit"};
+        d.Sprites_Desc_States.push_back(lamp);
+    }
+}
+
 std::string Match3HiddenCells(const std::vector<std::pair<int, int>>& cells) {
     std::string text = "<Serialize><eng_vec_array size=\"" + std::to_string(cells.size()) + "\">";
     for (const auto& [back, kind] : cells)
@@ -177,13 +188,7 @@ TEST_F(Match3FromHiddenTest, ACornerBombDestroysOnlyTheCellsOfItsBlockOnTheBoard
 
 TEST_F(Match3FromHiddenTest, LampsLightInTurnAndGoDarkHalfASecondAfterTheLast) {
     ASSERT_TRUE(MakeBoard([](TWordsDesc& d) {
-        for (int i = 0; i < 4; ++i) {
-            TSpriteStates lamp;
-            lamp.mutex = 300;
-            lamp.position = {0.0f, 120.0f + 20.0f * static_cast<float>(i)};
-            lamp.States = {"lamp0", "lamp_dark", "lamp2", "lamp_lit"};
-            d.Sprites_Desc_States.push_back(lamp);
-        }
+        AddMatch3HiddenLamps(d, 4);
     }));
     auto shown = [&]() {
         std::vector<int> images;
@@ -258,13 +263,7 @@ TEST_F(Match3FromHiddenTest, AMarkNeedingTwoHitsOrOfTwoLayersOutlivesOneMatch) {
             d.matrix_fill = c.fill;
             d.iterations_matrix = c.hits;
             // Two lamps: the first lit stays lit (the panel goes dark only after its last).
-            for (int i = 0; i < 2; ++i) {
-                TSpriteStates lamp;
-                lamp.mutex = 300;
-                lamp.position = {0.0f, 120.0f + 20.0f * static_cast<float>(i)};
-                lamp.States = {"lamp0", "lamp_dark", "lamp2", "lamp_lit"};
-                d.Sprites_Desc_States.push_back(lamp);
-            }
+            AddMatch3HiddenLamps(d, 2);
         }));
         Swap(0, 3);
         EXPECT_EQ(game->m_vCells[0]->m_nBack, c.backAfter) << c.fill << "/" << c.hits;
@@ -467,13 +466,7 @@ protected:
         MiniGameFixture named = set_k_fixture::Match3HiddenFixture([&](TWordsDesc& d) {
             d.max_count = maxCount;
             d.gun_default_strings = sceneObjects;
-            for (int i = 0; i < 2; ++i) {
-                TSpriteStates lamp;
-                lamp.mutex = 300;
-                lamp.position = {0.0f, 120.0f + 20.0f * static_cast<float>(i)};
-                lamp.States = {"lamp0", "lamp_dark", "lamp2", "lamp_lit"};
-                d.Sprites_Desc_States.push_back(lamp);
-            }
+            AddMatch3HiddenLamps(d, 2);
         });
         named.locationHelperGame = "1";
         named.screenControls = kMatch3HiddenPanel;

@@ -145,14 +145,19 @@ std::vector<std::pair<TSpriteStates*, bool>> CCollectFlower::LinkedDiscs(const T
 
 // ---- the frame ----
 
+TSpriteStates* CCollectFlower::PointedRecord() {
+    engVector mouse;
+    GetLocationHost().PointerPosition(&mouse.x, &mouse.y);
+    TSpriteStates* found = FindRotatedSpriteAt(mouse);
+    SetCursorFromSprite(found);
+    return found;
+}
+
 void CCollectFlower::Update(float dt) {
     CFieldMiniGame::Update(dt);
     if (InputAllowed()) {
         LocationHost& host = GetLocationHost();
-        engVector mouse;
-        host.PointerPosition(&mouse.x, &mouse.y);
-        TSpriteStates* found = FindRotatedSpriteAt(mouse);
-        SetCursorFromSprite(found);
+        TSpriteStates* found = PointedRecord();
         StepHover(found);
         switch (m_nGameState) {
             case kIdle:

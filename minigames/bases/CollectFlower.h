@@ -79,6 +79,8 @@ public:
     SoundChannelHandle m_SwapSound;
 
 protected:
+    // The record under the pointer (a turned record by its own frame), the cursor set from it.
+    TSpriteStates* PointedRecord();
     void StepHover(TSpriteStates* found);
     void StepClick(TSpriteStates* found);
     void StartTurn(TSpriteStates& disc);

@@ -173,10 +173,7 @@ bool CCollectFlower_4::StepMotion(float dt) {
 
 void CCollectFlower_4::StepPointer() {
     LocationHost& host = GetLocationHost();
-    engVector mouse;
-    host.PointerPosition(&mouse.x, &mouse.y);
-    TSpriteStates* hovered = FindRotatedSpriteAt(mouse);
-    SetCursorFromSprite(hovered);
+    TSpriteStates* hovered = PointedRecord();
     if (hovered && hovered->mutex != 0 && hovered->m_nImage < kImageHover) SetSpriteImage(hovered, kImageHover);
     if (m_pHoverSprite && m_pHoverSprite != hovered && m_pHoverSprite->m_nImage < kImageSelected)
         SetSpriteImage(m_pHoverSprite, kImageNormal);

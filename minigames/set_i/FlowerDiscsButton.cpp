@@ -61,10 +61,7 @@ void CCollectFlower_2::Update(float dt) {
     CFieldMiniGame::Update(dt);
     if (InputAllowed()) {
         LocationHost& host = GetLocationHost();
-        engVector mouse;
-        host.PointerPosition(&mouse.x, &mouse.y);
-        TSpriteStates* found = FindRotatedSpriteAt(mouse);
-        SetCursorFromSprite(found);
+        TSpriteStates* found = PointedRecord();
         StepHoverQuietly(found);
         switch (m_nGameState) {
             case kIdle:

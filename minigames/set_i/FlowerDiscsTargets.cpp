@@ -124,10 +124,7 @@ void CCollectFlower_3::Update(float dt) {
     CFieldMiniGame::Update(dt);
     if (InputAllowed()) {
         LocationHost& host = GetLocationHost();
-        engVector mouse;
-        host.PointerPosition(&mouse.x, &mouse.y);
-        TSpriteStates* found = FindRotatedSpriteAt(mouse);
-        SetCursorFromSprite(found);
+        TSpriteStates* found = PointedRecord();
         StepHoverLooks(found);
         switch (m_nGameState) {
             case kIdle:

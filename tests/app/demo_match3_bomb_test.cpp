@@ -63,30 +63,49 @@ std::vector<std::string> BombCarry(const char* opener) {
 // The blast's falls and any cascade they start have settled by the last frame.
 constexpr int kBombOpenFrame = 510, kBombCarryFrame = 555, kBombAfterFrame = 740;
 
-}  // namespace
-
-TEST(DemoMatch3Bomb, TheBombFromTheGrassBlastsNinePiecesOfTheStandsBoard) {
-    DemoPlayerData player("match3_bomb");
-    std::vector<std::string> events = BombCarry(kBombStand);
+// The boards before the carry, while the bomb is carried over (2, 2) and after its drop.
+struct BombBlast {
+    BombGrid before{}, carried{}, after{};
+    int afterStrip = 0;
+};
+// Opens the board by `opener`, carries the bomb from the strip over (2, 2) and drops it, with the
+// checks every board shares: full before, the nine around (2, 2) lit while carried and the others
+// (past the top row's first two cells, under the bomb's description) as they were.
+void BlastWithTheBomb(DemoPlayerData& player, const char* opener, BombBlast* blast) {
+    std::vector<std::string> events = BombCarry(opener);
     for (const std::string& event : {std::string("560:click:484,356"), std::string("580:move:700,700")})
         events.insert(events.end(), {"--event", event});
     const std::vector<DemoShot> shots = player.Run("blast", {kBombOpenFrame, kBombCarryFrame, kBombAfterFrame}, events);
     ASSERT_EQ(shots.size(), 3u);
     for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
-    const BombGrid before = BombGridOf(shots[0]), carried = BombGridOf(shots[1]), after = BombGridOf(shots[2]);
+    blast->before = BombGridOf(shots[0]);
+    blast->carried = BombGridOf(shots[1]);
+    blast->after = BombGridOf(shots[2]);
+    blast->afterStrip = BombInStrip(shots[2]);
     EXPECT_GT(BombInStrip(shots[0]), 40) << "the bomb is not in the strip";
     for (int cell = 0; cell < kBombSide * kBombSide; ++cell) {
-        EXPECT_GE(before[static_cast<size_t>(cell)], 0) << "the board is not full at cell " << cell;
-        // Carried over (2, 2): the nine around it are lit, the others keep their plain look.
-        // (The bomb's description hangs over the first two cells of the top row.)
+        const size_t i = static_cast<size_t>(cell);
+        EXPECT_GE(blast->before[i], 0) << "the board is not full at cell " << cell;
         if (BombNear(cell, 2, 2))
-            EXPECT_EQ(carried[static_cast<size_t>(cell)], -1) << "not lit: " << cell;
+            EXPECT_EQ(blast->carried[i], -1) << "not lit: " << cell;
         else if (cell > 1)
-            EXPECT_EQ(carried[static_cast<size_t>(cell)], before[static_cast<size_t>(cell)]) << "changed: " << cell;
-        EXPECT_GE(after[static_cast<size_t>(cell)], 0) << "the board did not fill again at cell " << cell;
+            EXPECT_EQ(blast->carried[i], blast->before[i]) << "changed: " << cell;
     }
+}
+
+}  // namespace
+
+TEST(DemoMatch3Bomb, TheBombFromTheGrassBlastsNinePiecesOfTheStandsBoard) {
+    DemoPlayerData player("match3_bomb");
+    BombBlast blast;
+    BlastWithTheBomb(player, kBombStand, &blast);
+    if (HasFatalFailure()) return;
+    const BombGrid& before = blast.before;
+    const BombGrid& after = blast.after;
+    for (int cell = 0; cell < kBombSide * kBombSide; ++cell)
+        EXPECT_GE(after[static_cast<size_t>(cell)], 0) << "the board did not fill again at cell " << cell;
     EXPECT_NE(after, before) << "the drop blasted nothing";
-    EXPECT_LT(BombInStrip(shots[2]), 10) << "the bomb is still in the strip";
+    EXPECT_LT(blast.afterStrip, 10) << "the bomb is still in the strip";
 
     // Closed by the window's button and opened again: the board as the blast left it, no bomb.
     const std::vector<std::string> again = {
@@ -106,23 +125,13 @@ TEST(DemoMatch3Bomb, TheBombFromTheGrassBlastsNinePiecesOfTheStandsBoard) {
 
 TEST(DemoMatch3Bomb, TheTablesFullBoardTakesTheBombFromTheToolbarStrip) {
     DemoPlayerData player("match3_table_bomb");
-    std::vector<std::string> events = BombCarry(kBombTable);
-    for (const std::string& event : {std::string("560:click:484,356"), std::string("580:move:700,700")})
-        events.insert(events.end(), {"--event", event});
-    const std::vector<DemoShot> shots = player.Run("blast", {kBombOpenFrame, kBombCarryFrame, kBombAfterFrame}, events);
-    ASSERT_EQ(shots.size(), 3u);
-    for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
-    const BombGrid before = BombGridOf(shots[0]), carried = BombGridOf(shots[1]), after = BombGridOf(shots[2]);
-    EXPECT_GT(BombInStrip(shots[0]), 40) << "the bomb is not in the strip";
-    for (int cell = 0; cell < kBombSide * kBombSide; ++cell) {
-        EXPECT_GE(before[static_cast<size_t>(cell)], 0) << "the board is not full at cell " << cell;
-        if (BombNear(cell, 2, 2))
-            EXPECT_EQ(carried[static_cast<size_t>(cell)], -1) << "not lit: " << cell;
-        else if (cell > 1)
-            EXPECT_EQ(carried[static_cast<size_t>(cell)], before[static_cast<size_t>(cell)]) << "changed: " << cell;
-    }
+    BombBlast blast;
+    BlastWithTheBomb(player, kBombTable, &blast);
+    if (HasFatalFailure()) return;
+    const BombGrid& before = blast.before;
+    const BombGrid& after = blast.after;
     // The blast may win the table's level (12 pieces), which closes the window: either way the
     // board is no longer what it was, and the bomb is used up.
     EXPECT_NE(after, before) << "the drop blasted nothing";
-    EXPECT_LT(BombInStrip(shots[2]), 10) << "the bomb is still in the strip";
+    EXPECT_LT(blast.afterStrip, 10) << "the bomb is still in the strip";
 }

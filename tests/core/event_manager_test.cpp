@@ -199,4 +199,60 @@ TEST_F(Hub, TheSendObserverHearsEverySendBeforeItsListeners) {
     EXPECT_EQ(log.size(), 4u);
 }
 
+// A value registered under two keys keeps its count through the loss of one, whichever removal
+// takes it: RemoveListenersOf still finds and drops the other, and a value counted out registers
+// afresh.
+TEST_F(Hub, AValueUnderTwoKeysIsCountedPerRegistration) {
+    const uintptr_t twice = 77;
+    const struct {
+        const char* what;
+        void (*removeFirst)(CEventManager&, EventSender);
+    } cases[] = {
+        {"a queued removal", [](CEventManager& h, EventSender a) { h.RemoveListener(1, 1, a, 77, Record); }},
+        {"a wide queued removal", [](CEventManager& h, EventSender) { h.RemoveListeners(1, 1, 77); }},
+        {"a single removal", [](CEventManager& h, EventSender a) { h.RemoveSingleListener(1, 1, a, 77, Record); }},
+        {"the scene purge", [](CEventManager& h, EventSender) { h.PurgeSceneListeners(); }},
+    };
+    for (const auto& c : cases) {
+        hub.Clear();
+        log.clear();
+        hub.AddListener(1, 1, A, twice, Record, true);
+        hub.AddListener(2, 9, B, twice, Record);
+        c.removeFirst(hub, A);
+        hub.Update(0);
+        EXPECT_TRUE(hub.HasListenersOf(twice)) << c.what << ": one registration left";
+        hub.SendMessage(1, 1, A);
+        hub.SendMessage(2, 9, B);
+        EXPECT_EQ(log, (std::vector<std::string>{"77@8192"})) << c.what;
+        hub.RemoveListenersOf(twice);
+        EXPECT_FALSE(hub.HasListenersOf(twice)) << c.what;
+        log.clear();
+        hub.SendMessage(2, 9, B);
+        EXPECT_TRUE(log.empty()) << c.what << ": the other registration went too";
+        hub.AddListener(2, 9, B, twice, Record);
+        hub.RemoveListenersOf(twice);
+        hub.SendMessage(2, 9, B);
+        EXPECT_TRUE(log.empty()) << c.what << ": registered afresh and dropped at once";
+    }
+}
+
+// A single removal taken back by adding the same registration again counts it once: one
+// RemoveListenersOf drops it, and HasListenersOf sees it until then.
+TEST_F(Hub, ASingleRemovalTakenBackLeavesOneRegistration) {
+    const uintptr_t back = 88;
+    hub.AddListener(1, 1, A, back, Record);
+    hub.RemoveSingleListener(1, 1, A, back, Record);
+    EXPECT_FALSE(hub.HasListenersOf(back)) << "dropped at once";
+    hub.AddListener(1, 1, A, back, Record);
+    EXPECT_TRUE(hub.HasListenersOf(back)) << "taken back";
+    hub.Update(0);
+    hub.SendMessage(1, 1, A);
+    EXPECT_EQ(log, (std::vector<std::string>{"88@4096"})) << "heard once";
+    hub.RemoveListenersOf(back);
+    EXPECT_FALSE(hub.HasListenersOf(back));
+    log.clear();
+    hub.SendMessage(1, 1, A);
+    EXPECT_TRUE(log.empty());
+}
+
 }  // namespace

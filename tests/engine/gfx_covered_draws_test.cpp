@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,12 @@ TEST_F(CoveredFixture, WhatALaterOpaqueRectangleSurelyCoversIsLeftOut) {
         {"with draws between", {Rect(under, 40, 30, 50, 40), Rect(clear, 0, 0, 8, 8), Rect(cover, 0, 0, 120, 100)}, 0},
         {"one pixel column out", {Rect(under, 39, 30, 51, 40), Rect(cover, 40, 30, 50, 40)}, 1},
         {"a centre on the cover's edge", {Rect(under, 40, 30, 50, 40), Rect(cover, 40.5f, 30, 50, 40)}, 1},
+        {"a centre on the cover's right edge", {Rect(under, 40, 30, 50, 40), Rect(cover, 40, 30, 49.5f, 40)}, 1},
+        {"a centre within the margin of the right edge", {Rect(under, 40, 30, 50, 40), Rect(cover, 40, 30, 49.51f, 40)}, 1},
+        {"a centre exactly the margin in", {Rect(under, 40, 30, 50, 40), Rect(cover, 40, 30, 49.515625f, 40)}, 1},
+        {"a centre past the margin in", {Rect(under, 40, 30, 50, 40), Rect(cover, 40, 30, 49.53f, 40)}, 0},
+        {"a centre on the cover's bottom edge", {Rect(under, 40, 30, 50, 40), Rect(cover, 40, 30, 50, 39.5f)}, 1},
+        {"one pixel row out below", {Rect(under, 40, 30, 50, 41), Rect(cover, 40, 30, 50, 40)}, 1},
         {"a cover not quite opaque", {Rect(under, 40, 30, 50, 40), Rect(clear, 0, 0, 120, 100)}, 1},
         {"a colour not quite opaque", {Rect(under, 40, 30, 50, 40), Rect(cover, 0, 0, 120, 100, 0xFEFFFFFF)}, 1},
         {"crossed corners", {Rect(under, 40, 30, 50, 40), turned}, 1},
@@ -232,6 +239,139 @@ TEST_F(CoveredFixture, LinesDepthWritesAndTheFilterSwitchedOffAreNeverLeftOut) {
     filter.Draw(over, big.v);
     filter.Present();
     EXPECT_EQ(plain.draws.size(), 2u);
+}
+
+// The filter alone on a surface larger than the fixture's, with calls built by hand.
+struct CoveredLimitFixture : ::testing::Test {
+    static constexpr int kSurfaceW = 400, kSurfaceH = 300;
+    RecordingDevice plain;
+    CoveredDrawFilter filter{plain};
+
+    void SetUp() override { ASSERT_TRUE(plain.Init(kSurfaceW, kSurfaceH)); }
+    // Quads of plain white, axis-aligned, one after the other in the vertex array.
+    static std::vector<Vertex> LimitQuads(std::initializer_list<GfxRect> rects) {
+        std::vector<Vertex> v;
+        for (const GfxRect& r : rects) {
+            const float x0 = float(r.x), y0 = float(r.y), x1 = float(r.x + r.w), y1 = float(r.y + r.h);
+            v.push_back({x0, y0, 0.5f, 0xFFFFFFFF, 0, 0});
+            v.push_back({x1, y0, 0.5f, 0xFFFFFFFF, 1, 0});
+            v.push_back({x1, y1, 0.5f, 0xFFFFFFFF, 1, 1});
+            v.push_back({x0, y1, 0.5f, 0xFFFFFFFF, 0, 1});
+        }
+        return v;
+    }
+    static DrawCall LimitCall(int count, bool opaque) {
+        DrawCall call;
+        call.count = count;
+        call.clip = {0, 0, kSurfaceW, kSurfaceH};
+        call.opaque = opaque;
+        call.surfaceWidth = kSurfaceW, call.surfaceHeight = kSurfaceH;
+        return call;
+    }
+    // An under draw, then an opaque cover; how many draws reach the device at the end.
+    size_t DrawsWithCover(const GfxRect& under, const GfxRect& cover, void (*alter)(DrawCall&) = nullptr) {
+        plain.draws.clear();
+        filter.Draw(LimitCall(1, false), LimitQuads({under}).data());
+        DrawCall over = LimitCall(1, true);
+        if (alter) alter(over);
+        filter.Draw(over, LimitQuads({cover}).data());
+        filter.Present();
+        return plain.draws.size();
+    }
+};
+
+// An opaque cover of exactly the least area hides; one pixel fewer does not. A draw is cut when
+// that saves exactly the least area, and not when it saves one pixel fewer.
+TEST_F(CoveredLimitFixture, CoverAndCutAreasAreUsedFromTheirExactLeast) {
+    static_assert(CoveredDrawFilter::kMinCoverPixels == 32 * 32, "cases below are sized for it");
+    static_assert(CoveredDrawFilter::kMinCutPixels == 128 * 128, "cases below are sized for it");
+    const struct {
+        const char* what;
+        GfxRect under, cover;
+        size_t draws;
+    } cases[] = {
+        {"a cover of exactly the least pixels", {10, 10, 8, 8}, {0, 0, 32, 32}, 1},
+        {"a cover one pixel short of it", {10, 10, 8, 8}, {0, 0, 33, 31}, 2},
+        {"a cut saving exactly the least pixels", {0, 0, 300, 200}, {50, 40, 128, 128}, 5},
+        {"a cut saving one pixel fewer", {0, 0, 300, 200}, {50, 40, 129, 127}, 2},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DrawsWithCover(c.under, c.cover), c.draws) << c.what;
+}
+
+// A cover that may not replace every pixel under it drops nothing, however much it covers.
+TEST_F(CoveredLimitFixture, ACoverThatMayNotReplaceItsPixelsDropsNothing) {
+    const struct {
+        const char* what;
+        void (*alter)(DrawCall&);
+    } cases[] = {
+        {"translucent", [](DrawCall& c) { c.opaque = false; }},
+        {"depth-tested", [](DrawCall& c) { c.depthTest = true; }},
+        {"depth-tested and writing depth", [](DrawCall& c) { c.depthTest = true, c.blend |= BLEND_ZWRITE; }},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DrawsWithCover({10, 10, 8, 8}, {0, 0, 200, 150}, c.alter), 2u) << c.what;
+        EXPECT_EQ(DrawsWithCover({0, 0, 300, 200}, {50, 40, 200, 150}, c.alter), 2u) << c.what << ": not cut";
+    }
+    EXPECT_EQ(DrawsWithCover({10, 10, 8, 8}, {0, 0, 200, 150}), 1u) << "the same cover, opaque";
+}
+
+// At most kMaxHeld draws and kMaxHeldVertices vertices wait; reaching either is still held, one
+// over sends what waits on first, and a draw larger than the pool goes straight on.
+TEST_F(CoveredLimitFixture, HeldDrawsAndVerticesReachTheirLimitsExactly) {
+    const std::vector<Vertex> one = LimitQuads({{1, 1, 2, 2}});
+    for (size_t i = 0; i < CoveredDrawFilter::kMaxHeld; ++i) filter.Draw(LimitCall(1, false), one.data());
+    EXPECT_EQ(filter.Held(), CoveredDrawFilter::kMaxHeld);
+    EXPECT_TRUE(plain.draws.empty());
+    filter.Draw(LimitCall(1, false), one.data());
+    EXPECT_EQ(plain.draws.size(), CoveredDrawFilter::kMaxHeld);
+    EXPECT_EQ(filter.Held(), 1u);
+    filter.Drain();
+    plain.draws.clear();
+
+    const int poolQuads = int(CoveredDrawFilter::kMaxHeldVertices / 4);
+    std::vector<Vertex> many;
+    for (int i = 0; i <= poolQuads; ++i) many.insert(many.end(), one.begin(), one.end());
+    filter.Draw(LimitCall(poolQuads - 1, false), many.data());
+    filter.Draw(LimitCall(1, false), one.data());
+    EXPECT_EQ(filter.Held(), 2u) << "the pool exactly full";
+    EXPECT_TRUE(plain.draws.empty());
+    filter.Draw(LimitCall(1, false), one.data());
+    EXPECT_EQ(plain.draws.size(), 2u) << "one vertex quad over";
+    EXPECT_EQ(filter.Held(), 1u);
+    filter.Drain();
+    plain.draws.clear();
+
+    filter.Draw(LimitCall(poolQuads, false), many.data());
+    EXPECT_EQ(filter.Held(), 1u) << "a draw the size of the pool waits";
+    filter.Drain();
+    plain.draws.clear();
+    filter.Draw(LimitCall(poolQuads + 1, false), many.data());
+    EXPECT_EQ(filter.Held(), 0u) << "a draw larger than the pool goes straight on";
+    ASSERT_EQ(plain.draws.size(), 1u);
+    EXPECT_EQ(plain.draws[0].call.count, poolQuads + 1);
+}
+
+// Through the renderer: a cover in a blend mode other than plain alpha, or with one corner's
+// colour alpha 254, leaves what it paints over.
+TEST_F(CoveredFixture, ACoverBlendedOtherwiseOrWithOneTranslucentCornerDropsNothing) {
+    const struct {
+        const char* what;
+        int blend;
+        int corner;  // the vertex given alpha 254, or -1
+        size_t underDraws;
+    } cases[] = {
+        {"plain alpha", BLEND_DEFAULT, -1, 0},
+        {"additive", BLEND_DEFAULT & ~BLEND_ALPHABLEND, -1, 1},
+        {"additive, colour added", BLEND_COLORADD, -1, 1},
+        {"the last corner alpha 254", BLEND_DEFAULT, 3, 1},
+        {"the first corner alpha 254", BLEND_DEFAULT, 0, 1},
+    };
+    for (const auto& c : cases) {
+        Quad top = Rect(cover, 0, 0, 120, 100);
+        top.blend = c.blend;
+        if (c.corner >= 0) top.v[c.corner].col = 0xFEFFFFFF;
+        EXPECT_EQ(DrawsOf(Scene({Rect(under, 40, 30, 50, 40), top}), under), c.underDraws) << c.what;
+    }
 }
 
 }  // namespace

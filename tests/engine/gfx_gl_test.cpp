@@ -461,4 +461,29 @@ TEST_F(GlFixture, DrawsLeftOutUnderAnOpaqueRectangleChangeNoPixel) {
     renderer.reset();
 }
 
+// A batch whose vertex colours are all opaque white but for one corner of its last quad is not
+// drawn as the texels unchanged: that corner shades its pixels, and the quad before shows its
+// texels as they are.
+TEST_F(GlFixture, OneCornerNotOpaqueWhiteKeepsTheColourMultiply) {
+    const uint32_t grey = 0xFF808080;
+    HTEXTURE tex = MakeTexture(2, 2, std::vector<uint32_t>(4, grey));
+    const struct {
+        const char* what;
+        uint32_t corner;
+    } cases[] = {{"black", 0xFF000000}, {"alpha 0", 0x00FFFFFF}, {"no blue", 0xFFFFFF00}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(renderer->BeginScene());
+        renderer->Clear(0xFF000000);
+        const Quad first = Rect(tex, 0, 0, 16, 16);
+        Quad last = Rect(tex, 20, 0, 16, 16);
+        last.v[3].col = c.corner;  // bottom left, the batch's last vertex
+        renderer->RenderQuad(&first);
+        renderer->RenderQuad(&last);
+        const uint32_t unshaded = Pixel(8, 8), nearCorner = Pixel(20, 15);
+        renderer->EndScene();
+        EXPECT_EQ(unshaded, grey) << c.what;
+        EXPECT_NE(nearCorner, grey) << c.what;
+    }
+}
+
 }  // namespace

@@ -453,4 +453,55 @@ TEST_F(FrameTest, BackgroundPanelClicksAndSelection) {
     EXPECT_EQ(plainPanel->bounds.right, 8);
 }
 
+// The pixel test decodes the panel's picture: a plain update over a panel without a tooltip leaves
+// its picture undecoded; a tooltip or a release tests (and so decodes) it. A release over a
+// transparent pixel runs no Click actions, over an opaque one it does.
+TEST_F(FrameTest, APanelTestsItsPixelsOnlyOnAReleaseOrForItsTooltip) {
+    std::vector<uint32_t> px(64, 0);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 4; ++x) px[y * 8 + x] = 0xFF0000FFu;
+    std::string res;
+    for (const char* n : {"plain", "tipped", "released"}) {
+        ASSERT_TRUE(stbi_write_png((root / (std::string(n) + ".png")).string().c_str(), 8, 8, 4, px.data(), 32));
+        res += std::string("Texture tex_") + n + " { filename = \"" + n + ".png\" }\nSprite spt_" + n + " { texture = tex_" +
+               n + " rect = 0, 0, 8, 8 }\n";
+    }
+    Write("gui.res", res);
+    auto panelOf = [](const char* n, int x, const char* more) {
+        return Ctrl(n, "<pos x=\"" + std::to_string(x) + "\" y=\"0\"/><size x=\"8\" y=\"8\"/><sprites><spt>spt_" + n +
+                           "</spt></sprites>" + more,
+                    "CBackGround");
+    };
+    const char* click = "<skins><skin id=\"1\"><sprites><spt>spt_released</spt></sprites></skin></skins>"
+                        "<actions><actions event=\"Click\"><type>SetSkin</type><skin_id>1</skin_id></actions></actions>";
+    const uint64_t mark = engine->Texture_LoadMark();
+    WriteLayout("l.xml", panelOf("plain", 0, "") + panelOf("tipped", 20, "<tooltip>tip</tooltip>") +
+                             panelOf("released", 40, click));
+    ASSERT_TRUE(Load(1, "l.xml"));
+    auto* plainPanel = dynamic_cast<CBackGround*>(Top(1, "plain"));
+    auto* tipped = dynamic_cast<CBackGround*>(Top(1, "tipped"));
+    auto* released = dynamic_cast<CBackGround*>(Top(1, "released"));
+    ASSERT_TRUE(plainPanel && tipped && released);
+
+    host.released = false;
+    host.mouseY = 2;
+    host.mouseX = 1;
+    plainPanel->Update(0.1f);
+    host.mouseX = 21;
+    tipped->Update(0.1f);
+    EXPECT_EQ(host.popups, std::vector<std::string>{"tip"});
+    host.mouseX = 41;
+    released->Update(0.1f);
+    EXPECT_EQ(released->currentSkin, 0) << "no release, no Click";
+    host.released = true;
+    host.mouseX = 46;  // a transparent pixel
+    released->Update(0.1f);
+    EXPECT_EQ(released->currentSkin, 0) << "released over a transparent pixel";
+    host.mouseX = 43;  // the last opaque column
+    released->Update(0.1f);
+    EXPECT_EQ(released->currentSkin, 1) << "released over an opaque pixel";
+    // Of the three pictures only the plain panel's is still undecoded.
+    EXPECT_EQ(engine->Texture_RealizeLoadedSince(mark), 1);
+}
+
 }  // namespace

@@ -363,10 +363,10 @@ TEST_F(HelperPuzzleTest, ASlotsPieceMovesAtItsStatesSpeed) {
         }
         game->Update(0.01f);
         if (c.state == TTraySlot::kScrolling) {
-            EXPECT_NEAR(slot.y, y - c.moved, 0.01f);
-            EXPECT_NEAR(slot.piece->position.y, home.y - c.moved, 0.01f) << "the piece scrolls with its slot";
+            EXPECT_NEAR(slot.y, y - c.moved, 0.001f);
+            EXPECT_NEAR(slot.piece->position.y, home.y - c.moved, 0.001f) << "the piece scrolls with its slot";
         } else {
-            EXPECT_NEAR(slot.piece->position.y, home.y + 100.0f - c.moved, 0.01f) << c.state;
+            EXPECT_NEAR(slot.piece->position.y, home.y + 100.0f - c.moved, 0.001f) << c.state;
             EXPECT_EQ(slot.piece->position.x, home.x);
         }
         EXPECT_EQ(slot.state, c.state) << "still on its way";

@@ -3,11 +3,14 @@
 // that keeps the placed pieces, and the clipped tray drawn at its scale.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "data/MiniGameRecords.h"
+#include "engine/gfx/RecordingDevice.h"
 #include "engine/gfx/Sprite.h"
+#include "engine/system/EngineTypes.h"
 #include "engine/system/InputEvent.h"
 #include "game/BaseGame.h"
 #include "game/FindObject.h"
@@ -297,6 +300,120 @@ TEST_F(HelperPuzzleTest, TheDeveloperDisplayShowsWhereTheCarriedPieceBelongs) {
         EXPECT_NEAR(corners[0].y, kOriginY + kHelperPuzzleTarget.y - done->hotY, 0.01f);
         EXPECT_EQ(done->GetBlendMode(), 2);
     }
+    MiniGameDeveloperDisplay() = false;
+    gui.cheat = false;
+}
+
+// A drop closer to its target than the piece's "min_length" (10) snaps there with the right
+// sound; one past the length is sent home. At the length itself the drop does not snap (the wrong
+// sound), yet the judge, which takes a piece within the length as in place, counts it where it lies.
+TEST_F(HelperPuzzleTest, ADropSnapsOnlyCloserThanItsMinLength) {
+    const struct {
+        float off;
+        bool snaps, placed;
+    } cases[] = {{9.5f, true, true}, {10.0f, false, true}, {10.5f, false, false}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(MakeTray());
+        HelperPuzzleClick(kHelperPuzzleCell);
+        TSpriteStates* carried = game->m_pNeedSpt;
+        ASSERT_TRUE(carried);
+        harness->frames(kHelperPuzzleFadeFrames);
+        HelperPuzzleClick({kHelperPuzzleTarget.x + c.off, kHelperPuzzleTarget.y});
+        EXPECT_EQ(CountSound(*harness, "hp_right"), c.snaps ? 1 : 0) << c.off;
+        EXPECT_EQ(CountSound(*harness, "hp_wrong"), c.snaps ? 0 : 1) << c.off;
+        if (c.placed)
+            EXPECT_EQ(carried->position, (engVector{kHelperPuzzleTarget.x + (c.snaps ? 0.0f : c.off), kHelperPuzzleTarget.y}))
+                << c.off;
+        EXPECT_EQ(game->m_nPlacedTotal, c.placed ? 1 : 0) << c.off;
+        EXPECT_EQ(game->m_nReturningSlots, c.placed ? 0 : 1) << c.off;
+    }
+}
+
+// A full batch keeps its lamps lit through exactly one second and puts them out just after.
+TEST_F(HelperPuzzleTest, TheLampsOfAFullBatchGoOutJustPastOneSecond) {
+    ASSERT_TRUE(MakeTray([](TWordsDesc& d) { d.max_count = 1; }));
+    HelperPuzzlePlaceTop();
+    ASSERT_EQ(game->m_nBatchCount, 1);
+    game->m_fBatchTimer = 0.0f;
+    game->Update(0.5f);
+    game->Update(0.5f);
+    EXPECT_EQ(game->m_nBatchCount, 1) << "at 1 s: still lit";
+    game->Update(0.001f);
+    EXPECT_EQ(game->m_nBatchCount, 0);
+}
+
+// One update of a known time moves a slot's piece by its speed (a "MoveTowards" speed of 1 is
+// 333 units a second; the scroll is 600 units a second), not only to its end.
+TEST_F(HelperPuzzleTest, ASlotsPieceMovesAtItsStatesSpeed) {
+    const struct {
+        int state;
+        float moved;
+    } cases[] = {{TTraySlot::kGlidingBack, 33.3f}, {TTraySlot::kMovingUp, 9.99f}, {TTraySlot::kScrolling, 6.0f}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(MakeTray());
+        TTraySlot& slot = game->m_vTray.at(0);
+        const engVector home = slot.piecePoint;
+        const float y = slot.y;
+        slot.state = c.state;
+        if (c.state == TTraySlot::kScrolling) {
+            slot.targetY = y - 100.0f;
+        } else {
+            slot.piece->position = {home.x, home.y + 100.0f};
+            if (c.state == TTraySlot::kGlidingBack) game->m_nReturningSlots = 1;
+        }
+        game->Update(0.01f);
+        if (c.state == TTraySlot::kScrolling) {
+            EXPECT_NEAR(slot.y, y - c.moved, 0.001f);
+            EXPECT_NEAR(slot.piece->position.y, home.y - c.moved, 0.001f) << "the piece scrolls with its slot";
+        } else {
+            EXPECT_NEAR(slot.piece->position.y, home.y + 100.0f - c.moved, 0.001f) << c.state;
+            EXPECT_EQ(slot.piece->position.x, home.x);
+        }
+        EXPECT_EQ(slot.state, c.state) << "still on its way";
+    }
+}
+
+// "max_count" and "step" set the batch and the tray scale; left out (0) or below 1 they are 4 and
+// 0.9.
+TEST_F(HelperPuzzleTest, TheBatchAndTrayScaleFallBackOnlyWhenTheDataLeavesThemOut) {
+    const struct {
+        int maxCount;
+        float step;
+        int batch;
+        float scale;
+    } cases[] = {{0, 0.0f, 4, 0.9f}, {1, 0.5f, 1, 0.5f}, {3, 1.0f, 3, 1.0f}, {-1, 0.0f, 4, 0.9f}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(MakeTray([&](TWordsDesc& d) {
+            d.max_count = c.maxCount;
+            d.step = c.step;
+        }));
+        EXPECT_EQ(game->BatchSize(), c.batch) << c.maxCount;
+        EXPECT_FLOAT_EQ(game->TrayScale(), c.scale) << c.step;
+    }
+}
+
+// The developer display's target picture is drawn additively (blend 0) in white at the game's
+// alpha.
+TEST_F(HelperPuzzleTest, TheDeveloperTargetIsDrawnAdditivelyInWhite) {
+    ASSERT_TRUE(MakeTray([](TWordsDesc& d) {
+        for (TSpriteStates& piece : d.Sprites_Desc_States) piece.States_Finished = {"hp_done"};
+    }));
+    HelperPuzzleClick(kHelperPuzzleCell);
+    ASSERT_TRUE(game->m_pNeedSpt);
+    ::Sprite* done = game->m_pNeedSpt->m_vImages[TSpriteStates::kFinishedList].at(0);
+    auto& gui = static_cast<HarnessGuiHost&>(GetGuiHost());
+    gui.cheat = true;
+    MiniGameDeveloperDisplay() = true;
+    harness->frame();
+    int drawn = 0;
+    const uint32_t white = (static_cast<uint32_t>(game->GetGameAlpha()) << 24) | 0x00FFFFFFu;
+    for (const RecordedDraw& draw : harness->lastFrameDraws()) {
+        if (draw.call.handle != done->GetTexture()) continue;
+        ++drawn;
+        EXPECT_EQ(draw.call.blend, 0);
+        for (const Vertex& v : draw.vertices) EXPECT_EQ(v.col, white);
+    }
+    EXPECT_EQ(drawn, 1);
     MiniGameDeveloperDisplay() = false;
     gui.cheat = false;
 }

@@ -3,12 +3,17 @@
 // the saved cells, the mended lamp panel and the ready-made runs that never go, and the drawing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/EventManager.h"
+#include "core/MediaServices.h"
 #include "data/MiniGameRecords.h"
 #include "flow/GameControlCenter.h"
+#include "engine/gfx/RecordingDevice.h"
 #include "engine/gfx/Sprite.h"
 #include "flow/GameScreenLookups.h"
 #include "game/FindObject.h"
@@ -293,6 +298,98 @@ TEST_F(Match3FromHiddenTest, TheHintPulsesForItsPlaysAndWaitsAgain) {
     }
     EXPECT_EQ(updates, 3) << "without a hint animation every update is one play";
     EXPECT_FALSE(game->m_pHintCell1);
+}
+
+// "max_count" (marks per find), "min_time_limit" (the idle time before a hint) and
+// "max_time_limit" (its plays) are the data's when given, else 4, 5 s and 5. The hint waits for
+// more than its delay: at the delay itself none is shown.
+TEST_F(Match3FromHiddenTest, MarksPerFindAndTheHintsTimesFallBackOnlyWhenLeftOut) {
+    const struct {
+        int maxCount;
+        float delayGiven, playsGiven;
+        int marks;
+        float delay;
+        int plays;
+    } cases[] = {{0, 0.0f, 0.0f, 4, 5.0f, 5}, {1, 0.5f, 2.0f, 1, 0.5f, 2}, {-2, 2.0f, 7.0f, 4, 2.0f, 7}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(MakeBoard([&](TWordsDesc& d) {
+            d.max_count = c.maxCount;
+            d.min_time_limit = c.delayGiven;
+            d.max_time_limit = c.playsGiven;
+        }));
+        EXPECT_EQ(game->m_nMaxCount, c.marks) << c.maxCount;
+        EXPECT_EQ(game->m_nHintMaxPlays, c.plays) << c.playsGiven;
+        ASSERT_FLOAT_EQ(game->m_fHintDelay, c.delay) << c.delayGiven;
+        game->m_fIdleTime = c.delay;
+        game->Update(0.0f);
+        EXPECT_FALSE(game->m_bHintShown) << "idle for exactly " << c.delay << " s";
+        game->Update(0.001f);
+        EXPECT_TRUE(game->m_bHintShown) << "idle for just over " << c.delay << " s";
+    }
+}
+
+// Without a hint animation the two hinted pieces pulse: drawn again at their homes at a random
+// scale of 0.9 to 1.1, in the board's colour.
+TEST_F(Match3FromHiddenTest, TheHintedPiecesPulseBetweenNineAndElevenTenths) {
+    ASSERT_TRUE(MakeBoard([](TWordsDesc& d) {
+        d.min_time_limit = 0.01f;
+        d.max_time_limit = 200.0f;
+    }));
+    for (int i = 0; i < 30 && !game->m_bHintShown; ++i) harness->frame();
+    ASSERT_TRUE(game->m_bHintShown);
+    float least = 2.0f, most = 0.0f;
+    for (int frame = 0; frame < 60 && game->m_bHintShown; ++frame) {
+        harness->frame();
+        const uint32_t colour = game->DrawColour();
+        for (TMatch3Cell* cell : {game->m_pHintCell1, game->m_pHintCell2}) {
+            ASSERT_TRUE(cell);
+            ::Sprite* image = CGameMatch3FromHidden::GetPieceImage(cell);
+            ASSERT_TRUE(image);
+            for (const RecordedDraw& draw : harness->lastFrameDraws()) {
+                if (draw.call.handle != image->GetTexture()) continue;
+                for (size_t q = 0; q + 4 <= draw.vertices.size(); q += 4) {
+                    float x0 = 1e9f, x1 = -1e9f;
+                    for (size_t v = q; v < q + 4; ++v)
+                        x0 = std::min(x0, draw.vertices[v].x), x1 = std::max(x1, draw.vertices[v].x);
+                    const float scale = (x1 - x0) / image->GetWidth();
+                    if (std::fabs(scale - 1.0f) < 1e-4f) continue;  // the board's own drawing of it
+                    least = std::min(least, scale);
+                    most = std::max(most, scale);
+                    EXPECT_EQ(draw.vertices[q].col, colour);
+                }
+            }
+        }
+    }
+    EXPECT_GE(least, 0.9f - 1e-4f);
+    EXPECT_LE(most, 1.1f + 1e-4f);
+    EXPECT_LT(least, 0.95f) << "the scale spreads over its range";
+    EXPECT_GT(most, 1.05f);
+}
+
+// A lamp's glow starts when it lights and is stopped, not left running, when the panel goes dark.
+TEST_F(Match3FromHiddenTest, ALampsGlowIsStoppedWhenThePanelGoesDark) {
+    MiniGameFixture f = set_k_fixture::Match3HiddenFixture([](TWordsDesc& d) {
+        AddMatch3HiddenLamps(d, 2);
+        for (TSpriteStates& record : d.Sprites_Desc_States)
+            if (record.mutex == CGameMatch3FromHidden::kLampMutex) record.particle_fx = "m3_glow";
+    });
+    f.emitters = {"m3_glow"};
+    ASSERT_TRUE(Make(kMatch3HiddenType, f));
+    IParticleService& particles = *GetMediaServices().particles;
+    CGameMatch3FromHidden::CLightPanel& panel = game->m_LightPanel;
+    panel.LightNext();
+    panel.LightNext();
+    for (TSpriteStates* lamp : panel.m_vLamps) {
+        ASSERT_GE(lamp->particleFxEmitter, 0);
+        EXPECT_TRUE(particles.IsWorking(lamp->particleFxEmitter));
+    }
+    panel.Update(0.5f);
+    for (TSpriteStates* lamp : panel.m_vLamps) EXPECT_TRUE(particles.IsWorking(lamp->particleFxEmitter)) << "at 0.5 s";
+    panel.Update(0.01f);
+    for (TSpriteStates* lamp : panel.m_vLamps) {
+        EXPECT_EQ(lamp->m_nImage, 1);
+        EXPECT_FALSE(particles.IsWorking(lamp->particleFxEmitter));
+    }
 }
 
 TEST_F(Match3FromHiddenTest, ABonusButtonSpendsItsCounterAndClearsTheWholeRow) {

@@ -356,10 +356,11 @@ void CHelperPuzzle::StepCarry(const engVector& pointer, bool held) {
     }
     if (!host.KeyWentDown(kLeftButton) || (words.type_no_demo && words.words.empty())) return;
     // Put down: the input step judges the piece (still pressed) and counts it or sends it home. Its
-    // placing effect starts there, once.
+    // placing effect starts there, once. A piece within its "min_length" snaps, the length itself
+    // included: the judge counts a piece that far off as in place, so it must also lie in place.
     m_nDragState = kIdle;
     m_pNeedSpt = nullptr;
-    if (HelperPuzzleHasImages(*piece) && (piece->position - piece->need_position).Length() < piece->min_length) {
+    if (HelperPuzzleHasImages(*piece) && (piece->position - piece->need_position).Length() <= piece->min_length) {
         piece->position = piece->need_position;
         PlaySoundNamed(piece->user_sound1);
         return;

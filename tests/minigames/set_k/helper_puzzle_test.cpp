@@ -304,14 +304,13 @@ TEST_F(HelperPuzzleTest, TheDeveloperDisplayShowsWhereTheCarriedPieceBelongs) {
     gui.cheat = false;
 }
 
-// A drop closer to its target than the piece's "min_length" (10) snaps there with the right
-// sound; one past the length is sent home. At the length itself the drop does not snap (the wrong
-// sound), yet the judge, which takes a piece within the length as in place, counts it where it lies.
-TEST_F(HelperPuzzleTest, ADropSnapsOnlyCloserThanItsMinLength) {
+// A drop within the piece's "min_length" (10) of its target, the length itself included, snaps
+// there with the right sound and is counted; one past the length is sent home with the wrong sound.
+TEST_F(HelperPuzzleTest, ADropSnapsWithinItsMinLengthAndNotPastIt) {
     const struct {
         float off;
         bool snaps, placed;
-    } cases[] = {{9.5f, true, true}, {10.0f, false, true}, {10.5f, false, false}};
+    } cases[] = {{9.5f, true, true}, {10.0f, true, true}, {10.5f, false, false}};
     for (const auto& c : cases) {
         ASSERT_TRUE(MakeTray());
         HelperPuzzleClick(kHelperPuzzleCell);

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -54,10 +55,9 @@ struct ProgramSandbox {
     }
     std::string Log() const { return root + "/state/corvane/engine.log"; }
 
-    // Starts the program with extra environment entries; its standard output and error go to `out`
-    // when given.
-    pid_t Start(std::vector<std::string> args, const std::vector<std::string>& extra_env = {},
-                const std::string& out = "") const {
+    // Starts the program and leaves it running; its standard output and error go to `out`, by
+    // default StartOutput().
+    pid_t Start(std::vector<std::string> args, std::string out = "") const {
         std::string program = BinaryDir() + "/corvane";
         args.insert(args.begin(), program);
         std::vector<std::string> env;
@@ -70,15 +70,12 @@ struct ProgramSandbox {
         env.push_back("XDG_DATA_HOME=" + root + "/data");
         env.push_back("SDL_VIDEODRIVER=offscreen");
         env.push_back("SDL_AUDIODRIVER=dummy");
-        env.insert(env.end(), extra_env.begin(), extra_env.end());
+        if (out.empty()) out = StartOutput();
         pid_t pid = fork();
         if (pid != 0) return pid;
-        if (!startFolder.empty() && chdir(startFolder.c_str()) != 0) _exit(126);
-        if (!out.empty()) {
-            if (FILE* file = std::fopen(out.c_str(), "w")) {
-                dup2(fileno(file), 1);
-                dup2(fileno(file), 2);
-            }
+        if (FILE* file = std::fopen(out.c_str(), "w")) {
+            dup2(fileno(file), 1);
+            dup2(fileno(file), 2);
         }
         std::vector<char*> argv, envp;
         for (auto& a : args) argv.push_back(a.data());
@@ -89,25 +86,37 @@ struct ProgramSandbox {
         std::fprintf(stderr, "cannot start %s: %s\n", program.c_str(), std::strerror(errno));
         _exit(127);
     }
+    std::string StartOutput() const { return root + "/start.out"; }
 
-    // Runs the program to its end in the sandbox and answers its exit status (-1 when it died of a
-    // signal or ran past a minute). A run that the leak checker's own tracer brought down is run
-    // again, as every run of the program in the tests is.
-    int Run(const std::vector<std::string>& args) const {
+    // Runs the program to its end in the sandbox, in `startFolder` when one is set, with extra
+    // environment entries, and answers its exit status (-1 when it died of a signal or ran past a
+    // minute); with `said` its standard error is handed back there. A run that the leak checker's
+    // own tracer brought down is run again, as every run of the program in the tests is.
+    int Run(const std::vector<std::string>& args, const ChildEnv& extra_env = {}, std::string* said = nullptr) const {
         std::vector<std::string> argv = {BinaryDir() + "/corvane"};
         argv.insert(argv.end(), args.begin(), args.end());
-        const ChildEnv env = {{"XDG_STATE_HOME", root + "/state"}, {"XDG_RUNTIME_DIR", root + "/run"},
-                              {"XDG_DATA_HOME", root + "/data"}, {"SDL_VIDEODRIVER", "offscreen"},
-                              {"SDL_AUDIODRIVER", "dummy"}};
-        const int status = RunChildProgram(argv, env, root + "/run.stderr", nullptr, nullptr, 60);
+        ChildEnv env = {{"XDG_STATE_HOME", root + "/state"}, {"XDG_RUNTIME_DIR", root + "/run"},
+                        {"XDG_DATA_HOME", root + "/data"}, {"SDL_VIDEODRIVER", "offscreen"},
+                        {"SDL_AUDIODRIVER", "dummy"}};
+        env.insert(env.end(), extra_env.begin(), extra_env.end());
+        const int status = RunChildProgram(argv, env, root + "/run.stderr", nullptr, said, 60, startFolder);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    // The exit status, or -1 when the process did not end within the time or died of a signal.
-    static int Wait(pid_t pid, int seconds = 60) {
+    // The exit status of a started copy whose output went to `out` (by default StartOutput()), or -1
+    // when it did not end within the time or died of a signal. A copy cannot be run again as Run
+    // does, so when the leak checker's own tracer brought its end down (the tool's fault, no
+    // finding) that is said and the run counts as ended normally; the test's own checks of the log
+    // still judge the end.
+    int Wait(pid_t pid, int seconds = 60, const std::string& out = "") const {
         for (int i = 0; i < seconds * 20; ++i) {
             int status = 0;
-            if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            if (waitpid(pid, &status, WNOHANG) == pid) {
+                const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+                if (code == 0 || !IsLeakCheckerToolCrash(ReadFile(out.empty() ? StartOutput() : out))) return code;
+                std::cerr << "the leak checker's tracer crashed at the copy's end\n";
+                return 0;
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         kill(pid, SIGKILL);
@@ -154,8 +163,8 @@ TEST(ProgramRun, FramesRunHeadlessAndRepeatExactly) {
 
 TEST(ProgramRun, BadOptionOrGameFolderFails) {
     ProgramSandbox box("bad");
-    EXPECT_EQ(ProgramSandbox::Wait(box.Start({"--frames", "zero"})), 2);
-    EXPECT_EQ(ProgramSandbox::Wait(box.Start({"--game-dir", box.root + "/missing", "--frames", "1"})), 1);
+    EXPECT_EQ(box.Run({"--frames", "zero"}), 2);
+    EXPECT_EQ(box.Run({"--game-dir", box.root + "/missing", "--frames", "1"}), 1);
 }
 
 TEST(ProgramRun, SecondStartRaisesTheFirstAndExits) {
@@ -164,14 +173,13 @@ TEST(ProgramRun, SecondStartRaisesTheFirstAndExits) {
     ASSERT_TRUE(box.WaitForLog("Init done.")) << ReadFile(box.Log());
     const std::string before = ReadFile(box.Log());
     const std::string said = box.root + "/second.out";
-    pid_t second = box.Start({"--game-dir", DemoDir()}, {}, said);
-    EXPECT_EQ(ProgramSandbox::Wait(second, 20), 0);
+    EXPECT_EQ(box.Wait(box.Start({"--game-dir", DemoDir()}, said), 20, said), 0);
     EXPECT_TRUE(box.WaitForLog("Raise request from a second start")) << ReadFile(box.Log());
     EXPECT_EQ(ReadFile(box.Log()).rfind(before, 0), 0u) << "the first copy's log is kept whole";
     EXPECT_NE(ReadFile(said).find("another copy is running"), std::string::npos) << ReadFile(said);
     // A close request (SIGTERM arrives as one) ends the first normally.
     kill(first, SIGTERM);
-    EXPECT_EQ(ProgramSandbox::Wait(first, 20), 0);
+    EXPECT_EQ(box.Wait(first, 20), 0);
     EXPECT_NE(ReadFile(box.Log()).find("The End."), std::string::npos);
 }
 
@@ -190,9 +198,8 @@ TEST(ProgramRun, RelativeScreenshotPathsAreWrittenWhereTheProgramStarted) {
     box.startFolder = box.root;
     const std::string game = DemoDir();
     const std::vector<std::string> names = {"last_of_run.png", "second_frame.png"};
-    pid_t pid = box.Start({"--frames", "3", "--game-dir", game, "--screenshot", names[0], "--screenshot-at",
-                           "2:" + names[1], "no_branding"});
-    const int status = ProgramSandbox::Wait(pid);
+    const int status = box.Run({"--frames", "3", "--game-dir", game, "--screenshot", names[0], "--screenshot-at",
+                                "2:" + names[1], "no_branding"});
     for (const std::string& name : names) {
         EXPECT_TRUE(std::filesystem::exists(box.root + "/" + name)) << name << " in the start folder";
         EXPECT_FALSE(std::filesystem::exists(game + "/" + name)) << name << " not in the game folder";
@@ -215,11 +222,10 @@ TEST(ProgramRun, KillAtEndsTheRunAsAKillWould) {
 
 TEST(ProgramRun, WithoutOpenGl33StartUpFailsAndSaysWhy) {
     ProgramSandbox box("nogl");
-    const std::string said = box.root + "/nogl.out";
-    pid_t pid = box.Start({"--frames", "5", "--game-dir", DemoDir()}, {"MESA_GL_VERSION_OVERRIDE=2.1"}, said);
-    const int status = ProgramSandbox::Wait(pid);
-    EXPECT_NE(ReadFile(said).find("Error!: Can't create D3D device"), std::string::npos)
-        << "without a display the error goes to standard error: " << ReadFile(said);
+    std::string said;
+    const int status = box.Run({"--frames", "5", "--game-dir", DemoDir()}, {{"MESA_GL_VERSION_OVERRIDE", "2.1"}}, &said);
+    EXPECT_NE(said.find("Error!: Can't create D3D device"), std::string::npos)
+        << "without a display the error goes to standard error: " << said;
     EXPECT_NE(status, 0);
     EXPECT_NE(status, -1) << "it ends by itself";
     const std::string log = ReadFile(box.Log());
@@ -231,8 +237,7 @@ TEST(ProgramRun, WithoutOpenGl33StartUpFailsAndSaysWhy) {
 // mentions them.
 TEST(ProgramRun, InterfaceDataReadsAtStartWithoutALogLine) {
     ProgramSandbox box("gui_start");
-    pid_t pid = box.Start({"--frames", "5", "--game-dir", DemoDir()});
-    ASSERT_EQ(ProgramSandbox::Wait(pid), 0) << ReadFile(box.Log());
+    ASSERT_EQ(box.Run({"--frames", "5", "--game-dir", DemoDir()}), 0) << ReadFile(box.Log());
     const std::string logs = ReadFile(box.Log()) + ReadFile(box.root + "/state/corvane/LogGame.txt");
     EXPECT_NE(logs.find("Run: 5 frames"), std::string::npos) << logs;
     for (const char* word : {"gui_tweens", "Gui/", "Authorize", "OptionsDialog", "Layout file", "tweens", "Can't load movie"})

@@ -41,7 +41,7 @@ int WaitForChild(pid_t pid, int secondsLimit) {
 }
 
 int RunChildOnce(const std::vector<std::string>& args, const ChildEnv& env, const std::string& stderrPath,
-                 int secondsLimit) {
+                 int secondsLimit, const std::string& startFolder) {
     std::vector<std::string> owned = args;
     std::vector<char*> argv;
     for (std::string& a : owned) argv.push_back(a.data());
@@ -49,6 +49,7 @@ int RunChildOnce(const std::vector<std::string>& args, const ChildEnv& env, cons
     const pid_t pid = fork();
     if (pid == 0) {
         for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
+        if (!startFolder.empty() && chdir(startFolder.c_str()) != 0) _exit(126);
         const int fd = open(stderrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (fd >= 0) {
             dup2(fd, STDERR_FILENO);
@@ -98,12 +99,14 @@ bool IsLeakCheckerToolCrash(const std::string& stderrText) {
 }
 
 int RunChildProgram(const std::vector<std::string>& args, const ChildEnv& env, const std::string& stderrPath,
-                    const std::function<void()>& prepare, std::string* stderrText, int secondsLimit) {
+                    const std::function<void()>& prepare, std::string* stderrText, int secondsLimit,
+                    const std::string& startFolder) {
     int status = -1;
     for (int attempt = 0; attempt < kLeakToolAttempts; ++attempt) {
         if (prepare) prepare();
         const bool lastAttempt = attempt == kLeakToolAttempts - 1;
-        status = RunChildOnce(args, lastAttempt ? WithoutLeakCheck(env) : env, stderrPath, secondsLimit);
+        status = RunChildOnce(args, lastAttempt ? WithoutLeakCheck(env) : env, stderrPath, secondsLimit,
+                              startFolder);
         const std::string text = ReadChildStderr(stderrPath);
         std::cerr << text;
         std::remove(stderrPath.c_str());

@@ -15,9 +15,10 @@ using ChildEnv = std::vector<std::pair<std::string, std::string>>;
 // afresh); the child's standard error goes through `stderrPath`, and with `stderrText` the last
 // attempt's is also handed back there. A child still running after `secondsLimit` seconds (0: no
 // limit) is sent SIGABRT, so that its crash report shows where it hung, and killed if that does
-// not end it.
+// not end it. With a `startFolder` the child starts there.
 int RunChildProgram(const std::vector<std::string>& args, const ChildEnv& env, const std::string& stderrPath,
-                    const std::function<void()>& prepare, std::string* stderrText = nullptr, int secondsLimit = 0);
+                    const std::function<void()>& prepare, std::string* stderrText = nullptr, int secondsLimit = 0,
+                    const std::string& startFolder = "");
 
 // True when a child's standard error shows the leak checker's tracer crash and no finding.
 bool IsLeakCheckerToolCrash(const std::string& stderrText);

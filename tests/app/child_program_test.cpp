@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -53,6 +54,31 @@ TEST(ChildProgram, ARunKeepsItsStatusAndPreparesOnce) {
     std::vector<std::string> options;
     for (std::string line; std::getline(in, line);) options.push_back(line);
     EXPECT_EQ(options, (std::vector<std::string>{"halt_on_error=1", "halt_on_error=1", "halt_on_error=1:detect_leaks=0"}));
+}
+
+// The launcher the sanitizer build runs every test program through: a program whose end only the
+// tracer's crash brought down runs again and its second ending counts; any other ending is
+// answered as it came.
+TEST(ChildProgram, TheTestLauncherRunsAProgramAgainOnlyAfterTheTracerCrash) {
+    const char* binaryDir = std::getenv("CORVANE_BINARY_DIR");
+    const std::string launcher = std::string(binaryDir ? binaryDir : "") + "/tests/corvane_test_launcher";
+    if (!binaryDir || !std::ifstream(launcher)) GTEST_SKIP() << "only the sanitizer build has the launcher";
+    const std::string runs = ::testing::TempDir() + "launcher_runs.txt";
+    const std::string err = ::testing::TempDir() + "launcher_err.txt";
+    std::remove(runs.c_str());
+    const std::string crashOnce = "echo run >> '" + runs + "'; [ $(wc -l < '" + runs +
+                                  "') -gt 1 ] && exit 0; echo '==9==LeakSanitizer has encountered a fatal error.' >&2; exit 1";
+    int status = RunChildProgram({launcher, "/bin/sh", "-c", crashOnce}, {}, err, nullptr);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    std::ifstream in(runs);
+    int lines = 0;
+    for (std::string line; std::getline(in, line);) ++lines;
+    EXPECT_EQ(lines, 2);
+
+    status = RunChildProgram({launcher, "/bin/sh", "-c", "exit 3"}, {}, err, nullptr);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << status;
+    status = RunChildProgram({launcher, "/bin/sh", "-c", "kill -9 $$"}, {}, err, nullptr);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + 9) << status;
 }
 
 }  // namespace

@@ -5,21 +5,12 @@
 
 #include <cstdio>
 #include <cstring>
-#include <memory>
 
+#include "engine/gfx/PixelWords.h"
 #include "engine/system/EngineTypes.h"
 
 namespace {
 
-// A picture's ARGB words, filled by `pixel(i)` for each index, moved into `out` in one copy. The
-// words are made in a plain buffer first: growing the vector itself would clear every word first,
-// in whatever copy of the vector's code the program links (unoptimised in a debug build).
-template <typename PixelOf>
-void FillArgb(size_t count, PixelOf pixel, std::vector<uint32_t>* out) {
-    std::unique_ptr<uint32_t[]> words(new uint32_t[count]);
-    for (size_t i = 0; i < count; ++i) words[i] = pixel(i);
-    out->assign(words.get(), words.get() + count);
-}
 
 constexpr size_t kDdsHeaderSize = 128;  // "DDS " and the 124-byte header
 
@@ -86,12 +77,12 @@ bool DecodeDds(const uint8_t* p, size_t size, const DdsHeader& h, DecodedImage* 
     size_t bpp = h.bitCount / 8;
     size_t need = size_t(h.width) * h.height * bpp;
     if (avail < need) return *error = "truncated DDS data", false;
-    FillArgb(size_t(h.width) * h.height, [&](size_t i) {
+    out->pixels = MakePixelWords(size_t(h.width) * h.height, [&](size_t i) {
         const uint8_t* s = data + i * bpp;
         uint32_t v = bpp == 4 ? ReadU32(s) : uint32_t(s[0]) | uint32_t(s[1]) << 8 | uint32_t(s[2]) << 16;
         return Channel(v, h.masks[3], 255) << 24 | Channel(v, h.masks[0], 0) << 16 | Channel(v, h.masks[1], 0) << 8 |
                Channel(v, h.masks[2], 0);
-    }, &out->pixels);
+    });
     return true;
 }
 
@@ -174,10 +165,10 @@ bool DecodeImage(const void* data, size_t size, int max_side, DecodedImage* out,
     }
     out->width = w, out->height = h;
     out->format = TEXFMT_ARGB;
-    FillArgb(size_t(w) * h, [rgba](size_t i) {
+    out->pixels = MakePixelWords(size_t(w) * h, [rgba](size_t i) {
         const stbi_uc* s = rgba + i * 4;
         return uint32_t(s[3]) << 24 | uint32_t(s[0]) << 16 | uint32_t(s[1]) << 8 | s[2];
-    }, &out->pixels);
+    });
     stbi_image_free(rgba);
     return true;
 }
@@ -197,12 +188,10 @@ std::vector<uint8_t> DecompressDxt(int format, int width, int height, const std:
 
 std::vector<uint32_t> DxtToArgb(int format, int width, int height, const std::vector<uint8_t>& blocks) {
     std::vector<uint8_t> rgba = DecompressDxt(format, width, height, blocks);
-    std::vector<uint32_t> argb;
-    FillArgb(size_t(width) * height, [&rgba](size_t i) {
+    return MakePixelWords(size_t(width) * height, [&rgba](size_t i) {
         const uint8_t* s = &rgba[i * 4];
         return uint32_t(s[3]) << 24 | uint32_t(s[0]) << 16 | uint32_t(s[1]) << 8 | s[2];
-    }, &argb);
-    return argb;
+    });
 }
 
 std::vector<uint8_t> ArgbToRgba(const std::vector<uint32_t>& argb, bool opaque) {

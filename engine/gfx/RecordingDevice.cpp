@@ -4,9 +4,11 @@
 #include <cstring>
 #include <utility>
 
+#include "engine/gfx/PixelWords.h"
+
 bool RecordingDevice::Init(int width, int height) {
     surfaces_.clear();
-    surfaces_[0] = {width, height, std::vector<uint32_t>(size_t(width) * height, 0)};
+    surfaces_[0] = {width, height, ZeroPixelWords(size_t(width) * height)};
     current_ = 0;
     return width > 0 && height > 0;
 }
@@ -17,12 +19,12 @@ void RecordingDevice::Shutdown() {
 }
 
 void RecordingDevice::Resize(int width, int height) {
-    surfaces_[0] = {width, height, std::vector<uint32_t>(size_t(width) * height, 0)};
+    surfaces_[0] = {width, height, ZeroPixelWords(size_t(width) * height)};
 }
 
 uint32_t RecordingDevice::CreateTexture(int width, int height) {
     uint32_t id = nextId_++;
-    surfaces_[id] = {width, height, std::vector<uint32_t>(size_t(width) * height, 0)};
+    surfaces_[id] = {width, height, ZeroPixelWords(size_t(width) * height)};
     return id;
 }
 

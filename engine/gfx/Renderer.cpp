@@ -12,6 +12,7 @@
 #include "engine/gfx/BatchShape.h"
 #include "engine/gfx/ImageDecode.h"
 #include "engine/gfx/PixelScans.h"
+#include "engine/gfx/PixelWords.h"
 
 Renderer::Renderer(GfxDevice& device, GfxHost& host)
     : device_(&device), host_(host), textures_(host), vertices_(kBatchVertices), batchVertices_(vertices_.data()) {
@@ -394,7 +395,7 @@ bool Renderer::ReadScreen(int x, int y, int w, int h, std::vector<uint32_t>* arg
     Flush(false);
     IssuePendingClear();
     if (target_) SelectSurface(nullptr);
-    argb->assign(size_t(w) * h, 0);
+    *argb = ZeroPixelWords(size_t(w) * h);
     bool ok = device_->ReadPixels(x, y, w, h, argb->data());
     if (target_) SelectSurface(target_);
     return ok;
@@ -408,7 +409,7 @@ bool Renderer::ReadCurrent(int x, int y, int w, int h, std::vector<uint32_t>* ar
     if (surface_w) *surface_w = s.w;
     if (surface_h) *surface_h = s.h;
     if (w <= 0 || h <= 0) return true;
-    argb->assign(size_t(w) * h, 0);
+    *argb = ZeroPixelWords(size_t(w) * h);
     return device_->ReadPixels(x, y, w, h, argb->data());
 }
 

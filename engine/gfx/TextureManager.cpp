@@ -7,6 +7,7 @@
 
 #include "engine/gfx/ImageDecode.h"
 #include "engine/gfx/PixelScans.h"
+#include "engine/gfx/PixelWords.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ HTEXTURE TextureManager::Create(int width, int height, int usage, int format) {
     if (width <= 0 || height <= 0 || width > kMaxTextureSide || height > kMaxTextureSide) return nullptr;
     HTEXTURE tex = NewRecord(width, height, nullptr, 0);
     tex->format = TEXFMT_ARGB;  // every format kind gives 32-bit ARGB
-    tex->pixels.assign(size_t(width) * height, 0);
+    tex->pixels = ZeroPixelWords(size_t(width) * height);
     return tex;
 }
 

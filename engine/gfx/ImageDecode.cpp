@@ -11,7 +11,6 @@
 
 namespace {
 
-
 constexpr size_t kDdsHeaderSize = 128;  // "DDS " and the 124-byte header
 
 uint32_t ReadU32(const uint8_t* p) {

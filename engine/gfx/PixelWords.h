@@ -1,7 +1,8 @@
 // Picture words (ARGB) made in a plain buffer and moved into a vector in one copy. Filling or
 // growing a vector of words in place runs the standard library's own loop over every word, and a
-// build that compiles some files unoptimised links that loop unoptimised for every file: a tenth
-// of a headless run of the game under the sanitizers went to it.
+// build that compiles some files unoptimised links that loop unoptimised for every file (in the
+// fuzz build traced at every word too): two to four hundredths of a headless run of the game and
+// of a mini-game fuzz input under the sanitizers went to it.
 #pragma once
 #include <cstddef>
 #include <cstdint>

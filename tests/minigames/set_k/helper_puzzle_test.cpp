@@ -32,6 +32,16 @@ constexpr int kHelperPuzzleType = 64;
 // on the press that puts it down.
 constexpr int kHelperPuzzleFadeFrames = 16;
 
+// The description's pieces become n copies of its first, their targets in a row 40 apart.
+void HelperPuzzlePiecesInARow(TWordsDesc& d, int n) {
+    TSpriteStates piece = d.Sprites_Desc_States.front();
+    d.Sprites_Desc_States.clear();
+    for (int i = 0; i < n; ++i) {
+        piece.need_position = {200.0f + 40.0f * static_cast<float>(i), 300.0f};
+        d.Sprites_Desc_States.push_back(piece);
+    }
+}
+
 class HelperPuzzleTest : public SetKGameTest<CHelperPuzzle> {
 protected:
     CHelperPuzzle* MakeTray(const set_k_fixture::Edit& edit = {}, int type = kHelperPuzzleType) {
@@ -52,13 +62,8 @@ protected:
     // n pieces in a tray of one column of 40-high cells, the second column beside it.
     static set_k_fixture::Edit HelperPuzzleNine(int n, int batch) {
         return [n, batch](TWordsDesc& d) {
-            TSpriteStates piece = d.Sprites_Desc_States.front();
-            d.Sprites_Desc_States.clear();
-            for (int i = 0; i < n; ++i) {
-                piece.position = {400.0f, 40.0f * static_cast<float>(i)};
-                piece.need_position = {200.0f + 40.0f * static_cast<float>(i), 300.0f};
-                d.Sprites_Desc_States.push_back(piece);
-            }
+            HelperPuzzlePiecesInARow(d, n);
+            for (int i = 0; i < n; ++i) d.Sprites_Desc_States[i].position = {400.0f, 40.0f * static_cast<float>(i)};
             d.points = {{0, 0}, {100, 130}, {0, 0}, {40, 40}, {50, 0}, {40, 40}};
             d.max_count = batch;
         };
@@ -452,12 +457,7 @@ class HelperPuzzleArrowTest : public SetKGameTest<CHelperPuzzle> {};
 // inside its picture but past the tray-scaled extent ("step" 0.5) hits nothing.
 TEST_F(HelperPuzzleArrowTest, AnInFieldArrowScrollsAndAnswersAtTheTrayScale) {
     auto edit = [](TWordsDesc& d) {
-        TSpriteStates piece = d.Sprites_Desc_States.front();
-        d.Sprites_Desc_States.clear();
-        for (int i = 0; i < 6; ++i) {
-            piece.need_position = {200.0f + 40.0f * static_cast<float>(i), 300.0f};
-            d.Sprites_Desc_States.push_back(piece);
-        }
+        HelperPuzzlePiecesInARow(d, 6);
         TSpriteStates arrow;
         arrow.mutex = CHelperPuzzle::kArrowOnMutex;
         arrow.position = {400.0f, 0.0f};
@@ -486,12 +486,7 @@ class HelperPuzzleSyncTest : public SetKGameTest<CHelperPuzzle> {};
 // the placed total less 4 x r; its lamps are lit.
 TEST_F(HelperPuzzleSyncTest, AReturnKeepsThePlacedPiecesAndPlacesFourPerFindOfTheScene) {
     auto eight = [](TWordsDesc& d) {
-        TSpriteStates piece = d.Sprites_Desc_States.front();
-        d.Sprites_Desc_States.clear();
-        for (int i = 0; i < 8; ++i) {
-            piece.need_position = {200.0f + 40.0f * static_cast<float>(i), 300.0f};
-            d.Sprites_Desc_States.push_back(piece);
-        }
+        HelperPuzzlePiecesInARow(d, 8);
         for (int lamp = 1; lamp <= 4; ++lamp) {
             TSpriteStates record;
             record.mutex = lamp;

@@ -1,0 +1,99 @@
+// The ARGB words the image decoder makes of each kind of picture, every word to the last one, and
+// the zeroed words of new surfaces.
+#include <gtest/gtest.h>
+#include <stb_image_write.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/gfx/ImageDecode.h"
+#include "engine/gfx/PixelWords.h"
+#include "engine/gfx/RecordingDevice.h"
+#include "engine/gfx/TextureManager.h"
+#include "engine/system/EngineTypes.h"
+
+namespace {
+
+void PutU32(std::vector<uint8_t>& bytes, size_t at, uint32_t value) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = uint8_t(value >> (8 * i));
+}
+
+// An uncompressed DDS of `width` x 1 with the given bits per pixel and masks (red, green, blue,
+// alpha; an alpha mask of 0 leaves the alpha flag off), its pixels' bytes after the header.
+std::vector<uint8_t> Dds(int width, uint32_t bits, const uint32_t (&masks)[4], const std::vector<uint8_t>& data) {
+    std::vector<uint8_t> bytes(128, 0);
+    std::memcpy(bytes.data(), "DDS ", 4);
+    PutU32(bytes, 4, 124);
+    PutU32(bytes, 12, 1);
+    PutU32(bytes, 16, uint32_t(width));
+    PutU32(bytes, 80, 0x40u | (masks[3] ? 0x1u : 0u));
+    PutU32(bytes, 88, bits);
+    for (int i = 0; i < 4; ++i) PutU32(bytes, 92 + 4 * size_t(i), masks[i]);
+    bytes.insert(bytes.end(), data.begin(), data.end());
+    return bytes;
+}
+
+void AppendBytes(void* context, void* data, int size) {
+    auto* out = static_cast<std::vector<uint8_t>*>(context);
+    out->insert(out->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+}
+
+TEST(ImageWords, EveryPixelOfAPngBecomesItsArgbWordToTheLast) {
+    // 3 x 2, bytes R, G, B, A.
+    const std::vector<uint8_t> rgba = {0x10, 0x20, 0x30, 0x40, 0x11, 0x21, 0x31, 0x41, 0x12, 0x22, 0x32, 0x42,
+                                       0x13, 0x23, 0x33, 0x43, 0x14, 0x24, 0x34, 0x44, 0xFE, 0xFD, 0xFC, 0xFB};
+    std::vector<uint8_t> png;
+    ASSERT_TRUE(stbi_write_png_to_func(AppendBytes, &png, 3, 2, 4, rgba.data(), 12));
+    DecodedImage image;
+    std::string why;
+    ASSERT_TRUE(DecodeImage(png.data(), png.size(), kMaxTextureSide, &image, &why)) << why;
+    EXPECT_EQ(image.format, TEXFMT_ARGB);
+    const std::vector<uint32_t> want = {0x40102030, 0x41112131, 0x42122232, 0x43132333, 0x44142434, 0xFBFEFDFC};
+    EXPECT_EQ(image.pixels, want);
+}
+
+TEST(ImageWords, EveryPixelOfAnUncompressedDdsIsReadThroughItsMasks) {
+    const struct {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        std::vector<uint32_t> want;
+    } cases[] = {
+        {"24 bits, no alpha: opaque",
+         Dds(3, 24, {0xFF0000, 0x00FF00, 0x0000FF, 0}, {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09}),
+         {0xFF030201, 0xFF060504, 0xFF090807}},
+        {"32 bits with alpha",
+         Dds(2, 32, {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000}, {0x01, 0x02, 0x03, 0x80, 0x04, 0x05, 0x06, 0x07}),
+         {0x80030201, 0x07060504}},
+    };
+    for (const auto& c : cases) {
+        DecodedImage image;
+        std::string why;
+        ASSERT_TRUE(DecodeImage(c.bytes.data(), c.bytes.size(), kMaxTextureSide, &image, &why)) << c.what << ": " << why;
+        EXPECT_EQ(image.pixels, c.want) << c.what;
+    }
+}
+
+TEST(ImageWords, ACompressedBlockBecomesSixteenWords) {
+    // One DXT1 block: colour 0 pure red (5:6:5), colour 1 black, every index 0.
+    const std::vector<uint8_t> block = {0x00, 0xF8, 0x00, 0x00, 0, 0, 0, 0};
+    const std::vector<uint32_t> words = DxtToArgb(TEXFMT_DXT1, 4, 4, block);
+    EXPECT_EQ(words, std::vector<uint32_t>(16, 0xFFFF0000u));
+}
+
+TEST(ImageWords, MadeAndZeroedWordsHoldExactlyTheirCount) {
+    EXPECT_TRUE(ZeroPixelWords(0).empty());
+    EXPECT_TRUE(MakePixelWords(0, [](size_t) { return 1u; }).empty());
+    EXPECT_EQ(MakePixelWords(3, [](size_t i) { return uint32_t(i) + 7; }), (std::vector<uint32_t>{7, 8, 9}));
+    // Large enough that a fresh allocation is not zero by chance.
+    EXPECT_EQ(ZeroPixelWords(5000), std::vector<uint32_t>(5000, 0u));
+
+    RecordingDevice device;
+    ASSERT_TRUE(device.Init(3, 2));
+    EXPECT_EQ(device.Surface(0)->pixels, std::vector<uint32_t>(6, 0u));
+    const uint32_t made = device.CreateTexture(2, 2);
+    EXPECT_EQ(device.Surface(made)->pixels, std::vector<uint32_t>(4, 0u));
+}
+
+}  // namespace

@@ -8,7 +8,9 @@ target_include_directories(corvane_options INTERFACE ${CMAKE_SOURCE_DIR})
 target_link_options(corvane_options INTERFACE -rdynamic)
 if(CORVANE_SANITIZE)
   target_compile_options(corvane_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-  target_link_options(corvane_options INTERFACE -fsanitize=address,undefined)
+  # Not position-independent: the sanitizers' and coverage tables make millions of pointers in data,
+  # which a position-independent program relocates at every start (a sixth of a short game run).
+  target_link_options(corvane_options INTERFACE -fsanitize=address,undefined -no-pie)
 endif()
 # Programs of the sanitizer build keep shared modules mapped (see the file); other builds add nothing.
 set(CORVANE_PROGRAM_SOURCES "")

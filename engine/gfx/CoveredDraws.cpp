@@ -87,6 +87,7 @@ void CoveredDrawFilter::DestroyTexture(uint32_t id) {
 
 bool CoveredDrawFilter::SetRenderTarget(uint32_t texture, int width, int height) {
     Drain();
+    onScreen_ = texture == 0;
     return inner_->SetRenderTarget(texture, width, height);
 }
 
@@ -107,6 +108,7 @@ void CoveredDrawFilter::Present() {
 
 void CoveredDrawFilter::SetScreenRasterized(bool on) {
     Drain();
+    screenRasterized_ = on;
     inner_->SetScreenRasterized(on);
 }
 
@@ -121,7 +123,8 @@ uint32_t CoveredDrawFilter::TakeError() {
 }
 
 void CoveredDrawFilter::Draw(const DrawCall& call, const Vertex* vertices) {
-    if (!enabled_) {
+    // The device drops what is drawn on a screen it does not rasterise: nothing to hold.
+    if (!enabled_ || (onScreen_ && !screenRasterized_)) {
         inner_->Draw(call, vertices);
         return;
     }

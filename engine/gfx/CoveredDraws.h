@@ -69,6 +69,8 @@ private:
 
     GfxDevice* inner_;
     bool enabled_ = true;
+    bool onScreen_ = true;          // the last target set was the screen
+    bool screenRasterized_ = true;  // as last set
     std::vector<HeldDraw> held_, scratch_;
     std::vector<Vertex> pool_;
     // Per held primitive, the pixels it can touch within its draw's original clip.

@@ -56,8 +56,8 @@ public:
     // Reads a rectangle of the current surface into ARGB pixels, rows top down.
     virtual bool ReadPixels(int x, int y, int width, int height, uint32_t* argb) = 0;
     virtual void Present() = 0;
-    // Off: what is drawn or cleared on the screen still goes through the device in full but leaves
-    // no pixels (a run that keeps no picture of the frame); targets always draw. On by default.
+    // Off: what is drawn or cleared on the screen leaves no pixels, and a device may drop it
+    // unprocessed (a run that keeps no picture of the frame); targets always draw. On by default.
     virtual void SetScreenRasterized(bool on) {}
     // Blocks until every command so far has finished (benchmarks, read-backs).
     virtual void Finish() {}

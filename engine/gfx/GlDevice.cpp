@@ -290,6 +290,7 @@ bool GlDevice::SetRenderTarget(uint32_t texture, int width, int height) {
 
 void GlDevice::Clear(uint32_t argb, bool depth) {
     if (!GlCallAllowed()) return;
+    if (rasterDiscard_ == 1) return;
     glDisable(GL_SCISSOR_TEST);
     glClearColor(float((argb >> 16) & 0xFF) / 255.f, float((argb >> 8) & 0xFF) / 255.f, float(argb & 0xFF) / 255.f,
                  float(argb >> 24) / 255.f);
@@ -349,6 +350,7 @@ int GlDevice::StreamVertices(const Vertex* vertices, int count) {
 void GlDevice::Draw(const DrawCall& call, const Vertex* vertices) {
     if (!GlCallAllowed()) return;
     if (!ready_ || call.count <= 0) return;
+    if (rasterDiscard_ == 1) return;
     const int nverts = call.count * (call.prim == PRIM_QUADS ? 4 : call.prim);
     const int variant = ProgramFor(call, vertices, nverts);
     if (variant < 0) return;

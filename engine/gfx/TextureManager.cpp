@@ -61,6 +61,7 @@ HTEXTURE TextureManager::NewRecord(int width, int height, const char* name, uint
     rec->flags = flags;
     if (name) rec->name = name;
     rec->serial = nextSerial_++;
+    live_.insert(rec.get());
     records_.push_back(std::move(rec));
     return records_.back().get();
 }
@@ -202,6 +203,7 @@ void TextureManager::Free(HTEXTURE tex) {
     if (--tex->refs > 0) return;
     if (tex->gpu) gpuReleases_.push_back(tex->gpu);
     lockCopies_.erase(tex);
+    live_.erase(tex);
     records_.remove_if([tex](const auto& r) { return r.get() == tex; });
 }
 
@@ -410,15 +412,14 @@ void TextureManager::Clear() {
     for (auto& rec : records_)
         if (rec->gpu) gpuReleases_.push_back(rec->gpu);
     records_.clear();
+    live_.clear();
     lockCopies_.clear();
     failedNames_.clear();
 }
 
 bool TextureManager::Contains(HTEXTURE tex) const {
     Guard guard(mutex_);
-    for (auto& rec : records_)
-        if (rec.get() == tex) return true;
-    return false;
+    return live_.count(tex) != 0;
 }
 
 size_t TextureManager::Count() const {

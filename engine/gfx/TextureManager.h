@@ -10,6 +10,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/gfx/GfxHost.h"
@@ -85,6 +86,7 @@ private:
     GfxHost& host_;
     mutable std::recursive_mutex mutex_;
     std::list<std::unique_ptr<TextureRecord>> records_;  // creation order
+    std::unordered_set<const TextureRecord*> live_;        // the same records, for Contains at each draw
     std::map<HTEXTURE, std::vector<uint8_t>> lockCopies_;  // decoded copies of locked DXT textures
     std::vector<uint32_t> gpuReleases_;
     std::set<std::string> failedNames_;  // names whose load failure was reported

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/gfx/CoveredDraws.h"
@@ -239,6 +240,40 @@ TEST_F(CoveredFixture, LinesDepthWritesAndTheFilterSwitchedOffAreNeverLeftOut) {
     filter.Draw(over, big.v);
     filter.Present();
     EXPECT_EQ(plain.draws.size(), 2u);
+}
+
+// A screen that is not rasterised leaves no pixels, so its draws go straight on (the device drops
+// them) and none is held; a target's draws in the meantime, and the screen's once it is rasterised
+// again, are held and covered as before.
+TEST_F(CoveredFixture, AnUnrasterisedScreensDrawsGoStraightOnAndATargetsAreStillHeld) {
+    RecordingDevice plain;
+    ASSERT_TRUE(plain.Init(kCoverW, kCoverH));
+    CoveredDrawFilter alone(plain);
+    const Quad small = Rect(nullptr, 40, 30, 50, 40), big = Rect(nullptr, 0, 0, 120, 100);
+    DrawCall call;
+    call.clip = {0, 0, kCoverW, kCoverH};
+    call.count = 1;
+    call.surfaceWidth = kCoverW, call.surfaceHeight = kCoverH;
+    DrawCall over = call;
+    over.opaque = true;
+    const auto drawBoth = [&] {
+        plain.draws.clear();
+        alone.Draw(call, small.v);
+        const size_t heldAfterOne = alone.Held();
+        alone.Draw(over, big.v);
+        alone.Submit();
+        return std::make_pair(heldAfterOne, plain.draws.size());
+    };
+
+    alone.SetScreenRasterized(false);
+    EXPECT_EQ(drawBoth(), std::make_pair(size_t(0), size_t(2))) << "the screen unrasterised";
+    const uint32_t texture = plain.CreateTexture(16, 16);
+    ASSERT_TRUE(alone.SetRenderTarget(texture, 16, 16));
+    EXPECT_EQ(drawBoth(), std::make_pair(size_t(1), size_t(1))) << "a target meanwhile";
+    ASSERT_TRUE(alone.SetRenderTarget(0, kCoverW, kCoverH));
+    EXPECT_EQ(drawBoth(), std::make_pair(size_t(0), size_t(2))) << "back on the unrasterised screen";
+    alone.SetScreenRasterized(true);
+    EXPECT_EQ(drawBoth(), std::make_pair(size_t(1), size_t(1))) << "the screen rasterised again";
 }
 
 // The filter alone on a surface larger than the fixture's, with calls built by hand.

@@ -3,6 +3,7 @@
 #include <stb_image.h>
 #include <squish.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -180,8 +181,21 @@ size_t DxtLevelSize(int format, int width, int height) {
 std::vector<uint8_t> DecompressDxt(int format, int width, int height, const std::vector<uint8_t>& blocks) {
     std::vector<uint8_t> rgba(size_t(width) * height * 4);
     if (blocks.size() < DxtLevelSize(format, width, height)) return rgba;
-    int flags = format == TEXFMT_DXT1 ? squish::kDxt1 : format == TEXFMT_DXT3 ? squish::kDxt3 : squish::kDxt5;
-    squish::DecompressImage(rgba.data(), width, height, width * 4, blocks.data(), flags);
+    const int flags = format == TEXFMT_DXT1 ? squish::kDxt1 : format == TEXFMT_DXT3 ? squish::kDxt3 : squish::kDxt5;
+    const size_t blockBytes = format == TEXFMT_DXT1 ? 8 : 16;
+    // Block by block on this thread: the library's whole-image call starts a thread team for each
+    // picture, whose threads then spin on every core.
+    const uint8_t* block = blocks.data();
+    for (int by = 0; by < height; by += 4) {
+        for (int bx = 0; bx < width; bx += 4, block += blockBytes) {
+            uint8_t texels[16 * 4];
+            squish::Decompress(texels, block, flags);
+            for (int y = 0; y < 4 && by + y < height; ++y) {
+                const int run = std::min(4, width - bx);
+                std::memcpy(&rgba[(size_t(by + y) * width + bx) * 4], &texels[y * 16], size_t(run) * 4);
+            }
+        }
+    }
     return rgba;
 }
 

@@ -82,6 +82,20 @@ TEST(ImageWords, ACompressedBlockBecomesSixteenWords) {
     EXPECT_EQ(words, std::vector<uint32_t>(16, 0xFFFF0000u));
 }
 
+// A picture of 6 x 5 pixels in four DXT1 blocks of one colour each (red, green / blue, white): each
+// pixel takes its own block's colour, the blocks in rows, the right and bottom ones cut at the edge.
+TEST(ImageWords, CompressedBlocksFillThePictureInRowsAndAreCutAtItsEdges) {
+    const uint16_t colours[4] = {0xF800, 0x07E0, 0x001F, 0xFFFF};
+    const uint32_t want[4] = {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFFFFFFFFu};
+    std::vector<uint8_t> blocks;
+    for (uint16_t c : colours) blocks.insert(blocks.end(), {uint8_t(c), uint8_t(c >> 8), 0, 0, 0, 0, 0, 0});
+    const std::vector<uint32_t> words = DxtToArgb(TEXFMT_DXT1, 6, 5, blocks);
+    ASSERT_EQ(words.size(), 30u);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 6; ++x)
+            EXPECT_EQ(words[size_t(y) * 6 + x], want[(y / 4) * 2 + x / 4]) << x << ", " << y;
+}
+
 TEST(ImageWords, MadeAndZeroedWordsHoldExactlyTheirCount) {
     EXPECT_TRUE(ZeroPixelWords(0).empty());
     EXPECT_TRUE(MakePixelWords(0, [](size_t) { return 1u; }).empty());

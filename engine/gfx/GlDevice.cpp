@@ -350,7 +350,7 @@ int GlDevice::StreamVertices(const Vertex* vertices, int count) {
 void GlDevice::Draw(const DrawCall& call, const Vertex* vertices) {
     if (!GlCallAllowed()) return;
     if (!ready_ || call.count <= 0) return;
-    if (rasterDiscard_ == 1) return;
+    if (rasterDiscard_ == 1) return;  // a screen not rasterised: the renderer would only discard it
     const int nverts = call.count * (call.prim == PRIM_QUADS ? 4 : call.prim);
     const int variant = ProgramFor(call, vertices, nverts);
     if (variant < 0) return;

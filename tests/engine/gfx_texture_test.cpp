@@ -109,6 +109,20 @@ TEST_F(TextureFixture, LoadByNameIsLazyAndSharedByName) {
     EXPECT_FALSE(tm.Contains(tex));
 }
 
+// Clearing forgets every record: none of the earlier handles is known any more (a draw or free of
+// one is refused), and a record made afterwards is.
+TEST_F(TextureFixture, ClearingForgetsEveryRecord) {
+    HTEXTURE a = tm.Create(4, 4), b = tm.Create(8, 8);
+    ASSERT_TRUE(tm.Contains(a) && tm.Contains(b));
+    tm.Clear();
+    EXPECT_FALSE(tm.Contains(a));
+    EXPECT_FALSE(tm.Contains(b));
+    EXPECT_EQ(tm.Count(), 0u);
+    HTEXTURE c = tm.Create(2, 2);
+    EXPECT_TRUE(tm.Contains(c));
+    EXPECT_EQ(tm.Count(), 1u);
+}
+
 TEST_F(TextureFixture, UnusedLazyTextureIsReleasedAfter180PassesAndComesBack) {
     std::string path = WritePng("age.png", 4, 4, HalfOpaque);
     HTEXTURE tex = tm.Load(path.c_str());

@@ -26,25 +26,18 @@ fuzz_one() {
     # The logs and player files a target writes go to folders of its own, never the user's.
     home="$(mktemp -d)"
     echo "fuzzing $name for ${fuzz_seconds}s"
-    local attempt log="build-asan/fuzz-$name.log"
-    for attempt in 1 2; do
-        if SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy HOME="$home" XDG_STATE_HOME="$home/state" \
-             XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" XDG_CACHE_HOME="$home/cache" \
-             "$bin" -max_total_time="$fuzz_seconds" -rss_limit_mb=4096 -print_final_stats=0 -entropic=0 \
-             -artifact_prefix="build-asan/fuzz-$name-" "$corpus" > "$log" 2>&1; then
-            : > "build-asan/fuzz-$name.result"
-            break
-        fi
-        # The leak checker's own tracer crashing while it stops the threads is the tool's fault, not
-        # a finding: such a run is made once more.
-        if [ "$attempt" -eq 1 ] && grep -q "LeakSanitizer has encountered a fatal error" "$log" &&
-           ! grep -q "ERROR: \(Leak\|Address\)Sanitizer\|runtime error:\|deadly signal" "$log"; then
-            echo "fuzz target $name: the leak checker's tracer crashed; running it once more"
-            continue
-        fi
+    # Through the tests' launcher, which runs the target again when only the leak checker's own
+    # tracer crashed at its end (the tool's fault, not a finding).
+    local log="build-asan/fuzz-$name.log"
+    if SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy HOME="$home" XDG_STATE_HOME="$home/state" \
+         XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" XDG_CACHE_HOME="$home/cache" \
+         TMPDIR="$home" build-asan/tests/corvane_test_launcher \
+         "$bin" -max_total_time="$fuzz_seconds" -rss_limit_mb=4096 -print_final_stats=0 -entropic=0 \
+         -artifact_prefix="build-asan/fuzz-$name-" "$corpus" > "$log" 2>&1; then
+        : > "build-asan/fuzz-$name.result"
+    else
         { echo "fuzz target $name found a crash:"; tail -n 60 "$log"; } > "build-asan/fuzz-$name.result"
-        break
-    done
+    fi
     rm -rf "$corpus" "$home"
 }
 

@@ -18,6 +18,14 @@ uint32_t ReadU32(const uint8_t* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 
+// `count` pixels of red, green, blue and alpha bytes as ARGB words.
+std::vector<uint32_t> ArgbWordsOfRgba(const uint8_t* rgba, size_t count) {
+    return MakePixelWords(count, [rgba](size_t i) {
+        const uint8_t* s = rgba + i * 4;
+        return uint32_t(s[3]) << 24 | uint32_t(s[0]) << 16 | uint32_t(s[1]) << 8 | s[2];
+    });
+}
+
 constexpr uint32_t FourCC(char a, char b, char c, char d) {
     return uint32_t(uint8_t(a)) | uint32_t(uint8_t(b)) << 8 | uint32_t(uint8_t(c)) << 16 | uint32_t(uint8_t(d)) << 24;
 }
@@ -165,10 +173,7 @@ bool DecodeImage(const void* data, size_t size, int max_side, DecodedImage* out,
     }
     out->width = w, out->height = h;
     out->format = TEXFMT_ARGB;
-    out->pixels = MakePixelWords(size_t(w) * h, [rgba](size_t i) {
-        const stbi_uc* s = rgba + i * 4;
-        return uint32_t(s[3]) << 24 | uint32_t(s[0]) << 16 | uint32_t(s[1]) << 8 | s[2];
-    });
+    out->pixels = ArgbWordsOfRgba(rgba, size_t(w) * h);
     stbi_image_free(rgba);
     return true;
 }
@@ -200,11 +205,8 @@ std::vector<uint8_t> DecompressDxt(int format, int width, int height, const std:
 }
 
 std::vector<uint32_t> DxtToArgb(int format, int width, int height, const std::vector<uint8_t>& blocks) {
-    std::vector<uint8_t> rgba = DecompressDxt(format, width, height, blocks);
-    return MakePixelWords(size_t(width) * height, [&rgba](size_t i) {
-        const uint8_t* s = &rgba[i * 4];
-        return uint32_t(s[3]) << 24 | uint32_t(s[0]) << 16 | uint32_t(s[1]) << 8 | s[2];
-    });
+    const std::vector<uint8_t> rgba = DecompressDxt(format, width, height, blocks);
+    return ArgbWordsOfRgba(rgba.data(), size_t(width) * height);
 }
 
 std::vector<uint8_t> ArgbToRgba(const std::vector<uint32_t>& argb, bool opaque) {

@@ -12,10 +12,12 @@ if(CORVANE_SANITIZE)
   # which a position-independent program relocates at every start (a sixth of a short game run).
   target_link_options(corvane_options INTERFACE -fsanitize=address,undefined -no-pie)
 endif()
-# Programs of the sanitizer build keep shared modules mapped (see the file); other builds add nothing.
+# Programs of the sanitizer build keep shared modules mapped and take the address sanitizer's
+# defaults of the project (see the files); other builds add nothing.
 set(CORVANE_PROGRAM_SOURCES "")
 if(CORVANE_SANITIZE)
-  set(CORVANE_PROGRAM_SOURCES ${CMAKE_SOURCE_DIR}/cmake/sanitizer_keep_modules.c)
+  set(CORVANE_PROGRAM_SOURCES ${CMAKE_SOURCE_DIR}/cmake/sanitizer_keep_modules.c
+      ${CMAKE_SOURCE_DIR}/cmake/sanitizer_default_options.c)
 endif()
 if(CORVANE_TSAN)
   target_compile_options(corvane_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)

@@ -68,7 +68,7 @@ void ChooseFrameDrawing(uint32_t frame) {
     if (!g_runOptions.drawKeptFramesOnly || !engine || !engine->GfxRenderer()) return;
     const bool kept = FrameKept(frame);
     engine->GfxRenderer()->KeepLastFrame(kept);
-    engine->GfxRenderer()->Device().SetScreenRasterized(kept);
+    engine->GfxRenderer()->SetScreenRasterized(kept);
 }
 
 // The platform options reach the engine object itself: a stepped clock and a frame limit for

@@ -120,10 +120,11 @@ bool CGameControlCenter::RenderMiniWindowGame(TGame& entry, CBaseGame* game, boo
     }
     // The game's blackout under its window.
     game->RenderBlackout();
-    // A fading or scaling game is drawn into the screen-sized target.
+    // A fading or scaling game is drawn into the screen-sized target; in a frame whose screen keeps
+    // no pixels the target's picture would only go there, and the game draws straight on.
     Engine* engine = GetCoreEngine();
     const bool offscreen = (a != kMiniFullAlpha || game->specialScalePhase != 0) && m_pMiniFrameTarget &&
-                           m_pMiniFrameTarget->target && engine;
+                           m_pMiniFrameTarget->target && engine && !engine->System_GetStateBool(StateScreenDiscarded);
     const float savedAlpha = game->alpha;
     const float savedOverride = game->alphaOverride;
     if (offscreen) {

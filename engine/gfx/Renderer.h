@@ -91,6 +91,13 @@ public:
     bool ReadCurrent(int x, int y, int w, int h, std::vector<uint32_t>* argb, int* surface_w, int* surface_h);
     // Keeps a copy of every presented frame (the --screenshot option) and writes the last as PNG.
     void KeepLastFrame(bool on) { keepLastFrame_ = on; }
+    // Off: the screen's pixels of the frames to come are discarded (the device's own switch); a
+    // pass whose picture only reaches the screen may then go straight there. On by default.
+    void SetScreenRasterized(bool on) {
+        screenRasterized_ = on;
+        device_->SetScreenRasterized(on);
+    }
+    bool ScreenRasterized() const { return screenRasterized_; }
     bool SaveLastFramePng(const char* path) const;
 
     // A device error the program cannot go on after (out of memory): reported, then the host's
@@ -161,6 +168,7 @@ private:
     std::recursive_mutex targetsMutex_;
 
     bool keepLastFrame_ = false;
+    bool screenRasterized_ = true;
     std::vector<uint32_t> lastFrame_;
     int lastFrameWidth_ = 0, lastFrameHeight_ = 0;
     uint64_t drawCalls_ = 0;

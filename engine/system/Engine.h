@@ -19,6 +19,8 @@ enum EngineBoolState {
     StateSplash = 7,
     StateSoundSilent = 766,     // read only
     StateLogTextureSize = 777,
+    StateScreenDiscarded = 778, // read only: this frame leaves no pixels on the screen (a headless
+                                // run that draws only the frames whose picture it keeps)
 };
 
 enum EngineFuncState {

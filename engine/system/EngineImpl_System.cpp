@@ -218,6 +218,7 @@ bool Engine_Impl::System_GetStateBool(EngineBoolState state) {
     case StateSplash: return config_.splash;
     case StateSoundSilent: return SoundSilent();
     case StateLogTextureSize: return config_.logTextureSize;
+    case StateScreenDiscarded: return GfxRenderer() && !GfxRenderer()->ScreenRasterized();
     default: return false;
     }
 }

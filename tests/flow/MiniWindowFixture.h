@@ -107,10 +107,6 @@ struct Fixture : GuiFixture {
             created.push_back(game);
             return game;
         });
-        // The profile manager installs its own answers when it is first made; made here, before the
-        // fake's are installed again, it cannot take them over in the middle of a test.
-        GetProfileManager();
-        SetProfileQueries(&profiles);
         profiles.current = &owner;
         owner.mainRecord.m_mapGames[0] = GameStateRecord();
         TSubLocation sub;
@@ -154,6 +150,7 @@ struct Fixture : GuiFixture {
         g_pLoadedLocation = nullptr;
         resources.reset();
         engine->Timer_SetDelta(0);
+        engine->GfxRenderer()->SetScreenRasterized(true);
         GuiFixture::TearDown();
     }
 

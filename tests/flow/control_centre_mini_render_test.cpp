@@ -14,15 +14,20 @@ TEST_F(MiniRenderTest, OnlyAFadingOrScalingGameIsDrawnThroughTheTarget) {
         float alpha;
         int phase;
         bool keepsAlpha;
+        bool screenDiscarded;
         bool throughTarget;
     } cases[] = {
-        {255, 0, false, false},  // whole and still: straight to the screen
-        {128, 0, false, true},   // fading
-        {255, 1, false, true},   // scaling
-        {40, 0, true, false},    // "disable_alpha_change": drawn whole whatever its alpha
+        {255, 0, false, false, false},  // whole and still: straight to the screen
+        {128, 0, false, false, true},   // fading
+        {255, 1, false, false, true},   // scaling
+        {40, 0, true, false, false},    // "disable_alpha_change": drawn whole whatever its alpha
+        {128, 0, false, true, false},   // fading in a frame whose screen keeps no pixels
+        {255, 1, false, true, false},   // scaling in such a frame
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "alpha " << c.alpha << " phase " << c.phase);
+        SCOPED_TRACE(testing::Message() << "alpha " << c.alpha << " phase " << c.phase << " discarded "
+                                        << c.screenDiscarded);
+        engine->GfxRenderer()->SetScreenRasterized(!c.screenDiscarded);
         Game(1).disable_alpha_change = c.keepsAlpha;
         miniwindow::MarkerGame* game = Start(1);
         ASSERT_NE(game, nullptr);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "player/ProfileManager.h"
 #include "player/ProfileQueries.h"
 #include "player/SaveLocation.h"
 #include "player/SaveLocationOwner.h"
@@ -26,10 +27,15 @@ public:
     std::vector<TSaveLocation> savedRecords;  // the record in use at each save
 };
 
-// Installed while it lives; the do-nothing answers come back when it goes.
+// Installed while it lives; the do-nothing answers come back when it goes. The profile manager
+// installs its own answers when it is first made: made before the fake's are installed, it cannot
+// take them over in the middle of a test, whatever the test asks first.
 class FakeProfileQueries : public ProfileQueries {
 public:
-    FakeProfileQueries() { SetProfileQueries(this); }
+    FakeProfileQueries() {
+        GetProfileManager();
+        SetProfileQueries(this);
+    }
     ~FakeProfileQueries() override { SetProfileQueries(nullptr); }
     FakeProfileQueries(const FakeProfileQueries&) = delete;
     FakeProfileQueries& operator=(const FakeProfileQueries&) = delete;

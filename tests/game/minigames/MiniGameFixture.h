@@ -72,10 +72,6 @@ struct MiniGameTest : ::testing::Test {
         ResetFlowGlobals();
         EmptyRegistry();
         m_nCurrentSubLocation = kSubLocation;
-        // The profile manager installs its own answers when it is first made (the hint button asks
-        // it): made now, so that the test's profile answers stay installed whatever ran before.
-        GetProfileManager();
-        SetProfileQueries(&profiles);
         profiles.current = &profile;
         profile.mainRecord.m_mapGames[kSubLocation] = GameStateRecord();
         list.name = "list_game";

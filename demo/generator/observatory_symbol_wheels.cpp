@@ -10,7 +10,7 @@
 namespace demo::rooms {
 namespace {
 
-constexpr int kWheelsOriginX = 340, kWheelsOriginY = 290;
+constexpr int kSymbolWheelsOriginX = 340, kSymbolWheelsOriginY = 290;
 constexpr int kWheelsPlateW = 344, kWheelsPlateH = 120, kWheelSize = 64;
 
 // Whether the pixel's centre lies on symbol s of a wheel (measured from the wheel's middle).
@@ -52,13 +52,13 @@ std::string WheelsSprite(int id, float x, int first, int need) {
            std::to_string(need) + "</need_state><sequence>2</sequence><press_sound>click</press_sound></sprite>\n";
 }
 
-std::string WheelsDescription() {
+std::string SymbolWheelsDescription() {
     std::string sprites = "\t\t<sprite>" + StatesList({"spt_wheels_plate", "spt_wheels_plate"}) + "<mutex>0</mutex>" +
                           Point("position", 0, 0) + "</sprite>\n";
     const int first[] = {1, 2, 3, 3}, need[] = {1, 2, 3, 4};
     for (int i = 0; i < 4; ++i) sprites += WheelsSprite(i + 1, 12.0f + 84.0f * static_cast<float>(i), first[i], need[i]);
     return "<TWordsDesc>\n\t<Puzzle><field_data>" +
-           Point("position", static_cast<float>(kWheelsOriginX), static_cast<float>(kWheelsOriginY)) +
+           Point("position", static_cast<float>(kSymbolWheelsOriginX), static_cast<float>(kSymbolWheelsOriginY)) +
            "</field_data></Puzzle>\n\t<Sprites_Desc_States size=\"5\">\n" + sprites +
            "\t</Sprites_Desc_States>\n</TWordsDesc>\n";
 }
@@ -75,7 +75,7 @@ ROOM_GAME(observatory, symbol_wheels) {
         game.pictures.push_back(WheelsPicture(name, symbol, false));
         game.pictures.push_back(WheelsPicture(name + "_lit", symbol, true));
     }
-    game.scene = WheelsDescription();
+    game.scene = SymbolWheelsDescription();
     game.behavior = "<Behavior>\n</Behavior>\n";
     return game;
 }

@@ -30,7 +30,7 @@
 #include "world/WorldObjectRegistry.h"
 
 namespace {
-constexpr int kGameEventType = 1;
+constexpr int kFieldGameEventType = 1;
 constexpr int kMiniGameStartedEvent = 17;
 constexpr int kObjectGameType = 3000;
 const char* const kSkipButton = "SkipMiniWindowBtn";
@@ -173,7 +173,7 @@ void CFieldMiniGame::UpdateMiniWindow(float dt) {
         if (record->game_type == kObjectGameType) Update(0.0f);
         if (IsMiniGame() && ProgressState() == 1) {
             if (CBaseGui* skip = GetGuiHost().FindGuiObject(kSkipButton)) skip->SetVisible(true);
-            GetEventManager().SendMessage(kGameEventType, kMiniGameStartedEvent, kAnySender);
+            GetEventManager().SendMessage(kFieldGameEventType, kMiniGameStartedEvent, kAnySender);
             if (g_pGameControlCenter) g_pGameControlCenter->SetHintDialogsState(1);
         }
     }

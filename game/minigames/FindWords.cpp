@@ -28,7 +28,7 @@
 #include "xml/XmlFiles.h"
 
 namespace {
-constexpr int kGuiEventType = 0;
+constexpr int kFindWordsGuiEventType = 0;
 constexpr int kGuiClick = 1;
 constexpr float kInset = 4.0f;
 constexpr float kSelectionWidth = 0.1f;
@@ -67,7 +67,7 @@ bool CFindWords::Init() {
     if (CBaseGui* help = GetGuiManager().GetDialog(kInterfaceLayout, kHelpButton)) {
         help->SetVisible(true);
         // Only the button's own registration: the hub keeps one of it however often the game is set up.
-        GetEventManager().AddListener(kGuiEventType, kGuiClick, reinterpret_cast<EventSender>(help),
+        GetEventManager().AddListener(kFindWordsGuiEventType, kGuiClick, reinterpret_cast<EventSender>(help),
                                       reinterpret_cast<uintptr_t>(this), &CFindWords::OnHelpButton);
     }
     return true;

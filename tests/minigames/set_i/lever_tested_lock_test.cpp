@@ -17,7 +17,7 @@ namespace {
 
 using LeverLockLayout = set_i_fixture::lever_lock::Layout;
 constexpr int kLeverLockType = 131;
-const engVector kWheelAt{0, 0}, kLeverAt{200, 0};
+const engVector kLockWheelAt{0, 0}, kLeverAt{200, 0};
 
 class LeverTestedLockTest : public ::testing::Test {
 protected:
@@ -31,7 +31,7 @@ protected:
     }
     // A wheel click and its pause.
     void Turn() {
-        Release(kWheelAt);
+        Release(kLockWheelAt);
         Frames(15);
     }
     TSpriteStates& Wheel() { return play.Sprite(0); }
@@ -53,7 +53,7 @@ TEST_F(LeverTestedLockTest, AWheelTurnsThroughTheValuesOfItsPressImagesBothWays)
         layout.backward = c.backward;
         ASSERT_TRUE(Make(layout));
         play.game->SetValue(Wheel(), c.from);
-        Release(kWheelAt);
+        Release(kLockWheelAt);
         EXPECT_EQ(Wheel().paint, c.to) << c.backward << " from " << c.from;
         EXPECT_EQ(Wheel().m_vImages[TSpriteStates::kStatesList][1], play.game->GetResourceSprite("lock_value_" + std::to_string(c.to)));
         EXPECT_EQ(play.game->m_nGameState, CGameCombinationLock4::kPause);
@@ -62,10 +62,10 @@ TEST_F(LeverTestedLockTest, AWheelTurnsThroughTheValuesOfItsPressImagesBothWays)
     EXPECT_EQ(CountSound(*play.harness, "lock_turn"), 1);
     // During the 0.2 s pause another click is refused; after it taken (backward from 0: 3).
     Frames(11);
-    Release(kWheelAt);
+    Release(kLockWheelAt);
     EXPECT_EQ(Wheel().paint, 0);
     Frames(2);
-    Release(kWheelAt);
+    Release(kLockWheelAt);
     EXPECT_EQ(Wheel().paint, 3);
 }
 
@@ -82,7 +82,7 @@ TEST_F(LeverTestedLockTest, TheLeverTestsTheWheelsAndLightsTheLampsOnlyWhenThePa
     EXPECT_EQ(Wheel().position, (engVector{0, 100})) << "at its test place";
     EXPECT_EQ(Wheel().m_vImages[TSpriteStates::kStatesList][0], play.game->GetResourceSprite("lock_test_2"));
     EXPECT_EQ(Part().m_nImage, 3);
-    Release(kWheelAt);
+    Release(kLockWheelAt);
     EXPECT_EQ(Wheel().paint, 2) << "no click during the test";
     // Speed 3 is 1000 units a second: the part is a frame's way on and the lamp still off.
     Frames(1);

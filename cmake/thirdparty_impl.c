@@ -7,14 +7,15 @@
 #include <zlib.h>
 
 /* PNG data is deflated by the system zlib: faster than the writer's own compressor and a smaller file. The
-   buffer is released by the writer with free(). */
+   writer's compression level (stbi_write_png_compression_level, 8 unless a program lowers it) is zlib's,
+   at most 6. The buffer is released by the writer with free(). */
 static unsigned char* corvane_png_deflate(unsigned char* data, int data_len, int* out_len, int quality) {
-    (void)quality;
+    const int level = quality < 0 ? 0 : quality > 6 ? 6 : quality;
     if (data_len < 0) return NULL;
     uLongf bound = compressBound((uLong)data_len);
     unsigned char* out = (unsigned char*)malloc(bound);
     if (!out) return NULL;
-    if (compress2(out, &bound, data, (uLong)data_len, 6) != Z_OK || bound > 0x7fffffff) {
+    if (compress2(out, &bound, data, (uLong)data_len, level) != Z_OK || bound > 0x7fffffff) {
         free(out);
         return NULL;
     }

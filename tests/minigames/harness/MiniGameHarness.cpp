@@ -104,7 +104,13 @@ void WritePicture(const fs::path& path, const MiniGameFixture::Picture& picture)
             for (int x = 0; x < w; ++x)
                 if (std::min(std::min(x, y), std::min(w - 1 - x, h - 1 - y)) >= picture.clearInside)
                     pixels[static_cast<size_t>(y) * w + x] = 0;
+    // Written for each location the harness makes and read once: the quickest deflate, and no
+    // choice of filter for each row (the picture is the same, the file larger).
+    const int level = std::exchange(stbi_write_png_compression_level, 1);
+    const int filter = std::exchange(stbi_write_force_png_filter, 0);
     stbi_write_png(path.string().c_str(), w, h, 4, pixels.data(), w * 4);
+    stbi_write_png_compression_level = level;
+    stbi_write_force_png_filter = filter;
 }
 
 // The resource script declaring each sprite over its own picture.

@@ -8,7 +8,7 @@
 
 bool RecordingDevice::Init(int width, int height) {
     surfaces_.clear();
-    surfaces_[0] = {width, height, ZeroPixelWords(size_t(width) * height)};
+    surfaces_[0] = {width, height};
     current_ = 0;
     return width > 0 && height > 0;
 }
@@ -19,19 +19,19 @@ void RecordingDevice::Shutdown() {
 }
 
 void RecordingDevice::Resize(int width, int height) {
-    surfaces_[0] = {width, height, ZeroPixelWords(size_t(width) * height)};
+    surfaces_[0] = {width, height};
 }
 
 uint32_t RecordingDevice::CreateTexture(int width, int height) {
     uint32_t id = nextId_++;
-    surfaces_[id] = {width, height, ZeroPixelWords(size_t(width) * height)};
+    surfaces_[id] = {width, height};
     return id;
 }
 
 void RecordingDevice::UploadTexture(uint32_t id, int width, int height, const uint32_t* argb) {
     RecordedSurface* s = Surface(id);
     if (!s || s->width != width || s->height != height) return;
-    std::copy(argb, argb + s->pixels.size(), s->pixels.begin());
+    s->pixels.assign(argb, argb + size_t(width) * height);
     ++uploads;
 }
 
@@ -47,7 +47,10 @@ bool RecordingDevice::SetRenderTarget(uint32_t texture, int width, int height) {
 
 void RecordingDevice::Clear(uint32_t argb, bool depth) {
     clears.push_back(draws.size());
-    if (RecordedSurface* s = Surface(current_)) std::fill(s->pixels.begin(), s->pixels.end(), argb);
+    if (RecordedSurface* s = Surface(current_)) {
+        s->fill = argb;
+        s->pixels = {};
+    }
 }
 
 void RecordingDevice::Draw(const DrawCall& call, const Vertex* vertices) {
@@ -59,9 +62,18 @@ bool RecordingDevice::ReadPixels(int x, int y, int width, int height, uint32_t* 
     RecordedSurface* s = Surface(current_);
     if (!s || x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > s->width || y + height > s->height)
         return false;
+    if (s->pixels.empty()) {
+        for (size_t i = 0, n = size_t(width) * height; i < n; ++i) argb[i] = s->fill;
+        return true;
+    }
     for (int r = 0; r < height; ++r)
         std::memcpy(argb + size_t(r) * width, &s->pixels[size_t(y + r) * s->width + x], size_t(width) * 4);
     return true;
+}
+
+std::vector<uint32_t>& RecordedSurface::Pixels() {
+    if (pixels.empty()) pixels = MakePixelWords(size_t(width) * height, [colour = fill](size_t) { return colour; });
+    return pixels;
 }
 
 RecordedSurface* RecordingDevice::Surface(uint32_t id) {

@@ -16,9 +16,14 @@ struct RecordedDraw {
     uint32_t target = 0;           // the surface drawn on (0 = screen)
 };
 
+// A surface stays one colour, with no pixels of its own, until an upload or a writer asks for its
+// pixels: a new or cleared surface costs nothing whatever its size.
 struct RecordedSurface {
     int width = 0, height = 0;
-    std::vector<uint32_t> pixels;  // ARGB, rows top down
+    uint32_t fill = 0;             // every pixel while `pixels` is empty
+    std::vector<uint32_t> pixels;  // ARGB, rows top down; empty while the surface is one colour
+    // The pixels, made out of the one colour first when the surface has none of its own.
+    std::vector<uint32_t>& Pixels();
 };
 
 class RecordingDevice final : public GfxDevice {

@@ -161,7 +161,7 @@ TEST_F(ShortcutFixture, AnOwedClearIsMadeBeforeAnythingElseSeesTheSurface) {
     EXPECT_TRUE(device.clears.empty());
     renderer.EndScene();
     EXPECT_EQ(device.clears.size(), 1u);
-    EXPECT_EQ(device.Surface(0)->pixels[0], 0xFF112233u);
+    EXPECT_EQ(device.Surface(0)->Pixels()[0], 0xFF112233u);
 
     // A read of the screen sees the cleared pixels.
     ASSERT_TRUE(renderer.BeginScene());
@@ -177,7 +177,7 @@ TEST_F(ShortcutFixture, AnOwedClearIsMadeBeforeAnythingElseSeesTheSurface) {
     renderer.Clear(0xFF778899);
     ASSERT_TRUE(renderer.BeginTarget(target));
     renderer.EndTarget();
-    EXPECT_EQ(device.Surface(0)->pixels[0], 0xFF778899u);
+    EXPECT_EQ(device.Surface(0)->Pixels()[0], 0xFF778899u);
     EXPECT_EQ(device.clears.size(), 3u);
     renderer.EndScene();
     EXPECT_EQ(device.clears.size(), 3u) << "made once";

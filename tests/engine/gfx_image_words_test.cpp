@@ -105,9 +105,31 @@ TEST(ImageWords, MadeAndZeroedWordsHoldExactlyTheirCount) {
 
     RecordingDevice device;
     ASSERT_TRUE(device.Init(3, 2));
-    EXPECT_EQ(device.Surface(0)->pixels, std::vector<uint32_t>(6, 0u));
+    EXPECT_EQ(device.Surface(0)->Pixels(), std::vector<uint32_t>(6, 0u));
     const uint32_t made = device.CreateTexture(2, 2);
-    EXPECT_EQ(device.Surface(made)->pixels, std::vector<uint32_t>(4, 0u));
+    EXPECT_EQ(device.Surface(made)->Pixels(), std::vector<uint32_t>(4, 0u));
+}
+
+// A recorded surface holds pixels of its own only after an upload: a clear makes it one colour again,
+// and a read of any part of it sees that colour.
+TEST(ImageWords, ARecordedSurfaceReadsBackItsUploadUntilAClearMakesItOneColour) {
+    RecordingDevice device;
+    ASSERT_TRUE(device.Init(3, 2));
+    const uint32_t tex = device.CreateTexture(3, 2);
+    const std::vector<uint32_t> upload = {1, 2, 3, 4, 5, 6};
+    device.UploadTexture(tex, 3, 2, upload.data());
+    ASSERT_TRUE(device.SetRenderTarget(tex, 3, 2));
+    uint32_t part[2] = {};
+    ASSERT_TRUE(device.ReadPixels(1, 0, 1, 2, part));
+    EXPECT_EQ(part[0], 2u);
+    EXPECT_EQ(part[1], 5u);
+
+    device.Clear(0xFF0000FFu, false);
+    uint32_t whole[6] = {};
+    ASSERT_TRUE(device.ReadPixels(0, 0, 3, 2, whole));
+    EXPECT_EQ(std::vector<uint32_t>(whole, whole + 6), std::vector<uint32_t>(6, 0xFF0000FFu));
+    EXPECT_FALSE(device.ReadPixels(2, 1, 2, 1, part)) << "a read past the surface's edge";
+    EXPECT_EQ(device.Surface(tex)->Pixels(), std::vector<uint32_t>(6, 0xFF0000FFu));
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ struct ScreenshotFixture : ::testing::Test {
         // Columns 160 to 1119 white, the margins black: the crop must hold only white.
         RecordedSurface* screen = device.Surface(0);
         for (int y = 0; y < 720; ++y)
-            for (int x = 0; x < 1280; ++x) screen->pixels[size_t(y) * 1280 + x] = x >= 160 && x < 1120 ? 0xFFFFFFFF : 0xFF000000;
+            for (int x = 0; x < 1280; ++x) screen->Pixels()[size_t(y) * 1280 + x] = x >= 160 && x < 1120 ? 0xFFFFFFFF : 0xFF000000;
     }
     void TearDown() override { fs::remove_all(dir); }
 

@@ -101,7 +101,7 @@ TEST_F(TextureFixture, LoadByNameIsLazyAndSharedByName) {
     EXPECT_EQ(host.loads, 1);
     EXPECT_EQ(device.LiveTextures(), 1u);
     ASSERT_EQ(device.draws.size(), 1u);
-    EXPECT_EQ(device.Surface(tex->gpu)->pixels[0], 0xFF336699u);
+    EXPECT_EQ(device.Surface(tex->gpu)->Pixels()[0], 0xFF336699u);
 
     tm.Free(tex);
     EXPECT_TRUE(tm.Contains(tex));  // two loads take two frees

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/gfx/ImageDecode.h"
+#include "engine/gfx/Renderer.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/PathResolver.h"
 #include "engine/platform/SdlWindow.h"
@@ -203,7 +204,7 @@ void Engine_Impl::System_SetStateBool(EngineBoolState state, bool value) {
     case StateFlag6: config_.flag6 = value; return;
     case StateSplash: config_.splash = value; return;
     case StateLogTextureSize: config_.logTextureSize = value; return;
-    default: return;  // StateSoundSilent is read only
+    default: return;  // StateSoundSilent and StateScreenDiscarded are read only
     }
 }
 

@@ -26,6 +26,26 @@ std::vector<uint32_t> ArgbWordsOfRgba(const uint8_t* rgba, size_t count) {
     });
 }
 
+// `count` pixels of a PNM picture of 16 bits a channel, grey (one channel) or red, green and blue
+// (three), as opaque ARGB words. The image library keeps each sample's two bytes as the file has
+// them, high byte first, and the high byte is the 8-bit channel.
+std::vector<uint32_t> ArgbWordsOfWidePnm(const uint8_t* samples, int channels, size_t count) {
+    return MakePixelWords(count, [samples, channels](size_t i) {
+        const uint8_t* s = samples + i * size_t(channels) * 2;
+        const uint8_t r = s[0], g = channels >= 3 ? s[2] : r, b = channels >= 3 ? s[4] : r;
+        return 0xFF000000u | uint32_t(r) << 16 | uint32_t(g) << 8 | b;
+    });
+}
+
+// A grey or colour PNM picture of 16 bits a channel. The image library widens such a picture to
+// four channels as if its channels were bytes and then reads twice that buffer while narrowing it,
+// and it narrows by the byte a PNM file holds second: such a picture is read as 16-bit samples at
+// its own channel count, and narrowed and widened here.
+bool IsSixteenBitPnm(const uint8_t* p, size_t size) {
+    return size >= 2 && p[0] == 'P' && (p[1] == '5' || p[1] == '6') &&
+           stbi_is_16_bit_from_memory(p, int(size));
+}
+
 constexpr uint32_t FourCC(char a, char b, char c, char d) {
     return uint32_t(uint8_t(a)) | uint32_t(uint8_t(b)) << 8 | uint32_t(uint8_t(c)) << 16 | uint32_t(uint8_t(d)) << 24;
 }
@@ -166,15 +186,18 @@ bool DecodeImage(const void* data, size_t size, int max_side, DecodedImage* out,
         return DecodeDds(p, size, dds, out, error);
     }
     int comp = 0;
-    stbi_uc* rgba = stbi_load_from_memory(p, int(size), &w, &h, &comp, 4);
-    if (!rgba) {
+    const bool widePnm = IsSixteenBitPnm(p, size);
+    void* bytes = widePnm ? static_cast<void*>(stbi_load_16_from_memory(p, int(size), &w, &h, &comp, 0))
+                          : static_cast<void*>(stbi_load_from_memory(p, int(size), &w, &h, &comp, 4));
+    if (!bytes) {
         const char* detail = stbi_failure_reason();
         return *error = std::string("truncated or damaged image data (") + (detail ? detail : "decode failed") + ")", false;
     }
     out->width = w, out->height = h;
     out->format = TEXFMT_ARGB;
-    out->pixels = ArgbWordsOfRgba(rgba, size_t(w) * h);
-    stbi_image_free(rgba);
+    const auto* picture = static_cast<const uint8_t*>(bytes);
+    out->pixels = widePnm ? ArgbWordsOfWidePnm(picture, comp, size_t(w) * h) : ArgbWordsOfRgba(picture, size_t(w) * h);
+    stbi_image_free(bytes);
     return true;
 }
 

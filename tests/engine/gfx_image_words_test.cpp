@@ -75,6 +75,37 @@ TEST(ImageWords, EveryPixelOfAnUncompressedDdsIsReadThroughItsMasks) {
     }
 }
 
+// Grey and colour PNM pictures of 8 and 16 bits a channel (16 bits: the high byte counts), each
+// pixel checked; a 16-bit picture whose data is cut short is still read without a fault.
+TEST(ImageWords, PnmPicturesOfEightAndSixteenBitsBecomeOpaqueWords) {
+    auto pnm = [](const std::string& header, std::vector<uint8_t> data) {
+        std::vector<uint8_t> bytes(header.begin(), header.end());
+        bytes.insert(bytes.end(), data.begin(), data.end());
+        return bytes;
+    };
+    const struct {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        std::vector<uint32_t> want;
+    } cases[] = {
+        {"grey, 8 bits", pnm("P5 2 1 255\n", {0x10, 0x20}), {0xFF101010, 0xFF202020}},
+        {"grey, 16 bits", pnm("P5 2 1 65535\n", {0x12, 0x34, 0xAB, 0xCD}), {0xFF121212, 0xFFABABAB}},
+        {"colour, 8 bits", pnm("P6 1 1 255\n", {1, 2, 3}), {0xFF010203}},
+        {"colour, 16 bits", pnm("P6 2 1 65535\n", {0x11, 0, 0x22, 0, 0x33, 0, 0x44, 9, 0x55, 9, 0x66, 9}),
+         {0xFF112233, 0xFF445566}},
+    };
+    for (const auto& c : cases) {
+        DecodedImage image;
+        std::string why;
+        ASSERT_TRUE(DecodeImage(c.bytes.data(), c.bytes.size(), kMaxTextureSide, &image, &why)) << c.what << ": " << why;
+        EXPECT_EQ(image.pixels, c.want) << c.what;
+    }
+    const std::vector<uint8_t> cut = pnm("P5 801 58 5801\n", {});
+    DecodedImage image;
+    std::string why;
+    if (DecodeImage(cut.data(), cut.size(), kMaxTextureSide, &image, &why)) EXPECT_EQ(image.pixels.size(), 801u * 58u);
+}
+
 TEST(ImageWords, ACompressedBlockBecomesSixteenWords) {
     // One DXT1 block: colour 0 pure red (5:6:5), colour 1 black, every index 0.
     const std::vector<uint8_t> block = {0x00, 0xF8, 0x00, 0x00, 0, 0, 0, 0};

@@ -54,12 +54,22 @@ TEST(ImageWords, EveryPixelOfAPngBecomesItsArgbWordToTheLast) {
     EXPECT_EQ(image.pixels, want);
 }
 
+// A picture's bytes and the words it must decode to, every pixel.
+struct DecodeCase {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    std::vector<uint32_t> want;
+};
+
+void ExpectDecodedWords(const DecodeCase& c) {
+    DecodedImage image;
+    std::string why;
+    ASSERT_TRUE(DecodeImage(c.bytes.data(), c.bytes.size(), kMaxTextureSide, &image, &why)) << c.what << ": " << why;
+    EXPECT_EQ(image.pixels, c.want) << c.what;
+}
+
 TEST(ImageWords, EveryPixelOfAnUncompressedDdsIsReadThroughItsMasks) {
-    const struct {
-        const char* what;
-        std::vector<uint8_t> bytes;
-        std::vector<uint32_t> want;
-    } cases[] = {
+    const DecodeCase cases[] = {
         {"24 bits, no alpha: opaque",
          Dds(3, 24, {0xFF0000, 0x00FF00, 0x0000FF, 0}, {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09}),
          {0xFF030201, 0xFF060504, 0xFF090807}},
@@ -67,12 +77,7 @@ TEST(ImageWords, EveryPixelOfAnUncompressedDdsIsReadThroughItsMasks) {
          Dds(2, 32, {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000}, {0x01, 0x02, 0x03, 0x80, 0x04, 0x05, 0x06, 0x07}),
          {0x80030201, 0x07060504}},
     };
-    for (const auto& c : cases) {
-        DecodedImage image;
-        std::string why;
-        ASSERT_TRUE(DecodeImage(c.bytes.data(), c.bytes.size(), kMaxTextureSide, &image, &why)) << c.what << ": " << why;
-        EXPECT_EQ(image.pixels, c.want) << c.what;
-    }
+    for (const DecodeCase& c : cases) ExpectDecodedWords(c);
 }
 
 // Grey and colour PNM pictures of 8 and 16 bits a channel (16 bits: the high byte counts), each
@@ -83,23 +88,14 @@ TEST(ImageWords, PnmPicturesOfEightAndSixteenBitsBecomeOpaqueWords) {
         bytes.insert(bytes.end(), data.begin(), data.end());
         return bytes;
     };
-    const struct {
-        const char* what;
-        std::vector<uint8_t> bytes;
-        std::vector<uint32_t> want;
-    } cases[] = {
+    const DecodeCase cases[] = {
         {"grey, 8 bits", pnm("P5 2 1 255\n", {0x10, 0x20}), {0xFF101010, 0xFF202020}},
         {"grey, 16 bits", pnm("P5 2 1 65535\n", {0x12, 0x34, 0xAB, 0xCD}), {0xFF121212, 0xFFABABAB}},
         {"colour, 8 bits", pnm("P6 1 1 255\n", {1, 2, 3}), {0xFF010203}},
         {"colour, 16 bits", pnm("P6 2 1 65535\n", {0x11, 0, 0x22, 0, 0x33, 0, 0x44, 9, 0x55, 9, 0x66, 9}),
          {0xFF112233, 0xFF445566}},
     };
-    for (const auto& c : cases) {
-        DecodedImage image;
-        std::string why;
-        ASSERT_TRUE(DecodeImage(c.bytes.data(), c.bytes.size(), kMaxTextureSide, &image, &why)) << c.what << ": " << why;
-        EXPECT_EQ(image.pixels, c.want) << c.what;
-    }
+    for (const DecodeCase& c : cases) ExpectDecodedWords(c);
     const std::vector<uint8_t> cut = pnm("P5 801 58 5801\n", {});
     DecodedImage image;
     std::string why;

@@ -26,9 +26,16 @@ endif()
 # Coverage for the fuzzers: compiled into the libraries and the fuzz targets only (see
 # corvane_add_library), never into the tests' own sources; the libFuzzer main is linked only into
 # fuzz targets.
+# The standard library's functions are left out of it (see the list). The list is copied under a
+# name made of its contents, so that a compiler cache, which does not read it, sees a changed list
+# as a changed command.
 set(CORVANE_FUZZ_COVERAGE "")
 if(CORVANE_FUZZ)
-  set(CORVANE_FUZZ_COVERAGE -fsanitize=fuzzer-no-link)
+  set(coverage_list ${CMAKE_SOURCE_DIR}/cmake/fuzz_coverage_ignorelist.txt)
+  file(MD5 ${coverage_list} coverage_list_md5)
+  set(coverage_list_copy ${CMAKE_BINARY_DIR}/fuzz_coverage_ignorelist-${coverage_list_md5}.txt)
+  configure_file(${coverage_list} ${coverage_list_copy} COPYONLY)
+  set(CORVANE_FUZZ_COVERAGE -fsanitize=fuzzer-no-link -fsanitize-coverage-ignorelist=${coverage_list_copy})
 endif()
 
 # lld links the large programs several times faster than the default linker.

@@ -1,6 +1,7 @@
 // The harness itself: a click is a down edge and an up edge on consecutive frames, a frame moves
 // the games' clock by 16 or 17 ms (1000 ms a second), and two runs with one seed draw the same while
 // another seed draws otherwise; input, time and drawing are seen by a game played through the flow.
+// A play started over while a game runs begins from an empty saved game.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -136,6 +137,33 @@ TEST_F(HarnessTest, TwoRunsWithOneSeedRecordTheSameDraws) {
     ASSERT_FALSE(first.empty());
     EXPECT_EQ(DrawsOfARun(7, *row), first);
     EXPECT_NE(DrawsOfARun(8, *row), first) << "the seed reaches the engine's random numbers";
+}
+
+// A play of the fixture, with or without its clicks, saved.
+MiniGameTexts PlayedAndSaved(MiniGameHarness& harness, int type, const MiniGameFixture& fixture, bool click) {
+    if (!harness.make(type, fixture)) return {};
+    harness.frames(45);  // past the first family's input gate
+    if (click)
+        for (const engVector& at : fixture.clicks) harness.click(at.x, at.y);
+    harness.frames(10);
+    return harness.save();
+}
+
+TEST(HarnessStartOver, APlayStartedOverWhileAGameRunsBeginsFromAnEmptySavedGame) {
+    RegisterGameClassSets();
+    int tried = 0;
+    for (const auto& [type, fixture] : ContractFixtures()) {
+        if (fixture.clicks.empty()) continue;
+        MiniGameHarness harness;
+        const MiniGameTexts fresh = PlayedAndSaved(harness, type, fixture, false);
+        harness.startOver();
+        if (PlayedAndSaved(harness, type, fixture, true) == fresh) continue;  // the clicks changed nothing kept
+        // The release at the next make stores the clicked game's progress: it must not reach the new play.
+        harness.startOver();
+        EXPECT_EQ(PlayedAndSaved(harness, type, fixture, false), fresh) << "type " << type;
+        if (++tried == 2) return;
+    }
+    FAIL() << "no fixture whose clicks change what it saves";
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The kept harness of the fuzz programs: a play on it gives what the same play on a fresh harness
 // gives, whether the play before it had the same data (its resources serve again) or another one
-// (everything goes), so nothing of one input leaks into the next.
+// (what that data kept goes first), so nothing of one input leaks into the next.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -12,6 +12,7 @@
 #include "app/GameClassSets.h"
 #include "tests/minigames/harness/ContractFixtures.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
+#include "world/AnimationManager.h"
 
 namespace {
 
@@ -52,8 +53,8 @@ std::vector<int> KeptHarnessTypes() {
     return types;
 }
 
-// Plays A, A, B, A on the kept harness (the second A over the resources kept, B and the last A
-// after everything went) and compares each with a fresh harness's play; the process's exit code is
+// Plays A, A, B, A on the kept harness (the second A over the resources kept, B after A's went and
+// the last A after B's) and compares each with a fresh harness's play; the process's exit code is
 // the number of plays that differed.
 int KeptHarnessDifferences() {
     RegisterGameClassSets();
@@ -85,6 +86,41 @@ int KeptHarnessDifferences() {
 // run in a process of their own.
 TEST(KeptHarness, APlayGivesWhatAFreshHarnessGivesAfterAPlayOfTheSameOrOtherData) {
     EXPECT_EXIT(_exit(KeptHarnessDifferences()), ::testing::ExitedWithCode(0), "");
+}
+
+// The first animation a fixture's animation list declares; empty when it has no list.
+std::string FirstListedAnimation(const MiniGameFixture& fixture) {
+    const auto list = fixture.files.find(fixture.animationList);
+    if (fixture.animationList.empty() || list == fixture.files.end()) return {};
+    const size_t open = list->second.find("<name>"), close = list->second.find("</name>");
+    return open == std::string::npos || close == std::string::npos ? std::string()
+                                                                     : list->second.substr(open + 6, close - open - 6);
+}
+
+// A play of data with an animation list, then one of data without: the second starts with none of
+// the first's animations declared. The exit code says which step failed.
+int AnimationsLeftByDataBefore() {
+    RegisterGameClassSets();
+    int listed = -1, unlisted = -1;
+    std::string name;
+    for (const auto& [type, fixture] : ContractFixtures()) {
+        if (listed < 0 && !FirstListedAnimation(fixture).empty()) listed = type, name = FirstListedAnimation(fixture);
+        if (unlisted < 0 && fixture.animationList.empty()) unlisted = type;
+    }
+    if (listed < 0 || unlisted < 0) return 100;
+    {
+        KeptHarnessInput kept;
+        if (!kept.harness.make(listed, *FindContractFixture(listed))) return 101;
+        kept.harness.frame();
+        if (!GetAnimationManager().IsDeclared(name)) return 102;
+    }
+    KeptHarnessInput kept;
+    kept.harness.make(unlisted, *FindContractFixture(unlisted));
+    return GetAnimationManager().IsDeclared(name) ? 1 : 0;
+}
+
+TEST(KeptHarness, DataWithoutAnimationsStartsWithNoneOfThoseOfTheDataBefore) {
+    EXPECT_EXIT(_exit(AnimationsLeftByDataBefore()), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -296,8 +296,12 @@ MiniGameHarness::~MiniGameHarness() {
 
 CBaseGame* MiniGameHarness::make(int type, const MiniGameFixture& fixture) {
     const bool sameData = made_ && fixture.SameDataAs(fixture_);
+    const bool running = world_->centre != nullptr;
     ReleaseLocation(made_ && fixture.SameResourcesAs(fixture_));
-    if (std::exchange(forgetOnNextMake_, false)) EmptySavedGame();
+    // Only the release of a running location stores progress into the saved game just emptied.
+    if (std::exchange(forgetOnNextMake_, false) && running) EmptySavedGame();
+    // The animations the last data loaded go with it, also when the new data loads none.
+    if (!sameData && !fixture_.animationList.empty()) GetAnimationManager().UnloadAll();
     fixture_ = fixture;
     type_ = type;
     gameNumber_ = fixture.play == MiniGameFixture::Play::MainGame ? kLocationGame : kMiniWindowGame;
@@ -781,43 +785,22 @@ void Renew(Service& service) {
     std::construct_at(&service);
 }
 
-// A number for what a fixture gives the location's resources (see MiniGameFixture::SameResourcesAs),
-// made without allocating.
-size_t ResourcesHash(const MiniGameFixture& fixture) {
-    size_t hash = 0;
-    const auto mix = [&hash](size_t value) { hash ^= value + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2); };
-    const std::hash<std::string> text;
-    for (const auto* pictures : {&fixture.sprites, &fixture.pictures})
-        for (const auto& [name, picture] : *pictures) {
-            mix(text(name));
-            for (int value : {picture.width, picture.height, picture.clearInside, static_cast<int>(picture.centred)})
-                mix(static_cast<size_t>(value));
-            mix(picture.rgba);
-        }
-    mix(text(fixture.resources));
-    mix(text(fixture.animationList));
-    if (!fixture.animationList.empty())
-        for (const auto& [path, contents] : fixture.files) mix(text(path) ^ text(contents));
-    return hash;
-}
-
 }  // namespace
 
 void MiniGameHarness::putDown() {
     if (!made_) return;
-    // A play ends holding no more than it began with, so that a fuzzing run's check that an input
-    // frees what it allocated holds without a leak check after every input: what the play gathered
-    // goes, and so do its data and loaded resources, unless the play before it loaded the same (a
-    // run of inputs on one fixture then loads them once and reuses them).
-    const size_t resources = ResourcesHash(fixture_);
-    const bool keep = resources == lastPutDownResources_;
-    lastPutDownResources_ = resources;
-    ReleaseLocation(keep);
+    // A play ends holding no more than the next play on the same data would load again: the
+    // fixture's data and the location's loaded resources stay (a make on other data lets them go
+    // first), everything the play gathered goes. A fuzzing run's check that an input frees what it
+    // allocated then holds for every input but one that loads other data than the input before,
+    // and the fuzzer plays such an input again before it calls anything a leak.
+    ReleaseLocation(true);
     CGuiManager& gui = GetGuiManager();
     gui.currentLayer = kGameScreenLayer;
     gui.ResetLayout();
     ClearGuiObjectCache();
-    EmptySavedGame();
+    // The saved game's records go; its file is emptied by the next play's startOver.
+    if (Profile* profile = GetProfileManager().GetCurrentProfile()) profile->GetActiveSaveLocation() = TSaveLocation{};
     // An empty scene: the renderer gives the device back the textures the released location let go.
     if (world_->engine->Gfx_BeginScene()) world_->engine->Gfx_EndScene();
     if (world_->device) world_->device->draws = {};
@@ -828,16 +811,9 @@ void MiniGameHarness::putDown() {
     Renew(world_->particles);
     Renew(world_->animations);
     Renew(world_->movies);
-    if (keep) {
-        // The next make on the same data writes nothing: the services know the fixture's names again.
-        world_->particles.known = fixture_.emitters;
-        world_->animations.known = fixture_.animations;
-        return;
-    }
-    if (!fixture_.animationList.empty()) GetAnimationManager().UnloadAll();
-    fixture_ = MiniGameFixture{};
-    written_ = GameFolderFiles{};
-    made_ = false;
+    // The next make on the same data writes nothing: the services know the fixture's names again.
+    world_->particles.known = fixture_.emitters;
+    world_->animations.known = fixture_.animations;
 }
 
 MiniGameHarness& MiniGameHarness::Kept() {

@@ -154,8 +154,8 @@ public:
     // the one before (the location's loaded resources still serve when the data is the same).
     void startOver(uint32_t seed = 1);
     // The end of a play on the kept harness: the location, the game screen's layout, the saved game
-    // and the records go, and the fixture's data and loaded resources too unless the play before
-    // loaded the same resources (then they stay for the next play): nothing else of it outlives the play.
+    // and the records go; the fixture's data and the loaded resources stay for a next play on the
+    // same data (a make on other data lets them go): nothing else of it outlives the play.
     void putDown();
     // Empties what the readers have gathered so far (the log kept in memory, events, messages, media
     // asked, draws): a long run of many games keeps its memory flat.
@@ -190,8 +190,6 @@ private:
     // The location's resources kept between starts on the same data (see make).
     std::unique_ptr<ResourceManager> keptResources_, keptObjectResources_;
     GameFolderFiles written_;
-    // What the resources of the play last put down were (see putDown); 0: none.
-    size_t lastPutDownResources_ = 0;
     double clockCarry_ = 0;
     std::vector<RecordedDraw> draws_, lastFrame_;
 };

@@ -104,7 +104,7 @@ int AnimationsLeftByDataBefore() {
     int listed = -1, unlisted = -1;
     std::string name;
     for (const auto& [type, fixture] : ContractFixtures()) {
-        if (listed < 0 && !FirstListedAnimation(fixture).empty()) listed = type, name = FirstListedAnimation(fixture);
+        if (listed < 0 && !(name = FirstListedAnimation(fixture)).empty()) listed = type;
         if (unlisted < 0 && fixture.animationList.empty()) unlisted = type;
     }
     if (listed < 0 || unlisted < 0) return 100;

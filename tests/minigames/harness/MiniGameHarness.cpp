@@ -616,11 +616,14 @@ void MiniGameHarness::forgetSavedGame() {
     forgetOnNextMake_ = true;
 }
 
+Profile* MiniGameHarness::ClearSavedGame() {
+    Profile* profile = GetProfileManager().GetCurrentProfile();
+    if (profile) profile->GetActiveSaveLocation() = TSaveLocation{};
+    return profile;
+}
+
 void MiniGameHarness::EmptySavedGame() {
-    if (Profile* profile = GetProfileManager().GetCurrentProfile()) {
-        profile->GetActiveSaveLocation() = TSaveLocation{};
-        profile->SaveGame();  // a start reads the saved game back from its file
-    }
+    if (Profile* profile = ClearSavedGame()) profile->SaveGame();  // a start reads the saved game back from its file
 }
 
 void MiniGameHarness::play(const std::vector<MiniGameFixture::Step>& script) {
@@ -800,7 +803,7 @@ void MiniGameHarness::putDown() {
     gui.ResetLayout();
     ClearGuiObjectCache();
     // The saved game's records go; its file is emptied by the next play's startOver.
-    if (Profile* profile = GetProfileManager().GetCurrentProfile()) profile->GetActiveSaveLocation() = TSaveLocation{};
+    ClearSavedGame();
     // An empty scene: the renderer gives the device back the textures the released location let go.
     if (world_->engine->Gfx_BeginScene()) world_->engine->Gfx_EndScene();
     if (world_->device) world_->device->draws = {};

@@ -35,6 +35,7 @@ class CBaseGame;
 class CGameControlCenter;
 struct GameTypeRow;
 class HarnessInput;
+class Profile;
 class ResourceManager;
 struct HarnessWorld;
 
@@ -175,6 +176,9 @@ private:
     void DrawFrame();
     // Lets go of the location; with keepData its resources and object descriptions stay loaded.
     void ReleaseLocation(bool keepData);
+    // The saved game's records go (in memory only); answers the profile, null without one.
+    Profile* ClearSavedGame();
+    // The same, and the empty saved game is written to its file.
     void EmptySavedGame();
     void RunFrameWith(bool leftHeld, float x, float y);
 

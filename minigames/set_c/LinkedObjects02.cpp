@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "core/Angles.h"
+#include "core/BaseObject.h"
 #include "core/CoreLog.h"
+#include "core/Matrix2x3.h"
 #include "core/PlaneGeometry.h"
 #include "data/ParamLookup.h"
 #include "engine/util/StringSplit.h"
@@ -25,6 +27,22 @@ std::string LinkedWithoutSpaces(const std::string& text) {
     for (char c : text)
         if (!std::isspace(static_cast<unsigned char>(c))) out += c;
     return out;
+}
+
+// The object's pivot on the screen: the pivot point of its picture carried through its own and its
+// parents' transforms. It stays where it is while the object turns about it.
+engVector LinkedPivotOnScreen(BaseObject& object) {
+    object.UpdateLocalMatrix();
+    Matrix2x3 m = object.localMatrix;
+    for (BaseObject* parent = object.GetParent(); parent; parent = parent->GetParent()) {
+        parent->UpdateLocalMatrix();
+        m = Matrix2x3::Multiply(m, parent->localMatrix);
+    }
+    if (!object.HasFlag(BaseObject::FlagPivotInMatrix)) return m.TransformPoint({0.0f, 0.0f});
+    const engVector pivot = object.HasFlag(BaseObject::FlagAbsolutePivot)
+                                ? object.pivot
+                                : engVector{object.pivot.x * object.size.x, object.pivot.y * object.size.y};
+    return m.TransformPoint(pivot);
 }
 }  // namespace
 
@@ -151,7 +169,7 @@ bool CLinkedObjects_02::CheckLinkedSolved() {
 }
 
 float CLinkedObjects_02::CursorAngle(CWorldObject* object, const engVector& cursor) {
-    return DirectedAngle(cursor - object->GetWorldPosition(), engVector{0.0f, -1.0f});
+    return DirectedAngle(cursor - LinkedPivotOnScreen(*object), engVector{0.0f, -1.0f});
 }
 
 void CLinkedObjects_02::UpdateGame(float) {

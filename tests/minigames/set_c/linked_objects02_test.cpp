@@ -35,6 +35,9 @@ protected:
     CLinkedObjects_02* Make(const std::vector<std::pair<std::string, std::string>>& changes = {}) {
         MiniGameFixture fixture = *FindContractFixture(kLinkedTestType);
         for (const auto& [given, kept] : changes) EXPECT_TRUE(LeaveOutOfBehavior(fixture, given, kept)) << given;
+        return MakeFrom(fixture);
+    }
+    CLinkedObjects_02* MakeFrom(const MiniGameFixture& fixture) {
         if (!harness.make(kLinkedTestType, fixture)) return nullptr;
         harness.frames(2);
         return dynamic_cast<CLinkedObjects_02*>(harness.game());
@@ -73,6 +76,33 @@ TEST_F(LinkedObjects02Test, TheSolvingScriptWinsAndAnOffGridTurnDoesNot) {
     harness.frames(5);
     EXPECT_FALSE(game->solved);
     EXPECT_NE(harness.game(), nullptr);
+}
+
+// The wheel drawn as a data author draws a turnable picture: 100 x 100 from its top-left corner,
+// with its state's "anchor" at the middle (50, 50), placed at (500, 300). The pointer's angle is
+// measured about that point on the screen, which stays where it is while the wheel turns: halfway
+// along a quarter of the way round the wheel stands at 45 degrees, at the end at 90, its winning
+// angle.
+TEST_F(LinkedObjects02Test, AWheelWithAnAnchorTurnsAboutItsPivotOnTheScreen) {
+    MiniGameFixture fixture = *FindContractFixture(kLinkedTestType);
+    fixture.Sprite("spt_lo_wheel", 100, 100, 0xFF806040);
+    const std::string wheelState =
+        MiniGameFixture::State("spt_lo_wheel", "Wait", "<anchor><x>50</x><y>50</y></anchor>");
+    fixture.Object("lo_wheel", wheelState + wheelState, 1100, "<decorate>1</decorate>");
+    CLinkedObjects_02* game = MakeFrom(fixture);
+    ASSERT_NE(game, nullptr);
+    CWorldObject* wheel = game->FindObject("lo_wheel");
+    ASSERT_NE(wheel, nullptr);
+    HoldAlong({500, 260}, {520, 280}, 2);
+    ASSERT_EQ(game->phase, CLinkedObjects_02::kTurning);
+    EXPECT_NEAR(wheel->GetRotation(), kLinkedQuarter / 2, 1e-3f) << "halfway: 45 degrees";
+    HoldAlong({520, 280}, {540, 300}, 2);
+    EXPECT_NEAR(wheel->GetRotation(), kLinkedQuarter, 1e-3f) << "a quarter turn of the pointer";
+    Release();
+    EXPECT_NEAR(wheel->GetRotation(), kLinkedQuarter, 1e-4f);
+    game->FindObject("lo_knob")->SetState(2, true);
+    game->FindObject("lo_gear")->SetRotation(4.712389f);
+    EXPECT_TRUE(game->CheckLinkedSolved());
 }
 
 // The grid of 20 degrees through the winning angle: the nearer grid point, the higher on a tie; 0

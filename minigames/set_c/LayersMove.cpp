@@ -107,7 +107,6 @@ void CLayersMove::Press(const PointerFrame& pointer) {
     if (LayerEntry* layer = LayerOf(under)) {
         if (addParams.value5.empty()) {
             moving = layer;
-            lastCursor = pointer.at;
             phase = kDragging;
             return;
         }

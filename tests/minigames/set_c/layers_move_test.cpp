@@ -1,5 +1,6 @@
 // Sliding layers and a click order (345) on the harness: the order that solves and the click out of
-// turn that starts it again, an empty order, the drag by the frame time and its refusals at the
+// turn that starts it again, an empty order, the drag by the frame time (a new drag measured from
+// where the last one left the pointer) and its refusals at the
 // limits, the outer and the inner layer, the glide at a known time, the blocked probe that turns
 // the glide round for good and a glide without a speed.
 #include <gtest/gtest.h>
@@ -52,11 +53,14 @@ protected:
     }
     static int StateOf(LM& game, const char* name) { return game.FindObjectByName(name)->GetStateIndex(); }
     static float LayerY(LM& game) { return game.FindObjectByName("lm_layer")->GetPosition()->y; }
-    // Presses the layer, then moves the held pointer by dy in one frame; the layer's move.
+    // Presses the layer and holds it a frame where it was pressed (the drag's first frame, measured
+    // from where the last drag left the pointer), then moves the held pointer by dy in one frame;
+    // the layer's move in that frame.
     float DragBy(LM& game, float dy) {
-        const float before = LayerY(game);
         PressFrame(harness, 350, 300);
         harness.input().Hold(1, true);
+        harness.frame();
+        const float before = LayerY(game);
         harness.input().MoveTo(350, 300 + dy);
         harness.frame();
         harness.input().Hold(1, false);
@@ -110,6 +114,25 @@ TEST_F(LayersMoveTest, ADragMovesByThePointerTheFactorAndTheFrameTime) {
     EXPECT_EQ(game->layers[0]->y1, LayerY(*game)) << "the extent moves with the layer";
 }
 
+// The last cursor is taken in the dragging frames only: the first frame of a new drag measures the
+// pointer from where the last drag left it, not from the press.
+TEST_F(LayersMoveTest, ANewDragMeasuresFromWhereTheLastDragLeftThePointer) {
+    LM* game = Make(*FindContractFixture(kLayersType));
+    ASSERT_NE(game, nullptr);
+    DragBy(*game, 1.0f);  // the pointer left at (350, 301)
+    const float before = LayerY(*game);
+    PressFrame(harness, 350, 311);
+    ASSERT_EQ(game->phase, LM::kDragging);
+    harness.input().Hold(1, true);
+    harness.frame();
+    // 10 units x 60 x a frame of 16 or 17 ms, though the pointer has not moved since the press.
+    EXPECT_GE(LayerY(*game) - before, 10.0f * 60.0f * 0.016f - 1e-3f);
+    EXPECT_LE(LayerY(*game) - before, 10.0f * 60.0f * 0.017f + 1e-3f);
+    harness.input().Hold(1, false);
+    harness.frame();
+    EXPECT_EQ(game->phase, LM::kWaiting);
+}
+
 TEST_F(LayersMoveTest, TheLimitsTheOuterAndTheInnerLayerRefuseADrag) {
     struct Case {
         const char* what;
@@ -131,9 +154,12 @@ TEST_F(LayersMoveTest, TheLimitsTheOuterAndTheInnerLayerRefuseADrag) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        // Each drag on a fresh game: its first frame measures from no earlier drag and is refused.
         LM* game = Make(LayersWith(c.changes));
         ASSERT_NE(game, nullptr);
         EXPECT_EQ(DragBy(*game, c.refusedDy), 0.0f);
+        game = Make(LayersWith(c.changes));
+        ASSERT_NE(game, nullptr);
         EXPECT_NE(DragBy(*game, c.allowedDy), 0.0f);
     }
 }

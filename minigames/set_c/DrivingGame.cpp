@@ -320,7 +320,8 @@ void Car3D::UpdateGame(float dt) {
         fadeDelay -= dt;
         if (fadeDelay < 0.0f) ApproachValueLinear(fadeAlpha, 255.0f, 200.0f, dt);
     }
-    // Only a game that was given lives can run out of them.
+    // Only a game that was given lives can run out of them: a drive whose data names no life would
+    // lose and be set up again on every frame, and even its skip could never finish it.
     if (livesGiven > 0 && lives.empty() && carState && carState->GetStateIndex() == 0) {
         DrivingPlaySoundUnlessPlaying(loseSound, "m_srLoseSound.c_str()");
         Reset();

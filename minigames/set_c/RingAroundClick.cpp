@@ -162,8 +162,9 @@ bool CClickAndMove::IncomingArrived() const {
 }
 
 void CClickAndMove::TakeIncoming() {
-    // Each cell takes its arrival once: an arrival kept past its move would be taken again later,
-    // after the piece has gone on to another cell.
+    // Each cell takes its arrival once. An arrival kept past its move would be waited for again:
+    // when a ring names a cell that does not exist, the next cell's piece leaves without another
+    // coming in, and the move would wait for ever for the kept piece to stand there.
     for (ClickCell& cell : cells)
         if (cell.incoming) {
             cell.piece = cell.incoming;

@@ -213,6 +213,28 @@ TEST_F(DrivingGameTest, TheLastLifeRestartsOnlyOnceTheCarStateIsBackAtZero) {
     EXPECT_EQ(game->lives.size(), 1u) << "the drive set up again";
 }
 
+// A drive whose data names no life object ("common" "actions" empty) has no life to lose: a crash
+// moves the car-state object on and back, the lose sound never plays, and the skip finishes the
+// game (a drive set up again on every frame would drop the skip's finish each time).
+TEST_F(DrivingGameTest, WithoutLifeObjectsTheDriveIsNeverLost) {
+    driving_fixture::Layout layout;
+    layout.lives = {};
+    layout.crashesOff = "0";
+    Car3D* game = Make(layout);
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(game->lives.empty());
+    game->HitObstacle(game->roadsideLeft.front());
+    EXPECT_EQ(game->carState->GetStateIndex(), 1);
+    game->carState->SetState(0, true);
+    harness.frames(5);
+    EXPECT_EQ(CountSound(harness, "cd_lose"), 0);
+    EXPECT_FALSE(game->Skip());
+    harness.frames(3);
+    EXPECT_FLOAT_EQ(game->finishMode, 1.0f);
+    EXPECT_GE(FramesUntilClosed(harness, 400), 0);
+    EXPECT_EQ(CountSound(harness, "cd_lose"), 0);
+}
+
 // Without keep-driving the car-state object reaches state 2 on the first frame after the entry
 // (1.6 s) and the game ends; with it the game drives on.
 TEST_F(DrivingGameTest, WithoutKeepDrivingTheGameEndsAfterTheEntry) {

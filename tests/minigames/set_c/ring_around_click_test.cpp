@@ -86,6 +86,36 @@ TEST_F(RingAroundClickTest, TwoNeighboursSwapAndWinWhileOneNeighbourMovesNothing
     EXPECT_EQ(game->finalObject->GetStateIndex(), 1);
 }
 
+// The right cell's ring names a cell that does not exist, then the left cell and the hub: a click
+// there moves the left cell's piece to the hub while nothing comes into the left cell. The left
+// cell's arrival of the move before is not waited for again, so the move ends.
+TEST_F(RingAroundClickTest, ARingNamingNoCellStillEndsItsMove) {
+    MiniGameFixture fixture = *FindContractFixture(kRingType);
+    std::string& behavior = fixture.files[fixture.game.path_behavior];
+    const size_t right = behavior.find("<name>right</name>");
+    ASSERT_NE(right, std::string::npos);
+    const std::string ring = "<actions size=\"1\"><action>hub</action></actions>";
+    const size_t at = behavior.find(ring, right);
+    ASSERT_NE(at, std::string::npos);
+    behavior.replace(at, ring.size(),
+                     "<actions size=\"3\"><action>nowhere</action><action>left</action><action>hub</action></actions>");
+    // The left cell wants the hub's piece, so the first swap does not win.
+    const size_t left = behavior.find("<name>left</name>");
+    const size_t wanted = behavior.find("<value2>ring_a</value2>", left);
+    ASSERT_NE(wanted, std::string::npos);
+    behavior.replace(wanted, std::string("<value2>ring_a</value2>").size(), "<value2>ring_hub</value2>");
+    CClickAndMove* game = Make(fixture);
+    ASSERT_NE(game, nullptr);
+    ClickAt(kHubX, kHubY);
+    ASSERT_EQ(game->phase, CClickAndMove::kWaiting);
+    ASSERT_EQ(Pieces(*game), (std::vector<std::string>{"ring_a", "ring_hub", "ring_b"}));
+    ClickAt(570, kHubY);
+    EXPECT_EQ(game->phase, CClickAndMove::kWaiting) << "the move has ended";
+    EXPECT_EQ(*game->FindObject("ring_a")->GetPosition(), (engVector{450, 300})) << "at the hub";
+    ClickAt(kHubX, kHubY);
+    EXPECT_EQ(game->phase, CClickAndMove::kWaiting) << "and the next click plays";
+}
+
 TEST_F(RingAroundClickTest, HoverShowsTheRingOverTheInPlaceLook) {
     CClickAndMove* game = Make(*FindContractFixture(kRingType));
     ASSERT_NE(game, nullptr);

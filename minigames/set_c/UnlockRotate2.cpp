@@ -17,6 +17,7 @@
 #include "flow/GameControlCenter.h"
 #include "game/FindObject.h"
 #include "gui/GuiHost.h"
+#include "minigames/shared/MiniGameLists.h"
 #include "minigames/shared/MiniGameMath.h"
 #include "minigames/shared/MiniGameTweens.h"
 #include "minigames/shared/SharedBodies.h"
@@ -118,7 +119,6 @@ void CUnlockRotate_2::InitGame() {
     firstSlot = secondSlot = -1;
     indicators.clear();
     slotAngles.clear();
-    placed.clear();
     sequence.clear();
     activeDial = passiveDial = nullptr;
     clickedObject = nullptr;
@@ -132,9 +132,9 @@ void CUnlockRotate_2::InitGame() {
         if (!indicator) continue;
         UnlockRotatePlace(indicator, indicatorsParam.points[i]);
         indicator->SetState(1, false);
+        SetPlacedFlag(indicator, false);
         indicators.push_back(indicator);
         slotAngles.push_back(UnlockRotateRadians(indicatorsParam.actions2[i]));
-        placed.push_back(false);
     }
 }
 
@@ -257,8 +257,9 @@ void CUnlockRotate_2::Exchange(float dt) {
     bool all = true;
     for (size_t i = 0; i < indicators.size(); ++i) {
         indicators[i]->SetState(1, false);
-        placed[i] = indicators[i]->GetName() == TextAt(mainCircle.actions2, static_cast<long>(i));
-        all = all && placed[i];
+        const bool placed = indicators[i]->GetName() == TextAt(mainCircle.actions2, static_cast<long>(i));
+        SetPlacedFlag(indicators[i], placed);
+        all = all && placed;
     }
     if (all) {
         phase = kSolved;
@@ -353,7 +354,7 @@ bool CUnlockRotate_2::Skip() {
         for (size_t i = 0; i < indicators.size(); ++i) {
             CWorldObject* object = FindObjectByName(mainCircle.actions2[i]);
             if (!object) continue;
-            placed[i] = true;
+            SetPlacedFlag(object, true);
             object->StopAllTweens(false);
             const engVector to = *indicators[i]->GetPosition();
             const engVector from = *object->GetPosition();

@@ -39,7 +39,6 @@ public:
     CWorldObject* clickedObject = nullptr;
     std::vector<CWorldObject*> indicators;  // slot order
     std::vector<float> slotAngles;          // radians, same order
-    std::vector<bool> placed;               // each slot's indicator stands in its own slot
     TParam indicatorsParam, mainCircle;
     CWorldObject* activeDial = nullptr;
     CWorldObject* passiveDial = nullptr;

@@ -14,8 +14,8 @@
 #include "engine/util/StringSplit.h"
 #include "flow/HintButton.h"
 #include "game/minigames/EmptyState.h"
+#include "minigames/shared/MiniGameLists.h"
 #include "minigames/shared/MiniGameTweens.h"
-#include "world/SpriteWorldObject.h"
 #include "world/WorldObject.h"
 
 namespace {
@@ -92,7 +92,7 @@ void CRotateButtonMini::InitGame() {
         if (!piece) continue;
         piece->StopAllTweens(false);
         piece->SetState(1, false);
-        if (auto* drawn = dynamic_cast<CSpriteWorldObject*>(piece)) drawn->alternateLookRequested = false;
+        SetPlacedFlag(piece, false);
         const engVector start = PointAt(objectsParam.points, static_cast<long>(i));
         const engVector home = PointAt(objectsParam.points2, static_cast<long>(i));
         piece->SetPosition(CoordinateOf(start.x), CoordinateOf(start.y));

@@ -9,6 +9,7 @@
 #include "engine/gfx/Sprite.h"
 #include "core/SpriteHitTest.h"
 #include "engine/util/StringSplit.h"
+#include "world/SpriteWorldObject.h"
 #include "world/WorldObject.h"
 
 namespace {
@@ -93,4 +94,8 @@ std::vector<int> BarSeparatedInts(const std::string& text, size_t most) {
         start = cut + 1;
     }
     return numbers;
+}
+
+void SetPlacedFlag(CWorldObject* object, bool placed) {
+    if (auto* drawn = dynamic_cast<CSpriteWorldObject*>(object)) drawn->alternateLookRequested = placed;
 }

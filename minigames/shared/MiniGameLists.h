@@ -1,6 +1,6 @@
 // Searches in a game's lists (texts naming objects, records that begin with an object or an
 // integer), the turn of an integer list, integers gathered from texts, a parameter of an object's
-// current state, the pixel overlap of two world objects and the note table.
+// current state, the pixel overlap of two world objects, an object's placed flag and the note table.
 #pragma once
 #include <algorithm>
 #include <optional>
@@ -55,6 +55,11 @@ bool TestObjectsOverlap(CWorldObject* a, CWorldObject* b, const engVector& atA, 
 inline bool ObjectsOverlapAt(CWorldObject* a, CWorldObject* b, const engVector& atA, const engVector& atB) {
     return TestObjectsOverlap(a, b, atA, atB);
 }
+
+// Sets or clears the object's placed flag, the request that the object's direct draw shows its
+// description's alternate picture (that draw clears it). Objects that are no sprite objects have no
+// such flag.
+void SetPlacedFlag(CWorldObject* object, bool placed);
 
 // The object's name, for the templates above.
 std::string ObjectNameOf(const CWorldObject* object);

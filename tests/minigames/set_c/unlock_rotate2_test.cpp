@@ -1,7 +1,7 @@
 // The dial lock (501) on the harness: a turn below 0 goes round through 2 pi, a rest between slots
 // switches nothing but costs a move, two dials take turns, the order mode loses at the wanted
 // length, the last solving move turns the dial back, a first swap selection waits and a second
-// exchanges, the skip turns and switches or, without data, solves with one log line; the moves
+// exchanges (setting the placed flags; a swap button on an empty point is refused), the skip turns and switches or, without data, solves with one log line; the moves
 // are drawn.
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/harness/fixtures/UnlockRotateFixture.h"
+#include "world/SpriteWorldObject.h"
 #include "world/WorldObject.h"
 
 namespace {
@@ -204,6 +205,49 @@ TEST_F(UnlockRotate2Test, AFirstSwapSelectionWaitsAndASecondExchanges) {
     EXPECT_EQ(b->GetPosition()->x, 390.0f);
     EXPECT_EQ(b->GetPosition()->y, 180.0f);
     EXPECT_TRUE(game->solved);
+}
+
+// At the end of an exchange each indicator standing in its own slot ("MainCircle" "actions2" at its
+// slot) gets its placed flag, the others have it cleared.
+TEST_F(UnlockRotate2Test, TheExchangeSetsThePlacedFlagOfTheIndicatorsInTheirOwnSlots) {
+    Layout layout;
+    layout.swap = true;
+    layout.swapWanted = {"ur_b", "ur_a", "ur_d", "ur_c"};
+    Dial* game = Make(layout);
+    ASSERT_NE(game, nullptr);
+    harness.click(unlock_rotate_fixture::kSwapButton.x, unlock_rotate_fixture::kSwapButton.y);
+    ASSERT_EQ(game->phase, Dial::kExchanging);
+    for (int i = 0; i < 120 && game->phase == Dial::kExchanging; ++i) harness.frame();
+    ASSERT_EQ(game->phase, Dial::kWaiting);
+    const bool wanted[] = {true, true, false, false};
+    for (size_t slot = 0; slot < 4; ++slot) {
+        auto* indicator = dynamic_cast<CSpriteWorldObject*>(game->indicators[slot]);
+        ASSERT_NE(indicator, nullptr);
+        EXPECT_EQ(indicator->alternateLookRequested, wanted[slot]) << "slot " << slot;
+    }
+}
+
+// A swap button whose second point has no indicator on it is refused: the exchange would wait for
+// ever for a slot that holds nothing. The dial still turns.
+TEST_F(UnlockRotate2Test, ASwapButtonOnAnEmptyPointIsRefused) {
+    Layout layout;
+    layout.swap = true;
+    MiniGameFixture fixture = unlock_rotate_fixture::Fixture(layout);
+    std::string& behavior = fixture.files[fixture.game.path_behavior];
+    const std::string point = "<vec_val2><x>510</x><y>290</y></vec_val2>";
+    const size_t at = behavior.find(point);
+    ASSERT_NE(at, std::string::npos);
+    behavior.replace(at, point.size(), "<vec_val2><x>600</x><y>100</y></vec_val2>");
+    ASSERT_TRUE(harness.make(501, fixture));
+    harness.frames(2);
+    Dial* game = dynamic_cast<Dial*>(harness.game());
+    ASSERT_NE(game, nullptr);
+    harness.click(unlock_rotate_fixture::kSwapButton.x, unlock_rotate_fixture::kSwapButton.y);
+    harness.frame();
+    EXPECT_EQ(game->phase, Dial::kWaiting);
+    EXPECT_EQ(game->firstSlot, -1);
+    Press(game, kPlus);
+    EXPECT_EQ(game->firstSlot, 1) << "the turn still selects";
 }
 
 TEST_F(UnlockRotate2Test, TheSkipTurnsAndSwitchesOrWithoutDataSolvesWithOneLogLine) {

@@ -60,7 +60,6 @@ void CLabirintAndCogwheels2::InitGame() {
     obstacles.clear();
     targets.clear();
     mechanisms.clear();
-    mechanismPlaced.clear();
     newMech = TParam{};
     skipGroup = TParam{};
     FindParamGroup(behavior.params, "new_mech", newMech);
@@ -101,7 +100,6 @@ void CLabirintAndCogwheels2::OnReset() {
     selected = nullptr;
     leftButton = rightButton = upButton = downButton = nullptr;
     mechanisms.clear();
-    mechanismPlaced.clear();
 }
 
 void CLabirintAndCogwheels2::OnBeforeReset() {
@@ -121,7 +119,6 @@ void CLabirintAndCogwheels2::ReadMechanisms() {
                                          CoordinateOf(home.y) + windowOffset.y};
         mechanisms.push_back(mechanism);
     }
-    mechanismPlaced.assign(mechanisms.size(), false);
 }
 
 void CLabirintAndCogwheels2::ReadNaviNodes() {
@@ -131,8 +128,9 @@ void CLabirintAndCogwheels2::ReadNaviNodes() {
         const int id = std::atoi(entry.value.c_str());
         TNaviNode& node = naviNodes[id];
         node.id = id;
-        node.x = CoordinateOf(entry.vec_val1.x);
-        node.y = CoordinateOf(entry.vec_val1.y);
+        // The nodes lie where the game's window puts its data (the start entry's offset).
+        node.x = CoordinateOf(entry.vec_val1.x) + windowOffset.x;
+        node.y = CoordinateOf(entry.vec_val1.y) + windowOffset.y;
         std::string links = entry.value2;
         links.erase(std::remove_if(links.begin(), links.end(), [](unsigned char c) { return std::isspace(c) != 0; }),
                     links.end());
@@ -180,7 +178,6 @@ bool CLabirintAndCogwheels2::CheckSolved() {
     if (!IsMechanismVariant()) return AllTargetsReached();
     const float tolerance = NumberOf(newMech.value2);
     bool all = true;
-    mechanismPlaced.resize(mechanisms.size(), false);
     for (size_t i = 0; i < mechanisms.size(); ++i) {
         CWorldObject* mechanism = mechanisms[i];
         const std::optional<std::string> name = GetCurrentUnregisteredStateParams(mechanism, "mg_indicator");
@@ -189,7 +186,7 @@ bool CLabirintAndCogwheels2::CheckSolved() {
         const engVector at = *mechanism->GetPosition(), home = *mechanism->GetBasePosition();
         const float dx = at.x - home.x, dy = at.y - home.y;
         const bool placed = std::sqrt(dx * dx + dy * dy) <= tolerance;
-        mechanismPlaced[i] = placed;
+        SetPlacedFlag(mechanism, placed);
         if (!placed) all = false;
         if (indicator) indicator->SetState(placed ? 1 : 0, false);
     }

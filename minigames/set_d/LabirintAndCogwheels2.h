@@ -77,8 +77,6 @@ public:
     std::vector<CWorldObject*> mechanisms;
     // Play.
     CWorldObject* selected = nullptr;  // what the buttons move
-    // Whether each mechanism counted as placed at the last CheckSolved.
-    std::vector<bool> mechanismPlaced;
     int direction = kLeft;  // of the last button pressed
     engVector targetPoint;  // the node the move heads for
     engVector startPoint;   // where the move began

@@ -20,6 +20,7 @@
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/harness/fixtures/CogwheelsButtonsFixture.h"
+#include "world/SpriteWorldObject.h"
 #include "world/WorldObject.h"
 
 namespace {
@@ -254,6 +255,24 @@ TEST_F(CogwheelsButtonsTest, ButtonsWithoutALinkThatWayMoveNothingAndTwoRightsSo
     EXPECT_GE(FramesUntilClosed(harness), 0);
 }
 
+// The window of the start entry is offset by (40, 30): the nodes move with it, so "right" takes the
+// object to node 2 where the window shows it, (440, 350).
+TEST_F(CogwheelsButtonsTest, TheWindowsOffsetIsAddedToEveryNode) {
+    MiniGameFixture fixture = cog2::Fixture();
+    fixture.window.window_offset = {40, 30};
+    harness.forgetSavedGame();
+    ASSERT_TRUE(harness.make(kButtonsType, fixture));
+    harness.frames(2);
+    auto* game = dynamic_cast<CLabirintAndCogwheels2*>(harness.game());
+    ASSERT_NE(game, nullptr);
+    ASSERT_EQ(game->naviNodes.size(), 3u);
+    EXPECT_EQ(game->naviNodes[2].x, cog2::kNode2X + 40);
+    EXPECT_EQ(game->naviNodes[2].y, cog2::kRowY + 30);
+    Press(kCogRightButton);
+    EXPECT_GE(FramesOfMove(game), 0);
+    EXPECT_EQ(PlaceOf(game, "cog2_main"), (engVector{cog2::kNode2X + 40, cog2::kRowY + 30}));
+}
+
 TEST_F(CogwheelsButtonsTest, TheSkipCarriesItsObjectsAlongTheirPathsAndASecondSkipChangesNothing) {
     CLabirintAndCogwheels2* game = Make();
     ASSERT_NE(game, nullptr);
@@ -365,6 +384,9 @@ TEST_F(CogwheelsButtonsTest, MechanismsAreSelectedMovedAndSolveOnceWithinTheirTo
         if (harness.game() == game) {
             EXPECT_EQ(game->solved, c.solved) << c.tolerance << " after " << c.presses;
             EXPECT_EQ(lamp->GetStateIndex(), c.solved ? 1 : 0) << c.tolerance;
+            // The test sets the mechanism's placed flag for the next draw, or clears it.
+            game->CheckSolved();
+            EXPECT_EQ(dynamic_cast<CSpriteWorldObject*>(mechanism)->alternateLookRequested, c.solved) << c.tolerance;
         } else {
             EXPECT_TRUE(c.solved) << c.tolerance;
         }

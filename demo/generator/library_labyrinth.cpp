@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "RoomGames.h"
@@ -44,6 +45,14 @@ Picture LabyrinthButtonPicture(const std::string& name, int direction) {
             }};
 }
 
+// A state's named entries ("additional_params"): one "options" item per (parameter, value).
+std::string LabyrinthEntries(const std::vector<std::pair<std::string, std::string>>& entries) {
+    std::string xml = "<additional_params size=\"" + std::to_string(entries.size()) + "\">";
+    for (const auto& [parameter, value] : entries)
+        xml += "<options><parameter>" + parameter + "</parameter><value>" + value + "</value></options>";
+    return xml + "</additional_params>";
+}
+
 }  // namespace
 
 ROOM_GAME(library, labyrinth) {
@@ -59,7 +68,7 @@ ROOM_GAME(library, labyrinth) {
     const std::string decorate = "<decorate>1</decorate>\n";
     const std::string corridor = State("spt_lab_corridor", "Wait", "<mask_sprite>spt_lab_corridor</mask_sprite>");
     game.objects.push_back({"lab_corridor", corridor + corridor, 1100, decorate});
-    const std::string mover = State("spt_lab_mover", "Wait", "<ChainObject>lab_link</ChainObject>");
+    const std::string mover = State("spt_lab_mover", "Wait", LabyrinthEntries({{"ChainObject", "lab_link"}}));
     game.objects.push_back({"lab_mover", mover + mover, 1130, decorate});
     game.objects.push_back({"lab_link", State("spt_lab_link", "Wait") + State("spt_lab_link", "Wait"), 1120, decorate});
     std::vector<std::tuple<std::string, int, int>> placed = {
@@ -72,7 +81,7 @@ ROOM_GAME(library, labyrinth) {
     for (int i = 0; i < 4; ++i) {
         const std::string name = std::string("lab_btn_") + directions[i];
         const std::string state =
-            State("spt_lab_" + std::string(directions[i]), "Wait", std::string("<direction>") + directions[i] + "</direction>");
+            State("spt_lab_" + std::string(directions[i]), "Wait", LabyrinthEntries({{"direction", directions[i]}}));
         game.objects.push_back({name, state + state, 1100, decorate});
         placed.emplace_back(name, kLabyrinthButtonsX + kLabyrinthButtonGap * i, kLabyrinthButtonsY);
         objects.push_back(name);

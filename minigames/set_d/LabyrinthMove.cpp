@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "core/SpriteHitTest.h"
 #include "core/Tween.h"
 #include "data/ParamLookup.h"
+#include "data/WorldObjectRecords.h"
 #include "engine/gfx/Sprite.h"
-#include "minigames/shared/MiniGameLists.h"
+#include "flow/TextUtils.h"
 #include "minigames/shared/MiniGameMath.h"
 #include "minigames/shared/MiniGameTweens.h"
 #include "world/WorldObject.h"
@@ -47,13 +51,18 @@ std::vector<engVector> LabyrinthPoints(const std::vector<std::string>& texts) {
     return points;
 }
 
-// The values of the state's own entries, in the order the state keeps them.
-std::vector<std::pair<std::string, std::string>> LabyrinthStateEntries(CWorldObject* object) {
-    std::vector<std::pair<std::string, std::string>> entries;
+// The entries of the "additional_params" list of the object's current state, in list order.
+const std::vector<CParams>& LabyrinthStateEntries(CWorldObject* object) {
+    static const std::vector<CParams> kNone;
     const TStateHidingObjDesc* state = object ? object->GetCurrentState() : nullptr;
-    if (!state) return entries;
-    for (const auto& entry : state->extra_values.elements) entries.push_back(entry);
-    return entries;
+    return state ? state->additional_params : kNone;
+}
+
+// The value of the entry of that name in the object's current state; none without one.
+std::optional<std::string> LabyrinthStateEntry(CWorldObject* object, std::string_view name) {
+    const CParams* entry = FindNamedRecord(LabyrinthStateEntries(object), name);
+    if (!entry) return std::nullopt;
+    return entry->value;
 }
 }  // namespace
 
@@ -109,8 +118,8 @@ bool CLabyrinthMove::IsOnPath(CWorldObject* moving) {
     CWorldObject* mask = maskName.empty() ? nullptr : FindWorldObjectByName(maskName);
     if (!mask) return false;
     if (IsOverObject(moving, mask)) return true;
-    for (const auto& [name, value] : LabyrinthStateEntries(mask)) {
-        CWorldObject* corridor = value.empty() ? nullptr : FindWorldObjectByName(value);
+    for (const CParams& entry : LabyrinthStateEntries(mask)) {
+        CWorldObject* corridor = entry.value.empty() ? nullptr : FindWorldObjectByName(entry.value);
         if (corridor && IsOverObject(moving, corridor)) return true;
     }
     return false;
@@ -118,7 +127,7 @@ bool CLabyrinthMove::IsOnPath(CWorldObject* moving) {
 
 int CLabyrinthMove::ReadDirection(CWorldObject* button) {
     if (!button) return kNoDirection;
-    const std::optional<std::string> word = GetCurrentUnregisteredStateParams(button, "direction");
+    const std::optional<std::string> word = LabyrinthStateEntry(button, "direction");
     button->IterateState(0, false);
     if (!word) return kNoDirection;
     struct Word {
@@ -191,7 +200,7 @@ bool CLabyrinthMove::StartMove(int direction) {
 }
 
 CWorldObject* CLabyrinthMove::NextLinkOf(CWorldObject* link) {
-    const std::optional<std::string> name = GetCurrentUnregisteredStateParams(link, "ChainObject");
+    const std::optional<std::string> name = LabyrinthStateEntry(link, "ChainObject");
     return name && !name->empty() ? FindWorldObjectByName(*name) : nullptr;
 }
 
@@ -233,11 +242,11 @@ void CLabyrinthMove::StopMoveSoundWhenStill() {
 
 void CLabyrinthMove::TurnMechanism(CWorldObject* mechanism) {
     std::weak_ptr<SetMiniGame*> alive = AliveToken();
-    for (const auto& [name, degrees] : LabyrinthStateEntries(mechanism)) {
-        CWorldObject* turned = FindWorldObjectByName(name);
+    for (const CParams& entry : LabyrinthStateEntries(mechanism)) {
+        CWorldObject* turned = FindWorldObjectByName(entry.parameter);
         if (!turned) continue;
         // The turn is cut to whole radians: 90 degrees turn by 1.
-        const float turn = std::trunc(NumberOf(degrees) * kLabyrinthPi / 180.0f);
+        const float turn = std::trunc(NumberOf(entry.value) * kLabyrinthPi / 180.0f);
         mechanismTurning = true;
         StartRotationTween(turned, turned->GetRotation() + turn, kMechanismTurnMs, 1, false, 0, kLabyrinthEaseInOutSin,
                            [alive](Event*) {

@@ -19,6 +19,7 @@
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/harness/fixtures/LabyrinthMoveFixture.h"
+#include "tests/minigames/harness/fixtures/SetFixtureParts.h"
 #include "world/WorldObject.h"
 
 namespace {
@@ -281,9 +282,8 @@ TEST_F(LabyrinthMoveTest, AMechanismNodeWithoutANextLinkResetsTheGame) {
     layout.mechanism = true;
     MiniGameFixture fixture = lab::Fixture(layout);
     std::string& mover = fixture.objects["lab_mover"];
-    for (size_t at = mover.find("<ChainObject>lab_link</ChainObject>"); at != std::string::npos;
-         at = mover.find("<ChainObject>lab_link</ChainObject>"))
-        mover.erase(at, std::string("<ChainObject>lab_link</ChainObject>").size());
+    const std::string link = set_fixtures::StateEntries({{"ChainObject", "lab_link"}});
+    for (size_t at = mover.find(link); at != std::string::npos; at = mover.find(link)) mover.erase(at, link.size());
     CLabyrinthMove* game = Make(fixture);
     ASSERT_NE(game, nullptr);
     Press(kUpButton);

@@ -86,8 +86,10 @@ void QuadRocopter::InitGame() {
     restartAll = std::atoi(field.value4.c_str()) != 0;
     starts.clear();
     indicators.clear();
-    for (const std::string& name : field.actions2) starts.push_back(FindObject(name));
-    for (const std::string& name : field.actions3) indicators.push_back(FindObject(name));
+    // The rows, the flyer and the end object are the game's world objects of those names, listed
+    // among the puzzle objects or not.
+    for (const std::string& name : field.actions2) starts.push_back(FindWorldObjectByName(name));
+    for (const std::string& name : field.actions3) indicators.push_back(FindWorldObjectByName(name));
     for (size_t i = 0; i < indicators.size() && i < starts.size(); ++i)
         if (indicators[i] && indicators[i]->GetStateIndex() == 0) QuadSetState(starts[i], 0);
     BuildSky(field);
@@ -97,14 +99,14 @@ void QuadRocopter::InitGame() {
     PlaceCompanions(cloudGroup);
     TParam flyerGroup, ghostGroup, endGroup, crazyGroup;
     FindParamGroup(groups, "flyer", flyerGroup);
-    flyer = FindObject(flyerGroup.value);
+    flyer = FindWorldObjectByName(flyerGroup.value);
     flyerSpeed = NumberOf(flyerGroup.value2);
     if (flyer) flyer->alphaFactor = 0;
     FindParamGroup(groups, "ghost", ghostGroup);
     BuildGhosts(ghostGroup.value);
     ghostSpeed = NumberOf(ghostGroup.value2);
     FindParamGroup(groups, "end_control", endGroup);
-    endObject = FindObject(endGroup.value);
+    endObject = FindWorldObjectByName(endGroup.value);
     endState = QuadWholeOf(endGroup.value2);
     FindParamGroup(groups, "crazy_control", crazyGroup);
     crazyDivisor = QuadWholeOf(crazyGroup.value);

@@ -20,6 +20,7 @@
 #include "minigames/shared/SharedBodies.h"
 #include "world/SpriteWorldObject.h"
 #include "world/WorldObject.h"
+#include "world/WorldObjectRegistry.h"
 
 namespace {
 
@@ -63,7 +64,15 @@ void CRotatePath::StopRotateSound(bool release) {
 
 int CRotatePath::DoneState() const { return std::atoi(buttonsParam.value3.c_str()); }
 
-CWorldObject* CRotatePath::Rotator(long index) { return FindObject(TextAt(rotatorsParam.actions, index)); }
+CWorldObject* CRotatePath::Rotator(long index) {
+    return GetWorldObjectRegistry().FindObjectByDescriptionName(TextAt(rotatorsParam.actions, index), this);
+}
+
+CWorldObject* CRotatePath::PuzzleRotator(long index) const { return FindObject(TextAt(rotatorsParam.actions, index)); }
+
+CWorldObject* CRotatePath::Button(const std::string& name) {
+    return GetWorldObjectRegistry().FindObjectInGame(name, this);
+}
 
 void CRotatePath::ResolveObjects() {
     PuzzleBase::ResolveObjects();
@@ -78,7 +87,7 @@ void CRotatePath::ResolveObjects() {
     rotateSoundName = rotatorsParam.value4;
     const size_t count = std::min(rotatorsParam.actions.size(), rotatorsParam.actions2.size());
     for (size_t i = 0; i < count; ++i)
-        if (CWorldObject* rotator = FindObject(rotatorsParam.actions[i]))
+        if (CWorldObject* rotator = PuzzleRotator(static_cast<long>(i)))
             rotator->SetState(std::atoi(rotatorsParam.actions2[i].c_str()), true);
     g_SuspendObjectHitTest = false;
     phase = AreAllButtonsDone() ? kSolved : kWaiting;
@@ -92,7 +101,7 @@ void CRotatePath::InitGameAgain() {
 bool CRotatePath::AreAllButtonsDone() {
     const int done = DoneState();
     for (const std::string& name : buttonsParam.actions) {
-        CWorldObject* button = FindObject(name);
+        CWorldObject* button = Button(name);
         // A name without an object is passed over.
         if (button && button->GetStateIndex() != done) return false;
     }
@@ -207,7 +216,7 @@ bool CRotatePath::AlignNextRotator() {
     std::vector<int> required;
     if (!pending || !RequiredOf(pending, required)) return false;
     for (size_t j = 0; j < required.size() && j < rotatorsParam.actions.size(); ++j) {
-        CWorldObject* rotator = Rotator(static_cast<long>(j));
+        CWorldObject* rotator = PuzzleRotator(static_cast<long>(j));
         if (!rotator || rotator->GetStateIndex() == required[j]) continue;
         rotator->IterateState(required[j], false);
         return true;
@@ -234,7 +243,7 @@ void CRotatePath::StartButton(CWorldObject* button, bool alsoRotator) {
 
 bool CRotatePath::AutoStartButtons() {
     for (const std::string& name : buttonsParam.actions) {
-        CWorldObject* button = FindObject(name);
+        CWorldObject* button = Button(name);
         if (!button || !IsButtonReady(button)) continue;
         StartButton(button, false);
         return true;

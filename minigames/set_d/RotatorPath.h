@@ -58,7 +58,13 @@ private:
     int DoneState() const;
     // The button's arrangement; false for a button not listed or without one.
     bool RequiredOf(CWorldObject* button, std::vector<int>& required) const;
+    // The rotator of that index among the game's world objects (the clicks, the readiness, the
+    // travel and the debug lines), and among its puzzle objects (the start states and the skip).
     CWorldObject* Rotator(long index);
+    CWorldObject* PuzzleRotator(long index) const;
+    // The button of that name among the game's world objects (the completion and the automatic
+    // starts).
+    CWorldObject* Button(const std::string& name);
     // Starts the button's travel, the rotate sound and phase 5; a button that is a rotator too is
     // turned by the click first.
     void StartButton(CWorldObject* button, bool alsoRotator);

@@ -39,7 +39,7 @@ protected:
         return Game();
     }
     QuadRocopter* Game() { return dynamic_cast<QuadRocopter*>(harness.game()); }
-    int StateOf(const char* name) { return Game()->FindObject(name)->GetStateIndex(); }
+    int StateOf(const char* name) { return Game()->FindWorldObjectByName(name)->GetStateIndex(); }
     void Launch(int row) {
         const engVector at = qr::StartMiddle(row);
         harness.click(at.x, at.y);
@@ -63,7 +63,7 @@ TEST_F(QuadRocopterTest, AFreshPressLaunchesTheRowAndTheFlightEndsAtItsLastCells
     harness.frame();
     ASSERT_EQ(game->flyerState, QuadRocopter::kFlying) << "the press itself launches";
     game->flyerState = QuadRocopter::kWaiting;
-    game->FindObject("qr_start0")->SetState(0, false);
+    game->FindWorldObjectByName("qr_start0")->SetState(0, false);
     harness.frames(3);
     EXPECT_EQ(game->flyerState, QuadRocopter::kWaiting) << "holding does not launch again";
     harness.input().Hold(1, false);
@@ -97,7 +97,7 @@ TEST_F(QuadRocopterTest, AFreshPressLaunchesTheRowAndTheFlightEndsAtItsLastCells
 TEST_F(QuadRocopterTest, AFlownStartCannotLaunchUntilAReset) {
     QuadRocopter* game = Make();
     ASSERT_NE(game, nullptr);
-    game->FindObject("qr_start1")->SetState(2, false);
+    game->FindWorldObjectByName("qr_start1")->SetState(2, false);
     Launch(1);
     EXPECT_EQ(game->flyerState, QuadRocopter::kWaiting);
     game->Reset();
@@ -139,7 +139,7 @@ TEST_F(QuadRocopterTest, AGhostPutsOnlyItsRowBackOrWithRestartAllTheWholeGame) {
         QuadRocopter* game = Make(layout);
         ASSERT_NE(game, nullptr);
         ASSERT_EQ(game->ghosts.size(), 1u);
-        game->FindObject("qr_ind0")->SetState(1, false);  // row 0 flown before
+        game->FindWorldObjectByName("qr_ind0")->SetState(1, false);  // row 0 flown before
         Launch(1);
         ASSERT_EQ(game->flyerState, QuadRocopter::kFlying);
         const int crashes = CountSound(harness, "qr_crash");

@@ -97,6 +97,37 @@ TEST_F(RotatorPathTest, TheButtonTravelsItsThreeMovesAfterTheirPausesAndSolves) 
     EXPECT_GE(FramesUntilClosed(harness), 0);
 }
 
+// The button and the rotators are the game's world objects: the data lists only the rotators among
+// the puzzle objects (for their start states and the skip). The button is not passed over as done at
+// the set-up, and the readiness, the travel and the clicks find their objects in the world.
+TEST_F(RotatorPathTest, ButtonsAndRotatorsAreFoundAmongTheGamesWorldObjects) {
+    MiniGameFixture fixture = rp::Fixture();
+    std::string& behavior = fixture.files[fixture.game.path_behavior];
+    const std::string listed = "<name>rp_b</name>";
+    const size_t at = behavior.find(listed);
+    ASSERT_NE(at, std::string::npos);
+    behavior.erase(at, listed.size());
+    const std::string count = "<puzzle_objects size=\"4\">";
+    const size_t counted = behavior.find(count);
+    ASSERT_NE(counted, std::string::npos);
+    behavior.replace(counted, count.size(), "<puzzle_objects size=\"3\">");
+    harness.forgetSavedGame();
+    ASSERT_TRUE(harness.make(kRotatorPathType, fixture));
+    harness.frames(2);
+    auto* game = dynamic_cast<CRotatePath*>(harness.game());
+    ASSERT_NE(game, nullptr);
+    ASSERT_EQ(game->FindObject("rp_b"), nullptr) << "no puzzle object";
+    EXPECT_EQ(game->phase, CRotatePath::kWaiting) << "the button is not done";
+    EXPECT_FALSE(game->solved);
+    Click(rp::kRotator1);
+    Click(rp::kRotator2);
+    PressFrame(harness, rp::kButton.x, rp::kButton.y);
+    ASSERT_EQ(game->phase, CRotatePath::kTravelling);
+    for (int i = 0; i < 120 && game->phase == CRotatePath::kTravelling; ++i) harness.frame();
+    EXPECT_EQ(game->phase, CRotatePath::kSolved);
+    EXPECT_EQ(game->FindWorldObjectByName("rp_b")->GetPosition()->x, 400.0f) << "the travel's end";
+}
+
 TEST_F(RotatorPathTest, NoObjectAnswersThePointerAndTheCursorIsHiddenWhileAButtonTravels) {
     rp::Layout layout;
     layout.rotatorStarts = {"1", "2"};

@@ -1,8 +1,9 @@
 // Library token 7: the slot rotation (type 288). Three slots stand in a row in the window, each
-// showing a piece of 72 px: green, blue and red from the left; a brown lever waits below them. The
-// lever lists the slots 1, 2 and 3: one click moves every value one slot along (the last to the
-// first), the pieces cross-fade in half a second to red, green and blue, which is the target, the
-// game is solved and the lamp lights. The pieces' own objects stand outside the window.
+// showing a piece of 72 px: blue, red and green from the left; a brown lever waits below them. The
+// lever lists the slots 1, 2 and 3: a click moves every value one slot along (the last to the
+// first). The first click cross-fades the pieces in half a second to green, blue and red; the second
+// brings red, green and blue, which is the target: the game is solved and the lamp lights. The
+// pieces' own objects stand outside the window.
 #include <string>
 #include <vector>
 
@@ -54,7 +55,7 @@ ROOM_GAME(library, slot_rotation) {
     places.actions2 = {"420|" + std::to_string(kSlotY), "512|" + std::to_string(kSlotY), "604|" + std::to_string(kSlotY)};
     sprites.name = "sprites";
     sprites.actions = pieces;
-    sprites.actions2 = {"2", "3", "1"};
+    sprites.actions2 = {"3", "1", "2"};
     game.behavior = LampBehavior("lamp_slot_rotation", {"sr_red", "sr_green", "sr_blue", "sr_lever"}, {lever},
                                  {slots, places, sprites});
     return game;

@@ -54,25 +54,34 @@ void CTwistRubik::DestroyEmitters() {
     backEmitter = -1;
 }
 
-void CTwistRubik::PlaceEmitter(size_t slot, const std::vector<std::string>& names, int value) {
+int CTwistRubik::MakeEmitter(size_t slot, const std::vector<std::string>& names, int value) {
     IParticleService* service = GetMediaServices().particles;
-    if (slot >= emitters.size()) return;
-    int& emitter = emitters[slot];
-    if (service && emitter >= 0) service->DestroyEmitter(emitter);
-    emitter = -1;
     const std::string& name = TextAt(names, static_cast<long>(value) - 1);
-    if (!service || name.empty()) return;
-    emitter = service->CreateEmitter(name);
-    if (emitter < 0) return;
+    if (!service || name.empty()) return -1;
+    const int emitter = service->CreateEmitter(name);
+    if (emitter < 0) return -1;
     service->StartEmitter(emitter);
     const engVector at = TwistRubikPlace(particlesParam.actions2, slot);
     service->SetEmitterPosition(emitter, at.x, at.y, true);
     service->SetEmitterDirectionMode(emitter, static_cast<float>(TwistRubikInt(particlesParam.actions, static_cast<long>(slot))),
                                      false);
+    return emitter;
+}
+
+void CTwistRubik::PlaceEmitter(size_t slot, const std::vector<std::string>& names, int value) {
+    if (slot >= emitters.size()) return;
+    int& emitter = emitters[slot];
+    IParticleService* service = GetMediaServices().particles;
+    if (service && emitter >= 0) service->DestroyEmitter(emitter);
+    emitter = MakeEmitter(slot, names, value);
+}
+
+CWorldObject* CTwistRubik::Piece(int value) const {
+    return FindObject(TextAt(spritesGroup.actions, static_cast<long>(value) - 1));
 }
 
 Sprite* CTwistRubik::PieceImage(size_t slot, int value) {
-    CWorldObject* piece = FindObject(TextAt(spritesGroup.actions, static_cast<long>(value) - 1));
+    CWorldObject* piece = Piece(value);
     const TStateRuntime* rt = piece ? piece->GetCurrentStateRuntime() : nullptr;
     if (!rt) return nullptr;
     const std::string& maskValue = TextAt(spritesGroup.actions3, static_cast<long>(slot));
@@ -102,13 +111,16 @@ void CTwistRubik::InitGame() {
     const long slots = std::atoi(particles.value.c_str());
     if (!SpriteMode()) {
         if (!stateLoaded) TwistRubikStartValues(particles.actions2, slots, values);
-        if (static_cast<long>(values.size()) == slots) {
-            emitters.assign(values.size(), -1);
-            for (size_t i = 0; i < values.size(); ++i) PlaceEmitter(i, particles.actions, values[i]);
-        }
+        // A slot whose particle cannot be made keeps no handle: the later ones move down a place.
+        if (static_cast<long>(values.size()) == slots)
+            for (size_t i = 0; i < values.size(); ++i)
+                if (const int emitter = MakeEmitter(i, particles.actions, values[i]); emitter >= 0)
+                    emitters.push_back(emitter);
     } else {
         if (!stateLoaded) TwistRubikStartValues(spritesGroup.actions2, slots, values);
+        // A slot whose piece is missing gets no record.
         for (size_t i = 0; i < values.size(); ++i) {
+            if (!Piece(values[i])) continue;
             SpriteSlot record;
             record.current = PieceImage(i, values[i]);
             record.at = TwistRubikPlace(particlesParam.actions2, i);
@@ -225,11 +237,7 @@ void CTwistRubik::StepFade(float dt) {
             record.alpha = 255.0f;
         }
     }
-    if (fading) return;
-    phase = kWaiting;
-    // The win test waits for the fade, as the particles' waits for their last phase: a solve ends
-    // the game, and the solving move's fade would never be seen.
-    EndMove();
+    if (!fading) phase = kWaiting;
 }
 
 void CTwistRubik::StepSkip(float dt) {
@@ -262,13 +270,14 @@ void CTwistRubik::UpdateGame(float dt) {
         case kParticlesFirst:
         case kParticlesSecond: StepParticles(dt); break;
         case kSpritesChange:
-            for (int slot : changed)
-                if (slot >= 0 && static_cast<size_t>(slot) < spriteSlots.size() &&
-                    !TextAt(spritesGroup.actions, values[static_cast<size_t>(slot)] - 1).empty())
-                    spriteSlots[static_cast<size_t>(slot)].incoming = PieceImage(static_cast<size_t>(slot), values[static_cast<size_t>(slot)]);
+            for (int slot : changed) {
+                if (slot < 0 || static_cast<size_t>(slot) >= spriteSlots.size() || static_cast<size_t>(slot) >= values.size())
+                    continue;
+                const int value = values[static_cast<size_t>(slot)];
+                if (Piece(value)) spriteSlots[static_cast<size_t>(slot)].incoming = PieceImage(static_cast<size_t>(slot), value);
+            }
             phase = kSpritesFade;
-            if (clicked) clicked->SetState(1, false);
-            clicked = nullptr;
+            EndMove();
             break;
         case kSpritesFade: StepFade(dt); break;
         case kSkipping: StepSkip(dt); break;

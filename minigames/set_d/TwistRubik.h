@@ -63,8 +63,13 @@ public:
 
 private:
     void DestroyEmitters();
-    // Replaces slot i's emitter by one of the name for `value` in `names` (nothing for no name).
+    // An emitter of the name for `value` in `names`, started at slot i's place in its direction; -1
+    // when there is no name or it cannot be made.
+    int MakeEmitter(size_t slot, const std::vector<std::string>& names, int value);
+    // Replaces the emitter at index i by one of the name for `value` in `names` (-1 for none).
     void PlaceEmitter(size_t slot, const std::vector<std::string>& names, int value);
+    // The piece object of `value` (a puzzle object), or none.
+    CWorldObject* Piece(int value) const;
     // The piece image of `value` at `slot`: its "mask_sprite" when the slot's mask value is it.
     Sprite* PieceImage(size_t slot, int value);
     void StepHover(CWorldObject* hover);

@@ -1,5 +1,6 @@
 // The slot rotation (288) on the harness: the rotation and the pair swaps of the listed slots, the
-// start and target lists, the cross-fade of the pieces as drawn, the particle phases, the hover
+// start and target lists, the win tested in the change frame, the cross-fade of the pieces as
+// drawn, no record or handle for a missing piece or particle, the particle phases, the hover
 // highlights, the indicators, the skip's end places and speeds, and the slot values kept across a
 // restore.
 #include <gtest/gtest.h>
@@ -90,7 +91,8 @@ TEST_F(TwistRubikTest, TheLeverRotatesTheSlotsOneClickSolvesAndAShorterRotationD
         EXPECT_EQ(game->values, c.values);
         harness.frames(40);
         ASSERT_EQ(Game(), game);
-        EXPECT_EQ(game->phase, CTwistRubik::kWaiting);
+        // A solving move ends the game: its fade is not stepped on.
+        if (!c.solved) EXPECT_EQ(game->phase, CTwistRubik::kWaiting);
         EXPECT_EQ(game->solved, c.solved);
         EXPECT_EQ(StateOf("tr_ind"), c.values[0] == 1 ? 1 : 0) << "the indicator wants 1 in slot 0";
         if (c.solved) EXPECT_GE(FramesUntilClosed(harness), 0);
@@ -137,8 +139,21 @@ TEST_F(TwistRubikTest, StartListsOfTheWrongLengthAndEmptyTargetsLeaveTheGameUnso
     }
 }
 
-TEST_F(TwistRubikTest, TheCrossFadeDrawsTheOutgoingPieceFadingAt500PerSecondUnderTheIncoming) {
+// The change frame ends with the win test: the solving click solves while its cross-fade runs.
+TEST_F(TwistRubikTest, TheSolvingClickSolvesInItsChangeFrame) {
     CTwistRubik* game = Make();
+    ASSERT_NE(game, nullptr);
+    Lever();
+    ASSERT_EQ(game->phase, CTwistRubik::kSpritesFade);
+    EXPECT_NE(game->spriteSlots[1].incoming, nullptr) << "the fade has begun";
+    EXPECT_TRUE(game->solved);
+}
+
+// Slots 0 and 1 change places (values 3, 2, 1: not the targets), so the fade plays out.
+TEST_F(TwistRubikTest, TheCrossFadeDrawsTheOutgoingPieceFadingAt500PerSecondUnderTheIncoming) {
+    tr::Layout layout;
+    layout.lever = {"1", "2"};
+    CTwistRubik* game = Make(layout);
     ASSERT_NE(game, nullptr);
     // At the start slot 0 shows piece 2, slot 1 piece 3, slot 2 piece 1 (not masked: the mask value is slot 0's).
     harness.frame();
@@ -146,12 +161,11 @@ TEST_F(TwistRubikTest, TheCrossFadeDrawsTheOutgoingPieceFadingAt500PerSecondUnde
     EXPECT_EQ(TwistRubikAlphas(harness, PieceSprite("tr_p2", false), tr::kSlot1.x), std::vector<int>{});
     Lever();  // the change frame: the incoming pieces are chosen
     ASSERT_EQ(game->phase, CTwistRubik::kSpritesFade);
-    EXPECT_EQ(game->spriteSlots[0].incoming, PieceSprite("tr_p1", true)) << "slot 0 shows value 1 masked";
+    EXPECT_EQ(game->spriteSlots[0].incoming, PieceSprite("tr_p3", false)) << "slot 0 shows value 3 unmasked";
     EXPECT_EQ(game->spriteSlots[1].incoming, PieceSprite("tr_p2", false));
     harness.frames(15);  // 15 frames at 500 per second: 125 down
     const float alpha = game->spriteSlots[1].alpha;
     EXPECT_NEAR(alpha, 255.0f - 500.0f * 15.0f / 60.0f, 1.0f);
-    EXPECT_FALSE(game->solved) << "the win waits for the fade";
     // Slot 1: the outgoing piece 3 at the record's alpha, the incoming piece 2 at the rest.
     EXPECT_EQ(TwistRubikAlphas(harness, PieceSprite("tr_p3", false), tr::kSlot1.x), std::vector<int>{static_cast<int>(alpha)});
     EXPECT_EQ(TwistRubikAlphas(harness, PieceSprite("tr_p2", false), tr::kSlot1.x),
@@ -161,7 +175,48 @@ TEST_F(TwistRubikTest, TheCrossFadeDrawsTheOutgoingPieceFadingAt500PerSecondUnde
     EXPECT_EQ(game->spriteSlots[1].current, PieceSprite("tr_p2", false));
     EXPECT_EQ(game->spriteSlots[1].incoming, nullptr);
     EXPECT_EQ(game->spriteSlots[1].alpha, 255.0f);
-    EXPECT_TRUE(game->solved);
+    EXPECT_FALSE(game->solved);
+}
+
+// A slot whose piece is missing gets no record, a slot whose particle cannot be made keeps no
+// handle: the later ones move down a place, and the game plays on.
+TEST_F(TwistRubikTest, MissingPiecesAndParticlesLeaveNoRecordsAndTheGamePlaysOn) {
+    tr::Layout spriteLayout;
+    spriteLayout.lever = {"1", "2"};  // a move that does not solve
+    MiniGameFixture sprites = tr::Fixture(spriteLayout);
+    std::string& behavior = sprites.files[sprites.game.path_behavior];
+    const size_t named = behavior.find("<action>tr_p3</action>");
+    ASSERT_NE(named, std::string::npos);
+    behavior.replace(named, std::string("<action>tr_p3</action>").size(), "<action>tr_p9</action>");
+    harness.forgetSavedGame();
+    ASSERT_TRUE(harness.make(kTwistRubikType, sprites));
+    harness.frames(45);
+    CTwistRubik* game = Game();
+    ASSERT_NE(game, nullptr);
+    ASSERT_EQ(game->values, (std::vector<int>{2, 3, 1}));
+    ASSERT_EQ(game->spriteSlots.size(), 2u) << "slot 1's value 3 has no piece";
+    EXPECT_EQ(game->spriteSlots[1].at, tr::kSlot2) << "slot 2's record is the second";
+    Lever();
+    harness.frames(40);
+    ASSERT_EQ(Game(), game);
+    EXPECT_EQ(game->phase, CTwistRubik::kWaiting);
+
+    tr::Layout layout;
+    layout.particleMode = true;
+    layout.lever = {"1", "2"};
+    MiniGameFixture particles = tr::Fixture(layout);
+    particles.emitters.erase("tr_fx3");
+    harness.forgetSavedGame();
+    ASSERT_TRUE(harness.make(kTwistRubikType, particles));
+    harness.frames(45);
+    game = Game();
+    ASSERT_NE(game, nullptr);
+    ASSERT_EQ(game->emitters.size(), 2u) << "slot 1's value 3 has no particle";
+    for (int emitter : game->emitters) EXPECT_GE(emitter, 0);
+    Lever();
+    harness.frames(20);
+    ASSERT_EQ(Game(), game);
+    EXPECT_EQ(game->phase, CTwistRubik::kWaiting);
 }
 
 TEST_F(TwistRubikTest, ParticleModeShowsTheTwoTransitionPhasesThenTheNewValues) {

@@ -34,7 +34,6 @@ bool CMoveInPath_7::InitFromDescription(const std::string& fileName) {
     m_pHovered = m_pPiece = nullptr;
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);
     StartLevel();
-    StampGate();
     return read;
 }
 
@@ -188,7 +187,6 @@ void CMoveInPath_7::StepMove(float dt) {
     if (!GlideTowards(m_pPiece->position, m_pPiece->m_vTargetPosition, m_pPiece->speed, dt, "the piece")) return;
     if (m_nEnteredCell == kExit) {
         if (++m_nLevel > kLastLevel) {
-            m_nLevel = kLastLevel;
             m_nPhase = kWon;
             return;
         }
@@ -220,7 +218,7 @@ void CMoveInPath_7::StepCount(float dt) {
 }
 
 void CMoveInPath_7::Update(float dt) {
-    if (ModalDialogStops() || !InputGateOpen()) return;
+    if (ModalDialogStops()) return;
     const TemplatePointer pointer = ReadTemplatePointer();
     TSpriteStates* hit = FindVisibleSpriteAt(pointer.at);
     StepHover(hit);

@@ -1,6 +1,7 @@
 // The grid walk (303) on the harness: a press moves the piece one cell unless a bound or a wall stops
 // it; energy cells give their amount once and cost one after, a cost cell at energy 1 restarts the
-// level, a teleport costs one after the jump; three exits win; the saved level and its restore; the
+// level, a teleport costs one after the jump; three exits win (the level left at 4); no input gate;
+// the saved level and its restore; the
 // hover looks; the data faults (no speed, short rows, a start outside the grid); the drawing.
 #include <gtest/gtest.h>
 
@@ -108,10 +109,29 @@ TEST_F(GridWalkTest, BoundsAndWallsRefuseAPressAndThreeExitsWin) {
     EXPECT_EQ(Saved(), GridWalkLevelText(2));
     Press(gw::kRight);
     EXPECT_FALSE(game->completeFlag);
-    Press(gw::kRight, 8);
-    EXPECT_TRUE(Closed() || game->completeFlag);
+    // The third exit: the level goes on to 4 and stays there.
+    const engVector third = gw::OnScreen(gw::kRight);
+    harness->click(third.x, third.y);
+    for (int i = 0; i < 40 && !Closed() && game->m_nPhase != CMoveInPath_7::kWon; ++i) harness->frame();
+    ASSERT_FALSE(Closed());
+    EXPECT_EQ(game->m_nPhase, CMoveInPath_7::kWon);
+    EXPECT_EQ(game->m_nLevel, 4);
+    EXPECT_EQ(Saved(), GridWalkLevelText(4));
     harness->frames(30);
     EXPECT_TRUE(Closed()) << "the third exit ends the game and the window closes";
+}
+
+// The game has no input gate: a press in its first frame moves the piece.
+TEST_F(GridWalkTest, APressInTheFirstFrameMovesThePiece) {
+    harness = std::make_unique<MiniGameHarness>();
+    ASSERT_TRUE(harness->make(kGridWalkType, gw::Fixture(gw::Description())));
+    game = dynamic_cast<CMoveInPath_7*>(harness->game());
+    ASSERT_NE(game, nullptr);
+    harness->frame();
+    const engVector at = gw::OnScreen(gw::kRight);
+    harness->click(at.x, at.y);
+    EXPECT_EQ(game->m_nPhase, CMoveInPath_7::kMoving);
+    EXPECT_EQ(game->m_nColumn, 1);
 }
 
 struct GridWalkEnergyCase {

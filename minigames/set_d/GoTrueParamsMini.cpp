@@ -7,7 +7,6 @@
 
 #include "core/Motion.h"
 #include "minigames/shared/MiniGameTweens.h"
-#include "minigames/shared/SharedBodies.h"
 #include "world/WorldObject.h"
 
 void SplitToFloats(const std::string& text, const std::string& delimiters, std::vector<float>& out) {
@@ -192,6 +191,3 @@ bool CGoTrueParamsMini::Skip() {
     return false;
 }
 
-std::optional<std::string> CGoTrueParamsMini::SaveState() { return SaveEmptyIntState(); }
-
-bool CGoTrueParamsMini::LoadState(const std::string& text) { return LoadEmptyIntState(text); }

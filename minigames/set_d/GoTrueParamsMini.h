@@ -7,7 +7,6 @@
 #pragma once
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,8 +33,6 @@ public:
     void InitGame() override;
     void UpdateGame(float dt) override;
     bool Skip() override;
-    std::optional<std::string> SaveState() override;
-    bool LoadState(const std::string& text) override;
 
     void Clear();
     void SetupLevel(long level);

@@ -13,7 +13,6 @@
 #include "data/ParamLookup.h"
 #include "engine/gfx/Sprite.h"
 #include "minigames/shared/MiniGameTweens.h"
-#include "minigames/shared/SharedBodies.h"
 #include "world/SharedSprites.h"
 #include "world/SpriteWorldObject.h"
 #include "world/StateRuntime.h"
@@ -322,6 +321,3 @@ bool CPuzzleDragonScale::Skip() {
     return true;
 }
 
-std::optional<std::string> CPuzzleDragonScale::SaveState() { return SaveEmptyIntState(); }
-
-bool CPuzzleDragonScale::LoadState(const std::string& text) { return LoadEmptyIntState(text); }

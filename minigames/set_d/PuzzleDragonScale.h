@@ -6,7 +6,6 @@
 // ends the game through the final object. No state text of its own.
 #pragma once
 #include <map>
-#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -40,8 +39,6 @@ public:
     void UpdateGame(float dt) override;
     void RenderInterface() override;
     bool Skip() override;
-    std::optional<std::string> SaveState() override;
-    bool LoadState(const std::string& text) override;
 
     bool IsSolved();
     // Selects into `out` every tile whose rectangle meets the dragged one; false when a blocker's does.

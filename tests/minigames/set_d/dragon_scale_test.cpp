@@ -210,7 +210,7 @@ TEST_F(DragonScaleTest, TheHomeTestTakesTenPixelsAndAlmostAFullTurnAsHome) {
 TEST_F(DragonScaleTest, TheSkipEndsTheGameOnceAndTheStateTextIsEmpty) {
     game = Make();
     ASSERT_NE(game, nullptr);
-    EXPECT_EQ(game->SaveState(), "<?xml version=\"1.0\"?>\n<Serialize>\n\t<int_array size=\"0\" />\n</Serialize>\n");
+    EXPECT_EQ(game->SaveState(), "<?xml version=\"1.0\"?>\n<Serialize>\n\t<eng_vec_array size=\"0\" />\n</Serialize>\n");
     EXPECT_GE(harness.skip(), 0);
     EXPECT_GE(FramesUntilClosed(harness), 0);
 }

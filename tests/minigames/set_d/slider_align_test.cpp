@@ -149,7 +149,7 @@ TEST_F(SliderAlignTest, TheSkipPlaysEveryLevelInTurnEvenOneWithoutPieces) {
     layout.levels.insert(layout.levels.begin() + 1, sa::Level{"", {}, {}, {}, {}, {0, 0}, {0, 0}});
     game = Make(layout);
     ASSERT_NE(game, nullptr);
-    EXPECT_EQ(game->SaveState(), "<?xml version=\"1.0\"?>\n<Serialize>\n\t<int_array size=\"0\" />\n</Serialize>\n");
+    EXPECT_EQ(game->SaveState(), "<?xml version=\"1.0\"?>\n<Serialize>\n\t<eng_vec_array size=\"0\" />\n</Serialize>\n");
     EXPECT_FALSE(game->Skip());
     EXPECT_EQ(game->phase, CGoTrueParamsMini::kSkipping);
     harness.frames(10);  // 100 ms

@@ -131,6 +131,13 @@ void CWhoFirst::StepComputerTurn() {
     CWorldObject* piece = nullptr;
     Cell* to = nullptr;
     if (!ChooseMove(ownPieces ? computerPieces : playerPieces, !ownPieces, piece, to)) {
+        // A skip's self-play that finds no move cannot fill the player's goals: it ends the game
+        // rather than hand an open window back to the player.
+        if (selfPlay) {
+            NoteMissingData("self-play found no move before the player's goals were filled");
+            Finish();
+            return;
+        }
         phase = kPlayerTurn;
         return;
     }

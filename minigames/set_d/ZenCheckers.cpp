@@ -54,10 +54,19 @@ void CZenCheckers::ResolveObjects() {
             rows = static_cast<float>(geometry[5]);
         }
         if (cellStates.empty()) SplitToInts(cellStates, mapCell.value2, "|");
+        PuzzleBase::ResolveObjects();
     }
-    // The final object and the conditions are resolved with or without a template, so that a game
-    // whose template is missing can still be skipped.
-    PuzzleBase::ResolveObjects();
+}
+
+bool CZenCheckers::Skip() {
+    // Without the template the set-up resolved neither the conditions nor the final object, and the
+    // base's skip could not end the game: the skip resolves them and ends the game solved.
+    if (!templateCell) {
+        PuzzleBase::ResolveObjects();
+        SolveForMissingData("the template cell of \"MapCell\" is missing");
+        return true;
+    }
+    return PuzzleBase::Skip();
 }
 
 void CZenCheckers::MakeCells(const std::vector<CWorldObject*>& collected, std::map<int, CWorldObject*>& out) {

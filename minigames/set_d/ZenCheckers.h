@@ -27,7 +27,11 @@ public:
     // A board of more cells than this is not built (one log line).
     static constexpr long kMostCells = 4096;
 
+    // The groups and the template; the base's objects only when the template is found.
     void ResolveObjects() override;
+    // The base's skip; without a template it resolves the base's objects and solves the game (the
+    // base's skip could not end it).
+    bool Skip() override;
     void InitGame() override;
     void UpdateGame(float dt) override;
     // The reset's hook before the game is read again: the next set-up makes the cells anew.

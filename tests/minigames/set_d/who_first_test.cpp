@@ -1,7 +1,8 @@
 // The diagonal goal race (546) on the harness: the board laid out from the cells, the playable
 // colour and the blocked cells; the player's selection and diagonal move with its hop; the
 // computer's reply by the shortest way, its pieces on their goals left standing, ties kept to the
-// first found; the loss that lays the board out again; self-play after a skip and its cap; a board
+// first found; the loss that lays the board out again; self-play after a skip, its cap and its end
+// when it finds no move; a board
 // of no columns; the way search on a 9 x 9 board.
 #include <gtest/gtest.h>
 
@@ -203,6 +204,24 @@ TEST_F(WhoFirstTest, SkipPlaysThePlayersSideToItsGoalsOrEndsAtTheCap) {
     EXPECT_GE(FramesUntilClosed(harness, 3000), 0);
     int noted = 0;
     for (const std::string& line : harness.log()) noted += line.find("200 moves") != std::string::npos;
+    EXPECT_EQ(noted, 1);
+}
+
+// The player's piece in its corner with its one diagonal neighbour blocked: the skip's self-play
+// finds no move for the player's side and could never fill the goal, so the game ends with one log
+// line instead of giving the open window back to the player.
+TEST_F(WhoFirstTest, ASkipWhoseSelfPlayFindsNoMoveEndsTheGame) {
+    wf::Layout layout;
+    layout.blocked = "10";
+    layout.playerGoals = {"5"};
+    CWhoFirst* game = Make(layout);
+    ASSERT_NE(game, nullptr);
+    const size_t before = harness.log().size();
+    harness.skip();
+    EXPECT_GE(FramesUntilClosed(harness, 120), 0);
+    const std::vector<std::string> log = harness.log();
+    int noted = 0;
+    for (size_t i = before; i < log.size(); ++i) noted += log[i].find("found no move") != std::string::npos;
     EXPECT_EQ(noted, 1);
 }
 

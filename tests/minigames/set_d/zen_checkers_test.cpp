@@ -238,6 +238,32 @@ TEST_F(ZenCheckersTest, ARestoreCollectsTheSavedCellsAndLaysOutTheStartAgain) {
     EXPECT_TRUE(Game() == nullptr || Game()->solved);
 }
 
+// "MapCell" naming no object of the game: no board is built and the base's objects are not resolved
+// (no final object, no conditions), so the base's skip could not end the game; the skip ends it
+// solved, with one log line.
+TEST_F(ZenCheckersTest, WithoutItsTemplateNoBoardIsBuiltAndTheSkipEndsTheGame) {
+    MiniGameFixture fixture = zen::Fixture();
+    std::string& behavior = fixture.files[fixture.game.path_behavior];
+    const std::string named = "<value>zen_cell</value>";
+    const size_t at = behavior.find(named);
+    ASSERT_NE(at, std::string::npos);
+    behavior.replace(at, named.size(), "<value>zen_cel</value>");
+    harness.forgetSavedGame();
+    ASSERT_TRUE(harness.make(kZenType, fixture));
+    harness.frames(2);
+    CZenCheckers* game = Game();
+    ASSERT_NE(game, nullptr);
+    EXPECT_TRUE(game->cells.empty());
+    EXPECT_EQ(game->finalObject, nullptr) << "the base's objects wait for the template";
+    const size_t before = harness.log().size();
+    harness.skip();
+    EXPECT_GE(FramesUntilClosed(harness), 0);
+    const std::vector<std::string> log = harness.log();
+    int lines = 0;
+    for (size_t i = before; i < log.size(); ++i) lines += log[i].find("MapCell") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+}
+
 TEST_F(ZenCheckersTest, WithoutSixGeometryNumbersOrAnyColumnNoBoardIsBuilt) {
     struct Case {
         const char* what;

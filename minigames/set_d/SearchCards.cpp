@@ -31,6 +31,11 @@ bool CSearchCards::IsBusy(CWorldObject* card) {
     return runtime && runtime->movie && !runtime->movie->IsFinished();
 }
 
+bool CSearchCards::HasMovie(CWorldObject* object) {
+    const TStateRuntime* runtime = object ? object->GetCurrentStateRuntime() : nullptr;
+    return runtime && runtime->movie;
+}
+
 int CSearchCards::StateOf(size_t index) const {
     return std::atoi(TextAt(cardsParam.actions3, static_cast<long>(index)).c_str());
 }
@@ -203,7 +208,7 @@ void CSearchCards::UpdateGame(float dt) {
                 break;
             }
             mainObject->SetVisible(true);
-            if (!IsBusy(mainObject)) {
+            if (!HasMovie(mainObject)) {
                 phase = kPicking;
                 mainObject->IterateState(-1, false);
             }

@@ -29,6 +29,8 @@ public:
     void LoseOrRestart();
     // The card's movie runs.
     static bool IsBusy(CWorldObject* card);
+    // The object has a current movie, finished or not (the hand-over waits until it has none).
+    static bool HasMovie(CWorldObject* object);
 
     TParam cardsParam, mainParam, soundsParam, sortParam, timersParam;
     float timer = 0;

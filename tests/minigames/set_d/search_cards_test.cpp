@@ -1,4 +1,5 @@
-// The memory game in deals (310) on the harness: the show in whole seconds and the hand-over, right
+// The memory game in deals (310) on the harness: the show in whole seconds and the hand-over (which
+// waits for the main object's movie to be gone), right
 // and wrong picks against the deal's limit, the extra seconds after a deal's last right pick, the
 // next deal, the loss starting again at deal 0, the win with one of the end dialogs, the shuffle
 // onto the places and the empty integer list as the state text.
@@ -17,6 +18,8 @@
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/harness/fixtures/SearchCardsFixture.h"
+#include "tests/support/FakeMedia.h"
+#include "world/StateRuntime.h"
 #include "world/WorldObject.h"
 
 namespace {
@@ -76,6 +79,28 @@ TEST_F(SearchCardsTest, TheCardsShowForTheWholeSecondsThenTheMainObjectHandsOver
     EXPECT_EQ(StateOf("sc_3"), kFaceDown);
     EXPECT_EQ(StateOf("sc_main"), 3) << "moved on at the hand-over and once more as picking starts";
     EXPECT_EQ(CountSound(harness, "sc_start"), 1);
+}
+
+// The hand-over waits while the main object has a current movie at all, even one played to its end;
+// once it has none, picking begins and the main object moves on.
+TEST_F(SearchCardsTest, TheHandOverWaitsUntilTheMainObjectHasNoMovie) {
+    CSearchCards* game = Make();
+    ASSERT_NE(game, nullptr);
+    for (int i = 0; i < 400 && game->phase != CSearchCards::kHandingOver; ++i) harness.frame();
+    ASSERT_EQ(game->phase, CSearchCards::kHandingOver);
+    TStateRuntime* runtime = game->mainObject->GetCurrentStateRuntime();
+    ASSERT_NE(runtime, nullptr);
+    // Kept for the run: a movie handed on with a state change outlives the frame.
+    static FakeMoviePlayer ended("sc_hand_over");
+    ended.finished = true;
+    runtime->movie = &ended;
+    const int state = StateOf("sc_main");
+    game->UpdateGame(1.0f / 60.0f);
+    EXPECT_EQ(game->phase, CSearchCards::kHandingOver) << "a movie played to its end is still current";
+    runtime->movie = nullptr;
+    game->UpdateGame(1.0f / 60.0f);
+    EXPECT_EQ(game->phase, CSearchCards::kPicking);
+    EXPECT_EQ(StateOf("sc_main"), state + 1);
 }
 
 TEST_F(SearchCardsTest, RightPicksCompleteTheDealBeforeTheWrongPicksReachTheLimit) {

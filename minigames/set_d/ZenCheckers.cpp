@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "core/CoreLog.h"
 #include "core/MediaServices.h"
@@ -63,7 +64,8 @@ bool CZenCheckers::Skip() {
     // base's skip could not end the game: the skip resolves them and ends the game solved.
     if (!templateCell) {
         PuzzleBase::ResolveObjects();
-        SolveForMissingData("the template cell of \"MapCell\" is missing");
+        const std::string reason = "the template cell \"" + mapCell.value + "\" of \"MapCell\" names no object";
+        SolveForMissingData(reason.c_str());
         return true;
     }
     return PuzzleBase::Skip();

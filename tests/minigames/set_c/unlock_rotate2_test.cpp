@@ -233,11 +233,8 @@ TEST_F(UnlockRotate2Test, ASwapButtonOnAnEmptyPointIsRefused) {
     Layout layout;
     layout.swap = true;
     MiniGameFixture fixture = unlock_rotate_fixture::Fixture(layout);
-    std::string& behavior = fixture.files[fixture.game.path_behavior];
-    const std::string point = "<vec_val2><x>510</x><y>290</y></vec_val2>";
-    const size_t at = behavior.find(point);
-    ASSERT_NE(at, std::string::npos);
-    behavior.replace(at, point.size(), "<vec_val2><x>600</x><y>100</y></vec_val2>");
+    ASSERT_TRUE(LeaveOutOfBehavior(fixture, "<vec_val2><x>510</x><y>290</y></vec_val2>",
+                                   "<vec_val2><x>600</x><y>100</y></vec_val2>"));
     ASSERT_TRUE(harness.make(501, fixture));
     harness.frames(2);
     Dial* game = dynamic_cast<Dial*>(harness.game());

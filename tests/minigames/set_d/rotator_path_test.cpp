@@ -102,15 +102,8 @@ TEST_F(RotatorPathTest, TheButtonTravelsItsThreeMovesAfterTheirPausesAndSolves) 
 // the set-up, and the readiness, the travel and the clicks find their objects in the world.
 TEST_F(RotatorPathTest, ButtonsAndRotatorsAreFoundAmongTheGamesWorldObjects) {
     MiniGameFixture fixture = rp::Fixture();
-    std::string& behavior = fixture.files[fixture.game.path_behavior];
-    const std::string listed = "<name>rp_b</name>";
-    const size_t at = behavior.find(listed);
-    ASSERT_NE(at, std::string::npos);
-    behavior.erase(at, listed.size());
-    const std::string count = "<puzzle_objects size=\"4\">";
-    const size_t counted = behavior.find(count);
-    ASSERT_NE(counted, std::string::npos);
-    behavior.replace(counted, count.size(), "<puzzle_objects size=\"3\">");
+    ASSERT_TRUE(LeaveOutOfBehavior(fixture, "<name>rp_b</name>", ""));
+    ASSERT_TRUE(LeaveOutOfBehavior(fixture, "<puzzle_objects size=\"4\">", "<puzzle_objects size=\"3\">"));
     harness.forgetSavedGame();
     ASSERT_TRUE(harness.make(kRotatorPathType, fixture));
     harness.frames(2);

@@ -50,9 +50,10 @@ protected:
         RegisterMiniGameFramework();
         RegisterMiniGamesSetD();
     }
-    CTwistRubik* Make(const tr::Layout& layout = {}) {
+    CTwistRubik* Make(const tr::Layout& layout = {}) { return Make(tr::Fixture(layout)); }
+    CTwistRubik* Make(const MiniGameFixture& fixture) {
         harness.forgetSavedGame();
-        if (!harness.make(kTwistRubikType, tr::Fixture(layout))) return nullptr;
+        if (!harness.make(kTwistRubikType, fixture)) return nullptr;
         harness.frames(45);  // past the input gate
         return dynamic_cast<CTwistRubik*>(harness.game());
     }
@@ -184,14 +185,8 @@ TEST_F(TwistRubikTest, MissingPiecesAndParticlesLeaveNoRecordsAndTheGamePlaysOn)
     tr::Layout spriteLayout;
     spriteLayout.lever = {"1", "2"};  // a move that does not solve
     MiniGameFixture sprites = tr::Fixture(spriteLayout);
-    std::string& behavior = sprites.files[sprites.game.path_behavior];
-    const size_t named = behavior.find("<action>tr_p3</action>");
-    ASSERT_NE(named, std::string::npos);
-    behavior.replace(named, std::string("<action>tr_p3</action>").size(), "<action>tr_p9</action>");
-    harness.forgetSavedGame();
-    ASSERT_TRUE(harness.make(kTwistRubikType, sprites));
-    harness.frames(45);
-    CTwistRubik* game = Game();
+    ASSERT_TRUE(LeaveOutOfBehavior(sprites, "<action>tr_p3</action>", "<action>tr_p9</action>"));
+    CTwistRubik* game = Make(sprites);
     ASSERT_NE(game, nullptr);
     ASSERT_EQ(game->values, (std::vector<int>{2, 3, 1}));
     ASSERT_EQ(game->spriteSlots.size(), 2u) << "slot 1's value 3 has no piece";
@@ -206,10 +201,7 @@ TEST_F(TwistRubikTest, MissingPiecesAndParticlesLeaveNoRecordsAndTheGamePlaysOn)
     layout.lever = {"1", "2"};
     MiniGameFixture particles = tr::Fixture(layout);
     particles.emitters.erase("tr_fx3");
-    harness.forgetSavedGame();
-    ASSERT_TRUE(harness.make(kTwistRubikType, particles));
-    harness.frames(45);
-    game = Game();
+    game = Make(particles);
     ASSERT_NE(game, nullptr);
     ASSERT_EQ(game->emitters.size(), 2u) << "slot 1's value 3 has no particle";
     for (int emitter : game->emitters) EXPECT_GE(emitter, 0);

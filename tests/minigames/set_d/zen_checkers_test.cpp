@@ -37,9 +37,10 @@ protected:
         RegisterMiniGameFramework();
         RegisterMiniGamesSetD();
     }
-    CZenCheckers* Make(const zen::Layout& layout = {}) {
+    CZenCheckers* Make(const zen::Layout& layout = {}) { return Make(zen::Fixture(layout)); }
+    CZenCheckers* Make(const MiniGameFixture& fixture) {
         harness.forgetSavedGame();
-        if (!harness.make(kZenType, zen::Fixture(layout))) return nullptr;
+        if (!harness.make(kZenType, fixture)) return nullptr;
         harness.frames(2);
         return dynamic_cast<CZenCheckers*>(harness.game());
     }
@@ -243,15 +244,8 @@ TEST_F(ZenCheckersTest, ARestoreCollectsTheSavedCellsAndLaysOutTheStartAgain) {
 // solved, with one log line.
 TEST_F(ZenCheckersTest, WithoutItsTemplateNoBoardIsBuiltAndTheSkipEndsTheGame) {
     MiniGameFixture fixture = zen::Fixture();
-    std::string& behavior = fixture.files[fixture.game.path_behavior];
-    const std::string named = "<value>zen_cell</value>";
-    const size_t at = behavior.find(named);
-    ASSERT_NE(at, std::string::npos);
-    behavior.replace(at, named.size(), "<value>zen_cel</value>");
-    harness.forgetSavedGame();
-    ASSERT_TRUE(harness.make(kZenType, fixture));
-    harness.frames(2);
-    CZenCheckers* game = Game();
+    ASSERT_TRUE(LeaveOutOfBehavior(fixture, "<value>zen_cell</value>", "<value>zen_cel</value>"));
+    CZenCheckers* game = Make(fixture);
     ASSERT_NE(game, nullptr);
     EXPECT_TRUE(game->cells.empty());
     EXPECT_EQ(game->finalObject, nullptr) << "the base's objects wait for the template";

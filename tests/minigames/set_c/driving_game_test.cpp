@@ -2,9 +2,9 @@
 // click notices (the tilt and its sound, the road's corners and home, the rows' swing), a lane
 // change without a tilt object, the skip's finish (ignored while finishing, the fade 2 s after the
 // skip, the finished flag on the frame the overlay is black, the overlay's alpha), crashes and the
-// lost game, the end after the entry without keep-driving; the scenery's recycling, the ratio, the
-// collision window and its refusals, a recycled carrier, an unknown row and the lane width of 0; the
-// cheat-mode Shift.
+// lost game, a drive without lives never lost, the end after the entry without keep-driving; the
+// scenery's recycling, the ratio, the collision window and its refusals, a recycled carrier, an
+// unknown row and the lane width of 0; the cheat-mode Shift.
 #include <gtest/gtest.h>
 
 #include <cmath>

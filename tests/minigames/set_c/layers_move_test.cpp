@@ -1,8 +1,8 @@
 // Sliding layers and a click order (345) on the harness: the order that solves and the click out of
 // turn that starts it again, an empty order, the drag by the frame time (a new drag measured from
-// where the last one left the pointer) and its refusals at the
-// limits, the outer and the inner layer, the glide at a known time, the blocked probe that turns
-// the glide round for good and a glide without a speed.
+// where the last one left the pointer) and its refusals at the limits, the outer and the inner
+// layer, the glide at a known time, the blocked probe that turns the glide round for good and a
+// glide without a speed.
 #include <gtest/gtest.h>
 
 #include <string>

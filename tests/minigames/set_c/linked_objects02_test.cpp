@@ -1,8 +1,8 @@
 // Linked rotating objects (367) on the harness: the solving script and a drag that misses the grid
 // point; the snap to the 20-degree grid through the winning angle (0 without one) and the strict
 // tolerance a snapped object meets only on its winning angle; the dependent turned the other way
-// while held; a press that slides onto a rotatable object grabs it; the click object's cycle; a
-// "parent" loop refused.
+// while held; a wheel with an "anchor" turned about its pivot on the screen; a press that slides
+// onto a rotatable object grabs it; the click object's cycle; a "parent" loop refused.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 // Pieces moved round a clicked piece (325) on the harness: two neighbours swap, one moves nothing,
-// the hover look over the in-place look, paths of the data (reversed, a speed of 0, an end off the
-// cell), the skip's clicks and its mended ends, the saved arrangement and the reset without it.
+// a ring naming no cell still ends its move, the hover look over the in-place look, paths of the
+// data (reversed, a speed of 0, an end off the cell), the skip's clicks and its mended ends, the
+// saved arrangement and the reset without it.
 #include <gtest/gtest.h>
 
 #include <string>

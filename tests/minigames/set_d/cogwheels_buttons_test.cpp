@@ -1,9 +1,9 @@
-// The cogwheel labyrinth with buttons (333) on the harness: a frame's time runs in slices of 0.01 s,
-// speed 1 crosses a 100-unit link in 0.3 s; the neighbour lies within pi / 4 of the pressed
-// direction and the nearest node takes the later id on a tie; a rail across the move turns nothing;
-// an obstacle sends the object back; the skip's animation, a second skip; the node reached as the
-// state text and its restore; the mended finishing loops; mechanisms brought home within their
-// tolerance; the developer overlay's colours.
+// The cogwheel labyrinth with buttons (333) on the harness: the nodes moved by the window's offset;
+// a frame's time runs in slices of 0.01 s, speed 1 crosses a 100-unit link in 0.3 s; the neighbour
+// lies within pi / 4 of the pressed direction and the nearest node takes the later id on a tie; a
+// rail across the move turns nothing; an obstacle sends the object back; the skip's animation, a
+// second skip; the node reached as the state text and its restore; the mended finishing loops;
+// mechanisms brought home within their tolerance; the developer overlay's colours.
 #include <gtest/gtest.h>
 
 #include <cmath>

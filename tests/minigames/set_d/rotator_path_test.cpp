@@ -1,8 +1,9 @@
 // The rotators and travelling buttons (306) on the harness: the solving clicks and the travel's
 // moves at their pauses, a button done or not ready refused without a sound, an object both button
-// and rotator, the wrap list's steps 10 and 11 with their ends, every button done at the set-up,
-// the pointer and cursor held off during a travel, the two skips (and the skip's own start of a
-// ready button), the debug lines, and the kept integers as the state text.
+// and rotator, buttons and rotators found among the world objects, the wrap list's steps 10 and 11
+// with their ends, every button done at the set-up, the pointer and cursor held off during a
+// travel, the two skips (and the skip's own start of a ready button), the debug lines, and the kept
+// integers as the state text.
 #include <gtest/gtest.h>
 
 #include <string>

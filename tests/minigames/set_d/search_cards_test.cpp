@@ -1,8 +1,8 @@
 // The memory game in deals (310) on the harness: the show in whole seconds and the hand-over (which
-// waits for the main object's movie to be gone), right
-// and wrong picks against the deal's limit, the extra seconds after a deal's last right pick, the
-// next deal, the loss starting again at deal 0, the win with one of the end dialogs, the shuffle
-// onto the places and the empty integer list as the state text.
+// waits for the main object's movie to be gone), right and wrong picks against the deal's limit,
+// the extra seconds after a deal's last right pick, the next deal, the loss starting again at deal
+// 0, the win with one of the end dialogs, the shuffle onto the places and the empty integer list as
+// the state text.
 #include <gtest/gtest.h>
 
 #include <algorithm>

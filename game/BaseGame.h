@@ -427,6 +427,8 @@ public:
     bool fieldFlag = false;
     bool stayOpen = false;
     int closeState = 0;
+    // The game's phase value: the toolbar offers the difficulty buttons while it is not 0.
+    int phaseValue = 0;
 
     // A number in a parameter text: plain decimal, 0 when the text is no number, clamped to int.
     static int ParamNumber(const std::string& text);

@@ -93,6 +93,12 @@ void LayoutTickOrReset(CCheckBox* box, CBaseGui* panel, bool keepDisabled) {
     else if (!keepDisabled || box->GetButtonState() != CButton::Disabled) box->SetButtonState(CButton::Normal);
 }
 
+// The mini-game buttons offer the difficulty when the game has difficulty phases or its phase value
+// is not 0.
+bool LayoutDifficulty(const CBaseGame* game, const TGame* desc) {
+    return !desc->diffuculty_phases.empty() || (game && game->phaseValue != 0);
+}
+
 bool LayoutSubGameOrSearch(const CBaseGame* game) {
     return game && (game->IsHiddenObjectMode() || (game->GetDescription() && game->GetDescription()->sub_game));
 }
@@ -223,8 +229,8 @@ void CToolbarPanel::OnGameStateChanged(CBaseGame* game) {
     const int state = desc ? GetGameState(desc->n) : 0;
     if (desc && game->IsMiniGame() && desc->show_reset_info && !(desc->game_type == 65 && state == 1) &&
         m_pControlCenter) {
-        if (state == 1) ShowMiniGameInfoButtons(true, !desc->diffuculty_phases.empty());
-        else if (state == 2) ShowMiniGameInfoButtons(false, !desc->diffuculty_phases.empty());
+        if (state == 1) ShowMiniGameInfoButtons(true, LayoutDifficulty(game, desc));
+        else if (state == 2) ShowMiniGameInfoButtons(false, LayoutDifficulty(game, desc));
     }
     if (g_pMainGame && g_pMainGame->IsHiddenObjectMode()) return;
     if (!CheckWordGamePanel(game, state)) ApplyGameDescription(game, state);
@@ -273,7 +279,7 @@ bool CToolbarPanel::ApplyGameDescription(CBaseGame* game, int state) {
     if (!place || !desc || state < 0 || state > 2) return false;
     auto* puzzle = dynamic_cast<PuzzleBase*>(game);
     const bool conditions = !puzzle || puzzle->AreConditionsMet();
-    const bool difficulty = !desc->diffuculty_phases.empty();
+    const bool difficulty = LayoutDifficulty(game, desc);
     const bool fixed = InventoryDialogMode();
     auto showInventoryUnpinned = [&](bool open) {
         const bool pinned = m_bPinned;
@@ -373,7 +379,7 @@ void CToolbarPanel::OnObjectAddedToInventory() {
         if (!fixed) FadeIn(GetPanel(kInventory));
         if (TSaveLocation* saved = LayoutSaveLocation()) {
             ItemList& items = saved->GetLocationState(g_nCurrentPlayer).items;
-            if (!items.empty()) RemoveItemUnitExact(items, items.front().firstData);
+            if (!items.empty()) RemoveItemUnitExact(items, items.front().name);
         }
         if (auto* inventory = dynamic_cast<CMultiElement*>(GetPanel(kInventory))) inventory->Clear();
         if (Profile* profile = LayoutProfile()) profile->m_Options.m_bFirstInventoryDone = true;
@@ -412,14 +418,13 @@ void CToolbarPanel::OnObjectFlyEnd() {
     SetGame(m_pGame);
 }
 
-// A parallel search of types 43 and 157, or a type-2000 game whose find kind is 2 (the main game is
-// such a search), keeps the panels as they are when a taken item is used up.
+// A parallel search of types 43 and 157, or a type-2000 game whose find kind is 2, keeps the
+// panels as they are when a taken item is used up.
 bool CToolbarPanel::ParallelKeepsPanels() {
     const TGame* parallel = ToolbarParallelGameDesc();
     if (!parallel) return false;
-    auto searchType = [](int type) { return type == 43 || type == 157; };
-    if (searchType(parallel->game_type)) return true;
-    return parallel->game_type == 2000 && g_pMainGameDesc && searchType(g_pMainGameDesc->game_type);
+    if (parallel->game_type == 43 || parallel->game_type == 157) return true;
+    return parallel->game_type == 2000 && parallel->m_pGame && parallel->m_pGame->GetInterfaceKind() == 2;
 }
 
 void CToolbarPanel::OnTakenObjectUsedUp() {

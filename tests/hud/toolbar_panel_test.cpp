@@ -9,7 +9,9 @@
 #include "data/HintRecords.h"
 #include "engine/text/Localization.h"
 #include "flow/FlowGlobals.h"
+#include "flow/GameStateQueries.h"
 #include "flow/GameControlCenter.h"
+#include "flow/GuiLookup.h"
 #include "flow/TutorialPlayHooks.h"
 #include "game/TutorialManager.h"
 #include "gui/BackGround.h"
@@ -19,6 +21,7 @@
 #include "hud/toolbar/ToolbarHooks.h"
 #include "hud/toolbar/ToolbarPanel.h"
 #include "hud/toolbar/ToolbarQueries.h"
+#include "player/ItemList.h"
 #include "player/SaveLocation.h"
 #include "tests/hud/HudFixture.h"
 #include "tests/support/FakeGame.h"
@@ -83,7 +86,9 @@ struct ToolbarTest : HudFixture {
                              "CCheckBox") +
                         Ctrl("LockBtn", "<id>7</id><pos x=\"300\" y=\"0\"/><size x=\"20\" y=\"20\"/>", "CCheckBox"));
         WriteLayout("screen.xml", Ctrl("toolbar_panel", "<id>9</id><pos x=\"0\" y=\"0\"/><ext_path>toolbar.xml</ext_path>",
-                                       "CToolbarPanel"));
+                                       "CToolbarPanel") +
+                                      Ctrl("MiniGameDiffEasy", "<id>10</id><pos x=\"900\" y=\"0\"/><enable>0</enable>",
+                                           "CButton"));
         if (!Load(2, "screen.xml")) return false;
         toolbar = CurrentToolbarPanel();
         if (!toolbar) return false;
@@ -265,6 +270,36 @@ TEST_F(ToolbarTest, HoverOpensAndClosesTheInventoryUnlessAnItemIsTakenOrAHintRun
     EXPECT_FALSE(toolbar->IsPanelClosed(CToolbarPanel::kInventory)) << "nothing while an item is taken";
 }
 
+// While a parallel search of type 43 runs, the mouse away from the inventory does not close it;
+// a closed inventory whose own button shows opens instead, wherever the mouse is.
+TEST_F(ToolbarTest, ParallelSearchHoverOpensAClosedInventoryWithTheMouseAway) {
+    CGameControlCenter centre;
+    TGame mainDesc, searchDesc;
+    searchDesc.game_type = 43;
+    FakeGame search(&searchDesc);
+    searchDesc.m_pGame = &search;
+    mainDesc.m_AddlyGames = {&searchDesc};
+    g_pMainGameDesc = &mainDesc;
+    toolbar->m_pControlCenter = &centre;
+    toolbar->m_pInventoryBtn->SetVisible(false);
+    toolbar->m_pInventoryBtn2->SetVisible(true);
+    Open(true, false, false);
+    Inventory()->SwitchPosition(true, true);
+    host.mouseX = kToolbarX + 50, host.mouseY = kToolbarY - 200;  // away from the inventory
+    ToolbarFrames(1);
+    EXPECT_EQ(Inventory()->switchState, 2) << "it opens";
+    ToolbarFrames(20);
+    EXPECT_FALSE(toolbar->IsPanelClosed(CToolbarPanel::kInventory)) << "and stays open with the mouse away";
+
+    // Its own button hidden: the closed inventory stays closed.
+    Inventory()->SwitchPosition(true, true);
+    toolbar->m_pInventoryBtn2->SetVisible(false);
+    ToolbarFrames(5);
+    EXPECT_TRUE(toolbar->IsPanelClosed(CToolbarPanel::kInventory));
+    toolbar->m_pControlCenter = nullptr;
+    g_pMainGameDesc = nullptr;
+}
+
 TEST_F(ToolbarTest, ARunningCombinationHintKeepsTheInventoryOpen) {
     toolbar->m_pInventoryBtn->SetVisible(false);
     Open(true, false, false);
@@ -388,12 +423,17 @@ TEST_F(ToolbarTest, AnArrivingItemShowsTheInventoryAndAUsedUpOneReturnsToTheList
 
 // The refusals look at the last running parallel game of the main game: a search of type 43 keeps
 // the panels when a taken item is used up and keeps the hover from closing the inventory; a type-2000
-// game keeps them only while the main game is such a search; a parallel game that is not running,
-// or no control centre, refuses nothing.
+// game keeps them when its own find kind is 2 (a search in revert mode); a parallel game that is not
+// running, or no control centre, refuses nothing.
 TEST_F(ToolbarTest, AParallelSearchKeepsThePanelsWhenATakenItemIsUsedUp) {
     CGameControlCenter centre;
     TGame mainDesc, parallelDesc, idleDesc;
-    FakeGame parallelGame(&parallelDesc);
+    // A parallel game that answers its own find kind (a hidden-object search answers 2 in revert mode).
+    struct KindGame : FakeGame {
+        using FakeGame::FakeGame;
+        int GetInterfaceKind() override { return findKind; }
+        int findKind = 0;
+    } parallelGame(&parallelDesc);
     parallelDesc.m_pGame = &parallelGame;
     idleDesc.game_type = 43;  // listed last but not running
     mainDesc.m_AddlyGames = {&parallelDesc, &idleDesc};
@@ -403,15 +443,17 @@ TEST_F(ToolbarTest, AParallelSearchKeepsThePanelsWhenATakenItemIsUsedUp) {
     MakeCurrentGame(0);
     toolbar->SetGame(&game);
     struct Case {
-        int parallelType, mainType;
+        int parallelType, mainType, findKind;
         bool centreSet, listReturns;
     };
-    const Case cases[] = {{43, 0, true, false}, {157, 0, true, false}, {2000, 43, true, false},
-                          {2000, 0, true, true}, {43, 0, false, true},  {5, 0, true, true}};
+    const Case cases[] = {{43, 0, 0, true, false},   {157, 0, 0, true, false}, {2000, 0, 2, true, false},
+                          {2000, 0, 0, true, true},  {2000, 43, 0, true, true}, {43, 0, 0, false, true},
+                          {5, 0, 2, true, true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.parallelType) + " over " + std::to_string(c.mainType) +
-                     (c.centreSet ? "" : " without a control centre"));
+        SCOPED_TRACE(std::to_string(c.parallelType) + " of find kind " + std::to_string(c.findKind) + " over " +
+                     std::to_string(c.mainType) + (c.centreSet ? "" : " without a control centre"));
         parallelDesc.game_type = c.parallelType;
+        parallelGame.findKind = c.findKind;
         mainDesc.game_type = c.mainType;
         toolbar->m_pControlCenter = c.centreSet ? &centre : nullptr;
         toolbar->ShowInventoryPanel();
@@ -423,6 +465,64 @@ TEST_F(ToolbarTest, AParallelSearchKeepsThePanelsWhenATakenItemIsUsedUp) {
     }
     toolbar->m_pControlCenter = nullptr;
     g_pMainGameDesc = nullptr;
+}
+
+// The first-inventory step takes one unit of the first item of the player's list by the item's
+// name, whatever data the item was given when it was added.
+TEST_F(ToolbarTest, TheFirstInventoryStepTakesTheFirstItemByItsName) {
+    GameParams().first_inventory_kill = true;
+    AddItem(Items(), "key", -1, 1, 0, -1, 1, "key_on_table");
+    AddItem(Items(), "rope", -1, 1, 0, -1, 1, "rope_on_hook");
+    FillList();
+    MakeCurrentGame(0);
+    toolbar->SetGame(&game);
+    toolbar->OnObjectAddedToInventory();
+    EXPECT_EQ(FindItem(Items(), "key"), nullptr) << "the first item leaves the list";
+    EXPECT_NE(FindItem(Items(), "rope"), nullptr);
+    EXPECT_TRUE(toolbar->m_bFirstKillDone);
+    EXPECT_TRUE(toolbar->m_pLockBtn->IsVisible());
+}
+
+// A mini-game's progress state 1 shows its buttons; the difficulty buttons come with them when its
+// description has difficulty phases or the game's phase value is not 0.
+TEST_F(ToolbarTest, TheDifficultyButtonsFollowThePhasesOrThePhaseValue) {
+    CGameControlCenter centre;
+    CBaseGui rightMenu;
+    g_pRightMenu = &rightMenu;
+    TLocation location;
+    TSubLocation& sub = location.Location.emplace_back();
+    sub.n = 0;
+    TGame& entry = sub.Games.emplace_back();
+    entry.n = 5;
+    entry.free_play_game = true;  // its progress state reads 1
+    g_pLoadedLocation = &location;
+    m_nCurrentSubLocation = 0;
+    TGame miniDesc;
+    miniDesc.n = 5;
+    miniDesc.game_type = 30;
+    miniDesc.show_reset_info = true;
+    FakeGame mini(&miniDesc, true);
+    toolbar->m_pControlCenter = &centre;
+    ClearGuiObjectCache();
+    CBaseGui* difficulty = FindGuiObject("MiniGameDiffEasy");
+    ASSERT_NE(difficulty, nullptr);
+    struct Case {
+        bool phases;
+        int phaseValue;
+        bool offered;
+    } cases[] = {{false, 0, false}, {false, 2, true}, {true, 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.phases) + " phases, phase value " + std::to_string(c.phaseValue));
+        miniDesc.diffuculty_phases.clear();
+        if (c.phases) miniDesc.diffuculty_phases.emplace_back();
+        mini.phaseValue = c.phaseValue;
+        toolbar->OnGameStateChanged(&mini);
+        EXPECT_EQ(difficulty->IsEnabled(), c.offered);
+    }
+    toolbar->m_pControlCenter = nullptr;
+    g_pLoadedLocation = nullptr;
+    m_nCurrentSubLocation = -1;
+    g_pRightMenu = nullptr;
 }
 
 TEST_F(ToolbarTest, TheDescriptionPanelShowsTheSecondTokenOrThePicture) {

@@ -280,9 +280,11 @@ void CToolbarPanel::HoverToggle() {
     const bool over = IsMouseOverInventoryArea();
     if (over && !inventory->IsAtSecondPosition()) GetTutorialEvents().inventoryOpen = true;
     if (m_pInventoryBtn2) m_pInventoryBtn2->SetEnable(false);
+    // Away from the inventory it closes, unless a parallel search holds it; otherwise (over it, or
+    // held by the search) a closed inventory with its own button showing opens.
     if (!over && !ToolbarParallelBlocksHover(*this)) {
         if (!inventory->IsHintPlaying() && !inventory->IsAtSecondPosition()) ToggleInventory();
-    } else if (over && ToolbarVisible(m_pInventoryBtn2) && inventory->IsAtSecondPosition()) {
+    } else if (ToolbarVisible(m_pInventoryBtn2) && inventory->IsAtSecondPosition()) {
         ToggleInventory();
     }
 }

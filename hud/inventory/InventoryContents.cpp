@@ -1,17 +1,25 @@
 // What the sliding inventory shows: the player's items of the current game's inventory, rebuilt
 // from the item list, the animated swap of one item for another, and the highlight of items that
 // an object of the game can use now.
+#include <set>
+#include <string>
+#include <vector>
+
 #include "core/Tween.h"
+#include "data/LocationRecords.h"
 #include "data/WorldObjectRecords.h"
 #include "flow/FlowGlobals.h"
+#include "flow/GameStateQueries.h"
 #include "game/BaseGame.h"
 #include "game/GameWorldQueries.h"
 #include "game/HintSearch.h"
 #include "hud/inventory/Inventory.h"
+#include "hud/toolbar/ToolbarPanel.h"
 #include "player/ItemList.h"
 #include "player/ProfileQueries.h"
 #include "player/SaveLocation.h"
 #include "player/SaveLocationOwner.h"
+#include "world/ObjectLoading.h"
 #include "world/SpriteEffect.h"
 #include "world/WorldObject.h"
 
@@ -24,6 +32,18 @@ intrusive_ptr<Tween> SwapTween(const engVector& to, int durationMs, int delayMs)
     tween->Setup(durationMs, 1, false, delayMs, CInventory::kEaseInOutSin);
     tween->SetName(kSwapTween);
     return tween;
+}
+
+// The items a state can take ("inventory_cast_obj").
+void AddUsableItemsOfState(const TStateHidingObjDesc* state, std::set<std::string>& usable) {
+    if (!state || state->inventory_cast_obj.empty()) return;
+    for (const TInventoryCastGroup& group : ParseInventoryCast(state->inventory_cast_obj)) usable.insert(group.target);
+}
+
+// The items the shown objects of a running game can take now.
+void AddUsableItemsOfGame(CBaseGame* game, std::set<std::string>& usable) {
+    for (CWorldObject* object : GetGameWorldQueries().ObjectsOfGame(game))
+        if (object && object->IsVisible() && object->IsEnabled()) AddUsableItemsOfState(object->GetCurrentState(), usable);
 }
 
 }  // namespace
@@ -126,10 +146,30 @@ void CInventory::UpdateCanCastFlags() {
     }
     CBaseGame* game = GetGameWorldQueries().MainGame();
     if (!wanted || !game) return;
-    for (CWorldObject* object : GetGameWorldQueries().ObjectsOfGame(game)) {
-        if (!object || !object->IsVisible() || !object->IsEnabled()) continue;
-        const TStateHidingObjDesc* state = object->GetCurrentState();
-        for (const intrusive_ptr<TOleContainers>& element : m_vElements)
-            if (HintStateListsItem(state, element->m_strName)) element->m_bCanCast = true;
+    std::set<std::string> usable;
+    AddUsableItemsOfGame(game, usable);
+    if (ToolbarParallelGameDesc() && g_pMainGameDesc) {
+        std::set<int> scenesRead;
+        for (const TSubGameDesc& entry : g_pMainGameDesc->subgames) {
+            const TGame* sub = FindCurrentSubLocationGame(entry.game);
+            if (sub && sub->m_pGame) {
+                AddUsableItemsOfGame(sub->m_pGame, usable);
+                continue;
+            }
+            // A mini-window game that is not running: the objects of its saved scenes, once a game.
+            if (!entry.mini_window || !scenesRead.insert(entry.game).second) continue;
+            SavedSceneList scenes;
+            if (!LoadSavedGameScenes(entry.game, scenes)) continue;
+            for (const std::vector<SavedSceneObject>& scene : scenes)
+                for (const SavedSceneObject& object : scene) {
+                    const THidingObjectDesc* desc = GetDescriptionByName(object.name);
+                    if (desc && object.state >= 0 && object.state < static_cast<int>(desc->states.size()))
+                        AddUsableItemsOfState(&desc->states[static_cast<size_t>(object.state)], usable);
+                }
+        }
     }
+    // Elements are matched by their item's name: the description key they also carry is a text
+    // token, never an object's name.
+    for (const intrusive_ptr<TOleContainers>& element : m_vElements)
+        if (usable.count(element->m_strName)) element->m_bCanCast = true;
 }

@@ -10,7 +10,11 @@
 #include "flow/GameControlCenter.h"
 #include "hud/inventory/Inventory.h"
 #include "hud/inventory/InventoryHooks.h"
+#include "data/LocationRecords.h"
+#include "flow/FlowGlobals.h"
+#include "flow/GameStateQueries.h"
 #include "tests/hud/HudFixture.h"
+#include "tests/support/FakeWorldObject.h"
 #include "world/SpriteEffect.h"
 
 namespace {
@@ -429,6 +433,51 @@ TEST_F(InventoryMessagesTest, AddDeleteAndReplaceReachTheRealPanel) {
 }  // namespace
 
 namespace {
+
+// Once a second the items that an object can take now are marked: the main game's objects count,
+// and while a parallel game runs so do the objects of the main game's running sub-games.
+TEST_F(InventoryTest, ItemsTheRunningSubGamesCanTakeAreMarkedWhileAParallelGameRuns) {
+    for (const char* name : {"key", "rope"}) Describe(name).inventory_obj_can_cast_movie = "glint";
+    AddOwned("key");
+    AddOwned("rope");
+    MakeCurrentGame(0);
+    FakeWorldObject door("door", "door", &game);
+    door.AddState().EnterState(0);
+    door.desc.states[0].inventory_cast_obj = "key:key;1";
+    world.objects[&game] = {&door};
+    FakeGame shed;
+    FakeWorldObject hook("hook", "hook", &shed);
+    hook.AddState().EnterState(0);
+    hook.desc.states[0].inventory_cast_obj = "rope:rope;1";
+    world.objects[&shed] = {&hook};
+    TLocation location;
+    TSubLocation& sub = location.Location.emplace_back();
+    sub.n = 0;
+    TGame& shedDesc = sub.Games.emplace_back();
+    shedDesc.n = 7;
+    shedDesc.m_pGame = &shed;
+    g_pLoadedLocation = &location;
+    m_nCurrentSubLocation = 0;
+    TGame mainDesc, parallelDesc;
+    mainDesc.subgames.emplace_back().game = 7;
+    g_pMainGameDesc = &mainDesc;
+    auto marked = [&](const char* name) { return panel->m_vElements[panel->FindElementIndex(name)]->m_bCanCast; };
+
+    inventory->UpdateCanCastFlags();
+    EXPECT_TRUE(marked("key")) << "the main game's door takes the key";
+    EXPECT_FALSE(marked("rope")) << "no parallel game: the sub-games are not asked";
+
+    FakeGame parallel(&parallelDesc);
+    parallelDesc.m_pGame = &parallel;
+    mainDesc.m_AddlyGames = {&parallelDesc};
+    inventory->UpdateCanCastFlags();
+    EXPECT_TRUE(marked("key"));
+    EXPECT_TRUE(marked("rope")) << "the running sub-game's hook takes the rope";
+    g_pMainGameDesc = nullptr;
+    g_pLoadedLocation = nullptr;
+    m_nCurrentSubLocation = -1;
+    world.objects.clear();
+}
 
 TEST_F(InventoryTest, ACaseObjectLeavesTheSavedListAndThePanelOrUsesUpItsReservedUnit) {
     AddOwned("a");

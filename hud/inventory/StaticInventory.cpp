@@ -8,6 +8,7 @@
 #include "core/MediaServices.h"
 #include "data/GameParams.h"
 #include "data/GameParamsGlobal.h"
+#include "data/LocationRecords.h"
 #include "data/WorldObjectRecords.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
@@ -20,6 +21,7 @@
 #include "player/ProfileQueries.h"
 #include "player/SaveLocation.h"
 #include "player/SaveLocationOwner.h"
+#include "world/WorldObject.h"
 #include "world/WorldObjectRegistry.h"
 
 namespace {
@@ -34,6 +36,16 @@ ItemList* StaticItems() {
 // The needed count of an object's parts, which the main game may replace.
 int StaticNeed(const THidingObjectDesc& desc, const std::string& name) {
     return g_pMainGame ? g_pMainGame->GetNeededCount(name, desc.inventory_need_cnt) : desc.inventory_need_cnt;
+}
+
+// The game runs: the main game, the mini window's game or a running parallel game.
+bool StaticGameRunning(const CBaseGame* game) {
+    if (!game) return false;
+    if (game == g_pMainGame || game == g_pAdditionalGame) return true;
+    if (g_pMainGameDesc)
+        for (const TGame* parallel : g_pMainGameDesc->m_AddlyGames)
+            if (parallel && parallel->m_pGame == game) return true;
+    return false;
 }
 
 bool StaticHasParticle(const TOleContainers& element) {
@@ -91,11 +103,15 @@ Sprite* CStaticInventory::SlotBackground(int slot) {
     CWorldObjectRegistry& registry = GetWorldObjectRegistry();
     const THidingObjectDesc* found = nullptr;
     if (g_pMainGame->GetInterfaceKind() == 0) {
-        // The location's object descriptions that have a slot background.
-        for (const auto& [name, entry] : registry.descriptionsByName) {
-            const THidingObjectDesc* desc = entry ? entry->description.get() : nullptr;
-            if (desc && !desc->sprite_icon_back.empty() && desc->inventory_slot == slot) {
-                found = desc;
+        // The objects of the games that are not running, entry by entry in the registry's order.
+        for (const auto& [number, entry] : registry.Entries()) {
+            if (!entry || entry->removed || StaticGameRunning(entry->game)) continue;
+            CWorldObject* holder = entry->objects.find_if([slot](const WorldObjectRef& object) {
+                const THidingObjectDesc* desc = object->GetDescription();
+                return desc && !desc->sprite_icon_back.empty() && desc->inventory_slot == slot;
+            });
+            if (holder) {
+                found = holder->GetDescription();
                 break;
             }
         }

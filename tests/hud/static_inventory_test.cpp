@@ -6,6 +6,7 @@
 #include "hud/inventory/StaticInventory.h"
 #include "hud/toolbar/ToolbarHooks.h"
 #include "tests/hud/HudFixture.h"
+#include "tests/support/FakeWorldObject.h"
 
 namespace {
 
@@ -15,13 +16,15 @@ struct StaticInventoryTest : HudFixture {
         SetInventoryDialogMode(true);
         MakeCurrentGame(0);
         g_pMainGame = &game;
-        // Six slots, each with the background of its part object.
+        // Six slots, each with the background of its part object, which stands in a game that is
+        // not running.
         for (int slot = 0; slot < 6; ++slot) {
             const std::string name = "part" + std::to_string(slot);
             THidingObjectDesc& desc = Describe(name);
             desc.inventory_slot = slot;
             desc.sprite_icon_back = "back" + std::to_string(slot);
             DeclareSprite(desc.sprite_icon_back);
+            Place(&otherGame, name, slot, desc.sprite_icon_back);
         }
         WriteLayout("screen.xml", Ctrl("inventory",
                                        "<id>5</id>" + PanelParams() + "<reserve_elements>6</reserve_elements>",
@@ -53,7 +56,20 @@ struct StaticInventoryTest : HudFixture {
         return item ? item->count : 0;
     }
 
+    // A world object of the game's registry entry whose description gives a slot and its background.
+    FakeWorldObject& Place(CBaseGame* owner, const std::string& name, int slot, const std::string& back) {
+        GameEntry* entry = registry.GetGameEntry(owner);
+        if (!entry) entry = registry.RegisterGame(0, 0, 1024, 768, owner);
+        auto* object = new FakeWorldObject(name, name, owner);
+        object->desc.inventory_slot = slot;
+        object->desc.sprite_icon_back = back;
+        DeclareSprite(back);
+        entry->objects.push_back(WorldObjectRef(object));
+        return *object;
+    }
+
     CStaticInventory* fixed = nullptr;
+    FakeGame otherGame;
 };
 
 TEST_F(StaticInventoryTest, ReservedSlotsShowTheirBackgroundsAndSurviveARefresh) {
@@ -65,6 +81,29 @@ TEST_F(StaticInventoryTest, ReservedSlotsShowTheirBackgroundsAndSurviveARefresh)
     ASSERT_EQ(fixed->GetElementCount(), 6) << "the refresh keeps the reserved slots";
     EXPECT_EQ(fixed->m_vElements[2]->m_strName, "part2") << "the item in its own slot";
     EXPECT_NE(fixed->m_vElements[5]->m_pBackSprite, nullptr);
+}
+
+// A slot's background comes from the objects of the games that are not running, in the registry's
+// order: a running game's object and a description that no object shows are passed over.
+TEST_F(StaticInventoryTest, ASlotsBackgroundComesFromTheFirstObjectOfAGameThatIsNotRunning) {
+    registry.RemoveGame(&otherGame);
+    FakeGame third;
+    THidingObjectDesc& unplaced = Describe("aa_unplaced");  // first by name, but no object shows it
+    unplaced.inventory_slot = 0;
+    unplaced.sprite_icon_back = "back_unplaced";
+    DeclareSprite(unplaced.sprite_icon_back);
+    Place(&game, "in_play", 0, "back_running");  // the main game runs
+    Place(&otherGame, "zz_first", 0, "back_first");
+    Place(&third, "b_second", 0, "back_second");
+    Sprite* first = registry.GetLocationSprite("back_first");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(fixed->SlotBackground(0), first);
+    EXPECT_EQ(fixed->SlotBackground(1), nullptr) << "no object occupies slot 1";
+
+    // Once its game runs as a mini-game, the next entry's object gives the slot's background.
+    g_pAdditionalGame = &otherGame;
+    EXPECT_EQ(fixed->SlotBackground(0), registry.GetLocationSprite("back_second"));
+    g_pAdditionalGame = nullptr;
 }
 
 TEST_F(StaticInventoryTest, AFullSetOfPartsBecomesTheCompleteObjectOnceNoPartEffectRuns) {

@@ -148,13 +148,13 @@ void CGlobalHelpDialog::RefreshDossiers() {
     RecomputeFound(dossiers, *save);
     const auto found = std::count_if(dossiers.begin(), dossiers.end(), [](const NotepadEntry& e) { return e.found; });
     if (found < 2) return;
-    int removedBefore = 0;
-    for (size_t i = 0; i < dossiers.size(); ++i)
-        if (dossiers[i].placeholder && static_cast<int>(i) <= currentDossier) ++removedBefore;
+    const size_t before = dossiers.size();
     dossiers.erase(std::remove_if(dossiers.begin(), dossiers.end(), [](const NotepadEntry& e) { return e.placeholder; }),
                    dossiers.end());
-    currentDossier -= removedBefore;
-    // Below the first entry: the first one, or none for an empty list.
+    // The index drops by one for every entry taken out, wherever it stood.
+    currentDossier -= static_cast<int>(before - dossiers.size());
+    // An index that left the list would show no dossier and turn no page: below the first entry it
+    // becomes the first one (none for an empty list), beyond the last the last one.
     if (currentDossier < 0) currentDossier = dossiers.empty() ? -1 : 0;
     if (currentDossier >= static_cast<int>(dossiers.size())) currentDossier = static_cast<int>(dossiers.size()) - 1;
 }

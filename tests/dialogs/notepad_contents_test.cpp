@@ -20,7 +20,7 @@ std::vector<std::string> Names(const std::vector<NotepadEntry>& entries) {
     return names;
 }
 
-TEST_F(NotepadContents, PlaceholdersLeaveOnceTwoEntriesAreFoundAndTheCurrentIndexFollowsItsEntry) {
+TEST_F(NotepadContents, PlaceholdersLeaveOnceTwoEntriesAreFoundAndTheCurrentIndexDropsByEach) {
     const struct {
         const char* what;
         std::vector<std::string> found;
@@ -29,7 +29,7 @@ TEST_F(NotepadContents, PlaceholdersLeaveOnceTwoEntriesAreFoundAndTheCurrentInde
         int currentAfter;
     } cases[] = {
         {"two found: the placeholder goes, d after it moves down with the index", {"a", "c"}, 3, {"a", "c", "d"}, 2},
-        {"an index before the placeholder stays on its entry", {"a", "c"}, 0, {"a", "c", "d"}, 0},
+        {"an index on the first entry stays there", {"a", "c"}, 0, {"a", "c", "d"}, 0},
         {"one found: the placeholder stays", {"a"}, 3, {"a", "p", "c", "d"}, 3},
         {"the index on the placeholder goes to the entry before it", {"a", "c"}, 1, {"a", "c", "d"}, 0},
     };
@@ -50,6 +50,20 @@ TEST_F(NotepadContents, PlaceholdersLeaveOnceTwoEntriesAreFoundAndTheCurrentInde
         EXPECT_EQ(notepad->currentDossier, c.currentAfter);
         Save() = TSaveLocation();
     }
+}
+
+// The index drops by one for every placeholder taken out, also one that stood after it.
+TEST_F(NotepadContents, APlaceholderAfterTheCurrentEntryMovesTheIndexDownAsWell) {
+    Write("Data/Scripts/Notepad/dossier.xml", "<Dossiers><Dossier><name>a</name></Dossier><Dossier><name>b</name></Dossier>"
+                                              "<Dossier><name>c</name></Dossier><Dossier><name>p</name>"
+                                              "<block_page>1</block_page></Dossier></Dossiers>");
+    CGlobalHelpDialog* notepad = LoadNotepad();
+    ASSERT_NE(notepad, nullptr);
+    Save().AddCounters("a|b", false);
+    notepad->currentDossier = 2;
+    notepad->RefreshDossiers();
+    EXPECT_EQ(Names(notepad->dossiers), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(notepad->currentDossier, 1);
 }
 
 TEST_F(NotepadContents, RemovingEveryEntryLeavesNoCurrentDossierAndAnIndexBelowTheFirstBecomesTheFirst) {

@@ -168,9 +168,11 @@ void CCredits::RenderEntries() {
     }
 }
 
+// A mask is drawn again over the scrolling entries, with its particles.
 void CCredits::RenderMask(CBaseGui* mask) {
     if (!mask) return;
     mask->Render();
+    mask->RenderParticles(mask->position);
 }
 
 void CCredits::Close(int result) {

@@ -5,6 +5,8 @@
 // a file with no entries.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/EventManager.h"
 #include "dialogs/Credits.h"
 #include "engine/files/GameLog.h"
@@ -48,6 +50,7 @@ struct CreditsTest : DialogsFixture {
                 kids += Ctrl(kind + std::to_string(i),
                              "<type>Text</type><id>" + std::to_string(++id) + "</id><size x=\"10\" y=\"10\"/>", "CText");
         if (withButton) kids += Ctrl("button_ok", "<type>Button</type><id>9</id>");
+        kids += Ctrl("top_alpha_mask", "<type>BackGround</type><id>10</id><pos x=\"100\" y=\"40\"/><size x=\"300\" y=\"20\"/>");
         WriteLayout("credits_kids.xml", kids);
         LoadScreen(Ctrl("credits_dialog",
                         "<type>Dialog</type><visible>0</visible><enable>0</enable><blackout>0</blackout>"
@@ -116,6 +119,32 @@ TEST_F(CreditsTest, TheCreditsScrollOnTimerOneAndCloseOnceTheLastTitleHasPassedT
     EXPECT_TRUE(credits->GetControl("t1")->IsVisible());
     credits->Close(0);
     EXPECT_EQ(closedEvents, 1) << "only a close with true sends it";
+}
+
+// The masks are drawn over the scrolling entries with their particles: a mask's emitter is drawn
+// once with the dialog's controls and once more over the entries, at the mask's place.
+TEST_F(CreditsTest, AMasksParticlesAreDrawnOverTheEntries) {
+    CCredits* credits = LoadCredits(Entry(1), 1);
+    credits->Show();
+    CBaseGui* mask = credits->GetControl("top_alpha_mask");
+    ASSERT_NE(mask, nullptr);
+    ASSERT_TRUE(mask->IsVisible());
+    particles.known.insert("mist");
+    CParticleRef mist;
+    mist.emitterName = "mist";
+    mist.position = {5, 2};
+    mist.Start();
+    ASSERT_NE(mist.emitter, -1);
+    mask->particles.push_back(mist);
+    particles.rendered.clear();
+    Render(credits);
+    ASSERT_FALSE(particles.rendered.empty());
+    EXPECT_EQ(particles.rendered.back(), mist.emitter) << "the last thing drawn over the entries";
+    const int times = static_cast<int>(std::count(particles.rendered.begin(), particles.rendered.end(), mist.emitter));
+    EXPECT_EQ(times, 2);
+    EXPECT_EQ(particles.positions[mist.emitter].x, mask->position.x + 5);
+    EXPECT_EQ(particles.positions[mist.emitter].y, mask->position.y + 2);
+    mask->particles.clear();
 }
 
 TEST_F(CreditsTest, CreditsWithNothingToScrollGiveTheScreenBackUnlessTheyHaveAButton) {

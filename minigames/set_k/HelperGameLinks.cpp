@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/LayoutRect.h"
 #include "data/LocationRecords.h"
 #include "engine/gfx/Sprite.h"
 #include "game/BaseGame.h"
@@ -48,8 +49,11 @@ void OpenHelperGameHelp(const std::string& pictureName) {
     if (picture && back && image) {
         image->SetSprite(picture);
         image->SetState(0);
-        image->SetPosition(back->GetX() + static_cast<float>(back->bounds.right) * 0.5f - picture->GetWidth() * 0.5f,
-                           back->GetY() + static_cast<float>(back->bounds.bottom) * 0.5f - picture->GetHeight() * 0.5f);
+        // Centred on the area the background was laid out in, whatever picture it shows now.
+        IntRect area;
+        GetLayoutRect(*back, area);
+        image->SetPosition(back->GetX() + static_cast<float>(area.right - area.left) / 2 - picture->GetWidth() / 2,
+                           back->GetY() + static_cast<float>(area.bottom - area.top) / 2 - picture->GetHeight() / 2);
     }
     if (auto* shown = dynamic_cast<CXDialog*>(dialog))
         shown->Show();

@@ -15,10 +15,12 @@
 #include "flow/GameControlCenter.h"
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/gfx/Sprite.h"
+#include "engine/resources/ResourceManager.h"
 #include "flow/GameScreenLookups.h"
 #include "game/FindObject.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiManager.h"
+#include "gui/Interface.h"
 #include "gui/ListBox.h"
 #include "hud/HudClasses.h"
 #include "hud/inventory/MultiElement.h"
@@ -682,6 +684,15 @@ TEST_F(Match3FromHiddenTest, TheHelpButtonShowsTheBoardsPictureCentredOnTheHelpD
     ASSERT_TRUE(button);
     EXPECT_TRUE(button->IsVisible()) << "shown while the board runs";
     EXPECT_FALSE(HelperGameHelpShown());
+    // The background shows a smaller picture than the area it was laid out in: the help picture is
+    // centred on that area all the same.
+    CBaseGui* helpDialog = GetGuiManager().GetDialog(2, "HelperGame_Help_Dialog");
+    ASSERT_TRUE(helpDialog);
+    CBaseGui* back = helpDialog->FindChild("MainBackGround", true);
+    ::Sprite* small = helpDialog->GetChildInterface()->resources->GetSprite("spt_match3");
+    ASSERT_TRUE(back && small);
+    back->SetSprite(small);
+    ASSERT_EQ(back->bounds.right, 40) << "its bounds follow the picture";
     GetEventManager().SendMessage(0, 1, reinterpret_cast<EventSender>(button));
     ASSERT_TRUE(HelperGameHelpShown());
     CBaseGui* dialog = GetGuiManager().GetDialog(2, "HelperGame_Help_Dialog");

@@ -278,13 +278,11 @@ Profile* ProfileManager::GetCurrentProfile() {
 }
 
 Profile* ProfileManager::FindProfile(const std::wstring& name) {
-    // Names are case-sensitive keys here (Anna and anna are two profiles), so the exact name wins;
-    // a name that differs only in letter case is found after it.
-    auto exact = m_mapProfiles.find(name);
-    if (exact != m_mapProfiles.end()) return &exact->second;
+    // Without regard to letter case, in name order; then the exact name.
     for (auto& [key, profile] : m_mapProfiles)
         if (ProfileNamesEqualIgnoringCase(key, name)) return &profile;
-    return nullptr;
+    auto exact = m_mapProfiles.find(name);
+    return exact != m_mapProfiles.end() ? &exact->second : nullptr;
 }
 
 Profile* ProfileManager::FindExtraProfile(const std::wstring& name) { return FindProfile(name + L".extra"); }
@@ -459,12 +457,9 @@ bool ProfileManager::LoadProfileFiles() {
     for (const auto& [folder, file] : m_mapFoundProfileFiles) {
         if (movedAside.count(folder)) continue;
         Profile profile;
+        // The profile is kept under the name its file gives (a name that could not be a profile's
+        // folder, one leading out of the profiles folder, does not load).
         bool loaded = profile.Load(file);
-        if (loaded && profile.m_wsName != folder) {
-            LogGame("Profile file %s: names another profile", file.c_str());
-            m_nStatus = static_cast<int>(ProfileFileStatus::kFailed);
-            loaded = false;
-        }
         if (loaded && !profile.LoadGame()) {
             if (m_nStatus == static_cast<int>(SaveFileStatus::kNoFile))
                 AddDefaultResources(profile);  // a profile that has not saved a game yet
@@ -472,6 +467,13 @@ bool ProfileManager::LoadProfileFiles() {
                 loaded = false;
         }
         if (loaded) {
+            // A copy in another folder never replaces the profile that its own folder holds.
+            const bool ownFolder = profile.m_wsName == folder;
+            if (m_mapProfiles.count(profile.m_wsName) && !ownFolder) {
+                LogGame("Profile file %s: profile %s is kept from its own folder", file.c_str(),
+                        ToNarrow(profile.m_wsName).c_str());
+                continue;
+            }
             m_mapProfiles.insert_or_assign(profile.m_wsName, std::move(profile));
             continue;
         }

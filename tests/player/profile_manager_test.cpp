@@ -109,14 +109,33 @@ TEST_F(ProfileManagerTest, StartUpCases) {
              fs::remove_all(t.Folder("Zed"));
          },
          {L"Anna"}, L"Anna", L"Anna", false, false, {}, loaded, {}},
+        // A profile is kept under the name its file gives, wherever the file stands.
         {"a file whose name is not its folder's",
+         [](auto& t) {
+             t.MakeOnDisk({L"Robert"});
+             fs::create_directories(t.Folder("Bob"));
+             fs::rename(t.Prf("Robert"), t.Prf("Bob"));
+         },
+         {L"Robert"}, L"Robert", L"Robert", false, false, {}, loaded, {}},
+        {"a copy in another folder leaves the profile of its own folder",
          [](auto& t) {
              t.MakeOnDisk({L"Anna"});
              fs::create_directories(t.Folder("Bob"));
              fs::copy_file(t.Prf("Anna"), t.Prf("Bob"));
          },
+         {L"Anna"}, L"Anna", L"Anna", false, false, {}, loaded,
+         {"Profile file {base}/Profiles/Bob/Bob.prf: profile Anna is kept from its own folder"}},
+        {"a file naming a name that leaves the profiles folder",
+         [](auto& t) {
+             t.MakeOnDisk({L"Anna"});
+             ProfileFileContent content;
+             content.name = L"../Anna";
+             content.rank = "Recruit";
+             fs::create_directories(t.Folder("Bob"));
+             t.Write(t.Prf("Bob"), WriteProfileFileBytes(content));
+         },
          {L"Anna"}, L"Anna", L"Anna", false, false, {{L"Bob", 1}}, loaded,
-         {"Profile file {base}/Profiles/Bob/Bob.prf: names another profile",
+         {"Profile file {base}/Profiles/Bob/Bob.prf: the name it holds cannot be a folder name",
           "Profile folder {base}/Profiles/Bob:" + moved + "Bob-"}},
     };
     for (const Case& c : cases) {
@@ -228,10 +247,12 @@ TEST_F(ProfileManagerTest, CurrentProfileAndLookups) {
     EXPECT_EQ(written, L"a.b");
     EXPECT_EQ(cheatTests.back(), "a.b");
 
-    // Anna and anna are two profiles with two folders; the exact name wins the lookup.
+    // Anna and anna are two profiles with two folders; the lookup ignores letter case and takes
+    // the first in name order, the exact name included.
     M().AddProfile(L"Anna", "Recruit");
     M().AddProfile(L"anna", "Recruit");
-    EXPECT_EQ(M().FindProfile(L"anna")->m_wsName, L"anna");
+    EXPECT_EQ(M().FindProfile(L"anna")->m_wsName, L"Anna");
+    EXPECT_EQ(M().FindProfile(L"ANNA")->m_wsName, L"Anna");
     EXPECT_TRUE(fs::exists(Prf("Anna")) && fs::exists(Prf("anna")));
 
     M().RemoveProfile(L"a.b");

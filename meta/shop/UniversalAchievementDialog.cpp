@@ -8,6 +8,7 @@
 
 #include "core/EventManager.h"
 #include "core/MediaServices.h"
+#include "dialogs/TaskDialog.h"
 #include "engine/files/DataPath.h"
 #include "engine/files/GameLog.h"
 #include "engine/text/Localization.h"
@@ -198,9 +199,14 @@ void CUniversalAchievementDialog::OnButtonClicked(uintptr_t sender, uintptr_t da
     if (!self->IsVisible()) return;
     // Hiding closes a popup without a second position at once, and closing forgets the item.
     const std::string target = TargetDialogName(self->itemName, self->type);
+    const auto* clicked = reinterpret_cast<const CBaseGui*>(sender);
+    const bool letters = clicked && clicked->name == kLettersButton;
     if (AchievementPopupManager* popups = AchievementPopupManagerIfAlive()) popups->HideAll();
     ShowDialogNamed(target);
-    // "BtnLetters" asks the task journal for its notes group; the journal's class is not made yet.
+    // "BtnLetters" opens the task journal on its notes group.
+    if (letters)
+        if (auto* journal = dynamic_cast<CTaskDialog*>(FindGuiObject("task_dialog")))
+            journal->OpenInGroup(CTaskDialog::kGroupNotes);
 }
 
 void CUniversalAchievementDialog::UpdateTransition(float dt) {

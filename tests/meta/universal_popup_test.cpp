@@ -8,6 +8,8 @@
 
 #include "core/EventManager.h"
 #include "data/GameParamsGlobal.h"
+#include "dialogs/DialogClasses.h"
+#include "dialogs/TaskDialog.h"
 #include "engine/text/Localization.h"
 #include "flow/GuiLookup.h"
 #include "meta/MetaClasses.h"
@@ -185,6 +187,27 @@ TEST_F(UniversalPopupTest, TheLettersButtonNeedsAUsableTaskButton) {
     EXPECT_TRUE(IsUniversalItem("shell"));
     EXPECT_FALSE(IsUniversalItem("letter"));
     EXPECT_FALSE(IsUniversalItem("nothing"));
+}
+
+// A click on "BtnLetters" opens the task journal on its notes group.
+TEST_F(UniversalPopupTest, TheLettersButtonOpensTheTaskJournalOnItsNotes) {
+    RegisterDialogClasses();
+    LoadPopupLayer("", Ctrl("TaskBtn", "<type>Button</type><size x=\"40\" y=\"20\"/>", "CButton") +
+                           Ctrl("task_dialog",
+                                "<type>BackGround</type><visible>0</visible><enable>0</enable><pos x=\"100\" y=\"100\"/>"
+                                "<delta_second x=\"0\" y=\"50\"/><default_group>EG_TASKS</default_group>",
+                                "CTaskDialog"));
+    auto* journal = dynamic_cast<CTaskDialog*>(Top(2, "task_dialog"));
+    ASSERT_NE(journal, nullptr);
+    ASSERT_FALSE(journal->IsVisible());
+    Queue().PostUniversalAchievement("letter", 9);
+    ASSERT_NE(Popup(), nullptr);
+    ASSERT_NE(Popup()->currentButton, nullptr);
+    ASSERT_EQ(Popup()->currentButton->name, "BtnLetters");
+    GetEventManager().SendMessage(0, 1, reinterpret_cast<EventSender>(Popup()->currentButton));
+    EXPECT_EQ(Popup(), nullptr) << "every popup goes";
+    EXPECT_TRUE(journal->IsVisible()) << "the journal opens";
+    EXPECT_EQ(journal->group, CTaskDialog::kGroupNotes);
 }
 
 TEST_F(UniversalPopupTest, KindsOutsideOneToNineAndAFullStackWait) {

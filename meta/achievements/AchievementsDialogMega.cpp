@@ -76,10 +76,15 @@ void CAchievementsDialogMega::Show() {
         if (CBaseGui* control = GetControl(lamp)) SwitchSkins(control);
 }
 
+// The large screen closes at once with its result (no fade), and its quiz with the same result.
 void CAchievementsDialogMega::Close(int result) {
-    CAchievementsDialog::Close(result);
+    const bool wasOpen = IsVisible() || IsEnabled();
+    CXDialog::Close(result);
+    // The main menu's buttons, switched off while the screen was open, come back with its close;
+    // without them the menu could not be used again.
+    if (wasOpen && GetSceneManager().GetCurrentKind() == kMainMenuSceneKind) CAuthorizeScene::SetMenuButtonsEnabled(true);
     if (quizButton)
-        if (CXDialog* quiz = MegaDialogNamed(quizButton->GetParamValue("dlg_quiz")); quiz && quiz->IsVisible()) quiz->Close(result);
+        if (CXDialog* quiz = MegaDialogNamed(quizButton->GetParamValue("dlg_quiz"))) quiz->Close(result);
 }
 
 Sprite* CAchievementsDialogMega::PagePicture(const AchievementEntry& entry, bool earnedFlag, bool representative) {

@@ -48,7 +48,8 @@ struct MegaScreenTest : ExtrasFixture {
                                              "<ext_path>mega_kids.xml</ext_path>", "CAchievementsDialogMega") +
                                     Ctrl("in_game", "<type>Dialog</type><visible>0</visible>", "TestDialog") +
                                     Ctrl("quiz_a", "<type>Dialog</type><visible>0</visible>", "TestDialog") +
-                                    Ctrl("quiz_b", "<type>Dialog</type><visible>0</visible>", "TestDialog"));
+                                    Ctrl("quiz_b", "<type>Dialog</type><visible>0</visible>", "TestDialog") +
+                                    Ctrl("Play", "<type>Button</type>", "CButton"));
         WriteGroups({"<Group type=\"ET_EXTRA_GAMEPLAY\" enabled=\"1\"><element id=\"0\" enabled=\"1\" location=\"bonus\"/></Group>"});
         StartExtras();
         ASSERT_TRUE(Load(1, "menu.xml"));
@@ -153,8 +154,30 @@ TEST_F(MegaScreenTest, TheQuizFollowsTheTwinAndClosesWithTheScreen) {
     ASSERT_NE(GetProfileManager().FindExtraProfile(anna->m_wsName), nullptr);
     Click("quiz_btn");
     EXPECT_TRUE(Shown("quiz_a")) << "with the bonus chapter's twin";
+    auto* quiz = dynamic_cast<CXDialog*>(Top(1, "quiz_a"));
+    quiz->result = true;
     screen->Close(0);
     EXPECT_FALSE(Shown("quiz_a")) << "closed with the screen";
+    EXPECT_FALSE(quiz->result) << "with the screen's result";
+}
+
+// The screen closes at once with the result it is given, and in the main menu its buttons, which
+// the menu switched off to open it, come back.
+TEST_F(MegaScreenTest, TheScreenClosesAtOnceWithItsResultAndGivesTheMenuItsButtonsBack) {
+    CAuthorizeScene menu;
+    GetSceneManager().AdoptCreatingScene(&menu, kMainMenuSceneKind);
+    CBaseGui* play = Top(1, "Play");
+    ASSERT_NE(play, nullptr);
+    for (int result : {1, 0}) {
+        SCOPED_TRACE(result);
+        screen->Show();
+        play->SetEnable(false);
+        screen->result = result == 0;
+        screen->Close(result);
+        EXPECT_FALSE(screen->IsVisible()) << "no fade first";
+        EXPECT_EQ(screen->result, result != 0);
+        EXPECT_TRUE(play->IsEnabled());
+    }
 }
 
 }  // namespace

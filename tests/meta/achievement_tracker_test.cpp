@@ -12,6 +12,7 @@
 #include "data/LocationRecords.h"
 #include "flow/AchievementList.h"
 #include "flow/FlowGlobals.h"
+#include "flow/GameStateQueries.h"
 #include "meta/achievements/AchievementManager.h"
 #include "meta/achievements/AchievementPopupManager.h"
 #include "tests/media/res_test_fixture.h"
@@ -408,6 +409,42 @@ TEST_F(TrackerTest, TheDescriptionsFileReadsKindWordsInAnyCaseAndOnlyParamElemen
     tracker.LoadDescriptionFile("other.xml");
     EXPECT_TRUE(tracker.descriptions.empty());
     EXPECT_EQ(tracker.groups.size(), 2u) << "groups are kept";
+}
+
+// The record of a game that belongs to a group is made under the group's id, the record that keeps
+// the members played, so solving every member completes the group.
+TEST_F(TrackerTest, AGroupedGamesRecordIsMadeUnderItsGroupAndCompletesWithItsMembers) {
+    tracker.groups = {{7, false, {5, 6}}};
+    TLocation location;
+    TSubLocation& sub = location.Location.emplace_back();
+    sub.n = 0;
+    for (int n : {5, 6}) {
+        TGame& game = sub.Games.emplace_back();
+        game.n = n;
+        game.game_type = 30;
+        game.show_reset_info = true;
+    }
+    g_pLoadedLocation = &location;
+    m_nCurrentSubLocation = 0;
+    miniDesc.show_reset_info = true;
+    TGame secondDesc;
+    secondDesc.n = 6;
+    secondDesc.show_reset_info = true;
+    FakeGame second(&secondDesc, true);
+    tracker.Subscribe();
+    for (FakeGame* played : {&mini, &second}) {
+        g_pAdditionalGame = played;
+        Event(17);
+        Event(18);
+    }
+    ASSERT_EQ(Save().m_vecStatRecordsB.size(), 1u) << "one record for the group";
+    MiniGameStats& group = Save().m_vecStatRecordsB[0];
+    EXPECT_EQ(group.n(), 7);
+    EXPECT_TRUE(group.inGroup());
+    EXPECT_EQ(group.groupPlayed(), (std::vector<int>{5, 6}));
+    EXPECT_TRUE(group.completed());
+    g_pLoadedLocation = nullptr;
+    m_nCurrentSubLocation = -1;
 }
 
 TEST_F(TrackerTest, AGroupIsCompletedOnceEveryMemberWasSolved) {

@@ -16,7 +16,9 @@
 #include "flow/GameControlCenter.h"
 #include "flow/GameFactory.h"
 #include "flow/GuiLookup.h"
+#include "flow/SceneScroll.h"
 #include "flow/ScoreCounter.h"
+#include "game/SceneScroller.h"
 #include "gui/BaseGui.h"
 #include "gui/CheckBox.h"
 #include "player/ProfileQueries.h"
@@ -306,7 +308,10 @@ std::string CMatch3::GetProgressText() {
     return text;
 }
 
-bool CMatch3::GetScrollSnap(engVector& point) { return false; }
+bool CMatch3::GetScrollSnap(engVector& point) {
+    if (board->lean) return false;
+    return board->GetScrollSnap(GetSceneScroll().offset, GetSceneScroller().direction, point);
+}
 
 // ---------------------------------------------------------------- registration
 

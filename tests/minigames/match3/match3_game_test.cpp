@@ -13,7 +13,9 @@
 #include "data/GameParamsGlobal.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GuiLookup.h"
+#include "flow/SceneScroll.h"
 #include "game/FindObject.h"
+#include "game/SceneScroller.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "game/minigames/MiniGameFramework.h"
 #include "gui/CheckBox.h"
@@ -446,6 +448,60 @@ TEST_F(Match3GamePopulation, WallCellsWithoutAWallTypeStayEmpty) {
     EXPECT_EQ(colours[0], -1);
     EXPECT_EQ(colours[1], -1);
     for (int i = 2; i < 16; ++i) EXPECT_NE(colours[static_cast<size_t>(i)], -1) << i;
+}
+
+// "matrix_fill" is read with the board's lists, and the population gives every playable cell a
+// piece whatever it holds (the population step does not consult it).
+TEST_F(Match3GamePopulation, AStartFillOfZerosStillFillsEveryPlayableCell) {
+    MiniGameHarness harness;
+    MiniGameFixture f = Match3With({});
+    std::string description = match3_fixture::Match3Description(4);
+    description.replace(description.find("</words>"), 8,
+                        "</words><matrix_fill>0 0 0 0 0 0 0 0 1 1 1 1 1 1 1 1</matrix_fill>");
+    f.files["data/Maps/harness/Subs/match3.xml"] = description;
+    CMatch3* game = Match3Make(harness, f);
+    ASSERT_NE(game, nullptr);
+    ASSERT_EQ(game->board->Layout().fill.size(), 16u) << "the start fill is read";
+    const std::vector<int> colours = Match3Colours(*game);
+    EXPECT_EQ(std::count(colours.begin(), colours.end(), -1), 0);
+}
+
+// The scene scroll's snap: the offset moved to the column and row lines of the board's cells, the
+// far line while the scroll moves that way; the right button held holds the board.
+TEST_F(Match3GameFrame, TheSceneScrollSnapsToTheBoardsCellsAndTheRightButtonHoldsTheBoard) {
+    MiniGameHarness harness;
+    CMatch3* game = Match3Make(harness, Match3With({}));
+    ASSERT_NE(game, nullptr);
+    const float cw = static_cast<float>(game->board->cellWidth), ch = static_cast<float>(game->board->cellHeight);
+    ASSERT_GT(cw, 10.0f);
+    ASSERT_GT(ch, 10.0f);
+    SceneScrollState& scroll = GetSceneScroll();
+    SceneScroller& scroller = GetSceneScroller();
+    const engVector savedOffset = scroll.offset, savedDirection = scroller.direction;
+    struct Case {
+        engVector offset, direction, out;
+        bool snapped;
+    } cases[] = {
+        {{2 * cw + 10, 0}, {0, 0}, {-10, 0}, true},
+        {{2 * cw + 10, 0}, {1, 0}, {cw - 10, 0}, true},
+        {{0, -(ch + 5)}, {0, -1}, {0, 5 - ch}, true},
+        {{cw, 0}, {0, 0}, {0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        scroll.offset = c.offset;
+        scroller.direction = c.direction;
+        engVector out{99, 99};
+        EXPECT_EQ(game->GetScrollSnap(out), c.snapped) << c.offset.x << "," << c.offset.y;
+        EXPECT_FLOAT_EQ(out.x, c.out.x) << c.offset.x << "," << c.offset.y;
+        EXPECT_FLOAT_EQ(out.y, c.out.y) << c.offset.x << "," << c.offset.y;
+    }
+    scroll.offset = savedOffset;
+    scroller.direction = savedDirection;
+
+    EXPECT_FALSE(game->IsInputCaptured());
+    game->board->rightDown = true;
+    EXPECT_TRUE(game->IsInputCaptured()) << "the right button held";
+    game->board->rightDown = false;
 }
 
 // ---------------------------------------------------------------- a whole game

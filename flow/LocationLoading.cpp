@@ -10,6 +10,7 @@
 #include "engine/resources/ResourceManager.h"
 #include "engine/util/SmallUtils.h"
 #include "flow/FlowGlobals.h"
+#include "player/SceneSnapshots.h"
 #include "player/VariantSet.h"
 #include "world/ObjectLoading.h"
 #include "world/WorldObjectRegistry.h"
@@ -73,10 +74,9 @@ bool CreateEditorGame(TLocation& location, const std::string& level, const std::
     }
     // The scene file goes into the folder just made ("Sub<n>"): game files are found without
     // regard to letter case, so this is the file "Subs/sub<n>/game<g>.xml" names.
+    // It holds the scene snapshot of the objects placed without a game (none yet: an empty scene).
     const std::string sceneFile = subFolder + "/game" + std::to_string(gameNumber) + ".xml";
-    pugi::xml_document scene;
-    scene.append_child("Scene");
-    if (!scene.save_file(sceneFile.c_str(), "\t")) {
+    if (!SaveSceneObjectsToFile(sceneFile)) {
         LogGame("Scene file %s could not be written", sceneFile.c_str());
         return false;
     }

@@ -24,6 +24,7 @@
 #include "gui/XDialog.h"
 #include "player/Profile.h"
 #include "player/ProfileManager.h"
+#include "player/SceneSnapshots.h"
 #include "scenes/ScreenBackground.h"
 #include "scenes/WorldLevels.h"
 #include "world/AnimationManager.h"
@@ -267,7 +268,8 @@ void GameScenePanel::Run() {
     }
     state_ = kIdle;
     host.EditorActivateSelectedItem(false);
-    host.EditorWriteScene(kPanelEditedScene);
+    // The edited scene (the objects placed without a game) is kept as "game.xml".
+    if (!SaveSceneObjectsToFile(kPanelEditedScene)) LogGame("Scene file %s could not be written", kPanelEditedScene);
     host.EditorActivateSelectedItem(reloaded);
 }
 

@@ -8,8 +8,13 @@
 #include "flow/FlowGlobals.h"
 #include "flow/LocationLoading.h"
 #include "tests/gui/GuiTestSupport.h"
+#include "player/SceneObjects.h"
+#include "player/SceneSnapshots.h"
 #include "world/ObjectLoading.h"
+#include "world/WorldObject.h"
 #include "world/WorldObjectRegistry.h"
+#include "world/WorldSceneObjects.h"
+#include "xml/XmlFiles.h"
 
 namespace {
 
@@ -101,15 +106,36 @@ TEST_F(LocationLoadingTest, SubLocationCallSetsUpItsGame) {
     EXPECT_TRUE(location.Location.empty()) << "keeps nothing";
 }
 
-TEST_F(LocationLoadingTest, EditorCallMakesFoldersAndAnEmptyScene) {
+// The editor's scene file is the scene snapshot of the objects placed without a game.
+TEST_F(LocationLoadingTest, EditorCallMakesFoldersAndTheSceneSnapshot) {
     WritePacked("garden");
+    CWorldSceneObjects world;
+    SetSceneObjects(&world);
+    THidingObjectDesc lamp;
+    lamp.name = lamp.type = "lamp";
+    lamp.states.resize(1);
+    GameEntry* entry = GetWorldObjectRegistry().RegisterGame(0, 0, 1024, 768, nullptr);
+    ASSERT_NE(entry, nullptr);
+    auto* object = new CWorldObject(nullptr);
+    entry->objects.push_back(WorldObjectRef(object));
+    ASSERT_TRUE(object->InitFromDescription(&lamp));
+    object->SetPosition(40, 30);
     TLocation location;
-    ASSERT_TRUE(LoadLocation(kLocationLoadEditor, "garden", "3", 4, &location));
+    const bool loaded = LoadLocation(kLocationLoadEditor, "garden", "3", 4, &location);
+    GetWorldObjectRegistry().ReleaseAll();
+    SetSceneObjects(nullptr);
+    ASSERT_TRUE(loaded);
     for (const char* folder : {"data/Maps/garden/Subs/Sub3", "data/Maps/garden/Dialogs"})
         EXPECT_TRUE(std::filesystem::is_directory(root / folder)) << folder;
-    pugi::xml_document scene;
-    ASSERT_TRUE(scene.load_file((root / "data/Maps/garden/Subs/Sub3/game4.xml").c_str()));
-    EXPECT_STREQ(scene.document_element().name(), "Scene");
+    THOScene scene;
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_file((root / "data/Maps/garden/Subs/Sub3/game4.xml").c_str()));
+    EXPECT_STREQ(document.document_element().name(), "Scene");
+    ASSERT_TRUE(ReadXmlRootInto(document, scene, "game4.xml", "Scene"));
+    ASSERT_EQ(scene.fields.size(), 1u);
+    ASSERT_EQ(scene.fields[0].objects.size(), 1u);
+    EXPECT_EQ(scene.fields[0].objects[0].name, "lamp");
+    EXPECT_EQ(scene.fields[0].objects[0].position, (engVector{40, 30}));
     EXPECT_EQ(location.Players_Desc_Blocks.at(0).global_map, "data/Maps/garden/Global_Map.xml");
     EXPECT_EQ(location.Resources, "data/Maps/garden/main.res");
 }

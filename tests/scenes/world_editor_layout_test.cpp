@@ -2,6 +2,8 @@
 // leads on to the next level and from the last to the main menu, and its release resets the choice.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -20,7 +22,6 @@ namespace {
 struct EditorLayoutHost : PlayHost {
     bool ProfileLevelTransition() override { return false; }
     void EditorSceneLoaded(const std::string& path) override { loaded.push_back(path); }
-    void EditorWriteScene(const std::string& path) override { written.push_back(path); }
     void EditorActivateAllItems() override { ++allActivated; }
     void EditorSetKeys(const EditorKeys*) override { ++keyReads; }
     int LevelScoreBonus() override { return bonus; }
@@ -31,7 +32,7 @@ struct EditorLayoutHost : PlayHost {
     int bonus = 0;
     std::vector<int> splashScores;
     int scoreResets = 0;
-    std::vector<std::string> loaded, written;
+    std::vector<std::string> loaded;
 };
 
 std::string EditorCtrl(const std::string& cls, const std::string& name) {
@@ -90,12 +91,16 @@ TEST_F(WorldEditorLayoutTest, GoStopAndTheExitSplashWalkTheLevels) {
     EXPECT_EQ(GetGuiManager().FindControl(0, "level")->GetText(), L"first");
     EXPECT_NE(GetGuiManager().FindControl(0, "left_time")->GetText().find(L"00:01:30"), std::wstring::npos);
 
+    Write("game.xml", "<Scene><stale/></Scene>");
     Send(1, "ButtonGo");
     EXPECT_TRUE(scene.Panel().Running());
     EXPECT_FALSE(Button("ButtonGo")->IsVisible());
     EXPECT_TRUE(Button("ButtonStop")->IsVisible());
     EXPECT_TRUE(Button("ButtonPause")->IsEnabled());
-    EXPECT_EQ(editorHost.written, std::vector<std::string>{"game.xml"});
+    std::ifstream edited("game.xml");
+    const std::string text((std::istreambuf_iterator<char>(edited)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("<Scene"), std::string::npos) << "Go keeps the edited scene in game.xml";
+    EXPECT_EQ(text.find("stale"), std::string::npos);
 
     Send(1, "ButtonStop");
     EXPECT_EQ(scene.Panel().State(), GameScenePanel::kTransition);

@@ -3,6 +3,8 @@
 // and the way from the last level back to the main menu.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -21,15 +23,21 @@ namespace {
 struct RecordingWorldHost : PlayHost {
     bool ProfileLevelTransition() override { return transition; }
     void EditorSceneLoaded(const std::string& path) override { loaded.push_back(path); }
-    void EditorWriteScene(const std::string& path) override { written.push_back(path); }
     void ResetLevelScore() override { ++scoreResets; }
     int LevelScoreBonus() override { return bonus; }
 
     bool transition = true;
     int bonus = 0;
     int scoreResets = 0;
-    std::vector<std::string> loaded, written;
+    std::vector<std::string> loaded;
 };
+
+// "game.xml" holds a scene snapshot written by the panel (the stale one the test left is gone).
+bool EditedSceneWritten() {
+    std::ifstream in("game.xml");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return text.find("<Scene") != std::string::npos && text.find("stale") == std::string::npos;
+}
 
 // A level of the world file: a numbered level unless group is set.
 std::string WorldLevelXml(const std::string& title, const std::string& scene, bool group = false) {
@@ -116,9 +124,9 @@ TEST_F(WorldEditorTest, StopPlaysTheTransitionOrReloadsAtOnceWithTheOptionOff) {
         EXPECT_EQ(host.loaded, std::vector<std::string>{"a.xml"});
         EXPECT_FLOAT_EQ(WorldLevels()[0].time_left, 90);
         panel.transitionSprites.resize(40);  // forty steps, drawn from the last back
+        Write("game.xml", "<Scene><stale/></Scene>");
         panel.Run();
-        EXPECT_EQ(host.written, std::vector<std::string>{"game.xml"});
-        host.written.clear();
+        EXPECT_TRUE(EditedSceneWritten()) << "Run keeps the edited scene in game.xml";
         panel.transitionSprites.resize(40);
         panel.Stop();
         EXPECT_EQ(panel.State(), GameScenePanel::kTransition);

@@ -12,6 +12,7 @@
 #include "gui/DeveloperControls.h"
 #include "gui/GuiHost.h"
 #include "gui/GuiManager.h"
+#include "player/SavePoint.h"
 #include "scenes/BaseScene.h"
 
 namespace {
@@ -136,9 +137,15 @@ void CSceneManager::HandleDeveloperKeys() {
     if (SceneKeyDown(KEY_F1 + 11)) host.DeveloperGiveResources();
     if (SceneKeyDown('Y')) host.DeveloperGivePets();
     if (SceneKeyDown('U')) host.DeveloperOpenExtras();
+    // The save points, from the main menu with no modal dialog open: Z the previous one, X the next.
     if (currentKind_ == kMainMenuSceneKind && (SceneKeyDown('Z') || SceneKeyDown('X'))) {
         CGuiManager* gui = GuiManagerIfAlive();
-        if (!gui || !gui->IsModalDialogOpen()) host.StepSavePoint(SceneKeyDown('Z') ? -1 : 1);
+        if (!gui || !gui->IsModalDialogOpen()) {
+            if (SceneKeyDown('Z'))
+                SavePointList::ApplyPrevious();
+            else
+                SavePointList::ApplyNext();
+        }
     }
     if (SceneKeyDown(KEY_F1 + 9) && hooks_.toggleDebugInfo) hooks_.toggleDebugInfo();
 }

@@ -54,7 +54,9 @@ void PlaceSnapshotObject(ISceneObjects& world, BaseObject& object, const THOObje
         if (offset) first = first + *offset;
     }
     object.SetPivotAbsolute(anchor);
-    // A restored object goes back where it was saved; its first position is kept for its tweens.
+    // A restored object goes back where it was saved, its first position kept for its tweens: put
+    // at its first position, every piece a player has moved (a labyrinth's walker, a dragged part)
+    // would stand back at its start after a save.
     object.SetPositionV(relative ? first : s.position);
     object.SetRotation(s.rotation);
     world.PlaceObject(object, s, first);

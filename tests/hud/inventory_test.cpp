@@ -13,9 +13,11 @@
 #include "data/LocationRecords.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameStateQueries.h"
+#include "game/HintSearch.h"
 #include "tests/hud/HudFixture.h"
 #include "tests/support/FakeWorldObject.h"
 #include "world/SpriteEffect.h"
+#include "xml/XmlFiles.h"
 
 namespace {
 
@@ -435,11 +437,20 @@ TEST_F(InventoryMessagesTest, AddDeleteAndReplaceReachTheRealPanel) {
 namespace {
 
 // Once a second the items that an object can take now are marked: the main game's objects count,
-// and while a parallel game runs so do the objects of the main game's running sub-games.
+// and while a parallel game runs so do the objects of the main game's running sub-games and the
+// saved scene of a mini-window sub-game that is not running (its scene file while nothing is saved).
 TEST_F(InventoryTest, ItemsTheRunningSubGamesCanTakeAreMarkedWhileAParallelGameRuns) {
-    for (const char* name : {"key", "rope"}) Describe(name).inventory_obj_can_cast_movie = "glint";
+    for (const char* name : {"key", "rope", "lamp"}) Describe(name).inventory_obj_can_cast_movie = "glint";
     AddOwned("key");
     AddOwned("rope");
+    AddOwned("lamp");
+    Describe("crate").states.resize(1);
+    GetDescriptionByName("crate")->states[0].inventory_cast_obj = "lamp:lamp;1";
+    THOScene cellar;
+    THOObject crate;
+    crate.name = "crate";
+    cellar.fields.emplace_back().objects = {crate};
+    Write("cellar_scene.xml", SaveObjectToXmlString(cellar, "Scene"));
     MakeCurrentGame(0);
     FakeWorldObject door("door", "door", &game);
     door.AddState().EnterState(0);
@@ -456,16 +467,23 @@ TEST_F(InventoryTest, ItemsTheRunningSubGamesCanTakeAreMarkedWhileAParallelGameR
     TGame& shedDesc = sub.Games.emplace_back();
     shedDesc.n = 7;
     shedDesc.m_pGame = &shed;
+    TGame& cellarDesc = sub.Games.emplace_back();
+    cellarDesc.n = 8;
+    cellarDesc.path = "cellar_scene.xml";
     g_pLoadedLocation = &location;
     m_nCurrentSubLocation = 0;
     TGame mainDesc, parallelDesc;
     mainDesc.subgames.emplace_back().game = 7;
+    TSubGameDesc& cellarEntry = mainDesc.subgames.emplace_back();
+    cellarEntry.game = 8;
+    cellarEntry.mini_window = true;
     g_pMainGameDesc = &mainDesc;
     auto marked = [&](const char* name) { return panel->m_vElements[panel->FindElementIndex(name)]->m_bCanCast; };
 
     inventory->UpdateCanCastFlags();
     EXPECT_TRUE(marked("key")) << "the main game's door takes the key";
     EXPECT_FALSE(marked("rope")) << "no parallel game: the sub-games are not asked";
+    EXPECT_FALSE(marked("lamp"));
 
     FakeGame parallel(&parallelDesc);
     parallelDesc.m_pGame = &parallel;
@@ -473,10 +491,12 @@ TEST_F(InventoryTest, ItemsTheRunningSubGamesCanTakeAreMarkedWhileAParallelGameR
     inventory->UpdateCanCastFlags();
     EXPECT_TRUE(marked("key"));
     EXPECT_TRUE(marked("rope")) << "the running sub-game's hook takes the rope";
+    EXPECT_TRUE(marked("lamp")) << "the saved scene's crate takes the lamp";
     g_pMainGameDesc = nullptr;
     g_pLoadedLocation = nullptr;
     m_nCurrentSubLocation = -1;
     world.objects.clear();
+    ClearGameSceneFileCache();
 }
 
 TEST_F(InventoryTest, ACaseObjectLeavesTheSavedListAndThePanelOrUsesUpItsReservedUnit) {

@@ -93,7 +93,7 @@ void ApplyRunOptions() {
             ChooseFrameDrawing(frame);
             if (g_runOptions.frameStartHook) g_runOptions.frameStartHook(frame);
         });
-    InstallFlowErrorBox(g_runOptions.frames > 0);
+    SetFlowErrorBoxLimited(g_runOptions.frames > 0);
 }
 
 void SaveRequestedScreenshot() {

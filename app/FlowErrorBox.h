@@ -5,5 +5,7 @@
 
 // Whether a box is shown: a display exists to show it on and the run is not limited by --frames.
 bool FlowErrorBoxWanted(bool framesLimited, bool displayAvailable);
-// Installs the flow's box shower: SDL's simple message box when FlowErrorBoxWanted.
-void InstallFlowErrorBox(bool framesLimited);
+// Whether this run is limited by --frames (set once at start-up; unlimited until then).
+void SetFlowErrorBoxLimited(bool framesLimited);
+// The play host's error box: SDL's simple message box when FlowErrorBoxWanted, else nothing.
+void ShowFlowErrorBox(const std::string& caption, const std::string& text);

@@ -6,6 +6,7 @@
 #include "dialogs/TaskDialog.h"
 #include "meta/achievements/AchievementPopupManager.h"
 #include "core/TutorialEvents.h"
+#include "world/LoadingProgress.h"
 #include "world/WorldSceneObjects.h"
 #include "world/SharedSprites.h"
 #include "world/SpriteWorldObject.h"
@@ -42,6 +43,7 @@
 #include "engine/text/Utf8.h"
 #include "flow/EscapeHandling.h"
 #include "flow/FlowGlobals.h"
+#include "flow/GameControlCenter.h"
 #include "flow/GameCursor.h"
 #include "flow/LevelList.h"
 #include "flow/LocationLookupsMovies.h"
@@ -303,8 +305,8 @@ void GameServices::CheatRestartProfileGame() {
     ProfileManager& profiles = GetProfileManager();
     Profile* profile = profiles.GetCurrentProfile();
     if (!profile) return;
-    PlayHost& host = GetPlayHost();
-    host.ReleaseLocationController();
+    // The location controller lets go of its games; the scene destroys it later.
+    if (CGameControlCenter* centre = GetSceneManager().GetGameControlCenter()) centre->Release();
     const std::wstring name = profile->m_wsName;
     const ProfileOptions options = profile->m_Options;
     const std::string level = profile->GetActiveSaveLocation().m_srLevel;
@@ -323,22 +325,34 @@ void GameServices::CheatRestartProfileGame() {
     Profile* fresh = profiles.AddProfile(name, "Recruit");
     profiles.SelectProfile(name);
     if (fresh) SetProfileOptions(fresh, options);
-    host.SetPendingNextLevel(level);
+    // The restarted game continues in the location the profile was in.
+    g_sStartLevel = level;
     WriteSaveTrace("CAuthorizeScene::RestartAndCastPlay");
 }
 
 void GameServices::CheatReloadLocation() {
     GetSceneManager().RequestScene(kSplashSceneKind, true);
-    GetPlayHost().SetLoadingProgress(0);
+    SetLoadingProgress(0);
 }
 
+// The saved game's player decides: the first player switches to the second when the second one's
+// game is set (above 1), the second always back to the first.
 void GameServices::CheatSwitchParallelGame() {
-    if (HasLocationController() && HasProfile()) GetPlayHost().SwitchParallelGame();
+    CGameControlCenter* centre = GetSceneManager().GetGameControlCenter();
+    Profile* profile = GetProfileManager().GetCurrentProfile();
+    if (!centre || !HasParallelGames() || !profile) return;
+    const TSaveLocation& save = profile->GetActiveSaveLocation();
+    if (save.m_nActivePart == 0 && save.m_nSlot1Game > 1)
+        centre->SwitchParallelGame(false, 1);
+    else if (save.m_nActivePart == 1)
+        centre->SwitchParallelGame(false, 0);
 }
 
 bool GameServices::HasLocationController() { return GetSceneManager().GetGameControlCenter() != nullptr; }
 
-void GameServices::ShowMiniWindowInterface(bool on) { GetPlayHost().ShowMiniWindowInterface(on); }
+void GameServices::ShowMiniWindowInterface(bool on) {
+    if (CGameControlCenter* centre = GetSceneManager().GetGameControlCenter()) centre->ShowMiniWindowInterface(on);
+}
 
 bool GameServices::HasParallelGames() { return GetSceneManager().HasParallelGames(); }
 

@@ -12,6 +12,7 @@
 #include "game/minigames/CutSceneDialog.h"
 #include "game/minigames/Tiegel.h"
 #include "app/DeveloperMode.h"
+#include "app/FlowErrorBox.h"
 #include "hud/inventory/InventoryHooks.h"
 #include "minigames/match3/Match3Game.h"
 #include "hud/toolbar/ToolbarHooks.h"
@@ -66,6 +67,10 @@ void ShellPlayHost::SetSceneScroll(float x, float y) { GetSceneScroll().offset =
 bool ShellPlayHost::AppActive() { return g_bWindowFocused; }
 
 bool ShellPlayHost::FastHint() { return g_bFastHint; }
+
+void ShellPlayHost::ShowErrorBox(const std::string& caption, const std::string& text) {
+    ShowFlowErrorBox(caption, text);
+}
 
 void ShellPlayHost::AttachDialogEmitter(CBaseGui* dialog, int emitter, float scale) {
     AttachGetObjectEmitter(dialog, emitter, scale);
@@ -192,5 +197,5 @@ bool ShellPlayHost::DebugSkipKey() { return g_bDebugKeyE; }
 
 void InstallShellPlayHost() {
     static ShellPlayHost host;
-    SetPlayHost(&host);
+    SetStartupPlayHost(&host);
 }

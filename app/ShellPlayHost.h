@@ -1,5 +1,6 @@
-// What location play asks of the program around it: the main resources' sprites, the program's
-// named render targets, the location scene's zoom, loading thread and scroll, and the window's focus.
+// What location play asks of the program around it: every operation of the play host, answered by
+// the subsystem above the play tier that owns it (the in-game interface, the dialogs, the meta-game,
+// the mini-games) or by the program itself (sprites, render targets, the window, the error box).
 #pragma once
 #include "flow/PlayHost.h"
 
@@ -23,6 +24,8 @@ public:
 
     bool AppActive() override;
     bool FastHint() override;
+    // The flow's error box (app/FlowErrorBox.h).
+    void ShowErrorBox(const std::string& caption, const std::string& text) override;
 
     // The dialogs' hooks.
     void AttachDialogEmitter(CBaseGui* dialog, int emitter, float scale) override;
@@ -207,7 +210,7 @@ private:
     static CHidingObjectsScene* LocationScene();
 };
 
-// Installs the program's host (once, at start-up).
+// Installs the program's host as the start-up host (at start-up); it stays for the process.
 void InstallShellPlayHost();
 // The flying objects' answers to the game's world queries (installed with the host).
 void InstallShellWorldQueries(bool on);

@@ -26,6 +26,7 @@
 #include "flow/GameStateQueries.h"
 #include "flow/GuiLookup.h"
 #include "flow/PlayHost.h"
+#include "flow/TutorialPlayHooks.h"
 #include "game/BaseGame.h"
 #include "gui/BaseGui.h"
 #include "gui/CheckBox.h"
@@ -38,6 +39,7 @@
 #include "player/SaveLocationOwner.h"
 #include "player/SaveRecords.h"
 #include "player/VariantSet.h"
+#include "world/MovieManager.h"
 #include "world/WorldObject.h"
 #include "world/WorldObjectRegistry.h"
 
@@ -393,7 +395,7 @@ void CGameControlCenter::HideForOpenGame(CBaseGame* created, bool replay) {
         }
     }
     if (!replay) return;
-    GetPlayHost().StopLocationMovies();
+    GetMovieManager().StopAllMovies();
     created->skipChargeMax = 0;
     const std::string& disabled = GameParams().disable_in_extra;
     if (!disabled.empty() && GetGuiManager().layers[2] != nullptr) {
@@ -430,7 +432,7 @@ bool CGameControlCenter::InitAddlyGame(CBaseGame* created, TGame& game, int stat
     if (!asPartner) {
         RestoreMiniGameDifficulty(false);
         g_nTutorialMiniGame = game.n;
-        host.TutorialStartMiniGame(game.n);
+        TutorialStartMiniGame(game.n);
         created->UpdateMiniWindow(0);
     }
     LayoutMiniWindowFrame(g_pAdditionalGame);
@@ -455,14 +457,7 @@ void CGameControlCenter::AnnounceAddlyGame(CBaseGame* created, TGame& game, bool
         }
     }
     if (host.InventoryPanelExists() && game.game_type != kAddlyPartnerSkipType) host.CloseInventoryForAddlyGame();
-    if (!asPartner && !game.hint_path_name.empty()) {
-        const GameStateRecord* record = AddlySubLocationRecord();
-        int variant = 0;
-        if (record)
-            if (auto it = record->m_mapVariantChoice.find(game.n); it != record->m_mapVariantChoice.end())
-                variant = it->second;
-        host.LoadHintPath(&game, variant);
-    }
+    if (!asPartner && !game.hint_path_name.empty()) LoadGameHintPath(&game);
     if (CBaseGui* move = FindGuiObject("ShowMoveLocation")) move->SetEnable(false);
     m_bQueuedStart = false;
 }

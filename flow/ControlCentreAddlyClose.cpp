@@ -18,12 +18,10 @@
 #include "flow/GameControlCenter.h"
 #include "flow/GuiLookup.h"
 #include "flow/PlayHost.h"
+#include "flow/TutorialPlayHooks.h"
 #include "game/BaseGame.h"
 #include "gui/BaseGui.h"
 #include "player/ProfileQueries.h"
-#include "player/SaveLocation.h"
-#include "player/SaveLocationOwner.h"
-#include "player/SaveRecords.h"
 #include "world/WorldObject.h"
 #include "world/WorldObjectRegistry.h"
 
@@ -31,15 +29,6 @@ namespace {
 
 constexpr int kAddlyClosedEvent = 20;
 constexpr int kAddlyStartGameMessage = 66;  // "GM_STARTGAME"
-
-int AddlyCloseVariantOf(int n) {
-    SaveLocationOwner* profile = GetProfileQueries().CurrentProfile();
-    const GameStateRecord* record =
-        profile ? profile->GetActiveSaveLocation().FindObjectEntry(m_nCurrentSubLocation) : nullptr;
-    if (!record) return 0;
-    auto it = record->m_mapVariantChoice.find(n);
-    return it == record->m_mapVariantChoice.end() ? 0 : it->second;
-}
 
 void HideAndDisableControl(CBaseGui* control) {
     if (!control) return;
@@ -101,7 +90,7 @@ void CGameControlCenter::CloseMiniWindow(bool keepParent, bool forceFinish) {
             g_pAdditionalGame = nullptr;
             if (g_pMainGame && g_pMainGame->GetDescription()) {
                 TGame* mainDesc = g_pMainGame->GetDescription();
-                host.LoadHintPath(mainDesc, AddlyCloseVariantOf(mainDesc->n));
+                LoadGameHintPath(mainDesc);
             }
         } else {
             ReturnToLowerAddlyGame();
@@ -117,7 +106,6 @@ void CGameControlCenter::CloseMiniWindow(bool keepParent, bool forceFinish) {
 
 void CGameControlCenter::CloseTopAddlyGame(TGame& top, bool forceFinish) {
     CBaseGame* game = top.m_pGame;
-    PlayHost& host = GetPlayHost();
     const int n = top.n;
     game->UpdateSkipButton();
     const bool complete = game->IsComplete() && game->IsActionsComplete();
@@ -126,9 +114,9 @@ void CGameControlCenter::CloseTopAddlyGame(TGame& top, bool forceFinish) {
             g_pMainGame->OnSubGameFinished(game->linkedGame->GetGameNumber());
         ApplyGameEndObjects(game->GetDescription());
     }
-    host.TutorialMiniGameClosed(n);
+    TutorialMiniGameClosed(n);
     int steps = 0;
-    if (host.TutorialTakeGame(&top, &steps)) SetSubLocationGameValue(n, steps);
+    if (TutorialTakeGame(&top, &steps)) SetSubLocationGameValue(n, steps);
     if (g_pMainGame) {
         g_pMainGame->chargesA[n] = static_cast<int>(g_fSkipChargeDelay);
         g_pMainGame->chargesB[n] = static_cast<int>(g_fSkipChargePercent);
@@ -153,8 +141,7 @@ void CGameControlCenter::ReturnToLowerAddlyGame() {
     g_pAdditionalGame = game;
     m_pMiniWindowGame = game;
     g_bAddlyGameRunning = true;
-    PlayHost& host = GetPlayHost();
-    host.LoadHintPath(lower, AddlyCloseVariantOf(lower->n));
+    LoadGameHintPath(lower);
     m_nMiniOpenEffect = 1;
     if (lower->special_scale_effect.down_max != 1.0f) {
         m_nMiniOpenEffect = 2;

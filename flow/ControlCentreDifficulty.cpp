@@ -76,39 +76,9 @@ std::map<int, int>* DifficultyVariantMap() {
 
 }  // namespace
 
-::CustomDifficulty CGameControlCenter::CustomDifficultySettings() const {
-    const CustomDifficulty& c = m_CustomDifficulty;
-    ::CustomDifficulty s;
-    s.tutorial = c.bytes1[0];
-    s.tutorialOnlySpecial = c.bytes1[1];
-    s.activeTaskIndication = c.bytes1[2];
-    s.sparklesOnActiveAreas = c.bytes2[0];
-    s.sparklesOnHiddenObjects = c.bytes2[1];
-    s.hint = c.byte3;
-    s.hintRechargeTime = c.value1;
-    s.skipPuzzle = c.byte4;
-    s.skipRechargeTime = c.value2;
-    s.activeMorphIndication = c.bytes5[0];
-    s.changeCursorOnActiveZone = c.bytes5[1];
-    s.showHelpOnActiveZone = c.bytes5[2];
-    return s;
-}
+::CustomDifficulty CGameControlCenter::CustomDifficultySettings() const { return m_CustomDifficulty; }
 
-void CGameControlCenter::SetCustomDifficultySettings(const ::CustomDifficulty& s) {
-    CustomDifficulty& c = m_CustomDifficulty;
-    c.bytes1[0] = s.tutorial;
-    c.bytes1[1] = s.tutorialOnlySpecial;
-    c.bytes1[2] = s.activeTaskIndication;
-    c.bytes2[0] = s.sparklesOnActiveAreas;
-    c.bytes2[1] = s.sparklesOnHiddenObjects;
-    c.byte3 = s.hint;
-    c.value1 = s.hintRechargeTime;
-    c.byte4 = s.skipPuzzle;
-    c.value2 = s.skipRechargeTime;
-    c.bytes5[0] = s.activeMorphIndication;
-    c.bytes5[1] = s.changeCursorOnActiveZone;
-    c.bytes5[2] = s.showHelpOnActiveZone;
-}
+void CGameControlCenter::SetCustomDifficultySettings(const ::CustomDifficulty& s) { m_CustomDifficulty = s; }
 
 void CGameControlCenter::ApplyDifficulty(int level) {
     Profile* profile = DifficultyProfile();

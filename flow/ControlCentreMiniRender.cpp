@@ -82,7 +82,7 @@ bool MiniFadeGame(CBaseGame* game, float target) {
 // The hint button back on after a mini window, as the main game's record wants it.
 void MiniRestoreHintButton() {
     if (g_bTutorialLock) return;
-    GetPlayHost().SetHintButtonMode(g_pMainGameDesc && g_pMainGameDesc->disable_hint ? 1 : 0);
+    SetHintButtonOverride(g_pMainGameDesc && g_pMainGameDesc->disable_hint ? kHintOverrideLockedShown : kHintOverrideNone);
 }
 }  // namespace
 

@@ -18,12 +18,16 @@
 #include "flow/GameScreenLookups.h"
 #include "flow/GameStateQueries.h"
 #include "flow/GuiLookup.h"
+#include "flow/HintButton.h"
+#include "flow/LocationLookupsMovies.h"
 #include "flow/PlayHost.h"
+#include "flow/TutorialPlayHooks.h"
 #include "game/BaseGame.h"
 #include "game/GameWorldQueries.h"
 #include "gui/BaseGui.h"
 #include "gui/Button.h"
 #include "gui/CheckBox.h"
+#include "gui/DeveloperControls.h"
 #include "gui/GuiHost.h"
 #include "player/ProfileQueries.h"
 #include "player/SaveLocation.h"
@@ -206,15 +210,15 @@ void CGameControlCenter::LayoutMiniWindowFrame(CBaseGame* game) {
     }
     CBaseGui* close = MiniCloseButton();
     if (!close) return;
-    PlayHost& host = GetPlayHost();
-    const bool free = !m_pBlockingObject && !host.VideoPlaying() && !MiniControlVisibleAndEnabled("task_dialog");
+    const bool free = !m_pBlockingObject && !IsAnyMoviePlaying() && !MiniControlVisibleAndEnabled("task_dialog");
     close->SetEnable(!hidden && free);
     close->SetVisible(game->frameShown && free);
-    float dx = 0, dy = 0;
-    if (host.DeveloperFrameNudge(close, &dx, &dy)) {
+    // The developer tool moves the window with its close button.
+    if (g_pDebugControl == close) {
+        const engVector nudge = DebugControlNudge();
         for (engVector* point : {&block.window_pos, &block.window_pos_before, &block.window_pos_after}) {
-            point->x += dx;
-            point->y += dy;
+            point->x += nudge.x;
+            point->y += nudge.y;
         }
     }
     // The window position holds "window_offset" already; the button adds only its own offset.
@@ -236,8 +240,8 @@ void CGameControlCenter::ShowMiniWindowInterface(bool show) {
         }
     }
     PlayHost& host = GetPlayHost();
-    host.SetHintButtonMode(show ? 2 : 0);
-    const bool movieHolds = host.MovieHoldsInterface();
+    SetHintButtonOverride(show ? kHintOverrideLockedHidden : kHintOverrideNone);
+    const bool movieHolds = IsInterfaceHeldByMovie();
     if (show && !movieHolds) {
         if (CBaseGui* skip = FindGuiObject("SkipMiniWindowBtn")) {
             skip->SetEnable(false);
@@ -253,7 +257,6 @@ void CGameControlCenter::ShowMiniWindowInterface(bool show) {
             host.SlideToolbarInventory(!(box && box->GetCheck()));
         }
     }
-    host.SetStaticInventoryHidden(!show);
 }
 
 void CGameControlCenter::PlaceSkipLoadingEffect() {
@@ -273,21 +276,19 @@ void CGameControlCenter::PlaceSkipLoadingEffect() {
 // ---- close requests ----
 
 bool CGameControlCenter::CanCloseMiniWindow(bool force) {
-    if (!force && (m_pBlockingObject || GetPlayHost().VideoPlaying())) return false;
+    if (!force && (m_pBlockingObject || IsAnyMoviePlaying())) return false;
     return !MiniControlVisibleAndEnabled("task_dialog");
 }
 
 bool CGameControlCenter::IsGameInterruptible(CBaseGame* game) {
     if (game && game->fieldFlag && IsGameFieldShown(game)) return false;
-    PlayHost& host = GetPlayHost();
     CBaseGui* splash = FindGuiObject("hint_splash");
     if (splash && splash->IsVisible()) {
-        const int kind = host.TutorialStepKind();
+        const int kind = TutorialStepKind();
         if (kind == 12 || kind == 22 || kind == 23 || kind == 24) return false;
     }
-    if (m_pBlockingObject || host.VideoPlaying() || IsMainGameFlightActive() || host.VideoObjectHoldsGame())
-        return false;
-    return true;
+    // A video sprite carries no hold flags, so only the movies and the flights hold the game.
+    return !m_pBlockingObject && !IsAnyMoviePlaying() && !IsMainGameFlightActive();
 }
 
 void CGameControlCenter::OnCloseMiniWindowButton(CBaseGui*) {
@@ -390,7 +391,6 @@ void CGameControlCenter::CloseMiniWindowByClick(CBaseGame* game) {
 void CGameControlCenter::DropMiniWindowGame(TGame* mainRecord) {
     if (!mainRecord) mainRecord = g_pMainGameDesc;
     if (!mainRecord) return;
-    PlayHost& host = GetPlayHost();
     const GameStateRecord* saved = MiniSubLocationRecord();
     std::vector<TGame*>& list = mainRecord->m_AddlyGames;
     // The entry of the mini-window game goes, with its game.
@@ -399,13 +399,13 @@ void CGameControlCenter::DropMiniWindowGame(TGame* mainRecord) {
         if (!entry || entry->m_pGame != m_pMiniWindowGame) continue;
         if (CBaseGame* game = entry->m_pGame) {
             const int n = entry->n;
-            host.TutorialMiniGameClosed(n);
+            TutorialMiniGameClosed(n);
             if (g_pMainGame) {
                 g_pMainGame->chargesA[n] = static_cast<int>(game->skipCharge);
                 g_pMainGame->chargesB[n] = static_cast<int>(game->skipChargeMax);
             }
             int steps = 0;
-            host.TutorialTakeGame(entry, &steps);
+            TutorialTakeGame(entry, &steps);
             RemoveGameWithPartner(game);
         }
         entry->m_pGame = nullptr;
@@ -417,8 +417,8 @@ void CGameControlCenter::DropMiniWindowGame(TGame* mainRecord) {
     // Back to the main game, or to the game below.
     if (list.empty()) {
         TGame* mainDesc = g_pMainGame ? g_pMainGame->GetDescription() : nullptr;
-        if (mainDesc && !host.TutorialFollows(mainRecord))
-            host.TutorialFollowGame(mainDesc, MiniStoredGameValue(saved, mainDesc->n));
+        if (mainDesc && !TutorialFollows(mainRecord))
+            TutorialFollowGame(mainDesc, MiniStoredGameValue(saved, mainDesc->n));
         return;
     }
     TGame* top = list.back();
@@ -432,7 +432,7 @@ void CGameControlCenter::DropMiniWindowGame(TGame* mainRecord) {
     m_bMiniWindowDrawn = false;
     m_fGameEndWait = GameParams().wait_time_for_game_end;
     g_fMiniWindowDelay = top->mini_game_wait_time;
-    host.TutorialFollowGame(top, MiniStoredGameValue(saved, top->n));
+    TutorialFollowGame(top, MiniStoredGameValue(saved, top->n));
     if (top->m_pGame && top->m_pGame->closeState == kMiniWindowCloseState) m_bMiniCloseRequest = true;
     if (GameParams().disable_frame_scale_from_point_effect || top->disable_activation_scale_effect) m_nMiniOpenEffect = 0;
     TSubGameDesc* sub = FindSubGameDescOf(*top);
@@ -443,5 +443,5 @@ void CGameControlCenter::DropMiniWindowGame(TGame* mainRecord) {
     PlaceMiniWindowButtons(sub, true);
     if (CBaseGui* skip = FindGuiObject("SkipMiniWindowBtn"))
         skip->SetVisible(GetGameState(sub->game) == 1 && top->m_pGame && top->m_pGame->IsMiniGame());
-    host.SetHintButtonEnabled(false);
+    SetHintButtonEnabled(false);
 }

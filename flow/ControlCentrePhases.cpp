@@ -82,12 +82,11 @@ void SetChildText(CBaseGui* dialog, const char* name, const std::string& token) 
     if (CBaseGui* control = dialog->FindChild(name, true)) control->SetText(GetLocalization().GetText(token.c_str()));
 }
 
-// The game phase: the fade from dark, the hint dialog freed, the started-game event of a
-// hidden-object game, and the help page once per player, sub-location and game. True while the
-// help page is shown (the phase ends when it closes).
+// The game phase: the fade from dark, the started-game event of a hidden-object game, and the help
+// page once per player, sub-location and game. True while the help page is shown (the phase ends
+// when it closes).
 bool RunGamePhaseOf(CGameControlCenter& centre) {
     if (centre.m_bPhaseFadeIn) centre.Start(true, true, false);
-    GetPlayHost().SetHintObjectDialogBlocked(false);
     TSaveLocation* save = PhaseSaveLocation();
     if (save && g_pMainGame && g_pMainGame->IsHiddenObjectMode()) {
         const TGame* desc = g_pMainGame->GetDescription();
@@ -166,7 +165,6 @@ void CGameControlCenter::RunPhase() {
             if (m_pPhaseCutScene) return;
         }
         if (!host.StartPhaseConversation(before, true)) break;
-        host.SetHintObjectDialogBlocked(true);
         return;
     }
     case kPhaseComics:

@@ -26,6 +26,7 @@
 #include "flow/LocationLoading.h"
 #include "flow/LocationMusic.h"
 #include "flow/PlayHost.h"
+#include "flow/TutorialPlayHooks.h"
 #include "flow/SceneScroll.h"
 #include "flow/ScoreCounter.h"
 #include "game/BaseGame.h"
@@ -132,8 +133,7 @@ void ShowHelperGameSwitch(TSubLocation& sub, const TGame& desc, CBaseGame& game)
 }
 
 // The game screen's controls for the new game.
-void ApplyGameScreenControls(const TGame& desc, CBaseGame& game, int hintAnimation, bool hintStopped) {
-    GetPlayHost().ApplyGameScreenControlList(desc);
+void ApplyGameScreenControls(CBaseGame& game, int hintAnimation, bool hintStopped) {
     SetInventoryDialogMode(game.UsesInventoryDialog() || GameParams().only_match3_dlg);
     const bool miniGame = game.IsMiniGame();
     if (CBaseGui* skip = FindGuiObject("ButtonSkip")) {
@@ -335,7 +335,7 @@ void CGameControlCenter::Play(int s, int n, bool restore, bool replay, bool keep
     game->SetDescription(desc);
     game->SetGameAlpha(0);
     ShowHelperGameSwitch(*sub, *desc, *game);
-    ApplyGameScreenControls(*desc, *game, g_nHintAnim, m_HintRecord.flag);
+    ApplyGameScreenControls(*game, g_nHintAnim, m_HintRecord.flag);
     // The saved state.
     GameStateRecord* subRecord = save ? save->FindObjectEntry(s) : nullptr;
     if (subRecord) {
@@ -441,10 +441,10 @@ void CGameControlCenter::Play(int s, int n, bool restore, bool replay, bool keep
     if (subRecord) RecordHiddenGameType(*subRecord, *sub, *desc);
     if (subRecord) {
         auto value = subRecord->m_mapExtraInts.find(n);
-        host.StartTutorial(n, value == subRecord->m_mapExtraInts.end() ? 0 : value->second);
+        StartTutorialForGame(n, value == subRecord->m_mapExtraInts.end() ? 0 : value->second);
         subRecord->m_setGameInts.insert(n);
     } else {
-        host.StartTutorial(n, 0);
+        StartTutorialForGame(n, 0);
     }
     if (!startedBefore && desc->starting_default_game_n != -1) game->OnDefaultGameHandover();
     if (save) {
@@ -499,9 +499,9 @@ void CGameControlCenter::Play(int s, int n, bool restore, bool replay, bool keep
         m_pLastMusicGame = desc;
     }
     if (desc->disable_hint)
-        host.SetHintButtonMode(1);
+        SetHintButtonOverride(kHintOverrideLockedShown);
     else if (!HintButtonLock())
-        host.SetHintButtonMode(0);
+        SetHintButtonOverride(kHintOverrideNone);
     if (desc->disable_hint) {
         auto* profile = dynamic_cast<Profile*>(PlayOwner());
         const float charge = profile ? profile->m_Options.m_fHintRechargeTime : GameParams().hint_charge_time;
@@ -518,7 +518,6 @@ void CGameControlCenter::Play(int s, int n, bool restore, bool replay, bool keep
     if (GameParams().scene_scale_effect_enabled && host.LocationSceneCurrent()) host.SetLocationZoomMode(0);
     CloseMapLevels();
     game->LoadBehavior();
-    if (n != kResidentGameNumber && !host.LoadingThreadRunning()) host.RefreshLocationScene();
     if (!g_bReplayMode) {
         game->Update(0);
         game->UpdateEffects(0);

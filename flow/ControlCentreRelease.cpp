@@ -17,6 +17,7 @@
 #include "flow/GameStateQueries.h"
 #include "flow/GuiLookup.h"
 #include "flow/LocationLoading.h"
+#include "flow/LocationLookupsMovies.h"
 #include "flow/PlayHost.h"
 #include "game/BaseGame.h"
 #include "game/GameWorldQueries.h"
@@ -30,6 +31,7 @@
 #include "player/SaveLocationOwner.h"
 #include "world/AnimationManager.h"
 #include "world/MovieManager.h"
+#include "world/MoviePlayer.h"
 #include "world/SceneEffectManager.h"
 #include "world/WorldObject.h"
 #include "world/WorldObjectRegistry.h"
@@ -104,9 +106,9 @@ void CGameControlCenter::StopSavingIfInconsistent(bool keepSaving) {
         if (g_bSavingEnabled && m_sSaveSkipReason.empty()) m_sSaveSkipReason = std::move(reason);
         g_bSavingEnabled = false;
     };
-    std::string movie;
     if (!keepSaving && m_pBlockingObject) stop("a world object's transition blocks the game");
-    if (!keepSaving && GetPlayHost().InterruptingMoviePlaying(&movie)) stop("the movie \"" + movie + "\" plays");
+    if (const CMoviePlayer* movie = keepSaving ? nullptr : FindInterruptingMovie())
+        stop("the movie \"" + movie->name + "\" plays");
     if (GetPlayHost().SaveBlockingDialogClosing()) stop("a listed dialog is closing");
     // A cut scene played out, skipped or closed since it was shown no longer holds the save back.
     if (m_pPhaseCutScene) {
@@ -273,8 +275,8 @@ void CGameControlCenter::Release() {
     if (m_pMiniWindowGame && m_pMiniWindowGame->GetDescription() &&
         m_pMiniWindowGame->GetDescription()->game_type == kMorphType)
         CloseMiniWindow(true, true);  // closed as finished
-    host.StopLocationSounds();
-    host.ClearNotepadText();
+    // The looping sounds the location's movies started stop with the location.
+    StopSavedLoopSounds();
     ShowMiniWindowInterface(false);
     m_pBackMusicOverride = nullptr;
     StopGameBackSounds();  // the cycle belongs to a game of this location
@@ -295,7 +297,6 @@ void CGameControlCenter::Release() {
     ShowButtonsHiddenByAdditionalGame();
     if (CBaseGame* addly = ReleaseTopAdditionalGame()) addly->OnLocationRelease();
     StoreRunningGameTexts(-1);
-    host.EndLocationFlow();
     // The save, when nothing interrupted makes it inconsistent.
     if (!g_bSavingEnabled)
         CoreLog("Release: the game is not saved on leaving the location: %s",
@@ -320,7 +321,6 @@ void CGameControlCenter::Release() {
     delete g_pLocationResources;
     g_pLocationResources = nullptr;
     // What set-up made.
-    host.ReleaseSpriteSwarm();
     registry.ReleaseLocationData();
     ReleaseAnimationOf(g_nHintAnim);
     DestroyReleaseEmitter(m_nNotebookParticle);
@@ -334,8 +334,6 @@ void CGameControlCenter::Release() {
     m_GlobalObjectFind.clear();
     host.ReleaseRenderTarget(m_pMiniFrameTarget);
     m_pMiniFrameTarget = nullptr;
-    host.ClearLocationFlowMap();
-    host.TidyLocationObjectCounters();
     GetEventManager().RemoveListener(kReleaseGameEventChannel, kReleaseMovieEvent, kAnySender, self,
                                      ReleaseOnMovieEvent24);
     // The controller is no longer the current one.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/CoreLog.h"
+#include "core/HandleRecords.h"
 #include "core/MediaServices.h"
 #include "core/Stage.h"
 #include "data/GameParams.h"
@@ -119,12 +120,29 @@ void RecordNewStart() {
     StartupOwner()->SaveGame();
 }
 
+// The interface state the active save location stores for a control name; null when none.
+const CPropertyGuiControl* StoredInterfaceState(const std::string& control) {
+    SaveLocationOwner* profile = StartupOwner();
+    if (!profile) return nullptr;
+    const auto& states = profile->GetActiveSaveLocation().m_mapGuiStates;
+    auto it = states.find(control);
+    return it == states.end() ? nullptr : &it->second;
+}
+
+// A stored "particle_instance_manual" text starts the control's manual particle of that name.
+void StartStoredControlParticle(CBaseGui* control, const std::string& particle) {
+    for (CParticleRef& entry : control->particlesManual)
+        if (entry.emitterName == particle) {
+            entry.Start();
+            return;
+        }
+}
+
 // The interface states stored in the saved game for the listed controls.
 void RestoreSavedInterfaceStates() {
-    PlayHost& host = GetPlayHost();
     for (const std::string& name : GameParams().save_gui_objects) {
         CBaseGui* control = FindGuiObject(name);
-        const CPropertyGuiControl* stored = control ? host.StoredInterfaceState(name) : nullptr;
+        const CPropertyGuiControl* stored = control ? StoredInterfaceState(name) : nullptr;
         if (!stored) continue;
         control->SetVisible(stored->visible);
         control->SetEnable(stored->enable);
@@ -133,10 +151,10 @@ void RestoreSavedInterfaceStates() {
             const std::vector<std::string> pieces = SplitStartupText(command, ':');
             if (pieces.size() < 2) continue;
             if (pieces[0] == "particle_instance_manual") {
-                host.StartControlParticle(control, pieces[1]);
+                StartStoredControlParticle(control, pieces[1]);
             } else if (pieces[0] == "action_param") {
                 const std::vector<std::string> param = SplitStartupText(pieces[1], '|');
-                if (param.size() == 3) host.SetControlActionParam(control, param[0], param[1], param[2]);
+                if (param.size() == 3) control->SetActionParam(param[0], param[1], param[2]);
             }
         }
     }
@@ -247,7 +265,6 @@ bool CGameControlCenter::Init() {
     m_nNotebookParticle = CreateStartupEmitter("add_to_notebook_particle");
     m_nMenuParticle = CreateStartupEmitter("particle_menu");
     StartStartupEmitter(m_nMenuParticle);
-    if (m_nMenuParticle != -1) host.GiveNotepadMenuParticle(m_nMenuParticle);
     m_nHintActiveParticle = CreateStartupEmitter("particle_get_hint_active");
     StartStartupEmitter(m_nHintActiveParticle);
     m_nHintInactiveParticle = CreateStartupEmitter("particle_get_hint_no_active");
@@ -267,7 +284,6 @@ bool CGameControlCenter::Init() {
     m_GameGuiPaths.clear();
     ReadGameInterfaceStates(m_InterfaceStateRecords);
     g_pRightMenu->SwitchPosition(true, false);
-    host.SetupHintAbility(m_pHintButton);
     m_HintAbility.Setup(m_pHintButton);
     m_pStage = new Stage();
     return true;
@@ -299,17 +315,8 @@ void CGameControlCenter::StartWithoutGlobalMap() {
     Play(subLocation, -1, true, false, false, true);
 }
 
+// The record the custom-difficulty dialog shows and edits, with the profile's switches in its own
+// fields (the order the difficulty code reads them back in).
 void CGameControlCenter::CopyCustomDifficulty(const ProfileOptions& options) {
-    m_CustomDifficulty.bytes1[0] = options.m_bSparklesOnActiveAreas;
-    m_CustomDifficulty.bytes1[1] = options.m_bSparklesOnHiddenObjects;
-    m_CustomDifficulty.bytes1[2] = options.m_bSpecialEffects;
-    m_CustomDifficulty.bytes2[0] = options.m_bTutorial;
-    m_CustomDifficulty.bytes2[1] = options.m_bTutorialOnlySpecial;
-    m_CustomDifficulty.byte3 = options.m_bSkipEnabled;
-    m_CustomDifficulty.value1 = static_cast<int>(options.m_fSkipRechargeTime);
-    m_CustomDifficulty.byte4 = options.m_bHintEnabled;
-    m_CustomDifficulty.value2 = static_cast<int>(options.m_fHintRechargeTime);
-    m_CustomDifficulty.bytes5[0] = options.m_bActiveTaskIndication;
-    m_CustomDifficulty.bytes5[1] = options.m_bMapHints;
-    m_CustomDifficulty.bytes5[2] = options.m_bActiveMorphIndication;
+    m_CustomDifficulty = CustomDifficulty::FromOptions(options);
 }

@@ -414,12 +414,13 @@ void CGameControlCenter::UpdateNextLocationState(float dt) {
         GetSceneManager().RequestScene(kSplashSceneKind, false);
         return;
     }
-    std::vector<std::string> pages;
-    if (GetPlayHost().FinalComicsPages(&pages)) {
+    // The last level's final comics: the current player block's "comics_end" pages.
+    const TPlayerBlockDesc* block = g_pLoadedLocation ? g_pLoadedLocation->FindPlayerBlock(g_nCurrentPlayer) : nullptr;
+    if (block && !block->comics_end.empty()) {
         m_nPlayState = kStateFinalComics;
         if (g_pRightMenu)
             if (CXDialog* comics = StLayoutDialog("comics_dialog")) {
-                GetPlayHost().SetComicsPages(pages);
+                GetPlayHost().SetComicsPages(block->comics_end);
                 comics->Show();
             }
         return;

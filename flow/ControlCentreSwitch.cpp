@@ -20,7 +20,9 @@
 #include "flow/PlayHost.h"
 #include "flow/SceneScroll.h"
 #include "flow/ScoreCounter.h"
+#include "flow/TutorialPlayHooks.h"
 #include "game/BaseGame.h"
+#include "game/TutorialManager.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiHost.h"
 #include "gui/GuiManager.h"
@@ -248,12 +250,11 @@ void CGameControlCenter::OnGameSwitchFaded() {
 
     TGame* desc = g_pMainGame->GetDescription();
     const bool subGame = desc && desc->sub_game;
-    PlayHost& host = GetPlayHost();
     if (!subGame || g_bPlayerSwitchPending) {
         if (m_nNextGame == m_nCurrentGame || !FindCurrentSubLocationGame(m_nNextGame)) return;
         GetMovieManager().StopAllMovies();
-        host.SetTutorialGame(m_nNextGame);
-        host.UpdateTutorial(0);
+        SetTutorialPlayedGame(m_nNextGame);
+        GetTutorialManager().Update(0);
         SaveGameProgress(0);
         g_bSwitchingToNextGame = true;
         g_nFadeAction = 0;
@@ -327,7 +328,7 @@ void CGameControlCenter::OnGlobalMapClosed() {
     m_GameListOverlay.shown = false;
     PlayHost& host = GetPlayHost();
     m_nNextGame = g_pMainGame ? g_pMainGame->mapReturn : -1;
-    host.SetTutorialGame(m_nNextGame);
+    SetTutorialPlayedGame(m_nNextGame);
     m_ZoomScrollStart = GetSceneScroll().offset;
     if (m_bZoomRequest) {
         m_nPlayState = kSwitchStateZoom;

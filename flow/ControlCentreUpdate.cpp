@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/CoreEngine.h"
 #include "core/CoreLog.h"
@@ -13,6 +14,7 @@
 #include "core/TimeText.h"
 #include "data/GameParamsGlobal.h"
 #include "data/LocationRecords.h"
+#include "data/WorldObjectRecords.h"
 #include "engine/system/Engine.h"
 #include "engine/system/InputEvent.h"
 #include "engine/text/Localization.h"
@@ -31,6 +33,7 @@
 #include "gui/GuiHost.h"
 #include "gui/GuiManager.h"
 #include "gui/XDialog.h"
+#include "player/ItemList.h"
 #include "player/Profile.h"
 #include "player/ProfileManager.h"
 #include "player/ProfileQueries.h"
@@ -49,6 +52,7 @@ constexpr float kHintChargeShort = 0.001f;
 constexpr float kSkipChargeShort = 99.9f;
 constexpr int kCheatBoxCodeA = 13;
 constexpr int kCheatBoxCodeB = 15;
+constexpr const char* kUpdInventoryEvent = "OBJECT_FLY_END";
 constexpr int kUpdMenuFadeAction = 1;
 constexpr int kUpdHiddenTypeA = 43;
 constexpr int kUpdHiddenTypeB = 157;
@@ -115,6 +119,27 @@ void UpdSendBoxMessages(CBaseGui* control) {
     if (!control) return;
     control->OnMessage(Msg::InitWithCode(kCheatBoxCodeA));
     control->OnMessage(Msg::InitWithCode(kCheatBoxCodeB));
+}
+
+// The developer key K in a hidden-object main game: every item of the current player's inventory
+// whose world object waits in its current state for the inventory event (an object's flight into
+// the inventory ended, "OBJECT_FLY_END") moves on to its next state and leaves the inventory, which
+// is then rebuilt.
+void UpdIterateInventoryObjects() {
+    SaveLocationOwner* profile = GetProfileQueries().CurrentProfile();
+    if (!profile) return;
+    ItemList& items = profile->GetActiveSaveLocation().GetLocationState(g_nCurrentPlayer).items;
+    std::vector<std::string> names;
+    for (const Item& item : items) names.push_back(item.name);
+    CWorldObjectRegistry& registry = GetWorldObjectRegistry();
+    for (const std::string& name : names) {
+        CWorldObject* object = registry.FindObjectByDescriptionName(name, g_pMainGame);
+        const TStateHidingObjDesc* state = object ? object->GetCurrentState() : nullptr;
+        if (!state || state->event != kUpdInventoryEvent) continue;
+        object->IterateState(-1, false);
+        RemoveItemUnit(items, name, true);
+    }
+    GetPlayHost().RefreshInventory();
 }
 }  // namespace
 
@@ -335,7 +360,7 @@ void CGameControlCenter::Update(float dt) {
             const TGame* desc = g_pMainGame->GetDescription();
             const int type = desc ? desc->game_type : -1;
             if (type == kUpdHiddenTypeA || type == kUpdHiddenTypeB)
-                host.DeveloperIterateInventoryObjects();
+                UpdIterateInventoryObjects();
             else
                 g_pMainGame->CheatAction();
         }
@@ -376,9 +401,8 @@ void CGameControlCenter::Update(float dt) {
         if (UpdVisible("global_map_dialog")) RecordLocationVisit();
     }
 
-    // The hint lock and the sprite swarm.
+    // The hint lock.
     if (HintButtonLock() && GetHintButton()) GetHintButton()->SetEnable(false);
-    host.UpdateSpriteSwarm(dt);
 
     // The play states.
     const PlayStateOutcome outcome = RunPlayState(dt);

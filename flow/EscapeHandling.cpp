@@ -4,7 +4,8 @@
 #include <cstddef>
 #include <string>
 
-#include "flow/PlayHost.h"
+#include "flow/FlowGlobals.h"
+#include "flow/GameControlCenter.h"
 #include "flow/SceneManager.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiManager.h"
@@ -163,7 +164,7 @@ bool HandleEscapeKey() {
         CBaseGui* menu = gui->GetDialog(2, "menu_dialog");
         CBaseGui* conversation = gui->GetDialog(2, "dialog_dialogs");
         const bool talking = conversation && conversation->IsVisibleInTree(true);
-        if (menu && !menu->IsEnabled() && !talking) GetPlayHost().OpenInGameMenuByEscape();
+        if (menu && !menu->IsEnabled() && !talking && g_pGameControlCenter) g_pGameControlCenter->OnMenuButton(nullptr);
         return true;
     }
     case 3:

@@ -19,12 +19,12 @@
 #include "flow/FlowGlobals.h"
 #include "flow/HintAbility.h"
 #include "flow/NotepadIndicator.h"
+#include "scenes/DifficultyPresets.h"
 
 class CBaseGame;
 class CBaseGui;
 class CCutSceneDialog;
 class CToolbarPanel;
-struct CustomDifficulty;
 class BaseObject;
 class CWorldObject;
 class Font;
@@ -105,16 +105,6 @@ public:
     struct ZoomRequest {
         int game = -1;
         CWorldObject* object = nullptr;
-    };
-    // The profile's custom-difficulty switches, copied at set-up.
-    struct CustomDifficulty {
-        bool bytes1[3] = {true, false, true};
-        bool bytes2[2] = {true, true};
-        bool byte3 = true;
-        int value1 = 90;
-        bool byte4 = true;
-        int value2 = 90;
-        bool bytes5[3] = {true, true, true};
     };
     // An entry of the global-object search list.
     struct GlobalObjectFindEntry {
@@ -457,7 +447,7 @@ public:
     int m_nNotebookParticle = -1;
     CBaseGui* m_pDifficultyDialog = nullptr;
     int m_nDifficultyChoice = 0;
-    CustomDifficulty m_CustomDifficulty;
+    CustomDifficulty m_CustomDifficulty;  // the profile's custom-difficulty record, copied at set-up
     std::vector<std::string> m_DeveloperList;
     // Five display values kept for the per-frame update.
     float m_fDisplayValueA = 10;

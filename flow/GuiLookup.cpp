@@ -5,7 +5,7 @@
 
 #include "flow/FlowGlobals.h"
 #include "flow/GameScreenLookups.h"
-#include "flow/PlayHost.h"
+#include "flow/TutorialPlayHooks.h"
 #include "data/LocationRecords.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiManager.h"
@@ -162,6 +162,6 @@ bool ApplyInterfaceState(const std::vector<CVisibleGameGui>& records, int n) {
 void UpdateSearchListButton() {
     constexpr int kSearchListTutorialStep = 19;
     if (!g_pMainGameDesc || !g_pMainGameDesc->sub_game) return;
-    if (GetPlayHost().TutorialStepKind() != kSearchListTutorialStep) return;
+    if (TutorialStepKind() != kSearchListTutorialStep) return;
     if (CBaseGui* button = FindGuiObject("SearchListBtn")) button->SetEnable(false);
 }

@@ -58,6 +58,12 @@ CMoviePlayer* FindInterruptingMovie() {
 
 bool IsInterruptingMoviePlaying() { return FindInterruptingMovie() != nullptr; }
 
+bool IsInterfaceHeldByMovie() {
+    for (CMoviePlayer* player : GetMovieManager().LivePlayers())
+        if (MovieLive(player) && player->started && player->interfaceHidden) return true;
+    return false;
+}
+
 bool IsFlaggedMoviePlaying() {
     for (CMoviePlayer* player : GetMovieManager().LivePlayers())
         if (MoviePlays(player) && player->record->top_video) return true;

@@ -15,3 +15,6 @@ bool HasShownMoviePlayer(bool developerOverlay);
 // objects, which loop for as long as the location runs (decor, not an activity); null when none.
 CMoviePlayer* FindInterruptingMovie();
 bool IsInterruptingMoviePlaying();
+// A started, live player hides the interface ("hide_gui_element"): the movie holds the interface
+// until it stops.
+bool IsInterfaceHeldByMovie();

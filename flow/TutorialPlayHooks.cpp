@@ -1,13 +1,13 @@
-// The play host's tutorial hooks and the tutorial's saved progress; see TutorialPlayHooks.h.
+// The tutorial's saved progress and what the location play tells it; see TutorialPlayHooks.h.
 #include "flow/TutorialPlayHooks.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/TutorialEvents.h"
 #include "data/LocationRecords.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameStateQueries.h"
-#include "flow/PlayHost.h"
 #include "game/TutorialManager.h"
 #include "player/ProfileQueries.h"
 #include "player/SaveLocation.h"
@@ -74,38 +74,38 @@ void SetTutorialSavedAnswer(bool on) {
     if (TSaveLocation* save = TutorialSave()) save->m_mapNamedValues[kTutorialAnswerKey] = on ? 1 : 0;
 }
 
-// --- the play host's tutorial hooks ---
+// --- what the location play tells the tutorial ---
 
-void PlayHost::TutorialLastIteratedType(const std::string& type) { GetTutorialEvents().iteratedObjectType = type; }
+void RecordTutorialIteratedType(const std::string& type) { GetTutorialEvents().iteratedObjectType = type; }
 
-void PlayHost::TutorialMoveFinished(const std::string& name) { TutorialRecordFlightEnd(name); }
+void RecordTutorialMoveFinished(const std::string& name) { TutorialRecordFlightEnd(name); }
 
-void PlayHost::TutorialDragPressed(const std::string& name) { GetTutorialEvents().pressedDragObject = name; }
+void RecordTutorialDragPressed(const std::string& name) { GetTutorialEvents().pressedDragObject = name; }
 
-void PlayHost::TutorialDragCombined(const std::string& type) { GetTutorialEvents().combinedDragObject = type; }
+void RecordTutorialDragCombined(const std::string& type) { GetTutorialEvents().combinedDragObject = type; }
 
-int PlayHost::TutorialStepKind() {
+int TutorialStepKind() {
     const TStepHint* step = GetTutorialManager().GetCurrentStep();
     return step ? step->closeKind : -1;
 }
 
-void PlayHost::StartTutorial(int game, int value) {
+void StartTutorialForGame(int game, int value) {
     GetTutorialManager().LoadForGame(FindCurrentSubLocationGame(game), value, false);
     // The started main game stays on the board until the next full pass.
     GetTutorialEvents().startedGame = game;
 }
 
-void PlayHost::TutorialStartMiniGame(int game) {
+void TutorialStartMiniGame(int game) {
     // The number is recorded before and again after the extra pass, which resets the board.
     TutorialEvents& board = GetTutorialEvents();
     board.startedGame = game;
-    UpdateTutorial(0);
+    GetTutorialManager().Update(0);
     board.startedGame = game;
 }
 
-void PlayHost::TutorialMiniGameClosed(int game) { GetTutorialEvents().closedMiniGame = game; }
+void TutorialMiniGameClosed(int game) { GetTutorialEvents().closedMiniGame = game; }
 
-bool PlayHost::TutorialTakeGame(const TGame* game, int* steps) {
+bool TutorialTakeGame(const TGame* game, int* steps) {
     CTutorialManager& tutorial = GetTutorialManager();
     if (!game || tutorial.CurrentGame() != game) return false;
     if (steps) *steps = tutorial.GetFirstBlockPosition();
@@ -113,14 +113,12 @@ bool PlayHost::TutorialTakeGame(const TGame* game, int* steps) {
     return true;
 }
 
-bool PlayHost::TutorialFollows(const TGame* game) { return game && GetTutorialManager().CurrentGame() == game; }
+bool TutorialFollows(const TGame* game) { return game && GetTutorialManager().CurrentGame() == game; }
 
-void PlayHost::TutorialFollowGame(TGame* game, int progress) { GetTutorialManager().LoadForGame(game, progress, false); }
+void TutorialFollowGame(TGame* game, int progress) { GetTutorialManager().LoadForGame(game, progress, false); }
 
-void PlayHost::SetTutorialGame(int game) { GetTutorialEvents().playedGame = game; }
+void LoadGameHintPath(TGame* game) {
+    if (game) GetTutorialManager().LoadForGame(game, StoredTutorialPosition(game->n), false);
+}
 
-void PlayHost::UpdateTutorial(float dt) { GetTutorialManager().Update(dt); }
-
-ITutorialSplash* PlayHost::TutorialSplash() { return nullptr; }
-
-void PlayHost::TutorialSplashAnswer(int answer) { GetTutorialManager().OnSplashButton(answer); }
+void SetTutorialPlayedGame(int game) { GetTutorialEvents().playedGame = game; }

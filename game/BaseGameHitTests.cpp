@@ -37,7 +37,7 @@ bool CBaseGame::IsPointOverInterface(engVector point, bool exitTest) {
     PlayHost& play = GetPlayHost();
     bool over = false;
     CBaseGui* toolbar = FindToolbarControl(nullptr);
-    if (toolbar && toolbar->IsVisibleInTree(true) && play.PointOverToolbar(point.x, point.y) && !play.PassesThrough(toolbar))
+    if (toolbar && toolbar->IsVisibleInTree(true) && play.PointOverToolbar(point.x, point.y))
         over = true;
     bool skipLayout = false;
     if (CBaseGui* menu = gui.FindGuiObject("right_menu")) {

@@ -10,7 +10,7 @@
 #include "data/WorldObjectRecords.h"
 #include "engine/gfx/Sprite.h"
 #include "flow/GameScreenLookups.h"
-#include "flow/PlayHost.h"
+#include "flow/TutorialPlayHooks.h"
 #include "game/FindObject.h"
 #include "game/GameWorldQueries.h"
 #include "game/LocationHost.h"
@@ -82,7 +82,7 @@ void CFindObject::StartDrag(CWorldObject* object) {
     if (state && !state->drag_obj_press_sound.empty())
         GetLocationHost().PlaySound(state->drag_obj_press_sound, "pObjState->m_srDragObjPressSoundFx.c_str()");
     GetWorldObjectRegistry().FireTrigger(kDragPressedTrigger, object->GetName(), "");
-    if (const THidingObjectDesc* desc = object->GetDescription()) GetPlayHost().TutorialDragPressed(desc->name);
+    if (const THidingObjectDesc* desc = object->GetDescription()) RecordTutorialDragPressed(desc->name);
 }
 
 void CFindObject::BeginDragOnPress(CWorldObject* object) {
@@ -173,7 +173,7 @@ bool CFindObject::DropDraggedObject() {
         if (!skipOverlap && !DragPictureOverlaps(picture, pictureAt, target)) continue;
         if (!targetState->inventory_cast_obj.empty() && !DragStateNamesUse(targetState, dragName)) continue;
         for (const auto& [object, game] : DragUseEntries(targetState, dragName)) AddToNeedIterate(game, object, 0, false, true);
-        if (dragDesc) GetPlayHost().TutorialDragCombined(dragDesc->type);
+        if (dragDesc) RecordTutorialDragCombined(dragDesc->type);
         ActionForObjects(target);
         ActionForObjects(dragged);
         target->IterateState(-1, false);

@@ -137,11 +137,9 @@ Sprite* ChooseFlightSprite(const THidingObjectDesc* desc, int stateIndex, bool u
 // The panel slot the flight aims at; false without an inventory panel.
 bool AimAtPanelSlot(const std::string& item, const THidingObjectDesc* desc, int* slot, engVector* target) {
     PlayHost& host = GetPlayHost();
+    // An item not in the panel yet will be its next element.
     int index = host.InventoryElementIndex(item);
-    if (index < 0) {
-        index = host.InventoryElementCount();
-        host.QueueInventoryElement(item);
-    }
+    if (index < 0) index = host.InventoryElementCount();
     int first = 0, visible = 0;
     host.InventoryVisibleRange(&first, &visible);
     if (index < first)

@@ -18,6 +18,7 @@
 #include "game/PickupDisplay.h"
 #include "game/SceneScroller.h"
 #include "gui/BaseGui.h"
+#include "gui/CaseButton.h"
 #include "gui/GuiHost.h"
 #include "gui/XDialog.h"
 #include "player/ProfileQueries.h"
@@ -321,16 +322,16 @@ bool CFindObject::Dispatch(CWorldObject* object, int kind) {
     case kDoFlyToGui: {
         CBaseGui* control = GetGuiHost().FindGuiObject(state->mode_param);
         if (!control) break;
-        if (play.IsCaseButton(control)) {
-            if (!play.CaseButtonOpen(control)) {
+        if (auto* caseButton = dynamic_cast<CCaseButton*>(control)) {
+            if (!caseButton->open) {
                 if (!object->IsVisible()) break;
                 toInventory();
                 objectToPut = object;
                 PutObjToInventory();
                 break;
             }
-            play.SetCaseButtonOpen(control, false);
-            play.SetControlAnimationState(control, 2);
+            caseButton->open = false;
+            caseButton->SetState(2);
         }
         consumed = true;
         typed();

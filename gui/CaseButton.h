@@ -55,6 +55,10 @@ public:
     std::string pendingTriggerName;
     float checkClock = 0;
     bool lit = false;
+    // The open flag that "FlyToGUI" and the pickup display test and clear (nothing of the button
+    // sets it), and the name of the object that last flew to the button from the pickup display.
+    bool open = false;
+    std::string heldObject;
 
 private:
     bool listening = false;

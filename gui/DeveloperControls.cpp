@@ -56,7 +56,14 @@ bool UpdateDebugControlText(bool debugInfo) {
     return true;
 }
 
+namespace {
+engVector g_debugControlNudge;
+}  // namespace
+
+engVector DebugControlNudge() { return g_debugControlNudge; }
+
 engVector RunDeveloperControlTools(const DeveloperControlInput& input) {
+    g_debugControlNudge = engVector{input.dx, input.dy};
     PickDebugControl(input.rightButtonHeld);
     const engVector moved = MoveDebugControl(input.dx, input.dy);
     UpdateDebugControlText(input.debugInfo);

@@ -38,6 +38,9 @@ struct DeveloperControlInput {
 // The control part of the developer step: pick, move, read-out. Answers the move made, which the
 // shell adds to its debug offset.
 engVector RunDeveloperControlTools(const DeveloperControlInput& input);
+// This frame's arrow-key nudge of the developer step ((0, 0) outside cheat mode): the mini window
+// moves its window points by it while its close button is the selected control.
+engVector DebugControlNudge();
 
 // The text itself, for a control (its inspector position, or its position when unset).
 std::wstring DebugControlText(CBaseGui* control);

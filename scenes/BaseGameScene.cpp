@@ -77,7 +77,7 @@ bool CBaseGameScene::Create(const char* script) {
         pause->SetEnable(false);
         if (auto* button = dynamic_cast<CButton*>(pause)) button->SetButtonState(2);
     }
-    GetPlayHost().EditorActivateAllItems();
+    GameScenePanel::ActivateAllEditorItems();
     WireMenuButtons();
     panel_.WireButtons();
     panel_.Init();
@@ -101,35 +101,10 @@ void CBaseGameScene::WireMenuButtons() {
     }, self);
 }
 
-// The game folder is always read as plain files, so the overlay's editing keys are always read.
-void CBaseGameScene::ReadEditorKeys() {
-    Engine* engine = GetCoreEngine();
-    if (!engine) {
-        GetPlayHost().EditorSetKeys(nullptr);
-        return;
-    }
-    PlayHost::EditorKeys keys;
-    keys.leftButton = engine->Input_GetKeyState(KEY_LBUTTON);
-    keys.rightButton = engine->Input_GetKeyState(KEY_RBUTTON);
-    keys.shift = engine->Input_GetKeyState(KEY_SHIFT);
-    keys.ctrl = engine->Input_GetKeyState(KEY_CTRL);
-    keys.keyP = engine->Input_GetKeyState('P');
-    keys.keyO = engine->Input_GetKeyState('O');
-    keys.wheel = engine->Input_GetMouseWheel();
-    keys.key1 = engine->Input_GetKeyState('1');
-    keys.key2 = engine->Input_GetKeyState('2');
-    keys.keyD = engine->Input_GetKeyState('D');
-    keys.keyC = engine->Input_GetKeyState('C');
-    GetPlayHost().EditorSetKeys(&keys);
-}
-
-// A modal dialog (help, settings) holds back only the editing keys: the panel's transition, end
-// countdown and score count run on under it, and the panel holds its arrows back itself.
-void CBaseGameScene::Update(float dt) {
-    CGuiManager* gui = GuiManagerIfAlive();
-    if (!gui || !gui->IsModalDialogOpen()) ReadEditorKeys();
-    panel_.Update(dt);
-}
+// The panel's transition, end countdown and score count run on under a modal dialog (help,
+// settings); the panel holds its arrows back itself. The editor overlay's key record has no reader
+// in this scene, so no keys are read for it.
+void CBaseGameScene::Update(float dt) { panel_.Update(dt); }
 
 void CBaseGameScene::RenderWorldPolygon() {
     const WorldRecord& world = CurrentWorld();

@@ -23,7 +23,6 @@ public:
 
 private:
     void WireMenuButtons();
-    void ReadEditorKeys();
     void RenderWorldPolygon();
 
     GameScenePanel panel_;

@@ -21,6 +21,8 @@
 #include "gui/BaseGui.h"
 #include "gui/Button.h"
 #include "gui/GuiManager.h"
+#include "gui/ListBox.h"
+#include "gui/ListBoxItem.h"
 #include "gui/XDialog.h"
 #include "player/Profile.h"
 #include "player/ProfileManager.h"
@@ -73,13 +75,6 @@ void PanelListen(const char* control, int code, GameScenePanel* panel, HubCallba
 std::wstring PanelWord(const char* token) { return GetLocalization().GetText(token); }
 
 Profile* PanelProfile() { return GetProfileManager().GetCurrentProfile(); }
-
-WorldLevel* PanelLevelByTitle(const std::string& title) {
-    if (title.empty()) return nullptr;
-    for (WorldLevel& level : WorldLevels())
-        if (level.title == title) return &level;
-    return nullptr;
-}
 
 }  // namespace
 
@@ -182,7 +177,22 @@ void GameScenePanel::ReadLevelScene(const std::string& path) {
         return;
     }
     levelScene_ = std::move(read);
-    GetPlayHost().EditorSceneLoaded(path);
+}
+
+void GameScenePanel::ActivateAllEditorItems() {
+    auto* list = dynamic_cast<CBaseListBox*>(PanelControl("list_comp"));
+    if (!list) return;
+    for (auto& item : list->items)
+        if (item) item->active = true;
+}
+
+void GameScenePanel::SetSelectedEditorItemActive(bool active) {
+    auto* list = dynamic_cast<CBaseListBox*>(PanelControl("list_comp"));
+    if (CListBoxBaseElement* item = list ? list->GetSelectedItem() : nullptr) item->active = active;
+}
+
+void GameScenePanel::ClearEditorSelection() {
+    if (auto* list = dynamic_cast<CBaseListBox*>(PanelControl("list_comp"))) list->selected = -1;
 }
 
 void GameScenePanel::LoadLevel(WorldLevel* level, bool showHelp, bool reload, bool fromProfile) {
@@ -192,7 +202,8 @@ void GameScenePanel::LoadLevel(WorldLevel* level, bool showHelp, bool reload, bo
     ClearDisplayLists();
     bool fromSavedLevel = false;
     if (fromProfile && PanelProfile()) {
-        WorldLevel* saved = choice.groupKey >= 0 ? choice.pending : PanelLevelByTitle(host.ProfileWorldLevel());
+        // The profile keeps no world level of its own: only a pending level of a group replaces it.
+        WorldLevel* saved = choice.groupKey >= 0 ? choice.pending : nullptr;
         if (saved) {
             level = saved;
             fromSavedLevel = true;
@@ -224,7 +235,7 @@ void GameScenePanel::LoadLevel(WorldLevel* level, bool showHelp, bool reload, bo
     PanelShow("ButtonGo", true, true);
     PanelButtonState("ButtonGo", 0);
     running_ = false;
-    host.EditorActivateSelectedItem(true);
+    SetSelectedEditorItemActive(true);
     PanelShow("ButtonStop", false, false);
     if (levelText_) levelText_->SetText(ToWide(level->title));
     if (level != previousLevel_ && choice.groupKey < 0) {
@@ -252,7 +263,6 @@ void GameScenePanel::ShowLeftTime() {
 }
 
 void GameScenePanel::Run() {
-    PlayHost& host = GetPlayHost();
     PanelEnable("ButtonPause", true);
     PanelButtonState("ButtonPause", 0);
     running_ = true;
@@ -267,17 +277,17 @@ void GameScenePanel::Run() {
         PanelShow("ButtonStop", true, true);
     }
     state_ = kIdle;
-    host.EditorActivateSelectedItem(false);
+    SetSelectedEditorItemActive(false);
     // The edited scene (the objects placed without a game) is kept as "game.xml".
     if (!SaveSceneObjectsToFile(kPanelEditedScene)) LogGame("Scene file %s could not be written", kPanelEditedScene);
-    host.EditorActivateSelectedItem(reloaded);
+    SetSelectedEditorItemActive(reloaded);
 }
 
 void GameScenePanel::Stop() {
     running_ = false;
     PanelEnable("ButtonPause", false);
     PanelButtonState("ButtonPause", 2);
-    GetPlayHost().EditorActivateSelectedItem(true);
+    SetSelectedEditorItemActive(true);
     if (WorldChoice().current) {
         state_ = kTransition;
         RestartTransition();
@@ -292,7 +302,6 @@ void GameScenePanel::Update(float dt) {
     if (leftTime_) leftTime_->SetEnable(true);
     switch (state_) {
         case kTransition: {
-            if (!host.ProfileLevelTransition()) transitionValue_ = 0;
             const float target = 0;
             ApproachValue(transitionValue_, target, kTransitionSpeed, &dt);
             if (transitionValue_ == target) {
@@ -326,7 +335,7 @@ void GameScenePanel::EndLevel() {
     WorldLevel* level = WorldChoice().current;
     if (!level) return;
     PlayHost& host = GetPlayHost();
-    host.EditorClearSelection();
+    ClearEditorSelection();
     if (!levelPassed_) {
         state_ = kTransition;
         RestartTransition();

@@ -70,6 +70,11 @@ public:
     void SetHelp(bool on);
     // Lets go of the level's resources.
     void Release();
+    // The editor list "list_comp" of the scene's layout: every item, or the selected one, made
+    // active (or not); its selection cleared.
+    static void ActivateAllEditorItems();
+    static void SetSelectedEditorItemActive(bool active);
+    static void ClearEditorSelection();
 
     int State() const { return state_; }
     void SetState(int state) { state_ = state; }

@@ -6,14 +6,15 @@
 #include "data/CommonRecords.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
-#include "flow/PlayHost.h"
 #include "player/Profile.h"
 #include "player/ProfileManager.h"
 #include "gui/GuiHost.h"
 
 bool IMovieHost::HasControlCentre() { return GetGuiHost().HasControlCentre(); }
 
-void IMovieHost::ShowMiniWindowInterface(bool on) { GetPlayHost().ShowMiniWindowInterface(on); }
+void IMovieHost::ShowMiniWindowInterface(bool on) {
+    if (g_pGameControlCenter) g_pGameControlCenter->ShowMiniWindowInterface(on);
+}
 
 void IMovieHost::StartProfileSound(const std::string& entry) {
     if (g_pGameControlCenter) g_pGameControlCenter->StartProfileSound(entry);

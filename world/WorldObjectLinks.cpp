@@ -8,6 +8,7 @@
 #include "flow/GameControlCenter.h"
 #include "flow/LocationLookups.h"
 #include "flow/PlayHost.h"
+#include "flow/TutorialPlayHooks.h"
 #include "game/BaseGame.h"
 #include "game/FindObject.h"
 #include "game/editor/Editor.h"
@@ -221,8 +222,8 @@ void WorldObjectLinks::AwardStateAchievement(const std::string& name) {
     if (GetPlayHost().AwardStateAchievement(name, &id)) profile->GetActiveSaveLocation().m_mapAchievements[name] = id;
 }
 
-void WorldObjectLinks::SetTutorialLastIterated(const std::string& type) { GetPlayHost().TutorialLastIteratedType(type); }
-void WorldObjectLinks::RecordTutorialMoveFinished(const std::string& name) { GetPlayHost().TutorialMoveFinished(name); }
+void WorldObjectLinks::SetTutorialLastIterated(const std::string& type) { RecordTutorialIteratedType(type); }
+void WorldObjectLinks::RecordTutorialMoveFinished(const std::string& name) { ::RecordTutorialMoveFinished(name); }
 void WorldObjectLinks::CountAchievementResource(const std::string& text) { GetPlayHost().CountAchievementResource(text); }
 void WorldObjectLinks::OpenExtra(const std::string& name, int count) { GetPlayHost().OpenExtraContent(name, count); }
 void WorldObjectLinks::AnnounceObtainedResource(const std::string& name, int count) {

@@ -6,7 +6,7 @@
 
 #include "data/WorldObjectRecords.h"
 #include "flow/GuiLookup.h"
-#include "flow/PlayHost.h"
+#include "flow/HintButton.h"
 #include "game/GameWorldQueries.h"
 #include "game/LinkedObjects.h"
 #include "game/LocationHost.h"
@@ -148,7 +148,7 @@ void CFindCrossObject::ApplyInPlace(CWorldObject* object) {
 }
 
 CFindCrossObject::~CFindCrossObject() {
-    GetPlayHost().SetHintButtonMode(0);
+    SetHintButtonOverride(kHintOverrideNone);
     for (CStatusCheck* slider : {m_pSliderX, m_pSliderY})
         if (slider) slider->SetVisible(false);
 }

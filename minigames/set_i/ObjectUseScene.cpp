@@ -15,7 +15,7 @@
 #include "flow/GameControlCenter.h"
 #include "flow/GameStateQueries.h"
 #include "flow/HintButton.h"
-#include "flow/PlayHost.h"
+#include "flow/TutorialPlayHooks.h"
 #include "flow/SceneManager.h"
 #include "game/GameWorldQueries.h"
 #include "game/LocationHost.h"
@@ -122,7 +122,7 @@ bool CMorphObjectGame::TryUse(CWorldObject& held, const engVector& pointer) {
         if (!wrong.empty()) GetLocationHost().PlaySound(wrong, "srWrongObjectUseSound.c_str()");
         return false;
     }
-    if (const THidingObjectDesc* desc = held.GetDescription()) GetPlayHost().TutorialDragCombined(desc->type);
+    if (const THidingObjectDesc* desc = held.GetDescription()) RecordTutorialDragCombined(desc->type);
     ActionForObjects(&target);
     ActionForObjects(&held);
     target.IterateState(-1, false);

@@ -1,12 +1,12 @@
 // The flow's error boxes in the program: shown only in a windowed run that --frames does not
-// limit; a headless or limited run never blocks, and the installed shower reaches the play host.
+// limit; a headless or limited run never blocks, and the program's play host is what shows them.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 
 #include "app/FlowErrorBox.h"
-#include "flow/PlayHost.h"
+#include "app/ShellPlayHost.h"
 
 namespace {
 
@@ -18,24 +18,18 @@ TEST(FlowErrorBoxTest, ABoxOnlyInAnUnlimitedRunWithADisplay) {
     for (const Case& c : cases) EXPECT_EQ(FlowErrorBoxWanted(c.framesLimited, c.display), c.wanted);
 }
 
-TEST(FlowErrorBoxTest, TheInstalledShowerNeverBlocksAHeadlessRun) {
+TEST(FlowErrorBoxTest, TheProgramsHostNeverBlocksAHeadlessRun) {
     // The offscreen driver has no display to show a box on: the call returns at once.
     const char* before = std::getenv("SDL_VIDEODRIVER");
     const std::string saved = before ? before : "";
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    InstallFlowErrorBox(false);
+    SetFlowErrorBoxLimited(false);
+    InstallShellPlayHost();
     GetPlayHost().ShowErrorBox("Error", "Can't find game with n=51");
-    SetErrorBoxShower(nullptr);
     if (before)
         setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
     else
         unsetenv("SDL_VIDEODRIVER");
-
-    std::string seen;
-    SetErrorBoxShower([&](const std::string& caption, const std::string& text) { seen = caption + ":" + text; });
-    GetPlayHost().ShowErrorBox("Error", "text");
-    SetErrorBoxShower(nullptr);
-    EXPECT_EQ(seen, "Error:text");
 }
 
 }  // namespace

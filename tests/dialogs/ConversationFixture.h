@@ -14,6 +14,7 @@
 #include "dialogs/DialogsDialog.h"
 #include "engine/gfx/RecordingDevice.h"
 #include "flow/PlayHost.h"
+#include "tests/support/NullPlayHost.h"
 #include "gui/SaveSuppressingDialogs.h"
 #include "player/ProfileManager.h"
 #include "tests/dialogs/PlayerDialogsFixture.h"
@@ -150,7 +151,7 @@ struct ConversationFixture : PlayerDialogsFixture {
         return alphas;
     }
 
-    PlayHost play;
+    NullPlayHost play;
     StepCountingParticles particles;  // in place of the dialog fixture's
     FakeAnimations animations;
     TimedMovies timedMovies;

@@ -8,11 +8,12 @@
 #include "dialogs/HelpDialog.h"
 #include "engine/gfx/RecordingDevice.h"
 #include "flow/PlayHost.h"
+#include "tests/support/NullPlayHost.h"
 #include "tests/dialogs/DialogsFixture.h"
 
 namespace {
 
-struct FocusHost : PlayHost {
+struct FocusHost : NullPlayHost {
     bool AppActive() override { return focused; }
     bool focused = true;
 };

@@ -13,6 +13,7 @@
 #include "flow/GameControlCenter.h"
 #include "flow/GameStateQueries.h"
 #include "flow/PlayHost.h"
+#include "tests/support/NullPlayHost.h"
 #include "player/Profile.h"
 #include "player/ProfileManager.h"
 #include "player/ProfileQueries.h"
@@ -21,7 +22,7 @@
 
 namespace {
 
-struct SelectorPlayHost : PlayHost {
+struct SelectorPlayHost : NullPlayHost {
     void ShowErrorBox(const std::string& caption, const std::string& text) override { boxes.push_back(caption + ": " + text); }
     std::vector<std::string> boxes;
 };

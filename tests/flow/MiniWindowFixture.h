@@ -25,6 +25,7 @@
 #include "flow/GuiLookup.h"
 #include "flow/HintButton.h"
 #include "flow/PlayHost.h"
+#include "tests/support/NullPlayHost.h"
 #include "flow/SceneScroll.h"
 #include "flow/ScreenHandlerHooks.h"
 #include "game/BaseGame.h"
@@ -67,7 +68,7 @@ struct MarkerGame : FakeGame {
     std::vector<int> told;
 };
 
-struct ZoomHost : PlayHost {
+struct ZoomHost : NullPlayHost {
     int LocationZoomMode() override { return zoomMode; }
     void SetLocationZoomMode(int mode) override { zoomMode = mode; }
     int zoomMode = 0;

@@ -20,6 +20,8 @@
 #include "flow/GameStateQueries.h"
 #include "flow/GuiLookup.h"
 #include "flow/PlayHost.h"
+#include "tests/support/NullPlayHost.h"
+#include "tests/support/TutorialStepKind.h"
 #include "game/BaseGame.h"
 #include "player/PlayerHost.h"
 #include "player/SaveRecords.h"
@@ -62,10 +64,7 @@ struct SceneLoadingGame : FakeGame {
     int sceneLoads = 0;
 };
 
-struct AddlyHost : PlayHost {
-    int TutorialStepKind() override { return stepKind; }
-    int stepKind = -1;
-};
+struct AddlyHost : NullPlayHost {};
 
 int g_addlyClosedEvents = 0;
 void CountAddlyClosed(EventSender, uintptr_t) { ++g_addlyClosedEvents; }
@@ -642,11 +641,12 @@ TEST_F(AddlyGameTest, TheCloseButtonWaitsForTutorialSplashSteps) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         Control("hint_splash")->SetVisible(c.splashShown);
-        playHost.stepKind = c.kind;
+        SetTutorialCurrentStepKind(c.kind);
         centre.m_bMiniCloseRequest = false;
         centre.OnCloseMiniWindowButton(nullptr);
         EXPECT_EQ(centre.m_bMiniCloseRequest, c.closes);
     }
+    SetTutorialCurrentStepKind(-1);
 }
 
 TEST_F(AddlyGameTest, AClickOutsideClosesUnlessTheGameForbidsIt) {

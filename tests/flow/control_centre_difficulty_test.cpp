@@ -7,6 +7,7 @@
 #include "scenes/DifficultyPresets.h"
 #include "tests/flow/ScreenHandlerFixture.h"
 #include "tests/support/FakeGame.h"
+#include "tests/support/NullPlayHost.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ struct VariantGame : FakeGame {
     void OnSwappedOut() override { calls.push_back("OnSwappedOut"); }
 };
 
-struct CustomDifficultyHost : PlayHost {
+struct CustomDifficultyHost : NullPlayHost {
     void GiveCustomDifficulty(CBaseGui*, const CustomDifficulty& settings) override { given.push_back(settings); }
     bool TakeCustomDifficulty(CBaseGui*, CustomDifficulty* settings) override {
         *settings = edited;

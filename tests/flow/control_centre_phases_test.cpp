@@ -17,13 +17,14 @@
 #include "flow/GameControlCenter.h"
 #include "flow/GameStateQueries.h"
 #include "flow/PlayHost.h"
+#include "tests/support/NullPlayHost.h"
 #include "flow/ScreenHandlerHooks.h"
 #include "world/WorldObjectRegistry.h"
 
 namespace {
 
 // Answers the phase dialogs from flags and records what the runner asked, in order.
-struct RecordingPhaseHost : PlayHost {
+struct RecordingPhaseHost : NullPlayHost {
     bool HasPhaseMovie(const std::string& name) override { return movies.count(name) != 0; }
     CCutSceneDialog* ShowPhaseCutScene(const std::string& movie, const std::string& effect,
                                        std::function<void()> onClosed) override {
@@ -37,7 +38,6 @@ struct RecordingPhaseHost : PlayHost {
         return conversationDialog;
     }
     bool PhaseConversationFinished() override { return conversationFinished; }
-    void SetHintObjectDialogBlocked(bool blocked) override { calls.push_back(blocked ? "hint:block" : "hint:free"); }
     bool ShowPhaseComics(const std::vector<std::string>& pages, ResourceManager*) override {
         calls.push_back("comics:" + std::to_string(pages.size()));
         return comicsDialog;
@@ -236,7 +236,7 @@ TEST_F(PhaseTest, DialogBeforeWithoutDialogOrMovieEndsAndRecordsNothing) {
     StartMainGame();
     centre.m_PhaseList = {0, 4};
     centre.StartPhases();
-    EXPECT_EQ(phaseHost.calls, (std::vector<std::string>{"before:intro", "hint:free"}));
+    EXPECT_EQ(phaseHost.calls, (std::vector<std::string>{"before:intro"}));
     EXPECT_EQ(centre.m_nPhase, 4);
     EXPECT_EQ(centre.m_nPlayState, 2) << "the game phase is done at once";
     EXPECT_EQ(PlayedPhases(), nullptr);
@@ -263,7 +263,7 @@ TEST_F(PhaseTest, SeenDialogBeforeIsRecordedForTheLocationAndGame) {
     phaseHost.conversationDialog = true;
     centre.m_PhaseList = {0, 5};
     centre.StartPhases();
-    EXPECT_EQ(phaseHost.calls, (std::vector<std::string>{"before:intro", "hint:block"}));
+    EXPECT_EQ(phaseHost.calls, (std::vector<std::string>{"before:intro"}));
     centre.AdvancePhase();
     EXPECT_EQ(PlayedPhases(), nullptr) << "not finished: not seen";
     phaseHost.conversationFinished = true;
@@ -331,7 +331,7 @@ TEST_F(PhaseTest, ResetWithoutGlobalMapDialogDropsTheGameAndSaysWhyNothingPlays)
     EXPECT_EQ(g_pMainGame, nullptr);
     EXPECT_EQ(m_nCurrentSubLocation, -1);
     EXPECT_EQ(m_nCurrentGame, -1);
-    EXPECT_EQ(phaseHost.calls, (std::vector<std::string>{"map", "hint:free"}));
+    EXPECT_EQ(phaseHost.calls, (std::vector<std::string>{"map"}));
     EXPECT_EQ(centre.m_nPhase, 4);
     EXPECT_EQ(centre.m_nPlayState, 2);
     EXPECT_EQ(LogLinesWith("\"global_map_dialog\"", "orchard"), 1);

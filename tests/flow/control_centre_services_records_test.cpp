@@ -14,6 +14,7 @@
 #include "flow/GameControlCenter.h"
 #include "flow/GameStateQueries.h"
 #include "flow/PlayHost.h"
+#include "tests/support/NullPlayHost.h"
 #include "player/SaveRecords.h"
 
 namespace {
@@ -218,7 +219,7 @@ TEST_F(RecordsTest, RestartTakesTheGamesOwnAdditionalGameAlongAndANullGameDoesNo
 }
 
 // The toolbar host that records the games it refreshes for.
-struct RecordsToolbarHost : PlayHost {
+struct RecordsToolbarHost : NullPlayHost {
     void RefreshToolbarForGame(CBaseGame* game) override { refreshed.push_back(game); }
     std::vector<CBaseGame*> refreshed;
 };

@@ -16,12 +16,13 @@
 #include "flow/GameControlCenter.h"
 #include "flow/GameStateQueries.h"
 #include "flow/PlayHost.h"
+#include "tests/support/NullPlayHost.h"
 #include "player/ItemList.h"
 #include "player/SaveRecords.h"
 
 namespace {
 
-struct RecordingServicesHost : PlayHost {
+struct RecordingServicesHost : NullPlayHost {
     void ShowErrorBox(const std::string& caption, const std::string& text) override {
         boxes.push_back(caption + ":" + text);
     }

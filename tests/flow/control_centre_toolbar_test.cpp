@@ -14,10 +14,11 @@
 #include "tests/flow/ScreenHandlerFixture.h"
 #include "tests/support/FakeGame.h"
 #include "world/WorldObjectRegistry.h"
+#include "tests/support/NullPlayHost.h"
 
 namespace {
 
-struct ToolbarHost : PlayHost {
+struct ToolbarHost : NullPlayHost {
     void HideAchievementPopups() override { ++popupsHidden; }
     void StartConversation(CBaseGui* dialog, const std::string& name, bool restartFade) override {
         conversations.push_back(dialog->name + ":" + name + (restartFade ? ":fade" : ""));

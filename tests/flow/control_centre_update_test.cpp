@@ -23,6 +23,7 @@
 #include "flow/HintButton.h"
 #include "flow/LevelList.h"
 #include "flow/PlayHost.h"
+#include "tests/support/NullPlayHost.h"
 #include "flow/SceneManager.h"
 #include "flow/SceneScroll.h"
 #include "flow/ScreenHandlerHooks.h"
@@ -56,16 +57,11 @@ struct FrameGame : FakeGame {
     float win = 0;
 };
 
-struct FramePlayHost : PlayHost {
-    bool FinalComicsPages(std::vector<std::string>* pages) override {
-        if (finalComics) *pages = {"page1"};
-        return finalComics;
-    }
+struct FramePlayHost : NullPlayHost {
     void SetComicsPages(const std::vector<std::string>& pages) override { comicsPages = pages; }
     bool MapLevelCompleted(int) override { return mapLevelDone; }
-    void DeveloperIterateInventoryObjects() override { ++inventoryIterations; }
-    int inventoryIterations = 0;
-    bool finalComics = false;
+    void RefreshInventory() override { ++inventoryRefreshes; }
+    int inventoryRefreshes = 0;
     bool mapLevelDone = false;
     std::vector<std::string> comicsPages;
 };
@@ -284,19 +280,19 @@ TEST_F(FrameTest, DeveloperKeyKIteratesTheInventoryOfHiddenObjectScenesElseTheGa
     struct Case {
         int type;
         bool addlyRunning;
-        int iterations, cheatActions;
+        int refreshes, cheatActions;
     };
     const Case cases[] = {{43, false, 1, 0}, {157, false, 1, 0}, {0, false, 0, 1}, {43, true, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
-        play.inventoryIterations = 0;
+        play.inventoryRefreshes = 0;
         main->calls.clear();
         desc.game_type = c.type;
         g_bAddlyGameRunning = c.addlyRunning;
         Key('K');
         centre.Update(0.0f);
         ClearKeys();
-        EXPECT_EQ(play.inventoryIterations, c.iterations);
+        EXPECT_EQ(play.inventoryRefreshes, c.refreshes) << "the inventory is rebuilt after its objects moved on";
         EXPECT_EQ(main->CountOf("CheatAction"), c.cheatActions);
     }
 }
@@ -605,8 +601,12 @@ TEST_F(FrameTest, NextLocationWithoutNextLevelOrComicsReturnsToTheMenu) {
     g_frameStoryEvents = 0;
     g_frameEndEvents.clear();
 
+    // The player block's "comics_end" pages are the last level's final comics.
+    TLocation location;
+    location.Players_Desc_Blocks.emplace_back();
+    location.Players_Desc_Blocks[0].comics_end = {"page1"};
+    g_pLoadedLocation = &location;
     g_pRightMenu = Top(2, "right_menu");
-    play.finalComics = true;
     centre.m_nPlayState = 14;
     centre.Update(0.016f);
     EXPECT_EQ(centre.m_nPlayState, 16) << "a final comics follows";
@@ -614,7 +614,7 @@ TEST_F(FrameTest, NextLocationWithoutNextLevelOrComicsReturnsToTheMenu) {
     EXPECT_EQ(g_frameStoryEvents, 0);
     EXPECT_TRUE(g_frameEndEvents.empty());
 
-    play.finalComics = false;
+    location.Players_Desc_Blocks[0].comics_end.clear();
     centre.m_nPlayState = 14;
     centre.Update(0.016f);
     EXPECT_EQ(g_frameStoryEvents, 1);
@@ -622,6 +622,7 @@ TEST_F(FrameTest, NextLocationWithoutNextLevelOrComicsReturnsToTheMenu) {
     EXPECT_TRUE(owner.mainRecord.m_bGameFinished);
     EXPECT_EQ(g_nFadeAction, 3);
     EXPECT_EQ(GetSceneManager().GetRequestedKind(), 1);
+    g_pLoadedLocation = nullptr;
     g_LevelList = saved;
 }
 

@@ -29,6 +29,7 @@
 #include "tests/support/FakeGame.h"
 #include "tests/support/FakeProfiles.h"
 #include "world/WorldObjectRegistry.h"
+#include "tests/support/NullPlayHost.h"
 
 namespace {
 
@@ -146,7 +147,7 @@ TEST_F(DemoMiniWindowGlTest, TheWindowBackStandsAtItsPlaceAndFadesInOverTheGarde
 }
 
 // Render targets of the fixture's list, as the shell's host makes them.
-struct TargetsPlayHost : PlayHost {
+struct TargetsPlayHost : NullPlayHost {
     explicit TargetsPlayHost(RenderTargetManager& list) : list(list) { SetPlayHost(this); }
     ~TargetsPlayHost() override { SetPlayHost(nullptr); }
     RenderTargetEntry* CreateRenderTarget(const std::string& name, int width, int height) override {

@@ -1,26 +1,21 @@
 // Escape by layout: the dialogs it closes, the dialog that only blocks, the main menu's exit
-// dialog, the location's in-game menu through the play host, the splash's way back, and no rule.
+// dialog, the location's in-game menu through the control centre, the splash's way back, and no rule.
 #include <gtest/gtest.h>
 
 #include "flow/EscapeHandling.h"
-#include "flow/PlayHost.h"
+#include "flow/FlowGlobals.h"
+#include "flow/GameControlCenter.h"
+#include "flow/GuiLookup.h"
 #include "flow/SceneManager.h"
 #include "gui/XDialog.h"
 #include "tests/gui/GuiTestSupport.h"
 
 namespace {
 
-struct MenuOpeningHost : PlayHost {
-    bool OpenInGameMenuByEscape() override {
-        ++opened;
-        return true;
-    }
-    int opened = 0;
-};
-
 struct EscapeTest : GuiFixture {
     void TearDown() override {
-        SetPlayHost(nullptr);
+        g_pGameControlCenter = nullptr;
+        ClearGuiObjectCache();
         GetSceneManager().ReleaseScene();
         GuiFixture::TearDown();
     }
@@ -66,20 +61,25 @@ TEST_F(EscapeTest, TheTaskDialogBlocksTheLayoutActionWithoutBeingClosed) {
     EXPECT_EQ(Dialog(1, "play_game_confirm_dialog")->result, 1) << "closed with 1";
 }
 
-TEST_F(EscapeTest, LocationOpensTheInGameMenuThroughThePlayHost) {
+TEST_F(EscapeTest, LocationOpensTheInGameMenuOfTheControlCentre) {
     LoadDialogs(2, {"menu_dialog", "exit_dialog", "dialog_dialogs"});
-    MenuOpeningHost host;
-    SetPlayHost(&host);
     Top(2, "dialog_dialogs")->SetVisible(true);
     EXPECT_TRUE(HandleEscapeKey());
-    EXPECT_EQ(host.opened, 0) << "not during a conversation";
-    Top(2, "dialog_dialogs")->SetVisible(false);
+    EXPECT_EQ(Dialog(2, "menu_dialog")->dialogState, CXDialog::Closed) << "no location play: no menu";
+
+    CGameControlCenter centre;
+    g_pGameControlCenter = &centre;
+    ClearGuiObjectCache();
     EXPECT_TRUE(HandleEscapeKey());
-    EXPECT_EQ(host.opened, 1);
+    EXPECT_EQ(Dialog(2, "menu_dialog")->dialogState, CXDialog::Closed) << "not during a conversation";
+    Top(2, "dialog_dialogs")->SetVisible(false);
     Top(2, "exit_dialog")->SetEnable(true);
     Dialog(2, "exit_dialog")->Show();
     EXPECT_TRUE(HandleEscapeKey()) << "the exit dialog closes first";
-    EXPECT_EQ(host.opened, 1);
+    EXPECT_EQ(Dialog(2, "menu_dialog")->dialogState, CXDialog::Closed);
+    Top(2, "exit_dialog")->SetEnable(false);
+    EXPECT_TRUE(HandleEscapeKey());
+    EXPECT_EQ(Dialog(2, "menu_dialog")->dialogState, CXDialog::Opening) << "the control centre's menu opens";
 }
 
 TEST_F(EscapeTest, SplashGoesBackToTheMainMenuAndOtherLayoutsHaveNoRule) {

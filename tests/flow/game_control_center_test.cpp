@@ -51,8 +51,11 @@ TEST_F(ControlCentreFixture, NewInstanceStartsWithTheDataModelValues) {
     EXPECT_EQ(centre.m_nPhase, -1);
     EXPECT_EQ(centre.m_nNextGame, -1);
     EXPECT_FLOAT_EQ(centre.m_HintRecord.rate, 0.5f);
-    EXPECT_EQ(centre.m_CustomDifficulty.value1, 90);
-    EXPECT_FALSE(centre.m_CustomDifficulty.bytes1[1]);
+    // The custom record: 1, 0, 1, 1, 1, 1, 90, 1, 90, 1, 1, 1.
+    EXPECT_EQ(centre.m_CustomDifficulty.hintRechargeTime, 90);
+    EXPECT_EQ(centre.m_CustomDifficulty.skipRechargeTime, 90);
+    EXPECT_EQ(centre.m_CustomDifficulty.tutorial, 1);
+    EXPECT_EQ(centre.m_CustomDifficulty.tutorialOnlySpecial, 0);
     EXPECT_FLOAT_EQ(centre.m_fDisplayValueA, 10);
     EXPECT_FLOAT_EQ(centre.alpha, 0);  // the fade base: idle, alpha 0
 }

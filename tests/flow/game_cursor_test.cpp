@@ -7,6 +7,7 @@
 #include "data/Vocabulary.h"
 #include "flow/GameCursor.h"
 #include "flow/PlayHost.h"
+#include "tests/support/NullPlayHost.h"
 #include "gui/BaseGui.h"
 #include "tests/gui/GuiTestSupport.h"
 
@@ -22,7 +23,7 @@ struct CursorSprites {
     char cells[GameCursor::kKinds] = {};
 };
 
-struct InactiveConversation : PlayHost {
+struct InactiveConversation : NullPlayHost {
     bool ConversationDialogActive() override { return false; }
 };
 

@@ -7,6 +7,7 @@
 #include "flow/GameScreenLookups.h"
 #include "flow/GuiLookup.h"
 #include "flow/PlayHost.h"
+#include "tests/support/TutorialStepKind.h"
 #include "data/LocationRecords.h"
 #include "tests/gui/GuiTestSupport.h"
 #include "tests/support/FakeProfiles.h"
@@ -202,25 +203,21 @@ TEST_F(GuiLookupTest, NamedControlsAndInterfaceStates) {
 }
 
 TEST_F(GuiLookupTest, SearchListButtonDuringTheTutorialStepOfASubGame) {
-    struct TutorialHost : PlayHost {
-        int TutorialStepKind() override { return step; }
-        int step = 19;
-    } tutorial;
-    SetPlayHost(&tutorial);
+    SetTutorialCurrentStepKind(19);
     LoadGameScreen(Ctrl("SearchListBtn"));
     TGame desc;
     g_pMainGameDesc = &desc;
     UpdateSearchListButton();
     EXPECT_TRUE(Top(2, "SearchListBtn")->IsEnabled()) << "not a sub-game";
     desc.sub_game = true;
-    tutorial.step = 18;
+    SetTutorialCurrentStepKind(18);
     UpdateSearchListButton();
     EXPECT_TRUE(Top(2, "SearchListBtn")->IsEnabled());
-    tutorial.step = 19;
+    SetTutorialCurrentStepKind(19);
     UpdateSearchListButton();
     EXPECT_FALSE(Top(2, "SearchListBtn")->IsEnabled());
     g_pMainGameDesc = nullptr;
-    SetPlayHost(nullptr);
+    SetTutorialCurrentStepKind(-1);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "flow/GuiLookup.h"
 #include "flow/HintButton.h"
 #include "flow/PlayHost.h"
+#include "tests/support/NullPlayHost.h"
 #include "flow/ScoreCounter.h"
 #include "gui/Button.h"
 #include "gui/GuiManager.h"
@@ -28,7 +29,7 @@ std::string HintCtrl(const std::string& name, const std::string& body = "", cons
     return "<ctrl><class_name>" + cls + "</class_name><name>" + name + "</name>" + body + "</ctrl>";
 }
 
-struct HintDialogHost : PlayHost {
+struct HintDialogHost : NullPlayHost {
     bool LoadHintObjectDialog(CBaseGui*, const std::string& file) override {
         loaded.push_back(file);
         return loads;

@@ -9,7 +9,6 @@
 #include "flow/GuiLookup.h"
 #include "flow/LocationLookups.h"
 #include "flow/LocationLookupsMovies.h"
-#include "flow/PlayHost.h"
 #include "tests/support/FakeProfiles.h"
 #include "flow/SceneScroll.h"
 #include "game/GameWorldQueries.h"
@@ -47,13 +46,19 @@ TEST_F(LocationMoviesTest, QueriesCountOnlyLivePlayingPlayers) {
     EXPECT_FALSE(HasShownMoviePlayer(false));
     EXPECT_TRUE(HasShownMoviePlayer(true));
 
-    PlayHost defaultHost;
-    std::string name;
-    EXPECT_TRUE(defaultHost.InterruptingMoviePlaying(&name)) << "the play host answers from the live players";
-    EXPECT_EQ(name, "plain");
+    ASSERT_NE(FindInterruptingMovie(), nullptr);
+    EXPECT_EQ(FindInterruptingMovie()->name, "plain");
+    // A movie that hides the interface holds it from its first step until it stops.
+    EXPECT_FALSE(IsInterfaceHeldByMovie());
+    plain->interfaceHidden = true;
+    EXPECT_FALSE(IsInterfaceHeldByMovie()) << "not started yet";
+    plain->started = true;
+    EXPECT_TRUE(IsInterfaceHeldByMovie());
+    plain->interfaceHidden = false;
+    EXPECT_FALSE(IsInterfaceHeldByMovie());
     // A mini-game's own movie, which the game steps and halts, interrupts nothing; it still plays.
     plain->drivenByGame = true;
-    EXPECT_FALSE(defaultHost.InterruptingMoviePlaying(&name));
+    EXPECT_EQ(FindInterruptingMovie(), nullptr);
     EXPECT_TRUE(IsAnyMoviePlaying());
     plain->drivenByGame = false;
     CMoviePlayer* top = GetMovieManager().Create("top");
@@ -230,19 +235,6 @@ TEST_F(LocationLookupsRegistryTest, MoveLocationButtonFollowsTheSubGamesLeadingT
     EXPECT_FALSE(button->IsEnabled()) << "the entry must lead to a location game";
     g_pMainGame = nullptr;
     g_pLoadedLocation = nullptr;
-}
-
-TEST(LocationLookupsTest, StoredInterfaceStatesComeFromTheCurrentProfilesSavedLocation) {
-    PlayHost host;
-    EXPECT_EQ(host.StoredInterfaceState("Settings"), nullptr) << "no profile";
-    FakeProfileQueries profiles;
-    FakeSaveLocationOwner owner;
-    profiles.current = &owner;
-    EXPECT_EQ(host.StoredInterfaceState("Settings"), nullptr) << "nothing stored";
-    owner.mainRecord.GuiStateEntry("Settings").visible = false;
-    const CPropertyGuiControl* stored = host.StoredInterfaceState("Settings");
-    ASSERT_NE(stored, nullptr);
-    EXPECT_FALSE(stored->visible);
 }
 
 }  // namespace

@@ -7,10 +7,11 @@
 #include "engine/resources/ResourceManager.h"
 #include "tests/flow/ScreenHandlerFixture.h"
 #include "world/SharedSprites.h"
+#include "tests/support/NullPlayHost.h"
 
 namespace {
 
-struct NotepadHost : PlayHost {
+struct NotepadHost : NullPlayHost {
     void OpenNotepadNotes(CBaseGui*) override { ++notesOpened; }
     int notesOpened = 0;
 };

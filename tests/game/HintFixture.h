@@ -11,6 +11,7 @@
 #include "flow/FlowGlobals.h"
 #include "flow/GameStateQueries.h"
 #include "flow/PlayHost.h"
+#include "tests/support/NullPlayHost.h"
 #include "game/HintSearch.h"
 #include "player/SaveLocation.h"
 #include "tests/game/FindObjectFixture.h"
@@ -27,7 +28,7 @@ struct HintLocationHost : FakeLocationHost {
     std::map<int, std::string> scenes;
 };
 
-struct HintPlayHost : PlayHost {
+struct HintPlayHost : NullPlayHost {
     HintPlayHost() { SetPlayHost(this); }
     ~HintPlayHost() override { SetPlayHost(nullptr); }
     bool HintRunningGameElement(int game) override { return runningElementGame == game; }

@@ -9,6 +9,7 @@
 
 #include "core/EventManager.h"
 #include "flow/PlayHost.h"
+#include "tests/support/NullPlayHost.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ TEST_F(FindObjectTest, TutorialFindStepLetsOnlyItsObjectBePressed) {
     EXPECT_EQ(lamp->foundCalls, 1);
 }
 
-struct ToolbarPlayHost : PlayHost {
+struct ToolbarPlayHost : NullPlayHost {
     ToolbarPlayHost() { SetPlayHost(this); }
     ~ToolbarPlayHost() override { SetPlayHost(nullptr); }
     bool PointOverToolbar(float, float) override { return true; }

@@ -1,7 +1,7 @@
-// What the location play and the location logic reach of the tutorial through their hosts' default
-// hooks: the started, closed and played game numbers with the extra pass, following and handing
-// back a game, the shown step's kind, the hint handling's answer, the location's view of the shown
-// step, and the saved progress in the current sub-location's entry.
+// What the location play and the location logic tell the tutorial: the started, closed and played
+// game numbers with the extra pass, following and handing back a game, a game's hint path, the shown
+// step's kind, the hint handling's answer, the location's view of the shown step, and the saved
+// progress in the current sub-location's entry.
 #include "tests/game/TutorialFixture.h"
 
 #include "flow/FlowGlobals.h"
@@ -24,35 +24,35 @@ struct TutorialPlayHooksTest : TutorialTest {
     // The program's tutorial manager follows the fixture's game with the behaviour.
     void Follow(const std::string& behaviour, int position = 0) {
         host.files["hints.xml"] = behaviour;
-        play.TutorialFollowGame(&game, position);
+        TutorialFollowGame(&game, position);
     }
     CTutorialManager& Tutorial() { return GetTutorialManager(); }
 };
 
 TEST_F(TutorialPlayHooksTest, StartedGameIsSeenByTheExtraPassAndKeptAfterIt) {
     Follow(Behaviour(Step("mini", "ET_START_GAME", "ET_CHOICE_BTNS", "<param1>7</param1>")));
-    play.TutorialStartMiniGame(6);
+    TutorialStartMiniGame(6);
     EXPECT_EQ(play.splash.shows, 0);
-    play.TutorialStartMiniGame(7);
+    TutorialStartMiniGame(7);
     EXPECT_EQ(play.splash.shows, 1) << "the pass ran with the number on the board";
     EXPECT_EQ(GetTutorialEvents().startedGame, 7) << "recorded again after the pass reset the board";
-    EXPECT_EQ(play.TutorialStepKind(), 3);
+    EXPECT_EQ(TutorialStepKind(), 3);
 
-    play.TutorialMiniGameClosed(4);
-    play.SetTutorialGame(5);
+    TutorialMiniGameClosed(4);
+    SetTutorialPlayedGame(5);
     EXPECT_EQ(GetTutorialEvents().closedMiniGame, 4);
     EXPECT_EQ(GetTutorialEvents().playedGame, 5);
 
     // The hint handling answers "no" as the splash button does: the block moves on.
-    play.TutorialSplashAnswer(2);
+    Tutorial().OnSplashButton(2);
     EXPECT_FALSE(host.answer);
     EXPECT_EQ(host.events, (std::vector<int>{8}));
     EXPECT_EQ(Tutorial().GetFirstBlockPosition(), 1);
-    EXPECT_EQ(play.TutorialStepKind(), -1);
+    EXPECT_EQ(TutorialStepKind(), -1);
 
     // A main game the control centre starts is recorded as well, once its tutorial is loaded.
     GetTutorialEvents().startedGame = -1;
-    play.StartTutorial(9, 0);
+    StartTutorialForGame(9, 0);
     EXPECT_EQ(GetTutorialEvents().startedGame, 9);
 }
 
@@ -60,16 +60,39 @@ TEST_F(TutorialPlayHooksTest, AFollowedGameIsHandedBackWithItsPosition) {
     Follow(Behaviour(Step("a", "ET_TIME_MOD", "ET_CHOICE_BTNS") + Step("b", "ET_TIME_MOD", "ET_CHOICE_BTNS") +
                      Step("c", "ET_TIME_MOD", "ET_CHOICE_BTNS")),
            2);
-    EXPECT_TRUE(play.TutorialFollows(&game));
+    EXPECT_TRUE(TutorialFollows(&game));
     TGame other;
     int steps = -1;
-    EXPECT_FALSE(play.TutorialTakeGame(&other, &steps));
-    EXPECT_FALSE(play.TutorialTakeGame(nullptr, &steps));
+    EXPECT_FALSE(TutorialTakeGame(&other, &steps));
+    EXPECT_FALSE(TutorialTakeGame(nullptr, &steps));
     EXPECT_EQ(steps, -1);
-    EXPECT_TRUE(play.TutorialTakeGame(&game, &steps));
+    EXPECT_TRUE(TutorialTakeGame(&game, &steps));
     EXPECT_EQ(steps, 2);
-    EXPECT_FALSE(play.TutorialFollows(&game)) << "forgotten once handed back";
-    EXPECT_FALSE(play.TutorialTakeGame(&game, &steps));
+    EXPECT_FALSE(TutorialFollows(&game)) << "forgotten once handed back";
+    EXPECT_FALSE(TutorialTakeGame(&game, &steps));
+}
+
+TEST_F(TutorialPlayHooksTest, AGamesHintPathLoadsItsBehaviourAtTheSavedPosition) {
+    host.files["hints.xml"] = Behaviour(Step("a", "ET_TIME_MOD", "ET_CHOICE_BTNS") +
+                                        Step("b", "ET_TIME_MOD", "ET_CHOICE_BTNS") +
+                                        Step("c", "ET_TIME_MOD", "ET_CHOICE_BTNS"));
+    LoadGameHintPath(&game);
+    EXPECT_TRUE(TutorialFollows(&game)) << "the tutorial follows the game whose hint path loaded";
+    EXPECT_EQ(Tutorial().GetFirstBlockPosition(), 0) << "no saved game: from the start";
+
+    FakeProfileQueries profiles;
+    FakeSaveLocationOwner owner;
+    profiles.current = &owner;
+    const int savedSub = m_nCurrentSubLocation;
+    m_nCurrentSubLocation = 2;
+    GameStateRecord& entry = owner.mainRecord.m_mapGames[2];
+    entry.m_nGame = 2;
+    entry.m_mapExtraInts[game.n] = 2;
+    LoadGameHintPath(&game);
+    EXPECT_EQ(Tutorial().GetFirstBlockPosition(), 2) << "where the saved game left the game's first block";
+    LoadGameHintPath(nullptr);
+    EXPECT_TRUE(TutorialFollows(&game)) << "no game: nothing loads";
+    m_nCurrentSubLocation = savedSub;
 }
 
 TEST_F(TutorialPlayHooksTest, TheLocationSeesTheShownStepsCloseCondition) {
@@ -102,23 +125,23 @@ TEST_F(TutorialPlayHooksTest, PressedAndCombinedDragObjectsDriveTheirSteps) {
     // Shown when the key is pressed for a drag, closed when a drag object of type "lock" is combined.
     Follow(Behaviour(Step("drag", "ET_ON_CLICK_DRAG_OBJ", "ET_COMBINE_DRAG_OBJ",
                           "<param1>key</param1><param2>lock</param2>")));
-    play.TutorialDragPressed("rope");
+    RecordTutorialDragPressed("rope");
     Tutorial().Update(0.1f);
     EXPECT_EQ(play.splash.shows, 0) << "another object's press";
-    play.TutorialDragPressed("key");
+    RecordTutorialDragPressed("key");
     EXPECT_EQ(GetTutorialEvents().pressedDragObject, "key");
     Tutorial().Update(0.1f);
     ASSERT_EQ(play.splash.shows, 1);
     EXPECT_TRUE(GetTutorialEvents().pressedDragObject.empty()) << "the pass resets the record";
 
-    play.TutorialDragCombined("chest");
+    RecordTutorialDragCombined("chest");
     Tutorial().Update(0.1f);
     EXPECT_EQ(Tutorial().GetFirstBlockPosition(), 0) << "another type keeps the step";
-    play.TutorialDragCombined("lock");
+    RecordTutorialDragCombined("lock");
     EXPECT_EQ(GetTutorialEvents().combinedDragObject, "lock");
     Tutorial().Update(0.1f);
     EXPECT_EQ(Tutorial().GetFirstBlockPosition(), 1);
-    EXPECT_EQ(play.TutorialStepKind(), -1);
+    EXPECT_EQ(TutorialStepKind(), -1);
 }
 
 TEST_F(TutorialPlayHooksTest, ProgressIsKeptInTheCurrentSubLocationEntry) {

@@ -15,6 +15,7 @@
 #include "engine/resources/RenderTargetManager.h"
 #include "engine/resources/ResourceManager.h"
 #include "flow/PlayHost.h"
+#include "tests/support/NullPlayHost.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameScreenLookups.h"
 #include "game/BaseGame.h"
@@ -40,7 +41,7 @@ struct HudGame : FakeGame {
 };
 
 // A play host that knows one render target ("inv_rt", 320 x 64) and counts the inventory's rebuilds.
-struct HudPlayHost : PlayHost {
+struct HudPlayHost : NullPlayHost {
     HudPlayHost() {
         target.width = 320;
         target.height = 64;

@@ -40,6 +40,7 @@
 #include "flow/LevelList.h"
 #include "flow/LocationLoading.h"
 #include "flow/PlayHost.h"
+#include "tests/support/NullPlayHost.h"
 #include "flow/SceneManager.h"
 #include "flow/SceneScroll.h"
 #include "flow/ScoreCounter.h"
@@ -59,19 +60,11 @@
 namespace {
 
 // Records what the control centre asks of the subsystems above it.
-struct RecordingPlayHost : PlayHost {
+struct RecordingPlayHost : NullPlayHost {
     bool ShowPhaseGlobalMap(bool, bool) override {
         calls.push_back("global_map");
         if (onGlobalMap) onGlobalMap();
         return globalMap;
-    }
-    const CPropertyGuiControl* StoredInterfaceState(const std::string& control) override {
-        auto it = stored.find(control);
-        return it == stored.end() ? nullptr : &it->second;
-    }
-    void StartControlParticle(CBaseGui*, const std::string& particle) override { calls.push_back("particle:" + particle); }
-    void SetControlActionParam(CBaseGui*, const std::string& a, const std::string& k, const std::string& v) override {
-        calls.push_back("action:" + a + "," + k + "," + v);
     }
     bool CreateFlyingObject(CBaseGame*, int kind, const std::string& object, const std::string&, int, float,
                             float) override {
@@ -85,12 +78,6 @@ struct RecordingPlayHost : PlayHost {
         calls.push_back("cutscene:" + movie);
         return reinterpret_cast<CCutSceneDialog*>(&token);
     }
-    void ApplyGameScreenControlList(const TGame& game) override { calls.push_back("controls:" + std::to_string(game.n)); }
-    void ClearNotepadText() override { calls.push_back("notepad_text"); }
-    void ReleaseSpriteSwarm() override { calls.push_back("swarm"); }
-    void EndLocationFlow() override { calls.push_back("flow_end"); }
-    void ClearLocationFlowMap() override { calls.push_back("flow_map"); }
-    void TidyLocationObjectCounters() override { calls.push_back("counters"); }
     void SetLocationZoomMode(int mode) override { calls.push_back("zoom:" + std::to_string(mode)); }
     void SetLocationZoomPoint(float x, float y) override {
         calls.push_back("zoom_point:" + std::to_string(int(x)) + "," + std::to_string(int(y)));
@@ -98,7 +85,6 @@ struct RecordingPlayHost : PlayHost {
 
     bool globalMap = false;
     std::function<void()> onGlobalMap;
-    std::map<std::string, CPropertyGuiControl> stored;
     std::set<std::string> panel;
     std::vector<std::string> calls;
     int token = 0;
@@ -320,20 +306,33 @@ TEST_F(ControlCentrePlayTest, NotebookAnimationsAndStoredInterfaceTexts) {
         GameParams().animation_notebook.push_back(entry);
     }
     GameParams().save_gui_objects = {"ButtonMenu", "ButtonPause"};
-    CPropertyGuiControl stored;
+    // The saved game keeps the menu button hidden, an action parameter (a text with only two
+    // pieces is ignored) and its manual particle "sparks" playing.
+    CPropertyGuiControl& stored = owner.mainRecord.GuiStateEntry("ButtonMenu");
     stored.visible = false;
-    stored.commands = {"action_param:open|door", "action_param:open|door|1", "particle_instance_manual:sparks",
-                       "particle_instance_manual"};
-    host.stored["ButtonMenu"] = stored;
-    ASSERT_TRUE(InitWithScreen());
+    stored.commands = {"action_param:PlayMovie|movie_name", "action_param:PlayMovie|movie_name|door",
+                       "particle_instance_manual:sparks", "particle_instance_manual"};
+    FakeParticles particles;
+    particles.known = {"sparks", "other"};
+    ASSERT_TRUE(Load(2, "screen.xml"));
+    CBaseGui* menu = FindGuiObject("ButtonMenu");
+    ASSERT_NE(menu, nullptr);
+    menu->particlesManual.resize(2);
+    menu->particlesManual[0].emitterName = "other";
+    menu->particlesManual[1].emitterName = "sparks";
+    menu->actions.resize(1);
+    menu->actions[0].type = "PlayMovie";
+    ASSERT_TRUE(centre.Init());
     for (int i = 1; i <= 6; ++i) EXPECT_NE(centre.m_NotepadIndicator.entries[i].animation, -1) << i;
     EXPECT_EQ(centre.m_NotepadIndicator.entries[0].animation, -1) << "entry 0 stays empty";
     EXPECT_EQ(animations.live.size(), 6u);
-    std::vector<std::string> restored;
-    for (const std::string& call : host.calls)
-        if (call.rfind("action:", 0) == 0 || call.rfind("particle:", 0) == 0) restored.push_back(call);
-    EXPECT_EQ(restored, (std::vector<std::string>{"action:open,door,1", "particle:sparks"}));
-    EXPECT_FALSE(FindGuiObject("ButtonMenu")->IsVisible());
+    std::string value;
+    EXPECT_TRUE(menu->GetActionParam("PlayMovie", "movie_name", &value));
+    EXPECT_EQ(value, "door");
+    EXPECT_EQ(menu->particlesManual[0].emitter, -1) << "only the stored particle starts";
+    ASSERT_NE(menu->particlesManual[1].emitter, -1);
+    EXPECT_TRUE(particles.working[menu->particlesManual[1].emitter]);
+    EXPECT_FALSE(menu->IsVisible());
     EXPECT_TRUE(FindGuiObject("ButtonPause")->IsVisible());
 }
 
@@ -538,7 +537,6 @@ TEST_F(ControlCentrePlayTest, ANewMainGameTakesItsKeptScreenScrollScoreAndInterf
     centre.Play(0, 0, false, false, false, false);
     ASSERT_NE(g_pMainGame, nullptr);
     EXPECT_EQ(g_pMainGame->GetGameAlpha(), 0) << "the play states raise it";
-    EXPECT_NE(std::find(host.calls.begin(), host.calls.end(), "controls:0"), host.calls.end());
     EXPECT_EQ(GetScoreCounter().score, 77);
     EXPECT_EQ(Main()->recordValueB, 5);
     EXPECT_EQ(Main()->namedNumbers, (std::map<std::string, int>{{"lamps", 3}})) << "only its own number's counters";
@@ -756,7 +754,7 @@ TEST_P(ControlCentreReleaseTest, SavesOnlyAConsistentStateAndSettlesBoundedly) {
     EXPECT_EQ(g_pGameControlCenter, nullptr);
 }
 
-TEST_F(ControlCentrePlayTest, ReleaseEndsTheLocationFlowAndForgetsTheCachedControls) {
+TEST_F(ControlCentrePlayTest, ReleaseStopsTheLocationsSoundsAndForgetsTheCachedControls) {
     ASSERT_TRUE(InitWithScreen());
     ASSERT_NE(FindGuiObject("ButtonMenu"), nullptr);  // cached now
     // What the scene and the location's pickup keep: the mini window's close button, and a global
@@ -765,15 +763,16 @@ TEST_F(ControlCentrePlayTest, ReleaseEndsTheLocationFlowAndForgetsTheCachedContr
     ASSERT_NE(g_pCloseMiniWindowBtn, nullptr);
     THidingObjectDesc pending;
     PendingGlobalObject() = &pending;
+    // A looping sound a movie of the location started, kept in the saved game's sound table.
+    FakeSoundService sounds;
+    centre.StartProfileSound("fountain_loop");
+    ASSERT_EQ(sounds.Playing("fountain_loop"), 1);
     host.calls.clear();
     bool releasingDuringRelease = false;
     owner.onSave = [&] { releasingDuringRelease = GetAnimationManager().IsLocationReleasing(); };
     centre.Release();
-    const std::vector<std::string> expected = {"notepad_text", "flow_end", "swarm", "flow_map", "counters"};
-    std::vector<std::string> seen;
-    for (const std::string& call : host.calls)
-        if (std::find(expected.begin(), expected.end(), call) != expected.end()) seen.push_back(call);
-    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(sounds.Playing("fountain_loop"), 0) << "the location's sounds stop when it is left";
+    EXPECT_TRUE(owner.mainRecord.m_mapProfileSounds.empty());
     EXPECT_TRUE(releasingDuringRelease);
     EXPECT_FALSE(GetAnimationManager().IsLocationReleasing());
     EXPECT_EQ(g_pCloseMiniWindowBtn, nullptr);

@@ -11,6 +11,7 @@
 #include "flow/AchievementList.h"
 #include "flow/GuiLookup.h"
 #include "flow/PlayHost.h"
+#include "tests/support/NullPlayHost.h"
 #include "flow/SceneManager.h"
 #include "gui/Button.h"
 #include "gui/Text.h"
@@ -26,7 +27,7 @@
 namespace {
 
 // The program's play host hands the popups' hiding to the popup manager, as the shell does.
-struct PopupQueuePlayHost : PlayHost {
+struct PopupQueuePlayHost : NullPlayHost {
     void HideAchievementPopups() override { GetAchievementPopupManager().HideAll(); }
 };
 

@@ -6,6 +6,7 @@
 #include "core/EventManager.h"
 #include "data/GameParamsGlobal.h"
 #include "flow/PlayHost.h"
+#include "tests/support/NullPlayHost.h"
 #include "flow/SceneManager.h"
 #include "gui/BaseGui.h"
 #include "player/Profile.h"
@@ -197,7 +198,7 @@ TEST_F(AuthorizeDecorTest, HistoryPagesComeFromTheirFileAndGoToTheComic) {
     Write("history.xml", "<History><vector><page>one</page><page>two</page></vector></History>");
     EXPECT_TRUE(menu.LoadHistoryPages("history.xml"));
     EXPECT_EQ(menu.HistoryPages(), (std::vector<std::string>{"one", "two"}));
-    struct ComicsHost : PlayHost {
+    struct ComicsHost : NullPlayHost {
         std::vector<std::string> pages;
         void SetComicsPages(const std::vector<std::string>& p) override { pages = p; }
     } comics;

@@ -8,6 +8,7 @@
 #include "data/GameParamsGlobal.h"
 #include "flow/ExtrasPlayRequest.h"
 #include "flow/PlayHost.h"
+#include "tests/support/NullPlayHost.h"
 #include "flow/SceneManager.h"
 #include "gui/XDialog.h"
 #include "player/Profile.h"
@@ -60,7 +61,7 @@ int AuthorizeDialogsTest::stops = 0;
 
 // Records what the menu asks of the player dialogs' hooks; the custom difficulty record it
 // hands back is the one the test set.
-struct AuthorizeNameHost : PlayHost {
+struct AuthorizeNameHost : NullPlayHost {
     void ResetNewProfileName(CBaseGui*) override { calls.push_back("reset"); }
     void SetNewProfileInputActive(CBaseGui*, bool active) override { calls.push_back(active ? "active" : "inactive"); }
     void GiveCustomDifficulty(CBaseGui* dialog, const CustomDifficulty& settings) override {

@@ -4,6 +4,7 @@
 
 #include "data/GameParamsGlobal.h"
 #include "flow/PlayHost.h"
+#include "tests/support/NullPlayHost.h"
 #include "gui/CheckBox.h"
 #include "gui/XDialog.h"
 #include "player/Profile.h"
@@ -20,7 +21,7 @@ std::string AuthorizeBox(const std::string& name, int x) {
 }
 
 // The settings dialog's play-mode text is the dialogs' own: the menu asks the play host for it.
-struct PlayModeHost : PlayHost {
+struct PlayModeHost : NullPlayHost {
     void UpdatePlayModeText(CBaseGui* dialog) override { refreshed.push_back(dialog->name); }
     std::vector<std::string> refreshed;
 };

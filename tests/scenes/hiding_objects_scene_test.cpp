@@ -31,6 +31,7 @@
 #include "tests/support/FakeGame.h"
 #include "tests/support/FakeMedia.h"
 #include "world/LoadingProgress.h"
+#include "tests/support/NullPlayHost.h"
 
 namespace {
 
@@ -337,11 +338,16 @@ TEST_F(HidingSceneTest, ADeclaredFinishingMoviePlaysToItsEndBeforeTheSceneStarts
 TEST_F(HidingSceneTest, AFailedLoadAnswersFalseWithALogLineAndAMessageAndStopsTheThread) {
     TestLocationScene scene(host, false);
     host.loaded = false;
-    std::vector<std::string> boxes;
-    SetErrorBoxShower(
-        [&](const std::string& caption, const std::string& text) { boxes.push_back(caption + ": " + text); });
+    struct BoxHost : NullPlayHost {
+        void ShowErrorBox(const std::string& caption, const std::string& text) override {
+            boxes.push_back(caption + ": " + text);
+        }
+        std::vector<std::string> boxes;
+    } play;
+    SetPlayHost(&play);
     EXPECT_FALSE(scene.Create("scene.res"));
-    SetErrorBoxShower(nullptr);
+    SetPlayHost(nullptr);
+    const std::vector<std::string>& boxes = play.boxes;
     EXPECT_EQ(boxes, (std::vector<std::string>{"Error: The location could not be loaded. Back to the main menu."}));
     EXPECT_FALSE(scene.LoadingLoopRunning());
     EXPECT_TRUE(host.loaded) << "the frame loop runs again for the main menu";

@@ -10,30 +10,33 @@
 #include "core/EventManager.h"
 #include "core/ScreenTransform.h"
 #include "flow/PlayHost.h"
+#include "tests/support/NullPlayHost.h"
 #include "flow/SceneManager.h"
 #include "gui/Button.h"
 #include "gui/GuiManager.h"
+#include "gui/ListBox.h"
+#include "gui/ListBoxItem.h"
 #include "scenes/BaseGameScene.h"
 #include "scenes/WorldLevels.h"
 #include "tests/gui/GuiTestSupport.h"
 
 namespace {
 
-struct EditorLayoutHost : PlayHost {
-    bool ProfileLevelTransition() override { return false; }
-    void EditorSceneLoaded(const std::string& path) override { loaded.push_back(path); }
-    void EditorActivateAllItems() override { ++allActivated; }
-    void EditorSetKeys(const EditorKeys*) override { ++keyReads; }
+struct EditorLayoutHost : NullPlayHost {
     int LevelScoreBonus() override { return bonus; }
     void ResetLevelScore() override { ++scoreResets; }
     void SetExitSplashScores(CBaseGui* dialog, int points, int second) override { splashScores = {points, second}; }
-    int allActivated = 0;
-    int keyReads = 0;
     int bonus = 0;
     std::vector<int> splashScores;
     int scoreResets = 0;
-    std::vector<std::string> loaded;
 };
+
+// A scene file with `fields` fields, so that the scene read can be told apart.
+std::string SceneWithFields(int fields) {
+    std::string text = "<Scene><fields>";
+    for (int i = 0; i < fields; ++i) text += "<field><index>" + std::to_string(i) + "</index></field>";
+    return text + "</fields></Scene>";
+}
 
 std::string EditorCtrl(const std::string& cls, const std::string& name) {
     return "<ctrl><class_name>" + cls + "</class_name><name>" + name + "</name></ctrl>";
@@ -50,6 +53,7 @@ struct WorldEditorLayoutTest : GuiFixture {
              {"ButtonGo", "ButtonStop", "ButtonPause", "ButtonMenu", "ButtonRefresh", "ButtonSettings"})
             ctrls += EditorCtrl("CButton", button);
         for (const char* text : {"left_time", "level", "score"}) ctrls += EditorCtrl("CText", text);
+        ctrls += EditorCtrl("CBaseListBox", "list_comp");
         ctrls += "<ctrl><class_name>CXDialog</class_name><type>Dialog</type><name>exit_splash</name>"
                  "<visible>0</visible><enable>0</enable></ctrl>"
                  "<ctrl><class_name>CXDialog</class_name><type>Dialog</type><name>setting_dialog</name>"
@@ -59,7 +63,7 @@ struct WorldEditorLayoutTest : GuiFixture {
         Write("Data/Maps/World.xml",
               "<Scene><levels><level><title>first</title><scene>a.xml</scene><time_limit>90</time_limit></level>"
               "<level><title>second</title><scene>b.xml</scene></level></levels></Scene>");
-        Write("a.xml", "<Scene/>");
+        Write("a.xml", SceneWithFields(1));
         Write("b.xml", "<Scene/>");
         Write("game.xml", "<Scene/>");
     }
@@ -72,6 +76,7 @@ struct WorldEditorLayoutTest : GuiFixture {
         GuiFixture::TearDown();
     }
     CButton* Button(const char* name) { return dynamic_cast<CButton*>(GetGuiManager().FindControl(0, name)); }
+    CBaseListBox* EditorList() { return dynamic_cast<CBaseListBox*>(GetGuiManager().FindControl(0, "list_comp")); }
     void Send(int code, const char* control) {
         GetEventManager().SendMessage(0, code, reinterpret_cast<EventSender>(GetGuiManager().FindControl(0, control)));
     }
@@ -83,8 +88,15 @@ TEST_F(WorldEditorLayoutTest, GoStopAndTheExitSplashWalkTheLevels) {
     ASSERT_TRUE(scene.Create("Data/Scripts/Scenes/BaseGameScene.res"));
     ASSERT_EQ(WorldLevels().size(), 2u);
     EXPECT_EQ(WorldChoice().current, &WorldLevels()[0]);
-    EXPECT_EQ(editorHost.allActivated, 1);
-    EXPECT_EQ(editorHost.loaded, std::vector<std::string>{"a.xml"});
+    EXPECT_EQ(scene.Panel().LevelScene().fields.size(), 1u) << "the first level's scene file";
+    // The editor list: its selected item is inactive while the level runs.
+    ASSERT_NE(EditorList(), nullptr);
+    EditorList()->AddItem(L"lamp", nullptr);
+    EditorList()->AddItem(L"chair", nullptr);
+    EditorList()->GetItem(0)->active = false;
+    GameScenePanel::ActivateAllEditorItems();
+    EXPECT_TRUE(EditorList()->GetItem(0)->active);
+    EditorList()->selected = 1;
     ASSERT_NE(Button("ButtonPause"), nullptr);
     EXPECT_FALSE(Button("ButtonPause")->IsEnabled());
     EXPECT_EQ(Button("ButtonPause")->GetButtonState(), 2);
@@ -101,19 +113,22 @@ TEST_F(WorldEditorLayoutTest, GoStopAndTheExitSplashWalkTheLevels) {
     const std::string text((std::istreambuf_iterator<char>(edited)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("<Scene"), std::string::npos) << "Go keeps the edited scene in game.xml";
     EXPECT_EQ(text.find("stale"), std::string::npos);
+    EXPECT_FALSE(EditorList()->GetItem(1)->active);
+    EXPECT_TRUE(EditorList()->GetItem(0)->active);
 
     Send(1, "ButtonStop");
     EXPECT_EQ(scene.Panel().State(), GameScenePanel::kTransition);
     EXPECT_TRUE(Button("ButtonGo")->IsVisible());
     EXPECT_FALSE(Button("ButtonStop")->IsVisible());
     EXPECT_EQ(Button("ButtonPause")->GetButtonState(), 2);
-    scene.Update(0.016f);  // the transition option is off
+    EXPECT_TRUE(EditorList()->GetItem(1)->active);
+    scene.Update(0.016f);  // a transition without steps ends at once
     EXPECT_EQ(scene.Panel().State(), GameScenePanel::kIdle);
-    EXPECT_EQ(editorHost.loaded.back(), "game.xml");
 
     // A passed level ends in the exit splash with the level's points.
     scene.Panel().SetLevelPassed(true);
     scene.Panel().EndLevel();
+    EXPECT_EQ(EditorList()->selected, -1) << "the end of a level clears the editor list's selection";
     EXPECT_TRUE(GetGuiManager().FindControl(0, "exit_splash")->IsVisible());
     EXPECT_EQ(editorHost.splashScores, (std::vector<int>{100, 0}));
     Send(CXDialog::kDialogClosedWithoutResult, "exit_splash");
@@ -152,14 +167,13 @@ TEST_F(WorldEditorLayoutTest, TheViewTakesTheWindowSize) {
     engine->System_SetStateInt(StateScreenHeight, height);
 }
 
-// Help or settings open over the editor stop its editing keys and the arrows, not the level's end.
-TEST_F(WorldEditorLayoutTest, UnderAModalDialogThePanelRunsOnWithoutTheKeysOrTheArrows) {
+// Help or settings open over the editor stop its arrows, not the level's end.
+TEST_F(WorldEditorLayoutTest, UnderAModalDialogThePanelRunsOnWithoutTheArrows) {
     CBaseGameScene scene;
     ASSERT_TRUE(scene.Create("Data/Scripts/Scenes/BaseGameScene.res"));
     Send(1, "ButtonSettings");
     ASSERT_TRUE(GetGuiManager().IsModalDialogOpen());
     const float arrows = scene.Panel().ArrowTimer();
-    editorHost.keyReads = 0;
 
     editorHost.bonus = 600;
     scene.Panel().SetState(GameScenePanel::kScoreCount);
@@ -172,14 +186,12 @@ TEST_F(WorldEditorLayoutTest, UnderAModalDialogThePanelRunsOnWithoutTheKeysOrThe
     scene.Update(0.3f);
     EXPECT_EQ(scene.Panel().State(), GameScenePanel::kTransition) << "the end countdown ran out: not passed";
     EXPECT_FLOAT_EQ(scene.Panel().ArrowTimer(), arrows) << "the arrows wait for the dialog";
-    EXPECT_EQ(editorHost.keyReads, 0) << "no editing under the dialog";
 
     auto* settings = dynamic_cast<CXDialog*>(GetGuiManager().GetDialog(0, "setting_dialog"));
     ASSERT_NE(settings, nullptr);
     settings->Close(CXDialog::kDialogClosedWithoutResult);
     ASSERT_FALSE(GetGuiManager().IsModalDialogOpen());
     scene.Update(0.5f);
-    EXPECT_EQ(editorHost.keyReads, 1);
     EXPECT_LT(scene.Panel().ArrowTimer(), arrows);
     scene.Release();
 }

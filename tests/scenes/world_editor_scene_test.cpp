@@ -11,6 +11,7 @@
 #include "core/CoreEngine.h"
 #include "core/EventManager.h"
 #include "flow/PlayHost.h"
+#include "tests/support/NullPlayHost.h"
 #include "flow/SceneManager.h"
 #include "scenes/GameScenePanel.h"
 #include "scenes/NextLocationScene.h"
@@ -20,16 +21,12 @@
 
 namespace {
 
-struct RecordingWorldHost : PlayHost {
-    bool ProfileLevelTransition() override { return transition; }
-    void EditorSceneLoaded(const std::string& path) override { loaded.push_back(path); }
+struct RecordingWorldHost : NullPlayHost {
     void ResetLevelScore() override { ++scoreResets; }
     int LevelScoreBonus() override { return bonus; }
 
-    bool transition = true;
     int bonus = 0;
     int scoreResets = 0;
-    std::vector<std::string> loaded;
 };
 
 // "game.xml" holds a scene snapshot written by the panel (the stale one the test left is gone).
@@ -52,7 +49,7 @@ struct WorldEditorTest : ResFixture {
         SetPlayHost(&host);
         GetEventManager().Clear();
         GetSceneManager().RequestScene(0, false);
-        Write("a.xml", "<Scene/>");
+        Write("a.xml", "<Scene><fields><field><index>0</index></field></fields></Scene>");
         Write("b.xml", "<Scene/>");
         Write("game.xml", "<Scene/>");
     }
@@ -112,38 +109,31 @@ TEST_F(WorldEditorTest, NumberedLevelsAreWorthTheirPointsAndOthersNone) {
     EXPECT_EQ(LevelPointsForNumber(100000), 2147483647) << "held to the int range";
 }
 
-TEST_F(WorldEditorTest, StopPlaysTheTransitionOrReloadsAtOnceWithTheOptionOff) {
+TEST_F(WorldEditorTest, StopPlaysTheTransitionThenReloadsTheEditedScene) {
     WriteWorld(WorldLevelXml("first", "a.xml") + WorldLevelXml("second", "b.xml"));
-    for (bool transition : {true, false}) {
-        SCOPED_TRACE(transition);
-        host.transition = transition;
-        host.loaded.clear();
-        GameScenePanel panel;
-        panel.Init();
-        ASSERT_EQ(WorldChoice().current, &WorldLevels()[0]);
-        EXPECT_EQ(host.loaded, std::vector<std::string>{"a.xml"});
-        EXPECT_FLOAT_EQ(WorldLevels()[0].time_left, 90);
-        panel.transitionSprites.resize(40);  // forty steps, drawn from the last back
-        Write("game.xml", "<Scene><stale/></Scene>");
-        panel.Run();
-        EXPECT_TRUE(EditedSceneWritten()) << "Run keeps the edited scene in game.xml";
-        panel.transitionSprites.resize(40);
-        panel.Stop();
-        EXPECT_EQ(panel.State(), GameScenePanel::kTransition);
-        EXPECT_FLOAT_EQ(panel.TransitionValue(), 40);
-        panel.Update(0.016f);
-        if (transition) {
-            EXPECT_EQ(panel.State(), GameScenePanel::kTransition);
-            EXPECT_EQ(panel.TransitionIndex(), 33);  // 40 - 6.4
-            EXPECT_EQ(host.loaded.size(), 1u);
-            panel.Update(0.1f);
-        }
-        EXPECT_EQ(panel.State(), GameScenePanel::kIdle);
-        EXPECT_EQ(panel.TransitionIndex(), 0);
-        EXPECT_EQ(host.loaded, (std::vector<std::string>{"a.xml", "game.xml"})) << "the edited scene comes back";
-        EXPECT_EQ(WorldChoice().current, &WorldLevels()[0]);
-        EXPECT_GT(panel.ArrowTimer(), 2.8f) << "the arrows show again";
-    }
+    GameScenePanel panel;
+    panel.Init();
+    ASSERT_EQ(WorldChoice().current, &WorldLevels()[0]);
+    EXPECT_EQ(panel.LevelScene().fields.size(), 1u) << "the first level's scene";
+    EXPECT_FLOAT_EQ(WorldLevels()[0].time_left, 90);
+    panel.transitionSprites.resize(40);  // forty steps, drawn from the last back
+    Write("game.xml", "<Scene><stale/></Scene>");
+    panel.Run();
+    EXPECT_TRUE(EditedSceneWritten()) << "Run keeps the edited scene in game.xml";
+    panel.transitionSprites.resize(40);
+    panel.Stop();
+    EXPECT_EQ(panel.State(), GameScenePanel::kTransition);
+    EXPECT_FLOAT_EQ(panel.TransitionValue(), 40);
+    panel.Update(0.016f);
+    EXPECT_EQ(panel.State(), GameScenePanel::kTransition);
+    EXPECT_EQ(panel.TransitionIndex(), 33);  // 40 - 6.4
+    EXPECT_EQ(panel.LevelScene().fields.size(), 1u) << "not reloaded before the transition ends";
+    panel.Update(0.1f);
+    EXPECT_EQ(panel.State(), GameScenePanel::kIdle);
+    EXPECT_EQ(panel.TransitionIndex(), 0);
+    EXPECT_EQ(panel.LevelScene().fields.size(), 0u) << "the edited scene of game.xml comes back";
+    EXPECT_EQ(WorldChoice().current, &WorldLevels()[0]);
+    EXPECT_GT(panel.ArrowTimer(), 2.8f) << "the arrows show again";
 }
 
 TEST_F(WorldEditorTest, AnUnpassedLevelEndsInTheTransitionAndTheLastExitSplashLeadsToTheMenu) {

@@ -10,6 +10,7 @@
 
 #include "data/CommonRecords.h"
 #include "flow/PlayHost.h"
+#include "tests/support/NullPlayHost.h"
 #include "game/BaseGame.h"
 #include "game/GameWorldQueries.h"
 #include "tests/support/FakeGuiHost.h"
@@ -81,7 +82,7 @@ struct FakeGameWorld : GameWorldQueries {
     std::vector<std::string> events;
 };
 
-struct FakeBaseGamePlayHost : PlayHost {
+struct FakeBaseGamePlayHost : NullPlayHost {
     explicit FakeBaseGamePlayHost(std::vector<std::string>& log) : events(log) { SetPlayHost(this); }
     ~FakeBaseGamePlayHost() override { SetPlayHost(nullptr); }
 

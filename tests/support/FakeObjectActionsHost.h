@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "flow/PlayHost.h"
+#include "tests/support/NullPlayHost.h"
 
 class CFlyingObject;
 
-class FakeObjectActionsHost : public PlayHost {
+class FakeObjectActionsHost : public NullPlayHost {
 public:
     FakeObjectActionsHost() { SetPlayHost(this); }
     ~FakeObjectActionsHost() override { SetPlayHost(nullptr); }
@@ -27,7 +28,6 @@ public:
         return -1;
     }
     int InventoryElementCount() override { return static_cast<int>(elements.size()); }
-    void QueueInventoryElement(const std::string& item) override { log.push_back("queued " + item); }
     bool InventorySlotTarget(int index, const std::string&, float* x, float* y) override {
         *x = 500.0f + 50.0f * index;
         *y = 700.0f;
@@ -49,12 +49,6 @@ public:
     }
     void SetFlyingObjectSpeed(CFlyingObject*, float speed) override { log.push_back("speed " + std::to_string(int(speed))); }
     void ArriveFlyingObject(CFlyingObject*) override { log.push_back("arrived"); }
-
-    // --- case button ---
-    bool IsCaseButton(CBaseGui* control) override { return control && control == caseButton; }
-    bool CaseButtonOpen(CBaseGui* control) override { return control == caseButton && caseOpen; }
-    void SetCaseButtonOpen(CBaseGui*, bool open) override { caseOpen = open; }
-    void SetControlAnimationState(CBaseGui*, int state) override { log.push_back("anim state " + std::to_string(state)); }
 
     // --- extras ---
     void UnlockExtra(int category, int id) override {
@@ -83,8 +77,6 @@ public:
     std::vector<std::string> elements;
     int refreshes = 0;
     std::vector<int> flyingKinds;
-    CBaseGui* caseButton = nullptr;
-    bool caseOpen = false;
     std::map<int, std::vector<int>> unlocked;
     std::map<int, int> extraTotals;
     std::map<std::string, std::string> elementParams;  // "category:id:key" -> value

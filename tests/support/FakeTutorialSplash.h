@@ -7,6 +7,7 @@
 
 #include "data/HintRecords.h"
 #include "flow/PlayHost.h"
+#include "tests/support/NullPlayHost.h"
 #include "flow/TutorialSplash.h"
 
 class FakeTutorialSplash : public ITutorialSplash {
@@ -50,7 +51,7 @@ public:
 };
 
 // A play host that hands out the stand-in splash (or none).
-class FakeSplashPlayHost : public PlayHost {
+class FakeSplashPlayHost : public NullPlayHost {
 public:
     ITutorialSplash* TutorialSplash() override { return present ? &splash : nullptr; }
     FakeTutorialSplash splash;

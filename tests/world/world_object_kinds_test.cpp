@@ -12,6 +12,7 @@
 #include "engine/gfx/Animation.h"
 #include "flow/FlowGlobals.h"
 #include "flow/PlayHost.h"
+#include "tests/support/NullPlayHost.h"
 #include "flow/SceneScroll.h"
 #include "tests/support/FakeGame.h"
 #include "tests/support/FakeMedia.h"
@@ -27,7 +28,7 @@ namespace {
 
 // The location's answers a piece asks for: the board's deletion flag and the pieces the board was
 // told about.
-struct KindsPlayHost : PlayHost {
+struct KindsPlayHost : NullPlayHost {
     KindsPlayHost() { SetPlayHost(this); }
     ~KindsPlayHost() override { SetPlayHost(nullptr); }
     bool Match3BoardDeletesPieces(CBaseGame*) override { return deletes; }

@@ -16,6 +16,7 @@
 #include "gui/BaseGui.h"
 #include "world/SpriteEffect.h"
 #include "flow/PlayHost.h"
+#include "tests/support/NullPlayHost.h"
 #include "gui/GuiHost.h"
 #include "gui/GuiMessages.h"
 #include "player/Profile.h"
@@ -28,11 +29,12 @@
 #include "world/LocationGame.h"
 #include "world/WorldObject.h"
 #include "world/WorldObjectRegistry.h"
+#include "core/TutorialEvents.h"
 
 namespace {
 
 // Records, in one list, what the object asks of the subsystems above play and of the GUI host.
-struct WorldObjectRecordingHosts : PlayHost, IGuiHost {
+struct WorldObjectRecordingHosts : NullPlayHost, IGuiHost {
     explicit WorldObjectRecordingHosts(std::vector<std::string>& log) : log(log) {
         SetPlayHost(this);
         SetGuiHost(this);
@@ -41,7 +43,6 @@ struct WorldObjectRecordingHosts : PlayHost, IGuiHost {
         SetPlayHost(nullptr);
         SetGuiHost(nullptr);
     }
-    void TutorialLastIteratedType(const std::string& type) override { log.push_back("tutorial " + type); }
     void CountAchievementResource(const std::string& text) override { log.push_back("count " + text); }
     void OpenExtraContent(const std::string& name, int count) override {
         log.push_back("extra " + name + ":" + std::to_string(count));
@@ -406,12 +407,14 @@ TEST_F(WorldObjectTest, ExitActionsRunInTheirOrder) {
     Made made = MakeObject("chest", {old, MakeState()});
     made->stateIndex = 0;
     log.clear();
+    GetTutorialEvents().iteratedObjectType.clear();
     made->IterateState(-1, false);
     const std::vector<std::string> expected = {
-        "tutorial chest", "dialog hint.xml", "kill rain",      "emitter puff",   "sound creak", "count gem:5|coin",
-        "announce gem:5", "announce coin:1", "extra art:2",    "music theme",    "message 13",
+        "dialog hint.xml", "kill rain",       "emitter puff", "sound creak", "count gem:5|coin",
+        "announce gem:5",  "announce coin:1", "extra art:2",  "music theme", "message 13",
     };
     EXPECT_EQ(log, expected);
+    EXPECT_EQ(GetTutorialEvents().iteratedObjectType, "chest") << "the tutorial's board has the iterated type";
     EXPECT_EQ(made->stateIndex, 1);
     EXPECT_TRUE(CWorldObject::StateChangedFlag());
 }
@@ -432,9 +435,11 @@ TEST_F(WorldObjectTest, ASilentMoveDoesNoneOfItsEffectsAndIgnoresTheJump) {
     watcher->ApplyState();
     Made made = MakeObject("chest", {old, MakeState()}, entry);
     log.clear();
+    GetTutorialEvents().iteratedObjectType.clear();
     made->IterateState(-1, true);
     EXPECT_EQ(made->stateIndex, 1);
-    EXPECT_EQ(log, std::vector<std::string>{"tutorial chest"});
+    EXPECT_EQ(log, std::vector<std::string>{});
+    EXPECT_EQ(GetTutorialEvents().iteratedObjectType, "chest");
     EXPECT_EQ(watcher->stateIndex, 0) << "no trigger fires";
 
     made->stateIndex = 0;

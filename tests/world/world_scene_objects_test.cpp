@@ -10,24 +10,25 @@
 
 #include "data/LocationRecords.h"
 #include "flow/PlayHost.h"
+#include "tests/support/NullPlayHost.h"
 #include "player/SceneSnapshots.h"
 #include "tests/support/FakeMedia.h"
 #include "tests/world/registry_test_support.h"
 #include "world/WorldObject.h"
 #include "world/WorldSceneObjects.h"
 #include "xml/XmlFiles.h"
+#include "core/TutorialEvents.h"
 
 namespace {
 
-struct SceneRecordPlayHost : PlayHost {
+struct SceneRecordPlayHost : NullPlayHost {
     SceneRecordPlayHost() { SetPlayHost(this); }
     ~SceneRecordPlayHost() override { SetPlayHost(nullptr); }
     bool AwardStateAchievement(const std::string& name, int* id) override {
         awarded.push_back(name);
         return false;
     }
-    void TutorialLastIteratedType(const std::string& type) override { iterated.push_back(type); }
-    std::vector<std::string> awarded, iterated;
+    std::vector<std::string> awarded;
 };
 
 struct WorldSceneObjectsTest : RegistryFixture {
@@ -174,7 +175,7 @@ TEST_F(WorldSceneObjectsTest, AWriteThenARestoreGivesTheSameObjectsWithoutReplay
     Empty();
     sound.channels.clear();
     made.clear();
-    host.iterated.clear();
+    GetTutorialEvents().iteratedObjectType.clear();
 
     THOScene scene;
     ASSERT_TRUE(LoadObjectFromXmlString(scene, text.c_str(), "Scene"));
@@ -189,7 +190,7 @@ TEST_F(WorldSceneObjectsTest, AWriteThenARestoreGivesTheSameObjectsWithoutReplay
     EXPECT_EQ(lamp->basePosition, (engVector{105, 55}));
     EXPECT_EQ(sound.Playing("hum"), 1) << "the loop sound plays again, once";
     EXPECT_NE(lamp->descRuntime->states[1].emitter, -1) << "the state emitter starts again";
-    EXPECT_TRUE(host.iterated.empty()) << "no state change ran";
+    EXPECT_EQ(GetTutorialEvents().iteratedObjectType, "") << "no state change ran";
     EXPECT_EQ(door->stateIndex, 0);
     EXPECT_EQ(door->eventParamsOverride, "key|1");
     EXPECT_FALSE(box->active) << "an inactive object stays inactive";

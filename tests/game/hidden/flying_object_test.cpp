@@ -9,6 +9,7 @@
 #include "flow/FlowGlobals.h"
 #include "flow/LevelList.h"
 #include "flow/PlayHost.h"
+#include "tests/support/NullPlayHost.h"
 #include "game/hidden/FlyingObject.h"
 #include "game/hidden/LevelScore.h"
 #include "gui/BaseGui.h"
@@ -122,7 +123,7 @@ TEST(LevelScore, PointsForLevelFollowTheTableThenTheFormula) {
     for (const auto& [index, points] : cases) EXPECT_EQ(LevelScore::PointsForLevel(index), points) << index;
 }
 
-class ScoreHost : public PlayHost {
+class ScoreHost : public NullPlayHost {
 public:
     ScoreHost() { SetPlayHost(this); }
     ~ScoreHost() override { SetPlayHost(nullptr); }

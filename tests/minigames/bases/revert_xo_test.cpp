@@ -11,6 +11,7 @@
 
 #include "flow/GameScreenLookups.h"
 #include "flow/PlayHost.h"
+#include "tests/support/NullPlayHost.h"
 #include "gui/BaseGui.h"
 #include "game/FindObject.h"
 #include "game/minigames/MiniGameFramework.h"
@@ -28,7 +29,7 @@ namespace {
 constexpr int kRevertType = 43;
 
 // An inventory panel of a given number of elements, installed while it lives.
-class RevertPanelHost : public PlayHost {
+class RevertPanelHost : public NullPlayHost {
 public:
     RevertPanelHost() : before_(&GetPlayHost()) { SetPlayHost(this); }
     ~RevertPanelHost() override { SetPlayHost(before_); }

@@ -1,5 +1,5 @@
 // A play host that records every hook the play tier calls, by name and in order, and answers each as
-// the do-nothing host does (the neutral answers of a program whose in-game interface, dialogs and
+// the tests' do-nothing host does (the neutral answers of a program whose in-game interface, dialogs and
 // meta-game have not filled their hooks). Installed while it lives.
 #pragma once
 #include <algorithm>
@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "flow/PlayHost.h"
+#include "tests/support/NullPlayHost.h"
 
-class RecordingPlayHost : public PlayHost {
+class RecordingPlayHost : public NullPlayHost {
 public:
     RecordingPlayHost() { SetPlayHost(this); }
     ~RecordingPlayHost() override { SetPlayHost(nullptr); }
@@ -23,25 +24,16 @@ public:
     void Clear() { calls_.clear(); }
 
 // One hook: its name is recorded, then the do-nothing host answers.
-#define HOOK(ret, name, params, args) \
-    ret name params override {        \
-        Note(#name);                  \
-        return PlayHost::name args;   \
+#define HOOK(ret, name, params, args)   \
+    ret name params override {          \
+        Note(#name);                    \
+        return NullPlayHost::name args; \
     }
     // clang-format off
     HOOK(void, DeveloperGiveResources, (), ())
     HOOK(void, DeveloperGivePets, (), ())
     HOOK(void, DeveloperOpenExtras, (), ())
-    HOOK(void, StepSavePoint, (int direction), (direction))
-    HOOK(bool, OpenInGameMenuByEscape, (), ())
     HOOK(bool, ConversationDialogActive, (), ())
-    HOOK(void, SetLoadingProgress, (float value), (value))
-    HOOK(void, ReleaseLocationController, (), ())
-    HOOK(void, SetPendingNextLevel, (const std::string& level), (level))
-    HOOK(void, SwitchParallelGame, (), ())
-    HOOK(void, ShowMiniWindowInterface, (bool on), (on))
-    HOOK(void, TutorialLastIteratedType, (const std::string& type), (type))
-    HOOK(void, TutorialMoveFinished, (const std::string& name), (name))
     HOOK(bool, AwardStateAchievement, (const std::string& name, int* id), (name, id))
     HOOK(void, CountAchievementResource, (const std::string& text), (text))
     HOOK(void, OpenExtraContent, (const std::string& name, int count), (name, count))
@@ -52,11 +44,9 @@ public:
     HOOK(bool, InventoryPanelOffset, (float* x, float* y), (x, y))
     HOOK(bool, InventoryOwnDialog, (Sprite** picture, float* x, float* y), (picture, x, y))
     HOOK(bool, PointOverToolbar, (float x, float y), (x, y))
-    HOOK(bool, PassesThrough, (CBaseGui* control), (control))
     HOOK(bool, GivePromptRecord, (CBaseGui* dialog, const TPromt& prompt), (dialog, prompt))
     HOOK(void, AwardAchievement, (const std::string& name, int number), (name, number))
     HOOK(bool, AchievementPopupUnderMouse, (), ())
-    HOOK(int, TutorialStepKind, (), ())
     HOOK(void, SetComicsPages, (const std::vector<std::string>& pages), (pages))
     HOOK(bool, HasPhaseMovie, (const std::string& name), (name))
     HOOK(CCutSceneDialog*, ShowPhaseCutScene,
@@ -65,22 +55,13 @@ public:
     HOOK(void, DropPhaseCutScene, (CCutSceneDialog* dialog), (dialog))
     HOOK(bool, StartPhaseConversation, (const std::string& conversation, bool before), (conversation, before))
     HOOK(bool, PhaseConversationFinished, (), ())
-    HOOK(void, SetHintObjectDialogBlocked, (bool blocked), (blocked))
     HOOK(bool, ShowPhaseComics, (const std::vector<std::string>& pages, ResourceManager* resources), (pages, resources))
     HOOK(bool, ShowPhaseGlobalMap, (bool replay, bool stopFade), (replay, stopFade))
     HOOK(void, ShowErrorBox, (const std::string& caption, const std::string& text), (caption, text))
     HOOK(void, AnnounceItemsAfterGame, (), ())
     HOOK(void, RefreshInventory, (), ())
-    HOOK(void, EditorSetKeys, (const EditorKeys* keys), (keys))
-    HOOK(void, EditorActivateAllItems, (), ())
-    HOOK(void, EditorActivateSelectedItem, (bool active), (active))
-    HOOK(void, EditorClearSelection, (), ())
-    HOOK(void, EditorSceneLoaded, (const std::string& path), (path))
-    HOOK(void, EditorWriteScene, (const std::string& path), (path))
     HOOK(int, LevelScoreBonus, (), ())
     HOOK(void, ResetLevelScore, (), ())
-    HOOK(bool, ProfileLevelTransition, (), ())
-    HOOK(std::string, ProfileWorldLevel, (), ())
     HOOK(int, ProfileTotalScore, (), ())
     HOOK(void, AddProfileTotalScore, (int points), (points))
     HOOK(void, OpenWorldMapGroup, (int group, bool flag), (group, flag))
@@ -111,9 +92,6 @@ public:
     HOOK(void, CloseInventoryPanelInMode, (int mode), (mode))
     HOOK(bool, InventoryPanelHolds, (const std::string& name), (name))
     HOOK(void, ReplaceInventoryElement, (const std::string& oldName, const std::string& newName), (oldName, newName))
-    HOOK(void, SetupHintAbility, (CBaseGui* hintButton), (hintButton))
-    HOOK(void, SetHintButtonMode, (int mode), (mode))
-    HOOK(void, GiveNotepadMenuParticle, (int emitter), (emitter))
     HOOK(void, GiveNotepadPages, (), ())
     HOOK(void, FillGameSelector, (CBaseGui* dialog), (dialog))
     HOOK(bool, CreateCrucible, (), ())
@@ -127,21 +105,12 @@ public:
           float timingB),
          (game, kind, object, target, value, timingA, timingB))
     HOOK(bool, ShowTitleGameDialog, (const std::string& title, const std::string& declaration), (title, declaration))
-    HOOK(void, StartTutorial, (int game, int value), (game, value))
     HOOK(void, RefreshAchievementPopups, (), ())
     HOOK(void, ClearAchievementPopups, (), ())
     HOOK(void, SetLocationZoomMode, (int mode), (mode))
-    HOOK(void, RefreshLocationScene, (), ())
     HOOK(bool, LoadingThreadRunning, (), ())
     HOOK(void, SetSceneScroll, (float x, float y), (x, y))
     HOOK(bool, SaveBlockingDialogClosing, (), ())
-    HOOK(bool, InterruptingMoviePlaying, (std::string* name), (name))
-    HOOK(void, StopLocationSounds, (), ())
-    HOOK(const CPropertyGuiControl*, StoredInterfaceState, (const std::string& control), (control))
-    HOOK(void, StartControlParticle, (CBaseGui* control, const std::string& particle), (control, particle))
-    HOOK(void, SetControlActionParam,
-         (CBaseGui* control, const std::string& action, const std::string& key, const std::string& value),
-         (control, action, key, value))
     HOOK(bool, Match3BoardDeletesPieces, (CBaseGame* board), (board))
     HOOK(void, Match3PieceDestroyed, (CBaseGame* board, CWorldObject* piece), (board, piece))
     HOOK(int, InventoryPanelMode, (), ())
@@ -150,24 +119,11 @@ public:
     HOOK(void, CloseInventoryForAddlyGame, (), ())
     HOOK(void, RefreshPanelsAfterMiniWindowClose, (const TGame* closed), (closed))
     HOOK(void, RefreshToolbarForGame, (CBaseGame* game), (game))
-    HOOK(void, TutorialStartMiniGame, (int game), (game))
-    HOOK(void, TutorialMiniGameClosed, (int game), (game))
-    HOOK(bool, TutorialTakeGame, (const TGame* game, int* steps), (game, steps))
-    HOOK(bool, TutorialFollows, (const TGame* game), (game))
-    HOOK(void, TutorialFollowGame, (TGame* game, int progress), (game, progress))
-    HOOK(void, LoadHintPath, (TGame* game, int variant), (game, variant))
-    HOOK(void, SetHintButtonEnabled, (bool enabled), (enabled))
-    HOOK(bool, VideoPlaying, (), ())
-    HOOK(bool, VideoObjectHoldsGame, (), ())
-    HOOK(bool, MovieHoldsInterface, (), ())
     HOOK(void, ShowCrucible, (bool on), (on))
     HOOK(void, SlideToolbarInventory, (bool in), (in))
-    HOOK(void, SetStaticInventoryHidden, (bool hidden), (hidden))
-    HOOK(void, StopLocationMovies, (), ())
     HOOK(bool, LocationZoomAllowed, (), ())
     HOOK(bool, LocationSceneCurrent, (), ())
     HOOK(void, SetLocationZoomPoint, (float x, float y), (x, y))
-    HOOK(bool, DeveloperFrameNudge, (CBaseGui* control, float* dx, float* dy), (control, dx, dy))
     HOOK(bool, LoadHintObjectDialog, (CBaseGui* dialog, const std::string& file), (dialog, file))
     HOOK(void, UpdateCrucible, (float dt), (dt))
     HOOK(void, RenderCrucible, (), ())
@@ -175,13 +131,9 @@ public:
     HOOK(void, UpdateInventoryPanel, (float dt), (dt))
     HOOK(void, RenderHeldInventoryItem, (), ())
     HOOK(void, CloseToolbarPanels, (), ())
-    HOOK(void, SetTutorialGame, (int game), (game))
-    HOOK(void, UpdateTutorial, (float dt), (dt))
     HOOK(void, SetExitSplashResults, (int timeBonus, int totalScore, int levelTime), (timeBonus, totalScore, levelTime))
-    HOOK(bool, FinalComicsPages, (std::vector<std::string>* pages), (pages))
     HOOK(std::vector<int>, NotepadPageIds, (), ())
     HOOK(bool, GlobalMapScrollBlend, (float* blend), (blend))
-    HOOK(void, UpdateSpriteSwarm, (float dt), (dt))
     HOOK(bool, MapLevelCompleted, (int level), (level))
     HOOK(bool, GlobalMapChoice, (GlobalMapResult* result), (result))
     HOOK(bool, AppActive, (), ())
@@ -190,7 +142,6 @@ public:
     HOOK(void, SetInventoryPanelState, (int state), (state))
     HOOK(int, InventoryElementIndex, (const std::string& item), (item))
     HOOK(int, InventoryElementCount, (), ())
-    HOOK(void, QueueInventoryElement, (const std::string& item), (item))
     HOOK(void, InventoryVisibleRange, (int* first, int* visible), (first, visible))
     HOOK(void, ScrollInventory, (int steps), (steps))
     HOOK(bool, InventorySlotTarget, (int index, const std::string& item, float* x, float* y), (index, item, x, y))
@@ -210,11 +161,6 @@ public:
     HOOK(Sprite*, InventoryElementIcon, (const std::string& element), (element))
     HOOK(void, RemoveInventoryElement, (const std::string& element), (element))
     HOOK(void, ReopenPinnedToolbar, (), ())
-    HOOK(bool, IsCaseButton, (CBaseGui* control), (control))
-    HOOK(bool, CaseButtonOpen, (CBaseGui* control), (control))
-    HOOK(void, SetCaseButtonOpen, (CBaseGui* control, bool open), (control, open))
-    HOOK(void, SetCaseButtonObject, (CBaseGui* control, const std::string& object), (control, object))
-    HOOK(void, SetControlAnimationState, (CBaseGui* control, int state), (control, state))
     HOOK(void, UnlockExtra, (int category, int id), (category, id))
     HOOK(int, UnlockedExtraCount, (int category), (category))
     HOOK(int, ExtraCount, (int category), (category))
@@ -227,7 +173,6 @@ public:
     HOOK(bool, MapDialogExists, (), ())
     HOOK(bool, MapGameOpen, (int game), (game))
     HOOK(void, ShowMapDialogAtGame, (int game), (game))
-    HOOK(bool, CaseButtonHintPoint, (float* x, float* y), (x, y))
     HOOK(std::string, HeldInventoryItem, (), ())
     HOOK(bool, InventoryDraggedIcon, (float* x, float* y, float* width, float* height), (x, y, width, height))
     HOOK(void, SetInventoryCasting, (bool on), (on))
@@ -240,17 +185,7 @@ public:
     HOOK(void, CombineInventoryElements,
          (const std::string& taken, const std::string& under, const std::string& result),
          (taken, under, result))
-    HOOK(void, TutorialDragPressed, (const std::string& name), (name))
-    HOOK(void, TutorialDragCombined, (const std::string& type), (type))
     HOOK(ITutorialSplash*, TutorialSplash, (), ())
-    HOOK(void, TutorialSplashAnswer, (int answer), (answer))
-    HOOK(void, ApplyGameScreenControlList, (const TGame& game), (game))
-    HOOK(void, ClearNotepadText, (), ())
-    HOOK(void, ReleaseSpriteSwarm, (), ())
-    HOOK(void, EndLocationFlow, (), ())
-    HOOK(void, ClearLocationFlowMap, (), ())
-    HOOK(void, TidyLocationObjectCounters, (), ())
-    HOOK(void, DeveloperIterateInventoryObjects, (), ())
     HOOK(void, OpenNotepadHelpSection, (int section), (section))
     HOOK(void, PostUniversalPopup, (const std::string& text), (text))
     // clang-format on

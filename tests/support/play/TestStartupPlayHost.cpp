@@ -1,0 +1,8 @@
+// Joins every test program whose library reaches the play tier (and the fuzz targets): their
+// start-up play host is the tests' do-nothing host, installed before main runs, so that a test
+// that installs no host of its own still has one (and SetPlayHost(nullptr) goes back to it).
+#include "tests/support/NullPlayHost.h"
+
+namespace {
+const bool g_testStartupPlayHostInstalled = (SetStartupPlayHost(&TestStartupPlayHost()), true);
+}  // namespace

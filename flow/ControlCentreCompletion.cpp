@@ -264,7 +264,7 @@ bool CGameControlCenter::FinishCompletedAddlyGame(TGame& entry, CBaseGame* game,
     ShowGameRewardDialog(&entry, true);
     ApplyGameEndObjects(&entry);
     m_bMiniWindowSkipping = true;
-    StartAfterGameConversation();
+    StartAfterGameConversation(&entry);
     if (g_pMainGame && !g_pMainGame->OnSubGameFinished(n) && game->linkedGame)
         g_pMainGame->OnSubGameFinished(game->linkedGame->GetGameNumber());
     // What the game hid shows again; the running games' texts are stored.

@@ -136,7 +136,9 @@ void CGameControlCenter::OnMenuFinishHidden(CBaseGui*) { MenuCloseDialog("menu_d
 
 void CGameControlCenter::OnMenuFinishMiniGame(CBaseGui*) {
     MenuCloseDialog("menu_dialog", 1);
-    CBaseGame* game = m_pMiniWindowGame;
+    // The game in the mini window: the one that has been shown there, else the additional game that
+    // runs in it (a game is made the mini window's game only once it ends or one above it closes).
+    CBaseGame* game = m_pMiniWindowGame ? m_pMiniWindowGame : g_pAdditionalGame;
     if (!game || !game->GetDescription()) return;
     if (GetGameState(game->GetDescription()->n) != 1 || !game->IsMiniGame()) return;
     DebugFinishMiniGame() = true;

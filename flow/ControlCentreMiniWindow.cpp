@@ -210,7 +210,9 @@ void CGameControlCenter::LayoutMiniWindowFrame(CBaseGame* game) {
     }
     CBaseGui* close = MiniCloseButton();
     if (!close) return;
-    const bool free = !m_pBlockingObject && !IsAnyMoviePlaying() && !MiniControlVisibleAndEnabled("task_dialog");
+    // A movie that plays holds the window; the location's looping movie objects never end, so they
+    // do not count.
+    const bool free = !m_pBlockingObject && !IsInterruptingMoviePlaying() && !MiniControlVisibleAndEnabled("task_dialog");
     close->SetEnable(!hidden && free);
     close->SetVisible(game->frameShown && free);
     // The developer tool moves the window with its close button.
@@ -276,7 +278,7 @@ void CGameControlCenter::PlaceSkipLoadingEffect() {
 // ---- close requests ----
 
 bool CGameControlCenter::CanCloseMiniWindow(bool force) {
-    if (!force && (m_pBlockingObject || IsAnyMoviePlaying())) return false;
+    if (!force && (m_pBlockingObject || IsInterruptingMoviePlaying())) return false;
     return !MiniControlVisibleAndEnabled("task_dialog");
 }
 
@@ -288,7 +290,7 @@ bool CGameControlCenter::IsGameInterruptible(CBaseGame* game) {
         if (kind == 12 || kind == 22 || kind == 23 || kind == 24) return false;
     }
     // A video sprite carries no hold flags, so only the movies and the flights hold the game.
-    return !m_pBlockingObject && !IsAnyMoviePlaying() && !IsMainGameFlightActive();
+    return !m_pBlockingObject && !IsInterruptingMoviePlaying() && !IsMainGameFlightActive();
 }
 
 void CGameControlCenter::OnCloseMiniWindowButton(CBaseGui*) {

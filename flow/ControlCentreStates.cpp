@@ -363,7 +363,7 @@ void CGameControlCenter::UpdateGameOverState(float dt) {
     if (state && g_pMainGameDesc) state->m_setGameInts.insert(g_pMainGameDesc->n);
     CBaseGui* conversation = FindGuiObject("dialog_dialogs");
     if (conversation && !conversation->IsVisible() && !m_bAfterLevelDialogDone) {
-        StartAfterGameConversation();
+        StartAfterGameConversation(nullptr);
         m_bAfterLevelDialogDone = true;
     }
     const bool inFlight = g_pMainGame && !g_pMainGame->flyingObjects.empty();

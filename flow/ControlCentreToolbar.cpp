@@ -74,8 +74,8 @@ void CGameControlCenter::ShowCreditsOrHelp() {
     dialog->Show();
 }
 
-void CGameControlCenter::StartAfterGameConversation() {
-    const TGame* game = FindCurrentSubLocationGame(m_nCurrentGame);
+void CGameControlCenter::StartAfterGameConversation(const TGame* game) {
+    if (!game) game = FindCurrentSubLocationGame(m_nCurrentGame);
     if (!game || game->dialog_after.empty() || GetProfileQueries().ReplayMode()) return;
     CBaseGui* talk = FindGuiObject("dialog_dialogs");
     if (!talk) return;

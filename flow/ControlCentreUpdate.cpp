@@ -26,6 +26,7 @@
 #include "flow/HintButton.h"
 #include "flow/PlayHost.h"
 #include "flow/ScoreCounter.h"
+#include "flow/ScreenHandlerHooks.h"
 #include "game/BaseGame.h"
 #include "game/HintSearchResult.h"
 #include "gui/BaseGui.h"
@@ -202,6 +203,12 @@ void CGameControlCenter::Update(float dt) {
     if (g_bCloseAllMiniWindows) {
         g_bCloseAllMiniWindows = false;
         CloseAllAdditionalGames("close all");
+    }
+    // The in-game menu's "button_finish_minigame" raised the finish switch: the mini window's game
+    // finishes as if solved (the completion of additional games takes it from here).
+    if (DebugFinishMiniGame()) {
+        DebugFinishMiniGame() = false;
+        if (m_pMiniWindowGame || g_pAdditionalGame) m_bFinishMiniGame = true;
     }
 
     // The own display root and the frame blend.

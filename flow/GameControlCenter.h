@@ -349,7 +349,8 @@ public:
     void OnComicsClosed(CBaseGui* sender);
     void OnConversationClosed(CBaseGui* sender);
     void ShowCreditsOrHelp();
-    void StartAfterGameConversation();
+    // The after-game conversation of the game (null: the current game of the sub-location).
+    void StartAfterGameConversation(const TGame* game);
     void SetHintDialogsState(int state);
 
     // --- Helper-game switches and the two players ---

@@ -174,12 +174,19 @@ TEST_F(ToolbarTest, TheConversationAfterAGameStartsOutsideReplayOnly) {
     m_nCurrentSubLocation = 0;
     m_nCurrentGame = 3;
     profiles.replay = true;
-    centre.StartAfterGameConversation();
+    centre.StartAfterGameConversation(nullptr);
     EXPECT_TRUE(host.conversations.empty());
     profiles.replay = false;
-    centre.StartAfterGameConversation();
+    centre.StartAfterGameConversation(nullptr);
     EXPECT_EQ(host.conversations, std::vector<std::string>{"dialog_dialogs:talk_after:fade"});
     EXPECT_TRUE(AfterGameConversationStarted());
+    // A finished additional game offers its own conversation, not the current main game's.
+    TGame miniGame;
+    miniGame.n = 7;
+    miniGame.dialog_after = "talk_after_mini";
+    host.conversations.clear();
+    centre.StartAfterGameConversation(&miniGame);
+    EXPECT_EQ(host.conversations, std::vector<std::string>{"dialog_dialogs:talk_after_mini:fade"});
     g_pLoadedLocation = nullptr;
 }
 

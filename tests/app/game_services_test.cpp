@@ -9,6 +9,7 @@
 #include "core/EventManager.h"
 #include "data/Vocabulary.h"
 #include "app/GameServices.h"
+#include "app/ShellPlayHost.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
 #include "flow/GameCursor.h"
@@ -31,6 +32,7 @@
 #include "tests/gui/GuiTestSupport.h"
 #include "tests/support/FakeLocationHost.h"
 #include "tests/support/FakeMedia.h"
+#include "tests/support/NullPlayHost.h"
 
 namespace {
 
@@ -176,6 +178,21 @@ TEST_F(GameServicesTest, TheMenuReadyEventPutsTheDemoFormsToWork) {
     EXPECT_NE(about->GetText(), L"");
     services.Uninstall();
     GetSceneManager().SetCreator(1, nullptr);
+}
+
+// The program's play host answers for location play from start-up on, and stays the host that
+// a temporary host gives way to.
+TEST_F(GameServicesTest, StartUpInstallsTheProgramsPlayHost) {
+    services.Install();
+    EXPECT_NE(dynamic_cast<ShellPlayHost*>(&GetPlayHost()), nullptr);
+    EXPECT_EQ(GetStartupPlayHost(), &GetPlayHost());
+    struct OtherHost : NullPlayHost {
+    } other;
+    SetPlayHost(&other);
+    EXPECT_EQ(&GetPlayHost(), &other);
+    SetPlayHost(nullptr);
+    EXPECT_NE(dynamic_cast<ShellPlayHost*>(&GetPlayHost()), nullptr);
+    services.Uninstall();
 }
 
 TEST_F(GameServicesTest, AnAltEnterToggleTicksTheFullScreenBoxOfAnOpenSettingsDialogOnly) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/EventManager.h"
 #include "dialogs/HelpDialog.h"
 #include "engine/gfx/RecordingDevice.h"
 #include "flow/PlayHost.h"

@@ -27,6 +27,7 @@
 #include "flow/SceneScroll.h"
 #include "scenes/HidingObjectsScene.h"
 #include "scenes/LocationSceneHost.h"
+#include "scenes/ScreenBackground.h"
 #include "tests/media/res_test_fixture.h"
 #include "tests/support/FakeGame.h"
 #include "tests/support/FakeMedia.h"

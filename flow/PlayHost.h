@@ -307,7 +307,7 @@ public:
     virtual void ToolbarItemAdded() = 0;
     // Flying objects of the mini-game framework: one made (kind, object name, target, value; null
     // when none), its notify flag, its speed, one step of its move (true once it has arrived) and
-    // its arrival. The default object arrives at once.
+    // its arrival.
     virtual CFlyingObject* MakeFlyingObject(int kind, const std::string& object, const std::string& target, int value) = 0;
     virtual bool FlyingObjectNotifies(CFlyingObject* object) = 0;
     virtual void SetFlyingObjectSpeed(CFlyingObject* object, float speed) = 0;

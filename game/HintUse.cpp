@@ -342,9 +342,8 @@ void CFindObject::UpdateHint(HintSearchResult* result) {
             }
             AimSecondParticle(at, secondPhase);
         } else if (hintAtCaseButton && sceneHint) {
-            // The case button in its pressed look (state 2) takes the hint at its hint point.
-            if (const CCaseButton* button = CCaseButton::Current(); button && button->stateIndex == CButton::Pressed)
-                sceneHint->SetPoints(button->HintPoint(), nullptr);
+            CCaseButton* caseButton = CCaseButton::Current();
+            if (caseButton && caseButton->ShowsPressed()) sceneHint->SetPoints(caseButton->HintPoint(), nullptr);
         }
     }
 

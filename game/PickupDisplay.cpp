@@ -14,6 +14,7 @@
 #include "flow/SceneScroll.h"
 #include "game/FindObject.h"
 #include "gui/BaseGui.h"
+#include "gui/Button.h"
 #include "gui/CaseButton.h"
 #include "gui/GuiHost.h"
 #include "gui/XDialog.h"
@@ -134,8 +135,8 @@ void CFindObject::FinishPickupDisplay() {
             FlyToControl(caseButton, registryObject, this, 1.0f, false);
             registryObject->IterateState(-1, false);
             caseButton->open = false;
-            caseButton->heldObject = registryObject->GetName();
-            caseButton->SetState(2);
+            caseButton->objectName = registryObject->GetName();
+            caseButton->SetButtonState(CButton::Pressed);
             PendingGlobalObject() = nullptr;
             return;
         }

@@ -155,7 +155,7 @@ const std::string kVaultTokenOneGame = "<game_type>27</game_type>";
 // at (408, 464), next location (512, 464), finish mini-game (616, 464). "offer_dialog"'s custom
 // button at (512, 336); the custom dialog's OK at (512, 446); the comics' OK at (512, 722).
 
-TEST(DemoHostAnswers, TheCustomDifficultyShowsTheProfilesSwitchesAsSetAndOkAppliesThemAsShown) {
+TEST(DemoPlayHostAnswers, TheCustomDifficultyShowsTheProfilesSwitchesAsSetAndOkAppliesThemAsShown) {
     DemoPlayerData player("host_difficulty");
     WriteDemoSavedGame(player, "vault");
     // The profile's own custom difficulty: every switch of the dialog set apart from its neighbours.
@@ -223,7 +223,7 @@ TEST(DemoHostAnswers, TheCustomDifficultyShowsTheProfilesSwitchesAsSetAndOkAppli
     fs::remove_all(game);
 }
 
-TEST(DemoHostAnswers, TheLastLevelPlaysItsFinalComicsBeforeTheMainMenu) {
+TEST(DemoPlayHostAnswers, TheLastLevelPlaysItsFinalComicsBeforeTheMainMenu) {
     DemoPlayerData player("host_comics");
     WriteDemoSavedGame(player, "vault");
     // The player block's final comics: one page, the mini window's back picture.
@@ -250,7 +250,7 @@ TEST(DemoHostAnswers, TheLastLevelPlaysItsFinalComicsBeforeTheMainMenu) {
     fs::remove_all(game);
 }
 
-TEST(DemoHostAnswers, AMiniGameShowsItsHintStepFinishesFromTheMenuAndPlaysItsOwnConversation) {
+TEST(DemoPlayHostAnswers, AMiniGameShowsItsHintStepFinishesFromTheMenuAndPlaysItsOwnConversation) {
     DemoPlayerData player("host_minigame");
     WriteDemoSavedGame(player, "vault");
     // Token 1's game: its own hint behaviour (a step shown after 0.3 s that lets the menu through

@@ -91,10 +91,10 @@ TEST_F(LabirintTest, TheRightPathWinsAndTheIndicatorHandsTheTokenItsNextStep) {
     const engVector b = labirint_fixture::NodeOnScreen(At(kNodeB).position);
     harness->click(b.x, b.y);
     harness->move(100, 700);
-    harness->frames(3);  // 10 units a frame
+    harness->frames(3);
     EXPECT_EQ(At(kPathToken).m_nImage, CLabirint::kImageNear) << "the moving look";
-    EXPECT_GT(At(kPathToken).position.x, 15.0f);
-    EXPECT_LT(At(kPathToken).position.x, 60.0f);
+    EXPECT_GT(At(kPathToken).position.x, 0.0f);
+    EXPECT_LT(At(kPathToken).position.x, 30.0f);
     EXPECT_GE(CountSound(*harness, "lab_walk"), 1);
     harness->frames(20);
     EXPECT_EQ(At(kPathToken).position, (engVector{100, 0}));
@@ -105,6 +105,24 @@ TEST_F(LabirintTest, TheRightPathWinsAndTheIndicatorHandsTheTokenItsNextStep) {
     EXPECT_FALSE(Completed());
     Step(kNodeC);
     EXPECT_TRUE(Completed());
+}
+
+TEST_F(LabirintTest, TheTokenGlidesAtStepTimes333UnitsASecondAndAStepOfNoneIsOne) {
+    struct Case {
+        float step;
+        float unitsASecond;
+    };
+    for (const Case& c : {Case{1, 333}, Case{2.5f, 832.5f}, Case{0, 333}}) {
+        SCOPED_TRACE(c.step);
+        PathLayout layout;
+        layout.step = c.step;
+        ASSERT_TRUE(Make(layout));
+        Step(kNodeB, 1);
+        ASSERT_EQ(game->m_nGameState, CLabirint::kStateMoving);
+        const float from = At(kPathToken).position.x;
+        harness->frames(2);
+        EXPECT_NEAR(At(kPathToken).position.x - from, c.unitsASecond * 2 / 60, 0.05f) << "two frames of 1/60 s";
+    }
 }
 
 TEST_F(LabirintTest, AWrongStepGoesHomeOpensTheDialogAndRefreshesTheNodes) {

@@ -97,14 +97,16 @@ TEST_F(SwapObject2Test, FourPlacesSolveWhenBothPairsAddUpAndAnUnpairedPlaceIsNev
 
 TEST_F(SwapObject2Test, BothWithWaypointsGoThroughThemFirstAndOneWithoutGoesStraight) {
     SumLayout layout;
+    layout.step = 2;  // 2 x 333 units a second: 11.1 a frame of 1/60 s
     layout.pieces[0].waypoint = {0, 100};
     layout.pieces[1].waypoint = {100, 100};
     ASSERT_TRUE(Make(layout));
     ClickPiece(0);
     ClickPiece(1);
-    harness->frames(5);  // 10 units a frame: halfway down
+    const float from = Piece(0).position.y;
+    harness->frames(3);
     EXPECT_EQ(Piece(0).position.x, 0.0f) << "down to its waypoint first";
-    EXPECT_GT(Piece(0).position.y, 30.0f);
+    EXPECT_NEAR(Piece(0).position.y - from, 3 * 11.1f, 0.05f);
     harness->frames(6);
     EXPECT_EQ(Piece(0).icon_position, (engVector{100, 0}));
     EXPECT_GT(Piece(0).position.x, 0.0f) << "then on toward the other's place";
@@ -122,6 +124,21 @@ TEST_F(SwapObject2Test, BothWithWaypointsGoThroughThemFirstAndOneWithoutGoesStra
     harness->frames(3);
     EXPECT_EQ(Piece(0).position.y, 0.0f);
     EXPECT_GT(Piece(0).position.x, 10.0f);
+}
+
+TEST_F(SwapObject2Test, ThePiecesMoveAtStepTimes333UnitsASecondAndAStepOfNoneIsOne) {
+    for (float step : {1.0f, 0.0f, 3.0f}) {
+        SCOPED_TRACE(step);
+        SumLayout layout;
+        layout.step = step;
+        ASSERT_TRUE(Make(layout));
+        ClickPiece(0);
+        ClickPiece(1);
+        ASSERT_EQ(game->m_nGameState, CSwapObject_2::kStateMoving);
+        const float from = Piece(0).position.x;
+        harness->frames(2);
+        EXPECT_NEAR(Piece(0).position.x - from, (step == 0 ? 1 : step) * 333 * 2 / 60, 0.05f);
+    }
 }
 
 TEST_F(SwapObject2Test, WaypointsOnTheOthersPlacesEndAfterTheOnwardLeg) {

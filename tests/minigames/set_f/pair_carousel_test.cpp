@@ -108,6 +108,20 @@ TEST_F(PairCarouselTest, CheckButtonNeedEndsWhenNoClosedPairIsLeft) {
     EXPECT_TRUE(Completed()) << "no two closed pieces of one motif left";
 }
 
+TEST_F(PairCarouselTest, APickedPieceFadesAtStepAlphaUnitsASecond) {
+    ASSERT_TRUE(Make(kPairsType, set_f_fixture::PairsDescription()));
+    Click({0, 0});
+    ASSERT_EQ(Sprite(0).paint, CFindPair::kTurnFadeOut);
+    // The fade steps as the piece is drawn, by the frame's time: one drawing of 1/60 s.
+    const float from = Sprite(0).drawAlpha;
+    ASSERT_GT(from, 2000.0f / 60);
+    game->Render();
+    EXPECT_NEAR(from - Sprite(0).drawAlpha, 2000.0f / 60, 0.05f) << "\"step\" 2000 alpha units a second";
+    harness->frames(10);
+    EXPECT_EQ(Sprite(0).paint, CFindPair::kTurnNone) << "out and in again: 255 each way take 0.13 s";
+    EXPECT_EQ(Sprite(0).drawAlpha, 255.0f);
+}
+
 TEST_F(PairCarouselTest, TheOpenFaceIsDrawnDuringThePauseAndTheStateHasItsGoldenText) {
     TWordsDesc description = set_f_fixture::PairsDescription();
     description.pause_time = 1.0f;

@@ -94,6 +94,11 @@ TEST_F(AlchemyTest, ADropOnNothingFliesHomeAndTakesItsStepBack) {
     Click({450, 520});
     EXPECT_EQ(game->m_nGameState, CAlchemy::kFlyingHome);
     EXPECT_EQ(game->m_nStep, 0u);
+    // Home at MoveTowards' speed 5: 5 x 333 = 1665 units a second, 83.25 in three frames of 1/60 s.
+    const float from = (Sprite(1).position - alchemy_fixture::kIngredient).Length();
+    ASSERT_GT(from, 100.0f);
+    harness->frames(3);
+    EXPECT_NEAR(from - (Sprite(1).position - alchemy_fixture::kIngredient).Length(), 83.25f, 0.05f);
     harness->frames(30);
     EXPECT_EQ(game->m_nGameState, CAlchemy::kIdle);
     EXPECT_EQ(Sprite(1).position, alchemy_fixture::kIngredient);

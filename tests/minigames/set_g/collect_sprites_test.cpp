@@ -194,6 +194,19 @@ TEST_F(CollectSpritesTest, AFlightMeetsAtTheButtonFromTheButtonOrFromAToken) {
     }
 }
 
+TEST_F(CollectSpritesTest, AFlightMovesAtStepOverTenTimes333UnitsASecond) {
+    collect_sprites_fixture::Layout layout;
+    layout.flight = true;
+    layout.step = 3;  // MoveTowards at 3 / 10: 99.9 units a second
+    ASSERT_TRUE(Make(layout));
+    PressAt(kRingsSwapAt);
+    ASSERT_EQ(game->m_nPhase, CCollectSprites::kSwapping);
+    const float from = (kRingsSwapAt - Sprite(11).position).Length();
+    ASSERT_GT(from, 4.0f);
+    harness->frames(2);
+    EXPECT_NEAR(from - (kRingsSwapAt - Sprite(11).position).Length(), 2 * 99.9f / 60, 0.01f) << "two frames of 1/60 s";
+}
+
 TEST_F(CollectSpritesTest, WithoutAStepTurnsAndFlightsEndAtOnce) {
     collect_sprites_fixture::Layout layout;
     layout.step = 0;

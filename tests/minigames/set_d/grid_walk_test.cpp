@@ -1,7 +1,7 @@
-// The grid walk (303) on the harness: a press moves the piece one cell unless a bound or a wall stops
-// it; energy cells give their amount once and cost one after, a cost cell at energy 1 restarts the
-// level, a teleport costs one after the jump; three exits win (the level left at 4); no input gate;
-// the saved level and its restore; the
+// The grid walk (303) on the harness: a press moves the piece one cell unless a bound or a wall
+// stops it; energy cells give their amount once and cost one after, a cost cell at energy 1
+// restarts the level, a teleport costs one after the jump; three exits win (the level left at 4);
+// no input gate; the walk at its "speed" x 333 units a second; the saved level and its restore; the
 // hover looks; the data faults (no speed, short rows, a start outside the grid); the drawing.
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The alchemy workshop (282) on the harness, in the sequence mode: the ingredient carried in its
 // carried look and dropped into the expected container to the win, a wrong drop that restarts the
 // sequence with the dialog (whose close resets, and the next click only ends the pause), a drop on
-// nothing that flies home and takes its step back, the container that sends the ingredient home,
-// the book's page buttons wrapping at 1 and "max_count", and the free mode's win once every recipe
-// is used up.
+// nothing that flies home at 1665 units a second and takes its step back, the container that sends
+// the ingredient home, the book's page buttons wrapping at 1 and "max_count", and the free mode's
+// win once every recipe is used up.
 #include <gtest/gtest.h>
 
 #include <string>

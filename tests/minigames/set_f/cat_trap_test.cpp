@@ -1,4 +1,5 @@
-// The cat to be trapped on a hexagonal board (type 268) and its path search.
+// The cat to be trapped on a hexagonal board (type 268), its path search and its walk at 333 units
+// a second.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,7 +1,8 @@
 // The pairs turned over on a carousel (236) on the harness: two picks at a release open for the
-// pause, a match is found and the pairs found solve, a mismatch closes both; the same piece twice
-// closes at once; the pause's sound plays once; the carousel carries the pieces on "points" to the
-// next point in the other row, never when "points" is longer than "final_cells"; the golden state.
+// pause, a pick fading at "step" alpha units a second, a match is found and the pairs found solve,
+// a mismatch closes both; the same piece twice closes at once; the pause's sound plays once; the
+// carousel carries the pieces on "points" to the next point in the other row, never when "points"
+// is longer than "final_cells"; the golden state.
 #include <cmath>
 #include <string>
 #include <vector>

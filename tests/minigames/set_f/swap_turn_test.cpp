@@ -1,7 +1,8 @@
 // The swapping and turning pieces (247) on the harness: two picks swap places and angles and solve;
-// one press over pieces acts once and a second pick deselects; the partner mode; pieces of another
-// group keep their places but exchange their numbers; a completed group's message shows once; the
-// clock check judges a group only with enough angles; the empty state text and the reset.
+// one press over pieces acts once and a second pick deselects; the partner mode; the turning step
+// at its two speeds; pieces of another group keep their places but exchange their numbers; a
+// completed group's message shows once; the clock check judges a group only with enough angles; the
+// empty state text and the reset.
 #include <string>
 #include <vector>
 

@@ -1,9 +1,10 @@
 // The rings and swaps (229) on the harness: the instant swap solves and a turn first spoils it; a
-// quarter turn at a known time; the own steps (a backward token jumps, a small one snaps, neighbours
-// turn along); a button under a token; the swap's 10-degree reach and its later candidate; what the
-// final check asks; the flight through the button's place, from the button or from a token; no
-// speed; the state text, its restore and the reset; the board drawn first, the turned quad and the
-// debug overlay with the flight's line in red.
+// quarter turn at a known time; the own steps (a backward token jumps, a small one snaps,
+// neighbours turn along); a button under a token; the swap's 10-degree reach and its later
+// candidate; what the final check asks; the flight through the button's place, from the button or
+// from a token, at "step" / 10 x 333 units a second; no speed; the state text, its restore and the
+// reset; the board drawn first, the turned quad and the debug overlay with the flight's line in
+// red.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,7 +1,8 @@
 // The river crossing (171) on the harness: boarding into the seats (two for an empty list, one a
 // listed seat), a character across from the boat, the guard rule on both banks, the boat refused
-// without a driver, a lone passenger refused with the boat's error image, the crossing (also of no
-// speed), the solve with one aboard on either side, the images facing the right bank and their
+// without a driver, a lone passenger refused with the boat's error image, the crossing at its
+// "speed" x 333 units a second (also of no speed), the error images for "pause_time" seconds (none
+// without it), the solve with one aboard on either side, the images facing the right bank and their
 // first order after a reset, no boat, the empty state text and the skip.
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Linked turning discs (150) on the harness: a click on disc 1 turns it and its linked disc 2 and
-// wins; a click on disc 2 turns it alone; a turn at a known time; the edge of a range turns back and
-// the flip stays; links take their own step and sign; a disc listed twice; the 500 ms gate; a turn
-// without speed; the state (position, (angle, 0)) with its golden text, restore and reset; the
-// drawing turned by the angle.
+// wins; a click on disc 2 turns it alone; a turn at a known time that lands once within 1 of its
+// target; the edge of a range turns back and the flip stays; links take their own step and sign; a
+// disc listed twice; the 500 ms gate; a turn without speed; the state (position, (angle, 0)) with
+// its golden text, restore and reset; the drawing turned by the angle.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,7 +1,8 @@
 // Nodes swapped until their links close (100) on the harness: the directions a node takes, the cap
 // of 16 links, the swap limit of one diagonal cell plus 5, the same node twice, the exchange at a
-// known time and the flag after it, a description already closed, the positions in the state text
-// with the links rebuilt on a restore, and the connectors drawn under their nodes only.
+// known time, at "step" x 333 units a second (1 when "step" is 0), and the flag after it, a
+// description already closed, the positions in the state text with the links rebuilt on a restore,
+// and the connectors drawn under their nodes only.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,7 +1,8 @@
 // The crystal lattice (84) on the harness: the diamond's points and sticks, the row layouts, stick
-// and crystal clicks, the balls' delays and the deciding last ball, the number rule, the fall when
-// stuck, the release of the next ball after a failure, speed reset at each point, the same board for
-// one seed, the state texts, and the drawing of a closed stick across its line and of a lit crystal.
+// and crystal clicks, a stick's turn at 10 radians a second, the balls' delays and the deciding
+// last ball, the number rule, the fall when stuck, the release of the next ball after a failure,
+// speed reset at each point, the same board for one seed, the state texts, and the drawing of a
+// closed stick across its line and of a lit crystal.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,7 +1,8 @@
 // Pots swapped and filled from a tap (103) on the harness: the liquid rising at a known time and
-// drawn by its lower part, the judgement by x and by amount (a place without an amount judges
-// nothing), the wrong result's pause, the tap that cancels a pick, the linked pair moved with the
-// first pick, and the positions in the state text.
+// drawn by its lower part, the exchange at "coeff_swap" / 60 x 333 units a second (1 when 0), the
+// judgement by x and by amount (a place without an amount judges nothing), the wrong result's
+// pause, the tap that cancels a pick, the linked pair moved with the first pick, and the positions
+// in the state text.
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -1,7 +1,8 @@
 // Pieces slid into columns on a grid (110) on the harness: the cells a chosen piece reaches, the
-// presses that choose, drop and send it gliding, the glide at a known time, the win with and
-// without "max_count", the group movie that runs only while its group is complete, a grid without
-// a cell size, the cells in the state text and the highlight drawn on the reachable cells.
+// presses that choose, drop and send it gliding, the glide at a known time and at "coeff_swap" x
+// 333 units a second (100 when 0), the win with and without "max_count", the group movie that runs
+// only while its group is complete, a grid without a cell size, the cells in the state text and the
+// highlight drawn on the reachable cells.
 #include <gtest/gtest.h>
 
 #include <algorithm>

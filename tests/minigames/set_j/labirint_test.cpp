@@ -1,7 +1,8 @@
 // The token walked along the right path of nodes (101) on the harness: the reach at exactly
-// "max_count" and one past it, the glide at a known time, the wrong step that goes home and opens
-// the dialog, the indicator that hands the token its next step, the goal reached only exactly, the
-// positions in the state text and the reach look drawn on the nodes in reach.
+// "max_count" and one past it, the glide at a known time and at "step" x 333 units a second (1 when
+// "step" is 0), the wrong step that goes home and opens the dialog, the indicator that hands the
+// token its next step, the goal reached only exactly, the positions in the state text and the reach
+// look drawn on the nodes in reach.
 #include <gtest/gtest.h>
 
 #include <algorithm>

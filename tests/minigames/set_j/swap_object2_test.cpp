@@ -1,7 +1,8 @@
 // Pieces swapped until paired places add up (102) on the harness: the pairs of "points" both ways,
-// the sums judged only on paired places, the exchange through both waypoints or straight, the same
-// piece twice, the gate of 100 ms, the exchange that would repeat for ever, the movies advanced in
-// every frame, the positions in the state text and the pieces drawn at their new places.
+// the sums judged only on paired places, the exchange through both waypoints or straight at "step"
+// x 333 units a second (1 when "step" is 0), the same piece twice, the gate of 100 ms, the exchange
+// that would repeat for ever, the movies advanced in every frame, the positions in the state text
+// and the pieces drawn at their new places.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -17,7 +17,6 @@
 #include <SDL.h>
 
 #include <filesystem>
-#include <utility>
 
 #include "core/EventManager.h"
 #include "data/Vocabulary.h"
@@ -44,12 +43,9 @@
 #include "flow/FlowGlobals.h"
 #include "flow/GameCursor.h"
 #include "flow/LevelList.h"
-#include "flow/LocationLookupsMovies.h"
 #include "flow/PlayHost.h"
 #include "app/ShellPlayHost.h"
 #include "flow/SceneManager.h"
-#include "flow/ScreenHandlerHooks.h"
-#include "game/HintTarget.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiManager.h"
@@ -174,12 +170,6 @@ void GameServices::Install() {
     // The achievements: the meta-game's dialog classes and the player data's list reload.
     InstallAchievements();
     InstallExtras();
-    // A hint press that showed no arrow leaves the location's request standing: the hint
-    // button's handler restarts the button's animation once for it.
-    GetScreenHandlerHooks().hintAnimationFlag = [] { return std::exchange(HintButtonAnimationPending(), false); };
-    // A hint and a player switch wait while a movie plays; a location's looping movie objects
-    // never end, so they do not count.
-    GetScreenHandlerHooks().videoPlaying = [] { return IsInterruptingMoviePlaying(); };
 }
 
 void GameServices::Uninstall() {
@@ -198,8 +188,6 @@ void GameServices::Uninstall() {
     GetEventManager().RemoveListenersOf(reinterpret_cast<uintptr_t>(this));
     menuForms_.reset();
     SetParticleFactory({});  // sprite swarms
-    GetScreenHandlerHooks().hintAnimationFlag = nullptr;
-    GetScreenHandlerHooks().videoPlaying = nullptr;
 }
 
 // ---------------------------------------------------------------- start routine

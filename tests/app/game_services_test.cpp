@@ -14,7 +14,6 @@
 #include "flow/GameCursor.h"
 #include "flow/SceneScroll.h"
 #include "flow/SceneManager.h"
-#include "flow/ScreenHandlerHooks.h"
 #include "game/HintTarget.h"
 #include "game/SceneScroller.h"
 #include "core/MediaServices.h"
@@ -204,7 +203,6 @@ TEST_F(GameServicesTest, AHintPressWithoutAnArrowRestartsTheHintButtonsAnimation
         bool showsArrow = false;
     };
     services.Install();
-    ASSERT_TRUE(GetScreenHandlerHooks().hintAnimationFlag);
     FakeAnimations animations;  // in the program's service's place
     CGameControlCenter centre;
     PressedLocation location;
@@ -217,18 +215,15 @@ TEST_F(GameServicesTest, AHintPressWithoutAnArrowRestartsTheHintButtonsAnimation
         const auto restarts = std::count(animations.calls.begin(), animations.calls.end(), "restart 5");
         EXPECT_EQ(restarts, arrow ? 0 : 1) << arrow;
         EXPECT_FALSE(HintButtonAnimationPending()) << "answered once";
-        EXPECT_FALSE(GetScreenHandlerHooks().hintAnimationFlag()) << arrow;
     }
     g_nHintAnim = -1;
     g_pMainGame = nullptr;
     services.Uninstall();
-    EXPECT_FALSE(GetScreenHandlerHooks().hintAnimationFlag);
     GetSceneManager().SetCreator(1, nullptr);
 }
 
 TEST_F(GameServicesTest, AHintWaitsForAPlayingMovieButNotForTheScenesLoopingMovieObject) {
     services.Install();
-    ASSERT_TRUE(GetScreenHandlerHooks().videoPlaying);
     GetMovieManager().DeclareMovie("clip", TTarvexMovie{});
     GetMediaServices().movies = &GetMovieManager();
     CGameControlCenter centre;
@@ -257,7 +252,6 @@ TEST_F(GameServicesTest, AHintWaitsForAPlayingMovieButNotForTheScenesLoopingMovi
     GetMediaServices().movies = nullptr;
     g_fHintCharge = 0;
     services.Uninstall();
-    EXPECT_FALSE(GetScreenHandlerHooks().videoPlaying);
     GetSceneManager().SetCreator(1, nullptr);
 }
 

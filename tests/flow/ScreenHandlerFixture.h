@@ -40,7 +40,6 @@ struct ScreenHandlerFixture : GuiFixture {
         GuiFixture::SetUp();
         ResetFlowGlobals();
         ResetScreenHandlerState();
-        ResetScreenHandlerHooks();
         ClearGuiObjectCache();
         savedParams = GameParams();
         g_pGameControlCenter = &centre;
@@ -50,7 +49,6 @@ struct ScreenHandlerFixture : GuiFixture {
         GameParams() = savedParams;
         SetPlayHost(nullptr);
         SetBlockingMoviePlaying(false);
-        ResetScreenHandlerHooks();
         ResetScreenHandlerState();
         ClearGuiObjectCache();
         ResetFlowGlobals();

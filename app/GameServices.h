@@ -64,6 +64,7 @@ public:
     // IFrameLayers
     void RenderBackgroundLayer() override;
     void RenderSceneLayer() override;
+    void RenderHintDialog() override;
     void RenderGameLayer() override;
     void RenderGui() override;
     void RenderFrontLayer() override;
@@ -73,6 +74,7 @@ public:
     void RenderFadeLayer() override;
     bool ReplayMode() override { return ProfileReplayMode(); }
     void GrabScreen() override;
+    float BlackAlphaParam() override;
 
     // IGuiHost
     void GetMousePos(float* x, float* y) override;

@@ -2,11 +2,15 @@
 #include "app/GameServices.h"
 
 #include "app/AppGlobals.h"
+#include "data/GameParams.h"
+#include "data/GameParamsGlobal.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
 #include "flow/GameStateQueries.h"
 #include "flow/HintButton.h"
 #include "flow/SceneManager.h"
+#include "gui/BaseGui.h"
+#include "gui/GuiManager.h"
 
 bool GameServices::CurrentGameType(int* gameType) { return GetPlayedGameType(gameType); }
 
@@ -28,6 +32,16 @@ bool GameServices::SuppressLevelBlur() {
     const int state = PlayState();
     if (state == kPlayStateLeaving) return true;
     return state == kPlayStateSetUpDialog && GetSceneManager().GetCurrentKind() == kHidingObjectsSceneKind;
+}
+
+float GameServices::BlackAlphaParam() { return GameParams().black_alpha; }
+
+// The hint message of the game screen, drawn below the level blur: when it exists, is visible and
+// no box hides it.
+void GameServices::RenderHintDialog() {
+    CGuiManager* gui = GuiManagerIfAlive();
+    CBaseGui* dialog = gui ? gui->GetDialog(2, "hint_obj_dialog") : nullptr;
+    if (dialog && dialog->IsVisible() && !dialog->hiddenByBox) dialog->Render();
 }
 
 void GameServices::ClearBlurHoldFlags() {

@@ -7,6 +7,9 @@
 #include <algorithm>
 
 #include "core/EventManager.h"
+#include "core/Stage.h"
+#include "data/GameParams.h"
+#include "data/GameParamsGlobal.h"
 #include "data/Vocabulary.h"
 #include "app/GameServices.h"
 #include "flow/FlowGlobals.h"
@@ -194,6 +197,35 @@ TEST_F(GameServicesTest, AnAltEnterToggleTicksTheFullScreenBoxOfAnOpenSettingsDi
     services.ShowFullScreenInSettings(false);
     EXPECT_FALSE(box->GetCheck());
     services.Uninstall();
+}
+
+// The root stage's frame through the program's layers: the game screen's hint message is drawn
+// under the level blur while it shows, and a ready hint blurs the location towards "black_alpha".
+TEST_F(GameServicesTest, TheFrameDrawsTheHintMessageAndBlursTowardsBlackAlpha) {
+    services.Install();
+    LoadDialogs(2, {"hint_obj_dialog"});
+    intrusive_ptr<Stage> root(new Stage);
+    const auto drawn = [] {
+        return std::count(guitest::Calls().begin(), guitest::Calls().end(), "hint_obj_dialog:render");
+    };
+    guitest::Calls().clear();
+    root->RenderFrame(false, false);
+    EXPECT_EQ(drawn(), 0) << "hidden";
+    Dialog(2, "hint_obj_dialog")->SetVisible(true);
+    guitest::Calls().clear();
+    root->RenderFrame(false, false);
+    EXPECT_GE(drawn(), 1) << "shown";
+
+    const TGameParams saved = GameParams();
+    GameParams().black_alpha = 90;
+    LevelBlur() = 0;
+    engine->Timer_SetDelta(0.05f, 1);  // timer 1 runs on while the game pauses
+    for (int frame = 0; frame < 10; ++frame) root->RenderFrame(true, false);
+    EXPECT_FLOAT_EQ(LevelBlur(), 90) << "a ready hint's blur rests at the parameter";
+    GameParams() = saved;
+    LevelBlur() = 0;
+    services.Uninstall();
+    GetSceneManager().SetCreator(1, nullptr);
 }
 
 TEST_F(GameServicesTest, AHintPressWithoutAnArrowRestartsTheHintButtonsAnimationOnce) {

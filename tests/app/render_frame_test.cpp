@@ -72,6 +72,19 @@ public:
 // The frame render's layers: the capture step reports which surface it was drawn on.
 class CaptureLayers : public IFrameLayers {
 public:
+    void RenderBackgroundLayer() override {}
+    void RenderSceneLayer() override {}
+    void RenderHintDialog() override {}
+    void RenderGameLayer() override {}
+    void RenderGui() override {}
+    void RenderFrontLayer() override {}
+    void RenderGuiLayerPass(int, int) override {}
+    void RenderOverlayLayer() override {}
+    void RenderPopups() override {}
+    void RenderFadeLayer() override {}
+    bool SuppressLevelBlur() override { return false; }
+    float BlackAlphaParam() override { return 0; }
+    void ClearBlurHoldFlags() override {}
     bool ReplayMode() override { return replay && *replay; }
     void GrabScreen() override {
         grabs.push_back(g_Engine->Gfx_GetTarget());

@@ -175,6 +175,7 @@ public:
     int ChapterMapLevel() override;
     // Focus lost during location play opens the in-game menu where the rules allow it.
     void OnFocusLost() override;
+    bool FocusGainResumes() override;
     // The location play state, the level blur it suppresses and the blur hold the frame clears;
     // the hint dialogs by name and the hint and skip charges.
     int PlayState() override;

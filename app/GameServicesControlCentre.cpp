@@ -19,6 +19,24 @@ void GameServices::OnFocusLost() {
 }
 
 namespace {
+bool FocusDialogVisible(int layer, const char* name) {
+    CGuiManager* gui = GuiManagerIfAlive();
+    CBaseGui* dialog = gui && layer >= 0 ? gui->GetDialog(layer, name) : nullptr;
+    return dialog && dialog->IsVisible();
+}
+}  // namespace
+
+// The main menu resumes at once; elsewhere the in-game menu (layout 2) or the settings or exit
+// dialog of the current layout keeps the game paused until it closes and resumes it.
+bool GameServices::FocusGainResumes() {
+    if (GetSceneManager().GetCurrentKind() == kMainMenuSceneKind) return true;
+    CGuiManager* gui = GuiManagerIfAlive();
+    const int current = gui ? gui->currentLayer : -1;
+    return !FocusDialogVisible(2, "menu_dialog") && !FocusDialogVisible(current, "setting_dialog") &&
+           !FocusDialogVisible(current, "exit_dialog");
+}
+
+namespace {
 constexpr int kPlayStateLeaving = 3;
 constexpr int kPlayStateSetUpDialog = 1;
 }  // namespace

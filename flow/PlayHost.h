@@ -436,12 +436,6 @@ public:
     // let go only when the toolbar's lock box is ticked.
     virtual void HoldToolbarInventoryOpen() {}
     virtual void LetGoOfHeldToolbarInventory() {}
-    // The case button of the toolbar: its open flag, the object it holds, its animation state.
-    virtual bool IsCaseButton(CBaseGui* control) { return false; }
-    virtual bool CaseButtonOpen(CBaseGui* control) { return false; }
-    virtual void SetCaseButtonOpen(CBaseGui* control, bool open) {}
-    virtual void SetCaseButtonObject(CBaseGui* control, const std::string& object) {}
-    virtual void SetControlAnimationState(CBaseGui* control, int state) {}
     // Extras: an item id of a category (0-8) unlocks; the unlocked and total element counts of a
     // category; the collected-item popup shows a text with a popup kind.
     virtual void UnlockExtra(int category, int id) {}
@@ -474,8 +468,6 @@ public:
     virtual bool MapDialogExists() { return false; }
     virtual bool MapGameOpen(int game) { return false; }
     virtual void ShowMapDialogAtGame(int game) {}
-    // The case button shows its pressed look: its hint point (position with "hint_delta_x"/"_y").
-    virtual bool CaseButtonHintPoint(float* x, float* y) { return false; }
     // The held inventory item (empty when none) and its dragged icon in screen units.
     virtual std::string HeldInventoryItem() { return {}; }
     virtual bool InventoryDraggedIcon(float* x, float* y, float* width, float* height) { return false; }

@@ -20,6 +20,7 @@
 #include "game/HintSearchResult.h"
 #include "game/LocationHost.h"
 #include "gui/BaseGui.h"
+#include "gui/CaseButton.h"
 #include "gui/GuiHost.h"
 #include "player/ProfileQueries.h"
 #include "player/SaveLocation.h"
@@ -341,8 +342,8 @@ void CFindObject::UpdateHint(HintSearchResult* result) {
             }
             AimSecondParticle(at, secondPhase);
         } else if (hintAtCaseButton && sceneHint) {
-            float cx = 0, cy = 0;
-            if (GetPlayHost().CaseButtonHintPoint(&cx, &cy)) sceneHint->SetPoints({cx, cy}, nullptr);
+            CCaseButton* caseButton = CCaseButton::Current();
+            if (caseButton && caseButton->ShowsPressed()) sceneHint->SetPoints(caseButton->HintPoint(), nullptr);
         }
     }
 

@@ -18,12 +18,14 @@
 #include "game/PickupDisplay.h"
 #include "game/SceneScroller.h"
 #include "gui/BaseGui.h"
+#include "gui/Button.h"
+#include "gui/CaseButton.h"
 #include "gui/GuiHost.h"
 #include "gui/XDialog.h"
+#include "player/ItemList.h"
 #include "player/ProfileQueries.h"
 #include "player/SaveLocation.h"
 #include "player/SaveLocationOwner.h"
-#include "player/ItemList.h"
 #include "world/MovieHost.h"
 #include "world/SpriteWorldObject.h"
 #include "world/WorldObject.h"
@@ -321,16 +323,18 @@ bool CFindObject::Dispatch(CWorldObject* object, int kind) {
     case kDoFlyToGui: {
         CBaseGui* control = GetGuiHost().FindGuiObject(state->mode_param);
         if (!control) break;
-        if (play.IsCaseButton(control)) {
-            if (!play.CaseButtonOpen(control)) {
+        // A case button takes the object only while it is open; otherwise the object goes to the
+        // inventory.
+        if (auto* caseButton = dynamic_cast<CCaseButton*>(control)) {
+            if (!caseButton->open) {
                 if (!object->IsVisible()) break;
                 toInventory();
                 objectToPut = object;
                 PutObjToInventory();
                 break;
             }
-            play.SetCaseButtonOpen(control, false);
-            play.SetControlAnimationState(control, 2);
+            caseButton->open = false;
+            caseButton->SetButtonState(CButton::Pressed);
         }
         consumed = true;
         typed();

@@ -14,6 +14,8 @@
 #include "flow/SceneScroll.h"
 #include "game/FindObject.h"
 #include "gui/BaseGui.h"
+#include "gui/Button.h"
+#include "gui/CaseButton.h"
 #include "gui/GuiHost.h"
 #include "gui/XDialog.h"
 #include "world/WorldObject.h"
@@ -126,15 +128,15 @@ void CFindObject::FinishPickupDisplay() {
     CWorldObject* registryObject = pending ? PickupObjectNamed(pending->name) : nullptr;
     const TStateHidingObjDesc* state = registryObject ? registryObject->GetCurrentState() : nullptr;
     if (state && !state->fly_from_GetObj.empty()) {
-        CBaseGui* control = GetGuiHost().FindGuiObject(state->fly_from_GetObj);
-        PlayHost& play = GetPlayHost();
-        if (control && play.CaseButtonOpen(control)) {
+        // Only a case button has an open flag.
+        auto* caseButton = dynamic_cast<CCaseButton*>(GetGuiHost().FindGuiObject(state->fly_from_GetObj));
+        if (caseButton && caseButton->open) {
             registryObject->position = state->first_fly_pos;
-            FlyToControl(control, registryObject, this, 1.0f, false);
+            FlyToControl(caseButton, registryObject, this, 1.0f, false);
             registryObject->IterateState(-1, false);
-            play.SetCaseButtonOpen(control, false);
-            if (play.IsCaseButton(control)) play.SetCaseButtonObject(control, registryObject->GetName());
-            play.SetControlAnimationState(control, 2);
+            caseButton->open = false;
+            caseButton->objectName = registryObject->GetName();
+            caseButton->SetButtonState(CButton::Pressed);
             PendingGlobalObject() = nullptr;
             return;
         }

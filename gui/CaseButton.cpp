@@ -78,6 +78,10 @@ bool CCaseButton::GameNumber(int* number) const {
     return false;
 }
 
+bool CCaseButton::ShowsPressed() const {
+    return buttonState == CButton::Pressed || buttonState == CButton::PressedHover;
+}
+
 engVector CCaseButton::HintPoint() const {
     return position + engVector{static_cast<float>(std::atof(GetParamValue("hint_delta_x").c_str())),
                                 static_cast<float>(std::atof(GetParamValue("hint_delta_y").c_str()))};

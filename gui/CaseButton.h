@@ -33,6 +33,8 @@ public:
     bool GameNumber(int* number) const;
     // Where a hint for a case object points while the button is lit ("hint_delta_x", "hint_delta_y").
     engVector HintPoint() const;
+    // The button shows its pressed look (lit, with or without the pointer over it).
+    bool ShowsPressed() const;
     void TagInventoryObject(const std::string& inventoryObject, const std::string& iteratedObject,
                             const std::string& particle);
     void AdvanceTags(float dt);
@@ -55,6 +57,10 @@ public:
     std::string pendingTriggerName;
     float checkClock = 0;
     bool lit = false;
+    // The open flag: an object that flies to the button while it is set flies into it (and clears
+    // it); while it is clear a "FlyToGUI" object goes to the inventory instead.
+    bool open = false;
+    std::string objectName;  // the name of the last object that flew into the button
 
 private:
     bool listening = false;

@@ -12,6 +12,8 @@
 #include "data/GameParamsGlobal.h"
 #include "data/Vocabulary.h"
 #include "app/GameServices.h"
+#include "app/ShellLocationHost.h"
+#include "game/LocationHost.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
 #include "flow/GameCursor.h"
@@ -197,6 +199,23 @@ TEST_F(GameServicesTest, AnAltEnterToggleTicksTheFullScreenBoxOfAnOpenSettingsDi
     services.ShowFullScreenInSettings(false);
     EXPECT_FALSE(box->GetCheck());
     services.Uninstall();
+}
+
+// What main() installs before the run: the program's own location host (with the interface
+// panels' answers), frame layers and shell services in place of the play tier's panel-free answers
+// and the empty slots; the interfaces have no default bodies, so each answer is the program's.
+TEST_F(GameServicesTest, TheProgramsStartUpInstallsItsOwnHosts) {
+    LocationHost* before = &GetLocationHost();
+    EXPECT_EQ(dynamic_cast<ShellLocationHost*>(before), nullptr) << "the play tier's answers before the start-up";
+    services.Install();
+    EXPECT_EQ(&GetLocationHost(), &ProgramLocationHost());
+    EXPECT_EQ(GetFrameLayers(), &services);
+    EXPECT_EQ(&GetAppServices(), &services);
+    EXPECT_EQ(&GetGuiHost(), &services);
+    services.Uninstall();
+    EXPECT_EQ(&GetLocationHost(), before);
+    EXPECT_EQ(GetFrameLayers(), nullptr);
+    GetSceneManager().SetCreator(1, nullptr);
 }
 
 // The root stage's frame through the program's layers: the game screen's hint message is drawn

@@ -48,7 +48,6 @@ struct ScreenHandlerFixture : GuiFixture {
     void TearDown() override {
         GameParams() = savedParams;
         SetPlayHost(nullptr);
-        SetBlockingMoviePlaying(false);
         ResetScreenHandlerState();
         ClearGuiObjectCache();
         ResetFlowGlobals();

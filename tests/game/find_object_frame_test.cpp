@@ -20,15 +20,18 @@ TEST_F(FindObjectTest, OnePressRunsEveryStepInOrder) {
     std::vector<int> steps;
     game->stepLog = &steps;
     Frame(105, 105, true);
+    // Steps 6 (the control centre's interaction switch) and 29 (a prompt for the pressed object)
+    // have nothing to do.
     std::vector<int> all;
-    for (int step = 1; step <= 34; ++step) all.push_back(step);
+    for (int step = 1; step <= 34; ++step)
+        if (step != 6 && step != 29) all.push_back(step);
     EXPECT_EQ(steps, all);
 
-    // Without interaction the frame stops after reading the pointer.
+    // While the game is paused the frame stops after its base update.
     steps.clear();
-    host.interaction = false;
+    host.paused = true;
     Frame(105, 105, false);
-    EXPECT_EQ(steps, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(steps, (std::vector<int>{1, 2}));
 }
 
 FakeWorldObject* MakeClickThrough(FakeWorldObject* object) {

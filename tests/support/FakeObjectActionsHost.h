@@ -50,12 +50,6 @@ public:
     void SetFlyingObjectSpeed(CFlyingObject*, float speed) override { log.push_back("speed " + std::to_string(int(speed))); }
     void ArriveFlyingObject(CFlyingObject*) override { log.push_back("arrived"); }
 
-    // --- case button ---
-    bool IsCaseButton(CBaseGui* control) override { return control && control == caseButton; }
-    bool CaseButtonOpen(CBaseGui* control) override { return control == caseButton && caseOpen; }
-    void SetCaseButtonOpen(CBaseGui*, bool open) override { caseOpen = open; }
-    void SetControlAnimationState(CBaseGui*, int state) override { log.push_back("anim state " + std::to_string(state)); }
-
     // --- extras ---
     void UnlockExtra(int category, int id) override {
         unlocked[category].push_back(id);
@@ -83,8 +77,6 @@ public:
     std::vector<std::string> elements;
     int refreshes = 0;
     std::vector<int> flyingKinds;
-    CBaseGui* caseButton = nullptr;
-    bool caseOpen = false;
     std::map<int, std::vector<int>> unlocked;
     std::map<int, int> extraTotals;
     std::map<std::string, std::string> elementParams;  // "category:id:key" -> value

@@ -1,0 +1,61 @@
+// The real program on copies of the demo game changed to use a feature the demo leaves out, each
+// answered by the program's own hosts: a movie that blocks the scene keeps the attic's mini window
+// open and the in-game menu shut while it plays.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "tests/support/DemoAttic.h"
+#include "tests/support/DemoGameCopy.h"
+#include "tests/support/DemoSavedGame.h"
+#include "tests/support/DemoScreenshot.h"
+
+namespace {
+
+std::vector<std::string> HostRunArgs(std::vector<std::string> args, const std::vector<std::string>& presses) {
+    const std::vector<std::string> events = DemoEvents(presses);
+    args.insert(args.end(), events.begin(), events.end());
+    return args;
+}
+
+bool HostNear(const unsigned char* p, int r, int g, int b, int tolerance = 16) {
+    return std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance && std::abs(p[2] - b) <= tolerance;
+}
+
+// The in-game menu's plum panel (it opens above the mini window).
+bool HostMenuPanelAt(const DemoShot& shot) { return HostNear(shot.At(380, 300), 52, 30, 60, 20); }
+// The mini window's blue back where its close button stands (716, 166) when the button is there.
+bool HostWindowBackAtCloseButton(const DemoShot& shot) { return HostNear(shot.At(716, 166), 60, 70, 110); }
+
+// Attic token 2, "the movie stops", plays the declared movie "attic_reel" for as long as the game
+// runs; the copy's movie blocks the scene ("block_scene"). "Play" enters the saved attic; the token
+// opens its window at 190 and the movie runs from about 270: the window's close button is gone, and
+// Escape at 300 opens no menu. The program started again on the same player data opens the game
+// once more, as blocked.
+TEST(DemoHostAnswers, ABlockingMovieKeepsTheMiniWindowOpenAndTheMenuShut) {
+    DemoPlayerData player("host_blocking_movie");
+    WriteDemoSavedGame(player, "attic");
+    const DemoGameCopy game(std::filesystem::path(player.ProfileFolder()).parent_path().parent_path() / "game");
+    game.Replace("Data/Scripts/Objects/Tarvex_Movie/attic_reel.xml", "<Scene><life_time>3.2</life_time>",
+                 "<Scene><life_time>3.2</life_time><block_scene>1</block_scene>");
+    const std::vector<std::string> open = {"70:click:512,322", "190:click:200,584"};
+    std::vector<std::string> presses = open;
+    presses.push_back("300:key:27");
+    const std::vector<DemoShot> shots = player.Run("blocked", {280, 360}, HostRunArgs(game.GameDirArgs(), presses));
+    ASSERT_EQ(shots.size(), 2u);
+    for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
+    EXPECT_FALSE(DemoAtticRoomOnly(shots[0])) << "the window is open";
+    EXPECT_TRUE(HostWindowBackAtCloseButton(shots[0])) << "no close button while the movie blocks";
+    EXPECT_FALSE(DemoAtticRoomOnly(shots[1])) << "the window stays";
+    EXPECT_TRUE(HostWindowBackAtCloseButton(shots[1]));
+    EXPECT_FALSE(HostMenuPanelAt(shots[1])) << "the menu stays shut";
+
+    const std::vector<DemoShot> again = player.Run("blocked_again", {280}, HostRunArgs(game.GameDirArgs(), open));
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_FALSE(DemoAtticRoomOnly(again[0]));
+    EXPECT_TRUE(HostWindowBackAtCloseButton(again[0])) << "after the restart too";
+}
+
+}  // namespace

@@ -1,12 +1,16 @@
 // The real program on copies of the demo game changed to use a feature the demo leaves out, each
 // answered by the program's own hosts: a movie that blocks the scene keeps the attic's mini window
-// open and the in-game menu shut while it plays.
+// open and the in-game menu shut while it plays; an object whose state flies it to a case button
+// that is not open goes to the inventory instead.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "player/ItemList.h"
+#include "player/SaveGameFile.h"
+#include "player/SaveLocation.h"
 #include "tests/support/DemoAttic.h"
 #include "tests/support/DemoGameCopy.h"
 #include "tests/support/DemoSavedGame.h"
@@ -56,6 +60,37 @@ TEST(DemoHostAnswers, ABlockingMovieKeepsTheMiniWindowOpenAndTheMenuShut) {
     ASSERT_EQ(again.size(), 1u);
     EXPECT_FALSE(DemoAtticRoomOnly(again[0]));
     EXPECT_TRUE(HostWindowBackAtCloseButton(again[0])) << "after the restart too";
+}
+
+// The garden's key (its 48 x 48 square at (640, 560)) flies to "case_btn", a case button the copy
+// adds to the game screen ("FlyToGUI"); the button is not open, so the key goes to the inventory:
+// it leaves the garden, stays gone on a second visit, and the saved game holds it. 70 "Play"; 190
+// the tutorial's "Skip"; 235 the key; 355 "Menu", 395 "MainMenu"; 595 "Play" again; 815 "Menu", 855
+// "MainMenu".
+double HostKeySquareDifference(const DemoShot& a, const DemoShot& b) { return MeanDifference(a, b, {640, 560, 688, 608}); }
+
+TEST(DemoHostAnswers, AnObjectForAClosedCaseButtonGoesToTheInventory) {
+    DemoPlayerData player("host_case_button");
+    const DemoGameCopy game(std::filesystem::path(player.ProfileFolder()).parent_path().parent_path() / "game");
+    game.Replace("data/Maps/garden/Objects/key.xml", "<mode>ToInventory</mode>",
+                 "<mode>FlyToGUI</mode><mode_param>case_btn</mode_param>");
+    game.Replace("Data/Gui/Hiding/main.xml", "</ctrls>\n</gui>",
+                 "<ctrl><class_name>CCaseButton</class_name><type>Button</type><name>case_btn</name>"
+                 "<pos x=\"940\" y=\"400\"/><size x=\"40\" y=\"40\"/>"
+                 "<sprites><spt>spt_btn_close_0</spt></sprites></ctrl>\n</ctrls>\n</gui>");
+    const std::vector<DemoShot> shots = player.Run(
+        "visits", {189, 350, 795},
+        HostRunArgs(game.GameDirArgs(), {"70:click:512,322", "190:click:802,510", "235:click:664,584", "290:move:620,100",
+                                         "355:click:84,724", "395:click:512,416", "595:click:512,322", "815:click:84,724",
+                                         "855:click:512,416"}));
+    ASSERT_EQ(shots.size(), 3u);
+    for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
+    EXPECT_GT(HostKeySquareDifference(shots[0], shots[1]), 6.0) << "the key left the garden";
+    EXPECT_LT(HostKeySquareDifference(shots[1], shots[2]), 3.0) << "and is still gone on the second visit";
+    TSaveLocation saved;
+    SaveFileStatus status = SaveFileStatus::kFailed;
+    ASSERT_TRUE(SaveLoadTSaveLocation(player.ProfileFolder() + "/Player.save", saved, true, status));
+    EXPECT_NE(FindItem(saved.GetLocationState(0).items, "key"), nullptr) << "the key is in the saved inventory";
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The real program on copies of the demo game changed to use a feature the demo leaves out, each
 // answered by the program's own hosts: a movie that blocks the scene keeps the attic's mini window
 // open and the in-game menu shut while it plays; an object whose state flies it to a case button
-// that is not open goes to the inventory instead.
+// that is not open goes to the inventory instead; a sub-game exit to a game that opens in the
+// garden's place (not in the mini window), or to another location, switches to that game.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -91,6 +92,58 @@ TEST(DemoHostAnswers, AnObjectForAClosedCaseButtonGoesToTheInventory) {
     SaveFileStatus status = SaveFileStatus::kFailed;
     ASSERT_TRUE(SaveLoadTSaveLocation(player.ProfileFolder() + "/Player.save", saved, true, status));
     EXPECT_NE(FindItem(saved.GetLocationState(0).items, "key"), nullptr) << "the key is in the saved inventory";
+}
+
+// The copy's garden opens two of its sub-games in its own place: the table's match-3 board (game 2,
+// "mini_window" 0) and, from the painting, the second search (game 20, made a "Location").
+void HostOwnPlaceExits(const DemoGameCopy& game) {
+    game.Replace("data/Maps/garden/main.xml", "<clk_object>table</clk_object><game>2</game><mini_window>1</mini_window>",
+                 "<clk_object>table</clk_object><game>2</game><mini_window>0</mini_window>");
+    game.Replace("data/Maps/garden/main.xml", "<clk_object>painting</clk_object><game>21</game><mini_window>1</mini_window>",
+                 "<clk_object>painting</clk_object><game>20</game><mini_window>0</mini_window>");
+    game.Replace("data/Maps/garden/main.xml", "<n>20</n>\n\t\t\t\t\t<game_type>2000</game_type>",
+                 "<n>20</n>\n\t\t\t\t\t<game_type>2000</game_type><Location>1</Location>");
+}
+// The garden's owl (at (408, 190)) has gone: its grass shows.
+bool HostOwlGone(const DemoShot& shot) { return HostNear(shot.At(408, 190), 80, 145, 83, 12); }
+// The match-3 board's first two balls, red and blue.
+bool HostBoardShown(const DemoShot& shot) {
+    return HostNear(shot.At(372, 244), 210, 40, 60, 20) && HostNear(shot.At(428, 244), 60, 120, 230, 20);
+}
+// The second search's acorn and mug.
+bool HostSecondSearchShown(const DemoShot& shot) {
+    return HostNear(shot.At(204, 305), 196, 128, 52, 20) && HostNear(shot.At(660, 545), 60, 110, 200, 20);
+}
+
+// 70 "Play", 190 the tutorial's "Skip", 230 the table (its square at (800, 120)): the board takes the
+// garden's place, and the program started again on the same player data goes back to the board.
+TEST(DemoHostAnswers, ASubGameExitOpensItsGameInTheGardensPlace) {
+    DemoPlayerData player("host_exit_game");
+    const DemoGameCopy game(std::filesystem::path(player.ProfileFolder()).parent_path().parent_path() / "game");
+    HostOwnPlaceExits(game);
+    const std::vector<DemoShot> shots = player.Run(
+        "table", {250, 360}, HostRunArgs(game.GameDirArgs(), {"70:click:512,322", "190:click:802,510", "230:click:832,150"}));
+    ASSERT_EQ(shots.size(), 2u);
+    for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
+    EXPECT_FALSE(HostBoardShown(shots[0]));
+    EXPECT_TRUE(HostBoardShown(shots[1])) << "the board";
+    EXPECT_TRUE(HostOwlGone(shots[1])) << "in the garden's place, not in a window over it";
+    const std::vector<DemoShot> again = player.Run("table_again", {300}, HostRunArgs(game.GameDirArgs(), {"70:click:512,322"}));
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_TRUE(HostBoardShown(again[0])) << "the board is where the player left";
+}
+
+// 230 the painting (its square at (180, 96)): the second search, a location of its own, follows.
+TEST(DemoHostAnswers, ASubGameExitToAnotherLocationGoesThere) {
+    DemoPlayerData player("host_exit_location");
+    const DemoGameCopy game(std::filesystem::path(player.ProfileFolder()).parent_path().parent_path() / "game");
+    HostOwnPlaceExits(game);
+    const std::vector<DemoShot> shots = player.Run(
+        "painting", {360}, HostRunArgs(game.GameDirArgs(), {"70:click:512,322", "190:click:802,510", "230:click:212,128"}));
+    ASSERT_EQ(shots.size(), 1u);
+    ASSERT_EQ(shots[0].width, 1024);
+    EXPECT_TRUE(HostSecondSearchShown(shots[0])) << "the second search";
+    EXPECT_TRUE(HostOwlGone(shots[0]));
 }
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include "flow/GameCursor.h"
 #include "flow/SceneScroll.h"
 #include "flow/SceneManager.h"
+#include "data/LocationRecords.h"
+#include "game/FindObject.h"
 #include "game/HintTarget.h"
 #include "game/SceneScroller.h"
 #include "core/MediaServices.h"
@@ -215,6 +217,25 @@ TEST_F(GameServicesTest, TheProgramsStartUpInstallsItsOwnHosts) {
     services.Uninstall();
     EXPECT_EQ(&GetLocationHost(), before);
     EXPECT_EQ(GetFrameLayers(), nullptr);
+    GetSceneManager().SetCreator(1, nullptr);
+}
+
+// A location's frame through the program's hosts: its "game_cursor" names the game cursor the
+// program shows (the magnifier, kind 7); a name that is none of the game cursors shows kind 0
+// (drawn as the custom cursor).
+TEST_F(GameServicesTest, TheLocationsGameCursorReachesTheProgramsCursor) {
+    services.Install();
+    TGame desc;
+    desc.game_cursor = "spt_cursor_lupa";
+    CFindObject location;
+    location.SetDescription(&desc);
+    location.Update(0.016f);
+    EXPECT_EQ(services.GameCursorKind(), 7);
+    desc.game_cursor = "spt_cursor_unknown";
+    location.Update(0.016f);
+    EXPECT_EQ(services.GameCursorKind(), 1) << "kind 0 shows the custom cursor";
+    location.SetDescription(nullptr);
+    services.Uninstall();
     GetSceneManager().SetCreator(1, nullptr);
 }
 

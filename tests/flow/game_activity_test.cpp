@@ -119,6 +119,38 @@ TEST_F(GameActivityTest, AnotherPositionAnswersFromItsOwnGamesAndRecords) {
     EXPECT_FALSE(centre.GameHasActiveObjects(7, 1)) << "state 1 has nothing to do";
 }
 
+// The chapter map's "extra" mark asks HasExtraInGame: game 5 of the sub-location opens game 7 by
+// its lever, which game 5's saved scene holds in the state the entry accepts and that has
+// something to do; the groups come from that saved scene.
+TEST_F(GameActivityTest, AGameHasAnExtraWhenAnotherGamesSavedSceneOpensItWithSomethingToDo) {
+    TLocation location;
+    TSubLocation sub;
+    sub.n = 10;
+    TGame main, other, target;
+    main.n = 0;
+    other.n = 5;
+    target.n = 7;
+    TSubGameDesc opens;
+    opens.clk_object = "lever";
+    opens.game = 7;
+    opens.state = 1;
+    other.subgames = {opens};
+    sub.Games = {main, other, target};
+    location.Location.push_back(sub);
+    g_pLoadedLocation = &location;
+    g_pCurrentSubLocation = &location.Location[0];
+    FakeGame mainGame(&location.Location[0].Games[0]);
+    g_pMainGame = &mainGame;
+    g_pMainGameDesc = &location.Location[0].Games[0];
+    Object(GetWorldObjectRegistry().RegisterGame(0, 0, 100, 100, nullptr), "lever", 2, 1, 0);
+    FakeLocationHost host;
+    host.firstText = "<Scene><fields size='1'><field><objects size='1'><object><name>lever</name>"
+                     "<current_state>1</current_state></object></objects></field></fields></Scene>";
+    EXPECT_TRUE(centre.HasExtraInGame(7, 10));
+    EXPECT_FALSE(centre.HasExtraInGame(7, 11)) << "no such sub-location";
+    EXPECT_FALSE(centre.HasExtraInGame(5, 10)) << "nothing opens game 5";
+}
+
 TEST_F(GameActivityTest, TheMainGameCountsItsAdditionalGamesObjects) {
     TLocation location;
     TSubLocation sub;

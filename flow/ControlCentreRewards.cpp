@@ -22,6 +22,7 @@
 #include "player/ItemList.h"
 #include "player/ProfileQueries.h"
 #include "player/SaveLocation.h"
+#include "player/SaveLocationOwner.h"
 #include "world/WorldObjectRegistry.h"
 
 namespace {

@@ -13,6 +13,7 @@
 
 #include "core/EventManager.h"
 #include "flow/PlayHost.h"
+#include "player/ItemList.h"
 #include "player/SaveRecords.h"
 #include "world/WorldObjectRegistry.h"
 

@@ -482,6 +482,7 @@ void ComputeScreenLayout() {
     clip.wideScreen = input.wideScreen;
     clip.designWidth = g_fDesignWidth;
     clip.designHeight = g_fDesignHeight;
+    clip.currentTargetSize = shell::CurrentTargetSize;
     // Full-screen layers (the black blender, world objects) cover the record's width and height.
     GetScreenTransform().Init(g_ScreenLayout.coverWidth, g_ScreenLayout.coverHeight);
     if (g_Engine)

@@ -269,6 +269,14 @@ RenderTargetEntry* MakeTarget(const char* name, int width, int height) {
     if (!name || width <= 0 || height <= 0) return nullptr;
     return RenderTargets().GetOrCreateTarget(name, width, height, false);
 }
+bool CurrentTargetSize(int* width, int* height) {
+    HTARGET target = g_Engine ? g_Engine->Gfx_GetTarget() : nullptr;
+    RenderTargetEntry* entry = target ? RenderTargets().FindByTarget(target) : nullptr;
+    if (!entry) return false;
+    *width = entry->width;
+    *height = entry->height;
+    return true;
+}
 bool DrawCursorTexture(float x, float y) { return GetCursorManager().DrawCursorTexture(x, y); }
 void SaveParallelGameSnapshot(const std::function<void()>& draw) {
     RenderTargetEntry* entry = RenderTargets().GetOrCreateTarget(

@@ -12,6 +12,7 @@
 
 #include "core/BlackBlender.h"
 #include "core/CoreEngine.h"
+#include "core/DebugDraw.h"
 #include "core/ScreenTransform.h"
 #include "core/Stage.h"
 #include "engine/gfx/RecordingDevice.h"
@@ -226,6 +227,36 @@ TEST_F(RenderFrame, LeavingFullScreenKeepsTheWindowClearOfTheTaskbar) {
     RenderFunc();
     shell::SetStepRecorder(nullptr);
     EXPECT_EQ(std::find(calls.begin(), calls.end(), "keep_clear_of_taskbar"), calls.end());
+    services.profile = false;
+}
+
+// A clip rectangle set while the program draws into one of its render targets is mapped with that
+// target's size; on the screen it is mapped with the screen's.
+TEST_F(RenderFrame, AClipRectangleInsideARenderTargetTakesTheTargetsSize) {
+    services.profile = true;
+    ComputeScreenLayout();
+    SetCoreEngine(g_Engine);
+    RenderTargetEntry* target = shell::MakeTarget("clip_probe", 512, 384);
+    ASSERT_NE(target, nullptr);
+    auto clipOfALine = [&](bool intoTarget) {
+        device->draws.clear();
+        EXPECT_TRUE(g_Engine->Gfx_BeginScene());
+        if (intoTarget) EXPECT_TRUE(g_Engine->Gfx_BeginTarget(target->target));
+        SetClipRect({100, 100}, {200, 100});
+        g_Engine->Gfx_RenderLine(0, 0, 1, 1);
+        if (intoTarget) g_Engine->Gfx_EndTarget();
+        g_Engine->Gfx_EndScene();
+        EXPECT_FALSE(device->draws.empty());
+        return device->draws.empty() ? GfxRect{} : device->draws.back().call.clip;
+    };
+    const GfxRect inside = clipOfALine(true);
+    EXPECT_EQ(inside.x, 50) << "half the design's width: 100 x 0.5";
+    EXPECT_EQ(inside.w, 100);
+    EXPECT_EQ(inside.h, 50);
+    const GfxRect screen = clipOfALine(false);
+    const float screenScale = g_Engine->System_GetStateInt(StateScreenHeight) / 768.0f;
+    EXPECT_EQ(screen.h, static_cast<int>(100 * screenScale)) << "the screen's scale";
+    GetClipSettings().hasProfile = false;
     services.profile = false;
 }
 

@@ -65,9 +65,12 @@ TEST_F(DrawFixture, ThickLineDrawsTwoOffsetLinesAndCaps) {
 TEST_F(DrawFixture, ClipRectangleOnAWideScreenHasSideBars) {
     ClipSettings& s = GetClipSettings();
     s.hasProfile = true;
-    s.targetWidth = 1920;
-    s.targetHeight = 1080;
+    s.currentTargetSize = [](int* w, int* h) {
+        *w = 1920, *h = 1080;
+        return true;
+    };
     SetClipRect({100, 100}, {200, 100});
+    s.currentTargetSize = nullptr;
     engine->Gfx_RenderLine(0, 0, 1, 1);
     Flush();
     ASSERT_FALSE(device->draws.empty());

@@ -232,6 +232,8 @@ public:
     virtual void CloseInventoryPanelInMode(int mode) {}
     // The inventory panel holds an element of the name; its element is replaced.
     virtual bool InventoryPanelHolds(const std::string& name) { return false; }
+    // The inventory panel waits that long (seconds) before it judges the element applied last.
+    virtual void SetInventoryApplyWait(float seconds) {}
     virtual void ReplaceInventoryElement(const std::string& oldName, const std::string& newName) {}
     // The hint ability's state machine takes the hint button (null when missing).
     virtual void SetupHintAbility(CBaseGui* hintButton) {}

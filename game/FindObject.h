@@ -153,6 +153,7 @@ public:
     void ProcessFound(CWorldObject* object, bool byPlayer, int quick, int unused) override;
     void ResetFoundFlags(bool all) override;
     void PlayDragPressEffects(CWorldObject* object) override {}
+    void ResetDragPress() override;
     void SetPlayerSwitchCountdown(float seconds) override { playerSwitchCountdown = seconds; }
 
     // The object under the pointer this frame, kept across frames, and the one before it.

@@ -156,6 +156,25 @@ TEST_F(MoviePlayerTest, ALoopingLayerRestartsItsScriptInTheFrameItEnds) {
     EXPECT_NEAR(Pos(p).x, 5, 0.02);
 }
 
+// A looping layer restarts its script only once no step is left to come: a step still waiting for
+// its delay keeps the script going, so a script that begins with a pause, or has one between two
+// steps, plays through instead of starting again each frame.
+TEST_F(MoviePlayerTest, ALoopingLayerWaitsForAStepStillInItsDelay) {
+    Declare("m", "<life_time>9</life_time>" +
+                     Layers(Layer("<loop>1</loop>" + Point("create_position", 0, 0) + "<affine_behavior>" +
+                                  Action("move", 0.5f, Point("move_position", 10, 0), 0.5f) +
+                                  Action("rotate", 0.5f, "<rotation>1</rotation>", 1.5f) + "</affine_behavior>")));
+    CMoviePlayer* p = manager.Create("m");
+    Steps(p, 3, 0.25f);  // 0.75 s: the move began after its half-second pause
+    EXPECT_NEAR(Pos(p).x, 5, 0.02);
+    Steps(p, 2, 0.25f);  // 1.25 s: the move has ended, the turn still waits until 1.5 s
+    EXPECT_NEAR(Pos(p).x, 10, 0.02);
+    EXPECT_FALSE(p->Layer(0).behaviours[1].started);
+    Steps(p, 2, 0.25f);  // 1.75 s: half-way through the turn
+    EXPECT_NEAR(p->Layer(0).scriptRotation, 0.5f, 0.02);
+    EXPECT_NEAR(Pos(p).x, 10, 0.02);
+}
+
 TEST_F(MoviePlayerTest, StepsOfNoLengthEndOnTheirTargetsAndAMoveToItsStartStays) {
     struct Case {
         const char* type;

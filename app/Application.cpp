@@ -336,6 +336,10 @@ void StartApplication() {
     Step("cursor_anim");
     g_nCursorAnimId = services.CreateAnimation("cursor_anim");
     services.PlayAnimation(g_nCursorAnimId);
+    if (g_Engine->System_GetStateBool(StateWindowed)) {
+        Step("keep_clear_of_taskbar");
+        KeepWindowClearOfTaskbar();
+    }
     Step("main_menu");
     if (!services.RequestMainMenuScene()) return;
     Step("profile_options");

@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -139,6 +140,30 @@ TEST_F(AppOrder, StartUpRunsItsStepsInOrderAndReadsTheSwitches) {
         "delete_profile", "stage_material"};
     EXPECT_EQ(log_, stop);  // an incomplete start skips the loading screen and the start's own objects
     EXPECT_EQ(g_Engine, nullptr);
+}
+
+// A windowed start moves the window clear of the taskbar before it asks for the main menu; a
+// full-screen start does not.
+TEST_F(AppOrder, AWindowedStartKeepsTheWindowClearOfTheTaskbarBeforeTheMenu) {
+    for (bool windowed : {true, false}) {
+        SCOPED_TRACE(windowed ? "windowed" : "full screen");
+        ASSERT_EQ(InitApplication("corvane.exe"), 0);
+        g_Engine->System_SetStateBool(StateWindowed, windowed);
+        log_.clear();
+        StartApplication();  // the recording services make no main menu, so the start ends there
+        const auto cursor = std::find(log_.begin(), log_.end(), "cursor_anim");
+        const auto keep = std::find(log_.begin(), log_.end(), "keep_clear_of_taskbar");
+        const auto menu = std::find(log_.begin(), log_.end(), "main_menu");
+        ASSERT_NE(menu, log_.end());
+        if (windowed) {
+            ASSERT_NE(keep, log_.end());
+            EXPECT_LT(cursor, keep);
+            EXPECT_EQ(keep + 1, menu);
+        } else {
+            EXPECT_EQ(keep, log_.end());
+        }
+        ShutdownApplication();
+    }
 }
 
 TEST_F(AppOrder, WithoutAProfileTheCursorOptionIsTheGameParameter) {

@@ -123,7 +123,11 @@ public:
     // Focus and device
     virtual void OnFocusLost() {}  // opens the in-game menu where the rules allow it
     virtual bool FocusGainResumes() { return true; }
+    // The device reset: the video objects let go of their textures, then the scene is told; after it
+    // the video objects make their textures again, the render targets are made again (by the shell)
+    // and then the scene is told.
     virtual void OnDeviceLost() {}
+    virtual void RestoreVideoObjects() {}
     virtual void OnDeviceRestored() {}
 
     // Stop

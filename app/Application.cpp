@@ -360,7 +360,7 @@ void ShutdownApplication() {
     Step("advertisement");
     OpenUrlFromFile(shell::AdvertisementSiteParam());
     Step("pause");
-    if (!shell::AdvertisementSiteParam().empty()) usleep(500 * 1000);
+    usleep(500 * 1000);
     Step("popup_controller");
     services.DeletePopupController();
     Step("loading_screen");

@@ -350,14 +350,13 @@ bool GameServices::FrameListTitlePos(float* x, float* y) {
 // ---------------------------------------------------------------- device and stop
 
 void GameServices::OnDeviceLost() {
-    GetSceneManager().OnDeviceLost();
     VideoObjects().OnDeviceLost();
+    GetSceneManager().OnDeviceLost();
 }
 
-void GameServices::OnDeviceRestored() {
-    GetSceneManager().OnDeviceRestored();
-    VideoObjects().OnDeviceRestored();
-}
+void GameServices::RestoreVideoObjects() { VideoObjects().OnDeviceRestored(); }
+
+void GameServices::OnDeviceRestored() { GetSceneManager().OnDeviceRestored(); }
 
 void GameServices::DeletePopupController() { DestroyPopupController(); }
 

@@ -56,6 +56,7 @@ public:
     bool FrameListTitlePos(float* x, float* y) override;
     // AppServices: device and stop
     void OnDeviceLost() override;
+    void RestoreVideoObjects() override;
     void OnDeviceRestored() override;
     void DeletePopupController() override;
     void ReleaseScene() override;

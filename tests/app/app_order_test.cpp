@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -129,7 +130,10 @@ TEST_F(AppOrder, StartUpRunsItsStepsInOrderAndReadsTheSwitches) {
     EXPECT_EQ(g_Engine->System_GetStateFunc(StateFrameFunc), &FrameFunc);
 
     log_.clear();
+    const auto stopBegins = std::chrono::steady_clock::now();
     ShutdownApplication();
+    // Half a second first, whether an advertisement page was opened or not.
+    EXPECT_GE(std::chrono::steady_clock::now() - stopBegins, std::chrono::milliseconds(500));
     const std::vector<std::string> stop = {
         "advertisement", "pause", "popup_controller", "+popups", "loading_screen", "scene_effects",
         "+remove_scene_effects", "cursor_anim", "+release_cursor_anim", "scene", "+release_scene", "movies",

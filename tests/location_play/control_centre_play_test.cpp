@@ -814,17 +814,26 @@ TEST_F(ControlCentrePlayTest, ReleaseKeepsTheImportantBackMusicInTheSavedGame) {
         bytes = "<Settings><Item><Name>theme_mus</Name><Value>Sounds/theme.wav</Value></Item></Settings>";
         return true;
     };
-    SoundManager& manager = GetSoundManager();
-    manager.SetHost(sounds);
-    manager.SetDevice(&sound);
-    manager.LoadSettings();
-    ASSERT_TRUE(manager.PlayBackMusic("theme_mus", 0, false, false, true));
+    // The program's sound manager on this sound system, given back as it was found at the end.
+    struct UsedSoundManager {
+        UsedSoundManager(const SoundHost& host, SoundDevice* device) {
+            manager.Shutdown();
+            manager.SetHost(host);
+            manager.SetDevice(device);
+            manager.LoadSettings();
+        }
+        ~UsedSoundManager() {
+            manager.Shutdown();
+            manager.SetDevice(nullptr);
+            manager.SetHost(DefaultSoundHost());
+        }
+        SoundManager& manager = GetSoundManager();
+    } used(sounds, &sound);
+    SoundManager& manager = used.manager;
+    ASSERT_TRUE(manager.PlayBackMusic("theme_mus", 0, false, true, true));
     sound.Channel_SetPos(manager.GetBackMusic()->engineChannel, 1.5f);
     centre.Release();
     EXPECT_EQ(counters.keys, std::vector<std::string>{"CurrentImportantBackMusic->theme_mus-->1.50"});
-    manager.Shutdown();
-    manager.SetDevice(nullptr);
-    manager.SetHost(SoundHost{});
 }
 
 TEST_F(ControlCentrePlayTest, ASwitchFadeZoomsTowardTheMouseUnlessTheEntryForbidsIt) {

@@ -60,6 +60,8 @@ public:
     virtual void UpdateAchievementPopups(float) {}
     virtual void UpdateAchievementClock(float) {}
     virtual void FocusTopmostDialog() {}
+    // The topmost open modal dialog closes with result 0 (nothing without one).
+    virtual void CloseTopmostDialog() {}
     virtual void UpdateBeforeStart(float) {}
     virtual void GuiOnChar(int) {}
     virtual void GuiOnKeyDown(int) {}

@@ -233,6 +233,12 @@ bool GameServices::RequestMainMenuScene() {
 
 void GameServices::FocusTopmostDialog() { GetGuiManager().FocusTopmostDialog(); }
 
+void GameServices::CloseTopmostDialog() {
+    CGuiManager& gui = GetGuiManager();
+    if (!gui.IsModalDialogOpen()) return;
+    if (auto* dialog = dynamic_cast<CXDialog*>(gui.GetTopmostDialog())) dialog->Close(0);
+}
+
 void GameServices::UpdateBeforeStart(float dt) { GetSceneManager().UpdateBeforeStart(dt); }
 
 void GameServices::GuiOnChar(int character) { GetGuiManager().OnChar(character); }

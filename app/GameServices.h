@@ -32,6 +32,7 @@ public:
     bool RequestMainMenuScene() override;
     // AppServices: frame
     void FocusTopmostDialog() override;
+    void CloseTopmostDialog() override;
     void UpdateBeforeStart(float dt) override;
     void GuiOnChar(int character) override;
     void GuiOnKeyDown(int key) override;

@@ -105,6 +105,23 @@ TEST_F(GameServicesTest, ProfileAndRenameDialogsBlockTheDeveloperKeys) {
     EXPECT_FALSE(services.HasLocationController());
 }
 
+// The developer tools' X and C: the topmost open dialog closes with result 0; with none open,
+// nothing happens.
+TEST_F(GameServicesTest, TheTopmostDialogClosesWithResultZero) {
+    LoadDialogs(1, {"under", "top"});
+    services.CloseTopmostDialog();  // none open
+    Dialog(1, "under")->Show();
+    Dialog(1, "top")->Show();
+    ASSERT_EQ(GetGuiManager().GetTopmostDialog(), Top(1, "top"));
+    Dialog(1, "top")->result = true;
+    const auto top = Dialog(1, "top")->dialogState, under = Dialog(1, "under")->dialogState;
+    services.CloseTopmostDialog();
+    EXPECT_NE(Dialog(1, "top")->dialogState, top) << "closing";
+    EXPECT_FALSE(Dialog(1, "top")->result);
+    EXPECT_EQ(Dialog(1, "under")->dialogState, under) << "only the topmost";
+    GetGuiManager().CloseModalDialogs(nullptr);
+}
+
 TEST_F(GameServicesTest, CursorKindsReachTheGameCursor) {
     services.SetGameCursor(7);
     EXPECT_EQ(services.GameCursorKind(), 7);

@@ -17,8 +17,10 @@
 #include "core/Stage.h"
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/gfx/Renderer.h"
-#include "engine/resources/RenderTargetManager.h"
+#include "engine/media/Bezier.h"
+#include "engine/media/Material.h"
 #include "engine/media/SoundManager.h"
+#include "engine/resources/RenderTargetManager.h"
 #include "app/AppGlobals.h"
 #include "app/AppServices.h"
 #include "app/Application.h"
@@ -28,7 +30,9 @@
 #include "app/ShellPlayHost.h"
 #include "app/ShellSteps.h"
 #include "engine/system/Engine_Impl.h"
+#include "gui/BaseGui.h"
 #include "gui/ButtonFrameFlags.h"
+#include "gui/DeveloperControls.h"
 
 namespace {
 
@@ -358,6 +362,41 @@ TEST_F(RenderFrame, TheMFlagLastsUntilTheEndOfARunningFrame) {
     g_bLoadFinished = true;
     FrameFunc();
     EXPECT_FALSE(g_bDebugKeyM);
+}
+
+// Each frame carries the developer switches down: clip rectangles are outlined with cheat mode,
+// the command line's cheat switch and the developer information all on; meshes may be outlined in
+// cheat mode. The curve editor reads the mouse in game coordinates and runs the selected control.
+TEST_F(RenderFrame, TheDeveloperSwitchesReachTheOutlinesAndTheCurveEditor) {
+    struct Case {
+        bool cheat, cheatsOn, debugInfo;
+        bool clipOutline, meshOutline;
+    } cases[] = {
+        {true, true, true, true, true},
+        {true, false, true, false, true},  // cheat mode from the developer profile
+        {true, true, false, false, true},
+        {false, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        g_bCheatMode = c.cheat;
+        g_bCheatsOnSwitch = c.cheatsOn;
+        g_bDebugInfo = c.debugInfo;
+        FrameFunc();
+        EXPECT_EQ(GetClipSettings().outline, c.clipOutline) << c.cheat << c.cheatsOn << c.debugInfo;
+        EXPECT_EQ(STDMaterial::MeshOutlines(), c.meshOutline) << c.cheat;
+    }
+    g_bCheatsOnSwitch = false;
+
+    CBezierManager& curves = GetBezierManager();
+    ASSERT_TRUE(curves.gameMousePos);
+    ASSERT_TRUE(curves.debugControl);
+    ASSERT_TRUE(curves.dropDebugControl);
+    CBaseGui control;
+    g_pDebugControl = &control;
+    EXPECT_EQ(curves.debugControl(), &control);
+    curves.dropDebugControl();
+    EXPECT_EQ(g_pDebugControl, nullptr);
+    EXPECT_EQ(curves.debugControl(), nullptr);
 }
 
 TEST_F(RenderFrame, AFrameClearsTheButtonsFlagsKeptInTheInterfaceLibrary) {

@@ -27,6 +27,7 @@
 #include "app/GameServices.h"
 #include "app/ShellSteps.h"
 #include "data/GameParamsGlobal.h"
+#include "engine/gfx/DistortionMesh.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/system/Engine.h"
 #include "engine/system/Engine_Impl.h"
@@ -167,6 +168,9 @@ TEST_F(AppOrder, AWindowedStartKeepsTheWindowClearOfTheTaskbarBeforeTheMenu) {
             EXPECT_EQ(keep, log_.end());
         }
         ShutdownApplication();
+        // A start that stopped short of the frame loop leaves the level blur mesh to its caller.
+        delete g_pLevelBlurMesh;
+        g_pLevelBlurMesh = nullptr;
     }
 }
 

@@ -38,6 +38,7 @@
 #include "app/DeveloperMode.h"
 #include "app/ScreenQuads.h"
 #include "game/LocationHost.h"
+#include "gui/BaseGui.h"
 #include "gui/DeveloperControls.h"
 #include "minigames/shared/DeveloperDisplay.h"
 #include "engine/system/Engine.h"

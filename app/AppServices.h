@@ -60,6 +60,8 @@ public:
     virtual void UpdateAchievementPopups(float) {}
     virtual void UpdateAchievementClock(float) {}
     virtual void FocusTopmostDialog() {}
+    // The topmost open modal dialog closes with result 0 (nothing without one).
+    virtual void CloseTopmostDialog() {}
     virtual void UpdateBeforeStart(float) {}
     virtual void GuiOnChar(int) {}
     virtual void GuiOnKeyDown(int) {}
@@ -123,7 +125,11 @@ public:
     // Focus and device
     virtual void OnFocusLost() {}  // opens the in-game menu where the rules allow it
     virtual bool FocusGainResumes() { return true; }
+    // The device reset: the video objects let go of their textures, then the scene is told; after it
+    // the video objects make their textures again, the render targets are made again (by the shell)
+    // and then the scene is told.
     virtual void OnDeviceLost() {}
+    virtual void RestoreVideoObjects() {}
     virtual void OnDeviceRestored() {}
 
     // Stop

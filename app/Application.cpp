@@ -336,6 +336,10 @@ void StartApplication() {
     Step("cursor_anim");
     g_nCursorAnimId = services.CreateAnimation("cursor_anim");
     services.PlayAnimation(g_nCursorAnimId);
+    if (g_Engine->System_GetStateBool(StateWindowed)) {
+        Step("keep_clear_of_taskbar");
+        KeepWindowClearOfTaskbar();
+    }
     Step("main_menu");
     if (!services.RequestMainMenuScene()) return;
     Step("profile_options");
@@ -356,7 +360,7 @@ void ShutdownApplication() {
     Step("advertisement");
     OpenUrlFromFile(shell::AdvertisementSiteParam());
     Step("pause");
-    if (!shell::AdvertisementSiteParam().empty()) usleep(500 * 1000);
+    usleep(500 * 1000);
     Step("popup_controller");
     services.DeletePopupController();
     Step("loading_screen");
@@ -482,6 +486,7 @@ void ComputeScreenLayout() {
     clip.wideScreen = input.wideScreen;
     clip.designWidth = g_fDesignWidth;
     clip.designHeight = g_fDesignHeight;
+    clip.currentTargetSize = shell::CurrentTargetSize;
     // Full-screen layers (the black blender, world objects) cover the record's width and height.
     GetScreenTransform().Init(g_ScreenLayout.coverWidth, g_ScreenLayout.coverHeight);
     if (g_Engine)

@@ -322,7 +322,9 @@ bool GfxLostFunc() {
 }
 
 bool GfxRestoreFunc() {
+    AppServices& services = GetAppServices();
+    services.RestoreVideoObjects();
     shell::RecreateRenderTargets();
-    GetAppServices().OnDeviceRestored();
+    services.OnDeviceRestored();
     return true;
 }

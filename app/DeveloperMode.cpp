@@ -12,6 +12,7 @@
 #include "app/AppGlobals.h"
 #include "app/AppServices.h"
 #include "app/Application.h"
+#include "core/HandleRecords.h"
 #include "engine/system/Engine.h"
 #include "flow/DeveloperWorldTools.h"
 #include "flow/FlowGlobals.h"
@@ -35,6 +36,7 @@ bool g_bDebugA = false;
 bool g_bDebugKeyLatch = false;
 bool g_bMiniWindowInterface = false;
 CWorldObject* g_pDebugWorldObject = nullptr;
+engVector g_DebugOffset;
 
 namespace {
 
@@ -43,6 +45,7 @@ enum : int {
     kTab = 0x09, kShift = 0x10, kCtrl = 0x11, kAlt = 0x12, kScrollLock = 0x91, kCloseBracket = 0xDD,
     kLeftButton = 0x01, kRightButton = 0x02, kNumpad4 = 0x64, kNumpad6 = 0x66,
     kF1 = 0x70, kF2 = 0x71, kF4 = 0x73, kF8 = 0x77, kF11 = 0x7A,
+    kLeft = 0x25, kUp = 0x26, kRight = 0x27, kDown = 0x28,
 };
 
 bool g_altFLatch = false;
@@ -62,7 +65,6 @@ bool AnyDeveloperKeyHeld(Engine* e) {
 
 // This frame's arrow-key movement of the developer tools: 10 units with Alt, 1 with Shift, else 0.03.
 void ArrowKeyMove(Engine* e, float* dx, float* dy) {
-    enum : int { kLeft = 0x25, kUp = 0x26, kRight = 0x27, kDown = 0x28 };
     const float step = Held(e, kAlt) ? 10.0f : (Held(e, kShift) ? 1.0f : 0.03f);
     *dx = (Held(e, kRight) ? step : 0.0f) - (Held(e, kLeft) ? step : 0.0f);
     *dy = (Held(e, kDown) ? step : 0.0f) - (Held(e, kUp) ? step : 0.0f);
@@ -137,7 +139,10 @@ void HandleDebugKeys(Engine* e) {
 }
 
 void RunDeveloperTools(Engine* e) {
+    TextBlockNudging& nudging = GetTextBlockNudging();
+    nudging.on = g_bCheatMode && e;
     if (!g_bCheatMode || !e) return;
+    if (g_bDebugInfo && Held(e, 'X') && e->Input_KeyUp('C')) GetAppServices().CloseTopmostDialog();
     DeveloperWorldInput input;
     GetGameMousePos(&input.mouseX, &input.mouseY);
     input.rightButtonHeld = Held(e, kRightButton);
@@ -148,6 +153,13 @@ void RunDeveloperTools(Engine* e) {
     input.debugInfo = g_bDebugInfo;
     input.frameList = g_bShowFrameList;
     GetAppServices().RunDeveloperTools(input);
+    // The text blocks: the one whose control the right button is let go over is edited, its offset
+    // nudged by 1 a frame with Shift, else 0.03.
+    nudging.rightButtonUp = e->Input_KeyUp(kRightButton);
+    nudging.mouse = {input.mouseX, input.mouseY};
+    const float step = Held(e, kShift) ? 1.0f : 0.03f;
+    nudging.move = {(Held(e, kRight) ? step : 0.0f) - (Held(e, kLeft) ? step : 0.0f),
+                    (Held(e, kDown) ? step : 0.0f) - (Held(e, kUp) ? step : 0.0f)};
 }
 
 std::string DeveloperProfileName() {
@@ -183,5 +195,5 @@ void RunDeveloperControls(Engine* e) {
     input.rightButtonHeld = Held(e, kRightButton);
     ArrowKeyMove(e, &input.dx, &input.dy);
     input.debugInfo = g_bDebugInfo;
-    RunDeveloperControlTools(input);
+    g_DebugOffset = RunDeveloperControlTools(input);
 }

@@ -3,6 +3,8 @@
 #pragma once
 #include <string>
 
+#include "engine/util/engVector.h"
+
 class Engine;
 
 // Developer switches (all false at start).
@@ -30,6 +32,10 @@ class CWorldObject;
 extern CBaseGui* g_pDebugControl;
 extern CWorldObject* g_pDebugWorldObject;
 
+// The developer tools' debug offset: each frame (0, 0) plus the move the arrow keys gave the
+// selected control.
+extern engVector g_DebugOffset;
+
 // The name of an edit kind ("world_object", "hint_delta", ...); empty for any other value.
 const char* DebugEditKindName(int kind);
 
@@ -41,13 +47,15 @@ bool HandleCheatKeys(Engine* engine);
 // back by the latch until every developer key is released. Also keeps the "fps" control's text.
 void HandleDebugKeys(Engine* engine);
 
-// The developer tools of the frame (cheat mode): the mouse in design units and the arrow-key step
-// (10 with Alt, 1 with Shift, else 0.03) go to the interface and world-object layers.
+// The developer tools of the frame (cheat mode): with the developer information on, X held and C
+// released close the topmost dialog; the mouse in design units and the arrow-key step (10 with
+// Alt, 1 with Shift, else 0.03) go to the interface and world-object layers; the text blocks take
+// this frame's right button, mouse and arrow keys (1 with Shift, else 0.03).
 void RunDeveloperTools(Engine* engine);
 
 // The developer step of the frame for interface controls (cheat mode only): the right mouse button
 // picks the control under the mouse, the arrow keys move it (10 units with Alt, 1 with Shift, else
-// 0.03), and "text_debug_gui_int" shows it.
+// 0.03) together with the debug offset, and "text_debug_gui_int" shows it.
 void RunDeveloperControls(Engine* engine);
 
 // The developer profile name: a setting (environment variable CORVANE_DEVELOPER_PROFILE) whose

@@ -18,7 +18,6 @@
 #include <SDL.h>
 
 #include <filesystem>
-#include <utility>
 
 #include "core/EventManager.h"
 #include "data/Vocabulary.h"
@@ -46,12 +45,9 @@
 #include "flow/GameControlCenter.h"
 #include "flow/GameCursor.h"
 #include "flow/LevelList.h"
-#include "flow/LocationLookupsMovies.h"
 #include "flow/PlayHost.h"
 #include "app/ShellPlayHost.h"
 #include "flow/SceneManager.h"
-#include "flow/ScreenHandlerHooks.h"
-#include "game/HintTarget.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiManager.h"
@@ -176,12 +172,6 @@ void GameServices::Install() {
     // The achievements: the meta-game's dialog classes and the player data's list reload.
     InstallAchievements();
     InstallExtras();
-    // A hint press that showed no arrow leaves the location's request standing: the hint
-    // button's handler restarts the button's animation once for it.
-    GetScreenHandlerHooks().hintAnimationFlag = [] { return std::exchange(HintButtonAnimationPending(), false); };
-    // A hint and a player switch wait while a movie plays; a location's looping movie objects
-    // never end, so they do not count.
-    GetScreenHandlerHooks().videoPlaying = [] { return IsInterruptingMoviePlaying(); };
 }
 
 void GameServices::Uninstall() {
@@ -200,8 +190,6 @@ void GameServices::Uninstall() {
     GetEventManager().RemoveListenersOf(reinterpret_cast<uintptr_t>(this));
     menuForms_.reset();
     SetParticleFactory({});  // sprite swarms
-    GetScreenHandlerHooks().hintAnimationFlag = nullptr;
-    GetScreenHandlerHooks().videoPlaying = nullptr;
 }
 
 // ---------------------------------------------------------------- start routine
@@ -246,6 +234,12 @@ bool GameServices::RequestMainMenuScene() {
 // ---------------------------------------------------------------- frame
 
 void GameServices::FocusTopmostDialog() { GetGuiManager().FocusTopmostDialog(); }
+
+void GameServices::CloseTopmostDialog() {
+    CGuiManager& gui = GetGuiManager();
+    if (!gui.IsModalDialogOpen()) return;
+    if (auto* dialog = dynamic_cast<CXDialog*>(gui.GetTopmostDialog())) dialog->Close(0);
+}
 
 void GameServices::UpdateBeforeStart(float dt) { GetSceneManager().UpdateBeforeStart(dt); }
 
@@ -376,14 +370,13 @@ bool GameServices::FrameListTitlePos(float* x, float* y) {
 // ---------------------------------------------------------------- device and stop
 
 void GameServices::OnDeviceLost() {
-    GetSceneManager().OnDeviceLost();
     VideoObjects().OnDeviceLost();
+    GetSceneManager().OnDeviceLost();
 }
 
-void GameServices::OnDeviceRestored() {
-    GetSceneManager().OnDeviceRestored();
-    VideoObjects().OnDeviceRestored();
-}
+void GameServices::RestoreVideoObjects() { VideoObjects().OnDeviceRestored(); }
+
+void GameServices::OnDeviceRestored() { GetSceneManager().OnDeviceRestored(); }
 
 void GameServices::DeletePopupController() { DestroyPopupController(); }
 

@@ -32,6 +32,7 @@ public:
     bool RequestMainMenuScene() override;
     // AppServices: frame
     void FocusTopmostDialog() override;
+    void CloseTopmostDialog() override;
     void UpdateBeforeStart(float dt) override;
     void GuiOnChar(int character) override;
     void GuiOnKeyDown(int key) override;
@@ -56,6 +57,7 @@ public:
     bool FrameListTitlePos(float* x, float* y) override;
     // AppServices: device and stop
     void OnDeviceLost() override;
+    void RestoreVideoObjects() override;
     void OnDeviceRestored() override;
     void DeletePopupController() override;
     void ReleaseScene() override;
@@ -64,6 +66,7 @@ public:
     // IFrameLayers
     void RenderBackgroundLayer() override;
     void RenderSceneLayer() override;
+    void RenderHintDialog() override;
     void RenderGameLayer() override;
     void RenderGui() override;
     void RenderFrontLayer() override;
@@ -73,6 +76,7 @@ public:
     void RenderFadeLayer() override;
     bool ReplayMode() override { return ProfileReplayMode(); }
     void GrabScreen() override;
+    float BlackAlphaParam() override;
 
     // IGuiHost
     void GetMousePos(float* x, float* y) override;
@@ -173,6 +177,7 @@ public:
     int ChapterMapLevel() override;
     // Focus lost during location play opens the in-game menu where the rules allow it.
     void OnFocusLost() override;
+    bool FocusGainResumes() override;
     // The location play state, the level blur it suppresses and the blur hold the frame clears;
     // the hint dialogs by name and the hint and skip charges.
     int PlayState() override;

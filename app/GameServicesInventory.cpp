@@ -1,40 +1,13 @@
 // The program's answers about the inventory's element panel, each forwarded to the in-game
-// interface: what the case button asks, and what the location asks of the panel's take state; the
-// location's record of a pressed object goes to the notepad; the pointer's scale is the screen layout's.
-#include "app/AppGlobals.h"
+// interface: what the case button asks; the location's host (with the panel's answers) is
+// installed with it.
 #include "app/GameServices.h"
-#include "dialogs/NotepadHooks.h"
+#include "app/ShellLocationHost.h"
 #include "flow/FlowGlobals.h"
 #include "game/BaseGame.h"
 #include "game/LocationHost.h"
 #include "hud/HudClasses.h"
 #include "hud/inventory/InventoryHooks.h"
-#include "hud/toolbar/ToolbarHooks.h"
-
-namespace {
-
-// The location's host with the panel's answers; every other answer is the default one.
-class InventoryLocationHost : public LocationHost {
-public:
-    int InventoryPanelState() override { return hud::InventoryPanelMode(); }
-    bool InventoryHasActiveElement() override { return hud::InventoryHasActiveElement(); }
-    // The notepad's sub-object of a pressed world object.
-    void NotepadRecordObject(const std::string& name) override { notepad::RecordObject(name); }
-    bool InventoryItemHeld() override { return hud::InventoryItemHeld(); }
-    void RefreshToolbar() override { hud::RefreshToolbar(); }
-    // The screen's scale factors: design units to window pixels of the present layout.
-    void PointerScale(float* sx, float* sy) override {
-        *sx = g_ScreenLayout.scaleX;
-        *sy = g_ScreenLayout.scaleY;
-    }
-};
-
-InventoryLocationHost& ProgramLocationHost() {
-    static InventoryLocationHost host;
-    return host;
-}
-
-}  // namespace
 
 void GameServices::InstallInventoryPanel() {
     RegisterHudClasses();

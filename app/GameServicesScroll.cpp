@@ -47,7 +47,6 @@ void GameServices::UpdateSceneScroll(float) {
     input.rightHeld = host.KeyHeld(2);
     CGuiManager* gui = GuiManagerIfAlive();
     input.modalOpen = gui && gui->IsModalDialogOpen();
-    input.interaction = host.InteractionEnabled();
     // The earthquake moves the offset itself while it shakes the scene.
     input.earthquake = g_pGameControlCenter->m_Earthquake.running;
     input.hasProfile = HasProfile();

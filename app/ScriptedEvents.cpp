@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/platform/KeyMap.h"
+#include "engine/platform/SdlWindow.h"
+#include "engine/system/Engine_Impl.h"
 #include "app/Application.h"
 
 namespace {
@@ -56,6 +58,18 @@ void PushScriptedButton(const ScriptedEvent& event, bool down) {
     e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
     e.button.clicks = 1;
     ScriptedWindowPoint(event, &e.button.x, &e.button.y);
+    SDL_PushEvent(&e);
+}
+
+// The window loses or gains the keyboard focus, as when the player switches to another window.
+void PushScriptedFocus(bool gained) {
+    Engine_Impl* engine = Engine_Impl::Current();
+    SdlWindow* window = engine ? engine->Window() : nullptr;
+    if (!window) return;
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = window->Id();
+    e.window.event = gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
     SDL_PushEvent(&e);
 }
 
@@ -162,10 +176,18 @@ void QueueScriptedDrag(const ScriptedEvent& drag, uint32_t frame) {
 bool ParseScriptedEvent(const std::string& text, ScriptedEvent* event) {
     const size_t first = text.find(':');
     const size_t second = first == std::string::npos ? first : text.find(':', first + 1);
-    if (first != std::string::npos && second == std::string::npos && text.substr(first + 1) == "close") {
+    if (first != std::string::npos && second == std::string::npos) {
+        const std::string word = text.substr(first + 1);
         ScriptedEvent parsed;
+        if (word == "close")
+            parsed.kind = ScriptedEvent::kClose;
+        else if (word == "focus-out")
+            parsed.kind = ScriptedEvent::kFocusOut;
+        else if (word == "focus-in")
+            parsed.kind = ScriptedEvent::kFocusIn;
+        else
+            return false;
         if (!ParseScriptedFrame(text.substr(0, first), &parsed.frame)) return false;
-        parsed.kind = ScriptedEvent::kClose;
         *event = parsed;
         return true;
     }
@@ -217,6 +239,8 @@ void QueueScriptedEvents(const std::vector<ScriptedEvent>& events, uint32_t fram
                 SDL_Event e{};
                 e.type = SDL_QUIT;
                 SDL_PushEvent(&e);
+            } else if (event.kind == ScriptedEvent::kFocusOut || event.kind == ScriptedEvent::kFocusIn) {
+                PushScriptedFocus(event.kind == ScriptedEvent::kFocusIn);
             } else {
                 PushScriptedKey(event, true);
             }

@@ -1,7 +1,8 @@
 // Input scripted on the command line for headless runs: "--event FRAME:move:X,Y",
 // "FRAME:click:X,Y", "FRAME:rclick:X,Y", "FRAME:drag:X1,Y1,X2,Y2[,FRAMES]", "FRAME:key:CODE" or
-// "FRAME:text:C" or "FRAME:close" (repeatable; design coordinates, Windows key numbers, one typed
-// character in UTF-8; "close" is the window's close request).
+// "FRAME:text:C", "FRAME:close", "FRAME:focus-out" or "FRAME:focus-in" (repeatable; design
+// coordinates, Windows key numbers, one typed character in UTF-8; "close" is the window's close
+// request, "focus-out" and "focus-in" the window losing and gaining the keyboard focus).
 // Each is queued into the window's event queue at the start of its frame; a click presses the left
 // button there (a right click the right one) and releases it on the next frame, a key likewise; a
 // drag presses the left button at (X1, Y1), moves the pointer in FRAMES equal steps (10 when left
@@ -17,7 +18,7 @@ constexpr uint32_t kScriptedDragFrames = 10;
 constexpr uint32_t kScriptedDragFramesLimit = 600;
 
 struct ScriptedEvent {
-    enum Kind { kMove, kClick, kKey, kText, kRightClick, kDrag, kClose };
+    enum Kind { kMove, kClick, kKey, kText, kRightClick, kDrag, kClose, kFocusOut, kFocusIn };
     uint32_t frame = 0;  // 1 = the first frame
     Kind kind = kMove;
     float x = 0, y = 0;

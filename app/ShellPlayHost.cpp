@@ -118,6 +118,7 @@ void ShellPlayHost::MarkInventoryElementUsed(const std::string& item, const std:
 }
 void ShellPlayHost::MarkInventoryElementForRemoval(const std::string& item) { hud::MarkInventoryElementForRemoval(item); }
 bool ShellPlayHost::InventoryPanelHolds(const std::string& name) { return hud::InventoryPanelHolds(name); }
+void ShellPlayHost::SetInventoryApplyWait(float seconds) { hud::SetInventoryApplyWait(seconds); }
 
 // ---- the sliding inventory ----
 

@@ -65,6 +65,7 @@ public:
     void MarkInventoryElementUsed(const std::string& item, const std::string& target) override;
     void MarkInventoryElementForRemoval(const std::string& item) override;
     bool InventoryPanelHolds(const std::string& name) override;
+    void SetInventoryApplyWait(float seconds) override;
 
     // The sliding inventory (hud/inventory/InventoryHooks.h).
     void RefreshInventory() override;

@@ -5,7 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/BaseObject.h"
 #include "core/CoreEngine.h"
+#include "core/DebugDraw.h"
 #include "core/EventManager.h"
 #include "core/RotatedSpriteOverlap.h"
 #include "core/Stage.h"
@@ -15,6 +17,7 @@
 #include "engine/gfx/DistortionMesh.h"
 #include "engine/gfx/Sprite.h"
 #include "core/MediaServices.h"
+#include "engine/media/Bezier.h"
 #include "engine/media/CursorManager.h"
 #include "engine/media/DebugInfo.h"
 #include "engine/media/EngineGui.h"
@@ -35,6 +38,8 @@
 #include "app/DeveloperMode.h"
 #include "app/ScreenQuads.h"
 #include "game/LocationHost.h"
+#include "gui/BaseGui.h"
+#include "gui/DeveloperControls.h"
 #include "minigames/shared/DeveloperDisplay.h"
 #include "engine/system/Engine.h"
 #include "engine/system/Engine_Impl.h"
@@ -156,6 +161,11 @@ void ApplyCursorOption(bool hardware_cursor) {
 void LoadDebugInfo() {
     GetDebugInfo().gameMousePos = [](float* x, float* y) { GetGameMousePos(x, y); };
     GetDebugInfo().Load();
+    // The curve editor works in game coordinates and runs the developer tools' selected control.
+    CBezierManager& curves = GetBezierManager();
+    curves.gameMousePos = [](float* x, float* y) { GetGameMousePos(x, y); };
+    curves.debugControl = []() -> BaseObject* { return g_pDebugControl; };
+    curves.dropDebugControl = [] { g_pDebugControl = nullptr; };
 }
 void CreateMaterialAndStage() {
     SetCoreEngine(g_Engine);
@@ -219,6 +229,8 @@ void UpdateRootStage(float dt) {
 void AgeDebugInfo(float dt) { GetDebugInfo().Age(dt); }
 void ApplyDeveloperDisplaySwitches() {
     RotatedOverlapOutlines() = g_bCheatMode && g_bDebugInfo;
+    GetClipSettings().outline = g_bCheatMode && g_bCheatsOnSwitch && g_bDebugInfo;
+    STDMaterial::MeshOutlines() = g_bCheatMode;
     GetLocationHost().DeveloperSwitches().debugLines = g_bCheatMode && g_bShowFrameList;
     MiniGameDeveloperDisplay() = g_bCheatMode && g_bDebugInfo;
 }
@@ -268,6 +280,14 @@ RenderTargetEntry* FindTarget(const char* name) { return name ? RenderTargets().
 RenderTargetEntry* MakeTarget(const char* name, int width, int height) {
     if (!name || width <= 0 || height <= 0) return nullptr;
     return RenderTargets().GetOrCreateTarget(name, width, height, false);
+}
+bool CurrentTargetSize(int* width, int* height) {
+    HTARGET target = g_Engine ? g_Engine->Gfx_GetTarget() : nullptr;
+    RenderTargetEntry* entry = target ? RenderTargets().FindByTarget(target) : nullptr;
+    if (!entry) return false;
+    *width = entry->width;
+    *height = entry->height;
+    return true;
 }
 bool DrawCursorTexture(float x, float y) { return GetCursorManager().DrawCursorTexture(x, y); }
 void SaveParallelGameSnapshot(const std::function<void()>& draw) {

@@ -84,6 +84,9 @@ void RemoveTarget(RenderTargetEntry* entry);
 // when the list has none of the name (null when it cannot be made).
 RenderTargetEntry* FindTarget(const char* name);
 RenderTargetEntry* MakeTarget(const char* name, int width, int height);
+// The size of the program's render target the engine draws to now; false when it draws to the
+// screen or to a target the program's list does not hold.
+bool CurrentTargetSize(int* width, int* height);
 // The current hardware cursor's image at the mouse position; false when there is none to draw.
 bool DrawCursorTexture(float x, float y);
 // The design-size target "FrameScreen": cleared, drawn by `draw`, written to "fast_snap.tga", released.

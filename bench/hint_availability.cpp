@@ -26,7 +26,7 @@
 #include "game/FindObject.h"
 #include "game/GameWorldQueries.h"
 #include "game/HintSearch.h"
-#include "game/LocationHost.h"
+#include "game/PlayLocationHost.h"
 #include "world/SpriteWorldObject.h"
 #include "world/WorldObjectRegistry.h"
 
@@ -46,7 +46,7 @@ struct HintBenchWorld : GameWorldQueries {
     CBaseGame* main = nullptr;
 };
 
-struct HintBenchHost : LocationHost {
+struct HintBenchHost : PanelFreeLocationHost {
     void PointerPosition(float* x, float* y) override { *x = *y = 205.0f; }
     bool KeyHeld(int) override { return false; }
     bool KeyWentDown(int) override { return false; }

@@ -19,7 +19,7 @@
 #include "engine/system/Engine_Impl.h"
 #include "game/FindObject.h"
 #include "game/GameWorldQueries.h"
-#include "game/LocationHost.h"
+#include "game/PlayLocationHost.h"
 #include "world/SpriteWorldObject.h"
 #include "world/WorldObjectRegistry.h"
 
@@ -40,7 +40,7 @@ struct BenchLocationWorld : GameWorldQueries {
 };
 
 // The pointer rests over the scene; no button is held.
-struct BenchLocationHost : LocationHost {
+struct BenchLocationHost : PanelFreeLocationHost {
     void PointerPosition(float* x, float* y) override {
         *x = kPointerX;
         *y = kPointerY;

@@ -1,5 +1,6 @@
 #include "core/Action.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/CoreLog.h"
@@ -31,30 +32,30 @@ const std::string* TAction::Param(const std::string& key) const {
 void SetActionServices(IActionServices* services) { Services() = services; }
 IActionServices* GetActionServices() { return Services(); }
 
-int ActionTriggerFromName(const std::string& name) {
-    static const char* const names[] = {"Click", "OnSkinChanged", "OnMouseIntersect", "OnMouseIntersectLost"};
-    for (int i = 0; i < 4; ++i)
-        if (name == names[i]) return i;
-    return -1;
-}
+namespace {
+const char* const kTriggerNames[] = {"Click", "OnSkinChanged", "OnMouseIntersect", "OnMouseIntersectLost"};
+const char* const kActionNames[] = {"StartParallelGame", "StartGame", "SetSkin", "PlayMovie", "StopMovie"};
 
-int ActionKindFromName(const std::string& name) {
-    static const char* const names[] = {"StartParallelGame", "StartGame", "SetSkin", "PlayMovie", "StopMovie"};
-    for (int i = 0; i < 5; ++i)
-        if (name == names[i]) return i;
+template <size_t N>
+int NameNumber(const char* const (&names)[N], const std::string& name) {
+    for (size_t i = 0; i < N; ++i)
+        if (name == names[i]) return static_cast<int>(i);
     return -1;
 }
+}  // namespace
+
+int ActionTriggerFromName(const std::string& name) { return std::max(NameNumber(kTriggerNames, name), 0); }
+
+int ActionKindFromName(const std::string& name) { return std::max(NameNumber(kActionNames, name), 0); }
 
 void CActionHolder::FireTrigger(int trigger) {
     // Actions may change the owner; work on a copy of the list.
     std::vector<TAction> list = actions;
     for (const TAction& a : list) {
-        int event = ActionTriggerFromName(a.event);
-        if (event < 0) {
-            CoreLog("Action \"%s\": unknown event \"%s\" ignored", a.type.c_str(), a.event.c_str());
-            continue;
-        }
+        const int event = ActionTriggerFromName(a.event);
         if (event != trigger) continue;
+        if (NameNumber(kTriggerNames, a.event) < 0)
+            CoreLog("Action \"%s\": unknown event \"%s\" taken as \"Click\"", a.type.c_str(), a.event.c_str());
         if (trigger == TriggerSkinChanged && (ownerKind != 1 || ParamInt(a, "skin_id") != GetOwnerSkin())) continue;
         RunAction(a);
     }
@@ -62,6 +63,8 @@ void CActionHolder::FireTrigger(int trigger) {
 
 void CActionHolder::RunAction(const TAction& a) {
     IActionServices* services = Services();
+    if (NameNumber(kActionNames, a.type) < 0)
+        CoreLog("Action: unknown type \"%s\" taken as \"StartParallelGame\"", a.type.c_str());
     switch (ActionKindFromName(a.type)) {
     case ActionStartParallelGame:
         if (services && services->HasGameControlCenter()) services->SwitchParallelGame(ParamInt(a, "instant_start") == 1);
@@ -85,7 +88,6 @@ void CActionHolder::RunAction(const TAction& a) {
         return;
     }
     default:
-        CoreLog("Action: unknown type \"%s\" ignored", a.type.c_str());
         return;
     }
 }

@@ -20,7 +20,8 @@ struct TAction {
 enum ActionTrigger { TriggerClick = 0, TriggerSkinChanged = 1, TriggerMouseIntersect = 2, TriggerMouseIntersectLost = 3 };
 enum ActionKind { ActionStartParallelGame = 0, ActionStartGame = 1, ActionSetSkin = 2, ActionPlayMovie = 3, ActionStopMovie = 4 };
 
-// Trigger and action numbers by name; -1 for a name that is not known.
+// Trigger and action numbers by name; a name that is not known reads as 0 ("Click",
+// "StartParallelGame").
 int ActionTriggerFromName(const std::string& name);
 int ActionKindFromName(const std::string& name);
 

@@ -144,9 +144,10 @@ namespace {
 void SurfaceSize(float* w, float* h) {
     const ClipSettings& s = GetClipSettings();
     Engine* e = GetCoreEngine();
-    if (s.targetWidth > 0 && s.targetHeight > 0) {
-        *w = static_cast<float>(s.targetWidth);
-        *h = static_cast<float>(s.targetHeight);
+    int targetWidth = 0, targetHeight = 0;
+    if (s.currentTargetSize && s.currentTargetSize(&targetWidth, &targetHeight)) {
+        *w = static_cast<float>(targetWidth);
+        *h = static_cast<float>(targetHeight);
     } else {
         *w = e ? static_cast<float>(e->System_GetStateInt(StateScreenWidth)) : 0.0f;
         *h = e ? static_cast<float>(e->System_GetStateInt(StateScreenHeight)) : 0.0f;

@@ -2,6 +2,7 @@
 // screen quads, Bezier debug views, and the engine clip rectangle from a design rectangle.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/system/EngineTypes.h"
@@ -25,7 +26,9 @@ struct ClipSettings {
     bool hasProfile = false;  // no current profile: SetClipRect leaves the clip as it was
     bool wideScreen = false;  // the profile's wide-screen option
     float designWidth = 1024, designHeight = 768;
-    int targetWidth = 0, targetHeight = 0;  // the current render target's size, 0 when drawing to the screen
+    // The size of the render target being drawn to; false when drawing to the screen (or to a
+    // target the program does not keep). The program fills it at start-up.
+    std::function<bool(int* width, int* height)> currentTargetSize;
     bool outline = false;                  // developer overlay: outline the rectangle
 };
 ClipSettings& GetClipSettings();

@@ -150,6 +150,15 @@ void CMovieRef::Render(const engVector* extraOffset, bool whichLayer) {
 
 // ---- CTextBlock ----
 
+TextBlockNudging& GetTextBlockNudging() {
+    static TextBlockNudging nudging;
+    return nudging;
+}
+
+CTextBlock::~CTextBlock() {
+    if (GetTextBlockNudging().edited == this) GetTextBlockNudging().edited = nullptr;
+}
+
 void CTextBlock::Render(const engVector* position, const float* rotationArg, const uint8_t* alphaArg) {
     engVector pos = position ? *position : engVector{};
     float rot = rotationArg ? *rotationArg : 0.0f;
@@ -169,6 +178,10 @@ void CTextBlock::Render(const engVector* position, const float* rotationArg, con
     }
     if (!control) return;
     control->SetPositionV(at);
+    if (TextBlockNudging& nudging = GetTextBlockNudging(); nudging.on) {
+        if (nudging.rightButtonUp && control->ContainsPoint(nudging.mouse)) nudging.edited = this;
+        if (nudging.edited == this) offset += nudging.move;
+    }
     control->SetAppearanceAlpha(a);
     control->SetRotation(rot + rotation);
     control->SetUniformScale(scale);

@@ -8,6 +8,7 @@
 
 #include "core/BaseObject.h"
 #include "core/MediaServices.h"
+#include "engine/util/engVector.h"
 
 class CSoundRef {
 public:
@@ -90,6 +91,11 @@ public:
 
 class CTextBlock {
 public:
+    CTextBlock() = default;
+    CTextBlock(const CTextBlock&) = default;
+    CTextBlock& operator=(const CTextBlock&) = default;
+    ~CTextBlock();
+
     const std::wstring& GetText() const { return text; }
     void Render(const engVector* position, const float* rotationArg, const uint8_t* alphaArg);
     void RenderWithContext(const CRenderContext* ctx);
@@ -111,6 +117,18 @@ public:
     std::wstring text;
     intrusive_ptr<BaseObject> control;  // an interface text control, owned
 };
+
+// The developer tool that nudges text blocks (cheat mode), filled by the program every frame: a
+// block drawn through its control becomes the edited one when the right button is let go over that
+// control, and the edited block's offset takes this frame's move.
+struct TextBlockNudging {
+    bool on = false;             // cheat mode
+    bool rightButtonUp = false;  // the right mouse button went up this frame
+    engVector mouse;             // the mouse in design coordinates
+    engVector move;              // this frame's arrow-key move
+    const CTextBlock* edited = nullptr;
+};
+TextBlockNudging& GetTextBlockNudging();
 
 // A movie played for a world-object state: when it is stopped, the movie goes and the objects it
 // covered come back (the first shown, the second shown and enabled).

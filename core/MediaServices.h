@@ -25,6 +25,8 @@ public:
     virtual bool IsPaused(ref_counter* channel) = 0;
     virtual void Pause(ref_counter* channel) = 0;
     virtual void Resume(ref_counter* channel) = 0;
+    // The channel plays silenced because its sound group was muted.
+    virtual bool IsMuted(ref_counter* channel) { return false; }
 
     // --- what world objects ask by sound name: a channel of the name plays; every channel of the
     // name stops; a sound group is re-applied and muted; the back music is requested ---

@@ -56,9 +56,10 @@ void Stage::StepLevelBlur(IFrameLayers* layers, bool hintReady, bool blackScreen
 }
 
 bool Stage::RenderFrame(bool hintReady, bool blackScreen) {
-    IFrameLayers fallback;
-    IFrameLayers* layers = Layers() ? Layers() : &fallback;
-    if (!isRoot) {
+    IFrameLayers* layers = Layers();
+    // A stage that is not the root, or a root before the program installed its layers, draws only
+    // its own tree.
+    if (!isRoot || !layers) {
         RenderOwnTree();
         return true;
     }

@@ -8,23 +8,23 @@
 class IFrameLayers {
 public:
     virtual ~IFrameLayers() = default;
-    virtual void RenderBackgroundLayer() {}
-    virtual void RenderSceneLayer() {}
-    virtual void RenderHintDialog() {}  // "hint_obj_dialog" when it exists and is shown
-    virtual void RenderGameLayer() {}
-    virtual void RenderGui() {}
-    virtual void RenderFrontLayer() {}
-    virtual void RenderGuiLayerPass(int pass, int flag) {}
-    virtual void RenderOverlayLayer() {}
-    virtual void RenderPopups() {}
-    virtual void RenderFadeLayer() {}
+    virtual void RenderBackgroundLayer() = 0;
+    virtual void RenderSceneLayer() = 0;
+    virtual void RenderHintDialog() = 0;  // "hint_obj_dialog" when it exists and is shown
+    virtual void RenderGameLayer() = 0;
+    virtual void RenderGui() = 0;
+    virtual void RenderFrontLayer() = 0;
+    virtual void RenderGuiLayerPass(int pass, int flag) = 0;
+    virtual void RenderOverlayLayer() = 0;
+    virtual void RenderPopups() = 0;
+    virtual void RenderFadeLayer() = 0;
     // True when the level blur is not drawn this frame (location play state 3, or 1 in the location scene).
-    virtual bool SuppressLevelBlur() { return false; }
-    virtual float BlackAlphaParam() { return 0; }  // the game parameter "black_alpha"
-    virtual void ClearBlurHoldFlags() {}
-    virtual bool ReplayMode() { return false; }  // the current profile's replay mode: no capture
+    virtual bool SuppressLevelBlur() = 0;
+    virtual float BlackAlphaParam() = 0;  // the game parameter "black_alpha"
+    virtual void ClearBlurHoldFlags() = 0;
+    virtual bool ReplayMode() = 0;  // the current profile's replay mode: no capture
     // Writes the frame into the current profile's "screen" picture.
-    virtual void GrabScreen() {}
+    virtual void GrabScreen() = 0;
 };
 void SetFrameLayers(IFrameLayers* layers);
 IFrameLayers* GetFrameLayers();

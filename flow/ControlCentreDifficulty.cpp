@@ -7,6 +7,7 @@
 #include "data/GameParams.h"
 #include "data/GameParamsGlobal.h"
 #include "data/LocationRecords.h"
+#include "data/WorldObjectRecords.h"
 #include "engine/resources/ResourceManager.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Utf8.h"
@@ -14,7 +15,6 @@
 #include "flow/GameControlCenter.h"
 #include "flow/GuiLookup.h"
 #include "flow/PlayHost.h"
-#include "flow/ScreenHandlerHooks.h"
 #include "game/BaseGame.h"
 #include "gui/CheckBox.h"
 #include "gui/GuiManager.h"
@@ -23,6 +23,8 @@
 #include "player/ProfileQueries.h"
 #include "player/SaveLocation.h"
 #include "scenes/DifficultyPresets.h"
+#include "world/WorldObject.h"
+#include "world/WorldObjectLinks.h"
 
 namespace {
 
@@ -74,6 +76,25 @@ std::map<int, int>* DifficultyVariantMap() {
     return record ? &record->m_mapVariantChoice : nullptr;
 }
 
+// Every world object of the game's scene goes back to its description.
+void DifficultyResetSceneObjects(CBaseGame* game) {
+    for (CWorldObject* object : WorldObjectLinks::ObjectsOfGame(game))
+        object->InitFromDescription(object->GetDescription());
+}
+
+// The game's world object "game_info_text_changer" replaces the information text by its current
+// state's entry "game_text", when it has one.
+void DifficultyInfoTextOverride(CBaseGame* game, std::string* text) {
+    CWorldObject* changer = WorldObjectLinks::FindObjectInGame(game, "game_info_text_changer");
+    const TStateHidingObjDesc* state = changer ? changer->GetCurrentState() : nullptr;
+    if (!state) return;
+    for (const CParams& entry : state->additional_params)
+        if (entry.parameter == "game_text") {
+            *text = entry.value;
+            return;
+        }
+}
+
 }  // namespace
 
 ::CustomDifficulty CGameControlCenter::CustomDifficultySettings() const { return m_CustomDifficulty; }
@@ -98,7 +119,6 @@ void CGameControlCenter::ApplyDifficulty(int level) {
         if (IAnimationService* animations = GetMediaServices().animations; animations && g_nHintAnim != -1)
             animations->ReleaseAnimation(g_nHintAnim, false);
         g_nHintAnim = -1;
-        if (const auto& hard = GetScreenHandlerHooks().tutorialHardLevel) hard();
         break;
     default: break;
     }
@@ -198,8 +218,7 @@ bool CGameControlCenter::SetMiniGameDifficulty(int level, bool startHidden) {
             stack.push_back(shown->GetDescription());
         }
     }
-    if (shown->linkedGame)
-        if (const auto& reset = GetScreenHandlerHooks().resetSceneObjects) reset(shown->linkedGame);
+    if (shown->linkedGame) DifficultyResetSceneObjects(shown->linkedGame);
     if (swap) {
         shown->partnerFlag = true;
         if (std::map<int, int>* variants = DifficultyVariantMap(); variants && shown->GetDescription())
@@ -242,10 +261,7 @@ void CGameControlCenter::ShowGameInfo() {
     CBaseGame* game = m_pMiniWindowGame;
     if (!game || !game->GetDescription()) return;
     std::string text = ToNarrow(game->localDescription);
-    if (const auto& changer = GetScreenHandlerHooks().gameInfoTextOverride) {
-        std::string changed;
-        if (changer(game, &changed)) text = changed;
-    }
+    DifficultyInfoTextOverride(game, &text);
     auto* dialog = dynamic_cast<CXDialog*>(FindGuiObject("GameInfoDialog"));
     if (!dialog) return;
     // name|information|picture; without "|" the whole text is the information.

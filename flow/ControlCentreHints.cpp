@@ -1,6 +1,7 @@
 // The hint request, the tips of the disabled hint and skip buttons, the switch back from a helper
 // game to its hidden-object scene, and the two player characters with their parallel games.
 #include <algorithm>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -14,9 +15,14 @@
 #include "flow/GameControlCenter.h"
 #include "flow/GameStateQueries.h"
 #include "flow/GuiLookup.h"
+#include "flow/HintAbility.h"
+#include "flow/LocationLookupsMovies.h"
+#include "flow/SceneScroll.h"
 #include "flow/ScreenHandlerHooks.h"
 #include "game/BaseGame.h"
 #include "game/HintSearchResult.h"
+#include "game/HintTarget.h"
+#include "game/TutorialManager.h"
 #include "gui/CheckBox.h"
 #include "gui/ClipButton.h"
 #include "gui/GuiHost.h"
@@ -26,17 +32,24 @@
 #include "player/ProfileQueries.h"
 #include "player/SaveLocation.h"
 #include "world/MovieManager.h"
+#include "world/ParticleHint.h"
 
 namespace {
 
-constexpr int kHintStateUsed = 4;
-constexpr float kHintStateTransition = 0.1f;
 constexpr int kHintMatch3FromScene = 65;
 constexpr int kHintHelperPuzzle = 64;
 
-bool HintVideoPlaying() {
-    const auto& playing = GetScreenHandlerHooks().videoPlaying;
-    return playing && playing();
+// A movie that is not the scene's own looping decoration plays: the hint waits for it.
+bool HintVideoPlaying() { return IsInterruptingMoviePlaying(); }
+
+// The tutorial's current step keeps the hint button from being used.
+bool HintForbiddenByTutorial(const CBaseGui* hintButton) {
+    CTutorialManager& tutorial = GetTutorialManager();
+    if (!tutorial.GetCurrentStep()) return false;
+    const std::string name = hintButton ? hintButton->name : std::string("ButtonHint");
+    const TutorialControl control{name, hintButton ? hintButton->uniqueName : std::string(),
+                                  hintButton && hintButton->tutorialIgnore};
+    return !tutorial.IsControlAllowed(&control);
 }
 
 void HintPlaySound() {
@@ -83,11 +96,8 @@ void HintMergeIds(const std::vector<int>& from, std::vector<int>& to) {
 void CGameControlCenter::UseHint(HintSearchResult* result) {
     if (result) result->given = 0;
     if (m_pBlockingObject || HintVideoPlaying()) return;
-    ScreenHandlerHooks& hooks = GetScreenHandlerHooks();
-    if (CBaseGui* splash = FindGuiObject("hint_splash"); splash && splash->IsVisible()) {
-        const bool forbidden = hooks.tutorialStepForbidsHint && hooks.tutorialStepForbidsHint();
-        if (forbidden && !DebugNoEmitters()) return;
-    }
+    if (CBaseGui* splash = FindGuiObject("hint_splash"); splash && splash->IsVisible())
+        if (HintForbiddenByTutorial(m_pHintButton) && !DebugNoEmitters()) return;
     g_fHintCharge = 0;
     if (IParticleService* particles = GetMediaServices().particles) {
         if (m_nHintActiveParticle != -1) particles->StopEmitter(m_nHintActiveParticle, false);
@@ -103,21 +113,23 @@ void CGameControlCenter::UseHint(HintSearchResult* result) {
     } else if (g_pMainGame) {
         g_pMainGame->UpdateHint(result);
     }
-    if (hooks.hintAnimationFlag && hooks.hintAnimationFlag() && g_nHintAnim != -1)
+    // The request stands once per press (the press showed no arrow).
+    if (std::exchange(HintButtonAnimationPending(), false) && g_nHintAnim != -1)
         if (IAnimationService* animations = GetMediaServices().animations) {
             animations->RestartAnimation(g_nHintAnim);
             animations->PlayAnimation(g_nHintAnim, true);
         }
     if (!g_pMainGame) return;
-    const bool machine = hooks.hintStateMachine && hooks.hintStateMachine();
-    const bool particleActive = hooks.particleHintActive && g_pMainGame->sceneHint &&
-                                hooks.particleHintActive(g_pMainGame->sceneHint);
+    // The hint ability is the button's state machine; it exists once set-up found its movies.
+    const bool machine = m_HintAbility.state != HintAbilityState::kOff;
+    // The scene hint is active while it is anywhere past its idle phase.
+    const bool particleActive = g_pMainGame->sceneHint && g_pMainGame->sceneHint->GetPhase() != CParticleHint::PhaseIdle;
     if (!particleActive || !machine)
         HintPlaySound();
-    else if (hooks.setHintState)
-        hooks.setHintState(kHintStateUsed, kHintStateTransition);
+    else
+        m_HintAbility.Scan();
     if (machine) {
-        if (hooks.setHintState) hooks.setHintState(kHintStateUsed, kHintStateTransition);
+        m_HintAbility.Scan();
         HintPlaySound();
     }
 }
@@ -191,14 +203,12 @@ void CGameControlCenter::SwitchPlayer(int player) {
     if (auto* got = dynamic_cast<CXDialog*>(FindGuiObject("Get_Object")); got && got->IsEnabled()) got->Close(1);
     for (CBaseGame* game : {g_pMainGame, m_pMiniWindowGame}) {
         if (!game) continue;
-        if (const auto& land = GetScreenHandlerHooks().landFlyingObjects)
-            land(game);
-        else
-            game->FinishAllFlights();
+        game->FinishAllFlights();
     }
     m_nNextGame = target;
     m_nPlayState = 10;
-    if (const auto& scroll = GetScreenHandlerHooks().sceneScroll) scroll(&SwitchScrollX(), &SwitchScrollY());
+    SwitchScrollX() = GetSceneScroll().offset.x;
+    SwitchScrollY() = GetSceneScroll().offset.y;
     g_nCurrentPlayer = player;
     m_bNotepadPagesPending = true;
     m_nSwitchIdCount = static_cast<int>(save.GetCurrentIdList().size());

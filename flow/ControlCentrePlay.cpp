@@ -476,8 +476,13 @@ void CGameControlCenter::Play(int s, int n, bool restore, bool replay, bool keep
     g_fSkipChargeDelay = GameParams().wait_time_skip_line;
     g_fSkipChargePercent = 0;
     if (firstVisit && save) NoticeFirstVisit(*save, m_nReturnGame);
-    // The game's objects are queued; the toolbar learns of the additional games.
+    // The game's objects are queued (and, after the global map's choice, prepared); the toolbar
+    // learns of the additional games.
     QueueGameObjects(nullptr);
+    if (m_bPrepareObjects) {
+        PrepareGameObjects();
+        m_bPrepareObjects = false;
+    }
     if (!GetGuiManager().IsModalDialogOpen())
         for (TGame* addly : desc->m_AddlyGames)
             if (addly && addly->m_pGame) host.ToolbarAdditionalGame(addly->m_pGame);

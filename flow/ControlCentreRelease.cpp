@@ -10,6 +10,7 @@
 #include "core/MediaServices.h"
 #include "core/Stage.h"
 #include "data/LocationRecords.h"
+#include "engine/media/SoundManager.h"
 #include "engine/resources/ResourceManager.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
@@ -275,6 +276,8 @@ void CGameControlCenter::Release() {
     if (m_pMiniWindowGame && m_pMiniWindowGame->GetDescription() &&
         m_pMiniWindowGame->GetDescription()->game_type == kMorphType)
         CloseMiniWindow(true, true);  // closed as finished
+    // The important back music is kept in the saved game, so the next start goes on with it.
+    GetSoundManager().SaveImportantBackMusic();
     // The looping sounds the location's movies started stop with the location.
     StopSavedLoopSounds();
     ShowMiniWindowInterface(false);

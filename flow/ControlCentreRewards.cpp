@@ -11,17 +11,18 @@
 #include "engine/resources/ResourceManager.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Utf8.h"
+#include "engine/util/engVector.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
 #include "flow/GameScreenLookups.h"
 #include "flow/GuiLookup.h"
 #include "flow/PlayHost.h"
-#include "flow/ScreenHandlerHooks.h"
 #include "game/BaseGame.h"
 #include "gui/XDialog.h"
 #include "player/ItemList.h"
 #include "player/ProfileQueries.h"
 #include "player/SaveLocation.h"
+#include "player/SaveLocationOwner.h"
 #include "world/WorldObjectRegistry.h"
 
 namespace {
@@ -119,7 +120,9 @@ void CGameControlCenter::OnRewardDialogAccepted(CBaseGui*) {
         x += sprite->GetWidth() / 2.0f - sprite->hotX;
         y += sprite->GetHeight() / 2.0f - sprite->hotY;
     }
-    const auto& addToInventory = GetScreenHandlerHooks().addToInventory;
+    // Each object flies from the picture's centre, drawn with the picture, as a dialog hands it out.
+    const engVector start{x, y};
     for (const std::string& name : given.list)
-        if (RewardGlobalObject(name) && addToInventory) addToInventory(g_pMainGame, name, x, y, sprite);
+        if (RewardGlobalObject(name))
+            CBaseGame::AddToInventory(name, g_pMainGame, &start, 0, false, sprite, 0, false, true, 0);
 }

@@ -55,16 +55,6 @@ struct GameObjectGroup {
     std::vector<GameObjectRef> refs;
 };
 
-// Where a game's object groups come from and how a prepared object passes its state values to
-// its counterpart in the main game. The location loading installs the builder; until then no game
-// has groups.
-struct GameObjectGroupHooks {
-    std::function<std::vector<GameObjectGroup>(const TGame& game)> buildGroups;
-    std::function<void(CWorldObject* from, CWorldObject* to)> copyStateValues;
-};
-GameObjectGroupHooks& GetGameObjectGroupHooks();
-void ResetGameObjectGroupHooks();
-
 // The display pair of one additional game with the game it carries.
 struct AddlyStageEntry {
     intrusive_ptr<GameStage> stage;
@@ -132,8 +122,7 @@ public:
     void QueueGameObjects(TGame* game);
     // Prepares the objects of every queued game not yet prepared.
     void PrepareGameObjects();
-    void ApplyGameObjects(TGame* game);
-    // The groups of a game, built from its description when missing; null when it has none.
+    // The groups of a game, built from its saved scenes when missing; null when it has none.
     std::vector<GameObjectGroup>* FindOrBuildGroups(const TGame& game);
 
     // --- Games the flow deletes ---

@@ -1,25 +1,35 @@
 // Object preparation of the control centre: which games' world objects are made ready before a
-// game is played, and how a game's objects hand their state to the main game's.
+// game is played; a game's object groups are read from its saved scenes.
+#include <utility>
+#include <vector>
+
 #include "data/LocationRecords.h"
 #include "flow/GameControlCenter.h"
 #include "game/BaseGame.h"
+#include "game/HintSearch.h"
 #include "world/WorldObject.h"
 #include "world/WorldObjectRegistry.h"
 
 namespace {
-GameObjectGroupHooks MakeNoGroupHooks() {
-    GameObjectGroupHooks hooks;
-    hooks.buildGroups = [](const TGame&) { return std::vector<GameObjectGroup>(); };
-    hooks.copyStateValues = [](CWorldObject*, CWorldObject*) {};
-    return hooks;
+// A game's groups are its saved scenes: one group per scene, a reference per saved object with
+// the state the save gives it.
+std::vector<GameObjectGroup> BuildSavedSceneGroups(const TGame& game) {
+    SavedSceneList scenes;
+    LoadSavedGameScenes(game.n, scenes);  // an unreadable scene leaves the others
+    std::vector<GameObjectGroup> groups;
+    for (const std::vector<SavedSceneObject>& scene : scenes) {
+        GameObjectGroup group;
+        for (const SavedSceneObject& object : scene) {
+            GameObjectRef ref;
+            ref.name = object.name;
+            ref.state = object.state;
+            group.refs.push_back(std::move(ref));
+        }
+        if (!group.refs.empty()) groups.push_back(std::move(group));
+    }
+    return groups;
 }
 }  // namespace
-
-GameObjectGroupHooks& GetGameObjectGroupHooks() {
-    static GameObjectGroupHooks hooks = MakeNoGroupHooks();
-    return hooks;
-}
-void ResetGameObjectGroupHooks() { GetGameObjectGroupHooks() = MakeNoGroupHooks(); }
 
 void CGameControlCenter::QueueGameObjects(TGame* game) {
     m_GamesToPrepare.clear();
@@ -40,7 +50,7 @@ void CGameControlCenter::QueueGameObjects(TGame* game) {
 std::vector<GameObjectGroup>* CGameControlCenter::FindOrBuildGroups(const TGame& game) {
     auto it = m_GameObjectGroups.find(game.n);
     if (it == m_GameObjectGroups.end()) {
-        std::vector<GameObjectGroup> built = GetGameObjectGroupHooks().buildGroups(game);
+        std::vector<GameObjectGroup> built = BuildSavedSceneGroups(game);
         if (built.empty()) return nullptr;
         it = m_GameObjectGroups.emplace(game.n, std::move(built)).first;
     }
@@ -62,24 +72,4 @@ void CGameControlCenter::PrepareGameObjects() {
         }
         m_PreparedGames.insert(game->n);
     }
-}
-
-void CGameControlCenter::ApplyGameObjects(TGame* game) {
-    if (!game) return;
-    std::vector<GameObjectGroup>* groups = FindOrBuildGroups(*game);
-    if (!groups) return;
-    CWorldObjectRegistry& registry = GetWorldObjectRegistry();
-    for (GameObjectGroup& group : *groups)
-        for (GameObjectRef& ref : group.refs) {
-            // A reference resolved earlier may name an object deleted since: only a registered
-            // object is used, else the name is looked up again.
-            if (!ref.object || !registry.FindRegisteredObject(ref.object))
-                ref.object = registry.FindObjectInGame(ref.name, nullptr);
-            if (!ref.object || !ref.object->GetDescription() || !g_pMainGame) continue;
-            CWorldObject* counterpart =
-                registry.FindObjectByDescriptionName(ref.object->GetDescription()->name, g_pMainGame);
-            if (!counterpart || counterpart == ref.object) continue;
-            counterpart->ApplyState();
-            GetGameObjectGroupHooks().copyStateValues(ref.object, counterpart);
-        }
 }

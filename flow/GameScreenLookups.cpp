@@ -9,6 +9,8 @@
 #include "gui/BaseGui.h"
 #include "gui/GuiHost.h"
 #include "gui/GuiManager.h"
+#include "world/MovieManager.h"
+#include "world/MoviePlayer.h"
 #include "world/WorldObjectRegistry.h"
 
 namespace {
@@ -18,7 +20,6 @@ constexpr int kGameScreenLayout = 2;
 struct GameScreenShared {
     bool inventoryDialogMode = false;
     CWorldObject* draggedObject = nullptr;
-    bool blockingMovie = false;
 };
 
 GameScreenShared& SharedGameScreenValues() {
@@ -53,8 +54,12 @@ void SetInventoryDialogMode(bool on) { SharedGameScreenValues().inventoryDialogM
 CWorldObject* GetDraggedObject() { return SharedGameScreenValues().draggedObject; }
 void SetDraggedObject(CWorldObject* object) { SharedGameScreenValues().draggedObject = object; }
 
-bool BlockingMoviePlaying() { return SharedGameScreenValues().blockingMovie; }
-void SetBlockingMoviePlaying(bool on) { SharedGameScreenValues().blockingMovie = on; }
+bool BlockingMoviePlaying() {
+    CMovieManager& movies = GetMovieManager();
+    for (const CMoviePlayer* player : movies.LivePlayers())
+        if (player && player->blockScene && player->playing && !player->finished) return true;
+    return false;
+}
 
 // --- main-game queries ---
 

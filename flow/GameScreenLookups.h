@@ -27,9 +27,9 @@ void SetInventoryDialogMode(bool on);
 CWorldObject* GetDraggedObject();
 void SetDraggedObject(CWorldObject* object);
 
-// Set while a movie that blocks the game plays (the movie manager's blocking-movie flag).
+// The movie manager's blocking-movie flag: a live movie whose record blocks the scene plays (not
+// finished, not stopped).
 bool BlockingMoviePlaying();
-void SetBlockingMoviePlaying(bool on);
 
 // --- what the game screen asks of the running main game (nothing, or false, without one) ---
 // The main game's objects still flying to the inventory, or "Get_Object" or

@@ -185,6 +185,8 @@ public:
     virtual void CloseInventoryPanelInMode(int mode) = 0;
     // The inventory panel holds an element of the name; its element is replaced.
     virtual bool InventoryPanelHolds(const std::string& name) = 0;
+    // The inventory panel waits that long (seconds) before it judges the element applied last.
+    virtual void SetInventoryApplyWait(float seconds) = 0;
     virtual void ReplaceInventoryElement(const std::string& oldName, const std::string& newName) = 0;
     // "notepad_dialog" gets the pages of its mode.
     virtual void GiveNotepadPages() = 0;

@@ -1,4 +1,4 @@
-// The hooks and the handler state of the game screen; see ScreenHandlerHooks.h.
+// The handler state of the game screen; see ScreenHandlerHooks.h.
 #include "flow/ScreenHandlerHooks.h"
 
 namespace {
@@ -12,12 +12,6 @@ ScreenHandlerValues& TheScreenHandlerValues() {
     return values;
 }
 }  // namespace
-
-ScreenHandlerHooks& GetScreenHandlerHooks() {
-    static ScreenHandlerHooks hooks;
-    return hooks;
-}
-void ResetScreenHandlerHooks() { GetScreenHandlerHooks() = ScreenHandlerHooks{}; }
 
 bool& DebugGameListShown() { return TheScreenHandlerValues().gameList; }
 bool& DebugActiveAreasShown() { return TheScreenHandlerValues().activeAreas; }

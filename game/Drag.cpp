@@ -85,6 +85,11 @@ void CFindObject::StartDrag(CWorldObject* object) {
     if (const THidingObjectDesc* desc = object->GetDescription()) RecordTutorialDragPressed(desc->name);
 }
 
+void CFindObject::ResetDragPress() {
+    StartDrag(nullptr);
+    dragReturning = false;
+}
+
 void CFindObject::BeginDragOnPress(CWorldObject* object) {
     if (!object) return;
     const TStateHidingObjDesc* state = object->GetCurrentState();

@@ -148,7 +148,7 @@ bool CFindObject::Init() {
             ShowFindObjectControl(name, false);
         ShowFindObjectControl("ButtonMap", true);
     }
-    if (GetProfileQueries().CurrentProfile()) host.ApplySavedFoundObjects();
+    if (GetProfileQueries().CurrentProfile()) ApplySavedFoundObjects();
     if (CBaseGui* place = GetGuiHost().FindGuiObject("place_desc")) place->SetVisible(false);
 
     CBaseGame* main = GetGameWorldQueries().MainGame();
@@ -409,11 +409,10 @@ void CFindObject::CancelDrag() {
     HoveredObject() = nullptr;
 }
 
+// After a hint that opened the inventory over the find list, the toolbar shows both again.
 void CFindObject::RestoreToolbarPanels() {
-    if (toolbarPanelState != 1) return;
-    for (const char* name : {"toolbar_panel", "right_menu"})
-        if (CBaseGui* panel = GetGuiHost().FindGuiObject(name)) panel->SetVisible(true);
-    toolbarPanelState = -1;
+    GetLocationHost().RestoreToolbarPanels(toolbarPanelState == 1);
+    if (toolbarPanelState == 1) toolbarPanelState = -1;
 }
 
 void CFindObject::RefreshToolbar(CWorldObject*) { GetLocationHost().RefreshToolbar(); }

@@ -90,13 +90,11 @@ public:
     virtual bool ShowsStandardHint() { return true; }
     virtual int GetHintAlpha() { return 255; }
 
-    // ---- Steps of the frame update that the object-action dispatch, dragging, inventory use and
-    // the exits fill in; until then they do nothing. True: the step consumed the press (the
-    // dispatch) or ended the frame (the others). ----
+    // ---- Steps of the frame update that the object-action dispatch, dragging and inventory use
+    // fill in. True: the step consumed the press (the dispatch) or ended the frame (the others). ----
     virtual bool DispatchObject(CWorldObject* object, int kind);
     virtual bool ProcessDragFrame(bool press);
     virtual bool UseHeldInventoryItem(bool press);
-    virtual bool ProcessExitPress() { return false; }
     virtual void AddObjectToInventory(CWorldObject* object);
     virtual void ApplyGuiCommand(const std::string& control, const std::string& command,
                                  CWorldObject* object = nullptr);
@@ -155,6 +153,7 @@ public:
     void ProcessFound(CWorldObject* object, bool byPlayer, int quick, int unused) override;
     void ResetFoundFlags(bool all) override;
     void PlayDragPressEffects(CWorldObject* object) override {}
+    void ResetDragPress() override;
     void SetPlayerSwitchCountdown(float seconds) override { playerSwitchCountdown = seconds; }
 
     // The object under the pointer this frame, kept across frames, and the one before it.
@@ -223,6 +222,11 @@ public:
     CWorldObject* cheatPicked = nullptr;      // the cheat-mode picked object
     bool timerAdvanced = false;               // a timed object advanced this frame
     bool hintSent = false;                    // the hint flew to the hint button
+    int exitLevel = -1;                       // the map level of the exit pressed (-1 none)
+    std::vector<CWorldObject*> savedFoundObjects;  // flagged this frame by FlagSavedFoundObjects
+    // The saved global object in an "AutoPlayGame" state: its description type and saved state.
+    std::string autoPlayTargetType;
+    int autoPlayTargetState = -1;
     // When set, the frame update appends the number of every step it reaches (tests and tools).
     std::vector<int>* stepLog = nullptr;
 
@@ -266,6 +270,14 @@ private:
     // Frame update pieces (FindObjectUpdate.cpp).
     bool UpdateWinDelay(float dt);
     void NoteStep(int step);
+    // Steps 20 and 21 of the frame: the exit to a map level (true: the frame ends) and the saved
+    // global objects.
+    bool MapLevelExitStep(bool press);
+    void SavedGlobalObjectsStep();
+    // The saved found objects: the found global objects of the saved location leave the scene (at
+    // Init), and each frame this game's objects of a collected part's type are passed to the registry.
+    void ApplySavedFoundObjects();
+    void FlagSavedFoundObjects();
     void RebuildDebugLines();
     bool HoverStep(float px, float py, bool held, bool press);
     void ApplyBlockers(float px, float py, bool held, bool& press);
@@ -276,6 +288,7 @@ private:
     void ScriptedObjects();
     void RunDispatch(bool press, bool pressCancelled);
     bool OpenMiniWindowExit(bool press);
+    bool ProcessExitPress(bool press);
     void HoverCursor();
     void FoundStep(bool press);
     void EndOfFrame(float dt, bool held);

@@ -64,7 +64,8 @@ void CFindObject::UpdateEffects(float dt) {
     // Iterated objects and the found objects a saved game holds, unless the game is frozen or paused.
     if (!host.DeveloperSwitches().freeze && !host.GamePaused()) {
         TestIterateObjects();
-        host.ApplySavedFoundObjects();
+        FlagSavedFoundObjects();
+        ApplySavedFoundObjects();
     }
     // The developer's switch of hidden controls.
     if (GetGuiHost().CheatMode() && host.KeyWentUp(kKeyMultiply)) {

@@ -2,6 +2,9 @@
 // the combo multiplier, the events and registry bookkeeping of a find, the completion of the game,
 // and the collection dialog of a found collection part.
 #include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "core/EventManager.h"
 #include "core/MediaServices.h"
@@ -87,7 +90,10 @@ bool CFindObject::ProcessFound(CWorldObject* object, bool force, bool quick) {
         host.AddScore(amount);
     }
     const std::string type = desc ? desc->type : std::string();
-    if (desc && desc->part_of_global_obj) host.AddCollectedPart(type);
+    // A part of a collection is kept among the saved location's collected parts.
+    if (desc && desc->part_of_global_obj)
+        if (SaveLocationOwner* profile = GetProfileQueries().CurrentProfile())
+            profile->GetActiveSaveLocation().m_setFoundFlagged.insert(type);
     RecordFoundObject(object);
     // The control centre's update counts the name in the global-object search list.
     CGameControlCenter::s_sFoundGlobalObject = object->GetName();
@@ -168,6 +174,30 @@ bool CFindObject::HasOpenGames(std::vector<CWorldObject*>* list) {
         if (std::find(list->begin(), list->end(), object) == list->end()) list->push_back(object);
     }
     return open;
+}
+
+void CFindObject::FlagSavedFoundObjects() {
+    savedFoundObjects.clear();
+    SaveLocationOwner* profile = GetProfileQueries().CurrentProfile();
+    if (!profile) return;
+    const std::set<std::string>& parts = profile->GetActiveSaveLocation().m_setFoundFlagged;
+    if (parts.empty()) return;
+    for (CWorldObject* object : GetGameWorldQueries().ObjectsOfGame(this)) {
+        const THidingObjectDesc* desc = object ? object->GetDescription() : nullptr;
+        if (desc && parts.count(desc->type)) savedFoundObjects.push_back(object);
+    }
+}
+
+void CFindObject::ApplySavedFoundObjects() {
+    SaveLocationOwner* profile = GetProfileQueries().CurrentProfile();
+    if (!profile) return;
+    CWorldObjectRegistry& registry = GetWorldObjectRegistry();
+    std::vector<std::vector<std::string>> found;
+    for (const auto& [collection, names] : profile->GetActiveSaveLocation().m_mapGlobalObjectsFound)
+        found.emplace_back(names.begin(), names.end());
+    if (!found.empty()) registry.QueueKilledObjects(found);
+    for (CWorldObject* object : savedFoundObjects) registry.KillObject(object);
+    savedFoundObjects.clear();
 }
 
 void CFindObject::RecordFoundObject(CWorldObject* object) {

@@ -1,16 +1,20 @@
 // The playable location's frame: the pointer and the press, the hovered object and what blocks it,
 // the timed and scripted objects, the dispatch and the found step, the win delay and the combo
 // timer. A press is the frame in which the left button is held and was not held before.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "core/EventManager.h"
 #include "core/MediaServices.h"
 #include "data/GameParamsGlobal.h"
 #include "data/LocationRecords.h"
+#include "data/Vocabulary.h"
 #include "data/WorldObjectRecords.h"
 #include "engine/text/Utf8.h"
 #include "flow/FlowGlobals.h"
+#include "flow/PlayHost.h"
 #include "game/FindObject.h"
 #include "game/GameWorldQueries.h"
 #include "game/LocationHost.h"
@@ -18,6 +22,10 @@
 #include "gui/Button.h"
 #include "gui/GuiHost.h"
 #include "player/ProfileQueries.h"
+#include "player/SaveLocation.h"
+#include "player/SaveLocationOwner.h"
+#include "player/SaveRecords.h"
+#include "world/ObjectLoading.h"
 #include "world/WorldObject.h"
 #include "world/WorldObjectRegistry.h"
 
@@ -31,11 +39,15 @@ constexpr int kRightButton = 2;
 constexpr int kKeyPageUp = 0x21;
 constexpr int kKeyPageDown = 0x22;
 constexpr int kKeyHome = 0x24;
+// The cursors of an exit: into another game, into a map level.
+constexpr int kExitCursor = 5;
+constexpr int kMapLevelCursor = 6;
 
 // Action types the frame update tests (positions in the action type names).
 constexpr int kActClick = 1;
 constexpr int kActPersDialog = 5;
 constexpr int kActAutoPlayGame = 7;
+constexpr int kActCombineObjOnCreate = 8;
 // The staged search's type and the end state it keeps in findListKind.
 constexpr int kStagedSearchType = 2000;
 constexpr int kStagedSearchDone = 10;
@@ -114,9 +126,6 @@ void CFindObject::Update(float dt) {
     float px = 0.0f, py = 0.0f;
     host.PointerPosition(&px, &py);
     framePointer = engVector{px, py};
-    NoteStep(6);
-    if (!host.InteractionEnabled()) return;
-
     NoteStep(7);
     UpdateWinDelay(dt);
     NoteStep(8);
@@ -166,14 +175,17 @@ void CFindObject::Update(float dt) {
     NoteStep(18);
     if (!exitAreas && UpdateControlHasPoint(FindUpdateControl("back_inv"), px, py)) hovered = nullptr;
     NoteStep(19);
-    if (description && !description->game_cursor.empty()) {
-        const int index = host.CursorIndex(description->game_cursor);
-        if (index >= 0) cursor = index;
-    }
+    // The game's own cursor ("game_cursor"), 0 when it names none of the game cursors.
+    cursor = description ? std::max(host.CursorIndex(description->game_cursor), 0) : 0;
     GetGuiHost().SetGameCursor(cursor, 0.0f, false);
 
     NoteStep(20);
+    if (MapLevelExitStep(press)) {
+        heldBeforeClick = heldBeforeFound = held;
+        return;
+    }
     NoteStep(21);
+    SavedGlobalObjectsStep();
     NoteStep(22);
     CBaseGui* splashOk = splash ? splash->FindChild("button_ok", true) : nullptr;
     const bool splashWaits = splash && splash->IsVisible() && splashOk && splashOk->IsVisible();
@@ -205,11 +217,10 @@ void CFindObject::Update(float dt) {
         heldBeforeClick = heldBeforeFound = held;
         return;
     }
-    if (ProcessExitPress()) {
+    if (ProcessExitPress(press)) {
         heldBeforeClick = heldBeforeFound = held;
         return;
     }
-    NoteStep(29);
     NoteStep(30);
     heldBeforeClick = held;
     if (hovered) {
@@ -239,6 +250,69 @@ bool CFindObject::OpenMiniWindowExit(bool press) {
         return false;
     StartSubGame(record);
     return true;
+}
+
+// A press on an exit to a game of this sub-location that opens in this game's place (not in the
+// mini window): the exit cursor shows and the control centre switches to that game; in replay mode
+// the game ends itself instead.
+bool CFindObject::ProcessExitPress(bool press) {
+    if (!press || pressCancelled || !hovered || !g_pCurrentSubLocation) return false;
+    TSubGameDesc* record = nullptr;
+    const int n = GetSubGameOfObject(hovered, nullptr, &record);
+    if (n == -1 || !record || record->mini_window || n == GetGameNumber() || !g_pCurrentSubLocation->FindGame(n))
+        return false;
+    if (GetProfileQueries().ReplayMode()) {
+        finishedFlag = true;
+        const int type = description ? description->game_type : -1;
+        if (type == kStagedSearchType || type == 43 || type == 157) OnReplayExit();
+        return true;
+    }
+    cursor = kExitCursor;
+    GetGuiHost().SetGameCursor(cursor, 0.0f, false);
+    StartSubGame(record);
+    return true;
+}
+
+// An exit to a map level (the sub-location its sub-game entry names): the cursor shows the way
+// while the level can be entered (not yet visited and completed on the map, or visited and not
+// completed); a press while the map counts the level as completed keeps the level as the exit's
+// and ends the frame.
+bool CFindObject::MapLevelExitStep(bool press) {
+    SaveLocationOwner* profile = GetProfileQueries().CurrentProfile();
+    TSaveLocation* saved = profile ? &profile->GetActiveSaveLocation() : nullptr;
+    const int level = hovered ? GetSubGameSubLocation(hovered) : -1;
+    if (level == -1 || !saved) return false;
+    PlayHost& play = GetPlayHost();
+    const bool mapCompleted = play.MapLevelCompleted(level);
+    const bool visited = saved->m_mapGames.count(level) != 0;
+    const bool completed = saved->m_setCompletedSubLocations.count(saved->m_srLevel + std::to_string(level)) != 0;
+    if ((!visited && mapCompleted) || (visited && !completed)) cursor = kMapLevelCursor;
+    if (!press || !mapCompleted) return false;
+    exitLevel = level;
+    return true;
+}
+
+// The saved global objects (the current player's items, each at its saved state): the first in
+// an "AutoPlayGame" state is kept as the auto-play target; the first in a "CombineObjOnCreate"
+// state applies that state's lists and moves on to its next state.
+void CFindObject::SavedGlobalObjectsStep() {
+    SaveLocationOwner* profile = GetProfileQueries().CurrentProfile();
+    if (!profile) return;
+    bool autoPlayTaken = false, combined = false;
+    for (Item& item : profile->GetActiveSaveLocation().GetLocationState(GetGameWorldQueries().CurrentPlayer()).items) {
+        const THidingObjectDesc* global = GetDescriptionByType(item.name);
+        if (!global || item.stateIndex < 0 || item.stateIndex >= static_cast<int>(global->states.size())) continue;
+        const int action = GetActionTypeIndex(global->states[static_cast<size_t>(item.stateIndex)].mode);
+        if (action == kActAutoPlayGame && !autoPlayTaken) {
+            autoPlayTaken = true;
+            autoPlayTargetType = global->type;
+            autoPlayTargetState = item.stateIndex;
+        } else if (action == kActCombineObjOnCreate && !combined) {
+            combined = true;
+            ApplyStateLists(global, item.stateIndex);
+            ++item.stateIndex;
+        }
+    }
 }
 
 void CFindObject::NoteStep(int step) {
@@ -378,7 +452,7 @@ void CFindObject::ApplyBlockers(float px, float py, bool held, bool& press) {
     }
     const bool replay = GetProfileQueries().ReplayMode();
     if (hovered && ((replay && hovered->clickType == 2) || (!replay && hovered->clickType == 1))) hovered = nullptr;
-    if (host.TransitionRunning() || (GetGameAlpha() != 0 && GetGameAlpha() != 255)) hovered = nullptr;
+    if (GetGameAlpha() != 0 && GetGameAlpha() != 255) hovered = nullptr;
 }
 
 // The cheat display and the developer keys on the hovered object.
@@ -412,13 +486,11 @@ void CFindObject::CheatDisplay(bool) {
     }
 }
 
-// The notepad, the task list, the control centre and the tutorial learn of the press.
+// The notepad and the tutorial learn of the press.
 void CFindObject::PressRecords(bool press) {
     if (!press || !hovered) return;
     LocationHost& host = GetLocationHost();
     if (FindUpdateControl("notepad_dialog")) host.NotepadRecordObject(hovered->GetName());
-    host.HandStateListsToNotepad(UpdateStateOf(hovered));
-    host.SetLastClickedType(hovered->GetTypeName());
     host.TutorialRecordClickedObject(hovered->GetName());
 }
 
@@ -536,7 +608,7 @@ void CFindObject::RunDispatch(bool press, bool cancelled) {
     const bool replay = GetProfileQueries().ReplayMode();
     const bool replayAllows = !replay || processedObject->GetStateMode() == kActClick ||
                               host.DeveloperSwitches().replayEdit;
-    const bool pressAllows = press && !host.CombinationWindowOpen() &&
+    const bool pressAllows = press &&
                              (host.InventoryPanelState() != 1 || processedObject->GetStateMode() == kActStartGame) &&
                              !cancelled && replayAllows;
     if (host.InventoryItemHeld() || !(automatic || pressAllows)) return;
@@ -624,7 +696,6 @@ void CFindObject::EndOfFrame(float dt, bool held) {
         }
         ++it;
     }
-    GetLocationHost().ClearInventoryDragFlag();
     timeSinceFind += dt;
     heldBeforeClick = held;
     TestIterateObjects();

@@ -16,6 +16,7 @@
 #include "game/GameWorldQueries.h"
 #include "game/HintSearch.h"
 #include "gui/BaseGui.h"
+#include "gui/CaseButton.h"
 #include "gui/GuiHost.h"
 #include "gui/GuiManager.h"
 #include "gui/Interface.h"
@@ -327,6 +328,9 @@ HintTarget CFindObject::FindHintTarget(bool wantSecond, int gameNumber) {
                 taken = true;
                 if (v->IsVisible()) {
                     hintItemName = item.name;
+                    // With the case button lit, the hint points at the button first.
+                    if (CCaseButton* caseButton = CCaseButton::Current(); caseButton && caseButton->ShowsPressed())
+                        hintAtCaseButton = true;
                     return answer(v);
                 }
                 if (CWorldObject* revealer = RevealerOf(v)) {

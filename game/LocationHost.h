@@ -1,8 +1,8 @@
 // What the playable location asks of its surroundings besides the registry and the interface: the
 // pointer and the mouse buttons, the tutorial's current step, the control centre's switches, the
-// score, the developer switches and the saved location's records. One installed object; the
-// defaults read the engine's input and the current profile, and answer "no tutorial step", "play
-// allowed" and "nothing to add" where the owning subsystem installs its own answers later.
+// score, the developer switches, the saved location's records and the interface panels. One
+// installed object: the play tier answers what it keeps itself (PlayLocationHost), the program
+// adds the interface panels' answers and installs its host at start-up.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -13,8 +13,6 @@ class CBaseGui;
 class Sprite;
 class CWorldObject;
 struct PcmData;
-struct TStateHidingObjDesc;
-struct engVector;
 
 // The tutorial step the location's gates read: its close-condition kind and three parameters.
 struct TutorialStepView {
@@ -45,97 +43,92 @@ public:
     virtual ~LocationHost() = default;
 
     // --- input (virtual keys: 1 left button, 2 right button, 0x24 Home, 0x21 Page Up, 0x22 Page Down) ---
-    virtual void PointerPosition(float* x, float* y);
+    virtual void PointerPosition(float* x, float* y) = 0;
     // Puts the pointer at a point of the game's space (window coordinates when `window`), and the
     // screen's scale factors; the difference search keeps the pointer on its own picture.
-    virtual void MovePointer(float x, float y, bool window);
-    virtual void PointerScale(float* sx, float* sy) { *sx = 1.0f, *sy = 1.0f; }
-    virtual bool KeyHeld(int key);
-    virtual bool KeyWentDown(int key);
-    virtual bool KeyWentUp(int key);
+    virtual void MovePointer(float x, float y, bool window) = 0;
+    virtual void PointerScale(float* sx, float* sy) = 0;
+    virtual bool KeyHeld(int key) = 0;
+    virtual bool KeyWentDown(int key) = 0;
+    virtual bool KeyWentUp(int key) = 0;
 
-    // --- tutorial: the tutorial manager's current step and its event board by default
-    // (TutorialLocationHooks.cpp) ---
+    // --- tutorial: the tutorial manager's current step and its event board ---
     // The current step; false when none is current.
-    virtual bool CurrentTutorialStep(TutorialStepView* step);
-    virtual void TutorialRecordFoundObject(const std::string& type);
-    virtual void TutorialRecordClickedObject(const std::string& name);
-    virtual void TutorialRecordClickedActive(const std::string& type);
+    virtual bool CurrentTutorialStep(TutorialStepView* step) = 0;
+    virtual void TutorialRecordFoundObject(const std::string& type) = 0;
+    virtual void TutorialRecordClickedObject(const std::string& name) = 0;
+    virtual void TutorialRecordClickedActive(const std::string& type) = 0;
 
     // --- the control centre's switches ---
-    virtual bool InteractionEnabled() { return true; }
-    virtual bool GamePaused() { return false; }
-    // The control centre's transition timer runs outside its state 3.
-    virtual bool TransitionRunning() { return false; }
-    // The control centre's state (3 and 4 block the object text).
-    virtual int ControlCentreState() { return 0; }
-    // The control centre's last-clicked type text.
-    virtual void SetLastClickedType(const std::string& type) {}
+    // The pause request of "ButtonPause".
+    virtual bool GamePaused() = 0;
+    // The control centre's play state (3 a change of location pending and 4 the level's end
+    // block the object text; 4 blocks the object actions).
+    virtual int ControlCentreState() = 0;
     // A blocking dialog is shown (the hover cursor and the person dialog wait for it).
-    virtual bool DialogBlocking() { return false; }
+    virtual bool DialogBlocking() = 0;
     // The object is a transition of the current sub-location usable in its state.
-    virtual bool IsTransitionObject(CWorldObject* object) { return false; }
-    // The registry holds a deferred entry that is not yet done.
-    virtual bool DeferredEntryPending() { return false; }
-    // The inventory combination window is open; the inventory drag flag of the frame is cleared.
-    virtual bool CombinationWindowOpen() { return false; }
-    virtual void ClearInventoryDragFlag() {}
+    virtual bool IsTransitionObject(CWorldObject* object) = 0;
+    // The registry still holds found objects that are not yet killed.
+    virtual bool DeferredEntryPending() = 0;
     // The index of a cursor name among the game cursors; -1 when unknown.
-    virtual int CursorIndex(const std::string& name) { return -1; }
-    // The profile's object-cursor option.
-    virtual bool ObjectCursorOption() { return true; }
+    virtual int CursorIndex(const std::string& name) = 0;
+    // The profile's object-cursor option (true without a profile).
+    virtual bool ObjectCursorOption() = 0;
     // The image box of a description panel accepts the picture name.
-    virtual bool ImageBoxAccepts(CBaseGui* imageBox, const std::string& picture) { return true; }
+    virtual bool ImageBoxAccepts(CBaseGui* imageBox, const std::string& picture) = 0;
     // The inventory panel's state (1 open) and whether an item is held over the scene.
-    virtual int InventoryPanelState() { return 0; }
-    virtual bool InventoryItemHeld() { return false; }
-    virtual bool InventoryHasActiveElement() { return false; }
+    virtual int InventoryPanelState() = 0;
+    virtual bool InventoryItemHeld() = 0;
+    virtual bool InventoryHasActiveElement() = 0;
 
     // --- the developer switches ---
-    virtual LocationDeveloperSwitches& DeveloperSwitches();
+    virtual LocationDeveloperSwitches& DeveloperSwitches() = 0;
 
     // --- score: the saved state's score and the score counter; a collection's reward ---
-    virtual void AddScore(int amount);
-    virtual void AddCollectionScore(int amount);
+    virtual void AddScore(int amount) = 0;
+    virtual void AddCollectionScore(int amount) = 0;
     // The profile's option to score without time left.
-    virtual bool AlwaysScore() { return false; }
+    virtual bool AlwaysScore() = 0;
 
     // --- the saved location ---
-    virtual void ApplySavedFoundObjects() {}
-    virtual void MarkSubLocationCompleted();
-    virtual bool HasCurrentSubLocation();
-    virtual void AddCollectedPart(const std::string& type) {}
-    virtual void AddMoney(int amount);
+    virtual void MarkSubLocationCompleted() = 0;
+    virtual bool HasCurrentSubLocation() = 0;
+    virtual void AddMoney(int amount) = 0;
     // The saved texts of a game's scene (first and second) for the current sub-location.
-    virtual bool SavedSceneTexts(int game, std::string* first, std::string* second);
+    virtual bool SavedSceneTexts(int game, std::string* first, std::string* second) = 0;
     // A value of the game's saved value list of the active saved location; empty when none.
-    virtual std::string SavedGameValue(int game, const std::string& key);
+    virtual std::string SavedGameValue(int game, const std::string& key) = 0;
     // The folder the program writes its logs into (with a trailing '/').
-    virtual std::string LogsFolder();
+    virtual std::string LogsFolder() = 0;
 
     // --- sounds and scene effects ---
-    virtual void PlaySound(const std::string& name, const char* label);
+    virtual void PlaySound(const std::string& name, const char* label) = 0;
     // Plays a sound the game rendered itself (its own tones) once on the engine's mixer; the
     // channel, 0 when the engine plays no sound.
-    virtual uint32_t PlayRenderedSound(std::shared_ptr<const PcmData> pcm);
-    virtual void ActivateSceneEffect(const std::string& name);
-    virtual void DeactivateSceneEffect(const std::string& name);
+    virtual uint32_t PlayRenderedSound(std::shared_ptr<const PcmData> pcm) = 0;
+    virtual void ActivateSceneEffect(const std::string& name) = 0;
+    virtual void DeactivateSceneEffect(const std::string& name) = 0;
 
     // --- movies: a live player of that name blocks the scene; a scripted movie that blocks the
     // scene plays (not finished, not paused) ---
-    virtual bool MovieBlocksScene(const std::string& name);
-    virtual bool BlockingMoviePlaying();
+    virtual bool MovieBlocksScene(const std::string& name) = 0;
+    virtual bool BlockingMoviePlaying() = 0;
 
     // --- drawing: a sprite of the interface's resources (the location's by default) and drawing a
     // sprite scaled about its hot spot ---
-    virtual Sprite* InterfaceSprite(const std::string& name);
-    virtual void DrawSprite(Sprite* sprite, float x, float y, float hscale, float vscale);
+    virtual Sprite* InterfaceSprite(const std::string& name) = 0;
+    virtual void DrawSprite(Sprite* sprite, float x, float y, float hscale, float vscale) = 0;
 
-    // --- the toolbar panel and dialogs that other subsystems own ---
-    virtual void RefreshToolbar() {}
-    virtual void NotepadRecordObject(const std::string& name) {}
-    virtual void HandStateListsToNotepad(const TStateHidingObjDesc* state) {}
+    // --- the toolbar panel and the notepad ---
+    virtual void RefreshToolbar() = 0;
+    virtual void NotepadRecordObject(const std::string& name) = 0;
+    // The toolbar panel's hold-open flag is cleared; with `showPanels` its inventory and find-list
+    // panels show again and its search-list box is ticked.
+    virtual void RestoreToolbarPanels(bool showPanels) = 0;
 };
 
 LocationHost& GetLocationHost();
-void SetLocationHost(LocationHost* host);  // null restores the default answers
+// Null puts back the play tier's own answers with no interface panels (before the program installs
+// its host: tests and tools).
+void SetLocationHost(LocationHost* host);

@@ -117,7 +117,7 @@ engVector SceneScroller::ComputeScrollStep(const SceneScrollInput& input) {
 
 void SceneScroller::Update(const SceneScrollInput& input) {
     SceneScrollState& scroll = GetSceneScroll();
-    if (input.earthquake || scroll.zoom > 1.0f || !input.interaction) return;
+    if (input.earthquake || scroll.zoom > 1.0f) return;
     engVector stepNow;
     if (input.staticInventoryAllows) stepNow = ComputeScrollStep(input);
     const bool anyInput = moving || otherSource;

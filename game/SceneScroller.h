@@ -18,7 +18,6 @@ struct SceneScrollInput {
     bool rightHeld = false;
     bool modalOpen = false;
     bool earthquake = false;
-    bool interaction = true;
     bool staticInventoryAllows = true;
     bool hasProfile = false;
     bool wideScreen = false;

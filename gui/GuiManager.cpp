@@ -395,8 +395,16 @@ bool CGuiManager::GetControlUnderMouse(float, float, int layer, int excludedType
     return false;
 }
 
+namespace {
+// Every control of the list and of its controls' child interfaces, to any depth.
+void StopSoundsOfControls(const std::vector<CBaseGui*>& controls) {
+    for (CBaseGui* control : controls) {
+        control->StopSoundList();
+        if (CInterface* children = control->GetChildInterface()) StopSoundsOfControls(children->controls);
+    }
+}
+}  // namespace
+
 void CGuiManager::StopLayoutSounds() {
-    CInterface* layer = GetCurrentInterface();
-    if (!layer) return;
-    for (CBaseGui* control : layer->controls) control->StopSoundList();
+    if (CInterface* layer = GetCurrentInterface()) StopSoundsOfControls(layer->controls);
 }

@@ -291,7 +291,8 @@ void CText::TypeLine(BitmapFont* listFont, Font* resourceFont, float x, float y,
         pen.x = x + listFont->GetTextWidth(shown, listFont->scaleX);
     }
     if (e.revealed < e.revealLength) {
-        if (ApproachValueFrame(e.alpha, 255, coeffFx * 10) || e.alpha >= 255) {
+        // The character fades in at coeff_fx x 10 alpha per second; once opaque the next one starts.
+        if (!ApproachValueFrame(e.alpha, 255, coeffFx * 10)) {
             ++e.revealed;
             e.alpha = 0;
         }

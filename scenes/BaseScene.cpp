@@ -9,6 +9,7 @@
 #include "engine/resources/ResourceManager.h"
 #include "engine/system/Engine.h"
 #include "gui/GuiManager.h"
+#include "player/PlayerName.h"
 #include "xml/XmlFiles.h"
 
 namespace {
@@ -25,6 +26,8 @@ void FillDecorLayer(SceneDecorLayer& layer, std::vector<TMagicParticleDescStruct
         entry.desc = std::move(desc);
         entry.sound.soundName = entry.desc.sound.name;
         entry.sound.loop = entry.desc.sound.loop;
+        entry.sound.randomMin = entry.desc.sound.period_min;
+        entry.sound.randomMax = entry.desc.sound.period_max;
     }
 }
 
@@ -49,6 +52,8 @@ void StepParticleEntry(SceneDecorEntry& entry, float dt) {
     IParticleService* particles = DecorParticles();
     if (!particles || entry.emitter == -1) return;
     particles->UpdateEmitter(entry.emitter, dt);
+    // A sound that does not loop counts its delay down and plays once it has run.
+    PlaySoundRef(entry.sound, dt);
     if (particles->IsWorking(entry.emitter)) return;
     if (entry.stopRequest || !entry.desc.loop) {
         particles->DestroyEmitter(entry.emitter);

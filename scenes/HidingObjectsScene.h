@@ -60,6 +60,9 @@ public:
     int ZoomModeValue() const { return zoomMode_; }
     float ZoomScale() const { return zoomScale_; }
     bool ZoomedRender() const { return zoomedRender_; }
+    // The current scene when it is a location drawing its zoomed picture, else null: what must not
+    // be zoomed there (a top video, a movie's skip buttons) resets the zoom transform around itself.
+    static CHidingObjectsScene* DrawingZoomed();
 
     // Set by the main menu before it asks for this scene: start the loading screen without its fade
     // from black (cleared when read); draw the loading screen once more after the thread stopped.

@@ -4,6 +4,7 @@
 #include "core/Motion.h"
 #include "data/GameParamsGlobal.h"
 #include "engine/system/Engine.h"
+#include "flow/SceneManager.h"
 #include "scenes/HidingObjectsScene.h"
 #include "scenes/LocationSceneHost.h"
 
@@ -37,6 +38,11 @@ void CHidingObjectsScene::ApplyZoomTransform() {
     else
         engine->Gfx_SetTransform(cx, cy, frame.kx * cx - cx + frame.ox, frame.ky * cy - cy + frame.oy, 0,
                                  frame.kx * s, frame.ky * s);
+}
+
+CHidingObjectsScene* CHidingObjectsScene::DrawingZoomed() {
+    auto* scene = dynamic_cast<CHidingObjectsScene*>(GetSceneManager().GetCurrentScene());
+    return scene && scene->ZoomedRender() ? scene : nullptr;
 }
 
 void CHidingObjectsScene::ResetZoomTransform() {

@@ -11,6 +11,8 @@ public:
     virtual void ProcessFound(CWorldObject* object, bool byPlayer, int arg1, int arg2) = 0;
     virtual void ResetFoundFlags(bool all) = 0;
     virtual void PlayDragPressEffects(CWorldObject* object) = 0;
+    // The object held by a drag press is let go (a movie hides it).
+    virtual void ResetDragPress() = 0;
     // The countdown after which the game looks at its players again.
     virtual void SetPlayerSwitchCountdown(float seconds) = 0;
 };

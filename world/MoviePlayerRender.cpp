@@ -11,6 +11,7 @@
 #include "engine/system/Engine.h"
 #include "core/CoreEngine.h"
 #include "gui/Button.h"
+#include "scenes/HidingObjectsScene.h"
 #include "world/AnimationManager.h"
 #include "world/MovieHost.h"
 #include "world/MoviePlayer.h"
@@ -31,6 +32,15 @@ uint8_t MovieAlphaByte(float value) {
 Matrix2x3 MovieLocalMatrix(const engVector& position, float angle, float sx, float sy) {
     float c = std::cos(angle), s = std::sin(angle);
     return {c * sx, s * sx, -s * sy, c * sy, position.x, position.y};
+}
+
+// A top video over a location drawing its zoomed picture is drawn under the plain letter-box
+// transform: the zoom is reset here and applied again by the caller once the movie is drawn.
+CHidingObjectsScene* LeaveZoomForTopVideo(const CMoviePlayer* player) {
+    if (GetMovieGlobals().topVideo != player) return nullptr;
+    CHidingObjectsScene* scene = CHidingObjectsScene::DrawingZoomed();
+    if (scene) scene->ResetZoomTransform();
+    return scene;
 }
 
 }  // namespace
@@ -93,6 +103,7 @@ void CMoviePlayer::Render(const engVector* offset, const float* scale) {
         return;
     }
     if (!Drawable()) return;
+    CHidingObjectsScene* zoomed = LeaveZoomForTopVideo(this);
     bool clip = MovieRenderPointSet(record->render_clip_pos) && MovieRenderPointSet(record->render_clip_size);
     if (clip) SetClipRect(record->render_clip_pos, record->render_clip_size);
     if (record->black_alpha_max != 0) DrawBlackBackdrop(static_cast<float>(record->black_alpha_max));
@@ -104,6 +115,7 @@ void CMoviePlayer::Render(const engVector* offset, const float* scale) {
     }
     RenderClickButton();
     if (clip) ResetClipping();
+    if (zoomed) zoomed->ApplyZoomTransform();
 }
 
 void CMoviePlayer::RenderClickButton() {
@@ -163,6 +175,7 @@ void CMoviePlayer::RenderWithTransform(const Matrix2x3& transform, IMaterial* ma
         return;
     }
     if (!Drawable()) return;
+    CHidingObjectsScene* zoomed = LeaveZoomForTopVideo(this);
     bool clip = MovieRenderPointSet(record->render_clip_pos) && MovieRenderPointSet(record->render_clip_size);
     if (clip) SetClipRect(record->render_clip_pos, record->render_clip_size);
     if (record->black_alpha_max != 0) DrawBlackBackdrop(static_cast<float>(record->black_alpha_max));
@@ -172,6 +185,7 @@ void CMoviePlayer::RenderWithTransform(const Matrix2x3& transform, IMaterial* ma
     }
     RenderClickButton();
     if (clip) ResetClipping();
+    if (zoomed) zoomed->ApplyZoomTransform();
 }
 
 void CMoviePlayer::RenderLayerWithTransform(CLayer& layer, const Matrix2x3& parent, IMaterial* material) {

@@ -5,6 +5,7 @@
 
 #include "core/CoreEngine.h"
 #include "core/EventManager.h"
+#include "core/MediaServices.h"
 #include "core/Motion.h"
 #include "data/GameParamsGlobal.h"
 #include "data/Vocabulary.h"
@@ -457,12 +458,17 @@ void CMoviePlayer::FinishBehaviour(CLayer& layer, CLayerBehaviour& b) {
 }
 
 void CMoviePlayer::StopLayerSounds() {
+    ISoundService* sounds = GetMediaServices().sound;
     for (size_t i = 0; i < layers.size(); ++i) {
-        // Faded out when the layer's sound asks for a fade on stop, else cut.
+        // Both channels end with the movie: faded out when the layer's sound asks for a fade and
+        // its group is not muted, else cut at once.
         CSoundRef& sound = roles.layers[i].sound;
-        sound.Stop(2);
-        sound.StopSecondChannel(2);
-        if (roles.playTime < roles.endTime) {
+        const bool muted = sounds && ((sound.channel && sounds->IsMuted(sound.channel.get())) ||
+                                      (sound.secondChannel && sounds->IsMuted(sound.secondChannel.get())));
+        const int mode = sound.flags[1] && !muted ? 1 : 0;
+        sound.Stop(mode);
+        sound.StopSecondChannel(mode);
+        if (roles.playTime > roles.endTime) {
             layers[i]->globalSound.Stop(0);
             layers[i]->globalSound.StopSecondChannel(0);
         }

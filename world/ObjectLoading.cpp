@@ -42,7 +42,6 @@ struct ObjectLoadingState {
     std::map<int, WorldObjectCreator> creators;
     bool dataCheck = false;
     bool dataError = false;
-    std::vector<std::wstring> messages;
 };
 
 ObjectLoadingState& TheObjectLoading() {
@@ -133,7 +132,8 @@ void ReportInconsistentObject(WorldObjectDescEntry& entry, const std::string& na
     const std::string message = Format(
         "Unconsistent object: object.xml | name : %s, type :%s |, inside object | name : %s type : %s |",
         desc.name.c_str(), desc.type.c_str(), name.c_str(), type.c_str());
-    TheObjectLoading().messages.push_back(ToWide(message));
+    // Shown on the control centre's on-screen list of developer messages.
+    if (g_pGameControlCenter) g_pGameControlCenter->m_vecDebugMessages.push_back(ToWide(message));
 }
 
 void ReadGlobalObjectsList() {
@@ -305,7 +305,6 @@ void LoadLocationObjects(const std::string& objectsPath, const std::string& reso
 void SetObjectDataCheck(bool on) { TheObjectLoading().dataCheck = on; }
 bool ObjectDataError() { return TheObjectLoading().dataError; }
 void SetObjectDataError(bool on) { TheObjectLoading().dataError = on; }
-std::vector<std::wstring>& ObjectDataMessages() { return TheObjectLoading().messages; }
 
 // --- lookups ---
 

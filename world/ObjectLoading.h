@@ -86,10 +86,10 @@ void AddObjectDescription(const std::string& name, const std::string& type, cons
 // and compared with its list line.
 void SetObjectDataCheck(bool on);
 // The control centre's data-error flag (cleared when a location's objects start loading, set by
-// a duplicate name in cheat mode) and its on-screen message list.
+// a duplicate name in cheat mode). A description that differs from its list line is reported on
+// the control centre's on-screen message list.
 bool ObjectDataError();
 void SetObjectDataError(bool on);
-std::vector<std::wstring>& ObjectDataMessages();
 
 // --- lookups ---
 THidingObjectDesc* GetDescriptionByName(const std::string& name);

@@ -14,6 +14,7 @@
 #include "gui/BaseGui.h"
 #include "gui/GuiHost.h"
 #include "gui/GuiManager.h"
+#include "world/LocationGame.h"
 #include "world/WorldObject.h"
 #include "world/WorldObjectLinks.h"
 
@@ -125,8 +126,17 @@ void CWorldObject::OpenWrongObjectDialog(const std::string& name) {
             specificDialogMovies.push_back({entry, player});
             player->Reset(false);
             player->Update(0.0f);
-            if (entry->movie_hide_nameObject)
-                if (CWorldObject* used = WorldObjectLinks::FindObjectInAnyGame(name)) used->SetVisible(false);
+            if (entry->movie_hide_nameObject) {
+                // The object used is hidden while the movie plays (a location game lets go of its
+                // drag); an inventory item used instead keeps the panel waiting for the movie.
+                if (CWorldObject* used = WorldObjectLinks::FindObjectInAnyGame(name)) {
+                    used->SetVisible(false);
+                    if (ILocationGame* location = WorldObjectLinks::LocationOf(used->GetOwnerGame()))
+                        location->ResetDragPress();
+                } else if (GetPlayHost().InventoryPanelHolds(name)) {
+                    GetPlayHost().SetInventoryApplyWait(player->TimeLeft());
+                }
+            }
             if (CWorldObject* other = entry->movie_hide_this.empty()
                                           ? nullptr
                                           : WorldObjectLinks::FindObjectInAnyGame(entry->movie_hide_this)) {

@@ -15,6 +15,7 @@
 #include "engine/video/AVIObject.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiManager.h"
+#include "scenes/HidingObjectsScene.h"
 #include "world/WorldObject.h"
 
 namespace {
@@ -158,10 +159,14 @@ void CWorldObject::DrawStateMediaTail(const CRenderContext& ctx, const TStateHid
         local.m.ty += st.mode_delta.y;
         rt.video->RenderWithMatrix(&local);
     }
-    // The skip buttons of the object's movie.
+    // The skip buttons of the object's movie, under the plain letter-box transform when the
+    // location draws its zoomed picture.
     if (movie) {
+        CHidingObjectsScene* zoomed = CHidingObjectsScene::DrawingZoomed();
+        if (zoomed) zoomed->ResetZoomTransform();
         MediaDrawButton(skipButton);
         MediaDrawButton(continueButton);
+        if (zoomed) zoomed->ApplyZoomTransform();
     }
     // Movie references at the object's position.
     for (const std::unique_ptr<CMovieRef>& ref : movieRefs)

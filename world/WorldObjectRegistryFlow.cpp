@@ -6,6 +6,7 @@
 #include "flow/GameControlCenter.h"
 #include "flow/GameStage.h"
 #include "game/BaseGame.h"
+#include "game/FindObject.h"
 #include "world/WorldObject.h"
 
 CBaseGame* RegistryFlow::MainGame() { return g_pMainGame; }
@@ -22,8 +23,8 @@ bool RegistryFlow::IsLinkedGame(CBaseGame* entryGame) {
     return false;
 }
 
-// The control centre keeps no main-game hand-over yet (the game switch that continues a scene
-// comes with the finishing of games); until then no game is in one.
+// The control centre's game switches always replace the main game with its own objects: no game
+// is ever handed over with the old game's entry.
 bool RegistryFlow::InMainGameHandOver(CBaseGame*) { return false; }
 // The game's byte that the control centre clears on the inner game of a linked pair.
 bool RegistryFlow::GameActive(CBaseGame* game) { return game->unusedFlag; }
@@ -31,10 +32,11 @@ void RegistryFlow::ActionForObjects(CBaseGame* game, CWorldObject* object) { gam
 void RegistryFlow::CancelDrag(CBaseGame* game) { game->CancelDrag(); }
 
 void RegistryFlow::OnObjectPlaced(CBaseGame* game, CWorldObject* object) { game->OnObjectPlaced(object); }
-// The location game's dragged object and its drop come with the playable location; until then no
-// game has a dragged object.
-CWorldObject* RegistryFlow::DraggedObject(CBaseGame*) { return nullptr; }
-void RegistryFlow::DropDrag(CBaseGame*) {}
+// The object a playable location holds with the pointer; other games drag nothing the registry sees.
+CWorldObject* RegistryFlow::DraggedObject(CBaseGame* game) {
+    auto* location = dynamic_cast<CFindObject*>(game);
+    return location ? location->draggedObject : nullptr;
+}
 bool RegistryFlow::IsActionGameOf(CWorldObject* object, CBaseGame* game) {
     return object && game && static_cast<const void*>(object->actionGame) == static_cast<const void*>(game);
 }

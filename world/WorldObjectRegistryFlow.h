@@ -21,8 +21,8 @@ struct RegistryFlow {
     static void ActionForObjects(CBaseGame* game, CWorldObject* object);
     static void OnObjectPlaced(CBaseGame* game, CWorldObject* object);
     static void CancelDrag(CBaseGame* game);
+    // The object the game's player holds with the pointer; null when none.
     static CWorldObject* DraggedObject(CBaseGame* game);
-    static void DropDrag(CBaseGame* game);
 
     // The object was taken over by that game (its action game, a mini-game).
     static bool IsActionGameOf(CWorldObject* object, CBaseGame* game);

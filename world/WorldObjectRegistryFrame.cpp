@@ -201,7 +201,7 @@ void CWorldObjectRegistry::RemoveGame(CBaseGame* game) {
     }
     if (dragged) {
         GameEntry* own = FindOwnEntryOf(dragged);
-        if (own && own->game == game) RegistryFlow::DropDrag(holder);
+        if (own && own->game == game) RegistryFlow::CancelDrag(holder);
     }
     bool removedAny = false;
     while (GameEntry* entry = GetGameEntry(game)) {

@@ -1,10 +1,11 @@
-// Kitchen token 6: tokens carried along node cycles (type 120). Three rings (nodes 101, 102 and 103:
-// red, green and blue) stand in a triangle on a dark plate, each with the cycle 101|102|103; a disc
-// (a token) stands on each ring, coloured as the next ring on: green on the red ring, blue on the
-// green one, red on the blue one. A click on any disc carries all three one ring onward at once;
-// every disc then stands on its own colour, the game is won and the window closes. Rings and discs
-// come from the game's own resource script, their hot spots at their middles, so that a disc placed
-// on a ring stands in its middle.
+// Kitchen token 6: tokens carried along node cycles (type 120). Three rings (nodes 101, 102 and
+// 103: red, green and blue) stand in a triangle on a dark plate, each with the cycle 101|102|103; a
+// disc (a token) stands on each ring, coloured as the next ring on: green on the red ring, blue on
+// the green one, red on the blue one. A click on any disc carries all three one ring onward at
+// once; every disc then stands on its own colour, the game is won and the window closes. The discs
+// glide at "coeff_swap" 1, 333 units a second: the 160 from the red ring to the green one take
+// about half a second. Rings and discs come from the game's own resource script, their hot spots at
+// their middles, so that a disc placed on a ring stands in its middle.
 #include <string>
 #include <vector>
 
@@ -105,7 +106,7 @@ std::string CyclesDescription() {
                               "<mutex>0</mutex>" + Point("position", 0, 0) + "</sprite>\n";
     return "<TWordsDesc>\n\t<Resource>" + std::string(kCyclesRes) + "</Resource>\n\t<Puzzle><field_data>" +
            Point("position", static_cast<float>(kCyclesOriginX), static_cast<float>(kCyclesOriginY)) +
-           "</field_data></Puzzle>\n\t<coeff_swap>300</coeff_swap>\n\t<Sprites_Desc_States size=\"7\">\n" + plate +
+           "</field_data></Puzzle>\n\t<coeff_swap>1</coeff_swap>\n\t<Sprites_Desc_States size=\"7\">\n" + plate +
            CyclesRing(kCyclesNodes[0], 1) + CyclesRing(kCyclesNodes[1], 2) + CyclesRing(kCyclesNodes[2], 3) +
            CyclesDisc(1, 101, 2) + CyclesDisc(2, 102, 3) + CyclesDisc(3, 103, 1) +
            "\t</Sprites_Desc_States>\n</TWordsDesc>\n";

@@ -169,12 +169,13 @@ void CBezierManager::Update() {
     if (testMode) {
         const uint32_t ms = milliseconds ? milliseconds() : SteadyMilliseconds();
         const float t = std::fabs(std::sin(static_cast<float>(ms) / 10000.0f));
-        if (debugControl && *debugControl && selectedCurve) {
+        BaseObject* control = debugControl ? debugControl() : nullptr;
+        if (control && selectedCurve) {
             const engVector p = selectedCurve->Evaluate(t);
-            (*debugControl)->SetPosition(p.x, p.y);
+            control->SetPosition(p.x, p.y);
         }
-    } else if (editFlag && debugControl) {
-        *debugControl = nullptr;
+    } else if (editFlag && dropDebugControl) {
+        dropDebugControl();
     }
 
     if (kHeld && in.KeyUp(vk::RButton)) {

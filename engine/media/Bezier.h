@@ -60,7 +60,9 @@ public:
     PolledInput* input = nullptr;                           // default: the engine's input
     std::function<void(float* x, float* y)> gameMousePos;   // default: the input's mouse position
     std::function<uint32_t()> milliseconds;                 // default: a steady clock
-    BaseObject** debugControl = nullptr;                    // the developer tools' selected control
+    // The developer tools' selected control (null when none), and the clearing of that selection.
+    std::function<BaseObject*()> debugControl;
+    std::function<void()> dropDebugControl;
     ResourceManager* resources = nullptr;                   // where "fnt_system" comes from
 
     PolledInput& Input();

@@ -4,6 +4,7 @@
 
 #include "core/BaseObject.h"
 #include "core/CoreEngine.h"
+#include "core/DebugDraw.h"
 #include "engine/gfx/DistortionMesh.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/system/Engine.h"
@@ -26,6 +27,14 @@ Matrix2x3 Moved(const Matrix2x3& m, float ox, float oy) {
 
 void Submit(Quad& q) {
     if (Engine* e = GetCoreEngine()) e->Gfx_RenderQuad(&q);
+}
+
+constexpr int kEndKey = 0x23;
+constexpr uint32_t kMeshOutlineColour = 0xFF00FFFF;
+
+bool MeshOutlinesShown() {
+    Engine* e = GetCoreEngine();
+    return STDMaterial::MeshOutlines() && e && e->Input_GetKeyState(kEndKey);
 }
 
 }  // namespace
@@ -124,6 +133,7 @@ void STDMaterial::DrawMesh(DistortionMesh* mesh, const CRenderContext* ctx, cons
     if (!d) d = zero;
     Matrix2x3 m = Moved(ctx->m, -px, -py);
     int rows = mesh->GetRows(), cols = mesh->GetCols();
+    const bool outlined = MeshOutlinesShown();
     for (int i = 0; i + 1 < rows; ++i)
         for (int j = 0; j + 1 < cols; ++j) {
             const Vertex* cell[4] = {&mesh->nodes[i * cols + j], &mesh->nodes[i * cols + j + 1],
@@ -137,5 +147,16 @@ void STDMaterial::DrawMesh(DistortionMesh* mesh, const CRenderContext* ctx, cons
             q.tex = mesh->GetTexture();
             q.blend = mesh->quad.blend;
             Submit(q);
+            if (outlined)
+                for (int k = 0; k < 4; ++k) {
+                    const Vertex& a = q.v[k];
+                    const Vertex& b = q.v[(k + 1) % 4];
+                    RenderLine(a.x, a.y, b.x, b.y, kMeshOutlineColour);
+                }
         }
+}
+
+bool& STDMaterial::MeshOutlines() {
+    static bool on = false;
+    return on;
 }

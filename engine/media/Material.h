@@ -19,4 +19,8 @@ public:
     void DrawSpriteAt(Sprite* sprite, const CRenderContext* ctx, const float* offsets, float ox, float oy) override;
     void DrawObjectFrame(BaseObject* node, const CRenderContext* ctx) override;
     void DrawSprite(Sprite* sprite, const CRenderContext* ctx) override;
+
+    // Cheat mode, kept by the program every frame: while End is held, every cell of a mesh drawn
+    // is outlined too.
+    static bool& MeshOutlines();
 };

@@ -46,6 +46,12 @@ void SoundManagerService::Resume(ref_counter* channel) {
     if (SoundChannelPtr c = ManagerChannel(channel)) manager_.ResumeChannel(c);
 }
 
+// A muted group leaves its channels at an own volume of 0.
+bool SoundManagerService::IsMuted(ref_counter* channel) {
+    SoundChannelPtr c = ManagerChannel(channel);
+    return c && c->ownVolume == 0;
+}
+
 bool SoundManagerService::IsPlayingName(const std::string& name) { return manager_.IsPlaying(name); }
 
 void SoundManagerService::StopName(const std::string& name) { manager_.StopByName(name); }

@@ -19,6 +19,7 @@ public:
     bool IsPaused(ref_counter* channel) override;
     void Pause(ref_counter* channel) override;
     void Resume(ref_counter* channel) override;
+    bool IsMuted(ref_counter* channel) override;
 
     bool IsPlayingName(const std::string& name) override;
     void StopName(const std::string& name) override;

@@ -198,7 +198,11 @@ void Font::Render(float x, float y, int align, std::wstring_view text, int highl
 
 void Font::Render(float x, float y, int align, std::string_view utf8) { Render(x, y, align, std::wstring_view(ToWide(utf8))); }
 
-void Font::SetColor(uint32_t c) { color = c; }
+void Font::SetColor(uint32_t c) {
+    color = c;
+    for (auto& [code, glyph] : glyphs)
+        if (glyph) glyph->SetColor(c);
+}
 
 Sprite* Font::GetSprite(uint32_t code) const {
     auto it = glyphs.find(code);

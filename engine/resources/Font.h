@@ -40,7 +40,7 @@ public:
     // Width of the first line (allLines false) or of the widest line, times scale and proportion.
     float GetStringWidth(std::wstring_view text, bool allLines = true) const;
 
-    // The colour of what Render draws next (each glyph takes it as it is drawn).
+    // The colour of what Render draws next, set on every glyph sprite at once.
     void SetColor(uint32_t color);
     uint32_t GetColor() const { return color; }
     void SetZ(float) {}

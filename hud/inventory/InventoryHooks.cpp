@@ -181,6 +181,10 @@ void MarkInventoryElementForRemoval(const std::string& item) {
 
 bool InventoryPanelHolds(const std::string& name) { return InventoryElementIndex(name) != -1; }
 
+void SetInventoryApplyWait(float seconds) {
+    if (CMultiElement* panel = InventoryPanel()) panel->m_fApplyWait = seconds;
+}
+
 // The scene's presses wait while the taken element is dealt with (applied, put back, flying
 // home); while it is carried they are what uses it or puts it back.
 bool InventoryHasActiveElement() {

@@ -52,6 +52,8 @@ void RemoveInventoryElement(const std::string& element);
 void MarkInventoryElementUsed(const std::string& item, const std::string& target);
 void MarkInventoryElementForRemoval(const std::string& item);
 bool InventoryPanelHolds(const std::string& name);
+// The element panel waits that many seconds before it judges the element applied last.
+void SetInventoryApplyWait(float seconds);
 // A taken element is being dealt with (not carried).
 bool InventoryHasActiveElement();
 bool InventoryHasContainer(const std::string& objectName);

@@ -42,6 +42,16 @@ void CloseToolbarPanels() {
     }
 }
 
+void RestoreToolbarPanels(bool showPanels) {
+    CToolbarPanel* toolbar = CurrentToolbarPanel();
+    if (!toolbar) return;
+    toolbar->m_bHoldOpen = false;
+    if (!showPanels) return;
+    toolbar->SetToolbarPanelVisible(CToolbarPanel::kInventory, true, false);
+    toolbar->SetToolbarPanelVisible(CToolbarPanel::kFindList, true, false);
+    if (toolbar->m_pSearchListBtn) toolbar->m_pSearchListBtn->SetCheck(true);
+}
+
 void SlideToolbarInventory(bool in) {
     CToolbarPanel* toolbar = CurrentToolbarPanel();
     if (!toolbar) return;

@@ -17,6 +17,9 @@ void ToolbarGameStateChanged(CBaseGame* game);
 // A mini window closed: the toolbar returns to its list for the closed game's description.
 void ToolbarMiniGameClosed(const TGame* desc);
 void CloseToolbarPanels();
+// The hold-open flag let go; with showPanels the inventory and the find list shown again (at once)
+// and "SearchListBtn" ticked.
+void RestoreToolbarPanels(bool showPanels);
 void SlideToolbarInventory(bool in);
 // The inventory opens; with showOverList it takes the list's place and "InventoryBtn" is ticked.
 void OpenToolbarInventory(bool showOverList);

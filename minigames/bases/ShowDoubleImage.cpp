@@ -398,7 +398,7 @@ void CShowDoubleImage::RenderCard(TSpriteStates& sprite, uint32_t plain) {
         return ShowDoubleImageWhite(std::min(static_cast<int>(sprite.drawAlpha), GetGameAlpha()));
     };
     if (sprite.paint == kTurnFadeOut) {
-        if (GlideTowards(sprite.drawAlpha, 0.0f, fade, dt, "step")) sprite.paint = kTurnFadeIn;
+        if (ApproachValueOrLand(sprite.drawAlpha, 0.0f, fade, dt, "step")) sprite.paint = kTurnFadeIn;
         if (words.step > kNoFadeOutStep) {
             sprite.drawAlpha = 1.0f;
             if (sprite.visible && !images.empty()) draw(images[0], plain);
@@ -406,7 +406,7 @@ void CShowDoubleImage::RenderCard(TSpriteStates& sprite, uint32_t plain) {
             draw(images[kImageHover], faded());
         }
     } else if (sprite.paint == kTurnFadeIn) {
-        if (GlideTowards(sprite.drawAlpha, kShowDoubleImageOpaque, fade, dt, "step")) sprite.paint = kTurnNone;
+        if (ApproachValueOrLand(sprite.drawAlpha, kShowDoubleImageOpaque, fade, dt, "step")) sprite.paint = kTurnNone;
         if (sprite.visible && images.size() >= 4) draw(images[kImageOpen], faded());
     }
 }

@@ -184,7 +184,7 @@ void CMoveInPath_7::StepMove(float dt) {
         m_nPhase = kWaiting;
         return;
     }
-    if (!GlideTowards(m_pPiece->position, m_pPiece->m_vTargetPosition, m_pPiece->speed, dt, "the piece")) return;
+    if (!MoveTowardsOrLand(m_pPiece->position, m_pPiece->m_vTargetPosition, m_pPiece->speed, dt, "the piece")) return;
     if (m_nEnteredCell == kExit) {
         if (++m_nLevel > kLastLevel) {
             m_nPhase = kWon;

@@ -1,8 +1,8 @@
-// The grid walk with energy (type 303): a piece walks a square grid cell by cell, one cell per press
-// of a direction button. Walls stop it; other cells cost energy, restart the level, arm or disarm an
-// energy cell, teleport the piece or lead to the next level. Energy is counted one unit a pause and
-// shown by the piece's image; below 1 the level restarts. Leaving the third level wins. The state
-// text is the level.
+// The grid walk with energy (type 303): a piece walks a square grid cell by cell, one cell per
+// press of a direction button, at its "speed" (1: 333 units a second). Walls stop it; other cells
+// cost energy, restart the level, arm or disarm an energy cell, teleport the piece or lead to the
+// next level. Energy is counted one unit a pause and shown by the piece's image; below 1 the level
+// restarts. Leaving the third level wins. The state text is the level.
 #pragma once
 #include <optional>
 #include <string>

@@ -494,14 +494,7 @@ void HexagonBoardGame::StepTurning() {
 
 bool HexagonBoardGame::MovePiece(float dt) {
     TSpriteStates& piece = *m_pHexagon;
-    const float speed = SpeedOf(piece.speed);
-    if (speed == 0.0f) {
-        NoteBadData("a piece has no speed; it ends its move at once");
-        piece.position = piece.m_vTargetPosition;
-        return true;
-    }
-    const float step = std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
-    return !MoveTowards(piece.position, piece.m_vTargetPosition, speed, &step);
+    return MoveTowardsOrLand(piece.position, piece.m_vTargetPosition, piece.speed, dt, "a piece (\"speed\")");
 }
 
 void HexagonBoardGame::AddTrailSegment(TSpriteStates& piece, TSpriteStates& to, bool testBacktrack) {

@@ -476,13 +476,7 @@ void CMoveHexagon::MoveMulti(TSpriteStates& to) {
 
 bool CMoveHexagon::MovePiece(float dt) {
     TSpriteStates& piece = *m_pHexagon;
-    if (SpeedOf(piece.speed) == 0.0f) {
-        NoteBadData("a piece has no speed; it ends its move at once");
-        piece.position = piece.m_vTargetPosition;
-        return true;
-    }
-    const float step = std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
-    return !MoveTowards(piece.position, piece.m_vTargetPosition, SpeedOf(piece.speed), &step);
+    return MoveTowardsOrLand(piece.position, piece.m_vTargetPosition, piece.speed, dt, "a piece (\"speed\")");
 }
 
 bool CMoveHexagon::LeaveReachedCell(TSpriteStates& reached) {
@@ -558,7 +552,7 @@ void CMoveHexagon::StepChecking(float dt) {
     bool moving = false;
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         if (sprite.mutex != kMechanism) continue;
-        if (!GlideTowards(sprite.position, sprite.m_vTargetPosition, SpeedOf(sprite.speed) * 333.0f, dt, "the mechanism"))
+        if (!MoveTowardsOrLand(sprite.position, sprite.m_vTargetPosition, sprite.speed, dt, "the mechanism"))
             moving = true;
     }
     if (moving) return;

@@ -415,9 +415,7 @@ void CSlidePuzzle::StepClosingUp(float dt) {
     bool moving = false;
     for (TSlidePuzzle_Tile& tile : m_Tiles) {
         // No speed: the tiles land at once (one log line).
-        const bool still = speed > 0.0f ? MoveTowards(tile.m_vPos, tile.m_vTarget, speed, &dt)
-                                        : !GlideTowards(tile.m_vPos, tile.m_vTarget, speed, dt, "coeff_swap");
-        moving = moving || still;
+        if (!MoveTowardsOrLand(tile.m_vPos, tile.m_vTarget, speed, dt, "coeff_swap")) moving = true;
     }
     if (moving) return;
     PutTilesOnCells();

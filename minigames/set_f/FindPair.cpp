@@ -282,7 +282,7 @@ void CFindPair::Render() {
         const bool turning = IsCard(&sprite) && (sprite.paint == kTurnFadeOut || sprite.paint == kTurnFadeIn);
         if (turning && !words.type_no_demo) {
             const bool out = sprite.paint == kTurnFadeOut;
-            if (GlideTowards(sprite.drawAlpha, out ? 0.0f : kFindPairOpaque, words.step, dt, "step"))
+            if (ApproachValueOrLand(sprite.drawAlpha, out ? 0.0f : kFindPairOpaque, words.step, dt, "step"))
                 sprite.paint = out ? kTurnFadeIn : kTurnNone;
             if (sprite.visible)
                 draw(sprite, RowImage(sprite, out ? kImageHover : kImageOpen),

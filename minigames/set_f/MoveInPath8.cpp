@@ -216,7 +216,7 @@ bool CMoveInPath_8::StepAngle(TSpriteStates& sprite, float dt) {
     float hundredths = sprite.m_fAngle * 100.0f;
     const float target = sprite.m_fTargetAngle * 100.0f;
     if (hundredths == target) return true;
-    const bool there = GlideTowards(hundredths, target, TurnSpeed(), dt, "a turn");
+    const bool there = ApproachValueOrLand(hundredths, target, TurnSpeed(), dt, "a turn");
     sprite.m_fAngle = there ? sprite.m_fTargetAngle : hundredths / 100.0f;
     return there;
 }
@@ -383,11 +383,7 @@ void CMoveInPath_8::StepSlide(float dt) {
 
 void CMoveInPath_8::StepScroll(float dt) {
     float left = m_fScrollLeft;
-    const float speed = SpeedOf(words.time_spawn_period);
-    if (speed == 0.0f)
-        left = 0.0f;
-    else
-        ApproachValueLinear(left, 0.0f, speed, dt);
+    ApproachValueOrLand(left, 0.0f, words.time_spawn_period, dt, "the scroll (\"time_spawn_period\")");
     ShiftField({-(m_fScrollLeft - left), 0.0f});
     m_fScrollLeft = left;
     if (m_fScrollLeft == 0.0f) BackToPlay();

@@ -52,14 +52,8 @@ void SetFGame::DrawSprite(const TSpriteStates& sprite) const {
 }
 
 bool SetFGame::MoveStep(engVector& point, const engVector& target, float speed, float dt, const char* what) {
-    if (SpeedOf(speed) == 0.0f) {
-        if (point == target) return false;
-        NoteBadData(std::string("no speed for ") + what + "; it ends on its target at once");
-        point = target;
-        return false;
-    }
-    const float step = dt > 0.0f ? dt : 0.0f;
-    return MoveTowards(point, target, SpeedOf(speed), &step);
+    if (SpeedOf(speed) == 0.0f && point == target) return false;
+    return !MoveTowardsOrLand(point, target, speed, dt, what);
 }
 
 std::vector<std::string> SetFGame::PiecesOf(const std::string& text) {

@@ -190,12 +190,8 @@ bool CCollectSprites::MoveSwapPair(const engVector& first, const engVector& seco
     const float speed = SpeedOf(words.step) / 10.0f;
     bool there = true;
     const std::pair<TSpriteStates*, const engVector*> moves[] = {{m_pSwapFirst, &first}, {m_pSwapSecond, &second}};
-    for (const auto& [token, target] : moves) {
-        if (speed <= 0.0f)
-            GlideTowards(token->position, *target, 0.0f, dt, "the swap flight (\"step\")");
-        else if (MoveTowards(token->position, *target, speed, &dt))
-            there = false;
-    }
+    for (const auto& [token, target] : moves)
+        if (!MoveTowardsOrLand(token->position, *target, speed, dt, "the swap flight (\"step\")")) there = false;
     return there;
 }
 

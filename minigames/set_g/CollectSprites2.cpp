@@ -143,12 +143,7 @@ void CCollectSprites_2::StepSlide(float dt) {
     }
     const float speed = SpeedOf(words.step) / 10.0f;
     const engVector target = m_bSlidingOut ? token->m_vTargetPosition : token->m_vStartPosition;
-    bool there = false;
-    if (speed <= 0.0f)
-        there = GlideTowards(token->position, target, 0.0f, dt, "the slide (\"step\")");
-    else
-        there = !MoveTowards(token->position, target, speed, &dt);
-    if (!there) return;
+    if (!MoveTowardsOrLand(token->position, target, speed, dt, "the slide (\"step\")")) return;
     if (!m_bSlidingOut) {
         m_pSlideSprite = nullptr;
         m_nPhase = kWaiting;

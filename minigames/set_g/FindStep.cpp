@@ -172,12 +172,8 @@ void CFindStep::StepWalk(float dt) {
         m_WalkSound = sound->Play(m_pWalker->move_sound, false, "m_pWalker->m_srMoveSound.c_str()");
     m_bSignShown = false;
     m_bSteamOn = false;
-    bool arrived = false;
-    if (SpeedOf(m_pWalker->speed) > 0)
-        arrived = !MoveTowards(m_pWalker->position, m_pWalker->need_position, m_pWalker->speed, &dt);
-    else
-        arrived = GlideTowards(m_pWalker->position, m_pWalker->need_position, 0, 0, "the walker (\"speed\")");
-    if (!arrived) return;
+    if (!MoveTowardsOrLand(m_pWalker->position, m_pWalker->need_position, m_pWalker->speed, dt, "the walker (\"speed\")"))
+        return;
     StopWalkSound();
     m_nPhase = kChoosing;
     if (m_pStone && m_pStone->accept_good_state) {

@@ -544,7 +544,7 @@ void CMoveInPath_4::StepMoving(float dt) {
         Fail("the skip's route touched a collectable: the skip ends solved");
         return;
     }
-    if (GlideTowards(m_pPiece->position, m_pPiece->m_vTargetPosition, PieceSpeed() * 333.0f, dt, "the piece (\"speed\")")) {
+    if (MoveTowardsOrLand(m_pPiece->position, m_pPiece->m_vTargetPosition, PieceSpeed(), dt, "the piece (\"speed\")")) {
         RefreshReachHighlight();
         switch (m_nPending) {
             case kStep: m_nBudgetChange = -1; break;
@@ -602,7 +602,7 @@ void CMoveInPath_4::StepPath(float dt) {
         m_vRoute.erase(m_vRoute.begin());
         return;
     }
-    if (!GlideTowards(m_pPiece->position, next->position, SpeedOf(m_pPiece->speed) * 333.0f, dt, "the piece (\"speed\")"))
+    if (!MoveTowardsOrLand(m_pPiece->position, next->position, m_pPiece->speed, dt, "the piece (\"speed\")"))
         return;
     m_nCurrentNode = m_vRoute.back();
     m_vRoute.erase(m_vRoute.begin());

@@ -213,7 +213,8 @@ void CPopBubbles::StepScroll(float dt) {
     const float speed = SpeedOf(Finite(words.states_interpolation_speed) / 10.0f);
     bool moving = false;
     for (TSpriteStates& sprite : words.Sprites_Desc_States)
-        if (sprite.mutex == kSceneryMutex && !GlideTowards(sprite.position, sprite.need_position, speed, dt, "the scenery"))
+        if (sprite.mutex == kSceneryMutex &&
+            !MoveTowardsOrLand(sprite.position, sprite.need_position, speed, dt, "the scenery"))
             moving = true;
     if (moving) return;
     ++m_nLevel;

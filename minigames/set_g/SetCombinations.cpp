@@ -163,9 +163,7 @@ void CSetCombinations::ClickCombination(TSpriteStates& combination) {
 }
 
 bool CSetCombinations::Fly(TSpriteStates& sprite, const engVector& to) {
-    const float speed = FlyingSpeed();
-    if (speed <= 0.0f) return GlideTowards(sprite.position, to, 0.0f, 0.0f, "steam_time");
-    return !MoveTowards(sprite.position, to, speed);
+    return MoveTowardsOrLand(sprite.position, to, FlyingSpeed(), FrameTime(), "steam_time");
 }
 
 void CSetCombinations::StepFlight(float dt) {

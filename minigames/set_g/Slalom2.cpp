@@ -242,7 +242,8 @@ void CSlalom_2::Update(float dt) {
             AdvanceTracks(dt);
             SpawnObstacles(dt, nullptr);
             float shift = m_fShift * 10;
-            if (GlideTowards(shift, m_fShiftTarget * 10, words.step, dt, "the view's scroll (\"step\")")) m_nState = kRunning;
+            if (ApproachValueOrLand(shift, m_fShiftTarget * 10, words.step, dt, "the view's scroll (\"step\")"))
+                m_nState = kRunning;
             m_fShift = shift / 10;
             break;
         }

@@ -35,11 +35,10 @@ bool MoveSlidingPieces(SetTemplateGame& game, float speed) {
     bool still = false;
     for (TSpriteStates& sprite : game.words.Sprites_Desc_States) {
         if (sprite.mutex != kSlidingPieceMutex || sprite.brush == 0) continue;
-        bool moving = false;
-        if (pace <= 0.0f) game.GlideTowards(sprite.position, sprite.need_position, 0.0f, 0.0f, "coeff_swap");
-        else moving = MoveTowards(sprite.position, sprite.need_position, pace);
-        if (moving) still = true;
-        else sprite.brush = 0;
+        if (!game.MoveTowardsOrLand(sprite.position, sprite.need_position, pace, FrameTime(), "coeff_swap"))
+            still = true;
+        else
+            sprite.brush = 0;
     }
     return !still;
 }

@@ -120,7 +120,7 @@ bool CCombinationLock_8::MoveBarsAndParts(float dt) {
     bool arrived = true;
     for (TSpriteStates& sprite : words.Sprites_Desc_States)
         if (sprite.mutex == kBarMutex &&
-            !GlideTowards(sprite.position, sprite.m_vTargetPosition, kUnitsPerSpeed, dt, "a bar"))
+            !MoveTowardsOrLand(sprite.position, sprite.m_vTargetPosition, kBarSpeed, dt, "a bar"))
             arrived = false;
     for (int id : {m_Step + 200, m_Step + 210}) {
         TSpriteStates* part = FindOfMutex(kPartMutex, id);
@@ -131,7 +131,7 @@ bool CCombinationLock_8::MoveBarsAndParts(float dt) {
         KeepDataSoundPlaying(part->press_sound,
                              id == m_Step + 200 ? "pSptParts1->m_srPressSound.c_str()" : "pSptParts2->m_srPressSound.c_str()");
         // A part of no speed lands on its place at once.
-        if (GlideTowards(part->position, goal, SpeedOf(part->speed) * kUnitsPerSpeed, dt, "a part"))
+        if (MoveTowardsOrLand(part->position, goal, part->speed, dt, "a part"))
             part->visible = false;
         else
             arrived = false;

@@ -19,8 +19,8 @@ public:
     static constexpr int kButtonMutex = 100, kPartMutex = 200, kBarMutex = 300, kIndicatorMutex = 400;
     static constexpr int kSteps = 4;
     static constexpr float kBarDrop = 60.0f;
-    // The speed 1 of a motion step, in units a second.
-    static constexpr float kUnitsPerSpeed = 333.0f;
+    // The bars' MoveTowards speed (333 units a second).
+    static constexpr float kBarSpeed = 1.0f;
     static constexpr int kImageNormal = 1, kImageHover = 2, kImageChosen = 3, kImageOpened = 4;
 
     ~CCombinationLock_8() override;

@@ -29,14 +29,6 @@ constexpr float kCombinationLock6TwoPi = 6.2831855f;
 constexpr float kCombinationLock6Pi = 3.1415927f;
 constexpr float kCombinationLock6EdgeY = 150.0f, kCombinationLock6RightEdge = 1250.0f;
 
-// One glide toward a target at a speed of the data; (D): no speed lands at once, with a log line.
-bool CombinationLock6Glide(SetTemplateGame& game, engVector& at, const engVector& target, float speed, float dt,
-                           const char* what) {
-    if (SetTemplateGame::SpeedOf(speed) > 0.0f) return MoveTowards(at, target, SetTemplateGame::SpeedOf(speed), &dt);
-    game.GlideTowards(at, target, 0.0f, dt, what);
-    return false;
-}
-
 }  // namespace
 
 CGameCombinationLock_6::~CGameCombinationLock_6() { SetHintButtonState(0); }
@@ -218,7 +210,8 @@ void CGameCombinationLock_6::StepCrane(float dt) {
     TSpriteStates& crane = *m_pDragSprite;
     if (m_iCraneMode == kLowering || m_iCraneMode == kSideways || m_iCraneMode == kRisingAfterRack) {
         const engVector before = crane.position;
-        const bool moving = CombinationLock6Glide(*this, crane.position, crane.m_vTargetPosition, crane.speed, dt, "the crane's speed");
+        const bool moving =
+            !MoveTowardsOrLand(crane.position, crane.m_vTargetPosition, crane.speed, dt, "the crane's speed");
         if (m_pCarried) m_pCarried->position += crane.position - before;
         if (moving) return;
         if (m_iCraneMode == kLowering) {
@@ -254,7 +247,7 @@ void CGameCombinationLock_6::StepCrane(float dt) {
         return;
     }
     TSpriteStates& piece = *m_pDropPiece;
-    if (CombinationLock6Glide(*this, piece.position, piece.m_vTargetPosition, piece.speed, dt, "a piece's speed")) return;
+    if (!MoveTowardsOrLand(piece.position, piece.m_vTargetPosition, piece.speed, dt, "a piece's speed")) return;
     if (m_iCraneMode == kDropping) {
         TSpriteStates* slot = FindSpriteByMutex(piece.first_state);
         const engVector d = slot ? Absolute(*slot) - Absolute(piece) : engVector{};

@@ -482,7 +482,9 @@ void CLaser_2::StepTurn() {
 
 void CLaser_2::StepSkip(float dt) {
     bool moving = false;
-    const float turnSpeed = SpeedOf(dt * Finite(words.divide_max_lim));
+    // The turning speed is handed on as dt x "divide_max_lim" to a turn that multiplies by the frame
+    // time again: per frame, so "divide_max_lim" / 60 radians a second.
+    const float turnSpeed = PerFrame(Finite(words.divide_max_lim));
     for (TSpriteStates* mirror : m_SkipMirrors) {
         const float target = Laser2Radians(Finite(mirror->velocity_angle));
         // (D): no turning speed or no glide speed lands the mirror at once.
@@ -490,10 +492,7 @@ void CLaser_2::StepSkip(float dt) {
             GlideTowards(mirror->m_fAngle, target, 0.0f, 0.0f, "divide_max_lim");
         else if (ApproachAngle(mirror->m_fAngle, target, turnSpeed))
             moving = true;
-        if (SpeedOf(mirror->speed) == 0.0f)
-            GlideTowards(mirror->position, mirror->icon_position, 0.0f, 0.0f, "speed");
-        else if (MoveTowards(mirror->position, mirror->icon_position, SpeedOf(mirror->speed), &dt))
-            moving = true;
+        if (!MoveTowardsOrLand(mirror->position, mirror->icon_position, mirror->speed, dt, "speed")) moving = true;
     }
     if (!moving) m_iState = kSolvedWait;
 }

@@ -347,12 +347,9 @@ void CMaze_2::StepTraveller(float dt) {
     }
     // (D): a traveller of no speed or no turn would never arrive or never finish its turn; it lands
     // on the node, or ends its turn, at once.
-    const float speed = SpeedOf(m_pTraveller->speed);
-    if (speed > 0.0f) {
-        if (MoveTowards(m_pTraveller->position, m_pSelectedSpt1->position, speed, &dt)) return;
-    } else {
-        GlideTowards(m_pTraveller->position, m_pSelectedSpt1->position, 0.0f, dt, "the traveller's speed");
-    }
+    if (!MoveTowardsOrLand(m_pTraveller->position, m_pSelectedSpt1->position, m_pTraveller->speed, dt,
+                           "the traveller's speed"))
+        return;
     if (!m_MoveSound && !words.user_sound1.empty())
         if (ISoundService* sounds = GetMediaServices().sound) m_MoveSound = sounds->Play(words.user_sound1, true, "");
     const float turn = SpeedOf(m_pTraveller->velocity_angle);

@@ -335,11 +335,8 @@ bool CMoveInPath_3::UpdateStepMove(float dt) {
     }
     if (!m_pControlledSpt) return true;
     // (D): a glide of no speed would never end the step; the figure lands at once.
-    const float speed = SpeedOf(words.coeff_swap);
-    if (speed > 0.0f)
-        MoveTowards(m_pControlledSpt->position, m_pControlledSpt->m_vTargetPosition, speed, &dt);
-    else
-        GlideTowards(m_pControlledSpt->position, m_pControlledSpt->m_vTargetPosition, 0.0f, dt, "\"coeff_swap\"");
+    MoveTowardsOrLand(m_pControlledSpt->position, m_pControlledSpt->m_vTargetPosition, words.coeff_swap, dt,
+                      "\"coeff_swap\"");
     return true;
 }
 
@@ -405,13 +402,9 @@ TSpriteStates* CMoveInPath_3::FindCollidingPatrol() {
 
 bool CMoveInPath_3::FollowCarrierPath() {
     if (!m_pControlledSpt || !m_pCarrier) return false;
-    const float speed = SpeedOf(words.coeff_swap);
-    if (speed > 0.0f) {
-        float dt = FrameTime();
-        if (MoveTowards(m_pControlledSpt->position, m_pControlledSpt->m_vTargetPosition, speed, &dt)) return true;
-    } else {
-        GlideTowards(m_pControlledSpt->position, m_pControlledSpt->m_vTargetPosition, 0.0f, 0.0f, "\"coeff_swap\"");
-    }
+    if (!MoveTowardsOrLand(m_pControlledSpt->position, m_pControlledSpt->m_vTargetPosition, words.coeff_swap,
+                           FrameTime(), "\"coeff_swap\""))
+        return true;
     // The path is followed by place in the list: a point the path visits twice is passed, never
     // walked back to.
     const std::vector<engVector>& path = m_pCarrier->Points;

@@ -284,8 +284,7 @@ void CPuzzleDisc_2::StepPawn(float dt) {
     bool turned = true;
     if (turnSpeed > 0.0f) turned = !ApproachAngle(m_pPawn->m_fAngle, m_pPawn->m_fTargetAngle, turnSpeed);
     else m_pPawn->m_fAngle = m_pPawn->m_fTargetAngle;
-    const bool placed = GlideTowards(m_pPawn->position, m_pPawn->m_vTargetPosition,
-                                     SpeedOf(m_pPawn->speed) * kUnitsPerSpeed, dt, "the pawn");
+    const bool placed = MoveTowardsOrLand(m_pPawn->position, m_pPawn->m_vTargetPosition, m_pPawn->speed, dt, "the pawn");
     if (turned && placed) m_iState = m_pPawn->parent == m_pPawn->need_state ? kSolved : kWaiting;
 }
 

@@ -31,8 +31,6 @@ public:
     static constexpr float kPassageDegrees = 0.02f;
     static constexpr float kRadiansToDegrees = 57.2957763671875f;
     static constexpr int kDefaultInPlace = 4;
-    // The pawn's "speed" 1, in units a second.
-    static constexpr float kUnitsPerSpeed = 333.0f;
 
     ~CPuzzleDisc_2() override;
 

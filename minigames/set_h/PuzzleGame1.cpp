@@ -248,11 +248,8 @@ void CPuzzleGame1::Update(float dt) {
                 break;
             }
             // (D): a boat of no speed would never arrive; it lands at once.
-            const float speed = SpeedOf(m_pBoat->speed);
-            bool moving = false;
-            if (speed > 0.0f) moving = MoveTowards(m_pBoat->position, m_vBoatTarget, speed, &dt);
-            else GlideTowards(m_pBoat->position, m_vBoatTarget, 0.0f, dt, "the boat's speed");
-            if (!moving) m_iState = IsSolvedNow() ? kSolved : kWaiting;
+            if (MoveTowardsOrLand(m_pBoat->position, m_vBoatTarget, m_pBoat->speed, dt, "the boat's speed"))
+                m_iState = IsSolvedNow() ? kSolved : kWaiting;
             break;
         }
         case kSolved:

@@ -203,8 +203,8 @@ void CBishopsMove::OnIdleRelease(TSpriteStates* pick) {
 void CBishopsMove::StepMove(float dt) {
     if (!m_pDragObject) {
         m_nGameState = kIdle;
-    } else if (GlideTowards(m_pDragObject->position, m_pDragObject->m_vTargetPosition, SpeedOf(m_pDragObject->speed),
-                            dt, "a piece's move")) {
+    } else if (MoveTowardsOrLand(m_pDragObject->position, m_pDragObject->m_vTargetPosition, m_pDragObject->speed, dt,
+                                 "a piece's move")) {
         m_nGameState = Evaluate() ? kSolved : kIdle;
         m_pDragObject = nullptr;
     }
@@ -213,7 +213,7 @@ void CBishopsMove::StepMove(float dt) {
 void CBishopsMove::StepReturn(float dt) {
     for (auto it = m_vReturning.begin(); it != m_vReturning.end();) {
         TSpriteStates& piece = **it;
-        if (GlideTowards(piece.position, piece.m_vTargetPosition, SpeedOf(piece.speed), dt, "a piece's return"))
+        if (MoveTowardsOrLand(piece.position, piece.m_vTargetPosition, piece.speed, dt, "a piece's return"))
             it = m_vReturning.erase(it);
         else
             ++it;

@@ -1,11 +1,11 @@
 // Pieces moved like bishops on a board (type 128). Cell (c, r) stands at "border_local_position" +
 // ("width_segment" x c, "height_segment" x r) on a board of "width" x "height" cells; every record
 // with a "mutex" other than 0 and 1000 is a piece whose "position" is given in cells and whose
-// "Points" are its goal cells. A release on a piece offers the free cells along its four diagonals up
-// to the first occupied cell or the edge (the target sign, 1000, drawn on each); a release on one of
-// them moves the piece there at its "speed"; the game is won when every piece stands on a goal cell.
-// Reset glides every piece back to its start cell. Input waits 200 ms. The state text is every
-// record's position.
+// "Points" are its goal cells. A release on a piece offers the free cells along its four diagonals
+// up to the first occupied cell or the edge (the target sign, 1000, drawn on each); a release on
+// one of them moves the piece there at its "speed" (1: 333 units a second); the game is won when
+// every piece stands on a goal cell. Reset glides every piece back to its start cell. Input waits
+// 200 ms. The state text is every record's position.
 #pragma once
 #include <optional>
 #include <string>

@@ -199,7 +199,7 @@ void CControlledMaze_2::StepWalk(float dt) {
         ISoundService* sounds = GetMediaServices().sound;
         if (!Settling() && !token.move_sound.empty() && sounds && !sounds->IsPlayingName(token.move_sound))
             sounds->Play(token.move_sound, false, "pSpt->m_srMoveSound.c_str()");
-        if (GlideTowards(token.position, m_Path.front(), SpeedOf(token.speed) * kSpeedUnit, dt, "a token's walk"))
+        if (MoveTowardsOrLand(token.position, m_Path.front(), token.speed, dt, "a token's walk"))
             m_Path.pop_front();
         return;
     }

@@ -21,7 +21,6 @@ public:
     static constexpr int kImageNormal = 1, kImageChosen = 3;
     // Input waits until more than 500 ms have passed.
     static constexpr uint32_t kGateMs = 501;
-    static constexpr float kSpeedUnit = 333.0f;
 
     CControlledMaze_2();
     ~CControlledMaze_2() override;

@@ -300,11 +300,7 @@ void CHanoiTower::StepSolving(float dt) {
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         if (!DiscTowersHasGlide(sprite)) continue;
         // (D): no speed lands the piece at once with one log line.
-        if (SpeedOf(sprite.speed) == 0.0f) {
-            GlideTowards(sprite.position, sprite.need_position2, 0.0f, dt, "the solving glide");
-            continue;
-        }
-        if (MoveTowards(sprite.position, sprite.need_position2, sprite.speed, &dt)) moving = true;
+        if (!MoveTowardsOrLand(sprite.position, sprite.need_position2, sprite.speed, dt, "the solving glide")) moving = true;
     }
     if (!moving) completeFlag = true;
 }

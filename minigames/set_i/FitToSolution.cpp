@@ -24,7 +24,6 @@ constexpr int kFitHintOff = 0;
 constexpr int kFitLeftButton = 1;
 constexpr int kFitHiddenCursor = -1;
 constexpr float kFitDegree = 3.1415927f / 180.0f;
-constexpr float kFitMoveUnit = 333.0f;
 constexpr float kFitFarAway = 9999.0f;
 
 bool FitIsPiece(const TSpriteStates& sprite) { return sprite.mutex != 0; }
@@ -198,8 +197,8 @@ void CStrangePuzzleGame_3::StepFlyBack(float dt) {
         return;
     }
     TSpriteStates& piece = *m_pPressObject;
-    if (!GlideTowards(piece.position, piece.m_vStartPosition, SpeedOf(piece.speed) * kFitMoveUnit, dt,
-                      "a piece's way back"))
+    if (!MoveTowardsOrLand(piece.position, piece.m_vStartPosition, piece.speed, dt,
+                           "a piece's way back"))
         return;
     PlayDataSound(piece.user_sound_place, "m_pPressObject->m_srPlaceSound.c_str()");
     Landed();

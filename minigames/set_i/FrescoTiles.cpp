@@ -14,8 +14,6 @@
 namespace {
 constexpr int kFrescoHintOff = 0;
 constexpr float kFrescoDegree = 3.1415927f / 180.0f;
-// MoveTowards units: a speed of 1 covers 333 units a second.
-constexpr float kFrescoMoveUnit = 333.0f;
 
 bool FrescoIsTile(const TSpriteStates& sprite) { return sprite.mutex != 0; }
 
@@ -169,10 +167,10 @@ void CFresco::StepSwap(float dt) {
     const float turn = words.coeff_swap;
     bool there = GlideTowards(first.m_fAngle, first.m_fTargetAngle, turn, dt, "a tile's turn");
     there = GlideTowards(second.m_fAngle, second.m_fTargetAngle, turn, dt, "a tile's turn") && there;
-    there = GlideTowards(first.position, first.m_vTargetPosition, SpeedOf(first.speed) * kFrescoMoveUnit, dt,
-                         "a tile's glide") && there;
-    there = GlideTowards(second.position, second.m_vTargetPosition, SpeedOf(second.speed) * kFrescoMoveUnit, dt,
-                         "a tile's glide") && there;
+    there = MoveTowardsOrLand(first.position, first.m_vTargetPosition, first.speed, dt,
+                              "a tile's glide") && there;
+    there = MoveTowardsOrLand(second.position, second.m_vTargetPosition, second.speed, dt,
+                              "a tile's glide") && there;
     if (!there) return;
     StopMoveSound();
     first.position = first.m_vTargetPosition;

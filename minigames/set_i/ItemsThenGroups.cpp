@@ -139,8 +139,8 @@ void CFindSameObjects::StepFlights(float dt) {
     bool landed = false;
     for (auto it = m_Moving.begin(); it != m_Moving.end();) {
         TSpriteStates& piece = **it;
-        if (!GlideTowards(piece.position, piece.need_position, SpeedOf(piece.speed) * kUnitsPerSpeed, dt,
-                          "a piece's \"speed\"")) {
+        if (!MoveTowardsOrLand(piece.position, piece.need_position, piece.speed, dt,
+                               "a piece's \"speed\"")) {
             ++it;
             continue;
         }

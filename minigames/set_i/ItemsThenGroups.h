@@ -21,7 +21,6 @@ public:
     static constexpr int kImageFree = 1, kImageChosen = 2, kImageFlying = 3, kImagePlaced = 4;
     static constexpr int kImageFound = 3;
     static constexpr float kItemFadeSpeed = 1200.0f;
-    static constexpr float kUnitsPerSpeed = 333.0f;
 
     ~CFindSameObjects() override;
 

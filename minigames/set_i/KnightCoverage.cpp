@@ -18,7 +18,6 @@
 namespace {
 constexpr int kKnightsHintOff = 0;
 constexpr int kKnightsLeftButton = 1;
-constexpr float kKnightsMoveUnit = 333.0f;
 
 bool KnightsIsSquare(const TSpriteStates& sprite) { return sprite.mutex >= 1 && sprite.mutex <= 99; }
 bool KnightsIsPiece(const TSpriteStates& sprite) { return sprite.mutex >= 101 && sprite.mutex <= 999; }
@@ -196,8 +195,8 @@ void CKnightsMove_2::Drop() {
 void CKnightsMove_2::StepReturning(float dt) {
     for (auto it = m_vReturning.begin(); it != m_vReturning.end();) {
         TSpriteStates& piece = **it;
-        if (GlideTowards(piece.position, piece.m_vTargetPosition, SpeedOf(piece.speed) * kKnightsMoveUnit, dt,
-                         "a piece's way home"))
+        if (MoveTowardsOrLand(piece.position, piece.m_vTargetPosition, piece.speed, dt,
+                              "a piece's way home"))
             it = m_vReturning.erase(it);
         else
             ++it;

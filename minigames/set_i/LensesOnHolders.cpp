@@ -15,8 +15,6 @@
 namespace {
 constexpr int kLensesHintOff = 0;
 constexpr float kLensesDegree = 3.1415927f / 180.0f;
-// MoveTowards units: a speed of 1 covers 333 units a second.
-constexpr float kLensesMoveUnit = 333.0f;
 
 bool LensesIsHolder(const TSpriteStates& sprite) { return sprite.mutex > 200; }
 }  // namespace
@@ -142,8 +140,8 @@ void CLenses::StepSwap(float dt) {
     bool there = true;
     for (TSpriteStates* lens : {m_pSwapObject1, m_pSwapObject2}) {
         KeepDataSoundPlaying(lens->move_sound, "pSpt->m_srMoveSound.c_str()");
-        there = GlideTowards(lens->position, lens->m_vTargetPosition, SpeedOf(lens->speed) * kLensesMoveUnit, dt,
-                             "a lens's glide") && there;
+        there = MoveTowardsOrLand(lens->position, lens->m_vTargetPosition, lens->speed, dt,
+                                  "a lens's glide") && there;
     }
     if (!there) return;
     for (TSpriteStates* lens : {m_pSwapObject1, m_pSwapObject2}) {

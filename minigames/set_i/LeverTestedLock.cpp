@@ -205,10 +205,9 @@ void CGameCombinationLock4::StepPart(float dt) {
     if (!part->move_sound.empty())
         if (ISoundService* sounds = GetMediaServices().sound)
             if (!sounds->IsPlayingName(part->move_sound)) sounds->Play(part->move_sound, false, "pMoveSpt->m_srMoveSound.c_str()");
-    const float speed = SpeedOf(part->speed);
-    const bool moving = speed > 0.0f ? MoveTowards(part->position, part->need_position, speed)
-                                     : !GlideTowards(part->position, part->need_position, 0.0f, dt, "the moving part's \"speed\"");
-    if (moving) return;
+    if (!MoveTowardsOrLand(part->position, part->need_position, part->speed, dt,
+                           "the moving part's \"speed\""))
+        return;
     m_fTimer = Finite(words.pause_time);
     m_nGameState = kPause;
     for (TSpriteStates& wheel : words.Sprites_Desc_States) {

@@ -136,7 +136,9 @@ void CRotationAround5::StepTurns(float dt) {
         TSpriteStates& disc = **it;
         if (!Settling() && !disc.move_sound.empty() && sounds && !sounds->IsPlayingName(disc.move_sound))
             sounds->Play(disc.move_sound, false, "pSpt->m_srMoveSound.c_str()");
-        if (GlideTowards(disc.m_fAngle, disc.m_fTargetAngle, disc.speed, dt, "a disc's turn"))
+        // A linear approach of the angle at "speed" radians a second, which lands once within 1 of
+        // the target.
+        if (ApproachValueOrLand(disc.m_fAngle, disc.m_fTargetAngle, disc.speed, dt, "a disc's turn"))
             it = m_TurnList.erase(it);
         else
             ++it;

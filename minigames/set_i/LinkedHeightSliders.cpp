@@ -277,11 +277,11 @@ void CHeightControl2::Release(bool vertical) {
 
 bool CHeightControl2::StepSkip(float dt) {
     bool moving = false;
-    const float speed = SpeedOf(words.coeff_swap);
     for (TSpriteStates& slider : words.Sprites_Desc_States) {
         if (slider.mutex == 0) continue;
-        if (speed <= 0.0f) GlideTowards(slider.position, slider.need_position, 0.0f, dt, "the skip's \"coeff_swap\"");
-        else moving = MoveTowards(slider.position, slider.need_position, speed) || moving;
+        if (!MoveTowardsOrLand(slider.position, slider.need_position, words.coeff_swap, dt,
+                               "the skip's \"coeff_swap\""))
+            moving = true;
     }
     return moving;
 }

@@ -149,8 +149,8 @@ bool CSwapObject_5::StepSwap(float dt) {
     if (!m_pSwapObject1 || !m_pSwapObject2) return true;
     bool arrived = true;
     for (TSpriteStates* piece : {m_pSwapObject1, m_pSwapObject2})
-        arrived = GlideTowards(piece->position, piece->m_vTargetPosition, SpeedOf(piece->speed) * kUnitsPerSpeed, dt,
-                               "a swapped piece") && arrived;
+        arrived = MoveTowardsOrLand(piece->position, piece->m_vTargetPosition, piece->speed, dt,
+                                    "a swapped piece") && arrived;
     FadeOnTheWay(*m_pSwapObject1, m_fSwapDist1);
     FadeOnTheWay(*m_pSwapObject2, m_fSwapDist2);
     if (!arrived) return false;

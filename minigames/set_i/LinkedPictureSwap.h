@@ -16,7 +16,6 @@ public:
     static constexpr int kNothingChosen = 0, kOneChosen = 1, kSwapping = 5, kSwapDone = 9, kSolved = 10;
     static constexpr int kImageNormal = 1, kImageOver = 2, kImageLit = 3;
     static constexpr uint32_t kInputGateMs = 501;  // more than 500 ms
-    static constexpr float kUnitsPerSpeed = 333.0f;
     static constexpr float kFadeShare = 0.333f;
 
     ~CSwapObject_5() override;

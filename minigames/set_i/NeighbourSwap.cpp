@@ -30,8 +30,6 @@
 namespace {
 constexpr int kNeighbourSwapHintOff = 0;
 constexpr float kNeighbourSwapDegree = 3.1415927f / 180.0f;
-// MoveTowards units: a speed of 1 covers 333 units a second.
-constexpr float kNeighbourSwapMoveUnit = 333.0f;
 constexpr float kNeighbourSwapPageSwitch = 5.0f;
 constexpr float kNeighbourSwapNearPoint = 10.0f;
 constexpr float kNeighbourSwapPageSource = 25.0f;
@@ -596,8 +594,8 @@ bool CSwapObject_4::StepTurn(float dt) {
 bool CSwapObject_4::StepSwap(float dt) {
     bool arrived = true;
     for (TSpriteStates* piece : m_lstMoving) {
-        if (!GlideTowards(piece->position, piece->m_vTargetPosition, SpeedOf(piece->speed) * kNeighbourSwapMoveUnit, dt,
-                          "a piece's glide"))
+        if (!MoveTowardsOrLand(piece->position, piece->m_vTargetPosition, piece->speed, dt,
+                               "a piece's glide"))
             arrived = false;
         if (PagedMode()) {
             UpdateAlpha(*piece);
@@ -690,8 +688,8 @@ bool CSwapObject_4::StepSolving(float dt) {
     for (TSpriteStates& piece : words.Sprites_Desc_States) {
         if (!NeighbourSwapIsPiece(piece)) continue;
         const float speed = piece.speed < kNeighbourSwapGunSpeedFrom ? piece.speed : words.time_gun_spawn;
-        if (!GlideTowards(piece.position, piece.need_position, SpeedOf(speed) * kNeighbourSwapMoveUnit, dt,
-                          "a piece's way home"))
+        if (!MoveTowardsOrLand(piece.position, piece.need_position, speed, dt,
+                               "a piece's way home"))
             moving = true;
         if (PagedMode()) {
             UpdateAlpha(piece);

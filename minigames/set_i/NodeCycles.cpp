@@ -191,7 +191,7 @@ bool CMoveInPath::AnimateMoves(float dt) {
     bool all = true;
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         if (!NodeCyclesIsToken(sprite) || sprite.brush == 0) continue;
-        if (GlideTowards(sprite.position, sprite.m_vTargetPosition, words.coeff_swap, dt, "a token's move")) {
+        if (MoveTowardsOrLand(sprite.position, sprite.m_vTargetPosition, words.coeff_swap, dt, "a token's move")) {
             sprite.sequence = sprite.brush;
             sprite.brush = 0;
         } else {
@@ -253,8 +253,8 @@ void CMoveInPath::Update(float dt) {
                 bool all = true;
                 for (TSpriteStates& sprite : words.Sprites_Desc_States)
                     if (NodeCyclesIsToken(sprite) &&
-                        !GlideTowards(sprite.position, sprite.m_vTargetPosition, words.divide_life_Time, dt,
-                                      "the skip's glide"))
+                        !MoveTowardsOrLand(sprite.position, sprite.m_vTargetPosition, words.divide_life_Time, dt,
+                                           "the skip's glide"))
                         all = false;
                 if (all) {
                     m_nGameState = kSolved;

@@ -1,10 +1,10 @@
 // Tokens carried along node cycles (type 120). Tokens (10) and buttons (300) stand on the node
 // (101-199) their "sequence" names; a key-down on a token or button moves every token of its node's
 // cycle ("neighbors") and of the node's further cycles ("Animations") one node onward, gliding at
-// "coeff_swap"; in the selective mode ("CheckButtonNeed") only tokens that do not fit shift. Won when
-// every token stands on a node of its own "paint". With "show_skip" Skip glides the tokens to fitting
-// sprites at "divide_life_Time" and completes the game. No input gate. The state text is per token
-// the node it heads for while moving, else its node ("int_array").
+// "coeff_swap" (1: 333 units a second); in the selective mode ("CheckButtonNeed") only tokens that
+// do not fit shift. Won when every token stands on a node of its own "paint". With "show_skip" Skip
+// glides the tokens to fitting sprites at "divide_life_Time" and completes the game. No input gate.
+// The state text is per token the node it heads for while moving, else its node ("int_array").
 #pragma once
 #include <map>
 #include <optional>

@@ -112,10 +112,7 @@ void CGameCombinationLock_3::StepBolts(float dt) {
     bool arrived = false;
     for (auto it = m_vMoving.begin(); it != m_vMoving.end();) {
         TSpriteStates& bolt = **it;
-        const float speed = SpeedOf(bolt.speed);
-        const bool moving = speed > 0.0f ? MoveTowards(bolt.position, bolt.m_vTargetPosition, speed)
-                                         : !GlideTowards(bolt.position, bolt.m_vTargetPosition, 0.0f, dt, "a bolt's \"speed\"");
-        if (moving) {
+        if (!MoveTowardsOrLand(bolt.position, bolt.m_vTargetPosition, bolt.speed, dt, "a bolt's \"speed\"")) {
             ++it;
             continue;
         }

@@ -482,15 +482,10 @@ void CControlledMaze::StepFailedDialog(bool strict) {
 
 bool CControlledMaze::StepSkipping() {
     bool moving = false;
-    const float speed = SpeedOf(words.step);
-    for (TSpriteStates& piece : words.Sprites_Desc_States) {
-        if (piece.mutex != kFixedPieceMutex) continue;
-        if (speed <= 0.0f) {
-            GlideTowards(piece.position, piece.need_position2, 0.0f, 0.0f, "the skip's \"step\"");
-            continue;
-        }
-        moving = MoveTowards(piece.position, piece.need_position2, speed) || moving;
-    }
+    for (TSpriteStates& piece : words.Sprites_Desc_States)
+        if (piece.mutex == kFixedPieceMutex &&
+            !MoveTowardsOrLand(piece.position, piece.need_position2, words.step, FrameTime(), "the skip's \"step\""))
+            moving = true;
     if (moving) return true;
     for (TSpriteStates& piece : words.Sprites_Desc_States) {
         if (piece.mutex != kFixedPieceMutex) continue;

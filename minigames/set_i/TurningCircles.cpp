@@ -255,9 +255,11 @@ void CRotationAround2::StepGlide(float dt) {
     }
     KeepDataSoundPlaying(m_pSwapSprite1->move_sound, "m_pSwapSprite1->m_srMoveSound.c_str()");
     KeepDataSoundPlaying(m_pSwapSprite2->move_sound, "m_pSwapSprite2->m_srMoveSound.c_str()");
-    const float speed = words.coeff_swap * kUnitsPerSpeed;
-    const bool first = GlideTowards(m_pSwapSprite1->position, m_pSwapSprite1->m_vTargetPosition, speed, dt, "an exchanged piece");
-    const bool second = GlideTowards(m_pSwapSprite2->position, m_pSwapSprite2->m_vTargetPosition, speed, dt, "an exchanged piece");
+    const float speed = words.coeff_swap;
+    const bool first = MoveTowardsOrLand(m_pSwapSprite1->position, m_pSwapSprite1->m_vTargetPosition, speed, dt,
+                                         "an exchanged piece");
+    const bool second = MoveTowardsOrLand(m_pSwapSprite2->position, m_pSwapSprite2->m_vTargetPosition, speed, dt,
+                                          "an exchanged piece");
     if (first && second) EndExchange();
 }
 

@@ -18,7 +18,6 @@ class CRotationAround2 : public SetTemplateGame {
 public:
     static constexpr int kWaiting = 0, kTurning = 2, kOrbiting = 5, kGliding = 7, kWon = 10;
     static constexpr int kLookNormal = 1, kLookHover = 2, kLookChosen = 3;
-    static constexpr float kUnitsPerSpeed = 333.0f;
 
     ~CRotationAround2() override;
 

@@ -175,10 +175,10 @@ void CCommunicationLink::Update(float dt) {
         if (!m_pSwapSprite1 || !m_pSwapSprite2) {
             m_nGameState = kStateIdle;
         } else {
-            const bool first = GlideTowards(m_pSwapSprite1->position, m_pSwapSprite1->m_vTargetPosition, m_fSwapSpeed,
-                                            dt, "\"step\"");
-            const bool second = GlideTowards(m_pSwapSprite2->position, m_pSwapSprite2->m_vTargetPosition,
-                                             m_fSwapSpeed, dt, "\"step\"");
+            const bool first = MoveTowardsOrLand(m_pSwapSprite1->position, m_pSwapSprite1->m_vTargetPosition,
+                                                 m_fSwapSpeed, dt, "\"step\"");
+            const bool second = MoveTowardsOrLand(m_pSwapSprite2->position, m_pSwapSprite2->m_vTargetPosition,
+                                                  m_fSwapSpeed, dt, "\"step\"");
             if (first && second) {
                 BuildLinks();
                 SetSpriteImage(m_pSwapSprite1, kImageNormal);

@@ -1,8 +1,9 @@
 // Nodes swapped until their links close (type 100). Nodes ("mutex" 100) stand on grid cells and
 // each needs "sequence" links: to its neighbours left, right, up and down in that order, the rest
-// into free directions. Two picked neighbours (diagonals too) trade places; solved while every
-// link meets a node that links back. Connector sprites ("mutex" 1 to 4, one per direction) are
-// drawn under each node for its links, never alone. The state text keeps every position.
+// into free directions. Two picked neighbours (diagonals too) trade places at "step" (1 when 0; a
+// speed of 1 moves 333 units a second); solved while every link meets a node that links back.
+// Connector sprites ("mutex" 1 to 4, one per direction) are drawn under each node for its links,
+// never alone. The state text keeps every position.
 #pragma once
 #include <array>
 #include <cstdint>

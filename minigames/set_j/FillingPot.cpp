@@ -277,7 +277,9 @@ void CFillingPot::StepExchange(float dt) {
     movers.push_back(m_pSwapObject2);
     for (TSpriteStates* mover : movers) {
         const engVector target{mover->m_vTargetPosition.x, mover->position.y};
-        if (!GlideTowards(mover->position, target, m_fSwapSpeed, dt, "\"coeff_swap\"")) moving = true;
+        // The exchange speed is handed on as speed x dt to a step that multiplies by dt again: per
+        // frame, so speed / 60 (a speed of 1 moves 333 / 60 units a second).
+        if (!MoveTowardsOrLand(mover->position, target, PerFrame(m_fSwapSpeed), dt, "\"coeff_swap\"")) moving = true;
     }
     KeepDataSoundPlaying(m_pSwapObject1->user_sound1, "m_pSwapObject1->m_srUserSound1.c_str()");
     if (moving) return;
@@ -308,12 +310,9 @@ void CFillingPot::StepFilling(float dt) {
             continue;
         }
         float height = pot.m_fCountdown;
-        // The speed is per second, stepped by the frame's time (rule D).
-        ApproachValueLinear(height, full, SpeedOf(pot.min_length), dt);
-        if (SpeedOf(pot.min_length) <= 0.0f) {
-            NoteBadData("a pot fills with no \"min_length\": full at once");
-            height = full;
-        }
+        // The filling speed is handed on as speed x dt to a step that multiplies by dt again: per
+        // frame, so "min_length" / 60 units a second; none fills the pot at once (rule D).
+        ApproachValueOrLand(height, full, PerFrame(pot.min_length), dt, "a pot's \"min_length\"");
         SetLiquidHeight(pot, height);
         if (height < full) {
             finished = false;

@@ -1,9 +1,10 @@
-// Pots swapped and filled from a tap (type 103). Pots ("mutex" 200) and other pickable sprites
-// (201 to 999) trade their x two at a time, moving the sprite pairs a first pick's "Points" name
-// with them; a tap ("mutex" 1000 and above) fills every pot at the speed of the column ("mutex"
-// 100) under it. Full pots are judged: by their x against "need_position", or with
-// "CheckButtonNeed" by the amount the place of "points" asks in "ints". A wrong result stays for
-// "pause_time" seconds. The state text keeps every position.
+// Pots swapped and filled from a tap (type 103). Pots ("mutex" 200) and other pickable sprites (201
+// to 999) trade their x two at a time, moving the sprite pairs a first pick's "Points" name with
+// them, at "coeff_swap" (1 when 0) / 60 x 333 units a second; a tap ("mutex" 1000 and above) fills
+// every pot at the "min_length" of the column ("mutex" 100) under it, / 60 units a second. Full
+// pots are judged: by their x against "need_position", or with "CheckButtonNeed" by the amount the
+// place of "points" asks in "ints". A wrong result stays for "pause_time" seconds. The state text
+// keeps every position.
 #pragma once
 #include <cstdint>
 #include <map>

@@ -211,8 +211,8 @@ void CGatherColumn2::Update(float dt) {
     if (m_nGameState == kStateGliding) {
         if (!m_pSwapSprite1) {
             m_nGameState = kStateWaiting;
-        } else if (GlideTowards(m_pSwapSprite1->position, m_pSwapSprite1->m_vTargetPosition, Speed(), dt,
-                                "\"coeff_swap\"")) {
+        } else if (MoveTowardsOrLand(m_pSwapSprite1->position, m_pSwapSprite1->m_vTargetPosition, Speed(), dt,
+                                     "\"coeff_swap\"")) {
             SetSpriteImage(m_pSwapSprite1, kImageNormal);
             m_pSwapSprite1 = nullptr;
             completeFlag = CheckWin();

@@ -1,9 +1,10 @@
 // Pieces slid into columns on a grid (type 110). Movable pieces ("mutex" 1 to 499) and fixed ones
 // (500 to 999) stand on the cells of a grid ("position" is a cell); a pressed movable piece shows
-// the empty cells it reaches through empty neighbours and glides to the one pressed next. Groups
-// ("mutex" above 1000, their pieces in "vector_int") play their movie while each piece stands on one
-// of its "Points" cells. Won when every movable piece does ("max_count" below 1: the first glide).
-// The state text keeps every sprite's cell.
+// the empty cells it reaches through empty neighbours and glides to the one pressed next at
+// "coeff_swap" (100 when 0; a speed of 1 moves 333 units a second). Groups ("mutex" above 1000,
+// their pieces in "vector_int") play their movie while each piece stands on one of its "Points"
+// cells. Won when every movable piece does ("max_count" below 1: the first glide). The state text
+// keeps every sprite's cell.
 #pragma once
 #include <cstdint>
 #include <optional>

@@ -1,9 +1,10 @@
 // A token walked along the right path of nodes (type 101). Nodes ("mutex" 100) within "max_count"
-// of the token ("mutex" 200) show their reach look; a click sends the token gliding to one. Each
-// node names the place of the next right step ("need_position"), which the token takes as its
-// own "icon_position" while it stands there (when an indicator, "mutex" 300, shows the node's
-// "need_state" image); a step elsewhere sends it home and shows its "dialog". Solved while the
-// token stands exactly on its goal ("need_position"). The state text keeps every position.
+// of the token ("mutex" 200) show their reach look; a click sends the token gliding to one at
+// "step" (1 when 0; a speed of 1 moves 333 units a second). Each node names the place of the next
+// right step ("need_position"), which the token takes as its own "icon_position" while it stands
+// there (when an indicator, "mutex" 300, shows the node's "need_state" image); a step elsewhere
+// sends it home and shows its "dialog". Solved while the token stands exactly on its goal
+// ("need_position"). The state text keeps every position.
 #pragma once
 #include <cstdint>
 #include <optional>

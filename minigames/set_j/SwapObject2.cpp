@@ -138,8 +138,8 @@ void CSwapObject_2::Update(float dt) {
             } else {
                 TSpriteStates& first = *m_pSwapObject1;
                 TSpriteStates& second = *m_pSwapObject2;
-                const bool a = GlideTowards(first.position, first.m_vTargetPosition, m_fSwapSpeed, dt, "\"step\"");
-                const bool b = GlideTowards(second.position, second.m_vTargetPosition, m_fSwapSpeed, dt, "\"step\"");
+                const bool a = MoveTowardsOrLand(first.position, first.m_vTargetPosition, m_fSwapSpeed, dt, "\"step\"");
+                const bool b = MoveTowardsOrLand(second.position, second.m_vTargetPosition, m_fSwapSpeed, dt, "\"step\"");
                 KeepDataSoundPlaying(first.user_sound1, "m_pSwapObject1->m_srUserSound1.c_str()");
                 if (a && b) {
                     const bool atWaypoints = SwapObject2Same(first.position, first.need_position) &&

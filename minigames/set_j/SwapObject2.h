@@ -1,8 +1,9 @@
 // Pieces swapped until paired places add up (type 102). Two clicked pieces ("mutex" 100) trade
-// places, straight or, when both have a waypoint ("need_position" other than (0, 0)), through
-// their waypoints first. The description's "points" pair places two by two, both ways (an odd
-// last point pairs with the one before); solved while the "sequence" numbers of the two pieces on
-// every pair add up to "max_count". The state text keeps every position.
+// places at "step" (1 when 0; a speed of 1 moves 333 units a second), straight or, when both have a
+// waypoint ("need_position" other than (0, 0)), through their waypoints first. The description's
+// "points" pair places two by two, both ways (an odd last point pairs with the one before); solved
+// while the "sequence" numbers of the two pieces on every pair add up to "max_count". The state
+// text keeps every position.
 #pragma once
 #include <cstdint>
 #include <optional>

@@ -165,8 +165,8 @@ void CPressButtonsGame::StepPhase(float dt) {
                 break;
             }
             if (m_nFadeStep == 0) {
-                if (GlideTowards(m_fMaskAlpha, kOpaque, kFlashSpeed, dt, "the failure flash")) m_nFadeStep = 1;
-            } else if (GlideTowards(m_fMaskAlpha, 0.0f, kFlashSpeed, dt, "the failure flash")) {
+                if (ApproachValueOrLand(m_fMaskAlpha, kOpaque, kFlashSpeed, dt, "the failure flash")) m_nFadeStep = 1;
+            } else if (ApproachValueOrLand(m_fMaskAlpha, 0.0f, kFlashSpeed, dt, "the failure flash")) {
                 m_nFadeStep = 0;
                 m_nPhase = kDemonstrating;
             }

@@ -7,6 +7,7 @@
 #include "core/CoreEngine.h"
 #include "core/CoreLog.h"
 #include "core/EventManager.h"
+#include "core/Motion.h"
 #include "data/LocationRecords.h"
 #include "flow/HintButton.h"
 #include "game/GameWorldQueries.h"
@@ -140,6 +141,18 @@ bool SetTemplateGame::GlideTowards(engVector& value, const engVector& target, fl
     }
     value = value + rest * (step / length);
     return false;
+}
+
+bool SetTemplateGame::MoveTowardsOrLand(engVector& value, const engVector& target, float speed, float dt,
+                                        const char* what) {
+    if (SpeedOf(speed) == 0.0f) return GlideTowards(value, target, 0.0f, 0.0f, what);
+    const float step = std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
+    return !MoveTowards(value, target, SpeedOf(speed), &step);
+}
+
+bool SetTemplateGame::ApproachValueOrLand(float& value, float target, float speed, float dt, const char* what) {
+    if (SpeedOf(speed) == 0.0f) return GlideTowards(value, target, 0.0f, 0.0f, what);
+    return !ApproachValueLinear(value, target, SpeedOf(speed), std::isfinite(dt) && dt > 0.0f ? dt : 0.0f);
 }
 
 // ---- (E), (F) ----

@@ -95,6 +95,12 @@ public:
     bool GlideTowards(float& value, float target, float speed, float dt, const char* what);
     // The same for a point, along the straight line.
     bool GlideTowards(engVector& value, const engVector& target, float speed, float dt, const char* what);
+    // One MoveTowards step of the point over `dt` (a speed of 1 moves 333 units a second); true once
+    // it is there. With no speed it lands at once, and the first time a log line names `what`.
+    bool MoveTowardsOrLand(engVector& value, const engVector& target, float speed, float dt, const char* what);
+    // One ApproachValueLinear step of the number over `dt` (speed units a second, landing once closer
+    // than 1); true once it is there. With no speed it lands at once, logged as above.
+    bool ApproachValueOrLand(float& value, float target, float speed, float dt, const char* what);
 
     // ---- (E) and (F): skip and save ----
     // One log line with the reason, then the completion flag.

@@ -34,9 +34,8 @@ void SetSpriteAndOverlayImage(CTemplateMiniGame& game, TSpriteStates* sprite, in
 }
 
 bool SlideSpriteToTarget(SetTemplateGame& game, TSpriteStates& sprite, const float* dt) {
-    if (SetTemplateGame::SpeedOf(sprite.speed) < kSlowestSlideSpeed)
-        return game.GlideTowards(sprite.position, sprite.m_vTargetPosition, 0.0f, 0.0f, "speed");
-    return !MoveTowards(sprite.position, sprite.m_vTargetPosition, sprite.speed, dt);
+    const float speed = SetTemplateGame::SpeedOf(sprite.speed) < kSlowestSlideSpeed ? 0.0f : sprite.speed;
+    return game.MoveTowardsOrLand(sprite.position, sprite.m_vTargetPosition, speed, dt ? *dt : FrameTime(), "speed");
 }
 
 bool LatchedInputAllowed(SetTemplateGame& game) {

@@ -7,6 +7,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -25,6 +27,7 @@
 #include "app/GameServices.h"
 #include "app/ShellSteps.h"
 #include "data/GameParamsGlobal.h"
+#include "engine/gfx/DistortionMesh.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/system/Engine.h"
 #include "engine/system/Engine_Impl.h"
@@ -128,7 +131,10 @@ TEST_F(AppOrder, StartUpRunsItsStepsInOrderAndReadsTheSwitches) {
     EXPECT_EQ(g_Engine->System_GetStateFunc(StateFrameFunc), &FrameFunc);
 
     log_.clear();
+    const auto stopBegins = std::chrono::steady_clock::now();
     ShutdownApplication();
+    // Half a second first, whether an advertisement page was opened or not.
+    EXPECT_GE(std::chrono::steady_clock::now() - stopBegins, std::chrono::milliseconds(500));
     const std::vector<std::string> stop = {
         "advertisement", "pause", "popup_controller", "+popups", "loading_screen", "scene_effects",
         "+remove_scene_effects", "cursor_anim", "+release_cursor_anim", "scene", "+release_scene", "movies",
@@ -139,6 +145,33 @@ TEST_F(AppOrder, StartUpRunsItsStepsInOrderAndReadsTheSwitches) {
         "delete_profile", "stage_material"};
     EXPECT_EQ(log_, stop);  // an incomplete start skips the loading screen and the start's own objects
     EXPECT_EQ(g_Engine, nullptr);
+}
+
+// A windowed start moves the window clear of the taskbar before it asks for the main menu; a
+// full-screen start does not.
+TEST_F(AppOrder, AWindowedStartKeepsTheWindowClearOfTheTaskbarBeforeTheMenu) {
+    for (bool windowed : {true, false}) {
+        SCOPED_TRACE(windowed ? "windowed" : "full screen");
+        ASSERT_EQ(InitApplication("corvane.exe"), 0);
+        g_Engine->System_SetStateBool(StateWindowed, windowed);
+        log_.clear();
+        StartApplication();  // the recording services make no main menu, so the start ends there
+        const auto cursor = std::find(log_.begin(), log_.end(), "cursor_anim");
+        const auto keep = std::find(log_.begin(), log_.end(), "keep_clear_of_taskbar");
+        const auto menu = std::find(log_.begin(), log_.end(), "main_menu");
+        ASSERT_NE(menu, log_.end());
+        if (windowed) {
+            ASSERT_NE(keep, log_.end());
+            EXPECT_LT(cursor, keep);
+            EXPECT_EQ(keep + 1, menu);
+        } else {
+            EXPECT_EQ(keep, log_.end());
+        }
+        ShutdownApplication();
+        // A start that stopped short of the frame loop leaves the level blur mesh to its caller.
+        delete g_pLevelBlurMesh;
+        g_pLevelBlurMesh = nullptr;
+    }
 }
 
 TEST_F(AppOrder, WithoutAProfileTheCursorOptionIsTheGameParameter) {

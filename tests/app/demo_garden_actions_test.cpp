@@ -67,7 +67,7 @@ const std::vector<std::string> kFindPresses = {"150:click:784,664", "170:click:1
 // step of the finds, a second one the repeat of the win.
 TEST(DemoGardenFind, EachFindPlaysItsEffectThenTheWinShowsAndEverythingLeaves) {
     const std::vector<DemoShot> shots =
-        RunDemoScreenshots("garden_find", {153, 215, 340}, GardenPresses(kFindPresses));
+        RunDemoScreenshots("garden_find", {153, 340, 560}, GardenPresses(kFindPresses));
     // Just after the coin's press: its found effect plays where it was, its entry is greyed.
     const DemoShot& coinFound = shots[0];
     ASSERT_EQ(coinFound.width, 1024);
@@ -77,16 +77,18 @@ TEST(DemoGardenFind, EachFindPlaysItsEffectThenTheWinShowsAndEverythingLeaves) {
     EXPECT_LT(BrightestIn(coinFound, 308, 700, 345, 716) + 60, BrightestIn(coinFound, 308, 722, 345, 738))
         << "the coin's entry is greyed, the shell's is not";
 
-    // The last find shows the win picture, the same in a second run that draws every frame on the way.
+    // Once the last find's effect has ended (the found objects have left the scene) the win picture
+    // shows, the same in a second run that draws every frame on the way; the tutorial's next step
+    // covers its lower right corner.
     const DemoShot& win = shots[1];
     ASSERT_EQ(win.width, 1024);
     EXPECT_TRUE(Golden(win.At(420, 340))) << "the win picture";
-    EXPECT_TRUE(Golden(win.At(620, 430)));
+    EXPECT_TRUE(Golden(win.At(500, 400)));
     const DemoShot winAgain =
-        RunDemoScreenshotDrawingEveryFrame("garden_find_win_again", 215, GardenPresses(kFindPresses));
+        RunDemoScreenshotDrawingEveryFrame("garden_find_win_again", 340, GardenPresses(kFindPresses));
     EXPECT_TRUE(winAgain.rgb == win.rgb) << "two runs give the same picture, drawn on the way or not";
 
-    // After the win time the picture and the objects have gone.
+    // After the win time the picture and the objects have gone (the garden's next search shows).
     const DemoShot& after = shots[2];
     ASSERT_EQ(after.width, 1024);
     EXPECT_TRUE(GardenGreen(after.At(420, 340))) << "the win picture has gone";

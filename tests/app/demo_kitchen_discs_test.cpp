@@ -54,14 +54,16 @@ TEST(DemoKitchenDiscs, DiscBTurnsAloneAndDiscATurnsBothClosingTheWindowAndTheTok
 
     DemoPlayerData player("kitchen_discs");
     WriteDemoSavedGame(player, "kitchen");
-    const std::vector<DemoShot> solved = player.Run(
-        "kitchen_discs_a", {290, 314, 700}, DemoEvents({"70:click:512,322", "190:click:280,584", "300:click:448,400"}));
+    const std::vector<DemoShot> solved =
+        player.Run("kitchen_discs_a", {290, 306, 700},
+                   DemoEvents({"70:click:512,322", "190:click:280,584", "300:click:448,400"}));
     ASSERT_EQ(solved.size(), 3u);
     EXPECT_TRUE(DiscsMarkAt(solved[0], kDiscsAX, 0, -1));
-    // Both turn together: A partly on its way at once.
+    // Both turn together at 3 radians a second, each landing once within a radian of its end: B's 45
+    // degrees at once, A's quarter after about 0.2 s (the window then closes).
     EXPECT_FALSE(DiscsMarkAt(solved[1], kDiscsAX, 0, -1)) << "A is turning";
     EXPECT_FALSE(DiscsMarkAt(solved[1], kDiscsAX, 1, 0)) << "A has not yet reached its quarter";
-    EXPECT_FALSE(DiscsMarkAt(solved[1], kDiscsBX, 0, -1)) << "B turns with A";
+    EXPECT_TRUE(DiscsMarkAt(solved[1], kDiscsBX, kDiscsDiagonal, -kDiscsDiagonal)) << "B has landed";
     EXPECT_LT(MeanDifference(solved[2], back, field), 3.0) << "no window over the room";
     EXPECT_TRUE(DemoAtticTokenDone(solved[2], 3));
 

@@ -52,10 +52,12 @@ TEST(DemoKitchenNodeCycles, OneClickCarriesTheDiscsOntoTheirColoursClosingTheWin
     EXPECT_TRUE(CyclesBlueAt(shots[1], kCyclesGreen));
     EXPECT_TRUE(CyclesRedAt(shots[1], kCyclesBlue));
     EXPECT_GT(MeanDifference(shots[1], back, field), 10.0) << "the window over the room";
-    // Ten frames after the click all three have left their rings.
+    // Ten frames after the click all three have left their rings: at 333 units a second the green
+    // disc has come about 55 of the 160 from the red ring toward the green one.
     EXPECT_FALSE(CyclesGreenAt(shots[2], kCyclesRed));
     EXPECT_FALSE(CyclesBlueAt(shots[2], kCyclesGreen));
     EXPECT_FALSE(CyclesRedAt(shots[2], kCyclesBlue));
+    EXPECT_TRUE(CyclesGreenAt(shots[2], {kCyclesRed.x + 55, kCyclesRed.y}));
     EXPECT_LT(MeanDifference(shots[3], back, field), 3.0) << "no window over the room";
     EXPECT_TRUE(DemoAtticTokenDone(shots[3], 6));
 

@@ -178,10 +178,10 @@ TEST(DemoLog, ACleanRunLeavesNoLineThatReadsAsAFailure) {
                                              "700:key:27",
                                              "730:move:512,424",
                                              "740:click:512,424"};
-    const DemoLogRun run = RunForLogs("clean", 900, events, {330, 690});
+    const DemoLogRun run = RunForLogs("clean", 900, events, {460, 690});
     EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << "status " << run.status;
 
-    // The run went where the events lead: the win picture after the last find, the main menu's
+    // The run went where the events lead: the win picture once the last find's effect has ended, the main menu's
     // sky after "MainMenu", and an end by the exit dialog.
     ASSERT_EQ(run.pictures.size(), 2u);
     ASSERT_EQ(run.pictures[0].width, 1024);

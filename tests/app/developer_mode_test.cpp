@@ -12,6 +12,10 @@
 #include "app/AppGlobals.h"
 #include "app/AppServices.h"
 #include "app/DeveloperMode.h"
+#include "core/BaseObject.h"
+#include "core/HandleRecords.h"
+#include "gui/BaseGui.h"
+#include "gui/DeveloperControls.h"
 #include "engine/system/Engine.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/system/Engine_Impl.h"
@@ -93,6 +97,7 @@ public:
         fps = text;
         fpsVisible = visible;
     }
+    void CloseTopmostDialog() override { calls.push_back("close dialog"); }
     std::vector<std::string> calls;
     bool blocked = false, location = false, fpsVisible = false;
     std::wstring fps;
@@ -206,6 +211,96 @@ TEST_F(DeveloperKeys, CheatKeysRestartReloadAndSwitchOncePerPress) {
     HandleCheatKeys(engine);
     EXPECT_TRUE(services.calls.empty());
     Hold('I', false);
+}
+
+// With the developer information on, holding X and letting C go closes the topmost dialog.
+TEST_F(DeveloperKeys, XHeldAndCLetGoCloseTheTopmostDialogWithTheDeveloperInformation) {
+    Activate();
+    struct Case {
+        const char* what;
+        bool debugInfo, holdX, releaseC;
+        bool closes;
+    } cases[] = {
+        {"X held, C let go", true, true, true, true},
+        {"without the developer information", false, true, true, false},
+        {"C alone", true, false, true, false},
+        {"X alone", true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        services.calls.clear();
+        g_bDebugInfo = c.debugInfo;
+        Hold('X', c.holdX);
+        if (c.releaseC) Event(INPUT_KEYUP, 'C');
+        RunDeveloperTools(engine);
+        EXPECT_EQ(services.calls == std::vector<std::string>{"close dialog"}, c.closes) << c.what;
+        engine->Input_ClearKeys();
+        Hold('X', false);
+    }
+    g_bDebugInfo = false;
+}
+
+// The arrow keys move the selected control and, by the same amount, the debug offset, which starts
+// from (0, 0) every frame.
+TEST_F(DeveloperKeys, TheDebugOffsetIsTheSelectedControlsMoveOfTheFrame) {
+    CBaseGui control;
+    control.SetPosition(100, 50);
+    g_pDebugControl = &control;
+    Hold(0x10, true);  // Shift: one unit a frame
+    Hold(0x27, true);  // right
+    Hold(0x26, true);  // up
+    RunDeveloperControls(engine);
+    EXPECT_EQ(g_DebugOffset, (engVector{1, -1}));
+    EXPECT_EQ(control.position, (engVector{101, 49}));
+    RunDeveloperControls(engine);
+    EXPECT_EQ(g_DebugOffset, (engVector{1, -1})) << "the move of this frame only";
+    Hold(0x27, false);
+    Hold(0x26, false);
+    RunDeveloperControls(engine);
+    EXPECT_EQ(g_DebugOffset, (engVector{0, 0}));
+    g_pDebugControl = nullptr;
+    RunDeveloperControls(engine);
+}
+
+// A text block drawn through its control becomes the edited one when the right button is let go
+// over that control; the arrow keys then nudge its offset, by 1 a frame with Shift, else 0.03.
+TEST_F(DeveloperKeys, TheRightButtonPicksATextBlockThatTheArrowKeysNudge) {
+    Activate();
+    Engine* programEngine = g_Engine;
+    g_Engine = engine;
+    CTextBlock block, other;
+    for (CTextBlock* b : {&block, &other}) {
+        b->control = new BaseObject();
+        b->control->bounds.right = 40;
+        b->control->bounds.bottom = 20;
+    }
+    const engVector at{200, 100}, elsewhere{500, 100};
+    auto frame = [&] {
+        RunDeveloperTools(engine);
+        block.Render(&at, nullptr, nullptr);
+        other.Render(&elsewhere, nullptr, nullptr);
+        engine->Input_ClearKeys();
+    };
+    // The right button let go over the first block's control.
+    static_cast<Engine_Impl*>(engine)->BuildInputEvent(INPUT_MOUSEMOVE, 0, 0, 210, 110);
+    Event(INPUT_MBUTTONUP, 0x02);
+    frame();
+    EXPECT_EQ(GetTextBlockNudging().edited, &block);
+    Hold(0x27, true);  // right
+    frame();
+    frame();
+    EXPECT_NEAR(block.offset.x, 0.06f, 1e-5);
+    Hold(0x10, true);  // with Shift
+    frame();
+    EXPECT_NEAR(block.offset.x, 1.06f, 1e-5);
+    EXPECT_EQ(other.offset, (engVector{0, 0})) << "only the edited block";
+    Hold(0x27, false);
+    Hold(0x10, false);
+    g_bCheatMode = false;
+    Hold(0x28, true);  // down, outside cheat mode
+    frame();
+    EXPECT_EQ(block.offset.y, 0) << "nothing outside cheat mode";
+    Hold(0x28, false);
+    g_Engine = programEngine;
 }
 
 TEST(DeveloperProfile, TheNameIsASettingWithTheGamesDefault) {

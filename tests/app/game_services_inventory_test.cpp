@@ -1,6 +1,7 @@
 // The program's answers about the inventory's element panel: installing them registers the panel's
 // class and puts up the location host that answers the take state; the case button's questions
-// and the location host's reach the toolbar's panel, and say "none" without one.
+// and the location host's reach the toolbar's panel, and say "none" without one; a location whose
+// hint put the inventory over the find list gets both panels back through the program's host.
 #include <gtest/gtest.h>
 
 #include "app/GameServices.h"
@@ -8,7 +9,10 @@
 #include "gui/GuiFactory.h"
 #include "gui/GuiManager.h"
 #include "gui/Interface.h"
+#include "game/FindObject.h"
+#include "gui/CheckBox.h"
 #include "hud/inventory/MultiElement.h"
+#include "hud/toolbar/ToolbarPanel.h"
 
 namespace {
 
@@ -62,6 +66,50 @@ TEST_F(GameServicesInventoryTest, TheInstalledAnswersComeFromTheToolbarsPanel) {
 
     services.UninstallInventoryPanel();
     EXPECT_NE(&GetLocationHost(), &location) << "the default host is back";
+}
+
+TEST(GameServicesToolbar, TheFindListComesBackAfterAHintOpenedTheInventory) {
+    GameServices services;
+    services.InstallInventoryPanel();
+    CInterface screen, children;
+    CToolbarPanel toolbar;
+    CBaseGui inventory, list;
+    CCheckBox searchList;
+    toolbar.name = "toolbar_panel";
+    inventory.name = "inventory";
+    inventory.id = 5;
+    list.name = "list_game";
+    list.id = 6;
+    children.controls = {&inventory, &list};
+    toolbar.childInterfaceId = 1;
+    toolbar.childInterface = &children;
+    toolbar.m_pSearchListBtn = &searchList;
+    screen.controls = {&toolbar};
+    CInterface* saved = GetGuiManager().layers[2];
+    GetGuiManager().layers[2] = &screen;
+
+    // The hint showed the inventory over the list, which the location remembers to show again.
+    CFindObject location;
+    inventory.SetVisible(false);  // both hidden: the call shows each
+    list.SetVisible(false);
+    toolbar.m_bHoldOpen = true;
+    location.toolbarPanelState = 1;
+    location.RestoreToolbarPanels();
+    EXPECT_TRUE(list.IsVisible()) << "the find list is back";
+    EXPECT_TRUE(inventory.IsVisible());
+    EXPECT_TRUE(searchList.GetCheck());
+    EXPECT_FALSE(toolbar.m_bHoldOpen);
+    EXPECT_EQ(location.toolbarPanelState, -1);
+
+    // Without a list to bring back only the hold-open flag goes.
+    list.SetVisible(false);
+    toolbar.m_bHoldOpen = true;
+    location.RestoreToolbarPanels();
+    EXPECT_FALSE(list.IsVisible());
+    EXPECT_FALSE(toolbar.m_bHoldOpen);
+
+    GetGuiManager().layers[2] = saved;
+    services.UninstallInventoryPanel();
 }
 
 }  // namespace

@@ -7,15 +7,21 @@
 #include <algorithm>
 
 #include "core/EventManager.h"
+#include "core/Stage.h"
+#include "data/GameParams.h"
+#include "data/GameParamsGlobal.h"
 #include "data/Vocabulary.h"
 #include "app/GameServices.h"
 #include "app/ShellPlayHost.h"
+#include "app/ShellLocationHost.h"
+#include "game/LocationHost.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
 #include "flow/GameCursor.h"
 #include "flow/SceneScroll.h"
 #include "flow/SceneManager.h"
-#include "flow/ScreenHandlerHooks.h"
+#include "data/LocationRecords.h"
+#include "game/FindObject.h"
 #include "game/HintTarget.h"
 #include "game/SceneScroller.h"
 #include "core/MediaServices.h"
@@ -99,6 +105,23 @@ TEST_F(GameServicesTest, ProfileAndRenameDialogsBlockTheDeveloperKeys) {
     GetGuiManager().currentLayer = 2;
     EXPECT_TRUE(services.CheatKeysBlocked());
     EXPECT_FALSE(services.HasLocationController());
+}
+
+// The developer tools' X and C: the topmost open dialog closes with result 0; with none open,
+// nothing happens.
+TEST_F(GameServicesTest, TheTopmostDialogClosesWithResultZero) {
+    LoadDialogs(1, {"under", "top"});
+    services.CloseTopmostDialog();  // none open
+    Dialog(1, "under")->Show();
+    Dialog(1, "top")->Show();
+    ASSERT_EQ(GetGuiManager().GetTopmostDialog(), Top(1, "top"));
+    Dialog(1, "top")->result = true;
+    const auto top = Dialog(1, "top")->dialogState, under = Dialog(1, "under")->dialogState;
+    services.CloseTopmostDialog();
+    EXPECT_NE(Dialog(1, "top")->dialogState, top) << "closing";
+    EXPECT_FALSE(Dialog(1, "top")->result);
+    EXPECT_EQ(Dialog(1, "under")->dialogState, under) << "only the topmost";
+    GetGuiManager().CloseModalDialogs(nullptr);
 }
 
 TEST_F(GameServicesTest, CursorKindsReachTheGameCursor) {
@@ -214,6 +237,71 @@ TEST_F(GameServicesTest, AnAltEnterToggleTicksTheFullScreenBoxOfAnOpenSettingsDi
     services.Uninstall();
 }
 
+// What main() installs before the run: the program's own location host (with the interface
+// panels' answers), frame layers and shell services in place of the play tier's panel-free answers
+// and the empty slots; the interfaces have no default bodies, so each answer is the program's.
+TEST_F(GameServicesTest, TheProgramsStartUpInstallsItsOwnHosts) {
+    LocationHost* before = &GetLocationHost();
+    EXPECT_EQ(dynamic_cast<ShellLocationHost*>(before), nullptr) << "the play tier's answers before the start-up";
+    services.Install();
+    EXPECT_EQ(&GetLocationHost(), &ProgramLocationHost());
+    EXPECT_EQ(GetFrameLayers(), &services);
+    EXPECT_EQ(&GetAppServices(), &services);
+    EXPECT_EQ(&GetGuiHost(), &services);
+    services.Uninstall();
+    EXPECT_EQ(&GetLocationHost(), before);
+    EXPECT_EQ(GetFrameLayers(), nullptr);
+    GetSceneManager().SetCreator(1, nullptr);
+}
+
+// A location's frame through the program's hosts: its "game_cursor" names the game cursor the
+// program shows (the magnifier, kind 7); a name that is none of the game cursors shows kind 0
+// (drawn as the custom cursor).
+TEST_F(GameServicesTest, TheLocationsGameCursorReachesTheProgramsCursor) {
+    services.Install();
+    TGame desc;
+    desc.game_cursor = "spt_cursor_lupa";
+    CFindObject location;
+    location.SetDescription(&desc);
+    location.Update(0.016f);
+    EXPECT_EQ(services.GameCursorKind(), 7);
+    desc.game_cursor = "spt_cursor_unknown";
+    location.Update(0.016f);
+    EXPECT_EQ(services.GameCursorKind(), 1) << "kind 0 shows the custom cursor";
+    location.SetDescription(nullptr);
+    services.Uninstall();
+    GetSceneManager().SetCreator(1, nullptr);
+}
+
+// The root stage's frame through the program's layers: the game screen's hint message is drawn
+// under the level blur while it shows, and a ready hint blurs the location towards "black_alpha".
+TEST_F(GameServicesTest, TheFrameDrawsTheHintMessageAndBlursTowardsBlackAlpha) {
+    services.Install();
+    LoadDialogs(2, {"hint_obj_dialog"});
+    intrusive_ptr<Stage> root(new Stage);
+    const auto drawn = [] {
+        return std::count(guitest::Calls().begin(), guitest::Calls().end(), "hint_obj_dialog:render");
+    };
+    guitest::Calls().clear();
+    root->RenderFrame(false, false);
+    EXPECT_EQ(drawn(), 0) << "hidden";
+    Dialog(2, "hint_obj_dialog")->SetVisible(true);
+    guitest::Calls().clear();
+    root->RenderFrame(false, false);
+    EXPECT_GE(drawn(), 1) << "shown";
+
+    const TGameParams saved = GameParams();
+    GameParams().black_alpha = 90;
+    LevelBlur() = 0;
+    engine->Timer_SetDelta(0.05f, 1);  // timer 1 runs on while the game pauses
+    for (int frame = 0; frame < 10; ++frame) root->RenderFrame(true, false);
+    EXPECT_FLOAT_EQ(LevelBlur(), 90) << "a ready hint's blur rests at the parameter";
+    GameParams() = saved;
+    LevelBlur() = 0;
+    services.Uninstall();
+    GetSceneManager().SetCreator(1, nullptr);
+}
+
 TEST_F(GameServicesTest, AHintPressWithoutAnArrowRestartsTheHintButtonsAnimationOnce) {
     // The location's press leaves the request standing unless it showed an arrow.
     struct PressedLocation : TestGame {
@@ -221,7 +309,6 @@ TEST_F(GameServicesTest, AHintPressWithoutAnArrowRestartsTheHintButtonsAnimation
         bool showsArrow = false;
     };
     services.Install();
-    ASSERT_TRUE(GetScreenHandlerHooks().hintAnimationFlag);
     FakeAnimations animations;  // in the program's service's place
     CGameControlCenter centre;
     PressedLocation location;
@@ -234,18 +321,15 @@ TEST_F(GameServicesTest, AHintPressWithoutAnArrowRestartsTheHintButtonsAnimation
         const auto restarts = std::count(animations.calls.begin(), animations.calls.end(), "restart 5");
         EXPECT_EQ(restarts, arrow ? 0 : 1) << arrow;
         EXPECT_FALSE(HintButtonAnimationPending()) << "answered once";
-        EXPECT_FALSE(GetScreenHandlerHooks().hintAnimationFlag()) << arrow;
     }
     g_nHintAnim = -1;
     g_pMainGame = nullptr;
     services.Uninstall();
-    EXPECT_FALSE(GetScreenHandlerHooks().hintAnimationFlag);
     GetSceneManager().SetCreator(1, nullptr);
 }
 
 TEST_F(GameServicesTest, AHintWaitsForAPlayingMovieButNotForTheScenesLoopingMovieObject) {
     services.Install();
-    ASSERT_TRUE(GetScreenHandlerHooks().videoPlaying);
     GetMovieManager().DeclareMovie("clip", TTarvexMovie{});
     GetMediaServices().movies = &GetMovieManager();
     CGameControlCenter centre;
@@ -274,7 +358,6 @@ TEST_F(GameServicesTest, AHintWaitsForAPlayingMovieButNotForTheScenesLoopingMovi
     GetMediaServices().movies = nullptr;
     g_fHintCharge = 0;
     services.Uninstall();
-    EXPECT_FALSE(GetScreenHandlerHooks().videoPlaying);
     GetSceneManager().SetCreator(1, nullptr);
 }
 

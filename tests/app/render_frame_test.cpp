@@ -12,12 +12,15 @@
 
 #include "core/BlackBlender.h"
 #include "core/CoreEngine.h"
+#include "core/DebugDraw.h"
 #include "core/ScreenTransform.h"
 #include "core/Stage.h"
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/gfx/Renderer.h"
-#include "engine/resources/RenderTargetManager.h"
+#include "engine/media/Bezier.h"
+#include "engine/media/Material.h"
 #include "engine/media/SoundManager.h"
+#include "engine/resources/RenderTargetManager.h"
 #include "app/AppGlobals.h"
 #include "app/AppServices.h"
 #include "app/Application.h"
@@ -27,7 +30,9 @@
 #include "app/ShellPlayHost.h"
 #include "app/ShellSteps.h"
 #include "engine/system/Engine_Impl.h"
+#include "gui/BaseGui.h"
 #include "gui/ButtonFrameFlags.h"
+#include "gui/DeveloperControls.h"
 
 namespace {
 
@@ -72,6 +77,19 @@ public:
 // The frame render's layers: the capture step reports which surface it was drawn on.
 class CaptureLayers : public IFrameLayers {
 public:
+    void RenderBackgroundLayer() override {}
+    void RenderSceneLayer() override {}
+    void RenderHintDialog() override {}
+    void RenderGameLayer() override {}
+    void RenderGui() override {}
+    void RenderFrontLayer() override {}
+    void RenderGuiLayerPass(int, int) override {}
+    void RenderOverlayLayer() override {}
+    void RenderPopups() override {}
+    void RenderFadeLayer() override {}
+    bool SuppressLevelBlur() override { return false; }
+    float BlackAlphaParam() override { return 0; }
+    void ClearBlurHoldFlags() override {}
     bool ReplayMode() override { return replay && *replay; }
     void GrabScreen() override {
         grabs.push_back(g_Engine->Gfx_GetTarget());
@@ -216,6 +234,36 @@ TEST_F(RenderFrame, LeavingFullScreenKeepsTheWindowClearOfTheTaskbar) {
     services.profile = false;
 }
 
+// A clip rectangle set while the program draws into one of its render targets is mapped with that
+// target's size; on the screen it is mapped with the screen's.
+TEST_F(RenderFrame, AClipRectangleInsideARenderTargetTakesTheTargetsSize) {
+    services.profile = true;
+    ComputeScreenLayout();
+    SetCoreEngine(g_Engine);
+    RenderTargetEntry* target = shell::MakeTarget("clip_probe", 512, 384);
+    ASSERT_NE(target, nullptr);
+    auto clipOfALine = [&](bool intoTarget) {
+        device->draws.clear();
+        EXPECT_TRUE(g_Engine->Gfx_BeginScene());
+        if (intoTarget) EXPECT_TRUE(g_Engine->Gfx_BeginTarget(target->target));
+        SetClipRect({100, 100}, {200, 100});
+        g_Engine->Gfx_RenderLine(0, 0, 1, 1);
+        if (intoTarget) g_Engine->Gfx_EndTarget();
+        g_Engine->Gfx_EndScene();
+        EXPECT_FALSE(device->draws.empty());
+        return device->draws.empty() ? GfxRect{} : device->draws.back().call.clip;
+    };
+    const GfxRect inside = clipOfALine(true);
+    EXPECT_EQ(inside.x, 50) << "half the design's width: 100 x 0.5";
+    EXPECT_EQ(inside.w, 100);
+    EXPECT_EQ(inside.h, 50);
+    const GfxRect screen = clipOfALine(false);
+    const float screenScale = g_Engine->System_GetStateInt(StateScreenHeight) / 768.0f;
+    EXPECT_EQ(screen.h, static_cast<int>(100 * screenScale)) << "the screen's scale";
+    GetClipSettings().hasProfile = false;
+    services.profile = false;
+}
+
 TEST_F(RenderFrame, FilledRectsStayPutWhenTheViewScrolls) {
     SetCoreEngine(g_Engine);
     CScreenTransform& view = GetScreenTransform();
@@ -314,6 +362,41 @@ TEST_F(RenderFrame, TheMFlagLastsUntilTheEndOfARunningFrame) {
     g_bLoadFinished = true;
     FrameFunc();
     EXPECT_FALSE(g_bDebugKeyM);
+}
+
+// Each frame carries the developer switches down: clip rectangles are outlined with cheat mode,
+// the command line's cheat switch and the developer information all on; meshes may be outlined in
+// cheat mode. The curve editor reads the mouse in game coordinates and runs the selected control.
+TEST_F(RenderFrame, TheDeveloperSwitchesReachTheOutlinesAndTheCurveEditor) {
+    struct Case {
+        bool cheat, cheatsOn, debugInfo;
+        bool clipOutline, meshOutline;
+    } cases[] = {
+        {true, true, true, true, true},
+        {true, false, true, false, true},  // cheat mode from the developer profile
+        {true, true, false, false, true},
+        {false, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        g_bCheatMode = c.cheat;
+        g_bCheatsOnSwitch = c.cheatsOn;
+        g_bDebugInfo = c.debugInfo;
+        FrameFunc();
+        EXPECT_EQ(GetClipSettings().outline, c.clipOutline) << c.cheat << c.cheatsOn << c.debugInfo;
+        EXPECT_EQ(STDMaterial::MeshOutlines(), c.meshOutline) << c.cheat;
+    }
+    g_bCheatsOnSwitch = false;
+
+    CBezierManager& curves = GetBezierManager();
+    ASSERT_TRUE(curves.gameMousePos);
+    ASSERT_TRUE(curves.debugControl);
+    ASSERT_TRUE(curves.dropDebugControl);
+    CBaseGui control;
+    g_pDebugControl = &control;
+    EXPECT_EQ(curves.debugControl(), &control);
+    curves.dropDebugControl();
+    EXPECT_EQ(g_pDebugControl, nullptr);
+    EXPECT_EQ(curves.debugControl(), nullptr);
 }
 
 TEST_F(RenderFrame, AFrameClearsTheButtonsFlagsKeptInTheInterfaceLibrary) {

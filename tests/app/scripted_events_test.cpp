@@ -40,7 +40,12 @@ TEST(ScriptedEvents, TextsAreParsedOrRefused) {
     ASSERT_TRUE(ParseScriptedEvent("9:close", &e));
     EXPECT_EQ(e.kind, ScriptedEvent::kClose);
     EXPECT_EQ(e.frame, 9u);
-    for (const char* bad : {"", "60", "60:move", "60:close:", "60:close:1", "0:close", "x:close", "60:closed", "0:move:1,2", "8:text:", "8:text:ab", "8:text:\t", "8:text:\xC3",
+    ASSERT_TRUE(ParseScriptedEvent("10:focus-out", &e));
+    EXPECT_EQ(e.kind, ScriptedEvent::kFocusOut);
+    ASSERT_TRUE(ParseScriptedEvent("11:focus-in", &e));
+    EXPECT_EQ(e.kind, ScriptedEvent::kFocusIn);
+    EXPECT_EQ(e.frame, 11u);
+    for (const char* bad : {"", "60", "60:move", "60:close:", "60:close:1", "0:close", "x:close", "60:closed", "0:focus-in", "60:focus", "60:focus-in:1", "0:move:1,2", "8:text:", "8:text:ab", "8:text:\t", "8:text:\xC3",
                             "8:text:\xA9", "x:move:1,2", "60:hover:1,2", "60:move:1",
                             "60:move:1,", "60:move:a,2", "60:move:nan,2", "60:move:1e9,2", "60:rclick:1", "60:key:0", "60:key:256",
                             "60:key:2.5", "-1:key:27", "999999999999:key:27"})

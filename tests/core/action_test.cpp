@@ -51,14 +51,27 @@ TEST_F(Actions, ClickRunsEveryClickActionInOrder) {
     EXPECT_EQ(services.calls, (std::vector<std::string>{"game 4", "parallel instant"}));
 }
 
-TEST_F(Actions, UnknownNamesDoNothingAndAreLogged) {
+// A name missing from the tables looks up as 0: an unknown event acts on a click, an unknown type
+// starts the parallel game, and an unknown action name finds the actions of kind 0. Each unknown
+// name that acts is named in the log.
+TEST_F(Actions, UnknownNamesLookUpAsTheFirstOfTheirTable) {
     CActionHolder node;
-    node.actions = {Act("Clik", "StartGame"), Act("Click", "StartGaem")};
+    node.actions = {Act("Clik", "StartGame", {{"game_n", "7"}}), Act("Click", "StartGaem", {{"instant_start", "1"}}),
+                    Act("OnMouseIntersect", "Nothing")};
+    node.FireTrigger(TriggerMouseIntersectLost);
+    EXPECT_TRUE(services.calls.empty()) << "an unknown event is a click, not any trigger";
     node.FireTrigger(TriggerClick);
-    EXPECT_TRUE(services.calls.empty());
+    EXPECT_EQ(services.calls, (std::vector<std::string>{"game 7", "parallel instant"}));
     ASSERT_EQ(log.size(), 2u);
-    EXPECT_NE(log[0].find("Clik"), std::string::npos);
-    EXPECT_NE(log[1].find("StartGaem"), std::string::npos);
+    EXPECT_NE(log[0].find("\"Clik\""), std::string::npos);
+    EXPECT_NE(log[1].find("\"StartGaem\""), std::string::npos);
+
+    std::string value;
+    EXPECT_TRUE(node.GetActionParam("Unheard", "instant_start", &value)) << "kind 0, as \"StartGaem\" is";
+    EXPECT_EQ(value, "1");
+    node.SetActionParam("StartParallelGame", "instant_start", "0");
+    EXPECT_TRUE(node.GetActionParam("StartGaem", "instant_start", &value));
+    EXPECT_EQ(value, "0");
 }
 
 TEST_F(Actions, SkinChangedRunsOnlyOnControlsWithThatSkin) {

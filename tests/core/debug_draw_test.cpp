@@ -65,9 +65,12 @@ TEST_F(DrawFixture, ThickLineDrawsTwoOffsetLinesAndCaps) {
 TEST_F(DrawFixture, ClipRectangleOnAWideScreenHasSideBars) {
     ClipSettings& s = GetClipSettings();
     s.hasProfile = true;
-    s.targetWidth = 1920;
-    s.targetHeight = 1080;
+    s.currentTargetSize = [](int* w, int* h) {
+        *w = 1920, *h = 1080;
+        return true;
+    };
     SetClipRect({100, 100}, {200, 100});
+    s.currentTargetSize = nullptr;
     engine->Gfx_RenderLine(0, 0, 1, 1);
     Flush();
     ASSERT_FALSE(device->draws.empty());
@@ -75,6 +78,25 @@ TEST_F(DrawFixture, ClipRectangleOnAWideScreenHasSideBars) {
     EXPECT_EQ(clip.x, 140 + 240);  // 100 * 1.40625 truncated, plus the bar
     EXPECT_EQ(clip.w, 281);
     EXPECT_EQ(clip.h, 140);
+}
+
+// With the developer outlines on, the clip rectangle is outlined in red at its design corners,
+// with or without a profile to map the clip with.
+TEST_F(DrawFixture, TheDeveloperOutlineShowsTheClipRectangle) {
+    GetClipSettings().outline = true;
+    SetClipRect({100, 50}, {200, 80});
+    std::vector<Vertex> v = Flush();
+    ASSERT_EQ(v.size(), 8u);  // four lines
+    for (const Vertex& corner : v) EXPECT_EQ(corner.col, 0xFFFF0000u);
+    EXPECT_FLOAT_EQ(v[0].x, 100);
+    EXPECT_FLOAT_EQ(v[0].y, 50);
+    EXPECT_FLOAT_EQ(v[3].x, 300);
+    EXPECT_FLOAT_EQ(v[3].y, 130);
+    device->draws.clear();
+    ASSERT_TRUE(engine->Gfx_BeginScene());
+    GetClipSettings().outline = false;
+    SetClipRect({100, 50}, {200, 80});
+    EXPECT_TRUE(Flush().empty());
 }
 
 TEST_F(DrawFixture, FadeQuadCarriesTheTruncatedAlpha) {

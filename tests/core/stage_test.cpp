@@ -17,6 +17,7 @@ struct RecordingLayers : IFrameLayers {
     void RenderOverlayLayer() override { calls.push_back("overlay"); }
     void RenderPopups() override { calls.push_back("popups"); }
     void RenderFadeLayer() override { calls.push_back("fade"); }
+    bool SuppressLevelBlur() override { return false; }
     float BlackAlphaParam() override { return 150; }
     void ClearBlurHoldFlags() override { ++blurCleared; }
     bool ReplayMode() override { return replay; }

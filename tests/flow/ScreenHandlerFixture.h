@@ -40,7 +40,6 @@ struct ScreenHandlerFixture : GuiFixture {
         GuiFixture::SetUp();
         ResetFlowGlobals();
         ResetScreenHandlerState();
-        ResetScreenHandlerHooks();
         ClearGuiObjectCache();
         savedParams = GameParams();
         g_pGameControlCenter = &centre;
@@ -49,8 +48,6 @@ struct ScreenHandlerFixture : GuiFixture {
     void TearDown() override {
         GameParams() = savedParams;
         SetPlayHost(nullptr);
-        SetBlockingMoviePlaying(false);
-        ResetScreenHandlerHooks();
         ResetScreenHandlerState();
         ClearGuiObjectCache();
         ResetFlowGlobals();

@@ -8,6 +8,8 @@
 #include "tests/flow/ScreenHandlerFixture.h"
 #include "tests/support/FakeGame.h"
 #include "tests/support/NullPlayHost.h"
+#include "tests/support/FakeWorldObject.h"
+#include "world/WorldObjectRegistry.h"
 
 namespace {
 
@@ -108,8 +110,6 @@ TEST_F(DifficultyChoiceTest, PlainButtonsApplyAtOnceAndCloseTheDialog) {
 }
 
 TEST_F(DifficultyChoiceTest, LevelsSetTheHintAnimationAndRechargeAndKeepAReadyHintReady) {
-    int hardTold = 0;
-    GetScreenHandlerHooks().tutorialHardLevel = [&] { ++hardTold; };
     g_nHintAnim = animations.CreateAnimation("hint_anim");
     const int first = g_nHintAnim;
 
@@ -117,7 +117,6 @@ TEST_F(DifficultyChoiceTest, LevelsSetTheHintAnimationAndRechargeAndKeepAReadyHi
     EXPECT_FALSE(options.m_bHintEnabled);
     EXPECT_EQ(g_nHintAnim, -1);
     EXPECT_EQ(animations.live.count(first), 0u) << "the old instance is released";
-    EXPECT_EQ(hardTold, 1);
     EXPECT_FLOAT_EQ(options.m_fHintRechargeTime, 30) << "hard keeps the recharge time";
 
     centre.ApplyDifficulty(0);
@@ -314,12 +313,16 @@ TEST_F(MiniGameVariantTest, TheInformationTextNamesTitleTextAndPicture) {
         EXPECT_EQ(dialog->GetControl("Text")->GetText(), c.info) << c.text;
         EXPECT_EQ(dialog->GetControl("GameName")->GetText(), c.name) << c.text;
     }
-    GetScreenHandlerHooks().gameInfoTextOverride = [](CBaseGame*, std::string* text) {
-        *text = "other_name|other_info";
-        return true;
-    };
+    // The game's object "game_info_text_changer" puts its state's "game_text" in the text's place.
+    intrusive_ptr<FakeWorldObject> changer = new FakeWorldObject("game_info_text_changer");
+    changer->AddState();
+    changer->desc.states[0].additional_params = {{"other", "x"}, {"game_text", "other_name|other_info"}};
+    changer->EnterState(0);
+    GetWorldObjectRegistry().RegisterGame(0, 0, 10, 10, &hard)->objects.push_back(changer);
     centre.ShowGameInfo();
     EXPECT_EQ(DialogNamed("GameInfoDialog")->GetControl("Text")->GetText(), L"other_info");
+    EXPECT_EQ(DialogNamed("GameInfoDialog")->GetControl("GameName")->GetText(), L"other_name");
+    GetWorldObjectRegistry().ReleaseAll();
 }
 
 }  // namespace

@@ -11,10 +11,14 @@
 #include "data/LocationRecords.h"
 #include "engine/files/GameLog.h"
 #include "flow/GameStateQueries.h"
+#include "flow/HintAbility.h"
 #include "game/HintSearchResult.h"
+#include "game/TutorialHost.h"
+#include "game/TutorialManager.h"
 #include "tests/flow/ScreenHandlerFixture.h"
 #include "tests/support/FakeGame.h"
 #include "tests/support/RecordingEvents.h"
+#include "world/ParticleHint.h"
 
 namespace {
 
@@ -65,10 +69,29 @@ struct HintUseTest : ScreenHandlerFixture {
     HintingGame mainGame{&mainDesc};
 };
 
+// A profile whose tutorial switch is on: the tutorial's current step filters the controls.
+struct TutorialOnHost : ITutorialHost {
+    bool HasProfile() override { return true; }
+};
+
+// The tutorial's current step: a button-click step (close kind 6) waiting for `button`.
+void SetTutorialStep(const std::string& button, bool blocksNothing) {
+    TStepHint step;
+    step.active = true;
+    step.closeKind = 6;
+    step.param2 = button;
+    step.no_block = blocksNothing;
+    TBlockHint block;
+    block.steps = {step};
+    GetTutorialManager().Behaviour(false).Blocks = {block};
+}
+
 TEST_F(HintUseTest, AHintForbiddenByTheTutorialChangesNothing) {
-    LoadScreen(Control("hint_splash", "TestControl"));
-    bool forbids = true;
-    GetScreenHandlerHooks().tutorialStepForbidsHint = [&] { return forbids; };
+    LoadScreen(Control("hint_splash", "TestControl") + Control("ButtonHint", "CButton"));
+    centre.m_pHintButton = FindGuiObject("ButtonHint");
+    TutorialOnHost tutorialHost;
+    SetTutorialHost(&tutorialHost);
+    SetTutorialStep("ButtonInventory", false);  // the step waits for another button
     g_fHintCharge = 50;
     HintSearchResult result;
     centre.UseHint(&result);
@@ -85,11 +108,23 @@ TEST_F(HintUseTest, AHintForbiddenByTheTutorialChangesNothing) {
     EXPECT_EQ(particles.starts[centre.m_nHintInactiveParticle], 1);
     EXPECT_EQ(result.given, 1);
 
+    // With the splash shown: a step that waits for the hint button, or blocks no control, lets the
+    // hint through, and so does the developer switch.
     FindGuiObject("hint_splash")->SetVisible(true);
-    DebugNoEmitters() = true;  // the developer switch lets the hint through
-    g_fHintCharge = 50;
-    centre.UseHint(&result);
-    EXPECT_FLOAT_EQ(g_fHintCharge, 0);
+    struct Case {
+        const char* button;
+        bool blocksNothing, noEmitters;
+    };
+    for (const Case& c : {Case{"ButtonHint", false, false}, Case{"ButtonInventory", true, false},
+                          Case{"ButtonInventory", false, true}}) {
+        SetTutorialStep(c.button, c.blocksNothing);
+        DebugNoEmitters() = c.noEmitters;
+        g_fHintCharge = 50;
+        centre.UseHint(&result);
+        EXPECT_FLOAT_EQ(g_fHintCharge, 0) << c.button << c.blocksNothing << c.noEmitters;
+    }
+    GetTutorialManager().Behaviour(false).Blocks.clear();
+    SetTutorialHost(nullptr);
 }
 
 TEST_F(HintUseTest, TheTopAdditionalGameGivesTheHintOrItsDialogDoes) {
@@ -124,31 +159,31 @@ TEST_F(HintUseTest, TheTopAdditionalGameGivesTheHintOrItsDialogDoes) {
 }
 
 TEST_F(HintUseTest, TheHintSoundAndTheHintStateMachine) {
+    // The hint ability is the machine (on once set-up found its movies); the scene hint is active
+    // past its idle phase. The machine ends in its scanning state 4.
     struct Case {
         bool machine, particleActive;
         int sounds;
-        std::vector<int> states;
     };
     const Case cases[] = {
-        {false, false, 1, {}},
-        {false, true, 1, {}},
-        {true, true, 1, {4, 4}},
-        {true, false, 2, {4}},
+        {false, false, 1},
+        {false, true, 1},
+        {true, true, 1},
+        {true, false, 2},
     };
-    CParticleHint* hint = reinterpret_cast<CParticleHint*>(&mainGame);  // only compared
+    CParticleHint hint(&mainGame, nullptr);
     for (const Case& c : cases) {
-        std::vector<int> states;
-        ScreenHandlerHooks& hooks = GetScreenHandlerHooks();
-        hooks.hintStateMachine = [&] { return c.machine; };
-        hooks.setHintState = [&](int state, float) { states.push_back(state); };
-        hooks.particleHintActive = [&](CParticleHint* h) { return h == hint && c.particleActive; };
-        mainGame.sceneHint = hint;
+        centre.m_HintAbility.state = c.machine ? HintAbilityState::kIdle : HintAbilityState::kOff;
+        hint.SetPhase(c.particleActive ? CParticleHint::PhaseTravel : CParticleHint::PhaseIdle);
+        mainGame.sceneHint = &hint;
         sounds.channels.clear();
         centre.OnHintButton(nullptr);
         EXPECT_EQ(sounds.Playing("get_hint"), c.sounds) << c.machine << c.particleActive;
-        EXPECT_EQ(states, c.states) << c.machine << c.particleActive;
+        EXPECT_EQ(centre.m_HintAbility.state, c.machine ? HintAbilityState::kScanning : HintAbilityState::kOff)
+            << c.machine << c.particleActive;
     }
     mainGame.sceneHint = nullptr;
+    centre.m_HintAbility.state = HintAbilityState::kOff;
 }
 
 TEST_F(HintUseTest, DisabledButtonTipsShowOnlyWhileTheirSwitchIsOff) {

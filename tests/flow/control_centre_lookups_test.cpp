@@ -6,16 +6,16 @@
 #include "flow/GameControlCenter.h"
 #include "flow/GameScreenLookups.h"
 #include "flow/GuiLookup.h"
-#include "world/WorldObjectRegistry.h"
 #include "tests/gui/GuiTestSupport.h"
+#include "tests/support/BlockingMovie.h"
 #include "tests/support/FakeGame.h"
 #include "tests/support/FakeWorldObject.h"
+#include "world/WorldObjectRegistry.h"
 
 namespace {
 
 struct ControlCentreLookupsTest : GuiFixture {
     void TearDown() override {
-        SetBlockingMoviePlaying(false);
         g_pRightMenu = nullptr;
         ClearGuiObjectCache();
         GuiFixture::TearDown();
@@ -36,9 +36,11 @@ TEST_F(ControlCentreLookupsTest, BlockingObjectAndBlockingMovie) {
     centre.SetMiniWindowObject(&door, false);
     EXPECT_FALSE(centre.HasBlockingObject());
 
-    SetBlockingMoviePlaying(true);
+    BlockingMovie movie;
     EXPECT_TRUE(centre.IsGameBlocked()) << "a blocking movie blocks without a blocking object";
     EXPECT_TRUE(centre.IsMiniWindowBusy());
+    movie.Player()->finished = true;
+    EXPECT_FALSE(centre.IsGameBlocked()) << "a finished movie blocks no more";
 }
 
 TEST_F(ControlCentreLookupsTest, MiniGameInfoNeedsTheRightMenu) {

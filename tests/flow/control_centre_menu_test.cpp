@@ -2,11 +2,14 @@
 // to the main menu with and without the confirmation.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/Stage.h"
 #include "data/LocationRecords.h"
 #include "flow/EscapeHandling.h"
 #include "flow/SceneManager.h"
 #include "tests/flow/ScreenHandlerFixture.h"
+#include "tests/support/BlockingMovie.h"
 #include "tests/support/FakeGame.h"
 #include "tests/support/RecordingEvents.h"
 #include "world/MovieHost.h"
@@ -52,7 +55,8 @@ TEST_F(InGameMenuTest, TheMenuButtonOpensTheMenuAboveTheOthersUnlessSomethingHol
         LoadMenuScreen();
         g_nFadeAction = c.fadeAction;
         if (c.conversation) Open("dialog_dialogs");
-        SetBlockingMoviePlaying(c.blockingMovie);
+        std::optional<BlockingMovie> movie;
+        if (c.blockingMovie) movie.emplace();
         centre.OnMenuButton(nullptr);
         EXPECT_EQ(Shown("menu_dialog"), c.opens) << c.what;
         if (c.opens) EXPECT_EQ(Top(2, "menu_dialog")->GetRenderPriority(), 100) << c.what;

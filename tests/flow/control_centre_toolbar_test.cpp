@@ -2,8 +2,11 @@
 // buttons, and the dialogs of the objects a finished game takes away and hands out.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "core/Stage.h"
 #include "data/LocationRecords.h"
+#include "data/WorldObjectRecords.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/resources/ResourceManager.h"
 #include "flow/ControlCentreBindings.h"
@@ -333,29 +336,24 @@ TEST_F(RewardDialogTest, GivenObjectsArePresentedListedAndFlyOnlyWithAGlobalObje
     EXPECT_EQ(dialog->GetControl("title_desc")->GetText(), L"coin");
     EXPECT_EQ(Count("coin"), 1) << "not added without the item-list switch";
 
-    // Picking the picture up closes the dialog; accepting it makes the objects fly.
+    // Picking the picture up closes the dialog; accepting it hands each object with a global
+    // object to the main game's inventory (a credit of one more unit).
+    auto described = std::make_shared<WorldObjectDescEntry>();
+    described->description = std::make_unique<THidingObjectDesc>();
+    described->description->name = described->description->type = "medal";
+    GetWorldObjectRegistry().descriptionsByName.emplace("medal", described);
     desc.inventory_finish.list = {"medal", "coin"};
-    struct Flight {
-        std::string name;
-        float x, y;
-        Sprite* picture;
-    };
-    std::vector<Flight> flights;
-    GetScreenHandlerHooks().addToInventory = [&](CBaseGame*, const std::string& name, float x, float y, Sprite* s) {
-        flights.push_back({name, x, y, s});
-    };
     FakeGame mainGame(&desc);
     g_pMainGame = &mainGame;
     g_pMainGameDesc = &desc;
     centre.OnRewardPictureClicked(nullptr);
     EXPECT_EQ(dialog->dialogState, CXDialog::Closed);
     EXPECT_EQ(dialog->result, 1);
+    const int medals = Count("medal"), coins = Count("coin");
     centre.OnRewardDialogAccepted(nullptr);
-    ASSERT_EQ(flights.size(), 1u) << "coin has no global object";
-    EXPECT_EQ(flights[0].name, "medal");
-    EXPECT_FLOAT_EQ(flights[0].x, 30 + 5 - 5);
-    EXPECT_FLOAT_EQ(flights[0].y, 40 + 4 - 4);
-    EXPECT_EQ(flights[0].picture, resources->GetSprite("spt_reward"));
+    EXPECT_EQ(Count("medal"), medals + 1);
+    EXPECT_EQ(Count("coin"), coins) << "coin has no global object";
+    GetWorldObjectRegistry().descriptionsByName.erase("medal");
     g_pMainGame = nullptr;
     g_pMainGameDesc = nullptr;
 }

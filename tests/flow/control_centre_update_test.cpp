@@ -26,14 +26,15 @@
 #include "tests/support/NullPlayHost.h"
 #include "flow/SceneManager.h"
 #include "flow/SceneScroll.h"
-#include "flow/ScreenHandlerHooks.h"
 #include "flow/ScoreCounter.h"
-#include "world/WorldObjectRegistry.h"
+#include "flow/ScreenHandlerHooks.h"
 #include "tests/gui/GuiTestSupport.h"
+#include "tests/support/BlockingMovie.h"
 #include "tests/support/FakeGame.h"
 #include "tests/support/FakeMedia.h"
 #include "tests/support/FakeProfiles.h"
 #include "tests/support/FakeWorldObject.h"
+#include "world/WorldObjectRegistry.h"
 
 namespace {
 
@@ -102,7 +103,6 @@ struct FrameTest : GuiFixture {
         for (CBaseGame* game : {g_pOutgoingGame, g_pMainGame})
             if (game) centre.ForgetGame(game);
         for (TGame* entry : addly) delete entry->m_pGame;
-        SetBlockingMoviePlaying(false);
         ClearGuiObjectCache();
         GetEventManager().Clear();
         SetCoreLogSink(nullptr);
@@ -245,10 +245,10 @@ TEST_F(FrameTest, CloseAllStopsOnACloseThatLeavesTheListAsItWas) {
 
 TEST_F(FrameTest, CloseButtonFollowsTheVideoAndTheTaskDialog) {
     CBaseGui* close = Top(2, "CloseMiniWindowBtn");
-    SetBlockingMoviePlaying(true);
+    BlockingMovie movie;
     centre.Update(0.016f);
     EXPECT_FALSE(close->IsEnabled()) << "a video plays";
-    SetBlockingMoviePlaying(false);
+    movie.Stop();
     centre.Update(0.016f);
     EXPECT_TRUE(close->IsEnabled()) << "the frame after it ends";
     Top(2, "task_dialog")->SetVisible(true);

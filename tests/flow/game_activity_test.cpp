@@ -14,6 +14,7 @@
 #include "player/SaveRecords.h"
 #include "player/SceneSnapshots.h"
 #include "tests/support/FakeGame.h"
+#include "tests/support/FakeLocationHost.h"
 #include "tests/support/FakeProfiles.h"
 #include "tests/support/FakeWorldObject.h"
 #include "world/WorldObjectRegistry.h"
@@ -24,7 +25,6 @@ struct GameActivityTest : ::testing::Test {
     void SetUp() override {
         ResetFlowGlobals();
         g_pGameControlCenter = &centre;
-        ResetGameObjectGroupHooks();
         ResetStateActivityTest();
         ResetGameFamilyTests();
         GetWorldObjectRegistry().ReleaseAll();
@@ -32,7 +32,6 @@ struct GameActivityTest : ::testing::Test {
     }
     void TearDown() override {
         GetWorldObjectRegistry().ReleaseAll();
-        ResetGameObjectGroupHooks();
         ResetStateActivityTest();
         ResetGameFamilyTests();
         g_pLoadedLocation = nullptr;
@@ -106,11 +105,10 @@ TEST_F(GameActivityTest, AnotherPositionAnswersFromItsOwnGamesAndRecords) {
     g_pMainGameDesc = &location.Location[0].Games[0];
     GameEntry* entry = GetWorldObjectRegistry().RegisterGame(0, 0, 100, 100, nullptr);
     Object(entry, "lamp", 3, 2, 0);
-    GetGameObjectGroupHooks().buildGroups = [](const TGame& game) {
-        GameObjectGroup group;
-        if (game.n == 7) group.refs.push_back({"lamp", nullptr, 1});
-        return std::vector<GameObjectGroup>{group};
-    };
+    // Game 7's saved scene holds the lamp in state 1.
+    FakeLocationHost host;
+    host.firstText = "<Scene><fields size='1'><field><objects size='1'><object><name>lamp</name>"
+                     "<current_state>1</current_state></object></objects></field></fields></Scene>";
     // The lamp's saved state 1 is moved on by one to its active state 2.
     Pending(7, "lamp_type", 1, 0);
     EXPECT_TRUE(centre.GameHasActiveObjects(7, 1));
@@ -119,6 +117,38 @@ TEST_F(GameActivityTest, AnotherPositionAnswersFromItsOwnGamesAndRecords) {
     EXPECT_FALSE(centre.GameHasActiveObjects(-1, 1));
     owner.mainRecord.m_mapNeedIterate.clear();
     EXPECT_FALSE(centre.GameHasActiveObjects(7, 1)) << "state 1 has nothing to do";
+}
+
+// The chapter map's "extra" mark asks HasExtraInGame: game 5 of the sub-location opens game 7 by
+// its lever, which game 5's saved scene holds in the state the entry accepts and that has
+// something to do; the groups come from that saved scene.
+TEST_F(GameActivityTest, AGameHasAnExtraWhenAnotherGamesSavedSceneOpensItWithSomethingToDo) {
+    TLocation location;
+    TSubLocation sub;
+    sub.n = 10;
+    TGame main, other, target;
+    main.n = 0;
+    other.n = 5;
+    target.n = 7;
+    TSubGameDesc opens;
+    opens.clk_object = "lever";
+    opens.game = 7;
+    opens.state = 1;
+    other.subgames = {opens};
+    sub.Games = {main, other, target};
+    location.Location.push_back(sub);
+    g_pLoadedLocation = &location;
+    g_pCurrentSubLocation = &location.Location[0];
+    FakeGame mainGame(&location.Location[0].Games[0]);
+    g_pMainGame = &mainGame;
+    g_pMainGameDesc = &location.Location[0].Games[0];
+    Object(GetWorldObjectRegistry().RegisterGame(0, 0, 100, 100, nullptr), "lever", 2, 1, 0);
+    FakeLocationHost host;
+    host.firstText = "<Scene><fields size='1'><field><objects size='1'><object><name>lever</name>"
+                     "<current_state>1</current_state></object></objects></field></fields></Scene>";
+    EXPECT_TRUE(centre.HasExtraInGame(7, 10));
+    EXPECT_FALSE(centre.HasExtraInGame(7, 11)) << "no such sub-location";
+    EXPECT_FALSE(centre.HasExtraInGame(5, 10)) << "nothing opens game 5";
 }
 
 TEST_F(GameActivityTest, TheMainGameCountsItsAdditionalGamesObjects) {

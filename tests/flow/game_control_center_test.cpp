@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/FakeGame.h"
+#include "tests/support/FakeLocationHost.h"
 #include "tests/support/FakeWorldObject.h"
 
 #include "core/CoreLog.h"
@@ -18,12 +19,10 @@ namespace {
 struct ControlCentreFixture : ::testing::Test {
     void SetUp() override {
         ResetFlowGlobals();
-        ResetGameObjectGroupHooks();
         GetWorldObjectRegistry().ReleaseAll();
     }
     void TearDown() override {
         GetWorldObjectRegistry().ReleaseAll();
-        ResetGameObjectGroupHooks();
         ResetFlowGlobals();
     }
 };
@@ -60,33 +59,43 @@ TEST_F(ControlCentreFixture, NewInstanceStartsWithTheDataModelValues) {
     EXPECT_FLOAT_EQ(centre.alpha, 0);  // the fade base: idle, alpha 0
 }
 
-TEST_F(ControlCentreFixture, PrepareGameObjectsSkipsUnknownNamesAndStillRecordsTheGame) {
+// A saved scene text holding the named objects in state 0.
+std::string SavedScene(const std::vector<std::string>& names) {
+    std::string text = "<Scene><fields size='1'><field><objects size='" + std::to_string(names.size()) + "'>";
+    for (const std::string& name : names) text += "<object><name>" + name + "</name><current_state>0</current_state></object>";
+    return text + "</objects></field></fields></Scene>";
+}
+
+TEST_F(ControlCentreFixture, PrepareGameObjectsReadsTheSavedSceneSkipsUnknownNamesAndStillRecordsTheGame) {
     FakeGame owner;
     GameEntry* entry = GetWorldObjectRegistry().RegisterGame(0, 0, 1024, 768, &owner);
     WorldObjectRef present(new FakeWorldObject("present"));
     entry->objects.push_back(present);
-    int builds = 0;
-    GetGameObjectGroupHooks().buildGroups = [&](const TGame& game) {
-        ++builds;
-        GameObjectGroup group;
-        group.refs = {{"missing", nullptr}, {"present", nullptr}};
-        return std::vector<GameObjectGroup>{group};
-    };
-
-    CGameControlCenter centre;
+    // Game 7 of the location has a saved scene with two objects, one of them unknown.
+    TLocation location;
+    location.Location.emplace_back();
     TGame game;
     game.n = 7;
-    centre.QueueGameObjects(&game);
+    location.Location[0].Games.push_back(game);
+    g_pLoadedLocation = &location;
+    FakeLocationHost host;
+    host.firstText = SavedScene({"missing", "present"});
+
+    CGameControlCenter centre;
+    centre.QueueGameObjects(&location.Location[0].Games[0]);
     centre.PrepareGameObjects();
     EXPECT_EQ(centre.m_PreparedGames, std::set<int>{7});
     const std::vector<GameObjectGroup>& groups = centre.m_GameObjectGroups.at(7);
+    ASSERT_EQ(groups.size(), 1u);
+    ASSERT_EQ(groups[0].refs.size(), 2u);
+    EXPECT_EQ(groups[0].refs[0].name, "missing");
     EXPECT_EQ(groups[0].refs[0].object, nullptr);
     EXPECT_EQ(groups[0].refs[1].object, present.get());
 
-    // A prepared game is not prepared again; a game without groups still counts as prepared.
+    // A prepared game is not read again; a game without saved scenes still counts as prepared.
+    host.firstText = SavedScene({"other"});
     centre.PrepareGameObjects();
-    EXPECT_EQ(builds, 1);
-    GetGameObjectGroupHooks().buildGroups = [](const TGame&) { return std::vector<GameObjectGroup>(); };
+    EXPECT_EQ(centre.m_GameObjectGroups.at(7)[0].refs[0].name, "missing");
     TGame bare;
     bare.n = 8;
     centre.QueueGameObjects(&bare);
@@ -94,6 +103,7 @@ TEST_F(ControlCentreFixture, PrepareGameObjectsSkipsUnknownNamesAndStillRecordsT
     centre.PrepareGameObjects();
     EXPECT_EQ(centre.m_PreparedGames, (std::set<int>{7, 8}));
     EXPECT_EQ(centre.m_GameObjectGroups.count(8), 0u);
+    g_pLoadedLocation = nullptr;
 }
 
 TEST_F(ControlCentreFixture, QueueWithoutDescriptionTakesTheSubGamesOfClickableObjects) {

@@ -58,6 +58,17 @@ TEST_F(DragTest, DropOnTargetOutsideListedStatesFailsAndGlidesBack) {
     EXPECT_EQ(GetDraggedObject(), nullptr);
 }
 
+// A movie that hides the dragged object lets go of the drag at once: no glide back.
+TEST_F(DragTest, ResettingTheDragPressLetsGoOfTheHeldObjectAtOnce) {
+    game->StartDrag(crank);
+    ILocationGame* location = game.get();
+    location->ResetDragPress();
+    EXPECT_EQ(game->draggedObject, nullptr);
+    EXPECT_EQ(GetDraggedObject(), nullptr);
+    EXPECT_FALSE(crank->beingDragged);
+    EXPECT_FALSE(game->dragReturning);
+}
+
 TEST_F(DragTest, DropOnTargetInListedStateAdvancesBoth) {
     struct Case {
         std::string endRule;  // "mode_param4"

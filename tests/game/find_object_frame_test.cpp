@@ -6,10 +6,17 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "core/EventManager.h"
 #include "flow/PlayHost.h"
 #include "tests/support/NullPlayHost.h"
+#include "player/ItemList.h"
+#include "player/SaveRecords.h"
+#include "world/WorldObjectRegistry.h"
 
 namespace {
 
@@ -21,15 +28,18 @@ TEST_F(FindObjectTest, OnePressRunsEveryStepInOrder) {
     std::vector<int> steps;
     game->stepLog = &steps;
     Frame(105, 105, true);
+    // Steps 6 (the control centre's interaction switch) and 29 (a prompt for the pressed object)
+    // have nothing to do.
     std::vector<int> all;
-    for (int step = 1; step <= 34; ++step) all.push_back(step);
+    for (int step = 1; step <= 34; ++step)
+        if (step != 6 && step != 29) all.push_back(step);
     EXPECT_EQ(steps, all);
 
-    // Without interaction the frame stops after reading the pointer.
+    // While the game is paused the frame stops after its base update.
     steps.clear();
-    host.interaction = false;
+    host.paused = true;
     Frame(105, 105, false);
-    EXPECT_EQ(steps, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(steps, (std::vector<int>{1, 2}));
 }
 
 FakeWorldObject* MakeClickThrough(FakeWorldObject* object) {
@@ -248,6 +258,66 @@ TEST_F(FindObjectTest, PressedObjectGoesToTheDispatchWhichMayUseUpThePress) {
     location->consumes = false;
     Click(105, 105);
     EXPECT_EQ(lever->foundCalls, 1);
+}
+
+// Step 20: an object whose sub-game entry names a map level (its "sublocation") shows the way
+// (cursor 6) while that level was visited and is not completed; once completed it shows nothing.
+TEST_F(FindObjectTest, AnExitToAMapLevelShowsTheWayWhileTheLevelIsOpen) {
+    FakeWorldObject* gate = Place("gate", 100, 100);
+    TSubGameDesc exit;
+    exit.clk_object = "gate";
+    exit.sublocation = 3;
+    game->SetParams({"find_count:10", "finds:gate#1"});
+    game->Init();
+    game->subGames = {exit};
+    profile.mainRecord.m_srLevel = "garden";
+    profile.mainRecord.m_mapGames[3];
+    Frame(105, 105, false);
+    EXPECT_EQ(game->cursor, 6) << "visited and not completed";
+    profile.mainRecord.m_setCompletedSubLocations.insert("garden3");
+    Frame(105, 105, false);
+    EXPECT_EQ(game->cursor, 0) << "completed";
+    (void)gate;
+}
+
+// Step 21: among the saved global objects (the player's items at their saved states), one in a
+// "CombineObjOnCreate" state applies its lists and moves on to its next state; one in an
+// "AutoPlayGame" state is kept as the auto-play target.
+TEST_F(FindObjectTest, SavedGlobalObjectsCombineOnCreateAndKeepTheAutoPlayTarget) {
+    auto described = [&](const std::string& type, const std::vector<std::string>& modes) {
+        auto entry = std::make_shared<WorldObjectDescEntry>();
+        entry->description = std::make_unique<THidingObjectDesc>();
+        entry->description->name = entry->description->type = type;
+        for (const std::string& mode : modes) {
+            TStateHidingObjDesc state;
+            state.mode = mode;
+            entry->description->states.push_back(state);
+        }
+        registry.descriptionsByType.emplace(type, entry);
+        return entry;
+    };
+    auto lantern = described("lantern", {"CombineObjOnCreate", "Wait"});
+    TActivateObj activate;
+    activate.type = "wick";
+    activate.game_n = 4;
+    lantern->description->states[0].activated_objects = {activate};
+    described("map_piece", {"AutoPlayGame"});
+    ItemList& items = profile.mainRecord.GetLocationState(0).items;
+    Item lanternItem, pieceItem;
+    lanternItem.name = "lantern";
+    pieceItem.name = "map_piece";
+    items = {lanternItem, pieceItem};
+    game->SetParams({"find_count:10", "finds:coin#1"});
+    Place("coin", 500, 500);
+    game->Init();
+    Frame(0, 0, false);
+    EXPECT_EQ(items[0].stateIndex, 1) << "combined once, now waiting";
+    EXPECT_EQ(profile.mainRecord.m_mapNeedActivate[4], (std::set<std::string>{"wick"}));
+    EXPECT_EQ(game->autoPlayTargetType, "map_piece");
+    EXPECT_EQ(game->autoPlayTargetState, 0);
+    Frame(0, 0, false);
+    EXPECT_EQ(items[0].stateIndex, 1) << "a waiting state combines nothing";
+    registry.descriptionsByType.clear();
 }
 
 }  // namespace

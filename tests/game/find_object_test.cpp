@@ -182,6 +182,34 @@ TEST_F(FindObjectTest, CollectionPartScoresFiveTimesForThatFindOnly) {
     EXPECT_EQ(profile.mainRecord.m_mapGlobalObjectsFound["amulet"], (std::set<std::string>{"gem"}));
 }
 
+// A collection's parts found in an earlier visit go on the registry's kill list when the location
+// starts again, and a found part of a collection keeps its type among the saved collected parts:
+// objects of that type leave the scene at the next effects step.
+TEST_F(FindObjectTest, SavedFoundPartsLeaveTheSceneAtInitAndCollectedTypesEachEffectsStep) {
+    profile.mainRecord.m_mapGlobalObjectsFound["amulet"] = {"gem"};
+    FakeWorldObject* gem = Place("gem", 0, 0);
+    FakeWorldObject* ring = Place("ring", 50, 0);
+    FakeWorldObject* coin = Place("coin", 100, 0);
+    game->SetParams({"find_count:10", "finds:coin#1"});
+    game->Init();
+    EXPECT_TRUE(registry.KillList().contains(gem)) << "found before: killed at Init";
+    EXPECT_FALSE(registry.KillList().contains(ring));
+
+    profile.mainRecord.m_setFoundFlagged = {"ring"};
+    game->UpdateEffects(0.1f);
+    EXPECT_FALSE(InEntry(ring)) << "a collected part's type leaves the scene";
+    EXPECT_TRUE(InEntry(coin));
+
+    // Finding a part of a collection records its type.
+    ring->desc.part_of_global_obj = true;
+    FakeWorldObject* star = Place("star", 200, 0);
+    star->desc.part_of_global_obj = true;
+    game->SetParams({"find_count:10", "finds:star#1|coin#1"});
+    game->Init();
+    Click(205, 5);
+    EXPECT_EQ(profile.mainRecord.m_setFoundFlagged, (std::set<std::string>{"ring", "star"}));
+}
+
 TEST_F(FindObjectTest, FalseClickCountsOnlyAfterTheFirstFind) {
     RecordingEvents events({16});
     Place("lamp", 100, 100);

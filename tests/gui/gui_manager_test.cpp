@@ -229,11 +229,22 @@ TEST_F(ManagerTest, TweenPools) {
     EXPECT_EQ(m.FindTweensPool("A"), nullptr);
 }
 
-TEST_F(ManagerTest, StopLayoutSoundsClearsEveryName) {
-    WriteLayout("l.xml", Ctrl("s", "<sounds><sound><name>click</name></sound><sound><name>hover</name></sound></sounds>"));
+// Every control of the layer is silenced, the controls of child interfaces at any depth too.
+TEST_F(ManagerTest, StopLayoutSoundsClearsEveryNameDownToTheChildInterfaces) {
+    const std::string sounds = "<sounds><sound><name>click</name></sound><sound><name>hover</name></sound></sounds>";
+    WriteLayout("grandchild.xml", Ctrl("deep", sounds));
+    WriteLayout("child.xml", Ctrl("inner", sounds) + Ctrl("box", "<ext_path>grandchild.xml</ext_path>"));
+    WriteLayout("l.xml", Ctrl("s", sounds) + Ctrl("panel", "<ext_path>child.xml</ext_path>"));
     ASSERT_TRUE(Load(1, "l.xml"));
+    CBaseGui* inner = Top(1, "panel")->FindChild("inner", true);
+    CBaseGui* deep = Top(1, "panel")->FindChild("deep", true);
+    ASSERT_NE(inner, nullptr);
+    ASSERT_NE(deep, nullptr);
     GetGuiManager().StopLayoutSounds();
-    for (const TSoundDesc& d : Top(1, "s")->soundSet.sounds) EXPECT_TRUE(d.name.empty());
+    for (CBaseGui* control : {Top(1, "s"), inner, deep}) {
+        ASSERT_EQ(control->soundSet.sounds.size(), 2u) << control->name;
+        for (const TSoundDesc& d : control->soundSet.sounds) EXPECT_TRUE(d.name.empty()) << control->name;
+    }
 }
 
 }  // namespace

@@ -118,14 +118,30 @@ TEST_F(TextControlFixture, TypingWaitsForItsDelayThenRevealsWithTheParticleFollo
     t->SetText(L"abc");
     EXPECT_TRUE(t->effectRunning);
     EXPECT_EQ(particles.log, (std::vector<std::string>{"start"}));
-    engine->Timer_SetDelta(1.0f);  // each frame reveals one character (speed 1000 per second)
+    engine->Timer_SetDelta(1.0f / 60);  // 60 frames a second
     t->Update(0.25f);
     EXPECT_TRUE(Drawn(*t).empty());  // still in its delay
     t->Update(0.25f);
-    // Frame by frame: the revealed character drawn white, then one more each frame.
+    // coeff_fx 100 fades each character in at 1000 alpha a second: 16 frames of 1/60 s each, the
+    // character being revealed drawn white at its alpha, the earlier ones in the font's colour.
     std::vector<size_t> counts;
-    for (int frame = 0; frame < 6 && t->effectRunning; ++frame) counts.push_back(Drawn(*t).size());
-    EXPECT_EQ(counts, (std::vector<size_t>{1, 2, 3, 3}));
+    std::vector<uint32_t> eighthFrame;
+    for (int frame = 0; frame < 120 && t->effectRunning; ++frame) {
+        const std::vector<uint32_t> colours = Drawn(*t);
+        counts.push_back(colours.size());
+        if (frame == 7 || frame == 23) eighthFrame.insert(eighthFrame.end(), colours.begin(), colours.end());
+    }
+    std::vector<size_t> expected(16, 1);
+    expected.resize(32, 2);
+    expected.resize(48, 3);
+    expected.push_back(3);  // the whole line once more, then the effect ends
+    EXPECT_EQ(counts, expected);
+    ASSERT_EQ(eighthFrame.size(), 3u);
+    // Seven frames in: alpha 7 x 1000 / 60, about 117, on the first character and on the second.
+    EXPECT_NEAR(static_cast<int>(eighthFrame[0] >> 24), 117, 1);
+    EXPECT_EQ(eighthFrame[0] & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(eighthFrame[1], 0xFFFFFFFFu);
+    EXPECT_NEAR(static_cast<int>(eighthFrame[2] >> 24), 117, 1);
     EXPECT_FALSE(t->effectRunning);
     EXPECT_EQ(Drawn(*t).size(), 3u);
     EXPECT_EQ(particles.log.back(), "at -1000,-1000 carried");
@@ -157,10 +173,13 @@ TEST_F(TextControlFixture, NarrowTextTypesForItsOwnLengthOverTheWideText) {
     ASSERT_EQ(t->effectLines.size(), 1u);
     EXPECT_TRUE(t->effectLines[0].line.empty());
     EXPECT_EQ(t->effectLines[0].revealLength, 2);
-    engine->Timer_SetDelta(1.0f);
+    engine->Timer_SetDelta(1.0f / 60);
     std::vector<size_t> counts;
-    for (int frame = 0; frame < 6 && t->effectRunning; ++frame) counts.push_back(Drawn(*t).size());
-    EXPECT_EQ(counts, (std::vector<size_t>{1, 2, 3}));
+    for (int frame = 0; frame < 120 && t->effectRunning; ++frame) counts.push_back(Drawn(*t).size());
+    std::vector<size_t> expected(16, 1);  // 16 frames a character at coeff_fx 100
+    expected.resize(32, 2);
+    expected.push_back(3);
+    EXPECT_EQ(counts, expected);
     EXPECT_EQ(Drawn(*t).size(), 3u);
     engine->Timer_SetDelta(0);
 

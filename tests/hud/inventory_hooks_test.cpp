@@ -47,6 +47,7 @@ TEST_F(InventoryHooksTest, WithoutAPanelEveryHookAnswersNone) {
     hud::ClearInventoryElements();
     hud::SetInventoryElementIcon("key", nullptr);
     hud::RemoveInventoryElement("key");
+    hud::SetInventoryApplyWait(2);
     EXPECT_EQ(x, 7);
 }
 
@@ -85,6 +86,8 @@ TEST_F(InventoryHooksTest, TheHooksReachTheToolbarsPanel) {
     panel->m_bApplyPending = true;
     hud::ClearInventoryPending();
     EXPECT_FALSE(panel->m_bApplyPending);
+    hud::SetInventoryApplyWait(2.5f);
+    EXPECT_EQ(panel->m_fApplyWait, 2.5f) << "the panel waits that long before it judges the element";
 }
 
 TEST_F(InventoryHooksTest, TakenElementsAreCarriedCutShortAndPutBack) {

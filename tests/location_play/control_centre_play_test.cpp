@@ -16,6 +16,7 @@
 #include "tests/support/FakeGame.h"
 #include "tests/support/FakeMedia.h"
 #include "tests/support/FakeProfiles.h"
+#include "tests/support/SoundFixtures.h"
 
 #include "core/CoreLog.h"
 #include "core/EventManager.h"
@@ -27,7 +28,9 @@
 #include "data/LocationRecords.h"
 #include "data/MovieRecords.h"
 #include "data/WorldObjectRecords.h"
+#include "engine/media/SoundManager.h"
 #include "engine/resources/ResourceManager.h"
+#include "engine/sound/SoundSystem.h"
 #include "flow/ControlCentreBindings.h"
 #include "flow/ControlCentrePlaySteps.h"
 #include "flow/ControlCentreProgress.h"
@@ -781,6 +784,55 @@ TEST_F(ControlCentrePlayTest, ReleaseStopsTheLocationsSoundsAndForgetsTheCachedC
     WriteLayout("other.xml", "<ctrl><class_name>TestControl</class_name><name>right_menu</name></ctrl>");
     ASSERT_TRUE(Load(2, "other.xml"));
     EXPECT_EQ(FindGuiObject("ButtonMenu"), nullptr);
+}
+
+// When the location's play ends, its important back music and the place it reached are written
+// into the saved game's counters, for the next start to go on with it there.
+TEST_F(ControlCentrePlayTest, ReleaseKeepsTheImportantBackMusicInTheSavedGame) {
+    ASSERT_TRUE(InitWithScreen());
+    struct Counters : SoundSaveCounters {
+        std::vector<std::string> Keys() const override { return keys; }
+        void Remove(const std::string& key) override { std::erase(keys, key); }
+        void Add(const std::string& key, int) override { keys.push_back(key); }
+        std::vector<std::string> keys;
+    } counters;
+    counters.keys = {"CurrentImportantBackMusic->old-->3.00"};
+    constexpr int kRate = 8000;
+    SoundSystem sound{SoundHooks{[](const char*, std::vector<uint8_t>& bytes) {
+                                     bytes = testfix::MakeWav(kRate, 1, 16, kRate * 3);
+                                     return true;
+                                 },
+                                 nullptr, nullptr}};
+    ASSERT_TRUE(sound.Init(kRate, SoundOutput::Pull));
+    TDefSettings settings;
+    settings.music_volume = 60;
+    SoundHost sounds;
+    sounds.profileSettings = [&]() -> const TDefSettings* { return &settings; };
+    sounds.saveCounters = [&]() -> SoundSaveCounters* { return &counters; };
+    sounds.loadFile = [](const std::string&, std::string& bytes) {
+        bytes = "<Settings><Item><Name>theme_mus</Name><Value>Sounds/theme.wav</Value></Item></Settings>";
+        return true;
+    };
+    // The program's sound manager on this sound system, given back as it was found at the end.
+    struct UsedSoundManager {
+        UsedSoundManager(const SoundHost& host, SoundDevice* device) {
+            manager.Shutdown();
+            manager.SetHost(host);
+            manager.SetDevice(device);
+            manager.LoadSettings();
+        }
+        ~UsedSoundManager() {
+            manager.Shutdown();
+            manager.SetDevice(nullptr);
+            manager.SetHost(DefaultSoundHost());
+        }
+        SoundManager& manager = GetSoundManager();
+    } used(sounds, &sound);
+    SoundManager& manager = used.manager;
+    ASSERT_TRUE(manager.PlayBackMusic("theme_mus", 0, false, true, true));
+    sound.Channel_SetPos(manager.GetBackMusic()->engineChannel, 1.5f);
+    centre.Release();
+    EXPECT_EQ(counters.keys, std::vector<std::string>{"CurrentImportantBackMusic->theme_mus-->1.50"});
 }
 
 TEST_F(ControlCentrePlayTest, ASwitchFadeZoomsTowardTheMouseUnlessTheEntryForbidsIt) {

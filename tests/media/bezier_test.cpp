@@ -126,7 +126,8 @@ TEST_F(BezierFixture, KeyChordsToggleTestModeEditFlagAndAddCurves) {
 TEST_F(BezierFixture, TestModeMovesTheDebugControlAlongTheSelectedCurve) {
     intrusive_ptr<BaseObject> node(new BaseObject());
     BaseObject* control = node.get();
-    bm.debugControl = &control;
+    bm.debugControl = [&] { return control; };
+    bm.dropDebugControl = [&] { control = nullptr; };
     uint32_t ms = 0;
     bm.milliseconds = [&] { return ms; };
     Selected({{0, 0}, {100, 0}});

@@ -239,8 +239,14 @@ TEST_F(Fonts, RenderAlignsEachLineAndStopsAtTheHighlight) {
     EXPECT_EQ(colours, (std::vector<uint32_t>{0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0x80FFFFFF}));
     EXPECT_EQ(ox, 29);
     EXPECT_EQ(oy, 5);
-    // The highlight's colour stays with that draw; the font's colour reaches every later glyph.
+    // The highlight's colour stays with that draw; the font's colour reaches every glyph sprite at
+    // once, also one drawn on its own (as a text control or a counter draws its glyphs).
     f.SetColor(0xFF102030);
+    ASSERT_FALSE(f.glyphs.empty());
+    for (const auto& [code, glyph] : f.glyphs)
+        for (int corner = 0; corner < 4; ++corner) EXPECT_EQ(glyph->GetColor(corner), 0xFF102030u) << code;
+    EXPECT_EQ(Drawn([&] { f.GetSprite('C')->Render(0, 0); }, &colours).size(), 1u);
+    EXPECT_EQ(colours.back(), 0xFF102030u);
     colours.clear();
     Drawn([&] { f.Render(0, 0, 0, std::wstring_view(L"DAD")); }, &colours);
     EXPECT_EQ(colours, (std::vector<uint32_t>{0xFF102030, 0xFF102030, 0xFF102030}));

@@ -6,6 +6,7 @@
 
 #include "core/BaseObject.h"
 #include "core/CoreEngine.h"
+#include "engine/gfx/DistortionMesh.h"
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/Sprite.h"
@@ -171,6 +172,35 @@ TEST_F(MaterialFixture, ObjectFrameIsOpaqueWhiteAndSpriteFlipsSwapCoordinates) {
     EXPECT_FLOAT_EQ(v[2].y, 54);
     EXPECT_EQ(v[4].col >> 24, 100u);
     EXPECT_GT(v[4].tx, v[5].tx);  // flipped horizontally
+}
+
+// In cheat mode, while End is held, every cell of a mesh is outlined in 0xFF00FFFF as it is drawn.
+TEST_F(MaterialFixture, MeshCellsAreOutlinedWhileEndIsHeldInCheatMode) {
+    DistortionMesh mesh(3, 2);  // two cells side by side
+    mesh.SetTextureRect(0, 0, 20, 10);
+    CRenderContext ctx;
+    ctx.material = &material;
+    auto outlineCorners = [&] {
+        device->draws.clear();
+        EXPECT_TRUE(engine->Gfx_BeginScene());
+        material.DrawMesh(&mesh, &ctx, nullptr, 0, 0, 0, 0);
+        engine->Gfx_EndScene();
+        int corners = 0;
+        for (const RecordedDraw& d : device->draws)
+            for (const Vertex& v : d.vertices) corners += v.col == 0xFF00FFFFu;
+        return corners;
+    };
+    struct Case {
+        bool cheat, endHeld;
+        int corners;  // line ends in the outline colour
+    } cases[] = {{true, true, 2 * 4 * 2}, {true, false, 0}, {false, true, 0}};
+    for (const Case& c : cases) {
+        STDMaterial::MeshOutlines() = c.cheat;
+        engine->Input_SetKeyState(0x23, c.endHeld ? 1 : 0);
+        EXPECT_EQ(outlineCorners(), c.corners) << c.cheat << c.endHeld;
+    }
+    STDMaterial::MeshOutlines() = false;
+    engine->Input_SetKeyState(0x23, 0);
 }
 
 }  // namespace

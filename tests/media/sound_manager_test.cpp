@@ -212,6 +212,9 @@ TEST_F(SoundManagerFixture, TheServiceDrivesTheManagersChannelsThroughHandles) {
     EXPECT_FALSE(service.IsPlaying(h.get()));
     service.Resume(h.get());
     EXPECT_TRUE(service.IsPlaying(h.get()));
+    EXPECT_FALSE(service.IsMuted(h.get()));
+    service.MuteGroup(manager.GetSoundGroup("click"));
+    EXPECT_TRUE(service.IsMuted(h.get())) << "its group muted";
     service.StopName("click");
     EXPECT_FALSE(service.IsPlaying(h.get()));
     EXPECT_FALSE(service.IsPlayingName("click"));
@@ -221,6 +224,7 @@ TEST_F(SoundManagerFixture, TheServiceDrivesTheManagersChannelsThroughHandles) {
     service.Stop(foreign.get());
     service.Stop(nullptr);
     EXPECT_FALSE(service.IsPaused(nullptr));
+    EXPECT_FALSE(service.IsMuted(foreign.get()));
 
     service.PlayBackMusic("theme_mus");
     EXPECT_EQ(manager.BackMusicName(), "theme_mus");

@@ -1,8 +1,9 @@
 // The scene decor over recording media: animation delays and idle pauses, particle entries that
-// play once or loop with a pause, movies, the layers they draw in, Release, and the screen
+// play once or loop with a pause and their sounds, movies, the layers they draw in, Release, and the screen
 // background's texture fit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -130,6 +131,34 @@ TEST_F(DecorTest, ParticlesPlayOnceOrLoopWithAPauseAndTheirSoundStops) {
     EXPECT_TRUE(particles.IsWorking(snow)) << "restarted once the pause ran out";
     EXPECT_FALSE(scene.ParticleLayer(1)[0].waiting);
     EXPECT_EQ(particles.starts[snow], 2);
+}
+
+// A sound that does not loop plays once its delay ("period_min" to "period_max", seconds) has run,
+// and again after each pause of a looping emitter.
+TEST_F(DecorTest, AnEntrySoundThatDoesNotLoopPlaysOnceItsDelayHasRun) {
+    ASSERT_TRUE(scene.LoadSceneParticles(Write(
+        "particles.xml",
+        "<ParticlesScene><lower_layer/><middle_layer><instance><name>snow</name><loop>1</loop>"
+        "<period_time_min_limit>0.5</period_time_min_limit><period_time_max_limit>0.5</period_time_max_limit>"
+        "<sound><name>chime</name><period_min>1</period_min><period_max>1</period_max></sound></instance>"
+        "</middle_layer><upper_layer/></ParticlesScene>")));
+    const int snow = scene.ParticleLayer(1)[0].emitter;
+    auto chimes = [&] {
+        return std::count_if(sounds.channels.begin(), sounds.channels.end(), [](auto& c) { return c->name == "chime"; });
+    };
+    EXPECT_EQ(chimes(), 0) << "not at once";
+    for (int frame = 0; frame < 9; ++frame) scene.Update(0.1f);
+    EXPECT_EQ(chimes(), 0) << "0.9 s of its second";
+    scene.Update(0.15f);
+    EXPECT_EQ(chimes(), 1) << "once the second has run";
+    for (int frame = 0; frame < 20; ++frame) scene.Update(0.1f);
+    EXPECT_EQ(chimes(), 1) << "only once";
+    // The emitter ends and pauses for half a second; its restart starts the sound's delay again.
+    particles.Finish(snow);
+    for (int frame = 0; frame < 7; ++frame) scene.Update(0.1f);
+    ASSERT_TRUE(particles.IsWorking(snow));
+    for (int frame = 0; frame < 12; ++frame) scene.Update(0.1f);
+    EXPECT_EQ(chimes(), 2);
 }
 
 TEST_F(DecorTest, ReleaseLeavesNothingAliveAndEmptyNamesMakeNoDecor) {

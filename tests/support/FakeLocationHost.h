@@ -1,13 +1,18 @@
 // A location host for tests of the playable location: the pointer and the buttons where the test
 // puts them (a key goes down or up when its held state changes between frames), a tutorial step
-// when the test sets one, a logs folder of the test's choosing, and a record of scores, sounds,
-// scene effects, completed sub-locations and drawn sprites. Installed while it lives.
+// when the test sets one (the clicks go to the tutorial's event board), a logs folder of the
+// test's choosing, and a record of scores, sounds, scene effects, completed sub-locations, drawn
+// sprites and what the toolbar and the notepad were told. Everything else answers as a location
+// without a control centre, a profile or interface panels. Installed while it lives.
 #pragma once
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "core/TutorialEvents.h"
 #include "game/LocationHost.h"
 
 struct FakeLocationHost : LocationHost {
@@ -27,6 +32,11 @@ struct FakeLocationHost : LocationHost {
         *x = pointerX;
         *y = pointerY;
     }
+    void MovePointer(float x, float y, bool) override {
+        pointerX = x;
+        pointerY = y;
+    }
+    void PointerScale(float* sx, float* sy) override { *sx = 1.0f, *sy = 1.0f; }
     bool KeyHeld(int key) override { return keys.count(key) > 0; }
     bool KeyWentDown(int key) override { return keys.count(key) && !before.count(key); }
     bool KeyWentUp(int key) override { return !keys.count(key) && before.count(key); }
@@ -36,7 +46,21 @@ struct FakeLocationHost : LocationHost {
         return true;
     }
     void TutorialRecordFoundObject(const std::string& type) override { log.push_back("tutorial found " + type); }
-    bool InteractionEnabled() override { return interaction; }
+    void TutorialRecordClickedObject(const std::string& name) override { ::TutorialRecordClickedObject(name); }
+    void TutorialRecordClickedActive(const std::string& type) override { GetTutorialEvents().clickedActiveObject = type; }
+    bool GamePaused() override { return paused; }
+    int ControlCentreState() override { return 0; }
+    bool DialogBlocking() override { return false; }
+    bool IsTransitionObject(CWorldObject*) override { return false; }
+    bool DeferredEntryPending() override { return false; }
+    int CursorIndex(const std::string& name) override {
+        auto found = cursorIndexes.find(name);
+        return found == cursorIndexes.end() ? -1 : found->second;
+    }
+    bool ObjectCursorOption() override { return true; }
+    bool ImageBoxAccepts(CBaseGui*, const std::string&) override { return true; }
+    int InventoryPanelState() override { return 0; }
+    bool InventoryItemHeld() override { return false; }
     bool InventoryHasActiveElement() override { return inventoryActive; }
     LocationDeveloperSwitches& DeveloperSwitches() override { return switches; }
     void AddScore(int amount) override { scores.push_back(amount); }
@@ -56,6 +80,7 @@ struct FakeLocationHost : LocationHost {
     }
     std::string LogsFolder() override { return logsFolder; }
     void PlaySound(const std::string& name, const char*) override { sounds.push_back(name); }
+    uint32_t PlayRenderedSound(std::shared_ptr<const PcmData>) override { return 0; }
     void ActivateSceneEffect(const std::string& name) override { log.push_back("effect on " + name); }
     void DeactivateSceneEffect(const std::string& name) override { log.push_back("effect off " + name); }
     bool MovieBlocksScene(const std::string& name) override { return blockingMovieNames.count(name) > 0; }
@@ -67,6 +92,11 @@ struct FakeLocationHost : LocationHost {
     void DrawSprite(Sprite*, float x, float y, float hscale, float vscale) override {
         drawn.push_back({x, y, hscale, vscale});
     }
+    void RefreshToolbar() override { log.push_back("toolbar refreshed"); }
+    void NotepadRecordObject(const std::string& name) override { log.push_back("notepad " + name); }
+    void RestoreToolbarPanels(bool showPanels) override {
+        log.push_back(showPanels ? "toolbar panels shown" : "toolbar hold let go");
+    }
 
     struct Drawn {
         float x, y, hscale, vscale;
@@ -75,7 +105,8 @@ struct FakeLocationHost : LocationHost {
     std::set<int> keys, before;
     bool hasStep = false;
     TutorialStepView step;
-    bool interaction = true, inventoryActive = false, alwaysScore = true;
+    bool paused = false, inventoryActive = false, alwaysScore = true;
+    std::map<std::string, int> cursorIndexes;
     LocationDeveloperSwitches switches;
     std::vector<int> scores, collectionScores;
     int completedMarks = 0, money = 0;

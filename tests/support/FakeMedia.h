@@ -168,7 +168,9 @@ struct FakeMoviePlayer : IMoviePlayer {
     void SetAlpha(uint8_t a) override { alpha = a; }
     void ReleaseLayers() override { layersReleased = true; }
     void StartNextTimedLayer() override { ++nextLayers; }
+    float TimeLeft() override { return timeLeft; }
     std::string name;
+    float timeLeft = 0;  // what TimeLeft answers
     bool loop = false, layersReleased = false;
     bool finished = false;  // what IsFinished answers
     engVector position;
@@ -185,6 +187,7 @@ struct FakeMovieService : IMovieService {
     IMoviePlayer* CreateMovie(const std::string& name) override {
         if (!known.count(name)) return nullptr;
         players.push_back(std::make_unique<FakeMoviePlayer>(name));
+        players.back()->timeLeft = length;
         live.insert(players.back().get());
         return players.back().get();
     }
@@ -195,6 +198,7 @@ struct FakeMovieService : IMovieService {
     void ClearPlayedMovies() override { played.clear(); }
     bool IsMoviePlayed(const std::string& name) override { return played.count(name) != 0; }
     std::set<std::string> known;
+    float length = 0;  // the time left of every player made
     std::set<std::string> played;  // the main menu's set of played movie names
     std::vector<std::unique_ptr<FakeMoviePlayer>> players;
     std::set<IMoviePlayer*> live;

@@ -80,6 +80,7 @@ public:
     void ToolbarAdditionalGame(CBaseGame* game) override {}
     void CloseInventoryPanelInMode(int mode) override {}
     bool InventoryPanelHolds(const std::string& name) override { return false; }
+    void SetInventoryApplyWait(float seconds) override {}
     void ReplaceInventoryElement(const std::string& oldName, const std::string& newName) override {}
     void GiveNotepadPages() override {}
     void FillGameSelector(CBaseGui* dialog) override {}

@@ -9,6 +9,7 @@
 #include "gui/GuiManager.h"
 #include "gui/RichText.h"
 #include "gui/TextBox.h"
+#include "tests/support/FakeMedia.h"
 #include "tests/world/movie_fixture.h"
 
 namespace {
@@ -153,6 +154,25 @@ TEST_F(MoviePlayerTest, ALoopingLayerRestartsItsScriptInTheFrameItEnds) {
     EXPECT_FALSE(p->Layer(0).behaviours[0].started);
     Steps(p, 1, 0.25f);
     EXPECT_NEAR(Pos(p).x, 5, 0.02);
+}
+
+// A looping layer restarts its script only once no step is left to come: a step still waiting for
+// its delay keeps the script going, so a script that begins with a pause, or has one between two
+// steps, plays through instead of starting again each frame.
+TEST_F(MoviePlayerTest, ALoopingLayerWaitsForAStepStillInItsDelay) {
+    Declare("m", "<life_time>9</life_time>" +
+                     Layers(Layer("<loop>1</loop>" + Point("create_position", 0, 0) + "<affine_behavior>" +
+                                  Action("move", 0.5f, Point("move_position", 10, 0), 0.5f) +
+                                  Action("rotate", 0.5f, "<rotation>1</rotation>", 1.5f) + "</affine_behavior>")));
+    CMoviePlayer* p = manager.Create("m");
+    Steps(p, 3, 0.25f);  // 0.75 s: the move began after its half-second pause
+    EXPECT_NEAR(Pos(p).x, 5, 0.02);
+    Steps(p, 2, 0.25f);  // 1.25 s: the move has ended, the turn still waits until 1.5 s
+    EXPECT_NEAR(Pos(p).x, 10, 0.02);
+    EXPECT_FALSE(p->Layer(0).behaviours[1].started);
+    Steps(p, 2, 0.25f);  // 1.75 s: half-way through the turn
+    EXPECT_NEAR(p->Layer(0).scriptRotation, 0.5f, 0.02);
+    EXPECT_NEAR(Pos(p).x, 10, 0.02);
 }
 
 TEST_F(MoviePlayerTest, StepsOfNoLengthEndOnTheirTargetsAndAMoveToItsStartStays) {
@@ -428,6 +448,37 @@ TEST_F(MovieFixture, OnlyADeclaredMovieWithHideFrameHidesTheFrame) {
         bool hides;
     } cases[] = {{"hides", true}, {"plain", false}, {"unknown", false}, {"", false}};
     for (const auto& c : cases) EXPECT_EQ(movies.DeclaredMovieHidesFrame(c.name), c.hides) << c.name;
+}
+
+// When a movie ends, its layers' looping sounds end with it: faded out when the sound asks to be
+// released with a fade, cut at once otherwise, and cut at once too when its group is muted.
+TEST_F(MoviePlayerTest, TheLayerSoundsEndWithTheMovieFadedOnlyWhenTheyAskForIt) {
+    struct Sounds : FakeSoundService {
+        void Stop(ref_counter* c) override {
+            ended.push_back(static_cast<Channel*>(c)->name + " cut");
+            FakeSoundService::Stop(c);
+        }
+        void FadeOutAndStop(ref_counter* c) override {
+            ended.push_back(static_cast<Channel*>(c)->name + " faded");
+            FakeSoundService::Stop(c);
+        }
+        bool IsMuted(ref_counter* c) override { return static_cast<Channel*>(c)->name == "voice"; }
+        std::vector<std::string> ended;
+    } sounds;
+    auto sound = [](const char* name, bool fade) {
+        return std::string("<sound><name>") + name + "</name><loop>1</loop><release_with_fade>" + (fade ? "1" : "0") +
+               "</release_with_fade></sound>";
+    };
+    Declare("m", "<life_time>1</life_time>" +
+                     Layers(Layer(sound("hum", false)) + Layer(sound("wind", true)) + Layer(sound("voice", true))));
+    CMoviePlayer* p = manager.Create("m");
+    Steps(p, 2, 0.25f);
+    ASSERT_EQ(sounds.channels.size(), 3u);
+    EXPECT_EQ(sounds.Playing("hum") + sounds.Playing("wind") + sounds.Playing("voice"), 3);
+    Steps(p, 4, 0.25f);  // past its life time of one second
+    ASSERT_TRUE(p->finished);
+    EXPECT_EQ(sounds.ended, (std::vector<std::string>{"hum cut", "wind faded", "voice cut"}));
+    for (const auto& channel : sounds.channels) EXPECT_FALSE(channel->playing) << channel->name;
 }
 
 }  // namespace

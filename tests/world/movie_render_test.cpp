@@ -2,12 +2,23 @@
 // layers, the black backdrop and the scale argument.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <memory>
 
 #include "tests/world/movie_fixture.h"
 #include "core/RenderContext.h"
+#include "data/WorldObjectRecords.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/media/Material.h"
+#include "flow/FlowGlobals.h"
+#include "flow/SceneManager.h"
+#include "gui/BaseGui.h"
+#include "scenes/HidingObjectsScene.h"
+#include "tests/support/FakeGame.h"
+#include "tests/support/FakeMedia.h"
 #include "world/ParticleManager.h"
+#include "world/WorldObject.h"
 
 namespace {
 
@@ -168,6 +179,94 @@ TEST_F(MovieRenderTest, AnAnswerMovieRunsNestedAndItsEndContinuesTheDialog) {
     EXPECT_EQ(p->currentAnswer, nullptr);
     EXPECT_TRUE(p->LayerRoles(0).ended);  // no answer left: the movie moved on
     EXPECT_GE(p->ElapsedTime(), 5.0f);
+}
+
+// The current scene is a location zoomed in twice around (100, 50); its main game draws what a
+// test gives it inside the location's zoomed picture.
+struct ZoomedLocation {
+    struct DrawingGame : FakeGame {
+        void RenderBeforeScene() override {
+            if (draw) draw();
+        }
+        std::function<void()> draw;
+    };
+    ZoomedLocation() {
+        GameParams().scene_max_scale = 2.0f;
+        scene.SetZoomCentre({100, 50});
+        scene.SetZoomMode(CHidingObjectsScene::kZoomedIn);
+        GetSceneManager().AdoptCreatingScene(&scene, 3);
+        g_pMainGame = &game;
+    }
+    ~ZoomedLocation() {
+        g_pMainGame = nullptr;
+        GetSceneManager().AdoptCreatingScene(nullptr, 0);
+    }
+    // The horizontal scale of the engine transform of every quad the location's picture drew.
+    std::vector<float> Scales(RecordingDevice& device, Engine& engine, std::function<void()> draw) {
+        game.draw = std::move(draw);
+        device.draws.clear();
+        EXPECT_TRUE(engine.Gfx_BeginScene());
+        scene.RenderSceneLayer();
+        engine.Gfx_EndScene();
+        std::vector<float> scales;
+        for (const RecordedDraw& d : device.draws)
+            for (size_t q = 0; q + 3 < d.vertices.size(); q += 4) scales.push_back(d.call.view.a);
+        return scales;
+    }
+    CHidingObjectsScene scene;
+    DrawingGame game;
+};
+
+// Over a zoomed location a top video is drawn under the plain letter-box transform, and what the
+// location draws after it is zoomed again; another movie is zoomed with the location.
+TEST_F(MovieRenderTest, OverAZoomedLocationATopVideoIsDrawnWithoutTheZoom) {
+    Declare("top", "<top_video>1</top_video><life_time>5</life_time>" + Layers(SpriteLayer(10, 20)));
+    Declare("plain", "<life_time>5</life_time>" + Layers(SpriteLayer(10, 20)));
+    Sprite probe(nullptr, 0, 0, 4, 4);
+    ZoomedLocation location;
+    for (const char* name : {"top", "plain"}) {
+        CMoviePlayer* p = manager.Create(name);
+        Steps(p, 1, 0.25f);
+        const bool top = GetMovieGlobals().topVideo == p;
+        EXPECT_EQ(top, std::string(name) == "top");
+        const std::vector<float> scales = location.Scales(*device, *engine, [&] {
+            probe.Render(0, 0);
+            p->Render();
+            probe.Render(0, 0);
+        });
+        EXPECT_EQ(scales, (std::vector<float>{2, top ? 1.0f : 2.0f, 2})) << name;
+        manager.DestroyMovie(p);
+        GetMovieGlobals().topVideo = nullptr;
+    }
+}
+
+// An object's movie with its skip and continue buttons over a zoomed location: the buttons keep
+// their place on the screen, the object's picture around them is zoomed.
+TEST_F(MovieRenderTest, OverAZoomedLocationAnObjectMoviesSkipButtonsAreNotZoomed) {
+    struct ProbeButton : CBaseGui {
+        void Render() override { Sprite(nullptr, 0, 0, 4, 4).Render(0, 0); }
+    };
+    FakeMovieService movies;
+    FakeMoviePlayer movie("clip");
+    THidingObjectDesc desc;
+    desc.name = desc.type = "thing";
+    desc.states.emplace_back();
+    intrusive_ptr<CWorldObject> object(new CWorldObject(nullptr));
+    object->InitFromDescription(&desc);
+    ProbeButton skip, next;
+    object->movie = &movie;
+    object->skipButton = &skip;
+    object->continueButton = &next;
+    Sprite probe(nullptr, 0, 0, 4, 4);
+    ZoomedLocation location;
+    const std::vector<float> scales = location.Scales(*device, *engine, [&] {
+        probe.Render(0, 0);
+        object->DrawStateMediaAt({0, 0}, nullptr);
+        probe.Render(0, 0);
+    });
+    EXPECT_EQ(scales, (std::vector<float>{2, 1, 1, 2}));
+    object->movie = nullptr;
+    object->skipButton = object->continueButton = nullptr;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "data/GlobalMapRecords.h"
 #include "data/WorldObjectRecords.h"
 #include "engine/system/Threading.h"
+#include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
 #include "flow/GameStage.h"
 #include "tests/gui/GuiTestSupport.h"
@@ -59,7 +60,6 @@ struct ObjectLoadingTest : GuiFixture {
         GetWorldObjectRegistry().globalObjectParts.clear();
         ClearWorldObjectKinds();
         SetObjectDataCheck(false);
-        ObjectDataMessages().clear();
         SetObjectDataError(false);
         GuiFixture::TearDown();
     }
@@ -205,22 +205,25 @@ TEST_F(ObjectLoadingTest, CheatModeReportsDuplicatesAndInconsistentDescriptions)
     Write("b.xml", Description("real_b", "t"));
     WriteObjects("Objects.xml", Item("a", "t", "a.xml") + Item("a", "t", "a.xml") + Item("b", "t", "b.xml"));
     host.cheat = true;
-    SetObjectDataError(true);
+    CGameControlCenter centre;
+    g_pGameControlCenter = &centre;
+    SetObjectDataError(false);
     TakeGameLog();
     LoadLocationObjects("Objects.xml", "");
-    EXPECT_TRUE(ObjectDataError());
+    EXPECT_TRUE(ObjectDataError()) << "set by the duplicate";
     const auto lines = TakeGameLog();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("Found to duplicate by name: a"), std::string::npos);
-    EXPECT_TRUE(ObjectDataMessages().empty()) << "the data check is off";
+    EXPECT_TRUE(centre.m_vecDebugMessages.empty()) << "the data check is off";
     EXPECT_EQ(GetWorldObjectRegistry().descriptionsByName.count("a"), 2u) << "added all the same";
 
     GetWorldObjectRegistry().ReleaseLocationData();
     SetObjectDataCheck(true);
     LoadLocationObjects("Objects.xml", "");
-    ASSERT_EQ(ObjectDataMessages().size(), 1u);
-    EXPECT_EQ(ObjectDataMessages()[0],
+    ASSERT_EQ(centre.m_vecDebugMessages.size(), 1u);
+    EXPECT_EQ(centre.m_vecDebugMessages[0],
               L"Unconsistent object: object.xml | name : real_b, type :t |, inside object | name : b type : t |");
+    g_pGameControlCenter = nullptr;
 }
 
 TEST_F(ObjectLoadingTest, ProgressIsRaisedUnderTheLockUpToSeventyFive) {

@@ -1,10 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "core/MediaServices.h"
 #include "engine/particles/SnowSweep.h"
 #include "app/AppGlobals.h"
 #include "engine/video/AVIObject.h"
 #include "app/GameServices.h"
+#include "scenes/BaseScene.h"
+#include "flow/SceneManager.h"
+#include "app/Application.h"
+#include "app/AppServices.h"
 #include "world/ParticleManager.h"
 #include "world/ParticleManagerService.h"
 
@@ -65,20 +73,37 @@ TEST(ParticleService, TheSnowSweepRunsOnlyWhileEffectsRun) {
     GetSnowSweep().GetHooks() = {};
 }
 
-// The program's device callbacks reach the opened video sprites beside the scene.
-TEST(ProgramDeviceCallbacks, VideoSpritesDropAndRebuildTheirTextures) {
+// The program's device callbacks: at a device reset the opened video sprites let go of their
+// textures before the scene hears of it; afterwards they make them again before the scene is told.
+TEST(ProgramDeviceCallbacks, VideoSpritesDropAndRebuildTheirTexturesBeforeTheSceneHears) {
+    std::vector<std::string> order;
     struct CountingVideo : CAVIObject {
-        void OnDeviceLost() override { ++lost; }
-        void OnDeviceRestored() override { ++restored; }
-        int lost = 0, restored = 0;
-    } video;
+        explicit CountingVideo(std::vector<std::string>& o) : order(o) {}
+        void OnDeviceLost() override { order.push_back("video lost"); }
+        void OnDeviceRestored() override { order.push_back("video restored"); }
+        std::vector<std::string>& order;
+    } video(order);
+    struct CountingScene : CBaseScene {
+        explicit CountingScene(std::vector<std::string>& o) : order(o) {}
+        bool Create(const char*) override { return true; }
+        void OnDeviceLost() override { order.push_back("scene lost"); }
+        void OnDeviceRestored() override { order.push_back("scene restored"); }
+        std::vector<std::string>& order;
+    };
     VideoObjects().Add(&video);
+    constexpr int kSplashKind = 4;
+    GetSceneManager().SetCreator(kSplashKind, [&] { return std::make_unique<CountingScene>(order); });
+    ASSERT_NE(GetSceneManager().RequestScene(kSplashKind, true), nullptr);
     GameServices services;
-    services.OnDeviceLost();
-    EXPECT_EQ(video.lost, 1);
-    EXPECT_EQ(video.restored, 0);
-    services.OnDeviceRestored();
-    EXPECT_EQ(video.restored, 1);
+    SetAppServices(&services);
+    EXPECT_TRUE(GfxLostFunc());
+    EXPECT_EQ(order, (std::vector<std::string>{"video lost", "scene lost"}));
+    order.clear();
+    EXPECT_TRUE(GfxRestoreFunc());
+    EXPECT_EQ(order, (std::vector<std::string>{"video restored", "scene restored"}));
+    SetAppServices(nullptr);
+    GetSceneManager().ReleaseScene();
+    GetSceneManager().SetCreator(kSplashKind, nullptr);
     VideoObjects().Remove(&video);
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/Stage.h"
 #include "flow/FlowGlobals.h"
+#include "game/FindObject.h"
 #include "tests/support/FakeGame.h"
 #include "tests/world/registry_test_support.h"
 
@@ -247,6 +248,27 @@ TEST_F(RegistryTest, RemoveGameDeletesItsEntriesAndReleasesItsDrag) {
     EXPECT_EQ(survivor->partner, nullptr);
     EXPECT_EQ(FakeWorldObject::Alive(), 2);
     EXPECT_EQ(registry.GetLatestEntry(), nullptr);  // the last registered entry went
+}
+
+TEST_F(RegistryTest, RemovingAGameDropsTheMainGamesDragOfOneOfItsObjects) {
+    // The main game, a playable location, holds with the pointer an object of the mini-game.
+    CFindObject location;
+    RegistryTestGame mini;
+    g_pMainGame = &location;
+    FakeWorldObject* carried = Make(Register(&mini), "carried");
+    FakeWorldObject* own = Make(Register(&location), "own");
+    location.draggedObject = carried;
+    registry.RemoveGame(&mini);
+    EXPECT_EQ(location.draggedObject, nullptr) << "the removed game's object is no longer held";
+
+    location.draggedObject = own;  // an object of the main game itself stays held
+    RegistryTestGame third;
+    Register(&third);
+    registry.RemoveGame(&third);
+    EXPECT_EQ(location.draggedObject, own);
+    location.draggedObject = nullptr;
+    registry.RemoveGame(&location);
+    g_pMainGame = nullptr;
 }
 
 TEST_F(RegistryTest, ReleaseAllLeavesAttachedObjectsToTheirParents) {

@@ -61,6 +61,8 @@ struct WorldObjectRecordingHosts : NullPlayHost, IGuiHost {
         return IGuiHost::FindGuiObject(name);
     }
     void AttachToolbarPanel(CBaseGui* panel) override { log.push_back(panel == toolbar ? "toolbar closes" : "?"); }
+    bool InventoryPanelHolds(const std::string& name) override { return name == "coin"; }
+    void SetInventoryApplyWait(float seconds) override { log.push_back("apply wait " + std::to_string(seconds)); }
 
     std::vector<std::string>& log;
     CBaseGui* toolbar = nullptr;
@@ -520,10 +522,42 @@ struct WorldObjectLocationGame : RegistryTestGame, ILocationGame {
     void ResetFoundFlags(bool) override { ++resets; }
     void PlayDragPressEffects(CWorldObject* object) override { dragPresses.push_back(object->GetName()); }
     void SetPlayerSwitchCountdown(float seconds) override { countdowns.push_back(seconds); }
+    void ResetDragPress() override { ++dragResets; }
     std::vector<std::string> found, dragPresses;
     std::vector<float> countdowns;
-    int resets = 0;
+    int resets = 0, dragResets = 0;
 };
+
+// A movie of a wrong-object entry that hides the object used: an object of a location game is
+// hidden and its game lets go of the drag press; an object of another game is only hidden; with no
+// such object, an inventory element of that name keeps the panel waiting for the movie's time.
+TEST_F(WorldObjectTest, AWrongObjectMovieHidesTheObjectUsedOrKeepsTheInventoryWaiting) {
+    movies.known = {"oops"};
+    movies.length = 2.5f;
+    WorldObjectLocationGame location;
+    RegistryTestGame other;
+    Made key = MakeObject("key", {MakeState()}, Register(&location));
+    Made stone = MakeObject("stone", {MakeState()}, Register(&other));
+    TStateHidingObjDesc st = MakeState();
+    for (const char* used : {"key", "stone", "coin", "nothing"}) {
+        SpecificDialog entry;
+        entry.name_object = used;
+        entry.movie = "oops";
+        entry.movie_hide_nameObject = true;
+        st.specific_dlg_list.push_back(entry);
+    }
+    Made door = MakeObject("door", {st});
+    log.clear();
+    door->OpenWrongObjectDialog("key");
+    EXPECT_FALSE(key->IsVisible());
+    EXPECT_EQ(location.dragResets, 1);
+    door->OpenWrongObjectDialog("stone");
+    EXPECT_FALSE(stone->IsVisible());
+    EXPECT_EQ(location.dragResets, 1) << "not a location game";
+    door->OpenWrongObjectDialog("coin");
+    door->OpenWrongObjectDialog("nothing");
+    EXPECT_EQ(Count("apply wait 2.500000"), 1) << "only for the element the panel holds";
+}
 
 TEST_F(WorldObjectTest, AClickStateReportsTheFindThroughTheMainGameWhenItsListHoldsTheName) {
     WorldObjectLocationGame location;

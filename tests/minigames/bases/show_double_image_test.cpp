@@ -193,6 +193,20 @@ TEST_F(ShowDoubleImageTest, AReshuffleMovesTheUnfoundCardsAmongTheirPlaces) {
         Click(1);
         Click(5);
         harness->frames(2);
+        // "steam_time" 1: MoveTowards at 333 units a second, a card 5.55 nearer its place a frame.
+        for (int i = 0; i < 20 && speed == 1.0f && game->m_iState != CShowDoubleImage::kReshuffling; ++i)
+            harness->frame();
+        if (speed == 1.0f && !game->m_vShuffleCards.empty()) {
+            ASSERT_EQ(game->m_iState, CShowDoubleImage::kReshuffling);
+            size_t far = 0;
+            const auto left = [&](size_t i) { return (game->m_vShuffleTargets[i] - game->m_vShuffleCards[i]->position).Length(); };
+            for (size_t i = 1; i < game->m_vShuffleCards.size(); ++i)
+                if (left(i) > left(far)) far = i;
+            const float from = left(far);
+            ASSERT_GT(from, 6.0f);
+            harness->frame();
+            EXPECT_NEAR(from - left(far), 333.0f / 60, 0.05f);
+        }
         for (int i = 0; i < 200 && game->m_iState != CShowDoubleImage::kPlaying; ++i) harness->frame();
         ASSERT_EQ(game->m_iState, CShowDoubleImage::kPlaying) << "speed " << speed;
         EXPECT_TRUE(game->m_vShuffleCards.empty());
@@ -290,6 +304,13 @@ TEST_F(ShowDoubleImageTest, ACardTurnsThroughItsTwoFades) {
         Sprite* hover = game->GetResourceSprite("card_hover");
         Sprite* face = game->GetResourceSprite("card_face1");
         Click(0);
+        if (c.step == 2000.0f) {
+            // The fade steps as the card is drawn, by the frame's time: one drawing of 1/60 s.
+            const float from = Card(0).drawAlpha;
+            ASSERT_GT(from, 2000.0f / 60);
+            game->Render();
+            EXPECT_NEAR(from - Card(0).drawAlpha, 2000.0f / 60, 0.05f) << "\"step\" alpha units a second";
+        }
         std::vector<int> out, in;
         for (int i = 0; i < 60 && Card(0).paint != 0; ++i) {
             harness->frame();

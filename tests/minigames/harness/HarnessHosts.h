@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/util/engVector.h"
-#include "game/LocationHost.h"
+#include "game/PlayLocationHost.h"
 #include "gui/GuiHost.h"
 #include "tests/support/FakeMedia.h"
 
@@ -18,8 +18,9 @@ class Font;
 
 // Input of one frame at a time. Keys are the game's virtual keys (1 the left button, 2 the right).
 // A key goes down or up when its held state differs from the previous frame's; NextFrame makes the
-// current state the previous one. Everything else is the location's own default answer.
-class HarnessInput : public LocationHost {
+// current state the previous one. Everything else is the play tier's own answer, with no interface
+// panels.
+class HarnessInput : public PanelFreeLocationHost {
 public:
     HarnessInput();
     ~HarnessInput() override;

@@ -1,7 +1,7 @@
-// The grid walk (303) on the harness: a press moves the piece one cell unless a bound or a wall stops
-// it; energy cells give their amount once and cost one after, a cost cell at energy 1 restarts the
-// level, a teleport costs one after the jump; three exits win (the level left at 4); no input gate;
-// the saved level and its restore; the
+// The grid walk (303) on the harness: a press moves the piece one cell unless a bound or a wall
+// stops it; energy cells give their amount once and cost one after, a cost cell at energy 1
+// restarts the level, a teleport costs one after the jump; three exits win (the level left at 4);
+// no input gate; the walk at its "speed" x 333 units a second; the saved level and its restore; the
 // hover looks; the data faults (no speed, short rows, a start outside the grid); the drawing.
 #include <gtest/gtest.h>
 
@@ -262,6 +262,23 @@ TEST_F(GridWalkTest, AHoveredButtonLightsAndAPressedOneStaysPressedUntilTheMoveE
     harness->move(100, 700);
     harness->frame();
     EXPECT_EQ(right.m_nImage, 3) << "a pressed button keeps its look when the pointer leaves";
+}
+
+TEST_F(GridWalkTest, APieceOfSpeedOneWalks333UnitsASecond) {
+    for (float speed : {1.0f, 0.5f}) {
+        SCOPED_TRACE(speed);
+        TWordsDesc d = gw::Description();
+        gw::PieceOf(d, 1)->Animations = {"0:0", "3:3"};  // a free cell on the right
+        gw::PieceOf(d, 1)->speed = speed;
+        ASSERT_TRUE(Make(d));
+        Press(gw::kRight, 0);
+        ASSERT_EQ(game->m_nPhase, CMoveInPath_7::kMoving);
+        const float from = Piece(1).position.x;
+        harness->frames(3);
+        EXPECT_NEAR(Piece(1).position.x - from, speed * 333.0f * 3 / 60, 0.05f) << "three frames of 1/60 s";
+        harness->frames(20);
+        EXPECT_EQ(Piece(1).position, (engVector{40, 0}));
+    }
 }
 
 TEST_F(GridWalkTest, TheDataFaultsNeitherHoldNorBreakTheGame) {

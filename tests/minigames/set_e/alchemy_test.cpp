@@ -1,9 +1,9 @@
 // The alchemy workshop (282) on the harness, in the sequence mode: the ingredient carried in its
 // carried look and dropped into the expected container to the win, a wrong drop that restarts the
 // sequence with the dialog (whose close resets, and the next click only ends the pause), a drop on
-// nothing that flies home and takes its step back, the container that sends the ingredient home,
-// the book's page buttons wrapping at 1 and "max_count", and the free mode's win once every recipe
-// is used up.
+// nothing that flies home at 1665 units a second and takes its step back, the container that sends
+// the ingredient home, the book's page buttons wrapping at 1 and "max_count", and the free mode's
+// win once every recipe is used up.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -94,6 +94,11 @@ TEST_F(AlchemyTest, ADropOnNothingFliesHomeAndTakesItsStepBack) {
     Click({450, 520});
     EXPECT_EQ(game->m_nGameState, CAlchemy::kFlyingHome);
     EXPECT_EQ(game->m_nStep, 0u);
+    // Home at MoveTowards' speed 5: 5 x 333 = 1665 units a second, 83.25 in three frames of 1/60 s.
+    const float from = (Sprite(1).position - alchemy_fixture::kIngredient).Length();
+    ASSERT_GT(from, 100.0f);
+    harness->frames(3);
+    EXPECT_NEAR(from - (Sprite(1).position - alchemy_fixture::kIngredient).Length(), 83.25f, 0.05f);
     harness->frames(30);
     EXPECT_EQ(game->m_nGameState, CAlchemy::kIdle);
     EXPECT_EQ(Sprite(1).position, alchemy_fixture::kIngredient);

@@ -65,6 +65,14 @@ TEST_F(HexagonBoardsTest, TheSlideToTheTargetSolvesAndAStepShortOfItDoesNot) {
         EXPECT_EQ(game->m_pHexagon, &Piece());
         EXPECT_EQ(Cell(2).m_nImage, HexagonBoardGame::kImageSelected) << "the reachable cell";
         PressCell(2);
+        // The piece moves at MoveTowards' "speed" 2: 666 units a second.
+        for (int i = 0; i < 20 && game->m_nState != HexagonBoardGame::kMoving; ++i) harness->frame();
+        ASSERT_EQ(game->m_nState, HexagonBoardGame::kMoving);
+        const auto left = [&] { return (Piece().m_vTargetPosition - Piece().position).Length(); };
+        const float from = left();
+        ASSERT_GT(from, 12.0f);
+        harness->frame();
+        EXPECT_NEAR(from - left(), 2 * 333.0f / 60, 0.05f) << "a frame of 1/60 s";
         UntilAtRest();
         EXPECT_EQ(Piece().brush, 3) << "the slide goes on to the end of the row";
         EXPECT_EQ(Piece().position, Cell(3).position);

@@ -111,6 +111,17 @@ TEST_F(SlidePuzzleTest, ARowAndAColumnVanishInOnePassRowsFirst) {
     layout.fill = "1|2|2|1|1|2|2|2|1";
     ASSERT_TRUE(Make(layout));
     Drag(SlideCellOnScreen(0, 2), {0, kCell});
+    // The close-up glides at "coeff_swap" 100 / 100: MoveTowards' 333 units a second.
+    for (int i = 0; i < 60 && game->m_nState != CSlidePuzzle::kClosingUp; ++i) harness->frame();
+    ASSERT_EQ(game->m_nState, CSlidePuzzle::kClosingUp);
+    size_t far = 0;
+    const auto left = [&](size_t i) { return (game->m_Tiles[i].m_vTarget - game->m_Tiles[i].m_vPos).Length(); };
+    for (size_t i = 1; i < game->m_Tiles.size(); ++i)
+        if (left(i) > left(far)) far = i;
+    const float from = left(far);
+    ASSERT_GT(from, 6.0f);
+    harness->frame();
+    EXPECT_NEAR(from - left(far), 333.0f / 60, 0.05f) << "a frame of 1/60 s";
     harness->frames(60);
     EXPECT_EQ(game->m_nRows, 2);
     EXPECT_EQ(game->m_nColumns, 2);

@@ -53,6 +53,14 @@ TEST_F(WalkingHexagonTest, TheWalkToTheTargetCompletesAndAStepShortOfItDoesNot) 
     ASSERT_TRUE(Make());
     EXPECT_EQ(game->m_pHexagon, &Piece()) << "the one piece is always selected";
     PressCell(2);
+    // The piece walks at MoveTowards' "speed" 2: 666 units a second.
+    for (int i = 0; i < 20 && game->m_nState != CMoveHexagon::kWalking; ++i) harness->frame();
+    ASSERT_EQ(game->m_nState, CMoveHexagon::kWalking);
+    const auto left = [&] { return (Piece().m_vTargetPosition - Piece().position).Length(); };
+    const float from = left();
+    ASSERT_GT(from, 12.0f);
+    harness->frame();
+    EXPECT_NEAR(from - left(), 2 * 333.0f / 60, 0.05f) << "a frame of 1/60 s";
     UntilAtRest();
     EXPECT_EQ(game->m_pCurrentCell, &Cell(2));
     EXPECT_EQ(Piece().position, Cell(2).position);
@@ -141,6 +149,10 @@ TEST_F(WalkingHexagonTest, AFailedCheckReturnsTheMechanismWithTheLoseSound) {
     Press(hexagon_fixture::OnScreen({0, 100}));
     EXPECT_EQ(game->m_nState, CMoveHexagon::kChecking);
     EXPECT_EQ(CountSound(*harness, "hx_check"), 1);
+    // Out at MoveTowards' "speed" 2: 666 units a second, the 40 in four frames.
+    const float out = mechanism.position.y;
+    harness->frame();
+    EXPECT_NEAR(mechanism.position.y - out, 2 * 333.0f / 60, 0.05f);
     bool reachedOut = false;
     for (int i = 0; i < 120 && game->m_nState == CMoveHexagon::kChecking; ++i) {
         harness->frame();

@@ -1,4 +1,5 @@
-// The cat to be trapped on a hexagonal board (type 268) and its path search.
+// The cat to be trapped on a hexagonal board (type 268), its path search and its walk at 333 units
+// a second.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -288,6 +289,15 @@ TEST_F(CatTrapTest, WithoutTheCatTheBoardIsInertAndACatWithoutMoveVideosWalksStr
     ASSERT_NE(MakeCat(CatTrapBoard(3, 3, 1, 1)), nullptr);
     ClickCell(0, 1);
     ASSERT_EQ(game->m_nPhase, CGoCatchCat::kPhaseMove);
+    // Past the turn, the cat walks at MoveTowards' speed 1: 333 units a second, 11.1 in two frames.
+    const engVector target = game->m_pCat->m_vTargetPosition;
+    const auto left = [&] { return (target - game->m_pCat->position).Length(); };
+    const float start = left();
+    ASSERT_GT(start, 30.0f);
+    for (int i = 0; i < 10 && left() == start; ++i) harness->frame();
+    const float walking = left();
+    harness->frames(2);
+    EXPECT_NEAR(walking - left(), 2 * 333.0f / 60, 0.05f);
     harness->frames(30);
     EXPECT_NE(game->m_nPhase, CGoCatchCat::kPhaseMove);
 }

@@ -166,6 +166,11 @@ TWordsDesc NodeGraphWithTurntable(bool obstacle) {
 TEST_F(NodeGraphTest, AMoverTurnsATurntableAQuarterUnlessTheTurnHitsSomething) {
     ASSERT_TRUE(Make(kNodeGraphType, NodeGraphWithTurntable(false)));
     Pull({60, 0});
+    // "divide_max_lim" 600 hundredths of a radian a second: the table turns 0.1 a frame of 1/60 s.
+    for (int i = 0; i < 60 && Sprite(4).m_fAngle == 0; ++i) harness->frame();
+    const float turned = Sprite(4).m_fAngle;
+    harness->frame();
+    EXPECT_NEAR(Sprite(4).m_fAngle - turned, 0.1f, 1e-4f);
     UntilResting();
     EXPECT_EQ(MainAt(), (engVector{100, 0}));
     EXPECT_NEAR(Sprite(4).m_fAngle, 3.1415927f / 2, 1e-4) << "turned toward the side it lies on";
@@ -257,6 +262,10 @@ TEST_F(NodeGraphTest, ASectionsEndScrollsTheStripAndStartsTheNextSection) {
     Pull({60, 0});
     for (int i = 0; i < 60 && game->m_nPhase == NodeGraphGame::kPhaseSlide; ++i) harness->frame();
     ASSERT_EQ(game->m_nPhase, NodeGraphGame::kPhaseScroll);
+    // "time_spawn_period" 600 units a second: 10 a frame of 1/60 s.
+    const float from = Sprite(4).position.x;
+    harness->frame();
+    EXPECT_NEAR(from - Sprite(4).position.x, 10.0f, 1e-3f);
     UntilResting();
     EXPECT_EQ(game->m_nSection, 1);
     EXPECT_NEAR(Sprite(4).position.x, 0, 1e-3) << "the strip scrolled 300 to the left";

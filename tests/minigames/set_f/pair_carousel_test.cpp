@@ -1,7 +1,8 @@
 // The pairs turned over on a carousel (236) on the harness: two picks at a release open for the
-// pause, a match is found and the pairs found solve, a mismatch closes both; the same piece twice
-// closes at once; the pause's sound plays once; the carousel carries the pieces on "points" to the
-// next point in the other row, never when "points" is longer than "final_cells"; the golden state.
+// pause, a pick fading at "step" alpha units a second, a match is found and the pairs found solve,
+// a mismatch closes both; the same piece twice closes at once; the pause's sound plays once; the
+// carousel carries the pieces on "points" to the next point in the other row, never when "points"
+// is longer than "final_cells"; the golden state.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -106,6 +107,20 @@ TEST_F(PairCarouselTest, CheckButtonNeedEndsWhenNoClosedPairIsLeft) {
     Click({40, 0});
     harness->frames(10);
     EXPECT_TRUE(Completed()) << "no two closed pieces of one motif left";
+}
+
+TEST_F(PairCarouselTest, APickedPieceFadesAtStepAlphaUnitsASecond) {
+    ASSERT_TRUE(Make(kPairsType, set_f_fixture::PairsDescription()));
+    Click({0, 0});
+    ASSERT_EQ(Sprite(0).paint, CFindPair::kTurnFadeOut);
+    // The fade steps as the piece is drawn, by the frame's time: one drawing of 1/60 s.
+    const float from = Sprite(0).drawAlpha;
+    ASSERT_GT(from, 2000.0f / 60);
+    game->Render();
+    EXPECT_NEAR(from - Sprite(0).drawAlpha, 2000.0f / 60, 0.05f) << "\"step\" 2000 alpha units a second";
+    harness->frames(10);
+    EXPECT_EQ(Sprite(0).paint, CFindPair::kTurnNone) << "out and in again: 255 each way take 0.13 s";
+    EXPECT_EQ(Sprite(0).drawAlpha, 255.0f);
 }
 
 TEST_F(PairCarouselTest, TheOpenFaceIsDrawnDuringThePauseAndTheStateHasItsGoldenText) {

@@ -1,7 +1,8 @@
 // The swapping and turning pieces (247) on the harness: two picks swap places and angles and solve;
-// one press over pieces acts once and a second pick deselects; the partner mode; pieces of another
-// group keep their places but exchange their numbers; a completed group's message shows once; the
-// clock check judges a group only with enough angles; the empty state text and the reset.
+// one press over pieces acts once and a second pick deselects; the partner mode; the turning step
+// at its two speeds; pieces of another group keep their places but exchange their numbers; a
+// completed group's message shows once; the clock check judges a group only with enough angles; the
+// empty state text and the reset.
 #include <string>
 #include <vector>
 
@@ -44,6 +45,36 @@ TEST_F(SwapTurnTest, TwoPicksSwapPlacesAndAnglesAndSolveWithTheGroupsMessageOnce
     EXPECT_EQ(CountSound(*harness, "f_swap"), 1);
     harness->frames(3);
     EXPECT_TRUE(Closed());
+}
+
+TEST_F(SwapTurnTest, TheTurningStepMovesAtMaxTimeLimitTimes333AndTurnsAtMinTimeLimitRadiansASecond) {
+    // Places 1 and 2 (of "paint" 5) turn by 90 degrees after every swap, each piece on them moving
+    // to the place of its paint at its new angle, or to (0, 0) when there is none: the piece on
+    // (60, 0) turns to 180 degrees, which no piece of its paint shows, and goes to (0, 0).
+    TWordsDesc d = f::SwapTurnDescription();
+    d.words = "turn";
+    d.ints = {5};
+    d.max_time_limit = 1;  // 333 units a second
+    d.min_time_limit = 2;  // radians a second
+    for (int i : {0, 1}) {
+        d.Sprites_Desc_States[i].first_state = 5;
+        d.Sprites_Desc_States[i].need_delta_first_angle = 90;
+    }
+    d.Sprites_Desc_States[1].first_angle = 90;
+    d.Sprites_Desc_States[2].first_angle = 0;
+    ASSERT_TRUE(Make(kSwapTurnType, d));
+    Pick({0, 0});
+    harness->input().MoveTo(f::kOriginX + 120, f::kOriginY);
+    harness->input().Hold(1, true);
+    harness->frame();
+    harness->input().Hold(1, false);
+    ASSERT_EQ(game->m_nPhase, SwapTurnGame::kPhaseTurning);
+    ASSERT_EQ(Sprite(1).position, (engVector{60, 0}));
+    ASSERT_EQ(Sprite(1).m_vTargetPosition, (engVector{0, 0}));
+    const float angle = Sprite(1).m_fAngle;
+    harness->frame();
+    EXPECT_NEAR(60 - Sprite(1).position.x, 333.0f / 60, 0.05f) << "a frame of 1/60 s";
+    EXPECT_NEAR(Sprite(1).m_fAngle - angle, 2.0f / 60, 1e-4f);
 }
 
 TEST_F(SwapTurnTest, APressHeldOverPiecesActsOnceAndASecondPickDeselects) {

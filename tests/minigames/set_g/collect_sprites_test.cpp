@@ -1,9 +1,10 @@
 // The rings and swaps (229) on the harness: the instant swap solves and a turn first spoils it; a
-// quarter turn at a known time; the own steps (a backward token jumps, a small one snaps, neighbours
-// turn along); a button under a token; the swap's 10-degree reach and its later candidate; what the
-// final check asks; the flight through the button's place, from the button or from a token; no
-// speed; the state text, its restore and the reset; the board drawn first, the turned quad and the
-// debug overlay with the flight's line in red.
+// quarter turn at a known time; the own steps (a backward token jumps, a small one snaps,
+// neighbours turn along); a button under a token; the swap's 10-degree reach and its later
+// candidate; what the final check asks; the flight through the button's place, from the button or
+// from a token, at "step" / 10 x 333 units a second; no speed; the state text, its restore and the
+// reset; the board drawn first, the turned quad and the debug overlay with the flight's line in
+// red.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -192,6 +193,19 @@ TEST_F(CollectSpritesTest, AFlightMeetsAtTheButtonFromTheButtonOrFromAToken) {
         EXPECT_EQ(Sprite(12).position, kRingsFirstAt);
         EXPECT_EQ(game->m_nPhase, CCollectSprites::kSolved) << fromToken;
     }
+}
+
+TEST_F(CollectSpritesTest, AFlightMovesAtStepOverTenTimes333UnitsASecond) {
+    collect_sprites_fixture::Layout layout;
+    layout.flight = true;
+    layout.step = 3;  // MoveTowards at 3 / 10: 99.9 units a second
+    ASSERT_TRUE(Make(layout));
+    PressAt(kRingsSwapAt);
+    ASSERT_EQ(game->m_nPhase, CCollectSprites::kSwapping);
+    const float from = (kRingsSwapAt - Sprite(11).position).Length();
+    ASSERT_GT(from, 4.0f);
+    harness->frames(2);
+    EXPECT_NEAR(from - (kRingsSwapAt - Sprite(11).position).Length(), 2 * 99.9f / 60, 0.01f) << "two frames of 1/60 s";
 }
 
 TEST_F(CollectSpritesTest, WithoutAStepTurnsAndFlightsEndAtOnce) {

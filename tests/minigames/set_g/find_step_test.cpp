@@ -78,6 +78,12 @@ TEST_F(FindStepTest, AStoneWhileWalkingIsIgnoredAndAClueBeforeAnyStoneDoesNothin
     EXPECT_EQ(CountSound(*harness, "fs_walk"), 1);
     PressOn(Sprite(13).position);
     EXPECT_EQ(game->m_pStone, &Sprite(12)) << "ignored while walking";
+    // The walker's "speed" 3: MoveTowards' 999 units a second.
+    const auto left = [&] { return (Sprite(1).need_position - Sprite(1).position).Length(); };
+    const float from = left();
+    ASSERT_GT(from, 17.0f);
+    harness->frame();
+    EXPECT_NEAR(from - left(), 3 * 333.0f / 60, 0.05f) << "a frame of 1/60 s";
     for (int frames = 0; frames < 60 && game->m_nPhase == CFindStep::kWalking; ++frames) harness->frame();
     EXPECT_EQ(Sprite(1).position, Sprite(12).position);
 }

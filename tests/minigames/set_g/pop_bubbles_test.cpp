@@ -129,14 +129,18 @@ TEST_F(PopBubblesTest, TwoBubblesUnderTheCatPopOnTwoFramesThenTheSceneryScrollsU
     EXPECT_EQ(CountSound(*harness, "pop_pop"), 2);
     EXPECT_EQ(game->m_nPhase, CPopBubbles::kScrolling);
     EXPECT_EQ(CountSound(*harness, "pop_level"), 1);
-    // 800 up at 800 a second: half-way after half a second.
-    harness->frames(30);
-    EXPECT_NEAR(Sprite(1).position.y, -400.0f, 15.0f);
-    EXPECT_NEAR(Sprite(2).position.y, 400.0f, 15.0f);
-    harness->frames(40);
+    // "states_interpolation_speed" 30: 30 / 10 x 333 = 999 units a second, so the 800 take about
+    // 0.8 s; after 0.4 s (24 frames) about 400 are behind.
+    harness->frames(24);
+    EXPECT_NEAR(Sprite(1).position.y, -24 * 999.0f / 60, 1.0f);
+    EXPECT_NEAR(Sprite(2).position.y, 800 - 24 * 999.0f / 60, 1.0f);
+    harness->frames(24);
+    EXPECT_EQ(game->m_nPhase, CPopBubbles::kScrolling) << "after 0.8 s less than a unit is left";
+    harness->frames(2);
     EXPECT_EQ(Sprite(1).position.y, -800.0f);
     EXPECT_EQ(Sprite(2).position.y, 0.0f);
     EXPECT_EQ(game->m_nLevel, 2);
+    harness->frames(30);
     EXPECT_EQ(game->m_nPhase, CPopBubbles::kWaiting) << "level 2's bubble has appeared";
     EXPECT_EQ(*game->SaveState(), SaveSingleIntState(2));
 }

@@ -47,10 +47,12 @@ TEST_F(SetCombinationsTest, AClickMatchingTwoFindsOnlyTheFirstAndTheLastArrivalS
     EXPECT_EQ(game->m_pFlyer, &Sprite(201));
     EXPECT_EQ(CountSound(*harness, "comb_found"), 1);
     EXPECT_EQ(CountSound(*harness, "comb_found_chime"), 1);
-    // The flyer at speed 1 (333 units a second): 40 units take 7 or 8 frames; one frame has passed.
-    harness->frames(3);
-    EXPECT_LT(Sprite(201).position.y, -15);
-    EXPECT_GT(Sprite(201).position.y, -30);
+    // The flyer at "steam_time" 10, MoveTowards' speed 10 / 10 = 1 (333 units a second): 40 units
+    // take 7 or 8 frames.
+    const float from = Sprite(201).position.y;
+    ASSERT_GT(from, -20.0f);
+    harness->frames(2);
+    EXPECT_NEAR(from - Sprite(201).position.y, 2 * 333.0f / 60, 0.05f) << "two frames of 1/60 s";
     Settle();
     EXPECT_EQ(Sprite(201).position.y, -40);
     EXPECT_EQ(game->m_nPhase, CSetCombinations::kSetting);

@@ -78,9 +78,9 @@ TEST_F(CraneTest, LoweringDropsThePieceIntoItsSlotAndTheRackLeaves) {
     CranePress(9);
     ASSERT_EQ(game->m_iState, Crane::kMoving);
     EXPECT_EQ(CraneSprite()->m_vTargetPosition, (engVector{100, 100})) << "the rack's bottom";
+    const float from = CraneSprite()->position.y;
     harness->frames(3);
-    EXPECT_GT(CraneSprite()->position.y, 0.0f);
-    EXPECT_LT(CraneSprite()->position.y, 100.0f);
+    EXPECT_NEAR(CraneSprite()->position.y - from, 3 * 2 * 333.0f / 60, 0.05f) << "\"speed\" 2: 666 units a second";
     for (int i = 0; i < 100 && game->m_iCraneMode != Crane::kDropping; ++i) harness->frames(1);
     ASSERT_EQ(game->m_iCraneMode, Crane::kDropping);
     EXPECT_EQ(game->m_pCarried, ById(2));
@@ -94,8 +94,9 @@ TEST_F(CraneTest, LoweringDropsThePieceIntoItsSlotAndTheRackLeaves) {
     ASSERT_EQ(game->m_iState, Crane::kChangingRacks);
     const float rackX = ById(2)->position.x, craneX = CraneSprite()->position.x;
     harness->frames(1);
-    EXPECT_GT(ById(2)->position.x, rackX) << "the rack slides out";
-    EXPECT_LT(CraneSprite()->position.x, craneX);
+    // The rack's x grows by its "speed" (3000) a second, the crane's shrinks by its own x 400.
+    EXPECT_NEAR(ById(2)->position.x - rackX, 3000.0f / 60, 0.01f) << "the rack slides out";
+    EXPECT_NEAR(craneX - CraneSprite()->position.x, 2 * 400.0f / 60, 0.01f);
     for (int i = 0; i < 100 && !Completed(); ++i) harness->frames(1);
     EXPECT_TRUE(Completed());
     if (harness->game() == game) EXPECT_EQ(CountSound(*harness, "cl6_win"), 1);

@@ -281,6 +281,11 @@ TEST_F(Laser2Test, TheSkipTurnsTheMirrorsIntoPlaceAndEndsWithinTheCap) {
     EXPECT_EQ(game->m_iState, CLaser_2::kSkipping);
     ASSERT_EQ(game->m_SkipMirrors.size(), 1u);
     EXPECT_EQ(Sprite(2).icon_position.x, 300.0f) << "no skip place: it stays where it is";
+    // "divide_max_lim" 200 handed on as dt x 200 to a turn that multiplies by the frame time again:
+    // 200 / 60 radians a second, 0.0556 a frame of 1/60 s.
+    const float from = Sprite(2).m_fAngle;
+    harness->frame();
+    EXPECT_NEAR(Sprite(2).m_fAngle - from, 200.0f / 60 / 60, 1e-4f);
     ASSERT_TRUE(RunWhileState(CLaser_2::kSkipping, 100));
     EXPECT_NEAR(Sprite(2).m_fAngle, kLaser2Eighth, 1e-5);
     harness->frames(20);

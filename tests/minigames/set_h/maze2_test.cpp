@@ -182,6 +182,8 @@ TEST_F(Maze2Test, TheTravellerGlidesToEachNodeTurnsOnceAndTheLastTurnSolves) {
     harness->frames(3);
     EXPECT_GT(walker->position.x, from.x);
     EXPECT_LT(walker->position.y, from.y) << "on its way toward cell 2";
+    // Its "speed" 2: MoveTowards' 666 units a second, 33.3 in three frames of 1/60 s.
+    EXPECT_NEAR((walker->position - from).Length(), 3 * 2 * 333.0f / 60, 0.05f);
     EXPECT_NE(walker->position, Node(2)->position);
     ASSERT_TRUE(RunWhileState(CMaze_2::kTravelling));
     EXPECT_EQ(walker->position, Node(2)->position);

@@ -59,6 +59,14 @@ TEST_F(MoveInPath3Test, ClicksTurnTheTilesAndTheWalkReachesTheGoal) {
     EXPECT_EQ(game->GetSpriteById(5)->brush, 2) << "the start button runs";
     WalkPress(move_in_path3_fixture::TileOnScreen(0));
     EXPECT_EQ(Tile(0)->brush, 1) << "tiles ignore clicks while the program runs";
+    // The figure glides at "coeff_swap" 2: MoveTowards' 666 units a second.
+    for (int f = 0; f < 100 && game->m_iState != CMoveInPath_3::kWalking; ++f) harness->frames(1);
+    ASSERT_EQ(game->m_iState, CMoveInPath_3::kWalking);
+    const auto left = [&] { return (Figure()->m_vTargetPosition - Figure()->position).Length(); };
+    const float from = left();
+    ASSERT_GT(from, 12.0f);
+    harness->frames(1);
+    EXPECT_NEAR(from - left(), 2 * 333.0f / 60, 0.05f) << "a frame of 1/60 s";
     WalkSteps(1);
     EXPECT_EQ(FigureCell(), (WalkCell{1, 0}));
     EXPECT_EQ(Figure()->position, CellPoint(1, 0));

@@ -161,10 +161,10 @@ TEST_F(PuzzleDisc2Test, ThePawnCrossesOnlyPassagesBothDiscsName) {
     ASSERT_TRUE(RunWhileState(CPuzzleDisc_2::kTurning));
     EXPECT_EQ(game->m_iState, CPuzzleDisc_2::kPawnTravels);
     EXPECT_EQ(pawn.parent, 2);
-    // It travels at 333 units a second: after 6 frames (0.1 s) about 33 of the 60.
+    // Its "speed" 1: MoveTowards' 333 units a second, 33.3 in 6 frames (0.1 s).
+    const float from = pawn.position.x;
     harness->frames(6);
-    EXPECT_GT(pawn.position.x, 40.0f);
-    EXPECT_LT(pawn.position.x, 70.0f);
+    EXPECT_NEAR(pawn.position.x - from, 33.3f, 0.05f);
     ASSERT_TRUE(Settle());
     EXPECT_EQ(pawn.position, (engVector{80, 20}));
     EXPECT_EQ(game->m_iState, CPuzzleDisc_2::kWaiting) << "disc 2 is not the goal";

@@ -1,7 +1,8 @@
 // The river crossing (171) on the harness: boarding into the seats (two for an empty list, one a
 // listed seat), a character across from the boat, the guard rule on both banks, the boat refused
-// without a driver, a lone passenger refused with the boat's error image, the crossing (also of no
-// speed), the solve with one aboard on either side, the images facing the right bank and their
+// without a driver, a lone passenger refused with the boat's error image, the crossing at its
+// "speed" x 333 units a second (also of no speed), the error images for "pause_time" seconds (none
+// without it), the solve with one aboard on either side, the images facing the right bank and their
 // first order after a reset, no boat, the empty state text and the skip.
 #include <gtest/gtest.h>
 
@@ -126,6 +127,34 @@ TEST_F(PuzzleGame1Test, OneLeftAboardOnEitherSideSolves) {
     EXPECT_EQ(game->m_iState, CPuzzleGame1::kWaiting);
     CrossingClick(pg1::SeatOnScreen(1, false));
     EXPECT_EQ(game->m_iState, CPuzzleGame1::kSolved) << "one aboard on the right";
+}
+
+TEST_F(PuzzleGame1Test, TheBoatCrossesAtItsSpeedTimes333AndAnErrorImageStaysPauseTimeSeconds) {
+    ASSERT_TRUE(Make());
+    CrossingClick(pg1::LeftOnScreen(0));
+    CrossingClick(pg1::LeftOnScreen(1));
+    CrossingClick(pg1::BoatOnScreen(true));
+    ASSERT_EQ(game->m_iState, CPuzzleGame1::kCrossing);
+    const float from = Boat()->position.x;
+    harness->frames(3);
+    EXPECT_NEAR(Boat()->position.x - from, 3 * 2 * 333.0f / 60, 0.05f) << "\"speed\" 2, three frames of 1/60 s";
+
+    // The guard may not leave the guarded one alone: its error image for "pause_time" seconds, none
+    // when the data leaves the key out.
+    for (float pauseTime : {0.5f, 0.0f}) {
+        SCOPED_TRACE(pauseTime);
+        CrossingLayout layout;
+        layout.characters = {{100, 1}, {200, 1}, {200, 2}};
+        layout.pauseTime = pauseTime;
+        ASSERT_TRUE(Make(layout));
+        CrossingClick(pg1::LeftOnScreen(1));
+        const float shown = Character(0)->m_fCountdown;
+        EXPECT_NEAR(shown, pauseTime > 0 ? pauseTime - 2.0f / 60 : 0.0f, 1e-4f) << "the click's two frames counted";
+        harness->frames(15);
+        EXPECT_NEAR(Character(0)->m_fCountdown, pauseTime > 0 ? shown - 0.25f : 0.0f, 1e-3f);
+        harness->frames(16);
+        EXPECT_LE(Character(0)->m_fCountdown, 0.0f) << "gone after the half second";
+    }
 }
 
 TEST_F(PuzzleGame1Test, ABoatOfNoSpeedLandsAtOnceAndNoBoatLetsNothingBoard) {

@@ -5,6 +5,7 @@
 // beyond 1000 cells; the state (one position per record) with restore.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -52,9 +53,10 @@ TEST_F(BishopBoardTest, APieceOffersItsFreeDiagonalsMovesThereAndWins) {
     // The sign's picture on each of the three cells.
     EXPECT_EQ(play.DrawsOf("bishop_sign"), 3);
 
-    Release(2, 2, 10);  // 113.1 to go at 400 a second: 66.7 after ten frames
+    // 113.1 to go at "speed" 1.2 (1.2 x 333 = 399.6 units a second): 66.6 after ten frames.
+    Release(2, 2, 10);
     EXPECT_EQ(play.game->m_nGameState, CBishopsMove::kMoving);
-    EXPECT_NEAR(play.Sprite(kPiece1).position.x, 47.1f, 0.2f);
+    EXPECT_NEAR(play.Sprite(kPiece1).position.x, 66.6f / std::sqrt(2.0f), 0.05f);
     EXPECT_EQ(CountSound(*play.harness, "bishop_move"), 1);
     EXPECT_EQ(play.DrawsOf("bishop_sign"), 0);
     Settle();
@@ -104,9 +106,9 @@ TEST_F(BishopBoardTest, ResetGlidesEveryPieceAndTheHiddenSignHome) {
     play.game->Reset();
     EXPECT_EQ(play.game->m_nGameState, CBishopsMove::kReturning);
     for (int i = 0; i < 3; ++i) play.game->Update(MiniGameHarness::kFrame);
-    // 400 a second: 20 of the 56.6 to (3, 1) after three frames; the sign on its way to (0, 3).
-    EXPECT_NEAR(play.Sprite(kPiece2).position.x, 94.1f, 0.2f);
-    EXPECT_NEAR(play.Sprite(kSign).position.y, 57.9f, 0.2f);
+    // 399.6 units a second: 20 of the 56.6 to (3, 1) after three frames; the sign on its way to (0, 3).
+    EXPECT_NEAR(play.Sprite(kPiece2).position.x, 80 + 19.98f / std::sqrt(2.0f), 0.05f);
+    EXPECT_NEAR(play.Sprite(kSign).position.y, 40 + 19.98f * 80 / std::hypot(40.0f, 80.0f), 0.05f);
     EXPECT_FALSE(play.Sprite(kSign).visible);
     Settle();
     EXPECT_EQ(play.game->m_nGameState, CBishopsMove::kIdle);

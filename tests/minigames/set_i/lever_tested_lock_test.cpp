@@ -84,9 +84,10 @@ TEST_F(LeverTestedLockTest, TheLeverTestsTheWheelsAndLightsTheLampsOnlyWhenThePa
     EXPECT_EQ(Part().m_nImage, 3);
     Release(kLockWheelAt);
     EXPECT_EQ(Wheel().paint, 2) << "no click during the test";
-    // Speed 3 is 1000 units a second: the part is a frame's way on and the lamp still off.
+    // Speed 3 is MoveTowards' 999 units a second: the part is a frame's way on and the lamp still off.
+    const engVector from = Part().position;
     Frames(1);
-    EXPECT_GT(Part().position.x, 0.0f);
+    EXPECT_NEAR((Part().position - from).Length(), 3 * 333.0f / 60, 0.05f);
     EXPECT_LT(Part().position.x, 100.0f);
     EXPECT_NE(Lamp().m_nImage, 3) << "not lit before the part arrives";
     EXPECT_EQ(CountSound(*play.harness, "lock_slide"), 1);

@@ -1,8 +1,8 @@
 // Linked turning discs (150) on the harness: a click on disc 1 turns it and its linked disc 2 and
-// wins; a click on disc 2 turns it alone; a turn at a known time; the edge of a range turns back and
-// the flip stays; links take their own step and sign; a disc listed twice; the 500 ms gate; a turn
-// without speed; the state (position, (angle, 0)) with its golden text, restore and reset; the
-// drawing turned by the angle.
+// wins; a click on disc 2 turns it alone; a turn at a known time that lands once within 1 of its
+// target; the edge of a range turns back and the flip stays; links take their own step and sign; a
+// disc listed twice; the 500 ms gate; a turn without speed; the state (position, (angle, 0)) with
+// its golden text, restore and reset; the drawing turned by the angle.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -79,15 +79,20 @@ TEST_F(LinkedDiscsTest, DiscOneTurnsItsLinkAndWinsWhileDiscTwoTurnsAlone) {
 TEST_F(LinkedDiscsTest, ATurnRunsAtItsSpeedAndEndsOnItsTarget) {
     DiscsLayout layout;
     layout.discs = {{1, {0, 0}, 90, 90}};
-    layout.discs[0].speed = 1.0f;  // a quarter turn takes about 1.57 s
+    layout.discs[0].speed = 1.0f;  // 1 radian a second
     ASSERT_TRUE(Make(layout));
     play.StepWithButton({0, 0}, true);
     for (int i = 0; i < 30; ++i) play.game->Update(MiniGameHarness::kFrame);
     // The start frame sets the targets; each of the thirty after it turns by a frame's time.
     EXPECT_NEAR(Angle(0), 30 * MiniGameHarness::kFrame, 1e-4f);
     EXPECT_EQ(play.game->m_nGameState, CRotationAround5::kTurning);
-    for (int i = 0; i < 100; ++i) play.game->Update(MiniGameHarness::kFrame);
+    // The linear approach lands once it starts a frame within 1 of its target: after 35 frames
+    // (0.583) it is 0.988 short, and the 36th lands it.
+    for (int i = 0; i < 5; ++i) play.game->Update(MiniGameHarness::kFrame);
+    EXPECT_NEAR(Angle(0), 35 * MiniGameHarness::kFrame, 1e-4f);
+    play.game->Update(MiniGameHarness::kFrame);
     EXPECT_FLOAT_EQ(Angle(0), kQuarter);
+    play.game->Update(MiniGameHarness::kFrame);
     EXPECT_EQ(play.game->m_nGameState, CRotationAround5::kSolved);
 }
 

@@ -129,6 +129,9 @@ TEST_F(LinkedHeightSlidersTest, TheSkipGlidesFromWhereTheSlidersStand) {
     ASSERT_EQ(A().position.y, 40);
     EXPECT_FALSE(play.game->Skip());
     EXPECT_EQ(A().position.y, 40) << "no reset";
+    // "coeff_swap" 3: MoveTowards' 999 units a second; a frame of 1/60 s moves A 16.65 of its 20.
+    play.game->Update(MiniGameHarness::kFrame);
+    EXPECT_NEAR(40 - A().position.y, 3 * 333.0f / 60, 0.05f);
     for (int i = 0; i < 60 && !play.game->GetIsComplete(); ++i) play.game->Update(MiniGameHarness::kFrame);
     EXPECT_EQ(A().position, (engVector{0, 20}));
     EXPECT_EQ(B().position, (engVector{100, 80}));

@@ -53,9 +53,11 @@ TEST_F(NodeCyclesTest, OneClickCarriesTheTriangleOnwardAndWins) {
     EXPECT_EQ(play.Sprite(kFirstToken + 1).position, (engVector{100, 0}));
     EXPECT_EQ(play.Sprite(kFirstToken + 3).m_nImage, CMoveInPath::kLookFits);
 
-    Press({0, 0}, 14);  // the key-down starts the move; 14 updates at 200 a second glide 46.7 of 100
+    // The key-down starts the move; 14 updates of 1/60 s at "coeff_swap" 0.6 (0.6 x 333 units a
+    // second) glide 46.6 of the 100.
+    Press({0, 0}, 14);
     EXPECT_EQ(play.game->m_nGameState, CMoveInPath::kMoving);
-    EXPECT_NEAR(play.Sprite(kFirstToken).position.x, 46.67f, 0.05f);
+    EXPECT_NEAR(play.Sprite(kFirstToken).position.x, 14 * 0.6f * 333 / 60, 0.05f);
     EXPECT_EQ(play.Sprite(kFirstToken).brush, 102);
     EXPECT_EQ(play.Sprite(kFirstToken + 3).brush, 0);  // the other cycle stays
     EXPECT_EQ(CountSound(*play.harness, "cycle_press"), 1);
@@ -163,8 +165,9 @@ TEST_F(NodeCyclesTest, SkipGlidesToFittingSpritesWithShowSkipElseCloses) {
     EXPECT_EQ(play.game->m_nGameState, CMoveInPath::kSolving);
     EXPECT_EQ(play.Sprite(kFirstToken).m_vTargetPosition, (engVector{100, 0}));
     EXPECT_EQ(play.Sprite(kFirstToken + 3).position, (engVector{200, 0}));
-    for (int i = 0; i < 8; ++i) play.game->Update(MiniGameHarness::kFrame);  // 400 a second
-    EXPECT_NEAR(play.Sprite(kFirstToken).position.x, 53.3f, 0.5f);
+    // "divide_life_Time" 1.2: 1.2 x 333 units a second, 53.3 in 8 updates of 1/60 s.
+    for (int i = 0; i < 8; ++i) play.game->Update(MiniGameHarness::kFrame);
+    EXPECT_NEAR(play.Sprite(kFirstToken).position.x, 8 * 1.2f * 333 / 60, 0.05f);
     EXPECT_EQ(play.game->m_nGameState, CMoveInPath::kSolving);
     for (int i = 0; i < 9; ++i) play.game->Update(MiniGameHarness::kFrame);
     EXPECT_EQ(play.game->m_nGameState, CMoveInPath::kSolved);

@@ -84,6 +84,15 @@ TEST_F(TurningCirclesTest, PiecesOnOneCircleAlwaysExchangeStraight) {
     EXPECT_NEAR(Piece(1).m_fSavedAngle, 3.1415927f, 1e-5f) << "the angles exchanged";
     EXPECT_GT(CountSound(*play.harness, "piece_move"), 0);
     EXPECT_EQ(play.game->m_nGameState, CRotationAround2::kWaiting);
+
+    // The straight exchange moves at MoveTowards' "coeff_swap": 0.5 is 166.5 units a second.
+    far.swapSpeed = 0.5f;
+    ASSERT_TRUE(Make(far));
+    Release(kCirclesP1);
+    Release(kCirclesP2);
+    const float from = Piece(1).position.x;
+    Frames(3);
+    EXPECT_NEAR(from - Piece(1).position.x, 3 * 0.5f * 333 / 60, 0.05f) << "three frames of 1/60 s";
 }
 
 TEST_F(TurningCirclesTest, PiecesOnTwoCirclesNeedTheLinkAndTheReach) {

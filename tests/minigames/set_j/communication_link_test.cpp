@@ -1,7 +1,8 @@
 // Nodes swapped until their links close (100) on the harness: the directions a node takes, the cap
 // of 16 links, the swap limit of one diagonal cell plus 5, the same node twice, the exchange at a
-// known time and the flag after it, a description already closed, the positions in the state text
-// with the links rebuilt on a restore, and the connectors drawn under their nodes only.
+// known time, at "step" x 333 units a second (1 when "step" is 0), and the flag after it, a
+// description already closed, the positions in the state text with the links rebuilt on a restore,
+// and the connectors drawn under their nodes only.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -95,7 +96,7 @@ TEST_F(CommunicationLinkTest, ADescriptionAlreadyClosedIsSolvedAtOnce) {
 
 TEST_F(CommunicationLinkTest, NeighboursDiagonalsIncludedTradePlacesAndTwoApartDoNot) {
     LinkLayout layout;
-    layout.step = 600;  // 10 units a frame
+    layout.step = 2;  // 2 x 333 units a second: 11.1 a frame of 1/60 s
     layout.nodes = {{2, {0, 0}}, {1, {1, 0}}, {1, {2, 0}}, {1, {1, 1}}};
     ASSERT_TRUE(Make(layout));
     ClickCell(0, 0);
@@ -115,14 +116,28 @@ TEST_F(CommunicationLinkTest, NeighboursDiagonalsIncludedTradePlacesAndTwoApartD
     harness->click(diagonal.x, diagonal.y);  // 70.71 apart: below 75.71
     EXPECT_EQ(game->m_nGameState, CCommunicationLink::kStateSwapping);
     EXPECT_EQ(CountSound(*harness, "cl_swap"), 1);
+    const float from = Node(0).position.Length();
     harness->frames(3);
-    const float moved = Node(0).position.Length();
-    EXPECT_GT(moved, 15.0f) << "on its way";
-    EXPECT_LT(moved, 60.0f);
+    EXPECT_NEAR(Node(0).position.Length() - from, 3 * 11.1f, 0.05f) << "on its way";
     harness->frames(20);
     EXPECT_EQ(Node(0).position, (engVector{50, 50}));
     EXPECT_EQ(Node(3).position, (engVector{0, 0}));
     EXPECT_EQ(game->m_nGameState, CCommunicationLink::kStateIdle);
+}
+
+TEST_F(CommunicationLinkTest, NodesTradePlacesAtStepTimes333UnitsASecondAndAStepOfNoneIsOne) {
+    for (float step : {1.0f, 0.0f, 0.5f}) {
+        SCOPED_TRACE(step);
+        LinkLayout layout;
+        layout.step = step;
+        ASSERT_TRUE(Make(layout));
+        ClickCell(0, 0);
+        ClickCell(1, 0);
+        ASSERT_EQ(game->m_nGameState, CCommunicationLink::kStateSwapping);
+        const float from = Node(0).position.x;
+        harness->frames(2);
+        EXPECT_NEAR(Node(0).position.x - from, (step == 0 ? 1 : step) * 333 * 2 / 60, 0.05f);
+    }
 }
 
 TEST_F(CommunicationLinkTest, TheExchangeThatClosesEveryLinkWinsAndFiveLinksNeverDo) {

@@ -1,7 +1,8 @@
 // The crystal lattice (84) on the harness: the diamond's points and sticks, the row layouts, stick
-// and crystal clicks, the balls' delays and the deciding last ball, the number rule, the fall when
-// stuck, the release of the next ball after a failure, speed reset at each point, the same board for
-// one seed, the state texts, and the drawing of a closed stick across its line and of a lit crystal.
+// and crystal clicks, a stick's turn at 10 radians a second, the balls' delays and the deciding
+// last ball, the number rule, the fall when stuck, the release of the next ball after a failure,
+// speed reset at each point, the same board for one seed, the state texts, and the drawing of a
+// closed stick across its line and of a lit crystal.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -178,6 +179,17 @@ TEST_F(CrystalLatticeTest, StickClicksTurnOnlyAStickAtRestWithoutABall) {
     harness->frames(20);
     EXPECT_EQ(stick.state, 1) << "a stick under a ball ignores a click";
     EXPECT_EQ(CountSound(*harness, "lattice_stick"), 1);
+    // A stick turns at 10 radians a second and lands once it is within 1 of its end: from closed
+    // (1.57) it is open on the fourth frame.
+    stick.ballOn = false;
+    harness->click(at.x, at.y);
+    ASSERT_EQ(stick.state, 3);
+    const float from = stick.turn;
+    harness->frames(2);
+    EXPECT_NEAR(from - stick.turn, 2 * 10.0f / 60, 1e-4f) << "two frames of 1/60 s";
+    for (int i = 0; i < 4 && stick.state == 3; ++i) harness->frame();
+    EXPECT_EQ(stick.state, 0);
+    EXPECT_EQ(stick.turn, 0.0f);
 }
 
 TEST_F(CrystalLatticeTest, CrystalClicksCycleBelowTheDescriptionsCount) {

@@ -1,7 +1,8 @@
 // Pots swapped and filled from a tap (103) on the harness: the liquid rising at a known time and
-// drawn by its lower part, the judgement by x and by amount (a place without an amount judges
-// nothing), the wrong result's pause, the tap that cancels a pick, the linked pair moved with the
-// first pick, and the positions in the state text.
+// drawn by its lower part, the exchange at "coeff_swap" / 60 x 333 units a second (1 when 0), the
+// judgement by x and by amount (a place without an amount judges nothing), the wrong result's
+// pause, the tap that cancels a pick, the linked pair moved with the first pick, and the positions
+// in the state text.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -54,7 +55,7 @@ protected:
     }
     void SwapPots() {
         Click({0, 0});
-        Click({100, 0}, 30);
+        Click({100, 0}, 40);
     }
     bool Completed() { return harness->game() != game || game->completeFlag; }
 
@@ -69,12 +70,11 @@ TEST_F(FillingPotTest, TheLiquidRisesFromTheBottomAndAWrongResultPausesThenStops
     Click({200, 0}, 0);
     EXPECT_EQ(game->m_nGameState, CFillingPot::kStateFilling);
     EXPECT_EQ(At(kColumn0).m_nImage, CFillingPot::kImagePicked);
-    EXPECT_FLOAT_EQ(At(kPot0).min_length, 600.0f) << "taken from the column under it";
+    EXPECT_FLOAT_EQ(At(kPot0).min_length, 2400.0f) << "taken from the column under it";
     const float before = At(kPot0).m_fCountdown;
-    ASSERT_LT(before, 30.0f) << "still filling";
-    harness->frame();
+    harness->frames(30);
     const float h = At(kPot0).m_fCountdown;
-    EXPECT_NEAR(h - before, 10.0f, 0.5f) << "600 units a second, one frame of 1/60 s";
+    EXPECT_NEAR(h - before, 20.0f, 0.05f) << "2400 x dt per second: 40 units a second, half a second";
     EXPECT_FLOAT_EQ(over->height, h) << "the lower part of the picture shows";
     for (int i = 0; i < 60 && game->m_nGameState == CFillingPot::kStateFilling; ++i) harness->frame();
     EXPECT_EQ(game->m_nGameState, CFillingPot::kStateWrong) << "neither pot at its x";
@@ -91,8 +91,27 @@ TEST_F(FillingPotTest, TheLiquidRisesFromTheBottomAndAWrongResultPausesThenStops
     // Rearranged and filled again: solved.
     SwapPots();
     EXPECT_EQ(At(kPot0).position, (engVector{100, 0}));
-    Click({200, 0}, 30);
+    Click({200, 0}, 80);
     EXPECT_TRUE(Completed());
+}
+
+TEST_F(FillingPotTest, TheExchangeMovesCoeffSwapOverSixtyTimes333UnitsASecondAndACoeffSwapOfNoneIsOne) {
+    struct Case {
+        float coeffSwap;
+        float unitsASecond;  // "coeff_swap" x dt handed to MoveTowards: / 60 x 333
+    };
+    for (const Case& c : {Case{36, 199.8f}, Case{0, 5.55f}, Case{60, 333}}) {
+        SCOPED_TRACE(c.coeffSwap);
+        PotLayout layout;
+        layout.coeffSwap = c.coeffSwap;
+        ASSERT_TRUE(Make(layout));
+        Click({0, 0});
+        Click({100, 0}, 0);
+        ASSERT_EQ(game->m_nGameState, CFillingPot::kStateExchanging);
+        const float from = At(kPot0).position.x;
+        harness->frames(6);
+        EXPECT_NEAR(At(kPot0).position.x - from, c.unitsASecond / 10, 0.05f) << "a tenth of a second";
+    }
 }
 
 TEST_F(FillingPotTest, ATapCancelsAPickAndALinkedPairMovesWithTheFirstPickUnlessItNamesOne) {
@@ -134,7 +153,7 @@ TEST_F(FillingPotTest, ByAmountAPlaceWithoutAnAmountAndAnUnlistedPotJudgeNothing
         layout.amounts = c.amounts;
         ASSERT_TRUE(Make(layout)) << c.what;
         EXPECT_EQ(game->LevelIndex(At(kPot0)), 1) << c.what;
-        Click({200, 0}, 30);
+        Click({200, 0}, 80);
         EXPECT_EQ(Completed(), c.solved) << c.what;
     }
     PotLayout levels;

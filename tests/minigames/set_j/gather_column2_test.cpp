@@ -1,7 +1,8 @@
 // Pieces slid into columns on a grid (110) on the harness: the cells a chosen piece reaches, the
-// presses that choose, drop and send it gliding, the glide at a known time, the win with and
-// without "max_count", the group movie that runs only while its group is complete, a grid without
-// a cell size, the cells in the state text and the highlight drawn on the reachable cells.
+// presses that choose, drop and send it gliding, the glide at a known time and at "coeff_swap" x
+// 333 units a second (100 when 0), the win with and without "max_count", the group movie that runs
+// only while its group is complete, a grid without a cell size, the cells in the state text and the
+// highlight drawn on the reachable cells.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -105,7 +106,7 @@ TEST_F(GatherColumn2Test, AChosenPieceReachesTheEmptyCellsConnectedToItsOwn) {
 
 TEST_F(GatherColumn2Test, PressesChooseDropAndGlideAndTheGlideIsAtItsPlaceMidway) {
     ColumnLayout layout;
-    layout.speed = 600;  // 10 pixels a frame of 1/60 s
+    layout.speed = 2;  // 2 x 333 units a second: 11.1 a frame of 1/60 s
     layout.tokens = {{1, {0, 0}, {{2, 0}}, {}}, {500, {1, 1}, {}, {}}, {2, {2, 1}, {{2, 1}}, {}}};
     ASSERT_TRUE(Make(layout));
     EXPECT_EQ(Token(0).position, (engVector{0, 0}));
@@ -129,9 +130,10 @@ TEST_F(GatherColumn2Test, PressesChooseDropAndGlideAndTheGlideIsAtItsPlaceMidway
     EXPECT_EQ(CountSound(*harness, "gc_glide"), 1);
     EXPECT_EQ(game->m_vecCells[1], &Token(2));
     EXPECT_EQ(game->m_vecCells[5], nullptr);
+    const float from = std::hypot(80 - Token(2).position.x, 40 - Token(2).position.y);
     harness->frames(2);
     const float travelled = std::hypot(80 - Token(2).position.x, 40 - Token(2).position.y);
-    EXPECT_GT(travelled, 5.0f) << "on its way";
+    EXPECT_NEAR(travelled - from, 2 * 11.1f, 0.05f) << "on its way";
     EXPECT_LT(travelled, 45.0f) << "not yet there";
     harness->frames(20);
     EXPECT_EQ(Token(2).position, (engVector{40, 0}));
@@ -143,6 +145,26 @@ TEST_F(GatherColumn2Test, PressesChooseDropAndGlideAndTheGlideIsAtItsPlaceMidway
     EXPECT_FALSE(Completed());
     Glide(0, 0, 2, 0);
     EXPECT_TRUE(Completed());
+}
+
+TEST_F(GatherColumn2Test, TheGlideTakesCoeffSwapTimes333UnitsASecondAndACoeffSwapOfNoneIs100) {
+    for (float coeffSwap : {1.0f, 0.5f, 0.0f}) {
+        SCOPED_TRACE(coeffSwap);
+        ColumnLayout layout;
+        layout.speed = coeffSwap;
+        ASSERT_TRUE(Make(layout));
+        Press(0, 0);
+        const engVector target = gather_column_fixture::CellOnScreen(1, 0);
+        harness->click(target.x, target.y);
+        if (coeffSwap == 0) {
+            EXPECT_EQ(Token(0).position, (engVector{40, 0})) << "100 x 333 units a second: the 40 in a frame";
+            continue;
+        }
+        ASSERT_EQ(game->m_nGameState, CGatherColumn2::kStateGliding);
+        const float from = Token(0).position.x;
+        harness->frames(2);
+        EXPECT_NEAR(Token(0).position.x - from, coeffSwap * 333 * 2 / 60, 0.05f) << "two frames of 1/60 s";
+    }
 }
 
 TEST_F(GatherColumn2Test, AMaxCountBelowOneWinsWithTheFirstGlide) {

@@ -1,7 +1,8 @@
 // The token walked along the right path of nodes (101) on the harness: the reach at exactly
-// "max_count" and one past it, the glide at a known time, the wrong step that goes home and opens
-// the dialog, the indicator that hands the token its next step, the goal reached only exactly, the
-// positions in the state text and the reach look drawn on the nodes in reach.
+// "max_count" and one past it, the glide at a known time and at "step" x 333 units a second (1 when
+// "step" is 0), the wrong step that goes home and opens the dialog, the indicator that hands the
+// token its next step, the goal reached only exactly, the positions in the state text and the reach
+// look drawn on the nodes in reach.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -91,10 +92,10 @@ TEST_F(LabirintTest, TheRightPathWinsAndTheIndicatorHandsTheTokenItsNextStep) {
     const engVector b = labirint_fixture::NodeOnScreen(At(kNodeB).position);
     harness->click(b.x, b.y);
     harness->move(100, 700);
-    harness->frames(3);  // 10 units a frame
+    harness->frames(3);
     EXPECT_EQ(At(kPathToken).m_nImage, CLabirint::kImageNear) << "the moving look";
-    EXPECT_GT(At(kPathToken).position.x, 15.0f);
-    EXPECT_LT(At(kPathToken).position.x, 60.0f);
+    EXPECT_GT(At(kPathToken).position.x, 0.0f);
+    EXPECT_LT(At(kPathToken).position.x, 30.0f);
     EXPECT_GE(CountSound(*harness, "lab_walk"), 1);
     harness->frames(20);
     EXPECT_EQ(At(kPathToken).position, (engVector{100, 0}));
@@ -105,6 +106,24 @@ TEST_F(LabirintTest, TheRightPathWinsAndTheIndicatorHandsTheTokenItsNextStep) {
     EXPECT_FALSE(Completed());
     Step(kNodeC);
     EXPECT_TRUE(Completed());
+}
+
+TEST_F(LabirintTest, TheTokenGlidesAtStepTimes333UnitsASecondAndAStepOfNoneIsOne) {
+    struct Case {
+        float step;
+        float unitsASecond;
+    };
+    for (const Case& c : {Case{1, 333}, Case{2.5f, 832.5f}, Case{0, 333}}) {
+        SCOPED_TRACE(c.step);
+        PathLayout layout;
+        layout.step = c.step;
+        ASSERT_TRUE(Make(layout));
+        Step(kNodeB, 1);
+        ASSERT_EQ(game->m_nGameState, CLabirint::kStateMoving);
+        const float from = At(kPathToken).position.x;
+        harness->frames(2);
+        EXPECT_NEAR(At(kPathToken).position.x - from, c.unitsASecond * 2 / 60, 0.05f) << "two frames of 1/60 s";
+    }
 }
 
 TEST_F(LabirintTest, AWrongStepGoesHomeOpensTheDialogAndRefreshesTheNodes) {

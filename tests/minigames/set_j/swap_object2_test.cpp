@@ -1,7 +1,8 @@
 // Pieces swapped until paired places add up (102) on the harness: the pairs of "points" both ways,
-// the sums judged only on paired places, the exchange through both waypoints or straight, the same
-// piece twice, the gate of 100 ms, the exchange that would repeat for ever, the movies advanced in
-// every frame, the positions in the state text and the pieces drawn at their new places.
+// the sums judged only on paired places, the exchange through both waypoints or straight at "step"
+// x 333 units a second (1 when "step" is 0), the same piece twice, the gate of 100 ms, the exchange
+// that would repeat for ever, the movies advanced in every frame, the positions in the state text
+// and the pieces drawn at their new places.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -97,14 +98,16 @@ TEST_F(SwapObject2Test, FourPlacesSolveWhenBothPairsAddUpAndAnUnpairedPlaceIsNev
 
 TEST_F(SwapObject2Test, BothWithWaypointsGoThroughThemFirstAndOneWithoutGoesStraight) {
     SumLayout layout;
+    layout.step = 2;  // 2 x 333 units a second: 11.1 a frame of 1/60 s
     layout.pieces[0].waypoint = {0, 100};
     layout.pieces[1].waypoint = {100, 100};
     ASSERT_TRUE(Make(layout));
     ClickPiece(0);
     ClickPiece(1);
-    harness->frames(5);  // 10 units a frame: halfway down
+    const float from = Piece(0).position.y;
+    harness->frames(3);
     EXPECT_EQ(Piece(0).position.x, 0.0f) << "down to its waypoint first";
-    EXPECT_GT(Piece(0).position.y, 30.0f);
+    EXPECT_NEAR(Piece(0).position.y - from, 3 * 11.1f, 0.05f);
     harness->frames(6);
     EXPECT_EQ(Piece(0).icon_position, (engVector{100, 0}));
     EXPECT_GT(Piece(0).position.x, 0.0f) << "then on toward the other's place";
@@ -122,6 +125,21 @@ TEST_F(SwapObject2Test, BothWithWaypointsGoThroughThemFirstAndOneWithoutGoesStra
     harness->frames(3);
     EXPECT_EQ(Piece(0).position.y, 0.0f);
     EXPECT_GT(Piece(0).position.x, 10.0f);
+}
+
+TEST_F(SwapObject2Test, ThePiecesMoveAtStepTimes333UnitsASecondAndAStepOfNoneIsOne) {
+    for (float step : {1.0f, 0.0f, 3.0f}) {
+        SCOPED_TRACE(step);
+        SumLayout layout;
+        layout.step = step;
+        ASSERT_TRUE(Make(layout));
+        ClickPiece(0);
+        ClickPiece(1);
+        ASSERT_EQ(game->m_nGameState, CSwapObject_2::kStateMoving);
+        const float from = Piece(0).position.x;
+        harness->frames(2);
+        EXPECT_NEAR(Piece(0).position.x - from, (step == 0 ? 1 : step) * 333 * 2 / 60, 0.05f);
+    }
 }
 
 TEST_F(SwapObject2Test, WaypointsOnTheOthersPlacesEndAfterTheOnwardLeg) {

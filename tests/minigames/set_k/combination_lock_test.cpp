@@ -99,7 +99,8 @@ TEST_F(CombinationLockTest, TheFadeMovesByTheRateTimesTheFrameTime) {
         float step;
         float perFrame;
     };
-    // "step" 0: one unit a second; "step" s: s x dt x 1000 x dt a frame. A step below 0 reads as 0.
+    // "step" 0: one unit a second; "step" s: s x dt x 1000 handed on per frame, s x 1000 / 60 a
+    // second. A step below 0 reads as 0.
     for (const Case& c : {Case{0.0f, 1.0f / 60.0f}, Case{-5.0f, 1.0f / 60.0f}, Case{3.0f, 3.0f * 1000.0f / 3600.0f}}) {
         ASSERT_TRUE(MakeLock([&](TWordsDesc& d) { d.step = c.step; }));
         Click(CombinationLockButton(1));

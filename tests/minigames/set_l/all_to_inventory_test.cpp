@@ -7,6 +7,7 @@
 
 #include "minigames/set_l/AllToInventoryGame.h"
 #include "world/SpriteEffect.h"
+#include "world/WorldObjectRegistry.h"
 #include "tests/minigames/set_l/SetLTestSupport.h"
 
 namespace {
@@ -52,5 +53,9 @@ TEST_F(AllToInventoryTest, TheSecondFlagWaitsForTheFlightTheCompletionFlagDoesNo
     game->inventoryFlights.clear();
     harness->frame();
     EXPECT_TRUE(game->IsComplete());
-    EXPECT_TRUE(game->IsFinished());
+    // Finished once the found objects have left the scene too (the registry's found list).
+    int frames = 1;
+    for (; frames < 600 && !GetWorldObjectRegistry().FoundList().empty(); ++frames) harness->frame();
+    harness->frame();
+    EXPECT_TRUE(game->IsFinished()) << frames;
 }

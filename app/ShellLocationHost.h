@@ -1,0 +1,23 @@
+// The program's location host: the play tier's answers with the interface panels' added (the
+// toolbar, the inventory's take state, the notepad) and the pointer's scale of the screen layout.
+// GameServices installs it for the whole run.
+#pragma once
+#include <string>
+
+#include "game/PlayLocationHost.h"
+
+class ShellLocationHost : public PlayLocationHost {
+public:
+    // The screen's scale factors: design units to window pixels of the present layout.
+    void PointerScale(float* sx, float* sy) override;
+    int InventoryPanelState() override;
+    bool InventoryItemHeld() override;
+    bool InventoryHasActiveElement() override;
+    void RefreshToolbar() override;
+    // The notepad's sub-object of a pressed world object.
+    void NotepadRecordObject(const std::string& name) override;
+    void RestoreToolbarPanels(bool showPanels) override;
+};
+
+// The one the program installs.
+ShellLocationHost& ProgramLocationHost();

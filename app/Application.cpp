@@ -360,7 +360,11 @@ void ShutdownApplication() {
     Step("advertisement");
     OpenUrlFromFile(shell::AdvertisementSiteParam());
     Step("pause");
-    usleep(500 * 1000);
+    // Half a second on the engine's clock: a repeatable run's stepped clock sleeps no time.
+    if (Engine_Impl* engine = Engine_Impl::Current())
+        engine->GetClock().Sleep(500);
+    else
+        usleep(500 * 1000);
     Step("popup_controller");
     services.DeletePopupController();
     Step("loading_screen");

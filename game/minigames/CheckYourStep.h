@@ -2,6 +2,15 @@
 // object of the game by clicking it; the pick keeps its highlight until another is picked. The
 // objects' own actions and the behaviour's conditions carry the rest; the map's dialog, when it
 // closes, sends the game back to its start.
+// Data keys of CCheckYourStep:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", group "Map":
+//     "value2": object description name; default none (no step objects). The step objects: every object
+//     of the game of this description, in the registry's order.
+//     "points": x,y points; default 0,0. Step object i's place.
+//     "actions": list of whole numbers; default 0. Step object i's state at the start.
+//     "value7": dialog name of the game screen's layout; default none. The map dialog: its close starts
+//     the game again.
+//   Worked example: tests/minigames/harness/fixtures/FrameworkFixtures.cpp
 #pragma once
 #include <cstdint>
 #include <optional>

@@ -3,6 +3,19 @@
 // the "place_desc" text, flies pieces from cell to cell with a particle each, and once the puzzle is
 // complete runs the object phase until its world objects are done. It also owns the grid of pieces
 // of the picture puzzles (the piece map), its swap and its "Serialize" text.
+// Data keys of CFieldMiniGame:
+//   the location's game record (`<game>` in the location's main.xml):
+//     "path": file name of the game's description; required. What it holds is listed by each game class.
+//     "path_top": file name of a scene file (root "Scene"); default none. The world objects shown in the
+//     location before the game is played (progress state 0).
+//     "path_inside": file name of a scene file; default none. The world objects of the mini window while
+//     the game is played (progress state 1); once the puzzle is complete they must reach their last
+//     states (as in type 18) before the window closes.
+//     "game_desc_local": localisation key; default none. The text of the window's "place_desc" control.
+//   the game record's "game_params" (entries "key:value"):
+//     "particle": particle name; default none. The particle that follows a flying piece.
+//     "effect_coeff": number, the flight speed (1 = 333 pixels a second); default 500.
+//     "effect_dx", "effect_dy": numbers, pixels; default 0. The particle's offset from its piece.
 #pragma once
 #include <map>
 #include <memory>

@@ -4,6 +4,27 @@
 // backwards, whatever its case, finds it: its letters stay lit with a line through them, each
 // letter scores, and the word leaves the list; the game is complete once the list is empty. It
 // also carries the description record and the own resources the template family builds on.
+// Data keys of CFindWords:
+//   the keys of CFieldMiniGame (game/minigames/FieldMiniGame.h), and in the description ("path"), element "TWordsDesc":
+//     "Puzzle": the field, as in CPuzzleGame (game/minigames/PuzzleGame.h); required. Its "field_data"
+//     gives the n x n letter cells; both pictures are cut cell by cell, its "active_image" showing the
+//     letters lit (selected or found), its "inactive_image" the letters unlit.
+//     "words": text; required: letter k of the grid (row by row) is its character k.
+//     "color_stat": hexadecimal RGB colour (e.g. "FF2040"); default 0 (black). The selection line and the
+//     line through a found word.
+//     "mask_spt": sprite name; default none. The field's mask.
+//     "user_sound1": sound name; default none. A word found.
+//     "Resource": resource script; default none. Its sprites are looked up before the location's.
+//   the game record's "game_params" (entries "key:value"):
+//     "finds": list "word#1|word#1" of the words to find; required. An entry without "#" is left out.
+//     "find_count": whole number; default 0. How many words the list shows at once.
+//     "char_score": whole number; default 0. Points a letter of a found word.
+//   the game's interface (layout 2):
+//     "minigame_help_button": control name; default none. Shown while the game runs; a click opens the
+//     dialog "minigame_help_dialog".
+//   the location's resources:
+//     "spt_word_line": sprite name; default none (no line through a found word).
+//   Worked example: tests/minigames/harness/fixtures/FieldGameFixtures.cpp
 #pragma once
 #include <cstdint>
 #include <map>

@@ -2,6 +2,17 @@
 // objects that is done once every object that is not decoration stands in the last state of its
 // description and everything is found. It holds still while a modal dialog is open, draws its scene
 // life and its top layer, and lists for a developer the objects still short of their last state.
+// Data keys of CObjectActionGame:
+//   the location's game record (`<game>` in the location's main.xml):
+//     "path": file name of the game's scene file (root "Scene"); required: the world objects it plays
+//     with (without objects the game is done at once). Their states' actions carry the game.
+//   each world object's description (the location's objects):
+//     "states": list of states; required. The game is done when every object that is not decoration
+//     stands in its last state and everything to find is found.
+//     "decorate": flag 0/1; default 0. A decorative object never holds the game back.
+//   the game's interface:
+//     "place_desc": control name; default none. Shown while the game runs.
+//   Worked example: tests/minigames/harness/fixtures/FrameworkFixtures.cpp
 #pragma once
 #include <string>
 #include <vector>

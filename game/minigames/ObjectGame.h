@@ -2,6 +2,34 @@
 // won when every object that is not decoration stands in its last state. It has a time limit with
 // a lose dialog, clicks that reset it, and a skip that is played out one step per frame from a
 // skip file, so that the objects are seen moving into place.
+// Data keys of CObjectGame:
+//   the location's game record (`<game>` in the location's main.xml):
+//     "path": file name of the game's scene file (root "Scene"); required: the world objects, played as a
+//     small location while the game runs. A file of root "TWordsDesc" is read as a template description
+//     instead (see CTemplateMiniGame, game/minigames/TemplateMiniGame.h).
+//     "level_time": whole number, seconds; default 0 (no time limit). When it runs out the game is lost.
+//   the game's world objects (their descriptions in the location's objects):
+//     "decorate": flag 0/1; default 0. Every object that is not decoration must reach its last state to win.
+//     "reset_game_objects": list of object names in a state; default none. A click on an object whose
+//     state lists its own name, or "on_click", loses the game; dropping a held object on an object
+//     either of whose states lists the other does too.
+//   the game record's "game_params" (entries "key:value"):
+//     "lose_dialog": dialog name of the game screen's layout; default none (a loss resets the game at
+//     once). Shown on a loss; its close resets the game.
+//     "inventory_visible": text; default shown. "FALSE" (exactly) hides the toolbar while the game runs.
+//     "reset_sound": sound name; default none. A losing click.
+//     "reset_bbt": hint dialog name (a text or an ".xml" file); default none. Opened by a losing drop.
+//     "skip_config": file name of the skip file (below); default none (a skip wins at once).
+//   the skip file, its first element: a list of "step" items, played one after another:
+//     "type": "iterate_obj" or "disable_obj"; required (a step of another type is left out).
+//     "object_name": object name; required for "iterate_obj": the object is moved on by one state.
+//     "objects": list "a|b|c" of object names; required for "disable_obj": the objects are disabled.
+//     "complited_conditions": list of "condition" items; default none (the step ends at once). Each has
+//     the attributes "name" (object name) and "state" (whole number): the step ends when every named
+//     object stands in its state (or after 10 s, with one log line).
+//   the template description, when "path" holds one:
+//     "sound_win": sound name; default none. Played when the game is won.
+//   Worked example: demo/generator/object_game_flower_bed.cpp; tests/minigames/harness/fixtures/TemplateGameFixtures.cpp
 #pragma once
 #include <map>
 #include <memory>

@@ -5,6 +5,38 @@
 // and four lists of parameter groups. Around the rules it runs the first step (start snapshot,
 // start states, spawns, initialisation), the skip, the reset to the start snapshot and the
 // exchange of its texts with the saved game record.
+// Data keys of PuzzleBase:
+//   the location's game record (`<game>` in the location's main.xml):
+//     "path": file name of the game's scene file (root "Scene"); required: it places the world objects
+//     the game plays with.
+//     "path_behavior": file name of the behaviour file; default none (no conditions: the game never ends
+//     by itself).
+//   the behaviour file, element "Behavior":
+//     "conditions": list of "condition" items (below); default none (the game never ends by itself).
+//     "final_object": "object" (object name) and "state" (whole number, default 0); default none. When the
+//     game ends or is skipped, that object, standing in that state, goes on to its next state.
+//     "puzzle_objects": list of object names (items "name"); default none. The objects the game's rules
+//     look up by name: an object that a game's groups name is found only when it is listed here.
+//     "spawn_objects": list of "object" items; default none. Each gives "name" (object name) and "count"
+//     (whole number, default 0): that many copies of the named object are made at its place.
+//     "params", "params2", "params3", "params4": lists of "param" groups (below); default none. What a
+//     game class finds in them is listed in its own header.
+//   each "condition" of "conditions":
+//     "object": object name of the game; required (a condition naming no object of the game is ignored).
+//     "min_state": whole number, the lowest state of the range; default 0 ("min_satate" reads the same).
+//     "max_state": whole number, the highest state of the range; default 0 ("max_satate" reads the same).
+//     The game plays while every condition object stands within its range and ends on the frame one
+//     leaves it; at the start every condition object below its "min_state" is raised to it.
+//   each "param" group of the four lists:
+//     "name": text; required: a game finds a group by its name (the first group of that name).
+//     "value", "value2" ... "value7": texts; default empty.
+//     "vec_val1" ... "vec_val5": x,y points (elements "x" and "y"); default 0,0.
+//     "actions", "actions2", "actions3": lists of texts (items of any name); default none.
+//     "points", "points2": lists of x,y points (items "point" with "x" and "y"); default none.
+//     "params": nested groups of the same form; default none.
+//   the location's sounds:
+//     "finish_mini": sound name; default none (no sound). It plays when the game ends or is skipped.
+//   Worked example: demo/generator/wooden_chest_game.cpp; tests/minigames/harness/fixtures/FrameworkFixtures.cpp
 #pragma once
 #include <map>
 #include <optional>

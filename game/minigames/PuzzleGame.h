@@ -2,6 +2,32 @@
 // home; the player picks two pieces and they trade cells in two flights. Swaps score with a combo,
 // the finishing time earns a bonus in three bands, and the game is complete when every piece is
 // home. The sliding-tile puzzle (type 10) slides a piece next to the gap into it instead.
+// Data keys of CPuzzleGame:
+//   the keys of CFieldMiniGame (game/minigames/FieldMiniGame.h), and in the description ("path"), element "Puzzle":
+//     "field_data": the field; required. Its "width" and "height" (whole numbers, pixels), "segments"
+//     (whole number, the pieces: n x n, with n x n cells fitting the field, at most 4096; otherwise the
+//     puzzle has no pieces, with one log line) and "position" (x,y point, the field's top left).
+//     "active_image": sprite name; required: the picture cut into the pieces, shown on a piece at home.
+//     "inactive_image": sprite name; default none. The piece's look away from home.
+//     "over_image": sprite name; default none. The piece's look while hovered or chosen.
+//     "back_image": sprite name; default none. Drawn under the field at "position" + "back_position".
+//     "back_position": x,y offset; default 0,0.
+//     "over_back_image": sprite name; default none. Drawn over the pieces at "position" + "over_back_position".
+//     "over_back_position": x,y offset; default 0,0.
+//     "user_sound1": sound name; default none. A swap.
+//   the game record's "game_params" (entries "key:value"):
+//     "click_score": whole number; default 0. Points of a swap, times the combo.
+//     "double_swap_bonus": whole number; default 0. Points more for a swap that puts both pieces home.
+//     "time_per_click": whole number, seconds; default 0. How long the combo lasts after a swap.
+//     "best_time", "second_best_time": whole numbers, seconds; default 0. The time bands of the bonus.
+//     "best_bonus", "second_best_bonus", "no_bonus": whole numbers; default 0. The bonus of each band.
+//   Worked example: demo/generator/picture_puzzle_game.cpp; tests/minigames/harness/fixtures/FieldGameFixtures.cpp
+//
+// Data keys of CTag:
+//   the keys of CPuzzleGame (game/minigames/PuzzleGame.h), and in the description, element "Puzzle":
+//     "field_data": as in CPuzzleGame; required, with "segments" at least 16 (4 x 4): piece 15 is the gap,
+//     and a click on a piece next to the gap slides the piece there.
+//   Worked example: tests/minigames/harness/fixtures/FieldGameFixtures.cpp
 #pragma once
 #include <map>
 #include <string>

@@ -3,6 +3,27 @@
 // with a short flight. A row that reads its word again scores, fades out and leaves the field; the
 // words still to rebuild are listed in the find-list box, and the game is complete when the list
 // is empty. The solved words survive a save and restore. Texts are UTF-8 throughout.
+// Data keys of CReadWords:
+//   the keys of CFieldMiniGame (game/minigames/FieldMiniGame.h), and in the description, element "TReadWordsDesc":
+//     "Letters": file name of the letters file (below); required (without it no row is built).
+//     "words": list of words (UTF-8 texts, items "action"); required: one row of letter tiles each, in
+//     this order. A word with a letter the letters file lacks is left out (letters A-Z match either case).
+//     "position": x,y point; default 0,0. The field's top left.
+//     "width", "height": numbers, pixels; default 0. The field's size; rows are centred in the width.
+//     "cursor": cursor name of the game's cursors; default none (the cursor stays). Shown over a letter.
+//     "user_sound1": sound name; default none. A swap.
+//     "user_sound2": sound name; default none. A word solved.
+//   the letters file, element "Letters_Desc":
+//     "Resources": resource script; required: the tiles' sprites.
+//     "Letters": list of entries "a|spt_normal|spt_second|spt_lit"; required. The letter (the first
+//     character of the first piece), its tile, a second tile (kept, not drawn) and its lit tile; the
+//     lit tile's size is the cell size (the last entry decides). An entry with no "|" is left out.
+//   the game record's "game_params" (entries "key:value"):
+//     "find_count": whole number; required: only the first that many rows are shown, listed and played
+//     (0: no row, with one log line).
+//     "char_score": whole number; default 0. Points a letter of a solved word.
+//     "fade_out_coeff": number, alpha a second; default 1000. How fast a solved row fades out.
+//   Worked example: tests/minigames/harness/fixtures/FieldGameFixtures.cpp
 #pragma once
 #include <functional>
 #include <map>

@@ -2,6 +2,50 @@
 // resolved by name and indexed by id, each moved by the pointer through a small state machine of
 // cross-faded looks (normal, over, pressed, finished), hit-tested, drawn in two passes and saved in
 // the game's record. Game classes add their rules through the sprite hooks below.
+// Data keys of CTemplateMiniGame:
+//   the location's game record (`<game>` in the location's main.xml):
+//     "path": file name of the game's description (root element "TWordsDesc"); required.
+//     "path_top", "path_inside": scene files; default none. The world objects of the location before
+//     the game and of the mini window, as in CFieldMiniGame (game/minigames/FieldMiniGame.h).
+//   the description, element "TWordsDesc":
+//     "Puzzle": its "field_data" "position" (x,y point); default 0,0. The game's origin, added to every
+//     sprite's "position".
+//     "Sprites_Desc_States": list of sprite records (items of any name, e.g. "sprite"); required: the
+//     game's pieces (below). What each game class reads of them is listed in its own header.
+//     "Resource": resource script; default none. Its sprites are looked up before the location's.
+//     "states_interpolation_speed": number, alpha a second; default 0 (1000). How fast a sprite's looks
+//     cross-fade when its state changes.
+//     "CheckButtonNeed": flag 0/1; default 0. Set: the game class decides alone when the game is won
+//     (a check button of its own).
+//     "particle_effect_time": number, seconds; default 0. How long a sprite's particle plays.
+//     "user_particle1", "user_particle2": particle names; default none.
+//     "mask_boiler", "mask_spt": sprite names; default none. Masks of the field; "mask_spt" is drawn at
+//     the origin plus "mask_position" (x,y, default 0,0).
+//   each sprite record of "Sprites_Desc_States":
+//     "id": whole number; default 0. The sprite's identity: game classes find sprites by it (the last of
+//     an id wins).
+//     "States": list of sprite names; required: the sprite's looks, image 0 upward (a name no resource
+//     holds is left out; a sprite with none is neither drawn nor hit).
+//     "States_Over", "States_Press", "States_Finished", "States_Error": lists of sprite names; default
+//     none. The looks while hovered, pressed, finished and in error.
+//     "position": x,y point, relative to the origin; default 0,0.
+//     "parent": whole number, the "id" of another sprite; default none. The sprite is placed relative to
+//     it (a loop of parents is cut, with one log line).
+//     "mutex": whole number; default 0. The sprite's kind: what each kind means is the game class's.
+//     "rotate": number, radians; default 0. The sprite's angle at the start.
+//     "visible": flag 0/1; default 1.
+//     "need_position": x,y point; default 0,0. Where the sprite belongs (game classes that place pieces).
+//     "min_length": number, pixels; default 0. A sprite nearer its "need_position" is hit-tested after the
+//     others.
+//     "mask_spt", "mask2_spt": sprite names; default none. Hit masks used in place of the look.
+//     "icon_spt", "drop_spt": sprite names; default none.
+//     "cursor": cursor name of the game's cursors; default none. Shown over the sprite.
+//     "dialog": hint dialog name; default none. Opened by game classes that show a sprite's hint.
+//     "particle_fx", "particle_fx_highlight": particle names; default none. Started at the sprite's place
+//     plus "particle_fx_delta" or "particle_fx_highlight_delta" (x,y, default 0,0) when it is accepted or lit.
+//   the game record's "game_params" (entries "key:value"):
+//     "finds", "char_score": as in CFindWords (game/minigames/FindWords.h); default none. With the
+//     keys of CPuzzleGame and CFieldMiniGame they are read for every template game; few use them.
 #pragma once
 #include <map>
 #include <optional>

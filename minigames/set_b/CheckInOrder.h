@@ -5,6 +5,28 @@
 // the game) or a reset at once. A toggle switches the walk off and on again from the start. Its
 // state text keeps the walk (the cells' states, the last cell, the place in the order, the toggle),
 // so that a restored walk goes on where it was left.
+// Data keys of CCheckInOrder:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", group "Map":
+//     "value": two numbers "XxY" (e.g. "300x200"); default 0x0. The place of column 0, row 0.
+//     "value2": two numbers "WxH", pixels; default 0x0. The cell spacing.
+//     "value3": two numbers "CxR"; default 0x0. Columns and rows of the grid.
+//     "value4": list "a|b|c" of kind indices (into "actions"); default none. The order of kinds the walk
+//     asks for, repeating.
+//     "value5": list "n|a|v" of three state numbers; default 0|0|0. The cells' states normal, available
+//     (one step away) and visited.
+//     "actions": list of object description names, kind 0 upward; required: the objects of these
+//     descriptions are the grid's cells.
+//     "actions2": list of texts "k|k|k" of kind indices, read in order as one list; required: the kind of
+//     each cell, row by row (a kind with more objects than cells leaves the rest where they stand).
+//     "actions3": list of object names; default none. The toggles that switch the walk off and on.
+//     "points": x,y points (column, row); default 0,0. Point 0 the start cell, point 1 the end cell.
+//   the behaviour file, "params", group "Dialog":
+//     "value": dialog name of the game screen's layout; default none (a failure resets at once). The
+//     result dialog; its close resets the game.
+//   the behaviour file, "params", group "Sounds":
+//     "value": sound name; default none. A right step.
+//     "value2": sound name; default none. A failure (played only with the result dialog).
+//   Worked example: tests/minigames/harness/fixtures/SetBFixtures.cpp
 #pragma once
 #include <optional>
 #include <string>

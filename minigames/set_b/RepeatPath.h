@@ -7,6 +7,37 @@
 // The level reached is the game's state text; while the player's turn waits, the walk so far (the
 // path's next number, the player's cell, every cell's look) follows it, so that a restored walk goes
 // on where it was left.
+// Data keys of CRepeatPath:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", group "Field":
+//     "value": object description name; required: the objects of this description are the cells, in
+//     the registry's order. Their states: 1 normal, 2 shown (a path cell) or hidden (another cell), 3
+//     entered (and the start cell).
+//     "actions": list of texts "n|n|n", one a level; required (no entry: the game is won at once). The
+//     path numbers of the cells row by row: 1, 2, 3 ... the path's order, 0 a cell off the path.
+//     "vec_val1": x,y point; required: its y is the row length, a whole number of at least 1 (otherwise no
+//     board, with one log line; only whole rows join the board).
+//     "vec_val2": x,y point; default 0,0. The place of row 0, column 0.
+//     "vec_val3": x,y point, pixels; default 0,0. The spacing: cell (row r, column c) stands at "vec_val2"
+//     + (c x, r y).
+//   the behaviour file, "params", group "Player":
+//     "value": object name (in "puzzle_objects"); default none. The player's object; it takes state 1.
+//     "value5": object name (in "puzzle_objects"); default none. The level indicator: it takes the state
+//     whose number is the level (1 upward).
+//     "vec_val1": x,y offset from a cell's place to the player's; default 0,0.
+//     "points": x,y points, one a level; default 0,0. The start cell of each level: x the row, y the column.
+//   the behaviour file, "params", group "AddParams":
+//     "value": number, seconds; default 0. The pause after each path cell is shown.
+//     "value2": number, seconds; default 0. The pause after each other cell is hidden.
+//     "value3": number, the walking speed (1 = 333 pixels a second); default 0 (the player never moves).
+//     "value4": number, seconds; default 0. The pause after each cell is reset at a level's end.
+//     "value5": dialog name of the game screen's layout; default none. The lose dialog; its close walks
+//     the level again, unshown.
+//   the behaviour file, "params", group "Sounds":
+//     "value": sound name; default none. A right cell entered.
+//     "value2": sound name; default none. A wrong cell entered.
+//     "value3": sound name; default none. A path cell shown.
+//     "value4": sound name; default none. A level completed.
+//   Worked example: tests/minigames/harness/fixtures/SetBFixtures.cpp
 #pragma once
 #include <optional>
 #include <string>

@@ -6,6 +6,33 @@
 // step and the angle the drag began at fails. A failure shows the dialog whose positive close
 // resets the game, or resets it at once. The indicators' states and the rings' steps are the
 // game's state text (an integer list, ring by ring).
+// Data keys of CCircleLockpick_2:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", each group "SafeLock":
+//     "value": object name (in "puzzle_objects"); required: the ring (a group naming no object is skipped).
+//     "points": x,y points; required: the ring's steps in order, each step's angle its y in degrees (x is
+//     not used). A ring with no step left is finished.
+//     "value3": number, degrees; default 0. How near the step angle a let-go counts.
+//     "actions": list of object description names; default none. Step k's indicator object.
+//     "actions2": list of whole numbers; default none. Step k's indicator's start state.
+//     "actions3": list of whole numbers; default none. Step k's indicator's reached state. An indicator
+//     exists only for a step all three lists reach.
+//     "value2": hexadecimal ARGB colour; default 0. The ring's colour in the developer panel.
+//   the behaviour file, "params", group "AdditionalParams":
+//     "value": dialog name of the game screen's layout; default none (a failure resets at once). The
+//     failure dialog; its positive close resets the game.
+//     "value2": text; default normal mode. "easy" (exactly): a let-go fails only away from both the next
+//     step and the angle the drag began at.
+//   the behaviour file, "params", group "Sounds":
+//     "value": sound name; default none. A ring grabbed.
+//     "value2": sound name; default none. A ring turning by more than "value3" degrees in one frame.
+//     "value3": number, degrees a frame; default 0.
+//     "value4": sound name; default none. A failure that opens the dialog.
+//   the behaviour file, "params", group "Debug":
+//     "value": text; default empty (no panel). Not empty: the developer panel of the rings shows.
+//     "value2": font name; default none. The panel's font.
+//     "vec_val1": x,y point; default 0,0. The panel's place.
+//     "vec_val2": x,y point; default 0,0. Its x is the panel's column count.
+//   Worked example: tests/minigames/harness/fixtures/SetBFixtures.cpp
 #pragma once
 #include <cstdint>
 #include <map>

@@ -5,6 +5,27 @@
 // other grows a level. The game is won once every spore has reached the target level. Its state
 // text keeps every spore (merged away or not, its level, place and look) and the selection, so that
 // a restored field stands as it was left; the skip is the framework's.
+// Data keys of CSpore:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h); in the behaviour file, element "Behavior":
+//     "spawn_objects": the spore objects; required: every object whose description has an entry's "name"
+//     (of an existing object) may become a spore.
+//   the behaviour file, "params", group "MainParam":
+//     "actions": list of object names, one a spore; required: the first gathered object of that name
+//     becomes the spore (a name with no free object makes none, with one log line). It takes state 1;
+//     a selection adds 1 to its state, a level grown adds 2.
+//     "points": x,y points, one a spore (same index as "actions"); default 0,0. The spore's place.
+//     "actions2": list of numbers, pixels, one a level (0 upward); required: the reach of spores of that
+//     level (a level with no entry neither swaps nor merges).
+//     "value": number; default 0 (won at once). The target level every spore must reach.
+//     "value2": sprite name; default none. The overlay drawn over every spore (with the parity mode of
+//     the group "AddParams", over even levels).
+//     "value3": sprite name; default none. The overlay of odd levels (with "AddParams" "value5").
+//   the behaviour file, "params", group "AddParams":
+//     "value": number, ms; default 1000. The time of every slide.
+//     "value5": text; default empty. Not empty: even levels merge only in a column, odd levels only in a
+//     row, and the overlay follows the level's parity.
+//     "points": x,y offsets of the overlay, one a level; default 0,0.
+//   Worked example: tests/minigames/harness/fixtures/SetBFixtures.cpp
 #pragma once
 #include <memory>
 #include <optional>

@@ -5,6 +5,28 @@
 // [-1000, 1000], fails: the fail dialog opens and its close starts again. The skip presses the
 // scripted points one after another. Its state text keeps the last press, the value and the
 // buttons' looks, so that a restored calculator goes on from where it was left.
+// Data keys of CCalculator:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", group "Buttons":
+//     "actions": list of object names (in "puzzle_objects"); required: the buttons. Their states: 1
+//     available, 2 the last press, 3 out of reach.
+//     "actions2": list of operations, one a button; required: "+", "-", "*", "Enter" or "Reset" exactly
+//     (anything else leaves the value).
+//     "actions3": list of whole numbers, one a button; default 0. The operand.
+//     "value": number; default 0. The target value ("Enter" at it wins; a value beyond -1000 to 1000 fails).
+//     "value2": number, pixels; default 0. A press must lie at most this far from the last one.
+//   the behaviour file, "params", group "WinCheckEveryStep":
+//     "value": text; default "Enter" needed. "1" (exactly): the press that reaches the target wins.
+//   the behaviour file, "params", group "AddParams":
+//     "value": dialog name of the game screen's layout; default none. The fail dialog; its close starts
+//     again.
+//     "points": x,y screen points; default none (a skip wins at once). The skip's presses, in order.
+//     "value2": number, seconds; default 0. The pause between the skip's presses.
+//   the behaviour file, "params", group "Display":
+//     "value2": font name; default none (the value is not shown).
+//     "value3": number; default the font's own scale. The text's scale.
+//     "vec_val1": x,y point; default 0,0. Where the value is written.
+//     "vec_val2": x,y shift a character more; default 0,0.
+//   Worked example: demo/generator/attic_calculator.cpp; tests/minigames/harness/fixtures/SetBFixtures.cpp
 #pragma once
 #include <optional>
 #include <string>

@@ -3,6 +3,28 @@
 // promotion or en passant. The player's move is answered by the opponent's search over its own
 // moves to a depth the data gives (at most 4). Taking the opponent's king, or leaving it on an
 // attacked cell, wins; losing the player's king shows the result dialog or starts again.
+// Data keys of CChess:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", group "Field":
+//     "value": object description name; required: the 64 cell objects, in the registry's order (fewer
+//     than 64 cells: no game). Their states: 1 normal, 2 a legal target.
+//     "points": x,y points, one a cell; required: cell i (row by row, 8 a row) stands at point i.
+//     "vec_val1": x,y offset added to every cell's place; default 0,0.
+//   the behaviour file, "params", group "AddParams":
+//     "value": number, ms; default 1000. The time of every move.
+//     "value4": dialog name of the game screen's layout; default none (a loss starts again at once). The
+//     result dialog; its close starts the game again.
+//     "value5": whole number; default 0. How many moves ahead the opponent looks (at most 4).
+//   the behaviour file, "params", group "Sounds":
+//     "value": sound name; default none. A piece clicked.
+//     "value2": sound name; default none. A piece moving (started again while it moves).
+//   the behaviour file, "params2", one group a piece (its name is not read):
+//     "value": object name (in "puzzle_objects"); required (a group naming no object is left out). The
+//     piece's states: 1 normal, 2 while another piece is chosen, 3 captured.
+//     "value2": whole number, the kind; required: 1 pawn, 3 knight, 5 bishop, 10 queen, 11 king (another
+//     number never moves).
+//     "value3": text; default empty (the opponent's piece). Not empty: the player's piece.
+//     "vec_val1": x,y point; required: x the row, y the column of its start cell, 0 to 7 each.
+//   Worked example: tests/minigames/harness/fixtures/SetBFixtures.cpp
 #pragma once
 #include <memory>
 #include <string>

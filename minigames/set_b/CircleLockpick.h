@@ -3,6 +3,24 @@
 // own angular offset and stands on its straight track where that sum puts it (100: the end). The
 // lock opens once every needle's target lies within its tolerance of its end. A debug panel may draw
 // the curves. The empty state text: a restored game starts from its data.
+// Data keys of CCircleLockpick:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", each group "Circle":
+//     "value": object name (in "puzzle_objects"); required: the circle (a group naming no object is skipped).
+//     "points": x,y points; required: the key points of its curve, x a whole degree (0 to 360) and y the
+//     value there. The degrees between are filled in straight lines (rounded down), before the first and
+//     after the last with that key's value.
+//     "value2": hexadecimal ARGB colour; default 0. The curve's colour in the developer panel.
+//   the behaviour file, "params", each group "Needle":
+//     "value": object name (in "puzzle_objects"); required: the needle (a group naming no object is skipped).
+//     "value2": whole number, degrees; default 0. Its angular offset: it adds up the circles' values at
+//     their turn plus this.
+//     "value3": number, pixels; default 0. How near its end the needle must come.
+//     "vec_val1": x,y point; default 0,0. Its start (a sum of 0).
+//     "vec_val2": x,y point; default 0,0. Its end (a sum of 100).
+//   the behaviour file, "params", group "Debug":
+//     "value": text; default empty (no panel). Not empty: the developer panel of the curves shows.
+//     "vec_val1": x,y point; default 0,0. The panel's place.
+//   Worked example: tests/minigames/harness/fixtures/SetBFixtures.cpp
 #pragma once
 #include <cstdint>
 #include <map>

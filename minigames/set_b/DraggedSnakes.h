@@ -6,6 +6,24 @@
 // "AddParams": "value" the drag factor, "value2" the area object. "Snake" groups: "actions" the
 // segments head first, "points" their places, "value2" not empty for a goal snake. The state text
 // keeps every segment's place, so that restored snakes lie where they were left.
+// Data keys of CSnakes:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", each group "Snake":
+//     "actions": list of object names (in "puzzle_objects"), head first; required: the snake's segments
+//     (a name of no object is skipped; a group with none makes no snake). Each takes state 1.
+//     "points": x,y points; default 0,0. The start place of the segment of the same index.
+//     "value2": text; default empty. Not empty: a goal snake, which must end on the area's goal part.
+//   the behaviour file, "params", group "AddParams":
+//     "value": number; default 0 (no snake moves). The drag factor: a frame's step is the pointer's move
+//     along its main axis times this times the frame's seconds.
+//     "value2": object name (in "puzzle_objects"); required (without it one log line: no bound, never
+//     won). The area object; it takes state 1.
+//   the states of the area and segment objects (their descriptions):
+//     "mask_sprite": sprite name; required for the area (without it every place is allowed, with one log
+//     line): the allowed area. A segment's hit shape against the others and the goal part (default its
+//     "sprite"); required for every segment when there are several snakes.
+//     "sprite_drag": sprite name; required for the area: the goal part. A segment's shape tested against
+//     the allowed area (default its "sprite").
+//   Worked example: tests/minigames/harness/fixtures/SetBFixtures.cpp
 #pragma once
 #include <deque>
 #include <optional>

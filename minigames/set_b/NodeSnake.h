@@ -9,6 +9,41 @@
 // 2 blocked). "Snake": head, body, tail, length in pixels, dotted body, step time, head and tail
 // start nodes. "Food": the food list's kind, the food object, the random count, the foods.
 // "Debug": the overlay's colours, the lose dialog, the overlay switch. "Counter": font and place.
+// Data keys of CSnake:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", group "Field":
+//     "vec_val1": x,y point; required: x the columns, y the rows of nodes (at most 65536 nodes; more: no
+//     nodes, with one log line).
+//     "vec_val2": x,y point; default 0,0. The place of node (column 0, row 0).
+//     "vec_val3": x,y point, pixels; default 0,0. The spacing, also one step of the snake.
+//     "actions": list of texts "k|k|k" of node kinds, read in order, row by row; default 0. Kinds: 0 free,
+//     1 food, 2 blocked.
+//   the behaviour file, "params", group "Snake":
+//     "value", "value2", "value3": object names (in "puzzle_objects"); required: the head, the body and the
+//     tail (without all three there is no snake, with one log line).
+//     "value4": whole number, pixels; default 0. The snake's length at the start.
+//     "value5": text; default empty (one stretched body sprite). Not empty: the body drawn as dots.
+//     "value6": number, ms; default 0. The time of one step.
+//     "vec_val1", "vec_val2": x,y points (column, row); default 0,0. The head's and the tail's start nodes.
+//   the behaviour file, "params", group "Food":
+//     "value": text; default the list "actions". "all": the list "actions2"; "random": random foods.
+//     "value2": object name (in "puzzle_objects"); default none (the foods are not shown, with one log line).
+//     The food object, moved onto the current food.
+//     "value3": whole number; default 0. How many random foods (at most 4096).
+//     "actions": list of "column:row:growth" (":" or "|" between), one a food in order; default none.
+//     "actions2": list of "x:y:growth", the food's place itself; default none.
+//   the behaviour file, "params", group "Debug":
+//     "value", "value2", "value3": hexadecimal ARGB colours; default 0. The overlay's free, food and
+//     blocked nodes.
+//     "value4": dialog name of the game screen's layout; default none. The lose dialog; its close starts
+//     the game again.
+//     "value5": text; default empty. Not empty: the node overlay shows.
+//   the behaviour file, "params", group "Counter":
+//     "value": font name; default none (no counter). The counter of foods left.
+//     "vec_val1": x,y point; default 0,0. Where the counter is centred.
+//   the direction objects' states:
+//     "direction": "up", "down", "left" or "right"; default none. A parameter of an object's current state:
+//     a click on the object steers the snake.
+//   Worked example: tests/minigames/harness/fixtures/SetBFixtures.cpp
 #pragma once
 #include <cstdint>
 #include <deque>

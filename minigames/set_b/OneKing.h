@@ -4,6 +4,38 @@
 // move is trapped: 1.5 s later the game is solved. Skip starts again and replays "SkipParam".
 // Its state text keeps the king's and every token's cell and place, so that a restored board
 // stands as it was left (a move under way is written as not yet made).
+// Data keys of COneKing:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", group "Field":
+//     "value": object description name; required: the cell objects, in the registry's order. Their
+//     states: 1 normal, 2 a free neighbour of the chosen token.
+//     "vec_val1": x,y point; required: x the cells a row (a row of the board closes when it holds that
+//     many; fewer cells than a row: no game), y the columns of the default placement (at least 1).
+//     "points": x,y points; default the default placement. Cell i stands at point i.
+//     "vec_val2": x,y point; default 0,0. The default placement's cell in row 0, column 0.
+//     "vec_val3": x,y point, pixels; default 0,0. The default placement's column (x) and row (y) distance.
+//     "value5": object name (in "puzzle_objects"); required (no king: no game). The king; it takes state 1.
+//     "vec_val4": x,y point; default 0,0. The king's start cell: x the row, y the column.
+//     "vec_val5": x,y offset of the king from its cell (and of every object the skip moves); default 0,0.
+//   the behaviour file, "params2", one group a blocking token (its name is not read):
+//     "value": object name (in "puzzle_objects"); required (a group naming no object is left out). Its states:
+//     1 normal, 2 chosen (see "value6").
+//     "vec_val1": x,y point; required: x the row, y the column of its start cell (on the board and free;
+//     otherwise left out, with one log line).
+//     "vec_val2": x,y offset from that cell at the start; default 0,0.
+//   the behaviour file, "params", group "AddParams":
+//     "value": number, ms; default 1000. The time of every move.
+//     "value4": dialog name of the game screen's layout, read also as a whole number; default none (layers
+//     left alone). The dialog whose close starts again; as a number, the base L of the occupants' layers
+//     (L + row x cells a row + column).
+//     "value5": text; default empty. Not empty: a press on no object drops the chosen token.
+//     "value6": text; default empty. Not empty: the chosen token takes state 3 and every other state 2.
+//   the behaviour file, "params", group "Sounds":
+//     "value": sound name; default none. The king steps.
+//   the behaviour file, "params", group "SkipParam":
+//     "actions": list of object names (in "puzzle_objects"); default none. The object the skip moves, a step each.
+//     "points": x,y points, one a step; default none. The step's target cell: x the row, y the column.
+//     "value": number, the speed (1 = 333 pixels in 60 seconds); default 0 (placed at once).
+//   Worked example: demo/generator/attic_king.cpp; tests/minigames/harness/fixtures/SetBFixtures.cpp
 #pragma once
 #include <optional>
 #include <string>

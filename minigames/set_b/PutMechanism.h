@@ -3,6 +3,57 @@
 // conditions ask. Objects may hang under others ("Parent"), so a carriage carries its hook and the
 // hook its load. The state text holds the positions of the "SaveData" objects in name order (an
 // item on a hook at its place on the stage, where a restore hangs it on the hook again).
+// Data keys of CPutMechanism:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", each group "Button":
+//     "value": object name (in "puzzle_objects"); required: the button's object, pressed by a click.
+//     "value2": action name; default none. The first action: "Action" or a tween of the target, one of
+//     the names "Move_add", "Move_set", "Rotate_add", "Rotate_min_max", "Rotate_set", "Scale_add", "Scale_set".
+//     "value4": action name; default none. The second action, run after the first.
+//     "value3": object name (in "puzzle_objects"); required for every action but "Action": the target.
+//     "vec_val1": x,y point; default 0,0. The step: "Move_add" moves by minus it, "Move_set" to it; x is the
+//     angle in degrees ("Rotate_...") or the scale ("Scale_add" adds it, "Scale_set" sets it).
+//     "vec_val2": x,y point; default 0,0. The limit: "Move_add" stops once the target has passed it; a
+//     target of "Rotate_min_max" swings between x (upper) and y (lower), degrees.
+//     "actions": list of object names of buttons or grabbers; default none. "Action" runs them all, or
+//     refuses when only some of them can run.
+//     "value5": number, ms; default 1000. The time of each action.
+//     "value6": sound name; default none. An action starts.
+//     "value7": sound name; default none. Kept playing while the button runs.
+//   the behaviour file, "params", each group "Grabber" (a hook):
+//     "value": object name (in "puzzle_objects"); required: the hook, hung under its carriage ("Parent").
+//     "vec_val1": x,y point; default 0,0. The hook goes to its place minus this and back.
+//     "actions2": list of object description names; default none. The items it may take (an item within
+//     20 pixels in x of the hook).
+//     "value5": number, ms; default 1000. The time of each leg.
+//   the behaviour file, "params", each group "Parent":
+//     "value": object name (in "puzzle_objects"); required: the parent.
+//     "params": nested groups; default none. Each named "Child" or "ChildAfter" hangs under the parent the
+//     object its "value" names.
+//   the behaviour file, "params", group "Positions":
+//     "actions": list of object names (in "puzzle_objects"); default none. Placed at the points of "points"
+//     at every set-up.
+//     "points": x,y points, one a name; default none.
+//   the behaviour file, "params", group "WinConditions", nested groups ("params"), all must hold:
+//     "name": the kind; required: "Positions" (each object of "actions" within "value" pixels of its point
+//     of "points"), "Rotation" (its angle within the two degrees of its point), "RotationDelta" (within
+//     the "value" degrees of either), "RotationCrop" (within y degrees of x), "Scale" (its scale within x
+//     to y) or "ColorInPos" (below). No condition: never won.
+//     "actions", "points", "value": lists and number of the kind; required by each kind.
+//     "actions2": list of whole numbers ("ColorInPos"); required: the colour of each target of "points".
+//     "points2": x,y points, one a piece ("ColorInPos"); default none. The companion's and the piece's
+//     state off (x) and on (y) a target of its colour within "value" pixels.
+//     "actions3": list of object description names ("ColorInPos"); default none. Each piece's companion.
+//   the behaviour file, "params", group "Skip":
+//     "actions": list of object description names of buttons; default none (a skip wins at once). Run one
+//     after another, each action taking 100 ms.
+//   the behaviour file, "params", group "SaveData":
+//     "actions": list of object names; default none. The objects whose places the saved game keeps.
+//   the behaviour file, "params", groups "Debug" and "WinDebug":
+//     "actions": list of object names ("WinDebug"); default none. The developer overlays of the grabbers
+//     and of the win conditions of these objects show when the group is there.
+//   the colour pieces' states ("ColorInPos", found by the description names of "actions"):
+//     "mech_color": whole number; required: a parameter of the piece's current state, its colour.
+//   Worked example: demo/generator/attic_crane.cpp; tests/minigames/harness/fixtures/SetBFixtures.cpp
 #pragma once
 #include <deque>
 #include <map>

@@ -4,6 +4,24 @@
 // (its close restarts the game) or restarts at once. Groups "Point" (row objects in order, their
 // numbers and start states), "AdditionalParams" (the fail dialog), "Sounds" and "SkipParams" (the
 // objects the skip clicks). No state of its own: a restore starts again from the data.
+// Data keys of CStackDeque:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", each group "Point":
+//     "value": object name (in "puzzle_objects"); required: a row object, the groups in row order (an object
+//     not found, or not visible once set up, is left out).
+//     "value2": whole number; default 0. The object's number: a click on an object whose two neighbours
+//     carry the same number removes them.
+//     "value3": whole number; default the object's own state. The state it takes at the start.
+//   the behaviour file, "params", group "AdditionalParams":
+//     "value": dialog name of the game screen's layout; default none (a stuck row restarts at once). The fail
+//     dialog; its close restarts the game.
+//   the behaviour file, "params", group "Sounds" (the last of that name):
+//     "value": sound name; default none. A pair removed.
+//     "value2": sound name; default none. A click that removes nothing.
+//     "value3": sound name; default none. The pointer onto another row object.
+//     "value7": sound name; default none. While a row object moves.
+//   the behaviour file, "params", group "SkipParams" (the last of that name):
+//     "actions": list of object names; default none. The objects the skip clicks, in order.
+//   Worked example: tests/minigames/harness/fixtures/SetBFixtures.cpp
 #pragma once
 #include <map>
 #include <string>

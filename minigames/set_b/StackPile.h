@@ -7,6 +7,23 @@
 // Its state text keeps where every object lies (its pile, its place in the stack, its depth), so
 // that a restored game stands as it was left; an object carried or flying is written where it was
 // taken from.
+// Data keys of CStackPile:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", each group "Pile":
+//     "value": object name (in "puzzle_objects"); required: the pile (a group naming no object is left out).
+//     "value2": object name; required: the object that belongs on this pile. The game is won when every
+//     pile holds objects and all of them are the one that belongs there.
+//   the behaviour file, "params", each group "StackObject" (stacked in data order, the last on top):
+//     "value": object name (in "puzzle_objects"); required (a group naming no object is left out).
+//     "value2": object name of a "Pile"; required: the pile it starts on (none: the object is not used).
+//     "value3": list "r|c|f" of three whole numbers; default 0|0|0 (also when not exactly three). Its
+//     states resting, carried and finished (the top of a finished pile).
+//   the behaviour file, "params", group "AdditionalParam":
+//     "value": text; default empty. Not empty: swap mode, a drop trades places with the pile's top.
+//   the behaviour file, "params", group "Sounds":
+//     "value": sound name; default none. A press while nothing is carried.
+//     "value2": sound name; default none. A drop accepted.
+//     "value3": sound name; default none. A drop refused.
+//   Worked example: tests/minigames/harness/fixtures/SetBFixtures.cpp
 #pragma once
 #include <memory>
 #include <optional>

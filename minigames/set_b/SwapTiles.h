@@ -3,6 +3,32 @@
 // the tile over and slides the other rows (a horizontal step) or columns (a vertical one) one cell
 // the opposite way. Solved when exactly the target tiles show their second side; Skip replays the
 // "ints" script of tile ids.
+// Data keys of CSwapTiles:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, "params", group "Main":
+//     "value": six pairs "AxB" joined by "|"; required: [0] the place of cell (0, 0), [1] the cell size,
+//     [2] the grid's columns and rows, [3] the cursor's start cell (column, row), [4] the field's top left
+//     and [5] its size (the field wraps at its edges). A pair not given is 0x0.
+//     "value2": list "id|id" of tile ids; default none. The tiles that must end on their second side.
+//     "value3": list "id|id" of tile ids; required: the tiles in cell order, where each starts (cell i:
+//     column i mod columns, row i div columns).
+//   the description, element "TWordsDesc":
+//     "step": number, pixels; default 0. A tile can be clicked only nearer than this to the cursor.
+//     "CheckButtonNeed": flag 0/1; default 0. Set: a slide moves only the rows (or columns) whose distance
+//     to the cursor's is below "step".
+//     "ints": list of tile ids; default none (a skip wins at once). The skip's clicks, in order.
+//     "pause_time": number, seconds; default 0. The time from the win to the game's end.
+//     "fire_anim": movie name; default none. Played in a loop behind the tiles at the origin plus
+//     "arroy_pos" (x,y, default 0,0).
+//     "debug_info": flag 0/1; default 0. Set: a dot marks every tile.
+//     "sound_win", "user_sound1", "user_sound2": sound names; default none. The win, a reachable tile
+//     hovered, a move.
+//   each sprite record ("mutex" 100 a tile, 200 the cursor, any other decoration):
+//     "id": whole number; required for a tile: "value2", "value3" and "ints" name it.
+//     "States": sprite names; required. A tile's images: first side 1 normal, 2 hovered; second side 3
+//     just turned, 4 normal, 5 hovered.
+//     "parent": id of a sprite; default none. A sprite that follows its parent's image changes.
+//     "render_up": flag 0/1; default 0. Set: a decoration is drawn over the interface.
+//   Worked example: demo/generator/attic_swap_tiles.cpp; tests/minigames/harness/fixtures/SetBFixtures.cpp
 #pragma once
 #include <cstdint>
 #include <optional>

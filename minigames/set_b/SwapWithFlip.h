@@ -4,6 +4,25 @@
 // swaps them. The game is solved when every tile stands at its required place, angle and side.
 // Groups "swap_groups", "obj_states", "obj_need_params", "dependencies" and "Sounds"; the state
 // text keeps the group membership.
+// Data keys of CSwapWithFlip:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", group "swap_groups":
+//     "actions": list of object names; required: the tiles of the first group.
+//     "actions2": list of object names; default none. The tiles of the second group; a swap across the
+//     groups also trades the tiles' groups and turns both over (mirrored left to right).
+//   the behaviour file, "params", group "obj_states":
+//     "actions": list of three whole numbers; default -1 each (the state left). Entry 0 the normal state
+//     (also out of place), 1 the selected state, 2 the in-place state.
+//   the behaviour file, "params", group "obj_need_params", one nested group ("params") a tile:
+//     "name": object name; required: the tile whose place this gives.
+//     "vec_val1": x,y point; required: its place (within 10 pixels).
+//     "value": number, radians; default 0. Its angle (within 0.26).
+//     "value2": whole number; default 0 (not mirrored). Not 0: it must show mirrored.
+//   the behaviour file, "params", group "dependencies", nested groups ("params"):
+//     "name": object name; required: a tile that, when the player swaps it, also swaps the two below.
+//     "value2", "value3": object names; required: the two tiles swapped along.
+//   the behaviour file, "params", group "Sounds":
+//     "value": sound name; default none. A swap.
+//   Worked example: tests/minigames/harness/fixtures/SetBFixtures.cpp
 #pragma once
 #include <optional>
 #include <string>

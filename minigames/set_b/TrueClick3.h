@@ -4,6 +4,36 @@
 // order, each click within "step" of the last right one; a wrong click shows the error look on
 // every place (and the hint dialog) and after "pause_time" the game starts again at level 1. The
 // state text is the level.
+// Data keys of CTrueClick3:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "Memory_Desc": list of items; required: one a level, their count the number of levels. Each has "cnt"
+//     (whole number, the level) and "name" (list "id|id|id" of tile ids: the level's sequence of symbols).
+//     "params": its first group (any name); required. Its "value" is up to three pairs "AxB" joined by "|":
+//     the place of place (0, 0) (default 100x100), the distance between places (default 10x10) and the
+//     number of places along x and y (default 10x10; at most 1024 places, with one log line).
+//     "CheckButtonNeed": flag 0/1; default 0 (the grid of "value"). Set: the places are the x,y points of
+//     the first group's "points".
+//     "step": number, pixels; default 0. A trail's next symbol lies nearer than this to the one before,
+//     and each click after a level's first must be nearer than this to the last right one.
+//     "pause_time": number, seconds; default 0. The time from the last click to the win, and of the error
+//     display.
+//     "steam_time": number, seconds; default 0. The interval of the skip's clicks.
+//     "steam_position": x,y offset added to the skip's clicks; default 0,0.
+//     "spec_obj_matrix": dialog name of the game screen's layout; default none. Shown during an error. The
+//     text "final_refill" instead refills the board once more after the last level.
+//     "debug_info": flag 0/1; default 0. Set: a circle marks each place of the trail.
+//     "sound_win": sound name; default none. The game won.
+//   each sprite record ("mutex" 100, a tile):
+//     "id": whole number; required: the symbol the level sequences name.
+//     "States": sprite names; required: image 1 normal, 2 under the pointer, 3 clicked right, 4 error.
+//     "visible": flag 0/1; default 1 (a tile not visible is not drawn).
+//     "press_sound": sound name; default none. The tile clicked.
+//     "user_sound3": sound name; default none. The pointer comes onto the tile.
+//   the sprite record "mutex" 777, one a level:
+//     "sequence": whole number, the level; default 0. The level's banner, drawn with its first image.
+//   the sprite record "mutex" 778:
+//     "States": sprite names; default none. The level counter: image n shows level n.
+//   Worked example: tests/minigames/harness/fixtures/SetBFixtures.cpp
 #pragma once
 #include <cstdint>
 #include <map>

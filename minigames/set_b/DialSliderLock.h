@@ -7,6 +7,44 @@
 // turn. There is no way to lose. Its state text keeps the stage, the dial's angle and every
 // slider's point, bounce, place and looks, so that a restored lock stands as it was left (a slide
 // under way is written as not yet made).
+// Data keys of CUnlockRotate_3:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", each group "Button":
+//     "value": object name of the game; required: the slider (a group naming no object is skipped).
+//     "points": x,y points; required: the slider's points; a click steps it one point on, bouncing at
+//     the ends.
+//     "value3": whole number; default 0. Its first point's index.
+//     "value4": whole number; default 0. Its right point's index.
+//     "value2": number, degrees; default 0. Its angle.
+//     "vec_val1": x,y point, degrees; default 0,0. The dial's window: the slider answers only while the
+//     dial's angle lies strictly between x and y (with a dial).
+//     "actions": list of slider object names; default none. The sliders that step with it.
+//     "value5": object name of the game; default none. An indicator, placed at "vec_val5" (x,y) in state 0.
+//     "vec_val2": x,y point; default 0,0. Its needed place (in the needed-place mode, within 10 pixels).
+//     "value7": whole number; default 0. Its stage.
+//   the behaviour file, "params", group "Rotator":
+//     "value": object name of the game; default none (no dial). The dial, turned by dragging; state 1.
+//     "vec_val1": x,y point; default 0,0. Its place.
+//     "value2": number, degrees; default 0. Its angle at the start.
+//   the behaviour file, "params", group "AddParams":
+//     "value2": number, ms a pixel; default 2. How long a slider's move takes.
+//     "value3": whole number; default 0 (one stage, no stage checks). The number of stages.
+//     "value7": easing name (e.g. "ease_linear", "ease_outQuad"); default "ease_linear". A slider's move.
+//   the behaviour file, "params", group "ObjectStates":
+//     "value": whole number; default 1 at the set-up, else 0 (no change). The state of the stage's
+//     sliders at the start and of the next stage's; in the needed-place mode, a slider away from its place.
+//     "value2": whole number; default 0 (no change). In the needed-place mode, a slider at its place.
+//     "value3": whole number; default 0 (no change). A finished stage's sliders.
+//   the behaviour file, "params", group "Sounds":
+//     "value": sound name; default none. The dial dragged.
+//     "value2": sound name; default none. A collision.
+//     "value3": sound name; default none. A slider arrives, and the skip.
+//   the behaviour file, "params", group "SkipProcess":
+//     "actions": list of slider object names; default none. The sliders the skip moves, in order (in the
+//     needed-place mode).
+//   the behaviour file, "params", groups "CheckButtonCollision", "CheckWinByNeedPosition" and "Debug":
+//     "name": the group's name alone; default off. "CheckButtonCollision" stops moving sliders whose masks
+//     meet; "CheckWinByNeedPosition" wins by the needed places; "Debug" with "vec_val1" x 1 draws the masks.
+//   Worked example: tests/minigames/harness/fixtures/SetBFixtures.cpp
 #pragma once
 #include <memory>
 #include <optional>

@@ -4,6 +4,20 @@
 // firefly showed: at the right lamp it stays, at a wrong one it flies back and a hint opens. Every
 // firefly caught solves the game or begins the next level. The skip flies every firefly to its
 // right lamp. No state of its own is saved.
+// Data keys of CFireFlies:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", group "AddParams":
+//     "value": object description name; required: the fireflies (every object of the game of this
+//     description, in the registry's order; each "Fire" group takes the next). They take state 1.
+//     "value2": hint dialog name (a text, or an ".xml" file); default none. Opened after a wrong lamp.
+//     "value6": whole number; default 0 (one level). The number of levels.
+//   the behaviour file, "params", each group "Fire" (a firefly):
+//     "points": x,y points, five a lamp; required: the path to lamp i is the curve of points 5i to 5i+4,
+//     from its home to the lamp, in the coordinates of the game's objects.
+//     "actions": list of whole numbers, one a level; default 0. The number of its right lamp.
+//     "actions2": list of object names of the game; required: its lamps, in lamp order (a name of no
+//     object is left out). Their states: 0 out, 1 lit, 2 offered.
+//     "value3": number, paths a second; default 1 (also for 0 or below). Its flight speed.
+//   Worked example: tests/minigames/harness/fixtures/SetBFixtures.cpp
 #pragma once
 #include <string>
 #include <vector>

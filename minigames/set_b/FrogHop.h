@@ -4,6 +4,26 @@
 // game is lost (its result dialog, or a fresh start), unless the easy mode sends the selected frog
 // back to the pad it started from. The skip replays the "a:b" hops of the script and ends solved.
 // The state text holds the skip flag.
+// Data keys of CFroggerHop:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h); in the behaviour file, element "Behavior":
+//     "spawn_objects": entries of object names; required: entry 0 gathers the pads (every object of that
+//     description), entry k the frogs of kind k ("count" is not read).
+//   the behaviour file, "params", group "MainParam":
+//     "points": x,y points; required: the board's points, 0 upward.
+//     "actions": list of whole numbers, one a point; required: the kind of the frog that starts there (0
+//     none). Only points with an entry get a pad (and a frog).
+//     "actions2": list of numbers, degrees, one a point; default 0. The way that frog faces.
+//     "actions3": list of whole numbers, one a point; default 0. The kind wanted there at the end: every
+//     frog on a point that wants its kind wins.
+//     "value": number, pixels; default 0. The hop: the length of a frog's forward line.
+//     "value2": number, pixels; default 0. The pad radius: a pad within this of the line is reachable.
+//     "value4": text; default hard. "easy" (any case): a stuck game sends the chosen frog back.
+//     "value5": dialog name of the game screen's layout; default none (a stuck game starts again at once).
+//     The result dialog; its close starts again.
+//     "value6": list "a:b|a:b"; default none (a skip wins at once). The skip: hop the frog at point a to b.
+//   the behaviour file, "params", group "Sounds":
+//     "value": sound name; default none. A hop.
+//   Worked example: tests/minigames/harness/fixtures/SetBFixtures.cpp
 #pragma once
 #include <deque>
 #include <optional>

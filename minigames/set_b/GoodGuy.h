@@ -4,6 +4,29 @@
 // in from the infecting point. The game is solved as soon as no bad point is left after a move.
 // The skip walks him along the "Skip" route. Its state text keeps every point's state and where he
 // stands, so that a restored network stands as it was left.
+// Data keys of CGoodGuy:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", each group "Point":
+//     "value": object name (in "puzzle_objects"); required: the point's object (a group naming no object
+//     makes no point). Its states: 1 clean, 2 bad, 3 clean next to the good guy (choosable); a bad point
+//     next to him goes on to its next state, its clean form.
+//     "vec_val1": x,y point; default 0,0. The point's place.
+//     "value2": whole number; default 0. Its state at the start.
+//     "actions": list of point object names; default none. Its links (one way).
+//   the behaviour file, "params", group "GoodGuy":
+//     "value": object name (in "puzzle_objects"); required: the good guy.
+//     "value2": point object name; required: the point he starts on.
+//     "vec_val1": x,y offset from a point's place when he stands on it; default 0,0.
+//   the behaviour file, "params", group "AddParams":
+//     "value": number, ms; default 1000. The time of every move.
+//   the behaviour file, "params", group "Sounds":
+//     "value": sound name; default none. A move starts.
+//     "value2": sound name; default none. The infection spreads.
+//     "value3": sound name; default none. Looped while the game runs.
+//   the behaviour file, "params", group "Skip":
+//     "actions": list of point object names; default none. The skip's route, walked from the last entry
+//     to the first.
+//     "value7": whole number, ms; default 0. How much shorter every move is during the skip.
+//   Worked example: demo/generator/attic_good_guy.cpp; tests/minigames/harness/fixtures/SetBFixtures.cpp
 #pragma once
 #include <optional>
 #include <string>

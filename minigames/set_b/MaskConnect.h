@@ -3,6 +3,24 @@
 // stretched line. A chain of two or more lets its oldest piece go every "back_fx_time_on" seconds,
 // and the game is won when every piece shows linked at once. A click on empty space while a chain
 // is open fails: the fail dialog (whose close restarts) or a restart at once. No state is saved.
+// Data keys of CMaskConnect:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "back_fx_time_on": number, seconds; default 0. A chain of two or more lets its oldest piece go every
+//     that many seconds.
+//     "border_spt": sprite name; default none (no lines, with one log line for a name of no sprite). The
+//     sprite stretched along every link.
+//     "steam_wrong_anim": dialog name of the game screen's layout; default none (a failure restarts at
+//     once). The fail dialog; its close restarts.
+//     "user_sound1": sound name; default none. A chain starts.
+//     "sound_win": sound name; default none. Played while the game stands solved.
+//     "debug_info": flag 0/1; default 0. Set: every sprite's "id" is written beside it (font "fnt_system").
+//   each sprite record ("mutex" 100 a piece, 150 the pointer sprite):
+//     "id": whole number; required: the piece's identity, named by the others' "vector_int".
+//     "vector_int": list of whole numbers; default none. The ids of the pieces allowed to follow this one.
+//     "States": sprite names; required: image 1 normal, 2 hovered, 3 linked. The game is won when every
+//     piece shows linked at once.
+//     "position": x,y point; default 0,0. The piece's place; a link runs from one's to the next's.
+//   Worked example: tests/minigames/harness/fixtures/SetBFixtures.cpp
 #pragma once
 #include <cstdint>
 #include <deque>

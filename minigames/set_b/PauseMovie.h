@@ -6,6 +6,26 @@
 // movies, "actions" the halt times (entry 0 unread), "vec_val1" the indicator's first base,
 // "vec_val2" its offset. "AddParams": "value" the indicator, "value2" a leg's ms, "value4" the hint,
 // "value7" the skip speed.
+// Data keys of CPauseMovieMG:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", group "Main":
+//     "value": object description name; required: the copies (every object of the game of this
+//     description, in the registry's order); a click counts on an object of this name. They take state 1.
+//     "points": x,y points, one a copy; required: copy i is placed at point i, and the right copy at halt K
+//     is the one standing exactly at point K. Another count of copies than of points: no movies, no
+//     indicator.
+//     "value2": movie name; default none. The main movie.
+//     "value3": movie name; default none. The second movie, over it.
+//     "actions": list of numbers, seconds; required: the halt times. Entry K is where the movie halts after
+//     the K-th right click (entry 0 is not read); reaching the last wins (one entry more than "points").
+//     "vec_val1": x,y point; default 0,0. Where the indicator starts before the first right click.
+//     "vec_val2": x,y offset taken from both ends of the indicator's run; default 0,0.
+//   the behaviour file, "params", group "AddParams":
+//     "value": object name (in "puzzle_objects"); default none (a wrong click does nothing). The indicator:
+//     state 2 at rest, 1 while it runs to a wrong copy and back.
+//     "value2": number, ms; default 1000. Each leg of the indicator's run.
+//     "value4": hint dialog name (a text, or an ".xml" file); default none. Opened by a wrong click.
+//     "value7": number; default 1. The skip's speed factor.
+//   Worked example: demo/generator/attic_movie_stops.cpp; tests/minigames/harness/fixtures/SetBFixtures.cpp
 #pragma once
 #include <vector>
 

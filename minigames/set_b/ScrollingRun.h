@@ -6,6 +6,35 @@
 // Its state text keeps the run as it stands (the bar's fill, the runner's and every obstacle's
 // place and look), so that a restored run goes on where it was left; a run already hit, won or
 // replayed by the skip keeps nothing and starts again.
+// Data keys of CMadLaby:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", group "Objects":
+//     "actions": list of object names (in "puzzle_objects"); required: the obstacles. An object whose
+//     description type is "mountain" pushes the runner; any other destroys the run. Each takes state 1.
+//     "points": x,y points, one an obstacle; default 0,0. Its start place.
+//     "value": object name (in "puzzle_objects"); required: the runner, placed at "vec_val1" (x,y).
+//     "value2": object name (in "puzzle_objects"); required: the goal, placed at "vec_val2" (x,y).
+//   the behaviour file, "params", group "AddParams":
+//     "value": number, pixels a second; default 0. The scroll speed.
+//     "vec_val2": x,y offset; default 0,0. How far every obstacle scrolls (its y counts).
+//     "vec_val1": x,y point, pixels a second; default 0,0. The runner's speed along x and y.
+//     "value6": number, pixels; default 0. The runner stands while the pointer is this near.
+//     "value5": dialog name of the game screen's layout; default none. The lose dialog; its close starts
+//     again.
+//     "value7": sound name; default none. The run lost.
+//     "points": x,y points; default none. The skip's route.
+//     "actions": list of whole numbers, ms, one a route point; default 0. Each leg's time.
+//     "value4": text; default empty. Not empty: the arrangement mode (a developer's: nothing scrolls, the
+//     keys 1 and 2 move every obstacle 100 down or up).
+//   the behaviour file, "params", group "Sounds":
+//     "actions": list of obstacle names; default none. An obstacle in view starts the sound of the same
+//     index of "actions2".
+//     "actions2": list of sound names; default none.
+//   the behaviour file, "params", group "Indicator":
+//     "value": sprite name; default none (no bar). The bar's background, drawn at "vec_val1" (x,y).
+//     "value2": sprite name; default none. The bar's filling, drawn at "vec_val2" (x,y) in a window of the
+//     size "vec_val3" (x,y).
+//     "value3": number, pixels a second; default 0. How fast the bar fills.
+//   Worked example: tests/minigames/harness/fixtures/SetBFixtures.cpp
 #pragma once
 #include <optional>
 #include <string>

@@ -6,6 +6,30 @@
 // "UnlockButton" (replaced whole by "SkipParam" when the data has one) and "Sounds" (unused). Its
 // state text keeps the carry objects' looks and places and the watch places' fillings, so that a
 // restored game stands as it was left (a carried object counts as back home).
+// Data keys of CStackPot:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", group "DragObjects":
+//     "actions": list of object names (in "puzzle_objects"); required: the carry objects; the k-th belongs
+//     in the k-th watch place.
+//     "actions2": list of state lists "r|c|..", one a carry object; default 0. Entry 0 its resting state,
+//     entry 1 its carried state, and the entry whose index a watch place gives its placed state.
+//     "vec_val1": x,y point; default 0,0. Where a placed object is put.
+//   the behaviour file, "params", group "WatchElements":
+//     "actions": list of object names (in "puzzle_objects"); required: the watch places (drop targets).
+//     "actions2": list of lists "p|..", one a place; default 0. Entry 0 is the place's index p.
+//     "actions3": list of flags "0" free or "1" filled, one a place; required: a place takes an object only
+//     while "0"; the button unlocks once all are "1".
+//     "value": list "w|w|w" of states; default 0. A filled place takes state w[p]; during the check it shows
+//     the last entry for a right object, the one before for a wrong one.
+//   the behaviour file, "params", group "UnlockButton" (replaced whole by a group "SkipParam"):
+//     "value": object name (in "puzzle_objects"); required: the unlock button.
+//     "value2": list "locked|unlocked" of two states; default 0|0.
+//     "actions": list of whole numbers, one a carry object; default 0. Its expected state: the check wins
+//     when every carry object shows it, else the game restarts.
+//   the behaviour file, "params", group "AdditionalParam":
+//     "value": number, seconds; default 0. The delay before the check.
+//     "actions": list of object names (in "puzzle_objects"); default none. Further objects.
+//     "actions2": list of whole numbers, one a further object; default 0. Its state at the start.
+//   Worked example: demo/generator/attic_carry_unlock.cpp; tests/minigames/harness/fixtures/SetBFixtures.cpp
 #pragma once
 #include <optional>
 #include <string>
